@@ -73,7 +73,7 @@ void lista(benchmark::State &state, int colunasDaLista, const char *nome)
         // What the screen shows at once: the first rows and the totals.
         for (int linha = 1; linha <= 30; ++linha)
             benchmark::DoNotOptimize(grade.textosLinha(linha));
-        benchmark::DoNotOptimize(r.totais.receita.formatar());
+        benchmark::DoNotOptimize(r.totais.total.formatar());
         if (grade.linhasDados() != kLinhas || r.totais.itens != kLinhas)
             state.SkipWithError("the search did not find the month's service orders");
     }

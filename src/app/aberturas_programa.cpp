@@ -14,6 +14,7 @@
 #include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
+#include "reports/finance/financeiro_frmcstrelest_fin.h"
 
 namespace arv::programa {
 
@@ -33,6 +34,7 @@ void instalarAberturas()
     a.ordemCompraOcc = &compras::abrirFinanceiroFrmOrdemDeCompraOcc;
     a.consultaPrazo = &lancamentos::abrirFinanceiroFrmCstaPrazo;
     a.detalheRazao = &fiscal::abrirFiscalSubfrmDetalheRazao;
+    a.consultaFinanceira = &relatorios::abrirFinanceiroFrmCstrelestFin;
     aberturas::instalar(std::move(a));
 }
 

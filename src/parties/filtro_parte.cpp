@@ -1,5 +1,6 @@
 #include "parties/filtro_parte.h"
 
+#include "core/db/consulta.h"
 #include "core/db/leitura.h"
 #include "core/db/tipos_parte.h"
 #include "core/ui/avisos.h"
@@ -88,9 +89,29 @@ ParteFiltro parteDoFiltro(const PainelParte &filtro, bool tipoSozinho)
     return r;
 }
 
+void condicaoParte(db::Consulta &consulta, const ParteFiltro &parte)
+{
+    if (parte.idtRS)
+        consulta.add(QStringLiteral("AND A.IDtRS = ?"), {*parte.idtRS});
+    if (!parte.crs)
+        return;
+    if (parte.matrizEFiliais)
+        consulta.add(QStringLiteral("AND (A.cRS = ? OR A.cMZ = ?)"), {*parte.crs, *parte.crs});
+    else
+        consulta.add(QStringLiteral("AND A.cRS = ?"), {*parte.crs});
+}
+
 void reiniciarFiltroParte(PainelParte &filtro)
 {
     filtro.reiniciarEscolha();
+}
+
+void reiniciarFiltroParteETipo(PainelParte &filtro)
+{
+    filtro.limpar();
+    filtro.CMBTIPORAZAO->setCurrentIndex(-1);
+    filtro.FRAMOSTRARRS->hide();
+    filtro.FRARAZAO->show();
 }
 
 QString nomeEventoParte(EventoParte evento)

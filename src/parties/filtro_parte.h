@@ -12,6 +12,7 @@
 class QWidget;
 
 namespace arv::db {
+class Consulta;
 struct Sessao;
 }
 
@@ -49,8 +50,15 @@ PainelParte *criarFiltroParteComCodigo(const db::Sessao &sessao, const QString &
 // search even before a party is chosen; otherwise only a chosen party does.
 ParteFiltro parteDoFiltro(const PainelParte &filtro, bool tipoSozinho);
 
+// Appends the conditions of the choice on a posting, alias A (its IDtRS, cRS and
+// cMZ): the type, the party, or the head office's own postings with those of every
+// branch under it.
+void condicaoParte(db::Consulta &consulta, const ParteFiltro &parte);
+
 // The chosen party given up: lists shown again, no party, the type kept.
 void reiniciarFiltroParte(PainelParte &filtro);
+// The same with its type: the search starts again from the type.
+void reiniciarFiltroParteETipo(PainelParte &filtro);
 
 // ---- The filter's events ------------------------------------------------------------
 // What the user does on the filter; each handler runs under the screen's guard

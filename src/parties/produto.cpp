@@ -53,6 +53,11 @@ const std::vector<RegraProduto> &regrasProduto()
         {QStringLiteral("RELATORIO FATURAMENTO"), false, false},
         // The purchase request's items: products bought, never services.
         {QStringLiteral("SOLICITA COMPRA"), true, false},
+        // The price tables: the finder searches the kind their panel searches, so
+        // the code handed back is found there.
+        {QStringLiteral("CADASTRO TABVALCTRATO"), true, false},
+        {QStringLiteral("CADASTRO VALCHAMADO"), true, false},
+        {QStringLiteral("CADASTRO VALTABSERV"), true, false},
     };
     return regras;
 }

@@ -32,7 +32,8 @@ public:
     // Its OPTTIPO_COMERCIO: true when commerce is selected.
     virtual bool comercioSelecionado() const = 0;
     // LBLCODIGO, LBLCODPROD, LBLPRODUTO, LBLPNCLIENTE written; FRAPRODUTO hidden,
-    // FRAPRODUTO_SELECIONADO shown; BTPESQUISAR shown when asked.
+    // FRAPRODUTO_SELECIONADO shown; BTPESQUISAR shown when asked. The price tables'
+    // product panel instead looks the product up by its code, as if typed.
     virtual void receberProduto(const ProdutoEscolhido &produto, bool mostrarPesquisar) = 0;
 };
 

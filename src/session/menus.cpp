@@ -25,6 +25,9 @@
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
+#include "purchasing/price_tables/financeiro_frmcadastro_valchamado.h"
+#include "purchasing/price_tables/financeiro_frmcadastro_valctrato.h"
+#include "purchasing/price_tables/financeiro_frmcadastro_valtabserv.h"
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
@@ -170,6 +173,18 @@ void abrirDespesaRh(EstadoMenus &e, const QString &)
     lancamentos::abrirLancamento(e.sessao(), e.ambiente.moedaPadrao,
                                  lancamentos::AberturaLancamento::em(lancamentos::Modo::RhDespesa), e.ambiente.janela);
 }
+void abrirValorContrato(EstadoMenus &e, const QString &)
+{
+    compras::abrirFinanceiroFrmCadastroValCtrato(e.sessao(), e.ambiente.janela);
+}
+void abrirValorChamado(EstadoMenus &e, const QString &)
+{
+    compras::abrirFinanceiroFrmCadastroValChamado(e.sessao(), e.ambiente.janela);
+}
+void abrirValorTabelaServico(EstadoMenus &e, const QString &)
+{
+    compras::abrirFinanceiroFrmCadastroValTabServ(e.sessao(), e.ambiente.janela);
+}
 void abrirCaixaCentral(EstadoMenus &e, const QString &)
 {
     tesouraria::abrirFinanceiroFrmCxCentral(e.sessao(), e.ambiente.janela);
@@ -282,11 +297,11 @@ const Entrada ENTRADAS[] = {
     {u"MNU_FIN_TABFIN", u"CADASTRO DE TABELA VALORES", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1,
      SEM, nullptr},
     {u"MNU_CADVALCTRATO", u"CADASTRO VALORES SERVIÇO-CONTRATO", u"MNU_FIN_TABFIN", Tipo::Acao, Efeito::Tela, 61, SEM,
-     nullptr},
+     abrirValorContrato},
     {u"MNU_CADVAL_AE", u"CADASTRO VALORES SERVIÇO-CHAMADO TECNICO", u"MNU_FIN_TABFIN", Tipo::Acao, Efeito::Tela, 62,
-     SEM, nullptr},
+     SEM, abrirValorChamado},
     {u"MNU_CADVAL_TABSERV", u"CADASTRO VALORES SERVIÇO-TABELA SERVIÇO", u"MNU_FIN_TABFIN", Tipo::Acao, Efeito::Tela,
-     63, SEM, nullptr},
+     63, SEM, abrirValorTabelaServico},
 
     // A registry query not built yet.
     {u"MNUCSTACADFIN", u"CONSULTA DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 64, SEM,

@@ -202,6 +202,9 @@ private Q_SLOTS:
         QTest::newRow("OCC-ORDEM DE COMPRA") << "OCC-ORDEM DE COMPRA" << true << true << false << false;
         QTest::newRow("OCC-ORDEM DE COMPRA, service") << "OCC-ORDEM DE COMPRA" << false << true << false << false;
         QTest::newRow("RELATORIO FATURAMENTO, service") << "RELATORIO FATURAMENTO" << false << true << false << false;
+        QTest::newRow("CADASTRO TABVALCTRATO, service") << "CADASTRO TABVALCTRATO" << false << true << true << false;
+        QTest::newRow("CADASTRO VALCHAMADO") << "CADASTRO VALCHAMADO" << true << true << true << false;
+        QTest::newRow("CADASTRO VALTABSERV, service") << "CADASTRO VALTABSERV" << false << true << true << false;
         QTest::newRow("lower case") << "relatorio fin geral" << false << false << false << false;
         QTest::newRow("trailing blank") << "RELATORIO FIN GERAL " << false << false << false << false;
         QTest::newRow("empty") << "" << false << false << false << false;

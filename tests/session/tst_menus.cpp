@@ -222,7 +222,9 @@ private Q_SLOTS:
         linha("MNU_CADFICHACADASTRAL", QStringLiteral("CADASTRO CLIENTE - FICHA CADASTRAL"), true);
         linha("MNU_CADFICHACADE", QStringLiteral("CADASTRO EMPRESA - FICHA DE CADASTRO"), true);
         linha("MNU_FIM_CADMOEDA", QStringLiteral("CADASTRO DA MOEDA"), true);
-        linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), false);
+        linha("MNU_CADVALCTRATO", QStringLiteral("CADASTRO VALORES SERVIÇO-CONTRATO"), true);
+        linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), true);
+        linha("MNU_CADVAL_TABSERV", QStringLiteral("CADASTRO VALORES SERVIÇO-TABELA SERVIÇO"), true);
         linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), false);
         linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
         linha("MNU_RELFIN", QStringLiteral("RELATORIOS GERAIS"), true);
@@ -306,6 +308,15 @@ private Q_SLOTS:
         QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
                                     << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");
+        QTest::newRow("contract prices")
+            << QStringLiteral("MNU_CADVALCTRATO") << QStringLiteral("arv::compras::FINANCEIRO_FRMCADASTRO_VALCTRATO")
+            << QStringLiteral("F-0325-00061 MNU_CADVALCTRATO_Click");
+        QTest::newRow("call-out prices")
+            << QStringLiteral("MNU_CADVAL_AE") << QStringLiteral("arv::compras::FINANCEIRO_FRMCADASTRO_VALCHAMADO")
+            << QStringLiteral("F-0325-00062 MNU_CADVAL_AE_Click");
+        QTest::newRow("service price table")
+            << QStringLiteral("MNU_CADVAL_TABSERV") << QStringLiteral("arv::compras::FINANCEIRO_FRMCADASTRO_VALTABSERV")
+            << QStringLiteral("F-0325-00063 MNU_CADVAL_TABSERV_Click");
         QTest::newRow("current account")
             << QStringLiteral("MNU_CONTACC") << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCTACORRENTE")
             << QStringLiteral("F-0325-00023 MNU_CONTACC_Click");

@@ -186,4 +186,48 @@ FiltroData MONTAR_FILTRO_DATA(Consulta &consulta, const QString &coluna, const t
     return montar(consulta, e, hoje, &coluna);
 }
 
+namespace {
+
+struct TextoJanela {
+    Janela janela;
+    QStringView texto;
+    const char *operador; // on the due date against today; none for the windows without a condition
+};
+
+constexpr TextoJanela kJanelas[] = {
+    {Janela::Vencendo, u"VENCENDO", "="},
+    {Janela::VencendoVencidas, u"VENCENDO + VENCIDAS", "<="},
+    {Janela::VencendoAVencer, u"VENCENDO + A VENCER", ">="},
+    {Janela::AVencer, u"A VENCER", ">"},
+    {Janela::Vencidas, u"VENCIDAS", "<"},
+    {Janela::Tudo, u"TUDO", nullptr},
+    {Janela::Dcc, u"DCC", nullptr},
+};
+
+} // namespace
+
+QString textoJanela(Janela j)
+{
+    for (const TextoJanela &t : kJanelas)
+        if (t.janela == j)
+            return t.texto.toString();
+    return QString();
+}
+
+std::optional<Janela> janelaDoTexto(QStringView texto)
+{
+    for (const TextoJanela &t : kJanelas)
+        if (t.texto == texto)
+            return t.janela;
+    return std::nullopt;
+}
+
+void condicaoJanela(Consulta &consulta, Janela janela, const QString &coluna, QDate hoje)
+{
+    for (const TextoJanela &t : kJanelas)
+        if (t.janela == janela && t.operador)
+            consulta.add(QStringLiteral("AND ") + coluna + u' ' + QLatin1StringView(t.operador) + QStringLiteral(" ?"),
+                         {hoje.toString(u"yyyy-MM-dd")});
+}
+
 } // namespace arv::db

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace arv::impressao {
@@ -27,8 +28,9 @@ EscritorImpressora::EscritorImpressora(const QString &arquivoPdf)
     impressora_->setOutputFormat(QPrinter::PdfFormat);
     impressora_->setOutputFileName(arquivoPdf);
     impressora_->setPageSize(QPageSize(QPageSize::A4));
-    // A printer never prints to the paper's edge; the PDF keeps the same frame.
-    impressora_->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    // A printer never prints to the paper's edge; the PDF keeps a printer's usual
+    // frame, in which a landscape listing's fullest page still fits.
+    impressora_->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     preparar();
 }
 
@@ -65,7 +67,11 @@ double EscritorImpressora::larguraTexto(const QString &texto) const
 
 double EscritorImpressora::alturaTexto() const
 {
-    return QFontMetricsF(fonte_, impressora_.get()).lineSpacing();
+    // The listings count their lines against Arial's line spacing, 1.15 of the
+    // size; a substitute with taller lines would push a full page's last rows and
+    // its footer off the sheet.
+    const double arial = tamanhoFonte() * 1.15 * impressora_->resolution() / 72.0;
+    return std::min(QFontMetricsF(fonte_, impressora_.get()).lineSpacing(), arial);
 }
 
 double EscritorImpressora::larguraPagina() const

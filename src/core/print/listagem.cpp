@@ -40,7 +40,11 @@ void Listagem::blocoTitulo(const QString &titulo, int coluna)
 {
     e_.definirTamanhoFonte(18);
     e_.definirNegrito(true);
-    const QString asteriscos(129, u'*');
+    // The 129 asterisks were laid out for a printer that cut what passed its edge;
+    // the rule keeps to the printable width instead of running off the page.
+    QString asteriscos(129, u'*');
+    while (!asteriscos.isEmpty() && e_.x() + e_.larguraTexto(asteriscos) > e_.larguraPagina())
+        asteriscos.chop(1);
     e_.imprimir(asteriscos, Linha::Terminada);
     e_.imprimirNaColuna(coluna, titulo, Linha::Terminada);
     e_.imprimir(asteriscos, Linha::Terminada);

@@ -66,8 +66,8 @@ public:
 
     // Orientation, "Arial" 10 and the page header, its line ended.
     void abrir();
-    // Size 18 in bold, 129 asterisks, the title at its column, 129 asterisks (each line
-    // ended), then size 14. Bold stays on.
+    // Size 18 in bold, a rule of 129 asterisks (fewer where the page is narrower), the
+    // title at its column, the rule again (each line ended), then size 14. Bold stays on.
     void blocoTitulo(const QString &titulo, int coluna = 15);
     // The action, the report and its grouping, the order at column 0 and the count of rows
     // at column 175; line ended.

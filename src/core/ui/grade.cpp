@@ -527,14 +527,14 @@ void Grade::definirCorLinha(int linha, const QColor &cor, const QColor &texto)
     }
 }
 
-int Grade::adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite)
+int Grade::adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite, int avisado)
 {
     if (static_cast<qint64>(linhas.size()) <= limite) {
         adicionarLinhas(linhas);
         return static_cast<int>(linhas.size());
     }
     adicionarLinhas(std::vector<QStringList>(linhas.begin(), linhas.begin() + limite));
-    avisarLimite(limite, this);
+    avisarLimite(avisado > 0 ? avisado : limite, this);
     return limite;
 }
 

@@ -111,8 +111,10 @@ public:
     // when the grid first shows or reads it, so only the rows seen are formatted.
     void adicionarLinhas(const db::LinhasSobDemanda &linhas);
     // As adicionarLinhas, but shows at most `limite` rows; when there were more it
-    // tells the user the limit. Returns the rows actually shown.
-    int adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite = LIMITE_PADRAO);
+    // tells the user the limit (the message names `avisado`, the limit itself when
+    // none is given: lists with a larger cap keep the usual wording). Returns the
+    // rows actually shown.
+    int adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite = LIMITE_PADRAO, int avisado = 0);
 
     // Paints every cell of a data row, the empty ones too; the second form colours
     // their text as well.

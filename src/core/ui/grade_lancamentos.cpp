@@ -341,6 +341,24 @@ void ordenarGridLancamentos(db::Consulta &consulta, const QString &tipo, const Q
     ordenar(consulta, naturezaExigida(tipo), ordem);
 }
 
+std::optional<int> corStatusDuplicata(qint32 sps)
+{
+    struct Cor {
+        qint32 sps;
+        int cor;
+    };
+    // Open (730) light cyan, with an adjustment pale red, overdue at the collections
+    // desk salmon, overdue or protested red, paid awaiting the account settlement
+    // dark red; paid or settled green, paid late light green, paid through the desk yellow.
+    static constexpr Cor kCores[] = {{730, 0xFFFFC0}, {731, 0xC0C0FF}, {732, 0x8080FF}, {733, 0x0000FF},
+                                     {734, 0x0000C0}, {943, 0x00FF00}, {933, 0x00FF00}, {944, 0x80FF80},
+                                     {945, 0x00FFFF}};
+    for (const Cor &c : kCores)
+        if (c.sps == sps)
+            return c.cor;
+    return std::nullopt;
+}
+
 QString expressaoRazaoSocial(const QString &tipo, const QString &cms)
 {
     return expressaoRazaoSocialDe(naturezaExigida(tipo), cms);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace arv::ui {
@@ -115,6 +116,11 @@ db::Consulta selecaoGridLancamentos(const QString &tipo, OrigemPagamento origem,
 void ordenarGridLancamentos(db::Consulta &consulta, const QString &tipo, const QString &ordem);
 std::vector<QStringList> linhasGridLancamentos(const QString &tipo, const QString &leiaute, const db::Resultado &r,
                                                int limite);
+
+// The colour of a payable instalment's row by its status code, as the old grids
+// painted it: the 24-bit number with red in the lowest byte; nullopt for a status
+// that keeps the grid's own background.
+std::optional<int> corStatusDuplicata(qint32 sps);
 
 // The party's name of a posting (alias A: IDtRS and cRS) from the register of its
 // type, as the column RAZAO_SOCIAL; receivables resolve only their own types.

@@ -29,9 +29,14 @@ constexpr Grade::Cabecalho kPagamento[] = {
 
 } // namespace
 
-int MONTAR_GRID_PAGAMENTO(Grade &grade, qint32 nrReceita)
+void AJUSTAR_GRID_PAGAMENTO(Grade &grade)
 {
     montar(grade, kPagamento);
+}
+
+int MONTAR_GRID_PAGAMENTO(Grade &grade, qint32 nrReceita)
+{
+    AJUSTAR_GRID_PAGAMENTO(grade);
     if (nrReceita == 0)
         return 0;
 

@@ -10,6 +10,9 @@ class Grade;
 // instalment of the receivable posting, in instalment order. Posting 0 lays the
 // grid out and reads nothing. Returns the rows loaded.
 int MONTAR_GRID_PAGAMENTO(Grade &grade, qint32 nrReceita);
+// The layout of that grid alone: its four headings, every row and text gone; the
+// payment grids of other postings share it.
+void AJUSTAR_GRID_PAGAMENTO(Grade &grade);
 
 // Shipment grid of a received NF-e's receiving protocol, headings only; column 3
 // is "IDPROD" for protocol type 12 and "OS" for any other.

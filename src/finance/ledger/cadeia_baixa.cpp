@@ -532,4 +532,32 @@ void atualizarStatusTitulo(db::Conexao &c, Lado lado, qint32 titulo, qint32 sps)
         c.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = ? WHERE NR_FATURA = ?"), {sps, titulo});
 }
 
+std::map<qint32, PagamentoDoTitulo> pagamentosDoLancamento(db::Conexao &c, Lado lado, qint32 lancamento)
+{
+    const bool pagar = lado == Lado::Pagar;
+    const db::Resultado r = c.consultar(
+        pagar ? QStringLiteral("SELECT B.NR_DUPLICATA AS TITULO, B.vPAGO, B.DT_PAGO FROM FIN_DESPESA_DUPLICATA T "
+                               "JOIN fin_despesa_duplicata_baixa B ON B.NR_DUPLICATA = T.NR_DUPLICATA AND B.SIT_REG = 'E' "
+                               "JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA AND X.SIT_REG = 'E' "
+                               "WHERE T.NR_DESPESA = ? AND T.SIT_REG = 'E' "
+                               "ORDER BY B.NR_DUPLICATA, B.DT_PAGO, B.NR_DUPLICATA_BAIXA")
+              : QStringLiteral("SELECT B.NR_FATURA AS TITULO, B.vPAGO, B.DT_PAGO FROM FIN_RECEITA_FATURA T "
+                               "JOIN fin_receita_fatura_baixa B ON B.NR_FATURA = T.NR_FATURA AND B.SIT_REG = 'E' "
+                               "JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA AND X.SIT_REG = 'E' "
+                               "WHERE T.NR_RECEITA = ? AND T.SIT_REG = 'E' "
+                               "ORDER BY B.NR_FATURA, B.DT_PAGO, B.NR_FATURA_BAIXA"),
+        {lancamento});
+    std::map<qint32, PagamentoDoTitulo> pagamentos;
+    for (const db::Linha &l : r) {
+        PagamentoDoTitulo &p = pagamentos[static_cast<qint32>(l.inteiro(u"TITULO"))];
+        const std::optional<texto::Dinheiro> valor = l.dinheiro(u"vPAGO");
+        if (valor)
+            p.pago = p.pago.value_or(texto::Dinheiro()) + *valor;
+        // Rows come oldest first: the last one read is the latest.
+        p.ultimaData = l.data(u"DT_PAGO");
+        p.ultimoValor = valor;
+    }
+    return pagamentos;
+}
+
 } // namespace arv::lancamentos

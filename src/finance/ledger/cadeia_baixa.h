@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -190,5 +191,16 @@ inline constexpr qint32 kStatusFechado = 799;
 
 // Sets the live title's status.
 void atualizarStatusTitulo(db::Conexao &c, Lado lado, qint32 titulo, qint32 sps);
+
+// What the chain holds of the payments of one posting's live titles: for each
+// title with a live settled row under a live settlement, the sum those rows paid
+// and the latest of them (by payment date, then by row). A settlement undone
+// counts for nothing; a title never settled has no entry.
+struct PagamentoDoTitulo {
+    std::optional<texto::Dinheiro> pago;        // the sum of vPAGO; none when every row holds NULL
+    std::optional<QDate> ultimaData;            // DT_PAGO of the latest row
+    std::optional<texto::Dinheiro> ultimoValor; // its vPAGO
+};
+std::map<qint32, PagamentoDoTitulo> pagamentosDoLancamento(db::Conexao &c, Lado lado, qint32 lancamento);
 
 } // namespace arv::lancamentos

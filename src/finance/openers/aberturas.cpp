@@ -93,4 +93,21 @@ void abrirDetalheRazao(const db::Sessao &sessao, const DetalheRazao &detalhe, QW
     exigir(instaladas().detalheRazao, "FISCAL_SUBFRMDETALHE_RAZAO")(sessao, detalhe, pai);
 }
 
+QString tituloConsultaFinanceira(ConsultaFinanceira modo)
+{
+    switch (modo) {
+    case ConsultaFinanceira::ConsultarDuplicata: return QStringLiteral("CONSULTAR DUPLICATA");
+    case ConsultaFinanceira::ConsultarFatura: return QStringLiteral("CONSULTAR FATURA");
+    case ConsultaFinanceira::RelatorioDespesa: return QStringLiteral("RELATORIO DESPESA");
+    case ConsultaFinanceira::RelatorioReceita: return QStringLiteral("RELATORIO RECEITA");
+    case ConsultaFinanceira::Estatistica: return QStringLiteral("ESTATISTICA");
+    }
+    return QString();
+}
+
+void abrirConsultaFinanceira(const db::Sessao &sessao, ConsultaFinanceira modo, QWidget *pai)
+{
+    exigir(instaladas().consultaFinanceira, "FINANCEIRO_FRMCSTRELEST_FIN")(sessao, modo, pai);
+}
+
 } // namespace arv::aberturas

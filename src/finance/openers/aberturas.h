@@ -48,6 +48,15 @@ struct DetalheRazao {
 using AbridorDetalheRazao =
     std::function<void(const db::Sessao &sessao, const DetalheRazao &detalhe, QWidget *pai)>;
 
+// The five modes the finance query opens in, each its opener's title: "CONSULTAR
+// DUPLICATA", "CONSULTAR FATURA", "RELATORIO DESPESA", "RELATORIO RECEITA",
+// "ESTATISTICA".
+enum class ConsultaFinanceira { ConsultarDuplicata, ConsultarFatura, RelatorioDespesa, RelatorioReceita, Estatistica };
+QString tituloConsultaFinanceira(ConsultaFinanceira modo);
+// Opens the finance query modally in one of its modes.
+using AbridorConsultaFinanceira =
+    std::function<void(const db::Sessao &sessao, ConsultaFinanceira modo, QWidget *pai)>;
+
 // Opens a screen that takes the company's default currency.
 using AbridorComMoeda = std::function<void(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)>;
 
@@ -65,6 +74,7 @@ struct Aberturas {
     AbridorTela ordemCompraOcc;    // FINANCEIRO_FRMORDEMDECOMPRA_OCC, context "OCC"
     AbridorTela consultaPrazo;     // FINANCEIRO_FRMCSTA_PRAZO, the days between two dates
     AbridorDetalheRazao detalheRazao; // FISCAL_SUBFRMDETALHE_RAZAO, the party viewer
+    AbridorConsultaFinanceira consultaFinanceira; // FINANCEIRO_FRMCSTRELEST_FIN, the finance query
 };
 
 // The program's openers, installed once at start (tests install the same).
@@ -86,5 +96,6 @@ void abrirDespesaCtrlepf(const db::Sessao &sessao, QWidget *pai);
 void abrirOrdemCompraOcc(const db::Sessao &sessao, QWidget *pai);
 void abrirConsultaPrazo(const db::Sessao &sessao, QWidget *pai);
 void abrirDetalheRazao(const db::Sessao &sessao, const DetalheRazao &detalhe, QWidget *pai);
+void abrirConsultaFinanceira(const db::Sessao &sessao, ConsultaFinanceira modo, QWidget *pai);
 
 } // namespace arv::aberturas

@@ -3,6 +3,7 @@
 #include "checks/pedidos.h"
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/gravacao.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/db/valor.h"
 #include "core/text/datas.h"
@@ -38,9 +39,9 @@ std::optional<qint32> tipoContratoDoPasso(qint32 pse)
     }
 }
 
-std::vector<QStringList> listarContratos(qint32 crs, qint32 pse)
+db::Consulta selecaoContratos()
 {
-    db::Consulta q(QStringLiteral(
+    return db::Consulta(QStringLiteral(
         "SELECT A.NR_CTRATO, A.CONTRATO, K.NOME_TIPOCTRATO, A.DT_INI, A.DT_FIM, A1.RAZAO_SOCIAL AS CLIENTE, "
         "B.OPFI, B.fOPFI, B1.OPERACAO_FINANCEIRA, B1A.FORMA_OPFI, B1B.TIPO_OPFI, D1.CONTA_FRETE, D2.NOME_FRETE, "
         "D3.RAZAO_SOCIAL AS TRANSPORTADORA, A.DT_EM, Z.STATUS "
@@ -56,10 +57,11 @@ std::vector<QStringList> listarContratos(qint32 crs, qint32 pse)
         "LEFT JOIN SIS_TRANSPORTE_FRETE AS D2 ON D2.cFRETE = D.CFRETE "
         "LEFT JOIN SIS_RS_TRANSPORTADORA AS D3 ON D3.CRS = D.CTP "
         "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-        "WHERE A.SIT_REG = 'E' AND A.IDtRS = 1 AND A.CRS = ?"),
-                 {crs});
-    if (const auto tipo = tipoContratoDoPasso(pse))
-        q.add(QStringLiteral("AND A.IDtCTRATO = ? AND A.SPS = ?"), {*tipo, kContratoEmAndamento});
+        "WHERE A.SIT_REG = 'E'"));
+}
+
+std::vector<QStringList> lerContratos(const db::Consulta &q)
+{
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     std::vector<QStringList> linhas;
     for (const db::Linha &l : c.consultar(q)) {
@@ -73,6 +75,15 @@ std::vector<QStringList> listarContratos(qint32 crs, qint32 pse)
                           l.texto(u"STATUS")});
     }
     return linhas;
+}
+
+std::vector<QStringList> listarContratos(qint32 crs, qint32 pse)
+{
+    db::Consulta q = selecaoContratos();
+    q.add(QStringLiteral("AND A.IDtRS = 1 AND A.CRS = ?"), {crs});
+    if (const auto tipo = tipoContratoDoPasso(pse))
+        q.add(QStringLiteral("AND A.IDtCTRATO = ? AND A.SPS = ?"), {*tipo, kContratoEmAndamento});
+    return lerContratos(q);
 }
 
 std::vector<std::pair<qint32, QString>> contratosEmAndamento(qint32 tipo)
@@ -278,7 +289,9 @@ std::optional<ProdutoAchado> buscarProduto(BuscaProduto busca, const QString &te
     case BuscaProduto::Nome: q.add(QStringLiteral("AND A.NOME_PRODUTO = ?"), {texto}); break;
     case BuscaProduto::PnCliente: q.add(QStringLiteral("AND B.PN_CLIENTE = ?"), {texto}); break;
     }
-    q.add(QStringLiteral("AND A.TC = ? LIMIT 1"), {servico ? QStringLiteral("S") : QStringLiteral("E")});
+    // A product with several part numbers: the first by the part-number table's key,
+    // so the same search always gives the same one.
+    q.add(QStringLiteral("AND A.TC = ? ORDER BY B.cPNCLIENTE LIMIT 1"), {servico ? QStringLiteral("S") : QStringLiteral("E")});
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado r = c.consultar(q);
     if (r.vazio())
@@ -326,28 +339,75 @@ std::optional<FamiliaProduto> familiaPorNome(const QString &nome, qint32 cPartn)
     return FamiliaProduto{static_cast<qint32>(l.inteiro(u"cFamProd")), l.texto(u"FAMILIA"), l.dinheiro(u"vContrato")};
 }
 
-void GRAVAR_FIN_TABVALCONTRATO(const ValorContrato &v)
+QString mensagemPrecoCadastrado()
 {
-    db::emTransacao(kArventis, [&](db::Conexao &c) {
+    return QStringLiteral("FOI LOCALIZADO CADASTRO DESTE PRODUTO E CONTRATO ,DESEJANDO ALTERAR O VALOR ,UTILIZE O "
+                          "PROCESSO CORRETO,FAVOR VERIFICAR");
+}
+
+QString mensagemPrecoNaoEncontrado()
+{
+    return QStringLiteral("NÃO FOI ENCONTRADO NENHUM PRODUTO CADASTRADO NESTE CONTRATO");
+}
+
+db::Verificacao GRAVAR_FIN_TABVALCONTRATO(const ValorContrato &v)
+{
+    return db::emTransacao(kArventis, [&](db::Conexao &c) { return GRAVAR_FIN_TABVALCONTRATO(c, v); });
+}
+
+db::Verificacao GRAVAR_FIN_TABVALCONTRATO(db::Conexao &conexao, const ValorContrato &v)
+{
+    return db::emTransacao(conexao, [&](db::Conexao &c) -> db::Verificacao {
+        const db::Parametros valores{v.vFAT.paraBanco(), v.vVDA.paraBanco(), v.vSERV.paraBanco()};
+        if (v.gravacao == GravacaoPreco::Alterar) {
+            // The row chosen in the list, still live and still this contract's product.
+            const auto id = c.valor(QStringLiteral("SELECT IDtVC FROM FIN_TABVALCONTRATO WHERE IDtVC = ? AND "
+                                                   "SIT_REG = 'E' AND NR_CTRATO = ? AND CODPROD = ? FOR UPDATE"),
+                                    {v.IDtVC, v.NR_CTRATO, v.CODPROD});
+            if (!id)
+                return db::Verificacao::recusada(db::Aviso{mensagemPrecoNaoEncontrado(), {}, {}});
+            c.executar(QStringLiteral("UPDATE FIN_TABVALCONTRATO SET vFAT = ?, vVDA = ?, vSERV = ?, SIT_REG = 'E' "
+                                      "WHERE IDtVC = ?"),
+                       {valores[0], valores[1], valores[2], v.IDtVC});
+            return db::Verificacao::aceita();
+        }
         // The live row of this contract and product, locked: another contract's
         // price of the product is never touched.
         const auto id = c.valor(QStringLiteral("SELECT IDtVC FROM FIN_TABVALCONTRATO WHERE SIT_REG = 'E' AND "
                                                "NR_CTRATO = ? AND CODPROD = ? FOR UPDATE"),
                                 {v.NR_CTRATO, v.CODPROD});
+        if (id && v.gravacao == GravacaoPreco::Incluir)
+            return db::Verificacao::recusada(db::Aviso{mensagemPrecoCadastrado(), {}, {}});
         if (id) {
             c.executar(QStringLiteral("UPDATE FIN_TABVALCONTRATO SET vFAT = ?, vVDA = ?, vSERV = ? WHERE IDtVC = ?"),
-                       {v.vFAT.paraBanco(), v.vVDA.paraBanco(), v.vSERV.paraBanco(), *id});
-            return;
+                       {valores[0], valores[1], valores[2], *id});
+            return db::Verificacao::aceita();
         }
-        // Two workstations registering the same new price: the unique live key
-        // turns the second insert into the update of the first one's row.
-        c.executar(QStringLiteral("INSERT INTO FIN_TABVALCONTRATO (NR_CTRATO, CODPROD, PN_CLIENTE, CCSP, vFAT, vVDA, "
-                                  "vSERV, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E') "
-                                  "ON DUPLICATE KEY UPDATE vFAT = VALUES(vFAT), vVDA = VALUES(vVDA), "
-                                  "vSERV = VALUES(vSERV)"),
-                   {v.NR_CTRATO, v.CODPROD, db::textoOuNulo(v.PN_CLIENTE), db::codigoOuNulo(v.CCSP), v.vFAT.paraBanco(),
-                    v.vVDA.paraBanco(), v.vSERV.paraBanco(), v.CUS, v.DT_EM.toString(QStringLiteral("yyyy-MM-dd")),
-                    v.HR_EM.toString(QStringLiteral("HH:mm:ss"))});
+        const db::Parametros linha{v.NR_CTRATO, v.CODPROD, db::textoOuNulo(v.PN_CLIENTE), db::codigoOuNulo(v.CCSP),
+                                   valores[0], valores[1], valores[2], v.CUS,
+                                   v.DT_EM.toString(QStringLiteral("yyyy-MM-dd")),
+                                   v.HR_EM.toString(QStringLiteral("HH:mm:ss"))};
+        const QString insercao = QStringLiteral("INSERT INTO FIN_TABVALCONTRATO (NR_CTRATO, CODPROD, PN_CLIENTE, CCSP, "
+                                                "vFAT, vVDA, vSERV, CUS, DT_EM, HR_EM, SIT_REG) VALUES "
+                                                "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+        if (v.gravacao == GravacaoPreco::Registrar) {
+            // The order entry's registration: two workstations registering the same
+            // new price end with one row, the second insert updating the first's.
+            c.executar(insercao + QStringLiteral(" ON DUPLICATE KEY UPDATE vFAT = VALUES(vFAT), vVDA = VALUES(vVDA), "
+                                                 "vSERV = VALUES(vSERV)"),
+                       linha);
+            return db::Verificacao::aceita();
+        }
+        // A new price: the unique live key refuses a row another workstation
+        // inserted after this one read; the user is told, nothing is changed.
+        try {
+            c.executar(insercao, linha);
+        } catch (const db::ErroBanco &e) {
+            if (!db::chaveDuplicada(e, u"UX_TABVALCONTRATO_VIVA"))
+                throw;
+            return db::Verificacao::recusada(db::Aviso{mensagemPrecoCadastrado(), {}, {}});
+        }
+        return db::Verificacao::aceita();
     });
 }
 

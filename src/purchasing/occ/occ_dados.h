@@ -1,6 +1,8 @@
 #pragma once
 
 #include "checks/veredito.h"
+#include "core/db/aviso.h"
+#include "core/db/consulta.h"
 #include "core/db/resultado.h"
 #include "core/text/dinheiro.h"
 
@@ -49,6 +51,12 @@ std::optional<qint32> tipoContratoDoPasso(qint32 pse);
 // (NR_CONTRATO ... STATUS DO CONTRATO), in the server's order.
 std::vector<QStringList> listarContratos(qint32 crs, qint32 pse);
 
+// The contract lists' statement: what their 14 cells show of the live contracts
+// (alias A, the type K), for the caller's conditions to follow; and its rows read
+// as those cells.
+db::Consulta selecaoContratos();
+std::vector<QStringList> lerContratos(const db::Consulta &consulta);
+
 // The contracts in progress of a kind, for the price registration: number and the
 // text "NR - CONTRATO - CLIENTE".
 std::vector<std::pair<qint32, QString>> contratosEmAndamento(qint32 tipo);
@@ -86,7 +94,8 @@ std::vector<std::pair<qint32, QString>> compradores(qint32 crs);
 
 // The product of an item, found by code, name or customer part number among
 // service or stock products, narrowed to the customer's part numbers when it has
-// a part-number code; the first row the server returns.
+// a part-number code. Found by code or name, a product with several part numbers
+// gives the first by the part-number table's key.
 enum class BuscaProduto { Codigo, Nome, PnCliente };
 struct ProdutoAchado {
     QString CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE;
@@ -110,10 +119,17 @@ struct FamiliaProduto {
 std::vector<QString> nomesFamilias(qint32 cPartn);
 std::optional<FamiliaProduto> familiaPorNome(const QString &nome, qint32 cPartn);
 
-// Registers a product's price under one contract: the live row of the contract
-// and product is updated, or inserted when there is none; one transaction, and
-// the unique live key keeps one row also when two workstations save at once.
+// How a price save meets the live row of its contract and product.
+enum class GravacaoPreco {
+    Registrar, // the order entry's steps: that row updated, or inserted when there is none
+    Incluir,   // a new price: a live row already there is refused, never updated
+    Alterar,   // a change of the row chosen by its key IDtVC
+};
+
+// A product's price under one contract (FIN_TABVALCONTRATO).
 struct ValorContrato {
+    GravacaoPreco gravacao = GravacaoPreco::Registrar;
+    qint32 IDtVC = 0; // Alterar only
     qint32 NR_CTRATO = 0;
     qint32 CODPROD = 0;
     QString PN_CLIENTE;
@@ -123,7 +139,20 @@ struct ValorContrato {
     QDate DT_EM;
     QTime HR_EM;
 };
-void GRAVAR_FIN_TABVALCONTRATO(const ValorContrato &v);
+
+// What a refused save tells: a new price of a product the contract already
+// prices, or a change of a row that is no longer there.
+QString mensagemPrecoCadastrado();
+QString mensagemPrecoNaoEncontrado();
+
+// Stores the price in one transaction: the live row of the contract and product
+// (or, for a change, the chosen row) is read again under lock, and the unique
+// live key keeps one row when two workstations save at once. A change keeps the
+// row's part number, statistics code and audit columns. Refused as the gravacao
+// says, with its message; nothing is written then.
+db::Verificacao GRAVAR_FIN_TABVALCONTRATO(const ValorContrato &v);
+// The same on the caller's connection (inside the caller's transaction, if any).
+db::Verificacao GRAVAR_FIN_TABVALCONTRATO(db::Conexao &c, const ValorContrato &v);
 
 // The order header (GRAVAR_FIN_OCC in mode "SEL"). Codes are the screen's hidden
 // texts: an empty one is stored as NULL.

@@ -19,6 +19,7 @@
 #include "parties/pesquisa_partes.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "purchasing/occ/occ_dados.h"
+#include "purchasing/price_tables/lista_contratos.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -141,16 +142,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::LBLRAZAOSOCIAL_Click()
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CARREGAR_GRIDCONTRATO()
 {
     guardar(40, QStringLiteral("CARREGAR_GRIDCONTRATO"), [this] {
-        using A = ui::Grade::Alinhamento;
-        static constexpr ui::Grade::Cabecalho colunas[] = {
-            {u"NR_CONTRATO", 1800, A::CentroCentro},        {u"CONTRATO", 2500, A::CentroCentro},
-            {u"TIPO DE CONTRATO", 2500, A::CentroCentro},   {u"INICIO", 1200, A::EsquerdaCentro},
-            {u"FIM", 1200, A::EsquerdaCentro},              {u"CLIENTE", 4500, A::CentroCentro},
-            {u"TIPO OPERAÇÃO", 2000, A::CentroCentro},      {u"FORMA OPERAÇÃO", 2000, A::CentroCentro},
-            {u"OPERAÇÃO FINANCEIRA", 2000, A::CentroCentro}, {u"MADALIDADE FRETE", 3000, A::CentroCentro},
-            {u"TIPO FRETE", 3000, A::CentroCentro},         {u"TRANSPORTADORA", 5000, A::CentroCentro},
-            {u"EMISSÃO", 1200, A::CentroCentro},            {u"STATUS DO CONTRATO", 2500, A::CentroCentro}};
-        GRIDDADOS->definirCabecalhos(colunas);
+        precos::ajustarGradeContratos(GRIDDADOS, precos::LeiauteContratos::Inicio);
         const std::vector<QStringList> linhas = listarContratos(LBLCRS.toInt(), passo());
         if (linhas.empty()) {
             ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM CONTRATO EM ANDAMENTO"), QString(), this);

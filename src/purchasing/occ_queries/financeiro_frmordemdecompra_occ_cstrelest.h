@@ -2,7 +2,7 @@
 
 #include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
-#include "parties/produto.h"
+#include "parties/quadro_produto.h"
 
 #include <QString>
 
@@ -41,7 +41,7 @@ struct FiltrosOcc;
 // exported.
 class FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST final : public ui::Tela,
                                                        public ui::BlocoDatas,
-                                                       public partes::ReceptorProduto {
+                                                       public partes::QuadroProduto {
     Q_OBJECT
 
 public:
@@ -105,24 +105,6 @@ public:
     QCheckBox *const CHKAGRP_CCSP;
     QCheckBox *const CHKAGRP_NFS;
 
-    // Product.
-    QGroupBox *const FRAPRODUTO;
-    QRadioButton *const OPTTIPO_COMERCIO;
-    QRadioButton *const OPTTIPO_SERVICO;
-    QRadioButton *const OPTBUSCA_CODIGO;
-    QRadioButton *const OPTBUSCA_NOME;
-    QRadioButton *const OPTBUSCA_PNCLIENTE;
-    QLineEdit *const TXTCODPECA;
-    QLabel *const LBLMCSTCODIGO;
-    QLineEdit *const TXTPNCLIENTE;
-    QLabel *const LBLMCSTPNPRODUTO;
-    QPushButton *const BTCSTPRODUTO;
-    QGroupBox *const FRAPRODUTO_SELECIONADO;
-    QLabel *const LBLCODIGO;
-    QLabel *const LBLPNCLIENTE;
-    QLabel *const LBLPRODUTO;
-    QPushButton *const BTAPAGADOR;
-
     // Family, part number and the further filters.
     QGroupBox *const FRAFAMILIA_PRODUTOS;
     QLabel *const LBLMFAMILIA;
@@ -185,7 +167,6 @@ public:
     QString LBLcREL;
     QString LBLTFOP;
     QString LBLcPARTN;
-    QString LBLCODPROD;
     QString LBLcFamProd;
     QString LBLIDtOCC;
     QString LBLNR_OCC;
@@ -204,7 +185,6 @@ public:
 
     // The product finder's hand-back.
     QString tituloProduto() const override { return TITULO; }
-    bool comercioSelecionado() const override;
     void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
 
     // Search reset of every filter change.
@@ -237,7 +217,6 @@ private:
     void EXIBIR_TELA_PRODUTO();
     void BTCSTPRODUTO_Click();
     void BTAPAGADOR_Click();
-    void OPTBUSCA_Click(QRadioButton *opcao);
     // Family.
     void CMBFAMILIA_PRODUTO_Click();
     void CMBPARTN_Click();

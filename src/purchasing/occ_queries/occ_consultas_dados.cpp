@@ -494,25 +494,6 @@ ClienteOcc lerClienteOcc(const QString &crs, const QString &tipoOcc)
     return r;
 }
 
-std::optional<ProdutoOcc> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio)
-{
-    db::Consulta q(QStringLiteral("SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO, P.TC, N.PN_CLIENTE FROM SIS_PRODUTO AS P "
-                                  "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS N ON N.CODPROD = P.CODPROD "
-                                  "WHERE P.SIT_REG = 'E'"));
-    switch (busca) {
-    case BuscaProduto::Codigo: q.add(QStringLiteral("AND P.CODIGO = ?"), {texto}); break;
-    case BuscaProduto::Nome: q.add(QStringLiteral("AND P.NOME_PRODUTO = ?"), {texto}); break;
-    case BuscaProduto::PnCliente: q.add(QStringLiteral("AND N.PN_CLIENTE = ?"), {texto}); break;
-    }
-    q.add(QStringLiteral("AND P.TC = ? ORDER BY P.CODPROD LIMIT 1"), {comercio ? "E" : "S"});
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(q);
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    return ProdutoOcc{l.texto(u"CODPROD"), l.texto(u"CODIGO"), l.texto(u"NOME_PRODUTO"), l.texto(u"PN_CLIENTE")};
-}
-
 std::optional<FamiliaOcc> lerFamilia(const QString &cFamProd)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
@@ -522,33 +503,6 @@ std::optional<FamiliaOcc> lerFamilia(const QString &cFamProd)
     if (r.vazio())
         return std::nullopt;
     return FamiliaOcc{r.primeira().texto(u"FAMILIA"), r.primeira().texto(u"cFamProd")};
-}
-
-std::vector<ClienteListado> clientesDoTipo(qint32 idtRS)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE SIT_REG = 'E' AND IDtRS = ? "
-                       "AND (IDcRS IS NULL OR IDcRS <> 4) AND RAZAO_SOCIAL IS NOT NULL ORDER BY RAZAO_SOCIAL, CRS"),
-        {idtRS});
-    std::vector<ClienteListado> v;
-    v.reserve(static_cast<size_t>(r.linhas()));
-    for (const db::Linha &l : r)
-        v.push_back({l.texto(u"CRS"), l.texto(u"RAZAO_SOCIAL")});
-    return v;
-}
-
-std::optional<ClienteDoCodigo> clienteDoCodigo(const QString &crs)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL FROM SIS_RS_CLIENTE "
-                                                       "WHERE SIT_REG = 'E' AND CRS = ? AND (IDcRS IS NULL OR IDcRS <> 4)"),
-                                        {db::codigoOuNulo(crs)});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    return ClienteDoCodigo{l.texto(u"CRS"), l.texto(u"IDtRS"), l.texto(u"IDcRS"), l.texto(u"CMZ"),
-                           l.texto(u"RAZAO_SOCIAL")};
 }
 
 } // namespace arv::compras::occ

@@ -70,29 +70,10 @@ struct ClienteOcc {
 };
 ClienteOcc lerClienteOcc(const QString &crs, const QString &tipoOcc);
 
-// The product of the direct lookup: by code, whole name or any customer part
-// number, of the stock kind chosen (commerce "E", service "S"); the first row.
-enum class BuscaProduto { Codigo, Nome, PnCliente };
-struct ProdutoOcc {
-    QString CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE;
-};
-std::optional<ProdutoOcc> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio);
-
 // The live family of that code: its FAMILIA text and code.
 struct FamiliaOcc {
     QString FAMILIA, cFamProd;
 };
 std::optional<FamiliaOcc> lerFamilia(const QString &cFamProd);
-
-// The live customers of a party type offered by name (branches left out), each
-// with its code, in name order; and a customer found again by its code.
-struct ClienteListado {
-    QString CRS, RAZAO_SOCIAL;
-};
-std::vector<ClienteListado> clientesDoTipo(qint32 idtRS);
-struct ClienteDoCodigo {
-    QString CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL;
-};
-std::optional<ClienteDoCodigo> clienteDoCodigo(const QString &crs);
 
 } // namespace arv::compras::occ

@@ -19,7 +19,6 @@
 #include "purchasing/occ_queries/occ_consultas_dados.h"
 
 #include <QCheckBox>
-#include <array>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -107,81 +106,18 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::limparCliente()
 
 // ---- Product ----------------------------------------------------------------------
 
-bool FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::comercioSelecionado() const
-{
-    return OPTTIPO_COMERCIO->isChecked();
-}
-
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::receberProduto(const partes::ProdutoEscolhido &produto,
                                                               bool mostrarPesquisar)
 {
-    LBLCODIGO->setText(produto.CODIGO);
-    LBLCODPROD = produto.CODPROD;
-    LBLPRODUTO->setText(produto.PRODUTO);
-    LBLPNCLIENTE->setText(produto.PNCLIENTE);
-    FRAPRODUTO->hide();
-    FRAPRODUTO_SELECIONADO->show();
+    mostrarProduto(produto);
     if (mostrarPesquisar)
         BTPESQUISAR->show();
 }
 
-void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::OPTBUSCA_Click(QRadioButton *opcao)
-{
-    opcao->setChecked(true);
-    const bool codigo = opcao == OPTBUSCA_CODIGO;
-    TXTCODPECA->setVisible(codigo);
-    LBLMCSTCODIGO->setVisible(codigo);
-    TXTPNCLIENTE->setVisible(!codigo);
-    LBLMCSTPNPRODUTO->setVisible(!codigo);
-    LBLMCSTPNPRODUTO->setText(opcao == OPTBUSCA_NOME ? QStringLiteral("PRODUTO") : QStringLiteral("PN CLIENTE"));
-    TXTCODPECA->clear();
-    TXTPNCLIENTE->clear();
-    if (!codigo && TXTPNCLIENTE->isVisible())
-        TXTPNCLIENTE->setFocus();
-}
-
-namespace {
-
-// Type size by the length of a name: up to 8, 9-10, 11-12, 13-20, 21-30 and over 30 characters.
-void ajustarFonte(QLabel *l, const std::array<int, 6> &tamanhos)
-{
-    const qsizetype n = l->text().size();
-    const int i = n <= 8 ? 0 : n <= 10 ? 1 : n <= 12 ? 2 : n <= 20 ? 3 : n <= 30 ? 4 : 5;
-    if (tamanhos[i] <= 0)
-        return;
-    QFont f = l->font();
-    f.setPointSize(tamanhos[i]);
-    l->setFont(f);
-}
-
-} // namespace
-
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::EXIBIR_TELA_PRODUTO()
 {
-    const occ::BuscaProduto busca = OPTBUSCA_CODIGO->isChecked() ? occ::BuscaProduto::Codigo
-                                    : OPTBUSCA_NOME->isChecked() ? occ::BuscaProduto::Nome
-                                                                 : occ::BuscaProduto::PnCliente;
-    const QString texto = busca == occ::BuscaProduto::Codigo ? TXTCODPECA->text() : TXTPNCLIENTE->text();
-    const std::optional<occ::ProdutoOcc> p = occ::localizarProduto(busca, texto, OPTTIPO_COMERCIO->isChecked());
-    if (!p) {
-        FRAPRODUTO->show();
-        FRAPRODUTO_SELECIONADO->hide();
-        ui::MSG(busca == occ::BuscaProduto::Codigo ? QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS")
-                : busca == occ::BuscaProduto::Nome ? QStringLiteral("NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS")
-                                                   : QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"),
-                QString(), this);
+    if (!localizarProdutoDigitado(this))
         return;
-    }
-    FRAPRODUTO->hide();
-    FRAPRODUTO_SELECIONADO->show();
-    LBLCODPROD = p->CODPROD;
-    LBLCODIGO->setText(p->CODIGO);
-    LBLPRODUTO->setText(p->NOME_PRODUTO);
-    LBLPNCLIENTE->setText(p->PN_CLIENTE);
-    if (!p->NOME_PRODUTO.isEmpty())
-        ajustarFonte(LBLPRODUTO, {24, 24, 20, 20, 18, 8});
-    if (!p->PN_CLIENTE.isEmpty())
-        ajustarFonte(LBLPNCLIENTE, {24, 18, 18, 10, 10, 0});
     BTPESQUISAR->show();
     CHKAGRP_PRODUTO->setChecked(false);
     CHKAGRP_PRODUTO->hide();
@@ -194,13 +130,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::BTCSTPRODUTO_Click()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::BTAPAGADOR_Click()
 {
-    LBLCODPROD.clear();
-    for (QLabel *l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO})
-        l->clear();
-    TXTCODPECA->clear();
-    TXTPNCLIENTE->clear();
+    limparProduto();
     FRAPRODUTO->show();
-    FRAPRODUTO_SELECIONADO->hide();
     CHKAGRP_PRODUTO->show();
 }
 
@@ -411,8 +342,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
     // Product.
     for (QRadioButton *o : {OPTBUSCA_CODIGO, OPTBUSCA_NOME, OPTBUSCA_PNCLIENTE})
         connect(o, &QRadioButton::clicked, this, g(70, "OPTBUSCA_Click", [this, o] { OPTBUSCA_Click(o); }));
-    connect(OPTTIPO_COMERCIO, &QRadioButton::clicked, this, [this] { FRAPRODUTO->setTitle(QStringLiteral("ESTOQUE")); });
-    connect(OPTTIPO_SERVICO, &QRadioButton::clicked, this, [this] { FRAPRODUTO->setTitle(QStringLiteral("PRODUTO")); });
+    for (QRadioButton *o : {OPTTIPO_COMERCIO, OPTTIPO_SERVICO})
+        connect(o, &QRadioButton::clicked, this, [this, o] { OPTTIPO_Click(o); });
     ui::filtros::enterExecuta(TXTCODPECA, g(71, "EXIBIR_TELA_PRODUTO", [this] { EXIBIR_TELA_PRODUTO(); }));
     ui::filtros::enterExecuta(TXTPNCLIENTE, g(71, "EXIBIR_TELA_PRODUTO", [this] { EXIBIR_TELA_PRODUTO(); }));
     aoClicar(LBLMCSTCODIGO, [this] { TXTCODPECA->clear(); });

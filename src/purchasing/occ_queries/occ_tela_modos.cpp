@@ -184,8 +184,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::MOSTRAR_OBJETOS()
     } else {
         PAINEL->mostrarEscolhida();
     }
-    OPTTIPO_SERVICO->setChecked(true);
-    FRAPRODUTO->setTitle(QStringLiteral("PRODUTO"));
+    OPTTIPO_Click(OPTTIPO_SERVICO);
     OPTBUSCA_Click(OPTBUSCA_PNCLIENTE);
     FRAPRODUTO->setVisible(LBLCODPROD.isEmpty());
     FRAPRODUTO_SELECIONADO->setVisible(!LBLCODPROD.isEmpty());

@@ -5,10 +5,9 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
-#include "parties/filtro_parte.h"
 #include "core/ui/kit.h"
-#include "core/ui/preencher_combo.h"
-#include "parties/fonte_nomes.h"
+#include "core/ui/pagina_informacao.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "purchasing/occ_queries/occ_consultas_dados.h"
 
@@ -25,8 +24,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace arv::compras {
 
 namespace kit = ui::kit;
@@ -40,35 +37,6 @@ namespace {
 // The filters' captions are clicked.
 constexpr kit::Rotulo kMao{.mao = true};
 
-// The customer filter: the name list carries each customer's code, so two
-// customers of one name are told apart by the line chosen.
-partes::PainelParte *criarFiltroClientes(const db::Sessao &sessao, const QString &titulo, QWidget *pai)
-{
-    auto lista = std::make_shared<QComboBox *>(nullptr);
-    partes::FonteParte f = partes::fonteNomes();
-    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) {
-        // The shared filler tells an unknown type or an empty list.
-        ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo);
-        const std::optional<qint32> idtRS = partes::tipoDaParte(tipo);
-        if (!idtRS || nomes->count() == 0)
-            return;
-        nomes->clear();
-        for (const occ::ClienteListado &c : occ::clientesDoTipo(*idtRS))
-            nomes->addItem(c.RAZAO_SOCIAL, c.CRS);
-    };
-    const auto porNome = f.localizar;
-    f.localizar = [lista, porNome](const QString &tipo, const QString &nome) -> std::optional<partes::ParteDoNome> {
-        QComboBox *c = *lista;
-        if (c && c->currentText() == nome && c->currentData().isValid())
-            if (const std::optional<occ::ClienteDoCodigo> p = occ::clienteDoCodigo(c->currentData().toString()))
-                return partes::ParteDoNome{p->CRS, p->IDtRS, p->IDcRS, p->CMZ, p->RAZAO_SOCIAL};
-        return porNome(tipo, nome);
-    };
-    auto *p = partes::criarFiltroParte(sessao, titulo, pai, std::move(f));
-    *lista = p->CMBRAZAOSOCIAL;
-    return p;
-}
-
 } // namespace
 
 FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST(const db::Sessao &sessao,
@@ -76,6 +44,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRE
                                                                                      QWidget *pai)
     : ui::Tela(u'F', 237, sessao, pai),
       ui::BlocoDatas(this, {.anoEPeriodo = true}),
+      partes::QuadroProduto(this),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
       CMBOPCAO(kit::lista(this, "CMBOPCAO")),
@@ -90,7 +59,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRE
       FRADADOS(kit::quadro(this, "FRADADOS")),
       FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
       FRAAGRUPAMENTO(kit::quadro(this, "FRAAGRUPAMENTO", QStringLiteral("OPÇOES DE AGRUPAMENTO"))),
-      PAINEL(criarFiltroClientes(sessao, TITULO, this)),
+      PAINEL(partes::criarFiltroParteComCodigo(sessao, TITULO, this)),
       FRAOCC(kit::quadro(this, "FRAOCC", QStringLiteral("Ordem de Compra"))),
       OPTOCC(kit::opcao(this, "OPTOCC", QStringLiteral("OCC"))),
       OPTNR_OCC(kit::opcao(this, "OPTNR_OCC", QStringLiteral("NR OCC"))),
@@ -123,26 +92,6 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRE
       CHKAGRP_STATUS(kit::marca(this, "CHKAGRP_STATUS", QStringLiteral("STATUS DO PROCESSO ARVENTIS"))),
       CHKAGRP_CCSP(kit::marca(this, "CHKAGRP_CCSP", QStringLiteral("CCSP-CODIGO CONTA SERVIÇO"))),
       CHKAGRP_NFS(kit::marca(this, "CHKAGRP_NFS", QStringLiteral("NOTA FISCAL"))),
-      FRAPRODUTO(kit::quadro(this, "FRAPRODUTO", QStringLiteral("ESTOQUE"))),
-      OPTTIPO_COMERCIO(kit::opcao(this, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"))),
-      OPTTIPO_SERVICO(kit::opcao(this, "OPTTIPO_SERVICO", QStringLiteral("SERVIÇO"))),
-      OPTBUSCA_CODIGO(kit::opcao(this, "OPTBUSCA_CODIGO", QStringLiteral("CODIGO"))),
-      OPTBUSCA_NOME(kit::opcao(this, "OPTBUSCA_NOME", QStringLiteral("NOME DO PRODUTO"))),
-      OPTBUSCA_PNCLIENTE(kit::opcao(this, "OPTBUSCA_PNCLIENTE", QStringLiteral("PN CLIENTE"))),
-      TXTCODPECA(kit::caixa(this, "TXTCODPECA")),
-      LBLMCSTCODIGO(kit::legenda(
-          this,
-          QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"),
-          "LBLMCSTCODIGO",
-          kMao)),
-      TXTPNCLIENTE(kit::caixa(this, "TXTPNCLIENTE")),
-      LBLMCSTPNPRODUTO(kit::legenda(this, QStringLiteral("PRODUTO"), "LBLMCSTPNPRODUTO")),
-      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO", QStringLiteral("..."))),
-      FRAPRODUTO_SELECIONADO(kit::quadro(this, "FRAPRODUTO_SELECIONADO")),
-      LBLCODIGO(kit::rotulo(this, "LBLCODIGO")),
-      LBLPNCLIENTE(kit::rotulo(this, "LBLPNCLIENTE")),
-      LBLPRODUTO(kit::rotulo(this, "LBLPRODUTO")),
-      BTAPAGADOR(kit::botao(this, "BTAPAGADOR", QStringLiteral("Limpar"))),
       FRAFAMILIA_PRODUTOS(kit::quadro(this, "FRAFAMILIA_PRODUTOS", QStringLiteral("Familia De Produtos"))),
       LBLMFAMILIA(kit::legenda(this, QStringLiteral("FAMILIA DE PRODUTOS DO CLIENTE"), "LBLMFAMILIA", kMao)),
       CMBFAMILIA_PRODUTO(kit::lista(this, "CMBFAMILIA_PRODUTO", {.digitavel = true})),
@@ -222,20 +171,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
-    TXTCODPECA->setMaxLength(6);
-    TXTPNCLIENTE->setMaxLength(25);
     for (QLineEdit *c : {TXTDOCFISCAL, TXTNR_NFFAT, TXTNR_PEDIDO, TXTNR_OS, TXTCTRL_INTERNO})
         ui::filtros::somenteDigitos(c);
     for (QLineEdit *c : {TXTSERIE_PECA, TXTSERIAL_CLIENTE})
         ui::filtros::semVirgulaPonto(c);
-    ui::filtros::semVirgulaPonto(TXTCODPECA);
-    ui::filtros::semVirgula(TXTPNCLIENTE);
-    QFont grande = PAINEL->LBLRAZAOSOCIAL->font();
-    grande.setBold(true);
-    for (QLabel *l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) {
-        l->setFont(grande);
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    }
 
     // The action and report lists with the prompt line.
     auto *opc = new QHBoxLayout(FRAOPCAO);
@@ -286,34 +225,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     definirTiposTempo({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
                        QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
     montarBlocoTempo();
-
-    auto *prod = new QGridLayout(FRAPRODUTO);
-    auto *tipos = new QHBoxLayout;
-    tipos->addWidget(OPTTIPO_COMERCIO);
-    tipos->addWidget(OPTTIPO_SERVICO);
-    auto *tipoGrupo = nomeado(new QWidget(FRAPRODUTO), "FRATIPODEESTOQUE");
-    tipoGrupo->setLayout(tipos);
-    auto *busca = new QHBoxLayout;
-    busca->addWidget(OPTBUSCA_CODIGO);
-    busca->addWidget(OPTBUSCA_NOME);
-    busca->addWidget(OPTBUSCA_PNCLIENTE);
-    auto *buscaGrupo = new QWidget(FRAPRODUTO);
-    buscaGrupo->setLayout(busca);
-    tipos->setContentsMargins(0, 0, 0, 0);
-    busca->setContentsMargins(0, 0, 0, 0);
-    prod->addWidget(tipoGrupo, 0, 0, 1, 3);
-    prod->addWidget(buscaGrupo, 1, 0, 1, 3);
-    prod->addWidget(TXTCODPECA, 2, 0);
-    prod->addWidget(LBLMCSTPNPRODUTO, 2, 0);
-    prod->addWidget(TXTPNCLIENTE, 2, 1);
-    prod->addWidget(BTCSTPRODUTO, 2, 2);
-    prod->addWidget(LBLMCSTCODIGO, 3, 0, 1, 3);
-    LBLMCSTCODIGO->setWordWrap(true);
-    auto *sel = new QGridLayout(FRAPRODUTO_SELECIONADO);
-    sel->addWidget(LBLCODIGO, 0, 0);
-    sel->addWidget(LBLPNCLIENTE, 0, 1);
-    sel->addWidget(BTAPAGADOR, 0, 2);
-    sel->addWidget(LBLPRODUTO, 1, 0, 1, 3);
 
     auto *p0 = new QGridLayout(FRAPESQUISA);
     p0->addWidget(PAINEL, 0, 0, 1, 2);
@@ -379,26 +290,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     det->addWidget(LBLITENSELECIONADOS_DETALHE);
 
     // Page 6 "Informação".
-    auto *info = new QVBoxLayout(FRADADOS);
-    QFont f = LBLMDADOS->font();
-    f.setPointSize(f.pointSize() + 6);
-    f.setBold(true);
-    LBLMDADOS->setFont(f);
-    LBLMDADOS->setAlignment(Qt::AlignCenter);
-    info->addWidget(LBLMDADOS);
-    for (const char *linha :
-         {"1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
-          "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS "
-          "ITEMS PENDENTE",
-          "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
-          "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
-          "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
-          "PROCESSO"}) {
-        auto *l = kit::legenda(FRADADOS, QString::fromUtf8(linha));
-        l->setWordWrap(true);
-        info->addWidget(l);
-    }
-    info->addStretch(1);
+    ui::montarInformacao(FRADADOS, LBLMDADOS);
 
     // Page 7 "Resultado".
     auto *res = new QVBoxLayout(FRARESULTADO);
@@ -443,8 +335,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     // Once each option sits in its frame, so each frame's options exclude only each other.
     OPTOCC->setChecked(true);
     OPTANALITICO->setChecked(true);
-    OPTTIPO_COMERCIO->setChecked(true);
-    OPTBUSCA_CODIGO->setChecked(true);
     OPTNF_SAIDA->setChecked(true);
 
     // Every letter typed on the screen arrives in capitals.

@@ -27,8 +27,14 @@ namespace arv::partes {
 class PainelParte;
 }
 
+namespace arv::impressao {
+class EscritorPagina;
+}
+
 namespace arv::relatorios::faturamento {
 struct Totais;
+struct ResultadoLista;
+struct ListagemFaturamento;
 }
 
 namespace arv::relatorios {
@@ -143,6 +149,11 @@ public:
     QLineEdit *const TXTNR_CTRLS;
     QLabel *const LBLMERM;
     QLineEdit *const TXTNR_ERM;
+    // The service lines of the shipping protocol (the fiscal billing records).
+    QLabel *const LBLMSITITEM;
+    QComboBox *const CMBSIT_ITEM;
+    QLabel *const LBLMStDEV;
+    QComboBox *const CMBST_DEV;
 
     // Billing status.
     QLabel *const LBLMSPS;
@@ -174,6 +185,8 @@ public:
     QString LBLCODPROD;            // the product chosen
     QString LBLmDF, LBLIDmDF;      // the own document's model
     QString LBLIDF_EM, LBLTpNF;    // its issuer and direction
+    std::optional<qint32> LBLStDEV; // the code of the return status chosen
+    QString gAGRUPAMENTO_RELATORIO; // the grouping word of the last print
 
     // The list the chosen step and report fill.
     faturamento::Lista lista() const;
@@ -188,6 +201,17 @@ public:
     void CARREGAR_GRIDDADOS();
     void AJUSTAR_GRIDDADOS_ARQRELFAT_PDTE();
     void CARREGAR_GRIDDADOS_ARQRELFAT_PDTE();
+    // The billed documents (step 7702) and the fiscal billing records (step 7701),
+    // both in the 28-column layout.
+    void AJUSTAR_GRIDFAT_SEL();
+    void CARREGAR_GRIDFAT();
+    void CARREGAR_GRIDFISCAL_FATURAMENTO();
+
+    // The grouping word the filters of the search give: "GERAL", "RAZAO", "NOTA",
+    // "PRODUTO" and their combinations; kept in gAGRUPAMENTO_RELATORIO.
+    void IDENTIFICAR_RELATORIO();
+    // The listing the step, report and grouping print; nullptr where there is none.
+    const faturamento::ListagemFaturamento *listagem() const;
 
     // The product finder's hand-back.
     QString tituloProduto() const override { return TITULO; }
@@ -243,10 +267,23 @@ private:
     void OPTTIPO_Click(QRadioButton *opcao);
 
     // Results (faturamento_tela_resultados.cpp).
-    void mostrarResultado(const faturamento::Totais &totais);
+    // A list laid out, read and shown with its totals, or the empty result told.
+    void carregarLista(faturamento::Lista lista, void (FATLOG_FRMCSTESTREL_FATURAMENTO::*ajustar)(),
+                       faturamento::ResultadoLista (*listar)(const faturamento::FiltrosFaturamento &));
+    void mostrarResultado(faturamento::Lista lista, const faturamento::Totais &totais);
     void semResultado();
 
+    // Print and export (faturamento_tela_impressao.cpp).
+    QString agrupamento() const;
+    void BtImp_Click();
+    void BTEXCEL_Click();
+    void IMPRESSAO(impressao::EscritorPagina &e, const faturamento::ListagemFaturamento &l);
+    void ligarImpressao();
+
     QString palavra_;
+    // The total of the list on screen, which the party listing prints; none until a
+    // search finds rows.
+    std::optional<QString> totalDaLista_;
 };
 
 // Opens the billing query modally in a mode.

@@ -31,6 +31,9 @@ enum class Forma {
     NotaEntrada, // NR_NFE "000000000" " - " DT_NFE, when the entry date is known
     NotaSaida,   // NR_DF "000000000" "-" DT_DF, when the own NF-e number is known
     Rmx,         // "RMX -> " RMX, when there is a goods-issue protocol
+    Item,        // the row's number in the list, 1 for the first
+    Nove,        // a number "000000000", when there is one
+    Devolucao,   // the return status of the document's pre-invoice kind
 };
 
 struct Celula {
@@ -66,6 +69,39 @@ constexpr auto kDetalhe = juntar(kArquivo, std::array<Celula, 10>{{
     {Forma::Data, u"DT_FIN"},
     {Forma::Texto, u"STATUS"},
 }});
+
+// The billed documents and the fiscal billing records: the document, its values,
+// protocol and NF-e, the control of the row and the statuses.
+constexpr std::array<Celula, 28> kDocumentos = {{
+    {Forma::Item},
+    {Forma::Texto, u"NR_FAT"},
+    {Forma::Data, u"DT_FAT"},
+    {Forma::Texto, u"RAZAO_SOCIAL"},
+    {Forma::Nove, u"NR_NFE"},
+    {Forma::Data, u"DT_NFE"},
+    {Forma::Texto, u"CCSP"},
+    {Forma::Texto, u"OCC"},
+    {Forma::Data, u"DT_ENTRADA"},
+    {Forma::Dinheiro, u"vTotServ"},
+    {Forma::Dinheiro, u"vTotVda"},
+    {Forma::Dinheiro, u"vTotFat"},
+    {Forma::Dinheiro, u"vTotFrete"},
+    {Forma::Dinheiro, u"vTotSeguro"},
+    {Forma::Dinheiro, u"vTotOutros"},
+    {Forma::Dinheiro, u"vTotDesc"},
+    {Forma::Dinheiro, u"vTotReceita"},
+    {Forma::Texto, u"RMX"},
+    {Forma::Texto, u"NR_FISCAL"},
+    {Forma::Nove, u"NR_DF"},
+    {Forma::Data, u"DT_DF"},
+    {Forma::Texto, u"TIPO_CTRLS"},
+    {Forma::Texto, u"NR_CTRLS"},
+    {Forma::Texto, u"NR_ERM"},
+    {Forma::Data, u"DT_FIN"},
+    {Forma::Texto, u"QTD_ITEM"},
+    {Forma::Devolucao, u"PRNF"},
+    {Forma::Texto, u"STATUS"},
+}};
 
 QString nove(const db::Campo &c)
 {
@@ -130,6 +166,12 @@ public:
             const db::Campo &rmx = campo(indices_[i]);
             return rmx ? u"RMX -> "_s + *rmx : QString();
         }
+        case Forma::Item: return QString::number(linha + 1);
+        case Forma::Nove: {
+            const db::Campo &numero = campo(indices_[i]);
+            return numero ? nove(numero) : QString();
+        }
+        case Forma::Devolucao: return statusDevolucao(campo(indices_[i]));
         }
         return {};
     }
@@ -152,7 +194,7 @@ Totais lerTotais(db::Conexao &c, Lista lista, const FiltrosFaturamento &f)
     if (itens > std::numeric_limits<qint32>::max())
         throw db::ErroBanco(u"the list holds more service orders than its counter counts"_s);
     t.itens = static_cast<qint32>(itens);
-    t.receita = l.dinheiro(u"TOTAL").value_or(texto::Dinheiro());
+    t.total = l.dinheiro(u"TOTAL").value_or(texto::Dinheiro());
     return t;
 }
 
@@ -177,6 +219,30 @@ ResultadoLista listarPendentes(const FiltrosFaturamento &f)
 ResultadoLista listarDetalhe(const FiltrosFaturamento &f)
 {
     return listar(Lista::Detalhe, consultaDetalhe(f), kDetalhe, f);
+}
+
+ResultadoLista listarFaturados(const FiltrosFaturamento &f)
+{
+    return listar(Lista::Faturados, consultaFaturados(f), kDocumentos, f);
+}
+
+ResultadoLista listarFiscal(const FiltrosFaturamento &f)
+{
+    return listar(Lista::Fiscal, consultaFiscal(f), kDocumentos, f);
+}
+
+QString statusDevolucao(const std::optional<QString> &prnf)
+{
+    if (!prnf)
+        return {};
+    // Compared as a value, as the kind is kept.
+    bool ok = false;
+    const qint64 tipo = prnf->trimmed().toLongLong(&ok);
+    if (ok && (tipo == 1 || tipo == 6 || tipo == 7))
+        return u"GOOD-OK"_s;
+    if (ok && tipo == 4)
+        return u"DIV REPARADO"_s;
+    return u"OUTROS"_s;
 }
 
 qint32 OBTER_NR_OCC(const QString &occ)

@@ -27,8 +27,9 @@ constexpr std::array<T, A + B> juntar(const std::array<T, A> &inicio, const std:
 
 // What the count line and the total labels of a list show.
 struct Totais {
-    qint32 itens = 0;      // each file's service order once
-    texto::Dinheiro receita; // each file's revenue once; a file without a value adds nothing
+    qint32 itens = 0;     // each file's service order once; each billed document once
+    texto::Dinheiro total; // each file's revenue once; each billed document's billed value (7702)
+                           // or revenue (7701) once; a row without a value adds nothing
 };
 
 // One search of a billing-file list: its grid rows (the cells of each row made
@@ -42,6 +43,14 @@ struct ResultadoLista {
 ResultadoLista listarPendentes(const FiltrosFaturamento &f);
 // The detail list: 26 cells a row.
 ResultadoLista listarDetalhe(const FiltrosFaturamento &f);
+// The billed documents and the fiscal billing records: 28 cells a row, the first
+// the row's item number.
+ResultadoLista listarFaturados(const FiltrosFaturamento &f);
+ResultadoLista listarFiscal(const FiltrosFaturamento &f);
+
+// The return status of a billed document from its fiscal record's pre-invoice
+// kind: "GOOD-OK" (1, 6, 7), "DIV REPARADO" (4), "OUTROS"; empty without one.
+QString statusDevolucao(const std::optional<QString> &prnf);
 
 // The key of the live customer purchase order with that code; 0 when none.
 qint32 OBTER_NR_OCC(const QString &occ);

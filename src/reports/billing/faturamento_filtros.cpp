@@ -26,7 +26,7 @@ Lista listaDoPasso(std::optional<qint32> pse, std::optional<qint32> cREL)
 
 bool listaPesquisavel(Lista lista)
 {
-    return lista == Lista::Pendentes || lista == Lista::Detalhe;
+    return lista != Lista::Nenhuma;
 }
 
 namespace {
@@ -53,7 +53,7 @@ bool listaLe(Lista lista, Filtro filtro)
     case Lista::Fiscal:
         return um(filtro, {F::Parte, F::Tempo, F::Ordem, F::Rmx, F::DocumentoProprio, F::DataDocumento, F::NfeTerceiro,
                            F::DataNfeTerceiro, F::NrFat, F::NrFiscal, F::ContaServico, F::Controle,
-                           F::ProtocoloControle, F::Ordenacao});
+                           F::ProtocoloControle, F::Ordenacao, F::SituacaoItem, F::StatusDevolucao});
     case Lista::Faturados:
         return um(filtro, {F::Parte, F::Tempo, F::Ordem, F::Rmx, F::DocumentoProprio, F::DataDocumento, F::NfeTerceiro,
                            F::Controle, F::ProtocoloControle, F::Ordenacao});
@@ -188,18 +188,19 @@ void condicaoTempo(db::Consulta &q, Lista lista, const FiltroTempo &t)
     }
 }
 
-// The party of the returned unit behind each service order.
-void condicaoParte(db::Consulta &q, const FiltrosFaturamento &f)
+// The party of the returned unit behind each service order (AF), or of the billed
+// document's fiscal record (F).
+void condicaoParte(db::Consulta &q, const FiltrosFaturamento &f, const QString &alias = u"AF"_s)
 {
     if (!f.crs)
         return;
     if (f.idtRS)
-        q.add(u"AND AF.IDtRS = ?"_s, {*f.idtRS});
+        q.add(u"AND "_s + alias + u".IDtRS = ?"_s, {*f.idtRS});
     if (f.matrizEFiliais)
-        // The head office's own units and those of every branch under it.
-        q.add(u"AND (AF.CRS = ? OR AF.CMZ = ?)"_s, {*f.crs, *f.crs});
+        // The head office's own and those of every branch under it.
+        q.add(u"AND ("_s + alias + u".CRS = ? OR "_s + alias + u".CMZ = ?)"_s, {*f.crs, *f.crs});
     else
-        q.add(u"AND AF.CRS = ?"_s, {*f.crs});
+        q.add(u"AND "_s + alias + u".CRS = ?"_s, {*f.crs});
 }
 
 const QString kColunasArquivo =
@@ -260,7 +261,128 @@ db::Consulta corpo(Lista lista, const FiltrosFaturamento &f, Juncoes juncoes)
     return q;
 }
 
+// The billed document with its fiscal record, goods-issue protocol, own NF-e,
+// client, purchase order, service account and status: what both document lists
+// join before their controls.
+const QString kJuncoesDocumentos = u"FROM fatlog_fatfiscal AS A "
+                                   "LEFT JOIN fiscal_arqlf AS F ON F.NR_FISCAL = A.NR_FISCAL "
+                                   "LEFT JOIN fiscal_arqlf_arqsaida AS F1 ON F1.NR_FISCAL = A.NR_FISCAL "
+                                   "LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL = A.NR_FISCAL "
+                                   "LEFT JOIN sis_rs_cliente AS R ON R.cRS = F.cRS "
+                                   "LEFT JOIN FIN_OCC AS M ON M.NR_OCC = A.NR_OCC "
+                                   "LEFT JOIN OSZTR_CONTA AS K ON K.cCSP = A.cCSP "
+                                   "LEFT JOIN derec_rmx AS D ON D.RMX = F1.RMX "
+                                   "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"_s;
+// The billed documents take the control of each billing link; the fiscal billing
+// records each control that lists the document.
+const QString kJuncoesLigacoes = u"LEFT JOIN fatlog_faturamento_relfat AS A1 ON A1.NR_FAT = A.NR_FAT "
+                                 "LEFT JOIN fatlog_faturamento AS A2 ON A2.nFAT = A1.nFAT "
+                                 "LEFT JOIN derec_ctrls_idtipo AS D3 ON D3.IDtCTRLS = A2.IDtCTRLS "
+                                 "LEFT JOIN derec_ctrls_protocolo AS D4 ON D4.NR_ERM = A2.NR_ERM"_s;
+const QString kJuncoesControlesDocumento = u"LEFT JOIN derec_ctrls_arqpedido AS D1 ON D1.NR_FISCAL = A.NR_FISCAL "
+                                           "LEFT JOIN derec_ctrls AS D2 ON D2.NR_CTRLS = D1.NR_CTRLS "
+                                           "LEFT JOIN derec_ctrls_idtipo AS D3 ON D3.IDtCTRLS = D2.IDtCTRLS "
+                                           "LEFT JOIN derec_ctrls_protocolo AS D4 ON D4.NR_ERM = D2.NR_ERM"_s;
+
+// The control of a row: its type (by code) and number.
+void condicaoControle(db::Consulta &q, const FiltrosFaturamento &f, const QString &alias)
+{
+    if (!f.nrCtrls)
+        return;
+    if (f.tipoCtrls)
+        q.add(u"AND "_s + alias + u".IDtCTRLS = ?"_s, {*f.tipoCtrls});
+    q.add(u"AND "_s + alias + u".NR_CTRLS = ?"_s, {*f.nrCtrls});
+}
+
+// The conditions both document lists take on the document itself, its protocol,
+// its own NF-e and its purchase order.
+void condicoesDocumento(db::Consulta &q, const FiltrosFaturamento &f)
+{
+    if (f.rmx)
+        q.add(u"AND D.RMX = ?"_s, {*f.rmx});
+    if (f.nrDf)
+        q.add(u"AND F3.NR_DF = ?"_s, {*f.nrDf});
+    if (f.dtDf)
+        q.add(u"AND F3.DT_DF = ?"_s, {dataSql(*f.dtDf)});
+    if (f.nrOcc)
+        q.add(u"AND A.NR_OCC = ?"_s, {*f.nrOcc});
+    if (f.nfe)
+        q.add(u"AND A.NR_NFE = ?"_s, {*f.nfe});
+}
+
+// FROM ... WHERE ... of a document list: the billed documents live and by billing
+// link, the fiscal billing records in every row state but deleted and by control.
+db::Consulta corpoDocumentos(Lista lista, const FiltrosFaturamento &f)
+{
+    const bool faturados = lista == Lista::Faturados;
+    db::Consulta q(kJuncoesDocumentos);
+    q.add(faturados ? kJuncoesLigacoes : kJuncoesControlesDocumento);
+    q.add(faturados ? u"WHERE A.SIT_REG = 'E'"_s : u"WHERE A.SIT_REG <> 'X'"_s);
+    if (f.sps)
+        q.add(u"AND A.SPS = ?"_s, {*f.sps});
+    condicaoTempo(q, lista, f.tempo);
+    condicaoParte(q, f, u"F"_s);
+    condicoesDocumento(q, f);
+    // The control of the row: the billing link's, or the one that lists the document.
+    if (f.nrErm)
+        q.add(faturados ? u"AND A2.NR_ERM = ?"_s : u"AND D4.NR_ERM = ?"_s, {*f.nrErm});
+    condicaoControle(q, f, faturados ? u"A2"_s : u"D2"_s);
+    if (faturados)
+        return q;
+    if (f.dtNfe)
+        q.add(u"AND A.DT_NFE = ?"_s, {dataSql(*f.dtNfe)});
+    if (f.nrFiscal)
+        q.add(u"AND A.NR_FISCAL = ?"_s, {*f.nrFiscal});
+    if (f.nrFat)
+        q.add(u"AND A.NR_FAT = ?"_s, {*f.nrFat});
+    if (f.ccsp)
+        q.add(u"AND A.CCSP = ?"_s, {*f.ccsp});
+    // The protocol's service lines repeat no row: one of them matching keeps it.
+    if (f.sitItem || f.stDev) {
+        q.add(u"AND EXISTS (SELECT 1 FROM derec_rmx_serv AS D5 WHERE D5.RMX = F1.RMX"_s);
+        if (f.sitItem)
+            q.add(u"AND D5.SIT_ITEM = ?"_s, {*f.sitItem});
+        if (f.stDev)
+            q.add(u"AND D5.StDEV = ?"_s, {*f.stDev});
+        q.add(u")"_s);
+    }
+    return q;
+}
+
+const QString kColunasDocumento =
+    u"A.NR_FAT, A.NR_FISCAL, A.DT_EM AS DT_FAT, A.QTD_ITEM, A.vTotServ, A.vTotVda, A.vTotFat, A.vTotReceita, "
+    "A.vTotFrete, A.vTotDesc, A.vTotSeguro, A.vTotOutros, A.NR_NFE, A.DT_NFE, A.CCSP, F.PRNF, "
+    "F.DT_EM AS DT_ENTRADA, F1.RMX, F3.NR_DF, F3.DT_EM AS DT_DF, R.RAZAO_SOCIAL, M.OCC, D3.TIPO_CTRLS, D4.DT_FIN, "
+    "Z.STATUS"_s;
+
+// The ordering chosen, then the document and its control, so the rows come steadily.
+void ordemDocumentos(db::Consulta &q, Ordem ordem, const QString &desempate)
+{
+    switch (ordem) {
+    case Ordem::DataEmissao: q.add(u"ORDER BY A.DT_EM, "_s + desempate); break;
+    case Ordem::NfeSaida: q.add(u"ORDER BY F3.NR_DF, "_s + desempate); break;
+    case Ordem::OrdemServico:
+    case Ordem::Nenhuma: q.add(u"ORDER BY "_s + desempate); break;
+    }
+}
+
 } // namespace
+
+db::Consulta consultaFaturados(const FiltrosFaturamento &f)
+{
+    db::Consulta q(u"SELECT "_s + kColunasDocumento + u", A2.NR_CTRLS, A2.NR_ERM"_s);
+    q.add(corpoDocumentos(Lista::Faturados, f));
+    ordemDocumentos(q, f.ordem, u"A.NR_FAT, A1.nFAT, F1.RMX"_s);
+    return q;
+}
+
+db::Consulta consultaFiscal(const FiltrosFaturamento &f)
+{
+    db::Consulta q(u"SELECT "_s + kColunasDocumento + u", D1.NR_CTRLS, D4.NR_ERM"_s);
+    q.add(corpoDocumentos(Lista::Fiscal, f));
+    ordemDocumentos(q, f.ordem, u"A.NR_FAT, D1.NR_CTRLS, F1.RMX"_s);
+    return q;
+}
 
 db::Consulta consultaPendentes(const FiltrosFaturamento &f)
 {
@@ -289,6 +411,16 @@ db::Consulta consultaDetalhe(const FiltrosFaturamento &f)
 
 db::Consulta consultaTotais(Lista lista, const FiltrosFaturamento &f)
 {
+    if (lista == Lista::Faturados || lista == Lista::Fiscal) {
+        // A document the list shows on several rows counts and adds once.
+        db::Consulta q(lista == Lista::Faturados ? u"SELECT COUNT(*) AS ITENS, SUM(d.vTotFat) AS TOTAL FROM ("
+                                                   "SELECT DISTINCT A.NR_FAT, A.vTotFat"_s
+                                                 : u"SELECT COUNT(*) AS ITENS, SUM(d.vTotReceita) AS TOTAL FROM ("
+                                                   "SELECT DISTINCT A.NR_FAT, A.vTotReceita"_s);
+        q.add(corpoDocumentos(lista, f));
+        q.add(u") AS d"_s);
+        return q;
+    }
     // The rows the list shows, folded to one per file and service order; the
     // file's revenue taken on its first service order only.
     db::Consulta q(u"SELECT COUNT(*) AS ITENS, SUM(CASE WHEN u.n = 1 THEN u.vRECEITA END) AS TOTAL FROM ("

@@ -18,11 +18,13 @@ inline constexpr qint32 FISCAL = 7701;    // fiscal billing records
 inline constexpr qint32 FATURADOS = 7702; // billed documents
 } // namespace passo
 
-// The reports of step 7700.
+// The reports of the billing steps.
 namespace relatorio {
 inline constexpr qint32 PENDENTES = 104; // the pending list
 inline constexpr qint32 DETALHE = 105;   // the detail list
-inline constexpr qint32 FATURADOS = 109; // the billed documents of status 719 (step 7702)
+inline constexpr qint32 FISCAL = 108;          // the fiscal billing records (step 7701)
+inline constexpr qint32 FATURADOS = 109;       // the billed documents of status 719 (step 7702)
+inline constexpr qint32 FATURADOS_TODOS = 110; // the billed documents of every status (step 7702)
 } // namespace relatorio
 
 // Status of a billing file awaiting billing, and of a billed document.
@@ -38,7 +40,7 @@ enum class Lista {
     Faturados, // billed documents: step 7702
 };
 Lista listaDoPasso(std::optional<qint32> pse, std::optional<qint32> cREL);
-// Whether this version searches the list (the billing-file lists).
+// Whether the list has a search of its own.
 bool listaPesquisavel(Lista lista);
 
 // The filters of the screen, each shown only for a list that reads it.
@@ -58,6 +60,8 @@ enum class Filtro {
     Controle,           // the shipping control, by type and number
     ProtocoloControle,  // its protocol number
     Ordenacao,          // "Ordenar Por"
+    SituacaoItem,       // the item situation of a shipping protocol's service line
+    StatusDevolucao,    // its return status
 };
 bool listaLe(Lista lista, Filtro filtro);
 
@@ -110,6 +114,9 @@ struct FiltrosFaturamento {
     std::optional<qint32> tipoCtrls; // the control type chosen (its code)
     std::optional<qint32> nrCtrls;
     std::optional<qint32> nrErm;
+    std::optional<QString> sitItem;  // the item situation chosen
+    std::optional<qint32> stDev;     // the return status chosen (its code)
+    std::optional<qint32> sps;       // the status a report fixes: 719 under report 109
     Ordem ordem = Ordem::Nenhuma;
 };
 
@@ -117,9 +124,17 @@ struct FiltrosFaturamento {
 // bound. Each grid row is one statement row.
 db::Consulta consultaPendentes(const FiltrosFaturamento &f);
 db::Consulta consultaDetalhe(const FiltrosFaturamento &f);
-// The count line and the totals of a list over the same rows: each file's service
-// order counted once (a file without one counts once) and each file's revenue
-// added once. ITENS and TOTAL.
+// The billed documents (step 7702): one row per billing link of a live document,
+// each with its control.
+db::Consulta consultaFaturados(const FiltrosFaturamento &f);
+// The fiscal billing records (step 7701): one row per control that lists a
+// document not deleted; the service lines of its shipping protocol only narrow.
+db::Consulta consultaFiscal(const FiltrosFaturamento &f);
+// The count line and the total of a list over the same rows, ITENS and TOTAL. The
+// billing-file lists: each file's service order counted once (a file without one
+// counts once) and each file's revenue added once. The billed documents: each
+// document counted once and its billed value added once; the fiscal billing
+// records: each document once with its revenue.
 db::Consulta consultaTotais(Lista lista, const FiltrosFaturamento &f);
 
 } // namespace arv::relatorios::faturamento

@@ -14,6 +14,13 @@ inline constexpr int LBLRAZAOSOCIAL_Click = 30;
 inline constexpr int TXTNFE_KeyPress = 34;
 inline constexpr int CARREGAR_GRIDDADOS_ARQRELFAT_PDTE = 54;
 inline constexpr int AJUSTAR_GRIDDADOS_ARQRELFAT_PDTE = 55;
+inline constexpr int CARREGAR_GRIDFAT = 61;
+
+// Print and export.
+inline constexpr int BtImp_Click = 22;
+inline constexpr int BTEXCEL_Click = 23;
+inline constexpr int IDENTIFICAR_RELATORIO = 24;
+inline constexpr int IMPRESSAO = 25;
 
 // The product filter.
 inline constexpr int BTCSTPRODUTO_Click = 570;
@@ -78,5 +85,13 @@ inline constexpr int LBLMCCSP_Click = 464;
 // The detail list and its layout.
 inline constexpr int AJUSTAR_GRIDDADOS = 470;
 inline constexpr int CARREGAR_GRIDDADOS = 471;
+
+// The billed-document layout, the fiscal billing list and its two filters.
+inline constexpr int AJUSTAR_GRIDFAT_SEL = 480;
+inline constexpr int CARREGAR_GRIDFISCAL_FATURAMENTO = 481;
+inline constexpr int CMBSIT_ITEM_Click = 482;
+inline constexpr int LBLMSITITEM_Click = 483;
+inline constexpr int CMBST_DEV_Click = 484;
+inline constexpr int LBLMStDEV_Click = 485;
 
 } // namespace arv::relatorios::faturamento::proc

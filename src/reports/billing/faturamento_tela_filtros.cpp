@@ -107,6 +107,13 @@ faturamento::FiltrosFaturamento FATLOG_FRMCSTESTREL_FATURAMENTO::filtros() const
     }
     if (le(Filtro::ProtocoloControle))
         f.nrErm = numero(TXTNR_ERM);
+    if (le(Filtro::SituacaoItem) && !CMBSIT_ITEM->currentText().isEmpty())
+        f.sitItem = CMBSIT_ITEM->currentText();
+    if (le(Filtro::StatusDevolucao) && !CMBST_DEV->currentText().isEmpty())
+        f.stDev = LBLStDEV;
+    // Report 109 lists the documents of its preset status only.
+    if (l == faturamento::Lista::Faturados && LBLcREL == faturamento::relatorio::FATURADOS)
+        f.sps = faturamento::kSpsFaturado;
     if (le(Filtro::Ordenacao))
         f.ordem = faturamento::ordemDoTexto(CMBORDENAR->currentText());
     return f;
@@ -132,8 +139,9 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::limparFiltros()
     LBLIDmDF.clear();
     LBLIDF_EM = u"0"_s;
     LBLTpNF = u"1"_s;
-    for (QComboBox *c : {CMBNOME_CCSP, CMBTIPO_CTRLS, CMBORDENAR})
+    for (QComboBox *c : {CMBNOME_CCSP, CMBTIPO_CTRLS, CMBORDENAR, CMBSIT_ITEM, CMBST_DEV})
         c->setCurrentIndex(-1);
+    LBLStDEV.reset();
     CMBSTATUS->clear();
     LBLSPS.clear();
 }
@@ -414,6 +422,25 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
         TXTNR_CTRLS->clear();
     });
     aoRotulo(LBLMERM, p::LBLMERM_Click, u"LBLMERM_Click"_s, [this] { TXTNR_ERM->clear(); });
+
+    // The service lines of the shipping protocol: a situation or a return status
+    // chosen is a new filter; the captions empty theirs.
+    aoEscolher(CMBSIT_ITEM, p::CMBSIT_ITEM_Click, u"CMBSIT_ITEM_Click"_s, [this] {
+        if (!CMBSIT_ITEM->currentText().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMSITITEM, p::LBLMSITITEM_Click, u"LBLMSITITEM_Click"_s, [this] { CMBSIT_ITEM->setCurrentIndex(-1); });
+    aoEscolher(CMBST_DEV, p::CMBST_DEV_Click, u"CMBST_DEV_Click"_s, [this] {
+        if (CMBST_DEV->currentText().isEmpty())
+            return;
+        // The status by its code, which the list keeps beside each name.
+        LBLStDEV = codigoEscolhido(CMBST_DEV).value_or(0);
+        ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMStDEV, p::LBLMStDEV_Click, u"LBLMStDEV_Click"_s, [this] {
+        CMBST_DEV->setCurrentIndex(-1);
+        LBLStDEV.reset();
+    });
 
     // Service account.
     aoEscolher(CMBNOME_CCSP, p::CMBNOME_CCSP_Click, u"CMBNOME_CCSP_Click"_s, [this] {

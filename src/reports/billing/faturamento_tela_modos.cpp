@@ -193,6 +193,12 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_COMBO()
     }
     if (faturamento::listaLe(l, Filtro::ContaServico))
         preencherComCodigos(CMBNOME_CCSP, u"OSZTR_CONTA"_s, u"NOME_CCSP"_s, u"CCSP"_s);
+    if (faturamento::listaLe(l, Filtro::SituacaoItem)) {
+        ui::PREENCHER_COMBO(CMBSIT_ITEM, u"OSZTR_SITITEM"_s, u"SIT_ITEM"_s);
+        CMBSIT_ITEM->setCurrentIndex(-1);
+    }
+    if (faturamento::listaLe(l, Filtro::StatusDevolucao))
+        preencherComCodigos(CMBST_DEV, u"osztr_stdev"_s, u"ST_DEV"_s, u"StDEV"_s);
     carregarStatus(l);
 }
 
@@ -230,7 +236,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarPesquisar()
 void FATLOG_FRMCSTESTREL_FATURAMENTO::MOSTRAR_OBJETOS()
 {
     // The buttons of the state: the search comes with a filter, print and export
-    // with the listings that are not built yet.
+    // with a result.
     BTAJUDA->show();
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
     BtSair->show();
@@ -301,13 +307,16 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarFiltros(Lista l)
     FRADOC_PROPRIO->setVisible(le(Filtro::DocumentoProprio) || le(Filtro::DataDocumento));
     mostrar({LBLMCTRLS, CMBTIPO_CTRLS, LBLMNR_CTRLS, TXTNR_CTRLS}, le(Filtro::Controle));
     mostrar({LBLMERM, TXTNR_ERM}, le(Filtro::ProtocoloControle));
-    FRACONTROLESAIDA->setVisible(le(Filtro::Controle) || le(Filtro::ProtocoloControle));
+    mostrar({LBLMSITITEM, CMBSIT_ITEM}, le(Filtro::SituacaoItem));
+    mostrar({LBLMStDEV, CMBST_DEV}, le(Filtro::StatusDevolucao));
+    FRACONTROLESAIDA->setVisible(le(Filtro::Controle) || le(Filtro::ProtocoloControle) || le(Filtro::SituacaoItem)
+                                 || le(Filtro::StatusDevolucao));
 
     const bool pesquisa = l != Lista::Nenhuma;
     mostrarPagina(PESQUISAR, pesquisa);
     mostrarPagina(FATURAMENTO, le(Filtro::NrFat) || le(Filtro::Rmx) || le(Filtro::NrFiscal) || le(Filtro::ContaServico));
     mostrarPagina(SAIDA, le(Filtro::DocumentoProprio) || le(Filtro::DataDocumento) || le(Filtro::Controle)
-                             || le(Filtro::ProtocoloControle));
+                             || le(Filtro::ProtocoloControle) || le(Filtro::SituacaoItem));
     // The preset status of a report stays in view, as it stands.
     mostrarPagina(DETALHES, pesquisa && CMBSTATUS->count() > 0);
     // A step without a list tells what the screen offers instead.
@@ -370,8 +379,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::BTPESQUISAR_Click()
     switch (lista()) {
     case Lista::Pendentes: CARREGAR_GRIDDADOS_ARQRELFAT_PDTE(); break;
     case Lista::Detalhe: CARREGAR_GRIDDADOS(); break;
-    case Lista::Fiscal:
-    case Lista::Faturados:
+    case Lista::Fiscal: CARREGAR_GRIDFISCAL_FATURAMENTO(); break;
+    case Lista::Faturados: CARREGAR_GRIDFAT(); break;
     case Lista::Nenhuma: break;
     }
     BTPESQUISAR->hide();

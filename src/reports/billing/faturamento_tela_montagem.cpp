@@ -113,6 +113,10 @@ FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessa
       TXTNR_CTRLS(kit::caixa(this, "TXTNR_CTRLS", kNumero)),
       LBLMERM(kit::legenda(this, QStringLiteral("ERM"), "LBLMERM", kMao)),
       TXTNR_ERM(kit::caixa(this, "TXTNR_ERM", kNumero)),
+      LBLMSITITEM(kit::legenda(this, QStringLiteral("SITUAÇÃO DO ITEM"), "LBLMSITITEM", kMao)),
+      CMBSIT_ITEM(kit::lista(this, "CMBSIT_ITEM", {.largura = 20})),
+      LBLMStDEV(kit::legenda(this, QStringLiteral("STDEV"), "LBLMStDEV", kMao)),
+      CMBST_DEV(kit::lista(this, "CMBST_DEV", {.largura = 20})),
       LBLMSPS(kit::legenda(this, QStringLiteral("STATUS PROCESSO ARVENTIS-STATUS DA FATURA"), "LBLMSPS")),
       CMBSTATUS(kit::lista(this, "CMBSTATUS", {.largura = 40})),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
@@ -136,6 +140,7 @@ FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessa
     ligarEventos();
     ligarFiltros();
     ligarProduto();
+    ligarImpressao();
 }
 
 FATLOG_FRMCSTESTREL_FATURAMENTO::~FATLOG_FRMCSTESTREL_FATURAMENTO() = default;
@@ -271,6 +276,10 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
     ctrl->addWidget(TXTNR_CTRLS, 1, 1);
     ctrl->addWidget(LBLMERM, 2, 0);
     ctrl->addWidget(TXTNR_ERM, 2, 1);
+    ctrl->addWidget(LBLMSITITEM, 3, 0);
+    ctrl->addWidget(CMBSIT_ITEM, 3, 1);
+    ctrl->addWidget(LBLMStDEV, 4, 0);
+    ctrl->addWidget(CMBST_DEV, 4, 1);
     ctrl->setColumnStretch(2, 1);
     auto *p4 = new QVBoxLayout(FRAPESQUISA_FILTRO_SAIDA);
     p4->addWidget(FRADOC_PROPRIO);

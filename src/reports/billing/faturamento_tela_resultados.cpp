@@ -1,5 +1,6 @@
-// The billing query's results: the layouts of the two billing-file lists, their
-// loads with the count line and the totals, and the withdrawal of a result.
+// The billing query's results: the layouts of the billing-file and billed-document
+// lists, their loads with the count line and the totals, and the withdrawal of a
+// result.
 #include "reports/billing/fatlog_frmcstestrel_faturamento.h"
 
 #include "core/ui/grade.h"
@@ -48,10 +49,25 @@ constexpr auto kPendentes = faturamento::juntar(kArquivo, std::array<C, 3>{{
     {u"DT EM", 1700, Ce}, {u"SSERV", 1000, Es}, {u"STATUS DO PROCESSO", 10000, Es},
 }});
 
+// The billed documents and the fiscal billing records.
+constexpr std::array<C, 28> kDocumentos = {{
+    {u"ITEM", 1000, Ce},          {u"NR FAT", 1000, Ce},       {u"DT FAT", 1500, Ce},
+    {u"RAZÃO SOCIAL", 5000, Es},  {u"NR NFE", 1200, Ce},       {u"DT NFE", 1250, Ce},
+    {u"CCSP", 700, Ce},           {u"ORDEM COMPRA", 1800, Ce}, {u"DT ENTRADA", 1250, Ce},
+    {u"Valor Serviço", 1500, Es}, {u"Valor Venda", 1500, Es},  {u"Valor Fat", 1500, Es},
+    {u"Valor Frete", 1500, Es},   {u"Valor Seguro", 1500, Es}, {u"Valor Outros", 1500, Es},
+    {u"Valor Desc", 1500, Es},    {u"Valor Receita", 1500, Es}, {u"RMX", 1200, Ce},
+    {u"NR FISCAL", 1200, Ce},     {u"NR NFS", 1200, Ce},       {u"DT NFS", 1250, Ce},
+    {u"TIPO CTRLS", 2000, Ce},    {u"NR_CTRLS", 1200, Ce},     {u"NR_ERM", 1000, Ce},
+    {u"DT_ERM", 1250, Ce},        {u"QTDE", 1200, Ce},         {u"STATUS DEVOLUÇÃO", 3000, Ce},
+    {u"STATUS DO PROCESSO", 10000, Es},
+}};
+
 } // namespace
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::ATUALIZAR_PESQUISA()
 {
+    totalDaLista_.reset();
     mostrarPesquisar();
     BtImp->hide();
     BTEXCEL->hide();
@@ -61,6 +77,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ATUALIZAR_PESQUISA()
 void FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDDADOS()
 {
     guardar(p::AJUSTAR_GRIDDADOS, u"AJUSTAR_GRIDDADOS"_s, [this] {
+        // A new layout holds no list: no total of one either.
+        totalDaLista_.reset();
         LBLITENSELECIONADOS->hide();
         GRIDDADOS->montarDeNovo(kDetalhe);
     });
@@ -69,8 +87,20 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDDADOS()
 void FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDDADOS_ARQRELFAT_PDTE()
 {
     guardar(p::AJUSTAR_GRIDDADOS_ARQRELFAT_PDTE, u"AJUSTAR_GRIDDADOS_ARQRELFAT_PDTE"_s, [this] {
+        // A new layout holds no list: no total of one either.
+        totalDaLista_.reset();
         LBLITENSELECIONADOS->hide();
         GRIDDADOS->montarDeNovo(kPendentes);
+    });
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDFAT_SEL()
+{
+    guardar(p::AJUSTAR_GRIDFAT_SEL, u"AJUSTAR_GRIDFAT_SEL"_s, [this] {
+        // A new layout holds no list: no total of one either.
+        totalDaLista_.reset();
+        LBLITENSELECIONADOS->hide();
+        GRIDDADOS->montarDeNovo(kDocumentos);
     });
 }
 
@@ -86,46 +116,92 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::semResultado()
     GRIDDADOS->hide();
 }
 
-void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarResultado(const faturamento::Totais &totais)
+void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarResultado(faturamento::Lista lista, const faturamento::Totais &totais)
 {
-    // Print and export come with the listings; until then the result is shown only.
-    const QString total = totais.receita.formatar();
-    LBLvDISPONIVEL->setText(total);
-    LBLvPdteFaturar->setText(total);
-    LBLvSELECIONADO->setText(texto::Dinheiro().formatar());
-    LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(totais.itens));
+    using faturamento::Lista;
+    const QString total = totais.total.formatar();
+    const QString zero = texto::Dinheiro().formatar();
+    // Each list writes the totals it shows; none is left from an earlier search.
+    LBLvDISPONIVEL->setText(lista == Lista::Fiscal ? zero : total);
+    LBLvPdteFaturar->setText(lista == Lista::Pendentes || lista == Lista::Detalhe ? total : zero);
+    LBLvSELECIONADO->setText(lista == Lista::Fiscal ? total : zero);
+    const bool arquivos = lista == Lista::Pendentes || lista == Lista::Detalhe;
+    LBLMDISPONIVEL->setVisible(lista != Lista::Fiscal);
+    LBLvDISPONIVEL->setVisible(lista != Lista::Fiscal);
+    LBLMABERTO->setVisible(arquivos);
+    LBLvPdteFaturar->setVisible(arquivos);
+    LBLMSELECIONADO->setVisible(lista != Lista::Faturados);
+    LBLvSELECIONADO->setVisible(lista != Lista::Faturados);
+    // The party listing prints the total of the list it prints.
+    totalDaLista_ = total;
+
+    // The fiscal billing records count as their own line says.
+    LBLITENSELECIONADOS->setText(lista == Lista::Fiscal ? u"Foram Selecionados %1 Items"_s.arg(totais.itens)
+                                                        : ui::Grade::textoContagem(totais.itens));
     LBLITENSELECIONADOS->show();
     mostrarPagina(RESULTADO, true);
     FRARESULTADO->show();
     GRIDDADOS->show();
     TABGERAL->setCurrentIndex(RESULTADO);
+    // Print only where the step, report and grouping have a listing; export always.
+    BtImp->setVisible(listagem() != nullptr);
+    BTEXCEL->show();
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::carregarLista(
+    faturamento::Lista lista, void (FATLOG_FRMCSTESTREL_FATURAMENTO::*ajustar)(),
+    faturamento::ResultadoLista (*listar)(const faturamento::FiltrosFaturamento &))
+{
+    (this->*ajustar)();
+    const faturamento::ResultadoLista r = listar(filtros());
+    if (r.linhas.empty()) {
+        semResultado();
+        return;
+    }
+    GRIDDADOS->adicionarLinhas(r.linhas);
+    mostrarResultado(lista, r.totais);
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_GRIDDADOS_ARQRELFAT_PDTE()
 {
     guardar(p::CARREGAR_GRIDDADOS_ARQRELFAT_PDTE, u"CARREGAR_GRIDDADOS_ARQRELFAT_PDTE"_s, [this] {
-        AJUSTAR_GRIDDADOS_ARQRELFAT_PDTE();
-        const faturamento::ResultadoLista r = faturamento::listarPendentes(filtros());
-        if (r.linhas.empty()) {
-            semResultado();
-            return;
-        }
-        GRIDDADOS->adicionarLinhas(r.linhas);
-        mostrarResultado(r.totais);
+        carregarLista(faturamento::Lista::Pendentes, &FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDDADOS_ARQRELFAT_PDTE,
+                      faturamento::listarPendentes);
     });
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_GRIDDADOS()
 {
     guardar(p::CARREGAR_GRIDDADOS, u"CARREGAR_GRIDDADOS"_s, [this] {
-        AJUSTAR_GRIDDADOS();
-        const faturamento::ResultadoLista r = faturamento::listarDetalhe(filtros());
+        carregarLista(faturamento::Lista::Detalhe, &FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDDADOS,
+                      faturamento::listarDetalhe);
+    });
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_GRIDFAT()
+{
+    guardar(p::CARREGAR_GRIDFAT, u"CARREGAR_GRIDFAT"_s, [this] {
+        carregarLista(faturamento::Lista::Faturados, &FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDFAT_SEL,
+                      faturamento::listarFaturados);
+    });
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_GRIDFISCAL_FATURAMENTO()
+{
+    guardar(p::CARREGAR_GRIDFISCAL_FATURAMENTO, u"CARREGAR_GRIDFISCAL_FATURAMENTO"_s, [this] {
+        AJUSTAR_GRIDFAT_SEL();
+        const faturamento::ResultadoLista r = faturamento::listarFiscal(filtros());
         if (r.linhas.empty()) {
-            semResultado();
+            // This list keeps its empty layout and tells it in its own words.
+            ui::Mensagens::atual().mostrar(this, u"Não ocorreu Seleção de Dados !"_s, u"ATENÇÃO"_s,
+                                           ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
+            mostrarPagina(RESULTADO, false);
+            BtImp->hide();
+            BTEXCEL->hide();
             return;
         }
         GRIDDADOS->adicionarLinhas(r.linhas);
-        mostrarResultado(r.totais);
+        mostrarResultado(faturamento::Lista::Fiscal, r.totais);
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
-#include "parties/produto.h"
+#include "parties/quadro_produto.h"
 #include "reports/general/relatorios_gerais_dados.h"
 
 #include <QString>
@@ -36,10 +36,11 @@ struct ListagemEntrada;
 // The general reports (form 550, "RELATORIO FIN GERAL"): under the fiscal entry step
 // the fiscal entry documents (report 12) and their items (report 13), narrowed by
 // date, supplier, document, product, stock type and receipt, printed by the grouping
-// the filled filters give, the documents also exported.
+// the filled filters give, the documents also exported; and where the goods of an
+// incoming document went (report 30), from the screen session's own work rows.
 class FINANCEIRO_FRMRELATORIO_GERAIS final : public ui::Tela,
                                              public ui::BlocoDatas,
-                                             public partes::ReceptorProduto {
+                                             public partes::QuadroProduto {
     Q_OBJECT
 
 public:
@@ -75,24 +76,6 @@ public:
     QComboBox *const CMBMODELOFISCAL;
     QLineEdit *const TXTDOCFISCAL;
     ui::CaixaMascara *const MSKDTDOCFISCAL;
-
-    // Product.
-    QGroupBox *const FRAPRODUTO;
-    QRadioButton *const OPTBUSCA_CODIGO;
-    QRadioButton *const OPTBUSCA_NOME;
-    QRadioButton *const OPTBUSCA_PNCLIENTE;
-    QPushButton *const BTCSTPRODUTO;
-    QLineEdit *const TXTCODPECA;
-    QLineEdit *const TXTPNCLIENTE;
-    QLabel *const LBLMCSTCODIGO;
-    QLabel *const LBLMCSTPNPRODUTO;
-    QRadioButton *const OPTTIPO_COMERCIO;
-    QRadioButton *const OPTTIPO_SERVICO;
-    QGroupBox *const FRAPRODUTO_SELECIONADO;
-    QPushButton *const BTAPAGADOR;
-    QLabel *const LBLCODIGO;
-    QLabel *const LBLPRODUTO;
-    QLabel *const LBLPNCLIENTE;
 
     // Stock type.
     QGroupBox *const FRACSTATIPODEESTQ;
@@ -180,10 +163,14 @@ public:
 
     // Hidden fields.
     QString LBLcREL;
-    QString LBLCODPROD;
     QString LBLTE;
     QString LBLmDF, LBLIDmDF, LBLMODARQFISCAL, LBLmDFat;
     QString LBLIDtOCF, LBLNR_OCF, LBLOCF, LBLIDtCTRLS, LBLCNOP, LBLCODCONSUTA;
+    // The incoming document of the last stock movement that found items (with LBLOCF).
+    QString LBLRMR, LBLNR_FISCAL, LBLnCPRA, LBLDT_DF;
+    // The screen's work session (zxtemp_log), taken when it opens: the stock movement's
+    // work rows are this session's alone.
+    qint32 nLOG = 0;
     // The grouping word of the last print (IDENTIFICAR_RELATORIO).
     QString gAGRUPAMENTO;
 
@@ -202,13 +189,16 @@ public:
     void CARREGAR_GRIDFISCAL_ENTRADA_RELNOTA();
     void AJUSTAR_GRIDCOMPRA();
     void CARREGAR_GRIDCOMPRA();
+    // The stock movement: its rebuild, layout and loader.
+    void GRAVAR_RELATORIO_ESTOQUE();
+    void AJUSTAR_GRIDAQVDAMOVE();
+    void CARREGAR_GRIDAQVDAMOVE();
 
     // Search reset of every filter change.
     void ATUALIZAR_PESQUISA();
 
     // The product finder's hand-back.
     QString tituloProduto() const override { return TITULO; }
-    bool comercioSelecionado() const override;
     void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
 
 protected:
@@ -238,8 +228,6 @@ private:
     void TXTDOCFISCAL_LostFocus();
     void testarData(ui::CaixaMascara *caixa, bool voltarFoco);
     // Product.
-    void OPTBUSCA_Click(QRadioButton *opcao);
-    void OPTTIPO_Click(QRadioButton *opcao);
     void EXIBIR_TELA_PRODUTO();
     void BTCSTPRODUTO_Click();
     void BTAPAGADOR_Click();
@@ -259,6 +247,7 @@ private:
     void BtImp_Click();
     void BTEXCEL_Click();
     void mostrarResultado(qint32 quantidade, bool exportar);
+    void BtSair_Click();
     void semSelecao();
 };
 

@@ -65,11 +65,6 @@ QString nomeDaParte()
     return db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.CRS"), {1, 4, 28});
 }
 
-QString tabelaDocumento(const FiltroEntradaFiscal &f)
-{
-    return f.terceiros ? QStringLiteral("fiscal_arqlf_nfe_terceiro") : QStringLiteral("fiscal_arqlf_nfe_proprio");
-}
-
 // The joins every fiscal entry report has: receipt, fiscal document, names.
 void juncoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
 {
@@ -79,8 +74,28 @@ void juncoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
                          "LEFT JOIN SIS_RS_IDTIPO AS TR ON TR.IDtRS = A.IDtRS"));
 }
 
-// Date, party, receipt, document and ordering conditions; false when the date
-// inputs make no filter.
+void ordem(db::Consulta &q, const FiltroEntradaFiscal &f, const QString &desempate)
+{
+    if (f.ordenar == u"NR FISCAL")
+        q.add(QStringLiteral("ORDER BY A.NR_FISCAL, ") + desempate);
+    else if (f.ordenar == u"NOME")
+        q.add(QStringLiteral("ORDER BY A.CRS, A.NR_FISCAL, ") + desempate);
+    else if (f.ordenar == u"NOTA FISCAL")
+        q.add(QStringLiteral("ORDER BY K.NR_DF, A.NR_FISCAL, ") + desempate);
+}
+
+QString razaoSocial(const db::Linha &l)
+{
+    return l.nulo(u"RAZAO_SOCIAL") ? QStringLiteral("NÃO LOCALIZADO NO CADASTRO DE RAZAO") : l.texto(u"RAZAO_SOCIAL");
+}
+
+} // namespace
+
+QString tabelaDocumento(const FiltroEntradaFiscal &f)
+{
+    return f.terceiros ? QStringLiteral("fiscal_arqlf_nfe_terceiro") : QStringLiteral("fiscal_arqlf_nfe_proprio");
+}
+
 bool condicoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
 {
     q.add(QStringLiteral("WHERE A.SIT_REG = 'E'"));
@@ -106,23 +121,6 @@ bool condicoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
         q.add(QStringLiteral("AND K.DT_DF = ?"), {f.dtDF->toString(u"yyyy-MM-dd")});
     return true;
 }
-
-void ordem(db::Consulta &q, const FiltroEntradaFiscal &f, const QString &desempate)
-{
-    if (f.ordenar == u"NR FISCAL")
-        q.add(QStringLiteral("ORDER BY A.NR_FISCAL, ") + desempate);
-    else if (f.ordenar == u"NOME")
-        q.add(QStringLiteral("ORDER BY A.CRS, A.NR_FISCAL, ") + desempate);
-    else if (f.ordenar == u"NOTA FISCAL")
-        q.add(QStringLiteral("ORDER BY K.NR_DF, A.NR_FISCAL, ") + desempate);
-}
-
-QString razaoSocial(const db::Linha &l)
-{
-    return l.nulo(u"RAZAO_SOCIAL") ? QStringLiteral("NÃO LOCALIZADO NO CADASTRO DE RAZAO") : l.texto(u"RAZAO_SOCIAL");
-}
-
-} // namespace
 
 std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal &f)
 {
@@ -313,61 +311,6 @@ std::vector<QStringList> listarCompras(const FiltroCompras &f, QDate hoje)
 }
 
 // ---- The screen's look-ups --------------------------------------------------------
-
-std::vector<ParteListada> partesDoTipo(qint32 idtRS)
-{
-    std::vector<ParteListada> r;
-    const db::TipoParte *tipo = db::tipoParte(idtRS);
-    if (!tipo)
-        return r;
-    db::Consulta q(QStringLiteral("SELECT CRS, ") + tipo->colunaNome() + QStringLiteral(" AS NOME FROM ")
-                   + tipo->registro.toString() + QStringLiteral(" WHERE SIT_REG = 'E' AND IDtRS = ?"),
-                   {idtRS});
-    if (tipo->semFiliais)
-        q.add(QStringLiteral("AND (IDcRS IS NULL OR IDcRS <> 4)"));
-    q.add(QStringLiteral("ORDER BY NOME, CRS"));
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    for (const db::Linha &l : c.consultar(q))
-        if (!l.nulo(u"NOME"))
-            r.push_back({l.texto(u"NOME"), static_cast<qint32>(l.inteiro(u"CRS"))});
-    return r;
-}
-
-std::optional<partes::ParteDoNome> parteDoCodigo(qint32 idtRS, qint32 crs)
-{
-    const db::TipoParte *tipo = db::tipoParte(idtRS);
-    if (!tipo)
-        return std::nullopt;
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT CRS, IDtRS, IDcRS, %1 AS CMZ, RAZAO_SOCIAL FROM %2 WHERE CRS = ? AND SIT_REG = 'E'")
-            .arg(tipo->comMatriz ? QStringLiteral("CMZ") : QStringLiteral("NULL"), tipo->registro.toString()),
-        {crs});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    return partes::ParteDoNome{l.texto(u"CRS"), QString::number(idtRS), l.texto(u"IDcRS"), l.texto(u"CMZ"),
-                               l.texto(u"RAZAO_SOCIAL")};
-}
-
-std::optional<ProdutoEncontrado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio)
-{
-    db::Consulta q(QStringLiteral("SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO, N.PN_CLIENTE FROM SIS_PRODUTO AS P "
-                                  "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS N ON N.CODPROD = P.CODPROD "
-                                  "WHERE P.SIT_REG = 'E'"));
-    switch (busca) {
-    case BuscaProduto::Codigo: q.add(QStringLiteral("AND P.CODIGO = ?"), {texto}); break;
-    case BuscaProduto::Nome: q.add(QStringLiteral("AND P.NOME_PRODUTO = ?"), {texto}); break;
-    case BuscaProduto::PnCliente: q.add(QStringLiteral("AND N.PN_CLIENTE = ?"), {texto}); break;
-    }
-    q.add(QStringLiteral("AND P.TC = ? ORDER BY P.CODPROD, N.cPNCLIENTE LIMIT 1"), {comercio ? "E" : "S"});
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(q);
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    return ProdutoEncontrado{l.texto(u"CODPROD"), l.texto(u"CODIGO"), l.texto(u"NOME_PRODUTO"), l.texto(u"PN_CLIENTE")};
-}
 
 qint32 OBTER_NR_OCF(const QString &ocf)
 {

@@ -36,6 +36,13 @@ struct FiltroEntradaFiscal {
     QString ordenar;                 // "NR FISCAL", "NOTA FISCAL" or "NOME"
 };
 
+// The fiscal document table the filter reads: suppliers' NF-e or the company's own.
+QString tabelaDocumento(const FiltroEntradaFiscal &f);
+// The conditions every fiscal entry search shares, on the record A, its receipt link B
+// and its document K: live record, date, party, receipt, document number and date.
+// False when the date inputs make no filter.
+bool condicoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f);
+
 // The statements, every value bound; nothing when the date inputs make no filter.
 std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal &f);
 std::optional<db::Consulta> consultaItensEntrada(const FiltroEntradaFiscal &f);
@@ -63,23 +70,6 @@ std::optional<db::Consulta> consultaCompras(const FiltroCompras &f, QDate hoje);
 std::vector<QStringList> listarCompras(const FiltroCompras &f, QDate hoje);
 
 // ---- The screen's look-ups --------------------------------------------------------
-// The live parties of a type as the name list shows them, each with its code.
-struct ParteListada {
-    QString nome;
-    qint32 CRS = 0;
-};
-std::vector<ParteListada> partesDoTipo(qint32 idtRS);
-// A live party of the type by its code, through the type map.
-std::optional<partes::ParteDoNome> parteDoCodigo(qint32 idtRS, qint32 crs);
-
-// The product of the direct search: by code, whole name or customer part number,
-// of the kind chosen (commerce "E", service "S"); of several, the lowest key.
-enum class BuscaProduto { Codigo, Nome, PnCliente };
-struct ProdutoEncontrado {
-    QString CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE;
-};
-std::optional<ProdutoEncontrado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio);
-
 // The live supplier order by its code (OBTER_NR_OCF: 0 when none) and its code by
 // its number (OBTER_OCF: empty when none, "0" for a null code).
 qint32 OBTER_NR_OCF(const QString &ocf);

@@ -43,18 +43,6 @@ qint32 numeroOuZero(const QLineEdit *c)
     return ok ? n : 0;
 }
 
-// Type size by the length of a text: up to 8, 9-10, 11-12, 13-20, 21-30 and over 30 characters.
-void ajustarFonte(QLabel *l, const std::array<int, 6> &tamanhos)
-{
-    const qsizetype n = l->text().size();
-    const int i = n <= 8 ? 0 : n <= 10 ? 1 : n <= 12 ? 2 : n <= 20 ? 3 : n <= 30 ? 4 : 5;
-    if (tamanhos[i] <= 0)
-        return;
-    QFont f = l->font();
-    f.setPointSize(tamanhos[i]);
-    l->setFont(f);
-}
-
 void esvaziar(QComboBox *c)
 {
     c->setCurrentIndex(-1);
@@ -150,71 +138,17 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::testarData(ui::CaixaMascara *caixa, bool vo
 
 // ---- Product ----------------------------------------------------------------------
 
-bool FINANCEIRO_FRMRELATORIO_GERAIS::comercioSelecionado() const
-{
-    return OPTTIPO_COMERCIO->isChecked();
-}
-
 void FINANCEIRO_FRMRELATORIO_GERAIS::receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar)
 {
-    LBLCODIGO->setText(produto.CODIGO);
-    LBLCODPROD = produto.CODPROD;
-    LBLPRODUTO->setText(produto.PRODUTO);
-    LBLPNCLIENTE->setText(produto.PNCLIENTE);
-    FRAPRODUTO->hide();
-    FRAPRODUTO_SELECIONADO->show();
+    mostrarProduto(produto);
     if (mostrarPesquisar)
         ATUALIZAR_PESQUISA();
 }
 
-void FINANCEIRO_FRMRELATORIO_GERAIS::OPTBUSCA_Click(QRadioButton *opcao)
-{
-    opcao->setChecked(true);
-    const bool codigo = opcao == OPTBUSCA_CODIGO;
-    TXTCODPECA->setVisible(codigo);
-    LBLMCSTCODIGO->setVisible(codigo);
-    TXTPNCLIENTE->setVisible(!codigo);
-    LBLMCSTPNPRODUTO->setVisible(!codigo);
-    LBLMCSTPNPRODUTO->setText(opcao == OPTBUSCA_NOME ? QStringLiteral("PRODUTO") : QStringLiteral("PN CLIENTE"));
-    TXTCODPECA->clear();
-    TXTPNCLIENTE->clear();
-    if (!codigo && TXTPNCLIENTE->isVisible())
-        TXTPNCLIENTE->setFocus();
-}
-
-void FINANCEIRO_FRMRELATORIO_GERAIS::OPTTIPO_Click(QRadioButton *opcao)
-{
-    opcao->setChecked(true);
-    FRAPRODUTO->setTitle(opcao == OPTTIPO_COMERCIO ? QStringLiteral("ESTOQUE") : QStringLiteral("PRODUTO"));
-}
-
 void FINANCEIRO_FRMRELATORIO_GERAIS::EXIBIR_TELA_PRODUTO()
 {
-    const BuscaProduto busca = OPTBUSCA_CODIGO->isChecked() ? BuscaProduto::Codigo
-                               : OPTBUSCA_NOME->isChecked() ? BuscaProduto::Nome
-                                                            : BuscaProduto::PnCliente;
-    const QString texto = busca == BuscaProduto::Codigo ? TXTCODPECA->text() : TXTPNCLIENTE->text();
-    const std::optional<ProdutoEncontrado> p = localizarProduto(busca, texto, OPTTIPO_COMERCIO->isChecked());
-    if (!p) {
-        FRAPRODUTO->show();
-        FRAPRODUTO_SELECIONADO->hide();
-        ui::MSG(busca == BuscaProduto::Codigo ? QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS")
-                : busca == BuscaProduto::Nome ? QStringLiteral("NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS")
-                                              : QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"),
-                QString(), this);
-        return;
-    }
-    FRAPRODUTO->hide();
-    FRAPRODUTO_SELECIONADO->show();
-    LBLCODPROD = p->CODPROD;
-    LBLCODIGO->setText(p->CODIGO);
-    LBLPRODUTO->setText(p->NOME_PRODUTO);
-    LBLPNCLIENTE->setText(p->PN_CLIENTE);
-    if (!p->NOME_PRODUTO.isEmpty())
-        ajustarFonte(LBLPRODUTO, {24, 24, 20, 20, 18, 8});
-    if (!p->PN_CLIENTE.isEmpty())
-        ajustarFonte(LBLPNCLIENTE, {24, 18, 18, 10, 10, 0});
-    ATUALIZAR_PESQUISA();
+    if (localizarProdutoDigitado(this))
+        ATUALIZAR_PESQUISA();
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::BTCSTPRODUTO_Click()
@@ -224,14 +158,9 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::BTCSTPRODUTO_Click()
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::BTAPAGADOR_Click()
 {
-    LBLCODPROD.clear();
-    for (QLabel *l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO})
-        l->clear();
-    TXTCODPECA->clear();
-    TXTPNCLIENTE->clear();
+    limparProduto();
     FRAPRODUTO->setVisible(LBLPROCESSO == u"RELATORIO" && PSE == kPseEntradaFiscal
                            && (LBLcREL == kItensEntrada || LBLcREL == kMovimentoEstoque));
-    FRAPRODUTO_SELECIONADO->hide();
 }
 
 // ---- Stock type and receipt -------------------------------------------------------

@@ -49,6 +49,15 @@ const std::vector<ColunaListagem> kItensRazaoProduto =
     itens({{63, u"Qtde", 9}, {73, u"Vl.Unitario", 10}, {85, u"NCM", 15}, {95, u"Orig", 16}, {100, u"VL.Desc", 11},
            {112, u"VL.Frete", 12}, {124, u"VL.Outros", 13}, {136, u"DT.EPE", 17}});
 
+// The stock movement: the grid's "ITEM" is the row's own number.
+const std::vector<ColunaListagem> kMovimentoEstoque = {
+    {0, u"Item", 0},         {6, u"CODIGO", 1},       {17, u"PN CLIENTE", 2}, {42, u"DESCRIÇÃO PRODUTO", 3, 39},
+    {92, u"QTDE", 4, 10},    {100, u"CTRL", 6},       {108, u"NR CTRL", 7, 32}, {118, u"CLIENTE", 8, 37},
+    {156, u"NR DF", 9},      {168, u"DATA DF", 10, 10}, {180, u"PEDIDO CLIENTE", 11}, {200, u"POSIÇÃO", 5},
+};
+const ListagemEntrada kListagemMovimento = {u"RELATORIO_AQVDAMOVE", u"F-0550-00070", u"0005-REAVMES", true,
+                                            kMovimentoEstoque, true};
+
 struct Entrada {
     QStringView cREL;
     QStringView agrupamento;
@@ -100,6 +109,8 @@ QString agrupamentoDe(bool razao, bool nota, bool produto)
 
 const ListagemEntrada *listagemDe(QStringView cREL, QStringView agrupamento)
 {
+    if (cREL == u"30")
+        return &kListagemMovimento;
     for (const Entrada &e : listagens())
         if (e.cREL == cREL && e.agrupamento == agrupamento)
             return &e.listagem;
@@ -116,8 +127,17 @@ int imprimirListagem(impressao::EscritorPagina &e, const ListagemEntrada &l, con
     p.abrir();
     p.blocoTitulo(d.relatorio);
 
-    // The subjects the grouping names, in 14 points.
-    const QStringList assuntos = d.agrupamento.split(u'+');
+    // The subjects the grouping names, in 14 points; the stock movement names its
+    // document whatever the grouping.
+    const QStringList assuntos = l.documentoMovimento ? QStringList() : d.agrupamento.split(u'+');
+    if (l.documentoMovimento) {
+        e.imprimirNaColuna(0, QStringLiteral("RAZAO SOCIAL .:") + d.razaoSocial, Linha::Terminada);
+        e.imprimirNaColuna(0,
+                           QStringLiteral("NOTA FISCAL .:") + d.docFiscal + u'-' + d.dataDocumento
+                               + QStringLiteral("    RMR.:") + d.rmr + QStringLiteral(" PRENOTA .:") + d.nrFiscal
+                               + QStringLiteral("  CPRA.: ") + d.nCpra + QStringLiteral("       OCF.: ") + d.ocf,
+                           Linha::Terminada);
+    }
     if (assuntos.contains(u"RAZAO"))
         e.imprimirNaColuna(0, QStringLiteral("RAZAO SOCIAL .:") + d.razaoSocial, Linha::Terminada);
     if (assuntos.contains(u"NOTA")) {
@@ -141,7 +161,7 @@ int imprimirListagem(impressao::EscritorPagina &e, const ListagemEntrada &l, con
     p.secao(std::move(s));
     // The item number is the row's own: a row left out keeps its number.
     p.detalhe(grade.linhas() - 1, [&](int r) {
-        if (l.semRmrOmitida && grade.texto(r, 1).isEmpty())
+        if (l.omitirSemColuna1 && grade.texto(r, 1).isEmpty())
             return;
         std::vector<impressao::Campo> campos;
         campos.reserve(l.colunas.size());

@@ -30,6 +30,9 @@ struct DadosListagem {
     QString codigo;        // LBLCODIGO
     QString produto;       // LBLPRODUTO
     QString agrupamento;   // gAGRUPAMENTO
+    // The incoming document of the stock movement: LBLDT_DF, LBLRMR, LBLNR_FISCAL,
+    // LBLnCPRA, LBLOCF.
+    QString dataDocumento, rmr, nrFiscal, nCpra, ocf;
 };
 
 // One column of a listing: its heading at a print column, the grid column it
@@ -46,15 +49,20 @@ struct ListagemEntrada {
     QStringView nome;      // the procedure's name, as the error registry takes it
     QStringView etiqueta;  // its error tag
     QStringView codigo;    // the footers' report code
-    bool semRmrOmitida = false; // rows whose "RMR" cell is empty count but are not printed
+    // Rows whose second cell ("RMR", or the product's "CODIGO") is empty count against
+    // the page but are not printed.
+    bool omitirSemColuna1 = false;
     std::vector<ColunaListagem> colunas;
+    // The stock movement's document lines in place of the grouping's subjects.
+    bool documentoMovimento = false;
 };
 
 // The grouping word the filled filters give (IDENTIFICAR_RELATORIO): "GERAL", "RAZAO",
 // "NOTA", "PRODUTO" and their combinations in that order.
 QString agrupamentoDe(bool razao, bool nota, bool produto);
 
-// The listing of a report code and grouping word; nullptr where there is none.
+// The listing of a report code and grouping word; nullptr where there is none. The
+// stock movement ("30") has one listing for every grouping.
 const ListagemEntrada *listagemDe(QStringView cREL, QStringView agrupamento);
 
 // Prints the grid's rows on the listing's frame: the subject lines its grouping

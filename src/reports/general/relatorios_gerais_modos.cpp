@@ -3,7 +3,9 @@
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
 
 #include "core/db/configuracao.h"
+#include "core/db/conexao.h"
 #include "core/db/documentacao.h"
+#include "core/db/log_acesso.h"
 #include "core/print/escolha_impressora.h"
 #include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
@@ -14,6 +16,7 @@
 #include "core/ui/validacao.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
+#include "reports/general/movimento_estoque_dados.h"
 #include "reports/general/relatorios_gerais_impressao.h"
 
 #include <QComboBox>
@@ -57,6 +60,13 @@ const std::array<C, 21> kItens = {{
     {u"STATUS DO PROCESSO ARVENTIS", 10000, Es},
 }};
 
+const std::array<C, 15> kMovimento = {{
+    {u"ITEM", 500, Es},     {u"CODIGO", 900, Es},   {u"PN CLIENTE", 2500, Es}, {u"DESCRIÇAÕ DO PRODUTO", 5000, Es},
+    {u"QTDE", 1000, Es},    {u"POSICAO", 2000, Es}, {u"CTRL", 1000, Es},       {u"NR CTRL", 1200, Es},
+    {u"CLIENTE", 5000, Es}, {u"NR DF", 1200, Es},   {u"DT.DF", 1300, Es},      {u"PEDIDO CLIENTE", 2500, Es},
+    {u"PRENOTA", 1200, Es}, {u"RMX", 1200, Es},     {u"STATUS", 10000, Es},
+}};
+
 const std::array<C, 16> kCompras = {{
     {u"ITEM", 1000, Ce}, {u"PEDIDO", 900, Es}, {u"RAZAO SOCIAL", 5000, Es}, {u"EMISSÃO", 1200, Es},
     {u"VL.PEDIDO", 1500, Es}, {u"MOEDA ORIGINAL", 1800, Es}, {u"CFMO", 800, Ce}, {u"NOTA FISCAL / DATA", 2500, Ce},
@@ -85,12 +95,15 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::iniciar()
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
         move(0, 0);
         reiniciarEm(ui::modo::INICIAR);
+        // One work session for the screen's life: its stock movement rows are its own.
+        nLOG = db::ABRIR_LOG_FORMULARIO(PRC.value_or(0), sessao());
     });
 }
 
 bool FINANCEIRO_FRMRELATORIO_GERAIS::entradaFiscal() const
 {
-    return PSE == kPseEntradaFiscal && (LBLcREL == kDocumentosEntrada || LBLcREL == kItensEntrada);
+    return PSE == kPseEntradaFiscal
+        && (LBLcREL == kDocumentosEntrada || LBLcREL == kItensEntrada || LBLcREL == kMovimentoEstoque);
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::mostrarPagina(int pagina, bool visivel)
@@ -118,7 +131,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::LIMPAR_CAMPOS()
     }
     esconderCaixasData();
     for (QString *s : {&LBLTE, &LBLmDFat, &LBLIDtOCF, &LBLNR_OCF, &LBLOCF, &LBLIDtCTRLS, &LBLCNOP, &LBLCODCONSUTA,
-                       &gAGRUPAMENTO})
+                       &gAGRUPAMENTO, &LBLRMR, &LBLNR_FISCAL, &LBLnCPRA, &LBLDT_DF})
         s->clear();
     GRIDDADOS->limparDados();
     LBLITENSELECIONADOS->clear();
@@ -246,7 +259,25 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMRELATORIO_GERAIS::CONSISTE()
         TXTRMR_LostFocus();
         return ui::Inconsistencia::jaMostrada(TXTRMR);
     }
-    if (PSE != kPseEntradaFiscal || LBLcREL != kItensEntrada)
+    if (PSE != kPseEntradaFiscal)
+        return std::nullopt;
+    if (LBLcREL == kMovimentoEstoque) {
+        // One incoming document of one supplier, bought for the commerce stock.
+        const auto falha = [](const QString &texto, QWidget *foco) {
+            return ui::Inconsistencia{texto, foco, QString()};
+        };
+        if (PAINEL->parte.CRS.isEmpty())
+            return falha(QStringLiteral("PARA ESTE TIPO DE RELATORIO E OBRIGADO INFORMAR A RAZÃO SOCIAL "),
+                         PAINEL->FRAMOSTRARRS);
+        if (TXTDOCFISCAL->text().isEmpty())
+            return falha(QStringLiteral("PARA ESTE TIPO DE RELATORIO E OBRIGADO INFORMAR A NOTA FISCAL "), TXTDOCFISCAL);
+        if (LBLTE.isEmpty())
+            return falha(QStringLiteral("POR FAVOR SELECIONE O TIPO DE ESTOQUE QUE DESEJA PESQUISAR"), CMBESTOQUE);
+        if (LBLTE != u"1")
+            return falha(QStringLiteral("ESTE RELATORIO E EXCLUSIVO PARA O ESTOQUE DE COMERCIO"), CMBESTOQUE);
+        return std::nullopt;
+    }
+    if (LBLcREL != kItensEntrada)
         return std::nullopt;
     if (PAINEL->parte.CRS.isEmpty() || !TXTDOCFISCAL->text().isEmpty() || !LBLCODPROD.isEmpty()
         || !CMBDATA->currentText().isEmpty())
@@ -333,6 +364,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::BTPESQUISAR_Click()
             CARREGAR_GRIDFISCAL_ENTRADA();
         else if (LBLcREL == kItensEntrada)
             CARREGAR_GRIDFISCAL_ENTRADA_RELNOTA();
+        else if (LBLcREL == kMovimentoEstoque)
+            CARREGAR_GRIDAQVDAMOVE();
     }
     BTPESQUISAR->hide();
 }
@@ -387,6 +420,57 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDFISCAL_ENTRADA_RELNOTA()
         GRIDDADOS->adicionarLinhas(r.linhas);
         mostrarResultado(r.quantidade, false);
     });
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::GRAVAR_RELATORIO_ESTOQUE()
+{
+    guardar(67, QStringLiteral("GRAVAR_RELATORIO_ESTOQUE"), [this] {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const ReconstrucaoEstoque r = relatorios::gerais::GRAVAR_RELATORIO_ESTOQUE(c, nLOG, filtroEntrada(), LBLTE);
+        // The labels take the first item's values, each only where it has one.
+        const DocumentoMovimento &d = r.documento;
+        const std::pair<const std::optional<QString> *, QString *> rotulos[] = {
+            {&d.RMR, &LBLRMR}, {&d.NR_FISCAL, &LBLNR_FISCAL}, {&d.nCPRA, &LBLnCPRA}, {&d.OCF, &LBLOCF},
+            {&d.DT_DF, &LBLDT_DF}};
+        for (const auto &[valor, rotulo] : rotulos)
+            if (*valor)
+                *rotulo = **valor;
+        LBLTE = r.te;
+        if (!r.aviso.isEmpty())
+            ui::MSG(r.aviso, QString(), this);
+    });
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::AJUSTAR_GRIDAQVDAMOVE()
+{
+    guardar(68, QStringLiteral("AJUSTAR_GRIDAQVDAMOVE"), [this] { GRIDDADOS->montarDeNovo(kMovimento); });
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDAQVDAMOVE()
+{
+    guardar(69, QStringLiteral("CARREGAR_GRIDAQVDAMOVE"), [this] {
+        GRAVAR_RELATORIO_ESTOQUE();
+        AJUSTAR_GRIDAQVDAMOVE();
+        // A consumption note shows its message and nothing more.
+        if (LBLTE == u"2")
+            return;
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const std::vector<QStringList> linhas = listarMovimentoEstoque(c, nLOG);
+        if (linhas.empty()) {
+            semSelecao();
+            return;
+        }
+        GRIDDADOS->adicionarLinhas(linhas);
+        mostrarResultado(static_cast<qint32>(linhas.size()), false);
+    });
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::BtSair_Click()
+{
+    // The session's work rows serve no one after it.
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    descartarMovimentoEstoque(c, nLOG);
+    close();
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::AJUSTAR_GRIDCOMPRA()
@@ -456,6 +540,11 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::IMPRESSAO(impressao::EscritorPagina &e)
     d.codigo = LBLCODIGO->text();
     d.produto = LBLPRODUTO->text();
     d.agrupamento = gAGRUPAMENTO;
+    d.dataDocumento = LBLDT_DF;
+    d.rmr = LBLRMR;
+    d.nrFiscal = LBLNR_FISCAL;
+    d.nCpra = LBLnCPRA;
+    d.ocf = LBLOCF;
     guardar(l->etiqueta.toString(), l->nome.toString(), [&] { imprimirListagem(e, *l, d, *GRIDDADOS); });
 }
 
@@ -493,7 +582,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::ligarEventos()
     aoClicarBotao(BTPESQUISAR, 510, QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
     aoClicarBotao(BTCANCELAR, ui::proc::BtCancelar_Click, QStringLiteral("BTCANCELAR_Click"),
                   [this] { BtCancelar_Click(); });
-    aoClicarBotao(BtSair, ui::proc::BTSAIR_Click, QStringLiteral("BtSair_Click"), [this] { close(); });
+    aoClicarBotao(BtSair, ui::proc::BTSAIR_Click, QStringLiteral("BtSair_Click"), [this] { BtSair_Click(); });
     aoClicarBotao(BTAJUDA, ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), [] {});
     aoClicarBotao(BtImp, 22, QStringLiteral("BtImp_Click"), [this] { BtImp_Click(); });
     aoClicarBotao(BTEXCEL, 23, QStringLiteral("BTEXCEL_Click"), [this] { BTEXCEL_Click(); });

@@ -7,9 +7,8 @@
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
-#include "core/ui/preencher_combo.h"
+#include "core/ui/pagina_informacao.h"
 #include "parties/filtro_parte.h"
-#include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -24,8 +23,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace arv::relatorios::gerais {
 
@@ -42,35 +39,6 @@ constexpr kit::Rotulo kMao{.mao = true};
 // A number box: digits only, at most nine of them, so every number fits its column.
 constexpr kit::Caixa kNumero{.maximo = 9};
 
-// The party filter over the map's registers: each name carries its party's code, so
-// a name the list shows twice is told apart by the line chosen.
-partes::PainelParte *criarFiltro(const db::Sessao &sessao, QWidget *pai)
-{
-    auto lista = std::make_shared<QComboBox *>(nullptr);
-    partes::FonteParte f = partes::fonteNomes();
-    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) {
-        // The shared filler tells an unknown type or an empty list.
-        ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo);
-        const std::optional<qint32> idtRS = partes::tipoDaParte(tipo);
-        if (!idtRS || nomes->count() == 0)
-            return;
-        nomes->clear();
-        for (const ParteListada &p : partesDoTipo(*idtRS))
-            nomes->addItem(p.nome, p.CRS);
-    };
-    const auto porNome = f.localizar;
-    f.localizar = [lista, porNome](const QString &tipo, const QString &nome) -> std::optional<partes::ParteDoNome> {
-        QComboBox *c = *lista;
-        const std::optional<qint32> idtRS = partes::tipoDaParte(tipo);
-        if (c && idtRS && c->currentText() == nome && c->currentData().isValid())
-            return parteDoCodigo(*idtRS, c->currentData().toInt());
-        return porNome(tipo, nome);
-    };
-    auto *p = partes::criarFiltroParte(sessao, FINANCEIRO_FRMRELATORIO_GERAIS::TITULO, pai, std::move(f));
-    *lista = p->CMBRAZAOSOCIAL;
-    return p;
-}
-
 QWidget *pagina(QTabWidget *tab, QGroupBox *quadro)
 {
     auto *w = new QWidget(tab);
@@ -84,6 +52,7 @@ QWidget *pagina(QTabWidget *tab, QGroupBox *quadro)
 FINANCEIRO_FRMRELATORIO_GERAIS::FINANCEIRO_FRMRELATORIO_GERAIS(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 550, sessao, pai),
       ui::BlocoDatas(this, {}),
+      partes::QuadroProduto(this),
       FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
       CMBOPCAO(kit::lista(this, "CMBOPCAO")),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
@@ -93,7 +62,7 @@ FINANCEIRO_FRMRELATORIO_GERAIS::FINANCEIRO_FRMRELATORIO_GERAIS(const db::Sessao 
       FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
       FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
       FRAAGRUPAMENTO(kit::quadro(this, "FRAAGRUPAMENTO", QStringLiteral("OPÇOES DE AGRUPAMENTO"))),
-      PAINEL(criarFiltro(sessao, this)),
+      PAINEL(partes::criarFiltroParteComCodigo(sessao, TITULO, this)),
       FRADOCUMENTOFISCAL(kit::quadro(this, "FRADOCUMENTOFISCAL", QStringLiteral("DOCUMENTO FISCAL"))),
       LBLMDOCUMENTO(kit::legenda(this, QStringLiteral("DOCUMENTO FISCAL"), "LBLMDOCUMENTO", kMao)),
       OPTPROPRIO(kit::opcao(this, "OPTPROPRIO", QStringLiteral("Emissão Propria"))),
@@ -103,25 +72,6 @@ FINANCEIRO_FRMRELATORIO_GERAIS::FINANCEIRO_FRMRELATORIO_GERAIS(const db::Sessao 
       CMBMODELOFISCAL(kit::lista(this, "CMBMODELOFISCAL", {.largura = 24})),
       TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL", kNumero)),
       MSKDTDOCFISCAL(kit::caixaMascara(this, "MSKDTDOCFISCAL")),
-      FRAPRODUTO(kit::quadro(this, "FRAPRODUTO", QStringLiteral("ESTOQUE"))),
-      OPTBUSCA_CODIGO(kit::opcao(this, "OPTBUSCA_CODIGO", QStringLiteral("CODIGO"))),
-      OPTBUSCA_NOME(kit::opcao(this, "OPTBUSCA_NOME", QStringLiteral("NOME DO PRODUTO"))),
-      OPTBUSCA_PNCLIENTE(kit::opcao(this, "OPTBUSCA_PNCLIENTE", QStringLiteral("PN CLIENTE"))),
-      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO", QStringLiteral("..."))),
-      TXTCODPECA(kit::caixa(this, "TXTCODPECA", {.maximo = 6})),
-      TXTPNCLIENTE(kit::caixa(this, "TXTPNCLIENTE", {.maximo = 25})),
-      LBLMCSTCODIGO(kit::legenda(
-          this,
-          QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"),
-          "LBLMCSTCODIGO", kMao)),
-      LBLMCSTPNPRODUTO(kit::legenda(this, QStringLiteral("PRODUTO"), "LBLMCSTPNPRODUTO")),
-      OPTTIPO_COMERCIO(kit::opcao(this, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"))),
-      OPTTIPO_SERVICO(kit::opcao(this, "OPTTIPO_SERVICO", QStringLiteral("SERVIÇO"))),
-      FRAPRODUTO_SELECIONADO(kit::quadro(this, "FRAPRODUTO_SELECIONADO")),
-      BTAPAGADOR(kit::botao(this, "BTAPAGADOR", QStringLiteral("Limpar"))),
-      LBLCODIGO(kit::rotulo(this, "LBLCODIGO")),
-      LBLPRODUTO(kit::rotulo(this, "LBLPRODUTO")),
-      LBLPNCLIENTE(kit::rotulo(this, "LBLPNCLIENTE")),
       FRACSTATIPODEESTQ(kit::quadro(this, "FRACSTATIPODEESTQ", QStringLiteral("Tipo de Estoque"))),
       LBLMTPESTQ(kit::legenda(this, QStringLiteral("Tipo de Estoque"), "LBLMTPESTQ", kMao)),
       CMBESTOQUE(kit::lista(this, "CMBESTOQUE", {.largura = 26})),
@@ -212,14 +162,6 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
     PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
-    ui::filtros::semVirgulaPonto(TXTCODPECA);
-    ui::filtros::semVirgula(TXTPNCLIENTE);
-    QFont grande = LBLCODIGO->font();
-    grande.setBold(true);
-    for (QLabel *l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) {
-        l->setFont(grande);
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    }
 
     // The action and report lists with the guidance line.
     auto *opc = new QHBoxLayout(FRAOPCAO);
@@ -230,27 +172,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
     LBLAJUDA->setWordWrap(true);
 
     // The introduction.
-    auto *info = new QVBoxLayout(FRADADOS);
-    auto *titulo = kit::legenda(FRADADOS, QStringLiteral("RELATORIOS GERAIS "));
-    QFont f = titulo->font();
-    f.setPointSize(f.pointSize() + 6);
-    f.setBold(true);
-    titulo->setFont(f);
-    titulo->setAlignment(Qt::AlignCenter);
-    info->addWidget(titulo);
-    for (const char *linha :
-         {"1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
-          "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS "
-          "ITEMS PENDENTE",
-          "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
-          "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
-          "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
-          "PROCESSO"}) {
-        auto *l = kit::legenda(FRADADOS, QString::fromUtf8(linha));
-        l->setWordWrap(true);
-        info->addWidget(l);
-    }
-    info->addStretch(1);
+    ui::montarInformacao(FRADADOS, kit::legenda(FRADADOS, QStringLiteral("RELATORIOS GERAIS ")));
 
     // Fiscal document.
     auto *doc = new QGridLayout(FRADOCUMENTOFISCAL);
@@ -273,35 +195,6 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
     doc->addWidget(kit::legenda(FRADOCUMENTOFISCAL, QStringLiteral("DATA")), 3, 2);
     doc->addWidget(MSKDTDOCFISCAL, 3, 3);
 
-    // Product.
-    auto *prod = new QGridLayout(FRAPRODUTO);
-    auto *tipos = nomeado(new QWidget(FRAPRODUTO), "FRATIPODEESTOQUE");
-    auto *tl = new QHBoxLayout(tipos);
-    tl->setContentsMargins(0, 0, 0, 0);
-    tl->addWidget(OPTTIPO_COMERCIO);
-    tl->addWidget(OPTTIPO_SERVICO);
-    auto *busca = new QWidget(FRAPRODUTO);
-    auto *bl = new QHBoxLayout(busca);
-    bl->setContentsMargins(0, 0, 0, 0);
-    bl->addWidget(OPTBUSCA_CODIGO);
-    bl->addWidget(OPTBUSCA_NOME);
-    bl->addWidget(OPTBUSCA_PNCLIENTE);
-    prod->addWidget(tipos, 0, 0, 1, 3);
-    prod->addWidget(busca, 1, 0, 1, 3);
-    prod->addWidget(TXTCODPECA, 2, 0, 1, 2);
-    prod->addWidget(LBLMCSTPNPRODUTO, 2, 0);
-    prod->addWidget(TXTPNCLIENTE, 2, 1);
-    prod->addWidget(BTCSTPRODUTO, 2, 2);
-    prod->addWidget(LBLMCSTCODIGO, 3, 0, 1, 3);
-    LBLMCSTCODIGO->setWordWrap(true);
-    auto *sel = new QGridLayout(FRAPRODUTO_SELECIONADO);
-    sel->addWidget(kit::legenda(FRAPRODUTO_SELECIONADO, QStringLiteral("CODIGO")), 0, 0);
-    sel->addWidget(kit::legenda(FRAPRODUTO_SELECIONADO, QStringLiteral("PN CLIENTE")), 0, 1);
-    sel->addWidget(BTAPAGADOR, 0, 2);
-    sel->addWidget(LBLCODIGO, 1, 0);
-    sel->addWidget(LBLPNCLIENTE, 1, 1);
-    sel->addWidget(kit::legenda(FRAPRODUTO_SELECIONADO, QStringLiteral("NOME DO PRODUTO")), 2, 0, 1, 3);
-    sel->addWidget(LBLPRODUTO, 3, 0, 1, 3);
 
     auto *est = new QHBoxLayout(FRACSTATIPODEESTQ);
     est->addWidget(LBLMTPESTQ);
@@ -366,8 +259,6 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
 
     // Once each option sits in its frame, so each frame's options exclude only each other.
     OPTANALITICO->setChecked(true);
-    OPTTIPO_COMERCIO->setChecked(true);
-    OPTBUSCA_CODIGO->setChecked(true);
     OPTTERCEIROS->setChecked(true);
     OPTDF_SAIDA->setChecked(true);
     OPTOCF->setChecked(true);

@@ -3,6 +3,7 @@
 // breaks, the closing block that wants room, the title block and the filter lines.
 #include "core/db/relogio.h"
 #include "core/print/escritor_gravador.h"
+#include "core/print/escritor_impressora.h"
 #include "core/print/listagem.h"
 
 #include "teste_main.h"
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace arv;
 using namespace arv::impressao;
@@ -119,6 +121,36 @@ DefinicaoListagem estreita()
     d.reservaFinal = 10;
     return d;
 }
+
+// The texts a listing prints with where each ends, measured as the PDF writer
+// measures them (its fonts, its page), without drawing anything.
+class EscritorMedido final : public EscritorPagina {
+public:
+    struct Texto {
+        QString texto;
+        double fim;
+    };
+
+    explicit EscritorMedido(const QString &arquivoPdf) : medida_(arquivoPdf) { aoMudarFonte(); }
+
+    double larguraTexto(const QString &texto) const override { return medida_.larguraTexto(texto); }
+    double alturaTexto() const override { return medida_.alturaTexto(); }
+    double larguraPagina() const override { return medida_.larguraPagina(); }
+    double alturaPagina() const override { return medida_.alturaPagina(); }
+    const std::vector<Texto> &textos() const { return textos_; }
+
+protected:
+    double larguraColuna() const override { return medida_.posicaoColuna(2); }
+    void desenhar(double x, double, const QString &texto) override { textos_.push_back({texto, x + larguraTexto(texto)}); }
+    void aoNovaPagina() override {}
+    void aoEncerrar() override {}
+    void aoMudarFonte() override { medida_.definirFonte(nomeFonte(), tamanhoFonte(), negrito()); }
+    void aoMudarOrientacao() override { medida_.definirOrientacao(orientacao()); }
+
+private:
+    EscritorImpressora medida_;
+    std::vector<Texto> textos_;
+};
 
 } // namespace
 
@@ -424,6 +456,69 @@ private Q_SLOTS:
         QCOMPARE(textos[1].x, xDaColuna(175));
         QCOMPARE(textos[1].y - textos[0].y, yContagem);
         QCOMPARE(e.x(), 0.0);
+    }
+
+    // The rule of asterisks keeps to the printable width: whole on the recording
+    // writer's wide page, shortened on a narrower one and on the PDF's A4 at size 18.
+    void regraDoTitulo_data()
+    {
+        QTest::addColumn<QString>("escritor");
+        QTest::addColumn<bool>("paisagem");
+        QTest::addColumn<int>("asteriscos"); // -1: as many as the font lets fit
+        QTest::newRow("recording, landscape") << QStringLiteral("gravador") << true << 129;
+        QTest::newRow("recording, portrait") << QStringLiteral("gravador") << false << 129;
+        QTest::newRow("recording, narrow page") << QStringLiteral("estreito") << true << 100;
+        QTest::newRow("pdf, landscape") << QStringLiteral("pdf") << true << -1;
+        QTest::newRow("pdf, portrait") << QStringLiteral("pdf") << false << -1;
+    }
+
+    void regraDoTitulo()
+    {
+        QFETCH(QString, escritor);
+        QFETCH(bool, paisagem);
+        QFETCH(int, asteriscos);
+        const DefinicaoListagem d = paisagem ? larga({}) : estreita();
+        const auto imprimir = [&](EscritorPagina &e) {
+            Listagem p(e, d);
+            p.abrir();
+            p.blocoTitulo(QStringLiteral("RELATORIO DE TESTE"));
+        };
+        std::vector<EscritorMedido::Texto> textos;
+        double largura = 0, asterisco = 0;
+        QTemporaryDir dir;
+        if (escritor == u"pdf") {
+            EscritorMedido e(dir.filePath(QStringLiteral("titulo.pdf")));
+            imprimir(e);
+            textos = e.textos();
+            largura = e.larguraPagina();
+            e.definirFonte(QStringLiteral("Arial"), 18, true);
+            asterisco = e.larguraTexto(QStringLiteral("*"));
+        } else {
+            EscritorGravador::Medidas m;
+            if (escritor == u"estreito")
+                m.larguraPaisagem = 1000;
+            EscritorGravador e(m);
+            imprimir(e);
+            for (const Op &op : e.textos())
+                textos.push_back({op.texto, op.x + e.larguraTexto(op.texto)});
+            largura = e.larguraPagina();
+            asterisco = 10;
+        }
+        QStringList regras;
+        for (const EscritorMedido::Texto &t : textos) {
+            if (!t.texto.startsWith(u'*') && t.texto != u"RELATORIO DE TESTE")
+                continue; // the page header is not the title block's
+            if (t.texto.startsWith(u'*'))
+                regras << t.texto;
+            QVERIFY2(t.fim <= largura, qPrintable(t.texto));
+        }
+        QCOMPARE(regras.size(), 2);
+        QCOMPARE(regras[0], regras[1]);
+        QCOMPARE(regras[0], QString(regras[0].size(), u'*'));
+        if (asteriscos > 0)
+            QCOMPARE(regras[0].size(), asteriscos);
+        // Shortened only as far as the page needs: one more would not fit.
+        QVERIFY(regras[0].size() == 129 || (regras[0].size() + 1) * asterisco > largura);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "fiscal/screens/document_search/fiscal_frmdetalhe_docfiscal.h"
+#include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
@@ -11,9 +12,12 @@
 #include "teste_main.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -316,11 +320,12 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNUMERO->text(), u"1234"_s);
     }
 
-    // No detail screen is part of the program yet: the document is found, keeps
-    // its key and the screen stays, usable.
+    // A kind whose detail screen is not part of the program: the document is
+    // found, keeps its key and the screen stays, usable.
     void semTelaDeDetalhe()
     {
         FISCAL_FRMDETALHE_DOCFISCAL t(sessao());
+        t.localizarVista = [](VistaDocumento) { return AbridorVista(); };
         t.iniciar();
         t.show();
         pesquisarNumero(&t, u"NR DF"_s, u"74001"_s);
@@ -332,6 +337,26 @@ private Q_SLOTS:
         QVERIFY(t.BtCancelar->isVisible());
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
+    }
+
+    // An own exit NF-e opens in its view, with the document found; the search goes.
+    void saidaPropriaAbreSuaVista()
+    {
+        auto *t = new FISCAL_FRMDETALHE_DOCFISCAL(sessao());
+        QPointer<FISCAL_FRMDETALHE_DOCFISCAL> busca(t);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        pesquisarNumero(t, u"NR DF"_s, u"74001"_s);
+        auto *v = qobject_cast<FISCAL_SUBFRMNFe_PROPRIO_SAIDA *>(Servicos::atual().navegador.ultima());
+        QVERIFY(v);
+        QCOMPARE(v->legendaDe(u"LBLNR_FISCAL"), u"74001"_s);
+        QCOMPARE(v->legendaDe(u"LBLtpNF"), u"1"_s);
+        QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!busca || !busca->isVisible());
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete v;
     }
 
     // A search leaves no number behind: a list search after it lists every document.

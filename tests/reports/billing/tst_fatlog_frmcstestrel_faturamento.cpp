@@ -1,12 +1,20 @@
 // The billing query driven through its widgets, opened through its opener in each
 // mode: the actions and reports of each mode, the pending and the detail lists
 // with their count and totals, the filters each step offers, the party in its
-// scopes and the Cancel that empties it, the date, order and product filters.
+// scopes and the Cancel that empties it, the date, order and product filters; the
+// billed documents and fiscal billing records with their filters, printed in
+// copies, the printer choice cancelled, and the grid exported and read back.
 #include "teste_main.h"
 
 #include "fixture_faturamento.h"
 #include "tela_teste.h"
 
+#include "core/print/escolha_impressora.h"
+#include "core/print/escritor_gravador.h"
+#include "core/print/escritor_impressora.h"
+#include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/sheet/leitor_planilha.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
@@ -23,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <memory>
 
 using namespace arv;
 using namespace arv::relatorios;
@@ -57,6 +67,62 @@ QStringList itens(QComboBox *c)
 
 const QString kPendente = u"FATURAMENTO PENDENTE"_s;
 
+class SemImpressoras final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {u"PDF"_s}; }
+};
+
+// Each document printed, on a recording writer of its own; with ARV_TELAS set, as
+// a PDF there too, to be looked at as the screens' pictures are.
+class SaidaGravadora final : public impressao::Saida {
+public:
+    void imprimir(const impressao::Documento &documento, const QString &) override
+    {
+        auto e = std::make_unique<impressao::EscritorGravador>();
+        documento(*e);
+        impressos.push_back(std::move(e));
+        const QByteArray pasta = qgetenv("ARV_TELAS");
+        if (pasta.isEmpty())
+            return;
+        impressao::EscritorImpressora pdf(QString::fromLocal8Bit(pasta) + u"/impresso_"_s
+                                          + QString::fromLatin1(QTest::currentTestFunction()) + u'_'
+                                          + QString::number(impressos.size()) + u".pdf"_s);
+        documento(pdf);
+    }
+    std::vector<std::unique_ptr<impressao::EscritorGravador>> impressos;
+};
+
+class DialogoRoteirizado final : public impressao::DialogoImpressora {
+public:
+    std::optional<impressao::Escolha> escolher(const QString &, QWidget *) override { return resposta; }
+    std::optional<impressao::Escolha> resposta;
+};
+
+class AbridorGravador final : public planilha::AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return true;
+    }
+    QStringList abertos;
+};
+
+bool impresso(const impressao::EscritorGravador &e, const QString &texto)
+{
+    for (const auto &o : e.textos())
+        if (o.texto == texto)
+            return true;
+    return false;
+}
+
+int vezes(const QStringList &textos, const QString &texto)
+{
+    return static_cast<int>(textos.count(texto));
+}
+
+const QString kSucesso = u"Relatorios Impressos Com Sucesso !!!!"_s;
+
 } // namespace
 
 class tst_FatlogFrmCstEstRelFaturamento : public QObject {
@@ -64,6 +130,10 @@ class tst_FatlogFrmCstEstRelFaturamento : public QObject {
 
     db::Sessao sessao_;
     QPointer<Tela> t;
+    SemImpressoras impressoras_;
+    SaidaGravadora saida_;
+    DialogoRoteirizado dialogo_;
+    AbridorGravador abridor_;
 
     void abrir(ModoFaturamento modo)
     {
@@ -82,10 +152,10 @@ class tst_FatlogFrmCstEstRelFaturamento : public QObject {
         teste::escolher(t->CMBSEL, kPendente);
     }
 
-    void relatorio(const QString &nome)
+    void relatorio(const QString &nome, const QString &acao = kPendente)
     {
         abrir(ModoFaturamento::Relatorio);
-        teste::escolher(t->CMBSEL, kPendente);
+        teste::escolher(t->CMBSEL, acao);
         teste::escolher(t->CMBOPCAO, nome);
     }
 
@@ -134,9 +204,27 @@ private Q_SLOTS:
         sessao_.empresa = u"EMPRESA DEMO"_s;
         sessao_.data = QDate(2026, 3, 25);
         teste::faturamento::carregarArquivos();
+        impressao::ListaImpressoras::instalar(&impressoras_);
+        impressao::Saida::instalar(&saida_);
+        impressao::DialogoImpressora::instalar(&dialogo_);
+        planilha::AbridorArquivo::instalar(&abridor_);
     }
 
-    void init() { servicos().limpar(); }
+    void cleanupTestCase()
+    {
+        impressao::ListaImpressoras::instalar(nullptr);
+        impressao::Saida::instalar(nullptr);
+        impressao::DialogoImpressora::instalar(nullptr);
+        planilha::AbridorArquivo::instalar(nullptr);
+    }
+
+    void init()
+    {
+        servicos().limpar();
+        saida_.impressos.clear();
+        abridor_.abertos.clear();
+        dialogo_.resposta = impressao::Escolha{u"PDF"_s, 1};
+    }
 
     void cleanup()
     {
@@ -227,8 +315,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvPdteFaturar->text(), u"1.250,50"_s);
         QCOMPARE(t->LBLvSELECIONADO->text(), u"0,00"_s);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
-        // Print and export come with the listings.
-        QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        // The query mode chooses no report, so no listing: export only.
+        QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
         teste::retratar(*t, u"faturamento_pendentes_resultado"_s);
 
         // A filter changed withdraws the result until the next search.
@@ -305,28 +393,33 @@ private Q_SLOTS:
         teste::retratar(*t, u"faturamento_detalhe_resultado"_s);
     }
 
-    // Steps whose lists are not built offer their filters but no search; the
-    // product is none of theirs.
-    void passosSemPesquisa_data()
+    // The statistics mode searches the document steps by step alone: every status,
+    // export but no listing; the product is none of theirs.
+    void passosDosDocumentos_data()
     {
         QTest::addColumn<QString>("acao");
-        QTest::addColumn<bool>("nfe");
-        QTest::newRow("fiscal") << u"FATURAMENTO FISCAL"_s << true;
-        QTest::newRow("faturados") << u"DOCUMENTOS FATURADOS"_s << true;
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("contagem");
+        QTest::newRow("fiscal") << u"FATURAMENTO FISCAL"_s << 2 << u"Foram Selecionados 2 Items"_s;
+        QTest::newRow("faturados") << u"DOCUMENTOS FATURADOS"_s << 1 << u"Foram selecionados >> 1 Items"_s;
     }
-    void passosSemPesquisa()
+    void passosDosDocumentos()
     {
         QFETCH(QString, acao);
-        QFETCH(bool, nfe);
+        QFETCH(int, linhas);
+        QFETCH(QString, contagem);
         abrir(ModoFaturamento::Estatistica);
         teste::escolher(t->CMBSEL, acao);
         QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
         QVERIFY(!t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
-        QCOMPARE(t->FRADOC_ENTRADA->isVisible(), nfe);
+        QVERIFY(t->FRADOC_ENTRADA->isVisible());
         tipoData(u"ANO"_s, u"2026"_s);
-        QVERIFY(!t->BTPESQUISAR->isVisible());
         escolherParte(u"OFICINA TECNICA PRECISAO ME"_s);
-        QVERIFY(!t->BTPESQUISAR->isVisible());
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->colunas(), 28);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), contagem);
+        QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible());
     }
 
     // "MATRIZ + FILIAL" filters the group; Cancel empties the party with its
@@ -482,6 +575,184 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCODPROD, QString());
     }
 
+    // A party's billed documents or fiscal billing records, each document counted
+    // and totalled once; printed in two copies, each with the party line and the
+    // total of the list it prints; the message once, and the print is not offered
+    // again for the same result.
+    void imprimirPorParte_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("parte");
+        QTest::addColumn<QString>("escopo");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("contagem");
+        QTest::addColumn<QString>("total");
+        const QString faturados = u"DOCUMENTOS FATURADOS"_s;
+        QTest::newRow("109, matriz e filiais") << faturados << faturados << u"REPAROS INTEGRADOS DO SUL LTDA"_s
+                                               << u"OPTMATRIZFILIAL"_s << 3 << u"Foram selecionados >> 2 Items"_s
+                                               << u"1.750,50"_s;
+        QTest::newRow("110, todo status") << faturados << u"DOCUMENTOS FATURADOS - TODOS OS STATUS"_s
+                                          << u"OFICINA TECNICA PRECISAO ME"_s << QString() << 1
+                                          << u"Foram selecionados >> 1 Items"_s << u"99,99"_s;
+        QTest::newRow("108, o total selecionado") << u"FATURAMENTO FISCAL"_s << u"REGISTROS FISCAIS DO FATURAMENTO"_s
+                                                  << u"OFICINA TECNICA PRECISAO ME"_s << QString() << 2
+                                                  << u"Foram Selecionados 2 Items"_s << u"10,00"_s;
+    }
+    void imprimirPorParte()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, nome);
+        QFETCH(QString, parte);
+        QFETCH(QString, escopo);
+        QFETCH(int, linhas);
+        QFETCH(QString, contagem);
+        QFETCH(QString, total);
+        relatorio(nome, acao);
+        const bool fiscal = acao == u"FATURAMENTO FISCAL";
+        QCOMPARE(t->LBLcREL, std::optional<qint32>(fiscal ? 108 : nome == acao ? 109 : 110));
+        escolherParte(parte, escopo.isEmpty() ? nullptr : qPrintable(escopo));
+        tipoData(u"ANO"_s, u"2026"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->colunas(), 28);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), contagem);
+        // Each list shows its own total; the hidden pending value holds nothing.
+        QCOMPARE((fiscal ? t->LBLvSELECIONADO : t->LBLvDISPONIVEL)->text(), total);
+        QVERIFY((fiscal ? t->LBLvSELECIONADO : t->LBLvDISPONIVEL)->isVisible());
+        QVERIFY(!(fiscal ? t->LBLvDISPONIVEL : t->LBLvSELECIONADO)->isVisible());
+        QCOMPARE(t->LBLvPdteFaturar->text(), u"0,00"_s);
+        QVERIFY(!t->LBLvPdteFaturar->isVisible());
+        QVERIFY(t->BtImp->isVisible() && t->BTEXCEL->isVisible());
+        teste::retratar(*t, u"faturamento_documentos_"_s + QString::fromLatin1(QTest::currentDataTag()).left(3));
+
+        dialogo_.resposta = impressao::Escolha{u"PDF"_s, 2};
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(t->gAGRUPAMENTO_RELATORIO, u"RAZAO"_s);
+        QCOMPARE(saida_.impressos.size(), size_t(2));
+        const QString linhaParte = u"RAZAO SOCIAL .:"_s + t->PAINEL->LBLRAZAOSOCIAL->text() + u" TOTAL R$.:"_s + total;
+        for (const auto &e : saida_.impressos) {
+            QVERIFY2(impresso(*e, linhaParte), qPrintable(linhaParte));
+            QVERIFY(impresso(*e, u"0058-RDPDREPARORS"_s));
+            // A year is no kind the filter line names.
+            QVERIFY(!impresso(*e, u"Filtro.: Data Emissão ANO 2026"_s));
+            QVERIFY(impresso(*e, contagem));
+        }
+        QCOMPARE(vezes(servicos().mensagens.textos(), kSucesso), 1);
+        QVERIFY(!t->BtImp->isVisible());
+    }
+
+    // A cancelled printer choice prints nothing and says nothing; the grid goes to
+    // a workbook read back; the general listing prints the note line empty.
+    void cancelarEExportar()
+    {
+        relatorio(u"DOCUMENTOS FATURADOS"_s, u"DOCUMENTOS FATURADOS"_s);
+        tipoData(u"MES/ANO"_s, u"042026"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        QCOMPARE(t->LBLvDISPONIVEL->text(), u"1.750,50"_s);
+        dialogo_.resposta.reset();
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QVERIFY(saida_.impressos.empty());
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QVERIFY(t->BtImp->isVisible());
+
+        QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
+        QCOMPARE(abridor_.abertos.size(), 1);
+        QVERIFY(!t->BTEXCEL->isVisible());
+        const std::optional<planilha::PlanilhaLida> p = planilha::lerPlanilha(abridor_.abertos.front());
+        QVERIFY(p);
+        QCOMPARE(p->texto(1, 2), u"RELATORIO FATURAMENTO"_s);
+        QCOMPARE(p->texto(3, 1), u"ITEM"_s);
+        QCOMPARE(p->texto(3, 27), u"STATUS DEVOLUÇÃO"_s);
+        QCOMPARE(p->texto(4, 2), u"8630"_s);
+        QCOMPARE(p->texto(4, 12), u"1.500,00"_s);
+        QCOMPARE(p->texto(4, 27), u"GOOD-OK"_s);
+        QCOMPARE(p->texto(5, 23), u"8631"_s);
+        QCOMPARE(p->texto(6, 27), u"DIV REPARADO"_s);
+
+        dialogo_.resposta = impressao::Escolha{u"PDF"_s, 1};
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        const impressao::EscritorGravador &e = *saida_.impressos.front();
+        QVERIFY(impresso(e, u"NOTA FISCAL .:"_s));
+        QVERIFY(impresso(e, u"Filtro.: Data Emissão MES/ANO 04/2026"_s));
+        QVERIFY(impresso(e, u"DOCUMENTOS FATURADOS    Relatorio .: -GERAL - Ordenadas Por .: Nr NFe Saida"_s));
+        QVERIFY(impresso(e, u"GOO"_s) && impresso(e, u"DIV"_s));
+        QCOMPARE(servicos().mensagens.textos(), QStringList{kSucesso});
+    }
+
+    // The fiscal billing records narrowed by the service lines of the shipping
+    // protocol: a situation, a return status by its code, their captions emptying
+    // them, and the list's own words for an empty result.
+    void fiscalPorSituacaoEStatus()
+    {
+        relatorio(u"REGISTROS FISCAIS DO FATURAMENTO"_s, u"FATURAMENTO FISCAL"_s);
+        QCOMPARE(itens(t->CMBSIT_ITEM), (QStringList{u"OK"_s, u"REPARADO"_s, u"SEM REPARO"_s}));
+        QCOMPARE(itens(t->CMBST_DEV), (QStringList{u"DEVOLVIDO REPARADO"_s, u"DEVOLVIDO SEM DEFEITO"_s,
+                                                   u"DEVOLVIDO SEM REPARO"_s}));
+        t->TABGERAL->setCurrentIndex(Tela::SAIDA);
+        QVERIFY(t->CMBSIT_ITEM->isVisible() && t->CMBST_DEV->isVisible());
+        teste::escolher(t->CMBSIT_ITEM, u"REPARADO"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), u"8631"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 26), u"DIV REPARADO"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 1 Items"_s);
+        QCOMPARE(t->LBLvSELECIONADO->text(), u"250,50"_s);
+
+        t->TABGERAL->setCurrentIndex(Tela::SAIDA);
+        QTest::mouseClick(t->LBLMSITITEM, Qt::LeftButton);
+        QCOMPARE(t->CMBSIT_ITEM->currentText(), QString());
+        teste::escolher(t->CMBST_DEV, u"DEVOLVIDO SEM REPARO"_s);
+        QCOMPARE(t->LBLStDEV, std::optional<qint32>(3));
+        QCOMPARE(t->filtros().stDev, std::optional<qint32>(3));
+        QVERIFY(!t->filtros().sitItem);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não ocorreu Seleção de Dados !"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Alerta);
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
+        QCOMPARE(t->GRIDDADOS->colunas(), 28);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+
+        t->TABGERAL->setCurrentIndex(Tela::SAIDA);
+        QTest::mouseClick(t->LBLMStDEV, Qt::LeftButton);
+        QCOMPARE(t->CMBST_DEV->currentText(), QString());
+        QVERIFY(!t->LBLStDEV);
+        QVERIFY(!t->filtros().stDev);
+    }
+
+    // A product narrows the pending list; the print is that of the same grouping
+    // without it, the grouping word still naming it. The detail list has no listing.
+    void produtoNaListagem()
+    {
+        relatorio(u"ARQUIVOS PENDENTES DE FATURAMENTO"_s);
+        t->TXTPNCLIENTE->setFocus();
+        QTest::keyClicks(t->TXTPNCLIENTE, u"pn-al900-b"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"8600"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QVERIFY(t->BtImp->isVisible());
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(t->gAGRUPAMENTO_RELATORIO, u"PRODUTO"_s);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        const impressao::EscritorGravador &e = *saida_.impressos.front();
+        QVERIFY(impresso(e, u"0057-RDPDREPARO"_s));
+        QVERIFY(impresso(e, u"FATURAMENTO PENDENTE    Relatorio .: -PRODUTO - Ordenadas Por .: Nr NFe Saida"_s));
+        QVERIFY(impresso(e, u"008600"_s));
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+
+        teste::escolher(t->CMBSEL, kPendente);
+        teste::escolher(t->CMBOPCAO, u"ARQUIVOS DE FATURAMENTO DETALHADOS"_s);
+        tipoData(u"ANO"_s, u"2026"_s);
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible());
+    }
+
     // The screen opens within the smallest office monitor and a larger one, with
     // every filter page of the fiscal billing step in reach.
     void cabeNaTela_data()
@@ -505,7 +776,8 @@ private Q_SLOTS:
             if (p == Tela::FATURAMENTO)
                 QVERIFY(t->TXTNR_FAT->isVisible() && t->TXTNR_FISCAL->isVisible() && t->CMBNOME_CCSP->isVisible());
             if (p == Tela::SAIDA)
-                QVERIFY(t->TXTDOCFISCAL->isVisible() && t->TXTNR_CTRLS->isVisible() && t->TXTNR_ERM->isVisible());
+                QVERIFY(t->TXTDOCFISCAL->isVisible() && t->TXTNR_CTRLS->isVisible() && t->TXTNR_ERM->isVisible()
+                        && t->CMBSIT_ITEM->isVisible() && t->CMBST_DEV->isVisible());
         }
         ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
     }

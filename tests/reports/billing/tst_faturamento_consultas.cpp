@@ -89,9 +89,9 @@ private Q_SLOTS:
         QTest::newRow("detalhe 105") << 7700 << 105 << Lista::Detalhe << true
                                      << QStringList{u"Data Emissão"_s, u"Data NFe Saida"_s};
         QTest::newRow("7700 outro relatorio") << 7700 << 106 << Lista::Nenhuma << false << QStringList{};
-        QTest::newRow("fiscal 7701") << 7701 << 108 << Lista::Fiscal << false
+        QTest::newRow("fiscal 7701") << 7701 << 108 << Lista::Fiscal << true
                                      << QStringList{u"Data Emissão"_s, u"NF ENTRADA"_s};
-        QTest::newRow("faturados 7702") << 7702 << 109 << Lista::Faturados << false
+        QTest::newRow("faturados 7702") << 7702 << 109 << Lista::Faturados << true
                                         << QStringList{u"Data Emissão"_s, u"Data NFe Saida"_s};
         for (int pse : {7703, 7704, 6710, 6711, 675, 7252, 7804})
             QTest::newRow(qPrintable(u"sem lista %1"_s.arg(pse))) << pse << 0 << Lista::Nenhuma << false
@@ -209,7 +209,7 @@ private Q_SLOTS:
         if (linhas.isEmpty())
             return;
         QCOMPARE(r.totais.itens, itens);
-        QCOMPARE(r.totais.receita.formatar(), total);
+        QCOMPARE(r.totais.total.formatar(), total);
     }
 
     // The pending list's cells: the file's own columns, the unit's, and the
@@ -296,7 +296,7 @@ private Q_SLOTS:
         if (linhas.isEmpty())
             return;
         QCOMPARE(r.totais.itens, itens);
-        QCOMPARE(r.totais.receita.formatar(), total);
+        QCOMPARE(r.totais.total.formatar(), total);
     }
 
     // The detail list's cells of the document and its controls.

@@ -4,6 +4,7 @@
 // the stock type "all", the documents' export read back and the purchases list.
 #include "teste_main.h"
 
+#include "fixture_movimento_estoque.h"
 #include "fixture_relatorios_gerais.h"
 #include "tela_teste.h"
 
@@ -219,10 +220,10 @@ private Q_SLOTS:
                 && t->FRACONTROLESAIDA->isHidden() && t->TXTNR_FISCAL->isHidden());
         QVERIFY(!t->TXTRMR->isHidden() && !t->FRARMERC->isHidden());
         teste::retratar(*t, u"relatorios_gerais_filtros"_s);
-        // The report of the next stock movement offers no search yet.
+        // The stock movement searches too, and reads a product.
         teste::escolher(t->CMBOPCAO, u"MOVIMENTO DE ESTOQUE DA NOTA DE ENTRADA"_s);
         teste::escolher(t->CMBDATA, u"ANO"_s);
-        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible() && t->FRAPRODUTO->isVisible());
         // The documents' report has no product.
         teste::escolher(t->CMBOPCAO, u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
         QVERIFY(!t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
@@ -284,6 +285,64 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->parte.CRS, QString());
         escolherMeridiano("cancelar");
         QCOMPARE(t->PAINEL->parte.CRS, QString());
+    }
+
+    // The stock movement of the demo's document: supplier, document and the sale
+    // stock are asked for in turn; the rows are the screen session's own, printed
+    // under the document's header and dropped when the screen is left.
+    void movimentoEstoque()
+    {
+        teste::movimento::carregar();
+        abrir();
+        QVERIFY(t->nLOG > 0);
+        relatorio(u"MOVIMENTO DE ESTOQUE DA NOTA DE ENTRADA"_s);
+        QCOMPARE(t->LBLcREL, u"30"_s);
+        teste::escolher(t->CMBORDENAR, u"NR FISCAL"_s);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"PARA ESTE TIPO DE RELATORIO E OBRIGADO INFORMAR A RAZÃO SOCIAL "_s);
+        escolherMeridiano("OPTMATRIZ");
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"PARA ESTE TIPO DE RELATORIO E OBRIGADO INFORMAR A NOTA FISCAL "_s);
+        t->TXTDOCFISCAL->setFocus();
+        QTest::keyClicks(t->TXTDOCFISCAL, u"4521"_s);
+        t->TXTRMR->setFocus();
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR SELECIONE O TIPO DE ESTOQUE QUE DESEJA PESQUISAR"_s);
+        teste::escolher(t->CMBESTOQUE, u"ESTOQUE DE REPARO"_s);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"ESTE RELATORIO E EXCLUSIVO PARA O ESTOQUE DE COMERCIO"_s);
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        teste::escolher(t->CMBESTOQUE, u"ESTOQUE DE VENDA"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 8);
+        QCOMPARE(t->GRIDDADOS->colunas(), 15);
+        QCOMPARE(t->GRIDDADOS->texto(0, 3), u"DESCRIÇAÕ DO PRODUTO"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 5), u"ENCERRADO"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 8), u"MERCADO BOA VISTA LTDA"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 7 Items"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
+        QVERIFY(t->BtImp->isVisible() && !t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        QCOMPARE(t->LBLRMR, u"8661"_s);
+        QCOMPARE(t->LBLnCPRA, u"8661"_s);
+        QCOMPARE(t->LBLDT_DF, u"15/03/2024"_s);
+        const QString daSessao = u"SELECT COUNT(*) FROM RELATORIO_AQVDAMOVE WHERE nLOG = %1"_s.arg(t->nLOG);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            QCOMPARE(c.valor(daSessao), u"7"_s);
+        }
+        teste::retratar(*t, u"relatorios_gerais_movimento"_s);
+
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        QVERIFY(impresso(*saida_.impressos[0], u"0005-REAVMES"_s));
+        QVERIFY(impresso(*saida_.impressos[0],
+                         u"NOTA FISCAL .:4521-15/03/2024    RMR.:8661 PRENOTA .:8661  CPRA.: 8661       OCF.: "_s));
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Relatorios Impressos Com Sucesso !!!!"_s);
+
+        QTest::mouseClick(t->BtSair, Qt::LeftButton);
+        t = nullptr;
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        QCOMPARE(c.valor(daSessao), u"0"_s);
     }
 
     // "Cancelar" and a new report clear every filter; "all" stock narrows nothing; the

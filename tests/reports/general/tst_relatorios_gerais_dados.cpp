@@ -312,8 +312,9 @@ private Q_SLOTS:
                                           << QString::fromLatin1(l.doc);
             QTest::addRow("13 %s", l.nome) << u"13"_s << l.r << l.n << l.p << QString::fromLatin1(l.palavra)
                                           << QString::fromLatin1(l.itens);
+            // The stock movement has one listing, whatever the grouping.
             QTest::addRow("30 %s", l.nome) << u"30"_s << l.r << l.n << l.p << QString::fromLatin1(l.palavra)
-                                          << QString();
+                                          << u"0005-REAVMES"_s;
         }
     }
     void despacho()

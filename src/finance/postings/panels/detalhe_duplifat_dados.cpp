@@ -193,18 +193,7 @@ ResultadoDetalhe buscarDetalhe(const FiltroDetalhe &f, const QString &leiaute)
 
 std::optional<int> corDoStatus(qint32 sps)
 {
-    switch (sps) {
-    case 730: return 16777152;
-    case 731: return 12632319;
-    case 732: return 8421631;
-    case 733: return 255;
-    case 734: return 192;
-    case 933:
-    case 943: return 65280;
-    case 944: return 8454016;
-    case 945: return 65535;
-    default: return std::nullopt;
-    }
+    return ui::corStatusDuplicata(sps);
 }
 
 std::optional<qint32> codigoEmpresa(const QString &razaoSocial)

@@ -56,12 +56,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
 
     // Party filter. Giving the party up gives its type up too here, where the other
     // searches keep the type: the query starts again from the type.
-    auto reiniciarParte = [this] {
-        PAINEL->limpar();
-        PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
-        PAINEL->FRAMOSTRARRS->hide();
-        PAINEL->FRARAZAO->show();
-    };
+    auto reiniciarParte = [this] { partes::reiniciarFiltroParteETipo(*PAINEL); };
     using P = partes::EventoParte;
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0258-00526", {}, true},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-0258-00529"},

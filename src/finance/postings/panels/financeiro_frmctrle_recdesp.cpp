@@ -87,9 +87,12 @@ inline constexpr int MNU_REPARO_Click = 30;
 inline constexpr int MENU_REIMPRIMIR_Click = 31;
 inline constexpr int MENU_ESTORNAR_Click = 32;
 inline constexpr int Form_MouseUp = 33;
+inline constexpr int BTCONSULTA_Click = 34;
+inline constexpr int BTRELATORIO_Click = 35;
+inline constexpr int BTESTATISTICA_Click = 36;
 } // namespace proc
 
-// The control modes list their side's titles; the managers' reports are not built yet.
+// The control modes list their side's titles; a manager mode's step has no list: its reports open from its buttons.
 bool modoTemLista(qint32 prc)
 {
     return prc == FINANCEIRO_FRMCTRLE_RECDESP::PRC_CTRLE_DESPESA || prc == FINANCEIRO_FRMCTRLE_RECDESP::PRC_CTRLE_RECEITA;
@@ -195,10 +198,8 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     corpo->addLayout(meio, 1);
     corpo->addLayout(rodape);
 
-    // Screens of later work stay disabled until they come; "Relatorios
-    // Faturamento" has no screen behind it.
-    for (QPushButton *b : {BTCONSULTA, BTRELATORIO, BTESTATISTICA, BTRELFAT})
-        b->setEnabled(false);
+    // "Relatorios Faturamento" has no screen behind it.
+    BTRELFAT->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
     ligar(BTLANCAR, proc::BTLANCAR_Click, "BTLANCAR_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTLANCAR_Click);
@@ -214,6 +215,10 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     ligar(BTOC, proc::BTOC_Click, "BTOC_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTOC_Click);
     ligar(BTDESPESA_CTRLEPF, proc::BTDESPESA_CTRLEPF_Click, "BTDESPESA_CTRLEPF_Click",
           &FINANCEIRO_FRMCTRLE_RECDESP::BTDESPESA_CTRLEPF_Click);
+    ligar(BTCONSULTA, proc::BTCONSULTA_Click, "BTCONSULTA_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTCONSULTA_Click);
+    ligar(BTRELATORIO, proc::BTRELATORIO_Click, "BTRELATORIO_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTRELATORIO_Click);
+    ligar(BTESTATISTICA, proc::BTESTATISTICA_Click, "BTESTATISTICA_Click",
+          &FINANCEIRO_FRMCTRLE_RECDESP::BTESTATISTICA_Click);
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
         guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), [this] { BTAJUDA_Click(); });
     });
@@ -453,6 +458,31 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click()
         aberturas::abrirEmprestimo(sessao(), QStringLiteral("EMPRESTIMO-DESPESA"), moedaPadrao_, this);
     else if (LBLMLCTO->text() == u"RECEITA")
         aberturas::abrirEmprestimo(sessao(), QStringLiteral("EMPRESTIMO-RECEITA"), moedaPadrao_, this);
+}
+
+// The finance query: its consult mode of the hub's side, its report mode of the
+// manager's side, its statistics from either manager.
+void FINANCEIRO_FRMCTRLE_RECDESP::BTCONSULTA_Click()
+{
+    using aberturas::ConsultaFinanceira;
+    if (LBLMLCTO->text() == u"RECEITA")
+        aberturas::abrirConsultaFinanceira(sessao(), ConsultaFinanceira::ConsultarFatura, this);
+    else if (LBLMLCTO->text() == u"DESPESA")
+        aberturas::abrirConsultaFinanceira(sessao(), ConsultaFinanceira::ConsultarDuplicata, this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTRELATORIO_Click()
+{
+    using aberturas::ConsultaFinanceira;
+    if (PRC == PRC_GER_RECEITA)
+        aberturas::abrirConsultaFinanceira(sessao(), ConsultaFinanceira::RelatorioReceita, this);
+    else if (PRC == PRC_GER_DESPESA)
+        aberturas::abrirConsultaFinanceira(sessao(), ConsultaFinanceira::RelatorioDespesa, this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTESTATISTICA_Click()
+{
+    aberturas::abrirConsultaFinanceira(sessao(), aberturas::ConsultaFinanceira::Estatistica, this);
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::BTCOMISSAO_Click()

@@ -18,11 +18,12 @@ namespace arv::lancamentos {
 // chooses the mode (control or manager, receivable or payable side), the mode's
 // title, process steps and buttons; the buttons and the pop-up menu (right mouse
 // button on the window) open the posting screen in its modes, the title
-// settlement, the payables forecast panel and, as they come, the other finance
-// screens. A control mode's action opens the list of the side's titles (the
-// payables operations panel, the invoice detail query); the manager modes'
-// reports come with the finance query, and their action is shown disabled until
-// then. "Gerenciador" turns a control mode into the manager mode of its side.
+// settlement, the payables forecast panel, the finance query and, as they come,
+// the other finance screens. A control mode's action opens the list of the side's
+// titles (the payables operations panel, the invoice detail query); the manager
+// modes' action has no screen behind it and is shown disabled, their reports and
+// statistics open from their buttons. "Gerenciador" turns a control mode into the
+// manager mode of its side.
 class FINANCEIRO_FRMCTRLE_RECDESP final : public ui::Tela {
     Q_OBJECT
 
@@ -96,6 +97,9 @@ private:
     void BTCOMISSAO_Click();
     void BTOC_Click();
     void BTDESPESA_CTRLEPF_Click();
+    void BTCONSULTA_Click();
+    void BTRELATORIO_Click();
+    void BTESTATISTICA_Click();
     void BTAJUDA_Click() override;
     void manutencao(const QString &acao);
     // Opens the list of the mode's titles; false when the mode has none yet.

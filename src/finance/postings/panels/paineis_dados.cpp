@@ -13,21 +13,6 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-struct TextoJanela {
-    Janela janela;
-    QStringView texto;
-};
-
-constexpr TextoJanela kJanelas[] = {
-    {Janela::Vencendo, u"VENCENDO"},
-    {Janela::VencendoVencidas, u"VENCENDO + VENCIDAS"},
-    {Janela::VencendoAVencer, u"VENCENDO + A VENCER"},
-    {Janela::AVencer, u"A VENCER"},
-    {Janela::Vencidas, u"VENCIDAS"},
-    {Janela::Tudo, u"TUDO"},
-    {Janela::Dcc, u"DCC"},
-};
-
 // The first supplier NF-e behind the posting's purchases, or the first fiscal
 // link's document: one value per bill, so a second link never repeats a bill.
 QString subNotaCompra(const QString &coluna)
@@ -61,55 +46,9 @@ QString notaFiscal(const db::Linha &l)
 
 } // namespace
 
-QString textoJanela(Janela j)
-{
-    for (const TextoJanela &t : kJanelas)
-        if (t.janela == j)
-            return t.texto.toString();
-    return QString();
-}
-
-std::optional<Janela> janelaDoTexto(QStringView texto)
-{
-    for (const TextoJanela &t : kJanelas)
-        if (t.texto == texto)
-            return t.janela;
-    return std::nullopt;
-}
-
-void condicaoJanela(db::Consulta &consulta, Janela janela, const QString &coluna, QDate hoje)
-{
-    const QString dia = hoje.toString(u"yyyy-MM-dd");
-    auto comparar = [&](const char *operador) {
-        consulta.add(QStringLiteral("AND ") + coluna + u' ' + QLatin1StringView(operador) + QStringLiteral(" ?"), {dia});
-    };
-    switch (janela) {
-    case Janela::Vencendo: comparar("="); break;
-    case Janela::VencendoVencidas: comparar("<="); break;
-    case Janela::VencendoAVencer: comparar(">="); break;
-    case Janela::AVencer: comparar(">"); break;
-    case Janela::Vencidas: comparar("<"); break;
-    case Janela::Tudo:
-    case Janela::Dcc: break;
-    }
-}
-
 QDate hoje()
 {
     return db::agora().date();
-}
-
-void condicaoParte(db::Consulta &consulta, const ParteFiltro &parte)
-{
-    if (parte.idtRS)
-        consulta.add(QStringLiteral("AND A.IDtRS = ?"), {*parte.idtRS});
-    if (!parte.crs)
-        return;
-    if (parte.matrizEFiliais)
-        // The head office's own postings and those of every branch under it.
-        consulta.add(QStringLiteral("AND (A.cRS = ? OR A.cMZ = ?)"), {*parte.crs, *parte.crs});
-    else
-        consulta.add(QStringLiteral("AND A.cRS = ?"), {*parte.crs});
 }
 
 db::Consulta consultaPainel(const FiltroPainel &f)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/consulta.h"
+#include "core/db/filtro_data_sql.h"
 #include "core/text/dinheiro.h"
 #include "parties/filtro_parte.h"
 
@@ -19,16 +20,11 @@ namespace arv::lancamentos::paineis {
 
 // ---- Due windows ---------------------------------------------------------------
 
-// The windows a title's due date is looked at through, relative to today.
-enum class Janela { Vencendo, VencendoVencidas, VencendoAVencer, AVencer, Vencidas, Tudo, Dcc };
-
-// "VENCENDO", "VENCENDO + VENCIDAS", "VENCENDO + A VENCER", "A VENCER", "VENCIDAS", "TUDO", "DCC".
-QString textoJanela(Janela j);
-// Exact text; nullopt for any other.
-std::optional<Janela> janelaDoTexto(QStringView texto);
-
-// Appends the window's condition on the due-date column ("TUDO" and "DCC" add none).
-void condicaoJanela(db::Consulta &consulta, Janela janela, const QString &colunaVencimento, QDate hoje);
+// The due windows of the titles (core/db/filtro_data_sql.h).
+using Janela = db::Janela;
+using db::condicaoJanela;
+using db::janelaDoTexto;
+using db::textoJanela;
 
 // Today as the workstation's clock tells it when a search runs.
 QDate hoje();
@@ -38,8 +34,8 @@ QDate hoje();
 // A party filter's choice as a search reads it (the filter lives with the parties).
 using ParteFiltro = partes::ParteFiltro;
 
-// Appends the party conditions on the posting alias A (its IDtRS, cRS and cMZ).
-void condicaoParte(db::Consulta &consulta, const ParteFiltro &parte);
+// Appends the party conditions on the posting alias A (the party filter's own).
+using partes::condicaoParte;
 
 // ---- Payables panels -----------------------------------------------------------------
 

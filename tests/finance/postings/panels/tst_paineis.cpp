@@ -905,21 +905,63 @@ private Q_SLOTS:
         h->MNU_CTRL->hide();
     }
 
-    // Buttons whose screens come with later work are shown disabled; nothing opens.
+    // "Relatorios Faturamento" has no screen behind it: shown disabled, it opens nothing.
     void botoesSemTela()
     {
         auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE RECEITA"_s);
         h->setAttribute(Qt::WA_DeleteOnClose);
         h->iniciar();
         h->show();
-        QVERIFY(h->BTDCC->isVisible() && h->BTDCC->isEnabled());
-        // BTOC opens the customer orders (the order screen's own tests drive it).
-        QVERIFY(h->BTOC->isVisible() && h->BTOC->isEnabled());
-        for (QPushButton *b : {h->BTCONSULTA}) {
-            QVERIFY2(b->isVisible() && !b->isEnabled(), qPrintable(b->objectName()));
-            QTest::mouseClick(b, Qt::LeftButton);
-        }
+        h->BTGERENCIADOR->click();
+        QVERIFY(h->BTRELFAT->isVisible() && !h->BTRELFAT->isEnabled());
+        QTest::mouseClick(h->BTRELFAT, Qt::LeftButton);
         QVERIFY(servicos().navegador.abertas().isEmpty());
+    }
+
+    // The finance query opens in the mode of the button and the hub's side.
+    void consultaFinanceira_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<bool>("gerenciador");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("consultar despesa") << u"CTRLE DESPESA"_s << false << u"BTCONSULTA"_s << u"CONSULTAR DUPLICATA"_s
+                                           << u"Consultar Despesa/Duplicata"_s;
+        QTest::newRow("consultar receita") << u"CTRLE RECEITA"_s << false << u"BTCONSULTA"_s << u"CONSULTAR FATURA"_s
+                                           << u"Consultar Receita/Fatura"_s;
+        QTest::newRow("relatorio de despesas") << u"CTRLE DESPESA"_s << true << u"BTRELATORIO"_s
+                                               << u"RELATORIO DESPESA"_s << u"Relatorio Despesa/Duplicata"_s;
+        QTest::newRow("relatorio de receitas") << u"CTRLE RECEITA"_s << true << u"BTRELATORIO"_s
+                                               << u"RELATORIO RECEITA"_s << u"Relatorio Receita/Fatura"_s;
+        QTest::newRow("estatistica da despesa") << u"CTRLE DESPESA"_s << true << u"BTESTATISTICA"_s << u"ESTATISTICA"_s
+                                                << u"Estatisticas Financeiras"_s;
+        QTest::newRow("estatistica da receita") << u"CTRLE RECEITA"_s << true << u"BTESTATISTICA"_s << u"ESTATISTICA"_s
+                                                << u"Estatisticas Financeiras"_s;
+    }
+    void consultaFinanceira()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(bool, gerenciador);
+        QFETCH(QString, botao);
+        QFETCH(QString, titulo);
+        QFETCH(QString, janela);
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, contexto);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        if (gerenciador)
+            h->BTGERENCIADOR->click();
+        auto *b = h->findChild<QPushButton *>(botao);
+        QVERIFY(b && b->isVisible() && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        auto *t = qobject_cast<ui::Tela *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        QCOMPARE(t->CFS, 247);
+        QCOMPARE(t->LBLOUTROFORM, titulo);
+        QCOMPARE(t->windowTitle(), janela);
+        t->close();
+        h->close();
     }
 
     // "Emprestimo" opens the loan screen for the hub's side.

@@ -1,0 +1,190 @@
+// The own outgoing NF-e view over a fiscal file of 1,000,000 documents: one NF-e
+// of 300 items opened as the document search opens it (the display and every
+// grid: items twice, goods issue, billing items, fiscal book, instalments and
+// payments, references, volumes), against the statements those steps stand on,
+// each fetched to its end on one raw ODBC connection.
+//
+// It creates its own databases on the suite's test server:
+//   scripts/db start test
+//   build/bench/bench_nfe_propria_saida
+#include "banco_teste.h"
+#include "servicos_teste.h"
+#include "core/ui/grade.h"
+#include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
+#include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
+
+#include "bruta.h"
+#include "razao.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+using namespace arv;
+
+constexpr int kDocumentos = 1000000;
+constexpr int kItens = 300;
+constexpr int kDocumento = 500000;
+
+// Own exits with an NF-e row each and three items on every tenth; the document
+// on view has 300 items, a goods issue of 300 units, 300 billing items, 300
+// fiscal-book rows, a receivable of three instalments, three references and a
+// transport group of two volumes.
+void semear()
+{
+    teste::BancoTeste::atual().executarScript(
+        QStringLiteral("arventis"),
+        QStringLiteral(
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
+            "(1, 'CLIENTE DO BENCHMARK', 1, 1, 1, 'E');"
+            "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, CMZ, EaSis, SIT_REG) VALUES "
+            "(1, 'EMPRESA DO BENCHMARK', 'EMPRESA', 10, 3, 1, 'N', 'E');"
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO) "
+            "SELECT seq, CONCAT('P-', seq), CONCAT('PRODUTO ', seq) FROM seq_1_to_%2;"
+            "INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, CMZ, CE, SPS, PRNF, OFE, IDsitdf, "
+            "tpEmis, idDest, finNFe, CNOP, tpAmb, indFinal, procEmi, refnfe, nAEF, vTotPROD, vTotNF, DT_EM, SIT_REG) "
+            "SELECT seq, 0, 1, 55, 1, 1, 1, 1, 572, 1, 10, 1, 1, 1, 1, 5102, 1, 1, 0, 'S', seq, "
+            "seq MOD 1000 + 0.5, seq MOD 1000 + 10.25, DATE_ADD('2021-01-01', INTERVAL seq MOD 1800 DAY), 'E' "
+            "FROM seq_1_to_%1;"
+            "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, DT_EM, CUS, SIT_REG) "
+            "SELECT seq, seq, DATE_ADD('2021-01-01', INTERVAL seq MOD 1800 DAY), "
+            "DATE_ADD('2021-01-01', INTERVAL seq MOD 1800 DAY), 1, 'E' FROM seq_1_to_%1;"
+            "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, IDpRNF, ITEM, CODPROD, cProd, xProd, qCom, vProd, SIT_REG) "
+            "SELECT d.seq, d.seq * 10 + i.seq, i.seq, i.seq, CONCAT('P-', i.seq), CONCAT('PRODUTO ', i.seq), 1, 10, "
+            "'E' FROM seq_10_to_%1_step_10 d JOIN seq_1_to_3 i WHERE d.seq <> %3;"
+            "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, IDpRNF, ITEM, CODPROD, cProd, xProd, qCom, vProd, SIT_REG) "
+            "SELECT %3, 90000000 + seq, seq, seq, CONCAT('P-', seq), CONCAT('PRODUTO ', seq), 2, 20.5, 'E' "
+            "FROM seq_1_to_%2;"
+            "INSERT INTO fiscal_arqsf_relnota (NR_FISCAL, IDpRnf, vCONTABIL, SIT_REG) "
+            "SELECT %3, 90000000 + seq, 41, 'E' FROM seq_1_to_%2;"
+            "INSERT INTO fiscal_arqsf_aef (nAEF, AAMM, SPS, SIT_REG) VALUES (%3, '2301', 806, 'E');"
+            "INSERT INTO DEREC_RMX (RMX, IDtRMX, SPS, DT_EM, SIT_REG) VALUES (%3, 1, 572, '2023-01-01', 'E');"
+            "INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (%3, %3, 'E');"
+            "INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, SUBITEM, CODPROD, QTDE, IDpRNF, SIT_REG) "
+            "SELECT %3, seq, 1, seq, 2, 90000000 + seq, 'E' FROM seq_1_to_%2;"
+            "INSERT INTO fatlog_fatfiscal (NR_Fat, NR_FISCAL, IDtFAT, SIT_REG) VALUES (%3, %3, 1, 'E');"
+            "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES (%3, %3, 'E');"
+            "INSERT INTO fatlog_faturamento (nFat, IDtFat, NR_RECEITA, NR_NFFAT, DT_NFFAT, vTotFat, SIT_REG) "
+            "VALUES (%3, 1, %3, %3, '2023-01-01', 12300, 'E');"
+            "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, vRECEITA, fOPFI, OPFI, nFAT, SIT_REG) "
+            "VALUES (%3, 1, 1, 12300, 30, 3, %3, 'E');"
+            "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, vFATURA, fOPFI, OPFI, SIT_REG) "
+            "SELECT %3 + seq, %3, CONCAT(seq, '/3'), 4100, 30, 3, 'E' FROM seq_1_to_3;"
+            "INSERT INTO fatlog_arqrelfat (IDFat, vRECEITA, SIT_REG) SELECT 90000000 + seq, 41, 'E' FROM seq_1_to_%2;"
+            "INSERT INTO fatlog_arqrelfat_serv (IDFat, NR_OS, SIT_REG) "
+            "SELECT 90000000 + seq, 90000000 + seq, 'E' FROM seq_1_to_%2;"
+            "INSERT INTO fatlog_fatfiscal_relfat (NR_FAT, IDFat, SIT_REG) SELECT %3, 90000000 + seq, 'E' "
+            "FROM seq_1_to_%2;"
+            "INSERT INTO fiscal_lfrelretorno (NR_FISCAL, NR_OS, CODPROD, IDtRS, CRS, SIT_REG) "
+            "SELECT %3, 90000000 + seq, seq, 1, 1, 'E' FROM seq_1_to_%2;"
+            "INSERT INTO fiscal_arqlf_referencia (NR_FISCAL, ITEM, Tipo_RefDF, nNF, SIT_REG) "
+            "SELECT %3, seq, 'NF', seq, 'E' FROM seq_1_to_3;"
+            "INSERT INTO FISCAL_ARQLF_TRANSP (IDTransp, NR_FISCAL, MODfrete, SIT_REG) VALUES (%3, %3, 0, 'E');"
+            "INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDtEMB, QTD_VOL, IDvolume) "
+            "VALUES (%3, 2, 1, %3), (%3, 2, 1, %3 + 1);"
+            "INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, QTD_VOL, SIT_REG) VALUES (%3, 1, 'E'), "
+            "(%3 + 1, 1, 'E');"
+            "ANALYZE TABLE FISCAL_ARQLF, fiscal_arqlf_nfe_proprio, fiscal_arqlf_relnota;")
+            .arg(kDocumentos)
+            .arg(kItens)
+            .arg(kDocumento));
+}
+
+db::Sessao sessao()
+{
+    db::Sessao s;
+    s.CUS = 1;
+    s.cRSS = 1;
+    s.empresa = QStringLiteral("EMPRESA DO BENCHMARK");
+    return s;
+}
+
+// What the view reads, each statement as plainly as it can be put: the one
+// header, the items for each of the two item grids, the goods issue, the billing
+// items, the fiscal book, the instalments for each of the two payment grids, the
+// references and the volumes.
+const QString kItensBrutos = QStringLiteral(
+    "SELECT A.*, P.CODIGO, P.NOME_PRODUTO FROM fiscal_arqlf_relnota A "
+    "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD WHERE A.NR_FISCAL = ? ORDER BY A.ITEM, A.IDpRNF");
+const QString kRmxBruto = QStringLiteral(
+    "SELECT C.*, P.NOME_PRODUTO FROM DEREC_RMX_RELDADOS C LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD "
+    "WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, C.NR_RELDADOS");
+const QString kRelFatBruto = QStringLiteral(
+    "SELECT C.IDFat, A.vRECEITA, AF.NR_OS, P.NOME_PRODUTO FROM fatlog_fatfiscal_relfat C "
+    "LEFT JOIN fatlog_arqrelfat A ON A.IDFat = C.IDFat LEFT JOIN fatlog_arqrelfat_serv A1 ON A1.IDFat = A.IDFat "
+    "LEFT JOIN fiscal_lfrelretorno AF ON AF.NR_OS = A1.NR_OS LEFT JOIN SIS_PRODUTO P ON P.CODPROD = AF.CODPROD "
+    "WHERE A.SIT_REG = 'E' AND C.NR_FAT = ? ORDER BY C.IDFat");
+const QString kLivroBruto = QStringLiteral(
+    "SELECT C.*, B.cProd, B.xProd FROM fiscal_arqsf_relnota C LEFT JOIN fiscal_arqlf_relnota B "
+    "ON B.IDpRNF = C.IDpRNF WHERE C.SIT_REG = 'E' AND C.NR_FISCAL = ? ORDER BY C.IDpRnf, C.nRelArqsf");
+const QString kParcelasBruto = QStringLiteral(
+    "SELECT A.* FROM fin_receita_fatura A WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA");
+const QString kReferenciasBruto =
+    QStringLiteral("SELECT * FROM fiscal_arqlf_referencia WHERE NR_FISCAL = ? ORDER BY ITEM, IDref");
+const QString kVolumesBruto = QStringLiteral(
+    "SELECT B.IDvolume, A.* FROM fiscal_arqlf_transp_vol B LEFT JOIN fiscal_arqlf_transp_vol_lacres A "
+    "ON A.IDvolume = B.IDvolume WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume");
+
+void abrirVista(benchmark::State &state)
+{
+    const db::Sessao s = sessao();
+    fiscal::ChaveDocumento chave;
+    chave.modelo = 55;
+    chave.nrFiscal = kDocumento;
+    chave.tpNF = 1;
+    teste::Servicos &servicos = teste::Servicos::atual();
+    for (auto _ : state) {
+        servicos.navegador.limpar();
+        fiscal::abrirNfePropriaSaida(s, chave, nullptr);
+        auto *v = qobject_cast<fiscal::FISCAL_SUBFRMNFe_PROPRIO_SAIDA *>(servicos.navegador.ultima());
+        if (!v || v->GRIDPEDIDO->linhasDados() != kItens || v->GRIDRELNOTA->linhasDados() != kItens
+            || v->GRIDRELDADOS->linhasDados() != kItens || v->GRIDRELFAT->linhasDados() != kItens
+            || v->GRIDPAGAMENTO->linhasDados() != 3 || v->GRIDESPECIEVOL->linhasDados() != 2)
+            state.SkipWithError("the view did not show its document");
+        delete v;
+    }
+}
+
+void abrirBruto(benchmark::State &state)
+{
+    teste::BancoTeste &banco = teste::BancoTeste::atual();
+    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    const QString cabecalho = fiscal::saida::sqlDocumento();
+    const db::Parametros doc{static_cast<long long>(kDocumento)};
+    for (auto _ : state) {
+        int linhas = b.lerTudo(cabecalho, doc);
+        linhas += b.lerTudo(kItensBrutos, doc) + b.lerTudo(kItensBrutos, doc);
+        linhas += b.lerTudo(kRmxBruto, doc) + b.lerTudo(kRelFatBruto, doc) + b.lerTudo(kLivroBruto, doc);
+        linhas += b.lerTudo(kParcelasBruto, doc) + b.lerTudo(kParcelasBruto, doc);
+        linhas += b.lerTudo(kReferenciasBruto, doc) + b.lerTudo(kVolumesBruto, doc);
+        if (linhas != 1 + 5 * kItens + 6 + 3 + 2)
+            state.SkipWithError("the raw statements did not read their rows");
+    }
+}
+
+} // namespace
+
+BENCHMARK(abrirVista)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(abrirBruto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    teste::Servicos &s = teste::Servicos::atual();
+    ui::Mensagens::instalar(&s.mensagens);
+    ui::Navegador::instalar(&s.navegador);
+    teste::BancoTeste banco;
+    semear();
+    benchmark::Initialize(&argc, argv);
+    ReporterRazao reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.razao("abrirVista", "abrirBruto");
+    if (!s.mensagens.vistas().empty())
+        std::printf("messages shown: %s\n", qPrintable(s.mensagens.textos().join(QStringLiteral(" | "))));
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,36 @@
+-- Where the goods of the demo's incoming NF-e 4521 (receipt 8661, bought for the sale
+-- stock) went: of the 10 network cables, two left with sale 8690 and one with sale
+-- 8691 (both closed, to the client MERCADO BOA VISTA on own NF-e 10412 and 10438),
+-- five stand available and two wait in the receiving stock; of the 50 connectors,
+-- 48 stand available (44 and 4 under the two available statuses) and two in quality
+-- control. The stock book holds one row a unit.
+INSERT INTO fiscal_arqlf (NR_FISCAL, CRS, IDtRS, IDcRS, CMZ, SPS, DT_EM, HR_EM, SIT_REG) VALUES
+  (8690, 100, 1, 3, 100, 509, '2024-03-25', '10:05:00', 'E'),
+  (8691, 100, 1, 3, 100, 509, '2024-04-05', '15:20:00', 'E')
+ON DUPLICATE KEY UPDATE CRS = VALUES(CRS), IDtRS = VALUES(IDtRS), DT_EM = VALUES(DT_EM), SIT_REG = VALUES(SIT_REG);
+
+INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES
+  (8690, 10412, '2024-03-25', 'E'),
+  (8691, 10438, '2024-04-05', 'E')
+ON DUPLICATE KEY UPDATE NR_DF = VALUES(NR_DF), DT_DF = VALUES(DT_DF), SIT_REG = VALUES(SIT_REG);
+
+INSERT IGNORE INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (8690, 8690, 'E'), (8691, 8691, 'E');
+
+INSERT INTO VENDA (NR_VDA, PEDIDO_CLIENTE, RMX, SIT_REG) VALUES
+  (8690, 'PC-2024-118', 8690, 'E'),
+  (8691, 'PC-2024-121', 8691, 'E')
+ON DUPLICATE KEY UPDATE PEDIDO_CLIENTE = VALUES(PEDIDO_CLIENTE), RMX = VALUES(RMX), SIT_REG = VALUES(SIT_REG);
+
+INSERT INTO FISCAL_LFRELESTQVDA (nCPRA, CODPROD, RMR, nVDA, PN_CLIENTE, SPS, SIT_REG)
+SELECT 8661, g.CODPROD, 8661, g.nVDA, g.PN_CLIENTE, g.SPS, 'E'
+FROM (SELECT 1 AS ORDEM, 8660 AS CODPROD, 8690 AS nVDA, 'BV-CAT6-01' AS PN_CLIENTE, 999 AS SPS, 2 AS UNIDADES
+      UNION ALL SELECT 2, 8660, 8691, 'BV-CAT6-01', 999, 1
+      UNION ALL SELECT 3, 8660, NULL, NULL, 104, 5
+      UNION ALL SELECT 4, 8660, NULL, NULL, 110, 2
+      UNION ALL SELECT 5, 8661, NULL, NULL, 104, 44
+      UNION ALL SELECT 6, 8661, NULL, NULL, 105, 4
+      UNION ALL SELECT 7, 8661, NULL, NULL, 354, 2) AS g
+JOIN (WITH RECURSIVE n (U) AS (SELECT 1 UNION ALL SELECT U + 1 FROM n WHERE U < 44) SELECT U FROM n) AS u
+  ON u.U <= g.UNIDADES
+WHERE NOT EXISTS (SELECT 1 FROM FISCAL_LFRELESTQVDA WHERE RMR = 8661)
+ORDER BY g.ORDEM, u.U;

@@ -1,0 +1,13 @@
+#pragma once
+
+class QLabel;
+class QWidget;
+
+namespace arv::ui {
+
+// The information page the query screens share: the screen's title in large bold
+// letters, centred, over the lines that say what the queries offer. The title is
+// the screen's own label, which it may change by mode.
+void montarInformacao(QWidget *quadro, QLabel *titulo);
+
+} // namespace arv::ui

@@ -1,0 +1,55 @@
+#include "fiscal/screens/document_view/painel_item_selecionado.h"
+
+#include "core/ui/grade.h"
+#include "core/ui/kit.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace arv::fiscal {
+
+namespace kit = ui::kit;
+
+PainelItemSelecionado::PainelItemSelecionado(QWidget *pai)
+    : QGroupBox(QStringLiteral("DETALHE DO ITEM SELECIONADO"), pai),
+      LBLITEMSEL(kit::valor(this, "LBLITEMSEL", kit::Rotulo{kit::Moldura::Painel, 50, {}, true})),
+      LBLCODIGOSEL(kit::valor(this, "LBLCODIGOSEL")),
+      LBLNOMEPRODUTOSEL(kit::valor(this, "LBLNOMEPRODUTOSEL")),
+      BTANULARSEL(kit::botao(this, "BTANULARSEL", QStringLiteral("Anular"))),
+      BTDETALHAR(kit::botao(this, "BTDETALHAR", QStringLiteral("Detalhar")))
+{
+    setObjectName(QStringLiteral("FRAPRODUTOSEL"));
+    BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
+    auto *g = new QGridLayout(this);
+    g->addWidget(kit::legenda(this, QStringLiteral("ITEM")), 0, 0);
+    g->addWidget(kit::legenda(this, QStringLiteral("CODIGO")), 0, 1);
+    g->addWidget(kit::legenda(this, QStringLiteral("NOME DO PRODUTO")), 0, 2);
+    g->addWidget(LBLITEMSEL, 1, 0);
+    g->addWidget(LBLCODIGOSEL, 1, 1);
+    g->addWidget(LBLNOMEPRODUTOSEL, 1, 2);
+    g->addWidget(BTDETALHAR, 1, 3);
+    g->addWidget(BTANULARSEL, 1, 4);
+    g->setColumnStretch(2, 1);
+}
+
+std::optional<QString> PainelItemSelecionado::selecionar(const ui::Grade &grade, int linha, Colunas colunas)
+{
+    if (linha < 1 || linha >= grade.linhas())
+        return std::nullopt;
+    LBLITEMSEL->setText(grade.texto(linha, colunas.item));
+    LBLCODIGOSEL->setText(grade.texto(linha, colunas.codigo));
+    LBLNOMEPRODUTOSEL->setText(grade.texto(linha, colunas.nome));
+    show();
+    return grade.texto(linha, colunas.chave);
+}
+
+void PainelItemSelecionado::anular()
+{
+    LBLITEMSEL->clear();
+    LBLCODIGOSEL->clear();
+    LBLNOMEPRODUTOSEL->clear();
+    hide();
+}
+
+} // namespace arv::fiscal

@@ -1,0 +1,255 @@
+#include "fiscal/screens/document_view/vista_fiscal.h"
+
+#include "core/ui/ajuda.h"
+#include "core/ui/grade.h"
+#include "core/ui/kit.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace arv::fiscal {
+
+namespace kit = ui::kit;
+
+VistaFiscal::VistaFiscal(const DescritorVista &descritor, const db::Sessao &sessao, QWidget *pai)
+    : ui::Tela(descritor.area, descritor.formulario, sessao, pai),
+      LBLFORMULARIO(descritor.titulo.toString()),
+      descritor_(descritor)
+{
+    setWindowTitle(descritor.legenda.toString());
+    CMBSEL->hide(); // a document shown, no action to choose
+    for (const EtiquetaVista &e : descritor.etiquetas)
+        if (e.numero >= 0)
+            renomearProcedimento(e.numero, e.etiqueta.toString(), e.nome.toString());
+    // The view's own buttons lead the row; help and exit close it.
+    int proprios = 0;
+    for (const BotaoVista &b : descritor.botoes) {
+        QPushButton *bt = nullptr;
+        if (b.nome == u"BTSAIR")
+            bt = botao(Botao::BTSAIR);
+        else if (b.nome == u"BTAJUDA")
+            bt = botao(Botao::BTAJUDA);
+        else {
+            bt = kit::botao(this, b.nome.toLatin1().constData(), b.legenda.toString());
+            linhaBotoes()->insertWidget(proprios++, bt);
+        }
+        bt->setText(b.legenda.toString());
+        if (!b.dica.isEmpty())
+            bt->setToolTip(b.dica.toString());
+        bt->setEnabled(b.habilitado && (b.nome != u"BTAJUDA" || ui::ajudaDisponivel()));
+        bt->hide();
+        botoes_.insert(b.nome.toString(), bt);
+    }
+    if (descritor.larguraTwips > 0)
+        resize(ui::Grade::twipsParaPixels(descritor.larguraTwips), ui::Grade::twipsParaPixels(descritor.alturaTwips));
+}
+
+QLabel *VistaFiscal::rotulo(QStringView nome) const
+{
+    return rotulos_.value(nome.toString());
+}
+
+QGroupBox *VistaFiscal::quadro(QStringView nome) const
+{
+    return quadros_.value(nome.toString());
+}
+
+QTabWidget *VistaFiscal::conjunto(QStringView nome) const
+{
+    return conjuntos_.value(nome.toString());
+}
+
+QPushButton *VistaFiscal::botaoVista(QStringView nome) const
+{
+    return botoes_.value(nome.toString());
+}
+
+QString VistaFiscal::legendaDe(QStringView nome) const
+{
+    const QLabel *l = rotulo(nome);
+    return l ? l->text() : QString();
+}
+
+QString VistaFiscal::valor(QStringView nome) const
+{
+    if (nome == u"LBLPROCESSO")
+        return LBLPROCESSO;
+    if (nome == u"LBLPSE")
+        return textoPSE();
+    const auto oculto = ocultos_.constFind(nome.toString());
+    if (oculto != ocultos_.cend())
+        return *oculto;
+    return legendaDe(nome);
+}
+
+bool VistaFiscal::abaOferecida(QStringView nome, int indice) const
+{
+    const QTabWidget *t = conjunto(nome);
+    return t && !t->isHidden() && t->isTabVisible(indice);
+}
+
+LeitorValor VistaFiscal::leitor() const
+{
+    return [this](QStringView nome) { return valor(nome); };
+}
+
+QLabel *VistaFiscal::novoValor(QWidget *pai, const char *nome, Largura largura)
+{
+    kit::Rotulo forma = kit::kValor;
+    forma.alturaFixa = true;
+    switch (largura) {
+    case Largura::Codigo: forma.largura = 48; break;
+    case Largura::Curta: forma.largura = 80; break;
+    case Largura::Normal: forma.largura = 120; break;
+    case Largura::Longa: forma.largura = 200; forma.quebra = true; forma.alturaFixa = false; break;
+    }
+    QLabel *l = kit::valor(pai, nome, forma);
+    if (largura == Largura::Codigo)
+        l->setMaximumWidth(90);
+    rotulos_.insert(l->objectName(), l);
+    return l;
+}
+
+QGroupBox *VistaFiscal::novoQuadro(QWidget *pai, const char *nome, const QString &titulo)
+{
+    QGroupBox *q = kit::quadro(pai, nome, titulo);
+    quadros_.insert(q->objectName(), q);
+    return q;
+}
+
+QTabWidget *VistaFiscal::novoConjunto(QWidget *pai, const char *nome)
+{
+    auto *t = ui::nomeado(new QTabWidget(pai), nome);
+    conjuntos_.insert(t->objectName(), t);
+    return t;
+}
+
+void VistaFiscal::registrarQuadro(QGroupBox *q)
+{
+    quadros_.insert(q->objectName(), q);
+}
+
+void VistaFiscal::rotulosOcultos(std::initializer_list<const char *> nomes)
+{
+    for (const char *nome : nomes)
+        novoValor(this, nome)->hide();
+}
+
+QWidget *VistaFiscal::pagina(std::initializer_list<QWidget *> quadros, bool esticar)
+{
+    auto *p = new QWidget(this);
+    auto *v = new QVBoxLayout(p);
+    for (QWidget *q : quadros)
+        v->addWidget(q);
+    if (esticar)
+        v->addStretch(1);
+    return p;
+}
+
+void VistaFiscal::campos(QGroupBox *painel, std::initializer_list<std::initializer_list<Campo>> linhas)
+{
+    auto *v = qobject_cast<QVBoxLayout *>(painel->layout());
+    if (!v)
+        v = new QVBoxLayout(painel);
+    for (const auto &linha : linhas) {
+        auto *h = new QHBoxLayout;
+        for (const Campo &c : linha) {
+            auto *campo = new QVBoxLayout;
+            campo->setSpacing(1);
+            if (c.legenda)
+                campo->addWidget(kit::legenda(painel, QString::fromUtf8(c.legenda)));
+            auto *valores = new QHBoxLayout;
+            for (const Valor &val : c.valores) {
+                QLabel *l = novoValor(painel, val.nome, val.largura);
+                valores->addWidget(l, val.largura == Largura::Codigo ? 0 : 1);
+            }
+            campo->addLayout(valores);
+            h->addLayout(campo, c.peso);
+        }
+        v->addLayout(h);
+    }
+}
+
+void VistaFiscal::definirValor(QStringView nome, const QString &texto)
+{
+    ocultos_.insert(nome.toString(), texto);
+}
+
+void VistaFiscal::escrever(QStringView nome, const QString &texto)
+{
+    QLabel *l = rotulo(nome);
+    if (!l)
+        throw std::logic_error("the view has no label " + nome.toString().toStdString());
+    l->setText(texto);
+}
+
+void VistaFiscal::guardarProcedimento(QStringView procedimento, const std::function<void()> &corpo)
+{
+    const EtiquetaVista *e = descritor_.etiquetaDe(procedimento);
+    if (!e) {
+        guardar(QStringLiteral("999999"), procedimento.toString(), corpo);
+        return;
+    }
+    if (e->numero >= 0)
+        guardar(e->numero, e->nome.toString(), corpo);
+    else
+        guardar(e->etiqueta.toString(), e->nome.toString(), corpo);
+}
+
+void VistaFiscal::aoClicar(QAbstractButton *botao, QStringView procedimento, std::function<void()> acao)
+{
+    connect(botao, &QAbstractButton::clicked, this, [this, nome = procedimento.toString(), acao = std::move(acao)] {
+        guardarProcedimento(nome, acao);
+    });
+}
+
+void VistaFiscal::esconderPaineis()
+{
+    for (QTabWidget *t : std::as_const(conjuntos_)) {
+        for (int i = 0; i < t->count(); ++i)
+            t->setTabVisible(i, false);
+        t->setVisible(t->objectName() == u"TABGERAL");
+    }
+    for (const QuadroVista &q : descritor_.quadros)
+        if (QGroupBox *g = quadro(q.nome))
+            g->hide();
+}
+
+void VistaFiscal::mostrarPaineis()
+{
+    const LeitorValor ler = leitor();
+    for (const AbaVista &a : descritor_.abas) {
+        QTabWidget *t = conjunto(a.conjunto);
+        if (!t || !cumpre(a.regra, a.tambem, ler))
+            continue;
+        t->show();
+        t->setTabVisible(a.indice, true);
+    }
+    for (const QuadroVista &q : descritor_.quadros)
+        if (QGroupBox *g = quadro(q.nome))
+            g->setVisible(cumpre(q.regra, q.tambem, ler));
+    for (QTabWidget *t : std::as_const(conjuntos_))
+        t->setCurrentIndex(0);
+}
+
+void VistaFiscal::MOSTRAR_BOTOES()
+{
+    const LeitorValor ler = leitor();
+    for (const BotaoVista &b : descritor_.botoes)
+        if (QPushButton *bt = botaoVista(b.nome))
+            bt->setVisible(cumpre(b.regra, b.tambem, ler));
+}
+
+void VistaFiscal::BTAJUDA_Click()
+{
+    ui::abrirAjuda(sessao(), LBLFORMULARIO, this);
+}
+
+} // namespace arv::fiscal

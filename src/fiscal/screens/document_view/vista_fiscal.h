@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/ui/tela.h"
+#include "fiscal/screens/document_view/descritor_vista.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <initializer_list>
+
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace arv::fiscal {
+
+// The fiscal-document view: a read-only screen over one stored document, built
+// from its descriptor. It carries the identity, the tags of its procedures, the
+// named labels, frames and tab sets of its panels, the hidden values its rules
+// read, and shows the tabs, frames and buttons its descriptor's rules allow.
+// Each kind of document's view adds its panels, its display and its grids.
+class VistaFiscal : public ui::Tela {
+    Q_OBJECT
+
+public:
+    const DescritorVista &descritor() const { return descritor_; }
+    // The view's own title, handed to the annexes it opens.
+    const QString LBLFORMULARIO;
+
+    // A label, frame, tab set or button of the view by its object name; nullptr
+    // when it has none of that name.
+    QLabel *rotulo(QStringView nome) const;
+    QGroupBox *quadro(QStringView nome) const;
+    QTabWidget *conjunto(QStringView nome) const;
+    QPushButton *botaoVista(QStringView nome) const;
+    // A label's caption; empty for one the view does not have.
+    QString legendaDe(QStringView nome) const;
+
+    // What the rules read: the mode (LBLPROCESSO), the step (LBLPSE), a hidden
+    // value, or the caption of a label.
+    QString valor(QStringView nome) const;
+    // Whether a tab is offered (after the view arranged its panels).
+    bool abaOferecida(QStringView conjunto, int indice) const;
+
+protected:
+    VistaFiscal(const DescritorVista &descritor, const db::Sessao &sessao, QWidget *pai);
+
+    // Widths of the value labels, in pixels: a code beside its text, a short
+    // value, the default.
+    enum class Largura { Codigo, Curta, Normal, Longa };
+    struct Valor {
+        const char *nome;
+        Largura largura = Largura::Normal;
+    };
+    // One field: its caption over its values, which stand side by side.
+    struct Campo {
+        const char *legenda; // nullptr: no caption
+        std::initializer_list<Valor> valores;
+        int peso = 1;        // share of the row's width
+    };
+    // Lays a panel out as rows of fields, each caption over its values.
+    void campos(QGroupBox *painel, std::initializer_list<std::initializer_list<Campo>> linhas);
+    QGroupBox *novoQuadro(QWidget *pai, const char *nome, const QString &titulo = QString());
+    QLabel *novoValor(QWidget *pai, const char *nome, Largura largura = Largura::Normal);
+    QTabWidget *novoConjunto(QWidget *pai, const char *nome);
+    // A frame made elsewhere that the rules show and hide by its name.
+    void registrarQuadro(QGroupBox *quadro);
+    // Labels that carry codes for the rules and the printed sheets, out of sight.
+    void rotulosOcultos(std::initializer_list<const char *> nomes);
+    // A page of a tab set holding the given frames, one under the other.
+    QWidget *pagina(std::initializer_list<QWidget *> quadros, bool esticar = true);
+
+    // A hidden value the rules read (mREFNFE, LBLIDtRS, ...).
+    void definirValor(QStringView nome, const QString &texto);
+    QString valorOculto(QStringView nome) const { return ocultos_.value(nome.toString()); }
+    // Writes a caption; a name the view has no label for is a fault of the view.
+    void escrever(QStringView rotulo, const QString &texto);
+
+    // Runs a procedure under its tag from the descriptor.
+    void guardarProcedimento(QStringView procedimento, const std::function<void()> &corpo);
+    // A click on a button runs the procedure under its tag.
+    void aoClicar(QAbstractButton *botao, QStringView procedimento, std::function<void()> acao);
+
+    // The panels as the view is arranged before the display: every tab of every
+    // set out of sight and every frame of the tables hidden; the main tab set stays.
+    void esconderPaineis();
+    // Then, with a document on display, the tabs and frames whose rules hold, the
+    // first tab of each set selected.
+    void mostrarPaineis();
+    // The buttons by their rules, in any mode.
+    void MOSTRAR_BOTOES() override;
+    // Help opens the help window with the view's title.
+    void BTAJUDA_Click() override;
+
+private:
+    LeitorValor leitor() const;
+
+    const DescritorVista &descritor_;
+    QHash<QString, QLabel *> rotulos_;
+    QHash<QString, QGroupBox *> quadros_;
+    QHash<QString, QTabWidget *> conjuntos_;
+    QHash<QString, QPushButton *> botoes_;
+    QHash<QString, QString> ocultos_;
+};
+
+} // namespace arv::fiscal

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace arv::ui {
+class Grade;
+}
+
+// The grids of the own entry NF-e view: the goods receipt's order lines and
+// detail lines, the volumes, the payable's bills, the OCFs and supplier orders
+// behind the receipt. Each loader lays its grid out first, so every load starts
+// from the headings alone; a key that is missing reads nothing. They return the
+// rows written.
+namespace arv::fiscal::proprio_entrada {
+
+// GRIDRMERC: the receipt's live order lines; disabled while it holds none.
+void AJUSTAR_GRIDRMERC_PEDIDO(ui::Grade &grade);
+int CARREGAR_GRIDRMERC_PEDIDO(ui::Grade &grade, std::optional<qint32> rmr);
+
+// GRIDRELDADOS of an acquisition receipt: its eight headings, then the receipt's
+// live lines in item order.
+void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade);
+int CARREGAR_GRIDRMRRELDADOS_AQUISICAO(ui::Grade &grade, std::optional<qint32> rmr);
+
+// GRIDESPECIEVOL. Packing type 2: the transport's volumes numbered under "ITEM",
+// a volume once per live seal and once, with no seal, when it has none. Any other
+// type, for an entry: the receipt's detail lines under "OS UTIL", with their
+// service order.
+struct ChaveVolumes {
+    qint16 idtEmb = 0;     // mIDtEMB
+    qint32 idTransp = 0;   // mIDTransp
+    QString tpNF;          // LBLtpNF
+    std::optional<qint32> rmr;
+};
+void AJUSTAR_GRIDESPECIEVOL(ui::Grade &grade, qint16 idtEmb);
+int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const ChaveVolumes &chave);
+
+// GRIDPAGAMENTO: the payable's live bills in bill order, with the party's name,
+// and the date and amount of each bill's latest live settlement (empty while the
+// bill is open). At most 2000 rows: with more, the limit message, once.
+void AJUSTAR_GRIDPAGAMENTO(ui::Grade &grade);
+int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrDespesa);
+
+// GRIDOCF: the OCFs of the receipt's lines, by OCF.
+void AJUSTAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade);
+int CARREGAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade, std::optional<qint32> rmr);
+
+// GRIDRELPCFOR: the supplier orders behind the receipt's OCFs, by order.
+void AJUSTAR_GRIDFIN_OCF(ui::Grade &grade);
+int CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(ui::Grade &grade, std::optional<qint32> rmr);
+
+} // namespace arv::fiscal::proprio_entrada

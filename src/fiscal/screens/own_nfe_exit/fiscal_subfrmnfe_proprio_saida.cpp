@@ -1,0 +1,384 @@
+#include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
+
+#include "core/ui/grade.h"
+#include "core/ui/grade_pagamento.h"
+#include "core/ui/kit.h"
+#include "core/ui/navegador.h"
+#include "fiscal/screens/annexes/abertura_anexo.h"
+#include "fiscal/screens/document_view/lista_comercio.h"
+#include "fiscal/screens/document_view/painel_item_selecionado.h"
+#include "fiscal/screens/item_grids/grade_nota.h"
+#include "fiscal/screens/item_grids/grade_rmx.h"
+#include "fiscal/screens/item_grids/itens_nota.h"
+#include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
+#include "fiscal/screens/own_nfe_grids/grades_nota_propria.h"
+#include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QGroupBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace arv::fiscal {
+
+namespace {
+
+namespace proc = ui::proc;
+
+// The rules of the panels and buttons, on the values the display leaves.
+constexpr Regra kSempre = sempre();
+constexpr Regra kNunca = nunca();
+constexpr Regra kReferencias = igual(u"mREFNFE", u"S");
+constexpr Regra kLivroFiscal = preenchido(u"LBLnAEF");
+constexpr Regra kFaturado = numeroDiferente(u"LBLnFat", 0);
+constexpr Regra kParcelado = igual(u"LBLTIPO_OPFI", u"PARCELADO");
+constexpr Regra kNaoParcelado = diferente(u"LBLTIPO_OPFI", u"PARCELADO");
+constexpr Regra kIndustria = igual(u"LBLPRNF", PRENOTA_INDUSTRIA);
+constexpr Regra kControle = numeroAoMenos(u"LBLSPS", 572);
+// In the NF-e layout modality 9 is "no transport": the carrier stays hidden.
+constexpr Regra kComTransporte = numeroDiferente(u"LBLModFrete", 9);
+constexpr Regra kComModalidade = preenchido(u"LBLModFrete");
+constexpr Regra kColeta = igual(u"LBLIDtCTRLS", u"3");
+constexpr Regra kDocumento = igual(u"LBLPROCESSO", u"SEL");
+constexpr Regra kDeOutraTela = igual(u"LBLPSE", u"879");
+
+constexpr EtiquetaVista kEtiquetas[] = {
+    {proc::Form_Load, u"Form_Load", u"T-0680-000000", u"Form_Load"},
+    {proc::IDENTIFICAR_FORMULARIO, u"IDENTIFICAR_FORMULARIO", u"T-0680-000001", u"IDENTIFICAR_FORMULARIO"},
+    {proc::INICIAR_TELA, u"INICIAR_TELA", u"T-0680-000002", u"INICIAR_TELA"},
+    {proc::LIMPAR_CAMPOS, u"LIMPAR_CAMPOS", u"T-0680-000003", u"LIMPAR_CAMPOS"},
+    {proc::CARREGAR_COMBO, u"CARREGAR_COMBO", u"T-0680-000004", u"CARREGAR_COMBO"},
+    {proc::MOSTRAR_BOTOES, u"MOSTRAR_BOTOES", u"T-0680-000005", u"MOSTRAR_BOTOES"},
+    {proc::MOSTRAR_OBJETOS, u"MOSTRAR_OBJETOS", u"T-0680-000006", u"MOSTRAR_OBJETOS"},
+    {proc::MOSTRAR_DADOS, u"MOSTRAR_DADOS", u"T-0680-000012", u"MOSTRAR_DADOS"},
+    {proc::BTAJUDA_Click, u"BTAJUDA_Click", u"T-0680-000100", u"BTAJUDA_Click"},
+    {proc::BTSAIR_Click, u"BTSAIR_Click", u"T-0680-000102", u"BtSair_Click"},
+    {-1, u"CARREGAR_GRIDPAGAMENTO", u"T-0680-0018", u"CARREGAR_GRIDPAGAMENTO"},
+    {-1, u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", u"T-0680-000024", u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
+    {-1, u"BTDETALHAR_Click", u"T-0680-000030", u"BTDETALHAR_Click"},
+    {-1, u"GRIDPEDIDO_Click", u"T-0680-000031", u"GRIDPEDIDO_Click"},
+    {-1, u"BTANULARSEL_Click", u"T-0680-000032", u"BTANULARSEL_Click"},
+    {-1, u"BTTRANSPORTE_Click", u"T-0680-000034", u"IDENTIFICAR_OUTROFORMULARIO"},
+    {-1, u"CARREGAR_GRIDARQRELFAT", u"T-0680-000039", u"CARREGAR_GRIDARQRELFAT"},
+    {-1, u"BTDESTINATARIO_Click", u"T-0680-000047", u"BTDESTINATARIO_Click "},
+    {-1, u"BTEMITENTE_Click", u"T-0680-000048", u"BTEMITENTE_Click "},
+    {-1, u"CARREGAR_GRIDESPECIEVOL", u"D149102", u"CARREGAR_GRIDESPECIEVOL"},
+    {-1, u"CARREGAR_GRIDRefDF", u"T-0068-00827", u"CARREGAR_GRIDRefDF"},
+};
+
+constexpr AbaVista kAbas[] = {
+    {u"TABGERAL", 0, u"Nota Fiscal", kSempre, kSempre},
+    {u"TABDADOS", 0, u"NFe", kSempre, kSempre},
+    {u"TABDADOS", 1, u"Ref. Documentos Fiscais", kReferencias, kSempre},
+    {u"TABDADOS", 2, u"+Detalhes", kSempre, kSempre},
+    // The correction letters are shown by their own view.
+    {u"TABDADOS", 3, u"CCe", kNunca, kSempre},
+    {u"TABGERAL", 1, u"PreNota", kSempre, kSempre},
+    {u"TABPRENOTA", 0, u"Prenota Fiscal", kSempre, kSempre},
+    {u"TABPRENOTA", 1, u"RMX", kSempre, kSempre},
+    {u"TABPRENOTA", 2, u"RelFat", kSempre, kSempre},
+    {u"TABPRENOTA", 3, u"ArqLF", kSempre, kSempre},
+    {u"TABPRENOTA", 4, u"ArqSF", kLivroFiscal, kSempre},
+    {u"TABGERAL", 2, u"Dest Emit", kSempre, kSempre},
+    {u"TABGERAL", 3, u"Produto(s)", kSempre, kSempre},
+    {u"TABPRODUTO", 0, u"ArqPedido", kSempre, kSempre},
+    {u"TABPRODUTO", 1, u"RelNota", kSempre, kSempre},
+    {u"TABGERAL", 4, u"Total Fiscal", kSempre, kSempre},
+    {u"TABGERAL", 5, u"Financeiro", kFaturado, kSempre},
+    {u"TABFIN", 0, u"Faturamento", kFaturado, kSempre},
+    {u"TABFIN", 1, u"Valores ", kFaturado, kSempre},
+    {u"TABFIN", 2, u"Pagamento", kFaturado, kSempre},
+    {u"TABFIN", 3, u"Detalhe Pagamento", kFaturado, kSempre},
+    {u"TABFIN", 4, u"Ordem  de Compra", kFaturado, kSempre},
+    {u"TABGERAL", 6, u"Industria", kIndustria, kSempre},
+    {u"TABGERAL", 7, u"Transporte", kSempre, kSempre},
+    {u"TABGERAL", 8, u"Dados AD", kSempre, kSempre},
+    {u"TABGERAL", 9, u"Ctrl E/S", kControle, kSempre},
+};
+
+constexpr QuadroVista kQuadros[] = {
+    {u"FRASTATUS_ARVENTIS", kSempre, kSempre},
+    {u"FRAOPFI_OPERACAO", kFaturado, kSempre},
+    {u"FRAOPFI_PARCELA", kFaturado, kParcelado},
+    {u"FRAOPFI_VENCTO", kFaturado, kNaoParcelado},
+    {u"FRAFIN_OCC_SEL", kFaturado, kSempre},
+    // No count of this view chooses the list of orders.
+    {u"FRAFIN_OCC", kNunca, kSempre},
+    {u"FRAPRODUTOSEL", kNunca, kSempre},
+    {u"FRATRANSPORTADORA", kComTransporte, kSempre},
+    {u"FRACOLETA", kComModalidade, kColeta},
+};
+
+// The printed sheets come with their own screens: their buttons stand disabled.
+// DANFE, XML and PDF have no action and stay out of sight.
+constexpr BotaoVista kBotoes[] = {
+    {u"BTFFD", u"FFD", {}, kDocumento, kSempre, false},
+    {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kNunca, kSempre, false},
+    {u"BTXML", u"&XML", {}, kNunca, kSempre, false},
+    {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kNunca, kSempre, false},
+    {u"BTRPROD", u"Rprod", {}, kDocumento, kDeOutraTela, false},
+    {u"BTFEF", u"Ficha AEF", {}, kDocumento, kDeOutraTela, false},
+    {u"BTAJUDA", u"AJUDA", {}, kSempre, kSempre, true},
+    {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
+};
+
+constexpr DescritorVista kDescritor{
+    u"FISCAL_SUBFRMNFe_PROPRIO_SAIDA",
+    u"CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA",
+    QChar(u'T'),
+    680,
+    titulo_vista::PROPRIO_SAIDA,
+    93010,
+    879,
+    12000,
+    9000,
+    kEtiquetas,
+    kAbas,
+    kQuadros,
+    kBotoes,
+};
+
+std::optional<qint32> numeroDe(const QString &texto)
+{
+    bool ok = false;
+    const qint32 n = texto.trimmed().toInt(&ok);
+    return ok ? std::optional<qint32>(n) : std::nullopt;
+}
+
+} // namespace
+
+const DescritorVista &descritorNfePropriaSaida()
+{
+    return kDescritor;
+}
+
+FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA(const db::Sessao &sessao, QWidget *pai)
+    : VistaFiscal(kDescritor, sessao, pai),
+      TABGERAL(novoConjunto(this, "TABGERAL")),
+      TABDADOS(novoConjunto(this, "TABDADOS")),
+      TABPRENOTA(novoConjunto(this, "TABPRENOTA")),
+      TABPRODUTO(novoConjunto(this, "TABPRODUTO")),
+      TABFIN(novoConjunto(this, "TABFIN")),
+      CMBTIPODE_EMISSAONFe(ui::kit::lista(this, "CMBTIPODE_EMISSAONFe", {.largura = 30, .digitavel = true})),
+      GRIDRefDF(ui::nomeado(new ui::Grade(this), "GRIDRefDF")),
+      GRIDCCe(ui::nomeado(new ui::Grade(this), "GRIDCCe")),
+      GRIDRELFAT(ui::nomeado(new ui::Grade(this), "GRIDRELFAT")),
+      GRIDRELNOTA_ARQSF(new GradeLivroFiscal(*this, *this, this)),
+      GRIDPEDIDO(ui::nomeado(new ui::Grade(this), "GRIDPEDIDO")),
+      GRIDRELDADOS(ui::nomeado(new ui::Grade(this), "GRIDRELDADOS")),
+      GRIDRELNOTA(ui::nomeado(new ui::Grade(this), "GRIDRELNOTA")),
+      GRIDPAGAMENTO(ui::nomeado(new ui::Grade(this), "GRIDPAGAMENTO")),
+      GRIDINFOPag(ui::nomeado(new ui::Grade(this), "GRIDINFOPag")),
+      GRIDESPECIEVOL(ui::nomeado(new ui::Grade(this), "GRIDESPECIEVOL")),
+      FRAINDUSTRIA(new QuadroIndustria(*this, *this, this)),
+      FRAPRODUTOSEL(new PainelItemSelecionado(this)),
+      BTDESTINATARIO(ui::kit::botao(this, "BTDESTINATARIO", QStringLiteral("Dest"))),
+      BTEMITENTE(ui::kit::botao(this, "BTEMITENTE", QStringLiteral("Emit"))),
+      BTTRANSPORTE(ui::kit::botao(this, "BTTRANSPORTE", QStringLiteral("Transporte")))
+{
+    // The text of the emission type stands in the combo's edit part; its list stays empty.
+    CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);
+    TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
+    TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
+    TABGERAL->addTab(paginaDestEmit(), QStringLiteral("Dest Emit"));
+    TABGERAL->addTab(paginaProdutos(), QStringLiteral("Produto(s)"));
+    TABGERAL->addTab(paginaTotais(), QStringLiteral("Total Fiscal"));
+    TABGERAL->addTab(paginaFinanceiro(), QStringLiteral("Financeiro"));
+    TABGERAL->addTab(pagina({FRAINDUSTRIA}, false), QStringLiteral("Industria"));
+    TABGERAL->addTab(paginaTransporte(), QStringLiteral("Transporte"));
+    TABGERAL->addTab(paginaDadosAdicionais(), QStringLiteral("Dados AD"));
+    TABGERAL->addTab(paginaControle(), QStringLiteral("Ctrl E/S"));
+    TABGERAL->setUsesScrollButtons(true);
+    registrarQuadro(FRAPRODUTOSEL);
+    rotulosOcultos({"LBLSPS", "LBLIDtRS", "LBLAAMM", "LBLfOpfi", "LBLtOpfi", "LBLOPFI", "LBLpOPFI", "LBLindPag",
+                    "LBLtPag", "LBLModFrete", "LBLcFRETE", "LBLIDtCTRLS"});
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(quadroStatus());
+    corpo->addWidget(TABGERAL, 1);
+    ligarEventos();
+}
+
+FISCAL_SUBFRMNFe_PROPRIO_SAIDA::~FISCAL_SUBFRMNFe_PROPRIO_SAIDA()
+{
+    desligarControles();
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::ligarEventos()
+{
+    connect(GRIDPEDIDO, &QTableWidget::cellClicked, this, [this](int linha, int) {
+        guardarProcedimento(u"GRIDPEDIDO_Click", [this, linha] { GRIDPEDIDO_Click(linha + 1); });
+    });
+    aoClicar(FRAPRODUTOSEL->BTANULARSEL, u"BTANULARSEL_Click", [this] { BTANULARSEL_Click(); });
+    aoClicar(FRAPRODUTOSEL->BTDETALHAR, u"BTDETALHAR_Click", [this] { BTDETALHAR_Click(); });
+    aoClicar(BTTRANSPORTE, u"BTTRANSPORTE_Click", [this] { BTTRANSPORTE_Click(); });
+    aoClicar(BTDESTINATARIO, u"BTDESTINATARIO_Click", [this] { abrirParte(u"DESTINATARIO-NFe PROPRIO-SAIDA"); });
+    aoClicar(BTEMITENTE, u"BTEMITENTE_Click", [this] { abrirParte(u"EMITENTE-NFe PROPRIO-SAIDA"); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::iniciar(const ChaveDocumento &chave)
+{
+    guardar(proc::Form_Load, QStringLiteral("Form_Load"), [&] {
+        chave_ = chave;
+        LBLPROCESSO = ui::modo::INICIAR.toString();
+        INICIAR_TELA();
+    });
+}
+
+std::optional<qint32> FISCAL_SUBFRMNFe_PROPRIO_SAIDA::numeroFiscal() const
+{
+    return numeroDe(legendaDe(u"LBLNR_FISCAL"));
+}
+
+QString FISCAL_SUBFRMNFe_PROPRIO_SAIDA::tipoNota() const
+{
+    return legendaDe(u"LBLtpNF");
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::LIMPAR_CAMPOS()
+{
+    for (QStringView nome : {u"LBLCRS", u"LBLOPERACAO_FINANCEIRA", u"LBLOPFI", u"LBLPRNF", u"LBLDESTINATARIO",
+                             u"LBLSERIE"})
+        escrever(nome, QString());
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::IDENTIFICAR_FORMULARIO()
+{
+    // The identity is the screen's own; nothing is looked up.
+    PRC = kDescritor.PRC;
+    if (!chave_) {
+        LBLPROCESSO = ui::modo::INICIAR.toString();
+        return;
+    }
+    // Opened by the search with the document it found.
+    LBLPROCESSO = ui::modo::SEL.toString();
+    escrever(u"LBLtpNF", chave_->tpNF ? QString::number(*chave_->tpNF) : QString());
+    escrever(u"LBLNR_FISCAL", chave_->nrFiscal ? QString::number(*chave_->nrFiscal) : QString());
+    PSE = kDescritor.PSE;
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
+{
+    esconderPaineis();
+    if (LBLPROCESSO != ui::modo::SEL)
+        return;
+    if (legendaDe(u"LBLnFat").isEmpty())
+        escrever(u"LBLnFat", QStringLiteral("0"));
+    mostrarPaineis();
+
+    // A rejected or denied NF-e (699, 6999) shows its frame in red.
+    const QString sps = legendaDe(u"LBLSPS");
+    if (QGroupBox *nfe = quadro(u"FRADADOSNFe_NFe")) {
+        const bool vermelho = sps == u"699" || sps == u"6999";
+        nfe->setAutoFillBackground(vermelho);
+        QPalette p = nfe->palette();
+        p.setColor(QPalette::Window, vermelho ? QColor(255, 0, 0) : palette().color(QPalette::Window));
+        nfe->setPalette(p);
+    }
+
+    const std::optional<qint32> nrFiscal = numeroFiscal();
+    if (mREFNFE() == u"S" && nrFiscal)
+        guardarProcedimento(u"CARREGAR_GRIDRefDF", [&] { saida::CARREGAR_GRIDRefDF(*GRIDRefDF, *nrFiscal); });
+    if (const std::optional<qint32> nrFat = numeroDe(legendaDe(u"LBLNR_FAT")); nrFat && *nrFat != 0)
+        guardarProcedimento(u"CARREGAR_GRIDARQRELFAT", [&] { saida::CARREGAR_GRIDARQRELFAT(*GRIDRELFAT, *nrFat); });
+    if (!legendaDe(u"LBLnAEF").isEmpty())
+        GRIDRELNOTA_ARQSF->CARREGAR_GRIDFISCAL_ARQSF();
+    carregarProdutos();
+    if (abaOferecida(u"TABGERAL", 5))
+        carregarFinanceiro();
+    if (abaOferecida(u"TABGERAL", 6))
+        FRAINDUSTRIA->carregar();
+    carregarVolumes();
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::carregarProdutos()
+{
+    const std::optional<qint32> nrFiscal = numeroFiscal();
+    if (!nrFiscal)
+        return;
+    const texto::Decimal quantidade = CARREGAR_GRID_ITENS_NOTA_RMX(*GRIDPEDIDO, *nrFiscal);
+    escrever(u"LBLQTDEITEM", quantidade.textoSimples());
+    escrever(u"LBLITEM", QString::number(GRIDPEDIDO->linhasDados()));
+    const QString tipo = legendaDe(u"LBLIDtRMX");
+    const std::optional<qint32> rmx = numeroDe(legendaDe(u"LBLRMX"));
+    if ((tipo == u"1" || tipo == u"2") && rmx)
+        CARREGAR_GRID_RMX(*GRIDRELDADOS, *rmx);
+    else if (tipo == u"5" && rmx)
+        guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
+                            [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(*GRIDRELDADOS, *rmx); });
+    CARREGAR_GRID_ITENS_NOTA(*GRIDRELNOTA, *nrFiscal);
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::carregarFinanceiro()
+{
+    const std::optional<qint32> receita = numeroDe(legendaDe(u"LBLNR_RECEITA"));
+    guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO", [&] { saida::CARREGAR_GRIDPAGAMENTO(*GRIDPAGAMENTO, receita); });
+    ui::MONTAR_GRID_PAGAMENTO(*GRIDINFOPag, receita.value_or(0));
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::carregarVolumes()
+{
+    saida::VolumesDoDocumento v;
+    v.idtEmb = mIDtEMB;
+    v.idTransp = mIDTransp;
+    v.rmx = numeroDe(legendaDe(u"LBLRMX"));
+    v.idtRmx = legendaDe(u"LBLIDtRMX");
+    guardarProcedimento(u"CARREGAR_GRIDESPECIEVOL", [&] { saida::CARREGAR_GRIDESPECIEVOL(*GRIDESPECIEVOL, v); });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click(int linha)
+{
+    const std::optional<QString> chave = FRAPRODUTOSEL->selecionar(
+        *GRIDPEDIDO, linha, {ColunaNota::ITEM, ColunaNota::ID, ColunaNota::CODIGO, ColunaNota::NOME_DO_PRODUTO});
+    if (chave)
+        LBLIDpRNF = *chave;
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTANULARSEL_Click()
+{
+    FRAPRODUTOSEL->anular();
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTDETALHAR_Click()
+{
+    if (LBLIDpRNF.isEmpty())
+        return;
+    AberturaAnexo a{LBLFORMULARIO, numeroDe(LBLIDpRNF), numeroFiscal(), numeroDe(legendaDe(u"LBLNR_DF")), PSE, {}};
+    abrirDetalheProdutos(a, sessao(), this);
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::BTTRANSPORTE_Click()
+{
+    AberturaAnexo a{LBLFORMULARIO, {}, numeroFiscal(), numeroDe(legendaDe(u"LBLNR_DF")), PSE, {}};
+    abrirDetalheTransporte(a, sessao(), this);
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::abrirParte(QStringView papel)
+{
+    aberturas::DetalheRazao d;
+    d.papel = papel.toString();
+    d.IDtRS = numeroDe(legendaDe(u"LBLIDtRS"));
+    bool ok = false;
+    if (const qint64 crs = legendaDe(u"LBLCRS").toLongLong(&ok); ok)
+        d.CRS = crs;
+    if (const qint64 ce = valorCE().toLongLong(&ok); ok)
+        d.CE = ce;
+    d.NR_FISCAL = legendaDe(u"LBLNR_FISCAL");
+    d.NR_DF = legendaDe(u"LBLNR_DF");
+    abrirFiscalSubfrmDetalheRazao(sessao(), d, this);
+}
+
+void abrirNfePropriaSaida(const db::Sessao &sessao, const ChaveDocumento &chave, QWidget *pai)
+{
+    // A new screen for every opening: nothing of an earlier document is left on it.
+    auto *tela = new FISCAL_SUBFRMNFe_PROPRIO_SAIDA(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar(chave);
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::fiscal

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "fiscal/chave_documento.h"
+#include "fiscal/screens/document_view/vista_fiscal.h"
+#include "fiscal/screens/own_nfe_grids/nota_na_vista.h"
+
+#include <QString>
+
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QTabWidget;
+
+namespace arv::ui {
+class Grade;
+}
+
+namespace arv::fiscal {
+
+class GradeLivroFiscal;
+class PainelItemSelecionado;
+class QuadroIndustria;
+class RegistroDocumento;
+
+// The view's descriptor: identity, tags, tabs, frames and buttons with their rules.
+const DescritorVista &descritorNfePropriaSaida();
+
+// "CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA" (form 680): one own
+// outgoing NF-e, read only, as the fiscal-document search hands it over: its
+// identification with the code texts, access key and workflow stamps, pre-note,
+// goods issue, billing items and fiscal-book entry, parties, items, totals,
+// billing, receivable and payments, production, transport and volumes,
+// additional data and shipping control. Every opening is a new screen that
+// starts empty; nothing is written.
+class FISCAL_SUBFRMNFe_PROPRIO_SAIDA final : public VistaFiscal, public NotaNaVista {
+    Q_OBJECT
+
+public:
+    explicit FISCAL_SUBFRMNFe_PROPRIO_SAIDA(const db::Sessao &sessao, QWidget *pai = nullptr);
+    ~FISCAL_SUBFRMNFe_PROPRIO_SAIDA() override;
+
+    // Form_Load with the document the search found.
+    void iniciar(const ChaveDocumento &chave);
+
+    std::optional<qint32> numeroFiscal() const override;
+    QString tipoNota() const override;
+
+    QTabWidget *const TABGERAL;
+    QTabWidget *const TABDADOS;
+    QTabWidget *const TABPRENOTA;
+    QTabWidget *const TABPRODUTO;
+    QTabWidget *const TABFIN;
+    QComboBox *const CMBTIPODE_EMISSAONFe;
+
+    ui::Grade *const GRIDRefDF;
+    ui::Grade *const GRIDCCe;
+    ui::Grade *const GRIDRELFAT;
+    GradeLivroFiscal *const GRIDRELNOTA_ARQSF;
+    ui::Grade *const GRIDPEDIDO;
+    ui::Grade *const GRIDRELDADOS;
+    ui::Grade *const GRIDRELNOTA;
+    ui::Grade *const GRIDPAGAMENTO;
+    ui::Grade *const GRIDINFOPag;
+    ui::Grade *const GRIDESPECIEVOL;
+    QuadroIndustria *const FRAINDUSTRIA;
+    PainelItemSelecionado *const FRAPRODUTOSEL;
+
+    QPushButton *const BTDESTINATARIO;
+    QPushButton *const BTEMITENTE;
+    QPushButton *const BTTRANSPORTE;
+
+    // Hidden values: the item picked in the order grid, the document's company,
+    // the referenced-documents flag, the transport key and packing type.
+    QString LBLIDpRNF;
+    QString valorCE() const { return valorOculto(u"CE"); }
+    QString mREFNFE() const { return valorOculto(u"mREFNFE"); }
+    qint32 mIDTransp = 0;
+    qint16 mIDtEMB = 0;
+
+protected:
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+
+private:
+    // The pages, as the tab sets hold them.
+    QWidget *paginaNotaFiscal();
+    QWidget *paginaPrenota();
+    QWidget *paginaDestEmit();
+    QWidget *paginaProdutos();
+    QWidget *paginaTotais();
+    QWidget *paginaFinanceiro();
+    QWidget *paginaTransporte();
+    QWidget *paginaDadosAdicionais();
+    QWidget *paginaControle();
+    QGroupBox *quadroStatus();
+    void ligarEventos();
+
+    // The display, in the order its steps run on the one record.
+    void mostrarIdentificacao(const RegistroDocumento &r);
+    void mostrarPrenota(const RegistroDocumento &r);
+    void mostrarClassificacao(const RegistroDocumento &r);
+    void mostrarTotais(const RegistroDocumento &r);
+    void mostrarFaturamento(const RegistroDocumento &r);
+    void mostrarPagamento(const RegistroDocumento &r);
+    void mostrarTransporteControle(const RegistroDocumento &r);
+    void mostrarPartes();
+
+    // The grids and panels the arrangement fills, each under its tag.
+    void carregarProdutos();
+    void carregarFinanceiro();
+    void carregarVolumes();
+
+    void GRIDPEDIDO_Click(int linha);
+    void BTANULARSEL_Click();
+    void BTDETALHAR_Click();
+    void BTTRANSPORTE_Click();
+    void abrirParte(QStringView papel);
+
+    std::optional<ChaveDocumento> chave_;
+};
+
+// The opener the fiscal-document search runs for an own outgoing NF-e.
+void abrirNfePropriaSaida(const db::Sessao &sessao, const ChaveDocumento &chave, QWidget *pai);
+
+} // namespace arv::fiscal

@@ -1,0 +1,257 @@
+#include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/grade.h"
+#include "fiscal/screens/document_view/formato_vista.h"
+#include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
+
+#include <QColor>
+
+#include <functional>
+#include <vector>
+
+namespace arv::fiscal::saida {
+
+namespace {
+
+using A = ui::Grade::Alinhamento;
+constexpr auto M = A::CentroCentro;
+constexpr auto E = A::EsquerdaCentro;
+
+db::Resultado ler(const std::function<db::Resultado(db::Conexao &)> &leitura)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return leitura(c);
+}
+
+constexpr ui::Grade::Cabecalho kPagamento[] = {
+    {u"nPar", 900, M},        {u"PARCELA", 1200, M},     {u"DUPLICATA", 2000, M}, {u"VENCIMENTO", 1200, M},
+    {u"VL.FATURA", 1500, M},  {u"COBRANÇA", 2000, M},    {u"NR FATURA", 1500, M}, {u"indPag", 1500, M},
+    {u"tPag", 2000, M},       {u"tpIntegra", 2000, M},   {u"CNPJ", 2000, M},      {u"tBand", 2000, M},
+    {u"cAut", 2000, M},       {u"NF.FATURA", 3000, M},   {u"STATUS ARVENTIS", 10000, E},
+};
+
+constexpr ui::Grade::Cabecalho kRelFat[] = {
+    {u"IDFat", 1000, M},
+    {u"OS", 1000, M},
+    {u"CODIGO", 1000, E},
+    {u"DESCRICAO PRODUTO", 5000, E},
+    {u"PN CLIENTE", 1500, E},
+    {u"Valor Serviço", 1500, E},
+    {u"SERIE", 2500, A::EsquerdaBase},
+    {u"CTRLI", 1000, M},
+    {u"RMR", 1000, M},
+    {u"NOTA ENTRADA", 2000, M},
+    {u"RAZÃO SOCIAL", 5000, E},
+    {u"CCSP", 700, M},
+    {u"DATA ENTRADA", 1500, M},
+    {u"SITUAÇÃO DO ITEM", 1800, M},
+    {u"ORDEM COMPRA", 1800, M},
+    {u"SETOR", 900, M},
+    {u"NR_FAT", 700, M},
+    {u"DT EM", 1700, M},
+    {u"RMX/RME", 1200, M},
+    {u"NR FISCAL", 900, M},
+    {u"NF.SAIDA", 2000, M},
+    {u"TIPO CTRLS", 2000, M},
+    {u"NR_CTRLS", 1200, M},
+    {u"NR_ERM", 1000, M},
+    {u"DT_ERM", 1200, M},
+    {u"DM", 600, M},
+    {u"STATUS DO PROCESSO", 10000, E},
+};
+
+constexpr ui::Grade::Cabecalho kReferencias[] = {
+    {u"ITEM", 900, M},  {u"TIPO", 1000, E},  {u"CHAVE DE ACESSO", 4500, E}, {u"cUF", 500, E},
+    {u"EMISSÃO", 1500, M}, {u"CNPJ", 1500, M}, {u"Modelo", 1000, M},       {u"Serie", 500, M},
+    {u"NUMERO", 1800, M}, {u"nCOO", 1500, M},  {u"IE", 2500, M},           {u"CPF", 2500, M},
+    {u"nECF", 1500, M},
+};
+
+// "ITEM" or "OS UTIL" by packing type; the other columns keep the grid's own
+// alignment where none is stated.
+void montarVolumes(ui::Grade &grade, qint32 idtEmb)
+{
+    const ui::Grade::Cabecalho cab[] = {
+        {idtEmb == 2 ? u"ITEM" : u"OS UTIL", 1000, M},
+        {u"QTD VOL", 900, A::Geral},
+        {u"MARCA VOL", 2000, A::Geral},
+        {u"DIMENSAO VOL", 2000, A::Geral},
+        {u"PESO LIQUIDO", 2000, E},
+        {u"PESO BRUTO", 2000, M},
+        {u"VOL TOTAL", 1000, M},
+        {u"VOL NF", 1000, M},
+        {u"NR LACRE", 2000, M},
+        {u"COMPROVANTE", 2500, M},
+        {u"ESPECIE VOL", 2500, M},
+    };
+    grade.montarDeNovo(cab);
+}
+
+QString notaFatura(const db::Linha &l)
+{
+    const db::Campo &numero = l.campo(u"NR_NFFat");
+    if (!numero)
+        return QString();
+    return vista::zeros(numero, 9) + u'-' + vista::dataInvertida(l.campo(u"DT_NFFat"));
+}
+
+} // namespace
+
+void AJUSTAR_GRIDPAGAMENTO(ui::Grade &grade)
+{
+    grade.montarDeNovo(kPagamento);
+}
+
+int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrReceita)
+{
+    AJUSTAR_GRIDPAGAMENTO(grade);
+    if (!nrReceita || *nrReceita == 0)
+        return 0;
+    const db::Resultado r = ler([&](db::Conexao &c) { return lerParcelas(c, *nrReceita); });
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(r.linhas()));
+    int contador = 0;
+    for (const db::Linha &l : r) {
+        ++contador;
+        linhas.push_back({QStringLiteral("%1").arg(contador, 3, 10, QLatin1Char('0')),
+                          l.texto(u"NR_PAR"),
+                          l.texto(u"DUPLICATA"),
+                          vista::dataInvertida(l.campo(u"DT_VCTO")),
+                          vista::dinheiro(l.campo(u"vFATURA")),
+                          l.texto(u"OPERACAO_FINANCEIRA"),
+                          l.texto(u"NR_FATURA"),
+                          l.texto(u"indPag"),
+                          l.texto(u"tPag"),
+                          l.texto(u"tpIntegra"),
+                          l.texto(u"CNPJ"),
+                          l.texto(u"tBand"),
+                          l.texto(u"cAut"),
+                          notaFatura(l),
+                          l.texto(u"STATUS")});
+    }
+    grade.adicionarLinhas(linhas);
+    return contador;
+}
+
+void AJUSTAR_GRIDESPECIEVOL(ui::Grade &grade, qint32 idtEmb)
+{
+    montarVolumes(grade, idtEmb);
+}
+
+int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &v)
+{
+    AJUSTAR_GRIDESPECIEVOL(grade, v.idtEmb);
+    const bool transporte = v.idtEmb == 2;
+    if (!transporte && !v.rmx)
+        return 0;
+    const db::Resultado r = ler([&](db::Conexao &c) {
+        return transporte ? lerVolumesTransporte(c, v.idTransp) : lerVolumesProtocolo(c, *v.rmx);
+    });
+    const bool comercio = v.idtRmx == u"5";
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(r.linhas()));
+    int contador = 0;
+    for (const db::Linha &l : r) {
+        ++contador;
+        QString primeira;
+        if (transporte)
+            primeira = QString::number(contador);
+        else if (comercio)
+            primeira = l.texto(u"nVDA");
+        linhas.push_back({primeira, l.texto(u"QTD_VOL"), l.texto(u"MARCA"), l.texto(u"nVOL"),
+                          l.texto(u"PESO_LIQUIDO"), l.texto(u"PESO_BRUTO"), vista::zeros(l.campo(u"VOL_TOTAL"), 3),
+                          vista::zeros(l.campo(u"VOL_NF"), 3), l.texto(u"NR_LACRE"), l.texto(u"COMPROVANTE"),
+                          l.texto(u"ESPECIE_VOL")});
+    }
+    grade.adicionarLinhas(linhas);
+    for (int i = 1; i <= contador; ++i)
+        for (int col = 0; col < grade.colunas(); ++col)
+            if (QTableWidgetItem *item = grade.item(i - 1, col))
+                item->setForeground(QColor(0, 0, 255));
+    grade.setEnabled(true);
+    return contador;
+}
+
+void AJUSTAR_GRIDARQRELFAT(ui::Grade &grade)
+{
+    grade.montarDeNovo(kRelFat);
+}
+
+int CARREGAR_GRIDARQRELFAT(ui::Grade &grade, qint32 nrFat)
+{
+    AJUSTAR_GRIDARQRELFAT(grade);
+    const db::Resultado r = ler([&](db::Conexao &c) { return lerItensFaturamento(c, nrFat); });
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r) {
+        const db::Campo &dtNfe = l.campo(u"DT_NFE");
+        const QString notaEntrada =
+            dtNfe ? vista::zeros(l.campo(u"NR_NFE"), 9) + QStringLiteral(" - ") + vista::data(dtNfe) : QString();
+        const db::Campo &nrDf = l.campo(u"NR_DF");
+        const QString notaSaida = nrDf ? vista::zeros(nrDf, 9) + u'-' + vista::data(l.campo(u"DT_DF")) : QString();
+        const db::Campo &rmx = l.campo(u"RMX");
+        linhas.push_back({l.texto(u"IDFat"),
+                          l.texto(u"NR_OS"),
+                          l.texto(u"CODIGO"),
+                          l.texto(u"NOME_PRODUTO"),
+                          l.texto(u"PN_CLIENTE"),
+                          vista::dinheiroOuVazio(l.campo(u"vRECEITA")),
+                          l.texto(u"SERIE_PECA"),
+                          l.texto(u"CTRL_INTERNO"),
+                          l.texto(u"RMR"),
+                          notaEntrada,
+                          l.texto(u"RAZAO_SOCIAL"),
+                          l.texto(u"CCSP"),
+                          l.texto(u"DT_ENTRADA"),
+                          l.texto(u"SIT_ITEM"),
+                          l.texto(u"OCC"),
+                          l.texto(u"NOME_SETOR"),
+                          l.texto(u"NR_FAT"),
+                          vista::data(l.campo(u"DT_EM")),
+                          rmx ? QStringLiteral("RMX -> ") + *rmx : QString(),
+                          l.texto(u"NR_FISCAL"),
+                          notaSaida,
+                          l.texto(u"TIPO_CTRLS"),
+                          l.texto(u"NR_CTRLS"),
+                          l.texto(u"NR_ERM"),
+                          vista::data(l.campo(u"DT_FIN")),
+                          l.texto(u"DM"),
+                          l.texto(u"STATUS")});
+    }
+    grade.adicionarLinhas(linhas);
+    return static_cast<int>(linhas.size());
+}
+
+void AJUSTAR_GRIDRefDF(ui::Grade &grade)
+{
+    grade.montarDeNovo(kReferencias);
+}
+
+int CARREGAR_GRIDRefDF(ui::Grade &grade, qint32 nrFiscal)
+{
+    AJUSTAR_GRIDRefDF(grade);
+    const db::Resultado r = ler([&](db::Conexao &c) { return lerReferencias(c, nrFiscal); });
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r) {
+        // The kind compares exactly, letter case included.
+        const db::Campo &tipo = l.campo(u"Tipo_RefDF");
+        QString numero, coo;
+        if (tipo && *tipo == u"refECF") {
+            numero = l.texto(u"nECF");
+            coo = l.texto(u"nCOO");
+        } else if (tipo && *tipo == u"NFe") {
+            numero = l.texto(u"NUM_DOC");
+        } else if (tipo) {
+            numero = l.texto(u"nNF");
+        }
+        linhas.push_back({l.texto(u"ITEM"), l.texto(u"Tipo_RefDF"), l.texto(u"CHAVE"), l.texto(u"cUF"),
+                          l.texto(u"AAMM"), l.texto(u"CNPJ"), l.texto(u"mDF"), l.texto(u"SERIE"), numero, coo,
+                          l.texto(u"IE"), l.texto(u"CPF"), l.texto(u"nECF")});
+    }
+    grade.adicionarLinhas(linhas);
+    return static_cast<int>(linhas.size());
+}
+
+} // namespace arv::fiscal::saida

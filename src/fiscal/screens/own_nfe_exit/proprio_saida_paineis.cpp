@@ -1,0 +1,350 @@
+// The panels of the own outgoing NF-e view: each tab's frames with their
+// captions over the values, the code beside its text.
+#include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
+
+#include "core/ui/grade.h"
+#include "core/ui/kit.h"
+#include "fiscal/screens/document_view/painel_item_selecionado.h"
+#include "fiscal/screens/own_nfe_grids/grades_nota_propria.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::fiscal {
+
+namespace kit = ui::kit;
+
+namespace {
+
+// A grid of a panel shows a few rows and grows with the page.
+template <typename G>
+G *alto(G *grade, int linhas = 8)
+{
+    grade->setMinimumHeight(24 * (linhas + 1));
+    return grade;
+}
+
+} // namespace
+
+QGroupBox *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::quadroStatus()
+{
+    QGroupBox *status = novoQuadro(this, "FRASTATUS_ARVENTIS", QStringLiteral("STATUS ARVENTIS"));
+    auto *h = new QHBoxLayout(status);
+    h->setContentsMargins(6, 2, 6, 2);
+    h->addWidget(novoValor(status, "LBLSTATUS_ARVENTIS", Largura::Longa), 1);
+    return status;
+}
+
+QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaNotaFiscal()
+{
+    using L = Largura;
+    QGroupBox *nfe = novoQuadro(this, "FRADADOSNFe_NFe");
+    campos(nfe, {
+        {{"Modelo", {{"LBLMDF", L::Curta}}}, {"Série", {{"LBLSERIE", L::Curta}}},
+         {"NFe- NOTA FISCAL", {{"LBLNR_DF"}}}, {"DATA EMISSÃO", {{"LBLDT_DF"}}},
+         {"EMISSAO/HORA - UTC", {{"LBLdhEmi"}}, 2}, {"VERSÃO NFe", {{"LBLVERSAO", L::Curta}}},
+         {" ", {{"LBLverProc", L::Curta}}}},
+        {{"DOCUMENTO", {{"LBLTIPO_NF"}, {"LBLtpNF", L::Codigo}}},
+         {"TIPO DE AMBIENTE", {{"LBLAMBIENTE"}, {"LBLtpAmb", L::Codigo}}},
+         {"TIPO DE ATENDIMENTO (INDICADOR DE PRESENÇA)", {{"LBLINDICADOR_PRESENCA"}, {"LBLindPres", L::Codigo}}, 2}},
+    });
+    // The emission type's text stands in a combo, as the other NF-e screens show it.
+    auto *formas = new QHBoxLayout;
+    auto *forma = new QVBoxLayout;
+    forma->setSpacing(1);
+    forma->addWidget(kit::legenda(nfe, QStringLiteral("FORMA DE EMISSÃO")));
+    auto *formaValores = new QHBoxLayout;
+    formaValores->addWidget(CMBTIPODE_EMISSAONFe, 1);
+    formaValores->addWidget(novoValor(nfe, "LBLtpEmis", L::Codigo));
+    forma->addLayout(formaValores);
+    formas->addLayout(forma, 1);
+    auto *danfe = new QVBoxLayout;
+    danfe->setSpacing(1);
+    danfe->addWidget(kit::legenda(nfe, QStringLiteral("IMPRESSÃO DANFE")));
+    auto *danfeValores = new QHBoxLayout;
+    danfeValores->addWidget(novoValor(nfe, "LBLTIPO_IMPRESSAO"), 1);
+    danfeValores->addWidget(novoValor(nfe, "LBLtpImp", L::Codigo));
+    danfe->addLayout(danfeValores);
+    formas->addLayout(danfe, 1);
+    static_cast<QVBoxLayout *>(nfe->layout())->addLayout(formas);
+    campos(nfe, {
+        {{"FINALIDADE  EMISSÃO", {{"LBLNOME_FINNFe"}, {"LBLfinNFe", L::Codigo}}},
+         {"DESTINO DA OPERAÇÃO", {{"LBLDESTINO_OPERACAO"}, {"LBLidDest", L::Codigo}}},
+         {"CONSUMIDOR FINAL", {{"LBLINDICA_FINAL"}, {"LBLindFinal", L::Codigo}}}},
+        {{"PROCESSO DE EMISSÃO", {{"LBLPROCESSOEMISSNFE"}, {"LBLprocEmi", L::Codigo}}}},
+        {{"CHAVE DE ACESSO GERADA PELO SISTEMA ARVENTIS 18.0 DE ACORDO COM AS NORMAS DO MANUAL NFe",
+          {{"LBLCHAVE", L::Longa}, {"LBLcDV", L::Codigo}}, 4},
+         {"cNF", {{"LBLcNF", L::Curta}}}},
+    });
+
+    QGroupBox *referencias = novoQuadro(this, "FRADADOSNFe_REF");
+    (new QVBoxLayout(referencias))->addWidget(alto(GRIDRefDF));
+
+    QGroupBox *detalhes = novoQuadro(this, "FRADADOSNFe_DETALHES");
+    campos(detalhes, {
+        {{"HORA DE EMISSÃO DA NOTA FISCAL -DATA E HORA", {{"LBLNFe_EMITIDAPOR", L::Longa}}}},
+        {{"REGISTRADA POR -DATA E HORA", {{"LBLNFe_REGISTRADAPOR", L::Longa}}}},
+        {{"LIBERADA POR -DATA E HORA", {{"LBLNFe_LIBERADAPOR", L::Longa}}}},
+    });
+
+    QGroupBox *cce = novoQuadro(this, "FRACCE");
+    QGroupBox *cartas = novoQuadro(cce, "FRACCe_CARTAS", QStringLiteral("Carta de Correção"));
+    (new QVBoxLayout(cartas))->addWidget(GRIDCCe);
+    (new QVBoxLayout(cce))->addWidget(cartas);
+
+    TABDADOS->addTab(pagina({nfe}), QStringLiteral("NFe"));
+    TABDADOS->addTab(pagina({referencias}, false), QStringLiteral("Ref. Documentos Fiscais"));
+    TABDADOS->addTab(pagina({detalhes}), QStringLiteral("+Detalhes"));
+    TABDADOS->addTab(pagina({cce}, false), QStringLiteral("CCe"));
+    return pagina({TABDADOS}, false);
+}
+
+QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaPrenota()
+{
+    using L = Largura;
+    QGroupBox *prenota = novoQuadro(this, "FRAPRENOTA_PRENOTAFISCAL");
+    campos(prenota, {
+        {{"NR FISCAL", {{"LBLNR_FISCAL"}}},
+         {"NATUREZA DA OPERAÇÃO", {{"LBLNATUREZA_OPERACAO", L::Longa}}, 3},
+         {"cNOP", {{"LBLCNOP", L::Curta}}}},
+        {{"TIPO DE PRENOTA FISCAL", {{"LBLTIPO_PRENOTA", L::Longa}}, 4}, {"IDtPRNF", {{"LBLIDtPRNF", L::Curta}}}},
+        {{"PRENOTA FISCAL", {{"LBLNOME_PRENOTA", L::Longa}}, 4}, {"PRNF", {{"LBLPRNF", L::Curta}}}},
+    });
+
+    QGroupBox *rmx = novoQuadro(this, "FRAPRENOTA_RMX");
+    campos(rmx, {
+        {{"RMX", {{"LBLRMX", L::Curta}}}, {"EMITIDO POR  -DATA E HORA", {{"LBLFC_DT_HR_EM_RMX", L::Longa}}, 4}},
+        {{"TIPO DE RMX", {{"LBLTIPO_RMX"}, {"LBLIDtRMX", L::Codigo}}, 2},
+         {"TIPO DE PROTOCOLO ", {{"LBLTIPO_PROTOCOLO"}}, 2}},
+    });
+
+    QGroupBox *relfat = novoQuadro(this, "FRAPRENOTA_RELFAT", QStringLiteral("FATURAMENTO FISCAL"));
+    auto *vr = new QVBoxLayout(relfat);
+    auto *nrFat = new QHBoxLayout;
+    nrFat->addWidget(kit::legenda(relfat, QStringLiteral("NR FAT.:")));
+    nrFat->addWidget(novoValor(relfat, "LBLNR_FAT", L::Curta));
+    nrFat->addStretch(1);
+    vr->addLayout(nrFat);
+    vr->addWidget(alto(GRIDRELFAT), 1);
+
+    QGroupBox *arqlf = novoQuadro(this, "FRAPRENOTA_ARQLF");
+    campos(arqlf, {
+        {{"IDF_EM-IDENTIFICAÇÃO DO EMITENTE DA NOTA FISCAL", {{"LBLIDF_EM", L::Codigo}, {"LBLIDENTIFICA_EMITENTE"}}},
+         {"TLF-TIPO DE LANÇAMENTO FISCAL", {{"LBLTLDF", L::Codigo}, {"LBLLDF"}}}},
+        {{"OFE-OPERAÇÃO ESPECIFICA", {{"LBLOPERACAO_ESPECIFICA"}, {"LBLOFE", L::Codigo}}, 2},
+         {"IDtOFE", {{"LBLIDtOFE", L::Codigo}}, 0},
+         {"TIPO DE OFE", {{"LBLTIPO_OFE"}}}},
+        {{"MODELO DO DOCUMENTO FISCAL", {{"LBLIDmDF", L::Codigo}, {"LBLMODELO_FISCAL"}}},
+         {"SITUAÇÃO DO DOCUMENTO FISCAL", {{"LBLSITUACAODOCFISCAL"}, {"LBLIDsitdf", L::Codigo}}}},
+        {{"DT LDF", {{"LBLDT_LDF"}}}, {"DT VDF", {{"LBLDT_VDF"}}}, {"DATA EMISSÃO", {{"LBLDATA_EMISSAO"}}},
+         {"HORA EMISÃO", {{"LBLHORA_EMISSAO"}}}, {"DATA SAIDA", {{"LBLdSaiEnt"}}}, {"HORA SAIDA", {{"LBLhSaiEnt"}}}},
+    });
+
+    QGroupBox *arqsf = novoQuadro(this, "FRAPRENOTA_ARQSF");
+    auto *vs = new QVBoxLayout(arqsf);
+    auto *topo = new QGroupBox(arqsf);
+    topo->setFlat(true);
+    campos(topo, {{{"nAEF", {{"LBLnAEF", L::Curta}}},
+                   {"IDtTLF -TIPO DE LANÇAMENTO DO DOCUMENTO FISCAL", {{"LBLTIPO_TLDF"}, {"LBLIDtTLF", L::Codigo}}, 4}}});
+    vs->addWidget(topo);
+    vs->addWidget(alto(GRIDRELNOTA_ARQSF), 1);
+
+    TABPRENOTA->addTab(pagina({prenota}), QStringLiteral("Prenota Fiscal"));
+    TABPRENOTA->addTab(pagina({rmx}), QStringLiteral("RMX"));
+    TABPRENOTA->addTab(pagina({relfat}, false), QStringLiteral("RelFat"));
+    TABPRENOTA->addTab(pagina({arqlf}), QStringLiteral("ArqLF"));
+    TABPRENOTA->addTab(pagina({arqsf}, false), QStringLiteral("ArqSF"));
+    return pagina({TABPRENOTA}, false);
+}
+
+QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaDestEmit()
+{
+    using L = Largura;
+    QGroupBox *partes = novoQuadro(this, "FRADESTINATARIO");
+    campos(partes, {
+        {{"DESTINATARIO", {{"LBLTIPO_RS_Dest"}, {"LBLDESTINATARIO", L::Longa}, {"LBLCRS", L::Curta}}}},
+        {{"EMITENTE", {{"LBLTIPO_RS_EMIT"}, {"LBLEMITENTE", L::Longa}}}},
+    });
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(BTDESTINATARIO);
+    botoes->addWidget(BTEMITENTE);
+    botoes->addStretch(1);
+    static_cast<QVBoxLayout *>(partes->layout())->addLayout(botoes);
+    return pagina({partes});
+}
+
+QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaProdutos()
+{
+    using L = Largura;
+    QGroupBox *pedido = novoQuadro(this, "FRAPRODUTOS_ARQPEDIDO");
+    auto *vp = new QVBoxLayout(pedido);
+    auto *contagem = new QGroupBox(pedido);
+    contagem->setFlat(true);
+    campos(contagem, {{{"TOTAL DE ITEMS", {{"LBLITEM", L::Curta}}}, {"QTDE ITEMS", {{"LBLQTDEITEM", L::Curta}}},
+                       {nullptr, {}, 4}}});
+    vp->addWidget(contagem);
+    vp->addWidget(alto(GRIDPEDIDO, 6), 2);
+    vp->addWidget(FRAPRODUTOSEL);
+    vp->addWidget(alto(GRIDRELDADOS, 4), 1);
+
+    QGroupBox *relnota = novoQuadro(this, "FRAPRODUTOS_RELNOTA");
+    (new QVBoxLayout(relnota))->addWidget(alto(GRIDRELNOTA));
+
+    TABPRODUTO->addTab(pagina({pedido}, false), QStringLiteral("ArqPedido"));
+    TABPRODUTO->addTab(pagina({relnota}, false), QStringLiteral("RelNota"));
+    return pagina({TABPRODUTO}, false);
+}
+
+QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaTotais()
+{
+    QGroupBox *totais = novoQuadro(this, "FRAFISCAL");
+    auto v = [](const char *nome) { return Valor{nome, Largura::Normal}; };
+    campos(totais, {
+        {{"TOTAL NOTA FISCAL", {v("LBLvTotNF")}}, {"TOTAL DOS PRODUTOS", {v("LBLvTotPROD")}}},
+        {{"BASE ICMS", {v("LBLvTotBCICMS")}}, {"BASE ICMSST", {v("LBLvTotBCIST")}}, {"BC PIS", {v("LBLvTotBCPIS")}},
+         {"BC COFINS", {v("LBLvTotBCCOFINS")}}},
+        {{"ICMS", {v("LBLvTotICMS")}}, {"ICMS DESONERAÇÃO", {v("LBLvTotICMSDESON")}}, {"PIS", {v("LBLvTotPIS")}},
+         {"COFINS", {v("LBLvTotCOFINS")}}},
+        {{"ABAT. TRIBUTOS", {v("LBLvTotABTTRIB")}}, {"IMPOSTO IMPORTAÇÃO", {v("LBLvTotIIMPORT")}},
+         {"PISST", {v("LBLvTotPISST")}}, {"COFINSST", {v("LBLvTotCOFINSST")}}},
+        {{"FCP", {v("LBLvTotFCP")}}, {"FCPST", {v("LBLvTotFCPST")}}, {"FCPUFDest", {v("LBLvTotFCPUF_Dest")}},
+         {"FCPSTRet", {v("LBLvTotFCPSTRet")}}},
+        {{"TOTAL IMPOSTOS", {v("LBLvTotTRIB")}}, {"IPI DEVOLVIDO", {v("LBLvTotIPIdev")}},
+         {"ICMS UF DESTINO", {v("LBLvTotICMSUF_Dest")}}, {"ICMS UF REMETENTE", {v("LBLvTotICMSUF_Rem")}}},
+    });
+    for (QLabel *l : totais->findChildren<QLabel *>())
+        if (l->objectName().startsWith(u"LBLvTot"))
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return pagina({totais});
+}
+
+QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaFinanceiro()
+{
+    using L = Largura;
+    QGroupBox *receita = novoQuadro(this, "FRAFIN_RECEITA");
+    campos(receita, {{{"nFat", {{"LBLnFat"}}}, {"NR RECEITA", {{"LBLNR_RECEITA"}}},
+                      {"TIPO DE FATURAMENTO", {{"LBLTIPO_FATURAMENTO", L::Longa}}, 3}}});
+
+    QGroupBox *valores = novoQuadro(this, "FRAFIN_VALORES");
+    campos(valores, {
+        {{"TOTAL DE SERVIÇO", {{"LBLSIGLA_SERV", L::Codigo}, {"LBLvTotServ"}}},
+         {"TOTAL VENDA", {{"LBLSIGLA_VDA", L::Codigo}, {"LBLvTotVda"}}}},
+    });
+    // The billing total's currency is fixed, whatever the receivable's.
+    auto *total = new QVBoxLayout;
+    total->setSpacing(1);
+    total->addWidget(kit::legenda(valores, QStringLiteral("TOTAL ")));
+    auto *totalValor = new QHBoxLayout;
+    totalValor->addWidget(kit::legenda(valores, QStringLiteral("R$")));
+    totalValor->addWidget(novoValor(valores, "LBLvTotFat"), 1);
+    total->addLayout(totalValor);
+    static_cast<QHBoxLayout *>(static_cast<QVBoxLayout *>(valores->layout())->itemAt(0)->layout())
+        ->addLayout(total, 1);
+    campos(valores, {
+        {{"DOCUMENTO", {{"LBLDOCUMENTO"}}, 2}, {"CTRLE ", {{"LBLCTRLE"}, {"LBLNR_CTRLE"}}, 2}},
+        {{"VALOR FRETE", {{"LBLvTotFRETE"}}}, {"VALOR SEGURO", {{"LBLvTotSEGURO"}}}, {"VALOR DESC", {{"LBLvTotDESC"}}},
+         {"OUTRAS DESPESAS", {{"LBLvTotOUTROS"}}}},
+        {{"TOTAL IPI", {{"LBLvTotIPI"}}}, {"TOTAL ICMS ST", {{"LBLvTotIST"}}}, {"MOEDA", {{"LBLMOEDA_ORIGINAL"}}},
+         {"COTAÇÃO", {{"LBLCFMO"}}}},
+        {{"VALOR", {{"LBLvTotValor"}}}, {"VALOR ORIGINAL", {{"LBLvOrig"}}}, {"DESCONTO", {{"LBLvDesc"}}},
+         {"VALOR LIQUIDO", {{"LBLvLiq"}}}},
+    });
+
+    QGroupBox *pagto = novoQuadro(this, "FRAFIN_PAGTO");
+    QGroupBox *operacao = novoQuadro(pagto, "FRAOPFI_OPERACAO", QStringLiteral("PAGAMENTO"));
+    campos(operacao, {
+        {{"TIPO", {{"LBLTIPO_OPFI"}}}, {"FORMA", {{"LBLFORMA_OPFI"}}}},
+        {{"OPERAÇÃO", {{"LBLOPERACAO_FINANCEIRA"}}}},
+        {{"VALOR PAGO", {{"LBLvPag"}}}, {"TROCO", {{"LBLvTroco"}}}},
+    });
+    QGroupBox *parcela = novoQuadro(pagto, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"));
+    campos(parcela, {{{"PARCELAS", {{"LBLTPAR", L::Curta}}}, {"PRAZO", {{"LBLPRAZO_OPFI"}}, 2}}});
+    QGroupBox *vencimento = novoQuadro(pagto, "FRAOPFI_VENCTO", QStringLiteral("VENCIMENTO"));
+    campos(vencimento, {{{"DATA VENCIMENTO", {{"LBLDT_VCTO"}}}}});
+    auto *lado = new QVBoxLayout;
+    lado->addWidget(operacao);
+    lado->addWidget(parcela);
+    lado->addWidget(vencimento);
+    lado->addStretch(1);
+    auto *hp = new QHBoxLayout(pagto);
+    hp->addLayout(lado, 2);
+    hp->addWidget(alto(GRIDPAGAMENTO), 5);
+
+    QGroupBox *detalhe = novoQuadro(this, "FRAFIN_DETPAGTO", QStringLiteral("COBRANÇA"));
+    (new QVBoxLayout(detalhe))->addWidget(alto(GRIDINFOPag));
+
+    QGroupBox *ordem = novoQuadro(this, "FRAFIN_OCC_SEL");
+    campos(ordem, {{{"ORDEM DE COMPRA", {{"LBLORDEMCOMPRA", L::Longa}}}}});
+    QGroupBox *ordens = novoQuadro(this, "FRAFIN_OCC", QStringLiteral("Relação de Ordem de Compras"));
+    ordens->setLayout(new QVBoxLayout);
+
+    TABFIN->addTab(pagina({receita}), QStringLiteral("Faturamento"));
+    TABFIN->addTab(pagina({valores}), QStringLiteral("Valores "));
+    TABFIN->addTab(pagina({pagto}, false), QStringLiteral("Pagamento"));
+    TABFIN->addTab(pagina({detalhe}, false), QStringLiteral("Detalhe Pagamento"));
+    TABFIN->addTab(pagina({ordem, ordens}), QStringLiteral("Ordem  de Compra"));
+    return pagina({TABFIN}, false);
+}
+
+QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaTransporte()
+{
+    using L = Largura;
+    QGroupBox *transporte = novoQuadro(this, "FRAEXIBIR_TRANSPORTE_CTRLS");
+    campos(transporte, {{{"MODALIDADE DO FRETE", {{"LBLMODALIDADE_FRETE", L::Longa}}, 2},
+                         {"TIPO DE FRETE", {{"LBLNOME_FRETE", L::Longa}}, 2}}});
+    QGroupBox *transportadora = novoQuadro(transporte, "FRATRANSPORTADORA");
+    campos(transportadora, {{{"TRANSPORTADORA", {{"LBLTRANSPORTADORA", L::Longa}, {"LBLcTP", L::Curta}}}}});
+    QGroupBox *coleta =
+        novoQuadro(transportadora, "FRACOLETA", QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:"));
+    campos(coleta, {{{nullptr, {{"LBLTIPO_COLETA", L::Longa}}}}});
+    static_cast<QVBoxLayout *>(transportadora->layout())->addWidget(coleta);
+    auto *vt = static_cast<QVBoxLayout *>(transporte->layout());
+    vt->addWidget(transportadora);
+    auto *volumes = new QGroupBox(transporte);
+    volumes->setFlat(true);
+    campos(volumes, {{{"QTD VOLUMES", {{"LBLQTD_VOL", L::Curta}}}, {"TIPO DE EMBALAGEM", {{"LBLTIPO_EMB"}}, 2},
+                      {nullptr, {}, 2}}});
+    static_cast<QHBoxLayout *>(static_cast<QVBoxLayout *>(volumes->layout())->itemAt(0)->layout())
+        ->addWidget(BTTRANSPORTE, 0, Qt::AlignBottom);
+    vt->addWidget(volumes);
+    vt->addWidget(alto(GRIDESPECIEVOL, 6), 1);
+    return pagina({transporte}, false);
+}
+
+QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaDadosAdicionais()
+{
+    QGroupBox *dados = novoQuadro(this, "FRADADOSAD", QStringLiteral("Dados Adicionais-Fisco-Contribuinte"));
+    campos(dados, {
+        {{"INFORMAÇÕES ADICIONAIS DE INTERESSE DO FISCO", {{"LBLinfAdFisco", Largura::Longa}}}},
+        {{"INFORMAÇÕES COMPLEMENTARES DE INTERESSE DO CONTRIBUINTE", {{"LBLinfAdCpl", Largura::Longa}}}},
+    });
+    return pagina({dados});
+}
+
+QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaControle()
+{
+    using L = Largura;
+    QGroupBox *controle = novoQuadro(this, "FRACONTROLE");
+    auto *tipo = new QHBoxLayout;
+    tipo->addWidget(novoValor(controle, "LBLMTIPOCTRL", L::Curta));
+    tipo->addWidget(novoValor(controle, "LBLTIPO_CTRLS"), 1);
+    tipo->addWidget(novoValor(controle, "LBLNOME_CTRLS"), 1);
+    auto *v = new QVBoxLayout(controle);
+    v->addLayout(tipo);
+    campos(controle, {
+        {{"NR CTRLS", {{"LBLNR_CTRLS"}}}, {"NR ERM", {{"LBLNR_ERM"}}}, {"DATA SAIDA", {{"LBLDATASAIDA"}}, 2}},
+        {{"EMITIDO POR -DATA E HORA", {{"LBLFC_DT_HR_EM_CTRLS", L::Longa}}}},
+    });
+    // The control screen it would open is another module's: out of sight.
+    QPushButton *ctrles = kit::botao(controle, "BTCTRLES", QStringLiteral("Ctrl E/S"));
+    ctrles->hide();
+    v->addWidget(ctrles, 0, Qt::AlignLeft);
+    return pagina({controle});
+}
+
+} // namespace arv::fiscal

@@ -1,0 +1,103 @@
+// The billing query's print and export: the grouping word of the search, the
+// listing of the step, report and grouping printed once per copy chosen, and the
+// grid as a spreadsheet.
+#include "reports/billing/fatlog_frmcstestrel_faturamento.h"
+
+#include "core/print/escolha_impressora.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/text/dinheiro.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "parties/painel_parte.h"
+#include "reports/billing/faturamento_impressao.h"
+#include "reports/billing/faturamento_procedimentos.h"
+#include "reports/general/relatorios_gerais_impressao.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace arv::relatorios {
+
+namespace p = faturamento::proc;
+
+QString FATLOG_FRMCSTESTREL_FATURAMENTO::agrupamento() const
+{
+    // A party, the own document's number and a product, as the search took them.
+    const bool razao = !PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty() && !PAINEL->parte.CRS.isEmpty();
+    return gerais::agrupamentoDe(razao, !TXTDOCFISCAL->text().isEmpty(), !LBLCODPROD.isEmpty());
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::IDENTIFICAR_RELATORIO()
+{
+    guardar(p::IDENTIFICAR_RELATORIO, u"IDENTIFICAR_RELATORIO"_s, [this] { gAGRUPAMENTO_RELATORIO = agrupamento(); });
+}
+
+const faturamento::ListagemFaturamento *FATLOG_FRMCSTESTREL_FATURAMENTO::listagem() const
+{
+    // The query and statistics modes choose no report: nothing to print.
+    if (!relatorio() || lista() == faturamento::Lista::Nenhuma)
+        return nullptr;
+    return faturamento::listagemDe(PSE.value_or(0), LBLcREL, agrupamento());
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::IMPRESSAO(impressao::EscritorPagina &e,
+                                                const faturamento::ListagemFaturamento &l)
+{
+    faturamento::DadosImpressao d;
+    d.empresa = sessao().empresa;
+    d.opcao = CMBOPCAO->currentText();
+    d.acao = CMBSEL->currentText();
+    d.ordenar = CMBORDENAR->currentText();
+    d.contagem = LBLITENSELECIONADOS->text();
+    d.colunaData = CMBFILTRO->currentText();
+    d.tipoData = CMBDATA->currentText();
+    d.data = MSKDATA->texto();
+    d.inicio = MSKDATAINICIO->texto();
+    d.fim = MSKDATAFIM->texto();
+    d.razaoSocial = PAINEL->LBLRAZAOSOCIAL->text();
+    d.total = totalDaLista_.value_or(texto::Dinheiro().formatar());
+    d.docFiscal = TXTDOCFISCAL->text();
+    d.dataDocFiscal = MSKDTDOCFISCAL->texto();
+    d.erm = TXTNR_ERM->text();
+    d.agrupamento = gAGRUPAMENTO_RELATORIO;
+    guardar(l.etiqueta.toString(), l.nome.toString(), [&] { faturamento::imprimirListagem(e, l, d, *GRIDDADOS); });
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::BtImp_Click()
+{
+    IDENTIFICAR_RELATORIO();
+    const faturamento::ListagemFaturamento *l = listagem();
+    // A print that selects no listing says nothing.
+    if (!l)
+        return;
+    bool impresso = false;
+    guardar(p::IMPRESSAO, u"IMPRESSAO"_s, [&] {
+        impresso = impressao::imprimirComCopias(
+            sessao().cCUARV, u"RELATORIO_FATURAMENTO_%1"_s.arg(LBLcREL.value_or(0)),
+            [this, l](impressao::EscritorPagina &e) { IMPRESSAO(e, *l); }, this);
+    });
+    // A cancelled printer choice prints nothing and says nothing.
+    if (!impresso)
+        return;
+    ui::MSG(u"Relatorios Impressos Com Sucesso !!!!"_s, QString(), this);
+    BtImp->hide();
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::BTEXCEL_Click()
+{
+    planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, TITULO);
+    BTEXCEL->hide();
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarImpressao()
+{
+    aoClicarBotao(BtImp, p::BtImp_Click, u"BtImp_Click"_s, [this] { BtImp_Click(); });
+    aoClicarBotao(BTEXCEL, p::BTEXCEL_Click, u"BTEXCEL_Click"_s, [this] { BTEXCEL_Click(); });
+}
+
+} // namespace arv::relatorios

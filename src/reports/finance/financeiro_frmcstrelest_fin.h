@@ -1,0 +1,296 @@
+#pragma once
+
+#include "core/ui/bloco_datas.h"
+#include "core/ui/tela.h"
+#include "finance/openers/aberturas.h"
+#include "reports/finance/consulta_financeiro.h"
+#include "reports/finance/filtro_financeiro.h"
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace arv::partes {
+class PainelParte;
+}
+
+namespace arv::ui {
+class CaixaMascara;
+class Grade;
+} // namespace arv::ui
+
+namespace arv::relatorios {
+
+// The finance query ("CSTA DUPLICATA"): opened by the control panels in one of
+// five modes (its opener's title), it consults payable bills (steps 6400 and 6401)
+// or receivable invoices (6411) by party, due window or dates, numbers, fiscal
+// note, company, open or paid, payment means, settlement, classification, billing,
+// exit control and status, lists them in the instalment grid with their totals,
+// count and status colours, and exports the list. The report modes show the same
+// filters; the statistics mode only its steps. It only reads. The date block
+// (FRADATAS ... MSKDATAFIM) is the shared one.
+class FINANCEIRO_FRMCSTRELEST_FIN final : public ui::Tela, public ui::BlocoDatas {
+    Q_OBJECT
+
+public:
+    FINANCEIRO_FRMCSTRELEST_FIN(const db::Sessao &sessao, const QString &titulo, QWidget *pai = nullptr);
+
+    static constexpr qint32 CFS_TELA = 247;
+    static constexpr qint32 PRC_CONSULTAR_DUPLICATA = 90901;
+    static constexpr qint32 PRC_CONSULTAR_FATURA = 90902;
+    static constexpr qint32 PRC_RELATORIO_DESPESA = 91001;
+    static constexpr qint32 PRC_RELATORIO_RECEITA = 91002;
+    static constexpr qint32 PRC_ESTATISTICA = 91101;
+    // The steps whose search runs a loader.
+    static constexpr qint32 PSE_DESPESA = 6400;
+    static constexpr qint32 PSE_DUPLICATA = 6401;
+    static constexpr qint32 PSE_FATURA = 6411;
+
+    // The title the branch picker knows the screen by.
+    const QString LBLFORMULARIO = QStringLiteral("CSTA DUPLICATA");
+    // The side the filters and the instalment search work on: "DEBITO" / "CREDITO".
+    QString LBLTIPO;
+    // The report chosen in a report mode (its code).
+    std::optional<qint32> LBLcREL;
+
+    QGroupBox *const FRAOPCAO;
+    QComboBox *const CMBNOME_RELATORIO;
+    QLabel *const LBLAJUDA;
+    QTabWidget *const TABGERAL;
+
+    // "Pesquisar": party, the title row and its due window, the fiscal note, the
+    // dates, company and status, the layout.
+    QGroupBox *const FRAPESQUISA;
+    partes::PainelParte *const PAINEL;
+    QGroupBox *const FRATITULO;
+    QComboBox *const CMBOPCAO_PESQUISA;
+    QRadioButton *const OPTNFFATURA;
+    QRadioButton *const OPTNFDUPLICATA;
+    QLabel *const LBLMDESPREC;
+    QLineEdit *const TXTNR_DESPREC;
+    QLineEdit *const TXTNR_DUPLFAT;
+    QLineEdit *const TXTvDuplFat;
+    ui::CaixaMascara *const MSKDT_EM;
+    ui::CaixaMascara *const MSKDT_VENCTO;
+    QGroupBox *const FRANOTAFISCAL_FATURA;
+    QLabel *const LBLMDOCFATURA;
+    QComboBox *const CMBMODELO_NFFATURA;
+    QLineEdit *const TXTNR_NFFAT;
+    ui::CaixaMascara *const MSKDT_NFFAT;
+    QLabel *const LBLTEMPO;
+    QGroupBox *const FRAEMPRESA;
+    QLabel *const LBLMFIN_EMPRESA;
+    QComboBox *const CMBEMPRESA;
+    QCheckBox *const CHKPAGO;
+    QCheckBox *const CHKPENDENTE;
+    QLabel *const LBLMSPS;
+    QComboBox *const CMBSTATUS;
+    QGroupBox *const FRAOPCAO_CSTA_REL;
+    QRadioButton *const OPTANALITICO;
+    QRadioButton *const OPTSINTETICO;
+    QLabel *const LBLGRIDSEL;
+    QComboBox *const CMBGRID;
+    QLabel *const LBLMORDENAR;
+    QComboBox *const CMBORDENAR;
+    QLabel *const LBLMRELATORIO;
+    QComboBox *const CMBRELATORIO;
+
+    // "Arquivo": the payment operation and (receivables) the billing record.
+    QGroupBox *const FRAPESQUISA_ARQUIVO;
+    QGroupBox *const FRAPAGAMENTO_COBRANCA;
+    QLabel *const LBLMPAGTO;
+    QComboBox *const CMBPAGAMENTO;
+    QGroupBox *const FRAFAT;
+    QLabel *const LBLMFATURAMENTO;
+    QComboBox *const CMBTIPO_FAT;
+    QLabel *const LBLMnFAT;
+    QLineEdit *const TXTnFat;
+
+    // "OPFI": type > form > operation.
+    QGroupBox *const FRAPESQUISA_OPFI;
+    QLabel *const LBLMTIPO_OPFI;
+    QComboBox *const CMBTIPO_OPFI;
+    QLabel *const LBLMFORMA_OPFI;
+    QComboBox *const CMBFORMA_OPFI;
+    QLabel *const LBLMOPFI;
+    QComboBox *const CMBOPERACAO_FINANCEIRA;
+
+    // "Pagamento" (while "Pagas" is ticked): paid date and value, the account.
+    QGroupBox *const FRAPESQUISA_PGTO;
+    QLabel *const LBLMDT_PAGO;
+    ui::CaixaMascara *const MSKDT_PAGO;
+    QLabel *const LBLMVALORPAGO;
+    QLineEdit *const TXTvPago;
+    QGroupBox *const FRACONTA_MOVIMENTO;
+    QComboBox *const CMBTIPO_CONTA;
+    QRadioButton *const OPTCCATIVA;
+    QRadioButton *const OPTCCENCERRADA;
+    QRadioButton *const OPTCCTODAS;
+    QLabel *const LBLMCONTA;
+    QComboBox *const CMBNOME_CONTA;
+    QGroupBox *const FRACONTA_MOVIMENTO_CORRENTE;
+    QLabel *const LBLNOMECTA_CORRENTE;
+    QLabel *const LBLAGENCIA;
+    QLabel *const LBLFANTASIABCO;
+
+    // "Estatistica".
+    QGroupBox *const FRAPESQUISA_ESTATISTICA;
+    QLabel *const LBLMCCSP;
+    QComboBox *const CMBNOME_CCSP;
+    QLabel *const LBLMCCUSTO;
+    QComboBox *const CMBCENTRO_CUSTO;
+    QGroupBox *const FRAESTATISTICA_DESPESA;
+    QLabel *const LBLMGASTO;
+    QComboBox *const CMBNOME_GASTO;
+    QLabel *const LBLMDESPCOD;
+    QComboBox *const CMBNOME_DESPCOD;
+    QGroupBox *const FRAESTATISTICA_RECEITA;
+    QLabel *const LBLMARRECADACAO;
+    QComboBox *const CMBNOME_ARRECADACAO;
+    QLabel *const LBLMRECCOD;
+    QComboBox *const CMBNOME_RECCOD;
+
+    // "+ Detalhes" (receivables): the exit control.
+    QGroupBox *const FRAPESQUISA_DETALHE;
+    QGroupBox *const FRACONTROLE_SAIDA;
+    QLabel *const LBLMCTRLS;
+    QComboBox *const CMBTIPO_CTRLS;
+    QLabel *const LBLMNR_CTRLS;
+    QLineEdit *const TXTNR_CTRLS;
+    QLabel *const LBLMERM;
+    QLineEdit *const TXTNR_ERM;
+
+    // "Informação".
+    QGroupBox *const FRADADOS;
+    QLabel *const LBLMDADOS;
+
+    // "Resultado".
+    QGroupBox *const FRARESULTADO;
+    ui::Grade *const GRIDDADOS;
+    QLabel *const LBLITENSELECIONADOS;
+    QLabel *const LBLTOTAL;
+    QLabel *const LBLPAGO;
+    QLabel *const LBLABERTO;
+
+    // "Sintetico": the grouping choices.
+    QGroupBox *const FRAAGRUPAMENTO;
+    QCheckBox *const CHKAGRP_DTEM;
+    QCheckBox *const CHKAGRP_NFS;
+    QCheckBox *const CHKAGRP_NFFAT;
+    QCheckBox *const CHKAGRP_DTVCTO;
+    QCheckBox *const CHKAGRP_CCSP;
+    QCheckBox *const CHKAGRP_STATUS;
+    QCheckBox *const CHKAGRP_NOTAENTRADA;
+    QCheckBox *const CHKAGRP_RAZAO;
+    QLabel *const LBLAJUDASINTETICO;
+
+    QPushButton *const BTPESQUISAR;
+    QPushButton *const BtImp;
+    QPushButton *const BTEXCEL;
+    QPushButton *const BTCANCELAR;
+    QPushButton *const BTSAIR;
+    QPushButton *const BTAJUDA;
+
+    // The tabs of TABGERAL, by index.
+    enum Aba { PESQUISAR = 0, ARQUIVO, OPFI, PAGAMENTO, ESTATISTICA, DETALHES, INFORMACAO, RESULTADO, SINTETICO };
+
+    // Form_Load: the opener's title taken, the screen started in "INICIAR".
+    void iniciar();
+
+    // The filter the next search runs with; nothing when a box holds what no
+    // search can take (told to the user, the focus in the box).
+    std::optional<relatorios::financeiro::FiltroFinanceiro> filtroDaTela();
+    // The searches of the steps.
+    void CARREGAR_GRIDDUPLFAT();
+    void CARREGAR_GRIDDESPESA();
+
+    // The searches' row limits (the tests narrow them).
+    void definirLimites(int duplFat, int despesa);
+
+protected:
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override;
+    std::optional<ui::Inconsistencia> CONSISTE() override;
+    void BTAJUDA_Click() override;
+
+private:
+    // Layout, by tab.
+    void montar();
+    QWidget *montarPesquisar();
+    QWidget *montarArquivo();
+    QWidget *montarOpfi();
+    QWidget *montarPagamento();
+    QWidget *montarEstatistica();
+    QWidget *montarDetalhes();
+    QWidget *montarResultado();
+    QWidget *montarSintetico();
+    // Events, by group of filters.
+    void ligar();
+    void ligarTitulo();
+    void ligarNota();
+    void ligarEmpresa();
+    void ligarArquivo();
+    void ligarOpfi();
+    void ligarPagamento();
+    void ligarClassificacao();
+    void ligarControle();
+
+    // The mode of the screen, from its process.
+    bool modoConsulta() const;
+    bool modoRelatorio() const;
+    std::optional<relatorios::financeiro::Lado> ladoDoModo() const;
+    std::optional<relatorios::financeiro::Lado> ladoAtual() const;
+
+    void ATUALIZAR_PESQUISA();
+    void BTPESQUISAR_Click();
+    void BTEXCEL_Click();
+    void CMBOPCAO_PESQUISA_Click();
+    void OPTANALITICO_Click();
+    void OPTSINTETICO_Click();
+    // The date, layout and order lists of the payables report.
+    void carregarListasDoRelatorio();
+    void CMBNOME_RELATORIO_Click();
+    // The side chosen ("Fatura" / "Duplicata"): its filters and lists, the boxes emptied.
+    void ladoEscolhido(relatorios::financeiro::Lado lado);
+    void carregarListasDoLado();
+    void mostrarPaineisDoLado();
+    void carregarColunasData();
+    void statusClicado(QCheckBox *clicado);
+    void CMBTIPO_OPFI_Click();
+    void CARREGAR_CONTACORRENTE();
+    void EXIBIR_FRACONTA_CORRENTE();
+    void limparCodigos();
+    // The title row's boxes under the words of their heading.
+    void alinharCabecalho();
+    void mostrarResultado(const relatorios::financeiro::ResultadoFinanceiro &r, bool comCores);
+
+    static constexpr int kEspacoCaixas = 4;
+
+    QString titulo_;
+    QHBoxLayout *caixasTitulo_ = nullptr;
+    int limiteDuplFat_ = relatorios::financeiro::LIMITE_DUPLFAT;
+    int limiteDespesa_ = relatorios::financeiro::LIMITE_DESPESA;
+    // The payment means chosen (LBLtOpfi, LBLfOpfi, LBLOPFI: the operation the
+    // payment list or the cascade chose last) and the account (LBLcCTA).
+    std::optional<qint32> tOpfi_;
+    std::optional<qint32> fOpfi_;
+    std::optional<qint32> opfi_;
+    std::optional<qint32> cCTA_;
+};
+
+// Opens the finance query modally in one of its modes (the program installs it as
+// the finance openers' consultaFinanceira).
+void abrirFinanceiroFrmCstrelestFin(const db::Sessao &sessao, aberturas::ConsultaFinanceira modo, QWidget *pai);
+
+} // namespace arv::relatorios

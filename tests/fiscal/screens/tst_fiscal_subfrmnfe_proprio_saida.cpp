@@ -1,0 +1,857 @@
+// The own outgoing NF-e view on the demo fiscal file, opened as the document
+// search opens it and driven through its widgets.
+#include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
+
+#include "core/ui/ajuda.h"
+#include "core/ui/grade.h"
+#include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_produtos.h"
+#include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_transporte.h"
+#include "fiscal/screens/document_view/painel_item_selecionado.h"
+#include "fiscal/screens/own_nfe_grids/grades_nota_propria.h"
+#include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
+#include "fiscal/screens/vistas_documento.h"
+
+#include "banco_teste.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QGroupBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::fiscal;
+using namespace Qt::Literals::StringLiterals;
+using teste::Servicos;
+using Vista = FISCAL_SUBFRMNFe_PROPRIO_SAIDA;
+
+namespace {
+
+void executar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(u"arventis"_s, sql);
+}
+
+// Puts back what a test changed on the demo documents.
+void restaurar()
+{
+    executar(uR"(
+UPDATE FISCAL_ARQLF SET SPS = 572, tpNf = 1, tpAmb = 1, indFinal = 1, procEmi = 0, PRNF = 8180, CE = 1, IDtRS = 1,
+  CRS = 103, refnfe = 'S' WHERE NR_FISCAL = 8180;
+UPDATE FISCAL_ARQLF SET CE = 3001, IDtRS = 6, CRS = 7302, refnfe = 'N' WHERE NR_FISCAL = 8183;
+DELETE FROM fiscal_arqlf_referencia WHERE NR_FISCAL = 8183;
+UPDATE fiscal_arqlf_nfe_proprio SET CUS = 1, DT_EM = '2026-11-20', HR_EM = '10:15:00', CF_LNF = 1,
+  DT_LNF = '2026-11-20', HR_LNF = NULL, CF_RNF = 1, DT_RNF = NULL, HR_RNF = NULL WHERE NR_FISCAL = 8180;
+UPDATE fatlog_faturamento_relfat SET NR_FAT = 8180 WHERE nFat = 8180;
+UPDATE fin_receita SET fOPFI = 30 WHERE NR_RECEITA = 8180;
+UPDATE DEREC_RMX SET IDtRMX = 1 WHERE RMX = 8180;
+UPDATE FISCAL_ARQLF_TRANSP SET MODfrete = 0 WHERE IDTransp = 8180;
+UPDATE fiscal_arqlf_transp_ctrls SET IDtCTRLS = 3 WHERE IDtranspCtrls = 8180;
+UPDATE fiscal_arqlf_transp_vol SET IDtEMB = 2 WHERE IDTransp = 8180;
+)"_s);
+}
+
+QStringList linha(const ui::Grade &g, int l)
+{
+    return g.textosLinha(l);
+}
+
+} // namespace
+
+class tst_FiscalSubfrmnfeProprioSaida : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    Vista *abrir(qint32 nrFiscal)
+    {
+        Servicos::atual().navegador.limpar();
+        ChaveDocumento chave;
+        chave.modelo = 55;
+        chave.nrFiscal = nrFiscal;
+        chave.tpNF = 1;
+        // The search opens the view through its table of openers.
+        const AbridorVista abridor = abridorDaVista(VistaDocumento::NfePropriaSaida);
+        if (!abridor)
+            return nullptr;
+        abridor(sessao_, chave, nullptr);
+        auto *v = qobject_cast<Vista *>(Servicos::atual().navegador.ultima());
+        if (v)
+            v->show();
+        return v;
+    }
+
+    // The screen a button of the view opened, shown by the navigator.
+    template <class Tela> Tela *abertaPor(QPushButton *botao)
+    {
+        Servicos::atual().navegador.limpar();
+        QTest::mouseClick(botao, Qt::LeftButton);
+        return qobject_cast<Tela *>(Servicos::atual().navegador.ultima());
+    }
+
+    static void fechar(Vista *v)
+    {
+        if (!v)
+            return;
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete v;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.usuario = u"DEMO"_s;
+        sessao_.cRSS = 1;
+        sessao_.empresa = u"EMPRESA DA SESSAO"_s;
+        teste::BancoTeste &banco = teste::BancoTeste::atual();
+        for (const char *arquivo :
+             {"db/demo/arventis/0110_contas.sql", "db/demo/arventis/0120_demo.sql", "db/demo/arventis/0130_produtos.sql",
+              "db/demo/arventis/1400_partes.sql", "db/demo/arventis/1500_clientes_fornecedores.sql",
+              "db/demo/arventis/7300_frete.sql", "db/demo/arventis/8060_grades_itens_nota.sql",
+              "db/demo/arventis/8150_anexos_nfe.sql", "db/demo/arventis/8180_nfe_propria_saida.sql"})
+            banco.carregarArquivo(u"arventis"_s, QString::fromLatin1(arquivo));
+    }
+    void init()
+    {
+        restaurar();
+        Servicos::atual().limpar();
+    }
+    void cleanupTestCase() { restaurar(); }
+
+    void identidade()
+    {
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QCOMPARE(v->windowTitle(), u"CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA"_s);
+        QCOMPARE(v->CFS, 680);
+        QCOMPARE(v->LBLFORMULARIO, u"DETALHE NFe PROPRIO-SAIDA"_s);
+        QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(v->textoPSE(), u"879"_s);
+        QCOMPARE(v->textoPRC(), u"93010"_s);
+        // Opened on "Nota Fiscal" with "NFe" inside it.
+        QCOMPARE(v->TABGERAL->currentIndex(), 0);
+        QCOMPARE(v->TABDADOS->currentIndex(), 0);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    void rotulos_data()
+    {
+        QTest::addColumn<QString>("rotulo");
+        QTest::addColumn<QString>("esperado");
+        auto r = [](const char *rotulo, const QString &esperado) {
+            QTest::newRow(rotulo) << QString::fromLatin1(rotulo) << esperado;
+        };
+        // Identification.
+        r("LBLNR_FISCAL", u"8180"_s);
+        r("LBLNR_DF", u"008180"_s);
+        r("LBLSERIE", u"1"_s);
+        r("LBLDT_DF", u"20/11/2026"_s);
+        r("LBLdhEmi", u"2026-11-20T10:15:00-03:00"_s);
+        r("LBLVERSAO", u"4.00"_s);
+        r("LBLMDF", u"55"_s);
+        r("LBLtpNF", u"1"_s);
+        r("LBLTIPO_NF", u"1-Saida"_s);
+        r("LBLtpAmb", u"1"_s);
+        r("LBLAMBIENTE", u" 1-PRODUÇÃO"_s);
+        r("LBLindFinal", u"1"_s);
+        r("LBLINDICA_FINAL", u"1-CONSUMIDOR FINAL"_s);
+        r("LBLprocEmi", u"0"_s);
+        r("LBLPROCESSOEMISSNFE", u"EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"_s);
+        r("LBLindPres", u"1"_s);
+        r("LBLINDICADOR_PRESENCA", u"1-OPERAÇÃO PRESENCIAL"_s);
+        r("LBLTIPO_IMPRESSAO", u"1-DANFE NORMAL, RETRATO"_s);
+        r("LBLNOME_FINNFe", u"1-NF-E NORMAL"_s);
+        r("LBLDESTINO_OPERACAO", u"1-OPERAÇÃO INTERNA"_s);
+        r("LBLCHAVE", u"35261112345678000195550010000081801000081807"_s);
+        r("LBLcDV", u"7"_s);
+        r("LBLcNF", u"00008180"_s);
+        // Workflow stamps: issued with date and time, released without time,
+        // registered without date.
+        r("LBLNFe_EMITIDAPOR", u"USUARIO DEMONSTRACAO-20/11/2026-10:15:00"_s);
+        r("LBLNFe_LIBERADAPOR", u"USUARIO DEMONSTRACAO-20/11/2026"_s);
+        r("LBLNFe_REGISTRADAPOR", u"USUARIO DEMONSTRACAO"_s);
+        // Pre-note and goods issue.
+        r("LBLCNOP", u"5102"_s);
+        r("LBLNATUREZA_OPERACAO", u"VENDA DE MERCADORIA"_s);
+        r("LBLPRNF", u"8180"_s);
+        r("LBLNOME_PRENOTA", u"PRENOTA DE VENDA"_s);
+        r("LBLTIPO_PRENOTA", u"VENDA"_s);
+        r("LBLRMX", u"8180"_s);
+        r("LBLIDtRMX", u"1"_s);
+        r("LBLTIPO_RMX", u"EXPEDIÇÃO DE VENDA"_s);
+        r("LBLTIPO_PROTOCOLO", u"PROTOCOLO DE EXPEDIÇÃO"_s);
+        r("LBLFC_DT_HR_EM_RMX", u"USUARIO DEMONSTRACAO - 20/11/2026 - 10:10:00"_s);
+        // Classification and fiscal book.
+        r("LBLNR_FAT", u"8180"_s);
+        r("LBLIDENTIFICA_EMITENTE", u"0- Emissão própria"_s);
+        r("LBLLDF", u"LIVRO DE SAIDAS"_s);
+        r("LBLOPERACAO_ESPECIFICA", u"VENDA NORMAL"_s);
+        r("LBLDT_LDF", u"20/11/2026"_s);
+        r("LBLdSaiEnt", u"21/11/2026"_s);
+        r("LBLhSaiEnt", u"08:30:00"_s);
+        r("LBLDATA_EMISSAO", u"20/11/2026"_s);
+        r("LBLHORA_EMISSAO", u"10:15:00"_s);
+        r("LBLnAEF", u"8180"_s);
+        r("LBLTIPO_TLDF", u"SAIDA TRIBUTADA"_s);
+        // Totals, to the cent.
+        r("LBLvTotNF", u"4.850,00"_s);
+        r("LBLvTotPROD", u"4.800,00"_s);
+        r("LBLvTotBCICMS", u"4.800,00"_s);
+        r("LBLvTotICMS", u"864,00"_s);
+        r("LBLvTotPIS", u"79,20"_s);
+        r("LBLvTotCOFINS", u"364,80"_s);
+        r("LBLvTotTRIB", u"1.308,00"_s);
+        r("LBLvTotIIMPORT", u"0,00"_s);
+        r("LBLvTotFCP", u"0,00"_s);
+        // Billing and receivable.
+        r("LBLnFat", u"8180"_s);
+        r("LBLNR_RECEITA", u"8180"_s);
+        r("LBLTIPO_FATURAMENTO", u"FATURAMENTO DE VENDA"_s);
+        r("LBLvTotVda", u"4.850,00"_s);
+        r("LBLvTotServ", u"0,00"_s);
+        r("LBLvTotFat", u"4.850,00"_s);
+        r("LBLvTotFRETE", u"100,00"_s);
+        r("LBLvTotDESC", u"50,00"_s);
+        r("LBLDOCUMENTO", u"NF 8180"_s);
+        r("LBLMOEDA_ORIGINAL", u"REAL"_s);
+        r("LBLCFMO", u"1,0000"_s);
+        r("LBLvTotValor", u"4.850,00"_s);
+        r("LBLvOrig", u"4.850,00"_s);
+        // A null discount, payment or change: the one Brazilian form.
+        r("LBLvDesc", u"0,00"_s);
+        r("LBLvTroco", u"0,00"_s);
+        r("LBLvPag", QString());
+        r("LBLvLiq", u"4.850,00"_s);
+        r("LBLTIPO_OPFI", u"PARCELADO"_s);
+        r("LBLFORMA_OPFI", u"PARCELADO"_s);
+        r("LBLOPERACAO_FINANCEIRA", u"BOLETO BANCARIO"_s);
+        r("LBLTPAR", u"3"_s);
+        r("LBLDT_VCTO", u"20/12/2026"_s);
+        r("LBLORDEMCOMPRA", u"OC-8180 - ITEM 005"_s);
+        // Parties.
+        r("LBLDESTINATARIO", u"INDUSTRIA METALURGICA PAULISTA LTDA"_s);
+        r("LBLTIPO_RS_Dest", u"CLIENTE"_s);
+        r("LBLEMITENTE", u"ARVENTIS DEMONSTRACAO LTDA"_s);
+        r("LBLTIPO_RS_EMIT", u"EMPRESA"_s);
+        // Items.
+        r("LBLITEM", u"2"_s);
+        r("LBLQTDEITEM", u"5"_s);
+        // Transport, collection and shipping control.
+        r("LBLMODALIDADE_FRETE", u"0-POR CONTA DO EMITENTE"_s);
+        r("LBLTRANSPORTADORA", u"RAPIDO PAULISTA TRANSPORTES LTDA"_s);
+        r("LBLTIPO_COLETA", u"COLETA PELA TRANSPORTADORA"_s);
+        r("LBLTIPO_EMB", u"VOLUMES DO TRANSPORTE"_s);
+        r("LBLQTD_VOL", u"2"_s);
+        r("LBLMTIPOCTRL", u"TIPO SAIDA.:"_s);
+        r("LBLTIPO_CTRLS", u"COLETA"_s);
+        r("LBLNR_CTRLS", u"8180"_s);
+        r("LBLNR_ERM", u"8180"_s);
+        r("LBLDATASAIDA", u"21/11/2026 - 08:30:00"_s);
+        r("LBLFC_DT_HR_EM_CTRLS", u"USUARIO DEMONSTRACAO-20/11/2026-16:00:00"_s);
+        r("LBLinfAdFisco", u"ICMS RECOLHIDO CONFORME RICMS/SP"_s);
+        r("LBLinfAdCpl", u"PEDIDO OC-8180 - ENTREGA EM DOIS VOLUMES"_s);
+        r("LBLSTATUS_ARVENTIS", u"NFe AUTORIZADA - MERCADORIA EXPEDIDA"_s);
+    }
+    void rotulos()
+    {
+        QFETCH(QString, rotulo);
+        QFETCH(QString, esperado);
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QVERIFY2(v->rotulo(rotulo), qPrintable(rotulo));
+        QCOMPARE(v->legendaDe(rotulo), esperado);
+        fechar(v);
+    }
+
+    // The code texts of the identification, by the document's codes.
+    void textosDosCodigos_data()
+    {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("rotulo");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("tpNF 0") << u"tpNf"_s << u"0"_s << u"LBLTIPO_NF"_s << u"0-Entrada"_s;
+        QTest::newRow("tpNF 1") << u"tpNf"_s << u"1"_s << u"LBLTIPO_NF"_s << u"1-Saida"_s;
+        QTest::newRow("tpNF null") << u"tpNf"_s << u"NULL"_s << u"LBLTIPO_NF"_s << QString();
+        QTest::newRow("tpAmb 1") << u"tpAmb"_s << u"1"_s << u"LBLAMBIENTE"_s << u" 1-PRODUÇÃO"_s;
+        QTest::newRow("tpAmb 2") << u"tpAmb"_s << u"2"_s << u"LBLAMBIENTE"_s << u" 2-HOMOLOGAÇÃO"_s;
+        QTest::newRow("tpAmb null") << u"tpAmb"_s << u"NULL"_s << u"LBLAMBIENTE"_s << QString();
+        QTest::newRow("indFinal 0") << u"indFinal"_s << u"0"_s << u"LBLINDICA_FINAL"_s << u"0-Normal"_s;
+        QTest::newRow("indFinal 1") << u"indFinal"_s << u"1"_s << u"LBLINDICA_FINAL"_s << u"1-CONSUMIDOR FINAL"_s;
+        QTest::newRow("procEmi 1") << u"procEmi"_s << u"1"_s << u"LBLPROCESSOEMISSNFE"_s
+                                   << u"ENISSAO DA NFE AVULSA PELO FISCO"_s;
+        QTest::newRow("procEmi 2") << u"procEmi"_s << u"2"_s << u"LBLPROCESSOEMISSNFE"_s
+                                   << u"EMISSÃO DE NFe AVULSA PELO CONTRIBUINTE COM SEU CERTIFICADO DIGITAL ATRAVES "
+                                      "SITE FISCO"_s;
+        QTest::newRow("procEmi 3") << u"procEmi"_s << u"3"_s << u"LBLPROCESSOEMISSNFE"_s
+                                   << u"EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"_s;
+        QTest::newRow("procEmi 7") << u"procEmi"_s << u"7"_s << u"LBLPROCESSOEMISSNFE"_s << QString();
+    }
+    void textosDosCodigos()
+    {
+        QFETCH(QString, coluna);
+        QFETCH(QString, codigo);
+        QFETCH(QString, rotulo);
+        QFETCH(QString, esperado);
+        // The names are the test's own, never a typed value.
+        executar(u"UPDATE FISCAL_ARQLF SET "_s + coluna + u" = "_s + codigo + u" WHERE NR_FISCAL = 8180"_s);
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QCOMPARE(v->legendaDe(rotulo), esperado);
+        fechar(v);
+    }
+
+    void carimbos_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("emitida");
+        QTest::addColumn<QString>("liberada");
+        QTest::newRow("as stored") << QString() << u"USUARIO DEMONSTRACAO-20/11/2026-10:15:00"_s
+                                   << u"USUARIO DEMONSTRACAO-20/11/2026"_s;
+        QTest::newRow("no time, release with time")
+            << u"HR_EM = NULL, HR_LNF = '07:00:01'"_s << u"USUARIO DEMONSTRACAO-20/11/2026"_s
+            << u"USUARIO DEMONSTRACAO-20/11/2026-07:00:01"_s;
+        QTest::newRow("no date") << u"DT_EM = NULL, DT_LNF = NULL"_s << u"USUARIO DEMONSTRACAO"_s
+                                 << u"USUARIO DEMONSTRACAO"_s;
+        QTest::newRow("no user") << u"CUS = NULL, CF_LNF = 99999"_s << QString() << QString();
+    }
+    void carimbos()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(QString, emitida);
+        QFETCH(QString, liberada);
+        if (!mudanca.isEmpty())
+            executar(u"UPDATE fiscal_arqlf_nfe_proprio SET "_s + mudanca + u" WHERE NR_FISCAL = 8180"_s);
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QCOMPARE(v->legendaDe(u"LBLNFe_EMITIDAPOR"), emitida);
+        QCOMPARE(v->legendaDe(u"LBLNFe_LIBERADAPOR"), liberada);
+        fechar(v);
+    }
+
+    // The tabs, frames and buttons by the document, each row one change to it.
+    void regras_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("conjunto");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<bool>("oferecida");
+        auto r = [](const char *nome, const QString &mudanca, const char *conjunto, int aba, bool oferecida) {
+            QTest::newRow(nome) << mudanca << QString::fromLatin1(conjunto) << aba << oferecida;
+        };
+        r("572 shows Ctrl E/S", QString(), "TABGERAL", 9, true);
+        r("571 hides Ctrl E/S", u"UPDATE FISCAL_ARQLF SET SPS = 571 WHERE NR_FISCAL = 8180"_s, "TABGERAL", 9, false);
+        r("no status hides Ctrl E/S", u"UPDATE FISCAL_ARQLF SET SPS = NULL WHERE NR_FISCAL = 8180"_s, "TABGERAL", 9,
+          false);
+        r("references shown", QString(), "TABDADOS", 1, true);
+        r("no references", u"UPDATE FISCAL_ARQLF SET refnfe = 'N' WHERE NR_FISCAL = 8180"_s, "TABDADOS", 1, false);
+        r("CCe never", QString(), "TABDADOS", 3, false);
+        r("fiscal book shown", QString(), "TABPRENOTA", 4, true);
+        r("billed shows Financeiro", QString(), "TABGERAL", 5, true);
+        r("no billing number hides Financeiro",
+          u"UPDATE fatlog_faturamento_relfat SET NR_FAT = 99999 WHERE nFat = 8180"_s, "TABGERAL", 5, false);
+        r("other pre-note hides Industria", QString(), "TABGERAL", 6, false);
+        r("pre-note 7 shows Industria", u"UPDATE FISCAL_ARQLF SET PRNF = 7 WHERE NR_FISCAL = 8180"_s, "TABGERAL", 6,
+          true);
+        r("Transporte always", QString(), "TABGERAL", 7, true);
+        r("Dados AD always", QString(), "TABGERAL", 8, true);
+        r("RelNota always", QString(), "TABPRODUTO", 1, true);
+    }
+    void regras()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(QString, conjunto);
+        QFETCH(int, aba);
+        QFETCH(bool, oferecida);
+        if (!mudanca.isEmpty())
+            executar(mudanca);
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QCOMPARE(v->abaOferecida(conjunto, aba), oferecida);
+        fechar(v);
+    }
+
+    void quadros_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QStringList>("mostrados");
+        QTest::addColumn<QStringList>("escondidos");
+        QTest::newRow("as stored") << QString()
+                                   << QStringList{u"FRAOPFI_OPERACAO"_s, u"FRAOPFI_PARCELA"_s, u"FRAFIN_OCC_SEL"_s,
+                                                  u"FRATRANSPORTADORA"_s, u"FRACOLETA"_s, u"FRASTATUS_ARVENTIS"_s}
+                                   << QStringList{u"FRAOPFI_VENCTO"_s, u"FRAFIN_OCC"_s, u"FRAPRODUTOSEL"_s};
+        QTest::newRow("not in instalments") << u"UPDATE fin_receita SET fOPFI = 4 WHERE NR_RECEITA = 8180"_s
+                                            << QStringList{u"FRAOPFI_OPERACAO"_s, u"FRAOPFI_VENCTO"_s}
+                                            << QStringList{u"FRAOPFI_PARCELA"_s};
+        QTest::newRow("modality 9: no carrier")
+            << u"UPDATE FISCAL_ARQLF_TRANSP SET MODfrete = 9 WHERE IDTransp = 8180"_s << QStringList{u"FRACOLETA"_s}
+            << QStringList{u"FRATRANSPORTADORA"_s};
+        QTest::newRow("delivery: no collection")
+            << u"UPDATE fiscal_arqlf_transp_ctrls SET IDtCTRLS = 2 WHERE IDtranspCtrls = 8180"_s
+            << QStringList{u"FRATRANSPORTADORA"_s} << QStringList{u"FRACOLETA"_s};
+    }
+    void quadros()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(QStringList, mostrados);
+        QFETCH(QStringList, escondidos);
+        if (!mudanca.isEmpty())
+            executar(mudanca);
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        for (const QString &q : std::as_const(mostrados)) {
+            QVERIFY2(v->quadro(q), qPrintable(q));
+            QVERIFY2(!v->quadro(q)->isHidden(), qPrintable(q));
+        }
+        for (const QString &q : std::as_const(escondidos)) {
+            QVERIFY2(v->quadro(q), qPrintable(q));
+            QVERIFY2(v->quadro(q)->isHidden(), qPrintable(q));
+        }
+        fechar(v);
+    }
+
+    // Status 699 (and 6999) paints the NF-e frame red; no other status does.
+    void quadroVermelho_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("vermelho");
+        QTest::newRow("699") << 699 << true;
+        QTest::newRow("6999") << 6999 << true;
+        QTest::newRow("698") << 698 << false;
+        QTest::newRow("700") << 700 << false;
+    }
+    void quadroVermelho()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, vermelho);
+        executar(u"UPDATE FISCAL_ARQLF SET SPS = "_s + QString::number(status) + u" WHERE NR_FISCAL = 8180"_s);
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QGroupBox *nfe = v->quadro(u"FRADADOSNFe_NFe");
+        QVERIFY(nfe);
+        QCOMPARE(nfe->autoFillBackground() && nfe->palette().color(QPalette::Window) == QColor(255, 0, 0), vermelho);
+        fechar(v);
+    }
+
+    // The buttons: the print buttons shown but standing disabled until their sheets
+    // exist, DANFE, XML and PDF hidden, help and exit at hand.
+    void botoes_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("visivel");
+        QTest::addColumn<bool>("habilitado");
+        QTest::newRow("FFD") << u"BTFFD"_s << true << false;
+        QTest::newRow("Rprod") << u"BTRPROD"_s << true << false;
+        QTest::newRow("Ficha AEF") << u"BTFEF"_s << true << false;
+        QTest::newRow("DANFE") << u"BTDANFE"_s << false << false;
+        QTest::newRow("XML") << u"BTXML"_s << false << false;
+        QTest::newRow("PDF") << u"BTPDF"_s << false << false;
+        QTest::newRow("SAIR") << u"BTSAIR"_s << true << true;
+        QTest::newRow("AJUDA") << u"BTAJUDA"_s << true << ui::ajudaDisponivel();
+    }
+    void botoes()
+    {
+        QFETCH(QString, botao);
+        QFETCH(bool, visivel);
+        QFETCH(bool, habilitado);
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QPushButton *b = v->botaoVista(botao);
+        QVERIFY(b);
+        QCOMPARE(b->isVisible(), visivel);
+        QCOMPARE(b->isEnabled(), habilitado);
+        fechar(v);
+    }
+
+    // The goods-issue grid by the protocol's type.
+    void gradeRelDados_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("segundaColuna");
+        QTest::newRow("1") << 1 << 2 << u"SubItem"_s;
+        QTest::newRow("2") << 2 << 2 << u"SubItem"_s;
+        QTest::newRow("3") << 3 << 0 << QString();
+        QTest::newRow("4") << 4 << 0 << QString();
+    }
+    void gradeRelDados()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, linhas);
+        QFETCH(QString, segundaColuna);
+        executar(u"UPDATE DEREC_RMX SET IDtRMX = "_s + QString::number(tipo) + u" WHERE RMX = 8180"_s);
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QCOMPARE(v->GRIDRELDADOS->linhasDados(), linhas);
+        if (linhas > 0)
+            QCOMPARE(v->GRIDRELDADOS->texto(0, 1), segundaColuna);
+        fechar(v);
+    }
+
+    // Two NF-e bill the one commerce protocol: each stock unit of the sale shows
+    // once with each item of the protocol, not once for each document.
+    void listaComercio()
+    {
+        for (const qint32 nr : {8181, 8182}) {
+            Vista *v = abrir(nr);
+            QVERIFY(v);
+            QCOMPARE(v->legendaDe(u"LBLIDtRMX"), u"5"_s);
+            const ui::Grade &g = *v->GRIDRELDADOS;
+            QCOMPARE(g.textosLinha(0), (QStringList{u"ITEM"_s, u"IDpVDA"_s, u"CODPROD"_s, u"NOME DO PRODUTO"_s,
+                                                    u"PN CLIENTE"_s, u"NR VDA"_s, u"SERIE PECA"_s,
+                                                    u"CTRLE INTERNO"_s}));
+            QCOMPARE(g.linhasDados(), 4);
+            QCOMPARE(linha(g, 1), (QStringList{u"1"_s, u"81801"_s, u"3"_s, u"CARTUCHO PRETO AJ"_s, u"PN-CT01"_s,
+                                               u"8181"_s, u"SP-V8181-1"_s, u"CI-V8181-1"_s}));
+            QCOMPARE(linha(g, 2).mid(0, 2), (QStringList{u"1"_s, u"81802"_s}));
+            QCOMPARE(linha(g, 3), (QStringList{u"2"_s, u"81801"_s, u"4"_s, u"TONER AL-900 ALTO RENDIMENTO"_s,
+                                               QString(), u"8181"_s, u"SP-V8181-1"_s, u"CI-V8181-1"_s}));
+            QCOMPARE(linha(g, 4).mid(0, 2), (QStringList{u"2"_s, u"81802"_s}));
+            // No transport group: the volumes are the protocol's items, by sale.
+            QCOMPARE(v->GRIDESPECIEVOL->texto(0, 0), u"OS UTIL"_s);
+            QCOMPARE(v->GRIDESPECIEVOL->linhasDados(), 2);
+            QCOMPARE(v->GRIDESPECIEVOL->texto(1, 0), u"8181"_s);
+            QCOMPARE(v->GRIDESPECIEVOL->texto(2, 3), u"2"_s);
+            QVERIFY(Servicos::atual().mensagens.vistas().empty());
+            fechar(v);
+        }
+    }
+
+    // The receivable's live instalments, the card-charged one on a row per receipt.
+    void parcelas()
+    {
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        const ui::Grade &g = *v->GRIDPAGAMENTO;
+        QCOMPARE(g.linhasDados(), 4);
+        QCOMPARE(linha(g, 1),
+                 (QStringList{u"001"_s, u"001/003"_s, u"8180-1"_s, u"2026-12-20"_s, u"1.616,67"_s,
+                              u"BOLETO BANCARIO"_s, u"8180"_s, u"1"_s, u"15"_s, QString(), QString(), QString(),
+                              QString(), u"000008180-2026-11-20"_s, u"AGUARDANDO PAGAMENTO"_s}));
+        QCOMPARE(linha(g, 2),
+                 (QStringList{u"002"_s, u"002/003"_s, u"8180-2"_s, u"2027-01-20"_s, u"1.616,67"_s,
+                              u"CARTAO CREDITO"_s, u"8181"_s, u"1"_s, u"03"_s, u"2"_s, u"01027058000191"_s, u"01"_s,
+                              u"AUT-100001"_s, u"000008180-2026-11-20"_s, u"AGUARDANDO PAGAMENTO"_s}));
+        QCOMPARE(linha(g, 3).mid(0, 3), (QStringList{u"003"_s, u"002/003"_s, u"8180-2"_s}));
+        QCOMPARE(g.texto(3, 12), u"AUT-100002"_s);
+        QCOMPARE(linha(g, 4).mid(0, 5),
+                 (QStringList{u"004"_s, u"003/003"_s, u"8180-3"_s, u"2027-02-20"_s, u"1.616,66"_s}));
+        QCOMPARE(g.texto(4, 9), QString());
+        // The payment details: the three live instalments.
+        QCOMPARE(v->GRIDINFOPag->linhasDados(), 3);
+        fechar(v);
+    }
+
+    void itensFaturamento()
+    {
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        const ui::Grade &g = *v->GRIDRELFAT;
+        QCOMPARE(g.linhasDados(), 2);
+        QCOMPARE(g.texto(0, 5), u"Valor Serviço"_s);
+        const QStringList l = linha(g, 1);
+        // The product's first customer part number.
+        const QString pn = teste::valor(
+            u"SELECT PN_CLIENTE FROM sis_produto_pncliente WHERE CODPROD = 1 ORDER BY cPNCLIENTE LIMIT 1"_s);
+        QCOMPARE(l.mid(0, 10), (QStringList{u"8180"_s, u"8180"_s, u"10010"_s, u"IMPRESSORA LASER AL-900"_s,
+                                            pn == u"NULL" ? QString() : pn, u"3.000,00"_s, u"SP-8180"_s, u"CI-8180"_s, QString(),
+                                            u"000008180 - 20/11/2026"_s}));
+        QCOMPARE(l[10], u"INDUSTRIA METALURGICA PAULISTA LTDA"_s);
+        QCOMPARE(l[13], u"FATURADO"_s);
+        QCOMPARE(l[16], u"8180"_s);
+        QCOMPARE(l[17], u"20/11/2026"_s);
+        QCOMPARE(l[18], u"RMX -> 8180"_s);
+        QCOMPARE(l[20], u"000008180-20/11/2026"_s);
+        QCOMPARE(l[21], u"COLETA"_s);
+        QCOMPARE(l[22], u"8180"_s);
+        QCOMPARE(l[24], u"21/11/2026"_s);
+        QCOMPARE(l[26], u"FATURADO"_s);
+        QCOMPARE(g.texto(2, 5), u"1.850,00"_s);
+        fechar(v);
+    }
+
+    // The referenced documents: the number column by kind of reference.
+    void referencias()
+    {
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        const ui::Grade &g = *v->GRIDRefDF;
+        QCOMPARE(g.linhasDados(), 3);
+        QCOMPARE(linha(g, 1).mid(0, 9), (QStringList{u"1"_s, u"NFe"_s,
+                                                     u"35261012345678000195550010000081101000081105"_s, u"35"_s,
+                                                     u"2610"_s, u"12345678000195"_s, u"55"_s, u"1"_s, u"8110"_s}));
+        QCOMPARE(g.texto(1, 9), QString());
+        QCOMPARE(g.texto(2, 1), u"refECF"_s);
+        QCOMPARE(g.texto(2, 8), u"3"_s);
+        QCOMPARE(g.texto(2, 9), u"4567"_s);
+        QCOMPARE(g.texto(2, 12), u"3"_s);
+        QCOMPARE(g.texto(3, 1), u"NF"_s);
+        QCOMPARE(g.texto(3, 8), u"1234"_s);
+        QCOMPARE(g.texto(3, 10), u"633220118001"_s);
+        fechar(v);
+    }
+
+    // The number columns by kind, letter case counting; rows by item whatever
+    // the order they were stored in.
+    void referenciasPorTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("coo");
+        QTest::newRow("refECF without COO") << u"'refECF'"_s << u"21"_s << QString();
+        QTest::newRow("NFe without number") << u"'NFe'"_s << QString() << QString();
+        QTest::newRow("capitals: another kind") << u"'NFE'"_s << u"11"_s << QString();
+        QTest::newRow("producer's note") << u"'NFP'"_s << u"11"_s << QString();
+        QTest::newRow("no kind") << u"NULL"_s << QString() << QString();
+    }
+    void referenciasPorTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, numero);
+        QFETCH(QString, coo);
+        executar(u"UPDATE FISCAL_ARQLF SET refnfe = 'S' WHERE NR_FISCAL = 8183;"
+                 "DELETE FROM fiscal_arqlf_referencia WHERE NR_FISCAL = 8183;"
+                 "INSERT INTO fiscal_arqlf_referencia (NR_FISCAL, ITEM, Tipo_RefDF, nNF, NUM_DOC, nECF, nCOO) VALUES "
+                 "(8183, 2, 'NF', 12, NULL, NULL, NULL), (8183, 1, "_s
+                 + tipo + u", 11, NULL, 21, NULL)"_s);
+        Vista *v = abrir(8183);
+        QVERIFY(v);
+        QVERIFY(v->abaOferecida(u"TABDADOS", 1));
+        const ui::Grade &g = *v->GRIDRefDF;
+        QCOMPARE(g.linhasDados(), 2);
+        QCOMPARE(g.texto(1, 0), u"1"_s);
+        QCOMPARE(g.texto(1, 8), numero);
+        QCOMPARE(g.texto(1, 9), coo);
+        QCOMPARE(g.texto(2, 0), u"2"_s);
+        QCOMPARE(g.texto(2, 8), u"12"_s);
+        fechar(v);
+    }
+
+    // The volumes: the transport group's with packing type 2, the protocol's
+    // items otherwise.
+    void volumes()
+    {
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        const ui::Grade &g = *v->GRIDESPECIEVOL;
+        QCOMPARE(g.texto(0, 0), u"ITEM"_s);
+        QCOMPARE(g.linhasDados(), 2);
+        QCOMPARE(linha(g, 1), (QStringList{u"1"_s, u"1"_s, u"ARVENTIS"_s, u"60X40X40"_s, u"18.000"_s, u"20.000"_s,
+                                           u"002"_s, u"001"_s, u"LAC-0001"_s, u"CT-8180-1"_s, u"CAIXA"_s}));
+        QCOMPARE(g.texto(2, 0), u"2"_s);
+        QCOMPARE(g.texto(2, 8), u"LAC-0002"_s);
+        fechar(v);
+
+        executar(u"UPDATE fiscal_arqlf_transp_vol SET IDtEMB = 1 WHERE IDTransp = 8180"_s);
+        v = abrir(8180);
+        QVERIFY(v);
+        QCOMPARE(v->GRIDESPECIEVOL->texto(0, 0), u"OS UTIL"_s);
+        // The protocol of a sale (type 1) lists its items without a sale.
+        QCOMPARE(v->GRIDESPECIEVOL->linhasDados(), 2);
+        QCOMPARE(v->GRIDESPECIEVOL->texto(1, 0), QString());
+        fechar(v);
+    }
+
+    void gradesDeItens()
+    {
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QCOMPARE(v->GRIDPEDIDO->linhasDados(), 2);
+        QCOMPARE(v->GRIDRELNOTA->linhasDados(), 2);
+        QCOMPARE(v->GRIDRELNOTA_ARQSF->linhasDados(), 2);
+        fechar(v);
+    }
+
+    // A click on an item of the order grid picks it; the annex gets the item's
+    // key (the grid's "ID"); cancelling empties the panel.
+    void selecaoDoItem()
+    {
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        v->TABGERAL->setCurrentIndex(3);
+        QVERIFY(v->FRAPRODUTOSEL->isHidden());
+        teste::clicarLinha(v->GRIDPEDIDO, 2);
+        QVERIFY(!v->FRAPRODUTOSEL->isHidden());
+        QCOMPARE(v->FRAPRODUTOSEL->LBLITEMSEL->text(), u"2"_s);
+        QCOMPARE(v->FRAPRODUTOSEL->LBLCODIGOSEL->text(), v->GRIDPEDIDO->texto(2, 2));
+        QCOMPARE(v->FRAPRODUTOSEL->LBLNOMEPRODUTOSEL->text(), u"IMPRESSORA JATO DE TINTA AJ-200"_s);
+        QCOMPARE(v->GRIDPEDIDO->texto(0, 1), u"ID"_s);
+        QCOMPARE(v->LBLIDpRNF, u"8181"_s);
+
+        auto *anexo = abertaPor<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS>(v->FRAPRODUTOSEL->BTDETALHAR);
+        QVERIFY(anexo);
+        QCOMPARE(anexo->LBLIDpRNF->text(), u"8181"_s);
+        delete anexo;
+
+        QTest::mouseClick(v->FRAPRODUTOSEL->BTANULARSEL, Qt::LeftButton);
+        QVERIFY(v->FRAPRODUTOSEL->isHidden());
+        QVERIFY(v->FRAPRODUTOSEL->LBLITEMSEL->text().isEmpty());
+        fechar(v);
+    }
+
+    // The transport button opens the transport annex on the document.
+    void anexoTransporte()
+    {
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        v->TABGERAL->setCurrentIndex(7);
+        auto *anexo = abertaPor<FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE>(v->BTTRANSPORTE);
+        QVERIFY(anexo);
+        QCOMPARE(anexo->rotulo(u"LBLIDtransp")->text(), u"8180"_s);
+        delete anexo;
+        fechar(v);
+    }
+
+    // A document without items: a click on the grid picks nothing.
+    void cliqueSemItens()
+    {
+        Vista *v = abrir(8183);
+        QVERIFY(v);
+        QCOMPARE(v->GRIDPEDIDO->linhasDados(), 0);
+        Servicos::atual().navegador.limpar();
+        QTest::mouseClick(v->FRAPRODUTOSEL->BTDETALHAR, Qt::LeftButton);
+        QVERIFY(v->FRAPRODUTOSEL->isHidden());
+        QVERIFY(v->LBLIDpRNF.isEmpty());
+        QVERIFY(!Servicos::atual().navegador.ultima());
+        fechar(v);
+    }
+
+    // "Dest" and "Emit" hand the party viewer the recipient and the document's company.
+    void partes_data()
+    {
+        QTest::addColumn<qint32>("documento");
+        QTest::addColumn<bool>("destinatario");
+        QTest::addColumn<QString>("crs");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("recipient") << 8180 << true << u"103"_s << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s;
+        QTest::newRow("issuer") << 8180 << false << u"1"_s << u"ARVENTIS DEMONSTRACAO LTDA"_s;
+        QTest::newRow("carrier recipient") << 8183 << true << u"7302"_s << u"TRANSVALE LOGISTICA LTDA"_s;
+        QTest::newRow("other company issuer") << 8183 << false << u"3001"_s
+                                              << u"ARVENTIS DEMONSTRACAO COMERCIO LTDA"_s;
+    }
+    void partes()
+    {
+        QFETCH(qint32, documento);
+        QFETCH(bool, destinatario);
+        QFETCH(QString, crs);
+        QFETCH(QString, nome);
+        Vista *v = abrir(documento);
+        QVERIFY(v);
+        v->TABGERAL->setCurrentIndex(2);
+        auto *p = abertaPor<FISCAL_SUBFRMDETALHE_RAZAO>(destinatario ? v->BTDESTINATARIO : v->BTEMITENTE);
+        QVERIFY(p);
+        QCOMPARE(p->LBLCRS->text(), crs);
+        QCOMPARE(p->LBLRAZAO_SOCIAL->text(), nome);
+        QCOMPARE(p->LBLNR_FISCAL->text(), QString::number(documento));
+        delete p;
+        fechar(v);
+    }
+
+    // The issuer is the document's company; the signed-in one when it names none
+    // of the group. The recipient by the party-type map.
+    void emitenteEDestinatario_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<qint32>("documento");
+        QTest::addColumn<QString>("emitente");
+        QTest::addColumn<QString>("destinatario");
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("own company") << QString() << 8180 << u"ARVENTIS DEMONSTRACAO LTDA"_s
+                                     << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s << u"CLIENTE"_s;
+        QTest::newRow("second company, carrier") << QString() << 8183 << u"ARVENTIS DEMONSTRACAO COMERCIO LTDA"_s
+                                                 << u"TRANSVALE LOGISTICA LTDA"_s << u"TRANSPORTADORA"_s;
+        QTest::newRow("branch") << u"UPDATE FISCAL_ARQLF SET CE = 2 WHERE NR_FISCAL = 8180"_s << 8180
+                                << u"FILIAL CAMPINAS"_s << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s << u"CLIENTE"_s;
+        QTest::newRow("company not of the group")
+            << u"UPDATE FISCAL_ARQLF SET CE = 9999 WHERE NR_FISCAL = 8180"_s << 8180 << u"EMPRESA DA SESSAO"_s
+            << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s << u"CLIENTE"_s;
+        QTest::newRow("no company") << u"UPDATE FISCAL_ARQLF SET CE = NULL WHERE NR_FISCAL = 8180"_s << 8180
+                                    << u"EMPRESA DA SESSAO"_s << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s
+                                    << u"CLIENTE"_s;
+        QTest::newRow("supplier") << u"UPDATE FISCAL_ARQLF SET IDtRS = 4, CRS = 201 WHERE NR_FISCAL = 8180"_s << 8180
+                                  << u"ARVENTIS DEMONSTRACAO LTDA"_s << u"<fornecedor>"_s << u"FORNECEDOR"_s;
+        // No party code: the parties panel is left as it is, empty.
+        QTest::newRow("no recipient code") << u"UPDATE FISCAL_ARQLF SET CRS = NULL WHERE NR_FISCAL = 8180"_s << 8180
+                                           << QString() << QString() << QString();
+    }
+    void emitenteEDestinatario()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(qint32, documento);
+        QFETCH(QString, emitente);
+        QFETCH(QString, destinatario);
+        QFETCH(QString, tipo);
+        if (!mudanca.isEmpty())
+            executar(mudanca);
+        if (destinatario == u"<fornecedor>")
+            destinatario = teste::valor(u"SELECT RAZAO_SOCIAL FROM SIS_RS_FORNECEDOR WHERE CRS = 201"_s);
+        Vista *v = abrir(documento);
+        QVERIFY(v);
+        QCOMPARE(v->legendaDe(u"LBLEMITENTE"), emitente);
+        QCOMPARE(v->legendaDe(u"LBLDESTINATARIO"), destinatario);
+        QCOMPARE(v->legendaDe(u"LBLTIPO_RS_Dest"), tipo);
+        fechar(v);
+    }
+
+    // Every opening starts empty: nothing of the document shown before is left.
+    void segundaAberturaComecaVazia()
+    {
+        Vista *primeira = abrir(8180);
+        QVERIFY(primeira);
+        QCOMPARE(primeira->GRIDPAGAMENTO->linhasDados(), 4);
+        Vista *segunda = abrir(8183);
+        QVERIFY(segunda);
+        QVERIFY(segunda != primeira);
+        QCOMPARE(segunda->legendaDe(u"LBLNR_FISCAL"), u"8183"_s);
+        QVERIFY(segunda->legendaDe(u"LBLORDEMCOMPRA").isEmpty());
+        QVERIFY(segunda->legendaDe(u"LBLCHAVE").isEmpty());
+        QVERIFY(segunda->legendaDe(u"LBLNR_RECEITA").isEmpty());
+        QCOMPARE(segunda->GRIDPAGAMENTO->linhasDados(), 0);
+        QCOMPARE(segunda->GRIDRefDF->linhasDados(), 0);
+        QVERIFY(!segunda->abaOferecida(u"TABGERAL", 5));
+        QVERIFY(!segunda->abaOferecida(u"TABGERAL", 9));
+        fechar(primeira);
+        fechar(segunda);
+    }
+
+    // The screen fits the smallest monitor the program serves, its buttons in sight.
+    void cabeNaTela()
+    {
+        teste::MolduraDeDesktop moldura;
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QVERIFY(QRect(0, 0, 1024, 768).contains(teste::naTela(v)));
+        for (int aba = 0; aba < v->TABGERAL->count(); ++aba) {
+            if (!v->abaOferecida(u"TABGERAL", aba))
+                continue;
+            v->TABGERAL->setCurrentIndex(aba);
+            QCOMPARE(teste::botaoForaDeVista(v), QString());
+            teste::retratar(*v, u"nfe_propria_saida_"_s + QString::number(aba));
+        }
+        fechar(v);
+    }
+
+    // Exit closes the screen.
+    void sair()
+    {
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QPointer<Vista> p(v);
+        v->setAttribute(Qt::WA_DeleteOnClose, true);
+        QTest::mouseClick(v->botaoVista(u"BTSAIR"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!p);
+    }
+};
+
+ARV_TEST_MAIN(tst_FiscalSubfrmnfeProprioSaida)
+#include "tst_fiscal_subfrmnfe_proprio_saida.moc"

@@ -1,0 +1,540 @@
+#include "core/db/relogio.h"
+#include "core/db/sessao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "parties/painel_parte.h"
+#include "parties/sis_frmacesso_cstproduto.h"
+#include "parties/sis_subfrmfilial.h"
+#include "purchasing/occ/occ_dados.h"
+#include "purchasing/price_tables/exibicao_parte.h"
+#include "purchasing/price_tables/filtros_contrato.h"
+#include "purchasing/price_tables/financeiro_frmcadastro_valctrato.h"
+#include "purchasing/price_tables/painel_produto.h"
+
+#include "fixture_precos.h"
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+using arv::compras::FINANCEIRO_FRMCADASTRO_VALCTRATO;
+using arv::teste::escolher;
+using arv::teste::valor;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+QString passoDe(int pse)
+{
+    switch (pse) {
+    case 305: return u"CADASTRAR VALOR PRODUTO - CONTRATO"_s;
+    case 306: return u"ALTERAR VALOR PRODUTO - CONTRATO"_s;
+    default: return u"CONSULTAR VALORES - CONTRATO"_s;
+    }
+}
+
+// The live price row of a contract and product as "vFAT/vVDA/vSERV/PN_CLIENTE/CUS/DT_EM/HR_EM".
+QString precoGravado(int contrato, int produto)
+{
+    return valor(u"SELECT CONCAT_WS('/', vFAT, vVDA, vSERV, IFNULL(PN_CLIENTE, '-'), CUS, DT_EM, HR_EM) "
+                 "FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = ? AND CODPROD = ? AND SIT_REG = 'E'"_s,
+                 {contrato, produto});
+}
+
+int linhaDe(const ui::Grade *g, int coluna, const QString &texto)
+{
+    for (int l = 1; l < g->linhas(); ++l)
+        if (g->texto(l, coluna) == texto)
+            return l;
+    return -1;
+}
+
+} // namespace
+
+class tst_FinanceiroFrmCadastroValCtrato : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    FINANCEIRO_FRMCADASTRO_VALCTRATO *abrir()
+    {
+        auto *t = new FINANCEIRO_FRMCADASTRO_VALCTRATO(sessao_);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        return t;
+    }
+
+    // The step and the party: a head office answers the branch picker with the
+    // head office alone.
+    void escolherParte(FINANCEIRO_FRMCADASTRO_VALCTRATO *t, int pse, const QString &tipo, const QString &nome)
+    {
+        escolher(t->CMBSEL, passoDe(pse));
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONAR"_s);
+        servicos().navegador.aoAbrir([](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            f->OPTMATRIZ->click();
+            f->BtConfirma->click();
+            return d->result();
+        });
+        escolher(t->CMBTIPORAZAO, tipo);
+        escolher(t->CMBRAZAOSOCIAL, nome);
+        QVERIFY(t->FRAMOSTRARRS->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
+    // From the start to a chosen contract.
+    void ateContrato(FINANCEIRO_FRMCADASTRO_VALCTRATO *t, int pse, const QString &tipo, const QString &nome,
+                     const QString &contrato)
+    {
+        escolherParte(t, pse, tipo, nome);
+        teste::retratar(*t, u"valctrato_pesquisa"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+        const int linha = linhaDe(t->GRIDCONTRATO, 0, contrato);
+        QVERIFY2(linha > 0, qPrintable(contrato));
+        teste::retratar(*t, u"valctrato_resultado"_s);
+        teste::clicarLinha(t->GRIDCONTRATO, linha);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLNR_CTRATO->text(), contrato);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });
+        sessao_.CUS = 7;
+        sessao_.usuario = u"USER1"_s;
+        sessao_.data = QDate(2024, 3, 15);
+        teste::carregarFixturePrecos();
+    }
+
+    void init()
+    {
+        teste::reporPrecos();
+        servicos().limpar();
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        QCOMPARE(servicos().encerramento.encerrada(), false);
+        servicos().limpar();
+    }
+
+    // The start: an empty start list, the client asked for, only help and exit.
+    void inicio()
+    {
+        auto *t = abrir();
+        QCOMPARE(t->windowTitle(), u"FINANCEIRO TABELA DE VALORES -CONTRATO"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE A RAZÃO SOCIAL - QUE POSSUI O CONTRATO"_s);
+        QVERIFY(t->GRIDDADOS->isVisible());
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        QCOMPARE(t->GRIDDADOS->colunas(), 14);
+        QCOMPARE(t->GRIDDADOS->texto(0, 13), u"STATUS DO CONTRATO"_s);
+        QVERIFY(!t->TABGERAL->isVisible());
+        QCOMPARE(teste::botoesDaTela(t).size(), 2); // AJUDA and Sair
+        QVERIFY(t->BTAJUDA->isVisible() && t->BtSair->isVisible());
+        QCOMPARE(t->CMBSEL->count(), 3);
+        teste::retratar(*t, u"valctrato_inicio"_s);
+        QCOMPARE(teste::botaoForaDeVista(t), QString());
+        QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
+    // One table of saves: a new price (by part number, by code), a new price of a
+    // product the contract already prices, a change, and the checks of the values.
+    void salvar_data()
+    {
+        QTest::addColumn<int>("pse");
+        QTest::addColumn<QString>("contrato");
+        QTest::addColumn<int>("produto");
+        QTest::addColumn<QString>("busca"); // "pn", "codigo", or the stored row (306)
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("vFAT"); // empty: the box as it is
+        QTest::addColumn<QString>("vVDA");
+        QTest::addColumn<QString>("vSERV");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("gravado"); // the live row afterwards; "NULL": none
+        const QString novo = u"2024-03-15/10:20:30"_s;
+        QTest::newRow("305 new, found by its part number")
+            << 305 << "9611" << 9621 << "pn" << "PN-MON-B" << "100,00" << "60,50" << "39,50" << ""
+            << u"100.00/60.50/39.50/PN-MON-B/7/"_s + novo;
+        QTest::newRow("305 new, found by code: the first part number by key")
+            << 305 << "9611" << 9621 << "codigo" << "S9621" << "100" << "60,5" << "39,5" << ""
+            << u"100.00/60.50/39.50/PN-MON-A/7/"_s + novo;
+        QTest::newRow("305 \"1.234,56\" stored as 1234.56")
+            << 305 << "9611" << 9622 << "codigo" << "S9622" << "1.234,56" << "234,56" << "1.000" << ""
+            << u"1234.56/234.56/1000.00/-/7/"_s + novo;
+        QTest::newRow("305 on a product the contract prices: refused")
+            << 305 << "9612" << 9621 << "pn" << "PN-MON-A" << "10,00" << "5,00" << "5,00"
+            << compras::occ::mensagemPrecoCadastrado() << "1500.00/500.00/1000.00/PN-MON-B/3/2024-03-06/09:00:00";
+        QTest::newRow("306 change of one box, the others kept")
+            << 306 << "9612" << 9622 << "" << "" << "" << "" << "150,00" << ""
+            << "250.00/100.00/150.00/-/3/2024-03-06/09:05:00";
+        QTest::newRow("306 shown values pass the sum unchanged")
+            << 306 << "9612" << 9621 << "" << "" << "" << "" << "" << ""
+            << "1500.00/500.00/1000.00/PN-MON-B/3/2024-03-06/09:00:00";
+        QTest::newRow("the sum refused") << 305 << "9611" << 9621 << "pn" << "PN-MON-A" << "100,90" << "50,00"
+                                         << "50,00" << "POR FAVOR VERIFIQUE OS VALORES INFORMADO" << "NULL";
+        QTest::newRow("306 the sum refused")
+            << 306 << "9612" << 9622 << "" << "" << "" << "" << "" << "POR FAVOR VERIFIQUE OS VALORES INFORMADO"
+            << "250.00/100.00/100.00/-/3/2024-03-06/09:05:00";
+        QTest::newRow("a billing value that is no number")
+            << 305 << "9611" << 9621 << "pn" << "PN-MON-A" << "1,2,3" << "1,00" << "2,00"
+            << "FAVOR INFORMAR O VALOR DO FATURAMENTO !" << "NULL";
+        QTest::newRow("an empty service value, before the sale value")
+            << 305 << "9611" << 9621 << "pn" << "PN-MON-A" << "3,00" << "" << "" << "FAVOR INFORMAR O VALOR DO SERVIÇO !"
+            << "NULL";
+        QTest::newRow("an empty sale value") << 305 << "9611" << 9621 << "pn" << "PN-MON-A" << "3,00" << ""
+                                             << "3,00" << "FAVOR INFORMAR O VALOR DE VENDA !" << "NULL";
+        QTest::newRow("no product") << 305 << "9611" << 9621 << "pn" << "PN-NENHUM" << "3,00" << "1,00" << "2,00"
+                                    << "FAVOR INFORMAR O CODIGO DO PRODUTO !" << "NULL";
+    }
+    void salvar()
+    {
+        QFETCH(int, pse);
+        QFETCH(QString, contrato);
+        QFETCH(int, produto);
+        QFETCH(QString, busca);
+        QFETCH(QString, texto);
+        QFETCH(QString, vFAT);
+        QFETCH(QString, vVDA);
+        QFETCH(QString, vSERV);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, gravado);
+        auto *t = abrir();
+        ateContrato(t, pse, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, contrato);
+        compras::precos::PainelProduto *p = t->PRODUTO;
+        if (pse == 305) {
+            QCOMPARE(t->LBLAJUDA->text(), u"INFORME O PRODUTO E O VALOR E TECLE SALVAR"_s);
+            QVERIFY(p->OPTBUSCA_PNCLIENTE->isChecked() && p->OPTTIPO_SERVICO->isChecked());
+            t->TABGERAL->setCurrentIndex(5);
+            QCOMPARE(t->TABGERAL->currentIndex(), 5);
+            teste::retratar(*t, u"valctrato_busca"_s);
+            QLineEdit *caixa = p->TXTPNCLIENTE;
+            if (busca == u"codigo") {
+                p->OPTBUSCA_CODIGO->click();
+                caixa = p->TXTCODPECA;
+            }
+            QTest::keyClicks(caixa, texto);
+            QTest::keyClick(caixa, Qt::Key_Return);
+            if (texto == u"PN-NENHUM") {
+                QCOMPARE(servicos().mensagens.ultimoTexto(),
+                         u"NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"_s);
+                servicos().mensagens.limpar();
+            } else {
+                QCOMPARE(p->LBLCODPROD, QString::number(produto));
+                QVERIFY(p->FRAPRODUTO_SELECIONADO->isVisible() && !p->FRAPRODUTO->isVisible());
+            }
+        } else {
+            QCOMPARE(t->LBLAJUDA->text(), u"DE UM DUPLO CLICK NA GRID PARA SELECIONAR O PRODUTO QUE DESEJA ALTERAR"_s);
+            t->TABGERAL->setCurrentIndex(4);
+            teste::retratar(*t, u"valctrato_produtos"_s);
+            const int linha = linhaDe(t->GRIDPRODUTOS, 7, QString::number(produto));
+            QVERIFY(linha > 0);
+            teste::clicarLinha(t->GRIDPRODUTOS, linha);
+            QCOMPARE(t->LBLPROCESSO, u"SEL_ITEM"_s);
+            QVERIFY(!t->FRADADOS->isEnabled() && t->BtAlterar->isVisible() && !t->BtSalvar->isVisible());
+            QVERIFY(!p->BTAPAGADOR->isVisible());
+            QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+            QCOMPARE(t->LBLPROCESSO, u"ALTERAR"_s);
+            QVERIFY(t->FRADADOS->isEnabled() && t->BtSalvar->isVisible());
+            teste::retratar(*t, u"valctrato_alterar"_s);
+        }
+        // What is typed replaces what the box shows; an empty cell leaves the box as it is.
+        for (auto [caixa, v] : {std::pair{t->TXTvFAT, vFAT}, std::pair{t->TXTvVDA, vVDA}, std::pair{t->TXTvSERV, vSERV}})
+            if (!v.isEmpty() || pse == 305)
+                caixa->setText(v);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        if (mensagem.isEmpty()) {
+            QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+            QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+            QVERIFY(t->GRIDDADOS->isVisible());
+            QCOMPARE(t->TXTvFAT->text(), QString());
+            QCOMPARE(t->PRODUTO->LBLCODPROD, QString());
+            QCOMPARE(t->LBLCRS, QString());
+        } else {
+            QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+            QCOMPARE(t->LBLPROCESSO, pse == 305 ? u"INCLUIR"_s : u"ALTERAR"_s);
+        }
+        QCOMPARE(precoGravado(contrato.toInt(), produto), gravado);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = ? AND CODPROD = ? AND "
+                       "SIT_REG = 'E'"_s,
+                       {contrato.toInt(), produto}),
+                 gravado == u"NULL" ? u"0"_s : u"1"_s);
+        // The customer-order entry prices its orders from the same row.
+        const auto preco = compras::occ::precoContrato(contrato.toInt(), false, produto);
+        QCOMPARE(preco.has_value(), gravado != u"NULL");
+        if (preco)
+            QCOMPARE(preco->vFAT->paraBanco() + u'/' + preco->vVDA->paraBanco() + u'/' + preco->vSERV->paraBanco(),
+                     gravado.section(u'/', 0, 2));
+    }
+
+    // The product finder hands the product picked back into the panel by its code.
+    void localizadorDevolveProduto()
+    {
+        auto *t = abrir();
+        ateContrato(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9611"_s);
+        compras::precos::PainelProduto *p = t->PRODUTO;
+        servicos().navegador.limpar();
+        t->TABGERAL->setCurrentIndex(5);
+        QTest::mouseClick(p->BTCSTPRODUTO, Qt::LeftButton);
+        auto *f = qobject_cast<partes::SIS_FRMACESSO_CSTPRODUTO *>(servicos().navegador.ultima());
+        QVERIFY(f);
+        // The finder searches the panel's kind, which it does not let change.
+        QVERIFY(f->OPTTIPO_SERVICO->isChecked());
+        QVERIFY(!f->FRACOMSERV->isEnabled());
+        f->TXTPESQUISA->setText(u"CONSERTO DE MONITOR"_s);
+        QTest::keyClick(f->TXTPESQUISA, Qt::Key_Return);
+        const int linha = linhaDe(f->GRIDESTOQUE, 0, u"9621"_s);
+        QVERIFY(linha > 0);
+        teste::clicarLinha(f->GRIDESTOQUE, linha);
+        QVERIFY(f->BtConfirmar->isVisibleTo(f));
+        f->BtConfirmar->click();
+        QVERIFY(!f->isVisible());
+        QVERIFY(p->OPTBUSCA_CODIGO->isChecked());
+        QCOMPARE(p->TXTCODPECA->text(), u"S9621"_s);
+        QCOMPARE(p->LBLCODPROD, u"9621"_s);
+        QCOMPARE(p->LBLCODIGO->text(), u"S9621"_s);
+        QCOMPARE(p->LBLPNCLIENTE->text(), u"PN-MON-A"_s);
+        QCOMPARE(p->LBLPRODUTO->text(), u"CONSERTO DE MONITOR"_s);
+        QVERIFY(p->FRAPRODUTO_SELECIONADO->isVisible() && !p->FRAPRODUTO->isVisible());
+        teste::retratar(*t, u"valctrato_produto"_s);
+        QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
+    // The chosen contract and its party, as their pages show them.
+    void contratoMostrado_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("contrato");
+        QTest::addColumn<QStringList>("contratoMostrado"); // type, model, fiscal, period, start, end, caption, account
+        QTest::addColumn<QStringList>("parte");            // name, IE/RG, CNPJ/CPF
+        QTest::newRow("service contract of the head office")
+            << "CLIENTE" << "CLIENTE PRECO MATRIZ LTDA" << "9611"
+            << QStringList{"CONTRATO DE SERVIÇO", "MODELO SERVICO", "PRESTACAO DE SERVICO", "12", "01/01/2024",
+                           "31/12/2025", "CCSP", "GARANTIA"}
+            << QStringList{"CLIENTE PRECO MATRIZ LTDA", "111.222.333.444", "11.222.333/0001-81"};
+        QTest::newRow("sale contract of the branch, without an account")
+            << "CLIENTE" << "CLIENTE PRECO MATRIZ LTDA" << "9612"
+            << QStringList{"CONTRATO DE VENDA", "MODELO VENDA", "VENDA DE MERCADORIA", "6", "01/03/2024",
+                           "31/12/2024", "CCSP", ""}
+            << QStringList{"PRECO FILIAL SUL", "", "11.222.333/0002-62"};
+        QTest::newRow("a supplier's contract names its service account")
+            << "FORNECEDOR" << "FORNECEDOR PRECO REPAROS LTDA" << "9615"
+            << QStringList{"CONTRATO DE SERVIÇO", "MODELO SERVICO", "PRESTACAO DE SERVICO", "12", "01/02/2024",
+                           "31/01/2025", "cCSF", "REPARO DE TERCEIROS"}
+            << QStringList{"FORNECEDOR PRECO REPAROS LTDA", "", "44.555.666/0001-07"};
+    }
+    void contratoMostrado()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, nome);
+        QFETCH(QString, contrato);
+        QFETCH(QStringList, contratoMostrado);
+        QFETCH(QStringList, parte);
+        auto *t = abrir();
+        ateContrato(t, 305, tipo, nome, contrato);
+        QCOMPARE(t->TABGERAL->currentIndex(), 2);
+        teste::retratar(*t, u"valctrato_contrato"_s);
+        const QStringList lido{t->LBLNOME_TIPOCTRATO->text(), t->LBLMODELO_CONTRATO->text(),
+                               t->LBLTIPO_OPFISCAL->text(),   t->LBLPERIODO->text(),
+                               t->LBLDT_INI->text(),          t->LBLDT_FIM->text(),
+                               t->LBLMCONTA->text(),          t->LBLCONTA->text()};
+        QCOMPARE(lido, contratoMostrado);
+        compras::precos::ExibicaoParte *e = t->EXIBICAO;
+        QCOMPARE((QStringList{e->LBLRAZAO_SOCIAL->text(), e->LBLIERG->text(), e->LBLCNPJCPF->text()}), parte);
+        QCOMPARE(e->LBLTIPORAZAO->text(), tipo);
+        QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
+    // A look at a contract lists its live prices; a click on them changes nothing.
+    void consultar()
+    {
+        auto *t = abrir();
+        ateContrato(t, 307, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9611"_s);
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 1); // only the service contract in progress
+        QCOMPARE(t->GRIDPRODUTOS->linhasDados(), 1); // the deleted row is not shown
+        QCOMPARE(t->GRIDPRODUTOS->textosLinha(1).mid(1),
+                 (QStringList{u"E9623"_s, u"MONITOR 24 POLEGADAS"_s, QString(), u"50,00"_s, u"30,00"_s, u"80,00"_s,
+                              u"9623"_s, QString(), QString()}));
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+        t->TABGERAL->setCurrentIndex(4);
+        teste::clicarLinha(t->GRIDPRODUTOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(!t->BtAlterar->isVisible() && !t->BtSalvar->isVisible());
+        QVERIFY(t->BTCANCELAR->isVisible());
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
+    // The part-number filter of the products list, and its caption that lists all.
+    void filtroPnDosProdutos()
+    {
+        auto *t = abrir();
+        ateContrato(t, 306, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9612"_s);
+        QCOMPARE(t->GRIDPRODUTOS->linhasDados(), 2);
+        t->TABGERAL->setCurrentIndex(4);
+        QTest::keyClicks(t->TXTPNCLI, u"PN-MON.B"_s); // the point is not typed
+        QCOMPARE(t->TXTPNCLI->text(), u"PN-MONB"_s);
+        t->TXTPNCLI->setText(u"PN-MON-B"_s);
+        QTest::keyClick(t->TXTPNCLI, Qt::Key_Return);
+        QCOMPARE(t->GRIDPRODUTOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDPRODUTOS->texto(1, 7), u"9621"_s);
+        QTest::mouseClick(t->LBLMPNCLIENTE, Qt::LeftButton);
+        QCOMPARE(t->TXTPNCLI->text(), QString());
+        QCOMPARE(t->GRIDPRODUTOS->linhasDados(), 2);
+        t->TXTPNCLI->setText(u"PN-NENHUM"_s);
+        QTest::keyClick(t->TXTPNCLI, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI ENCONTRADO NENHUM PRODUTO CADASTRADO NESTE CONTRATO"_s);
+        QCOMPARE(t->GRIDPRODUTOS->linhasDados(), 0);
+        QVERIFY(!t->LBLITENSELECIONADOS->isVisible());
+    }
+
+    // The search: a client is needed; the frame's choices narrow the list; a date
+    // the filter cannot take is told.
+    void pesquisa()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(305));
+        compras::precos::FiltrosContrato *f = t->FILTROS;
+        QCOMPARE(f->CMBFILTRO->currentText(), u"DATA VENCTO"_s);
+        QCOMPARE(f->CMBDATA->count(), 3);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        escolher(f->CMBDATA, u"DIA/MES/ANO"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible() && f->MSKDATA->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME A RAZAO SOCIAL"_s);
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 0);
+        servicos().mensagens.limpar();
+
+        servicos().navegador.aoAbrir([](QDialog *d) {
+            auto *p = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!p)
+                return -1;
+            p->OPTMATRIZ->click();
+            p->BtConfirma->click();
+            return d->result();
+        });
+        escolher(t->CMBTIPORAZAO, u"CLIENTE"_s);
+        escolher(t->CMBRAZAOSOCIAL, u"CLIENTE PRECO MATRIZ LTDA"_s);
+        QCOMPARE(t->LBLTIPOCST_RS, u"MATRIZ"_s);
+        f->MSKDATA->setFocus();
+        QTest::keyClicks(f->MSKDATA, u"3112"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME A DATA CORRETA"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        servicos().mensagens.limpar();
+        f->MSKDATA->setText(u"31/12/2024"_s);
+        escolher(f->CMBTIPO_CONTRATO, u"CONTRATO DE VENDA"_s);
+        QCOMPARE(f->LBLIDtCTRATO, u"1"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTRATO->texto(1, 0), u"9612"_s);
+        QCOMPARE(t->GRIDCONTRATO->texto(1, 5), u"CLIENTE PRECO MATRIZ LTDA"_s);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        // The caption gives the type up: both contracts of the head office end in 2024 or later.
+        QTest::mouseClick(f->LBLMCTRATO, Qt::LeftButton);
+        QCOMPARE(f->LBLIDtCTRATO, QString());
+        escolher(f->CMBDATA, u"PERIODO"_s);
+        f->MSKDATAINICIO->setText(u"01/01/2024"_s);
+        f->MSKDATAFIM->setText(u"31/12/2025"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 2);
+        // A new action starts the choice over: nothing of this client is searched.
+        escolher(t->CMBSEL, passoDe(306));
+        QCOMPARE(t->LBLCRS, QString());
+        QCOMPARE(f->LBLIDtCTRATO, QString());
+        QVERIFY(t->FRARAZAO_SOCIAL->isVisible());
+    }
+
+    // An action without its work leaves only the buttons; the kind list takes no typing.
+    void outraAcao()
+    {
+        executar(u"INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES "
+                 "(399, 'OUTRA ACAO DO CONTRATO', 44801, 'E')"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"OUTRA ACAO DO CONTRATO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+        QVERIFY(!t->FRAOPCAO->isVisible() && !t->TABGERAL->isVisible() && !t->GRIDDADOS->isVisible());
+        QVERIFY(t->BTCANCELAR->isVisible() && t->BtSair->isVisible() && t->BTAJUDA->isVisible());
+        QCOMPARE(teste::botoesDaTela(t).size(), 3);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        escolher(t->CMBSEL, passoDe(305));
+        t->CMBTIPORAZAO->setFocus();
+        QTest::keyClicks(t->CMBTIPORAZAO, u"F"_s);
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        executar(u"DELETE FROM arventis_doc_pse_processo WHERE PSE = 399"_s);
+    }
+
+    // The value boxes: digits and one comma; Enter walks service, sale, billing.
+    void teclasDosValores()
+    {
+        auto *t = abrir();
+        ateContrato(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9611"_s);
+        t->TABGERAL->setCurrentIndex(5);
+        t->TXTvSERV->setFocus();
+        QTest::keyClicks(t->TXTvSERV, u"1.234,5,6x"_s);
+        QCOMPARE(t->TXTvSERV->text(), u"1234,56"_s);
+        QTest::keyClick(t->TXTvSERV, Qt::Key_Return);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->TXTvVDA));
+        QTest::keyClick(t->TXTvVDA, Qt::Key_Return);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->TXTvFAT));
+        QTest::keyClick(t->TXTvFAT, Qt::Key_Return);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->TXTvFAT));
+    }
+
+    // The screen fits the smallest office monitor, and a larger one.
+    void cabeNaTela_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("1024x768") << QRect(0, 0, 1024, 768);
+        QTest::newRow("1280x1024") << QRect(0, 0, 1280, 1024);
+    }
+    void cabeNaTela()
+    {
+        QFETCH(QRect, area);
+        teste::MolduraDeDesktop moldura;
+        ui::fixarAreaDisponivel(area);
+        auto *t = abrir();
+        // The search page before a client is chosen: the client list beside every
+        // filter, none of them scrolled out of sight.
+        escolher(t->CMBSEL, passoDe(306));
+        QCoreApplication::processEvents();
+        for (QWidget *w : std::initializer_list<QWidget *>{t->CMBRAZAOSOCIAL, t->FILTROS->CMBTIPO_CONTRATO,
+                                                           t->FILTROS->CMBTIPO_OPFISCAL, t->FILTROS->TXTFATURA})
+            QCOMPARE(teste::parteVisivel(w, t).size(), w->size());
+        ateContrato(t, 306, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9612"_s);
+        t->TABGERAL->setCurrentIndex(4);
+        teste::clicarLinha(t->GRIDPRODUTOS, 1);
+        QVERIFY(area.contains(teste::naTela(t)));
+        QCOMPARE(teste::botaoForaDeVista(t), QString());
+        teste::retratar(*t, u"valctrato_item_"_s + QString::number(area.width()));
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+    }
+
+private:
+    static void executar(const QString &sql) { teste::BancoTeste::atual().executarScript(u"arventis_doc"_s, sql); }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmCadastroValCtrato)
+#include "tst_financeiro_frmcadastro_valctrato.moc"

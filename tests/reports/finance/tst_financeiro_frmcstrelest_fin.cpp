@@ -1,0 +1,469 @@
+#include "core/sheet/exportar_grade.h"
+#include "core/sheet/leitor_planilha.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
+#include "parties/painel_parte.h"
+#include "reports/finance/financeiro_frmcstrelest_fin.h"
+
+#include "fixture_consulta.h"
+#include "servicos_teste.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::relatorios;
+using namespace Qt::Literals::StringLiterals;
+using Tela = FINANCEIRO_FRMCSTRELEST_FIN;
+using C = ui::ColunaParcela;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+class AbridorGravador final : public planilha::AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return true;
+    }
+    QStringList abertos;
+};
+
+QStringList abasVisiveis(const QTabWidget *t)
+{
+    QStringList r;
+    for (int i = 0; i < t->count(); ++i)
+        if (t->isTabVisible(i))
+            r << t->tabText(i);
+    return r;
+}
+
+QStringList itens(const QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+QStringList visiveis(std::initializer_list<QWidget *> controles)
+{
+    QStringList r;
+    for (QWidget *w : controles)
+        if (w->isVisible())
+            r << w->objectName();
+    return r;
+}
+
+const QString kLimite = u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE OUTRAS FORMAS "
+                        "DE CONSULTA PARA ESTES ITEM"_s;
+
+} // namespace
+
+class tst_FinanceiroFrmcstrelestFin : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    AbridorGravador abridor_;
+
+    Tela *abrir(const QString &titulo)
+    {
+        auto *t = new Tela(sessao_, titulo);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        return t;
+    }
+
+    // The query of a mode at a step, on its filters.
+    Tela *consultar(const QString &titulo, const QString &passo)
+    {
+        Tela *t = abrir(titulo);
+        teste::escolher(t->CMBSEL, passo);
+        return t;
+    }
+
+    // A search by due window: the screen's date filter stays out of it.
+    void pesquisar(Tela *t, const QString &janela)
+    {
+        teste::escolher(t->CMBOPCAO_PESQUISA, janela);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_ = teste::consulta::sessao();
+        planilha::AbridorArquivo::instalar(&abridor_);
+    }
+    void cleanupTestCase() { planilha::AbridorArquivo::instalar(nullptr); }
+    void init()
+    {
+        teste::consulta::escreverLivro();
+        servicos().limpar();
+    }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        for (const QString &c : std::as_const(abridor_.abertos))
+            QFile::remove(c);
+        abridor_.abertos.clear();
+        QVERIFY(!servicos().encerramento.encerrada());
+        servicos().limpar();
+    }
+
+    // ---- Modes --------------------------------------------------------------------------------
+
+    void modos_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("prc");
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("dados");
+        QTest::addColumn<QStringList>("passos");
+        QTest::newRow("consultar duplicata") << u"CONSULTAR DUPLICATA"_s << 90901 << u"Consultar Despesa/Duplicata"_s
+                                             << u"CONSULTAR DESPESA -DUPLICATA"_s
+                                             << QStringList{u"CONSULTAR DESPESA"_s, u"CONSULTAR DUPLICATA"_s};
+        QTest::newRow("consultar fatura") << u"CONSULTAR FATURA"_s << 90902 << u"Consultar Receita/Fatura"_s
+                                          << u"CONSULTAR RECEITA -FATURA"_s << QStringList{u"CONSULTAR FATURA"_s};
+        QTest::newRow("relatorio despesa") << u"RELATORIO DESPESA"_s << 91001 << u"Relatorio Despesa/Duplicata"_s
+                                           << u"RELATORIO DE DESPESA"_s << QStringList{u"RELATORIO DESPESA"_s};
+        // Its steps come with its loaders.
+        QTest::newRow("relatorio receita") << u"RELATORIO RECEITA"_s << 91002 << u"Relatorio Receita/Fatura"_s
+                                           << u"RELATORIO DE RECEITA"_s << QStringList{};
+        QTest::newRow("estatistica") << u"ESTATISTICA"_s << 91101 << u"Estatisticas Financeiras"_s
+                                     << u"ESTATISTICA FINANCEIRA"_s << QStringList{u"ESTATISTICA FINANCEIRA"_s};
+    }
+    void modos()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(int, prc);
+        QFETCH(QString, janela);
+        QFETCH(QString, dados);
+        QFETCH(QStringList, passos);
+        Tela *t = abrir(titulo);
+        QCOMPARE(t->PRC, std::optional<qint32>(prc));
+        QCOMPARE(t->windowTitle(), janela);
+        QCOMPARE(t->LBLMDADOS->text(), dados);
+        QStringList vistos = itens(t->CMBSEL);
+        vistos.sort();
+        QCOMPARE(vistos, passos);
+        // A mode without steps says so once and stays at its start.
+        QCOMPARE(servicos().mensagens.textos().size(), passos.isEmpty() ? 1 : 0);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE CONSULTA"_s);
+        QCOMPARE(abasVisiveis(t->TABGERAL), QStringList{u"Informação"_s});
+        QCOMPARE(visiveis({t->BTCANCELAR, t->BTPESQUISAR, t->BtImp, t->BTSAIR, t->BTEXCEL}), QStringList{u"BTSAIR"_s});
+    }
+
+    // A query's step opens its filters at once, by its side.
+    void passoDeConsulta_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("abas");
+        QTest::addColumn<QStringList>("ordens");
+        QTest::newRow("duplicatas") << u"CONSULTAR DUPLICATA"_s << u"CONSULTAR DUPLICATA"_s << u"DEBITO"_s
+                                    << QStringList{u"Pesquisar"_s, u"Arquivo"_s, u"OPFI"_s, u"Estatistica"_s}
+                                    << QStringList{u"Nr Duplicata"_s, u"Nr da NF Fatura"_s, u"Razão Social"_s,
+                                                   u"Data de Emissão"_s, u"Data de Vencto"_s};
+        QTest::newRow("despesas") << u"CONSULTAR DUPLICATA"_s << u"CONSULTAR DESPESA"_s << u"DEBITO"_s
+                                  << QStringList{u"Pesquisar"_s, u"Arquivo"_s, u"OPFI"_s, u"Estatistica"_s}
+                                  << QStringList{u"Nr Despesa"_s, u"Nr da NF Fatura"_s, u"Razão Social"_s,
+                                                 u"Data de Emissão"_s, u"Data de Vencto"_s};
+        QTest::newRow("faturas") << u"CONSULTAR FATURA"_s << u"CONSULTAR FATURA"_s << u"CREDITO"_s
+                                 << QStringList{u"Pesquisar"_s, u"Arquivo"_s, u"OPFI"_s, u"Estatistica"_s,
+                                                u"+ Detalhes"_s}
+                                 << QStringList{u"Nr Fatura"_s, u"Nr da NF Fatura"_s, u"Razão Social"_s,
+                                                u"Data de Emissão"_s, u"Data de Vencto"_s};
+    }
+    void passoDeConsulta()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, passo);
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, abas);
+        QFETCH(QStringList, ordens);
+        Tela *t = consultar(titulo, passo);
+        QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
+        QCOMPARE(t->LBLTIPO, tipo);
+        QCOMPARE(abasVisiveis(t->TABGERAL), abas);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::PESQUISAR));
+        QCOMPARE(itens(t->CMBOPCAO_PESQUISA).size(), 7);
+        QCOMPARE(t->CMBOPCAO_PESQUISA->currentText(), u"TUDO"_s);
+        QCOMPARE(itens(t->CMBORDENAR), ordens);
+        QCOMPARE(t->CMBORDENAR->currentText(), u"Data de Vencto"_s);
+        QCOMPARE(itens(t->CMBGRID), (QStringList{u"NORMAL"_s, u"DETALHADA"_s}));
+        QCOMPARE(t->CMBFILTRO->currentText(), u"Data Vencto"_s);
+        // "TUDO" waits for a kind of date before it searches.
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QVERIFY(t->BTCANCELAR->isVisible());
+        QVERIFY(!t->OPTANALITICO->isVisible());
+        // The receivables start on their clients.
+        if (tipo == u"CREDITO") {
+            QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+            QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->count() > 0);
+            QCOMPARE(t->CMBTIPO_CTRLS->currentText(), u"CM-COLETA MATERIAL"_s);
+            QVERIFY(t->OPTNFFATURA->isChecked());
+        } else {
+            QVERIFY(t->OPTNFDUPLICATA->isChecked());
+        }
+        teste::retratar(*t, u"filtros_"_s + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // The statistics mode offers its steps only; the payables report its filters, and no search.
+    void estatisticaERelatorio()
+    {
+        Tela *e = consultar(u"ESTATISTICA"_s, u"ESTATISTICA FINANCEIRA"_s);
+        QVERIFY(e->FRAOPCAO->isVisible());
+        QVERIFY(!e->TABGERAL->isVisible());
+        QCOMPARE(visiveis({e->BTCANCELAR, e->BTPESQUISAR, e->BtImp, e->BTSAIR, e->BTEXCEL}),
+                 (QStringList{u"BTCANCELAR"_s, u"BTSAIR"_s}));
+
+        Tela *r = consultar(u"RELATORIO DESPESA"_s, u"RELATORIO DESPESA"_s);
+        QCOMPARE(r->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(r->CMBNOME_RELATORIO->isVisible());
+        teste::escolher(r->CMBNOME_RELATORIO, u"DESPESAS POR ENTRADA E SAIDA"_s);
+        QCOMPARE(r->LBLPROCESSO, u"RELATORIO"_s);
+        QCOMPARE(r->LBLcREL, std::optional<qint32>(48));
+        QCOMPARE(itens(r->CMBRELATORIO), (QStringList{u"PADRÃO"_s, u"SAIDA"_s}));
+        QCOMPARE(itens(r->CMBFILTRO), (QStringList{u"Data Emissão"_s, u"NF ENTRADA"_s}));
+        QCOMPARE(r->CMBORDENAR->count(), 6);
+        QVERIFY(r->OPTSINTETICO->isVisible());
+        teste::escolher(r->CMBDATA, u"ANO"_s);
+        QVERIFY(!r->BTPESQUISAR->isVisible());
+        QVERIFY(!r->BtImp->isVisible());
+    }
+
+    // ---- Searches -----------------------------------------------------------------------------------
+
+    // The bills at every status, coloured by their own status; the totals to the cent.
+    void duplicatasColoridas()
+    {
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        t->CHKPAGO->click();
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::PAGAMENTO));
+        teste::escolher(t->CMBORDENAR, u"Nr Duplicata"_s);
+        pesquisar(t, u"A VENCER"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 9);
+        QCOMPARE(t->LBLTOTAL->text(), u"450,00"_s);
+        QCOMPARE(t->LBLPAGO->text(), u"70,00"_s);
+        QCOMPARE(t->LBLABERTO->text(), u"380,00"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 9 Items"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
+        QCOMPARE(visiveis({t->BTPESQUISAR, t->BtImp, t->BTEXCEL}), QStringList{u"BTEXCEL"_s});
+        // 730 to 734, 933, 943, 944, 945 in bill order; the old numbers keep red in the lowest byte.
+        const int cores[] = {0xFFFFC0, 0xC0C0FF, 0x8080FF, 0x0000FF, 0x0000C0, 0x00FF00, 0x00FF00, 0x80FF80, 0x00FFFF};
+        for (int linha = 1; linha <= 9; ++linha) {
+            const int cor = cores[linha - 1];
+            const QColor esperada(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
+            for (int coluna : {0, int(C::STATUS)})
+                QCOMPARE(t->GRIDDADOS->item(linha - 1, coluna)->background().color(), esperada);
+        }
+    }
+
+    // The invoices of January, by the date filter; receivable rows stay plain.
+    void faturasDoMes()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"012024"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        // Open invoices of clients (the type the screen starts on) due in January.
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, C::FATURA), u"000005011"_s);
+        QCOMPARE(t->GRIDDADOS->texto(2, C::FATURA), u"000005021"_s);
+        QCOMPARE(t->LBLTOTAL->text(), u"320,50"_s);
+        QCOMPARE(t->GRIDDADOS->item(0, 0)->background().style(), Qt::NoBrush);
+    }
+
+    // "TUDO" needs a whole date filter: no kind, or a date typed in part, is refused.
+    void tudoSemData()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        t->LBLMSEL->setFocus();
+        QTest::mouseClick(t->LBLMSEL, Qt::LeftButton);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"FAVOR INFORMAR A OPÇÃO DE FILTRO DA DATA A SER UTILIZADA NA PESQUISA"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+    }
+
+    // The date lists keep their width when a kind shows its box beside them.
+    void listasDeDataNaLargura_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("ano") << u"ANO"_s;
+        QTest::newRow("periodo") << u"PERIODO"_s;
+        QTest::newRow("dia") << u"DIA/MES/ANO"_s;
+    }
+    void listasDeDataNaLargura()
+    {
+        QFETCH(QString, tipo);
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        t->resize(1000, 740);
+        QApplication::processEvents();
+        const int filtro = t->CMBFILTRO->width();
+        const int data = t->CMBDATA->width();
+        QVERIFY(filtro > t->CMBFILTRO->sizeHint().width());
+        teste::escolher(t->CMBDATA, tipo);
+        QApplication::processEvents();
+        QCOMPARE(t->CMBFILTRO->width(), filtro);
+        QCOMPARE(t->CMBDATA->width(), data);
+    }
+
+    // The payables query at a reduced limit: the message as worded, the count and totals of the rows shown.
+    void limite_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::newRow("duplicatas") << u"CONSULTAR DUPLICATA"_s;
+        QTest::newRow("despesas") << u"CONSULTAR DESPESA"_s;
+    }
+    void limite()
+    {
+        QFETCH(QString, passo);
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, passo);
+        t->definirLimites(3, 3);
+        pesquisar(t, u"A VENCER"_s);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{kLimite});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
+        QCOMPARE(t->LBLTOTAL->text(), u"60,00"_s);
+        QCOMPARE(t->LBLPAGO->text(), u"0,00"_s);
+        QCOMPARE(t->LBLABERTO->text(), u"60,00"_s);
+    }
+
+    // ---- Stale results and what a new start clears -----------------------------------------------
+
+    // A side switch takes the result away and the other side's numbers with it.
+    void trocaDeLado()
+    {
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        pesquisar(t, u"A VENCER"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        t->TXTNR_DESPREC->setText(u"600"_s);
+        t->OPTNFFATURA->click();
+        QCOMPARE(t->LBLTIPO, u"CREDITO"_s);
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QCOMPARE(visiveis({t->BTPESQUISAR, t->BtImp, t->BTEXCEL}), QStringList{u"BTPESQUISAR"_s});
+        QCOMPARE(t->TXTNR_DESPREC->text(), QString());
+        QVERIFY(!t->FRAFAT->isHidden());
+        QCOMPARE(t->LBLMSPS->text(), u"STATUS PROCESSO ARVENTIS-STATUS DA FATURA"_s);
+        // The open invoices now, under the same due window (after today, 22/01).
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->texto(0, C::FATURA), u"FATURA"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, C::FATURA), u"000005021"_s);
+        QCOMPARE(t->LBLTOTAL->text(), u"220,49"_s);
+    }
+
+    // "Cancelar" clears every code with its list: a new start searches without them.
+    void cancelarLimpaCodigos()
+    {
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        teste::escolher(t->CMBSTATUS, u"DUPLICATA EM ABERTO"_s);
+        teste::escolher(t->CMBPAGAMENTO, u"BOLETO BANCARIO"_s);
+        teste::escolher(t->CMBTIPO_OPFI, u"CHEQUE"_s);
+        QCOMPARE(t->CMBOPERACAO_FINANCEIRA->currentText(), u"CHEQUE"_s);
+        teste::escolher(t->CMBMODELO_NFFATURA, t->CMBMODELO_NFFATURA->itemText(0));
+        {
+            const auto f = t->filtroDaTela();
+            QVERIFY(f);
+            QCOMPARE(f->status, std::optional<qint32>(730));
+            QCOMPARE(f->opfi, std::optional<qint32>(6)); // the cheque, chosen last
+            QCOMPARE(f->tipoOpfi, std::optional<qint32>(6));
+            QVERIFY(f->modeloNota);
+        }
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        for (QComboBox *c : {t->CMBSTATUS, t->CMBPAGAMENTO, t->CMBTIPO_OPFI, t->CMBOPERACAO_FINANCEIRA,
+                             t->CMBMODELO_NFFATURA})
+            QCOMPARE(c->currentText(), QString());
+        teste::escolher(t->CMBSEL, u"CONSULTAR DUPLICATA"_s);
+        const auto f = t->filtroDaTela();
+        QVERIFY(f);
+        QVERIFY(!f->status && !f->opfi && !f->tipoOpfi && !f->formaOpfi && !f->modeloNota);
+    }
+
+    // The account shows its bank details and marks the result stale; it narrows nothing.
+    void contaNaoFiltra()
+    {
+        teste::consulta::rodar(u"DELETE FROM FIN_CONTA WHERE cCTA = 801;"
+                               "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+                               "(801, 'CONTA MOVIMENTO', '7', 1, 785, 'E');"_s);
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        t->CHKPAGO->click();
+        pesquisar(t, u"A VENCER"_s);
+        const auto antes = t->filtroDaTela();
+        QVERIFY(antes);
+        const db::Consulta qAntes = financeiro::consultaDuplFat(*antes);
+        t->TABGERAL->setCurrentIndex(Tela::PAGAMENTO);
+        teste::escolher(t->CMBNOME_CONTA, u"CONTA MOVIMENTO"_s);
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), u"CONTA MOVIMENTO-7"_s);
+        QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        const auto depois = t->filtroDaTela();
+        QVERIFY(depois);
+        const db::Consulta qDepois = financeiro::consultaDuplFat(*depois);
+        QCOMPARE(qDepois.sql(), qAntes.sql());
+        QCOMPARE(qDepois.parametros().size(), qAntes.parametros().size());
+        teste::consulta::rodar(u"DELETE FROM FIN_CONTA WHERE cCTA = 801;"_s);
+    }
+
+    // The paid box cannot be the last one unticked.
+    void umaSituacaoAoMenos()
+    {
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        t->CHKPENDENTE->click();
+        QVERIFY(t->CHKPENDENTE->isChecked());
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
+                                                     "Desativar Esta Opção Ative a Opção Pagas"_s);
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::PAGAMENTO));
+    }
+
+    // The export: the grid's rows in a workbook titled "RELATORIO FINANCEIRO", once per result.
+    void exportar()
+    {
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DESPESA"_s);
+        pesquisar(t, u"A VENCER"_s);
+        QCOMPARE(t->LBLPAGO->text(), u"0,00"_s);
+        t->BTEXCEL->click();
+        QCOMPARE(abridor_.abertos.size(), 1);
+        QVERIFY(!t->BTEXCEL->isVisible());
+        QString erro;
+        const auto lida = planilha::lerPlanilha(abridor_.abertos.front(), &erro);
+        QVERIFY2(lida, qPrintable(erro));
+        QCOMPARE(lida->texto(1, 2), u"RELATORIO FINANCEIRO"_s);
+        QCOMPARE(lida->texto(4, 1), u"000006001"_s);
+        teste::retratar(*t, u"consulta_financeira"_s);
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmcstrelestFin)
+#include "tst_financeiro_frmcstrelest_fin.moc"
