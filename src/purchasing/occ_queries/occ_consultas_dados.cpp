@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
+#include "core/db/erro_banco.h"
 #include "core/db/filtro_data_sql.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
@@ -251,13 +252,24 @@ int GRAVAR_fin_occ_zrelatorio_pedido(const FiltrosOcc &f, qint64 nrLog)
         const bool porProduto = f.TFOP == u"1", porFamilia = f.TFOP == u"2";
         std::vector<Dobra> dobras;
         QHash<QString, size_t> indice;
+        if (r.vazio())
+            return 0;
+        // The columns each unit is read by, found once for the whole result.
+        const QStringList nomes = r.colunas();
+        const auto coluna = [&nomes](QStringView nome) {
+            for (int i = 0; i < nomes.size(); ++i)
+                if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0)
+                    return i;
+            throw db::ErroBanco(QStringLiteral("coluna inexistente no resultado: ") + nome.toString());
+        };
+        const int iItem = coluna(u"ITEM"), iDobra = coluna(porProduto ? u"CODPROD" : u"cFamProd"), iSps = coluna(u"SPS");
         for (const db::Linha &l : r) {
             QString chave;
             chave.reserve(32);
-            acrescentarChave(chave, l.campo(u"ITEM"));
+            acrescentarChave(chave, l.campo(iItem));
             if (porProduto || porFamilia) {
                 chave += u'|';
-                acrescentarChave(chave, l.campo(porProduto ? u"CODPROD" : u"cFamProd"));
+                acrescentarChave(chave, l.campo(iDobra));
             }
             auto it = indice.constFind(chave);
             if (it == indice.constEnd()) {
@@ -271,8 +283,12 @@ int GRAVAR_fin_occ_zrelatorio_pedido(const FiltrosOcc &f, qint64 nrLog)
             }
             Dobra &d = dobras[*it];
             ++d.qtde;
-            if (const std::optional<qint64> sps = l.numero(u"SPS")) {
-                if (*sps == kSpsDisponivel)
+            if (const db::Campo &sps = l.campo(iSps)) {
+                bool ok = false;
+                const qint64 n = sps->trimmed().toLongLong(&ok);
+                if (!ok)
+                    throw db::ErroBanco(QStringLiteral("coluna SPS não é um número inteiro: ") + *sps);
+                if (n == kSpsDisponivel)
                     ++d.dispo;
                 else
                     ++d.fat;
