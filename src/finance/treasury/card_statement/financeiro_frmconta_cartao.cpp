@@ -145,7 +145,9 @@ void FINANCEIRO_FRMCONTA_CARTAO::montar()
     par(2, 4, QStringLiteral("DOCUMENTO"), LBLORPAG);
     adm->setColumnStretch(3, 1);
     MSKEMISSAO->setEnabled(false);
-    TABGERAL->addTab(FRAADM, QStringLiteral("Tab 1"));
+    auto *pagina1 = new QWidget(TABGERAL);
+    (new QVBoxLayout(pagina1))->addWidget(FRAADM);
+    TABGERAL->addTab(pagina1, QStringLiteral("Tab 1"));
 
     // "Tab 2": the payment.
     auto *juros = new QHBoxLayout(FRAJUROS);
@@ -169,7 +171,9 @@ void FINANCEIRO_FRMCONTA_CARTAO::montar()
     pagto->addWidget(LBLMVLPARCELA, 0, 6);
     pagto->addWidget(LBLVLPARCELA, 1, 6);
     pagto->setColumnStretch(7, 1);
-    TABGERAL->addTab(FRAPAGTO, QStringLiteral("Tab 2"));
+    auto *pagina2 = new QWidget(TABGERAL);
+    (new QVBoxLayout(pagina2))->addWidget(FRAPAGTO);
+    TABGERAL->addTab(pagina2, QStringLiteral("Tab 2"));
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
