@@ -95,6 +95,7 @@ private:
     void gravarParcela(ParcelaGravada &p, const QString &tipo);
     qint32 GRAVAR_FATURACARTAO(const ParcelaGravada &p);
     void somarFatura(qint32 nrFatcc, Dinheiro valor);
+    void titulo(Insercao &i, const QString &colunaValor, const ParcelaGravada &p, const QString &tipo) const;
     qint32 GRAVAR_DESPESA(const ParcelaGravada &p, const QString &tipo);
     qint32 gravarDuplicataCartao(const ParcelaGravada &p, const QString &tipo);
     void GRAVAR_RELFATURACARTAO(const ParcelaGravada &p);
@@ -269,22 +270,29 @@ void Gravacao::somarFatura(qint32 nrFatcc, Dinheiro valor)
         throw Recusa{avisoErroFatura()};
 }
 
-qint32 Gravacao::GRAVAR_DESPESA(const ParcelaGravada &p, const QString &tipo)
+// What a card bill and its expense both carry: the administrator, the dates, the
+// instalment's amount (colunaValor and its "MO" twin), the currency and the payment type.
+void Gravacao::titulo(Insercao &i, const QString &colunaValor, const ParcelaGravada &p, const QString &tipo) const
 {
-    Insercao i(QStringLiteral("FIN_DESPESA"));
     parte(i, conta_);
     i.data(QStringLiteral("DT_EM"), p_.emissao)
-        .dinheiro(QStringLiteral("vDESPESA"), p.valor)
-        .dinheiro(QStringLiteral("vDESPESAMO"), p.valor)
+        .dinheiro(colunaValor, p.valor)
+        .dinheiro(colunaValor + QStringLiteral("MO"), p.valor)
         .data(QStringLiteral("DT_VCTO"), p.vencimento);
     moedas(i, p_.moedaPadrao);
-    return i.com(QStringLiteral("TPD"), 0)
+    i.com(QStringLiteral("TPD"), 0)
         .com(QStringLiteral("CGD"), 0)
         .com(QStringLiteral("CCC"), 0)
         .com(QStringLiteral("TIPO_OPFI"), tipo)
         .com(QStringLiteral("FORMA_OPFI"), tipo)
-        .com(QStringLiteral("OPERACAO_FINANCEIRA"), kEspecie)
-        .com(QStringLiteral("SIT_TITULO"), QStringLiteral("A"))
+        .com(QStringLiteral("OPERACAO_FINANCEIRA"), kEspecie);
+}
+
+qint32 Gravacao::GRAVAR_DESPESA(const ParcelaGravada &p, const QString &tipo)
+{
+    Insercao i(QStringLiteral("FIN_DESPESA"));
+    titulo(i, QStringLiteral("vDESPESA"), p, tipo);
+    return i.com(QStringLiteral("SIT_TITULO"), QStringLiteral("A"))
         .com(QStringLiteral("SIT_REG"), QStringLiteral("E"))
         .com(QStringLiteral("SIT_DUPLI"), QStringLiteral("F"))
         .inserir(c_);
@@ -294,19 +302,8 @@ qint32 Gravacao::gravarDuplicataCartao(const ParcelaGravada &p, const QString &t
 {
     Insercao i(QStringLiteral("FIN_DESPESA_DUPLICATA"));
     i.com(QStringLiteral("NR_FATCC"), p.NR_FATCC);
-    parte(i, conta_);
-    i.data(QStringLiteral("DT_EM"), p_.emissao)
-        .dinheiro(QStringLiteral("vDUPLICATA"), p.valor)
-        .dinheiro(QStringLiteral("vDUPLICATAMO"), p.valor)
-        .data(QStringLiteral("DT_VCTO"), p.vencimento);
-    moedas(i, p_.moedaPadrao);
-    return i.com(QStringLiteral("TPD"), 0)
-        .com(QStringLiteral("CCC"), 0)
-        .com(QStringLiteral("CGD"), 0)
-        .com(QStringLiteral("TIPO_OPFI"), tipo)
-        .com(QStringLiteral("FORMA_OPFI"), tipo)
-        .com(QStringLiteral("OPERACAO_FINANCEIRA"), kEspecie)
-        .com(QStringLiteral("CARTAO_CREDITO"), cartao(p_.cartao))
+    titulo(i, QStringLiteral("vDUPLICATA"), p, tipo);
+    return i.com(QStringLiteral("CARTAO_CREDITO"), cartao(p_.cartao))
         .texto(QStringLiteral("NR_ORPAG"), p_.documento, 30)
         .com(QStringLiteral("SIT_TITULO"), QStringLiteral("D"))
         .com(QStringLiteral("SIT_DUPLI"), QStringLiteral("C"))
