@@ -110,7 +110,7 @@ void FINANCEIRO_FRMCONTA_CARTAO::montar()
     opcao->addWidget(LBLSELOPCAO, 0, 3);
     opcao->addWidget(CMBSELOPCAO, 1, 3);
     opcao->addWidget(CMBESCOLHA, 1, 4);
-    opcao->addWidget(LBLAJUDA, 2, 0, 1, 5);
+    opcao->addWidget(LBLAJUDA, 2, 0, 1, 6);
     opcao->setColumnStretch(5, 1);
     CMBSEL->setMinimumContentsLength(18);
     QFont destaque = LBLAJUDA->font();
