@@ -97,7 +97,7 @@ private:
     void somarFatura(qint32 nrFatcc, Dinheiro valor);
     void titulo(Insercao &i, const QString &colunaValor, const ParcelaGravada &p, const QString &tipo) const;
     qint32 GRAVAR_DESPESA(const ParcelaGravada &p, const QString &tipo);
-    qint32 gravarDuplicataCartao(const ParcelaGravada &p, const QString &tipo);
+    qint32 gravarDuplicataCartao(const ParcelaGravada &p, const QString &tipo, qint32 nrDespesa);
     void GRAVAR_RELFATURACARTAO(const ParcelaGravada &p);
     void GRAVAR_SALDOCARTAO(Dinheiro valor);
 
@@ -203,7 +203,7 @@ void Gravacao::gravarParcela(ParcelaGravada &p, const QString &tipo)
         p.nova = true;
         p.NR_FATCC = GRAVAR_FATURACARTAO(p);
         const qint32 nrDespesa = GRAVAR_DESPESA(p, tipo);
-        p.NR_DUPLICATA = gravarDuplicataCartao(p, tipo);
+        p.NR_DUPLICATA = gravarDuplicataCartao(p, tipo, nrDespesa);
         lancamentos::VinculoDespesa link;
         link.colunas = lancamentos::VinculoDespesa::Colunas::Despesa;
         link.NR_DUPLICATA = p.NR_DUPLICATA;
@@ -225,10 +225,10 @@ void Gravacao::gravarParcela(ParcelaGravada &p, const QString &tipo)
                     {valor, valor, p.NR_DUPLICATA});
         // The bill's expense and its link grow with it.
         c_.executar(QStringLiteral("UPDATE FIN_DESPESA d JOIN FIN_DESPESA_RELDEBITO l ON l.NR_DESPESA = d.NR_DESPESA "
-                                   "SET d.vDESPESA = d.vDESPESA + ?, d.vDESPESAMO = d.vDESPESAMO + ?, "
+                                   "SET d.vDESPESA = d.vDESPESA + ?, d.vDESPESAMO = d.vDESPESAMO + ?, d.vOrig = d.vOrig + ?, "
                                    "l.vDESPESA = l.vDESPESA + ?, l.vDESPESAMO = l.vDESPESAMO + ? "
                                    "WHERE l.NR_DUPLICATA = ?"),
-                    {valor, valor, valor, valor, p.NR_DUPLICATA});
+                    {valor, valor, valor, valor, valor, p.NR_DUPLICATA});
         somarFatura(p.NR_FATCC, p.valor);
     }
     GRAVAR_RELFATURACARTAO(p);
@@ -292,16 +292,18 @@ qint32 Gravacao::GRAVAR_DESPESA(const ParcelaGravada &p, const QString &tipo)
 {
     Insercao i(QStringLiteral("FIN_DESPESA"));
     titulo(i, QStringLiteral("vDESPESA"), p, tipo);
-    return i.com(QStringLiteral("SIT_TITULO"), QStringLiteral("A"))
+    return i.dinheiro(QStringLiteral("vOrig"), p.valor)
+        .com(QStringLiteral("SIT_TITULO"), QStringLiteral("A"))
         .com(QStringLiteral("SIT_REG"), QStringLiteral("E"))
         .com(QStringLiteral("SIT_DUPLI"), QStringLiteral("F"))
         .inserir(c_);
 }
 
-qint32 Gravacao::gravarDuplicataCartao(const ParcelaGravada &p, const QString &tipo)
+qint32 Gravacao::gravarDuplicataCartao(const ParcelaGravada &p, const QString &tipo, qint32 nrDespesa)
 {
+    // The bill names its expense, as every payable bill does.
     Insercao i(QStringLiteral("FIN_DESPESA_DUPLICATA"));
-    i.com(QStringLiteral("NR_FATCC"), p.NR_FATCC);
+    i.com(QStringLiteral("NR_FATCC"), p.NR_FATCC).com(QStringLiteral("NR_DESPESA"), nrDespesa);
     titulo(i, QStringLiteral("vDUPLICATA"), p, tipo);
     return i.com(QStringLiteral("CARTAO_CREDITO"), cartao(p_.cartao))
         .texto(QStringLiteral("NR_ORPAG"), p_.documento, 30)

@@ -97,13 +97,15 @@ inline QString duplicatasCartao()
         "f.NR_FATCC = b.NR_FATCC WHERE b.SIT_DUPLI = 'C' ORDER BY b.CARTAO_CREDITO, b.DT_VCTO"));
 }
 
-// Each card bill's link and expense: the link points at the bill's expense.
+// Each card bill's link and expense: the link and the bill point at one expense,
+// whose original value is its value.
 inline QString despesas()
 {
     return lista(QStringLiteral(
         "SELECT b.DT_VCTO, l.vDESPESA, l.vDESPESAMO, d.vDESPESA, d.vDESPESAMO, l.SIT_TITULO, d.SIT_TITULO, "
         "d.SIT_DUPLI FROM FIN_DESPESA_DUPLICATA b JOIN FIN_DESPESA_RELDEBITO l ON l.NR_DUPLICATA = b.NR_DUPLICATA "
-        "JOIN FIN_DESPESA d ON d.NR_DESPESA = l.NR_DESPESA WHERE b.SIT_DUPLI = 'C' ORDER BY b.CARTAO_CREDITO, "
+        "JOIN FIN_DESPESA d ON d.NR_DESPESA = l.NR_DESPESA AND d.NR_DESPESA = b.NR_DESPESA AND d.vOrig = d.vDESPESA "
+        "WHERE b.SIT_DUPLI = 'C' ORDER BY b.CARTAO_CREDITO, "
         "b.DT_VCTO"));
 }
 
