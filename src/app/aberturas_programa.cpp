@@ -8,6 +8,7 @@
 #include "finance/treasury/cheques/financeiro_frmcheque.h"
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 #include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
+#include "finance/treasury/card_statement/financeiro_frmconta_cartao.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 #include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
@@ -25,6 +26,7 @@ void instalarAberturas()
     a.controleCheque = &tesouraria::abrirFinanceiroFrmCheque;
     a.controleBoleto = &tesouraria::abrirFinanceiroFrmBoletoBancarioCtrl;
     a.cartaoCredito = &tesouraria::abrirFinanceiroFrmCartaoCredito;
+    a.contaCartao = &tesouraria::abrirFinanceiroFrmContaCartao;
     a.cadastroAcerto = &cadastros::abrirFinanceiroFrmCadastroAcerto;
     a.emprestimo = &tesouraria::abrirFinanceiroFrmEmprestimosFinanciamento;
     a.cadastroMoeda = &cadastros::abrirFinanceiroFrmCadastroMoeda;

@@ -48,6 +48,11 @@ void abrirCartaoCredito(const db::Sessao &sessao, QWidget *pai)
     exigir(instaladas().cartaoCredito, "FINANCEIRO_FRMCARTAO_CREDITO")(sessao, pai);
 }
 
+void abrirContaCartao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)
+{
+    exigir(instaladas().contaCartao, "FINANCEIRO_FRMCONTA_CARTAO")(sessao, moedaPadrao, pai);
+}
+
 void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai)
 {
     exigir(instaladas().cadastroAcerto, "FINANCEIRO_FRMCADASTRO_ACERTO")(sessao, pai);

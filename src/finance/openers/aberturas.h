@@ -65,6 +65,7 @@ struct Aberturas {
     AbridorTela controleCheque;    // FINANCEIRO_FRMCHEQUE, general kind
     AbridorTela controleBoleto;    // FINANCEIRO_FRMBOLETO_BANCARIO_CTRL, general kind
     AbridorTela cartaoCredito;     // FINANCEIRO_FRMCARTAO_CREDITO
+    AbridorComMoeda contaCartao;   // FINANCEIRO_FRMCONTA_CARTAO, the card statement
     AbridorTela cadastroAcerto;    // FINANCEIRO_FRMCADASTRO_ACERTO
     AbridorEmprestimo emprestimo;  // FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO
     AbridorTelaMoeda cadastroMoeda; // FINANCEIRO_FRMCADASTRO_MOEDA
@@ -87,6 +88,7 @@ std::optional<tesouraria::ChequeCapturado> capturarCheque(const db::Sessao &sess
 void abrirControleCheque(const db::Sessao &sessao, QWidget *pai);
 void abrirControleBoleto(const db::Sessao &sessao, QWidget *pai);
 void abrirCartaoCredito(const db::Sessao &sessao, QWidget *pai);
+void abrirContaCartao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);
 void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai);
 void abrirEmprestimo(const db::Sessao &sessao, const QString &titulo, const QString &moedaPadrao, QWidget *pai);
 void abrirCadastroMoeda(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);

@@ -6,6 +6,7 @@
 #include "finance/ledger/antigo.h"
 #include "finance/ledger/caixa_central_dados.h"
 #include "finance/ledger/cheque_captura_dados.h"
+#include "finance/ledger/despesa_reldebito.h"
 #include "finance/ledger/insercao.h"
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/mensagens.h"
@@ -583,23 +584,16 @@ qint32 Gravacao::GRAVAR_FIN_DESPESA_DUPLICATA(const ItemPagamento *item, Dinheir
 void Gravacao::GRAVAR_FIN_DESPESA_RELDEBITO(const ItemPagamento *item, Dinheiro valor, qint32 nrDuplicata,
                                             qint32 nrDespesa)
 {
-    const bool dinheiro = item && item->operacao == op::DINHEIRO;
-    Insercao i(QStringLiteral("FIN_DESPESA_RELDEBITO"));
-    i.com(QStringLiteral("NR_DUPLICATA"), nrDuplicata)
-        .com(QStringLiteral("NR_DESPESA"), nrDespesa)
-        .dinheiro(QStringLiteral("VALOR_DESPESA"), valor)
-        .data(QStringLiteral("DT_EM"), p_.dataAcerto)
-        .data(QStringLiteral("DT_VCTO"), item ? item->vencimento : p_.dataAcerto)
-        .dinheiro(QStringLiteral("VALOR_DESPESAMOEDA"), valor);
-    moedas(i);
-    if (dinheiro) {
-        i.dinheiro(QStringLiteral("vPAGO"), valor)
-            .data(QStringLiteral("DT_PAGO"), p_.pagamento)
-            .texto(QStringLiteral("MOEDA_PAGO"), p_.moedaPadrao, 60);
-    }
-    i.com(QStringLiteral("SIT_TITULO"), dinheiro ? QStringLiteral("F") : QStringLiteral("A"))
-        .com(QStringLiteral("SIT_REG"), dinheiro ? QStringLiteral("F") : QStringLiteral("E"))
-        .inserir(c_);
+    lancamentos::VinculoDespesa v;
+    v.NR_DUPLICATA = nrDuplicata;
+    v.NR_DESPESA = nrDespesa;
+    v.valor = valor;
+    v.emissao = p_.dataAcerto;
+    v.vencimento = item ? item->vencimento : p_.dataAcerto;
+    v.moeda = p_.moedaPadrao;
+    if (item && item->operacao == op::DINHEIRO)
+        v.pagamento = p_.pagamento;
+    lancamentos::GRAVAR_FIN_DESPESA_RELDEBITO(c_, v);
 }
 
 void Gravacao::GRAVAR_RELBAIXA(bool receber, qint32 titulo, Dinheiro valor)

@@ -413,8 +413,7 @@ void PainelDuplicatas::montar()
 
     // Screens of later work stay disabled until they come; printing has nothing behind it.
     if (operacao())
-        for (QPushButton *b : {BTCTACARTAO, BTRELATORIOS})
-            b->setEnabled(false);
+        BTRELATORIOS->setEnabled(false);
     BtImp->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
     FRARESULTADO->hide();
@@ -436,6 +435,7 @@ void PainelDuplicatas::ligar()
         clique(BTCARTAO, proc::OUTRA_TELA + 2, "BTCARTAO_Click", [this] { abrirOutraTela(BTCARTAO); });
         clique(BTACERTO, proc::OUTRA_TELA + 4, "BTACERTO_Click", [this] { abrirOutraTela(BTACERTO); });
         clique(BTCAMBIO, proc::OUTRA_TELA + 5, "BTCAMBIO_Click", [this] { abrirOutraTela(BTCAMBIO); });
+        clique(BTCTACARTAO, proc::OUTRA_TELA + 6, "BTCTACARTAO_Click", [this] { abrirOutraTela(BTCTACARTAO); });
     } else {
         clique(BTAJUSTAR, proc::OUTRA_TELA + 3, "BTAJUSTAR_Click", [this] { abrirOutraTela(BTAJUSTAR); });
     }
@@ -724,6 +724,9 @@ void PainelDuplicatas::abrirOutraTela(QPushButton *b)
         aberturas::abrirControleBoleto(sessao(), this);
     else if (b == BTCARTAO)
         aberturas::abrirCartaoCredito(sessao(), this);
+    else if (b == BTCTACARTAO)
+        // The card statement, in "INICIAR".
+        aberturas::abrirContaCartao(sessao(), moedaPadrao_, this);
     else if (b == BTAJUSTAR)
         // The payables adjustment, with no bill chosen.
         abrirFinanceiroFrmAjusteFinanceiro(sessao(), OrigemAjuste::AjustarDuplicata, this);

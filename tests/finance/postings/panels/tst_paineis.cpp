@@ -419,7 +419,8 @@ private Q_SLOTS:
         QCOMPARE(p->MSKDATAFIM->texto(), u"15/03/2024"_s);
     }
 
-    // The operations panel's buttons: cheque, slip, card and settlement screens open; the others wait for theirs.
+    // The operations panel's buttons: cheque, slip, card, card statement and settlement screens open; the
+    // reports wait for theirs.
     void botoesDoPainelOperacao()
     {
         auto *p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
@@ -456,8 +457,16 @@ private Q_SLOTS:
         QCOMPARE(cambio->LBLOUTROFORM, u"RELATORIO"_s);
         QCOMPARE(cambio->PRC, std::optional<qint32>(34708));
         cambio->close();
-        for (QPushButton *b : {p->BTCTACARTAO, p->BTRELATORIOS})
-            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        // "ContaCartao" opens the card statement in "INICIAR".
+        QVERIFY(p->BTCTACARTAO->isEnabled());
+        p->BTCTACARTAO->click();
+        auto *contaCartao = ultimaTela<ui::Tela>();
+        QVERIFY(contaCartao);
+        QCOMPARE(QString::fromLatin1(contaCartao->metaObject()->className()),
+                 u"arv::tesouraria::FINANCEIRO_FRMCONTA_CARTAO"_s);
+        QCOMPARE(contaCartao->LBLPROCESSO, u"INICIAR"_s);
+        contaCartao->close();
+        QVERIFY(!p->BTRELATORIOS->isEnabled());
     }
 
     // ---- Forecast panel: supplier, bill number and value -------------------------------------

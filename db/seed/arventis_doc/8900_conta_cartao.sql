@@ -1,0 +1,11 @@
+-- The card statement (form 513): its procedure and its two steps, whose texts name
+-- the side: "DESPESA" pays a bill with a company card, "RECEITA" works a card
+-- administrator's account.
+INSERT INTO arventis_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES
+  (51301, 'CONTA CARTAO', 513, 'E')
+ON DUPLICATE KEY UPDATE NOME_PROCEDIMENTO = VALUES(NOME_PROCEDIMENTO), CFS = VALUES(CFS), SIT_REG = VALUES(SIT_REG);
+
+INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, PROCESSO, SIT_REG) VALUES
+  (5130, 'DESPESA', 51301, 'PAGAMENTO DE DUPLICATA COM CARTAO DE CREDITO DA EMPRESA', 'E'),
+  (5131, 'RECEITA', 51301, 'CONTA CARTAO DA ADMINISTRADORA', 'E')
+ON DUPLICATE KEY UPDATE SEL = VALUES(SEL), PRC = VALUES(PRC), PROCESSO = VALUES(PROCESSO), SIT_REG = VALUES(SIT_REG);

@@ -1,0 +1,326 @@
+// The card statement screen driven through its widgets: its start, the cascade of
+// sides, options and tasks, the two lists, a pending bill clicked and paid at once and
+// in instalments with interest, the checks and refusals that write nothing, and the
+// screen inside a 1024x768 and a 1280x1024 monitor in each mode.
+#include "teste_main.h"
+
+#include "fixture_conta_cartao.h"
+#include "tela_teste.h"
+
+#include "core/ui/area_tela.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/treasury/card_statement/financeiro_frmconta_cartao.h"
+
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::tesouraria;
+using namespace arv::teste::contacartao;
+using namespace Qt::StringLiterals;
+using teste::escolher;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+std::unique_ptr<FINANCEIRO_FRMCONTA_CARTAO> abrir()
+{
+    auto t = std::make_unique<FINANCEIRO_FRMCONTA_CARTAO>(sessao(), u"REAL"_s);
+    t->INICIAR_TELA();
+    t->show();
+    return t;
+}
+
+QStringList itens(const QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+QStringList botoesVisiveis(FINANCEIRO_FRMCONTA_CARTAO &t)
+{
+    QStringList r;
+    for (QPushButton *b : {t.BTPAGAR, t.BTSALVAR, t.BTCANCELAR, t.BTAJUDA, t.BTSAIR})
+        if (b->isVisible())
+            r << b->objectName();
+    return r;
+}
+
+QStringList cabecalhos(const ui::Grade *g)
+{
+    QStringList r;
+    for (int c = 0; c < g->colunas(); ++c)
+        r << g->texto(0, c);
+    return r;
+}
+
+// The screen on the pending bills of a card, in mode "PAGAR".
+std::unique_ptr<FINANCEIRO_FRMCONTA_CARTAO> pendencias(const QString &cartao)
+{
+    auto t = abrir();
+    escolher(t->CMBSEL, u"DESPESA"_s);
+    escolher(t->CMBOPCAO, cartao);
+    escolher(t->CMBSELOPCAO, u"PENDENCIAS"_s);
+    return t;
+}
+
+} // namespace
+
+class tst_FinanceiroFrmContaCartao : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { carregarCartoes(); }
+    void init()
+    {
+        prepararTabelas();
+        servicos().mensagens.limpar();
+    }
+
+    void inicio()
+    {
+        auto t = abrir();
+        QCOMPARE(t->windowTitle(), u"CARTAO DE CREDITO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(t->FRAOPCAO->isVisible());
+        QVERIFY(!t->CMBOPCAO->isVisible());
+        QVERIFY(!t->TABGERAL->isVisible());
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
+        QCOMPARE(itens(t->CMBSEL), (QStringList{u"DESPESA"_s, u"RECEITA"_s}));
+        QCOMPARE(botoesVisiveis(*t), (QStringList{u"BTCANCELAR"_s, u"BTAJUDA"_s, u"BTSAIR"_s}));
+        QCOMPARE(cabecalhos(t->GRIDDADOS),
+                 (QStringList{u"DATA COMPRA"_s, u"RAZÃO SOCIAL"_s, u"VALOR EMITIDO"_s, u"ORPAG"_s, u"DATA PGTO"_s,
+                              u"DOCUMENTO"_s, u"COD.RAZAO"_s, u"DUPLICATA"_s, u"FATURA"_s, u"SIT"_s}));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
+    void ladoDePagar()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"DESPESA"_s);
+        QCOMPARE(t->LBLPROCESSO, u"PAGAR"_s);
+        QCOMPARE(t->LBLOPCAO->text(), u"CARTAO CREDITO"_s);
+        QCOMPARE(itens(t->CMBOPCAO),
+                 (QStringList{u"CARTAO 31"_s, u"SEM CONTA"_s, u"SEM DIA"_s, u"VISA EMPRESA"_s}));
+        QCOMPARE(itens(t->CMBPARCELA).first(), u"2"_s);
+        QCOMPARE(itens(t->CMBPARCELA).last(), u"12"_s);
+        QVERIFY(itens(t->CMBANO).contains(u"2021"_s));
+        QCOMPARE(itens(t->CMBMES).at(2), u"MARÇO"_s);
+        QCOMPARE(itens(t->CMBJUROS), (QStringList{u"SEM JUROS"_s, u"COM JUROS"_s}));
+        QCOMPARE(botoesVisiveis(*t), (QStringList{u"BTCANCELAR"_s, u"BTAJUDA"_s}));
+        escolher(t->CMBOPCAO, u"VISA EMPRESA"_s);
+        QCOMPARE(itens(t->CMBSELOPCAO), (QStringList{u"CONSULTA"_s, u"PAGAMENTO"_s, u"MANUTENÇÃO"_s, u"PENDENCIAS"_s}));
+        escolher(t->CMBSELOPCAO, u"CONSULTA"_s);
+        QCOMPARE(itens(t->CMBESCOLHA).size(), 5);
+        // A card without movements: the box and the headers on an empty list.
+        escolher(t->CMBSELOPCAO, u"MANUTENÇÃO"_s);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO OCORREU SELEÇÃO DOS ITEMS SELECIONADOS"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        // Cancel goes back to the start and shows Sair again.
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->CMBSEL->currentText(), QString());
+        QVERIFY(t->BTSAIR->isVisible());
+    }
+
+    void ladoDeReceber()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"RECEITA"_s);
+        QCOMPARE(t->LBLPROCESSO, u"RECEBER"_s);
+        QCOMPARE(t->LBLOPCAO->text(), u"ADMINISTRADORA"_s);
+        QCOMPARE(itens(t->CMBOPCAO), (QStringList{u"VISA D'ÁVILA"_s}));
+        escolher(t->CMBOPCAO, u"VISA D'ÁVILA"_s);
+        QCOMPARE(itens(t->CMBSELOPCAO), (QStringList{u"CONSULTA"_s, u"RECEITA"_s, u"MANUTENÇÃO"_s, u"ORPAG"_s}));
+        escolher(t->CMBSELOPCAO, u"RECEITA"_s);
+        QCOMPARE(itens(t->CMBESCOLHA), (QStringList{u"BAIXAR CREDITO"_s, u"EXTORNAR CREDITO"_s}));
+        escolher(t->CMBSELOPCAO, u"ORPAG"_s);
+        QVERIFY(itens(t->CMBESCOLHA).isEmpty());
+    }
+
+    // A bill clicked, paid in two instalments with interest 1,5 % and fee 5,00; the
+    // screen starts again and the movement shows in the card's open movements.
+    void pagarParcelado()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"PARCELADO"_s, u"100.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->textosLinha(1),
+                 (QStringList{u"20/05/2021"_s, u"FORNECEDOR 1"_s, u"100,00"_s, u"OP1"_s, QString(), u"NF 1"_s, u"5"_s,
+                              u"1"_s, u"11/04/2021"_s, QString()}));
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLTIPOPAGTO->text(), u"PARCELADO"_s);
+        QCOMPARE(t->LBLAD->text(), u"VISA D'ÁVILA"_s);
+        QCOMPARE(t->LBLCODAD->text(), u"77"_s);
+        QCOMPARE(t->LBLTITULAR->text(), u"JOÃO D'ÁVILA"_s);
+        QCOMPARE(t->LBLDIA->text(), u"10"_s);
+        QCOMPARE(t->LBLVLPAGO->text(), u"100,00"_s);
+        QCOMPARE(t->LBLDUPLICATA->text(), u"1"_s);
+        QCOMPARE(t->CMBMES->currentText(), u"MAIO"_s);
+        QCOMPARE(t->CMBANO->currentText(), u"2021"_s);
+        QVERIFY(t->BTPAGAR->isVisible());
+        t->BTPAGAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"PAGTO"_s);
+        QCOMPARE(t->MSKVENCIMENTO->texto(), u"10/05/2021"_s);
+        QCOMPARE(botoesVisiveis(*t), (QStringList{u"BTSALVAR"_s, u"BTCANCELAR"_s, u"BTAJUDA"_s}));
+        QCOMPARE(t->TXTTAXA->text(), u"0,00"_s);
+        QVERIFY(!t->FRAJUROS->isEnabled());
+        escolher(t->CMBJUROS, u"COM JUROS"_s);
+        QVERIFY(t->FRAJUROS->isEnabled());
+        t->TXTTAXA->setText(u"1,5"_s);
+        t->TXTTAC->setText(u"5,00"_s);
+        escolher(t->CMBPARCELA, u"2"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"53,25"_s);
+        t->BTSALVAR->click();
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(duplicatasCartao(), u"VISA EMPRESA|2021-05-10|53.25|53.25|052021|PARCELADO|D|C|E;"
+                                     "VISA EMPRESA|2021-06-10|53.25|53.25|062021|PARCELADO|D|C|E"_s);
+        QCOMPARE(linhasFatura(), u"052021|1/2|53.25|10/05/2021;062021|2/2|53.25|10/06/2021"_s);
+        QCOMPARE(saldos(), u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|4900.00|03/05/2021"_s);
+
+        escolher(t->CMBSEL, u"DESPESA"_s);
+        escolher(t->CMBOPCAO, u"VISA EMPRESA"_s);
+        escolher(t->CMBSELOPCAO, u"MANUTENÇÃO"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->textosLinha(1),
+                 (QStringList{u"03/05/2021"_s, u"VISA D'ÁVILA"_s, u"-100,00"_s, QString(), QString(), QString(),
+                              u"77"_s, u"1"_s, QString(), QString()}));
+        // The paid bill has left the pending list.
+        escolher(t->CMBSELOPCAO, u"PENDENCIAS"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
+    void pagarAVista()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTPAGAR->click();
+        // A cash bill asks for no count, rate or fee.
+        QVERIFY(!t->CMBPARCELA->isVisible());
+        QVERIFY(!t->CMBJUROS->isVisible());
+        t->BTSALVAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(duplicatasCartao(), u"VISA EMPRESA|2021-05-10|100.00|100.00|052021|A VISTA|D|C|E"_s);
+        QCOMPARE(faturas(), u"VISA EMPRESA|052021|100.00|10/05/2021|100.00"_s);
+    }
+
+    // Checks at "Salvar": each refuses with its message and focus, and nothing is written.
+    void consiste_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("parcelas");
+        QTest::addColumn<QString>("taxa");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("sem data") << u"__/__/____"_s << u"2"_s << u"1,5"_s
+                                  << u"FAVOR INFORMAR A DATA DO PAGAMENTO DO C.CREDITO!"_s << u"MSKVENCIMENTO"_s;
+        QTest::newRow("sem parcelas") << u"10/05/2021"_s << QString() << u"1,5"_s
+                                      << u"FAVOR INFORMAR A QUANTIDADE DE PARCELAS!"_s << u"CMBPARCELA"_s;
+        QTest::newRow("taxa que não é número") << u"10/05/2021"_s << u"2"_s << u"abc"_s
+                                               << u"FAVOR INFORMAR A TAXA EM NÚMERO!"_s << u"TXTTAXA"_s;
+    }
+    void consiste()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, parcelas);
+        QFETCH(QString, taxa);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        pendente(1, u"VISA EMPRESA"_s, u"PARCELADO"_s, u"100.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTPAGAR->click();
+        escolher(t->CMBJUROS, u"COM JUROS"_s);
+        t->TXTTAXA->setText(taxa);
+        if (!parcelas.isEmpty())
+            escolher(t->CMBPARCELA, parcelas);
+        t->MSKVENCIMENTO->setText(data);
+        servicos().mensagens.limpar();
+        t->BTSALVAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+        QCOMPARE(t->LBLPROCESSO, u"PAGTO"_s);
+        QCOMPARE(lista(u"SELECT COUNT(*) FROM FIN_CTACCREDITO"_s) + duplicatasCartao(), u"0"_s);
+    }
+
+    // A card without a payment day is refused at "PAGAR".
+    void cartaoSemDia()
+    {
+        pendente(1, u"SEM DIA"_s, u"A VISTA"_s, u"100.00"_s);
+        auto t = pendencias(u"SEM DIA"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTPAGAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u" ERRO AO PROCESSAR CARTAO CREDITO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"PAGAR"_s);
+    }
+
+    // The bill paid meanwhile by another workstation: the save is refused and told.
+    void pagaPorOutraEstacao()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTPAGAR->click();
+        rodar(u"UPDATE FIN_DESPESA_DUPLICATA SET SIT_TITULO = 'F' WHERE NR_DUPLICATA = 1"_s);
+        t->BTSALVAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u" ERRO AO PROCESSAR CARTAO CREDITO"_s);
+        QCOMPARE(lista(u"SELECT COUNT(*) FROM FIN_CTACCREDITO"_s) + duplicatasCartao(), u"0"_s);
+    }
+
+    void cabeNaTela_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+    }
+    void cabeNaTela()
+    {
+        QFETCH(QSize, monitor);
+        pendente(1, u"VISA EMPRESA"_s, u"PARCELADO"_s, u"100.00"_s);
+        const QRect area(QPoint(0, 0), monitor);
+        ui::fixarAreaDisponivel(area);
+        const teste::MolduraDeDesktop desktop;
+        abrirFinanceiroFrmContaCartao(sessao(), u"REAL"_s, nullptr);
+        auto *t = qobject_cast<FINANCEIRO_FRMCONTA_CARTAO *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        const QString tamanho = QStringLiteral("_%1x%2").arg(monitor.width()).arg(monitor.height());
+        const auto confere = [&](const QString &vista) {
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QVERIFY2(area.contains(teste::naTela(t)), qPrintable(vista));
+            const QString fora = teste::botaoForaDeVista(t);
+            QVERIFY2(fora.isEmpty(), qPrintable(vista + u": "_s + fora));
+            teste::retratar(*t, u"financeiro_frmconta_cartao_"_s + vista + tamanho);
+        };
+        confere(u"inicio"_s);
+        escolher(t->CMBSEL, u"DESPESA"_s);
+        escolher(t->CMBOPCAO, u"VISA EMPRESA"_s);
+        escolher(t->CMBSELOPCAO, u"PENDENCIAS"_s);
+        confere(u"pendencias"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        confere(u"duplicata"_s);
+        t->BTPAGAR->click();
+        escolher(t->CMBJUROS, u"COM JUROS"_s);
+        confere(u"pagamento"_s);
+        t->close();
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmContaCartao)
+#include "tst_financeiro_frmconta_cartao.moc"
