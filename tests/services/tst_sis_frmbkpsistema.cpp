@@ -167,6 +167,7 @@ private Q_SLOTS:
         QVERIFY(t->CMBSEL->findText(kAcao) >= 0);
         QVERIFY(t->width() <= 1024 && t->height() <= 768);
         QVERIFY(svc().mensagens.vistas().empty());
+        teste::retratar(*t, u"backup_inicio"_s);
     }
 
     void acaoEPastaMostramSalvar()
@@ -192,6 +193,7 @@ private Q_SLOTS:
         t->Dir1->click();
         QCOMPARE(t->LBLBACKUP->text(), QDir::toNativeSeparators(destino_->path()));
         QVERIFY(t->BTSALVAR->isVisible());
+        teste::retratar(*t, u"backup_pasta"_s);
 
         t->BTCancel->click();
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
