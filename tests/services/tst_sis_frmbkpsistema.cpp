@@ -1,0 +1,390 @@
+#include "core/db/configuracao_ini.h"
+#include "services/execucao_dump.h"
+#include "services/sis_frmbkpsistema.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "core/ui/grade.h"
+
+using namespace arv;
+using arv::teste::escolher;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+teste::Servicos &svc()
+{
+    return teste::Servicos::atual();
+}
+
+// Answers the folder dialog with a folder set by the test.
+class PastaRoteirizada final : public servicos::EscolhaPasta {
+public:
+    QString escolher(QWidget *, const QString &) override { return pasta; }
+    QString pasta;
+};
+
+QByteArray conteudo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void gravar(const QString &caminho, const QByteArray &texto)
+{
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texto);
+}
+
+const QString kAcao = u"BACKUP DO BANCO DE DADOS"_s;
+
+} // namespace
+
+class tst_SisFrmBkpSistema : public QObject {
+    Q_OBJECT
+
+private:
+    db::Sessao sessao_;
+    PastaRoteirizada escolha_;
+    QTemporaryDir configuracao_;
+    std::unique_ptr<QTemporaryDir> trabalho_; // the stand-in and what it records
+    std::unique_ptr<QTemporaryDir> destino_;  // the folder the backup goes to
+
+    QString registro(const QString &nome) const { return trabalho_->filePath(nome); }
+    QString arquivoBackup() const { return destino_->filePath(u"Vazovezidod.evo"_s); }
+
+    // A stand-in dump program: records its arguments, a copy and the mode of its
+    // option file, then does what `acao` says (shell text).
+    void instalarSubstituto(const QString &acao)
+    {
+        const QString script = registro(u"dump.sh"_s);
+        const QString texto = u"#!/bin/sh\n"
+                              "printf '%s\\n' \"$@\" > '"_s
+            + registro(u"args"_s)
+            + u"'\n"
+              "for a in \"$@\"; do case \"$a\" in --defaults-extra-file=*) f=\"${a#--defaults-extra-file=}\";"
+              " cp \"$f\" '"_s
+            + registro(u"opcoes"_s) + u"'; stat -c %a \"$f\" > '"_s + registro(u"modo"_s)
+            + u"';; esac; done\n"_s + acao + u"\n"_s;
+        gravar(script, texto.toUtf8());
+        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSettings().setValue(servicos::kChaveProgramaDump, script);
+    }
+
+    QStringList argumentosVistos() const
+    {
+        QString t = QString::fromUtf8(conteudo(registro(u"args"_s)));
+        if (t.endsWith(u'\n'))
+            t.chop(1);
+        return t.split(u'\n');
+    }
+
+    servicos::SIS_FRMBKPSISTEMA *abrirPronta()
+    {
+        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        escolher(t->CMBSEL, kAcao);
+        escolha_.pasta = destino_->path();
+        t->Dir1->click();
+        return t;
+    }
+
+    static void aguardar(servicos::SIS_FRMBKPSISTEMA *t)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(t->dumpEmAndamento() == nullptr, 60000);
+    }
+
+    static db::EstadoIni conexaoArventis()
+    {
+        db::lerArquivoIni(db::arquivoDaConexao(u"ARVENTIS"_s));
+        return db::estadoIni();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The program's settings store of this executable alone.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuracao_.path());
+        servicos::EscolhaPasta::instalar(&escolha_);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s,
+            u"INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (2041, 'OUTRO PASSO', 2140, 'E')"_s);
+    }
+
+    void cleanupTestCase()
+    {
+        teste::BancoTeste::atual().executarScript(u"arventis_doc"_s,
+                                                  u"DELETE FROM arventis_doc_pse_processo WHERE PSE = 2041"_s);
+        servicos::EscolhaPasta::instalar(nullptr);
+    }
+
+    void init()
+    {
+        trabalho_ = std::make_unique<QTemporaryDir>();
+        destino_ = std::make_unique<QTemporaryDir>();
+        gravar(arquivoBackup(), "backup anterior\n");
+    }
+
+    void cleanup()
+    {
+        QList<QPointer<QWidget>> telas;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<servicos::SIS_FRMBKPSISTEMA *>(w))
+                telas << w;
+        qDeleteAll(telas);
+        for (auto *d : QCoreApplication::instance()->findChildren<servicos::ExecucaoDump *>(Qt::FindDirectChildrenOnly))
+            delete d;
+        QSettings().remove(servicos::kChaveProgramaDump);
+        svc().limpar();
+    }
+
+    void abreSoComSair()
+    {
+        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        QCOMPARE(t->windowTitle(), u"BACK UP DO SISTEMA"_s);
+        QCOMPARE(t->LBLFORMULARIO, u"BACKUP ARVENTIS"_s);
+        QCOMPARE(t->rotuloSelecao->text(), u"BACK UP DO SISTEMA"_s);
+        QVERIFY(t->BTSAIR->isVisible());
+        QVERIFY(!t->BTCancel->isVisible());
+        QVERIFY(!t->BTSALVAR->isVisible());
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE A OPÇÃO DE BACKUP"_s);
+        QVERIFY(t->GRIDDADOS->isVisible());
+        QCOMPARE(t->GRIDDADOS->rowCount(), 0);
+        QVERIFY(!t->FRADADOS->isVisible());
+        QVERIFY(!t->CMBOPCAO->isVisible());
+        QVERIFY(t->CMBSEL->findText(kAcao) >= 0);
+        QVERIFY(t->width() <= 1024 && t->height() <= 768);
+        QVERIFY(svc().mensagens.vistas().empty());
+        teste::retratar(*t, u"backup_inicio"_s);
+    }
+
+    void acaoEPastaMostramSalvar()
+    {
+        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        escolher(t->CMBSEL, kAcao);
+        QCOMPARE(t->PSE, std::optional<qint32>(2040));
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE A PASTA OU DIRETORIO"_s);
+        QVERIFY(t->FRADADOS->isVisible());
+        QVERIFY(!t->GRIDDADOS->isVisible());
+        QVERIFY(t->BTSAIR->isVisible());
+        QVERIFY(t->BTCancel->isVisible());
+        QVERIFY(!t->BTSALVAR->isVisible());
+
+        // A dialog given up changes nothing.
+        escolha_.pasta.clear();
+        t->Dir1->click();
+        QVERIFY(!t->BTSALVAR->isVisible());
+        QVERIFY(t->LBLBACKUP->text().isEmpty());
+
+        escolha_.pasta = destino_->path();
+        t->Dir1->click();
+        QCOMPARE(t->LBLBACKUP->text(), QDir::toNativeSeparators(destino_->path()));
+        QVERIFY(t->BTSALVAR->isVisible());
+        teste::retratar(*t, u"backup_pasta"_s);
+
+        t->BTCancel->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(!t->BTSALVAR->isVisible());
+        QVERIFY(!t->BTCancel->isVisible());
+        QVERIFY(t->GRIDDADOS->isVisible());
+        QCOMPARE(t->LBLBACKUP->text(), QDir::toNativeSeparators(destino_->path()));
+    }
+
+    void sucessoSubstituiOArquivo()
+    {
+        instalarSubstituto(u"echo 'dump novo'; exit 0"_s);
+        auto *t = abrirPronta();
+        // Settings of a server of their own, with a password no other argument
+        // could hold by chance; the stand-in connects to nothing.
+        QTemporaryDir outra;
+        db::ParametrosIni ini;
+        ini.servidor = u"banco.loja"_s;
+        ini.porta = u"3999"_s;
+        ini.usuario = u"copia"_s;
+        ini.senha = u"S3nh@ \"x\" #1\\z"_s;
+        ini.prefixoBanco = u"loja_"_s;
+        QVERIFY(db::escreverArquivosIni(outra.path(), ini));
+        const QByteArray casa = qgetenv("ARVENTIS_HOME");
+        qputenv("ARVENTIS_HOME", QFile::encodeName(outra.path()));
+        t->BTSALVAR->click();
+        const db::EstadoIni e = conexaoArventis();
+        qputenv("ARVENTIS_HOME", casa);
+        aguardar(t);
+
+        QCOMPARE(conteudo(arquivoBackup()), QByteArray("dump novo\n"));
+        QVERIFY(svc().mensagens.vistas().empty());
+        // Only the backup is left in the folder: no partial file.
+        QCOMPARE(QDir(destino_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Vazovezidod.evo"_s});
+        // The screen stays as it was, ready for another backup.
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->BTSALVAR->isVisible());
+
+        QCOMPARE(e.senha, ini.senha); // unscrambled as the connection reads it
+        const QStringList args = argumentosVistos();
+        for (const QString &a : args)
+            QVERIFY2(!a.contains(e.senha), qPrintable(a));
+        QVERIFY(args.value(0).startsWith(u"--defaults-extra-file="_s));
+        QVERIFY(args.contains(u"--host=banco.loja"_s));
+        QVERIFY(args.contains(u"--port=3999"_s));
+        QVERIFY(args.contains(u"--user=copia"_s));
+        // The configured database, not the connection's name.
+        QCOMPARE(args.last(), u"loja_arventis18"_s);
+
+        // The password went through the option file, readable by its owner only, gone now.
+        QCOMPARE(conteudo(registro(u"opcoes"_s)), servicos::ExecucaoDump::textoOpcoes(e.senha));
+        QCOMPARE(conteudo(registro(u"modo"_s)).trimmed(), QByteArray("600"));
+        QVERIFY(!QFileInfo::exists(args.value(0).mid(QStringLiteral("--defaults-extra-file=").size())));
+    }
+
+    void falhaMantemOArquivoAnterior()
+    {
+        instalarSubstituto(
+            u"echo 'meio dump'; echo '' >&2; echo 'mariadb-dump: Got error: 1045: Access denied' >&2; echo 'outra' >&2; exit 2"_s);
+        auto *t = abrirPronta();
+        t->BTSALVAR->click();
+        aguardar(t);
+
+        QCOMPARE(conteudo(arquivoBackup()), QByteArray("backup anterior\n"));
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"O BACKUP NÃO FOI CONCLUÍDO ,O PROGRAMA DE BACKUP TERMINOU COM O CÓDIGO 2 >> "
+                             "mariadb-dump: Got error: 1045: Access denied ,O BACKUP ANTERIOR FOI MANTIDO"_s});
+        QCOMPARE(QDir(destino_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Vazovezidod.evo"_s});
+        const QStringList args = argumentosVistos();
+        QVERIFY(!QFileInfo::exists(args.value(0).mid(QStringLiteral("--defaults-extra-file=").size())));
+    }
+
+    void segundoSalvarRecusadoEnquantoRoda()
+    {
+        instalarSubstituto(u"echo 'parcial'; exec sleep 120"_s);
+        auto *t = abrirPronta();
+        t->BTSALVAR->click();
+        QVERIFY(t->dumpEmAndamento());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(registro(u"args"_s)), 20000);
+        QFile::remove(registro(u"args"_s));
+        t->BTSALVAR->click();
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"O BACKUP INICIADO NESTA TELA AINDA ESTÁ EM ANDAMENTO ,AGUARDE O SEU TÉRMINO"_s});
+        QVERIFY(!QFileInfo::exists(registro(u"args"_s))); // no second program started
+        QCOMPARE(conteudo(arquivoBackup()), QByteArray("backup anterior\n"));
+
+        // Stopped (the program ends): the partial dump goes, the old backup stays.
+        delete t->dumpEmAndamento();
+        QCOMPARE(QDir(destino_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Vazovezidod.evo"_s});
+        QCOMPARE(conteudo(arquivoBackup()), QByteArray("backup anterior\n"));
+    }
+
+    void sairNaoInterrompeOBackup()
+    {
+        // The stand-in waits for the test's word, so the screen is gone before it writes.
+        const QString sinal = registro(u"pode"_s);
+        instalarSubstituto(u"while [ ! -f '"_s + sinal + u"' ]; do sleep 0.05; done; echo 'dump depois'; exit 0"_s);
+        QPointer<servicos::SIS_FRMBKPSISTEMA> t = abrirPronta();
+        t->BTSALVAR->click();
+        QPointer<servicos::ExecucaoDump> dump = t->dumpEmAndamento();
+        QVERIFY(dump);
+        t->BTSAIR->click();
+        QTRY_VERIFY(t.isNull());
+        gravar(sinal, "");
+        QTRY_VERIFY_WITH_TIMEOUT(dump.isNull(), 60000);
+        QCOMPARE(conteudo(arquivoBackup()), QByteArray("dump depois\n"));
+        QVERIFY(svc().mensagens.vistas().empty());
+    }
+
+    void pastaSemGravacaoDitaAntes()
+    {
+        instalarSubstituto(u"exit 0"_s);
+        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        escolher(t->CMBSEL, kAcao);
+        escolha_.pasta = destino_->filePath(u"sumiu"_s);
+        t->Dir1->click();
+        t->BTSALVAR->click();
+        QVERIFY(!t->dumpEmAndamento());
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"A PASTA ESCOLHIDA NÃO PERMITE GRAVAR O BACKUP >> "_s
+                             + QDir::toNativeSeparators(destino_->filePath(u"sumiu"_s)) + u" ,ESCOLHA OUTRA PASTA"_s});
+        QVERIFY(!QFileInfo::exists(registro(u"args"_s)));
+    }
+
+    void outroPassoNaoFazNada()
+    {
+        instalarSubstituto(u"echo x; exit 0"_s);
+        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        escolher(t->CMBSEL, u"OUTRO PASSO"_s);
+        QCOMPARE(t->PSE, std::optional<qint32>(2041));
+        escolha_.pasta = destino_->path();
+        t->Dir1->click();
+        QVERIFY(t->BTSALVAR->isVisible());
+        t->BTSALVAR->click();
+        QVERIFY(!t->dumpEmAndamento());
+        QVERIFY(svc().mensagens.vistas().empty());
+        QVERIFY(!QFileInfo::exists(registro(u"args"_s)));
+        QCOMPARE(conteudo(arquivoBackup()), QByteArray("backup anterior\n"));
+    }
+
+    void programaAusenteDito()
+    {
+        const QString ausente = trabalho_->filePath(u"nao-existe"_s);
+        QSettings().setValue(servicos::kChaveProgramaDump, ausente);
+        auto *t = abrirPronta();
+        t->BTSALVAR->click();
+        aguardar(t);
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"O PROGRAMA DE BACKUP NÃO FOI ENCONTRADO >> "_s + ausente
+                             + u" ,INFORME AO SUPERVISOR DO SISTEMA ARVENTIS 18"_s});
+        QCOMPARE(conteudo(arquivoBackup()), QByteArray("backup anterior\n"));
+        QCOMPARE(QDir(destino_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Vazovezidod.evo"_s});
+    }
+
+    void textoOpcoes_data()
+    {
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("simples") << u"arventis18"_s << QByteArray("[client]\npassword=\"arventis18\"\n");
+        QTest::newRow("aspas e barra") << u"a\"b\\c"_s << QByteArray("[client]\npassword=\"a\\\"b\\\\c\"\n");
+        QTest::newRow("cerquilha e espaço") << u"x #y z"_s << QByteArray("[client]\npassword=\"x #y z\"\n");
+        QTest::newRow("quebra de linha") << u"a\nb"_s << QByteArray("[client]\npassword=\"a\\nb\"\n");
+        QTest::newRow("acento") << u"ção"_s << QByteArray("[client]\npassword=\"\xc3\xa7\xc3\xa3o\"\n");
+    }
+
+    void textoOpcoes()
+    {
+        QFETCH(QString, senha);
+        QFETCH(QByteArray, esperado);
+        QCOMPARE(servicos::ExecucaoDump::textoOpcoes(senha), esperado);
+    }
+
+    void dumpVerdadeiro()
+    {
+        // The MariaDB client's own dump program, against this executable's database.
+        auto *t = abrirPronta();
+        t->BTSALVAR->click();
+        aguardar(t);
+        QCOMPARE(svc().mensagens.textos(), QStringList());
+        const QByteArray dump = conteudo(arquivoBackup());
+        QVERIFY(dump != "backup anterior\n");
+        QStringList tabelas;
+        for (const QByteArray &linha : dump.split('\n'))
+            if (linha.startsWith("CREATE TABLE `"))
+                tabelas << QString::fromUtf8(linha.mid(14, linha.indexOf('`', 14) - 14));
+        QVERIFY2(tabelas.contains(u"sis_srs_usuario"_s), qPrintable(tabelas.join(u' ')));
+        QVERIFY(tabelas.contains(u"arv_migracao"_s));
+        // The business database only: no table of the documentation database.
+        QVERIFY(!tabelas.contains(u"arventis_doc_pse_processo"_s));
+    }
+};
+
+ARV_TEST_MAIN(tst_SisFrmBkpSistema)
+#include "tst_sis_frmbkpsistema.moc"
