@@ -1,0 +1,87 @@
+#include "fiscal/screens/view_grids/lista_servico.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "fiscal/screens/document_view/formato_vista.h"
+
+#include <vector>
+
+namespace arv::fiscal {
+
+namespace {
+
+using A = ui::Grade::Alinhamento;
+
+constexpr ui::Grade::Cabecalho kColunas[] = {
+    {u"ITEM", 900, A::CentroCentro},
+    {u"SUBITEM", 900, A::EsquerdaCentro},
+    {u"CODPROD", 900, A::EsquerdaCentro},
+    {u"NOME DO PRODUTO", 5000, A::EsquerdaCentro},
+    {u"PN CLIENTE", 2500, A::EsquerdaCentro},
+    {u"OSADECLI", 1200, A::CentroCentro},
+    {u"CTRLI ADECLI", 1400, A::CentroCentro},
+    {u"SERIE ADECLI", 1500, A::CentroCentro},
+    {u"OS-UTIL", 1200, A::CentroCentro},
+    {u"CTRLI UTIL", 1800, A::CentroCentro},
+    {u"SERIE UTIL", 1800, A::CentroCentro},
+    {u"NR NFE", 800, A::CentroCentro},
+    {u"DATA NFE", 1500, A::EsquerdaCentro},
+    {u"VALOR NFE", 1500, A::EsquerdaCentro},
+    {u"IDpRNF", 800, A::CentroCentro},
+    {u"RMR", 800, A::CentroCentro},
+    {u"SITUACAO ITEM", 1800, A::CentroCentro},
+};
+
+// The protocol's fiscal documents show in no cell and are not joined: a
+// protocol billed on two documents would list every item twice. The service
+// order is read only for the protocol types that name one.
+QString selecao(bool comOrdem)
+{
+    return QStringLiteral("SELECT C.ITEM, C.SUBITEM, C.CODPROD, P.NOME_PRODUTO, C.PN_CLIENTE, C.OS_ADECLI, ")
+        + (comOrdem ? QStringLiteral("A.CTRL_INTERNO, A.SERIE_PECA, ")
+                    : QStringLiteral("NULL AS CTRL_INTERNO, NULL AS SERIE_PECA, "))
+        + QStringLiteral("C.OS_UTIL, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, C.SIT_ITEM "
+                         "FROM DEREC_RMX_RELDADOS AS C ")
+        + (comOrdem ? QStringLiteral("LEFT JOIN OS AS A ON A.NR_OS = C.OS_ADECLI ") : QString())
+        + QStringLiteral("LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = C.CODPROD "
+                         "WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, C.NR_RELDADOS");
+}
+
+} // namespace
+
+void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade)
+{
+    grade.montarDeNovo(kColunas);
+}
+
+int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx, const QString &idtRmx)
+{
+    AJUSTAR_GRIDRELDADOS_SERVICO(grade);
+    bool ok = false;
+    const int tipo = idtRmx.trimmed().toInt(&ok);
+    const bool comOrdem = ok && (tipo == 1 || tipo == 6);
+    db::Resultado r;
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        r = c.consultar(selecao(comOrdem), {rmx});
+    }
+    if (r.vazio()) {
+        ui::MSG(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"), QString(), &grade);
+        return 0;
+    }
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r) {
+        const QString ctrl = l.texto(u"CTRL_INTERNO");
+        const QString serie = l.texto(u"SERIE_PECA");
+        linhas.push_back({l.texto(u"ITEM"), l.texto(u"SUBITEM"), l.texto(u"CODPROD"), l.texto(u"NOME_PRODUTO"),
+                          l.texto(u"PN_CLIENTE"), l.texto(u"OS_ADECLI"), ctrl, serie, l.texto(u"OS_UTIL"), ctrl, serie,
+                          l.texto(u"NR_NFE"), vista::data(l.campo(u"DT_NFE")), vista::dinheiroOuVazio(l.campo(u"vNFE")),
+                          l.texto(u"IDpRNF"), QString(), l.texto(u"SIT_ITEM")});
+    }
+    grade.adicionarLinhas(linhas);
+    return static_cast<int>(linhas.size());
+}
+
+} // namespace arv::fiscal

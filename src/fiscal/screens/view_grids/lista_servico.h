@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace arv::ui {
+class Grade;
+}
+
+namespace arv::fiscal {
+
+// Columns of the service shipping-protocol grid.
+struct ColunaServico {
+    enum : int {
+        ITEM = 0,
+        SUBITEM = 1,
+        CODPROD = 2,
+        NOME_DO_PRODUTO = 3,
+        PN_CLIENTE = 4,
+        OSADECLI = 5,
+        CTRLI_ADECLI = 6,
+        SERIE_ADECLI = 7,
+        OS_UTIL = 8,
+        CTRLI_UTIL = 9,
+        SERIE_UTIL = 10,
+        NR_NFE = 11,
+        DATA_NFE = 12,
+        VALOR_NFE = 13,
+        IDpRNF = 14,
+        RMR = 15,
+        SITUACAO_ITEM = 16,
+        TOTAL = 17,
+    };
+};
+
+// Lays the 17 columns and the heading row out; every earlier row is gone.
+void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade);
+// The items of a service shipping protocol, in item order, rows of any state.
+// For protocol types 1 and 6 the internal control and serial of each item's
+// service order (OS_ADECLI) stand in both their column pairs; other types leave
+// them empty. However many fiscal documents carry the protocol, an item is
+// listed once. An empty protocol says "NÃO HA ITENS DISPONIVEIS PARA LIBERAR
+// MATERIAL". Returns the rows listed.
+int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx, const QString &idtRmx);
+
+} // namespace arv::fiscal

@@ -1,0 +1,85 @@
+#include "fiscal/screens/view_grids/papeis_razao.h"
+
+#include "core/db/tipos_parte.h"
+#include "core/ui/mensagens.h"
+
+#include <optional>
+
+namespace arv::fiscal {
+
+namespace {
+
+// The company's own type in the party-type map.
+constexpr qint32 kTipoEmpresa = 10;
+
+std::optional<qint32> inteiro(const QString &texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    if (!ok || n < INT32_MIN || n > INT32_MAX)
+        return std::nullopt;
+    return static_cast<qint32>(n);
+}
+
+} // namespace
+
+PapelParte papelDaParte(QStringView idfEm, QStringView tpNF)
+{
+    if (idfEm == u"1")
+        return PapelParte::Emitente;
+    if (idfEm == u"0") {
+        if (tpNF == u"1")
+            return PapelParte::Destinatario;
+        if (tpNF == u"0")
+            return PapelParte::Emitente;
+    }
+    return PapelParte::Nenhum;
+}
+
+void MOSTRAR_RAZAO(const PartesDocumento &d, const QString &empresaDaSessao, const EscritaRotulo &escrever,
+                   QWidget *pai)
+{
+    const PapelParte papel = papelDaParte(d.IDF_EM, d.tpNF);
+    const bool parteEmite = papel == PapelParte::Emitente;
+
+    const std::optional<qint32> tipo = inteiro(d.IDtRS);
+    const std::optional<qint32> crs = inteiro(d.CRS);
+    if (tipo && crs) {
+        const std::optional<db::Linha> l = db::detalhesDaParte(*tipo, *crs);
+        if (!l) {
+            ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), pai);
+        } else if (papel != PapelParte::Nenhum) {
+            if (!l->nulo(u"TIPO_RS"))
+                escrever(parteEmite ? u"LBLTIPO_RS_EMIT" : u"LBLTIPO_RS_Dest", l->texto(u"TIPO_RS"));
+            QString nome;
+            if (!l->nulo(u"RAZAO_SOCIAL"))
+                nome = l->texto(u"CADASTRO") == u"FILIAL" && l->tem(u"NOME_FILIAL") ? l->texto(u"NOME_FILIAL")
+                                                                                     : l->texto(u"RAZAO_SOCIAL");
+            escrever(parteEmite ? u"LBLEMITENTE" : u"LBLDESTINATARIO", nome);
+        }
+    }
+    if (papel == PapelParte::Nenhum)
+        return;
+
+    // The document's own company, or the signed-in one when it names none.
+    std::optional<QString> empresa;
+    if (const std::optional<qint32> ce = inteiro(d.CE)) {
+        const std::optional<db::Linha> l = db::detalhesDaParte(kTipoEmpresa, *ce);
+        if (!l)
+            return; // no company row: its side shows nothing
+        if (!l->nulo(u"RAZAO_SOCIAL"))
+            empresa = l->texto(u"RAZAO_SOCIAL");
+    } else {
+        empresa = empresaDaSessao;
+    }
+    if (parteEmite) {
+        escrever(u"LBLTIPO_RS_Dest", QStringLiteral("EMPRESA"));
+        escrever(u"LBLDESTINATARIO", empresa.value_or(QString()));
+    } else {
+        escrever(u"LBLTIPO_RS_EMIT", QStringLiteral("EMPRESA"));
+        if (empresa)
+            escrever(u"LBLEMITENTE", *empresa);
+    }
+}
+
+} // namespace arv::fiscal

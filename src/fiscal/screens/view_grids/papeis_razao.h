@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+class QWidget;
+
+namespace arv::fiscal {
+
+// Which side of a document its registered party stands on; the own company
+// takes the other. Read from the issue flag (IDF_EM: "0" own issue, "1" another
+// party's) and the direction (tpNF: "0" entry, "1" exit), compared as text.
+enum class PapelParte { Nenhum, Emitente, Destinatario };
+PapelParte papelDaParte(QStringView idfEm, QStringView tpNF);
+
+// What the party display reads of a shown document.
+struct PartesDocumento {
+    QString IDF_EM;
+    QString tpNF;
+    QString IDtRS; // the party's type
+    QString CRS;   // its code
+    QString CE;    // the document's own company; empty: the signed-in one
+};
+
+// MOSTRAR_RAZAO: the issuer (LBLTIPO_RS_EMIT, LBLEMITENTE) and addressee
+// (LBLTIPO_RS_Dest, LBLDESTINATARIO) by the role table. The party is read from
+// the register of its type; a branch shows its branch name. A party code with no
+// row says "NAO HA DADOS NA TABELA !"; an empty code reads nothing. The company
+// is the document's own (CE), else the signed-in company's name, with the kind
+// "EMPRESA". A label a side leaves alone keeps what it held.
+using EscritaRotulo = std::function<void(QStringView rotulo, const QString &texto)>;
+void MOSTRAR_RAZAO(const PartesDocumento &d, const QString &empresaDaSessao, const EscritaRotulo &escrever,
+                   QWidget *pai);
+
+} // namespace arv::fiscal
