@@ -357,7 +357,8 @@ private Q_SLOTS:
         QVERIFY(!rotulo("LBLDESTINATARIO").isEmpty());
         // Items and the goods issue of type 1.
         QVERIFY(t->FRAITENS->GRIDPEDIDO->linhasDados() > 0);
-        QCOMPARE(t->FRAITENS->LBLITEM->text(), QString::number(t->FRAITENS->GRIDPEDIDO->linhasDados()));
+        QCOMPARE(t->FRAITENS->LBLITEM->text(),
+                 teste::valor(u"SELECT COUNT(*) FROM fiscal_arqlf_relnota WHERE NR_FISCAL = 8180"_s));
         QCOMPARE(t->GRIDRELDADOS->colunas(), 17);
         QCOMPARE(t->GRIDRELDADOS->linhasDados(), 2);
         QCOMPARE(t->GRIDRELDADOS->texto(1, 6), u"CI-8180"_s);
@@ -391,8 +392,9 @@ private Q_SLOTS:
         QCOMPARE(rotulo("LBLSPS"), u"504"_s);
         QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
         QCOMPARE(t->FRAITENS->GRIDPEDIDO->linhasDados(), 0);
-        // A received NF-e comes from its supplier to the company.
-        QCOMPARE(rotulo("LBLEMITENTE"), teste::valor(u"SELECT RAZAO_SOCIAL FROM SIS_RS_FORNECEDOR WHERE CRS = 205"_s));
+        // A received NF-e comes from its supplier (a branch: its branch name) to the company.
+        QCOMPARE(rotulo("LBLEMITENTE"), teste::valor(u"SELECT NOME_FILIAL FROM SIS_RS_FORNECEDOR WHERE CRS = 205"_s));
+        QCOMPARE(rotulo("LBLEMITENTE"), u"PAPEIS E CIA JUNDIAI"_s);
         QCOMPARE(rotulo("LBLTIPO_RS_Dest"), u"EMPRESA"_s);
         QCOMPARE(rotulo("LBLDESTINATARIO"), u"EMPRESA DA SESSAO"_s);
     }

@@ -55,7 +55,7 @@ void FISCAL_FRMCCe_DETALHE::limparExibicao()
     FRAITENS->LBLQTDEITEM->clear();
     FRAITENS->FRAPRODUTOSEL->anular();
     FRAITENS->LBLIDpRNF.clear();
-    GRIDRELDADOS->limpar();
+    GRIDRELDADOS->limparDados();
 }
 
 void FISCAL_FRMCCe_DETALHE::MOSTRAR_DADOS()
