@@ -399,6 +399,17 @@ private Q_SLOTS:
         QCOMPARE(rotulo("LBLDESTINATARIO"), u"EMPRESA DA SESSAO"_s);
     }
 
+    void parteSemRegistro()
+    {
+        executar(u"UPDATE FISCAL_ARQLF SET CRS = 99999 WHERE NR_FISCAL = 8126"_s);
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO TERCEIRO"_s, u"8126"_s);
+        executar(u"UPDATE FISCAL_ARQLF SET CRS = 205 WHERE NR_FISCAL = 8126"_s);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{u"NAO HA DADOS NA TABELA !"_s});
+        QCOMPARE(rotulo("LBLEMITENTE"), QString());
+        QCOMPARE(rotulo("LBLTIPO_RS_Dest"), u"EMPRESA"_s);
+        QCOMPARE(rotulo("LBLDESTINATARIO"), u"EMPRESA DA SESSAO"_s);
+    }
+
     void textoDaTabelaOuFixo()
     {
         executar(u"DELETE FROM fiscalztr_nfe_danfe WHERE tpImp = 1"_s);
