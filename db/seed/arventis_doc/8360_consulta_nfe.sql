@@ -1,7 +1,7 @@
 -- The NF-e consultation by number (form 688). Its options are the steps of its
--- process: the NF-e step 879, which the own NF-e views also carry as the step
--- they are opened under, the pre-note, and three kinds not offered in this
--- version. The step's row names this process.
+-- process: the NF-e consultation, the pre-note, and three kinds not offered in
+-- this version. Step 879, the NF-e consultation the own NF-e views are opened
+-- under, is that process's row; this process has a step of its own for it.
 INSERT INTO ARVENTIS18_FORMULARIO (CFS, FORMULARIO, CMS, SIT_REG) VALUES
   (688, 'CONSULTA - NOTA FISCAL', 3, 'E')
 ON DUPLICATE KEY UPDATE FORMULARIO = VALUES(FORMULARIO), CMS = VALUES(CMS), SIT_REG = VALUES(SIT_REG);
@@ -11,9 +11,9 @@ INSERT INTO arventis_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG)
 ON DUPLICATE KEY UPDATE NOME_PROCEDIMENTO = VALUES(NOME_PROCEDIMENTO), CFS = VALUES(CFS), SIT_REG = VALUES(SIT_REG);
 
 INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, PROCESSO, SIT_REG) VALUES
-  (879, 'CONSULTA NFe', 68801, 'CONSULTAR UMA NOTA FISCAL ELETRONICA PELO SEU NUMERO', 'E'),
-  (8360, 'PRENOTA FISCAL', 68801, 'CONSULTAR UMA NOTA FISCAL ELETRONICA PELA SUA PRENOTA', 'E'),
+    (8360, 'PRENOTA FISCAL', 68801, 'CONSULTAR UMA NOTA FISCAL ELETRONICA PELA SUA PRENOTA', 'E'),
   (8361, 'NFCe', 68801, 'CONSULTAR UMA NOTA FISCAL DE CONSUMIDOR ELETRONICA', 'E'),
   (8362, 'NFSe', 68801, 'CONSULTAR UMA NOTA FISCAL DE SERVICO ELETRONICA', 'E'),
-  (8363, 'CCENFe', 68801, 'CONSULTAR A CARTA DE CORRECAO DE UMA NOTA FISCAL ELETRONICA', 'E')
+  (8363, 'CCENFe', 68801, 'CONSULTAR A CARTA DE CORRECAO DE UMA NOTA FISCAL ELETRONICA', 'E'),
+  (8364, 'CONSULTA NFe', 68801, 'CONSULTAR UMA NOTA FISCAL ELETRONICA PELO SEU NUMERO', 'E')
 ON DUPLICATE KEY UPDATE SEL = VALUES(SEL), PRC = VALUES(PRC), PROCESSO = VALUES(PROCESSO), SIT_REG = VALUES(SIT_REG);

@@ -46,6 +46,7 @@ UPDATE fiscal_arqlf_nfe_terceiro_chave SET cDV = NULL, cNF = NULL WHERE IDdDFe =
 )"_s);
     teste::BancoTeste::atual().executarScript(u"arventis_doc"_s, uR"(
 UPDATE arventis_doc_pse_processo SET SIT_REG = 'E' WHERE PRC = 68801;
+DELETE FROM arventis_doc_pse_processo WHERE PSE = 879 AND PRC = 68801;
 )"_s);
 }
 
@@ -183,6 +184,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         QCOMPARE(t->GRIDDADOS->horizontalHeaderItem(3)->text(), u"PROTOCOLO COLETA "_s);
         QVERIFY(visivel("BTSAIR"));
+        teste::retratar(*t, u"cce_inicio"_s);
         for (const char *b : {"BTCANCELAR", "BTRPROD", "BTDANFE", "BTXML", "BTPDF"})
             QVERIFY2(!visivel(b), b);
         // A click on the empty pick-up grid before a number shows nothing.
@@ -223,6 +225,27 @@ private Q_SLOTS:
         teste::escolher(t->CMBSEL, opcao);
         QCOMPARE(t->CMBOPCAO->currentText(), u"EMISSÃO PROPRIA"_s);
         QCOMPARE(t->emissorEscolhido(), std::optional<int>(0));
+    }
+
+    // Step 879 is the NF-e consultation whatever the option's name.
+    void passo879()
+    {
+        teste::BancoTeste::atual().executarScript(u"arventis_doc"_s, uR"(
+UPDATE arventis_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 8362;
+INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (879, 'NFSe', 68801, 'E');
+)"_s);
+        QTest::mouseClick(t->botaoVista(u"BTSAIR"), Qt::LeftButton);
+        delete t;
+        t = nullptr;
+        abrir();
+        teste::escolher(t->CMBSEL, u"NFSe"_s);
+        QCOMPARE(t->textoPSE(), u"879"_s);
+        QCOMPARE(t->LBLMOSTRAOS->text(), u"INFORME A NFe E TECLE ENTER"_s);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        t->TXTNUMERO->setText(u"8180"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(rotulo("LBLNR_FISCAL"), u"8180"_s);
+        QVERIFY(visivel("BTRPROD"));
     }
 
     void semPassos()
@@ -366,6 +389,11 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRELDADOS->texto(1, 12), u"20/11/2026"_s);
         QCOMPARE(t->GRIDRELDADOS->texto(1, 13), u"4.850,00"_s);
         QCOMPARE(t->GRIDRELDADOS->texto(1, 15), QString());
+        teste::retratar(*t, u"cce_nota_fiscal"_s);
+        for (int aba : {1, 3, 5, 6, 7}) {
+            t->TABGERAL->setCurrentIndex(aba);
+            teste::retratar(*t, u"cce_aba_%1"_s.arg(aba));
+        }
     }
 
     void exibicaoTerceiroNadaDaPrimeira()

@@ -38,7 +38,7 @@ constexpr Regra kSempre = sempre();
 constexpr Regra kNunca = nunca();
 constexpr Regra kDocumento = igual(u"LBLPROCESSO", u"SEL");
 constexpr Regra kComEscolha = diferente(u"LBLPROCESSO", u"INICIAR");
-constexpr Regra kConsultaNfe = igual(u"LBLPSE", u"879");
+constexpr Regra kConsultaNfe = igual(u"mCONSULTA_NFE", u"S");
 constexpr Regra kEntrada = igual(u"LBLtpNF", u"0");
 constexpr Regra kSaida = igual(u"LBLtpNF", u"1");
 
@@ -230,6 +230,7 @@ void FISCAL_FRMCCe_DETALHE::ligarEventos()
 void FISCAL_FRMCCe_DETALHE::iniciar()
 {
     guardar(proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        definirValor(u"mCONSULTA_NFE", QStringLiteral("N"));
         numeroInformado_.clear();
         emissor_.reset();
         LBLPROCESSO = ui::modo::INICIAR.toString();
@@ -237,8 +238,14 @@ void FISCAL_FRMCCe_DETALHE::iniciar()
     });
 }
 
-QString FISCAL_FRMCCe_DETALHE::modoDoPasso(qint32)
+bool FISCAL_FRMCCe_DETALHE::consultaNfe(std::optional<qint32> pse)
 {
+    return pse == PSE_CONSULTA_NFE || pse == PSE_CONSULTA_NFE_PROPRIA;
+}
+
+QString FISCAL_FRMCCe_DETALHE::modoDoPasso(qint32 pse)
+{
+    definirValor(u"mCONSULTA_NFE", consultaNfe(pse) ? QStringLiteral("S") : QStringLiteral("N"));
     return ui::modo::INFORMAR.toString();
 }
 
@@ -268,7 +275,7 @@ Emissor FISCAL_FRMCCe_DETALHE::emissor() const
 
 bool FISCAL_FRMCCe_DETALHE::opcaoPrenota() const
 {
-    return PSE.value_or(0) != PSE_CONSULTA_NFE && CMBSEL->currentText() == u"PRENOTA FISCAL";
+    return !consultaNfe(PSE) && CMBSEL->currentText() == u"PRENOTA FISCAL";
 }
 
 void FISCAL_FRMCCe_DETALHE::MOSTRAR_OBJETOS()
@@ -304,7 +311,7 @@ void FISCAL_FRMCCe_DETALHE::MOSTRAR_OBJETOS()
 
 void FISCAL_FRMCCe_DETALHE::mostrarInformar()
 {
-    if (PSE.value_or(0) == PSE_CONSULTA_NFE) {
+    if (consultaNfe(PSE)) {
         LBLMOSTRAOS->setText(QStringLiteral("INFORME A NFe E TECLE ENTER"));
         TXTNUMERO->setFocus(Qt::OtherFocusReason);
         return;

@@ -43,9 +43,11 @@ public:
     // Form_Load: whatever opened it, the screen starts with an empty search.
     void iniciar();
 
-    // The process steps the screen knows by number.
+    // The NF-e consultation: step 879, which the own NF-e views are opened
+    // under, or this screen's own step for it.
     static constexpr qint32 PSE_CONSULTA_NFE = 879;
-    static constexpr qint32 PSE_SEM_CHAVE = 895;
+    static constexpr qint32 PSE_CONSULTA_NFE_PROPRIA = 8364;
+    static bool consultaNfe(std::optional<qint32> pse);
 
     QGroupBox *const FRAOPCAO;
     QComboBox *const CMBOPCAO;
