@@ -35,6 +35,8 @@ const std::vector<RegraFilial> &regrasFilial()
         {QStringLiteral("RELATORIO FIN OCC"), true, DevolucaoFilial::Padrao, true},
         // The general reports filter by the branch or group chosen.
         {QStringLiteral("RELATORIO FIN GERAL"), true, DevolucaoFilial::Padrao, true},
+        // The registry report's contract list and pending items by the branch or group chosen.
+        {QStringLiteral("RELATORIO CADRAZAO"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("Prev Pag -RECEITA"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("CADASTRO TABVALCTRATO"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("DETALHE DOC FISCAL"), true, DevolucaoFilial::Padrao, true},

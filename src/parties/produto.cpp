@@ -49,6 +49,7 @@ const std::vector<RegraProduto> &regrasProduto()
         {QStringLiteral("RELATORIO FIN OCC"), true, true},
         {QStringLiteral("RELATORIO FIN OCF"), true, true},
         {QStringLiteral("RELATORIO FIN GERAL"), true, true},
+        {QStringLiteral("RELATORIO CADRAZAO"), true, true},
         {QStringLiteral("OCC-ORDEM DE COMPRA"), false, false},
         {QStringLiteral("RELATORIO FATURAMENTO"), false, false},
         // The purchase request's items: products bought, never services.

@@ -25,8 +25,11 @@
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
+#include "purchasing/price_tables/financeiro_frmcadastro_valchamado.h"
 #include "purchasing/price_tables/financeiro_frmcadastro_valctrato.h"
+#include "purchasing/price_tables/financeiro_frmcadastro_valtabserv.h"
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
+#include "reports/registry/sis_frmrelatorio_cadastro_fin.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -175,6 +178,14 @@ void abrirValorContrato(EstadoMenus &e, const QString &)
 {
     compras::abrirFinanceiroFrmCadastroValCtrato(e.sessao(), e.ambiente.janela);
 }
+void abrirValorChamado(EstadoMenus &e, const QString &)
+{
+    compras::abrirFinanceiroFrmCadastroValChamado(e.sessao(), e.ambiente.janela);
+}
+void abrirValorTabelaServico(EstadoMenus &e, const QString &)
+{
+    compras::abrirFinanceiroFrmCadastroValTabServ(e.sessao(), e.ambiente.janela);
+}
 void abrirCaixaCentral(EstadoMenus &e, const QString &)
 {
     tesouraria::abrirFinanceiroFrmCxCentral(e.sessao(), e.ambiente.janela);
@@ -190,6 +201,10 @@ void abrirContaCorrente(EstadoMenus &e, const QString &)
 void abrirRelatoriosGerais(EstadoMenus &e, const QString &)
 {
     relatorios::gerais::abrirFinanceiroFrmRelatorioGerais(e.sessao(), e.ambiente.janela);
+}
+void abrirRelatorioCadastro(EstadoMenus &e, const QString &)
+{
+    relatorios::cadastro::abrirSisFrmRelatorioCadastroFin(e.sessao(), e.ambiente.janela);
 }
 void abrirAjuda(EstadoMenus &e, const QString &)
 {
@@ -289,9 +304,9 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CADVALCTRATO", u"CADASTRO VALORES SERVIÇO-CONTRATO", u"MNU_FIN_TABFIN", Tipo::Acao, Efeito::Tela, 61, SEM,
      abrirValorContrato},
     {u"MNU_CADVAL_AE", u"CADASTRO VALORES SERVIÇO-CHAMADO TECNICO", u"MNU_FIN_TABFIN", Tipo::Acao, Efeito::Tela, 62,
-     SEM, nullptr},
+     SEM, abrirValorChamado},
     {u"MNU_CADVAL_TABSERV", u"CADASTRO VALORES SERVIÇO-TABELA SERVIÇO", u"MNU_FIN_TABFIN", Tipo::Acao, Efeito::Tela,
-     63, SEM, nullptr},
+     63, SEM, abrirValorTabelaServico},
 
     // A registry query not built yet.
     {u"MNUCSTACADFIN", u"CONSULTA DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 64, SEM,
@@ -303,7 +318,7 @@ const Entrada ENTRADAS[] = {
     {u"MNU_DESPESARH", u"LANÇAMENTO DESPESA RH", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 13,
      u"RHDESPESA", abrirDespesaRh},
     {u"MNURELCADFIN", u"RELATORIO DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 65, SEM,
-     nullptr},
+     abrirRelatorioCadastro},
 
     {u"MNU_AJUDA", u"AJUDA", BARRA, Tipo::Acao, Efeito::Tela, 14, SEM, abrirAjuda},
     {u"Fim", u"&FIM", BARRA, Tipo::Acao, Efeito::Sair, 2, SEM, nullptr},

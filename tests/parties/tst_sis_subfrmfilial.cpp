@@ -113,7 +113,7 @@ private Q_SLOTS:
         linha("FINANCEIRO_FRMRELATORIO_GERAIS", QStringLiteral("RELATORIO FIN GERAL"), "tudo");
         linha("FINANCEIRO_FRMCSTRELEST_FIN", QStringLiteral("CSTA DUPLICATA"), "tudo");
         linha("FINANCEIRO_FRMCADASTRO_VALCTRATO", QStringLiteral("CADASTRO TABVALCTRATO"), "tudo");
-        linha("SIS_FRMRELATORIO_CADASTRO_FIN", QStringLiteral("RELATORIO CADRAZAO"), "");
+        linha("SIS_FRMRELATORIO_CADASTRO_FIN", QStringLiteral("RELATORIO CADRAZAO"), "tudo");
         linha("SIS_FRMCADASTRO_PARCEIRO", QString(), "");
         linha("SIS_FRMRCFI", QStringLiteral("RCFI"), "");
         linha("capitals", QStringLiteral("PREV PAG -RECEITA"), "");

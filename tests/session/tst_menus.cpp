@@ -223,11 +223,13 @@ private Q_SLOTS:
         linha("MNU_CADFICHACADE", QStringLiteral("CADASTRO EMPRESA - FICHA DE CADASTRO"), true);
         linha("MNU_FIM_CADMOEDA", QStringLiteral("CADASTRO DA MOEDA"), true);
         linha("MNU_CADVALCTRATO", QStringLiteral("CADASTRO VALORES SERVIÇO-CONTRATO"), true);
-        linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), false);
+        linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), true);
+        linha("MNU_CADVAL_TABSERV", QStringLiteral("CADASTRO VALORES SERVIÇO-TABELA SERVIÇO"), true);
         linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), false);
         linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
         linha("MNU_RELFIN", QStringLiteral("RELATORIOS GERAIS"), true);
         linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), true);
+        linha("MNURELCADFIN", QStringLiteral("RELATORIO DE CADASTRO"), true);
         linha("MNU_DESPESA", QStringLiteral("DESPESA"), true);
         linha("MNU_RECEITA", QStringLiteral("RECEITA"), true);
         linha("MNU_OPFI", QStringLiteral("OPFI"), true);
@@ -263,6 +265,9 @@ private Q_SLOTS:
         QTest::newRow("general reports") << QStringLiteral("MNU_RELFIN")
                                          << QStringLiteral("arv::relatorios::gerais::FINANCEIRO_FRMRELATORIO_GERAIS")
                                          << QStringLiteral("F-0325-00044 MNU_RELFIN_Click");
+        QTest::newRow("registry report") << QStringLiteral("MNURELCADFIN")
+                                         << QStringLiteral("arv::relatorios::cadastro::SIS_FRMRELATORIO_CADASTRO_FIN")
+                                         << QStringLiteral("F-0325-00065 MNURELCADFIN_Click");
         QTest::newRow("agreements") << QStringLiteral("MNUCADCONVENIO")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CONVENIO")
                                     << QStringLiteral("F-0325-00045 MNUCADCONVENIO_Click");
@@ -310,6 +315,12 @@ private Q_SLOTS:
         QTest::newRow("contract prices")
             << QStringLiteral("MNU_CADVALCTRATO") << QStringLiteral("arv::compras::FINANCEIRO_FRMCADASTRO_VALCTRATO")
             << QStringLiteral("F-0325-00061 MNU_CADVALCTRATO_Click");
+        QTest::newRow("call-out prices")
+            << QStringLiteral("MNU_CADVAL_AE") << QStringLiteral("arv::compras::FINANCEIRO_FRMCADASTRO_VALCHAMADO")
+            << QStringLiteral("F-0325-00062 MNU_CADVAL_AE_Click");
+        QTest::newRow("service price table")
+            << QStringLiteral("MNU_CADVAL_TABSERV") << QStringLiteral("arv::compras::FINANCEIRO_FRMCADASTRO_VALTABSERV")
+            << QStringLiteral("F-0325-00063 MNU_CADVAL_TABSERV_Click");
         QTest::newRow("current account")
             << QStringLiteral("MNU_CONTACC") << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCTACORRENTE")
             << QStringLiteral("F-0325-00023 MNU_CONTACC_Click");

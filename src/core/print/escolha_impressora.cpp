@@ -113,6 +113,15 @@ void imprimirDocumento(qint32 cCUARV, const QString &nomePdf, const Documento &d
     Saida::atual().imprimir(documento, QString());
 }
 
+void imprimirNaAtual(const QString &nomePdf, const Documento &documento)
+{
+    if (semImpressora()) {
+        imprimirEmPdf(nomePdf, documento);
+        return;
+    }
+    Saida::atual().imprimir(documento, QString());
+}
+
 bool imprimirComCopias(qint32 cCUARV, const QString &nomePdf, const Documento &documento, QWidget *pai)
 {
     if (semImpressora()) {

@@ -50,6 +50,11 @@ public:
 // which is then opened for the user.
 void imprimirDocumento(qint32 cCUARV, const QString &nomePdf, const Documento &documento);
 
+// The document printed once on the run's current printer, as it stands (no choice, no
+// workstation printer looked up); on a workstation with no printer at all, into a PDF
+// as imprimirDocumento.
+void imprimirNaAtual(const QString &nomePdf, const Documento &documento);
+
 // The printer choice with copies: the printer dialog opened on the workstation's report
 // printer, the chosen printer made current, and the document printed once per copy, each
 // copy a document of its own. A cancel prints nothing, says nothing and returns false. With

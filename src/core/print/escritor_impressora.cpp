@@ -133,4 +133,10 @@ void EscritorImpressora::aoMudarOrientacao()
                                                                          : QPageLayout::Portrait);
 }
 
+void EscritorImpressora::aoMudarPapel()
+{
+    // While printing, the new paper applies from the next page on, as the orientation.
+    impressora_->setPageSize(QPageSize(QPageSize::A4));
+}
+
 } // namespace arv::impressao

@@ -40,6 +40,7 @@ protected:
     void aoEncerrar() override;
     void aoMudarFonte() override;
     void aoMudarOrientacao() override;
+    void aoMudarPapel() override;
 
 private:
     void preparar();

@@ -1,6 +1,7 @@
 #include "core/print/escritor_pagina.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace arv::impressao {
 
@@ -13,6 +14,11 @@ void EscritorPagina::imprimir(const QString &texto, Linha fim)
 {
     if (paginas_ == 0)
         paginas_ = 1;
+    if (transbordo_ && y_ > 0 && y_ + alturaTexto() > alturaPagina()) {
+        const double x = x_;
+        novaPagina();
+        x_ = x;
+    }
     desenhar(x_, y_, texto);
     x_ += larguraTexto(texto);
     if (fim == Linha::Terminada)
@@ -26,6 +32,13 @@ void EscritorPagina::imprimirNaColuna(int coluna, const QString &texto, Linha fi
         terminarLinha();
     x_ = destino;
     imprimir(texto, fim);
+}
+
+void EscritorPagina::proximaZona()
+{
+    const double zona = posicaoColuna(15);
+    if (zona > 0)
+        x_ = (std::floor(x_ / zona) + 1) * zona;
 }
 
 void EscritorPagina::terminarLinha()
@@ -51,12 +64,19 @@ void EscritorPagina::encerrarDocumento()
     x_ = 0;
     y_ = 0;
     paginas_ = 0;
+    transbordo_ = false;
 }
 
 void EscritorPagina::definirOrientacao(Orientacao o)
 {
     orientacao_ = o;
     aoMudarOrientacao();
+}
+
+void EscritorPagina::definirPapelA4()
+{
+    papelA4_ = true;
+    aoMudarPapel();
 }
 
 void EscritorPagina::definirFonte(const QString &nome, double tamanho, bool negrito)

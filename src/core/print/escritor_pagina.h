@@ -39,6 +39,9 @@ public:
     void encerrarDocumento();
 
     void definirOrientacao(Orientacao o);
+    // A4 paper, whatever the printer's own default; kept for the rest of the writer's life.
+    void definirPapelA4();
+    bool papelA4() const { return papelA4_; }
     Orientacao orientacao() const { return orientacao_; }
     void definirFonte(const QString &nome, double tamanho, bool negrito = false);
     void definirNomeFonte(const QString &nome) { definirFonte(nome, tamanhoFonte_, negrito_); }
@@ -51,6 +54,13 @@ public:
     // Pages begun so far (1 once anything was printed on the first page).
     int paginas() const { return paginas_; }
 
+    // Page overflow, as a printer does it by itself: a text that would pass the
+    // bottom goes to the top of a new page, with nothing reprinted there. Off
+    // unless a document asks for it; encerrarDocumento() turns it off again.
+    void definirTransbordo(bool ligado) { transbordo_ = ligado; }
+    // Moves to the start of the next print zone (zones every 14 columns); line left open.
+    void proximaZona();
+
 protected:
     virtual double larguraColuna() const = 0;
     virtual void desenhar(double x, double y, const QString &texto) = 0;
@@ -58,12 +68,15 @@ protected:
     virtual void aoEncerrar() = 0;
     virtual void aoMudarFonte() {}
     virtual void aoMudarOrientacao() {}
+    virtual void aoMudarPapel() {}
     virtual void aoTerminarLinha() {}
 
 private:
     double x_ = 0;
     double y_ = 0;
     int paginas_ = 0;
+    bool transbordo_ = false;
+    bool papelA4_ = false;
     Orientacao orientacao_ = Orientacao::Retrato;
     QString nomeFonte_ = QStringLiteral("Arial");
     double tamanhoFonte_ = 10;

@@ -66,7 +66,7 @@ void Listagem::cabecalhoSecao(const QString &regra)
     e_.terminarLinha();
     if (secao_.linhaEmBranco)
         e_.terminarLinha();
-    IMPRIMIR_LINHA(e_, regra);
+    IMPRIMIR_LINHA(e_, secao_.regraAbaixo.isEmpty() ? regra : secao_.regraAbaixo);
 }
 
 void Listagem::secao(Secao s)
@@ -114,7 +114,7 @@ int Listagem::fechar(const std::function<void()> &blocoFinal)
         ++pagina_;
         for (int i = 0; i <= restantes; ++i)
             e_.terminarLinha();
-        rodape(d_.codigo);
+        rodape(d_.codigoPreenchimento.isEmpty() ? d_.codigo : d_.codigoPreenchimento);
         e_.novaPagina();
         naPagina_ = 0;
     }

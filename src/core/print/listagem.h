@@ -37,6 +37,7 @@ struct DefinicaoListagem {
     QString empresa;     // the page header's title
     QString codigo;      // the footers' code at the page breaks
     QString codigoFinal; // the closing footer's; empty: the same
+    QString codigoPreenchimento; // the footer of a page filled before the closing one; empty: `codigo`
     QString versao = QStringLiteral("1.01");
     QString reimpressao = QStringLiteral("NORMAL");
     Orientacao orientacao = Orientacao::Paisagem;
@@ -54,6 +55,7 @@ struct Secao {
     std::vector<Campo> titulos;
     QString regra = QStringLiteral("-.-");
     QString regraNaQuebra;      // the rule on the pages after a break; empty: the same
+    QString regraAbaixo;        // the rule under the headings; empty: the one above them
     bool linhaEmBranco = false; // a blank line under the headings
 };
 

@@ -18,13 +18,6 @@ void cabecalho(EscritorPagina &e, const QString &titulo, int colunaProduto, int 
     e.imprimir(agora.toString(QStringLiteral("hh:mm:ss")));
 }
 
-// A number as the printer prints it: the sign's place (blank when positive), digits, a blank.
-QString numeroImpresso(int n)
-{
-    return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(static_cast<qint64>(n)))
-        + QStringLiteral(" ");
-}
-
 void rodape(EscritorPagina &e, const QString &codigo, const QString &versao, bool marcaReimpressao,
             int colunaPagina, int pagina)
 {
@@ -40,6 +33,11 @@ void rodape(EscritorPagina &e, const QString &codigo, const QString &versao, boo
 }
 
 } // namespace
+
+QString numeroImpresso(qint64 n)
+{
+    return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(n)) + QStringLiteral(" ");
+}
 
 void IMPRIMIR_CABECALHO(EscritorPagina &e, const QString &titulo)
 {

@@ -9,6 +9,9 @@ class EscritorPagina;
 // The frame of every printed listing, written at the writer's current position.
 // The screen owns the document: orientation, font, line count, page breaks.
 
+// A number printed as a number: the sign's place (blank when positive), the digits, a blank.
+QString numeroImpresso(qint64 n);
+
 // Wide header (landscape): title at column 0, "ARVENTIS18" at 135, date and time at 150; line left open.
 void IMPRIMIR_CABECALHO(EscritorPagina &e, const QString &titulo);
 // Narrow header: "ARVENTIS18" at 80, date and time at 98; line left open.

@@ -199,7 +199,7 @@ db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cm
     QStringList colunasNota = {QStringLiteral("NR_NFFat"), QStringLiteral("DT_NFFat"), QStringLiteral("mDFat")};
     if (n == Natureza::Credito)
         colunasNota << QStringLiteral("IDtCTRLS") << QStringLiteral("NR_CTRLS") << QStringLiteral("NR_ERM");
-    const bool lote = origem == OrigemPagamento::LoteBaixa;
+    const bool lote = origem == OrigemPagamento::LoteBaixa || origem == OrigemPagamento::LoteBaixaDaSessao;
 
     QStringList sel;
     for (const QString &c : {l.chave, l.nrLancamento, u"OBSERVACAO"_s, l.valor, u"NR_PAR"_s, u"DUPLICATA"_s,
@@ -242,7 +242,10 @@ db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cm
                          " LEFT JOIN adm_estatistica AE ON AE.CCSP = A.CCSP"));
     q.add(QStringLiteral("LEFT JOIN %1 D ON D.%2 = AE.%2 LEFT JOIN %3 G ON G.%4 = D.%4")
               .arg(l.codigo, l.chaveCodigo, l.grupo, l.chaveGrupo));
-    if (lote)
+    if (origem == OrigemPagamento::LoteBaixaDaSessao)
+        // A title held in the work rows of two batches shows only its own batch's.
+        q.add(QStringLiteral("LEFT JOIN %1 P ON P.%2 = A1.%2 AND P.nLOG = A1.nLOG").arg(l.trabalho, l.chave));
+    else if (lote)
         q.add(QStringLiteral("LEFT JOIN %1 P ON P.%2 = A1.%2").arg(l.trabalho, l.chave));
     else if (origem == OrigemPagamento::UltimaBaixa)
         q.add(QStringLiteral("LEFT JOIN %1 P ON P.%2_BAIXA = (SELECT MAX(P0.%2_BAIXA) FROM %1 P0 WHERE P0.%2 = A1.%2 "

@@ -109,6 +109,7 @@ int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &
 // Fatura"; any other adds none), and the cells of the rows read (at most limite).
 enum class OrigemPagamento {
     LoteBaixa, // the settlement batch's work table
+    LoteBaixaDaSessao, // the same, only the work rows of the batch itself (nLOG of the title's mark)
     Baixas,    // the live settled-title rows (a title settled twice gives two rows)
     UltimaBaixa, // the last live settlement, its payments summed: each instalment once
 };

@@ -1,7 +1,10 @@
 #include "fiscal/screens/vistas_documento.h"
 
 #include "fiscal/screens/own_entry_nfe/fiscal_subfrmnfe_proprio_entrada.h"
+#include "fiscal/screens/nfse_views/fiscal_subfrmnfse_proprio_detalhe.h"
+#include "fiscal/screens/nfse_views/fiscal_subfrmnfse_terceiro_detalhe.h"
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
+#include "fiscal/screens/received_nfe/fiscal_subfrmnfe_terceiro.h"
 
 namespace arv::fiscal {
 
@@ -11,9 +14,9 @@ AbridorVista abridorDaVista(VistaDocumento vista)
     switch (vista) {
     case VistaDocumento::NfePropriaEntrada: return abrirNfePropriaEntrada;
     case VistaDocumento::NfePropriaSaida: return abrirNfePropriaSaida;
-    case VistaDocumento::NfeTerceiro: return {};
-    case VistaDocumento::NfsePropria: return {};
-    case VistaDocumento::NfseTerceiro: return {};
+    case VistaDocumento::NfeTerceiro: return abrirNfeTerceiro;
+    case VistaDocumento::NfsePropria: return abrirNfsePropria;
+    case VistaDocumento::NfseTerceiro: return abrirNfseTerceiro;
     }
     return {};
 }

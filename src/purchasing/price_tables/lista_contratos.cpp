@@ -27,4 +27,16 @@ void ajustarGradeContratos(ui::Grade *grade, LeiauteContratos leiaute)
     grade->definirLinhaAtual(0);
 }
 
+void ajustarGradePrecos(ui::Grade *grade)
+{
+    using A = ui::Grade::Alinhamento;
+    static constexpr ui::Grade::Cabecalho colunas[] = {
+        {u"ID", 1000, A::CentroCentro},           {u"CODIGO", 1000, A::CentroCentro},
+        {u"NOME DO PRODUTO", 5000, A::EsquerdaCentro}, {u"PN CLIENTE", 3000, A::EsquerdaCentro},
+        {u"VALOR SERVIÇO", 1800, A::EsquerdaCentro}, {u"VALOR VENDA", 1800, A::CentroCentro},
+        {u"VALOR FATURAMENTO", 2000, A::CentroCentro}, {u"CODPROD", 1000, A::CentroCentro},
+        {u"cFamPROD", 1000, A::CentroCentro},     {u"FAMILIA", 2500, A::EsquerdaCentro}};
+    grade->montarDeNovo(colunas);
+}
+
 } // namespace arv::compras::precos

@@ -103,6 +103,22 @@ PainelProduto::PainelProduto(const db::Sessao &sessao, const QString &titulo, QW
     TXTPNCLIENTE->hide();
 }
 
+PainelProduto::Etiquetas PainelProduto::etiquetasTabelasValores()
+{
+    auto t = [](int procedimento) { return ui::Etiqueta(procedimento); };
+    return {.BTCSTPRODUTO_Click = t(2),
+            .LBLMCSTCODIGO_Click = t(4),
+            .TXTCODPECA_KeyPress = t(5),
+            .TXTPNCLIENTE_KeyPress = t(6),
+            .EXIBIR_TELA_PRODUTO = t(7),
+            .OPTBUSCA_CODIGO_Click = t(8),
+            .OPTBUSCA_NOME_Click = t(9),
+            .OPTBUSCA_PNCLIENTE_Click = t(10),
+            .OPTTIPO_COMERCIO_Click = t(11),
+            .OPTTIPO_SERVICO_Click = t(12),
+            .BTAPAGADOR_Click = t(13)};
+}
+
 void PainelProduto::ligar(ui::Tela &tela, const Etiquetas &e)
 {
     guarda_ = tela.guarda();
@@ -204,6 +220,7 @@ void PainelProduto::EXIBIR_TELA_PRODUTO()
         return;
     }
     mostrarProduto(p->CODPROD, p->CODIGO, p->PN_CLIENTE, p->NOME_PRODUTO);
+    Q_EMIT produtoAchado();
 }
 
 void PainelProduto::BTAPAGADOR_Click()
@@ -213,6 +230,7 @@ void PainelProduto::BTAPAGADOR_Click()
     LBLPNCLIENTE->clear();
     LBLPRODUTO->clear();
     mostrarBusca();
+    Q_EMIT produtoApagado();
 }
 
 void PainelProduto::BTCSTPRODUTO_Click()

@@ -57,6 +57,9 @@ public:
             EXIBIR_TELA_PRODUTO, OPTBUSCA_CODIGO_Click, OPTBUSCA_NOME_Click, OPTBUSCA_PNCLIENTE_Click,
             OPTTIPO_COMERCIO_Click, OPTTIPO_SERVICO_Click, BTAPAGADOR_Click;
     };
+    // The tags of the call-out and service price screens' panels, which share
+    // their numbers (each under its own screen's form).
+    static Etiquetas etiquetasTabelasValores();
     // Wires the panel's events under the screen's guard.
     void ligar(ui::Tela &tela, const Etiquetas &etiquetas);
 
@@ -87,6 +90,12 @@ public:
     QString tituloProduto() const override { return titulo_; }
     bool comercioSelecionado() const override;
     void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
+
+Q_SIGNALS:
+    // The lookup found a product (typed, or handed back by the finder) and shows it.
+    void produtoAchado();
+    // The clear button took the product away.
+    void produtoApagado();
 
 private:
     void escolherBusca(QRadioButton *opcao, const QString &legenda);

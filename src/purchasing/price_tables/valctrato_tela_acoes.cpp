@@ -140,16 +140,7 @@ void FINANCEIRO_FRMCADASTRO_VALCTRATO::GRIDCONTRATO_Click()
 void FINANCEIRO_FRMCADASTRO_VALCTRATO::CARREGAR_GRIDPRODUTOS()
 {
     guardar(64, QStringLiteral("CARREGAR_GRIDPRODUTOS"), [this] {
-        guardar(63, QStringLiteral("AJUSTAR_GRIDPRODUTO"), [this] {
-            using A = ui::Grade::Alinhamento;
-            static constexpr ui::Grade::Cabecalho colunas[] = {
-                {u"ID", 1000, A::CentroCentro},          {u"CODIGO", 1000, A::CentroCentro},
-                {u"NOME DO PRODUTO", 5000, A::EsquerdaCentro}, {u"PN CLIENTE", 3000, A::EsquerdaCentro},
-                {u"VALOR SERVIÇO", 1800, A::EsquerdaCentro}, {u"VALOR VENDA", 1800, A::CentroCentro},
-                {u"VALOR FATURAMENTO", 2000, A::CentroCentro}, {u"CODPROD", 1000, A::CentroCentro},
-                {u"cFamPROD", 1000, A::CentroCentro},    {u"FAMILIA", 2500, A::EsquerdaCentro}};
-            GRIDPRODUTOS->montarDeNovo(colunas);
-        });
+        guardar(63, QStringLiteral("AJUSTAR_GRIDPRODUTO"), [this] { ajustarGradePrecos(GRIDPRODUTOS); });
         const std::vector<PrecoContratado> precos = listarPrecos(codigo(LBLNR_CTRATO->text()), TXTPNCLI->text());
         if (precos.empty()) {
             ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM PRODUTO CADASTRADO NESTE CONTRATO"), QString(), this);
@@ -177,7 +168,7 @@ void FINANCEIRO_FRMCADASTRO_VALCTRATO::GRIDPRODUTOS_Click()
     const int linha = GRIDPRODUTOS->linhaAtual();
     if (passo() == u"307" || GRIDPRODUTOS->linhasDados() == 0 || linha < 1)
         return;
-    PRODUTO->LBLCODPROD = GRIDPRODUTOS->texto(linha, 7);
+    PRODUTO->LBLCODPROD = GRIDPRODUTOS->texto(linha, kColunaPrecoCodprod);
     LBLIDtVC = GRIDPRODUTOS->texto(linha, 0);
     reiniciarEm(SEL_ITEM);
 }

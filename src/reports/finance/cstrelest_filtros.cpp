@@ -54,6 +54,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligar()
 {
     aoClicarBotao(BTPESQUISAR, "F-0247-00510", QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
     aoClicarBotao(BTEXCEL, "F-0247-00506", QStringLiteral("BTEXCEL_Click"), [this] { BTEXCEL_Click(); });
+    aoClicarBotao(BtImp, "F-0247-00504", QStringLiteral("BtImp_Click"), [this] { BtImp_Click(); });
     aoClicarBotao(BTCANCELAR, "F-0247-00101", QStringLiteral("BTCANCEL_Click"), [this] { BtCancelar_Click(); });
     aoClicarBotao(BTSAIR, "F-0247-00102", QStringLiteral("BtSair_Click"), [this] { BTSAIR_Click(); });
     aoClicarBotao(BTAJUDA, "F-0247-00100", QStringLiteral("BTAJUDA_Click"), [this] { BTAJUDA_Click(); });

@@ -78,6 +78,11 @@ bool FINANCEIRO_FRMCSTRELEST_FIN::modoConsulta() const
     return PRC == PRC_CONSULTAR_DUPLICATA || PRC == PRC_CONSULTAR_FATURA;
 }
 
+bool FINANCEIRO_FRMCSTRELEST_FIN::modoRelatorioReceita() const
+{
+    return PRC == PRC_RELATORIO_RECEITA && (PSE == PSE_PENDENCIA || PSE == PSE_FATURA_SEL);
+}
+
 bool FINANCEIRO_FRMCSTRELEST_FIN::modoRelatorio() const
 {
     return PRC == PRC_RELATORIO_DESPESA || PRC == PRC_RELATORIO_RECEITA;
@@ -150,7 +155,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_COMBO()
                                          QStringLiteral("VENCENDO + VENCIDAS"), QStringLiteral("VENCENDO + A VENCER"),
                                          QStringLiteral("A VENCER"), QStringLiteral("VENCIDAS"), QStringLiteral("DCC")});
             CMBOPCAO_PESQUISA->setCurrentText(QStringLiteral("TUDO"));
-        } else if (modoRelatorio()) {
+        } else if (modoRelatorio() && !modoRelatorioReceita()) {
+            // The receivables report's steps have no reports to choose.
             ui::PREENCHER_COMBO_RELATORIO(CMBNOME_RELATORIO, QString::number(PSE.value_or(0)));
         }
         return;
@@ -282,6 +288,9 @@ void FINANCEIRO_FRMCSTRELEST_FIN::MOSTRAR_OBJETOS()
             CMBOPCAO_PESQUISA_Click();
             // A query goes straight on to its filters.
             reiniciarEm(modo::CONSULTAR);
+        } else if (modoRelatorioReceita()) {
+            // The receivables report's steps have no reports to choose: their filters follow.
+            reiniciarEm(modo::RELATORIO);
         } else if (modoRelatorio()) {
             CMBNOME_RELATORIO->show();
             TABGERAL->show();
@@ -295,7 +304,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::MOSTRAR_OBJETOS()
 
     const bool consulta = LBLPROCESSO == modo::CONSULTAR;
     CMBOPCAO_PESQUISA->setVisible(consulta);
-    CMBNOME_RELATORIO->setVisible(!consulta);
+    CMBNOME_RELATORIO->setVisible(!consulta && !modoRelatorioReceita());
     for (QWidget *w : std::initializer_list<QWidget *>{LBLMRELATORIO, CMBRELATORIO, OPTANALITICO, OPTSINTETICO})
         w->setVisible(!consulta);
     TABGERAL->show();
@@ -376,6 +385,15 @@ void FINANCEIRO_FRMCSTRELEST_FIN::OPTANALITICO_Click()
         CMBORDENAR->setCurrentText(QStringLiteral("Data de Vencto"));
     } else if (PRC == PRC_RELATORIO_DESPESA) {
         carregarListasDoRelatorio();
+    } else if (modoRelatorioReceita()) {
+        // The dates, kinds and orders the receivables report's statements read.
+        CMBFILTRO->clear();
+        CMBFILTRO->addItems(financeiro::colunasDataRelatorio());
+        CMBFILTRO->setCurrentIndex(-1);
+        CMBDATA->clear();
+        CMBORDENAR->clear();
+        CMBORDENAR->addItems(financeiro::ordensSelecao());
+        CMBORDENAR->setCurrentText(QStringLiteral("NR FATURA"));
     }
 }
 

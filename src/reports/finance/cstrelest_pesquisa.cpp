@@ -45,9 +45,10 @@ std::optional<qint32> numero(const QLineEdit *caixa)
 void FINANCEIRO_FRMCSTRELEST_FIN::ATUALIZAR_PESQUISA()
 {
     // The search comes back only where the step has a loader to run.
-    const bool pesquisa = LBLPROCESSO == modo::CONSULTAR
-                       && ((PRC == PRC_CONSULTAR_DUPLICATA && (PSE == PSE_DESPESA || PSE == PSE_DUPLICATA))
-                           || (PRC == PRC_CONSULTAR_FATURA && PSE == PSE_FATURA));
+    const bool pesquisa = (LBLPROCESSO == modo::CONSULTAR
+                           && ((PRC == PRC_CONSULTAR_DUPLICATA && (PSE == PSE_DESPESA || PSE == PSE_DUPLICATA))
+                               || (PRC == PRC_CONSULTAR_FATURA && PSE == PSE_FATURA)))
+                       || (LBLPROCESSO == modo::RELATORIO && modoRelatorioReceita());
     BTPESQUISAR->setVisible(pesquisa);
     BtImp->hide();
     BTEXCEL->hide();
@@ -147,6 +148,12 @@ void FINANCEIRO_FRMCSTRELEST_FIN::BTPESQUISAR_Click()
     else if ((PRC == PRC_CONSULTAR_DUPLICATA && PSE == PSE_DUPLICATA) || (PRC == PRC_CONSULTAR_FATURA && PSE == PSE_FATURA))
         guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDDUPLFAT_TEMP"),
                 [this] { CARREGAR_GRIDDUPLFAT(); });
+    else if (PRC == PRC_RELATORIO_RECEITA && PSE == PSE_PENDENCIA)
+        guardar(QStringLiteral("F-0259-00074"), QStringLiteral("CARREGAR_GRIDFATURA_SEL"),
+                [this] { CARREGAR_GRIDRELFATFIN(); });
+    else if (PRC == PRC_RELATORIO_RECEITA && PSE == PSE_FATURA_SEL)
+        guardar(QStringLiteral("F-0259-00074"), QStringLiteral("CARREGAR_GRIDFATURA_SEL"),
+                [this] { CARREGAR_GRIDFATURA_SEL(); });
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDUPLFAT()
@@ -206,6 +213,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::mostrarResultado(const financeiro::ResultadoFi
     TABGERAL->setCurrentIndex(RESULTADO);
     FRARESULTADO->show();
     BTEXCEL->show();
+    // The payables query's own grid has other columns than the listings print.
+    BtImp->setVisible(!(PRC == PRC_CONSULTAR_DUPLICATA && PSE == PSE_DESPESA));
     BTPESQUISAR->hide();
 }
 

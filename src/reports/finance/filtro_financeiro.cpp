@@ -40,27 +40,6 @@ QString dataSql(QDate d)
     return d.toString(u"yyyy-MM-dd");
 }
 
-// A date column under the filter's kind. The kinds that make a span of days (a
-// day, a month, a year, a period) compare the column itself, so an index on it
-// serves; the day of a month or of a year in every year goes through its parts.
-bool condicaoData(db::Consulta &q, const QString &coluna, const texto::EntradasFiltroData &e, QDate hoje)
-{
-    const texto::PeriodoFiltro p = texto::periodoDoFiltro(e);
-    if (p.estado == texto::FiltroData::Recusado)
-        throw DataRecusada();
-    if (p.estado == texto::FiltroData::Aplicado) {
-        if (p.inicio == p.fim)
-            q.add(u"AND "_s + coluna + u" = ?"_s, {dataSql(p.inicio)});
-        else
-            q.add(u"AND "_s + coluna + u" BETWEEN ? AND ?"_s, {dataSql(p.inicio), dataSql(p.fim)});
-        return true;
-    }
-    const texto::FiltroData r = db::MONTAR_FILTRO_DATA(q, coluna, e, hoje);
-    if (r == texto::FiltroData::Recusado)
-        throw DataRecusada();
-    return r == texto::FiltroData::Aplicado;
-}
-
 // A condition on rows of another table, written as one EXISTS so that a second
 // matching row never repeats a title.
 class Existe {
@@ -90,6 +69,27 @@ bool ladoTemColuna(Lado lado, ColunaData c)
 }
 
 } // namespace
+
+// A date column under the filter's kind. The kinds that make a span of days (a
+// day, a month, a year, a period) compare the column itself, so an index on it
+// serves; the day of a month or of a year in every year goes through its parts.
+bool condicaoDataFinanceiro(db::Consulta &q, const QString &coluna, const texto::EntradasFiltroData &e, QDate hoje)
+{
+    const texto::PeriodoFiltro p = texto::periodoDoFiltro(e);
+    if (p.estado == texto::FiltroData::Recusado)
+        throw DataRecusada();
+    if (p.estado == texto::FiltroData::Aplicado) {
+        if (p.inicio == p.fim)
+            q.add(u"AND "_s + coluna + u" = ?"_s, {dataSql(p.inicio)});
+        else
+            q.add(u"AND "_s + coluna + u" BETWEEN ? AND ?"_s, {dataSql(p.inicio), dataSql(p.fim)});
+        return true;
+    }
+    const texto::FiltroData r = db::MONTAR_FILTRO_DATA(q, coluna, e, hoje);
+    if (r == texto::FiltroData::Recusado)
+        throw DataRecusada();
+    return r == texto::FiltroData::Aplicado;
+}
 
 QString tipoDoLado(Lado lado)
 {
@@ -156,7 +156,7 @@ void condicoesFinanceiro(db::Consulta &q, const FiltroFinanceiro &f, Baixas baix
         nota.add(u"AND NF.DT_NFFat = ?"_s, {dataSql(*f.dataNota)});
     if (f.modeloNota)
         nota.add(u"AND NF.mDFat = ?"_s, {*f.modeloNota});
-    if (data && data->coluna == ColunaData::NotaFatura && condicaoData(nota.sub(), u"NF.DT_NFFat"_s, data->entradas, f.hoje))
+    if (data && data->coluna == ColunaData::NotaFatura && condicaoDataFinanceiro(nota.sub(), u"NF.DT_NFFat"_s, data->entradas, f.hoje))
         nota.marcar();
     if (receber) {
         if (f.tipoCtrls)
@@ -179,16 +179,16 @@ void condicoesFinanceiro(db::Consulta &q, const FiltroFinanceiro &f, Baixas baix
         db::condicaoJanela(q, f.janela, u"A1.DT_VCTO"_s, f.hoje);
     } else if (data) {
         switch (data->coluna) {
-        case ColunaData::Emissao: condicaoData(q, u"A1.DT_EM"_s, data->entradas, f.hoje); break;
-        case ColunaData::Ppgto: condicaoData(q, u"A1.DT_PPGTO"_s, data->entradas, f.hoje); break;
-        case ColunaData::Vencimento: condicaoData(q, u"A1.DT_VCTO"_s, data->entradas, f.hoje); break;
-        case ColunaData::NotaFiscal: condicaoData(q, u"A.DT_DF"_s, data->entradas, f.hoje); break;
-        case ColunaData::Duplicata: condicaoData(q, u"A1.DT_DUPLI"_s, data->entradas, f.hoje); break;
+        case ColunaData::Emissao: condicaoDataFinanceiro(q, u"A1.DT_EM"_s, data->entradas, f.hoje); break;
+        case ColunaData::Ppgto: condicaoDataFinanceiro(q, u"A1.DT_PPGTO"_s, data->entradas, f.hoje); break;
+        case ColunaData::Vencimento: condicaoDataFinanceiro(q, u"A1.DT_VCTO"_s, data->entradas, f.hoje); break;
+        case ColunaData::NotaFiscal: condicaoDataFinanceiro(q, u"A.DT_DF"_s, data->entradas, f.hoje); break;
+        case ColunaData::Duplicata: condicaoDataFinanceiro(q, u"A1.DT_DUPLI"_s, data->entradas, f.hoje); break;
         case ColunaData::NotaFatura: break; // with the note above
         case ColunaData::Pagamento:
             if (juntas) {
-                condicaoData(q, u"P.DT_PAGO"_s, data->entradas, f.hoje);
-            } else if (condicaoData(baixa.sub(), u"PB.DT_PAGO"_s, data->entradas, f.hoje)) {
+                condicaoDataFinanceiro(q, u"P.DT_PAGO"_s, data->entradas, f.hoje);
+            } else if (condicaoDataFinanceiro(baixa.sub(), u"PB.DT_PAGO"_s, data->entradas, f.hoje)) {
                 baixa.marcar();
             }
             break;

@@ -107,6 +107,11 @@ public:
 // Baixas::Juntas the settlement P. Throws DataRecusada: the screen checks first.
 void condicoesFinanceiro(db::Consulta &consulta, const FiltroFinanceiro &f, Baixas baixas);
 
+// Appends "AND <coluna> ..." for the date filter's inputs; false when they make no
+// condition. Throws DataRecusada for inputs that make no date.
+bool condicaoDataFinanceiro(db::Consulta &consulta, const QString &coluna, const texto::EntradasFiltroData &e,
+                            QDate hoje);
+
 // Appends the ordering the filter names (the statement selects RAZAO_SOCIAL and NR_NFFat).
 void ordenarFinanceiro(db::Consulta &consulta, const FiltroFinanceiro &f);
 

@@ -476,10 +476,11 @@ void FINANCEIRO_FRMCSTRELEST_FIN::iniciar()
     });
 }
 
-void FINANCEIRO_FRMCSTRELEST_FIN::definirLimites(int duplFat, int despesa)
+void FINANCEIRO_FRMCSTRELEST_FIN::definirLimites(int duplFat, int despesa, int relatorio)
 {
     limiteDuplFat_ = duplFat;
     limiteDespesa_ = despesa;
+    limiteRelatorio_ = relatorio;
 }
 
 void abrirFinanceiroFrmCstrelestFin(const db::Sessao &sessao, aberturas::ConsultaFinanceira modo, QWidget *pai)

@@ -5,6 +5,7 @@
 #include "finance/openers/aberturas.h"
 #include "reports/finance/consulta_financeiro.h"
 #include "reports/finance/filtro_financeiro.h"
+#include "reports/finance/listagens_financeiro.h"
 
 #include <optional>
 
@@ -42,6 +43,7 @@ class FINANCEIRO_FRMCSTRELEST_FIN final : public ui::Tela, public ui::BlocoDatas
 
 public:
     FINANCEIRO_FRMCSTRELEST_FIN(const db::Sessao &sessao, const QString &titulo, QWidget *pai = nullptr);
+    ~FINANCEIRO_FRMCSTRELEST_FIN() override;
 
     static constexpr qint32 CFS_TELA = 247;
     static constexpr qint32 PRC_CONSULTAR_DUPLICATA = 90901;
@@ -53,6 +55,8 @@ public:
     static constexpr qint32 PSE_DESPESA = 6400;
     static constexpr qint32 PSE_DUPLICATA = 6401;
     static constexpr qint32 PSE_FATURA = 6411;
+    static constexpr qint32 PSE_PENDENCIA = 7650;
+    static constexpr qint32 PSE_FATURA_SEL = 7651;
 
     // The title the branch picker knows the screen by.
     const QString LBLFORMULARIO = QStringLiteral("CSTA DUPLICATA");
@@ -60,6 +64,10 @@ public:
     QString LBLTIPO;
     // The report chosen in a report mode (its code).
     std::optional<qint32> LBLcREL;
+    // The screen's work session (zxtemp_log): the billing pendency's rows are its own.
+    qint32 nLOG = 0;
+    // The grouping word of the last print.
+    QString sTIPO_RELATORIO;
 
     QGroupBox *const FRAOPCAO;
     QComboBox *const CMBNOME_RELATORIO;
@@ -211,9 +219,29 @@ public:
     // The searches of the steps.
     void CARREGAR_GRIDDUPLFAT();
     void CARREGAR_GRIDDESPESA();
+    // The receivables report: the billing pendency (7650) and the invoices awaiting
+    // confirmation (7651).
+    void CARREGAR_GRIDRELFATFIN();
+    void CARREGAR_GRIDFATURA_SEL();
+    // The month subtotals of the session's pendency, alone.
+    void TOTALIZAR();
+    // The instalments of one settlement batch of the side (LBLTIPO) in the instalment
+    // grid; its paid total is the load's own. No command offers it.
+    void CARREGAR_GRIDDESPREC(qint32 lote);
+    // The filter of the receivables report; nothing when a box holds what no search takes.
+    std::optional<relatorios::financeiro::FiltroFinanceiro> filtroDoRelatorio();
+
+    // Printing: the grouping word, the listing of the mode and state, the print button.
+    void IDENTIFICAR_RELATORIO();
+    // False when the user cancelled the printer choice.
+    bool IMPRESSAO();
+    // The listings no command offers: by purchase order and by value, of the grid as
+    // the last invoice search left it.
+    void RELATORIO_CSTA_FATURA_PDTE_OCC(const QString &ordemCompra);
+    void RELATORIO_CSTA_FATURA_VALOR(const QString &valor);
 
     // The searches' row limits (the tests narrow them).
-    void definirLimites(int duplFat, int despesa);
+    void definirLimites(int duplFat, int despesa, int relatorio = relatorios::financeiro::LIMITE_RELATORIO_RECEITA);
 
 protected:
     void LIMPAR_CAMPOS() override;
@@ -255,6 +283,13 @@ private:
     void ATUALIZAR_PESQUISA();
     void BTPESQUISAR_Click();
     void BTEXCEL_Click();
+    void BtImp_Click();
+    void AJUSTAR_GRIDRELFATFIN();
+    void AJUSTAR_GRIDFATURA_SEL();
+    void mostrarResultadoRelatorio(qint32 itens, const texto::Dinheiro &total, bool imprimir);
+    bool imprimirListagem(relatorios::financeiro::ListagemFinanceira l, const relatorios::financeiro::TelaListagem &t);
+    relatorios::financeiro::TelaListagem telaListagem() const;
+    bool modoRelatorioReceita() const;
     void CMBOPCAO_PESQUISA_Click();
     void OPTANALITICO_Click();
     void OPTSINTETICO_Click();
@@ -281,6 +316,7 @@ private:
     QHBoxLayout *caixasTitulo_ = nullptr;
     int limiteDuplFat_ = relatorios::financeiro::LIMITE_DUPLFAT;
     int limiteDespesa_ = relatorios::financeiro::LIMITE_DESPESA;
+    int limiteRelatorio_ = relatorios::financeiro::LIMITE_RELATORIO_RECEITA;
     // The payment means chosen (LBLtOpfi, LBLfOpfi, LBLOPFI: the operation the
     // payment list or the cascade chose last) and the account (LBLcCTA).
     std::optional<qint32> tOpfi_;

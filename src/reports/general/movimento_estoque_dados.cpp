@@ -1,6 +1,7 @@
 #include "reports/general/movimento_estoque_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/leitura_confirmada.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
 
@@ -26,41 +27,6 @@ QString ordemItens(const FiltroEntradaFiscal &f)
 const QString kPosicao = QStringLiteral("CASE X.SPS WHEN 999 THEN 'ENCERRADO' WHEN 104 THEN 'DISPONIVEL' "
                                         "WHEN 105 THEN 'DISPONIVEL' WHEN 110 THEN 'ESTQ RMERC' "
                                         "WHEN 354 THEN 'CTRLQ' ELSE '' END");
-
-// The rebuild reads the books as they stand committed and locks no gap of the work
-// table: two workstations rebuilding at once never wait on each other. The level is
-// the connection's own, so it is put back before the connection is given back.
-class LeituraConfirmada {
-public:
-    explicit LeituraConfirmada(db::Conexao &c) : c_(c)
-    {
-        if (c_.emTransacao())
-            return; // the outer unit owns the transaction and its level
-        anterior_ = c_.valor(QStringLiteral("SELECT @@SESSION.tx_isolation")).value_or(QString());
-        c_.executar(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-        trocado_ = true;
-    }
-    ~LeituraConfirmada()
-    {
-        if (!trocado_)
-            return;
-        try {
-            c_.executar(anterior_ == u"READ-UNCOMMITTED" ? QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ UNCOMMITTED")
-                        : anterior_ == u"READ-COMMITTED" ? QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")
-                        : anterior_ == u"SERIALIZABLE"   ? QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL SERIALIZABLE")
-                                                         : QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
-        } catch (const std::exception &) {
-            // A link that broke is not given out again.
-        }
-    }
-    LeituraConfirmada(const LeituraConfirmada &) = delete;
-    LeituraConfirmada &operator=(const LeituraConfirmada &) = delete;
-
-private:
-    db::Conexao &c_;
-    QString anterior_;
-    bool trocado_ = false;
-};
 
 std::optional<QString> texto(const db::Linha &l, QStringView coluna)
 {
@@ -160,7 +126,7 @@ ReconstrucaoEstoque GRAVAR_RELATORIO_ESTOQUE(db::Conexao &c, qint32 nLOG, const 
                                              const QString &te)
 {
     const std::optional<db::Consulta> itens = consultaItensMovimento(f);
-    LeituraConfirmada nivel(c);
+    db::LeituraConfirmada nivel(c);
     return db::emTransacao(c, [&](db::Conexao &cx) {
         ReconstrucaoEstoque r;
         r.te = te;

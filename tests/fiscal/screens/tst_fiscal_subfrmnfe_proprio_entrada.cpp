@@ -54,6 +54,7 @@ INSERT INTO FISCAL_ARQLF (NR_FISCAL, SIT_REG, IDF_EM, tpNf, IDmDF, serie, IDtRS,
   (77501, 'E', 0, 0, 55, 1, 4, 7751, NULL, 7752, 572, 2601, '1102', 1, 1, 0, 0, 2469, 2469, 444.42, 7751,
    '2026-01-10', '09:15:00'),
   (77502, 'E', 0, 1, 55, 1, 4, 7751, NULL, 7752, 410, NULL, '5102', 1, 2, 0, 0, 1, 1, 0, NULL, NULL, NULL);
+REPLACE INTO fiscal_arqsf_aef (nAEF, AAMM, SIT_REG) VALUES (2601, 905, 'E');
 DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL IN (77501, 77502);
 INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, SIT_REG, NR_DF, DT_EM, HR_EM, CUS, CF_LNF, DT_LNF) VALUES
   (77501, 'E', 57, '2026-01-10', '09:00:00', 7751, 7752, '2026-01-11'), (77502, 'E', 57, '2026-02-01', NULL, NULL,
@@ -199,6 +200,13 @@ private Q_SLOTS:
         QCOMPARE(a.legenda(u"LBLDESTINATARIO"), u"INDUSTRIA DO GRUPO LTDA"_s);
         QCOMPARE(a.legenda(u"LBLTIPO_RS_Dest"), u"EMPRESA"_s);
         QCOMPARE(t.mCFOP, u"1102"_s);
+        // The bookkeeping entry's month, kept for the printed sheets as stored.
+        QCOMPARE(t.mAAMM, u"905"_s);
+        QCOMPARE(t.valorFolha(u"mAAMM"), u"905"_s);
+        QCOMPARE(t.valorFolha(u"mCFOP"), u"1102"_s);
+        QCOMPARE(t.telaNfe(), TelaNfe::PropriaEntrada);
+        QCOMPARE(t.gradeFolha(u"GRIDPEDIDO"), static_cast<const ui::Grade *>(t.ITENS->GRIDPEDIDO));
+        QCOMPARE(t.empresaFolha(), u"EMPRESA DA SESSAO"_s);
         QCOMPARE(t.mIDbxOCF, qint16(3));
         QCOMPARE(t.mIDTransp, 7751);
         QCOMPARE(t.mIDtEMB, qint16(2));
@@ -399,8 +407,9 @@ private Q_SLOTS:
             QVERIFY2(!t.botaoVista(b)->isHidden(), qPrintable(b.toString()));
         for (QStringView b : {u"BTDANFE", u"BTPDF"})
             QVERIFY2(t.botaoVista(b)->isHidden(), qPrintable(b.toString()));
-        // The printed sheets are not part of the program yet.
-        QVERIFY(!t.botaoVista(u"BTFFD")->isEnabled());
+        // The three printed sheets.
+        for (QStringView b : {u"BTFFD", u"BTRPROD", u"BTFEF"})
+            QVERIFY2(t.botaoVista(b)->isEnabled(), qPrintable(b.toString()));
     }
 
     // "Emit" and "Dest" hand the party viewer the issuer and the document's company.

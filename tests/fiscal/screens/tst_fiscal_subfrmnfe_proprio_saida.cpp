@@ -449,9 +449,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("botao");
         QTest::addColumn<bool>("visivel");
         QTest::addColumn<bool>("habilitado");
-        QTest::newRow("FFD") << u"BTFFD"_s << true << false;
-        QTest::newRow("Rprod") << u"BTRPROD"_s << true << false;
-        QTest::newRow("Ficha AEF") << u"BTFEF"_s << true << false;
+        QTest::newRow("FFD") << u"BTFFD"_s << true << true;
+        QTest::newRow("Rprod") << u"BTRPROD"_s << true << true;
+        QTest::newRow("Ficha AEF") << u"BTFEF"_s << true << true;
         QTest::newRow("DANFE") << u"BTDANFE"_s << false << false;
         QTest::newRow("XML") << u"BTXML"_s << false << false;
         QTest::newRow("PDF") << u"BTPDF"_s << false << false;

@@ -1,65 +1,92 @@
-// The printed product list of a fiscal document on the recording writer: its
-// page budget, its footers and the cut of its fields.
-#include "fiscal/screens/view_grids/relatorio_produtos.h"
+// The product list of the NF-e views on the recording writer: its title block,
+// its columns by view and goods-grid layout, and the listing rule's pages.
+#include "fiscal/screens/printed_sheets/relatorio_produtos.h"
 
-#include "core/print/escritor_gravador.h"
-
+#include "core/print/moldura.h"
+#include "folhas_teste.h"
 #include "teste_main.h"
 
 #include <QTest>
 
 using namespace arv;
 using namespace arv::fiscal;
+using namespace arv::teste;
 using namespace Qt::Literals::StringLiterals;
-using Op = impressao::EscritorGravador::Operacao;
+
+Q_DECLARE_METATYPE(arv::fiscal::TelaNfe)
 
 namespace {
 
-// A page of 60 lines of the recorder's height would break before the list's own
-// budget; the list is the one to break its pages.
-impressao::EscritorGravador::Medidas medidas()
+using Colunas = std::map<int, QString>;
+
+const QString kNome = u"PRODUTO DE NOME MUITO LONGO QUE PASSA DOS QUARENTA CARACTERES"_s; // 62
+const QString kPn = u"PN-CLIENTE-COM-MAIS-DE-25-CARACTERES"_s;
+const QString kLongo = u"ABCDEFGHIJKLMNO"_s; // 15
+
+QString cortado(const QString &prefixo, int n)
 {
-    impressao::EscritorGravador::Medidas m;
-    m.alturaRetrato = 1'000'000;
-    return m;
+    return QString(prefixo + kLongo).left(n);
 }
 
-std::vector<LinhaProdutos> linhas(int quantas)
+// The view and the goods grid as each layout fills it, with `linhas` rows.
+std::unique_ptr<FonteTeste> fonte(TelaNfe tela, const QString &layout, int linhas)
 {
-    std::vector<LinhaProdutos> r;
-    for (int i = 1; i <= quantas; ++i)
-        r.push_back({true, QString::number(i), u"PRODUTO %1"_s.arg(i), u"PN-%1"_s.arg(i), u"C%1"_s.arg(i),
-                     u"S%1"_s.arg(i), u"OK"_s});
-    return r;
-}
-
-const CabecalhoProdutos kCabecalho{u"EMPRESA DEMO"_s, u"CLIENTE DEMO"_s, u"000123"_s, u"02/11/2026"_s, u"8030"_s};
-
-// Each footer as "code@page:number printed".
-QStringList rodapes(const impressao::EscritorGravador &e)
-{
-    QStringList r;
-    const std::vector<Op> t = e.textos();
-    for (size_t i = 0; i < t.size(); ++i)
-        if (t[i].texto == u"RPROD" || t[i].texto == u"RELPROD" || t[i].texto == u"RMX_ENVIO_SERV") {
-            size_t j = i;
-            while (j < t.size() && t[j].texto != u"Pág .:")
-                ++j;
-            r << u"%1@%2:%3"_s.arg(t[i].texto).arg(t[i].pagina).arg(j + 1 < t.size() ? t[j + 1].texto.trimmed() : QString());
+    auto f = std::make_unique<FonteTeste>(tela);
+    f->valores = {{u"LBLEMITENTE"_s, u"CLIENTE DEMONSTRAÇÃO"_s}, {u"LBLNR_DF"_s, u"4567"_s},
+                  {u"LBLdhEmi"_s, u"2026-11-20"_s},            {u"LBLDT_DF"_s, u"20/11/2026"_s},
+                  {u"LBLNR_FISCAL"_s, u"8180"_s},              {u"LBLRMX"_s, u"9180"_s},
+                  {u"LBLIDtRMX"_s, layout}};
+    int colunas = 8;
+    if (tela == TelaNfe::Terceiro)
+        colunas = 14;
+    else if (tela == TelaNfe::PropriaSaida && layout != u"5")
+        colunas = 19;
+    encher(f->reldados, colunas, linhas, [&](int r, int c) -> QString {
+        if (c == 1)
+            return QString::number(r);
+        if (c == 0)
+            return QString::number(r);
+        return u"C%1-"_s.arg(c) + kLongo;
+    });
+    // The cells the sheet cuts or formats, where each layout keeps them.
+    for (int r = 1; r <= linhas; ++r) {
+        if (tela == TelaNfe::Terceiro) {
+            f->reldados.definirTexto(r, 3, u"123"_s);
+            f->reldados.definirTexto(r, 10, kNome);
+            f->reldados.definirTexto(r, 8, kPn);
+        } else {
+            f->reldados.definirTexto(r, 3, kNome);
+            f->reldados.definirTexto(r, 4, kPn);
+            f->reldados.definirTexto(r, tela == TelaNfe::PropriaEntrada ? 5 : 7, u"123"_s);
         }
-    return r;
+    }
+    return f;
 }
 
-// The item numbers printed, with their page.
-QStringList itens(const impressao::EscritorGravador &e)
+EscritorGravador imprimir(const FonteTeste &f)
 {
-    QStringList r;
-    const std::vector<Op> t = e.textos();
-    for (size_t i = 0; i + 1 < t.size(); ++i)
-        if (t[i + 1].texto.startsWith(u"000") && e.coluna(t[i].x) <= 1 && !t[i].texto.isEmpty()
-            && t[i].texto.at(0).isDigit())
-            r << u"%1@%2"_s.arg(t[i].texto).arg(t[i].pagina);
-    return r;
+    EscritorGravador e;
+    RELATORIO_RELPROD(e, configProdutos(f), documentoProdutos(f), f.gradeFolha(u"GRIDRELDADOS"));
+    return e;
+}
+
+// The printed columns of a table row, its empty items left out. A value that
+// passes the next one's column sends it to the next line: the row goes on there.
+Colunas colunasDaLinha(const EscritorGravador &e, const QString &numero)
+{
+    const std::vector<LinhaImpressa> ls = linhasImpressas(e);
+    for (size_t i = 0; i < ls.size(); ++i) {
+        const auto it = ls[i].colunas.find(0);
+        if (it == ls[i].colunas.end() || it->second != numero)
+            continue;
+        Colunas r;
+        for (size_t j = i; j < ls.size() && (j == i || !ls[j].colunas.count(0)); ++j)
+            for (const auto &[c, t] : ls[j].colunas)
+                if (!t.isEmpty())
+                    r[c] = t;
+        return r;
+    }
+    return {};
 }
 
 } // namespace
@@ -68,64 +95,216 @@ class tst_RelatorioProdutos : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void tituloETitulos_data()
+    {
+        QTest::addColumn<TelaNfe>("tela");
+        QTest::addColumn<QStringList>("documento");
+        QTest::addColumn<QStringList>("titulos");
+        const QStringList proprias{u"Item"_s, u"OS"_s, u"Nome do Produto"_s, u"PN CLIENTE"_s, u"CTRLI"_s,
+                                   u"NR SERIE"_s, u"Sit Item"_s};
+        QTest::newRow("propria saida")
+            << TelaNfe::PropriaSaida
+            << QStringList{u"Nota Fiscal : 000004567-2026-11-20"_s, u"Nr Fiscal .: 8180"_s, u"RMX .: 9180"_s}
+            << proprias;
+        QTest::newRow("propria entrada") << TelaNfe::PropriaEntrada
+                                         << QStringList{u"Nota Fiscal : 000004567-2026-11-20"_s, u"Nr Fiscal .:8180"_s}
+                                         << proprias;
+        QTest::newRow("terceiro") << TelaNfe::Terceiro
+                                  << QStringList{u"Nota Fiscal : 000004567-20/11/2026"_s, u"Nr Fiscal .:8180"_s}
+                                  << QStringList{u"Item"_s, u"OS"_s, u"Nome do Produto"_s, u"PN CLIENTE"_s,
+                                                 u"CTRLI"_s, u"NR SERIE"_s, u"Serial Cliente"_s, u"Sit Item"_s};
+    }
+    void tituloETitulos()
+    {
+        QFETCH(TelaNfe, tela);
+        QFETCH(QStringList, documento);
+        QFETCH(QStringList, titulos);
+        const auto f = fonte(tela, u"1"_s, 1);
+        const EscritorGravador e = imprimir(*f);
+        const QStringList t = textosImpressos(e);
+        QVERIFY(t.at(0).startsWith(u"EMPRESA DEMONSTRAÇÃO LTDAARVENTIS18"_s));
+        QCOMPARE(t.at(1), QString(129, u'*'));
+        QCOMPARE(t.at(2), u"                 RELATORIO DE PRODUTOS NOTA FISCAL "_s);
+        QCOMPARE(t.at(3), QString(129, u'*'));
+        QCOMPARE(t.at(4), u"Cliente >>.:CLIENTE DEMONSTRAÇÃO"_s);
+        QCOMPARE(t.mid(5, documento.size()), documento);
+        // The headings between the dotted rule and the plain one.
+        const int h = 5 + static_cast<int>(documento.size());
+        QVERIFY(t.at(h).startsWith(u"-.--.-"_s));
+        QStringList vistos;
+        for (const auto &[c, texto] : linhasImpressas(e).at(static_cast<size_t>(h + 1)).colunas)
+            vistos << texto;
+        QCOMPARE(vistos, titulos);
+        QVERIFY(t.at(h + 2).startsWith(u"---"_s));
+        // Portrait, bold from the title on.
+        QCOMPARE(e.operacoes().front().orientacao, impressao::Orientacao::Retrato);
+        QVERIFY(linhasImpressas(e).at(static_cast<size_t>(h + 1)).negrito);
+    }
+
+    void colunas_data()
+    {
+        QTest::addColumn<TelaNfe>("tela");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<Colunas>("esperadas");
+        const QString nome40 = kNome.left(40);
+        const QString pn25 = kPn.left(25);
+        // The shipping protocol's grid: OS, serial, control and situation of the unit.
+        QTest::newRow("saida protocolo")
+            << TelaNfe::PropriaSaida << u"1"_s
+            << Colunas{{0, u" 1 "_s},  {6, u"000123"_s}, {15, nome40},
+                       {73, pn25},      {93, cortado(u"C9-"_s, 99)}, {103, cortado(u"C8-"_s, 10)},
+                       {130, cortado(u"C13-"_s, 10)}};
+        QTest::newRow("saida protocolo 2")
+            << TelaNfe::PropriaSaida << u"2"_s
+            << Colunas{{0, u" 1 "_s},  {6, u"000123"_s}, {15, nome40},
+                       {73, pn25},      {93, cortado(u"C9-"_s, 99)}, {103, cortado(u"C8-"_s, 10)},
+                       {130, cortado(u"C13-"_s, 10)}};
+        // The commerce list: its piece serial and internal control; no situation.
+        QTest::newRow("saida comercio") << TelaNfe::PropriaSaida << u"5"_s
+                                        << Colunas{{0, u" 1 "_s}, {6, u"000123"_s}, {15, nome40}, {73, pn25},
+                                                   {93, u"123"_s}, {103, cortado(u"C6-"_s, 10)}};
+        QTest::newRow("entrada") << TelaNfe::PropriaEntrada << u""_s
+                                 << Colunas{{0, u" 1 "_s}, {6, u"000123"_s}, {15, nome40}, {73, pn25},
+                                            {93, cortado(u"C6-"_s, 99)}, {103, cortado(u"C7-"_s, 10)}};
+        QTest::newRow("terceiro") << TelaNfe::Terceiro << u""_s
+                                  << Colunas{{0, u" 1 "_s},
+                                             {6, u"000123"_s},
+                                             {15, nome40},
+                                             {73, pn25},
+                                             {93, cortado(u"C4-"_s, 99)},
+                                             {103, cortado(u"C5-"_s, 10)},
+                                             {120, cortado(u"C6-"_s, 10)},
+                                             {136, cortado(u"C7-"_s, 10)}};
+    }
+    void colunas()
+    {
+        QFETCH(TelaNfe, tela);
+        QFETCH(QString, layout);
+        QFETCH(Colunas, esperadas);
+        const auto f = fonte(tela, layout, 1);
+        QCOMPARE(colunasDaLinha(imprimir(*f), u" 1 "_s), esperadas);
+    }
+
+    // A service order that is no number prints as it stands; an empty one prints nothing.
+    void ordemDeServico_data()
+    {
+        QTest::addColumn<QString>("celula");
+        QTest::addColumn<QString>("impresso");
+        QTest::newRow("numero") << u"7"_s << u"000007"_s;
+        QTest::newRow("seis digitos") << u"000000"_s << u"000000"_s;
+        QTest::newRow("longo") << u"1234567"_s << u"1234567"_s;
+        QTest::newRow("texto") << u"OS-9"_s << u"OS-9"_s;
+        QTest::newRow("vazio") << QString() << QString();
+    }
+    void ordemDeServico()
+    {
+        QFETCH(QString, celula);
+        QFETCH(QString, impresso);
+        const auto f = fonte(TelaNfe::Terceiro, QString(), 1);
+        f->reldados.definirTexto(1, 3, celula);
+        const Colunas c = colunasDaLinha(imprimir(*f), u" 1 "_s);
+        QCOMPARE(c.count(6) ? c.at(6) : QString(), impresso);
+    }
+
+    // The listing rule: 66 rows on page 1, the 67th opens page 2; a count that
+    // ends above 68 fills its page and closes it before the closing footer.
     void paginas_data()
     {
-        QTest::addColumn<int>("quantas");
-        QTest::addColumn<QStringList>("esperados");
-        QTest::addColumn<QString>("primeiroDaPagina2");
-        QTest::newRow("vazia") << 0 << QStringList{u"RELPROD@1:1"_s} << QString();
-        QTest::newRow("56: closes under the last line") << 56 << QStringList{u"RELPROD@1:1"_s} << QString();
-        QTest::newRow("66: the page filled and closed, the closing alone")
-            << 66 << QStringList{u"RMX_ENVIO_SERV@1:1"_s, u"RELPROD@2:2"_s} << QString();
-        QTest::newRow("67: the row that overflows opens page 2")
-            << 67 << QStringList{u"RPROD@1:1"_s, u"RELPROD@2:2"_s} << u"67@2"_s;
-        QTest::newRow("145: page 2 holds 79 rows")
-            << 145 << QStringList{u"RPROD@1:1"_s, u"RMX_ENVIO_SERV@2:2"_s, u"RELPROD@3:3"_s} << u"67@2"_s;
+        QTest::addColumn<TelaNfe>("tela");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<std::vector<Rodape>>("esperados");
+        QTest::addColumn<int>("paginaDaUltima");
+        QTest::addColumn<int>("linhasAteORodape");
+        const std::pair<const char *, TelaNfe> telas[] = {
+            {"saida", TelaNfe::PropriaSaida}, {"entrada", TelaNfe::PropriaEntrada}, {"terceiro", TelaNfe::Terceiro}};
+        for (const auto &[nome, tela] : telas) {
+            QTest::addRow("%s 0", nome) << tela << 0 << std::vector<Rodape>{{u"RELPROD"_s, 1, 1}} << 0 << 1;
+            QTest::addRow("%s 56", nome) << tela << 56 << std::vector<Rodape>{{u"RELPROD"_s, 1, 1}} << 1 << 1;
+            QTest::addRow("%s 57", nome) << tela << 57
+                                         << std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RELPROD"_s, 2, 2}} << 1 << 11;
+            QTest::addRow("%s 66", nome) << tela << 66
+                                         << std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RELPROD"_s, 2, 2}} << 1 << 2;
+            QTest::addRow("%s 67", nome) << tela << 67
+                                         << std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RELPROD"_s, 2, 2}} << 2 << 1;
+            QTest::addRow("%s 135", nome) << tela << 135
+                                          << std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RELPROD"_s, 2, 2}} << 2 << 1;
+            QTest::addRow("%s 136", nome) << tela << 136
+                                          << std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RPROD"_s, 2, 2},
+                                                                 {u"RELPROD"_s, 3, 3}}
+                                          << 2 << 11;
+            QTest::addRow("%s 146", nome) << tela << 146
+                                          << std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RPROD"_s, 2, 2},
+                                                                 {u"RELPROD"_s, 3, 3}}
+                                          << 3 << 1;
+        }
     }
     void paginas()
     {
-        QFETCH(int, quantas);
-        QFETCH(QStringList, esperados);
-        QFETCH(QString, primeiroDaPagina2);
-        impressao::EscritorGravador e(medidas());
-        RELATORIO_RELPROD(e, kCabecalho, linhas(quantas));
-        QCOMPARE(rodapes(e), esperados);
-        const QStringList numeros = itens(e);
-        QCOMPARE(numeros.size(), quantas);
-        if (!primeiroDaPagina2.isEmpty()) {
-            QCOMPARE(numeros.at(65), u"66@1"_s);
-            QCOMPARE(numeros.at(66), primeiroDaPagina2);
+        QFETCH(TelaNfe, tela);
+        QFETCH(int, linhas);
+        QFETCH(std::vector<Rodape>, esperados);
+        QFETCH(int, paginaDaUltima);
+        QFETCH(int, linhasAteORodape);
+        const auto f = fonte(tela, u"1"_s, linhas);
+        const EscritorGravador e = imprimir(*f);
+        const std::vector<Rodape> r = rodapes(e);
+        QCOMPARE(r, esperados);
+        QCOMPARE(fins(e), 1);
+        // The closing footer in size 12, the page-break ones in the table's 8.
+        QCOMPARE(r.back().tamanho, 12.0);
+        for (size_t i = 0; i + 1 < r.size(); ++i)
+            QCOMPARE(r[i].tamanho, 8.0);
+        if (linhas == 0)
+            return;
+        const QString ultima = impressao::numeroImpresso(linhas);
+        const std::vector<LinhaImpressa> ls = linhasImpressas(e);
+        size_t i = 0;
+        while (i < ls.size() && !(ls[i].colunas.count(0) && ls[i].colunas.at(0) == ultima))
+            ++i;
+        QVERIFY(i < ls.size());
+        QCOMPARE(ls[i].pagina, paginaDaUltima);
+        // The row runs on past its narrow columns.
+        while (i + 1 < ls.size() && !ls[i + 1].colunas.count(0))
+            ++i;
+        // The next footer's rule stands right under the last row, or after the padding.
+        QVERIFY(ls[i + 1].texto.startsWith(u"---"_s));
+        QCOMPARE(ls[i + 1].y - ls[i].y, 20.0 * linhasAteORodape);
+        // Continuation pages repeat the headings under the plain rule, without the page header.
+        for (const LinhaImpressa &l : ls)
+            if (l.pagina > 1)
+                QVERIFY(!l.texto.contains(u"ARVENTIS18"_s));
+        if (paginaDaUltima > 1) {
+            const auto p2 = std::find_if(ls.begin(), ls.end(), [](const LinhaImpressa &l) { return l.pagina == 2; });
+            QVERIFY(p2->texto.startsWith(u"---"_s));
+            QVERIFY(!p2->texto.startsWith(u"-.-"_s));
+            QCOMPARE((p2 + 1)->colunas.at(0), u"Item"_s);
         }
-        if (quantas == 145)
-            QCOMPARE(numeros.at(144), u"145@2"_s);
-        QCOMPARE(e.operacoes().back().tipo, Op::Tipo::FimDocumento);
     }
 
-    void cabecalhoECortes()
+    // A row with an empty key is not printed but counts: the numbers skip it.
+    void linhaSemChave()
     {
-        impressao::EscritorGravador e(medidas());
-        LinhaProdutos l{true, u"77"_s, QString(50, u'N'), QString(30, u'P'), u"CTRL-INTEIRO-123"_s, QString(12, u'S'),
-                        QString(12, u'X')};
-        LinhaProdutos semSubitem = l;
-        semSubitem.impressa = false;
-        RELATORIO_RELPROD(e, kCabecalho, {semSubitem, l});
-        QStringList t;
-        for (const Op &o : e.textos())
-            t << o.texto;
-        QVERIFY(t.contains(u"                 RELATORIO DE PRODUTOS NOTA FISCAL "_s));
-        QVERIFY(t.contains(QString(129, u'*')));
-        QVERIFY(t.contains(u"Cliente >>.:CLIENTE DEMO"_s));
-        QVERIFY(t.contains(u"Nota Fiscal : 000000123-02/11/2026"_s));
-        QVERIFY(t.contains(u"Nr Fiscal .:"_s));
-        // The row without a sub-item takes number 1 and prints nothing.
-        const qsizetype i = t.indexOf(u"000077"_s);
-        QVERIFY(i > 0);
-        QCOMPARE(t.at(i - 1), u"2"_s);
-        QCOMPARE(t.at(i + 1), QString(40, u'N'));
-        QCOMPARE(t.at(i + 2), QString(25, u'P'));
-        QCOMPARE(t.at(i + 3), u"CTRL-INTEIRO-123"_s);
-        QCOMPARE(t.at(i + 4), QString(10, u'S'));
-        QCOMPARE(t.at(i + 5), QString(10, u'X'));
+        const auto f = fonte(TelaNfe::Terceiro, QString(), 3);
+        f->reldados.definirTexto(2, 1, QString());
+        const EscritorGravador e = imprimir(*f);
+        QVERIFY(!colunasDaLinha(e, u" 1 "_s).empty());
+        QVERIFY(colunasDaLinha(e, u" 2 "_s).empty());
+        QVERIFY(!colunasDaLinha(e, u" 3 "_s).empty());
+    }
+
+    // The same table with the other views' codes: the padded page's footer has its own.
+    void codigosDaTabela()
+    {
+        const auto f = fonte(TelaNfe::Terceiro, QString(), 66);
+        ConfigProdutos c = configProdutos(*f);
+        c.codigoPreenchimento = u"RMX_ENVIO_SERV"_s;
+        EscritorGravador e;
+        RELATORIO_RELPROD(e, c, documentoProdutos(*f), &f->reldados);
+        QCOMPARE(rodapes(e), (std::vector<Rodape>{{u"RMX_ENVIO_SERV"_s, 1, 1}, {u"RELPROD"_s, 2, 2}}));
+        EscritorGravador quebra;
+        const auto g = fonte(TelaNfe::Terceiro, QString(), 67);
+        RELATORIO_RELPROD(quebra, c, documentoProdutos(*g), &g->reldados);
+        QCOMPARE(rodapes(quebra), (std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RELPROD"_s, 2, 2}}));
     }
 };
 

@@ -1,11 +1,13 @@
-// A workstation of the contract-price concurrency test: a process of its own that
-// waits for the start signal (the file named by ARV_PARTIDA), then registers each
-// product as a new price under the contract and prints one line per product: "OK"
-// or the refusal it was told.
+// A workstation of the price tables' concurrency tests: a process of its own that
+// waits for the start signal (the file named by ARV_PARTIDA), then stores each
+// product and prints one line per product: "OK" or the refusal it was told.
 //
-//   incluir NR_CTRATO CODPROD...
+//   incluir NR_CTRATO CODPROD...   a new price under the contract
+//   chamado CODIGO...              a call-out service value of the product code
+//   servico CODPROD...             a general service price of the product
 #include "core/db/conexao.h"
 #include "purchasing/occ/occ_dados.h"
+#include "purchasing/price_tables/tabelas_valores_dados.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,7 +23,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.size() < 4 || a.at(1) != u"incluir")
+    const QString comando = a.value(1);
+    const qsizetype primeiro = comando == u"incluir" ? 3 : 2;
+    if (a.size() <= primeiro || (comando != u"incluir" && comando != u"chamado" && comando != u"servico"))
         return 2;
     try {
         { db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS")); }
@@ -30,7 +34,30 @@ int main(int argc, char **argv)
         t.start();
         while (!sinal.isEmpty() && !QFile::exists(sinal) && t.elapsed() < 60000)
             QThread::msleep(2);
-        for (qsizetype i = 3; i < a.size(); ++i) {
+        for (qsizetype i = primeiro; i < a.size(); ++i) {
+            if (comando == u"chamado") {
+                compras::precos::ValorBase v;
+                v.CODIGO = a.at(i);
+                v.vSERV = texto::Dinheiro::deCentavos(15000);
+                v.PN_CLIENTE = QStringLiteral("PN-") + a.at(i);
+                v.CF_FIN = 7;
+                v.data = QDate(2024, 3, 15);
+                v.hora = QTime(10, 0);
+                compras::precos::GRAVAR_FIN_TABVALFOC(v);
+                std::printf("OK\n");
+                continue;
+            }
+            if (comando == u"servico") {
+                compras::precos::ValorServico v;
+                v.CODPROD = a.at(i).toInt();
+                v.vSERV = texto::Dinheiro::deCentavos(4500);
+                v.CUS = 7;
+                v.data = QDate(2024, 3, 15);
+                v.hora = QTime(10, 0);
+                compras::precos::GRAVAR_FIN_TABVALSERV(v);
+                std::printf("OK\n");
+                continue;
+            }
             compras::occ::ValorContrato v;
             v.gravacao = compras::occ::GravacaoPreco::Incluir;
             v.NR_CTRATO = a.at(2).toInt();

@@ -147,9 +147,9 @@ private Q_SLOTS:
                                           << u"CONSULTAR RECEITA -FATURA"_s << QStringList{u"CONSULTAR FATURA"_s};
         QTest::newRow("relatorio despesa") << u"RELATORIO DESPESA"_s << 91001 << u"Relatorio Despesa/Duplicata"_s
                                            << u"RELATORIO DE DESPESA"_s << QStringList{u"RELATORIO DESPESA"_s};
-        // Its steps come with its loaders.
         QTest::newRow("relatorio receita") << u"RELATORIO RECEITA"_s << 91002 << u"Relatorio Receita/Fatura"_s
-                                           << u"RELATORIO DE RECEITA"_s << QStringList{};
+                                           << u"RELATORIO DE RECEITA"_s
+                                           << QStringList{u"PENDENCIA DE FATURAMENTO"_s, u"SELECAO DE FATURAS"_s};
         QTest::newRow("estatistica") << u"ESTATISTICA"_s << 91101 << u"Estatisticas Financeiras"_s
                                      << u"ESTATISTICA FINANCEIRA"_s << QStringList{u"ESTATISTICA FINANCEIRA"_s};
     }
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLABERTO->text(), u"380,00"_s);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 9 Items"_s);
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
-        QCOMPARE(visiveis({t->BTPESQUISAR, t->BtImp, t->BTEXCEL}), QStringList{u"BTEXCEL"_s});
+        QCOMPARE(visiveis({t->BTPESQUISAR, t->BtImp, t->BTEXCEL}), (QStringList{u"BtImp"_s, u"BTEXCEL"_s}));
         // 730 to 734, 933, 943, 944, 945 in bill order; the old numbers keep red in the lowest byte.
         const int cores[] = {0xFFFFC0, 0xC0C0FF, 0x8080FF, 0x0000FF, 0x0000C0, 0x00FF00, 0x00FF00, 0x80FF80, 0x00FFFF};
         for (int linha = 1; linha <= 9; ++linha) {

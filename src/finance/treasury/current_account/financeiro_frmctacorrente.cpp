@@ -412,11 +412,16 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
 
     for (QLabel *l : {LBLINSTITUICAO, LBLENDERECO_AGENCIA})
         l->setWordWrap(true);
+    // The clock sits under the bank's data: beside it the row with the balance
+    // frame would not fit 1024 pixels.
+    auto *bancoRelogio = new QVBoxLayout;
+    bancoRelogio->addLayout(banco);
+    bancoRelogio->addLayout(relogio);
+    bancoRelogio->addStretch(1);
     auto *extrato = new QHBoxLayout(FRAEXTRATO);
-    extrato->addLayout(banco, 5);
+    extrato->addLayout(bancoRelogio, 5);
     extrato->addWidget(FRADATAS, 3);
     extrato->addWidget(FRAVALOR, 3);
-    extrato->addLayout(relogio, 2);
 
     auto *saldo = new QFormLayout(FRASALDO);
     saldo->addRow(QStringLiteral("DATA:"), LblDtAtual);

@@ -28,7 +28,7 @@ VistaFiscal::VistaFiscal(const DescritorVista &descritor, const db::Sessao &sess
     for (const EtiquetaVista &e : descritor.etiquetas)
         if (e.numero >= 0)
             renomearProcedimento(e.numero, e.etiqueta.toString(), e.nome.toString());
-    // The view's own buttons lead the row; help and exit close it.
+    // The view's own buttons lead the row; cancel, help and exit close it.
     int proprios = 0;
     for (const BotaoVista &b : descritor.botoes) {
         QPushButton *bt = nullptr;
@@ -36,6 +36,8 @@ VistaFiscal::VistaFiscal(const DescritorVista &descritor, const db::Sessao &sess
             bt = botao(Botao::BTSAIR);
         else if (b.nome == u"BTAJUDA")
             bt = botao(Botao::BTAJUDA);
+        else if (b.nome == u"BtCancelar")
+            bt = botao(Botao::BtCancelar);
         else {
             bt = kit::botao(this, b.nome.toLatin1().constData(), b.legenda.toString());
             linhaBotoes()->insertWidget(proprios++, bt);

@@ -8,6 +8,7 @@
 #include "fiscal/screens/own_entry_nfe/grades_proprio_entrada.h"
 #include "fiscal/screens/own_nfe_grids/grades_nota_propria.h"
 #include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
+#include "fiscal/screens/printed_sheets/comandos_folhas.h"
 #include "fiscal/screens/payable_payments/grade_pagamento_despesa.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
 
@@ -63,6 +64,12 @@ constexpr EtiquetaVista kEtiquetas[] = {
     {-1, u"MOSTRAR_OBJETO_TRANSPORTE", u"T-0545-000035", u"MOSTRAR_OBJETO_TRANSPORTE"},
     {-1, u"CARREGAR_GRIDRMRRELDADOS_AQUISICAO", u"T-0545-000043", u"CARREGAR_GRIDRMRRELDADOS_AQUISICAO "},
     {-1, u"AJUSTAR_GRIDRELDADOS_SERVICO", u"T-0545-000044", u"AJUSTAR_GRIDRELDADOS_SERVICO"},
+    {-1, u"BTRPROD_Click", u"T-0545-000027", u"BTRPROD_Click"},
+    {-1, u"RELATORIO_RELPROD", u"T-0545-000028", u"RELATORIO_RELPROD"},
+    {-1, u"DOCIMPR_FFD_PROPRIO", u"T-0545-000040", u"DOCIMPR_FFD_PROPRIO"},
+    {-1, u"BTFFD_Click", u"T-0545-000041", u"BTFFD_Click"},
+    {-1, u"DOCIMPR_AEF_DETALHADO", u"T-0545-000045", u"DOCIMPR_AEF_DETALHADO"},
+    {-1, u"BTFEF_Click", u"T-0545-000046", u"BTFEF_Click"},
     {-1, u"BTDESTINATARIO_Click", u"T-0545-000047", u"BTDESTINATARIO_Click "},
     {-1, u"BTEMITENTE_Click", u"T-0545-000048", u"BTEMITENTE_Click "},
     // The full item grid has no tag of its own: a step of the arrangement.
@@ -128,12 +135,11 @@ constexpr QuadroVista kQuadros[] = {
     {u"FRACOLETA", kComTransporte, kColeta},
 };
 
-// The printed sheets come with their own screens: their buttons stand disabled.
 // DANFE and PDF have no action and stay out of sight.
 constexpr BotaoVista kBotoes[] = {
-    {u"BTFFD", u"FFD", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kSempre, false},
-    {u"BTRPROD", u"Rprod", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kDeOutraTela, false},
-    {u"BTFEF", u"Ficha AEF", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kDeOutraTela, false},
+    {u"BTFFD", u"FFD", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kSempre, true},
+    {u"BTRPROD", u"Rprod", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kDeOutraTela, true},
+    {u"BTFEF", u"Ficha AEF", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kDeOutraTela, true},
     {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kNunca, kSempre, false},
     {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kNunca, kSempre, false},
     {u"BTAJUDA", u"AJUDA", {}, kSempre, kSempre, true},
@@ -230,6 +236,7 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA(const db::Ses
     corpo->addWidget(quadroStatus());
     corpo->addWidget(TABGERAL, 1);
     ligarEventos();
+    ligarFolhas();
 }
 
 FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::~FISCAL_SUBFRMNFe_PROPRIO_ENTRADA()
@@ -256,6 +263,44 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::iniciar(std::optional<ChaveDocumento> cha
 std::optional<qint32> FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::numero(QStringView rotulo) const
 {
     return numeroDe(valor(rotulo));
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::ligarFolhas()
+{
+    ligarComandosFolhas(
+        botaoVista(u"BTRPROD"), botaoVista(u"BTFFD"), botaoVista(u"BTFEF"), *this, sessao(),
+        [this](QStringView procedimento, const std::function<void()> &corpo) { guardarProcedimento(procedimento, corpo); },
+        this);
+}
+
+TelaNfe FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::telaNfe() const
+{
+    return TelaNfe::PropriaEntrada;
+}
+
+QString FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::valorFolha(QStringView nome) const
+{
+    if (nome == u"mAAMM")
+        return mAAMM;
+    if (nome == u"mCFOP")
+        return mCFOP;
+    return valor(nome);
+}
+
+const ui::Grade *FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::gradeFolha(QStringView nome) const
+{
+    if (nome == u"GRIDPEDIDO")
+        return ITENS->GRIDPEDIDO;
+    if (nome == u"GRIDRELDADOS")
+        return GRIDRELDADOS;
+    if (nome == u"GRIDPAGAMENTO")
+        return GRIDPAGAMENTO;
+    return nullptr;
+}
+
+QString FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::empresaFolha() const
+{
+    return sessao().empresa;
 }
 
 std::optional<qint32> FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::numeroFiscal() const

@@ -3,6 +3,7 @@
 #include "fiscal/chave_documento.h"
 #include "fiscal/screens/document_view/vista_fiscal.h"
 #include "fiscal/screens/own_nfe_grids/nota_na_vista.h"
+#include "fiscal/screens/printed_sheets/fonte_folhas.h"
 
 #include <QString>
 
@@ -33,7 +34,7 @@ const DescritorVista &descritorNfePropriaEntrada();
 // OCFs and supplier orders behind the receipt, the purchase, transport with its
 // volumes, additional data and status. Every opening is a new screen that starts
 // empty; nothing is written.
-class FISCAL_SUBFRMNFe_PROPRIO_ENTRADA final : public VistaFiscal, public NotaNaVista {
+class FISCAL_SUBFRMNFe_PROPRIO_ENTRADA final : public VistaFiscal, public NotaNaVista, public FonteFolhas {
     Q_OBJECT
 
 public:
@@ -45,6 +46,12 @@ public:
 
     std::optional<qint32> numeroFiscal() const override;
     QString tipoNota() const override;
+
+    // What the printed sheets read.
+    TelaNfe telaNfe() const override;
+    QString valorFolha(QStringView nome) const override;
+    const ui::Grade *gradeFolha(QStringView nome) const override;
+    QString empresaFolha() const override;
 
     QTabWidget *const TABGERAL;
     QTabWidget *const TABDADOS;
@@ -77,6 +84,8 @@ public:
     qint32 mIDTransp = 0;
     qint16 mIDtEMB = 0;
     QString mCFOP;
+    // The month of the document's bookkeeping entry, year then month, as stored.
+    QString mAAMM;
     // The document's company, the recipient; none when the document names none.
     std::optional<qint64> CE;
 
@@ -100,6 +109,8 @@ private:
     QWidget *paginaControle();
     QGroupBox *quadroStatus();
     void ligarEventos();
+    // The three print buttons and the sheets they print.
+    void ligarFolhas();
 
     // The display, in the order its rules run on the one record.
     void mostrarIdentificacao(const RegistroDocumento &r);

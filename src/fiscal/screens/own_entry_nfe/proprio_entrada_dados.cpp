@@ -21,7 +21,7 @@ const QString kColunasDocumento = uR"(SELECT A.nAEF, A.CFOP, A.NR_FISCAL, A.PRNF
  A.vTotICMS, A.vTotBCIST, A.vTotIST, A.vTotICMSDESON, A.vTotFCP, A.vTotFCPST, A.vTotFCPSTRet, A.vTotIPI,
  A.vTotIPIdev, A.vTotFCPUF_Dest, A.vTotICMSUF_Dest, A.vTotICMSUF_Rem, A.vTotBCPis, A.vTotPis, A.vTotPisST,
  A.vTotBCCofins, A.vTotCofins, A.vTotCofinsST, A.vTotABTTRIB, A.vTotTRIB, A.CUS, A.DT_EM, A.HR_EM, A.SPS,
- AI.vTotIImport, SF.IDtTLF,
+ AI.vTotIImport, SF.IDtTLF, AE.AAMM,
  B.NR_DF, B.DT_EM AS DT_DF, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.DT_LNF, B.HR_LNF, B.DT_RNF, B.HR_RNF,
  B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, BUR.NOME AS NOME_RNF,
  A1.RMR, A2.infAdFisco, A2.infAdCpl, A3.ORDEM_COMPRA, A3.ITEM,
@@ -46,6 +46,7 @@ const QString kColunasDocumento = uR"(SELECT A.nAEF, A.CFOP, A.NR_FISCAL, A.PRNF
 const QString kFonteDocumento = uR"( FROM FISCAL_ARQLF A
  LEFT JOIN fiscal_arqlf_import AI ON AI.NR_FISCAL = A.NR_FISCAL
  LEFT JOIN fiscal_arqsf SF ON SF.NR_FISCAL = A.NR_FISCAL
+ LEFT JOIN fiscal_arqsf_aef AE ON AE.nAEF = A.nAEF
  LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL AND B.SIT_REG = 'E'
  LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.ARV_ID = (SELECT K2.ARV_ID FROM fiscal_arqlf_nfe_proprio_chave K2
    WHERE K2.NR_DF = B.NR_DF ORDER BY SUBSTRING(K2.CHAVE, 21, 5) = CONCAT(LPAD(A.IDmDF, 2, '0'), LPAD(A.serie, 3, '0'))

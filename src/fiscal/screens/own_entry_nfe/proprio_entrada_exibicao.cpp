@@ -147,6 +147,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::mostrarIdentificacao(const RegistroDocume
     k.emData(u"LBLdSaiEnt", u"dSaiEnt");
     k.emHora(u"LBLhSaiEnt", u"hSaiEnt");
     mCFOP = texto(r[u"CFOP"]);
+    mAAMM = texto(r[u"AAMM"]);
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::mostrarPrenota(const RegistroDocumento &r)

@@ -13,6 +13,7 @@
 #include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
 #include "fiscal/screens/own_nfe_grids/grades_nota_propria.h"
 #include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
+#include "fiscal/screens/printed_sheets/comandos_folhas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -63,6 +64,12 @@ constexpr EtiquetaVista kEtiquetas[] = {
     {-1, u"BTANULARSEL_Click", u"T-0680-000032", u"BTANULARSEL_Click"},
     {-1, u"BTTRANSPORTE_Click", u"T-0680-000034", u"IDENTIFICAR_OUTROFORMULARIO"},
     {-1, u"CARREGAR_GRIDARQRELFAT", u"T-0680-000039", u"CARREGAR_GRIDARQRELFAT"},
+    {-1, u"BTRPROD_Click", u"T-0680-000027", u"BTRPROD_Click"},
+    {-1, u"RELATORIO_RELPROD", u"T-0680-000028", u"RELATORIO_RELPROD"},
+    {-1, u"DOCIMPR_FFD_PROPRIO", u"T-0680-000040", u"DOCIMPR_FFD_PROPRIO"},
+    {-1, u"BTFFD_Click", u"T-0680-000041", u"BTFFD_Click"},
+    {-1, u"DOCIMPR_AEF_DETALHADO", u"T-0680-000045", u"DOCIMPR_AEF_DETALHADO"},
+    {-1, u"BTFEF_Click", u"T-0680-000046", u"BTFEF_Click"},
     {-1, u"BTDESTINATARIO_Click", u"T-0680-000047", u"BTDESTINATARIO_Click "},
     {-1, u"BTEMITENTE_Click", u"T-0680-000048", u"BTEMITENTE_Click "},
     {-1, u"CARREGAR_GRIDESPECIEVOL", u"D149102", u"CARREGAR_GRIDESPECIEVOL"},
@@ -112,15 +119,14 @@ constexpr QuadroVista kQuadros[] = {
     {u"FRACOLETA", kComModalidade, kColeta},
 };
 
-// The printed sheets come with their own screens: their buttons stand disabled.
 // DANFE, XML and PDF have no action and stay out of sight.
 constexpr BotaoVista kBotoes[] = {
-    {u"BTFFD", u"FFD", {}, kDocumento, kSempre, false},
+    {u"BTFFD", u"FFD", {}, kDocumento, kSempre, true},
     {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kNunca, kSempre, false},
     {u"BTXML", u"&XML", {}, kNunca, kSempre, false},
     {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kNunca, kSempre, false},
-    {u"BTRPROD", u"Rprod", {}, kDocumento, kDeOutraTela, false},
-    {u"BTFEF", u"Ficha AEF", {}, kDocumento, kDeOutraTela, false},
+    {u"BTRPROD", u"Rprod", {}, kDocumento, kDeOutraTela, true},
+    {u"BTFEF", u"Ficha AEF", {}, kDocumento, kDeOutraTela, true},
     {u"BTAJUDA", u"AJUDA", {}, kSempre, kSempre, true},
     {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
 };
@@ -201,6 +207,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA(const db::Sessao 
     corpo->addWidget(quadroStatus());
     corpo->addWidget(TABGERAL, 1);
     ligarEventos();
+    ligarFolhas();
 }
 
 FISCAL_SUBFRMNFe_PROPRIO_SAIDA::~FISCAL_SUBFRMNFe_PROPRIO_SAIDA()
@@ -227,6 +234,40 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::iniciar(const ChaveDocumento &chave)
         LBLPROCESSO = ui::modo::INICIAR.toString();
         INICIAR_TELA();
     });
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::ligarFolhas()
+{
+    ligarComandosFolhas(
+        botaoVista(u"BTRPROD"), botaoVista(u"BTFFD"), botaoVista(u"BTFEF"), *this, sessao(),
+        [this](QStringView procedimento, const std::function<void()> &corpo) { guardarProcedimento(procedimento, corpo); },
+        this);
+}
+
+TelaNfe FISCAL_SUBFRMNFe_PROPRIO_SAIDA::telaNfe() const
+{
+    return TelaNfe::PropriaSaida;
+}
+
+QString FISCAL_SUBFRMNFe_PROPRIO_SAIDA::valorFolha(QStringView nome) const
+{
+    return valor(nome);
+}
+
+const ui::Grade *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::gradeFolha(QStringView nome) const
+{
+    if (nome == u"GRIDPEDIDO")
+        return GRIDPEDIDO;
+    if (nome == u"GRIDRELDADOS")
+        return GRIDRELDADOS;
+    if (nome == u"GRIDPAGAMENTO")
+        return GRIDPAGAMENTO;
+    return nullptr;
+}
+
+QString FISCAL_SUBFRMNFe_PROPRIO_SAIDA::empresaFolha() const
+{
+    return sessao().empresa;
 }
 
 std::optional<qint32> FISCAL_SUBFRMNFe_PROPRIO_SAIDA::numeroFiscal() const

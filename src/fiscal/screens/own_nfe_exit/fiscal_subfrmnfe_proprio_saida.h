@@ -3,6 +3,7 @@
 #include "fiscal/chave_documento.h"
 #include "fiscal/screens/document_view/vista_fiscal.h"
 #include "fiscal/screens/own_nfe_grids/nota_na_vista.h"
+#include "fiscal/screens/printed_sheets/fonte_folhas.h"
 
 #include <QString>
 
@@ -34,7 +35,7 @@ const DescritorVista &descritorNfePropriaSaida();
 // billing, receivable and payments, production, transport and volumes,
 // additional data and shipping control. Every opening is a new screen that
 // starts empty; nothing is written.
-class FISCAL_SUBFRMNFe_PROPRIO_SAIDA final : public VistaFiscal, public NotaNaVista {
+class FISCAL_SUBFRMNFe_PROPRIO_SAIDA final : public VistaFiscal, public NotaNaVista, public FonteFolhas {
     Q_OBJECT
 
 public:
@@ -46,6 +47,12 @@ public:
 
     std::optional<qint32> numeroFiscal() const override;
     QString tipoNota() const override;
+
+    // What the printed sheets read.
+    TelaNfe telaNfe() const override;
+    QString valorFolha(QStringView nome) const override;
+    const ui::Grade *gradeFolha(QStringView nome) const override;
+    QString empresaFolha() const override;
 
     QTabWidget *const TABGERAL;
     QTabWidget *const TABDADOS;
@@ -98,6 +105,8 @@ private:
     QWidget *paginaControle();
     QGroupBox *quadroStatus();
     void ligarEventos();
+    // The three print buttons and the sheets they print.
+    void ligarFolhas();
 
     // The display, in the order its steps run on the one record.
     void mostrarIdentificacao(const RegistroDocumento &r);

@@ -17,6 +17,7 @@
 #include "core/sheet/exportar_grade.h"
 #include "core/sheet/leitor_xlsx.h"
 #include "core/text/datas.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/ledger/cadeia_baixa.h"
@@ -370,6 +371,36 @@ private Q_SLOTS:
 
     // Active, closed or all bank accounts; the chosen one's bank data; a click on
     // its strip goes back to the choice, and a search then asks for an account.
+    // With an account chosen the statement's row (bank data, dates, balance) and
+    // the buttons stay in sight on the smaller monitor.
+    void cabeNaTela_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+    }
+    void cabeNaTela()
+    {
+        QFETCH(QSize, monitor);
+        const QRect area(QPoint(0, 0), monitor);
+        ui::fixarAreaDisponivel(area);
+        const teste::MolduraDeDesktop desktop;
+        abrirFinanceiroFrmCtaCorrente(sessaoTela(), nullptr);
+        auto *t = qobject_cast<FINANCEIRO_FRMCTACORRENTE *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        conta(*t, QStringLiteral("EXTRATO DO PERIODO"), QStringLiteral("BANCO TESTE"));
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(area.contains(teste::naTela(t)));
+        const QString fora = teste::botaoForaDeVista(t);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        QVERIFY(t->FRASALDO->isVisible());
+        QCOMPARE(teste::parteVisivel(t->FRASALDO, t).size(), t->FRASALDO->size());
+        t->close();
+        delete t;
+        ui::fixarAreaDisponivel(std::nullopt);
+    }
+
     void escolhaDaConta()
     {
         auto t = abrir();

@@ -1,0 +1,16 @@
+-- The call-out price screen (form 708) and the service price table screen (form
+-- 709): their procedures and steps. The call-out screen stores a product's service
+-- value (308) or sale value (309) after a client's contract is chosen; the service
+-- price screen records a product's general service price (311) or lists the
+-- prices stored (312).
+INSERT INTO arventis_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES
+  (70801, 'CADASTRO TABELA VALORES - CHAMADO TECNICO', 708, 'E'),
+  (70901, 'CADASTRO TABELA VALORES - TABELA SERVIÇO', 709, 'E')
+ON DUPLICATE KEY UPDATE NOME_PROCEDIMENTO = VALUES(NOME_PROCEDIMENTO), CFS = VALUES(CFS), SIT_REG = VALUES(SIT_REG);
+
+INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, PROCESSO, SIT_REG) VALUES
+  (308, '04-CADASTRAR VALOR DE SERVIÇO DO PRODUTO', 70801, 'VALOR BASE DE SERVIÇO DE UM PRODUTO PARA CHAMADO TECNICO', 'E'),
+  (309, '05-CADASTRAR VALOR DE VENDA DO PRODUTO', 70801, 'VALOR BASE DE VENDA DE UM PRODUTO PARA CHAMADO TECNICO', 'E'),
+  (311, 'CADASTRAR VALOR SERVIÇO - TABELA SERVIÇO', 70901, 'VALOR GERAL DE SERVIÇO DE UM PRODUTO', 'E'),
+  (312, 'CONSULTAR VALORES - TABELA SERVIÇO', 70901, 'CONSULTA DOS VALORES DE SERVIÇO CADASTRADOS', 'E')
+ON DUPLICATE KEY UPDATE SEL = VALUES(SEL), PRC = VALUES(PRC), PROCESSO = VALUES(PROCESSO), SIT_REG = VALUES(SIT_REG);

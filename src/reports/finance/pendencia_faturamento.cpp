@@ -1,0 +1,264 @@
+// The billing pendency: the report's conditions, the session's work rows rebuilt
+// set-based in one transaction, the month subtotals and the readers of the grid and
+// of the month listing.
+#include "reports/finance/relatorio_receita.h"
+
+#include "core/db/conexao.h"
+#include "core/db/leitura_confirmada.h"
+#include "core/db/tipos_parte.h"
+#include "core/db/unidade_trabalho.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace arv::relatorios::financeiro {
+
+namespace {
+
+const QString kArventis = u"ARVENTIS"_s;
+
+struct TextoColunaRelatorio {
+    QStringView texto;
+    ColunaData coluna;
+};
+
+constexpr TextoColunaRelatorio kColunasRelatorio[] = {
+    {u"Data Emissão", ColunaData::Emissao}, {u"Data Vencto", ColunaData::Vencimento},
+    {u"DATA PPGTO", ColunaData::Ppgto},     {u"FATURA", ColunaData::Duplicata},
+    {u"Data NFFat", ColunaData::NotaFatura},
+};
+
+// The receivables' party types with a register of their own.
+const std::vector<qint32> kTiposReceita = {1, 2, 3, 7, 8, 9, 10, 11};
+
+QString dataSql(QDate d)
+{
+    return d.toString(u"yyyy-MM-dd");
+}
+
+void condicaoDataRelatorio(db::Consulta &q, const FiltroData &d, QDate hoje)
+{
+    switch (d.coluna) {
+    case ColunaData::Emissao: condicaoDataFinanceiro(q, u"A1.DT_EM"_s, d.entradas, hoje); break;
+    case ColunaData::Vencimento: condicaoDataFinanceiro(q, u"A1.DT_VCTO"_s, d.entradas, hoje); break;
+    case ColunaData::Duplicata: condicaoDataFinanceiro(q, u"A1.DT_DUPLI"_s, d.entradas, hoje); break;
+    case ColunaData::Ppgto:
+        // The forecast date is filtered by a whole date only.
+        if (d.entradas.tipo == u"DIA/MES/ANO")
+            condicaoDataFinanceiro(q, u"A1.DT_PPGTO"_s, d.entradas, hoje);
+        break;
+    case ColunaData::NotaFatura: {
+        // The own NF-e of the documents the posting's billing record billed; a billing
+        // of several documents keeps the invoice once.
+        db::Consulta nfe(u"AND EXISTS (SELECT 1 FROM fatlog_faturamento_relfat FRX "
+                         "JOIN fatlog_fatfiscal FFX ON FFX.NR_Fat = FRX.NR_FAT "
+                         "JOIN fiscal_arqlf_nfe_proprio KX ON KX.NR_FISCAL = FFX.NR_FISCAL "
+                         "WHERE FRX.nFat = A.nFAT"_s);
+        if (condicaoDataFinanceiro(nfe, u"KX.DT_DF"_s, d.entradas, hoje))
+            q.add(nfe.sql() + u')', nfe.parametros());
+        break;
+    }
+    default: break; // "Data Pagto" and the others filter nothing here
+    }
+}
+
+} // namespace
+
+QStringList colunasDataRelatorio()
+{
+    QStringList r;
+    for (const TextoColunaRelatorio &t : kColunasRelatorio)
+        r << t.texto.toString();
+    return r;
+}
+
+std::optional<ColunaData> colunaDataRelatorio(QStringView texto)
+{
+    if (texto == u"DATA DF")
+        return ColunaData::NotaFatura;
+    for (const TextoColunaRelatorio &t : kColunasRelatorio)
+        if (t.texto == texto)
+            return t.coluna;
+    return std::nullopt;
+}
+
+QStringList ordensSelecao()
+{
+    return {u"NR FATURA"_s, u"NOME"_s, u"Data Emissão"_s, u"Data Vencto"_s, u"NR DF"_s};
+}
+
+void condicoesRelatorioReceita(db::Consulta &q, const FiltroFinanceiro &f, bool classificacao, bool controle)
+{
+    if (f.data)
+        condicaoDataRelatorio(q, *f.data, f.hoje);
+    partes::condicaoParte(q, f.parte);
+    if (classificacao) {
+        db::Consulta classe(u"AND EXISTS (SELECT 1 FROM adm_estatistica AEX "
+                            "JOIN adm_estatistica_receita_reccod DX ON DX.cCR = AEX.cCR WHERE AEX.CCSP = A.CCSP"_s);
+        bool usada = false;
+        if (f.centroCusto) {
+            classe.add(u"AND DX.CCC = ?"_s, {*f.centroCusto});
+            usada = true;
+        }
+        if (f.reccod) {
+            classe.add(u"AND DX.cCR = ?"_s, {*f.reccod});
+            usada = true;
+        }
+        if (f.arrecadacao) {
+            classe.add(u"AND DX.CAR = ?"_s, {*f.arrecadacao});
+            usada = true;
+        }
+        if (usada)
+            q.add(classe.sql() + u')', classe.parametros());
+    }
+    if (controle && (f.nrCtrls || f.nrErm)) {
+        db::Consulta ctrl(u"AND EXISTS (SELECT 1 FROM fatlog_faturamento_relfat FRC "
+                          "JOIN fatlog_fatfiscal FFC ON FFC.NR_Fat = FRC.NR_FAT "
+                          "JOIN derec_ctrls_arqpedido SC ON SC.NR_FISCAL = FFC.NR_FISCAL AND SC.SIT_REG = 'E' "
+                          "LEFT JOIN derec_ctrls SC1 ON SC1.NR_CTRLS = SC.NR_CTRLS WHERE FRC.nFat = A.nFAT"_s);
+        if (f.nrCtrls)
+            ctrl.add(u"AND SC.NR_CTRLS = ?"_s, {*f.nrCtrls});
+        if (f.nrErm)
+            ctrl.add(u"AND SC1.NR_ERM = ?"_s, {*f.nrErm});
+        q.add(ctrl.sql() + u')', ctrl.parametros());
+    }
+    // The billing's note: its number, and with the number its model.
+    if (f.nrNota) {
+        q.add(u"AND AF1.NR_NFFAT = ?"_s, {*f.nrNota});
+        if (f.modeloNota)
+            q.add(u"AND AF1.mDFat = ?"_s, {*f.modeloNota});
+    }
+    if (f.nrFaturamento)
+        q.add(u"AND A.nFAT = ?"_s, {*f.nrFaturamento});
+    if (f.dataNota)
+        q.add(u"AND AF1.DT_NFFAT = ?"_s, {dataSql(*f.dataNota)});
+}
+
+db::Consulta consultaDetalhePendencia(qint32 nLOG, const FiltroFinanceiro &f)
+{
+    db::Consulta q(u"INSERT INTO zxtemp_relfin_detalhe (nLOG, NR_FATURA, MES, ANO, RAZAO_SOCIAL, IDtRS, cRS, cMZ, "
+                   "CCSP, vFAT, SIT_REG) SELECT ?, A1.NR_FATURA, DATE_FORMAT(A1.DT_EM, '%m'), "
+                   "DATE_FORMAT(A1.DT_EM, '%Y'), "_s
+                       + db::expressaoNomeDaParte(u"A.IDtRS"_s, u"A.cRS"_s, kTiposReceita)
+                       + u", A.IDtRS, A.cRS, A.cMZ, A.CCSP, A1.vFATURA, 'E' "
+                         "FROM fin_receita_fatura A1 JOIN fin_receita A ON A.NR_RECEITA = A1.NR_RECEITA "
+                         "LEFT JOIN fatlog_faturamento AF1 ON AF1.nFat = A.nFAT "
+                         "WHERE A.SIT_REG = 'E' AND A1.SIT_REG <> 'X'"_s,
+                   {nLOG});
+    condicoesRelatorioReceita(q, f, true, false);
+    return q;
+}
+
+db::Consulta consultaGruposPendencia(qint32 nLOG)
+{
+    // GROUP BY takes the nulls of a key column as one value: an invoice without a code
+    // groups with its like, never with another code's.
+    return db::Consulta(u"INSERT INTO zxtemp_relfin (nLOG, MES, ANO, RAZAO_SOCIAL, IDtRS, cRS, cMZ, CCSP, vFAT, SIT_REG) "
+                        "SELECT ?, G.MES, G.ANO, P.RAZAO_SOCIAL, G.IDtRS, G.cRS, P.cMZ, G.CCSP, G.vFAT, 'E' FROM ("
+                        "SELECT D.MES, D.ANO, D.IDtRS, D.cRS, D.CCSP, COALESCE(SUM(D.vFAT), 0) AS vFAT, "
+                        "MIN(D.NR_FATURA) AS PRIMEIRA FROM zxtemp_relfin_detalhe D WHERE D.nLOG = ? "
+                        "GROUP BY D.MES, D.ANO, D.IDtRS, D.cRS, D.CCSP) G "
+                        "JOIN zxtemp_relfin_detalhe P ON P.nLOG = ? AND P.NR_FATURA = G.PRIMEIRA "
+                        "ORDER BY G.PRIMEIRA"_s,
+                        {nLOG, nLOG, nLOG});
+}
+
+db::Consulta consultaMesesPendencia(qint32 nLOG)
+{
+    return db::Consulta(u"INSERT INTO zxtemp_relfin_titulo (nLOG, MES, ANO, vSubtotal, SIT_REG) "
+                        "SELECT ?, R.MES, R.ANO, NULL, 'E' FROM zxtemp_relfin R WHERE R.nLOG = ? AND R.SIT_REG = 'E' "
+                        "GROUP BY R.ANO, R.MES"_s,
+                        {nLOG, nLOG});
+}
+
+db::Consulta consultaTotalizar(qint32 nLOG)
+{
+    return db::Consulta(u"UPDATE zxtemp_relfin_titulo T SET T.vSubtotal = (SELECT COALESCE(SUM(R.vFAT), 0) "
+                        "FROM zxtemp_relfin R WHERE R.nLOG = T.nLOG AND R.MES = T.MES AND R.ANO = T.ANO "
+                        "AND R.SIT_REG = 'E'), T.SIT_REG = 'E' WHERE T.nLOG = ? AND T.SIT_REG = 'E'"_s,
+                        {nLOG});
+}
+
+namespace {
+
+void apagarSessao(db::Conexao &c, qint32 nLOG)
+{
+    for (const QString &t : {u"zxtemp_relfin"_s, u"zxtemp_relfin_detalhe"_s, u"zxtemp_relfin_titulo"_s})
+        c.executar(u"DELETE FROM "_s + t + u" WHERE nLOG = ?"_s, {nLOG});
+}
+
+} // namespace
+
+void limparPendencia(qint32 nLOG)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    db::LeituraConfirmada nivel(c);
+    db::emTransacao(c, [&](db::Conexao &cx) { apagarSessao(cx, nLOG); });
+}
+
+void reconstruirPendencia(qint32 nLOG, const FiltroFinanceiro &f)
+{
+    // Built before the transaction: a date that is no date refuses the rebuild whole.
+    const db::Consulta detalhe = consultaDetalhePendencia(nLOG, f);
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    // The session's own rows only, read committed: another workstation's rebuild
+    // takes no gap lock this one would wait on.
+    db::LeituraConfirmada nivel(c);
+    db::emTransacao(c, [&](db::Conexao &cx) {
+        apagarSessao(cx, nLOG);
+        cx.executar(detalhe);
+        cx.executar(consultaGruposPendencia(nLOG));
+        cx.executar(consultaMesesPendencia(nLOG));
+        cx.executar(consultaTotalizar(nLOG));
+    });
+}
+
+void TOTALIZAR(qint32 nLOG)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    db::LeituraConfirmada nivel(c);
+    db::emTransacao(c, [&](db::Conexao &cx) { cx.executar(consultaTotalizar(nLOG)); });
+}
+
+namespace {
+
+LinhaPendencia linhaDe(const db::Linha &l)
+{
+    return {l.texto(u"MES"), l.texto(u"ANO"), l.texto(u"RAZAO_SOCIAL"), l.dinheiro(u"vFAT"), l.texto(u"NOME_CCSP")};
+}
+
+const QString kLinhas = u"SELECT A.IDRFIN, A.ANO, A.MES, A.RAZAO_SOCIAL, A.CCSP, A.vFAT, B.NOME_CCSP "
+                        "FROM zxtemp_relfin A LEFT JOIN adm_estatistica B ON B.CCSP = A.CCSP "
+                        "WHERE A.nLOG = ? AND A.SIT_REG = 'E' ORDER BY A.IDRFIN"_s;
+
+} // namespace
+
+std::vector<LinhaPendencia> lerPendencia(qint32 nLOG)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    std::vector<LinhaPendencia> r;
+    for (const db::Linha &l : c.consultar(kLinhas, {nLOG}))
+        r.push_back(linhaDe(l));
+    return r;
+}
+
+std::vector<MesPendencia> lerMesesPendencia(qint32 nLOG)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    std::vector<MesPendencia> meses;
+    for (const db::Linha &l : c.consultar(u"SELECT MES, ANO, vSubtotal FROM zxtemp_relfin_titulo "
+                                          "WHERE nLOG = ? AND SIT_REG = 'E' ORDER BY ANO, MES"_s,
+                                          {nLOG}))
+        meses.push_back({l.texto(u"MES"), l.texto(u"ANO"), l.dinheiro(u"vSubtotal"), {}});
+    // One read for every month's groups, handed to their months in order.
+    for (const db::Linha &l : c.consultar(kLinhas, {nLOG})) {
+        const LinhaPendencia p = linhaDe(l);
+        for (MesPendencia &m : meses)
+            if (m.mes == p.mes && m.ano == p.ano) {
+                m.linhas.push_back(p);
+                break;
+            }
+    }
+    return meses;
+}
+
+} // namespace arv::relatorios::financeiro

@@ -1,0 +1,177 @@
+// The print commands of the own outgoing NF-e view on the demo document,
+// clicked through the view's buttons: the printer dialog with its copies, a
+// cancel, the bookkeeping sheet on the current printer and the messages.
+#include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
+#include "fiscal/screens/printed_sheets/comandos_folhas.h"
+#include "fiscal/screens/vistas_documento.h"
+
+#include "banco_teste.h"
+#include "folhas_teste.h"
+#include "teste_main.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace arv;
+using namespace arv::fiscal;
+using namespace arv::teste;
+using namespace Qt::Literals::StringLiterals;
+using Vista = FISCAL_SUBFRMNFe_PROPRIO_SAIDA;
+
+class tst_ComandosFolhas : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    ListaFixa lista_;
+    SaidaGravadora saida_;
+    DialogoRoteirizado dialogo_;
+    std::unique_ptr<Vista> vista_;
+
+    void abrir()
+    {
+        Servicos::atual().navegador.limpar();
+        ChaveDocumento chave;
+        chave.modelo = 55;
+        chave.nrFiscal = 8180;
+        chave.tpNF = 1;
+        abridorDaVista(VistaDocumento::NfePropriaSaida)(sessao_, chave, nullptr);
+        auto *v = qobject_cast<Vista *>(Servicos::atual().navegador.ultima());
+        QVERIFY(v);
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        vista_.reset(v);
+        vista_->show();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.usuario = u"DEMO"_s;
+        sessao_.cRSS = 1;
+        sessao_.empresa = u"EMPRESA DA SESSAO"_s;
+        BancoTeste &banco = BancoTeste::atual();
+        for (const char *arquivo :
+             {"db/demo/arventis/0110_contas.sql", "db/demo/arventis/0120_demo.sql", "db/demo/arventis/0130_produtos.sql",
+              "db/demo/arventis/1400_partes.sql", "db/demo/arventis/1500_clientes_fornecedores.sql",
+              "db/demo/arventis/7300_frete.sql", "db/demo/arventis/8060_grades_itens_nota.sql",
+              "db/demo/arventis/8150_anexos_nfe.sql", "db/demo/arventis/8180_nfe_propria_saida.sql"})
+            banco.carregarArquivo(u"arventis"_s, QString::fromLatin1(arquivo));
+        lista_.nomes_ = {u"HP LaserJet 1020"_s};
+        impressao::ListaImpressoras::instalar(&lista_);
+        impressao::Saida::instalar(&saida_);
+        impressao::DialogoImpressora::instalar(&dialogo_);
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+        saida_.impressos.clear();
+        dialogo_.aberto = 0;
+        abrir();
+    }
+    void cleanup() { vista_.reset(); }
+    void cleanupTestCase()
+    {
+        impressao::ListaImpressoras::instalar(nullptr);
+        impressao::Saida::instalar(nullptr);
+        impressao::DialogoImpressora::instalar(nullptr);
+    }
+
+    void botoes_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("Rprod") << u"BTRPROD"_s << u"Rprod"_s;
+        QTest::newRow("FFD") << u"BTFFD"_s << u"FFD"_s;
+        QTest::newRow("Ficha AEF") << u"BTFEF"_s << u"Ficha AEF"_s;
+    }
+    void botoes()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, legenda);
+        QPushButton *b = vista_->botaoVista(botao);
+        QVERIFY(b);
+        QVERIFY(b->isVisible());
+        QVERIFY(b->isEnabled());
+        QCOMPARE(b->text(), legenda);
+    }
+
+    // The listing sheets: one document per copy, one message after the last; a
+    // cancel prints nothing and says nothing.
+    void copias_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("copias"); // 0: cancelled
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("Rprod cancelado") << u"BTRPROD"_s << 0 << u"RELPROD"_s;
+        QTest::newRow("Rprod uma copia") << u"BTRPROD"_s << 1 << u"RELPROD"_s;
+        QTest::newRow("Rprod duas copias") << u"BTRPROD"_s << 2 << u"RELPROD"_s;
+        QTest::newRow("FFD cancelado") << u"BTFFD"_s << 0 << u"DPS-011-FFD-PROPRIO"_s;
+        QTest::newRow("FFD tres copias") << u"BTFFD"_s << 3 << u"DPS-011-FFD-PROPRIO"_s;
+    }
+    void copias()
+    {
+        QFETCH(QString, botao);
+        QFETCH(int, copias);
+        QFETCH(QString, codigo);
+        if (copias > 0)
+            dialogo_.resposta = impressao::Escolha{u"HP LaserJet 1020"_s, copias};
+        else
+            dialogo_.resposta.reset();
+        QTest::mouseClick(vista_->botaoVista(botao), Qt::LeftButton);
+        QCOMPARE(dialogo_.aberto, 1);
+        QCOMPARE(static_cast<int>(saida_.impressos.size()), copias);
+        for (const SaidaGravadora::Impresso &i : saida_.impressos) {
+            QVERIFY(i.arquivo.isEmpty());
+            QCOMPARE(fins(*i.escritor), 1);
+            QCOMPARE(rodapes(*i.escritor).back().codigo, codigo);
+            QCOMPARE(rodapes(*i.escritor).front().paginaImpressa, 1);
+        }
+        const QStringList mensagens = Servicos::atual().mensagens.textos();
+        if (copias == 0)
+            QVERIFY(mensagens.isEmpty());
+        else
+            QCOMPARE(mensagens, QStringList{u"Relatorio(s) Impresso(s) Com Sucesso !!!!"_s});
+    }
+
+    // The sheets read what the view shows.
+    void leituraDaVista()
+    {
+        dialogo_.resposta = impressao::Escolha{u"HP LaserJet 1020"_s, 1};
+        QTest::mouseClick(vista_->botaoVista(u"BTFFD"_s), Qt::LeftButton);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        const QStringList t = textosImpressos(*saida_.impressos.front().escritor);
+        QVERIFY(t.at(0).startsWith(u"EMPRESA DA SESSAO"_s));
+        QVERIFY(t.contains(u"Emitente >>.:"_s + vista_->legendaDe(u"LBLEMITENTE")));
+        QVERIFY(t.contains(u"PRENOTA >>.:VENDA"_s));
+        const std::optional<LinhaImpressa> prenota =
+            linhaQueComeca(*saida_.impressos.front().escritor, u"PRENOTA FISCAL "_s);
+        QVERIFY(prenota);
+        QVERIFY(prenota->texto.contains(u"Nr Fiscal .:8180        RMX .: 8180"_s));
+    }
+
+    // The bookkeeping sheet: no dialog, the current printer, its own message.
+    void fichaEscrituracao()
+    {
+        QTest::mouseClick(vista_->botaoVista(u"BTFEF"_s), Qt::LeftButton);
+        QCOMPARE(dialogo_.aberto, 0);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        const EscritorGravador &e = *saida_.impressos.front().escritor;
+        QCOMPARE(fins(e), 1);
+        QCOMPARE(rodapes(e), (std::vector<Rodape>{{u"FarlfDet01"_s, 1, rodapes(e).front().pagina}}));
+        QVERIFY(linhaQueComeca(e, u"   FAEF-FICHA ESCRITURAÇÃO DOCUMENTO NFe PROPRIO  >>> "_s));
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{u"FICHA IMPRESSA COM SUCESSO!!!!"_s});
+    }
+
+    // Without a document the sheet is not begun and nothing is said.
+    void fichaSemDocumento()
+    {
+        FonteTeste f(TelaNfe::PropriaSaida);
+        imprimirFichaEscrituracao(
+            f, [](QStringView, const std::function<void()> &corpo) { corpo(); }, nullptr);
+        QVERIFY(saida_.impressos.empty());
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+    }
+};
+
+ARV_TEST_MAIN(tst_ComandosFolhas)
+#include "tst_comandos_folhas.moc"

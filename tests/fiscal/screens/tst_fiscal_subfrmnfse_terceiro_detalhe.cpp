@@ -1,0 +1,348 @@
+// The received service-invoice view on the demo invoices, opened as the document
+// search opens it, and from the search itself.
+#include "fiscal/screens/nfse_views/fiscal_subfrmnfse_terceiro_detalhe.h"
+
+#include "core/ui/ajuda.h"
+#include "core/ui/grade.h"
+#include "fiscal/screens/document_search/fiscal_frmdetalhe_docfiscal.h"
+#include "fiscal/screens/vistas_documento.h"
+
+#include "banco_teste.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace arv;
+using namespace arv::fiscal;
+using namespace Qt::Literals::StringLiterals;
+using teste::Servicos;
+using Vista = FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE;
+
+namespace {
+
+void executar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(u"arventis"_s, sql);
+}
+
+// Puts back what a test changed on the demo invoices.
+void restaurar()
+{
+    executar(uR"(
+UPDATE fiscal_arqlf_nfseter_terceiro SET NR_NFSe = 5678 WHERE NR_LCDF = 8310;
+UPDATE fin_despesa SET IDtRS = 4, cRS = 201, vTroco = NULL, vPag = 1500.00 WHERE NR_DESPESA = 8310;
+)"_s);
+}
+
+const QString kSemRegistro = u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s;
+
+} // namespace
+
+class tst_FiscalSubfrmnfseTerceiroDetalhe : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    Vista *abrir(qint32 nrLcdf)
+    {
+        Servicos::atual().navegador.limpar();
+        ChaveDocumento chave;
+        chave.emissor = Emissor::Terceiro;
+        chave.modelo = 99;
+        chave.nrLcdf = nrLcdf;
+        const AbridorVista abridor = abridorDaVista(VistaDocumento::NfseTerceiro);
+        if (!abridor)
+            return nullptr;
+        abridor(sessao_, chave, nullptr);
+        auto *v = qobject_cast<Vista *>(Servicos::atual().navegador.ultima());
+        if (v)
+            v->show();
+        return v;
+    }
+
+    static void fechar(Vista *v)
+    {
+        if (!v)
+            return;
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete v;
+    }
+
+    static QString celula(const Vista *v, const QString &nome)
+    {
+        if (const QLabel *l = v->rotulo(nome))
+            return l->text();
+        if (const auto *c = v->findChild<QComboBox *>(nome))
+            return VistaNfse::textoDe(c);
+        return u"<sem controle>"_s;
+    }
+
+    static QString statusDe(int sps)
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        return c.consultar(u"SELECT STATUS FROM ztr_status WHERE SPS = ?"_s, {sps}).primeira().texto(u"STATUS");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.usuario = u"DEMO"_s;
+        sessao_.cRSS = 1;
+        teste::BancoTeste &banco = teste::BancoTeste::atual();
+        for (const char *arquivo :
+             {"db/demo/arventis/0110_contas.sql", "db/demo/arventis/0120_demo.sql", "db/demo/arventis/0130_produtos.sql",
+              "db/demo/arventis/1400_partes.sql", "db/demo/arventis/1500_clientes_fornecedores.sql",
+              "db/demo/arventis/8300_nfse.sql"})
+            banco.carregarArquivo(u"arventis"_s, QString::fromLatin1(arquivo));
+        // The models the search offers.
+        executar(u"REPLACE INTO fiscalztr_modelodocfiscal (IDmDF, mDF, MODELO_FISCAL, SIT_REG, SEL) VALUES "
+                 "(55, '55', 'NOTA FISCAL ELETRONICA - NF-e', 'E', 'S'), "
+                 "(99, '99', 'NOTA FISCAL DE SERVIÇO ELETRONICA - NFS-e', 'E', 'S')"_s);
+    }
+    void init()
+    {
+        restaurar();
+        Servicos::atual().limpar();
+    }
+    void cleanupTestCase() { restaurar(); }
+
+    void identidade()
+    {
+        Vista *v = abrir(8310);
+        QVERIFY(v);
+        QCOMPARE(v->windowTitle(), u"CONSULTA - NOTA FISCAL"_s);
+        QCOMPARE(v->CFS, 685);
+        QCOMPARE(v->LBLFORMULARIO, u"DETALHE NFSe TERCEIRO"_s);
+        QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
+        // Opened on "Financeiro", its first page, and "NFSe" inside "Nota Fiscal".
+        QCOMPARE(v->TABGERAL->currentIndex(), 3);
+        QCOMPARE(v->TABGERAL->tabText(3), u"Financeiro"_s);
+        QCOMPARE(v->TABFIN_DESPESA->currentIndex(), 0);
+        QCOMPARE(v->TABNOTASERV->currentIndex(), 0);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(v->abaOferecida(u"TABGERAL", i));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(v->abaOferecida(u"TABFIN_DESPESA", i));
+        QVERIFY(v->botaoVista(u"BtCancelar")->isVisible());
+        QVERIFY(v->botaoVista(u"BTSAIR")->isVisible());
+        QCOMPARE(v->botaoVista(u"BTAJUDA")->isEnabled(), ui::ajudaDisponivel());
+        QVERIFY(!v->findChild<QPushButton *>(u"BTDESTINATARIO"_s));
+        fechar(v);
+    }
+
+    void rotulos_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("esperado");
+        auto l = [](const char *c, const QString &e) { QTest::newRow(c) << QString::fromLatin1(c) << e; };
+        l("LBLNR_LCDF", u"8310"_s);
+        l("LBLFCDTHR_EMISSAO", u"USUARIO DEMONSTRACAO - 28/11/2026-14:05:00"_s);
+        l("LBLOCF", QString());
+        l("LBLNOME_CCSP", u"SERVICOS DE TERCEIROS - REPARO EXTERNO"_s);
+        l("LBLEMITENTE", u"EMBALAGENS PRIMAVERA LTDA"_s);
+        l("LBLNR_DESPESA", u"8310"_s);
+        l("LBLvDESPESA", u"2.000,00"_s);
+        l("LBLvOrig", u"2.000,00"_s);
+        l("LBLvDesc", u"0,00"_s);
+        l("LBLvLiq", u"2.000,00"_s);
+        l("LBLvPag", u"1.500,00"_s);
+        l("LBLvTroco", u"0,00"_s);
+        l("LBLMOEDA_ORIGINAL", u"REAL"_s);
+        l("LBLFORMA_OPFI", u"PARCELADO"_s);
+        l("LBLOPERACAO_FINANCEIRA", u"BOLETO BANCARIO"_s);
+        l("LBLTPAR", u"2"_s);
+        l("LBLDT_VCTO", u"28/12/2026"_s);
+        l("LBLNR_NFSe", u"5678"_s);
+        l("LBLDT_NFSe", u"28/11/2026"_s);
+        l("LBLSERIE", u"2"_s);
+        l("LBLRPS", u"8310"_s);
+        l("CMBTIPO_RPS", u"1-RPS"_s);
+        l("CMBNATUREZANFSE", u"TRIBUTAÇÃO NO MUNICIPIO"_s);
+        l("CMBOBRA", u"55"_s);
+        l("CMBARTE", u"66"_s);
+        l("LBLvSERVICO", u"2.000,00"_s);
+        l("LBLpISS", u"5,00"_s);
+        l("LBLvTotIss", u"100,00"_s);
+        l("LBLvTotRetPrev", u"0,00"_s);
+        l("LBLvLIQUIDO", u"2.000,00"_s);
+    }
+    void rotulos()
+    {
+        QFETCH(QString, controle);
+        QFETCH(QString, esperado);
+        Vista *v = abrir(8310);
+        QVERIFY(v);
+        QCOMPARE(celula(v, controle), esperado);
+        fechar(v);
+    }
+
+    void status()
+    {
+        Vista *v = abrir(8310);
+        QVERIFY(v);
+        QCOMPARE(celula(v, u"LBLSTATUS_ARVENTIS"_s), statusDe(790));
+        QCOMPARE(v->TXTDESCRICAO_SERVICO->toPlainText(), u"REPARO EXTERNO DE FUSORES"_s);
+        fechar(v);
+    }
+
+    // The bills of the expense: the paid one with its change, the open one with
+    // no amount and no change; the cancelled one left out.
+    void pagamentos()
+    {
+        Vista *v = abrir(8310);
+        QVERIFY(v);
+        const ui::Grade *g = v->GRIDINFOPag;
+        QCOMPARE(g->linhasDados(), 2);
+        QCOMPARE(g->textosLinha(1), (QStringList{u"15"_s, u"1.500,00"_s, u"1"_s, u"0,00"_s}));
+        QCOMPARE(g->textosLinha(2), (QStringList{u"15"_s, QString(), u"1"_s, QString()}));
+        fechar(v);
+    }
+
+    // A unit with two part numbers on two lines, counted once; the unit without a
+    // repair record warned about once, the load going on.
+    void reparos()
+    {
+        Vista *v = abrir(8310);
+        QVERIFY(v);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{kSemRegistro});
+        QCOMPARE(Servicos::atual().mensagens.vistas().front().titulo, u"ATENÇÃO"_s);
+        const ui::Grade *g = v->GRIDRELDADOS;
+        QCOMPARE(g->colunas(), 26);
+        QCOMPARE(g->texto(0, 12), u"NR RMT"_s);
+        QCOMPARE(g->linhasDados(), 2);
+        QCOMPARE(g->textosLinha(1).mid(0, 12),
+                 (QStringList{u"8310"_s, u"8310"_s, u"83100"_s, u"FUSOR IMPRESSORA AL-900"_s, u"PN-FUS-01"_s,
+                              u"2.000,00"_s, u"SP-8310"_s, u"CI-8310"_s, u"8310"_s, u"000000777 - 05/11/2026"_s,
+                              u"INDUSTRIA METALURGICA PAULISTA LTDA"_s, u"1"_s}));
+        QCOMPARE(g->texto(1, 17), u"20/11/2026"_s);
+        QCOMPARE(g->texto(1, 18), QString());
+        QCOMPARE(g->texto(1, 19), u"8310"_s);
+        QCOMPARE(g->texto(1, 20), QString());
+        QCOMPARE(g->texto(2, 4), u"PN-FUS-02"_s);
+        QCOMPARE(celula(v, u"LBLITENSELECIONADOS"_s), u"1"_s);
+        fechar(v);
+    }
+
+    // An expense without repair units: headings only, no message.
+    void semReparos()
+    {
+        Vista *v = abrir(8311);
+        QVERIFY(v);
+        QCOMPARE(v->GRIDRELDADOS->linhasDados(), 0);
+        QCOMPARE(celula(v, u"LBLITENSELECIONADOS"_s), u"0"_s);
+        QCOMPARE(v->GRIDINFOPag->linhasDados(), 1);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // Not found: empty fields, nothing said, no grid read.
+    void naoLocalizada()
+    {
+        Vista *v = abrir(9999);
+        QVERIFY(v);
+        QCOMPARE(celula(v, u"LBLNR_LCDF"_s), u"9999"_s);
+        QCOMPARE(celula(v, u"LBLNR_NFSe"_s), QString());
+        QCOMPARE(celula(v, u"LBLNR_DESPESA"_s), QString());
+        QCOMPARE(v->GRIDINFOPag->linhasDados(), 0);
+        QCOMPARE(v->GRIDRELDADOS->linhasDados(), 0);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    void dinheiroEPartes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("troco") << u"UPDATE fin_despesa SET vTroco = 1234.5 WHERE NR_DESPESA = 8310"_s << u"LBLvTroco"_s
+                               << u"1.234,50"_s;
+        QTest::newRow("pago") << u"UPDATE fin_despesa SET vPag = 1234.5 WHERE NR_DESPESA = 8310"_s << u"LBLvPag"_s
+                              << u"1.234,50"_s;
+        QTest::newRow("fornecedor") << u"UPDATE fin_despesa SET IDtRS = 4, cRS = 201 WHERE NR_DESPESA = 8310"_s
+                                    << u"LBLEMITENTE"_s << u"EMBALAGENS PRIMAVERA LTDA"_s;
+        QTest::newRow("cliente") << u"UPDATE fin_despesa SET IDtRS = 1, cRS = 103 WHERE NR_DESPESA = 8310"_s
+                                 << u"LBLEMITENTE"_s << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s;
+        QTest::newRow("fornecedor sem cadastro") << u"UPDATE fin_despesa SET IDtRS = 4, cRS = 103 WHERE NR_DESPESA = 8310"_s
+                                                 << u"LBLEMITENTE"_s << QString();
+    }
+    void dinheiroEPartes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, controle);
+        QFETCH(QString, esperado);
+        executar(sql);
+        Vista *v = abrir(8310);
+        QVERIFY(v);
+        QCOMPARE(celula(v, controle), esperado);
+        fechar(v);
+    }
+
+    // From the search: by expense number, then by NFS-e number, each invoice in
+    // its own view; "&Cancelar" keeps the invoice shown.
+    void pelaBusca_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("nfse");
+        QTest::newRow("NR DESPESA") << u"NR DESPESA"_s << u"8311"_s << u"5679"_s;
+        QTest::newRow("NR NFSe") << u"NR NFSe"_s << u"5678"_s << u"5678"_s;
+        QTest::newRow("NR LCDF") << u"NR LCDF"_s << u"8311"_s << u"5679"_s;
+    }
+    void pelaBusca()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, numero);
+        QFETCH(QString, nfse);
+        auto *t = new FISCAL_FRMDETALHE_DOCFISCAL(sessao_);
+        QPointer<FISCAL_FRMDETALHE_DOCFISCAL> busca(t);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        Servicos::atual().navegador.limpar();
+        teste::escolher(t->CMBMODELOFISCAL, u"NOTA FISCAL DE SERVIÇO ELETRONICA - NFS-e"_s);
+        teste::escolher(t->CMBIDENTIFICAO_EMISSOR, u"1-Emissão de Terceiros"_s);
+        teste::escolher(t->CMBTIPODOC, tipo);
+        t->TXTNUMERO->setFocus();
+        QTest::keyClicks(t->TXTNUMERO, numero);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        auto *v = qobject_cast<Vista *>(Servicos::atual().navegador.ultima());
+        QVERIFY2(v, qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        v->show();
+        QCOMPARE(celula(v, u"LBLNR_NFSe"_s), nfse);
+        v->TABGERAL->setCurrentIndex(0);
+        QTest::mouseClick(v->botaoVista(u"BtCancelar"), Qt::LeftButton);
+        QCOMPARE(celula(v, u"LBLNR_NFSe"_s), nfse);
+        QCOMPARE(v->TABGERAL->currentIndex(), 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fechar(v);
+        if (busca)
+            delete busca.data();
+    }
+
+    void telaComoUsuario()
+    {
+        Vista *v = abrir(8310);
+        QVERIFY(v);
+        teste::retratar(*v, u"nfse_terceiro"_s);
+        v->TABFIN_DESPESA->setCurrentIndex(1);
+        teste::retratar(*v, u"nfse_terceiro_despesa"_s);
+        v->TABGERAL->setCurrentIndex(2);
+        teste::retratar(*v, u"nfse_terceiro_reparos"_s);
+        fechar(v);
+    }
+};
+
+ARV_TEST_MAIN(tst_FiscalSubfrmnfseTerceiroDetalhe)
+#include "tst_fiscal_subfrmnfse_terceiro_detalhe.moc"

@@ -1,0 +1,330 @@
+#include "core/db/relogio.h"
+#include "core/db/sessao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+#include "parties/opcoes_pesquisa_partes.h"
+#include "parties/pesquisa_partes.h"
+#include "purchasing/price_tables/exibicao_parte.h"
+#include "purchasing/price_tables/financeiro_frmcadastro_valchamado.h"
+#include "purchasing/price_tables/painel_produto.h"
+
+#include "fixture_tabelas_valores.h"
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+using arv::compras::FINANCEIRO_FRMCADASTRO_VALCHAMADO;
+using arv::teste::escolher;
+using arv::teste::valor;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+const QString kServico = u"04-CADASTRAR VALOR DE SERVIÇO DO PRODUTO"_s;
+const QString kVenda = u"05-CADASTRAR VALOR DE VENDA DO PRODUTO"_s;
+
+// Every base-value row of a product code, in key order, as
+// "TC/vOC/vVDA/vSERV/PN/CF_FIN/DT_CADE/DT_ATUA/DIR/SIT_REG" joined by ";".
+QString linhasBase(const QString &codigo)
+{
+    return valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', TC, IFNULL(vOC, '-'), IFNULL(vVDA, '-'), IFNULL(vSERV, '-'), "
+                 "IFNULL(PN_CLIENTE, '-'), IFNULL(CF_FIN, '-'), IFNULL(DT_CADE, '-'), IFNULL(DT_ATUA, '-'), "
+                 "IFNULL(DIR, '-'), SIT_REG) ORDER BY NR_TABVALFOC SEPARATOR ';') FROM FIN_TABVALFOC "
+                 "WHERE CODIGO = ?"_s,
+                 {codigo});
+}
+
+int linhaDe(const ui::Grade *g, int coluna, const QString &texto)
+{
+    for (int l = 1; l < g->linhas(); ++l)
+        if (g->texto(l, coluna) == texto)
+            return l;
+    return -1;
+}
+
+QList<int> codigos(const partes::PesquisaPartes *p)
+{
+    QList<int> r;
+    for (const auto &parte : p->partes())
+        r << parte.CRS;
+    return r;
+}
+
+} // namespace
+
+class tst_FinanceiroFrmCadastroValChamado : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    FINANCEIRO_FRMCADASTRO_VALCHAMADO *abrir()
+    {
+        auto *t = new FINANCEIRO_FRMCADASTRO_VALCHAMADO(sessao_);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        return t;
+    }
+
+    // A name search typed and run with Enter.
+    void pesquisarNome(FINANCEIRO_FRMCADASTRO_VALCHAMADO *t, const QString &texto)
+    {
+        QLineEdit *caixa = t->PESQUISA->FRAGRID->TXTPESQUISA;
+        caixa->clear();
+        QTest::keyClicks(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+    }
+
+    // From the start to the value step of contract 9611 of the head office 9601.
+    void ateValores(FINANCEIRO_FRMCADASTRO_VALCHAMADO *t, const QString &acao)
+    {
+        escolher(t->CMBSEL, acao);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+        pesquisarNome(t, u"CLIENTE PRECO MATRIZ"_s);
+        const int linha = codigos(t->PESQUISA).indexOf(9601) + 1;
+        QVERIFY(linha > 0);
+        teste::clicarLinha(t->GRIDRAZAO, linha);
+        QCOMPARE(t->LBLCRS, u"9601"_s);
+        QVERIFY(t->BTCARREGARRAZAO->isVisible());
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        // Every live contract under the head office, the branch's too.
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 2);
+        t->TABGERAL->setCurrentIndex(1);
+        teste::retratar(*t, u"valchamado_contratos"_s);
+        teste::clicarLinha(t->GRIDCONTRATO, linhaDe(t->GRIDCONTRATO, 0, u"9611"_s));
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLNR_CTRATO, u"9611"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), 2);
+        QVERIFY(t->FRADADOS->isVisible() && t->TXTvSERV->isVisible() && t->GRIDPRODUTOS->isVisible());
+        QVERIFY(t->BtSalvar->isVisible());
+    }
+
+    // The product by its code among the services, as a user looks it up.
+    void escolherProduto(FINANCEIRO_FRMCADASTRO_VALCHAMADO *t, const QString &codigo)
+    {
+        compras::precos::PainelProduto *p = t->PRODUTO;
+        p->OPTTIPO_SERVICO->click();
+        p->OPTBUSCA_CODIGO->click();
+        QTest::keyClicks(p->TXTCODPECA, codigo);
+        QTest::keyClick(p->TXTCODPECA, Qt::Key_Return);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });
+        sessao_.CUS = 7;
+        sessao_.usuario = u"USER1"_s;
+        sessao_.data = QDate(2024, 3, 15);
+        teste::carregarFixtureTabelasValores();
+    }
+
+    void init()
+    {
+        teste::reporTabelasValores();
+        servicos().limpar();
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        QCOMPARE(servicos().encerramento.encerrada(), false);
+        servicos().limpar();
+    }
+
+    // The start, the fixed client type of the search and the way to a contract.
+    void modos()
+    {
+        auto *t = abrir();
+        QCOMPARE(t->windowTitle(), u"FINANCEIRO TABELA DE VALORES -CHAMADO TÉCNICO"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE A RAZÃO SOCIAL - QUE POSSUI O CONTRATO"_s);
+        QVERIFY(t->GRIDDADOS->isVisible() && !t->TABGERAL->isVisible());
+        QCOMPARE(t->GRIDDADOS->colunas(), 14);
+        QCOMPARE(t->CMBSEL->count(), 2);
+        QVERIFY(!t->BTCANCELAR->isVisible() && !t->BtSalvar->isVisible() && t->BtSair->isVisible());
+        teste::retratar(*t, u"valchamado_inicio"_s);
+        QCOMPARE(teste::botaoForaDeVista(t), QString());
+
+        escolher(t->CMBSEL, kServico);
+        QCOMPARE(t->FRAOPCSTRAZAO->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        QVERIFY(!t->FRAOPCSTRAZAO->CMBTIPORAZAO->isEnabled());
+        QCOMPARE(t->LBLIDtRS, u"1"_s);
+        QVERIFY(t->FRAOPCSTRAZAO->OPTPESQ_NOME->isChecked());
+        QVERIFY(t->TABGERAL->isTabVisible(0) && !t->TABGERAL->isTabVisible(1) && !t->TABGERAL->isTabVisible(2));
+        QVERIFY(t->BTCANCELAR->isVisible() && !t->BTCARREGARRAZAO->isVisible());
+        pesquisarNome(t, u"CLIENTE PRECO MATRIZ"_s);
+        teste::retratar(*t, u"valchamado_pesquisa"_s);
+        // The branch's row shows its own name.
+        QCOMPARE(t->GRIDRAZAO->texto(codigos(t->PESQUISA).indexOf(9602) + 1, 1), u"PRECO FILIAL SUL"_s);
+        teste::clicarLinha(t->GRIDRAZAO, codigos(t->PESQUISA).indexOf(9601) + 1);
+        QVERIFY(!t->GRIDRAZAO->isVisible() && t->EXIBICAO->isVisible());
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"CLIENTE PRECO MATRIZ LTDA"_s);
+        QCOMPARE(t->EXIBICAO->LBLCNPJCPF->text(), u"11.222.333/0001-81"_s);
+        teste::retratar(*t, u"valchamado_cliente"_s);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QVERIFY(t->TABGERAL->isTabVisible(0) && t->TABGERAL->isTabVisible(1));
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+
+        // Cancelar: the search emptied, the client kept for a contract step.
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->PESQUISA->FRAGRID->texto(), QString());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 0);
+        QCOMPARE(t->LBLCRS, u"9601"_s);
+        QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
+    // The client search by name (typed text matched literally) and by document.
+    void pesquisa_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QList<int>>("achados");
+        QTest::newRow("an apostrophe") << u"NOME"_s << u"D'ÁVILA"_s << QList<int>{9604};
+        QTest::newRow("a typed % is a percent sign") << u"NOME"_s << u"100%"_s << QList<int>{9605};
+        QTest::newRow("a lone %") << u"NOME"_s << u"%"_s << QList<int>{9605};
+        QTest::newRow("begins with") << u"COMECA"_s << u"DESCONTO"_s << QList<int>{9605, 9606};
+        QTest::newRow("ends with") << u"FIM"_s << u"AVULSO"_s << QList<int>{9603};
+        QTest::newRow("CNPJ as typed") << u"CNPJ"_s << u"55666777000110"_s << QList<int>{9604};
+    }
+    void pesquisa()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, texto);
+        QFETCH(QList<int>, achados);
+        auto *t = abrir();
+        escolher(t->CMBSEL, kVenda);
+        partes::OpcoesPesquisaPartes *o = t->FRAOPCSTRAZAO;
+        if (opcao == u"CNPJ") {
+            QTest::mouseClick(o->OPTPESQ_DOCUMENTO, Qt::LeftButton);
+            escolher(o->CMBDOC, u"CNPJ"_s);
+            QTest::keyClicks(o->MSKCNPJ, texto);
+            QTest::keyClick(o->MSKCNPJ, Qt::Key_Return);
+            QVERIFY(t->PESQUISA->aguardarPesquisa());
+        } else {
+            if (opcao == u"COMECA")
+                t->PESQUISA->FRAGRID->OPTCOMECA->click();
+            else if (opcao == u"FIM")
+                t->PESQUISA->FRAGRID->OPTFIM->click();
+            pesquisarNome(t, texto);
+        }
+        QCOMPARE(codigos(t->PESQUISA), achados);
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), static_cast<int>(achados.size()));
+    }
+
+    // One table of stores: new rows, a change in place, a deleted row left alone,
+    // and each check of the value step in its order.
+    void gravar_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("antes");   // base-value rows of S9621 before
+        QTest::addColumn<QString>("produto"); // the code looked up; "grade:<key>" a click in the contract's list
+        QTest::addColumn<QString>("mostrado"); // vOC|vSERV|vVDA shown
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("depois");
+        const QString novo = u"7/2024-03-15/2024-03-15/15/03/2024-10:20:30/E"_s;
+        const QString semValor = u"POR FAVOR CADASTRE O VALOR DO PRODUTO"_s;
+        const QString servico = u"('S9621', 'S', 10.00, NULL, 80.00, 'PN-VELHO', 3, '2024-01-10', '2024-01-10', "
+                                "'10/01/2024-09:00:00', 'E')"_s;
+        QTest::newRow("a new service value")
+            << kServico << "" << "S9621" << "||" << "150,00" << QStringList{semValor} << "S9621"
+            << u"S/-/-/150.00/PN-MON-A/"_s + novo;
+        QTest::newRow("a sale value beside a service row: a new E row, the S row unchanged")
+            << kVenda << servico << "S9621" << "||" << "1.234,56" << QStringList{semValor} << "S9621"
+            << u"S/10.00/-/80.00/PN-VELHO/3/2024-01-10/2024-01-10/10/01/2024-09:00:00/E;E/-/1234.56/-/PN-MON-A/"_s
+                   + novo;
+        QTest::newRow("a second store changes the row in place and keeps DT_CADE")
+            << kServico << servico << "S9621" << "10,00|80,00|" << "95,5" << QStringList{} << "S9621"
+            << "S/10.00/-/95.50/PN-MON-A/7/2024-01-10/2024-03-15/15/03/2024-10:20:30/E";
+        QTest::newRow("a deleted row is neither shown nor revived")
+            << kServico
+            << "('S9621', 'S', NULL, NULL, 70.00, 'PN-MON-A', 3, '2024-01-10', '2024-01-10', '10/01/2024-09:00:00', 'X')"
+            << "S9621" << "||" << "60,00" << QStringList{semValor} << "S9621"
+            << u"S/-/-/70.00/PN-MON-A/3/2024-01-10/2024-01-10/10/01/2024-09:00:00/X;S/-/-/60.00/PN-MON-A/"_s + novo;
+        QTest::newRow("a product of the contract's list")
+            << kVenda << "" << "grade:9623" << "||" << "30" << QStringList{semValor} << "E9623"
+            << u"E/-/30.00/-/PN-MON-E/7/2024-03-15/2024-03-15/15/03/2024-10:20:30/E"_s;
+        QTest::newRow("no product, no value: the product first")
+            << kServico << "" << "" << "||" << "" << QStringList{u"FAVOR INFORMAR O CODIGO DO PRODUTO !"_s}
+            << "S9621" << "NULL";
+        QTest::newRow("a product without a name")
+            << kServico << "" << "S9624" << "||" << "" << QStringList{semValor, u"FAVOR INFORMAR O NOME DO PRODUTO !"_s}
+            << "S9624" << "NULL";
+        QTest::newRow("a product without a part number")
+            << kServico << "" << "S9622" << "||" << ""
+            << QStringList{semValor, u"FAVOR INFORMAR O PARTNUMBER DO PRODUTO !"_s} << "S9622" << "NULL";
+        QTest::newRow("04 without a value")
+            << kServico << "" << "S9621" << "||" << "" << QStringList{semValor, u"FAVOR INFORMAR O VALOR DO SERVIÇO !"_s}
+            << "S9621" << "NULL";
+        QTest::newRow("05 with a lone comma")
+            << kVenda << "" << "S9621" << "||" << "," << QStringList{semValor, u"FAVOR INFORMAR O VALOR DA PEÇA !"_s}
+            << "S9621" << "NULL";
+    }
+    void gravar()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, antes);
+        QFETCH(QString, produto);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, caixa);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, codigo);
+        QFETCH(QString, depois);
+        if (!antes.isEmpty())
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"INSERT INTO FIN_TABVALFOC (CODIGO, TC, vOC, vVDA, vSERV, PN_CLIENTE, CF_FIN, DT_CADE, "
+                               "DT_ATUA, DIR, SIT_REG) VALUES "_s + antes + u';');
+        // The contract's list gives the product with the part number of its price row.
+        if (produto.startsWith(u"grade:"))
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"UPDATE FIN_TABVALCONTRATO SET PN_CLIENTE = 'PN-MON-E' WHERE NR_CTRATO = 9611 AND "
+                               "CODPROD = 9623;"_s);
+        auto *t = abrir();
+        ateValores(t, acao);
+        if (produto.startsWith(u"grade:"))
+            teste::clicarLinha(t->GRIDPRODUTOS, linhaDe(t->GRIDPRODUTOS, 7, produto.mid(6)));
+        else if (!produto.isEmpty())
+            escolherProduto(t, produto);
+        QCOMPARE(t->LBLvOC->text() + u'|' + t->LBLvSERV->text() + u'|' + t->LBLvVDA->text(), mostrado);
+        QTest::keyClicks(t->TXTvSERV, caixa);
+        QTest::keyClick(t->TXTvSERV, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->BtSalvar);
+        teste::retratar(*t, u"valchamado_valores"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+        if (mensagens.isEmpty() || mensagens.last() == u"POR FAVOR CADASTRE O VALOR DO PRODUTO") {
+            // Stored: the screen starts over, with no product and no value.
+            QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+            QVERIFY(t->PRODUTO->LBLCODPROD.isEmpty() && t->TXTvSERV->text().isEmpty());
+        } else {
+            QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO"_s);
+            QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+            QVERIFY(t->BtSalvar->isVisible());
+        }
+        QCOMPARE(linhasBase(codigo), depois);
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmCadastroValChamado)
+
+#include "tst_financeiro_frmcadastro_valchamado.moc"

@@ -1,0 +1,234 @@
+#include "checks/ordens_servico.h"
+#include "core/db/conexao.h"
+#include "core/db/relogio.h"
+#include "core/db/sessao.h"
+#include "core/ui/grade.h"
+#include "purchasing/price_tables/financeiro_frmcadastro_valtabserv.h"
+#include "purchasing/price_tables/painel_produto.h"
+
+#include "fixture_tabelas_valores.h"
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+using arv::compras::FINANCEIRO_FRMCADASTRO_VALTABSERV;
+using arv::teste::escolher;
+using arv::teste::valor;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+const QString kNovo = u"CADASTRAR VALOR SERVIÇO - TABELA SERVIÇO"_s;
+const QString kConsultar = u"CONSULTAR VALORES - TABELA SERVIÇO"_s;
+
+// Every row of the product, in key order, as
+// "CCSP/vSERV/DT_INI/DT_FIM/CUS/DT_EM/HR_EM/SPS/SIT_REG" joined by ";".
+QString linhasServico(int codprod)
+{
+    return valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', CCSP, vSERV, DT_INI, IFNULL(DT_FIM, '-'), IFNULL(CUS, '-'), "
+                 "IFNULL(DT_EM, '-'), IFNULL(HR_EM, '-'), IFNULL(SPS, '-'), SIT_REG) ORDER BY NR_TABVALSERV "
+                 "SEPARATOR ';') FROM fin_tabvalserv WHERE CODPROD = ?"_s,
+                 {codprod});
+}
+
+} // namespace
+
+class tst_FinanceiroFrmCadastroValTabServ : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    FINANCEIRO_FRMCADASTRO_VALTABSERV *abrir()
+    {
+        auto *t = new FINANCEIRO_FRMCADASTRO_VALTABSERV(sessao_);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });
+        sessao_.CUS = 7;
+        sessao_.usuario = u"USER1"_s;
+        sessao_.data = QDate(2024, 3, 15);
+        teste::carregarFixtureTabelasValores();
+    }
+
+    void init()
+    {
+        teste::reporTabelasValores();
+        servicos().limpar();
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        QCOMPARE(servicos().encerramento.encerrada(), false);
+        servicos().limpar();
+    }
+
+    // The start and the two steps' layouts; the help button does nothing.
+    void modos()
+    {
+        auto *t = abrir();
+        QCOMPARE(t->windowTitle(), u"FINANCEIRO TABELA DE VALORES -TABELA DE SERVIÇO"_s);
+        QVERIFY(t->FRADADOS->isVisible() && !t->TABGERAL->isVisible());
+        QCOMPARE(t->CMBSEL->count(), 2);
+        QVERIFY(t->BTAJUDA->isVisible() && t->BTSAIR->isVisible() && !t->BTCANCELAR->isVisible());
+        teste::retratar(*t, u"valtabserv_inicio"_s);
+        QCOMPARE(teste::botaoForaDeVista(t), QString());
+        QTest::mouseClick(t->BTAJUDA, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(servicos().navegador.abertas().isEmpty());
+
+        escolher(t->CMBSEL, kNovo);
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(0) && !t->TABGERAL->isTabVisible(1) && !t->TABGERAL->isTabVisible(2));
+        QVERIFY(t->BTCANCELAR->isVisible() && !t->BtSalvar->isVisible());
+        escolher(t->CMBSEL, kConsultar);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(!t->TABGERAL->isTabVisible(0) && t->TABGERAL->isTabVisible(2));
+        QCOMPARE(t->TABGERAL->currentIndex(), 2);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
+    // Saves: a new product, a product already priced, the Brazilian amount, and the
+    // refusals; the process checks then read the price stored.
+    void gravar_data()
+    {
+        QTest::addColumn<QString>("antes"); // a row of product 9621 before
+        QTest::addColumn<QString>("produto");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("depois");
+        QTest::addColumn<QString>("lido"); // the price the process checks read
+        const QString antigo = u"(9621, 11, 50.00, '2024-01-02', NULL, 3, '2024-01-02', '08:00:00', 884, 'E')"_s;
+        QTest::newRow("a new product") << "" << "S9621" << "12,5" << ""
+                                       << "11/12.50/2024-03-15/-/7/2024-03-15/10:20:30/884/E" << "12,50";
+        QTest::newRow("a product already priced: its value alone changes")
+            << antigo << "S9621" << "75" << "" << "11/75.00/2024-01-02/-/3/2024-01-02/08:00:00/884/E" << "75,00";
+        QTest::newRow("1.234,56 stored as 1234.56")
+            << "" << "S9621" << "1.234,56" << "" << "11/1234.56/2024-03-15/-/7/2024-03-15/10:20:30/884/E"
+            << "1.234,56";
+        QTest::newRow("a lone comma refused") << antigo << "S9621" << "," << "FAVOR INFORMAR O VALOR DO SERVIÇO !"
+                                              << "11/50.00/2024-01-02/-/3/2024-01-02/08:00:00/884/E" << "50,00";
+        QTest::newRow("no product, no value: the product first")
+            << "" << "" << "" << "FAVOR INFORMAR O CODIGO DO PRODUTO !" << "NULL" << "0,00";
+    }
+    void gravar()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, produto);
+        QFETCH(QString, caixa);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, depois);
+        QFETCH(QString, lido);
+        if (!antes.isEmpty())
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"INSERT INTO fin_tabvalserv (CODPROD, CCSP, vSERV, DT_INI, DT_FIM, CUS, DT_EM, HR_EM, "
+                               "SPS, SIT_REG) VALUES "_s + antes + u';');
+        auto *t = abrir();
+        escolher(t->CMBSEL, kNovo);
+        compras::precos::PainelProduto *p = t->PRODUTO;
+        if (!produto.isEmpty()) {
+            p->OPTTIPO_SERVICO->click();
+            QTest::keyClicks(p->TXTCODPECA, produto);
+            QTest::keyClick(p->TXTCODPECA, Qt::Key_Return);
+            QCOMPARE(p->LBLCODPROD, u"9621"_s);
+        }
+        QTest::keyClicks(t->TXTvSERV, caixa);
+        QVERIFY(!t->BtSalvar->isVisible());
+        QTest::keyClick(t->TXTvSERV, Qt::Key_Return);
+        QVERIFY(t->BtSalvar->isVisible());
+        teste::retratar(*t, u"valtabserv_cadastro"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        if (mensagem.isEmpty()) {
+            QVERIFY(servicos().mensagens.vistas().empty());
+            QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+            QVERIFY(t->TXTvSERV->text().isEmpty() && !t->BtSalvar->isVisible());
+        } else {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+            QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO"_s);
+            QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        }
+        QCOMPARE(linhasServico(9621), depois);
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        const std::optional<texto::Dinheiro> preco = verificacoes::OBTER_VALOR_SERVICO(c, 9601, 0, 11, 9621, 0);
+        QCOMPARE(preco ? preco->formatar() : u"-"_s, lido);
+    }
+
+    // The list: live rows of status 884, all of them or one product code's.
+    void lista_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QStringList>("linhas");
+        const QString monitor = u"E9623|MONITOR 24 POLEGADAS|01/02/2024|31/12/2024|40,00|01/02/2024|"
+                                "VALOR DE SERVIÇO CADASTRADO"_s;
+        const QString conserto =
+            u"S9621|CONSERTO DE MONITOR|01/03/2024||1.250,00|01/03/2024|VALOR DE SERVIÇO CADASTRADO"_s;
+        QTest::newRow("every product") << "" << QStringList{u"1|"_s + monitor, u"2|"_s + conserto,
+                                                            u"3||||||05/03/2024|VALOR DE SERVIÇO CADASTRADO"_s};
+        QTest::newRow("one product code") << "S9621" << QStringList{u"1|"_s + conserto};
+        QTest::newRow("a code without a listed price") << "S9622" << QStringList{};
+    }
+    void lista()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QStringList, linhas);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s,
+            u"INSERT INTO fin_tabvalserv (CODPROD, CCSP, vSERV, DT_INI, DT_FIM, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+            "(9623, 11, 40.00, '2024-02-01', '2024-12-31', 3, '2024-02-01', '08:00:00', 884, 'E'),"
+            "(9622, 11, 99.00, '2024-02-01', NULL, 3, '2024-02-01', '08:00:00', 885, 'E'),"
+            "(9621, 11, 1250.00, '2024-03-01', NULL, 3, '2024-03-01', '09:00:00', 884, 'E'),"
+            "(9624, 11, 10.00, '2024-03-01', NULL, 3, '2024-03-01', '09:00:00', 884, 'X'),"
+            "(99999, 11, NULL, NULL, NULL, 3, '2024-03-05', '09:00:00', 884, 'E');"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, kConsultar);
+        QTest::keyClicks(t->TXTCODPESQUISA, codigo);
+        QTest::keyClick(t->TXTCODPESQUISA, Qt::Key_Return);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QStringList lidas;
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            lidas << t->GRIDDADOS->textosLinha(l).join(u'|');
+        QCOMPARE(lidas, linhas);
+        if (linhas.isEmpty()) {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI ENCONTRADO NENHUM CONTRATO EM ANDAMENTO"_s});
+            QVERIFY(!t->TABGERAL->isTabVisible(1) && t->TABGERAL->isTabVisible(2));
+        } else {
+            QVERIFY(servicos().mensagens.vistas().empty());
+            QVERIFY(t->TABGERAL->isTabVisible(1) && !t->TABGERAL->isTabVisible(2));
+            QCOMPARE(t->TABGERAL->currentIndex(), 1);
+            QCOMPARE(t->GRIDDADOS->texto(0, 7), u"STATUS DO CONTRATO"_s);
+            teste::retratar(*t, u"valtabserv_lista"_s);
+            // A click on a row shows nothing and writes nothing.
+            teste::clicarLinha(t->GRIDDADOS, 1);
+            QVERIFY(servicos().mensagens.vistas().empty());
+        }
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmCadastroValTabServ)
+
+#include "tst_financeiro_frmcadastro_valtabserv.moc"

@@ -1,0 +1,225 @@
+// The finance query's receivables report and print, driven through the screen's
+// widgets: the billing pendency and the invoice selection listed, the listings
+// printed on a recording writer.
+#include "core/db/conexao.h"
+#include "core/print/escolha_impressora.h"
+#include "core/print/escritor_gravador.h"
+#include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "reports/finance/financeiro_frmcstrelest_fin.h"
+
+#include "fixture_consulta.h"
+#include "servicos_teste.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::relatorios;
+using namespace Qt::Literals::StringLiterals;
+using Tela = FINANCEIRO_FRMCSTRELEST_FIN;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+class UmaImpressora final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {u"PDF"_s}; }
+};
+
+class SaidaGravadora final : public impressao::Saida {
+public:
+    void imprimir(const impressao::Documento &documento, const QString &) override
+    {
+        auto e = std::make_unique<impressao::EscritorGravador>();
+        documento(*e);
+        impressos.push_back(std::move(e));
+    }
+    std::vector<std::unique_ptr<impressao::EscritorGravador>> impressos;
+};
+
+class DialogoRoteirizado final : public impressao::DialogoImpressora {
+public:
+    std::optional<impressao::Escolha> escolher(const QString &, QWidget *) override { return resposta; }
+    std::optional<impressao::Escolha> resposta;
+};
+
+QStringList itens(const QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+bool imprimiu(const impressao::EscritorGravador &e, const QString &texto)
+{
+    for (const auto &o : e.textos())
+        if (o.texto.contains(texto))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class tst_CstrelestRelatorios : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    UmaImpressora impressoras_;
+    SaidaGravadora saida_;
+    DialogoRoteirizado dialogo_;
+
+    Tela *abrir(const QString &titulo, const QString &passo)
+    {
+        auto *t = new Tela(sessao_, titulo);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        teste::escolher(t->CMBSEL, passo);
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_ = teste::consulta::sessao();
+        sessao_.empresa = u"EMPRESA DEMO"_s;
+        impressao::ListaImpressoras::instalar(&impressoras_);
+        impressao::Saida::instalar(&saida_);
+        impressao::DialogoImpressora::instalar(&dialogo_);
+    }
+    void cleanupTestCase()
+    {
+        impressao::ListaImpressoras::instalar(nullptr);
+        impressao::Saida::instalar(nullptr);
+        impressao::DialogoImpressora::instalar(nullptr);
+    }
+    void init()
+    {
+        teste::consulta::escreverLivro();
+        teste::consulta::rodar(u"UPDATE fin_receita SET CCSP = 1 WHERE NR_RECEITA IN (500, 501);"
+                               "UPDATE fin_receita_fatura SET SPS = 791 WHERE NR_FATURA = 5011;"_s);
+        servicos().limpar();
+        saida_.impressos.clear();
+        dialogo_.resposta = impressao::Escolha{u"PDF"_s, 1};
+    }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        QVERIFY(!servicos().encerramento.encerrada());
+        servicos().limpar();
+    }
+
+    // The pendency of January 2024: one group per client (the deleted invoice left out),
+    // their total and count; printed by the grid under "Analitico" and by month under
+    // "Sintetico", from the screen's own work rows, which go with the screen.
+    void pendencia()
+    {
+        Tela *t = abrir(u"RELATORIO RECEITA"_s, u"PENDENCIA DE FATURAMENTO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"RELATORIO"_s);
+        QCOMPARE(itens(t->CMBFILTRO),
+                 (QStringList{u"Data Emissão"_s, u"Data Vencto"_s, u"DATA PPGTO"_s, u"FATURA"_s, u"Data NFFat"_s}));
+        teste::escolher(t->CMBFILTRO, u"Data Emissão"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"012024"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos().join(u'|'), QString());
+        QCOMPARE(t->GRIDDADOS->colunas(), 5);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 4);
+        QCOMPARE(t->GRIDDADOS->textosLinha(1),
+                 (QStringList{u"01"_s, u"2024"_s, u"MATRIZ ALFA"_s, u"1.000,00"_s, QString()}));
+        QCOMPARE(t->GRIDDADOS->texto(4, 2), u"CLIENTE BETA"_s);
+        QCOMPARE(t->LBLTOTAL->text(), u"1.420,49"_s);
+        QCOMPARE(t->LBLPAGO->text(), u"0,00"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
+        QVERIFY(t->BtImp->isVisible());
+        QVERIFY(t->nLOG > 0);
+        teste::retratar(*t, u"relatorio_receita_pendencia"_s);
+
+        t->BtImp->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Relatorios Impressos Com Sucesso !!!!"_s);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        QVERIFY(imprimiu(*saida_.impressos[0], u"0058-RELFINFAT"_s));
+        QVERIFY(imprimiu(*saida_.impressos[0], u"CLIENTE BETA"_s));
+        QVERIFY(!t->BtImp->isVisible());
+
+        t->OPTSINTETICO->click();
+        t->BTPESQUISAR->click();
+        t->BtImp->click();
+        QCOMPARE(saida_.impressos.size(), size_t(2));
+        QVERIFY(imprimiu(*saida_.impressos[1], u"SUBTOTAL.:1.420,49"_s));
+
+        const qint32 nLOG = t->nLOG;
+        t->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        QCOMPARE(c.valor(u"SELECT COUNT(*) FROM zxtemp_relfin WHERE nLOG = ?"_s, {nLOG}), std::optional<QString>(u"0"_s));
+    }
+
+    // The invoices awaiting confirmation: listed with their total and count, exported,
+    // never printed.
+    void selecao()
+    {
+        Tela *t = abrir(u"RELATORIO RECEITA"_s, u"SELECAO DE FATURAS"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->colunas(), 50);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), u"000005011"_s);
+        QCOMPARE(t->LBLTOTAL->text(), u"200,00"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+        QVERIFY(!t->BtImp->isVisible());
+        QVERIFY(t->BTEXCEL->isVisible());
+        teste::retratar(*t, u"relatorio_receita_selecao"_s);
+    }
+
+    // The invoice query prints its general listing; the payables query's own grid none.
+    void consultas()
+    {
+        Tela *f = abrir(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::escolher(f->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(f->MSKDATA, u"012024"_s);
+        f->BTPESQUISAR->click();
+        QVERIFY(f->BtImp->isVisible());
+        f->BtImp->click();
+        QCOMPARE(f->sTIPO_RELATORIO, u"GERAL"_s);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        QVERIFY(imprimiu(*saida_.impressos[0], u"CONSULTA FATURA - GERAL"_s));
+        QVERIFY(imprimiu(*saida_.impressos[0], u"000005021"_s));
+
+        // A cancelled printer choice prints nothing and says nothing.
+        servicos().limpar();
+        f->BTPESQUISAR->show();
+        f->BTPESQUISAR->click();
+        dialogo_.resposta.reset();
+        f->BtImp->click();
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+
+        Tela *d = abrir(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DESPESA"_s);
+        teste::escolher(d->CMBOPCAO_PESQUISA, u"A VENCER"_s);
+        d->BTPESQUISAR->click();
+        QVERIFY(d->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(!d->BtImp->isVisible());
+    }
+};
+
+ARV_TEST_MAIN(tst_CstrelestRelatorios)
+#include "tst_cstrelest_relatorios.moc"

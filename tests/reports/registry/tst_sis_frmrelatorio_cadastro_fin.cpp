@@ -1,0 +1,407 @@
+// The registry report driven through its widgets as the main menu opens it: its
+// three modes, the contract price list with the branch picker's group, a date typed
+// in part, no row found and the export read back; the pending items listed, printed
+// (a printer-dialog cancel, then two copies, by client or not) and grouped from the
+// screen session's work rows; "Cancelar" clearing every filter; leaving drops the rows.
+#include "teste_main.h"
+
+#include "fixture_relatorio_cadastro.h"
+#include "tela_teste.h"
+
+#include "core/db/conexao.h"
+#include "core/print/escolha_impressora.h"
+#include "core/print/escritor_gravador.h"
+#include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/sheet/leitor_planilha.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "parties/painel_parte.h"
+#include "parties/sis_subfrmfilial.h"
+#include "reports/registry/sis_frmrelatorio_cadastro_fin.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::relatorios::cadastro;
+using namespace Qt::Literals::StringLiterals;
+using Tela = SIS_FRMRELATORIO_CADASTRO_FIN;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+QStringList abas(QTabWidget *t)
+{
+    QStringList r;
+    for (int i = 0; i < t->count(); ++i)
+        if (t->isTabVisible(i))
+            r << t->tabText(i);
+    return r;
+}
+
+QStringList itens(QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+class SemImpressoras final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {u"PDF"_s}; }
+};
+
+class SaidaGravadora final : public impressao::Saida {
+public:
+    void imprimir(const impressao::Documento &documento, const QString &) override
+    {
+        auto e = std::make_unique<impressao::EscritorGravador>();
+        documento(*e);
+        impressos.push_back(std::move(e));
+    }
+    std::vector<std::unique_ptr<impressao::EscritorGravador>> impressos;
+};
+
+class DialogoRoteirizado final : public impressao::DialogoImpressora {
+public:
+    std::optional<impressao::Escolha> escolher(const QString &, QWidget *) override { return resposta; }
+    std::optional<impressao::Escolha> resposta;
+};
+
+class AbridorGravador final : public planilha::AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return true;
+    }
+    QStringList abertos;
+};
+
+bool impresso(const impressao::EscritorGravador &e, const QString &texto)
+{
+    for (const auto &o : e.textos())
+        if (o.texto == texto)
+            return true;
+    return false;
+}
+
+void digitar(ui::CaixaMascara *c, const QString &texto)
+{
+    c->setFocus();
+    c->setCursorPosition(0);
+    QTest::keyClicks(c, texto);
+}
+
+int linhasDaSessao(qint32 nLOG)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+    return c.valor(u"SELECT COUNT(*) FROM zxtemp_relderec WHERE nLOG = ?"_s, {nLOG}).value_or(QString()).toInt();
+}
+
+} // namespace
+
+class tst_SisFrmRelatorioCadastroFin : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    Tela *t = nullptr;
+    SemImpressoras impressoras_;
+    SaidaGravadora saida_;
+    DialogoRoteirizado dialogo_;
+    AbridorGravador abridor_;
+
+    void abrir()
+    {
+        abrirSisFrmRelatorioCadastroFin(sessao_, nullptr);
+        t = qobject_cast<Tela *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+    }
+
+    void relatorio(const QString &passo, const QString &nome)
+    {
+        teste::escolher(t->CMBSEL, passo);
+        teste::escolher(t->CMBOPCAO, nome);
+    }
+
+    void pesquisar()
+    {
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+    }
+
+    // A client; for a head office, the choice the branch picker is given.
+    void escolherCliente(const QString &nome, const char *opcao = "OPTMATRIZ")
+    {
+        servicos().navegador.aoAbrir([opcao](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            f->findChild<QRadioButton *>(QString::fromLatin1(opcao))->click();
+            f->BtConfirma->click();
+            return d->result();
+        });
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, nome);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.NR_LOG = 86;
+        sessao_.empresa = u"EMPRESA DEMO"_s;
+        sessao_.data = QDate(2025, 8, 1);
+        impressao::ListaImpressoras::instalar(&impressoras_);
+        impressao::Saida::instalar(&saida_);
+        impressao::DialogoImpressora::instalar(&dialogo_);
+        planilha::AbridorArquivo::instalar(&abridor_);
+    }
+
+    void cleanupTestCase()
+    {
+        impressao::ListaImpressoras::instalar(nullptr);
+        impressao::Saida::instalar(nullptr);
+        impressao::DialogoImpressora::instalar(nullptr);
+        planilha::AbridorArquivo::instalar(nullptr);
+    }
+
+    void init()
+    {
+        teste::cadastro::carregar();
+        servicos().limpar();
+        saida_.impressos.clear();
+        abridor_.abertos.clear();
+        dialogo_.resposta = impressao::Escolha{u"PDF"_s, 1};
+    }
+
+    void cleanup()
+    {
+        if (t)
+            t->close();
+        t = nullptr;
+        servicos().limpar();
+    }
+
+    void modos()
+    {
+        abrir();
+        QCOMPARE(t->windowTitle(), u"RELATORIOS CADASTRO FINANCEIRO"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
+        QVERIFY(t->FRADADOS->isVisible() && !t->TABGERAL->isVisible() && !t->CMBOPCAO->isVisible());
+        QVERIFY(t->BtSair->isVisible() && t->BTAJUDA->isVisible() && !t->BTCANCELAR->isVisible());
+        QVERIFY(!t->BTPESQUISAR->isVisible() && !t->BtImp->isVisible() && !t->BTEXCEL->isVisible());
+        QCOMPARE(itens(t->CMBSEL), (QStringList{u"D-PENDENCIA DE CLIENTE"_s, u"TABELA DE VALORES CONTRATO"_s}));
+        teste::escolher(t->CMBSEL, u"D-PENDENCIA DE CLIENTE"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"_s);
+        QCOMPARE(itens(t->CMBOPCAO), (QStringList{u"D01-PENDENCIA FISCAL"_s, u"D02-PENDENCIA FISCAL-SERVIÇO"_s}));
+        QVERIFY(t->BTCANCELAR->isVisible());
+        // D01 offers the search once an order is chosen; D02 at once.
+        teste::escolher(t->CMBOPCAO, u"D01-PENDENCIA FISCAL"_s);
+        QCOMPARE(t->LBLcREL, u"47"_s);
+        QCOMPARE(abas(t->TABGERAL), QStringList{u"PESQUISA"_s});
+        QVERIFY(t->FRAPENDENCIA->isVisible() && t->FRAPRODUTO->isVisible() && t->FRARELATORIO->isVisible());
+        QCOMPARE(itens(t->CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
+        QCOMPARE(t->CMBORDENAR->currentText(), u"TEMPO"_s);
+        QCOMPARE(itens(t->CMBORDENAR).size(), 6);
+        QCOMPARE(itens(t->PAINEL->CMBTIPORAZAO), QStringList{u"CLIENTE"_s});
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        teste::escolher(t->CMBORDENAR, u"PRODUTO"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        teste::escolher(t->CMBOPCAO, u"D02-PENDENCIA FISCAL-SERVIÇO"_s);
+        QCOMPARE(t->LBLcREL, u"45"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        // The synthetic form shows its grouping page.
+        QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+        QCOMPARE(abas(t->TABGERAL), (QStringList{u"PESQUISA"_s, u"Relatorio Sintético"_s}));
+        teste::retratar(*t, u"relatorio_cadastro_pendencias"_s);
+        // The contract list has neither form nor pending filters, and no entry-note date.
+        relatorio(u"TABELA DE VALORES CONTRATO"_s, u"TABELA DE VALORES POR CONTRATO"_s);
+        QCOMPARE(t->LBLcREL, u"37"_s);
+        QVERIFY(!t->FRAPENDENCIA->isVisible() && !t->FRARELATORIO->isVisible() && !t->FRAPRODUTO->isVisible());
+        QCOMPARE(itens(t->CMBFILTRO), QStringList{u"EMISSÃO"_s});
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QVERIFY(t->FRADADOS->isVisible() && !t->TABGERAL->isVisible());
+    }
+
+    // The group of a head office, searched and exported; a date in part; nothing found.
+    void tabelaContrato()
+    {
+        abrir();
+        relatorio(u"TABELA DE VALORES CONTRATO"_s, u"TABELA DE VALORES POR CONTRATO"_s);
+        escolherCliente(u"OFICINA CENTRAL LTDA"_s, "OPTMATRIZFILIAL");
+        QCOMPARE(t->PAINEL->parte.tipoEscolha, u"MATRIZ + FILIAL"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, u"8841"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 4);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
+        QCOMPARE(t->GRIDDADOS->texto(3, 4), u"PN-SUL-1"_s);
+        QCOMPARE(t->GRIDDADOS->texto(2, 5), u"1.234,56"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
+        QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        teste::retratar(*t, u"relatorio_cadastro_contratos"_s);
+        QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
+        QCOMPARE(abridor_.abertos.size(), 1);
+        QVERIFY(!t->BTEXCEL->isVisible());
+        const std::optional<planilha::PlanilhaLida> p = planilha::lerPlanilha(abridor_.abertos.front());
+        QVERIFY(p);
+        QCOMPARE(p->texto(1, 2), u"RELATORIO CADASTRO FINANCEIRO"_s);
+        QCOMPARE(p->texto(3, 2), u"NR CTRATO"_s);
+        QCOMPARE(p->texto(4, 4), u"FONTE CHAVEADA"_s);
+        QCOMPARE(p->texto(5, 6), u"1.234,56"_s);
+        QCOMPARE(p->texto(6, 9), t->PAINEL->LBLRAZAOSOCIAL->text());
+        QVERIFY(p->texto(6, 9).startsWith(u"OFICINA CENTRAL LTDA"_s));
+        QCOMPARE(p->texto(6, 10), u"CONTRATO EM ANDAMENTO"_s);
+
+        // A day typed in part is refused before the search.
+        teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible() && !t->BTEXCEL->isVisible());
+        QVERIFY(!abas(t->TABGERAL).contains(u"RESULTADO PESQUISA"_s));
+        digitar(t->MSKDATA, u"1003"_s);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME A DATA CORRETA"_s);
+        QCOMPARE(t->GRIDDADOS->linhas(), 4);
+        digitar(t->MSKDATA, u"10032025"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+        // A day without contracts.
+        teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        digitar(t->MSKDATA, u"11032025"_s);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s);
+        QVERIFY(!t->BTEXCEL->isVisible() && !t->BtImp->isVisible());
+        QVERIFY(!abas(t->TABGERAL).contains(u"RESULTADO PESQUISA"_s));
+    }
+
+    // The item list printed: a cancel prints nothing and says nothing; two copies;
+    // without a client "0057-RDPDREPARO", with one "0051-RDPDFISCALRSNF".
+    void itensEImpressao()
+    {
+        abrir();
+        relatorio(u"D-PENDENCIA DE CLIENTE"_s, u"D01-PENDENCIA FISCAL"_s);
+        teste::escolher(t->CMBORDENAR, u"TEMPO"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 5);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), u"884101"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 17), u"61"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
+        QVERIFY(t->BtImp->isVisible() && t->BTEXCEL->isVisible());
+        teste::retratar(*t, u"relatorio_cadastro_itens"_s);
+
+        const size_t mensagens = servicos().mensagens.vistas().size();
+        dialogo_.resposta.reset();
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QVERIFY(saida_.impressos.empty());
+        QCOMPARE(servicos().mensagens.vistas().size(), mensagens);
+        QVERIFY(t->BtImp->isVisible());
+
+        dialogo_.resposta = impressao::Escolha{u"PDF"_s, 2};
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(saida_.impressos.size(), size_t(2));
+        QVERIFY(impresso(*saida_.impressos.back(), u"0057-RDPDREPARO"_s));
+        QVERIFY(impresso(*saida_.impressos.back(), u"884105"_s));
+        QVERIFY(impresso(*saida_.impressos.back(),
+                         u"D-PENDENCIA DE CLIENTE    Relatorio .: PADRÃO-GERAL - Ordenadas Por .: TEMPO"_s));
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Relatorios Impressos Com Sucesso !!!!"_s);
+        QVERIFY(!t->BtImp->isVisible());
+
+        // One client with its note.
+        escolherCliente(u"OFICINA CENTRAL LTDA"_s);
+        QTest::keyClicks(t->TXTNOTA, u"1234"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+        saida_.impressos.clear();
+        dialogo_.resposta = impressao::Escolha{u"PDF"_s, 1};
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        const impressao::EscritorGravador &e = *saida_.impressos.front();
+        QVERIFY(impresso(e, u"0051-RDPDFISCALRSNF"_s));
+        QVERIFY(impresso(e, u"RAZAO SOCIAL .:"_s + t->PAINEL->LBLRAZAOSOCIAL->text()));
+        QVERIFY(impresso(e, u"NOTA FISCAL .:1234"_s));
+        QVERIFY(impresso(e, u"D-PENDENCIA DE CLIENTE    Relatorio .: PADRÃO-+RAZAO+NOTA - Ordenadas Por .: TEMPO"_s));
+        QVERIFY(!impresso(e, u"884103"_s));
+    }
+
+    // The synthetic form: the grouping check, then the session's groups listed.
+    void sintetico()
+    {
+        abrir();
+        relatorio(u"D-PENDENCIA DE CLIENTE"_s, u"D02-PENDENCIA FISCAL-SERVIÇO"_s);
+        QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO OU NOTA "
+                 "FISCAL OU STATUS DO PROCESSO ARVENTIS (SPS), PARA REALIZAR A PESQUISA"_s);
+        QCOMPARE(linhasDaSessao(t->nLOG), 0);
+        t->CHKAGRP_PRODUTO->setChecked(true);
+        t->CHKAGRP_STATUS->setChecked(true);
+        pesquisar();
+        QCOMPARE(t->AGRUPAMENTO_SINTETICO, u"+PRODUTO+STATUS"_s);
+        QCOMPARE(linhasDaSessao(t->nLOG), 3);
+        QCOMPARE(t->GRIDDADOS->colunas(), 6);
+        QCOMPARE(t->GRIDDADOS->linhas(), 4);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), u"2"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 5), u"OS EM REPARO"_s);
+        QCOMPARE(t->LBLQTDE_REG->text(), u"Qtde Total de Registros >> 4"_s);
+        QVERIFY(t->LBLQTDE_REG->isVisible());
+        QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible());
+        teste::retratar(*t, u"relatorio_cadastro_sintetico"_s);
+        // The party grouping is withdrawn while a party is chosen.
+        escolherCliente(u"TECNOLOGIA NORTE LTDA"_s);
+        QVERIFY(!t->CHKAGRP_RAZAO->isVisible());
+        pesquisar();
+        QCOMPARE(linhasDaSessao(t->nLOG), 1);
+        // Leaving drops the session's rows.
+        const qint32 nLOG = t->nLOG;
+        QTest::mouseClick(t->BtSair, Qt::LeftButton);
+        t = nullptr;
+        QCOMPARE(linhasDaSessao(nLOG), 0);
+    }
+
+    // "Cancelar" clears every filter and hidden label.
+    void cancelar()
+    {
+        abrir();
+        relatorio(u"D-PENDENCIA DE CLIENTE"_s, u"D01-PENDENCIA FISCAL"_s);
+        escolherCliente(u"TECNOLOGIA NORTE LTDA"_s);
+        QTest::keyClicks(t->TXTRMR, u"8844"_s);
+        teste::escolher(t->CMBSETOR, u"LABORATORIO"_s);
+        teste::escolher(t->CMBFILTRO, u"NF ENTRADA"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        digitar(t->MSKDATA, u"072025"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        relatorio(u"D-PENDENCIA DE CLIENTE"_s, u"D01-PENDENCIA FISCAL"_s);
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        QVERIFY(t->TXTRMR->text().isEmpty());
+        QCOMPARE(t->CMBSETOR->currentIndex(), -1);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QCOMPARE(t->AGRUPAMENTO_ANALITICO, u"GERAL"_s);
+        teste::escolher(t->CMBORDENAR, u"TEMPO"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 5);
+    }
+};
+
+ARV_TEST_MAIN(tst_SisFrmRelatorioCadastroFin)
+#include "tst_sis_frmrelatorio_cadastro_fin.moc"
