@@ -1,6 +1,5 @@
 #include "fiscal/screens/correction_letter/fiscal_frmcce_detalhe.h"
 
-#include "core/print/escolha_impressora.h"
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -11,10 +10,10 @@
 #include "fiscal/prenota.h"
 #include "fiscal/screens/annexes/abertura_anexo.h"
 #include "fiscal/screens/document_view/lista_comercio.h"
+#include "fiscal/screens/printed_sheets/comandos_folhas.h"
 #include "fiscal/screens/view_grids/grade_coleta.h"
 #include "fiscal/screens/view_grids/lista_servico.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
-#include "fiscal/screens/view_grids/relatorio_produtos.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -418,41 +417,30 @@ void FISCAL_FRMCCe_DETALHE::CMBOPCAO_Click()
 
 void FISCAL_FRMCCe_DETALHE::BTRPROD_Click()
 {
-    CabecalhoProdutos c{sessao().empresa, legendaDe(u"LBLEMITENTE"), legendaDe(u"LBLNR_DF"),
-                        legendaDe(u"LBLDT_DF"), legendaDe(u"LBLNR_FISCAL")};
-    // The rows of the goods-issue grid as its layout holds them.
-    std::vector<LinhaProdutos> linhas;
-    const bool servico = GRIDRELDADOS->colunas() == ColunaServico::TOTAL;
-    const bool comercio = GRIDRELDADOS->colunas() == ColunaComercio::TOTAL;
-    for (int i = 1; i < GRIDRELDADOS->linhas(); ++i) {
-        LinhaProdutos l;
-        if (servico) {
-            l.impressa = !GRIDRELDADOS->texto(i, ColunaServico::SUBITEM).isEmpty();
-            l.os = GRIDRELDADOS->texto(i, ColunaServico::OSADECLI);
-            l.nome = GRIDRELDADOS->texto(i, ColunaServico::NOME_DO_PRODUTO);
-            l.pnCliente = GRIDRELDADOS->texto(i, ColunaServico::PN_CLIENTE);
-            l.ctrli = GRIDRELDADOS->texto(i, ColunaServico::CTRLI_ADECLI);
-            l.serie = GRIDRELDADOS->texto(i, ColunaServico::SERIE_ADECLI);
-            l.situacao = GRIDRELDADOS->texto(i, ColunaServico::SITUACAO_ITEM);
-        } else if (comercio) {
-            // A sale has no service order nor item situation.
-            l.nome = GRIDRELDADOS->texto(i, ColunaComercio::NOME_DO_PRODUTO);
-            l.pnCliente = GRIDRELDADOS->texto(i, ColunaComercio::PN_CLIENTE);
-            l.ctrli = GRIDRELDADOS->texto(i, ColunaComercio::CTRLE_INTERNO);
-            l.serie = GRIDRELDADOS->texto(i, ColunaComercio::SERIE_PECA);
-        } else {
-            continue;
-        }
-        linhas.push_back(l);
-    }
-    const bool impresso = impressao::imprimirComCopias(
-        sessao().cCUARV, QStringLiteral("RPROD"),
-        [&](impressao::EscritorPagina &e) {
-            guardarProcedimento(u"RELATORIO_RELPROD", [&] { RELATORIO_RELPROD(e, c, linhas); });
-        },
+    imprimirProdutos(
+        *this, sessao(),
+        [this](QStringView procedimento, const std::function<void()> &corpo) { guardarProcedimento(procedimento, corpo); },
         this);
-    if (impresso)
-        ui::MSG(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"), QString(), this);
+}
+
+TelaNfe FISCAL_FRMCCe_DETALHE::telaNfe() const
+{
+    return TelaNfe::CceDetalhe;
+}
+
+QString FISCAL_FRMCCe_DETALHE::valorFolha(QStringView nome) const
+{
+    return valor(nome);
+}
+
+const ui::Grade *FISCAL_FRMCCe_DETALHE::gradeFolha(QStringView nome) const
+{
+    return nome == u"GRIDRELDADOS" ? GRIDRELDADOS : nullptr;
+}
+
+QString FISCAL_FRMCCe_DETALHE::empresaFolha() const
+{
+    return sessao().empresa;
 }
 
 void abrirFiscalFrmCceDetalhe(const db::Sessao &sessao, QWidget *pai)

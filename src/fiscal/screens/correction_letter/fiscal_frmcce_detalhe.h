@@ -2,6 +2,7 @@
 
 #include "fiscal/formas.h"
 #include "fiscal/screens/document_view/vista_fiscal.h"
+#include "fiscal/screens/printed_sheets/fonte_folhas.h"
 
 #include <QString>
 
@@ -33,7 +34,7 @@ const DescritorVista &descritorCceDetalhe();
 // identification with the code texts, access key, pre-note and goods issue,
 // issuer and addressee, items with the item annex, the goods-issue list,
 // totals, transport, additional data and status. Nothing is written.
-class FISCAL_FRMCCe_DETALHE final : public VistaFiscal {
+class FISCAL_FRMCCe_DETALHE final : public VistaFiscal, public FonteFolhas {
     Q_OBJECT
 
 public:
@@ -48,6 +49,12 @@ public:
     static constexpr qint32 PSE_CONSULTA_NFE = 879;
     static constexpr qint32 PSE_CONSULTA_NFE_PROPRIA = 8364;
     static bool consultaNfe(std::optional<qint32> pse);
+
+    // What the printed product list reads.
+    TelaNfe telaNfe() const override;
+    QString valorFolha(QStringView nome) const override;
+    const ui::Grade *gradeFolha(QStringView nome) const override;
+    QString empresaFolha() const override;
 
     QGroupBox *const FRAOPCAO;
     QComboBox *const CMBOPCAO;
