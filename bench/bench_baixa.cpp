@@ -3,8 +3,9 @@
 //   limit applies) against the same statement run on a raw ODBC connection and
 //   fetched to its end as UTF-8 text;
 // - concluding a batch of 500 marked bills through the one settlement chain (each
-//   title locked and checked, one transaction) against the same inserts and
-//   updates written by hand in one transaction.
+//   title locked and checked, one transaction) against the same rows written
+//   with the fewest statements (each table's rows in one insert with
+//   their keys back, prepared once) in one transaction.
 //
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
@@ -17,6 +18,7 @@
 
 #include "bruta.h"
 #include "contagem.h"
+#include "escrita_bruta.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -141,44 +143,74 @@ void concluirLote(benchmark::State &state)
     contagem.registrar(state, "concluirLote", static_cast<double>(state.iterations()) * kLote, "titulo");
 }
 
+// The same rows written with the fewest statements on one raw ODBC connection:
+// the operation, the bills' status in one update, then each table's 500 rows in
+// one insert with their keys back, prepared once; one transaction.
 void concluirBruto(benchmark::State &state)
 {
+    arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
+    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     ContagemServidor contagem;
+    const auto lote = [](const char *insercao, const char *linha, const char *retorno = nullptr) {
+        return varias(insercao, linha, kLote, retorno);
+    };
     for (auto _ : state) {
         state.PauseTiming();
         prepararLote();
         contagem.comecar();
         state.ResumeTiming();
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        db::Transacao t(c);
-        const QString hoje = db::dataBanco(), hora = db::horaBanco();
-        c.executar(QStringLiteral("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                                  "VALUES (4, 1, 1, ?, ?, 999, 'E')"),
-                   {hoje, hora});
-        const qint64 opcx = c.ultimoId();
+        const std::string hoje = db::dataBanco().toStdString(), hora = db::horaBanco().toStdString();
+        const std::vector<std::string> opcx =
+            b.rodar("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                    "VALUES (4, 1, 1, ?, ?, 999, 'E') RETURNING NR_OPCX",
+                    {hoje, hora});
+        b.rodar("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 933 WHERE NR_DUPLICATA BETWEEN 1 AND ?",
+                {std::to_string(kLote)});
+        std::vector<std::string> valores;
+        EscritaBruta::Valores saques;
         for (int i = 1; i <= kLote; ++i) {
-            const QString valor = QStringLiteral("%1.%2").arg(100 + (i - 1) % 900).arg((i - 1) % 100, 2, 10, QLatin1Char('0'));
-            c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 933 WHERE NR_DUPLICATA = ?"), {i});
-            c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, HR_EM, "
-                                      "SPS, SIT_REG) VALUES (9, 2, ?, 1, ?, ?, 933, 'E')"),
-                       {valor, hoje, hora});
-            const qint64 saque = c.ultimoId();
-            c.executar(QStringLiteral("INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, "
-                                      "HR_EM, SPS, SIT_REG) VALUES (2, ?, 'CTRLE DE BAIXA', 4230, 1, ?, ?, 933, 'E')"),
-                       {opcx, hoje, hora});
-            const qint64 baixa = c.ultimoId();
-            c.executar(QStringLiteral("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vPAGO, "
-                                      "cMOPAGO, CFMPAGO, DT_PAGO, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
-                                      "VALUES (?, ?, ?, ?, 1, 1, '2024-01-25', 3, 4230, 1, ?, ?, 'E')"),
-                       {i, baixa, valor, valor, hoje, hora});
-            c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, OPFI, SIT_REG) "
-                                      "VALUES (1, '2024-01-25', ?, ?, ?, 3, 'E')"),
-                       {baixa, valor, saque});
+            valores.push_back(QStringLiteral("%1.%2")
+                                  .arg(100 + (i - 1) % 900)
+                                  .arg((i - 1) % 100, 2, 10, QLatin1Char('0'))
+                                  .toStdString());
+            saques.insert(saques.end(), {valores.back(), hoje, hora});
         }
-        t.confirmar();
+        const std::vector<std::string> saque =
+            b.rodar(lote("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, HR_EM, SPS, SIT_REG)",
+                         "(9, 2, ?, 1, ?, ?, 933, 'E')", "nSAQUE"),
+                    saques);
+        EscritaBruta::Valores operacoes;
+        for (int i = 1; i <= kLote; ++i)
+            operacoes.insert(operacoes.end(), {opcx.empty() ? std::nullopt : std::optional<std::string>(opcx[0]), hoje,
+                                               hora});
+        const std::vector<std::string> baixa =
+            b.rodar(lote("INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, HR_EM, SPS, "
+                         "SIT_REG)",
+                         "(2, ?, 'CTRLE DE BAIXA', 4230, 1, ?, ?, 933, 'E')", "nBAIXA"),
+                    operacoes);
+        if (saque.size() != static_cast<size_t>(kLote) || baixa.size() != static_cast<size_t>(kLote)) {
+            state.SkipWithError("the bare inserts did not give their keys");
+            break;
+        }
+        EscritaBruta::Valores baixadas, movimentos;
+        for (int i = 1; i <= kLote; ++i) {
+            const std::string &valor = valores[i - 1];
+            baixadas.insert(baixadas.end(), {std::to_string(i), baixa[i - 1], valor, valor, hoje, hora});
+            movimentos.insert(movimentos.end(), {baixa[i - 1], valor, saque[i - 1]});
+        }
+        b.rodar(lote("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vPAGO, cMOPAGO, CFMPAGO, "
+                     "DT_PAGO, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG)",
+                     "(?, ?, ?, ?, 1, 1, '2024-01-25', 3, 4230, 1, ?, ?, 'E')"),
+                baixadas);
+        b.rodar(lote("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, OPFI, SIT_REG)",
+                     "(1, '2024-01-25', ?, ?, ?, 3, 'E')"),
+                movimentos);
+        b.confirmar();
         state.PauseTiming();
         contagem.parar();
         state.ResumeTiming();
+        if (!b.ok)
+            state.SkipWithError("a bare statement failed");
     }
     contagem.registrar(state, "concluirBruto", static_cast<double>(state.iterations()) * kLote, "titulo");
 }

@@ -6,11 +6,13 @@
 //   scripts/db start test
 //   build/bench/bench_cambio
 #include "banco_teste.h"
+#include "core/db/conexao.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "finance/postings/exchange/cambio_dados.h"
 
 #include "bruta.h"
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@ FiltroTitulos filtro()
 void pesquisaTudo(benchmark::State &state)
 {
     arv::ui::Grade grade;
+    const ContandoLaco contagem(state, "pesquisaTudo", 1, "pesquisa");
     for (auto _ : state) {
         arv::ui::MONTAR_GRID_LANCAMENTOS(grade, QStringLiteral("CREDITO"), QStringLiteral("NORMAL"),
                                          QStringLiteral("SEL"));
@@ -45,13 +48,18 @@ void sqlBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
     Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
-    // The two statements of the search: the keys, then the columns of as many titles.
+    // The two statements of the search: the keys, then the columns of the titles
+    // the first one found (the same every time), as the search reads them.
     const arv::db::Consulta chaves = arv::lancamentos::cambio::consultaTitulos(filtro());
     std::vector<qint64> faturas;
-    for (qint64 nr = 1; nr <= 5001; ++nr)
-        faturas.push_back(nr);
+    {
+        arv::db::Conexao c = arv::db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        for (const arv::db::Linha &l : c.consultar(chaves))
+            faturas.push_back(l.inteiro(u"NR_FATURA"));
+    }
     const arv::db::Consulta linhas =
-        arv::lancamentos::cambio::consultaLinhasTitulos(faturas, filtro().filtro.ordem, QStringLiteral("3"));
+        arv::lancamentos::cambio::consultaLinhasTitulos(faturas, filtro().filtro.ordem, filtro().filtro.cms);
+    const ContandoLaco contagem(state, "sqlBruto", 1, "pesquisa");
     for (auto _ : state)
         if (b.lerTudo(chaves.sql(), chaves.parametros()) != 5001 || b.lerTudo(linhas.sql(), linhas.parametros()) != 5001)
             state.SkipWithError("the raw statements did not return their rows");
@@ -99,6 +107,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("pesquisaTudo", "sqlBruto");
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

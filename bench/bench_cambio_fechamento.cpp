@@ -13,6 +13,7 @@
 #include "core/db/unidade_trabalho.h"
 #include "finance/postings/exchange/cambio_bordero.h"
 
+#include "contagem.h"
 #include "razao.h"
 
 #include <QCoreApplication>
@@ -50,9 +51,11 @@ void fecharEEstornar(benchmark::State &state)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Sessao s = sessao();
+    ContagemServidor contagem;
     for (auto _ : state) {
         state.PauseTiming();
         const qint64 t = encenar(c);
+        contagem.comecar();
         state.ResumeTiming();
         cambio::Fechamento f;
         f.nTroca = t;
@@ -68,15 +71,21 @@ void fecharEEstornar(benchmark::State &state)
         p.PSE = 4119;
         if (cambio::estornarOperacao(c, p, s).recusa)
             state.SkipWithError("the reversal was refused");
+        state.PauseTiming();
+        contagem.parar();
+        state.ResumeTiming();
     }
+    contagem.registrar(state, "fecharEEstornar", static_cast<double>(state.iterations()), "operacao");
 }
 
 void sqlBruto(benchmark::State &state)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    ContagemServidor contagem;
     for (auto _ : state) {
         state.PauseTiming();
         const qint64 t = encenar(c);
+        contagem.comecar();
         state.ResumeTiming();
         db::emTransacao(c, [&](db::Conexao &cx) {
             const db::Resultado linhas = cx.consultar(
@@ -111,7 +120,11 @@ void sqlBruto(benchmark::State &state)
             cx.executar(QStringLiteral("DELETE FROM fin_cambio WHERE nCAMBIO = ?"), {nc});
             cx.executar(QStringLiteral("DELETE FROM fin_cambio_bordero WHERE nCAMBIO = ?"), {nc});
         });
+        state.PauseTiming();
+        contagem.parar();
+        state.ResumeTiming();
     }
+    contagem.registrar(state, "sqlBruto", static_cast<double>(state.iterations()), "operacao");
 }
 
 void semear(teste::BancoTeste &banco)
@@ -138,6 +151,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("fecharEEstornar", "sqlBruto");
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

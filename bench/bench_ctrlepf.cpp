@@ -11,6 +11,7 @@
 #include "purchasing/ctrlepf/ctrlepf_despesa_dados.h"
 
 #include "bruta.h"
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ FiltroCtrlepf filtro()
 
 void pesquisa(benchmark::State &state)
 {
+    const ContandoLaco contagem(state, "pesquisa", 1, "pesquisa");
     for (auto _ : state) {
         const std::vector<ControleFaturavel> r = pesquisarControlesFaturaveis(filtro());
         if (r.size() != static_cast<size_t>(kAbertos))
@@ -69,6 +71,7 @@ void pesquisaBruta(benchmark::State &state)
     const db::Consulta q = consultaControlesFaturaveis(filtro());
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
     Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    const ContandoLaco contagem(state, "pesquisaBruta", 1, "pesquisa");
     for (auto _ : state) {
         if (b.lerTudo(q.sql(), q.parametros()) != kAbertos)
             state.SkipWithError("the bare statement did not list the repairer's open controls");
@@ -91,6 +94,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("pesquisa", "pesquisaBruta");
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,8 +1,10 @@
 // Concluding 200 payables of 6 instalments each, paid now, through the posting
 // engine (one transaction per conclusion through the transaction runner, keys from
-// the insert, the settlement chain per instalment) against the same statements on
-// one raw ODBC connection, each conclusion in one transaction. Prints the ratio,
-// the statements and round trips per payable, and the payables per second of one
+// the insert, the settlement chain per instalment) against the fewest statements
+// that write the same rows on one raw ODBC connection (each table's rows in one
+// insert with its keys back, prepared once; eleven statements per payable), each
+// conclusion in one transaction. Prints the ratio, the statements and round trips
+// per payable, and the payables per second of one
 // workstation and of eight processes concluding at once (the program started
 // again as each workstation, on the same databases).
 //
@@ -16,6 +18,7 @@
 #include "finance/ledger/motor.h"
 
 #include "contagem.h"
+#include "escrita_bruta.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -27,6 +30,8 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -105,137 +110,103 @@ void motor(benchmark::State &state)
         benchmark::Counter(static_cast<double>(kLancamentos), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// ---- the same statements, bare ----
+// ---- the fewest statements that write the same rows, bare ----
 
-struct Bruta {
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC dbc = SQL_NULL_HDBC;
-    bool ok = true;
-
-    explicit Bruta(const QString &texto)
-    {
-        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-        SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-        if (!SQL_SUCCEEDED(SQLDriverConnectW(dbc, nullptr,
-                                             const_cast<SQLWCHAR *>(reinterpret_cast<const SQLWCHAR *>(texto.utf16())),
-                                             SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
-            std::fputs("raw connection failed\n", stderr);
-        SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
-    }
-    ~Bruta()
-    {
-        SQLDisconnect(dbc);
-        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-        SQLFreeHandle(SQL_HANDLE_ENV, env);
-    }
-
-    // Runs a statement with its values bound as text (an empty optional is NULL);
-    // returns the first column of the first row, if any.
-    std::string rodar(const char *sql, const std::vector<std::optional<std::string>> &valores = {})
-    {
-        SQLHSTMT st = SQL_NULL_HSTMT;
-        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st);
-        SQLPrepareA(st, reinterpret_cast<SQLCHAR *>(const_cast<char *>(sql)), SQL_NTS);
-        std::vector<SQLLEN> tamanhos(valores.size());
-        for (size_t i = 0; i < valores.size(); ++i) {
-            tamanhos[i] = valores[i] ? static_cast<SQLLEN>(valores[i]->size()) : SQL_NULL_DATA;
-            SQLBindParameter(st, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                             valores[i] ? valores[i]->size() + 1 : 1, 0,
-                             valores[i] ? const_cast<char *>(valores[i]->c_str()) : nullptr, 0, &tamanhos[i]);
-        }
-        if (!SQL_SUCCEEDED(SQLExecute(st)))
-            ok = false;
-        std::string r;
-        SQLSMALLINT colunas = 0;
-        SQLNumResultCols(st, &colunas);
-        if (colunas > 0 && SQL_SUCCEEDED(SQLFetch(st))) {
-            char buf[64];
-            SQLLEN tam = 0;
-            if (SQL_SUCCEEDED(SQLGetData(st, 1, SQL_C_CHAR, buf, sizeof buf, &tam)) && tam >= 0)
-                r.assign(buf, static_cast<size_t>(tam));
-        }
-        SQLFreeHandle(SQL_HANDLE_STMT, st);
-        return r;
-    }
-
-    std::string inserir(const char *sql, const std::vector<std::optional<std::string>> &valores)
-    {
-        rodar(sql, valores);
-        return rodar("SELECT LAST_INSERT_ID()");
-    }
-};
-
-std::optional<std::string> t(const char *s)
-{
-    return std::string(s);
-}
-
-void concluirBruto(Bruta &b, int i)
+// A payable of six instalments paid now in eleven statements: the term, the
+// posting's header rows with their keys, each table's rows of the instalments and
+// their settlement chain in one insert with the keys back, the commit.
+void concluirBruto(EscritaBruta &b, int i)
 {
     const std::string hoje = arv::db::dataBanco().toStdString();
     const std::string hora = arv::db::horaBanco().toStdString();
     const std::string valor = QString::number((600000 + i) / 100.0, 'f', 2).toStdString();
+    const std::string documento = "NF " + std::to_string(i);
     b.rodar("SELECT pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, PRAZO_4, PRAZO_5, PRAZO_6 "
             "FROM FINZTR_OPFI_PRAZO_FATURA WHERE SIT_REG = 'E' AND pOpfi = ?",
             {t("10")});
-    const std::string ldesp = b.inserir("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, vTotLDesp, CUS, DT_EM, HR_EM, PSE, "
-                                        "SIT_REG) VALUES (NULL, ?, ?, ?, ?, ?, 'E')",
-                                        {valor, t("1"), hoje, hora, t("4210")});
-    const std::string despesa = b.inserir(
+    const std::vector<std::string> ldesp =
+        b.rodar("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, vTotLDesp, CUS, DT_EM, HR_EM, PSE, SIT_REG) "
+                "VALUES (NULL, ?, ?, ?, ?, ?, 'E') RETURNING nLDesp",
+                {valor, t("1"), hoje, hora, t("4210")});
+    const std::vector<std::string> despesa = b.rodar(
         "INSERT INTO FIN_DESPESA (IDtDespesa, DT_DESPESA, IDoOF, nAEF, CCSP, CE, IDtRS, CRS, CMZ, CAF, vOrig, vDesc, "
         "vAcre, vDESPESA, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, TPAR, pOPFI, CTRLE, NR_CTRLE, DOCUMENTO, "
         "OBSERVACAO, SIT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG, nLDesp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, 0, "
-        "0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', ?)",
+        "0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', ?) RETURNING NR_DESPESA",
         {t("1"), t("2024-01-10"), t("5"), std::nullopt, t("10"), t("1"), t("2"), std::to_string(200 + i % 50),
          std::nullopt, valor, valor, valor, t("1"), t("1.0000"), t("2024-01-20"), t("1"), t("12"), t("6"), t("10"),
-         std::nullopt, std::nullopt, "NF " + std::to_string(i), std::nullopt, t("E"), t("1"), hoje, hora, t("944"),
-         ldesp});
-    b.rodar("UPDATE FIN_DESPESA_ARQLDESP SET NR_DESPESA = ? WHERE nLDesp = ?", {despesa, ldesp});
+         std::nullopt, std::nullopt, documento, std::nullopt, t("E"), t("1"), hoje, hora, t("944"),
+         ldesp.empty() ? std::nullopt : std::optional<std::string>(ldesp[0])});
+    const std::optional<std::string> nrDespesa =
+        despesa.empty() ? std::nullopt : std::optional<std::string>(despesa[0]);
+    b.rodar("UPDATE FIN_DESPESA_ARQLDESP SET NR_DESPESA = ? WHERE nLDesp = ?",
+            {nrDespesa, ldesp.empty() ? std::nullopt : std::optional<std::string>(ldesp[0])});
+    std::vector<std::string> parcelas;
+    EscritaBruta::Valores duplicatas, operacoes, saques;
     for (int k = 1; k <= kParcelas; ++k) {
         const std::string parcela = k == kParcelas ? "1000.02" : "1000.00";
-        const std::string rotulo = "00" + std::to_string(k) + "/006";
         const std::string vencimento = QDate(2024, 1, 10).addDays(30 * k).toString(Qt::ISODate).toStdString();
-        const std::string dup = b.inserir(
-            "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, vPag, vTroco, vACRE, "
-            "vDesc, cMO, CFMO, fOPFI, OPFI, PGB, DT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 0, "
-            "0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')",
-            {despesa, rotulo, vencimento, parcela, parcela, parcela, t("1"), t("1.0000"), t("1"), t("12"), t("N"),
-             vencimento, t("1"), hoje, hora, t("944")});
-        b.rodar("SELECT NR_DUPLICATA AS NUMERO, NR_DESPESA AS LANCAMENTO, cMO, CFMO, OPFI, vDUPLICATA AS VALOR, SPS, "
-                "SIT_REG FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ? FOR UPDATE",
-                {dup});
-        const std::string opcx = b.inserir("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                                           "VALUES (?, ?, ?, ?, ?, ?, 'E')",
-                                           {t("4"), t("1"), t("1"), hoje, hora, t("999")});
-        const std::string saque = b.inserir("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, "
-                                            "HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')",
-                                            {t("9"), t("2"), parcela, t("1"), hoje, hora, t("944")});
-        const std::string baixa = b.inserir(
-            "INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG, IDtRS, "
-            "cRS, cMZ, nDepo, vTotBAIXA, vTotACRE, vTotDESC, vTotPAGO, cMOPAGO, CFMPAGO, DT_PAGO, Opfi) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {t("2"), opcx, t("FORNECEDOR"), t("4210"), t("1"), hoje, hora, t("944"), std::nullopt, std::nullopt,
-             std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-             std::nullopt, std::nullopt, std::nullopt});
-        b.rodar("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vACRE, vDESC, vPAGO, cMOPAGO, "
-                "CFMPAGO, DT_PAGO, OPFI, CONTA, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')",
-                {dup, baixa, std::nullopt, std::nullopt, std::nullopt, parcela, t("1"), t("1.0000"), t("2024-01-20"),
-                 t("12"), t("BANCO"), t("4210"), t("1"), hoje, hora});
-        b.inserir("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, vDEPO, nDEPO, OPCTRAL, OPFI, "
-                  "DOCUMENTO, OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, 'E')",
-                  {t("1"), t("2024-01-20"), baixa, parcela, saque, std::nullopt, std::nullopt, t("12"),
-                   "NF " + std::to_string(i), std::nullopt});
+        parcelas.push_back(parcela);
+        duplicatas.insert(duplicatas.end(), {nrDespesa, "00" + std::to_string(k) + "/006", vencimento, parcela, parcela,
+                                             parcela, t("1"), t("1.0000"), t("1"), t("12"), t("N"), vencimento, t("1"),
+                                             hoje, hora, t("944")});
+        operacoes.insert(operacoes.end(), {t("4"), t("1"), t("1"), hoje, hora, t("999")});
+        saques.insert(saques.end(), {t("9"), t("2"), parcela, t("1"), hoje, hora, t("944")});
     }
-    if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, b.dbc, SQL_COMMIT)))
+    const std::vector<std::string> dup =
+        b.rodar(varias("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, vPag, "
+                       "vTroco, vACRE, vDesc, cMO, CFMO, fOPFI, OPFI, PGB, DT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG)",
+                       "(?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')", kParcelas, "NR_DUPLICATA"),
+                duplicatas);
+    const std::vector<std::string> opcx =
+        b.rodar(varias("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG)",
+                       "(?, ?, ?, ?, ?, ?, 'E')", kParcelas, "NR_OPCX"),
+                operacoes);
+    const std::vector<std::string> saque = b.rodar(
+        varias("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, HR_EM, SPS, SIT_REG)",
+               "(?, ?, ?, ?, ?, ?, ?, 'E')", kParcelas, "nSAQUE"),
+        saques);
+    if (dup.size() != kParcelas || opcx.size() != kParcelas || saque.size() != kParcelas) {
         b.ok = false;
+        return;
+    }
+    EscritaBruta::Valores baixas;
+    for (int k = 0; k < kParcelas; ++k)
+        baixas.insert(baixas.end(), {t("2"), opcx[k], t("FORNECEDOR"), t("4210"), t("1"), hoje, hora, t("944"),
+                                     std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                     std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+    const std::vector<std::string> baixa = b.rodar(
+        varias("INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG, "
+               "IDtRS, cRS, cMZ, nDepo, vTotBAIXA, vTotACRE, vTotDESC, vTotPAGO, cMOPAGO, CFMPAGO, DT_PAGO, Opfi)",
+               "(?, ?, ?, ?, ?, ?, ?, ?, 'E', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", kParcelas, "nBAIXA"),
+        baixas);
+    if (baixa.size() != kParcelas) {
+        b.ok = false;
+        return;
+    }
+    EscritaBruta::Valores baixadas, movimentos;
+    for (int k = 0; k < kParcelas; ++k) {
+        baixadas.insert(baixadas.end(), {dup[k], baixa[k], std::nullopt, std::nullopt, std::nullopt, parcelas[k],
+                                         t("1"), t("1.0000"), t("2024-01-20"), t("12"), t("BANCO"), t("4210"), t("1"),
+                                         hoje, hora});
+        movimentos.insert(movimentos.end(), {t("1"), t("2024-01-20"), baixa[k], parcelas[k], saque[k], std::nullopt,
+                                             std::nullopt, t("12"), documento, std::nullopt});
+    }
+    b.rodar(varias("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vACRE, vDESC, vPAGO, "
+                   "cMOPAGO, CFMPAGO, DT_PAGO, OPFI, CONTA, PSE, CUS, DT_EM, HR_EM, SIT_REG)",
+                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')", kParcelas),
+            baixadas);
+    b.rodar(varias("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, vDEPO, nDEPO, OPCTRAL, OPFI, "
+                   "DOCUMENTO, OBSERVACAO, SIT_REG)",
+                   "(?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, 'E')", kParcelas),
+            movimentos);
+    b.confirmar();
 }
 
 void sqlBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     ContagemPorIteracao contagem(state, "sqlBruto");
     for (auto _ : state) {
         state.PauseTiming();

@@ -10,6 +10,7 @@
 #include "purchasing/occ_queries/occ_consultas_dados.h"
 
 #include "bruta.h"
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ void quantidadesDoCliente(benchmark::State &state)
     f.CRS = QStringLiteral("900");
     f.IDcRS = QStringLiteral("3");
     f.TFOP = QStringLiteral("1");
+    const ContandoLaco contagem(state, "quantidadesDoCliente", 1, "consulta");
     for (auto _ : state) {
         arv::compras::occ::GRAVAR_fin_occ_zrelatorio_pedido(f, 5);
         if (arv::compras::occ::listarItensQtde(5, f.TFOP).empty())
@@ -57,6 +59,7 @@ void unidadesBrutas(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
     Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    const ContandoLaco contagem(state, "unidadesBrutas", 1, "consulta");
     for (auto _ : state)
         if (b.lerTudo(kBruto, {QStringLiteral("900")}) != kUnidades)
             state.SkipWithError("the raw statement did not read its rows");
@@ -78,6 +81,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("quantidadesDoCliente", "unidadesBrutas");
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

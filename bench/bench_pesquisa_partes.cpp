@@ -13,6 +13,7 @@
 #include "core/ui/grade.h"
 
 #include "bruta.h"
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ void pesquisaNaGrade(benchmark::State &state)
     arv::db::Conexao c = arv::db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     arv::ui::Grade grade;
     const arv::partes::FiltroPartes f = filtro();
+    const ContandoLaco contagem(state, "pesquisaNaGrade", 1, "pesquisa");
     for (auto _ : state) {
         const arv::partes::ResultadoPartes r = arv::partes::pesquisarPartes(c, f);
         std::vector<QStringList> linhas;
@@ -75,6 +77,7 @@ void pesquisaBruta(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
     Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    const ContandoLaco contagem(state, "pesquisaBruta", 1, "pesquisa");
     for (auto _ : state)
         if (b.lerTudo(kBruto, {QStringLiteral("%ALF%")}) != 2001)
             state.SkipWithError("the raw statement did not read its rows");
@@ -96,6 +99,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("pesquisaNaGrade", "pesquisaBruta");
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

@@ -156,45 +156,52 @@ std::optional<qint32> statusPendenteRmx(qint32 pse)
     }
 }
 
-// Days from the lowest-numbered protocol pending at the step to the one in hand.
-Calculado limiteRmx(qint32 pse, const std::optional<QDate> &emissao, const QDate &dataSessao, qint32 cRSS)
+// Days from the lowest-numbered protocol pending at the step (read with the
+// protocol's own row) to the one in hand.
+Calculado limiteRmx(const std::optional<QDate> &antiga, const QString &rmxPendente,
+                    const std::optional<QDate> &emissao, const QDate &dataSessao, qint32 cRSS)
 {
-    const std::optional<qint32> pendente = statusPendenteRmx(pse);
-    if (!pendente || !emissao)
-        return {1};
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado p =
-        c.consultar(QStringLiteral("SELECT RMX, DT_EM FROM DEREC_RMX WHERE SIT_REG = 'E' AND SPS = ? ORDER BY RMX LIMIT 1"),
-                    {*pendente});
-    if (p.vazio())
-        return {1};
-    const std::optional<QDate> antiga = p.primeira().data(u"DT_EM");
-    if (!antiga || *antiga == dataSessao)
+    if (!antiga || !emissao || *antiga == dataSessao)
         return {1};
     const qint64 dias = antiga->daysTo(*emissao);
     const qint32 limite = db::OBTER_CONFIGURACAO(QStringLiteral("confarv_derec"), QStringLiteral("DIAS_RMX"), cRSS);
     return {dias > limite ? 0 : 1,
-            {{QStringLiteral("DIAS"), QString::number(dias)}, {QStringLiteral("RMX_PENDENTE"), p.primeira().texto(u"RMX")}}};
+            {{QStringLiteral("DIAS"), QString::number(dias)}, {QStringLiteral("RMX_PENDENTE"), rmxPendente}}};
 }
 
 } // namespace
 
 Veredito CONSISTIR_RMX(qint32 pse, qint32 rmx, const QDate &dataSessao, qint32 cRSS)
 {
+    // The step's oldest pending protocol comes with the protocol's own row: one
+    // statement answers the whole check.
+    const std::optional<qint32> pendente = statusPendenteRmx(pse);
+    db::Consulta q(QStringLiteral("SELECT C.IDtRMX, C.SPS, C.DT_EM, Z.STATUS"));
+    if (pendente)
+        q.add(QStringLiteral(", P.RMX AS RMX_PENDENTE, P.DT_EM AS DT_PENDENTE"));
+    q.add(QStringLiteral("FROM DEREC_RMX AS C LEFT JOIN ztr_status AS Z ON Z.SPS = C.SPS"));
+    if (pendente)
+        // Found by its key from a subquery the server runs once per statement.
+        q.add(QStringLiteral("LEFT JOIN DEREC_RMX AS P ON P.RMX = (SELECT X.RMX FROM DEREC_RMX AS X "
+                             "WHERE X.SIT_REG = 'E' AND X.SPS = ? ORDER BY X.RMX LIMIT 1)"),
+              {*pendente});
+    q.add(QStringLiteral("WHERE C.SIT_REG = 'E' AND C.RMX = ?"), {rmx});
     db::Resultado r;
     {
         db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-        r = c.consultar(QStringLiteral("SELECT C.IDtRMX, C.SPS, C.DT_EM, Z.STATUS FROM DEREC_RMX AS C "
-                                       "LEFT JOIN ztr_status AS Z ON Z.SPS = C.SPS "
-                                       "WHERE C.SIT_REG = 'E' AND C.RMX = ?"),
-                        {rmx});
+        r = c.consultar(q);
     }
     Fatos f = fatosDoStatus(r);
     if (!r.vazio()) {
-        f.definir(Campo::TipoRmx, numero(r.primeira(), u"IDtRMX"));
-        const std::optional<QDate> emissao = r.primeira().data(u"DT_EM");
+        const db::Linha &l = r.primeira();
+        f.definir(Campo::TipoRmx, numero(l, u"IDtRMX"));
+        const std::optional<QDate> emissao = l.data(u"DT_EM");
+        // No pending protocol at the step (or a step without one): within the limit.
+        const std::optional<QDate> antiga =
+            pendente && !l.nulo(u"RMX_PENDENTE") ? l.data(u"DT_PENDENTE") : std::nullopt;
+        const QString rmxPendente = pendente ? l.texto(u"RMX_PENDENTE") : QString();
         f.calcularQuandoPedido(Campo::LimiteRmx,
-                               [=] { return limiteRmx(pse, emissao, dataSessao, cRSS); });
+                               [=] { return limiteRmx(antiga, rmxPendente, emissao, dataSessao, cRSS); });
     }
     return aplicar(tabelaRmx(), pse, f);
 }

@@ -1,7 +1,9 @@
 #include "parties/pesquisa_partes_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
 #include "core/db/tipos_parte.h"
+#include "core/ui/formato_grade.h"
 
 #include <utility>
 
@@ -141,36 +143,50 @@ ResultadoPartes pesquisarPartes(db::Conexao &c, const FiltroPartes &filtro)
     ResultadoPartes r;
     const db::Resultado linhas = c.consultar(montarPesquisa(filtro));
     r.partes.reserve(static_cast<size_t>(linhas.linhas()));
+    // Each column found once for the whole result, not by name in every row.
+    const ui::formato::Indices ix(linhas);
+    const int iCrs = ix(u"CRS"), iTipo = ix(u"IDtRS"), iCadastro = ix(u"IDcRS"), iSps = ix(u"SPS"),
+              iRazao = ix(u"RAZAO_SOCIAL"), iFilial = ix(u"NOME_FILIAL"), iFantasia = ix(u"FANTASIA"),
+              iNomeCadastro = ix(u"CADASTRO"), iTipoRs = ix(u"TIPO_RS"), iTelefone = ix(u"TELEFONE"), iDdd = ix(u"DDD"),
+              iContato = ix(u"CONTATO_PRINCIPAL"), iCidade = ix(u"CIDADE"), iBairro = ix(u"BAIRRO"),
+              iEstado = ix(u"ESTADO"), iUf = ix(u"UF"), iClasse = ix(u"CLASSE"), iCnpj = ix(u"CNPJ"), iIe = ix(u"IE"),
+              iCpf = ix(u"CPF"), iRg = ix(u"RG"), iStatus = ix(u"STATUS"), iCelular = ix(u"CELULAR"),
+              iPartSoc = ix(u"PartSoc");
     for (const db::Linha &l : linhas) {
         if (filtro.limite > 0 && static_cast<int>(r.partes.size()) == filtro.limite) {
             r.haMais = true;
             break;
         }
+        const auto campo = [&l](int i) -> const db::Campo & {
+            if (i < 0)
+                throw db::ErroBanco(QStringLiteral("coluna inexistente no resultado da pesquisa de partes"));
+            return l.campo(i);
+        };
         ParteEncontrada p;
-        p.CRS = static_cast<qint32>(l.inteiro(u"CRS"));
-        p.IDtRS = l.campo(u"IDtRS");
-        p.IDcRS = l.campo(u"IDcRS");
-        p.SPS = l.campo(u"SPS");
-        p.razaoSocial = l.campo(u"RAZAO_SOCIAL");
-        p.nomeFilial = l.campo(u"NOME_FILIAL");
-        p.fantasia = l.campo(u"FANTASIA");
-        p.cadastro = l.campo(u"CADASTRO");
-        p.tipoRS = l.campo(u"TIPO_RS");
-        p.telefone = l.campo(u"TELEFONE");
-        p.ddd = l.campo(u"DDD");
-        p.contato = l.campo(u"CONTATO_PRINCIPAL");
-        p.cidade = l.campo(u"CIDADE");
-        p.bairro = l.campo(u"BAIRRO");
-        p.estado = l.campo(u"ESTADO");
-        p.uf = l.campo(u"UF");
-        p.classe = l.campo(u"CLASSE");
-        p.cnpj = l.campo(u"CNPJ");
-        p.ie = l.campo(u"IE");
-        p.cpf = l.campo(u"CPF");
-        p.rg = l.campo(u"RG");
-        p.status = l.campo(u"STATUS");
-        p.celular = l.campo(u"CELULAR");
-        p.partSoc = l.campo(u"PartSoc");
+        p.CRS = static_cast<qint32>(campo(iCrs).value_or(QString()).trimmed().toLongLong());
+        p.IDtRS = campo(iTipo);
+        p.IDcRS = campo(iCadastro);
+        p.SPS = campo(iSps);
+        p.razaoSocial = campo(iRazao);
+        p.nomeFilial = campo(iFilial);
+        p.fantasia = campo(iFantasia);
+        p.cadastro = campo(iNomeCadastro);
+        p.tipoRS = campo(iTipoRs);
+        p.telefone = campo(iTelefone);
+        p.ddd = campo(iDdd);
+        p.contato = campo(iContato);
+        p.cidade = campo(iCidade);
+        p.bairro = campo(iBairro);
+        p.estado = campo(iEstado);
+        p.uf = campo(iUf);
+        p.classe = campo(iClasse);
+        p.cnpj = campo(iCnpj);
+        p.ie = campo(iIe);
+        p.cpf = campo(iCpf);
+        p.rg = campo(iRg);
+        p.status = campo(iStatus);
+        p.celular = campo(iCelular);
+        p.partSoc = campo(iPartSoc);
         r.partes.push_back(std::move(p));
     }
     return r;

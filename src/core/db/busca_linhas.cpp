@@ -9,6 +9,9 @@
 #include <sqlucode.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <memory>
 
 namespace arv::db::detalhe {
 
@@ -20,8 +23,10 @@ namespace {
 // a larger rowset.
 constexpr SQLLEN kLarguraMinima = 64; // numbers and dates as text, whatever their declared size
 constexpr SQLLEN kLarguraMaxima = 4096;
-// Rows to a fetch: as many as fit about this many bytes of buffers.
-constexpr size_t kBytesPorBusca = 512 * 1024;
+// Rows to a fetch: as many as fit about this many bytes of buffers, and no more
+// than the result holds when the driver tells (a lookup's one row does not take
+// the buffers of a list).
+constexpr size_t kBytesPorBusca = 2 * 1024 * 1024;
 constexpr SQLULEN kLinhasPorBuscaMaximo = 1024;
 
 // Puts the statement back to one unbound row per fetch, whatever happens.
@@ -90,16 +95,21 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
         larguras[c - 1] = std::clamp(octetos, kLarguraMinima, kLarguraMaxima) + 1; // and its NUL
         bytesLinha += static_cast<size_t>(larguras[c - 1]) + sizeof(SQLLEN);
     }
-    const SQLULEN porBusca = longa ? 1 : std::clamp<SQLULEN>(kBytesPorBusca / bytesLinha, 1, kLinhasPorBuscaMaximo);
+    SQLULEN porBusca = longa ? 1 : std::clamp<SQLULEN>(kBytesPorBusca / bytesLinha, 1, kLinhasPorBuscaMaximo);
+    // The driver keeps the whole result and counts it; a count it does not know
+    // (or gets wrong) only changes how many fetches read it.
+    if (SQLLEN total = 0; porBusca > 1 && SQL_SUCCEEDED(SQLRowCount(h, &total)) && total > 0)
+        porBusca = std::min(porBusca, static_cast<SQLULEN>(total));
 
     const Restaurar restaurar(h);
-    std::vector<std::vector<char>> dados(n);
+    // Buffers the driver writes before they are read: not cleared first.
+    std::vector<std::unique_ptr<char[]>> dados(n);
     std::vector<std::vector<SQLLEN>> indicadores(n);
     for (SQLUSMALLINT c = 1; c <= n; ++c) {
         const size_t i = c - 1;
-        dados[i].resize(static_cast<size_t>(larguras[i]) * porBusca);
+        dados[i] = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(larguras[i]) * porBusca);
         indicadores[i].resize(porBusca);
-        verificar(SQLBindCol(h, c, SQL_C_CHAR, dados[i].data(), larguras[i], indicadores[i].data()));
+        verificar(SQLBindCol(h, c, SQL_C_CHAR, dados[i].get(), larguras[i], indicadores[i].data()));
     }
     SQLULEN lidas = 0;
     verificar(SQLSetStmtAttr(h, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_BIND_BY_COLUMN)), 0));
@@ -108,6 +118,20 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
 
     auto colunas = std::make_shared<const Colunas>(std::move(nomes));
     std::vector<Linha> linhas;
+    // A list repeats many of its values row after row (a status, a type, a date):
+    // a value whose bytes are the ones of the same column a row above shares that
+    // row's text instead of making its own.
+    std::vector<std::string> acimaBytes(n);
+    std::vector<QString> acimaTexto(n);
+    const auto texto = [&](size_t c, const char *bytes, SQLLEN tam) {
+        std::string &b = acimaBytes[c];
+        const auto t = static_cast<size_t>(tam);
+        if (b.size() != t || std::memcmp(b.data(), bytes, t) != 0) {
+            b.assign(bytes, t);
+            acimaTexto[c] = QString::fromUtf8(bytes, tam);
+        }
+        return acimaTexto[c];
+    };
     for (;;) {
         const SQLRETURN r = SQLFetch(h);
         if (r == SQL_NO_DATA)
@@ -121,7 +145,7 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
                 if (tam == SQL_NULL_DATA)
                     campos.emplace_back();
                 else if (tam != SQL_NO_TOTAL && tam < larguras[c])
-                    campos.emplace_back(QString::fromUtf8(dados[c].data() + l * static_cast<size_t>(larguras[c]), tam));
+                    campos.emplace_back(texto(c, dados[c].get() + l * static_cast<size_t>(larguras[c]), tam));
                 else if (porBusca == 1)
                     campos.emplace_back(lerInteiro(h, static_cast<SQLUSMALLINT>(c + 1), verificar));
                 else

@@ -32,6 +32,10 @@ struct Ligacao {
     SQLHDBC dbc = SQL_NULL_HDBC;
     QString texto;
     bool transacao = false;
+    // Out of autocommit with no transaction: a unit's commit leaves the link so,
+    // and the next unit begins without a round trip; anything else run on it puts
+    // autocommit back first, so a read never holds a snapshot.
+    bool manual = false;
     bool quebrada = false; // the link to the server was lost: never reuse it
     bool recemTomada = false; // taken from the kept ones; nothing has run on it since
     QElapsedTimer ociosa;
@@ -233,8 +237,12 @@ Guardadas &guardadas()
 // sent directly, in one exchange.
 class Comando {
 public:
-    // `direta`: always sent directly, never kept prepared.
-    Comando(Ligacao &l, const QString &sql, bool direta = false) : ligacao_(l), sql_(sql), direta_(direta) {}
+    // `direta`: always sent directly, never kept prepared. `preparada`: prepared
+    // and kept the first time it is met (a text that repeats for certain).
+    Comando(Ligacao &l, const QString &sql, bool direta = false, bool preparada = false)
+        : ligacao_(l), sql_(sql), direta_(direta), preparada_(preparada)
+    {
+    }
     ~Comando()
     {
         if (h_ == SQL_NULL_HSTMT)
@@ -268,7 +276,7 @@ public:
             descartarSentencas();
         }
         alocar();
-        if ((direta_ || !vista) && tamanhoEnviado(sql_, valores) <= kDiretaMaxima) {
+        if ((direta_ || (!vista && !preparada_)) && tamanhoEnviado(sql_, valores) <= kDiretaMaxima) {
             proprio_ = true;
             vincular(valores);
             verificar(SQLExecDirectW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS));
@@ -401,6 +409,7 @@ private:
     const QString sql_;
     SQLHSTMT h_ = SQL_NULL_HSTMT;
     const bool direta_;
+    const bool preparada_;
     bool proprio_ = false; // a handle of this run alone, freed with it
     std::vector<SQLLEN> indicadores_;
     std::vector<SQLBIGINT> numeros_;
@@ -492,12 +501,12 @@ void terminar(Ligacao &l, SQLSMALLINT como)
         const bool desfeitaPeloServidor = como == SQL_COMMIT && (d.nativo == 1213 || d.estado == u"40001");
         if (desfeitaPeloServidor) {
             l.sentencas.fechar();
-            autocommit(l, true);
+            l.manual = true;
         } else
             l.quebrada = true; // the transaction's outcome is unknown: do not reuse
         throw ErroBanco(d.mensagem, {}, d.estado, d.nativo);
     }
-    autocommit(l, true);
+    l.manual = true;
 }
 
 } // namespace
@@ -532,7 +541,19 @@ detalhe::Ligacao &Conexao::ligacao(const QString &sql)
             m += QStringLiteral(": ") + motivoFalha_;
         throw ErroBanco(m, sql);
     }
-    return *ligacao_;
+    Ligacao &l = *ligacao_;
+    if (l.manual && !l.transacao) {
+        try {
+            autocommit(l, true);
+            l.manual = false;
+        } catch (const ErroBanco &) {
+            // A link lost while it was kept: the statement meets it too, and a
+            // read is then run again on a new link (see consultar).
+            if (!l.quebrada)
+                throw;
+        }
+    }
+    return l;
 }
 
 namespace {
@@ -703,6 +724,38 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
     return chaves;
 }
 
+void Conexao::inserirLinhasSemChaves(const QString &insercao, const QString &linha,
+                                     const std::vector<Parametros> &linhas)
+{
+    if (linhas.empty())
+        return;
+    Ligacao &l = ligacao(insercao);
+    l.recemTomada = false;
+    // A key the table generates changes the server's LAST_INSERT_ID(): the next
+    // insert that reads its key by it puts it back to 0 first.
+    l.idServidorZero = false;
+    l.insercaoPendente = false;
+    l.idInserido = 0;
+    for (size_t inicio = 0; inicio < linhas.size();) {
+        const size_t resta = linhas.size() - inicio;
+        size_t n = 1;
+        for (const size_t lote : kLotesSemChaves)
+            if (lote <= resta) {
+                n = lote;
+                break;
+            }
+        QString sql = insercao + QStringLiteral(" VALUES ") + linha;
+        Parametros valores = linhas[inicio];
+        for (size_t i = inicio + 1; i < inicio + n; ++i) {
+            sql += QStringLiteral(", ") + linha;
+            valores.insert(valores.end(), linhas[i].begin(), linhas[i].end());
+        }
+        Comando c(l, sql, false, true);
+        c.rodar(valores);
+        inicio += n;
+    }
+}
+
 Resultado Conexao::consultar(const QString &sql, const Parametros &valores)
 {
     Ligacao &l = ligacao(sql);
@@ -795,10 +848,15 @@ Conexao Conexao::abrirOutra() const
 
 void Conexao::iniciarTransacao()
 {
-    Ligacao &l = ligacao(QString());
+    if (!ligacao_)
+        ligacao(QString());
+    Ligacao &l = *ligacao_;
     if (l.transacao)
         throw ErroBanco(QStringLiteral("transação já iniciada nesta conexão"));
-    autocommit(l, false);
+    // A link a unit's commit left out of autocommit begins the next one as it is.
+    if (!l.manual)
+        autocommit(l, false);
+    l.manual = false;
     l.transacao = true;
 }
 

@@ -66,6 +66,13 @@ public:
     std::vector<qint64> inserirLinhas(const QString &insercao, const QString &linha,
                                       const std::vector<Parametros> &linhas);
 
+    // The same rows when nobody reads their keys: in batches of the fixed sizes
+    // below (the largest that fits what is left), so that the statement texts
+    // repeat and each is prepared once per connection and kept. ultimoId() then
+    // gives 0.
+    static constexpr size_t kLotesSemChaves[] = {500, 100, 20, 5, 1};
+    void inserirLinhasSemChaves(const QString &insercao, const QString &linha, const std::vector<Parametros> &linhas);
+
     // Runs a read and fetches its whole result.
     Resultado consultar(const QString &sql, const Parametros &valores = {});
     Resultado consultar(const Consulta &c) { return consultar(c.sql(), c.parametros()); }

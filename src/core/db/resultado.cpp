@@ -1,16 +1,41 @@
 #include "core/db/resultado.h"
 
 #include "core/db/erro_banco.h"
+#include "core/text/datas.h"
 
 namespace arv::db {
 
 Colunas::Colunas(QStringList nomes) : nomes_(std::move(nomes)) {}
 
+namespace {
+
+char16_t minuscula(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 128 ? (u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : c.toCaseFolded().unicode();
+}
+
+} // namespace
+
 int Colunas::indice(QStringView nome) const
 {
-    for (int i = 0; i < nomes_.size(); ++i)
-        if (QStringView(nomes_[i]).compare(nome, Qt::CaseInsensitive) == 0)
+    // Every read of a field by name comes here: a name of another length, or
+    // with another last letter, is passed over without comparing the rest.
+    if (nome.isEmpty()) {
+        for (int i = 0; i < nomes_.size(); ++i)
+            if (nomes_[i].isEmpty())
+                return i;
+        return -1;
+    }
+    // Half of a pair folds with its other half: such a name is compared whole.
+    const bool rapida = !nome.back().isSurrogate();
+    const char16_t ultima = minuscula(nome.back());
+    for (int i = 0; i < nomes_.size(); ++i) {
+        const QString &n = nomes_[i];
+        if (n.size() == nome.size() && (!rapida || n.back().isSurrogate() || minuscula(n.back()) == ultima)
+            && QStringView(n).compare(nome, Qt::CaseInsensitive) == 0)
             return i;
+    }
     return -1;
 }
 
@@ -73,8 +98,8 @@ std::optional<QDate> Linha::data(QStringView nome) const
     const Campo &c = campo(nome);
     if (!c)
         return std::nullopt;
-    const QDate d = QDate::fromString(c->left(10), u"yyyy-MM-dd");
-    if (!d.isValid())
+    const std::optional<QDate> d = texto::lerDataBanco(QStringView(*c).left(10));
+    if (!d)
         falhaDeTipo(nome, *c, "uma data");
     return d;
 }

@@ -18,11 +18,28 @@ std::optional<QDate> lerDataBrasil(QStringView t)
     return r.isValid() ? std::optional<QDate>(r) : std::nullopt;
 }
 
+namespace {
+
+// The digits at a fixed place, read where they stand (a list reads one date per cell).
+std::optional<int> digitos(QStringView t, qsizetype inicio, qsizetype tamanho)
+{
+    int v = 0;
+    for (qsizetype i = inicio; i < inicio + tamanho; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+} // namespace
+
 std::optional<QDate> lerDataBanco(QStringView t)
 {
     if (t.size() < 10 || t[4] != u'-' || t[7] != u'-' || (t.size() > 10 && t[10] != u' ' && t[10] != u'T'))
         return std::nullopt;
-    const auto a = numero(parte(t, 1, 4)), m = numero(parte(t, 6, 2)), d = numero(parte(t, 9, 2));
+    const auto a = digitos(t, 0, 4), m = digitos(t, 5, 2), d = digitos(t, 8, 2);
     if (!d || !m || !a)
         return std::nullopt;
     const QDate r(*a, *m, *d);
@@ -86,6 +103,14 @@ QString FORMATAR_DATA(QDate data)
 {
     if (!data.isValid())
         return QString();
+    if (const int ano = data.year(); ano >= 0 && ano <= 9999) {
+        const int dia = data.day(), mes = data.month();
+        const char16_t t[10] = {char16_t(u'0' + dia / 10), char16_t(u'0' + dia % 10), u'/',
+                                char16_t(u'0' + mes / 10), char16_t(u'0' + mes % 10), u'/',
+                                char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10),
+                                char16_t(u'0' + ano / 10 % 10), char16_t(u'0' + ano % 10)};
+        return QString(reinterpret_cast<const QChar *>(t), 10);
+    }
     return doisDigitos(data.day()) + u'/' + doisDigitos(data.month()) + u'/'
         + QString::number(data.year()).rightJustified(4, u'0');
 }

@@ -1,5 +1,6 @@
 #include "core/ui/formato_grade.h"
 
+#include "core/text/datas.h"
 #include "core/text/decimal.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
@@ -14,17 +15,19 @@ QString numeroNoveDigitos(const QString &numero)
     const qint64 n = numero.trimmed().toLongLong(&ok);
     if (!ok)
         return numero;
+    // A list formats one per row: by hand, not through arg().
     if (n < 0)
-        return QStringLiteral("-") + QStringLiteral("%1").arg(-n, 9, 10, QLatin1Char('0'));
-    return QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0'));
+        return QStringLiteral("-") + QString::number(-n).rightJustified(9, u'0');
+    return QString::number(n).rightJustified(9, u'0');
 }
 
 QString data(const db::Campo &campo)
 {
     if (!campo)
         return QString();
-    const QDate d = QDate::fromString(campo->left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    // The texts' own readers: QDate's format parser costs a parser per cell.
+    const std::optional<QDate> d = texto::lerDataBanco(QStringView(*campo).left(10));
+    return d ? texto::FORMATAR_DATA(*d) : QString();
 }
 
 QString dinheiro(const db::Campo &campo)

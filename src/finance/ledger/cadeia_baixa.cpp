@@ -7,6 +7,7 @@
 #include "finance/ledger/valores.h"
 
 #include <algorithm>
+#include <map>
 
 namespace arv::lancamentos {
 
@@ -178,20 +179,19 @@ qint32 GRAVAR_FIN_CONTA_MOVE_DEPOSITO(db::Conexao &c, const std::optional<texto:
     return chaveNova(c);
 }
 
-std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero)
+namespace {
+
+const QString kLeituraDuplicata = QStringLiteral(
+    "SELECT NR_DUPLICATA AS NUMERO, NR_DESPESA AS LANCAMENTO, cMO, CFMO, OPFI, vDUPLICATA AS VALOR, SPS, SIT_REG "
+    "FROM FIN_DESPESA_DUPLICATA");
+const QString kLeituraFatura = QStringLiteral(
+    "SELECT NR_FATURA AS NUMERO, NR_RECEITA AS LANCAMENTO, cMO, CFMO, OPFI, vFATURA AS VALOR, SPS, SIT_REG "
+    "FROM FIN_RECEITA_FATURA");
+// Titles locked by one statement at most.
+constexpr size_t kTitulosPorLeitura = 500;
+
+TituloLido tituloDaLinha(const db::Linha &l, qint32 numero)
 {
-    const db::Resultado r = lado == Lado::Pagar
-        ? c.consultar(QStringLiteral("SELECT NR_DUPLICATA AS NUMERO, NR_DESPESA AS LANCAMENTO, cMO, CFMO, OPFI, "
-                                     "vDUPLICATA AS VALOR, SPS, SIT_REG FROM FIN_DESPESA_DUPLICATA "
-                                     "WHERE NR_DUPLICATA = ? FOR UPDATE"),
-                      {numero})
-        : c.consultar(QStringLiteral("SELECT NR_FATURA AS NUMERO, NR_RECEITA AS LANCAMENTO, cMO, CFMO, OPFI, "
-                                     "vFATURA AS VALOR, SPS, SIT_REG FROM FIN_RECEITA_FATURA "
-                                     "WHERE NR_FATURA = ? FOR UPDATE"),
-                      {numero});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
     TituloLido t;
     t.numero = numero;
     t.lancamento = static_cast<qint32>(l.inteiro(u"LANCAMENTO"));
@@ -202,6 +202,49 @@ std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero)
     t.SPS = v::codigoDoBanco(l.campo(u"SPS"));
     t.SIT_REG = l.texto(u"SIT_REG");
     return t;
+}
+
+// The titles, locked for the caller's transaction in key order (so two saves over
+// the same titles never deadlock), a statement for many of them; by number, the
+// ones there are.
+std::map<qint32, TituloLido> lerTitulosTravados(db::Conexao &c, Lado lado, std::vector<qint32> numeros)
+{
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    const bool pagar = lado == Lado::Pagar;
+    const QString chave = pagar ? QStringLiteral("NR_DUPLICATA") : QStringLiteral("NR_FATURA");
+    std::map<qint32, TituloLido> lidos;
+    for (size_t inicio = 0; inicio < numeros.size(); inicio += kTitulosPorLeitura) {
+        const size_t fim = std::min(numeros.size(), inicio + kTitulosPorLeitura);
+        QString marcas;
+        db::Parametros valores;
+        for (size_t i = inicio; i < fim; ++i) {
+            marcas += i == inicio ? QStringLiteral("?") : QStringLiteral(", ?");
+            valores.emplace_back(numeros[i]);
+        }
+        const db::Resultado r = c.consultar((pagar ? kLeituraDuplicata : kLeituraFatura) + QStringLiteral(" WHERE ")
+                                                + chave + QStringLiteral(" IN (") + marcas + QStringLiteral(") ORDER BY ")
+                                                + chave + QStringLiteral(" FOR UPDATE"),
+                                            valores);
+        for (const db::Linha &l : r) {
+            const auto numero = static_cast<qint32>(l.inteiro(u"NUMERO"));
+            lidos.emplace(numero, tituloDaLinha(l, numero));
+        }
+    }
+    return lidos;
+}
+
+} // namespace
+
+std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero)
+{
+    const db::Resultado r = c.consultar(
+        (lado == Lado::Pagar ? kLeituraDuplicata + QStringLiteral(" WHERE NR_DUPLICATA = ? FOR UPDATE")
+                             : kLeituraFatura + QStringLiteral(" WHERE NR_FATURA = ? FOR UPDATE")),
+        {numero});
+    if (r.vazio())
+        return std::nullopt;
+    return tituloDaLinha(r.primeira(), numero);
 }
 
 qint32 GRAVAR_FIN_CONTA_MOVE(db::Conexao &c, const DadosMovimento &d)
@@ -272,9 +315,23 @@ private:
     // A title the engine has just written comes with the request; any other is read under lock.
     void lerTitulos()
     {
+        // The others of each side locked together, in key order.
+        std::vector<qint32> aLer[2];
+        for (const PedidoBaixa &p : pedidos_)
+            if (!p.tituloGravado)
+                aLer[p.lado == Lado::Pagar].push_back(p.titulo);
+        std::map<qint32, TituloLido> lidos[2];
+        for (const Lado lado : {Lado::Receber, Lado::Pagar})
+            if (!aLer[lado == Lado::Pagar].empty())
+                lidos[lado == Lado::Pagar] = lerTitulosTravados(c_, lado, aLer[lado == Lado::Pagar]);
         for (size_t i = 0; i < pedidos_.size(); ++i) {
             const PedidoBaixa &p = pedidos_[i];
-            std::optional<TituloLido> titulo = p.tituloGravado ? p.tituloGravado : lerTitulo(c_, p.lado, p.titulo);
+            std::optional<TituloLido> titulo = p.tituloGravado;
+            if (!titulo) {
+                const std::map<qint32, TituloLido> &doLado = lidos[p.lado == Lado::Pagar];
+                if (const auto it = doLado.find(p.titulo); it != doLado.end())
+                    titulo = it->second;
+            }
             if (!titulo)
                 throw db::ErroBanco(QStringLiteral("título %1 não encontrado para a baixa").arg(p.titulo));
             k_[i].lancamento = titulo->lancamento;
@@ -427,9 +484,15 @@ std::optional<TituloRecusado> travarTitulosAbertos(db::Conexao &c, Lado lado, st
 {
     std::sort(titulos.begin(), titulos.end());
     titulos.erase(std::unique(titulos.begin(), titulos.end()), titulos.end());
-    for (qint32 nr : titulos)
-        if (auto recusado = travarTituloAberto(c, lado, nr))
-            return recusado;
+    // All locked at once; the first refused in key order answers, as one by one.
+    const std::map<qint32, TituloLido> lidos = lerTitulosTravados(c, lado, titulos);
+    for (qint32 nr : titulos) {
+        const auto it = lidos.find(nr);
+        if (it == lidos.end() || it->second.SIT_REG != u"E")
+            return TituloRecusado{nr, false};
+        if (it->second.SPS && *it->second.SPS >= kStatusFechado)
+            return TituloRecusado{nr, true};
+    }
     return std::nullopt;
 }
 

@@ -2,12 +2,17 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
+#include "core/db/erro_banco.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/text/datas.h"
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/motor.h"
 
 #include <QStringBuilder>
 #include <QTime>
+
+#include <iterator>
+#include <string_view>
 
 namespace arv::compras {
 
@@ -45,6 +50,38 @@ QString numeroEData(const db::Linha &l, QStringView numero, QStringView dataCol,
     const std::optional<QDate> d = l.data(dataCol);
     return QStringLiteral("%1").arg(l.inteiro(numero), 9, 10, QLatin1Char('0')) % separador
         % (d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
+
+// The same from the fields themselves, for a list that found its columns once.
+QString numeroEData(const db::Campo &numero, const db::Campo &dataCampo, const QString &separador)
+{
+    if (!numero)
+        return {};
+    std::optional<QDate> d;
+    if (dataCampo) {
+        d = texto::lerDataBanco(QStringView(*dataCampo).left(10));
+        if (!d)
+            throw db::ErroBanco(QStringLiteral("coluna de data não é uma data: ") + *dataCampo);
+    }
+    bool ok = false;
+    qint64 n = numero->trimmed().toLongLong(&ok);
+    if (!ok) {
+        // DECIMAL text such as "12.00", as Linha::inteiro reads it.
+        const qsizetype ponto = numero->indexOf(u'.');
+        n = ponto > 0 ? numero->left(ponto).trimmed().toLongLong() : 0;
+    }
+    return QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0')) % separador % (d ? texto::FORMATAR_DATA(*d) : QString());
+}
+
+std::optional<Dinheiro> dinheiroDoCampo(const db::Campo &c, std::u16string_view coluna)
+{
+    if (!c)
+        return std::nullopt;
+    const std::optional<Dinheiro> d = Dinheiro::doBanco(*c);
+    if (!d)
+        throw db::ErroBanco(QStringLiteral("coluna ") + QStringView(coluna).toString() +
+                            QStringLiteral(" não é um valor em dinheiro: ") + *c);
+    return d;
 }
 
 QString valor(const db::Linha &l, QStringView coluna)
@@ -137,35 +174,56 @@ std::vector<ControleFaturavel> pesquisarControlesFaturaveis(const FiltroCtrlepf 
     const db::Resultado r = c.consultar(consultaControlesFaturaveis(f));
     std::vector<ControleFaturavel> controles;
     controles.reserve(static_cast<size_t>(r.linhas()));
+    if (r.vazio())
+        return controles;
+    // The statement's columns in its own order, found once for the whole result.
+    const QStringList nomes = r.colunas();
+    const auto indice = [&nomes](QStringView nome) {
+        for (int i = 0; i < nomes.size(); ++i)
+            if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0)
+                return i;
+        throw db::ErroBanco(QStringLiteral("coluna inexistente no resultado: ") + nome.toString());
+    };
+    const int iNfe = indice(u"NR_NFE"), iDtNfe = indice(u"DT_NFE"), iDf = indice(u"NR_DF"), iDtDf = indice(u"DT_DF"),
+              iNfr = indice(u"NR_NFR"), iDtNfr = indice(u"DT_NFR"), iFatura = indice(u"vFATURA");
+    static constexpr std::u16string_view kTextos[] = {u"NR_CTRLEPF", u"NR_ENVIO", u"CLIENTE", u"PN_CLIENTE",
+                                                      u"SERIE_PECA", u"CTRL_INTERNO", u"SERIAL_CLIENTE", u"NR_OS",
+                                                      u"CCSP", u"OCC", u"NR_RMT", u"FORNECEDOR", u"cCSF", u"RMR"};
+    static constexpr std::u16string_view kValores[] = {u"vSERV", u"vDESCONTO", u"vTERZ", u"vFrete",
+                                                       u"vOUTROS", u"vDesc", u"vFATURA"};
+    int iTexto[std::size(kTextos)], iValor[std::size(kValores)];
+    for (size_t i = 0; i < std::size(kTextos); ++i)
+        iTexto[i] = indice(kTextos[i]);
+    for (size_t i = 0; i < std::size(kValores); ++i)
+        iValor[i] = indice(kValores[i]);
     for (const db::Linha &l : r) {
+        const auto texto = [&](size_t i) { return l.campo(iTexto[i]).value_or(QString()); };
         ControleFaturavel ct;
-        ct.NR_CTRLEPF = static_cast<qint32>(l.inteiro(u"NR_CTRLEPF"));
-        ct.vFATURA = l.dinheiro(u"vFATURA");
-        const QString nfe = l.nulo(u"DT_NFE") ? QString() : numeroEData(l, u"NR_NFE", u"DT_NFE", QStringLiteral(" - "));
-        ct.celulas = {l.texto(u"NR_CTRLEPF"),
-                      l.texto(u"NR_ENVIO"),
-                      l.texto(u"CLIENTE"),
-                      l.texto(u"PN_CLIENTE"),
-                      l.texto(u"SERIE_PECA"),
-                      l.texto(u"CTRL_INTERNO"),
-                      l.texto(u"SERIAL_CLIENTE"),
+        ct.NR_CTRLEPF = static_cast<qint32>(l.campo(iTexto[0]).value_or(QString()).trimmed().toLongLong());
+        ct.vFATURA = dinheiroDoCampo(l.campo(iFatura), kValores[6]);
+        const QString nfe =
+            l.campo(iDtNfe) ? numeroEData(l.campo(iNfe), l.campo(iDtNfe), QStringLiteral(" - ")) : QString();
+        ct.celulas = {texto(0),
+                      texto(1),
+                      texto(2),
+                      texto(3),
+                      texto(4),
+                      texto(5),
+                      texto(6),
                       nfe,
-                      l.texto(u"NR_OS"),
-                      l.texto(u"CCSP"),
-                      l.texto(u"OCC"),
-                      l.texto(u"NR_RMT"),
-                      l.texto(u"FORNECEDOR"),
-                      numeroEData(l, u"NR_DF", u"DT_DF", QStringLiteral("-")),
-                      l.texto(u"cCSF"),
-                      l.texto(u"RMR"),
-                      numeroEData(l, u"NR_NFR", u"DT_NFR", QStringLiteral("-")),
-                      valor(l, u"vSERV"),
-                      valor(l, u"vDESCONTO"),
-                      valor(l, u"vTERZ"),
-                      valor(l, u"vFrete"),
-                      valor(l, u"vOUTROS"),
-                      valor(l, u"vDesc"),
-                      valor(l, u"vFATURA")};
+                      texto(7),
+                      texto(8),
+                      texto(9),
+                      texto(10),
+                      texto(11),
+                      numeroEData(l.campo(iDf), l.campo(iDtDf), QStringLiteral("-")),
+                      texto(12),
+                      texto(13),
+                      numeroEData(l.campo(iNfr), l.campo(iDtNfr), QStringLiteral("-"))};
+        for (size_t i = 0; i < std::size(kValores); ++i) {
+            const std::optional<Dinheiro> d = dinheiroDoCampo(l.campo(iValor[i]), kValores[i]);
+            ct.celulas << (d ? d->formatar() : QString());
+        }
         controles.push_back(std::move(ct));
     }
     return controles;

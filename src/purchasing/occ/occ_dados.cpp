@@ -462,15 +462,26 @@ ItemGravado gravarItem(db::Conexao &c, const ItemOcc &item)
     g.IDpOCC = static_cast<qint32>(c.ultimoId());
     if (!item.comUnidades || item.QTDE <= 0)
         return g;
-    std::vector<db::Parametros> unidades;
-    unidades.reserve(static_cast<size_t>(item.QTDE));
-    for (int subitem = 1; subitem <= item.QTDE; ++subitem)
-        unidades.push_back({item.NR_OCC, g.ITEM, g.IDpOCC, subitem, item.IDsOCC, db::codigoOuNulo(item.CODPROD),
-                            db::codigoOuNulo(item.cFamProd), item.vOC.paraBanco(), item.vVDA.paraBanco(),
-                            item.vSERV.paraBanco(), item.SPS});
-    c.inserirLinhas(QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, ITEM, IDpOCC, SUBITEM, IDsOCC, "
-                                   "CODPROD, cFamProd, vOC, vVDA, vSERV, QTDE, OPF, SPS, SIT_REG)"),
-                    QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'N', ?, 'E')"), unidades);
+    // One row per unit, numbered from 1, all in one statement: the numbers go as
+    // one JSON array the server turns into rows, so the statement's text is the
+    // same for every item (prepared once) and binds a dozen values, not a dozen
+    // per unit.
+    QString subitens;
+    subitens.reserve(item.QTDE * 6 + 2);
+    subitens += u'[';
+    for (int subitem = 1; subitem <= item.QTDE; ++subitem) {
+        if (subitem > 1)
+            subitens += u',';
+        subitens += QString::number(subitem);
+    }
+    subitens += u']';
+    c.executar(QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, ITEM, IDpOCC, SUBITEM, IDsOCC, CODPROD, "
+                              "cFamProd, vOC, vVDA, vSERV, QTDE, OPF, SPS, SIT_REG) "
+                              "SELECT ?, ?, ?, U.SUBITEM, ?, ?, ?, ?, ?, ?, 1, 'N', ?, 'E' "
+                              "FROM JSON_TABLE(?, '$[*]' COLUMNS (SUBITEM INT PATH '$')) AS U ORDER BY U.SUBITEM"),
+               {item.NR_OCC, g.ITEM, g.IDpOCC, item.IDsOCC, db::codigoOuNulo(item.CODPROD),
+                db::codigoOuNulo(item.cFamProd), item.vOC.paraBanco(), item.vVDA.paraBanco(), item.vSERV.paraBanco(),
+                item.SPS, subitens});
     return g;
 }
 

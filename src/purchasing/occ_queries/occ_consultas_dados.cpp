@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
+#include "core/db/erro_banco.h"
 #include "core/db/filtro_data_sql.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
@@ -175,10 +176,16 @@ std::vector<QStringList> ordens(const FiltrosOcc &f, QDate hoje, bool relatorio)
     return linhas;
 }
 
-// A unit's key value as the fold compares it; a null folds with the other nulls.
-QString parteChave(const std::optional<QString> &v)
+// A unit's key value as the fold compares it, added to the key; a null folds
+// with the other nulls.
+void acrescentarChave(QString &chave, const std::optional<QString> &v)
 {
-    return v ? QStringLiteral("=") + *v : QStringLiteral("N");
+    if (v) {
+        chave += u'=';
+        chave += *v;
+    } else {
+        chave += u'N';
+    }
 }
 
 struct Dobra {
@@ -242,14 +249,28 @@ int GRAVAR_fin_occ_zrelatorio_pedido(const FiltrosOcc &f, qint64 nrLog)
         c.executar(QStringLiteral("DELETE FROM fin_occ_zrelatorio_pedido WHERE NR_LOG = ?"),
                    {static_cast<long long>(nrLog)});
         const db::Resultado r = c.consultar(q);
+        const bool porProduto = f.TFOP == u"1", porFamilia = f.TFOP == u"2";
         std::vector<Dobra> dobras;
         QHash<QString, size_t> indice;
+        if (r.vazio())
+            return 0;
+        // The columns each unit is read by, found once for the whole result.
+        const QStringList nomes = r.colunas();
+        const auto coluna = [&nomes](QStringView nome) {
+            for (int i = 0; i < nomes.size(); ++i)
+                if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0)
+                    return i;
+            throw db::ErroBanco(QStringLiteral("coluna inexistente no resultado: ") + nome.toString());
+        };
+        const int iItem = coluna(u"ITEM"), iDobra = coluna(porProduto ? u"CODPROD" : u"cFamProd"), iSps = coluna(u"SPS");
         for (const db::Linha &l : r) {
-            QString chave = parteChave(l.campo(u"ITEM"));
-            if (f.TFOP == u"1")
-                chave += u'|' + parteChave(l.campo(u"CODPROD"));
-            else if (f.TFOP == u"2")
-                chave += u'|' + parteChave(l.campo(u"cFamProd"));
+            QString chave;
+            chave.reserve(32);
+            acrescentarChave(chave, l.campo(iItem));
+            if (porProduto || porFamilia) {
+                chave += u'|';
+                acrescentarChave(chave, l.campo(iDobra));
+            }
             auto it = indice.constFind(chave);
             if (it == indice.constEnd()) {
                 Dobra d;
@@ -262,8 +283,12 @@ int GRAVAR_fin_occ_zrelatorio_pedido(const FiltrosOcc &f, qint64 nrLog)
             }
             Dobra &d = dobras[*it];
             ++d.qtde;
-            if (const std::optional<qint64> sps = l.numero(u"SPS")) {
-                if (*sps == kSpsDisponivel)
+            if (const db::Campo &sps = l.campo(iSps)) {
+                bool ok = false;
+                const qint64 n = sps->trimmed().toLongLong(&ok);
+                if (!ok)
+                    throw db::ErroBanco(QStringLiteral("coluna SPS não é um número inteiro: ") + *sps);
+                if (n == kSpsDisponivel)
                     ++d.dispo;
                 else
                     ++d.fat;
@@ -275,11 +300,11 @@ int GRAVAR_fin_occ_zrelatorio_pedido(const FiltrosOcc &f, qint64 nrLog)
             d.valores.insert(d.valores.end(), {d.qtde, d.fat, d.dispo, d.dispo});
             linhas.push_back(std::move(d.valores));
         }
-        if (!linhas.empty())
-            c.inserirLinhas(QStringLiteral("INSERT INTO fin_occ_zrelatorio_pedido (NR_LOG, NR_OCC, ITEM, CODPROD, "
-                                           "cFamProd, familia, PN_CLIENTE, NOME_PRODUTO, vVDA, vSERV, vOC, QTDE, "
-                                           "QTDE_FAT, QTDE_DISPO, QTDE_SALDO, SIT_REG)"),
-                            QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"), linhas);
+        // The staged rows' keys are never read.
+        c.inserirLinhasSemChaves(QStringLiteral("INSERT INTO fin_occ_zrelatorio_pedido (NR_LOG, NR_OCC, ITEM, "
+                                                "CODPROD, cFamProd, familia, PN_CLIENTE, NOME_PRODUTO, vVDA, vSERV, "
+                                                "vOC, QTDE, QTDE_FAT, QTDE_DISPO, QTDE_SALDO, SIT_REG)"),
+                                 QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"), linhas);
         return static_cast<int>(linhas.size());
     });
 }

@@ -189,6 +189,48 @@ private Q_SLOTS:
         c.executar(QStringLiteral("DROP TABLE t_sent_unica"));
     }
 
+    // Rows with their keys refused at a later row (a unique key), whatever the
+    // batch: the unit rolls back, the connection stays in step, and the same
+    // statements run right after.
+    void insercaoDeLinhasRecusadaNaoDessincroniza_data()
+    {
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("2") << 2;
+        QTest::newRow("7") << 7;
+        QTest::newRow("120") << 120;
+    }
+    void insercaoDeLinhasRecusadaNaoDessincroniza()
+    {
+        QFETCH(int, linhas);
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("CREATE TABLE IF NOT EXISTS t_sent_unica (ID INT AUTO_INCREMENT PRIMARY KEY, "
+                                  "U INT, UNIQUE KEY UX_U (U))"));
+        c.executar(QStringLiteral("DELETE FROM t_sent_unica"));
+        const QString insercao = QStringLiteral("INSERT INTO t_sent_unica (U)");
+        for (int vez = 0; vez < 3; ++vez) {
+            std::vector<Parametros> boas, repetida;
+            for (int i = 0; i < linhas; ++i) {
+                boas.push_back({1000 * vez + i});
+                // The last row repeats the first one's key.
+                repetida.push_back({1000 * vez + 500 + (i + 1 == linhas ? 0 : i)});
+            }
+            {
+                // Refused inside a unit, which then rolls back.
+                Transacao t(c);
+                QVERIFY_THROWS_EXCEPTION(ErroBanco, c.inserirLinhas(insercao, QStringLiteral("(?)"), repetida));
+            }
+            const std::vector<qint64> chaves = c.inserirLinhas(insercao, QStringLiteral("(?)"), boas);
+            QCOMPARE(chaves.size(), size_t(linhas));
+            QCOMPARE(c.valor(QStringLiteral("SELECT U FROM t_sent_unica WHERE ID = ?"), {chaves.back()}).value(),
+                     QString::number(1000 * vez + linhas - 1));
+            QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM t_sent_unica WHERE U BETWEEN ? AND ?"),
+                             {1000 * vez, 1000 * vez + 999})
+                         .value(),
+                     QString::number(linhas));
+        }
+        c.executar(QStringLiteral("DROP TABLE t_sent_unica"));
+    }
+
     // A kept read that fails after the server began its answer (a lock wait
     // given up) leaves the connection in step: the same read runs again.
     void leituraGuardadaQueFalhaNaoDessincroniza()

@@ -1,6 +1,7 @@
 #include "fiscal/screens/received_nfe/fiscal_subfrmnfe_terceiro.h"
 #include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_produtos.h"
 #include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
+#include "fiscal/screens/printed_sheets/comandos_folhas.h"
 #include "fiscal/screens/received_nfe/terceiro_grades.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
 #include "fiscal/screens/vistas_documento.h"
@@ -10,6 +11,7 @@
 #include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
 
+#include "folhas_teste.h"
 #include "registro_teste.h"
 
 #include "servicos_teste.h"
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <stdexcept>
 
 using namespace arv;
 using namespace arv::fiscal;
@@ -137,6 +141,55 @@ ChaveDocumento chaveDe(int nrFiscal)
     return c;
 }
 
+// A printer that fails: before the document is begun, or on its first text.
+class EscritorQueFalha final : public impressao::EscritorPagina {
+public:
+    double larguraTexto(const QString &texto) const override { return texto.size(); }
+    double alturaTexto() const override { return 1; }
+    double larguraPagina() const override { return 200; }
+    double alturaPagina() const override { return 60; }
+
+protected:
+    double larguraColuna() const override { return 1; }
+    void desenhar(double, double, const QString &) override { throw std::runtime_error("impressora sem resposta"); }
+    void aoNovaPagina() override {}
+    void aoEncerrar() override {}
+};
+
+class SaidaQueFalha final : public impressao::Saida {
+public:
+    explicit SaidaQueFalha(bool antes) : antes_(antes) {}
+    void imprimir(const impressao::Documento &documento, const QString &) override
+    {
+        if (antes_)
+            throw std::runtime_error("impressora fora de linha");
+        EscritorQueFalha e;
+        documento(e);
+    }
+
+private:
+    bool antes_;
+};
+
+// The printer list, the output and the printer dialog of a test, given back at its end.
+struct Impressao {
+    explicit Impressao(impressao::Saida &saida)
+    {
+        lista.nomes_ = {u"HP LaserJet 1020"_s};
+        impressao::ListaImpressoras::instalar(&lista);
+        impressao::Saida::instalar(&saida);
+        impressao::DialogoImpressora::instalar(&dialogo);
+    }
+    ~Impressao()
+    {
+        impressao::ListaImpressoras::instalar(nullptr);
+        impressao::Saida::instalar(nullptr);
+        impressao::DialogoImpressora::instalar(nullptr);
+    }
+    teste::ListaFixa lista;
+    teste::DialogoRoteirizado dialogo;
+};
+
 // The view as the search opens it, left open for the test.
 struct Aberta {
     explicit Aberta(const db::Sessao &s, int nrFiscal = kRecebida)
@@ -221,6 +274,14 @@ private Q_SLOTS:
         QCOMPARE(t.mSPS, qint16(504));
         QCOMPARE(t.mIDbxOCF, qint16(3));
         QCOMPARE(t.mAAMM, u"2611"_s);
+        // What the printed sheets read of this view.
+        QCOMPARE(t.telaNfe(), TelaNfe::Terceiro);
+        QCOMPARE(t.valorFolha(u"mAAMM"), u"2611"_s);
+        QCOMPARE(t.valorFolha(u"LBLNR_DF"), u"004455"_s);
+        QCOMPARE(t.valorFolha(u"LBLRMR"), u"7811"_s);
+        QCOMPARE(t.gradeFolha(u"GRIDPEDIDO"), static_cast<const ui::Grade *>(t.ITENS->GRIDPEDIDO));
+        QCOMPARE(t.gradeFolha(u"GRIDRELDADOS"), static_cast<const ui::Grade *>(t.GRIDRELDADOS));
+        QCOMPARE(t.empresaFolha(), u"EMPRESA DA SESSAO"_s);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         teste::retratar(t, u"nfe_terceiro"_s);
     }
@@ -590,9 +651,106 @@ private Q_SLOTS:
             QVERIFY2(!t.botaoVista(b)->isHidden(), qPrintable(b.toString()));
         for (QStringView b : {u"BTDANFE", u"BTPDF"})
             QVERIFY2(t.botaoVista(b)->isHidden(), qPrintable(b.toString()));
-        // The printed sheets and the transport annex are not part of this view yet.
-        QVERIFY(!t.botaoVista(u"BTFFD")->isEnabled());
+        // The three printed sheets; the transport annex does not read this view.
+        for (QStringView b : {u"BTFFD", u"BTRPROD", u"BTFEF"})
+            QVERIFY2(t.botaoVista(b)->isEnabled(), qPrintable(b.toString()));
         QVERIFY(!t.BTTRANSPORTE->isEnabled());
+    }
+
+    // Each sheet printed from this view: the listings once per copy chosen in the
+    // printer dialog (a cancel prints nothing and says nothing), the bookkeeping
+    // sheet on the current printer; each reads the document the view shows.
+    void folhas_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("copias"); // 0: cancelled; -1: no dialog
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QStringList>("impresso"); // lines each copy holds, whole
+        QTest::addColumn<QString>("mensagem");
+        const QString listagem = u"Relatorio(s) Impresso(s) Com Sucesso !!!!"_s;
+        const QStringList produtos{u"Cliente >>.:DISTRIBUIDORA LITORAL LTDA"_s,
+                                   u"Nota Fiscal : 000004455-01/03/2024"_s, u"Nr Fiscal .:78101"_s,
+                                   // The goods receipt's lines: number, stock item, name, control.
+                                   u" 1 007812CORREIACI-2"_s, u" 2 007813RETENTORCI-3"_s};
+        const QStringList ficha{u"Emitente >>.:DISTRIBUIDORA LITORAL LTDA"_s,
+                                u"Destinatario >>.:INDUSTRIA DO GRUPO LTDA"_s,
+                                u"  RMERC - RMR -> 7811                  PRNFE( NR FISCAL ) .:  78101"_s,
+                                u"  ENTRADA FISCAL XML - VNRXML -> 7811"_s,
+                                u"  ESCRITA FISCAL - nAEF -> 7811                  ANO/MES 26/11"_s};
+        QTest::newRow("Rprod cancelled") << u"BTRPROD"_s << 0 << QString() << QStringList() << QString();
+        QTest::newRow("Rprod two copies") << u"BTRPROD"_s << 2 << u"RELPROD"_s << produtos << listagem;
+        QTest::newRow("FFD cancelled") << u"BTFFD"_s << 0 << QString() << QStringList() << QString();
+        QTest::newRow("FFD one copy") << u"BTFFD"_s << 1 << u"DPS-012-FFD-TERCEIRO"_s << ficha << listagem;
+        QTest::newRow("FFD three copies") << u"BTFFD"_s << 3 << u"DPS-012-FFD-TERCEIRO"_s << ficha << listagem;
+        QTest::newRow("Ficha AEF") << u"BTFEF"_s << -1 << u"FarlfDet02"_s
+                                   << QStringList{u"   FAEF-FICHA ESCRITURAÇÃO DOCUMENTO NFe TERCEIRO  >>> 004455  -  "_s,
+                                                  u"Emitente >>.:DISTRIBUIDORA LITORAL LTDA"_s}
+                                   << u"FICHA IMPRESSA COM SUCESSO!!!!"_s;
+    }
+    void folhas()
+    {
+        QFETCH(QString, botao);
+        QFETCH(int, copias);
+        QFETCH(QString, codigo);
+        QFETCH(QStringList, impresso);
+        QFETCH(QString, mensagem);
+        teste::SaidaGravadora saida;
+        Impressao impressao(saida);
+        if (copias > 0)
+            impressao.dialogo.resposta = impressao::Escolha{u"HP LaserJet 1020"_s, copias};
+        Aberta a(sessao_);
+        a.tela->show();
+        QTest::mouseClick(a.tela->botaoVista(botao), Qt::LeftButton);
+        QCOMPARE(impressao.dialogo.aberto, copias < 0 ? 0 : 1);
+        QCOMPARE(static_cast<int>(saida.impressos.size()), copias < 0 ? 1 : copias);
+        for (const teste::SaidaGravadora::Impresso &i : saida.impressos) {
+            QCOMPARE(teste::fins(*i.escritor), 1);
+            QCOMPARE(teste::rodapes(*i.escritor).back().codigo, codigo);
+            const QStringList linhas = teste::textosImpressos(*i.escritor);
+            for (const QString &l : impresso)
+                QVERIFY2(linhas.contains(l), qPrintable(l));
+        }
+        QCOMPARE(Servicos::atual().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+    }
+
+    // A printer that fails is recorded under the tag of the button's handler or of
+    // the sheet, and the program ends without a success message.
+    void falhasFolhas_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("antes"); // the printer fails before the sheet is begun
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("procedimento");
+        QTest::newRow("Rprod") << u"BTRPROD"_s << true << u"T-0681-00512"_s << u"BTRPROD_Click"_s;
+        QTest::newRow("FFD") << u"BTFFD"_s << true << u"T-0681-00513"_s << u"BTFFD_Click"_s;
+        QTest::newRow("Ficha AEF") << u"BTFEF"_s << true << u"T-0681-00516"_s << u"BTFEF_Click"_s;
+        QTest::newRow("product list") << u"BTRPROD"_s << false << u"T-0681-00908"_s << u"RELATORIO_RELPROD"_s;
+        QTest::newRow("fiscal sheet") << u"BTFFD"_s << false << u"T-0681-00906"_s << u"DOCIMPR_FFD_TERCEIRO"_s;
+        QTest::newRow("bookkeeping sheet") << u"BTFEF"_s << false << u"T-0681-00907"_s
+                                           << u"DOCIMPR_AEF_DETALHADO "_s;
+    }
+    void falhasFolhas()
+    {
+        QFETCH(QString, botao);
+        QFETCH(bool, antes);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, procedimento);
+        SaidaQueFalha saida(antes);
+        Impressao impressao(saida);
+        impressao.dialogo.resposta = impressao::Escolha{u"HP LaserJet 1020"_s, 2};
+        Aberta a(sessao_);
+        a.tela->show();
+        teste::limparRegistroErros();
+        QTest::mouseClick(a.tela->botaoVista(botao), Qt::LeftButton);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), procedimento);
+        QCOMPARE(r[0].texto(u"PRC"), u"93010"_s);
+        QVERIFY(!Servicos::atual().mensagens.textos().contains(u"Relatorio(s) Impresso(s) Com Sucesso !!!!"_s));
+        QVERIFY(!Servicos::atual().mensagens.textos().contains(u"FICHA IMPRESSA COM SUCESSO!!!!"_s));
     }
 
     // "AJUDA" opens the help window with the view's title.

@@ -140,16 +140,15 @@ private Q_SLOTS:
         // The headings between the dotted rule and the plain one.
         const int h = 5 + static_cast<int>(documento.size());
         QVERIFY(t.at(h).startsWith(u"-.--.-"_s));
-        // The lines held here: a range over a member of a temporary's element would dangle.
-        const std::vector<LinhaImpressa> ls = linhasImpressas(e);
         QStringList vistos;
-        for (const auto &[c, texto] : ls.at(static_cast<size_t>(h + 1)).colunas)
+        const auto linhas = linhasImpressas(e); // kept: the loop reads into it
+        for (const auto &[c, texto] : linhas.at(static_cast<size_t>(h + 1)).colunas)
             vistos << texto;
         QCOMPARE(vistos, titulos);
         QVERIFY(t.at(h + 2).startsWith(u"---"_s));
         // Portrait, bold from the title on.
         QCOMPARE(e.operacoes().front().orientacao, impressao::Orientacao::Retrato);
-        QVERIFY(ls.at(static_cast<size_t>(h + 1)).negrito);
+        QVERIFY(linhasImpressas(e).at(static_cast<size_t>(h + 1)).negrito);
     }
 
     void colunas_data()

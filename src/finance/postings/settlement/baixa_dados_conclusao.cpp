@@ -49,6 +49,9 @@ QString marcadores(const std::vector<qint32> &numeros, db::Parametros &valores)
     return m.join(QStringLiteral(", "));
 }
 
+// Titles one status update writes at most.
+constexpr size_t kTitulosPorStatus = 500;
+
 } // namespace
 
 qint32 statusFaturaPaga(const QDate &pagamento, const QDate &vencimento)
@@ -174,6 +177,8 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
         // Each title's status first, then the chain of every title, each table's rows in one statement.
         std::vector<PedidoBaixa> baixas;
         std::vector<std::optional<Ajuste>> ajustes;
+        // The titles that take one status, written by one statement for many.
+        std::map<qint32, std::vector<qint32>> porStatus;
         for (const Apto &a : aptos) {
             const LinhaTrabalho &w = linhas.at(a.numero);
             PedidoBaixa b;
@@ -197,8 +202,7 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                 b.OPFIPago = w.OPFI;
                 b.cMOPAGO = w.cMOPAGO;
                 b.CFMPAGO = w.CFMPAGO;
-                c.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = ? WHERE NR_FATURA = ? AND SIT_REG = 'E'"),
-                           {sps, a.numero});
+                porStatus[sps].push_back(a.numero);
                 ajustes.emplace_back();
             } else {
                 // The bill settles at its own value, the adjusted one when it was marked so.
@@ -211,9 +215,7 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                                {w.valorPago->paraBanco(), w.valorPago->paraBanco(),
                                 w.vAjuste.value_or(Dinheiro()).paraBanco(), kDuplicataBaixada, a.numero});
                 } else {
-                    c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = ? "
-                                              "WHERE NR_DUPLICATA = ? AND SIT_REG = 'E'"),
-                               {kDuplicataBaixada, a.numero});
+                    porStatus[kDuplicataBaixada].push_back(a.numero);
                 }
                 b.valor = valor;
                 b.valorPagoTitulo = valor;
@@ -236,6 +238,17 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
             baixas.push_back(b);
             r.baixados.push_back(a.numero);
         }
+        for (const auto &[sps, numeros] : porStatus)
+            for (size_t inicio = 0; inicio < numeros.size(); inicio += kTitulosPorStatus) {
+                const auto de = numeros.begin() + static_cast<std::ptrdiff_t>(inicio);
+                const std::vector<qint32> parte(
+                    de, de + static_cast<std::ptrdiff_t>(std::min(kTitulosPorStatus, numeros.size() - inicio)));
+                db::Parametros valores{sps};
+                const QString lista = marcadores(parte, valores);
+                c.executar(QStringLiteral("UPDATE ") + t.titulo + QStringLiteral(" SET SPS = ? WHERE ") + t.numero
+                               + QStringLiteral(" IN (") + lista + QStringLiteral(") AND SIT_REG = 'E'"),
+                           valores);
+            }
         const std::vector<ChavesBaixa> chaves = baixarTitulos(c, baixas, s);
         for (size_t i = 0; i < ajustes.size(); ++i) {
             if (!ajustes[i])

@@ -8,6 +8,7 @@
 #include "fiscal/screens/own_entry_nfe/grades_proprio_entrada.h"
 #include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
 #include "fiscal/screens/payable_payments/grade_pagamento_despesa.h"
+#include "fiscal/screens/printed_sheets/comandos_folhas.h"
 #include "fiscal/screens/received_nfe/terceiro_grades.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
 
@@ -69,6 +70,12 @@ constexpr EtiquetaVista kEtiquetas[] = {
     {-1, u"CARREGAR_GRIDINFOPag_DESPESA", u"T068034", u"CARREGAR_GRIDINFOPag"},
     {-1, u"AJUSTAR_GRIDFIN_OCF_RELACAO", u"T-0039-00118", u"AJUSTAR_GRIDFIN_OCF_RELACAO"},
     {-1, u"CARREGAR_GRIDFIN_OCF_RELACAO", u"T-0039-00119", u"CARREGAR_GRIDFIN_OCF_RELACAO"},
+    {-1, u"BTRPROD_Click", u"T-0681-00512", u"BTRPROD_Click"},
+    {-1, u"BTFFD_Click", u"T-0681-00513", u"BTFFD_Click"},
+    {-1, u"BTFEF_Click", u"T-0681-00516", u"BTFEF_Click"},
+    {-1, u"RELATORIO_RELPROD", u"T-0681-00908", u"RELATORIO_RELPROD"},
+    {-1, u"DOCIMPR_FFD_TERCEIRO", u"T-0681-00906", u"DOCIMPR_FFD_TERCEIRO"},
+    {-1, u"DOCIMPR_AEF_DETALHADO", u"T-0681-00907", u"DOCIMPR_AEF_DETALHADO "},
 };
 
 constexpr AbaVista kAbas[] = {
@@ -113,12 +120,11 @@ constexpr QuadroVista kQuadros[] = {
     {u"FRAPRODUTOSEL", kNunca, kSempre},
 };
 
-// The printed sheets come with their own screens: their buttons stand disabled.
 // DANFE and PDF have no action and stay out of sight.
 constexpr BotaoVista kBotoes[] = {
-    {u"BTFFD", u"FFD", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kSempre, false},
-    {u"BTRPROD", u"Rprod", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kSempre, false},
-    {u"BTFEF", u"Ficha AEF", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kSempre, false},
+    {u"BTFFD", u"FFD", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kSempre, true},
+    {u"BTRPROD", u"Rprod", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kSempre, true},
+    {u"BTFEF", u"Ficha AEF", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kSempre, true},
     {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kNunca, kSempre, false},
     {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kNunca, kSempre, false},
     {u"BTAJUDA", u"AJUDA", {}, kSempre, kSempre, true},
@@ -204,6 +210,7 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO(const db::Sessao &sessao, Q
     corpo->addWidget(quadroStatus());
     corpo->addWidget(TABGERAL, 1);
     ligarEventos();
+    ligarFolhas();
 }
 
 FISCAL_SUBFRMNFe_TERCEIRO::~FISCAL_SUBFRMNFe_TERCEIRO()
@@ -215,6 +222,41 @@ void FISCAL_SUBFRMNFe_TERCEIRO::ligarEventos()
 {
     aoClicar(BTDESTINATARIO, u"BTDESTINATARIO_Click", [this] { abrirParte(u"DESTINATARIO-NFe TERCEIRO-DESTINATARIO"); });
     aoClicar(BTEMITENTE, u"BTEMITENTE_Click", [this] { abrirParte(u"EMITENTE-NFe TERCEIRO-EMITENTE"); });
+}
+
+void FISCAL_SUBFRMNFe_TERCEIRO::ligarFolhas()
+{
+    ligarComandosFolhas(
+        botaoVista(u"BTRPROD"), botaoVista(u"BTFFD"), botaoVista(u"BTFEF"), *this, sessao(),
+        [this](QStringView procedimento, const std::function<void()> &corpo) { guardarProcedimento(procedimento, corpo); },
+        this);
+}
+
+TelaNfe FISCAL_SUBFRMNFe_TERCEIRO::telaNfe() const
+{
+    return TelaNfe::Terceiro;
+}
+
+QString FISCAL_SUBFRMNFe_TERCEIRO::valorFolha(QStringView nome) const
+{
+    if (nome == u"mAAMM")
+        return mAAMM;
+    return valor(nome);
+}
+
+const ui::Grade *FISCAL_SUBFRMNFe_TERCEIRO::gradeFolha(QStringView nome) const
+{
+    // The sheets of this view read the items and the goods receipt's lines only.
+    if (nome == u"GRIDPEDIDO")
+        return ITENS->GRIDPEDIDO;
+    if (nome == u"GRIDRELDADOS")
+        return GRIDRELDADOS;
+    return nullptr;
+}
+
+QString FISCAL_SUBFRMNFe_TERCEIRO::empresaFolha() const
+{
+    return sessao().empresa;
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::iniciar(std::optional<ChaveDocumento> chave)

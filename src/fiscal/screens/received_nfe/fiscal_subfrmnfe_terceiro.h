@@ -2,6 +2,7 @@
 
 #include "fiscal/chave_documento.h"
 #include "fiscal/screens/document_view/vista_fiscal.h"
+#include "fiscal/screens/printed_sheets/fonte_folhas.h"
 
 #include <QString>
 
@@ -32,7 +33,7 @@ const DescritorVista &descritorNfeTerceiro();
 // its bills and payments, the OCFs the receipt settles, transport, additional
 // data and status. A document in status 554 shows only its identification,
 // pre-note and parties. Every opening is a new screen; nothing is written.
-class FISCAL_SUBFRMNFe_TERCEIRO final : public VistaFiscal {
+class FISCAL_SUBFRMNFe_TERCEIRO final : public VistaFiscal, public FonteFolhas {
     Q_OBJECT
 
 public:
@@ -41,6 +42,12 @@ public:
 
     // Form_Load with the document the search found; none opens the screen empty.
     void iniciar(std::optional<ChaveDocumento> chave);
+
+    // What the printed sheets read.
+    TelaNfe telaNfe() const override;
+    QString valorFolha(QStringView nome) const override;
+    const ui::Grade *gradeFolha(QStringView nome) const override;
+    QString empresaFolha() const override;
 
     QTabWidget *const TABGERAL;
     QTabWidget *const TABDADOS;
@@ -91,6 +98,8 @@ private:
     QWidget *paginaDadosAdicionais();
     QGroupBox *quadroStatus();
     void ligarEventos();
+    // The three print buttons and the sheets they print.
+    void ligarFolhas();
 
     // The display, in the order its rules run on the one record (terceiro_exibicao.cpp).
     void mostrarIdentificacao(const RegistroDocumento &r);

@@ -34,19 +34,14 @@ constexpr ui::Grade::Cabecalho kColunas[] = {
 };
 
 // The protocol's fiscal documents show in no cell and are not joined: a
-// protocol billed on two documents would list every item twice. The service
-// order is read only for the protocol types that name one.
-QString selecao(bool comOrdem)
-{
-    return QStringLiteral("SELECT C.ITEM, C.SUBITEM, C.CODPROD, P.NOME_PRODUTO, C.PN_CLIENTE, C.OS_ADECLI, ")
-        + (comOrdem ? QStringLiteral("A.CTRL_INTERNO, A.SERIE_PECA, ")
-                    : QStringLiteral("NULL AS CTRL_INTERNO, NULL AS SERIE_PECA, "))
-        + QStringLiteral("C.OS_UTIL, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, C.SIT_ITEM "
-                         "FROM DEREC_RMX_RELDADOS AS C ")
-        + (comOrdem ? QStringLiteral("LEFT JOIN OS AS A ON A.NR_OS = C.OS_ADECLI ") : QString())
-        + QStringLiteral("LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = C.CODPROD "
-                         "WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, C.NR_RELDADOS");
-}
+// protocol billed on two documents would list every item twice.
+const QString kItens = QStringLiteral(
+    "SELECT C.ITEM, C.SUBITEM, C.CODPROD, P.NOME_PRODUTO, C.PN_CLIENTE, C.OS_ADECLI, A.CTRL_INTERNO, "
+    "A.SERIE_PECA, C.OS_UTIL, C.NR_NFE, C.DT_NFE, C.vNFE, C.IDpRNF, C.SIT_ITEM "
+    "FROM DEREC_RMX_RELDADOS AS C "
+    "LEFT JOIN OS AS A ON A.NR_OS = C.OS_ADECLI "
+    "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = C.CODPROD "
+    "WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, C.NR_RELDADOS");
 
 } // namespace
 
@@ -55,16 +50,13 @@ void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade)
     grade.montarDeNovo(kColunas);
 }
 
-int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx, const QString &idtRmx)
+int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx)
 {
     AJUSTAR_GRIDRELDADOS_SERVICO(grade);
-    bool ok = false;
-    const int tipo = idtRmx.trimmed().toInt(&ok);
-    const bool comOrdem = ok && (tipo == 1 || tipo == 6);
     db::Resultado r;
     {
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        r = c.consultar(selecao(comOrdem), {rmx});
+        r = c.consultar(kItens, {rmx});
     }
     if (r.vazio()) {
         ui::MSG(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"), QString(), &grade);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
 
 namespace arv::ui {
@@ -35,12 +34,11 @@ struct ColunaServico {
 
 // Lays the 17 columns and the heading row out; every earlier row is gone.
 void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade);
-// The items of a service shipping protocol, in item order, rows of any state.
-// For protocol types 1 and 6 the internal control and serial of each item's
-// service order (OS_ADECLI) stand in both their column pairs; other types leave
-// them empty. However many fiscal documents carry the protocol, an item is
-// listed once. An empty protocol says "NÃO HA ITENS DISPONIVEIS PARA LIBERAR
-// MATERIAL". Returns the rows listed.
-int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx, const QString &idtRmx);
+// The items of a service shipping protocol, in item order, rows of any state,
+// each with the internal control and serial of its service order (OS_ADECLI) in
+// both column pairs, whatever the protocol's type. However many fiscal documents
+// carry the protocol, an item is listed once. An empty protocol says "NÃO HA
+// ITENS DISPONIVEIS PARA LIBERAR MATERIAL". Returns the rows listed.
+int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx);
 
 } // namespace arv::fiscal

@@ -21,6 +21,17 @@ std::optional<qint32> inteiro(const QString &texto)
     return static_cast<qint32>(n);
 }
 
+// A register row's name: a branch by its own name, any other row by its company
+// name; none when the row has no company name.
+std::optional<QString> nomeDoRegistro(const db::Linha &l)
+{
+    if (l.nulo(u"RAZAO_SOCIAL"))
+        return std::nullopt;
+    if (l.texto(u"CADASTRO") == u"FILIAL" && l.tem(u"NOME_FILIAL"))
+        return l.texto(u"NOME_FILIAL");
+    return l.texto(u"RAZAO_SOCIAL");
+}
+
 } // namespace
 
 PapelParte papelDaParte(QStringView idfEm, QStringView tpNF)
@@ -44,42 +55,31 @@ void MOSTRAR_RAZAO(const PartesDocumento &d, const QString &empresaDaSessao, con
 
     const std::optional<qint32> tipo = inteiro(d.IDtRS);
     const std::optional<qint32> crs = inteiro(d.CRS);
-    if (tipo && crs) {
+    if (tipo && crs && db::tipoParte(*tipo)) {
         const std::optional<db::Linha> l = db::detalhesDaParte(*tipo, *crs);
         if (!l) {
             ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), pai);
         } else if (papel != PapelParte::Nenhum) {
             if (!l->nulo(u"TIPO_RS"))
                 escrever(parteEmite ? u"LBLTIPO_RS_EMIT" : u"LBLTIPO_RS_Dest", l->texto(u"TIPO_RS"));
-            QString nome;
-            if (!l->nulo(u"RAZAO_SOCIAL"))
-                nome = l->texto(u"CADASTRO") == u"FILIAL" && l->tem(u"NOME_FILIAL") ? l->texto(u"NOME_FILIAL")
-                                                                                     : l->texto(u"RAZAO_SOCIAL");
-            escrever(parteEmite ? u"LBLEMITENTE" : u"LBLDESTINATARIO", nome);
+            escrever(parteEmite ? u"LBLEMITENTE" : u"LBLDESTINATARIO", nomeDoRegistro(*l).value_or(QString()));
         }
     }
     if (papel == PapelParte::Nenhum)
         return;
 
     // The document's own company, or the signed-in one when it names none.
-    std::optional<QString> empresa;
+    std::optional<QString> empresa = empresaDaSessao;
     if (const std::optional<qint32> ce = inteiro(d.CE)) {
         const std::optional<db::Linha> l = db::detalhesDaParte(kTipoEmpresa, *ce);
         if (!l)
             return; // no company row: its side shows nothing
-        if (!l->nulo(u"RAZAO_SOCIAL"))
-            empresa = l->texto(u"RAZAO_SOCIAL");
-    } else {
-        empresa = empresaDaSessao;
+        empresa = nomeDoRegistro(*l);
     }
-    if (parteEmite) {
-        escrever(u"LBLTIPO_RS_Dest", QStringLiteral("EMPRESA"));
-        escrever(u"LBLDESTINATARIO", empresa.value_or(QString()));
-    } else {
-        escrever(u"LBLTIPO_RS_EMIT", QStringLiteral("EMPRESA"));
-        if (empresa)
-            escrever(u"LBLEMITENTE", *empresa);
-    }
+    const QStringView tipoEmpresa = parteEmite ? u"LBLTIPO_RS_Dest" : u"LBLTIPO_RS_EMIT";
+    const QStringView nomeEmpresa = parteEmite ? u"LBLDESTINATARIO" : u"LBLEMITENTE";
+    escrever(tipoEmpresa, QStringLiteral("EMPRESA"));
+    escrever(nomeEmpresa, empresa.value_or(QString()));
 }
 
 } // namespace arv::fiscal

@@ -26,10 +26,12 @@ struct PartesDocumento {
 
 // MOSTRAR_RAZAO: the issuer (LBLTIPO_RS_EMIT, LBLEMITENTE) and addressee
 // (LBLTIPO_RS_Dest, LBLDESTINATARIO) by the role table. The party is read from
-// the register of its type; a branch shows its branch name. A party code with no
-// row says "NAO HA DADOS NA TABELA !"; an empty code reads nothing. The company
-// is the document's own (CE), else the signed-in company's name, with the kind
-// "EMPRESA". A label a side leaves alone keeps what it held.
+// the register of its type in the party-type map, a branch by its branch name; a
+// party code with no row says "NAO HA DADOS NA TABELA !"; an empty code or a
+// type without a register reads nothing. The company is the document's own (CE),
+// named as its register row names it (a branch by its branch name), else the
+// signed-in company, with the kind "EMPRESA". A side with nothing to show is not
+// written: the caller empties the labels before a display.
 using EscritaRotulo = std::function<void(QStringView rotulo, const QString &texto)>;
 void MOSTRAR_RAZAO(const PartesDocumento &d, const QString &empresaDaSessao, const EscritaRotulo &escrever,
                    QWidget *pai);

@@ -1,0 +1,169 @@
+#include "fiscal/screens/nfce_views/vista_nfce.h"
+
+#include "core/ui/grade.h"
+#include "core/ui/kit.h"
+#include "fiscal/screens/annexes/abertura_anexo.h"
+#include "fiscal/screens/document_view/lista_comercio.h"
+#include "fiscal/screens/document_view/painel_item_selecionado.h"
+#include "fiscal/screens/view_grids/lista_servico.h"
+#include "fiscal/screens/view_grids/painel_itens_pedido.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::fiscal {
+
+namespace {
+
+std::optional<qint32> numeroDe(const QString &texto)
+{
+    bool ok = false;
+    const qint32 n = texto.trimmed().toInt(&ok);
+    return ok ? std::optional<qint32>(n) : std::nullopt;
+}
+
+} // namespace
+
+VistaNfce::VistaNfce(const DescritorVista &descritor, Emissor emissor_, const db::Sessao &sessao, QWidget *pai)
+    : VistaFiscal(descritor, sessao, pai),
+      emissor(emissor_),
+      TABGERAL(novoConjunto(this, "TABGERAL")),
+      TABDADOS(novoConjunto(this, "TABDADOS")),
+      TABPRENOTA(novoConjunto(this, "TABPRENOTA")),
+      TABPRODUTO(novoConjunto(this, "TABPRODUTO")),
+      TABFIN(novoConjunto(this, "TABFIN")),
+      CMBTIPODE_EMISSAONFe(ui::kit::lista(this, "CMBTIPODE_EMISSAONFe", {.largura = 30, .digitavel = true})),
+      ITENS(new PainelItensPedido(
+          sessao, [this](QStringView p, const std::function<void()> &corpo) { guardarProcedimento(p, corpo); },
+          [this] {
+              // The NFC-e views share one title with the annexes; the item
+              // picked, the document and its number go with it.
+              return AberturaAnexo{titulo_vista::DETALHE.toString(), {}, numeroFiscal(),
+                                   numeroDe(legendaDe(u"LBLNR_DF")), {}, {}};
+          },
+          this)),
+      GRIDRELDADOS(ui::nomeado(new ui::Grade(this), "GRIDRELDADOS")),
+      GRIDRELNOTA(ui::nomeado(new ui::Grade(this), "GRIDRELNOTA")),
+      GRIDFATURA(ui::nomeado(new ui::Grade(this), "GRIDFATURA")),
+      GRIDINFOPag(ui::nomeado(new ui::Grade(this), "GRIDINFOPag")),
+      GRIDESPECIEVOL(ui::nomeado(new ui::Grade(this), "GRIDESPECIEVOL")),
+      BTEMITENTE(ui::kit::botao(this, "BTEMITENTE", QStringLiteral("Emit"))),
+      BTDESTINATARIO(ui::kit::botao(this, "BTDESTINATARIO", QStringLiteral("Dest"))),
+      BTTRANSPORTE(ui::kit::botao(this, "BTTRANSPORTE", QStringLiteral("Transporte")))
+{
+    CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);
+    for (QPushButton *b : {BTEMITENTE, BTDESTINATARIO, BTTRANSPORTE})
+        b->hide();
+    TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
+    TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
+    TABGERAL->addTab(paginaConsumidor(), QStringLiteral("Consumidor"));
+    TABGERAL->addTab(paginaProdutos(), QStringLiteral("Produto(s)"));
+    TABGERAL->addTab(paginaTotais(), QStringLiteral("Total Fiscal"));
+    TABGERAL->addTab(paginaFinanceiro(), QStringLiteral("Financeiro"));
+    TABGERAL->addTab(pagina({}), QStringLiteral("Pedido"));
+    TABGERAL->addTab(paginaTransporte(), QStringLiteral("Transporte"));
+    TABGERAL->addTab(paginaDadosAdicionais(), QStringLiteral("Dados AD"));
+    TABGERAL->setUsesScrollButtons(true);
+    registrarQuadro(ITENS->FRAPRODUTOSEL);
+    rotulosOcultos({"LBLSPS", "LBLIDtRS", "LBLCMZ", "LBLIDtPSS", "LBLcMO", "LBLtOpfi", "LBLfOpfi", "LBLOPFI",
+                    "LBLpOPFI", "LBLindPag", "LBLtPag", "LBLModFrete", "LBLcFRETE", "LBLIDtCTRLS", "LBLTRANSPORTADORA",
+                    // No source holds the service and sale totals of a consumer invoice.
+                    "LBLvTotServ", "LBLvTotVda", "LBLSIGLATOTVENDA", "LBLSIGLATOTPEDIDO"});
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(quadroStatus());
+    corpo->addWidget(TABGERAL, 1);
+
+    definirValor(u"mTERCEIRO", emissor == Emissor::Terceiro ? QStringLiteral("S") : QStringLiteral("N"));
+    if (QPushButton *cancelar = botaoVista(u"BTCANCELAR"))
+        aoClicar(cancelar, u"BtCancelar_Click", [this] { BtCancelar_Click(); });
+}
+
+VistaNfce::~VistaNfce()
+{
+    desligarControles();
+}
+
+void VistaNfce::iniciar(const ChaveDocumento &chave)
+{
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [&] {
+        chave_ = chave;
+        LBLPROCESSO = ui::modo::INICIAR.toString();
+        INICIAR_TELA();
+    });
+}
+
+std::optional<qint32> VistaNfce::numeroFiscal() const
+{
+    return numeroDe(legendaDe(u"LBLNR_FISCAL"));
+}
+
+void VistaNfce::LIMPAR_CAMPOS()
+{
+    limparTudo();
+}
+
+void VistaNfce::limparTudo()
+{
+    for (QLabel *l : findChildren<QLabel *>())
+        if (!l->objectName().isEmpty() && rotulo(l->objectName()) == l)
+            l->clear();
+    ITENS->LBLITEM->clear();
+    ITENS->LBLQTDEITEM->clear();
+    ITENS->FRAPRODUTOSEL->anular();
+    ITENS->LBLIDpRNF.clear();
+    ITENS->GRIDPEDIDO->AJUSTAR_GRIDPEDIDO();
+    CMBTIPODE_EMISSAONFe->lineEdit()->clear();
+    definirValor(u"CE", QString());
+    GRIDRELDADOS->montarDeNovo({});
+}
+
+void VistaNfce::IDENTIFICAR_FORMULARIO()
+{
+    // The process from the documentation tables, "0" when they do not know the form.
+    identificarProcedimento();
+    if (!PRC)
+        PRC = 0;
+    if (!chave_ || !chave_->nrFiscal) {
+        LBLPROCESSO = ui::modo::INICIAR.toString();
+        return;
+    }
+    LBLPROCESSO = ui::modo::SEL.toString();
+}
+
+void VistaNfce::MOSTRAR_OBJETOS()
+{
+    esconderPaineis();
+    // Without a document the screen shows no tab set at all.
+    TABGERAL->setVisible(LBLPROCESSO == ui::modo::SEL);
+    if (LBLPROCESSO != ui::modo::SEL)
+        return;
+    const bool comRmx = emissor == Emissor::Terceiro || legendaDe(u"LBLtpNF") == u"1";
+    definirValor(u"mRMX", comRmx ? QStringLiteral("S") : QStringLiteral("N"));
+    mostrarPaineis();
+    carregarListaRmx();
+}
+
+void VistaNfce::carregarListaRmx()
+{
+    // The list the goods issue's type calls for; any other type, or none, leaves
+    // the list empty.
+    const QString tipo = legendaDe(u"LBLIDtRMX");
+    const std::optional<qint32> rmx = numeroDe(legendaDe(u"LBLRMX"));
+    if ((tipo == u"1" || tipo == u"2") && rmx)
+        guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO",
+                            [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(*GRIDRELDADOS, *rmx); });
+    else if (tipo == u"5" && rmx)
+        guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
+                            [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(*GRIDRELDADOS, *rmx); });
+    else
+        GRIDRELDADOS->montarDeNovo({});
+}
+
+} // namespace arv::fiscal

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "fiscal/chave_documento.h"
+#include "fiscal/screens/document_view/vista_fiscal.h"
+
+#include <QString>
+
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QTabWidget;
+
+namespace arv::ui {
+class Grade;
+}
+
+namespace arv::fiscal {
+
+class PainelItensPedido;
+class RegistroDocumento;
+
+// The NFC-e view: one consumer invoice, read only, on nine tabs: identification
+// and emission codes with their texts, access key and workflow stamps, pre-note
+// and goods issue, issuer and addressee, the items with the goods-issue list,
+// tax totals, revenue, transport, additional data and status. The own and the
+// received NFC-e views are this one screen with their own descriptor and the
+// issuer of the documents they read. Every field is emptied before a display,
+// so nothing of an earlier document stays; nothing is written.
+class VistaNfce : public VistaFiscal {
+    Q_OBJECT
+
+public:
+    ~VistaNfce() override;
+
+    // Form_Load with the document the search found; again on the same screen,
+    // the new document replaces the one shown.
+    void iniciar(const ChaveDocumento &chave);
+
+    const Emissor emissor;
+
+    QTabWidget *const TABGERAL;
+    QTabWidget *const TABDADOS;
+    QTabWidget *const TABPRENOTA;
+    QTabWidget *const TABPRODUTO;
+    QTabWidget *const TABFIN;
+    QComboBox *const CMBTIPODE_EMISSAONFe;
+
+    PainelItensPedido *const ITENS; // GRIDPEDIDO, its totals and FRAPRODUTOSEL
+    ui::Grade *const GRIDRELDADOS;
+    ui::Grade *const GRIDRELNOTA;
+    ui::Grade *const GRIDFATURA;
+    ui::Grade *const GRIDINFOPag;
+    ui::Grade *const GRIDESPECIEVOL;
+
+    // Without an action on these views: kept out of sight.
+    QPushButton *const BTEMITENTE;
+    QPushButton *const BTDESTINATARIO;
+    QPushButton *const BTTRANSPORTE;
+
+    // The fiscal number of the document on display.
+    std::optional<qint32> numeroFiscal() const;
+
+protected:
+    VistaNfce(const DescritorVista &descritor, Emissor emissor, const db::Sessao &sessao, QWidget *pai);
+
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+
+private:
+    QWidget *paginaNotaFiscal();
+    QWidget *paginaPrenota();
+    QWidget *paginaConsumidor();
+    QWidget *paginaProdutos();
+    QWidget *paginaTotais();
+    QWidget *paginaFinanceiro();
+    QWidget *paginaTransporte();
+    QWidget *paginaDadosAdicionais();
+    QGroupBox *quadroStatus();
+
+    // Every value label, the combo's text, the grids and the picked item emptied.
+    void limparTudo();
+    void mostrarIdentificacao(const RegistroDocumento &r);
+    void mostrarPrenota(const RegistroDocumento &r);
+    void mostrarCarimbos(const RegistroDocumento &r);
+    void mostrarTotais(const RegistroDocumento &r);
+    void mostrarTransporte(const RegistroDocumento &r);
+    void MOSTRAR_RAZAO();
+    void carregarListaRmx();
+
+    std::optional<ChaveDocumento> chave_;
+};
+
+} // namespace arv::fiscal

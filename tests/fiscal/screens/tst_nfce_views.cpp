@@ -1,0 +1,503 @@
+// The own and the received NFC-e views on the demo fiscal file, opened through
+// their openers with the search's key and driven through their widgets.
+#include "fiscal/screens/nfce_views/fiscal_subfrmnfce_proprio_detalhe.h"
+#include "fiscal/screens/nfce_views/fiscal_subfrmnfce_tercero_detalhe.h"
+
+#include "core/ui/grade.h"
+#include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_produtos.h"
+#include "fiscal/screens/document_view/painel_item_selecionado.h"
+#include "fiscal/screens/view_grids/painel_itens_pedido.h"
+#include "fiscal/screens/view_grids/papeis_razao.h"
+
+#include "banco_teste.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace arv;
+using namespace arv::fiscal;
+using namespace Qt::Literals::StringLiterals;
+using teste::Servicos;
+
+namespace {
+
+void executar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(u"arventis"_s, sql);
+}
+
+// Puts back what a test changed on the demo documents and removes its own rows.
+void restaurar()
+{
+    executar(uR"(
+UPDATE FISCAL_ARQLF SET tpNf = 1, IDtRS = 1, CRS = 103, CE = 1, vTotNF = 600.00, vTotICMS = 108.00, tpImp = 4,
+  tpEmis = 1, finNFe = 1 WHERE NR_FISCAL = 8330;
+UPDATE FISCAL_ARQLF SET tpNf = 1, IDtRS = 4, CRS = 2001, CE = 1 WHERE NR_FISCAL = 8331;
+UPDATE DEREC_RMX SET IDtRMX = 2 WHERE RMX = 8330;
+UPDATE fiscal_arqlf_relnota SET qCom = 0.5 WHERE nRelNota = 8331;
+DELETE FROM fiscal_arqlf_arqsaida WHERE RMX = 8330 AND NR_FISCAL <> 8330;
+DELETE FROM fiscal_arqlf_arqsaida WHERE NR_FISCAL = 8331 OR RMX BETWEEN 8335 AND 8339;
+DELETE FROM DEREC_RMX WHERE RMX BETWEEN 8335 AND 8339;
+DELETE FROM DEREC_RMX_RELDADOS WHERE RMX BETWEEN 8335 AND 8339 OR NR_RELDADOS BETWEEN 8335 AND 8339;
+DELETE FROM fiscal_lfrelestqvda WHERE nVDA = 8335;
+DELETE FROM OS WHERE NR_OS = 8335;
+DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD = 3 AND PN_CLIENTE LIKE 'PN-NFCE-%';
+DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL = 8334;
+DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL = 8334;
+DELETE FROM sis_rs_cliente WHERE CRS = 8339;
+)"_s);
+}
+
+} // namespace
+
+class tst_NfceViews : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    static ChaveDocumento chave(Emissor emissor, qint32 nrFiscal)
+    {
+        ChaveDocumento k;
+        k.emissor = emissor;
+        k.modelo = 65;
+        k.nrFiscal = nrFiscal;
+        k.tpNF = 1;
+        return k;
+    }
+
+    // The view its opener opens, as the navigator holds it.
+    VistaNfce *abrir(Emissor emissor, qint32 nrFiscal)
+    {
+        Servicos::atual().navegador.limpar();
+        if (emissor == Emissor::Proprio)
+            abrirNfcePropria(sessao_, chave(emissor, nrFiscal), nullptr);
+        else
+            abrirNfceTerceiro(sessao_, chave(emissor, nrFiscal), nullptr);
+        auto *v = qobject_cast<VistaNfce *>(Servicos::atual().navegador.ultima());
+        if (v)
+            v->show();
+        return v;
+    }
+
+    static void fechar(VistaNfce *v)
+    {
+        if (!v)
+            return;
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete v;
+    }
+
+    static QString l(const VistaNfce *v, QStringView nome) { return v->legendaDe(nome); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.usuario = u"DEMO"_s;
+        sessao_.cRSS = 1;
+        sessao_.empresa = u"EMPRESA DA SESSAO"_s;
+        teste::BancoTeste &banco = teste::BancoTeste::atual();
+        for (const char *arquivo :
+             {"db/demo/arventis/0110_contas.sql", "db/demo/arventis/0120_demo.sql", "db/demo/arventis/0130_produtos.sql",
+              "db/demo/arventis/1400_partes.sql", "db/demo/arventis/1500_clientes_fornecedores.sql",
+              "db/demo/arventis/8330_nfce.sql"})
+            banco.carregarArquivo(u"arventis"_s, QString::fromLatin1(arquivo));
+    }
+    void init()
+    {
+        restaurar();
+        Servicos::atual().limpar();
+    }
+    void cleanupTestCase() { restaurar(); }
+
+    void identidade_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<int>("formulario");
+        QTest::addColumn<QString>("prc");
+        QTest::addColumn<bool>("pedido");
+        QTest::newRow("own") << true << 682 << u"93682"_s << true;
+        QTest::newRow("received") << false << 683 << u"93683"_s << false;
+    }
+    void identidade()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(int, formulario);
+        QFETCH(QString, prc);
+        QFETCH(bool, pedido);
+        VistaNfce *v = abrir(proprio ? Emissor::Proprio : Emissor::Terceiro, proprio ? 8330 : 8331);
+        QVERIFY(v);
+        QCOMPARE(v->windowTitle(), u"CONSULTA - NOTA FISCAL"_s);
+        QCOMPARE(v->CFS, formulario);
+        QCOMPARE(v->LBLFORMULARIO, proprio ? u"DETALHE NFCe PROPRIO"_s : u"DETALHE NFCe TERCEIRO"_s);
+        QCOMPARE(v->textoPRC(), prc);
+        QCOMPARE(v->textoPSE(), QString());
+        QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
+        const QStringList abas{u"Nota Fiscal"_s, u"PreNota"_s,    u"Consumidor"_s, u"Produto(s)"_s, u"Total Fiscal"_s,
+                               u"Financeiro"_s,  u"Pedido"_s,     u"Transporte"_s, u"Dados AD"_s};
+        QCOMPARE(v->TABGERAL->count(), abas.size());
+        for (int i = 0; i < abas.size(); ++i) {
+            QCOMPARE(v->TABGERAL->tabText(i), abas[i]);
+            QCOMPARE(v->TABGERAL->isTabVisible(i), i == 6 ? pedido : true);
+        }
+        QCOMPARE(v->TABGERAL->currentIndex(), 0);
+        // The goods-issue frame: on the own view only for an exit document.
+        QVERIFY(v->quadro(u"FRAPRENOTA_RMX")->isVisibleTo(v->TABPRENOTA->widget(1)));
+        QCOMPARE(v->quadro(u"FRATRANSPORTADORA")->isVisibleTo(v->TABGERAL->widget(7)), !proprio);
+        QVERIFY(v->botaoVista(u"BTSAIR")->isVisible());
+        QVERIFY(v->botaoVista(u"BTCANCELAR")->isVisible());
+        for (QStringView b : {u"BTDANFE", u"BTXML", u"BTPDF"})
+            QVERIFY(!v->botaoVista(b)->isVisible());
+        for (QPushButton *b : {v->BTEMITENTE, v->BTDESTINATARIO, v->BTTRANSPORTE})
+            QVERIFY(!b->isVisibleTo(v));
+        QVERIFY(!v->ITENS->FRAPRODUTOSEL->isVisibleTo(v));
+        fechar(v);
+    }
+
+    // Each view shows its own document of the number the three share, never the NF-e.
+    void documento_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<int>("nrFiscal");
+        QTest::addColumn<QStringList>("esperados"); // label=caption
+        QTest::newRow("own") << true << 8330
+                             << QStringList{u"LBLNR_DF=008330"_s, u"LBLNR_FISCAL=8330"_s, u"LBLIDmDF=65"_s,
+                                            u"LBLIDF_EM=0"_s, u"LBLIDENTIFICA_EMITENTE=0- Emissão própria"_s,
+                                            u"LBLCHAVE=35261112345678000195650010000083301000083305"_s,
+                                            u"LBLcDV=5"_s, u"LBLcNF=00008330"_s, u"LBLvTotNF=600,00"_s,
+                                            u"LBLvTotPROD=615,00"_s, u"LBLvTotDESC=15,00"_s,
+                                            u"LBLvTotIIMPORT=0,00"_s, u"LBLvReceita=0,00"_s,
+                                            u"LBLTIPO_IMPRESSAO=4-DANFE NFCe"_s, u"LBLAMBIENTE= 1-PRODUÇÃO"_s,
+                                            u"LBLINDICA_FINAL=1-CONSUMIDOR FINAL"_s, u"LBLcUF=35"_s,
+                                            u"LBLSAIDA=X"_s, u"LBLENTRADA="_s, u"LBLRMX=8330"_s,
+                                            u"LBLIDtRMX=2"_s, u"LBLTIPO_RMX=EXPEDIÇÃO DE REMESSA"_s,
+                                            u"LBLNFe_EMITIDAPOR=USUARIO DEMONSTRACAO-25/11/2026-11:20:00"_s,
+                                            u"LBLGRAVADAPOR=USUARIO DEMONSTRACAO-25/11/2026-11:18:00"_s,
+                                            u"LBLinfAdCpl=VENDA AO CONSUMIDOR NO BALCAO"_s,
+                                            u"LBLSTATUS_ARVENTIS=NFe AUTORIZADA"_s, u"LBLITEM=2"_s};
+        QTest::newRow("received") << false << 8331
+                                  << QStringList{u"LBLNR_DF=008330"_s, u"LBLNR_FISCAL=8331"_s, u"LBLIDmDF=65"_s,
+                                                 u"LBLIDF_EM=1"_s, u"LBLIDENTIFICA_EMITENTE=1- Terceiros"_s,
+                                                 u"LBLCHAVE=35261133444555000190650010000083301000083311"_s,
+                                                 u"LBLcDV=1"_s, u"LBLvTotNF=89,90"_s, u"LBLRMX="_s,
+                                                 u"LBLEMITENTE=ACME IMPRESSAO LTDA"_s,
+                                                 u"LBLTIPO_RS_Dest=EMPRESA"_s, u"LBLNFe_EMITIDAPOR="_s,
+                                                 u"LBLVERSAO=EMISSOR SEFAZ 4.0"_s, u"LBLITEM=1"_s};
+    }
+    void documento()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(int, nrFiscal);
+        QFETCH(QStringList, esperados);
+        VistaNfce *v = abrir(proprio ? Emissor::Proprio : Emissor::Terceiro, nrFiscal);
+        QVERIFY(v);
+        for (const QString &e : esperados) {
+            const qsizetype igual = e.indexOf(u'=');
+            const QString nome = e.left(igual);
+            QLabel *rot = v->rotulo(nome);
+            const QString texto = rot ? rot->text() : v->ITENS->findChild<QLabel *>(nome)->text();
+            QVERIFY2(texto == e.mid(igual + 1), qPrintable(nome + u" = "_s + texto));
+        }
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // The NF-e of model 55, or another issuer's document, is not one of the view's.
+    void outroDocumento_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<int>("nrFiscal");
+        QTest::newRow("own view, the NF-e") << true << 8332;
+        QTest::newRow("own view, the received NFC-e") << true << 8331;
+        QTest::newRow("received view, the own NFC-e") << false << 8330;
+    }
+    void outroDocumento()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(int, nrFiscal);
+        VistaNfce *v = abrir(proprio ? Emissor::Proprio : Emissor::Terceiro, nrFiscal);
+        QVERIFY(v);
+        for (QStringView n : {u"LBLNR_DF", u"LBLNR_FISCAL", u"LBLCHAVE", u"LBLvTotNF", u"LBLEMITENTE", u"LBLDESTINATARIO"})
+            QCOMPARE(l(v, n), QString());
+        QCOMPARE(v->ITENS->GRIDPEDIDO->linhasDados(), 0);
+        fechar(v);
+    }
+
+    void totais()
+    {
+        executar(u"UPDATE FISCAL_ARQLF SET vTotNF = 1234567.50, vTotICMS = NULL WHERE NR_FISCAL = 8330"_s);
+        VistaNfce *v = abrir(Emissor::Proprio, 8330);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLvTotNF"), u"1.234.567,50"_s);
+        QCOMPARE(l(v, u"LBLvTotICMS"), u"0,00"_s);
+        QCOMPARE(l(v, u"LBLvTotFCPSTRet"), u"0,00"_s);
+        // No source holds the service and sale totals: out of sight.
+        QVERIFY(!v->rotulo(u"LBLvTotServ")->isVisibleTo(v));
+        QVERIFY(!v->rotulo(u"LBLvTotVda")->isVisibleTo(v));
+        fechar(v);
+    }
+
+    // A second display on the same screen leaves nothing of the first.
+    void segundaExibicao()
+    {
+        executar(uR"(
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, CE, tpImp, SIT_REG)
+  VALUES (8334, 0, 1, 65, 1, 103, 1, 6, 'E');
+INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (8334, 8334, 'E');
+)"_s);
+        VistaNfce *v = abrir(Emissor::Proprio, 8330);
+        QVERIFY(v);
+        QCOMPARE(v->GRIDRELDADOS->linhasDados(), 1);
+        QCOMPARE(v->CMBTIPODE_EMISSAONFe->lineEdit()->text(), u"1-normal"_s);
+        QVERIFY(!l(v, u"LBLTIPO_IMPRESSAO").isEmpty());
+        QVERIFY(!l(v, u"LBLNOME_FINNFe").isEmpty());
+        v->iniciar(chave(Emissor::Proprio, 8334));
+        QCOMPARE(l(v, u"LBLNR_DF"), u"008334"_s);
+        QCOMPARE(l(v, u"LBLtpImp"), u"6"_s);
+        for (QStringView n : {u"LBLTIPO_IMPRESSAO", u"LBLtpEmis", u"LBLNOME_FINNFe", u"LBLCHAVE", u"LBLinfAdCpl",
+                              u"LBLRMX", u"LBLIDtRMX", u"LBLTIPO_RMX", u"LBLNFe_EMITIDAPOR", u"LBLdSaiEnt"})
+            QVERIFY2(l(v, n).isEmpty(), qPrintable(n.toString()));
+        QCOMPARE(v->CMBTIPODE_EMISSAONFe->lineEdit()->text(), QString());
+        QCOMPARE(v->GRIDRELDADOS->linhasDados(), 0);
+        QCOMPARE(v->ITENS->GRIDPEDIDO->linhasDados(), 0);
+        QCOMPARE(v->ITENS->LBLITEM->text(), QString());
+        QCOMPARE(v->ITENS->LBLQTDEITEM->text(), QString());
+        fechar(v);
+    }
+
+    // The role table, for every pair of issue flag and direction.
+    void papel_data()
+    {
+        QTest::addColumn<QString>("idfEm");
+        QTest::addColumn<QString>("tpNF");
+        QTest::addColumn<int>("papel");
+        QTest::newRow("0/0") << u"0"_s << u"0"_s << int(PapelParte::Emitente);
+        QTest::newRow("0/1") << u"0"_s << u"1"_s << int(PapelParte::Destinatario);
+        QTest::newRow("1/0") << u"1"_s << u"0"_s << int(PapelParte::Emitente);
+        QTest::newRow("1/1") << u"1"_s << u"1"_s << int(PapelParte::Emitente);
+        QTest::newRow("0/empty") << u"0"_s << QString() << int(PapelParte::Nenhum);
+        QTest::newRow("2/1") << u"2"_s << u"1"_s << int(PapelParte::Nenhum);
+    }
+    void papel()
+    {
+        QFETCH(QString, idfEm);
+        QFETCH(QString, tpNF);
+        QFETCH(int, papel);
+        QCOMPARE(int(papelDaParte(idfEm, tpNF)), papel);
+    }
+
+    // Both views by direction: the party and the company on their sides.
+    void partes_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<int>("tpNF");
+        QTest::addColumn<QString>("emitente");
+        QTest::addColumn<QString>("tipoEmitente");
+        QTest::addColumn<QString>("destinatario");
+        QTest::addColumn<QString>("tipoDestinatario");
+        const QString empresa = u"ARVENTIS DEMONSTRACAO LTDA"_s;
+        QTest::newRow("own exit") << true << 1 << empresa << u"EMPRESA"_s << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s << u"CLIENTE"_s;
+        QTest::newRow("own entry") << true << 0 << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s << u"CLIENTE"_s << empresa << u"EMPRESA"_s;
+        QTest::newRow("received exit") << false << 1 << u"ACME IMPRESSAO LTDA"_s << u"FORNECEDOR"_s << empresa
+                                       << u"EMPRESA"_s;
+        QTest::newRow("received entry") << false << 0 << u"ACME IMPRESSAO LTDA"_s << u"FORNECEDOR"_s << empresa
+                                        << u"EMPRESA"_s;
+    }
+    void partes()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(int, tpNF);
+        QFETCH(QString, emitente);
+        QFETCH(QString, tipoEmitente);
+        QFETCH(QString, destinatario);
+        QFETCH(QString, tipoDestinatario);
+        const int nr = proprio ? 8330 : 8331;
+        executar(u"UPDATE FISCAL_ARQLF SET tpNf = %1 WHERE NR_FISCAL = %2"_s.arg(tpNF).arg(nr));
+        VistaNfce *v = abrir(proprio ? Emissor::Proprio : Emissor::Terceiro, nr);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLTIPO_RS_EMIT"), tipoEmitente);
+        QCOMPARE(l(v, u"LBLEMITENTE"), emitente);
+        QCOMPARE(l(v, u"LBLTIPO_RS_Dest"), tipoDestinatario);
+        QCOMPARE(l(v, u"LBLDESTINATARIO"), destinatario);
+        // The own view's goods-issue frame shows for an exit document only.
+        QCOMPARE(v->quadro(u"FRAPRENOTA_RMX")->isVisibleTo(v->TABPRENOTA->widget(1)), !proprio || tpNF == 1);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // A party of another type, a document without a party, a branch of the group.
+    void parteIncomum_data()
+    {
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QString>("destinatario");
+        QTest::addColumn<QString>("tipoDestinatario");
+        QTest::addColumn<QString>("emitente");
+        QTest::newRow("sub-client") << u"IDtRS = 2, CRS = 8339"_s << u"SUBCLIENTE NFCE"_s << u"SUBCLIENTE"_s
+                                    << u"ARVENTIS DEMONSTRACAO LTDA"_s;
+        QTest::newRow("no party") << u"CRS = NULL"_s << QString() << QString() << u"ARVENTIS DEMONSTRACAO LTDA"_s;
+        QTest::newRow("branch") << u"CE = 3002"_s << u"*"_s << u"CLIENTE"_s << u"LOJA RIBEIRAO PRETO"_s;
+    }
+    void parteIncomum()
+    {
+        QFETCH(QString, ajuste);
+        QFETCH(QString, destinatario);
+        QFETCH(QString, tipoDestinatario);
+        QFETCH(QString, emitente);
+        executar(uR"(
+INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES (2, 'SUBCLIENTE', 'E');
+INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, IDtRS, IDcRS) VALUES (8339, 'SUBCLIENTE NFCE', 2, 1);
+)"_s);
+        executar(u"UPDATE FISCAL_ARQLF SET "_s + ajuste + u" WHERE NR_FISCAL = 8330"_s);
+        VistaNfce *v = abrir(Emissor::Proprio, 8330);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLTIPO_RS_EMIT"), u"EMPRESA"_s);
+        QCOMPARE(l(v, u"LBLEMITENTE"), emitente);
+        QCOMPARE(l(v, u"LBLTIPO_RS_Dest"), tipoDestinatario);
+        if (destinatario != u"*")
+            QCOMPARE(l(v, u"LBLDESTINATARIO"), destinatario);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // The list the goods issue's type calls for, or an empty grid.
+    void listaRmx_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("colunas");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("service 1") << u"1"_s << 17 << 1;
+        QTest::newRow("service 2") << u"2"_s << 17 << 1;
+        QTest::newRow("commerce 5") << u"5"_s << 8 << 6;
+        QTest::newRow("type 3") << u"3"_s << 0 << 0;
+        QTest::newRow("none") << QString() << 0 << 0;
+    }
+    void listaRmx()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(int, colunas);
+        QFETCH(int, linhas);
+        // Goods issue 8335 of the received NFC-e, shared with another outgoing
+        // document; its sale has two stock units and three items; one item's
+        // service order names a control and serial.
+        executar(uR"(
+INSERT INTO OS (NR_OS, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES (8335, 'CI-8335', 'SP-8335', 'E');
+INSERT INTO fiscal_lfrelestqvda (nCPRA, nVDA, IDPROD, CTRL_INTERNO, SERIE_PECA, CODPROD, SIT_REG) VALUES
+  (8335, 8335, 1, 'CI-A', 'SP-A', 3, 'E'), (8335, 8335, 2, 'CI-B', 'SP-B', 3, 'E');
+)"_s);
+        if (!tipo.isEmpty()) {
+            executar(u"INSERT INTO DEREC_RMX (RMX, IDtRMX, SIT_REG) VALUES (8335, %1, 'E')"_s.arg(tipo));
+            executar(uR"(
+INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (8335, 8331, 'E'), (8335, 8332, 'E');
+INSERT INTO DEREC_RMX_RELDADOS (NR_RELDADOS, RMX, ITEM, SUBITEM, CODPROD, nVDA, OS_ADECLI, SIT_REG) VALUES
+  (8335, 8335, 1, 1, 3, 8335, 8335, 'E'), (8336, 8335, 2, 1, 3, 8335, NULL, 'E'), (8337, 8335, 3, 1, 3, 8335, NULL, 'E');
+)"_s);
+        }
+        VistaNfce *v = abrir(Emissor::Terceiro, 8331);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLIDtRMX"), tipo);
+        QCOMPARE(v->GRIDRELDADOS->colunas(), colunas);
+        const int esperadas = colunas == 17 ? 3 : linhas;
+        QCOMPARE(v->GRIDRELDADOS->linhasDados(), esperadas);
+        if (colunas == 17) {
+            // Every item once, with its service order's control in both pairs.
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 6), u"CI-8335"_s);
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 9), u"CI-8335"_s);
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 10), u"SP-8335"_s);
+            QCOMPARE(v->GRIDRELDADOS->texto(2, 6), QString());
+        }
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // Items: the product of item 1, with two part numbers, shows twice and counts once; the
+    // quantities add exactly.
+    void itens()
+    {
+        executar(uR"(
+UPDATE fiscal_arqlf_relnota SET qCom = 3.5 WHERE nRelNota = 8331;
+INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (3, 'PN-NFCE-1', 'E');
+)"_s);
+        VistaNfce *v = abrir(Emissor::Proprio, 8330);
+        QVERIFY(v);
+        GradePedido *g = v->ITENS->GRIDPEDIDO;
+        QCOMPARE(g->colunas(), 25);
+        QCOMPARE(g->linhasDados(), 3);
+        QCOMPARE(g->texto(1, ColunaPedido::ITEM), u"1"_s);
+        QCOMPARE(g->texto(2, ColunaPedido::ITEM), u"1"_s);
+        QCOMPARE(g->texto(1, ColunaPedido::PN_CLIENTE), u"DC-CART-PT"_s);
+        QCOMPARE(g->texto(2, ColunaPedido::PN_CLIENTE), u"PN-NFCE-1"_s);
+        QCOMPARE(v->ITENS->LBLITEM->text(), u"2"_s);
+        QCOMPARE(v->ITENS->LBLQTDEITEM->text(), u"5,5"_s);
+        fechar(v);
+    }
+
+    // A click on a grid without items picks nothing; a picked item goes to the annex.
+    void selecao()
+    {
+        executar(uR"(
+INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, SIT_REG) VALUES (8334, 0, 1, 65, 'E');
+)"_s);
+        VistaNfce *v = abrir(Emissor::Proprio, 8334);
+        QVERIFY(v);
+        GradePedido *g = v->ITENS->GRIDPEDIDO;
+        QCOMPARE(g->linhasDados(), 0);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(!v->ITENS->FRAPRODUTOSEL->isVisibleTo(v));
+        QCOMPARE(v->ITENS->LBLIDpRNF, QString());
+        v->iniciar(chave(Emissor::Proprio, 8330));
+        QCOMPARE(g->linhasDados(), 2);
+        v->TABGERAL->setCurrentIndex(3);
+        Q_EMIT g->cellClicked(1, 0);
+        QVERIFY(v->ITENS->FRAPRODUTOSEL->isVisibleTo(v));
+        QCOMPARE(v->ITENS->LBLIDpRNF, u"8331"_s);
+        QCOMPARE(v->ITENS->FRAPRODUTOSEL->LBLCODIGOSEL->text(), u"20020"_s);
+        Servicos::atual().navegador.limpar();
+        QTest::mouseClick(v->ITENS->FRAPRODUTOSEL->BTDETALHAR, Qt::LeftButton);
+        auto *anexo = qobject_cast<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS *>(Servicos::atual().navegador.ultima());
+        QVERIFY(anexo);
+        QCOMPARE(anexo->LBLIDpRNF->text(), u"8331"_s);
+        delete anexo;
+        fechar(v);
+    }
+
+    // A key without a fiscal number: nothing is read, no tab set, only the exit.
+    void semDocumento()
+    {
+        ChaveDocumento k = chave(Emissor::Proprio, 0);
+        k.nrFiscal.reset();
+        Servicos::atual().navegador.limpar();
+        abrirNfcePropria(sessao_, k, nullptr);
+        auto *v = qobject_cast<VistaNfce *>(Servicos::atual().navegador.ultima());
+        QVERIFY(v);
+        v->show();
+        QCOMPARE(v->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(!v->TABGERAL->isVisible());
+        QVERIFY(v->botaoVista(u"BTSAIR")->isVisible());
+        QVERIFY(!v->botaoVista(u"BTCANCELAR")->isVisible());
+        QCOMPARE(l(v, u"LBLNR_DF"), QString());
+        fechar(v);
+    }
+
+    // Cancel shows the same document again.
+    void cancelar()
+    {
+        VistaNfce *v = abrir(Emissor::Terceiro, 8331);
+        QVERIFY(v);
+        executar(u"UPDATE FISCAL_ARQLF SET CRS = 2002 WHERE NR_FISCAL = 8331"_s);
+        QTest::mouseClick(v->botaoVista(u"BTCANCELAR"), Qt::LeftButton);
+        QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(l(v, u"LBLCRS"), u"2002"_s);
+        QCOMPARE(l(v, u"LBLEMITENTE"), u"ACME CENTRO DE DISTRIBUICAO"_s);
+        fechar(v);
+    }
+};
+
+ARV_TEST_MAIN(tst_NfceViews)
+#include "tst_nfce_views.moc"
