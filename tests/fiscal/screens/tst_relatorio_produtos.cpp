@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <tuple>
+
 using namespace arv;
 using namespace arv::fiscal;
 using namespace arv::teste;
@@ -41,6 +43,8 @@ std::unique_ptr<FonteTeste> fonte(TelaNfe tela, const QString &layout, int linha
         colunas = 14;
     else if (tela == TelaNfe::PropriaSaida && layout != u"5")
         colunas = 19;
+    else if (tela == TelaNfe::CceDetalhe && layout != u"5")
+        colunas = 17;
     encher(f->reldados, colunas, linhas, [&](int r, int c) -> QString {
         if (c == 1)
             return QString::number(r);
@@ -57,7 +61,9 @@ std::unique_ptr<FonteTeste> fonte(TelaNfe tela, const QString &layout, int linha
         } else {
             f->reldados.definirTexto(r, 3, kNome);
             f->reldados.definirTexto(r, 4, kPn);
-            f->reldados.definirTexto(r, tela == TelaNfe::PropriaEntrada ? 5 : 7, u"123"_s);
+            // On the consultation's commerce list column 5 is the sale, which the sheet leaves out.
+            const bool coluna5 = tela == TelaNfe::PropriaEntrada || tela == TelaNfe::CceDetalhe;
+            f->reldados.definirTexto(r, coluna5 ? 5 : 7, u"123"_s);
         }
     }
     return f;
@@ -113,6 +119,9 @@ private Q_SLOTS:
                                   << QStringList{u"Nota Fiscal : 000004567-20/11/2026"_s, u"Nr Fiscal .:8180"_s}
                                   << QStringList{u"Item"_s, u"OS"_s, u"Nome do Produto"_s, u"PN CLIENTE"_s,
                                                  u"CTRLI"_s, u"NR SERIE"_s, u"Serial Cliente"_s, u"Sit Item"_s};
+        QTest::newRow("consulta") << TelaNfe::CceDetalhe
+                                  << QStringList{u"Nota Fiscal : 000004567-20/11/2026"_s, u"Nr Fiscal .:8180"_s}
+                                  << proprias;
     }
     void tituloETitulos()
     {
@@ -176,6 +185,16 @@ private Q_SLOTS:
                                              {103, cortado(u"C5-"_s, 10)},
                                              {120, cortado(u"C6-"_s, 10)},
                                              {136, cortado(u"C7-"_s, 10)}};
+        // The consultation by number: the service list's order, control, serial and situation;
+        // the commerce list's control and serial, no order nor situation.
+        QTest::newRow("consulta protocolo")
+            << TelaNfe::CceDetalhe << u"1"_s
+            << Colunas{{0, u" 1 "_s},  {6, u"000123"_s}, {15, nome40},
+                       {73, pn25},      {93, cortado(u"C6-"_s, 99)}, {103, cortado(u"C7-"_s, 10)},
+                       {130, cortado(u"C16-"_s, 10)}};
+        QTest::newRow("consulta comercio") << TelaNfe::CceDetalhe << u"5"_s
+                                           << Colunas{{0, u" 1 "_s}, {15, nome40}, {73, pn25},
+                                                      {93, cortado(u"C7-"_s, 99)}, {103, cortado(u"C6-"_s, 10)}};
     }
     void colunas()
     {
@@ -216,21 +235,25 @@ private Q_SLOTS:
         QTest::addColumn<std::vector<Rodape>>("esperados");
         QTest::addColumn<int>("paginaDaUltima");
         QTest::addColumn<int>("linhasAteORodape");
-        const std::pair<const char *, TelaNfe> telas[] = {
-            {"saida", TelaNfe::PropriaSaida}, {"entrada", TelaNfe::PropriaEntrada}, {"terceiro", TelaNfe::Terceiro}};
-        for (const auto &[nome, tela] : telas) {
+        // The footer of a filled last page: the consultation by number has its own.
+        const std::tuple<const char *, TelaNfe, QString> telas[] = {
+            {"saida", TelaNfe::PropriaSaida, u"RPROD"_s},
+            {"entrada", TelaNfe::PropriaEntrada, u"RPROD"_s},
+            {"terceiro", TelaNfe::Terceiro, u"RPROD"_s},
+            {"consulta", TelaNfe::CceDetalhe, u"RMX_ENVIO_SERV"_s}};
+        for (const auto &[nome, tela, cheia] : telas) {
             QTest::addRow("%s 0", nome) << tela << 0 << std::vector<Rodape>{{u"RELPROD"_s, 1, 1}} << 0 << 1;
             QTest::addRow("%s 56", nome) << tela << 56 << std::vector<Rodape>{{u"RELPROD"_s, 1, 1}} << 1 << 1;
             QTest::addRow("%s 57", nome) << tela << 57
-                                         << std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RELPROD"_s, 2, 2}} << 1 << 11;
+                                         << std::vector<Rodape>{{cheia, 1, 1}, {u"RELPROD"_s, 2, 2}} << 1 << 11;
             QTest::addRow("%s 66", nome) << tela << 66
-                                         << std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RELPROD"_s, 2, 2}} << 1 << 2;
+                                         << std::vector<Rodape>{{cheia, 1, 1}, {u"RELPROD"_s, 2, 2}} << 1 << 2;
             QTest::addRow("%s 67", nome) << tela << 67
                                          << std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RELPROD"_s, 2, 2}} << 2 << 1;
             QTest::addRow("%s 135", nome) << tela << 135
                                           << std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RELPROD"_s, 2, 2}} << 2 << 1;
             QTest::addRow("%s 136", nome) << tela << 136
-                                          << std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {u"RPROD"_s, 2, 2},
+                                          << std::vector<Rodape>{{u"RPROD"_s, 1, 1}, {cheia, 2, 2},
                                                                  {u"RELPROD"_s, 3, 3}}
                                           << 2 << 11;
             QTest::addRow("%s 146", nome) << tela << 146
@@ -282,14 +305,27 @@ private Q_SLOTS:
         }
     }
 
-    // A row with an empty key is not printed but counts: the numbers skip it.
+    // A row with an empty key is not printed but counts: the numbers skip it. The
+    // consultation's commerce list has no key: each of its units prints.
+    void linhaSemChave_data()
+    {
+        QTest::addColumn<TelaNfe>("tela");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("impressa");
+        QTest::newRow("terceiro") << TelaNfe::Terceiro << QString() << false;
+        QTest::newRow("consulta protocolo") << TelaNfe::CceDetalhe << u"1"_s << false;
+        QTest::newRow("consulta comercio") << TelaNfe::CceDetalhe << u"5"_s << true;
+    }
     void linhaSemChave()
     {
-        const auto f = fonte(TelaNfe::Terceiro, QString(), 3);
+        QFETCH(TelaNfe, tela);
+        QFETCH(QString, layout);
+        QFETCH(bool, impressa);
+        const auto f = fonte(tela, layout, 3);
         f->reldados.definirTexto(2, 1, QString());
         const EscritorGravador e = imprimir(*f);
         QVERIFY(!colunasDaLinha(e, u" 1 "_s).empty());
-        QVERIFY(colunasDaLinha(e, u" 2 "_s).empty());
+        QCOMPARE(!colunasDaLinha(e, u" 2 "_s).empty(), impressa);
         QVERIFY(!colunasDaLinha(e, u" 3 "_s).empty());
     }
 

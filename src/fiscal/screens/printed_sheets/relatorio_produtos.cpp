@@ -7,6 +7,7 @@
 #include "fiscal/screens/item_grids/grade_rmx.h"
 #include "fiscal/screens/printed_sheets/fonte_folhas.h"
 #include "fiscal/screens/printed_sheets/regra_listagem.h"
+#include "fiscal/screens/view_grids/lista_servico.h"
 
 namespace arv::fiscal {
 
@@ -85,7 +86,7 @@ void RELATORIO_RELPROD(impressao::EscritorPagina &e, const ConfigProdutos &confi
     l.secao(std::move(s));
     const int linhas = grade ? grade->linhasDados() : 0;
     l.detalhe(linhas, [&](int linha) {
-        if (grade->texto(linha, config.colunaChave).isEmpty())
+        if (config.colunaChave >= 0 && grade->texto(linha, config.colunaChave).isEmpty())
             return;
         e.imprimirNaColuna(0, impressao::numeroImpresso(linha));
         for (const ColunaProdutos &c : config.colunas)
@@ -119,6 +120,19 @@ ConfigProdutos configProdutos(const FonteFolhas &fonte)
         c.colunas = {os(3), nome(10), pn(8), ctrli(4), serie(5),
                      {QStringLiteral("Serial Cliente"), 120, 6, Forma::Corte, 10}, situacao(136, 7)};
         break;
+    case TelaNfe::CceDetalhe:
+        if (fonte.valorFolha(u"LBLIDtRMX") == u"5") {
+            // A sale's units: every one prints, with no service order nor situation.
+            c.colunaChave = -1;
+            c.colunas = {os(-1), nome(Comercio::NOME_DO_PRODUTO), pn(Comercio::PN_CLIENTE),
+                         ctrli(Comercio::CTRLE_INTERNO), serie(Comercio::SERIE_PECA), situacao(130, -1)};
+        } else {
+            c.colunas = {os(ColunaServico::OSADECLI), nome(ColunaServico::NOME_DO_PRODUTO),
+                         pn(ColunaServico::PN_CLIENTE), ctrli(ColunaServico::CTRLI_ADECLI),
+                         serie(ColunaServico::SERIE_ADECLI), situacao(130, ColunaServico::SITUACAO_ITEM)};
+        }
+        c.codigoPreenchimento = QStringLiteral("RMX_ENVIO_SERV");
+        break;
     }
     return c;
 }
@@ -130,8 +144,8 @@ DocumentoProdutos documentoProdutos(const FonteFolhas &fonte)
     d.cliente = fonte.valorFolha(u"LBLEMITENTE");
     d.numeroDf = fonte.valorFolha(u"LBLNR_DF");
     d.nrFiscal = fonte.valorFolha(u"LBLNR_FISCAL");
-    const bool terceiro = fonte.telaNfe() == TelaNfe::Terceiro;
-    d.data = fonte.valorFolha(terceiro ? u"LBLDT_DF" : u"LBLdhEmi");
+    const bool propria = fonte.telaNfe() == TelaNfe::PropriaSaida || fonte.telaNfe() == TelaNfe::PropriaEntrada;
+    d.data = fonte.valorFolha(propria ? u"LBLdhEmi" : u"LBLDT_DF");
     if (fonte.telaNfe() == TelaNfe::PropriaSaida)
         d.rmx = fonte.valorFolha(u"LBLRMX");
     return d;

@@ -33,7 +33,7 @@ struct ColunaProdutos {
 };
 
 struct ConfigProdutos {
-    int colunaChave = 1; // a row prints only when this cell is not empty
+    int colunaChave = 1; // a row prints only when this cell is not empty; -1: every row prints
     std::vector<ColunaProdutos> colunas;
     QString codigoQuebra = QStringLiteral("RPROD");         // footers at the page breaks
     QString codigoPreenchimento = QStringLiteral("RPROD");  // a last page filled before the closing one
@@ -56,9 +56,9 @@ struct DocumentoProdutos {
 void RELATORIO_RELPROD(impressao::EscritorPagina &e, const ConfigProdutos &config, const DocumentoProdutos &doc,
                        const ui::Grade *grade);
 
-// The table of each NF-e view. On the own outgoing view it follows the layout
-// its goods-issue grid was loaded in: the shipping protocol's (types "1", "2")
-// or the commerce list's (type "5").
+// The table of each NF-e view. On the own outgoing view and the consultation by
+// number it follows the layout their goods-issue grid was loaded in: the
+// shipping protocol's (types "1", "2") or the commerce list's (type "5").
 ConfigProdutos configProdutos(const FonteFolhas &fonte);
 DocumentoProdutos documentoProdutos(const FonteFolhas &fonte);
 

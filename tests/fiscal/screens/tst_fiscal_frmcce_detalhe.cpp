@@ -1,0 +1,557 @@
+// The NF-e consultation on the demo fiscal file, opened through its opener and
+// driven through its widgets.
+#include "fiscal/screens/correction_letter/fiscal_frmcce_detalhe.h"
+
+#include "core/print/escolha_impressora.h"
+#include "core/print/escritor_gravador.h"
+#include "core/print/impressoras.h"
+#include "core/ui/grade.h"
+#include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_produtos.h"
+#include "fiscal/screens/document_view/painel_item_selecionado.h"
+#include "fiscal/screens/view_grids/painel_itens_pedido.h"
+
+#include "banco_teste.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::fiscal;
+using namespace Qt::Literals::StringLiterals;
+using teste::Servicos;
+using Tela = FISCAL_FRMCCe_DETALHE;
+
+namespace {
+
+void executar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(u"arventis"_s, sql);
+}
+
+void restaurar()
+{
+    executar(uR"(
+UPDATE DEREC_RMX SET IDtRMX = 1 WHERE RMX = 8180;
+INSERT IGNORE INTO fiscalztr_nfe_danfe (tpImp, TIPO_IMPRESSAO, SIT_REG) VALUES (1, '1-DANFE NORMAL, RETRATO', 'E');
+UPDATE fiscal_arqlf_nfe_terceiro_chave SET cDV = NULL, cNF = NULL WHERE IDdDFe = 8126;
+)"_s);
+    teste::BancoTeste::atual().executarScript(u"arventis_doc"_s, uR"(
+UPDATE arventis_doc_pse_processo SET SIT_REG = 'E' WHERE PRC = 68801;
+DELETE FROM arventis_doc_pse_processo WHERE PSE = 879 AND PRC = 68801;
+)"_s);
+}
+
+QStringList itens(const QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+class SemImpressoras final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {u"IMPRESSORA"_s}; }
+};
+
+class SaidaGravadora final : public impressao::Saida {
+public:
+    void imprimir(const impressao::Documento &documento, const QString &) override
+    {
+        auto e = std::make_unique<impressao::EscritorGravador>();
+        documento(*e);
+        impressos.push_back(std::move(e));
+    }
+    std::vector<std::unique_ptr<impressao::EscritorGravador>> impressos;
+};
+
+class DialogoRoteirizado final : public impressao::DialogoImpressora {
+public:
+    std::optional<impressao::Escolha> escolher(const QString &, QWidget *) override { return resposta; }
+    std::optional<impressao::Escolha> resposta;
+};
+
+} // namespace
+
+class tst_FiscalFrmcceDetalhe : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    Tela *t = nullptr;
+    SemImpressoras impressoras_;
+    SaidaGravadora saida_;
+    DialogoRoteirizado dialogo_;
+
+    void abrir()
+    {
+        Servicos::atual().navegador.limpar();
+        abrirFiscalFrmCceDetalhe(sessao_, nullptr);
+        t = qobject_cast<Tela *>(Servicos::atual().navegador.ultima());
+        QVERIFY(t);
+        t->show();
+    }
+
+    QString rotulo(const char *nome) const { return t->legendaDe(QString::fromLatin1(nome)); }
+
+    void buscar(const QString &opcao, const QString &tipo, const QString &numero)
+    {
+        teste::escolher(t->CMBSEL, opcao);
+        if (!tipo.isEmpty())
+            teste::escolher(t->CMBOPCAO, tipo);
+        t->TXTNUMERO->setText(numero);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+    }
+
+    bool visivel(const char *botao) const
+    {
+        QPushButton *b = t->botaoVista(QString::fromLatin1(botao));
+        return b && b->isVisible();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.usuario = u"DEMO"_s;
+        sessao_.cRSS = 1;
+        sessao_.empresa = u"EMPRESA DA SESSAO"_s;
+        sessao_.data = QDate(2026, 12, 1);
+        teste::BancoTeste &banco = teste::BancoTeste::atual();
+        for (const char *arquivo :
+             {"db/demo/arventis/0110_contas.sql", "db/demo/arventis/0120_demo.sql", "db/demo/arventis/0130_produtos.sql",
+              "db/demo/arventis/1400_partes.sql", "db/demo/arventis/1500_clientes_fornecedores.sql",
+              "db/demo/arventis/2700_previsao_pagamento.sql", "db/demo/arventis/7300_frete.sql",
+              "db/demo/arventis/8030_documentos_fiscais.sql", "db/demo/arventis/8060_grades_itens_nota.sql",
+              "db/demo/arventis/8120_consulta_documento_fiscal.sql", "db/demo/arventis/8150_anexos_nfe.sql",
+              "db/demo/arventis/8180_nfe_propria_saida.sql"})
+            banco.carregarArquivo(u"arventis"_s, QString::fromLatin1(arquivo));
+        impressao::ListaImpressoras::instalar(&impressoras_);
+        impressao::Saida::instalar(&saida_);
+        impressao::DialogoImpressora::instalar(&dialogo_);
+    }
+    void cleanupTestCase()
+    {
+        restaurar();
+        impressao::ListaImpressoras::instalar(nullptr);
+        impressao::Saida::instalar(nullptr);
+        impressao::DialogoImpressora::instalar(nullptr);
+    }
+    void init()
+    {
+        restaurar();
+        Servicos::atual().limpar();
+        saida_.impressos.clear();
+        abrir();
+    }
+    void cleanup()
+    {
+        for (QDialog *d : Servicos::atual().navegador.abertas())
+            if (d && d != t) {
+                d->setAttribute(Qt::WA_DeleteOnClose, false);
+                delete d;
+            }
+        if (t) {
+            t->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete t;
+            t = nullptr;
+        }
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+    }
+
+    void abreVazia()
+    {
+        QCOMPARE(t->windowTitle(), u"CONSULTA - NOTA FISCAL"_s);
+        QCOMPARE(t->CFS, 688);
+        QCOMPARE(t->LBLSELECAO, u"DETALHE CCe"_s);
+        QCOMPARE(t->textoPRC(), u"68801"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(itens(t->CMBSEL),
+                 (QStringList{u"CCENFe"_s, u"CONSULTA NFe"_s, u"NFCe"_s, u"NFSe"_s, u"PRENOTA FISCAL"_s}));
+        QVERIFY(t->FRAOPCAO->isVisible());
+        QVERIFY(!t->FRAPESQUISA->isVisible());
+        QVERIFY(!t->TABGERAL->isVisible());
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE A OPÇÃO DE CONSULTA E SIGA AS INSTRUÇOES DA TELA DE AJUDA"_s);
+        QCOMPARE(t->GRIDDADOS->colunas(), 16);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(t->GRIDDADOS->horizontalHeaderItem(3)->text(), u"PROTOCOLO COLETA "_s);
+        QVERIFY(visivel("BTSAIR"));
+        teste::retratar(*t, u"cce_inicio"_s);
+        for (const char *b : {"BTCANCELAR", "BTRPROD", "BTDANFE", "BTXML", "BTPDF"})
+            QVERIFY2(!visivel(b), b);
+        // A click on the empty pick-up grid before a number shows nothing.
+        QTest::mouseClick(t->GRIDDADOS->viewport(), Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+    }
+
+    void opcoes_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("NF-e step 879") << u"CONSULTA NFe"_s << u"INFORME A NFe E TECLE ENTER"_s << QString();
+        QTest::newRow("pre-note") << u"PRENOTA FISCAL"_s << u"INFORME A PRENOTA E TECLE ENTER"_s << QString();
+        for (const QString &o : {u"NFCe"_s, u"NFSe"_s, u"CCENFe"_s})
+            QTest::newRow(qPrintable(o)) << o << u"INFORME O NR  TECLE ENTER"_s
+                                         << u"CONSULTA NÃO DISPONIVEL - NESTA VERSAO"_s;
+    }
+    void opcoes()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, prompt);
+        QFETCH(QString, mensagem);
+        teste::escolher(t->CMBSEL, opcao);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(t->LBLMOSTRAOS->text(), prompt);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QVERIFY(t->FRAPESQUISA->isVisible());
+        QCOMPARE(itens(t->CMBOPCAO), (QStringList{u"EMISSÃO PROPRIA"_s, u"EMISSÃO TERCEIRO"_s}));
+        QCOMPARE(t->CMBOPCAO->currentText(), u"EMISSÃO PROPRIA"_s);
+        QVERIFY(visivel("BTSAIR"));
+        QVERIFY(visivel("BTCANCELAR"));
+        QVERIFY(!visivel("BTRPROD"));
+        // An option chosen again brings the issue kind back to own issue.
+        teste::escolher(t->CMBOPCAO, u"EMISSÃO TERCEIRO"_s);
+        QCOMPARE(t->emissorEscolhido(), std::optional<int>(1));
+        teste::escolher(t->CMBSEL, opcao);
+        QCOMPARE(t->CMBOPCAO->currentText(), u"EMISSÃO PROPRIA"_s);
+        QCOMPARE(t->emissorEscolhido(), std::optional<int>(0));
+    }
+
+    // Step 879 is the NF-e consultation whatever the option's name.
+    void passo879()
+    {
+        teste::BancoTeste::atual().executarScript(u"arventis_doc"_s, uR"(
+UPDATE arventis_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 8362;
+INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (879, 'NFSe', 68801, 'E');
+)"_s);
+        QTest::mouseClick(t->botaoVista(u"BTSAIR"), Qt::LeftButton);
+        delete t;
+        t = nullptr;
+        abrir();
+        teste::escolher(t->CMBSEL, u"NFSe"_s);
+        QCOMPARE(t->textoPSE(), u"879"_s);
+        QCOMPARE(t->LBLMOSTRAOS->text(), u"INFORME A NFe E TECLE ENTER"_s);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        t->TXTNUMERO->setText(u"8180"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(rotulo("LBLNR_FISCAL"), u"8180"_s);
+        QVERIFY(visivel("BTRPROD"));
+    }
+
+    void semPassos()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'X' WHERE PRC = 68801;"_s);
+        delete t;
+        t = nullptr;
+        Servicos::atual().limpar();
+        abrir();
+        QCOMPARE(t->CMBSEL->count(), 0);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s);
+    }
+
+    void busca_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("fiscal"); // shown; empty: refused
+        QTest::addColumn<QString>("mensagem");
+        const QString naoLocalizado = u"Documento Fiscal Não Localizado nos Arquivos Fiscais "_s;
+        QTest::newRow("own NF-e") << u"CONSULTA NFe"_s << u"EMISSÃO PROPRIA"_s << u"8180"_s << u"8180"_s << QString();
+        QTest::newRow("received NF-e") << u"CONSULTA NFe"_s << u"EMISSÃO TERCEIRO"_s << u"8126"_s << u"8126"_s
+                                       << QString();
+        QTest::newRow("a number used twice: the first") << u"CONSULTA NFe"_s << u"EMISSÃO TERCEIRO"_s << u"8124"_s
+                                                        << u"8124"_s << QString();
+        QTest::newRow("an own number among the received") << u"CONSULTA NFe"_s << u"EMISSÃO TERCEIRO"_s
+                                                           << u"8180"_s << QString() << naoLocalizado;
+        QTest::newRow("not found") << u"CONSULTA NFe"_s << u"EMISSÃO PROPRIA"_s << u"999999"_s << QString()
+                                   << naoLocalizado;
+        QTest::newRow("pre-note") << u"PRENOTA FISCAL"_s << u"EMISSÃO PROPRIA"_s << u"8181"_s << u"8181"_s
+                                  << QString();
+        QTest::newRow("unavailable option: the NF-e check still runs")
+            << u"NFSe"_s << QString() << u"8180"_s << u"8180"_s << u"CONSULTA NÃO DISPONIVEL - NESTA VERSAO"_s;
+    }
+    void busca()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, tipo);
+        QFETCH(QString, numero);
+        QFETCH(QString, fiscal);
+        QFETCH(QString, mensagem);
+        buscar(opcao, tipo, numero);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(t->TABGERAL->isVisible(), !fiscal.isEmpty());
+        QCOMPARE(rotulo("LBLNR_FISCAL"), fiscal);
+        if (fiscal.isEmpty()) {
+            QVERIFY(t->FRAPESQUISA->isVisible()); // the search area stays
+            return;
+        }
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        QVERIFY(t->FRAMOSTRA->isVisible());
+        QVERIFY(visivel("BTCANCELAR"));
+        QCOMPARE(visivel("BTRPROD"), opcao == u"CONSULTA NFe");
+        for (const char *b : {"BTDANFE", "BTXML", "BTPDF"})
+            QVERIFY2(!visivel(b), b);
+    }
+
+    void prenotaEstornada()
+    {
+        buscar(u"PRENOTA FISCAL"_s, u"EMISSÃO PROPRIA"_s, u"8127"_s);
+        QVERIFY(!Servicos::atual().mensagens.ultimoTexto().isEmpty());
+        QVERIFY(!t->TABGERAL->isVisible());
+        QCOMPARE(rotulo("LBLNR_FISCAL"), QString());
+    }
+
+    void teclas_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("caixa");
+        for (const QString &o : {u"CONSULTA NFe"_s, u"PRENOTA FISCAL"_s}) {
+            QTest::newRow(qPrintable(o + u" letters"_s)) << o << u"81a8P0p"_s << u"8180"_s;
+            QTest::newRow(qPrintable(o + u" comma and point"_s)) << o << u"81,8.0"_s << u"8180"_s;
+            QTest::newRow(qPrintable(o + u" overlong"_s)) << o << u"21474836479"_s << u"2147483647"_s;
+            QTest::newRow(qPrintable(o + u" beyond 32 bits"_s)) << o << u"2147483648"_s << u"214748364"_s;
+        }
+    }
+    void teclas()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, digitado);
+        QFETCH(QString, caixa);
+        teste::escolher(t->CMBSEL, opcao);
+        t->TXTNUMERO->setFocus();
+        QTest::keyClicks(t->TXTNUMERO, digitado);
+        QCOMPARE(t->TXTNUMERO->text(), caixa);
+        // Enter in an empty box does nothing.
+        t->TXTNUMERO->clear();
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+    }
+
+    void exibicaoPropria()
+    {
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        QCOMPARE(rotulo("LBLNR_DF"), u"008180"_s);
+        QCOMPARE(rotulo("LBLDT_DF"), u"20/11/2026"_s);
+        QCOMPARE(rotulo("LBLMDF"), u"55"_s);
+        QCOMPARE(rotulo("LBLtpNF"), u"1"_s);
+        QCOMPARE(rotulo("LBLTIPO_NF"), u"1-Saida"_s);
+        QCOMPARE(rotulo("LBLAMBIENTE"), u" 1-PRODUÇÃO"_s);
+        QCOMPARE(rotulo("LBLINDICA_FINAL"), u"1-CONSUMIDOR FINAL"_s);
+        QCOMPARE(rotulo("LBLPROCESSOEMISSNFE"), u"EMISSAO DA NFE COM APLICATIVO DO CONTRIBUINTE"_s);
+        QCOMPARE(t->CMBTIPODE_EMISSAONFe->currentText(), u"1-EMISSÃO NORMAL"_s);
+        QVERIFY(!t->CMBTIPODE_EMISSAONFe->isEnabled());
+        QCOMPARE(rotulo("LBLTIPO_IMPRESSAO"), u"1-DANFE NORMAL, RETRATO"_s);
+        QCOMPARE(rotulo("LBLCHAVE"), u"35261112345678000195550010000081801000081807"_s);
+        QCOMPARE(rotulo("LBLcDV"), u"7"_s);
+        QCOMPARE(rotulo("LBLcNF"), u"00008180"_s);
+        QCOMPARE(rotulo("LBLvTotNF"), u"4.850,00"_s);
+        QCOMPARE(rotulo("LBLvTotICMS"), u"864,00"_s);
+        QCOMPARE(rotulo("LBLvTotSEGURO"), u"0,00"_s);
+        QCOMPARE(rotulo("LBLRMX"), u"8180"_s);
+        QCOMPARE(rotulo("LBLIDtRMX"), u"1"_s);
+        QCOMPARE(rotulo("LBLIDF_EM"), u"0"_s);
+        QCOMPARE(rotulo("LBLSPS"), u"572"_s);
+        QCOMPARE(rotulo("LBLvReceita"),
+                 teste::valor(u"SELECT REPLACE(FORMAT(vRECEITA, 2, 'de_DE'), ' ', '') FROM fin_receita "
+                              "WHERE NR_FISCAL = 8180 ORDER BY NR_RECEITA LIMIT 1"_s)
+                     .isEmpty()
+                     ? u"0,00"_s
+                     : teste::valor(u"SELECT REPLACE(FORMAT(vRECEITA, 2, 'de_DE'), ' ', '') FROM fin_receita "
+                                    "WHERE NR_FISCAL = 8180 ORDER BY NR_RECEITA LIMIT 1"_s));
+        // Parties: an own exit goes from the document's company to its client.
+        QCOMPARE(rotulo("LBLTIPO_RS_EMIT"), u"EMPRESA"_s);
+        QCOMPARE(rotulo("LBLEMITENTE"), teste::valor(u"SELECT RAZAO_SOCIAL FROM SIS_RS_EMPRESA WHERE CRS = 1"_s));
+        QCOMPARE(rotulo("LBLDESTINATARIO"), teste::valor(u"SELECT RAZAO_SOCIAL FROM sis_rs_cliente WHERE CRS = 103"_s));
+        QVERIFY(!rotulo("LBLDESTINATARIO").isEmpty());
+        // Items and the goods issue of type 1.
+        QVERIFY(t->FRAITENS->GRIDPEDIDO->linhasDados() > 0);
+        QCOMPARE(t->FRAITENS->LBLITEM->text(),
+                 teste::valor(u"SELECT COUNT(*) FROM fiscal_arqlf_relnota WHERE NR_FISCAL = 8180"_s));
+        QCOMPARE(t->GRIDRELDADOS->colunas(), 17);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDRELDADOS->texto(1, 6), u"CI-8180"_s);
+        QCOMPARE(t->GRIDRELDADOS->texto(1, 9), u"CI-8180"_s);
+        QCOMPARE(t->GRIDRELDADOS->texto(1, 12), u"20/11/2026"_s);
+        QCOMPARE(t->GRIDRELDADOS->texto(1, 13), u"4.850,00"_s);
+        QCOMPARE(t->GRIDRELDADOS->texto(1, 15), QString());
+        teste::retratar(*t, u"cce_nota_fiscal"_s);
+        for (int aba : {1, 3, 5, 6, 7}) {
+            t->TABGERAL->setCurrentIndex(aba);
+            teste::retratar(*t, u"cce_aba_%1"_s.arg(aba));
+        }
+    }
+
+    void exibicaoTerceiroNadaDaPrimeira()
+    {
+        executar(u"UPDATE fiscal_arqlf_nfe_terceiro_chave SET cDV = '4', cNF = '00008126' WHERE IDdDFe = 8126"_s);
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        QVERIFY(!rotulo("LBLRMX").isEmpty());
+        QTest::mouseClick(t->botaoVista(u"BTCANCELAR"), Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->TXTNUMERO->text(), QString());
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO TERCEIRO"_s, u"8126"_s);
+        QCOMPARE(rotulo("LBLNR_FISCAL"), u"8126"_s);
+        QCOMPARE(rotulo("LBLNR_DF"), u"008126"_s);
+        QCOMPARE(rotulo("LBLDT_DF"), u"19/11/2026"_s);
+        QCOMPARE(rotulo("LBLCHAVE"), u"35261165789012000226550010000081261000081264"_s);
+        QCOMPARE(rotulo("LBLcDV"), u"4"_s);
+        QCOMPARE(rotulo("LBLcNF"), u"00008126"_s);
+        QCOMPARE(rotulo("LBLvTotNF"), u"1.358,02"_s);
+        QCOMPARE(rotulo("LBLIDF_EM"), u"1"_s);
+        // Nothing of the own NF-e stays.
+        for (const char *n : {"LBLRMX", "LBLIDtRMX", "LBLTIPO_RMX", "LBLvReceita", "LBLSPS", "LBLverProc",
+                              "LBLTIPO_IMPRESSAO", "LBLPROCESSOEMISSNFE"})
+            QVERIFY2(rotulo(n).isEmpty() || QByteArray(n) == "LBLSPS", n);
+        QCOMPARE(rotulo("LBLSPS"), u"504"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
+        QCOMPARE(t->FRAITENS->GRIDPEDIDO->linhasDados(), 0);
+        // A received NF-e comes from its supplier (a branch: its branch name) to the company.
+        QCOMPARE(rotulo("LBLEMITENTE"), teste::valor(u"SELECT NOME_FILIAL FROM SIS_RS_FORNECEDOR WHERE CRS = 205"_s));
+        QCOMPARE(rotulo("LBLEMITENTE"), u"PAPEIS E CIA JUNDIAI"_s);
+        QCOMPARE(rotulo("LBLTIPO_RS_Dest"), u"EMPRESA"_s);
+        QCOMPARE(rotulo("LBLDESTINATARIO"), u"EMPRESA DA SESSAO"_s);
+    }
+
+    void parteSemRegistro()
+    {
+        executar(u"UPDATE FISCAL_ARQLF SET CRS = 99999 WHERE NR_FISCAL = 8126"_s);
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO TERCEIRO"_s, u"8126"_s);
+        executar(u"UPDATE FISCAL_ARQLF SET CRS = 205 WHERE NR_FISCAL = 8126"_s);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{u"NAO HA DADOS NA TABELA !"_s});
+        QCOMPARE(rotulo("LBLEMITENTE"), QString());
+        QCOMPARE(rotulo("LBLTIPO_RS_Dest"), u"EMPRESA"_s);
+        QCOMPARE(rotulo("LBLDESTINATARIO"), u"EMPRESA DA SESSAO"_s);
+    }
+
+    void textoDaTabelaOuFixo()
+    {
+        executar(u"DELETE FROM fiscalztr_nfe_danfe WHERE tpImp = 1"_s);
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        QCOMPARE(rotulo("LBLtpImp"), u"1"_s);
+        QCOMPARE(rotulo("LBLTIPO_IMPRESSAO"), u"1-RETRATO"_s);
+        QCOMPARE(rotulo("LBLDESTINO_OPERACAO"),
+                 teste::valor(u"SELECT DESTINO_OPERACAO FROM fiscalztr_nfe_iddest WHERE idDest = 1"_s));
+        QVERIFY(!rotulo("LBLDESTINO_OPERACAO").isEmpty());
+        QCOMPARE(rotulo("LBLvTotIIMPORT"), u"0,00"_s);
+    }
+
+    void saidasDeMercadoria_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("colunas");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("ctrl");
+        // The service list reads the items' orders whatever the protocol's type.
+        QTest::newRow("1: service with its orders") << 1 << 17 << 2 << u"CI-8180"_s;
+        QTest::newRow("2: service with its orders") << 2 << 17 << 2 << u"CI-8180"_s;
+        QTest::newRow("5: commerce") << 5 << 8 << -1 << QString();
+        QTest::newRow("3: no list") << 3 << 0 << 0 << QString();
+    }
+    void saidasDeMercadoria()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, colunas);
+        QFETCH(int, linhas);
+        QFETCH(QString, ctrl);
+        executar(u"UPDATE DEREC_RMX SET IDtRMX = %1 WHERE RMX = 8180"_s.arg(tipo));
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        QCOMPARE(rotulo("LBLIDtRMX"), QString::number(tipo));
+        if (colunas == 0) {
+            QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
+            return;
+        }
+        QCOMPARE(t->GRIDRELDADOS->colunas(), colunas);
+        if (linhas >= 0)
+            QCOMPARE(t->GRIDRELDADOS->linhasDados(), linhas);
+        if (colunas == 17) {
+            QCOMPARE(t->GRIDRELDADOS->texto(1, 6), ctrl);
+            QCOMPARE(t->GRIDRELDADOS->texto(1, 10), t->GRIDRELDADOS->texto(1, 7));
+        } else {
+            // Sale 8181's units are not on this protocol.
+            QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), u"NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"_s);
+        }
+    }
+
+    void comercioComItens()
+    {
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8181"_s);
+        QCOMPARE(rotulo("LBLIDtRMX"), u"5"_s);
+        QCOMPARE(t->GRIDRELDADOS->colunas(), 8);
+        QVERIFY(t->GRIDRELDADOS->linhasDados() > 0);
+    }
+
+    void itemEAnexo()
+    {
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        PainelItemSelecionado *sel = t->FRAITENS->FRAPRODUTOSEL;
+        QVERIFY(!sel->isVisible());
+        t->TABGERAL->setCurrentIndex(5);
+        teste::clicarLinha(t->FRAITENS->GRIDPEDIDO, 1);
+        QVERIFY(sel->isVisible());
+        QCOMPARE(sel->LBLITEMSEL->text(), t->FRAITENS->GRIDPEDIDO->texto(1, ColunaPedido::ITEM));
+        QVERIFY(!t->FRAITENS->LBLIDpRNF.isEmpty());
+        Servicos::atual().navegador.limpar();
+        QTest::mouseClick(sel->BTDETALHAR, Qt::LeftButton);
+        auto *anexo = qobject_cast<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS *>(Servicos::atual().navegador.ultima());
+        QVERIFY(anexo);
+        QCOMPARE(anexo->LBLIDpRNF->text(), t->FRAITENS->LBLIDpRNF);
+        // The cancel keeps the key; a new document drops it.
+        QTest::mouseClick(sel->BTANULARSEL, Qt::LeftButton);
+        QVERIFY(!sel->isVisible());
+        QVERIFY(!t->FRAITENS->LBLIDpRNF.isEmpty());
+        QTest::mouseClick(t->botaoVista(u"BTCANCELAR"), Qt::LeftButton);
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO TERCEIRO"_s, u"8126"_s);
+        QVERIFY(t->FRAITENS->LBLIDpRNF.isEmpty());
+    }
+
+    void produtos()
+    {
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        QVERIFY(visivel("BTRPROD"));
+        dialogo_.resposta.reset();
+        QTest::mouseClick(t->botaoVista(u"BTRPROD"), Qt::LeftButton);
+        QVERIFY(saida_.impressos.empty());
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        dialogo_.resposta = impressao::Escolha{u"IMPRESSORA"_s, 2};
+        QTest::mouseClick(t->botaoVista(u"BTRPROD"), Qt::LeftButton);
+        QCOMPARE(saida_.impressos.size(), size_t(2));
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{u"Relatorio(s) Impresso(s) Com Sucesso !!!!"_s});
+        QStringList t0;
+        for (const auto &o : saida_.impressos[0]->textos())
+            t0 << o.texto;
+        QVERIFY(t0.contains(u"Nota Fiscal : 000008180-20/11/2026"_s));
+        QVERIFY(t0.contains(u"000008180"_s) || t0.contains(u"008180"_s));
+        QVERIFY(t0.contains(u"CI-8180"_s));
+    }
+
+    void griddadosMostraDeNovo()
+    {
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        QTest::mouseClick(t->botaoVista(u"BTCANCELAR"), Qt::LeftButton);
+        teste::escolher(t->CMBSEL, u"CONSULTA NFe"_s);
+        QCOMPARE(t->TXTNUMERO->text(), QString());
+        // A click on the pick-up grid shows the number last entered again, unchecked.
+        QTest::mouseClick(t->GRIDDADOS->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(rotulo("LBLNR_FISCAL"), u"8180"_s);
+        QVERIFY(t->TABGERAL->isVisible());
+    }
+};
+
+ARV_TEST_MAIN(tst_FiscalFrmcceDetalhe)
+#include "tst_fiscal_frmcce_detalhe.moc"
