@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
 namespace arv::servicos {
@@ -165,8 +166,12 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA(const db::Sessao &sessao, QWidget *pai) :
     faixa->setColumnStretch(0, 69);
     faixa->setColumnStretch(1, 31);
     FRATOTAL->raise();
+    // One height for the band, whichever panel is in front, so the keys do not move.
+    int altura = 0;
     for (QGroupBox *f : {FRA1, FRASUBTOTAL, FRATOTAL})
-        f->setMinimumHeight(96);
+        altura = std::max(altura, f->sizeHint().height());
+    for (QGroupBox *f : {FRA1, FRASUBTOTAL, FRATOTAL})
+        f->setFixedHeight(altura);
 
     // Left column.
     BTVOZ = teclaColorida(corpo(), "BTVOZ", QStringLiteral("VOZ"), kDesligado, font().pointSizeF());
@@ -208,8 +213,8 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA(const db::Sessao &sessao, QWidget *pai) :
 
     auto *meio = new QHBoxLayout;
     meio->addLayout(esquerda, 1);
-    meio->addLayout(pad, 5);
-    meio->addWidget(LSTBOX1, 2);
+    meio->addLayout(pad, 4);
+    meio->addWidget(LSTBOX1, 3);
 
     auto *raiz = new QVBoxLayout(corpo());
     raiz->addLayout(linhaTopo);

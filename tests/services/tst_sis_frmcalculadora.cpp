@@ -135,6 +135,7 @@ private Q_SLOTS:
         for (QPushButton *b : {t->BT[7], t->BTDIVIDIR, t->BT[2], t->BTDIVIDIR})
             clicar(b);
         QCOMPARE(t->LBLSUBTOTAL->text(), u"3,5"_s);
+        teste::retratar(*t, u"calculadora_subtotal"_s);
         QCOMPARE(t->LBLOPERACAO->text(), u"DIVIDINDO VALORES"_s);
         for (QPushButton *b : {t->BT[3], t->BTDIVIDIR})
             clicar(b);
