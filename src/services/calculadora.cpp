@@ -14,8 +14,29 @@ const QString kLinhaSubtotal = QStringLiteral("SUBTOTAL ");
 const QString kLinhaTraco = QStringLiteral("------------------");
 const QString kLinhaTotal = QStringLiteral("TOTAL >> ");
 
-constexpr Operacao kOperacoes[] = {Operacao::Somar, Operacao::Subtrair, Operacao::Multiplicar, Operacao::Dividir,
-                                   Operacao::Porcentagem};
+// The five operation keys: panel word, operation name and the sign that leads
+// the entry on the tape.
+struct Chave {
+    Operacao op;
+    const char16_t *palavra;
+    const char16_t *nome;
+    const char16_t *sinal;
+};
+constexpr Chave kChaves[] = {
+    {Operacao::Somar, u"SOMAR", u"SOMANDO VALORES", u"+"},
+    {Operacao::Subtrair, u"SUBTRAIR", u"SUBTRAINDO VALORES", u"-"},
+    {Operacao::Multiplicar, u"MULTIPLICAR", u"MULTIPLICANDO VALORES", u"*"},
+    {Operacao::Dividir, u"DIVIDIR", u"DIVIDINDO VALORES", u"/"},
+    {Operacao::Porcentagem, u"PORCENTAGEM", u"PORCENTAGEM DE VALORES", u"%"},
+};
+
+const Chave *chaveDe(Operacao op)
+{
+    for (const Chave &c : kChaves)
+        if (c.op == op)
+            return &c;
+    return nullptr;
+}
 
 QString texto(double v)
 {
@@ -44,48 +65,27 @@ std::optional<double> aplicar(double base, Operacao op, double valor)
 
 QString Calculadora::nomeDe(Operacao op)
 {
-    switch (op) {
-    case Operacao::Somar: return QStringLiteral("SOMANDO VALORES");
-    case Operacao::Subtrair: return QStringLiteral("SUBTRAINDO VALORES");
-    case Operacao::Multiplicar: return QStringLiteral("MULTIPLICANDO VALORES");
-    case Operacao::Dividir: return QStringLiteral("DIVIDINDO VALORES");
-    case Operacao::Porcentagem: return QStringLiteral("PORCENTAGEM DE VALORES");
-    case Operacao::Nenhuma: break;
-    }
-    return QString();
+    const Chave *c = chaveDe(op);
+    return c ? QString::fromUtf16(c->nome) : QString();
 }
 
 QString Calculadora::palavraDe(Operacao op)
 {
-    switch (op) {
-    case Operacao::Somar: return QStringLiteral("SOMAR");
-    case Operacao::Subtrair: return QStringLiteral("SUBTRAIR");
-    case Operacao::Multiplicar: return QStringLiteral("MULTIPLICAR");
-    case Operacao::Dividir: return QStringLiteral("DIVIDIR");
-    case Operacao::Porcentagem: return QStringLiteral("PORCENTAGEM");
-    case Operacao::Nenhuma: break;
-    }
-    return QString();
+    const Chave *c = chaveDe(op);
+    return c ? QString::fromUtf16(c->palavra) : QString();
 }
 
 QString Calculadora::sinalDe(Operacao op)
 {
-    switch (op) {
-    case Operacao::Somar: return QStringLiteral("+");
-    case Operacao::Subtrair: return QStringLiteral("-");
-    case Operacao::Multiplicar: return QStringLiteral("*");
-    case Operacao::Dividir: return QStringLiteral("/");
-    case Operacao::Porcentagem: return QStringLiteral("%");
-    case Operacao::Nenhuma: break;
-    }
-    return QString();
+    const Chave *c = chaveDe(op);
+    return c ? QString::fromUtf16(c->sinal) : QString();
 }
 
 Calculadora::Operacao Calculadora::operacaoAtual() const
 {
-    for (Operacao op : kOperacoes)
-        if (nomeOperacao_ == nomeDe(op))
-            return op;
+    for (const Chave &c : kChaves)
+        if (nomeOperacao_ == QStringView(c.nome))
+            return c.op;
     return Operacao::Nenhuma;
 }
 
