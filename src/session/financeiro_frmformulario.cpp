@@ -10,6 +10,7 @@
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/purchase_requests/compra_frmsolicitacompra.h"
 #include "purchasing/transport_tasks/fatlog_frmsttl.h"
+#include "services/sis_frmcalculadora.h"
 #include "session/sis_frmatualiza_senha.h"
 
 #include <QComboBox>
@@ -107,15 +108,20 @@ void abrirBaixa(const db::Sessao &sessao, const QString &moedaPadrao, const QStr
 {
     lancamentos::abrirBaixaConciliacao(sessao, moedaPadrao, contexto, pai);
 }
+// The calculator takes nothing from the panel: the row's context word is not read.
+void abrirCalculadora(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+{
+    servicos::abrirSisFrmCalculadora(sessao, pai);
+}
 void abrirSenha(const db::Sessao &sessao, const QString &, const QString &contexto, QWidget *pai)
 {
     abrirSisFrmAtualizaSenha(sessao, contexto, pai);
 }
 
 // The panel's buttons: place, tag, hand-over and screen. The controls and the
-// settlements of both sides lead to this program's own screens; the four others
-// that led to screens outside it (calculator, the older payables entries) stay
-// disabled, as do those whose screens come with later work.
+// settlements of both sides lead to this program's own screens, and so does the
+// calculator; the three others that led to screens outside it (the older payables
+// entries) stay disabled, as do those whose screens come with later work.
 const BotaoPainel BOTOES[] = {
     {u"BTLANCAR", u"Despesas OD", 0, 0, 20, u"CONTAS A PAGAR", nullptr, QStyle::SP_FileIcon, E::AbreTela, nullptr},
     {u"BTSTTL", u"Solicitação Transp Tarefa a Logistica", 0, 1, 12, u"",
@@ -146,7 +152,7 @@ const BotaoPainel BOTOES[] = {
     {u"BTDETALHAR", u"Detalhar Duplicata", 2, 3, 16, u"DETALHAR DUPLICATA", nullptr,
      QStyle::SP_FileDialogContentsView, E::AbreTela, abrirDetalhe},
     {u"BTCALCULADORA", u"Calculadora", 2, 4, 8, u"RELATORIO RECEITA", nullptr, QStyle::SP_ComputerIcon, E::AbreTela,
-     nullptr},
+     abrirCalculadora},
     {u"BTATUALIZAR_SHA", u"&ATUALIZAR SENHA", 3, 0, 4, u"", nullptr, QStyle::SP_DialogResetButton,
      E::FechaSessaoEAbre, abrirSenha},
     {u"BTCONTABIL", u"Despesas DF", 3, 1, 13, u"", nullptr, QStyle::SP_FileIcon, E::AbreTela, nullptr},

@@ -430,7 +430,7 @@ private Q_SLOTS:
                                            << true << QString();
         QTest::newRow("BTNOTAFISCAL") << QStringLiteral("BTNOTAFISCAL") << QStringLiteral("&Detalhe Documento Fiscal")
                                       << true << QString();
-        QTest::newRow("BTCALCULADORA") << QStringLiteral("BTCALCULADORA") << QStringLiteral("Calculadora") << false
+        QTest::newRow("BTCALCULADORA") << QStringLiteral("BTCALCULADORA") << QStringLiteral("Calculadora") << true
                                        << QString();
         QTest::newRow("BTLANCAR") << QStringLiteral("BTLANCAR") << QStringLiteral("Despesas OD") << false << QString();
         QTest::newRow("BTPAGAR") << QStringLiteral("BTPAGAR") << QStringLiteral("Pagar Despesas") << false << QString();
@@ -464,6 +464,10 @@ private Q_SLOTS:
                                            << QString() << QString() << 35121;
         QTest::newRow("BTDIAS") << QStringLiteral("BTDIAS") << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_PRAZO")
                                 << QString() << QString() << 0;
+        // The row's context word is not handed to the calculator.
+        QTest::newRow("BTCALCULADORA") << QStringLiteral("BTCALCULADORA")
+                                       << QStringLiteral("arv::servicos::SIS_FRMCALCULADORA") << QString()
+                                       << QString() << 9701;
         QTest::newRow("BTNOTAFISCAL") << QStringLiteral("BTNOTAFISCAL")
                                       << QStringLiteral("arv::fiscal::FISCAL_FRMDETALHE_DOCFISCAL") << QString()
                                       << QString() << 16601;
@@ -505,6 +509,8 @@ private Q_SLOTS:
         QVERIFY(t);
         if (!palavra.isEmpty())
             QCOMPARE(t->LBLOUTROFORM, palavra);
+        if (botao == u"BTCALCULADORA")
+            QVERIFY(t->LBLOUTROFORM.isEmpty());
         if (prc)
             QCOMPARE(t->PRC, std::optional<qint32>(prc));
         aberta->close();

@@ -1,5 +1,9 @@
 #include "core/text/numero_texto.h"
 
+#include <QLocale>
+
+#include <cmath>
+
 namespace arv::texto {
 
 namespace {
@@ -130,6 +134,28 @@ TeclaValor FILTRAR_TECLA_VALOR(int codigo, QStringView textoAtual)
     if (codigo == ',' && VERIFICAR_VIRGULA(textoAtual))
         return TeclaValor::Aceitar;
     return TeclaValor::Descartar;
+}
+
+QString textoNumeroGeral(double valor)
+{
+    if (valor == 0)
+        return QStringLiteral("0"); // no "-0"
+    QString r = QString::number(valor, 'G', 15);
+    r.replace(u'.', u',');
+    return r;
+}
+
+std::optional<double> lerNumeroGeral(QStringView texto)
+{
+    if (texto.isEmpty() || texto.contains(u'.'))
+        return std::nullopt;
+    QString c = texto.toString();
+    c.replace(u',', u'.');
+    bool ok = false;
+    const double v = QLocale::c().toDouble(c, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
 } // namespace arv::texto

@@ -60,4 +60,12 @@ QString FORMATAR_NUMERO(QStringView texto);
 enum class TeclaValor { Aceitar, Enter, Descartar };
 TeclaValor FILTRAR_TECLA_VALOR(int codigo, QStringView textoAtual);
 
+// The general text of a number in the Brazilian form: the shortest decimal with
+// at most 15 significant digits, a decimal comma, no grouping, a leading minus,
+// exponent form ("1E+15", "1,5E-07") for very large or very small magnitudes.
+// Never through the process locale.
+QString textoNumeroGeral(double valor);
+// Reads back what textoNumeroGeral wrote; none for a text that is no such number.
+std::optional<double> lerNumeroGeral(QStringView texto);
+
 } // namespace arv::texto

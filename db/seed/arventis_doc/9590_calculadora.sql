@@ -1,0 +1,9 @@
+-- Procedure and process step of the desk calculator (form 97). The screen has
+-- no action list; its step names the one thing it does.
+INSERT INTO arventis_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES
+  (9701, 'CALCULADORA', 97, 'E')
+ON DUPLICATE KEY UPDATE NOME_PROCEDIMENTO = VALUES(NOME_PROCEDIMENTO), CFS = VALUES(CFS), SIT_REG = VALUES(SIT_REG);
+
+INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, PROCESSO, SIT_REG) VALUES
+  (9701, 'CALCULAR', 9701, 'CALCULOS COM FITA NA CALCULADORA DE MESA', 'E')
+ON DUPLICATE KEY UPDATE SEL = VALUES(SEL), PRC = VALUES(PRC), PROCESSO = VALUES(PROCESSO), SIT_REG = VALUES(SIT_REG);

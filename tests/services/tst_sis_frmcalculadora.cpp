@@ -1,0 +1,244 @@
+#include "core/db/sessao.h"
+#include "services/sis_frmcalculadora.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+using servicos::SIS_FRMCALCULADORA;
+
+namespace {
+
+teste::Servicos &svc()
+{
+    return teste::Servicos::atual();
+}
+
+QStringList linhas(const QListWidget *l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+
+} // namespace
+
+class tst_SisFrmCalculadora : public QObject {
+    Q_OBJECT
+
+private:
+    db::Sessao sessao_;
+
+    SIS_FRMCALCULADORA *abrir()
+    {
+        servicos::abrirSisFrmCalculadora(sessao_, nullptr);
+        auto *t = qobject_cast<SIS_FRMCALCULADORA *>(svc().navegador.ultima());
+        if (t)
+            QCoreApplication::processEvents();
+        return t;
+    }
+
+    static void clicar(QPushButton *b)
+    {
+        QVERIFY(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        QList<QPointer<QWidget>> telas;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<SIS_FRMCALCULADORA *>(w))
+                telas << w;
+        qDeleteAll(telas);
+        svc().limpar();
+    }
+
+    // Opening: identity, title, the entry panel in front, the focus on 1.
+    void abertura()
+    {
+        SIS_FRMCALCULADORA *t = abrir();
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), u"CALCULADORA"_s);
+        QCOMPARE(t->CFS, 97);
+        QCOMPARE(t->LBLSELECAO, u"CALCULADORA"_s);
+        QCOMPARE(t->PRC, std::optional<qint32>(9701));
+        QCOMPARE(t->PSE, std::nullopt);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(t->FRA1->isVisible());
+        QVERIFY(!t->FRATOTAL->isVisible());
+        QVERIFY(t->FRASUBTOTAL->isVisible());
+        QVERIFY(t->BTCIENTIFICA->isVisible());
+        QVERIFY(t->BTFINANCEIRA->isVisible());
+        QVERIFY(!t->BtImp->isVisible());
+        QVERIFY(t->BTAJUDA->isVisible());
+        QCOMPARE(t->LBLMSUB->text(), u"SUBTOTAL"_s);
+        QCOMPARE(t->LBLT1->text(), u"TOTAL"_s);
+        QCOMPARE(t->LSTBOX1->count(), 0);
+        QCOMPARE(QApplication::focusWidget(), t->BT[1]);
+        QVERIFY(svc().mensagens.vistas().empty());
+        QCOMPARE(t->pos(), QPoint(0, 0));
+    }
+
+    // "12 + 3 =" clicked on the keys: tape, panels, displays and "Im&primir".
+    void somaPelasTeclas()
+    {
+        SIS_FRMCALCULADORA *t = abrir();
+        QVERIFY(t);
+        clicar(t->BT[1]);
+        clicar(t->BT[2]);
+        QCOMPARE(t->LBLT->text(), u"12"_s);
+        clicar(t->BTSOMAR);
+        QCOMPARE(t->FRA1->title(), u"SOMAR"_s);
+        QCOMPARE(t->LBLOPERACAO->text(), u"SOMANDO VALORES"_s);
+        QCOMPARE(t->LBLT->text(), QString());
+        QCOMPARE(t->LBLSUBTOTAL->text(), QString());
+        clicar(t->BT[3]);
+        clicar(t->BTIGUAL);
+        QCOMPARE(linhas(t->LSTBOX1), (QStringList{u"+12"_s, u"+3"_s, u"=15"_s, u"TOTAL >> "_s, u"15"_s}));
+        QCOMPARE(t->LBLTOTAL->text(), u"15"_s);
+        QCOMPARE(t->LBLSUBTOTAL->text(), u"15"_s);
+        QVERIFY(!t->FRA1->isVisible());
+        QVERIFY(t->FRATOTAL->isVisible());
+        QVERIFY(t->BtImp->isVisible());
+        teste::retratar(*t, u"calculadora_total"_s);
+
+        // A digit now warns and still goes into the hidden entry.
+        clicar(t->BT[4]);
+        QCOMPARE(svc().mensagens.textos(), QStringList{u"PARA INICIAR UM NOVO CALCULO TECLE LIMPAR"_s});
+        clicar(t->BT[9]);
+        QCOMPARE(svc().mensagens.vistas().size(), size_t(1));
+        QCOMPARE(t->LBLT->text(), u"49"_s);
+
+        clicar(t->BTLIMPA);
+        QVERIFY(t->FRA1->isVisible());
+        QVERIFY(!t->FRATOTAL->isVisible());
+        QCOMPARE(t->LSTBOX1->count(), 0);
+        QCOMPARE(t->LBLT->text(), QString());
+        QCOMPARE(t->LBLOPERACAO->text(), QString());
+        QVERIFY(t->BtImp->isVisible());
+    }
+
+    // A division and a percentage through the keys, with the Brazilian decimal comma.
+    void divisaoPelasTeclas()
+    {
+        SIS_FRMCALCULADORA *t = abrir();
+        QVERIFY(t);
+        for (QPushButton *b : {t->BT[7], t->BTDIVIDIR, t->BT[2], t->BTDIVIDIR})
+            clicar(b);
+        QCOMPARE(t->LBLSUBTOTAL->text(), u"3,5"_s);
+        teste::retratar(*t, u"calculadora_subtotal"_s);
+        QCOMPARE(t->LBLOPERACAO->text(), u"DIVIDINDO VALORES"_s);
+        for (QPushButton *b : {t->BT[3], t->BTDIVIDIR})
+            clicar(b);
+        QCOMPARE(t->LBLSUBTOTAL->text(), u"1,16666666666667"_s);
+        clicar(t->BTCE);
+        QCOMPARE(t->LSTBOX1->count(), 0);
+        QCOMPARE(t->LBLSUBTOTAL->text(), QString());
+        QCOMPARE(t->LBLOPERACAO->text(), u"DIVIDINDO VALORES"_s);
+    }
+
+    // The keys that only answer.
+    void respostas_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("texto");
+        const QString breve = u"EM BREVE EM DESENVOLVIMENTO AGUARDE NAS PROXIMAS VERSOES !!!!!"_s;
+        QTest::newRow("+/_") << u"BTMUDAR"_s << u"EM CONSTRUCAO ,NA PROXIMA VERSAO"_s;
+        QTest::newRow("Cientifica") << u"BTCIENTIFICA"_s << breve;
+        QTest::newRow("Financeira") << u"BTFINANCEIRA"_s << breve;
+    }
+    void respostas()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, texto);
+        SIS_FRMCALCULADORA *t = abrir();
+        QVERIFY(t);
+        clicar(t->BT[5]);
+        clicar(t->findChild<QPushButton *>(botao));
+        QCOMPARE(svc().mensagens.textos(), QStringList{texto});
+        QCOMPARE(svc().mensagens.vistas().front().titulo, ui::tituloPadrao());
+        QCOMPARE(t->LBLT->text(), u"5"_s);
+        QCOMPARE(t->LSTBOX1->count(), 0);
+    }
+
+    // Keys without an action change nothing.
+    void semAcao_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::newRow(".") << u"BTPONTO"_s;
+        QTest::newRow("A&JUDA") << u"BTAJUDA"_s;
+    }
+    void semAcao()
+    {
+        QFETCH(QString, botao);
+        SIS_FRMCALCULADORA *t = abrir();
+        QVERIFY(t);
+        clicar(t->BT[8]);
+        clicar(t->findChild<QPushButton *>(botao));
+        QCOMPARE(t->LBLT->text(), u"8"_s);
+        QVERIFY(svc().mensagens.vistas().empty());
+        QVERIFY(t->isVisible());
+    }
+
+    // Each switch alternates its own face, off at opening.
+    void chaves_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::newRow("VOZ") << u"BTVOZ"_s;
+        QTest::newRow("SOM") << u"BTSOM"_s;
+    }
+    void chaves()
+    {
+        QFETCH(QString, botao);
+        SIS_FRMCALCULADORA *t = abrir();
+        QVERIFY(t);
+        auto *b = t->findChild<QPushButton *>(botao);
+        auto *outra = b == t->BTVOZ ? t->BTSOM : t->BTVOZ;
+        auto face = [](QPushButton *x) { return x->property("face").value<QColor>(); };
+        QCOMPARE(face(b), SIS_FRMCALCULADORA::kDesligado);
+        clicar(b);
+        QCOMPARE(face(b), SIS_FRMCALCULADORA::kLigado);
+        QCOMPARE(face(outra), SIS_FRMCALCULADORA::kDesligado);
+        clicar(b);
+        QCOMPARE(face(b), SIS_FRMCALCULADORA::kDesligado);
+        QVERIFY(svc().mensagens.vistas().empty());
+    }
+
+    // Typing on the keyboard enters nothing; Enter and Space press the focused key.
+    void teclado()
+    {
+        SIS_FRMCALCULADORA *t = abrir();
+        QVERIFY(t);
+        QTest::keyClicks(t->BT[1], u"123+"_s);
+        QCOMPARE(t->LBLT->text(), QString());
+        QTest::keyClick(t->BT[1], Qt::Key_Return);
+        QCOMPARE(t->LBLT->text(), u"1"_s);
+        QTest::keyClick(t->BT[1], Qt::Key_Space);
+        QCOMPARE(t->LBLT->text(), u"11"_s);
+        QTest::keyClick(t->BT[1], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t->BT[4]);
+    }
+
+    void sair()
+    {
+        SIS_FRMCALCULADORA *t = abrir();
+        QVERIFY(t);
+        QPointer<SIS_FRMCALCULADORA> p(t);
+        clicar(t->BTSAIR);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!p || !p->isVisible());
+        QVERIFY(!svc().encerramento.encerrada());
+    }
+};
+
+ARV_TEST_MAIN(tst_SisFrmCalculadora)
+#include "tst_sis_frmcalculadora.moc"
