@@ -76,29 +76,34 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL(const db::Sessao &sessao, QWidget *pai) : u
     FRAJUSTIFICATIVA = kit::quadro(nullptr, "FRAJUSTIFICATIVA");
     QWidget *f = FRAJUSTIFICATIVA;
     LBLnJRH = kit::valor(f, "LBLnJRH", {kit::Moldura::Painel, 80, {}, true});
-    LBLFC_DT_HR_EM = kit::valor(f, "LBLFC_DT_HR_EM", {kit::Moldura::Painel, 360, {}, true});
+    LBLFC_DT_HR_EM = kit::valor(f, "LBLFC_DT_HR_EM", {kit::Moldura::Painel, 240, {}, true});
     LBLCF = kit::rotulo(f, "LBLCF");
     LBLCF->hide();
-    LBLFUNCIONARIO = kit::valor(f, "LBLFUNCIONARIO", {kit::Moldura::Painel, 360, {}, true});
-    CMBTIPO_JUSTIFICATIVA = kit::lista(f, "CMBTIPO_JUSTIFICATIVA", {.largura = 30, .cresce = true});
+    LBLFUNCIONARIO = kit::valor(f, "LBLFUNCIONARIO", {kit::Moldura::Painel, 240, {}, true});
+    CMBTIPO_JUSTIFICATIVA = kit::lista(f, "CMBTIPO_JUSTIFICATIVA", {.largura = 20, .cresce = true});
     LBLIDtJRH = kit::rotulo(f, "LBLIDtJRH");
     LBLIDtJRH->hide();
     MSKDT_OJRH = kit::caixaMascara(f, "MSKDT_OJRH");
     auto *comprovante = kit::quadro(f, "FRACOMPROVANTE", QStringLiteral("Comprovante "));
     CMBCOMPROVANTE = kit::lista(comprovante, "CMBCOMPROVANTE", {.largura = 5});
     auto *lc = new QHBoxLayout(comprovante);
-    lc->addWidget(kit::legenda(comprovante, QStringLiteral("INFORME SE EXISTE COMPROVANTE EM ANEXO ")));
-    lc->addWidget(CMBCOMPROVANTE);
-    CMBMOTIVO = kit::lista(f, "CMBMOTIVO", {.largura = 40, .cresce = true});
+    // Wrapped captions keep a width, so that their wrapping never asks for a tall body.
+    auto *pergunta = kit::legenda(comprovante, QStringLiteral("INFORME SE EXISTE COMPROVANTE EM ANEXO "), nullptr,
+                                  {.largura = 200, .quebra = true});
+    lc->addWidget(pergunta, 1);
+    lc->addWidget(CMBCOMPROVANTE, 0, Qt::AlignTop);
+    CMBMOTIVO = kit::lista(f, "CMBMOTIVO", {.largura = 30});
     LBLMotJRH = kit::rotulo(f, "LBLMotJRH");
     LBLMotJRH->hide();
     TXTJUSTIFICATIVA = kit::texto(f, "TXTJUSTIFICATIVA", 255);
     TXTJUSTIFICATIVA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A few lines in sight at the least; the rest of the height is the window's.
+    TXTJUSTIFICATIVA->setMinimumHeight(TXTJUSTIFICATIVA->fontMetrics().lineSpacing() * 3);
     ui::filtros::maiusculas(TXTJUSTIFICATIVA);
 
     auto *aviso = kit::legenda(
         f, QStringLiteral("SE TIVER DOCUMENTO EM ANEXO-INFORME AO  SISTEMA E ENTREGUE O DOCUMENTO AO RH"), nullptr,
-        {.quebra = true});
+        {.largura = 300, .quebra = true});
     auto *lj = new QGridLayout(f);
     lj->addWidget(kit::legenda(f, QStringLiteral("nJRH")), 0, 0);
     lj->addWidget(kit::legenda(f, QStringLiteral("EMITIDO POR -DATA E HORA")), 0, 1, 1, 2);
@@ -124,7 +129,10 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL(const db::Sessao &sessao, QWidget *pai) : u
     GRIDDADOS = nomeado(new ui::Grade(FRARESULTADO), QStringLiteral("GRIDDADOS"));
     auto *lr = new QVBoxLayout(FRARESULTADO);
     lr->addWidget(GRIDDADOS);
-    TABGERAL->addTab(pagina(FRARESULTADO), QStringLiteral("Resultado"));
+    // The empty grid's own wish for room must not make the justification page scroll.
+    QWidget *resultado = pagina(FRARESULTADO);
+    resultado->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    TABGERAL->addTab(resultado, QStringLiteral("Resultado"));
 
     auto *raiz = new QVBoxLayout(corpo());
     raiz->addWidget(FRAOPCAO);
@@ -156,7 +164,8 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL(const db::Sessao &sessao, QWidget *pai) : u
     // Form_Load
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
         move(0, 0);
-        resize(800, 600);
+        // A little taller than the old 600 pixels: the justification page then needs no scrolling.
+        resize(800, 640);
         LBLFORMULARIO->setText(QStringLiteral("CENTRAL ATENDIMENTO RH"));
         reiniciarEm(modo::INICIAR);
     });
