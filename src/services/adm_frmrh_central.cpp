@@ -308,8 +308,8 @@ bool ADM_FRMRH_CENTRAL::MSKDT_OJRH_KeyPress(QKeyEvent *e)
         return true;
     }
     const QString t = e->text();
-    // Keys that type nothing (arrows, Tab, Delete) are the box's own.
-    if (t.isEmpty() || e->key() == Qt::Key_Backspace)
+    // Keys that type nothing (arrows, Delete) and the moves between controls are the box's own.
+    if (t.isEmpty() || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
         return false;
     return !(t.size() == 1 && t.at(0) >= u'0' && t.at(0) <= u'9');
 }

@@ -174,6 +174,15 @@ private Q_SLOTS:
         Tela *t = naJustificativa();
         QTest::keyClicks(t->MSKDT_OJRH, u"1a,4.03x2024"_s);
         QCOMPARE(t->MSKDT_OJRH->texto(), u"14/03/2024"_s);
+        // Tab still moves on; Enter goes to the document answer.
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->MSKDT_OJRH->setFocus();
+        QTest::keyClick(t->MSKDT_OJRH, Qt::Key_Tab);
+        QVERIFY(!t->MSKDT_OJRH->hasFocus());
+        t->MSKDT_OJRH->setFocus();
+        QTest::keyClick(t->MSKDT_OJRH, Qt::Key_Return);
+        QVERIFY(t->CMBCOMPROVANTE->hasFocus());
         t->TXTJUSTIFICATIVA->setPlainText(QString(300, u'A'));
         QTest::keyClicks(t->TXTJUSTIFICATIVA, u"b"_s);
         QVERIFY(t->TXTJUSTIFICATIVA->toPlainText().size() <= 255);
