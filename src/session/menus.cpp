@@ -30,6 +30,7 @@
 #include "purchasing/price_tables/financeiro_frmcadastro_valtabserv.h"
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
 #include "reports/registry/sis_frmrelatorio_cadastro_fin.h"
+#include "services/adm_frmrh_central.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -215,6 +216,10 @@ void abrirInfo(EstadoMenus &e, const QString &)
 {
     abrirFinanceiroFrmInfo(e.sessao(), e.ambiente.janela);
 }
+void abrirCentralRh(EstadoMenus &e, const QString &)
+{
+    servicos::abrirAdmFrmRhCentral(e.sessao(), e.ambiente.janela);
+}
 void abrirFormularios(EstadoMenus &e, const QString &)
 {
     if (!e.painel)
@@ -324,7 +329,7 @@ const Entrada ENTRADAS[] = {
     {u"Fim", u"&FIM", BARRA, Tipo::Acao, Efeito::Sair, 2, SEM, nullptr},
 
     {u"BTAGENDA", u"AGENDA", BARRA, Tipo::Botao, Efeito::Tela, 3, SEM, nullptr, QStyle::SP_FileDialogDetailedView},
-    {u"BTCTRAL_RH", u"Central RH", BARRA, Tipo::Botao, Efeito::Tela, 3, SEM, nullptr, QStyle::SP_DirHomeIcon},
+    {u"BTCTRAL_RH", u"Central RH", BARRA, Tipo::Botao, Efeito::Tela, 3, SEM, abrirCentralRh, QStyle::SP_DirHomeIcon},
     {u"BTCORREIO", u"Correio", BARRA, Tipo::Botao, Efeito::Tela, 5, SEM, nullptr, QStyle::SP_MessageBoxInformation},
     {u"BTFORMULARIOS", u"Formularios", BARRA, Tipo::Botao, Efeito::Tela, 6, SEM, abrirFormularios,
      QStyle::SP_FileDialogListView},

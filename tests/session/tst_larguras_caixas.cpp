@@ -51,6 +51,7 @@
 #include "purchasing/purchase_requests/compra_frmsolicitacompra.h"
 #include "purchasing/purchase_requests/compra_frmstatuscompra.h"
 #include "purchasing/purchase_requests/estoque_solicitacao.h"
+#include "services/adm_frmrh_central.h"
 #include "services/sis_frmrcfi_log.h"
 #include "session/abertura_senha.h"
 #include "session/financeiro_frmformulario.h"
@@ -167,6 +168,8 @@ const std::map<QString, Fabrica> &telas()
         {QStringLiteral("PRODUTO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<partes::SIS_FRMACESSO_CSTPRODUTO>(s, nullptr)); }},
         {QStringLiteral("RCFI"), [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMRCFI_LOG>(s); }},
+        {QStringLiteral("CENTRAL RH"),
+         [](const db::Sessao &s) { return std::make_unique<servicos::ADM_FRMRH_CENTRAL>(s); }},
         {QStringLiteral("SOLICITACAO COMPRA"),
          [](const db::Sessao &s) {
              return comInicio(std::make_unique<compras::COMPRA_FRMSOLICITACOMPRA>(s, QStringLiteral("SCPRA")));
@@ -457,6 +460,7 @@ private Q_SLOTS:
         linha("COMUNICACAO", "TXTCOMUNICA", "SIS_RS_IDCOM", "COMUNICACAO");
         linha("COMUNICACAO", "TXTOBSERVACAO", "SIS_RS_IDCOM", "OBSERVACAO");
         linha("RCFI", "TXTDETALHE_ASSUNTO", "ARVENTIS_RCFI", "DETALHE_RCFI");
+        linha("CENTRAL RH", "TXTJUSTIFICATIVA", "rh_justificativa", "JUSTIFICATIVA");
         linha("SOLICITACAO COMPRA", "TXTJUSTIFICATIVA", "COMPRA_SCPRA", "JUSTIFICATIVA");
         linha("STATUS COMPRA", "TXTCODPECA", "ESTOQUE_CCPRA", "C_PECA");
         linha("ACESSO", "TXTUSUARIO", "SISINI_ACESSO", "USUARIO");

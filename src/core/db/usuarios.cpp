@@ -150,6 +150,18 @@ qint32 OBTER_SETOR_USUARIO(qint32 cus)
         u"SETOR");
 }
 
+std::optional<FuncionarioUsuario> OBTER_FUNCIONARIO_USUARIO(qint32 cus)
+{
+    Conexao c = ABRIR_CONEXAO(kArventis);
+    const Resultado r = c.consultar(QStringLiteral("SELECT B.cRS AS CRS, B.RAZAO_SOCIAL FROM SIS_SRS_USUARIO AS A "
+                                                   "LEFT JOIN SIS_RS_FUNCIONARIO AS B ON B.cRS = A.cRS "
+                                                   "WHERE A.SIT_REG = 'E' AND A.CUS = ?"),
+                                    {cus});
+    if (r.vazio() || r.primeira().nulo(u"CRS"))
+        return std::nullopt;
+    return FuncionarioUsuario{static_cast<qint32>(r.primeira().inteiro(u"CRS")), r.primeira().texto(u"RAZAO_SOCIAL")};
+}
+
 qint32 OBTER_DEPARTAMENTO(qint32 setor)
 {
     Conexao c = ABRIR_CONEXAO(kArventis);

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace arv::db {
 
 // Sign-in check: the live SISINI_ACESSO row of the login name, its password and
@@ -27,6 +29,14 @@ Verificacao CONSISTIR_COMPUTADOR(qint32 cus, qint32 cCUARV, qint32 setor, qint32
 
 // Sector of the user (an employee); 0 when none.
 qint32 OBTER_SETOR_USUARIO(qint32 cus);
+
+// The employee behind a live user: party code and name.
+struct FuncionarioUsuario {
+    qint32 cRS = 0;
+    QString nome;
+};
+// Nothing when the user is not live or no employee row stands behind it.
+std::optional<FuncionarioUsuario> OBTER_FUNCIONARIO_USUARIO(qint32 cus);
 
 // Department of a sector; 0 when none.
 qint32 OBTER_DEPARTAMENTO(qint32 setor);

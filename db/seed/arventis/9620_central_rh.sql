@@ -1,0 +1,17 @@
+-- Justification types and their reasons; type 3 is the free-text type, whose one
+-- reason is "OUTROS".
+INSERT INTO rh_justificativa_idtipo (IDtJRH, TIPO_JUSTIFICATIVA, SIT_REG) VALUES
+  (1, 'FALTA', 'E'),
+  (2, 'ATRASO', 'E'),
+  (3, 'OUTROS', 'E')
+ON DUPLICATE KEY UPDATE TIPO_JUSTIFICATIVA = VALUES(TIPO_JUSTIFICATIVA), SIT_REG = VALUES(SIT_REG);
+
+INSERT INTO rh_justificativa_motivo (MotJRH, MOTIVO_JUSTIFICATIVA, IDtJRH, SIT_REG) VALUES
+  (1, 'CONSULTA MEDICA', 1, 'E'),
+  (2, 'DOENCA', 1, 'E'),
+  (3, 'FALECIMENTO NA FAMILIA', 1, 'E'),
+  (4, 'TRANSITO', 2, 'E'),
+  (5, 'TRANSPORTE PUBLICO', 2, 'E'),
+  (6, 'OUTROS', 3, 'E')
+ON DUPLICATE KEY UPDATE MOTIVO_JUSTIFICATIVA = VALUES(MOTIVO_JUSTIFICATIVA), IDtJRH = VALUES(IDtJRH),
+  SIT_REG = VALUES(SIT_REG);
