@@ -195,6 +195,9 @@ void CadastroRazao::montarPesquisa()
     r.temNomeFilial = true;
     r.temCpf = r.temRg = r.temClasse = true;
     PESQUISA->definirRegistro(r);
+    PESQUISA->definirCuringas(D.curingasNaPesquisa);
+    if (D.pesquisaSemLimite)
+        PESQUISA->definirLimite(0);
     PESQUISA->vincular(this, {D.proc.CARREGAR_GRIDDADOS, D.proc.AJUSTAR_GRIDDADOS, D.proc.GRIDDADOS_Click,
                               D.proc.TXTPESQUISA_KeyPress, D.proc.TXTPESQUISA_Change, D.proc.OPTFIM_Click,
                               D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click});

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -86,6 +87,12 @@ struct DescritorCadastro {
             OPTFIM_Click = 44, OPTQQPARTE_Click = 45, OPTCOMECA_Click = 46, MNU_FRMCACCLI_CONTATO_Click = -1;
     } proc;
     QString nomeGravar;       // "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"
+    // The criteria of "OUTROS", in their order.
+    QStringList criterios{QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"), QStringLiteral("FONE"),
+                          QStringLiteral("INSCR.ESTADUAL")};
+    // The name search: typed % and _ as wildcards; every row found listed (no limit).
+    bool curingasNaPesquisa = false;
+    bool pesquisaSemLimite = false;
 };
 
 // The party-registry screen: insert, consult and maintain one register's

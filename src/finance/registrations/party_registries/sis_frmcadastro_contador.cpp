@@ -56,6 +56,10 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTADOR DO CADASTRO ?");
     d.mensagemFaxRepetido =
         QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA CONTABILIDADE");
+    // The register has no state registration to search by.
+    d.criterios = {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"), QStringLiteral("FONE")};
+    d.curingasNaPesquisa = true;
+    d.pesquisaSemLimite = true;
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
     auto &p = d.proc;

@@ -248,6 +248,30 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // A typed "%" keeps its wildcard meaning; the criteria leave out the state
+    // registration the register does not keep.
+    void pesquisa()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTABILIDADE (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+                           "(61, 'CONTABIL SILVA', 11, 'E'), (62, 'CONTABIL SOUZA', 11, 'E'), (63, 'SILVA APAGADA', 11, 'X')"));
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CRS11-CONSULTAR CONTABILIDADE"));
+        t->TXTPESQUISA->setText(QStringLiteral("SIL%A"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QStringLiteral("61"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), QStringLiteral("CONTABILIDADE"));
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        QStringList criterios;
+        for (int i = 0; i < t->CMBSELPESQUISA->count(); ++i)
+            criterios << t->CMBSELPESQUISA->itemText(i);
+        QCOMPARE(criterios, (QStringList{QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"),
+                                         QStringLiteral("FONE")}));
+    }
+
     // The duplicate-document reader over the registry kinds: a document of
     // another row (a deleted one too) is refused with its code and name; the
     // kinds that keep no register are never refused.
