@@ -174,6 +174,11 @@ void SIS_FRMCADASTRO_CONTADOR::MSKCPF_LostFocus()
     MSKCPF->setFocus();
 }
 
+QString SIS_FRMCADASTRO_CONTADOR::nomeParteContato() const
+{
+    return TXTCONTADOR->text();
+}
+
 void SIS_FRMCADASTRO_CONTADOR::LIMPAR_CAMPOS()
 {
     // The office's reset: these fields only; the name, the accountant, the number,

@@ -20,6 +20,8 @@ public:
     ui::CaixaMascara *MSKCPF;
 
     void MSKCPF_LostFocus();
+    // The contact screen names the accountant's party by the accountant.
+    QString nomeParteContato() const override;
 
 protected:
     void LIMPAR_CAMPOS() override;

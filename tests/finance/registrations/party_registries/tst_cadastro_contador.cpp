@@ -2,6 +2,8 @@
 
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
+#include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_subfrmcadastro_idfone.h"
 
 #include "core/db/conexao.h"
 #include "core/db/consultas_validacao.h"
@@ -118,7 +120,8 @@ private Q_SLOTS:
     {
         Servicos::atual().limpar();
         BancoTeste::atual().limpar(QStringLiteral("arventis"),
-                                   {QStringLiteral("SIS_RS_CONTABILIDADE"), QStringLiteral("SIS_RS_CONTATO")});
+                                   {QStringLiteral("SIS_RS_CONTABILIDADE"), QStringLiteral("SIS_RS_CONTATO"),
+                                    QStringLiteral("SIS_RS_IDFONE"), QStringLiteral("SIS_RS_IDCOM")});
     }
 
     void abertura()
@@ -246,6 +249,37 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(CRC, SIT_REG) FROM SIS_RS_CONTABILIDADE WHERE CRS = 41")),
                  QStringLiteral("77X"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // The office's contacts and phones: its grids, and the sub-screens get the
+    // office's code and type, the contact screen the accountant's name.
+    void contatos()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTABILIDADE (CRS, RAZAO_SOCIAL, NOME_CONTADOR, IDtRS, SIT_REG) VALUES "
+                           "(71, 'CONTABIL CONTATOS', 'RITA CONTADORA', 11, 'E');"
+                           "INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) VALUES "
+                           "('ANA', 71, 11, 2, 2, 'E'), ('DE OUTRO TIPO', 71, 9, 2, 2, 'E');"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kManutencao);
+        mostrar(t.get(), QStringLiteral("CONTATOS"), QStringLiteral("71"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("ANA"));
+        t->BtAlterar->click();
+        t->BTTELEFONE->click();
+        auto *fones = ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>();
+        QVERIFY(fones);
+        QCOMPARE(fones->LBLCRS, QStringLiteral("71"));
+        QCOMPARE(fones->LBLIDtRS, QStringLiteral("11"));
+        delete fones;
+        t->BTCONTATO->click();
+        auto *contato = ultima<partes::SIS_FRMCADASTRO_CONTATO>();
+        QVERIFY(contato);
+        QCOMPARE(contato->LBLCRS, QStringLiteral("71"));
+        QCOMPARE(contato->LBLRAZAOSOCIAL->text(), QStringLiteral("RITA CONTADORA"));
+        QCOMPARE(contato->windowTitle(), QStringLiteral("CONTATOS-CONTADOR"));
+        delete contato;
     }
 
     // A typed "%" keeps its wildcard meaning; the criteria leave out the state
