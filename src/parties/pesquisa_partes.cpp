@@ -132,6 +132,11 @@ void PesquisaPartes::definirLimite(int limite)
     filtro_.limite = limite;
 }
 
+void PesquisaPartes::definirCuringas(bool curingas)
+{
+    filtro_.curingas = curingas;
+}
+
 void PesquisaPartes::definirCelulas(std::function<QStringList(const ParteEncontrada &)> celulas)
 {
     celulas_ = celulas ? std::move(celulas) : std::function<QStringList(const ParteEncontrada &)>(celulasParte);

@@ -63,6 +63,7 @@ public:
     void definirPorNome(bool porNome);
     void definirColunaNome(const QString &coluna);
     void definirLimite(int limite);
+    void definirCuringas(bool curingas);
     // The cells of a row (default: celulasParte) and the grid's headings (default:
     // the eight columns CODIGO ... DOCUMENTO).
     void definirCelulas(std::function<QStringList(const ParteEncontrada &)> celulas);

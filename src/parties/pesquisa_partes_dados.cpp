@@ -122,7 +122,7 @@ db::Consulta montarPesquisa(const FiltroPartes &f)
             q.add(QStringLiteral("AND 1 = 0"));
     } else if (f.porNome)
         q.add(QStringLiteral("AND A.") + db::exigirIdentificador(f.colunaNome) + QStringLiteral(" LIKE ?"),
-              {db::padraoLike(f.texto, f.posicao)});
+              {f.curingas ? db::padraoLikeComCuringas(f.texto, f.posicao) : db::padraoLike(f.texto, f.posicao)});
     if (!f.condicoes.vazia())
         q.add(f.condicoes);
     switch (f.ordem) {

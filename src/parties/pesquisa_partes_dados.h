@@ -70,6 +70,8 @@ struct FiltroPartes {
     OrdemPartes ordem = OrdemPartes::Nome;
     // At most this many rows; 0 for no limit.
     int limite = 2000;
+    // Typed % and _ keep their wildcard meaning in the name.
+    bool curingas = false;
 };
 
 // One party as the search found it; NULL columns stay empty optionals, since the

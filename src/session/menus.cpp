@@ -22,6 +22,7 @@
 #include "finance/registrations/party_finance/financeiro_frmcadastro_fornecedor_fin.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
@@ -149,6 +150,10 @@ void abrirAnaliseCredito(EstadoMenus &e, const QString &)
 void abrirFichaCadastralEmpresa(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroEmpresaFichaCadastral(e.sessao(), e.ambiente.janela);
+}
+void abrirContador(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroContador(e.sessao(), e.ambiente.janela);
 }
 void abrirAdministradora(EstadoMenus &e, const QString &)
 {
@@ -281,7 +286,8 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CADPRESTASERV", u"CADASTRO P.SERVIÇO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 60, SEM, nullptr},
     {u"MNU_CADPSPUBLICO", u"CADASTRO PS PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 55, SEM, nullptr},
     {u"MNUCAD_SEGURADORA", u"CADASTRO SEGURADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 59, SEM, nullptr},
-    {u"MNU_CADASTRO_CONTADOR", u"CADASTRO CONTADOR", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM, nullptr},
+    {u"MNU_CADASTRO_CONTADOR", u"CADASTRO CONTADOR", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM,
+     abrirContador},
     {u"MNU_CADSINDCATO", u"CADASTRO SINDICATO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 56, SEM, nullptr},
     // Hands the word "FINANCEIRO" to a registry screen that is not built yet.
     {u"MNUCADRS", u"CADASTRO RAZAO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, -1, u"FINANCEIRO", nullptr},

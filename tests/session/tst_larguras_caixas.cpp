@@ -27,6 +27,7 @@
 #include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
@@ -193,6 +194,8 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) { return std::make_unique<FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL>(s); }},
         {QStringLiteral("CADASTRO ADMINISTRADORA"),
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_ADMINISTRADORA>(s); }},
+        {QStringLiteral("CADASTRO CONTADOR"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_CONTADOR>(s); }},
         {QStringLiteral("ADM CARTAO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(s)); }},
         {QStringLiteral("CARTAO"),
@@ -437,6 +440,14 @@ private Q_SLOTS:
         linha("CADASTRO ADMINISTRADORA", "TXTNUMERO", "SIS_RS_ADMINISTRADORA", "NUMERO");
         linha("CADASTRO ADMINISTRADORA", "TXTCOMPLEMENTO", "SIS_RS_ADMINISTRADORA", "COMPLEMENTO");
         linha("CADASTRO ADMINISTRADORA", "TXTREFERENCIALOCALEND", "SIS_RS_ADMINISTRADORA", "LOCAL_REFERENCIA");
+        linha("CADASTRO CONTADOR", "TXTNOMECLIENTE", "SIS_RS_CONTABILIDADE", "RAZAO_SOCIAL");
+        linha("CADASTRO CONTADOR", "TXTCONTADOR", "SIS_RS_CONTABILIDADE", "NOME_CONTADOR");
+        linha("CADASTRO CONTADOR", "TXTCRC", "SIS_RS_CONTABILIDADE", "CRC");
+        linha("CADASTRO CONTADOR", "TXTCONTATOPRINCIPAL", "SIS_RS_CONTABILIDADE", "CONTATO_PRINCIPAL");
+        linha("CADASTRO CONTADOR", "TXTEMAIL", "SIS_RS_CONTABILIDADE", "EMAIL");
+        linha("CADASTRO CONTADOR", "TXTSITE", "SIS_RS_CONTABILIDADE", "SITE");
+        linha("CADASTRO CONTADOR", "TXTNUMERO", "SIS_RS_CONTABILIDADE", "NUMERO");
+        linha("CADASTRO CONTADOR", "TXTCOMPLEMENTO", "SIS_RS_CONTABILIDADE", "COMPLEMENTO");
         linha("CAIXA", "TXTDESCRICAO", "FIN_CONTA_CTACXA_ARQUIVO", "NOME_CXA");
         linha("CAIXA", "TXTNR_CAIXA", "FIN_CONTA_CTACXA_ARQUIVO", "NR_CXA");
         linha("CAIXA", "TXTOBSERVACAO", "FIN_CONTA_CTACXA_ARQUIVO", "OBSERVACAO");

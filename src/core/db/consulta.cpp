@@ -45,6 +45,18 @@ QString padraoLike(const QString &texto, texto::Casamento c)
     return u'%' + t + u'%';
 }
 
+QString padraoLikeComCuringas(const QString &texto, texto::Casamento c)
+{
+    QString t = texto;
+    t.replace(u'\\', QStringLiteral("\\\\"));
+    switch (c) {
+    case texto::Casamento::Comeco: return t + u'%';
+    case texto::Casamento::Fim: return u'%' + t;
+    case texto::Casamento::QualquerParte: break;
+    }
+    return u'%' + t + u'%';
+}
+
 bool identificadorValido(const QString &nome)
 {
     static const QRegularExpression padrao(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));

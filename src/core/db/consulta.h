@@ -32,6 +32,9 @@ QString escaparLike(const QString &texto);
 
 // A LIKE pattern of the escaped text, for where it must stand in the name.
 QString padraoLike(const QString &texto, texto::Casamento c);
+// The same where the screen lets typed % and _ keep their wildcard meaning (a
+// backslash still matches itself); the pattern is bound as a value all the same.
+QString padraoLikeComCuringas(const QString &texto, texto::Casamento c);
 
 // True for a plain table or column name; a name that a caller passes as text is
 // checked with it before it enters a statement.

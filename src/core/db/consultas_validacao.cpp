@@ -35,8 +35,9 @@ const Registro registros[] = {
     {13, false, true, u"ESTE CONVIDADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
     {14, true, true, u"ESTE CONTATO DA AGENDA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
     {15, true, false, u"ESTE CONDOMINIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {18, true, false, u"ESTE CARTORIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
     {25, true, false, u"ESTE SINDICATO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {26, true, false, u"ESTE PRESTADOR DE SERVIÇO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {26, true, true, u"ESTE PRESTADOR DE SERVIÇO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
 };
 
 QString colunaDocumento(const QString &tipoPessoa)
@@ -108,22 +109,49 @@ QString OBTER_KUV_CLIENTE(qint32 crs)
         .value_or(QStringLiteral("N"));
 }
 
+namespace {
+
+const Registro *registroDoTipo(int idtRS, const QString &tipoPessoa)
+{
+    const bool juridica = tipoPessoa == u"PESSOA JURIDICA";
+    for (const Registro &x : registros)
+        if (x.tipo == idtRS)
+            return (juridica ? x.cnpj : x.cpf) ? &x : nullptr;
+    return nullptr;
+}
+
+Documento documentoDa(const QString &tipoPessoa)
+{
+    return tipoPessoa == u"PESSOA JURIDICA" ? Documento::Cnpj : Documento::Cpf;
+}
+
+Checagem julgar(const Registro &r, const std::optional<ParteDoDocumento> &achada, qint16 pse, qint32 crs)
+{
+    if (!achada)
+        return Checagem::aprovada();
+    if ((r.tipo == 1 || r.tipo == 2) && pse == 45 && achada->CRS == QString::number(crs))
+        return Checagem::aprovada(); // the client being edited
+    return Checagem::recusada(QString::fromUtf16(r.abertura) + achada->CRS + u'-' + achada->RAZAO_SOCIAL);
+}
+
+} // namespace
+
 Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString &tipoPessoa,
                                 const QString &documento)
 {
-    const Registro *r = nullptr;
-    for (const Registro &x : registros)
-        if (x.tipo == idtRS)
-            r = &x;
-    const bool juridica = tipoPessoa == u"PESSOA JURIDICA";
-    if (!r || !(juridica ? r->cnpj : r->cpf))
+    const Registro *r = registroDoTipo(idtRS, tipoPessoa);
+    if (!r)
         return Checagem::aprovada();
-    const auto achada = documentoRegistrado(idtRS, juridica ? Documento::Cnpj : Documento::Cpf, documento);
-    if (!achada)
+    return julgar(*r, documentoRegistrado(idtRS, documentoDa(tipoPessoa), documento), pse, crs);
+}
+
+Checagem checarCnpjCpfExistente(Conexao &c, qint16 pse, qint32 crs, int idtRS, const QString &tipoPessoa,
+                                const QString &documento)
+{
+    const Registro *r = registroDoTipo(idtRS, tipoPessoa);
+    if (!r)
         return Checagem::aprovada();
-    if ((idtRS == 1 || idtRS == 2) && pse == 45 && achada->CRS == QString::number(crs))
-        return Checagem::aprovada(); // the client being edited
-    return Checagem::recusada(QString::fromUtf16(r->abertura) + achada->CRS + u'-' + achada->RAZAO_SOCIAL);
+    return julgar(*r, documentoRegistrado(c, idtRS, documentoDa(tipoPessoa), documento), pse, crs);
 }
 
 Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento, qint32 crs)

@@ -43,6 +43,10 @@ QString OBTER_KUV_CLIENTE(qint32 crs);
 // is already there, passed otherwise.
 Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString &tipoPessoa,
                                 const QString &documento);
+// The same on the caller's connection, inside the save that writes the document
+// (after travarTipoParte).
+Checagem checarCnpjCpfExistente(Conexao &c, qint16 pse, qint32 crs, int idtRS, const QString &tipoPessoa,
+                                const QString &documento);
 // The same for the live partners of one client / one partner code.
 Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento, qint32 crs);
 Checagem checarSocio(const QString &tipoPessoa, const QString &documento, qint32 crs);

@@ -1,5 +1,7 @@
 #include "core/db/tipos_parte.h"
 
+#include "core/db/conexao.h"
+
 #include "core/db/consulta.h"
 #include "core/db/leitura.h"
 
@@ -282,20 +284,46 @@ std::optional<Linha> detalhesDaParte(qint32 idtRS, qint32 crs)
     return r.primeira();
 }
 
+namespace {
+
+QString sqlDocumento(const TipoParte &t, Documento documento)
+{
+    const QString coluna = documento == Documento::Cnpj ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
+    return QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM ") + t.registro.toString() + QStringLiteral(" WHERE ") + coluna
+           + QStringLiteral(" = ? ORDER BY CRS LIMIT 1");
+}
+
+std::optional<ParteDoDocumento> parteDoDocumento(const Resultado &r)
+{
+    if (r.vazio())
+        return std::nullopt;
+    const Linha &l = r.primeira();
+    return ParteDoDocumento{l.texto(u"CRS"), l.texto(u"RAZAO_SOCIAL")};
+}
+
+} // namespace
+
 std::optional<ParteDoDocumento> documentoRegistrado(qint32 idtRS, Documento documento, const QString &numero)
 {
     const TipoParte *t = tipoParte(idtRS);
     if (!t)
         return std::nullopt;
-    const QString coluna = documento == Documento::Cnpj ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
-    const Resultado r = lerEm(kArventis,
-                              QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM ") + t->registro.toString()
-                                  + QStringLiteral(" WHERE ") + coluna + QStringLiteral(" = ? ORDER BY CRS LIMIT 1"),
-                              {numero});
-    if (r.vazio())
+    return parteDoDocumento(lerEm(kArventis, sqlDocumento(*t, documento), {numero}));
+}
+
+std::optional<ParteDoDocumento> documentoRegistrado(Conexao &c, qint32 idtRS, Documento documento,
+                                                    const QString &numero)
+{
+    const TipoParte *t = tipoParte(idtRS);
+    if (!t)
         return std::nullopt;
-    const Linha &l = r.primeira();
-    return ParteDoDocumento{l.texto(u"CRS"), l.texto(u"RAZAO_SOCIAL")};
+    return parteDoDocumento(c.consultar(sqlDocumento(*t, documento), {numero}));
+}
+
+void travarTipoParte(Conexao &c, qint32 idtRS)
+{
+    // The row exists for every type (seeded): a lock on it never becomes a gap lock.
+    c.consultar(QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE IDtRS = ? FOR UPDATE"), {idtRS});
 }
 
 } // namespace arv::db

@@ -12,6 +12,8 @@
 
 namespace arv::db {
 
+class Conexao;
+
 // The party-type map: a party is the pair type IDtRS and code CRS, and each type
 // keeps its parties in one register table. Every reader of parties takes the
 // register of a type from here; a reader may name fewer types (by module, by
@@ -104,5 +106,12 @@ struct ParteDoDocumento {
     QString CRS, RAZAO_SOCIAL;
 };
 std::optional<ParteDoDocumento> documentoRegistrado(qint32 idtRS, Documento documento, const QString &numero);
+// The same on a connection the caller holds (a save's transaction).
+std::optional<ParteDoDocumento> documentoRegistrado(Conexao &c, qint32 idtRS, Documento documento,
+                                                    const QString &numero);
+// Locks the type's SIS_RS_IDTIPO row until the caller's transaction ends: the
+// saves of one type that test a document and then write it queue there, so of
+// two workstations saving one document the second sees the first's row.
+void travarTipoParte(Conexao &c, qint32 idtRS);
 
 } // namespace arv::db

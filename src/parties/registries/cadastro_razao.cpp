@@ -195,6 +195,9 @@ void CadastroRazao::montarPesquisa()
     r.temNomeFilial = true;
     r.temCpf = r.temRg = r.temClasse = true;
     PESQUISA->definirRegistro(r);
+    PESQUISA->definirCuringas(D.curingasNaPesquisa);
+    if (D.pesquisaSemLimite)
+        PESQUISA->definirLimite(0);
     PESQUISA->vincular(this, {D.proc.CARREGAR_GRIDDADOS, D.proc.AJUSTAR_GRIDDADOS, D.proc.GRIDDADOS_Click,
                               D.proc.TXTPESQUISA_KeyPress, D.proc.TXTPESQUISA_Change, D.proc.OPTFIM_Click,
                               D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click});
@@ -215,8 +218,12 @@ QWidget *CadastroRazao::montarDados()
     auto *g = new QGridLayout(FRACLIENTE);
     int linha = 0;
     CMBTIPO = kit::lista(FRACLIENTE, D.nomeComboTipo);
-    g->addWidget(kit::legenda(FRACLIENTE, D.legendaTipo), linha, 0);
-    g->addWidget(CMBTIPO, linha, 1);
+    if (D.legendaTipo.isEmpty()) {
+        CMBTIPO->hide(); // a registry of one type has no type to choose
+    } else {
+        g->addWidget(kit::legenda(FRACLIENTE, D.legendaTipo), linha, 0);
+        g->addWidget(CMBTIPO, linha, 1);
+    }
     if (!D.registro.tabelaEspecies.isEmpty()) {
         CMBESPECIE_RS = kit::lista(FRACLIENTE, "CMBESPECIE_RS");
         g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ESPECIE")), linha, 2);
@@ -242,16 +249,24 @@ QWidget *CadastroRazao::montarDados()
     g->addWidget(kit::legenda(FRACLIENTE, D.legendaNome), linha++, 0, 1, 4);
     g->addWidget(TXTNOMECLIENTE, linha++, 0, 1, 4);
     TXTFANTASIA = kit::caixa(FRACLIENTE, "TXTFANTASIA", {.maximo = 40});
-    g->addWidget(kit::legenda(FRACLIENTE, D.legendaFantasia), linha++, 0, 1, 4);
-    g->addWidget(TXTFANTASIA, linha++, 0, 1, 3);
+    if (D.registro.temFantasiaIe) {
+        g->addWidget(kit::legenda(FRACLIENTE, D.legendaFantasia), linha++, 0, 1, 4);
+        g->addWidget(TXTFANTASIA, linha++, 0, 1, 3);
+    } else {
+        TXTFANTASIA->hide();
+    }
     MSKCNPJ = kit::caixaMascara(FRACLIENTE, "MSKCNPJ", ui::mascara::CNPJ);
     OPTIE = kit::opcao(FRACLIENTE, "OPTIE", QStringLiteral("I.ESTADUAL"));
     OPTISENTO = kit::opcao(FRACLIENTE, "OPTISENTO", QStringLiteral("ISENTO"));
     OPTIE->setChecked(true);
     TXTIE = kit::caixa(FRACLIENTE, "TXTIE", {.maximo = 20});
-    g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("CNPJ")), linha, 0);
+    g->addWidget(kit::legenda(FRACLIENTE, D.registro.temFantasiaIe ? QStringLiteral("CNPJ") : QStringLiteral("CNPJ.:")),
+                 linha, 0);
     g->addWidget(MSKCNPJ, linha, 1);
-    {
+    if (!D.registro.temFantasiaIe) {
+        for (QWidget *w : std::initializer_list<QWidget *>{OPTIE, OPTISENTO, TXTIE})
+            w->hide();
+    } else {
         auto *h = new QHBoxLayout;
         h->addWidget(OPTIE);
         h->addWidget(OPTISENTO);

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -86,6 +87,12 @@ struct DescritorCadastro {
             OPTFIM_Click = 44, OPTQQPARTE_Click = 45, OPTCOMECA_Click = 46, MNU_FRMCACCLI_CONTATO_Click = -1;
     } proc;
     QString nomeGravar;       // "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"
+    // The criteria of "OUTROS", in their order.
+    QStringList criterios{QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"), QStringLiteral("FONE"),
+                          QStringLiteral("INSCR.ESTADUAL")};
+    // The name search: typed % and _ as wildcards; every row found listed (no limit).
+    bool curingasNaPesquisa = false;
+    bool pesquisaSemLimite = false;
 };
 
 // The party-registry screen: insert, consult and maintain one register's
@@ -179,6 +186,22 @@ protected:
     void contextMenuEvent(QContextMenuEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
+    // Points where a registry with fields of its own adds them.
+    virtual DadosRazao dadosDaTela() const;
+    virtual void mostrarProprios(const RazaoLida &) {}
+    // The document a new party may not share with another (none by default) and
+    // the box that gets the focus when it does.
+    struct DocumentoDaTela {
+        DocumentoUnico documento;
+        QWidget *caixa = nullptr;
+    };
+    virtual std::optional<DocumentoDaTela> documentoUnico() const { return std::nullopt; }
+    // The action chosen in CMBSEL: insert, maintain.
+    bool inserindo() const;
+    bool mantendo() const;
+    std::optional<ui::Inconsistencia> falha(const QString &texto, QWidget *controle, int pagina) const;
+    void avisar(const QString &texto) const;
+
 private:
     // Layout pieces, in the order of the tabs.
     QWidget *montarDados();
@@ -187,17 +210,14 @@ private:
     void ligarRegras();
     void renomearModelo();
 
-    bool inserindo() const;
-    bool mantendo() const;
     void DEFINIR_FORMULARIO();
     void AJUSTAR_GRIDDADOS();
     void pesquisarPorCriterio();
     void escolherPorCodigo(QComboBox *combo, QString &rotulo);
-    DadosRazao dadosDaTela() const;
-    void GRAVAR();
-    // Shown in the box with the information icon and the validation title.
-    std::optional<ui::Inconsistencia> falha(const QString &texto, QWidget *controle, int pagina) const;
-    void avisar(const QString &texto) const;
+    // False when nothing was written: the document was taken meanwhile, or the
+    // row is gone (the user has been told).
+    bool GRAVAR();
+    void registroPerdido();
 
     // Keys a box refuses (each box its own), as the old key handlers did.
     QHash<QObject *, QString> recusadas_;

@@ -3,7 +3,10 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
+#include "core/db/consultas_validacao.h"
 #include "core/db/relogio.h"
+#include "core/db/tipos_parte.h"
+#include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
 
 namespace arv::partes {
@@ -96,7 +99,13 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
     d.EMAIL = t(l, u"EMAIL");
     d.SITE = t(l, u"SITE");
     d.CONTATO_PRINCIPAL = t(l, u"CONTATO_PRINCIPAL");
-    d.LOCAL_REFERENCIA = t(l, u"LOCAL_REFERENCIA");
+    if (r.temFantasiaIe)
+        d.LOCAL_REFERENCIA = t(l, u"LOCAL_REFERENCIA");
+    if (r.temContador) {
+        d.NOME_CONTADOR = t(l, u"NOME_CONTADOR");
+        d.CPF = t(l, u"CPF");
+        d.CRC = t(l, u"CRC");
+    }
     if (!r.tabelaEspecies.isEmpty()) {
         d.IDeRS = t(l, u"IDeRS");
         x.ESPECIE_RS = t(l, u"ESPECIE_RS");
@@ -157,17 +166,25 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
     if (r.temClasseAdm)
         por("cRSADM", codigoOuNulo(d.cRSADM));
     por("RAZAO_SOCIAL", textoOuNulo(d.RAZAO_SOCIAL));
+    if (r.temContador)
+        por("NOME_CONTADOR", textoOuNulo(d.NOME_CONTADOR));
     if (r.temAgencia) {
         por("AGENCIA", textoOuNulo(d.AGENCIA));
         por("DV_AG", textoOuNulo(d.DV_AG));
     }
-    por("FANTASIA", textoOuNulo(d.FANTASIA));
+    if (r.temFantasiaIe)
+        por("FANTASIA", textoOuNulo(d.FANTASIA));
     por("IDcep", codigoOuNulo(d.IDcep));
     por("NUMERO", textoOuNulo(d.NUMERO));
     por("COMPLEMENTO", textoOuNulo(d.COMPLEMENTO));
     por("CCE", codigoOuNulo(d.CCE));
-    por("CNPJ", d.CNPJ);
-    por("IE", textoOuNulo(d.IE));
+    por("CNPJ", r.temContador ? textoOuNulo(d.CNPJ) : db::Valor(d.CNPJ));
+    if (r.temContador) {
+        por("CPF", textoOuNulo(d.CPF));
+        por("CRC", textoOuNulo(d.CRC));
+    }
+    if (r.temFantasiaIe)
+        por("IE", textoOuNulo(d.IE));
     por("TELEFONE", d.TELEFONE);
     por("FAX", d.FAX);
     por("EMAIL", textoOuNulo(d.EMAIL));
@@ -175,38 +192,67 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
     por("CONTATO_PRINCIPAL", textoOuNulo(d.CONTATO_PRINCIPAL));
     if (r.temAgencia)
         por("GERENTE", textoOuNulo(d.GERENTE));
-    por("LOCAL_REFERENCIA", textoOuNulo(d.LOCAL_REFERENCIA));
+    if (r.temFantasiaIe)
+        por("LOCAL_REFERENCIA", textoOuNulo(d.LOCAL_REFERENCIA));
     if (r.gravaAtualizacao)
         por("DT_ATUA", db::dataBanco());
 }
 
 } // namespace
 
-qint64 inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus)
+namespace {
+
+qint64 inserirLinha(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus)
 {
     QStringList colunas{QStringLiteral("IDcRS")};
     db::Parametros valores{codigoOuNulo(d.IDcRS)};
     colunasDescritivas(r, d, colunas, valores);
     colunas << QStringLiteral("DT_EM") << QStringLiteral("HR_EM") << QStringLiteral("CUS") << QStringLiteral("SIT_REG");
-    valores.push_back(db::dataBanco());
+    valores.push_back(r.emissaoNula ? db::Valor::nulo() : db::Valor(db::dataBanco()));
     valores.push_back(db::horaBanco());
     valores.push_back(cus);
     valores.push_back(QStringLiteral("E"));
     QStringList marcas;
     for (qsizetype i = 0; i < colunas.size(); ++i)
         marcas << QStringLiteral("?");
-    db::Transacao tx(c);
     c.executar(QStringLiteral("INSERT INTO ") + db::exigirIdentificador(r.tabela) + QStringLiteral(" (")
                    + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", "))
                    + u')',
                valores);
     // The code of this very row: another workstation's insert meanwhile takes its own.
-    const qint64 crs = c.ultimoId();
-    tx.confirmar();
-    return crs;
+    return c.ultimoId();
 }
 
-void atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d)
+// Whether the row is live, locked until the caller's transaction ends.
+bool travarViva(db::Conexao &c, const RegistroRazao &r, const QString &crs)
+{
+    return !c.consultar(QStringLiteral("SELECT CRS FROM ") + db::exigirIdentificador(r.tabela)
+                            + QStringLiteral(" WHERE CRS = ? AND SIT_REG = 'E' FOR UPDATE"),
+                        {codigoOuNulo(crs)})
+                .vazio();
+}
+
+} // namespace
+
+qint64 inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus)
+{
+    return db::emTransacao(c, [&](db::Conexao &cx) { return inserirLinha(cx, r, d, cus); });
+}
+
+Insercao inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus,
+                      const DocumentoUnico &documento)
+{
+    return db::emTransacao(c, [&](db::Conexao &cx) {
+        db::travarTipoParte(cx, documento.idtRS);
+        const texto::Checagem ja =
+            db::checarCnpjCpfExistente(cx, 0, 0, documento.idtRS, documento.tipoPessoa, documento.numero);
+        if (!ja.ok)
+            return Insercao{0, ja.mensagem};
+        return Insercao{inserirLinha(cx, r, d, cus), QString()};
+    });
+}
+
+bool atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d)
 {
     QStringList colunas;
     db::Parametros valores;
@@ -215,19 +261,26 @@ void atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d)
     for (const QString &col : colunas)
         sets << col + QStringLiteral(" = ?");
     valores.push_back(codigoOuNulo(d.CRS));
-    db::Transacao tx(c);
-    c.executar(QStringLiteral("UPDATE ") + db::exigirIdentificador(r.tabela) + QStringLiteral(" SET ")
-                   + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE CRS = ?"),
-               valores);
-    tx.confirmar();
+    return db::emTransacao(c, [&](db::Conexao &cx) {
+        if (r.soLinhaViva && !travarViva(cx, r, d.CRS))
+            return false;
+        cx.executar(QStringLiteral("UPDATE ") + db::exigirIdentificador(r.tabela) + QStringLiteral(" SET ")
+                        + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE CRS = ?"),
+                    valores);
+        return true;
+    });
 }
 
-void excluirRazao(const RegistroRazao &r, qint64 crs)
+bool excluirRazao(const RegistroRazao &r, qint64 crs)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(kConexao);
-    c.executar(QStringLiteral("UPDATE ") + db::exigirIdentificador(r.tabela)
-                   + QStringLiteral(" SET SIT_REG = 'X' WHERE CRS = ?"),
-               {static_cast<long long>(crs)});
+    return db::emTransacao(kConexao, [&](db::Conexao &cx) {
+        if (r.soLinhaViva && !travarViva(cx, r, QString::number(crs)))
+            return false;
+        cx.executar(QStringLiteral("UPDATE ") + db::exigirIdentificador(r.tabela)
+                        + QStringLiteral(" SET SIT_REG = 'X' WHERE CRS = ?"),
+                    {static_cast<long long>(crs)});
+        return true;
+    });
 }
 
 bool numeroJaCadastrado(const RegistroRazao &r, const QString &coluna, const QString &numero,

@@ -26,6 +26,11 @@ struct RegistroRazao {
     bool temClasseAdm = false; // cRSADM, named by sis_rs_administradora_tipo
     bool gravaAtualizacao = false; // DT_ATUA on insert and update
     bool mostraExcluido = false;   // the display reads the row whatever its state
+    bool temFantasiaIe = true;     // FANTASIA, IE and LOCAL_REFERENCIA are the register's
+    bool temContador = false;      // the responsible accountant: NOME_CONTADOR, CPF, CRC
+    bool emissaoNula = false;      // DT_EM stays NULL on insert
+    // Update and delete touch the live row only, and say when it is gone.
+    bool soLinhaViva = false;
 };
 
 // A party row as the screen holds it: codes as decimal text, empty for NULL.
@@ -34,6 +39,7 @@ struct DadosRazao {
     QString RAZAO_SOCIAL, AGENCIA, DV_AG, FANTASIA;
     QString IDcep, NUMERO, COMPLEMENTO, CCE;
     QString CNPJ, IE, TELEFONE, FAX, EMAIL, SITE, CONTATO_PRINCIPAL, GERENTE, LOCAL_REFERENCIA;
+    QString NOME_CONTADOR, CPF, CRC;
 };
 
 // A stored row with the names its codes stand for and its address chain.
@@ -62,10 +68,25 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs);
 // A new party (SIT_REG "E", DT_EM / HR_EM now, CUS the user) in one transaction on
 // the given connection; returns the code the insert got.
 qint64 inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus);
-// Rewrites the descriptive columns of the party d.CRS.
-void atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d);
-// Marks the party deleted (SIT_REG "X").
-void excluirRazao(const RegistroRazao &r, qint64 crs);
+// The same when the register keeps one party per document: inside one
+// transaction the kind's type row is locked, the document looked up (any state)
+// and the row written only when no other holds it.
+struct DocumentoUnico {
+    qint32 idtRS = 0;
+    QString tipoPessoa; // "PESSOA FISICA" (CPF) or "PESSOA JURIDICA" (CNPJ)
+    QString numero;     // as shown, mask included
+};
+struct Insercao {
+    qint64 crs = 0;
+    QString recusa; // the duplicate message; empty when inserted
+};
+Insercao inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus,
+                      const DocumentoUnico &documento);
+// Rewrites the descriptive columns of the party d.CRS; false when the register
+// keeps live rows only and the row is no longer live.
+bool atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d);
+// Marks the party deleted (SIT_REG "X"); false as for the update.
+bool excluirRazao(const RegistroRazao &r, qint64 crs);
 
 // Whether another row of the register (any state) holds the phone (TELEFONE) or
 // fax (FAX) number as shown; exceto leaves the row being edited out.

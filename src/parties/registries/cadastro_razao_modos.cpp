@@ -90,7 +90,8 @@ void CadastroRazao::CARREGAR_COMBO()
         };
         if (CMBESPECIE_RS)
             encher(CMBESPECIE_RS, D.registro.tabelaEspecies, QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS"));
-        encher(CMBTIPO, D.registro.tabelaTipos, D.registro.colunaTipo, QStringLiteral("IDtRS"));
+        if (!D.registro.tabelaTipos.isEmpty())
+            encher(CMBTIPO, D.registro.tabelaTipos, D.registro.colunaTipo, QStringLiteral("IDtRS"));
         if (CMBBANCO)
             encher(CMBBANCO, QStringLiteral("FINZTR_BANCO_CENTRAL"), QStringLiteral("FANTASIA_BANCO"),
                    QStringLiteral("NR_BCO"));

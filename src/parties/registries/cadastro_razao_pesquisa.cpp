@@ -44,9 +44,7 @@ void CadastroRazao::CMBOPCAO_Click()
         ordem();
         CMBSELPESQUISA->show();
         CMBSELPESQUISA->clear();
-        // No CPF: neither register holds one.
-        CMBSELPESQUISA->addItems({QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"),
-                                  QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
+        CMBSELPESQUISA->addItems(D.criterios);
         CMBSELPESQUISA->setCurrentIndex(0);
         guardar(D.proc.CMBSELPESQUISA_Click, QStringLiteral("CMBSELPESQUISA_Click"), [this] { CMBSELPESQUISA_Click(); });
     } else if (opcao == u"DIRETO GRID") {

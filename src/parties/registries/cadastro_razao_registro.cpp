@@ -104,6 +104,7 @@ void CadastroRazao::MOSTRAR_DADOS()
     TXTCONTATOPRINCIPAL->setText(d.CONTATO_PRINCIPAL);
     LblDtCadastro->setText(D.registro.gravaAtualizacao ? dataMostrada(r->DT_EM) : r->DT_EM);
     LblDtAtualizacao->setText(D.registro.gravaAtualizacao ? dataMostrada(r->DT_ATUA) : r->DT_ATUA);
+    mostrarProprios(*r);
 }
 
 void CadastroRazao::escolherPorCodigo(QComboBox *combo, QString &rotulo)
@@ -302,14 +303,38 @@ DadosRazao CadastroRazao::dadosDaTela() const
     return d;
 }
 
-void CadastroRazao::GRAVAR()
+bool CadastroRazao::GRAVAR()
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const DadosRazao d = dadosDaTela();
-    if (LBLPROCESSO == modo::INCLUIR)
-        LBLCRS->setText(QString::number(inserirRazao(c, D.registro, d, sessao().CUS)));
-    else
-        atualizarRazao(c, D.registro, d);
+    if (LBLPROCESSO == modo::INCLUIR) {
+        const std::optional<DocumentoDaTela> unico = documentoUnico();
+        if (!unico) {
+            LBLCRS->setText(QString::number(inserirRazao(c, D.registro, d, sessao().CUS)));
+            return true;
+        }
+        const Insercao feita = inserirRazao(c, D.registro, d, sessao().CUS, unico->documento);
+        if (!feita.recusa.isEmpty()) {
+            // Another workstation saved the document since the check.
+            avisar(feita.recusa);
+            TABGERAL->setCurrentIndex(0);
+            if (unico->caixa)
+                unico->caixa->setFocus();
+            return false;
+        }
+        LBLCRS->setText(QString::number(feita.crs));
+        return true;
+    }
+    if (atualizarRazao(c, D.registro, d))
+        return true;
+    registroPerdido();
+    return false;
+}
+
+void CadastroRazao::registroPerdido()
+{
+    avisar(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+    reiniciarEm(modo::INICIAR);
 }
 
 void CadastroRazao::BTSALVAR_Click()
@@ -319,10 +344,7 @@ void CadastroRazao::BTSALVAR_Click()
     if (!consistir())
         return;
     bool gravou = false;
-    guardar(D.proc.GRAVAR, D.nomeGravar, [this, &gravou] {
-        GRAVAR();
-        gravou = true;
-    });
+    guardar(D.proc.GRAVAR, D.nomeGravar, [this, &gravou] { gravou = GRAVAR(); });
     if (!gravou)
         return;
     if (D.reiniciaAposSalvar) {
@@ -341,8 +363,10 @@ void CadastroRazao::BtExcluir_Click()
         return;
     bool ok = false;
     const qint64 crs = LBLCRS->text().toLongLong(&ok);
-    if (ok)
-        excluirRazao(D.registro, crs);
+    if (ok && !excluirRazao(D.registro, crs)) {
+        registroPerdido();
+        return;
+    }
     BtCancelar_Click();
 }
 

@@ -3,6 +3,9 @@
 // inserts parties into a register and prints the code each insert got.
 //
 //   trabalhador_cadastro_razao <tabela> <id> <quantas>
+//   trabalhador_cadastro_razao <tabela> <id> <quantas> <tipo> <cnpj>
+// With a type and a CNPJ it saves accounting offices of that one document, as
+// the accounting-office registry does, and prints "RECUSADO" for each refusal.
 #include "parties/registries/cadastro_razao_dados.h"
 
 #include "core/db/conexao.h"
@@ -24,13 +27,29 @@ int main(int argc, char **argv)
     r.tabela = a.at(1);
     const QString id = a.at(2);
     const int quantas = a.at(3).toInt();
+    const bool unico = a.size() >= 6;
+    if (unico) {
+        r.temFantasiaIe = false;
+        r.temContador = true;
+        r.emissaoNula = true;
+    }
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     for (int i = 0; i < quantas; ++i) {
         partes::DadosRazao d;
         d.IDcRS = QStringLiteral("1");
         d.RAZAO_SOCIAL = QStringLiteral("ESTACAO%1-PARTE%2").arg(id).arg(i);
-        d.CNPJ = QStringLiteral("__.___.___/____-__");
+        d.CNPJ = unico ? a.at(5) : QStringLiteral("__.___.___/____-__");
         d.TELEFONE = d.FAX = QStringLiteral("____-____");
+        if (unico) {
+            d.IDtRS = a.at(4);
+            const partes::Insercao feita = partes::inserirRazao(
+                c, r, d, 100 + id.toInt(), {a.at(4).toInt(), QStringLiteral("PESSOA JURIDICA"), d.CNPJ});
+            if (feita.recusa.isEmpty())
+                std::printf("%lld:%s ", static_cast<long long>(feita.crs), qPrintable(d.RAZAO_SOCIAL));
+            else
+                std::printf("RECUSADO ");
+            continue;
+        }
         const qint64 crs = partes::inserirRazao(c, r, d, 100 + id.toInt());
         std::printf("%lld:%s ", static_cast<long long>(crs), qPrintable(d.RAZAO_SOCIAL));
     }

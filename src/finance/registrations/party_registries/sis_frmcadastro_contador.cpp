@@ -1,0 +1,286 @@
+#include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
+
+
+#include "core/db/tipos_parte.h"
+#include "core/text/datas.h"
+#include "core/text/documentos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/kit.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/validacao.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace arv::cadastros {
+
+namespace kit = ui::kit;
+
+namespace {
+const QString kInclusao = QStringLiteral("IRS11-CADASTRAR CONTABILIDADE");
+const QString kManutencao = QStringLiteral("ERS11-MANUTENÇÃO CONTABILIDADE");
+const QString kPessoa = QStringLiteral("PESSOA JURIDICA");
+} // namespace
+
+partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
+{
+    partes::DescritorCadastro d;
+    d.titulo = QStringLiteral("CADASTRO CONTADOR");
+    d.legenda = QStringLiteral("CADASTRO DO CONTADOR");
+    d.cfs = 91;
+    d.idtRS = 11;
+    d.passoIncluir = 29;
+    d.passoConsultar = 42;
+    d.passoReparar = 55;
+    d.registro.tabela = db::tabelaDoTipoRS(d.idtRS);
+    d.registro.temFantasiaIe = false;
+    d.registro.temContador = true;
+    d.registro.emissaoNula = true;
+    d.registro.soLinhaViva = true;
+    d.legendaTipo.clear();
+    d.legendaNome = QStringLiteral("RAZAO SOCIAL DO ESCRITORIO - 60 caracteres");
+    d.textoAjuda = QStringLiteral(
+        "CADASTRO DO CONTADOR - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CONTADOR ,<< "
+        "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS  OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
+        "CADASTRO ");
+    d.textoMsgCad = QStringLiteral(
+        "APOS FAZER O CADASTRO INICIAL DO CONTADOR ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "
+        "MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTADOR DO CADASTRO ?");
+    d.mensagemFaxRepetido =
+        QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA CONTABILIDADE");
+    // The register has no state registration to search by.
+    d.criterios = {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"), QStringLiteral("FONE")};
+    d.curingasNaPesquisa = true;
+    d.pesquisaSemLimite = true;
+    // No pop-up menu on this screen.
+    d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
+    auto &p = d.proc;
+    p.Form_Load = 0;
+    p.IDENTIFICAR_FORMULARIO = 1;
+    p.INICIAR_TELA = 2;
+    p.LIMPAR_CAMPOS = 3;
+    p.CARREGAR_COMBO = 4;
+    p.MOSTRAR_BOTOES = 5;
+    p.MOSTRAR_OBJETOS = 6;
+    p.CONSISTE = 7;
+    p.CMBSEL_Click = 9;
+    p.BTCEP_Click = 9;
+    p.CMBOPCAO_Click = 10;
+    p.BTCOMUNICACAO_Click = 10;
+    p.BTCONTATO_Click = 11;
+    p.MOSTRAR_DADOS = 12;
+    p.BTTELEFONE_Click = 17;
+    p.CMBCOMPLEMENTO_Click = 18;
+    p.CMBSELPESQUISA_Click = 26;
+    p.GRIDDADOS_Click = 27;
+    p.MSKCEP_KeyPress = 28;
+    p.MSKCEP_PESQUISA_KeyPress = 34;
+    p.MSKFAX_LostFocus = 36;
+    p.MSKTELEFONE_LostFocus = 38;
+    p.OPTFIM_Click = 39;
+    p.OPTQQPARTE_Click = 40;
+    p.OPTCOMECA_Click = 41;
+    p.MSKCNPJ_LostFocus = 47;
+    p.CARREGAR_GRIDCONTATO = 50;
+    p.MOSTRAR_CEP = 51;
+    p.CARREGAR_GRIDCOM = 53;
+    p.CARREGAR_GRIDFONE = 55;
+    p.GRAVAR = 58;
+    p.TXTPESQUISA_Change = 59;
+    p.TXTPESQUISA_KeyPress = 60;
+    p.AJUSTAR_GRIDDADOS = 2;
+    p.CARREGAR_GRIDDADOS = 3;
+    p.BTAJUDA_Click = 100;
+    p.BTCancel_Click = 101;
+    p.BTSAIR_Click = 102;
+    p.BtSalvar_Click = 103;
+    p.BtAlterar_Click = 104;
+    p.BtExcluir_Click = 105;
+    p.TXTEMAIL_LostFocus = -1;
+    p.TXTIE_LostFocus = -1;
+    p.OPTIE_Click = -1;
+    p.OPTISENTO_Click = -1;
+    p.CMBTIPO_RS_Click = -1;
+    p.CMBESPECIE_RS_Click = -1;
+    p.CMBBANCO_Click = -1;
+    p.MNU_FRMCACCLI_CEP_Click = -1;
+    return d;
+}
+
+SIS_FRMCADASTRO_CONTADOR::SIS_FRMCADASTRO_CONTADOR(const db::Sessao &sessao, QWidget *pai)
+    : partes::CadastroRazao(descritor(), sessao, pai)
+{
+    TXTCONTADOR = kit::caixa(FRACLIENTE, "TXTCONTADOR", {.maximo = 40});
+    TXTCRC = kit::caixa(FRACLIENTE, "TXTCRC", {.maximo = 20});
+    MSKCPF = kit::caixaMascara(FRACLIENTE, "MSKCPF", ui::mascara::CPF);
+    auto *acesso = kit::quadro(FRACLIENTE, "FRAACESSO", QStringLiteral("ACESSO RESTRITO"));
+    TXTLOGIN = kit::caixa(acesso, "TXTLOGIN", {.maximo = 30});
+    TXTSENHA = kit::caixa(acesso, "TXTSENHA", {.maximo = 20});
+    TXTSENHA->setEchoMode(QLineEdit::Password);
+    {
+        auto *h = new QHBoxLayout(acesso);
+        h->addWidget(kit::legenda(acesso, QStringLiteral("LOGIN")));
+        h->addWidget(TXTLOGIN);
+        h->addWidget(kit::legenda(acesso, QStringLiteral("SENHA")));
+        h->addWidget(TXTSENHA);
+    }
+    auto *g = qobject_cast<QGridLayout *>(FRACLIENTE->layout());
+    int linha = g->rowCount();
+    g->setRowStretch(linha - 1, 0);
+    g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("RAZAO SOCIAL DO CONTADOR -40 caracteres")), linha++, 0, 1, 4);
+    g->addWidget(TXTCONTADOR, linha++, 0, 1, 3);
+    g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("CPF")), linha, 0);
+    g->addWidget(MSKCPF, linha, 1);
+    {
+        auto *h = new QHBoxLayout;
+        h->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("CRC")));
+        h->addWidget(TXTCRC);
+        h->addStretch(1);
+        g->addLayout(h, linha++, 2, 1, 2);
+    }
+    g->addWidget(acesso, linha++, 0, 1, 4);
+    g->setRowStretch(linha, 1);
+
+    // Key rules: the office's name goes on to the accountant; CRC and CPF take digits.
+    for (QLineEdit *c : {TXTCONTADOR, TXTCRC, TXTLOGIN, TXTSENHA})
+        ui::filtros::maiusculas(c);
+    ui::filtros::enterExecuta(TXTNOMECLIENTE, [this] { TXTCONTADOR->setFocus(); });
+    ui::filtros::somenteDigitos(TXTCRC);
+    ui::filtros::somenteDigitos(MSKCPF);
+    ui::filtros::enterExecuta(MSKCPF, [this] { MSKCNPJ->setFocus(); });
+    aoSair(MSKCPF, 44, QStringLiteral("MSKCPF_LostFocus"), [this] { MSKCPF_LostFocus(); });
+    setTabOrder(TXTNOMECLIENTE, TXTCONTADOR);
+    setTabOrder(TXTCONTADOR, MSKCPF);
+    setTabOrder(MSKCPF, MSKCNPJ);
+    setTabOrder(MSKCNPJ, TXTCRC);
+    MSKCPF->setText(ui::mascara::CPF.toString());
+}
+
+void SIS_FRMCADASTRO_CONTADOR::MSKCPF_LostFocus()
+{
+    if (MSKCPF->text() == ui::mascara::CPF || texto::cpfValido(MSKCPF->text()))
+        return;
+    avisar(QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
+                          "VERIFIQUE O NUMERO INFORMADO"));
+    MSKCPF->setText(ui::mascara::CPF.toString());
+    MSKCPF->setFocus();
+}
+
+QString SIS_FRMCADASTRO_CONTADOR::nomeParteContato() const
+{
+    return TXTCONTADOR->text();
+}
+
+void SIS_FRMCADASTRO_CONTADOR::LIMPAR_CAMPOS()
+{
+    // The office's reset: these fields only; the name, the accountant, the number,
+    // the contact and the code shown keep what they hold.
+    CMBSEL->setCurrentIndex(-1);
+    CMBOPCAO->setCurrentIndex(-1);
+    for (QLineEdit *c : {TXTOPCAO, ENDERECO->TXTCOMPLEMENTO, TXTEMAIL, TXTSITE, TXTLOGIN, TXTSENHA, TXTCRC})
+        c->clear();
+    ENDERECO->LBLPAIS->clear();
+    ENDERECO->LBLUF->clear();
+    LblDtCadastro->clear();
+    LblDtAtualizacao->clear();
+    ENDERECO->MSKCEP->setText(ui::mascara::CEP.toString());
+    MSKTELEFONE->setText(ui::mascara::FONE.toString());
+    MSKFAX->setText(ui::mascara::FONE.toString());
+    MSKCNPJ->setText(ui::mascara::CNPJ.toString());
+    MSKCPF->setText(ui::mascara::CPF.toString());
+}
+
+std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_CONTADOR::CONSISTE()
+{
+    const QString acao = CMBSEL->currentText();
+    if (acao != kInclusao && acao != kManutencao)
+        return std::nullopt;
+    const auto simples = [this](const QString &texto, QWidget *controle) {
+        TABGERAL->setCurrentIndex(0);
+        return ui::Inconsistencia{texto, controle, QString()};
+    };
+    const auto foco = [this](QWidget *controle) {
+        TABGERAL->setCurrentIndex(0);
+        return ui::Inconsistencia::jaMostrada(controle);
+    };
+    if (TXTNOMECLIENTE->text().isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar o Nome do ESCRITORIO DE CONTABILIDADE !"), TXTNOMECLIENTE, 0);
+    if (TXTCONTADOR->text().isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar o Nome do CONTADOR !"), TXTCONTADOR, 0);
+    if (MSKCNPJ->text() == ui::mascara::CNPJ)
+        return simples(QStringLiteral("POR FAVOR INFORMAR O CNPJ"), MSKCNPJ);
+    if (!texto::cnpjValido(MSKCNPJ->text()))
+        return foco(MSKCNPJ);
+    if (MSKCPF->text() == ui::mascara::CPF)
+        return simples(QStringLiteral("POR FAVOR INFORMAR O CPF"), MSKCPF);
+    if (!texto::cpfValido(MSKCPF->text()))
+        return foco(MSKCPF);
+    if (TXTCRC->text().isEmpty())
+        return simples(QStringLiteral("POR FAVOR INFORMAR O NUMERO DO CRC DO CONTADOR RESPONSAVEL"), TXTCRC);
+    if (ENDERECO->LBLIDcep.isEmpty())
+        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ESCRITORIO DE CONTABILIDADE !"), ENDERECO->MSKCEP,
+                     -1);
+    if (ENDERECO->TXTNUMERO->text().isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO ESCRITORIO DE CONTABILIDADE !"),
+                     ENDERECO->TXTNUMERO, -1);
+    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
+                     ENDERECO->CMBCOMPLEMENTO, 1);
+    // Every kind but "no complement" needs its text.
+    if (ENDERECO->CMBCOMPLEMENTO->currentText() != partes::BlocoEndereco::semComplemento()
+        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
+        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
+                         + QStringLiteral("!!!!"),
+                     ENDERECO->TXTCOMPLEMENTO, 1);
+    if (acao == kManutencao)
+        return std::nullopt;
+    // A new office: its CNPJ in no other row. The save tests it again under its lock.
+    if (LBLCRS->text().isEmpty())
+        LBLCRS->setText(QStringLiteral("0"));
+    if (!ui::CONSISTIR_CNPJ_CPF_EXISTENTE(static_cast<qint16>(PSE.value_or(0)), LBLCRS->text().toInt(), LBLIDtRS,
+                                          static_cast<qint16>(LBLIDcRS.toInt()), ENDERECO->LBLCMUN->text().toInt(),
+                                          kPessoa, MSKCNPJ->text(), QStringLiteral("0"), ENDERECO->LBLUF->text()))
+        return foco(MSKCNPJ);
+    return std::nullopt;
+}
+
+partes::DadosRazao SIS_FRMCADASTRO_CONTADOR::dadosDaTela() const
+{
+    partes::DadosRazao d = CadastroRazao::dadosDaTela();
+    d.NOME_CONTADOR = TXTCONTADOR->text();
+    d.CPF = MSKCPF->text();
+    d.CRC = TXTCRC->text();
+    return d;
+}
+
+void SIS_FRMCADASTRO_CONTADOR::mostrarProprios(const partes::RazaoLida &r)
+{
+    TXTCONTADOR->setText(r.d.NOME_CONTADOR);
+    TXTCRC->setText(r.d.CRC);
+    MSKCPF->setText(r.d.CPF.isEmpty() ? ui::mascara::CPF.toString() : r.d.CPF);
+    const std::optional<QDate> emissao = texto::lerDataBanco(r.DT_EM);
+    LblDtCadastro->setText(emissao ? texto::FORMATAR_DATA(*emissao) : QString());
+    LblDtAtualizacao->clear();
+}
+
+std::optional<partes::CadastroRazao::DocumentoDaTela> SIS_FRMCADASTRO_CONTADOR::documentoUnico() const
+{
+    return DocumentoDaTela{{11, kPessoa, MSKCNPJ->text()}, MSKCNPJ};
+}
+
+void abrirSisFrmCadastroContador(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new SIS_FRMCADASTRO_CONTADOR(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::cadastros

@@ -1,0 +1,385 @@
+#include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
+
+#include "parties/pesquisa_partes.h"
+#include "parties/registries/bloco_endereco.h"
+#include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_subfrmcadastro_idfone.h"
+
+#include "core/db/conexao.h"
+#include "core/db/consultas_validacao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using arv::teste::BancoTeste;
+using arv::teste::escolher;
+using arv::teste::Servicos;
+using arv::teste::valor;
+using cadastros::SIS_FRMCADASTRO_CONTADOR;
+
+namespace {
+
+const QString kCeps = QStringLiteral(
+    "INSERT IGNORE INTO ZTR_REGIAO (cREGIAO, REGIAO, SIT_REG) VALUES (9101, 'ZONA CONTADOR', 'E');"
+    "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
+    "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) VALUES (9101, 'BAIRRO CONTADOR', 3550308, 9101, 'E');"
+    "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+    " (9101, '04088-900', 1, 2, 'DOS CONTADORES', 9101, 'E');");
+
+const QString kInclusao = QStringLiteral("IRS11-CADASTRAR CONTABILIDADE");
+const QString kManutencao = QStringLiteral("ERS11-MANUTENÇÃO CONTABILIDADE");
+const QString kCnpj = QStringLiteral("11.444.777/0001-61");
+
+// The stored office as one text: the columns of its insert in their order.
+const QString kLinha = QStringLiteral(
+    "SELECT CONCAT_WS('|', IFNULL(IDcRS, 'NULL'), IDtRS, RAZAO_SOCIAL, IFNULL(NOME_CONTADOR, 'NULL'), IFNULL(IDcep, "
+    "'NULL'), IFNULL(NUMERO, 'NULL'), IFNULL(COMPLEMENTO, 'NULL'), IFNULL(CCE, 'NULL'), IFNULL(CNPJ, 'NULL'), "
+    "IFNULL(CPF, 'NULL'), IFNULL(CRC, 'NULL'), TELEFONE, FAX, IFNULL(EMAIL, 'NULL'), IFNULL(SITE, 'NULL'), "
+    "IFNULL(CONTATO_PRINCIPAL, 'NULL'), IFNULL(DT_EM, 'NULL'), CUS, SIT_REG) FROM SIS_RS_CONTABILIDADE WHERE CRS = ?");
+
+template <typename T>
+T *ultima()
+{
+    auto *t = qobject_cast<T *>(Servicos::atual().navegador.ultima());
+    if (t)
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+    return t;
+}
+
+} // namespace
+
+class tst_CadastroContador : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<SIS_FRMCADASTRO_CONTADOR> abrir()
+    {
+        cadastros::abrirSisFrmCadastroContador(sessao_, nullptr);
+        return std::unique_ptr<SIS_FRMCADASTRO_CONTADOR>(ultima<SIS_FRMCADASTRO_CONTADOR>());
+    }
+
+    static void preencher(SIS_FRMCADASTRO_CONTADOR *t)
+    {
+        escolher(t->CMBSEL, kInclusao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        t->TXTNOMECLIENTE->setText(QStringLiteral("ESCRITORIO TESTE"));
+        t->TXTCONTADOR->setText(QStringLiteral("JOAO CONTADOR"));
+        t->MSKCNPJ->setText(QStringLiteral("11444777000161"));
+        t->MSKCPF->setText(QStringLiteral("52998224725"));
+        t->TXTCRC->setText(QStringLiteral("12345"));
+        t->TXTCONTATOPRINCIPAL->setText(QStringLiteral("MARIA"));
+        t->MSKTELEFONE->setText(QStringLiteral("33334444"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088900"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("10"));
+    }
+
+    static void mostrar(SIS_FRMCADASTRO_CONTADOR *t, const QString &nome, const QString &crs)
+    {
+        t->TXTPESQUISA->setText(nome);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == crs) {
+                teste::clicarLinha(t->GRIDDADOS, r);
+                break;
+            }
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLCRS->text(), crs);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2024, 5, 10);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), kCeps);
+    }
+    void cleanupTestCase()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 9101;"
+                                                          "DELETE FROM ZTR_BAIRRO WHERE cBAIRRO = 9101;"
+                                                          "DELETE FROM ZTR_REGIAO WHERE cREGIAO = 9101;"));
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+        BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                   {QStringLiteral("SIS_RS_CONTABILIDADE"), QStringLiteral("SIS_RS_CONTATO"),
+                                    QStringLiteral("SIS_RS_IDFONE"), QStringLiteral("SIS_RS_IDCOM")});
+    }
+
+    void abertura()
+    {
+        auto t = abrir();
+        QCOMPARE(t->windowTitle(), QStringLiteral("CADASTRO DO CONTADOR"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("11"));
+        QCOMPARE(t->CMBSEL->count(), 3);
+        QVERIFY(t->CMBTIPO->isHidden());
+        QVERIFY(t->TXTFANTASIA->isHidden());
+        QVERIFY(t->TXTIE->isHidden());
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+        // The window opens within a 1024x768 monitor.
+        QVERIFY(t->minimumSizeHint().width() <= 1024);
+        QVERIFY(t->minimumSizeHint().height() <= 740);
+    }
+
+    // Insert, an update with boxes emptied, and the delete.
+    void salvar()
+    {
+        auto t = abrir();
+        preencher(t.get());
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        const QString crs = valor(QStringLiteral("SELECT CRS FROM SIS_RS_CONTABILIDADE"));
+        const QString cce = valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'"));
+        QCOMPARE(valor(kLinha, {crs.toInt()}),
+                 QStringLiteral("1|11|ESCRITORIO TESTE|JOAO CONTADOR|9101|10|NULL|") + cce
+                     + QStringLiteral("|11.444.777/0001-61|529.982.247-25|12345|3333-4444|____-____|NULL|NULL|MARIA|"
+                                      "NULL|7|E"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        // The reset leaves the code of the new office shown.
+        QCOMPARE(t->LBLCRS->text(), crs);
+
+        escolher(t->CMBSEL, kManutencao);
+        mostrar(t.get(), QStringLiteral("TESTE"), crs);
+        QCOMPARE(t->TXTCONTADOR->text(), QStringLiteral("JOAO CONTADOR"));
+        QCOMPARE(t->TXTCRC->text(), QStringLiteral("12345"));
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("529.982.247-25"));
+        QCOMPARE(t->MSKFAX->text(), QStringLiteral("____-____"));
+        t->BtAlterar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        t->TXTCRC->setText(QStringLiteral("999"));
+        t->TXTCONTATOPRINCIPAL->clear();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(kLinha, {crs.toInt()}),
+                 QStringLiteral("1|11|ESCRITORIO TESTE|JOAO CONTADOR|9101|10|NULL|") + cce
+                     + QStringLiteral("|11.444.777/0001-61|529.982.247-25|999|3333-4444|____-____|NULL|NULL|NULL|"
+                                      "NULL|7|E"));
+
+        escolher(t->CMBSEL, kManutencao);
+        mostrar(t.get(), QStringLiteral("TESTE"), crs);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTADOR DO CADASTRO ?"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(CRS, SIT_REG) FROM SIS_RS_CONTABILIDADE")), crs + u'X');
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // The checks stop at the first failure.
+    void consistencias_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("office name") << "sem nome" << "É Obrigatório Informar o Nome do ESCRITORIO DE CONTABILIDADE !";
+        QTest::newRow("accountant") << "sem contador" << "É Obrigatório Informar o Nome do CONTADOR !";
+        QTest::newRow("CNPJ") << "sem cnpj" << "POR FAVOR INFORMAR O CNPJ";
+        QTest::newRow("CPF") << "sem cpf" << "POR FAVOR INFORMAR O CPF";
+        QTest::newRow("CRC") << "sem crc" << "POR FAVOR INFORMAR O NUMERO DO CRC DO CONTADOR RESPONSAVEL";
+        QTest::newRow("CNPJ of a deleted office")
+            << "repetido"
+            << "ESTA CONTABILIDADE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS 40-ANTIGO";
+    }
+    void consistencias()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTABILIDADE (CRS, RAZAO_SOCIAL, IDtRS, CNPJ, SIT_REG) VALUES "
+                           "(40, 'ANTIGO', 11, '11.444.777/0001-61', 'X')"));
+        auto t = abrir();
+        preencher(t.get());
+        if (caso == u"sem nome")
+            t->TXTNOMECLIENTE->clear();
+        if (caso == u"sem contador")
+            t->TXTCONTADOR->clear();
+        if (caso == u"sem cnpj")
+            t->MSKCNPJ->setText(QStringLiteral("__.___.___/____-__"));
+        if (caso == u"sem cpf")
+            t->MSKCPF->setText(QStringLiteral("___.___.___-__"));
+        if (caso == u"sem crc")
+            t->TXTCRC->clear();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTABILIDADE")), QStringLiteral("1"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+    }
+
+    // An office deleted by another workstation between the pick and the save:
+    // the user is told and nothing is written.
+    void registroExcluidoPorOutro()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTABILIDADE (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, NOME_CONTADOR, IDcep, "
+                           "NUMERO, CCE, CNPJ, CPF, CRC, TELEFONE, FAX, SIT_REG) VALUES (41, 1, 11, 'OUTRO TESTE', "
+                           "'PEDRO', 9101, '5', (SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'), "
+                           "'11.444.777/0001-61', '529.982.247-25', '77', '____-____', "
+                           "'____-____', 'E')"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kManutencao);
+        mostrar(t.get(), QStringLiteral("OUTRO"), QStringLiteral("41"));
+        t->BtAlterar->click();
+        t->TXTCRC->setText(QStringLiteral("88"));
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("UPDATE SIS_RS_CONTABILIDADE SET SIT_REG = 'X' WHERE CRS = 41"));
+        }
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(CRC, SIT_REG) FROM SIS_RS_CONTABILIDADE WHERE CRS = 41")),
+                 QStringLiteral("77X"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // The office's contacts and phones: its grids, and the sub-screens get the
+    // office's code and type, the contact screen the accountant's name.
+    void contatos()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTABILIDADE (CRS, RAZAO_SOCIAL, NOME_CONTADOR, IDtRS, SIT_REG) VALUES "
+                           "(71, 'CONTABIL CONTATOS', 'RITA CONTADORA', 11, 'E');"
+                           "INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) VALUES "
+                           "('ANA', 71, 11, 2, 2, 'E'), ('DE OUTRO TIPO', 71, 9, 2, 2, 'E');"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kManutencao);
+        mostrar(t.get(), QStringLiteral("CONTATOS"), QStringLiteral("71"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("ANA"));
+        t->BtAlterar->click();
+        t->BTTELEFONE->click();
+        auto *fones = ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>();
+        QVERIFY(fones);
+        QCOMPARE(fones->LBLCRS, QStringLiteral("71"));
+        QCOMPARE(fones->LBLIDtRS, QStringLiteral("11"));
+        delete fones;
+        t->BTCONTATO->click();
+        auto *contato = ultima<partes::SIS_FRMCADASTRO_CONTATO>();
+        QVERIFY(contato);
+        QCOMPARE(contato->LBLCRS, QStringLiteral("71"));
+        QCOMPARE(contato->LBLRAZAOSOCIAL->text(), QStringLiteral("RITA CONTADORA"));
+        QCOMPARE(contato->windowTitle(), QStringLiteral("CONTATOS-CONTADOR"));
+        delete contato;
+    }
+
+    // A typed "%" keeps its wildcard meaning; the criteria leave out the state
+    // registration the register does not keep.
+    void pesquisa()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTABILIDADE (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+                           "(61, 'CONTABIL SILVA', 11, 'E'), (62, 'CONTABIL SOUZA', 11, 'E'), (63, 'SILVA APAGADA', 11, 'X')"));
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CRS11-CONSULTAR CONTABILIDADE"));
+        t->TXTPESQUISA->setText(QStringLiteral("SIL%A"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QStringLiteral("61"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), QStringLiteral("CONTABILIDADE"));
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        QStringList criterios;
+        for (int i = 0; i < t->CMBSELPESQUISA->count(); ++i)
+            criterios << t->CMBSELPESQUISA->itemText(i);
+        QCOMPARE(criterios, (QStringList{QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"),
+                                         QStringLiteral("FONE")}));
+    }
+
+    // The duplicate-document reader over the registry kinds: a document of
+    // another row (a deleted one too) is refused with its code and name; the
+    // kinds that keep no register are never refused.
+    void documentoRepetido_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("pessoa");
+        QTest::addColumn<QString>("abertura");
+        const QString fim = QStringLiteral(" JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS ");
+        QTest::newRow("partner by CPF") << 7 << "SIS_RS_SOCIO" << "PESSOA FISICA" << QStringLiteral("ESTE SOCIO") + fim;
+        QTest::newRow("accounting office by CNPJ")
+            << 11 << "SIS_RS_CONTABILIDADE" << "PESSOA JURIDICA" << QStringLiteral("ESTA CONTABILIDADE") + fim;
+        QTest::newRow("notary office by CNPJ")
+            << 18 << "SIS_RS_CARTORIO" << "PESSOA JURIDICA" << QStringLiteral("ESTE CARTORIO") + fim;
+        QTest::newRow("service provider by CPF")
+            << 26 << "SIS_RS_PSSERVICO" << "PESSOA FISICA" << QStringLiteral("ESTE PRESTADOR DE SERVIÇO") + fim;
+        QTest::newRow("public-service provider: none") << 17 << "" << "PESSOA JURIDICA" << "";
+        QTest::newRow("insurer: none") << 23 << "" << "PESSOA JURIDICA" << "";
+        QTest::newRow("real-estate agent: none") << 24 << "" << "PESSOA FISICA" << "";
+    }
+    void documentoRepetido()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, tabela);
+        QFETCH(QString, pessoa);
+        QFETCH(QString, abertura);
+        const bool juridica = pessoa == u"PESSOA JURIDICA";
+        const QString numero = juridica ? kCnpj : QStringLiteral("529.982.247-25");
+        if (!tabela.isEmpty()) {
+            BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (CRS, RAZAO_SOCIAL, ")
+                           + (juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"))
+                           + QStringLiteral(", SIT_REG) VALUES (55, 'JA REGISTRADO', ?, 'X')"),
+                       {numero});
+        }
+        const texto::Checagem r = db::checarCnpjCpfExistente(0, 0, tipo, pessoa, numero);
+        if (abertura.isEmpty()) {
+            QVERIFY(r.ok);
+            return;
+        }
+        QVERIFY(!r.ok);
+        QCOMPARE(r.mensagem, abertura + QStringLiteral("55-JA REGISTRADO"));
+        // Another number passes.
+        QVERIFY(db::checarCnpjCpfExistente(0, 0, tipo, pessoa, juridica ? QStringLiteral("11.222.333/0001-81")
+                                                                        : QStringLiteral("111.444.777-35"))
+                    .ok);
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
+    }
+
+    // Two workstations saving one CNPJ at once: one office is stored, the other
+    // save is refused.
+    void estacoesComUmDocumento()
+    {
+        const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_cadastro_razao");
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int id = 1; id <= 2; ++id) {
+            auto p = std::make_unique<QProcess>();
+            p->start(programa, {QStringLiteral("SIS_RS_CONTABILIDADE"), QString::number(id), QStringLiteral("1"),
+                                QStringLiteral("11"), kCnpj});
+            estacoes.push_back(std::move(p));
+        }
+        QStringList saidas;
+        for (auto &p : estacoes) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+            saidas << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        }
+        QCOMPARE(saidas.count(QStringLiteral("RECUSADO")), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTABILIDADE WHERE CNPJ = ?"), {kCnpj}),
+                 QStringLiteral("1"));
+    }
+};
+
+ARV_TEST_MAIN(tst_CadastroContador)
+#include "tst_cadastro_contador.moc"
