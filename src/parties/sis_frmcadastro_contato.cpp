@@ -75,7 +75,7 @@ const Abridor abridores[] = {
     {u"CADASTRO CARTORIO", u"CONTATOS-CARTORIO", false},
     {u"CADASTRO SEGURADORA", u"CONTATOS-SEGURADORA", false},
     {u"CADASTRO AGENTE IMOBILIARIO", u"CONTATOS-AGENTE IMOBILIARIO", false},
-    {u"CADASTRO SINDICATO", u"CONTATOS-SINDICATO", false},
+    {u"CADASTRO SINDICATO", u"CONTATOS-SINDICATO", true},
 };
 
 const Abridor *abridor(const QString &titulo)

@@ -52,6 +52,7 @@ bool openerRecebeCep(const QString &titulo)
         QStringLiteral("CADASTRO PS PUBLICO"),     QStringLiteral("CADASTRO CONTADOR"),
         QStringLiteral("CADASTRO ORGAOPUBLICO"),   QStringLiteral("CADASTRO SOCIO"),
         QStringLiteral("CADASTRO PSSERVICO"),
+        QStringLiteral("CADASTRO SINDICATO"),
         QStringLiteral("CADASTRO FICHACADASTRO CLIENTE"), QStringLiteral("CADASTRO FICHACADASTRO EMPRESA"),
     };
     return titulos.contains(titulo);

@@ -520,6 +520,9 @@ void SubCadastroFoneCom::recarregarAbridor(bool salvo)
         recarrega = LBLOUTROFORM == tituloContato || LBLOUTROFORM == u"CADASTRO ORGAO PUBLICO";
     else
         recarrega = LBLOUTROFORM == tituloContato;
+    // These registries reload their list after a save and a delete alike.
+    static const QStringList sempre = {QStringLiteral("CADASTRO PS PUBLICO"), QStringLiteral("CADASTRO SINDICATO")};
+    recarrega = recarrega || sempre.contains(LBLOUTROFORM);
     if (!recarrega)
         return;
     if (fones_ && listaFones_)

@@ -23,6 +23,8 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_pspublico.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_sindicato.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
@@ -155,6 +157,14 @@ void abrirContador(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroContador(e.sessao(), e.ambiente.janela);
 }
+void abrirPsPublico(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroPsPublico(e.sessao(), e.ambiente.janela);
+}
+void abrirSindicato(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroSindicato(e.sessao(), e.ambiente.janela);
+}
 void abrirAdministradora(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroAdministradora(e.sessao(), e.ambiente.janela);
@@ -284,11 +294,13 @@ const Entrada ENTRADAS[] = {
      abrirInstituicaoFinanceira},
     {u"MNU_CADORGAOPUBLICO", u"CADASTRO ORGÃO PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 54, SEM, nullptr},
     {u"MNU_CADPRESTASERV", u"CADASTRO P.SERVIÇO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 60, SEM, nullptr},
-    {u"MNU_CADPSPUBLICO", u"CADASTRO PS PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 55, SEM, nullptr},
+    {u"MNU_CADPSPUBLICO", u"CADASTRO PS PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 55, SEM,
+     abrirPsPublico},
     {u"MNUCAD_SEGURADORA", u"CADASTRO SEGURADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 59, SEM, nullptr},
     {u"MNU_CADASTRO_CONTADOR", u"CADASTRO CONTADOR", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM,
      abrirContador},
-    {u"MNU_CADSINDCATO", u"CADASTRO SINDICATO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 56, SEM, nullptr},
+    {u"MNU_CADSINDCATO", u"CADASTRO SINDICATO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 56, SEM,
+     abrirSindicato},
     // Hands the word "FINANCEIRO" to a registry screen that is not built yet.
     {u"MNUCADRS", u"CADASTRO RAZAO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, -1, u"FINANCEIRO", nullptr},
 

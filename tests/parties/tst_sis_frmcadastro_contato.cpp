@@ -337,7 +337,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("recarregaAoExcluir");
         QTest::newRow("phones, bank") << true << "CADASTRO BANCO" << true << false;
         QTest::newRow("phones, public body") << true << "CADASTRO ORGAO PUBLICO" << true << true;
-        QTest::newRow("phones, union") << true << "CADASTRO SINDICATO" << false << false;
+        QTest::newRow("phones, union") << true << "CADASTRO SINDICATO" << true << true;
+        QTest::newRow("channels, public-service provider") << false << "CADASTRO PS PUBLICO" << true << true;
         QTest::newRow("channels, bank") << false << "CADASTRO BANCO" << true << false;
         QTest::newRow("channels, public body") << false << "CADASTRO ORGAO PUBLICO" << true << false;
     }

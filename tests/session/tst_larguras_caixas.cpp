@@ -28,6 +28,8 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_pspublico.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_sindicato.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
@@ -196,6 +198,10 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_ADMINISTRADORA>(s); }},
         {QStringLiteral("CADASTRO CONTADOR"),
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_CONTADOR>(s); }},
+        {QStringLiteral("CADASTRO PS PUBLICO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_PSPUBLICO>(s); }},
+        {QStringLiteral("CADASTRO SINDICATO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_SINDICATO>(s); }},
         {QStringLiteral("ADM CARTAO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(s)); }},
         {QStringLiteral("CARTAO"),
@@ -448,6 +454,22 @@ private Q_SLOTS:
         linha("CADASTRO CONTADOR", "TXTSITE", "SIS_RS_CONTABILIDADE", "SITE");
         linha("CADASTRO CONTADOR", "TXTNUMERO", "SIS_RS_CONTABILIDADE", "NUMERO");
         linha("CADASTRO CONTADOR", "TXTCOMPLEMENTO", "SIS_RS_CONTABILIDADE", "COMPLEMENTO");
+        linha("CADASTRO PS PUBLICO", "TXTNOMECLIENTE", "SIS_RS_PSPUBLICO", "RAZAO_SOCIAL");
+        linha("CADASTRO PS PUBLICO", "TXTFANTASIA", "SIS_RS_PSPUBLICO", "FANTASIA");
+        linha("CADASTRO PS PUBLICO", "TXTETIQUETA", "SIS_RS_PSPUBLICO", "ETIQUETA");
+        linha("CADASTRO PS PUBLICO", "TXTIE", "SIS_RS_PSPUBLICO", "IE");
+        linha("CADASTRO PS PUBLICO", "TXTEMAIL", "SIS_RS_PSPUBLICO", "EMAIL");
+        linha("CADASTRO PS PUBLICO", "TXTSITE", "SIS_RS_PSPUBLICO", "SITE");
+        linha("CADASTRO PS PUBLICO", "TXTNUMERO", "SIS_RS_PSPUBLICO", "NUMERO");
+        linha("CADASTRO PS PUBLICO", "TXTCOMPLEMENTO", "SIS_RS_PSPUBLICO", "COMPLEMENTO");
+        linha("CADASTRO SINDICATO", "TXTNOMECLIENTE", "SIS_RS_SINDICATO", "RAZAO_SOCIAL");
+        linha("CADASTRO SINDICATO", "TXTFANTASIA", "SIS_RS_SINDICATO", "FANTASIA");
+        linha("CADASTRO SINDICATO", "TXTETIQUETA", "SIS_RS_SINDICATO", "ETIQUETA");
+        linha("CADASTRO SINDICATO", "TXTIE", "SIS_RS_SINDICATO", "IE");
+        linha("CADASTRO SINDICATO", "TXTEMAIL", "SIS_RS_SINDICATO", "EMAIL");
+        linha("CADASTRO SINDICATO", "TXTSITE", "SIS_RS_SINDICATO", "SITE");
+        linha("CADASTRO SINDICATO", "TXTNUMERO", "SIS_RS_SINDICATO", "NUMERO");
+        linha("CADASTRO SINDICATO", "TXTCOMPLEMENTO", "SIS_RS_SINDICATO", "COMPLEMENTO");
         linha("CAIXA", "TXTDESCRICAO", "FIN_CONTA_CTACXA_ARQUIVO", "NOME_CXA");
         linha("CAIXA", "TXTNR_CAIXA", "FIN_CONTA_CTACXA_ARQUIVO", "NR_CXA");
         linha("CAIXA", "TXTOBSERVACAO", "FIN_CONTA_CTACXA_ARQUIVO", "OBSERVACAO");

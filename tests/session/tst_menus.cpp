@@ -217,6 +217,8 @@ private Q_SLOTS:
         linha("MNU_CAD_FIM_BANCO", QStringLiteral("CADASTRO INSTITUIÇÃO FINANCEIRA"), true);
         linha("MNUCADADMINISTRADORA", QStringLiteral("CADASTRO ADMINISTRADORA"), true);
         linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
+        linha("MNU_CADPSPUBLICO", QStringLiteral("CADASTRO PS PUBLICO"), true);
+        linha("MNU_CADSINDCATO", QStringLiteral("CADASTRO SINDICATO"), true);
         linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), false);
         linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
         linha("MNU_CADFICHACADASTRAL", QStringLiteral("CADASTRO CLIENTE - FICHA CADASTRAL"), true);
@@ -296,6 +298,12 @@ private Q_SLOTS:
         QTest::newRow("card-administrator registry")
             << QStringLiteral("MNUCADADMINISTRADORA") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_ADMINISTRADORA")
             << QStringLiteral("F-0325-00045 MNUCADADMINISTRADORA_Click");
+        QTest::newRow("public-service-provider registry")
+            << QStringLiteral("MNU_CADPSPUBLICO") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_PSPUBLICO")
+            << QStringLiteral("F-0325-00055 MNU_CADPSPUBLICO_Click");
+        QTest::newRow("union registry")
+            << QStringLiteral("MNU_CADSINDCATO") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_SINDICATO")
+            << QStringLiteral("F-0325-00056 MNU_CADSINDCATO_Click");
         QTest::newRow("company credit cards")
             << QStringLiteral("MNU_FIN_CAD_CARTAOCREDITO")
             << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")

@@ -205,8 +205,10 @@ void BlocoEndereco::MSKCEP_Enter()
         ui::mostrarAviso(importado.aviso, &tela_);
         if (!importado.valor) {
             LBLIDcep.clear();
-            ui::MSG(QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E "
-                                   "ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"),
+            ui::MSG(!naoLocalizado_.isEmpty()
+                        ? naoLocalizado_
+                        : QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO "
+                                         "CORREIOS E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"),
                     QString(), &tela_);
             return;
         }

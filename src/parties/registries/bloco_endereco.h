@@ -85,6 +85,8 @@ public:
     // Whether a code missing from the local register is imported from the
     // postal-code database (the default) or only reported as not found.
     void definirImportacao(bool importa) { importa_ = importa; }
+    // The owner's own words for a code neither register knows (empty: the block's).
+    void definirMensagemNaoLocalizado(const QString &texto) { naoLocalizado_ = texto; }
 
 private:
     void escolherComplemento(const QString &nome, std::optional<qint64> codigo);
@@ -94,6 +96,7 @@ private:
     ProcedimentosEndereco proc_;
     std::function<bool()> emInclusao_;
     bool importa_ = true;
+    QString naoLocalizado_;
 };
 
 } // namespace arv::partes

@@ -40,6 +40,11 @@ constexpr Cabecalho cabecalhosDados[] = {
     {u"TELEFONE", 1100, centro}, {u"CONTATO PRINCIPAL", 2500, centro}, {u"CIDADE", 2500, centro},
 };
 
+constexpr Cabecalho cabecalhosDadosEspecie[] = {
+    {u"CODIGO", 900, centro},   {u"RAZÃO SOCIAL", 5000, esquerda}, {u"TIPO RAZÃO", 2000, centro},
+    {u"ESPECIE", 2000, centro}, {u"TELEFONE", 1100, centro},       {u"CIDADE", 2500, centro},
+};
+
 constexpr Cabecalho cabecalhosContato[] = {
     {u"CTATO", 1000, centro},          {u"NOME DO CONTATO", 5000, esquerda}, {u"TELEFONE", 1000, centro},
     {u"CELULAR", 1000, centro},        {u"EMAIL", 3000, esquerda},           {u"TIPO DE CONTATO", 2000, esquerda},
@@ -71,6 +76,7 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
                                  {D.proc.BTCEP_Click, D.proc.CMBCOMPLEMENTO_Click, D.proc.MSKCEP_KeyPress,
                                   D.proc.MOSTRAR_CEP},
                                  [this] { return inserindo(); }, TABGERAL);
+    ENDERECO->definirMensagemNaoLocalizado(D.mensagemCepNaoLocalizado);
     TABGERAL->addTab(ENDERECO, QStringLiteral("ENDEREÇO"));
     TABGERAL->addTab(montarContatos(), QStringLiteral("INFORMAÇOES"));
     if (D.abaOutros) {
@@ -194,6 +200,8 @@ void CadastroRazao::montarPesquisa()
     r.tabela = D.registro.tabela;
     r.temNomeFilial = true;
     r.temCpf = r.temRg = r.temClasse = true;
+    if (D.gradeEspecie)
+        r.tabelaEspecies = D.registro.tabelaEspecies;
     PESQUISA->definirRegistro(r);
     PESQUISA->definirCuringas(D.curingasNaPesquisa);
     if (D.pesquisaSemLimite)
@@ -201,11 +209,16 @@ void CadastroRazao::montarPesquisa()
     PESQUISA->vincular(this, {D.proc.CARREGAR_GRIDDADOS, D.proc.AJUSTAR_GRIDDADOS, D.proc.GRIDDADOS_Click,
                               D.proc.TXTPESQUISA_KeyPress, D.proc.TXTPESQUISA_Change, D.proc.OPTFIM_Click,
                               D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click});
-    PESQUISA->definirAjuste([](ui::Grade &g) { g.definirCabecalhos(cabecalhosDados); });
-    PESQUISA->definirCelulas([](const ParteEncontrada &p) {
+    PESQUISA->definirAjuste([especie = D.gradeEspecie](ui::Grade &g) {
+        if (especie)
+            g.definirCabecalhos(cabecalhosDadosEspecie);
+        else
+            g.definirCabecalhos(cabecalhosDados);
+    });
+    PESQUISA->definirCelulas([especie = D.gradeEspecie](const ParteEncontrada &p) {
         const auto t = [](const db::Campo &c) { return c.value_or(QString()); };
-        return QStringList{QString::number(p.CRS), t(p.razaoSocial), t(p.tipoRS), t(p.telefone), t(p.contato),
-                           t(p.cidade)};
+        return QStringList{QString::number(p.CRS), t(p.razaoSocial), t(p.tipoRS),
+                           t(especie ? p.especie : p.telefone), t(especie ? p.telefone : p.contato), t(p.cidade)};
     });
     PESQUISA->AJUSTAR_GRIDSELRAZAO();
     connect(PESQUISA, &PesquisaPartes::parteEscolhida, this,
@@ -225,8 +238,8 @@ QWidget *CadastroRazao::montarDados()
         g->addWidget(CMBTIPO, linha, 1);
     }
     if (!D.registro.tabelaEspecies.isEmpty()) {
-        CMBESPECIE_RS = kit::lista(FRACLIENTE, "CMBESPECIE_RS");
-        g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ESPECIE")), linha, 2);
+        CMBESPECIE_RS = kit::lista(FRACLIENTE, D.nomeComboEspecie);
+        g->addWidget(kit::legenda(FRACLIENTE, D.legendaEspecie), linha, 2);
         g->addWidget(CMBESPECIE_RS, linha, 3);
     }
     ++linha;
@@ -254,6 +267,11 @@ QWidget *CadastroRazao::montarDados()
         g->addWidget(TXTFANTASIA, linha++, 0, 1, 3);
     } else {
         TXTFANTASIA->hide();
+    }
+    if (D.registro.temEtiqueta) {
+        TXTETIQUETA = kit::caixa(FRACLIENTE, "TXTETIQUETA", {.maximo = 10});
+        g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ETIQUETA 10 caracteres")), linha, 0);
+        g->addWidget(TXTETIQUETA, linha++, 1);
     }
     MSKCNPJ = kit::caixaMascara(FRACLIENTE, "MSKCNPJ", ui::mascara::CNPJ);
     OPTIE = kit::opcao(FRACLIENTE, "OPTIE", QStringLiteral("I.ESTADUAL"));
@@ -284,9 +302,9 @@ QWidget *CadastroRazao::montarDados()
     }
     if (!D.abaOutros) {
         auto *h = new QHBoxLayout;
-        h->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("CADASTRO")));
+        h->addWidget(kit::legenda(FRACLIENTE, D.legendaDtCadastro));
         h->addWidget(LblDtCadastro);
-        h->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ATUALIZAÇÃO")));
+        h->addWidget(kit::legenda(FRACLIENTE, D.legendaDtAtualizacao));
         h->addWidget(LblDtAtualizacao);
         h->addStretch(1);
         g->addLayout(h, linha++, 0, 1, 4);

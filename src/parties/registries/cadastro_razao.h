@@ -44,6 +44,16 @@ struct DescritorCadastro {
     // The type combo (objectName) and its caption; the kind of party it sets.
     const char *nomeComboTipo = "CMBTIPO_RS";
     QString legendaTipo;
+    // The species combo (objectName) and its caption.
+    const char *nomeComboEspecie = "CMBESPECIE_RS";
+    QString legendaEspecie = QStringLiteral("ESPECIE");
+    QString legendaDtCadastro = QStringLiteral("CADASTRO"), legendaDtAtualizacao = QStringLiteral("ATUALIZAÇÃO");
+    // Leaving the phone or fax box tells when another party has the number.
+    bool confereNumerosRepetidos = true;
+    // The result grid shows the species where it shows the main contact.
+    bool gradeEspecie = false;
+    // The words for a postal code neither register knows (empty: the address block's).
+    QString mensagemCepNaoLocalizado;
     // The insert action tried once on every return to the start (empty: none).
     QString acaoPreselecionada;
     // Insert and maintenance run the full checks (else the insert only, and the
@@ -85,6 +95,8 @@ struct DescritorCadastro {
             BTCOMUNICACAO_Click = 75, BTTELEFONE_Click = 76, CMBSELPESQUISA_Click = 78, GRAVAR = 79,
             CMBTIPO_RS_Click = 83, CMBBANCO_Click = 84, CMBOPCAO_Click = 24, MSKCEP_PESQUISA_KeyPress = 34,
             OPTFIM_Click = 44, OPTQQPARTE_Click = 45, OPTCOMECA_Click = 46, MNU_FRMCACCLI_CONTATO_Click = -1;
+        // "&Pesquisar" under a tag of its own; -1: under CARREGAR_GRIDDADOS.
+        int BTPESQUISAR_Click = -1;
     } proc;
     QString nomeGravar;       // "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"
     // The criteria of "OUTROS", in their order.
@@ -127,6 +139,7 @@ public:
     QComboBox *CMBESPECIE_RS = nullptr, *CMBBANCO = nullptr;
     QLineEdit *TXTNOMECLIENTE, *TXTFANTASIA, *TXTIE;
     QLineEdit *TXTAGENCIA = nullptr, *TXTDV_AGENCIA = nullptr, *TXTGERENTE = nullptr;
+    QLineEdit *TXTETIQUETA = nullptr;
     ui::CaixaMascara *MSKCNPJ;
     QRadioButton *OPTIE, *OPTISENTO;
     QLabel *LblDtCadastro, *LblDtAtualizacao;

@@ -44,7 +44,8 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
 {
     db::Consulta q(QStringLiteral(
         "SELECT A.*, C.CEP, C.ENDERECO, B.cBAIRRO AS B_cBAIRRO, B.BAIRRO, S.cMun, S.CIDADE, F.cUF, F.UF, F.ESTADO, "
-        "P.cPAIS, P.PAIS, R.REGIAO, W.CLG AS W_CLG, W.LOGRADOURO, D.NOME_CCE, E.IDcRS AS E_IDcRS"));
+        "P.cPAIS, P.PAIS, R.REGIAO, W.CLG AS W_CLG, W.LOGRADOURO, D.NOME_CCE, E.IDcRS AS E_IDcRS, "
+        "E.CADASTRO AS E_CADASTRO"));
     if (!r.tabelaTipos.isEmpty())
         q.add(QStringLiteral(", G.") + db::exigirIdentificador(r.colunaTipo) + QStringLiteral(" AS G_TIPO"));
     if (!r.tabelaEspecies.isEmpty())
@@ -99,8 +100,10 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
     d.EMAIL = t(l, u"EMAIL");
     d.SITE = t(l, u"SITE");
     d.CONTATO_PRINCIPAL = t(l, u"CONTATO_PRINCIPAL");
-    if (r.temFantasiaIe)
+    if (r.temFantasiaIe && r.temReferencia)
         d.LOCAL_REFERENCIA = t(l, u"LOCAL_REFERENCIA");
+    if (r.temEtiqueta)
+        d.ETIQUETA = t(l, u"ETIQUETA");
     if (r.temContador) {
         d.NOME_CONTADOR = t(l, u"NOME_CONTADOR");
         d.CPF = t(l, u"CPF");
@@ -124,6 +127,7 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
     if (!r.tabelaTipos.isEmpty())
         x.TIPO = t(l, u"G_TIPO");
     x.classeEncontrada = t(l, u"E_IDcRS");
+    x.CADASTRO = t(l, u"E_CADASTRO");
     x.CEP = t(l, u"CEP");
     x.ENDERECO = t(l, u"ENDERECO");
     x.LOGRADOURO = t(l, u"LOGRADOURO");
@@ -174,6 +178,8 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
     }
     if (r.temFantasiaIe)
         por("FANTASIA", textoOuNulo(d.FANTASIA));
+    if (r.temEtiqueta)
+        por("ETIQUETA", textoOuNulo(d.ETIQUETA));
     por("IDcep", codigoOuNulo(d.IDcep));
     por("NUMERO", textoOuNulo(d.NUMERO));
     por("COMPLEMENTO", textoOuNulo(d.COMPLEMENTO));
@@ -189,10 +195,11 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
     por("FAX", d.FAX);
     por("EMAIL", textoOuNulo(d.EMAIL));
     por("SITE", textoOuNulo(d.SITE));
-    por("CONTATO_PRINCIPAL", textoOuNulo(d.CONTATO_PRINCIPAL));
+    if (r.temContatoPrincipal)
+        por("CONTATO_PRINCIPAL", textoOuNulo(d.CONTATO_PRINCIPAL));
     if (r.temAgencia)
         por("GERENTE", textoOuNulo(d.GERENTE));
-    if (r.temFantasiaIe)
+    if (r.temFantasiaIe && r.temReferencia)
         por("LOCAL_REFERENCIA", textoOuNulo(d.LOCAL_REFERENCIA));
     if (r.gravaAtualizacao)
         por("DT_ATUA", db::dataBanco());
@@ -207,6 +214,10 @@ qint64 inserirLinha(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d,
     QStringList colunas{QStringLiteral("IDcRS")};
     db::Parametros valores{codigoOuNulo(d.IDcRS)};
     colunasDescritivas(r, d, colunas, valores);
+    if (!r.classe.isEmpty()) {
+        colunas << QStringLiteral("CLASSE");
+        valores.push_back(r.classe);
+    }
     colunas << QStringLiteral("DT_EM") << QStringLiteral("HR_EM") << QStringLiteral("CUS") << QStringLiteral("SIT_REG");
     valores.push_back(r.emissaoNula ? db::Valor::nulo() : db::Valor(db::dataBanco()));
     valores.push_back(db::horaBanco());
@@ -312,6 +323,12 @@ db::Consulta condicaoCriterio(const QString &criterio, const QString &valor)
     else if (criterio == u"CODIGO")
         // A code that is no number finds no party.
         c.add(QStringLiteral("AND A.CRS = ?"), {codigoOuNulo(valor)});
+    else if (criterio == u"ENDEREÇO_RUA")
+        c.add(QStringLiteral("AND C.ENDERECO = ?"), {valor});
+    else if (criterio == u"ENDEREÇO_NR")
+        c.add(QStringLiteral("AND A.NUMERO = ?"), {valor});
+    else if (criterio == u"ENDEREÇO_COMPL")
+        c.add(QStringLiteral("AND A.COMPLEMENTO = ?"), {valor});
     return c;
 }
 

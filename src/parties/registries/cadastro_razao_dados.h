@@ -31,6 +31,10 @@ struct RegistroRazao {
     bool emissaoNula = false;      // DT_EM stays NULL on insert
     // Update and delete touch the live row only, and say when it is gone.
     bool soLinhaViva = false;
+    bool temEtiqueta = false;         // the short label ETIQUETA
+    bool temContatoPrincipal = true;  // CONTATO_PRINCIPAL
+    bool temReferencia = true;        // LOCAL_REFERENCIA, where the register keeps FANTASIA and IE
+    QString classe;                   // CLASSE written on insert ("J"); empty: not written
 };
 
 // A party row as the screen holds it: codes as decimal text, empty for NULL.
@@ -40,12 +44,14 @@ struct DadosRazao {
     QString IDcep, NUMERO, COMPLEMENTO, CCE;
     QString CNPJ, IE, TELEFONE, FAX, EMAIL, SITE, CONTATO_PRINCIPAL, GERENTE, LOCAL_REFERENCIA;
     QString NOME_CONTADOR, CPF, CRC;
+    QString ETIQUETA;
 };
 
 // A stored row with the names its codes stand for and its address chain.
 struct RazaoLida {
     DadosRazao d;
     QString classeEncontrada;       // IDcRS as found in SIS_RS_IDCADASTRO; empty when absent
+    QString CADASTRO;               // that class's name
     QString TIPO, ESPECIE_RS, FANTASIA_BANCO, TIPO_RSADM;
     QString CEP, ENDERECO, LOGRADOURO, CLG, cBAIRRO, BAIRRO, cMun, CIDADE, cUF, UF, ESTADO, cPAIS, PAIS, REGIAO;
     QString NOME_CCE;
@@ -95,7 +101,9 @@ bool numeroJaCadastrado(const RegistroRazao &r, const QString &coluna, const QSt
 
 // The condition of a search by one criterion of the registries' "OUTROS":
 // "CEP" (a postal-code row key), "CNPJ" and "FONE" (as stored, mask included),
-// "INSCR.ESTADUAL", "CODIGO"; empty for any other criterion or an empty value.
+// "INSCR.ESTADUAL", "CODIGO", the address's "ENDEREÇO_RUA" (the postal row's
+// street), "ENDEREÇO_NR" and "ENDEREÇO_COMPL"; empty for any other criterion or
+// an empty value.
 db::Consulta condicaoCriterio(const QString &criterio, const QString &valor);
 
 // The party's live contacts (of its type, when one is given), each row in the

@@ -315,7 +315,8 @@ void CadastroRazao::ligarRegras()
     });
     if (CMBESPECIE_RS)
         connect(CMBESPECIE_RS, &QComboBox::activated, this, [this] {
-            guardar(D.proc.CMBESPECIE_RS_Click, QStringLiteral("CMBESPECIE_RS_Click"), [this] { CMBESPECIE_RS_Click(); });
+            guardar(D.proc.CMBESPECIE_RS_Click, QString::fromLatin1(D.nomeComboEspecie) + QStringLiteral("_Click"),
+                    [this] { CMBESPECIE_RS_Click(); });
         });
     if (CMBBANCO)
         connect(CMBBANCO, &QComboBox::activated, this, [this] {
@@ -347,8 +348,13 @@ void CadastroRazao::ligarRegras()
         guardar(D.proc.MSKCEP_PESQUISA_KeyPress, QStringLiteral("MSKCEP_PESQUISA_KeyPress"),
                 [this] { MSKCEP_PESQUISA_Enter(); });
     });
-    connect(BTPESQUISAR, &QPushButton::clicked, this,
-            [this] { guardar(D.proc.CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { BTPESQUISAR_Click(); }); });
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
+        if (D.proc.BTPESQUISAR_Click >= 0)
+            // By its tag: its number may be one the template's own procedures carry.
+            guardar(etiqueta(D.proc.BTPESQUISAR_Click), QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
+        else
+            guardar(D.proc.CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { BTPESQUISAR_Click(); });
+    });
 }
 
 bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
@@ -373,10 +379,10 @@ bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
             guardar(D.proc.MSKCNPJ_LostFocus, QStringLiteral("MSKCNPJ_LostFocus"), [this] { MSKCNPJ_LostFocus(); });
         else if (objeto == TXTEMAIL)
             guardar(D.proc.TXTEMAIL_LostFocus, QStringLiteral("TXTEMAIL_LostFocus"), [this] { TXTEMAIL_LostFocus(); });
-        else if (objeto == MSKTELEFONE)
+        else if (objeto == MSKTELEFONE && D.confereNumerosRepetidos)
             guardar(D.proc.MSKTELEFONE_LostFocus, QStringLiteral("MSKTELEFONE_LostFocus"),
                     [this] { numeroLostFocus(false); });
-        else if (objeto == MSKFAX)
+        else if (objeto == MSKFAX && D.confereNumerosRepetidos)
             guardar(D.proc.MSKFAX_LostFocus, QStringLiteral("MSKFAX_LostFocus"), [this] { numeroLostFocus(true); });
         else if (objeto == TXTIE && D.confereIeAoSair)
             guardar(D.proc.TXTIE_LostFocus, QStringLiteral("TXTIE_LostFocus"), [this] { TXTIE_LostFocus(); });

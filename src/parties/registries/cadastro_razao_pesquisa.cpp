@@ -82,6 +82,17 @@ void CadastroRazao::CMBSELPESQUISA_Click()
     } else if (criterio == u"CODIGO" || criterio == u"INSCR.ESTADUAL") {
         TXTOPCAO->clear();
         caixa = TXTOPCAO;
+    } else if (criterio.startsWith(u"ENDEREÇO_")) {
+        TXTOPCAO->clear();
+        caixa = TXTOPCAO;
+    }
+    if (caixa == TXTOPCAO) {
+        // Each criterion's own length and width (twips: 15 a pixel); the others keep the box's first.
+        const int maximo = criterio == u"ENDEREÇO_RUA" ? 36 : criterio == u"ENDEREÇO_NR" ? 6 : criterio == u"ENDEREÇO_COMPL" ? 9 : 20;
+        const int twips = criterio == u"ENDEREÇO_RUA" ? 4000 : criterio == u"ENDEREÇO_NR" ? 750 : criterio == u"ENDEREÇO_COMPL" ? 1000 : 0;
+        TXTOPCAO->setMaxLength(maximo);
+        if (twips > 0 || TXTOPCAO->minimumWidth() > 0)
+            TXTOPCAO->setMinimumWidth(twips / 15);
     }
     if (!caixa)
         return;
@@ -114,7 +125,7 @@ void CadastroRazao::BTPESQUISAR_Click()
         valor = MSKCNPJ_PESQUISA->text();
     else if (criterio == u"FONE" && !MSKFONE_PESQUISA->vazia())
         valor = MSKFONE_PESQUISA->text();
-    else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO")
+    else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO" || criterio.startsWith(u"ENDEREÇO_"))
         valor = TXTOPCAO->text();
     const db::Consulta condicao = condicaoCriterio(criterio, valor);
     if (condicao.vazia())

@@ -84,6 +84,8 @@ void CadastroRazao::MOSTRAR_DADOS()
     }
     TXTNOMECLIENTE->setText(d.RAZAO_SOCIAL);
     TXTFANTASIA->setText(d.FANTASIA);
+    if (TXTETIQUETA)
+        TXTETIQUETA->setText(d.ETIQUETA);
     if (TXTAGENCIA) {
         TXTAGENCIA->setText(d.AGENCIA);
         TXTDV_AGENCIA->setText(d.DV_AG);
@@ -283,6 +285,8 @@ DadosRazao CadastroRazao::dadosDaTela() const
     d.cRSADM = LBLcRSADM;
     d.RAZAO_SOCIAL = TXTNOMECLIENTE->text();
     d.FANTASIA = TXTFANTASIA->text();
+    if (TXTETIQUETA)
+        d.ETIQUETA = TXTETIQUETA->text();
     if (TXTAGENCIA) {
         d.AGENCIA = TXTAGENCIA->text();
         d.DV_AG = TXTDV_AGENCIA->text();

@@ -1,0 +1,239 @@
+#include "finance/registrations/party_registries/cadastro_prestador_sindicato.h"
+
+#include "parties/sis_frmcep.h"
+
+#include "core/text/datas.h"
+#include "core/text/documentos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/kit.h"
+#include "core/ui/validacao.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace arv::cadastros {
+
+namespace kit = ui::kit;
+namespace modo = ui::modo;
+
+namespace {
+
+const QString kPessoa = QStringLiteral("PESSOA JURIDICA");
+const QString kIsento = QStringLiteral("ISENTO");
+
+// A stored date as the screen shows it.
+QString dataMostrada(const QString &banco)
+{
+    const std::optional<QDate> d = texto::lerDataBanco(banco);
+    return d ? texto::FORMATAR_DATA(*d) : QString();
+}
+
+// Hides a caption the template lays out beside a box these registries do not have.
+void ocultarLinha(QWidget *quadro, int linha)
+{
+    auto *g = qobject_cast<QGridLayout *>(quadro->layout());
+    if (!g)
+        return;
+    for (int coluna = 0; coluna < g->columnCount(); ++coluna)
+        if (QLayoutItem *item = g->itemAtPosition(linha, coluna); item && item->widget())
+            item->widget()->hide();
+}
+
+} // namespace
+
+partes::DescritorCadastro descritorPrestadorSindicato()
+{
+    partes::DescritorCadastro d;
+    d.registro.temEtiqueta = true;
+    d.registro.temContatoPrincipal = false;
+    d.registro.temReferencia = false;
+    d.registro.classe = QStringLiteral("J");
+    // Update and delete act on the live row and tell when another workstation deleted it.
+    d.registro.soLinhaViva = true;
+    d.nomeComboTipo = "CMBCADASTRO";
+    d.legendaTipo = QStringLiteral("CADASTRO");
+    d.nomeComboEspecie = "CMBESPECIE";
+    d.legendaFantasia = QStringLiteral("NOME FANTASIA - 40 caracteres");
+    d.legendaDtCadastro = QStringLiteral("DATA DE CADASTRO");
+    d.legendaDtAtualizacao = QStringLiteral("DATA ATUALIZAÇÃO");
+    // The insert runs the checks; a change only requires the name.
+    d.consisteManutencao = false;
+    d.confereNumerosRepetidos = false;
+    d.sairNaAlteracao = true;
+    d.gradeEspecie = true;
+    d.pesquisaSemLimite = true;
+    d.criterios = {QStringLiteral("CEP"),           QStringLiteral("CNPJ"),
+                   QStringLiteral("CODIGO"),        QStringLiteral("ENDEREÇO_RUA"),
+                   QStringLiteral("ENDEREÇO_NR"),   QStringLiteral("ENDEREÇO_COMPL"),
+                   QStringLiteral("FONE"),          QStringLiteral("INSCR.ESTADUAL"),
+                   QStringLiteral("NOME-RAZAO SOCIAL"), QStringLiteral("NOME-FANTASIA"),
+                   QStringLiteral("NOME-ETIQUETA")};
+    d.textoMsgCad = QStringLiteral(
+        "APOS FAZER O CADASTRO INICIAL DO CLIENTE ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "
+        "MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CADASTRO CEP"),
+                      [](ui::Tela &tela) { partes::abrirSisFrmCep(tela.sessao(), &tela); }});
+    // No handler of these screens carries these numbers.
+    auto &p = d.proc;
+    p.DEFINIR_FORMULARIO = -1;
+    p.MSKFAX_LostFocus = -1;
+    p.MSKTELEFONE_LostFocus = -1;
+    p.TXTIE_LostFocus = -1;
+    p.CMBTIPO_RS_Click = -1;
+    p.CMBBANCO_Click = -1;
+    p.MNU_FRMCACCLI_CONTATO_Click = -1;
+    return d;
+}
+
+CadastroPrestadorSindicato::CadastroPrestadorSindicato(const TipoPrestadorSindicato &tipo, const db::Sessao &sessao,
+                                                       QWidget *pai)
+    : partes::CadastroRazao(tipo.descritor, sessao, pai), fantasiaNaInclusao_(tipo.fantasiaNaInclusao)
+{
+    for (int i = 0; i < tipo.abas.size() && i < TABGERAL->count(); ++i)
+        TABGERAL->setTabText(i, tipo.abas.at(i));
+
+    // The registration kind is written by the screen, never picked nor typed.
+    CMBTIPO->setEditable(true);
+    CMBTIPO->lineEdit()->setReadOnly(true);
+
+    LBLDTULTIMOCONTATO = kit::rotulo(FRACLIENTE, "LBLDTULTIMOCONTATO");
+    {
+        auto *g = qobject_cast<QGridLayout *>(FRACLIENTE->layout());
+        const int linha = g->rowCount();
+        g->setRowStretch(linha - 1, 0);
+        g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ULTIMO CONTATO")), linha, 0);
+        g->addWidget(LBLDTULTIMOCONTATO, linha, 1);
+        g->setRowStretch(linha + 1, 1);
+    }
+
+    // No main-contact name and no place description in these registers.
+    ocultarLinha(FRACONTATOS_PRINCIPAL, 0);
+    ocultarLinha(ENDERECO->FRAENDERECO_PRINCIPAL_CAD, 6);
+    setTabOrder(TXTFANTASIA, MSKCNPJ);
+
+    // A new criterion starts without the postal code found for the one before.
+    connect(CMBSELPESQUISA, &QComboBox::activated, this, [this] {
+        LBLCODPESQUISA.clear();
+        BTPESQUISAR->hide();
+    });
+}
+
+bool CadastroPrestadorSindicato::consultando() const
+{
+    return PSE && *PSE == D.passoConsultar;
+}
+
+void CadastroPrestadorSindicato::LIMPAR_CAMPOS()
+{
+    partes::CadastroRazao::LIMPAR_CAMPOS();
+    CMBTIPO->setEditText(QString());
+    // The address shown is gone: its key would otherwise go with the next new party.
+    ENDERECO->LBLIDcep.clear();
+}
+
+void CadastroPrestadorSindicato::MOSTRAR_OBJETOS()
+{
+    partes::CadastroRazao::MOSTRAR_OBJETOS();
+    if (LBLPROCESSO == modo::INCLUIR) {
+        CMBTIPO->setEditText(QStringLiteral("RAZAO"));
+        CMBTIPO->setEnabled(false);
+        LBLDTULTIMOCONTATO->setText(texto::FORMATAR_DATA(sessao().data));
+    }
+}
+
+void CadastroPrestadorSindicato::MOSTRAR_BOTOES()
+{
+    partes::CadastroRazao::MOSTRAR_BOTOES();
+    // A new party has no contacts yet.
+    if (LBLPROCESSO == modo::INCLUIR)
+        BTCONTATO->hide();
+}
+
+std::optional<ui::Inconsistencia> CadastroPrestadorSindicato::CONSISTE()
+{
+    if (!inserindo() && !consultando()) {
+        // A change is saved without the checks, but never without a name.
+        if (mantendo() && TXTNOMECLIENTE->text().isEmpty())
+            return falha(QStringLiteral("É Obrigatório Informar o Nome do Cliente !"), TXTNOMECLIENTE, 0);
+        return std::nullopt;
+    }
+    const auto simples = [this](const QString &texto, QWidget *controle) {
+        TABGERAL->setCurrentIndex(0);
+        return ui::Inconsistencia{texto, controle, QString()};
+    };
+    const auto foco = [this](QWidget *controle) {
+        TABGERAL->setCurrentIndex(0);
+        return ui::Inconsistencia::jaMostrada(controle);
+    };
+    if (CMBTIPO->currentText().isEmpty() || LBLIDcRS.isEmpty())
+        return falha(QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"), CMBTIPO, 0);
+    if (LBLIDtRS.isEmpty())
+        return falha(QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), CMBTIPO, 0);
+    if (TXTNOMECLIENTE->text().isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar o Nome do Cliente !"), TXTNOMECLIENTE, 0);
+    if (TXTFANTASIA->text().isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"), TXTFANTASIA, 0);
+    if (MSKCNPJ->text() == ui::mascara::CNPJ)
+        return simples(QStringLiteral("POR FAVOR INFORMAR O CNPJ"), MSKCNPJ);
+    if (!texto::cnpjValido(MSKCNPJ->text()))
+        return foco(MSKCNPJ);
+    if (TXTIE->text().isEmpty())
+        return simples(QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"), TXTIE);
+    if (ENDERECO->LBLIDcep.isEmpty())
+        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"), ENDERECO->MSKCEP, -1);
+    if (ENDERECO->TXTNUMERO->text().isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), ENDERECO->TXTNUMERO, -1);
+    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
+                     ENDERECO->CMBCOMPLEMENTO, 1);
+    // Every kind but "no complement" needs its text; that kind hides the box.
+    if (ENDERECO->CMBCOMPLEMENTO->currentText() != partes::BlocoEndereco::semComplemento()
+        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
+        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
+                         + QStringLiteral("!!!!"),
+                     ENDERECO->TXTCOMPLEMENTO, 1);
+    // The CNPJ in no other row of the register, a deleted one included. The save
+    // tests it again under the type's lock.
+    if (LBLCRS->text().isEmpty())
+        LBLCRS->setText(QStringLiteral("0"));
+    if (!ui::CONSISTIR_CNPJ_CPF_EXISTENTE(static_cast<qint16>(PSE.value_or(0)), LBLCRS->text().toInt(), LBLIDtRS,
+                                          static_cast<qint16>(LBLIDcRS.toInt()), ENDERECO->LBLCMUN->text().toInt(),
+                                          kPessoa, MSKCNPJ->text(), TXTIE->text(), ENDERECO->LBLUF->text()))
+        return foco(MSKCNPJ);
+    if (TXTIE->text() != kIsento) {
+        QString ie = TXTIE->text();
+        if (!ui::CONSISTIR_INSCRICAO_ESTADUAL(ENDERECO->LBLUF->text(), ie, ENDERECO->LBLCMUN->text().toInt()))
+            return foco(TXTIE);
+    }
+    return std::nullopt;
+}
+
+partes::DadosRazao CadastroPrestadorSindicato::dadosDaTela() const
+{
+    partes::DadosRazao d = CadastroRazao::dadosDaTela();
+    // A new row keeps the head of a longer trade name; a change writes it whole.
+    if (fantasiaNaInclusao_ > 0 && LBLPROCESSO == modo::INCLUIR)
+        d.FANTASIA = d.FANTASIA.left(fantasiaNaInclusao_);
+    return d;
+}
+
+void CadastroPrestadorSindicato::mostrarProprios(const partes::RazaoLida &r)
+{
+    CMBTIPO->setEditText(r.CADASTRO);
+    LblDtCadastro->setText(dataMostrada(r.DT_EM));
+    LblDtAtualizacao->setText(dataMostrada(r.DT_ATUA));
+}
+
+std::optional<partes::CadastroRazao::DocumentoDaTela> CadastroPrestadorSindicato::documentoUnico() const
+{
+    return DocumentoDaTela{{LBLIDtRS.toInt(), kPessoa, MSKCNPJ->text()}, MSKCNPJ};
+}
+
+} // namespace arv::cadastros

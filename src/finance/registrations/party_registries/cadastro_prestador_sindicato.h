@@ -1,0 +1,49 @@
+#pragma once
+
+#include "parties/registries/cadastro_razao.h"
+
+#include <QStringList>
+
+class QLabel;
+
+namespace arv::cadastros {
+
+// What sets the public-service-provider and the union registries apart beyond
+// the template's descriptor: the captions of their three tabs, and how much of
+// the trade name a new row keeps (0: all of it).
+struct TipoPrestadorSindicato {
+    partes::DescritorCadastro descritor;
+    QStringList abas;
+    int fantasiaNaInclusao = 0;
+};
+
+// The registry screen of the public-service providers and the unions: one
+// design, the kind's values in its TipoPrestadorSindicato. A legal person with
+// its CNPJ and state registration (or the exempt mark), species, label,
+// address by postal code and its contacts, phones and channels.
+class CadastroPrestadorSindicato : public partes::CadastroRazao {
+    Q_OBJECT
+
+public:
+    QLabel *LBLDTULTIMOCONTATO;
+
+protected:
+    CadastroPrestadorSindicato(const TipoPrestadorSindicato &tipo, const db::Sessao &sessao, QWidget *pai);
+
+    void LIMPAR_CAMPOS() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override;
+    std::optional<ui::Inconsistencia> CONSISTE() override;
+    partes::DadosRazao dadosDaTela() const override;
+    void mostrarProprios(const partes::RazaoLida &r) override;
+    std::optional<DocumentoDaTela> documentoUnico() const override;
+
+private:
+    bool consultando() const;
+    const int fantasiaNaInclusao_;
+};
+
+// The kind's descriptor values every screen of the two fills alike.
+partes::DescritorCadastro descritorPrestadorSindicato();
+
+} // namespace arv::cadastros

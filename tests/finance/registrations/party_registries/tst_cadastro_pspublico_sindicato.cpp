@@ -1,0 +1,639 @@
+#include "finance/registrations/party_registries/sis_frmcadastro_pspublico.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_sindicato.h"
+
+#include "parties/pesquisa_partes.h"
+#include "parties/registries/bloco_endereco.h"
+#include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_subfrmcadastro_idfone.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using arv::teste::BancoTeste;
+using arv::teste::escolher;
+using arv::teste::Servicos;
+using arv::teste::valor;
+using cadastros::CadastroPrestadorSindicato;
+
+namespace {
+
+const QString kCeps = QStringLiteral(
+    "INSERT IGNORE INTO ZTR_REGIAO (cREGIAO, REGIAO, SIT_REG) VALUES (9261, 'ZONA PS', 'E');"
+    "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
+    "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) VALUES (9261, 'BAIRRO PS', 3550308, 9261, 'E');"
+    "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+    " (9261, '04089-900', 1, 2, 'DOS SERVICOS', 9261, 'E');");
+
+const QString kCnpj = QStringLiteral("11.444.777/0001-61");
+
+// The two kinds of the screen, by the values their tests differ in.
+struct Tipo {
+    QString titulo, tabela, idtRS, legenda, incluir, manter, consultar, pergunta;
+    bool cortaFantasia = false;
+};
+
+Tipo tipo(const QString &nome)
+{
+    if (nome == u"PS PUBLICO")
+        return {QStringLiteral("CADASTRO PS PUBLICO"), QStringLiteral("SIS_RS_PSPUBLICO"), QStringLiteral("17"),
+                QStringLiteral("CADASTRO DE ORGÃO PRESTADOR DE SERVIÇO PUBLICO"),
+                QStringLiteral("IRS17-CADASTRAR PS PUBLICO"), QStringLiteral("ERS17-MANUTENÇÃO PS PUBLICO"),
+                QStringLiteral("CRS17-CONSULTAR PS PUBLICO"),
+                QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE PS PUBLICO DO CADASTRO ?"), false};
+    return {QStringLiteral("CADASTRO SINDICATO"), QStringLiteral("SIS_RS_SINDICATO"), QStringLiteral("25"),
+            QStringLiteral("CADASTRO DE SINDICATO"), QStringLiteral("IRS25-CADASTRAR SINDICATO"),
+            QStringLiteral("ERS25-MANUTENÇÃO SINDICATO"), QStringLiteral("CRS25-CONSULTAR SINDICATO"),
+            QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SINDICATO DO CADASTRO ?"), true};
+}
+
+// The stored party as one text: the columns its insert writes, in their order.
+QString linha(const Tipo &k, const QString &crs)
+{
+    return valor(QStringLiteral("SELECT CONCAT_WS('|', IDcRS, IDtRS, IFNULL(IDeRS, 'NULL'), RAZAO_SOCIAL, "
+                                "IFNULL(FANTASIA, 'NULL'), IFNULL(ETIQUETA, 'NULL'), IFNULL(IDcep, 'NULL'), NUMERO, "
+                                "IFNULL(COMPLEMENTO, 'NULL'), CCE, CLASSE, CNPJ, IE, TELEFONE, FAX, IFNULL(EMAIL, "
+                                "'NULL'), IFNULL(SITE, 'NULL'), IFNULL(CONTATO_PRINCIPAL, 'NULL'), DT_EM IS NOT NULL, "
+                                "HR_EM IS NOT NULL, CUS, SIT_REG) FROM ")
+                     + k.tabela + QStringLiteral(" WHERE CRS = ?"),
+                 {crs.toInt()});
+}
+
+template <typename T>
+T *ultima()
+{
+    auto *t = qobject_cast<T *>(Servicos::atual().navegador.ultima());
+    if (t)
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+    return t;
+}
+
+} // namespace
+
+class tst_CadastroPsPublicoSindicato : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<CadastroPrestadorSindicato> abrir(const Tipo &k)
+    {
+        if (k.idtRS == u"17")
+            cadastros::abrirSisFrmCadastroPsPublico(sessao_, nullptr);
+        else
+            cadastros::abrirSisFrmCadastroSindicato(sessao_, nullptr);
+        return std::unique_ptr<CadastroPrestadorSindicato>(ultima<CadastroPrestadorSindicato>());
+    }
+
+    static void preencher(CadastroPrestadorSindicato *t, const Tipo &k)
+    {
+        escolher(t->CMBSEL, k.incluir);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        t->TXTNOMECLIENTE->setText(QStringLiteral("PARTE TESTE"));
+        t->TXTFANTASIA->setText(QStringLiteral("FANTASIA DE TRINTA CARACTERES"));
+        t->TXTETIQUETA->setText(QStringLiteral("ETQ"));
+        t->MSKCNPJ->setText(QStringLiteral("11444777000161"));
+        t->OPTISENTO->click();
+        escolher(t->CMBESPECIE_RS, t->CMBESPECIE_RS->itemText(1));
+        t->MSKTELEFONE->setText(QStringLiteral("33334444"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04089900"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("10"));
+    }
+
+    static void mostrar(CadastroPrestadorSindicato *t, const QString &nome, const QString &crs)
+    {
+        t->TXTPESQUISA->setText(nome);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == crs) {
+                teste::clicarLinha(t->GRIDDADOS, r);
+                break;
+            }
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLCRS->text(), crs);
+    }
+
+    static QStringList visiveis(CadastroPrestadorSindicato *t)
+    {
+        QStringList b;
+        for (QPushButton *p : {t->BtSalvar, t->BtAlterar, t->BtExcluir, t->BTCancel, t->BTAJUDA, t->BtSair,
+                               t->BTPESQUISAR, t->BTCONTATO, t->BTTELEFONE, t->BTCOMUNICACAO})
+            if (!p->isHidden())
+                b << p->objectName();
+        return b;
+    }
+
+    static void tipos()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("public-service provider") << QStringLiteral("PS PUBLICO");
+        QTest::newRow("union") << QStringLiteral("SINDICATO");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2024, 5, 10);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), kCeps);
+    }
+    void cleanupTestCase()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 9261;"
+                                                          "DELETE FROM ZTR_BAIRRO WHERE cBAIRRO = 9261;"
+                                                          "DELETE FROM ZTR_REGIAO WHERE cREGIAO = 9261;"));
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+        BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                   {QStringLiteral("SIS_RS_PSPUBLICO"), QStringLiteral("SIS_RS_SINDICATO"),
+                                    QStringLiteral("SIS_RS_CONTATO"), QStringLiteral("SIS_RS_IDFONE"),
+                                    QStringLiteral("SIS_RS_IDCOM")});
+    }
+
+    // Opening shows the action combo with the kind's steps, its help line and
+    // only help and exit; the insert step opens the pages for a new party.
+    void abertura_data() { tipos(); }
+    void abertura()
+    {
+        QFETCH(QString, kind);
+        const Tipo k = tipo(kind);
+        auto t = abrir(k);
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), k.legenda);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLIDtRS, k.idtRS);
+        QCOMPARE(t->CMBSEL->count(), 3);
+        QVERIFY(t->LBLAJUDA->text().startsWith(k.titulo + QStringLiteral(" - SELECIONE OPÇÃO DESEJADA -")));
+        QCOMPARE(visiveis(t.get()), (QStringList{QStringLiteral("BTAJUDA"), QStringLiteral("BtSair")}));
+        QVERIFY(!t->GRIDDADOS->isHidden());
+        QVERIFY(t->TABGERAL->isHidden());
+        // The window opens within a 1024x768 monitor.
+        QVERIFY(t->minimumSizeHint().width() <= 1024);
+        QVERIFY(t->minimumSizeHint().height() <= 740);
+
+        escolher(t->CMBSEL, k.incluir);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(visiveis(t.get()),
+                 (QStringList{QStringLiteral("BtSalvar"), QStringLiteral("BTCancel"), QStringLiteral("BTAJUDA"),
+                              QStringLiteral("BtSair")}));
+        QCOMPARE(t->CMBTIPO->objectName(), QStringLiteral("CMBCADASTRO"));
+        QCOMPARE(t->CMBTIPO->currentText(), QStringLiteral("RAZAO"));
+        QVERIFY(!t->CMBTIPO->isEnabled());
+        QVERIFY(!t->CMBSEL->isEnabled());
+        QCOMPARE(t->LblDtCadastro->text(), QStringLiteral("10/05/2024"));
+        QCOMPARE(t->LBLDTULTIMOCONTATO->text(), QStringLiteral("10/05/2024"));
+        QCOMPARE(t->CMBESPECIE_RS->objectName(), QStringLiteral("CMBESPECIE"));
+        QVERIFY(t->CMBESPECIE_RS->count() >= 4);
+        QVERIFY(t->TXTCONTATOPRINCIPAL->isHidden());
+        QVERIFY(!t->ENDERECO->FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
+        t->BTCancel->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // Insert, change, the name refused on a change, and the delete answered No
+    // and Yes; over both kinds.
+    void salvar_data() { tipos(); }
+    void salvar()
+    {
+        QFETCH(QString, kind);
+        const Tipo k = tipo(kind);
+        auto t = abrir(k);
+        preencher(t.get(), k);
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLCRS->text(), QString());
+        const QString crs = valor(QStringLiteral("SELECT CRS FROM ") + k.tabela);
+        const QString cce = valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'"));
+        const QString especie = valor(QStringLiteral("SELECT IDeRS FROM ") + k.tabela + QStringLiteral("_ESPECIE "
+                                                                                                       "ORDER BY ESPECIE_RS LIMIT 1 OFFSET 1"));
+        // A new union keeps only the first 20 characters of its trade name.
+        const QString fantasia = k.cortaFantasia ? QStringLiteral("FANTASIA DE TRINTA C")
+                                                 : QStringLiteral("FANTASIA DE TRINTA CARACTERES");
+        const QString guardada = QStringLiteral("1|") + k.idtRS + u'|' + especie + QStringLiteral("|PARTE TESTE|")
+                                 + fantasia + QStringLiteral("|ETQ|9261|10|NULL|") + cce
+                                 + QStringLiteral("|J|11.444.777/0001-61|ISENTO|3333-4444|____-____|NULL|NULL|NULL|1|1|7|E");
+        QCOMPARE(linha(k, crs), guardada);
+
+        // The change writes the whole trade name and an emptied e-mail as NULL.
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("TESTE"), crs);
+        QCOMPARE(t->CMBTIPO->currentText(), QStringLiteral("UNICO"));
+        QCOMPARE(t->TXTIE->text(), QStringLiteral("ISENTO"));
+        QVERIFY(!t->TXTIE->isEnabled());
+        QCOMPARE(t->LblDtCadastro->text().size(), 10);
+        QCOMPARE(visiveis(t.get()),
+                 (QStringList{QStringLiteral("BtAlterar"), QStringLiteral("BtExcluir"), QStringLiteral("BTCancel"),
+                              QStringLiteral("BTAJUDA"), QStringLiteral("BtSair")}));
+        t->BtAlterar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        t->TXTFANTASIA->setText(QStringLiteral("FANTASIA DE TRINTA CARACTERES"));
+        t->TXTEMAIL->setText(QStringLiteral("A@B.COM"));
+        t->BtSalvar->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', FANTASIA, EMAIL) FROM ") + k.tabela),
+                 QStringLiteral("FANTASIA DE TRINTA CARACTERES|A@B.COM"));
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("TESTE"), crs);
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("A@B.COM"));
+        t->BtAlterar->click();
+        t->TXTEMAIL->clear();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT IFNULL(EMAIL, 'NULL') FROM ") + k.tabela), QStringLiteral("NULL"));
+        // The creation, class and type stay as the insert wrote them.
+        QCOMPARE(linha(k, crs), QString(guardada).replace(QStringLiteral("FANTASIA DE TRINTA C|"),
+                                                           QStringLiteral("FANTASIA DE TRINTA CARACTERES|")));
+
+        // A change without a name is refused and writes nothing.
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("TESTE"), crs);
+        t->BtAlterar->click();
+        t->TXTNOMECLIENTE->clear();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("É Obrigatório Informar o Nome do Cliente !"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM ") + k.tabela), QStringLiteral("PARTE TESTE"));
+
+        // The delete answered No writes nothing; Yes leaves the row deleted.
+        t->BTCancel->click();
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("TESTE"), crs);
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), k.pergunta);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("EXCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM ") + k.tabela), QStringLiteral("E"));
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BtExcluir->click();
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM ") + k.tabela), QStringLiteral("X"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // The CNPJ already registered: a union's, on a deleted row too, is refused;
+    // a provider's never is.
+    void cnpjRepetido_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<QString>("mensagem");
+        const QString msg = QStringLiteral(
+            "ESTE SINDICATO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS 40-ANTIGO");
+        QTest::newRow("union, deleted row") << QStringLiteral("SINDICATO") << QStringLiteral("X") << msg;
+        QTest::newRow("union, live row") << QStringLiteral("SINDICATO") << QStringLiteral("E") << msg;
+        QTest::newRow("provider, live row") << QStringLiteral("PS PUBLICO") << QStringLiteral("E") << QString();
+    }
+    void cnpjRepetido()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, situacao);
+        QFETCH(QString, mensagem);
+        const Tipo k = tipo(kind);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("INSERT INTO ") + k.tabela
+                           + QStringLiteral(" (CRS, RAZAO_SOCIAL, IDtRS, CNPJ, SIT_REG) VALUES (40, 'ANTIGO', ?, ?, ?)"),
+                       {k.idtRS.toInt(), kCnpj, situacao});
+        }
+        auto t = abrir(k);
+        preencher(t.get(), k);
+        t->BtSalvar->click();
+        const QString n = valor(QStringLiteral("SELECT COUNT(*) FROM ") + k.tabela);
+        if (mensagem.isEmpty()) {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            QCOMPARE(n, QStringLiteral("2"));
+            return;
+        }
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(n, QStringLiteral("1"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+    }
+
+    // The checks of a new party stop at the first failure, with its message.
+    void consistencias_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("aba");
+        QTest::newRow("name") << "nome" << "É Obrigatório Informar o Nome do Cliente !" << 0;
+        QTest::newRow("trade name") << "fantasia" << "É Obrigatório Informar o Nome do FANTASIA !" << 0;
+        QTest::newRow("CNPJ") << "cnpj" << "POR FAVOR INFORMAR O CNPJ" << 0;
+        QTest::newRow("state registration") << "ie" << "POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL" << 0;
+        QTest::newRow("postal code") << "cep" << "É OBRIGATORIO INFORMAR O CEP DO CLIENTE !" << 1;
+        QTest::newRow("number") << "numero" << "É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !" << 1;
+        QTest::newRow("complement") << "complemento" << "É OBRIGATORIO INFORMAR O COMPLEMENTO DO SALA!!!!" << 1;
+    }
+    void consistencias()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        QFETCH(int, aba);
+        const Tipo k = tipo(QStringLiteral("SINDICATO"));
+        auto t = abrir(k);
+        preencher(t.get(), k);
+        t->TABGERAL->setCurrentIndex(2);
+        if (caso == u"nome")
+            t->TXTNOMECLIENTE->clear();
+        if (caso == u"fantasia")
+            t->TXTFANTASIA->clear();
+        if (caso == u"cnpj")
+            t->MSKCNPJ->setText(QStringLiteral("__.___.___/____-__"));
+        if (caso == u"ie")
+            t->OPTIE->click();
+        if (caso == u"cep") {
+            // A code neither register knows leaves no address.
+            t->ENDERECO->MSKCEP->setText(QStringLiteral("99999999"));
+            t->ENDERECO->MSKCEP_Enter();
+            QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                     QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS "
+                                    "E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"));
+        }
+        if (caso == u"numero")
+            t->ENDERECO->TXTNUMERO->clear();
+        if (caso == u"complemento")
+            escolher(t->ENDERECO->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_SINDICATO")), QStringLiteral("0"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        // The page of the box that gets the focus is in front.
+        QCOMPARE(t->TABGERAL->currentIndex(), aba);
+    }
+
+    // A party deleted by another workstation between the pick and the save:
+    // the user is told, nothing is written, and the screen starts again.
+    void excluidoPorOutro_data() { tipos(); }
+    void excluidoPorOutro()
+    {
+        QFETCH(QString, kind);
+        const Tipo k = tipo(kind);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + k.tabela
+                + QStringLiteral(" (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, NUMERO, CNPJ, IE, TELEFONE, FAX, "
+                                 "SIT_REG) VALUES (41, 1, ")
+                + k.idtRS + QStringLiteral(", 'OUTRO TESTE', 'OUTRO', '5', '") + kCnpj
+                + QStringLiteral("', 'ISENTO', '____-____', '____-____', 'E')"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("OUTRO"), QStringLiteral("41"));
+        t->BtAlterar->click();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("88"));
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("UPDATE ") + k.tabela + QStringLiteral(" SET SIT_REG = 'X' WHERE CRS = 41"));
+        }
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(NUMERO, SIT_REG) FROM ") + k.tabela + QStringLiteral(" WHERE CRS = 41")),
+                 QStringLiteral("5X"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // The grid lists the kind's own live rows with their species; "CODIGO"
+    // finds the party of that code, the address criteria their column.
+    void pesquisa_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("criterio");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QStringList>("codigos");
+        const auto linhas = [](const char *k) {
+            QTest::addRow("%s, code", k) << QString::fromLatin1(k) << "CODIGO" << "62" << QStringList{"62"};
+            QTest::addRow("%s, code of a deleted row", k) << QString::fromLatin1(k) << "CODIGO" << "63" << QStringList{};
+            QTest::addRow("%s, number", k) << QString::fromLatin1(k) << "ENDEREÇO_NR" << "100" << QStringList{"61"};
+            QTest::addRow("%s, street", k) << QString::fromLatin1(k) << "ENDEREÇO_RUA" << "DOS SERVICOS"
+                                           << QStringList{"62"};
+            QTest::addRow("%s, complement", k) << QString::fromLatin1(k) << "ENDEREÇO_COMPL" << "FUNDOS"
+                                               << QStringList{"61"};
+        };
+        linhas("PS PUBLICO");
+        linhas("SINDICATO");
+    }
+    void pesquisa()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, criterio);
+        QFETCH(QString, valor);
+        QFETCH(QStringList, codigos);
+        const Tipo k = tipo(kind);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + k.tabela
+                + QStringLiteral(" (CRS, IDtRS, IDeRS, RAZAO_SOCIAL, NUMERO, COMPLEMENTO, IDcep, SIT_REG) VALUES "
+                                 "(61, ")
+                + k.idtRS + QStringLiteral(", 1, 'PRIMEIRA', '100', 'FUNDOS', NULL, 'E'), (62, ") + k.idtRS
+                + QStringLiteral(", 2, 'SEGUNDA', '61', NULL, 9261, 'E'), (63, ") + k.idtRS
+                + QStringLiteral(", 1, 'APAGADA', '100', NULL, NULL, 'X')"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.consultar);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONSULTAR"));
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        QStringList criterios;
+        for (int i = 0; i < t->CMBSELPESQUISA->count(); ++i)
+            criterios << t->CMBSELPESQUISA->itemText(i);
+        QVERIFY(!criterios.contains(QStringLiteral("RG")));
+        QVERIFY(!criterios.contains(QStringLiteral("INDICAÇÃO")));
+        escolher(t->CMBSELPESQUISA, criterio);
+        QVERIFY(!t->TXTOPCAO->isHidden());
+        t->TXTOPCAO->setText(valor);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList achados;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            achados << t->GRIDDADOS->texto(r, 0);
+        QCOMPARE(achados, codigos);
+        if (!codigos.isEmpty()) {
+            QCOMPARE(t->GRIDDADOS->texto(0, 3), QStringLiteral("ESPECIE"));
+            QCOMPARE(t->GRIDDADOS->texto(1, 2), kind);
+            QCOMPARE(t->GRIDDADOS->texto(1, 3),
+                     arv::teste::valor(QStringLiteral("SELECT ESPECIE_RS FROM ") + k.tabela
+                                           + QStringLiteral("_ESPECIE WHERE IDeRS = (SELECT IDeRS FROM ") + k.tabela
+                                           + QStringLiteral(" WHERE CRS = ?)"),
+                                       {codigos.first().toInt()}));
+        }
+    }
+
+    // A change of criterion clears the postal code found and hides the search button.
+    void criterioLimpaCep()
+    {
+        const Tipo k = tipo(QStringLiteral("PS PUBLICO"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.consultar);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        QCOMPARE(t->CMBSELPESQUISA->currentText(), QStringLiteral("CEP"));
+        t->MSKCEP_PESQUISA->setText(QStringLiteral("04089900"));
+        t->MSKCEP_PESQUISA_Enter();
+        QCOMPARE(t->LBLCODPESQUISA, QStringLiteral("9261"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+        QCOMPARE(t->LBLCODPESQUISA, QString());
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        escolher(t->CMBSELPESQUISA, QStringLiteral("ENDEREÇO_RUA"));
+        QCOMPARE(t->TXTOPCAO->maxLength(), 36);
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+        QCOMPARE(t->TXTOPCAO->maxLength(), 20);
+    }
+
+    // A phone added in the sub-screen is in the list at once; the contact
+    // screen opens under the kind's caption.
+    void fonesEContatos_data() { tipos(); }
+    void fonesEContatos()
+    {
+        QFETCH(QString, kind);
+        const Tipo k = tipo(kind);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + k.tabela + QStringLiteral(" (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (71, "
+                                                                       "'PARTE CONTATOS', ")
+                + k.idtRS
+                + QStringLiteral(", 'E');"
+                                 "INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) "
+                                 "VALUES ('ANA', 71, ")
+                + k.idtRS + QStringLiteral(", 2, 2, 'E'), ('DE OUTRO TIPO', 71, 9, 2, 2, 'E');"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("CONTATOS"), QStringLiteral("71"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
+        QCOMPARE(t->LBLITGCONTATO->text(), QStringLiteral("1 ITENS SELECIONADOS"));
+        QCOMPARE(t->GRIDFONE->linhasDados(), 0);
+        QVERIFY(t->LBLITGFONE->isHidden());
+        t->BtAlterar->click();
+        QCOMPARE(visiveis(t.get()),
+                 (QStringList{QStringLiteral("BtSalvar"), QStringLiteral("BTCancel"), QStringLiteral("BTAJUDA"),
+                              QStringLiteral("BtSair"), QStringLiteral("BTCONTATO"), QStringLiteral("BTTELEFONE"),
+                              QStringLiteral("BTCOMUNICAÇÃO")}));
+        // The lists are not read again on the change.
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
+
+        t->BTTELEFONE->click();
+        auto *f = ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>();
+        QVERIFY(f);
+        QCOMPARE(f->LBLCRS, QStringLiteral("71"));
+        QCOMPARE(f->LBLIDtRS, k.idtRS);
+        f->BTINCLUIR->click();
+        escolher(f->CMBTIPO, QStringLiteral("COMERCIAL"));
+        escolher(f->CMBOPERADORA, QStringLiteral("VIVO"));
+        f->TXTDDD->setText(QStringLiteral("11"));
+        f->MSKFONE->setText(QStringLiteral("34567890"));
+        f->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CRS, IDtRS, FONE) FROM SIS_RS_IDFONE")),
+                 QStringLiteral("71|") + k.idtRS + QStringLiteral("|3456.7890"));
+        QCOMPARE(t->GRIDFONE->linhasDados(), 1);
+        QCOMPARE(t->GRIDFONE->texto(1, 4), QStringLiteral("3456.7890"));
+        QCOMPARE(t->LBLITGFONE->text(), QStringLiteral("1 ITENS SELECIONADOS"));
+        delete f;
+
+        t->BTCONTATO->click();
+        auto *contato = ultima<partes::SIS_FRMCADASTRO_CONTATO>();
+        QVERIFY(contato);
+        QCOMPARE(contato->LBLCRS, QStringLiteral("71"));
+        QCOMPARE(contato->LBLRAZAOSOCIAL->text(), QStringLiteral("PARTE CONTATOS"));
+        QCOMPARE(contato->windowTitle(), k.idtRS == u"17" ? QStringLiteral("CONTATOS-PS PUBLICO")
+                                                          : QStringLiteral("CONTATOS-SINDICATO"));
+        delete contato;
+    }
+
+    // A postal code neither register knows is told in the kind's own words,
+    // and leaves no address behind.
+    void cepNaoLocalizado_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("palavra");
+        QTest::newRow("public-service provider") << QStringLiteral("PS PUBLICO") << QStringLiteral("VERIFIQUE");
+        QTest::newRow("union") << QStringLiteral("SINDICATO") << QStringLiteral("VERIQUE");
+    }
+    void cepNaoLocalizado()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, palavra);
+        const Tipo k = tipo(kind);
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.incluir);
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04089900"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9261"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("99999999"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,") + palavra
+                     + QStringLiteral(" O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO "
+                                      "TECLE O BOTAO CEP !"));
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        // The labels keep the address shown before.
+        QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO PS"));
+
+        // Back at the start and into a new party: the earlier address is gone.
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04089900"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->BTCancel->click();
+        escolher(t->CMBSEL, k.incluir);
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+    }
+
+    // A party picked and then deleted elsewhere shows nothing; an exempt party
+    // shows its exempt mark locked.
+    void exibicao()
+    {
+        const Tipo k = tipo(QStringLiteral("PS PUBLICO"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_PSPUBLICO (CRS, IDcRS, IDtRS, IDeRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, "
+                           "CNPJ, IE, TELEFONE, FAX, DT_EM, SIT_REG) VALUES "
+                           "(81, 1, 17, 2, 'AGUA VIVA', 'AGUA', 'AGV', '11.444.777/0001-61', '110042490114', "
+                           "'3333-1111', '3333-2222', '2023-01-02', 'E'),"
+                           "(82, 1, 17, 1, 'LUZ APAGADA', 'LUZ', NULL, NULL, 'ISENTO', '____-____', '____-____', "
+                           "NULL, 'E')"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.consultar);
+        mostrar(t.get(), QStringLiteral("AGUA"), QStringLiteral("81"));
+        QCOMPARE(t->CMBESPECIE_RS->currentText(), QStringLiteral("AGUA E ESGOTO"));
+        QCOMPARE(t->LBLIDeRS, QStringLiteral("2"));
+        QCOMPARE(t->TXTETIQUETA->text(), QStringLiteral("AGV"));
+        QCOMPARE(t->TXTIE->text(), QStringLiteral("110042490114"));
+        QVERIFY(t->OPTIE->isChecked());
+        QCOMPARE(t->MSKFAX->text(), QStringLiteral("3333-2222"));
+        QCOMPARE(t->LblDtCadastro->text(), QStringLiteral("02/01/2023"));
+        // Shown under the consult step: neither change nor delete.
+        QVERIFY(t->BtAlterar->isHidden());
+        QVERIFY(t->BtExcluir->isHidden());
+        QVERIFY(!t->FRACLIENTE->isEnabled());
+
+        t->BTCancel->click();
+        escolher(t->CMBSEL, k.consultar);
+        t->TXTPESQUISA->setText(QStringLiteral("LUZ"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("UPDATE SIS_RS_PSPUBLICO SET SIT_REG = 'X' WHERE CRS = 82"));
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        // Nothing of the deleted row reaches the fields.
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QString());
+        QCOMPARE(t->TXTIE->text(), QStringLiteral("110042490114"));
+    }
+};
+
+ARV_TEST_MAIN(tst_CadastroPsPublicoSindicato)
+#include "tst_cadastro_pspublico_sindicato.moc"
