@@ -266,7 +266,10 @@ void CadastroRazao::ligarRegras()
         recusadas_.insert(w, teclas);
         w->installEventFilter(this);
     };
-    const auto enterPara = [](QWidget *de, QWidget *para) { ui::filtros::enterExecuta(de, [para] { para->setFocus(); }); };
+    // As a Tab would: a masked box reached so waits at its first free position.
+    const auto enterPara = [](QWidget *de, QWidget *para) {
+        ui::filtros::enterExecuta(de, [para] { para->setFocus(Qt::TabFocusReason); });
+    };
 
     recusar(TXTNOMECLIENTE, QStringLiteral("."));
     enterPara(TXTNOMECLIENTE, TXTFANTASIA);

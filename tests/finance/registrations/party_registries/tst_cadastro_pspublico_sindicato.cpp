@@ -14,6 +14,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +208,31 @@ private Q_SLOTS:
         QVERIFY(!t->ENDERECO->FRAENDERECO_PRINCIPAL_AJUDA->isHidden());
         t->BTCancel->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // Typed keys arrive in capitals and each box drops what it must not hold;
+    // Enter in the trade name goes on to the CNPJ, whose digits fill it from
+    // its first place.
+    void teclas()
+    {
+        const Tipo k = tipo(QStringLiteral("SINDICATO"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.incluir);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        QTest::keyClicks(t->TXTNOMECLIENTE, QStringLiteral("sind. a,b"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("SIND A,B"));
+        QTest::keyClicks(t->TXTEMAIL, QStringLiteral("a,b@c.com"));
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("AB@C.COM"));
+        t->TXTFANTASIA->setFocus();
+        QTest::keyClicks(t->TXTFANTASIA, QStringLiteral("x,y.z"));
+        QCOMPARE(t->TXTFANTASIA->text(), QStringLiteral("XYZ"));
+        QTest::keyClick(t->TXTFANTASIA, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->MSKCNPJ);
+        QTest::keyClicks(t->MSKCNPJ, QStringLiteral("1144a4777000161"));
+        QCOMPARE(t->MSKCNPJ->text(), kCnpj);
+        QTest::keyClick(t->MSKCNPJ, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->TXTIE);
     }
 
     // Insert, change, the name refused on a change, and the delete answered No
