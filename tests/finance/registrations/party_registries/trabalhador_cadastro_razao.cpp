@@ -4,8 +4,9 @@
 //
 //   trabalhador_cadastro_razao <tabela> <id> <quantas>
 //   trabalhador_cadastro_razao <tabela> <id> <quantas> <tipo> <cnpj>
-// With a type and a CNPJ it saves accounting offices of that one document, as
-// the accounting-office registry does, and prints "RECUSADO" for each refusal.
+// With a type and a CNPJ it saves parties of that one document, as the
+// accounting-office registry (type 11) or the union registry does, and prints
+// "RECUSADO" for each refusal.
 #include "parties/registries/cadastro_razao_dados.h"
 
 #include "core/db/conexao.h"
@@ -32,6 +33,16 @@ int main(int argc, char **argv)
         r.temFantasiaIe = false;
         r.temContador = true;
         r.emissaoNula = true;
+    }
+    if (unico && a.at(4) != u"11") {
+        // Any other type: a register as the public-service-provider and union registries keep it.
+        r.temFantasiaIe = true;
+        r.temContador = false;
+        r.emissaoNula = false;
+        r.temEtiqueta = true;
+        r.temContatoPrincipal = false;
+        r.temReferencia = false;
+        r.classe = QStringLiteral("J");
     }
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     for (int i = 0; i < quantas; ++i) {

@@ -16,9 +16,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -577,7 +579,69 @@ private Q_SLOTS:
         QCOMPARE(contato->LBLRAZAOSOCIAL->text(), QStringLiteral("PARTE CONTATOS"));
         QCOMPARE(contato->windowTitle(), k.idtRS == u"17" ? QStringLiteral("CONTATOS-PS PUBLICO")
                                                           : QStringLiteral("CONTATOS-SINDICATO"));
+        // A contact saved there is in the registry's list before the contact screen closes.
+        escolher(contato->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+        escolher(contato->CMBCONTATO, QStringLiteral("FINANCEIRO"));
+        contato->TXTCONTATO->setText(QStringLiteral("BRUNO"));
+        escolher(contato->CMBCARGO, QStringLiteral("GERENTE"));
+        contato->MSKTELEFONE->setText(QStringLiteral("32221000"));
+        contato->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CRS, IDtRS) FROM SIS_RS_CONTATO WHERE NOME_CONTATO = "
+                                      "'BRUNO'")),
+                 QStringLiteral("71|") + k.idtRS);
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 2);
+        QCOMPARE(t->LBLITGCONTATO->text(), QStringLiteral("2 ITENS SELECIONADOS"));
         delete contato;
+    }
+
+    // The order chosen is the order listed.
+    void ordem()
+    {
+        const Tipo k = tipo(QStringLiteral("SINDICATO"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_SINDICATO (CRS, IDtRS, RAZAO_SOCIAL, SIT_REG) VALUES "
+                           "(91, 25, 'SIND C', 'E'), (92, 25, 'SIND A', 'E'), (93, 25, 'SIND B', 'E')"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.consultar);
+        const auto listados = [&t] {
+            t->TXTPESQUISA->setText(QStringLiteral("SIND"));
+            t->PESQUISA->pesquisar();
+            QStringList c;
+            if (!t->PESQUISA->aguardarPesquisa())
+                return c;
+            for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+                c << t->GRIDDADOS->texto(r, 0);
+            return c;
+        };
+        QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NOME"));
+        QCOMPARE(listados(), (QStringList{QStringLiteral("92"), QStringLiteral("93"), QStringLiteral("91")}));
+        escolher(t->CMBORDENAR, QStringLiteral("CODIGO"));
+        QCOMPARE(listados(), (QStringList{QStringLiteral("91"), QStringLiteral("92"), QStringLiteral("93")}));
+    }
+
+    // Two workstations saving one union's CNPJ at once: one union is stored, the
+    // other save is refused.
+    void estacoesComUmCnpj()
+    {
+        const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_cadastro_razao");
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int id = 1; id <= 2; ++id) {
+            auto p = std::make_unique<QProcess>();
+            p->start(programa, {QStringLiteral("SIS_RS_SINDICATO"), QString::number(id), QStringLiteral("1"),
+                                QStringLiteral("25"), kCnpj});
+            estacoes.push_back(std::move(p));
+        }
+        QStringList saidas;
+        for (auto &p : estacoes) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+            saidas << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        }
+        QCOMPARE(saidas.count(QStringLiteral("RECUSADO")), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_SINDICATO WHERE CNPJ = ? AND CLASSE = 'J'"), {kCnpj}),
+                 QStringLiteral("1"));
     }
 
     // A postal code neither register knows is told in the kind's own words,
