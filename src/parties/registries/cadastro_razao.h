@@ -213,6 +213,12 @@ protected:
     bool inserindo() const;
     bool mantendo() const;
     std::optional<ui::Inconsistencia> falha(const QString &texto, QWidget *controle, int pagina) const;
+    // The address checks of a save: the postal code (whose message is given),
+    // the number (likewise), the complement kind and, but for "no complement",
+    // its text.
+    std::optional<ui::Inconsistencia> consisteEndereco(const QString &semCep, const QString &semNumero) const;
+    // The CNPJ given ("POR FAVOR INFORMAR O CNPJ") and valid (its box told on leaving).
+    std::optional<ui::Inconsistencia> consisteCnpj() const;
     void avisar(const QString &texto) const;
 
 private:

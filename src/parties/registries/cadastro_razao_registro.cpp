@@ -240,20 +240,43 @@ std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
         return falha(QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"), TXTFANTASIA, 0);
     if (TXTAGENCIA && TXTAGENCIA->text().isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar o Numero da Agencia !"), TXTAGENCIA, 0);
-    if (D.exigeDocumentos) {
-        if (MSKCNPJ->text() == ui::mascara::CNPJ) {
+    if (D.exigeDocumentos)
+        if (std::optional<ui::Inconsistencia> f = consisteCnpj())
+            return f;
+    if (std::optional<ui::Inconsistencia> f =
+            consisteEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"),
+                             QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !")))
+        return f;
+    // An exempt party has no number to check, as the other registries skip it.
+    if (D.exigeDocumentos && TXTIE->text() != kIsento) {
+        QString ie = TXTIE->text();
+        if (!ui::CONSISTIR_INSCRICAO_ESTADUAL(ENDERECO->LBLUF->text(), ie, ENDERECO->LBLCMUN->text().toInt())) {
             TABGERAL->setCurrentIndex(0);
-            return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O CNPJ"), MSKCNPJ, QString()};
-        }
-        if (!texto::cnpjValido(MSKCNPJ->text())) {
-            TABGERAL->setCurrentIndex(0);
-            return ui::Inconsistencia::jaMostrada(MSKCNPJ);
+            return ui::Inconsistencia::jaMostrada(TXTIE);
         }
     }
+    return std::nullopt;
+}
+
+std::optional<ui::Inconsistencia> CadastroRazao::consisteCnpj() const
+{
+    if (MSKCNPJ->text() == ui::mascara::CNPJ) {
+        TABGERAL->setCurrentIndex(0);
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O CNPJ"), MSKCNPJ, QString()};
+    }
+    if (!texto::cnpjValido(MSKCNPJ->text())) {
+        TABGERAL->setCurrentIndex(0);
+        return ui::Inconsistencia::jaMostrada(MSKCNPJ);
+    }
+    return std::nullopt;
+}
+
+std::optional<ui::Inconsistencia> CadastroRazao::consisteEndereco(const QString &semCep, const QString &semNumero) const
+{
     if (ENDERECO->LBLIDcep.isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"), ENDERECO->MSKCEP, -1);
+        return falha(semCep, ENDERECO->MSKCEP, -1);
     if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), ENDERECO->TXTNUMERO, -1);
+        return falha(semNumero, ENDERECO->TXTNUMERO, -1);
     if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
                      ENDERECO->CMBCOMPLEMENTO, 1);
@@ -263,14 +286,6 @@ std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
         return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
                          + QStringLiteral("!!!!"),
                      ENDERECO->TXTCOMPLEMENTO, 1);
-    // An exempt party has no number to check, as the other registries skip it.
-    if (D.exigeDocumentos && TXTIE->text() != kIsento) {
-        QString ie = TXTIE->text();
-        if (!ui::CONSISTIR_INSCRICAO_ESTADUAL(ENDERECO->LBLUF->text(), ie, ENDERECO->LBLCMUN->text().toInt())) {
-            TABGERAL->setCurrentIndex(0);
-            return ui::Inconsistencia::jaMostrada(TXTIE);
-        }
-    }
     return std::nullopt;
 }
 

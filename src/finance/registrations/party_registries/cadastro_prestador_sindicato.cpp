@@ -3,7 +3,6 @@
 #include "parties/sis_frmcep.h"
 
 #include "core/text/datas.h"
-#include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/kit.h"
 #include "core/ui/validacao.h"
@@ -164,10 +163,6 @@ std::optional<ui::Inconsistencia> CadastroPrestadorSindicato::CONSISTE()
             return falha(QStringLiteral("É Obrigatório Informar o Nome do Cliente !"), TXTNOMECLIENTE, 0);
         return std::nullopt;
     }
-    const auto simples = [this](const QString &texto, QWidget *controle) {
-        TABGERAL->setCurrentIndex(0);
-        return ui::Inconsistencia{texto, controle, QString()};
-    };
     const auto foco = [this](QWidget *controle) {
         TABGERAL->setCurrentIndex(0);
         return ui::Inconsistencia::jaMostrada(controle);
@@ -180,25 +175,16 @@ std::optional<ui::Inconsistencia> CadastroPrestadorSindicato::CONSISTE()
         return falha(QStringLiteral("É Obrigatório Informar o Nome do Cliente !"), TXTNOMECLIENTE, 0);
     if (TXTFANTASIA->text().isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"), TXTFANTASIA, 0);
-    if (MSKCNPJ->text() == ui::mascara::CNPJ)
-        return simples(QStringLiteral("POR FAVOR INFORMAR O CNPJ"), MSKCNPJ);
-    if (!texto::cnpjValido(MSKCNPJ->text()))
-        return foco(MSKCNPJ);
-    if (TXTIE->text().isEmpty())
-        return simples(QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"), TXTIE);
-    if (ENDERECO->LBLIDcep.isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"), ENDERECO->MSKCEP, -1);
-    if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), ENDERECO->TXTNUMERO, -1);
-    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
-                     ENDERECO->CMBCOMPLEMENTO, 1);
-    // Every kind but "no complement" needs its text; that kind hides the box.
-    if (ENDERECO->CMBCOMPLEMENTO->currentText() != partes::BlocoEndereco::semComplemento()
-        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
-                         + QStringLiteral("!!!!"),
-                     ENDERECO->TXTCOMPLEMENTO, 1);
+    if (std::optional<ui::Inconsistencia> f = consisteCnpj())
+        return f;
+    if (TXTIE->text().isEmpty()) {
+        TABGERAL->setCurrentIndex(0);
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"), TXTIE, QString()};
+    }
+    if (std::optional<ui::Inconsistencia> f =
+            consisteEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"),
+                             QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !")))
+        return f;
     // The CNPJ in no other row of the register, a deleted one included. The save
     // tests it again under the type's lock.
     if (LBLCRS->text().isEmpty())
