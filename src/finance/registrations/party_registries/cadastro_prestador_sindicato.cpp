@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -117,6 +118,9 @@ CadastroPrestadorSindicato::CadastroPrestadorSindicato(const TipoPrestadorSindic
     ocultarLinha(ENDERECO->FRAENDERECO_PRINCIPAL_CAD, 6);
     setTabOrder(TXTFANTASIA, MSKCNPJ);
 
+    // The criterion is picked from its list only: typing picks nothing.
+    CMBSELPESQUISA->installEventFilter(this);
+
     // A new criterion starts without the postal code found for the one before.
     connect(CMBSELPESQUISA, &QComboBox::activated, this, [this] {
         LBLCODPESQUISA.clear();
@@ -215,6 +219,16 @@ void CadastroPrestadorSindicato::mostrarProprios(const partes::RazaoLida &r)
     CMBTIPO->setEditText(r.CADASTRO);
     LblDtCadastro->setText(dataMostrada(r.DT_EM));
     LblDtAtualizacao->setText(dataMostrada(r.DT_ATUA));
+}
+
+bool CadastroPrestadorSindicato::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == CMBSELPESQUISA && evento->type() == QEvent::KeyPress) {
+        const QString texto = static_cast<QKeyEvent *>(evento)->text();
+        if (!texto.isEmpty() && texto.at(0).isPrint())
+            return true;
+    }
+    return partes::CadastroRazao::eventFilter(objeto, evento);
 }
 
 std::optional<partes::CadastroRazao::DocumentoDaTela> CadastroPrestadorSindicato::documentoUnico() const

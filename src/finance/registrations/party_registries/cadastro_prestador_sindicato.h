@@ -37,6 +37,7 @@ protected:
     partes::DadosRazao dadosDaTela() const override;
     void mostrarProprios(const partes::RazaoLida &r) override;
     std::optional<DocumentoDaTela> documentoUnico() const override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     bool consultando() const;

@@ -510,6 +510,9 @@ private Q_SLOTS:
         escolher(t->CMBSEL, k.consultar);
         escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
         QCOMPARE(t->CMBSELPESQUISA->currentText(), QStringLiteral("CEP"));
+        // Typing into the criterion list picks nothing.
+        QTest::keyClicks(t->CMBSELPESQUISA, QStringLiteral("F"));
+        QCOMPARE(t->CMBSELPESQUISA->currentText(), QStringLiteral("CEP"));
         t->MSKCEP_PESQUISA->setText(QStringLiteral("04089900"));
         t->MSKCEP_PESQUISA_Enter();
         QCOMPARE(t->LBLCODPESQUISA, QStringLiteral("9261"));
