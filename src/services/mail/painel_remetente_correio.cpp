@@ -63,6 +63,9 @@ PainelRemetenteCorreio::PainelRemetenteCorreio(QWidget *pai)
 {
     setObjectName(QStringLiteral("FRARAZAOSOCIAL"));
     PESQUISA->GRIDDADOS->setObjectName(QStringLiteral("GRIDRAZAO"));
+    // The typed name is compared with RAZAO_SOCIAL; the phone kind only shows its word.
+    PESQUISA->FRAGRID->TXTPESQUISA->setMaxLength(100);
+    FRAOPCSTRAZAO->CMBFONE->lineEdit()->setMaxLength(20);
     // Every live party of the register that matches is listed, up to the search's limit.
     LBLRAZAOSOCIAL->setToolTip(
         QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));

@@ -263,7 +263,8 @@ QWidget *SIS_FRMCORREIO::montarRedacao()
     lr->addWidget(TXTASSUNTOPRI, 1, 0);
     lr->addWidget(FRAMSGPRONTA, 0, 1, 2, 1);
     lr->setColumnStretch(0, 1);
-    TXTASSUNTO = kit::texto(FRAMENSAGEM, "TXTASSUNTO", 65535);
+    // A TEXT column keeps 65535 bytes: four to a character at worst.
+    TXTASSUNTO = kit::texto(FRAMENSAGEM, "TXTASSUNTO", 65535 / 4);
     TXTASSUNTO->setMinimumHeight(TXTASSUNTO->fontMetrics().lineSpacing() * 6);
     for (QWidget *w : {static_cast<QWidget *>(TXTASSUNTOPRI), static_cast<QWidget *>(TXTASSUNTO)})
         ui::filtros::maiusculas(w);

@@ -60,6 +60,7 @@ QWidget *SIS_FRMCORREIO::montarNovaMensagem()
     FRAUSUARIO = kit::quadro(f, "FRAUSUARIO", QStringLiteral("USUARIO-DESTINATARIO"));
     CMBDESTINATARIO = kit::lista(FRAUSUARIO, "CMBDESTINATARIO", {.largura = 30, .digitavel = true});
     CMBDESTINATARIO->setInsertPolicy(QComboBox::NoInsert);
+    CMBDESTINATARIO->lineEdit()->setMaxLength(100);
     ui::filtros::maiusculas(CMBDESTINATARIO);
     (new QHBoxLayout(FRAUSUARIO))->addWidget(CMBDESTINATARIO, 1);
     FRAUSUARIO_SEL = kit::quadro(f, "FRAUSUARIO_SEL", QStringLiteral("USUARIO-DESTINATARIO"));
@@ -106,6 +107,7 @@ QWidget *SIS_FRMCORREIO::montarContato()
     TXTBAIRRO = kit::caixa(f, "TXTBAIRRO", {.maximo = 100});
     CMBCIDADE = kit::lista(f, "CMBCIDADE", {.largura = 24, .digitavel = true});
     CMBCIDADE->setInsertPolicy(QComboBox::NoInsert);
+    CMBCIDADE->lineEdit()->setMaxLength(60);
     LBLUF = kit::valor(f, "LBLUF", {kit::Moldura::Painel, 40, {}, true});
     LBLIDcep = kit::rotulo(f, "LBLIDcep");
     LBLIDcep->hide();
