@@ -7,6 +7,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 #include "parties/pesquisa_partes.h"
+#include "parties/sis_frmcep.h"
 #include "services/mail/correio_dados.h"
 #include "services/mail/painel_remetente_correio.h"
 #include "services/mail/sis_frmcorreio.h"
@@ -459,7 +460,8 @@ private Q_SLOTS:
         QTest::mouseClick(t->BTLER, Qt::LeftButton);
         QCOMPARE(t->LBLPROCESSO, u"LER"_s);
         QCOMPARE(t->TXTASSUNTO->toPlainText(), u"TEXTO 9021"_s);
-        QVERIFY(!t->FRAMENSAGEM->isEnabled());
+        QVERIFY(t->TXTASSUNTO->isReadOnly());
+        QVERIFY(t->TXTASSUNTOPRI->isReadOnly());
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::ABA_MENSAGEM));
         QCOMPARE(linha(u"SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = 9021"_s), u"926"_s);
         QCOMPARE(linha(u"SELECT DT_LER, HR_LER, DT_ARQ, HR_ARQ, SIT_REG FROM SIS_CORREIO_ARQPOSICAO "
@@ -571,9 +573,10 @@ private Q_SLOTS:
         Tela *t = abrir();
         abrirMensagem(t, 9071);
         QTest::mouseClick(t->BTLER, Qt::LeftButton);
-        QVERIFY(!t->FRAMENSAGEM->isEnabled());
+        QVERIFY(t->TXTASSUNTO->isReadOnly());
         escolher(t->CMBSEL, u"ANOTAR"_s);
-        QVERIFY(t->FRAMENSAGEM->isEnabled());
+        QVERIFY(!t->TXTASSUNTO->isReadOnly());
+        QVERIFY(!t->TXTASSUNTOPRI->isReadOnly());
         QVERIFY(t->TXTASSUNTO->toPlainText().isEmpty());
         QVERIFY(t->TXTASSUNTOPRI->text().isEmpty());
     }
@@ -588,6 +591,62 @@ private Q_SLOTS:
         QVERIFY(t->CMBDESTINATARIO->currentText().isEmpty());
         QVERIFY(t->FRAUSUARIO->isVisible());
         QVERIFY(!t->FRAANOTAR_MSG->isVisible());
+    }
+
+    // A stored message shows its own sender and address, never the party the screen held last.
+    void mensagemGuardadaMostraSeuRemetente()
+    {
+        rodar(u"INSERT INTO SIS_CORREIO (NR_MSG, cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, IDcep, "
+              "NUMERO, COMPLEMENTO, sMSG, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+              "(9091, 7, 3, 'MARIA', 'PEDRO CONTATO', 'A', 'T', 9101, '120', 'FUNDOS', 1, 503, '2024-03-14', NULL, "
+              "925, 'E'), (9092, 7, 2, 'MARIA', 'CLIENTE CORREIO LTDA', 'B', 'T', NULL, NULL, NULL, 1, 503, NULL, "
+              "NULL, 925, 'E')"_s);
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        pesquisarParte(t, u"FORNECEDOR"_s, u"FORNECEDOR CORREIO"_s);
+        teste::clicarLinha(t->FRARAZAOSOCIAL->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(t->FRARAZAOSOCIAL->LBLCRS, u"9102"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        abrirMensagem(t, 9092);
+        QCOMPARE(t->LBLNOME_EMITENTE->text(), u"CLIENTE CORREIO LTDA"_s);
+        QCOMPARE(t->LBLTIPO_REMETENTE->text(), u"RAZÃO SOCIAL"_s);
+        QVERIFY(t->FRARAZAOSOCIAL->LBLCRS.isEmpty());
+        QVERIFY(t->FRARAZAOSOCIAL->LBLRAZAOSOCIAL->text().isEmpty());
+        // Without a date the writer's name alone.
+        QCOMPARE(t->LBLFCEMISSAO_CORREIO->text(), u"MARIA"_s);
+        QVERIFY(t->LBLENDERECO_EMITENTE->text().isEmpty());
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        abrirMensagem(t, 9091);
+        QCOMPARE(t->LBLNOME_EMITENTE->text(), u"PEDRO CONTATO"_s);
+        QCOMPARE(t->LBLENDERECO_EMITENTE->text(), u"PRACA DA SE - 120 - FUNDOS - SE - SAO PAULO/SP - 01001-000"_s);
+        // Without a time the name and the date.
+        QCOMPARE(t->LBLFCEMISSAO_CORREIO->text(), u"MARIA-14/03/2024"_s);
+    }
+
+    // Enter in the empty postal-code box opens the postal-code screen, whose
+    // chosen code comes back to the new contact.
+    void cepEscolhidoVoltaAoContato()
+    {
+        Tela *t = anotar(u"NOVO CONTATO"_s);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        auto *cep = qobject_cast<partes::SIS_FRMCEP *>(svc().navegador.ultima());
+        QVERIFY(cep);
+        QCOMPARE(cep->LBLOUTROFORM, u"CORREIO"_s);
+        cep->LBLIDcep->setText(u"9101"_s);
+        cep->BTCARREGAR_Click();
+        QCOMPARE(t->LBLIDcep->text(), u"9101"_s);
+        QCOMPARE(t->MSKCEP->texto(), u"01001-000"_s);
+        QCOMPARE(t->TXTENDERECO->text(), u"PRACA DA SE"_s);
+    }
+
+    void contagemSegueALista()
+    {
+        mensagem(9095, 7, 925);
+        Tela *t = abrir();
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+        escolher(t->CMBOPCAO, u"MENSAGEM LIDAS"_s);
+        QCOMPARE(t->GRIDCORREIO->linhasDados(), 0);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 0 Items"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM LIDAS DISPONIVEL NO MOMENTO"_s);
     }
 
     // The main window opens the mail at sign-in only when unread mail waits.

@@ -221,6 +221,8 @@ QWidget *SIS_FRMCORREIO::montarMensagemSelecionada()
     LBLNOME_EMITENTE = kit::valor(f, "LBLNOME_EMITENTE", {kit::Moldura::Painel, 300, {}, true});
     LBLNOME_REDATOR = kit::valor(f, "LBLNOME_REDATOR", {kit::Moldura::Painel, 300, {}, true});
     LBLASSUNTO = kit::valor(f, "LBLASSUNTO", {kit::Moldura::Painel, 300, {}, true});
+    LBLENDERECO_EMITENTE = kit::valor(f, "LBLENDERECO_EMITENTE", {kit::Moldura::Painel, 300, {}, true, false, false,
+                                                                  true});
     LBLIDtREMT = kit::rotulo(f, "LBLIDtREMT");
     LBLIDtREMT->hide();
     LBLcUS_Dest = kit::rotulo(f, "LBLcUS_Dest");
@@ -242,9 +244,11 @@ QWidget *SIS_FRMCORREIO::montarMensagemSelecionada()
     g->addWidget(LBLNOME_REDATOR, 7, 0, 1, 3);
     g->addWidget(kit::legenda(f, QStringLiteral("ASSUNTO DA MENSAGEM")), 8, 0, 1, 3);
     g->addWidget(LBLASSUNTO, 9, 0, 1, 3);
-    g->addWidget(LBLIDtREMT, 10, 0);
-    g->addWidget(LBLcUS_Dest, 10, 1);
-    g->setRowStretch(11, 1);
+    g->addWidget(kit::legenda(f, QStringLiteral("ENDEREÇO DO EMITENTE")), 10, 0, 1, 3);
+    g->addWidget(LBLENDERECO_EMITENTE, 11, 0, 1, 3);
+    g->addWidget(LBLIDtREMT, 12, 0);
+    g->addWidget(LBLcUS_Dest, 12, 1);
+    g->setRowStretch(13, 1);
     g->setColumnStretch(2, 1);
     return pagina({FRACORREIO});
 }
@@ -341,7 +345,7 @@ void SIS_FRMCORREIO::LIMPAR_CAMPOS()
             c->clearEditText();
     }
     for (QLabel *l : {LBLAJUDA, LBLcUS_Dest, LBLASSUNTO, LBLNOME_EMITENTE, LBLNOME_REDATOR, LBLUF, LBLNR_MSG,
-                      LBLPOSICAO_MSG, LBLIDcep, LBLDESTINATARIO})
+                      LBLPOSICAO_MSG, LBLIDcep, LBLDESTINATARIO, LBLENDERECO_EMITENTE})
         l->clear();
     MSKCEP->clear();
     for (ui::CaixaMascara *m : {MSKTEL, MSKFAX, MSKCEL})
@@ -430,6 +434,14 @@ void SIS_FRMCORREIO::mostrarAba(int aba, std::initializer_list<QWidget *> quadro
         q->show();
 }
 
+void SIS_FRMCORREIO::somenteLeitura(bool leitura)
+{
+    // Kept legible, not greyed out: the message is there to be read.
+    TXTASSUNTOPRI->setReadOnly(leitura);
+    TXTASSUNTO->setReadOnly(leitura);
+    FRAMSGPRONTA->setEnabled(!leitura);
+}
+
 void SIS_FRMCORREIO::MOSTRAR_BOTOES_CORREIO()
 {
     for (QPushButton *b : {BTLER, BTARQUIVAR, BtExcluir, BtImp, BTENVIAR, BTCANCELAR})
@@ -458,6 +470,8 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
     FRAOPCAO->hide();
     CMBOPCAO->hide();
     LBLAJUDA->hide();
+    // The mailbox colours its help line; the other views show it plain.
+    LBLAJUDA->setAutoFillBackground(false);
     TABGERAL->hide();
     for (int i = 0; i < TABGERAL->count(); ++i)
         TABGERAL->setTabVisible(i, false);
@@ -490,7 +504,7 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
         mostrarAba(ABA_NOVA, {FRAANOTAR, FRAUSUARIO});
         FRAANOTAR->setEnabled(true);
         // Writing after a reading: the text may be typed again.
-        FRAMENSAGEM->setEnabled(true);
+        somenteLeitura(false);
         TABGERAL->setCurrentIndex(ABA_NOVA);
     } else if (LBLPROCESSO == modo::SEL) {
         FRAOPCAO->show();
@@ -503,7 +517,7 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
         mostrarAba(ABA_CORREIO, {FRACORREIO});
         mostrarAba(ABA_MENSAGEM, {FRAMENSAGEM, FRAREDACAO});
         // Read only: the subject and the text are shown as stored.
-        FRAMENSAGEM->setEnabled(false);
+        somenteLeitura(true);
         TABGERAL->setCurrentIndex(ABA_MENSAGEM);
     }
 }
@@ -528,6 +542,8 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
         carregarCaixa(cus, mensagemEscolhida(), caixa, CMBORDENAR->currentText());
     const QString legenda = legendaCaixa(caixa, !lista.empty());
     if (lista.empty()) {
+        // The count says what the list shows, never the previous load's.
+        LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(0));
         pintarFundo(LBLAJUDA, kVermelhoClaro);
         if (!legenda.isEmpty())
             LBLAJUDA->setText(legenda);
@@ -615,6 +631,12 @@ void SIS_FRMCORREIO::MOSTRAR_DADOS()
     TXTDDD->setText(m->DDD);
     if (!m->CEP.isEmpty())
         MSKCEP->setText(m->CEP);
+    QStringList endereco;
+    for (const QString &parte : {m->ENDERECO, t(m->NUMERO), t(m->COMPLEMENTO), m->BAIRRO,
+                                 m->UF.isEmpty() ? m->CIDADE : m->CIDADE + u'/' + m->UF, m->CEP})
+        if (!parte.isEmpty())
+            endereco << parte;
+    LBLENDERECO_EMITENTE->setText(endereco.join(QStringLiteral(" - ")));
     LBLsMSG->setText(m->sMSG.value_or(QStringLiteral("0")));
     LBLSTATUS_MSG->setText(t(m->STATUS_MSG));
     QString emissao;

@@ -70,6 +70,7 @@ public:
     QLabel *LBLNOME_EMITENTE = nullptr;
     QLabel *LBLNOME_REDATOR = nullptr;
     QLabel *LBLASSUNTO = nullptr;
+    QLabel *LBLENDERECO_EMITENTE = nullptr; // the address a new contact left
     QLabel *LBLIDtREMT = nullptr;
     QLabel *LBLcUS_Dest = nullptr;
 
@@ -157,6 +158,8 @@ private:
     void MOSTRAR_BOTOES_CORREIO();
     void AJUSTAR_GRIDCORREIO();
     void mostrarAba(int aba, std::initializer_list<QWidget *> quadros);
+    // The subject and the text as stored (a message read) or to be typed.
+    void somenteLeitura(bool leitura);
 
     void BTENVIAR_Click();
     void BTLER_Click();
