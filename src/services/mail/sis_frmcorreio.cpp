@@ -659,31 +659,31 @@ void SIS_FRMCORREIO::mensagemSumiu()
     BTCANCELAR_Click();
 }
 
+bool SIS_FRMCORREIO::gravarPosicao(Posicao posicao)
+{
+    const std::optional<qint32> nr = mensagemEscolhida();
+    if (!nr)
+        return true;
+    bool gravada = true;
+    guardar(QStringLiteral("S-0111-00027"), QStringLiteral("GRAVAR_SIS_CORREIO "),
+            [&] { gravada = GRAVAR_POSICAO(*nr, posicao, sessao().data); });
+    if (!gravada)
+        mensagemSumiu();
+    return gravada;
+}
+
 void SIS_FRMCORREIO::BTLER_Click()
 {
     LBLPROCESSO = LER.toString();
-    const std::optional<qint32> nr = mensagemEscolhida();
-    if (nr) {
-        bool gravada = true;
-        guardar(QStringLiteral("S-0111-00027"), QStringLiteral("GRAVAR_SIS_CORREIO "),
-                [&] { gravada = GRAVAR_POSICAO(*nr, Posicao::Ler, sessao().data); });
-        if (!gravada)
-            return mensagemSumiu();
-    }
-    INICIAR_TELA();
+    if (gravarPosicao(Posicao::Ler))
+        INICIAR_TELA();
 }
 
 void SIS_FRMCORREIO::BTARQUIVAR_Click()
 {
     LBLPROCESSO = ARQUIVAR.toString();
-    const std::optional<qint32> nr = mensagemEscolhida();
-    if (nr) {
-        bool gravada = true;
-        guardar(QStringLiteral("S-0111-00027"), QStringLiteral("GRAVAR_SIS_CORREIO "),
-                [&] { gravada = GRAVAR_POSICAO(*nr, Posicao::Arquivar, sessao().data); });
-        if (!gravada)
-            return mensagemSumiu();
-    }
+    if (!gravarPosicao(Posicao::Arquivar))
+        return;
     LBLNR_MSG->clear();
     LBLPOSICAO_MSG->clear();
     guardar(QStringLiteral("S-0111-00025"), QStringLiteral("CARREGAR_GRIDCORREIO"),

@@ -2,6 +2,7 @@
 
 #include "core/ui/tela.h"
 #include "parties/receptores.h"
+#include "services/mail/correio_dados.h"
 
 #include <QString>
 #include <QStringView>
@@ -183,6 +184,8 @@ private:
     std::optional<qint32> mensagemEscolhida() const;
     // After a write that found the message gone: the list again.
     void mensagemSumiu();
+    // Reads or archives the chosen message; false (told) when it was gone.
+    bool gravarPosicao(Posicao posicao);
 
     qint32 ultimaMensagem_ = 0;
 };

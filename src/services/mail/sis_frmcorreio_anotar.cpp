@@ -116,11 +116,12 @@ QWidget *SIS_FRMCORREIO::montarContato()
                        static_cast<QWidget *>(TXTBAIRRO), static_cast<QWidget *>(CMBCIDADE)})
         ui::filtros::maiusculas(w);
     ui::filtros::somenteDigitos(TXTDDD);
+    TXTDDD->setMaximumWidth(TXTDDD->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     auto *g = new QGridLayout(f);
     g->addWidget(kit::legenda(f, QStringLiteral("CONTATO ")), 0, 0);
     g->addWidget(TXTCONTATO, 0, 1, 1, 5);
     g->addWidget(kit::legenda(f, QStringLiteral("DDD")), 1, 0);
-    g->addWidget(TXTDDD, 1, 1);
+    g->addWidget(TXTDDD, 1, 1, Qt::AlignLeft);
     g->addWidget(kit::legenda(f, QStringLiteral("FONE")), 1, 2);
     g->addWidget(MSKTEL, 1, 3);
     g->addWidget(kit::legenda(f, QStringLiteral("FAX")), 2, 2);
