@@ -111,7 +111,8 @@ QWidget *SIS_FRMCORREIO::montarContato()
     LBLUF = kit::valor(f, "LBLUF", {kit::Moldura::Painel, 40, {}, true});
     LBLIDcep = kit::rotulo(f, "LBLIDcep");
     LBLIDcep->hide();
-    for (QWidget *w : {static_cast<QWidget *>(TXTCONTATO), static_cast<QWidget *>(TXTENDERECO),
+    for (QWidget *w : {static_cast<QWidget *>(TXTCONTATO), static_cast<QWidget *>(TXTEMail),
+                       static_cast<QWidget *>(TXTENDERECO),
                        static_cast<QWidget *>(TXTNUMERO), static_cast<QWidget *>(TXTCOMPLEMENTO),
                        static_cast<QWidget *>(TXTBAIRRO), static_cast<QWidget *>(CMBCIDADE)})
         ui::filtros::maiusculas(w);
