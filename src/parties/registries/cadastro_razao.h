@@ -120,6 +120,7 @@ public:
     ui::Grade *GRIDDADOS;
     QLineEdit *TXTPESQUISA, *TXTOPCAO;
     ui::CaixaMascara *MSKCEP_PESQUISA, *MSKCNPJ_PESQUISA, *MSKFONE_PESQUISA;
+    ui::CaixaMascara *MSKCPF_PESQUISA;
     QString LBLCODPESQUISA;
     // Party data.
     QGroupBox *FRACLIENTE, *FRAOUTROS = nullptr;

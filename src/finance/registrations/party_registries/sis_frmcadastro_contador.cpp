@@ -57,7 +57,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.mensagemFaxRepetido =
         QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA CONTABILIDADE");
     // The register has no state registration to search by.
-    d.criterios = {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"), QStringLiteral("FONE")};
+    d.criterios = {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
+                   QStringLiteral("FONE")};
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     // No pop-up menu on this screen.
