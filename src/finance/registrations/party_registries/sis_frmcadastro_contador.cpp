@@ -61,6 +61,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
                    QStringLiteral("FONE")};
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
+    d.sairNaAlteracao = true;
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
     auto &p = d.proc;

@@ -15,6 +15,7 @@
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
 
 #include <QCheckBox>
@@ -101,6 +102,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
                    QStringLiteral("RG")};
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
+    d.sairNaAlteracao = true;
     // The right-click "CADASTRO CEP": the postal-code screen on its own, handing nothing back.
     d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CADASTRO CEP"),
                       [](ui::Tela &tela) { partes::abrirSisFrmCep(tela.sessao(), &tela); }});
@@ -172,6 +174,15 @@ SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO(const db::Sessao &sessao, QWidget *
     // The options are shown for a company and read by nothing.
     OPTIE->disconnect(this);
     OPTISENTO->disconnect(this);
+
+    // The caption beside the name box only names it: the partner's search runs on Enter.
+    if (ui::RotuloLink *r = FRAGRID->LBLMNOME) {
+        r->disconnect(FRAGRID);
+        r->setObjectName(QStringLiteral("LBLMNOMECLIENTE"));
+        r->setStyleSheet(QString());
+        r->setToolTip(QString());
+        r->unsetCursor();
+    }
 
     // A partner line names no type and no main contact.
     PESQUISA->definirCelulas([](const partes::ParteEncontrada &p) {

@@ -10,6 +10,7 @@
 #include "core/db/conexao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
 
 #include "teste_main.h"
 #include "tela_teste.h"
@@ -261,6 +262,7 @@ private Q_SLOTS:
         auto t = abrir();
         preencher(t.get());
         t->MSKCELULAR->setText(QStringLiteral("99998888"));
+        teste::retratar(*t, QStringLiteral("socio_inclusao_") + caso);
         if (caso == u"pessoa")
             t->MSKCPF->setText(QStringLiteral("52998224725"));
         if (caso == u"empresa") {
@@ -398,7 +400,11 @@ private Q_SLOTS:
         QCOMPARE(t->LblDtAtualizacao->text(), QStringLiteral("04/03/2023"));
         QCOMPARE(t->MSKCELULAR->text(), QStringLiteral("____-____"));
         QVERIFY(!t->BtAlterar->isHidden());
+        teste::retratar(*t, QStringLiteral("socio_selecionado"));
         t->BtAlterar->click();
+        // Altering keeps the exit, with save and cancel.
+        for (QPushButton *b : {t->BtSalvar, t->BTCancel, t->BtSair})
+            QVERIFY(!b->isHidden());
         t->TXTPERCENTUAL->setText(QStringLiteral("7,25"));
         t->CHKSOCIO->setChecked(false);
         t->BtSalvar->click();
@@ -523,6 +529,11 @@ private Q_SLOTS:
                      QStringLiteral("UPDATE SIS_RS_SOCIO SET SIT_REG = 'X' WHERE CRS = ?"));
         auto t = abrir();
         escolher(t->CMBSEL, kConsulta);
+        // The caption beside the box switches nothing: the search runs on Enter.
+        auto *legenda = t->FRAGRID->findChild<QLabel *>(QStringLiteral("LBLMNOMECLIENTE"));
+        QVERIFY(legenda);
+        QTest::mouseClick(legenda, Qt::LeftButton);
+        QCOMPARE(t->FRAGRID->disparo(), ui::QuadroBusca::Disparo::Enter);
         t->TXTPESQUISA->setText(QStringLiteral("SIL%A"));
         t->PESQUISA->pesquisar();
         QVERIFY(t->PESQUISA->aguardarPesquisa());
@@ -539,6 +550,7 @@ private Q_SLOTS:
             criterios << t->CMBSELPESQUISA->itemText(i);
         QCOMPARE(criterios, SIS_FRMCADASTRO_SOCIO::descritor().criterios);
         QCOMPARE(criterios.size(), 10);
+        teste::retratar(*t, QStringLiteral("socio_pesquisa"));
         escolher(t->CMBSELPESQUISA, QStringLiteral("CPF"));
         QVERIFY(!t->MSKCPF_PESQUISA->isHidden());
         t->MSKCPF_PESQUISA->setText(QStringLiteral("52998224725"));
@@ -580,6 +592,8 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("ANA"));
         QCOMPARE(t->LBLITGCONTATO->text(), QStringLiteral("1 ITENS SELECIONADOS"));
         t->BtAlterar->click();
+        t->TABGERAL->setCurrentIndex(2);
+        teste::retratar(*t, QStringLiteral("socio_contatos"));
         t->BTTELEFONE->click();
         auto *fones = ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>();
         QVERIFY(fones);
