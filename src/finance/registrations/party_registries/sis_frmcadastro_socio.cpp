@@ -3,6 +3,7 @@
 #include "finance/registrations/credit_files/ficha_cadastral_dados.h"
 
 #include "parties/pesquisa_partes.h"
+#include "parties/registries/classe_pessoa.h"
 #include "parties/sis_frmcep.h"
 
 #include "core/db/tipos_parte.h"
@@ -39,9 +40,6 @@ namespace {
 
 const QString kFisica = QStringLiteral("PESSOA FISICA");
 const QString kJuridica = QStringLiteral("PESSOA JURIDICA");
-const QString kIndicadorIsento = QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS");
-const QStringList kIndicadores = {QStringLiteral("1-CONTRIBUINTE DO ICMS"), kIndicadorIsento,
-                                  QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")};
 
 // Procedure numbers of the partner's own handlers in its error tags.
 constexpr int kMSKCPF_LostFocus = 33;
@@ -238,7 +236,7 @@ void SIS_FRMCADASTRO_SOCIO::montarSocio()
     CMBCLASSE = kit::lista(FRACLIENTE, "CMBCLASSE");
     CMBCLASSE->addItems({kFisica, kJuridica});
     CMBINDICADORIE = kit::lista(FRACLIENTE, "CMBINDICADORIE", {.largura = 36});
-    CMBINDICADORIE->addItems(kIndicadores);
+    CMBINDICADORIE->addItems(partes::indicadoresIe());
     g->addWidget(CMBCLASSE, 0, 0, 1, 2);
     {
         auto *h = new QHBoxLayout;
@@ -330,33 +328,17 @@ void SIS_FRMCADASTRO_SOCIO::CmbClasse_Click()
     const QString classe = CMBCLASSE->currentText();
     if (classe.isEmpty())
         return;
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKCNPJ, MSKCPF, TXTIE, TXTRG, LBLMRGIE, LBLMCPFCNPJ, OPTISENTO,
-                                                       OPTIE})
-        w->hide();
+    partes::mostrarDocumentosDaClasse({LBLMCPFCNPJ, LBLMRGIE, MSKCPF, TXTRG, MSKCNPJ, TXTIE, OPTIE, OPTISENTO}, classe);
     CMBINDICADORIE->setEnabled(true);
     if (classe == kFisica) {
-        LBLMRGIE->show();
-        LBLMCPFCNPJ->show();
-        LBLMCPFCNPJ->setText(QStringLiteral("CPF:"));
-        LBLMRGIE->setText(QStringLiteral("R.G.:"));
-        MSKCPF->show();
-        TXTRG->show();
         TXTCONTATOPRINCIPAL->setText(TXTNOMECLIENTE->text());
-        CMBINDICADORIE->setCurrentIndex(CMBINDICADORIE->findText(kIndicadorIsento));
+        CMBINDICADORIE->setCurrentIndex(CMBINDICADORIE->findText(partes::indicadorIsento()));
         CMBINDICADORIE_Click();
         // A person is always exempt.
         CMBINDICADORIE->setEnabled(false);
     } else if (classe == kJuridica) {
         CMBINDICADORIE->clear();
-        CMBINDICADORIE->addItems(kIndicadores);
-        LBLMRGIE->show();
-        OPTIE->show();
-        OPTISENTO->show();
-        LBLMCPFCNPJ->setText(QStringLiteral("CNPJ:"));
-        LBLMRGIE->setText(QStringLiteral("I.E:"));
-        LBLMCPFCNPJ->show();
-        MSKCNPJ->show();
-        TXTIE->show();
+        CMBINDICADORIE->addItems(partes::indicadoresIe());
         CMBINDICADORIE->setCurrentIndex(0);
         CMBINDICADORIE_Click();
     }
@@ -367,21 +349,15 @@ void SIS_FRMCADASTRO_SOCIO::CMBINDICADORIE_Click()
     const QString texto = CMBINDICADORIE->currentText();
     if (texto.isEmpty())
         return;
-    for (const QString &i : kIndicadores)
-        if (texto == i)
-            LBLCODIDIE = i.left(1);
+    if (const QString codigo = partes::codigoIndicadorIe(texto); !codigo.isEmpty())
+        LBLCODIDIE = codigo;
     if (!pessoaFisica())
         MSKCNPJ->setFocus();
 }
 
 void SIS_FRMCADASTRO_SOCIO::MSKCPF_LostFocus()
 {
-    if (MSKCPF->text() == ui::mascara::CPF || texto::cpfValido(MSKCPF->text()))
-        return;
-    avisar(QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
-                          "VERIFIQUE O NUMERO INFORMADO"));
-    MSKCPF->setText(ui::mascara::CPF.toString());
-    MSKCPF->setFocus();
+    conferirCpf(MSKCPF);
 }
 
 void SIS_FRMCADASTRO_SOCIO::TXTEMail_LostFocus()
@@ -466,19 +442,9 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_SOCIO::CONSISTE()
         return std::nullopt;
     if (TXTNOMECLIENTE->text().isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar o Nome do SOCIO !"), TXTNOMECLIENTE, 0);
-    if (ENDERECO->LBLIDcep.isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ENDEREÇO DO SOCIO !"), ENDERECO->MSKCEP, 1);
-    if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !"), ENDERECO->TXTNUMERO, 1);
-    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
-                     ENDERECO->CMBCOMPLEMENTO, 1);
-    // Every kind but "no complement" needs its text.
-    if (ENDERECO->CMBCOMPLEMENTO->currentText() != partes::BlocoEndereco::semComplemento()
-        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
-                         + QStringLiteral("!!!!"),
-                     ENDERECO->TXTCOMPLEMENTO, 1);
+    if (auto f = consistirEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ENDEREÇO DO SOCIO !"),
+                                   QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !"), 1))
+        return f;
     // Share and capital are numbers: a text that is none is refused as a missing one.
     if (!texto::Taxa::doBrasil(TXTPERCENTUAL->text()))
         return falha(QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"), TXTPERCENTUAL, 0);
