@@ -434,6 +434,8 @@ void SIS_FRMCADASTRO_SOCIO::MOSTRAR_OBJETOS()
     CadastroRazao::MOSTRAR_OBJETOS();
     if (LBLPROCESSO == ui::modo::INCLUIR)
         LBLDTULTIMOCONTATO->setText(texto::FORMATAR_DATA(sessao().data));
+    // The label name is given once, with the new partner: an alteration keeps it.
+    TXTETIQUETA->setEnabled(LBLPROCESSO == ui::modo::INCLUIR);
 }
 
 std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_SOCIO::CONSISTE()
@@ -505,6 +507,7 @@ void SIS_FRMCADASTRO_SOCIO::mostrarProprios(const partes::RazaoLida &r)
             }
     MSKCPF->setText(d.CPF.isEmpty() ? ui::mascara::CPF.toString() : d.CPF);
     TXTRG->setText(d.RG);
+    TXTETIQUETA->setText(d.ETIQUETA);
     MSKCELULAR->setText(d.CELULAR.isEmpty() ? ui::mascara::FONE.toString() : d.CELULAR);
     TXTPERCENTUAL->setText(taxaMostrada(r.PartSoc_lido));
     TXTvCAPSOCIAL->setText(dinheiroMostrado(r.vCAPSOCIAL_lido));

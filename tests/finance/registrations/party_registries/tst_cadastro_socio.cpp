@@ -405,6 +405,9 @@ private Q_SLOTS:
         // Altering keeps the exit, with save and cancel.
         for (QPushButton *b : {t->BtSalvar, t->BTCancel, t->BtSair})
             QVERIFY(!b->isHidden());
+        // The stored label name is shown and, as the save keeps it, not edited.
+        QCOMPARE(t->TXTETIQUETA->text(), QStringLiteral("MARI"));
+        QVERIFY(!t->TXTETIQUETA->isEnabled());
         t->TXTPERCENTUAL->setText(QStringLiteral("7,25"));
         t->CHKSOCIO->setChecked(false);
         t->BtSalvar->click();
