@@ -23,6 +23,7 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_socio.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
@@ -155,6 +156,10 @@ void abrirFichaCadastralEmpresa(EstadoMenus &e, const QString &)
 void abrirContador(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroContador(e.sessao(), e.ambiente.janela);
+}
+void abrirSocio(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroSocio(e.sessao(), e.ambiente.janela);
 }
 void abrirAdministradora(EstadoMenus &e, const QString &)
 {
@@ -309,7 +314,7 @@ const Entrada ENTRADAS[] = {
 
     {u"MNUCADEMPRESA", u"CADASTRO DA EMPRESA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
      nullptr},
-    {u"MNU_CADSOCIO", u"CADASTRO SOCIO", u"MNUCADEMPRESA", Tipo::Acao, Efeito::Tela, 57, SEM, nullptr},
+    {u"MNU_CADSOCIO", u"CADASTRO SOCIO", u"MNUCADEMPRESA", Tipo::Acao, Efeito::Tela, 57, SEM, abrirSocio},
     {u"MNU_CADFICHACADE", u"CADASTRO EMPRESA - FICHA DE CADASTRO", u"MNUCADEMPRESA", Tipo::Acao, Efeito::Tela, 19, SEM,
      abrirFichaCadastralEmpresa},
 

@@ -28,6 +28,7 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_socio.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
@@ -199,6 +200,8 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_ADMINISTRADORA>(s); }},
         {QStringLiteral("CADASTRO CONTADOR"),
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_CONTADOR>(s); }},
+        {QStringLiteral("CADASTRO SOCIO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_SOCIO>(s); }},
         {QStringLiteral("ADM CARTAO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(s)); }},
         {QStringLiteral("CARTAO"),
@@ -451,6 +454,15 @@ private Q_SLOTS:
         linha("CADASTRO CONTADOR", "TXTSITE", "SIS_RS_CONTABILIDADE", "SITE");
         linha("CADASTRO CONTADOR", "TXTNUMERO", "SIS_RS_CONTABILIDADE", "NUMERO");
         linha("CADASTRO CONTADOR", "TXTCOMPLEMENTO", "SIS_RS_CONTABILIDADE", "COMPLEMENTO");
+        linha("CADASTRO SOCIO", "TXTNOMECLIENTE", "SIS_RS_SOCIO", "RAZAO_SOCIAL");
+        linha("CADASTRO SOCIO", "TXTFANTASIA", "SIS_RS_SOCIO", "FANTASIA");
+        linha("CADASTRO SOCIO", "TXTETIQUETA", "SIS_RS_SOCIO", "ETIQUETA");
+        linha("CADASTRO SOCIO", "TXTRG", "SIS_RS_SOCIO", "RG");
+        linha("CADASTRO SOCIO", "TXTIE", "SIS_RS_SOCIO", "IE");
+        linha("CADASTRO SOCIO", "TXTCONTATOPRINCIPAL", "SIS_RS_SOCIO", "CONTATO_PRINCIPAL");
+        linha("CADASTRO SOCIO", "TXTEMAIL", "SIS_RS_SOCIO", "EMAIL");
+        linha("CADASTRO SOCIO", "TXTNUMERO", "SIS_RS_SOCIO", "NUMERO");
+        linha("CADASTRO SOCIO", "TXTCOMPLEMENTO", "SIS_RS_SOCIO", "COMPLEMENTO");
         linha("CAIXA", "TXTDESCRICAO", "FIN_CONTA_CTACXA_ARQUIVO", "NOME_CXA");
         linha("CAIXA", "TXTNR_CAIXA", "FIN_CONTA_CTACXA_ARQUIVO", "NR_CXA");
         linha("CAIXA", "TXTOBSERVACAO", "FIN_CONTA_CTACXA_ARQUIVO", "OBSERVACAO");

@@ -216,6 +216,8 @@ private Q_SLOTS:
         linha("MNU_CAD_FIN_OPCX", QStringLiteral("CADASTRO DE OPERADOR DE CAIXA"), true);
         linha("MNU_CAD_FIM_BANCO", QStringLiteral("CADASTRO INSTITUIÇÃO FINANCEIRA"), true);
         linha("MNUCADADMINISTRADORA", QStringLiteral("CADASTRO ADMINISTRADORA"), true);
+        linha("MNU_CADSOCIO", QStringLiteral("CADASTRO SOCIO"), true);
+        linha("MNU_CADASTRO_CONTADOR", QStringLiteral("CADASTRO CONTADOR"), true);
         linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
         linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), false);
         linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
@@ -296,6 +298,12 @@ private Q_SLOTS:
         QTest::newRow("card-administrator registry")
             << QStringLiteral("MNUCADADMINISTRADORA") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_ADMINISTRADORA")
             << QStringLiteral("F-0325-00045 MNUCADADMINISTRADORA_Click");
+        QTest::newRow("partner registry")
+            << QStringLiteral("MNU_CADSOCIO") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_SOCIO")
+            << QStringLiteral("F-0325-00057 MNU_CADSOCIO_Click");
+        QTest::newRow("accounting-office registry")
+            << QStringLiteral("MNU_CADASTRO_CONTADOR") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_CONTADOR")
+            << QStringLiteral("F-0325-00018 MNU_CADASTRO_CONTADOR_Click");
         QTest::newRow("company credit cards")
             << QStringLiteral("MNU_FIN_CAD_CARTAOCREDITO")
             << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")

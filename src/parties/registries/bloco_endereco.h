@@ -85,6 +85,9 @@ public:
     // Whether a code missing from the local register is imported from the
     // postal-code database (the default) or only reported as not found.
     void definirImportacao(bool importa) { importa_ = importa; }
+    // Whether a city-wide code opens the street picker first (the default) or is
+    // shown like any code.
+    void definirSeletorRuas(bool abre) { seletorRuas_ = abre; }
 
 private:
     void escolherComplemento(const QString &nome, std::optional<qint64> codigo);
@@ -94,6 +97,7 @@ private:
     ProcedimentosEndereco proc_;
     std::function<bool()> emInclusao_;
     bool importa_ = true;
+    bool seletorRuas_ = true;
 };
 
 } // namespace arv::partes

@@ -159,11 +159,13 @@ void CadastroRazao::montarPesquisa()
     MSKCEP_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKCEP_PESQUISA", ui::mascara::CEP);
     MSKCNPJ_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKCNPJ_PESQUISA", ui::mascara::CNPJ);
     MSKFONE_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKFONE_PESQUISA", ui::mascara::FONE);
+    MSKCPF_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKCPF_PESQUISA", ui::mascara::CPF);
     BTPESQUISAR = kit::botao(FRAPESQUISAR, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
     {
         auto *h = new QHBoxLayout(FRAPESQUISAR);
         h->addWidget(CMBSELPESQUISA);
-        for (QWidget *w : std::initializer_list<QWidget *>{TXTOPCAO, MSKCEP_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA})
+        for (QWidget *w : std::initializer_list<QWidget *>{TXTOPCAO, MSKCEP_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA,
+                                                           MSKCPF_PESQUISA})
             h->addWidget(w);
         h->addWidget(BTPESQUISAR);
         h->addStretch(1);

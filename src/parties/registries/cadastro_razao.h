@@ -120,6 +120,7 @@ public:
     ui::Grade *GRIDDADOS;
     QLineEdit *TXTPESQUISA, *TXTOPCAO;
     ui::CaixaMascara *MSKCEP_PESQUISA, *MSKCNPJ_PESQUISA, *MSKFONE_PESQUISA;
+    ui::CaixaMascara *MSKCPF_PESQUISA;
     QString LBLCODPESQUISA;
     // Party data.
     QGroupBox *FRACLIENTE, *FRAOUTROS = nullptr;
@@ -200,6 +201,15 @@ protected:
     bool inserindo() const;
     bool mantendo() const;
     std::optional<ui::Inconsistencia> falha(const QString &texto, QWidget *controle, int pagina) const;
+    // The address checks of a registry's own validation: a postal code, a number,
+    // a complement kind and, but for "no complement", its text. The postal code's
+    // and the number's messages are the registry's; paginaEndereco is the page
+    // they bring to the front (-1: none).
+    std::optional<ui::Inconsistencia> consistirEndereco(const QString &cepFaltando, const QString &numeroFaltando,
+                                                        int paginaEndereco) const;
+    // Leaving a CPF box: wrong check digits are told, and the box is emptied and
+    // gets the focus back.
+    void conferirCpf(ui::CaixaMascara *caixa);
     void avisar(const QString &texto) const;
 
 private:

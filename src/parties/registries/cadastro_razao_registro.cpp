@@ -248,19 +248,9 @@ std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
             return ui::Inconsistencia::jaMostrada(MSKCNPJ);
         }
     }
-    if (ENDERECO->LBLIDcep.isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"), ENDERECO->MSKCEP, -1);
-    if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), ENDERECO->TXTNUMERO, -1);
-    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
-                     ENDERECO->CMBCOMPLEMENTO, 1);
-    // Every kind but "no complement" needs its text; that kind hides the box.
-    if (ENDERECO->CMBCOMPLEMENTO->currentText() != BlocoEndereco::semComplemento()
-        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
-                         + QStringLiteral("!!!!"),
-                     ENDERECO->TXTCOMPLEMENTO, 1);
+    if (auto f = consistirEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"),
+                                   QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), -1))
+        return f;
     // An exempt party has no number to check, as the other registries skip it.
     if (D.exigeDocumentos && TXTIE->text() != kIsento) {
         QString ie = TXTIE->text();
@@ -368,6 +358,36 @@ void CadastroRazao::BtExcluir_Click()
         return;
     }
     BtCancelar_Click();
+}
+
+std::optional<ui::Inconsistencia> CadastroRazao::consistirEndereco(const QString &cepFaltando,
+                                                                 const QString &numeroFaltando,
+                                                                 int paginaEndereco) const
+{
+    if (ENDERECO->LBLIDcep.isEmpty())
+        return falha(cepFaltando, ENDERECO->MSKCEP, paginaEndereco);
+    if (ENDERECO->TXTNUMERO->text().isEmpty())
+        return falha(numeroFaltando, ENDERECO->TXTNUMERO, paginaEndereco);
+    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
+                     ENDERECO->CMBCOMPLEMENTO, 1);
+    // Every kind but "no complement" needs its text; that kind hides the box.
+    if (ENDERECO->CMBCOMPLEMENTO->currentText() != BlocoEndereco::semComplemento()
+        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
+        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
+                         + QStringLiteral("!!!!"),
+                     ENDERECO->TXTCOMPLEMENTO, 1);
+    return std::nullopt;
+}
+
+void CadastroRazao::conferirCpf(ui::CaixaMascara *caixa)
+{
+    if (caixa->text() == ui::mascara::CPF || texto::cpfValido(caixa->text()))
+        return;
+    avisar(QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
+                          "VERIFIQUE O NUMERO INFORMADO"));
+    caixa->setText(ui::mascara::CPF.toString());
+    caixa->setFocus();
 }
 
 } // namespace arv::partes
