@@ -243,6 +243,7 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNOME->text(), QStringLiteral("BANCO CENTRAL"));
         QCOMPARE(t->LBLSPS->text(), ativo);
         QVERIFY(visivel(t->BtAlterar) && visivel(t->BtExcluir) && !visivel(t->BTBLOQUEAR));
+        teste::retratar(*t, parceiro ? QStringLiteral("parceiro_sel") : QStringLiteral("orgao_sel"));
         QVERIFY(!t->FRAOPCAO->isEnabled());
         t->BtAlterar->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
@@ -266,6 +267,7 @@ private Q_SLOTS:
                  bloqueado + QStringLiteral("|E|BANCO CENTRAL DO BRASIL"));
         QCOMPARE(listados(t.get(), g.d.passoBloquear), QStringList());
         QCOMPARE(listados(t.get(), g.d.passoLiberar), QStringList{QStringLiteral("501")});
+        teste::retratar(*t, parceiro ? QStringLiteral("parceiro_lista") : QStringLiteral("orgao_lista"));
         t->BTCANCELAR->click();
 
         mostrar(t.get(), g.d.passoLiberar, QStringLiteral("DO BRASIL"), QStringLiteral("501"));
@@ -392,6 +394,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("MERCADO HOMONIMO LTDA"));
         QCOMPARE(t->LBLTIPORS->text(), QStringLiteral("CLIENTE"));
         t->TXTNOME->setText(QStringLiteral("PARCEIRO DO MERCADO"));
+        teste::retratar(*t, QStringLiteral("parceiro_incluir"));
         t->BtSalvar->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CRS, IDtRS, SPS) FROM SIS_SRS_PARCEIRO WHERE "
