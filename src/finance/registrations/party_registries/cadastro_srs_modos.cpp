@@ -114,6 +114,8 @@ void CadastroSrs::MOSTRAR_OBJETOS()
         LBLCODIGO->setText(QStringLiteral("NOVO"));
         if (D.tabela.comParte) {
             FRARAZAOSOCIAL->show();
+            // Shown once a party is chosen, and then clicked to choose again.
+            FRAMOSTRARRS->setEnabled(true);
             guardarEm(ui::Etiqueta(QStringLiteral("999999")), QStringLiteral("CMBTIPORAZAO_Click"),
                       [this] { CMBTIPORAZAO_Click(); });
         }

@@ -507,14 +507,24 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CRS, IDtRS) FROM SIS_SRS_PARCEIRO")), crs + QStringLiteral("|1"));
     }
 
-    // A click on the chosen party picks again among the kind's names.
+    // A click on the chosen party picks again among the kind's names, also
+    // after a stored partner was shown with its party fixed.
     void escolherDeNovo()
     {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("INSERT INTO SIS_SRS_PARCEIRO (cPARCER, NOME_PARCEIRO, CRS, "
+                                                          "IDtRS, SPS, SIT_REG) VALUES (610, 'MOSTRADO', 9530, 4, 864, "
+                                                          "'E');"));
         auto t = abrir(true);
+        mostrar(t.get(), 4002, QStringLiteral("MOSTRADO"), QStringLiteral("610"));
+        QVERIFY(!t->FRAMOSTRARRS->isEnabled());
+        t->BTCANCELAR->click();
         escolher(t->CMBSEL, passo(4000));
+        QVERIFY(visivel(t->FRARAZAOSOCIAL) && !visivel(t->FRAMOSTRARRS));
         escolher(t->CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
         escolher(t->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR PARCEIRO LTDA"));
         QCOMPARE(t->LBLCRS, QStringLiteral("9530"));
+        QVERIFY(t->FRAMOSTRARRS->isEnabled());
         QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
         QCOMPARE(t->LBLCRS, QString());
         QVERIFY(visivel(t->FRARAZAOSOCIAL) && !visivel(t->FRAMOSTRARRS));
