@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,6 +322,55 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, t->D.tituloNome);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + t->D.tabela.tabela), QStringLiteral("0"));
+    }
+
+    // Leaving the e-mail box: a malformed address is emptied without a word; one
+    // that another row holds, a deleted one too, draws the advice and stays; the
+    // row's own address, while it is changed, does not.
+    void email_data()
+    {
+        QTest::addColumn<bool>("parceiro");
+        QTest::addColumn<bool>("alterar");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<bool>("aviso");
+        for (bool p : {false, true}) {
+            const char *g = p ? "partner" : "body";
+            QTest::addRow("%s five characters", g) << p << false << "A@B.C" << "" << false;
+            QTest::addRow("%s two at signs", g) << p << false << "A@B@CD.COM" << "" << false;
+            QTest::addRow("%s 0000", g) << p << false << "0000" << "" << false;
+            QTest::addRow("%s six characters", g) << p << false << "A@B.CD" << "A@B.CD" << false;
+            QTest::addRow("%s held by a deleted row", g) << p << false << "VELHO@X.COM" << "VELHO@X.COM" << true;
+            QTest::addRow("%s own row while changed", g) << p << true << "PROPRIO@X.COM" << "PROPRIO@X.COM" << false;
+            QTest::addRow("%s deleted row while changed", g) << p << true << "VELHO@X.COM" << "VELHO@X.COM" << true;
+        }
+    }
+    void email()
+    {
+        QFETCH(bool, parceiro);
+        QFETCH(bool, alterar);
+        QFETCH(QString, email);
+        QFETCH(QString, fica);
+        QFETCH(bool, aviso);
+        const Gemeo g = gemeo(parceiro);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + g.tabela() + QStringLiteral(" (") + g.chave() + QStringLiteral(", ") + g.nome()
+                + QStringLiteral(", EMAIL, SPS, SIT_REG) VALUES (800, 'EXCLUIDO', 'VELHO@X.COM', ")
+                + QString::number(g.d.tabela.ativo) + QStringLiteral(", 'X'), (801, 'PROPRIO', 'PROPRIO@X.COM', ")
+                + QString::number(g.d.tabela.ativo) + QStringLiteral(", 'E');"));
+        auto t = abrir(parceiro);
+        if (alterar) {
+            mostrar(t.get(), g.d.passoManter, QStringLiteral("PROPRIO"), QStringLiteral("801"));
+            t->BtAlterar->click();
+        } else {
+            escolher(t->CMBSEL, passo(g.d.tabela.passoIncluir));
+        }
+        t->TXTEMAIL->setText(email);
+        QFocusEvent saida(QEvent::FocusOut);
+        QCoreApplication::sendEvent(t->TXTEMAIL, &saida);
+        QCOMPARE(t->TXTEMAIL->text(), fica);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), aviso ? g.d.mensagemEmail : QString());
     }
 
     // A row deleted on another workstation while it is shown: no write touches
