@@ -118,6 +118,10 @@ void CadastroSrs::MOSTRAR_OBJETOS()
             FRAMOSTRARRS->setEnabled(true);
             guardarEm(ui::Etiqueta(QStringLiteral("999999")), QStringLiteral("CMBTIPORAZAO_Click"),
                       [this] { CMBTIPORAZAO_Click(); });
+            // Back from another step with a party chosen: the party the save
+            // will store stays in sight.
+            if (!LBLCRS.isEmpty() && !LBLRAZAOSOCIAL->text().isEmpty())
+                mostrarParteEscolhida();
         }
         TXTNOME->setFocus();
     } else if (LBLPROCESSO == modo::INFORMAR) {

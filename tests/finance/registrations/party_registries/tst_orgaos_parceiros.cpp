@@ -444,6 +444,11 @@ private Q_SLOTS:
         QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("MERCADO HOMONIMO LTDA"));
         QCOMPARE(t->LBLTIPORS->text(), QStringLiteral("CLIENTE"));
         t->TXTNOME->setText(QStringLiteral("PARCEIRO DO MERCADO"));
+        // Another step and back: what was entered stays, the party in sight.
+        escolher(t->CMBSEL, passo(4002));
+        escolher(t->CMBSEL, passo(4000));
+        QCOMPARE(t->TXTNOME->text(), QStringLiteral("PARCEIRO DO MERCADO"));
+        QVERIFY(visivel(t->FRAMOSTRARRS) && !visivel(t->FRARAZAOSOCIAL));
         teste::retratar(*t, QStringLiteral("parceiro_incluir"));
         t->BtSalvar->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
