@@ -293,6 +293,56 @@ private Q_SLOTS:
         QCOMPARE(listados(t.get(), g.d.passoManter), QStringList());
     }
 
+    // The name search by its three options, a typed "%" as a wildcard and an
+    // apostrophe as itself; the order by name or by the key as a number.
+    void pesquisa_data()
+    {
+        QTest::addColumn<bool>("parceiro");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QStringList>("chaves");
+        for (bool p : {false, true}) {
+            const char *g = p ? "partner" : "body";
+            QTest::addRow("%s any part", g) << p << "BANCO" << "OPTQQPARTE" << "CODIGO" << QStringList{"8", "9", "10"};
+            QTest::addRow("%s start", g) << p << "BANCO" << "OPTCOMECA" << "CODIGO" << QStringList{"9"};
+            QTest::addRow("%s end", g) << p << "BANCO" << "OPTFIM" << "CODIGO" << QStringList{"8", "10"};
+            QTest::addRow("%s by name", g) << p << "BANCO" << "OPTQQPARTE" << "NOME" << QStringList{"9", "10", "8"};
+            QTest::addRow("%s wildcard", g) << p << "B%L" << "OPTCOMECA" << "CODIGO" << QStringList{"9"};
+            QTest::addRow("%s apostrophe", g) << p << "D'OESTE" << "OPTQQPARTE" << "CODIGO" << QStringList{"11"};
+        }
+    }
+    void pesquisa()
+    {
+        QFETCH(bool, parceiro);
+        QFETCH(QString, texto);
+        QFETCH(QString, opcao);
+        QFETCH(QString, ordem);
+        QFETCH(QStringList, chaves);
+        const Gemeo g = gemeo(parceiro);
+        const QString sps = QString::number(g.d.tabela.ativo);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + g.tabela() + QStringLiteral(" (") + g.chave() + QStringLiteral(", ") + g.nome()
+                + QStringLiteral(", SPS, SIT_REG) VALUES (8, 'ZEBRA BANCO', ") + sps + QStringLiteral(", 'E'), (9, 'BANCO CENTRAL', ") + sps
+                + QStringLiteral(", 'E'), (10, 'CENTRAL BANCO', ") + sps + QStringLiteral(", 'E'), (11, 'ORGAO D''OESTE', ")
+                + sps + QStringLiteral(", 'E'), (12, 'BANCO EXCLUIDO', ") + sps + QStringLiteral(", 'X'), (13, 'BANCO BLOQUEADO', ")
+                + QString::number(g.d.tabela.bloqueado) + QStringLiteral(", 'E');"));
+        auto t = abrir(parceiro);
+        escolher(t->CMBSEL, passo(g.d.passoManter));
+        t->FRAGRID->findChild<QRadioButton *>(opcao)->click();
+        t->TXTPESQUISA->setText(texto);
+        escolher(t->CMBORDENAR, ordem);
+        QStringList lidas;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            lidas << t->GRIDDADOS->texto(r, 0);
+        QCOMPARE(lidas, chaves);
+        // Enter runs the same search.
+        t->GRIDDADOS->limparDados();
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), chaves.size());
+    }
+
     // The data routine hands back the key the server gave the row.
     void chaveDaInclusao_data() { gemeos(); }
     void chaveDaInclusao()
