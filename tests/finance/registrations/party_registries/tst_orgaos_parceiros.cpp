@@ -7,6 +7,7 @@
 #include "parties/sis_subfrmfilial.h"
 
 #include "core/db/relogio.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
@@ -191,6 +192,21 @@ private Q_SLOTS:
         QVERIFY(t->minimumSizeHint().width() <= 1024);
         QVERIFY(t->minimumSizeHint().height() <= 740);
         teste::retratar(*t, parceiro ? QStringLiteral("parceiro_inicio") : QStringLiteral("orgao_inicio"));
+    }
+
+    // "AJUDA" opens the help window, named by the screen's title.
+    void ajuda_data() { gemeos(); }
+    void ajuda()
+    {
+        QFETCH(bool, parceiro);
+        QStringList pedidos;
+        ui::definirAbridorAjuda([&](const db::Sessao &, const QString &titulo, QWidget *) { pedidos << titulo; });
+        auto t = abrir(parceiro);
+        QVERIFY(t->btajuda->isEnabled());
+        t->btajuda->click();
+        ui::definirAbridorAjuda({});
+        QCOMPARE(pedidos, QStringList{t->D.titulo});
+        QCOMPARE(t->D.titulo, parceiro ? QStringLiteral("CADASTRO PARCEIRO") : QStringLiteral("CADASTRO ORGAORESTRICAO"));
     }
 
     // Each twin through the steps of a row's life: inserted with its status, user,
