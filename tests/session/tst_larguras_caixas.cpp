@@ -29,6 +29,8 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_socio.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_orgaorestricao.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_parceiro.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
@@ -74,6 +76,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 
 using namespace arv;
 
@@ -202,6 +205,10 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_CONTADOR>(s); }},
         {QStringLiteral("CADASTRO SOCIO"),
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_SOCIO>(s); }},
+        {QStringLiteral("CADASTRO ORGAORESTRICAO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_ORGAORESTRICAO>(s); }},
+        {QStringLiteral("CADASTRO PARCEIRO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_PARCEIRO>(s); }},
         {QStringLiteral("ADM CARTAO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(s)); }},
         {QStringLiteral("CARTAO"),
@@ -446,6 +453,15 @@ private Q_SLOTS:
         linha("CADASTRO ADMINISTRADORA", "TXTNUMERO", "SIS_RS_ADMINISTRADORA", "NUMERO");
         linha("CADASTRO ADMINISTRADORA", "TXTCOMPLEMENTO", "SIS_RS_ADMINISTRADORA", "COMPLEMENTO");
         linha("CADASTRO ADMINISTRADORA", "TXTREFERENCIALOCALEND", "SIS_RS_ADMINISTRADORA", "LOCAL_REFERENCIA");
+        for (const auto &[tela, tabela, nome] :
+             {std::tuple{"CADASTRO ORGAORESTRICAO", "SIS_SRS_ORGAORESTRICAO", "NOME_ORGAO"},
+              std::tuple{"CADASTRO PARCEIRO", "SIS_SRS_PARCEIRO", "NOME_PARCEIRO"}}) {
+            linha(tela, "TXTNOME", tabela, nome);
+            linha(tela, "TXTPESQUISA", tabela, nome);
+            linha(tela, "TXTCONTATOPRINCIPAL", tabela, "CONTATO");
+            linha(tela, "TXTEMAIL", tabela, "EMAIL");
+            linha(tela, "TXTSITE", tabela, "SITE");
+        }
         linha("CADASTRO CONTADOR", "TXTNOMECLIENTE", "SIS_RS_CONTABILIDADE", "RAZAO_SOCIAL");
         linha("CADASTRO CONTADOR", "TXTCONTADOR", "SIS_RS_CONTABILIDADE", "NOME_CONTADOR");
         linha("CADASTRO CONTADOR", "TXTCRC", "SIS_RS_CONTABILIDADE", "CRC");
