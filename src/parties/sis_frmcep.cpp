@@ -54,6 +54,7 @@ bool openerRecebeCep(const QString &titulo)
         QStringLiteral("CADASTRO PSSERVICO"),
         QStringLiteral("CADASTRO SINDICATO"),
         QStringLiteral("CADASTRO FICHACADASTRO CLIENTE"), QStringLiteral("CADASTRO FICHACADASTRO EMPRESA"),
+        QStringLiteral("CORREIO"),
     };
     return titulos.contains(titulo);
 }

@@ -25,6 +25,7 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_pspublico.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_sindicato.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_socio.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
@@ -34,6 +35,7 @@
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
 #include "reports/registry/sis_frmrelatorio_cadastro_fin.h"
 #include "services/adm_frmrh_central.h"
+#include "services/mail/sis_frmcorreio.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -165,6 +167,10 @@ void abrirSindicato(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroSindicato(e.sessao(), e.ambiente.janela);
 }
+void abrirSocio(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroSocio(e.sessao(), e.ambiente.janela);
+}
 void abrirAdministradora(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroAdministradora(e.sessao(), e.ambiente.janela);
@@ -234,6 +240,11 @@ void abrirInfo(EstadoMenus &e, const QString &)
 void abrirCentralRh(EstadoMenus &e, const QString &)
 {
     servicos::abrirAdmFrmRhCentral(e.sessao(), e.ambiente.janela);
+}
+void abrirCorreio(EstadoMenus &e, const QString &)
+{
+    // The button hands no title over: the mail opens on the mailbox.
+    servicos::abrirSisFrmCorreio(e.sessao(), QString(), e.ambiente.janela);
 }
 void abrirFormularios(EstadoMenus &e, const QString &)
 {
@@ -315,7 +326,7 @@ const Entrada ENTRADAS[] = {
 
     {u"MNUCADEMPRESA", u"CADASTRO DA EMPRESA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
      nullptr},
-    {u"MNU_CADSOCIO", u"CADASTRO SOCIO", u"MNUCADEMPRESA", Tipo::Acao, Efeito::Tela, 57, SEM, nullptr},
+    {u"MNU_CADSOCIO", u"CADASTRO SOCIO", u"MNUCADEMPRESA", Tipo::Acao, Efeito::Tela, 57, SEM, abrirSocio},
     {u"MNU_CADFICHACADE", u"CADASTRO EMPRESA - FICHA DE CADASTRO", u"MNUCADEMPRESA", Tipo::Acao, Efeito::Tela, 19, SEM,
      abrirFichaCadastralEmpresa},
 
@@ -348,7 +359,8 @@ const Entrada ENTRADAS[] = {
 
     {u"BTAGENDA", u"AGENDA", BARRA, Tipo::Botao, Efeito::Tela, 3, SEM, nullptr, QStyle::SP_FileDialogDetailedView},
     {u"BTCTRAL_RH", u"Central RH", BARRA, Tipo::Botao, Efeito::Tela, 3, SEM, abrirCentralRh, QStyle::SP_DirHomeIcon},
-    {u"BTCORREIO", u"Correio", BARRA, Tipo::Botao, Efeito::Tela, 5, SEM, nullptr, QStyle::SP_MessageBoxInformation},
+    {u"BTCORREIO", u"Correio", BARRA, Tipo::Botao, Efeito::Tela, 5, SEM, abrirCorreio,
+     QStyle::SP_MessageBoxInformation},
     {u"BTFORMULARIOS", u"Formularios", BARRA, Tipo::Botao, Efeito::Tela, 6, SEM, abrirFormularios,
      QStyle::SP_FileDialogListView},
     {u"BTGERSERV", u"TAREFA", BARRA, Tipo::Botao, Efeito::Tela, 7, SEM, nullptr, QStyle::SP_FileDialogContentsView},

@@ -30,6 +30,9 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_pspublico.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_sindicato.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_socio.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_orgaorestricao.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_parceiro.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
@@ -55,6 +58,7 @@
 #include "purchasing/purchase_requests/compra_frmstatuscompra.h"
 #include "purchasing/purchase_requests/estoque_solicitacao.h"
 #include "services/adm_frmrh_central.h"
+#include "services/mail/sis_frmcorreio.h"
 #include "services/sis_frmrcfi_log.h"
 #include "session/abertura_senha.h"
 #include "session/financeiro_frmformulario.h"
@@ -74,6 +78,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 
 using namespace arv;
 
@@ -173,6 +178,8 @@ const std::map<QString, Fabrica> &telas()
         {QStringLiteral("RCFI"), [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMRCFI_LOG>(s); }},
         {QStringLiteral("CENTRAL RH"),
          [](const db::Sessao &s) { return std::make_unique<servicos::ADM_FRMRH_CENTRAL>(s); }},
+        {QStringLiteral("CORREIO"),
+         [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMCORREIO>(s, QString()); }},
         {QStringLiteral("SOLICITACAO COMPRA"),
          [](const db::Sessao &s) {
              return comInicio(std::make_unique<compras::COMPRA_FRMSOLICITACOMPRA>(s, QStringLiteral("SCPRA")));
@@ -202,6 +209,12 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_PSPUBLICO>(s); }},
         {QStringLiteral("CADASTRO SINDICATO"),
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_SINDICATO>(s); }},
+        {QStringLiteral("CADASTRO SOCIO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_SOCIO>(s); }},
+        {QStringLiteral("CADASTRO ORGAORESTRICAO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_ORGAORESTRICAO>(s); }},
+        {QStringLiteral("CADASTRO PARCEIRO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_PARCEIRO>(s); }},
         {QStringLiteral("ADM CARTAO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(s)); }},
         {QStringLiteral("CARTAO"),
@@ -446,6 +459,15 @@ private Q_SLOTS:
         linha("CADASTRO ADMINISTRADORA", "TXTNUMERO", "SIS_RS_ADMINISTRADORA", "NUMERO");
         linha("CADASTRO ADMINISTRADORA", "TXTCOMPLEMENTO", "SIS_RS_ADMINISTRADORA", "COMPLEMENTO");
         linha("CADASTRO ADMINISTRADORA", "TXTREFERENCIALOCALEND", "SIS_RS_ADMINISTRADORA", "LOCAL_REFERENCIA");
+        for (const auto &[tela, tabela, nome] :
+             {std::tuple{"CADASTRO ORGAORESTRICAO", "SIS_SRS_ORGAORESTRICAO", "NOME_ORGAO"},
+              std::tuple{"CADASTRO PARCEIRO", "SIS_SRS_PARCEIRO", "NOME_PARCEIRO"}}) {
+            linha(tela, "TXTNOME", tabela, nome);
+            linha(tela, "TXTPESQUISA", tabela, nome);
+            linha(tela, "TXTCONTATOPRINCIPAL", tabela, "CONTATO");
+            linha(tela, "TXTEMAIL", tabela, "EMAIL");
+            linha(tela, "TXTSITE", tabela, "SITE");
+        }
         linha("CADASTRO CONTADOR", "TXTNOMECLIENTE", "SIS_RS_CONTABILIDADE", "RAZAO_SOCIAL");
         linha("CADASTRO CONTADOR", "TXTCONTADOR", "SIS_RS_CONTABILIDADE", "NOME_CONTADOR");
         linha("CADASTRO CONTADOR", "TXTCRC", "SIS_RS_CONTABILIDADE", "CRC");
@@ -470,6 +492,15 @@ private Q_SLOTS:
         linha("CADASTRO SINDICATO", "TXTSITE", "SIS_RS_SINDICATO", "SITE");
         linha("CADASTRO SINDICATO", "TXTNUMERO", "SIS_RS_SINDICATO", "NUMERO");
         linha("CADASTRO SINDICATO", "TXTCOMPLEMENTO", "SIS_RS_SINDICATO", "COMPLEMENTO");
+        linha("CADASTRO SOCIO", "TXTNOMECLIENTE", "SIS_RS_SOCIO", "RAZAO_SOCIAL");
+        linha("CADASTRO SOCIO", "TXTFANTASIA", "SIS_RS_SOCIO", "FANTASIA");
+        linha("CADASTRO SOCIO", "TXTETIQUETA", "SIS_RS_SOCIO", "ETIQUETA");
+        linha("CADASTRO SOCIO", "TXTRG", "SIS_RS_SOCIO", "RG");
+        linha("CADASTRO SOCIO", "TXTIE", "SIS_RS_SOCIO", "IE");
+        linha("CADASTRO SOCIO", "TXTCONTATOPRINCIPAL", "SIS_RS_SOCIO", "CONTATO_PRINCIPAL");
+        linha("CADASTRO SOCIO", "TXTEMAIL", "SIS_RS_SOCIO", "EMAIL");
+        linha("CADASTRO SOCIO", "TXTNUMERO", "SIS_RS_SOCIO", "NUMERO");
+        linha("CADASTRO SOCIO", "TXTCOMPLEMENTO", "SIS_RS_SOCIO", "COMPLEMENTO");
         linha("CAIXA", "TXTDESCRICAO", "FIN_CONTA_CTACXA_ARQUIVO", "NOME_CXA");
         linha("CAIXA", "TXTNR_CAIXA", "FIN_CONTA_CTACXA_ARQUIVO", "NR_CXA");
         linha("CAIXA", "TXTOBSERVACAO", "FIN_CONTA_CTACXA_ARQUIVO", "OBSERVACAO");
@@ -494,6 +525,11 @@ private Q_SLOTS:
         linha("COMUNICACAO", "TXTOBSERVACAO", "SIS_RS_IDCOM", "OBSERVACAO");
         linha("RCFI", "TXTDETALHE_ASSUNTO", "ARVENTIS_RCFI", "DETALHE_RCFI");
         linha("CENTRAL RH", "TXTJUSTIFICATIVA", "rh_justificativa", "JUSTIFICATIVA");
+        linha("CORREIO", "TXTASSUNTOPRI", "SIS_CORREIO", "ASSUNTO");
+        linha("CORREIO", "TXTASSUNTO", "SIS_CORREIO", "TEXTO");
+        linha("CORREIO", "TXTCONTATO", "SIS_CORREIO", "NOME_EMITENTE");
+        linha("CORREIO", "TXTNUMERO", "SIS_CORREIO", "NUMERO");
+        linha("CORREIO", "TXTCOMPLEMENTO", "SIS_CORREIO", "COMPLEMENTO");
         linha("SOLICITACAO COMPRA", "TXTJUSTIFICATIVA", "COMPRA_SCPRA", "JUSTIFICATIVA");
         linha("STATUS COMPRA", "TXTCODPECA", "ESTOQUE_CCPRA", "C_PECA");
         linha("ACESSO", "TXTUSUARIO", "SISINI_ACESSO", "USUARIO");

@@ -216,6 +216,8 @@ private Q_SLOTS:
         linha("MNU_CAD_FIN_OPCX", QStringLiteral("CADASTRO DE OPERADOR DE CAIXA"), true);
         linha("MNU_CAD_FIM_BANCO", QStringLiteral("CADASTRO INSTITUIÇÃO FINANCEIRA"), true);
         linha("MNUCADADMINISTRADORA", QStringLiteral("CADASTRO ADMINISTRADORA"), true);
+        linha("MNU_CADSOCIO", QStringLiteral("CADASTRO SOCIO"), true);
+        linha("MNU_CADASTRO_CONTADOR", QStringLiteral("CADASTRO CONTADOR"), true);
         linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
         linha("MNU_CADPSPUBLICO", QStringLiteral("CADASTRO PS PUBLICO"), true);
         linha("MNU_CADSINDCATO", QStringLiteral("CADASTRO SINDICATO"), true);
@@ -239,7 +241,7 @@ private Q_SLOTS:
         linha("MNU_AJUDA", QStringLiteral("AJUDA"), true);
         linha("Fim", QStringLiteral("&FIM"), true);
         linha("BTCTRAL_RH", QStringLiteral("Central RH"), true);
-        linha("BTCORREIO", QStringLiteral("Correio"), false);
+        linha("BTCORREIO", QStringLiteral("Correio"), true);
         linha("BTFORMULARIOS", QStringLiteral("Formularios"), true);
         linha("BTPREÇO", QStringLiteral("ESTOQUE"), false);
         linha("BtSair", QStringLiteral("&Sair"), true);
@@ -304,6 +306,12 @@ private Q_SLOTS:
         QTest::newRow("union registry")
             << QStringLiteral("MNU_CADSINDCATO") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_SINDICATO")
             << QStringLiteral("F-0325-00056 MNU_CADSINDCATO_Click");
+        QTest::newRow("partner registry")
+            << QStringLiteral("MNU_CADSOCIO") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_SOCIO")
+            << QStringLiteral("F-0325-00057 MNU_CADSOCIO_Click");
+        QTest::newRow("accounting-office registry")
+            << QStringLiteral("MNU_CADASTRO_CONTADOR") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_CONTADOR")
+            << QStringLiteral("F-0325-00018 MNU_CADASTRO_CONTADOR_Click");
         QTest::newRow("company credit cards")
             << QStringLiteral("MNU_FIN_CAD_CARTAOCREDITO")
             << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")
@@ -355,6 +363,8 @@ private Q_SLOTS:
                               << QStringLiteral("F-0325-00014 MNU_AJUDA_Click");
         QTest::newRow("hr desk") << QStringLiteral("BTCTRAL_RH") << QStringLiteral("arv::servicos::ADM_FRMRH_CENTRAL")
                                  << QStringLiteral("F-0325-00003 BTCTRAL_RH_Click");
+        QTest::newRow("internal mail") << QStringLiteral("BTCORREIO") << QStringLiteral("arv::servicos::SIS_FRMCORREIO")
+                                       << QStringLiteral("F-0325-00005 BTCORREIO_Click");
         QTest::newRow("information") << QStringLiteral("BTVERSAO") << QStringLiteral("arv::sessao::FINANCEIRO_FRMINFO")
                                      << QStringLiteral("F-0325-00011 BTVERSAO_Click");
         QTest::newRow("launcher") << QStringLiteral("BTFORMULARIOS")

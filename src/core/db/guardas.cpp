@@ -137,10 +137,19 @@ Verificacao CONSISTIR_EXCLUSAO_PRAZO(qint32 pOpfi)
 
 Verificacao CONSISTIR_PARCEIRO(qint32 operacao, qint32 idtRS, qint32 cRS)
 {
+    Conexao c = ABRIR_CONEXAO(kArventis);
+    return CONSISTIR_PARCEIRO(c, operacao, idtRS, cRS);
+}
+
+Verificacao CONSISTIR_PARCEIRO(Conexao &conexao, qint32 operacao, qint32 idtRS, qint32 cRS)
+{
     if (operacao != 4000)
         return Verificacao::aceita();
-    if (existe(QStringLiteral("SELECT CPARCER FROM SIS_SRS_PARCEIRO WHERE SIT_REG = 'E' AND IDtRS = ? AND cRS = ? LIMIT 1"),
-               {idtRS, cRS}))
+    if (!conexao
+             .consultar(QStringLiteral(
+                            "SELECT CPARCER FROM SIS_SRS_PARCEIRO WHERE SIT_REG = 'E' AND IDtRS = ? AND cRS = ? LIMIT 1"),
+                        {idtRS, cRS})
+             .vazio())
         return texto(QStringLiteral("JA EXISTE CADASTRO DESTE PARCEIRO"));
     return Verificacao::aceita();
 }

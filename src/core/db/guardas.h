@@ -30,6 +30,9 @@ Verificacao CONSISTIR_EXCLUSAO_PRAZO(qint32 pOpfi);
 
 // New partner registration (operation 4000): refused when the party is already a partner.
 Verificacao CONSISTIR_PARCEIRO(qint32 operacao, qint32 idtRS, qint32 cRS);
+// The same on the caller's connection: the partner's insert checks inside its
+// transaction, after it locked the party's row.
+Verificacao CONSISTIR_PARCEIRO(Conexao &conexao, qint32 operacao, qint32 idtRS, qint32 cRS);
 
 // "NÃO" when the party of the kind ("CLIENTE", "FORNECEDOR", "FUNCIONARIO",
 // "PSSERVICO") has that name, "SIM" when the name changed. Throws ErroBanco for

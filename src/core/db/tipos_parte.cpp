@@ -167,7 +167,7 @@ std::optional<qint32> tipoDoNome(const QString &tipoRS)
     return inteiroArredondado(r.primeira().campo(0));
 }
 
-ComAviso<std::vector<ItemParte>> partesDoTipo(const QString &tipoRS)
+ComAviso<std::vector<ItemParte>> partesDoTipo(const QString &tipoRS, bool semFiliais)
 {
     const std::optional<qint32> n = tipoDoNome(tipoRS);
     if (!n)
@@ -182,6 +182,8 @@ ComAviso<std::vector<ItemParte>> partesDoTipo(const QString &tipoRS)
                {*n});
     if (t->semFiliais)
         q.add(QStringLiteral("AND IDcRS <> 4")); // head offices only; a NULL class is left out too
+    else if (semFiliais)
+        q.add(QStringLiteral("AND NOT (IDcRS <=> 4)")); // a type whose rows may carry no class keeps those
     if (t->empresa)
         q.add(QStringLiteral("AND EaSis = 'N'"));
     q.add(QStringLiteral("ORDER BY RAZAO_SOCIAL, CRS"));

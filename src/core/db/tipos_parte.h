@@ -74,7 +74,9 @@ struct ItemParte {
     QString nome; // RAZAO_SOCIAL (10: FANTASIA)
     qint32 CRS = 0;
 };
-ComAviso<std::vector<ItemParte>> partesDoTipo(const QString &tipoRS);
+// With semFiliais, branches are left out whatever the type (a reader that
+// looks its pick up among head offices only).
+ComAviso<std::vector<ItemParte>> partesDoTipo(const QString &tipoRS, bool semFiliais = false);
 
 // 3. The party of a picked name: the live row of the type's register with that
 // name (10: trade name) that is no branch, lowest code first.

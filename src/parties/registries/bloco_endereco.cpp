@@ -215,7 +215,7 @@ void BlocoEndereco::MSKCEP_Enter()
         id = idCepPorCodigo(cep);
     }
     LBLIDcep = QString::number(id);
-    if (tipoCepPorCodigo(cep) == kCepDeCidade)
+    if (seletorRuas_ && tipoCepPorCodigo(cep) == kCepDeCidade)
         abrirSisSubfrmCep(tela_.sessao(), titulo_, cep, LBLIDcep, LBLBUSCACEP, *this, &tela_);
     MOSTRAR_CEP();
 }

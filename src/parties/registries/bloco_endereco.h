@@ -87,6 +87,9 @@ public:
     void definirImportacao(bool importa) { importa_ = importa; }
     // The owner's own words for a code neither register knows (empty: the block's).
     void definirMensagemNaoLocalizado(const QString &texto) { naoLocalizado_ = texto; }
+    // Whether a city-wide code opens the street picker first (the default) or is
+    // shown like any code.
+    void definirSeletorRuas(bool abre) { seletorRuas_ = abre; }
 
 private:
     void escolherComplemento(const QString &nome, std::optional<qint64> codigo);
@@ -97,6 +100,7 @@ private:
     std::function<bool()> emInclusao_;
     bool importa_ = true;
     QString naoLocalizado_;
+    bool seletorRuas_ = true;
 };
 
 } // namespace arv::partes

@@ -165,11 +165,13 @@ void CadastroRazao::montarPesquisa()
     MSKCEP_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKCEP_PESQUISA", ui::mascara::CEP);
     MSKCNPJ_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKCNPJ_PESQUISA", ui::mascara::CNPJ);
     MSKFONE_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKFONE_PESQUISA", ui::mascara::FONE);
+    MSKCPF_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKCPF_PESQUISA", ui::mascara::CPF);
     BTPESQUISAR = kit::botao(FRAPESQUISAR, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
     {
         auto *h = new QHBoxLayout(FRAPESQUISAR);
         h->addWidget(CMBSELPESQUISA);
-        for (QWidget *w : std::initializer_list<QWidget *>{TXTOPCAO, MSKCEP_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA})
+        for (QWidget *w : std::initializer_list<QWidget *>{TXTOPCAO, MSKCEP_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA,
+                                                           MSKCPF_PESQUISA})
             h->addWidget(w);
         h->addWidget(BTPESQUISAR);
         h->addStretch(1);
@@ -263,15 +265,20 @@ QWidget *CadastroRazao::montarDados()
     g->addWidget(TXTNOMECLIENTE, linha++, 0, 1, 4);
     TXTFANTASIA = kit::caixa(FRACLIENTE, "TXTFANTASIA", {.maximo = 40});
     if (D.registro.temFantasiaIe) {
-        g->addWidget(kit::legenda(FRACLIENTE, D.legendaFantasia), linha++, 0, 1, 4);
-        g->addWidget(TXTFANTASIA, linha++, 0, 1, 3);
+        // The label name, where the register keeps one, stands beside the trade name.
+        const bool etiqueta = D.registro.temEtiqueta;
+        g->addWidget(kit::legenda(FRACLIENTE, D.legendaFantasia), linha, 0, 1, etiqueta ? 3 : 4);
+        if (etiqueta) {
+            TXTETIQUETA = kit::caixa(FRACLIENTE, "TXTETIQUETA", {.maximo = 10});
+            g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ETIQUETA 10 caracteres")), linha, 3);
+        }
+        ++linha;
+        g->addWidget(TXTFANTASIA, linha, 0, 1, 3);
+        if (etiqueta)
+            g->addWidget(TXTETIQUETA, linha, 3);
+        ++linha;
     } else {
         TXTFANTASIA->hide();
-    }
-    if (D.registro.temEtiqueta) {
-        TXTETIQUETA = kit::caixa(FRACLIENTE, "TXTETIQUETA", {.maximo = 10});
-        g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ETIQUETA 10 caracteres")), linha, 0);
-        g->addWidget(TXTETIQUETA, linha++, 1);
     }
     MSKCNPJ = kit::caixaMascara(FRACLIENTE, "MSKCNPJ", ui::mascara::CNPJ);
     OPTIE = kit::opcao(FRACLIENTE, "OPTIE", QStringLiteral("I.ESTADUAL"));

@@ -132,6 +132,7 @@ public:
     ui::Grade *GRIDDADOS;
     QLineEdit *TXTPESQUISA, *TXTOPCAO;
     ui::CaixaMascara *MSKCEP_PESQUISA, *MSKCNPJ_PESQUISA, *MSKFONE_PESQUISA;
+    ui::CaixaMascara *MSKCPF_PESQUISA;
     QString LBLCODPESQUISA;
     // Party data.
     QGroupBox *FRACLIENTE, *FRAOUTROS = nullptr;
@@ -213,13 +214,20 @@ protected:
     bool inserindo() const;
     bool mantendo() const;
     std::optional<ui::Inconsistencia> falha(const QString &texto, QWidget *controle, int pagina) const;
-    // The address checks of a save: the postal code (whose message is given),
-    // the number (likewise), the complement kind and, but for "no complement",
-    // its text.
-    std::optional<ui::Inconsistencia> consisteEndereco(const QString &semCep, const QString &semNumero) const;
+    // The address checks of a registry's own validation: a postal code, a number,
+    // a complement kind and, but for "no complement", its text. The postal code's
+    // and the number's messages are the registry's; paginaEndereco is the page
+    // they bring to the front (-1: none).
+    std::optional<ui::Inconsistencia> consistirEndereco(const QString &cepFaltando, const QString &numeroFaltando,
+                                                        int paginaEndereco) const;
     // The CNPJ given ("POR FAVOR INFORMAR O CNPJ") and valid (its box told on leaving).
     std::optional<ui::Inconsistencia> consisteCnpj() const;
+    // Leaving a CPF box: wrong check digits are told, and the box is emptied and
+    // gets the focus back.
+    void conferirCpf(ui::CaixaMascara *caixa);
     void avisar(const QString &texto) const;
+    // The registration and update dates of a stored row, as "DD/MM/YYYY".
+    void mostrarDatas(const RazaoLida &r);
 
 private:
     // Layout pieces, in the order of the tabs.

@@ -8,6 +8,8 @@
 #include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
+#include "core/text/dinheiro.h"
+#include "core/text/taxa.h"
 
 namespace arv::partes {
 
@@ -98,12 +100,24 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
     d.TELEFONE = t(l, u"TELEFONE");
     d.FAX = t(l, u"FAX");
     d.EMAIL = t(l, u"EMAIL");
-    d.SITE = t(l, u"SITE");
+    if (!r.temSocio)
+        d.SITE = t(l, u"SITE");
     d.CONTATO_PRINCIPAL = t(l, u"CONTATO_PRINCIPAL");
-    if (r.temFantasiaIe && r.temReferencia)
+    if (r.temFantasiaIe && r.temReferencia && !r.temSocio)
         d.LOCAL_REFERENCIA = t(l, u"LOCAL_REFERENCIA");
     if (r.temEtiqueta)
         d.ETIQUETA = t(l, u"ETIQUETA");
+    if (r.temSocio) {
+        d.CLASSE = t(l, u"CLASSE");
+        d.CPF = t(l, u"CPF");
+        d.RG = t(l, u"RG");
+        d.indIEDest = t(l, u"indIEDest");
+        d.CELULAR = t(l, u"CELULAR");
+        d.OC_EP = t(l, u"OC_EP");
+        x.PartSoc_lido = l.campo(u"PartSoc");
+        x.vCAPSOCIAL_lido = l.campo(u"vCAPSOCIAL");
+        x.OC_EP_lido = l.campo(u"OC_EP");
+    }
     if (r.temContador) {
         d.NOME_CONTADOR = t(l, u"NOME_CONTADOR");
         d.CPF = t(l, u"CPF");
@@ -154,10 +168,62 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
 
 namespace {
 
+// A typed share or capital as the database takes it; NULL when empty (the
+// screen refuses a text that is no number before it saves).
+db::Valor taxaOuNula(const QString &texto)
+{
+    const std::optional<texto::Taxa> t = texto::Taxa::doBrasil(texto);
+    return t ? db::Valor(t->paraBanco()) : db::Valor::nulo();
+}
+
+db::Valor dinheiroOuNulo(const QString &texto)
+{
+    const std::optional<texto::Dinheiro> v = texto::Dinheiro::doBrasil(texto);
+    return v ? db::Valor(v->paraBanco()) : db::Valor::nulo();
+}
+
+// The partner's columns: the type and the label name on insert only; an empty
+// share or capital is no value on update (the stored one stays).
+void colunasSocio(const DadosRazao &d, bool insercao, QStringList &colunas, db::Parametros &valores)
+{
+    const auto por = [&](const char *coluna, db::Valor v) {
+        colunas << QString::fromLatin1(coluna);
+        valores.push_back(std::move(v));
+    };
+    por("RAZAO_SOCIAL", textoOuNulo(d.RAZAO_SOCIAL));
+    por("FANTASIA", textoOuNulo(d.FANTASIA));
+    if (insercao) {
+        por("ETIQUETA", textoOuNulo(d.ETIQUETA));
+        por("IDtRS", codigoOuNulo(d.IDtRS));
+    }
+    por("IDcep", codigoOuNulo(d.IDcep));
+    por("NUMERO", textoOuNulo(d.NUMERO));
+    por("COMPLEMENTO", textoOuNulo(d.COMPLEMENTO));
+    por("CCE", codigoOuNulo(d.CCE));
+    por("CLASSE", textoOuNulo(d.CLASSE));
+    por("CNPJ", textoOuNulo(d.CNPJ));
+    por("CPF", textoOuNulo(d.CPF));
+    por("IE", textoOuNulo(d.IE));
+    por("RG", textoOuNulo(d.RG));
+    por("indIEDest", codigoOuNulo(d.indIEDest));
+    por("TELEFONE", d.TELEFONE);
+    por("CELULAR", d.CELULAR);
+    por("EMAIL", textoOuNulo(d.EMAIL));
+    por("CONTATO_PRINCIPAL", textoOuNulo(d.CONTATO_PRINCIPAL));
+    if (insercao || !d.PartSoc.isEmpty())
+        por("PartSoc", taxaOuNula(d.PartSoc));
+    if (insercao || !d.vCAPSOCIAL.isEmpty())
+        por("vCAPSOCIAL", dinheiroOuNulo(d.vCAPSOCIAL));
+    por("OC_EP", d.OC_EP == u"S" ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
 // The columns every write of the register sets, in the order of the old
 // statements, with their values; the masked boxes keep their text as shown.
-void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList &colunas, db::Parametros &valores)
+void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList &colunas, db::Parametros &valores,
+                        bool insercao)
 {
+    if (r.temSocio)
+        return colunasSocio(d, insercao, colunas, valores);
     const auto por = [&](const char *coluna, db::Valor v) {
         colunas << QString::fromLatin1(coluna);
         valores.push_back(std::move(v));
@@ -213,7 +279,7 @@ qint64 inserirLinha(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d,
 {
     QStringList colunas{QStringLiteral("IDcRS")};
     db::Parametros valores{codigoOuNulo(d.IDcRS)};
-    colunasDescritivas(r, d, colunas, valores);
+    colunasDescritivas(r, d, colunas, valores, true);
     if (!r.classe.isEmpty()) {
         colunas << QStringLiteral("CLASSE");
         valores.push_back(r.classe);
@@ -267,7 +333,7 @@ bool atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d)
 {
     QStringList colunas;
     db::Parametros valores;
-    colunasDescritivas(r, d, colunas, valores);
+    colunasDescritivas(r, d, colunas, valores, false);
     QStringList sets;
     for (const QString &col : colunas)
         sets << col + QStringLiteral(" = ?");
@@ -323,7 +389,12 @@ db::Consulta condicaoCriterio(const QString &criterio, const QString &valor)
     else if (criterio == u"CODIGO")
         // A code that is no number finds no party.
         c.add(QStringLiteral("AND A.CRS = ?"), {codigoOuNulo(valor)});
+    else if (criterio == u"CPF")
+        c.add(QStringLiteral("AND A.CPF = ?"), {valor});
+    else if (criterio == u"RG")
+        c.add(QStringLiteral("AND A.RG = ?"), {valor});
     else if (criterio == u"ENDEREÇO_RUA")
+        // The street of the party's postal code (alias C of the party search).
         c.add(QStringLiteral("AND C.ENDERECO = ?"), {valor});
     else if (criterio == u"ENDEREÇO_NR")
         c.add(QStringLiteral("AND A.NUMERO = ?"), {valor});
@@ -354,6 +425,16 @@ std::vector<QStringList> contatosDaParte(qint64 crs, const QString &idtRS)
                           l.texto(u"EMAIL"), l.texto(u"TIPO_CONTATO"), l.texto(u"NOME_CARGO"), data(l, u"DT_NIVER"),
                           data(l, u"DT_UCTO"), data(l, u"DT_EM")});
     return linhas;
+}
+
+std::optional<QString> VERIFICAR_CARACTER(const QString &nome)
+{
+    static const QString especiais = QStringLiteral(",/ÃÇ&+\\[{]");
+    for (const QChar c : nome)
+        if (especiais.contains(c))
+            return QStringLiteral("FAVOR VERIFICAR CARACTER ESPECIAL CAMPO RAZÃO SOCIAL - PRODUTO") + QStringLiteral(" CARACTER ")
+                   + c;
+    return std::nullopt;
 }
 
 } // namespace arv::partes

@@ -31,10 +31,15 @@ struct RegistroRazao {
     bool emissaoNula = false;      // DT_EM stays NULL on insert
     // Update and delete touch the live row only, and say when it is gone.
     bool soLinhaViva = false;
-    bool temEtiqueta = false;         // the short label ETIQUETA
+    bool temEtiqueta = false;         // the short label ETIQUETA, beside the trade name
     bool temContatoPrincipal = true;  // CONTATO_PRINCIPAL
     bool temReferencia = true;        // LOCAL_REFERENCIA, where the register keeps FANTASIA and IE
     QString classe;                   // CLASSE written on insert ("J"); empty: not written
+    // The partner's own columns: label name, class, CPF and RG, the state-
+    // registration indicator, mobile, share and capital, office held; no fax,
+    // site or place description. The type and the label name are written on
+    // insert only, and an empty share or capital leaves the stored one.
+    bool temSocio = false;
 };
 
 // A party row as the screen holds it: codes as decimal text, empty for NULL.
@@ -44,7 +49,8 @@ struct DadosRazao {
     QString IDcep, NUMERO, COMPLEMENTO, CCE;
     QString CNPJ, IE, TELEFONE, FAX, EMAIL, SITE, CONTATO_PRINCIPAL, GERENTE, LOCAL_REFERENCIA;
     QString NOME_CONTADOR, CPF, CRC;
-    QString ETIQUETA;
+    // The partner's (share and capital as typed, "12,5"; OC_EP "S" or "N").
+    QString ETIQUETA, CLASSE, RG, indIEDest, CELULAR, PartSoc, vCAPSOCIAL, OC_EP;
 };
 
 // A stored row with the names its codes stand for and its address chain.
@@ -57,6 +63,9 @@ struct RazaoLida {
     QString NOME_CCE;
     QString DT_EM, DT_ATUA;         // as stored, "yyyy-MM-dd"
     db::Campo CNPJ_lido, TELEFONE_lido, FAX_lido, IE_lido;
+    // The partner's share and capital as stored ("12.5000", "1.50") and the
+    // office flag, NULL kept apart from a value.
+    db::Campo PartSoc_lido, vCAPSOCIAL_lido, OC_EP_lido;
 };
 
 // One entry of a pick list: the name shown and the code it stands for.
@@ -101,13 +110,17 @@ bool numeroJaCadastrado(const RegistroRazao &r, const QString &coluna, const QSt
 
 // The condition of a search by one criterion of the registries' "OUTROS":
 // "CEP" (a postal-code row key), "CNPJ" and "FONE" (as stored, mask included),
-// "INSCR.ESTADUAL", "CODIGO", the address's "ENDEREÇO_RUA" (the postal row's
-// street), "ENDEREÇO_NR" and "ENDEREÇO_COMPL"; empty for any other criterion or
-// an empty value.
+// "INSCR.ESTADUAL", "CODIGO", "CPF", "RG" and the address's "ENDEREÇO_RUA",
+// "ENDEREÇO_NR", "ENDEREÇO_COMPL"; empty for any other criterion or an empty value.
 db::Consulta condicaoCriterio(const QString &criterio, const QString &valor);
 
 // The party's live contacts (of its type, when one is given), each row in the
 // order of the contacts grid's columns.
 std::vector<QStringList> contatosDaParte(qint64 crs, const QString &idtRS);
+
+// The first character of a name that the registries' names should not hold
+// (",", "/", "Ã", "Ç", "&", "+", "\\", "[", "{", "]"), as the message that tells
+// it; nothing for a name without one.
+std::optional<QString> VERIFICAR_CARACTER(const QString &nome);
 
 } // namespace arv::partes

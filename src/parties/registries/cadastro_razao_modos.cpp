@@ -347,6 +347,12 @@ void CadastroRazao::ligarRegras()
     ui::filtros::somenteDigitos(MSKCEP_PESQUISA);
     ui::filtros::somenteDigitos(MSKCNPJ_PESQUISA);
     ui::filtros::somenteDigitos(MSKFONE_PESQUISA);
+    ui::filtros::somenteDigitos(MSKCPF_PESQUISA);
+    // A CPF confirmed: the grid of the last search goes before the button comes.
+    ui::filtros::enterExecuta(MSKCPF_PESQUISA, [this] {
+        AJUSTAR_GRIDDADOS();
+        BTPESQUISAR->show();
+    });
     ui::filtros::enterExecuta(MSKCEP_PESQUISA, [this] {
         guardar(D.proc.MSKCEP_PESQUISA_KeyPress, QStringLiteral("MSKCEP_PESQUISA_KeyPress"),
                 [this] { MSKCEP_PESQUISA_Enter(); });
@@ -367,8 +373,9 @@ bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
         QString regra = recusadas_.value(objeto);
         // The value box of the criteria: a state registration takes digits only.
         if (objeto == TXTOPCAO)
-            regra = CMBSELPESQUISA->currentText() == u"INSCR.ESTADUAL" ? QStringLiteral("*digitos")
-                                                                       : QStringLiteral(",.");
+            regra = CMBSELPESQUISA->currentText() == u"INSCR.ESTADUAL" || CMBSELPESQUISA->currentText() == u"RG"
+                        ? QStringLiteral("*digitos")
+                        : QStringLiteral(",.");
         if (!regra.isEmpty() && !k->text().isEmpty() && k->text().at(0).isPrint()) {
             const QChar c = k->text().at(0);
             const bool recusada = regra == u"*digitos-ponto" ? !(c.isDigit() || c == u'.')

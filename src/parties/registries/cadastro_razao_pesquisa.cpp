@@ -29,7 +29,7 @@ void CadastroRazao::CMBOPCAO_Click()
     FRAORDEN->hide();
     FRAPESQUISAR->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{CMBSELPESQUISA, MSKCEP_PESQUISA, MSKCNPJ_PESQUISA,
-                                                       MSKFONE_PESQUISA, TXTOPCAO})
+                                                       MSKFONE_PESQUISA, MSKCPF_PESQUISA, TXTOPCAO})
         w->hide();
     LBLCODPESQUISA.clear();
     const auto ordem = [this] {
@@ -67,8 +67,18 @@ void CadastroRazao::CMBSELPESQUISA_Click()
     if (criterio.isEmpty())
         return;
     AJUSTAR_GRIDDADOS();
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKCEP_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA, TXTOPCAO})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{MSKCEP_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA, MSKCPF_PESQUISA, TXTOPCAO})
         w->hide();
+    // The text criteria: the length each takes and the box's width (in twips);
+    // the state registration keeps what the last one gave.
+    struct Texto {
+        QStringView criterio;
+        int maximo, largura;
+    };
+    static constexpr Texto textos[] = {{u"CODIGO", 20, 900},      {u"ENDEREÇO_RUA", 36, 4000},
+                                       {u"ENDEREÇO_NR", 6, 750},   {u"ENDEREÇO_COMPL", 9, 1000},
+                                       {u"RG", 20, 2500}};
     QLineEdit *caixa = nullptr;
     if (criterio == u"CEP") {
         MSKCEP_PESQUISA->setText(ui::mascara::CEP.toString());
@@ -79,20 +89,20 @@ void CadastroRazao::CMBSELPESQUISA_Click()
     } else if (criterio == u"FONE") {
         MSKFONE_PESQUISA->setText(ui::mascara::FONE.toString());
         caixa = MSKFONE_PESQUISA;
-    } else if (criterio == u"CODIGO" || criterio == u"INSCR.ESTADUAL") {
+    } else if (criterio == u"CPF") {
+        MSKCPF_PESQUISA->setText(ui::mascara::CPF.toString());
+        caixa = MSKCPF_PESQUISA;
+    } else if (criterio == u"INSCR.ESTADUAL") {
         TXTOPCAO->clear();
         caixa = TXTOPCAO;
-    } else if (criterio.startsWith(u"ENDEREÇO_")) {
-        TXTOPCAO->clear();
-        caixa = TXTOPCAO;
-    }
-    if (caixa == TXTOPCAO) {
-        // Each criterion's own length and width (twips: 15 a pixel); the others keep the box's first.
-        const int maximo = criterio == u"ENDEREÇO_RUA" ? 36 : criterio == u"ENDEREÇO_NR" ? 6 : criterio == u"ENDEREÇO_COMPL" ? 9 : 20;
-        const int twips = criterio == u"ENDEREÇO_RUA" ? 4000 : criterio == u"ENDEREÇO_NR" ? 750 : criterio == u"ENDEREÇO_COMPL" ? 1000 : 0;
-        TXTOPCAO->setMaxLength(maximo);
-        if (twips > 0 || TXTOPCAO->minimumWidth() > 0)
-            TXTOPCAO->setMinimumWidth(twips / 15);
+    } else {
+        for (const Texto &t : textos)
+            if (criterio == t.criterio) {
+                TXTOPCAO->setMaxLength(t.maximo);
+                TXTOPCAO->setFixedWidth(t.largura / 15);
+                TXTOPCAO->clear();
+                caixa = TXTOPCAO;
+            }
     }
     if (!caixa)
         return;
@@ -125,7 +135,10 @@ void CadastroRazao::BTPESQUISAR_Click()
         valor = MSKCNPJ_PESQUISA->text();
     else if (criterio == u"FONE" && !MSKFONE_PESQUISA->vazia())
         valor = MSKFONE_PESQUISA->text();
-    else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO" || criterio.startsWith(u"ENDEREÇO_"))
+    else if (criterio == u"CPF" && !MSKCPF_PESQUISA->vazia())
+        valor = MSKCPF_PESQUISA->text();
+    else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO" || criterio == u"RG"
+             || criterio.startsWith(u"ENDEREÇO_"))
         valor = TXTOPCAO->text();
     const db::Consulta condicao = condicaoCriterio(criterio, valor);
     if (condicao.vazia())

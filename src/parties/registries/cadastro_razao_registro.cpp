@@ -104,9 +104,19 @@ void CadastroRazao::MOSTRAR_DADOS()
     TXTEMAIL->setText(d.EMAIL);
     TXTSITE->setText(d.SITE);
     TXTCONTATOPRINCIPAL->setText(d.CONTATO_PRINCIPAL);
-    LblDtCadastro->setText(D.registro.gravaAtualizacao ? dataMostrada(r->DT_EM) : r->DT_EM);
-    LblDtAtualizacao->setText(D.registro.gravaAtualizacao ? dataMostrada(r->DT_ATUA) : r->DT_ATUA);
+    if (D.registro.gravaAtualizacao) {
+        mostrarDatas(*r);
+    } else {
+        LblDtCadastro->setText(r->DT_EM);
+        LblDtAtualizacao->setText(r->DT_ATUA);
+    }
     mostrarProprios(*r);
+}
+
+void CadastroRazao::mostrarDatas(const RazaoLida &r)
+{
+    LblDtCadastro->setText(dataMostrada(r.DT_EM));
+    LblDtAtualizacao->setText(dataMostrada(r.DT_ATUA));
 }
 
 void CadastroRazao::escolherPorCodigo(QComboBox *combo, QString &rotulo)
@@ -244,8 +254,8 @@ std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
         if (std::optional<ui::Inconsistencia> f = consisteCnpj())
             return f;
     if (std::optional<ui::Inconsistencia> f =
-            consisteEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"),
-                             QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !")))
+            consistirEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"),
+                              QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), -1))
         return f;
     // An exempt party has no number to check, as the other registries skip it.
     if (D.exigeDocumentos && TXTIE->text() != kIsento) {
@@ -268,24 +278,6 @@ std::optional<ui::Inconsistencia> CadastroRazao::consisteCnpj() const
         TABGERAL->setCurrentIndex(0);
         return ui::Inconsistencia::jaMostrada(MSKCNPJ);
     }
-    return std::nullopt;
-}
-
-std::optional<ui::Inconsistencia> CadastroRazao::consisteEndereco(const QString &semCep, const QString &semNumero) const
-{
-    if (ENDERECO->LBLIDcep.isEmpty())
-        return falha(semCep, ENDERECO->MSKCEP, -1);
-    if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(semNumero, ENDERECO->TXTNUMERO, -1);
-    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
-                     ENDERECO->CMBCOMPLEMENTO, 1);
-    // Every kind but "no complement" needs its text; that kind hides the box.
-    if (ENDERECO->CMBCOMPLEMENTO->currentText() != BlocoEndereco::semComplemento()
-        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
-                         + QStringLiteral("!!!!"),
-                     ENDERECO->TXTCOMPLEMENTO, 1);
     return std::nullopt;
 }
 
@@ -387,6 +379,36 @@ void CadastroRazao::BtExcluir_Click()
         return;
     }
     BtCancelar_Click();
+}
+
+std::optional<ui::Inconsistencia> CadastroRazao::consistirEndereco(const QString &cepFaltando,
+                                                                 const QString &numeroFaltando,
+                                                                 int paginaEndereco) const
+{
+    if (ENDERECO->LBLIDcep.isEmpty())
+        return falha(cepFaltando, ENDERECO->MSKCEP, paginaEndereco);
+    if (ENDERECO->TXTNUMERO->text().isEmpty())
+        return falha(numeroFaltando, ENDERECO->TXTNUMERO, paginaEndereco);
+    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
+                     ENDERECO->CMBCOMPLEMENTO, 1);
+    // Every kind but "no complement" needs its text; that kind hides the box.
+    if (ENDERECO->CMBCOMPLEMENTO->currentText() != BlocoEndereco::semComplemento()
+        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
+        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
+                         + QStringLiteral("!!!!"),
+                     ENDERECO->TXTCOMPLEMENTO, 1);
+    return std::nullopt;
+}
+
+void CadastroRazao::conferirCpf(ui::CaixaMascara *caixa)
+{
+    if (caixa->text() == ui::mascara::CPF || texto::cpfValido(caixa->text()))
+        return;
+    avisar(QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
+                          "VERIFIQUE O NUMERO INFORMADO"));
+    caixa->setText(ui::mascara::CPF.toString());
+    caixa->setFocus();
 }
 
 } // namespace arv::partes

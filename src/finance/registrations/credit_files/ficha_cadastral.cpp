@@ -1,5 +1,8 @@
 #include "finance/registrations/credit_files/ficha_cadastral.h"
 
+#include "finance/registrations/party_registries/sis_frmcadastro_orgaorestricao.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_parceiro.h"
+
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
 
@@ -84,15 +87,21 @@ FichaCadastral::FichaCadastral(const DescritorFicha &descritor, const db::Sessao
             [this] { guardar(D.proc.BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
 
     if (D.ficha == Ficha::Cliente) {
-        // The registries of partner firms and restriction bodies are not part of the
-        // program yet: their entries stand disabled.
+        // The registries the references pick their partner firms and restriction
+        // bodies from; the file reads nothing back when they close.
         MNU_CADFICHA = nomeado(new QMenu(QStringLiteral("CADASTRO FINANCEIRO"), this), "MNU_CADFICHA");
-        for (const auto &[nome, legenda] : {std::pair{"MNU_CADPARCEIRO", "CADASTRO DE PARCEIROS COMERCIAIS"},
-                                            std::pair{"MNU_CADORGAORESTRICAO", "CADASTRO DE ORGÃO DE RESTRIÇÃO"}}) {
-            QAction *a = MNU_CADFICHA->addAction(QString::fromUtf8(legenda));
-            a->setObjectName(QString::fromLatin1(nome));
-            a->setEnabled(false);
-        }
+        QAction *parceiro = MNU_CADFICHA->addAction(QStringLiteral("CADASTRO DE PARCEIROS COMERCIAIS"));
+        parceiro->setObjectName(QStringLiteral("MNU_CADPARCEIRO"));
+        connect(parceiro, &QAction::triggered, this, [this] {
+            guardar(QStringLiteral("F-0199-00141"), QStringLiteral("MNU_CADPARCEIRO_Click"),
+                    [this] { abrirSisFrmCadastroParceiro(this->sessao(), this); });
+        });
+        QAction *orgao = MNU_CADFICHA->addAction(QStringLiteral("CADASTRO DE ORGÃO DE RESTRIÇÃO"));
+        orgao->setObjectName(QStringLiteral("MNU_CADORGAORESTRICAO"));
+        connect(orgao, &QAction::triggered, this, [this] {
+            guardar(QStringLiteral("F-0199-00142"), QStringLiteral("MNU_CADORGAORESTRICAO_Click"),
+                    [this] { abrirSisFrmCadastroOrgaoRestricao(this->sessao(), this); });
+        });
     }
 
     ligarRegras();

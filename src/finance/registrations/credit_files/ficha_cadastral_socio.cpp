@@ -2,6 +2,7 @@
 
 #include "parties/registries/bloco_endereco.h"
 #include "parties/registries/cadastro_razao_dados.h"
+#include "parties/registries/classe_pessoa.h"
 
 #include "core/text/documentos.h"
 #include "core/ui/avisos.h"
@@ -22,20 +23,8 @@ namespace arv::cadastros {
 namespace {
 
 const QString kTitulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
-const QString kIsento = QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS");
-const QStringList kIndicadores = {QStringLiteral("1-CONTRIBUINTE DO ICMS"), kIsento,
-                                  QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE")};
-
-QString codigoIndicador(const QString &texto)
-{
-    if (texto == kIndicadores.at(0))
-        return QStringLiteral("1");
-    if (texto == kIndicadores.at(1))
-        return QStringLiteral("2");
-    if (texto == kIndicadores.at(2))
-        return QStringLiteral("9");
-    return QString();
-}
+const QString &kIsento = partes::indicadorIsento();
+const QStringList &kIndicadores = partes::indicadoresIe();
 
 // Brings forward every tab page that holds the control, so the field the user
 // has to mend can be seen.
@@ -60,19 +49,10 @@ void FichaCadastral::CmbClasse_Click()
         return;
     LBLMindIE->show();
     CMBINDICADORIE->show();
-    MSKCNPJ->hide();
-    MSKCPF->hide();
     MSKCPF->setText(ui::mascara::CPF.toString());
-    for (QWidget *w : std::initializer_list<QWidget *>{TXTIE, TXTRG, LBLMRGIE, LBLMCPFCNPJ, OPTISENTO, OPTIE})
-        w->hide();
+    partes::mostrarDocumentosDaClasse({LBLMCPFCNPJ, LBLMRGIE, MSKCPF, TXTRG, MSKCNPJ, TXTIE, OPTIE, OPTISENTO}, classe);
     CMBINDICADORIE->setEnabled(true);
     if (classe == u"PESSOA FISICA") {
-        LBLMRGIE->show();
-        LBLMCPFCNPJ->show();
-        LBLMCPFCNPJ->setText(QStringLiteral("CPF:"));
-        LBLMRGIE->setText(QStringLiteral("R.G.:"));
-        MSKCPF->show();
-        TXTRG->show();
         mostrarTextoCombo(CMBINDICADORIE, kIsento);
         guardar(D.proc.CMBINDICADORIE_Click, QStringLiteral("CMBINDICADORIE_Click"), [this] { CMBINDICADORIE_Click(); });
         CMBINDICADORIE->setEnabled(false);
@@ -80,14 +60,6 @@ void FichaCadastral::CmbClasse_Click()
         CMBINDICADORIE->clear();
         CMBINDICADORIE->addItems(kIndicadores);
         CMBINDICADORIE->setCurrentIndex(-1);
-        LBLMRGIE->show();
-        OPTIE->show();
-        OPTISENTO->show();
-        LBLMCPFCNPJ->setText(QStringLiteral("CNPJ:"));
-        LBLMRGIE->setText(QStringLiteral("I.E:"));
-        LBLMCPFCNPJ->show();
-        MSKCNPJ->show();
-        TXTIE->show();
         CMBINDICADORIE->setFocus();
     }
 }
@@ -97,7 +69,7 @@ void FichaCadastral::CMBINDICADORIE_Click()
     const QString texto = CMBINDICADORIE->currentText();
     if (texto.isEmpty())
         return;
-    if (const QString codigo = codigoIndicador(texto); !codigo.isEmpty())
+    if (const QString codigo = partes::codigoIndicadorIe(texto); !codigo.isEmpty())
         LBLCODIDIE = codigo;
     if (CMBCLASSE->currentText() == u"PESSOA FISICA")
         MSKCPF->setFocus();

@@ -28,13 +28,6 @@ namespace {
 const QString kPessoa = QStringLiteral("PESSOA JURIDICA");
 const QString kIsento = QStringLiteral("ISENTO");
 
-// A stored date as the screen shows it.
-QString dataMostrada(const QString &banco)
-{
-    const std::optional<QDate> d = texto::lerDataBanco(banco);
-    return d ? texto::FORMATAR_DATA(*d) : QString();
-}
-
 // Hides a caption the template lays out beside a box these registries do not have.
 void ocultarLinha(QWidget *quadro, int linha)
 {
@@ -186,8 +179,8 @@ std::optional<ui::Inconsistencia> CadastroPrestadorSindicato::CONSISTE()
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"), TXTIE, QString()};
     }
     if (std::optional<ui::Inconsistencia> f =
-            consisteEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"),
-                             QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !")))
+            consistirEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"),
+                              QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), -1))
         return f;
     // The CNPJ in no other row of the register, a deleted one included. The save
     // tests it again under the type's lock.
@@ -217,8 +210,7 @@ partes::DadosRazao CadastroPrestadorSindicato::dadosDaTela() const
 void CadastroPrestadorSindicato::mostrarProprios(const partes::RazaoLida &r)
 {
     CMBTIPO->setEditText(r.CADASTRO);
-    LblDtCadastro->setText(dataMostrada(r.DT_EM));
-    LblDtAtualizacao->setText(dataMostrada(r.DT_ATUA));
+    mostrarDatas(r);
 }
 
 bool CadastroPrestadorSindicato::eventFilter(QObject *objeto, QEvent *evento)

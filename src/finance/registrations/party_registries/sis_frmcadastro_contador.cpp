@@ -57,9 +57,11 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.mensagemFaxRepetido =
         QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA CONTABILIDADE");
     // The register has no state registration to search by.
-    d.criterios = {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"), QStringLiteral("FONE")};
+    d.criterios = {QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CODIGO"),
+                   QStringLiteral("FONE")};
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
+    d.sairNaAlteracao = true;
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
     auto &p = d.proc;
@@ -166,12 +168,7 @@ SIS_FRMCADASTRO_CONTADOR::SIS_FRMCADASTRO_CONTADOR(const db::Sessao &sessao, QWi
 
 void SIS_FRMCADASTRO_CONTADOR::MSKCPF_LostFocus()
 {
-    if (MSKCPF->text() == ui::mascara::CPF || texto::cpfValido(MSKCPF->text()))
-        return;
-    avisar(QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
-                          "VERIFIQUE O NUMERO INFORMADO"));
-    MSKCPF->setText(ui::mascara::CPF.toString());
-    MSKCPF->setFocus();
+    conferirCpf(MSKCPF);
 }
 
 QString SIS_FRMCADASTRO_CONTADOR::nomeParteContato() const
@@ -215,31 +212,18 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_CONTADOR::CONSISTE()
         return falha(QStringLiteral("É Obrigatório Informar o Nome do ESCRITORIO DE CONTABILIDADE !"), TXTNOMECLIENTE, 0);
     if (TXTCONTADOR->text().isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar o Nome do CONTADOR !"), TXTCONTADOR, 0);
-    if (MSKCNPJ->text() == ui::mascara::CNPJ)
-        return simples(QStringLiteral("POR FAVOR INFORMAR O CNPJ"), MSKCNPJ);
-    if (!texto::cnpjValido(MSKCNPJ->text()))
-        return foco(MSKCNPJ);
+    if (auto f = consisteCnpj())
+        return f;
     if (MSKCPF->text() == ui::mascara::CPF)
         return simples(QStringLiteral("POR FAVOR INFORMAR O CPF"), MSKCPF);
     if (!texto::cpfValido(MSKCPF->text()))
         return foco(MSKCPF);
     if (TXTCRC->text().isEmpty())
         return simples(QStringLiteral("POR FAVOR INFORMAR O NUMERO DO CRC DO CONTADOR RESPONSAVEL"), TXTCRC);
-    if (ENDERECO->LBLIDcep.isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ESCRITORIO DE CONTABILIDADE !"), ENDERECO->MSKCEP,
-                     -1);
-    if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO ESCRITORIO DE CONTABILIDADE !"),
-                     ENDERECO->TXTNUMERO, -1);
-    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
-                     ENDERECO->CMBCOMPLEMENTO, 1);
-    // Every kind but "no complement" needs its text.
-    if (ENDERECO->CMBCOMPLEMENTO->currentText() != partes::BlocoEndereco::semComplemento()
-        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
-                         + QStringLiteral("!!!!"),
-                     ENDERECO->TXTCOMPLEMENTO, 1);
+    if (auto f = consistirEndereco(
+            QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ESCRITORIO DE CONTABILIDADE !"),
+            QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO ESCRITORIO DE CONTABILIDADE !"), -1))
+        return f;
     if (acao == kManutencao)
         return std::nullopt;
     // A new office: its CNPJ in no other row. The save tests it again under its lock.

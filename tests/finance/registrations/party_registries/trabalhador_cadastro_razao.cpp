@@ -6,7 +6,8 @@
 //   trabalhador_cadastro_razao <tabela> <id> <quantas> <tipo> <cnpj>
 // With a type and a CNPJ it saves parties of that one document, as the
 // accounting-office registry (type 11) or the union registry does, and prints
-// "RECUSADO" for each refusal.
+// "RECUSADO" for each refusal; with type 7 and a CPF, partners of that one CPF,
+// as the partner registry does.
 #include "parties/registries/cadastro_razao_dados.h"
 
 #include "core/db/conexao.h"
@@ -29,12 +30,16 @@ int main(int argc, char **argv)
     const QString id = a.at(2);
     const int quantas = a.at(3).toInt();
     const bool unico = a.size() >= 6;
-    if (unico) {
+    const bool socio = unico && a.at(4) == u"7";
+    if (socio) {
+        r.temSocio = true;
+        r.emissaoNula = true;
+    } else if (unico) {
         r.temFantasiaIe = false;
         r.temContador = true;
         r.emissaoNula = true;
     }
-    if (unico && a.at(4) != u"11") {
+    if (unico && !socio && a.at(4) != u"11") {
         // Any other type: a register as the public-service-provider and union registries keep it.
         r.temFantasiaIe = true;
         r.temContador = false;
@@ -49,12 +54,20 @@ int main(int argc, char **argv)
         partes::DadosRazao d;
         d.IDcRS = QStringLiteral("1");
         d.RAZAO_SOCIAL = QStringLiteral("ESTACAO%1-PARTE%2").arg(id).arg(i);
-        d.CNPJ = unico ? a.at(5) : QStringLiteral("__.___.___/____-__");
+        d.CNPJ = unico && !socio ? a.at(5) : QStringLiteral("__.___.___/____-__");
         d.TELEFONE = d.FAX = QStringLiteral("____-____");
+        if (socio) {
+            d.CNPJ.clear();
+            d.CPF = a.at(5);
+            d.CLASSE = QStringLiteral("F");
+            d.CELULAR = d.TELEFONE;
+        }
         if (unico) {
             d.IDtRS = a.at(4);
             const partes::Insercao feita = partes::inserirRazao(
-                c, r, d, 100 + id.toInt(), {a.at(4).toInt(), QStringLiteral("PESSOA JURIDICA"), d.CNPJ});
+                c, r, d, 100 + id.toInt(),
+                {a.at(4).toInt(), socio ? QStringLiteral("PESSOA FISICA") : QStringLiteral("PESSOA JURIDICA"),
+                 socio ? d.CPF : d.CNPJ});
             if (feita.recusa.isEmpty())
                 std::printf("%lld:%s ", static_cast<long long>(feita.crs), qPrintable(d.RAZAO_SOCIAL));
             else

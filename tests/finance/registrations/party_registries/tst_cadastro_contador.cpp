@@ -302,8 +302,8 @@ private Q_SLOTS:
         QStringList criterios;
         for (int i = 0; i < t->CMBSELPESQUISA->count(); ++i)
             criterios << t->CMBSELPESQUISA->itemText(i);
-        QCOMPARE(criterios, (QStringList{QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"),
-                                         QStringLiteral("FONE")}));
+        QCOMPARE(criterios, (QStringList{QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"),
+                                         QStringLiteral("CODIGO"), QStringLiteral("FONE")}));
     }
 
     // The duplicate-document reader over the registry kinds: a document of
