@@ -100,6 +100,7 @@ db::Consulta montarPesquisa(const FiltroPartes &f)
                    + coluna(r.temClasse, "CLASSE") + u", " + coluna(r.temCnpj, "CNPJ") + u", "
                    + coluna(r.temIe, "IE") + u", " + coluna(r.temCpf, "CPF") + u", " + coluna(r.temRg, "RG")
                    + u", " + coluna(r.temCelular, "CELULAR") + u", " + coluna(r.temPartSoc, "PartSoc")
+                   + (r.tabelaEspecies.isEmpty() ? QStringLiteral(", NULL AS ESPECIE_RS") : QStringLiteral(", E1.ESPECIE_RS"))
                    + QStringLiteral(", E.CADASTRO, G.TIPO_RS, S1.DDD, S.CIDADE, B.BAIRRO, F.ESTADO, F.UF, Z.STATUS "
                                     "FROM ")
                    + db::exigirIdentificador(r.tabela)
@@ -111,8 +112,11 @@ db::Consulta montarPesquisa(const FiltroPartes &f)
                                     "LEFT JOIN ZTR_CIDADE AS S ON S.cMun = B.cMun "
                                     "LEFT JOIN ztr_cidade_ddd AS S1 ON S1.cMun = S.cMun "
                                     "LEFT JOIN ZTR_UF AS F ON F.cUF = S.cUF "
-                                    "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-                                    "WHERE A.SIT_REG = 'E'"));
+                                    "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS ")
+                   + (r.tabelaEspecies.isEmpty() ? QString()
+                                                 : QStringLiteral("LEFT JOIN ") + db::exigirIdentificador(r.tabelaEspecies)
+                                                       + QStringLiteral(" AS E1 ON E1.IDeRS = A.IDeRS "))
+                   + QStringLiteral("WHERE A.SIT_REG = 'E'"));
     if (f.campo != CampoPartes::Nome) {
         const auto [nome, tem] = colunaDoCampo(r, f.campo);
         // A register without the column has no party with that value.
@@ -151,7 +155,7 @@ ResultadoPartes pesquisarPartes(db::Conexao &c, const FiltroPartes &filtro)
               iContato = ix(u"CONTATO_PRINCIPAL"), iCidade = ix(u"CIDADE"), iBairro = ix(u"BAIRRO"),
               iEstado = ix(u"ESTADO"), iUf = ix(u"UF"), iClasse = ix(u"CLASSE"), iCnpj = ix(u"CNPJ"), iIe = ix(u"IE"),
               iCpf = ix(u"CPF"), iRg = ix(u"RG"), iStatus = ix(u"STATUS"), iCelular = ix(u"CELULAR"),
-              iPartSoc = ix(u"PartSoc");
+              iPartSoc = ix(u"PartSoc"), iEspecie = ix(u"ESPECIE_RS");
     for (const db::Linha &l : linhas) {
         if (filtro.limite > 0 && static_cast<int>(r.partes.size()) == filtro.limite) {
             r.haMais = true;
@@ -187,6 +191,7 @@ ResultadoPartes pesquisarPartes(db::Conexao &c, const FiltroPartes &filtro)
         p.status = campo(iStatus);
         p.celular = campo(iCelular);
         p.partSoc = campo(iPartSoc);
+        p.especie = campo(iEspecie);
         r.partes.push_back(std::move(p));
     }
     return r;

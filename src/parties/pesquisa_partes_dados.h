@@ -32,6 +32,8 @@ struct RegistroPartes {
     // Columns only the partner register keeps: mobile phone and share in the capital.
     bool temCelular = false;
     bool temPartSoc = false;
+    // The species list whose name the grid shows (ESPECIE_RS); empty: none read.
+    QString tabelaEspecies;
 
     static RegistroPartes clientes();
     static RegistroPartes fornecedores();
@@ -83,6 +85,7 @@ struct ParteEncontrada {
     db::Campo telefone, ddd, contato, cidade, bairro, estado, uf;
     db::Campo classe, cnpj, ie, cpf, rg, status;
     db::Campo celular, partSoc;
+    db::Campo especie;
 
     bool filial() const { return cadastro.value_or(QString()) == u"FILIAL"; }
 };

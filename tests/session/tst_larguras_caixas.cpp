@@ -28,6 +28,8 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_agenteimobiliario.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
@@ -72,6 +74,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 using namespace arv;
 
@@ -196,6 +199,10 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_ADMINISTRADORA>(s); }},
         {QStringLiteral("CADASTRO CONTADOR"),
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_CONTADOR>(s); }},
+        {QStringLiteral("CADASTRO SEGURADORA"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_SEGURADORA>(s); }},
+        {QStringLiteral("CADASTRO AGENTE IMOBILIARIO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_AGENTEIMOBILIARIO>(s); }},
         {QStringLiteral("ADM CARTAO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(s)); }},
         {QStringLiteral("CARTAO"),
@@ -448,6 +455,20 @@ private Q_SLOTS:
         linha("CADASTRO CONTADOR", "TXTSITE", "SIS_RS_CONTABILIDADE", "SITE");
         linha("CADASTRO CONTADOR", "TXTNUMERO", "SIS_RS_CONTABILIDADE", "NUMERO");
         linha("CADASTRO CONTADOR", "TXTCOMPLEMENTO", "SIS_RS_CONTABILIDADE", "COMPLEMENTO");
+        for (const auto &[tela, tabela] : {std::pair{"CADASTRO SEGURADORA", "SIS_RS_SEGURADORA"},
+                                           std::pair{"CADASTRO AGENTE IMOBILIARIO", "SIS_RS_AGIMOBILIARIO"}}) {
+            linha(tela, "TXTNOMECLIENTE", tabela, "RAZAO_SOCIAL");
+            linha(tela, "TXTFANTASIA", tabela, "FANTASIA");
+            linha(tela, "TXTETIQUETA", tabela, "ETIQUETA");
+            linha(tela, "TXTIE", tabela, "IE");
+            linha(tela, "TXTRG", tabela, "RG");
+            linha(tela, "TXTCONTATOPRINCIPAL", tabela, "CONTATO_PRINCIPAL");
+            linha(tela, "TXTEMAIL", tabela, "EMAIL");
+            linha(tela, "TXTSITE", tabela, "SITE");
+            linha(tela, "TXTNUMERO", tabela, "NUMERO");
+            linha(tela, "TXTCOMPLEMENTO", tabela, "COMPLEMENTO");
+            linha(tela, "TXTREFERENCIALOCALEND", tabela, "LOCAL_REFERENCIA");
+        }
         linha("CAIXA", "TXTDESCRICAO", "FIN_CONTA_CTACXA_ARQUIVO", "NOME_CXA");
         linha("CAIXA", "TXTNR_CAIXA", "FIN_CONTA_CTACXA_ARQUIVO", "NR_CXA");
         linha("CAIXA", "TXTOBSERVACAO", "FIN_CONTA_CTACXA_ARQUIVO", "OBSERVACAO");

@@ -40,6 +40,12 @@ constexpr Cabecalho cabecalhosDados[] = {
     {u"TELEFONE", 1100, centro}, {u"CONTATO PRINCIPAL", 2500, centro}, {u"CIDADE", 2500, centro},
 };
 
+// The registries whose parties have species list them by species and phone.
+constexpr Cabecalho cabecalhosEspecie[] = {
+    {u"CODIGO", 900, centro},   {u"RAZÃO SOCIAL", 5000, esquerda}, {u"TIPO RAZÃO", 2000, centro},
+    {u"ESPECIE", 2000, centro}, {u"TELEFONE", 1100, centro},       {u"CIDADE", 2500, centro},
+};
+
 constexpr Cabecalho cabecalhosContato[] = {
     {u"CTATO", 1000, centro},          {u"NOME DO CONTATO", 5000, esquerda}, {u"TELEFONE", 1000, centro},
     {u"CELULAR", 1000, centro},        {u"EMAIL", 3000, esquerda},           {u"TIPO DE CONTATO", 2000, esquerda},
@@ -194,6 +200,8 @@ void CadastroRazao::montarPesquisa()
     r.tabela = D.registro.tabela;
     r.temNomeFilial = true;
     r.temCpf = r.temRg = r.temClasse = true;
+    if (D.especieNaGrade)
+        r.tabelaEspecies = D.registro.tabelaEspecies;
     PESQUISA->definirRegistro(r);
     PESQUISA->definirCuringas(D.curingasNaPesquisa);
     if (D.pesquisaSemLimite)
@@ -207,6 +215,14 @@ void CadastroRazao::montarPesquisa()
         return QStringList{QString::number(p.CRS), t(p.razaoSocial), t(p.tipoRS), t(p.telefone), t(p.contato),
                            t(p.cidade)};
     });
+    if (D.especieNaGrade) {
+        PESQUISA->definirAjuste([](ui::Grade &g) { g.definirCabecalhos(cabecalhosEspecie); });
+        PESQUISA->definirCelulas([](const ParteEncontrada &p) {
+            const auto t = [](const db::Campo &c) { return c.value_or(QString()); };
+            return QStringList{QString::number(p.CRS), t(p.razaoSocial), t(p.tipoRS), t(p.especie), t(p.telefone),
+                               t(p.cidade)};
+        });
+    }
     PESQUISA->AJUSTAR_GRIDSELRAZAO();
     connect(PESQUISA, &PesquisaPartes::parteEscolhida, this,
             [this](const ParteEncontrada &p) { parteEscolhida(p.CRS); });
@@ -214,6 +230,8 @@ void CadastroRazao::montarPesquisa()
 
 QWidget *CadastroRazao::montarDados()
 {
+    if (D.identidade.ativa)
+        return montarIdentidade();
     FRACLIENTE = kit::quadro(TABGERAL, "FRACLIENTE", QStringLiteral("DADOS DO CLIENTE"));
     auto *g = new QGridLayout(FRACLIENTE);
     int linha = 0;
@@ -310,7 +328,7 @@ QWidget *CadastroRazao::montarContatos()
         c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QString(32, u'W')));
     {
         auto *g = new QGridLayout(FRACONTATOS_PRINCIPAL);
-        g->addWidget(kit::legenda(FRACONTATOS_PRINCIPAL, QStringLiteral("CONTATO :")), 0, 0);
+        g->addWidget(kit::legenda(FRACONTATOS_PRINCIPAL, D.legendaContato), 0, 0);
         g->addWidget(TXTCONTATOPRINCIPAL, 0, 1, 1, 3);
         g->addWidget(kit::legenda(FRACONTATOS_PRINCIPAL, QStringLiteral("FONE:")), 1, 0);
         g->addWidget(MSKTELEFONE, 1, 1);

@@ -44,7 +44,8 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
 {
     db::Consulta q(QStringLiteral(
         "SELECT A.*, C.CEP, C.ENDERECO, B.cBAIRRO AS B_cBAIRRO, B.BAIRRO, S.cMun, S.CIDADE, F.cUF, F.UF, F.ESTADO, "
-        "P.cPAIS, P.PAIS, R.REGIAO, W.CLG AS W_CLG, W.LOGRADOURO, D.NOME_CCE, E.IDcRS AS E_IDcRS"));
+        "P.cPAIS, P.PAIS, R.REGIAO, W.CLG AS W_CLG, W.LOGRADOURO, D.NOME_CCE, E.IDcRS AS E_IDcRS, "
+        "E.CADASTRO AS E_CADASTRO"));
     if (!r.tabelaTipos.isEmpty())
         q.add(QStringLiteral(", G.") + db::exigirIdentificador(r.colunaTipo) + QStringLiteral(" AS G_TIPO"));
     if (!r.tabelaEspecies.isEmpty())
@@ -106,6 +107,15 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
         d.CPF = t(l, u"CPF");
         d.CRC = t(l, u"CRC");
     }
+    if (r.temClasse) {
+        d.CLASSE = t(l, u"CLASSE");
+        d.ETIQUETA = t(l, u"ETIQUETA");
+        d.indIEDest = t(l, u"indIEDest");
+    }
+    if (r.temCpfRg) {
+        d.CPF = t(l, u"CPF");
+        d.RG = t(l, u"RG");
+    }
     if (!r.tabelaEspecies.isEmpty()) {
         d.IDeRS = t(l, u"IDeRS");
         x.ESPECIE_RS = t(l, u"ESPECIE_RS");
@@ -124,6 +134,8 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
     if (!r.tabelaTipos.isEmpty())
         x.TIPO = t(l, u"G_TIPO");
     x.classeEncontrada = t(l, u"E_IDcRS");
+    x.CADASTRO = t(l, u"E_CADASTRO");
+    x.SPS = t(l, u"SPS");
     x.CEP = t(l, u"CEP");
     x.ENDERECO = t(l, u"ENDERECO");
     x.LOGRADOURO = t(l, u"LOGRADOURO");
@@ -152,7 +164,8 @@ namespace {
 
 // The columns every write of the register sets, in the order of the old
 // statements, with their values; the masked boxes keep their text as shown.
-void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList &colunas, db::Parametros &valores)
+void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList &colunas, db::Parametros &valores,
+                        bool insercao)
 {
     const auto por = [&](const char *coluna, db::Valor v) {
         colunas << QString::fromLatin1(coluna);
@@ -173,18 +186,28 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
         por("DV_AG", textoOuNulo(d.DV_AG));
     }
     if (r.temFantasiaIe)
-        por("FANTASIA", textoOuNulo(d.FANTASIA));
+        por("FANTASIA", textoOuNulo(insercao && r.fantasiaCurtaNaInclusao ? d.FANTASIA.left(20) : d.FANTASIA));
+    if (r.temClasse)
+        por("ETIQUETA", textoOuNulo(d.ETIQUETA));
     por("IDcep", codigoOuNulo(d.IDcep));
     por("NUMERO", textoOuNulo(d.NUMERO));
     por("COMPLEMENTO", textoOuNulo(d.COMPLEMENTO));
     por("CCE", codigoOuNulo(d.CCE));
-    por("CNPJ", r.temContador ? textoOuNulo(d.CNPJ) : db::Valor(d.CNPJ));
+    if (r.temClasse)
+        por("CLASSE", d.CLASSE);
+    por("CNPJ", r.temContador || r.temClasse ? textoOuNulo(d.CNPJ) : db::Valor(d.CNPJ));
+    if (r.temCpfRg)
+        por("CPF", textoOuNulo(d.CPF));
     if (r.temContador) {
         por("CPF", textoOuNulo(d.CPF));
         por("CRC", textoOuNulo(d.CRC));
     }
     if (r.temFantasiaIe)
         por("IE", textoOuNulo(d.IE));
+    if (r.temCpfRg)
+        por("RG", textoOuNulo(d.RG));
+    if (r.temClasse)
+        por("indIEDest", codigoOuNulo(d.indIEDest));
     por("TELEFONE", d.TELEFONE);
     por("FAX", d.FAX);
     por("EMAIL", textoOuNulo(d.EMAIL));
@@ -206,7 +229,7 @@ qint64 inserirLinha(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d,
 {
     QStringList colunas{QStringLiteral("IDcRS")};
     db::Parametros valores{codigoOuNulo(d.IDcRS)};
-    colunasDescritivas(r, d, colunas, valores);
+    colunasDescritivas(r, d, colunas, valores, true);
     colunas << QStringLiteral("DT_EM") << QStringLiteral("HR_EM") << QStringLiteral("CUS") << QStringLiteral("SIT_REG");
     valores.push_back(r.emissaoNula ? db::Valor::nulo() : db::Valor(db::dataBanco()));
     valores.push_back(db::horaBanco());
@@ -256,7 +279,7 @@ bool atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d)
 {
     QStringList colunas;
     db::Parametros valores;
-    colunasDescritivas(r, d, colunas, valores);
+    colunasDescritivas(r, d, colunas, valores, false);
     QStringList sets;
     for (const QString &col : colunas)
         sets << col + QStringLiteral(" = ?");
@@ -309,6 +332,14 @@ db::Consulta condicaoCriterio(const QString &criterio, const QString &valor)
         c.add(QStringLiteral("AND A.TELEFONE = ?"), {valor});
     else if (criterio == u"INSCR.ESTADUAL")
         c.add(QStringLiteral("AND A.IE = ?"), {valor});
+    else if (criterio == u"RG")
+        c.add(QStringLiteral("AND A.RG = ?"), {valor});
+    else if (criterio == u"ENDEREÇO_RUA")
+        c.add(QStringLiteral("AND C.ENDERECO = ?"), {valor});
+    else if (criterio == u"ENDEREÇO_NR")
+        c.add(QStringLiteral("AND A.NUMERO = ?"), {valor});
+    else if (criterio == u"ENDEREÇO_COMPL")
+        c.add(QStringLiteral("AND A.COMPLEMENTO = ?"), {valor});
     else if (criterio == u"CODIGO")
         // A code that is no number finds no party.
         c.add(QStringLiteral("AND A.CRS = ?"), {codigoOuNulo(valor)});

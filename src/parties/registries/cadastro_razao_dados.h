@@ -31,6 +31,11 @@ struct RegistroRazao {
     bool emissaoNula = false;      // DT_EM stays NULL on insert
     // Update and delete touch the live row only, and say when it is gone.
     bool soLinhaViva = false;
+    // A party that is a person or a company: CLASSE ("F"/"J"), ETIQUETA and the
+    // NF-e indicator indIEDest; the documents of the other class are stored NULL.
+    bool temClasse = false;
+    bool temCpfRg = false;          // CPF and RG beside CNPJ and IE
+    bool fantasiaCurtaNaInclusao = false; // the insert keeps the trade name's first 20 characters
 };
 
 // A party row as the screen holds it: codes as decimal text, empty for NULL.
@@ -40,6 +45,7 @@ struct DadosRazao {
     QString IDcep, NUMERO, COMPLEMENTO, CCE;
     QString CNPJ, IE, TELEFONE, FAX, EMAIL, SITE, CONTATO_PRINCIPAL, GERENTE, LOCAL_REFERENCIA;
     QString NOME_CONTADOR, CPF, CRC;
+    QString CLASSE, ETIQUETA, RG, indIEDest;
 };
 
 // A stored row with the names its codes stand for and its address chain.
@@ -49,6 +55,7 @@ struct RazaoLida {
     QString TIPO, ESPECIE_RS, FANTASIA_BANCO, TIPO_RSADM;
     QString CEP, ENDERECO, LOGRADOURO, CLG, cBAIRRO, BAIRRO, cMun, CIDADE, cUF, UF, ESTADO, cPAIS, PAIS, REGIAO;
     QString NOME_CCE;
+    QString CADASTRO, SPS;          // the class's name in SIS_RS_IDCADASTRO, the status code
     QString DT_EM, DT_ATUA;         // as stored, "yyyy-MM-dd"
     db::Campo CNPJ_lido, TELEFONE_lido, FAX_lido, IE_lido;
 };
@@ -95,7 +102,9 @@ bool numeroJaCadastrado(const RegistroRazao &r, const QString &coluna, const QSt
 
 // The condition of a search by one criterion of the registries' "OUTROS":
 // "CEP" (a postal-code row key), "CNPJ" and "FONE" (as stored, mask included),
-// "INSCR.ESTADUAL", "CODIGO"; empty for any other criterion or an empty value.
+// "INSCR.ESTADUAL", "CODIGO", "RG", the street of the postal code, the number and
+// the complement ("ENDEREÇO_RUA", "ENDEREÇO_NR", "ENDEREÇO_COMPL", each equal to
+// the whole value); empty for any other criterion or an empty value.
 db::Consulta condicaoCriterio(const QString &criterio, const QString &valor);
 
 // The party's live contacts (of its type, when one is given), each row in the

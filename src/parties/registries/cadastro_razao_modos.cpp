@@ -40,6 +40,8 @@ bool CadastroRazao::mantendo() const
 
 QString CadastroRazao::modoDoPasso(qint32 pse)
 {
+    if (D.modoInformar)
+        return (pse == D.passoIncluir ? modo::INCLUIR : modo::INFORMAR).toString();
     if (pse == D.passoIncluir)
         return modo::INCLUIR.toString();
     if (pse == D.passoConsultar)
@@ -77,6 +79,8 @@ void CadastroRazao::LIMPAR_CAMPOS()
         TXTIE->clear();
         MSKTELEFONE->setText(ui::mascara::FONE.toString());
     }
+    if (CMBCLASSE)
+        limparIdentidade();
 }
 
 void CadastroRazao::CARREGAR_COMBO()
@@ -105,8 +109,10 @@ void CadastroRazao::CARREGAR_COMBO()
             LBLNR_BCO.clear();
             LBLcRSADM.clear();
         }
+        if (CMBCLASSE)
+            carregarIdentidade();
     }
-    if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
+    if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar || LBLPROCESSO == modo::INFORMAR) {
         CMBOPCAO->clear();
         CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")});
         CMBOPCAO->setCurrentIndex(0);
@@ -190,7 +196,7 @@ void CadastroRazao::MOSTRAR_OBJETOS()
         FRACONTATOS_MSGCAD->show();
         FRACONTATOS_OUTROS->hide();
         TABGERAL->setCurrentIndex(0);
-    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
+    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar || LBLPROCESSO == modo::INFORMAR) {
         FRAOPCAO->show();
         CMBOPCAO->show();
         CMBOPCAO->setCurrentIndex(CMBOPCAO->findText(QStringLiteral("DIRETO GRID")));
@@ -211,6 +217,8 @@ void CadastroRazao::MOSTRAR_OBJETOS()
             CARREGAR_GRIDFONE();
         }
     }
+    if (CMBCLASSE)
+        mostrarIdentidade();
     // The search and its grid take no room while neither is shown.
     PESQUISA->setVisible(!GRIDDADOS->isHidden() || !FRAGRID->isHidden());
 }
@@ -225,9 +233,11 @@ void CadastroRazao::MOSTRAR_BOTOES()
     } else if (LBLPROCESSO == modo::INCLUIR) {
         for (QPushButton *b : {BTCancel, BtSair, BTCONTATO, BtSalvar})
             b->show();
-    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
+    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar || LBLPROCESSO == modo::INFORMAR) {
         BTCancel->show();
         BtSair->show();
+        if (LBLPROCESSO == modo::INFORMAR && mantendo())
+            BTCONTATO->show();
     } else if (LBLPROCESSO == modo::SEL) {
         BTCancel->show();
         BtSair->show();
@@ -315,8 +325,16 @@ void CadastroRazao::ligarRegras()
     });
     if (CMBESPECIE_RS)
         connect(CMBESPECIE_RS, &QComboBox::activated, this, [this] {
-            guardar(D.proc.CMBESPECIE_RS_Click, QStringLiteral("CMBESPECIE_RS_Click"), [this] { CMBESPECIE_RS_Click(); });
+            guardar(D.proc.CMBESPECIE_RS_Click, CMBESPECIE_RS->objectName() + QStringLiteral("_Click"),
+                    [this] { CMBESPECIE_RS_Click(); });
         });
+    if (CMBCLASSE) {
+        aoEscolher(CMBCLASSE, D.proc.CmbClasse_Click, QStringLiteral("CmbClasse_Click"), [this] { CmbClasse_Click(); });
+        aoEscolher(CMBINDICADORIE, D.proc.CMBINDICADORIE_Click, QStringLiteral("CMBINDICADORIE_Click"),
+                   [this] { CMBINDICADORIE_Click(); });
+        recusar(TXTETIQUETA, QStringLiteral(","));
+        ui::filtros::somenteDigitos(MSKCPF);
+    }
     if (CMBBANCO)
         connect(CMBBANCO, &QComboBox::activated, this, [this] {
             guardar(D.proc.CMBBANCO_Click, QStringLiteral("CMBBANCO_Click"), [this] { CMBBANCO_Click(); });
@@ -358,8 +376,9 @@ bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
         QString regra = recusadas_.value(objeto);
         // The value box of the criteria: a state registration takes digits only.
         if (objeto == TXTOPCAO)
-            regra = CMBSELPESQUISA->currentText() == u"INSCR.ESTADUAL" ? QStringLiteral("*digitos")
-                                                                       : QStringLiteral(",.");
+            regra = CMBSELPESQUISA->currentText() == u"INSCR.ESTADUAL" || CMBSELPESQUISA->currentText() == u"RG"
+                        ? QStringLiteral("*digitos")
+                        : QStringLiteral(",.");
         if (!regra.isEmpty() && !k->text().isEmpty() && k->text().at(0).isPrint()) {
             const QChar c = k->text().at(0);
             const bool recusada = regra == u"*digitos-ponto" ? !(c.isDigit() || c == u'.')

@@ -20,6 +20,24 @@ namespace arv::partes {
 
 // ---- Search panel -----------------------------------------------------------------
 
+namespace {
+
+// The most characters the value box takes for a typed criterion; 0 leaves it as it is.
+int tamanhoCriterio(const QString &criterio)
+{
+    if (criterio == u"CODIGO" || criterio == u"RG")
+        return 20;
+    if (criterio == u"ENDEREÇO_RUA")
+        return 36;
+    if (criterio == u"ENDEREÇO_NR")
+        return 6;
+    if (criterio == u"ENDEREÇO_COMPL")
+        return 9;
+    return 0;
+}
+
+} // namespace
+
 void CadastroRazao::CMBOPCAO_Click()
 {
     const QString opcao = CMBOPCAO->currentText();
@@ -79,7 +97,9 @@ void CadastroRazao::CMBSELPESQUISA_Click()
     } else if (criterio == u"FONE") {
         MSKFONE_PESQUISA->setText(ui::mascara::FONE.toString());
         caixa = MSKFONE_PESQUISA;
-    } else if (criterio == u"CODIGO" || criterio == u"INSCR.ESTADUAL") {
+    } else if (criterio == u"CODIGO" || criterio == u"INSCR.ESTADUAL" || tamanhoCriterio(criterio) > 0) {
+        if (const int n = tamanhoCriterio(criterio))
+            TXTOPCAO->setMaxLength(n);
         TXTOPCAO->clear();
         caixa = TXTOPCAO;
     }
@@ -114,7 +134,7 @@ void CadastroRazao::BTPESQUISAR_Click()
         valor = MSKCNPJ_PESQUISA->text();
     else if (criterio == u"FONE" && !MSKFONE_PESQUISA->vazia())
         valor = MSKFONE_PESQUISA->text();
-    else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO")
+    else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO" || tamanhoCriterio(criterio) > 0)
         valor = TXTOPCAO->text();
     const db::Consulta condicao = condicaoCriterio(criterio, valor);
     if (condicao.vazia())
@@ -201,6 +221,8 @@ void CadastroRazao::CARREGAR_GRIDCOM()
 void CadastroRazao::BTCONTATO_Click()
 {
     abrirSisFrmCadastroContato(sessao(), LBLFORMULARIO, LBLIDtRS, *this, this);
+    if (D.recarregaListas)
+        CARREGAR_GRIDCONTATO();
 }
 
 void CadastroRazao::BTTELEFONE_Click()
@@ -211,6 +233,8 @@ void CadastroRazao::BTTELEFONE_Click()
     a.idtRS = LBLIDtRS;
     a.razaoSocial = TXTNOMECLIENTE->text();
     abrirSisSubfrmCadastroIdfone(sessao(), a, this, this);
+    if (D.recarregaListas)
+        CARREGAR_GRIDFONE();
 }
 
 void CadastroRazao::BTCOMUNICACAO_Click()
@@ -221,6 +245,8 @@ void CadastroRazao::BTCOMUNICACAO_Click()
     a.idtRS = LBLIDtRS;
     a.razaoSocial = TXTNOMECLIENTE->text();
     abrirSisSubfrmCadastroIdcom(sessao(), a, this, this);
+    if (D.recarregaListas)
+        CARREGAR_GRIDCOM();
 }
 
 } // namespace arv::partes

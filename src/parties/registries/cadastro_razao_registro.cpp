@@ -104,6 +104,8 @@ void CadastroRazao::MOSTRAR_DADOS()
     TXTCONTATOPRINCIPAL->setText(d.CONTATO_PRINCIPAL);
     LblDtCadastro->setText(D.registro.gravaAtualizacao ? dataMostrada(r->DT_EM) : r->DT_EM);
     LblDtAtualizacao->setText(D.registro.gravaAtualizacao ? dataMostrada(r->DT_ATUA) : r->DT_ATUA);
+    if (CMBCLASSE)
+        exibirIdentidade(*r);
     mostrarProprios(*r);
 }
 
@@ -128,6 +130,15 @@ void CadastroRazao::CMBESPECIE_RS_Click()
     escolherPorCodigo(CMBESPECIE_RS, LBLIDeRS);
     if (CMBBANCO)
         CMBBANCO->setFocus();
+    // Where the species makes the class, the class follows it.
+    if (CMBCLASSE && D.identidade.classeFixa.isEmpty()) {
+        CMBCLASSE->clear();
+        CMBCLASSE->addItems({QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")});
+        const bool empresa = D.identidade.especiesEmpresa.contains(LBLIDeRS.toLongLong());
+        CMBCLASSE->setCurrentIndex(empresa ? 1 : 0);
+        CMBCLASSE->setEnabled(false);
+        guardar(D.proc.CmbClasse_Click, QStringLiteral("CmbClasse_Click"), [this] { CmbClasse_Click(); });
+    }
 }
 
 void CadastroRazao::CMBBANCO_Click()
@@ -213,6 +224,8 @@ std::optional<ui::Inconsistencia> CadastroRazao::falha(const QString &texto, QWi
 
 std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
 {
+    if (CMBCLASSE)
+        return consisteIdentidade();
     const bool insercao = inserindo();
     if (!insercao && !(D.consisteManutencao && mantendo())) {
         // A maintenance without the full checks still refuses a record without a name.
@@ -300,6 +313,8 @@ DadosRazao CadastroRazao::dadosDaTela() const
     d.SITE = TXTSITE->text();
     d.CONTATO_PRINCIPAL = TXTCONTATOPRINCIPAL->text();
     d.LOCAL_REFERENCIA = ENDERECO->TXTREFERENCIALOCALEND->toPlainText();
+    if (CMBCLASSE)
+        dadosIdentidade(d);
     return d;
 }
 
