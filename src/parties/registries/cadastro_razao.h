@@ -240,6 +240,8 @@ private:
     void exibirIdentidade(const RazaoLida &r);
     void dadosIdentidade(DadosRazao &d) const;
     std::optional<ui::Inconsistencia> consisteIdentidade();
+    // The address checks of the registries' save: postal code, number, complement.
+    std::optional<ui::Inconsistencia> consisteEndereco() const;
     QWidget *montarContatos();
     void montarPesquisa();
     void ligarRegras();

@@ -394,19 +394,8 @@ std::optional<ui::Inconsistencia> CadastroRazao::consisteIdentidade()
         if (TXTRG->text().isEmpty())
             return simples(QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), TXTRG);
     }
-    if (ENDERECO->LBLIDcep.isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"), ENDERECO->MSKCEP, -1);
-    if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), ENDERECO->TXTNUMERO, -1);
-    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
-                     ENDERECO->CMBCOMPLEMENTO, 1);
-    // Every kind but "no complement" needs its text; that kind hides the box.
-    if (ENDERECO->CMBCOMPLEMENTO->currentText() != BlocoEndereco::semComplemento()
-        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
-                         + QStringLiteral("!!!!"),
-                     ENDERECO->TXTCOMPLEMENTO, 1);
+    if (auto f = consisteEndereco())
+        return f;
     if (LBLCRS->text().isEmpty())
         LBLCRS->setText(QStringLiteral("0"));
     if (!ui::CONSISTIR_CNPJ_CPF_EXISTENTE(static_cast<qint16>(PSE.value_or(0)), LBLCRS->text().toInt(), LBLIDtRS,

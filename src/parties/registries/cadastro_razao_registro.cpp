@@ -261,6 +261,21 @@ std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
             return ui::Inconsistencia::jaMostrada(MSKCNPJ);
         }
     }
+    if (auto f = consisteEndereco())
+        return f;
+    // An exempt party has no number to check, as the other registries skip it.
+    if (D.exigeDocumentos && TXTIE->text() != kIsento) {
+        QString ie = TXTIE->text();
+        if (!ui::CONSISTIR_INSCRICAO_ESTADUAL(ENDERECO->LBLUF->text(), ie, ENDERECO->LBLCMUN->text().toInt())) {
+            TABGERAL->setCurrentIndex(0);
+            return ui::Inconsistencia::jaMostrada(TXTIE);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ui::Inconsistencia> CadastroRazao::consisteEndereco() const
+{
     if (ENDERECO->LBLIDcep.isEmpty())
         return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"), ENDERECO->MSKCEP, -1);
     if (ENDERECO->TXTNUMERO->text().isEmpty())
@@ -274,14 +289,6 @@ std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
         return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
                          + QStringLiteral("!!!!"),
                      ENDERECO->TXTCOMPLEMENTO, 1);
-    // An exempt party has no number to check, as the other registries skip it.
-    if (D.exigeDocumentos && TXTIE->text() != kIsento) {
-        QString ie = TXTIE->text();
-        if (!ui::CONSISTIR_INSCRICAO_ESTADUAL(ENDERECO->LBLUF->text(), ie, ENDERECO->LBLCMUN->text().toInt())) {
-            TABGERAL->setCurrentIndex(0);
-            return ui::Inconsistencia::jaMostrada(TXTIE);
-        }
-    }
     return std::nullopt;
 }
 

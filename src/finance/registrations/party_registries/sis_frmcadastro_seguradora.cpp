@@ -25,6 +25,7 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.modoInformar = true;
     d.especieNaGrade = true;
     d.recarregaListas = true;
+    d.sairNaAlteracao = true;
     d.legendaContato = QStringLiteral("CONTATO PRINCIPAL :");
     d.textoMsgCad = QStringLiteral(
         "APOS FAZER O CADASTRO INICIAL DO CLIENTE ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "

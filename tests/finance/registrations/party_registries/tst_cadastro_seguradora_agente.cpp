@@ -562,6 +562,30 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 2), agente ? QStringLiteral("AGENTE IMOBILIARIO") : QStringLiteral("SEGURADORA"));
     }
 
+    // A phone or fax another party of the register holds (a deleted one too) is
+    // advice only; the record being changed does not count.
+    void numeroRepetido()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_SEGURADORA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, TELEFONE, FAX, "
+                           "SIT_REG) VALUES (31, 'FONE SEGUROS', 23, 1, 'J', '3333-4444', '5555-6666', 'X')"));
+        auto t = abrir(Tipo::Seguradora);
+        preencher(t.get(), Tipo::Seguradora);
+        t->numeroLostFocus(false);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O NUMERO DO TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"));
+        t->MSKFAX->setText(QStringLiteral("55556666"));
+        t->numeroLostFocus(true);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA SEGURADORA"));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_SEGURADORA WHERE FAX = '5555-6666'")),
+                 QStringLiteral("2"));
+    }
+
     // The lists of a shown party, and read again when their screens close; the
     // screens get the party's code, type and name.
     void listas()
