@@ -475,6 +475,33 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // Two workstations change the same live insurer: the later save wins whole,
+    // the earlier one's columns included.
+    void duasAlteracoes()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_SEGURADORA (CRS, IDcRS, IDtRS, IDeRS, RAZAO_SOCIAL, FANTASIA, IDcep, NUMERO, "
+                           "CCE, CLASSE, CNPJ, IE, TELEFONE, FAX, SIT_REG) VALUES (45, 1, 23, 1, 'DUPLA SEGUROS', 'DUPLA', "
+                           "9291, '5', (SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'), 'J', "
+                           "'11.222.333/0001-81', 'ISENTO', '____-____', '____-____', 'E')"));
+        auto a = abrir(Tipo::Seguradora);
+        auto b = abrir(Tipo::Seguradora);
+        for (CadastroRazao *t : {a.get(), b.get()}) {
+            mostrar(t, dadosDe(Tipo::Seguradora).manutencao, QStringLiteral("DUPLA"), QStringLiteral("45"));
+            t->BtAlterar->click();
+        }
+        a->TXTFANTASIA->setText(QStringLiteral("PRIMEIRA"));
+        a->TXTCONTATOPRINCIPAL->setText(QStringLiteral("ANA"));
+        b->TXTFANTASIA->setText(QStringLiteral("SEGUNDA"));
+        a->BtSalvar->click();
+        b->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(FANTASIA, '|', IFNULL(CONTATO_PRINCIPAL, 'NULL')) FROM "
+                                      "SIS_RS_SEGURADORA WHERE CRS = 45")),
+                 QStringLiteral("SEGUNDA|NULL"));
+    }
+
     // An agency that is exempt shows its exemption; one with a number after it shows the number.
     void ieDoAgente()
     {
