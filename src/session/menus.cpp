@@ -26,6 +26,8 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_pspublico.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_sindicato.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_socio.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_agenteimobiliario.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
@@ -171,6 +173,14 @@ void abrirSocio(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroSocio(e.sessao(), e.ambiente.janela);
 }
+void abrirSeguradora(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroSeguradora(e.sessao(), e.ambiente.janela);
+}
+void abrirAgenteImobiliario(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroAgenteImobiliario(e.sessao(), e.ambiente.janela);
+}
 void abrirAdministradora(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroAdministradora(e.sessao(), e.ambiente.janela);
@@ -299,7 +309,7 @@ const Entrada ENTRADAS[] = {
     {u"MNUCADADMINISTRADORA", u"CADASTRO ADMINISTRADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 45, SEM,
      abrirAdministradora},
     {u"MNUCAD_AGENTEIMOB", u"CADASTRO AGENTE IMOBILIARIO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 58, SEM,
-     nullptr},
+     abrirAgenteImobiliario},
     {u"MNU_CADCARTORIO", u"CADASTRO CARTORIOS", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM, nullptr},
     {u"MNU_CAD_FIM_BANCO", u"CADASTRO INSTITUIÇÃO FINANCEIRA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 52, SEM,
      abrirInstituicaoFinanceira},
@@ -307,7 +317,8 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CADPRESTASERV", u"CADASTRO P.SERVIÇO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 60, SEM, nullptr},
     {u"MNU_CADPSPUBLICO", u"CADASTRO PS PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 55, SEM,
      abrirPsPublico},
-    {u"MNUCAD_SEGURADORA", u"CADASTRO SEGURADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 59, SEM, nullptr},
+    {u"MNUCAD_SEGURADORA", u"CADASTRO SEGURADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 59, SEM,
+     abrirSeguradora},
     {u"MNU_CADASTRO_CONTADOR", u"CADASTRO CONTADOR", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM,
      abrirContador},
     {u"MNU_CADSINDCATO", u"CADASTRO SINDICATO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 56, SEM,

@@ -33,6 +33,8 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_socio.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_orgaorestricao.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_parceiro.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_agenteimobiliario.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
@@ -79,6 +81,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 using namespace arv;
 
@@ -215,6 +218,10 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_ORGAORESTRICAO>(s); }},
         {QStringLiteral("CADASTRO PARCEIRO"),
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_PARCEIRO>(s); }},
+        {QStringLiteral("CADASTRO SEGURADORA"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_SEGURADORA>(s); }},
+        {QStringLiteral("CADASTRO AGENTE IMOBILIARIO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_AGENTEIMOBILIARIO>(s); }},
         {QStringLiteral("ADM CARTAO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(s)); }},
         {QStringLiteral("CARTAO"),
@@ -501,6 +508,20 @@ private Q_SLOTS:
         linha("CADASTRO SOCIO", "TXTEMAIL", "SIS_RS_SOCIO", "EMAIL");
         linha("CADASTRO SOCIO", "TXTNUMERO", "SIS_RS_SOCIO", "NUMERO");
         linha("CADASTRO SOCIO", "TXTCOMPLEMENTO", "SIS_RS_SOCIO", "COMPLEMENTO");
+        for (const auto &[tela, tabela] : {std::pair{"CADASTRO SEGURADORA", "SIS_RS_SEGURADORA"},
+                                           std::pair{"CADASTRO AGENTE IMOBILIARIO", "SIS_RS_AGIMOBILIARIO"}}) {
+            linha(tela, "TXTNOMECLIENTE", tabela, "RAZAO_SOCIAL");
+            linha(tela, "TXTFANTASIA", tabela, "FANTASIA");
+            linha(tela, "TXTETIQUETA", tabela, "ETIQUETA");
+            linha(tela, "TXTIE", tabela, "IE");
+            linha(tela, "TXTRG", tabela, "RG");
+            linha(tela, "TXTCONTATOPRINCIPAL", tabela, "CONTATO_PRINCIPAL");
+            linha(tela, "TXTEMAIL", tabela, "EMAIL");
+            linha(tela, "TXTSITE", tabela, "SITE");
+            linha(tela, "TXTNUMERO", tabela, "NUMERO");
+            linha(tela, "TXTCOMPLEMENTO", tabela, "COMPLEMENTO");
+            linha(tela, "TXTREFERENCIALOCALEND", tabela, "LOCAL_REFERENCIA");
+        }
         linha("CAIXA", "TXTDESCRICAO", "FIN_CONTA_CTACXA_ARQUIVO", "NOME_CXA");
         linha("CAIXA", "TXTNR_CAIXA", "FIN_CONTA_CTACXA_ARQUIVO", "NR_CXA");
         linha("CAIXA", "TXTOBSERVACAO", "FIN_CONTA_CTACXA_ARQUIVO", "OBSERVACAO");

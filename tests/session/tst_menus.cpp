@@ -221,6 +221,8 @@ private Q_SLOTS:
         linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
         linha("MNU_CADPSPUBLICO", QStringLiteral("CADASTRO PS PUBLICO"), true);
         linha("MNU_CADSINDCATO", QStringLiteral("CADASTRO SINDICATO"), true);
+        linha("MNUCAD_SEGURADORA", QStringLiteral("CADASTRO SEGURADORA"), true);
+        linha("MNUCAD_AGENTEIMOB", QStringLiteral("CADASTRO AGENTE IMOBILIARIO"), true);
         linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), false);
         linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
         linha("MNU_CADFICHACADASTRAL", QStringLiteral("CADASTRO CLIENTE - FICHA CADASTRAL"), true);
@@ -312,6 +314,12 @@ private Q_SLOTS:
         QTest::newRow("accounting-office registry")
             << QStringLiteral("MNU_CADASTRO_CONTADOR") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_CONTADOR")
             << QStringLiteral("F-0325-00018 MNU_CADASTRO_CONTADOR_Click");
+        QTest::newRow("insurer registry")
+            << QStringLiteral("MNUCAD_SEGURADORA") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_SEGURADORA")
+            << QStringLiteral("F-0325-00059 MNUCAD_SEGURADORA_Click");
+        QTest::newRow("real-estate-agent registry")
+            << QStringLiteral("MNUCAD_AGENTEIMOB") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_AGENTEIMOBILIARIO")
+            << QStringLiteral("F-0325-00058 MNUCAD_AGENTEIMOB_Click");
         QTest::newRow("company credit cards")
             << QStringLiteral("MNU_FIN_CAD_CARTAOCREDITO")
             << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")

@@ -40,6 +40,7 @@ constexpr Cabecalho cabecalhosDados[] = {
     {u"TELEFONE", 1100, centro}, {u"CONTATO PRINCIPAL", 2500, centro}, {u"CIDADE", 2500, centro},
 };
 
+// The registries whose parties have species list them by species and phone.
 constexpr Cabecalho cabecalhosDadosEspecie[] = {
     {u"CODIGO", 900, centro},   {u"RAZÃO SOCIAL", 5000, esquerda}, {u"TIPO RAZÃO", 2000, centro},
     {u"ESPECIE", 2000, centro}, {u"TELEFONE", 1100, centro},       {u"CIDADE", 2500, centro},
@@ -229,6 +230,8 @@ void CadastroRazao::montarPesquisa()
 
 QWidget *CadastroRazao::montarDados()
 {
+    if (D.identidade.ativa)
+        return montarIdentidade();
     FRACLIENTE = kit::quadro(TABGERAL, "FRACLIENTE", QStringLiteral("DADOS DO CLIENTE"));
     auto *g = new QGridLayout(FRACLIENTE);
     int linha = 0;
@@ -335,7 +338,7 @@ QWidget *CadastroRazao::montarContatos()
         c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QString(32, u'W')));
     {
         auto *g = new QGridLayout(FRACONTATOS_PRINCIPAL);
-        g->addWidget(kit::legenda(FRACONTATOS_PRINCIPAL, QStringLiteral("CONTATO :")), 0, 0);
+        g->addWidget(kit::legenda(FRACONTATOS_PRINCIPAL, D.legendaContato), 0, 0);
         g->addWidget(TXTCONTATOPRINCIPAL, 0, 1, 1, 3);
         g->addWidget(kit::legenda(FRACONTATOS_PRINCIPAL, QStringLiteral("FONE:")), 1, 0);
         g->addWidget(MSKTELEFONE, 1, 1);

@@ -31,6 +31,7 @@ class QuadroBusca;
 namespace arv::partes {
 
 class PesquisaPartes;
+struct DocumentosDaClasse;
 
 // What makes one party registry of the common template: its identity, its
 // register, its steps, its texts, and the points where the registries differ.
@@ -50,7 +51,8 @@ struct DescritorCadastro {
     QString legendaDtCadastro = QStringLiteral("CADASTRO"), legendaDtAtualizacao = QStringLiteral("ATUALIZAÇÃO");
     // Leaving the phone or fax box tells when another party has the number.
     bool confereNumerosRepetidos = true;
-    // The result grid shows the species where it shows the main contact.
+    // The result grid shows the species (ESPECIE) and the phone where it shows
+    // the phone and the main contact.
     bool gradeEspecie = false;
     // The words for a postal code neither register knows (empty: the address block's).
     QString mensagemCepNaoLocalizado;
@@ -94,7 +96,8 @@ struct DescritorCadastro {
             AJUSTAR_GRIDDADOS = 68, CARREGAR_GRIDDADOS = 69, CARREGAR_GRIDFONE = 72, CARREGAR_GRIDCOM = 74,
             BTCOMUNICACAO_Click = 75, BTTELEFONE_Click = 76, CMBSELPESQUISA_Click = 78, GRAVAR = 79,
             CMBTIPO_RS_Click = 83, CMBBANCO_Click = 84, CMBOPCAO_Click = 24, MSKCEP_PESQUISA_KeyPress = 34,
-            OPTFIM_Click = 44, OPTQQPARTE_Click = 45, OPTCOMECA_Click = 46, MNU_FRMCACCLI_CONTATO_Click = -1;
+            OPTFIM_Click = 44, OPTQQPARTE_Click = 45, OPTCOMECA_Click = 46, MNU_FRMCACCLI_CONTATO_Click = -1,
+            CmbClasse_Click = -1, CMBINDICADORIE_Click = -1;
         // "&Pesquisar" under a tag of its own; -1: under CARREGAR_GRIDDADOS.
         int BTPESQUISAR_Click = -1;
     } proc;
@@ -105,6 +108,22 @@ struct DescritorCadastro {
     // The name search: typed % and _ as wildcards; every row found listed (no limit).
     bool curingasNaPesquisa = false;
     bool pesquisaSemLimite = false;
+    // Any step but the insert searches and shows, in the mode "INFORMAR".
+    bool modoInformar = false;
+    // The contact, phone and channel lists are read again when their screen closes.
+    bool recarregaListas = false;
+    QString legendaContato = QStringLiteral("CONTATO :");
+    // The identity block of a registry whose party is a person or a company:
+    // registration kind, class, species, CNPJ and IE or CPF and RG, the label
+    // name and the NF-e recipient's IE indicator.
+    struct Identidade {
+        bool ativa = false;
+        QString classeFixa;        // the class the screen always works with; empty: the species decides
+        QString especiePadrao;     // preset species of a new record
+        QList<qint64> especiesEmpresa; // species codes that are companies
+        bool opcoesIe = false;     // OPTIE / OPTISENTO for a company
+        bool indicadorNoIe = false; // the indicator empties the IE box ("2" writes "ISENTO")
+    } identidade;
 };
 
 // The party-registry screen: insert, consult and maintain one register's
@@ -150,6 +169,12 @@ public:
     QLineEdit *TXTCONTATOPRINCIPAL, *TXTEMAIL, *TXTSITE;
     ui::CaixaMascara *MSKTELEFONE, *MSKFAX;
     QTabWidget *TABCONTATO;
+    // The identity block (nullptr unless the descriptor asks for it).
+    QComboBox *CMBCADASTRO = nullptr, *CMBCLASSE = nullptr, *CMBINDICADORIE = nullptr;
+    ui::CaixaMascara *MSKCPF = nullptr;
+    QLineEdit *TXTRG = nullptr;
+    QLabel *LBLMCPFCNPJ = nullptr, *LBLMRGIE = nullptr, *LBLDTULTIMOCONTATO = nullptr;
+    QString LBLCODIDIE, LBLSPS;
     QPushButton *BTCONTATO, *BTTELEFONE, *BTCOMUNICACAO;
     ui::Grade *GRIDCONTATO, *GRIDFONE, *GRIDCOM;
     QLabel *LBLITGCONTATO, *LBLITGFONE, *LBLITGMEIOS;
@@ -176,6 +201,8 @@ public:
     void MSKCEP_PESQUISA_Enter();
     void OPTIE_Click();
     void OPTISENTO_Click();
+    void CmbClasse_Click();
+    void CMBINDICADORIE_Click();
     void MSKCNPJ_LostFocus();
     void TXTEMAIL_LostFocus();
     void TXTIE_LostFocus();
@@ -232,6 +259,14 @@ protected:
 private:
     // Layout pieces, in the order of the tabs.
     QWidget *montarDados();
+    QWidget *montarIdentidade();
+    void carregarIdentidade();
+    void limparIdentidade();
+    void mostrarIdentidade();
+    void exibirIdentidade(const RazaoLida &r);
+    void dadosIdentidade(DadosRazao &d) const;
+    std::optional<ui::Inconsistencia> consisteIdentidade();
+    DocumentosDaClasse documentosDaClasse(bool comOpcoes) const;
     QWidget *montarContatos();
     void montarPesquisa();
     void ligarRegras();

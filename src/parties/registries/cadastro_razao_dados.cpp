@@ -108,10 +108,6 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
     if (r.temEtiqueta)
         d.ETIQUETA = t(l, u"ETIQUETA");
     if (r.temSocio) {
-        d.CLASSE = t(l, u"CLASSE");
-        d.CPF = t(l, u"CPF");
-        d.RG = t(l, u"RG");
-        d.indIEDest = t(l, u"indIEDest");
         d.CELULAR = t(l, u"CELULAR");
         d.OC_EP = t(l, u"OC_EP");
         x.PartSoc_lido = l.campo(u"PartSoc");
@@ -122,6 +118,14 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
         d.NOME_CONTADOR = t(l, u"NOME_CONTADOR");
         d.CPF = t(l, u"CPF");
         d.CRC = t(l, u"CRC");
+    }
+    if (r.temClasse) {
+        d.CLASSE = t(l, u"CLASSE");
+        d.indIEDest = t(l, u"indIEDest");
+    }
+    if (r.temCpfRg) {
+        d.CPF = t(l, u"CPF");
+        d.RG = t(l, u"RG");
     }
     if (!r.tabelaEspecies.isEmpty()) {
         d.IDeRS = t(l, u"IDeRS");
@@ -142,6 +146,7 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
         x.TIPO = t(l, u"G_TIPO");
     x.classeEncontrada = t(l, u"E_IDcRS");
     x.CADASTRO = t(l, u"E_CADASTRO");
+    x.SPS = t(l, u"SPS");
     x.CEP = t(l, u"CEP");
     x.ENDERECO = t(l, u"ENDERECO");
     x.LOGRADOURO = t(l, u"LOGRADOURO");
@@ -243,20 +248,29 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
         por("DV_AG", textoOuNulo(d.DV_AG));
     }
     if (r.temFantasiaIe)
-        por("FANTASIA", textoOuNulo(d.FANTASIA));
+        por("FANTASIA", textoOuNulo(insercao && r.fantasiaNaInclusao > 0 ? d.FANTASIA.left(r.fantasiaNaInclusao)
+                                                                          : d.FANTASIA));
     if (r.temEtiqueta)
         por("ETIQUETA", textoOuNulo(d.ETIQUETA));
     por("IDcep", codigoOuNulo(d.IDcep));
     por("NUMERO", textoOuNulo(d.NUMERO));
     por("COMPLEMENTO", textoOuNulo(d.COMPLEMENTO));
     por("CCE", codigoOuNulo(d.CCE));
-    por("CNPJ", r.temContador ? textoOuNulo(d.CNPJ) : db::Valor(d.CNPJ));
+    if (r.temClasse)
+        por("CLASSE", d.CLASSE);
+    por("CNPJ", r.temContador || r.temClasse ? textoOuNulo(d.CNPJ) : db::Valor(d.CNPJ));
+    if (r.temCpfRg)
+        por("CPF", textoOuNulo(d.CPF));
     if (r.temContador) {
         por("CPF", textoOuNulo(d.CPF));
         por("CRC", textoOuNulo(d.CRC));
     }
     if (r.temFantasiaIe)
         por("IE", textoOuNulo(d.IE));
+    if (r.temCpfRg)
+        por("RG", textoOuNulo(d.RG));
+    if (r.temClasse)
+        por("indIEDest", codigoOuNulo(d.indIEDest));
     por("TELEFONE", d.TELEFONE);
     por("FAX", d.FAX);
     por("EMAIL", textoOuNulo(d.EMAIL));

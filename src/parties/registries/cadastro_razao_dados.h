@@ -35,10 +35,17 @@ struct RegistroRazao {
     bool temContatoPrincipal = true;  // CONTATO_PRINCIPAL
     bool temReferencia = true;        // LOCAL_REFERENCIA, where the register keeps FANTASIA and IE
     QString classe;                   // CLASSE written on insert ("J"); empty: not written
-    // The partner's own columns: label name, class, CPF and RG, the state-
-    // registration indicator, mobile, share and capital, office held; no fax,
+    // A party that is a person or a company: CLASSE ("F"/"J") and the NF-e
+    // indicator indIEDest; the documents of the other class are stored NULL.
+    bool temClasse = false;
+    bool temCpfRg = false;          // CPF and RG beside CNPJ and IE
+    // The insert keeps the trade name's first characters (0: all of it).
+    int fantasiaNaInclusao = 0;
+    // The partner's own columns: mobile, share and capital, office held; no fax,
     // site or place description. The type and the label name are written on
-    // insert only, and an empty share or capital leaves the stored one.
+    // insert only, and an empty share or capital leaves the stored one. (Its
+    // class, documents and label name are read as temClasse, temCpfRg and
+    // temEtiqueta read them.)
     bool temSocio = false;
 };
 
@@ -61,6 +68,7 @@ struct RazaoLida {
     QString TIPO, ESPECIE_RS, FANTASIA_BANCO, TIPO_RSADM;
     QString CEP, ENDERECO, LOGRADOURO, CLG, cBAIRRO, BAIRRO, cMun, CIDADE, cUF, UF, ESTADO, cPAIS, PAIS, REGIAO;
     QString NOME_CCE;
+    QString SPS;                    // the status code
     QString DT_EM, DT_ATUA;         // as stored, "yyyy-MM-dd"
     db::Campo CNPJ_lido, TELEFONE_lido, FAX_lido, IE_lido;
     // The partner's share and capital as stored ("12.5000", "1.50") and the

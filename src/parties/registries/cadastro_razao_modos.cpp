@@ -40,6 +40,8 @@ bool CadastroRazao::mantendo() const
 
 QString CadastroRazao::modoDoPasso(qint32 pse)
 {
+    if (D.modoInformar)
+        return (pse == D.passoIncluir ? modo::INCLUIR : modo::INFORMAR).toString();
     if (pse == D.passoIncluir)
         return modo::INCLUIR.toString();
     if (pse == D.passoConsultar)
@@ -64,6 +66,8 @@ void CadastroRazao::LIMPAR_CAMPOS()
     TXTNOMECLIENTE->clear();
     ENDERECO->TXTNUMERO->clear();
     ENDERECO->limpar();
+    // The address shown is gone: its key would otherwise go with the next new party.
+    ENDERECO->LBLIDcep.clear();
     LblDtAtualizacao->clear();
     LblDtCadastro->clear();
     MSKCNPJ->setText(ui::mascara::CNPJ.toString());
@@ -77,6 +81,8 @@ void CadastroRazao::LIMPAR_CAMPOS()
         TXTIE->clear();
         MSKTELEFONE->setText(ui::mascara::FONE.toString());
     }
+    if (D.identidade.ativa)
+        limparIdentidade();
 }
 
 void CadastroRazao::CARREGAR_COMBO()
@@ -105,8 +111,10 @@ void CadastroRazao::CARREGAR_COMBO()
             LBLNR_BCO.clear();
             LBLcRSADM.clear();
         }
+        if (D.identidade.ativa)
+            carregarIdentidade();
     }
-    if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
+    if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar || LBLPROCESSO == modo::INFORMAR) {
         CMBOPCAO->clear();
         CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")});
         CMBOPCAO->setCurrentIndex(0);
@@ -190,7 +198,7 @@ void CadastroRazao::MOSTRAR_OBJETOS()
         FRACONTATOS_MSGCAD->show();
         FRACONTATOS_OUTROS->hide();
         TABGERAL->setCurrentIndex(0);
-    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
+    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar || LBLPROCESSO == modo::INFORMAR) {
         FRAOPCAO->show();
         CMBOPCAO->show();
         CMBOPCAO->setCurrentIndex(CMBOPCAO->findText(QStringLiteral("DIRETO GRID")));
@@ -211,6 +219,8 @@ void CadastroRazao::MOSTRAR_OBJETOS()
             CARREGAR_GRIDFONE();
         }
     }
+    if (D.identidade.ativa)
+        mostrarIdentidade();
     // The search and its grid take no room while neither is shown.
     PESQUISA->setVisible(!GRIDDADOS->isHidden() || !FRAGRID->isHidden());
 }
@@ -225,9 +235,11 @@ void CadastroRazao::MOSTRAR_BOTOES()
     } else if (LBLPROCESSO == modo::INCLUIR) {
         for (QPushButton *b : {BTCancel, BtSair, BTCONTATO, BtSalvar})
             b->show();
-    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
+    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar || LBLPROCESSO == modo::INFORMAR) {
         BTCancel->show();
         BtSair->show();
+        if (LBLPROCESSO == modo::INFORMAR && mantendo())
+            BTCONTATO->show();
     } else if (LBLPROCESSO == modo::SEL) {
         BTCancel->show();
         BtSair->show();
@@ -321,6 +333,13 @@ void CadastroRazao::ligarRegras()
             guardar(D.proc.CMBESPECIE_RS_Click, QString::fromLatin1(D.nomeComboEspecie) + QStringLiteral("_Click"),
                     [this] { CMBESPECIE_RS_Click(); });
         });
+    if (D.identidade.ativa) {
+        aoEscolher(CMBCLASSE, D.proc.CmbClasse_Click, QStringLiteral("CmbClasse_Click"), [this] { CmbClasse_Click(); });
+        aoEscolher(CMBINDICADORIE, D.proc.CMBINDICADORIE_Click, QStringLiteral("CMBINDICADORIE_Click"),
+                   [this] { CMBINDICADORIE_Click(); });
+        recusar(TXTETIQUETA, QStringLiteral(","));
+        ui::filtros::somenteDigitos(MSKCPF);
+    }
     if (CMBBANCO)
         connect(CMBBANCO, &QComboBox::activated, this, [this] {
             guardar(D.proc.CMBBANCO_Click, QStringLiteral("CMBBANCO_Click"), [this] { CMBBANCO_Click(); });

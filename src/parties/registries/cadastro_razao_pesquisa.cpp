@@ -225,6 +225,8 @@ void CadastroRazao::CARREGAR_GRIDCOM()
 void CadastroRazao::BTCONTATO_Click()
 {
     abrirSisFrmCadastroContato(sessao(), LBLFORMULARIO, LBLIDtRS, *this, this);
+    if (D.recarregaListas)
+        CARREGAR_GRIDCONTATO();
 }
 
 void CadastroRazao::BTTELEFONE_Click()
@@ -235,6 +237,8 @@ void CadastroRazao::BTTELEFONE_Click()
     a.idtRS = LBLIDtRS;
     a.razaoSocial = TXTNOMECLIENTE->text();
     abrirSisSubfrmCadastroIdfone(sessao(), a, this, this);
+    if (D.recarregaListas)
+        CARREGAR_GRIDFONE();
 }
 
 void CadastroRazao::BTCOMUNICACAO_Click()
@@ -245,6 +249,8 @@ void CadastroRazao::BTCOMUNICACAO_Click()
     a.idtRS = LBLIDtRS;
     a.razaoSocial = TXTNOMECLIENTE->text();
     abrirSisSubfrmCadastroIdcom(sessao(), a, this, this);
+    if (D.recarregaListas)
+        CARREGAR_GRIDCOM();
 }
 
 } // namespace arv::partes

@@ -110,6 +110,8 @@ void CadastroRazao::MOSTRAR_DADOS()
         LblDtCadastro->setText(r->DT_EM);
         LblDtAtualizacao->setText(r->DT_ATUA);
     }
+    if (D.identidade.ativa)
+        exibirIdentidade(*r);
     mostrarProprios(*r);
 }
 
@@ -140,6 +142,15 @@ void CadastroRazao::CMBESPECIE_RS_Click()
     escolherPorCodigo(CMBESPECIE_RS, LBLIDeRS);
     if (CMBBANCO)
         CMBBANCO->setFocus();
+    // Where the species makes the class, the class follows it.
+    if (D.identidade.ativa && D.identidade.classeFixa.isEmpty()) {
+        CMBCLASSE->clear();
+        CMBCLASSE->addItems({QStringLiteral("PESSOA FISICA"), QStringLiteral("PESSOA JURIDICA")});
+        const bool empresa = D.identidade.especiesEmpresa.contains(LBLIDeRS.toLongLong());
+        CMBCLASSE->setCurrentIndex(empresa ? 1 : 0);
+        CMBCLASSE->setEnabled(false);
+        guardar(D.proc.CmbClasse_Click, QStringLiteral("CmbClasse_Click"), [this] { CmbClasse_Click(); });
+    }
 }
 
 void CadastroRazao::CMBBANCO_Click()
@@ -225,6 +236,8 @@ std::optional<ui::Inconsistencia> CadastroRazao::falha(const QString &texto, QWi
 
 std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
 {
+    if (D.identidade.ativa)
+        return consisteIdentidade();
     const bool insercao = inserindo();
     if (!insercao && !(D.consisteManutencao && mantendo())) {
         // A maintenance without the full checks still refuses a record without a name.
@@ -311,6 +324,8 @@ DadosRazao CadastroRazao::dadosDaTela() const
     d.SITE = TXTSITE->text();
     d.CONTATO_PRINCIPAL = TXTCONTATOPRINCIPAL->text();
     d.LOCAL_REFERENCIA = ENDERECO->TXTREFERENCIALOCALEND->toPlainText();
+    if (D.identidade.ativa)
+        dadosIdentidade(d);
     return d;
 }
 

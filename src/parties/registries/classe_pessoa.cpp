@@ -24,6 +24,16 @@ QString codigoIndicadorIe(const QString &texto)
     return indicadoresIe().contains(texto) ? texto.left(1) : QString();
 }
 
+QString textoIndicadorIe(const QString &codigo)
+{
+    if (codigo.isEmpty())
+        return QString();
+    for (const QString &t : indicadoresIe())
+        if (codigoIndicadorIe(t) == codigo)
+            return t;
+    return QString();
+}
+
 void mostrarDocumentosDaClasse(const DocumentosDaClasse &d, const QString &classe)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{d.cnpj, d.cpf, d.ie, d.rg, d.legendaRegistro, d.legendaDocumento,

@@ -18,6 +18,8 @@ const QStringList &indicadoresIe();
 const QString &indicadorIsento();
 // The code ("1", "2" or "9") of an indicator choice; empty for any other text.
 QString codigoIndicadorIe(const QString &texto);
+// The choice of a stored code; empty for a code none stands for.
+QString textoIndicadorIe(const QString &codigo);
 
 // The document boxes of the two classes and their two captions.
 struct DocumentosDaClasse {

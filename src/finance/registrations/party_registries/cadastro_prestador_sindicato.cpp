@@ -87,7 +87,7 @@ partes::DescritorCadastro descritorPrestadorSindicato()
 
 CadastroPrestadorSindicato::CadastroPrestadorSindicato(const TipoPrestadorSindicato &tipo, const db::Sessao &sessao,
                                                        QWidget *pai)
-    : partes::CadastroRazao(tipo.descritor, sessao, pai), fantasiaNaInclusao_(tipo.fantasiaNaInclusao)
+    : partes::CadastroRazao(tipo.descritor, sessao, pai)
 {
     for (int i = 0; i < tipo.abas.size() && i < TABGERAL->count(); ++i)
         TABGERAL->setTabText(i, tipo.abas.at(i));
@@ -130,8 +130,6 @@ void CadastroPrestadorSindicato::LIMPAR_CAMPOS()
 {
     partes::CadastroRazao::LIMPAR_CAMPOS();
     CMBTIPO->setEditText(QString());
-    // The address shown is gone: its key would otherwise go with the next new party.
-    ENDERECO->LBLIDcep.clear();
 }
 
 void CadastroPrestadorSindicato::MOSTRAR_OBJETOS()
@@ -196,15 +194,6 @@ std::optional<ui::Inconsistencia> CadastroPrestadorSindicato::CONSISTE()
             return foco(TXTIE);
     }
     return std::nullopt;
-}
-
-partes::DadosRazao CadastroPrestadorSindicato::dadosDaTela() const
-{
-    partes::DadosRazao d = CadastroRazao::dadosDaTela();
-    // A new row keeps the head of a longer trade name; a change writes it whole.
-    if (fantasiaNaInclusao_ > 0 && LBLPROCESSO == modo::INCLUIR)
-        d.FANTASIA = d.FANTASIA.left(fantasiaNaInclusao_);
-    return d;
 }
 
 void CadastroPrestadorSindicato::mostrarProprios(const partes::RazaoLida &r)

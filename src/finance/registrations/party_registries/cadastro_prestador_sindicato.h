@@ -9,12 +9,10 @@ class QLabel;
 namespace arv::cadastros {
 
 // What sets the public-service-provider and the union registries apart beyond
-// the template's descriptor: the captions of their three tabs, and how much of
-// the trade name a new row keeps (0: all of it).
+// the template's descriptor: the captions of their three tabs.
 struct TipoPrestadorSindicato {
     partes::DescritorCadastro descritor;
     QStringList abas;
-    int fantasiaNaInclusao = 0;
 };
 
 // The registry screen of the public-service providers and the unions: one
@@ -24,9 +22,6 @@ struct TipoPrestadorSindicato {
 class CadastroPrestadorSindicato : public partes::CadastroRazao {
     Q_OBJECT
 
-public:
-    QLabel *LBLDTULTIMOCONTATO;
-
 protected:
     CadastroPrestadorSindicato(const TipoPrestadorSindicato &tipo, const db::Sessao &sessao, QWidget *pai);
 
@@ -34,14 +29,12 @@ protected:
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     std::optional<ui::Inconsistencia> CONSISTE() override;
-    partes::DadosRazao dadosDaTela() const override;
     void mostrarProprios(const partes::RazaoLida &r) override;
     std::optional<DocumentoDaTela> documentoUnico() const override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     bool consultando() const;
-    const int fantasiaNaInclusao_;
 };
 
 // The kind's descriptor values every screen of the two fills alike.

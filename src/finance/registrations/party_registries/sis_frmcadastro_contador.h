@@ -17,7 +17,7 @@ public:
     static partes::DescritorCadastro descritor();
 
     QLineEdit *TXTCONTADOR, *TXTCRC, *TXTLOGIN, *TXTSENHA;
-    ui::CaixaMascara *MSKCPF;
+    // The accountant's CPF is the template's MSKCPF, laid out here.
 
     void MSKCPF_LostFocus();
     // The contact screen names the accountant's party by the accountant.

@@ -31,7 +31,7 @@ TipoPrestadorSindicato SIS_FRMCADASTRO_SINDICATO::tipo()
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SINDICATO");
     t.abas = {QStringLiteral("DADOS"), QStringLiteral("ENDEREÇO"), QStringLiteral("INFORMAÇOES")};
     // A new union keeps the first 20 characters of its trade name.
-    t.fantasiaNaInclusao = 20;
+    d.registro.fantasiaNaInclusao = 20;
     auto &p = d.proc;
     p.Form_Load = 0;
     p.IDENTIFICAR_FORMULARIO = 1;

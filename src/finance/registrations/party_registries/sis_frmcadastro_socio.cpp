@@ -82,6 +82,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.registro.tabela = db::tabelaDoTipoRS(d.idtRS);
     d.registro.temSocio = true;
     d.registro.temEtiqueta = true;
+    d.registro.temClasse = true;
+    d.registro.temCpfRg = true;
     d.registro.emissaoNula = true;
     d.registro.soLinhaViva = true;
     d.legendaTipo.clear();
@@ -495,12 +497,8 @@ void SIS_FRMCADASTRO_SOCIO::mostrarProprios(const partes::RazaoLida &r)
     CmbClasse_Click();
     TXTCONTATOPRINCIPAL->setText(d.CONTATO_PRINCIPAL);
     LBLCODIDIE = d.indIEDest;
-    if (!d.indIEDest.isEmpty())
-        for (int i = 0; i < CMBINDICADORIE->count(); ++i)
-            if (CMBINDICADORIE->itemText(i).startsWith(d.indIEDest)) {
-                CMBINDICADORIE->setCurrentIndex(i);
-                break;
-            }
+    if (const int i = CMBINDICADORIE->findText(partes::textoIndicadorIe(d.indIEDest)); i >= 0)
+        CMBINDICADORIE->setCurrentIndex(i);
     MSKCPF->setText(d.CPF.isEmpty() ? ui::mascara::CPF.toString() : d.CPF);
     TXTRG->setText(d.RG);
     MSKCELULAR->setText(d.CELULAR.isEmpty() ? ui::mascara::FONE.toString() : d.CELULAR);

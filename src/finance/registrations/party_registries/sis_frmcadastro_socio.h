@@ -21,12 +21,12 @@ public:
 
     static partes::DescritorCadastro descritor();
 
-    QComboBox *CMBCLASSE, *CMBINDICADORIE;
-    QLabel *LBLMCPFCNPJ, *LBLMRGIE, *LBLDTULTIMOCONTATO;
-    ui::CaixaMascara *MSKCPF, *MSKCELULAR, *MSKNIVER;
-    QLineEdit *TXTRG, *TXTPERCENTUAL, *TXTvCAPSOCIAL;
+    // The class, indicator and document boxes are the template's (CMBCLASSE,
+    // CMBINDICADORIE, MSKCPF, TXTRG, LBLMCPFCNPJ, LBLMRGIE, LBLDTULTIMOCONTATO,
+    // LBLCODIDIE), laid out here.
+    ui::CaixaMascara *MSKCELULAR, *MSKNIVER;
+    QLineEdit *TXTPERCENTUAL, *TXTvCAPSOCIAL;
     QCheckBox *CHKSOCIO;
-    QString LBLCODIDIE; // the indicator's code: "1", "2" or "9"
 
     // Handlers the tests drive as the user would.
     void CmbClasse_Click();

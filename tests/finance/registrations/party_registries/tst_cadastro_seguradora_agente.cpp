@@ -1,0 +1,662 @@
+#include "finance/registrations/party_registries/sis_frmcadastro_agenteimobiliario.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
+
+#include "parties/pesquisa_partes.h"
+#include "parties/registries/bloco_endereco.h"
+#include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_subfrmcadastro_idfone.h"
+
+#include "core/db/conexao.h"
+#include "core/db/relogio.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using arv::teste::BancoTeste;
+using arv::teste::escolher;
+using arv::teste::Servicos;
+using arv::teste::valor;
+using cadastros::SIS_FRMCADASTRO_AGENTEIMOBILIARIO;
+using cadastros::SIS_FRMCADASTRO_SEGURADORA;
+using partes::CadastroRazao;
+
+namespace {
+
+const QString kCeps = QStringLiteral(
+    "INSERT IGNORE INTO ZTR_REGIAO (cREGIAO, REGIAO, SIT_REG) VALUES (9291, 'ZONA SEGUROS', 'E');"
+    "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
+    "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) VALUES (9291, 'BAIRRO SEGURO', 3550308, 9291, 'E');"
+    "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+    " (9291, '04088-929', 1, 2, 'DAS APOLICES', 9291, 'E'), (9292, '04088-930', 1, 2, 'DOS CORRETORES', 9291, 'E');");
+
+// The kinds the tests run over: the insurer, and the agent as a person and as a firm.
+enum class Tipo { Seguradora, AgentePessoa, AgenteEmpresa };
+
+struct Dados {
+    QString inclusao, consulta, manutencao, tabela, idtRS;
+};
+
+Dados dadosDe(Tipo t)
+{
+    if (t == Tipo::Seguradora)
+        return {QStringLiteral("IRS23-CADASTRAR SEGURADORA"), QStringLiteral("CRS23-CONSULTAR SEGURADORA"),
+                QStringLiteral("ERS23-MANUTENÇÃO SEGURADORA"), QStringLiteral("SIS_RS_SEGURADORA"),
+                QStringLiteral("23")};
+    return {QStringLiteral("IRS24-CADASTRAR AGENTE IMOBILIARIO"), QStringLiteral("CRS24-CONSULTAR AGENTE IMOBILIARIO"),
+            QStringLiteral("ERS24-MANUTENÇÃO AGENTE IMOBILIARIO"), QStringLiteral("SIS_RS_AGIMOBILIARIO"),
+            QStringLiteral("24")};
+}
+
+// The stored party as one text: identity, documents, contact and audit columns.
+QString linha(const QString &tabela, const QString &crs)
+{
+    const bool agente = tabela == u"SIS_RS_AGIMOBILIARIO";
+    return valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(IDcRS, 'NULL'), IDtRS, IFNULL(IDeRS, 'NULL'), "
+                                "RAZAO_SOCIAL, IFNULL(FANTASIA, 'NULL'), IFNULL(ETIQUETA, 'NULL'), IFNULL(IDcep, 'NULL'), "
+                                "IFNULL(NUMERO, 'NULL'), IFNULL(CCE, 'NULL'), CLASSE, IFNULL(CNPJ, 'NULL'), ")
+                     + (agente ? QStringLiteral("IFNULL(CPF, 'NULL'), IFNULL(RG, 'NULL'), ") : QString())
+                     + QStringLiteral("IFNULL(IE, 'NULL'), IFNULL(indIEDest, 'NULL'), TELEFONE, FAX, "
+                                      "IFNULL(EMAIL, 'NULL'), IFNULL(SITE, 'NULL'), IFNULL(CONTATO_PRINCIPAL, 'NULL'), "
+                                      "IFNULL(DT_ATUA, 'NULL'), IFNULL(DT_EM, 'NULL'), CUS, SIT_REG) FROM ")
+                     + tabela + QStringLiteral(" WHERE CRS = ?"),
+                 {crs.toInt()});
+}
+
+template <typename T>
+T *ultima()
+{
+    auto *t = qobject_cast<T *>(Servicos::atual().navegador.ultima());
+    if (t)
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+    return t;
+}
+
+} // namespace
+
+class tst_CadastroSeguradoraAgente : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<CadastroRazao> abrir(Tipo t)
+    {
+        if (t == Tipo::Seguradora) {
+            cadastros::abrirSisFrmCadastroSeguradora(sessao_, nullptr);
+            return std::unique_ptr<CadastroRazao>(ultima<SIS_FRMCADASTRO_SEGURADORA>());
+        }
+        cadastros::abrirSisFrmCadastroAgenteImobiliario(sessao_, nullptr);
+        return std::unique_ptr<CadastroRazao>(ultima<SIS_FRMCADASTRO_AGENTEIMOBILIARIO>());
+    }
+
+    // A new party of the kind, filled as a user would; the trade name is 30 characters.
+    static void preencher(CadastroRazao *t, Tipo tipo)
+    {
+        escolher(t->CMBSEL, dadosDe(tipo).inclusao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->CMBCADASTRO->currentText(), QStringLiteral("RAZAO"));
+        t->TXTNOMECLIENTE->setText(QStringLiteral("D'AVILA CORRETORA"));
+        if (tipo == Tipo::Seguradora)
+            escolher(t->CMBESPECIE_RS, QStringLiteral("SEGUROS GERAIS"));
+        if (tipo == Tipo::AgentePessoa) {
+            escolher(t->CMBESPECIE_RS, QStringLiteral("CORRETOR AUTONOMO"));
+            QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA FISICA"));
+        }
+        t->TXTFANTASIA->setText(QStringLiteral("NOME FANTASIA COM TRINTA LETRA"));
+        t->TXTETIQUETA->setText(QStringLiteral("DAVILA"));
+        if (tipo == Tipo::AgentePessoa) {
+            t->MSKCPF->setText(QStringLiteral("12345678909"));
+            t->TXTRG->setText(QStringLiteral("123456789"));
+        } else {
+            t->MSKCNPJ->setText(QStringLiteral("11222333000181"));
+            escolher(t->CMBINDICADORIE, QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"));
+            t->TXTIE->setText(QStringLiteral("ISENTO"));
+        }
+        t->TXTCONTATOPRINCIPAL->setText(QStringLiteral("MARIA PRINCIPAL"));
+        t->MSKTELEFONE->setText(QStringLiteral("33334444"));
+        t->TXTEMAIL->setText(QStringLiteral("CONTATO@DAVILA.COM"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088929"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("10"));
+    }
+
+    static void mostrar(CadastroRazao *t, const QString &passo, const QString &nome, const QString &crs)
+    {
+        escolher(t->CMBSEL, passo);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        t->TXTPESQUISA->setText(nome);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == crs) {
+                teste::clicarLinha(t->GRIDDADOS, r);
+                break;
+            }
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLCRS->text(), crs);
+    }
+
+    static QString cce()
+    {
+        return valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2024, 5, 10);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), kCeps);
+    }
+    void cleanupTestCase()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep IN (9291, 9292);"
+                                                          "DELETE FROM ZTR_BAIRRO WHERE cBAIRRO = 9291;"
+                                                          "DELETE FROM ZTR_REGIAO WHERE cREGIAO = 9291;"));
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+        BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                   {QStringLiteral("SIS_RS_SEGURADORA"), QStringLiteral("SIS_RS_AGIMOBILIARIO"),
+                                    QStringLiteral("SIS_RS_CONTATO"), QStringLiteral("SIS_RS_IDFONE"),
+                                    QStringLiteral("SIS_RS_IDCOM")});
+    }
+
+    void abertura_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("idtRS");
+        QTest::newRow("insurer") << int(Tipo::Seguradora) << "CADASTRO DA SEGURADORA" << "23";
+        QTest::newRow("real-estate agent") << int(Tipo::AgenteEmpresa) << "CADASTRO DE AGENTE IMOBILIARIO" << "24";
+    }
+    void abertura()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, legenda);
+        QFETCH(QString, idtRS);
+        auto t = abrir(Tipo(tipo));
+        QCOMPARE(t->windowTitle(), legenda);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLIDtRS, idtRS);
+        QCOMPARE(t->CMBSEL->count(), 3);
+        QVERIFY(!t->BtSair->isHidden());
+        for (QPushButton *b : {t->BtSalvar, t->BtAlterar, t->BtExcluir, t->BTCancel})
+            QVERIFY(b->isHidden());
+        QVERIFY(!t->GRIDDADOS->isHidden());
+        QVERIFY(t->TABGERAL->isHidden());
+        QCOMPARE(t->GRIDDADOS->texto(0, 3), QStringLiteral("ESPECIE"));
+        QVERIFY(t->minimumSizeHint().width() <= 1024);
+        QVERIFY(t->minimumSizeHint().height() <= 740);
+    }
+
+    // Insert and then maintenance of each kind: the documents by class (the other
+    // pair NULL), the main contact stored and shown again, the trade name cut to
+    // 20 on insert and whole on update, an apostrophe, an untouched fax.
+    void salvar_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("identidade");
+        QTest::addColumn<QString>("documentos");
+        QTest::addColumn<bool>("atualiza");
+        QTest::newRow("insurer") << int(Tipo::Seguradora) << "1|23|1" << "J|11.222.333/0001-81|ISENTO|9" << true;
+        QTest::newRow("agent, a person") << int(Tipo::AgentePessoa) << "1|24|2"
+                                         << "F|NULL|123.456.789-09|123456789|NULL|2" << false;
+        QTest::newRow("agent, a firm") << int(Tipo::AgenteEmpresa) << "1|24|1"
+                                       << "J|11.222.333/0001-81|NULL|NULL|ISENTO|9" << false;
+    }
+    void salvar()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, identidade);
+        QFETCH(QString, documentos);
+        QFETCH(bool, atualiza);
+        const Tipo k = Tipo(tipo);
+        const Dados dd = dadosDe(k);
+        auto t = abrir(k);
+        preencher(t.get(), k);
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLCRS->text(), QString());
+        const QString crs = valor(QStringLiteral("SELECT CRS FROM ") + dd.tabela);
+        const QString hoje = db::dataBanco();
+        const QString fim = u"|3333-4444|____-____|CONTATO@DAVILA.COM|NULL|MARIA PRINCIPAL|"
+                            + (atualiza ? hoje : QStringLiteral("NULL")) + u'|' + hoje + QStringLiteral("|7|E");
+        QCOMPARE(linha(dd.tabela, crs), identidade + QStringLiteral("|D'AVILA CORRETORA|NOME FANTASIA COM TR|DAVILA|9291|10|")
+                                            + cce() + u'|' + documentos + fim);
+
+        // The main contact comes back with the record; the update keeps the whole trade name.
+        mostrar(t.get(), dd.manutencao, QStringLiteral("D'AVILA"), crs);
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QStringLiteral("MARIA PRINCIPAL"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("D'AVILA CORRETORA"));
+        QCOMPARE(t->MSKFAX->text(), QStringLiteral("____-____"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 0);
+        t->BtAlterar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        t->TXTFANTASIA->setText(QStringLiteral("NOME FANTASIA COM TRINTA LETRA"));
+        t->TXTNOMECLIENTE->setText(QStringLiteral("D'AVILA & FILHOS"));
+        t->TXTCONTATOPRINCIPAL->setText(QStringLiteral("JOANA"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        const QString fim2 = u"|3333-4444|____-____|CONTATO@DAVILA.COM|NULL|JOANA|"
+                             + (atualiza ? hoje : QStringLiteral("NULL")) + u'|' + hoje + QStringLiteral("|7|E");
+        QCOMPARE(linha(dd.tabela, crs), identidade
+                                            + QStringLiteral("|D'AVILA & FILHOS|NOME FANTASIA COM TRINTA LETRA|DAVILA|9291|10|")
+                                            + cce() + u'|' + documentos + fim2);
+
+        // The logical delete.
+        mostrar(t.get(), dd.manutencao, QStringLiteral("FILHOS"), crs);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 k == Tipo::Seguradora ? QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA SEGURADORA DO CADASTRO ?")
+                                       : QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE AGENTE IMOBILIARIO DO CADASTRO ?"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(CRS, SIT_REG) FROM ") + dd.tabela), crs + u'X');
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // No register keeps insurers by document: a second insurer with another's
+    // CNPJ is saved.
+    void cnpjDeOutraSeguradora()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_SEGURADORA (CRS, RAZAO_SOCIAL, IDtRS, CLASSE, CNPJ, SIT_REG) VALUES "
+                           "(50, 'PRIMEIRA', 23, 'J', '11.222.333/0001-81', 'E')"));
+        auto t = abrir(Tipo::Seguradora);
+        preencher(t.get(), Tipo::Seguradora);
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral(
+                     "SELECT COUNT(*) FROM SIS_RS_SEGURADORA WHERE CNPJ = '11.222.333/0001-81' AND SIT_REG = 'E'")),
+                 QStringLiteral("2"));
+    }
+
+    // On the insurer the indicator governs the IE box; on the agent the options do.
+    void indicadorDaSeguradora()
+    {
+        auto t = abrir(Tipo::Seguradora);
+        escolher(t->CMBSEL, dadosDe(Tipo::Seguradora).inclusao);
+        QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA JURIDICA"));
+        QVERIFY(!t->CMBCLASSE->isEnabled());
+        QVERIFY(t->OPTIE->isHidden());
+        QCOMPARE(t->CMBINDICADORIE->count(), 3);
+        QCOMPARE(t->CMBINDICADORIE->currentIndex(), -1);
+        t->TXTIE->setText(QStringLiteral("110042490114"));
+        escolher(t->CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+        QCOMPARE(t->TXTIE->text(), QString());
+        QVERIFY(t->TXTIE->isEnabled());
+        QCOMPARE(t->LBLCODIDIE, QStringLiteral("1"));
+        escolher(t->CMBINDICADORIE, QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        QCOMPARE(t->TXTIE->text(), QStringLiteral("ISENTO"));
+        QVERIFY(!t->TXTIE->isEnabled());
+        QCOMPARE(t->LBLCODIDIE, QStringLiteral("2"));
+        escolher(t->CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+        QCOMPARE(t->TXTIE->text(), QString());
+        QVERIFY(t->TXTIE->isEnabled());
+    }
+
+    void especieDoAgente_data()
+    {
+        QTest::addColumn<QString>("especie");
+        QTest::addColumn<QString>("classe");
+        QTest::newRow("agency: a firm") << "IMOBILIARIA" << "PESSOA JURIDICA";
+        QTest::newRow("self-employed broker: a person") << "CORRETOR AUTONOMO" << "PESSOA FISICA";
+        QTest::newRow("property manager: a firm") << "ADMINISTRADORA DE IMOVEIS" << "PESSOA JURIDICA";
+    }
+    void especieDoAgente()
+    {
+        QFETCH(QString, especie);
+        QFETCH(QString, classe);
+        auto t = abrir(Tipo::AgenteEmpresa);
+        escolher(t->CMBSEL, dadosDe(Tipo::AgenteEmpresa).inclusao);
+        // A new agent starts as an agency, a firm.
+        QCOMPARE(t->CMBESPECIE_RS->currentText(), QStringLiteral("IMOBILIARIA"));
+        QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA JURIDICA"));
+        t->TXTNOMECLIENTE->setText(QStringLiteral("JOSE CORRETOR"));
+        t->TXTCONTATOPRINCIPAL->clear();
+        escolher(t->CMBESPECIE_RS, especie);
+        QCOMPARE(t->CMBCLASSE->currentText(), classe);
+        QVERIFY(!t->CMBCLASSE->isEnabled());
+        const bool pessoa = classe == u"PESSOA FISICA";
+        QCOMPARE(t->MSKCPF->isHidden(), !pessoa);
+        QCOMPARE(t->TXTRG->isHidden(), !pessoa);
+        QCOMPARE(t->MSKCNPJ->isHidden(), pessoa);
+        QCOMPARE(t->OPTIE->isHidden(), pessoa);
+        QCOMPARE(t->LBLMCPFCNPJ->text(), pessoa ? QStringLiteral("CPF:") : QStringLiteral("CNPJ:"));
+        QCOMPARE(t->LBLMRGIE->text(), pessoa ? QStringLiteral("R.G.:") : QStringLiteral("I.E:"));
+        QCOMPARE(t->CMBINDICADORIE->isEnabled(), !pessoa);
+        QCOMPARE(t->LBLCODIDIE, pessoa ? QStringLiteral("2") : QString());
+        // A person is his own main contact.
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), pessoa ? QStringLiteral("JOSE CORRETOR") : QString());
+    }
+
+    // A new record after a shown one: the indicator's code it was not given is not
+    // stored; the label name shown before stays in view, as the reset leaves it.
+    void novaAposExibida()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_SEGURADORA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, ETIQUETA, "
+                           "indIEDest, TELEFONE, FAX, SIT_REG) VALUES (60, 'MOSTRADA SEGUROS', 23, 1, 'J', "
+                           "'44.556.677/0001-86', '110042490114', 'MOSTRADA', 9, '____-____', '____-____', 'E')"));
+        auto t = abrir(Tipo::Seguradora);
+        mostrar(t.get(), dadosDe(Tipo::Seguradora).consulta, QStringLiteral("MOSTRADA"), QStringLiteral("60"));
+        QCOMPARE(t->LBLCODIDIE, QStringLiteral("9"));
+        QCOMPARE(t->CMBINDICADORIE->currentText(), QStringLiteral("9-NÃO CONTRIBUINTE - PODE OU NAO TER IE"));
+        QCOMPARE(t->LBLMRGIE->text(), QStringLiteral("I.ESTADUAL:"));
+        QVERIFY(t->BtAlterar->isHidden());
+        t->BTCancel->click();
+        escolher(t->CMBSEL, dadosDe(Tipo::Seguradora).inclusao);
+        QCOMPARE(t->TXTETIQUETA->text(), QStringLiteral("MOSTRADA"));
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        QCOMPARE(t->CMBINDICADORIE->currentIndex(), -1);
+        t->TXTNOMECLIENTE->setText(QStringLiteral("NOVA SEGUROS"));
+        t->TXTFANTASIA->setText(QStringLiteral("NOVA"));
+        t->MSKCNPJ->setText(QStringLiteral("11222333000181"));
+        t->TXTIE->setText(QStringLiteral("ISENTO"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088929"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("5"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(IFNULL(indIEDest, 'NULL'), '|', ETIQUETA) FROM SIS_RS_SEGURADORA "
+                                      "WHERE RAZAO_SOCIAL = 'NOVA SEGUROS'")),
+                 QStringLiteral("NULL|MOSTRADA"));
+    }
+
+    // The checks stop at the first failure, in their order, on the tab of the field.
+    void consistencias_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("aba");
+        QTest::newRow("name") << int(Tipo::Seguradora) << "sem nome" << "É Obrigatório Informar o Nome do Cliente !" << 0;
+        QTest::newRow("trade name") << int(Tipo::AgenteEmpresa) << "sem fantasia"
+                                    << "É Obrigatório Informar o Nome do FANTASIA !" << 0;
+        QTest::newRow("CNPJ") << int(Tipo::Seguradora) << "sem cnpj" << "POR FAVOR INFORMAR O CNPJ" << 0;
+        QTest::newRow("IE") << int(Tipo::AgenteEmpresa) << "sem ie" << "POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"
+                            << 0;
+        QTest::newRow("CPF") << int(Tipo::AgentePessoa) << "sem cpf" << "POR FAVOR INFORMAR O CPF" << 0;
+        QTest::newRow("RG") << int(Tipo::AgentePessoa) << "sem rg" << "POR FAVOR INFORMAR O NUMERO DO RG" << 0;
+        QTest::newRow("postal code") << int(Tipo::AgentePessoa) << "sem cep" << "É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"
+                                     << 1;
+        QTest::newRow("complement of its kind") << int(Tipo::Seguradora) << "sem complemento"
+                                                << "É OBRIGATORIO INFORMAR O COMPLEMENTO DO SALA!!!!" << 1;
+    }
+    void consistencias()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        QFETCH(int, aba);
+        const Tipo k = Tipo(tipo);
+        auto t = abrir(k);
+        preencher(t.get(), k);
+        if (caso == u"sem nome")
+            t->TXTNOMECLIENTE->clear();
+        if (caso == u"sem fantasia")
+            t->TXTFANTASIA->clear();
+        if (caso == u"sem cnpj")
+            t->MSKCNPJ->setText(QStringLiteral("__.___.___/____-__"));
+        if (caso == u"sem ie")
+            t->TXTIE->clear();
+        if (caso == u"sem cpf")
+            t->MSKCPF->setText(QStringLiteral("___.___.___-__"));
+        if (caso == u"sem rg")
+            t->TXTRG->clear();
+        if (caso == u"sem cep") {
+            t->ENDERECO->MSKCEP->setText(QStringLiteral("99999999"));
+            t->ENDERECO->definirImportacao(false);
+            t->ENDERECO->MSKCEP_Enter();
+            Servicos::atual().mensagens.limpar();
+        }
+        if (caso == u"sem complemento")
+            escolher(t->ENDERECO->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + dadosDe(k).tabela), QStringLiteral("0"));
+        QCOMPARE(t->TABGERAL->currentIndex(), aba);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+    }
+
+    // A record deleted by another workstation between the pick and the save or
+    // the delete: the user is told, nothing is written, the screen starts again.
+    void excluidoPorOutro_data()
+    {
+        QTest::addColumn<bool>("exclusao");
+        QTest::newRow("change") << false;
+        QTest::newRow("delete") << true;
+    }
+    void excluidoPorOutro()
+    {
+        QFETCH(bool, exclusao);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_AGIMOBILIARIO (CRS, IDcRS, IDtRS, IDeRS, RAZAO_SOCIAL, FANTASIA, IDcep, "
+                           "NUMERO, CCE, CLASSE, CPF, RG, TELEFONE, FAX, SIT_REG) VALUES (41, 1, 24, 2, 'OUTRO CORRETOR', "
+                           "'OUTRO', 9291, '5', (SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'), 'F', "
+                           "'123.456.789-09', '77', '____-____', '____-____', 'E')"));
+        auto t = abrir(Tipo::AgentePessoa);
+        mostrar(t.get(), dadosDe(Tipo::AgentePessoa).manutencao, QStringLiteral("OUTRO"), QStringLiteral("41"));
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("123.456.789-09"));
+        QCOMPARE(t->TXTRG->text(), QStringLiteral("77"));
+        QVERIFY(t->OPTIE->isHidden());
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("UPDATE SIS_RS_AGIMOBILIARIO SET SIT_REG = 'X' WHERE CRS = 41"));
+        }
+        if (exclusao) {
+            t->BtExcluir->click();
+        } else {
+            t->BtAlterar->click();
+            t->TXTRG->setText(QStringLiteral("88"));
+            t->BtSalvar->click();
+        }
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(RG, SIT_REG) FROM SIS_RS_AGIMOBILIARIO WHERE CRS = 41")),
+                 QStringLiteral("77X"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // Two workstations change the same live insurer: the later save wins whole,
+    // the earlier one's columns included.
+    void duasAlteracoes()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_SEGURADORA (CRS, IDcRS, IDtRS, IDeRS, RAZAO_SOCIAL, FANTASIA, IDcep, NUMERO, "
+                           "CCE, CLASSE, CNPJ, IE, TELEFONE, FAX, SIT_REG) VALUES (45, 1, 23, 1, 'DUPLA SEGUROS', 'DUPLA', "
+                           "9291, '5', (SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'), 'J', "
+                           "'11.222.333/0001-81', 'ISENTO', '____-____', '____-____', 'E')"));
+        auto a = abrir(Tipo::Seguradora);
+        auto b = abrir(Tipo::Seguradora);
+        for (CadastroRazao *t : {a.get(), b.get()}) {
+            mostrar(t, dadosDe(Tipo::Seguradora).manutencao, QStringLiteral("DUPLA"), QStringLiteral("45"));
+            t->BtAlterar->click();
+        }
+        a->TXTFANTASIA->setText(QStringLiteral("PRIMEIRA"));
+        a->TXTCONTATOPRINCIPAL->setText(QStringLiteral("ANA"));
+        b->TXTFANTASIA->setText(QStringLiteral("SEGUNDA"));
+        a->BtSalvar->click();
+        b->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(FANTASIA, '|', IFNULL(CONTATO_PRINCIPAL, 'NULL')) FROM "
+                                      "SIS_RS_SEGURADORA WHERE CRS = 45")),
+                 QStringLiteral("SEGUNDA|NULL"));
+    }
+
+    // An agency that is exempt shows its exemption; one with a number after it shows the number.
+    void ieDoAgente()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_AGIMOBILIARIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, IDeRS, CLASSE, CNPJ, IE, "
+                           "SIT_REG) VALUES (71, 'ISENTA IMOVEIS', 24, 1, 1, 'J', '44.556.677/0001-86', 'ISENTO', 'E'), "
+                           "(72, 'NUMERADA IMOVEIS', 24, 1, 3, 'J', '44.556.677/0001-86', '110042490114', 'E')"));
+        auto t = abrir(Tipo::AgenteEmpresa);
+        mostrar(t.get(), dadosDe(Tipo::AgenteEmpresa).consulta, QStringLiteral("ISENTA"), QStringLiteral("71"));
+        QVERIFY(t->OPTISENTO->isChecked());
+        QCOMPARE(t->TXTIE->text(), QStringLiteral("ISENTO"));
+        // In "SEL" the whole frame is locked; the box's own state is what "&Alterar" frees.
+        QVERIFY(!t->TXTIE->isEnabledTo(t->FRACLIENTE));
+        QCOMPARE(t->CMBINDICADORIE->currentText(), QString());
+        mostrar(t.get(), dadosDe(Tipo::AgenteEmpresa).consulta, QStringLiteral("NUMERADA"), QStringLiteral("72"));
+        QVERIFY(t->OPTIE->isChecked());
+        QCOMPARE(t->TXTIE->text(), QStringLiteral("110042490114"));
+        QVERIFY(t->TXTIE->isEnabledTo(t->FRACLIENTE));
+        QCOMPARE(t->CMBESPECIE_RS->currentText(), QStringLiteral("ADMINISTRADORA DE IMOVEIS"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 3), QStringLiteral("ADMINISTRADORA DE IMOVEIS"));
+    }
+
+    // The criteria of each screen, each equal to the whole value; "%" matches any run.
+    void pesquisa_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("criterio");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("achados");
+        QTest::newRow("code as a number") << int(Tipo::Seguradora) << "CODIGO" << "81" << "81";
+        QTest::newRow("street") << int(Tipo::Seguradora) << "ENDEREÇO_RUA" << "DAS APOLICES" << "81";
+        QTest::newRow("number") << int(Tipo::AgenteEmpresa) << "ENDEREÇO_NR" << "22" << "82";
+        QTest::newRow("complement") << int(Tipo::AgenteEmpresa) << "ENDEREÇO_COMPL" << "SALA 3" << "81";
+        QTest::newRow("identity card") << int(Tipo::AgentePessoa) << "RG" << "998877" << "82";
+        QTest::newRow("name with a wildcard") << int(Tipo::Seguradora) << "" << "PRI%A" << "81";
+    }
+    void pesquisa()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, criterio);
+        QFETCH(QString, valor);
+        QFETCH(QString, achados);
+        const Tipo k = Tipo(tipo);
+        const QString tabela = dadosDe(k).tabela;
+        const bool agente = k != Tipo::Seguradora;
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (CRS, RAZAO_SOCIAL, IDtRS, IDeRS, IDcep, NUMERO, "
+                                                                     "COMPLEMENTO")
+                + (agente ? QStringLiteral(", RG") : QString())
+                + QStringLiteral(", SIT_REG) VALUES (81, 'PRIMEIRA LINHA', ") + dadosDe(k).idtRS
+                + QStringLiteral(", 1, 9291, '11', 'SALA 3'") + (agente ? QStringLiteral(", '112233'") : QString())
+                + QStringLiteral(", 'E'), (82, 'SEGUNDA LINHA', ") + dadosDe(k).idtRS
+                + QStringLiteral(", 2, 9292, '22', 'SALA 33'") + (agente ? QStringLiteral(", '998877'") : QString())
+                + QStringLiteral(", 'E'), (83, 'PRIMEIRA APAGADA', ") + dadosDe(k).idtRS
+                + QStringLiteral(", 1, 9291, '22', 'SALA 3'") + (agente ? QStringLiteral(", '998877'") : QString())
+                + QStringLiteral(", 'X')"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, dadosDe(k).consulta);
+        if (criterio.isEmpty()) {
+            t->TXTPESQUISA->setText(valor);
+            t->PESQUISA->pesquisar();
+        } else {
+            escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+            QStringList criterios;
+            for (int i = 0; i < t->CMBSELPESQUISA->count(); ++i)
+                criterios << t->CMBSELPESQUISA->itemText(i);
+            QStringList esperados{QStringLiteral("CEP"),          QStringLiteral("CNPJ"),
+                                  QStringLiteral("CODIGO"),       QStringLiteral("ENDEREÇO_RUA"),
+                                  QStringLiteral("ENDEREÇO_NR"),  QStringLiteral("ENDEREÇO_COMPL"),
+                                  QStringLiteral("FONE"),         QStringLiteral("INSCR.ESTADUAL")};
+            if (agente)
+                esperados << QStringLiteral("RG");
+            QCOMPARE(criterios, esperados);
+            escolher(t->CMBSELPESQUISA, criterio);
+            t->TXTOPCAO->setText(valor);
+            t->BTPESQUISAR->click();
+        }
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList codigos;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            codigos << t->GRIDDADOS->texto(r, 0);
+        QCOMPARE(codigos.join(u','), achados);
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), agente ? QStringLiteral("AGENTE IMOBILIARIO") : QStringLiteral("SEGURADORA"));
+    }
+
+    // A phone or fax another party of the register holds (a deleted one too) is
+    // advice only; the record being changed does not count.
+    void numeroRepetido()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_SEGURADORA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, TELEFONE, FAX, "
+                           "SIT_REG) VALUES (31, 'FONE SEGUROS', 23, 1, 'J', '3333-4444', '5555-6666', 'X')"));
+        auto t = abrir(Tipo::Seguradora);
+        preencher(t.get(), Tipo::Seguradora);
+        t->numeroLostFocus(false);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O NUMERO DO TELEFONE INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CLIENTE"));
+        t->MSKFAX->setText(QStringLiteral("55556666"));
+        t->numeroLostFocus(true);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA SEGURADORA"));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_SEGURADORA WHERE FAX = '5555-6666'")),
+                 QStringLiteral("2"));
+    }
+
+    // The lists of a shown party, and read again when their screens close; the
+    // screens get the party's code, type and name.
+    void listas()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_SEGURADORA (CRS, RAZAO_SOCIAL, IDtRS, CLASSE, SIT_REG) VALUES "
+                           "(91, 'SEGURADORA LISTAS', 23, 'J', 'E');"
+                           "INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) VALUES "
+                           "('ANA', 91, 23, 2, 2, 'E'), ('DE OUTRO TIPO', 91, 24, 2, 2, 'E');"
+                           "INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, SIT_REG) VALUES "
+                           "(91, 23, 1, 'ANA@SEGURO.COM', 'E')"));
+        auto t = abrir(Tipo::Seguradora);
+        mostrar(t.get(), dadosDe(Tipo::Seguradora).manutencao, QStringLiteral("LISTAS"), QStringLiteral("91"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("ANA"));
+        QCOMPARE(t->LBLITGCONTATO->text(), QStringLiteral("1 ITENS SELECIONADOS"));
+        QCOMPARE(t->GRIDCOM->linhasDados(), 1);
+        QCOMPARE(t->GRIDFONE->linhasDados(), 0);
+        t->BtAlterar->click();
+        // A phone saved while the phone screen is open shows when it closes.
+        Servicos::atual().navegador.aoAbrir([](QDialog *) {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, DDD, FONE, SIT_REG) VALUES "
+                                      "(91, 23, 1, '11', '3333-4444', 'E')"));
+            return 0;
+        });
+        t->BTTELEFONE->click();
+        auto *fones = ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>();
+        QVERIFY(fones);
+        QCOMPARE(fones->LBLCRS, QStringLiteral("91"));
+        QCOMPARE(fones->LBLIDtRS, QStringLiteral("23"));
+        delete fones;
+        QCOMPARE(t->GRIDFONE->linhasDados(), 1);
+        QCOMPARE(t->GRIDFONE->texto(1, 4), QStringLiteral("3333-4444"));
+        t->BTCONTATO->click();
+        auto *contato = ultima<partes::SIS_FRMCADASTRO_CONTATO>();
+        QVERIFY(contato);
+        QCOMPARE(contato->LBLCRS, QStringLiteral("91"));
+        QCOMPARE(contato->LBLRAZAOSOCIAL->text(), QStringLiteral("SEGURADORA LISTAS"));
+        QCOMPARE(contato->windowTitle(), QStringLiteral("CONTATOS-SEGURADORA"));
+        delete contato;
+    }
+};
+
+ARV_TEST_MAIN(tst_CadastroSeguradoraAgente)
+#include "tst_cadastro_seguradora_agente.moc"
