@@ -247,8 +247,19 @@ protected:
     // they bring to the front (-1: none).
     std::optional<ui::Inconsistencia> consistirEndereco(const QString &cepFaltando, const QString &numeroFaltando,
                                                         int paginaEndereco) const;
+    // A check's refusal on the data page: its message (empty: already told) and
+    // the box that gets the focus.
+    std::optional<ui::Inconsistencia> recusaNosDados(const QString &texto, QWidget *controle) const;
     // The CNPJ given ("POR FAVOR INFORMAR O CNPJ") and valid (its box told on leaving).
     std::optional<ui::Inconsistencia> consisteCnpj() const;
+    // The CPF of MSKCPF given ("POR FAVOR INFORMAR O CPF") and valid.
+    std::optional<ui::Inconsistencia> consisteCpf() const;
+    // A new party's document ("PESSOA FISICA" or "PESSOA JURIDICA", its number and
+    // its RG or IE) in no other row of the register, which tells when one has it;
+    // the save tests it again under its lock.
+    bool documentoLivre(const QString &classe, const QString &documento, const QString &registro) const;
+    // The state registration valid in the address's state; an exempt party has none to check.
+    std::optional<ui::Inconsistencia> consisteIe() const;
     // Leaving a CPF box: wrong check digits are told, and the box is emptied and
     // gets the focus back.
     void conferirCpf(ui::CaixaMascara *caixa);

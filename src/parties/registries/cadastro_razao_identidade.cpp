@@ -307,14 +307,6 @@ std::optional<ui::Inconsistencia> CadastroRazao::consisteIdentidade()
 {
     if (!inserindo() && !mantendo())
         return std::nullopt;
-    const auto simples = [this](const QString &texto, QWidget *controle) {
-        TABGERAL->setCurrentIndex(0);
-        return ui::Inconsistencia{texto, controle, QString()};
-    };
-    const auto foco = [this](QWidget *controle) {
-        TABGERAL->setCurrentIndex(0);
-        return ui::Inconsistencia::jaMostrada(controle);
-    };
     const QString tipo = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !");
     if (CMBCADASTRO->currentText().isEmpty() || LBLIDcRS.isEmpty())
         return falha(tipo, CMBCADASTRO, 0);
@@ -330,34 +322,24 @@ std::optional<ui::Inconsistencia> CadastroRazao::consisteIdentidade()
         if (auto f = consisteCnpj())
             return f;
         if (TXTIE->text().isEmpty())
-            return simples(QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"), TXTIE);
+            return recusaNosDados(QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"), TXTIE);
     } else {
-        if (MSKCPF->text() == ui::mascara::CPF)
-            return simples(QStringLiteral("POR FAVOR INFORMAR O CPF"), MSKCPF);
-        if (!texto::cpfValido(MSKCPF->text()))
-            return foco(MSKCPF);
+        if (auto f = consisteCpf())
+            return f;
         if (TXTRG->text().isEmpty())
-            return simples(QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), TXTRG);
+            return recusaNosDados(QStringLiteral("POR FAVOR INFORMAR O NUMERO DO RG"), TXTRG);
     }
     if (auto f = consistirEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"),
                                    QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), -1))
         return f;
-    if (LBLCRS->text().isEmpty())
-        LBLCRS->setText(QStringLiteral("0"));
-    if (!ui::CONSISTIR_CNPJ_CPF_EXISTENTE(static_cast<qint16>(PSE.value_or(0)), LBLCRS->text().toInt(), LBLIDtRS,
-                                          static_cast<qint16>(LBLIDcRS.toInt()), ENDERECO->LBLCMUN->text().toInt(),
-                                          empresa ? kJuridica : classe, empresa ? MSKCNPJ->text() : MSKCPF->text(),
-                                          TXTIE->text(), ENDERECO->LBLUF->text())) {
+    if (!documentoLivre(empresa ? kJuridica : classe, empresa ? MSKCNPJ->text() : MSKCPF->text(), TXTIE->text())) {
         if (empresa)
-            return foco(MSKCNPJ);
+            return recusaNosDados(QString(), MSKCNPJ);
         return ui::Inconsistencia::jaMostrada(nullptr);
     }
-    if (!empresa || TXTIE->text() == kIsento)
+    if (!empresa)
         return std::nullopt;
-    QString ie = TXTIE->text();
-    if (!ui::CONSISTIR_INSCRICAO_ESTADUAL(ENDERECO->LBLUF->text(), ie, ENDERECO->LBLCMUN->text().toInt()))
-        return foco(TXTIE);
-    return std::nullopt;
+    return consisteIe();
 }
 
 } // namespace arv::partes

@@ -270,27 +270,55 @@ std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
             consistirEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"),
                               QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), -1))
         return f;
-    // An exempt party has no number to check, as the other registries skip it.
-    if (D.exigeDocumentos && TXTIE->text() != kIsento) {
-        QString ie = TXTIE->text();
-        if (!ui::CONSISTIR_INSCRICAO_ESTADUAL(ENDERECO->LBLUF->text(), ie, ENDERECO->LBLCMUN->text().toInt())) {
-            TABGERAL->setCurrentIndex(0);
-            return ui::Inconsistencia::jaMostrada(TXTIE);
-        }
-    }
+    if (D.exigeDocumentos)
+        if (auto f = consisteIe())
+            return f;
     return std::nullopt;
+}
+
+std::optional<ui::Inconsistencia> CadastroRazao::recusaNosDados(const QString &texto, QWidget *controle) const
+{
+    TABGERAL->setCurrentIndex(0);
+    if (texto.isEmpty())
+        return ui::Inconsistencia::jaMostrada(controle);
+    return ui::Inconsistencia{texto, controle, QString()};
 }
 
 std::optional<ui::Inconsistencia> CadastroRazao::consisteCnpj() const
 {
-    if (MSKCNPJ->text() == ui::mascara::CNPJ) {
-        TABGERAL->setCurrentIndex(0);
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O CNPJ"), MSKCNPJ, QString()};
-    }
-    if (!texto::cnpjValido(MSKCNPJ->text())) {
-        TABGERAL->setCurrentIndex(0);
-        return ui::Inconsistencia::jaMostrada(MSKCNPJ);
-    }
+    if (MSKCNPJ->text() == ui::mascara::CNPJ)
+        return recusaNosDados(QStringLiteral("POR FAVOR INFORMAR O CNPJ"), MSKCNPJ);
+    if (!texto::cnpjValido(MSKCNPJ->text()))
+        return recusaNosDados(QString(), MSKCNPJ);
+    return std::nullopt;
+}
+
+std::optional<ui::Inconsistencia> CadastroRazao::consisteCpf() const
+{
+    if (MSKCPF->text() == ui::mascara::CPF)
+        return recusaNosDados(QStringLiteral("POR FAVOR INFORMAR O CPF"), MSKCPF);
+    if (!texto::cpfValido(MSKCPF->text()))
+        return recusaNosDados(QString(), MSKCPF);
+    return std::nullopt;
+}
+
+bool CadastroRazao::documentoLivre(const QString &classe, const QString &documento, const QString &registro) const
+{
+    // A party not saved yet is code 0.
+    if (LBLCRS->text().isEmpty())
+        LBLCRS->setText(QStringLiteral("0"));
+    return ui::CONSISTIR_CNPJ_CPF_EXISTENTE(static_cast<qint16>(PSE.value_or(0)), LBLCRS->text().toInt(), LBLIDtRS,
+                                           static_cast<qint16>(LBLIDcRS.toInt()), ENDERECO->LBLCMUN->text().toInt(),
+                                           classe, documento, registro, ENDERECO->LBLUF->text());
+}
+
+std::optional<ui::Inconsistencia> CadastroRazao::consisteIe() const
+{
+    if (TXTIE->text() == kIsento)
+        return std::nullopt;
+    QString ie = TXTIE->text();
+    if (!ui::CONSISTIR_INSCRICAO_ESTADUAL(ENDERECO->LBLUF->text(), ie, ENDERECO->LBLCMUN->text().toInt()))
+        return recusaNosDados(QString(), TXTIE);
     return std::nullopt;
 }
 

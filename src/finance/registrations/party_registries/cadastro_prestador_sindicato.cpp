@@ -26,7 +26,6 @@ namespace modo = ui::modo;
 namespace {
 
 const QString kPessoa = QStringLiteral("PESSOA JURIDICA");
-const QString kIsento = QStringLiteral("ISENTO");
 
 // Hides a caption the template lays out beside a box these registries do not have.
 void ocultarLinha(QWidget *quadro, int linha)
@@ -158,10 +157,6 @@ std::optional<ui::Inconsistencia> CadastroPrestadorSindicato::CONSISTE()
             return falha(QStringLiteral("É Obrigatório Informar o Nome do Cliente !"), TXTNOMECLIENTE, 0);
         return std::nullopt;
     }
-    const auto foco = [this](QWidget *controle) {
-        TABGERAL->setCurrentIndex(0);
-        return ui::Inconsistencia::jaMostrada(controle);
-    };
     if (CMBTIPO->currentText().isEmpty() || LBLIDcRS.isEmpty())
         return falha(QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"), CMBTIPO, 0);
     if (LBLIDtRS.isEmpty())
@@ -172,28 +167,17 @@ std::optional<ui::Inconsistencia> CadastroPrestadorSindicato::CONSISTE()
         return falha(QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"), TXTFANTASIA, 0);
     if (std::optional<ui::Inconsistencia> f = consisteCnpj())
         return f;
-    if (TXTIE->text().isEmpty()) {
-        TABGERAL->setCurrentIndex(0);
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"), TXTIE, QString()};
-    }
+    if (TXTIE->text().isEmpty())
+        return recusaNosDados(QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"), TXTIE);
     if (std::optional<ui::Inconsistencia> f =
             consistirEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"),
                               QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), -1))
         return f;
     // The CNPJ in no other row of the register, a deleted one included. The save
     // tests it again under the type's lock.
-    if (LBLCRS->text().isEmpty())
-        LBLCRS->setText(QStringLiteral("0"));
-    if (!ui::CONSISTIR_CNPJ_CPF_EXISTENTE(static_cast<qint16>(PSE.value_or(0)), LBLCRS->text().toInt(), LBLIDtRS,
-                                          static_cast<qint16>(LBLIDcRS.toInt()), ENDERECO->LBLCMUN->text().toInt(),
-                                          kPessoa, MSKCNPJ->text(), TXTIE->text(), ENDERECO->LBLUF->text()))
-        return foco(MSKCNPJ);
-    if (TXTIE->text() != kIsento) {
-        QString ie = TXTIE->text();
-        if (!ui::CONSISTIR_INSCRICAO_ESTADUAL(ENDERECO->LBLUF->text(), ie, ENDERECO->LBLCMUN->text().toInt()))
-            return foco(TXTIE);
-    }
-    return std::nullopt;
+    if (!documentoLivre(kPessoa, MSKCNPJ->text(), TXTIE->text()))
+        return recusaNosDados(QString(), MSKCNPJ);
+    return consisteIe();
 }
 
 void CadastroPrestadorSindicato::mostrarProprios(const partes::RazaoLida &r)

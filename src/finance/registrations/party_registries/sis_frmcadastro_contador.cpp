@@ -200,26 +200,16 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_CONTADOR::CONSISTE()
     const QString acao = CMBSEL->currentText();
     if (acao != kInclusao && acao != kManutencao)
         return std::nullopt;
-    const auto simples = [this](const QString &texto, QWidget *controle) {
-        TABGERAL->setCurrentIndex(0);
-        return ui::Inconsistencia{texto, controle, QString()};
-    };
-    const auto foco = [this](QWidget *controle) {
-        TABGERAL->setCurrentIndex(0);
-        return ui::Inconsistencia::jaMostrada(controle);
-    };
     if (TXTNOMECLIENTE->text().isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar o Nome do ESCRITORIO DE CONTABILIDADE !"), TXTNOMECLIENTE, 0);
     if (TXTCONTADOR->text().isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar o Nome do CONTADOR !"), TXTCONTADOR, 0);
     if (auto f = consisteCnpj())
         return f;
-    if (MSKCPF->text() == ui::mascara::CPF)
-        return simples(QStringLiteral("POR FAVOR INFORMAR O CPF"), MSKCPF);
-    if (!texto::cpfValido(MSKCPF->text()))
-        return foco(MSKCPF);
+    if (auto f = consisteCpf())
+        return f;
     if (TXTCRC->text().isEmpty())
-        return simples(QStringLiteral("POR FAVOR INFORMAR O NUMERO DO CRC DO CONTADOR RESPONSAVEL"), TXTCRC);
+        return recusaNosDados(QStringLiteral("POR FAVOR INFORMAR O NUMERO DO CRC DO CONTADOR RESPONSAVEL"), TXTCRC);
     if (auto f = consistirEndereco(
             QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ESCRITORIO DE CONTABILIDADE !"),
             QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO ESCRITORIO DE CONTABILIDADE !"), -1))
@@ -227,12 +217,8 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_CONTADOR::CONSISTE()
     if (acao == kManutencao)
         return std::nullopt;
     // A new office: its CNPJ in no other row. The save tests it again under its lock.
-    if (LBLCRS->text().isEmpty())
-        LBLCRS->setText(QStringLiteral("0"));
-    if (!ui::CONSISTIR_CNPJ_CPF_EXISTENTE(static_cast<qint16>(PSE.value_or(0)), LBLCRS->text().toInt(), LBLIDtRS,
-                                          static_cast<qint16>(LBLIDcRS.toInt()), ENDERECO->LBLCMUN->text().toInt(),
-                                          kPessoa, MSKCNPJ->text(), QStringLiteral("0"), ENDERECO->LBLUF->text()))
-        return foco(MSKCNPJ);
+    if (!documentoLivre(kPessoa, MSKCNPJ->text(), QStringLiteral("0")))
+        return recusaNosDados(QString(), MSKCNPJ);
     return std::nullopt;
 }
 

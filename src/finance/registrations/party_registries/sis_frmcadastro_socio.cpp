@@ -455,12 +455,8 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_SOCIO::CONSISTE()
     if (mantendo())
         return std::nullopt;
     // A new partner: its CPF in no other partner's row. The save tests it again under its lock.
-    if (LBLCRS->text().isEmpty())
-        LBLCRS->setText(QStringLiteral("0"));
     if (MSKCPF->text() != ui::mascara::CPF
-        && !ui::CONSISTIR_CNPJ_CPF_EXISTENTE(static_cast<qint16>(PSE.value_or(0)), LBLCRS->text().toInt(), LBLIDtRS,
-                                             static_cast<qint16>(LBLIDcRS.toInt()), ENDERECO->LBLCMUN->text().toInt(),
-                                             kFisica, MSKCPF->text(), TXTRG->text(), ENDERECO->LBLUF->text()))
+        && !documentoLivre(kFisica, MSKCPF->text(), TXTRG->text()))
         return ui::Inconsistencia::jaMostrada(nullptr);
     return std::nullopt;
 }
