@@ -3,8 +3,9 @@
 #include "fiscal/screens/nfce_views/vista_nfce.h"
 
 #include "core/db/conexao.h"
+#include "fiscal/screens/document_view/documento_modelo.h"
+#include "fiscal/screens/document_view/escrita_registro.h"
 #include "fiscal/screens/document_view/formato_vista.h"
-#include "fiscal/screens/nfce_views/nfce_dados.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
 #include "fiscal/screens/view_grids/papeis_razao.h"
 
@@ -17,11 +18,8 @@ namespace {
 
 using namespace vista;
 
-constexpr TextoFixo kImpressoes[] = {
-    {u"0", u"0-SEM GERAÇÃO DANFE"}, {u"1", u"1-RETRATO"},     {u"2", u"2-PAISSAGEM"},
-    {u"3", u"3-DANFE SIMPLIFICADO"}, {u"4", u"4-DANFE NFCe"}, {u"5", u"5-DANFE NFCe C/MSG ELETRONICA"},
-};
-constexpr TextoFixo kFormasEmissao[] = {{u"1", u"1-normal"}, {u"2", u"2-contigencia"}};
+// The model of the consumer invoice in the model table.
+constexpr qint32 kModeloNfce = 65;
 
 } // namespace
 
@@ -33,7 +31,7 @@ void VistaNfce::MOSTRAR_DADOS()
     RegistroDocumento r;
     {
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        r = nfce::lerDocumento(c, emissor, *chave_->nrFiscal);
+        r = lerDocumentoDoModelo(c, emissor, kModeloNfce, *chave_->nrFiscal);
     }
     if (!r.vazio()) {
         mostrarIdentificacao(r);
@@ -46,36 +44,9 @@ void VistaNfce::MOSTRAR_DADOS()
     ITENS->CARREGAR_GRIDPEDIDO(numeroFiscal());
 }
 
-namespace {
-
-// The writes of one record: a value by its rule, and a code with the text it
-// stands for, both empty for a NULL code.
-struct Escrita {
-    const RegistroDocumento &r;
-    std::function<void(QStringView, const QString &)> escrever;
-
-    void texto(QStringView rotulo, QStringView coluna) const { escrever(rotulo, vista::texto(r[coluna])); }
-    void par(QStringView codigo, QStringView colunaCodigo, QStringView rotuloTexto, QStringView colunaTexto) const
-    {
-        const db::Campo &c = r[colunaCodigo];
-        escrever(codigo, vista::texto(c));
-        escrever(rotuloTexto, c ? vista::texto(r[colunaTexto]) : QString());
-    }
-    void fixo(QStringView codigo, QStringView coluna, QStringView rotuloTexto, std::span<const TextoFixo> tabela,
-              bool porNumero = false) const
-    {
-        const db::Campo &c = r[coluna];
-        escrever(codigo, vista::texto(c));
-        if (c)
-            escrever(rotuloTexto, porNumero ? textoDoNumero(tabela, *c) : textoDoCodigo(tabela, *c));
-    }
-};
-
-} // namespace
-
 void VistaNfce::mostrarIdentificacao(const RegistroDocumento &r)
 {
-    const Escrita k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
+    const EscritaRegistro k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
     escrever(u"LBLNR_DF", zeros(r[u"NR_DF"], 6));
     escrever(u"LBLDT_DF", vista::data(r[u"DT_NFe"]));
     if (r[u"OFE"]) {
@@ -99,11 +70,11 @@ void VistaNfce::mostrarIdentificacao(const RegistroDocumento &r)
     escrever(u"LBLhSaiEnt", vista::hora(r[u"hSaiEnt"]));
     escrever(u"LBLDATA_EMISSAO", vista::data(r[u"DT_NFe"]));
     escrever(u"LBLHORA_EMISSAO", vista::hora(r[u"HR_NFe"]));
-    k.fixo(u"LBLtpImp", u"tpImp", u"LBLTIPO_IMPRESSAO", kImpressoes, true);
+    k.fixo(u"LBLtpImp", u"tpImp", u"LBLTIPO_IMPRESSAO", impressoesDanfe(), true);
     // The emission form's text stands in the combo's edit part.
     const db::Campo &tpEmis = r[u"tpEmis"];
     k.texto(u"LBLtpEmis", u"tpEmis");
-    CMBTIPODE_EMISSAONFe->lineEdit()->setText(tpEmis ? textoDoCodigo(kFormasEmissao, *tpEmis) : QString());
+    CMBTIPODE_EMISSAONFe->lineEdit()->setText(tpEmis ? textoDoCodigo(formasEmissao(), *tpEmis) : QString());
     k.texto(u"LBLtpAmb", u"tpAmb");
     if (const db::Campo &amb = r[u"tpAmb"])
         escrever(u"LBLAMBIENTE", ambiente(*amb));
@@ -125,7 +96,7 @@ void VistaNfce::mostrarIdentificacao(const RegistroDocumento &r)
 
 void VistaNfce::mostrarPrenota(const RegistroDocumento &r)
 {
-    const Escrita k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
+    const EscritaRegistro k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
     k.texto(u"LBLNR_FISCAL", u"NR_FISCAL");
     // The received view shows the pre-note's name under the heading of its kind.
     k.par(u"LBLPRNF", u"PRNF", emissor == Emissor::Terceiro ? u"LBLTIPO_PRENOTA" : u"LBLNOME_PRENOTA",
@@ -180,7 +151,7 @@ void VistaNfce::mostrarTotais(const RegistroDocumento &r)
 
 void VistaNfce::mostrarTransporte(const RegistroDocumento &r)
 {
-    const Escrita k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
+    const EscritaRegistro k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
     k.par(u"LBLModFrete", u"ModFrete", u"LBLMODALIDADE_FRETE", u"MODALIDADE_FRETE");
     k.par(u"LBLcFRETE", u"cFRETE", u"LBLNOME_FRETE", u"NOME_FRETE");
     k.par(u"LBLIDtCTRLS", u"IDtCTRLS", u"LBLTIPO_CTRLS", u"TIPO_CTRLS");

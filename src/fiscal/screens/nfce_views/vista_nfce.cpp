@@ -152,18 +152,8 @@ void VistaNfce::MOSTRAR_OBJETOS()
 
 void VistaNfce::carregarListaRmx()
 {
-    // The list the goods issue's type calls for; any other type, or none, leaves
-    // the list empty.
-    const QString tipo = legendaDe(u"LBLIDtRMX");
-    const std::optional<qint32> rmx = numeroDe(legendaDe(u"LBLRMX"));
-    if ((tipo == u"1" || tipo == u"2") && rmx)
-        guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO",
-                            [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(*GRIDRELDADOS, *rmx); });
-    else if (tipo == u"5" && rmx)
-        guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
-                            [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(*GRIDRELDADOS, *rmx); });
-    else
-        GRIDRELDADOS->montarDeNovo({});
+    fiscal::carregarListaRmx(*GRIDRELDADOS, legendaDe(u"LBLIDtRMX"), numeroDe(legendaDe(u"LBLRMX")),
+                     [this](QStringView p, const std::function<void()> &corpo) { guardarProcedimento(p, corpo); });
 }
 
 } // namespace arv::fiscal

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "fiscal/chave_documento.h"
+#include "fiscal/screens/document_view/vista_fiscal.h"
+#include "fiscal/screens/printed_sheets/fonte_folhas.h"
+
+#include <QString>
+
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+
+namespace arv::ui {
+class Grade;
+}
+
+namespace arv::fiscal {
+
+class GradePedido;
+class RegistroDocumento;
+
+// The CT-e view: one transport document of the company's fiscal file, read only,
+// on eight tabs: identification and issue codes, pre-note and goods issue,
+// emitter and recipient, the item lines with the goods-issue list, tax totals,
+// finance values, transport and additional data, with the status above them and
+// the printed product list ("Rprod"). It shows the document's record of the NF-e
+// tables; nothing of it is the CT-e's own. The own and the received CT-e views
+// are this one screen with their own descriptor and the issuer of the documents
+// they read. Every field is emptied before a display; nothing is written.
+class VistaCte : public VistaFiscal, public FonteFolhas {
+    Q_OBJECT
+
+public:
+    ~VistaCte() override;
+
+    // Form_Load with the document the search found; again on the same screen,
+    // the new document replaces the one shown.
+    void iniciar(const ChaveDocumento &chave);
+
+    const Emissor emissor;
+
+    QTabWidget *const TABGERAL;
+    QTabWidget *const TABDADOS;
+    QTabWidget *const TABPRENOTA;
+    QTabWidget *const TABFIN;
+    QComboBox *const CMBTIPODE_EMISSAONFe;
+    GradePedido *const GRIDPEDIDO;
+    ui::Grade *const GRIDRELDADOS;
+
+    // The fiscal number of the document on display.
+    std::optional<qint32> numeroFiscal() const;
+
+    // What the product list reads of the view.
+    TelaNfe telaNfe() const override;
+    QString valorFolha(QStringView nome) const override;
+    const ui::Grade *gradeFolha(QStringView nome) const override;
+    QString empresaFolha() const override;
+
+protected:
+    VistaCte(const DescritorVista &descritor, Emissor emissor, const db::Sessao &sessao, QWidget *pai);
+
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+
+private:
+    QWidget *paginaNotaFiscal();
+    QWidget *paginaPrenota();
+    QWidget *paginaPartes();
+    QWidget *paginaProdutos();
+    QWidget *paginaTotais();
+    QWidget *paginaFinanceiro();
+    QWidget *paginaTransporte();
+    QWidget *paginaDadosAdicionais();
+    QGroupBox *quadroStatus();
+
+    // The mode by the key handed over: a document to show, or nothing.
+    void decidirModo();
+    // Every value label, the combo's text and both grids emptied.
+    void limparTudo();
+    void mostrarIdentificacao(const RegistroDocumento &r);
+    void mostrarPrenota(const RegistroDocumento &r);
+    void mostrarCarimbos(const RegistroDocumento &r);
+    void mostrarTotais(const RegistroDocumento &r);
+    void mostrarTransporte(const RegistroDocumento &r);
+    void MOSTRAR_RAZAO();
+    void CARREGAR_GRIDPEDIDO();
+    void BTRPROD_Click();
+
+    std::optional<ChaveDocumento> chave_;
+};
+
+} // namespace arv::fiscal
