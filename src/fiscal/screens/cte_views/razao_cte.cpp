@@ -9,18 +9,6 @@ namespace arv::fiscal {
 
 namespace {
 
-// The company's own type in the party-type map.
-constexpr qint32 kTipoEmpresa = 10;
-
-std::optional<qint32> inteiro(const QString &texto)
-{
-    bool ok = false;
-    const qint64 n = texto.trimmed().toLongLong(&ok);
-    if (!ok || n < INT32_MIN || n > INT32_MAX)
-        return std::nullopt;
-    return static_cast<qint32>(n);
-}
-
 QString coluna(const db::Linha &l, QStringView nome)
 {
     return l.tem(nome) ? l.texto(nome) : QString();
@@ -60,7 +48,7 @@ void mostrarEmpresa(const db::Linha &l, qint32 codigo, bool emite, const Escrita
     escrever(u"LBLCNPJ_EMIT", coluna(l, u"CNPJ"));
     escrever(u"LBLIE_EMIT", coluna(l, u"IE"));
     escrever(u"LBLCCM", coluna(l, u"CCM"));
-    if (const std::optional<qint32> cep = inteiro(coluna(l, u"IDcep"))) {
+    if (const std::optional<qint32> cep = codigoDaLegenda(coluna(l, u"IDcep"))) {
         if (const std::optional<partes::CepLido> endereco = partes::lerCep(*cep, false)) {
             escrever(u"LBLUF_EMIT", endereco->UF.value_or(QString()));
             escrever(u"LBLcUF_EMIT", endereco->cUF);
@@ -80,7 +68,7 @@ std::optional<RegimeTributario> regimeDaEmpresa(qint32 empresa)
     if (cfg.vazio() || cfg.primeira().nulo(u"CRT"))
         return std::nullopt;
     RegimeTributario r{cfg.primeira().texto(u"CRT"), QString()};
-    if (const std::optional<qint32> crt = inteiro(r.CRT)) {
+    if (const std::optional<qint32> crt = codigoDaLegenda(r.CRT)) {
         const db::Resultado texto = db::lerEm(
             QStringLiteral("ARVENTIS"), QStringLiteral("SELECT REGIME_TRIBUTARIO FROM FISCALZTR_CRT WHERE CRT = ?"),
             {*crt});
@@ -96,8 +84,8 @@ void MOSTRAR_RAZAO_CTE(const PartesDocumento &d, qint32 empresaDaSessao, const E
     const PapelParte papel = papelDaParte(d.IDF_EM, d.tpNF);
     const bool parteEmite = papel == PapelParte::Emitente;
 
-    const std::optional<qint32> tipo = inteiro(d.IDtRS);
-    const std::optional<qint32> crs = inteiro(d.CRS);
+    const std::optional<qint32> tipo = codigoDaLegenda(d.IDtRS);
+    const std::optional<qint32> crs = codigoDaLegenda(d.CRS);
     if (tipo && crs && db::tipoParte(*tipo)) {
         const std::optional<db::Linha> l = db::detalhesDaParte(*tipo, *crs);
         if (!l) {
@@ -115,7 +103,7 @@ void MOSTRAR_RAZAO_CTE(const PartesDocumento &d, qint32 empresaDaSessao, const E
         return;
 
     // The document's own company, or the signed-in one when it names none.
-    const qint32 empresa = inteiro(d.CE).value_or(empresaDaSessao);
+    const qint32 empresa = codigoDaLegenda(d.CE).value_or(empresaDaSessao);
     if (const std::optional<db::Linha> l = db::detalhesDaParte(kTipoEmpresa, empresa))
         mostrarEmpresa(*l, empresa, !parteEmite, escrever);
 }

@@ -18,12 +18,8 @@ namespace arv::fiscal {
 
 namespace {
 
-std::optional<qint32> numeroDe(const QString &texto)
-{
-    bool ok = false;
-    const qint32 n = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<qint32>(n) : std::nullopt;
-}
+// The model of the transport document in the model table.
+constexpr qint32 kModeloCte = 57;
 
 QString sim(bool v)
 {
@@ -33,8 +29,7 @@ QString sim(bool v)
 } // namespace
 
 VistaCte::VistaCte(const DescritorVista &descritor, Emissor emissor_, const db::Sessao &sessao, QWidget *pai)
-    : VistaFiscal(descritor, sessao, pai),
-      emissor(emissor_),
+    : VistaModelo(descritor, emissor_, kModeloCte, sessao, pai),
       TABGERAL(novoConjunto(this, "TABGERAL")),
       TABDADOS(novoConjunto(this, "TABDADOS")),
       TABPRENOTA(novoConjunto(this, "TABPRENOTA")),
@@ -65,25 +60,6 @@ VistaCte::VistaCte(const DescritorVista &descritor, Emissor emissor_, const db::
         aoClicar(rprod, u"BTRPROD_Click", [this] { BTRPROD_Click(); });
 }
 
-VistaCte::~VistaCte()
-{
-    desligarControles();
-}
-
-void VistaCte::iniciar(const ChaveDocumento &chave)
-{
-    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [&] {
-        chave_ = chave;
-        LBLPROCESSO = ui::modo::INICIAR.toString();
-        INICIAR_TELA();
-    });
-}
-
-std::optional<qint32> VistaCte::numeroFiscal() const
-{
-    return numeroDe(legendaDe(u"LBLNR_FISCAL"));
-}
-
 void VistaCte::LIMPAR_CAMPOS()
 {
     limparTudo();
@@ -91,34 +67,11 @@ void VistaCte::LIMPAR_CAMPOS()
 
 void VistaCte::limparTudo()
 {
-    for (QLabel *l : findChildren<QLabel *>())
-        if (!l->objectName().isEmpty() && rotulo(l->objectName()) == l)
-            l->clear();
+    limparRotulos();
     CMBTIPODE_EMISSAONFe->lineEdit()->clear();
     definirValor(u"CE", QString());
     GRIDPEDIDO->AJUSTAR_GRIDPEDIDO();
     GRIDRELDADOS->montarDeNovo({});
-}
-
-void VistaCte::IDENTIFICAR_FORMULARIO()
-{
-    // The process from the documentation tables, "0" when they do not know the form.
-    identificarProcedimento();
-    if (!PRC)
-        PRC = 0;
-    // The received view decides in a procedure of its own.
-    if (descritor().etiquetaDe(u"IDENTIFICAR_OUTROFORMULARIO"))
-        guardarProcedimento(u"IDENTIFICAR_OUTROFORMULARIO", [this] { decidirModo(); });
-    else
-        decidirModo();
-}
-
-void VistaCte::decidirModo()
-{
-    // The key the search handed over is kept by the screen, so "Cancelar" shows
-    // the same document whatever other screens opened since.
-    const bool comDocumento = chave_ && chave_->nrFiscal;
-    LBLPROCESSO = (comDocumento ? ui::modo::SEL : ui::modo::INICIAR).toString();
 }
 
 void VistaCte::MOSTRAR_OBJETOS()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "fiscal/chave_documento.h"
-#include "fiscal/screens/document_view/vista_fiscal.h"
+#include "fiscal/screens/document_view/vista_modelo.h"
 #include "fiscal/screens/printed_sheets/fonte_folhas.h"
 
 #include <QString>
@@ -30,18 +29,10 @@ class RegistroDocumento;
 // tables; nothing of it is the CT-e's own. The own and the received CT-e views
 // are this one screen with their own descriptor and the issuer of the documents
 // they read. Every field is emptied before a display; nothing is written.
-class VistaCte : public VistaFiscal, public FonteFolhas {
+class VistaCte : public VistaModelo, public FonteFolhas {
     Q_OBJECT
 
 public:
-    ~VistaCte() override;
-
-    // Form_Load with the document the search found; again on the same screen,
-    // the new document replaces the one shown.
-    void iniciar(const ChaveDocumento &chave);
-
-    const Emissor emissor;
-
     QTabWidget *const TABGERAL;
     QTabWidget *const TABDADOS;
     QTabWidget *const TABPRENOTA;
@@ -49,9 +40,6 @@ public:
     QComboBox *const CMBTIPODE_EMISSAONFe;
     GradePedido *const GRIDPEDIDO;
     ui::Grade *const GRIDRELDADOS;
-
-    // The fiscal number of the document on display.
-    std::optional<qint32> numeroFiscal() const;
 
     // What the product list reads of the view.
     TelaNfe telaNfe() const override;
@@ -63,7 +51,6 @@ protected:
     VistaCte(const DescritorVista &descritor, Emissor emissor, const db::Sessao &sessao, QWidget *pai);
 
     void LIMPAR_CAMPOS() override;
-    void IDENTIFICAR_FORMULARIO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
 
@@ -78,8 +65,6 @@ private:
     QWidget *paginaDadosAdicionais();
     QGroupBox *quadroStatus();
 
-    // The mode by the key handed over: a document to show, or nothing.
-    void decidirModo();
     // Every value label, the combo's text and both grids emptied.
     void limparTudo();
     void mostrarIdentificacao(const RegistroDocumento &r);
@@ -90,8 +75,6 @@ private:
     void MOSTRAR_RAZAO();
     void CARREGAR_GRIDPEDIDO();
     void BTRPROD_Click();
-
-    std::optional<ChaveDocumento> chave_;
 };
 
 } // namespace arv::fiscal

@@ -194,6 +194,12 @@ void VistaFiscal::escrever(QStringView nome, const QString &texto)
     l->setText(texto);
 }
 
+void VistaFiscal::limparRotulos()
+{
+    for (QLabel *l : std::as_const(rotulos_))
+        l->clear();
+}
+
 void VistaFiscal::guardarProcedimento(QStringView procedimento, const std::function<void()> &corpo)
 {
     const EtiquetaVista *e = descritor_.etiquetaDe(procedimento);

@@ -2,9 +2,8 @@
 // the panels' captions, each by its display rule, after every field was emptied.
 #include "fiscal/screens/nfce_views/vista_nfce.h"
 
-#include "core/db/conexao.h"
-#include "fiscal/screens/document_view/documento_modelo.h"
 #include "fiscal/screens/document_view/escrita_registro.h"
+#include "fiscal/screens/document_view/exibicao_modelo.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
 #include "fiscal/screens/view_grids/papeis_razao.h"
@@ -14,25 +13,14 @@
 
 namespace arv::fiscal {
 
-namespace {
-
 using namespace vista;
-
-// The model of the consumer invoice in the model table.
-constexpr qint32 kModeloNfce = 65;
-
-} // namespace
 
 void VistaNfce::MOSTRAR_DADOS()
 {
     limparTudo();
-    if (!chave_ || !chave_->nrFiscal)
+    if (LBLPROCESSO != ui::modo::SEL)
         return;
-    RegistroDocumento r;
-    {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        r = lerDocumentoDoModelo(c, emissor, kModeloNfce, *chave_->nrFiscal);
-    }
+    const RegistroDocumento r = lerDocumento();
     if (!r.vazio()) {
         mostrarIdentificacao(r);
         mostrarPrenota(r);
@@ -47,51 +35,12 @@ void VistaNfce::MOSTRAR_DADOS()
 void VistaNfce::mostrarIdentificacao(const RegistroDocumento &r)
 {
     const EscritaRegistro k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
-    escrever(u"LBLNR_DF", zeros(r[u"NR_DF"], 6));
-    escrever(u"LBLDT_DF", vista::data(r[u"DT_NFe"]));
-    if (r[u"OFE"]) {
-        k.texto(u"LBLOFE", u"OFE");
-        k.texto(u"LBLOPERACAO_ESPECIFICA", u"OPERACAO_ESPECIFICA");
-        k.par(u"LBLIDtOFE", u"IDtOFE", u"LBLTIPO_OFE", u"TIPO_OFE");
-    }
-    k.fixo(u"LBLtpNF", u"tpNF", u"LBLTIPO_NF", tiposNota());
-    k.fixo(u"LBLIDF_EM", u"IDF_EM", u"LBLIDENTIFICA_EMITENTE", emissoresDocumento());
-    if (r[u"IDmDF"]) {
-        k.texto(u"LBLIDmDF", u"IDmDF");
-        k.par(u"LBLMDF", u"mDF", u"LBLMODELO_FISCAL", u"MODELO_FISCAL");
-    }
-    k.par(u"LBLIDsitdf", u"IDsitdf", u"LBLSITUACAODOCFISCAL", u"SIT_DOC");
-    k.texto(u"LBLSERIE", u"serie");
-    escrever(u"LBLDT_LDF", vista::data(r[u"DT_LDF"]));
-    escrever(u"LBLDT_VDF", vista::data(r[u"DT_VDF"]));
-    k.par(u"LBLCNOP", u"CNOP", u"LBLNATUREZA_OPERACAO", u"NATUREZA_OPERACAO");
-    k.texto(u"LBLdhEmi", u"dEmi");
-    escrever(u"LBLdSaiEnt", vista::data(r[u"dSaiEnt"]));
-    escrever(u"LBLhSaiEnt", vista::hora(r[u"hSaiEnt"]));
+    mostrarIdentificacaoModelo(k, CMBTIPODE_EMISSAONFe->lineEdit());
+    if (const db::Campo &tp = r[u"tpNF"])
+        escrever(u"LBLTIPO_NF", textoDoCodigo(tiposNota(), *tp));
     escrever(u"LBLDATA_EMISSAO", vista::data(r[u"DT_NFe"]));
     escrever(u"LBLHORA_EMISSAO", vista::hora(r[u"HR_NFe"]));
-    k.fixo(u"LBLtpImp", u"tpImp", u"LBLTIPO_IMPRESSAO", impressoesDanfe(), true);
-    // The emission form's text stands in the combo's edit part.
-    const db::Campo &tpEmis = r[u"tpEmis"];
-    k.texto(u"LBLtpEmis", u"tpEmis");
-    CMBTIPODE_EMISSAONFe->lineEdit()->setText(tpEmis ? textoDoCodigo(formasEmissao(), *tpEmis) : QString());
-    k.texto(u"LBLtpAmb", u"tpAmb");
-    if (const db::Campo &amb = r[u"tpAmb"])
-        escrever(u"LBLAMBIENTE", ambiente(*amb));
-    k.par(u"LBLfinNFe", u"finNFe", u"LBLNOME_FINNFe", u"NOME_FINNFe");
-    k.fixo(u"LBLindFinal", u"indFinal", u"LBLINDICA_FINAL", consumidorFinal());
-    k.par(u"LBLindPres", u"indPres", u"LBLINDICADOR_PRESENCA", u"INDICADOR_PRESENCA");
     k.par(u"LBLidDest", u"idDest", u"LBLDESTINO_OPERACAO", u"DESTINO_OPERACAO");
-    k.fixo(u"LBLprocEmi", u"procEmi", u"LBLPROCESSOEMISSNFE", processosEmissao(), true);
-    k.texto(u"LBLVERSAO", u"verProc");
-    k.texto(u"LBLCHAVE", u"CHAVE");
-    k.texto(u"LBLcDV", u"cDV");
-    k.texto(u"LBLcNF", u"cNF");
-    k.texto(u"LBLcUF", u"cUF");
-    // The entry and exit marks of the direction.
-    const QString tp = vista::texto(r[u"tpNF"]);
-    escrever(u"LBLENTRADA", tp == u"0" ? QStringLiteral("X") : QString());
-    escrever(u"LBLSAIDA", tp == u"1" ? QStringLiteral("X") : QString());
 }
 
 void VistaNfce::mostrarPrenota(const RegistroDocumento &r)
@@ -114,29 +63,15 @@ void VistaNfce::mostrarPrenota(const RegistroDocumento &r)
 
 void VistaNfce::mostrarCarimbos(const RegistroDocumento &r)
 {
-    escrever(u"LBLNFe_EMITIDAPOR", carimbo(r[u"NOME_NFe"], r[u"DT_NFe"], r[u"HR_NFe"], u"-"));
-    escrever(u"LBLPRENOTA_EMITIDAPOR", carimbo(r[u"NOME_PRNF"], r[u"DT_EM"], r[u"HR_EM"], u"-"));
-    escrever(u"LBLEXPEDIDAPOR", carimbo(r[u"NOME_SPRNF"], r[u"DT_SPRNF"], r[u"HR_SPRNF"], u"-"));
-    escrever(u"LBLNFe_LIBERADAPOR", carimbo(r[u"NOME_LNF"], r[u"DT_LNF"], r[u"HR_LNF"], u"-"));
-    escrever(u"LBLNFe_REGISTRADAPOR", carimbo(r[u"NOME_RNF"], r[u"DT_RNF"], r[u"HR_RNF"], u"-"));
-    // The user who recorded the fiscal document, as the pre-note stamp reads it.
-    escrever(u"LBLGRAVADAPOR", carimbo(r[u"NOME_PRNF"], r[u"DT_EM"], r[u"HR_EM"], u"-"));
+    mostrarCarimbosModelo({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
 }
 
 void VistaNfce::mostrarTotais(const RegistroDocumento &r)
 {
+    mostrarTotaisModelo({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
+    // The totals of an NF-e's destination and poverty funds.
     static constexpr std::pair<const char16_t *, const char16_t *> kTotais[] = {
-        {u"LBLvTotPROD", u"vTotPROD"},         {u"LBLvTotNF", u"vTotNF"},
-        {u"LBLvTotFRETE", u"vTotFRETE"},       {u"LBLvTotSEGURO", u"vTotSEGURO"},
-        {u"LBLvTotOUTROS", u"vTotOUTROS"},     {u"LBLvTotDESC", u"vTotDESC"},
-        {u"LBLvTotBCICMS", u"vTotBCICMS"},     {u"LBLvTotICMS", u"vTotICMS"},
-        {u"LBLvTotBCIST", u"vTotBCIST"},       {u"LBLvTotIST", u"vTotIST"},
-        {u"LBLvTotICMSDESON", u"vTotICMSDESON"}, {u"LBLvTotIPI", u"vTotIPI"},
-        {u"LBLvTotBCPIS", u"vTotBCPis"},       {u"LBLvTotPIS", u"vTotPis"},
-        {u"LBLvTotPISST", u"vTotPisST"},       {u"LBLvTotBCCOFINS", u"vTotBCCofins"},
-        {u"LBLvTotCOFINS", u"vTotCofins"},     {u"LBLvTotCOFINSST", u"vTotCofinsST"},
-        {u"LBLvTotABTTRIB", u"vTotABTTRIB"},   {u"LBLvTotTRIB", u"vTotTRIB"},
-        {u"LBLvTotIIMPORT", u"vTotIImport"},   {u"LBLvTotIPIdev", u"vTotIPIdev"},
+        {u"LBLvTotIPIdev", u"vTotIPIdev"},
         {u"LBLvTotFCP", u"vTotFCP"},           {u"LBLvTotFCPST", u"vTotFCPST"},
         {u"LBLvTotFCPSTRet", u"vTotFCPSTRet"}, {u"LBLvTotFCPUF_Dest", u"vTotFCPUF_Dest"},
         {u"LBLvTotICMSUF_Dest", u"vTotICMSUF_Dest"}, {u"LBLvTotICMSUF_Rem", u"vTotICMSUF_Rem"},

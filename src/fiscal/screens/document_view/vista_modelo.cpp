@@ -1,0 +1,63 @@
+#include "fiscal/screens/document_view/vista_modelo.h"
+
+#include "core/db/conexao.h"
+#include "fiscal/screens/document_view/documento_modelo.h"
+
+namespace arv::fiscal {
+
+VistaModelo::VistaModelo(const DescritorVista &descritor, Emissor emissor_, qint32 modelo_, const db::Sessao &sessao,
+                         QWidget *pai)
+    : VistaFiscal(descritor, sessao, pai), emissor(emissor_), modelo(modelo_)
+{
+}
+
+VistaModelo::~VistaModelo()
+{
+    desligarControles();
+}
+
+void VistaModelo::iniciar(const ChaveDocumento &chave)
+{
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [&] {
+        chave_ = chave;
+        LBLPROCESSO = ui::modo::INICIAR.toString();
+        INICIAR_TELA();
+    });
+}
+
+std::optional<qint32> VistaModelo::numeroDe(const QString &texto)
+{
+    bool ok = false;
+    const qint32 n = texto.trimmed().toInt(&ok);
+    return ok ? std::optional<qint32>(n) : std::nullopt;
+}
+
+std::optional<qint32> VistaModelo::numeroFiscal() const
+{
+    return numeroDe(legendaDe(u"LBLNR_FISCAL"));
+}
+
+void VistaModelo::IDENTIFICAR_FORMULARIO()
+{
+    identificarProcedimento();
+    if (!PRC)
+        PRC = 0;
+    const auto decidir = [this] {
+        const bool comDocumento = chave_ && chave_->nrFiscal;
+        LBLPROCESSO = (comDocumento ? ui::modo::SEL : ui::modo::INICIAR).toString();
+    };
+    if (descritor().etiquetaDe(u"IDENTIFICAR_OUTROFORMULARIO"))
+        guardarProcedimento(u"IDENTIFICAR_OUTROFORMULARIO", decidir);
+    else
+        decidir();
+}
+
+RegistroDocumento VistaModelo::lerDocumento() const
+{
+    if (!chave_ || !chave_->nrFiscal)
+        return RegistroDocumento();
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return lerDocumentoDoModelo(c, emissor, modelo, *chave_->nrFiscal);
+}
+
+} // namespace arv::fiscal
