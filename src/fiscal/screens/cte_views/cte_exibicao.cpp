@@ -39,17 +39,8 @@ void VistaCte::mostrarIdentificacao(const RegistroDocumento &r)
 
 void VistaCte::mostrarPrenota(const RegistroDocumento &r)
 {
-    const EscritaRegistro k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
-    k.texto(u"LBLNR_FISCAL", u"NR_FISCAL");
     // The pre-note's name, under the heading of its kind.
-    k.par(u"LBLPRNF", u"PRNF", u"LBLTIPO_PRENOTA", u"NOME_PRENOTA");
-    if (r[u"RMX"]) {
-        k.texto(u"LBLRMX", u"RMX");
-        k.par(u"LBLIDtRMX", u"IDtRMX", u"LBLTIPO_RMX", u"TIPO_RMX");
-    }
-    k.texto(u"LBLIDtRS", u"IDtRS");
-    k.texto(u"LBLCRS", u"CRS");
-    k.texto(u"LBLCMZ", u"CMZ");
+    mostrarPrenotaModelo({r, [this](QStringView n, const QString &t) { escrever(n, t); }}, u"LBLTIPO_PRENOTA");
     definirValor(u"CE", vista::texto(r[u"CE"]));
 }
 

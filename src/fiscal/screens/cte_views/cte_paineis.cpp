@@ -58,25 +58,7 @@ QWidget *VistaCte::paginaNotaFiscal()
          {"TIPO DE AMBIENTE", {{"LBLAMBIENTE"}, {"LBLtpAmb", L::Codigo}}},
          {"TIPO DE ATENDIMENTO (INDICADOR DE PRESENÇA)", {{"LBLINDICADOR_PRESENCA"}, {"LBLindPres", L::Codigo}}, 2}},
     });
-    // The emission form's text stands in its combo, as the screens have it.
-    auto *formas = new QHBoxLayout;
-    auto *forma = new QVBoxLayout;
-    forma->setSpacing(1);
-    forma->addWidget(kit::legenda(nfe, QStringLiteral("FORMA DE EMISSÃO")));
-    auto *formaValores = new QHBoxLayout;
-    formaValores->addWidget(CMBTIPODE_EMISSAONFe, 1);
-    formaValores->addWidget(novoValor(nfe, "LBLtpEmis", L::Codigo));
-    forma->addLayout(formaValores);
-    formas->addLayout(forma, 1);
-    auto *danfe = new QVBoxLayout;
-    danfe->setSpacing(1);
-    danfe->addWidget(kit::legenda(nfe, QStringLiteral("IMPRESSÃO DANFE")));
-    auto *danfeValores = new QHBoxLayout;
-    danfeValores->addWidget(novoValor(nfe, "LBLTIPO_IMPRESSAO"), 1);
-    danfeValores->addWidget(novoValor(nfe, "LBLtpImp", L::Codigo));
-    danfe->addLayout(danfeValores);
-    formas->addLayout(danfe, 1);
-    colunas(nfe)->addLayout(formas);
+    formasDeEmissao(nfe, CMBTIPODE_EMISSAONFe);
     campos(nfe, {
         {{"FINALIDADE  EMISSÃO", {{"LBLNOME_FINNFe"}, {"LBLfinNFe", L::Codigo}}},
          {"CONSUMIDOR FINAL", {{"LBLINDICA_FINAL"}, {"LBLindFinal", L::Codigo}}}},
@@ -84,15 +66,7 @@ QWidget *VistaCte::paginaNotaFiscal()
         {{"CHAVE DE ACESSO", {{"LBLCHAVE", L::Longa}, {"LBLcDV", L::Codigo}}, 4}, {"cNF", {{"LBLcNF", L::Curta}}}},
     });
 
-    QGroupBox *detalhes = novoQuadro(this, "FRADADOSNFe_DETALHES");
-    campos(detalhes, {
-        {{"EMITIDA POR -DATA E HORA", {{"LBLNFe_EMITIDAPOR", L::Longa}}},
-         {"PRENOTA POR -DATA E HORA", {{"LBLPRENOTA_EMITIDAPOR", L::Longa}}}},
-        {{"EXPEDIDA POR -DATA E HORA", {{"LBLEXPEDIDAPOR", L::Longa}}},
-         {"GRAVADA POR -DATA E HORA", {{"LBLGRAVADAPOR", L::Longa}}}},
-        {{"LIBERADA POR -DATA E HORA", {{"LBLNFe_LIBERADAPOR", L::Longa}}},
-         {"REGISTRADA POR -DATA E HORA", {{"LBLNFe_REGISTRADAPOR", L::Longa}}}},
-    });
+    QGroupBox *detalhes = quadroCarimbos();
 
     TABDADOS->addTab(pagina({nfe, detalhes}), QStringLiteral("NFe"));
     return pagina({TABDADOS}, false);

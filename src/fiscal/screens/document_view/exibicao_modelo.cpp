@@ -56,6 +56,19 @@ void mostrarIdentificacaoModelo(const EscritaRegistro &k, QLineEdit *formaEmissa
     k.texto(u"LBLcNF", u"cNF");
 }
 
+void mostrarPrenotaModelo(const EscritaRegistro &k, QStringView rotuloNomePrenota)
+{
+    k.texto(u"LBLNR_FISCAL", u"NR_FISCAL");
+    k.par(u"LBLPRNF", u"PRNF", rotuloNomePrenota, u"NOME_PRENOTA");
+    if (k.r[u"RMX"]) {
+        k.texto(u"LBLRMX", u"RMX");
+        k.par(u"LBLIDtRMX", u"IDtRMX", u"LBLTIPO_RMX", u"TIPO_RMX");
+    }
+    k.texto(u"LBLIDtRS", u"IDtRS");
+    k.texto(u"LBLCRS", u"CRS");
+    k.texto(u"LBLCMZ", u"CMZ");
+}
+
 void mostrarCarimbosModelo(const EscritaRegistro &k)
 {
     const RegistroDocumento &r = k.r;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringView>
+
 class QLineEdit;
 
 namespace arv::fiscal {
@@ -14,6 +16,9 @@ struct EscritaRegistro;
 // their texts (the emission form's text in the combo's edit), the access key, the
 // issuer's state, the direction with its entry and exit marks.
 void mostrarIdentificacaoModelo(const EscritaRegistro &k, QLineEdit *formaEmissao);
+// The fiscal number, the pre-note with its name (into rotuloNomePrenota), the
+// goods issue with its type, and the party reference.
+void mostrarPrenotaModelo(const EscritaRegistro &k, QStringView rotuloNomePrenota);
 // The six who-and-when stamps of the document's workflow.
 void mostrarCarimbosModelo(const EscritaRegistro &k);
 // The money totals of the tax and finance frames; NULL shows "0,00".

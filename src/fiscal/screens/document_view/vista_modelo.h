@@ -8,6 +8,9 @@
 
 #include <optional>
 
+class QComboBox;
+class QGroupBox;
+
 namespace arv::fiscal {
 
 // The view over one model of the NF-e family (the NFC-e and CT-e views): opened
@@ -42,6 +45,12 @@ protected:
     // The document of the key handed over; empty without a key or a live
     // document of the view's issuer and model.
     RegistroDocumento lerDocumento() const;
+
+    // The emission form (its text in the combo's edit, LBLtpEmis) and the DANFE
+    // printing (LBLTIPO_IMPRESSAO, LBLtpImp) side by side, as a row of the panel.
+    void formasDeEmissao(QGroupBox *painel, QComboBox *forma);
+    // FRADADOSNFe_DETALHES: the six who-and-when stamps of the document's workflow.
+    QGroupBox *quadroCarimbos();
 
     // A caption's whole number; none for an empty caption or one that is no number.
     static std::optional<qint32> numeroDe(const QString &texto);

@@ -46,18 +46,9 @@ void VistaNfce::mostrarIdentificacao(const RegistroDocumento &r)
 void VistaNfce::mostrarPrenota(const RegistroDocumento &r)
 {
     const EscritaRegistro k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
-    k.texto(u"LBLNR_FISCAL", u"NR_FISCAL");
     // The received view shows the pre-note's name under the heading of its kind.
-    k.par(u"LBLPRNF", u"PRNF", emissor == Emissor::Terceiro ? u"LBLTIPO_PRENOTA" : u"LBLNOME_PRENOTA",
-          u"NOME_PRENOTA");
+    mostrarPrenotaModelo(k, emissor == Emissor::Terceiro ? u"LBLTIPO_PRENOTA" : u"LBLNOME_PRENOTA");
     k.texto(u"LBLIDtPRNF", u"IDtPRNF");
-    if (r[u"RMX"]) {
-        k.texto(u"LBLRMX", u"RMX");
-        k.par(u"LBLIDtRMX", u"IDtRMX", u"LBLTIPO_RMX", u"TIPO_RMX");
-    }
-    k.texto(u"LBLIDtRS", u"IDtRS");
-    k.texto(u"LBLCRS", u"CRS");
-    k.texto(u"LBLCMZ", u"CMZ");
     definirValor(u"CE", vista::texto(r[u"CE"]));
 }
 
