@@ -114,12 +114,12 @@ QWidget *VistaCte::paginaPartes()
     using L = Largura;
     QGroupBox *partes = novoQuadro(this, "FRADESTINATARIO");
     campos(partes, {
-        {{"EMITENTE", {{"LBLTIPO_RS_Emit"}, {"LBLEMITENTE", L::Longa}}, 3}},
+        {{"EMITENTE", {{"LBLTIPO_RS_Emit"}}}, {"RAZÃO SOCIAL", {{"LBLEMITENTE", L::Longa}}, 3}},
         {{"CNPJ", {{"LBLCNPJ_EMIT"}}}, {"IE", {{"LBLIE_EMIT"}}}, {"CCM", {{"LBLCCM"}}},
          {"UF", {{"LBLUF_EMIT", L::Codigo}}, 0}, {"cUF", {{"LBLcUF_EMIT", L::Codigo}}, 0},
          {"cMun", {{"LBLcMun_EMIT", L::Curta}}, 0}},
         {{"REGIME TRIBUTÁRIO", {{"LBLCRT_EMIT", L::Codigo}, {"LBLREGIME_TRIBUTARIO_EMIT", L::Longa}}, 3}},
-        {{"DESTINATARIO", {{"LBLTIPO_RS_Dest"}, {"LBLDESTINATARIO", L::Longa}}, 3}},
+        {{"DESTINATARIO", {{"LBLTIPO_RS_Dest"}}}, {"RAZÃO SOCIAL", {{"LBLDESTINATARIO", L::Longa}}, 3}},
         {{"REGIME TRIBUTÁRIO", {{"LBLCRT_DEST", L::Codigo}, {"LBLREGIME_TRIBUTARIO_DEST", L::Longa}}, 3}},
         // The document's party, whichever side it stands on.
         {{"TIPO RAZÃO SOCIAL", {{"LBLIDtRS", L::Curta}}}, {"CÓDIGO DA RAZÃO SOCIAL", {{"LBLCRS", L::Curta}}},
