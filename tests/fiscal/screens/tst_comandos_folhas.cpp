@@ -133,6 +133,23 @@ private Q_SLOTS:
             QCOMPARE(mensagens, QStringList{u"Relatorio(s) Impresso(s) Com Sucesso !!!!"_s});
     }
 
+    // A choice of no copies prints nothing and claims no success.
+    void nenhumaCopia_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::newRow("Rprod") << u"BTRPROD"_s;
+        QTest::newRow("FFD") << u"BTFFD"_s;
+    }
+    void nenhumaCopia()
+    {
+        QFETCH(QString, botao);
+        dialogo_.resposta = impressao::Escolha{u"HP LaserJet 1020"_s, 0};
+        QTest::mouseClick(vista_->botaoVista(botao), Qt::LeftButton);
+        QCOMPARE(dialogo_.aberto, 1);
+        QVERIFY(saida_.impressos.empty());
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+    }
+
     // The sheets read what the view shows.
     void leituraDaVista()
     {

@@ -43,7 +43,7 @@ std::unique_ptr<FonteTeste> fonte(TelaNfe tela, const QString &layout, int linha
         colunas = 14;
     else if (tela == TelaNfe::PropriaSaida && layout != u"5")
         colunas = 19;
-    else if (tela == TelaNfe::CceDetalhe && layout != u"5")
+    else if ((tela == TelaNfe::CceDetalhe || tela == TelaNfe::Cte) && layout != u"5")
         colunas = 17;
     encher(f->reldados, colunas, linhas, [&](int r, int c) -> QString {
         if (c == 1)
@@ -62,7 +62,8 @@ std::unique_ptr<FonteTeste> fonte(TelaNfe tela, const QString &layout, int linha
             f->reldados.definirTexto(r, 3, kNome);
             f->reldados.definirTexto(r, 4, kPn);
             // On the consultation's commerce list column 5 is the sale, which the sheet leaves out.
-            const bool coluna5 = tela == TelaNfe::PropriaEntrada || tela == TelaNfe::CceDetalhe;
+            const bool coluna5 =
+                tela == TelaNfe::PropriaEntrada || tela == TelaNfe::CceDetalhe || tela == TelaNfe::Cte;
             f->reldados.definirTexto(r, coluna5 ? 5 : 7, u"123"_s);
         }
     }
@@ -122,6 +123,9 @@ private Q_SLOTS:
         QTest::newRow("consulta") << TelaNfe::CceDetalhe
                                   << QStringList{u"Nota Fiscal : 000004567-20/11/2026"_s, u"Nr Fiscal .:8180"_s}
                                   << proprias;
+        QTest::newRow("cte") << TelaNfe::Cte
+                             << QStringList{u"Nota Fiscal : 000004567-20/11/2026"_s, u"Nr Fiscal .:8180"_s}
+                             << proprias;
     }
     void tituloETitulos()
     {
@@ -195,6 +199,16 @@ private Q_SLOTS:
         QTest::newRow("consulta comercio") << TelaNfe::CceDetalhe << u"5"_s
                                            << Colunas{{0, u" 1 "_s}, {15, nome40}, {73, pn25},
                                                       {93, cortado(u"C7-"_s, 99)}, {103, cortado(u"C6-"_s, 10)}};
+        // The CT-e views read both lists at the service list's places; the commerce
+        // list's sale, serial and control stand there, and no situation.
+        QTest::newRow("cte protocolo")
+            << TelaNfe::Cte << u"2"_s
+            << Colunas{{0, u" 1 "_s},  {6, u"000123"_s}, {15, nome40},
+                       {73, pn25},      {93, cortado(u"C6-"_s, 99)}, {103, cortado(u"C7-"_s, 10)},
+                       {130, cortado(u"C16-"_s, 10)}};
+        QTest::newRow("cte comercio") << TelaNfe::Cte << u"5"_s
+                                      << Colunas{{0, u" 1 "_s}, {6, u"000123"_s}, {15, nome40}, {73, pn25},
+                                                 {93, cortado(u"C6-"_s, 99)}, {103, cortado(u"C7-"_s, 10)}};
     }
     void colunas()
     {
@@ -240,7 +254,8 @@ private Q_SLOTS:
             {"saida", TelaNfe::PropriaSaida, u"RPROD"_s},
             {"entrada", TelaNfe::PropriaEntrada, u"RPROD"_s},
             {"terceiro", TelaNfe::Terceiro, u"RPROD"_s},
-            {"consulta", TelaNfe::CceDetalhe, u"RMX_ENVIO_SERV"_s}};
+            {"consulta", TelaNfe::CceDetalhe, u"RMX_ENVIO_SERV"_s},
+            {"cte", TelaNfe::Cte, u"RMX_ENVIO_SERV"_s}};
         for (const auto &[nome, tela, cheia] : telas) {
             QTest::addRow("%s 0", nome) << tela << 0 << std::vector<Rodape>{{u"RELPROD"_s, 1, 1}} << 0 << 1;
             QTest::addRow("%s 56", nome) << tela << 56 << std::vector<Rodape>{{u"RELPROD"_s, 1, 1}} << 1 << 1;
@@ -315,6 +330,8 @@ private Q_SLOTS:
         QTest::newRow("terceiro") << TelaNfe::Terceiro << QString() << false;
         QTest::newRow("consulta protocolo") << TelaNfe::CceDetalhe << u"1"_s << false;
         QTest::newRow("consulta comercio") << TelaNfe::CceDetalhe << u"5"_s << true;
+        QTest::newRow("cte protocolo") << TelaNfe::Cte << u"1"_s << false;
+        QTest::newRow("cte comercio") << TelaNfe::Cte << u"5"_s << false;
     }
     void linhaSemChave()
     {

@@ -27,6 +27,11 @@ constexpr TextoFixo kProcessosEmissao[] = {
     {u"3", u"EMISSAO DA NFE AVULSA PELO CONTRIBUINTE COM APLICATIVO FORNECIDO PELO FISCO"},
 };
 constexpr TextoFixo kEmissores[] = {{u"0", u"0- Emissão própria"}, {u"1", u"1- Terceiros"}};
+constexpr TextoFixo kImpressoes[] = {
+    {u"0", u"0-SEM GERAÇÃO DANFE"}, {u"1", u"1-RETRATO"},     {u"2", u"2-PAISSAGEM"},
+    {u"3", u"3-DANFE SIMPLIFICADO"}, {u"4", u"4-DANFE NFCe"}, {u"5", u"5-DANFE NFCe C/MSG ELETRONICA"},
+};
+constexpr TextoFixo kFormasEmissao[] = {{u"1", u"1-normal"}, {u"2", u"2-contigencia"}};
 
 } // namespace
 
@@ -110,6 +115,8 @@ std::span<const TextoFixo> tiposNota() { return kTiposNota; }
 std::span<const TextoFixo> consumidorFinal() { return kConsumidorFinal; }
 std::span<const TextoFixo> processosEmissao() { return kProcessosEmissao; }
 std::span<const TextoFixo> emissoresDocumento() { return kEmissores; }
+std::span<const TextoFixo> impressoesDanfe() { return kImpressoes; }
+std::span<const TextoFixo> formasEmissao() { return kFormasEmissao; }
 
 QString ambiente(QStringView codigo)
 {

@@ -47,6 +47,8 @@ std::span<const TextoFixo> tiposNota();           // tpNF: "0-Entrada", "1-Saida
 std::span<const TextoFixo> consumidorFinal();     // indFinal: "0-Normal", "1-CONSUMIDOR FINAL"
 std::span<const TextoFixo> processosEmissao();    // procEmi 0 to 3, by number
 std::span<const TextoFixo> emissoresDocumento();  // IDF_EM: "0- Emissão própria", "1- Terceiros"
+std::span<const TextoFixo> impressoesDanfe();     // tpImp 0 to 5, by number ("4-DANFE NFCe")
+std::span<const TextoFixo> formasEmissao();       // tpEmis: "1-normal", "2-contigencia"
 // tpAmb: 1 " 1-PRODUÇÃO", any other number " 2-HOMOLOGAÇÃO"; empty for a code that
 // is no number.
 QString ambiente(QStringView codigo);

@@ -32,7 +32,7 @@ VistaFiscal::VistaFiscal(const DescritorVista &descritor, const db::Sessao &sess
     int proprios = 0;
     for (const BotaoVista &b : descritor.botoes) {
         QPushButton *bt = nullptr;
-        if (b.nome == u"BTSAIR")
+        if (b.nome == u"BTSAIR" || b.nome == u"BtSair")
             bt = botao(Botao::BTSAIR);
         else if (b.nome == u"BTAJUDA")
             bt = botao(Botao::BTAJUDA);
@@ -42,6 +42,8 @@ VistaFiscal::VistaFiscal(const DescritorVista &descritor, const db::Sessao &sess
             bt = kit::botao(this, b.nome.toLatin1().constData(), b.legenda.toString());
             linhaBotoes()->insertWidget(proprios++, bt);
         }
+        // A standard button goes by the name the view's descriptor spells.
+        bt->setObjectName(b.nome.toString());
         bt->setText(b.legenda.toString());
         if (!b.dica.isEmpty())
             bt->setToolTip(b.dica.toString());
@@ -190,6 +192,12 @@ void VistaFiscal::escrever(QStringView nome, const QString &texto)
     if (!l)
         throw std::logic_error("the view has no label " + nome.toString().toStdString());
     l->setText(texto);
+}
+
+void VistaFiscal::limparRotulos()
+{
+    for (QLabel *l : std::as_const(rotulos_))
+        l->clear();
 }
 
 void VistaFiscal::guardarProcedimento(QStringView procedimento, const std::function<void()> &corpo)

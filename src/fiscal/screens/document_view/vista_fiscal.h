@@ -80,6 +80,8 @@ protected:
     QString valorOculto(QStringView nome) const { return ocultos_.value(nome.toString()); }
     // Writes a caption; a name the view has no label for is a fault of the view.
     void escrever(QStringView rotulo, const QString &texto);
+    // Every value label of the view emptied, before a document is shown.
+    void limparRotulos();
 
     // Runs a procedure under its tag from the descriptor.
     void guardarProcedimento(QStringView procedimento, const std::function<void()> &corpo);

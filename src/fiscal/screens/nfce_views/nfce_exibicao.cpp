@@ -2,9 +2,9 @@
 // the panels' captions, each by its display rule, after every field was emptied.
 #include "fiscal/screens/nfce_views/vista_nfce.h"
 
-#include "core/db/conexao.h"
+#include "fiscal/screens/document_view/escrita_registro.h"
+#include "fiscal/screens/document_view/exibicao_modelo.h"
 #include "fiscal/screens/document_view/formato_vista.h"
-#include "fiscal/screens/nfce_views/nfce_dados.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
 #include "fiscal/screens/view_grids/papeis_razao.h"
 
@@ -13,28 +13,14 @@
 
 namespace arv::fiscal {
 
-namespace {
-
 using namespace vista;
-
-constexpr TextoFixo kImpressoes[] = {
-    {u"0", u"0-SEM GERAÇÃO DANFE"}, {u"1", u"1-RETRATO"},     {u"2", u"2-PAISSAGEM"},
-    {u"3", u"3-DANFE SIMPLIFICADO"}, {u"4", u"4-DANFE NFCe"}, {u"5", u"5-DANFE NFCe C/MSG ELETRONICA"},
-};
-constexpr TextoFixo kFormasEmissao[] = {{u"1", u"1-normal"}, {u"2", u"2-contigencia"}};
-
-} // namespace
 
 void VistaNfce::MOSTRAR_DADOS()
 {
     limparTudo();
-    if (!chave_ || !chave_->nrFiscal)
+    if (LBLPROCESSO != ui::modo::SEL)
         return;
-    RegistroDocumento r;
-    {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        r = nfce::lerDocumento(c, emissor, *chave_->nrFiscal);
-    }
+    const RegistroDocumento r = lerDocumento();
     if (!r.vazio()) {
         mostrarIdentificacao(r);
         mostrarPrenota(r);
@@ -46,126 +32,37 @@ void VistaNfce::MOSTRAR_DADOS()
     ITENS->CARREGAR_GRIDPEDIDO(numeroFiscal());
 }
 
-namespace {
-
-// The writes of one record: a value by its rule, and a code with the text it
-// stands for, both empty for a NULL code.
-struct Escrita {
-    const RegistroDocumento &r;
-    std::function<void(QStringView, const QString &)> escrever;
-
-    void texto(QStringView rotulo, QStringView coluna) const { escrever(rotulo, vista::texto(r[coluna])); }
-    void par(QStringView codigo, QStringView colunaCodigo, QStringView rotuloTexto, QStringView colunaTexto) const
-    {
-        const db::Campo &c = r[colunaCodigo];
-        escrever(codigo, vista::texto(c));
-        escrever(rotuloTexto, c ? vista::texto(r[colunaTexto]) : QString());
-    }
-    void fixo(QStringView codigo, QStringView coluna, QStringView rotuloTexto, std::span<const TextoFixo> tabela,
-              bool porNumero = false) const
-    {
-        const db::Campo &c = r[coluna];
-        escrever(codigo, vista::texto(c));
-        if (c)
-            escrever(rotuloTexto, porNumero ? textoDoNumero(tabela, *c) : textoDoCodigo(tabela, *c));
-    }
-};
-
-} // namespace
-
 void VistaNfce::mostrarIdentificacao(const RegistroDocumento &r)
 {
-    const Escrita k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
-    escrever(u"LBLNR_DF", zeros(r[u"NR_DF"], 6));
-    escrever(u"LBLDT_DF", vista::data(r[u"DT_NFe"]));
-    if (r[u"OFE"]) {
-        k.texto(u"LBLOFE", u"OFE");
-        k.texto(u"LBLOPERACAO_ESPECIFICA", u"OPERACAO_ESPECIFICA");
-        k.par(u"LBLIDtOFE", u"IDtOFE", u"LBLTIPO_OFE", u"TIPO_OFE");
-    }
-    k.fixo(u"LBLtpNF", u"tpNF", u"LBLTIPO_NF", tiposNota());
-    k.fixo(u"LBLIDF_EM", u"IDF_EM", u"LBLIDENTIFICA_EMITENTE", emissoresDocumento());
-    if (r[u"IDmDF"]) {
-        k.texto(u"LBLIDmDF", u"IDmDF");
-        k.par(u"LBLMDF", u"mDF", u"LBLMODELO_FISCAL", u"MODELO_FISCAL");
-    }
-    k.par(u"LBLIDsitdf", u"IDsitdf", u"LBLSITUACAODOCFISCAL", u"SIT_DOC");
-    k.texto(u"LBLSERIE", u"serie");
-    escrever(u"LBLDT_LDF", vista::data(r[u"DT_LDF"]));
-    escrever(u"LBLDT_VDF", vista::data(r[u"DT_VDF"]));
-    k.par(u"LBLCNOP", u"CNOP", u"LBLNATUREZA_OPERACAO", u"NATUREZA_OPERACAO");
-    k.texto(u"LBLdhEmi", u"dEmi");
-    escrever(u"LBLdSaiEnt", vista::data(r[u"dSaiEnt"]));
-    escrever(u"LBLhSaiEnt", vista::hora(r[u"hSaiEnt"]));
+    const EscritaRegistro k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
+    mostrarIdentificacaoModelo(k, CMBTIPODE_EMISSAONFe->lineEdit());
+    if (const db::Campo &tp = r[u"tpNF"])
+        escrever(u"LBLTIPO_NF", textoDoCodigo(tiposNota(), *tp));
     escrever(u"LBLDATA_EMISSAO", vista::data(r[u"DT_NFe"]));
     escrever(u"LBLHORA_EMISSAO", vista::hora(r[u"HR_NFe"]));
-    k.fixo(u"LBLtpImp", u"tpImp", u"LBLTIPO_IMPRESSAO", kImpressoes, true);
-    // The emission form's text stands in the combo's edit part.
-    const db::Campo &tpEmis = r[u"tpEmis"];
-    k.texto(u"LBLtpEmis", u"tpEmis");
-    CMBTIPODE_EMISSAONFe->lineEdit()->setText(tpEmis ? textoDoCodigo(kFormasEmissao, *tpEmis) : QString());
-    k.texto(u"LBLtpAmb", u"tpAmb");
-    if (const db::Campo &amb = r[u"tpAmb"])
-        escrever(u"LBLAMBIENTE", ambiente(*amb));
-    k.par(u"LBLfinNFe", u"finNFe", u"LBLNOME_FINNFe", u"NOME_FINNFe");
-    k.fixo(u"LBLindFinal", u"indFinal", u"LBLINDICA_FINAL", consumidorFinal());
-    k.par(u"LBLindPres", u"indPres", u"LBLINDICADOR_PRESENCA", u"INDICADOR_PRESENCA");
     k.par(u"LBLidDest", u"idDest", u"LBLDESTINO_OPERACAO", u"DESTINO_OPERACAO");
-    k.fixo(u"LBLprocEmi", u"procEmi", u"LBLPROCESSOEMISSNFE", processosEmissao(), true);
-    k.texto(u"LBLVERSAO", u"verProc");
-    k.texto(u"LBLCHAVE", u"CHAVE");
-    k.texto(u"LBLcDV", u"cDV");
-    k.texto(u"LBLcNF", u"cNF");
-    k.texto(u"LBLcUF", u"cUF");
-    // The entry and exit marks of the direction.
-    const QString tp = vista::texto(r[u"tpNF"]);
-    escrever(u"LBLENTRADA", tp == u"0" ? QStringLiteral("X") : QString());
-    escrever(u"LBLSAIDA", tp == u"1" ? QStringLiteral("X") : QString());
 }
 
 void VistaNfce::mostrarPrenota(const RegistroDocumento &r)
 {
-    const Escrita k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
-    k.texto(u"LBLNR_FISCAL", u"NR_FISCAL");
+    const EscritaRegistro k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
     // The received view shows the pre-note's name under the heading of its kind.
-    k.par(u"LBLPRNF", u"PRNF", emissor == Emissor::Terceiro ? u"LBLTIPO_PRENOTA" : u"LBLNOME_PRENOTA",
-          u"NOME_PRENOTA");
+    mostrarPrenotaModelo(k, emissor == Emissor::Terceiro ? u"LBLTIPO_PRENOTA" : u"LBLNOME_PRENOTA");
     k.texto(u"LBLIDtPRNF", u"IDtPRNF");
-    if (r[u"RMX"]) {
-        k.texto(u"LBLRMX", u"RMX");
-        k.par(u"LBLIDtRMX", u"IDtRMX", u"LBLTIPO_RMX", u"TIPO_RMX");
-    }
-    k.texto(u"LBLIDtRS", u"IDtRS");
-    k.texto(u"LBLCRS", u"CRS");
-    k.texto(u"LBLCMZ", u"CMZ");
     definirValor(u"CE", vista::texto(r[u"CE"]));
 }
 
 void VistaNfce::mostrarCarimbos(const RegistroDocumento &r)
 {
-    escrever(u"LBLNFe_EMITIDAPOR", carimbo(r[u"NOME_NFe"], r[u"DT_NFe"], r[u"HR_NFe"], u"-"));
-    escrever(u"LBLPRENOTA_EMITIDAPOR", carimbo(r[u"NOME_PRNF"], r[u"DT_EM"], r[u"HR_EM"], u"-"));
-    escrever(u"LBLEXPEDIDAPOR", carimbo(r[u"NOME_SPRNF"], r[u"DT_SPRNF"], r[u"HR_SPRNF"], u"-"));
-    escrever(u"LBLNFe_LIBERADAPOR", carimbo(r[u"NOME_LNF"], r[u"DT_LNF"], r[u"HR_LNF"], u"-"));
-    escrever(u"LBLNFe_REGISTRADAPOR", carimbo(r[u"NOME_RNF"], r[u"DT_RNF"], r[u"HR_RNF"], u"-"));
-    // The user who recorded the fiscal document, as the pre-note stamp reads it.
-    escrever(u"LBLGRAVADAPOR", carimbo(r[u"NOME_PRNF"], r[u"DT_EM"], r[u"HR_EM"], u"-"));
+    mostrarCarimbosModelo({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
 }
 
 void VistaNfce::mostrarTotais(const RegistroDocumento &r)
 {
+    mostrarTotaisModelo({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
+    // The totals of an NF-e's destination and poverty funds.
     static constexpr std::pair<const char16_t *, const char16_t *> kTotais[] = {
-        {u"LBLvTotPROD", u"vTotPROD"},         {u"LBLvTotNF", u"vTotNF"},
-        {u"LBLvTotFRETE", u"vTotFRETE"},       {u"LBLvTotSEGURO", u"vTotSEGURO"},
-        {u"LBLvTotOUTROS", u"vTotOUTROS"},     {u"LBLvTotDESC", u"vTotDESC"},
-        {u"LBLvTotBCICMS", u"vTotBCICMS"},     {u"LBLvTotICMS", u"vTotICMS"},
-        {u"LBLvTotBCIST", u"vTotBCIST"},       {u"LBLvTotIST", u"vTotIST"},
-        {u"LBLvTotICMSDESON", u"vTotICMSDESON"}, {u"LBLvTotIPI", u"vTotIPI"},
-        {u"LBLvTotBCPIS", u"vTotBCPis"},       {u"LBLvTotPIS", u"vTotPis"},
-        {u"LBLvTotPISST", u"vTotPisST"},       {u"LBLvTotBCCOFINS", u"vTotBCCofins"},
-        {u"LBLvTotCOFINS", u"vTotCofins"},     {u"LBLvTotCOFINSST", u"vTotCofinsST"},
-        {u"LBLvTotABTTRIB", u"vTotABTTRIB"},   {u"LBLvTotTRIB", u"vTotTRIB"},
-        {u"LBLvTotIIMPORT", u"vTotIImport"},   {u"LBLvTotIPIdev", u"vTotIPIdev"},
+        {u"LBLvTotIPIdev", u"vTotIPIdev"},
         {u"LBLvTotFCP", u"vTotFCP"},           {u"LBLvTotFCPST", u"vTotFCPST"},
         {u"LBLvTotFCPSTRet", u"vTotFCPSTRet"}, {u"LBLvTotFCPUF_Dest", u"vTotFCPUF_Dest"},
         {u"LBLvTotICMSUF_Dest", u"vTotICMSUF_Dest"}, {u"LBLvTotICMSUF_Rem", u"vTotICMSUF_Rem"},
@@ -180,7 +77,7 @@ void VistaNfce::mostrarTotais(const RegistroDocumento &r)
 
 void VistaNfce::mostrarTransporte(const RegistroDocumento &r)
 {
-    const Escrita k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
+    const EscritaRegistro k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
     k.par(u"LBLModFrete", u"ModFrete", u"LBLMODALIDADE_FRETE", u"MODALIDADE_FRETE");
     k.par(u"LBLcFRETE", u"cFRETE", u"LBLNOME_FRETE", u"NOME_FRETE");
     k.par(u"LBLIDtCTRLS", u"IDtCTRLS", u"LBLTIPO_CTRLS", u"TIPO_CTRLS");

@@ -53,24 +53,7 @@ QWidget *VistaNfce::paginaNotaFiscal()
          {"TIPO DE AMBIENTE", {{"LBLAMBIENTE"}, {"LBLtpAmb", L::Codigo}}},
          {"TIPO DE ATENDIMENTO (INDICADOR DE PRESENÇA)", {{"LBLINDICADOR_PRESENCA"}, {"LBLindPres", L::Codigo}}, 2}},
     });
-    auto *formas = new QHBoxLayout;
-    auto *forma = new QVBoxLayout;
-    forma->setSpacing(1);
-    forma->addWidget(kit::legenda(nfe, QStringLiteral("FORMA DE EMISSÃO")));
-    auto *formaValores = new QHBoxLayout;
-    formaValores->addWidget(CMBTIPODE_EMISSAONFe, 1);
-    formaValores->addWidget(novoValor(nfe, "LBLtpEmis", L::Codigo));
-    forma->addLayout(formaValores);
-    formas->addLayout(forma, 1);
-    auto *danfe = new QVBoxLayout;
-    danfe->setSpacing(1);
-    danfe->addWidget(kit::legenda(nfe, QStringLiteral("IMPRESSÃO DANFE")));
-    auto *danfeValores = new QHBoxLayout;
-    danfeValores->addWidget(novoValor(nfe, "LBLTIPO_IMPRESSAO"), 1);
-    danfeValores->addWidget(novoValor(nfe, "LBLtpImp", L::Codigo));
-    danfe->addLayout(danfeValores);
-    formas->addLayout(danfe, 1);
-    static_cast<QVBoxLayout *>(nfe->layout())->addLayout(formas);
+    formasDeEmissao(nfe, CMBTIPODE_EMISSAONFe);
     campos(nfe, {
         {{"FINALIDADE  EMISSÃO", {{"LBLNOME_FINNFe"}, {"LBLfinNFe", L::Codigo}}},
          {"DESTINO DA OPERAÇÃO", {{"LBLDESTINO_OPERACAO"}, {"LBLidDest", L::Codigo}}},
@@ -80,15 +63,7 @@ QWidget *VistaNfce::paginaNotaFiscal()
         {{"CHAVE DE ACESSO", {{"LBLCHAVE", L::Longa}, {"LBLcDV", L::Codigo}}, 4}, {"cNF", {{"LBLcNF", L::Curta}}}},
     });
 
-    QGroupBox *detalhes = novoQuadro(this, "FRADADOSNFe_DETALHES");
-    campos(detalhes, {
-        {{"EMITIDA POR -DATA E HORA", {{"LBLNFe_EMITIDAPOR", L::Longa}}},
-         {"PRENOTA POR -DATA E HORA", {{"LBLPRENOTA_EMITIDAPOR", L::Longa}}}},
-        {{"EXPEDIDA POR -DATA E HORA", {{"LBLEXPEDIDAPOR", L::Longa}}},
-         {"GRAVADA POR -DATA E HORA", {{"LBLGRAVADAPOR", L::Longa}}}},
-        {{"LIBERADA POR -DATA E HORA", {{"LBLNFe_LIBERADAPOR", L::Longa}}},
-         {"REGISTRADA POR -DATA E HORA", {{"LBLNFe_REGISTRADAPOR", L::Longa}}}},
-    });
+    QGroupBox *detalhes = quadroCarimbos();
 
     TABDADOS->addTab(pagina({nfe, detalhes}), QStringLiteral("NFCe"));
     TABDADOS->addTab(pagina({}), QStringLiteral("Ref. Documentos Fiscais"));

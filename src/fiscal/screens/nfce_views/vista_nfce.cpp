@@ -20,18 +20,13 @@ namespace arv::fiscal {
 
 namespace {
 
-std::optional<qint32> numeroDe(const QString &texto)
-{
-    bool ok = false;
-    const qint32 n = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<qint32>(n) : std::nullopt;
-}
+// The model of the consumer invoice in the model table.
+constexpr qint32 kModeloNfce = 65;
 
 } // namespace
 
 VistaNfce::VistaNfce(const DescritorVista &descritor, Emissor emissor_, const db::Sessao &sessao, QWidget *pai)
-    : VistaFiscal(descritor, sessao, pai),
-      emissor(emissor_),
+    : VistaModelo(descritor, emissor_, kModeloNfce, sessao, pai),
       TABGERAL(novoConjunto(this, "TABGERAL")),
       TABDADOS(novoConjunto(this, "TABDADOS")),
       TABPRENOTA(novoConjunto(this, "TABPRENOTA")),
@@ -85,25 +80,6 @@ VistaNfce::VistaNfce(const DescritorVista &descritor, Emissor emissor_, const db
         aoClicar(cancelar, u"BtCancelar_Click", [this] { BtCancelar_Click(); });
 }
 
-VistaNfce::~VistaNfce()
-{
-    desligarControles();
-}
-
-void VistaNfce::iniciar(const ChaveDocumento &chave)
-{
-    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [&] {
-        chave_ = chave;
-        LBLPROCESSO = ui::modo::INICIAR.toString();
-        INICIAR_TELA();
-    });
-}
-
-std::optional<qint32> VistaNfce::numeroFiscal() const
-{
-    return numeroDe(legendaDe(u"LBLNR_FISCAL"));
-}
-
 void VistaNfce::LIMPAR_CAMPOS()
 {
     limparTudo();
@@ -111,9 +87,7 @@ void VistaNfce::LIMPAR_CAMPOS()
 
 void VistaNfce::limparTudo()
 {
-    for (QLabel *l : findChildren<QLabel *>())
-        if (!l->objectName().isEmpty() && rotulo(l->objectName()) == l)
-            l->clear();
+    limparRotulos();
     ITENS->LBLITEM->clear();
     ITENS->LBLQTDEITEM->clear();
     ITENS->FRAPRODUTOSEL->anular();
@@ -122,19 +96,6 @@ void VistaNfce::limparTudo()
     CMBTIPODE_EMISSAONFe->lineEdit()->clear();
     definirValor(u"CE", QString());
     GRIDRELDADOS->montarDeNovo({});
-}
-
-void VistaNfce::IDENTIFICAR_FORMULARIO()
-{
-    // The process from the documentation tables, "0" when they do not know the form.
-    identificarProcedimento();
-    if (!PRC)
-        PRC = 0;
-    if (!chave_ || !chave_->nrFiscal) {
-        LBLPROCESSO = ui::modo::INICIAR.toString();
-        return;
-    }
-    LBLPROCESSO = ui::modo::SEL.toString();
 }
 
 void VistaNfce::MOSTRAR_OBJETOS()
@@ -152,18 +113,8 @@ void VistaNfce::MOSTRAR_OBJETOS()
 
 void VistaNfce::carregarListaRmx()
 {
-    // The list the goods issue's type calls for; any other type, or none, leaves
-    // the list empty.
-    const QString tipo = legendaDe(u"LBLIDtRMX");
-    const std::optional<qint32> rmx = numeroDe(legendaDe(u"LBLRMX"));
-    if ((tipo == u"1" || tipo == u"2") && rmx)
-        guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO",
-                            [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(*GRIDRELDADOS, *rmx); });
-    else if (tipo == u"5" && rmx)
-        guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
-                            [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(*GRIDRELDADOS, *rmx); });
-    else
-        GRIDRELDADOS->montarDeNovo({});
+    fiscal::carregarListaRmx(*GRIDRELDADOS, legendaDe(u"LBLIDtRMX"), numeroDe(legendaDe(u"LBLRMX")),
+                     [this](QStringView p, const std::function<void()> &corpo) { guardarProcedimento(p, corpo); });
 }
 
 } // namespace arv::fiscal

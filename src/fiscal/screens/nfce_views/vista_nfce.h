@@ -1,7 +1,6 @@
 #pragma once
 
-#include "fiscal/chave_documento.h"
-#include "fiscal/screens/document_view/vista_fiscal.h"
+#include "fiscal/screens/document_view/vista_modelo.h"
 
 #include <QString>
 
@@ -28,18 +27,10 @@ class RegistroDocumento;
 // received NFC-e views are this one screen with their own descriptor and the
 // issuer of the documents they read. Every field is emptied before a display,
 // so nothing of an earlier document stays; nothing is written.
-class VistaNfce : public VistaFiscal {
+class VistaNfce : public VistaModelo {
     Q_OBJECT
 
 public:
-    ~VistaNfce() override;
-
-    // Form_Load with the document the search found; again on the same screen,
-    // the new document replaces the one shown.
-    void iniciar(const ChaveDocumento &chave);
-
-    const Emissor emissor;
-
     QTabWidget *const TABGERAL;
     QTabWidget *const TABDADOS;
     QTabWidget *const TABPRENOTA;
@@ -59,14 +50,10 @@ public:
     QPushButton *const BTDESTINATARIO;
     QPushButton *const BTTRANSPORTE;
 
-    // The fiscal number of the document on display.
-    std::optional<qint32> numeroFiscal() const;
-
 protected:
     VistaNfce(const DescritorVista &descritor, Emissor emissor, const db::Sessao &sessao, QWidget *pai);
 
     void LIMPAR_CAMPOS() override;
-    void IDENTIFICAR_FORMULARIO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
 
@@ -90,8 +77,6 @@ private:
     void mostrarTransporte(const RegistroDocumento &r);
     void MOSTRAR_RAZAO();
     void carregarListaRmx();
-
-    std::optional<ChaveDocumento> chave_;
 };
 
 } // namespace arv::fiscal

@@ -16,12 +16,13 @@ namespace arv::fiscal {
 namespace {
 
 // One sheet per copy, each under the sheet's tag; after a failure no further
-// copy is begun and the command says nothing.
+// copy is begun and the command says nothing, nor when no copy was printed.
 void imprimirCopias(const db::Sessao &sessao, const QString &nomePdf, QStringView procedimento,
                     const GuardaFolha &guarda, const std::function<void(impressao::EscritorPagina &)> &folha,
                     QWidget *pai)
 {
     bool falhou = false;
+    int impressas = 0;
     const bool impresso = impressao::imprimirComCopias(
         sessao.cCUARV, nomePdf,
         [&](impressao::EscritorPagina &e) {
@@ -31,11 +32,12 @@ void imprimirCopias(const db::Sessao &sessao, const QString &nomePdf, QStringVie
             guarda(procedimento, [&] {
                 folha(e);
                 terminou = true;
+                ++impressas;
             });
             falhou = !terminou;
         },
         pai);
-    if (impresso && !falhou)
+    if (impresso && !falhou && impressas > 0)
         ui::MSG(QStringLiteral("Relatorio(s) Impresso(s) Com Sucesso !!!!"), QString(), pai);
 }
 

@@ -23,7 +23,8 @@ using GuardaFolha = std::function<void(QStringView procedimento, const std::func
 // DOCIMPR_FFD_PROPRIO / DOCIMPR_FFD_TERCEIRO and DOCIMPR_AEF_DETALHADO.
 
 // "Rprod": the printer dialog with copies, one product list per copy, then
-// "Relatorio(s) Impresso(s) Com Sucesso !!!!". A cancel prints nothing and says nothing.
+// "Relatorio(s) Impresso(s) Com Sucesso !!!!". A cancel prints nothing and says
+// nothing; so does a choice of no copies.
 void imprimirProdutos(const FonteFolhas &fonte, const db::Sessao &sessao, const GuardaFolha &guarda, QWidget *pai);
 // "FFD": the same with the fiscal document sheet.
 void imprimirFichaFiscal(const FonteFolhas &fonte, const db::Sessao &sessao, const GuardaFolha &guarda,

@@ -10,9 +10,9 @@ class Grade;
 namespace arv::fiscal {
 
 // The NF-e views that print the fiscal sheets; each sheet prints a little
-// differently on each of them. The NF-e consultation by number prints the
-// product list alone.
-enum class TelaNfe { PropriaSaida, PropriaEntrada, Terceiro, CceDetalhe };
+// differently on each of them. The NF-e consultation by number and the CT-e
+// views print the product list alone.
+enum class TelaNfe { PropriaSaida, PropriaEntrada, Terceiro, CceDetalhe, Cte };
 
 // What a printed sheet reads of the view that prints it: the view's captions,
 // the values it keeps for the document shown, its grids. The sheets never

@@ -133,6 +133,16 @@ ConfigProdutos configProdutos(const FonteFolhas &fonte)
         }
         c.codigoPreenchimento = QStringLiteral("RMX_ENVIO_SERV");
         break;
+    case TelaNfe::Cte: {
+        // Both lists keep the columns at the service list's places; the commerce
+        // list has no item situation.
+        const bool comercio = fonte.valorFolha(u"LBLIDtRMX") == u"5";
+        c.colunas = {os(ColunaServico::OSADECLI), nome(ColunaServico::NOME_DO_PRODUTO), pn(ColunaServico::PN_CLIENTE),
+                     ctrli(ColunaServico::CTRLI_ADECLI), serie(ColunaServico::SERIE_ADECLI),
+                     situacao(130, comercio ? -1 : ColunaServico::SITUACAO_ITEM)};
+        c.codigoPreenchimento = QStringLiteral("RMX_ENVIO_SERV");
+        break;
+    }
     }
     return c;
 }

@@ -4,6 +4,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "fiscal/screens/document_view/formato_vista.h"
+#include "fiscal/screens/document_view/lista_comercio.h"
 
 #include <vector>
 
@@ -74,6 +75,17 @@ int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx)
     }
     grade.adicionarLinhas(linhas);
     return static_cast<int>(linhas.size());
+}
+
+void carregarListaRmx(ui::Grade &grade, QStringView tipo, std::optional<qint32> rmx, const GuardaLista &guarda)
+{
+    if ((tipo == u"1" || tipo == u"2") && rmx)
+        guarda(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(grade, *rmx); });
+    else if (tipo == u"5" && rmx)
+        guarda(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
+               [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(grade, *rmx); });
+    else
+        grade.montarDeNovo({});
 }
 
 } // namespace arv::fiscal

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QStringView>
 #include <QtGlobal>
+
+#include <functional>
+#include <optional>
 
 namespace arv::ui {
 class Grade;
@@ -40,5 +44,11 @@ void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade);
 // carry the protocol, an item is listed once. An empty protocol says "NÃO HA
 // ITENS DISPONIVEIS PARA LIBERAR MATERIAL". Returns the rows listed.
 int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx);
+
+// The goods-issue list a view shows by the goods issue's type: "1" and "2" the
+// service list, "5" the commerce list, each loader run through the view's guard
+// under its own name; any other type, or no goods issue, leaves the grid empty.
+using GuardaLista = std::function<void(QStringView procedimento, const std::function<void()> &corpo)>;
+void carregarListaRmx(ui::Grade &grade, QStringView tipo, std::optional<qint32> rmx, const GuardaLista &guarda);
 
 } // namespace arv::fiscal

@@ -9,18 +9,6 @@ namespace arv::fiscal {
 
 namespace {
 
-// The company's own type in the party-type map.
-constexpr qint32 kTipoEmpresa = 10;
-
-std::optional<qint32> inteiro(const QString &texto)
-{
-    bool ok = false;
-    const qint64 n = texto.trimmed().toLongLong(&ok);
-    if (!ok || n < INT32_MIN || n > INT32_MAX)
-        return std::nullopt;
-    return static_cast<qint32>(n);
-}
-
 // A register row's name: a branch by its own name, any other row by its company
 // name; none when the row has no company name.
 std::optional<QString> nomeDoRegistro(const db::Linha &l)
@@ -33,6 +21,15 @@ std::optional<QString> nomeDoRegistro(const db::Linha &l)
 }
 
 } // namespace
+
+std::optional<qint32> codigoDaLegenda(const QString &texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    if (!ok || n < INT32_MIN || n > INT32_MAX)
+        return std::nullopt;
+    return static_cast<qint32>(n);
+}
 
 PapelParte papelDaParte(QStringView idfEm, QStringView tpNF)
 {
@@ -53,8 +50,8 @@ void MOSTRAR_RAZAO(const PartesDocumento &d, const QString &empresaDaSessao, con
     const PapelParte papel = papelDaParte(d.IDF_EM, d.tpNF);
     const bool parteEmite = papel == PapelParte::Emitente;
 
-    const std::optional<qint32> tipo = inteiro(d.IDtRS);
-    const std::optional<qint32> crs = inteiro(d.CRS);
+    const std::optional<qint32> tipo = codigoDaLegenda(d.IDtRS);
+    const std::optional<qint32> crs = codigoDaLegenda(d.CRS);
     if (tipo && crs && db::tipoParte(*tipo)) {
         const std::optional<db::Linha> l = db::detalhesDaParte(*tipo, *crs);
         if (!l) {
@@ -70,7 +67,7 @@ void MOSTRAR_RAZAO(const PartesDocumento &d, const QString &empresaDaSessao, con
 
     // The document's own company, or the signed-in one when it names none.
     std::optional<QString> empresa = empresaDaSessao;
-    if (const std::optional<qint32> ce = inteiro(d.CE)) {
+    if (const std::optional<qint32> ce = codigoDaLegenda(d.CE)) {
         const std::optional<db::Linha> l = db::detalhesDaParte(kTipoEmpresa, *ce);
         if (!l)
             return; // no company row: its side shows nothing

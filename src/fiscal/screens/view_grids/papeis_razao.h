@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -14,6 +15,12 @@ namespace arv::fiscal {
 // party's) and the direction (tpNF: "0" entry, "1" exit), compared as text.
 enum class PapelParte { Nenhum, Emitente, Destinatario };
 PapelParte papelDaParte(QStringView idfEm, QStringView tpNF);
+
+// The company's own type in the party-type map.
+inline constexpr qint32 kTipoEmpresa = 10;
+// A code as a caption holds it; none for an empty caption or one that is no
+// whole number of the codes' width.
+std::optional<qint32> codigoDaLegenda(const QString &texto);
 
 // What the party display reads of a shown document.
 struct PartesDocumento {

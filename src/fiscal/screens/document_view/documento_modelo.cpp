@@ -1,13 +1,10 @@
-#include "fiscal/screens/nfce_views/nfce_dados.h"
+#include "fiscal/screens/document_view/documento_modelo.h"
 
 #include "core/db/conexao.h"
 
-namespace arv::fiscal::nfce {
+namespace arv::fiscal {
 
 namespace {
-
-// The model of the consumer invoice in the model table.
-constexpr qint32 kModeloNfce = 65;
 
 // The NF-e row and its key: an own document keeps them in the own tables with
 // the workflow users, a received one in the received tables by its import key.
@@ -16,12 +13,12 @@ QString notaDoEmissor(Emissor emissor)
     if (emissor == Emissor::Terceiro)
         return QStringLiteral("LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO B ON B.NR_FISCAL = A.NR_FISCAL "
                               "LEFT JOIN fiscal_arqlf_nfe_terceiro_chave B2 ON B2.IDdDFe = B.IDdDFe ");
-    // The own keys are kept by document number, which an NF-e and an NFC-e may
-    // share: the key is the one whose model digits (21 and 22) are the NFC-e's.
+    // The own keys are kept by document number, which documents of two models
+    // may share: the key is the one whose model digits (21 and 22) are the view's.
     return QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL "
                           "LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.ARV_ID = (SELECT MIN(B2_1.ARV_ID) "
                           "FROM fiscal_arqlf_nfe_proprio_chave B2_1 WHERE B2_1.NR_DF = B.NR_DF "
-                          "AND SUBSTRING(B2_1.CHAVE, 21, 2) = '65') "
+                          "AND SUBSTRING(B2_1.CHAVE, 21, 2) = ?) "
                           "LEFT JOIN sis_srs_usuario BU ON BU.CUS = B.CUS "
                          "LEFT JOIN sis_srs_usuario BUL ON BUL.CUS = B.CF_LNF "
                          "LEFT JOIN sis_srs_usuario BUR ON BUR.CUS = B.CF_RNF ");
@@ -38,7 +35,7 @@ QString colunasDoEmissor(Emissor emissor)
 
 } // namespace
 
-QString sqlDocumento(Emissor emissor)
+QString sqlDocumentoDoModelo(Emissor emissor)
 {
     return QStringLiteral(
                "SELECT A.NR_FISCAL, A.PRNF, A.IDtPRNF, A.OFE, A.CE, A.IDtRS, A.CRS, A.CMZ, A.tpNF, A.IDF_EM, "
@@ -98,15 +95,21 @@ QString sqlDocumento(Emissor emissor)
                          "WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ? AND A.IDF_EM = ? AND A.IDmDF = ?");
 }
 
-RegistroDocumento lerDocumento(db::Conexao &c, Emissor emissor, qint32 nrFiscal)
+RegistroDocumento lerDocumentoDoModelo(db::Conexao &c, Emissor emissor, qint32 modelo, qint32 nrFiscal)
 {
-    static const QString proprio = sqlDocumento(Emissor::Proprio);
-    static const QString terceiro = sqlDocumento(Emissor::Terceiro);
+    static const QString proprio = sqlDocumentoDoModelo(Emissor::Proprio);
+    static const QString terceiro = sqlDocumentoDoModelo(Emissor::Terceiro);
     const bool deTerceiro = emissor == Emissor::Terceiro;
-    const db::Resultado r = c.consultar(deTerceiro ? terceiro : proprio, {nrFiscal, deTerceiro ? 1 : 0, kModeloNfce});
+    db::Parametros valores;
+    if (!deTerceiro)
+        valores.emplace_back(QStringLiteral("%1").arg(modelo, 2, 10, QLatin1Char('0')));
+    valores.emplace_back(nrFiscal);
+    valores.emplace_back(deTerceiro ? 1 : 0);
+    valores.emplace_back(modelo);
+    const db::Resultado r = c.consultar(deTerceiro ? terceiro : proprio, valores);
     if (r.vazio())
         return RegistroDocumento();
     return RegistroDocumento(r.primeira());
 }
 
-} // namespace arv::fiscal::nfce
+} // namespace arv::fiscal

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "fiscal/screens/cte_views/vista_cte.h"
+
+namespace arv::fiscal {
+
+// The view's descriptor: identity, tags, tabs, frames and buttons with their rules.
+const DescritorVista &descritorCteTerceiro();
+
+// "CONSULTA - NOTA FISCAL" (form 687): the CT-e view over a transport document received
+// from another party, read by its fiscal number in the received tables.
+class FISCAL_SUBFRMCTe_TERCERO_DETALHE final : public VistaCte {
+    Q_OBJECT
+
+public:
+    explicit FISCAL_SUBFRMCTe_TERCERO_DETALHE(const db::Sessao &sessao, QWidget *pai = nullptr);
+};
+
+// Opens the view modally with the document the search's key names; no screen of
+// this program calls it.
+void abrirCteTerceiro(const db::Sessao &sessao, const ChaveDocumento &chave, QWidget *pai);
+
+} // namespace arv::fiscal
