@@ -1,3 +1,4 @@
+#include "services/manual/sis_frmajuda_manual_processo.h"
 #include "session/sis_frmajuda.h"
 
 #include "teste_main.h"
@@ -289,6 +290,24 @@ private Q_SLOTS:
         QTest::keyClick(t->TXTNUMERO, Qt::Key_Return); // empty: nothing
         QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
         QCOMPARE(t->LBLSPS->text(), QStringLiteral("730"));
+    }
+
+    // "Manual Operaçâo" opens the operating manual modally, in its start view.
+    void manualDeOperacao()
+    {
+        auto t = abrir();
+        QVERIFY(t->BTMANUALOPERACAO->isEnabled());
+        QTest::mouseClick(t->BTMANUALOPERACAO, Qt::LeftButton);
+        auto *manual = qobject_cast<servicos::SIS_FRMAJUDA_MANUAL_PROCESSO *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(manual);
+        QCOMPARE(manual->windowTitle(), QStringLiteral("MANUAL DO USUARIO DO SISTEMA ARVENTIS VERSÃO 18.0"));
+        QCOMPARE(manual->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(manual->isVisible());
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        delete manual;
+        // The buttons whose screens are not built stay disabled.
+        for (QToolButton *bt : {t->BTMANUALCONSULTARAPIDA, t->BTSUPORTETECNICO, t->BTDSIC})
+            QVERIFY2(!bt->isEnabled(), qPrintable(bt->objectName()));
     }
 
     void sair()

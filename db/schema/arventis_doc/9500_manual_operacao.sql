@@ -1,0 +1,23 @@
+-- The operating manual reads these and writes none of them: the prints (RPS) of
+-- each catalogued report and the AFSD course list, both kept by the suite's
+-- documentation team.
+CREATE TABLE IF NOT EXISTS arventis_doc_relatorio_rps (
+  NR_RELATORIO_RPS INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  cREL INT,
+  PRINT VARCHAR(60),
+  NOME_REL VARCHAR(100),
+  dRS VARCHAR(60),
+  AGRUPADA_POR VARCHAR(100),
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY IX_RELATORIO_RPS_CREL (cREL, SIT_REG),
+  KEY IX_RELATORIO_RPS_PRINT (PRINT, SIT_REG)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS arventis_documento_cursos_afsd (
+  NR_CURSO_AFSD INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  TITULO VARCHAR(100),
+  DETALHE VARCHAR(255),
+  CMS INT,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY IX_CURSOS_AFSD_DETALHE (SIT_REG, DETALHE)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
