@@ -200,6 +200,8 @@ private Q_SLOTS:
         QCOMPARE(itens(t->CMBTIPOSERVICO), (QStringList{u"INTERNO"_s, u"EXTERNO"_s}));
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::ABA_LISTA));
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::ABA_SERVICO));
+        QCOMPARE(t->LBLDESTINATARIO->text(), u"ANA TAREFA"_s);
+        QCOMPARE(t->LBLCARGO->text(), u"ANALISTA"_s);
         QVERIFY(t->GRIDGERSERV->isVisible());
         QVERIFY(!t->FRAMSG->isVisible());
         QCOMPARE(numerosListados(t->GRIDGERSERV), QStringList{u"9001"_s});
@@ -316,6 +318,8 @@ private Q_SLOTS:
         Tela *t = abrir();
         QTest::mouseClick(t->BTANOTAR, Qt::LeftButton);
         QCOMPARE(t->LBLPROCESSO, u"ANOTAR"_s);
+        QCOMPARE(t->CMBSEL->currentText(), u"ANOTAR"_s);
+        QCOMPARE(t->textoPSE(), u"4896"_s);
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::ABA_SERVICO));
         QVERIFY(t->FRAANOTAR->isVisible());
         QVERIFY(!t->FRAREDACAO->isVisible());
@@ -548,6 +552,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCODTAREFA->text(), u"901"_s);
         QCOMPARE(t->LBLCODUSER->text(), u"7"_s);
         QCOMPARE(t->TXTASSUNTO->toPlainText(), u"TEXTO 9041"_s);
+        QCOMPARE(t->LBLREDACAO->text(), u"REDATOR: REDATOR   DATA: 14/03/2024   HORA: 08:30:00"_s);
+        QVERIFY(t->LBLREDACAO->isVisible());
         QVERIFY(!t->FRAASSUNTO->isEnabled());
         QVERIFY(!t->FRAANOTAR->isEnabled());
         QVERIFY(t->GRIDGERSERV->isHidden());
@@ -713,6 +719,7 @@ private Q_SLOTS:
         Tela *t = abrir();
         t->BTGERENTE->click();
         QCOMPARE(t->LBLPROCESSO, u"GERENTE"_s);
+        QCOMPARE(t->textoPSE(), u"4897"_s);
         QCOMPARE(itens(t->CMBOPGER), (QStringList{u"FECHAR SERVIÇO"_s, u"CONSULTAR TAREFAS EMITIDAS"_s,
                                                   u"CONSULTAR TAREFAS ATRIBUIDAS"_s}));
         QVERIFY(t->FRAGERENTE->isVisible());

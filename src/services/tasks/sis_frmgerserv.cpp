@@ -245,7 +245,7 @@ void SIS_FRMGERSERV::LIMPAR_CAMPOS()
     CMBSERVSEL->clear();
     CMBTAREFA->setEnabled(true);
     for (QLabel *l : {LBLESPECIE, LBLAJUDA, LBLCODUSER, LBLASSUNTO, LBLDATA, LBLDESTINATARIO, LBLEMITENTE, LBLHORA,
-                      LBLREDATOR, LBLTELA, LBLUF, LBLCARGO, LBLCODTAREFA})
+                      LBLREDATOR, LBLTELA, LBLUF, LBLCARGO, LBLCODTAREFA, LBLREDACAO})
         l->clear();
     for (ui::CaixaMascara *m : {MSKCEP, MSKTEL, MSKFAX, MSKCEL})
         m->clear();
@@ -387,6 +387,8 @@ void SIS_FRMGERSERV::MOSTRAR_OBJETOS()
         TABGERAL->setTabVisible(ABA_LISTA, true);
         TABGERAL->setCurrentIndex(ABA_LISTA);
         GRIDGERSERV->show();
+        // The header names whose boxes these are: the signed-in user's.
+        guardar(QStringLiteral("S-0222-00019"), QStringLiteral("MOSTRAR_CARGO"), [this] { MOSTRAR_CARGO(); });
         guardar(QStringLiteral("S-0222-00026"), QStringLiteral("CARREGAR_GRIDGERSERV"),
                 [this] { CARREGAR_GRIDGERSERV(); });
     } else if (LBLPROCESSO == ANOTAR) {

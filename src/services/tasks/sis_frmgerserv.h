@@ -184,6 +184,8 @@ private:
     // Frames of a task being written, hidden again.
     void esconderQuadrosDaAcao();
 
+    // The action combo set to a step a button chose.
+    void escolherPasso(qint32 pse);
     void BTANOTAR_Click();
     void BTGERENTE_Click();
     void BTENVIAR_Click();

@@ -1,5 +1,6 @@
 #include "services/tasks/sis_frmgerserv.h"
 
+#include "core/db/documentacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
@@ -55,7 +56,7 @@ QWidget *SIS_FRMGERSERV::montarServico()
     LBLCODUSER = kit::valor(t, "LBLCODUSER", {kit::Moldura::Painel, 60, {}, true});
     CMBTIPOSERVICO = kit::lista(t, "CMBTIPOSERVICO", {.largura = 10});
     auto *lt = new QGridLayout(t);
-    lt->addWidget(kit::legenda(t, QStringLiteral("SERVIÇO P/")), 0, 0);
+    lt->addWidget(kit::legenda(t, QStringLiteral("DESTINO")), 0, 0);
     lt->addWidget(CMBPRESTA, 0, 1);
     lt->addWidget(kit::legenda(t, QStringLiteral("DESTINATARIO")), 1, 0);
     lt->addWidget(CMBDESTINATARIO, 1, 1);
@@ -93,6 +94,7 @@ QWidget *SIS_FRMGERSERV::montarServico()
     lr->addWidget(CMBSERVSEL, 0, 2);
     lr->addWidget(FRAPEDIDO, 1, 0, 1, 3);
     lr->setColumnStretch(3, 1);
+    lr->setRowStretch(2, 1);
     // Not stored: a note of the old screen's layout, kept for its users.
     TXTREDACAO->hide();
 
@@ -117,20 +119,25 @@ QWidget *SIS_FRMGERSERV::montarServico()
     ld->addWidget(BTTAREFA, 0, 3);
     ld->addWidget(TXTASSUNTO, 1, 0, 1, 5);
     ld->setColumnStretch(4, 1);
+    ld->setRowStretch(1, 1);
     for (QWidget *w : {static_cast<QWidget *>(TXTREDACAO), static_cast<QWidget *>(TXTPEDIDO),
                        static_cast<QWidget *>(TXTASSUNTO)})
         ui::filtros::maiusculas(w);
 
+    // Who is to do what on the left, what is to be done on the right.
     auto *p = new QWidget;
-    auto *g = new QGridLayout(p);
-    g->addWidget(FRAANOTAR, 0, 0);
-    g->addWidget(FRAHELP, 1, 0);
-    g->addWidget(FRAREDACAO, 0, 1);
-    g->addWidget(FRASERVICOINTERNO, 1, 1);
-    g->addWidget(FRAASSUNTO, 2, 0, 1, 2);
-    g->setRowStretch(3, 1);
-    g->setColumnStretch(0, 1);
-    g->setColumnStretch(1, 1);
+    auto *esquerda = new QVBoxLayout;
+    esquerda->addWidget(FRAANOTAR);
+    esquerda->addWidget(FRASERVICOINTERNO);
+    esquerda->addWidget(FRAHELP);
+    esquerda->addStretch(1);
+    auto *direita = new QVBoxLayout;
+    direita->addWidget(FRAREDACAO);
+    direita->addWidget(FRAASSUNTO, 1);
+    direita->addStretch(0);
+    auto *g = new QHBoxLayout(p);
+    g->addLayout(esquerda, 1);
+    g->addLayout(direita, 1);
     return p;
 }
 
@@ -290,12 +297,24 @@ void SIS_FRMGERSERV::ligarEventosAnotar()
 
 void SIS_FRMGERSERV::BTANOTAR_Click()
 {
+    escolherPasso(PASSO_ANOTAR);
     reiniciarEm(ANOTAR);
 }
 
 void SIS_FRMGERSERV::BTGERENTE_Click()
 {
+    escolherPasso(PASSO_GERENTE);
     reiniciarEm(GERENTE);
+}
+
+void SIS_FRMGERSERV::escolherPasso(qint32 pse)
+{
+    // The action combo says what the screen is doing, as when the step is chosen there.
+    const int i = CMBSEL->findText(db::OBTER_SEL_PROCESSO(pse));
+    if (i < 0)
+        return;
+    CMBSEL->setCurrentIndex(i);
+    PSE = pse;
 }
 
 // --- assignee --------------------------------------------------------------------------

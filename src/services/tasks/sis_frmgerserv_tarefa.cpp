@@ -61,6 +61,9 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS()
         LBLREDATOR->setText(texto(t->NOME_REDATOR));
         LBLDATA->setText(t->DT_EM ? QDate::fromString(*t->DT_EM, u"yyyy-MM-dd").toString(u"dd/MM/yyyy") : QString());
         LBLHORA->setText(texto(t->HORA));
+        // The selected-task frame is hidden now: who wrote it and when stays in sight here.
+        LBLREDACAO->setText(QStringLiteral("REDATOR: %1   DATA: %2   HORA: %3")
+                                .arg(LBLREDATOR->text(), LBLDATA->text(), LBLHORA->text()));
         LBLCODUSER->setText(texto(t->CF));
         // The stored texts are shown as they are, also when no list item holds them.
         const auto mostrar = [](QComboBox *lista, const QString &valor) {
