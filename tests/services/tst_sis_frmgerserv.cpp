@@ -460,8 +460,8 @@ private Q_SLOTS:
         escolher(t->CMBACAO, u"ENTRAR CONTATO "_s);
         // The party frame, not the new contact's.
         QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_RAZAO));
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::ABA_CONTATO));
         QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
-        QVERIFY(t->FRACONTATO->isHidden());
         QVERIFY(t->FRAASSUNTO->isVisible());
     }
 
@@ -557,6 +557,7 @@ private Q_SLOTS:
         QVERIFY(!t->FRAASSUNTO->isEnabled());
         QVERIFY(!t->FRAANOTAR->isEnabled());
         QVERIFY(t->GRIDGERSERV->isHidden());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::ABA_LISTA));
         for (QPushButton *b : {t->BtExcluir, t->BtImp, t->BTARQUIVAR, t->BTCANCELAR})
             QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
         for (QPushButton *b : {t->BTLER, t->BTENVIAR, t->BtAlterar, t->BTANOTAR})
@@ -575,6 +576,20 @@ private Q_SLOTS:
         QVERIFY(!t->BTARQUIVAR->isVisible());
         QTest::mouseClick(t->BTLER, Qt::LeftButton);
         QCOMPARE(linha(u"SELECT SPS FROM SIS_GERSERV WHERE NR_GERSERV = 9041"_s), u"851"_s);
+    }
+
+    // "VER" reads and shows the task picked, also when another row was clicked after it.
+    void verLeATarefaEscolhida()
+    {
+        tarefa(9045, 7, 850, u"A"_s);
+        tarefa(9046, 7, 850, u"B"_s);
+        Tela *t = abrir();
+        abrirTarefa(t, 9045);
+        t->GRIDGERSERV->definirLinhaAtual(linhaDaTarefa(t->GRIDGERSERV, 9046));
+        QTest::mouseClick(t->BTLER, Qt::LeftButton);
+        QCOMPARE(linhas(u"SELECT NR_GERSERV, SPS FROM SIS_GERSERV ORDER BY NR_GERSERV"_s), u"9045|851\n9046|850"_s);
+        QCOMPARE(t->mNR_GERSERV, 9045);
+        QCOMPARE(t->TXTASSUNTO->toPlainText(), u"TEXTO 9045"_s);
     }
 
     void excluir_data()
@@ -656,7 +671,8 @@ private Q_SLOTS:
         QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
         abrirTarefa(t, 9072);
         QTest::mouseClick(t->BTLER, Qt::LeftButton);
-        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_RAZAO));
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_CONTATO));
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::ABA_RAZAO));
         QVERIFY(!t->FRACONTATO->isHidden());
         QVERIFY(t->FRARAZAOSOCIAL->isHidden());
         QCOMPARE(t->TXTCONTATO->text(), u"JOSE CONTATO"_s);

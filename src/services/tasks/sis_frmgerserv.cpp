@@ -111,7 +111,8 @@ SIS_FRMGERSERV::SIS_FRMGERSERV(const db::Sessao &sessao, QWidget *pai) : ui::Tel
 
     TABGERAL = nomeado(new QTabWidget(corpo()), QStringLiteral("TABGERAL"));
     TABGERAL->addTab(montarServico(), QStringLiteral("SERVIÇO"));
-    TABGERAL->addTab(montarRazao(), QStringLiteral("RAZAO SOCIAL"));
+    TABGERAL->addTab(montarRazaoSocial(), QStringLiteral("RAZAO SOCIAL"));
+    TABGERAL->addTab(montarContato(), QStringLiteral("NOVO CONTATO"));
     TABGERAL->addTab(montarLista(), QStringLiteral("SERVIÇOS"));
 
     auto *raiz = new QVBoxLayout(corpo());
@@ -346,7 +347,7 @@ void SIS_FRMGERSERV::MOSTRAR_BOTOES_GERSERV()
 void SIS_FRMGERSERV::mostrarQuadroRazao(QWidget *quadro)
 {
     quadro->show();
-    TABGERAL->setTabVisible(ABA_RAZAO, true);
+    TABGERAL->setTabVisible(quadro == FRACONTATO ? ABA_CONTATO : ABA_RAZAO, true);
 }
 
 void SIS_FRMGERSERV::esconderQuadrosDaAcao()
@@ -356,6 +357,7 @@ void SIS_FRMGERSERV::esconderQuadrosDaAcao()
                        static_cast<QWidget *>(FRAPEDIDO), static_cast<QWidget *>(FRASERVICOINTERNO)})
         q->hide();
     TABGERAL->setTabVisible(ABA_RAZAO, false);
+    TABGERAL->setTabVisible(ABA_CONTATO, false);
 }
 
 void SIS_FRMGERSERV::MOSTRAR_OBJETOS()

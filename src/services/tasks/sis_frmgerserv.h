@@ -43,7 +43,7 @@ public:
     static constexpr qint32 PASSO_GERENTE = 4897;
 
     // Tabs of TABGERAL.
-    enum Aba { ABA_SERVICO = 0, ABA_RAZAO = 1, ABA_LISTA = 2 };
+    enum Aba { ABA_SERVICO = 0, ABA_RAZAO = 1, ABA_CONTATO = 2, ABA_LISTA = 3 };
 
     // The number of the task opened last (mNR_GERSERV); 0 for none.
     qint32 mNR_GERSERV = 0;
@@ -88,7 +88,7 @@ public:
     QPushButton *BTTAREFA = nullptr;
     QLabel *LBLCODTAREFA = nullptr;
 
-    // Tab 1: the party or the new contact a task is about.
+    // Tabs 1 and 2: the party or the new contact a task is about.
     QGroupBox *FRARAZAOSOCIAL = nullptr;
     QComboBox *CMBTIPO = nullptr;
     QComboBox *CMBRAZAOSOCIAL = nullptr;
@@ -125,7 +125,7 @@ public:
     ui::CaixaMascara *MSKFAX = nullptr;
     ui::CaixaMascara *MSKCEL = nullptr;
 
-    // Tab 2: the task boxes.
+    // Tab 3: the task boxes.
     QGroupBox *FRAMSG = nullptr;
     QLabel *LBLEMITENTE = nullptr;
     QLabel *LBLASSUNTO = nullptr;
@@ -167,10 +167,9 @@ protected:
 
 private:
     QWidget *montarServico();
-    QWidget *montarRazao();
     QWidget *montarLista();
-    void montarRazaoSocial();
-    void montarContato();
+    QWidget *montarRazaoSocial();
+    QWidget *montarContato();
     void ligarEventos();
     void ligarEventosAnotar();
 
@@ -179,7 +178,7 @@ private:
     void MOSTRAR_RAZAO();
     void LIMPAR_RAZAO();
     void MOSTRAR_CARGO();
-    // Shows the party tab when one of its frames is shown.
+    // Shows the party's or the new contact's tab with its frame.
     void mostrarQuadroRazao(QWidget *quadro);
     // Frames of a task being written, hidden again.
     void esconderQuadrosDaAcao();

@@ -35,6 +35,15 @@ constexpr kit::Rotulo kParte{kit::Moldura::Painel, 120, {}, true};
 const QString kGuiaInterno = QStringLiteral("INFORME A TAREFA A SER EXECUTADA E DEPOIS DESCREVA DETALHES ,CASO A "
                                             "TAREFA NÃO ESTEJA CADASTRADA ,UTILIZE O BOTAO TAREFA");
 
+QWidget *pagina(QWidget *quadro)
+{
+    auto *p = new QWidget;
+    auto *l = new QVBoxLayout(p);
+    l->addWidget(quadro);
+    l->addStretch(1);
+    return p;
+}
+
 } // namespace
 
 QWidget *SIS_FRMGERSERV::montarServico()
@@ -51,8 +60,8 @@ QWidget *SIS_FRMGERSERV::montarServico()
 
     FRATIPOSERVICO = kit::quadro(FRAANOTAR, "FRATIPOSERVICO", QStringLiteral("TIPO DE SERVIÇO"));
     QWidget *t = FRATIPOSERVICO;
-    CMBPRESTA = kit::lista(t, "CMBPRESTA", {.largura = 18});
-    CMBDESTINATARIO = kit::lista(t, "CMBDESTINATARIO", {.largura = 28});
+    CMBPRESTA = kit::lista(t, "CMBPRESTA", {.largura = 16});
+    CMBDESTINATARIO = kit::lista(t, "CMBDESTINATARIO", {.largura = 22});
     LBLCODUSER = kit::valor(t, "LBLCODUSER", {kit::Moldura::Painel, 60, {}, true});
     CMBTIPOSERVICO = kit::lista(t, "CMBTIPOSERVICO", {.largura = 10});
     auto *lt = new QGridLayout(t);
@@ -83,18 +92,19 @@ QWidget *SIS_FRMGERSERV::montarServico()
     FRAREDACAO = kit::quadro(nullptr, "FRAREDACAO", QStringLiteral("SERVIÇO A SER EXECUTADO"));
     QWidget *r = FRAREDACAO;
     TXTREDACAO = kit::caixa(r, "TXTREDACAO", {.maximo = 100});
-    CMBACAO = kit::lista(r, "CMBACAO", {.largura = 26});
+    CMBACAO = kit::lista(r, "CMBACAO", {.largura = 22});
     CMBSERVSEL = kit::lista(r, "CMBSERVSEL", {.largura = 16});
     FRAPEDIDO = kit::quadro(r, "FRAPEDIDO", QStringLiteral("INFORME O NR DO PEDIDO"));
     TXTPEDIDO = kit::caixa(FRAPEDIDO, "TXTPEDIDO", {.maximo = 20});
     (new QHBoxLayout(FRAPEDIDO))->addWidget(TXTPEDIDO);
     auto *lr = new QGridLayout(r);
     lr->addWidget(kit::legenda(r, QStringLiteral("AÇÃO A EXECUTAR")), 0, 0);
-    lr->addWidget(CMBACAO, 0, 1);
-    lr->addWidget(CMBSERVSEL, 0, 2);
-    lr->addWidget(FRAPEDIDO, 1, 0, 1, 3);
-    lr->setColumnStretch(3, 1);
-    lr->setRowStretch(2, 1);
+    lr->addWidget(CMBACAO, 1, 0);
+    lr->addWidget(CMBSERVSEL, 2, 0);
+    lr->addWidget(FRAPEDIDO, 3, 0);
+    lr->setColumnStretch(1, 1);
+    lr->setRowStretch(4, 1);
+    FRAREDACAO->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     // Not stored: a note of the old screen's layout, kept for its users.
     TXTREDACAO->hide();
 
@@ -104,7 +114,7 @@ QWidget *SIS_FRMGERSERV::montarServico()
 
     FRAASSUNTO = kit::quadro(nullptr, "FRAASSUNTO", QStringLiteral("DESCRIÇÃO DO SERVIÇO"));
     QWidget *a = FRAASSUNTO;
-    CMBTAREFA = kit::lista(a, "CMBTAREFA", {.largura = 28});
+    CMBTAREFA = kit::lista(a, "CMBTAREFA", {.largura = 22});
     BTTAREFA = kit::botao(a, "BTTAREFA", QStringLiteral("TAREFA "));
     // The task catalogue's registration is a screen of another program of the suite.
     BTTAREFA->setEnabled(false);
@@ -116,10 +126,10 @@ QWidget *SIS_FRMGERSERV::montarServico()
     ld->addWidget(kit::legenda(a, QStringLiteral("TAREFA")), 0, 0);
     ld->addWidget(CMBTAREFA, 0, 1);
     ld->addWidget(LBLCODTAREFA, 0, 2);
-    ld->addWidget(BTTAREFA, 0, 3);
-    ld->addWidget(TXTASSUNTO, 1, 0, 1, 5);
-    ld->setColumnStretch(4, 1);
-    ld->setRowStretch(1, 1);
+    ld->addWidget(BTTAREFA, 1, 1, Qt::AlignLeft);
+    ld->addWidget(TXTASSUNTO, 2, 0, 1, 4);
+    ld->setColumnStretch(3, 1);
+    ld->setRowStretch(2, 1);
     for (QWidget *w : {static_cast<QWidget *>(TXTREDACAO), static_cast<QWidget *>(TXTPEDIDO),
                        static_cast<QWidget *>(TXTASSUNTO)})
         ui::filtros::maiusculas(w);
@@ -141,19 +151,7 @@ QWidget *SIS_FRMGERSERV::montarServico()
     return p;
 }
 
-QWidget *SIS_FRMGERSERV::montarRazao()
-{
-    montarRazaoSocial();
-    montarContato();
-    auto *p = new QWidget;
-    auto *l = new QVBoxLayout(p);
-    l->addWidget(FRARAZAOSOCIAL);
-    l->addWidget(FRACONTATO);
-    l->addStretch(1);
-    return p;
-}
-
-void SIS_FRMGERSERV::montarRazaoSocial()
+QWidget *SIS_FRMGERSERV::montarRazaoSocial()
 {
     FRARAZAOSOCIAL = kit::quadro(nullptr, "FRARAZAOSOCIAL", QStringLiteral("RAZAO SOCIAL"));
     QWidget *f = FRARAZAOSOCIAL;
@@ -217,9 +215,10 @@ void SIS_FRMGERSERV::montarRazaoSocial()
     g->addWidget(kit::legenda(f, QStringLiteral("EMAIL")), 8, 0);
     g->addWidget(LBLEMAIL, 8, 1, 1, 5);
     g->setColumnStretch(3, 1);
+    return pagina(FRARAZAOSOCIAL);
 }
 
-void SIS_FRMGERSERV::montarContato()
+QWidget *SIS_FRMGERSERV::montarContato()
 {
     FRACONTATO = kit::quadro(nullptr, "FRACONTATO", QStringLiteral("NOVO CONTATO"));
     QWidget *f = FRACONTATO;
@@ -272,6 +271,7 @@ void SIS_FRMGERSERV::montarContato()
     g->addWidget(kit::legenda(f, QStringLiteral("EMAIL")), 6, 0);
     g->addWidget(TXTEMail, 6, 1, 1, 5);
     g->setColumnStretch(3, 1);
+    return pagina(FRACONTATO);
 }
 
 void SIS_FRMGERSERV::ligarEventosAnotar()

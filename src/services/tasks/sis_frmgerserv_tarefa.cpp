@@ -43,12 +43,14 @@ QString SIS_FRMGERSERV::prioridadeEscolhida() const
 
 void SIS_FRMGERSERV::MOSTRAR_DADOS()
 {
+    // The task picked from the list is the one read and shown, even when
+    // another row was clicked meanwhile.
     const int linha = GRIDGERSERV->linhaAtual();
-    std::optional<TarefaLida> t;
-    if (GRIDGERSERV->linhasDados() > 0 && linha >= 1) {
+    if (mNR_GERSERV == 0 && GRIDGERSERV->linhasDados() > 0 && linha >= 1)
         mNR_GERSERV = GRIDGERSERV->texto(linha, 7).toInt();
+    std::optional<TarefaLida> t;
+    if (mNR_GERSERV != 0)
         t = lerTarefa(mNR_GERSERV);
-    }
     bool comParte = false;
     bool comContato = false;
     if (t) {
@@ -115,6 +117,7 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS()
     TABGERAL->show();
     TABGERAL->setTabVisible(ABA_SERVICO, true);
     TABGERAL->setCurrentIndex(ABA_SERVICO);
+    TABGERAL->setTabVisible(ABA_LISTA, false);
     for (QWidget *q : {static_cast<QWidget *>(FRAANOTAR), static_cast<QWidget *>(FRASTATUS),
                        static_cast<QWidget *>(FRATIPOSERVICO), static_cast<QWidget *>(FRAHELP),
                        static_cast<QWidget *>(FRAREDACAO), static_cast<QWidget *>(FRAASSUNTO)})
