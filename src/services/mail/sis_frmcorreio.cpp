@@ -11,7 +11,7 @@
 #include "parties/cep_dados.h"
 #include "parties/sis_frmcep.h"
 #include "services/mail/correio_dados.h"
-#include "services/linha_ajuda.h"
+#include "services/caixas_comuns.h"
 #include "services/mail/painel_remetente_correio.h"
 
 #include <QComboBox>

@@ -1,12 +1,13 @@
 #include "services/tasks/sis_frmgerserv.h"
 
 #include "core/db/documentacao.h"
+#include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
-#include "services/linha_ajuda.h"
+#include "services/caixas_comuns.h"
 #include "services/mail/correio_dados.h"
 #include "services/tasks/gerserv_dados.h"
 
@@ -67,11 +68,6 @@ QString legendaCaixa(const QString &caixa, bool comTarefas)
         if (caixa == QStringView(l.caixa))
             return QString::fromUtf16(comTarefas ? l.com : l.sem);
     return QString();
-}
-
-QString dataTela(const db::Campo &data)
-{
-    return data ? QDate::fromString(*data, u"yyyy-MM-dd").toString(u"dd/MM/yyyy") : QString();
 }
 
 } // namespace
@@ -447,7 +443,7 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV()
             situacao = QStringLiteral("NOVA MENSAGEM");
         else if (t.SPS == QString::number(statusTarefa::LIDA))
             situacao = QStringLiteral("MSG LIDA");
-        linhas.push_back({t.STATUS.value_or(QString()), t.NOME_EMITENTE.value_or(QString()), dataTela(t.DT_EM),
+        linhas.push_back({t.STATUS.value_or(QString()), t.NOME_EMITENTE.value_or(QString()), texto::FORMATAR_DATA_INVERTIDA(t.DT_EM.value_or(QString())),
                           t.HORA.value_or(QString()), t.ACAO.value_or(QString()), situacao,
                           t.NOME_REDATOR.value_or(QString()), QString::number(t.NR_GERSERV)});
     }

@@ -4,6 +4,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
+#include "services/caixas_comuns.h"
 #include "services/mail/correio_dados.h"
 #include "services/tasks/gerserv_dados.h"
 
@@ -483,16 +484,13 @@ std::optional<ui::Inconsistencia> SIS_FRMGERSERV::CONSISTE()
     if (LBLCODUSER->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"),
                                   CMBDESTINATARIO, QString()};
-    const QString titulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
     if (CMBTAREFA->currentText().isEmpty()) {
-        ui::Mensagens::atual().mostrar(this, QStringLiteral("FAVOR INFORMAR A TAREFA  !"), titulo,
-                                       ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
+        avisarFalta(this, QStringLiteral("FAVOR INFORMAR A TAREFA  !"));
         CMBTAREFA->setEnabled(true);
         return ui::Inconsistencia::jaMostrada(CMBTAREFA);
     }
     if (TXTASSUNTO->toPlainText().isEmpty()) {
-        ui::Mensagens::atual().mostrar(this, QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), titulo,
-                                       ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
+        avisarFalta(this, QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"));
         return ui::Inconsistencia::jaMostrada(TXTASSUNTO);
     }
     return std::nullopt;

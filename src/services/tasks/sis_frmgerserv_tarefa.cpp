@@ -1,6 +1,7 @@
 #include "services/tasks/sis_frmgerserv.h"
 
 #include "core/db/relogio.h"
+#include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -61,7 +62,7 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS()
         else if (t->STATUS == u"URGENTE")
             OPTSTATUSU->setChecked(true);
         LBLREDATOR->setText(texto(t->NOME_REDATOR));
-        LBLDATA->setText(t->DT_EM ? QDate::fromString(*t->DT_EM, u"yyyy-MM-dd").toString(u"dd/MM/yyyy") : QString());
+        LBLDATA->setText(texto::FORMATAR_DATA_INVERTIDA(texto(t->DT_EM)));
         LBLHORA->setText(texto(t->HORA));
         // The selected-task frame is hidden now: who wrote it and when stays in sight here.
         LBLREDACAO->setText(QStringLiteral("REDATOR: %1   DATA: %2   HORA: %3")
