@@ -4,6 +4,7 @@
 #include "core/db/consulta.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
+#include "services/caixas_comuns.h"
 
 namespace arv::servicos {
 
@@ -76,21 +77,11 @@ std::vector<TarefaListada> carregarTarefas(qint32 cf, const QString &caixa, cons
     db::Consulta q(QStringLiteral("SELECT NR_GERSERV, STATUS, NOME_EMITENTE, DT_EM, HORA, ACAO, SPS, NOME_REDATOR "
                                   "FROM SIS_GERSERV WHERE CF = ?"),
                    {cf});
-    if (caixa == u"SERVIÇO NOVO")
-        q.add(QStringLiteral("AND SPS = ?"), {statusTarefa::NOVA});
-    else if (caixa == u"SERVIÇO LIDOS")
-        q.add(QStringLiteral("AND SPS = ?"), {statusTarefa::LIDA});
-    else if (caixa == u"SERVIÇO ARQUIVADO")
-        q.add(QStringLiteral("AND SPS = ?"), {statusTarefa::ARQUIVADA});
-    else if (caixa == u"SERVIÇO PENDENTE")
-        q.add(QStringLiteral("AND SPS <> ?"), {statusTarefa::ARQUIVADA});
-    // The key last, so that rows of one sort value keep one order from load to load.
-    if (ordem == u"NOME")
-        q.add(QStringLiteral("ORDER BY NOME_EMITENTE, NR_GERSERV"));
-    else if (ordem == u"EMITENTE")
-        q.add(QStringLiteral("ORDER BY NOME_REDATOR, NR_GERSERV"));
-    else if (ordem == u"EMISSÃO")
-        q.add(QStringLiteral("ORDER BY DT_EM, NR_GERSERV"));
+    static constexpr CaixasPorStatus caixas{u"SERVIÇO NOVO",     u"SERVIÇO LIDOS",    u"SERVIÇO ARQUIVADO",
+                                            u"SERVIÇO PENDENTE", statusTarefa::NOVA, statusTarefa::LIDA,
+                                            statusTarefa::ARQUIVADA};
+    filtrarCaixa(q, QStringLiteral("SPS"), caixas, caixa);
+    ordenarCaixa(q, QString(), QStringLiteral("NR_GERSERV"), ordem);
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado r = c.consultar(q);
     std::vector<TarefaListada> lista;
