@@ -38,6 +38,7 @@
 #include "reports/registry/sis_frmrelatorio_cadastro_fin.h"
 #include "services/adm_frmrh_central.h"
 #include "services/mail/sis_frmcorreio.h"
+#include "services/tasks/sis_frmgerserv.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -256,6 +257,10 @@ void abrirCorreio(EstadoMenus &e, const QString &)
     // The button hands no title over: the mail opens on the mailbox.
     servicos::abrirSisFrmCorreio(e.sessao(), QString(), e.ambiente.janela);
 }
+void abrirGerserv(EstadoMenus &e, const QString &)
+{
+    servicos::abrirSisFrmGerserv(e.sessao(), e.ambiente.janela);
+}
 void abrirFormularios(EstadoMenus &e, const QString &)
 {
     if (!e.painel)
@@ -374,7 +379,8 @@ const Entrada ENTRADAS[] = {
      QStyle::SP_MessageBoxInformation},
     {u"BTFORMULARIOS", u"Formularios", BARRA, Tipo::Botao, Efeito::Tela, 6, SEM, abrirFormularios,
      QStyle::SP_FileDialogListView},
-    {u"BTGERSERV", u"TAREFA", BARRA, Tipo::Botao, Efeito::Tela, 7, SEM, nullptr, QStyle::SP_FileDialogContentsView},
+    {u"BTGERSERV", u"TAREFA", BARRA, Tipo::Botao, Efeito::Tela, 7, SEM, abrirGerserv,
+     QStyle::SP_FileDialogContentsView},
     // The stock price screen of another program of the suite.
     {u"BTPREÇO", u"ESTOQUE", BARRA, Tipo::Botao, Efeito::Tela, 8, u"ABERTURA", nullptr, QStyle::SP_DriveHDIcon},
     {u"BtSair", u"&Sair", BARRA, Tipo::Botao, Efeito::Sair, 9, SEM, nullptr, QStyle::SP_DialogCloseButton},

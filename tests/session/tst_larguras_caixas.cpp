@@ -61,6 +61,7 @@
 #include "purchasing/purchase_requests/estoque_solicitacao.h"
 #include "services/adm_frmrh_central.h"
 #include "services/mail/sis_frmcorreio.h"
+#include "services/tasks/sis_frmgerserv.h"
 #include "services/sis_frmrcfi_log.h"
 #include "session/abertura_senha.h"
 #include "session/financeiro_frmformulario.h"
@@ -183,6 +184,7 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) { return std::make_unique<servicos::ADM_FRMRH_CENTRAL>(s); }},
         {QStringLiteral("CORREIO"),
          [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMCORREIO>(s, QString()); }},
+        {QStringLiteral("TAREFA"), [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMGERSERV>(s); }},
         {QStringLiteral("SOLICITACAO COMPRA"),
          [](const db::Sessao &s) {
              return comInicio(std::make_unique<compras::COMPRA_FRMSOLICITACOMPRA>(s, QStringLiteral("SCPRA")));
@@ -551,6 +553,14 @@ private Q_SLOTS:
         linha("CORREIO", "TXTCONTATO", "SIS_CORREIO", "NOME_EMITENTE");
         linha("CORREIO", "TXTNUMERO", "SIS_CORREIO", "NUMERO");
         linha("CORREIO", "TXTCOMPLEMENTO", "SIS_CORREIO", "COMPLEMENTO");
+        linha("TAREFA", "TXTASSUNTO", "SIS_GERSERV", "TEXTO");
+        linha("TAREFA", "TXTCONTATO", "SIS_GERSERV", "RAZAO_SOCIAL");
+        linha("TAREFA", "TXTENDERECO", "SIS_GERSERV", "ENDERECO");
+        linha("TAREFA", "TXTNUMERO", "SIS_GERSERV", "NUMERO");
+        linha("TAREFA", "TXTCOMPLEMENTO", "SIS_GERSERV", "COMPLEMENTO");
+        linha("TAREFA", "TXTBAIRRO", "SIS_GERSERV", "BAIRRO");
+        linha("TAREFA", "TXTDDD", "SIS_GERSERV", "DDD");
+        linha("TAREFA", "TXTEMail", "SIS_GERSERV", "EMAIL");
         linha("SOLICITACAO COMPRA", "TXTJUSTIFICATIVA", "COMPRA_SCPRA", "JUSTIFICATIVA");
         linha("STATUS COMPRA", "TXTCODPECA", "ESTOQUE_CCPRA", "C_PECA");
         linha("ACESSO", "TXTUSUARIO", "SISINI_ACESSO", "USUARIO");

@@ -245,6 +245,7 @@ private Q_SLOTS:
         linha("BTCTRAL_RH", QStringLiteral("Central RH"), true);
         linha("BTCORREIO", QStringLiteral("Correio"), true);
         linha("BTFORMULARIOS", QStringLiteral("Formularios"), true);
+        linha("BTGERSERV", QStringLiteral("TAREFA"), true);
         linha("BTPREÇO", QStringLiteral("ESTOQUE"), false);
         linha("BtSair", QStringLiteral("&Sair"), true);
         linha("BTARVENTIS", QStringLiteral("9.0"), false);
@@ -373,6 +374,8 @@ private Q_SLOTS:
                                  << QStringLiteral("F-0325-00003 BTCTRAL_RH_Click");
         QTest::newRow("internal mail") << QStringLiteral("BTCORREIO") << QStringLiteral("arv::servicos::SIS_FRMCORREIO")
                                        << QStringLiteral("F-0325-00005 BTCORREIO_Click");
+        QTest::newRow("task manager") << QStringLiteral("BTGERSERV") << QStringLiteral("arv::servicos::SIS_FRMGERSERV")
+                                      << QStringLiteral("F-0325-00007 BTGERSERV_Click");
         QTest::newRow("information") << QStringLiteral("BTVERSAO") << QStringLiteral("arv::sessao::FINANCEIRO_FRMINFO")
                                      << QStringLiteral("F-0325-00011 BTVERSAO_Click");
         QTest::newRow("launcher") << QStringLiteral("BTFORMULARIOS")

@@ -6,6 +6,7 @@
 #include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
 #include "parties/cep_dados.h"
+#include "services/caixas_comuns.h"
 
 namespace arv::servicos {
 
@@ -86,21 +87,11 @@ std::vector<MensagemListada> carregarCaixa(std::optional<qint32> cus, std::optio
         q.add(QStringLiteral("AND A.cUS_Dest = ?"), {*cus});
     if (nrMsg)
         q.add(QStringLiteral("AND A.NR_MSG = ?"), {*nrMsg});
-    if (caixa == u"MENSAGEM MOVAS")
-        q.add(QStringLiteral("AND A.SPS = ?"), {statusCorreio::NOVA});
-    else if (caixa == u"MENSAGEM LIDAS")
-        q.add(QStringLiteral("AND A.SPS = ?"), {statusCorreio::LIDA});
-    else if (caixa == u"MENSAGEM ARQUIVADAS")
-        q.add(QStringLiteral("AND A.SPS = ?"), {statusCorreio::ARQUIVADA});
-    else if (caixa == u"MENSAGEM PENDENTE")
-        q.add(QStringLiteral("AND A.SPS <> ?"), {statusCorreio::ARQUIVADA});
-    // The key last, so that rows of one sort value keep one order from load to load.
-    if (ordem == u"NOME")
-        q.add(QStringLiteral("ORDER BY A.NOME_EMITENTE, A.NR_MSG"));
-    else if (ordem == u"EMITENTE")
-        q.add(QStringLiteral("ORDER BY A.NOME_REDATOR, A.NR_MSG"));
-    else if (ordem == u"EMISSÃO")
-        q.add(QStringLiteral("ORDER BY A.DT_EM, A.NR_MSG"));
+    static constexpr CaixasPorStatus caixas{u"MENSAGEM MOVAS",     u"MENSAGEM LIDAS",     u"MENSAGEM ARQUIVADAS",
+                                            u"MENSAGEM PENDENTE",  statusCorreio::NOVA, statusCorreio::LIDA,
+                                            statusCorreio::ARQUIVADA};
+    filtrarCaixa(q, QStringLiteral("A.SPS"), caixas, caixa);
+    ordenarCaixa(q, QStringLiteral("A."), QStringLiteral("NR_MSG"), ordem);
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado r = c.consultar(q);
     std::vector<MensagemListada> lista;

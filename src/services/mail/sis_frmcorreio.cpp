@@ -11,6 +11,7 @@
 #include "parties/cep_dados.h"
 #include "parties/sis_frmcep.h"
 #include "services/mail/correio_dados.h"
+#include "services/caixas_comuns.h"
 #include "services/mail/painel_remetente_correio.h"
 
 #include <QComboBox>
@@ -63,9 +64,6 @@ constexpr ui::Grade::Cabecalho kColunas[] = {
     {u"MSG", 1500, ui::Grade::Alinhamento::EsquerdaCentro},
 };
 
-const QColor kVermelhoClaro(255, 192, 192);
-const QColor kVerdeClaro(192, 255, 192);
-
 // The colour of a row by its priority text.
 QColor corDaPrioridade(const QString &prioridade)
 {
@@ -75,7 +73,7 @@ QColor corDaPrioridade(const QString &prioridade)
         return QColor(128, 255, 255);
     if (prioridade == u"3-SUPER URGENTE")
         return QColor(255, 128, 128);
-    return kVermelhoClaro;
+    return kAjudaVazia;
 }
 
 // The help line of a mailbox: with messages, and without.
@@ -103,14 +101,6 @@ QString legendaCaixa(const QString &caixa, bool comMensagens)
         if (caixa == QStringView(l.caixa))
             return QString::fromUtf16(comMensagens ? l.com : l.sem);
     return QString();
-}
-
-void pintarFundo(QLabel *rotulo, const QColor &cor)
-{
-    QPalette p = rotulo->palette();
-    p.setColor(QPalette::Window, cor);
-    rotulo->setPalette(p);
-    rotulo->setAutoFillBackground(true);
 }
 
 // A list of texts with their codes as item data.
@@ -544,7 +534,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
     if (lista.empty()) {
         // The count says what the list shows, never the previous load's.
         LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(0));
-        pintarFundo(LBLAJUDA, kVermelhoClaro);
+        pintarFundo(LBLAJUDA, kAjudaVazia);
         if (!legenda.isEmpty())
             LBLAJUDA->setText(legenda);
         return;
@@ -567,7 +557,7 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
     BtImp->show();
     LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(lista.size())));
     LBLITENSELECIONADOS->show();
-    pintarFundo(LBLAJUDA, kVerdeClaro);
+    pintarFundo(LBLAJUDA, kAjudaComItens);
     if (!legenda.isEmpty())
         LBLAJUDA->setText(legenda);
 }

@@ -6,6 +6,7 @@
 #include "core/ui/navegador.h"
 #include "parties/cep_dados.h"
 #include "parties/sis_frmcep.h"
+#include "services/caixas_comuns.h"
 #include "services/mail/correio_dados.h"
 #include "services/mail/painel_remetente_correio.h"
 
@@ -287,15 +288,12 @@ std::optional<ui::Inconsistencia> SIS_FRMCORREIO::CONSISTE()
         if (MSKTEL->vazia())
             return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O TELEFONE PARA CONTATO"), MSKTEL, QString()};
     }
-    const QString titulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
     if (TXTASSUNTOPRI->text().isEmpty()) {
-        ui::Mensagens::atual().mostrar(this, QStringLiteral("FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"), titulo,
-                                       ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
+        avisarFalta(this, QStringLiteral("FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"));
         return ui::Inconsistencia::jaMostrada(TXTASSUNTOPRI);
     }
     if (TXTASSUNTO->toPlainText().isEmpty()) {
-        ui::Mensagens::atual().mostrar(this, QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"), titulo,
-                                       ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
+        avisarFalta(this, QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"));
         return ui::Inconsistencia::jaMostrada(TXTASSUNTO);
     }
     return std::nullopt;

@@ -1,0 +1,2 @@
+-- The print staging's lock row.
+INSERT IGNORE INTO IMPRCORREIO_TRAVA (ID) VALUES (1);
