@@ -165,7 +165,7 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
     aoClicarBotao(BTDSIC, proc::BTDSIC_Click, QStringLiteral("BTDSIC_Click"),
                   [this] {
                       if (LBLSHNA == u"5")
-                          servicos::abrirSisFrmDsic(sessao(), this);
+                          servicos::abrirSisFrmDsic(this->sessao(), this);
                   });
     connect(BTSAIR, &QToolButton::clicked, this,
             [this] { guardar(proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
