@@ -118,14 +118,19 @@ private:
         return t;
     }
 
-    // Step 5454 ("GERAR PROTOCOLO DSIC") searched over module 3, and the error clicked.
-    SIS_FRMDSIC *erroParaProtocolo(int linha = 1)
+    // Step 5454 ("GERAR PROTOCOLO DSIC") searched over module 3 (the errors are
+    // listed under the kind CES), the kind chosen and the first error clicked.
+    SIS_FRMDSIC *erroParaProtocolo(const QString &tipo = QString())
     {
         auto *t = abrir();
         escolher(t->CMBSEL, u"GERAR PROTOCOLO DSIC"_s);
         escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
         t->BTPESQUISAR->click();
-        teste::clicarLinha(t->GRIDERRO, linha);
+        if (!tipo.isEmpty())
+            escolher(t->CMBOPCAO, tipo);
+        teste::clicarLinha(t->GRIDERRO, 1);
+        // The kind stays in sight, as the action list does, and can be changed no more.
+        [t] { QVERIFY(!t->CMBOPCAO->isEnabled()); }();
         return t;
     }
 
@@ -144,9 +149,8 @@ private:
             QTest::keyClicks(t->TXTDETALHE_DSIC, u"IMPLANTAR A LIBERAÇÃO"_s);
             t->BTPDS->click();
         } else {
-            t = erroParaProtocolo();
-            if (tipo == servicos::dsic::kRcfi)
-                escolher(t->CMBOPCAO, u"RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA"_s);
+            t = erroParaProtocolo(tipo == servicos::dsic::kRcfi ? u"RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA"_s
+                                                                 : QString());
             QTest::keyClicks(t->TXTDETALHE_DSIC, u"CORRIGIR A GRAVAÇÃO"_s);
             t->OPTPRI_ALTA->setChecked(true);
             t->BTSALVAR->click();
@@ -220,6 +224,7 @@ private Q_SLOTS:
     void abreNoInicio()
     {
         auto *t = abrir();
+        teste::retratar(*t, u"dsic_inicio"_s);
         QCOMPARE(t->windowTitle(), u"SUPERVISOR GERAL"_s);
         QCOMPARE(t->LBLSELECAO_TELA->text(), u"SUPERVISOR GERAL DSIC"_s);
         QCOMPARE(t->LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
@@ -312,6 +317,7 @@ private Q_SLOTS:
         for (int i = 1; i < t->GRIDERRO->linhas(); ++i)
             achados << t->GRIDERRO->texto(i, 0);
         QCOMPARE(achados, erros);
+        teste::retratar(*t, u"dsic_resumo"_s);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), ui::Grade::textoContagem(erros.size()));
         QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::ERROS));
         QVERIFY(!t->BTPESQUISAR->isVisible());
@@ -388,6 +394,7 @@ private Q_SLOTS:
     void erroNoPainel()
     {
         auto *t = erroParaProtocolo();
+        teste::retratar(*t, u"dsic_erro_protocolo"_s);
         QCOMPARE(t->LBLPROCESSO, u"SEL_ERRO"_s);
         QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
         QCOMPARE(t->LBLCOD_ERRO->text(), u"S-0483-00004"_s);
@@ -489,6 +496,7 @@ private Q_SLOTS:
         t->CHKFIN->click();
         QVERIFY(t->btconcluir->isVisible());
         QVERIFY(!t->BTSALVAR->isVisible());
+        teste::retratar(*t, u"dsic_posicao"_s);
         // An empty position stops the action before anything is written.
         t->btconcluir->click();
         QCOMPARE(svc().mensagens.ultimoTexto(), u"POR FAVOR INFORME A POSIÇÃO DO DSIC"_s);
@@ -544,6 +552,7 @@ private Q_SLOTS:
         escolher(t->CMBDOC_TOPICO, u"ENTRADA E SESSAO DO USUARIO"_s);
         escolher(t->CMBDOC_PROCEDIMENTO, u"RCFI LOG"_s);
         escolher(t->CMBPROCESSOS, u"LIBERAR LOG ABERTO"_s);
+        teste::retratar(*t, u"dsic_pds"_s);
         QCOMPARE(t->LBLIDtDSIC, u"3"_s);
         QCOMPARE(t->TXTTITULO->text(), u"LIBERAR LOG ABERTO"_s);
         QCOMPARE(t->LBLFCEMDTHR_DSIC->text(), u"ANA SUPORTE-15/03/2024-16:30:00"_s);
