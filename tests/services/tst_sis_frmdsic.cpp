@@ -168,8 +168,8 @@ private:
         QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
         QCOMPARE(t->LBLNR_DSIC->text(), nr);
-        QTest::keyClicks(t->TXTDETALHE_DSIC, u" OK"_s);
         QVERIFY(t->CHKFIN->isVisible());
+        QTest::keyClicks(t->TXTDETALHE_DSIC, u" OK"_s);
         t->CHKFIN->click();
         QVERIFY(t->btconcluir->isVisible());
         escolher(t->CMBPOSICAO_DSIC, tipo);

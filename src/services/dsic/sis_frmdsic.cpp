@@ -373,6 +373,8 @@ void SIS_FRMDSIC::LIMPAR_CAMPOS()
     for (QLabel *l : {LBLCODCFS, LBLPSE_CSTA, LBLPRC_CSTA, LBLTOP, LBLAST, LBLCODCMS, LBLNR_DSIC, LBLCODUSUARIO})
         l->clear();
     CHKFIN->setChecked(false);
+    // A new protocol starts low, whatever the last one shown had.
+    OPTPRI_BAIXA->setChecked(true);
     for (QLineEdit *c : {TXTCODIGOERRO, TXTNUMERO, TXTTITULO})
         c->clear();
     {
@@ -521,7 +523,9 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
             mostrarAba(AST_PSE, false);
             mostrarAba(DSIC);
             FRAPDS->show();
-            CHKFIN->hide();
+            // The protocol just written into the detail box is a change of it: the
+            // way to a position is open.
+            CHKFIN->setVisible(LBLPROCESSO == modo::SEL);
             if (LBLIDtDSIC == u"1") {
                 mostrarAba(CES);
                 GRIDDETALHE_ERRO->setEnabled(true);

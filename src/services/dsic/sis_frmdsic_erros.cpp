@@ -132,6 +132,8 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO()
             return;
         }
         const int mostradas = GRIDERRO->adicionarLinhasLimitado(linhas.celulas);
+        // Tags, dates and times read whole.
+        GRIDERRO->alargarAoConteudo({1, 3, 4});
         BTPESQUISAR->hide();
         const QString pse = passo();
         BTIMPRIMIR->setVisible(pse == QString::number(kPassoPesquisa) || pse == QString::number(kPassoCorrecoes));
@@ -156,6 +158,7 @@ void SIS_FRMDSIC::CARREGAR_GRIDERRO_DETALHADO()
             return;
         }
         const int mostradas = GRIDERRO->adicionarLinhasLimitado(linhas.celulas);
+        GRIDERRO->alargarAoConteudo({2, 5, 6});
         BTIMPRIMIR->show();
         LBLITENSELECIONADOS->setText(QString::number(mostradas));
         LBLITENSELECIONADOS->show();
@@ -230,8 +233,10 @@ void SIS_FRMDSIC::CARREGAR_GRIDDETALHE_ERRO()
         });
         const dsic::Linhas linhas =
             dsic::ocorrenciasDoErro(LBLNR_ERRO->text().toInt(), ui::Grade::LIMITE_PADRAO);
-        if (!linhas.celulas.empty())
+        if (!linhas.celulas.empty()) {
             GRIDDETALHE_ERRO->adicionarLinhasLimitado(linhas.celulas);
+            GRIDDETALHE_ERRO->alargarAoConteudo({2, 5, 6});
+        }
     });
 }
 
