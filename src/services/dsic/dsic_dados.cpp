@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <tuple>
 
 namespace arv::servicos::dsic {
 
@@ -87,6 +88,28 @@ std::optional<QString> nomeUsuario(const QString &cus)
     if (r.vazio())
         return std::nullopt;
     return r.primeira().texto(u"NOME");
+}
+
+// A code's text only beside its code: a text without its code counts as none.
+QString textoDoCodigo(const db::Linha &l, QStringView codigo, QStringView texto)
+{
+    return l.nulo(codigo) ? QString() : l.texto(texto);
+}
+
+Lugar lerLugar(const db::Linha &l)
+{
+    Lugar g;
+    for (auto [codigo, texto, campoCodigo, campoTexto] :
+         {std::tuple{u"AST", u"ASSUNTO", &Lugar::ast, &Lugar::assunto},
+          std::tuple{u"TOP", u"NOME_TOPICO", &Lugar::top, &Lugar::topico},
+          std::tuple{u"PRC", u"NOME_PROCEDIMENTO", &Lugar::prc, &Lugar::procedimento},
+          std::tuple{u"PSE", u"SEL", &Lugar::pse, &Lugar::sel},
+          std::tuple{u"CFS", u"FORMULARIO", &Lugar::cfs, &Lugar::formulario},
+          std::tuple{u"CMS", u"NOME_MODULO", &Lugar::cms, &Lugar::modulo}}) {
+        g.*campoCodigo = l.texto(codigo);
+        g.*campoTexto = textoDoCodigo(l, codigo, texto);
+    }
+    return g;
 }
 
 QString textoStatus(const QString &sps)
@@ -354,18 +377,7 @@ std::optional<DetalheErro> lerErro(qint32 nrErro)
     d.codigo = l.texto(u"COD_ERRO");
     d.erro = l.texto(u"ERRO");
     d.qtde = l.texto(u"QTDE");
-    d.ast = l.texto(u"AST");
-    d.assunto = l.nulo(u"AST") ? QString() : l.texto(u"ASSUNTO");
-    d.top = l.texto(u"TOP");
-    d.topico = l.nulo(u"TOP") ? QString() : l.texto(u"NOME_TOPICO");
-    d.prc = l.texto(u"PRC");
-    d.procedimento = l.nulo(u"PRC") ? QString() : l.texto(u"NOME_PROCEDIMENTO");
-    d.pse = l.texto(u"PSE");
-    d.sel = l.nulo(u"PSE") ? QString() : l.texto(u"SEL");
-    d.cfs = l.texto(u"CFS");
-    d.formulario = l.nulo(u"CFS") ? QString() : l.texto(u"FORMULARIO");
-    d.cms = l.texto(u"CMS");
-    d.modulo = l.nulo(u"CMS") ? QString() : l.texto(u"NOME_MODULO");
+    d.lugar = lerLugar(l);
     d.nrDsic = l.texto(u"NR_DSIC");
     d.status = textoStatus(l.texto(u"SPS"));
     d.nomeUsuario = nomeUsuario(d.cus);
@@ -413,21 +425,10 @@ std::optional<ProtocoloExibido> lerProtocolo(qint32 nrDsic)
     const db::Linha &l = r.primeira();
     ProtocoloExibido p;
     p.nrErro = l.texto(u"NR_ERRO");
-    p.cms = l.texto(u"CMS");
-    p.modulo = l.nulo(u"CMS") ? QString() : l.texto(u"NOME_MODULO");
-    p.cfs = l.texto(u"CFS");
-    p.formulario = l.nulo(u"CFS") ? QString() : l.texto(u"FORMULARIO");
     p.emissao = texto::lerDataBanco(l.texto(u"DT_EM"));
     p.hora = l.texto(u"HR_EM");
     p.cus = l.texto(u"CUS");
-    p.ast = l.texto(u"AST");
-    p.assunto = l.texto(u"ASSUNTO");
-    p.top = l.texto(u"TOP");
-    p.topico = l.texto(u"NOME_TOPICO");
-    p.prc = l.texto(u"PRC");
-    p.procedimento = l.nulo(u"PRC") ? QString() : l.texto(u"NOME_PROCEDIMENTO");
-    p.pse = l.texto(u"PSE");
-    p.sel = l.texto(u"SEL");
+    p.lugar = lerLugar(l);
     p.titulo = l.texto(u"TITULO_DSIC");
     p.descricao = l.texto(u"DESCRICAO_DSIC");
     p.idpse = l.texto(u"IDPSE");

@@ -54,12 +54,17 @@ Linhas ocorrenciasErros(const FiltroErros &f, int limite);
 // Every live occurrence of one error, in the server's order.
 Linhas ocorrenciasDoErro(qint32 nrErro, int limite);
 
+// Where a record stands in the documentation: each code with its text (a text
+// is empty when its code is).
+struct Lugar {
+    QString ast, assunto, top, topico, prc, procedimento, pse, sel, cfs, formulario, cms, modulo;
+};
+
 // One error record with its place in the documentation; names and status text read apart.
 struct DetalheErro {
     std::optional<QDate> emissao;
     QString hora, cus, codigo, erro, qtde;
-    QString ast, assunto, top, topico, prc, procedimento, pse, sel, cfs, formulario;
-    QString cms, modulo;
+    Lugar lugar;
     QString status;
     std::optional<QString> nomeUsuario; // nullopt: no live user; empty: a NULL name
     QString nrDsic;                     // the protocol it is tied to, when any
@@ -76,10 +81,10 @@ std::optional<qint32> protocoloDoPasso(qint32 pse, qint32 idt);
 
 // A stored protocol as the screen shows it (first row of its tied errors).
 struct ProtocoloExibido {
-    QString nrErro, cms, modulo, cfs, formulario;
+    QString nrErro;
     std::optional<QDate> emissao;
     QString hora, cus;
-    QString ast, assunto, top, topico, prc, procedimento, pse, sel;
+    Lugar lugar;
     QString titulo, descricao, idpse, estadoProcesso, status;
     std::optional<QString> nomeUsuario;
     int prioridade = -1; // of an open protocol (946 to 949); -1 otherwise

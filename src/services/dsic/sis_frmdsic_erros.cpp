@@ -195,23 +195,23 @@ void SIS_FRMDSIC::MOSTRAR_ERRO()
         LBLCOD_ERRO->setText(d->codigo);
         LBLERRO->setText(d->erro);
         LBLQTDE->setText(d->qtde);
-        LBLAST->setText(d->ast);
-        if (!d->ast.isEmpty())
-            mostrarTexto(CMBDOC_AST, d->assunto);
-        LBLTOP->setText(d->top);
-        if (!d->top.isEmpty())
-            mostrarTexto(CMBDOC_TOPICO, d->topico);
-        LBLPRC_CSTA->setText(d->prc);
-        mostrarTexto(CMBDOC_PROCEDIMENTO, d->procedimento);
-        LBLPSE_CSTA->setText(d->pse);
-        if (!d->pse.isEmpty())
-            mostrarTexto(CMBPROCESSOS, d->sel);
-        LBLCODCFS->setText(d->cfs);
-        mostrarTexto(CMBFORMULARIO, d->formulario);
+        LBLAST->setText(d->lugar.ast);
+        if (!d->lugar.ast.isEmpty())
+            mostrarTexto(CMBDOC_AST, d->lugar.assunto);
+        LBLTOP->setText(d->lugar.top);
+        if (!d->lugar.top.isEmpty())
+            mostrarTexto(CMBDOC_TOPICO, d->lugar.topico);
+        LBLPRC_CSTA->setText(d->lugar.prc);
+        mostrarTexto(CMBDOC_PROCEDIMENTO, d->lugar.procedimento);
+        LBLPSE_CSTA->setText(d->lugar.pse);
+        if (!d->lugar.pse.isEmpty())
+            mostrarTexto(CMBPROCESSOS, d->lugar.sel);
+        LBLCODCFS->setText(d->lugar.cfs);
+        mostrarTexto(CMBFORMULARIO, d->lugar.formulario);
         // The error's module too: the protocol made from it is checked for one,
         // and the search tab, where it could be chosen, is out of sight here.
-        LBLCODCMS->setText(d->cms);
-        mostrarTexto(CMBMODULOARVENTIS, d->modulo);
+        LBLCODCMS->setText(d->lugar.cms);
+        mostrarTexto(CMBMODULOARVENTIS, d->lugar.modulo);
         LBLSTATUS_ERRO->setText(d->status);
         if (d->nomeUsuario) {
             if (d->nomeUsuario->isEmpty())
