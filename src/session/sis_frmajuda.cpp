@@ -8,6 +8,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "services/manual/sis_frmajuda_manual_processo.h"
+#include "services/dsic/sis_frmdsic.h"
 #include "session/ajuda_status.h"
 
 #include <QComboBox>
@@ -46,6 +47,7 @@ constexpr int MOSTRAR_DADOS = 12;
 constexpr int CMBTIPODESPS_Click = 13;
 constexpr int CMBSTATUS_Click = 14;
 constexpr int TXTNUMERO_KeyPress = 15;
+constexpr int BTDSIC_Click = 15; // shares its tag with TXTNUMERO_KeyPress
 } // namespace proc
 
 constexpr qint32 PASSO_STATUS = 9989;
@@ -153,9 +155,9 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(TABGERAL);
 
-    // Nothing of the suite is behind these yet: the quick query, the support
-    // tickets and the error registry come with their own screens.
-    for (QToolButton *bt : {BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTDSIC})
+    // Nothing of the suite is behind these yet: the quick query and the support
+    // tickets come with their own screens.
+    for (QToolButton *bt : {BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO})
         bt->setEnabled(false);
     // No action of their own.
     for (QToolButton *bt : {BTCANCELAR, BTSUGESTAO, BTOQISTO, BTFALECONOSCO})
@@ -163,6 +165,12 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
 
     aoClicarBotao(BTMANUALOPERACAO, proc::BTMANUALOPERACAO_Click, QStringLiteral("BTMANUALOPERACAO_Click"),
                   [this] { servicos::abrirSisFrmAjudaManualProcesso(this->sessao(), this); });
+    // The error registry and development protocols, for the support team (level 5).
+    aoClicarBotao(BTDSIC, proc::BTDSIC_Click, QStringLiteral("BTDSIC_Click"),
+                  [this] {
+                      if (LBLSHNA == u"5")
+                          servicos::abrirSisFrmDsic(this->sessao(), this);
+                  });
     connect(BTSAIR, &QToolButton::clicked, this,
             [this] { guardar(proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
     connect(CMBTIPODESPS, &QComboBox::activated, this, [this] {

@@ -154,6 +154,33 @@ private Q_SLOTS:
             QVERIFY2(!bt->isVisible(), qPrintable(bt->objectName()));
     }
 
+    // "DSIC" opens the support team's screen, and for level 5 only.
+    void dsicAbreOSupervisor_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("level 3") << 3 << false;
+        QTest::newRow("level 5") << 5 << true;
+    }
+    void dsicAbreOSupervisor()
+    {
+        QFETCH(int, nivel);
+        QFETCH(bool, abre);
+        nivelDoUsuario(nivel);
+        auto t = abrir();
+        nivelDoUsuario(3);
+        QVERIFY(t->BTDSIC->isEnabled());
+        teste::Servicos::atual().navegador.limpar();
+        t->BTDSIC->click();
+        QDialog *aberta = teste::Servicos::atual().navegador.ultima();
+        QCOMPARE(aberta != nullptr, abre);
+        if (aberta) {
+            QCOMPARE(aberta->objectName(), QStringLiteral("SIS_FRMDSIC"));
+            QCOMPARE(aberta->windowTitle(), QStringLiteral("SUPERVISOR GERAL"));
+            aberta->close();
+        }
+    }
+
     // Choosing a type lists its live statuses; choosing one shows that very code.
     void explorarPorTipo()
     {
@@ -306,7 +333,7 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
         delete manual;
         // The buttons whose screens are not built stay disabled.
-        for (QToolButton *bt : {t->BTMANUALCONSULTARAPIDA, t->BTSUPORTETECNICO, t->BTDSIC})
+        for (QToolButton *bt : {t->BTMANUALCONSULTARAPIDA, t->BTSUPORTETECNICO})
             QVERIFY2(!bt->isEnabled(), qPrintable(bt->objectName()));
     }
 

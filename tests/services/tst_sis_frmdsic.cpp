@@ -1,0 +1,765 @@
+#include "core/db/conexao.h"
+#include "core/db/relogio.h"
+#include "core/db/sessao.h"
+#include "core/print/escolha_impressora.h"
+#include "core/print/escritor_gravador.h"
+#include "core/print/impressoras.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "services/cascata_documentacao.h"
+#include "services/dsic/dsic_dados.h"
+#include "services/dsic/dsic_impressao.h"
+#include "services/dsic/sis_frmdsic.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using arv::servicos::SIS_FRMDSIC;
+using arv::teste::escolher;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+teste::Servicos &svc()
+{
+    return teste::Servicos::atual();
+}
+
+class UmaImpressora final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {u"PDF"_s}; }
+};
+
+class SaidaGravadora final : public impressao::Saida {
+public:
+    void imprimir(const impressao::Documento &documento, const QString &) override
+    {
+        auto e = std::make_unique<impressao::EscritorGravador>();
+        documento(*e);
+        impressos.push_back(std::move(e));
+    }
+    std::vector<std::unique_ptr<impressao::EscritorGravador>> impressos;
+};
+
+QString doc(const QString &sql, const db::Parametros &p = {})
+{
+    return teste::valorEm(u"ARVENTIS_DOC"_s, sql, p);
+}
+
+int paginasDe(const impressao::EscritorGravador &e)
+{
+    int n = 0;
+    for (const auto &o : e.operacoes())
+        n = std::max(n, o.pagina);
+    return n;
+}
+
+QStringList textos(const impressao::EscritorGravador &e)
+{
+    QStringList r;
+    for (const auto &o : e.textos())
+        r << o.texto;
+    return r;
+}
+
+// The step every protocol of the table concerns: the session release, documented
+// by the seed under "ACESSO AO SISTEMA FINANCEIRO".
+constexpr int kPasso = 2023;
+
+// The fixture's errors: two open ones of module 3, one closed, one of another module.
+const QString kErros = uR"(
+INSERT INTO ARVENTIS_ERRO (NR_ERRO, COD_ERRO, PSE, PRC, CMS, ERRO, QTDE, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
+ (11, 'S-0483-00004', 2023, 48301, 3, 'GRAVAR_RCFI', 2, 901, '2024-03-10', '09:15:00', 975, 'E'),
+ (12, 'S-0012-00015', 8888, NULL, 3, 'TXTNUMERO_KeyPress', 1, 902, '2024-03-12', '10:00:00', 975, 'E'),
+ (13, 'S-0483-00003', 2023, 48301, 3, 'BtConfirmar_Click', 1, 901, '2024-03-01', '08:00:00', 999, 'E'),
+ (14, 'F-0600-00001', 2033, 48201, 6, 'GRAVAR_RCFI', 1, 901, '2024-03-11', '11:00:00', 975, 'E');
+INSERT INTO ARVENTIS_ERRO_RELDETALHE (NR_ERRO, COMPUTADOR, CUS, USUARIO, DT_EM, HR_EM, SIT_REG) VALUES
+ (11, 'PC-SUPORTE', 901, 'ANA SUPORTE', '2024-03-10', '09:15:00', 'E'),
+ (11, 'PC-CAIXA', 902, 'BRUNO CAIXA', '2024-03-11', '14:20:00', 'E'),
+ (11, 'PC-CAIXA', 902, 'BRUNO CAIXA', '2024-03-11', '15:00:00', 'X'),
+ (12, 'PC-CAIXA', 902, 'BRUNO CAIXA', '2024-03-12', '10:00:00', 'E');
+INSERT INTO ARVENTIS18_MODULO (CMS, NOME_MODULO, SIT_REG) VALUES (6, 'FISCAL', 'E')
+ ON DUPLICATE KEY UPDATE NOME_MODULO = VALUES(NOME_MODULO);
+INSERT INTO ARVENTIS18_FORMULARIO (CFS, FORMULARIO, CMS, SIT_REG) VALUES (483, 'SIS_FRMRCFI_LOG', 3, 'E')
+ ON DUPLICATE KEY UPDATE FORMULARIO = VALUES(FORMULARIO);
+UPDATE arventis_doc_pse_processo SET IDPSE = NULL, DATA = NULL WHERE PSE IN (2023, 2033, 5450);
+)"_s;
+
+} // namespace
+
+class tst_SisFrmDsic : public QObject {
+    Q_OBJECT
+
+private:
+    db::Sessao sessao_;
+    UmaImpressora impressoras_;
+    SaidaGravadora saida_;
+
+    SIS_FRMDSIC *abrir()
+    {
+        auto *t = new SIS_FRMDSIC(sessao_);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->carregar();
+        t->show();
+        return t;
+    }
+
+    // Step 5454 ("GERAR PROTOCOLO DSIC") searched over module 3 (the errors are
+    // listed under the kind CES), the kind chosen and the first error clicked.
+    SIS_FRMDSIC *erroParaProtocolo(const QString &tipo = QString())
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"GERAR PROTOCOLO DSIC"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        t->BTPESQUISAR->click();
+        if (!tipo.isEmpty())
+            escolher(t->CMBOPCAO, tipo);
+        teste::clicarLinha(t->GRIDERRO, 1);
+        // The kind stays in sight, as the action list does, and can be changed no more.
+        [t] { QVERIFY(!t->CMBOPCAO->isEnabled()); }();
+        return t;
+    }
+
+    // A protocol of the kind, made as its user makes it; its number.
+    QString criar(int tipo)
+    {
+        SIS_FRMDSIC *t = nullptr;
+        if (tipo == servicos::dsic::kPds) {
+            t = abrir();
+            t->BTGERARDSIC->click();
+            escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+            escolher(t->CMBDOC_TOPICO, u"ENTRADA E SESSAO DO USUARIO"_s);
+            escolher(t->CMBDOC_PROCEDIMENTO, u"RCFI LOG"_s);
+            escolher(t->CMBPROCESSOS, u"LIBERAR LOG ABERTO"_s);
+            escolher(t->CMBPOSICAO_PDS, u"25%-ID-PROCESSO EM DESENVOLVIMENTO"_s);
+            QTest::keyClicks(t->TXTDETALHE_DSIC, u"IMPLANTAR A LIBERAÇÃO"_s);
+            t->BTPDS->click();
+        } else {
+            t = erroParaProtocolo(tipo == servicos::dsic::kRcfi ? u"RCFI-RELATORIO DE CONTROLE DE FALHAS INTERNA"_s
+                                                                 : QString());
+            QTest::keyClicks(t->TXTDETALHE_DSIC, u"CORRIGIR A GRAVAÇÃO"_s);
+            t->OPTPRI_ALTA->setChecked(true);
+            t->BTSALVAR->click();
+        }
+        t->close();
+        return doc(u"SELECT MAX(NR_DSIC) FROM ARVENTIS_DSIC"_s);
+    }
+
+    // The protocol opened by its number and given a position of the kind.
+    void posicionar(const QString &nr, const QString &tipo, const QString &texto)
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"POSICIONAR PROTOCOLO DSIC"_s);
+        QTest::keyClicks(t->TXTNUMERO, nr);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLNR_DSIC->text(), nr);
+        QVERIFY(t->CHKFIN->isVisible());
+        QTest::keyClicks(t->TXTDETALHE_DSIC, u" OK"_s);
+        t->CHKFIN->click();
+        QVERIFY(t->btconcluir->isVisible());
+        escolher(t->CMBPOSICAO_DSIC, tipo);
+        QTest::keyClicks(t->TXTPOSICAO_DSIC, texto);
+        t->OPTPRI_SUPERALTA->setChecked(true);
+        t->btconcluir->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        t->close();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(16, 30, 0)); });
+        sessao_.CUS = 901;
+        sessao_.usuario = u"ANA SUPORTE"_s;
+        sessao_.empresa = u"EMPRESA DEMO"_s;
+        sessao_.data = QDate(2024, 3, 15);
+        sessao_.NA_SHA = 5;
+        impressao::ListaImpressoras::instalar(&impressoras_);
+        impressao::Saida::instalar(&saida_);
+    }
+
+    void cleanupTestCase()
+    {
+        impressao::ListaImpressoras::instalar(nullptr);
+        impressao::Saida::instalar(nullptr);
+    }
+
+    void init()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.limpar(u"arventis_doc"_s, {u"ARVENTIS_ERRO"_s, u"ARVENTIS_ERRO_RELDETALHE"_s, u"ARVENTIS_DSIC"_s,
+                                     u"arventis_dsic_pds_arqposicao"_s});
+        b.executarScript(u"arventis_doc"_s, kErros);
+        b.executarScript(u"arventis"_s,
+                         u"INSERT IGNORE INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES "
+                         "(901, 'ANA SUPORTE', 'E'), (902, 'BRUNO CAIXA', 'E')"_s);
+        saida_.impressos.clear();
+        svc().limpar();
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        QVERIFY(!svc().encerramento.encerrada());
+        svc().limpar();
+    }
+
+    void abreNoInicio()
+    {
+        auto *t = abrir();
+        teste::retratar(*t, u"dsic_inicio"_s);
+        QCOMPARE(t->windowTitle(), u"SUPERVISOR GERAL"_s);
+        QCOMPARE(t->LBLSELECAO_TELA->text(), u"SUPERVISOR GERAL DSIC"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::INFORMACAO));
+        for (int i = 0; i < t->TABGERAL->count(); ++i)
+            QCOMPARE(t->TABGERAL->isTabVisible(i), i == SIS_FRMDSIC::INFORMACAO);
+        for (QPushButton *b : {t->BTAJUDA, t->BTSAIR, t->BTGERARDSIC})
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+        for (QPushButton *b : {t->BTCANCELAR, t->BTSALVAR, t->BTIMPRIMIR, t->BTPESQUISAR, t->BTREIMPRIMIR,
+                               t->btconcluir, t->BTPDS})
+            QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
+        QCOMPARE(t->CMBSEL->count(), 8);
+        QVERIFY(!t->BTESTCAD->isEnabled());
+        QVERIFY(svc().mensagens.vistas().empty());
+    }
+
+    // "Gerar DSIC" ends where step 5457 does.
+    void gerarDsicLevaAoPds()
+    {
+        auto *t = abrir();
+        t->BTGERARDSIC->click();
+        QCOMPARE(t->LBLPROCESSO, u"PDS"_s);
+        QCOMPARE(t->textoPSE(), u"5457"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::AST_PSE));
+        QVERIFY(t->CMBDOC_AST->findText(u"SUPORTE E DESENVOLVIMENTO DO SISTEMA"_s) >= 0);
+    }
+
+    void outroPassoPedeONumero()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"CONSULTAR PROTOCOLO DSIC"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->FRACONTROLE->isVisible());
+        QTest::keyClicks(t->TXTNUMERO, u"12a,."_s);
+        QCOMPARE(t->TXTNUMERO->text(), u"12"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.ultimoTexto(),
+                 u" PROTOCOLO DSIC NÃO LOCALIZADO >>> POR FAVOR VERIFIQUE O PROTOCOLO DIGITADO"_s);
+        QCOMPARE(t->TXTNUMERO->text(), QString());
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s); // the check's mode; nothing shown
+        QVERIFY(!t->TABGERAL->isTabVisible(SIS_FRMDSIC::DSIC));
+    }
+
+    void resumoPorFiltro_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("codigoErro");
+        QTest::addColumn<QStringList>("erros");
+        QTest::newRow("module 3") << u"FINANCEIRO"_s << QString() << QString() << QStringList{u"11"_s, u"12"_s};
+        QTest::newRow("module and user") << u"FINANCEIRO"_s << u"BRUNO CAIXA"_s << QString() << QStringList{u"12"_s};
+        QTest::newRow("procedure name") << u"FISCAL"_s << QString() << u"GRAVAR_RCFI"_s << QStringList{u"14"_s};
+        QTest::newRow("a tag finds none") << u"FINANCEIRO"_s << QString() << u"S-0483-00004"_s << QStringList{};
+        QTest::newRow("part of a name finds none") << u"FINANCEIRO"_s << QString() << u"GRAVAR"_s << QStringList{};
+    }
+
+    void resumoPorFiltro()
+    {
+        QFETCH(QString, modulo);
+        QFETCH(QString, usuario);
+        QFETCH(QString, codigoErro);
+        QFETCH(QStringList, erros);
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"CORREÇOES A REPARAR"_s);
+        QCOMPARE(t->LBLOPERACAO->text(), u"CONTROLE DE CORREÇOES DO SISTEMA ARVENTIS"_s);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        escolher(t->CMBMODULOARVENTIS, modulo);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        // A module without documented forms says so, and still narrows the search.
+        if (modulo == u"FISCAL") {
+            QCOMPARE(svc().mensagens.ultimoTexto(), u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s);
+            svc().mensagens.limpar();
+        }
+        if (!usuario.isEmpty())
+            escolher(t->CMBUSUARIO, usuario);
+        QTest::keyClicks(t->TXTCODIGOERRO, codigoErro);
+        QTest::keyClick(t->TXTCODIGOERRO, Qt::Key_Return); // Enter starts nothing
+        QVERIFY(svc().mensagens.vistas().empty());
+        t->BTPESQUISAR->click();
+        if (erros.isEmpty()) {
+            QCOMPARE(svc().mensagens.ultimoTexto(), u"Não ocorreu Seleção de Dados !"_s);
+            QCOMPARE(svc().mensagens.vistas().back().titulo, u"ATENÇÃO"_s);
+            QCOMPARE(t->GRIDERRO->linhas(), 1);
+            QVERIFY(!t->GRIDERRO->isEnabled());
+            QVERIFY(!t->BTIMPRIMIR->isVisible());
+            QVERIFY(!t->TABGERAL->isTabVisible(SIS_FRMDSIC::AST_PSE));
+            return;
+        }
+        QStringList achados;
+        for (int i = 1; i < t->GRIDERRO->linhas(); ++i)
+            achados << t->GRIDERRO->texto(i, 0);
+        QCOMPARE(achados, erros);
+        teste::retratar(*t, u"dsic_resumo"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), ui::Grade::textoContagem(erros.size()));
+        QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::ERROS));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+    }
+
+    void celulasDoResumo()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"CORREÇOES A REPARAR"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        escolher(t->CMBORDENAR, u"USUARIO"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDERRO->textosLinha(1),
+                 (QStringList{u"11"_s, u"S-0483-00004"_s, u"GRAVAR_RCFI"_s, u"10/03/2024"_s, u"09:15:00"_s, u"2"_s,
+                              u"FINANCEIRO"_s, u"SIS_FRMRCFI_LOG"_s, u"2023-LIBERAR LOG ABERTO"_s,
+                              u"48301-RCFI LOG"_s, u"30101-ENTRADA E SESSAO DO USUARIO"_s,
+                              u"0301-ACESSO AO SISTEMA FINANCEIRO"_s, u"ERRO DE SISTEMA -AGUARDA POSIÇÃO TECNICA"_s}));
+        // By the user's name: ANA before BRUNO.
+        QCOMPARE(t->GRIDERRO->texto(2, 0), u"12"_s);
+        // A step whose procedure is not documented: the tree cells stay empty.
+        QCOMPARE(t->GRIDERRO->texto(2, 9), QString());
+    }
+
+    // The occurrence list, loaded directly: every occurrence of the filters, in view.
+    void listaDeOcorrencias_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QStringList>("horas");
+        QTest::newRow("all, by date") << QString() << u"DATA EMISSAO"_s
+                                      << QStringList{u"09:15:00"_s, u"14:20:00"_s, u"10:00:00"_s};
+        QTest::newRow("one day") << u"11/03/2024"_s << u"DATA EMISSAO"_s << QStringList{u"14:20:00"_s};
+        QTest::newRow("by user name") << QString() << u"USUARIO"_s
+                                      << QStringList{u"09:15:00"_s, u"14:20:00"_s, u"10:00:00"_s};
+    }
+
+    void listaDeOcorrencias()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, ordem);
+        QFETCH(QStringList, horas);
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"PESQUISAR ERROS DO SISTEMA"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        escolher(t->CMBORDENAR, ordem);
+        t->MSKDATAEMISSAO->setText(data);
+        t->CARREGAR_GRIDERRO_DETALHADO();
+        QStringList achadas;
+        for (int i = 1; i < t->GRIDERRO->linhas(); ++i)
+            achadas << t->GRIDERRO->texto(i, 2);
+        QCOMPARE(achadas, horas);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::ERROS));
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QString::number(horas.size()));
+        const int ultima = t->GRIDERRO->linhas() - 1;
+        if (t->GRIDERRO->texto(ultima, 0) == u"12")
+            QCOMPARE(t->GRIDERRO->textosLinha(ultima),
+                     (QStringList{u"12"_s, u"12/03/2024"_s, u"10:00:00"_s, QString(), u"TXTNUMERO_KeyPress"_s,
+                                  u"S-0012-00015"_s, u"902-BRUNO CAIXA"_s, u"PC-CAIXA"_s, QString(), QString(),
+                                  QString(), QString(), u"ERRO DE SISTEMA -AGUARDA POSIÇÃO TECNICA"_s}));
+    }
+
+    void dataQueNaoExisteEAvisada()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"PESQUISAR ERROS DO SISTEMA"_s);
+        t->MSKDATAEMISSAO->setText(u"31/02/2024"_s);
+        t->CARREGAR_GRIDERRO_DETALHADO();
+        QCOMPARE(svc().mensagens.vistas().size(), size_t(1));
+        QVERIFY(!t->TABGERAL->isTabVisible(SIS_FRMDSIC::ERROS));
+    }
+
+    void erroNoPainel()
+    {
+        auto *t = erroParaProtocolo();
+        teste::retratar(*t, u"dsic_erro_protocolo"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SEL_ERRO"_s);
+        QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
+        QCOMPARE(t->LBLCOD_ERRO->text(), u"S-0483-00004"_s);
+        QCOMPARE(t->LBLERRO->text(), u"GRAVAR_RCFI"_s);
+        QCOMPARE(t->LBLQTDE->text(), u"2"_s);
+        QCOMPARE(t->LBLFCEMISSAO->text(), u"ANA SUPORTE-10/03/2024-09:15:00"_s);
+        QCOMPARE(t->LBLPSE_CSTA->text(), u"2023"_s);
+        QCOMPARE(t->CMBFORMULARIO->currentText(), u"SIS_FRMRCFI_LOG"_s);
+        QCOMPARE(t->TXTTITULO->text(), u"S-0483-00004-GRAVAR_RCFI"_s);
+        QCOMPARE(t->LBLNR_DSIC->text(), u"NOVO"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::DSIC));
+        QVERIFY(t->BTSALVAR->isVisible());
+        QVERIFY(!t->FRAOPCAO->isEnabled());
+        // The live occurrences only.
+        QCOMPARE(t->GRIDDETALHE_ERRO->linhasDados(), 2);
+        QCOMPARE(t->GRIDDETALHE_ERRO->texto(2, 6), u"902-BRUNO CAIXA"_s);
+    }
+
+    // Each kind made, then positioned or closed: every row of the action, written together.
+    void protocolos_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("spsProtocolo");
+        QTest::addColumn<QString>("spsErro");
+        QTest::addColumn<QString>("posicoes");
+        const int tipos[] = {servicos::dsic::kCes, servicos::dsic::kRcfi, servicos::dsic::kPds};
+        const char *nomes[] = {"CES", "RCFI", "PDS"};
+        for (int i = 0; i < 3; ++i) {
+            const QString spsCriado = tipos[i] == servicos::dsic::kPds ? u"946"_s : u"948"_s;
+            const bool ces = tipos[i] == servicos::dsic::kCes;
+            QTest::addRow("%s create", nomes[i]) << tipos[i] << u"criar"_s << spsCriado
+                                                 << (ces ? u"976"_s : u"975"_s) << u"0"_s;
+            QTest::addRow("%s add position", nomes[i]) << tipos[i] << u"ADICIONAR POSIÇÃO DSIC"_s << u"949"_s
+                                                       << (ces ? u"976"_s : u"975"_s) << u"1"_s;
+            QTest::addRow("%s close", nomes[i]) << tipos[i] << u"ENCERRAR POSIÇÃO DSIC"_s << u"999"_s
+                                                << (ces ? u"999"_s : u"975"_s) << u"1"_s;
+        }
+    }
+
+    void protocolos()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, acao);
+        QFETCH(QString, spsProtocolo);
+        QFETCH(QString, spsErro);
+        QFETCH(QString, posicoes);
+        const QString nr = criar(tipo);
+        QVERIFY(!nr.isEmpty() && nr != u"NULL");
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        if (acao != u"criar")
+            posicionar(nr, acao, u"FEITO NO AMBIENTE DE TESTE"_s);
+
+        const db::Resultado r = db::ABRIR_CONEXAO(u"ARVENTIS_DOC"_s).consultar(
+            u"SELECT IDtDSIC, PSE, CMS, CUS, DT_EM, SPS, DESCRICAO_DSIC FROM ARVENTIS_DSIC"_s);
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"IDtDSIC"), QString::number(tipo));
+        QCOMPARE(r.primeira().texto(u"PSE"), QString::number(kPasso));
+        QCOMPARE(r.primeira().texto(u"CUS"), u"901"_s);
+        QCOMPARE(r.primeira().texto(u"DT_EM"), u"2024-03-15"_s);
+        QCOMPARE(r.primeira().texto(u"SPS"), spsProtocolo);
+        QCOMPARE(doc(u"SELECT SPS FROM ARVENTIS_ERRO WHERE NR_ERRO = 11"_s), spsErro);
+        QCOMPARE(doc(u"SELECT NR_DSIC FROM ARVENTIS_ERRO WHERE NR_ERRO = 11"_s),
+                 tipo == servicos::dsic::kCes ? nr : u"NULL"_s);
+        QCOMPARE(doc(u"SELECT COUNT(*) FROM arventis_dsic_pds_arqposicao WHERE NR_DSIC = ?"_s, {nr.toInt()}),
+                 posicoes);
+        if (posicoes == u"1")
+            QCOMPARE(doc(u"SELECT CONCAT(POSICAO_DSIC, '|', CUS, '|', DT_EM) FROM arventis_dsic_pds_arqposicao"_s),
+                     u"FEITO NO AMBIENTE DE TESTE|901|2024-03-15"_s);
+        // The step is stamped by a PDS protocol and by every position.
+        const bool carimbado = tipo == servicos::dsic::kPds || posicoes == u"1";
+        QCOMPARE(doc(u"SELECT DATA FROM arventis_doc_pse_processo WHERE PSE = ?"_s, {kPasso}),
+                 carimbado ? u"2024-03-15"_s : u"NULL"_s);
+        QCOMPARE(doc(u"SELECT IDPSE FROM arventis_doc_pse_processo WHERE PSE = ?"_s, {kPasso}),
+                 tipo == servicos::dsic::kPds ? u"2"_s : u"NULL"_s);
+        QVERIFY(svc().mensagens.textos().contains(u"DOCUMENTO IMPRESSO COM SUCESSO!!!"_s));
+    }
+
+    // "Concluir" on a protocol still "NOVO": all of it, or none of it.
+    void concluirNovoTudoOuNada_data()
+    {
+        QTest::addColumn<bool>("falhar");
+        QTest::newRow("stored") << false;
+        QTest::newRow("position refused by the server") << true;
+    }
+
+    void concluirNovoTudoOuNada()
+    {
+        QFETCH(bool, falhar);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS_DOC"_s);
+            c.executar(u"DROP TRIGGER IF EXISTS falha_posicao"_s);
+            if (falhar)
+                c.executar(u"CREATE TRIGGER falha_posicao BEFORE INSERT ON arventis_dsic_pds_arqposicao "
+                           "FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        }
+        auto *t = erroParaProtocolo();
+        QTest::keyClicks(t->TXTDETALHE_DSIC, u"ERRO AO GRAVAR"_s);
+        t->CHKFIN->click();
+        QVERIFY(t->btconcluir->isVisible());
+        QVERIFY(!t->BTSALVAR->isVisible());
+        teste::retratar(*t, u"dsic_posicao"_s);
+        // An empty position stops the action before anything is written.
+        t->btconcluir->click();
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"POR FAVOR INFORME A POSIÇÃO DO DSIC"_s);
+        QCOMPARE(doc(u"SELECT COUNT(*) FROM ARVENTIS_DSIC"_s), u"0"_s);
+        escolher(t->CMBPOSICAO_DSIC, u"ENCERRAR POSIÇÃO DSIC"_s);
+        QTest::keyClicks(t->TXTPOSICAO_DSIC, u"CORRIGIDO"_s);
+        t->btconcluir->click();
+        db::ABRIR_CONEXAO(u"ARVENTIS_DOC"_s).executar(u"DROP TRIGGER IF EXISTS falha_posicao"_s);
+
+        if (falhar) {
+            QVERIFY(svc().encerramento.encerrada());
+            svc().encerramento.limpar();
+            QCOMPARE(doc(u"SELECT COUNT(*) FROM ARVENTIS_DSIC"_s), u"0"_s);
+            QCOMPARE(doc(u"SELECT COUNT(*) FROM arventis_dsic_pds_arqposicao"_s), u"0"_s);
+            QCOMPARE(doc(u"SELECT CONCAT(SPS, '|', IFNULL(NR_DSIC, '-')) FROM ARVENTIS_ERRO WHERE NR_ERRO = 11"_s),
+                     u"975|-"_s);
+            QCOMPARE(doc(u"SELECT DATA FROM arventis_doc_pse_processo WHERE PSE = ?"_s, {kPasso}), u"NULL"_s);
+            // The failure itself is in the registry, under the screen's tag.
+            QCOMPARE(doc(u"SELECT COUNT(*) FROM ARVENTIS_ERRO WHERE COD_ERRO = 'S-0113-00092'"_s), u"1"_s);
+            return;
+        }
+        const QString nr = doc(u"SELECT NR_DSIC FROM ARVENTIS_DSIC"_s);
+        QCOMPARE(doc(u"SELECT SPS FROM ARVENTIS_DSIC"_s), u"999"_s);
+        QCOMPARE(doc(u"SELECT CONCAT(SPS, '|', NR_DSIC) FROM ARVENTIS_ERRO WHERE NR_ERRO = 11"_s), u"999|"_s + nr);
+        QCOMPARE(doc(u"SELECT COUNT(*) FROM arventis_dsic_pds_arqposicao WHERE NR_DSIC = ?"_s, {nr.toInt()}), u"1"_s);
+        QCOMPARE(doc(u"SELECT DATA FROM arventis_doc_pse_processo WHERE PSE = ?"_s, {kPasso}), u"2024-03-15"_s);
+        // Nothing is printed by "Concluir"; the closed error leaves the open list.
+        QVERIFY(saida_.impressos.empty());
+        QCOMPARE(doc(u"SELECT COUNT(*) FROM ARVENTIS_ERRO WHERE SPS <> 999 AND NR_ERRO = 11"_s), u"0"_s);
+    }
+
+    // An error tied to a protocol is not tied again.
+    void segundoGerarRecusado()
+    {
+        const QString primeiro = criar(servicos::dsic::kCes);
+        // A tied error (976) is still listed: another user makes a protocol of it again.
+        auto *t = erroParaProtocolo();
+        QTest::keyClicks(t->TXTDETALHE_DSIC, u"DE NOVO"_s);
+        t->BTSALVAR->click();
+        QCOMPARE(svc().mensagens.ultimoTexto(), u" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> "_s + primeiro);
+        QCOMPARE(doc(u"SELECT COUNT(*) FROM ARVENTIS_DSIC"_s), u"1"_s);
+        QCOMPARE(doc(u"SELECT NR_DSIC FROM ARVENTIS_ERRO WHERE NR_ERRO = 11"_s), primeiro);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+    }
+
+    void pdsRepetidoRecusado()
+    {
+        const QString primeiro = criar(servicos::dsic::kPds);
+        posicionar(primeiro, u"ENCERRAR POSIÇÃO DSIC"_s, u"FIM"_s);
+        auto *t = abrir();
+        t->BTGERARDSIC->click();
+        escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+        escolher(t->CMBDOC_TOPICO, u"ENTRADA E SESSAO DO USUARIO"_s);
+        escolher(t->CMBDOC_PROCEDIMENTO, u"RCFI LOG"_s);
+        escolher(t->CMBPROCESSOS, u"LIBERAR LOG ABERTO"_s);
+        teste::retratar(*t, u"dsic_pds"_s);
+        QCOMPARE(t->LBLIDtDSIC, u"3"_s);
+        QCOMPARE(t->TXTTITULO->text(), u"LIBERAR LOG ABERTO"_s);
+        QCOMPARE(t->LBLFCEMDTHR_DSIC->text(), u"ANA SUPORTE-15/03/2024-16:30:00"_s);
+        t->CHECKDSIC->setChecked(true);
+        escolher(t->CMBPOSICAO_PDS, u"50%-IT-PROCESSO EM TESTE"_s);
+        t->BTPDS->click();
+        QCOMPARE(svc().mensagens.ultimoTexto(), u" PROTOCOLO DSIC JA EXITE  NR_DSIC >>> "_s + primeiro);
+        QCOMPARE(doc(u"SELECT COUNT(*) FROM ARVENTIS_DSIC"_s), u"1"_s);
+    }
+
+    void pdsSemImpressao()
+    {
+        auto *t = abrir();
+        t->BTGERARDSIC->click();
+        escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+        escolher(t->CMBDOC_TOPICO, u"ENTRADA E SESSAO DO USUARIO"_s);
+        escolher(t->CMBDOC_PROCEDIMENTO, u"RCFI LOG"_s);
+        t->BTPDS->show();
+        t->BTPDS->click();
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"POR FAVOR INFORME O PROCESSO"_s);
+        escolher(t->CMBPROCESSOS, u"LIBERAR LOG ABERTO"_s);
+        t->BTPDS->click();
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"POR FAVOR INFORME A POSIÇÃO DO PROCESSO DSIC"_s);
+        t->CHECKDSIC->setChecked(true);
+        escolher(t->CMBPOSICAO_PDS, u"50%-IT-PROCESSO EM TESTE"_s);
+        QCOMPARE(t->LBLIDPSE->text(), u"3"_s);
+        t->BTPDS->click();
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"DOCUMENTO GERADO COM SUCESSO!!!"_s);
+        QVERIFY(saida_.impressos.empty());
+        QCOMPARE(doc(u"SELECT IDPSE FROM arventis_doc_pse_processo WHERE PSE = ?"_s, {kPasso}), u"3"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
+    void reimprimirMostraOProtocolo()
+    {
+        const QString nr = criar(servicos::dsic::kCes);
+        saida_.impressos.clear();
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"REIMPRIMIR PROTOCOLO DSIC"_s);
+        QTest::keyClicks(t->TXTNUMERO, nr);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLAJUDA->text(), u"REIMPRIMIR PROTOCOLO"_s);
+        QCOMPARE(t->TXTDETALHE_DSIC->toPlainText(), u"CORRIGIR A GRAVAÇÃO"_s);
+        QCOMPARE(t->LBLNR_ERRO->text(), u"11"_s);
+        QCOMPARE(t->LBLFCEMDTHR_DSIC->text(), u"ANA SUPORTE-15/03/2024-16:30:00"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(SIS_FRMDSIC::CES));
+        QVERIFY(t->BTREIMPRIMIR->isVisible());
+        t->BTREIMPRIMIR->click();
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"DOCUMENTO REIMPRESSO COM SUCESSO!!!"_s);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        const QStringList folha = textos(*saida_.impressos.front());
+        QVERIFY(folha.contains(u"CORREÇOES DE ERROS DO SISTEMA ARVENTIS - NR ERRO >> 11"_s));
+        QVERIFY(folha.contains(u"ERRO >> GRAVAR_RCFI"_s));
+        QVERIFY(folha.contains(u"PRIORIDADE-> ALTA"_s));
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
+    // The sheet on the recording writer: its lines, in order, and the bold lines.
+    void folhaDoProtocolo()
+    {
+        servicos::dsic::FolhaDsic f;
+        f.empresa = u"EMPRESA DEMO"_s;
+        f.idt = u"3"_s;
+        f.nrDsic = u"42"_s;
+        f.titulo = u"LIBERAR LOG ABERTO"_s;
+        f.estadoProcesso = u"25%-ID-PROCESSO EM DESENVOLVIMENTO"_s;
+        f.prioridade = 3;
+        f.assunto = u"ACESSO"_s;
+        f.top = u"30101"_s;
+        f.topico = u"SESSAO"_s;
+        f.pse = u"2023"_s;
+        f.processo = u"LIBERAR"_s;
+        f.detalhe = u"LINHA 1\nLINHA 2"_s;
+        impressao::EscritorGravador e;
+        servicos::dsic::IMPRIMIR_DSIC(e, f);
+        QStringList linhas;
+        for (const auto &o : e.textos())
+            if (!o.texto.startsWith(u'-'))
+                linhas << o.texto;
+        QCOMPARE(linhas,
+                 (QStringList{u"EMPRESA DEMO"_s, u"ARVENTIS18"_s, u"15/03/2024"_s, u"  "_s, u"16:30:00"_s,
+                              u"DSIC-SISTEMA ARVENTIS18 "_s, u"42"_s,
+                              u"IMPLANTAÇÃO DO SISTEMA ARVENTIS - NR DSIC >> 42"_s, u"PDS >> LIBERAR LOG ABERTO"_s,
+                              u"STATUS PROCESSO >> 25%-ID-PROCESSO EM DESENVOLVIMENTO"_s,
+                              u"PRIORIDADE-> SUPER ALTA"_s, u"ASSUNTO .:ACESSO"_s, u"TÓPICO .:30101 - SESSAO"_s,
+                              u"PROCESSO .:2023-LIBERAR"_s, u"DETALHES DA IMPLANTAÇÃO  "_s, u"LINHA 1"_s,
+                              u"LINHA 2"_s,
+                              u"SISTEMA ARVENTIS - Data ____/____/____ Hora .:___:___   - OBSERVAÇOES "_s}));
+        QCOMPARE(paginasDe(e), 1);
+        QCOMPARE(e.operacoes().back().tipo, impressao::EscritorGravador::Operacao::Tipo::FimDocumento);
+    }
+
+    // The listing: 60 rows on the first page, 76 on each later one, footer on every page.
+    void listagemPaginada_data()
+    {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<int>("paginas");
+        QTest::addColumn<int>("colunaData");
+        QTest::newRow("60 rows, module only") << 60 << u"+MODULO"_s << 1 << 100;
+        QTest::newRow("61 rows") << 61 << u"GERAL"_s << 2 << 90;
+        QTest::newRow("137 rows") << 137 << u"+MODULO+USUARIO"_s << 3 << 90;
+    }
+
+    void listagemPaginada()
+    {
+        QFETCH(int, linhas);
+        QFETCH(QString, chave);
+        QFETCH(int, paginas);
+        QFETCH(int, colunaData);
+        servicos::dsic::ListagemErros l;
+        l.empresa = u"EMPRESA DEMO"_s;
+        l.chave = chave;
+        l.contagem = ui::Grade::textoContagem(linhas);
+        for (int i = 1; i <= linhas; ++i)
+            l.linhas.push_back({QString::number(i), u"S-0113-000%1"_s.arg(i), u"PROCEDIMENTO_MUITO_LONGO_DEMAIS_X"_s,
+                                u"15/03/2024"_s, u"10:00:00"_s, u"1"_s, u"FINANCEIRO"_s, u"SIS_FRMDSIC"_s,
+                                u"5450-PESQUISAR"_s, u"78101-SUPERVISOR"_s, u"0001-T"_s, u"0002-A"_s, u"X"_s});
+        impressao::EscritorGravador e;
+        servicos::dsic::RELATORIO_ERROS(e, l);
+        QCOMPARE(paginasDe(e), paginas);
+        int rodapes = 0;
+        bool cortado = false;
+        for (const auto &o : e.textos()) {
+            if (o.texto == u"0051-RDPDFISCALRSNF")
+                ++rodapes;
+            if (o.texto == u"PROCEDIMENTO_MUITO_LONGO_DEMAI")
+                cortado = true;
+            if (o.texto == u"15/03/2024" && o.y > 100)
+                QCOMPARE(e.coluna(o.x), colunaData);
+        }
+        QCOMPARE(rodapes, paginas);
+        QVERIFY(cortado);
+        // Row 61 opens the second page.
+        if (linhas > 60)
+            for (const auto &o : e.textos())
+                if (o.texto == u"61")
+                    QCOMPARE(o.pagina, 2);
+    }
+
+    void chaveDoRelatorio_data()
+    {
+        QTest::addColumn<bool>("modulo");
+        QTest::addColumn<bool>("formulario");
+        QTest::addColumn<bool>("usuario");
+        QTest::addColumn<QString>("chave");
+        QTest::newRow("none") << false << false << false << u"GERAL"_s;
+        QTest::newRow("module and user") << true << false << true << u"+MODULO+USUARIO"_s;
+        QTest::newRow("all") << true << true << true << u"+MODULO+FORMULARIO+USUARIO"_s;
+    }
+
+    void chaveDoRelatorio()
+    {
+        QFETCH(bool, modulo);
+        QFETCH(bool, formulario);
+        QFETCH(bool, usuario);
+        QFETCH(QString, chave);
+        QCOMPARE(servicos::dsic::IDENTIFICAR_RELATORIO(modulo, formulario, usuario), chave);
+    }
+
+    void imprimirListagemDaTela()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"CORREÇOES A REPARAR"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        t->BTPESQUISAR->click();
+        t->BTIMPRIMIR->click();
+        QCOMPARE(t->mSELECAO_RELATORIO, u"+MODULO"_s);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"DPS-DOCUMENTO IMPRESSO COM SUCESSO !!!!"_s);
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        const QStringList impresso = textos(*saida_.impressos.front());
+        QVERIFY(impresso.contains(u"CONSULTA DE ERROS -SISTEMA ARVENTIS"_s));
+        QVERIFY(impresso.contains(u"FINANCEIRO"_s));
+        QVERIFY(impresso.contains(u"Foram selecionados >> 2 Items"_s));
+        QVERIFY(impresso.contains(u"S-0483-00004"_s));
+    }
+
+    // Two workstations making protocols for two sets of errors at once: each
+    // error's tie points at the protocol made for it.
+    void estacoesCriandoAoMesmoTempo()
+    {
+        auto &b = teste::BancoTeste::atual();
+        QString valores;
+        for (int i = 100; i < 140; ++i)
+            valores += u"%1(%2, 'S-0999-%2', 3, 'PROC_%2', 1, '2024-03-15', 975, 'E')"_s.arg(i == 100 ? u""_s : u","_s)
+                           .arg(i);
+        b.executarScript(u"arventis_doc"_s, u"INSERT INTO ARVENTIS_ERRO (NR_ERRO, COD_ERRO, CMS, ERRO, QTDE, DT_EM, "
+                                            "SPS, SIT_REG) VALUES "_s
+                                                + valores);
+        const QString programa = QCoreApplication::applicationDirPath() + u"/trabalhador_dsic"_s;
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int inicio : {100, 101}) {
+            auto p = std::make_unique<QProcess>();
+            p->start(programa, {QString::number(inicio), u"139"_s});
+            estacoes.push_back(std::move(p));
+        }
+        for (auto &p : estacoes) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QCOMPARE(doc(u"SELECT COUNT(*) FROM ARVENTIS_DSIC"_s), u"40"_s);
+        QCOMPARE(doc(u"SELECT COUNT(*) FROM ARVENTIS_ERRO E JOIN ARVENTIS_DSIC D ON D.NR_DSIC = E.NR_DSIC "
+                     "WHERE E.NR_ERRO >= 100 AND D.TITULO_DSIC = E.COD_ERRO AND E.SPS = 976"_s),
+                 u"40"_s);
+    }
+};
+
+ARV_TEST_MAIN(tst_SisFrmDsic)
+#include "tst_sis_frmdsic.moc"
