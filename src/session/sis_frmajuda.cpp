@@ -7,6 +7,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "services/process_query/sis_frmajuda_csta_pseprc.h"
 #include "session/ajuda_status.h"
 
 #include <QComboBox>
@@ -151,9 +152,9 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(TABGERAL);
 
-    // Nothing of the suite is behind these yet: the manual, the quick query, the
-    // support tickets and the error registry come with their own screens.
-    for (QToolButton *bt : {BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTDSIC})
+    // Nothing of the suite is behind these yet: the manual, the support tickets and
+    // the error registry come with their own screens.
+    for (QToolButton *bt : {BTMANUALOPERACAO, BTSUPORTETECNICO, BTDSIC})
         bt->setEnabled(false);
     // No action of their own.
     for (QToolButton *bt : {BTCANCELAR, BTSUGESTAO, BTOQISTO, BTFALECONOSCO})
@@ -161,6 +162,8 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
 
     connect(BTSAIR, &QToolButton::clicked, this,
             [this] { guardar(proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
+    aoClicarBotao(BTMANUALCONSULTARAPIDA, ui::Etiqueta(), QStringLiteral("BTMANUALCONSULTARAPIDA_Click"),
+                  [this] { servicos::abrirSisFrmAjudaCstaPsePrc(this->sessao(), this); });
     connect(CMBTIPODESPS, &QComboBox::activated, this, [this] {
         guardar(proc::CMBTIPODESPS_Click, QStringLiteral("CMBTIPODESPS_Click"), [this] { CMBTIPODESPS_Click(); });
     });
