@@ -4,6 +4,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
+#include "core/ui/pagina_informacao.h"
 #include "core/ui/preencher_combo.h"
 
 #include <QComboBox>
@@ -115,27 +116,8 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC(const db::Sessao &sessao, QWi
             delete linhaAcao()->takeAt(i);
     linhaAcao()->insertWidget(0, FRAOPCAO, 1);
 
-    // The start page.
-    auto *inicio = new QVBoxLayout(FRADADOS);
-    auto *titulo = kit::legenda(FRADADOS, QStringLiteral("CONSULTAS -PSE-PRC-DETALHADO"), "LBL_0");
-    QFont negrito = titulo->font();
-    negrito.setBold(true);
-    titulo->setFont(negrito);
-    inicio->addWidget(titulo);
-    int n = 1;
-    for (const char16_t *linha :
-         {u"1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
-          u"2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS ITEMS "
-          u"PENDENTE",
-          u"3-CONSULTA DETALHADA POR PERIODO DE TEMPO", u"4-CONSULTA DETALHADA POR RAZAO SOCIAL",
-          u"5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
-          u"6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
-          u"PROCESSO"}) {
-        auto *l = kit::legenda(FRADADOS, QString::fromUtf16(linha), nullptr, {.quebra = true});
-        l->setObjectName(QStringLiteral("LBL_%1").arg(n++));
-        inicio->addWidget(l);
-    }
-    inicio->addStretch(1);
+    // The start page: what the queries offer.
+    ui::montarInformacao(FRADADOS, kit::legenda(FRADADOS, QStringLiteral("CONSULTAS -PSE-PRC-DETALHADO"), "LBL_0"));
 
     TABGERAL->addTab(montarPaginaProcessos(), QStringLiteral("PROCESSOS"));
     TABGERAL->addTab(montarPaginaModulos(), QStringLiteral("Modulos"));
@@ -146,6 +128,9 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC(const db::Sessao &sessao, QWi
     raiz->addWidget(FRADADOS, 1);
     raiz->addWidget(TABGERAL, 1);
 
+    // The codes of the tree show as the cascade reaches them.
+    for (QLabel *codigo : {LBLLAST, LBLTOP, LBLPRC, LBLPSE_CSTA})
+        codigo->hide();
     ligarEventos();
 }
 
