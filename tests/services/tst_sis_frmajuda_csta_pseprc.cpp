@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -566,6 +567,8 @@ private Q_SLOTS:
         this->filtros(filtros[0], QString(), filtros[1]);
         pesquisar();
         const int linhas = t->GRIDDADOS->linhas() - 1;
+        t->layout()->activate();
+        const QRect exportar = t->BTEXCEL->geometry();
         QTest::mouseClick(t->BtImp, Qt::LeftButton);
         QCOMPARE(saida_.impressos.size(), size_t(1));
         const impressao::EscritorGravador &e = *saida_.impressos.front();
@@ -579,6 +582,9 @@ private Q_SLOTS:
         QVERIFY(textos.contains(u"Foram selecionados >> %1 Items"_s.arg(linhas)));
         QCOMPARE(svc().mensagens.ultimoTexto(), u"Relatorios Impressos Com Sucesso !!!!"_s);
         QVERIFY(!t->BtImp->isVisible());
+        // The other buttons stay where they were.
+        t->layout()->activate();
+        QCOMPARE(t->BTEXCEL->geometry(), exportar);
     }
 
     // Two copies are two documents; a named key of another kind prints nothing and still says so.

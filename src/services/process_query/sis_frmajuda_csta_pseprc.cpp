@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -40,6 +41,11 @@ QPushButton *botaoTopo(QWidget *pai, const char *nome, const QString &legenda)
 {
     auto *b = kit::botao(pai, nome, legenda);
     b->setMinimumSize(66, 40);
+    // Each button keeps its place while another comes and goes: a click aimed at
+    // "Exportar" never lands on the button that moved under it.
+    QSizePolicy p = b->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    b->setSizePolicy(p);
     return b;
 }
 
