@@ -6,6 +6,7 @@
 // the filters choose, and a cancelled printer choice.
 #include "teste_main.h"
 
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/print/escolha_impressora.h"
@@ -622,6 +623,54 @@ private Q_SLOTS:
         dialogo_.resposta = impressao::Escolha{u"LASER"_s, 1};
         QTest::mouseClick(t->BtImp, Qt::LeftButton);
         QCOMPARE(saida_.impressos.size(), size_t(1));
+    }
+
+    // A failure is recorded under the failing procedure's tag and name, with the
+    // procedure chosen in the tree and no step once one was chosen there; the
+    // program then ends.
+    void falhaRegistradaComOProcedimentoDaArvore_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("pse");
+        QTest::addColumn<QString>("prc");
+        // The registry writes an empty step as 1.
+        QTest::newRow("search") << u"arventis18_modulo"_s << u"search"_s << u"D147061"_s
+                                << u"CARREGAR_GRIDPROCESSO"_s << u"1"_s << u"100"_s;
+        QTest::newRow("module") << u"arventis18_formulario"_s << u"module"_s << u"S113050"_s
+                                << u"CARREGAR_FORMULARIO"_s << u"1"_s << u"100"_s;
+        QTest::newRow("subject") << u"arventis_doc_ast_topico"_s << u"subject"_s << u"S-0679-00005"_s
+                                 << u"CMBDOC_AST_Click"_s << u"6790"_s << u"67901"_s;
+    }
+    void falhaRegistradaComOProcedimentoDaArvore()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, acao);
+        QFETCH(QString, codigo);
+        QFETCH(QString, nome);
+        QFETCH(QString, pse);
+        QFETCH(QString, prc);
+        informar();
+        if (acao != u"subject")
+            arvore(u"ACESSO"_s, u"ENTRADA"_s, u"ABRIR SESSAO"_s, QString());
+        teste::limparRegistroErros();
+        teste::renomearTabelaDoc(tabela, u"tabela_fora"_s);
+        if (acao == u"search")
+            pesquisar();
+        else if (acao == u"module")
+            escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        else
+            escolher(t->CMBDOC_AST, u"ACESSO"_s);
+        teste::renomearTabelaDoc(u"tabela_fora"_s, tabela);
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), codigo);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        QCOMPARE(r.primeira().texto(u"PSE"), pse);
+        QCOMPARE(r.primeira().texto(u"PRC"), prc);
     }
 
     void sairFecha()
