@@ -270,6 +270,7 @@ private Q_SLOTS:
         QVERIFY(t->BTCANCELAR->isVisible());
         QVERIFY(!t->BTPESQUISAR->isVisible());
         QVERIFY(!t->FRATOPICO->isVisible());
+        teste::retratar(*t, u"consulta_processos_arvore"_s);
         QCOMPARE(t->CMBDOC_AST->count(), 2);
         QCOMPARE(t->CMBRELATORIO->currentText(), u"PADRÃO"_s);
         QCOMPARE(t->CMBORDENAR->currentText(), u"CODIGO"_s);
