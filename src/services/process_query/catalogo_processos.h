@@ -45,7 +45,7 @@ std::optional<LayoutCatalogo> layoutDaChave(const QString &chave, const QString 
 // The procedure name of a layout, as its error handler records it.
 QString nomeLayout(LayoutCatalogo l);
 
-// Runs a piece of the print under its error tag and name.
+// Runs a step of the print under its error tag and name.
 using GuardaImpressao = std::function<void(const QString &etiqueta, const QString &nome, const std::function<void()> &)>;
 
 // One copy of the catalogue of the grid's rows in the layout the key chooses
