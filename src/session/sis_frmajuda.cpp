@@ -9,6 +9,7 @@
 #include "core/ui/preencher_combo.h"
 #include "services/manual/sis_frmajuda_manual_processo.h"
 #include "services/dsic/sis_frmdsic.h"
+#include "services/process_query/sis_frmajuda_csta_pseprc.h"
 #include "session/ajuda_status.h"
 
 #include <QComboBox>
@@ -155,9 +156,9 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(TABGERAL);
 
-    // Nothing of the suite is behind these yet: the quick query and the support
-    // tickets come with their own screens.
-    for (QToolButton *bt : {BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO})
+    // Nothing of the suite is behind this yet: the support tickets come with
+    // their own screen.
+    for (QToolButton *bt : {BTSUPORTETECNICO})
         bt->setEnabled(false);
     // No action of their own.
     for (QToolButton *bt : {BTCANCELAR, BTSUGESTAO, BTOQISTO, BTFALECONOSCO})
@@ -173,6 +174,8 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
                   });
     connect(BTSAIR, &QToolButton::clicked, this,
             [this] { guardar(proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
+    aoClicarBotao(BTMANUALCONSULTARAPIDA, ui::Etiqueta(), QStringLiteral("BTMANUALCONSULTARAPIDA_Click"),
+                  [this] { servicos::abrirSisFrmAjudaCstaPsePrc(this->sessao(), this); });
     connect(CMBTIPODESPS, &QComboBox::activated, this, [this] {
         guardar(proc::CMBTIPODESPS_Click, QStringLiteral("CMBTIPODESPS_Click"), [this] { CMBTIPODESPS_Click(); });
     });

@@ -333,7 +333,7 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
         delete manual;
         // The buttons whose screens are not built stay disabled.
-        for (QToolButton *bt : {t->BTMANUALCONSULTARAPIDA, t->BTSUPORTETECNICO})
+        for (QToolButton *bt : {t->BTSUPORTETECNICO})
             QVERIFY2(!bt->isEnabled(), qPrintable(bt->objectName()));
     }
 
