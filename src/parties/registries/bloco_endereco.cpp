@@ -279,6 +279,7 @@ void BlocoEndereco::MOSTRAR_CEP()
                 TXTNUMERO->setFocus();
             }
         }
+        Q_EMIT cepMostrado();
     });
 }
 
