@@ -1,4 +1,5 @@
 #include "core/db/sessao.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
@@ -510,6 +511,53 @@ private Q_SLOTS:
         const qint32 nr = servicos::incluirContato(d, 41, QDate(2024, 3, 15));
         QCOMPARE(teste::valor(u"SELECT BIP FROM SIS_AGENDA WHERE NR_CONTATO = ?"_s, {nr}), u"123456789012345"_s);
         QCOMPARE(qobject_cast<QLineEdit *>(abrir()->TXTBIP)->maxLength(), 15);
+    }
+
+    // The book in its views, the calendar and the diary open within a 1024x768 or a
+    // 1280x1024 monitor, frame included, with their buttons whole in sight.
+    void cabeNoMonitor_data()
+    {
+        QTest::addColumn<QString>("vista");
+        QTest::addColumn<QSize>("monitor");
+        for (const QSize monitor : {QSize(1024, 768), QSize(1280, 1024)}) {
+            for (const char *vista : {"book start", "book list", "book new", "calendar", "diary"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3").arg(QLatin1StringView(vista)).arg(monitor.width())
+                                             .arg(monitor.height())))
+                    << QString::fromLatin1(vista) << monitor;
+        }
+    }
+    void cabeNoMonitor()
+    {
+        QFETCH(QString, vista);
+        QFETCH(QSize, monitor);
+        ui::fixarAreaDisponivel(QRect(QPoint(0, 0), monitor));
+        const teste::MolduraDeDesktop desktop;
+        Tela *t = abrir();
+        QDialog *tela = t;
+        if (vista == u"book list")
+            escolher(t->CMBSEL, u"INFORMAR"_s);
+        else if (vista == u"book new")
+            escolher(t->CMBSEL, u"INCLUIR"_s);
+        else if (vista == u"calendar")
+            QTest::mouseClick(t->BTCALENDARIO, Qt::LeftButton);
+        else if (vista == u"diary")
+            QTest::mouseClick(t->BTAGCOMPR, Qt::LeftButton);
+        if (vista == u"calendar" || vista == u"diary")
+            tela = svc().navegador.ultima();
+        QVERIFY(tela && tela->isVisible());
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect moldura = teste::naTela(tela);
+        QVERIFY2(QRect(QPoint(0, 0), monitor).contains(moldura),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(moldura.x()).arg(moldura.y()).arg(moldura.width())
+                                .arg(moldura.height())));
+        const QString fora = teste::botaoForaDeVista(tela);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        teste::retratar(*tela, vista + u' ' + QString::number(monitor.width()));
+        if (tela != t)
+            tela->close();
+        tela_.reset();
+        ui::fixarAreaDisponivel(std::nullopt);
     }
 
     // Two workstations inserting at once each get numbers of their own.
