@@ -177,6 +177,7 @@ private Q_SLOTS:
         QVERIFY(t->BtSalvar->isVisible());
         QVERIFY(!t->GRIDDADOS->isVisible());
         QCOMPARE(t->MSKFONE->text(), u"____.____"_s);
+        QCOMPARE(t->ENDERECO->CMBCOMPLEMENTO->currentText(), u"S/COMPLEMENTO"_s);
         preencher(t);
         QCOMPARE(t->TXTAPELIDO->text(), u"DOUTOR RUI"_s);
         // The postal code fills the address boxes, which stay the user's.
@@ -209,6 +210,9 @@ private Q_SLOTS:
         QCOMPARE(t->TXTAPELIDO->text(), QString());
         QCOMPARE(t->MSKCEP->text(), u"_____-___"_s);
         QCOMPARE(t->LBLUF->text(), QString());
+        QCOMPARE(t->ENDERECO->LBLESTADO->text(), QString());
+        QCOMPARE(t->ENDERECO->LBLPAIS->text(), QString());
+        QVERIFY(!t->ENDERECO->FRAENDERECO_PRINCIPAL_CAD->isVisible());
         QCOMPARE(t->MSKFONE->text(), u"____.____"_s);
         QCOMPARE(t->CMBOPCONTATO->currentIndex(), -1);
     }
@@ -244,6 +248,32 @@ private Q_SLOTS:
         cep->BTCARREGAR_Click();
         QCOMPARE(t->ENDERECO->LBLIDcep, QString());
         QCOMPARE(t->TXTENDERECO->text(), QString());
+    }
+
+    // Leaving the empty box for another box opens the postal-code screen, and the
+    // box then takes the code it showed last; a button or a typed code opens nothing.
+    void deixarCepVazioAbreCadastro()
+    {
+        Tela *t = naAcao(u"INCLUIR"_s);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->MSKCEP->setFocus();
+        t->BtSalvar->setFocus();
+        QVERIFY(svc().navegador.abertas().isEmpty());
+        t->MSKCEP->setFocus();
+        t->TXTDDD->setFocus();
+        auto *cep = qobject_cast<partes::SIS_FRMCEP *>(svc().navegador.ultima());
+        QVERIFY(cep);
+        QCOMPARE(cep->LBLOUTROFORM, u"AGENDA"_s);
+        QCOMPARE(cep->cepDigitado(), u"_____-___"_s);
+        cep->close();
+        QCOMPARE(t->MSKCEP->text(), u"_____-___"_s);
+        svc().navegador.limpar();
+        QTest::mouseClick(t->MSKCEP, Qt::LeftButton);
+        QTest::keyClicks(t->MSKCEP, u"13025"_s);
+        t->TXTDDD->setFocus();
+        QVERIFY(svc().navegador.abertas().isEmpty());
+        QCOMPARE(t->MSKCEP->text(), u"13025-___"_s);
     }
 
     // The six checks of a save, in screen order, each stopping the save on its own field.

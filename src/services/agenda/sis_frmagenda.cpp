@@ -8,10 +8,13 @@
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
 #include "parties/registries/bloco_endereco.h"
+#include "parties/sis_frmcep.h"
 #include "services/agenda/dados_agenda.h"
 #include "services/agenda/sis_frmcalendario.h"
 #include "services/agenda/sis_frmdiario.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,6 +49,7 @@ constexpr int CARREGAR_GRIDDADOS = 23;
 constexpr int GRIDDADOS_Click = 25;
 constexpr int MSKCEP_KeyPress = 26;
 constexpr int MOSTRAR_CEP = 27;
+constexpr int MSKCEP_LostFocus = 28;
 constexpr int TXTPESQUISA_KeyPress = 29;
 constexpr int BTCALENDARIO_Click = 31;
 constexpr int BTAGCOMPR_Click = 32;
@@ -271,6 +276,7 @@ void SIS_FRMAGENDA::ligarEventos()
         guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });
     connect(ENDERECO, &partes::BlocoEndereco::cepMostrado, this, [this] { tomarEnderecoDoCep(); });
+    aoSair(MSKCEP, proc::MSKCEP_LostFocus, QStringLiteral("MSKCEP_LostFocus"), [this] { MSKCEP_LostFocus(); });
 
     aoClicarBotao(BTANOTACAO, proc::BTANOTACAO_Click, QStringLiteral("BTANOTACAO_Click"),
                   [this] { mostrarPagina(FRAANOTCAO); });
@@ -313,8 +319,14 @@ void SIS_FRMAGENDA::limparContato()
         m->setText(kMascaraFone.toString());
     MSKANIVERSARIO->clear();
     TXTANOTACAO->clear();
+    // The postal block back to its start: no code, no address, no complement.
     ENDERECO->limpar();
-    ENDERECO->LBLIDcep.clear();
+    for (QLabel *l : {ENDERECO->LBLCMUN, ENDERECO->LBLESTADO, ENDERECO->LBLPAIS, ENDERECO->LBLCPAIS})
+        l->clear();
+    for (QString *codigo : {&ENDERECO->LBLIDcep, &ENDERECO->LBLCLG, &ENDERECO->LBLCCE, &ENDERECO->LBLCUF,
+                            &ENDERECO->LBLTIPOCEP, &ENDERECO->LBLcBAIRRO})
+        codigo->clear();
+    ENDERECO->carregarComplementos();
     ENDERECO->mostrarAjuda();
 }
 
@@ -511,6 +523,31 @@ void SIS_FRMAGENDA::mostrarPagina(QGroupBox *pagina)
 }
 
 // --- the postal code ----------------------------------------------------------------
+
+void SIS_FRMAGENDA::MSKCEP_LostFocus()
+{
+    // Only a move to another box of the contact: a button pressed (Salvar,
+    // Cancelar) does its own work without the postal-code screen in its way.
+    QWidget *destino = QApplication::focusWidget();
+    if (!destino || qobject_cast<QAbstractButton *>(destino) || !FRACLIENTE->isAncestorOf(destino))
+        return;
+    if (MSKCEP->text() != ui::mascara::CEP) {
+        ENDERECO->TXTNUMERO->setEnabled(true);
+        ENDERECO->TXTNUMERO->setFocus();
+        return;
+    }
+    // No code typed: the postal-code screen, where the user may look it up or
+    // register it; the box then takes the code that screen showed last.
+    auto *tela = new partes::SIS_FRMCEP(sessao(), LBLFORMULARIO, nullptr, this);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    connect(tela, &QDialog::finished, this, [this, cep = QPointer<partes::SIS_FRMCEP>(tela)] {
+        if (cep)
+            MSKCEP->setText(cep->cepDigitado());
+        ENDERECO->TXTNUMERO->setEnabled(true);
+        ENDERECO->TXTNUMERO->setFocus();
+    });
+    ui::Navegador::atual().abrirModal(tela);
+}
 
 void SIS_FRMAGENDA::tomarEnderecoDoCep()
 {

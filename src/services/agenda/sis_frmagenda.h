@@ -115,6 +115,7 @@ private:
     void BTCALENDARIO_Click();
     void BTAGCOMPR_Click();
     void mostrarPagina(QGroupBox *pagina);
+    void MSKCEP_LostFocus();
     void tomarEnderecoDoCep();
     void limparContato();
     void habilitarContato(bool habilitado);

@@ -47,9 +47,9 @@ SIS_FRMDIARIO::SIS_FRMDIARIO(const db::Sessao &sessao, QWidget *pai) : ui::Tela(
     BtSair = kit::botao(this, "BtSair", QStringLiteral("&Sair"));
     // The picture buttons stand along the top edge.
     linhaAcao()->removeWidget(CMBSEL);
+    int posicao = 0;
     for (QPushButton *b : {BTANOTAR, BTALTERAR, BTENVIAR, BTCANCELAR, BTARQUIVAR, BTEXCLUIR, BTLER, BtImp, BTAJUDA, BtSair})
-        linhaAcao()->addWidget(b);
-    linhaAcao()->addStretch(1);
+        linhaAcao()->insertWidget(posicao++, b);
 
     FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"));
     LBLSELECAOTXT = kit::rotulo(FRAOPCAO, "LBLSELECAO");
