@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLFORMULARIO, u"AGENDA"_s);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(t->LBLSELECAO, u"AGENDA ELETRONICA"_s);
-        QCOMPARE(t->PRC, std::optional<qint32>(9001));
+        QCOMPARE(t->PRC, std::optional<qint32>(90001));
         QVERIFY(t->CMBSEL->findText(u"INFORMAR"_s) >= 0);
         QVERIFY(t->CMBSEL->findText(u"INCLUIR"_s) >= 0);
         QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
@@ -516,7 +516,7 @@ private Q_SLOTS:
         QVERIFY(cal);
         QCOMPARE(cal->parentWidget(), t);
         QCOMPARE(cal->CFS, 98);
-        QCOMPARE(cal->PRC, std::optional<qint32>(9801));
+        QCOMPARE(cal->PRC, std::optional<qint32>(98001));
         QCOMPARE(cal->windowTitle(), u"CALENDARIO"_s);
         QVERIFY(cal->CMBSEL->findText(u"INFORMAR"_s) >= 0);
         cal->close();
@@ -524,7 +524,7 @@ private Q_SLOTS:
         auto *diario = qobject_cast<servicos::SIS_FRMDIARIO *>(svc().navegador.ultima());
         QVERIFY(diario);
         QCOMPARE(diario->CFS, 220);
-        QCOMPARE(diario->PRC, std::optional<qint32>(22001));
+        QCOMPARE(diario->PRC, std::optional<qint32>(220001));
         QCOMPARE(diario->windowTitle(), u"AGENDA DE COMPROMISSO"_s);
         QCOMPARE(diario->CMBSEL->count(), 1);
         diario->close();

@@ -53,7 +53,7 @@ private Q_SLOTS:
         QCOMPARE(t->windowTitle(), u"AGENDA DE COMPROMISSO"_s);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(t->LBLSELECAOTXT->text(), u"AGENDA DE COMPROMISSO"_s);
-        QCOMPARE(t->textoPRC(), u"22001"_s);
+        QCOMPARE(t->textoPRC(), u"220001"_s);
         QCOMPARE(t->CMBSEL->count(), 1);
         QCOMPARE(t->CMBSEL->itemText(0), u"COMPROMISSOS"_s);
         QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGLA A TELA DE AJUDA"_s);
