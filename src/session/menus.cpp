@@ -37,6 +37,7 @@
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
 #include "reports/registry/sis_frmrelatorio_cadastro_fin.h"
 #include "services/adm_frmrh_central.h"
+#include "services/agenda/sis_frmagenda.h"
 #include "services/mail/sis_frmcorreio.h"
 #include "services/tasks/sis_frmgerserv.h"
 #include "session/abertura.h"
@@ -248,6 +249,10 @@ void abrirInfo(EstadoMenus &e, const QString &)
 {
     abrirFinanceiroFrmInfo(e.sessao(), e.ambiente.janela);
 }
+void abrirAgenda(EstadoMenus &e, const QString &)
+{
+    servicos::abrirSisFrmAgenda(e.sessao(), e.ambiente.janela);
+}
 void abrirCentralRh(EstadoMenus &e, const QString &)
 {
     servicos::abrirAdmFrmRhCentral(e.sessao(), e.ambiente.janela);
@@ -373,7 +378,7 @@ const Entrada ENTRADAS[] = {
     {u"MNU_AJUDA", u"AJUDA", BARRA, Tipo::Acao, Efeito::Tela, 14, SEM, abrirAjuda},
     {u"Fim", u"&FIM", BARRA, Tipo::Acao, Efeito::Sair, 2, SEM, nullptr},
 
-    {u"BTAGENDA", u"AGENDA", BARRA, Tipo::Botao, Efeito::Tela, 3, SEM, nullptr, QStyle::SP_FileDialogDetailedView},
+    {u"BTAGENDA", u"AGENDA", BARRA, Tipo::Botao, Efeito::Tela, 3, SEM, abrirAgenda, QStyle::SP_FileDialogDetailedView},
     {u"BTCTRAL_RH", u"Central RH", BARRA, Tipo::Botao, Efeito::Tela, 3, SEM, abrirCentralRh, QStyle::SP_DirHomeIcon},
     {u"BTCORREIO", u"Correio", BARRA, Tipo::Botao, Efeito::Tela, 5, SEM, abrirCorreio,
      QStyle::SP_MessageBoxInformation},

@@ -60,6 +60,9 @@
 #include "purchasing/purchase_requests/compra_frmstatuscompra.h"
 #include "purchasing/purchase_requests/estoque_solicitacao.h"
 #include "services/adm_frmrh_central.h"
+#include "services/agenda/sis_frmagenda.h"
+#include "services/agenda/sis_frmcalendario.h"
+#include "services/agenda/sis_frmdiario.h"
 #include "services/mail/sis_frmcorreio.h"
 #include "services/tasks/sis_frmgerserv.h"
 #include "services/sis_frmrcfi_log.h"
@@ -182,6 +185,10 @@ const std::map<QString, Fabrica> &telas()
         {QStringLiteral("RCFI"), [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMRCFI_LOG>(s); }},
         {QStringLiteral("CENTRAL RH"),
          [](const db::Sessao &s) { return std::make_unique<servicos::ADM_FRMRH_CENTRAL>(s); }},
+        {QStringLiteral("AGENDA"), [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMAGENDA>(s); }},
+        {QStringLiteral("CALENDARIO"),
+         [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMCALENDARIO>(s); }},
+        {QStringLiteral("DIARIO"), [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMDIARIO>(s); }},
         {QStringLiteral("CORREIO"),
          [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMCORREIO>(s, QString()); }},
         {QStringLiteral("TAREFA"), [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMGERSERV>(s); }},
@@ -548,6 +555,15 @@ private Q_SLOTS:
         linha("COMUNICACAO", "TXTOBSERVACAO", "SIS_RS_IDCOM", "OBSERVACAO");
         linha("RCFI", "TXTDETALHE_ASSUNTO", "ARVENTIS_RCFI", "DETALHE_RCFI");
         linha("CENTRAL RH", "TXTJUSTIFICATIVA", "rh_justificativa", "JUSTIFICATIVA");
+        linha("AGENDA", "TXTAPELIDO", "SIS_AGENDA", "APELIDO");
+        linha("AGENDA", "TXTNOMECLIENTE", "SIS_AGENDA", "RAZAO_SOCIAL");
+        linha("AGENDA", "TXTENDERECO", "SIS_AGENDA", "ENDERECO");
+        linha("AGENDA", "TXTBAIRRO", "SIS_AGENDA", "BAIRRO");
+        linha("AGENDA", "TXTCIDADE", "SIS_AGENDA", "CIDADE");
+        linha("AGENDA", "TXTDDD", "SIS_AGENDA", "DDD");
+        linha("AGENDA", "TXTBIP", "SIS_AGENDA", "BIP");
+        linha("AGENDA", "TXTEMAIL", "SIS_AGENDA", "EMAIL");
+        linha("AGENDA", "TXTPESQUISA", "SIS_AGENDA", "RAZAO_SOCIAL");
         linha("CORREIO", "TXTASSUNTOPRI", "SIS_CORREIO", "ASSUNTO");
         linha("CORREIO", "TXTASSUNTO", "SIS_CORREIO", "TEXTO");
         linha("CORREIO", "TXTCONTATO", "SIS_CORREIO", "NOME_EMITENTE");

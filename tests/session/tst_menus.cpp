@@ -242,6 +242,7 @@ private Q_SLOTS:
         linha("MNU_FATORY", QStringLiteral("CAMBIO"), true);
         linha("MNU_AJUDA", QStringLiteral("AJUDA"), true);
         linha("Fim", QStringLiteral("&FIM"), true);
+        linha("BTAGENDA", QStringLiteral("AGENDA"), true);
         linha("BTCTRAL_RH", QStringLiteral("Central RH"), true);
         linha("BTCORREIO", QStringLiteral("Correio"), true);
         linha("BTFORMULARIOS", QStringLiteral("Formularios"), true);
@@ -370,6 +371,8 @@ private Q_SLOTS:
                                       << QStringLiteral("F-0325-00022 MNU_CAIXACENTRAL_Click");
         QTest::newRow("help") << QStringLiteral("MNU_AJUDA") << QStringLiteral("arv::sessao::SIS_FRMAJUDA")
                               << QStringLiteral("F-0325-00014 MNU_AJUDA_Click");
+        QTest::newRow("contact book") << QStringLiteral("BTAGENDA") << QStringLiteral("arv::servicos::SIS_FRMAGENDA")
+                                      << QStringLiteral("F-0325-00003 BTAGENDA_Click");
         QTest::newRow("hr desk") << QStringLiteral("BTCTRAL_RH") << QStringLiteral("arv::servicos::ADM_FRMRH_CENTRAL")
                                  << QStringLiteral("F-0325-00003 BTCTRAL_RH_Click");
         QTest::newRow("internal mail") << QStringLiteral("BTCORREIO") << QStringLiteral("arv::servicos::SIS_FRMCORREIO")

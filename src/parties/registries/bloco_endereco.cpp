@@ -281,6 +281,7 @@ void BlocoEndereco::MOSTRAR_CEP()
                 TXTNUMERO->setFocus();
             }
         }
+        Q_EMIT cepMostrado();
     });
 }
 

@@ -91,6 +91,11 @@ public:
     // shown like any code.
     void definirSeletorRuas(bool abre) { seletorRuas_ = abre; }
 
+Q_SIGNALS:
+    // A postal row was shown (a look-up or a hand-back): an owner with address
+    // boxes of its own takes the street, district and city from here.
+    void cepMostrado();
+
 private:
     void escolherComplemento(const QString &nome, std::optional<qint64> codigo);
 

@@ -1,0 +1,23 @@
+-- The users' own contact book: each contact belongs to the employee behind the
+-- user who keeps it (CF); its number comes from the insert.
+CREATE TABLE IF NOT EXISTS SIS_AGENDA (
+  NR_CONTATO INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  CF INT NOT NULL,
+  DT_CADE DATE,
+  DT_ATUALIZACAO DATE,
+  RAZAO_SOCIAL VARCHAR(100),
+  APELIDO VARCHAR(60),
+  TIPO_CONTATO CHAR(1),
+  ENDERECO VARCHAR(150),
+  CEP VARCHAR(9),
+  BAIRRO VARCHAR(100),
+  CIDADE VARCHAR(100),
+  ESTADO CHAR(2),
+  DDD VARCHAR(4),
+  FAX VARCHAR(9),
+  teleFONE VARCHAR(9),
+  CELULAR VARCHAR(9),
+  BIP VARCHAR(15),
+  EMAIL VARCHAR(100),
+  KEY ix_sis_agenda_cf_apelido (CF, APELIDO)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
