@@ -7,6 +7,7 @@
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
+#include "services/cascata_documentacao.h"
 #include "services/dados_rcfi.h"
 
 #include <QButtonGroup>
@@ -48,19 +49,6 @@ constexpr int TXTDETALHE_ASSUNTO_Change_ = 22;
 
 using ui::nomeado;
 
-// One level of the documentation cascade: its frame with the list and the code label.
-QGroupBox *nivel(const char *nome, const QString &legenda, QComboBox *&lista, const char *nomeLista,
-                 QLabel *&codigo, const char *nomeCodigo, QWidget *pai)
-{
-    auto *f = kit::quadro(pai, nome, legenda);
-    lista = kit::lista(f, nomeLista, {.largura = 40, .cresce = true});
-    codigo = kit::rotulo(f, nomeCodigo, {.largura = 60});
-    auto *l = new QHBoxLayout(f);
-    l->addWidget(lista, 1);
-    l->addWidget(codigo);
-    return f;
-}
-
 } // namespace
 
 SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::Tela(u'S', kCfs, sessao, pai)
@@ -84,18 +72,22 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::T
     // Tab "RCFI": the process tree.
     FRADADOS = kit::quadro(nullptr, "FRADADOS", QStringLiteral("ARVORE DOS PROCESSOS -ARVENTIS 18"));
     FRAPESQUISA_RCFI = nomeado(new QWidget(FRADADOS), QStringLiteral("FRAPESQUISA_RCFI"));
-    FRAASSUNTO = nivel("FRAASSUNTO", QStringLiteral("AST-ASSUNTOS DO SISTEMA ARVENTIS"), CMBDOC_AST, "CMBDOC_AST",
-                       LBLAST, "LBLAST", FRAPESQUISA_RCFI);
-    FRATOPICO = nivel("FRATOPICO", QStringLiteral("TOPICOS -TOP"), CMBDOC_TOPICO, "CMBDOC_TOPICO", LBLTOP, "LBLTOP",
-                      FRAPESQUISA_RCFI);
-    FRAPROCEDIMENTO = nivel("FRAPROCEDIMENTO", QStringLiteral("PROCEDIMENTO PRC"), CMBDOC_PROCEDIMENTO,
-                            "CMBDOC_PROCEDIMENTO", LBLTPPAST, "LBLTPPAST", FRAPESQUISA_RCFI);
-    FRAPROCESSOS = nivel("FRAPROCESSOS", QStringLiteral("PROCESSOS PSE"), CMBPROCESSOS, "CMBPROCESSOS", LBLPSE,
-                         "LBLPSE", FRAPESQUISA_RCFI);
+    CASCATA = new CascataDocumentacao(FRAPESQUISA_RCFI);
+    FRAASSUNTO = CASCATA->FRAASSUNTO;
+    CMBDOC_AST = CASCATA->CMBDOC_AST;
+    LBLAST = CASCATA->LBLAST;
+    FRATOPICO = CASCATA->FRATOPICO;
+    CMBDOC_TOPICO = CASCATA->CMBDOC_TOPICO;
+    LBLTOP = CASCATA->LBLTOP;
+    FRAPROCEDIMENTO = CASCATA->FRAPROCEDIMENTO;
+    CMBDOC_PROCEDIMENTO = CASCATA->CMBDOC_PROCEDIMENTO;
+    LBLTPPAST = CASCATA->LBLTPPAST;
+    FRAPROCESSOS = CASCATA->FRAPROCESSOS;
+    CMBPROCESSOS = CASCATA->CMBPROCESSOS;
+    LBLPSE = CASCATA->LBLPSE;
     auto *pesquisa = new QVBoxLayout(FRAPESQUISA_RCFI);
-    for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS})
-        pesquisa->addWidget(f);
-    pesquisa->addStretch(1);
+    pesquisa->setContentsMargins(0, 0, 0, 0);
+    pesquisa->addWidget(CASCATA);
     auto *dados = new QVBoxLayout(FRADADOS);
     dados->addWidget(FRAPESQUISA_RCFI);
     auto *abaRcfi = new QWidget;
@@ -168,19 +160,12 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::T
     raiz->addWidget(TABGERAL, 1);
     raiz->addLayout(botoes);
 
-    connect(CMBDOC_AST, &QComboBox::activated, this, [this] {
-        guardar(CMBDOC_AST_Click_, QStringLiteral("CMBDOC_AST_Click"), [this] { CMBDOC_AST_Click(); });
-    });
-    connect(CMBDOC_TOPICO, &QComboBox::activated, this, [this] {
-        guardar(CMBDOC_TOPICO_Click_, QStringLiteral("CMBDOC_TOPICO_Click"), [this] { CMBDOC_TOPICO_Click(); });
-    });
-    connect(CMBDOC_PROCEDIMENTO, &QComboBox::activated, this, [this] {
-        guardar(CMBDOC_PROCEDIMENTO_Click_, QStringLiteral("CMBDOC_PROCEDIMENTO_Click"),
-                [this] { CMBDOC_PROCEDIMENTO_Click(); });
-    });
-    connect(CMBPROCESSOS, &QComboBox::activated, this, [this] {
-        guardar(CMBPROCESSOS_Click_, QStringLiteral("CMBPROCESSOS_Click"), [this] { CMBPROCESSOS_Click(); });
-    });
+    CASCATA->ligar({.guarda = guarda(),
+                    .assunto = CMBDOC_AST_Click_,
+                    .topico = CMBDOC_TOPICO_Click_,
+                    .procedimento = CMBDOC_PROCEDIMENTO_Click_,
+                    .passo = CMBPROCESSOS_Click_,
+                    .escolhido = [this](CascataDocumentacao::Nivel n) { nivelEscolhido(n); }});
     connect(TXTDETALHE_ASSUNTO, &QPlainTextEdit::textChanged, this, [this] {
         guardar(TXTDETALHE_ASSUNTO_Change_, QStringLiteral("TXTDETALHE_ASSUNTO_Change"),
                 [this] { TXTDETALHE_ASSUNTO_Change(); });
@@ -220,9 +205,7 @@ void SIS_FRMRCFI_LOG::CARREGAR_COMBO()
 {
     if (LBLPROCESSO != modo::INICIAR || LBLCMS.isEmpty())
         return;
-    CMBDOC_AST->clear();
-    CMBDOC_AST->addItems(listaAssuntosModulo(LBLCMS.toInt()));
-    CMBDOC_AST->setCurrentIndex(-1);
+    CASCATA->preencherAssuntos(listaAssuntosModulo(LBLCMS.toInt()));
 }
 
 void SIS_FRMRCFI_LOG::MOSTRAR_BOTOES()
@@ -244,8 +227,7 @@ void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS()
     TABGERAL->setTabEnabled(RCFI, false);
     FRADADOS->hide();
     FRAPESQUISA_RCFI->hide();
-    for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS})
-        f->hide();
+    CASCATA->esconderTudo();
     TABGERAL->setTabEnabled(DIAGNOSTICO, false);
     TABGERAL->setTabEnabled(SOLUCAO, false);
     FRASOLUCAO->hide();
@@ -259,71 +241,28 @@ void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS()
     TABGERAL->setTabEnabled(RCFI, true);
     FRADADOS->show();
     FRAPESQUISA_RCFI->show();
-    FRAASSUNTO->show();
+    CASCATA->mostrarInicio();
     TABGERAL->setCurrentIndex(RCFI);
 }
 
-void SIS_FRMRCFI_LOG::CMBDOC_AST_Click()
+void SIS_FRMRCFI_LOG::nivelEscolhido(CascataDocumentacao::Nivel nivel)
 {
-    const QString texto = CMBDOC_AST->currentText();
-    if (texto.isEmpty())
-        return;
-    TABGERAL->setTabEnabled(DIAGNOSTICO, false);
-    LBLTOP->hide();
-    LBLTPPAST->hide();
-    LBLAST->setText(QString::number(db::OBTER_ASSUNTO(texto)));
-    FRATOPICO->show();
-    CMBDOC_TOPICO->show();
-    FRAPROCEDIMENTO->hide();
-    FRAPROCESSOS->hide();
-    ui::PREENCHER_COMBO_DOC(CMBDOC_TOPICO, QStringLiteral("arventis_doc_ast_topico"), QStringLiteral("NOME_TOPICO"),
-                            QStringLiteral("AST"), LBLAST->text());
-    CMBDOC_TOPICO->setCurrentIndex(-1);
-}
-
-void SIS_FRMRCFI_LOG::CMBDOC_TOPICO_Click()
-{
-    const QString texto = CMBDOC_TOPICO->currentText();
-    if (texto.isEmpty())
-        return;
-    LBLTPPAST->hide();
-    LBLTOP->show();
-    LBLTOP->setText(QString::number(db::OBTER_TOPICO(texto)));
-    CMBDOC_PROCEDIMENTO->show();
-    FRAPROCEDIMENTO->show();
-    FRAPROCESSOS->hide();
-    ui::PREENCHER_COMBO_DOC(CMBDOC_PROCEDIMENTO, QStringLiteral("arventis_doc_ast_procedimento"),
-                            QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), LBLTOP->text());
-    CMBDOC_PROCEDIMENTO->setCurrentIndex(-1);
-}
-
-void SIS_FRMRCFI_LOG::CMBDOC_PROCEDIMENTO_Click()
-{
-    const QString texto = CMBDOC_PROCEDIMENTO->currentText();
-    if (texto.isEmpty())
-        return;
-    LBLTPPAST->show();
-    LBLTPPAST->setText(QString::number(db::OBTER_PRC(texto)));
-    FRAPROCESSOS->show();
-    CMBPROCESSOS->show();
-    LBLPSE->clear();
-    PSE.reset();
-    ui::PREENCHER_COMBO_DOC(CMBPROCESSOS, QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"),
-                            QStringLiteral("PRC"), LBLTPPAST->text());
-    CMBPROCESSOS->setCurrentIndex(-1);
-}
-
-void SIS_FRMRCFI_LOG::CMBPROCESSOS_Click()
-{
-    const QString texto = CMBPROCESSOS->currentText();
-    if (texto.isEmpty())
-        return;
-    PSE = db::OBTER_PSE(texto, LBLTPPAST->text().toInt());
-    LBLPSE->setText(QString::number(*PSE));
-    LBLPSE->show();
-    TABGERAL->setTabEnabled(DIAGNOSTICO, true);
-    FRASOLICITA->show();
-    TABGERAL->setCurrentIndex(DIAGNOSTICO);
+    switch (nivel) {
+    case CascataDocumentacao::Nivel::Assunto:
+        TABGERAL->setTabEnabled(DIAGNOSTICO, false);
+        break;
+    case CascataDocumentacao::Nivel::Topico:
+        break;
+    case CascataDocumentacao::Nivel::Procedimento:
+        PSE.reset();
+        break;
+    case CascataDocumentacao::Nivel::Passo:
+        PSE = CASCATA->passo();
+        TABGERAL->setTabEnabled(DIAGNOSTICO, true);
+        FRASOLICITA->show();
+        TABGERAL->setCurrentIndex(DIAGNOSTICO);
+        break;
+    }
 }
 
 void SIS_FRMRCFI_LOG::TXTDETALHE_ASSUNTO_Change()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
+#include "services/cascata_documentacao.h"
 
 class QCheckBox;
 class QComboBox;
@@ -33,6 +34,8 @@ public:
     QLabel *LBLAJUDA = nullptr;
     QGroupBox *FRADADOS = nullptr;
     QWidget *FRAPESQUISA_RCFI = nullptr;
+    CascataDocumentacao *CASCATA = nullptr;
+    // The cascade's controls, under their own names.
     QGroupBox *FRAASSUNTO = nullptr;
     QGroupBox *FRATOPICO = nullptr;
     QGroupBox *FRAPROCEDIMENTO = nullptr;
@@ -72,10 +75,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void CMBDOC_AST_Click();
-    void CMBDOC_TOPICO_Click();
-    void CMBDOC_PROCEDIMENTO_Click();
-    void CMBPROCESSOS_Click();
+    // What follows a choice in the cascade on this screen.
+    void nivelEscolhido(CascataDocumentacao::Nivel nivel);
     void TXTDETALHE_ASSUNTO_Change();
     void BtConfirmar_Click();
     void BtSair_Click();

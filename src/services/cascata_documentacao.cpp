@@ -1,0 +1,193 @@
+#include "services/cascata_documentacao.h"
+
+#include "core/db/documentacao.h"
+#include "core/ui/kit.h"
+#include "core/ui/preencher_combo.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace arv::servicos {
+
+namespace kit = ui::kit;
+
+namespace {
+
+QGroupBox *quadroNivel(QWidget *pai, const char *nome, const QString &legenda)
+{
+    return kit::quadro(pai, nome, legenda);
+}
+
+QComboBox *listaNivel(QGroupBox *f, const char *nome)
+{
+    return kit::lista(f, nome, {.largura = 40, .cresce = true});
+}
+
+QLabel *codigoNivel(QGroupBox *f, const char *nome, QComboBox *lista)
+{
+    auto *codigo = kit::rotulo(f, nome, {.largura = 60});
+    auto *l = new QHBoxLayout(f);
+    l->addWidget(lista, 1);
+    l->addWidget(codigo);
+    return codigo;
+}
+
+} // namespace
+
+CascataDocumentacao::CascataDocumentacao(QWidget *pai)
+    : QWidget(pai),
+      FRAASSUNTO(quadroNivel(this, "FRAASSUNTO", QStringLiteral("AST-ASSUNTOS DO SISTEMA ARVENTIS"))),
+      CMBDOC_AST(listaNivel(FRAASSUNTO, "CMBDOC_AST")),
+      LBLAST(codigoNivel(FRAASSUNTO, "LBLAST", CMBDOC_AST)),
+      FRATOPICO(quadroNivel(this, "FRATOPICO", QStringLiteral("TOPICOS -TOP"))),
+      CMBDOC_TOPICO(listaNivel(FRATOPICO, "CMBDOC_TOPICO")),
+      LBLTOP(codigoNivel(FRATOPICO, "LBLTOP", CMBDOC_TOPICO)),
+      FRAPROCEDIMENTO(quadroNivel(this, "FRAPROCEDIMENTO", QStringLiteral("PROCEDIMENTO PRC"))),
+      CMBDOC_PROCEDIMENTO(listaNivel(FRAPROCEDIMENTO, "CMBDOC_PROCEDIMENTO")),
+      LBLTPPAST(codigoNivel(FRAPROCEDIMENTO, "LBLTPPAST", CMBDOC_PROCEDIMENTO)),
+      FRAPROCESSOS(quadroNivel(this, "FRAPROCESSOS", QStringLiteral("PROCESSOS PSE"))),
+      CMBPROCESSOS(listaNivel(FRAPROCESSOS, "CMBPROCESSOS")),
+      LBLPSE(codigoNivel(FRAPROCESSOS, "LBLPSE", CMBPROCESSOS))
+{
+    setObjectName(QStringLiteral("CASCATA_DOC"));
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS})
+        l->addWidget(f);
+    l->addStretch(1);
+}
+
+CascataDocumentacao::~CascataDocumentacao() = default;
+
+void CascataDocumentacao::ligar(Ligacao ligacao)
+{
+    ligacao_ = std::move(ligacao);
+    connect(CMBDOC_AST, &QComboBox::activated, this, [this] {
+        escolher(ligacao_.assunto, QStringLiteral("CMBDOC_AST_Click"), Nivel::Assunto,
+                 &CascataDocumentacao::CMBDOC_AST_Click);
+    });
+    connect(CMBDOC_TOPICO, &QComboBox::activated, this, [this] {
+        escolher(ligacao_.topico, QStringLiteral("CMBDOC_TOPICO_Click"), Nivel::Topico,
+                 &CascataDocumentacao::CMBDOC_TOPICO_Click);
+    });
+    connect(CMBDOC_PROCEDIMENTO, &QComboBox::activated, this, [this] {
+        escolher(ligacao_.procedimento, QStringLiteral("CMBDOC_PROCEDIMENTO_Click"), Nivel::Procedimento,
+                 &CascataDocumentacao::CMBDOC_PROCEDIMENTO_Click);
+    });
+    connect(CMBPROCESSOS, &QComboBox::activated, this, [this] {
+        escolher(ligacao_.passo, QStringLiteral("CMBPROCESSOS_Click"), Nivel::Passo,
+                 &CascataDocumentacao::CMBPROCESSOS_Click);
+    });
+}
+
+void CascataDocumentacao::escolher(const ui::Etiqueta &etiqueta, const QString &nome, Nivel nivel,
+                                   void (CascataDocumentacao::*passo)())
+{
+    QComboBox *lista = nivel == Nivel::Assunto         ? CMBDOC_AST
+                       : nivel == Nivel::Topico        ? CMBDOC_TOPICO
+                       : nivel == Nivel::Procedimento  ? CMBDOC_PROCEDIMENTO
+                                                       : CMBPROCESSOS;
+    auto corpo = [this, lista, nivel, passo] {
+        // A pick of an empty text changes nothing, on the cascade nor on the screen.
+        if (lista->currentText().isEmpty())
+            return;
+        (this->*passo)();
+        if (ligacao_.escolhido)
+            ligacao_.escolhido(nivel);
+    };
+    if (ligacao_.guarda && !etiqueta.vazia())
+        ligacao_.guarda(etiqueta, nome, corpo);
+    else
+        corpo();
+}
+
+void CascataDocumentacao::preencherAssuntos(const QStringList &assuntos)
+{
+    CMBDOC_AST->clear();
+    CMBDOC_AST->addItems(assuntos);
+    CMBDOC_AST->setCurrentIndex(-1);
+}
+
+void CascataDocumentacao::esconderTudo()
+{
+    for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS})
+        f->hide();
+}
+
+void CascataDocumentacao::mostrarInicio()
+{
+    esconderTudo();
+    FRAASSUNTO->show();
+}
+
+std::optional<qint32> CascataDocumentacao::passo() const
+{
+    bool ok = false;
+    const qint32 pse = LBLPSE->text().toInt(&ok);
+    return ok ? std::optional<qint32>(pse) : std::nullopt;
+}
+
+void CascataDocumentacao::CMBDOC_AST_Click()
+{
+    const QString texto = CMBDOC_AST->currentText();
+    if (texto.isEmpty())
+        return;
+    LBLTOP->hide();
+    LBLTPPAST->hide();
+    LBLAST->setText(QString::number(db::OBTER_ASSUNTO(texto)));
+    LBLAST->show();
+    FRATOPICO->show();
+    CMBDOC_TOPICO->show();
+    FRAPROCEDIMENTO->hide();
+    FRAPROCESSOS->hide();
+    ui::PREENCHER_COMBO_DOC(CMBDOC_TOPICO, QStringLiteral("arventis_doc_ast_topico"), QStringLiteral("NOME_TOPICO"),
+                            QStringLiteral("AST"), LBLAST->text());
+    CMBDOC_TOPICO->setCurrentIndex(-1);
+}
+
+void CascataDocumentacao::CMBDOC_TOPICO_Click()
+{
+    const QString texto = CMBDOC_TOPICO->currentText();
+    if (texto.isEmpty())
+        return;
+    LBLTPPAST->hide();
+    LBLTOP->show();
+    LBLTOP->setText(QString::number(db::OBTER_TOPICO(texto)));
+    CMBDOC_PROCEDIMENTO->show();
+    FRAPROCEDIMENTO->show();
+    FRAPROCESSOS->hide();
+    ui::PREENCHER_COMBO_DOC(CMBDOC_PROCEDIMENTO, QStringLiteral("arventis_doc_ast_procedimento"),
+                            QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), LBLTOP->text());
+    CMBDOC_PROCEDIMENTO->setCurrentIndex(-1);
+}
+
+void CascataDocumentacao::CMBDOC_PROCEDIMENTO_Click()
+{
+    const QString texto = CMBDOC_PROCEDIMENTO->currentText();
+    if (texto.isEmpty())
+        return;
+    LBLTPPAST->show();
+    LBLTPPAST->setText(QString::number(db::OBTER_PRC(texto)));
+    FRAPROCESSOS->show();
+    CMBPROCESSOS->show();
+    LBLPSE->clear();
+    ui::PREENCHER_COMBO_DOC(CMBPROCESSOS, QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"),
+                            QStringLiteral("PRC"), LBLTPPAST->text());
+    CMBPROCESSOS->setCurrentIndex(-1);
+}
+
+void CascataDocumentacao::CMBPROCESSOS_Click()
+{
+    const QString texto = CMBPROCESSOS->currentText();
+    if (texto.isEmpty())
+        return;
+    // The step of the chosen procedure: an action word several procedures share
+    // names the one the user pointed at.
+    LBLPSE->setText(QString::number(db::OBTER_PSE(texto, LBLTPPAST->text().toInt())));
+    LBLPSE->show();
+}
+
+} // namespace arv::servicos

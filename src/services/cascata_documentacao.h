@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/ui/tela.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+
+namespace arv::servicos {
+
+// The documentation tree as the support screens let the user point at one
+// process step of it: subject > topic > procedure > step, four linked lists,
+// each in its frame with the code of its choice beside it. Choosing at one level
+// looks its code up, shows the next level and fills it with the children; the
+// code labels are the cascade's only state, the step-code label its result. The
+// screen fills the subject list and says what follows a choice.
+class CascataDocumentacao final : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Nivel { Assunto, Topico, Procedimento, Passo };
+
+    explicit CascataDocumentacao(QWidget *pai = nullptr);
+    ~CascataDocumentacao() override;
+
+    QGroupBox *const FRAASSUNTO;
+    QComboBox *const CMBDOC_AST;
+    QLabel *const LBLAST;
+    QGroupBox *const FRATOPICO;
+    QComboBox *const CMBDOC_TOPICO;
+    QLabel *const LBLTOP;
+    QGroupBox *const FRAPROCEDIMENTO;
+    QComboBox *const CMBDOC_PROCEDIMENTO;
+    QLabel *const LBLTPPAST;
+    QGroupBox *const FRAPROCESSOS;
+    QComboBox *const CMBPROCESSOS;
+    QLabel *const LBLPSE;
+
+    // The screen's error tag and handler name of each level's choice; a level
+    // without a tag runs outside the guard.
+    struct Ligacao {
+        ui::GuardaEvento guarda;
+        ui::Etiqueta assunto;
+        ui::Etiqueta topico;
+        ui::Etiqueta procedimento;
+        ui::Etiqueta passo;
+        // After a level's own work, inside the same guard: what the screen does next.
+        std::function<void(Nivel)> escolhido{};
+    };
+    void ligar(Ligacao ligacao);
+
+    // The subject list: these texts, none chosen.
+    void preencherAssuntos(const QStringList &assuntos);
+    // As the screen starts: the subject frame shown, the levels below hidden.
+    void mostrarInicio();
+    // Every frame hidden.
+    void esconderTudo();
+
+    // The chosen step's code; empty until a step is chosen (and again after a procedure).
+    std::optional<qint32> passo() const;
+
+    // The four choices, as the user's pick runs them.
+    void CMBDOC_AST_Click();
+    void CMBDOC_TOPICO_Click();
+    void CMBDOC_PROCEDIMENTO_Click();
+    void CMBPROCESSOS_Click();
+
+private:
+    void escolher(const ui::Etiqueta &etiqueta, const QString &nome, Nivel nivel, void (CascataDocumentacao::*passo)());
+
+    Ligacao ligacao_;
+};
+
+} // namespace arv::servicos
