@@ -34,6 +34,7 @@
 #include "reports/registry/sis_frmrelatorio_cadastro_fin.h"
 #include "services/adm_frmrh_central.h"
 #include "services/mail/sis_frmcorreio.h"
+#include "services/tickets/sis_frmrcfi.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -236,6 +237,10 @@ void abrirCorreio(EstadoMenus &e, const QString &)
     // The button hands no title over: the mail opens on the mailbox.
     servicos::abrirSisFrmCorreio(e.sessao(), QString(), e.ambiente.janela);
 }
+void abrirRcfi(EstadoMenus &e, const QString &)
+{
+    servicos::abrirSisFrmRcfi(e.sessao(), e.ambiente.janela);
+}
 void abrirFormularios(EstadoMenus &e, const QString &)
 {
     if (!e.painel)
@@ -358,7 +363,7 @@ const Entrada ENTRADAS[] = {
     // Another program of the suite.
     {u"BTARVENTIS", u"9.0", BARRA, Tipo::Botao, Efeito::Tela, 10, SEM, nullptr, QStyle::SP_ComputerIcon},
     {u"BTVERSAO", u"ARVENTIS 18.0", BARRA, Tipo::Botao, Efeito::Tela, 11, SEM, abrirInfo},
-    {u"BTRCFI", u"RCFI", BARRA, Tipo::Botao, Efeito::Tela, 51, SEM, nullptr, QStyle::SP_MessageBoxQuestion},
+    {u"BTRCFI", u"RCFI", BARRA, Tipo::Botao, Efeito::Tela, 51, SEM, abrirRcfi, QStyle::SP_MessageBoxQuestion},
 };
 
 void ligar(QAction *acao, const Entrada &e, EstadoMenus *estado)

@@ -7,6 +7,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "services/tickets/sis_frmrcfi.h"
 #include "session/ajuda_status.h"
 
 #include <QComboBox>
@@ -39,6 +40,7 @@ constexpr QStringView SPS = u"SPS";
 // Procedure numbers of this window's error tags.
 namespace proc {
 constexpr int Form_Load = 0;
+constexpr int BTSUPORTETECNICO_Click = 3;
 constexpr int BTSAIR_Click = 4;
 constexpr int MOSTRAR_DADOS = 12;
 constexpr int CMBTIPODESPS_Click = 13;
@@ -151,14 +153,19 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(TABGERAL);
 
-    // Nothing of the suite is behind these yet: the manual, the quick query, the
-    // support tickets and the error registry come with their own screens.
-    for (QToolButton *bt : {BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTDSIC})
+    // Nothing of the suite is behind these yet: the manual, the quick query and
+    // the error registry come with their own screens.
+    for (QToolButton *bt : {BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTDSIC})
         bt->setEnabled(false);
     // No action of their own.
     for (QToolButton *bt : {BTCANCELAR, BTSUGESTAO, BTOQISTO, BTFALECONOSCO})
         bt->setEnabled(false);
 
+    // The support-ticket desk, modally, handed nothing.
+    connect(BTSUPORTETECNICO, &QToolButton::clicked, this, [this] {
+        guardar(proc::BTSUPORTETECNICO_Click, QStringLiteral("BTSUPORTETECNICO_Click"),
+                [this] { servicos::abrirSisFrmRcfi(this->sessao(), this); });
+    });
     connect(BTSAIR, &QToolButton::clicked, this,
             [this] { guardar(proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
     connect(CMBTIPODESPS, &QComboBox::activated, this, [this] {

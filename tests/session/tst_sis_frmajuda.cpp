@@ -1,3 +1,4 @@
+#include "services/tickets/sis_frmrcfi.h"
 #include "session/sis_frmajuda.h"
 
 #include "teste_main.h"
@@ -289,6 +290,21 @@ private Q_SLOTS:
         QTest::keyClick(t->TXTNUMERO, Qt::Key_Return); // empty: nothing
         QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
         QCOMPARE(t->LBLSPS->text(), QStringLiteral("730"));
+    }
+
+    // "Suporte Técnico" opens the support-ticket desk over the help window, on its start page.
+    void suporteTecnicoAbreOsChamados()
+    {
+        auto t = abrir();
+        QVERIFY(t->BTSUPORTETECNICO->isEnabled());
+        QTest::mouseClick(t->BTSUPORTETECNICO, Qt::LeftButton);
+        auto *rcfi = qobject_cast<servicos::SIS_FRMRCFI *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(rcfi);
+        QCOMPARE(rcfi->parentWidget(), t.get());
+        QCOMPARE(rcfi->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(rcfi->TABGERAL->currentIndex(), int(servicos::SIS_FRMRCFI::ABA_INFORMACAO));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        delete rcfi;
     }
 
     void sair()
