@@ -85,6 +85,10 @@ SIS_FRMRCFI::SIS_FRMRCFI(const db::Sessao &sessao, QWidget *pai)
     auto *lo = new QHBoxLayout(FRAOPCAO);
     lo->addWidget(CMBSEL);
     lo->addWidget(LBLAJUDA, 1);
+    // The frame takes the whole action row, so the help line reads on one line.
+    for (int i = linhaAcao()->count() - 1; i >= 0; --i)
+        if (linhaAcao()->itemAt(i)->spacerItem())
+            delete linhaAcao()->takeAt(i);
     linhaAcao()->insertWidget(0, FRAOPCAO, 1);
 
     FRAMOSTRA = kit::quadro(corpo(), "FRAMOSTRA", QStringLiteral("STATUS DO RCFI"));
@@ -150,7 +154,8 @@ QWidget *SIS_FRMRCFI::montarAbaRcfi()
     CMBTIPO_RCFI = kit::lista(FRARCFI, "CMBTIPO_RCFI", {.largura = 30});
     LBLIDtRCFI = codigo(FRARCFI, "LBLIDtRCFI");
 
-    FRAPESQUISA_RCFI = kit::quadro(FRARCFI, "FRAPESQUISA_RCFI", QStringLiteral("MODULO DO SISTEMA ARVENTIS"));
+    FRAPESQUISA_RCFI = kit::quadro(FRARCFI, "FRAPESQUISA_RCFI");
+    FRAPESQUISA_RCFI->setFlat(true);
     CMBMODULO = kit::lista(FRAPESQUISA_RCFI, "CMBMODULO", {.largura = 30});
     CMBMODULO->setEnabled(false);
     LBLcMS_RCFI = codigo(FRAPESQUISA_RCFI, "LBLcMS_RCFI");
@@ -171,16 +176,19 @@ QWidget *SIS_FRMRCFI::montarAbaRcfi()
     LBLPSE_RCFI->setObjectName(QStringLiteral("LBLPSE_RCFI"));
 
     auto *lmod = new QGridLayout(FRAPESQUISA_RCFI);
-    lmod->addWidget(CMBMODULO, 0, 0);
-    lmod->addWidget(LBLcMS_RCFI, 0, 1);
-    lmod->addWidget(CASCATA, 1, 0, 1, 2);
-    lmod->setColumnStretch(0, 1);
+    lmod->setContentsMargins(0, 0, 0, 0);
+    lmod->addWidget(kit::legenda(FRAPESQUISA_RCFI, QStringLiteral("MODULO DO SISTEMA ARVENTIS")), 0, 0);
+    lmod->addWidget(CMBMODULO, 0, 1);
+    lmod->addWidget(LBLcMS_RCFI, 0, 2);
+    lmod->addWidget(CASCATA, 1, 0, 1, 3);
+    lmod->setColumnStretch(1, 1);
 
     auto *l = new QGridLayout(FRARCFI);
     l->addWidget(CMBTIPO_RCFI, 0, 0);
     l->addWidget(LBLIDtRCFI, 0, 1);
     l->addWidget(FRAPESQUISA_RCFI, 1, 0, 1, 2);
     l->setColumnStretch(0, 1);
+    l->setRowStretch(2, 1);
     return pagina({FRARCFI});
 }
 
