@@ -6,12 +6,14 @@
 #include "core/print/impressoras.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "parties/painel_parte.h"
 #include "services/tickets/sis_frmrcfi.h"
 
 #include "teste_main.h"
 #include "tela_teste.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -361,6 +363,28 @@ private Q_SLOTS:
         QCOMPARE(numeros.size(), 40);
     }
 
+    // Enter in the title goes on to the detail; the party kind takes no typing.
+    void teclas()
+    {
+        auto *t = abrir();
+        ateOPasso(t);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->TXTTITULO_RCFI->setFocus();
+        QTest::keyClicks(t->TXTTITULO_RCFI, u"TITULO"_s);
+        QTest::keyClick(t->TXTTITULO_RCFI, Qt::Key_Return);
+        QVERIFY(t->TXTDETALHE_RCFI->hasFocus());
+        QCOMPARE(t->TXTTITULO_RCFI->text(), u"TITULO"_s);
+        QTest::mouseClick(t->BtCancelar, Qt::LeftButton);
+        QTest::mouseClick(t->BTCSTA, Qt::LeftButton);
+        QComboBox *tipo = t->PAINEL->CMBTIPORAZAO;
+        QCOMPARE(tipo->currentText(), u"FUNCIONARIO"_s);
+        tipo->setFocus();
+        QTest::keyClick(tipo, Qt::Key_Down);
+        QTest::keyClicks(tipo, u"C"_s);
+        QCOMPARE(tipo->currentText(), u"FUNCIONARIO"_s);
+    }
+
     void protocoloInexistente()
     {
         ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, QString());
@@ -642,6 +666,34 @@ private Q_SLOTS:
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
         QCOMPARE(svc().mensagens.textos(), QStringList{u"FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"_s});
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::ABA_RESULTADO));
+    }
+
+    // Leaving the date box runs the chosen kind's own check.
+    void saidaDaDataPorTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QStringList>("mensagens");
+        const QString corrija = u"POR FAVOR INFORME A DATA CORRETA"_s;
+        QTest::newRow("day and month") << u"DIA/MES"_s << u"31/02"_s
+                                       << QStringList{u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s, corrija};
+        QTest::newRow("full date") << u"DIA/MES/ANO"_s << u"31/02/2024"_s
+                                   << QStringList{u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s, corrija};
+        QTest::newRow("month and year") << u"MES/ANO"_s << u"03/2024"_s << QStringList();
+        QTest::newRow("year") << u"ANO"_s << u"2024"_s << QStringList();
+    }
+    void saidaDaDataPorTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, digitado);
+        QFETCH(QStringList, mensagens);
+        auto *t = abrir();
+        QTest::mouseClick(t->BTCSTA, Qt::LeftButton);
+        escolher(t->CMBDATA, tipo);
+        t->MSKDATA->setText(digitado);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(t->MSKDATA, &saida);
+        QCOMPARE(svc().mensagens.textos(), mensagens);
     }
 
     // "RCFI-OFF": one portrait page with two blank copies, then the message.

@@ -401,9 +401,9 @@ void SIS_FRMRCFI::ligarPesquisa()
                                        .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                                        .cancelar = BtCancelar,
                                        .guarda = guarda()});
-    // The kind is chosen from the list only.
+    // The kind is chosen from the list only; Tab still moves on.
     aoTecla(PAINEL->CMBTIPORAZAO, QStringLiteral("K-0151-00527"), QStringLiteral("CMBTIPORAZAO_KeyPress"),
-            [](QKeyEvent *) { return true; });
+            [](QKeyEvent *e) { return e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab; });
     aoEscolher(CMBSTATUS, QStringLiteral("K-0151-00582"), QStringLiteral("CMBSTATUS_Click"),
                [this] { CMBSTATUS_Click(); });
     aoRotulo(LBLMSPS, QStringLiteral("K-0151-00582"), QStringLiteral("LBLMSPS_Click"), [this] { LBLMSPS_Click(); });
