@@ -635,8 +635,6 @@ private Q_SLOTS:
                 escolher(t->CMBDOC_TOPICO, kTopico);
                 escolher(t->CMBDOC_PROCEDIMENTO, kProcedimento);
             }
-            // The pickers are no filter change: a caption of the date group shows the button.
-            QTest::mouseClick(t->LBLMFILTRAR, Qt::LeftButton);
         } else {
             QTest::mouseClick(t->LBLMFILTRAR, Qt::LeftButton);
         }

@@ -268,6 +268,9 @@ void SIS_FRMRCFI::CMBMODULO_Click()
 void SIS_FRMRCFI::nivelEscolhido(int nivel)
 {
     using Nivel = CascataDocumentacao::Nivel;
+    // On the search the place narrows the list: a list of the old place is stale.
+    if (LBLPROCESSO == modo::INFORMAR || LBLPROCESSO == PESQUISAR)
+        guardar(QStringLiteral("D-0147-00503"), QStringLiteral("ATUALIZAR_PESQUISA"), [this] { ATUALIZAR_PESQUISA(); });
     switch (static_cast<Nivel>(nivel)) {
     case Nivel::Assunto:
         TABGERAL->setTabVisible(ABA_DIAGNOSTICO, false);
