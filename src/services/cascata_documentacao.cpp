@@ -1,5 +1,7 @@
 #include "services/cascata_documentacao.h"
 
+#include "core/db/conexao.h"
+#include "core/db/consulta.h"
 #include "core/db/documentacao.h"
 #include "core/ui/kit.h"
 #include "core/ui/preencher_combo.h"
@@ -9,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace arv::servicos {
 
@@ -37,7 +41,9 @@ QLabel *codigoNivel(QGroupBox *f, const char *nome, QComboBox *lista)
 
 } // namespace
 
-CascataDocumentacao::CascataDocumentacao(QWidget *pai)
+CascataDocumentacao::CascataDocumentacao(QWidget *pai) : CascataDocumentacao(OpcoesCascata{}, pai) {}
+
+CascataDocumentacao::CascataDocumentacao(const OpcoesCascata &opcoes, QWidget *pai)
     : QWidget(pai),
       FRAASSUNTO(quadroNivel(this, "FRAASSUNTO", QStringLiteral("AST-ASSUNTOS DO SISTEMA ARVENTIS"))),
       CMBDOC_AST(listaNivel(FRAASSUNTO, "CMBDOC_AST")),
@@ -50,7 +56,8 @@ CascataDocumentacao::CascataDocumentacao(QWidget *pai)
       LBLTPPAST(codigoNivel(FRAPROCEDIMENTO, "LBLTPPAST", CMBDOC_PROCEDIMENTO)),
       FRAPROCESSOS(quadroNivel(this, "FRAPROCESSOS", QStringLiteral("PROCESSOS PSE"))),
       CMBPROCESSOS(listaNivel(FRAPROCESSOS, "CMBPROCESSOS")),
-      LBLPSE(codigoNivel(FRAPROCESSOS, "LBLPSE", CMBPROCESSOS))
+      LBLPSE(codigoNivel(FRAPROCESSOS, "LBLPSE", CMBPROCESSOS)),
+      opcoes_(opcoes)
 {
     setObjectName(QStringLiteral("CASCATA_DOC"));
     auto *l = new QVBoxLayout(this);
@@ -143,9 +150,8 @@ void CascataDocumentacao::CMBDOC_AST_Click()
     CMBDOC_TOPICO->show();
     FRAPROCEDIMENTO->hide();
     FRAPROCESSOS->hide();
-    ui::PREENCHER_COMBO_DOC(CMBDOC_TOPICO, QStringLiteral("arventis_doc_ast_topico"), QStringLiteral("NOME_TOPICO"),
-                            QStringLiteral("AST"), LBLAST->text());
-    CMBDOC_TOPICO->setCurrentIndex(-1);
+    preencher(CMBDOC_TOPICO, QStringLiteral("arventis_doc_ast_topico"), QStringLiteral("NOME_TOPICO"),
+              QStringLiteral("AST"), LBLAST->text(), !opcoes_.avisoSoNosPassos);
 }
 
 void CascataDocumentacao::CMBDOC_TOPICO_Click()
@@ -159,9 +165,7 @@ void CascataDocumentacao::CMBDOC_TOPICO_Click()
     CMBDOC_PROCEDIMENTO->show();
     FRAPROCEDIMENTO->show();
     FRAPROCESSOS->hide();
-    ui::PREENCHER_COMBO_DOC(CMBDOC_PROCEDIMENTO, QStringLiteral("arventis_doc_ast_procedimento"),
-                            QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), LBLTOP->text());
-    CMBDOC_PROCEDIMENTO->setCurrentIndex(-1);
+    preencherProcedimentos();
 }
 
 void CascataDocumentacao::CMBDOC_PROCEDIMENTO_Click()
@@ -174,9 +178,45 @@ void CascataDocumentacao::CMBDOC_PROCEDIMENTO_Click()
     FRAPROCESSOS->show();
     CMBPROCESSOS->show();
     LBLPSE->clear();
-    ui::PREENCHER_COMBO_DOC(CMBPROCESSOS, QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"),
-                            QStringLiteral("PRC"), LBLTPPAST->text());
-    CMBPROCESSOS->setCurrentIndex(-1);
+    preencher(CMBPROCESSOS, QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"),
+              LBLTPPAST->text(), true);
+}
+
+void CascataDocumentacao::preencher(QComboBox *lista, const QString &tabela, const QString &coluna,
+                                    const QString &colunaPai, const QString &pai, bool avisar)
+{
+    if (avisar) {
+        ui::PREENCHER_COMBO_DOC(lista, tabela, coluna, colunaPai, pai);
+    } else {
+        lista->clear();
+        lista->addItems(db::listaComboDoc(tabela, coluna, colunaPai, pai).valor);
+    }
+    lista->setCurrentIndex(-1);
+}
+
+void CascataDocumentacao::preencherProcedimentos()
+{
+    const QString top = LBLTOP->text();
+    if (!opcoes_.topicosCompartilhados || (top != u"975" && top != u"976" && top != u"977")) {
+        preencher(CMBDOC_PROCEDIMENTO, QStringLiteral("arventis_doc_ast_procedimento"),
+                  QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), top, !opcoes_.avisoSoNosPassos);
+        return;
+    }
+    // A topic every module shares: its procedures are linked per module, subject and topic.
+    db::Consulta q(QStringLiteral("SELECT DISTINCT B.NOME_PROCEDIMENTO FROM arventis_doc_ast_procedimento B "
+                                  "LEFT JOIN arventis18_modulo_ast_top_prc L ON L.PRC = B.PRC WHERE B.SIT_REG = 'E'"));
+    for (const auto &[coluna, valor] : {std::pair{QStringLiteral("L.CMS"), modulo_},
+                                        std::pair{QStringLiteral("L.AST"), LBLAST->text()},
+                                        std::pair{QStringLiteral("L.TOP"), top}})
+        if (!valor.isEmpty())
+            q.add(QStringLiteral("AND ") + coluna + QStringLiteral(" = ?"), {db::codigoOuNulo(valor)});
+    q.add(QStringLiteral("ORDER BY B.NOME_PROCEDIMENTO"));
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
+    CMBDOC_PROCEDIMENTO->clear();
+    for (const db::Linha &l : c.consultar(q))
+        if (!l.nulo(u"NOME_PROCEDIMENTO"))
+            CMBDOC_PROCEDIMENTO->addItem(l.texto(u"NOME_PROCEDIMENTO"));
+    CMBDOC_PROCEDIMENTO->setCurrentIndex(-1);
 }
 
 void CascataDocumentacao::CMBPROCESSOS_Click()

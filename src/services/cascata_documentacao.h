@@ -15,6 +15,16 @@ class QLabel;
 
 namespace arv::servicos {
 
+// Where the screens' cascades differ.
+struct OpcoesCascata {
+    // Only an empty step list tells the user; a subject without topics and a topic
+    // without procedures leave the next list empty silently.
+    bool avisoSoNosPassos = false;
+    // The shared topics (975, 976, 977) list the procedures linked to the module
+    // (definirModulo), the subject and the topic, not those of the topic itself.
+    bool topicosCompartilhados = false;
+};
+
 // The documentation tree as the support screens let the user point at one
 // process step of it: subject > topic > procedure > step, four linked lists,
 // each in its frame with the code of its choice beside it. Choosing at one level
@@ -28,6 +38,7 @@ public:
     enum class Nivel { Assunto, Topico, Procedimento, Passo };
 
     explicit CascataDocumentacao(QWidget *pai = nullptr);
+    CascataDocumentacao(const OpcoesCascata &opcoes, QWidget *pai);
     ~CascataDocumentacao() override;
 
     QGroupBox *const FRAASSUNTO;
@@ -63,6 +74,9 @@ public:
     // Every frame hidden.
     void esconderTudo();
 
+    // The module the subjects were listed for (the shared topics' procedures); empty: none.
+    void definirModulo(const QString &cms) { modulo_ = cms; }
+
     // The chosen step's code; empty until a step is chosen (and again after a procedure).
     std::optional<qint32> passo() const;
 
@@ -75,6 +89,13 @@ public:
 private:
     void escolher(const ui::Etiqueta &etiqueta, const QString &nome, Nivel nivel, void (CascataDocumentacao::*passo)());
 
+    // A lower level's list refilled from its parent's code.
+    void preencher(QComboBox *lista, const QString &tabela, const QString &coluna, const QString &colunaPai,
+                   const QString &pai, bool avisar);
+    void preencherProcedimentos();
+
+    OpcoesCascata opcoes_;
+    QString modulo_;
     Ligacao ligacao_;
 };
 

@@ -40,6 +40,7 @@
 #include "services/agenda/sis_frmagenda.h"
 #include "services/mail/sis_frmcorreio.h"
 #include "services/tasks/sis_frmgerserv.h"
+#include "services/tickets/sis_frmrcfi.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -266,6 +267,11 @@ void abrirGerserv(EstadoMenus &e, const QString &)
 {
     servicos::abrirSisFrmGerserv(e.sessao(), e.ambiente.janela);
 }
+
+void abrirRcfi(EstadoMenus &e, const QString &)
+{
+    servicos::abrirSisFrmRcfi(e.sessao(), e.ambiente.janela);
+}
 void abrirFormularios(EstadoMenus &e, const QString &)
 {
     if (!e.painel)
@@ -392,7 +398,7 @@ const Entrada ENTRADAS[] = {
     // Another program of the suite.
     {u"BTARVENTIS", u"9.0", BARRA, Tipo::Botao, Efeito::Tela, 10, SEM, nullptr, QStyle::SP_ComputerIcon},
     {u"BTVERSAO", u"ARVENTIS 18.0", BARRA, Tipo::Botao, Efeito::Tela, 11, SEM, abrirInfo},
-    {u"BTRCFI", u"RCFI", BARRA, Tipo::Botao, Efeito::Tela, 51, SEM, nullptr, QStyle::SP_MessageBoxQuestion},
+    {u"BTRCFI", u"RCFI", BARRA, Tipo::Botao, Efeito::Tela, 51, SEM, abrirRcfi, QStyle::SP_MessageBoxQuestion},
 };
 
 void ligar(QAction *acao, const Entrada &e, EstadoMenus *estado)

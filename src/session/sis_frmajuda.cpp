@@ -10,6 +10,7 @@
 #include "services/manual/sis_frmajuda_manual_processo.h"
 #include "services/dsic/sis_frmdsic.h"
 #include "services/process_query/sis_frmajuda_csta_pseprc.h"
+#include "services/tickets/sis_frmrcfi.h"
 #include "session/ajuda_status.h"
 
 #include <QComboBox>
@@ -42,13 +43,15 @@ constexpr QStringView SPS = u"SPS";
 // Procedure numbers of this window's error tags.
 namespace proc {
 constexpr int Form_Load = 0;
+constexpr int BTMANUALCONSULTARAPIDA_Click = 2;
 constexpr int BTMANUALOPERACAO_Click = 3;
 constexpr int BTSAIR_Click = 4;
 constexpr int MOSTRAR_DADOS = 12;
 constexpr int CMBTIPODESPS_Click = 13;
 constexpr int CMBSTATUS_Click = 14;
 constexpr int TXTNUMERO_KeyPress = 15;
-constexpr int BTDSIC_Click = 15; // shares its tag with TXTNUMERO_KeyPress
+constexpr int BTSUPORTETECNICO_Click = 15; // these three share one tag
+constexpr int BTDSIC_Click = 15;
 } // namespace proc
 
 constexpr qint32 PASSO_STATUS = 9989;
@@ -156,10 +159,6 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(TABGERAL);
 
-    // Nothing of the suite is behind this yet: the support tickets come with
-    // their own screen.
-    for (QToolButton *bt : {BTSUPORTETECNICO})
-        bt->setEnabled(false);
     // No action of their own.
     for (QToolButton *bt : {BTCANCELAR, BTSUGESTAO, BTOQISTO, BTFALECONOSCO})
         bt->setEnabled(false);
@@ -172,9 +171,14 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
                       if (LBLSHNA == u"5")
                           servicos::abrirSisFrmDsic(this->sessao(), this);
                   });
+    // The support-ticket desk, modally, handed nothing.
+    connect(BTSUPORTETECNICO, &QToolButton::clicked, this, [this] {
+        guardar(proc::BTSUPORTETECNICO_Click, QStringLiteral("BTSUPORTETECNICO_Click"),
+                [this] { servicos::abrirSisFrmRcfi(this->sessao(), this); });
+    });
     connect(BTSAIR, &QToolButton::clicked, this,
             [this] { guardar(proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
-    aoClicarBotao(BTMANUALCONSULTARAPIDA, ui::Etiqueta(), QStringLiteral("BTMANUALCONSULTARAPIDA_Click"),
+    aoClicarBotao(BTMANUALCONSULTARAPIDA, proc::BTMANUALCONSULTARAPIDA_Click, QStringLiteral("BTMANUALCONSULTARAPIDA_Click"),
                   [this] { servicos::abrirSisFrmAjudaCstaPsePrc(this->sessao(), this); });
     connect(CMBTIPODESPS, &QComboBox::activated, this, [this] {
         guardar(proc::CMBTIPODESPS_Click, QStringLiteral("CMBTIPODESPS_Click"), [this] { CMBTIPODESPS_Click(); });

@@ -66,6 +66,7 @@
 #include "services/mail/sis_frmcorreio.h"
 #include "services/tasks/sis_frmgerserv.h"
 #include "services/sis_frmrcfi_log.h"
+#include "services/tickets/sis_frmrcfi.h"
 #include "session/abertura_senha.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -183,6 +184,8 @@ const std::map<QString, Fabrica> &telas()
         {QStringLiteral("PRODUTO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<partes::SIS_FRMACESSO_CSTPRODUTO>(s, nullptr)); }},
         {QStringLiteral("RCFI"), [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMRCFI_LOG>(s); }},
+        {QStringLiteral("RCFI CHAMADOS"),
+         [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMRCFI>(s); }},
         {QStringLiteral("CENTRAL RH"),
          [](const db::Sessao &s) { return std::make_unique<servicos::ADM_FRMRH_CENTRAL>(s); }},
         {QStringLiteral("AGENDA"), [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMAGENDA>(s); }},
@@ -554,6 +557,10 @@ private Q_SLOTS:
         linha("COMUNICACAO", "TXTCOMUNICA", "SIS_RS_IDCOM", "COMUNICACAO");
         linha("COMUNICACAO", "TXTOBSERVACAO", "SIS_RS_IDCOM", "OBSERVACAO");
         linha("RCFI", "TXTDETALHE_ASSUNTO", "ARVENTIS_RCFI", "DETALHE_RCFI");
+        linha("RCFI CHAMADOS", "TXTTITULO_RCFI", "ARVENTIS_RCFI", "TITULO_RCFI");
+        linha("RCFI CHAMADOS", "TXTDETALHE_RCFI", "ARVENTIS_RCFI", "DETALHE_RCFI");
+        linha("RCFI CHAMADOS", "TXTSOLUCAO", "ARVENTIS_RCFI", "SOLUCAO");
+        linha("RCFI CHAMADOS", "TXTDESENVOLVEDOR", "ARVENTIS_RCFI", "DESENVOLVEDOR");
         linha("CENTRAL RH", "TXTJUSTIFICATIVA", "rh_justificativa", "JUSTIFICATIVA");
         linha("AGENDA", "TXTAPELIDO", "SIS_AGENDA", "APELIDO");
         linha("AGENDA", "TXTNOMECLIENTE", "SIS_AGENDA", "RAZAO_SOCIAL");

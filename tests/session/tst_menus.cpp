@@ -251,7 +251,7 @@ private Q_SLOTS:
         linha("BtSair", QStringLiteral("&Sair"), true);
         linha("BTARVENTIS", QStringLiteral("9.0"), false);
         linha("BTVERSAO", QStringLiteral("ARVENTIS 18.0"), true);
-        linha("BTRCFI", QStringLiteral("RCFI"), false);
+        linha("BTRCFI", QStringLiteral("RCFI"), true);
     }
     void legendaEEstado()
     {
@@ -379,6 +379,8 @@ private Q_SLOTS:
                                        << QStringLiteral("F-0325-00005 BTCORREIO_Click");
         QTest::newRow("task manager") << QStringLiteral("BTGERSERV") << QStringLiteral("arv::servicos::SIS_FRMGERSERV")
                                       << QStringLiteral("F-0325-00007 BTGERSERV_Click");
+        QTest::newRow("support tickets") << QStringLiteral("BTRCFI") << QStringLiteral("arv::servicos::SIS_FRMRCFI")
+                                         << QStringLiteral("F-0325-00051 BTRCFI_Click");
         QTest::newRow("information") << QStringLiteral("BTVERSAO") << QStringLiteral("arv::sessao::FINANCEIRO_FRMINFO")
                                      << QStringLiteral("F-0325-00011 BTVERSAO_Click");
         QTest::newRow("launcher") << QStringLiteral("BTFORMULARIOS")

@@ -1,4 +1,5 @@
 #include "services/manual/sis_frmajuda_manual_processo.h"
+#include "services/tickets/sis_frmrcfi.h"
 #include "session/sis_frmajuda.h"
 
 #include "teste_main.h"
@@ -332,9 +333,21 @@ private Q_SLOTS:
         QVERIFY(manual->isVisible());
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
         delete manual;
-        // The buttons whose screens are not built stay disabled.
-        for (QToolButton *bt : {t->BTSUPORTETECNICO})
-            QVERIFY2(!bt->isEnabled(), qPrintable(bt->objectName()));
+    }
+
+    // "Suporte Técnico" opens the support-ticket desk over the help window, on its start page.
+    void suporteTecnicoAbreOsChamados()
+    {
+        auto t = abrir();
+        QVERIFY(t->BTSUPORTETECNICO->isEnabled());
+        QTest::mouseClick(t->BTSUPORTETECNICO, Qt::LeftButton);
+        auto *rcfi = qobject_cast<servicos::SIS_FRMRCFI *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(rcfi);
+        QCOMPARE(rcfi->parentWidget(), t.get());
+        QCOMPARE(rcfi->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(rcfi->TABGERAL->currentIndex(), int(servicos::SIS_FRMRCFI::ABA_INFORMACAO));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        delete rcfi;
     }
 
     void sair()
