@@ -23,6 +23,7 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_psservico.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
@@ -155,6 +156,10 @@ void abrirContador(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroContador(e.sessao(), e.ambiente.janela);
 }
+void abrirPrestadorServico(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroPsservico(e.sessao(), e.ambiente.janela);
+}
 void abrirAdministradora(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroAdministradora(e.sessao(), e.ambiente.janela);
@@ -283,7 +288,8 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CAD_FIM_BANCO", u"CADASTRO INSTITUIÇÃO FINANCEIRA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 52, SEM,
      abrirInstituicaoFinanceira},
     {u"MNU_CADORGAOPUBLICO", u"CADASTRO ORGÃO PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 54, SEM, nullptr},
-    {u"MNU_CADPRESTASERV", u"CADASTRO P.SERVIÇO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 60, SEM, nullptr},
+    {u"MNU_CADPRESTASERV", u"CADASTRO P.SERVIÇO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 60, SEM,
+     abrirPrestadorServico},
     {u"MNU_CADPSPUBLICO", u"CADASTRO PS PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 55, SEM, nullptr},
     {u"MNUCAD_SEGURADORA", u"CADASTRO SEGURADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 59, SEM, nullptr},
     {u"MNU_CADASTRO_CONTADOR", u"CADASTRO CONTADOR", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM,

@@ -217,6 +217,7 @@ private Q_SLOTS:
         linha("MNU_CAD_FIM_BANCO", QStringLiteral("CADASTRO INSTITUIÇÃO FINANCEIRA"), true);
         linha("MNUCADADMINISTRADORA", QStringLiteral("CADASTRO ADMINISTRADORA"), true);
         linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
+        linha("MNU_CADPRESTASERV", QStringLiteral("CADASTRO P.SERVIÇO"), true);
         linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), false);
         linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
         linha("MNU_CADFICHACADASTRAL", QStringLiteral("CADASTRO CLIENTE - FICHA CADASTRAL"), true);
@@ -296,6 +297,9 @@ private Q_SLOTS:
         QTest::newRow("card-administrator registry")
             << QStringLiteral("MNUCADADMINISTRADORA") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_ADMINISTRADORA")
             << QStringLiteral("F-0325-00045 MNUCADADMINISTRADORA_Click");
+        QTest::newRow("service-provider registry")
+            << QStringLiteral("MNU_CADPRESTASERV") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_PSSERVICO")
+            << QStringLiteral("F-0325-00060 MNU_CADPRESTASERV_Click");
         QTest::newRow("company credit cards")
             << QStringLiteral("MNU_FIN_CAD_CARTAOCREDITO")
             << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")

@@ -154,6 +154,15 @@ Checagem checarCnpjCpfExistente(Conexao &c, qint16 pse, qint32 crs, int idtRS, c
     return julgar(*r, documentoRegistrado(c, idtRS, documentoDa(tipoPessoa), documento), pse, crs);
 }
 
+Checagem checarCnpjCpfOutraParte(Conexao &c, int idtRS, const QString &tipoPessoa, const QString &documento,
+                                 qint32 crs)
+{
+    const Registro *r = registroDoTipo(idtRS, tipoPessoa);
+    if (!r)
+        return Checagem::aprovada();
+    return julgar(*r, documentoRegistrado(c, idtRS, documentoDa(tipoPessoa), documento, crs), 0, crs);
+}
+
 Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento, qint32 crs)
 {
     Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));

@@ -47,6 +47,9 @@ Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString
 // (after travarTipoParte).
 Checagem checarCnpjCpfExistente(Conexao &c, qint16 pse, qint32 crs, int idtRS, const QString &tipoPessoa,
                                 const QString &documento);
+// The same leaving the party being changed (crs) out, on the caller's connection.
+Checagem checarCnpjCpfOutraParte(Conexao &c, int idtRS, const QString &tipoPessoa, const QString &documento,
+                                 qint32 crs);
 // The same for the live partners of one client / one partner code.
 Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento, qint32 crs);
 Checagem checarSocio(const QString &tipoPessoa, const QString &documento, qint32 crs);

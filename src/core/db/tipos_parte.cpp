@@ -320,6 +320,17 @@ std::optional<ParteDoDocumento> documentoRegistrado(Conexao &c, qint32 idtRS, Do
     return parteDoDocumento(c.consultar(sqlDocumento(*t, documento), {numero}));
 }
 
+std::optional<ParteDoDocumento> documentoRegistrado(Conexao &c, qint32 idtRS, Documento documento,
+                                                    const QString &numero, qint32 exceto)
+{
+    const TipoParte *t = tipoParte(idtRS);
+    if (!t)
+        return std::nullopt;
+    QString sql = sqlDocumento(*t, documento);
+    sql.replace(QStringLiteral(" = ? ORDER BY"), QStringLiteral(" = ? AND CRS <> ? ORDER BY"));
+    return parteDoDocumento(c.consultar(sql, {numero, exceto}));
+}
+
 void travarTipoParte(Conexao &c, qint32 idtRS)
 {
     // The row exists for every type (seeded): a lock on it never becomes a gap lock.

@@ -109,6 +109,9 @@ std::optional<ParteDoDocumento> documentoRegistrado(qint32 idtRS, Documento docu
 // The same on a connection the caller holds (a save's transaction).
 std::optional<ParteDoDocumento> documentoRegistrado(Conexao &c, qint32 idtRS, Documento documento,
                                                     const QString &numero);
+// The same leaving one party out: the one being changed.
+std::optional<ParteDoDocumento> documentoRegistrado(Conexao &c, qint32 idtRS, Documento documento,
+                                                    const QString &numero, qint32 exceto);
 // Locks the type's SIS_RS_IDTIPO row until the caller's transaction ends: the
 // saves of one type that test a document and then write it queue there, so of
 // two workstations saving one document the second sees the first's row.

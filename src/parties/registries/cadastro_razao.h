@@ -93,6 +93,10 @@ struct DescritorCadastro {
     // The name search: typed % and _ as wildcards; every row found listed (no limit).
     bool curingasNaPesquisa = false;
     bool pesquisaSemLimite = false;
+    // Every step but the insert lists the register (mode "INFORMAR").
+    bool modoInformar = false;
+    // The screen lays out its own identity boxes (documents, state registration).
+    bool identidadePropria = false;
 };
 
 // The party-registry screen: insert, consult and maintain one register's
@@ -157,8 +161,8 @@ public:
     void CMBESPECIE_RS_Click();
     void CMBBANCO_Click();
     void CMBOPCAO_Click();
-    void CMBSELPESQUISA_Click();
-    void BTPESQUISAR_Click();
+    virtual void CMBSELPESQUISA_Click();
+    virtual void BTPESQUISAR_Click();
     void MSKCEP_PESQUISA_Enter();
     void OPTIE_Click();
     void OPTISENTO_Click();
@@ -201,6 +205,10 @@ protected:
     bool mantendo() const;
     std::optional<ui::Inconsistencia> falha(const QString &texto, QWidget *controle, int pagina) const;
     void avisar(const QString &texto) const;
+    // False when nothing was written: the document was taken meanwhile, or the
+    // row is gone (the user has been told).
+    virtual bool GRAVAR();
+    void registroPerdido();
 
 private:
     // Layout pieces, in the order of the tabs.
@@ -214,10 +222,6 @@ private:
     void AJUSTAR_GRIDDADOS();
     void pesquisarPorCriterio();
     void escolherPorCodigo(QComboBox *combo, QString &rotulo);
-    // False when nothing was written: the document was taken meanwhile, or the
-    // row is gone (the user has been told).
-    bool GRAVAR();
-    void registroPerdido();
 
     // Keys a box refuses (each box its own), as the old key handlers did.
     QHash<QObject *, QString> recusadas_;

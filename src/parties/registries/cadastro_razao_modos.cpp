@@ -42,6 +42,8 @@ QString CadastroRazao::modoDoPasso(qint32 pse)
 {
     if (pse == D.passoIncluir)
         return modo::INCLUIR.toString();
+    if (D.modoInformar)
+        return modo::INFORMAR.toString();
     if (pse == D.passoConsultar)
         return modo::CONSULTAR.toString();
     if (pse == D.passoReparar)
@@ -106,7 +108,7 @@ void CadastroRazao::CARREGAR_COMBO()
             LBLcRSADM.clear();
         }
     }
-    if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
+    if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar || LBLPROCESSO == modo::INFORMAR) {
         CMBOPCAO->clear();
         CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")});
         CMBOPCAO->setCurrentIndex(0);
@@ -190,7 +192,7 @@ void CadastroRazao::MOSTRAR_OBJETOS()
         FRACONTATOS_MSGCAD->show();
         FRACONTATOS_OUTROS->hide();
         TABGERAL->setCurrentIndex(0);
-    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
+    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar || LBLPROCESSO == modo::INFORMAR) {
         FRAOPCAO->show();
         CMBOPCAO->show();
         CMBOPCAO->setCurrentIndex(CMBOPCAO->findText(QStringLiteral("DIRETO GRID")));
@@ -225,7 +227,7 @@ void CadastroRazao::MOSTRAR_BOTOES()
     } else if (LBLPROCESSO == modo::INCLUIR) {
         for (QPushButton *b : {BTCancel, BtSair, BTCONTATO, BtSalvar})
             b->show();
-    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
+    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar || LBLPROCESSO == modo::INFORMAR) {
         BTCancel->show();
         BtSair->show();
     } else if (LBLPROCESSO == modo::SEL) {
