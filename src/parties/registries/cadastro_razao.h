@@ -204,7 +204,13 @@ protected:
     bool inserindo() const;
     bool mantendo() const;
     std::optional<ui::Inconsistencia> falha(const QString &texto, QWidget *controle, int pagina) const;
+    // The address checks of every registry, in their order: postal code, number,
+    // complement kind and its text; parte names the party in the messages.
+    std::optional<ui::Inconsistencia> consistirEndereco(const QString &parte) const;
     void avisar(const QString &texto) const;
+    // A CPF box left with a number its check digits refuse: told, emptied and
+    // given the focus again (an empty box is not checked).
+    void conferirCpfAoSair(ui::CaixaMascara *caixa);
     // False when nothing was written: the document was taken meanwhile, or the
     // row is gone (the user has been told).
     virtual bool GRAVAR();

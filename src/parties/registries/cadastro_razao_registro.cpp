@@ -166,6 +166,16 @@ void CadastroRazao::MSKCNPJ_LostFocus()
     MSKCNPJ->setFocus();
 }
 
+void CadastroRazao::conferirCpfAoSair(ui::CaixaMascara *caixa)
+{
+    if (caixa->text() == ui::mascara::CPF || texto::cpfValido(caixa->text()))
+        return;
+    avisar(QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
+                          "VERIFIQUE O NUMERO INFORMADO"));
+    caixa->setText(ui::mascara::CPF.toString());
+    caixa->setFocus();
+}
+
 void CadastroRazao::TXTEMAIL_LostFocus()
 {
     if (!texto::CONSISTIR_EMAIL(TXTEMAIL->text()))
@@ -211,6 +221,26 @@ std::optional<ui::Inconsistencia> CadastroRazao::falha(const QString &texto, QWi
     return ui::Inconsistencia::jaMostrada(controle);
 }
 
+std::optional<ui::Inconsistencia> CadastroRazao::consistirEndereco(const QString &parte) const
+{
+    if (ENDERECO->LBLIDcep.isEmpty())
+        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ") + parte + QStringLiteral(" !"), ENDERECO->MSKCEP,
+                     -1);
+    if (ENDERECO->TXTNUMERO->text().isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO ") + parte + QStringLiteral(" !"),
+                     ENDERECO->TXTNUMERO, -1);
+    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
+                     ENDERECO->CMBCOMPLEMENTO, 1);
+    // Every kind but "no complement" needs its text; that kind hides the box.
+    if (ENDERECO->CMBCOMPLEMENTO->currentText() != BlocoEndereco::semComplemento()
+        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
+        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
+                         + QStringLiteral("!!!!"),
+                     ENDERECO->TXTCOMPLEMENTO, 1);
+    return std::nullopt;
+}
+
 std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
 {
     const bool insercao = inserindo();
@@ -248,19 +278,8 @@ std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
             return ui::Inconsistencia::jaMostrada(MSKCNPJ);
         }
     }
-    if (ENDERECO->LBLIDcep.isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"), ENDERECO->MSKCEP, -1);
-    if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), ENDERECO->TXTNUMERO, -1);
-    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
-                     ENDERECO->CMBCOMPLEMENTO, 1);
-    // Every kind but "no complement" needs its text; that kind hides the box.
-    if (ENDERECO->CMBCOMPLEMENTO->currentText() != BlocoEndereco::semComplemento()
-        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
-                         + QStringLiteral("!!!!"),
-                     ENDERECO->TXTCOMPLEMENTO, 1);
+    if (auto f = consistirEndereco(QStringLiteral("CLIENTE")))
+        return f;
     // An exempt party has no number to check, as the other registries skip it.
     if (D.exigeDocumentos && TXTIE->text() != kIsento) {
         QString ie = TXTIE->text();

@@ -39,6 +39,45 @@ Identificadores identificadores(const DadosPrestador &d)
     return i;
 }
 
+// Column names with their values, in the order of the statement.
+struct Colunas {
+    QStringList nomes;
+    db::Parametros valores;
+    void por(const char *nome, db::Valor v)
+    {
+        nomes << QString::fromLatin1(nome);
+        valores.push_back(std::move(v));
+    }
+};
+
+// What the insert and every update write alike.
+void colunasDescritivas(const DadosPrestador &d, const QString &fantasia, Colunas &col)
+{
+    const Identificadores id = identificadores(d);
+    col.por("RAZAO_SOCIAL", textoOuNulo(d.RAZAO_SOCIAL));
+    col.por("FANTASIA", textoOuNulo(fantasia));
+    col.por("ETIQUETA", textoOuNulo(d.ETIQUETA));
+    col.por("IDcep", codigoOuNulo(d.IDcep));
+    col.por("NUMERO", textoOuNulo(d.NUMERO));
+    col.por("COMPLEMENTO", textoOuNulo(d.COMPLEMENTO));
+    col.por("CCE", codigoOuNulo(d.CCE));
+    col.por("COND", codigoOuNulo(d.COND));
+    col.por("CLASSE", letraClasse(d.classe));
+    col.por("CNPJ", id.CNPJ);
+    col.por("CPF", id.CPF);
+    col.por("IE", id.IE);
+    col.por("RG", id.RG);
+    col.por("indIEDest", codigoOuNulo(d.indIEDest));
+    // The phone boxes are stored as shown, an empty mask too.
+    col.por("TELEFONE", d.TELEFONE);
+    col.por("FAX", d.FAX);
+    col.por("EMAIL", textoOuNulo(d.EMAIL));
+    col.por("CONTATO_PRINCIPAL", textoOuNulo(d.CONTATO_PRINCIPAL));
+    col.por("DT_NIVER", dataOuNula(d.DT_NIVER));
+    col.por("cATUA", codigoOuNulo(d.cATUA));
+    col.por("cATCOM", codigoOuNulo(d.cATCOM));
+}
+
 QString marcas(qsizetype n)
 {
     QStringList m;
@@ -79,42 +118,21 @@ std::optional<DocumentoPrestador> documentoDoPrestador(const DadosPrestador &d)
 
 GravacaoPrestador inserirPrestador(db::Conexao &c, const DadosPrestador &d, qint32 cus, const QDate &dataSessao)
 {
-    const Identificadores id = identificadores(d);
     const QString hoje = dataSessao.toString(QStringLiteral("yyyy-MM-dd"));
-    const db::Parametros valores{codigoOuNulo(d.IDcRS),
-                                 codigoOuNulo(d.IDtRS),
-                                 textoOuNulo(d.RAZAO_SOCIAL),
-                                 textoOuNulo(d.FANTASIA.left(20)), // a new row keeps the first 20
-                                 textoOuNulo(d.ETIQUETA),
-                                 codigoOuNulo(d.IDcep),
-                                 textoOuNulo(d.NUMERO),
-                                 textoOuNulo(d.COMPLEMENTO),
-                                 codigoOuNulo(d.CCE),
-                                 codigoOuNulo(d.COND),
-                                 letraClasse(d.classe),
-                                 id.CNPJ,
-                                 id.CPF,
-                                 id.IE,
-                                 id.RG,
-                                 codigoOuNulo(d.indIEDest),
-                                 d.TELEFONE,
-                                 d.FAX,
-                                 textoOuNulo(d.EMAIL),
-                                 textoOuNulo(d.CONTATO_PRINCIPAL),
-                                 codigoOuNulo(d.cATCOM),
-                                 codigoOuNulo(d.cATUA),
-                                 hoje,
-                                 hoje,
-                                 dataOuNula(d.DT_NIVER),
-                                 cus == 0 ? db::Valor::nulo() : db::Valor(cus),
-                                 hoje,
-                                 db::horaBanco(),
-                                 db::Valor::nulo(),
-                                 QStringLiteral("E")};
-    static const QString insercao = QStringLiteral(
-        "INSERT INTO SIS_RS_PSSERVICO (IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, IDcep, NUMERO, COMPLEMENTO, CCE, "
-        "COND, CLASSE, CNPJ, CPF, IE, RG, indIEDest, TELEFONE, FAX, EMAIL, CONTATO_PRINCIPAL, cATCOM, cATUA, DT_ATUA, "
-        "DT_UCTO, DT_NIVER, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (") + marcas(30) + u')';
+    Colunas col;
+    col.por("IDcRS", codigoOuNulo(d.IDcRS));
+    col.por("IDtRS", codigoOuNulo(d.IDtRS));
+    // A new row keeps the first 20 letters of the trade name.
+    colunasDescritivas(d, d.FANTASIA.left(20), col);
+    col.por("DT_ATUA", hoje);
+    col.por("DT_UCTO", hoje);
+    col.por("CUS", cus == 0 ? db::Valor::nulo() : db::Valor(cus));
+    col.por("DT_EM", hoje);
+    col.por("HR_EM", db::horaBanco());
+    col.por("SPS", db::Valor::nulo());
+    col.por("SIT_REG", QStringLiteral("E"));
+    const QString insercao = QStringLiteral("INSERT INTO SIS_RS_PSSERVICO (") + col.nomes.join(QStringLiteral(", "))
+                             + QStringLiteral(") VALUES (") + marcas(col.nomes.size()) + u')';
     const std::optional<DocumentoPrestador> doc = documentoDoPrestador(d);
     return db::emTransacao(c, [&](db::Conexao &cx) {
         if (doc) {
@@ -124,7 +142,7 @@ GravacaoPrestador inserirPrestador(db::Conexao &c, const DadosPrestador &d, qint
             if (!recusa.isEmpty())
                 return GravacaoPrestador{GravacaoPrestador::Resultado::Recusado, 0, recusa};
         }
-        cx.executar(insercao, valores);
+        cx.executar(insercao, col.valores);
         // The key of this very insert, never the table's last one.
         const qint64 crs = cx.ultimoId();
         if (d.IDcRS.toInt() == 3) // a head office is its own head office
@@ -138,29 +156,16 @@ GravacaoPrestador inserirPrestador(db::Conexao &c, const DadosPrestador &d, qint
 
 GravacaoPrestador atualizarPrestador(db::Conexao &c, const DadosPrestador &d, bool conferirDocumento)
 {
-    const Identificadores id = identificadores(d);
-    const db::Parametros valores{textoOuNulo(d.RAZAO_SOCIAL),
-                                 textoOuNulo(d.FANTASIA),
-                                 textoOuNulo(d.ETIQUETA),
-                                 codigoOuNulo(d.IDcep),
-                                 textoOuNulo(d.NUMERO),
-                                 textoOuNulo(d.COMPLEMENTO),
-                                 codigoOuNulo(d.CCE),
-                                 codigoOuNulo(d.COND),
-                                 letraClasse(d.classe),
-                                 id.CNPJ,
-                                 id.CPF,
-                                 id.IE,
-                                 id.RG,
-                                 codigoOuNulo(d.indIEDest),
-                                 d.TELEFONE,
-                                 d.FAX,
-                                 textoOuNulo(d.EMAIL),
-                                 textoOuNulo(d.CONTATO_PRINCIPAL),
-                                 dataOuNula(d.DT_NIVER),
-                                 codigoOuNulo(d.cATUA),
-                                 codigoOuNulo(d.cATCOM),
-                                 codigoOuNulo(d.CRS)};
+    Colunas col;
+    colunasDescritivas(d, d.FANTASIA, col);
+    QStringList sets;
+    for (const QString &n : col.nomes)
+        sets << n + QStringLiteral(" = ?");
+    // Every change clears the status.
+    const QString atualizacao = QStringLiteral("UPDATE SIS_RS_PSSERVICO SET ") + sets.join(QStringLiteral(", "))
+                                + QStringLiteral(", SPS = NULL WHERE CRS = ? AND SIT_REG = 'E'");
+    db::Parametros valores = col.valores;
+    valores.push_back(codigoOuNulo(d.CRS));
     const std::optional<DocumentoPrestador> doc = conferirDocumento ? documentoDoPrestador(d) : std::nullopt;
     return db::emTransacao(c, [&](db::Conexao &cx) {
         if (doc) {
@@ -169,12 +174,7 @@ GravacaoPrestador atualizarPrestador(db::Conexao &c, const DadosPrestador &d, bo
             if (!recusa.isEmpty())
                 return GravacaoPrestador{GravacaoPrestador::Resultado::Recusado, 0, recusa};
         }
-        const qint64 n = cx.executar(
-            QStringLiteral("UPDATE SIS_RS_PSSERVICO SET RAZAO_SOCIAL = ?, FANTASIA = ?, ETIQUETA = ?, IDcep = ?, "
-                           "NUMERO = ?, COMPLEMENTO = ?, CCE = ?, COND = ?, CLASSE = ?, CNPJ = ?, CPF = ?, IE = ?, "
-                           "RG = ?, indIEDest = ?, TELEFONE = ?, FAX = ?, EMAIL = ?, CONTATO_PRINCIPAL = ?, "
-                           "DT_NIVER = ?, cATUA = ?, cATCOM = ?, SPS = NULL WHERE CRS = ? AND SIT_REG = 'E'"),
-            valores);
+        const qint64 n = cx.executar(atualizacao, valores);
         if (n == 0) {
             // Gone, or unchanged: only a row that is no longer live counts as gone.
             const bool viva = !cx.consultar(QStringLiteral("SELECT CRS FROM SIS_RS_PSSERVICO WHERE CRS = ? AND "

@@ -178,12 +178,7 @@ void SIS_FRMCADASTRO_PSSERVICO::TXTFANTASIA_LostFocus()
 
 void SIS_FRMCADASTRO_PSSERVICO::MSKCPF_LostFocus()
 {
-    if (MSKCPF->text() == ui::mascara::CPF || texto::cpfValido(MSKCPF->text()))
-        return;
-    avisar(QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
-                          "VERIFIQUE O NUMERO INFORMADO"));
-    MSKCPF->setText(ui::mascara::CPF.toString());
-    MSKCPF->setFocus();
+    conferirCpfAoSair(MSKCPF);
 }
 
 // ---- Validation and save ---------------------------------------------------------------
@@ -235,20 +230,8 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_PSSERVICO::CONSISTE()
     }
     if ((juridica || fisica) && LBLCODIDIE.isEmpty())
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O INDICADOR DE IE"), CMBINDICADORIE, QString()};
-    if (ENDERECO->LBLIDcep.isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO PSSERVICO !"), ENDERECO->MSKCEP, -1);
-    if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO PSSERVICO !"), ENDERECO->TXTNUMERO,
-                     -1);
-    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
-                     ENDERECO->CMBCOMPLEMENTO, 1);
-    // Every kind but "no complement" needs its text.
-    if (ENDERECO->CMBCOMPLEMENTO->currentText() != partes::BlocoEndereco::semComplemento()
-        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
-                         + QStringLiteral("!!!!"),
-                     ENDERECO->TXTCOMPLEMENTO, 1);
+    if (auto f = consistirEndereco(QStringLiteral("PSSERVICO")))
+        return f;
 
     // The documents. In maintenance they are looked at only when the name changed.
     std::optional<qint64> exceto;

@@ -462,6 +462,36 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
     }
 
+    // A CPF its check digits refuse is told and emptied when the box is left.
+    void cpfInvalidoAoSair()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, kInclusao);
+        escolher(t->CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+        t->MSKCPF->setText(QStringLiteral("52998224726"));
+        t->MSKCPF_LostFocus();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
+                                "VERIFIQUE O NUMERO INFORMADO"));
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+    }
+
+    // A change saved with nothing changed is no lost row.
+    void alteracaoSemMudanca()
+    {
+        inserirLinha(QStringLiteral("(42, 2, 26, 'SEM MUDANCA', 'SEM', 'SEM', 9901, '5', ") + semComplemento_
+                     + QStringLiteral(", 'E', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E')"));
+        auto t = abrir();
+        mostrar(t.get(), kManutencao, QStringLiteral("MUDANCA"), QStringLiteral("42"));
+        t->BtAlterar->click();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(RAZAO_SOCIAL, SIT_REG) FROM SIS_RS_PSSERVICO WHERE CRS = 42")),
+                 QStringLiteral("SEM MUDANCAE"));
+    }
+
     // Two activities of one name in two fields: the chosen field's is stored.
     void atividadeDoCampoEscolhido()
     {
