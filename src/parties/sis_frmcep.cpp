@@ -53,6 +53,7 @@ bool openerRecebeCep(const QString &titulo)
         QStringLiteral("CADASTRO ORGAOPUBLICO"),   QStringLiteral("CADASTRO SOCIO"),
         QStringLiteral("CADASTRO PSSERVICO"),
         QStringLiteral("CADASTRO FICHACADASTRO CLIENTE"), QStringLiteral("CADASTRO FICHACADASTRO EMPRESA"),
+        QStringLiteral("CORREIO"),
     };
     return titulos.contains(titulo);
 }

@@ -9,6 +9,7 @@
 #include "core/ui/guarda.h"
 #include "core/ui/kit.h"
 #include "core/ui/tela.h"
+#include "services/mail/sis_frmcorreio.h"
 #include "session/menus.h"
 
 #include <QAction>
@@ -200,6 +201,15 @@ void ABERTURA::ATUALIZAR_TELAABERTA()
     });
 }
 
+void ABERTURA::ABRIR_CORREIO_PENDENTE()
+{
+    guardar(Form_Load, QStringLiteral("Form_Load"), [this] {
+        if (saindo_ || !db::VERIFICAR_CORREIO(sessao_.CUS))
+            return;
+        servicos::abrirSisFrmCorreio(sessao_, QStringLiteral("ABERTURA"), this);
+    });
+}
+
 void ABERTURA::aplicarFlags()
 {
     if (flags_.encontrado) {
@@ -265,6 +275,7 @@ ABERTURA *abrirAbertura(const db::Sessao &sessao)
     auto *janela = new ABERTURA(sessao);
     janela->carregar();
     janela->show();
+    janela->ABRIR_CORREIO_PENDENTE();
     return janela;
 }
 

@@ -33,6 +33,7 @@
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
 #include "reports/registry/sis_frmrelatorio_cadastro_fin.h"
 #include "services/adm_frmrh_central.h"
+#include "services/mail/sis_frmcorreio.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -230,6 +231,11 @@ void abrirCentralRh(EstadoMenus &e, const QString &)
 {
     servicos::abrirAdmFrmRhCentral(e.sessao(), e.ambiente.janela);
 }
+void abrirCorreio(EstadoMenus &e, const QString &)
+{
+    // The button hands no title over: the mail opens on the mailbox.
+    servicos::abrirSisFrmCorreio(e.sessao(), QString(), e.ambiente.janela);
+}
 void abrirFormularios(EstadoMenus &e, const QString &)
 {
     if (!e.painel)
@@ -342,7 +348,8 @@ const Entrada ENTRADAS[] = {
 
     {u"BTAGENDA", u"AGENDA", BARRA, Tipo::Botao, Efeito::Tela, 3, SEM, nullptr, QStyle::SP_FileDialogDetailedView},
     {u"BTCTRAL_RH", u"Central RH", BARRA, Tipo::Botao, Efeito::Tela, 3, SEM, abrirCentralRh, QStyle::SP_DirHomeIcon},
-    {u"BTCORREIO", u"Correio", BARRA, Tipo::Botao, Efeito::Tela, 5, SEM, nullptr, QStyle::SP_MessageBoxInformation},
+    {u"BTCORREIO", u"Correio", BARRA, Tipo::Botao, Efeito::Tela, 5, SEM, abrirCorreio,
+     QStyle::SP_MessageBoxInformation},
     {u"BTFORMULARIOS", u"Formularios", BARRA, Tipo::Botao, Efeito::Tela, 6, SEM, abrirFormularios,
      QStyle::SP_FileDialogListView},
     {u"BTGERSERV", u"TAREFA", BARRA, Tipo::Botao, Efeito::Tela, 7, SEM, nullptr, QStyle::SP_FileDialogContentsView},

@@ -2,6 +2,7 @@
 // an approval, a reproval or a renegotiation writes, by order kind, with and
 // without an earlier position or workflow note; two workstations deciding one
 // order; a failing mail; and the awaiting list under each filter.
+#include "core/db/log_acesso.h"
 #include "teste_main.h"
 
 #include "fixture_ocf.h"
@@ -162,7 +163,7 @@ private Q_SLOTS:
         QTEST(linhas(QStringLiteral("SELECT CTRL, NR_CTRL, COMENTARIO, PSE, SPS, SIT_REG FROM FLUXO_TRABALHO "
                                     "WHERE CTRL = 'OCF' ORDER BY NR_FLUXO")),
               "notas");
-        QTEST(linhas(QStringLiteral("SELECT cUS_Dest, SPS, sMSG, IDtREMT FROM SIS_CORREIO ORDER BY NR_CORREIO")),
+        QTEST(linhas(QStringLiteral("SELECT cUS_Dest, SPS, sMSG, IDtREMT FROM SIS_CORREIO ORDER BY NR_MSG")),
               "correio");
         // The note of another document kind is never touched.
         if (comNota)
@@ -181,6 +182,9 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT CONCAT(NOME_REDATOR, '/', NOME_EMITENTE, '/', CUS, '/', DT_EM) "
                                    "FROM SIS_CORREIO LIMIT 1")),
                  QStringLiteral("SISTEMA ARVENTIS/SISTEMA ARVENTIS/1/2024-03-20"));
+        // The buyer finds it unread in his mailbox, under the number the insert gave it.
+        const QString comprador = um(QStringLiteral("SELECT cUS_Dest FROM SIS_CORREIO WHERE NR_MSG > 0 LIMIT 1"));
+        QVERIFY(db::VERIFICAR_CORREIO(comprador.toInt()));
     }
 
     // A decided, deleted or reversed order is no longer awaiting: nothing is written.

@@ -54,6 +54,7 @@
 #include "purchasing/purchase_requests/compra_frmstatuscompra.h"
 #include "purchasing/purchase_requests/estoque_solicitacao.h"
 #include "services/adm_frmrh_central.h"
+#include "services/mail/sis_frmcorreio.h"
 #include "services/sis_frmrcfi_log.h"
 #include "session/abertura_senha.h"
 #include "session/financeiro_frmformulario.h"
@@ -172,6 +173,8 @@ const std::map<QString, Fabrica> &telas()
         {QStringLiteral("RCFI"), [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMRCFI_LOG>(s); }},
         {QStringLiteral("CENTRAL RH"),
          [](const db::Sessao &s) { return std::make_unique<servicos::ADM_FRMRH_CENTRAL>(s); }},
+        {QStringLiteral("CORREIO"),
+         [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMCORREIO>(s, QString()); }},
         {QStringLiteral("SOLICITACAO COMPRA"),
          [](const db::Sessao &s) {
              return comInicio(std::make_unique<compras::COMPRA_FRMSOLICITACOMPRA>(s, QStringLiteral("SCPRA")));
@@ -484,6 +487,11 @@ private Q_SLOTS:
         linha("COMUNICACAO", "TXTOBSERVACAO", "SIS_RS_IDCOM", "OBSERVACAO");
         linha("RCFI", "TXTDETALHE_ASSUNTO", "ARVENTIS_RCFI", "DETALHE_RCFI");
         linha("CENTRAL RH", "TXTJUSTIFICATIVA", "rh_justificativa", "JUSTIFICATIVA");
+        linha("CORREIO", "TXTASSUNTOPRI", "SIS_CORREIO", "ASSUNTO");
+        linha("CORREIO", "TXTASSUNTO", "SIS_CORREIO", "TEXTO");
+        linha("CORREIO", "TXTCONTATO", "SIS_CORREIO", "NOME_EMITENTE");
+        linha("CORREIO", "TXTNUMERO", "SIS_CORREIO", "NUMERO");
+        linha("CORREIO", "TXTCOMPLEMENTO", "SIS_CORREIO", "COMPLEMENTO");
         linha("SOLICITACAO COMPRA", "TXTJUSTIFICATIVA", "COMPRA_SCPRA", "JUSTIFICATIVA");
         linha("STATUS COMPRA", "TXTCODPECA", "ESTOQUE_CCPRA", "C_PECA");
         linha("ACESSO", "TXTUSUARIO", "SISINI_ACESSO", "USUARIO");

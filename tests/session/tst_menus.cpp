@@ -238,7 +238,7 @@ private Q_SLOTS:
         linha("MNU_AJUDA", QStringLiteral("AJUDA"), true);
         linha("Fim", QStringLiteral("&FIM"), true);
         linha("BTCTRAL_RH", QStringLiteral("Central RH"), true);
-        linha("BTCORREIO", QStringLiteral("Correio"), false);
+        linha("BTCORREIO", QStringLiteral("Correio"), true);
         linha("BTFORMULARIOS", QStringLiteral("Formularios"), true);
         linha("BTPREÇO", QStringLiteral("ESTOQUE"), false);
         linha("BtSair", QStringLiteral("&Sair"), true);
@@ -351,6 +351,8 @@ private Q_SLOTS:
                               << QStringLiteral("F-0325-00014 MNU_AJUDA_Click");
         QTest::newRow("hr desk") << QStringLiteral("BTCTRAL_RH") << QStringLiteral("arv::servicos::ADM_FRMRH_CENTRAL")
                                  << QStringLiteral("F-0325-00003 BTCTRAL_RH_Click");
+        QTest::newRow("internal mail") << QStringLiteral("BTCORREIO") << QStringLiteral("arv::servicos::SIS_FRMCORREIO")
+                                       << QStringLiteral("F-0325-00005 BTCORREIO_Click");
         QTest::newRow("information") << QStringLiteral("BTVERSAO") << QStringLiteral("arv::sessao::FINANCEIRO_FRMINFO")
                                      << QStringLiteral("F-0325-00011 BTVERSAO_Click");
         QTest::newRow("launcher") << QStringLiteral("BTFORMULARIOS")

@@ -1,0 +1,16 @@
+-- Two unread messages to the demo user, written on the mail screen by the
+-- finance supervisor: one normal, one urgent.
+INSERT IGNORE INTO SIS_CORREIO (NR_MSG, cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, IDcep, NUMERO,
+                                COMPLEMENTO, sMSG, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
+  (9380, 1, 1, 'SUPERVISOR FINANCEIRO', 'SUPERVISOR FINANCEIRO', 'FECHAMENTO DO MES',
+   'POR FAVOR CONFIRA OS TITULOS EM ABERTO ANTES DO FECHAMENTO DO MES.', NULL, NULL, NULL, 1, 71, '2024-03-04',
+   '09:10:00', 925, 'E'),
+  (9381, 1, 1, 'SUPERVISOR FINANCEIRO', 'SUPERVISOR FINANCEIRO', 'RETORNAR A LIGAÇAO',
+   'O BANCO LIGOU SOBRE A CONCILIACAO DE MARCO. RETORNAR AINDA HOJE.', NULL, NULL, NULL, 2, 71, '2024-03-04',
+   '14:25:00', 925, 'E');
+
+-- The finance supervisor signs in too (SUPERVISOR, password "demo"), so that mail
+-- written by the demo user is read at his sign-in.
+INSERT INTO SISINI_ACESSO (USUARIO, ACESSO, CUS, NA_SHA, DT_ATUA, P_SIS, P_FIN, SIT_REG)
+SELECT 'SUPERVISOR', 'fakg', 71, 3, NULL, 'S', 'S', 'E' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM SISINI_ACESSO WHERE USUARIO = 'SUPERVISOR');

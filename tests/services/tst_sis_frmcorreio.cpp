@@ -1,0 +1,683 @@
+#include "core/db/conexao.h"
+#include "core/db/log_acesso.h"
+#include "core/db/relogio.h"
+#include "core/db/sessao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/quadro_busca.h"
+#include "parties/pesquisa_partes.h"
+#include "parties/sis_frmcep.h"
+#include "services/mail/correio_dados.h"
+#include "services/mail/painel_remetente_correio.h"
+#include "services/mail/sis_frmcorreio.h"
+#include "session/abertura.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace arv;
+using arv::teste::escolher;
+using namespace Qt::StringLiterals;
+
+using Tela = servicos::SIS_FRMCORREIO;
+
+namespace {
+
+teste::Servicos &svc()
+{
+    return teste::Servicos::atual();
+}
+
+void rodar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(u"arventis"_s, sql);
+}
+
+// The columns of the first row, joined by "|", NULL spelled out.
+QString linha(const QString &sql)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+    const db::Resultado r = c.consultar(sql);
+    if (r.vazio())
+        return u"(nenhuma)"_s;
+    QStringList partes;
+    for (int i = 0; i < r.primeira().tamanho(); ++i)
+        partes << r.primeira().campo(i).value_or(u"NULL"_s);
+    return partes.join(u'|');
+}
+
+void mensagem(int nr, int cus, int sps, const QString &sit = u"E"_s, const QString &emitente = u"REMETENTE"_s)
+{
+    rodar(u"INSERT INTO SIS_CORREIO (NR_MSG, cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, sMSG, "
+          "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (%1, %2, 1, 'REDATOR', '%5', 'ASSUNTO %1', 'TEXTO %1', 2, 503, "
+          "'2024-03-14', '08:30:00', %3, '%4')"_s.arg(nr).arg(cus).arg(sps).arg(sit, emitente));
+}
+
+// The grid row of a message number; 0 when it is not listed.
+int linhaDaMensagem(ui::Grade *g, int nr)
+{
+    for (int i = 1; i <= g->linhasDados(); ++i)
+        if (g->texto(i, 7) == QString::number(nr))
+            return i;
+    return 0;
+}
+
+} // namespace
+
+class tst_SisFrmCorreio : public QObject {
+    Q_OBJECT
+
+private:
+    db::Sessao sessao_;
+    std::unique_ptr<Tela> tela_;
+
+    Tela *abrir(const QString &titulo = QString())
+    {
+        tela_ = std::make_unique<Tela>(sessao_, titulo);
+        tela_->show();
+        return tela_.get();
+    }
+
+    // A new message to MARIA from the sender kind of that text.
+    Tela *anotar(const QString &tipo = u"USUARIO SELECIONADO"_s)
+    {
+        Tela *t = abrir();
+        escolher(t->CMBSEL, u"ANOTAR"_s);
+        escolher(t->CMBDESTINATARIO, u"MARIA"_s);
+        if (!tipo.isEmpty())
+            escolher(t->CMBTIPO_REMETENTE, tipo);
+        return t;
+    }
+
+    void pesquisarParte(Tela *t, const QString &tipo, const QString &nome)
+    {
+        escolher(t->FRARAZAOSOCIAL->CMBTIPORAZAO, tipo);
+        t->FRARAZAOSOCIAL->PESQUISA->FRAGRID->TXTPESQUISA->setText(nome);
+        t->FRARAZAOSOCIAL->PESQUISA->pesquisar();
+        QVERIFY(t->FRARAZAOSOCIAL->PESQUISA->aguardarPesquisa());
+    }
+
+    void redigir(Tela *t, const QString &assunto = u"ASSUNTO TESTE"_s, const QString &texto = u"TEXTO TESTE"_s)
+    {
+        t->TXTASSUNTOPRI->setText(assunto);
+        t->TXTASSUNTO->setPlainText(texto);
+    }
+
+    void abrirMensagem(Tela *t, int nr)
+    {
+        const int l = linhaDaMensagem(t->GRIDCORREIO, nr);
+        QVERIFY2(l > 0, "message not listed");
+        t->GRIDCORREIO->definirLinhaAtual(l);
+        t->GRIDCORREIO_DblClick();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 0, 0)); });
+        sessao_.CUS = 7;
+        sessao_.usuario = u"ANA CORREIO"_s;
+        sessao_.data = QDate(2024, 3, 15);
+        rodar(u"INSERT INTO SIS_SRS_USUARIO (CUS, NOME, IDtRS, cRS, SIT_REG) VALUES "
+              "(7, 'ANA CORREIO', 3, NULL, 'E'), (501, 'JOAO SILVA', 3, NULL, 'E'), (502, 'JOAO SILVA', 3, NULL, 'E'), "
+              "(503, 'MARIA', 3, NULL, 'E'), (504, 'USUARIO EXCLUIDO', 3, NULL, 'X') "
+              "ON DUPLICATE KEY UPDATE NOME = VALUES(NOME), SIT_REG = VALUES(SIT_REG);"
+              "INSERT INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (35, 'SP', 'SAO PAULO', 'E') "
+              "ON DUPLICATE KEY UPDATE UF = VALUES(UF);"
+              "INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E') "
+              "ON DUPLICATE KEY UPDATE CIDADE = VALUES(CIDADE), cUF = VALUES(cUF);"
+              "INSERT INTO ztr_cidade_ddd (cMun, DDD, SIT_REG) VALUES (3550308, '11', 'E') "
+              "ON DUPLICATE KEY UPDATE DDD = VALUES(DDD);"
+              "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (9101, 'SE', 3550308, 'E') "
+              "ON DUPLICATE KEY UPDATE BAIRRO = VALUES(BAIRRO);"
+              "INSERT INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+              "(9101, '01001-000', 'PRACA DA SE', 9101, 'E') ON DUPLICATE KEY UPDATE CEP = VALUES(CEP);"
+              "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+              "(9101, 'CLIENTE CORREIO LTDA', 1, 'E') ON DUPLICATE KEY UPDATE RAZAO_SOCIAL = VALUES(RAZAO_SOCIAL);"
+              "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+              "(9102, 'FORNECEDOR CORREIO LTDA', 4, 'E') ON DUPLICATE KEY UPDATE RAZAO_SOCIAL = VALUES(RAZAO_SOCIAL);"
+              "INSERT IGNORE INTO SIS_RS_FORNECEDOR_CPRA (CRS, SIT_REG) VALUES (9102, 'E')"_s);
+    }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_CORREIO"_s, u"SIS_CORREIO_ARQPOSICAO"_s});
+    }
+
+    void cleanup()
+    {
+        tela_.reset();
+        svc().limpar();
+    }
+
+    void abreNaCaixaDeMensagensNovas()
+    {
+        mensagem(9001, 7, 925);
+        Tela *t = abrir();
+        QCOMPARE(t->windowTitle(), u"CORREIO INTERNO DO SISTEMA ARVENTIS"_s);
+        QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
+        QCOMPARE(t->textoPSE(), u"4890"_s);
+        QCOMPARE(t->CMBSEL->currentText(), u"CONSULTAR"_s);
+        QVERIFY(t->CMBSEL->findText(u"ANOTAR"_s) >= 0);
+        QCOMPARE(t->CMBOPCAO->currentText(), u"MENSAGEM MOVAS"_s);
+        QCOMPARE(t->CMBORDENAR->currentText(), u"NOME"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::ABA_LISTA));
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::ABA_NOVA));
+        QCOMPARE(t->GRIDCORREIO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCORREIO->textosLinha(1),
+                 (QStringList{u"2-URGENTE"_s, u"REMETENTE"_s, u"14/03/2024"_s, u"08:30:00"_s, u"ASSUNTO 9001"_s,
+                              u"MSG NOVA"_s, u"REDATOR"_s, u"9001"_s}));
+        QCOMPARE(t->LBLAJUDA->text(),
+                 u"TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+        QVERIFY(t->BTCANCELAR->isVisible());
+        QVERIFY(t->BtImp->isVisible());
+        QVERIFY(!t->BTENVIAR->isVisible());
+        QVERIFY(!t->BTLER->isVisible());
+        QVERIFY(svc().mensagens.vistas().empty());
+    }
+
+    // The screen's own title: the mailbox only when unread mail waits.
+    void proprioTituloSemCorreioNovoFicaNoInicio()
+    {
+        Tela *t = abrir(Tela::tituloProprio());
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(t->FRADADOS->isVisible());
+        QVERIFY(!t->TABGERAL->isVisible());
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES , E SIGA A TELA DE AJUDA"_s);
+        mensagem(9002, 7, 925);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
+    }
+
+    void caixas_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::newRow("new") << u"MENSAGEM MOVAS"_s << QStringList{u"9011"_s};
+        QTest::newRow("read") << u"MENSAGEM LIDAS"_s << QStringList{u"9012"_s};
+        QTest::newRow("archived") << u"MENSAGEM ARQUIVADAS"_s << QStringList{u"9013"_s};
+        QTest::newRow("pending") << u"MENSAGEM PENDENTE"_s << QStringList{u"9011"_s, u"9012"_s};
+        QTest::newRow("all") << u"TODAS MENSAGEM"_s << QStringList{u"9011"_s, u"9012"_s, u"9013"_s};
+        QTest::newRow("selected") << u"SELECIONAR MENSAGEM"_s << QStringList{u"9011"_s, u"9012"_s, u"9013"_s};
+    }
+    void caixas()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QStringList, mensagens);
+        mensagem(9011, 7, 925, u"E"_s, u"C"_s);
+        mensagem(9012, 7, 926, u"E"_s, u"B"_s);
+        mensagem(9013, 7, 928, u"E"_s, u"A"_s);
+        mensagem(9014, 7, 925, u"X"_s);
+        mensagem(9015, 503, 925);
+        Tela *t = abrir();
+        escolher(t->CMBOPCAO, caixa);
+        QStringList listadas;
+        for (int i = 1; i <= t->GRIDCORREIO->linhasDados(); ++i)
+            listadas << t->GRIDCORREIO->texto(i, 7);
+        // Ordered by the sender's name.
+        std::reverse(mensagens.begin(), mensagens.end());
+        QCOMPARE(listadas, mensagens);
+    }
+
+    void caixaVaziaDizSeuNome()
+    {
+        Tela *t = abrir();
+        QCOMPARE(t->GRIDCORREIO->linhasDados(), 0);
+        QCOMPARE(t->LBLAJUDA->text(), u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO"_s);
+        QCOMPARE(t->LBLAJUDA->palette().color(QPalette::Window), QColor(255, 192, 192));
+        QVERIFY(!t->BtImp->isVisible());
+    }
+
+    void envioPorTipoDeRemetente_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("gravada");
+        QTest::newRow("user") << u"USUARIO SELECIONADO"_s
+                              << u"503|1|ANA CORREIO|ANA CORREIO|NULL|NULL|NULL|1|7|2024-03-15|10:00:00|925|E"_s;
+        QTest::newRow("party") << u"RAZÃO SOCIAL"_s
+                               << u"503|2|ANA CORREIO|CLIENTE CORREIO LTDA|NULL|NULL|NULL|1|7|2024-03-15|10:00:00|925|E"_s;
+        QTest::newRow("new contact")
+            << u"NOVO CONTATO"_s << u"503|3|ANA CORREIO|PEDRO CONTATO|9101|120|FUNDOS|1|7|2024-03-15|10:00:00|925|E"_s;
+    }
+    void envioPorTipoDeRemetente()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, gravada);
+        Tela *t = anotar(tipo);
+        QCOMPARE(t->LBLcUS_Dest->text(), u"503"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_MENSAGEM));
+        if (tipo == u"RAZÃO SOCIAL") {
+            QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::ABA_RAZAO));
+            pesquisarParte(t, u"CLIENTE"_s, u"CLIENTE CORREIO"_s);
+            teste::clicarLinha(t->FRARAZAOSOCIAL->PESQUISA->GRIDDADOS, 1);
+            QCOMPARE(t->FRARAZAOSOCIAL->LBLCRS, u"9101"_s);
+            QCOMPARE(t->FRARAZAOSOCIAL->LBLRAZAOSOCIAL->text(), u"CLIENTE CORREIO LTDA"_s);
+        } else if (tipo == u"NOVO CONTATO") {
+            QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::ABA_CONTATO));
+            QVERIFY(t->CMBCIDADE->findText(u"SAO PAULO"_s) >= 0);
+            t->TXTCONTATO->setText(u"PEDRO CONTATO"_s);
+            QTest::keyClicks(t->MSKTEL, u"12345678"_s);
+            QTest::keyClicks(t->MSKCEP, u"01001000"_s);
+            QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+            QCOMPARE(t->LBLIDcep->text(), u"9101"_s);
+            QCOMPARE(t->TXTENDERECO->text(), u"PRACA DA SE"_s);
+            QCOMPARE(t->TXTBAIRRO->text(), u"SE"_s);
+            QCOMPARE(t->CMBCIDADE->currentText(), u"SAO PAULO"_s);
+            QCOMPARE(t->LBLUF->text(), u"SP"_s);
+            QCOMPARE(t->TXTDDD->text(), u"11"_s);
+            t->TXTNUMERO->setText(u"120"_s);
+            t->TXTCOMPLEMENTO->setText(u"FUNDOS"_s);
+        } else {
+            QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::ABA_MENSAGEM));
+        }
+        redigir(t);
+        QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
+        QVERIFY2(svc().mensagens.vistas().empty(), qPrintable(svc().mensagens.ultimoTexto()));
+        QVERIFY(t->ultimaMensagem() > 0);
+        QCOMPARE(linha(u"SELECT cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, IDcep, NUMERO, COMPLEMENTO, sMSG, CUS, "
+                       "DT_EM, HR_EM, SPS, SIT_REG FROM SIS_CORREIO WHERE NR_MSG = %1"_s.arg(t->ultimaMensagem())),
+                 gravada);
+        QCOMPARE(linha(u"SELECT ASSUNTO, TEXTO FROM SIS_CORREIO WHERE NR_MSG = %1"_s.arg(t->ultimaMensagem())),
+                 u"ASSUNTO TESTE|TEXTO TESTE"_s);
+        // Back to the writer's own mailbox, where the message is not.
+        QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
+        QCOMPARE(linhaDaMensagem(t->GRIDCORREIO, t->ultimaMensagem()), 0);
+        QVERIFY(db::VERIFICAR_CORREIO(503));
+    }
+
+    void doisUsuariosDeUmNome_data()
+    {
+        QTest::addColumn<int>("ordem");
+        QTest::addColumn<QString>("destino");
+        QTest::newRow("first") << 0 << u"501"_s;
+        QTest::newRow("second") << 1 << u"502"_s;
+    }
+    void doisUsuariosDeUmNome()
+    {
+        QFETCH(int, ordem);
+        QFETCH(QString, destino);
+        Tela *t = abrir();
+        escolher(t->CMBSEL, u"ANOTAR"_s);
+        QList<int> joao;
+        for (int i = 0; i < t->CMBDESTINATARIO->count(); ++i)
+            if (t->CMBDESTINATARIO->itemText(i) == u"JOAO SILVA")
+                joao << i;
+        QCOMPARE(joao.size(), 2);
+        QCOMPARE(t->CMBDESTINATARIO->findText(u"USUARIO EXCLUIDO"_s), -1);
+        t->CMBDESTINATARIO->setCurrentIndex(joao.at(ordem));
+        Q_EMIT t->CMBDESTINATARIO->activated(joao.at(ordem));
+        QCOMPARE(t->LBLcUS_Dest->text(), destino);
+        QCOMPARE(t->LBLDESTINATARIO->text(), u"JOAO SILVA"_s);
+        escolher(t->CMBTIPO_REMETENTE, u"USUARIO SELECIONADO"_s);
+        redigir(t);
+        QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
+        QCOMPARE(linha(u"SELECT cUS_Dest FROM SIS_CORREIO WHERE NR_MSG = %1"_s.arg(t->ultimaMensagem())), destino);
+    }
+
+    void verificacoesDoEnvio_data()
+    {
+        QTest::addColumn<QString>("destinatario"); // chosen, typed or empty
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("razao");
+        QTest::addColumn<QString>("contato");
+        QTest::addColumn<QString>("fone");
+        QTest::addColumn<QString>("assunto");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("titulo");
+        const QString aviso = u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s;
+        const QString padrao = ui::tituloPadrao();
+        QTest::newRow("1 no addressee") << QString() << QString() << QString() << QString() << QString() << u"A"_s
+                                        << u"T"_s << u"FAVOR INFORMAR O DESTINATARIO"_s << padrao;
+        QTest::newRow("2 typed addressee")
+            << u"FULANO"_s << QString() << QString() << QString() << QString() << u"A"_s << u"T"_s
+            << u"FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"_s << padrao;
+        QTest::newRow("3 no party kind") << u"MARIA"_s << u"RAZÃO SOCIAL"_s << QString() << QString() << QString()
+                                         << u"A"_s << u"T"_s << u"FAVOR INFORMAR O TIPO DA RAZAO SOCIAL"_s << padrao;
+        QTest::newRow("4 no party") << u"MARIA"_s << u"RAZÃO SOCIAL"_s << u"CLIENTE"_s << QString() << QString()
+                                    << u"A"_s << u"T"_s << u"FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"_s << padrao;
+        QTest::newRow("5 no contact") << u"MARIA"_s << u"NOVO CONTATO"_s << QString() << QString() << u"12345678"_s
+                                      << u"A"_s << u"T"_s << u"FAVOR INFORMAR A RAZAO SOCIAL DO EMITENTE"_s << padrao;
+        QTest::newRow("6 no phone") << u"MARIA"_s << u"NOVO CONTATO"_s << QString() << u"PEDRO"_s << QString()
+                                    << u"A"_s << u"T"_s << u"FAVOR INFORMAR O TELEFONE PARA CONTATO"_s << padrao;
+        QTest::newRow("7 no subject") << u"MARIA"_s << u"USUARIO SELECIONADO"_s << QString() << QString() << QString()
+                                      << QString() << u"T"_s << u"FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"_s << aviso;
+        QTest::newRow("8 no text") << u"MARIA"_s << u"USUARIO SELECIONADO"_s << QString() << QString() << QString()
+                                   << u"A"_s << QString() << u"FAVOR INFORMAR A MENSAGEM  !"_s << aviso;
+        QTest::newRow("addressee before subject")
+            << QString() << QString() << QString() << QString() << QString() << QString() << QString()
+            << u"FAVOR INFORMAR O DESTINATARIO"_s << padrao;
+    }
+    void verificacoesDoEnvio()
+    {
+        QFETCH(QString, destinatario);
+        QFETCH(QString, tipo);
+        QFETCH(QString, razao);
+        QFETCH(QString, contato);
+        QFETCH(QString, fone);
+        QFETCH(QString, assunto);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, titulo);
+        Tela *t = abrir();
+        escolher(t->CMBSEL, u"ANOTAR"_s);
+        if (destinatario == u"MARIA")
+            escolher(t->CMBDESTINATARIO, destinatario);
+        else if (!destinatario.isEmpty())
+            t->CMBDESTINATARIO->setEditText(destinatario);
+        if (!tipo.isEmpty())
+            escolher(t->CMBTIPO_REMETENTE, tipo);
+        if (!razao.isEmpty())
+            escolher(t->FRARAZAOSOCIAL->CMBTIPORAZAO, razao);
+        t->TXTCONTATO->setText(contato);
+        if (!fone.isEmpty())
+            QTest::keyClicks(t->MSKTEL, fone);
+        redigir(t, assunto, texto);
+        QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(svc().mensagens.vistas().back().titulo, titulo);
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QCOMPARE(linha(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"0"_s);
+        // The input stays on screen for the user to mend.
+        QCOMPARE(t->TXTASSUNTOPRI->text(), assunto);
+    }
+
+    void fornecedorRecusadoPelaCompraNaoAparece_data()
+    {
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<bool>("mostrado");
+        QTest::newRow("mail step") << 4891 << true;
+        QTest::newRow("purchase registration step") << 1330 << false;
+    }
+    void fornecedorRecusadoPelaCompraNaoAparece()
+    {
+        QFETCH(int, passo);
+        QFETCH(bool, mostrado);
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        t->PSE = passo;
+        pesquisarParte(t, u"FORNECEDOR"_s, u"FORNECEDOR CORREIO"_s);
+        teste::clicarLinha(t->FRARAZAOSOCIAL->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(t->FRARAZAOSOCIAL->FRAMOSTRAR->isVisible(), mostrado);
+        QCOMPARE(t->FRARAZAOSOCIAL->LBLCRS, mostrado ? u"9102"_s : QString());
+        if (mostrado) {
+            QCOMPARE(t->FRARAZAOSOCIAL->LBLRAZAOSOCIAL->text(), u"FORNECEDOR CORREIO LTDA"_s);
+            QVERIFY(svc().mensagens.vistas().empty());
+        } else {
+            QCOMPARE(svc().mensagens.ultimoTexto(),
+                     u"ESTE FORNECEDOR JA POSSUI CADASTRO DE COMPRA,POR FAVOR UTILIZE A OPÇÃO MANUTENÇÃO "_s);
+            QVERIFY(t->FRARAZAOSOCIAL->LBLRAZAOSOCIAL->text().isEmpty());
+        }
+    }
+
+    void tipoSemRegistroNaoPesquisa_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("maker") << u"FABRICANTE"_s;
+        QTest::newRow("employee") << u"FUNCIONARIO"_s;
+    }
+    void tipoSemRegistroNaoPesquisa()
+    {
+        QFETCH(QString, tipo);
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        QCOMPARE(t->FRARAZAOSOCIAL->CMBTIPORAZAO->count(), 4);
+        QVERIFY(!t->FRARAZAOSOCIAL->PESQUISA->isEnabled());
+        escolher(t->FRARAZAOSOCIAL->CMBTIPORAZAO, tipo);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"_s);
+        QVERIFY(!t->FRARAZAOSOCIAL->PESQUISA->isEnabled());
+        escolher(t->FRARAZAOSOCIAL->CMBTIPORAZAO, u"CLIENTE"_s);
+        QVERIFY(t->FRARAZAOSOCIAL->PESQUISA->isEnabled());
+    }
+
+    void lerEDepoisArquivar()
+    {
+        mensagem(9021, 7, 925);
+        Tela *t = abrir();
+        abrirMensagem(t, 9021);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLNR_MSG->text(), u"9021"_s);
+        QCOMPARE(t->LBLPOSICAO_MSG->text(), u"MSG NOVA"_s);
+        QCOMPARE(t->LBLNOME_EMITENTE->text(), u"REMETENTE"_s);
+        QCOMPARE(t->LBLNOME_REDATOR->text(), u"REDATOR"_s);
+        QCOMPARE(t->LBLASSUNTO->text(), u"ASSUNTO 9021"_s);
+        QCOMPARE(t->LBLTIPO_REMETENTE->text(), u"USUARIO SELECIONADO"_s);
+        QCOMPARE(t->LBLSTATUS_MSG->text(), u"2-URGENTE"_s);
+        QCOMPARE(t->LBLFCEMISSAO_CORREIO->text(), u"MARIA-14/03/2024-08:30:00"_s);
+        QVERIFY(t->BtExcluir->isVisible());
+        QVERIFY(t->BTLER->isVisible());
+        // Opening changes nothing stored.
+        QCOMPARE(linha(u"SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = 9021"_s), u"925"_s);
+
+        QTest::mouseClick(t->BTLER, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"LER"_s);
+        QCOMPARE(t->TXTASSUNTO->toPlainText(), u"TEXTO 9021"_s);
+        QVERIFY(t->TXTASSUNTO->isReadOnly());
+        QVERIFY(t->TXTASSUNTOPRI->isReadOnly());
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::ABA_MENSAGEM));
+        QCOMPARE(linha(u"SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = 9021"_s), u"926"_s);
+        QCOMPARE(linha(u"SELECT DT_LER, HR_LER, DT_ARQ, HR_ARQ, SIT_REG FROM SIS_CORREIO_ARQPOSICAO "
+                       "WHERE NR_MSG = 9021"_s),
+                 u"2024-03-15|10:00:00|NULL|NULL|E"_s);
+        QVERIFY(!db::VERIFICAR_CORREIO(7));
+
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(11, 15, 0)); });
+        QTest::mouseClick(t->BTARQUIVAR, Qt::LeftButton);
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 0, 0)); });
+        QCOMPARE(linha(u"SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = 9021"_s), u"928"_s);
+        // The first read stays; the archive has its own moment.
+        QCOMPARE(linha(u"SELECT DT_LER, HR_LER, DT_ARQ, HR_ARQ, COUNT(*) FROM SIS_CORREIO_ARQPOSICAO "
+                       "WHERE NR_MSG = 9021"_s),
+                 u"2024-03-15|10:00:00|2024-03-15|11:15:00|1"_s);
+        QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
+        QVERIFY(t->LBLNR_MSG->text().isEmpty());
+        escolher(t->CMBOPCAO, u"MENSAGEM ARQUIVADAS"_s);
+        const int l = linhaDaMensagem(t->GRIDCORREIO, 9021);
+        QVERIFY(l > 0);
+        QCOMPARE(t->GRIDCORREIO->texto(l, 5), u"MSG LIDA"_s);
+    }
+
+    void arquivarSemLerCarimbaALeitura()
+    {
+        mensagem(9022, 7, 925);
+        Tela *t = abrir();
+        abrirMensagem(t, 9022);
+        QTest::mouseClick(t->BTARQUIVAR, Qt::LeftButton);
+        QCOMPARE(linha(u"SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = 9022"_s), u"928"_s);
+        QCOMPARE(linha(u"SELECT DT_LER, HR_LER, DT_ARQ, HR_ARQ FROM SIS_CORREIO_ARQPOSICAO WHERE NR_MSG = 9022"_s),
+                 u"2024-03-15|10:00:00|NULL|NULL"_s);
+    }
+
+    void excluir_data()
+    {
+        QTest::addColumn<bool>("confirma");
+        QTest::addColumn<QString>("situacao");
+        QTest::newRow("yes") << true << u"X"_s;
+        QTest::newRow("no") << false << u"E"_s;
+    }
+    void excluir()
+    {
+        QFETCH(bool, confirma);
+        QFETCH(QString, situacao);
+        mensagem(9031, 7, 925);
+        Tela *t = abrir();
+        abrirMensagem(t, 9031);
+        svc().mensagens.responder(confirma ? ui::Mensagens::Resposta::Sim : ui::Mensagens::Resposta::Nao);
+        QTest::mouseClick(t->BtExcluir, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.vistas().front().texto, u"CONFIRMA A EXCLUSÃO DESSA MENSAGEM?"_s);
+        QCOMPARE(svc().mensagens.vistas().front().titulo, u"ATENÇÃO"_s);
+        QCOMPARE(linha(u"SELECT SIT_REG FROM SIS_CORREIO WHERE NR_MSG = 9031"_s), situacao);
+        QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
+        QCOMPARE(linhaDaMensagem(t->GRIDCORREIO, 9031) > 0, !confirma);
+    }
+
+    // Another workstation deleted the message while it was on screen: told, nothing written.
+    void mensagemExcluidaEmOutraEstacao()
+    {
+        mensagem(9041, 7, 925);
+        Tela *t = abrir();
+        abrirMensagem(t, 9041);
+        rodar(u"UPDATE SIS_CORREIO SET SIT_REG = 'X' WHERE NR_MSG = 9041"_s);
+        QTest::mouseClick(t->BTLER, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.ultimoTexto(), servicos::textoMensagemExcluida());
+        QCOMPARE(linha(u"SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = 9041"_s), u"925"_s);
+        QCOMPARE(linha(u"SELECT COUNT(*) FROM SIS_CORREIO_ARQPOSICAO"_s), u"0"_s);
+        QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
+    }
+
+    // Two workstations stamping one message on their own connections keep one stamp row.
+    void duasEstacoesUmCarimbo()
+    {
+        mensagem(9051, 7, 925);
+        db::Conexao a = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        db::Conexao b = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        QVERIFY(servicos::GRAVAR_POSICAO(a, 9051, servicos::Posicao::Ler, sessao_.data));
+        QVERIFY(servicos::GRAVAR_POSICAO(b, 9051, servicos::Posicao::Arquivar, sessao_.data));
+        QVERIFY(servicos::GRAVAR_POSICAO(a, 9051, servicos::Posicao::Ler, sessao_.data));
+        QCOMPARE(linha(u"SELECT COUNT(*), MIN(DT_ARQ) FROM SIS_CORREIO_ARQPOSICAO WHERE NR_MSG = 9051"_s),
+                 u"1|2024-03-15"_s);
+        // Reading an archived message makes it read again.
+        QCOMPARE(linha(u"SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = 9051"_s), u"926"_s);
+    }
+
+    void imprimirAindaNao()
+    {
+        mensagem(9061, 7, 925);
+        Tela *t = abrir();
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"AGUARDE EM BREVE -PROXIMAS VERSOES"_s);
+    }
+
+    void mensagemProntaViraAssunto()
+    {
+        Tela *t = anotar();
+        QCOMPARE(t->CMBMSGPRONTA->count(), 2);
+        escolher(t->CMBMSGPRONTA, u"CLIENTE COBRA POSICAO OS"_s);
+        QCOMPARE(t->TXTASSUNTOPRI->text(), u"CLIENTE COBRA POSICAO OS"_s);
+        QCOMPARE(t->CMBSTATUS_MSG->currentText(), u"1-NORMAL"_s);
+        QCOMPARE(t->LBLsMSG->text(), u"1"_s);
+    }
+
+    // Writing after a reading: the message panel takes typing again, blank.
+    void escreverDepoisDeLer()
+    {
+        mensagem(9071, 7, 925);
+        Tela *t = abrir();
+        abrirMensagem(t, 9071);
+        QTest::mouseClick(t->BTLER, Qt::LeftButton);
+        QVERIFY(t->TXTASSUNTO->isReadOnly());
+        escolher(t->CMBSEL, u"ANOTAR"_s);
+        QVERIFY(!t->TXTASSUNTO->isReadOnly());
+        QVERIFY(!t->TXTASSUNTOPRI->isReadOnly());
+        QVERIFY(t->TXTASSUNTO->toPlainText().isEmpty());
+        QVERIFY(t->TXTASSUNTOPRI->text().isEmpty());
+    }
+
+    void cliqueNoDestinatarioDesfazAEscolha()
+    {
+        Tela *t = anotar(QString());
+        QVERIFY(t->FRAUSUARIO_SEL->isVisible());
+        QVERIFY(!t->FRAUSUARIO->isVisible());
+        QTest::mouseClick(t->LBLDESTINATARIO, Qt::LeftButton);
+        QVERIFY(t->LBLcUS_Dest->text().isEmpty());
+        QVERIFY(t->CMBDESTINATARIO->currentText().isEmpty());
+        QVERIFY(t->FRAUSUARIO->isVisible());
+        QVERIFY(!t->FRAANOTAR_MSG->isVisible());
+    }
+
+    // A stored message shows its own sender and address, never the party the screen held last.
+    void mensagemGuardadaMostraSeuRemetente()
+    {
+        rodar(u"INSERT INTO SIS_CORREIO (NR_MSG, cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, TEXTO, IDcep, "
+              "NUMERO, COMPLEMENTO, sMSG, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+              "(9091, 7, 3, 'MARIA', 'PEDRO CONTATO', 'A', 'T', 9101, '120', 'FUNDOS', 1, 503, '2024-03-14', NULL, "
+              "925, 'E'), (9092, 7, 2, 'MARIA', 'CLIENTE CORREIO LTDA', 'B', 'T', NULL, NULL, NULL, 1, 503, NULL, "
+              "NULL, 925, 'E')"_s);
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        pesquisarParte(t, u"FORNECEDOR"_s, u"FORNECEDOR CORREIO"_s);
+        teste::clicarLinha(t->FRARAZAOSOCIAL->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(t->FRARAZAOSOCIAL->LBLCRS, u"9102"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        abrirMensagem(t, 9092);
+        QCOMPARE(t->LBLNOME_EMITENTE->text(), u"CLIENTE CORREIO LTDA"_s);
+        QCOMPARE(t->LBLTIPO_REMETENTE->text(), u"RAZÃO SOCIAL"_s);
+        QVERIFY(t->FRARAZAOSOCIAL->LBLCRS.isEmpty());
+        QVERIFY(t->FRARAZAOSOCIAL->LBLRAZAOSOCIAL->text().isEmpty());
+        // Without a date the writer's name alone.
+        QCOMPARE(t->LBLFCEMISSAO_CORREIO->text(), u"MARIA"_s);
+        QVERIFY(t->LBLENDERECO_EMITENTE->text().isEmpty());
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        abrirMensagem(t, 9091);
+        QCOMPARE(t->LBLNOME_EMITENTE->text(), u"PEDRO CONTATO"_s);
+        QCOMPARE(t->LBLENDERECO_EMITENTE->text(), u"PRACA DA SE - 120 - FUNDOS - SE - SAO PAULO/SP - 01001-000"_s);
+        // Without a time the name and the date.
+        QCOMPARE(t->LBLFCEMISSAO_CORREIO->text(), u"MARIA-14/03/2024"_s);
+    }
+
+    // Enter in the empty postal-code box opens the postal-code screen, whose
+    // chosen code comes back to the new contact.
+    void cepEscolhidoVoltaAoContato()
+    {
+        Tela *t = anotar(u"NOVO CONTATO"_s);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        auto *cep = qobject_cast<partes::SIS_FRMCEP *>(svc().navegador.ultima());
+        QVERIFY(cep);
+        QCOMPARE(cep->LBLOUTROFORM, u"CORREIO"_s);
+        cep->LBLIDcep->setText(u"9101"_s);
+        cep->BTCARREGAR_Click();
+        QCOMPARE(t->LBLIDcep->text(), u"9101"_s);
+        QCOMPARE(t->MSKCEP->texto(), u"01001-000"_s);
+        QCOMPARE(t->TXTENDERECO->text(), u"PRACA DA SE"_s);
+    }
+
+    void contagemSegueALista()
+    {
+        mensagem(9095, 7, 925);
+        Tela *t = abrir();
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+        escolher(t->CMBOPCAO, u"MENSAGEM LIDAS"_s);
+        QCOMPARE(t->GRIDCORREIO->linhasDados(), 0);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 0 Items"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM LIDAS DISPONIVEL NO MOMENTO"_s);
+    }
+
+    // The main window opens the mail at sign-in only when unread mail waits.
+    void aberturaAbreOCorreio_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("unread") << 925 << true;
+        QTest::newRow("read") << 926 << false;
+    }
+    void aberturaAbreOCorreio()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, abre);
+        mensagem(9081, 7, status);
+        db::FECHAR_LOG_ACESSO(u"ARVENTIS"_s, 7);
+        std::unique_ptr<sessao::ABERTURA> janela(sessao::abrirAbertura(sessao_));
+        QVERIFY(!svc().encerramento.encerrada());
+        QDialog *aberta = svc().navegador.ultima();
+        QCOMPARE(aberta != nullptr, abre);
+        if (abre) {
+            auto *correio = qobject_cast<Tela *>(aberta);
+            QVERIFY(correio);
+            QCOMPARE(correio->LBLOUTROFORN, u"ABERTURA"_s);
+            QCOMPARE(correio->LBLPROCESSO, u"CONSULTAR"_s);
+            QVERIFY(linhaDaMensagem(correio->GRIDCORREIO, 9081) > 0);
+            correio->close();
+        }
+        db::FECHAR_LOG_ACESSO(u"ARVENTIS"_s, 7);
+    }
+};
+
+ARV_TEST_MAIN(tst_SisFrmCorreio)
+#include "tst_sis_frmcorreio.moc"
