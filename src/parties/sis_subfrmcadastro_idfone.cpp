@@ -512,14 +512,16 @@ void SubCadastroFoneCom::recarregarAbridor(bool salvo)
                                            QStringLiteral("CADASTRO BANCO"),
                                            QStringLiteral("CADASTRO CONTADOR"),
                                            QStringLiteral("CADASTRO ORGAO PUBLICO"),
-                                           QStringLiteral("CADASTRO SOCIO")};
+                                           QStringLiteral("CADASTRO SOCIO"),
+                                           QStringLiteral("CADASTRO PSSERVIÇO")};
     bool recarrega = false;
     if (salvo)
         recarrega = aposSalvar.contains(LBLOUTROFORM);
     else if (fones_)
-        recarrega = LBLOUTROFORM == tituloContato || LBLOUTROFORM == u"CADASTRO ORGAO PUBLICO";
+        recarrega = LBLOUTROFORM == tituloContato || LBLOUTROFORM == u"CADASTRO ORGAO PUBLICO"
+                    || LBLOUTROFORM == u"CADASTRO PSSERVIÇO";
     else
-        recarrega = LBLOUTROFORM == tituloContato;
+        recarrega = LBLOUTROFORM == tituloContato || LBLOUTROFORM == u"CADASTRO PSSERVIÇO";
     // These registries reload their list after a save and a delete alike.
     static const QStringList sempre = {QStringLiteral("CADASTRO PS PUBLICO"), QStringLiteral("CADASTRO SINDICATO")};
     recarrega = recarrega || sempre.contains(LBLOUTROFORM);

@@ -28,6 +28,7 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_socio.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_agenteimobiliario.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_psservico.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
@@ -181,6 +182,10 @@ void abrirAgenteImobiliario(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroAgenteImobiliario(e.sessao(), e.ambiente.janela);
 }
+void abrirPrestadorServico(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroPsservico(e.sessao(), e.ambiente.janela);
+}
 void abrirAdministradora(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroAdministradora(e.sessao(), e.ambiente.janela);
@@ -314,7 +319,8 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CAD_FIM_BANCO", u"CADASTRO INSTITUIÇÃO FINANCEIRA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 52, SEM,
      abrirInstituicaoFinanceira},
     {u"MNU_CADORGAOPUBLICO", u"CADASTRO ORGÃO PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 54, SEM, nullptr},
-    {u"MNU_CADPRESTASERV", u"CADASTRO P.SERVIÇO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 60, SEM, nullptr},
+    {u"MNU_CADPRESTASERV", u"CADASTRO P.SERVIÇO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 60, SEM,
+     abrirPrestadorServico},
     {u"MNU_CADPSPUBLICO", u"CADASTRO PS PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 55, SEM,
      abrirPsPublico},
     {u"MNUCAD_SEGURADORA", u"CADASTRO SEGURADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 59, SEM,

@@ -35,6 +35,7 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_parceiro.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_agenteimobiliario.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_psservico.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
@@ -222,6 +223,8 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_SEGURADORA>(s); }},
         {QStringLiteral("CADASTRO AGENTE IMOBILIARIO"),
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_AGENTEIMOBILIARIO>(s); }},
+        {QStringLiteral("CADASTRO PSSERVICO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_PSSERVICO>(s); }},
         {QStringLiteral("ADM CARTAO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(s)); }},
         {QStringLiteral("CARTAO"),
@@ -522,6 +525,15 @@ private Q_SLOTS:
             linha(tela, "TXTCOMPLEMENTO", tabela, "COMPLEMENTO");
             linha(tela, "TXTREFERENCIALOCALEND", tabela, "LOCAL_REFERENCIA");
         }
+        linha("CADASTRO PSSERVICO", "TXTNOMECLIENTE", "SIS_RS_PSSERVICO", "RAZAO_SOCIAL");
+        linha("CADASTRO PSSERVICO", "TXTFANTASIA", "SIS_RS_PSSERVICO", "FANTASIA");
+        linha("CADASTRO PSSERVICO", "TXTETIQUETA", "SIS_RS_PSSERVICO", "ETIQUETA");
+        linha("CADASTRO PSSERVICO", "TXTRG", "SIS_RS_PSSERVICO", "RG");
+        linha("CADASTRO PSSERVICO", "TXTIE", "SIS_RS_PSSERVICO", "IE");
+        linha("CADASTRO PSSERVICO", "TXTCONTATOPRINCIPAL", "SIS_RS_PSSERVICO", "CONTATO_PRINCIPAL");
+        linha("CADASTRO PSSERVICO", "TXTEMAIL", "SIS_RS_PSSERVICO", "EMAIL");
+        linha("CADASTRO PSSERVICO", "TXTNUMERO", "SIS_RS_PSSERVICO", "NUMERO");
+        linha("CADASTRO PSSERVICO", "TXTCOMPLEMENTO", "SIS_RS_PSSERVICO", "COMPLEMENTO");
         linha("CAIXA", "TXTDESCRICAO", "FIN_CONTA_CTACXA_ARQUIVO", "NOME_CXA");
         linha("CAIXA", "TXTNR_CAIXA", "FIN_CONTA_CTACXA_ARQUIVO", "NR_CXA");
         linha("CAIXA", "TXTOBSERVACAO", "FIN_CONTA_CTACXA_ARQUIVO", "OBSERVACAO");

@@ -223,6 +223,7 @@ private Q_SLOTS:
         linha("MNU_CADSINDCATO", QStringLiteral("CADASTRO SINDICATO"), true);
         linha("MNUCAD_SEGURADORA", QStringLiteral("CADASTRO SEGURADORA"), true);
         linha("MNUCAD_AGENTEIMOB", QStringLiteral("CADASTRO AGENTE IMOBILIARIO"), true);
+        linha("MNU_CADPRESTASERV", QStringLiteral("CADASTRO P.SERVIÇO"), true);
         linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), false);
         linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
         linha("MNU_CADFICHACADASTRAL", QStringLiteral("CADASTRO CLIENTE - FICHA CADASTRAL"), true);
@@ -320,6 +321,9 @@ private Q_SLOTS:
         QTest::newRow("real-estate-agent registry")
             << QStringLiteral("MNUCAD_AGENTEIMOB") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_AGENTEIMOBILIARIO")
             << QStringLiteral("F-0325-00058 MNUCAD_AGENTEIMOB_Click");
+        QTest::newRow("service-provider registry")
+            << QStringLiteral("MNU_CADPRESTASERV") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_PSSERVICO")
+            << QStringLiteral("F-0325-00060 MNU_CADPRESTASERV_Click");
         QTest::newRow("company credit cards")
             << QStringLiteral("MNU_FIN_CAD_CARTAOCREDITO")
             << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")
