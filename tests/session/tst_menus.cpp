@@ -216,7 +216,8 @@ private Q_SLOTS:
         linha("MNU_CAD_FIN_OPCX", QStringLiteral("CADASTRO DE OPERADOR DE CAIXA"), true);
         linha("MNU_CAD_FIM_BANCO", QStringLiteral("CADASTRO INSTITUIÇÃO FINANCEIRA"), true);
         linha("MNUCADADMINISTRADORA", QStringLiteral("CADASTRO ADMINISTRADORA"), true);
-        linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
+        linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), true);
+        linha("MNU_CADCARTORIO", QStringLiteral("CADASTRO CARTORIOS"), true);
         linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), false);
         linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
         linha("MNU_CADFICHACADASTRAL", QStringLiteral("CADASTRO CLIENTE - FICHA CADASTRAL"), true);
@@ -296,6 +297,12 @@ private Q_SLOTS:
         QTest::newRow("card-administrator registry")
             << QStringLiteral("MNUCADADMINISTRADORA") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_ADMINISTRADORA")
             << QStringLiteral("F-0325-00045 MNUCADADMINISTRADORA_Click");
+        QTest::newRow("public-body registry")
+            << QStringLiteral("MNU_CADORGAOPUBLICO") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_ORGAOPUBLICO")
+            << QStringLiteral("F-0325-00054 MNU_CADORGAOPUBLICO_Click");
+        QTest::newRow("notary-office registry")
+            << QStringLiteral("MNU_CADCARTORIO") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_CARTORIO")
+            << QStringLiteral("F-0325-00018 MNU_CADCARTORIO_Click");
         QTest::newRow("company credit cards")
             << QStringLiteral("MNU_FIN_CAD_CARTAOCREDITO")
             << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")

@@ -101,6 +101,8 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
     d.CONTATO_PRINCIPAL = t(l, u"CONTATO_PRINCIPAL");
     if (r.temFantasiaIe)
         d.LOCAL_REFERENCIA = t(l, u"LOCAL_REFERENCIA");
+    if (r.temEtiqueta)
+        d.ETIQUETA = t(l, u"ETIQUETA");
     if (r.temContador) {
         d.NOME_CONTADOR = t(l, u"NOME_CONTADOR");
         d.CPF = t(l, u"CPF");
@@ -150,6 +152,11 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
 
 namespace {
 
+QString dataDaGravacao(const DadosRazao &d)
+{
+    return d.dataGravacao.isEmpty() ? db::dataBanco() : d.dataGravacao;
+}
+
 // The columns every write of the register sets, in the order of the old
 // statements, with their values; the masked boxes keep their text as shown.
 void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList &colunas, db::Parametros &valores)
@@ -174,6 +181,8 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
     }
     if (r.temFantasiaIe)
         por("FANTASIA", textoOuNulo(d.FANTASIA));
+    if (r.temEtiqueta)
+        por("ETIQUETA", textoOuNulo(d.ETIQUETA));
     por("IDcep", codigoOuNulo(d.IDcep));
     por("NUMERO", textoOuNulo(d.NUMERO));
     por("COMPLEMENTO", textoOuNulo(d.COMPLEMENTO));
@@ -195,7 +204,7 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
     if (r.temFantasiaIe)
         por("LOCAL_REFERENCIA", textoOuNulo(d.LOCAL_REFERENCIA));
     if (r.gravaAtualizacao)
-        por("DT_ATUA", db::dataBanco());
+        por("DT_ATUA", dataDaGravacao(d));
 }
 
 } // namespace
@@ -207,8 +216,14 @@ qint64 inserirLinha(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d,
     QStringList colunas{QStringLiteral("IDcRS")};
     db::Parametros valores{codigoOuNulo(d.IDcRS)};
     colunasDescritivas(r, d, colunas, valores);
+    if (r.temClasseIndicador) {
+        // The class the party was registered with; a change never rewrites it.
+        colunas << QStringLiteral("CLASSE") << QStringLiteral("indIEDest");
+        valores.push_back(d.CLASSE);
+        valores.push_back(codigoOuNulo(d.indIEDest));
+    }
     colunas << QStringLiteral("DT_EM") << QStringLiteral("HR_EM") << QStringLiteral("CUS") << QStringLiteral("SIT_REG");
-    valores.push_back(r.emissaoNula ? db::Valor::nulo() : db::Valor(db::dataBanco()));
+    valores.push_back(r.emissaoNula ? db::Valor::nulo() : db::Valor(dataDaGravacao(d)));
     valores.push_back(db::horaBanco());
     valores.push_back(cus);
     valores.push_back(QStringLiteral("E"));
@@ -312,6 +327,12 @@ db::Consulta condicaoCriterio(const QString &criterio, const QString &valor)
     else if (criterio == u"CODIGO")
         // A code that is no number finds no party.
         c.add(QStringLiteral("AND A.CRS = ?"), {codigoOuNulo(valor)});
+    else if (criterio == u"ENDEREÇO_RUA")
+        c.add(QStringLiteral("AND C.ENDERECO = ?"), {valor});
+    else if (criterio == u"ENDEREÇO_NR")
+        c.add(QStringLiteral("AND A.NUMERO = ?"), {valor});
+    else if (criterio == u"ENDEREÇO_COMPL")
+        c.add(QStringLiteral("AND A.COMPLEMENTO = ?"), {valor});
     return c;
 }
 

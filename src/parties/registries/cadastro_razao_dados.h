@@ -31,6 +31,8 @@ struct RegistroRazao {
     bool emissaoNula = false;      // DT_EM stays NULL on insert
     // Update and delete touch the live row only, and say when it is gone.
     bool soLinhaViva = false;
+    bool temEtiqueta = false;        // the label name ETIQUETA
+    bool temClasseIndicador = false; // CLASSE and indIEDest, written by the insert only
 };
 
 // A party row as the screen holds it: codes as decimal text, empty for NULL.
@@ -40,6 +42,9 @@ struct DadosRazao {
     QString IDcep, NUMERO, COMPLEMENTO, CCE;
     QString CNPJ, IE, TELEFONE, FAX, EMAIL, SITE, CONTATO_PRINCIPAL, GERENTE, LOCAL_REFERENCIA;
     QString NOME_CONTADOR, CPF, CRC;
+    QString ETIQUETA, CLASSE, indIEDest;
+    // DT_EM and DT_ATUA as the save writes them ("yyyy-MM-dd"); empty: today's.
+    QString dataGravacao;
 };
 
 // A stored row with the names its codes stand for and its address chain.

@@ -80,6 +80,15 @@ void CadastroRazao::CMBSELPESQUISA_Click()
         MSKFONE_PESQUISA->setText(ui::mascara::FONE.toString());
         caixa = MSKFONE_PESQUISA;
     } else if (criterio == u"CODIGO" || criterio == u"INSCR.ESTADUAL") {
+        TXTOPCAO->setMaxLength(20);
+        TXTOPCAO->clear();
+        caixa = TXTOPCAO;
+    } else if (const int maximo = criterio == u"ENDEREÇO_RUA"     ? 36
+                                  : criterio == u"ENDEREÇO_NR"    ? 6
+                                  : criterio == u"ENDEREÇO_COMPL" ? 9
+                                                                  : 0) {
+        // The address columns, as long as the record's own boxes take them.
+        TXTOPCAO->setMaxLength(maximo);
         TXTOPCAO->clear();
         caixa = TXTOPCAO;
     }
@@ -114,7 +123,7 @@ void CadastroRazao::BTPESQUISAR_Click()
         valor = MSKCNPJ_PESQUISA->text();
     else if (criterio == u"FONE" && !MSKFONE_PESQUISA->vazia())
         valor = MSKFONE_PESQUISA->text();
-    else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO")
+    else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO" || criterio.startsWith(u"ENDEREÇO_"))
         valor = TXTOPCAO->text();
     const db::Consulta condicao = condicaoCriterio(criterio, valor);
     if (condicao.vazia())

@@ -1,0 +1,294 @@
+#include "finance/registrations/party_registries/cadastro_orgao_cartorio.h"
+
+#include "parties/pesquisa_partes.h"
+#include "parties/pesquisa_partes_dados.h"
+#include "parties/sis_frmcep.h"
+
+#include "core/db/tipos_parte.h"
+
+#include "core/text/documentos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/kit.h"
+#include "core/ui/validacao.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace arv::cadastros {
+
+namespace kit = ui::kit;
+namespace modo = ui::modo;
+
+namespace {
+
+const QString kIsento = QStringLiteral("ISENTO");
+const QString kIndicadorIsento = QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS");
+
+// The indicator items and the code each stands for.
+struct Indicador {
+    const char16_t *texto;
+    const char16_t *codigo;
+};
+constexpr Indicador indicadores[] = {
+    {u"1-CONTRIBUINTE DO ICMS", u"1"},
+    {u"2-CONTRIBUINTE ISENTO DO ICMS", u"2"},
+    {u"9-NÃO CONTRIBUINTE - PODE OU NAO TER IE", u"9"},
+};
+
+// The caption the template gave a box of the party frame.
+QLabel *legendaDe(QGroupBox *quadro, const QString &texto)
+{
+    for (QLabel *l : quadro->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (l->text() == texto && l->objectName().isEmpty())
+            return l;
+    return nullptr;
+}
+
+} // namespace
+
+partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
+{
+    partes::DescritorCadastro d;
+    d.idtRS = idtRS;
+    // The register and its species list are the party-type map's.
+    d.registro.tabela = db::tabelaDoTipoRS(idtRS);
+    d.registro.tabelaEspecies = db::tipoParte(idtRS)->especies.toString();
+    d.registro.gravaAtualizacao = true;
+    d.registro.soLinhaViva = true;
+    d.registro.temEtiqueta = true;
+    d.registro.temClasseIndicador = true;
+    // One party type: no type to choose, the species says the kind.
+    d.legendaTipo.clear();
+    d.legendaNome = QStringLiteral("RAZAO SOCIAL");
+    d.legendaFantasia = QStringLiteral("NOME FANTASIA");
+    d.textoMsgCad = QStringLiteral(
+        "APOS FAZER O CADASTRO INICIAL DO CLIENTE ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "
+        "MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    d.sairNaAlteracao = true;
+    d.criterios = {QStringLiteral("CEP"),         QStringLiteral("CNPJ"),        QStringLiteral("CODIGO"),
+                   QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
+                   QStringLiteral("FONE"),        QStringLiteral("INSCR.ESTADUAL")};
+    d.curingasNaPesquisa = true;
+    d.pesquisaSemLimite = true;
+    d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CADASTRO CEP"),
+                      [](ui::Tela &tela) { partes::abrirSisFrmCep(tela.sessao(), &tela); }});
+    // The template's procedures these screens do not have.
+    auto &p = d.proc;
+    p.TXTIE_LostFocus = -1;
+    p.OPTIE_Click = -1;
+    p.OPTISENTO_Click = -1;
+    p.CMBTIPO_RS_Click = -1;
+    p.CMBBANCO_Click = -1;
+    p.MNU_FRMCACCLI_CONTATO_Click = -1;
+    return d;
+}
+
+CadastroOrgaoCartorio::CadastroOrgaoCartorio(const partes::DescritorCadastro &descritor,
+                                             const RegrasOrgaoCartorio &regras,
+                                             const partes::RegistroPartes &pesquisa, const db::Sessao &sessao,
+                                             QWidget *pai)
+    : partes::CadastroRazao(descritor, sessao, pai), regras_(regras)
+{
+    CMBCADASTRO = CMBESPECIE_RS;
+    CMBCADASTRO->setObjectName(QStringLiteral("CMBCADASTRO"));
+    FRACLIENTE->setTitle(regras_.legendaDados);
+    TABGERAL->setTabText(0, regras_.abaDados);
+    TABGERAL->setTabText(1, QStringLiteral("Endereço"));
+    TABGERAL->setTabText(2, QStringLiteral("Informaçoes"));
+    // The register keeps the legal name whole; the insert of a notary office cuts it.
+    TXTNOMECLIENTE->setMaxLength(100);
+
+    // The class decides the document boxes; a legal person's are CNPJ and I.E.
+    OPTIE->hide();
+    OPTISENTO->hide();
+    LBLMCPFCNPJ = legendaDe(FRACLIENTE, QStringLiteral("CNPJ"));
+    LBLMRGIE = legendaDe(FRACLIENTE, QStringLiteral("IE"));
+    if (LBLMCPFCNPJ)
+        LBLMCPFCNPJ->setObjectName(QStringLiteral("LBLMCPFCNPJ"));
+    if (LBLMRGIE)
+        LBLMRGIE->setObjectName(QStringLiteral("LBLMRGIE"));
+
+    TXTETIQUETA = kit::caixa(FRACLIENTE, "TXTETIQUETA", {.maximo = 20});
+    CMBCLASSE = kit::lista(FRACLIENTE, "CMBCLASSE");
+    CMBINDICADORIE = kit::lista(FRACLIENTE, "CMBINDICADORIE");
+    auto *g = qobject_cast<QGridLayout *>(FRACLIENTE->layout());
+    int linha = g->rowCount();
+    g->setRowStretch(linha - 1, 0);
+    g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ETIQUETA")), linha, 0);
+    g->addWidget(TXTETIQUETA, linha++, 1);
+    g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("CLASSE CLIENTE .:")), linha, 0);
+    g->addWidget(CMBCLASSE, linha, 1);
+    {
+        auto *h = new QHBoxLayout;
+        h->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("INDICADOR IE .:")));
+        h->addWidget(CMBINDICADORIE, 1);
+        g->addLayout(h, linha++, 2, 1, 2);
+    }
+    g->setRowStretch(linha, 1);
+    setTabOrder(TXTFANTASIA, TXTETIQUETA);
+    setTabOrder(TXTETIQUETA, MSKCNPJ);
+
+    ui::filtros::maiusculas(TXTETIQUETA);
+    aoEscolher(CMBCADASTRO, D.proc.CMBESPECIE_RS_Click, QStringLiteral("CMBCADASTRO_Click"),
+               [this] { CMBCADASTRO_Click(); });
+    aoEscolher(CMBCLASSE, regras_.CmbClasse_Click, QStringLiteral("CmbClasse_Click"), [this] { CmbClasse_Click(); });
+    aoEscolher(CMBINDICADORIE, regras_.CMBINDICADORIE_Click, QStringLiteral("CMBINDICADORIE_Click"),
+               [this] { CMBINDICADORIE_Click(); });
+
+    PESQUISA->definirRegistro(pesquisa);
+}
+
+void CadastroOrgaoCartorio::CMBCADASTRO_Click()
+{
+    if (CMBCADASTRO->currentText().isEmpty())
+        return;
+    // The species names a kind of this one party type.
+    LBLIDtRS = QString::number(D.idtRS);
+    LBLIDcRS = QStringLiteral("1");
+    TXTNOMECLIENTE->setFocus();
+}
+
+void CadastroOrgaoCartorio::CARREGAR_COMBO()
+{
+    partes::CadastroRazao::CARREGAR_COMBO();
+    if (LBLPROCESSO != modo::SEL && LBLPROCESSO != modo::INCLUIR)
+        return;
+    CMBCLASSE->clear();
+    CMBCLASSE->addItems({QStringLiteral("PESSOA FISICA"), pessoaJuridica()});
+    CMBCLASSE->setCurrentIndex(1);
+    CMBCLASSE->setEnabled(false);
+    guardar(regras_.CmbClasse_Click, QStringLiteral("CmbClasse_Click"), [this] { CmbClasse_Click(); });
+}
+
+void CadastroOrgaoCartorio::CmbClasse_Click()
+{
+    const QString classe = CMBCLASSE->currentText();
+    if (classe.isEmpty())
+        return;
+    CMBINDICADORIE->setEnabled(true);
+    if (classe != pessoaJuridica())
+        return;
+    CMBINDICADORIE->clear();
+    for (const Indicador &i : indicadores)
+        CMBINDICADORIE->addItem(QString::fromUtf16(i.texto));
+    CMBINDICADORIE->setCurrentIndex(CMBINDICADORIE->findText(kIndicadorIsento));
+    CMBINDICADORIE_Click();
+    CMBINDICADORIE->setEnabled(false);
+    TXTIE->setText(kIsento);
+    TXTIE->setEnabled(false);
+    if (LBLMCPFCNPJ)
+        LBLMCPFCNPJ->setText(QStringLiteral("CNPJ:"));
+    if (LBLMRGIE)
+        LBLMRGIE->setText(QStringLiteral("I.E:"));
+}
+
+void CadastroOrgaoCartorio::CMBINDICADORIE_Click()
+{
+    const QString texto = CMBINDICADORIE->currentText();
+    for (const Indicador &i : indicadores)
+        if (texto == QStringView(i.texto))
+            LBLCODIDIE = QString::fromUtf16(i.codigo);
+}
+
+std::optional<ui::Inconsistencia> CadastroOrgaoCartorio::CONSISTE()
+{
+    if (!consisteNaAcao()) {
+        // A maintenance outside the checks still refuses a record without a name.
+        if (mantendo() && TXTNOMECLIENTE->text().isEmpty())
+            return falha(QStringLiteral("É Obrigatório Informar o Nome do Cliente !"), TXTNOMECLIENTE, 0);
+        return std::nullopt;
+    }
+    // The plain boxes of the documents, and a refusal that has spoken already.
+    const auto simples = [this](const QString &texto, QWidget *controle) {
+        TABGERAL->setCurrentIndex(0);
+        return ui::Inconsistencia{texto, controle, QString()};
+    };
+    const auto foco = [this](QWidget *controle) {
+        TABGERAL->setCurrentIndex(0);
+        return ui::Inconsistencia::jaMostrada(controle);
+    };
+    const QString tipoCadastro = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !");
+    if (CMBCADASTRO->currentText().isEmpty() || LBLIDcRS.isEmpty())
+        return falha(tipoCadastro, CMBCADASTRO, 0);
+    if (LBLIDtRS.isEmpty())
+        return falha(QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), CMBCADASTRO, 0);
+    if (TXTNOMECLIENTE->text().isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar o Nome do Cliente !"), TXTNOMECLIENTE, 0);
+    if (TXTFANTASIA->text().isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"), TXTFANTASIA, 0);
+    if (MSKCNPJ->text() == ui::mascara::CNPJ)
+        return simples(QStringLiteral("POR FAVOR INFORMAR O CNPJ"), MSKCNPJ);
+    if (!texto::cnpjValido(MSKCNPJ->text()))
+        return foco(MSKCNPJ);
+    if (TXTIE->text().isEmpty())
+        return simples(QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"), TXTIE);
+    if (ENDERECO->LBLIDcep.isEmpty())
+        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"), ENDERECO->MSKCEP, -1);
+    if (ENDERECO->TXTNUMERO->text().isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), ENDERECO->TXTNUMERO,
+                     -1);
+    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
+                     ENDERECO->CMBCOMPLEMENTO, 1);
+    // Every kind but "no complement" needs its text; that kind hides the box.
+    if (ENDERECO->CMBCOMPLEMENTO->currentText() != partes::BlocoEndereco::semComplemento()
+        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
+        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
+                         + QStringLiteral("!!!!"),
+                     ENDERECO->TXTCOMPLEMENTO, 1);
+    if (LBLCRS->text().isEmpty())
+        LBLCRS->setText(QStringLiteral("0"));
+    // A new record's CNPJ in no other row of the register; the save tests it again
+    // under the type's lock.
+    if (recusaDocumentoRepetido()
+        && !ui::CONSISTIR_CNPJ_CPF_EXISTENTE(static_cast<qint16>(PSE.value_or(0)), LBLCRS->text().toInt(), LBLIDtRS,
+                                             static_cast<qint16>(LBLIDcRS.toInt()), ENDERECO->LBLCMUN->text().toInt(),
+                                             pessoaJuridica(), MSKCNPJ->text(), TXTIE->text(), ENDERECO->LBLUF->text()))
+        return foco(MSKCNPJ);
+    if (TXTIE->text() == kIsento)
+        return std::nullopt;
+    QString ie = TXTIE->text();
+    if (!ui::CONSISTIR_INSCRICAO_ESTADUAL(ENDERECO->LBLUF->text(), ie, ENDERECO->LBLCMUN->text().toInt()))
+        return foco(TXTIE);
+    return std::nullopt;
+}
+
+partes::DadosRazao CadastroOrgaoCartorio::dadosDaTela() const
+{
+    partes::DadosRazao d = CadastroRazao::dadosDaTela();
+    d.ETIQUETA = TXTETIQUETA->text();
+    // "PESSOA JURIDICA" gives J, "PESSOA FISICA" F.
+    d.CLASSE = CMBCLASSE->currentText().mid(7, 1);
+    d.indIEDest = LBLCODIDIE;
+    // The registration and update dates are the session's.
+    d.dataGravacao = sessao().data.toString(QStringLiteral("yyyy-MM-dd"));
+    if (regras_.cortaNomesNaInclusao && LBLPROCESSO == modo::INCLUIR) {
+        d.RAZAO_SOCIAL = d.RAZAO_SOCIAL.left(60);
+        d.FANTASIA = d.FANTASIA.left(20);
+        d.ETIQUETA = d.ETIQUETA.left(10);
+    }
+    return d;
+}
+
+void CadastroOrgaoCartorio::mostrarProprios(const partes::RazaoLida &r)
+{
+    TXTETIQUETA->setText(r.d.ETIQUETA);
+    // The screen keeps its own party type whatever the row holds; the state
+    // registration stays locked as the class rule left it.
+    LBLIDtRS = QString::number(D.idtRS);
+    TXTIE->setEnabled(false);
+}
+
+std::optional<partes::CadastroRazao::DocumentoDaTela> CadastroOrgaoCartorio::documentoUnico() const
+{
+    return DocumentoDaTela{{D.idtRS, pessoaJuridica(), MSKCNPJ->text()}, MSKCNPJ};
+}
+
+} // namespace arv::cadastros
