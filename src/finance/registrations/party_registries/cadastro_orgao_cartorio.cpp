@@ -119,10 +119,25 @@ CadastroOrgaoCartorio::CadastroOrgaoCartorio(const partes::DescritorCadastro &de
     CMBCLASSE = kit::lista(FRACLIENTE, "CMBCLASSE");
     CMBINDICADORIE = kit::lista(FRACLIENTE, "CMBINDICADORIE");
     auto *g = qobject_cast<QGridLayout *>(FRACLIENTE->layout());
+    // No type to choose: the species takes the first place of the frame.
+    if (QLabel *especie = legendaDe(FRACLIENTE, QStringLiteral("ESPECIE"))) {
+        g->removeWidget(especie);
+        g->removeWidget(CMBCADASTRO);
+        g->addWidget(especie, 0, 0);
+        g->addWidget(CMBCADASTRO, 0, 1, 1, 2);
+    }
+    // The label name beside the trade name.
+    int linhaFantasia = 0, coluna = 0, linhas = 0, colunas = 0;
+    g->getItemPosition(g->indexOf(TXTFANTASIA), &linhaFantasia, &coluna, &linhas, &colunas);
+    {
+        auto *h = new QHBoxLayout;
+        h->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ETIQUETA")));
+        h->addWidget(TXTETIQUETA);
+        h->addStretch(1);
+        g->addLayout(h, linhaFantasia, 3);
+    }
     int linha = g->rowCount();
     g->setRowStretch(linha - 1, 0);
-    g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ETIQUETA")), linha, 0);
-    g->addWidget(TXTETIQUETA, linha++, 1);
     g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("CLASSE CLIENTE .:")), linha, 0);
     g->addWidget(CMBCLASSE, linha, 1);
     {

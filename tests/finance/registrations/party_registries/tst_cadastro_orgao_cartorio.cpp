@@ -4,6 +4,7 @@
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
 #include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_frmcep.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
 
 #include "core/db/conexao.h"
@@ -610,6 +611,33 @@ private Q_SLOTS:
         escolher(t->CMBSEL, k.consultar);
         mostrar(t.get(), QStringLiteral("SEM RUA"), QStringLiteral("82"));
         QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral("SEM LOGRADOURO"));
+    }
+
+    // The postal-code screen opened by "CEP" knows each registry by its title
+    // and hands the code chosen there back into its address.
+    void cepDevolvido_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("public body") << "orgao" << "CADASTRO CEP-CADASTRO ORGAOPUBLICO";
+        QTest::newRow("notary office") << "cartorio" << "CADASTRO CEP-CADASTRO CARTORIO";
+    }
+    void cepDevolvido()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, legenda);
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, tipoDe(tipo).incluir);
+        t->ENDERECO->BTCEP->click();
+        auto *cep = ultima<partes::SIS_FRMCEP>();
+        QVERIFY(cep);
+        QCOMPARE(cep->windowTitle(), legenda);
+        cep->LBLIDcep->setText(QStringLiteral("9231"));
+        cep->BTCARREGAR_Click();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9231"));
+        QCOMPARE(t->ENDERECO->MSKCEP->text(), QStringLiteral("04088-911"));
+        QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO ORGAOS"));
+        delete cep;
     }
 
     // Cancel empties its clearing list; the other fields keep the record shown last.
