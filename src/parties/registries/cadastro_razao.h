@@ -201,6 +201,9 @@ protected:
     bool inserindo() const;
     bool mantendo() const;
     std::optional<ui::Inconsistencia> falha(const QString &texto, QWidget *controle, int pagina) const;
+    // The address checks of a save: postal code, number and complement of the
+    // party the messages name ("CLIENTE").
+    std::optional<ui::Inconsistencia> consisteEndereco(const QString &dono) const;
     void avisar(const QString &texto) const;
 
 private:

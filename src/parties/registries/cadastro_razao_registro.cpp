@@ -248,10 +248,27 @@ std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
             return ui::Inconsistencia::jaMostrada(MSKCNPJ);
         }
     }
+    if (auto f = consisteEndereco(QStringLiteral("CLIENTE")))
+        return f;
+    // An exempt party has no number to check, as the other registries skip it.
+    if (D.exigeDocumentos && TXTIE->text() != kIsento) {
+        QString ie = TXTIE->text();
+        if (!ui::CONSISTIR_INSCRICAO_ESTADUAL(ENDERECO->LBLUF->text(), ie, ENDERECO->LBLCMUN->text().toInt())) {
+            TABGERAL->setCurrentIndex(0);
+            return ui::Inconsistencia::jaMostrada(TXTIE);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ui::Inconsistencia> CadastroRazao::consisteEndereco(const QString &dono) const
+{
     if (ENDERECO->LBLIDcep.isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"), ENDERECO->MSKCEP, -1);
+        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ") + dono + QStringLiteral(" !"), ENDERECO->MSKCEP,
+                     -1);
     if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), ENDERECO->TXTNUMERO, -1);
+        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO ") + dono + QStringLiteral(" !"),
+                     ENDERECO->TXTNUMERO, -1);
     if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
                      ENDERECO->CMBCOMPLEMENTO, 1);
@@ -261,14 +278,6 @@ std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
         return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
                          + QStringLiteral("!!!!"),
                      ENDERECO->TXTCOMPLEMENTO, 1);
-    // An exempt party has no number to check, as the other registries skip it.
-    if (D.exigeDocumentos && TXTIE->text() != kIsento) {
-        QString ie = TXTIE->text();
-        if (!ui::CONSISTIR_INSCRICAO_ESTADUAL(ENDERECO->LBLUF->text(), ie, ENDERECO->LBLCMUN->text().toInt())) {
-            TABGERAL->setCurrentIndex(0);
-            return ui::Inconsistencia::jaMostrada(TXTIE);
-        }
-    }
     return std::nullopt;
 }
 

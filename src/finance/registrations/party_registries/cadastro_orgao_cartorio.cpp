@@ -79,8 +79,24 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.pesquisaSemLimite = true;
     d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CADASTRO CEP"),
                       [](ui::Tela &tela) { partes::abrirSisFrmCep(tela.sessao(), &tela); }});
-    // The template's procedures these screens do not have.
+    // The procedures both screens number alike; the template's they do not have.
     auto &p = d.proc;
+    p.Form_Load = 0;
+    p.IDENTIFICAR_FORMULARIO = 1;
+    p.INICIAR_TELA = 2;
+    p.LIMPAR_CAMPOS = 3;
+    p.CARREGAR_COMBO = 4;
+    p.MOSTRAR_BOTOES = 5;
+    p.MOSTRAR_OBJETOS = 6;
+    p.CONSISTE = 7;
+    p.GRIDDADOS_Click = 32;
+    p.MNU_FRMCACCLI_CEP_Click = 33;
+    p.OPTFIM_Click = 43;
+    p.OPTQQPARTE_Click = 44;
+    p.OPTCOMECA_Click = 45;
+    p.BTAJUDA_Click = 100;
+    p.BTCancel_Click = 101;
+    p.BTSAIR_Click = 102;
     p.TXTIE_LostFocus = -1;
     p.OPTIE_Click = -1;
     p.OPTISENTO_Click = -1;
@@ -244,20 +260,8 @@ std::optional<ui::Inconsistencia> CadastroOrgaoCartorio::CONSISTE()
         return foco(MSKCNPJ);
     if (TXTIE->text().isEmpty())
         return simples(QStringLiteral("POR FAVOR INFORMAR O NUMERO DA INSCRIÇÃO ESTADUAL"), TXTIE);
-    if (ENDERECO->LBLIDcep.isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO CLIENTE !"), ENDERECO->MSKCEP, -1);
-    if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !"), ENDERECO->TXTNUMERO,
-                     -1);
-    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
-                     ENDERECO->CMBCOMPLEMENTO, 1);
-    // Every kind but "no complement" needs its text; that kind hides the box.
-    if (ENDERECO->CMBCOMPLEMENTO->currentText() != partes::BlocoEndereco::semComplemento()
-        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
-                         + QStringLiteral("!!!!"),
-                     ENDERECO->TXTCOMPLEMENTO, 1);
+    if (auto f = consisteEndereco(QStringLiteral("CLIENTE")))
+        return f;
     if (LBLCRS->text().isEmpty())
         LBLCRS->setText(QStringLiteral("0"));
     // A new record's CNPJ in no other row of the register; the save tests it again

@@ -32,14 +32,6 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CARTORIO::descritor()
     d.mensagemFaxRepetido = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CARTORIO");
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CARTORIO");
     auto &p = d.proc;
-    p.Form_Load = 0;
-    p.IDENTIFICAR_FORMULARIO = 1;
-    p.INICIAR_TELA = 2;
-    p.LIMPAR_CAMPOS = 3;
-    p.CARREGAR_COMBO = 4;
-    p.MOSTRAR_BOTOES = 5;
-    p.MOSTRAR_OBJETOS = 6;
-    p.CONSISTE = 7;
     p.MOSTRAR_DADOS = 11;
     p.CMBOPCAO_Click = 13;
     p.BTCEP_Click = 19;
@@ -50,15 +42,10 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CARTORIO::descritor()
     p.BtSalvar_Click = 25;
     p.CMBCOMPLEMENTO_Click = 27;
     p.CMBESPECIE_RS_Click = 28;
-    p.GRIDDADOS_Click = 32;
-    p.MNU_FRMCACCLI_CEP_Click = 33;
     p.MSKCEP_KeyPress = 34;
     p.MOSTRAR_CEP = 35;
     p.MSKFAX_LostFocus = 38;
     p.MSKTELEFONE_LostFocus = 40;
-    p.OPTFIM_Click = 43;
-    p.OPTQQPARTE_Click = 44;
-    p.OPTCOMECA_Click = 45;
     p.TXTEMAIL_LostFocus = 50;
     p.MSKCNPJ_LostFocus = 55;
     p.CARREGAR_GRIDCONTATO = 56;
@@ -74,9 +61,6 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CARTORIO::descritor()
     p.CMBSELPESQUISA_Click = 68;
     p.GRAVAR = 69;
     p.MSKCEP_PESQUISA_KeyPress = 73;
-    p.BTAJUDA_Click = 100;
-    p.BTCancel_Click = 101;
-    p.BTSAIR_Click = 102;
     return d;
 }
 

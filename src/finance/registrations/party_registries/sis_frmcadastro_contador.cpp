@@ -225,21 +225,8 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_CONTADOR::CONSISTE()
         return foco(MSKCPF);
     if (TXTCRC->text().isEmpty())
         return simples(QStringLiteral("POR FAVOR INFORMAR O NUMERO DO CRC DO CONTADOR RESPONSAVEL"), TXTCRC);
-    if (ENDERECO->LBLIDcep.isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ESCRITORIO DE CONTABILIDADE !"), ENDERECO->MSKCEP,
-                     -1);
-    if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO ESCRITORIO DE CONTABILIDADE !"),
-                     ENDERECO->TXTNUMERO, -1);
-    if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
-                     ENDERECO->CMBCOMPLEMENTO, 1);
-    // Every kind but "no complement" needs its text.
-    if (ENDERECO->CMBCOMPLEMENTO->currentText() != partes::BlocoEndereco::semComplemento()
-        && ENDERECO->TXTCOMPLEMENTO->text().isEmpty())
-        return falha(QStringLiteral("É OBRIGATORIO INFORMAR O COMPLEMENTO DO ") + ENDERECO->CMBCOMPLEMENTO->currentText()
-                         + QStringLiteral("!!!!"),
-                     ENDERECO->TXTCOMPLEMENTO, 1);
+    if (auto f = consisteEndereco(QStringLiteral("ESCRITORIO DE CONTABILIDADE")))
+        return f;
     if (acao == kManutencao)
         return std::nullopt;
     // A new office: its CNPJ in no other row. The save tests it again under its lock.
