@@ -281,7 +281,7 @@ void BlocoEndereco::MOSTRAR_CEP()
         LBLTIPOCEP = c->TIPO_CEP;
         FRAENDERECO_PRINCIPAL_AJUDA->hide();
         FRAENDERECO_PRINCIPAL_CAD->show();
-        if (LBLTIPOCEP == kTipoNormal) {
+        if (tipoDeRua_ ? c->IDtCEP == tipoDeRua_ : LBLTIPOCEP == kTipoNormal) {
             if (emInclusao_ && emInclusao_()) {
                 TXTNUMERO->setEnabled(true);
                 TXTNUMERO->setFocus();

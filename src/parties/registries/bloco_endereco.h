@@ -85,6 +85,9 @@ public:
     // Whether a code missing from the local register is imported from the
     // postal-code database (the default) or only reported as not found.
     void definirImportacao(bool importa) { importa_ = importa; }
+    // The type code of an ordinary street code, after which a new record's
+    // number is typed next; without one, the type named "NORMAL" is.
+    void definirTipoDeRua(qint32 codigo) { tipoDeRua_ = codigo; }
 
 private:
     void escolherComplemento(const QString &nome, std::optional<qint64> codigo);
@@ -94,6 +97,7 @@ private:
     ProcedimentosEndereco proc_;
     std::function<bool()> emInclusao_;
     bool importa_ = true;
+    std::optional<qint32> tipoDeRua_;
 };
 
 } // namespace arv::partes

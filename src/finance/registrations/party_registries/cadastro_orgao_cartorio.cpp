@@ -174,6 +174,8 @@ CadastroOrgaoCartorio::CadastroOrgaoCartorio(const partes::DescritorCadastro &de
                [this] { CMBINDICADORIE_Click(); });
 
     PESQUISA->definirRegistro(pesquisa);
+    // After a street's postal code a new record's number is typed next.
+    ENDERECO->definirTipoDeRua(1);
 }
 
 void CadastroOrgaoCartorio::CMBCADASTRO_Click()

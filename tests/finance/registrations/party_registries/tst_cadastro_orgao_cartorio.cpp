@@ -14,6 +14,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +221,15 @@ private Q_SLOTS:
             QVERIFY(!b->isHidden());
         QVERIFY(t->FRACONTATOS_OUTROS->isHidden());
         QVERIFY(!t->FRACONTATOS_MSGCAD->isHidden());
+        // A street's postal code takes the cursor on to the number.
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        t->TABGERAL->setCurrentIndex(1);
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088911"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text().endsWith(u" DOS ORGAOS"), true);
+        QCOMPARE(QApplication::focusWidget(), t->ENDERECO->TXTNUMERO);
+        t->TABGERAL->setCurrentIndex(0);
         teste::retratar(*t, QStringLiteral("cadastro_") + tipo);
     }
 
