@@ -4,8 +4,8 @@
 //
 //   trabalhador_cadastro_razao <tabela> <id> <quantas>
 //   trabalhador_cadastro_razao <tabela> <id> <quantas> <tipo> <cnpj>
-// With a type and a CNPJ it saves accounting offices of that one document, as
-// the accounting-office registry does, and prints "RECUSADO" for each refusal.
+// With a type and a CNPJ it saves parties of that one document, as the
+// registries that keep one party per CNPJ do, and prints "RECUSADO" for each refusal.
 #include "parties/registries/cadastro_razao_dados.h"
 
 #include "core/db/conexao.h"
@@ -28,7 +28,8 @@ int main(int argc, char **argv)
     const QString id = a.at(2);
     const int quantas = a.at(3).toInt();
     const bool unico = a.size() >= 6;
-    if (unico) {
+    // The accounting office's register keeps its accountant; the others the template's columns.
+    if (unico && r.tabela == u"SIS_RS_CONTABILIDADE") {
         r.temFantasiaIe = false;
         r.temContador = true;
         r.emissaoNula = true;

@@ -16,9 +16,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -648,6 +650,36 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->MSKCEP->text(), QStringLiteral("04088-911"));
         QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO ORGAOS"));
         delete cep;
+    }
+
+    // Two workstations saving one CNPJ at once: one party is stored, the other
+    // save is refused.
+    void estacoesComUmDocumento_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    void estacoesComUmDocumento()
+    {
+        QFETCH(QString, tipo);
+        const Tipo k = tipoDe(tipo);
+        const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_cadastro_razao");
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int id = 1; id <= 2; ++id) {
+            auto p = std::make_unique<QProcess>();
+            p->start(programa, {k.tabela, QString::number(id), QStringLiteral("1"), k.idtRS, kCnpj});
+            estacoes.push_back(std::move(p));
+        }
+        QStringList saidas;
+        for (auto &p : estacoes) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+            saidas << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        }
+        QCOMPARE(saidas.count(QStringLiteral("RECUSADO")), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + k.tabela + QStringLiteral(" WHERE CNPJ = ?"), {kCnpj}),
+                 QStringLiteral("1"));
     }
 
     // Cancel empties its clearing list; the other fields keep the record shown last.
