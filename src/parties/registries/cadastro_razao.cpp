@@ -73,7 +73,7 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
 
     TABGERAL = nomeado(new QTabWidget(corpo()), "TABGERAL");
     TABGERAL->addTab(montarDados(), QStringLiteral("DADOS"));
-    ENDERECO = new BlocoEndereco(*this, D.titulo,
+    ENDERECO = new BlocoEndereco(*this, D.tituloCep.isEmpty() ? D.titulo : D.tituloCep,
                                  {D.proc.BTCEP_Click, D.proc.CMBCOMPLEMENTO_Click, D.proc.MSKCEP_KeyPress,
                                   D.proc.MOSTRAR_CEP},
                                  [this] { return inserindo(); }, TABGERAL);

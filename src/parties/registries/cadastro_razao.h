@@ -37,6 +37,7 @@ struct DocumentosDaClasse;
 // register, its steps, its texts, and the points where the registries differ.
 struct DescritorCadastro {
     QString titulo;           // "CADASTRO BANCO": the title handed to the screens it opens
+    QString tituloCep;        // the one the postal-code screens get, when it differs
     QString legenda;          // window caption "CADASTRO DE BANCO"
     qint32 cfs = 0;
     qint32 idtRS = 0;         // the party type at opening
