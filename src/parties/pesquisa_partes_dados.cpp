@@ -44,6 +44,13 @@ RegistroPartes RegistroPartes::cartorios()
     return r;
 }
 
+RegistroPartes RegistroPartes::orgaosPublicos()
+{
+    RegistroPartes r;
+    r.tabela = db::tabelaDoTipoRS(5);
+    return r;
+}
+
 RegistroPartes RegistroPartes::socios()
 {
     RegistroPartes r;

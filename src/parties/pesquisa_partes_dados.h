@@ -43,6 +43,8 @@ struct RegistroPartes {
     // The banks (type 8) and the notary offices (type 18).
     static RegistroPartes bancos();
     static RegistroPartes cartorios();
+    // The public bodies (type 5).
+    static RegistroPartes orgaosPublicos();
 };
 
 enum class OrdemPartes { Nome, Codigo, Nenhuma };

@@ -51,7 +51,7 @@ bool openerRecebeCep(const QString &titulo)
         QStringLiteral("CADASTRO ADMINISTRADORA"), QStringLiteral("CADASTRO BANCO"),
         QStringLiteral("CADASTRO PS PUBLICO"),     QStringLiteral("CADASTRO CONTADOR"),
         QStringLiteral("CADASTRO ORGAOPUBLICO"),   QStringLiteral("CADASTRO SOCIO"),
-        QStringLiteral("CADASTRO PSSERVICO"),
+        QStringLiteral("CADASTRO PSSERVICO"),      QStringLiteral("CADASTRO CARTORIO"),
         QStringLiteral("CADASTRO SINDICATO"),
         QStringLiteral("CADASTRO FICHACADASTRO CLIENTE"), QStringLiteral("CADASTRO FICHACADASTRO EMPRESA"),
         QStringLiteral("CORREIO"),

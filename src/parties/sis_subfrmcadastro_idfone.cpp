@@ -512,14 +512,17 @@ void SubCadastroFoneCom::recarregarAbridor(bool salvo)
                                            QStringLiteral("CADASTRO BANCO"),
                                            QStringLiteral("CADASTRO CONTADOR"),
                                            QStringLiteral("CADASTRO ORGAO PUBLICO"),
-                                           QStringLiteral("CADASTRO SOCIO")};
+                                           QStringLiteral("CADASTRO SOCIO"),
+                                           QStringLiteral("CADASTRO PSSERVIÇO"),
+                                           QStringLiteral("CADASTRO CARTORIO")};
+    // These registries follow a delete of a phone or a channel as well.
+    static const QStringList aposExcluir = {QStringLiteral("CADASTRO ORGAO PUBLICO"),
+                                            QStringLiteral("CADASTRO CARTORIO"), QStringLiteral("CADASTRO PSSERVIÇO")};
     bool recarrega = false;
     if (salvo)
         recarrega = aposSalvar.contains(LBLOUTROFORM);
-    else if (fones_)
-        recarrega = LBLOUTROFORM == tituloContato || LBLOUTROFORM == u"CADASTRO ORGAO PUBLICO";
     else
-        recarrega = LBLOUTROFORM == tituloContato;
+        recarrega = LBLOUTROFORM == tituloContato || aposExcluir.contains(LBLOUTROFORM);
     // These registries reload their list after a save and a delete alike.
     static const QStringList sempre = {QStringLiteral("CADASTRO PS PUBLICO"), QStringLiteral("CADASTRO SINDICATO")};
     recarrega = recarrega || sempre.contains(LBLOUTROFORM);

@@ -22,12 +22,15 @@
 #include "finance/registrations/party_finance/financeiro_frmcadastro_fornecedor_fin.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_cartorio.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_pspublico.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_sindicato.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_socio.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_agenteimobiliario.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_psservico.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_orgaopublico.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
@@ -184,6 +187,18 @@ void abrirAgenteImobiliario(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroAgenteImobiliario(e.sessao(), e.ambiente.janela);
 }
+void abrirPrestadorServico(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroPsservico(e.sessao(), e.ambiente.janela);
+}
+void abrirCartorio(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroCartorio(e.sessao(), e.ambiente.janela);
+}
+void abrirOrgaoPublico(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroOrgaoPublico(e.sessao(), e.ambiente.janela);
+}
 void abrirAdministradora(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroAdministradora(e.sessao(), e.ambiente.janela);
@@ -326,11 +341,13 @@ const Entrada ENTRADAS[] = {
      abrirAdministradora},
     {u"MNUCAD_AGENTEIMOB", u"CADASTRO AGENTE IMOBILIARIO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 58, SEM,
      abrirAgenteImobiliario},
-    {u"MNU_CADCARTORIO", u"CADASTRO CARTORIOS", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM, nullptr},
+    {u"MNU_CADCARTORIO", u"CADASTRO CARTORIOS", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM, abrirCartorio},
     {u"MNU_CAD_FIM_BANCO", u"CADASTRO INSTITUIÇÃO FINANCEIRA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 52, SEM,
      abrirInstituicaoFinanceira},
-    {u"MNU_CADORGAOPUBLICO", u"CADASTRO ORGÃO PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 54, SEM, nullptr},
-    {u"MNU_CADPRESTASERV", u"CADASTRO P.SERVIÇO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 60, SEM, nullptr},
+    {u"MNU_CADORGAOPUBLICO", u"CADASTRO ORGÃO PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 54, SEM,
+     abrirOrgaoPublico},
+    {u"MNU_CADPRESTASERV", u"CADASTRO P.SERVIÇO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 60, SEM,
+     abrirPrestadorServico},
     {u"MNU_CADPSPUBLICO", u"CADASTRO PS PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 55, SEM,
      abrirPsPublico},
     {u"MNUCAD_SEGURADORA", u"CADASTRO SEGURADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 59, SEM,

@@ -340,7 +340,9 @@ private Q_SLOTS:
         QTest::newRow("phones, union") << true << "CADASTRO SINDICATO" << true << true;
         QTest::newRow("channels, public-service provider") << false << "CADASTRO PS PUBLICO" << true << true;
         QTest::newRow("channels, bank") << false << "CADASTRO BANCO" << true << false;
-        QTest::newRow("channels, public body") << false << "CADASTRO ORGAO PUBLICO" << true << false;
+        QTest::newRow("channels, public body") << false << "CADASTRO ORGAO PUBLICO" << true << true;
+        QTest::newRow("phones, notary office") << true << "CADASTRO CARTORIO" << true << true;
+        QTest::newRow("channels, notary office") << false << "CADASTRO CARTORIO" << true << true;
     }
     void subCadastroDaParte()
     {

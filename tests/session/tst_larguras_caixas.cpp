@@ -27,6 +27,7 @@
 #include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_cartorio.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_pspublico.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_sindicato.h"
@@ -35,6 +36,8 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_parceiro.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_agenteimobiliario.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_psservico.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_orgaopublico.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
@@ -234,6 +237,12 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_SEGURADORA>(s); }},
         {QStringLiteral("CADASTRO AGENTE IMOBILIARIO"),
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_AGENTEIMOBILIARIO>(s); }},
+        {QStringLiteral("CADASTRO PSSERVICO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_PSSERVICO>(s); }},
+        {QStringLiteral("CADASTRO ORGAO PUBLICO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_ORGAOPUBLICO>(s); }},
+        {QStringLiteral("CADASTRO CARTORIO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_CARTORIO>(s); }},
         {QStringLiteral("ADM CARTAO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(s)); }},
         {QStringLiteral("CARTAO"),
@@ -487,6 +496,26 @@ private Q_SLOTS:
             linha(tela, "TXTEMAIL", tabela, "EMAIL");
             linha(tela, "TXTSITE", tabela, "SITE");
         }
+        linha("CADASTRO ORGAO PUBLICO", "TXTNOMECLIENTE", "SIS_RS_ORGAOPUBLICO", "RAZAO_SOCIAL");
+        linha("CADASTRO ORGAO PUBLICO", "TXTFANTASIA", "SIS_RS_ORGAOPUBLICO", "FANTASIA");
+        linha("CADASTRO ORGAO PUBLICO", "TXTETIQUETA", "SIS_RS_ORGAOPUBLICO", "ETIQUETA");
+        linha("CADASTRO ORGAO PUBLICO", "TXTIE", "SIS_RS_ORGAOPUBLICO", "IE");
+        linha("CADASTRO ORGAO PUBLICO", "TXTCONTATOPRINCIPAL", "SIS_RS_ORGAOPUBLICO", "CONTATO_PRINCIPAL");
+        linha("CADASTRO ORGAO PUBLICO", "TXTEMAIL", "SIS_RS_ORGAOPUBLICO", "EMAIL");
+        linha("CADASTRO ORGAO PUBLICO", "TXTSITE", "SIS_RS_ORGAOPUBLICO", "SITE");
+        linha("CADASTRO ORGAO PUBLICO", "TXTNUMERO", "SIS_RS_ORGAOPUBLICO", "NUMERO");
+        linha("CADASTRO ORGAO PUBLICO", "TXTCOMPLEMENTO", "SIS_RS_ORGAOPUBLICO", "COMPLEMENTO");
+        linha("CADASTRO ORGAO PUBLICO", "TXTREFERENCIALOCALEND", "SIS_RS_ORGAOPUBLICO", "LOCAL_REFERENCIA");
+        linha("CADASTRO CARTORIO", "TXTNOMECLIENTE", "SIS_RS_CARTORIO", "RAZAO_SOCIAL");
+        linha("CADASTRO CARTORIO", "TXTFANTASIA", "SIS_RS_CARTORIO", "FANTASIA");
+        linha("CADASTRO CARTORIO", "TXTETIQUETA", "SIS_RS_CARTORIO", "ETIQUETA");
+        linha("CADASTRO CARTORIO", "TXTIE", "SIS_RS_CARTORIO", "IE");
+        linha("CADASTRO CARTORIO", "TXTCONTATOPRINCIPAL", "SIS_RS_CARTORIO", "CONTATO_PRINCIPAL");
+        linha("CADASTRO CARTORIO", "TXTEMAIL", "SIS_RS_CARTORIO", "EMAIL");
+        linha("CADASTRO CARTORIO", "TXTSITE", "SIS_RS_CARTORIO", "SITE");
+        linha("CADASTRO CARTORIO", "TXTNUMERO", "SIS_RS_CARTORIO", "NUMERO");
+        linha("CADASTRO CARTORIO", "TXTCOMPLEMENTO", "SIS_RS_CARTORIO", "COMPLEMENTO");
+        linha("CADASTRO CARTORIO", "TXTREFERENCIALOCALEND", "SIS_RS_CARTORIO", "LOCAL_REFERENCIA");
         linha("CADASTRO CONTADOR", "TXTNOMECLIENTE", "SIS_RS_CONTABILIDADE", "RAZAO_SOCIAL");
         linha("CADASTRO CONTADOR", "TXTCONTADOR", "SIS_RS_CONTABILIDADE", "NOME_CONTADOR");
         linha("CADASTRO CONTADOR", "TXTCRC", "SIS_RS_CONTABILIDADE", "CRC");
@@ -534,6 +563,15 @@ private Q_SLOTS:
             linha(tela, "TXTCOMPLEMENTO", tabela, "COMPLEMENTO");
             linha(tela, "TXTREFERENCIALOCALEND", tabela, "LOCAL_REFERENCIA");
         }
+        linha("CADASTRO PSSERVICO", "TXTNOMECLIENTE", "SIS_RS_PSSERVICO", "RAZAO_SOCIAL");
+        linha("CADASTRO PSSERVICO", "TXTFANTASIA", "SIS_RS_PSSERVICO", "FANTASIA");
+        linha("CADASTRO PSSERVICO", "TXTETIQUETA", "SIS_RS_PSSERVICO", "ETIQUETA");
+        linha("CADASTRO PSSERVICO", "TXTRG", "SIS_RS_PSSERVICO", "RG");
+        linha("CADASTRO PSSERVICO", "TXTIE", "SIS_RS_PSSERVICO", "IE");
+        linha("CADASTRO PSSERVICO", "TXTCONTATOPRINCIPAL", "SIS_RS_PSSERVICO", "CONTATO_PRINCIPAL");
+        linha("CADASTRO PSSERVICO", "TXTEMAIL", "SIS_RS_PSSERVICO", "EMAIL");
+        linha("CADASTRO PSSERVICO", "TXTNUMERO", "SIS_RS_PSSERVICO", "NUMERO");
+        linha("CADASTRO PSSERVICO", "TXTCOMPLEMENTO", "SIS_RS_PSSERVICO", "COMPLEMENTO");
         linha("CAIXA", "TXTDESCRICAO", "FIN_CONTA_CTACXA_ARQUIVO", "NOME_CXA");
         linha("CAIXA", "TXTNR_CAIXA", "FIN_CONTA_CTACXA_ARQUIVO", "NR_CXA");
         linha("CAIXA", "TXTOBSERVACAO", "FIN_CONTA_CTACXA_ARQUIVO", "OBSERVACAO");

@@ -218,11 +218,13 @@ private Q_SLOTS:
         linha("MNUCADADMINISTRADORA", QStringLiteral("CADASTRO ADMINISTRADORA"), true);
         linha("MNU_CADSOCIO", QStringLiteral("CADASTRO SOCIO"), true);
         linha("MNU_CADASTRO_CONTADOR", QStringLiteral("CADASTRO CONTADOR"), true);
-        linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
+        linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), true);
+        linha("MNU_CADCARTORIO", QStringLiteral("CADASTRO CARTORIOS"), true);
         linha("MNU_CADPSPUBLICO", QStringLiteral("CADASTRO PS PUBLICO"), true);
         linha("MNU_CADSINDCATO", QStringLiteral("CADASTRO SINDICATO"), true);
         linha("MNUCAD_SEGURADORA", QStringLiteral("CADASTRO SEGURADORA"), true);
         linha("MNUCAD_AGENTEIMOB", QStringLiteral("CADASTRO AGENTE IMOBILIARIO"), true);
+        linha("MNU_CADPRESTASERV", QStringLiteral("CADASTRO P.SERVIÇO"), true);
         linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), false);
         linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
         linha("MNU_CADFICHACADASTRAL", QStringLiteral("CADASTRO CLIENTE - FICHA CADASTRAL"), true);
@@ -322,6 +324,15 @@ private Q_SLOTS:
         QTest::newRow("real-estate-agent registry")
             << QStringLiteral("MNUCAD_AGENTEIMOB") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_AGENTEIMOBILIARIO")
             << QStringLiteral("F-0325-00058 MNUCAD_AGENTEIMOB_Click");
+        QTest::newRow("service-provider registry")
+            << QStringLiteral("MNU_CADPRESTASERV") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_PSSERVICO")
+            << QStringLiteral("F-0325-00060 MNU_CADPRESTASERV_Click");
+        QTest::newRow("public-body registry")
+            << QStringLiteral("MNU_CADORGAOPUBLICO") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_ORGAOPUBLICO")
+            << QStringLiteral("F-0325-00054 MNU_CADORGAOPUBLICO_Click");
+        QTest::newRow("notary-office registry")
+            << QStringLiteral("MNU_CADCARTORIO") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_CARTORIO")
+            << QStringLiteral("F-0325-00018 MNU_CADCARTORIO_Click");
         QTest::newRow("company credit cards")
             << QStringLiteral("MNU_FIN_CAD_CARTAOCREDITO")
             << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")

@@ -146,12 +146,12 @@ Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString
 }
 
 Checagem checarCnpjCpfExistente(Conexao &c, qint16 pse, qint32 crs, int idtRS, const QString &tipoPessoa,
-                                const QString &documento)
+                                const QString &documento, std::optional<qint32> exceto)
 {
     const Registro *r = registroDoTipo(idtRS, tipoPessoa);
     if (!r)
         return Checagem::aprovada();
-    return julgar(*r, documentoRegistrado(c, idtRS, documentoDa(tipoPessoa), documento), pse, crs);
+    return julgar(*r, documentoRegistrado(c, idtRS, documentoDa(tipoPessoa), documento, exceto), pse, crs);
 }
 
 Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento, qint32 crs)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace arv::db {
 
 class Conexao;
@@ -44,9 +46,9 @@ QString OBTER_KUV_CLIENTE(qint32 crs);
 Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString &tipoPessoa,
                                 const QString &documento);
 // The same on the caller's connection, inside the save that writes the document
-// (after travarTipoParte).
+// (after travarTipoParte); exceto leaves the party being changed out.
 Checagem checarCnpjCpfExistente(Conexao &c, qint16 pse, qint32 crs, int idtRS, const QString &tipoPessoa,
-                                const QString &documento);
+                                const QString &documento, std::optional<qint32> exceto = std::nullopt);
 // The same for the live partners of one client / one partner code.
 Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento, qint32 crs);
 Checagem checarSocio(const QString &tipoPessoa, const QString &documento, qint32 crs);

@@ -288,11 +288,12 @@ std::optional<Linha> detalhesDaParte(qint32 idtRS, qint32 crs)
 
 namespace {
 
-QString sqlDocumento(const TipoParte &t, Documento documento)
+QString sqlDocumento(const TipoParte &t, Documento documento, bool comExcecao = false)
 {
     const QString coluna = documento == Documento::Cnpj ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
     return QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM ") + t.registro.toString() + QStringLiteral(" WHERE ") + coluna
-           + QStringLiteral(" = ? ORDER BY CRS LIMIT 1");
+           + (comExcecao ? QStringLiteral(" = ? AND CRS <> ?") : QStringLiteral(" = ?"))
+           + QStringLiteral(" ORDER BY CRS LIMIT 1");
 }
 
 std::optional<ParteDoDocumento> parteDoDocumento(const Resultado &r)
@@ -314,11 +315,13 @@ std::optional<ParteDoDocumento> documentoRegistrado(qint32 idtRS, Documento docu
 }
 
 std::optional<ParteDoDocumento> documentoRegistrado(Conexao &c, qint32 idtRS, Documento documento,
-                                                    const QString &numero)
+                                                    const QString &numero, std::optional<qint32> exceto)
 {
     const TipoParte *t = tipoParte(idtRS);
     if (!t)
         return std::nullopt;
+    if (exceto)
+        return parteDoDocumento(c.consultar(sqlDocumento(*t, documento, true), {numero, *exceto}));
     return parteDoDocumento(c.consultar(sqlDocumento(*t, documento), {numero}));
 }
 

@@ -108,9 +108,11 @@ struct ParteDoDocumento {
     QString CRS, RAZAO_SOCIAL;
 };
 std::optional<ParteDoDocumento> documentoRegistrado(qint32 idtRS, Documento documento, const QString &numero);
-// The same on a connection the caller holds (a save's transaction).
+// The same on a connection the caller holds (a save's transaction); exceto
+// leaves one party out, the one being changed.
 std::optional<ParteDoDocumento> documentoRegistrado(Conexao &c, qint32 idtRS, Documento documento,
-                                                    const QString &numero);
+                                                    const QString &numero,
+                                                    std::optional<qint32> exceto = std::nullopt);
 // Locks the type's SIS_RS_IDTIPO row until the caller's transaction ends: the
 // saves of one type that test a document and then write it queue there, so of
 // two workstations saving one document the second sees the first's row.

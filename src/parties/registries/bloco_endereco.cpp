@@ -36,6 +36,14 @@ constexpr QStringView kTipoEspecial = u"ESPECIAL";
 // A code several street rows share: the street picker chooses the row.
 constexpr qint32 kCepDeCidade = 4;
 
+// Street kind and street; a code without a kind shows its street alone.
+QString ruaMostrada(const QString &logradouro, const QString &endereco)
+{
+    if (endereco.isEmpty())
+        return QString();
+    return logradouro.isEmpty() ? endereco : logradouro + u' ' + endereco;
+}
+
 } // namespace
 
 BlocoEndereco::BlocoEndereco(ui::Tela &tela, const QString &titulo, const ProcedimentosEndereco &procedimentos,
@@ -255,7 +263,7 @@ void BlocoEndereco::MOSTRAR_CEP()
         LBLcBAIRRO = c->cBAIRRO;
         LBLREGIAOCIDADE->setText(c->REGIAO);
         LBLCLG = c->CLG;
-        LBLENDERECO->setText(c->ENDERECO.isEmpty() ? QString() : c->LOGRADOURO + u' ' + c->ENDERECO);
+        LBLENDERECO->setText(ruaMostrada(c->LOGRADOURO, c->ENDERECO));
         if (c->TIPO_CEP == kTipoEspecial)
             TXTNUMERO->setText(c->NUMERO);
         if (c->NOME_CCE.isEmpty()) {
@@ -275,7 +283,7 @@ void BlocoEndereco::MOSTRAR_CEP()
         LBLTIPOCEP = c->TIPO_CEP;
         FRAENDERECO_PRINCIPAL_AJUDA->hide();
         FRAENDERECO_PRINCIPAL_CAD->show();
-        if (LBLTIPOCEP == kTipoNormal) {
+        if (tipoDeRua_ ? c->IDtCEP == tipoDeRua_ : LBLTIPOCEP == kTipoNormal) {
             if (emInclusao_ && emInclusao_()) {
                 TXTNUMERO->setEnabled(true);
                 TXTNUMERO->setFocus();
@@ -307,7 +315,7 @@ void BlocoEndereco::exibir(const RazaoLida &r)
     LBLBAIRRO->setText(r.BAIRRO);
     LBLREGIAOCIDADE->setText(r.REGIAO);
     LBLCLG = r.CLG;
-    LBLENDERECO->setText(r.ENDERECO.isEmpty() ? QString() : r.LOGRADOURO + u' ' + r.ENDERECO);
+    LBLENDERECO->setText(ruaMostrada(r.LOGRADOURO, r.ENDERECO));
     TXTNUMERO->setText(r.d.NUMERO);
     LBLCCE = r.d.CCE;
     escolherComplemento(r.NOME_CCE, r.d.CCE.isEmpty() ? std::nullopt : std::optional<qint64>(r.d.CCE.toLongLong()));

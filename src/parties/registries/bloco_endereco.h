@@ -90,6 +90,9 @@ public:
     // Whether a city-wide code opens the street picker first (the default) or is
     // shown like any code.
     void definirSeletorRuas(bool abre) { seletorRuas_ = abre; }
+    // The type code of an ordinary street code, after which a new record's
+    // number is typed next; without one, the type named "NORMAL" is.
+    void definirTipoDeRua(qint32 codigo) { tipoDeRua_ = codigo; }
 
 Q_SIGNALS:
     // A postal row was shown (a look-up or a hand-back): an owner with address
@@ -106,6 +109,7 @@ private:
     bool importa_ = true;
     QString naoLocalizado_;
     bool seletorRuas_ = true;
+    std::optional<qint32> tipoDeRua_;
 };
 
 } // namespace arv::partes

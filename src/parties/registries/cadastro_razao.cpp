@@ -73,7 +73,7 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
 
     TABGERAL = nomeado(new QTabWidget(corpo()), "TABGERAL");
     TABGERAL->addTab(montarDados(), QStringLiteral("DADOS"));
-    ENDERECO = new BlocoEndereco(*this, D.titulo,
+    ENDERECO = new BlocoEndereco(*this, D.tituloCep.isEmpty() ? D.titulo : D.tituloCep,
                                  {D.proc.BTCEP_Click, D.proc.CMBCOMPLEMENTO_Click, D.proc.MSKCEP_KeyPress,
                                   D.proc.MOSTRAR_CEP},
                                  [this] { return inserindo(); }, TABGERAL);
@@ -288,21 +288,28 @@ QWidget *CadastroRazao::montarDados()
     OPTISENTO = kit::opcao(FRACLIENTE, "OPTISENTO", QStringLiteral("ISENTO"));
     OPTIE->setChecked(true);
     TXTIE = kit::caixa(FRACLIENTE, "TXTIE", {.maximo = 20});
-    g->addWidget(kit::legenda(FRACLIENTE, D.registro.temFantasiaIe ? QStringLiteral("CNPJ") : QStringLiteral("CNPJ.:")),
-                 linha, 0);
-    g->addWidget(MSKCNPJ, linha, 1);
-    if (!D.registro.temFantasiaIe) {
-        for (QWidget *w : std::initializer_list<QWidget *>{OPTIE, OPTISENTO, TXTIE})
-            w->hide();
+    if (D.identidade.dispostaPelaTela) {
+        // The screen places the boxes with its own person class.
+        OPTIE->hide();
+        OPTISENTO->hide();
     } else {
-        auto *h = new QHBoxLayout;
-        h->addWidget(OPTIE);
-        h->addWidget(OPTISENTO);
-        h->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("IE")));
-        h->addWidget(TXTIE);
-        g->addLayout(h, linha, 2, 1, 2);
+        g->addWidget(
+            kit::legenda(FRACLIENTE, D.registro.temFantasiaIe ? QStringLiteral("CNPJ") : QStringLiteral("CNPJ.:")),
+            linha, 0);
+        g->addWidget(MSKCNPJ, linha, 1);
+        if (!D.registro.temFantasiaIe) {
+            for (QWidget *w : std::initializer_list<QWidget *>{OPTIE, OPTISENTO, TXTIE})
+                w->hide();
+        } else {
+            auto *h = new QHBoxLayout;
+            h->addWidget(OPTIE);
+            h->addWidget(OPTISENTO);
+            h->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("IE")));
+            h->addWidget(TXTIE);
+            g->addLayout(h, linha, 2, 1, 2);
+        }
+        ++linha;
     }
-    ++linha;
     LblDtCadastro = kit::rotulo(FRACLIENTE, "LblDtCadastro");
     LblDtAtualizacao = kit::rotulo(FRACLIENTE, "LblDtAtualizacao");
     if (D.registro.temAgencia) {

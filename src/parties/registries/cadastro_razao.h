@@ -37,6 +37,7 @@ struct DocumentosDaClasse;
 // register, its steps, its texts, and the points where the registries differ.
 struct DescritorCadastro {
     QString titulo;           // "CADASTRO BANCO": the title handed to the screens it opens
+    QString tituloCep;        // the one the postal-code screens get, when it differs
     QString legenda;          // window caption "CADASTRO DE BANCO"
     qint32 cfs = 0;
     qint32 idtRS = 0;         // the party type at opening
@@ -123,6 +124,9 @@ struct DescritorCadastro {
         QList<qint64> especiesEmpresa; // species codes that are companies
         bool opcoesIe = false;     // OPTIE / OPTISENTO for a company
         bool indicadorNoIe = false; // the indicator empties the IE box ("2" writes "ISENTO")
+        // Without the block: the screen lays the document and state-registration
+        // boxes out itself, beside a class list of its own making.
+        bool dispostaPelaTela = false;
     } identidade;
 };
 
@@ -196,12 +200,13 @@ public:
     void CMBESPECIE_RS_Click();
     void CMBBANCO_Click();
     void CMBOPCAO_Click();
-    void CMBSELPESQUISA_Click();
-    void BTPESQUISAR_Click();
+    virtual void CMBSELPESQUISA_Click();
+    virtual void BTPESQUISAR_Click();
     void MSKCEP_PESQUISA_Enter();
     void OPTIE_Click();
     void OPTISENTO_Click();
-    void CmbClasse_Click();
+    // A registry with a class of its own beyond the two adds its rule after this one.
+    virtual void CmbClasse_Click();
     void CMBINDICADORIE_Click();
     void MSKCNPJ_LostFocus();
     void TXTEMAIL_LostFocus();
@@ -258,6 +263,9 @@ protected:
     // its RG or IE) in no other row of the register, which tells when one has it;
     // the save tests it again under its lock.
     bool documentoLivre(const QString &classe, const QString &documento, const QString &registro) const;
+    // The identity's first checks: its register kind and party type, the name
+    // (nomeFaltando when empty) and the trade name.
+    std::optional<ui::Inconsistencia> consisteCadastroENomes(const QString &nomeFaltando) const;
     // The state registration valid in the address's state; an exempt party has none to check.
     std::optional<ui::Inconsistencia> consisteIe() const;
     // Leaving a CPF box: wrong check digits are told, and the box is emptied and
@@ -266,6 +274,10 @@ protected:
     void avisar(const QString &texto) const;
     // The registration and update dates of a stored row, as "DD/MM/YYYY".
     void mostrarDatas(const RazaoLida &r);
+    // False when nothing was written: the document was taken meanwhile, or the
+    // row is gone (the user has been told).
+    virtual bool GRAVAR();
+    void registroPerdido();
 
 private:
     // Layout pieces, in the order of the tabs.
@@ -287,10 +299,6 @@ private:
     void AJUSTAR_GRIDDADOS();
     void pesquisarPorCriterio();
     void escolherPorCodigo(QComboBox *combo, QString &rotulo);
-    // False when nothing was written: the document was taken meanwhile, or the
-    // row is gone (the user has been told).
-    bool GRAVAR();
-    void registroPerdido();
 
     // Keys a box refuses (each box its own), as the old key handlers did.
     QHash<QObject *, QString> recusadas_;

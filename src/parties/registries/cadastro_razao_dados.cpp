@@ -222,6 +222,11 @@ void colunasSocio(const DadosRazao &d, bool insercao, QStringList &colunas, db::
     por("OC_EP", d.OC_EP == u"S" ? QStringLiteral("S") : QStringLiteral("N"));
 }
 
+QString dataDaGravacao(const DadosRazao &d)
+{
+    return d.dataGravacao.isEmpty() ? db::dataBanco() : d.dataGravacao;
+}
+
 // The columns every write of the register sets, in the order of the old
 // statements, with their values; the masked boxes keep their text as shown.
 void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList &colunas, db::Parametros &valores,
@@ -282,7 +287,7 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
     if (r.temFantasiaIe && r.temReferencia)
         por("LOCAL_REFERENCIA", textoOuNulo(d.LOCAL_REFERENCIA));
     if (r.gravaAtualizacao)
-        por("DT_ATUA", db::dataBanco());
+        por("DT_ATUA", dataDaGravacao(d));
 }
 
 } // namespace
@@ -299,7 +304,7 @@ qint64 inserirLinha(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d,
         valores.push_back(r.classe);
     }
     colunas << QStringLiteral("DT_EM") << QStringLiteral("HR_EM") << QStringLiteral("CUS") << QStringLiteral("SIT_REG");
-    valores.push_back(r.emissaoNula ? db::Valor::nulo() : db::Valor(db::dataBanco()));
+    valores.push_back(r.emissaoNula ? db::Valor::nulo() : db::Valor(dataDaGravacao(d)));
     valores.push_back(db::horaBanco());
     valores.push_back(cus);
     valores.push_back(QStringLiteral("E"));

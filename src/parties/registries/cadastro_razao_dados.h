@@ -58,6 +58,8 @@ struct DadosRazao {
     QString NOME_CONTADOR, CPF, CRC;
     // The partner's (share and capital as typed, "12,5"; OC_EP "S" or "N").
     QString ETIQUETA, CLASSE, RG, indIEDest, CELULAR, PartSoc, vCAPSOCIAL, OC_EP;
+    // DT_EM and DT_ATUA as the save writes them ("yyyy-MM-dd"); empty: today's.
+    QString dataGravacao;
 };
 
 // A stored row with the names its codes stand for and its address chain.

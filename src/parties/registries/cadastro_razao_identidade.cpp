@@ -303,19 +303,25 @@ void CadastroRazao::dadosIdentidade(DadosRazao &d) const
     }
 }
 
+std::optional<ui::Inconsistencia> CadastroRazao::consisteCadastroENomes(const QString &nomeFaltando) const
+{
+    if (CMBCADASTRO->currentText().isEmpty() || LBLIDcRS.isEmpty())
+        return falha(QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !"), CMBCADASTRO, 0);
+    if (LBLIDtRS.isEmpty())
+        return falha(QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), CMBCADASTRO, 0);
+    if (TXTNOMECLIENTE->text().isEmpty())
+        return falha(nomeFaltando, TXTNOMECLIENTE, 0);
+    if (TXTFANTASIA->text().isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"), TXTFANTASIA, 0);
+    return std::nullopt;
+}
+
 std::optional<ui::Inconsistencia> CadastroRazao::consisteIdentidade()
 {
     if (!inserindo() && !mantendo())
         return std::nullopt;
-    const QString tipo = QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE CADASTRO !");
-    if (CMBCADASTRO->currentText().isEmpty() || LBLIDcRS.isEmpty())
-        return falha(tipo, CMBCADASTRO, 0);
-    if (LBLIDtRS.isEmpty())
-        return falha(QStringLiteral("É OBRIGARIO INFORMAR O TIPO DE RAZÃO !"), CMBCADASTRO, 0);
-    if (TXTNOMECLIENTE->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar o Nome do Cliente !"), TXTNOMECLIENTE, 0);
-    if (TXTFANTASIA->text().isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar o Nome do FANTASIA !"), TXTFANTASIA, 0);
+    if (auto f = consisteCadastroENomes(QStringLiteral("É Obrigatório Informar o Nome do Cliente !")))
+        return f;
     const QString classe = CMBCLASSE->currentText();
     const bool empresa = classe == kJuridica || classe == u"J";
     if (empresa) {

@@ -5,9 +5,9 @@
 //   trabalhador_cadastro_razao <tabela> <id> <quantas>
 //   trabalhador_cadastro_razao <tabela> <id> <quantas> <tipo> <cnpj>
 // With a type and a CNPJ it saves parties of that one document, as the
-// accounting-office registry (type 11) or the union registry does, and prints
-// "RECUSADO" for each refusal; with type 7 and a CPF, partners of that one CPF,
-// as the partner registry does.
+// registries that keep one party per CNPJ do (the accounting office, type 11,
+// with its accountant's columns), and prints "RECUSADO" for each refusal; with
+// type 7 and a CPF, partners of that one CPF, as the partner registry does.
 #include "parties/registries/cadastro_razao_dados.h"
 
 #include "core/db/conexao.h"
@@ -34,7 +34,8 @@ int main(int argc, char **argv)
     if (socio) {
         r.temSocio = true;
         r.emissaoNula = true;
-    } else if (unico) {
+    } else if (unico && r.tabela == u"SIS_RS_CONTABILIDADE") {
+        // The accounting office's register keeps its accountant; the others the template's columns.
         r.temFantasiaIe = false;
         r.temContador = true;
         r.emissaoNula = true;

@@ -1,0 +1,711 @@
+#include "finance/registrations/party_registries/sis_frmcadastro_cartorio.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_orgaopublico.h"
+
+#include "parties/pesquisa_partes.h"
+#include "parties/registries/bloco_endereco.h"
+#include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_frmcep.h"
+#include "parties/sis_subfrmcadastro_idfone.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using arv::teste::BancoTeste;
+using arv::teste::escolher;
+using arv::teste::Servicos;
+using arv::teste::valor;
+using cadastros::CadastroOrgaoCartorio;
+using Resposta = ui::Mensagens::Resposta;
+
+namespace {
+
+const QString kCeps = QStringLiteral(
+    "INSERT IGNORE INTO ZTR_REGIAO (cREGIAO, REGIAO, SIT_REG) VALUES (9231, 'ZONA ORGAOS', 'E');"
+    "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
+    "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) VALUES (9231, 'BAIRRO ORGAOS', 3550308, 9231, 'E');"
+    "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+    " (9231, '04088-911', 1, 2, 'DOS ORGAOS', 9231, 'E'),"
+    " (9232, '04088-922', 1, NULL, 'SEM LOGRADOURO', 9231, 'E');");
+
+const QString kCnpj = QStringLiteral("11.444.777/0001-61");
+const QString kSessao = QStringLiteral("2024-05-10");
+
+// What tells the two registries apart in these tests.
+struct Tipo {
+    QString tabela, idtRS, incluir, consultar, manter, especie, abertura;
+    bool corta = false;
+};
+
+Tipo tipoDe(const QString &nome)
+{
+    if (nome == u"orgao")
+        return {QStringLiteral("SIS_RS_ORGAOPUBLICO"), QStringLiteral("5"), QStringLiteral("IRS08-CADASTRAR ORGÃO PUBLICO"),
+                QStringLiteral("CRS08-CONSULTAR ORGÃO PUBLICO"), QStringLiteral("ERS08-MANUTENÇÃO ORGÃO PUBLICO"),
+                QStringLiteral("ESTADUAL"), QStringLiteral("ESTE ORGÃO PUBLICO"), false};
+    return {QStringLiteral("SIS_RS_CARTORIO"), QStringLiteral("18"), QStringLiteral("IRS18-CADASTRAR CARTORIO"),
+            QStringLiteral("CRS18-CONSULTAR CARTORIO"), QStringLiteral("ERS18-MANUTENÇÃO CARTORIO"),
+            QStringLiteral("REGISTRO CIVIL"), QStringLiteral("ESTE CARTORIO"), true};
+}
+
+// The stored row as one text: the columns of the insert in their order.
+QString linhaGravada(const QString &tabela, const QString &crs)
+{
+    return valor(QStringLiteral("SELECT CONCAT_WS('|', IDtRS, IDcRS, IFNULL(IDeRS, 'NULL'), RAZAO_SOCIAL, "
+                                "IFNULL(FANTASIA, 'NULL'), IFNULL(ETIQUETA, 'NULL'), IDcep, NUMERO, "
+                                "IFNULL(COMPLEMENTO, 'NULL'), CCE, CLASSE, CNPJ, IE, indIEDest, TELEFONE, FAX, "
+                                "IFNULL(EMAIL, 'NULL'), IFNULL(SITE, 'NULL'), IFNULL(CONTATO_PRINCIPAL, 'NULL'), "
+                                "IFNULL(LOCAL_REFERENCIA, 'NULL'), CUS, DT_ATUA, DT_EM, SIT_REG) FROM ")
+                     + tabela + QStringLiteral(" WHERE CRS = ?"),
+                 {crs.toInt()});
+}
+
+QString semComplemento()
+{
+    return valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'"));
+}
+
+template <typename T>
+T *ultima()
+{
+    auto *t = qobject_cast<T *>(Servicos::atual().navegador.ultima());
+    if (t)
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+    return t;
+}
+
+} // namespace
+
+class tst_CadastroOrgaoCartorio : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<CadastroOrgaoCartorio> abrir(const QString &tipo)
+    {
+        if (tipo == u"orgao")
+            cadastros::abrirSisFrmCadastroOrgaoPublico(sessao_, nullptr);
+        else
+            cadastros::abrirSisFrmCadastroCartorio(sessao_, nullptr);
+        return std::unique_ptr<CadastroOrgaoCartorio>(ultima<CadastroOrgaoCartorio>());
+    }
+
+    static void preencher(CadastroOrgaoCartorio *t, const Tipo &k)
+    {
+        escolher(t->CMBSEL, k.incluir);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        escolher(t->CMBCADASTRO, k.especie);
+        t->TXTNOMECLIENTE->setText(QStringLiteral("ORGAO D'AGUA TESTE"));
+        t->TXTFANTASIA->setText(QStringLiteral("AGUA TESTE"));
+        t->TXTETIQUETA->setText(QStringLiteral("AGUA"));
+        t->MSKCNPJ->setText(QStringLiteral("11444777000161"));
+        t->TXTCONTATOPRINCIPAL->setText(QStringLiteral("MARIA"));
+        t->MSKTELEFONE->setText(QStringLiteral("33334444"));
+        t->TXTSITE->setText(QStringLiteral("WWW.AGUA.GOV.BR"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088911"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("10"));
+        t->ENDERECO->TXTREFERENCIALOCALEND->setPlainText(QStringLiteral("PERTO DA PRACA"));
+    }
+
+    static void mostrar(CadastroOrgaoCartorio *t, const QString &nome, const QString &crs)
+    {
+        t->TXTPESQUISA->setText(nome);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == crs) {
+                teste::clicarLinha(t->GRIDDADOS, r);
+                break;
+            }
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLCRS->text(), crs);
+    }
+
+    static void inserirParte(const Tipo &k, int crs, const QString &nome, const QString &situacao = QStringLiteral("E"))
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("INSERT INTO ") + k.tabela
+                       + QStringLiteral(" (CRS, IDtRS, IDcRS, IDeRS, RAZAO_SOCIAL, FANTASIA, IDcep, NUMERO, CCE, CLASSE, "
+                                        "CNPJ, IE, indIEDest, TELEFONE, FAX, SIT_REG) VALUES (?, ?, 1, 1, ?, 'FANT', "
+                                        "9231, '5', ?, 'J', ?, 'ISENTO', 2, '1111-2222', '____-____', ?)"),
+                   {crs, k.idtRS.toInt(), nome, semComplemento().toInt(), kCnpj, situacao});
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2024, 5, 10);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), kCeps);
+    }
+    void cleanupTestCase()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep IN (9231, 9232);"
+                                                          "DELETE FROM ZTR_BAIRRO WHERE cBAIRRO = 9231;"
+                                                          "DELETE FROM ZTR_REGIAO WHERE cREGIAO = 9231;"));
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+        BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                   {QStringLiteral("SIS_RS_ORGAOPUBLICO"), QStringLiteral("SIS_RS_CARTORIO"),
+                                    QStringLiteral("SIS_RS_CONTATO"), QStringLiteral("SIS_RS_IDFONE"),
+                                    QStringLiteral("SIS_RS_IDCOM")});
+    }
+
+    void abertura_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("ajuda");
+        QTest::newRow("public body") << "orgao" << "CADASTRO DE ORGÃO PUBLICO"
+                                     << "CADASTRO DO ORGAOPUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE "
+                                        "CONSULTAR OS DADOS DO ORGAOPUBLICO ,<< MANUTENÇÃO >> PERMITE ALTERAR OS "
+                                        "DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO CADASTRO ";
+        QTest::newRow("notary office") << "cartorio" << "CADASTRO DE CARTORIO"
+                                       << "CADASTRO DO CARTORIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE "
+                                          "CONSULTAR OS DADOS DO CARTORIO ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS "
+                                          "OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO CADASTRO ";
+    }
+    // A fresh screen, then the insert step with its fixed class and indicator.
+    void abertura()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, legenda);
+        QFETCH(QString, ajuda);
+        const Tipo k = tipoDe(tipo);
+        auto t = abrir(tipo);
+        QCOMPARE(t->windowTitle(), legenda);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLIDtRS, k.idtRS);
+        QCOMPARE(t->CMBSEL->count(), 3);
+        QCOMPARE(t->LBLAJUDA->text(), ajuda);
+        QVERIFY(!t->BtSair->isHidden());
+        for (QPushButton *b : {t->BtSalvar, t->BTCancel, t->BtAlterar, t->BtExcluir})
+            QVERIFY(b->isHidden());
+        QVERIFY(t->minimumSizeHint().width() <= 1024);
+        QVERIFY(t->minimumSizeHint().height() <= 740);
+
+        escolher(t->CMBSEL, k.incluir);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA JURIDICA"));
+        QVERIFY(!t->CMBCLASSE->isEnabled());
+        QCOMPARE(t->CMBINDICADORIE->count(), 3);
+        QCOMPARE(t->CMBINDICADORIE->currentText(), QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        QVERIFY(!t->CMBINDICADORIE->isEnabled());
+        QCOMPARE(t->LBLCODIDIE, QStringLiteral("2"));
+        QCOMPARE(t->TXTIE->text(), QStringLiteral("ISENTO"));
+        QVERIFY(!t->TXTIE->isEnabled());
+        QCOMPARE(t->LBLMCPFCNPJ->text(), QStringLiteral("CNPJ:"));
+        QCOMPARE(t->LBLMRGIE->text(), QStringLiteral("I.E:"));
+        QCOMPARE(t->ENDERECO->CMBCOMPLEMENTO->currentText(), QStringLiteral("S/COMPLEMENTO"));
+        QCOMPARE(t->LblDtCadastro->text(), QStringLiteral("10/05/2024"));
+        for (QPushButton *b : {t->BtSalvar, t->BTCancel, t->BtSair})
+            QVERIFY(!b->isHidden());
+        QVERIFY(t->FRACONTATOS_OUTROS->isHidden());
+        QVERIFY(!t->FRACONTATOS_MSGCAD->isHidden());
+        // A street's postal code takes the cursor on to the number.
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        t->TABGERAL->setCurrentIndex(1);
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088911"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text().endsWith(u" DOS ORGAOS"), true);
+        QCOMPARE(QApplication::focusWidget(), t->ENDERECO->TXTNUMERO);
+        t->TABGERAL->setCurrentIndex(0);
+        teste::retratar(*t, QStringLiteral("cadastro_") + tipo);
+    }
+
+    void salvar_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    // Insert with the key the insert got, a 70-character name (the notary
+    // office keeps 60 of it), its update writing the name whole, and the delete
+    // answered No then Yes.
+    void salvar()
+    {
+        QFETCH(QString, tipo);
+        const Tipo k = tipoDe(tipo);
+        const QString especie =
+            valor(QStringLiteral("SELECT IDeRS FROM ") + k.tabela + QStringLiteral("_ESPECIE WHERE ESPECIE_RS = ?"),
+                  {k.especie});
+        const QString longo = QString(70, u'N');
+        auto t = abrir(tipo);
+        preencher(t.get(), k);
+        QCOMPARE(t->LBLIDeRS, especie);
+        t->TXTNOMECLIENTE->setText(longo);
+        t->TXTFANTASIA->setText(QStringLiteral("FANTASIA DE VINTE E CINCO"));
+        t->TXTETIQUETA->setText(QStringLiteral("ETIQUETA LONGA"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLCRS->text(), QString());
+        const QString crs = valor(QStringLiteral("SELECT MAX(CRS) FROM ") + k.tabela);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + k.tabela), QStringLiteral("1"));
+        const QString nome = k.corta ? longo.left(60) : longo;
+        const QString fantasia = k.corta ? QStringLiteral("FANTASIA DE VINTE E ") : QStringLiteral("FANTASIA DE VINTE E CINCO");
+        const QString etiqueta = k.corta ? QStringLiteral("ETIQUETA L") : QStringLiteral("ETIQUETA LONGA");
+        const QString resto = QStringLiteral("|9231|10|NULL|") + semComplemento()
+                              + QStringLiteral("|J|11.444.777/0001-61|ISENTO|2|3333-4444|____-____|NULL|"
+                                               "WWW.AGUA.GOV.BR|MARIA|PERTO DA PRACA|7|2024-05-10|2024-05-10|E");
+        QCOMPARE(linhaGravada(k.tabela, crs),
+                 k.idtRS + u"|1|" + especie + u'|' + nome + u'|' + fantasia + u'|' + etiqueta + resto);
+
+        // The update writes the names whole and renews the update date only.
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral("UPDATE ") + k.tabela
+                                                                           + QStringLiteral(" SET DT_ATUA = '2020-01-01'"));
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("NNN"), crs);
+        QCOMPARE(t->TXTNOMECLIENTE->text(), nome);
+        QCOMPARE(t->TXTETIQUETA->text(), etiqueta);
+        QVERIFY(!t->TXTIE->isEnabled());
+        t->BtAlterar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        t->TXTNOMECLIENTE->setText(longo);
+        t->TXTETIQUETA->setText(QStringLiteral("ETIQUETA LONGA"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(linhaGravada(k.tabela, crs), k.idtRS + u"|1|" + especie + u'|' + longo + u'|' + fantasia
+                                                  + QStringLiteral("|ETIQUETA LONGA") + resto);
+
+        // Delete: No keeps the row and the mode, Yes marks the row deleted.
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("NNN"), crs);
+        Servicos::atual().mensagens.responder(Resposta::Nao);
+        t->BtExcluir->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("EXCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM ") + k.tabela), QStringLiteral("E"));
+        Servicos::atual().mensagens.responder(Resposta::Sim);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 k.corta ? QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CARTORIO DO CADASTRO ?")
+                         : QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE ORGAO PUBLICO DO CADASTRO ?"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(CRS, SIT_REG) FROM ") + k.tabela), crs + u'X');
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // The checks stop at the first failure, with its page.
+    void consistencias_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("pagina");
+        for (const char *tipo : {"orgao", "cartorio"}) {
+            const QString nome = QString::fromLatin1(tipo);
+            QTest::addRow("%s species", tipo) << nome << "sem especie" << "É OBRIGARIO INFORMAR O TIPO DE CADASTRO !" << 0;
+            QTest::addRow("%s name", tipo) << nome << "sem nome" << "É Obrigatório Informar o Nome do Cliente !" << 0;
+            QTest::addRow("%s trade name", tipo)
+                << nome << "sem fantasia" << "É Obrigatório Informar o Nome do FANTASIA !" << 0;
+            QTest::addRow("%s CNPJ", tipo) << nome << "sem cnpj" << "POR FAVOR INFORMAR O CNPJ" << 0;
+            QTest::addRow("%s number", tipo)
+                << nome << "sem numero" << "É Obrigatório Informar O NUMERO DO ENDEREÇO DO CLIENTE !" << 1;
+            QTest::addRow("%s complement", tipo) << nome << "sem complemento" << "É OBRIGATORIO INFORMAR O COMPLEMENTO DO APTO!!!!" << 1;
+            // A CNPJ another office holds, a deleted one too, is refused on insert.
+            QTest::addRow("%s CNPJ held", tipo)
+                << nome << "repetido"
+                << tipoDe(nome).abertura
+                       + QStringLiteral(" JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS 40-ANTIGO")
+                << 0;
+        }
+    }
+    void consistencias()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        QFETCH(int, pagina);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 40, QStringLiteral("ANTIGO"), QStringLiteral("X"));
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("INSERT IGNORE INTO ZTR_COMPLEMENTO (CCE, NOME_CCE, SIT_REG) "
+                                                          "VALUES (9231, 'APTO', 'E')"));
+        auto t = abrir(tipo);
+        preencher(t.get(), k);
+        if (caso != u"repetido")
+            t->MSKCNPJ->setText(QStringLiteral("11222333000181"));
+        if (caso == u"sem especie")
+            t->CMBCADASTRO->setCurrentIndex(-1);
+        if (caso == u"sem nome")
+            t->TXTNOMECLIENTE->clear();
+        if (caso == u"sem fantasia")
+            t->TXTFANTASIA->clear();
+        if (caso == u"sem cnpj")
+            t->MSKCNPJ->setText(QStringLiteral("__.___.___/____-__"));
+        if (caso == u"sem numero") {
+            t->TABGERAL->setCurrentIndex(1);
+            t->ENDERECO->TXTNUMERO->clear();
+        }
+        if (caso == u"sem complemento")
+            escolher(t->ENDERECO->CMBCOMPLEMENTO, QStringLiteral("APTO"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + k.tabela), QStringLiteral("1"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->TABGERAL->currentIndex(), pagina);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM ZTR_COMPLEMENTO WHERE CCE = 9231"));
+    }
+
+    // A public body's repair runs no checks but still refuses an emptied name;
+    // the notary office's repair runs the checks, not the duplicate refusal.
+    void reparo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("public body, emptied name") << "orgao" << "sem nome" << "É Obrigatório Informar o Nome do Cliente !";
+        QTest::newRow("public body, emptied trade name") << "orgao" << "sem fantasia" << "";
+        QTest::newRow("notary office, emptied trade name")
+            << "cartorio" << "sem fantasia" << "É Obrigatório Informar o Nome do FANTASIA !";
+        QTest::newRow("notary office, CNPJ of another") << "cartorio" << "cnpj de outro" << "";
+    }
+    void reparo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 41, QStringLiteral("REPARO TESTE"));
+        inserirParte(k, 42, QStringLiteral("OUTRO DE MESMO CNPJ"));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("REPARO"), QStringLiteral("41"));
+        t->BtAlterar->click();
+        if (caso == u"sem nome")
+            t->TXTNOMECLIENTE->clear();
+        if (caso == u"sem fantasia")
+            t->TXTFANTASIA->clear();
+        t->BtSalvar->click();
+        const QString gravado = valor(
+            QStringLiteral("SELECT CONCAT_WS('|', RAZAO_SOCIAL, IFNULL(FANTASIA, 'NULL')) FROM ") + k.tabela
+                + QStringLiteral(" WHERE CRS = 41"));
+        if (mensagem.isEmpty()) {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+            QCOMPARE(gravado, caso == u"sem fantasia" ? QStringLiteral("REPARO TESTE|NULL")
+                                                      : QStringLiteral("REPARO TESTE|FANT"));
+            return;
+        }
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QCOMPARE(gravado, QStringLiteral("REPARO TESTE|FANT"));
+    }
+
+    // A record deleted by another workstation between the pick and the save or
+    // the delete: the user is told, nothing is written, the screen starts again.
+    void excluidoPorOutro_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("excluir");
+        QTest::newRow("public body, save") << "orgao" << false;
+        QTest::newRow("notary office, save") << "cartorio" << false;
+        QTest::newRow("notary office, delete") << "cartorio" << true;
+    }
+    void excluidoPorOutro()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, excluir);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 43, QStringLiteral("SUMIDO TESTE"));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("SUMIDO"), QStringLiteral("43"));
+        if (!excluir) {
+            t->BtAlterar->click();
+            t->TXTFANTASIA->setText(QStringLiteral("NOVA"));
+        }
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("UPDATE ") + k.tabela + QStringLiteral(" SET SIT_REG = 'X', DT_ATUA = NULL WHERE CRS = 43"));
+        }
+        if (excluir)
+            t->BtExcluir->click();
+        else
+            t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(FANTASIA, SIT_REG, IFNULL(DT_ATUA, 'N')) FROM ") + k.tabela
+                       + QStringLiteral(" WHERE CRS = 43")),
+                 QStringLiteral("FANTXN"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // A contact saved from the notary screen belongs to the office (type 18, its
+    // code) and shows in its list; a phone deleted in the sub-screen leaves it.
+    void contatosDoCartorio()
+    {
+        const Tipo k = tipoDe(QStringLiteral("cartorio"));
+        inserirParte(k, 71, QStringLiteral("CARTORIO CONTATOS"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_IDFONE (IDFONE, CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, TDIGIT, SIT_REG) "
+                           "VALUES (5, 71, 18, 1, 1, '11', '3456.7890', '8', 'E'), (6, 71, 5, 1, 1, '11', '1111.2222', "
+                           "'8', 'E');"));
+        auto t = abrir(QStringLiteral("cartorio"));
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("CONTATOS"), QStringLiteral("71"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 0);
+        QCOMPARE(t->GRIDFONE->linhasDados(), 1);
+        t->BtAlterar->click();
+
+        t->BTCONTATO->click();
+        auto *contato = ultima<partes::SIS_FRMCADASTRO_CONTATO>();
+        QVERIFY(contato);
+        QCOMPARE(contato->LBLCRS, QStringLiteral("71"));
+        QCOMPARE(contato->LBLRAZAOSOCIAL->text(), QStringLiteral("CARTORIO CONTATOS"));
+        escolher(contato->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+        escolher(contato->CMBCONTATO, QStringLiteral("FINANCEIRO"));
+        contato->TXTCONTATO->setText(QStringLiteral("ANA ESCREVENTE"));
+        escolher(contato->CMBCARGO, QStringLiteral("GERENTE"));
+        contato->MSKTELEFONE->setText(QStringLiteral("32221000"));
+        contato->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTATO, CRS, IDtRS) FROM SIS_RS_CONTATO")),
+                 QStringLiteral("ANA ESCREVENTE|71|18"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("ANA ESCREVENTE"));
+        QCOMPARE(t->LBLITGCONTATO->text(), QStringLiteral("1 ITENS SELECIONADOS"));
+        delete contato;
+
+        t->BTTELEFONE->click();
+        auto *fones = ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>();
+        QVERIFY(fones);
+        QCOMPARE(fones->LBLCRS, QStringLiteral("71"));
+        QCOMPARE(fones->LBLIDtRS, QStringLiteral("18"));
+        teste::clicarLinha(fones->GRID, 1);
+        fones->botao(ui::Tela::Botao::BtExcluir)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_IDFONE WHERE IDFONE = 5")), QStringLiteral("X"));
+        QCOMPARE(t->GRIDFONE->linhasDados(), 0);
+        QVERIFY(t->LBLITGFONE->isHidden());
+        delete fones;
+    }
+
+    // The criteria of "OUTROS" and what they find.
+    void pesquisa_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("criterio");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("achados");
+        for (const char *tipo : {"orgao", "cartorio"}) {
+            const QString n = QString::fromLatin1(tipo);
+            QTest::addRow("%s code", tipo) << n << "CODIGO" << "52" << "52";
+            QTest::addRow("%s code not a number", tipo) << n << "CODIGO" << "5A" << "";
+            QTest::addRow("%s postal code without lookup", tipo) << n << "CEP" << "04088911" << "-";
+            QTest::addRow("%s street", tipo) << n << "ENDEREÇO_RUA" << "DOS ORGAOS" << "51,52";
+            QTest::addRow("%s house number", tipo) << n << "ENDEREÇO_NR" << "5" << "51,52";
+            QTest::addRow("%s state registration", tipo) << n << "INSCR.ESTADUAL" << "ISENTO" << "51,52";
+        }
+    }
+    void pesquisa()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, criterio);
+        QFETCH(QString, texto);
+        QFETCH(QString, achados);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 51, QStringLiteral("PRIMEIRO"));
+        inserirParte(k, 52, QStringLiteral("SEGUNDO"));
+        inserirParte(k, 53, QStringLiteral("APAGADO"), QStringLiteral("X"));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.consultar);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        QStringList criterios;
+        for (int i = 0; i < t->CMBSELPESQUISA->count(); ++i)
+            criterios << t->CMBSELPESQUISA->itemText(i);
+        QCOMPARE(criterios, (QStringList{QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"),
+                                         QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"),
+                                         QStringLiteral("ENDEREÇO_COMPL"), QStringLiteral("FONE"),
+                                         QStringLiteral("INSCR.ESTADUAL")}));
+        escolher(t->CMBSELPESQUISA, criterio);
+        if (criterio == u"CEP")
+            t->MSKCEP_PESQUISA->setText(texto);
+        else
+            QTest::keyClicks(t->TXTOPCAO, texto);
+        if (criterio == u"INSCR.ESTADUAL") {
+            // Digits only: the letters never reach the box.
+            QCOMPARE(t->TXTOPCAO->text(), QString());
+            t->TXTOPCAO->setText(texto);
+        }
+        t->BTPESQUISAR_Click();
+        if (achados == u"-") {
+            // The postal code was never looked up: no search ran.
+            QVERIFY(!t->PESQUISA->pesquisando());
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+            return;
+        }
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList codigos;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            codigos << t->GRIDDADOS->texto(r, 0);
+        QCOMPARE(codigos.join(u','), achados);
+        if (achados.isEmpty())
+            QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                     QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+    }
+
+    // The name search: an apostrophe is matched as typed, a "%" keeps its
+    // wildcard meaning, and the order chosen is applied.
+    void pesquisaPorNome_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QString>("achados");
+        for (const char *tipo : {"orgao", "cartorio"}) {
+            const QString n = QString::fromLatin1(tipo);
+            QTest::addRow("%s apostrophe", tipo) << n << "D'AGUA" << "NOME" << "62";
+            QTest::addRow("%s wildcard", tipo) << n << "AGUA%SUL" << "NOME" << "61";
+            QTest::addRow("%s by name", tipo) << n << "AGUA" << "NOME" << "63,62,61";
+            QTest::addRow("%s by code", tipo) << n << "AGUA" << "CODIGO" << "61,62,63";
+        }
+    }
+    void pesquisaPorNome()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, texto);
+        QFETCH(QString, ordem);
+        QFETCH(QString, achados);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 61, QStringLiteral("SANEAMENTO AGUA DO SUL"));
+        inserirParte(k, 62, QStringLiteral("DEPARTAMENTO D'AGUA"));
+        inserirParte(k, 63, QStringLiteral("AGUAS CLARAS"));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.consultar);
+        escolher(t->CMBORDENAR, ordem);
+        t->TXTPESQUISA->setText(texto);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList codigos;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            codigos << t->GRIDDADOS->texto(r, 0);
+        QCOMPARE(codigos.join(u','), achados);
+    }
+
+    // The street of a postal code without street kind shows alone, and the next
+    // record never keeps the previous one's street.
+    void enderecoSemLogradouro()
+    {
+        const Tipo k = tipoDe(QStringLiteral("orgao"));
+        inserirParte(k, 81, QStringLiteral("COM RUA"));
+        inserirParte(k, 82, QStringLiteral("SEM RUA"));
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("UPDATE SIS_RS_ORGAOPUBLICO SET IDcep = 9232 WHERE CRS = 82"));
+        auto t = abrir(QStringLiteral("orgao"));
+        escolher(t->CMBSEL, k.consultar);
+        mostrar(t.get(), QStringLiteral("COM RUA"), QStringLiteral("81"));
+        const QString logradouro = valor(QStringLiteral("SELECT LOGRADOURO FROM ZTR_LOGRADOURO WHERE CLG = 2"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), logradouro + QStringLiteral(" DOS ORGAOS"));
+        escolher(t->CMBSEL, k.consultar);
+        mostrar(t.get(), QStringLiteral("SEM RUA"), QStringLiteral("82"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral("SEM LOGRADOURO"));
+    }
+
+    // The postal-code screen opened by "CEP" knows each registry by its title
+    // and hands the code chosen there back into its address.
+    void cepDevolvido_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("public body") << "orgao" << "CADASTRO CEP-CADASTRO ORGAOPUBLICO";
+        QTest::newRow("notary office") << "cartorio" << "CADASTRO CEP-CADASTRO CARTORIO";
+    }
+    void cepDevolvido()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, legenda);
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, tipoDe(tipo).incluir);
+        t->ENDERECO->BTCEP->click();
+        auto *cep = ultima<partes::SIS_FRMCEP>();
+        QVERIFY(cep);
+        QCOMPARE(cep->windowTitle(), legenda);
+        cep->LBLIDcep->setText(QStringLiteral("9231"));
+        cep->BTCARREGAR_Click();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9231"));
+        QCOMPARE(t->ENDERECO->MSKCEP->text(), QStringLiteral("04088-911"));
+        QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO ORGAOS"));
+        delete cep;
+    }
+
+    // Two workstations saving one CNPJ at once: one party is stored, the other
+    // save is refused.
+    void estacoesComUmDocumento_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    void estacoesComUmDocumento()
+    {
+        QFETCH(QString, tipo);
+        const Tipo k = tipoDe(tipo);
+        const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_cadastro_razao");
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int id = 1; id <= 2; ++id) {
+            auto p = std::make_unique<QProcess>();
+            p->start(programa, {k.tabela, QString::number(id), QStringLiteral("1"), k.idtRS, kCnpj});
+            estacoes.push_back(std::move(p));
+        }
+        QStringList saidas;
+        for (auto &p : estacoes) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+            saidas << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        }
+        QCOMPARE(saidas.count(QStringLiteral("RECUSADO")), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + k.tabela + QStringLiteral(" WHERE CNPJ = ?"), {kCnpj}),
+                 QStringLiteral("1"));
+    }
+
+    // Cancel empties its clearing list; the other fields keep the record shown last.
+    void cancelar()
+    {
+        const Tipo k = tipoDe(QStringLiteral("cartorio"));
+        inserirParte(k, 91, QStringLiteral("MOSTRADO"));
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("UPDATE SIS_RS_CARTORIO SET EMAIL = 'A@B.COM.BR', "
+                                                          "ETIQUETA = 'ETQ' WHERE CRS = 91"));
+        auto t = abrir(QStringLiteral("cartorio"));
+        escolher(t->CMBSEL, k.consultar);
+        mostrar(t.get(), QStringLiteral("MOSTRADO"), QStringLiteral("91"));
+        QVERIFY(t->BtExcluir->isHidden());
+        t->BTCancel->click();
+        QCOMPARE(t->BTCancel->objectName(), QStringLiteral("BTCANCELAR"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLCRS->text(), QString());
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QString());
+        QCOMPARE(t->MSKCNPJ->text(), QStringLiteral("__.___.___/____-__"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QString());
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("A@B.COM.BR"));
+        QCOMPARE(t->TXTETIQUETA->text(), QStringLiteral("ETQ"));
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("1111-2222"));
+    }
+};
+
+ARV_TEST_MAIN(tst_CadastroOrgaoCartorio)
+#include "tst_cadastro_orgao_cartorio.moc"

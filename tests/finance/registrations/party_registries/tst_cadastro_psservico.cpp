@@ -1,0 +1,659 @@
+#include "finance/registrations/party_registries/sis_frmcadastro_psservico.h"
+
+#include "parties/pesquisa_partes.h"
+#include "parties/registries/bloco_endereco.h"
+#include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_subfrmcadastro_idfone.h"
+
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace arv;
+using arv::teste::BancoTeste;
+using arv::teste::escolher;
+using arv::teste::Servicos;
+using arv::teste::valor;
+using cadastros::SIS_FRMCADASTRO_PSSERVICO;
+
+namespace {
+
+const QString kCeps = QStringLiteral(
+    "INSERT IGNORE INTO ZTR_REGIAO (cREGIAO, REGIAO, SIT_REG) VALUES (9901, 'ZONA PRESTADOR', 'E');"
+    "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
+    "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) VALUES (9901, 'BAIRRO PRESTADOR', 3550308, 9901, "
+    "'E');"
+    "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+    " (9901, '04099-900', 1, 2, 'DOS PRESTADORES', 9901, 'E'), (9902, '04099-901', 1, 2, 'OUTRA RUA', 9901, 'E');"
+    "INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (901, 'CAMPO UM', 'E'), (902, 'CAMPO DOIS', 'E');"
+    "INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES "
+    " (9011, 901, 'REPETIDA', 'E'), (9021, 902, 'REPETIDA', 'E'), (9022, 902, 'SO DO DOIS', 'E');");
+
+const QString kInclusao = QStringLiteral("IRS02-CADASTRAR PSSERVICO");
+const QString kConsulta = QStringLiteral("CRS02-CONSULTAR PSSERVICO");
+const QString kManutencao = QStringLiteral("ERS02-MANUTENÇÃO PSSERVICO");
+const QString kCnpj = QStringLiteral("11.444.777/0001-61");
+const QString kCpf = QStringLiteral("529.982.247-25");
+
+// The stored provider as one text: the columns of its insert in their order.
+const QString kLinha = QStringLiteral(
+    "SELECT CONCAT_WS('|', IFNULL(IDcRS, 'NULL'), IFNULL(IDtRS, 'NULL'), RAZAO_SOCIAL, IFNULL(FANTASIA, 'NULL'), "
+    "IFNULL(ETIQUETA, 'NULL'), IFNULL(IDcep, 'NULL'), IFNULL(NUMERO, 'NULL'), IFNULL(COMPLEMENTO, 'NULL'), "
+    "IFNULL(CCE, 'NULL'), IFNULL(CLASSE, 'NULL'), IFNULL(CNPJ, 'NULL'), IFNULL(CPF, 'NULL'), IFNULL(IE, 'NULL'), "
+    "IFNULL(RG, 'NULL'), IFNULL(indIEDest, 'NULL'), TELEFONE, FAX, IFNULL(EMAIL, 'NULL'), "
+    "IFNULL(CONTATO_PRINCIPAL, 'NULL'), IFNULL(cATCOM, 'NULL'), IFNULL(cATUA, 'NULL'), IFNULL(DT_ATUA, 'NULL'), "
+    "IFNULL(DT_UCTO, 'NULL'), IFNULL(DT_NIVER, 'NULL'), IFNULL(CUS, 'NULL'), IFNULL(DT_EM, 'NULL'), "
+    "IFNULL(SPS, 'NULL'), SIT_REG, IFNULL(CMZ, 'NULL')) FROM SIS_RS_PSSERVICO WHERE CRS = ?");
+
+template <typename T>
+T *ultima()
+{
+    auto *t = qobject_cast<T *>(Servicos::atual().navegador.ultima());
+    if (t)
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+    return t;
+}
+
+} // namespace
+
+class tst_CadastroPsservico : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    QString semComplemento_;
+
+    std::unique_ptr<SIS_FRMCADASTRO_PSSERVICO> abrir()
+    {
+        cadastros::abrirSisFrmCadastroPsservico(sessao_, nullptr);
+        return std::unique_ptr<SIS_FRMCADASTRO_PSSERVICO>(ultima<SIS_FRMCADASTRO_PSSERVICO>());
+    }
+
+    // A company with every required box, on the insert step.
+    static void preencherEmpresa(SIS_FRMCADASTRO_PSSERVICO *t)
+    {
+        escolher(t->CMBSEL, kInclusao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        t->TXTNOMECLIENTE->setText(QStringLiteral("SERVICOS TESTE LTDA"));
+        t->TXTFANTASIA->setText(QStringLiteral("SERVICOS TESTE"));
+        t->TXTETIQUETA->setText(QStringLiteral("STESTE"));
+        t->MSKCNPJ->setText(QStringLiteral("11444777000161"));
+        escolher(t->CMBINDICADORIE, QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04099900"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("10"));
+    }
+
+    static void mostrar(SIS_FRMCADASTRO_PSSERVICO *t, const QString &passo, const QString &nome, const QString &crs)
+    {
+        escolher(t->CMBSEL, passo);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        t->TXTPESQUISA->setText(nome);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == crs) {
+                teste::clicarLinha(t->GRIDDADOS, r);
+                break;
+            }
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLCRS->text(), crs);
+    }
+
+    void inserirLinha(const QString &valores)
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_PSSERVICO (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, IDcep, "
+                           "NUMERO, CCE, CLASSE, CNPJ, CPF, IE, RG, indIEDest, TELEFONE, FAX, cATUA, cATCOM, SPS, "
+                           "SIT_REG) VALUES ")
+                + valores);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2024, 5, 10);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), kCeps);
+        semComplemento_ = valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'"));
+    }
+    void cleanupTestCase()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep IN (9901, 9902);"
+                                                          "DELETE FROM ZTR_BAIRRO WHERE cBAIRRO = 9901;"
+                                                          "DELETE FROM ZTR_REGIAO WHERE cREGIAO = 9901;"
+                                                          "DELETE FROM SIS_RS_ATUA_ATIVIDADE WHERE cATUA IN (901, 902);"
+                                                          "DELETE FROM SIS_RS_ATUA WHERE cATUA IN (901, 902);"));
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+        BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                   {QStringLiteral("SIS_RS_PSSERVICO"), QStringLiteral("SIS_RS_PARTICIPANTE"),
+                                    QStringLiteral("SIS_RS_CONTATO"), QStringLiteral("SIS_RS_IDFONE"),
+                                    QStringLiteral("SIS_RS_IDCOM")});
+    }
+
+    void abertura()
+    {
+        auto t = abrir();
+        QCOMPARE(t->windowTitle(), QStringLiteral("CADASTRO DE PRESTADOR DE SERVIÇO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->CMBSEL->count(), 3);
+        QVERIFY(t->LBLAJUDA->text().startsWith(QStringLiteral("CADASTRO DO PSSERVICO - SELECIONE OPÇÃO DESEJADA")));
+        QVERIFY(t->BtSair->isVisibleTo(t.get()));
+        QVERIFY(!t->BtSalvar->isVisibleTo(t.get()));
+        QVERIFY(!t->BTCancel->isVisibleTo(t.get()));
+        // The window opens within a 1024x768 monitor.
+        QVERIFY(t->minimumSizeHint().width() <= 1024);
+        QVERIFY(t->minimumSizeHint().height() <= 740);
+
+        escolher(t->CMBSEL, kInclusao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->CMBCADASTRO->currentText(), QStringLiteral("RAZAO"));
+        QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA JURIDICA"));
+        QCOMPARE(t->CMBCLASSE->count(), 3);
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("26"));
+        QCOMPARE(t->LBLSPS, QStringLiteral("833"));
+        QCOMPARE(t->LBLDTULTIMOCONTATO->text(), QStringLiteral("10/05/2024"));
+        QCOMPARE(t->LblDtCadastro->text(), QStringLiteral("10/05/2024"));
+        QVERIFY(!t->CMBSEL->isEnabled());
+        QVERIFY(t->MSKCNPJ->isVisibleTo(t.get()));
+        QVERIFY(!t->MSKCPF->isVisibleTo(t.get()));
+
+        // A person: CPF and RG, the indicator fixed on exempt and the name as contact.
+        t->TXTNOMECLIENTE->setText(QStringLiteral("FULANO"));
+        escolher(t->CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+        QVERIFY(t->MSKCPF->isVisibleTo(t.get()));
+        QVERIFY(!t->MSKCNPJ->isVisibleTo(t.get()));
+        QCOMPARE(t->LBLMCPFCNPJ->text(), QStringLiteral("CPF:"));
+        QCOMPARE(t->CMBINDICADORIE->currentText(), QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        QVERIFY(!t->CMBINDICADORIE->isEnabled());
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QStringLiteral("FULANO"));
+        // A foreigner: no identifier box at all.
+        escolher(t->CMBCLASSE, QStringLiteral("ESTRANGEIRO"));
+        for (QWidget *w : std::initializer_list<QWidget *>{t->MSKCPF, t->MSKCNPJ, t->TXTRG, t->TXTIE,
+                                                           t->CMBINDICADORIE})
+            QVERIFY(!w->isVisibleTo(t.get()));
+        // A head office is a company.
+        escolher(t->CMBCADASTRO, QStringLiteral("MATRIZ"));
+        QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA JURIDICA"));
+        QVERIFY(!t->CMBCLASSE->isEnabled());
+        QCOMPARE(t->LBLIDcRS, QStringLiteral("3"));
+
+        t->BTCancel->click();
+        escolher(t->CMBSEL, kConsulta);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(t->CMBOPCAO->currentText(), QStringLiteral("DIRETO GRID"));
+        QCOMPARE(t->CMBPESQUISARPOR->currentText(), QStringLiteral("RAZAO SOCIAL"));
+    }
+
+    // A head office: the provider, CMZ its own code and the participant row; its
+    // first 20 letters of the trade name, all of them after a change.
+    void salvarMatriz()
+    {
+        auto t = abrir();
+        preencherEmpresa(t.get());
+        escolher(t->CMBCADASTRO, QStringLiteral("MATRIZ"));
+        escolher(t->CMBINDICADORIE, QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        t->TXTFANTASIA->setText(QStringLiteral("FANTASIA DE TRINTA LETRAS MAIS"));
+        escolher(t->CMBATUACAO, QStringLiteral("CAMPO DOIS"));
+        escolher(t->CMBATIVIDADE, QStringLiteral("REPETIDA"));
+        t->MSKTELEFONE->setText(QStringLiteral("33334444"));
+        t->MSKNIVER->setText(QStringLiteral("15071980"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        const QString crs = valor(QStringLiteral("SELECT CRS FROM SIS_RS_PSSERVICO"));
+        QCOMPARE(valor(kLinha, {crs.toInt()}),
+                 QStringLiteral("3|26|SERVICOS TESTE LTDA|FANTASIA DE TRINTA L|STESTE|9901|10|NULL|") + semComplemento_
+                     + QStringLiteral("|J|11.444.777/0001-61|NULL|ISENTO|NULL|2|3333-4444|____-____|NULL|NULL|9021|902|"
+                                      "2024-05-10|2024-05-10|1980-07-15|7|2024-05-10|NULL|E|")
+                     + crs);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IDtRS, CRS, SIT_REG) FROM SIS_RS_PARTICIPANTE")),
+                 QStringLiteral("26|") + crs + QStringLiteral("|E"));
+
+        mostrar(t.get(), kManutencao, QStringLiteral("SERVICOS"), crs);
+        QCOMPARE(t->CMBCADASTRO->currentText(), QStringLiteral("MATRIZ"));
+        QCOMPARE(t->CMBATUACAO->currentText(), QStringLiteral("CAMPO DOIS"));
+        QCOMPARE(t->CMBATIVIDADE->currentText(), QStringLiteral("REPETIDA"));
+        QCOMPARE(t->MSKNIVER->text(), QStringLiteral("15/07/1980"));
+        QCOMPARE(t->TXTIE->text(), QStringLiteral("ISENTO"));
+        QVERIFY(!t->FRACLIENTE->isEnabled());
+        QVERIFY(t->BtAlterar->isVisibleTo(t.get()));
+        t->BtAlterar->click();
+        QVERIFY(t->FRACLIENTE->isEnabled());
+        QVERIFY(!t->BtSair->isVisibleTo(t.get()));
+        t->TXTFANTASIA->setText(QStringLiteral("FANTASIA DE TRINTA LETRAS MAIS"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT FANTASIA FROM SIS_RS_PSSERVICO WHERE CRS = ?"), {crs.toInt()}),
+                 QStringLiteral("FANTASIA DE TRINTA LETRAS MAIS"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE")), QStringLiteral("1"));
+
+        mostrar(t.get(), kManutencao, QStringLiteral("SERVICOS"), crs);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE PSSERVICO DO CADASTRO ?"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_PSSERVICO WHERE CRS = ?"), {crs.toInt()}),
+                 QStringLiteral("X"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // A failure at the participant row leaves no provider behind.
+    void falhaNoParticipante()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("CREATE TRIGGER TRG_TESTE_PARTICIPANTE BEFORE INSERT ON SIS_RS_PARTICIPANTE FOR EACH ROW "
+                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"));
+        cadastros::DadosPrestador d;
+        d.IDcRS = QStringLiteral("3");
+        d.IDtRS = QStringLiteral("26");
+        d.RAZAO_SOCIAL = QStringLiteral("SEM PARTICIPANTE");
+        d.classe = QStringLiteral("PESSOA JURIDICA");
+        d.CNPJ = kCnpj;
+        d.TELEFONE = d.FAX = QStringLiteral("____-____");
+        bool falhou = false;
+        try {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            cadastros::inserirPrestador(c, d, 7, sessao_.data);
+        } catch (const db::ErroBanco &) {
+            falhou = true;
+        }
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DROP TRIGGER TRG_TESTE_PARTICIPANTE"));
+        QVERIFY(falhou);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PSSERVICO")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE")), QStringLiteral("0"));
+    }
+
+    // Saves of every class, as the user types them.
+    void gravacoes_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("identificadores"); // CLASSE|CNPJ|CPF|IE|RG|indIEDest of the row
+        QTest::newRow("person") << "pessoa" << "" << "F|NULL|529.982.247-25|NULL|12345|2";
+        QTest::newRow("foreigner") << "estrangeiro" << "" << "E|NULL|NULL|NULL|NULL|NULL";
+        QTest::newRow("company renamed, its CNPJ unchanged")
+            << "renomeada" << "" << "J|11.444.777/0001-61|NULL|ISENTO|NULL|2";
+        QTest::newRow("CPF of another provider")
+            << "cpf de outro"
+            << "ESTE PRESTADOR DE SERVIÇO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "
+               "40-OUTRO PRESTADOR"
+            << "";
+        QTest::newRow("new after a shown one") << "depois de mostrar" << "" << "F|NULL|529.982.247-25|NULL|12345|2";
+    }
+    void gravacoes()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, identificadores);
+        auto t = abrir();
+        if (caso == u"renomeada") {
+            inserirLinha(QStringLiteral("(50, 2, 26, 'EMPRESA ANTIGA', 'ANTIGA', 'ANT', 9901, '1', ") + semComplemento_
+                         + QStringLiteral(", 'J', '11.444.777/0001-61', NULL, 'ISENTO', NULL, 2, '____-____', "
+                                          "'____-____', NULL, NULL, NULL, 'E')"));
+            mostrar(t.get(), kManutencao, QStringLiteral("ANTIGA"), QStringLiteral("50"));
+            t->BtAlterar->click();
+            t->TXTNOMECLIENTE->setText(QStringLiteral("EMPRESA NOVA"));
+            t->BtSalvar->click();
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            QCOMPARE(valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM SIS_RS_PSSERVICO WHERE CRS = 50")),
+                     QStringLiteral("EMPRESA NOVA"));
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CLASSE, IFNULL(CNPJ, 'NULL'), IFNULL(CPF, 'NULL'), "
+                                          "IFNULL(IE, 'NULL'), IFNULL(RG, 'NULL'), IFNULL(indIEDest, 'NULL')) FROM "
+                                          "SIS_RS_PSSERVICO WHERE CRS = 50")),
+                     identificadores);
+            return;
+        }
+        if (caso == u"cpf de outro")
+            inserirLinha(QStringLiteral("(40, 2, 26, 'OUTRO PRESTADOR', 'OUTRO', 'OUT', 9901, '1', ")
+                         + semComplemento_
+                         + QStringLiteral(", 'F', NULL, '529.982.247-25', NULL, '1', 2, '____-____', '____-____', "
+                                          "NULL, NULL, NULL, 'X')"));
+        if (caso == u"depois de mostrar") {
+            // The provider shown first carries a field, an activity, a complement
+            // kind and an indicator of its own.
+            inserirLinha(QStringLiteral("(60, 2, 26, 'MOSTRADO ANTES', 'MOSTRADO', 'MOS', 9902, '7', 1, 'J', "
+                                        "'11.222.333/0001-81', NULL, '123', NULL, 1, '____-____', '____-____', 901, "
+                                        "9011, NULL, 'E')"));
+            mostrar(t.get(), kConsulta, QStringLiteral("MOSTRADO"), QStringLiteral("60"));
+            t->BTCancel->click();
+        }
+        escolher(t->CMBSEL, kInclusao);
+        t->TXTNOMECLIENTE->setText(QStringLiteral("PRESTADOR NOVO"));
+        t->TXTFANTASIA->setText(QStringLiteral("NOVO"));
+        t->TXTETIQUETA->setText(QStringLiteral("NOVO"));
+        escolher(t->CMBCLASSE, caso == u"estrangeiro" ? QStringLiteral("ESTRANGEIRO") : QStringLiteral("PESSOA FISICA"));
+        if (caso != u"estrangeiro") {
+            t->MSKCPF->setText(QStringLiteral("52998224725"));
+            t->TXTRG->setText(QStringLiteral("12345"));
+        }
+        if (caso == u"depois de mostrar") {
+            // Without a postal code of its own the new provider is refused: the
+            // shown one's is not kept.
+            t->BtSalvar->click();
+            QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                     QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO PSSERVICO !"));
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PSSERVICO")), QStringLiteral("1"));
+        }
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04099900"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("10"));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        if (!mensagem.isEmpty()) {
+            QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PSSERVICO")), QStringLiteral("1"));
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE")), QStringLiteral("0"));
+            return;
+        }
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        const QString crs = valor(QStringLiteral("SELECT CRS FROM SIS_RS_PSSERVICO WHERE RAZAO_SOCIAL = 'PRESTADOR NOVO'"));
+        QVERIFY(!crs.isEmpty());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CLASSE, IFNULL(CNPJ, 'NULL'), IFNULL(CPF, 'NULL'), "
+                                      "IFNULL(IE, 'NULL'), IFNULL(RG, 'NULL'), IFNULL(indIEDest, 'NULL')) FROM "
+                                      "SIS_RS_PSSERVICO WHERE CRS = ?"),
+                       {crs.toInt()}),
+                 identificadores);
+        // None of the shown provider's hidden codes: its field, activity,
+        // complement kind and postal row.
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(cATUA, 'NULL'), IFNULL(cATCOM, 'NULL'), CCE, "
+                                      "IDcep) FROM SIS_RS_PSSERVICO WHERE CRS = ?"),
+                       {crs.toInt()}),
+                 QStringLiteral("NULL|NULL|") + semComplemento_ + QStringLiteral("|9901"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 26 AND CRS = ?"),
+                       {crs.toInt()}),
+                 QStringLiteral("1"));
+    }
+
+    // The first failure of the checks, in screen order.
+    void consistencias_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("aba");
+        QTest::newRow("name") << "sem nome" << "É Obrigatório Informar o Nome do PSSERVICO !" << 0;
+        QTest::newRow("trade name") << "sem fantasia" << "É Obrigatório Informar o Nome do FANTASIA !" << 0;
+        QTest::newRow("label") << "sem etiqueta" << "É Obrigatório Informar A ETIQUETA DO PSSERVICO !" << 0;
+        QTest::newRow("CNPJ") << "sem cnpj" << "POR FAVOR INFORMAR O CNPJ" << 0;
+        // Asked from the address tab: the indicator's tab is brought into view.
+        QTest::newRow("indicator") << "sem indicador" << "POR FAVOR INFORMAR O INDICADOR DE IE" << 0;
+        QTest::newRow("CNPJ of a deleted provider")
+            << "repetido"
+            << "ESTE PRESTADOR DE SERVIÇO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "
+               "45-ANTIGO"
+            << 0;
+    }
+    void consistencias()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        QFETCH(int, aba);
+        inserirLinha(QStringLiteral("(45, 2, 26, 'ANTIGO', 'ANTIGO', 'ANT', NULL, NULL, NULL, 'J', "
+                                    "'11.444.777/0001-61', NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, "
+                                    "NULL, NULL, 'X')"));
+        auto t = abrir();
+        preencherEmpresa(t.get());
+        if (caso == u"sem nome")
+            t->TXTNOMECLIENTE->clear();
+        if (caso == u"sem fantasia")
+            t->TXTFANTASIA->clear();
+        if (caso == u"sem etiqueta")
+            t->TXTETIQUETA->clear();
+        if (caso == u"sem cnpj")
+            t->MSKCNPJ->setText(QStringLiteral("__.___.___/____-__"));
+        if (caso == u"sem indicador") {
+            escolher(t->CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+            t->TABGERAL->setCurrentIndex(1);
+        }
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PSSERVICO")), QStringLiteral("1"));
+        QCOMPARE(t->TABGERAL->currentIndex(), aba);
+    }
+
+    // The e-mail, label and trade name another provider holds (a deleted one
+    // too) draw a warning; the provider being changed does not warn of its own.
+    void avisos()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_PSSERVICO (CRS, RAZAO_SOCIAL, FANTASIA, ETIQUETA, EMAIL, SIT_REG) VALUES "
+                           "(70, 'APAGADO', 'FANTASIA USADA', 'ETQ', 'USADO@EMAIL.COM', 'X')"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kInclusao);
+        t->TXTFANTASIA->setText(QStringLiteral("FANTASIA USADA"));
+        t->TXTFANTASIA_LostFocus();
+        t->TXTETIQUETA->setText(QStringLiteral("ETQ"));
+        t->TXTETIQUETA_LostFocus();
+        t->TXTEMAIL->setText(QStringLiteral("USADO@EMAIL.COM"));
+        t->TXTEMAIL_LostFocus();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 (QStringList{QStringLiteral("O NOME FANTASIA DIGITADO JA EXISTE NO CADASTRO PARA OUTRO PRESTADOR DE "
+                                             "SERVIÇO"),
+                              QStringLiteral("A ETIQUETA DIGITADA JA EXISTE NO CADASTRO PARA OUTRO PRESTADOR DE SERVIÇO"),
+                              QStringLiteral("O EMAIL INFORMADO JA EXISTE NO CADASTRO PARA OUTRO PRESTADOR DE SERVIÇO")}));
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("USADO@EMAIL.COM"));
+        // A malformed e-mail is emptied without a word.
+        Servicos::atual().mensagens.limpar();
+        t->TXTEMAIL->setText(QStringLiteral("A@B.C"));
+        t->TXTEMAIL_LostFocus();
+        QCOMPARE(t->TXTEMAIL->text(), QString());
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+    }
+
+    // A CPF its check digits refuse is told and emptied when the box is left.
+    void cpfInvalidoAoSair()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, kInclusao);
+        escolher(t->CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+        t->MSKCPF->setText(QStringLiteral("52998224726"));
+        t->MSKCPF_LostFocus();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O CPF INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
+                                "VERIFIQUE O NUMERO INFORMADO"));
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+    }
+
+    // A change saved with nothing changed is no lost row.
+    void alteracaoSemMudanca()
+    {
+        inserirLinha(QStringLiteral("(42, 2, 26, 'SEM MUDANCA', 'SEM', 'SEM', 9901, '5', ") + semComplemento_
+                     + QStringLiteral(", 'E', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E')"));
+        auto t = abrir();
+        mostrar(t.get(), kManutencao, QStringLiteral("MUDANCA"), QStringLiteral("42"));
+        t->BtAlterar->click();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(RAZAO_SOCIAL, SIT_REG) FROM SIS_RS_PSSERVICO WHERE CRS = 42")),
+                 QStringLiteral("SEM MUDANCAE"));
+    }
+
+    // Two activities of one name in two fields: the chosen field's is stored.
+    void atividadeDoCampoEscolhido()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, kInclusao);
+        escolher(t->CMBATUACAO, QStringLiteral("CAMPO UM"));
+        QCOMPARE(t->CMBATIVIDADE->count(), 1);
+        escolher(t->CMBATUACAO, QStringLiteral("CAMPO DOIS"));
+        QCOMPARE(t->LBLcATUA, QStringLiteral("902"));
+        QCOMPARE(t->CMBATIVIDADE->count(), 2);
+        escolher(t->CMBATIVIDADE, QStringLiteral("REPETIDA"));
+        QCOMPARE(t->LBLcATCOM, QStringLiteral("9021"));
+    }
+
+    // A provider deleted by another workstation between the pick and the save:
+    // the user is told and nothing is written.
+    void registroExcluidoPorOutro()
+    {
+        inserirLinha(QStringLiteral("(41, 2, 26, 'OUTRO TESTE', 'OUTRO', 'OUT', 9901, '5', ") + semComplemento_
+                     + QStringLiteral(", 'E', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E')"));
+        auto t = abrir();
+        mostrar(t.get(), kManutencao, QStringLiteral("OUTRO"), QStringLiteral("41"));
+        t->BtAlterar->click();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("88"));
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("UPDATE SIS_RS_PSSERVICO SET SIT_REG = 'X' WHERE CRS = 41"));
+        }
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(NUMERO, SIT_REG) FROM SIS_RS_PSSERVICO WHERE CRS = 41")),
+                 QStringLiteral("5X"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // The criteria offered, and a search by each kind of value control.
+    void pesquisa()
+    {
+        inserirLinha(QStringLiteral("(61, 2, 26, 'PRESTADOR A', 'A', 'A', 9901, '7', 1, 'F', NULL, "
+                                    "'529.982.247-25', NULL, '777', 2, '3333-1111', '____-____', 902, 9021, NULL, "
+                                    "'E'), (62, 2, 26, 'PRESTADOR B', 'B', 'B', 9902, '8', 1, 'J', "
+                                    "'11.444.777/0001-61', NULL, 'ISENTO', NULL, 2, '____-____', '____-____', 901, "
+                                    "9011, NULL, 'E'), (63, 2, 26, 'PRESTADOR APAGADO', 'C', 'C', 9901, '7', 1, 'F', "
+                                    "NULL, '529.982.247-25', NULL, '777', 2, '____-____', '____-____', 902, 9021, "
+                                    "NULL, 'X')"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kConsulta);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        QStringList criterios;
+        for (int i = 0; i < t->CMBSELPESQUISA->count(); ++i)
+            criterios << t->CMBSELPESQUISA->itemText(i);
+        QCOMPARE(criterios, (QStringList{"ATUAÇÃO", "ATIVIDADE", "CEP", "CNPJ", "CPF", "CODIGO", "ENDEREÇO_RUA",
+                                         "ENDEREÇO_NR", "ENDEREÇO_COMPL", "FONE", "INSCR.ESTADUAL", "RG"}));
+        QCOMPARE(t->CMBSELPESQUISA->currentText(), QStringLiteral("CEP"));
+
+        const auto achados = [&t] {
+            QStringList c;
+            for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+                c << t->GRIDDADOS->texto(r, 0);
+            return c;
+        };
+        const auto buscar = [&t, &achados] {
+            t->BTPESQUISAR->click();
+            [&] { QVERIFY(t->PESQUISA->aguardarPesquisa()); }();
+            return achados();
+        };
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CPF"));
+        t->MSKCPF_PESQUISA->setText(QStringLiteral("52998224725"));
+        QCOMPARE(buscar(), QStringList{QStringLiteral("61")});
+        escolher(t->CMBSELPESQUISA, QStringLiteral("ATIVIDADE"));
+        escolher(t->CMBPESQUISA, QStringLiteral("SO DO DOIS"));
+        QCOMPARE(t->LBLCODPESQUISA, QStringLiteral("9022"));
+        buscar();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+        escolher(t->CMBSELPESQUISA, QStringLiteral("ATUAÇÃO"));
+        // A change of criterion forgets the code.
+        QCOMPARE(t->LBLCODPESQUISA, QString());
+        escolher(t->CMBPESQUISA, QStringLiteral("CAMPO UM"));
+        QCOMPARE(buscar(), QStringList{QStringLiteral("62")});
+        escolher(t->CMBSELPESQUISA, QStringLiteral("ENDEREÇO_RUA"));
+        QCOMPARE(t->TXTOPCAO->maxLength(), 36);
+        t->TXTOPCAO->setText(QStringLiteral("OUTRA RUA"));
+        QCOMPARE(buscar(), QStringList{QStringLiteral("62")});
+        // The code takes digits only.
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+        QTest::keyClicks(t->TXTOPCAO, QStringLiteral("6A1"));
+        QCOMPARE(t->TXTOPCAO->text(), QStringLiteral("61"));
+        QCOMPARE(buscar(), QStringList{QStringLiteral("61")});
+        // An empty value lists every live provider.
+        escolher(t->CMBSELPESQUISA, QStringLiteral("RG"));
+        QStringList todos = buscar();
+        todos.sort();
+        QCOMPARE(todos, (QStringList{QStringLiteral("61"), QStringLiteral("62")}));
+    }
+
+    // A shown provider's lists, and the sub-screens get its code and type 26;
+    // a phone saved there is listed at once.
+    void contatos()
+    {
+        inserirLinha(QStringLiteral("(71, 2, 26, 'PRESTADOR CONTATOS', 'PC', 'PC', 9901, '1', ") + semComplemento_
+                     + QStringLiteral(", 'E', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E')"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) VALUES "
+                           "('ANA', 71, 26, 2, 2, 'E'), ('DE OUTRO TIPO', 71, 9, 2, 2, 'E');"));
+        auto t = abrir();
+        mostrar(t.get(), kManutencao, QStringLiteral("CONTATOS"), QStringLiteral("71"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("ANA"));
+        QCOMPARE(t->LBLITGCONTATO->text(), QStringLiteral("1 ITENS SELECIONADOS"));
+        QVERIFY(!t->LBLITGFONE->isVisibleTo(t.get()));
+        t->BtAlterar->click();
+        t->BTTELEFONE->click();
+        auto *fones = ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>();
+        QVERIFY(fones);
+        QCOMPARE(fones->LBLCRS, QStringLiteral("71"));
+        QCOMPARE(fones->LBLIDtRS, QStringLiteral("26"));
+        QCOMPARE(fones->LBLOUTROFORM, QStringLiteral("CADASTRO PSSERVIÇO"));
+        delete fones;
+        t->BTCONTATO->click();
+        auto *contato = ultima<partes::SIS_FRMCADASTRO_CONTATO>();
+        QVERIFY(contato);
+        QCOMPARE(contato->LBLCRS, QStringLiteral("71"));
+        QCOMPARE(contato->LBLRAZAOSOCIAL->text(), QStringLiteral("PRESTADOR CONTATOS"));
+        QCOMPARE(contato->windowTitle(), QStringLiteral("CONTATOS-PS SERVIÇO"));
+        delete contato;
+    }
+
+    // Two workstations registering providers at once: each participant row
+    // points at its own provider, and each head office at itself.
+    void estacoesAoMesmoTempo()
+    {
+        const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_prestador");
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int id = 1; id <= 2; ++id) {
+            auto p = std::make_unique<QProcess>();
+            p->start(programa, {QString::number(id), QStringLiteral("15")});
+            estacoes.push_back(std::move(p));
+        }
+        QStringList pares;
+        for (auto &p : estacoes) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+            pares << QString::fromUtf8(p->readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
+        }
+        QCOMPARE(pares.size(), 30);
+        for (const QString &par : pares) {
+            const QString crs = par.section(u':', 0, 0);
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', RAZAO_SOCIAL, CMZ) FROM SIS_RS_PSSERVICO WHERE CRS = ?"),
+                           {crs.toInt()}),
+                     par.section(u':', 1) + u'|' + crs);
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE WHERE IDtRS = 26 AND CRS = ?"),
+                           {crs.toInt()}),
+                     QStringLiteral("1"));
+        }
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE")), QStringLiteral("30"));
+    }
+};
+
+ARV_TEST_MAIN(tst_CadastroPsservico)
+#include "tst_cadastro_psservico.moc"
