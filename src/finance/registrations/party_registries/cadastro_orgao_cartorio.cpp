@@ -123,6 +123,8 @@ CadastroOrgaoCartorio::CadastroOrgaoCartorio(const partes::DescritorCadastro &de
 
     // The template's label box, beside the trade name, takes the register's length.
     TXTETIQUETA->setMaxLength(20);
+    if (QLabel *etiqueta = legendaDe(FRACLIENTE, QStringLiteral("ETIQUETA 10 caracteres")))
+        etiqueta->setText(QStringLiteral("ETIQUETA 20 caracteres"));
     CMBCLASSE = kit::lista(FRACLIENTE, "CMBCLASSE");
     CMBINDICADORIE = kit::lista(FRACLIENTE, "CMBINDICADORIE");
     auto *g = qobject_cast<QGridLayout *>(FRACLIENTE->layout());

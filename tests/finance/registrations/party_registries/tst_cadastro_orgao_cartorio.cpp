@@ -204,6 +204,13 @@ private Q_SLOTS:
             QVERIFY(b->isHidden());
         QVERIFY(t->minimumSizeHint().width() <= 1024);
         QVERIFY(t->minimumSizeHint().height() <= 740);
+        // The label box's caption tells the length the box takes.
+        QCOMPARE(t->TXTETIQUETA->maxLength(), 20);
+        QStringList legendas;
+        for (const QLabel *l : t->FRACLIENTE->findChildren<QLabel *>())
+            if (l->text().startsWith(u"ETIQUETA "))
+                legendas << l->text();
+        QCOMPARE(legendas, QStringList{QStringLiteral("ETIQUETA 20 caracteres")});
 
         escolher(t->CMBSEL, k.incluir);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
