@@ -1,6 +1,6 @@
 // The item quantities of one customer with 20,000 ordered units: the session's
-// staging refilled (its rows deleted, the units read and folded, the fold
-// inserted, in one transaction) and read back for the grid, against the bare
+// staging refilled (its rows deleted and the units folded into it on the server,
+// in one transaction) and read back for the grid, against the bare
 // SELECT of the same units on one raw ODBC connection, fetched to its end.
 //
 // It creates its own databases on the suite's test server:

@@ -8,7 +8,6 @@
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
 
-#include <QHash>
 
 namespace arv::compras::occ {
 
@@ -176,23 +175,6 @@ std::vector<QStringList> ordens(const FiltrosOcc &f, QDate hoje, bool relatorio)
     return linhas;
 }
 
-// A unit's key value as the fold compares it, added to the key; a null folds
-// with the other nulls.
-void acrescentarChave(QString &chave, const std::optional<QString> &v)
-{
-    if (v) {
-        chave += u'=';
-        chave += *v;
-    } else {
-        chave += u'N';
-    }
-}
-
-struct Dobra {
-    db::Parametros valores; // the first unit's values, the counts last
-    int qtde = 0, fat = 0, dispo = 0;
-};
-
 } // namespace
 
 std::vector<QStringList> listarOrdens(const FiltrosOcc &f, QDate hoje)
@@ -219,12 +201,37 @@ QString textoPrazoValidade(const std::optional<QDate> &validade, QDate hoje)
 
 int GRAVAR_fin_occ_zrelatorio_pedido(const FiltrosOcc &f, qint64 nrLog)
 {
-    db::Consulta q(QStringLiteral(
-        "SELECT A.NR_OCC, U.ITEM, U.CODPROD, U.cFamProd, U.PN_CLIENTE, U.vVDA, U.vSERV, U.vOC, U.SPS, "
-        "P.NOME_PRODUTO, F.FAMILIA FROM fin_occ_arqpedido_detalhe AS U JOIN FIN_OCC AS A ON A.NR_OCC = U.NR_OCC "
-        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = U.CODPROD "
-        "LEFT JOIN sis_produto_partn_familia AS F ON F.cFamProd = U.cFamProd "
-        "WHERE A.SIT_REG = 'E' AND U.SIT_REG = 'E'"));
+    // The units fold on the server, each fold staged with the values of its first
+    // unit in the chosen sort (the unit's key keeps ties stable) and its counts, in
+    // the order their first units come: the units never travel to the workstation.
+    // The folds come in the order of their first units, so they are sorted as
+    // those units are; the sort's first column is read as O1 for that.
+    const QString primeira = f.ordenar == u"EMISSÃO" ? QStringLiteral("A.DT_EM")
+        : f.ordenar == u"CODIGO"                     ? QStringLiteral("U.CODPROD")
+        : f.ordenar == u"NR_OCC"                     ? QStringLiteral("A.NR_OCC")
+                                                     : QStringLiteral("U.IDOCC");
+    const QString ordem = primeira == u"U.IDOCC" ? primeira : primeira + QStringLiteral(", U.IDOCC");
+    // A unit folds with the others of its item (and of its product or family); a
+    // null folds with the other nulls, as PARTITION BY groups them.
+    const QString chave = f.TFOP == u"1" ? QStringLiteral("U.ITEM, U.CODPROD")
+        : f.TFOP == u"2"                 ? QStringLiteral("U.ITEM, U.cFamProd")
+                                         : QStringLiteral("U.ITEM");
+    const QString dobra = QStringLiteral(" OVER (PARTITION BY ") + chave + u')';
+    // The fold reads only keys and counts (a narrow sort the server keeps in
+    // memory); the values are read for the first units alone.
+    db::Consulta q(
+        QStringLiteral("INSERT INTO fin_occ_zrelatorio_pedido (NR_LOG, NR_OCC, ITEM, CODPROD, cFamProd, familia, "
+                       "PN_CLIENTE, NOME_PRODUTO, vVDA, vSERV, vOC, QTDE, QTDE_FAT, QTDE_DISPO, QTDE_SALDO, SIT_REG) "
+                       "SELECT ?, A.NR_OCC, U.ITEM, U.CODPROD, U.cFamProd, F.FAMILIA, U.PN_CLIENTE, P.NOME_PRODUTO, "
+                       "U.vVDA, U.vSERV, U.vOC, D.QTDE, D.QTDE_FAT, D.QTDE_DISPO, D.QTDE_DISPO, 'E' FROM (SELECT U.IDOCC, ")
+            + primeira + QStringLiteral(" AS O1, ROW_NUMBER() OVER (PARTITION BY ") + chave + QStringLiteral(" ORDER BY ")
+            + ordem + QStringLiteral(") AS N_DOBRA, COUNT(*)") + dobra
+            + QStringLiteral(" AS QTDE, COUNT(CASE WHEN U.SPS <> %1 THEN 1 END)").arg(kSpsDisponivel) + dobra
+            + QStringLiteral(" AS QTDE_FAT, COUNT(CASE WHEN U.SPS = %1 THEN 1 END)").arg(kSpsDisponivel) + dobra
+            + QStringLiteral(" AS QTDE_DISPO "
+                             "FROM fin_occ_arqpedido_detalhe AS U JOIN FIN_OCC AS A ON A.NR_OCC = U.NR_OCC "
+                             "WHERE A.SIT_REG = 'E' AND U.SIT_REG = 'E'"),
+        {static_cast<long long>(nrLog)});
     condicaoCliente(q, f);
     if (!f.CODPROD.isEmpty())
         q.add(QStringLiteral("AND U.CODPROD = ?"), {db::codigoOuNulo(f.CODPROD)});
@@ -235,77 +242,16 @@ int GRAVAR_fin_occ_zrelatorio_pedido(const FiltrosOcc &f, qint64 nrLog)
         condicaoOrdem(q, f);
     if (!f.SPS.isEmpty())
         q.add(QStringLiteral("AND U.SPS = ?"), {db::codigoOuNulo(f.SPS)});
-    // The sort decides which unit comes first to a row; the unit's key keeps ties stable.
-    if (f.ordenar == u"EMISSÃO")
-        q.add(QStringLiteral("ORDER BY A.DT_EM, U.IDOCC"));
-    else if (f.ordenar == u"CODIGO")
-        q.add(QStringLiteral("ORDER BY U.CODPROD, U.IDOCC"));
-    else if (f.ordenar == u"NR_OCC")
-        q.add(QStringLiteral("ORDER BY A.NR_OCC, U.IDOCC"));
-    else
-        q.add(QStringLiteral("ORDER BY U.IDOCC"));
+    q.add(QStringLiteral(") AS D JOIN fin_occ_arqpedido_detalhe AS U ON U.IDOCC = D.IDOCC "
+                         "JOIN FIN_OCC AS A ON A.NR_OCC = U.NR_OCC "
+                         "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = U.CODPROD "
+                         "LEFT JOIN sis_produto_partn_familia AS F ON F.cFamProd = U.cFamProd WHERE D.N_DOBRA = 1")
+          + (primeira == u"U.IDOCC" ? QStringLiteral(" ORDER BY D.IDOCC") : QStringLiteral(" ORDER BY D.O1, D.IDOCC")));
 
     return db::emTransacao(kArventis, [&](db::Conexao &c) {
         c.executar(QStringLiteral("DELETE FROM fin_occ_zrelatorio_pedido WHERE NR_LOG = ?"),
                    {static_cast<long long>(nrLog)});
-        const db::Resultado r = c.consultar(q);
-        const bool porProduto = f.TFOP == u"1", porFamilia = f.TFOP == u"2";
-        std::vector<Dobra> dobras;
-        QHash<QString, size_t> indice;
-        if (r.vazio())
-            return 0;
-        // The columns each unit is read by, found once for the whole result.
-        const QStringList nomes = r.colunas();
-        const auto coluna = [&nomes](QStringView nome) {
-            for (int i = 0; i < nomes.size(); ++i)
-                if (nomes[i].compare(nome, Qt::CaseInsensitive) == 0)
-                    return i;
-            throw db::ErroBanco(QStringLiteral("coluna inexistente no resultado: ") + nome.toString());
-        };
-        const int iItem = coluna(u"ITEM"), iDobra = coluna(porProduto ? u"CODPROD" : u"cFamProd"), iSps = coluna(u"SPS");
-        for (const db::Linha &l : r) {
-            QString chave;
-            chave.reserve(32);
-            acrescentarChave(chave, l.campo(iItem));
-            if (porProduto || porFamilia) {
-                chave += u'|';
-                acrescentarChave(chave, l.campo(iDobra));
-            }
-            auto it = indice.constFind(chave);
-            if (it == indice.constEnd()) {
-                Dobra d;
-                d.valores = {static_cast<long long>(nrLog), l.campo(u"NR_OCC"), l.campo(u"ITEM"),
-                             l.campo(u"CODPROD"), l.campo(u"cFamProd"), l.campo(u"FAMILIA"),
-                             l.campo(u"PN_CLIENTE"), l.campo(u"NOME_PRODUTO"), l.campo(u"vVDA"),
-                             l.campo(u"vSERV"), l.campo(u"vOC")};
-                it = indice.insert(chave, dobras.size());
-                dobras.push_back(std::move(d));
-            }
-            Dobra &d = dobras[*it];
-            ++d.qtde;
-            if (const db::Campo &sps = l.campo(iSps)) {
-                bool ok = false;
-                const qint64 n = sps->trimmed().toLongLong(&ok);
-                if (!ok)
-                    throw db::ErroBanco(QStringLiteral("coluna SPS não é um número inteiro: ") + *sps);
-                if (n == kSpsDisponivel)
-                    ++d.dispo;
-                else
-                    ++d.fat;
-            }
-        }
-        std::vector<db::Parametros> linhas;
-        linhas.reserve(dobras.size());
-        for (Dobra &d : dobras) {
-            d.valores.insert(d.valores.end(), {d.qtde, d.fat, d.dispo, d.dispo});
-            linhas.push_back(std::move(d.valores));
-        }
-        // The staged rows' keys are never read.
-        c.inserirLinhasSemChaves(QStringLiteral("INSERT INTO fin_occ_zrelatorio_pedido (NR_LOG, NR_OCC, ITEM, "
-                                                "CODPROD, cFamProd, familia, PN_CLIENTE, NOME_PRODUTO, vVDA, vSERV, "
-                                                "vOC, QTDE, QTDE_FAT, QTDE_DISPO, QTDE_SALDO, SIT_REG)"),
-                                 QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"), linhas);
-        return static_cast<int>(linhas.size());
+        return static_cast<int>(c.executar(q));
     });
 }
 
