@@ -157,6 +157,27 @@ QWidget *VistaFiscal::pagina(std::initializer_list<QWidget *> quadros, bool esti
     return p;
 }
 
+// The "Total Fiscal" page the NF-e entry views share (own entry and received).
+QWidget *VistaFiscal::paginaTotaisNfe()
+{
+    QGroupBox *fiscal = novoQuadro(this, "FRAFISCAL");
+    campos(fiscal, {
+        {{"BC ICMS", {{"LBLvTotBCICMS"}}}, {"ICMS", {{"LBLvTotICMS"}}}, {"BC ICMS ST", {{"LBLvTotBCIST"}}},
+         {"ICMS ST", {{"LBLvTotIST"}}}, {"ICMS DESONERADO", {{"LBLvTotICMSDESON"}}}},
+        {{"FCP", {{"LBLvTotFCP"}}}, {"FCP ST", {{"LBLvTotFCPST"}}}, {"FCP ST RETIDO", {{"LBLvTotFCPSTRet"}}},
+         {"FCP UF DEST", {{"LBLvTotFCPUF_Dest"}}}, {"ICMS UF DEST", {{"LBLvTotICMSUF_Dest"}}}},
+        {{"ICMS UF REMET", {{"LBLvTotICMSUF_Rem"}}}, {"BC PIS", {{"LBLvTotBCPIS"}}}, {"PIS", {{"LBLvTotPIS"}}},
+         {"PIS ST", {{"LBLvTotPISST"}}}, {"BC COFINS", {{"LBLvTotBCCOFINS"}}}},
+        {{"COFINS", {{"LBLvTotCOFINS"}}}, {"COFINS ST", {{"LBLvTotCOFINSST"}}}, {"IPI", {{"LBLvTotIPI"}}},
+         {"IPI DEVOLVIDO", {{"LBLvTotIPIdev"}}}, {"II IMPORTAÇÃO", {{"LBLvTotIIMPORT"}}}},
+        {{"FRETE", {{"LBLvTotFRETE"}}}, {"SEGURO", {{"LBLvTotSEGURO"}}}, {"DESCONTO", {{"LBLvTotDESC"}}},
+         {"OUTROS", {{"LBLvTotOUTROS"}}}, {"ABATIMENTO", {{"LBLvTotABTTRIB"}}}},
+        {{"TRIBUTOS", {{"LBLvTotTRIB"}}}, {"TOTAL PRODUTOS", {{"LBLvTotPROD"}}}, {"TOTAL NOTA FISCAL", {{"LBLvTotNF"}}},
+         {nullptr, {}}, {nullptr, {}}},
+    });
+    return pagina({fiscal});
+}
+
 void VistaFiscal::campos(QGroupBox *painel, std::initializer_list<std::initializer_list<Campo>> linhas)
 {
     auto *v = qobject_cast<QVBoxLayout *>(painel->layout());

@@ -74,6 +74,8 @@ protected:
     void rotulosOcultos(std::initializer_list<const char *> nomes);
     // A page of a tab set holding the given frames, one under the other.
     QWidget *pagina(std::initializer_list<QWidget *> quadros, bool esticar = true);
+    // The "Total Fiscal" page of the NF-e entry views: the document's totals.
+    QWidget *paginaTotaisNfe();
 
     // A hidden value the rules read (mREFNFE, LBLIDtRS, ...).
     void definirValor(QStringView nome, const QString &texto);

@@ -221,7 +221,7 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA(const db::Ses
     TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
     TABGERAL->addTab(paginaEmitDest(), QStringLiteral("Emit Dest"));
     TABGERAL->addTab(paginaProdutos(), QStringLiteral("Produto(s)"));
-    TABGERAL->addTab(paginaTotais(), QStringLiteral("Total Fiscal"));
+    TABGERAL->addTab(paginaTotaisNfe(), QStringLiteral("Total Fiscal"));
     TABGERAL->addTab(paginaFinanceiro(), QStringLiteral("Financeiro"));
     TABGERAL->addTab(paginaCompra(), QStringLiteral("Compra"));
     TABGERAL->addTab(paginaTransporte(), QStringLiteral("Transporte"));

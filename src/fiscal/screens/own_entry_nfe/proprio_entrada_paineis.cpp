@@ -182,26 +182,6 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::paginaProdutos()
     return pagina({TABPRODUTO}, false);
 }
 
-QWidget *FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::paginaTotais()
-{
-    QGroupBox *fiscal = novoQuadro(this, "FRAFISCAL");
-    campos(fiscal, {
-        {{"BC ICMS", {{"LBLvTotBCICMS"}}}, {"ICMS", {{"LBLvTotICMS"}}}, {"BC ICMS ST", {{"LBLvTotBCIST"}}},
-         {"ICMS ST", {{"LBLvTotIST"}}}, {"ICMS DESONERADO", {{"LBLvTotICMSDESON"}}}},
-        {{"FCP", {{"LBLvTotFCP"}}}, {"FCP ST", {{"LBLvTotFCPST"}}}, {"FCP ST RETIDO", {{"LBLvTotFCPSTRet"}}},
-         {"FCP UF DEST", {{"LBLvTotFCPUF_Dest"}}}, {"ICMS UF DEST", {{"LBLvTotICMSUF_Dest"}}}},
-        {{"ICMS UF REMET", {{"LBLvTotICMSUF_Rem"}}}, {"BC PIS", {{"LBLvTotBCPIS"}}}, {"PIS", {{"LBLvTotPIS"}}},
-         {"PIS ST", {{"LBLvTotPISST"}}}, {"BC COFINS", {{"LBLvTotBCCOFINS"}}}},
-        {{"COFINS", {{"LBLvTotCOFINS"}}}, {"COFINS ST", {{"LBLvTotCOFINSST"}}}, {"IPI", {{"LBLvTotIPI"}}},
-         {"IPI DEVOLVIDO", {{"LBLvTotIPIdev"}}}, {"II IMPORTAÇÃO", {{"LBLvTotIIMPORT"}}}},
-        {{"FRETE", {{"LBLvTotFRETE"}}}, {"SEGURO", {{"LBLvTotSEGURO"}}}, {"DESCONTO", {{"LBLvTotDESC"}}},
-         {"OUTROS", {{"LBLvTotOUTROS"}}}, {"ABATIMENTO", {{"LBLvTotABTTRIB"}}}},
-        {{"TRIBUTOS", {{"LBLvTotTRIB"}}}, {"TOTAL PRODUTOS", {{"LBLvTotPROD"}}}, {"TOTAL NOTA FISCAL", {{"LBLvTotNF"}}},
-         {nullptr, {}}, {nullptr, {}}},
-    });
-    return pagina({fiscal});
-}
-
 QWidget *FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::paginaFinanceiro()
 {
     using L = Largura;

@@ -196,7 +196,7 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO(const db::Sessao &sessao, Q
     TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
     TABGERAL->addTab(paginaEmitDest(), QStringLiteral("Emit-Dest"));
     TABGERAL->addTab(paginaProdutos(), QStringLiteral("Produto(s)"));
-    TABGERAL->addTab(paginaTotais(), QStringLiteral("Total Fiscal"));
+    TABGERAL->addTab(paginaTotaisNfe(), QStringLiteral("Total Fiscal"));
     TABGERAL->addTab(paginaFinanceiro(), QStringLiteral("Financeiro"));
     TABGERAL->addTab(paginaCompra(), QStringLiteral("Compra"));
     TABGERAL->addTab(paginaTransporte(), QStringLiteral("Transporte"));

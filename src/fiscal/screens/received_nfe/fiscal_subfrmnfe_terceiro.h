@@ -91,7 +91,6 @@ private:
     QWidget *paginaPrenota();
     QWidget *paginaEmitDest();
     QWidget *paginaProdutos();
-    QWidget *paginaTotais();
     QWidget *paginaFinanceiro();
     QWidget *paginaCompra();
     QWidget *paginaTransporte();
