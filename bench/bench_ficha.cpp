@@ -1,6 +1,6 @@
 // What a save's token costs: the same saves through the transaction runner with
-// the token (written first in the save's transaction, looked up before its
-// commit) and on databases without the token table, where the runner checks its
+// the token (written first in the save's transaction, looked up by the statement
+// that commits it) and on databases without the token table, where the runner checks its
 // transaction with a savepoint instead (as before the tokens, when a lost commit
 // answer left the save's outcome unknown). Two saves: the smallest (one update of
 // a row) and a payable of three instalments paid now. Prints the ratio of each

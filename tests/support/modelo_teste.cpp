@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <stdexcept>
@@ -223,26 +224,73 @@ QHash<QString, Banco> catalogoDosModelos(db::Conexao &c, const QStringList &mode
     return r;
 }
 
-// Triggers, routines and events are not copied: a template holding one is refused
-// loudly, and one a test left in a set is dropped.
+// The routines of a schema, each with a digest of what defines it (body,
+// parameters, security, data access).
+QHash<QString, QString> rotinas(db::Conexao &c, const QString &banco)
+{
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT R.ROUTINE_TYPE AS K, R.ROUTINE_NAME AS N, MD5(CONCAT_WS('|', R.ROUTINE_TYPE, "
+                       "R.ROUTINE_DEFINITION, R.SECURITY_TYPE, R.SQL_DATA_ACCESS, IFNULL(R.DTD_IDENTIFIER, ''), "
+                       "IFNULL((SELECT GROUP_CONCAT(CONCAT_WS(' ', P.PARAMETER_MODE, P.PARAMETER_NAME, P.DTD_IDENTIFIER) "
+                       "ORDER BY P.ORDINAL_POSITION) FROM information_schema.PARAMETERS AS P "
+                       "WHERE P.SPECIFIC_SCHEMA = R.ROUTINE_SCHEMA AND P.SPECIFIC_NAME = R.ROUTINE_NAME "
+                       "AND P.ROUTINE_TYPE = R.ROUTINE_TYPE), ''))) AS D "
+                       "FROM information_schema.ROUTINES AS R WHERE R.ROUTINE_SCHEMA = ?"),
+        {banco});
+    QHash<QString, QString> m;
+    for (int i = 0; i < r.linhas(); ++i) {
+        db::exigirIdentificador(r[i].texto(u"N"));
+        m.insert(r[i].texto(u"K") + u' ' + r[i].texto(u"N"), r[i].texto(u"D"));
+    }
+    return m;
+}
+
+// Triggers and events are not copied: a template holding one is refused loudly,
+// and one a test left in a set is dropped. Routines are the template's: one a
+// test left, changed or dropped in a set is made again from it.
 void semObjetosAlemDeTabelas(db::Conexao &c, const QString &modelo, const QString &conjunto, db::Conexao &destino)
 {
     const db::Resultado doModelo = c.consultar(
         QStringLiteral("SELECT TRIGGER_NAME AS N FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ? "
-                       "UNION ALL SELECT ROUTINE_NAME FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ?"),
+                       "UNION ALL SELECT EVENT_NAME FROM information_schema.EVENTS WHERE EVENT_SCHEMA = ?"),
         {modelo, modelo});
     if (!doModelo.vazio())
-        throw std::runtime_error(QStringLiteral("%1 holds triggers or routines (%2): the test fixture copies tables only")
+        throw std::runtime_error(QStringLiteral("%1 holds triggers or events (%2): the test fixture copies tables and "
+                                                "routines only")
                                      .arg(modelo, doModelo[0].texto(u"N"))
                                      .toStdString());
     const db::Resultado doConjunto = c.consultar(
         QStringLiteral("SELECT 'TRIGGER' AS K, TRIGGER_NAME AS N FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ? "
-                       "UNION ALL SELECT ROUTINE_TYPE, ROUTINE_NAME FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ?"),
+                       "UNION ALL SELECT 'EVENT', EVENT_NAME FROM information_schema.EVENTS WHERE EVENT_SCHEMA = ?"),
         {conjunto, conjunto});
     for (int i = 0; i < doConjunto.linhas(); ++i) {
         db::exigirIdentificador(doConjunto[i].texto(u"N"));
         destino.executar(QStringLiteral("DROP ") + doConjunto[i].texto(u"K") + QStringLiteral(" IF EXISTS `")
                          + doConjunto[i].texto(u"N") + u'`');
+    }
+    static QHash<QString, QHash<QString, QString>> doModeloGuardado; // per template, once per executable
+    auto m = doModeloGuardado.find(modelo);
+    if (m == doModeloGuardado.end())
+        m = doModeloGuardado.insert(modelo, rotinas(c, modelo));
+    const QHash<QString, QString> noConjunto = rotinas(c, conjunto);
+    for (auto it = noConjunto.cbegin(); it != noConjunto.cend(); ++it)
+        if (m->value(it.key()) != it.value()) {
+            const QStringList kn = it.key().split(u' ');
+            destino.executar(QStringLiteral("DROP ") + kn[0] + QStringLiteral(" IF EXISTS `") + kn[1] + u'`');
+        }
+    for (auto it = m->cbegin(); it != m->cend(); ++it) {
+        if (noConjunto.value(it.key()) == it.value())
+            continue;
+        const QStringList kn = it.key().split(u' ');
+        const db::Resultado criar = c.consultar(QStringLiteral("SHOW CREATE ") + kn[0] + QStringLiteral(" `") + modelo
+                                                + QStringLiteral("`.`") + kn[1] + u'`');
+        QString texto = criar.vazio() ? QString() : criar[0].campo(2).value_or(QString());
+        if (texto.isEmpty())
+            throw std::runtime_error(QStringLiteral("%1: the definition of %2 cannot be read").arg(modelo, kn[1]).toStdString());
+        // Made by the set's own user, whoever made the template's.
+        static const QRegularExpression definidor(QStringLiteral(R"(\bDEFINER\s*=\s*\S+\s+)"));
+        texto.remove(definidor);
+        destino.executar(texto);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <set>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -54,6 +56,13 @@ bool ehCommit(const QByteArray &texto)
     return texto.trimmed().compare("COMMIT", Qt::CaseInsensitive) == 0;
 }
 
+// The statement of a save that writes its token and commits: always prepared,
+// then run by its statement number.
+bool ehConclusao(const QByteArray &texto)
+{
+    return texto.trimmed().startsWith("CALL ARV_CONCLUIR_GRAVACAO");
+}
+
 } // namespace
 
 struct ReleCortavel::Estado {
@@ -64,6 +73,8 @@ struct ReleCortavel::Estado {
         bool calado = false;        // the server's answers are held back
         bool esperaResposta = false; // the COMMIT went through: its answer is dropped and both links closed
         bool fechar = false;
+        bool preparaConclusao = false; // the server's next answer numbers the commit statement
+        std::set<quint32> conclusoes;  // numbers of the statements that commit on this link
     };
 
     int escuta = -1;
@@ -92,23 +103,32 @@ struct ReleCortavel::Estado {
                 std::lock_guard trava(mutex);
                 const unsigned char tipo = static_cast<unsigned char>(pacote.at(4));
                 const QByteArray texto = pacote.mid(5);
+                if (tipo == kPreparo && ehConclusao(texto))
+                    p.preparaConclusao = true;
+                quint32 sentenca = kSemSentenca;
+                if (tipo == kExecucao && pacote.size() >= 9)
+                    std::memcpy(&sentenca, pacote.constData() + 5, 4);
+                // The commit, as a COMMIT or as the run of the statement that commits.
+                const bool commit =
+                    (tipo == kConsulta && ehCommit(texto)) || (tipo == kExecucao && p.conclusoes.count(sentenca));
                 switch (corte) {
                 case Corte::AntesDoCommit:
-                    if (tipo == kConsulta && ehCommit(texto)) {
+                    if (commit) {
                         corte = Corte::Nenhum;
                         cortou = true;
                         return false;
                     }
                     break;
                 case Corte::DepoisDoCommit:
-                    if (tipo == kConsulta && ehCommit(texto)) {
+                    if (commit) {
                         corte = Corte::Nenhum;
                         cortou = true;
                         p.esperaResposta = true;
                     }
                     break;
                 case Corte::Silencio:
-                    if ((tipo == kConsulta || tipo == kPreparo) && texto.contains(marca)) {
+                    if (((tipo == kConsulta || tipo == kPreparo) && texto.contains(marca))
+                        || (commit && marca == "COMMIT")) {
                         corte = Corte::Nenhum;
                         cortou = true;
                         p.calado = true;
@@ -245,6 +265,12 @@ void ReleCortavel::laco()
                 if (n <= 0 || p.esperaResposta) {
                     p.fechar = true;
                     continue;
+                }
+                // The answer to the commit statement's prepare: its number.
+                if (std::exchange(p.preparaConclusao, false) && n >= 9 && bloco[4] == 0) {
+                    quint32 id = 0;
+                    std::memcpy(&id, bloco.data() + 5, 4);
+                    p.conclusoes.insert(id);
                 }
                 if (!p.calado && !enviarTudo(p.cliente, bloco.data(), static_cast<size_t>(n)))
                     p.fechar = true;

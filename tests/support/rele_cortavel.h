@@ -15,13 +15,15 @@ namespace arv::teste {
 // a node dies or the network drops at the worst moment. It reads the commands the
 // client sends (the server's packet framing, no TLS) and forwards everything else
 // untouched. Settings files naming its port send a test's connections through it.
+// A commit is a COMMIT or the run of the statement a save commits with.
 class ReleCortavel {
 public:
     enum class Corte {
         Nenhum,
-        AntesDoCommit,  // the next COMMIT never reaches the server; both links are closed
-        DepoisDoCommit, // the next COMMIT is run by the server, its answer never reaches the client
-        Silencio,       // after the next command holding `marca`, the server's answers are held back
+        AntesDoCommit,  // the next commit never reaches the server; both links are closed
+        DepoisDoCommit, // the next commit is run by the server, its answer never reaches the client
+        Silencio,       // after the next command holding `marca` ("COMMIT": the next commit), the
+                        // server's answers are held back
         SentencaTrocada // the next run of a prepared statement names a statement the server does not know
     };
 

@@ -388,6 +388,14 @@ private:
 
     [[noreturn]] void falhar(const Diagnostico &d)
     {
+        // A kept handle whose run the server refused is not run again: the
+        // driver loses its link on the next run of it (seen with an insert
+        // returning its keys refused by a unique key). The text is prepared
+        // again when next met.
+        if (!proprio_ && h_ != SQL_NULL_HSTMT) {
+            h_ = SQL_NULL_HSTMT;
+            ligacao_.sentencas.soltar(sql_);
+        }
         if (ligacaoPerdida(d))
             ligacao_.quebrada = true;
         if (derrubaSentencas(d))
@@ -631,12 +639,10 @@ qint64 Conexao::executar(const QString &sql, const Parametros &valores)
     const ChaveDaInsercao chave = chaveDaInsercao(l, sql);
     l.insercaoPendente = false;
     l.idInserido = 0;
-    // Sent directly, always: a kept prepared insert that the server refuses after
-    // it began answering with the keys leaves the driver waiting forever.
     if (chave.modo == ChaveDaInsercao::Modo::Retorno && tamanhoEnviado(sql, valores) + 64 <= kDiretaMaxima) {
         // The server keeps the key as its LAST_INSERT_ID() too.
         l.idServidorZero = false;
-        Comando c(l, sql + QStringLiteral(" RETURNING ") + chave.coluna, true);
+        Comando c(l, sql + QStringLiteral(" RETURNING ") + chave.coluna);
         c.rodar(valores);
         const Resultado r = c.ler();
         if (!r.vazio())
@@ -685,23 +691,36 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
     l.insercaoPendente = false;
     l.idInserido = 0;
     for (size_t inicio = 0, fim = 0; inicio < linhas.size(); inicio = fim) {
-        // As many rows as the statement may take, sent directly with its keys.
+        // As many rows as a statement that may be sent directly takes, in one of
+        // a few counts (all that is left when few are), so that its text repeats
+        // and is prepared once per connection.
+        const size_t resta = qMin(linhas.size() - inicio, kLinhasPorInsercao);
+        size_t cabem = 1;
+        for (qsizetype tamanho = tamanhoEnviado(umaLinha, linhas[inicio]) + 64; cabem < resta; ++cabem) {
+            tamanho += tamanhoEnviado(linha, linhas[inicio + cabem]) + 6;
+            if (tamanho > kDiretaMaxima)
+                break;
+        }
+        if (tamanhoEnviado(umaLinha, linhas[inicio]) + 64 > kDiretaMaxima) {
+            // One row too long to be sent directly: as a single insert gives its key.
+            executar(umaLinha, linhas[inicio]);
+            chaves.push_back(ultimoId());
+            fim = inicio + 1;
+            continue;
+        }
+        size_t n = cabem;
+        if (n > kPoucasLinhas)
+            for (const size_t lote : kLotesSemChaves)
+                if (lote <= n) {
+                    n = qMax(lote, kPoucasLinhas);
+                    break;
+                }
+        fim = inicio + n;
         QString sql = umaLinha;
         Parametros valores = linhas[inicio];
-        qsizetype tamanho = tamanhoEnviado(sql, valores) + 64;
-        for (fim = inicio + 1; fim < linhas.size() && fim - inicio < kLinhasPorInsercao; ++fim) {
-            const qsizetype mais = tamanhoEnviado(linha, linhas[fim]) + 6;
-            if (tamanho + mais > kDiretaMaxima)
-                break;
-            tamanho += mais;
+        for (size_t i = inicio + 1; i < fim; ++i) {
             sql += QStringLiteral(", ") + linha;
-            valores.insert(valores.end(), linhas[fim].begin(), linhas[fim].end());
-        }
-        if (tamanho > kDiretaMaxima) {
-            // One row too long to be sent directly: as a single insert gives its key.
-            executar(umaLinha, valores);
-            chaves.push_back(ultimoId());
-            continue;
+            valores.insert(valores.end(), linhas[i].begin(), linhas[i].end());
         }
         if (chave.modo == ChaveDaInsercao::Modo::Nenhuma) {
             Comando c(l, sql);
@@ -711,7 +730,7 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
         }
         // The rows come back in the order of the values, one per inserted row.
         l.idServidorZero = false;
-        Comando c(l, sql + QStringLiteral(" RETURNING ") + chave.coluna, true);
+        Comando c(l, sql + QStringLiteral(" RETURNING ") + chave.coluna);
         c.rodar(valores);
         const Resultado r = c.ler();
         if (static_cast<size_t>(r.linhas()) != fim - inicio)
@@ -822,6 +841,32 @@ const QString &detalhe::textoDaLigacao(const Conexao &c)
 {
     static const QString nenhum;
     return c.ligacao_ ? c.ligacao_->texto : nenhum;
+}
+
+void detalhe::confirmarCom(Conexao &c, const QString &sql, const Parametros &valores)
+{
+    Ligacao &l = c.ligacao(sql);
+    l.recemTomada = false;
+    try {
+        Comando k(l, sql, false, true);
+        k.rodar(valores);
+    } catch (const ErroBanco &e) {
+        // Refused before it committed (its check, no such procedure): the
+        // caller rolls back.
+        if (e.codigoNativo() == 1644 || e.codigoNativo() == 1146 || e.codigoNativo() == 1305)
+            throw;
+        // As a failed COMMIT: rolled back by the server (a deadlock, a
+        // certification failure) on a sound link, else of unknown outcome.
+        l.transacao = false;
+        if (e.codigoNativo() == 1213 || e.estadoSql() == u"40001") {
+            l.sentencas.fechar();
+            l.manual = true;
+        } else
+            l.quebrada = true;
+        throw;
+    }
+    l.transacao = false;
+    l.manual = true;
 }
 
 bool Conexao::religar()

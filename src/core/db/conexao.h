@@ -19,6 +19,11 @@ struct Ligacao;
 // The connection text of a connection (empty when it has none), for the
 // transaction runner's bookkeeping per database; never shown or logged.
 const QString &textoDaLigacao(const Conexao &c);
+// Ends the transaction with a statement that commits it itself (a procedure
+// ending in COMMIT) in place of COMMIT. Refused before its commit (its check,
+// no such procedure), the transaction is still open; any other failure is a
+// failed COMMIT's.
+void confirmarCom(Conexao &c, const QString &sql, const Parametros &valores);
 }
 
 // Seconds a new connection may take to reach the server and be greeted by it; an
@@ -62,7 +67,10 @@ public:
     // (columns)", `linha` one row's "(?, ?, 'E')", `linhas` each row's values.
     // Returns the key generated for each row, in their order (0 where the table
     // generates none); ultimoId() then gives the last row's.
+    // Up to kPoucasLinhas rows go in one statement of their count; more go in
+    // the fixed batches below.
     static constexpr size_t kLinhasPorInsercao = 500;
+    static constexpr size_t kPoucasLinhas = 20;
     std::vector<qint64> inserirLinhas(const QString &insercao, const QString &linha,
                                       const std::vector<Parametros> &linhas);
 
@@ -108,6 +116,7 @@ private:
     friend Conexao abrirPorTexto(const QString &texto);
     friend Conexao ABRIR_CONEXAO(const QString &nomeConexao);
     friend const QString &detalhe::textoDaLigacao(const Conexao &c);
+    friend void detalhe::confirmarCom(Conexao &c, const QString &sql, const Parametros &valores);
     explicit Conexao(std::unique_ptr<detalhe::Ligacao> l);
     detalhe::Ligacao &ligacao(const QString &sql);
 

@@ -48,6 +48,13 @@ void SentencasGuardadas::guardar(const QString &sql, void *handle)
     liberar(std::exchange((*it)->handle, handle));
 }
 
+void SentencasGuardadas::soltar(const QString &sql)
+{
+    const auto it = porTexto_.constFind(sql);
+    if (it != porTexto_.cend())
+        liberar(std::exchange((*it)->handle, nullptr));
+}
+
 void SentencasGuardadas::fechar()
 {
     for (Entrada &e : ordem_)

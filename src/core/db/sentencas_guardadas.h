@@ -26,6 +26,10 @@ public:
     void *procurar(const QString &sql, bool *vista);
     // Keeps a handle just prepared for a text met before; the handle is then theirs.
     void guardar(const QString &sql, void *handle);
+    // Closes the kept statement of one text (its run failed): the driver cannot
+    // run a handle again once one of its runs was refused. The text stays known,
+    // so its next run prepares it again.
+    void soltar(const QString &sql);
     // Closes every kept statement (before the connection is closed).
     void fechar();
 

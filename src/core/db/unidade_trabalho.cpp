@@ -85,6 +85,9 @@ const QString kConfereInicio = QStringLiteral("RELEASE SAVEPOINT arv_unidade");
 
 const QString kGravarFicha = QStringLiteral("INSERT INTO ARV_GRAVACAO (FICHA, ESTACAO) VALUES (?, ?)");
 const QString kConferirFicha = QStringLiteral("SELECT COUNT(*) FROM ARV_GRAVACAO WHERE FICHA = ?");
+// The token looked for and the transaction committed in one round trip; refused
+// with kTransacaoSemFicha when the token is not there.
+const QString kConcluirGravacao = QStringLiteral("CALL ARV_CONCLUIR_GRAVACAO(?)");
 // Read on the node the new link reached once it has applied what the cluster
 // committed before (the lost commit included, if it was); a server without the
 // cluster's variable reads it plainly.
@@ -96,11 +99,15 @@ const QString kPodarFichas =
 constexpr int kTabelaInexistente = 1146;
 constexpr int kChaveDuplicada = 1062;
 constexpr int kVariavelDesconhecida = 1193;
+constexpr int kProcedimentoInexistente = 1305;
+constexpr int kTransacaoSemFicha = 1644;
 
-// The databases (by connection text) that have no token table: looked for once.
+// The databases (by connection text) that have no token table, or no procedure
+// that checks it with the commit: looked for once.
 struct Bancos {
     std::mutex mutex;
     QSet<QString> semFicha;
+    QSet<QString> semConclusao;
     QHash<QString, qint64> podadoEm; // ms since the start of the run
     QElapsedTimer desde;
 };
@@ -125,6 +132,20 @@ void marcarSemFicha(const Conexao &c)
     Bancos &b = bancos();
     std::lock_guard trava(b.mutex);
     b.semFicha.insert(detalhe::textoDaLigacao(c));
+}
+
+bool temConclusao(const Conexao &c)
+{
+    Bancos &b = bancos();
+    std::lock_guard trava(b.mutex);
+    return !b.semConclusao.contains(detalhe::textoDaLigacao(c));
+}
+
+void marcarSemConclusao(const Conexao &c)
+{
+    Bancos &b = bancos();
+    std::lock_guard trava(b.mutex);
+    b.semConclusao.insert(detalhe::textoDaLigacao(c));
 }
 
 const QString &estacao()
@@ -285,6 +306,22 @@ bool rodarUmaVez(Conexao &c, const std::function<void(Conexao &)> &trabalho, con
         // Run again as the lost transaction it is.
         *passo = PassoUnidade::Verificacao;
         throw transacaoDesfeita();
+    }
+    if (ficha && temConclusao(c)) {
+        *passo = PassoUnidade::Confirmacao;
+        try {
+            detalhe::confirmarCom(c, kConcluirGravacao, {*ficha});
+            return true;
+        } catch (const ErroBanco &e) {
+            if (e.codigoNativo() == kTransacaoSemFicha) {
+                *passo = PassoUnidade::Verificacao;
+                throw transacaoDesfeita();
+            }
+            if (e.codigoNativo() != kProcedimentoInexistente)
+                throw;
+            // A database not upgraded yet: the check and the commit apart.
+            marcarSemConclusao(c);
+        }
     }
     *passo = PassoUnidade::Verificacao;
     if (!transacaoInteira(c, ficha))

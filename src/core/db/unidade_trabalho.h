@@ -69,9 +69,9 @@ int vezesAchadasPelaFicha();
 // Runs one unit of work inside one transaction on the connection and commits it.
 //
 // Each save writes a token of its own in its transaction (ARV_GRAVACAO, with the
-// workstation and the time), first of all, and before the commit the runner makes
-// sure the token is still there: a transaction the server rolled back unseen never
-// commits the unit's second half. After a deadlock, a certification failure, a
+// workstation and the time), first of all, and the statement that commits makes
+// sure the token is still there (ARV_CONCLUIR_GRAVACAO): a transaction the server
+// rolled back unseen never commits the unit's second half. After a deadlock, a certification failure, a
 // lock-wait timeout or such a lost transaction the transaction is rolled back and
 // the whole unit runs again (a short random pause between tries), up to the limits
 // above; so does a unit that failed with an error of its own because its
@@ -84,8 +84,8 @@ int vezesAchadasPelaFicha();
 // minute the outcome cannot be found out and ErroBanco says so (never that the
 // save failed). A database without the token table (not upgraded) falls back to a
 // savepoint for the check, and a lost commit answer then goes out as an error.
-// Any other error rolls back and goes out. The token and its check cost two
-// statements per unit.
+// Any other error rolls back and goes out. The token costs one statement per
+// unit (its check goes with the commit).
 //
 // The unit must read what it needs inside the transaction and keep no state of its
 // own between runs, so that running it again is right. On a connection already

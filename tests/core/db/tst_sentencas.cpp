@@ -276,6 +276,7 @@ private Q_SLOTS:
             chave = c.ultimoId();
         });
         QCOMPARE(k.comandos, 1);
+        QCOMPARE(k.preparos, 0);
         QCOMPARE(c.valor(QStringLiteral("SELECT X FROM t_sent_auto WHERE ID = ?"), {chave}).value(), QStringLiteral("1"));
         QCOMPARE(c.valor(QStringLiteral("SELECT MAX(ID) FROM t_sent_auto")).value(), QString::number(chave));
         // A table without an automatic key: nothing to read.
@@ -324,6 +325,7 @@ private Q_SLOTS:
             chaves = c.inserirLinhas(insercao, QStringLiteral("(?)"), {{30}, {10}, {20}});
         });
         QCOMPARE(k.comandos, 1);
+        QCOMPARE(k.preparos, 0);
         QCOMPARE(chaves.size(), size_t(3));
         QCOMPARE(c.ultimoId(), chaves.back());
         for (size_t i = 0; i < chaves.size(); ++i)

@@ -265,6 +265,30 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(V ORDER BY ID) FROM t_unidade")), QStringLiteral("0,0"));
     }
 
+    // A save costs the unit's statements, its token and the commit that checks
+    // the token: one update, three statements.
+    void custoDaFicha()
+    {
+        Conexao c = ABRIR_CONEXAO(kArventis);
+        const auto questoes = [&] {
+            return c.valor(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                          "WHERE VARIABLE_NAME = 'QUESTIONS'"))
+                .value_or(QString())
+                .toLongLong();
+        };
+        const auto somar = [](Conexao &cx) { cx.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = 1")); };
+        // What the saves send between two reads of the counter, less the same for one save.
+        const auto entreLeituras = [&](int gravacoes) {
+            const qint64 antes = questoes();
+            for (int i = 0; i < gravacoes; ++i)
+                executarEmTransacao(c, somar);
+            return questoes() - antes;
+        };
+        entreLeituras(2);
+        QCOMPARE((entreLeituras(5) - entreLeituras(1)) / 4, 3);
+        QCOMPARE(valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 1")), QStringLiteral("8"));
+    }
+
     // A unit inside another's transaction runs in it: no commit of its own, and the
     // outer unit's rollback takes its rows too.
     void unidadeDentroDeOutra()
