@@ -120,17 +120,18 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
     std::vector<Linha> linhas;
     // A list repeats many of its values row after row (a status, a type, a date):
     // a value whose bytes are the ones of the same column a row above shares that
-    // row's text instead of making its own.
+    // row's text instead of making its own. The bytes are kept while the text
+    // above stands for them; a value of its own moves into its row uncopied.
     std::vector<std::string> acimaBytes(n);
-    std::vector<QString> acimaTexto(n);
-    const auto texto = [&](size_t c, const char *bytes, SQLLEN tam) {
+    std::vector<char> acimaVale(n, 0);
+    const auto texto = [&](size_t c, const char *bytes, SQLLEN tam) -> Campo {
         std::string &b = acimaBytes[c];
         const auto t = static_cast<size_t>(tam);
-        if (b.size() != t || std::memcmp(b.data(), bytes, t) != 0) {
-            b.assign(bytes, t);
-            acimaTexto[c] = QString::fromUtf8(bytes, tam);
-        }
-        return acimaTexto[c];
+        if (acimaVale[c] && b.size() == t && std::memcmp(b.data(), bytes, t) == 0)
+            return linhas.back().campo(static_cast<int>(c));
+        b.assign(bytes, t);
+        acimaVale[c] = 1;
+        return QString::fromUtf8(bytes, tam);
     };
     for (;;) {
         const SQLRETURN r = SQLFetch(h);
@@ -142,10 +143,13 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
             campos.reserve(n);
             for (size_t c = 0; c < n; ++c) {
                 const SQLLEN tam = indicadores[c][l];
+                if (tam != SQL_NULL_DATA && tam != SQL_NO_TOTAL && tam < larguras[c]) {
+                    campos.push_back(texto(c, dados[c].get() + l * static_cast<size_t>(larguras[c]), tam));
+                    continue;
+                }
+                acimaVale[c] = 0;
                 if (tam == SQL_NULL_DATA)
                     campos.emplace_back();
-                else if (tam != SQL_NO_TOTAL && tam < larguras[c])
-                    campos.emplace_back(texto(c, dados[c].get() + l * static_cast<size_t>(larguras[c]), tam));
                 else if (porBusca == 1)
                     campos.emplace_back(lerInteiro(h, static_cast<SQLUSMALLINT>(c + 1), verificar));
                 else
