@@ -152,10 +152,9 @@ db::Consulta montarPesquisa(const FiltroPartes &f)
 ResultadoPartes pesquisarPartes(db::Conexao &c, const FiltroPartes &filtro)
 {
     ResultadoPartes r;
-    const db::Resultado linhas = c.consultar(montarPesquisa(filtro));
-    r.partes.reserve(static_cast<size_t>(linhas.linhas()));
+    db::Resultado resultado = c.consultar(montarPesquisa(filtro));
     // Each column found once for the whole result, not by name in every row.
-    const ui::formato::Indices ix(linhas);
+    const ui::formato::Indices ix(resultado);
     const int iCrs = ix(u"CRS"), iTipo = ix(u"IDtRS"), iCadastro = ix(u"IDcRS"), iSps = ix(u"SPS"),
               iRazao = ix(u"RAZAO_SOCIAL"), iFilial = ix(u"NOME_FILIAL"), iFantasia = ix(u"FANTASIA"),
               iNomeCadastro = ix(u"CADASTRO"), iTipoRs = ix(u"TIPO_RS"), iTelefone = ix(u"TELEFONE"), iDdd = ix(u"DDD"),
@@ -163,66 +162,77 @@ ResultadoPartes pesquisarPartes(db::Conexao &c, const FiltroPartes &filtro)
               iEstado = ix(u"ESTADO"), iUf = ix(u"UF"), iClasse = ix(u"CLASSE"), iCnpj = ix(u"CNPJ"), iIe = ix(u"IE"),
               iCpf = ix(u"CPF"), iRg = ix(u"RG"), iStatus = ix(u"STATUS"), iCelular = ix(u"CELULAR"),
               iPartSoc = ix(u"PartSoc"), iEspecie = ix(u"ESPECIE_RS");
-    for (const db::Linha &l : linhas) {
+    // The rows are ours alone: their texts move into the parties, not copied one
+    // by one and then dropped with the result.
+    std::vector<db::Linha> linhas = std::move(resultado).tomarLinhas();
+    r.partes.reserve(linhas.size());
+    for (db::Linha &l : linhas) {
         if (filtro.limite > 0 && static_cast<int>(r.partes.size()) == filtro.limite) {
             r.haMais = true;
             break;
         }
-        const auto campo = [&l](int i) -> const db::Campo & {
+        const auto exigir = [](int i) {
             if (i < 0)
                 throw db::ErroBanco(QStringLiteral("coluna inexistente no resultado da pesquisa de partes"));
-            return l.campo(i);
+            return i;
         };
-        ParteEncontrada p;
-        p.CRS = static_cast<qint32>(campo(iCrs).value_or(QString()).trimmed().toLongLong());
-        p.IDtRS = campo(iTipo);
-        p.IDcRS = campo(iCadastro);
-        p.SPS = campo(iSps);
-        p.razaoSocial = campo(iRazao);
-        p.nomeFilial = campo(iFilial);
-        p.fantasia = campo(iFantasia);
-        p.cadastro = campo(iNomeCadastro);
-        p.tipoRS = campo(iTipoRs);
-        p.telefone = campo(iTelefone);
-        p.ddd = campo(iDdd);
-        p.contato = campo(iContato);
-        p.cidade = campo(iCidade);
-        p.bairro = campo(iBairro);
-        p.estado = campo(iEstado);
-        p.uf = campo(iUf);
-        p.classe = campo(iClasse);
-        p.cnpj = campo(iCnpj);
-        p.ie = campo(iIe);
-        p.cpf = campo(iCpf);
-        p.rg = campo(iRg);
-        p.status = campo(iStatus);
-        p.celular = campo(iCelular);
-        p.partSoc = campo(iPartSoc);
-        p.especie = campo(iEspecie);
-        r.partes.push_back(std::move(p));
+        const auto tomar = [&](int i) { return l.tomar(exigir(i)); };
+        ParteEncontrada &p = r.partes.emplace_back();
+        const db::Campo &crs = l.campo(exigir(iCrs));
+        p.CRS = crs ? static_cast<qint32>(QStringView(*crs).trimmed().toLongLong()) : 0;
+        p.IDtRS = tomar(iTipo);
+        p.IDcRS = tomar(iCadastro);
+        p.SPS = tomar(iSps);
+        p.razaoSocial = tomar(iRazao);
+        p.nomeFilial = tomar(iFilial);
+        p.fantasia = tomar(iFantasia);
+        p.cadastro = tomar(iNomeCadastro);
+        p.tipoRS = tomar(iTipoRs);
+        p.telefone = tomar(iTelefone);
+        p.ddd = tomar(iDdd);
+        p.contato = tomar(iContato);
+        p.cidade = tomar(iCidade);
+        p.bairro = tomar(iBairro);
+        p.estado = tomar(iEstado);
+        p.uf = tomar(iUf);
+        p.classe = tomar(iClasse);
+        p.cnpj = tomar(iCnpj);
+        p.ie = tomar(iIe);
+        p.cpf = tomar(iCpf);
+        p.rg = tomar(iRg);
+        p.status = tomar(iStatus);
+        p.celular = tomar(iCelular);
+        p.partSoc = tomar(iPartSoc);
+        p.especie = tomar(iEspecie);
     }
     return r;
 }
 
 QStringList celulasParte(const ParteEncontrada &p)
 {
-    const auto t = [](const db::Campo &c) { return c.value_or(QString()); };
-    QString nome;
+    // Called for every row of a search: a cell shares its field's text, with no
+    // temporary copies on the way into the list.
+    const auto t = [](const db::Campo &c) { return c ? *c : QString(); };
+    QStringList celulas;
+    celulas.reserve(8);
+    celulas.append(QString::number(p.CRS));
     if (p.razaoSocial)
-        nome = p.filial() ? t(p.nomeFilial) : *p.razaoSocial;
-    QString telefone;
+        celulas.append(p.filial() ? t(p.nomeFilial) : *p.razaoSocial);
+    else
+        celulas.append(QString());
+    celulas.append(t(p.tipoRS));
     if (p.telefone)
-        telefone = p.ddd ? *p.ddd + u'-' + *p.telefone : *p.telefone;
-    const QString cidade = p.cidade ? *p.cidade + QStringLiteral(" - ") + t(p.bairro) : QString();
-    const QString estado = p.estado ? *p.estado + u'-' + t(p.uf) : QString();
-    QString documento;
-    if (t(p.classe) == u"J") {
-        if (p.cnpj)
-            documento = QStringLiteral("CNPJ -> ") + *p.cnpj + QStringLiteral("-IE -> ") + t(p.ie);
-    } else if (p.cpf) {
-        documento = QStringLiteral("CPF -> ") + *p.cpf + QStringLiteral("-RG -> ") + t(p.rg);
-    }
-    return {QString::number(p.CRS), nome, t(p.tipoRS), telefone, t(p.contato), cidade, estado, documento};
+        celulas.append(p.ddd ? *p.ddd + u'-' + *p.telefone : *p.telefone);
+    else
+        celulas.append(QString());
+    celulas.append(t(p.contato));
+    celulas.append(p.cidade ? *p.cidade + QStringLiteral(" - ") + t(p.bairro) : QString());
+    celulas.append(p.estado ? *p.estado + u'-' + t(p.uf) : QString());
+    if (p.classe && *p.classe == u"J")
+        celulas.append(p.cnpj ? QStringLiteral("CNPJ -> ") + *p.cnpj + QStringLiteral("-IE -> ") + t(p.ie) : QString());
+    else
+        celulas.append(p.cpf ? QStringLiteral("CPF -> ") + *p.cpf + QStringLiteral("-RG -> ") + t(p.rg) : QString());
+    return celulas;
 }
 
 } // namespace arv::partes

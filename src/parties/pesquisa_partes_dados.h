@@ -89,7 +89,7 @@ struct ParteEncontrada {
     db::Campo celular, partSoc;
     db::Campo especie;
 
-    bool filial() const { return cadastro.value_or(QString()) == u"FILIAL"; }
+    bool filial() const { return cadastro && *cadastro == u"FILIAL"; }
 };
 
 struct ResultadoPartes {

@@ -23,10 +23,11 @@ namespace {
 // a larger rowset.
 constexpr SQLLEN kLarguraMinima = 64; // numbers and dates as text, whatever their declared size
 constexpr SQLLEN kLarguraMaxima = 4096;
-// Rows to a fetch: as many as fit about this many bytes of buffers, and no more
-// than the result holds when the driver tells (a lookup's one row does not take
-// the buffers of a list).
-constexpr size_t kBytesPorBusca = 2 * 1024 * 1024;
+// Rows to a fetch: as many as fit about this many bytes of buffers (small enough
+// that a rowset is still in the processor's cache when its texts are made), and
+// no more than the result holds when the driver tells (a lookup's one row does
+// not take the buffers of a list).
+constexpr size_t kBytesPorBusca = 256 * 1024;
 constexpr SQLULEN kLinhasPorBuscaMaximo = 1024;
 
 // Puts the statement back to one unbound row per fetch, whatever happens.
@@ -38,6 +39,7 @@ public:
         SQLFreeStmt(h_, SQL_UNBIND);
         SQLSetStmtAttr(h_, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(1)), 0);
         SQLSetStmtAttr(h_, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+        SQLSetStmtAttr(h_, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_BIND_BY_COLUMN)), 0);
     }
     Restaurar(const Restaurar &) = delete;
     Restaurar &operator=(const Restaurar &) = delete;
@@ -102,17 +104,24 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
         porBusca = std::min(porBusca, static_cast<SQLULEN>(total));
 
     const Restaurar restaurar(h);
-    // Buffers the driver writes before they are read: not cleared first.
-    std::vector<std::unique_ptr<char[]>> dados(n);
-    std::vector<std::vector<SQLLEN>> indicadores(n);
+    // Bound by row: a row's indicators and values lie together, in the order they
+    // are read, rather than spread over a buffer per column.
+    std::vector<size_t> deslocamentos(n);
+    size_t tamanhoLinha = 0;
+    for (size_t i = 0; i < n; ++i) {
+        deslocamentos[i] = tamanhoLinha;
+        tamanhoLinha += sizeof(SQLLEN) + (static_cast<size_t>(larguras[i]) + 7) / 8 * 8;
+    }
+    // Written by the driver before it is read: not cleared first.
+    const auto buffer = std::make_unique_for_overwrite<SQLLEN[]>(tamanhoLinha / sizeof(SQLLEN) * porBusca);
+    char *const base = reinterpret_cast<char *>(buffer.get());
     for (SQLUSMALLINT c = 1; c <= n; ++c) {
-        const size_t i = c - 1;
-        dados[i] = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(larguras[i]) * porBusca);
-        indicadores[i].resize(porBusca);
-        verificar(SQLBindCol(h, c, SQL_C_CHAR, dados[i].get(), larguras[i], indicadores[i].data()));
+        char *const celula = base + deslocamentos[c - 1];
+        verificar(SQLBindCol(h, c, SQL_C_CHAR, celula + sizeof(SQLLEN), larguras[c - 1],
+                             reinterpret_cast<SQLLEN *>(celula)));
     }
     SQLULEN lidas = 0;
-    verificar(SQLSetStmtAttr(h, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_BIND_BY_COLUMN)), 0));
+    verificar(SQLSetStmtAttr(h, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQLULEN(tamanhoLinha)), 0));
     verificar(SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(porBusca), 0));
     verificar(SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &lidas, 0));
 
@@ -120,17 +129,18 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
     std::vector<Linha> linhas;
     // A list repeats many of its values row after row (a status, a type, a date):
     // a value whose bytes are the ones of the same column a row above shares that
-    // row's text instead of making its own.
+    // row's text instead of making its own. The bytes are kept while the text
+    // above stands for them; a value of its own moves into its row uncopied.
     std::vector<std::string> acimaBytes(n);
-    std::vector<QString> acimaTexto(n);
-    const auto texto = [&](size_t c, const char *bytes, SQLLEN tam) {
+    std::vector<char> acimaVale(n, 0);
+    const auto texto = [&](size_t c, const char *bytes, SQLLEN tam) -> Campo {
         std::string &b = acimaBytes[c];
         const auto t = static_cast<size_t>(tam);
-        if (b.size() != t || std::memcmp(b.data(), bytes, t) != 0) {
-            b.assign(bytes, t);
-            acimaTexto[c] = QString::fromUtf8(bytes, tam);
-        }
-        return acimaTexto[c];
+        if (acimaVale[c] && b.size() == t && std::memcmp(b.data(), bytes, t) == 0)
+            return linhas.back().campo(static_cast<int>(c));
+        b.assign(bytes, t);
+        acimaVale[c] = 1;
+        return QString::fromUtf8(bytes, tam);
     };
     for (;;) {
         const SQLRETURN r = SQLFetch(h);
@@ -141,11 +151,16 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
             std::vector<Campo> campos;
             campos.reserve(n);
             for (size_t c = 0; c < n; ++c) {
-                const SQLLEN tam = indicadores[c][l];
+                const char *const celula = base + l * tamanhoLinha + deslocamentos[c];
+                SQLLEN tam;
+                std::memcpy(&tam, celula, sizeof tam);
+                if (tam != SQL_NULL_DATA && tam != SQL_NO_TOTAL && tam < larguras[c]) {
+                    campos.push_back(texto(c, celula + sizeof(SQLLEN), tam));
+                    continue;
+                }
+                acimaVale[c] = 0;
                 if (tam == SQL_NULL_DATA)
                     campos.emplace_back();
-                else if (tam != SQL_NO_TOTAL && tam < larguras[c])
-                    campos.emplace_back(texto(c, dados[c].get() + l * static_cast<size_t>(larguras[c]), tam));
                 else if (porBusca == 1)
                     campos.emplace_back(lerInteiro(h, static_cast<SQLUSMALLINT>(c + 1), verificar));
                 else

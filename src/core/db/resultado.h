@@ -36,6 +36,15 @@ public:
 
     const Campo &campo(QStringView nome) const;
     const Campo &campo(int indice) const { return campos_.at(static_cast<size_t>(indice)); }
+    // The field moved out of the row, which then reads NULL there: a reader that
+    // turns rows it owns into values of its own takes their texts without a copy.
+    Campo tomar(int indice)
+    {
+        Campo &c = campos_.at(static_cast<size_t>(indice));
+        Campo tomado = std::move(c);
+        c.reset();
+        return tomado;
+    }
     // Text of the field; empty for NULL.
     QString texto(QStringView nome) const { return campo(nome).value_or(QString()); }
     bool nulo(QStringView nome) const { return !campo(nome).has_value(); }
@@ -74,6 +83,8 @@ public:
 
     auto begin() const { return linhas_.begin(); }
     auto end() const { return linhas_.end(); }
+    // The rows handed over, so that their fields can be taken (Linha::tomar).
+    std::vector<Linha> tomarLinhas() && { return std::move(linhas_); }
 
 private:
     std::shared_ptr<const Colunas> colunas_;

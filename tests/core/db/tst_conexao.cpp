@@ -434,6 +434,41 @@ private Q_SLOTS:
         }
     }
 
+    void valoresRepetidosEntreLinhas_data()
+    {
+        QTest::addColumn<bool>("comLongo");
+        QTest::newRow("several rows to a fetch") << false;
+        QTest::newRow("one row to a fetch") << true;
+    }
+
+    void valoresRepetidosEntreLinhas()
+    {
+        // Runs of one value, NULL and empty text in turn, across fetch boundaries: a
+        // value equal to the one above shares its text, and one after a NULL or an
+        // empty text reads as itself.
+        QFETCH(bool, comLongo);
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE t_repetidos (ID INT PRIMARY KEY, V VARCHAR(10), "
+                                  "MEDIO VARCHAR(1000), LONGO LONGTEXT)"));
+        c.executar(QStringLiteral("INSERT INTO t_repetidos (ID, V, MEDIO, LONGO) SELECT seq, "
+                                  "CASE (seq DIV 3) MOD 4 WHEN 0 THEN 'A' WHEN 2 THEN 'A' WHEN 3 THEN '' END, "
+                                  "REPEAT('m', seq MOD 7), 'x' FROM seq_1_to_400"));
+        const Resultado r = c.consultar(comLongo ? QStringLiteral("SELECT ID, V, LONGO FROM t_repetidos ORDER BY ID")
+                                                 : QStringLiteral("SELECT ID, V, MEDIO FROM t_repetidos ORDER BY ID"));
+        QCOMPARE(r.linhas(), 400);
+        for (const Linha &l : r) {
+            const qint64 id = l.inteiro(u"ID");
+            const qint64 tipo = (id / 3) % 4;
+            const std::optional<QString> esperado = tipo == 1 ? std::nullopt
+                                                    : tipo == 3 ? std::optional<QString>(QString())
+                                                                : std::optional<QString>(QStringLiteral("A"));
+            QCOMPARE(l.campo(u"V"), esperado);
+            if (!comLongo)
+                QCOMPARE(l.texto(u"MEDIO"), QString(id % 7, u'm'));
+        }
+        c.executar(QStringLiteral("DROP TEMPORARY TABLE t_repetidos"));
+    }
+
     void erroCarregaSql()
     {
         Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
