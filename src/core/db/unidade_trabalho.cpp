@@ -120,32 +120,39 @@ Bancos &bancos()
     return b;
 }
 
-bool temFicha(const Conexao &c)
+// Whether the connection's database lacks what `falta` notes, and noting it.
+bool semO(const Conexao &c, QSet<QString> Bancos::*falta)
 {
     Bancos &b = bancos();
     std::lock_guard trava(b.mutex);
-    return !b.semFicha.contains(detalhe::textoDaLigacao(c));
+    return (b.*falta).contains(detalhe::textoDaLigacao(c));
+}
+
+void notarSemO(const Conexao &c, QSet<QString> Bancos::*falta)
+{
+    Bancos &b = bancos();
+    std::lock_guard trava(b.mutex);
+    (b.*falta).insert(detalhe::textoDaLigacao(c));
+}
+
+bool temFicha(const Conexao &c)
+{
+    return !semO(c, &Bancos::semFicha);
 }
 
 void marcarSemFicha(const Conexao &c)
 {
-    Bancos &b = bancos();
-    std::lock_guard trava(b.mutex);
-    b.semFicha.insert(detalhe::textoDaLigacao(c));
+    notarSemO(c, &Bancos::semFicha);
 }
 
 bool temConclusao(const Conexao &c)
 {
-    Bancos &b = bancos();
-    std::lock_guard trava(b.mutex);
-    return !b.semConclusao.contains(detalhe::textoDaLigacao(c));
+    return !semO(c, &Bancos::semConclusao);
 }
 
 void marcarSemConclusao(const Conexao &c)
 {
-    Bancos &b = bancos();
-    std::lock_guard trava(b.mutex);
-    b.semConclusao.insert(detalhe::textoDaLigacao(c));
+    notarSemO(c, &Bancos::semConclusao);
 }
 
 const QString &estacao()
