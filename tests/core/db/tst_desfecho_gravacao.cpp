@@ -288,6 +288,27 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT V FROM t_contador WHERE ID = 1")), QStringLiteral("5"));
     }
 
+    // A database with the token table but not the procedure that checks it with
+    // the commit: the check and the COMMIT go apart, and a commit whose answer is
+    // lost is still found stored by its token. (Near the end: the run remembers
+    // the database has no such procedure.)
+    void bancoSemConclusao()
+    {
+        Conexao d = direta();
+        d.executar(QStringLiteral("DROP PROCEDURE ARV_CONCLUIR_GRAVACAO"));
+        int vezes = 0;
+        const auto unidade = [&](Conexao &c) {
+            ++vezes;
+            c.executar(QStringLiteral("UPDATE t_contador SET V = V + 1 WHERE ID = 1"));
+        };
+        executarEmTransacao(kArventis, unidade);
+        rele_->armar(ReleCortavel::Corte::DepoisDoCommit);
+        executarEmTransacao(kArventis, unidade);
+        QVERIFY(rele_->cortou());
+        QCOMPARE(vezes, 2);
+        QCOMPARE(valor(QStringLiteral("SELECT V FROM t_contador WHERE ID = 1")), QStringLiteral("2"));
+    }
+
     // A database not yet upgraded has no token table: saves still run whole (the
     // transaction checked by a savepoint), but a lost commit answer can then only
     // be told as unknown. (Last: the run remembers the database has no tokens.)
