@@ -470,16 +470,46 @@ void prepararModelo()
     fixarProximasChaves(k, nomesDosModelos());
 }
 
+namespace {
+
+// The sets among 1 to `quantos` whose databases lack tables of the templates (new
+// ones, or left half made): the others' users bring back what changed, which
+// costs rows rather than table definitions.
+QList<int> conjuntosIncompletos(int quantos)
+{
+    carga::Carga servidor(servidorTeste());
+    db::Conexao c = servidor.conectar(QString());
+    QHash<QString, qint64> tabelas;
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT TABLE_SCHEMA AS S, COUNT(*) AS N FROM "
+                                                       "information_schema.TABLES WHERE TABLE_SCHEMA LIKE 'arvt\\_%' "
+                                                       "GROUP BY TABLE_SCHEMA"));
+    for (int i = 0; i < r.linhas(); ++i)
+        tabelas.insert(r[i].texto(u"S"), r[i].inteiro(u"N"));
+    QList<int> faltam;
+    for (int n = 1; n <= quantos; ++n)
+        for (const QString &chave : chavesTeste())
+            if (tabelas.value(carga::nomeBancoPadrao(chave, prefixoDoConjunto(n)))
+                < tabelas.value(carga::nomeBancoPadrao(chave, prefixoModelo()))) {
+                faltam << n;
+                break;
+            }
+    return faltam;
+}
+
+} // namespace
+
 int prepararConjuntos(int quantos, int linhas)
 {
-    std::atomic<int> proximo{1};
+    const QList<int> conjuntos = conjuntosIncompletos(quantos);
+    std::atomic<qsizetype> proximo{0};
     std::atomic<int> feitos{0};
     QMutex guarda;
     std::exception_ptr falha;
     auto trabalhar = [&] {
         try {
             carga::Carga servidor(servidorTeste());
-            for (int n = proximo++; n <= quantos; n = proximo++) {
+            for (qsizetype i = proximo++; i < conjuntos.size(); i = proximo++) {
+                const int n = conjuntos[i];
                 db::Conexao trava = servidor.conectar(QString());
                 if (!tomarConjunto(trava, n))
                     continue; // in use: its user brings it back itself
@@ -491,11 +521,11 @@ int prepararConjuntos(int quantos, int linhas)
             const QMutexLocker l(&guarda);
             if (!falha)
                 falha = std::current_exception();
-            proximo = quantos + 1;
+            proximo = conjuntos.size();
         }
     };
     std::vector<std::thread> trabalhadores;
-    for (int i = 0; i < std::min(quantos, linhas); ++i)
+    for (qsizetype i = 0; i < std::min<qsizetype>(conjuntos.size(), linhas); ++i)
         trabalhadores.emplace_back(trabalhar);
     for (std::thread &t : trabalhadores)
         t.join();

@@ -36,12 +36,13 @@ struct Sincronia {
 // the tables the previous user of the set changed.
 Sincronia sincronizarConjunto(const QString &prefixo);
 
-// Brings sets 1 to `quantos` up to the templates, `linhas` at a time, before the
-// tests start: executables starting together then each find theirs ready. A set
-// made from nothing is some 700 table definitions, which the server makes one at
-// a time for all its clients, so that every executable starting on a new server
+// Makes the sets among 1 to `quantos` that lack tables of the templates (on a new
+// server, all of them), `linhas` at a time, before the tests start: executables
+// starting together then each find theirs ready. A set made from nothing is some
+// 700 table definitions, each synced to disk several times, which the server makes
+// one at a time for all its clients: every executable starting on a new server
 // waited for all the others'. A set another process holds is left to it.
-// Returns the number of sets brought up.
+// Returns the number of sets made.
 int prepararConjuntos(int quantos, int linhas);
 
 // The number of tables the templates' catalogue lists for each template, read as

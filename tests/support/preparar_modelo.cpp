@@ -1,8 +1,8 @@
 // The ctest fixture step before the first database test: brings the template
-// databases up to db/ once, writes their catalogue, and brings up to them the
-// sets of databases that the run's executables take at once (ctest's parallel
-// level, CTEST_PARALLEL_LEVEL, which scripts/test sets; else one per
-// processor), so no test executable waits for any of it.
+// databases up to db/ once, writes their catalogue, and makes the sets of
+// databases that the run's executables take at once (ctest's parallel level,
+// CTEST_PARALLEL_LEVEL, which scripts/test sets; else one per processor) where
+// they are missing, so no test executable waits for any of it.
 #include "modelo_teste.h"
 
 #include <QCoreApplication>
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
         relogio.restart();
         const int quantos = conjuntosDaExecucao();
         const int feitos = arv::teste::prepararConjuntos(quantos, kLinhas);
-        std::printf("%d of %d sets of test databases ready in %.2f s\n", feitos, quantos,
+        std::printf("sets of test databases: %d of the run's %d made in %.2f s\n", feitos, quantos,
                     double(relogio.elapsed()) / 1000.0);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "test templates: %s\n", e.what());
