@@ -16,6 +16,7 @@
 #include <exception>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace arv::teste {
@@ -159,9 +160,6 @@ QHash<QString, Banco> lerCatalogo(db::Conexao &c, const QStringList &bancos)
     return r;
 }
 
-// The templates' catalogue, kept in arvt_catalogo until a template changes (its
-// record of applied files is part of it), so a test executable reads only its
-// own set's.
 // The version of each template: the checksum of its record of applied files.
 QHash<QString, QString> versoesDosModelos(db::Conexao &c, const QStringList &modelos)
 {
@@ -193,6 +191,9 @@ void criarCatalogo(db::Conexao &c, const QString &catalogo)
                                 "ENGINE=InnoDB"));
 }
 
+// The templates' catalogue, kept in arvt_catalogo until a template changes (its
+// record of applied files is part of it), so a test executable reads only its
+// own set's.
 QHash<QString, Banco> catalogoDosModelos(db::Conexao &c, const QStringList &modelos, const QString &catalogo = kCatalogo)
 {
     const QHash<QString, QString> versao = versoesDosModelos(c, modelos);
@@ -397,13 +398,44 @@ QString prefixoModelo()
 
 namespace {
 
-// The next AUTO_INCREMENT value of every template table, written down once per
-// version of the template. An insert that takes its keys in blocks (INSERT ...
-// SELECT) leaves the server's counter beyond the last key the table records;
-// when the server drops the table from its dictionary cache (a run opens more
-// tables than it keeps) and opens it again, the counter falls back to the
-// recorded one. The template then differed from its catalogue and from the sets
-// copied before, which were refreshed for nothing.
+// The tables of a database whose next AUTO_INCREMENT value lies beyond their
+// greatest key plus one, with that value: only theirs can differ from the one
+// the table records (a counter at the greatest key plus one is the recorded one).
+std::vector<std::pair<QString, qint64>> proximasAlemDasChaves(db::Conexao &c, const QString &banco)
+{
+    const db::Resultado colunas = c.consultar(
+        QStringLiteral("SELECT C.TABLE_NAME AS T, C.COLUMN_NAME AS C, T.AUTO_INCREMENT AS A FROM "
+                       "information_schema.COLUMNS C JOIN information_schema.TABLES T ON T.TABLE_SCHEMA = C.TABLE_SCHEMA "
+                       "AND T.TABLE_NAME = C.TABLE_NAME WHERE C.TABLE_SCHEMA = ? AND C.EXTRA LIKE '%auto_increment%' "
+                       "AND T.AUTO_INCREMENT IS NOT NULL"),
+        {banco});
+    if (colunas.vazio())
+        return {};
+    QStringList maiores;
+    QHash<QString, qint64> proxima;
+    for (int i = 0; i < colunas.linhas(); ++i) {
+        const QString t = db::exigirIdentificador(colunas[i].texto(u"T"));
+        proxima.insert(t, colunas[i].inteiro(u"A"));
+        maiores << QStringLiteral("SELECT '%1' AS T, COALESCE(MAX(`%2`), 0) + 1 AS M FROM `%3`.`%1`")
+                       .arg(t, db::exigirIdentificador(colunas[i].texto(u"C")), carga::exigirNomeBanco(banco));
+    }
+    std::vector<std::pair<QString, qint64>> r;
+    const db::Resultado m = c.consultar(maiores.join(QStringLiteral(" UNION ALL ")));
+    for (int i = 0; i < m.linhas(); ++i) {
+        const QString t = m[i].texto(u"T");
+        if (proxima.value(t) > m[i].inteiro(u"M"))
+            r.emplace_back(t, proxima.value(t));
+    }
+    return r;
+}
+
+// The next AUTO_INCREMENT values of each template that lie beyond its keys,
+// written down once per version of the template. An insert that takes its keys
+// in blocks (INSERT ... SELECT) leaves the server's counter beyond the last key
+// the table records; when the server drops the table from its dictionary cache
+// (a run opens more tables than it keeps) and opens it again, or restarts, the
+// counter falls back to the recorded one. The template then differed from its
+// catalogue and from the sets copied before, which were refreshed for nothing.
 void fixarProximasChaves(db::Conexao &c, const QStringList &modelos)
 {
     criarCatalogo(c, kCatalogo);
@@ -425,14 +457,10 @@ void fixarProximasChaves(db::Conexao &c, const QStringList &modelos)
     try {
         const QHash<QString, QString> faltam = pendentes();
         for (auto m = faltam.cbegin(); m != faltam.cend(); ++m) {
-            const db::Resultado t = c.consultar(QStringLiteral("SELECT TABLE_NAME AS T, AUTO_INCREMENT AS A FROM "
-                                                               "information_schema.TABLES WHERE TABLE_SCHEMA = ? "
-                                                               "AND AUTO_INCREMENT IS NOT NULL"),
-                                                {m.key()});
-            for (int i = 0; i < t.linhas(); ++i)
-                c.executar(QStringLiteral("ALTER TABLE `") + carga::exigirNomeBanco(m.key()) + QStringLiteral("`.`")
-                           + db::exigirIdentificador(t[i].texto(u"T")) + QStringLiteral("` AUTO_INCREMENT = ")
-                           + QString::number(t[i].inteiro(u"A")));
+            const QString banco = u'`' + carga::exigirNomeBanco(m.key()) + QStringLiteral("`.`");
+            for (const auto &[tabela, proxima] : proximasAlemDasChaves(c, m.key()))
+                c.executar(QStringLiteral("ALTER TABLE ") + banco + tabela + QStringLiteral("` AUTO_INCREMENT = ")
+                           + QString::number(proxima));
             // Its catalogue is read again, with the values as written down.
             db::Transacao tx(c);
             c.executar(QStringLiteral("DELETE FROM arvt_catalogo.MODELO WHERE BANCO = ?"), {m.key()});
@@ -590,8 +618,9 @@ Sincronia sincronizarConjunto(const QString &prefixo)
             const QString criar =
                 c.consultar(QStringLiteral("SHOW CREATE TABLE `") + modelo + QStringLiteral("`.`") + t.key() + u'`')[0]
                     .texto(u"Create Table");
-            // A table the set lacks needs no drop: a definition change costs the
-            // server more than a row does, for every set at once.
+            // A table the set lacks needs no drop: a drop, like a definition, is
+            // synced to disk several times, one at a time for all the server's
+            // clients.
             if (atual != d.cend())
                 b.executar((atual->tipo == u"VIEW" ? QStringLiteral("DROP VIEW IF EXISTS `")
                                                    : QStringLiteral("DROP TABLE IF EXISTS `"))
