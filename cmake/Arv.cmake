@@ -140,11 +140,16 @@ set(ARV_TEST_ENVIRONMENT
   "ARV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
   "ARV_SETUP_LOG=${PROJECT_BINARY_DIR}/Testing/preparacao.txt")
 
-# arv_add_test(tst_name SOURCES ... [LIBS ...] [TIMEOUT seconds] [NO_DATABASE])
+# arv_add_test(tst_name SOURCES ... [LIBS ...] [PROGRAMS ...] [TIMEOUT seconds] [NO_DATABASE])
 # One Qt Test executable, run offscreen with a timeout; unless NO_DATABASE it
 # needs the suite's database server, which the "database" fixture starts.
+# PROGRAMS: the project's programs the test starts (workstation processes, the
+# tools), built whenever the test is. The timeout is a guard against a hang: it
+# leaves room for a machine four times slower than a quiet one, and Qt Test's own
+# limit of a test function (five minutes unless told) is set to it, so that the
+# guard is one and the same.
 function(arv_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 A "NO_DATABASE" "TIMEOUT" "SOURCES;LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 A "NO_DATABASE" "TIMEOUT" "SOURCES;LIBS;PROGRAMS")
   arv_refuse_unknown(arv_add_test ${A_UNPARSED_ARGUMENTS})
   arv_refuse_keywords(arv_add_test ${A_SOURCES} ${A_LIBS})
   if(NOT A_SOURCES)
@@ -153,12 +158,85 @@ function(arv_add_test name)
   add_executable(${name} ${A_SOURCES})
   arv_target_defaults(${name})
   target_link_libraries(${name} PRIVATE arv_test_support Qt6::Test ${A_LIBS})
+  if(A_PROGRAMS)
+    add_dependencies(${name} ${A_PROGRAMS})
+  endif()
+  set_property(TARGET ${name} PROPERTY ARV_PROGRAMS ${A_PROGRAMS})
+  set_property(GLOBAL APPEND PROPERTY ARV_TESTS ${name})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${ARV_TEST_ENVIRONMENT}")
+  math(EXPR limite_funcao "${A_TIMEOUT} * 1000")
+  # The programs' files, which the executable finds before its first test (a
+  # program missing then fails it at once, naming the program).
+  set(arquivos "")
+  foreach(p IN LISTS A_PROGRAMS)
+    list(APPEND arquivos "$<TARGET_FILE:${p}>")
+  endforeach()
+  list(JOIN arquivos ":" arquivos)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
+                       ENVIRONMENT "${ARV_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=${limite_funcao};ARV_TEST_PROGRAMS=${arquivos}")
   if(NOT A_NO_DATABASE)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED database)
   endif()
+endfunction()
+
+# The targets defined in a directory and the directories below it.
+function(arv_targets_below dir out)
+  get_property(alvos DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(abaixo DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(d IN LISTS abaixo)
+    arv_targets_below(${d} mais)
+    list(APPEND alvos ${mais})
+  endforeach()
+  set(${out} ${alvos} PARENT_SCOPE)
+endfunction()
+
+# arv_check_test_programs(): the configuration stops when a test names one of the
+# project's programs in its sources ("trabalhador_ocf", "/estacao_caixa") or its
+# definitions ($<TARGET_FILE:...>) without listing it in PROGRAMS: built alone,
+# it would start a program that is not there. The program's own name, VORNIX18,
+# is also its windows' title, which tests compare as text: it counts through
+# $<TARGET_FILE:...> only. Called once every test and program is added.
+function(arv_check_test_programs)
+  get_property(testes GLOBAL PROPERTY ARV_TESTS)
+  arv_targets_below(${PROJECT_SOURCE_DIR} alvos)
+  set(programas "")
+  foreach(alvo IN LISTS alvos)
+    get_target_property(tipo ${alvo} TYPE)
+    if(tipo STREQUAL "EXECUTABLE" AND NOT alvo IN_LIST testes)
+      list(APPEND programas ${alvo})
+    endif()
+  endforeach()
+  foreach(teste IN LISTS testes)
+    get_target_property(declarados ${teste} ARV_PROGRAMS)
+    get_target_property(pasta ${teste} SOURCE_DIR)
+    get_target_property(fontes ${teste} SOURCES)
+    set(nomeados "")
+    foreach(fonte IN LISTS fontes)
+      cmake_path(ABSOLUTE_PATH fonte BASE_DIRECTORY ${pasta})
+      if(fonte MATCHES "\\.(cpp|h)$" AND EXISTS ${fonte})
+        file(READ ${fonte} texto)
+        string(REGEX MATCHALL "\"/?[A-Za-z0-9_-]+\"" literais "${texto}")
+        foreach(l IN LISTS literais)
+          string(REGEX REPLACE "^\"/?(.*)\"$" "\\1" l "${l}")
+          if(NOT l STREQUAL "VORNIX18")
+            list(APPEND nomeados ${l})
+          endif()
+        endforeach()
+      endif()
+    endforeach()
+    get_target_property(definicoes ${teste} COMPILE_DEFINITIONS)
+    string(REGEX MATCHALL "TARGET_FILE:[A-Za-z0-9_-]+>" arquivos "${definicoes}")
+    foreach(a IN LISTS arquivos)
+      string(REGEX REPLACE "TARGET_FILE:(.*)>" "\\1" a "${a}")
+      list(APPEND nomeados ${a})
+    endforeach()
+    foreach(p IN LISTS nomeados)
+      if(p IN_LIST programas AND NOT p IN_LIST declarados)
+        message(FATAL_ERROR "${teste} starts the program ${p}, which its arv_add_test does not list in PROGRAMS")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

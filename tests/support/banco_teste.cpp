@@ -5,6 +5,7 @@
 #include "modelo_teste.h"
 #include "tools/carga_banco.h"
 #include "tools/comandos_sql.h"
+#include "travas_teste.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -145,10 +146,9 @@ void BancoTeste::tomarConjunto()
     if (!trava_.conectado())
         throw std::runtime_error("the test database server does not answer (scripts/db start test)");
     for (int n = 1; n <= 256; ++n) {
-        const QString nome = QStringLiteral("arvt_conjunto_%1").arg(n);
-        if (trava_.valor(QStringLiteral("SELECT GET_LOCK(?, 0)"), {nome}) == QStringLiteral("1")) {
-            nomeTrava_ = nome;
-            prefixo_ = QStringLiteral("arvt_c%1_").arg(n);
+        if (teste::tomarConjunto(trava_, n)) {
+            nomeTrava_ = travaDoConjunto(n);
+            prefixo_ = prefixoDoConjunto(n);
             return;
         }
     }

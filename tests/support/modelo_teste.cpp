@@ -4,13 +4,20 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "tools/carga_banco.h"
+#include "travas_teste.h"
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <atomic>
+#include <exception>
 #include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace arv::teste {
 
@@ -22,6 +29,10 @@ QString env(const char *nome, const char *padrao)
     return v.isEmpty() ? QString::fromLatin1(padrao) : QString::fromLocal8Bit(v);
 }
 
+// The templates' catalogue, shared by every executable; its lock (of the same
+// name) is held while it is written, and while the templates' next keys are.
+const QString kCatalogo = QStringLiteral("arvt_catalogo");
+
 // One table as the catalogue and a checksum describe it.
 struct Tabela {
     QString tipo;       // BASE TABLE, VIEW, ...
@@ -30,6 +41,25 @@ struct Tabela {
     QString soma;
 };
 using Banco = QHash<QString, Tabela>; // by table name (lower case on this server)
+
+// What is read of a template once per executable, shared by the threads that
+// bring several sets up at once.
+class PorModelo {
+public:
+    template <typename Ler>
+    QHash<QString, QString> valor(const QString &modelo, Ler ler)
+    {
+        const QMutexLocker trava(&mutex_);
+        auto it = lido_.find(modelo);
+        if (it == lido_.end())
+            it = lido_.insert(modelo, ler());
+        return *it;
+    }
+
+private:
+    QMutex mutex_;
+    QHash<QString, QHash<QString, QString>> lido_;
+};
 
 QString marcadores(qsizetype n)
 {
@@ -130,10 +160,8 @@ QHash<QString, Banco> lerCatalogo(db::Conexao &c, const QStringList &bancos)
     return r;
 }
 
-// The templates' catalogue, kept in arvt_catalogo until a template changes (its
-// record of applied files is part of it), so a test executable reads only its
-// own set's.
-QHash<QString, Banco> catalogoDosModelos(db::Conexao &c, const QStringList &modelos)
+// The version of each template: the checksum of its record of applied files.
+QHash<QString, QString> versoesDosModelos(db::Conexao &c, const QStringList &modelos)
 {
     QStringList nomes;
     for (const QString &m : modelos)
@@ -147,12 +175,30 @@ QHash<QString, Banco> catalogoDosModelos(db::Conexao &c, const QStringList &mode
                                          .toStdString());
         versao.insert(somas[i].texto(u"Table").section(u'.', 0, 0), somas[i].texto(u"Checksum"));
     }
+    return versao;
+}
 
-    c.executar(QStringLiteral("CREATE DATABASE IF NOT EXISTS arvt_catalogo CHARACTER SET utf8mb4"));
-    c.executar(QStringLiteral("CREATE TABLE IF NOT EXISTS arvt_catalogo.MODELO (BANCO VARCHAR(64) NOT NULL, "
-                              "VERSAO VARCHAR(20) NOT NULL, TABELA VARCHAR(64) NOT NULL, TIPO VARCHAR(20) NOT NULL, "
-                              "DEFINICAO CHAR(32) NOT NULL, AUTO_INCREMENTO VARCHAR(20), SOMA VARCHAR(20), "
-                              "PRIMARY KEY (BANCO, TABELA)) ENGINE=InnoDB"));
+void criarCatalogo(db::Conexao &c, const QString &catalogo)
+{
+    const QString nome = u'`' + carga::exigirNomeBanco(catalogo) + u'`';
+    c.executar(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + nome + QStringLiteral(" CHARACTER SET utf8mb4"));
+    c.executar(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + nome
+               + QStringLiteral(".MODELO (BANCO VARCHAR(64) NOT NULL, VERSAO VARCHAR(20) NOT NULL, TABELA VARCHAR(64) "
+                                "NOT NULL, TIPO VARCHAR(20) NOT NULL, DEFINICAO CHAR(32) NOT NULL, AUTO_INCREMENTO "
+                                "VARCHAR(20), SOMA VARCHAR(20), PRIMARY KEY (BANCO, TABELA)) ENGINE=InnoDB"));
+    c.executar(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + nome
+               + QStringLiteral(".FIXACAO (BANCO VARCHAR(64) NOT NULL PRIMARY KEY, VERSAO VARCHAR(20) NOT NULL) "
+                                "ENGINE=InnoDB"));
+}
+
+// The templates' catalogue, kept in arvt_catalogo until a template changes (its
+// record of applied files is part of it), so a test executable reads only its
+// own set's.
+QHash<QString, Banco> catalogoDosModelos(db::Conexao &c, const QStringList &modelos, const QString &catalogo = kCatalogo)
+{
+    const QHash<QString, QString> versao = versoesDosModelos(c, modelos);
+    criarCatalogo(c, catalogo);
+    const QString tabela = u'`' + catalogo + QStringLiteral("`.MODELO");
     const QString em = QStringLiteral(" IN (") + marcadores(modelos.size()) + u')';
     // One statement, so one snapshot: a template's rows are written in one
     // transaction, so they are read all or not at all.
@@ -160,9 +206,8 @@ QHash<QString, Banco> catalogoDosModelos(db::Conexao &c, const QStringList &mode
     auto lerGuardado = [&] {
         QHash<QString, Banco> r;
         const db::Resultado guardado = c.consultar(
-            QStringLiteral("SELECT BANCO, VERSAO, TABELA, TIPO, DEFINICAO, AUTO_INCREMENTO, SOMA FROM arvt_catalogo.MODELO "
-                           "WHERE BANCO")
-                + em,
+            QStringLiteral("SELECT BANCO, VERSAO, TABELA, TIPO, DEFINICAO, AUTO_INCREMENTO, SOMA FROM ") + tabela
+                + QStringLiteral(" WHERE BANCO") + em,
             parametros(modelos));
         QSet<QString> velhos;
         for (int i = 0; i < guardado.linhas(); ++i) {
@@ -184,22 +229,22 @@ QHash<QString, Banco> catalogoDosModelos(db::Conexao &c, const QStringList &mode
 
     // Another executable may have written them while this one waited: read again
     // under the lock, and write only what is still missing.
-    c.valor(QStringLiteral("SELECT GET_LOCK('arvt_catalogo', 300)"));
+    tomarTrava(c, catalogo);
     try {
         r = lerGuardado();
         const QHash<QString, Banco> lidos = faltam.isEmpty() ? QHash<QString, Banco>() : lerCatalogo(c, faltam);
         for (const QString &m : std::as_const(faltam)) {
             r[m] = lidos.value(m);
             db::Transacao t(c);
-            c.executar(QStringLiteral("DELETE FROM arvt_catalogo.MODELO WHERE BANCO = ?"), {m});
+            c.executar(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE BANCO = ?"), {m});
             const Banco &b = r[m];
             db::Parametros p;
             QStringList linhas;
             auto gravar = [&] {
                 if (linhas.isEmpty())
                     return;
-                c.executar(QStringLiteral("INSERT INTO arvt_catalogo.MODELO (BANCO, VERSAO, TABELA, TIPO, DEFINICAO, "
-                                          "AUTO_INCREMENTO, SOMA) VALUES ")
+                c.executar(QStringLiteral("INSERT INTO ") + tabela
+                               + QStringLiteral(" (BANCO, VERSAO, TABELA, TIPO, DEFINICAO, AUTO_INCREMENTO, SOMA) VALUES ")
                                + linhas.join(QStringLiteral(", ")),
                            p);
                 linhas.clear();
@@ -217,10 +262,10 @@ QHash<QString, Banco> catalogoDosModelos(db::Conexao &c, const QStringList &mode
             t.confirmar();
         }
     } catch (...) {
-        c.valor(QStringLiteral("SELECT RELEASE_LOCK('arvt_catalogo')"));
+        largarTrava(c, catalogo);
         throw;
     }
-    c.valor(QStringLiteral("SELECT RELEASE_LOCK('arvt_catalogo')"));
+    largarTrava(c, catalogo);
     return r;
 }
 
@@ -268,17 +313,15 @@ void semObjetosAlemDeTabelas(db::Conexao &c, const QString &modelo, const QStrin
         destino.executar(QStringLiteral("DROP ") + doConjunto[i].texto(u"K") + QStringLiteral(" IF EXISTS `")
                          + doConjunto[i].texto(u"N") + u'`');
     }
-    static QHash<QString, QHash<QString, QString>> doModeloGuardado; // per template, once per executable
-    auto m = doModeloGuardado.find(modelo);
-    if (m == doModeloGuardado.end())
-        m = doModeloGuardado.insert(modelo, rotinas(c, modelo));
+    static PorModelo doModeloGuardado;
+    const QHash<QString, QString> rotinasDoModelo = doModeloGuardado.valor(modelo, [&] { return rotinas(c, modelo); });
     const QHash<QString, QString> noConjunto = rotinas(c, conjunto);
     for (auto it = noConjunto.cbegin(); it != noConjunto.cend(); ++it)
-        if (m->value(it.key()) != it.value()) {
+        if (rotinasDoModelo.value(it.key()) != it.value()) {
             const QStringList kn = it.key().split(u' ');
             destino.executar(QStringLiteral("DROP ") + kn[0] + QStringLiteral(" IF EXISTS `") + kn[1] + u'`');
         }
-    for (auto it = m->cbegin(); it != m->cend(); ++it) {
+    for (auto it = rotinasDoModelo.cbegin(); it != rotinasDoModelo.cend(); ++it) {
         if (noConjunto.value(it.key()) == it.value())
             continue;
         const QStringList kn = it.key().split(u' ');
@@ -323,19 +366,22 @@ namespace {
 // number its rows anew: such a table is copied with every column named.
 QString copiaDasLinhas(db::Conexao &c, const QString &modelo, const QString &tabela)
 {
-    static QHash<QString, QHash<QString, QString>> invisiveis; // per template, once per executable
-    auto m = invisiveis.find(modelo);
-    if (m == invisiveis.end()) {
-        m = invisiveis.insert(modelo, {});
-        const db::Resultado r = c.consultar(
-            QStringLiteral("SELECT TABLE_NAME AS T, GROUP_CONCAT(CONCAT('`', COLUMN_NAME, '`') ORDER BY ORDINAL_POSITION) "
-                           "AS C FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? GROUP BY TABLE_NAME "
-                           "HAVING SUM(EXTRA LIKE '%INVISIBLE%') > 0"),
-            {modelo});
-        for (int i = 0; i < r.linhas(); ++i)
-            m->insert(r[i].texto(u"T").toLower(), r[i].texto(u"C"));
-    }
-    const QString colunas = m->value(tabela.toLower());
+    static PorModelo invisiveis;
+    const QString colunas = invisiveis
+                                .valor(modelo,
+                                       [&] {
+                                           QHash<QString, QString> m;
+                                           const db::Resultado r = c.consultar(
+                                               QStringLiteral("SELECT TABLE_NAME AS T, GROUP_CONCAT(CONCAT('`', "
+                                                              "COLUMN_NAME, '`') ORDER BY ORDINAL_POSITION) AS C FROM "
+                                                              "information_schema.COLUMNS WHERE TABLE_SCHEMA = ? GROUP BY "
+                                                              "TABLE_NAME HAVING SUM(EXTRA LIKE '%INVISIBLE%') > 0"),
+                                               {modelo});
+                                           for (int i = 0; i < r.linhas(); ++i)
+                                               m.insert(r[i].texto(u"T").toLower(), r[i].texto(u"C"));
+                                           return m;
+                                       })
+                                .value(tabela.toLower());
     const QString origem = u'`' + modelo + QStringLiteral("`.`") + tabela + u'`';
     if (colunas.isEmpty())
         return QStringLiteral("INSERT INTO `") + tabela + QStringLiteral("` SELECT * FROM ") + origem;
@@ -350,6 +396,95 @@ QString prefixoModelo()
     return QStringLiteral("arvt_m_");
 }
 
+namespace {
+
+// The tables of a database whose next AUTO_INCREMENT value lies beyond their
+// greatest key plus one, with that value: only theirs can differ from the one
+// the table records (a counter at the greatest key plus one is the recorded one).
+std::vector<std::pair<QString, qint64>> proximasAlemDasChaves(db::Conexao &c, const QString &banco)
+{
+    const db::Resultado colunas = c.consultar(
+        QStringLiteral("SELECT C.TABLE_NAME AS T, C.COLUMN_NAME AS C, T.AUTO_INCREMENT AS A FROM "
+                       "information_schema.COLUMNS C JOIN information_schema.TABLES T ON T.TABLE_SCHEMA = C.TABLE_SCHEMA "
+                       "AND T.TABLE_NAME = C.TABLE_NAME WHERE C.TABLE_SCHEMA = ? AND C.EXTRA LIKE '%auto_increment%' "
+                       "AND T.AUTO_INCREMENT IS NOT NULL"),
+        {banco});
+    if (colunas.vazio())
+        return {};
+    QStringList maiores;
+    QHash<QString, qint64> proxima;
+    for (int i = 0; i < colunas.linhas(); ++i) {
+        const QString t = db::exigirIdentificador(colunas[i].texto(u"T"));
+        proxima.insert(t, colunas[i].inteiro(u"A"));
+        maiores << QStringLiteral("SELECT '%1' AS T, COALESCE(MAX(`%2`), 0) + 1 AS M FROM `%3`.`%1`")
+                       .arg(t, db::exigirIdentificador(colunas[i].texto(u"C")), carga::exigirNomeBanco(banco));
+    }
+    std::vector<std::pair<QString, qint64>> r;
+    const db::Resultado m = c.consultar(maiores.join(QStringLiteral(" UNION ALL ")));
+    for (int i = 0; i < m.linhas(); ++i) {
+        const QString t = m[i].texto(u"T");
+        if (proxima.value(t) > m[i].inteiro(u"M"))
+            r.emplace_back(t, proxima.value(t));
+    }
+    return r;
+}
+
+// The next AUTO_INCREMENT values of each template that lie beyond its keys,
+// written down once per version of the template. An insert that takes its keys
+// in blocks (INSERT ... SELECT) leaves the server's counter beyond the last key
+// the table records; when the server drops the table from its dictionary cache
+// (a run opens more tables than it keeps) and opens it again, or restarts, the
+// counter falls back to the recorded one. The template then differed from its
+// catalogue and from the sets copied before, which were refreshed for nothing.
+void fixarProximasChaves(db::Conexao &c, const QStringList &modelos)
+{
+    criarCatalogo(c, kCatalogo);
+    auto pendentes = [&] {
+        const QHash<QString, QString> versao = versoesDosModelos(c, modelos);
+        QHash<QString, QString> fixadas;
+        const db::Resultado r = c.consultar(QStringLiteral("SELECT BANCO, VERSAO FROM arvt_catalogo.FIXACAO"));
+        for (int i = 0; i < r.linhas(); ++i)
+            fixadas.insert(r[i].texto(u"BANCO"), r[i].texto(u"VERSAO"));
+        QHash<QString, QString> faltam;
+        for (const QString &m : modelos)
+            if (fixadas.value(m) != versao.value(m))
+                faltam.insert(m, versao.value(m));
+        return faltam;
+    };
+    if (pendentes().isEmpty())
+        return;
+    tomarTrava(c, kCatalogo);
+    try {
+        const QHash<QString, QString> faltam = pendentes();
+        for (auto m = faltam.cbegin(); m != faltam.cend(); ++m) {
+            const QString banco = u'`' + carga::exigirNomeBanco(m.key()) + QStringLiteral("`.`");
+            for (const auto &[tabela, proxima] : proximasAlemDasChaves(c, m.key()))
+                c.executar(QStringLiteral("ALTER TABLE ") + banco + tabela + QStringLiteral("` AUTO_INCREMENT = ")
+                           + QString::number(proxima));
+            // Its catalogue is read again, with the values as written down.
+            db::Transacao tx(c);
+            c.executar(QStringLiteral("DELETE FROM arvt_catalogo.MODELO WHERE BANCO = ?"), {m.key()});
+            c.executar(QStringLiteral("REPLACE INTO arvt_catalogo.FIXACAO (BANCO, VERSAO) VALUES (?, ?)"),
+                       {m.key(), m.value()});
+            tx.confirmar();
+        }
+    } catch (...) {
+        largarTrava(c, kCatalogo);
+        throw;
+    }
+    largarTrava(c, kCatalogo);
+}
+
+QStringList nomesDosModelos()
+{
+    QStringList modelos;
+    for (const QString &chave : chavesTeste())
+        modelos << carga::nomeBancoPadrao(chave, prefixoModelo());
+    return modelos;
+}
+
+} // namespace
+
 void prepararModelo()
 {
     carga::Carga c(servidorTeste());
@@ -359,6 +494,72 @@ void prepararModelo()
         if (!c.planejar(banco, chave, arquivos).emDia())
             c.atualizar(banco, chave, arquivos, carga::SeMudou::Recriar);
     }
+    db::Conexao k = c.conectar(QString());
+    fixarProximasChaves(k, nomesDosModelos());
+}
+
+namespace {
+
+// The sets among 1 to `quantos` whose databases lack tables of the templates (new
+// ones, or left half made): the others' users bring back what changed, which
+// costs rows rather than table definitions.
+QList<int> conjuntosIncompletos(int quantos)
+{
+    carga::Carga servidor(servidorTeste());
+    db::Conexao c = servidor.conectar(QString());
+    QHash<QString, qint64> tabelas;
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT TABLE_SCHEMA AS S, COUNT(*) AS N FROM "
+                                                       "information_schema.TABLES WHERE TABLE_SCHEMA LIKE 'arvt\\_%' "
+                                                       "GROUP BY TABLE_SCHEMA"));
+    for (int i = 0; i < r.linhas(); ++i)
+        tabelas.insert(r[i].texto(u"S"), r[i].inteiro(u"N"));
+    QList<int> faltam;
+    for (int n = 1; n <= quantos; ++n)
+        for (const QString &chave : chavesTeste())
+            if (tabelas.value(carga::nomeBancoPadrao(chave, prefixoDoConjunto(n)))
+                < tabelas.value(carga::nomeBancoPadrao(chave, prefixoModelo()))) {
+                faltam << n;
+                break;
+            }
+    return faltam;
+}
+
+} // namespace
+
+int prepararConjuntos(int quantos, int linhas)
+{
+    const QList<int> conjuntos = conjuntosIncompletos(quantos);
+    std::atomic<qsizetype> proximo{0};
+    std::atomic<int> feitos{0};
+    QMutex guarda;
+    std::exception_ptr falha;
+    auto trabalhar = [&] {
+        try {
+            carga::Carga servidor(servidorTeste());
+            for (qsizetype i = proximo++; i < conjuntos.size(); i = proximo++) {
+                const int n = conjuntos[i];
+                db::Conexao trava = servidor.conectar(QString());
+                if (!tomarConjunto(trava, n))
+                    continue; // in use: its user brings it back itself
+                sincronizarConjunto(prefixoDoConjunto(n));
+                largarTrava(trava, travaDoConjunto(n));
+                ++feitos;
+            }
+        } catch (...) {
+            const QMutexLocker l(&guarda);
+            if (!falha)
+                falha = std::current_exception();
+            proximo = conjuntos.size();
+        }
+    };
+    std::vector<std::thread> trabalhadores;
+    for (qsizetype i = 0; i < std::min<qsizetype>(conjuntos.size(), linhas); ++i)
+        trabalhadores.emplace_back(trabalhar);
+    for (std::thread &t : trabalhadores)
+        t.join();
+    if (falha)
+        std::rethrow_exception(falha);
+    return feitos;
 }
 
 Sincronia sincronizarConjunto(const QString &prefixo)
@@ -417,9 +618,13 @@ Sincronia sincronizarConjunto(const QString &prefixo)
             const QString criar =
                 c.consultar(QStringLiteral("SHOW CREATE TABLE `") + modelo + QStringLiteral("`.`") + t.key() + u'`')[0]
                     .texto(u"Create Table");
-            const bool visao = atual != d.cend() && atual->tipo == u"VIEW";
-            b.executar((visao ? QStringLiteral("DROP VIEW IF EXISTS `") : QStringLiteral("DROP TABLE IF EXISTS `")) + t.key()
-                       + u'`');
+            // A table the set lacks needs no drop: a drop, like a definition, is
+            // synced to disk several times, one at a time for all the server's
+            // clients.
+            if (atual != d.cend())
+                b.executar((atual->tipo == u"VIEW" ? QStringLiteral("DROP VIEW IF EXISTS `")
+                                                   : QStringLiteral("DROP TABLE IF EXISTS `"))
+                           + t.key() + u'`');
             b.executar(criar);
             b.executar(copiaDasLinhas(c, modelo, t.key()));
             ++s.tabelasRefeitas;
@@ -430,16 +635,14 @@ Sincronia sincronizarConjunto(const QString &prefixo)
     return s;
 }
 
-QHash<QString, int> tabelasDoCatalogo()
+QHash<QString, int> tabelasDoCatalogo(const QString &catalogo)
 {
     carga::Carga servidor(servidorTeste());
-    QStringList modelos;
-    for (const QString &chave : chavesTeste())
-        modelos << carga::nomeBancoPadrao(chave, prefixoModelo());
     db::Conexao c = servidor.conectar(QString());
-    const QHash<QString, Banco> catalogo = catalogoDosModelos(c, modelos);
+    const QHash<QString, Banco> lido =
+        catalogoDosModelos(c, nomesDosModelos(), catalogo.isEmpty() ? kCatalogo : catalogo);
     QHash<QString, int> r;
-    for (auto b = catalogo.cbegin(); b != catalogo.cend(); ++b)
+    for (auto b = lido.cbegin(); b != lido.cend(); ++b)
         r.insert(b.key(), static_cast<int>(b->size()));
     return r;
 }

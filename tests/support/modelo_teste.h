@@ -18,8 +18,8 @@ QStringList chavesTeste();
 
 // Template databases ("arvt_m_..."): schema and seed of db/ applied once, and
 // applied again only where db/ changed (a template whose applied schema file
-// changed is built again). Quick when nothing changed; safe from several
-// processes at once.
+// changed is built again), their next keys then written down. Quick when nothing
+// changed; safe from several processes at once.
 QString prefixoModelo();
 void prepararModelo();
 
@@ -36,9 +36,20 @@ struct Sincronia {
 // the tables the previous user of the set changed.
 Sincronia sincronizarConjunto(const QString &prefixo);
 
+// Makes the sets among 1 to `quantos` that lack tables of the templates (on a new
+// server, all of them), `linhas` at a time, before the tests start: executables
+// starting together then each find theirs ready. A set made from nothing is some
+// 700 table definitions, each synced to disk several times, which the server makes
+// one at a time for all its clients: every executable starting on a new server
+// waited for all the others'. A set another process holds is left to it.
+// Returns the number of sets made.
+int prepararConjuntos(int quantos, int linhas);
+
 // The number of tables the templates' catalogue lists for each template, read as
 // a test executable reads it before bringing its set back (written again first
 // where a template changed).
-QHash<QString, int> tabelasDoCatalogo();
+// `catalogo` names a catalogue database of the caller's own instead of the one
+// every executable shares (a test that writes it again and again).
+QHash<QString, int> tabelasDoCatalogo(const QString &catalogo = QString());
 
 } // namespace arv::teste

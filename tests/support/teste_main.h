@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,9 +37,26 @@ private:
     QTemporaryDir pasta_;
 };
 
+// The programs the executable starts (ARV_TEST_PROGRAMS, which the test's
+// registration sets): one that was not built would leave a test waiting for a
+// process that never ran, until its timeout.
+inline bool programasPresentes()
+{
+    bool todos = true;
+    for (const QString &p : qEnvironmentVariable("ARV_TEST_PROGRAMS").split(u':', Qt::SkipEmptyParts))
+        if (!QFileInfo(p).isExecutable()) {
+            std::fprintf(stderr, "test program missing: %s (scripts/build %s builds it)\n", qPrintable(p),
+                         qPrintable(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+            todos = false;
+        }
+    return todos;
+}
+
 // Installs the test services; with a database, creates this executable's own.
 inline int rodar(int argc, char **argv, QObject &testes, bool comBanco)
 {
+    if (!programasPresentes())
+        return 1;
     QApplication::setApplicationName(QStringLiteral("VORNIX18"));
     Servicos &s = Servicos::atual();
     ui::Mensagens::instalar(&s.mensagens);

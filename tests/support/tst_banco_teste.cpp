@@ -6,6 +6,7 @@
 #include "core/db/conexao.h"
 #include "modelo_teste.h"
 #include "tools/carga_banco.h"
+#include "travas_teste.h"
 
 #include <QMutex>
 
@@ -50,10 +51,14 @@ class tst_BancoTeste : public QObject {
 private Q_SLOTS:
     // Executables starting together after a template changed: one writes the
     // catalogue again while others read it; a reader never takes half of it
-    // (it used to, and then left the other tables out of its set).
+    // (it used to, and then left the other tables out of its set). Played on a
+    // catalogue of this executable's own: made out of date thirty times, the
+    // shared one would hold up every other executable starting meanwhile.
     void catalogoLidoEnquantoEscrito()
     {
-        db::Conexao admin = teste::BancoTeste::atual().admin();
+        auto &b = teste::BancoTeste::atual();
+        const QString catalogo = b.prefixo() + u"catalogo"_s;
+        db::Conexao admin = b.admin();
         QHash<QString, int> esperado;
         for (const QString &chave : teste::chavesTeste()) {
             const QString modelo = carga::nomeBancoPadrao(chave, teste::prefixoModelo());
@@ -62,7 +67,7 @@ private Q_SLOTS:
                                                 {modelo})
                                         ->toInt());
         }
-        QCOMPARE(teste::tabelasDoCatalogo(), esperado);
+        QCOMPARE(teste::tabelasDoCatalogo(catalogo), esperado);
 
         std::atomic<bool> fim{false};
         QMutex guarda;
@@ -76,7 +81,7 @@ private Q_SLOTS:
             leitores.emplace_back([&] {
                 try {
                     while (!fim) {
-                        const QHash<QString, int> lido = teste::tabelasDoCatalogo();
+                        const QHash<QString, int> lido = teste::tabelasDoCatalogo(catalogo);
                         if (lido != esperado)
                             for (auto m = esperado.cbegin(); m != esperado.cend(); ++m)
                                 if (lido.value(m.key()) != m.value())
@@ -89,8 +94,8 @@ private Q_SLOTS:
         try {
             for (int volta = 0; volta < 30; ++volta) {
                 // As after a change of db/: every template's record is out of date.
-                admin.executar(u"UPDATE arvt_catalogo.MODELO SET VERSAO = 'anterior'"_s);
-                QCOMPARE(teste::tabelasDoCatalogo(), esperado);
+                admin.executar(u"UPDATE `"_s + catalogo + u"`.MODELO SET VERSAO = 'anterior'"_s);
+                QCOMPARE(teste::tabelasDoCatalogo(catalogo), esperado);
             }
         } catch (...) {
             fim = true;
@@ -140,6 +145,55 @@ private Q_SLOTS:
 
         // Now equal: nothing more to do.
         QCOMPARE(teste::sincronizarConjunto(b.prefixo()).tabelasRefeitas, 0);
+    }
+
+    // A lock whose holder sits idle is not waited for up to the test's timeout:
+    // the wait ends with the lock and its holder named. Given back, it is taken.
+    void travaDeDonoParado()
+    {
+        auto &b = teste::BancoTeste::atual();
+        const QString nome = b.prefixo() + u"trava"_s;
+        db::Conexao dono = b.admin();
+        QCOMPARE(dono.valor(u"SELECT GET_LOCK(?, 0)"_s, {nome}), u"1"_s);
+        const QString id = dono.valor(u"SELECT CONNECTION_ID()"_s).value_or(QString());
+        db::Conexao c = b.admin();
+        QString erro;
+        try {
+            teste::tomarTrava(c, nome, 1);
+        } catch (const std::runtime_error &e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(erro.contains(u"for the lock "_s + nome + u", held by connection "_s + id + u" (127.0.0.1:"_s),
+                 qPrintable(erro));
+        QVERIFY2(erro.contains(u", Sleep for "_s), qPrintable(erro));
+
+        teste::largarTrava(dono, nome);
+        teste::tomarTrava(c, nome, 1);
+        QCOMPARE(c.valor(u"SELECT IS_USED_LOCK(?) = CONNECTION_ID()"_s, {nome}), u"1"_s);
+        teste::largarTrava(c, nome);
+    }
+
+    // A set that a program started by its last holder still works in is left
+    // alone, its lock not held: the executable takes another set.
+    void conjuntoAindaEmUso()
+    {
+        auto &b = teste::BancoTeste::atual();
+        const int usado = 250, livre = 251;
+        const QString banco = teste::prefixoDoConjunto(usado) + u"x"_s;
+        db::Conexao admin = b.admin();
+        admin.executar(u"CREATE DATABASE IF NOT EXISTS `"_s + banco + u'`');
+        {
+            db::Conexao deixado = db::abrirPorTexto(b.textoConexao(banco));
+            QVERIFY(deixado.conectado());
+            db::Conexao c = b.admin();
+            QVERIFY(!teste::tomarConjunto(c, usado));
+            QCOMPARE(c.valor(u"SELECT IS_USED_LOCK(?) IS NULL"_s, {teste::travaDoConjunto(usado)}), u"1"_s);
+            QVERIFY(teste::tomarConjunto(c, livre));
+            QCOMPARE(c.valor(u"SELECT IS_USED_LOCK(?) = CONNECTION_ID()"_s, {teste::travaDoConjunto(livre)}), u"1"_s);
+            teste::largarTrava(c, teste::travaDoConjunto(livre));
+        }
+        db::esvaziarConexoesGuardadas();
+        admin.executar(u"DROP DATABASE `"_s + banco + u'`');
     }
 
     void arquivoSemNumero()

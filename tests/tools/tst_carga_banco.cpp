@@ -13,12 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <latch>
 #include <thread>
+#include <vector>
 
 using namespace arv;
 using namespace Qt::StringLiterals;
@@ -76,6 +78,31 @@ QStringList somas(const QStringList &bancos)
     for (int i = 0; i < r.linhas(); ++i)
         s << r[i].texto(u"Table") + u'=' + r[i].texto(u"Checksum");
     return s;
+}
+
+// Brings the database of every key (its name after the prefix) up to every file
+// of the project, the keys side by side: each database has its own upgrade, and
+// most of the time goes in waiting for the server's answers. The first refusal;
+// empty when every key went through.
+QString atualizarTodas(const QString &prefixo)
+{
+    QMutex guarda;
+    QString erro;
+    std::vector<std::thread> linhas;
+    for (const QString &chave : teste::chavesTeste())
+        linhas.emplace_back([&, chave] {
+            try {
+                carga::Carga c(teste::servidorTeste());
+                c.atualizar(carga::nomeBancoPadrao(chave, prefixo), chave, carga::arquivos(teste::pastaDb(), chave, true));
+            } catch (const std::exception &e) {
+                const QMutexLocker l(&guarda);
+                if (erro.isEmpty())
+                    erro = QString::fromUtf8(e.what());
+            }
+        });
+    for (std::thread &t : linhas)
+        t.join();
+    return erro;
 }
 
 // The loader's refusal as its message says it; empty when it went through.
@@ -262,17 +289,14 @@ private Q_SLOTS:
         carga::Carga c(teste::servidorTeste());
         const QString prefixo = banco(u"x_projeto_"_s);
         QStringList bancos;
-        for (const QString &chave : teste::chavesTeste()) {
-            const QString b = carga::nomeBancoPadrao(chave, prefixo);
-            bancos << b;
-            c.atualizar(b, chave, carga::arquivos(teste::pastaDb(), chave, true));
-        }
+        for (const QString &chave : teste::chavesTeste())
+            bancos << carga::nomeBancoPadrao(chave, prefixo);
+        QCOMPARE(atualizarTodas(prefixo), QString());
         const QStringList antes = somas(bancos);
         QVERIFY(antes.size() > 100);
         for (const QString &b : bancos)
             c.conectar(b).executar(u"DELETE FROM ARV_MIGRACAO"_s);
-        for (const QString &chave : teste::chavesTeste())
-            c.atualizar(carga::nomeBancoPadrao(chave, prefixo), chave, carga::arquivos(teste::pastaDb(), chave, true));
+        QCOMPARE(atualizarTodas(prefixo), QString());
         QCOMPARE(somas(bancos), antes);
 
         // Every table has a primary key: a cluster replicates rows by it, and one

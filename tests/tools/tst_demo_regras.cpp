@@ -12,6 +12,8 @@
 #include "modelo_teste.h"
 #include "tools/carga_banco.h"
 
+#include <algorithm>
+
 using namespace arv;
 using namespace Qt::StringLiterals;
 
@@ -44,23 +46,19 @@ QString pagoPelaCadeia(const QString &baixados, const QString &coluna, const QSt
 class tst_DemoRegras : public QObject {
     Q_OBJECT
 
-    QString banco() const { return teste::BancoTeste::atual().prefixo() + u"x_demo_arventis"_s; }
-
-    void apagar()
-    {
-        carga::Carga c(teste::servidorTeste());
-        c.apagar(banco());
-    }
+    // The executable's own database, which holds the schema and seed as the loader
+    // built them into the templates: the loader adds the demo files alone.
+    QString banco() const { return teste::BancoTeste::atual().nomeBanco(u"arventis"_s); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        apagar();
+        const auto arquivos = carga::arquivos(teste::pastaDb(), u"arventis"_s, true);
+        const auto demo = std::count_if(arquivos.cbegin(), arquivos.cend(),
+                                        [](const carga::Arquivo &a) { return a.parte == carga::Parte::Demo; });
         carga::Carga c(teste::servidorTeste());
-        c.atualizar(banco(), u"arventis"_s, carga::arquivos(teste::pastaDb(), u"arventis"_s, true));
+        QCOMPARE(c.atualizar(banco(), u"arventis"_s, arquivos), int(demo));
     }
-
-    void cleanupTestCase() { apagar(); }
 
     // Each rule is a query of the rows that break it: none may come back. The demo has
     // rows of every kind the rules speak of, so no rule holds for want of rows.
