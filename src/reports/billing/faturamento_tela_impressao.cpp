@@ -50,7 +50,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::IMPRESSAO(impressao::EscritorPagina &e,
 {
     faturamento::DadosImpressao d;
     d.empresa = sessao().empresa;
-    d.opcao = CMBOPCAO->currentText();
+    d.relatorio = CMBOPCAO->currentText();
     d.acao = CMBSEL->currentText();
     d.ordenar = CMBORDENAR->currentText();
     d.contagem = LBLITENSELECIONADOS->text();

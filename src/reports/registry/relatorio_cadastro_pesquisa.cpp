@@ -185,8 +185,8 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::IMPRESSAO(impressao::EscritorPagina &e)
     d.empresa = sessao().empresa;
     d.relatorio = CMBOPCAO->currentText();
     d.razaoSocial = PAINEL->LBLRAZAOSOCIAL->text();
-    d.nota = TXTNOTA->text();
-    d.dataNota = MSKDTNOTA->texto();
+    d.docFiscal = TXTNOTA->text();
+    d.dataDocFiscal = MSKDTNOTA->texto();
     d.colunaData = CMBFILTRO->currentText();
     d.tipoData = CMBDATA->currentText();
     d.data = MSKDATA->texto();

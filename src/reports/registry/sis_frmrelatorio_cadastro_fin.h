@@ -31,8 +31,6 @@ class EscritorPagina;
 
 namespace arv::relatorios::cadastro {
 
-struct DadosPendencias;
-
 // The registry report (form 720, "RELATORIO CADRAZAO"): by step and report, the
 // contract price table list with its date and client filters and its export, and the
 // clients' pending fiscal items, listed one row per item (and printed) or grouped
