@@ -39,30 +39,52 @@ constexpr kit::Rotulo kMao{.mao = true};
 // A number box: digits only, at most nine of them, so every number fits its column.
 constexpr kit::Caixa kNumero{.maximo = 9};
 
-QWidget *pagina(QTabWidget *tab, QGroupBox *quadro)
+const DescricaoRelatorio &descricaoRelatorio()
 {
-    auto *w = new QWidget(tab);
-    auto *l = new QVBoxLayout(w);
-    l->addWidget(quadro, 1);
-    return w;
+    static const DescricaoRelatorio d = [] {
+        DescricaoRelatorio r;
+        r.area = u'F';
+        r.cfs = 550;
+        r.titulo = FINANCEIRO_FRMRELATORIO_GERAIS::TITULO;
+        r.tituloJanela = QStringLiteral("RELATORIOS FINANCEIROS GERAIS");
+        r.tamanho = {1000, 700};
+        r.tituloRazao = QStringLiteral("Razão Social");
+        r.tituloRazaoSelecionada = QStringLiteral("RAZAO SOCIAL SELECIONADA");
+        r.dicaRazao = true;
+        r.imprimir = QStringLiteral("Im&primir");
+        r.apresentacao = {.titulo = QStringLiteral("Opçoes de Relatorio"),
+                          .analiticoSintetico = true,
+                          .ordenar = {QStringLiteral("Ordenar Por.:"), true},
+                          .relatorio = LegendaRelatorio{QStringLiteral("Relatorio"), true},
+                          .grid = true,
+                          .semDigitacao = true};
+        r.agrupamento = true;
+        r.eventos = {.opcao = 10,
+                     .pesquisar = 510,
+                     .cancelar = ui::proc::BtCancelar_Click,
+                     .sair = ui::proc::BTSAIR_Click,
+                     .ajuda = ui::proc::BTAJUDA_Click,
+                     .imprimir = 22,
+                     .exportar = 23,
+                     .ordenar = 16,
+                     .legendaOrdenar = ui::Etiqueta("F248017"),
+                     .legendaRelatorio = ui::Etiqueta("F259018"),
+                     .analitico = ui::Etiqueta("F259019"),
+                     .sintetico = ui::Etiqueta("F259020")};
+        r.impressao = 25;
+        r.planilha = QStringLiteral("RELATORIO COMPRA");
+        return r;
+    }();
+    return d;
 }
 
 } // namespace
 
 FINANCEIRO_FRMRELATORIO_GERAIS::FINANCEIRO_FRMRELATORIO_GERAIS(const db::Sessao &sessao, QWidget *pai)
-    : ui::Tela(u'F', 550, sessao, pai),
-      ui::BlocoDatas(this, {}),
+    : TelaRelatorio(descricaoRelatorio(), sessao, pai),
       partes::QuadroProduto(this),
-      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
-      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
-      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
-      FRADADOS(kit::quadro(this, "FRADADOS")),
-      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRAPESQUISA_FISCAL(kit::quadro(this, "FRAPESQUISA_FISCAL")),
       FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
-      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
-      FRAAGRUPAMENTO(kit::quadro(this, "FRAAGRUPAMENTO", QStringLiteral("OPÇOES DE AGRUPAMENTO"))),
-      PAINEL(partes::criarFiltroParteComCodigo(sessao, TITULO, this)),
       FRADOCUMENTOFISCAL(kit::quadro(this, "FRADOCUMENTOFISCAL", QStringLiteral("DOCUMENTO FISCAL"))),
       LBLMDOCUMENTO(kit::legenda(this, QStringLiteral("DOCUMENTO FISCAL"), "LBLMDOCUMENTO", kMao)),
       OPTPROPRIO(kit::opcao(this, "OPTPROPRIO", QStringLiteral("Emissão Propria"))),
@@ -75,14 +97,6 @@ FINANCEIRO_FRMRELATORIO_GERAIS::FINANCEIRO_FRMRELATORIO_GERAIS(const db::Sessao 
       FRACSTATIPODEESTQ(kit::quadro(this, "FRACSTATIPODEESTQ", QStringLiteral("Tipo de Estoque"))),
       LBLMTPESTQ(kit::legenda(this, QStringLiteral("Tipo de Estoque"), "LBLMTPESTQ", kMao)),
       CMBESTOQUE(kit::lista(this, "CMBESTOQUE", {.largura = 26})),
-      FRARELATORIO(kit::quadro(this, "FRARELATORIO", QStringLiteral("Opçoes de Relatorio"))),
-      OPTANALITICO(kit::opcao(this, "OPTANALITICO", QStringLiteral("RELATORIO ANALITICO"))),
-      OPTSINTETICO(kit::opcao(this, "OPTSINTETICO", QStringLiteral("RELATORIO SINTETICO"))),
-      LBLMORDENAR(kit::legenda(this, QStringLiteral("Ordenar Por.:"), "LBLMORDENAR", kMao)),
-      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
-      LBLMRELATORIO(kit::legenda(this, QStringLiteral("Relatorio"), "LBLMRELATORIO", kMao)),
-      CMBRELATORIO(kit::lista(this, "CMBRELATORIO")),
-      CMBGRID(kit::lista(this, "CMBGRID")),
       FRARMERC(kit::quadro(this, "FRARMERC", QStringLiteral("Rmerc"))),
       LBLMRMR(kit::legenda(this, QStringLiteral("RMR"), "LBLMRMR", kMao)),
       TXTRMR(kit::caixa(this, "TXTRMR", kNumero)),
@@ -135,42 +149,25 @@ FINANCEIRO_FRMRELATORIO_GERAIS::FINANCEIRO_FRMRELATORIO_GERAIS(const db::Sessao 
       CHKAGRP_DTVCTO(kit::marca(this, "CHKAGRP_DTVCTO", QStringLiteral("DATA DE VENCIMENTO"))),
       CHKAGRP_NFFAT(kit::marca(this, "CHKAGRP_NFFAT", QStringLiteral("NOTA FISCAL DE FATURA"))),
       CHKAGRP_NFS(kit::marca(this, "CHKAGRP_NFS", QStringLiteral("NOTA FISCAL DE SAIDA"))),
-      CHKAGRP_DTEM(kit::marca(this, "CHKAGRP_DTEM", QStringLiteral("DATA DE  EMISSÃO"))),
-      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
-      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
-      BtImp(kit::botao(this, "BtImp", QStringLiteral("Im&primir"))),
-      BTEXCEL(kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"))),
-      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
-      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
-      BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair")))
+      CHKAGRP_DTEM(kit::marca(this, "CHKAGRP_DTEM", QStringLiteral("DATA DE  EMISSÃO")))
 {
-    setWindowTitle(QStringLiteral("RELATORIOS FINANCEIROS GERAIS"));
     montarTela();
     montarDetalhes();
     ligarEventos();
     ligarFiltros();
     ligarDetalhes();
+    montarQuadro({{FRAPESQUISA_FISCAL, QStringLiteral("Pesquisa")},
+                  {FRAFILTRAR_DETALHES, QStringLiteral("Filtrar Detalhes")},
+                  {FRARESULTADO, QStringLiteral("Resultado da Pesquisa")},
+                  {FRAAGRUPAMENTO, QStringLiteral("Relatorio Sintético")}},
+                 {FRAPRODUTO, FRAPRODUTO_SELECIONADO, CMBOPCAO, TABGERAL, PAINEL, FRADOCUMENTOFISCAL,
+                  FRACSTATIPODEESTQ, FRARELATORIO, FRAFILTRAR_DETALHES});
 }
 
 FINANCEIRO_FRMRELATORIO_GERAIS::~FINANCEIRO_FRMRELATORIO_GERAIS() = default;
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
 {
-    PAINEL->LBLRAZAOSOCIAL->setToolTip(
-        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
-    PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
-    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
-    PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
-
-    // The action and report lists with the guidance line.
-    auto *opc = new QHBoxLayout(FRAOPCAO);
-    opc->addWidget(CMBSEL, 1);
-    opc->addWidget(CMBOPCAO, 1);
-    linhaAcao()->addWidget(FRAOPCAO, 2);
-    linhaAcao()->addWidget(LBLAJUDA, 1);
-    LBLAJUDA->setWordWrap(true);
-
     // The introduction.
     ui::montarInformacao(FRADADOS, kit::legenda(FRADADOS, QStringLiteral("RELATORIOS GERAIS ")));
 
@@ -200,19 +197,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
     est->addWidget(LBLMTPESTQ);
     est->addWidget(CMBESTOQUE, 1);
 
-    auto *rel = new QGridLayout(FRARELATORIO);
-    rel->addWidget(OPTANALITICO, 0, 0, 1, 2);
-    rel->addWidget(OPTSINTETICO, 0, 2, 1, 2);
-    rel->addWidget(LBLMORDENAR, 1, 0);
-    rel->addWidget(CMBORDENAR, 1, 1);
-    rel->addWidget(LBLMRELATORIO, 1, 2);
-    rel->addWidget(CMBRELATORIO, 1, 3);
-    auto *grid = kit::legenda(FRARELATORIO, QStringLiteral("Grid"), "LBLMGRID");
-    rel->addWidget(grid, 2, 0);
-    rel->addWidget(CMBGRID, 2, 1);
     // Nothing the fiscal entry step lists reads the analytic choice or the grid kind.
-    for (QWidget *w : {static_cast<QWidget *>(OPTANALITICO), static_cast<QWidget *>(OPTSINTETICO),
-                       static_cast<QWidget *>(grid), static_cast<QWidget *>(CMBGRID)})
+    for (QWidget *w : std::initializer_list<QWidget *>{OPTANALITICO, OPTSINTETICO, LBLMGRID, CMBGRID})
         w->hide();
 
     montarBlocoDatas();
@@ -236,26 +222,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
     res->addWidget(LBLITENSELECIONADOS);
 
     // Page 3 "Relatorio Sintético".
-    auto *agr = new QVBoxLayout(FRAAGRUPAMENTO);
-    for (QCheckBox *c : {CHKAGRP_RAZAO, CHKAGRP_NOTAENTRADA, CHKAGRP_STATUS, CHKAGRP_CCSP, CHKAGRP_DTVCTO,
-                         CHKAGRP_NFFAT, CHKAGRP_NFS, CHKAGRP_DTEM})
-        agr->addWidget(c);
-    agr->addStretch(1);
-
-    TABGERAL->addTab(pagina(TABGERAL, FRAPESQUISA_FISCAL), QStringLiteral("Pesquisa"));
-    TABGERAL->addTab(pagina(TABGERAL, FRAFILTRAR_DETALHES), QStringLiteral("Filtrar Detalhes"));
-    TABGERAL->addTab(pagina(TABGERAL, FRARESULTADO), QStringLiteral("Resultado da Pesquisa"));
-    TABGERAL->addTab(pagina(TABGERAL, FRAAGRUPAMENTO), QStringLiteral("Relatorio Sintético"));
-
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    for (QPushButton *b : {BTPESQUISAR, BtImp, BTEXCEL, BTCANCELAR, BTAJUDA, BtSair})
-        botoes->addWidget(b);
-    auto *corpo = new QVBoxLayout(this->corpo());
-    corpo->addWidget(FRADADOS, 1);
-    corpo->addWidget(TABGERAL, 1);
-    corpo->addLayout(botoes);
-    resize(1000, 700);
+    montarAgrupamento({CHKAGRP_RAZAO, CHKAGRP_NOTAENTRADA, CHKAGRP_STATUS, CHKAGRP_CCSP, CHKAGRP_DTVCTO, CHKAGRP_NFFAT,
+                       CHKAGRP_NFS, CHKAGRP_DTEM});
 
     // Once each option sits in its frame, so each frame's options exclude only each other.
     OPTANALITICO->setChecked(true);

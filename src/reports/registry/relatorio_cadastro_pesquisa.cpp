@@ -68,28 +68,14 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::BTPESQUISAR_Click()
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::semRegistro()
 {
-    ui::Mensagens::atual().mostrar(this, QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"),
-                                   QStringLiteral("ATENÇÃO"), ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
-    BtImp->hide();
-    BTEXCEL->hide();
-    LBLITENSELECIONADOS->hide();
+    avisarSemRegistro();
     LBLQTDE_REG->hide();
-    mostrarPagina(RESULTADO, false);
-    FRARESULTADO->hide();
-    GRIDDADOS->hide();
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::mostrarResultado(bool imprimir)
 {
     listaItens = imprimir;
-    BtImp->setVisible(imprimir);
-    BTEXCEL->show();
-    LBLITENSELECIONADOS->setText(contagem(CONTADOR_ITENS));
-    LBLITENSELECIONADOS->show();
-    mostrarPagina(RESULTADO, true);
-    FRARESULTADO->show();
-    GRIDDADOS->show();
-    TABGERAL->setCurrentIndex(RESULTADO);
+    TelaRelatorio::mostrarResultado(contagem(CONTADOR_ITENS), imprimir, true);
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDTABELA_CTRATO()
@@ -206,23 +192,8 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::BtImp_Click()
     if (!listaItens)
         return;
     IDENTIFICAR_RELATORIO();
-    bool impresso = false;
-    guardar(41, QStringLiteral("IMPRESSAO"), [&] {
-        impresso = impressao::imprimirComCopias(
-            sessao().cCUARV, QStringLiteral("RELATORIO_CADASTRO_FINANCEIRO"),
-            [this](impressao::EscritorPagina &e) { IMPRESSAO(e); }, this);
-    });
-    // A cancelled printer choice prints nothing and says nothing.
-    if (!impresso)
-        return;
-    ui::MSG(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"), QString(), this);
-    BtImp->hide();
-}
-
-void SIS_FRMRELATORIO_CADASTRO_FIN::BTEXCEL_Click()
-{
-    planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO CADASTRO FINANCEIRO"));
-    BTEXCEL->hide();
+    imprimirRelatorio(QStringLiteral("RELATORIO_CADASTRO_FINANCEIRO"),
+                      [this](impressao::EscritorPagina &e) { IMPRESSAO(e); });
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::BtSair_Click()
