@@ -1,35 +1,12 @@
 #pragma once
 
-#include "core/ui/bloco_datas.h"
-#include "core/ui/tela.h"
 #include "parties/produto.h"
 #include "reports/billing/faturamento_filtros.h"
+#include "reports/frame/tela_relatorio.h"
 
 #include <QString>
 
-#include <initializer_list>
 #include <optional>
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace arv::ui {
-class CaixaMascara;
-class Grade;
-} // namespace arv::ui
-
-namespace arv::partes {
-class PainelParte;
-}
-
-namespace arv::impressao {
-class EscritorPagina;
-}
 
 namespace arv::relatorios::faturamento {
 struct Totais;
@@ -47,9 +24,7 @@ QString palavraDoModo(ModoFaturamento modo);
 // The billing query, report and statistics screen (form 257): an action (and, in
 // the report mode, a report), the filters its list reads, and the billing files
 // awaiting billing in the pending or the detail list with their totals.
-class FATLOG_FRMCSTESTREL_FATURAMENTO final : public ui::Tela,
-                                             public ui::BlocoDatas,
-                                             public partes::ReceptorProduto {
+class FATLOG_FRMCSTESTREL_FATURAMENTO final : public TelaRelatorio, public partes::ReceptorProduto {
     Q_OBJECT
 
 public:
@@ -65,20 +40,11 @@ public:
     // Pages of TABGERAL, in their order.
     enum Pagina { PESQUISAR, FATURAMENTO, SAIDA, DETALHES, INFORMACAO, RESULTADO };
 
-    QTabWidget *const TABGERAL;
-    QGroupBox *const FRAOPCAO;
-    QComboBox *const CMBOPCAO;
-    QLabel *const LBLAJUDA;
     QLabel *const LBLMDADOS;
     QGroupBox *const FRAPESQUISA;
     QGroupBox *const FRAPESQUISA_FILTRO_FATURAMENTO;
     QGroupBox *const FRAPESQUISA_FILTRO_SAIDA;
     QGroupBox *const FRAFILTRAR_DETALHES;
-    QGroupBox *const FRADADOS;
-    QGroupBox *const FRARESULTADO;
-
-    // Party.
-    partes::PainelParte *const PAINEL;
 
     // Product.
     QGroupBox *const FRAPRODUTO;
@@ -114,10 +80,8 @@ public:
     QLabel *const LBLMDT_NFE;
     ui::CaixaMascara *const MSKDT_NFE;
 
-    // Ordering.
+    // Presentation: the order (LBLMORDENAR, CMBORDENAR).
     QGroupBox *const FRAOPCAO_CSTA_REL;
-    QLabel *const LBLMORDENAR;
-    QComboBox *const CMBORDENAR;
 
     // Billing data and service account.
     QGroupBox *const FRAFAT;
@@ -159,23 +123,13 @@ public:
     QLabel *const LBLMSPS;
     QComboBox *const CMBSTATUS;
 
-    // Result.
-    ui::Grade *const GRIDDADOS;
-    QLabel *const LBLITENSELECIONADOS;
+    // The result's totals.
     QLabel *const LBLMDISPONIVEL;
     QLabel *const LBLvDISPONIVEL;
     QLabel *const LBLMABERTO;
     QLabel *const LBLvPdteFaturar;
     QLabel *const LBLMSELECIONADO;
     QLabel *const LBLvSELECIONADO;
-
-    // Buttons.
-    QPushButton *const BTPESQUISAR;
-    QPushButton *const BtImp;
-    QPushButton *const BTEXCEL;
-    QPushButton *const BTCANCELAR;
-    QPushButton *const BTAJUDA;
-    QPushButton *const BtSair;
 
     // Hidden fields.
     QString LBLFORMULARIO;
@@ -194,7 +148,7 @@ public:
     faturamento::FiltrosFaturamento filtros() const;
 
     // A filter changed: the result on screen no longer stands for it.
-    void ATUALIZAR_PESQUISA();
+    void ATUALIZAR_PESQUISA() override;
 
     // The two billing-file lists and their layouts.
     void AJUSTAR_GRIDDADOS();
@@ -230,7 +184,6 @@ protected:
 private:
     // Building (faturamento_tela_montagem.cpp).
     void montarTela();
-    QWidget *pagina(QGroupBox *quadro);
     void ligarEventos();
     void ligarFiltros();
     void ligarProduto();
@@ -238,11 +191,10 @@ private:
     // States (faturamento_tela_modos.cpp).
     bool relatorio() const;
     bool consultaOuRelatorio() const;
-    void CMBOPCAO_Click();
-    void BTPESQUISAR_Click();
+    void CMBOPCAO_Click() override;
+    void BTPESQUISAR_Click() override;
     void BTAJUDA_Click() override;
     void mostrarFiltros(faturamento::Lista lista);
-    void mostrarPagina(int pagina, bool visivel);
     void mostrarPesquisar();
     std::optional<ui::Inconsistencia> consistirTempo();
     void carregarStatus(faturamento::Lista lista);
@@ -275,10 +227,8 @@ private:
 
     // Print and export (faturamento_tela_impressao.cpp).
     QString agrupamento() const;
-    void BtImp_Click();
-    void BTEXCEL_Click();
+    void BtImp_Click() override;
     void IMPRESSAO(impressao::EscritorPagina &e, const faturamento::ListagemFaturamento &l);
-    void ligarImpressao();
 
     QString palavra_;
     // The total of the list on screen, which the party listing prints; none until a

@@ -6,8 +6,10 @@
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
+#include "core/ui/pagina_informacao.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
+#include "reports/billing/faturamento_procedimentos.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,24 +38,58 @@ constexpr kit::Rotulo kTotal{kit::Moldura::Painel, 120, Qt::AlignRight | Qt::Ali
 // A number box takes what a 32-bit key holds without overflowing: nine digits.
 constexpr kit::Caixa kNumero{.maximo = 9};
 
+const DescricaoRelatorio &descricaoRelatorio()
+{
+    namespace p = faturamento::proc;
+    static const DescricaoRelatorio d = [] {
+        DescricaoRelatorio r;
+        r.area = u'L';
+        r.cfs = 257;
+        r.titulo = FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO;
+        r.tituloJanela = QStringLiteral("RELATORIO DE FATURAMENTO");
+        r.tamanho = {1000, 720};
+        r.larguraOpcao = 30;
+        r.tituloRazao = QStringLiteral("Razão Social");
+        r.tituloRazaoSelecionada = QStringLiteral("Razão Social Selecionada");
+        r.dicaRazao = false;
+        r.cancelar = QStringLiteral("Cancelar");
+        r.dicaAjuda = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA ");
+        r.dicaCancelar = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO");
+        r.botoesFixos = true;
+        // The order alone, in a frame of its own; no grouping.
+        r.apresentacao = {.analiticoSintetico = false,
+                          .ordenar = {QStringLiteral("Ordenar Por"), true},
+                          .grid = false,
+                          .semDigitacao = false};
+        r.agrupamento = false;
+        r.eventos = {.opcao = p::CMBOPCAO_Click,
+                     .pesquisar = p::BTPESQUISAR_Click,
+                     .cancelar = ui::proc::BtCancelar_Click,
+                     .nomeCancelar = QStringLiteral("BtCancelar_Click"),
+                     .sair = ui::proc::BTSAIR_Click,
+                     .ajuda = ui::proc::BTAJUDA_Click,
+                     .imprimir = p::BtImp_Click,
+                     .exportar = p::BTEXCEL_Click,
+                     .ordenar = p::CMBORDENAR_Click,
+                     .legendaOrdenar = ui::Etiqueta(p::LBLMORDENAR_Click),
+                     .legendaOrdenarAtualiza = true};
+        r.impressao = p::IMPRESSAO;
+        r.planilha = FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO;
+        return r;
+    }();
+    return d;
+}
+
 } // namespace
 
 FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessao &sessao, const QString &palavra,
                                                                QWidget *pai)
-    : ui::Tela(u'L', 257, sessao, pai),
-      ui::BlocoDatas(this, {}),
-      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
-      CMBOPCAO(kit::lista(this, "CMBOPCAO", {.largura = 30})),
-      LBLAJUDA(kit::rotulo(this, "LBLAJUDA", {.quebra = true})),
+    : TelaRelatorio(descricaoRelatorio(), sessao, pai),
       LBLMDADOS(kit::rotulo(this, "LBLMDADOS")),
       FRAPESQUISA(kit::quadro(this, "FRAPESQUISA")),
       FRAPESQUISA_FILTRO_FATURAMENTO(kit::quadro(this, "FRAPESQUISA_FILTRO_FATURAMENTO")),
       FRAPESQUISA_FILTRO_SAIDA(kit::quadro(this, "FRAPESQUISA_FILTRO_SAIDA")),
       FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
-      FRADADOS(kit::quadro(this, "FRADADOS")),
-      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
-      PAINEL(partes::criarFiltroParteComCodigo(sessao, TITULO, this)),
       FRAPRODUTO(kit::quadro(this, "FRAPRODUTO", QStringLiteral("ESTOQUE"))),
       FRATIPODEESTOQUE(nomeado(new QWidget(this), "FRATIPODEESTOQUE")),
       OPTTIPO_COMERCIO(kit::opcao(this, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"))),
@@ -86,8 +122,6 @@ FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessa
       LBLMDT_NFE(kit::legenda(this, QStringLiteral("DATA"), "LBLMDT_NFE")),
       MSKDT_NFE(kit::caixaMascara(this, "MSKDT_NFE")),
       FRAOPCAO_CSTA_REL(kit::quadro(this, "FRAOPCAO_CSTA_REL", QStringLiteral("Apresentação"))),
-      LBLMORDENAR(kit::legenda(this, QStringLiteral("Ordenar Por"), "LBLMORDENAR", kMao)),
-      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
       FRAFAT(kit::quadro(this, "FRAFAT", QStringLiteral("Dados do Faturamento"))),
       LBLMNR_FAT(kit::legenda(this, QStringLiteral("NR FAT"), "LBLMNR_FAT", kMao)),
       TXTNR_FAT(kit::caixa(this, "TXTNR_FAT", kNumero)),
@@ -119,47 +153,32 @@ FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessa
       CMBST_DEV(kit::lista(this, "CMBST_DEV", {.largura = 20})),
       LBLMSPS(kit::legenda(this, QStringLiteral("STATUS PROCESSO ARVENTIS-STATUS DA FATURA"), "LBLMSPS")),
       CMBSTATUS(kit::lista(this, "CMBSTATUS", {.largura = 40})),
-      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
       LBLMDISPONIVEL(kit::legenda(this, QStringLiteral("TOTAL DISPONIVEL"), "LBLMDISPONIVEL")),
       LBLvDISPONIVEL(kit::valor(this, "LBLvDISPONIVEL", kTotal)),
       LBLMABERTO(kit::legenda(this, QStringLiteral("EM ABERTO"), "LBLMABERTO")),
       LBLvPdteFaturar(kit::valor(this, "LBLvPdteFaturar", kTotal)),
       LBLMSELECIONADO(kit::legenda(this, QStringLiteral("SELECIONADO"), "LBLMSELECIONADO")),
       LBLvSELECIONADO(kit::valor(this, "LBLvSELECIONADO", kTotal)),
-      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
-      BtImp(kit::botao(this, "BtImp", QStringLiteral("&Imprimir"))),
-      BTEXCEL(kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"))),
-      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("Cancelar"))),
-      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
-      BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair"))),
       palavra_(palavra)
 {
-    setWindowTitle(QStringLiteral("RELATORIO DE FATURAMENTO"));
     montarTela();
     ligarEventos();
     ligarFiltros();
     ligarProduto();
-    ligarImpressao();
+    montarQuadro({{FRAPESQUISA, QStringLiteral("Pesquisar ")},
+                  {FRAPESQUISA_FILTRO_FATURAMENTO, QStringLiteral("Faturamento")},
+                  {FRAPESQUISA_FILTRO_SAIDA, QStringLiteral("Saida")},
+                  {FRAFILTRAR_DETALHES, QStringLiteral("+Detalhes")},
+                  {FRADADOS, QStringLiteral("Informação")},
+                  {FRARESULTADO, QStringLiteral("Resultado")}},
+                 {TABGERAL, CMBOPCAO, PAINEL, FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRAOCC, FRADOC_ENTRADA,
+                  FRAOPCAO_CSTA_REL, FRAPESQUISA_FILTRO_FATURAMENTO, FRAPESQUISA_FILTRO_SAIDA, FRAFILTRAR_DETALHES});
 }
 
 FATLOG_FRMCSTESTREL_FATURAMENTO::~FATLOG_FRMCSTESTREL_FATURAMENTO() = default;
 
-QWidget *FATLOG_FRMCSTESTREL_FATURAMENTO::pagina(QGroupBox *quadro)
-{
-    auto *w = new QWidget(TABGERAL);
-    auto *l = new QVBoxLayout(w);
-    l->addWidget(quadro, 1);
-    return w;
-}
-
 void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
 {
-    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
-    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-    PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
-    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
-    PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("Razão Social Selecionada"));
     for (QLineEdit *c : {TXTNFE, TXTNR_FAT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_CTRLS, TXTNR_ERM})
         ui::filtros::somenteDigitos(c);
     ui::filtros::semVirgulaPonto(TXTCODPECA);
@@ -170,13 +189,6 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
         l->setFont(destaque);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-
-    // The action and report lists with the prompt line.
-    auto *opc = new QHBoxLayout(FRAOPCAO);
-    opc->addWidget(CMBSEL, 1);
-    opc->addWidget(CMBOPCAO, 1);
-    linhaAcao()->addWidget(FRAOPCAO, 2);
-    linhaAcao()->addWidget(LBLAJUDA, 1);
 
     // Page "Pesquisar ": party, date, product, order, another issuer's NF-e, ordering.
     definirTiposTempo({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
@@ -225,10 +237,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
     ent->addWidget(LBLMDT_NFE, 1, 2);
     ent->addWidget(MSKDT_NFE, 1, 3);
 
-    auto *ord = new QGridLayout(FRAOPCAO_CSTA_REL);
-    ord->addWidget(LBLMORDENAR, 0, 0);
-    ord->addWidget(CMBORDENAR, 0, 1);
-    ord->setColumnStretch(1, 1);
+    montarApresentacao(FRAOPCAO_CSTA_REL);
 
     auto *p0 = new QGridLayout(FRAPESQUISA);
     p0->addWidget(PAINEL, 0, 0, 1, 2);
@@ -293,23 +302,14 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
     p5->addStretch(1);
 
     // Page "Informação".
-    auto *info = new QVBoxLayout(FRADADOS);
-    QFont f = LBLMDADOS->font();
-    f.setPointSize(f.pointSize() + 6);
-    f.setBold(true);
-    LBLMDADOS->setFont(f);
-    LBLMDADOS->setAlignment(Qt::AlignCenter);
-    info->addWidget(LBLMDADOS);
-    for (const char *linha :
-         {"1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
-          "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS "
-          "ITEMS PENDENTE",
-          "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
-          "5-PERMITE CONSULTA DETALAHAD POR PRODUTO"}) {
-        auto *l = kit::legenda(FRADADOS, QString::fromUtf8(linha), nullptr, {.quebra = true});
-        info->addWidget(l);
-    }
-    info->addStretch(1);
+    ui::montarInformacao(
+        FRADADOS, LBLMDADOS,
+        {QStringLiteral("1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL"),
+         QStringLiteral("2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS "
+                        "ENVIADOS E OS ITEMS PENDENTE"),
+         QStringLiteral("3-CONSULTA DETALHADA POR PERIODO DE TEMPO"),
+         QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL"),
+         QStringLiteral("5-PERMITE CONSULTA DETALAHAD POR PRODUTO")});
 
     // Page "Resultado": the grid, the count line and the totals.
     auto *totais = new QHBoxLayout;
@@ -323,20 +323,6 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
     auto *res = new QVBoxLayout(FRARESULTADO);
     res->addWidget(GRIDDADOS, 1);
     res->addLayout(totais);
-
-    TABGERAL->addTab(pagina(FRAPESQUISA), QStringLiteral("Pesquisar "));
-    TABGERAL->addTab(pagina(FRAPESQUISA_FILTRO_FATURAMENTO), QStringLiteral("Faturamento"));
-    TABGERAL->addTab(pagina(FRAPESQUISA_FILTRO_SAIDA), QStringLiteral("Saida"));
-    TABGERAL->addTab(pagina(FRAFILTRAR_DETALHES), QStringLiteral("+Detalhes"));
-    TABGERAL->addTab(pagina(FRADADOS), QStringLiteral("Informação"));
-    TABGERAL->addTab(pagina(FRARESULTADO), QStringLiteral("Resultado"));
-
-    // The buttons stay in sight when the body scrolls.
-    for (QPushButton *b : {BTPESQUISAR, BtImp, BTEXCEL, BTCANCELAR, BTAJUDA, BtSair})
-        linhaBotoes()->addWidget(b);
-    auto *corpo = new QVBoxLayout(this->corpo());
-    corpo->addWidget(TABGERAL, 1);
-    resize(1000, 720);
 
     // Once each option sits in its frame, so each frame's options exclude only each other.
     OPTTIPO_COMERCIO->setChecked(true);

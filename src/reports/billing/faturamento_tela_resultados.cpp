@@ -69,9 +69,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ATUALIZAR_PESQUISA()
 {
     totalDaLista_.reset();
     mostrarPesquisar();
-    BtImp->hide();
-    BTEXCEL->hide();
-    mostrarPagina(RESULTADO, false);
+    retirarResultado();
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDDADOS()
@@ -106,14 +104,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDFAT_SEL()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::semResultado()
 {
-    ui::Mensagens::atual().mostrar(this, u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s,
-                                   u"ATENÇÃO"_s, ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
-    BtImp->hide();
-    BTEXCEL->hide();
+    avisarSemRegistro();
     AJUSTAR_GRIDDADOS();
-    mostrarPagina(RESULTADO, false);
-    FRARESULTADO->hide();
-    GRIDDADOS->hide();
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarResultado(faturamento::Lista lista, const faturamento::Totais &totais)
@@ -136,16 +128,10 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarResultado(faturamento::Lista lista,
     totalDaLista_ = total;
 
     // The fiscal billing records count as their own line says.
-    LBLITENSELECIONADOS->setText(lista == Lista::Fiscal ? u"Foram Selecionados %1 Items"_s.arg(totais.itens)
-                                                        : ui::Grade::textoContagem(totais.itens));
-    LBLITENSELECIONADOS->show();
-    mostrarPagina(RESULTADO, true);
-    FRARESULTADO->show();
-    GRIDDADOS->show();
-    TABGERAL->setCurrentIndex(RESULTADO);
     // Print only where the step, report and grouping have a listing; export always.
-    BtImp->setVisible(listagem() != nullptr);
-    BTEXCEL->show();
+    TelaRelatorio::mostrarResultado(lista == Lista::Fiscal ? u"Foram Selecionados %1 Items"_s.arg(totais.itens)
+                                                           : ui::Grade::textoContagem(totais.itens),
+                                    listagem() != nullptr, true);
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::carregarLista(
@@ -193,11 +179,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_GRIDFISCAL_FATURAMENTO()
         const faturamento::ResultadoLista r = faturamento::listarFiscal(filtros());
         if (r.linhas.empty()) {
             // This list keeps its empty layout and tells it in its own words.
-            ui::Mensagens::atual().mostrar(this, u"Não ocorreu Seleção de Dados !"_s, u"ATENÇÃO"_s,
-                                           ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
-            mostrarPagina(RESULTADO, false);
-            BtImp->hide();
-            BTEXCEL->hide();
+            avisarSemSelecao();
             return;
         }
         GRIDDADOS->adicionarLinhas(r.linhas);

@@ -45,33 +45,33 @@ struct LegendaRelatorio {
 // layout and the grid's kind. Without a title the frame makes no frame of its own
 // for them: the screen lays them in one of its frames.
 struct ApresentacaoRelatorio {
-    QString titulo;                  // FRARELATORIO's
-    bool analiticoSintetico = false; // OPTANALITICO and OPTSINTETICO
-    LegendaRelatorio ordenar;        // LBLMORDENAR over CMBORDENAR
-    std::optional<LegendaRelatorio> relatorio; // LBLMRELATORIO over CMBRELATORIO
-    bool grid = false;                         // LBLMGRID over CMBGRID
+    QString titulo{};                            // FRARELATORIO's
+    bool analiticoSintetico = true;              // OPTANALITICO and OPTSINTETICO
+    LegendaRelatorio ordenar{};                  // LBLMORDENAR over CMBORDENAR
+    std::optional<LegendaRelatorio> relatorio{}; // LBLMRELATORIO over CMBRELATORIO
+    bool grid = true;                            // LBLMGRID over CMBGRID
     // The lists take no typing; false: only CMBSEL and CMBOPCAO refuse it.
-    bool semDigitacao = false;
+    bool semDigitacao = true;
 };
 
-// Where the frame's handlers stand in the error registry; a handler without a tag
-// here is not wired.
+// Where the frame's handlers stand in the error registry. The first ones are always
+// wired (an empty tag runs outside the guard); one left out of the others is not.
 struct EventosRelatorio {
-    ui::Etiqueta opcao;     // CMBOPCAO_Click
-    ui::Etiqueta pesquisar; // BTPESQUISAR_Click
-    ui::Etiqueta cancelar;
+    ui::Etiqueta opcao{};     // CMBOPCAO_Click
+    ui::Etiqueta pesquisar{}; // BTPESQUISAR_Click
+    ui::Etiqueta cancelar{};
     QString nomeCancelar = QStringLiteral("BTCANCELAR_Click");
-    ui::Etiqueta sair;     // BtSair_Click
-    ui::Etiqueta ajuda;    // BTAJUDA_Click
-    ui::Etiqueta imprimir; // BtImp_Click
-    ui::Etiqueta exportar; // BTEXCEL_Click (none: outside the guard)
-    ui::Etiqueta ordenar;  // CMBORDENAR_Click
-    std::optional<ui::Etiqueta> legendaOrdenar;   // LBLMORDENAR_Click: the order emptied
-    bool legendaOrdenarAtualiza = false;          // and the result withdrawn
-    std::optional<ui::Etiqueta> legendaRelatorio; // LBLMRELATORIO_Click: the layout emptied
-    std::optional<ui::Etiqueta> analitico;        // OPTANALITICO_Click
-    std::optional<ui::Etiqueta> sintetico;        // OPTSINTETICO_Click
-    bool formaAtualiza = false;                   // a form chosen withdraws the result
+    ui::Etiqueta sair{};     // BtSair_Click
+    ui::Etiqueta ajuda{};    // BTAJUDA_Click
+    ui::Etiqueta imprimir{}; // BtImp_Click
+    ui::Etiqueta exportar{}; // BTEXCEL_Click
+    ui::Etiqueta ordenar{};  // CMBORDENAR_Click
+    std::optional<ui::Etiqueta> legendaOrdenar{};   // LBLMORDENAR_Click: the order emptied
+    bool legendaOrdenarAtualiza = false;            // and the result withdrawn
+    std::optional<ui::Etiqueta> legendaRelatorio{}; // LBLMRELATORIO_Click: the layout emptied
+    std::optional<ui::Etiqueta> analitico{};        // OPTANALITICO_Click
+    std::optional<ui::Etiqueta> sintetico{};        // OPTSINTETICO_Click
+    bool formaAtualiza = false;                     // a form chosen withdraws the result
 };
 
 // What distinguishes one report screen on the frame: its identity, captions, parts,
@@ -90,8 +90,8 @@ struct DescricaoRelatorio {
 
     // The party frame's captions.
     QString tituloRazao;
-    QString tituloRazaoSelecionada;
-    bool dicaRazao = false; // the tooltip that a double click clears the party
+    QString tituloRazaoSelecionada = QStringLiteral("RAZAO SOCIAL SELECIONADA");
+    bool dicaRazao = true; // the tooltip that a double click clears the party
 
     // The buttons' captions and tips.
     QString imprimir = QStringLiteral("&Imprimir");
@@ -103,7 +103,7 @@ struct DescricaoRelatorio {
     bool botoesFixos = false;
 
     ApresentacaoRelatorio apresentacao;
-    bool agrupamento = false; // FRAAGRUPAMENTO, the synthetic report's grouping boxes
+    bool agrupamento = true; // FRAAGRUPAMENTO, the synthetic report's grouping boxes
 
     EventosRelatorio eventos;
 

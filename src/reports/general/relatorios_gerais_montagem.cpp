@@ -49,16 +49,10 @@ const DescricaoRelatorio &descricaoRelatorio()
         r.tituloJanela = QStringLiteral("RELATORIOS FINANCEIROS GERAIS");
         r.tamanho = {1000, 700};
         r.tituloRazao = QStringLiteral("Razão Social");
-        r.tituloRazaoSelecionada = QStringLiteral("RAZAO SOCIAL SELECIONADA");
-        r.dicaRazao = true;
         r.imprimir = QStringLiteral("Im&primir");
         r.apresentacao = {.titulo = QStringLiteral("Opçoes de Relatorio"),
-                          .analiticoSintetico = true,
                           .ordenar = {QStringLiteral("Ordenar Por.:"), true},
-                          .relatorio = LegendaRelatorio{QStringLiteral("Relatorio"), true},
-                          .grid = true,
-                          .semDigitacao = true};
-        r.agrupamento = true;
+                          .relatorio = LegendaRelatorio{QStringLiteral("Relatorio"), true}};
         r.eventos = {.opcao = 10,
                      .pesquisar = 510,
                      .cancelar = ui::proc::BtCancelar_Click,

@@ -53,17 +53,11 @@ const DescricaoRelatorio &descricaoRelatorio()
         r.tamanho = {800, 600};
         r.larguraOpcao = 30;
         r.tituloRazao = QStringLiteral("SELECIONE A RAZÃO SOCIAL");
-        r.tituloRazaoSelecionada = QStringLiteral("RAZAO SOCIAL SELECIONADA");
-        r.dicaRazao = true;
         r.ajuda = QStringLiteral("&Ajuda");
         r.dicaCancelar = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO");
         r.apresentacao = {.titulo = QStringLiteral("OPÇOES RELATORIO"),
-                          .analiticoSintetico = true,
                           .ordenar = {QStringLiteral("ORDENAR POR")},
-                          .relatorio = LegendaRelatorio{QStringLiteral("RELATORIO")},
-                          .grid = true,
-                          .semDigitacao = true};
-        r.agrupamento = true;
+                          .relatorio = LegendaRelatorio{QStringLiteral("RELATORIO")}};
         r.eventos = {.opcao = 44,
                      .pesquisar = 8,
                      .cancelar = 39,
