@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parties/produto.h"
+#include "parties/quadro_produto.h"
 #include "reports/billing/faturamento_filtros.h"
 #include "reports/frame/tela_relatorio.h"
 
@@ -24,7 +24,7 @@ QString palavraDoModo(ModoFaturamento modo);
 // The billing query, report and statistics screen (form 257): an action (and, in
 // the report mode, a report), the filters its list reads, and the billing files
 // awaiting billing in the pending or the detail list with their totals.
-class FATLOG_FRMCSTESTREL_FATURAMENTO final : public TelaRelatorio, public partes::ReceptorProduto {
+class FATLOG_FRMCSTESTREL_FATURAMENTO final : public TelaRelatorio, public partes::QuadroProduto {
     Q_OBJECT
 
 public:
@@ -45,25 +45,6 @@ public:
     QGroupBox *const FRAPESQUISA_FILTRO_FATURAMENTO;
     QGroupBox *const FRAPESQUISA_FILTRO_SAIDA;
     QGroupBox *const FRAFILTRAR_DETALHES;
-
-    // Product.
-    QGroupBox *const FRAPRODUTO;
-    QWidget *const FRATIPODEESTOQUE;
-    QRadioButton *const OPTTIPO_COMERCIO;
-    QRadioButton *const OPTTIPO_SERVICO;
-    QRadioButton *const OPTBUSCA_CODIGO;
-    QRadioButton *const OPTBUSCA_NOME;
-    QRadioButton *const OPTBUSCA_PNCLIENTE;
-    QLineEdit *const TXTCODPECA;
-    QLabel *const LBLMCSTCODIGO;
-    QLineEdit *const TXTPNCLIENTE;
-    QLabel *const LBLMCSTPNPRODUTO;
-    QPushButton *const BTCSTPRODUTO;
-    QGroupBox *const FRAPRODUTO_SELECIONADO;
-    QLabel *const LBLCODIGO;
-    QLabel *const LBLPRODUTO;
-    QLabel *const LBLPNCLIENTE;
-    QPushButton *const BTAPAGADOR;
 
     // Customer purchase order.
     QGroupBox *const FRAOCC;
@@ -136,7 +117,6 @@ public:
     std::optional<qint32> LBLcREL; // the report chosen
     QString LBLSPS;                // the status preset of the report
     QString LBLNR_OCC;             // the order found for TXTOCC
-    QString LBLCODPROD;            // the product chosen
     QString LBLmDF, LBLIDmDF;      // the own document's model
     QString LBLIDF_EM, LBLTpNF;    // its issuer and direction
     std::optional<qint32> LBLStDEV; // the code of the return status chosen
@@ -169,7 +149,6 @@ public:
 
     // The product finder's hand-back.
     QString tituloProduto() const override { return TITULO; }
-    bool comercioSelecionado() const override;
     void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
 
 protected:
@@ -216,7 +195,6 @@ private:
     void BTCSTPRODUTO_Click();
     void BTAPAGADOR_Click();
     void OPTBUSCA_Click(QRadioButton *opcao);
-    void OPTTIPO_Click(QRadioButton *opcao);
 
     // Results (faturamento_tela_resultados.cpp).
     // A list laid out, read and shown with its totals, or the empty result told.

@@ -38,45 +38,27 @@ constexpr kit::Rotulo kTotal{kit::Moldura::Painel, 120, Qt::AlignRight | Qt::Ali
 // A number box takes what a 32-bit key holds without overflowing: nine digits.
 constexpr kit::Caixa kNumero{.maximo = 9};
 
+// What the screen has of the report frame, and where its handlers stand: the order
+// alone, in a frame of the screen's own, and no grouping.
 const DescricaoRelatorio &descricaoRelatorio()
 {
     namespace p = faturamento::proc;
-    static const DescricaoRelatorio d = [] {
-        DescricaoRelatorio r;
-        r.area = u'L';
-        r.cfs = 257;
-        r.titulo = FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO;
-        r.tituloJanela = QStringLiteral("RELATORIO DE FATURAMENTO");
-        r.tamanho = {1000, 720};
-        r.larguraOpcao = 30;
-        r.tituloRazao = QStringLiteral("Razão Social");
-        r.tituloRazaoSelecionada = QStringLiteral("Razão Social Selecionada");
-        r.dicaRazao = false;
-        r.cancelar = QStringLiteral("Cancelar");
-        r.dicaAjuda = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA ");
-        r.dicaCancelar = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO");
-        r.botoesFixos = true;
-        // The order alone, in a frame of its own; no grouping.
-        r.apresentacao = {.analiticoSintetico = false,
-                          .ordenar = {QStringLiteral("Ordenar Por"), true},
-                          .grid = false,
-                          .semDigitacao = false};
-        r.agrupamento = false;
-        r.eventos = {.opcao = p::CMBOPCAO_Click,
-                     .pesquisar = p::BTPESQUISAR_Click,
-                     .cancelar = ui::proc::BtCancelar_Click,
-                     .nomeCancelar = QStringLiteral("BtCancelar_Click"),
-                     .sair = ui::proc::BTSAIR_Click,
-                     .ajuda = ui::proc::BTAJUDA_Click,
-                     .imprimir = p::BtImp_Click,
-                     .exportar = p::BTEXCEL_Click,
-                     .ordenar = p::CMBORDENAR_Click,
-                     .legendaOrdenar = ui::Etiqueta(p::LBLMORDENAR_Click),
-                     .legendaOrdenarAtualiza = true};
-        r.impressao = p::IMPRESSAO;
-        r.planilha = FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO;
-        return r;
-    }();
+    static const DescricaoRelatorio d{
+        .area = u'L', .cfs = 257, .titulo = FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO,
+        .tituloJanela = QStringLiteral("RELATORIO DE FATURAMENTO"), .tamanho = {1000, 720}, .larguraOpcao = 30,
+        .tituloRazao = QStringLiteral("Razão Social"), .tituloRazaoSelecionada = QStringLiteral("Razão Social Selecionada"),
+        .dicaRazao = false, .cancelar = QStringLiteral("Cancelar"),
+        .dicaCancelar = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"),
+        .dicaAjuda = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "), .botoesFixos = true,
+        .apresentacao = {.analiticoSintetico = false, .ordenar = {QStringLiteral("Ordenar Por"), true}, .grid = false,
+                         .semDigitacao = false},
+        .agrupamento = false,
+        .eventos = {.opcao = p::CMBOPCAO_Click, .pesquisar = p::BTPESQUISAR_Click,
+                    .cancelar = ui::proc::BtCancelar_Click, .nomeCancelar = QStringLiteral("BtCancelar_Click"),
+                    .sair = ui::proc::BTSAIR_Click, .ajuda = ui::proc::BTAJUDA_Click, .imprimir = p::BtImp_Click,
+                    .exportar = p::BTEXCEL_Click, .ordenar = p::CMBORDENAR_Click,
+                    .legendaOrdenar = ui::Etiqueta(p::LBLMORDENAR_Click), .legendaOrdenarAtualiza = true},
+        .impressao = p::IMPRESSAO, .planilha = FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO};
     return d;
 }
 
@@ -85,31 +67,15 @@ const DescricaoRelatorio &descricaoRelatorio()
 FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessao &sessao, const QString &palavra,
                                                                QWidget *pai)
     : TelaRelatorio(descricaoRelatorio(), sessao, pai),
+      partes::QuadroProduto(this, {.maximoCodigo = 30,
+                                   .maximoPnCliente = 150,
+                                   .tituloSelecionado = QStringLiteral("PRODUTO SELECIONADO"),
+                                   .compacta = true}),
       LBLMDADOS(kit::rotulo(this, "LBLMDADOS")),
       FRAPESQUISA(kit::quadro(this, "FRAPESQUISA")),
       FRAPESQUISA_FILTRO_FATURAMENTO(kit::quadro(this, "FRAPESQUISA_FILTRO_FATURAMENTO")),
       FRAPESQUISA_FILTRO_SAIDA(kit::quadro(this, "FRAPESQUISA_FILTRO_SAIDA")),
       FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
-      FRAPRODUTO(kit::quadro(this, "FRAPRODUTO", QStringLiteral("ESTOQUE"))),
-      FRATIPODEESTOQUE(nomeado(new QWidget(this), "FRATIPODEESTOQUE")),
-      OPTTIPO_COMERCIO(kit::opcao(this, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"))),
-      OPTTIPO_SERVICO(kit::opcao(this, "OPTTIPO_SERVICO", QStringLiteral("SERVIÇO"))),
-      OPTBUSCA_CODIGO(kit::opcao(this, "OPTBUSCA_CODIGO", QStringLiteral("CODIGO"))),
-      OPTBUSCA_NOME(kit::opcao(this, "OPTBUSCA_NOME", QStringLiteral("NOME DO PRODUTO"))),
-      OPTBUSCA_PNCLIENTE(kit::opcao(this, "OPTBUSCA_PNCLIENTE", QStringLiteral("PN CLIENTE"))),
-      TXTCODPECA(kit::caixa(this, "TXTCODPECA", {.maximo = 30})),
-      LBLMCSTCODIGO(kit::legenda(
-          this,
-          QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"),
-          "LBLMCSTCODIGO", {.mao = true, .quebra = true})),
-      TXTPNCLIENTE(kit::caixa(this, "TXTPNCLIENTE", {.maximo = 150})),
-      LBLMCSTPNPRODUTO(kit::legenda(this, QStringLiteral("PRODUTO"), "LBLMCSTPNPRODUTO")),
-      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO", QStringLiteral("..."))),
-      FRAPRODUTO_SELECIONADO(kit::quadro(this, "FRAPRODUTO_SELECIONADO", QStringLiteral("PRODUTO SELECIONADO"))),
-      LBLCODIGO(kit::rotulo(this, "LBLCODIGO")),
-      LBLPRODUTO(kit::rotulo(this, "LBLPRODUTO")),
-      LBLPNCLIENTE(kit::rotulo(this, "LBLPNCLIENTE")),
-      BTAPAGADOR(kit::botao(this, "BTAPAGADOR", QStringLiteral("Limpar"))),
       FRAOCC(kit::quadro(this, "FRAOCC", QStringLiteral("Ordem de Compra"))),
       OPTOCC(kit::opcao(this, "OPTOCC", QStringLiteral("OCC"))),
       OPTNR_OCC(kit::opcao(this, "OPTNR_OCC", QStringLiteral("NR OCC"))),
@@ -181,47 +147,12 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
 {
     for (QLineEdit *c : {TXTNFE, TXTNR_FAT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_CTRLS, TXTNR_ERM})
         ui::filtros::somenteDigitos(c);
-    ui::filtros::semVirgulaPonto(TXTCODPECA);
-    ui::filtros::semVirgula(TXTPNCLIENTE);
-    QFont destaque = LBLCODIGO->font();
-    destaque.setBold(true);
-    for (QLabel *l : {LBLCODIGO, LBLPRODUTO, LBLPNCLIENTE}) {
-        l->setFont(destaque);
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    }
 
     // Page "Pesquisar ": party, date, product, order, another issuer's NF-e, ordering.
     definirTiposTempo({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
                        QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
     montarBlocoTempo();
     FRADATAS->setTitle(QStringLiteral("Tempo"));
-
-    auto *tipos = new QHBoxLayout(FRATIPODEESTOQUE);
-    tipos->setContentsMargins(0, 0, 0, 0);
-    tipos->addWidget(OPTTIPO_COMERCIO);
-    tipos->addWidget(OPTTIPO_SERVICO);
-    tipos->addStretch(1);
-    auto *busca = new QWidget(FRAPRODUTO);
-    auto *buscaL = new QHBoxLayout(busca);
-    buscaL->setContentsMargins(0, 0, 0, 0);
-    for (QRadioButton *o : {OPTBUSCA_CODIGO, OPTBUSCA_NOME, OPTBUSCA_PNCLIENTE})
-        buscaL->addWidget(o);
-    buscaL->addStretch(1);
-    auto *prod = new QGridLayout(FRAPRODUTO);
-    prod->addWidget(FRATIPODEESTOQUE, 0, 0, 1, 3);
-    prod->addWidget(busca, 1, 0, 1, 3);
-    prod->addWidget(LBLMCSTPNPRODUTO, 2, 0);
-    prod->addWidget(TXTCODPECA, 2, 1);
-    prod->addWidget(TXTPNCLIENTE, 2, 1);
-    prod->addWidget(BTCSTPRODUTO, 2, 2);
-    prod->addWidget(LBLMCSTCODIGO, 3, 0, 1, 3);
-    prod->setColumnStretch(1, 1);
-    auto *sel = new QGridLayout(FRAPRODUTO_SELECIONADO);
-    sel->addWidget(LBLCODIGO, 0, 0);
-    sel->addWidget(LBLPNCLIENTE, 0, 1);
-    sel->addWidget(BTAPAGADOR, 0, 2);
-    sel->addWidget(LBLPRODUTO, 1, 0, 1, 3);
-    sel->setColumnStretch(1, 1);
 
     auto *occ = new QGridLayout(FRAOCC);
     occ->addWidget(OPTOCC, 0, 0);
@@ -325,8 +256,6 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
     res->addLayout(totais);
 
     // Once each option sits in its frame, so each frame's options exclude only each other.
-    OPTTIPO_COMERCIO->setChecked(true);
-    OPTBUSCA_CODIGO->setChecked(true);
     OPTOCC->setChecked(true);
     OPTNF_SAIDA->setChecked(true);
 

@@ -37,7 +37,7 @@ namespace arv::relatorios {
 
 // A caption of the frame and whether the user clicks it.
 struct LegendaRelatorio {
-    QString texto;
+    QString texto{};
     bool mao = false;
 };
 
@@ -78,18 +78,18 @@ struct EventosRelatorio {
 // the tags of its handlers, and what its print and export write. Each screen keeps
 // one, alive as long as the program.
 struct DescricaoRelatorio {
-    QChar area;
+    QChar area{};
     qint32 cfs = 0;
     ui::FormaEtiqueta forma = ui::FormaEtiqueta::Hifenizada;
     ui::BlocoDatas::Opcoes datas{};
     // The screen's title, by which the branch picker and the product finder know it.
-    QString titulo;
-    QString tituloJanela;
-    QSize tamanho;
+    QString titulo{};
+    QString tituloJanela{};
+    QSize tamanho{};
     int larguraOpcao = 0; // CMBOPCAO's width in characters; 0 for Qt's own
 
     // The party frame's captions.
-    QString tituloRazao;
+    QString tituloRazao{};
     QString tituloRazaoSelecionada = QStringLiteral("RAZAO SOCIAL SELECIONADA");
     bool dicaRazao = true; // the tooltip that a double click clears the party
 
@@ -97,20 +97,20 @@ struct DescricaoRelatorio {
     QString imprimir = QStringLiteral("&Imprimir");
     QString cancelar = QStringLiteral("&Cancelar");
     QString ajuda = QStringLiteral("AJUDA");
-    QString dicaCancelar;
-    QString dicaAjuda;
+    QString dicaCancelar{};
+    QString dicaAjuda{};
     // The buttons in the row under the body, in sight when the body scrolls.
     bool botoesFixos = false;
 
-    ApresentacaoRelatorio apresentacao;
+    ApresentacaoRelatorio apresentacao{};
     bool agrupamento = true; // FRAAGRUPAMENTO, the synthetic report's grouping boxes
 
-    EventosRelatorio eventos;
+    EventosRelatorio eventos{};
 
     // Print: the tag of IMPRESSAO, the success message; export: the sheet's title.
-    ui::Etiqueta impressao;
+    ui::Etiqueta impressao{};
     QString avisoImpressao = QStringLiteral("Relatorios Impressos Com Sucesso !!!!");
-    QString planilha;
+    QString planilha{};
 };
 
 // The frame of the report screens: the action and report lists with the help line,

@@ -39,36 +39,22 @@ constexpr kit::Rotulo kMao{.mao = true};
 // A number box: digits only, at most nine of them, so every number fits its column.
 constexpr kit::Caixa kNumero{.maximo = 9};
 
+// What the screen has of the report frame, and where its handlers stand.
 const DescricaoRelatorio &descricaoRelatorio()
 {
-    static const DescricaoRelatorio d = [] {
-        DescricaoRelatorio r;
-        r.area = u'F';
-        r.cfs = 550;
-        r.titulo = FINANCEIRO_FRMRELATORIO_GERAIS::TITULO;
-        r.tituloJanela = QStringLiteral("RELATORIOS FINANCEIROS GERAIS");
-        r.tamanho = {1000, 700};
-        r.tituloRazao = QStringLiteral("Razão Social");
-        r.imprimir = QStringLiteral("Im&primir");
-        r.apresentacao = {.titulo = QStringLiteral("Opçoes de Relatorio"),
-                          .ordenar = {QStringLiteral("Ordenar Por.:"), true},
-                          .relatorio = LegendaRelatorio{QStringLiteral("Relatorio"), true}};
-        r.eventos = {.opcao = 10,
-                     .pesquisar = 510,
-                     .cancelar = ui::proc::BtCancelar_Click,
-                     .sair = ui::proc::BTSAIR_Click,
-                     .ajuda = ui::proc::BTAJUDA_Click,
-                     .imprimir = 22,
-                     .exportar = 23,
-                     .ordenar = 16,
-                     .legendaOrdenar = ui::Etiqueta("F248017"),
-                     .legendaRelatorio = ui::Etiqueta("F259018"),
-                     .analitico = ui::Etiqueta("F259019"),
-                     .sintetico = ui::Etiqueta("F259020")};
-        r.impressao = 25;
-        r.planilha = QStringLiteral("RELATORIO COMPRA");
-        return r;
-    }();
+    static const DescricaoRelatorio d{
+        .area = u'F', .cfs = 550, .titulo = FINANCEIRO_FRMRELATORIO_GERAIS::TITULO,
+        .tituloJanela = QStringLiteral("RELATORIOS FINANCEIROS GERAIS"), .tamanho = {1000, 700},
+        .tituloRazao = QStringLiteral("Razão Social"), .imprimir = QStringLiteral("Im&primir"),
+        .apresentacao = {.titulo = QStringLiteral("Opçoes de Relatorio"),
+                         .ordenar = {QStringLiteral("Ordenar Por.:"), true},
+                         .relatorio = LegendaRelatorio{QStringLiteral("Relatorio"), true}},
+        .eventos = {.opcao = 10, .pesquisar = 510, .cancelar = ui::proc::BtCancelar_Click,
+                    .sair = ui::proc::BTSAIR_Click, .ajuda = ui::proc::BTAJUDA_Click, .imprimir = 22, .exportar = 23,
+                    .ordenar = 16, .legendaOrdenar = ui::Etiqueta("F248017"),
+                    .legendaRelatorio = ui::Etiqueta("F259018"), .analitico = ui::Etiqueta("F259019"),
+                    .sintetico = ui::Etiqueta("F259020")},
+        .impressao = 25, .planilha = QStringLiteral("RELATORIO COMPRA")};
     return d;
 }
 

@@ -39,39 +39,22 @@ constexpr kit::Rotulo kMao{.mao = true};
 // A number box: digits only, at most nine of them, so every number fits its column.
 constexpr kit::Caixa kNumero{.maximo = 9};
 
+// What the screen has of the report frame, and where its handlers stand. Its size is
+// 12000 x 9000 twips.
 const DescricaoRelatorio &descricaoRelatorio()
 {
-    static const DescricaoRelatorio d = [] {
-        DescricaoRelatorio r;
-        r.area = u'S';
-        r.cfs = 720;
-        r.forma = ui::FormaEtiqueta::Compacta;
-        r.datas = {.tipos = ui::BlocoDatas::Tipos::DiaMesPeriodo};
-        r.titulo = SIS_FRMRELATORIO_CADASTRO_FIN::TITULO;
-        r.tituloJanela = QStringLiteral("RELATORIOS CADASTRO FINANCEIRO");
-        // 12000 x 9000 twips.
-        r.tamanho = {800, 600};
-        r.larguraOpcao = 30;
-        r.tituloRazao = QStringLiteral("SELECIONE A RAZÃO SOCIAL");
-        r.ajuda = QStringLiteral("&Ajuda");
-        r.dicaCancelar = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO");
-        r.apresentacao = {.titulo = QStringLiteral("OPÇOES RELATORIO"),
-                          .ordenar = {QStringLiteral("ORDENAR POR")},
-                          .relatorio = LegendaRelatorio{QStringLiteral("RELATORIO")}};
-        r.eventos = {.opcao = 44,
-                     .pesquisar = 8,
-                     .cancelar = 39,
-                     .sair = 42,
-                     .ajuda = 11,
-                     .imprimir = 40,
-                     .ordenar = 34,
-                     .analitico = 147,
-                     .sintetico = 148,
-                     .formaAtualiza = true};
-        r.impressao = 41;
-        r.planilha = QStringLiteral("RELATORIO CADASTRO FINANCEIRO");
-        return r;
-    }();
+    static const DescricaoRelatorio d{
+        .area = u'S', .cfs = 720, .forma = ui::FormaEtiqueta::Compacta,
+        .datas = {.tipos = ui::BlocoDatas::Tipos::DiaMesPeriodo}, .titulo = SIS_FRMRELATORIO_CADASTRO_FIN::TITULO,
+        .tituloJanela = QStringLiteral("RELATORIOS CADASTRO FINANCEIRO"), .tamanho = {800, 600}, .larguraOpcao = 30,
+        .tituloRazao = QStringLiteral("SELECIONE A RAZÃO SOCIAL"), .ajuda = QStringLiteral("&Ajuda"),
+        .dicaCancelar = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"),
+        .apresentacao = {.titulo = QStringLiteral("OPÇOES RELATORIO"), .ordenar = {QStringLiteral("ORDENAR POR")},
+                         .relatorio = LegendaRelatorio{QStringLiteral("RELATORIO")}},
+        // Its export runs outside the guard.
+        .eventos = {.opcao = 44, .pesquisar = 8, .cancelar = 39, .sair = 42, .ajuda = 11, .imprimir = 40,
+                    .ordenar = 34, .analitico = 147, .sintetico = 148, .formaAtualiza = true},
+        .impressao = 41, .planilha = QStringLiteral("RELATORIO CADASTRO FINANCEIRO")};
     return d;
 }
 
