@@ -49,17 +49,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::IMPRESSAO(impressao::EscritorPagina &e,
                                                 const faturamento::ListagemFaturamento &l)
 {
     faturamento::DadosImpressao d;
-    d.empresa = sessao().empresa;
-    d.relatorio = CMBOPCAO->currentText();
-    d.acao = CMBSEL->currentText();
-    d.ordenar = CMBORDENAR->currentText();
-    d.contagem = LBLITENSELECIONADOS->text();
-    d.colunaData = CMBFILTRO->currentText();
-    d.tipoData = CMBDATA->currentText();
-    d.data = MSKDATA->texto();
-    d.inicio = MSKDATAINICIO->texto();
-    d.fim = MSKDATAFIM->texto();
-    d.razaoSocial = PAINEL->LBLRAZAOSOCIAL->text();
+    dadosListagem(d);
     d.total = totalDaLista_.value_or(texto::Dinheiro().formatar());
     d.docFiscal = TXTDOCFISCAL->text();
     d.dataDocFiscal = MSKDTDOCFISCAL->texto();

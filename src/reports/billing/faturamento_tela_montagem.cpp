@@ -31,12 +31,8 @@ const QString FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO = QStringLiteral("RELATORI
 
 namespace {
 
-// The filters' captions are clicked.
-constexpr kit::Rotulo kMao{.mao = true};
 // The totals beside their captions.
 constexpr kit::Rotulo kTotal{kit::Moldura::Painel, 120, Qt::AlignRight | Qt::AlignVCenter, true};
-// A number box takes what a 32-bit key holds without overflowing: nine digits.
-constexpr kit::Caixa kNumero{.maximo = 9};
 
 // What the screen has of the report frame, and where its handlers stand: the order
 // alone, in a frame of the screen's own, and no grouping.
@@ -79,27 +75,27 @@ FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessa
       FRAOCC(kit::quadro(this, "FRAOCC", QStringLiteral("Ordem de Compra"))),
       OPTOCC(kit::opcao(this, "OPTOCC", QStringLiteral("OCC"))),
       OPTNR_OCC(kit::opcao(this, "OPTNR_OCC", QStringLiteral("NR OCC"))),
-      LBLMPESQUISA_OCC(kit::legenda(this, QStringLiteral("OCC .:"), "LBLMPESQUISA_OCC", kMao)),
+      LBLMPESQUISA_OCC(kit::legenda(this, QStringLiteral("OCC .:"), "LBLMPESQUISA_OCC", kLegendaFiltro)),
       TXTOCC(kit::caixa(this, "TXTOCC", {.maximo = 60})),
       FRADOC_ENTRADA(kit::quadro(this, "FRADOC_ENTRADA")),
       LBLMDOCTERCEIRO(kit::legenda(this, QStringLiteral("Documento Fiscal Terceiros -NFe-Saida"), "LBLMDOCTERCEIRO")),
       LBLMNFE(kit::legenda(this, QStringLiteral("NUMERO"), "LBLMNFE")),
-      TXTNFE(kit::caixa(this, "TXTNFE", kNumero)),
+      TXTNFE(kit::caixa(this, "TXTNFE", kCaixaNumero)),
       LBLMDT_NFE(kit::legenda(this, QStringLiteral("DATA"), "LBLMDT_NFE")),
       MSKDT_NFE(kit::caixaMascara(this, "MSKDT_NFE")),
       FRAOPCAO_CSTA_REL(kit::quadro(this, "FRAOPCAO_CSTA_REL", QStringLiteral("Apresentação"))),
       FRAFAT(kit::quadro(this, "FRAFAT", QStringLiteral("Dados do Faturamento"))),
-      LBLMNR_FAT(kit::legenda(this, QStringLiteral("NR FAT"), "LBLMNR_FAT", kMao)),
-      TXTNR_FAT(kit::caixa(this, "TXTNR_FAT", kNumero)),
-      LBLMRMX(kit::legenda(this, QStringLiteral("RMX"), "LBLMRMX", kMao)),
-      TXTRMX(kit::caixa(this, "TXTRMX", kNumero)),
-      LBLMNRFISCAL(kit::legenda(this, QStringLiteral("NR FISCAL"), "LBLMNRFISCAL", kMao)),
-      TXTNR_FISCAL(kit::caixa(this, "TXTNR_FISCAL", kNumero)),
-      LBLMCCSP(kit::legenda(this, QStringLiteral("CCSP-CODIGO CONTA SERVIÇO PRODUTO"), "LBLMCCSP", kMao)),
+      LBLMNR_FAT(kit::legenda(this, QStringLiteral("NR FAT"), "LBLMNR_FAT", kLegendaFiltro)),
+      TXTNR_FAT(kit::caixa(this, "TXTNR_FAT", kCaixaNumero)),
+      LBLMRMX(kit::legenda(this, QStringLiteral("RMX"), "LBLMRMX", kLegendaFiltro)),
+      TXTRMX(kit::caixa(this, "TXTRMX", kCaixaNumero)),
+      LBLMNRFISCAL(kit::legenda(this, QStringLiteral("NR FISCAL"), "LBLMNRFISCAL", kLegendaFiltro)),
+      TXTNR_FISCAL(kit::caixa(this, "TXTNR_FISCAL", kCaixaNumero)),
+      LBLMCCSP(kit::legenda(this, QStringLiteral("CCSP-CODIGO CONTA SERVIÇO PRODUTO"), "LBLMCCSP", kLegendaFiltro)),
       CMBNOME_CCSP(kit::lista(this, "CMBNOME_CCSP", {.largura = 30})),
       FRADOC_PROPRIO(kit::quadro(this, "FRADOC_PROPRIO", QStringLiteral("Documento Fiscal Proprio"))),
-      LBLMDOCUMENTO(kit::legenda(this, QStringLiteral("DOCUMENTO FISCAL - PROPRIO"), "LBLMDOCUMENTO", kMao)),
-      TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL", kNumero)),
+      LBLMDOCUMENTO(kit::legenda(this, QStringLiteral("DOCUMENTO FISCAL - PROPRIO"), "LBLMDOCUMENTO", kLegendaFiltro)),
+      TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL", kCaixaNumero)),
       LBLMMODELO(kit::legenda(this, QStringLiteral("MODELO"), "LBLMMODELO")),
       CMBMODELOFISCAL(kit::lista(this, "CMBMODELOFISCAL", {.largura = 25})),
       OPTNF_ENTRADA(kit::opcao(this, "OPTNF_ENTRADA", QStringLiteral("Entrada"))),
@@ -107,15 +103,15 @@ FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessa
       LBLMDTDOCFISCAL(kit::legenda(this, QStringLiteral("DATA"), "LBLMDTDOCFISCAL")),
       MSKDTDOCFISCAL(kit::caixaMascara(this, "MSKDTDOCFISCAL")),
       FRACONTROLESAIDA(kit::quadro(this, "FRACONTROLESAIDA", QStringLiteral("Protocolo de Saida"))),
-      LBLMCTRLS(kit::legenda(this, QStringLiteral("CTRLS  :"), "LBLMCTRLS", kMao)),
+      LBLMCTRLS(kit::legenda(this, QStringLiteral("CTRLS  :"), "LBLMCTRLS", kLegendaFiltro)),
       CMBTIPO_CTRLS(kit::lista(this, "CMBTIPO_CTRLS", {.largura = 20})),
-      LBLMNR_CTRLS(kit::legenda(this, QStringLiteral("NR CTRLS .:"), "LBLMNR_CTRLS", kMao)),
-      TXTNR_CTRLS(kit::caixa(this, "TXTNR_CTRLS", kNumero)),
-      LBLMERM(kit::legenda(this, QStringLiteral("ERM"), "LBLMERM", kMao)),
-      TXTNR_ERM(kit::caixa(this, "TXTNR_ERM", kNumero)),
-      LBLMSITITEM(kit::legenda(this, QStringLiteral("SITUAÇÃO DO ITEM"), "LBLMSITITEM", kMao)),
+      LBLMNR_CTRLS(kit::legenda(this, QStringLiteral("NR CTRLS .:"), "LBLMNR_CTRLS", kLegendaFiltro)),
+      TXTNR_CTRLS(kit::caixa(this, "TXTNR_CTRLS", kCaixaNumero)),
+      LBLMERM(kit::legenda(this, QStringLiteral("ERM"), "LBLMERM", kLegendaFiltro)),
+      TXTNR_ERM(kit::caixa(this, "TXTNR_ERM", kCaixaNumero)),
+      LBLMSITITEM(kit::legenda(this, QStringLiteral("SITUAÇÃO DO ITEM"), "LBLMSITITEM", kLegendaFiltro)),
       CMBSIT_ITEM(kit::lista(this, "CMBSIT_ITEM", {.largura = 20})),
-      LBLMStDEV(kit::legenda(this, QStringLiteral("STDEV"), "LBLMStDEV", kMao)),
+      LBLMStDEV(kit::legenda(this, QStringLiteral("STDEV"), "LBLMStDEV", kLegendaFiltro)),
       CMBST_DEV(kit::lista(this, "CMBST_DEV", {.largura = 20})),
       LBLMSPS(kit::legenda(this, QStringLiteral("STATUS PROCESSO ARVENTIS-STATUS DA FATURA"), "LBLMSPS")),
       CMBSTATUS(kit::lista(this, "CMBSTATUS", {.largura = 40})),

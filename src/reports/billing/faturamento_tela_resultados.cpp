@@ -7,6 +7,7 @@
 #include "core/ui/mensagens.h"
 #include "reports/billing/faturamento_dados.h"
 #include "reports/billing/faturamento_procedimentos.h"
+#include "reports/frame/colunas.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,11 +24,7 @@ namespace p = faturamento::proc;
 
 namespace {
 
-using C = ui::Grade::Cabecalho;
-using A = ui::Grade::Alinhamento;
-constexpr A Es = A::EsquerdaCentro;
-constexpr A Eb = A::EsquerdaBase;
-constexpr A Ce = A::CentroCentro;
+using namespace colunas;
 
 // The 16 columns both lists begin with.
 constexpr std::array<C, 16> kArquivo = {{

@@ -35,6 +35,13 @@ class EscritorPagina;
 
 namespace arv::relatorios {
 
+struct DadosListagemGrade;
+
+// The report screens' filters: a caption the user clicks to empty its filter, and a
+// number box of nine digits at most, so every number fits its column.
+inline constexpr ui::kit::Rotulo kLegendaFiltro{.mao = true};
+inline constexpr ui::kit::Caixa kCaixaNumero{.maximo = 9};
+
 // A caption of the frame and whether the user clicks it.
 struct LegendaRelatorio {
     QString texto{};
@@ -211,6 +218,9 @@ protected:
     void imprimirRelatorio(const QString &chave, const std::function<void(impressao::EscritorPagina &)> &impressao);
     // The grid as a spreadsheet; the button withdrawn.
     void BTEXCEL_Click();
+    // What every listing prints of the frame as it stands: the company, the report and
+    // action, layout, order and count, the date filter and the party.
+    void dadosListagem(DadosListagemGrade &d) const;
 
     // The hooks of the frame's handlers.
     virtual void CMBOPCAO_Click() = 0;

@@ -4,8 +4,11 @@
 
 #include "core/print/escolha_impressora.h"
 #include "core/sheet/exportar_grade.h"
+#include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
+#include "parties/painel_parte.h"
+#include "reports/frame/listagem_grade.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -127,6 +130,23 @@ void TelaRelatorio::imprimirRelatorio(const QString &chave,
         return;
     ui::MSG(d_.avisoImpressao, QString(), this);
     BtImp->hide();
+}
+
+void TelaRelatorio::dadosListagem(DadosListagemGrade &d) const
+{
+    d.empresa = sessao().empresa;
+    d.relatorio = CMBOPCAO->currentText();
+    d.acao = CMBSEL->currentText();
+    if (CMBRELATORIO)
+        d.layout = CMBRELATORIO->currentText();
+    d.ordenar = CMBORDENAR->currentText();
+    d.contagem = LBLITENSELECIONADOS->text();
+    d.colunaData = CMBFILTRO->currentText();
+    d.tipoData = CMBDATA->currentText();
+    d.data = MSKDATA->texto();
+    d.inicio = MSKDATAINICIO->texto();
+    d.fim = MSKDATAFIM->texto();
+    d.razaoSocial = PAINEL->LBLRAZAOSOCIAL->text();
 }
 
 void TelaRelatorio::BTEXCEL_Click()

@@ -18,6 +18,7 @@
 #include "parties/painel_parte.h"
 #include "reports/general/movimento_estoque_dados.h"
 #include "reports/general/relatorios_gerais_impressao.h"
+#include "reports/frame/colunas.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -37,10 +38,7 @@ const QString kInformar = QStringLiteral("INFORMAR");
 const QString kRelatorio = QStringLiteral("RELATORIO");
 const QString kTodasPecas = QStringLiteral("TODAS AS PEÇAS DO ESTOQUE");
 
-using C = ui::Grade::Cabecalho;
-using A = ui::Grade::Alinhamento;
-constexpr A Ce = A::CentroCentro;
-constexpr A Es = A::EsquerdaCentro;
+using namespace colunas;
 
 const std::array<C, 21> kDocumentos = {{
     {u"NR FISCAL", 1000, Ce}, {u"RMR", 1200, Ce}, {u"EMISSÃO", 1300, Ce}, {u"TIPO RAZAO", 1500, Ce},
@@ -471,18 +469,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::IMPRESSAO(impressao::EscritorPagina &e)
     if (!l)
         return;
     DadosListagem d;
-    d.empresa = sessao().empresa;
-    d.relatorio = CMBOPCAO->currentText();
-    d.acao = CMBSEL->currentText();
-    d.layout = CMBRELATORIO->currentText();
-    d.ordenar = CMBORDENAR->currentText();
-    d.contagem = LBLITENSELECIONADOS->text();
-    d.colunaData = CMBFILTRO->currentText();
-    d.tipoData = CMBDATA->currentText();
-    d.data = MSKDATA->texto();
-    d.inicio = MSKDATAINICIO->texto();
-    d.fim = MSKDATAFIM->texto();
-    d.razaoSocial = PAINEL->LBLRAZAOSOCIAL->text();
+    dadosListagem(d);
     d.docFiscal = TXTDOCFISCAL->text();
     d.dataDocFiscal = MSKDTDOCFISCAL->texto();
     d.codigo = LBLCODIGO->text();

@@ -246,16 +246,6 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::CMBOPCAO_Click()
     reiniciarEm(kRelatorio);
 }
 
-QString SIS_FRMRELATORIO_CADASTRO_FIN::modoDoPasso(qint32)
-{
-    return kInformar;
-}
-
-void SIS_FRMRELATORIO_CADASTRO_FIN::BtCancelar_Click()
-{
-    reiniciarEm(ui::modo::INICIAR);
-}
-
 void SIS_FRMRELATORIO_CADASTRO_FIN::BTAJUDA_Click()
 {
     ui::abrirAjuda(sessao(), TITULO, this);

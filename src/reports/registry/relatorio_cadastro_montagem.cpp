@@ -35,10 +35,6 @@ const QString SIS_FRMRELATORIO_CADASTRO_FIN::TITULO = QStringLiteral("RELATORIO 
 
 namespace {
 
-constexpr kit::Rotulo kMao{.mao = true};
-// A number box: digits only, at most nine of them, so every number fits its column.
-constexpr kit::Caixa kNumero{.maximo = 9};
-
 // What the screen has of the report frame, and where its handlers stand. Its size is
 // 12000 x 9000 twips.
 const DescricaoRelatorio &descricaoRelatorio()
@@ -65,21 +61,21 @@ SIS_FRMRELATORIO_CADASTRO_FIN::SIS_FRMRELATORIO_CADASTRO_FIN(const db::Sessao &s
       partes::QuadroProduto(this),
       FRAPESQUISA_FISCAL(kit::quadro(this, "FRAPESQUISA_FISCAL")),
       FRAPENDENCIA(kit::quadro(this, "FRAPENDENCIA", QStringLiteral("PENDENCIA FISCAL"))),
-      LBLMRMR(kit::legenda(this, QStringLiteral("RMR"), "LBLMRMR", kMao)),
-      TXTRMR(kit::caixa(this, "TXTRMR", kNumero)),
+      LBLMRMR(kit::legenda(this, QStringLiteral("RMR"), "LBLMRMR", kLegendaFiltro)),
+      TXTRMR(kit::caixa(this, "TXTRMR", kCaixaNumero)),
       OPTNOTA_ENTRADA(kit::opcao(this, "OPTNOTA_ENTRADA", QStringLiteral("NOTA ENTRADA"))),
       OPTDOC_PROPRIO(kit::opcao(this, "OPTDOC_PROPRIO", QStringLiteral("DOC. PROPRIO"))),
-      TXTNOTA(kit::caixa(this, "TXTNOTA", kNumero)),
+      TXTNOTA(kit::caixa(this, "TXTNOTA", kCaixaNumero)),
       MSKDTNOTA(kit::caixaMascara(this, "MSKDTNOTA")),
-      LBLMSETOR(kit::legenda(this, QStringLiteral("SETOR"), "LBLMSETOR", kMao)),
+      LBLMSETOR(kit::legenda(this, QStringLiteral("SETOR"), "LBLMSETOR", kLegendaFiltro)),
       CMBSETOR(kit::lista(this, "CMBSETOR", {.largura = 18})),
-      LBLMSTATUS(kit::legenda(this, QStringLiteral("STATUS OS"), "LBLMSTATUS", kMao)),
+      LBLMSTATUS(kit::legenda(this, QStringLiteral("STATUS OS"), "LBLMSTATUS", kLegendaFiltro)),
       CMBSTATUS(kit::lista(this, "CMBSTATUS", {.largura = 18})),
-      LBLMOCC(kit::legenda(this, QStringLiteral("OCC"), "LBLMOCC", kMao)),
-      TXTOCC(kit::caixa(this, "TXTOCC", kNumero)),
-      LBLMSITITEM(kit::legenda(this, QStringLiteral("SIT ITEM"), "LBLMSITITEM", kMao)),
+      LBLMOCC(kit::legenda(this, QStringLiteral("OCC"), "LBLMOCC", kLegendaFiltro)),
+      TXTOCC(kit::caixa(this, "TXTOCC", kCaixaNumero)),
+      LBLMSITITEM(kit::legenda(this, QStringLiteral("SIT ITEM"), "LBLMSITITEM", kLegendaFiltro)),
       CMBSIT_ITEM(kit::lista(this, "CMBSIT_ITEM", {.largura = 12})),
-      LBLMCCSP(kit::legenda(this, QStringLiteral("CCSP"), "LBLMCCSP", kMao)),
+      LBLMCCSP(kit::legenda(this, QStringLiteral("CCSP"), "LBLMCCSP", kLegendaFiltro)),
       CMBCCSP(kit::lista(this, "CMBCCSP", {.largura = 18})),
       CHKAGRP_RAZAO(kit::marca(this, "CHKAGRP_RAZAO", QStringLiteral("RAZÃO SOCIAL"))),
       CHKAGRP_PRODUTO(kit::marca(this, "CHKAGRP_PRODUTO", QStringLiteral("PRODUTO"))),

@@ -11,6 +11,7 @@
 #include "core/ui/mensagens.h"
 #include "parties/painel_parte.h"
 #include "reports/registry/relatorio_cadastro_impressao.h"
+#include "reports/frame/colunas.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,11 +27,7 @@ namespace arv::relatorios::cadastro {
 
 namespace {
 
-using C = ui::Grade::Cabecalho;
-using A = ui::Grade::Alinhamento;
-constexpr A Ce = A::CentroCentro;
-constexpr A Es = A::EsquerdaCentro;
-constexpr A Eb = A::EsquerdaBase;
+using namespace colunas;
 
 const std::array<C, 10> kContrato = {{
     {u"ITEM", 900, Ce}, {u"NR CTRATO", 1000, Ce}, {u"CODIGO", 1000, Es}, {u"DESCRICAO PRODUTO", 5000, Es},
@@ -168,21 +165,10 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::IMPRESSAO(impressao::EscritorPagina &e)
         return;
     const bool cliente = !PAINEL->parte.CRS.isEmpty();
     DadosPendencias d;
-    d.empresa = sessao().empresa;
-    d.relatorio = CMBOPCAO->currentText();
-    d.razaoSocial = PAINEL->LBLRAZAOSOCIAL->text();
+    dadosListagem(d);
     d.docFiscal = TXTNOTA->text();
     d.dataDocFiscal = MSKDTNOTA->texto();
-    d.colunaData = CMBFILTRO->currentText();
-    d.tipoData = CMBDATA->currentText();
-    d.data = MSKDATA->texto();
-    d.inicio = MSKDATAINICIO->texto();
-    d.fim = MSKDATAFIM->texto();
-    d.acao = CMBSEL->currentText();
-    d.layout = CMBRELATORIO->currentText();
     d.agrupamento = AGRUPAMENTO_ANALITICO;
-    d.ordenar = CMBORDENAR->currentText();
-    d.contagem = LBLITENSELECIONADOS->text();
     const ListagemPendencias &l = cliente ? listagemFiscalSaida() : listagemReparo();
     guardar(l.etiqueta.toString(), l.nome.toString(), [&] { imprimirPendencias(e, l, d, *GRIDDADOS); });
 }

@@ -98,8 +98,6 @@ protected:
     void MOSTRAR_BOTOES() override;
     void MOSTRAR_OBJETOS() override;
     std::optional<ui::Inconsistencia> CONSISTE() override;
-    QString modoDoPasso(qint32 pse) override;
-    void BtCancelar_Click() override;
     void BTAJUDA_Click() override;
 
 private:
