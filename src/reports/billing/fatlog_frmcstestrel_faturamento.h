@@ -1,8 +1,7 @@
 #pragma once
 
-#include "parties/quadro_produto.h"
 #include "reports/billing/faturamento_filtros.h"
-#include "reports/frame/tela_relatorio.h"
+#include "reports/frame/tela_relatorio_produto.h"
 
 #include <QString>
 
@@ -24,7 +23,7 @@ QString palavraDoModo(ModoFaturamento modo);
 // The billing query, report and statistics screen (form 257): an action (and, in
 // the report mode, a report), the filters its list reads, and the billing files
 // awaiting billing in the pending or the detail list with their totals.
-class FATLOG_FRMCSTESTREL_FATURAMENTO final : public TelaRelatorio, public partes::QuadroProduto {
+class FATLOG_FRMCSTESTREL_FATURAMENTO final : public TelaRelatorioProduto {
     Q_OBJECT
 
 public:
@@ -147,8 +146,7 @@ public:
     // The listing the step, report and grouping print; nullptr where there is none.
     const faturamento::ListagemFaturamento *listagem() const;
 
-    // The product finder's hand-back.
-    QString tituloProduto() const override { return TITULO; }
+    // The product finder's hand-back: a product picked always withdraws the result.
     void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
 
 protected:
@@ -191,8 +189,6 @@ private:
     void OPTOCC_Click(QRadioButton *opcao);
 
     // Product (faturamento_tela_produto.cpp).
-    void EXIBIR_TELA_PRODUTO();
-    void BTCSTPRODUTO_Click();
     void BTAPAGADOR_Click();
     void OPTBUSCA_Click(QRadioButton *opcao);
 

@@ -62,11 +62,12 @@ const DescricaoRelatorio &descricaoRelatorio()
 
 FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessao &sessao, const QString &palavra,
                                                                QWidget *pai)
-    : TelaRelatorio(descricaoRelatorio(), sessao, pai),
-      partes::QuadroProduto(this, {.maximoCodigo = 30,
-                                   .maximoPnCliente = 150,
-                                   .tituloSelecionado = QStringLiteral("PRODUTO SELECIONADO"),
-                                   .compacta = true}),
+    : TelaRelatorioProduto(descricaoRelatorio(),
+                           {.maximoCodigo = 30,
+                            .maximoPnCliente = 150,
+                            .tituloSelecionado = QStringLiteral("PRODUTO SELECIONADO"),
+                            .compacta = true},
+                           sessao, pai),
       LBLMDADOS(kit::rotulo(this, "LBLMDADOS")),
       FRAPESQUISA(kit::quadro(this, "FRAPESQUISA")),
       FRAPESQUISA_FILTRO_FATURAMENTO(kit::quadro(this, "FRAPESQUISA_FILTRO_FATURAMENTO")),

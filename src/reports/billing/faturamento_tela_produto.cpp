@@ -3,7 +3,6 @@
 // finder, shown in place of the search until it is erased.
 #include "reports/billing/fatlog_frmcstestrel_faturamento.h"
 
-#include "parties/sis_frmacesso_cstproduto.h"
 #include "reports/billing/faturamento_procedimentos.h"
 
 #include <QGroupBox>
@@ -32,17 +31,6 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTBUSCA_Click(QRadioButton *opcao)
     // The cursor waits in the box of the search chosen.
     if (isVisible())
         (opcao == OPTBUSCA_CODIGO ? TXTCODPECA : TXTPNCLIENTE)->setFocus();
-}
-
-void FATLOG_FRMCSTESTREL_FATURAMENTO::EXIBIR_TELA_PRODUTO()
-{
-    if (localizarProdutoDigitado(this))
-        ATUALIZAR_PESQUISA();
-}
-
-void FATLOG_FRMCSTESTREL_FATURAMENTO::BTCSTPRODUTO_Click()
-{
-    partes::abrirSisFrmAcessoCstProduto(sessao(), *this, this);
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::BTAPAGADOR_Click()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "parties/quadro_produto.h"
-#include "reports/frame/tela_relatorio.h"
+#include "reports/frame/tela_relatorio_produto.h"
 #include "reports/general/relatorios_gerais_dados.h"
 
 namespace arv::relatorios::gerais {
@@ -13,7 +12,7 @@ struct ListagemEntrada;
 // date, supplier, document, product, stock type and receipt, printed by the grouping
 // the filled filters give, the documents also exported; and where the goods of an
 // incoming document went (report 30), from the screen session's own work rows.
-class FINANCEIRO_FRMRELATORIO_GERAIS final : public TelaRelatorio, public partes::QuadroProduto {
+class FINANCEIRO_FRMRELATORIO_GERAIS final : public TelaRelatorioProduto {
     Q_OBJECT
 
 public:
@@ -138,10 +137,6 @@ public:
     // Search reset of every filter change.
     void ATUALIZAR_PESQUISA() override;
 
-    // The product finder's hand-back.
-    QString tituloProduto() const override { return TITULO; }
-    void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
-
 protected:
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
@@ -168,8 +163,6 @@ private:
     void TXTDOCFISCAL_LostFocus();
     void testarData(ui::CaixaMascara *caixa, bool voltarFoco);
     // Product.
-    void EXIBIR_TELA_PRODUTO();
-    void BTCSTPRODUTO_Click();
     void BTAPAGADOR_Click();
     // Stock type and receipt.
     void CMBESTOQUE_Click();

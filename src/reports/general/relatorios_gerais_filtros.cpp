@@ -15,7 +15,6 @@
 #include "fiscal/localizar_documento.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
-#include "parties/sis_frmacesso_cstproduto.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -137,24 +136,6 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::testarData(ui::CaixaMascara *caixa, bool vo
 }
 
 // ---- Product ----------------------------------------------------------------------
-
-void FINANCEIRO_FRMRELATORIO_GERAIS::receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar)
-{
-    mostrarProduto(produto);
-    if (mostrarPesquisar)
-        ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMRELATORIO_GERAIS::EXIBIR_TELA_PRODUTO()
-{
-    if (localizarProdutoDigitado(this))
-        ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMRELATORIO_GERAIS::BTCSTPRODUTO_Click()
-{
-    partes::abrirSisFrmAcessoCstProduto(sessao(), *this, this);
-}
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::BTAPAGADOR_Click()
 {

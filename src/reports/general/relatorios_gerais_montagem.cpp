@@ -56,8 +56,7 @@ const DescricaoRelatorio &descricaoRelatorio()
 } // namespace
 
 FINANCEIRO_FRMRELATORIO_GERAIS::FINANCEIRO_FRMRELATORIO_GERAIS(const db::Sessao &sessao, QWidget *pai)
-    : TelaRelatorio(descricaoRelatorio(), sessao, pai),
-      partes::QuadroProduto(this),
+    : TelaRelatorioProduto(descricaoRelatorio(), {}, sessao, pai),
       FRAPESQUISA_FISCAL(kit::quadro(this, "FRAPESQUISA_FISCAL")),
       FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
       FRADOCUMENTOFISCAL(kit::quadro(this, "FRADOCUMENTOFISCAL", QStringLiteral("DOCUMENTO FISCAL"))),

@@ -13,7 +13,6 @@
 #include "core/ui/validacao.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
-#include "parties/sis_frmacesso_cstproduto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -330,19 +329,6 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::IDENTIFICAR_RELATORIO()
     });
 }
 
-void SIS_FRMRELATORIO_CADASTRO_FIN::receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar)
-{
-    mostrarProduto(produto);
-    if (mostrarPesquisar)
-        ATUALIZAR_PESQUISA();
-}
-
-void SIS_FRMRELATORIO_CADASTRO_FIN::EXIBIR_TELA_PRODUTO()
-{
-    if (localizarProdutoDigitado(this))
-        ATUALIZAR_PESQUISA();
-}
-
 // ---- Wiring ------------------------------------------------------------------------------
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::ligarEventos()
@@ -385,7 +371,7 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::ligarFiltros()
     aoEnter(TXTPNCLIENTE, QStringLiteral("D147074"), QStringLiteral("EXIBIR_TELA_PRODUTO"),
             [this] { EXIBIR_TELA_PRODUTO(); });
     aoClicarBotao(BTCSTPRODUTO, QStringLiteral("D147070"), QStringLiteral("BTCSTPRODUTO_Click"),
-                  [this] { partes::abrirSisFrmAcessoCstProduto(sessao(), *this, this); });
+                  [this] { BTCSTPRODUTO_Click(); });
     aoClicarBotao(BTAPAGADOR, QStringLiteral("D147080"), QStringLiteral("BTAPAGADOR_Click"), [this] {
         limparProduto();
         FRAPRODUTO->setVisible(pendencias());

@@ -57,8 +57,7 @@ const DescricaoRelatorio &descricaoRelatorio()
 } // namespace
 
 SIS_FRMRELATORIO_CADASTRO_FIN::SIS_FRMRELATORIO_CADASTRO_FIN(const db::Sessao &sessao, QWidget *pai)
-    : TelaRelatorio(descricaoRelatorio(), sessao, pai),
-      partes::QuadroProduto(this),
+    : TelaRelatorioProduto(descricaoRelatorio(), {}, sessao, pai),
       FRAPESQUISA_FISCAL(kit::quadro(this, "FRAPESQUISA_FISCAL")),
       FRAPENDENCIA(kit::quadro(this, "FRAPENDENCIA", QStringLiteral("PENDENCIA FISCAL"))),
       LBLMRMR(kit::legenda(this, QStringLiteral("RMR"), "LBLMRMR", kLegendaFiltro)),

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "parties/quadro_produto.h"
-#include "reports/frame/tela_relatorio.h"
+#include "reports/frame/tela_relatorio_produto.h"
 #include "reports/registry/relatorio_cadastro_dados.h"
 
 namespace arv::relatorios::cadastro {
@@ -10,7 +9,7 @@ namespace arv::relatorios::cadastro {
 // contract price table list with its date and client filters and its export, and the
 // clients' pending fiscal items, listed one row per item (and printed) or grouped
 // from the screen session's own work rows.
-class SIS_FRMRELATORIO_CADASTRO_FIN final : public TelaRelatorio, public partes::QuadroProduto {
+class SIS_FRMRELATORIO_CADASTRO_FIN final : public TelaRelatorioProduto {
     Q_OBJECT
 
 public:
@@ -88,10 +87,6 @@ public:
 
     void ATUALIZAR_PESQUISA() override;
 
-    // The product finder's hand-back.
-    QString tituloProduto() const override { return TITULO; }
-    void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
-
 protected:
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
@@ -115,7 +110,6 @@ private:
     void BTPESQUISAR_Click() override;
     void BtImp_Click() override;
     void BtSair_Click() override;
-    void EXIBIR_TELA_PRODUTO();
     void semRegistro();
     void mostrarResultado(bool imprimir);
 };
