@@ -91,11 +91,12 @@ private Q_SLOTS:
                                          << QString() << QStringList{};
 
         // Due windows against today.
-        for (const auto &[janela, operador] : {std::pair{db::Janela::Vencendo, "="}, {db::Janela::VencendoVencidas, "<="},
-                                               {db::Janela::VencendoAVencer, ">="}, {db::Janela::AVencer, ">"},
-                                               {db::Janela::Vencidas, "<"}})
-            QTest::addRow("janela %s", qPrintable(db::textoJanela(janela)))
-                << Preparo([janela](FiltroFinanceiro &f) {
+        for (const auto &[janelaDoCaso, operador] : {std::pair{db::Janela::Vencendo, "="}, {db::Janela::VencendoVencidas, "<="},
+                                                     {db::Janela::VencendoAVencer, ">="}, {db::Janela::AVencer, ">"},
+                                                     {db::Janela::Vencidas, "<"}})
+            // A structured binding is copied before the lambda takes it: clang 14 cannot capture one.
+            QTest::addRow("janela %s", qPrintable(db::textoJanela(janelaDoCaso)))
+                << Preparo([janela = janelaDoCaso](FiltroFinanceiro &f) {
                        f.situacao = Situacao::Todas;
                        f.janela = janela;
                    })
