@@ -181,7 +181,6 @@ private:
     void limparParte();
     void CMBMODELOFISCAL_Click();
     void TXTDOCFISCAL_LostFocus();
-    void testarDataDocumento(ui::CaixaMascara *caixa);
     void TXTOCC_LostFocus();
     void TXTRMX_LostFocus();
     void TXTNR_FISCAL_LostFocus();

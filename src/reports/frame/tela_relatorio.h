@@ -218,6 +218,14 @@ protected:
     void imprimirRelatorio(const QString &chave, const std::function<void(impressao::EscritorPagina &)> &impressao);
     // The grid as a spreadsheet; the button withdrawn.
     void BTEXCEL_Click();
+
+    // A date box left: a whole date withdraws the result; anything else but the empty
+    // mask is emptied, and the cursor goes back to the box when asked.
+    void testarData(ui::CaixaMascara *caixa, bool voltarFoco = true);
+    // The box of an order: any code, or digits only while `numero` is chosen; no ","
+    // or "."; Enter withdraws the result.
+    void aoTeclarOrdem(QLineEdit *caixa, const ui::Etiqueta &etiqueta, const QString &nome,
+                       const QRadioButton *numero);
     // What every listing prints of the frame as it stands: the company, the report and
     // action, layout, order and count, the date filter and the party.
     void dadosListagem(DadosListagemGrade &d) const;

@@ -5,15 +5,19 @@
 #include "core/print/escolha_impressora.h"
 #include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
+#include "core/ui/validacao.h"
 #include "parties/painel_parte.h"
 #include "reports/frame/listagem_grade.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -130,6 +134,34 @@ void TelaRelatorio::imprimirRelatorio(const QString &chave,
         return;
     ui::MSG(d_.avisoImpressao, QString(), this);
     BtImp->hide();
+}
+
+void TelaRelatorio::testarData(ui::CaixaMascara *caixa, bool voltarFoco)
+{
+    if (caixa->texto() == ui::mascara::DATA)
+        return;
+    if (ui::CONSISTIR_DATA(caixa->texto())) {
+        ATUALIZAR_PESQUISA();
+        return;
+    }
+    caixa->setText(ui::mascara::DATA.toString());
+    if (voltarFoco)
+        caixa->setFocus();
+}
+
+void TelaRelatorio::aoTeclarOrdem(QLineEdit *caixa, const ui::Etiqueta &etiqueta, const QString &nome,
+                                  const QRadioButton *numero)
+{
+    aoTecla(caixa, etiqueta, nome, [this, numero](QKeyEvent *k) {
+        const int t = ui::eventos::codigoTecla(k);
+        if (t == 13) {
+            ATUALIZAR_PESQUISA();
+            return true;
+        }
+        if (t == 0 || t == 8 || (t >= '0' && t <= '9'))
+            return false;
+        return t == ',' || t == '.' || numero->isChecked();
+    });
 }
 
 void TelaRelatorio::dadosListagem(DadosListagemGrade &d) const

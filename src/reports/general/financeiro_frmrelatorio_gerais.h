@@ -161,7 +161,6 @@ private:
     void OPTTERCEIROS_Click();
     void CMBMODELOFISCAL_Click();
     void TXTDOCFISCAL_LostFocus();
-    void testarData(ui::CaixaMascara *caixa, bool voltarFoco);
     // Product.
     void BTAPAGADOR_Click();
     // Stock type and receipt.
