@@ -3,7 +3,6 @@
 #include "reports/frame/tela_relatorio.h"
 
 #include "core/ui/eventos.h"
-#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "parties/filtro_parte.h"
@@ -15,13 +14,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace arv::relatorios {
 
@@ -29,11 +25,6 @@ namespace kit = ui::kit;
 using ui::nomeado;
 
 namespace {
-
-const ApresentacaoRelatorio &apresentacao(const DescricaoRelatorio &d)
-{
-    return d.apresentacao;
-}
 
 QLabel *legenda(QWidget *pai, const std::optional<LegendaRelatorio> &l, const char *nome)
 {
@@ -62,19 +53,19 @@ TelaRelatorio::TelaRelatorio(const DescricaoRelatorio &descricao, const db::Sess
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
       PAINEL(partes::criarFiltroParteComCodigo(sessao, descricao.titulo, this)),
-      FRARELATORIO(apresentacao(descricao).titulo.isEmpty()
+      FRARELATORIO(descricao.apresentacao.titulo.isEmpty()
                        ? nullptr
-                       : kit::quadro(this, "FRARELATORIO", apresentacao(descricao).titulo)),
-      OPTANALITICO(opcao(this, apresentacao(descricao).analiticoSintetico, "OPTANALITICO",
+                       : kit::quadro(this, "FRARELATORIO", descricao.apresentacao.titulo)),
+      OPTANALITICO(opcao(this, descricao.apresentacao.analiticoSintetico, "OPTANALITICO",
                          QStringLiteral("RELATORIO ANALITICO"))),
-      OPTSINTETICO(opcao(this, apresentacao(descricao).analiticoSintetico, "OPTSINTETICO",
+      OPTSINTETICO(opcao(this, descricao.apresentacao.analiticoSintetico, "OPTSINTETICO",
                          QStringLiteral("RELATORIO SINTETICO"))),
-      LBLMORDENAR(legenda(this, apresentacao(descricao).ordenar, "LBLMORDENAR")),
+      LBLMORDENAR(legenda(this, descricao.apresentacao.ordenar, "LBLMORDENAR")),
       CMBORDENAR(kit::lista(this, "CMBORDENAR")),
-      LBLMRELATORIO(legenda(this, apresentacao(descricao).relatorio, "LBLMRELATORIO")),
-      CMBRELATORIO(lista(this, apresentacao(descricao).relatorio.has_value(), "CMBRELATORIO")),
-      LBLMGRID(apresentacao(descricao).grid ? kit::legenda(this, QStringLiteral("Grid"), "LBLMGRID") : nullptr),
-      CMBGRID(lista(this, apresentacao(descricao).grid, "CMBGRID")),
+      LBLMRELATORIO(legenda(this, descricao.apresentacao.relatorio, "LBLMRELATORIO")),
+      CMBRELATORIO(lista(this, descricao.apresentacao.relatorio.has_value(), "CMBRELATORIO")),
+      LBLMGRID(descricao.apresentacao.grid ? kit::legenda(this, QStringLiteral("Grid"), "LBLMGRID") : nullptr),
+      CMBGRID(lista(this, descricao.apresentacao.grid, "CMBGRID")),
       FRAAGRUPAMENTO(descricao.agrupamento
                          ? kit::quadro(this, "FRAAGRUPAMENTO", QStringLiteral("OPÇOES DE AGRUPAMENTO"))
                          : nullptr),
@@ -185,10 +176,6 @@ void TelaRelatorio::montarQuadro(std::initializer_list<Aba> abas, std::initializ
         corpo->addLayout(linha);
     }
     resize(d_.tamanho);
-
-    // Every letter typed on the screen arrives in capitals.
-    for (QLineEdit *c : findChildren<QLineEdit *>())
-        ui::filtros::maiusculas(c);
 
     // The frame's controls are made before the screen's filters; the screen's order
     // runs first, then the grouping, the result and the buttons.

@@ -178,9 +178,9 @@ protected:
     };
 
     // The action row, the tab pages in their order, the body (the introduction above
-    // the tabs unless it is one of the pages) and the buttons, the window's size; every
-    // letter typed in capitals; the Tab order through `ordemTab`, then the grouping
-    // boxes, the result and the buttons. Called once, at the end of the constructor.
+    // the tabs unless it is one of the pages) and the buttons, the window's size; the
+    // Tab order through `ordemTab`, then the grouping boxes, the result and the
+    // buttons. Called once, at the end of the constructor.
     void montarQuadro(std::initializer_list<Aba> abas, std::initializer_list<QWidget *> ordemTab);
     // The presentation choices laid out in a frame (FRARELATORIO, or the screen's own).
     void montarApresentacao(QGroupBox *quadro);
@@ -197,9 +197,9 @@ protected:
     void mostrarBotoesDoModo();
     // The frame's part of the three modes ("INICIAR", "INFORMAR", "RELATORIO"): the
     // buttons of the mode, the frame's parts and the screen's given hidden, every page
-    // hidden, the action row with the mode's help line;
-    // the report list from "INFORMAR" on, the introduction until a report is chosen,
-    // then the tabs with the first page. True in "RELATORIO".
+    // hidden, the action row with the mode's help line; the report list from
+    // "INFORMAR" on, the introduction until a report is chosen, then the tabs with the
+    // first page. True in "RELATORIO".
     bool mostrarModo(const QString &ajudaInicio, std::initializer_list<QWidget *> escondidos);
 
     // The result withdrawn: no print or export, its page out of sight.
