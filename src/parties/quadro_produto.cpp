@@ -37,21 +37,21 @@ std::optional<ProdutoLocalizado> localizarProduto(BuscaProduto busca, const QStr
     return ProdutoLocalizado{l.texto(u"CODPROD"), l.texto(u"CODIGO"), l.texto(u"NOME_PRODUTO"), l.texto(u"PN_CLIENTE")};
 }
 
-QuadroProduto::QuadroProduto(QWidget *tela)
+QuadroProduto::QuadroProduto(QWidget *tela, const FormaProduto &forma)
     : FRAPRODUTO(kit::quadro(tela, "FRAPRODUTO", QStringLiteral("ESTOQUE"))),
       OPTTIPO_COMERCIO(kit::opcao(tela, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"))),
       OPTTIPO_SERVICO(kit::opcao(tela, "OPTTIPO_SERVICO", QStringLiteral("SERVIÇO"))),
       OPTBUSCA_CODIGO(kit::opcao(tela, "OPTBUSCA_CODIGO", QStringLiteral("CODIGO"))),
       OPTBUSCA_NOME(kit::opcao(tela, "OPTBUSCA_NOME", QStringLiteral("NOME DO PRODUTO"))),
       OPTBUSCA_PNCLIENTE(kit::opcao(tela, "OPTBUSCA_PNCLIENTE", QStringLiteral("PN CLIENTE"))),
-      TXTCODPECA(kit::caixa(tela, "TXTCODPECA", {.maximo = 6})),
-      TXTPNCLIENTE(kit::caixa(tela, "TXTPNCLIENTE", {.maximo = 25})),
+      TXTCODPECA(kit::caixa(tela, "TXTCODPECA", {.maximo = forma.maximoCodigo})),
+      TXTPNCLIENTE(kit::caixa(tela, "TXTPNCLIENTE", {.maximo = forma.maximoPnCliente})),
       LBLMCSTCODIGO(kit::legenda(
           tela, QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"),
           "LBLMCSTCODIGO", {.mao = true})),
       LBLMCSTPNPRODUTO(kit::legenda(tela, QStringLiteral("PRODUTO"), "LBLMCSTPNPRODUTO")),
       BTCSTPRODUTO(kit::botao(tela, "BTCSTPRODUTO", QStringLiteral("..."))),
-      FRAPRODUTO_SELECIONADO(kit::quadro(tela, "FRAPRODUTO_SELECIONADO")),
+      FRAPRODUTO_SELECIONADO(kit::quadro(tela, "FRAPRODUTO_SELECIONADO", forma.tituloSelecionado)),
       LBLCODIGO(kit::rotulo(tela, "LBLCODIGO")),
       LBLPNCLIENTE(kit::rotulo(tela, "LBLPNCLIENTE")),
       LBLPRODUTO(kit::rotulo(tela, "LBLPRODUTO")),
@@ -65,7 +65,17 @@ QuadroProduto::QuadroProduto(QWidget *tela)
         l->setFont(grande);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
+    LBLMCSTCODIGO->setWordWrap(true);
+    if (forma.compacta)
+        montarCompacta();
+    else
+        montarPadrao();
+    OPTTIPO_COMERCIO->setChecked(true);
+    OPTBUSCA_CODIGO->setChecked(true);
+}
 
+void QuadroProduto::montarPadrao()
+{
     auto *prod = new QGridLayout(FRAPRODUTO);
     // Each row of options in a widget of its own, so each excludes only its own.
     auto *tipos = ui::nomeado(new QWidget(FRAPRODUTO), "FRATIPODEESTOQUE");
@@ -87,7 +97,6 @@ QuadroProduto::QuadroProduto(QWidget *tela)
     prod->addWidget(TXTPNCLIENTE, 2, 1);
     prod->addWidget(BTCSTPRODUTO, 2, 2);
     prod->addWidget(LBLMCSTCODIGO, 3, 0, 1, 3);
-    LBLMCSTCODIGO->setWordWrap(true);
 
     auto *sel = new QGridLayout(FRAPRODUTO_SELECIONADO);
     sel->addWidget(kit::legenda(FRAPRODUTO_SELECIONADO, QStringLiteral("CODIGO")), 0, 0);
@@ -97,9 +106,38 @@ QuadroProduto::QuadroProduto(QWidget *tela)
     sel->addWidget(LBLPNCLIENTE, 1, 1);
     sel->addWidget(kit::legenda(FRAPRODUTO_SELECIONADO, QStringLiteral("NOME DO PRODUTO")), 2, 0, 1, 3);
     sel->addWidget(LBLPRODUTO, 3, 0, 1, 3);
+}
 
-    OPTTIPO_COMERCIO->setChecked(true);
-    OPTBUSCA_CODIGO->setChecked(true);
+void QuadroProduto::montarCompacta()
+{
+    auto *tipos = ui::nomeado(new QWidget(FRAPRODUTO), "FRATIPODEESTOQUE");
+    linhaTipos_ = tipos;
+    auto *tl = new QHBoxLayout(tipos);
+    tl->setContentsMargins(0, 0, 0, 0);
+    tl->addWidget(OPTTIPO_COMERCIO);
+    tl->addWidget(OPTTIPO_SERVICO);
+    tl->addStretch(1);
+    auto *busca = new QWidget(FRAPRODUTO);
+    auto *bl = new QHBoxLayout(busca);
+    bl->setContentsMargins(0, 0, 0, 0);
+    for (QRadioButton *o : {OPTBUSCA_CODIGO, OPTBUSCA_NOME, OPTBUSCA_PNCLIENTE})
+        bl->addWidget(o);
+    bl->addStretch(1);
+    auto *prod = new QGridLayout(FRAPRODUTO);
+    prod->addWidget(tipos, 0, 0, 1, 3);
+    prod->addWidget(busca, 1, 0, 1, 3);
+    prod->addWidget(LBLMCSTPNPRODUTO, 2, 0);
+    prod->addWidget(TXTCODPECA, 2, 1);
+    prod->addWidget(TXTPNCLIENTE, 2, 1);
+    prod->addWidget(BTCSTPRODUTO, 2, 2);
+    prod->addWidget(LBLMCSTCODIGO, 3, 0, 1, 3);
+    prod->setColumnStretch(1, 1);
+    auto *sel = new QGridLayout(FRAPRODUTO_SELECIONADO);
+    sel->addWidget(LBLCODIGO, 0, 0);
+    sel->addWidget(LBLPNCLIENTE, 0, 1);
+    sel->addWidget(BTAPAGADOR, 0, 2);
+    sel->addWidget(LBLPRODUTO, 1, 0, 1, 3);
+    sel->setColumnStretch(1, 1);
 }
 
 bool QuadroProduto::comercioSelecionado() const
@@ -118,6 +156,8 @@ void QuadroProduto::OPTBUSCA_Click(QRadioButton *opcao)
     LBLMCSTPNPRODUTO->setText(opcao == OPTBUSCA_NOME ? QStringLiteral("PRODUTO") : QStringLiteral("PN CLIENTE"));
     TXTCODPECA->clear();
     TXTPNCLIENTE->clear();
+    if (linhaTipos_)
+        linhaTipos_->show();
     if (!codigo && TXTPNCLIENTE->isVisible())
         TXTPNCLIENTE->setFocus();
 }
@@ -154,6 +194,8 @@ bool QuadroProduto::localizarProdutoDigitado(QWidget *tela)
                 QString(), tela);
         return false;
     }
+    FRAPRODUTO->hide();
+    FRAPRODUTO_SELECIONADO->show();
     mostrarProduto({p->CODIGO, p->CODPROD, p->NOME_PRODUTO, p->PN_CLIENTE});
     // Long names in smaller letters.
     if (!p->NOME_PRODUTO.isEmpty())

@@ -23,6 +23,16 @@ struct ProdutoLocalizado {
 };
 std::optional<ProdutoLocalizado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio);
 
+// How a screen shows the product filter: the search boxes' widths, the title over the
+// product chosen, and the compact form (the search box beside its caption, the chosen
+// product's values without captions).
+struct FormaProduto {
+    int maximoCodigo = 6;
+    int maximoPnCliente = 25;
+    QString tituloSelecionado{};
+    bool compacta = false;
+};
+
 // The product filter of the search screens: the stock kind, the search by code, name
 // or customer part number with the finder's button, and the product chosen in its
 // place. A screen takes it as a base, so the controls keep the names they have on it;
@@ -53,7 +63,7 @@ public:
 protected:
     // The controls, children of tela, laid out in their two frames; commerce and the
     // search by code chosen.
-    explicit QuadroProduto(QWidget *tela);
+    explicit QuadroProduto(QWidget *tela, const FormaProduto &forma = {});
     ~QuadroProduto() override = default;
 
     // A search kind chosen: its box shown, both boxes emptied.
@@ -67,6 +77,13 @@ protected:
     bool localizarProdutoDigitado(QWidget *tela);
     // The chosen product given up: its values and the boxes emptied, its frame hidden.
     void limparProduto();
+
+private:
+    void montarPadrao();
+    void montarCompacta();
+
+    // The compact form's row of stock kinds, offered again with each search kind.
+    QWidget *linhaTipos_ = nullptr;
 };
 
 } // namespace arv::partes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QLabel;
 class QWidget;
 
@@ -9,5 +11,7 @@ namespace arv::ui {
 // letters, centred, over the lines that say what the queries offer. The title is
 // the screen's own label, which it may change by mode.
 void montarInformacao(QWidget *quadro, QLabel *titulo);
+// The same with the screen's own lines, wrapped where long unless told not to.
+void montarInformacao(QWidget *quadro, QLabel *titulo, const QStringList &linhas, bool quebrar = true);
 
 } // namespace arv::ui

@@ -1,35 +1,11 @@
 #pragma once
 
-#include "core/ui/bloco_datas.h"
-#include "core/ui/tela.h"
-#include "parties/produto.h"
 #include "reports/billing/faturamento_filtros.h"
+#include "reports/frame/tela_relatorio_produto.h"
 
 #include <QString>
 
-#include <initializer_list>
 #include <optional>
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace arv::ui {
-class CaixaMascara;
-class Grade;
-} // namespace arv::ui
-
-namespace arv::partes {
-class PainelParte;
-}
-
-namespace arv::impressao {
-class EscritorPagina;
-}
 
 namespace arv::relatorios::faturamento {
 struct Totais;
@@ -47,9 +23,7 @@ QString palavraDoModo(ModoFaturamento modo);
 // The billing query, report and statistics screen (form 257): an action (and, in
 // the report mode, a report), the filters its list reads, and the billing files
 // awaiting billing in the pending or the detail list with their totals.
-class FATLOG_FRMCSTESTREL_FATURAMENTO final : public ui::Tela,
-                                             public ui::BlocoDatas,
-                                             public partes::ReceptorProduto {
+class FATLOG_FRMCSTESTREL_FATURAMENTO final : public TelaRelatorioProduto {
     Q_OBJECT
 
 public:
@@ -65,39 +39,11 @@ public:
     // Pages of TABGERAL, in their order.
     enum Pagina { PESQUISAR, FATURAMENTO, SAIDA, DETALHES, INFORMACAO, RESULTADO };
 
-    QTabWidget *const TABGERAL;
-    QGroupBox *const FRAOPCAO;
-    QComboBox *const CMBOPCAO;
-    QLabel *const LBLAJUDA;
     QLabel *const LBLMDADOS;
     QGroupBox *const FRAPESQUISA;
     QGroupBox *const FRAPESQUISA_FILTRO_FATURAMENTO;
     QGroupBox *const FRAPESQUISA_FILTRO_SAIDA;
     QGroupBox *const FRAFILTRAR_DETALHES;
-    QGroupBox *const FRADADOS;
-    QGroupBox *const FRARESULTADO;
-
-    // Party.
-    partes::PainelParte *const PAINEL;
-
-    // Product.
-    QGroupBox *const FRAPRODUTO;
-    QWidget *const FRATIPODEESTOQUE;
-    QRadioButton *const OPTTIPO_COMERCIO;
-    QRadioButton *const OPTTIPO_SERVICO;
-    QRadioButton *const OPTBUSCA_CODIGO;
-    QRadioButton *const OPTBUSCA_NOME;
-    QRadioButton *const OPTBUSCA_PNCLIENTE;
-    QLineEdit *const TXTCODPECA;
-    QLabel *const LBLMCSTCODIGO;
-    QLineEdit *const TXTPNCLIENTE;
-    QLabel *const LBLMCSTPNPRODUTO;
-    QPushButton *const BTCSTPRODUTO;
-    QGroupBox *const FRAPRODUTO_SELECIONADO;
-    QLabel *const LBLCODIGO;
-    QLabel *const LBLPRODUTO;
-    QLabel *const LBLPNCLIENTE;
-    QPushButton *const BTAPAGADOR;
 
     // Customer purchase order.
     QGroupBox *const FRAOCC;
@@ -114,10 +60,8 @@ public:
     QLabel *const LBLMDT_NFE;
     ui::CaixaMascara *const MSKDT_NFE;
 
-    // Ordering.
+    // Presentation: the order (LBLMORDENAR, CMBORDENAR).
     QGroupBox *const FRAOPCAO_CSTA_REL;
-    QLabel *const LBLMORDENAR;
-    QComboBox *const CMBORDENAR;
 
     // Billing data and service account.
     QGroupBox *const FRAFAT;
@@ -159,9 +103,7 @@ public:
     QLabel *const LBLMSPS;
     QComboBox *const CMBSTATUS;
 
-    // Result.
-    ui::Grade *const GRIDDADOS;
-    QLabel *const LBLITENSELECIONADOS;
+    // The result's totals.
     QLabel *const LBLMDISPONIVEL;
     QLabel *const LBLvDISPONIVEL;
     QLabel *const LBLMABERTO;
@@ -169,20 +111,11 @@ public:
     QLabel *const LBLMSELECIONADO;
     QLabel *const LBLvSELECIONADO;
 
-    // Buttons.
-    QPushButton *const BTPESQUISAR;
-    QPushButton *const BtImp;
-    QPushButton *const BTEXCEL;
-    QPushButton *const BTCANCELAR;
-    QPushButton *const BTAJUDA;
-    QPushButton *const BtSair;
-
     // Hidden fields.
     QString LBLFORMULARIO;
     std::optional<qint32> LBLcREL; // the report chosen
     QString LBLSPS;                // the status preset of the report
     QString LBLNR_OCC;             // the order found for TXTOCC
-    QString LBLCODPROD;            // the product chosen
     QString LBLmDF, LBLIDmDF;      // the own document's model
     QString LBLIDF_EM, LBLTpNF;    // its issuer and direction
     std::optional<qint32> LBLStDEV; // the code of the return status chosen
@@ -194,7 +127,7 @@ public:
     faturamento::FiltrosFaturamento filtros() const;
 
     // A filter changed: the result on screen no longer stands for it.
-    void ATUALIZAR_PESQUISA();
+    void ATUALIZAR_PESQUISA() override;
 
     // The two billing-file lists and their layouts.
     void AJUSTAR_GRIDDADOS();
@@ -213,9 +146,7 @@ public:
     // The listing the step, report and grouping print; nullptr where there is none.
     const faturamento::ListagemFaturamento *listagem() const;
 
-    // The product finder's hand-back.
-    QString tituloProduto() const override { return TITULO; }
-    bool comercioSelecionado() const override;
+    // The product finder's hand-back: a product picked always withdraws the result.
     void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
 
 protected:
@@ -230,7 +161,6 @@ protected:
 private:
     // Building (faturamento_tela_montagem.cpp).
     void montarTela();
-    QWidget *pagina(QGroupBox *quadro);
     void ligarEventos();
     void ligarFiltros();
     void ligarProduto();
@@ -238,11 +168,10 @@ private:
     // States (faturamento_tela_modos.cpp).
     bool relatorio() const;
     bool consultaOuRelatorio() const;
-    void CMBOPCAO_Click();
-    void BTPESQUISAR_Click();
+    void CMBOPCAO_Click() override;
+    void BTPESQUISAR_Click() override;
     void BTAJUDA_Click() override;
     void mostrarFiltros(faturamento::Lista lista);
-    void mostrarPagina(int pagina, bool visivel);
     void mostrarPesquisar();
     std::optional<ui::Inconsistencia> consistirTempo();
     void carregarStatus(faturamento::Lista lista);
@@ -252,7 +181,6 @@ private:
     void limparParte();
     void CMBMODELOFISCAL_Click();
     void TXTDOCFISCAL_LostFocus();
-    void testarDataDocumento(ui::CaixaMascara *caixa);
     void TXTOCC_LostFocus();
     void TXTRMX_LostFocus();
     void TXTNR_FISCAL_LostFocus();
@@ -260,11 +188,8 @@ private:
     void OPTOCC_Click(QRadioButton *opcao);
 
     // Product (faturamento_tela_produto.cpp).
-    void EXIBIR_TELA_PRODUTO();
-    void BTCSTPRODUTO_Click();
     void BTAPAGADOR_Click();
     void OPTBUSCA_Click(QRadioButton *opcao);
-    void OPTTIPO_Click(QRadioButton *opcao);
 
     // Results (faturamento_tela_resultados.cpp).
     // A list laid out, read and shown with its totals, or the empty result told.
@@ -275,10 +200,8 @@ private:
 
     // Print and export (faturamento_tela_impressao.cpp).
     QString agrupamento() const;
-    void BtImp_Click();
-    void BTEXCEL_Click();
+    void BtImp_Click() override;
     void IMPRESSAO(impressao::EscritorPagina &e, const faturamento::ListagemFaturamento &l);
-    void ligarImpressao();
 
     QString palavra_;
     // The total of the list on screen, which the party listing prints; none until a

@@ -253,21 +253,4 @@ qint32 OBTER_NR_OCC(const QString &occ)
     return nr ? nr->toInt() : 0;
 }
 
-std::optional<ProdutoLocalizado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio)
-{
-    const QString coluna = busca == BuscaProduto::Codigo ? u"P.CODIGO"_s
-                           : busca == BuscaProduto::Nome ? u"P.NOME_PRODUTO"_s
-                                                         : u"P1.PN_CLIENTE"_s;
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(
-        u"SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE FROM sis_produto AS P "
-        "LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD = P.CODPROD WHERE P.SIT_REG = 'E' AND "_s
-            + coluna + u" = ? AND P.TC = ? ORDER BY P.CODPROD, P1.cPNCLIENTE LIMIT 1"_s,
-        {texto, comercio ? u"E"_s : u"S"_s});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    return ProdutoLocalizado{l.texto(u"CODPROD"), l.texto(u"CODIGO"), l.texto(u"NOME_PRODUTO"), l.texto(u"PN_CLIENTE")};
-}
-
 } // namespace arv::relatorios::faturamento

@@ -55,13 +55,4 @@ QString statusDevolucao(const std::optional<QString> &prnf);
 // The key of the live customer purchase order with that code; 0 when none.
 qint32 OBTER_NR_OCC(const QString &occ);
 
-// The product of the direct lookup: by its code, its whole name or one of its
-// customer part numbers, of the kind chosen (commerce or service); live products
-// only, the first by key.
-enum class BuscaProduto { Codigo, Nome, PnCliente };
-struct ProdutoLocalizado {
-    QString CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE;
-};
-std::optional<ProdutoLocalizado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio);
-
 } // namespace arv::relatorios::faturamento

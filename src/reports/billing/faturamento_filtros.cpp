@@ -3,6 +3,7 @@
 #include "reports/billing/faturamento_filtros.h"
 
 #include "core/text/datas.h"
+#include "reports/frame/condicoes.h"
 
 #include <initializer_list>
 
@@ -151,10 +152,6 @@ Ordem ordemDoTexto(const QString &texto)
 
 namespace {
 
-QString dataSql(QDate d)
-{
-    return d.toString(u"yyyy-MM-dd"_s);
-}
 
 // The column a base restricts in a list: the file's issue date, the date of the
 // own NF-e joined to it, or (the fiscal billing list) the entry NF-e's date. A
@@ -247,17 +244,12 @@ db::Consulta corpo(Lista lista, const FiltrosFaturamento &f, Juncoes juncoes)
     condicaoTempo(q, lista, f.tempo);
     condicaoParte(q, f);
     if (lista == Lista::Detalhe) {
-        if (f.rmx)
-            q.add(u"AND F1.RMX = ?"_s, {*f.rmx});
-        if (f.nrDf)
-            q.add(u"AND F3.NR_DF = ?"_s, {*f.nrDf});
-        if (f.dtDf)
-            q.add(u"AND F3.DT_DF = ?"_s, {dataSql(*f.dtDf)});
+        condicao(q, u"AND F1.RMX = ?"_s, f.rmx);
+        condicao(q, u"AND F3.NR_DF = ?"_s, f.nrDf);
+        condicao(q, u"AND F3.DT_DF = ?"_s, f.dtDf);
     }
-    if (f.nrOcc)
-        q.add(u"AND AF.NR_OCC = ?"_s, {*f.nrOcc});
-    if (f.codprod)
-        q.add(u"AND AF.CODPROD = ?"_s, {*f.codprod});
+    condicao(q, u"AND AF.NR_OCC = ?"_s, f.nrOcc);
+    condicao(q, u"AND AF.CODPROD = ?"_s, f.codprod);
     return q;
 }
 
@@ -298,16 +290,11 @@ void condicaoControle(db::Consulta &q, const FiltrosFaturamento &f, const QStrin
 // its own NF-e and its purchase order.
 void condicoesDocumento(db::Consulta &q, const FiltrosFaturamento &f)
 {
-    if (f.rmx)
-        q.add(u"AND D.RMX = ?"_s, {*f.rmx});
-    if (f.nrDf)
-        q.add(u"AND F3.NR_DF = ?"_s, {*f.nrDf});
-    if (f.dtDf)
-        q.add(u"AND F3.DT_DF = ?"_s, {dataSql(*f.dtDf)});
-    if (f.nrOcc)
-        q.add(u"AND A.NR_OCC = ?"_s, {*f.nrOcc});
-    if (f.nfe)
-        q.add(u"AND A.NR_NFE = ?"_s, {*f.nfe});
+    condicao(q, u"AND D.RMX = ?"_s, f.rmx);
+    condicao(q, u"AND F3.NR_DF = ?"_s, f.nrDf);
+    condicao(q, u"AND F3.DT_DF = ?"_s, f.dtDf);
+    condicao(q, u"AND A.NR_OCC = ?"_s, f.nrOcc);
+    condicao(q, u"AND A.NR_NFE = ?"_s, f.nfe);
 }
 
 // FROM ... WHERE ... of a document list: the billed documents live and by billing
@@ -318,8 +305,7 @@ db::Consulta corpoDocumentos(Lista lista, const FiltrosFaturamento &f)
     db::Consulta q(kJuncoesDocumentos);
     q.add(faturados ? kJuncoesLigacoes : kJuncoesControlesDocumento);
     q.add(faturados ? u"WHERE A.SIT_REG = 'E'"_s : u"WHERE A.SIT_REG <> 'X'"_s);
-    if (f.sps)
-        q.add(u"AND A.SPS = ?"_s, {*f.sps});
+    condicao(q, u"AND A.SPS = ?"_s, f.sps);
     condicaoTempo(q, lista, f.tempo);
     condicaoParte(q, f, u"F"_s);
     condicoesDocumento(q, f);
@@ -329,21 +315,15 @@ db::Consulta corpoDocumentos(Lista lista, const FiltrosFaturamento &f)
     condicaoControle(q, f, faturados ? u"A2"_s : u"D2"_s);
     if (faturados)
         return q;
-    if (f.dtNfe)
-        q.add(u"AND A.DT_NFE = ?"_s, {dataSql(*f.dtNfe)});
-    if (f.nrFiscal)
-        q.add(u"AND A.NR_FISCAL = ?"_s, {*f.nrFiscal});
-    if (f.nrFat)
-        q.add(u"AND A.NR_FAT = ?"_s, {*f.nrFat});
-    if (f.ccsp)
-        q.add(u"AND A.CCSP = ?"_s, {*f.ccsp});
+    condicao(q, u"AND A.DT_NFE = ?"_s, f.dtNfe);
+    condicao(q, u"AND A.NR_FISCAL = ?"_s, f.nrFiscal);
+    condicao(q, u"AND A.NR_FAT = ?"_s, f.nrFat);
+    condicao(q, u"AND A.CCSP = ?"_s, f.ccsp);
     // The protocol's service lines repeat no row: one of them matching keeps it.
     if (f.sitItem || f.stDev) {
         q.add(u"AND EXISTS (SELECT 1 FROM derec_rmx_serv AS D5 WHERE D5.RMX = F1.RMX"_s);
-        if (f.sitItem)
-            q.add(u"AND D5.SIT_ITEM = ?"_s, {*f.sitItem});
-        if (f.stDev)
-            q.add(u"AND D5.StDEV = ?"_s, {*f.stDev});
+        condicao(q, u"AND D5.SIT_ITEM = ?"_s, f.sitItem);
+        condicao(q, u"AND D5.StDEV = ?"_s, f.stDev);
         q.add(u")"_s);
     }
     return q;

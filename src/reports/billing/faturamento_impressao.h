@@ -1,36 +1,19 @@
 #pragma once
 
+#include "reports/frame/listagem_grade.h"
+
 #include <QString>
-#include <QStringView>
 
 #include <optional>
-#include <vector>
-
-namespace arv::impressao {
-class EscritorPagina;
-}
-
-namespace arv::ui {
-class Grade;
-}
 
 namespace arv::relatorios::faturamento {
 
-// What a listing prints of the screen besides the grid, as the last search left it.
-struct DadosImpressao {
-    QString empresa;     // the page header's title
-    QString opcao;       // the report chosen (CMBOPCAO): the title block
-    QString acao;        // CMBSEL
-    QString variante;    // the report variant; the screen offers none
-    QString ordenar;     // CMBORDENAR
-    QString contagem;    // LBLITENSELECIONADOS
-    QString colunaData, tipoData, data, inicio, fim; // CMBFILTRO, CMBDATA, MSKDATA, MSKDATAINICIO, MSKDATAFIM
-    QString razaoSocial;   // the party as the screen shows it
-    QString total;         // the total of the list printed, formatted
-    QString docFiscal;     // TXTDOCFISCAL
-    QString dataDocFiscal; // MSKDTDOCFISCAL, with its mask
-    QString erm;           // TXTNR_ERM
-    QString agrupamento;   // the grouping word
+// What a listing prints of the screen besides the grid: the total of the list and
+// the control protocol typed (TXTNR_ERM), besides what every report screen's listing
+// prints. The screen offers no report variant: the report line's layout stays empty.
+struct DadosImpressao : DadosListagemGrade {
+    QString total; // the total of the list printed, formatted
+    QString erm;   // TXTNR_ERM
 };
 
 // The lines a listing prints under its title block, at 14 points.
@@ -42,28 +25,10 @@ enum class Titulos {
     Nota,       // "NOTA FISCAL .:" with the document and its date
 };
 
-// One column of a listing: its heading at a print column, and the row item under
-// it: a grid column (-1: the row's item number), joined to a second by "-" when
-// given, cut to `maximo` characters or padded with zeros to `zeros` digits. The
-// item may stand at a column of its own (`colunaItem`; -1: the heading's).
-struct ColunaImpressa {
-    int coluna = 0;
-    QStringView titulo;
-    int grade = -1;
-    int segunda = -1;
-    int maximo = 0;
-    int zeros = 0;
-    int colunaItem = -1;
-};
-
 // One of the six listings of the billing query.
-struct ListagemFaturamento {
-    QStringView nome;     // the procedure's name, as the error registry takes it
-    QStringView etiqueta; // its error tag
-    QStringView codigo;   // the footers' report code
+struct ListagemFaturamento : ListagemGrade {
     Titulos titulos = Titulos::Nenhum;
     bool linhaErm = false; // the control protocol typed, at 8 points under the titles
-    std::vector<ColunaImpressa> colunas;
 };
 
 // The listing of a step, report and grouping word; nullptr where there is none. A

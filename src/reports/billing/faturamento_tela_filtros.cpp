@@ -201,18 +201,6 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTDOCFISCAL_LostFocus()
     ATUALIZAR_PESQUISA();
 }
 
-void FATLOG_FRMCSTESTREL_FATURAMENTO::testarDataDocumento(ui::CaixaMascara *caixa)
-{
-    if (caixa->texto() == kVazia)
-        return;
-    if (ui::CONSISTIR_DATA(caixa->texto())) {
-        ATUALIZAR_PESQUISA();
-        return;
-    }
-    caixa->setText(kVazia);
-    caixa->setFocus();
-}
-
 // ---- Order, protocol, fiscal key, another issuer's NF-e --------------------------
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTOCC_LostFocus()
@@ -349,7 +337,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
     aoSair(TXTDOCFISCAL, p::TXTDOCFISCAL_LostFocus, u"TXTDOCFISCAL_LostFocus"_s, [this] { TXTDOCFISCAL_LostFocus(); });
     aoEnter(MSKDTDOCFISCAL, p::MSKDTDOCFISCAL_KeyPress, u"MSKDTDOCFISCAL_KeyPress"_s, [this] { ATUALIZAR_PESQUISA(); });
     aoSair(MSKDTDOCFISCAL, p::MSKDTDOCFISCAL_LostFocus, u"MSKDTDOCFISCAL_LostFocus"_s,
-           [this] { testarDataDocumento(MSKDTDOCFISCAL); });
+           [this] { testarData(MSKDTDOCFISCAL); });
     aoRotulo(LBLMDOCUMENTO, p::LBLMDOCUMENTO_Click, u"LBLMDOCUMENTO_Click"_s, [this] {
         TXTDOCFISCAL->clear();
         MSKDTDOCFISCAL->setText(kVazia);
@@ -359,18 +347,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
     // Customer purchase order: a code of any letters, or digits in the number mode.
     aoClicarBotao(OPTOCC, p::OPTOCC_Click, u"OPTOCC_Click"_s, [this] { OPTOCC_Click(OPTOCC); });
     aoClicarBotao(OPTNR_OCC, p::OPTNR_OCC_Click, u"OPTNR_OCC_Click"_s, [this] { OPTOCC_Click(OPTNR_OCC); });
-    aoTecla(TXTOCC, p::TXTOCC_KeyPress, u"TXTOCC_KeyPress"_s, [this](QKeyEvent *k) {
-        const int t = codigoTecla(k);
-        if (t == 13) {
-            ATUALIZAR_PESQUISA();
-            return true;
-        }
-        if (t == 0 || t == 8 || (t >= '0' && t <= '9'))
-            return false;
-        if (t == ',' || t == '.')
-            return true;
-        return OPTNR_OCC->isChecked();
-    });
+    aoTeclarOrdem(TXTOCC, p::TXTOCC_KeyPress, u"TXTOCC_KeyPress"_s, OPTNR_OCC);
     aoSair(TXTOCC, p::TXTOCC_LostFocus, u"TXTOCC_LostFocus"_s, [this] { TXTOCC_LostFocus(); });
     // The order's key goes with its code: an emptied box leaves none behind.
     connect(TXTOCC, &QLineEdit::textChanged, this, [this](const QString &texto) {
@@ -405,7 +382,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
     digitos(TXTNFE, p::TXTNFE_KeyPress, u"TXTNFE_KeyPress"_s, nullptr);
     aoSair(TXTNFE, p::TXTNFE_LostFocus, u"TXTNFE_LostFocus"_s, [this] { TXTNFE_LostFocus(); });
     aoEnter(MSKDT_NFE, p::MSKDT_NFE_KeyPress, u"MSKDT_NFE_KeyPress"_s, [this] { ATUALIZAR_PESQUISA(); });
-    aoSair(MSKDT_NFE, p::MSKDT_NFE_LostFocus, u"MSKDT_NFE_LostFocus"_s, [this] { testarDataDocumento(MSKDT_NFE); });
+    aoSair(MSKDT_NFE, p::MSKDT_NFE_LostFocus, u"MSKDT_NFE_LostFocus"_s, [this] { testarData(MSKDT_NFE); });
 
     // Shipping control and its protocol.
     aoEscolher(CMBTIPO_CTRLS, p::CMBTIPO_CTRLS_Click, u"CMBTIPO_CTRLS_Click"_s, [this] {

@@ -49,17 +49,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::IMPRESSAO(impressao::EscritorPagina &e,
                                                 const faturamento::ListagemFaturamento &l)
 {
     faturamento::DadosImpressao d;
-    d.empresa = sessao().empresa;
-    d.opcao = CMBOPCAO->currentText();
-    d.acao = CMBSEL->currentText();
-    d.ordenar = CMBORDENAR->currentText();
-    d.contagem = LBLITENSELECIONADOS->text();
-    d.colunaData = CMBFILTRO->currentText();
-    d.tipoData = CMBDATA->currentText();
-    d.data = MSKDATA->texto();
-    d.inicio = MSKDATAINICIO->texto();
-    d.fim = MSKDATAFIM->texto();
-    d.razaoSocial = PAINEL->LBLRAZAOSOCIAL->text();
+    dadosListagem(d);
     d.total = totalDaLista_.value_or(texto::Dinheiro().formatar());
     d.docFiscal = TXTDOCFISCAL->text();
     d.dataDocFiscal = MSKDTDOCFISCAL->texto();
@@ -75,29 +65,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::BtImp_Click()
     // A print that selects no listing says nothing.
     if (!l)
         return;
-    bool impresso = false;
-    guardar(p::IMPRESSAO, u"IMPRESSAO"_s, [&] {
-        impresso = impressao::imprimirComCopias(
-            sessao().cCUARV, u"RELATORIO_FATURAMENTO_%1"_s.arg(LBLcREL.value_or(0)),
-            [this, l](impressao::EscritorPagina &e) { IMPRESSAO(e, *l); }, this);
-    });
-    // A cancelled printer choice prints nothing and says nothing.
-    if (!impresso)
-        return;
-    ui::MSG(u"Relatorios Impressos Com Sucesso !!!!"_s, QString(), this);
-    BtImp->hide();
-}
-
-void FATLOG_FRMCSTESTREL_FATURAMENTO::BTEXCEL_Click()
-{
-    planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, TITULO);
-    BTEXCEL->hide();
-}
-
-void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarImpressao()
-{
-    aoClicarBotao(BtImp, p::BtImp_Click, u"BtImp_Click"_s, [this] { BtImp_Click(); });
-    aoClicarBotao(BTEXCEL, p::BTEXCEL_Click, u"BTEXCEL_Click"_s, [this] { BTEXCEL_Click(); });
+    imprimirRelatorio(u"RELATORIO_FATURAMENTO_%1"_s.arg(LBLcREL.value_or(0)),
+                      [this, l](impressao::EscritorPagina &e) { IMPRESSAO(e, *l); });
 }
 
 } // namespace arv::relatorios

@@ -222,11 +222,6 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::carregarStatus(Lista l)
     CMBSTATUS->setEnabled(false);
 }
 
-void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarPagina(int pagina, bool visivel)
-{
-    TABGERAL->setTabVisible(pagina, visivel);
-}
-
 void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarPesquisar()
 {
     // A step without a list of its own offers no search.
@@ -248,8 +243,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::MOSTRAR_OBJETOS()
     CMBOPCAO->hide();
     LBLAJUDA->hide();
     TABGERAL->hide();
-    for (int i = 0; i < TABGERAL->count(); ++i)
-        mostrarPagina(i, false);
+    esconderPaginas();
 
     if (LBLPROCESSO == ui::modo::INICIAR || LBLPROCESSO == ui::modo::INFORMAR) {
         const bool informar = LBLPROCESSO == ui::modo::INFORMAR;
@@ -399,25 +393,6 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::BTAJUDA_Click()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarEventos()
 {
-    using ui::eventos::semDigitacao;
-    semDigitacao(CMBSEL);
-    semDigitacao(CMBOPCAO);
-    aoEscolher(CMBOPCAO, p::CMBOPCAO_Click, u"CMBOPCAO_Click"_s, [this] { CMBOPCAO_Click(); });
-    aoClicarBotao(BTPESQUISAR, p::BTPESQUISAR_Click, u"BTPESQUISAR_Click"_s, [this] { BTPESQUISAR_Click(); });
-    aoClicarBotao(BTCANCELAR, ui::proc::BtCancelar_Click, u"BtCancelar_Click"_s, [this] { BtCancelar_Click(); });
-    aoClicarBotao(BTAJUDA, ui::proc::BTAJUDA_Click, u"BTAJUDA_Click"_s, [this] { BTAJUDA_Click(); });
-    aoClicarBotao(BtSair, ui::proc::BTSAIR_Click, u"BtSair_Click"_s, [this] { close(); });
-    aoEscolher(CMBORDENAR, p::CMBORDENAR_Click, u"CMBORDENAR_Click"_s, [this] {
-        if (!CMBORDENAR->currentText().isEmpty())
-            ATUALIZAR_PESQUISA();
-    });
-    aoRotulo(LBLMORDENAR, p::LBLMORDENAR_Click, u"LBLMORDENAR_Click"_s, [this] {
-        // No ordering: the rows come as the database gives them, a new search.
-        CMBORDENAR->setCurrentIndex(-1);
-        CMBORDENAR->setFocus();
-        ATUALIZAR_PESQUISA();
-    });
-
     // The date block, each event under its own number; a new base or kind
     // withdraws the result.
     using V = Evento;

@@ -6,8 +6,10 @@
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
+#include "core/ui/pagina_informacao.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
+#include "reports/billing/faturamento_procedimentos.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,77 +31,72 @@ const QString FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO = QStringLiteral("RELATORI
 
 namespace {
 
-// The filters' captions are clicked.
-constexpr kit::Rotulo kMao{.mao = true};
 // The totals beside their captions.
 constexpr kit::Rotulo kTotal{kit::Moldura::Painel, 120, Qt::AlignRight | Qt::AlignVCenter, true};
-// A number box takes what a 32-bit key holds without overflowing: nine digits.
-constexpr kit::Caixa kNumero{.maximo = 9};
+
+// What the screen has of the report frame, and where its handlers stand: the order
+// alone, in a frame of the screen's own, and no grouping.
+const DescricaoRelatorio &descricaoRelatorio()
+{
+    namespace p = faturamento::proc;
+    static const DescricaoRelatorio d{
+        .area = u'L', .cfs = 257, .titulo = FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO,
+        .tituloJanela = QStringLiteral("RELATORIO DE FATURAMENTO"), .tamanho = {1000, 720}, .larguraOpcao = 30,
+        .tituloRazao = QStringLiteral("Razão Social"), .tituloRazaoSelecionada = QStringLiteral("Razão Social Selecionada"),
+        .dicaRazao = false, .cancelar = QStringLiteral("Cancelar"),
+        .dicaCancelar = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"),
+        .dicaAjuda = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "), .botoesFixos = true,
+        .apresentacao = {.analiticoSintetico = false, .ordenar = {QStringLiteral("Ordenar Por"), true}, .grid = false,
+                         .semDigitacao = false},
+        .agrupamento = false,
+        .eventos = {.opcao = p::CMBOPCAO_Click, .pesquisar = p::BTPESQUISAR_Click,
+                    .cancelar = ui::proc::BtCancelar_Click, .nomeCancelar = QStringLiteral("BtCancelar_Click"),
+                    .sair = ui::proc::BTSAIR_Click, .ajuda = ui::proc::BTAJUDA_Click, .imprimir = p::BtImp_Click,
+                    .exportar = p::BTEXCEL_Click, .ordenar = p::CMBORDENAR_Click,
+                    .legendaOrdenar = ui::Etiqueta(p::LBLMORDENAR_Click), .legendaOrdenarAtualiza = true},
+        .impressao = p::IMPRESSAO, .planilha = FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO};
+    return d;
+}
 
 } // namespace
 
 FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessao &sessao, const QString &palavra,
                                                                QWidget *pai)
-    : ui::Tela(u'L', 257, sessao, pai),
-      ui::BlocoDatas(this, {}),
-      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
-      CMBOPCAO(kit::lista(this, "CMBOPCAO", {.largura = 30})),
-      LBLAJUDA(kit::rotulo(this, "LBLAJUDA", {.quebra = true})),
+    : TelaRelatorioProduto(descricaoRelatorio(),
+                           {.maximoCodigo = 30,
+                            .maximoPnCliente = 150,
+                            .tituloSelecionado = QStringLiteral("PRODUTO SELECIONADO"),
+                            .compacta = true},
+                           sessao, pai),
       LBLMDADOS(kit::rotulo(this, "LBLMDADOS")),
       FRAPESQUISA(kit::quadro(this, "FRAPESQUISA")),
       FRAPESQUISA_FILTRO_FATURAMENTO(kit::quadro(this, "FRAPESQUISA_FILTRO_FATURAMENTO")),
       FRAPESQUISA_FILTRO_SAIDA(kit::quadro(this, "FRAPESQUISA_FILTRO_SAIDA")),
       FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
-      FRADADOS(kit::quadro(this, "FRADADOS")),
-      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
-      PAINEL(partes::criarFiltroParteComCodigo(sessao, TITULO, this)),
-      FRAPRODUTO(kit::quadro(this, "FRAPRODUTO", QStringLiteral("ESTOQUE"))),
-      FRATIPODEESTOQUE(nomeado(new QWidget(this), "FRATIPODEESTOQUE")),
-      OPTTIPO_COMERCIO(kit::opcao(this, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"))),
-      OPTTIPO_SERVICO(kit::opcao(this, "OPTTIPO_SERVICO", QStringLiteral("SERVIÇO"))),
-      OPTBUSCA_CODIGO(kit::opcao(this, "OPTBUSCA_CODIGO", QStringLiteral("CODIGO"))),
-      OPTBUSCA_NOME(kit::opcao(this, "OPTBUSCA_NOME", QStringLiteral("NOME DO PRODUTO"))),
-      OPTBUSCA_PNCLIENTE(kit::opcao(this, "OPTBUSCA_PNCLIENTE", QStringLiteral("PN CLIENTE"))),
-      TXTCODPECA(kit::caixa(this, "TXTCODPECA", {.maximo = 30})),
-      LBLMCSTCODIGO(kit::legenda(
-          this,
-          QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"),
-          "LBLMCSTCODIGO", {.mao = true, .quebra = true})),
-      TXTPNCLIENTE(kit::caixa(this, "TXTPNCLIENTE", {.maximo = 150})),
-      LBLMCSTPNPRODUTO(kit::legenda(this, QStringLiteral("PRODUTO"), "LBLMCSTPNPRODUTO")),
-      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO", QStringLiteral("..."))),
-      FRAPRODUTO_SELECIONADO(kit::quadro(this, "FRAPRODUTO_SELECIONADO", QStringLiteral("PRODUTO SELECIONADO"))),
-      LBLCODIGO(kit::rotulo(this, "LBLCODIGO")),
-      LBLPRODUTO(kit::rotulo(this, "LBLPRODUTO")),
-      LBLPNCLIENTE(kit::rotulo(this, "LBLPNCLIENTE")),
-      BTAPAGADOR(kit::botao(this, "BTAPAGADOR", QStringLiteral("Limpar"))),
       FRAOCC(kit::quadro(this, "FRAOCC", QStringLiteral("Ordem de Compra"))),
       OPTOCC(kit::opcao(this, "OPTOCC", QStringLiteral("OCC"))),
       OPTNR_OCC(kit::opcao(this, "OPTNR_OCC", QStringLiteral("NR OCC"))),
-      LBLMPESQUISA_OCC(kit::legenda(this, QStringLiteral("OCC .:"), "LBLMPESQUISA_OCC", kMao)),
+      LBLMPESQUISA_OCC(kit::legenda(this, QStringLiteral("OCC .:"), "LBLMPESQUISA_OCC", kLegendaFiltro)),
       TXTOCC(kit::caixa(this, "TXTOCC", {.maximo = 60})),
       FRADOC_ENTRADA(kit::quadro(this, "FRADOC_ENTRADA")),
       LBLMDOCTERCEIRO(kit::legenda(this, QStringLiteral("Documento Fiscal Terceiros -NFe-Saida"), "LBLMDOCTERCEIRO")),
       LBLMNFE(kit::legenda(this, QStringLiteral("NUMERO"), "LBLMNFE")),
-      TXTNFE(kit::caixa(this, "TXTNFE", kNumero)),
+      TXTNFE(kit::caixa(this, "TXTNFE", kCaixaNumero)),
       LBLMDT_NFE(kit::legenda(this, QStringLiteral("DATA"), "LBLMDT_NFE")),
       MSKDT_NFE(kit::caixaMascara(this, "MSKDT_NFE")),
       FRAOPCAO_CSTA_REL(kit::quadro(this, "FRAOPCAO_CSTA_REL", QStringLiteral("Apresentação"))),
-      LBLMORDENAR(kit::legenda(this, QStringLiteral("Ordenar Por"), "LBLMORDENAR", kMao)),
-      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
       FRAFAT(kit::quadro(this, "FRAFAT", QStringLiteral("Dados do Faturamento"))),
-      LBLMNR_FAT(kit::legenda(this, QStringLiteral("NR FAT"), "LBLMNR_FAT", kMao)),
-      TXTNR_FAT(kit::caixa(this, "TXTNR_FAT", kNumero)),
-      LBLMRMX(kit::legenda(this, QStringLiteral("RMX"), "LBLMRMX", kMao)),
-      TXTRMX(kit::caixa(this, "TXTRMX", kNumero)),
-      LBLMNRFISCAL(kit::legenda(this, QStringLiteral("NR FISCAL"), "LBLMNRFISCAL", kMao)),
-      TXTNR_FISCAL(kit::caixa(this, "TXTNR_FISCAL", kNumero)),
-      LBLMCCSP(kit::legenda(this, QStringLiteral("CCSP-CODIGO CONTA SERVIÇO PRODUTO"), "LBLMCCSP", kMao)),
+      LBLMNR_FAT(kit::legenda(this, QStringLiteral("NR FAT"), "LBLMNR_FAT", kLegendaFiltro)),
+      TXTNR_FAT(kit::caixa(this, "TXTNR_FAT", kCaixaNumero)),
+      LBLMRMX(kit::legenda(this, QStringLiteral("RMX"), "LBLMRMX", kLegendaFiltro)),
+      TXTRMX(kit::caixa(this, "TXTRMX", kCaixaNumero)),
+      LBLMNRFISCAL(kit::legenda(this, QStringLiteral("NR FISCAL"), "LBLMNRFISCAL", kLegendaFiltro)),
+      TXTNR_FISCAL(kit::caixa(this, "TXTNR_FISCAL", kCaixaNumero)),
+      LBLMCCSP(kit::legenda(this, QStringLiteral("CCSP-CODIGO CONTA SERVIÇO PRODUTO"), "LBLMCCSP", kLegendaFiltro)),
       CMBNOME_CCSP(kit::lista(this, "CMBNOME_CCSP", {.largura = 30})),
       FRADOC_PROPRIO(kit::quadro(this, "FRADOC_PROPRIO", QStringLiteral("Documento Fiscal Proprio"))),
-      LBLMDOCUMENTO(kit::legenda(this, QStringLiteral("DOCUMENTO FISCAL - PROPRIO"), "LBLMDOCUMENTO", kMao)),
-      TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL", kNumero)),
+      LBLMDOCUMENTO(kit::legenda(this, QStringLiteral("DOCUMENTO FISCAL - PROPRIO"), "LBLMDOCUMENTO", kLegendaFiltro)),
+      TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL", kCaixaNumero)),
       LBLMMODELO(kit::legenda(this, QStringLiteral("MODELO"), "LBLMMODELO")),
       CMBMODELOFISCAL(kit::lista(this, "CMBMODELOFISCAL", {.largura = 25})),
       OPTNF_ENTRADA(kit::opcao(this, "OPTNF_ENTRADA", QStringLiteral("Entrada"))),
@@ -107,109 +104,52 @@ FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessa
       LBLMDTDOCFISCAL(kit::legenda(this, QStringLiteral("DATA"), "LBLMDTDOCFISCAL")),
       MSKDTDOCFISCAL(kit::caixaMascara(this, "MSKDTDOCFISCAL")),
       FRACONTROLESAIDA(kit::quadro(this, "FRACONTROLESAIDA", QStringLiteral("Protocolo de Saida"))),
-      LBLMCTRLS(kit::legenda(this, QStringLiteral("CTRLS  :"), "LBLMCTRLS", kMao)),
+      LBLMCTRLS(kit::legenda(this, QStringLiteral("CTRLS  :"), "LBLMCTRLS", kLegendaFiltro)),
       CMBTIPO_CTRLS(kit::lista(this, "CMBTIPO_CTRLS", {.largura = 20})),
-      LBLMNR_CTRLS(kit::legenda(this, QStringLiteral("NR CTRLS .:"), "LBLMNR_CTRLS", kMao)),
-      TXTNR_CTRLS(kit::caixa(this, "TXTNR_CTRLS", kNumero)),
-      LBLMERM(kit::legenda(this, QStringLiteral("ERM"), "LBLMERM", kMao)),
-      TXTNR_ERM(kit::caixa(this, "TXTNR_ERM", kNumero)),
-      LBLMSITITEM(kit::legenda(this, QStringLiteral("SITUAÇÃO DO ITEM"), "LBLMSITITEM", kMao)),
+      LBLMNR_CTRLS(kit::legenda(this, QStringLiteral("NR CTRLS .:"), "LBLMNR_CTRLS", kLegendaFiltro)),
+      TXTNR_CTRLS(kit::caixa(this, "TXTNR_CTRLS", kCaixaNumero)),
+      LBLMERM(kit::legenda(this, QStringLiteral("ERM"), "LBLMERM", kLegendaFiltro)),
+      TXTNR_ERM(kit::caixa(this, "TXTNR_ERM", kCaixaNumero)),
+      LBLMSITITEM(kit::legenda(this, QStringLiteral("SITUAÇÃO DO ITEM"), "LBLMSITITEM", kLegendaFiltro)),
       CMBSIT_ITEM(kit::lista(this, "CMBSIT_ITEM", {.largura = 20})),
-      LBLMStDEV(kit::legenda(this, QStringLiteral("STDEV"), "LBLMStDEV", kMao)),
+      LBLMStDEV(kit::legenda(this, QStringLiteral("STDEV"), "LBLMStDEV", kLegendaFiltro)),
       CMBST_DEV(kit::lista(this, "CMBST_DEV", {.largura = 20})),
       LBLMSPS(kit::legenda(this, QStringLiteral("STATUS PROCESSO ARVENTIS-STATUS DA FATURA"), "LBLMSPS")),
       CMBSTATUS(kit::lista(this, "CMBSTATUS", {.largura = 40})),
-      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
       LBLMDISPONIVEL(kit::legenda(this, QStringLiteral("TOTAL DISPONIVEL"), "LBLMDISPONIVEL")),
       LBLvDISPONIVEL(kit::valor(this, "LBLvDISPONIVEL", kTotal)),
       LBLMABERTO(kit::legenda(this, QStringLiteral("EM ABERTO"), "LBLMABERTO")),
       LBLvPdteFaturar(kit::valor(this, "LBLvPdteFaturar", kTotal)),
       LBLMSELECIONADO(kit::legenda(this, QStringLiteral("SELECIONADO"), "LBLMSELECIONADO")),
       LBLvSELECIONADO(kit::valor(this, "LBLvSELECIONADO", kTotal)),
-      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
-      BtImp(kit::botao(this, "BtImp", QStringLiteral("&Imprimir"))),
-      BTEXCEL(kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"))),
-      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("Cancelar"))),
-      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
-      BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair"))),
       palavra_(palavra)
 {
-    setWindowTitle(QStringLiteral("RELATORIO DE FATURAMENTO"));
     montarTela();
     ligarEventos();
     ligarFiltros();
     ligarProduto();
-    ligarImpressao();
+    montarQuadro({{FRAPESQUISA, QStringLiteral("Pesquisar ")},
+                  {FRAPESQUISA_FILTRO_FATURAMENTO, QStringLiteral("Faturamento")},
+                  {FRAPESQUISA_FILTRO_SAIDA, QStringLiteral("Saida")},
+                  {FRAFILTRAR_DETALHES, QStringLiteral("+Detalhes")},
+                  {FRADADOS, QStringLiteral("Informação")},
+                  {FRARESULTADO, QStringLiteral("Resultado")}},
+                 {TABGERAL, CMBOPCAO, PAINEL, FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRAOCC, FRADOC_ENTRADA,
+                  FRAOPCAO_CSTA_REL, FRAPESQUISA_FILTRO_FATURAMENTO, FRAPESQUISA_FILTRO_SAIDA, FRAFILTRAR_DETALHES});
 }
 
 FATLOG_FRMCSTESTREL_FATURAMENTO::~FATLOG_FRMCSTESTREL_FATURAMENTO() = default;
 
-QWidget *FATLOG_FRMCSTESTREL_FATURAMENTO::pagina(QGroupBox *quadro)
-{
-    auto *w = new QWidget(TABGERAL);
-    auto *l = new QVBoxLayout(w);
-    l->addWidget(quadro, 1);
-    return w;
-}
-
 void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
 {
-    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
-    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-    PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
-    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
-    PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("Razão Social Selecionada"));
     for (QLineEdit *c : {TXTNFE, TXTNR_FAT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_CTRLS, TXTNR_ERM})
         ui::filtros::somenteDigitos(c);
-    ui::filtros::semVirgulaPonto(TXTCODPECA);
-    ui::filtros::semVirgula(TXTPNCLIENTE);
-    QFont destaque = LBLCODIGO->font();
-    destaque.setBold(true);
-    for (QLabel *l : {LBLCODIGO, LBLPRODUTO, LBLPNCLIENTE}) {
-        l->setFont(destaque);
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    }
-
-    // The action and report lists with the prompt line.
-    auto *opc = new QHBoxLayout(FRAOPCAO);
-    opc->addWidget(CMBSEL, 1);
-    opc->addWidget(CMBOPCAO, 1);
-    linhaAcao()->addWidget(FRAOPCAO, 2);
-    linhaAcao()->addWidget(LBLAJUDA, 1);
 
     // Page "Pesquisar ": party, date, product, order, another issuer's NF-e, ordering.
     definirTiposTempo({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
                        QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
     montarBlocoTempo();
     FRADATAS->setTitle(QStringLiteral("Tempo"));
-
-    auto *tipos = new QHBoxLayout(FRATIPODEESTOQUE);
-    tipos->setContentsMargins(0, 0, 0, 0);
-    tipos->addWidget(OPTTIPO_COMERCIO);
-    tipos->addWidget(OPTTIPO_SERVICO);
-    tipos->addStretch(1);
-    auto *busca = new QWidget(FRAPRODUTO);
-    auto *buscaL = new QHBoxLayout(busca);
-    buscaL->setContentsMargins(0, 0, 0, 0);
-    for (QRadioButton *o : {OPTBUSCA_CODIGO, OPTBUSCA_NOME, OPTBUSCA_PNCLIENTE})
-        buscaL->addWidget(o);
-    buscaL->addStretch(1);
-    auto *prod = new QGridLayout(FRAPRODUTO);
-    prod->addWidget(FRATIPODEESTOQUE, 0, 0, 1, 3);
-    prod->addWidget(busca, 1, 0, 1, 3);
-    prod->addWidget(LBLMCSTPNPRODUTO, 2, 0);
-    prod->addWidget(TXTCODPECA, 2, 1);
-    prod->addWidget(TXTPNCLIENTE, 2, 1);
-    prod->addWidget(BTCSTPRODUTO, 2, 2);
-    prod->addWidget(LBLMCSTCODIGO, 3, 0, 1, 3);
-    prod->setColumnStretch(1, 1);
-    auto *sel = new QGridLayout(FRAPRODUTO_SELECIONADO);
-    sel->addWidget(LBLCODIGO, 0, 0);
-    sel->addWidget(LBLPNCLIENTE, 0, 1);
-    sel->addWidget(BTAPAGADOR, 0, 2);
-    sel->addWidget(LBLPRODUTO, 1, 0, 1, 3);
-    sel->setColumnStretch(1, 1);
 
     auto *occ = new QGridLayout(FRAOCC);
     occ->addWidget(OPTOCC, 0, 0);
@@ -225,10 +165,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
     ent->addWidget(LBLMDT_NFE, 1, 2);
     ent->addWidget(MSKDT_NFE, 1, 3);
 
-    auto *ord = new QGridLayout(FRAOPCAO_CSTA_REL);
-    ord->addWidget(LBLMORDENAR, 0, 0);
-    ord->addWidget(CMBORDENAR, 0, 1);
-    ord->setColumnStretch(1, 1);
+    montarApresentacao(FRAOPCAO_CSTA_REL);
 
     auto *p0 = new QGridLayout(FRAPESQUISA);
     p0->addWidget(PAINEL, 0, 0, 1, 2);
@@ -293,23 +230,14 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
     p5->addStretch(1);
 
     // Page "Informação".
-    auto *info = new QVBoxLayout(FRADADOS);
-    QFont f = LBLMDADOS->font();
-    f.setPointSize(f.pointSize() + 6);
-    f.setBold(true);
-    LBLMDADOS->setFont(f);
-    LBLMDADOS->setAlignment(Qt::AlignCenter);
-    info->addWidget(LBLMDADOS);
-    for (const char *linha :
-         {"1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
-          "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS "
-          "ITEMS PENDENTE",
-          "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
-          "5-PERMITE CONSULTA DETALAHAD POR PRODUTO"}) {
-        auto *l = kit::legenda(FRADADOS, QString::fromUtf8(linha), nullptr, {.quebra = true});
-        info->addWidget(l);
-    }
-    info->addStretch(1);
+    ui::montarInformacao(
+        FRADADOS, LBLMDADOS,
+        {QStringLiteral("1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL"),
+         QStringLiteral("2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS "
+                        "ENVIADOS E OS ITEMS PENDENTE"),
+         QStringLiteral("3-CONSULTA DETALHADA POR PERIODO DE TEMPO"),
+         QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL"),
+         QStringLiteral("5-PERMITE CONSULTA DETALAHAD POR PRODUTO")});
 
     // Page "Resultado": the grid, the count line and the totals.
     auto *totais = new QHBoxLayout;
@@ -324,23 +252,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
     res->addWidget(GRIDDADOS, 1);
     res->addLayout(totais);
 
-    TABGERAL->addTab(pagina(FRAPESQUISA), QStringLiteral("Pesquisar "));
-    TABGERAL->addTab(pagina(FRAPESQUISA_FILTRO_FATURAMENTO), QStringLiteral("Faturamento"));
-    TABGERAL->addTab(pagina(FRAPESQUISA_FILTRO_SAIDA), QStringLiteral("Saida"));
-    TABGERAL->addTab(pagina(FRAFILTRAR_DETALHES), QStringLiteral("+Detalhes"));
-    TABGERAL->addTab(pagina(FRADADOS), QStringLiteral("Informação"));
-    TABGERAL->addTab(pagina(FRARESULTADO), QStringLiteral("Resultado"));
-
-    // The buttons stay in sight when the body scrolls.
-    for (QPushButton *b : {BTPESQUISAR, BtImp, BTEXCEL, BTCANCELAR, BTAJUDA, BtSair})
-        linhaBotoes()->addWidget(b);
-    auto *corpo = new QVBoxLayout(this->corpo());
-    corpo->addWidget(TABGERAL, 1);
-    resize(1000, 720);
-
     // Once each option sits in its frame, so each frame's options exclude only each other.
-    OPTTIPO_COMERCIO->setChecked(true);
-    OPTBUSCA_CODIGO->setChecked(true);
     OPTOCC->setChecked(true);
     OPTNF_SAIDA->setChecked(true);
 

@@ -7,6 +7,7 @@
 #include "core/ui/mensagens.h"
 #include "reports/billing/faturamento_dados.h"
 #include "reports/billing/faturamento_procedimentos.h"
+#include "reports/frame/colunas.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,11 +24,7 @@ namespace p = faturamento::proc;
 
 namespace {
 
-using C = ui::Grade::Cabecalho;
-using A = ui::Grade::Alinhamento;
-constexpr A Es = A::EsquerdaCentro;
-constexpr A Eb = A::EsquerdaBase;
-constexpr A Ce = A::CentroCentro;
+using namespace colunas;
 
 // The 16 columns both lists begin with.
 constexpr std::array<C, 16> kArquivo = {{
@@ -69,9 +66,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ATUALIZAR_PESQUISA()
 {
     totalDaLista_.reset();
     mostrarPesquisar();
-    BtImp->hide();
-    BTEXCEL->hide();
-    mostrarPagina(RESULTADO, false);
+    retirarResultado();
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDDADOS()
@@ -106,14 +101,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDFAT_SEL()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::semResultado()
 {
-    ui::Mensagens::atual().mostrar(this, u"NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"_s,
-                                   u"ATENÇÃO"_s, ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
-    BtImp->hide();
-    BTEXCEL->hide();
+    avisarSemRegistro();
     AJUSTAR_GRIDDADOS();
-    mostrarPagina(RESULTADO, false);
-    FRARESULTADO->hide();
-    GRIDDADOS->hide();
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarResultado(faturamento::Lista lista, const faturamento::Totais &totais)
@@ -136,16 +125,10 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarResultado(faturamento::Lista lista,
     totalDaLista_ = total;
 
     // The fiscal billing records count as their own line says.
-    LBLITENSELECIONADOS->setText(lista == Lista::Fiscal ? u"Foram Selecionados %1 Items"_s.arg(totais.itens)
-                                                        : ui::Grade::textoContagem(totais.itens));
-    LBLITENSELECIONADOS->show();
-    mostrarPagina(RESULTADO, true);
-    FRARESULTADO->show();
-    GRIDDADOS->show();
-    TABGERAL->setCurrentIndex(RESULTADO);
     // Print only where the step, report and grouping have a listing; export always.
-    BtImp->setVisible(listagem() != nullptr);
-    BTEXCEL->show();
+    TelaRelatorio::mostrarResultado(lista == Lista::Fiscal ? u"Foram Selecionados %1 Items"_s.arg(totais.itens)
+                                                           : ui::Grade::textoContagem(totais.itens),
+                                    listagem() != nullptr, true);
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::carregarLista(
@@ -193,11 +176,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_GRIDFISCAL_FATURAMENTO()
         const faturamento::ResultadoLista r = faturamento::listarFiscal(filtros());
         if (r.linhas.empty()) {
             // This list keeps its empty layout and tells it in its own words.
-            ui::Mensagens::atual().mostrar(this, u"Não ocorreu Seleção de Dados !"_s, u"ATENÇÃO"_s,
-                                           ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
-            mostrarPagina(RESULTADO, false);
-            BtImp->hide();
-            BTEXCEL->hide();
+            avisarSemSelecao();
             return;
         }
         GRIDDADOS->adicionarLinhas(r.linhas);

@@ -2,6 +2,7 @@
 
 #include "core/db/consulta.h"
 #include "core/ui/grade_lancamentos.h"
+#include "reports/frame/condicoes.h"
 
 namespace arv::relatorios::financeiro {
 
@@ -35,10 +36,6 @@ Tabelas tabelas(Lado l)
             u"fin_despesa_duplicata_baixa"_s};
 }
 
-QString dataSql(QDate d)
-{
-    return d.toString(u"yyyy-MM-dd");
-}
 
 // A condition on rows of another table, written as one EXISTS so that a second
 // matching row never repeats a title.
@@ -150,21 +147,15 @@ void condicoesFinanceiro(db::Consulta &q, const FiltroFinanceiro &f, Baixas baix
     // The posting's fiscal note: number, date, model, its date under the date
     // filter and, for receivables, its exit control, all of one note.
     Existe nota(QStringLiteral("SELECT 1 FROM %1 NF WHERE NF.%2 = A.%2").arg(t.nota, t.nrLancamento));
-    if (f.nrNota)
-        nota.add(u"AND NF.NR_NFFat = ?"_s, {*f.nrNota});
-    if (f.dataNota)
-        nota.add(u"AND NF.DT_NFFat = ?"_s, {dataSql(*f.dataNota)});
-    if (f.modeloNota)
-        nota.add(u"AND NF.mDFat = ?"_s, {*f.modeloNota});
+    condicao(nota, u"AND NF.NR_NFFat = ?"_s, f.nrNota);
+    condicao(nota, u"AND NF.DT_NFFat = ?"_s, f.dataNota);
+    condicao(nota, u"AND NF.mDFat = ?"_s, f.modeloNota);
     if (data && data->coluna == ColunaData::NotaFatura && condicaoDataFinanceiro(nota.sub(), u"NF.DT_NFFat"_s, data->entradas, f.hoje))
         nota.marcar();
     if (receber) {
-        if (f.tipoCtrls)
-            nota.add(u"AND NF.IDtCTRLS = ?"_s, {*f.tipoCtrls});
-        if (f.nrCtrls)
-            nota.add(u"AND NF.NR_CTRLS = ?"_s, {*f.nrCtrls});
-        if (f.nrErm)
-            nota.add(u"AND NF.NR_ERM = ?"_s, {*f.nrErm});
+        condicao(nota, u"AND NF.IDtCTRLS = ?"_s, f.tipoCtrls);
+        condicao(nota, u"AND NF.NR_CTRLS = ?"_s, f.nrCtrls);
+        condicao(nota, u"AND NF.NR_ERM = ?"_s, f.nrErm);
     }
     nota.fechar(q);
 
@@ -201,19 +192,13 @@ void condicoesFinanceiro(db::Consulta &q, const FiltroFinanceiro &f, Baixas baix
         q.add(u"AND A1."_s + t.chave + u" = ?"_s, {*f.nrParcela});
     if (f.valor)
         q.add(u"AND A1."_s + t.valor + u" = ?"_s, {f.valor->paraBanco()});
-    if (f.emissao)
-        q.add(u"AND A1.DT_EM = ?"_s, {dataSql(*f.emissao)});
-    if (f.vencimento)
-        q.add(u"AND A1.DT_VCTO = ?"_s, {dataSql(*f.vencimento)});
-    if (f.empresa)
-        q.add(u"AND A.CE = ?"_s, {*f.empresa});
-    if (f.formaOpfi)
-        q.add(u"AND A1.fOPFI = ?"_s, {*f.formaOpfi});
+    condicao(q, u"AND A1.DT_EM = ?"_s, f.emissao);
+    condicao(q, u"AND A1.DT_VCTO = ?"_s, f.vencimento);
+    condicao(q, u"AND A.CE = ?"_s, f.empresa);
+    condicao(q, u"AND A1.fOPFI = ?"_s, f.formaOpfi);
     // The instalment carries its form; the form names its type.
-    if (f.tipoOpfi)
-        q.add(u"AND A1.fOPFI IN (SELECT F.fOPFI FROM finztr_opfi_FORMA F WHERE F.tOPFI = ?)"_s, {*f.tipoOpfi});
-    if (f.opfi)
-        q.add(u"AND A1.OPFI = ?"_s, {*f.opfi});
+    condicao(q, u"AND A1.fOPFI IN (SELECT F.fOPFI FROM finztr_opfi_FORMA F WHERE F.tOPFI = ?)"_s, f.tipoOpfi);
+    condicao(q, u"AND A1.OPFI = ?"_s, f.opfi);
 
     // The paid value and date are the settlement operation's, reached through the
     // title's settlement; the operation of the settlement too must be the chosen one.
@@ -222,14 +207,12 @@ void condicoesFinanceiro(db::Consulta &q, const FiltroFinanceiro &f, Baixas baix
             db::Consulta bx(u"AND EXISTS (SELECT 1 FROM fin_conta_opcx_baixa BX1 WHERE BX1.nBAIXA = P.nBAIXA"_s);
             if (f.valorPago)
                 bx.add(u"AND BX1.vTotPAGO = ?"_s, {f.valorPago->paraBanco()});
-            if (f.dataPago)
-                bx.add(u"AND BX1.DT_PAGO = ?"_s, {dataSql(*f.dataPago)});
+            condicao(bx, u"AND BX1.DT_PAGO = ?"_s, f.dataPago);
             q.add(bx.sql() + u')', bx.parametros());
         } else if (!juntas) {
             if (f.valorPago)
                 baixa.add(u"AND BX1.vTotPAGO = ?"_s, {f.valorPago->paraBanco()});
-            if (f.dataPago)
-                baixa.add(u"AND BX1.DT_PAGO = ?"_s, {dataSql(*f.dataPago)});
+            condicao(baixa, u"AND BX1.DT_PAGO = ?"_s, f.dataPago);
         }
         if (f.opfi) {
             if (juntas)
@@ -240,41 +223,32 @@ void condicoesFinanceiro(db::Consulta &q, const FiltroFinanceiro &f, Baixas baix
     }
     baixa.fechar(q);
 
-    if (f.ccsp)
-        q.add(u"AND A.CCSP = ?"_s, {*f.ccsp});
+    condicao(q, u"AND A.CCSP = ?"_s, f.ccsp);
     // The classification of the posting's statistics code: the codes its revenue
     // or expense code carries (cost centre, collection class or expense class).
     Existe classe(receber ? u"SELECT 1 FROM adm_estatistica AE JOIN adm_estatistica_receita_reccod D ON D.cCR = AE.cCR "
                             "WHERE AE.CCSP = A.CCSP"_s
                           : u"SELECT 1 FROM adm_estatistica AE JOIN adm_estatistica_despesa_despcod D ON D.TPD = AE.TPD "
                             "WHERE AE.CCSP = A.CCSP"_s);
-    if (f.centroCusto)
-        classe.add(u"AND D.CCC = ?"_s, {*f.centroCusto});
+    condicao(classe, u"AND D.CCC = ?"_s, f.centroCusto);
     if (receber) {
-        if (f.reccod)
-            classe.add(u"AND D.cCR = ?"_s, {*f.reccod});
-        if (f.arrecadacao)
-            classe.add(u"AND D.CAR = ?"_s, {*f.arrecadacao});
+        condicao(classe, u"AND D.cCR = ?"_s, f.reccod);
+        condicao(classe, u"AND D.CAR = ?"_s, f.arrecadacao);
     } else {
-        if (f.despcod)
-            classe.add(u"AND D.TPD = ?"_s, {*f.despcod});
-        if (f.gasto)
-            classe.add(u"AND D.cGD = ?"_s, {*f.gasto});
+        condicao(classe, u"AND D.TPD = ?"_s, f.despcod);
+        condicao(classe, u"AND D.cGD = ?"_s, f.gasto);
     }
     classe.fechar(q);
 
     // The posting's billing record.
     if (receber) {
         Existe fat(u"SELECT 1 FROM fatlog_faturamento FT WHERE FT.NR_RECEITA = A.NR_RECEITA"_s);
-        if (f.tipoFaturamento)
-            fat.add(u"AND FT.IDtFat = ?"_s, {*f.tipoFaturamento});
-        if (f.nrFaturamento)
-            fat.add(u"AND FT.nFat = ?"_s, {*f.nrFaturamento});
+        condicao(fat, u"AND FT.IDtFat = ?"_s, f.tipoFaturamento);
+        condicao(fat, u"AND FT.nFat = ?"_s, f.nrFaturamento);
         fat.fechar(q);
     }
 
-    if (f.status)
-        q.add(u"AND A1.SPS = ?"_s, {*f.status});
+    condicao(q, u"AND A1.SPS = ?"_s, f.status);
 }
 
 void ordenarFinanceiro(db::Consulta &q, const FiltroFinanceiro &f)

@@ -7,6 +7,7 @@
 #include "core/db/leitura_confirmada.h"
 #include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
+#include "reports/frame/condicoes.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,10 +31,6 @@ constexpr TextoColunaRelatorio kColunasRelatorio[] = {
 // The receivables' party types with a register of their own.
 const std::vector<qint32> kTiposReceita = {1, 2, 3, 7, 8, 9, 10, 11};
 
-QString dataSql(QDate d)
-{
-    return d.toString(u"yyyy-MM-dd");
-}
 
 void condicaoDataRelatorio(db::Consulta &q, const FiltroData &d, QDate hoje)
 {
@@ -115,22 +112,17 @@ void condicoesRelatorioReceita(db::Consulta &q, const FiltroFinanceiro &f, bool 
                           "JOIN fatlog_fatfiscal FFC ON FFC.NR_Fat = FRC.NR_FAT "
                           "JOIN derec_ctrls_arqpedido SC ON SC.NR_FISCAL = FFC.NR_FISCAL AND SC.SIT_REG = 'E' "
                           "LEFT JOIN derec_ctrls SC1 ON SC1.NR_CTRLS = SC.NR_CTRLS WHERE FRC.nFat = A.nFAT"_s);
-        if (f.nrCtrls)
-            ctrl.add(u"AND SC.NR_CTRLS = ?"_s, {*f.nrCtrls});
-        if (f.nrErm)
-            ctrl.add(u"AND SC1.NR_ERM = ?"_s, {*f.nrErm});
+        condicao(ctrl, u"AND SC.NR_CTRLS = ?"_s, f.nrCtrls);
+        condicao(ctrl, u"AND SC1.NR_ERM = ?"_s, f.nrErm);
         q.add(ctrl.sql() + u')', ctrl.parametros());
     }
     // The billing's note: its number, and with the number its model.
     if (f.nrNota) {
         q.add(u"AND AF1.NR_NFFAT = ?"_s, {*f.nrNota});
-        if (f.modeloNota)
-            q.add(u"AND AF1.mDFat = ?"_s, {*f.modeloNota});
+        condicao(q, u"AND AF1.mDFat = ?"_s, f.modeloNota);
     }
-    if (f.nrFaturamento)
-        q.add(u"AND A.nFAT = ?"_s, {*f.nrFaturamento});
-    if (f.dataNota)
-        q.add(u"AND AF1.DT_NFFAT = ?"_s, {dataSql(*f.dataNota)});
+    condicao(q, u"AND A.nFAT = ?"_s, f.nrFaturamento);
+    condicao(q, u"AND AF1.DT_NFFAT = ?"_s, f.dataNota);
 }
 
 db::Consulta consultaDetalhePendencia(qint32 nLOG, const FiltroFinanceiro &f)

@@ -1,33 +1,7 @@
 #pragma once
 
-#include "core/ui/bloco_datas.h"
-#include "core/ui/tela.h"
-#include "parties/quadro_produto.h"
+#include "reports/frame/tela_relatorio_produto.h"
 #include "reports/general/relatorios_gerais_dados.h"
-
-#include <QString>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace arv::ui {
-class CaixaMascara;
-class Grade;
-} // namespace arv::ui
-
-namespace arv::partes {
-class PainelParte;
-}
-
-namespace arv::impressao {
-class EscritorPagina;
-}
 
 namespace arv::relatorios::gerais {
 
@@ -38,9 +12,7 @@ struct ListagemEntrada;
 // date, supplier, document, product, stock type and receipt, printed by the grouping
 // the filled filters give, the documents also exported; and where the goods of an
 // incoming document went (report 30), from the screen session's own work rows.
-class FINANCEIRO_FRMRELATORIO_GERAIS final : public ui::Tela,
-                                             public ui::BlocoDatas,
-                                             public partes::QuadroProduto {
+class FINANCEIRO_FRMRELATORIO_GERAIS final : public TelaRelatorioProduto {
     Q_OBJECT
 
 public:
@@ -53,18 +25,8 @@ public:
     static const QString TITULO; // "RELATORIO FIN GERAL"
 
     enum Pagina { PESQUISA, DETALHES, RESULTADO, SINTETICO };
-    QGroupBox *const FRAOPCAO;
-    QComboBox *const CMBOPCAO;
-    QLabel *const LBLAJUDA;
-    QGroupBox *const FRADADOS;
-    QTabWidget *const TABGERAL;
     QGroupBox *const FRAPESQUISA_FISCAL;
     QGroupBox *const FRAFILTRAR_DETALHES;
-    QGroupBox *const FRARESULTADO;
-    QGroupBox *const FRAAGRUPAMENTO;
-
-    // Party.
-    partes::PainelParte *const PAINEL;
 
     // Fiscal document.
     QGroupBox *const FRADOCUMENTOFISCAL;
@@ -81,16 +43,6 @@ public:
     QGroupBox *const FRACSTATIPODEESTQ;
     QLabel *const LBLMTPESTQ;
     QComboBox *const CMBESTOQUE;
-
-    // Report options.
-    QGroupBox *const FRARELATORIO;
-    QRadioButton *const OPTANALITICO;
-    QRadioButton *const OPTSINTETICO;
-    QLabel *const LBLMORDENAR;
-    QComboBox *const CMBORDENAR;
-    QLabel *const LBLMRELATORIO;
-    QComboBox *const CMBRELATORIO;
-    QComboBox *const CMBGRID;
 
     // Detail filters: the receipt is read; the other frames are kept out of sight,
     // for no report reads them.
@@ -149,18 +101,6 @@ public:
     QCheckBox *const CHKAGRP_NFS;
     QCheckBox *const CHKAGRP_DTEM;
 
-    // Result.
-    ui::Grade *const GRIDDADOS;
-    QLabel *const LBLITENSELECIONADOS;
-
-    // Buttons.
-    QPushButton *const BTPESQUISAR;
-    QPushButton *const BtImp;
-    QPushButton *const BTEXCEL;
-    QPushButton *const BTCANCELAR;
-    QPushButton *const BTAJUDA;
-    QPushButton *const BtSair;
-
     // Hidden fields.
     QString LBLcREL;
     QString LBLTE;
@@ -195,11 +135,7 @@ public:
     void CARREGAR_GRIDAQVDAMOVE();
 
     // Search reset of every filter change.
-    void ATUALIZAR_PESQUISA();
-
-    // The product finder's hand-back.
-    QString tituloProduto() const override { return TITULO; }
-    void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
+    void ATUALIZAR_PESQUISA() override;
 
 protected:
     void LIMPAR_CAMPOS() override;
@@ -217,7 +153,6 @@ private:
     void ligarFiltros();
     void ligarDetalhes();
     bool entradaFiscal() const;
-    void mostrarPagina(int pagina, bool visivel);
 
     // Party.
     void limparParte();
@@ -226,10 +161,7 @@ private:
     void OPTTERCEIROS_Click();
     void CMBMODELOFISCAL_Click();
     void TXTDOCFISCAL_LostFocus();
-    void testarData(ui::CaixaMascara *caixa, bool voltarFoco);
     // Product.
-    void EXIBIR_TELA_PRODUTO();
-    void BTCSTPRODUTO_Click();
     void BTAPAGADOR_Click();
     // Stock type and receipt.
     void CMBESTOQUE_Click();
@@ -240,15 +172,13 @@ private:
     void TXTNR_ERM_LostFocus();
     void TXTNR_NFFAT_LostFocus();
     // Report options and output.
-    void OPTANALITICO_Click();
-    void OPTSINTETICO_Click();
-    void CMBOPCAO_Click();
-    void BTPESQUISAR_Click();
-    void BtImp_Click();
-    void BTEXCEL_Click();
+    void OPTANALITICO_Click() override;
+    void OPTSINTETICO_Click() override;
+    void CMBOPCAO_Click() override;
+    void BTPESQUISAR_Click() override;
+    void BtImp_Click() override;
     void mostrarResultado(qint32 quantidade, bool exportar);
-    void BtSair_Click();
-    void semSelecao();
+    void BtSair_Click() override;
 };
 
 // Opens the general reports modally (the main menu's "RELATORIOS GERAIS").

@@ -5,8 +5,11 @@
 #include "core/db/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
+#include "reports/frame/condicoes.h"
 
 #include <QSet>
+
+#include <functional>
 
 namespace arv::relatorios::gerais {
 
@@ -106,19 +109,15 @@ bool condicoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
         && db::MONTAR_FILTRO_DATA(q, coluna, f.datas, QDate()) == texto::FiltroData::Recusado)
         return false;
     if (f.parte.crs) {
-        if (f.parte.idtRS)
-            q.add(QStringLiteral("AND A.IDtRS = ?"), {*f.parte.idtRS});
+        condicao(q, QStringLiteral("AND A.IDtRS = ?"), f.parte.idtRS);
         if (f.parte.matrizEFiliais)
             q.add(QStringLiteral("AND A.CMZ = ?"), {*f.parte.crs});
         else
             q.add(QStringLiteral("AND A.CRS = ?"), {*f.parte.crs});
     }
-    if (f.rmr)
-        q.add(QStringLiteral("AND B.RMR = ?"), {*f.rmr});
-    if (f.nrDF)
-        q.add(QStringLiteral("AND K.NR_DF = ?"), {*f.nrDF});
-    if (f.dtDF)
-        q.add(QStringLiteral("AND K.DT_DF = ?"), {f.dtDF->toString(u"yyyy-MM-dd")});
+    condicao(q, QStringLiteral("AND B.RMR = ?"), f.rmr);
+    condicao(q, QStringLiteral("AND K.NR_DF = ?"), f.nrDF);
+    condicao(q, QStringLiteral("AND K.DT_DF = ?"), f.dtDF);
     return true;
 }
 
@@ -143,8 +142,7 @@ std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal 
     if (!condicoesComuns(q, f))
         return std::nullopt;
     // The stock type as the item report reads it: the purchase behind the receipt.
-    if (f.te)
-        q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM COMPRA AS S1 WHERE S1.RMR = B.RMR AND S1.TE = ?)"), {*f.te});
+    condicao(q, QStringLiteral("AND EXISTS (SELECT 1 FROM COMPRA AS S1 WHERE S1.RMR = B.RMR AND S1.TE = ?)"), f.te);
     if (f.codprod)
         q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fiscal_arqlf_relnota AS T "
                              "WHERE T.NR_FISCAL = A.NR_FISCAL AND T.CODPROD = ?)"),
@@ -171,63 +169,67 @@ std::optional<db::Consulta> consultaItensEntrada(const FiltroEntradaFiscal &f)
                          "LEFT JOIN estoque_central_entrada AS S2 ON S2.RMR = B.RMR"));
     if (!condicoesComuns(q, f))
         return std::nullopt;
-    if (f.te)
-        q.add(QStringLiteral("AND S1.TE = ?"), {*f.te});
-    if (f.codprod)
-        q.add(QStringLiteral("AND T.CODPROD = ?"), {*f.codprod});
+    condicao(q, QStringLiteral("AND S1.TE = ?"), f.te);
+    condicao(q, QStringLiteral("AND T.CODPROD = ?"), f.codprod);
     ordem(q, f, QStringLiteral("T.nRelNota, S1.nCPRA, S2.NR_EPCE"));
     return q;
 }
 
-Resultado listarDocumentosEntrada(const FiltroEntradaFiscal &f)
+namespace {
+
+// A statement's rows, counted by the distinct keys they show.
+Resultado listar(const std::optional<db::Consulta> &q, const std::function<QString(const db::Linha &)> &chave,
+                 const std::function<QStringList(const db::Linha &)> &celulas)
 {
     Resultado r;
-    const std::optional<db::Consulta> q = consultaDocumentosEntrada(f);
     if (!q)
         return r;
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado rs = c.consultar(*q);
-    QSet<QString> documentos;
+    QSet<QString> chaves;
     r.linhas.reserve(static_cast<size_t>(rs.linhas()));
     for (const db::Linha &l : rs) {
-        documentos.insert(l.texto(u"NR_FISCAL"));
-        r.linhas.push_back({l.texto(u"NR_FISCAL"), l.texto(u"RMR"), data(l, u"DT_PRNF"), l.texto(u"TIPO_RS"),
-                            razaoSocial(l), noveDigitos(l, u"NR_DF"), data(l, u"DT_DF"), l.texto(u"NATUREZA_OPERACAO"),
-                            l.texto(u"SITDF"), l.texto(u"OFE"), l.texto(u"AAMM"), l.texto(u"NOME_FINNFe"),
-                            l.texto(u"QTD_VOL"), dinheiro(l, u"vTotPROD"), dinheiro(l, u"vTotNF"),
-                            dinheiro(l, u"vTotFRETE"), dinheiro(l, u"vTotDESC"), dinheiro(l, u"vTotOUTROS"),
-                            l.texto(u"MODfrete"), l.texto(u"TRANSPORTADORA"), l.texto(u"STATUS")});
+        chaves.insert(chave(l));
+        r.linhas.push_back(celulas(l));
     }
-    r.quantidade = static_cast<qint32>(documentos.size());
+    r.quantidade = static_cast<qint32>(chaves.size());
     return r;
+}
+
+} // namespace
+
+Resultado listarDocumentosEntrada(const FiltroEntradaFiscal &f)
+{
+    return listar(
+        consultaDocumentosEntrada(f), [](const db::Linha &l) -> QString { return l.texto(u"NR_FISCAL"); },
+        [](const db::Linha &l) -> QStringList {
+            return {l.texto(u"NR_FISCAL"), l.texto(u"RMR"), data(l, u"DT_PRNF"), l.texto(u"TIPO_RS"),
+                    razaoSocial(l), noveDigitos(l, u"NR_DF"), data(l, u"DT_DF"), l.texto(u"NATUREZA_OPERACAO"),
+                    l.texto(u"SITDF"), l.texto(u"OFE"), l.texto(u"AAMM"), l.texto(u"NOME_FINNFe"),
+                    l.texto(u"QTD_VOL"), dinheiro(l, u"vTotPROD"), dinheiro(l, u"vTotNF"),
+                    dinheiro(l, u"vTotFRETE"), dinheiro(l, u"vTotDESC"), dinheiro(l, u"vTotOUTROS"),
+                    l.texto(u"MODfrete"), l.texto(u"TRANSPORTADORA"), l.texto(u"STATUS")};
+        });
 }
 
 Resultado listarItensEntrada(const FiltroEntradaFiscal &f)
 {
-    Resultado r;
-    const std::optional<db::Consulta> q = consultaItensEntrada(f);
-    if (!q)
-        return r;
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado rs = c.consultar(*q);
-    QSet<QString> itens;
-    r.linhas.reserve(static_cast<size_t>(rs.linhas()));
-    for (const db::Linha &l : rs) {
-        // A record without items is one item of its own.
-        itens.insert(l.texto(u"NR_FISCAL") + u'/' + l.texto(u"nRelNota"));
-        const std::optional<QDate> entrada = l.data(u"DT_EPCE");
-        const QString hora = l.texto(u"HR_EPCE");
-        const bool compra = !l.nulo(u"nCPRA");
-        r.linhas.push_back({l.texto(u"NR_FISCAL"), l.texto(u"RMR"), data(l, u"DT_PRNF"), l.texto(u"TIPO_RS"),
-                            razaoSocial(l), noveDigitos(l, u"NR_DF"), data(l, u"DT_DF"), l.texto(u"CODIGO"),
-                            l.texto(u"NOME_PRODUTO"), quantidade(l.texto(u"qCom")), dinheiro(l, u"vUnCom"),
-                            dinheiro(l, u"vDESC"), dinheiro(l, u"vFRETE"), dinheiro(l, u"vOUTROS"),
-                            dinheiro(l, u"vProd"), l.texto(u"NCM"), l.texto(u"orig"),
-                            entrada ? texto::FORMATAR_DATA(*entrada) + QStringLiteral(" - ") + hora.left(8) : QString(),
-                            compra ? QStringLiteral("CPRA") : QString(), l.texto(u"nCPRA"), l.texto(u"STATUS")});
-    }
-    r.quantidade = static_cast<qint32>(itens.size());
-    return r;
+    // A record without items is one item of its own.
+    return listar(
+        consultaItensEntrada(f),
+        [](const db::Linha &l) -> QString { return l.texto(u"NR_FISCAL") + u'/' + l.texto(u"nRelNota"); },
+        [](const db::Linha &l) -> QStringList {
+            const std::optional<QDate> entrada = l.data(u"DT_EPCE");
+            const QString hora = l.texto(u"HR_EPCE");
+            const bool compra = !l.nulo(u"nCPRA");
+            return {l.texto(u"NR_FISCAL"), l.texto(u"RMR"), data(l, u"DT_PRNF"), l.texto(u"TIPO_RS"),
+                    razaoSocial(l), noveDigitos(l, u"NR_DF"), data(l, u"DT_DF"), l.texto(u"CODIGO"),
+                    l.texto(u"NOME_PRODUTO"), quantidade(l.texto(u"qCom")), dinheiro(l, u"vUnCom"),
+                    dinheiro(l, u"vDESC"), dinheiro(l, u"vFRETE"), dinheiro(l, u"vOUTROS"),
+                    dinheiro(l, u"vProd"), l.texto(u"NCM"), l.texto(u"orig"),
+                    entrada ? texto::FORMATAR_DATA(*entrada) + QStringLiteral(" - ") + hora.left(8) : QString(),
+                    compra ? QStringLiteral("CPRA") : QString(), l.texto(u"nCPRA"), l.texto(u"STATUS")};
+        });
 }
 
 // ---- The purchases list -----------------------------------------------------------
@@ -248,8 +250,7 @@ std::optional<db::Consulta> consultaCompras(const FiltroCompras &f, QDate hoje)
         "  WHERE R2.NR_DESPESA = P.NR_DESPESA ORDER BY R2.NR_RELDEBITO LIMIT 1) ORDER BY X2.nBAIXA LIMIT 1) "
         "WHERE P.SIT_REG = 'E'")
                        .arg(db::expressaoNomeDaParte(QStringLiteral("P.TIPO_RS"), QStringLiteral("P.CRS"))));
-    if (f.crs)
-        q.add(QStringLiteral("AND P.CRS = ?"), {*f.crs});
+    condicao(q, QStringLiteral("AND P.CRS = ?"), f.crs);
     if (f.datas) {
         const QString coluna = f.datas->legenda == u"EMISSÃO"      ? QStringLiteral("P.DT_EM")
                                : f.datas->legenda == u"NF ENTRADA" ? QStringLiteral("P.DT_NFE")
@@ -257,8 +258,7 @@ std::optional<db::Consulta> consultaCompras(const FiltroCompras &f, QDate hoje)
         if (!coluna.isEmpty() && db::MONTAR_FILTRO_DATA(q, coluna, *f.datas, hoje) == texto::FiltroData::Recusado)
             return std::nullopt;
     }
-    if (f.nrNFE)
-        q.add(QStringLiteral("AND P.NR_NFE = ?"), {*f.nrNFE});
+    condicao(q, QStringLiteral("AND P.NR_NFE = ?"), f.nrNFE);
     if (f.ordenar == u"NR COMPRA")
         q.add(QStringLiteral("ORDER BY P.nCPRA"));
     else if (f.ordenar == u"VENCIMENTO")

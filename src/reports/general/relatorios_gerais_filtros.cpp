@@ -15,11 +15,9 @@
 #include "fiscal/localizar_documento.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
-#include "parties/sis_frmacesso_cstproduto.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +27,6 @@
 
 namespace arv::relatorios::gerais {
 
-using ui::eventos::codigoTecla;
 using ui::eventos::regraTecla;
 
 namespace {
@@ -123,38 +120,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTDOCFISCAL_LostFocus()
     BTPESQUISAR->setVisible(entradaFiscal());
 }
 
-void FINANCEIRO_FRMRELATORIO_GERAIS::testarData(ui::CaixaMascara *caixa, bool voltarFoco)
-{
-    if (caixa->texto() == ui::mascara::DATA)
-        return;
-    if (ui::CONSISTIR_DATA(caixa->texto())) {
-        ATUALIZAR_PESQUISA();
-        return;
-    }
-    caixa->setText(ui::mascara::DATA.toString());
-    if (voltarFoco)
-        caixa->setFocus();
-}
-
 // ---- Product ----------------------------------------------------------------------
-
-void FINANCEIRO_FRMRELATORIO_GERAIS::receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar)
-{
-    mostrarProduto(produto);
-    if (mostrarPesquisar)
-        ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMRELATORIO_GERAIS::EXIBIR_TELA_PRODUTO()
-{
-    if (localizarProdutoDigitado(this))
-        ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMRELATORIO_GERAIS::BTCSTPRODUTO_Click()
-{
-    partes::abrirSisFrmAcessoCstProduto(sessao(), *this, this);
-}
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::BTAPAGADOR_Click()
 {
@@ -367,16 +333,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::ligarDetalhes()
                           TXTOCF->clear();
                           TXTOCF->setFocus();
                       });
-    aoTecla(TXTOCF, QStringLiteral("F237091"), QStringLiteral("TXTOCF_KeyPress"), [this](QKeyEvent *k) {
-        const int t = codigoTecla(k);
-        if (t == 13) {
-            ATUALIZAR_PESQUISA();
-            return true;
-        }
-        if (t == 0 || t == 8 || (t >= '0' && t <= '9'))
-            return false;
-        return t == ',' || t == '.' || OPTNR_OCF->isChecked();
-    });
+    aoTeclarOrdem(TXTOCF, QStringLiteral("F237091"), QStringLiteral("TXTOCF_KeyPress"), OPTNR_OCF);
     aoSair(TXTOCF, QStringLiteral("D147092"), QStringLiteral("TXTOCF_LostFocus"), [this] { TXTOCF_LostFocus(); });
     aoRotulo(LBLMPESQUISA_OCF, QStringLiteral("F248096"), QStringLiteral("LBLMPESQUISA_OCF_Click"), [this] {
         TXTOCF->clear();

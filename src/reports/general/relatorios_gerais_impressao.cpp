@@ -1,62 +1,57 @@
 #include "reports/general/relatorios_gerais_impressao.h"
 
-#include "core/print/escritor_pagina.h"
-#include "core/print/listagem.h"
-#include "core/ui/grade.h"
-
-#include <array>
+#include <QStringList>
 
 namespace arv::relatorios::gerais {
 
 namespace {
 
-using impressao::Linha;
-
 // The document listings: columns by grouping.
-const std::vector<ColunaListagem> kDocumentosGeral = {
+const std::vector<ColunaGrade> kDocumentosGeral = {
     {0, u"Item"},           {6, u"NR FISCAL", 0},  {18, u"RMR", 1},
     {25, u"EMISSAO", 2},    {40, u"RAZAO SOCIAL", 4, 42}, {97, u"NFe", 5},
     {110, u"DATA NF", 6},   {122, u"NATUREZA DE OPERAÇÃO", 7, 32}, {168, u"AAMM", 10},
     {175, u"OFE", 9},       {180, u"SITDF", 8, 10}, {195, u"FINALIDADE", 11},
 };
-const std::vector<ColunaListagem> kDocumentosRazao = {
+const std::vector<ColunaGrade> kDocumentosRazao = {
     {0, u"Item"},          {6, u"NR FISCAL", 0}, {18, u"RMR", 1},   {25, u"EMISSAO", 2},
     {40, u"NOTA FISCAL", 5}, {55, u"DATA NF", 6}, {70, u"NATUREZA DE OPERAÇÃO", 7, 50},
     {135, u"AAMM", 10},    {143, u"OFE", 9},     {150, u"STATUS", 20},
 };
-const std::vector<ColunaListagem> kDocumentosRazaoNota = {
+const std::vector<ColunaGrade> kDocumentosRazaoNota = {
     {0, u"Item"},            {6, u"NR FISCAL", 0}, {18, u"RMR", 1}, {25, u"EMISSAO", 2},
     {40, u"NOTA FISCAL", 5}, {55, u"DATA NF", 6},  {70, u"NATUREZA DE OPERAÇÃO", 7, 60},
     {135, u"STATUS", 20},
 };
 
 // The item listings: the first six columns are common.
-std::vector<ColunaListagem> itens(std::initializer_list<ColunaListagem> resto)
+std::vector<ColunaGrade> itens(std::initializer_list<ColunaGrade> resto)
 {
-    std::vector<ColunaListagem> c = {{0, u"Item"},       {6, u"NR FISCAL", 0}, {18, u"RMR", 1},
+    std::vector<ColunaGrade> c = {{0, u"Item"},       {6, u"NR FISCAL", 0}, {18, u"RMR", 1},
                                      {25, u"Emissão", 2}, {38, u"Nota Fiscal", 5}, {51, u"Data Nf", 6}};
     c.insert(c.end(), resto);
     return c;
 }
-const std::vector<ColunaListagem> kItensGeral =
+const std::vector<ColunaGrade> kItensGeral =
     itens({{63, u"Razão Social", 4, 44}, {120, u"Codigo", 7}, {130, u"Nome Produto", 8, 47}, {193, u"Qtde", 9},
            {201, u"Vl.Unitario", 10}});
-const std::vector<ColunaListagem> kItensRazao =
+const std::vector<ColunaGrade> kItensRazao =
     itens({{63, u"Codigo", 7}, {73, u"Nome Produto", 8, 90}, {193, u"Qtde", 9}, {201, u"Vl.Unitario", 10}});
-const std::vector<ColunaListagem> kItensProduto =
+const std::vector<ColunaGrade> kItensProduto =
     itens({{63, u"Razão Social", 4}, {193, u"Qtde", 9}, {201, u"Vl.Unitario", 10}});
-const std::vector<ColunaListagem> kItensRazaoProduto =
+const std::vector<ColunaGrade> kItensRazaoProduto =
     itens({{63, u"Qtde", 9}, {73, u"Vl.Unitario", 10}, {85, u"NCM", 15}, {95, u"Orig", 16}, {100, u"VL.Desc", 11},
            {112, u"VL.Frete", 12}, {124, u"VL.Outros", 13}, {136, u"DT.EPE", 17}});
 
 // The stock movement: the grid's "ITEM" is the row's own number.
-const std::vector<ColunaListagem> kMovimentoEstoque = {
+const std::vector<ColunaGrade> kMovimentoEstoque = {
     {0, u"Item", 0},         {6, u"CODIGO", 1},       {17, u"PN CLIENTE", 2}, {42, u"DESCRIÇÃO PRODUTO", 3, 39},
     {92, u"QTDE", 4, 10},    {100, u"CTRL", 6},       {108, u"NR CTRL", 7, 32}, {118, u"CLIENTE", 8, 37},
     {156, u"NR DF", 9},      {168, u"DATA DF", 10, 10}, {180, u"PEDIDO CLIENTE", 11}, {200, u"POSIÇÃO", 5},
 };
-const ListagemEntrada kListagemMovimento = {u"RELATORIO_AQVDAMOVE", u"F-0550-00070", u"0005-REAVMES", true,
-                                            kMovimentoEstoque, true};
+const ListagemEntrada kListagemMovimento = {{u"RELATORIO_AQVDAMOVE", u"F-0550-00070", u"0005-REAVMES", true,
+                                             kMovimentoEstoque},
+                                            true};
 
 struct Entrada {
     QStringView cREL;
@@ -67,28 +62,28 @@ struct Entrada {
 const std::vector<Entrada> &listagens()
 {
     static const std::vector<Entrada> t = {
-        {u"12", u"GERAL", {u"RELATORIO_ENTRADA_DF", u"F-0550-00050", u"0006-RFEDF", true, kDocumentosGeral}},
-        {u"12", u"NOTA", {u"RELATORIO_ENTRADA_DF_NOTA", u"F-0550-00060", u"0007-RFEDFNF", true, kDocumentosGeral}},
-        {u"12", u"RAZAO", {u"RELATORIO_ENTRADA_DF_RAZAO", u"F-0550-00051", u"0008-RFEDFRZ", false, kDocumentosRazao}},
+        {u"12", u"GERAL", {{u"RELATORIO_ENTRADA_DF", u"F-0550-00050", u"0006-RFEDF", true, kDocumentosGeral}}},
+        {u"12", u"NOTA", {{u"RELATORIO_ENTRADA_DF_NOTA", u"F-0550-00060", u"0007-RFEDFNF", true, kDocumentosGeral}}},
+        {u"12", u"RAZAO", {{u"RELATORIO_ENTRADA_DF_RAZAO", u"F-0550-00051", u"0008-RFEDFRZ", false, kDocumentosRazao}}},
         {u"12", u"RAZAO+NOTA",
-         {u"RELATORIO_ENTRADA_DF_RAZAO_NOTA", u"F-0550-00052", u"0009-RFEDFRZNF", true, kDocumentosRazaoNota}},
-        {u"13", u"GERAL", {u"RELATORIO_ENTRADA_RELNOTA", u"F-0550-00058", u"0010-RFEDFRELNF", false, kItensGeral}},
+         {{u"RELATORIO_ENTRADA_DF_RAZAO_NOTA", u"F-0550-00052", u"0009-RFEDFRZNF", true, kDocumentosRazaoNota}}},
+        {u"13", u"GERAL", {{u"RELATORIO_ENTRADA_RELNOTA", u"F-0550-00058", u"0010-RFEDFRELNF", false, kItensGeral}}},
         {u"13", u"NOTA",
-         {u"RELATORIO_ENTRADA_RELNOTA_NOTA", u"F-0550-00056", u"0011-RFEDFRELNFNOTA", false, kItensGeral}},
+         {{u"RELATORIO_ENTRADA_RELNOTA_NOTA", u"F-0550-00056", u"0011-RFEDFRELNFNOTA", false, kItensGeral}}},
         {u"13", u"RAZAO",
-         {u"RELATORIO_ENTRADA_RELNOTA_RAZAO", u"F-0550-00057", u"0012-RFEDFRELNFRZ", false, kItensRazao}},
+         {{u"RELATORIO_ENTRADA_RELNOTA_RAZAO", u"F-0550-00057", u"0012-RFEDFRELNFRZ", false, kItensRazao}}},
         {u"13", u"PRODUTO",
-         {u"RELATORIO_ENTRADA_RELNOTA_PRODUTO", u"F-0550-00055", u"0013-RFEDFRELNFPROD", false, kItensProduto}},
+         {{u"RELATORIO_ENTRADA_RELNOTA_PRODUTO", u"F-0550-00055", u"0013-RFEDFRELNFPROD", false, kItensProduto}}},
         {u"13", u"RAZAO+NOTA",
-         {u"RELATORIO_ENTRADA_RELNOTA_RAZAO_NOTA", u"F-0550-00059", u"0014-RFEDFRELNFRZNF", false, kItensRazao}},
+         {{u"RELATORIO_ENTRADA_RELNOTA_RAZAO_NOTA", u"F-0550-00059", u"0014-RFEDFRELNFRZNF", false, kItensRazao}}},
         {u"13", u"RAZAO+NOTA+PRODUTO",
-         {u"RELATORIO_ENTRADA_RELNOTA_RAZAO_NOTA_PRODUTO ", u"F-0550-00071", u"0015-RFEDFRELNFRZNFP", false,
-          kItensRazaoProduto}},
+         {{u"RELATORIO_ENTRADA_RELNOTA_RAZAO_NOTA_PRODUTO ", u"F-0550-00071", u"0015-RFEDFRELNFRZNFP", false,
+          kItensRazaoProduto}}},
         {u"13", u"NOTA+PRODUTO",
-         {u"RELATORIO_ENTRADA_RELNOTA_NOTA_PRODUTO", u"F-0550-00072", u"0016-RFEDFRELNFNFPROD", false, kItensProduto}},
+         {{u"RELATORIO_ENTRADA_RELNOTA_NOTA_PRODUTO", u"F-0550-00072", u"0016-RFEDFRELNFNFPROD", false, kItensProduto}}},
         {u"13", u"RAZAO+PRODUTO",
-         {u"RELATORIO_ENTRADA_RELNOTA_RAZAO_PRODUTO ", u"F-0550-00073", u"0017-RFEDFRELNFRZPROD", false,
-          kItensRazaoProduto}},
+         {{u"RELATORIO_ENTRADA_RELNOTA_RAZAO_PRODUTO ", u"F-0550-00073", u"0017-RFEDFRELNFRZPROD", false,
+          kItensRazaoProduto}}},
     };
     return t;
 }
@@ -120,60 +115,25 @@ const ListagemEntrada *listagemDe(QStringView cREL, QStringView agrupamento)
 int imprimirListagem(impressao::EscritorPagina &e, const ListagemEntrada &l, const DadosListagem &d,
                      const ui::Grade &grade)
 {
-    impressao::DefinicaoListagem def;
-    def.empresa = d.empresa;
-    def.codigo = l.codigo.toString();
-    impressao::Listagem p(e, std::move(def));
-    p.abrir();
-    p.blocoTitulo(d.relatorio);
-
-    // The subjects the grouping names, in 14 points; the stock movement names its
-    // document whatever the grouping.
-    const QStringList assuntos = l.documentoMovimento ? QStringList() : d.agrupamento.split(u'+');
-    if (l.documentoMovimento) {
-        e.imprimirNaColuna(0, QStringLiteral("RAZAO SOCIAL .:") + d.razaoSocial, Linha::Terminada);
-        e.imprimirNaColuna(0,
-                           QStringLiteral("NOTA FISCAL .:") + d.docFiscal + u'-' + d.dataDocumento
-                               + QStringLiteral("    RMR.:") + d.rmr + QStringLiteral(" PRENOTA .:") + d.nrFiscal
-                               + QStringLiteral("  CPRA.: ") + d.nCpra + QStringLiteral("       OCF.: ") + d.ocf,
-                           Linha::Terminada);
-    }
-    if (assuntos.contains(u"RAZAO"))
-        e.imprimirNaColuna(0, QStringLiteral("RAZAO SOCIAL .:") + d.razaoSocial, Linha::Terminada);
-    if (assuntos.contains(u"NOTA")) {
-        QString nota = QStringLiteral("NOTA FISCAL .:") + d.docFiscal;
-        if (d.dataDocFiscal != u"__/__/____")
-            nota += u'-' + d.dataDocFiscal;
-        e.imprimirNaColuna(0, nota, Linha::Terminada);
-    }
-    if (assuntos.contains(u"PRODUTO"))
-        e.imprimirNaColuna(0, QStringLiteral("PRODUTO .:") + d.codigo + u'-' + d.produto, Linha::Terminada);
-
-    e.definirFonte(QStringLiteral("Arial"), 8, e.negrito());
-    const QString filtro = impressao::textoFiltroData(d.tipoData, d.colunaData, d.data, d.inicio, d.fim);
-    if (!filtro.isEmpty())
-        e.imprimir(filtro);
-    p.linhaRelatorio(d.acao, d.layout, d.agrupamento, d.ordenar, d.contagem);
-
-    impressao::Secao s;
-    for (const ColunaListagem &c : l.colunas)
-        s.titulos.push_back({c.coluna, c.titulo.toString()});
-    p.secao(std::move(s));
-    // The item number is the row's own: a row left out keeps its number.
-    p.detalhe(grade.linhas() - 1, [&](int r) {
-        if (l.omitirSemColuna1 && grade.texto(r, 1).isEmpty())
+    // The subjects the grouping names; the stock movement names its document whatever
+    // the grouping.
+    const auto assuntos = [&] {
+        if (l.documentoMovimento) {
+            imprimirLinha(e, linhaRazao(d));
+            imprimirLinha(e, QStringLiteral("NOTA FISCAL .:") + d.docFiscal + u'-' + d.dataDocumento
+                                 + QStringLiteral("    RMR.:") + d.rmr + QStringLiteral(" PRENOTA .:") + d.nrFiscal
+                                 + QStringLiteral("  CPRA.: ") + d.nCpra + QStringLiteral("       OCF.: ") + d.ocf);
             return;
-        std::vector<impressao::Campo> campos;
-        campos.reserve(l.colunas.size());
-        for (const ColunaListagem &c : l.colunas) {
-            QString t = c.grade < 0 ? QString::number(r) : grade.texto(r, c.grade);
-            if (c.maximo > 0)
-                t = t.left(c.maximo);
-            campos.push_back({c.coluna, t});
         }
-        impressao::imprimirCampos(e, campos);
-    });
-    return p.fechar();
+        const QStringList a = d.agrupamento.split(u'+');
+        if (a.contains(u"RAZAO"))
+            imprimirLinha(e, linhaRazao(d));
+        if (a.contains(u"NOTA"))
+            imprimirLinha(e, linhaNota(d));
+        if (a.contains(u"PRODUTO"))
+            imprimirLinha(e, QStringLiteral("PRODUTO .:") + d.codigo + u'-' + d.produto);
+    };
+    return imprimirGrade(e, l, d, grade, assuntos);
 }
 
 } // namespace arv::relatorios::gerais

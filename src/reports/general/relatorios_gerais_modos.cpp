@@ -18,6 +18,7 @@
 #include "parties/painel_parte.h"
 #include "reports/general/movimento_estoque_dados.h"
 #include "reports/general/relatorios_gerais_impressao.h"
+#include "reports/frame/colunas.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -37,10 +38,7 @@ const QString kInformar = QStringLiteral("INFORMAR");
 const QString kRelatorio = QStringLiteral("RELATORIO");
 const QString kTodasPecas = QStringLiteral("TODAS AS PEÇAS DO ESTOQUE");
 
-using C = ui::Grade::Cabecalho;
-using A = ui::Grade::Alinhamento;
-constexpr A Ce = A::CentroCentro;
-constexpr A Es = A::EsquerdaCentro;
+using namespace colunas;
 
 const std::array<C, 21> kDocumentos = {{
     {u"NR FISCAL", 1000, Ce}, {u"RMR", 1200, Ce}, {u"EMISSÃO", 1300, Ce}, {u"TIPO RAZAO", 1500, Ce},
@@ -104,11 +102,6 @@ bool FINANCEIRO_FRMRELATORIO_GERAIS::entradaFiscal() const
 {
     return PSE == kPseEntradaFiscal
         && (LBLcREL == kDocumentosEntrada || LBLcREL == kItensEntrada || LBLcREL == kMovimentoEstoque);
-}
-
-void FINANCEIRO_FRMRELATORIO_GERAIS::mostrarPagina(int pagina, bool visivel)
-{
-    TABGERAL->setTabVisible(pagina, visivel);
 }
 
 // A start, a new action and a new report begin with every filter empty: nothing
@@ -188,43 +181,14 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_COMBO()
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::MOSTRAR_BOTOES()
 {
-    for (QPushButton *b : {BtSair, BtImp, BTPESQUISAR, BTCANCELAR, BTEXCEL})
-        b->hide();
-    BtSair->show();
-    BTCANCELAR->setVisible(LBLPROCESSO == kInformar || LBLPROCESSO == kRelatorio);
-    BTAJUDA->show();
+    mostrarBotoesDoModo();
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::MOSTRAR_OBJETOS()
 {
-    MOSTRAR_BOTOES();
-    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, LBLAJUDA, CMBOPCAO, FRADADOS, TABGERAL,
-                                                       FRAPRODUTO, FRAPRODUTO_SELECIONADO, PAINEL->FRAMOSTRARRS,
-                                                       FRAAGRUPAMENTO})
-        w->hide();
-    for (int i = 0; i < TABGERAL->count(); ++i)
-        mostrarPagina(i, false);
-    FRAOPCAO->show();
-    FRAOPCAO->setEnabled(true);
-    LBLAJUDA->show();
-    if (LBLPROCESSO == ui::modo::INICIAR) {
-        LBLAJUDA->setText(QStringLiteral("PENDENCIA FISCAL DE SERVIÇO - SELECIONE UMA DAS OPÇOES"));
-        FRADADOS->show();
+    if (!mostrarModo(QStringLiteral("PENDENCIA FISCAL DE SERVIÇO - SELECIONE UMA DAS OPÇOES"),
+                     {FRAPRODUTO, FRAPRODUTO_SELECIONADO, PAINEL->FRAMOSTRARRS, FRAAGRUPAMENTO}))
         return;
-    }
-    if (LBLPROCESSO == kInformar) {
-        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"));
-        CMBOPCAO->show();
-        CMBOPCAO->setEnabled(true);
-        FRADADOS->show();
-        return;
-    }
-    if (LBLPROCESSO != kRelatorio)
-        return;
-    LBLAJUDA->setText(QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"));
-    CMBOPCAO->show();
-    TABGERAL->show();
-    mostrarPagina(PESQUISA, true);
     mostrarPagina(DETALHES, true);
     FRAPESQUISA_FISCAL->setEnabled(true);
     PAINEL->FRARAZAO->show();
@@ -350,9 +314,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::ATUALIZAR_PESQUISA()
 {
     // Only the fiscal entry reports search; another step or report offers nothing.
     BTPESQUISAR->setVisible(entradaFiscal());
-    BtImp->hide();
-    BTEXCEL->hide();
-    mostrarPagina(RESULTADO, false);
+    retirarResultado();
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::BTPESQUISAR_Click()
@@ -370,27 +332,11 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::BTPESQUISAR_Click()
     BTPESQUISAR->hide();
 }
 
-void FINANCEIRO_FRMRELATORIO_GERAIS::semSelecao()
-{
-    ui::Mensagens::atual().mostrar(this, QStringLiteral("Não ocorreu Seleção de Dados !"), QStringLiteral("ATENÇÃO"),
-                                   ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
-    mostrarPagina(RESULTADO, false);
-    BtImp->hide();
-    BTEXCEL->hide();
-}
-
 void FINANCEIRO_FRMRELATORIO_GERAIS::mostrarResultado(qint32 quantidade, bool exportar)
 {
     GRIDDADOS->setEnabled(true);
-    GRIDDADOS->show();
-    LBLITENSELECIONADOS->setText(contagem(quantidade));
-    LBLITENSELECIONADOS->show();
-    mostrarPagina(RESULTADO, true);
-    FRARESULTADO->show();
-    TABGERAL->setCurrentIndex(RESULTADO);
     // Print is offered where the report and the grouping have a listing.
-    BtImp->setVisible(listagem() != nullptr);
-    BTEXCEL->setVisible(exportar);
+    TelaRelatorio::mostrarResultado(contagem(quantidade), listagem() != nullptr, exportar);
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDFISCAL_ENTRADA()
@@ -399,7 +345,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDFISCAL_ENTRADA()
         guardar(48, QStringLiteral("AJUSTAR_GRIDFISCAL"), [this] { GRIDDADOS->montarDeNovo(kDocumentos); });
         const Resultado r = listarDocumentosEntrada(filtroEntrada());
         if (r.linhas.empty()) {
-            semSelecao();
+            avisarSemSelecao();
             return;
         }
         GRIDDADOS->adicionarLinhas(r.linhas);
@@ -414,7 +360,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDFISCAL_ENTRADA_RELNOTA()
                 [this] { GRIDDADOS->montarDeNovo(kItens); });
         const Resultado r = listarItensEntrada(filtroEntrada());
         if (r.linhas.empty()) {
-            semSelecao();
+            avisarSemSelecao();
             return;
         }
         GRIDDADOS->adicionarLinhas(r.linhas);
@@ -457,7 +403,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDAQVDAMOVE()
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         const std::vector<QStringList> linhas = listarMovimentoEstoque(c, nLOG);
         if (linhas.empty()) {
-            semSelecao();
+            avisarSemSelecao();
             return;
         }
         GRIDDADOS->adicionarLinhas(linhas);
@@ -523,18 +469,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::IMPRESSAO(impressao::EscritorPagina &e)
     if (!l)
         return;
     DadosListagem d;
-    d.empresa = sessao().empresa;
-    d.relatorio = CMBOPCAO->currentText();
-    d.acao = CMBSEL->currentText();
-    d.layout = CMBRELATORIO->currentText();
-    d.ordenar = CMBORDENAR->currentText();
-    d.contagem = LBLITENSELECIONADOS->text();
-    d.colunaData = CMBFILTRO->currentText();
-    d.tipoData = CMBDATA->currentText();
-    d.data = MSKDATA->texto();
-    d.inicio = MSKDATAINICIO->texto();
-    d.fim = MSKDATAFIM->texto();
-    d.razaoSocial = PAINEL->LBLRAZAOSOCIAL->text();
+    dadosListagem(d);
     d.docFiscal = TXTDOCFISCAL->text();
     d.dataDocFiscal = MSKDTDOCFISCAL->texto();
     d.codigo = LBLCODIGO->text();
@@ -553,55 +488,14 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::BtImp_Click()
     IDENTIFICAR_RELATORIO();
     if (!listagem())
         return;
-    bool impresso = false;
-    guardar(25, QStringLiteral("IMPRESSAO"), [&] {
-        impresso = impressao::imprimirComCopias(
-            sessao().cCUARV, QStringLiteral("RELATORIO_FIN_GERAL_%1").arg(LBLcREL),
-            [this](impressao::EscritorPagina &e) { IMPRESSAO(e); }, this);
-    });
-    // A cancelled printer choice prints nothing and says nothing.
-    if (!impresso)
-        return;
-    ui::MSG(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"), QString(), this);
-    BtImp->hide();
-}
-
-void FINANCEIRO_FRMRELATORIO_GERAIS::BTEXCEL_Click()
-{
-    planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO COMPRA"));
-    BTEXCEL->hide();
+    imprimirRelatorio(QStringLiteral("RELATORIO_FIN_GERAL_%1").arg(LBLcREL),
+                      [this](impressao::EscritorPagina &e) { IMPRESSAO(e); });
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::ligarEventos()
 {
-    using ui::eventos::semDigitacao;
-    for (QComboBox *c : {CMBSEL, CMBOPCAO, CMBGRID, CMBRELATORIO, PAINEL->CMBTIPORAZAO, CMBESTOQUE, CMBMODELOFISCAL,
-                         CMBORDENAR})
-        semDigitacao(c);
-    aoEscolher(CMBOPCAO, 10, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); });
-    aoClicarBotao(BTPESQUISAR, 510, QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
-    aoClicarBotao(BTCANCELAR, ui::proc::BtCancelar_Click, QStringLiteral("BTCANCELAR_Click"),
-                  [this] { BtCancelar_Click(); });
-    aoClicarBotao(BtSair, ui::proc::BTSAIR_Click, QStringLiteral("BtSair_Click"), [this] { BtSair_Click(); });
-    aoClicarBotao(BTAJUDA, ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), [] {});
-    aoClicarBotao(BtImp, 22, QStringLiteral("BtImp_Click"), [this] { BtImp_Click(); });
-    aoClicarBotao(BTEXCEL, 23, QStringLiteral("BTEXCEL_Click"), [this] { BTEXCEL_Click(); });
-    aoClicarBotao(OPTANALITICO, QStringLiteral("F259019"), QStringLiteral("OPTANALITICO_Click"),
-                  [this] { OPTANALITICO_Click(); });
-    aoClicarBotao(OPTSINTETICO, QStringLiteral("F259020"), QStringLiteral("OPTSINTETICO_Click"),
-                  [this] { OPTSINTETICO_Click(); });
-    aoEscolher(CMBORDENAR, 16, QStringLiteral("CMBORDENAR_Click"), [this] {
-        if (!CMBORDENAR->currentText().isEmpty())
-            ATUALIZAR_PESQUISA();
-    });
-    aoRotulo(LBLMORDENAR, QStringLiteral("F248017"), QStringLiteral("LBLMORDENAR_Click"), [this] {
-        CMBORDENAR->setCurrentIndex(-1);
-        CMBORDENAR->setFocus();
-    });
-    aoRotulo(LBLMRELATORIO, QStringLiteral("F259018"), QStringLiteral("LBLMRELATORIO_Click"), [this] {
-        CMBRELATORIO->setCurrentIndex(-1);
-        CMBRELATORIO->setFocus();
-    });
+    for (QComboBox *c : {CMBESTOQUE, CMBMODELOFISCAL})
+        ui::eventos::semDigitacao(c);
     // The date block: "F518031" to "F518050".
     using V = Evento;
     ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, QStringLiteral("F518031")},

@@ -34,99 +34,87 @@ const QString FINANCEIRO_FRMRELATORIO_GERAIS::TITULO = QStringLiteral("RELATORIO
 
 namespace {
 
-// The filters' captions are clicked.
-constexpr kit::Rotulo kMao{.mao = true};
-// A number box: digits only, at most nine of them, so every number fits its column.
-constexpr kit::Caixa kNumero{.maximo = 9};
-
-QWidget *pagina(QTabWidget *tab, QGroupBox *quadro)
+// What the screen has of the report frame, and where its handlers stand.
+const DescricaoRelatorio &descricaoRelatorio()
 {
-    auto *w = new QWidget(tab);
-    auto *l = new QVBoxLayout(w);
-    l->addWidget(quadro, 1);
-    return w;
+    static const DescricaoRelatorio d{
+        .area = u'F', .cfs = 550, .titulo = FINANCEIRO_FRMRELATORIO_GERAIS::TITULO,
+        .tituloJanela = QStringLiteral("RELATORIOS FINANCEIROS GERAIS"), .tamanho = {1000, 700},
+        .tituloRazao = QStringLiteral("Razão Social"), .imprimir = QStringLiteral("Im&primir"),
+        .apresentacao = {.titulo = QStringLiteral("Opçoes de Relatorio"),
+                         .ordenar = {QStringLiteral("Ordenar Por.:"), true},
+                         .relatorio = LegendaRelatorio{QStringLiteral("Relatorio"), true}},
+        .eventos = {.opcao = 10, .pesquisar = 510, .cancelar = ui::proc::BtCancelar_Click,
+                    .sair = ui::proc::BTSAIR_Click, .ajuda = ui::proc::BTAJUDA_Click, .imprimir = 22, .exportar = 23,
+                    .ordenar = 16, .legendaOrdenar = ui::Etiqueta("F248017"),
+                    .legendaRelatorio = ui::Etiqueta("F259018"), .analitico = ui::Etiqueta("F259019"),
+                    .sintetico = ui::Etiqueta("F259020")},
+        .impressao = 25, .planilha = QStringLiteral("RELATORIO COMPRA")};
+    return d;
 }
 
 } // namespace
 
 FINANCEIRO_FRMRELATORIO_GERAIS::FINANCEIRO_FRMRELATORIO_GERAIS(const db::Sessao &sessao, QWidget *pai)
-    : ui::Tela(u'F', 550, sessao, pai),
-      ui::BlocoDatas(this, {}),
-      partes::QuadroProduto(this),
-      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
-      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
-      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
-      FRADADOS(kit::quadro(this, "FRADADOS")),
-      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+    : TelaRelatorioProduto(descricaoRelatorio(), {}, sessao, pai),
       FRAPESQUISA_FISCAL(kit::quadro(this, "FRAPESQUISA_FISCAL")),
       FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
-      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
-      FRAAGRUPAMENTO(kit::quadro(this, "FRAAGRUPAMENTO", QStringLiteral("OPÇOES DE AGRUPAMENTO"))),
-      PAINEL(partes::criarFiltroParteComCodigo(sessao, TITULO, this)),
       FRADOCUMENTOFISCAL(kit::quadro(this, "FRADOCUMENTOFISCAL", QStringLiteral("DOCUMENTO FISCAL"))),
-      LBLMDOCUMENTO(kit::legenda(this, QStringLiteral("DOCUMENTO FISCAL"), "LBLMDOCUMENTO", kMao)),
+      LBLMDOCUMENTO(kit::legenda(this, QStringLiteral("DOCUMENTO FISCAL"), "LBLMDOCUMENTO", kLegendaFiltro)),
       OPTPROPRIO(kit::opcao(this, "OPTPROPRIO", QStringLiteral("Emissão Propria"))),
       OPTTERCEIROS(kit::opcao(this, "OPTTERCEIROS", QStringLiteral("Emissão Terceiros"))),
       OPTDF_ENTRADA(kit::opcao(this, "OPTDF_ENTRADA", QStringLiteral("Entrada"))),
       OPTDF_SAIDA(kit::opcao(this, "OPTDF_SAIDA", QStringLiteral("Saida"))),
       CMBMODELOFISCAL(kit::lista(this, "CMBMODELOFISCAL", {.largura = 24})),
-      TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL", kNumero)),
+      TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL", kCaixaNumero)),
       MSKDTDOCFISCAL(kit::caixaMascara(this, "MSKDTDOCFISCAL")),
       FRACSTATIPODEESTQ(kit::quadro(this, "FRACSTATIPODEESTQ", QStringLiteral("Tipo de Estoque"))),
-      LBLMTPESTQ(kit::legenda(this, QStringLiteral("Tipo de Estoque"), "LBLMTPESTQ", kMao)),
+      LBLMTPESTQ(kit::legenda(this, QStringLiteral("Tipo de Estoque"), "LBLMTPESTQ", kLegendaFiltro)),
       CMBESTOQUE(kit::lista(this, "CMBESTOQUE", {.largura = 26})),
-      FRARELATORIO(kit::quadro(this, "FRARELATORIO", QStringLiteral("Opçoes de Relatorio"))),
-      OPTANALITICO(kit::opcao(this, "OPTANALITICO", QStringLiteral("RELATORIO ANALITICO"))),
-      OPTSINTETICO(kit::opcao(this, "OPTSINTETICO", QStringLiteral("RELATORIO SINTETICO"))),
-      LBLMORDENAR(kit::legenda(this, QStringLiteral("Ordenar Por.:"), "LBLMORDENAR", kMao)),
-      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
-      LBLMRELATORIO(kit::legenda(this, QStringLiteral("Relatorio"), "LBLMRELATORIO", kMao)),
-      CMBRELATORIO(kit::lista(this, "CMBRELATORIO")),
-      CMBGRID(kit::lista(this, "CMBGRID")),
       FRARMERC(kit::quadro(this, "FRARMERC", QStringLiteral("Rmerc"))),
-      LBLMRMR(kit::legenda(this, QStringLiteral("RMR"), "LBLMRMR", kMao)),
-      TXTRMR(kit::caixa(this, "TXTRMR", kNumero)),
-      LBLMFISCAL(kit::legenda(this, QStringLiteral("NR FISCAL"), "LBLMFISCAL", kMao)),
-      TXTNR_FISCAL(kit::caixa(this, "TXTNR_FISCAL", kNumero)),
+      LBLMRMR(kit::legenda(this, QStringLiteral("RMR"), "LBLMRMR", kLegendaFiltro)),
+      TXTRMR(kit::caixa(this, "TXTRMR", kCaixaNumero)),
+      LBLMFISCAL(kit::legenda(this, QStringLiteral("NR FISCAL"), "LBLMFISCAL", kLegendaFiltro)),
+      TXTNR_FISCAL(kit::caixa(this, "TXTNR_FISCAL", kCaixaNumero)),
       FRALANCAMENTO_DESPESA(kit::quadro(this, "FRALANCAMENTO_DESPESA", QStringLiteral("Lançamento de Despesa"))),
-      LBLMnLDesp(kit::legenda(this, QStringLiteral("nLDesp"), "LBLMnLDesp", kMao)),
-      TXTnLDesp(kit::caixa(this, "TXTnLDesp", kNumero)),
-      LBLMNR_DESPESA(kit::legenda(this, QStringLiteral("NR DESPESA"), "LBLMNR_DESPESA", kMao)),
-      TXTNR_DESPESA(kit::caixa(this, "TXTNR_DESPESA", kNumero)),
-      LBLMNR_CPRA(kit::legenda(this, QStringLiteral("NR COMPRA"), "LBLMNR_CPRA", kMao)),
-      TXTnCPRA(kit::caixa(this, "TXTnCPRA", kNumero)),
+      LBLMnLDesp(kit::legenda(this, QStringLiteral("nLDesp"), "LBLMnLDesp", kLegendaFiltro)),
+      TXTnLDesp(kit::caixa(this, "TXTnLDesp", kCaixaNumero)),
+      LBLMNR_DESPESA(kit::legenda(this, QStringLiteral("NR DESPESA"), "LBLMNR_DESPESA", kLegendaFiltro)),
+      TXTNR_DESPESA(kit::caixa(this, "TXTNR_DESPESA", kCaixaNumero)),
+      LBLMNR_CPRA(kit::legenda(this, QStringLiteral("NR COMPRA"), "LBLMNR_CPRA", kLegendaFiltro)),
+      TXTnCPRA(kit::caixa(this, "TXTnCPRA", kCaixaNumero)),
       FRAOCF(kit::quadro(this, "FRAOCF", QStringLiteral("Ordem de Compra"))),
       OPTOCF(kit::opcao(this, "OPTOCF", QStringLiteral("OCF"))),
       OPTNR_OCF(kit::opcao(this, "OPTNR_OCF", QStringLiteral("NR OCF"))),
-      LBLMTIPO_OCF(kit::legenda(this, QStringLiteral("OCF .:"), "LBLMTIPO_OCF", kMao)),
+      LBLMTIPO_OCF(kit::legenda(this, QStringLiteral("OCF .:"), "LBLMTIPO_OCF", kLegendaFiltro)),
       CMBTIPO_OCF(kit::lista(this, "CMBTIPO_OCF")),
-      LBLMPESQUISA_OCF(kit::legenda(this, QStringLiteral("OCF:"), "LBLMPESQUISA_OCF", kMao)),
+      LBLMPESQUISA_OCF(kit::legenda(this, QStringLiteral("OCF:"), "LBLMPESQUISA_OCF", kLegendaFiltro)),
       TXTOCF(kit::caixa(this, "TXTOCF", {.maximo = 30})),
       FRACONTROLESAIDA(kit::quadro(this, "FRACONTROLESAIDA", QStringLiteral("Protocolo de Saida"))),
-      LBLMCTRLS(kit::legenda(this, QStringLiteral("CTRLS  :"), "LBLMCTRLS", kMao)),
+      LBLMCTRLS(kit::legenda(this, QStringLiteral("CTRLS  :"), "LBLMCTRLS", kLegendaFiltro)),
       CMBTIPO_CTRLS(kit::lista(this, "CMBTIPO_CTRLS")),
-      LBLMNR_CTRLS(kit::legenda(this, QStringLiteral("NR CTRLS .:"), "LBLMNR_CTRLS", kMao)),
-      TXTNR_CTRLS(kit::caixa(this, "TXTNR_CTRLS", kNumero)),
-      LBLMERM(kit::legenda(this, QStringLiteral("ERM"), "LBLMERM", kMao)),
-      TXTNR_ERM(kit::caixa(this, "TXTNR_ERM", kNumero)),
+      LBLMNR_CTRLS(kit::legenda(this, QStringLiteral("NR CTRLS .:"), "LBLMNR_CTRLS", kLegendaFiltro)),
+      TXTNR_CTRLS(kit::caixa(this, "TXTNR_CTRLS", kCaixaNumero)),
+      LBLMERM(kit::legenda(this, QStringLiteral("ERM"), "LBLMERM", kLegendaFiltro)),
+      TXTNR_ERM(kit::caixa(this, "TXTNR_ERM", kCaixaNumero)),
       FRANATUREZA(kit::quadro(this, "FRANATUREZA", QStringLiteral("Natureza de Operação"))),
-      LBLMNATUREZAOP(kit::legenda(this, QStringLiteral("NATUREZA DE OPERAÇÃO"), "LBLMNATUREZAOP", kMao)),
+      LBLMNATUREZAOP(kit::legenda(this, QStringLiteral("NATUREZA DE OPERAÇÃO"), "LBLMNATUREZAOP", kLegendaFiltro)),
       CMBNATUREZA_OPERACAO(kit::lista(this, "CMBNATUREZA_OPERACAO")),
       FRAPAGAMENTO_COBRANCA(
           kit::quadro(this, "FRAPAGAMENTO_COBRANCA", QStringLiteral("Pesquisa Pagamento/Cobrança"))),
-      LBLMPAGTO(kit::legenda(this, QStringLiteral("PAGAMENTO-OPERAÇÃO FINANCEIRA"), "LBLMPAGTO", kMao)),
+      LBLMPAGTO(kit::legenda(this, QStringLiteral("PAGAMENTO-OPERAÇÃO FINANCEIRA"), "LBLMPAGTO", kLegendaFiltro)),
       CMBPAGAMENTO(kit::lista(this, "CMBPAGAMENTO")),
-      LBLMSPS(kit::legenda(this, QStringLiteral("STATUS PROCESSO ARVENTIS-STATUS DA FATURA"), "LBLMSPS", kMao)),
+      LBLMSPS(kit::legenda(this, QStringLiteral("STATUS PROCESSO ARVENTIS-STATUS DA FATURA"), "LBLMSPS", kLegendaFiltro)),
       CMBSTATUS(kit::lista(this, "CMBSTATUS")),
       FRAPESQUISA_DETALHADA(kit::quadro(this, "FRAPESQUISA_DETALHADA", QStringLiteral("Pesquisa Detalhada"))),
-      LBLMPESQDETALHE(kit::legenda(this, QStringLiteral("Pesquisar Detalhe  :"), "LBLMPESQDETALHE", kMao)),
+      LBLMPESQDETALHE(kit::legenda(this, QStringLiteral("Pesquisar Detalhe  :"), "LBLMPESQDETALHE", kLegendaFiltro)),
       CMBPESQUISA(kit::lista(this, "CMBPESQUISA")),
-      TXTPESQUISA(kit::caixa(this, "TXTPESQUISA", kNumero)),
+      TXTPESQUISA(kit::caixa(this, "TXTPESQUISA", kCaixaNumero)),
       CMBCONSULTA(kit::lista(this, "CMBCONSULTA")),
       FRANOTAFISCAL_FATURA(kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
       LBLMDOCFATURA(kit::legenda(this, QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA")),
       CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA")),
-      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT", kNumero)),
+      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT", kCaixaNumero)),
       MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
       CHKAGRP_RAZAO(kit::marca(this, "CHKAGRP_RAZAO", QStringLiteral("RAZÃO SOCIAL"))),
       CHKAGRP_NOTAENTRADA(kit::marca(this, "CHKAGRP_NOTAENTRADA", QStringLiteral("OPERAÇÃO FINANCEIRA"))),
@@ -135,42 +123,25 @@ FINANCEIRO_FRMRELATORIO_GERAIS::FINANCEIRO_FRMRELATORIO_GERAIS(const db::Sessao 
       CHKAGRP_DTVCTO(kit::marca(this, "CHKAGRP_DTVCTO", QStringLiteral("DATA DE VENCIMENTO"))),
       CHKAGRP_NFFAT(kit::marca(this, "CHKAGRP_NFFAT", QStringLiteral("NOTA FISCAL DE FATURA"))),
       CHKAGRP_NFS(kit::marca(this, "CHKAGRP_NFS", QStringLiteral("NOTA FISCAL DE SAIDA"))),
-      CHKAGRP_DTEM(kit::marca(this, "CHKAGRP_DTEM", QStringLiteral("DATA DE  EMISSÃO"))),
-      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
-      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
-      BtImp(kit::botao(this, "BtImp", QStringLiteral("Im&primir"))),
-      BTEXCEL(kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"))),
-      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
-      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
-      BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair")))
+      CHKAGRP_DTEM(kit::marca(this, "CHKAGRP_DTEM", QStringLiteral("DATA DE  EMISSÃO")))
 {
-    setWindowTitle(QStringLiteral("RELATORIOS FINANCEIROS GERAIS"));
     montarTela();
     montarDetalhes();
     ligarEventos();
     ligarFiltros();
     ligarDetalhes();
+    montarQuadro({{FRAPESQUISA_FISCAL, QStringLiteral("Pesquisa")},
+                  {FRAFILTRAR_DETALHES, QStringLiteral("Filtrar Detalhes")},
+                  {FRARESULTADO, QStringLiteral("Resultado da Pesquisa")},
+                  {FRAAGRUPAMENTO, QStringLiteral("Relatorio Sintético")}},
+                 {FRAPRODUTO, FRAPRODUTO_SELECIONADO, CMBOPCAO, TABGERAL, PAINEL, FRADOCUMENTOFISCAL,
+                  FRACSTATIPODEESTQ, FRARELATORIO, FRAFILTRAR_DETALHES});
 }
 
 FINANCEIRO_FRMRELATORIO_GERAIS::~FINANCEIRO_FRMRELATORIO_GERAIS() = default;
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
 {
-    PAINEL->LBLRAZAOSOCIAL->setToolTip(
-        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
-    PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
-    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
-    PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
-
-    // The action and report lists with the guidance line.
-    auto *opc = new QHBoxLayout(FRAOPCAO);
-    opc->addWidget(CMBSEL, 1);
-    opc->addWidget(CMBOPCAO, 1);
-    linhaAcao()->addWidget(FRAOPCAO, 2);
-    linhaAcao()->addWidget(LBLAJUDA, 1);
-    LBLAJUDA->setWordWrap(true);
-
     // The introduction.
     ui::montarInformacao(FRADADOS, kit::legenda(FRADADOS, QStringLiteral("RELATORIOS GERAIS ")));
 
@@ -200,19 +171,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
     est->addWidget(LBLMTPESTQ);
     est->addWidget(CMBESTOQUE, 1);
 
-    auto *rel = new QGridLayout(FRARELATORIO);
-    rel->addWidget(OPTANALITICO, 0, 0, 1, 2);
-    rel->addWidget(OPTSINTETICO, 0, 2, 1, 2);
-    rel->addWidget(LBLMORDENAR, 1, 0);
-    rel->addWidget(CMBORDENAR, 1, 1);
-    rel->addWidget(LBLMRELATORIO, 1, 2);
-    rel->addWidget(CMBRELATORIO, 1, 3);
-    auto *grid = kit::legenda(FRARELATORIO, QStringLiteral("Grid"), "LBLMGRID");
-    rel->addWidget(grid, 2, 0);
-    rel->addWidget(CMBGRID, 2, 1);
     // Nothing the fiscal entry step lists reads the analytic choice or the grid kind.
-    for (QWidget *w : {static_cast<QWidget *>(OPTANALITICO), static_cast<QWidget *>(OPTSINTETICO),
-                       static_cast<QWidget *>(grid), static_cast<QWidget *>(CMBGRID)})
+    for (QWidget *w : std::initializer_list<QWidget *>{OPTANALITICO, OPTSINTETICO, LBLMGRID, CMBGRID})
         w->hide();
 
     montarBlocoDatas();
@@ -236,26 +196,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
     res->addWidget(LBLITENSELECIONADOS);
 
     // Page 3 "Relatorio Sintético".
-    auto *agr = new QVBoxLayout(FRAAGRUPAMENTO);
-    for (QCheckBox *c : {CHKAGRP_RAZAO, CHKAGRP_NOTAENTRADA, CHKAGRP_STATUS, CHKAGRP_CCSP, CHKAGRP_DTVCTO,
-                         CHKAGRP_NFFAT, CHKAGRP_NFS, CHKAGRP_DTEM})
-        agr->addWidget(c);
-    agr->addStretch(1);
-
-    TABGERAL->addTab(pagina(TABGERAL, FRAPESQUISA_FISCAL), QStringLiteral("Pesquisa"));
-    TABGERAL->addTab(pagina(TABGERAL, FRAFILTRAR_DETALHES), QStringLiteral("Filtrar Detalhes"));
-    TABGERAL->addTab(pagina(TABGERAL, FRARESULTADO), QStringLiteral("Resultado da Pesquisa"));
-    TABGERAL->addTab(pagina(TABGERAL, FRAAGRUPAMENTO), QStringLiteral("Relatorio Sintético"));
-
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    for (QPushButton *b : {BTPESQUISAR, BtImp, BTEXCEL, BTCANCELAR, BTAJUDA, BtSair})
-        botoes->addWidget(b);
-    auto *corpo = new QVBoxLayout(this->corpo());
-    corpo->addWidget(FRADADOS, 1);
-    corpo->addWidget(TABGERAL, 1);
-    corpo->addLayout(botoes);
-    resize(1000, 700);
+    montarAgrupamento({CHKAGRP_RAZAO, CHKAGRP_NOTAENTRADA, CHKAGRP_STATUS, CHKAGRP_CCSP, CHKAGRP_DTVCTO, CHKAGRP_NFFAT,
+                       CHKAGRP_NFS, CHKAGRP_DTEM});
 
     // Once each option sits in its frame, so each frame's options exclude only each other.
     OPTANALITICO->setChecked(true);

@@ -6,15 +6,11 @@
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
+#include "reports/frame/condicoes.h"
 
 namespace arv::relatorios::cadastro {
 
 namespace {
-
-QString sql(QDate d)
-{
-    return d.toString(u"yyyy-MM-dd");
-}
 
 QString dinheiro(const db::Linha &l, QStringView coluna)
 {
@@ -155,7 +151,7 @@ std::optional<db::Consulta> consultaPendencias(const FiltroPendencia &f, QDate h
                 "LEFT JOIN fiscal_arqlf_arqsaida AS F2 ON F2.NR_FISCAL = A.NR_FISCAL "
                 "LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL = A.NR_FISCAL "
                 "WHERE A.SIT_REG = 'E'"),
-        {sql(hoje)});
+        {dataSql(hoje)});
     const QString t = teto(f.cREL);
     if (!t.isEmpty())
         q.add(t);
@@ -167,24 +163,18 @@ std::optional<db::Consulta> consultaPendencias(const FiltroPendencia &f, QDate h
             q.add(QStringLiteral("AND F3.NR_DF = ?"), {*f.nrNota});
         } else {
             q.add(QStringLiteral("AND A.NR_NFE = ?"), {*f.nrNota});
-            if (f.dataNota)
-                q.add(QStringLiteral("AND A.DT_NFE = ?"), {sql(*f.dataNota)});
+            condicao(q, QStringLiteral("AND A.DT_NFE = ?"), f.dataNota);
         }
     }
-    if (f.rmr)
-        q.add(QStringLiteral("AND A.RMR = ?"), {*f.rmr});
-    if (f.codprod)
-        q.add(QStringLiteral("AND A.CODPROD = ?"), {*f.codprod});
-    if (f.setor)
-        q.add(QStringLiteral("AND P.cSetor = ?"), {*f.setor});
-    if (f.statusOS)
-        q.add(QStringLiteral("AND B1.SPS = ?"), {*f.statusOS});
+    condicao(q, QStringLiteral("AND A.RMR = ?"), f.rmr);
+    condicao(q, QStringLiteral("AND A.CODPROD = ?"), f.codprod);
+    condicao(q, QStringLiteral("AND P.cSetor = ?"), f.setor);
+    condicao(q, QStringLiteral("AND B1.SPS = ?"), f.statusOS);
     if (!f.occ.isEmpty())
         q.add(QStringLiteral("AND A.NR_OCC = ?"), {f.occ});
     if (!f.sitItem.isEmpty() && f.sitItem != u"TODOS")
         q.add(QStringLiteral("AND A.SIT_ITEM = ?"), {f.sitItem});
-    if (f.ccsp)
-        q.add(QStringLiteral("AND A.CCSP = ?"), {*f.ccsp});
+    condicao(q, QStringLiteral("AND A.CCSP = ?"), f.ccsp);
     return q;
 }
 

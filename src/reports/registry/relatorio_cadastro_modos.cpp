@@ -13,7 +13,6 @@
 #include "core/ui/validacao.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
-#include "parties/sis_frmacesso_cstproduto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,11 +75,6 @@ bool SIS_FRMRELATORIO_CADASTRO_FIN::pendencias() const
 {
     return CMBSEL->currentText() == kPassoPendencia
         && (CMBOPCAO->currentText() == kPendenciaFiscal || CMBOPCAO->currentText() == kPendenciaServico);
-}
-
-void SIS_FRMRELATORIO_CADASTRO_FIN::mostrarPagina(int pagina, bool visivel)
-{
-    TABGERAL->setTabVisible(pagina, visivel);
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::limparParte()
@@ -149,49 +143,17 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_COMBO()
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::MOSTRAR_BOTOES()
 {
-    for (QPushButton *b : {BtSair, BtImp, BTCANCELAR, BTPESQUISAR, BTEXCEL})
-        b->hide();
-    BTAJUDA->show();
-    BtSair->show();
-    if (LBLPROCESSO == ui::modo::INICIAR)
-        return;
-    BTCANCELAR->show();
+    mostrarBotoesDoModo();
     if (LBLPROCESSO == kRelatorio && (LBLcREL == u"45" || LBLcREL == u"37"))
         BTPESQUISAR->show();
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::MOSTRAR_OBJETOS()
 {
-    MOSTRAR_BOTOES();
-    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, LBLAJUDA, CMBOPCAO, FRADADOS, TABGERAL,
-                                                       FRAPESQUISA_FISCAL, FRADATAS, FRARELATORIO, FRAAGRUPAMENTO,
-                                                       FRARESULTADO, GRIDDADOS, FRAPENDENCIA, FRAPRODUTO,
-                                                       FRAPRODUTO_SELECIONADO})
-        w->hide();
-    PAINEL->hide();
-    for (int i = 0; i < TABGERAL->count(); ++i)
-        mostrarPagina(i, false);
-    FRAOPCAO->show();
-    FRAOPCAO->setEnabled(true);
-    LBLAJUDA->show();
-    if (LBLPROCESSO == ui::modo::INICIAR) {
-        LBLAJUDA->setText(QStringLiteral("RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"));
-        FRADADOS->show();
+    if (!mostrarModo(QStringLiteral("RELATORIO CADASTRO RAZAO - SELECIONE UMA DAS OPÇOES DE RELATORIO"),
+                     {FRAPESQUISA_FISCAL, FRADATAS, FRARELATORIO, FRAAGRUPAMENTO, FRARESULTADO, GRIDDADOS,
+                      FRAPENDENCIA, FRAPRODUTO, FRAPRODUTO_SELECIONADO, PAINEL}))
         return;
-    }
-    if (LBLPROCESSO == kInformar) {
-        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"));
-        CMBOPCAO->show();
-        CMBOPCAO->setEnabled(true);
-        FRADADOS->show();
-        return;
-    }
-    if (LBLPROCESSO != kRelatorio)
-        return;
-    LBLAJUDA->setText(QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"));
-    CMBOPCAO->show();
-    TABGERAL->show();
-    mostrarPagina(PESQUISA, true);
     FRAPESQUISA_FISCAL->show();
     FRAPESQUISA_FISCAL->setEnabled(true);
     PAINEL->show();
@@ -283,22 +245,15 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::CMBOPCAO_Click()
     reiniciarEm(kRelatorio);
 }
 
-QString SIS_FRMRELATORIO_CADASTRO_FIN::modoDoPasso(qint32)
+void SIS_FRMRELATORIO_CADASTRO_FIN::BTAJUDA_Click()
 {
-    return kInformar;
-}
-
-void SIS_FRMRELATORIO_CADASTRO_FIN::BtCancelar_Click()
-{
-    reiniciarEm(ui::modo::INICIAR);
+    ui::abrirAjuda(sessao(), TITULO, this);
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::ATUALIZAR_PESQUISA()
 {
     BTPESQUISAR->show();
-    BtImp->hide();
-    BTEXCEL->hide();
-    mostrarPagina(RESULTADO, false);
+    retirarResultado();
 }
 
 // ---- What the searches read ----------------------------------------------------------
@@ -374,47 +329,12 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::IDENTIFICAR_RELATORIO()
     });
 }
 
-void SIS_FRMRELATORIO_CADASTRO_FIN::receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar)
-{
-    mostrarProduto(produto);
-    if (mostrarPesquisar)
-        ATUALIZAR_PESQUISA();
-}
-
-void SIS_FRMRELATORIO_CADASTRO_FIN::EXIBIR_TELA_PRODUTO()
-{
-    if (localizarProdutoDigitado(this))
-        ATUALIZAR_PESQUISA();
-}
-
 // ---- Wiring ------------------------------------------------------------------------------
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::ligarEventos()
 {
-    using ui::eventos::semDigitacao;
-    for (QComboBox *c : {CMBSEL, CMBOPCAO, CMBORDENAR, CMBGRID, CMBRELATORIO, PAINEL->CMBTIPORAZAO, CMBSETOR,
-                         CMBSTATUS, CMBSIT_ITEM, CMBCCSP})
-        semDigitacao(c);
-    aoEscolher(CMBOPCAO, 44, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); });
-    aoEscolher(CMBORDENAR, 34, QStringLiteral("CMBORDENAR_Click"), [this] {
-        if (!CMBORDENAR->currentText().isEmpty())
-            ATUALIZAR_PESQUISA();
-    });
-    aoClicarBotao(BTPESQUISAR, 8, QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
-    aoClicarBotao(BTCANCELAR, 39, QStringLiteral("BTCANCELAR_Click"), [this] { BtCancelar_Click(); });
-    aoClicarBotao(BtSair, 42, QStringLiteral("BtSair_Click"), [this] { BtSair_Click(); });
-    aoClicarBotao(BTAJUDA, 11, QStringLiteral("BTAJUDA_Click"),
-                  [this] { ui::abrirAjuda(sessao(), TITULO, this); });
-    aoClicarBotao(BtImp, 40, QStringLiteral("BtImp_Click"), [this] { BtImp_Click(); });
-    aoClicarBotao(BTEXCEL, QString(), QStringLiteral("BTEXCEL_Click"), [this] { BTEXCEL_Click(); });
-    aoClicarBotao(OPTANALITICO, 147, QStringLiteral("OPTANALITICO_Click"), [this] {
-        OPTANALITICO_Click();
-        ATUALIZAR_PESQUISA();
-    });
-    aoClicarBotao(OPTSINTETICO, 148, QStringLiteral("OPTSINTETICO_Click"), [this] {
-        OPTSINTETICO_Click();
-        ATUALIZAR_PESQUISA();
-    });
+    for (QComboBox *c : {CMBSETOR, CMBSTATUS, CMBSIT_ITEM, CMBCCSP})
+        ui::eventos::semDigitacao(c);
     using V = Evento;
     ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, QStringLiteral("S720014")},
                               {V::CMBDATA_Click, QStringLiteral("S720104")},
@@ -451,7 +371,7 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::ligarFiltros()
     aoEnter(TXTPNCLIENTE, QStringLiteral("D147074"), QStringLiteral("EXIBIR_TELA_PRODUTO"),
             [this] { EXIBIR_TELA_PRODUTO(); });
     aoClicarBotao(BTCSTPRODUTO, QStringLiteral("D147070"), QStringLiteral("BTCSTPRODUTO_Click"),
-                  [this] { partes::abrirSisFrmAcessoCstProduto(sessao(), *this, this); });
+                  [this] { BTCSTPRODUTO_Click(); });
     aoClicarBotao(BTAPAGADOR, QStringLiteral("D147080"), QStringLiteral("BTAPAGADOR_Click"), [this] {
         limparProduto();
         FRAPRODUTO->setVisible(pendencias());

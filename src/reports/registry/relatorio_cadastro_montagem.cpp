@@ -8,6 +8,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
+#include "core/ui/pagina_informacao.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
@@ -34,58 +35,47 @@ const QString SIS_FRMRELATORIO_CADASTRO_FIN::TITULO = QStringLiteral("RELATORIO 
 
 namespace {
 
-constexpr kit::Rotulo kMao{.mao = true};
-// A number box: digits only, at most nine of them, so every number fits its column.
-constexpr kit::Caixa kNumero{.maximo = 9};
-
-QWidget *pagina(QTabWidget *tab, QGroupBox *quadro)
+// What the screen has of the report frame, and where its handlers stand. Its size is
+// 12000 x 9000 twips.
+const DescricaoRelatorio &descricaoRelatorio()
 {
-    auto *w = new QWidget(tab);
-    auto *l = new QVBoxLayout(w);
-    l->addWidget(quadro, 1);
-    return w;
+    static const DescricaoRelatorio d{
+        .area = u'S', .cfs = 720, .forma = ui::FormaEtiqueta::Compacta,
+        .datas = {.tipos = ui::BlocoDatas::Tipos::DiaMesPeriodo}, .titulo = SIS_FRMRELATORIO_CADASTRO_FIN::TITULO,
+        .tituloJanela = QStringLiteral("RELATORIOS CADASTRO FINANCEIRO"), .tamanho = {800, 600}, .larguraOpcao = 30,
+        .tituloRazao = QStringLiteral("SELECIONE A RAZÃO SOCIAL"), .ajuda = QStringLiteral("&Ajuda"),
+        .dicaCancelar = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"),
+        .apresentacao = {.titulo = QStringLiteral("OPÇOES RELATORIO"), .ordenar = {QStringLiteral("ORDENAR POR")},
+                         .relatorio = LegendaRelatorio{QStringLiteral("RELATORIO")}},
+        // Its export runs outside the guard.
+        .eventos = {.opcao = 44, .pesquisar = 8, .cancelar = 39, .sair = 42, .ajuda = 11, .imprimir = 40,
+                    .ordenar = 34, .analitico = 147, .sintetico = 148, .formaAtualiza = true},
+        .impressao = 41, .planilha = QStringLiteral("RELATORIO CADASTRO FINANCEIRO")};
+    return d;
 }
 
 } // namespace
 
 SIS_FRMRELATORIO_CADASTRO_FIN::SIS_FRMRELATORIO_CADASTRO_FIN(const db::Sessao &sessao, QWidget *pai)
-    : ui::Tela(u'S', 720, sessao, pai, ui::FormaEtiqueta::Compacta),
-      ui::BlocoDatas(this, {.tipos = ui::BlocoDatas::Tipos::DiaMesPeriodo}),
-      partes::QuadroProduto(this),
-      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
-      CMBOPCAO(kit::lista(this, "CMBOPCAO", {.largura = 30})),
-      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
-      FRADADOS(kit::quadro(this, "FRADADOS")),
-      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+    : TelaRelatorioProduto(descricaoRelatorio(), {}, sessao, pai),
       FRAPESQUISA_FISCAL(kit::quadro(this, "FRAPESQUISA_FISCAL")),
-      PAINEL(partes::criarFiltroParteComCodigo(sessao, TITULO, this)),
-      FRARELATORIO(kit::quadro(this, "FRARELATORIO", QStringLiteral("OPÇOES RELATORIO"))),
-      OPTANALITICO(kit::opcao(this, "OPTANALITICO", QStringLiteral("RELATORIO ANALITICO"))),
-      OPTSINTETICO(kit::opcao(this, "OPTSINTETICO", QStringLiteral("RELATORIO SINTETICO"))),
-      LBLMORDENAR(kit::legenda(this, QStringLiteral("ORDENAR POR"), "LBLMORDENAR")),
-      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
-      LBLMRELATORIO(kit::legenda(this, QStringLiteral("RELATORIO"), "LBLMRELATORIO")),
-      CMBRELATORIO(kit::lista(this, "CMBRELATORIO")),
-      LBLMGRID(kit::legenda(this, QStringLiteral("Grid"), "LBLMGRID")),
-      CMBGRID(kit::lista(this, "CMBGRID")),
       FRAPENDENCIA(kit::quadro(this, "FRAPENDENCIA", QStringLiteral("PENDENCIA FISCAL"))),
-      LBLMRMR(kit::legenda(this, QStringLiteral("RMR"), "LBLMRMR", kMao)),
-      TXTRMR(kit::caixa(this, "TXTRMR", kNumero)),
+      LBLMRMR(kit::legenda(this, QStringLiteral("RMR"), "LBLMRMR", kLegendaFiltro)),
+      TXTRMR(kit::caixa(this, "TXTRMR", kCaixaNumero)),
       OPTNOTA_ENTRADA(kit::opcao(this, "OPTNOTA_ENTRADA", QStringLiteral("NOTA ENTRADA"))),
       OPTDOC_PROPRIO(kit::opcao(this, "OPTDOC_PROPRIO", QStringLiteral("DOC. PROPRIO"))),
-      TXTNOTA(kit::caixa(this, "TXTNOTA", kNumero)),
+      TXTNOTA(kit::caixa(this, "TXTNOTA", kCaixaNumero)),
       MSKDTNOTA(kit::caixaMascara(this, "MSKDTNOTA")),
-      LBLMSETOR(kit::legenda(this, QStringLiteral("SETOR"), "LBLMSETOR", kMao)),
+      LBLMSETOR(kit::legenda(this, QStringLiteral("SETOR"), "LBLMSETOR", kLegendaFiltro)),
       CMBSETOR(kit::lista(this, "CMBSETOR", {.largura = 18})),
-      LBLMSTATUS(kit::legenda(this, QStringLiteral("STATUS OS"), "LBLMSTATUS", kMao)),
+      LBLMSTATUS(kit::legenda(this, QStringLiteral("STATUS OS"), "LBLMSTATUS", kLegendaFiltro)),
       CMBSTATUS(kit::lista(this, "CMBSTATUS", {.largura = 18})),
-      LBLMOCC(kit::legenda(this, QStringLiteral("OCC"), "LBLMOCC", kMao)),
-      TXTOCC(kit::caixa(this, "TXTOCC", kNumero)),
-      LBLMSITITEM(kit::legenda(this, QStringLiteral("SIT ITEM"), "LBLMSITITEM", kMao)),
+      LBLMOCC(kit::legenda(this, QStringLiteral("OCC"), "LBLMOCC", kLegendaFiltro)),
+      TXTOCC(kit::caixa(this, "TXTOCC", kCaixaNumero)),
+      LBLMSITITEM(kit::legenda(this, QStringLiteral("SIT ITEM"), "LBLMSITITEM", kLegendaFiltro)),
       CMBSIT_ITEM(kit::lista(this, "CMBSIT_ITEM", {.largura = 12})),
-      LBLMCCSP(kit::legenda(this, QStringLiteral("CCSP"), "LBLMCCSP", kMao)),
+      LBLMCCSP(kit::legenda(this, QStringLiteral("CCSP"), "LBLMCCSP", kLegendaFiltro)),
       CMBCCSP(kit::lista(this, "CMBCCSP", {.largura = 18})),
-      FRAAGRUPAMENTO(kit::quadro(this, "FRAAGRUPAMENTO", QStringLiteral("OPÇOES DE AGRUPAMENTO"))),
       CHKAGRP_RAZAO(kit::marca(this, "CHKAGRP_RAZAO", QStringLiteral("RAZÃO SOCIAL"))),
       CHKAGRP_PRODUTO(kit::marca(this, "CHKAGRP_PRODUTO", QStringLiteral("PRODUTO"))),
       CHKAGRP_NOTA(kit::marca(this, "CHKAGRP_NOTA", QStringLiteral("NOTA FISCAL DE ENTRADA"))),
@@ -100,66 +90,29 @@ SIS_FRMRELATORIO_CADASTRO_FIN::SIS_FRMRELATORIO_CADASTRO_FIN(const db::Sessao &s
                                                     "AGRUPAMENTO ESCOLHIDO. UM AGRUPAMENTO QUE A PESQUISA JA FIXA (UM "
                                                     "CLIENTE, POR EXEMPLO) NÃO TEM EFEITO: DARIA UM UNICO REGISTRO."),
                                      "LBLAJUDASINTETICO", {.quebra = true})),
-      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
-      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
-      LBLQTDE_REG(kit::rotulo(this, "LBLQTDE_REG")),
-      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
-      BtImp(kit::botao(this, "BtImp", QStringLiteral("&Imprimir"))),
-      BTEXCEL(kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"))),
-      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
-      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("&Ajuda"))),
-      BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair")))
+      LBLQTDE_REG(kit::rotulo(this, "LBLQTDE_REG"))
 {
-    setWindowTitle(QStringLiteral("RELATORIOS CADASTRO FINANCEIRO"));
     montarTela();
     montarPendencia();
     ligarEventos();
     ligarFiltros();
+    montarQuadro({{FRAPESQUISA_FISCAL, QStringLiteral("PESQUISA")},
+                  {FRAAGRUPAMENTO, QStringLiteral("Relatorio Sintético")},
+                  {FRARESULTADO, QStringLiteral("RESULTADO PESQUISA")}},
+                 {FRAPRODUTO, FRAPRODUTO_SELECIONADO, CMBOPCAO, TABGERAL, PAINEL, FRARELATORIO, FRAPENDENCIA});
 }
 
 SIS_FRMRELATORIO_CADASTRO_FIN::~SIS_FRMRELATORIO_CADASTRO_FIN() = default;
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::montarTela()
 {
-    PAINEL->LBLRAZAOSOCIAL->setToolTip(
-        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
-    PAINEL->FRARAZAO->setTitle(QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
-    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
-    PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
-    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-
-    auto *opc = new QHBoxLayout(FRAOPCAO);
-    opc->addWidget(CMBSEL, 1);
-    opc->addWidget(CMBOPCAO, 1);
-    linhaAcao()->addWidget(FRAOPCAO, 2);
-    linhaAcao()->addWidget(LBLAJUDA, 1);
-    LBLAJUDA->setWordWrap(true);
-
     // The description panel: the screen's title over what it offers.
-    auto *info = new QVBoxLayout(FRADADOS);
-    auto *titulo = kit::legenda(FRADADOS, QStringLiteral("RELATORIOS CADASTRO FINANCEIRO"), "LBLTITULODADOS");
-    QFont f = titulo->font();
-    f.setPointSize(f.pointSize() + 6);
-    f.setBold(true);
-    titulo->setFont(f);
-    titulo->setAlignment(Qt::AlignCenter);
-    info->addWidget(titulo);
-    for (const QString &t : {QStringLiteral("1-PERMITE CONSULTAR O CADASTRO DE RAZAO SOCIAL E OBTER RELATORIOS PARA CONSULTA"),
-                             QStringLiteral("2-POR UF -ESTADO"), QStringLiteral("3-POR CIDADE"), QStringLiteral("4-BAIRRO"),
-                             QStringLiteral("5-POR REGIAO"), QStringLiteral("6-POR USUARIO QUE CADASTROU")})
-        info->addWidget(kit::legenda(FRADADOS, t));
-    info->addStretch(1);
-
-    auto *rel = new QGridLayout(FRARELATORIO);
-    rel->addWidget(OPTANALITICO, 0, 0, 1, 2);
-    rel->addWidget(OPTSINTETICO, 0, 2, 1, 2);
-    rel->addWidget(LBLMORDENAR, 1, 0);
-    rel->addWidget(CMBORDENAR, 1, 1);
-    rel->addWidget(LBLMRELATORIO, 1, 2);
-    rel->addWidget(CMBRELATORIO, 1, 3);
-    rel->addWidget(LBLMGRID, 2, 0);
-    rel->addWidget(CMBGRID, 2, 1);
+    ui::montarInformacao(FRADADOS,
+                         kit::legenda(FRADADOS, QStringLiteral("RELATORIOS CADASTRO FINANCEIRO"), "LBLTITULODADOS"),
+                         {QStringLiteral("1-PERMITE CONSULTAR O CADASTRO DE RAZAO SOCIAL E OBTER RELATORIOS PARA CONSULTA"),
+                          QStringLiteral("2-POR UF -ESTADO"), QStringLiteral("3-POR CIDADE"), QStringLiteral("4-BAIRRO"),
+                          QStringLiteral("5-POR REGIAO"), QStringLiteral("6-POR USUARIO QUE CADASTROU")},
+                         false);
 
     montarBlocoDatas();
     FRADATAS->setTitle(QStringLiteral("Tempo"));
@@ -177,16 +130,9 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::montarTela()
     p0->setRowStretch(3, 1);
 
     // Page 1 "Relatorio Sintético".
-    auto *agr = new QGridLayout(FRAAGRUPAMENTO);
-    const QCheckBox *ordem[] = {CHKAGRP_RAZAO, CHKAGRP_PRODUTO, CHKAGRP_NOTA, CHKAGRP_RMR, CHKAGRP_SETOR,
-                                CHKAGRP_SITITEM, CHKAGRP_CCSP, CHKAGRP_OCC, CHKAGRP_STATUS};
-    int i = 0;
-    for (const QCheckBox *c : ordem) {
-        agr->addWidget(const_cast<QCheckBox *>(c), i % 5, i / 5);
-        ++i;
-    }
-    agr->addWidget(LBLAJUDASINTETICO, 5, 0, 1, 2);
-    agr->setRowStretch(6, 1);
+    montarAgrupamento({CHKAGRP_RAZAO, CHKAGRP_PRODUTO, CHKAGRP_NOTA, CHKAGRP_RMR, CHKAGRP_SETOR, CHKAGRP_SITITEM,
+                       CHKAGRP_CCSP, CHKAGRP_OCC, CHKAGRP_STATUS},
+                      5, LBLAJUDASINTETICO);
 
     // Page 2 "RESULTADO PESQUISA".
     auto *res = new QVBoxLayout(FRARESULTADO);
@@ -196,21 +142,6 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::montarTela()
     contagens->addStretch(1);
     contagens->addWidget(LBLQTDE_REG);
     res->addLayout(contagens);
-
-    TABGERAL->addTab(pagina(TABGERAL, FRAPESQUISA_FISCAL), QStringLiteral("PESQUISA"));
-    TABGERAL->addTab(pagina(TABGERAL, FRAAGRUPAMENTO), QStringLiteral("Relatorio Sintético"));
-    TABGERAL->addTab(pagina(TABGERAL, FRARESULTADO), QStringLiteral("RESULTADO PESQUISA"));
-
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    for (QPushButton *b : {BTPESQUISAR, BtImp, BTEXCEL, BTCANCELAR, BTAJUDA, BtSair})
-        botoes->addWidget(b);
-    auto *corpo = new QVBoxLayout(this->corpo());
-    corpo->addWidget(FRADADOS, 1);
-    corpo->addWidget(TABGERAL, 1);
-    corpo->addLayout(botoes);
-    // 12000 x 9000 twips.
-    resize(800, 600);
 
     OPTANALITICO->setChecked(true);
 }

@@ -11,6 +11,7 @@
 #include "core/ui/mensagens.h"
 #include "parties/painel_parte.h"
 #include "reports/registry/relatorio_cadastro_impressao.h"
+#include "reports/frame/colunas.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,11 +27,7 @@ namespace arv::relatorios::cadastro {
 
 namespace {
 
-using C = ui::Grade::Cabecalho;
-using A = ui::Grade::Alinhamento;
-constexpr A Ce = A::CentroCentro;
-constexpr A Es = A::EsquerdaCentro;
-constexpr A Eb = A::EsquerdaBase;
+using namespace colunas;
 
 const std::array<C, 10> kContrato = {{
     {u"ITEM", 900, Ce}, {u"NR CTRATO", 1000, Ce}, {u"CODIGO", 1000, Es}, {u"DESCRICAO PRODUTO", 5000, Es},
@@ -68,28 +65,14 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::BTPESQUISAR_Click()
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::semRegistro()
 {
-    ui::Mensagens::atual().mostrar(this, QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"),
-                                   QStringLiteral("ATENÇÃO"), ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
-    BtImp->hide();
-    BTEXCEL->hide();
-    LBLITENSELECIONADOS->hide();
+    avisarSemRegistro();
     LBLQTDE_REG->hide();
-    mostrarPagina(RESULTADO, false);
-    FRARESULTADO->hide();
-    GRIDDADOS->hide();
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::mostrarResultado(bool imprimir)
 {
     listaItens = imprimir;
-    BtImp->setVisible(imprimir);
-    BTEXCEL->show();
-    LBLITENSELECIONADOS->setText(contagem(CONTADOR_ITENS));
-    LBLITENSELECIONADOS->show();
-    mostrarPagina(RESULTADO, true);
-    FRARESULTADO->show();
-    GRIDDADOS->show();
-    TABGERAL->setCurrentIndex(RESULTADO);
+    TelaRelatorio::mostrarResultado(contagem(CONTADOR_ITENS), imprimir, true);
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDTABELA_CTRATO()
@@ -182,21 +165,10 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::IMPRESSAO(impressao::EscritorPagina &e)
         return;
     const bool cliente = !PAINEL->parte.CRS.isEmpty();
     DadosPendencias d;
-    d.empresa = sessao().empresa;
-    d.relatorio = CMBOPCAO->currentText();
-    d.razaoSocial = PAINEL->LBLRAZAOSOCIAL->text();
-    d.nota = TXTNOTA->text();
-    d.dataNota = MSKDTNOTA->texto();
-    d.colunaData = CMBFILTRO->currentText();
-    d.tipoData = CMBDATA->currentText();
-    d.data = MSKDATA->texto();
-    d.inicio = MSKDATAINICIO->texto();
-    d.fim = MSKDATAFIM->texto();
-    d.acao = CMBSEL->currentText();
-    d.layout = CMBRELATORIO->currentText();
+    dadosListagem(d);
+    d.docFiscal = TXTNOTA->text();
+    d.dataDocFiscal = MSKDTNOTA->texto();
     d.agrupamento = AGRUPAMENTO_ANALITICO;
-    d.ordenar = CMBORDENAR->currentText();
-    d.contagem = LBLITENSELECIONADOS->text();
     const ListagemPendencias &l = cliente ? listagemFiscalSaida() : listagemReparo();
     guardar(l.etiqueta.toString(), l.nome.toString(), [&] { imprimirPendencias(e, l, d, *GRIDDADOS); });
 }
@@ -206,23 +178,8 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::BtImp_Click()
     if (!listaItens)
         return;
     IDENTIFICAR_RELATORIO();
-    bool impresso = false;
-    guardar(41, QStringLiteral("IMPRESSAO"), [&] {
-        impresso = impressao::imprimirComCopias(
-            sessao().cCUARV, QStringLiteral("RELATORIO_CADASTRO_FINANCEIRO"),
-            [this](impressao::EscritorPagina &e) { IMPRESSAO(e); }, this);
-    });
-    // A cancelled printer choice prints nothing and says nothing.
-    if (!impresso)
-        return;
-    ui::MSG(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"), QString(), this);
-    BtImp->hide();
-}
-
-void SIS_FRMRELATORIO_CADASTRO_FIN::BTEXCEL_Click()
-{
-    planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO CADASTRO FINANCEIRO"));
-    BTEXCEL->hide();
+    imprimirRelatorio(QStringLiteral("RELATORIO_CADASTRO_FINANCEIRO"),
+                      [this](impressao::EscritorPagina &e) { IMPRESSAO(e); });
 }
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::BtSair_Click()

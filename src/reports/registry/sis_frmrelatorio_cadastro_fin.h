@@ -1,45 +1,15 @@
 #pragma once
 
-#include "core/ui/bloco_datas.h"
-#include "core/ui/tela.h"
-#include "parties/quadro_produto.h"
+#include "reports/frame/tela_relatorio_produto.h"
 #include "reports/registry/relatorio_cadastro_dados.h"
 
-#include <QString>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace arv::ui {
-class CaixaMascara;
-class Grade;
-} // namespace arv::ui
-
-namespace arv::partes {
-class PainelParte;
-}
-
-namespace arv::impressao {
-class EscritorPagina;
-}
-
 namespace arv::relatorios::cadastro {
-
-struct DadosPendencias;
 
 // The registry report (form 720, "RELATORIO CADRAZAO"): by step and report, the
 // contract price table list with its date and client filters and its export, and the
 // clients' pending fiscal items, listed one row per item (and printed) or grouped
 // from the screen session's own work rows.
-class SIS_FRMRELATORIO_CADASTRO_FIN final : public ui::Tela,
-                                            public ui::BlocoDatas,
-                                            public partes::QuadroProduto {
+class SIS_FRMRELATORIO_CADASTRO_FIN final : public TelaRelatorioProduto {
     Q_OBJECT
 
 public:
@@ -52,26 +22,7 @@ public:
     static const QString TITULO; // "RELATORIO CADRAZAO"
 
     enum Pagina { PESQUISA, SINTETICO, RESULTADO };
-    QGroupBox *const FRAOPCAO;
-    QComboBox *const CMBOPCAO;
-    QLabel *const LBLAJUDA;
-    QGroupBox *const FRADADOS;
-    QTabWidget *const TABGERAL;
     QGroupBox *const FRAPESQUISA_FISCAL;
-
-    // Party.
-    partes::PainelParte *const PAINEL;
-
-    // Report options.
-    QGroupBox *const FRARELATORIO;
-    QRadioButton *const OPTANALITICO;
-    QRadioButton *const OPTSINTETICO;
-    QLabel *const LBLMORDENAR;
-    QComboBox *const CMBORDENAR;
-    QLabel *const LBLMRELATORIO;
-    QComboBox *const CMBRELATORIO;
-    QLabel *const LBLMGRID;
-    QComboBox *const CMBGRID;
 
     // The pending items' filters.
     QGroupBox *const FRAPENDENCIA;
@@ -93,7 +44,6 @@ public:
     QComboBox *const CMBCCSP;
 
     // Grouping boxes of the synthetic form.
-    QGroupBox *const FRAAGRUPAMENTO;
     QCheckBox *const CHKAGRP_RAZAO;
     QCheckBox *const CHKAGRP_PRODUTO;
     QCheckBox *const CHKAGRP_NOTA;
@@ -105,19 +55,8 @@ public:
     QCheckBox *const CHKAGRP_STATUS;
     QLabel *const LBLAJUDASINTETICO;
 
-    // Result.
-    QGroupBox *const FRARESULTADO;
-    ui::Grade *const GRIDDADOS;
-    QLabel *const LBLITENSELECIONADOS;
+    // Result: the groups' count of items beside the count of rows.
     QLabel *const LBLQTDE_REG;
-
-    // Buttons.
-    QPushButton *const BTPESQUISAR;
-    QPushButton *const BtImp;
-    QPushButton *const BTEXCEL;
-    QPushButton *const BTCANCELAR;
-    QPushButton *const BTAJUDA;
-    QPushButton *const BtSair;
 
     // Hidden fields.
     QString LBLcREL;
@@ -146,11 +85,7 @@ public:
     // One copy of the item list's listing on a page writer.
     void IMPRESSAO(impressao::EscritorPagina &e);
 
-    void ATUALIZAR_PESQUISA();
-
-    // The product finder's hand-back.
-    QString tituloProduto() const override { return TITULO; }
-    void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
+    void ATUALIZAR_PESQUISA() override;
 
 protected:
     void LIMPAR_CAMPOS() override;
@@ -158,27 +93,23 @@ protected:
     void MOSTRAR_BOTOES() override;
     void MOSTRAR_OBJETOS() override;
     std::optional<ui::Inconsistencia> CONSISTE() override;
-    QString modoDoPasso(qint32 pse) override;
-    void BtCancelar_Click() override;
+    void BTAJUDA_Click() override;
 
 private:
     void montarTela();
     void montarPendencia();
     void ligarEventos();
     void ligarFiltros();
-    void mostrarPagina(int pagina, bool visivel);
     void preencherListasPendencia();
     void limparFiltros();
     void limparParte();
 
-    void CMBOPCAO_Click();
-    void OPTANALITICO_Click();
-    void OPTSINTETICO_Click();
-    void BTPESQUISAR_Click();
-    void BtImp_Click();
-    void BTEXCEL_Click();
-    void BtSair_Click();
-    void EXIBIR_TELA_PRODUTO();
+    void CMBOPCAO_Click() override;
+    void OPTANALITICO_Click() override;
+    void OPTSINTETICO_Click() override;
+    void BTPESQUISAR_Click() override;
+    void BtImp_Click() override;
+    void BtSair_Click() override;
     void semRegistro();
     void mostrarResultado(bool imprimir);
 };

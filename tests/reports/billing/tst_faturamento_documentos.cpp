@@ -120,7 +120,7 @@ DadosImpressao dados()
 {
     DadosImpressao d;
     d.empresa = u"EMPRESA DEMO"_s;
-    d.opcao = u"DOCUMENTOS FATURADOS"_s;
+    d.relatorio = u"DOCUMENTOS FATURADOS"_s;
     d.acao = u"DOCUMENTOS FATURADOS"_s;
     d.ordenar = u"Nr NFe Saida"_s;
     d.contagem = u"Foram selecionados >> 3 Items"_s;

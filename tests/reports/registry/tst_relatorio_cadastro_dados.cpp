@@ -145,8 +145,8 @@ DadosPendencias dados()
     d.empresa = u"EMPRESA DEMO"_s;
     d.relatorio = u"D01-PENDENCIA FISCAL"_s;
     d.razaoSocial = u"OFICINA CENTRAL LTDA"_s;
-    d.nota = u"1234"_s;
-    d.dataNota = u"01/06/2025"_s;
+    d.docFiscal = u"1234"_s;
+    d.dataDocFiscal = u"01/06/2025"_s;
     d.colunaData = u"NF ENTRADA"_s;
     d.tipoData = u"MES/ANO"_s;
     d.data = u"06/2025"_s;
@@ -522,7 +522,7 @@ private Q_SLOTS:
         }
         // A note date left empty prints the number alone.
         DadosPendencias d = dados();
-        d.dataNota = u"__/__/____"_s;
+        d.dataDocFiscal = u"__/__/____"_s;
         impressao::EscritorGravador e2;
         imprimirPendencias(e2, relatorios::cadastro::listagemFiscalSaida(), d, g);
         QVERIFY(textosDaPagina(e2, 1).contains(u"NOTA FISCAL .:1234"_s));
