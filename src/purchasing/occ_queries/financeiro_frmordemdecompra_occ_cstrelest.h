@@ -5,6 +5,9 @@
 #include "parties/quadro_produto.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -239,7 +242,8 @@ private:
     void CARREGAR_GRIDPEDIDO();
     void CARREGAR_GRIDRELDADOS();
     void CARREGAR_GRIDOCC_FINANCEIRO();
-    void mostrarResultado(int linhas);
+    bool mostrarLinhas(ui::Grade *grade, QLabel *contagem, const std::vector<QStringList> &linhas);
+    void mostrarResultado(const std::vector<QStringList> &linhas);
     void semSelecao();
     bool carregarItens(ui::Grade *grade);
 

@@ -8,6 +8,7 @@
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
 
+#include <span>
 
 namespace arv::compras::occ {
 
@@ -27,21 +28,48 @@ QString data(const db::Linha &l, QStringView coluna)
     return d ? texto::FORMATAR_DATA(*d) : QString();
 }
 
-// The order's customer: a branch by its head office, the whole group when the
-// picker answered "MATRIZ + FILIAL", else the customer itself.
-void condicaoCliente(db::Consulta &q, const FiltrosOcc &f)
+// How a grid cell reads its column.
+enum class Forma { Texto, Dinheiro, Data };
+
+struct Celula {
+    int posicao;
+    QStringView coluna;
+    Forma forma = Forma::Texto;
+};
+
+void preencher(QStringList &p, const db::Linha &l, std::span<const Celula> lista)
+{
+    for (const Celula &c : lista)
+        p[c.posicao] = c.forma == Forma::Dinheiro ? dinheiro(l, c.coluna)
+            : c.forma == Forma::Data             ? data(l, c.coluna)
+                                                 : l.texto(c.coluna);
+}
+
+// A grid row of `largura` cells: the cells listed read from their columns, the
+// others stay empty.
+QStringList celulas(const db::Linha &l, qsizetype largura, std::span<const Celula> lista)
+{
+    QStringList p(largura);
+    preencher(p, l, lista);
+    return p;
+}
+
+// The order's customer (the order under `ordem`): a branch by its head office, the
+// whole group when the picker answered "MATRIZ + FILIAL", else the customer itself.
+void condicaoCliente(db::Consulta &q, const FiltrosOcc &f, const QString &ordem = QStringLiteral("A"))
 {
     if (f.IDcRS == u"4") {
         if (!f.CMZ.isEmpty())
-            q.add(QStringLiteral("AND A.CMZ = ?"), {db::codigoOuNulo(f.CMZ)});
+            q.add(QStringLiteral("AND %1.CMZ = ?").arg(ordem), {db::codigoOuNulo(f.CMZ)});
         return;
     }
     if (f.CRS.isEmpty())
         return;
     if (f.matrizEFiliais)
-        q.add(QStringLiteral("AND (A.CRS = ? OR A.CMZ = ?)"), {db::codigoOuNulo(f.CRS), db::codigoOuNulo(f.CRS)});
+        q.add(QStringLiteral("AND (%1.CRS = ? OR %1.CMZ = ?)").arg(ordem),
+              {db::codigoOuNulo(f.CRS), db::codigoOuNulo(f.CRS)});
     else
-        q.add(QStringLiteral("AND A.CRS = ?"), {db::codigoOuNulo(f.CRS)});
+        q.add(QStringLiteral("AND %1.CRS = ?").arg(ordem), {db::codigoOuNulo(f.CRS)});
 }
 
 void condicaoOrdem(db::Consulta &q, const FiltrosOcc &f)
@@ -70,6 +98,22 @@ void ordemDasOrdens(db::Consulta &q, const QString &ordenar)
     else if (ordenar == u"NR_OCC")
         q.add(QStringLiteral("ORDER BY A.NR_OCC"));
 }
+
+// The cells of the order list (16) and of the order report (29, the validity's
+// term besides).
+const Celula kCelulasOrdens[] = {
+    {0, u"NR_OCC"}, {1, u"OCC"}, {2, u"DT_EM", Forma::Data}, {5, u"CLIENTE"},
+    {6, u"CRS"}, {7, u"TRANSPORTADORA"}, {8, u"CTP"}, {15, u"STATUS"},
+};
+const Celula kCelulasRelatorio[] = {
+    {0, u"NR_OCC"}, {1, u"OCC"}, {2, u"TIPO_OC"}, {3, u"DT_EM", Forma::Data}, {4, u"DT_VAL", Forma::Data},
+    {5, u"TIPO_RS"}, {6, u"CLIENTE"}, {7, u"NR_CTRATO"}, {8, u"COMPRADOR"}, {9, u"TRANSPORTADORA"},
+    {10, u"TIPO_OPFI"}, {11, u"FORMA_OPFI"}, {12, u"OPERACAO_FINANCEIRA"}, {13, u"vTotOC", Forma::Dinheiro},
+    {14, u"vTotVDA", Forma::Dinheiro}, {15, u"vTotSERV", Forma::Dinheiro}, {16, u"vTotORCA", Forma::Dinheiro},
+    {17, u"vTotOUTROS", Forma::Dinheiro}, {18, u"QTDE"}, {19, u"QTDE_ATDE"}, {20, u"QTDE_PDTE"},
+    {21, u"vFATURADO", Forma::Dinheiro}, {22, u"vPAGO", Forma::Dinheiro}, {23, u"vABERTO", Forma::Dinheiro},
+    {25, u"PN_CLIENTE"}, {26, u"NR_NFE"}, {27, u"STATUS"},
+};
 
 const QString kOrdensBase = QStringLiteral(
     "SELECT A.NR_OCC, A.OCC, A.IDtOCC, A.CRS, A.IDtRS, A.cCprCli, A.DT_OCC, A.DT_VAL, A.NR_CTRATO, A.ModFrete, "
@@ -129,47 +173,11 @@ std::vector<QStringList> ordens(const FiltrosOcc &f, QDate hoje, bool relatorio)
     linhas.reserve(static_cast<size_t>(r.linhas()));
     for (const db::Linha &l : r) {
         if (!relatorio) {
-            QStringList p(16);
-            p[0] = l.texto(u"NR_OCC");
-            p[1] = l.texto(u"OCC");
-            p[2] = data(l, u"DT_EM");
-            p[5] = l.texto(u"CLIENTE");
-            p[6] = l.texto(u"CRS");
-            p[7] = l.texto(u"TRANSPORTADORA");
-            p[8] = l.texto(u"CTP");
-            p[15] = l.texto(u"STATUS");
-            linhas.push_back(p);
+            linhas.push_back(celulas(l, 16, kCelulasOrdens));
             continue;
         }
-        QStringList p(29);
-        p[0] = l.texto(u"NR_OCC");
-        p[1] = l.texto(u"OCC");
-        p[2] = l.texto(u"TIPO_OC");
-        p[3] = data(l, u"DT_EM");
-        p[4] = data(l, u"DT_VAL");
-        p[5] = l.texto(u"TIPO_RS");
-        p[6] = l.texto(u"CLIENTE");
-        p[7] = l.texto(u"NR_CTRATO");
-        p[8] = l.texto(u"COMPRADOR");
-        p[9] = l.texto(u"TRANSPORTADORA");
-        p[10] = l.texto(u"TIPO_OPFI");
-        p[11] = l.texto(u"FORMA_OPFI");
-        p[12] = l.texto(u"OPERACAO_FINANCEIRA");
-        p[13] = dinheiro(l, u"vTotOC");
-        p[14] = dinheiro(l, u"vTotVDA");
-        p[15] = dinheiro(l, u"vTotSERV");
-        p[16] = dinheiro(l, u"vTotORCA");
-        p[17] = dinheiro(l, u"vTotOUTROS");
-        p[18] = l.texto(u"QTDE");
-        p[19] = l.texto(u"QTDE_ATDE");
-        p[20] = l.texto(u"QTDE_PDTE");
-        p[21] = dinheiro(l, u"vFATURADO");
-        p[22] = dinheiro(l, u"vPAGO");
-        p[23] = dinheiro(l, u"vABERTO");
+        QStringList p = celulas(l, 29, kCelulasRelatorio);
         p[24] = textoPrazoValidade(l.data(u"DT_VAL"), hoje);
-        p[25] = l.texto(u"PN_CLIENTE");
-        p[26] = l.texto(u"NR_NFE");
-        p[27] = l.texto(u"STATUS");
         linhas.push_back(p);
     }
     return linhas;
@@ -266,33 +274,20 @@ std::vector<QStringList> listarItensQtde(qint64 nrLog, const QString &tfop)
                        "LEFT JOIN sis_produto_partn_familia AS F ON F.cFamProd = Z.cFamProd "
                        "WHERE Z.NR_LOG = ? AND Z.SIT_REG = 'E' ORDER BY Z.ITEM, Z.ARV_ID"),
         {static_cast<long long>(nrLog)});
-    const bool produto = tfop == u"1";
+    // Cells 3 to 5 name the product, or the family when the customer bills by family.
+    static const Celula comuns[] = {
+        {0, u"NR_OCC"}, {2, u"ITEM"}, {6, u"vSERV", Forma::Dinheiro}, {7, u"vVDA", Forma::Dinheiro},
+        {8, u"vOC", Forma::Dinheiro}, {9, u"QTDE"}, {10, u"QTDE_FAT"}, {11, u"QTDE_DISPO"}, {12, u"QTDE_SALDO"},
+        {13, u"QTDE_SURG"}, {14, u"QTDE_CANC"}, {15, u"QTDE_AGPGTO"}, {16, u"QTDE_PAGA"},
+    };
+    static const Celula produto[] = {{3, u"PN_CLIENTE"}, {4, u"CODIGO"}, {5, u"NOME_PRODUTO"}};
+    static const Celula familia[] = {{3, u"cFamProd"}, {4, u"familia"}, {5, u"NOME_FAMILIA"}};
+    const std::span<const Celula> nome = tfop == u"1" ? std::span<const Celula>(produto) : familia;
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(r.linhas()));
     for (const db::Linha &l : r) {
-        QStringList p(17);
-        p[0] = l.texto(u"NR_OCC");
-        p[2] = l.texto(u"ITEM");
-        if (produto) {
-            p[3] = l.texto(u"PN_CLIENTE");
-            p[4] = l.texto(u"CODIGO");
-            p[5] = l.texto(u"NOME_PRODUTO");
-        } else {
-            p[3] = l.texto(u"cFamProd");
-            p[4] = l.texto(u"familia");
-            p[5] = l.texto(u"NOME_FAMILIA");
-        }
-        p[6] = dinheiro(l, u"vSERV");
-        p[7] = dinheiro(l, u"vVDA");
-        p[8] = dinheiro(l, u"vOC");
-        p[9] = l.texto(u"QTDE");
-        p[10] = l.texto(u"QTDE_FAT");
-        p[11] = l.texto(u"QTDE_DISPO");
-        p[12] = l.texto(u"QTDE_SALDO");
-        p[13] = l.texto(u"QTDE_SURG");
-        p[14] = l.texto(u"QTDE_CANC");
-        p[15] = l.texto(u"QTDE_AGPGTO");
-        p[16] = l.texto(u"QTDE_PAGA");
+        QStringList p = celulas(l, 17, comuns);
+        preencher(p, l, nome);
         linhas.push_back(p);
     }
     return linhas;
@@ -336,25 +331,15 @@ std::vector<QStringList> listarUnidades(const FiltrosOcc &f)
     const db::Resultado r = c.consultar(q);
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(r.linhas()));
+    static const Celula lista[] = {
+        {0, u"IDOCC"}, {1, u"ITEM"}, {2, u"SUBITEM"}, {3, u"PN_CLIENTE"}, {4, u"FAMILIA"}, {5, u"NOME_PRODUTO"},
+        {6, u"vSERV", Forma::Dinheiro}, {7, u"vVDA", Forma::Dinheiro}, {8, u"vOC", Forma::Dinheiro}, {9, u"nFAT"},
+        {10, u"NR_FISCAL"}, {12, u"NR_FAT"}, {15, u"NR_OS"}, {16, u"nVDA"}, {19, u"STATUS"},
+    };
     for (const db::Linha &l : r) {
-        QStringList p(20);
-        p[0] = l.texto(u"IDOCC");
-        p[1] = l.texto(u"ITEM");
-        p[2] = l.texto(u"SUBITEM");
-        p[3] = l.texto(u"PN_CLIENTE");
-        p[4] = l.texto(u"FAMILIA");
-        p[5] = l.texto(u"NOME_PRODUTO");
-        p[6] = dinheiro(l, u"vSERV");
-        p[7] = dinheiro(l, u"vVDA");
-        p[8] = dinheiro(l, u"vOC");
-        p[9] = l.texto(u"nFAT");
-        p[10] = l.texto(u"NR_FISCAL");
-        p[12] = l.texto(u"NR_FAT");
+        QStringList p = celulas(l, 20, lista);
         p[13] = documento(l, u"NR_DF", u"DT_DF");
         p[14] = documento(l, u"NR_NFFAT", u"DT_NFFAT");
-        p[15] = l.texto(u"NR_OS");
-        p[16] = l.texto(u"nVDA");
-        p[19] = l.texto(u"STATUS");
         linhas.push_back(p);
     }
     return linhas;
@@ -372,15 +357,7 @@ std::vector<QStringList> listarFamilias(const FiltrosOcc &f)
     if (!f.OCC.isEmpty())
         q.add(QStringLiteral("AND A1.OCC = ?"), {f.OCC});
     // The customer chosen, as the other item reports read it (alias A1 is the order).
-    if (f.IDcRS == u"4") {
-        if (!f.CMZ.isEmpty())
-            q.add(QStringLiteral("AND A1.CMZ = ?"), {db::codigoOuNulo(f.CMZ)});
-    } else if (!f.CRS.isEmpty()) {
-        if (f.matrizEFiliais)
-            q.add(QStringLiteral("AND (A1.CRS = ? OR A1.CMZ = ?)"), {db::codigoOuNulo(f.CRS), db::codigoOuNulo(f.CRS)});
-        else
-            q.add(QStringLiteral("AND A1.CRS = ?"), {db::codigoOuNulo(f.CRS)});
-    }
+    condicaoCliente(q, f, QStringLiteral("A1"));
     if (!f.CODPROD.isEmpty())
         q.add(QStringLiteral("AND A.CODPROD = ?"), {db::codigoOuNulo(f.CODPROD)});
     if (!f.cFamProd.isEmpty())
@@ -393,15 +370,12 @@ std::vector<QStringList> listarFamilias(const FiltrosOcc &f)
     const db::Resultado r = c.consultar(q);
     std::vector<QStringList> linhas;
     int n = 0;
+    static const Celula lista[] = {
+        {1, u"OCC"}, {2, u"ITEM"}, {3, u"PN_CLIENTE"}, {4, u"FAMILIA"}, {5, u"QTDp"}, {6, u"vOC", Forma::Dinheiro},
+    };
     for (const db::Linha &l : r) {
-        QStringList p(7);
+        QStringList p = celulas(l, 7, lista);
         p[0] = QString::number(++n);
-        p[1] = l.texto(u"OCC");
-        p[2] = l.texto(u"ITEM");
-        p[3] = l.texto(u"PN_CLIENTE");
-        p[4] = l.texto(u"FAMILIA");
-        p[5] = l.texto(u"QTDp");
-        p[6] = dinheiro(l, u"vOC");
         linhas.push_back(p);
     }
     return linhas;

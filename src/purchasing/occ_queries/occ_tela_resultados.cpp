@@ -105,12 +105,30 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::semSelecao()
                                    ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
 }
 
-void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::mostrarResultado(int linhas)
+// The rows of a list in its grid, already laid out, and their count; none is told
+// and leaves the count and the print button hidden.
+bool FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::mostrarLinhas(ui::Grade *grade, QLabel *contagem,
+                                                              const std::vector<QStringList> &linhas)
 {
+    if (linhas.empty()) {
+        semSelecao();
+        contagem->hide();
+        BTIMPRIMIR->hide();
+        return false;
+    }
+    grade->adicionarLinhas(linhas);
     BTIMPRIMIR->show();
     BTEXCEL->show();
-    LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(linhas));
-    LBLITENSELECIONADOS->show();
+    contagem->setText(ui::Grade::textoContagem(static_cast<qint64>(linhas.size())));
+    contagem->show();
+    return true;
+}
+
+// A list of GRIDDADOS, on the result page.
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::mostrarResultado(const std::vector<QStringList> &linhas)
+{
+    if (!mostrarLinhas(GRIDDADOS, LBLITENSELECIONADOS, linhas))
+        return;
     mostrarPagina(RESULTADO, true);
     FRARESULTADO->show();
     GRIDDADOS->show();
@@ -121,15 +139,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDDADOS()
 {
     guardar(QStringLiteral("F-0237-00600"), QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
         GRIDDADOS->montarDeNovo(kConsulta);
-        const std::vector<QStringList> linhas = occ::listarOrdens(filtros(), sessao().data);
-        if (linhas.empty()) {
-            semSelecao();
-            LBLITENSELECIONADOS->hide();
-            BTIMPRIMIR->hide();
-            return;
-        }
-        GRIDDADOS->adicionarLinhas(linhas);
-        mostrarResultado(static_cast<int>(linhas.size()));
+        mostrarResultado(occ::listarOrdens(filtros(), sessao().data));
     });
 }
 
@@ -137,15 +147,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDDADOS_OCC()
 {
     guardar(QStringLiteral("F-0237-00021"), QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
         GRIDDADOS->montarDeNovo(kOrdens);
-        const std::vector<QStringList> linhas = occ::listarOrdensRelatorio(filtros(), sessao().data);
-        if (linhas.empty()) {
-            semSelecao();
-            LBLITENSELECIONADOS->hide();
-            BTIMPRIMIR->hide();
-            return;
-        }
-        GRIDDADOS->adicionarLinhas(linhas);
-        mostrarResultado(static_cast<int>(linhas.size()));
+        mostrarResultado(occ::listarOrdensRelatorio(filtros(), sessao().data));
     });
 }
 
@@ -196,18 +198,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDRELDADOS()
 {
     guardar(QStringLiteral("F-0237-00021"), QStringLiteral("CARREGAR_GRIDRELDADOS"), [this] {
         GRIDRELDADOS->montarDeNovo(kUnidades);
-        const std::vector<QStringList> linhas = occ::listarUnidades(filtros());
-        if (linhas.empty()) {
-            semSelecao();
-            LBLITENSELECIONADOS_DETALHE->hide();
-            BTIMPRIMIR->hide();
-            return;
-        }
-        GRIDRELDADOS->adicionarLinhas(linhas);
-        BTIMPRIMIR->show();
-        BTEXCEL->show();
-        LBLITENSELECIONADOS_DETALHE->setText(ui::Grade::textoContagem(static_cast<qint64>(linhas.size())));
-        LBLITENSELECIONADOS_DETALHE->show();
+        mostrarLinhas(GRIDRELDADOS, LBLITENSELECIONADOS_DETALHE, occ::listarUnidades(filtros()));
     });
 }
 
@@ -215,15 +206,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDOCC_FINANCEIRO()
 {
     guardar(QStringLiteral("F-0237-00021"), QStringLiteral("CARREGAR_GRIDOCC_FINANCEIRO"), [this] {
         GRIDDADOS->montarDeNovo(kFamilias);
-        const std::vector<QStringList> linhas = occ::listarFamilias(filtros());
-        if (linhas.empty()) {
-            semSelecao();
-            LBLITENSELECIONADOS->hide();
-            BTIMPRIMIR->hide();
-            return;
-        }
-        GRIDDADOS->adicionarLinhas(linhas);
-        mostrarResultado(static_cast<int>(linhas.size()));
+        mostrarResultado(occ::listarFamilias(filtros()));
     });
 }
 

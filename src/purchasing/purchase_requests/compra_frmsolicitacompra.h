@@ -19,6 +19,8 @@ class Grade;
 
 namespace arv::compras {
 
+struct EscritaItem;
+
 // Purchase request screen (form 30). Its identity comes from the opener's title:
 // "SCPRA..." raises a sector's request (step 705) and lets the supervisor
 // position it (706); "ANALISE SCPRA", "STATUS COMPRA" and any other title
@@ -140,6 +142,8 @@ private:
     void TXTNUMERO_Enter();
     void CARREGAR_GRIDSCPRA();
     bool mostrarVeredito(const db::Verificacao &v);
+    EscritaItem escritaDoItem(qint32 pse) const;
+    bool gravarItemDaTela(const EscritaItem &e);
 
     // Actions (compra_frmsolicitacompra_acoes.cpp).
     void BtSalvar_Click();

@@ -137,23 +137,38 @@ void COMPRA_FRMSOLICITACOMPRA::BtAlterar_Click_()
     TXTQTDENOVA->setFocus();
 }
 
+// The item chosen in the grid, at the step given and in the screen's mode.
+EscritaItem COMPRA_FRMSOLICITACOMPRA::escritaDoItem(qint32 pse) const
+{
+    EscritaItem e;
+    e.nrScpra = numeroNaTela();
+    e.item = LBLITEM->text().toInt();
+    e.codprod = LBLCODPROD->text().toInt();
+    e.pse = pse;
+    e.modo = LBLPROCESSO;
+    return e;
+}
+
+// Writes the item; once accepted the item grid is read again.
+bool COMPRA_FRMSOLICITACOMPRA::gravarItemDaTela(const EscritaItem &e)
+{
+    if (!mostrarVeredito(gravarItem(sessao(), e)))
+        return false;
+    CARREGAR_GRIDSCPRA_ARQPEDIDO();
+    return true;
+}
+
 void COMPRA_FRMSOLICITACOMPRA::BtConfirmar_Click()
 {
     if (!consistir())
         return;
     if (TXTQTDENOVA->text() != LBLQTDE->text()) {
-        EscritaItem e;
-        e.nrScpra = numeroNaTela();
-        e.item = LBLITEM->text().toInt();
-        e.codprod = LBLCODPROD->text().toInt();
-        e.pse = kPseSolicitar;
-        e.modo = LBLPROCESSO;
+        EscritaItem e = escritaDoItem(kPseSolicitar);
         e.quantidade = TXTQTDENOVA->text();
         e.urgencia = CMBSTATUS_ITEM->currentText();
         e.sps = codigo(LBLSPS_NEW);
-        if (!mostrarVeredito(gravarItem(sessao(), e)))
+        if (!gravarItemDaTela(e))
             return;
-        CARREGAR_GRIDSCPRA_ARQPEDIDO();
     }
     BTANULAR_Click();
 }
@@ -237,18 +252,12 @@ void COMPRA_FRMSOLICITACOMPRA::BTAPROVAR_Click()
     LBLITEM->setText(LBLITEMSEL->text());
     CMBSTATUS_ITEM->setCurrentText(CMBSTATUS->currentText());
     LBLSPS_NEW = QString::number(kSpsLiberada);
-    EscritaItem e;
-    e.nrScpra = numeroNaTela();
-    e.item = LBLITEM->text().toInt();
-    e.codprod = LBLCODPROD->text().toInt();
-    e.pse = kPseSupervisor;
-    e.modo = LBLPROCESSO;
+    EscritaItem e = escritaDoItem(kPseSupervisor);
     e.quantidade = TXTQTDE->text();
     e.urgencia = CMBSTATUS->currentText();
     e.sps = kSpsLiberada;
-    if (!mostrarVeredito(gravarItem(sessao(), e)))
+    if (!gravarItemDaTela(e))
         return;
-    CARREGAR_GRIDSCPRA_ARQPEDIDO();
     BTANULAR_Click();
 }
 
@@ -257,16 +266,10 @@ void COMPRA_FRMSOLICITACOMPRA::BtReprovar_Click()
     LBLPROCESSO = QStringLiteral("REPROVAR");
     LBLITEM->setText(LBLITEMSEL->text());
     LBLSPS_NEW = QString::number(kSpsReprovado);
-    EscritaItem e;
-    e.nrScpra = numeroNaTela();
-    e.item = LBLITEM->text().toInt();
-    e.codprod = LBLCODPROD->text().toInt();
-    e.pse = kPseSupervisor;
-    e.modo = LBLPROCESSO;
+    EscritaItem e = escritaDoItem(kPseSupervisor);
     e.sps = kSpsReprovado;
-    if (!mostrarVeredito(gravarItem(sessao(), e)))
+    if (!gravarItemDaTela(e))
         return;
-    CARREGAR_GRIDSCPRA_ARQPEDIDO();
     BTANULAR_Click();
 }
 
