@@ -96,14 +96,17 @@ std::optional<qint32> despesaDaDuplicata(qint32 nrDuplicata)
     return static_cast<qint32>(r.primeira().inteiro(u"NR_DESPESA"));
 }
 
+// The expense-code catalogue the posting screen classifies payables in, as every
+// purchasing screen reads it.
 std::optional<CodigoDespesa> codigoDespesa(qint32 tpd)
 {
     const db::Resultado r = db::lerEm(
-        kArventis, QStringLiteral("SELECT NOME_DESPCOD, CCC, CGD FROM finztr_despesa_despcod WHERE TPD = ?"), {tpd});
+        kArventis, QStringLiteral("SELECT NOME_DESPCOD, CCC, cGD FROM adm_estatistica_despesa_despcod WHERE TPD = ?"),
+        {tpd});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
-    return CodigoDespesa{l.campo(u"NOME_DESPCOD"), codigo(l, u"CCC"), codigo(l, u"CGD")};
+    return CodigoDespesa{l.campo(u"NOME_DESPCOD"), codigo(l, u"CCC"), codigo(l, u"cGD")};
 }
 
 std::optional<QString> centroCusto(qint32 ccc)
