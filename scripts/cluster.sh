@@ -160,32 +160,28 @@ proxy_start() {
     break
   done
   mkdir -p "$dir"
-  cat > "$dir/haproxy.cfg" <<CFG
-global
-    daemon
-    pidfile $dir/haproxy.pid
-    maxconn 2000
-    external-check
-    insecure-fork-wanted
-
-defaults
-    mode tcp
-    timeout connect 2s
-    timeout client 8h
-    timeout server 8h
-    retries 3
-    option redispatch
-
-listen arventis
-    bind 127.0.0.1:$((base + 8))
-    option external-check
-    external-check path "/usr/bin:/bin"
-    external-check command $ROOT/scripts/galera-check
-    default-server check inter 1s fall 2 rise 2 on-marked-down shutdown-sessions
-    server n1 127.0.0.1:$base
-    server n2 127.0.0.1:$((base + 1)) backup
-    server n3 127.0.0.1:$((base + 2)) backup
-CFG
+  # The configuration the project ships, with this machine's addresses: the
+  # tests go through the same file a company installs.
+  local check="$dir/galera-check" keep_user=1
+  if [ -f "$dir/check.dir" ]; then rm -rf "$(cat "$dir/check.dir")" "$dir/check.dir"; fi
+  if [ "$(id -u)" -eq 0 ]; then
+    # As root HAProxy runs the check as its own user, who may not reach the
+    # project's folder: the check is copied where every user may run it.
+    check=$(mktemp -d /tmp/arventis-proxy.XXXXXX)/galera-check
+    chmod 755 "$(dirname "$check")"
+    dirname "$check" > "$dir/check.dir"
+  else
+    keep_user=0  # an ordinary user cannot change to HAProxy's user
+  fi
+  install -m 755 "$ROOT/scripts/galera-check" "$check"
+  sed -e "s|^\( *\)bind .*|\1bind 127.0.0.1:$((base + 8))|" \
+      -e "s|^\( *server n1\) [^ ]*|\1 127.0.0.1:$base|" \
+      -e "s|^\( *server n2\) [^ ]*|\1 127.0.0.1:$((base + 1))|" \
+      -e "s|^\( *server n3\) [^ ]*|\1 127.0.0.1:$((base + 2))|" \
+      -e "s|^\( *external-check command\) .*|\1 $check|" \
+      -e "s|^global\$|global\n    pidfile $dir/haproxy.pid|" \
+      "$ROOT/deploy/haproxy/haproxy.cfg" > "$dir/haproxy.cfg"
+  if [ $keep_user = 0 ]; then sed -i -e '/^ *user haproxy$/d' -e '/^ *group haproxy$/d' "$dir/haproxy.cfg"; fi
   haproxy -q -f "$dir/haproxy.cfg" || die "HAProxy did not start"
   for _ in $(seq 1 50); do proxy_vivo && return 0; sleep 0.1; done
   die "HAProxy did not start"
@@ -197,6 +193,9 @@ proxy_stop() {
   kill "$pid" 2>/dev/null || true
   for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   rm -f "$(proxy_dir)/haproxy.pid"
+  if [ -f "$(proxy_dir)/check.dir" ]; then
+    rm -rf "$(cat "$(proxy_dir)/check.dir")" "$(proxy_dir)/check.dir"
+  fi
 }
 
 cluster_start() {

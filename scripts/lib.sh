@@ -1,7 +1,16 @@
 # Shared by the project's scripts: paths and small helpers.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LOCAL="$ROOT/.local"
-BUILD="${ARV_BUILD_DIR:-$ROOT/build}"
+# ARV_TOOLCHAIN picks the compiler of a build: gcc (default, build/), clang (clang 14,
+# build-clang/) or asan (clang 14 with AddressSanitizer and UBSan, build-asan/).
+ARV_TOOLCHAIN="${ARV_TOOLCHAIN:-gcc}"
+case "$ARV_TOOLCHAIN" in
+  gcc) build_default="$ROOT/build";;
+  clang) build_default="$ROOT/build-clang";;
+  asan) build_default="$ROOT/build-asan";;
+  *) printf 'error: ARV_TOOLCHAIN is gcc, clang or asan, not %s\n' "$ARV_TOOLCHAIN" >&2; exit 1;;
+esac
+BUILD="${ARV_BUILD_DIR:-$build_default}"
 export ODBCSYSINI="$LOCAL/odbc"
 export ODBCINI="$LOCAL/odbc/odbc.ini"
 
