@@ -37,7 +37,7 @@ public:
     static const QString TITULO; // "RELATORIO FATURAMENTO"
 
     // Pages of TABGERAL, in their order.
-    enum Pagina { PESQUISAR, FATURAMENTO, SAIDA, DETALHES, INFORMACAO, RESULTADO };
+    enum Pagina { PESQUISAR, FATURAMENTO, SAIDA, DETALHES, INFORMACAO, RESULTADO, SINTETICO };
 
     QLabel *const LBLMDADOS;
     QGroupBox *const FRAPESQUISA;
@@ -60,8 +60,25 @@ public:
     QLabel *const LBLMDT_NFE;
     ui::CaixaMascara *const MSKDT_NFE;
 
-    // Presentation: the order (LBLMORDENAR, CMBORDENAR).
+    // Presentation: analytic or synthetic, the order, the report's layout and the
+    // grid's kind (the frame's controls).
     QGroupBox *const FRAOPCAO_CSTA_REL;
+
+    // The synthetic form's grouping boxes (FRAAGRUPAMENTO), which no search or
+    // listing reads.
+    QCheckBox *const CHKAGRP_DATA;
+    QCheckBox *const CHKAGRP_PRODUTO_EQP;
+    QCheckBox *const CHKAGRP_OCC;
+    QCheckBox *const CHKAGRP_SITITEM;
+    QCheckBox *const CHKAGRP_PRODUTO;
+    QCheckBox *const CHKAGRP_RAZAO;
+    QCheckBox *const CHKAGRP_NOTAENTRADA;
+    QCheckBox *const CHKAGRP_STATUS;
+    QCheckBox *const CHKAGRP_CCSP;
+    QCheckBox *const CHKAGRP_SETOR;
+    QCheckBox *const CHKAGRP_NFS;
+    QCheckBox *const CHKAGRP_NFFAT;
+    QLabel *const LBLAJUDASINTETICO;
 
     // Billing data and service account.
     QGroupBox *const FRAFAT;
@@ -173,6 +190,10 @@ private:
     void BTAJUDA_Click() override;
     void mostrarFiltros(faturamento::Lista lista);
     void mostrarPesquisar();
+    // The analytic and synthetic forms: the grouping page, and the fiscal step's lists.
+    void OPTANALITICO_Click() override;
+    void OPTSINTETICO_Click() override;
+    void listasDaApresentacao(const QStringList &bases);
     std::optional<ui::Inconsistencia> consistirTempo();
     void carregarStatus(faturamento::Lista lista);
 
@@ -188,6 +209,7 @@ private:
     void OPTOCC_Click(QRadioButton *opcao);
 
     // Product (faturamento_tela_produto.cpp).
+    void produtoLocalizado() override;
     void BTAPAGADOR_Click();
     void OPTBUSCA_Click(QRadioButton *opcao);
 

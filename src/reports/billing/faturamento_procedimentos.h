@@ -43,6 +43,12 @@ inline constexpr int LBLMORDENAR_Click = 403;
 inline constexpr int CMBTIPORAZAO_Click = 404;
 inline constexpr int CONSISTE_TEMPO = 405;
 
+// The presentation: the analytic and synthetic forms as the screen numbered them,
+// the report layout's caption.
+inline constexpr int OPTANALITICO_Click = 19;
+inline constexpr int OPTSINTETICO_Click = 20;
+inline constexpr int LBLMRELATORIO_Click = 406;
+
 // The date block: CMBFILTRO_Click 410, CMBDATA_Click 411, the captions 412 to 416,
 // the boxes' Enter 417 to 419 and leaving 420 to 422.
 inline constexpr int DATAS = 410;

@@ -18,6 +18,7 @@
 #include "reports/billing/faturamento_dados.h"
 #include "reports/billing/faturamento_procedimentos.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -127,6 +128,11 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::limparFiltros()
     for (ui::CaixaMascara *c : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
         c->setText(c->mascara());
     BTAPAGADOR_Click();
+    // No filter set, no grouping withdrawn.
+    for (QCheckBox *c : FRAAGRUPAMENTO->findChildren<QCheckBox *>()) {
+        c->show();
+        c->setChecked(false);
+    }
     OPTOCC->setChecked(true);
     LBLMPESQUISA_OCC->setText(u"OCC .:"_s);
     for (QLineEdit *c : {TXTOCC, TXTNFE, TXTNR_FAT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_CTRLS, TXTNR_ERM})
@@ -406,7 +412,11 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
         if (!CMBSIT_ITEM->currentText().isEmpty())
             ATUALIZAR_PESQUISA();
     });
-    aoRotulo(LBLMSITITEM, p::LBLMSITITEM_Click, u"LBLMSITITEM_Click"_s, [this] { CMBSIT_ITEM->setCurrentIndex(-1); });
+    aoRotulo(LBLMSITITEM, p::LBLMSITITEM_Click, u"LBLMSITITEM_Click"_s, [this] {
+        CMBSIT_ITEM->setCurrentIndex(-1);
+        CHKAGRP_SITITEM->show();
+        CHKAGRP_SITITEM->setChecked(false);
+    });
     aoEscolher(CMBST_DEV, p::CMBST_DEV_Click, u"CMBST_DEV_Click"_s, [this] {
         if (CMBST_DEV->currentText().isEmpty())
             return;
@@ -420,12 +430,18 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
     });
 
     // Service account.
+    // An account chosen groups nothing more by account.
     aoEscolher(CMBNOME_CCSP, p::CMBNOME_CCSP_Click, u"CMBNOME_CCSP_Click"_s, [this] {
-        if (!CMBNOME_CCSP->currentText().isEmpty())
-            ATUALIZAR_PESQUISA();
+        if (CMBNOME_CCSP->currentText().isEmpty())
+            return;
+        CHKAGRP_CCSP->hide();
+        CHKAGRP_CCSP->setChecked(false);
+        ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMCCSP, p::LBLMCCSP_Click, u"LBLMCCSP_Click"_s, [this] {
         CMBNOME_CCSP->setCurrentIndex(-1);
+        CHKAGRP_CCSP->show();
+        CHKAGRP_CCSP->setChecked(false);
         ATUALIZAR_PESQUISA();
     });
 

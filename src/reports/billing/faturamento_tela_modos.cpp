@@ -15,6 +15,7 @@
 #include "parties/registries/cadastro_razao_dados.h"
 #include "reports/billing/faturamento_procedimentos.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +40,11 @@ const QString kRelatorio = u"RELATORIO"_s;
 constexpr qint32 kPrcConsulta = 89101;
 constexpr qint32 kPrcRelatorio = 89201;
 constexpr qint32 kPrcEstatistica = 89301;
+// The step and reports the presentation lists answer besides the fiscal step:
+// whether the documentation tables offer them for this screen is theirs to say.
+constexpr qint32 kPasso7804 = 7804;
+constexpr qint32 kRelatorioProduto = 46;
+constexpr qint32 kRelatorioSaida = 48;
 const QString kTituloAtencao = u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s;
 const QString kDataCorreta = u"POR FAVOR INFORME A DATA CORRETA"_s;
 
@@ -243,6 +249,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::MOSTRAR_OBJETOS()
     CMBOPCAO->hide();
     LBLAJUDA->hide();
     TABGERAL->hide();
+    FRAAGRUPAMENTO->hide();
     esconderPaginas();
 
     if (LBLPROCESSO == ui::modo::INICIAR || LBLPROCESSO == ui::modo::INFORMAR) {
@@ -267,9 +274,62 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::MOSTRAR_OBJETOS()
     CMBOPCAO->setEnabled(false);
     LBLAJUDA->show();
     TABGERAL->show();
+    // The query mode has no report, so no report layout and no synthetic form.
+    for (QWidget *w : std::initializer_list<QWidget *>{LBLMRELATORIO, CMBRELATORIO, OPTANALITICO, OPTSINTETICO})
+        w->setVisible(PRC != kPrcConsulta);
     OPTTIPO_Click(OPTTIPO_SERVICO);
     OPTBUSCA_Click(OPTBUSCA_PNCLIENTE);
+    OPTANALITICO_Click();
     mostrarFiltros(lista());
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTANALITICO_Click()
+{
+    OPTSINTETICO->setChecked(false);
+    OPTANALITICO->setChecked(true);
+    mostrarPagina(SINTETICO, false);
+    FRAAGRUPAMENTO->hide();
+    if (PSE == faturamento::passo::FISCAL)
+        listasDaApresentacao({u"Data Emissão"_s, u"NF ENTRADA"_s});
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTSINTETICO_Click()
+{
+    OPTSINTETICO->setChecked(true);
+    OPTANALITICO->setChecked(false);
+    mostrarPagina(SINTETICO, true);
+    FRAAGRUPAMENTO->show();
+    if (PSE != kPasso7804)
+        return;
+    listasDaApresentacao({u"EMISSÃO"_s, u"NF ENTRADA"_s});
+    CHKAGRP_NFFAT->hide();
+    CHKAGRP_NFS->hide();
+    TABGERAL->setCurrentIndex(SINTETICO);
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::listasDaApresentacao(const QStringList &bases)
+{
+    CMBFILTRO->clear();
+    CMBFILTRO->addItems(bases);
+    CMBFILTRO->setCurrentIndex(0);
+    CMBFILTRO_Click();
+    CMBGRID->clear();
+    CMBGRID->addItem(u"NORMAL"_s);
+    CMBGRID->setCurrentIndex(0);
+    const qint32 rel = LBLcREL.value_or(0);
+    CMBRELATORIO->clear();
+    CMBRELATORIO->addItem(u"PADRÃO"_s);
+    if (rel == kRelatorioSaida)
+        CMBRELATORIO->addItem(u"SAIDA"_s);
+    CMBRELATORIO->setCurrentIndex(0);
+    CMBORDENAR->clear();
+    if (rel == kRelatorioProduto || rel == kRelatorioSaida)
+        CMBORDENAR->addItems({u"PRODUTO"_s, u"TEMPO"_s, u"DT ENTRADA"_s, u"STATUS"_s, u"DT EMISSÃO"_s,
+                              u"RAZÃO SOCIAL"_s});
+    else
+        // A list shows only an entry of its own: "TEMPO" stands alone.
+        CMBORDENAR->addItem(u"TEMPO"_s);
+    CMBORDENAR->setCurrentIndex(CMBORDENAR->findText(u"TEMPO"_s));
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarFiltros(Lista l)
@@ -289,7 +349,9 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarFiltros(Lista l)
     mostrar({LBLMNFE, TXTNFE}, le(Filtro::NfeTerceiro));
     mostrar({LBLMDT_NFE, MSKDT_NFE}, le(Filtro::DataNfeTerceiro));
     FRADOC_ENTRADA->setVisible(le(Filtro::NfeTerceiro) || le(Filtro::DataNfeTerceiro));
-    FRAOPCAO_CSTA_REL->setVisible(le(Filtro::Ordenacao));
+    // The presentation where the report offers its forms, the order where the list reads it.
+    FRAOPCAO_CSTA_REL->setVisible(le(Filtro::Ordenacao) || (l != Lista::Nenhuma && PRC != kPrcConsulta));
+    mostrar({LBLMORDENAR, CMBORDENAR}, le(Filtro::Ordenacao));
     mostrar({LBLMNR_FAT, TXTNR_FAT}, le(Filtro::NrFat));
     mostrar({LBLMRMX, TXTRMX}, le(Filtro::Rmx));
     mostrar({LBLMNRFISCAL, TXTNR_FISCAL}, le(Filtro::NrFiscal));
@@ -417,6 +479,9 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarEventos()
                 .saidaData = SaidaData::SoDiaMesAno,
                 .teclasDoBloco = true});
     aoEscolher(CMBFILTRO, p::ATUALIZAR_PESQUISA, u"ATUALIZAR_PESQUISA"_s, [this] { ATUALIZAR_PESQUISA(); });
+    // The grid's kind and the report's layout are chosen from their lists only.
+    ui::eventos::semDigitacao(CMBGRID);
+    ui::eventos::semDigitacao(CMBRELATORIO);
 }
 
 void abrirFatlogFrmCstEstRelFaturamento(const db::Sessao &sessao, ModoFaturamento modo, QWidget *pai)

@@ -11,6 +11,7 @@
 #include "parties/painel_parte.h"
 #include "reports/billing/faturamento_procedimentos.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,8 +35,8 @@ namespace {
 // The totals beside their captions.
 constexpr kit::Rotulo kTotal{kit::Moldura::Painel, 120, Qt::AlignRight | Qt::AlignVCenter, true};
 
-// What the screen has of the report frame, and where its handlers stand: the order
-// alone, in a frame of the screen's own, and no grouping.
+// What the screen has of the report frame, and where its handlers stand: the
+// presentation in a frame of the screen's own, and the synthetic form's grouping.
 const DescricaoRelatorio &descricaoRelatorio()
 {
     namespace p = faturamento::proc;
@@ -46,14 +47,17 @@ const DescricaoRelatorio &descricaoRelatorio()
         .dicaRazao = false, .cancelar = QStringLiteral("Cancelar"),
         .dicaCancelar = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"),
         .dicaAjuda = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "), .botoesFixos = true,
-        .apresentacao = {.analiticoSintetico = false, .ordenar = {QStringLiteral("Ordenar Por"), true}, .grid = false,
+        .apresentacao = {.analitico = QStringLiteral("Analitico"), .sintetico = QStringLiteral("Sintetico"),
+                         .ordenar = {QStringLiteral("Ordenar Por"), true},
+                         .relatorio = LegendaRelatorio{QStringLiteral("Relatorio .:"), true},
                          .semDigitacao = false},
-        .agrupamento = false,
         .eventos = {.opcao = p::CMBOPCAO_Click, .pesquisar = p::BTPESQUISAR_Click,
                     .cancelar = ui::proc::BtCancelar_Click, .nomeCancelar = QStringLiteral("BtCancelar_Click"),
                     .sair = ui::proc::BTSAIR_Click, .ajuda = ui::proc::BTAJUDA_Click, .imprimir = p::BtImp_Click,
                     .exportar = p::BTEXCEL_Click, .ordenar = p::CMBORDENAR_Click,
-                    .legendaOrdenar = ui::Etiqueta(p::LBLMORDENAR_Click), .legendaOrdenarAtualiza = true},
+                    .legendaOrdenar = ui::Etiqueta(p::LBLMORDENAR_Click), .legendaOrdenarAtualiza = true,
+                    .legendaRelatorio = ui::Etiqueta(p::LBLMRELATORIO_Click),
+                    .analitico = ui::Etiqueta(p::OPTANALITICO_Click), .sintetico = ui::Etiqueta(p::OPTSINTETICO_Click)},
         .impressao = p::IMPRESSAO, .planilha = FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO};
     return d;
 }
@@ -85,6 +89,19 @@ FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessa
       LBLMDT_NFE(kit::legenda(this, QStringLiteral("DATA"), "LBLMDT_NFE")),
       MSKDT_NFE(kit::caixaMascara(this, "MSKDT_NFE")),
       FRAOPCAO_CSTA_REL(kit::quadro(this, "FRAOPCAO_CSTA_REL", QStringLiteral("Apresentação"))),
+      CHKAGRP_DATA(kit::marca(this, "CHKAGRP_DATA", QStringLiteral("DATA"))),
+      CHKAGRP_PRODUTO_EQP(kit::marca(this, "CHKAGRP_PRODUTO_EQP", QStringLiteral("EQUIPAMENTO-COMMODITY"))),
+      CHKAGRP_OCC(kit::marca(this, "CHKAGRP_OCC", QStringLiteral("ORDEM DE COMPRA"))),
+      CHKAGRP_SITITEM(kit::marca(this, "CHKAGRP_SITITEM", QStringLiteral("SITUAÇÃO DO ITEM"))),
+      CHKAGRP_PRODUTO(kit::marca(this, "CHKAGRP_PRODUTO", QStringLiteral("PRODUTO"))),
+      CHKAGRP_RAZAO(kit::marca(this, "CHKAGRP_RAZAO", QStringLiteral("RAZÃO SOCIAL"))),
+      CHKAGRP_NOTAENTRADA(kit::marca(this, "CHKAGRP_NOTAENTRADA", QStringLiteral("NOTA DE ENTRADA"))),
+      CHKAGRP_STATUS(kit::marca(this, "CHKAGRP_STATUS", QStringLiteral("STATUS DO PROCESSO ARVENTIS"))),
+      CHKAGRP_CCSP(kit::marca(this, "CHKAGRP_CCSP", QStringLiteral("CCSP-CODIGO CONTA SERVIÇO"))),
+      CHKAGRP_SETOR(kit::marca(this, "CHKAGRP_SETOR", QStringLiteral("SETOR DE SERVIÇO"))),
+      CHKAGRP_NFS(kit::marca(this, "CHKAGRP_NFS", QStringLiteral("NOTA FISCAL DE SAIDA"))),
+      CHKAGRP_NFFAT(kit::marca(this, "CHKAGRP_NFFAT", QStringLiteral("NOTA FISCAL DE FATURA"))),
+      LBLAJUDASINTETICO(kit::legenda(this, textoAjudaSintetico(), "LBLAJUDASINTETICO", {.quebra = true})),
       FRAFAT(kit::quadro(this, "FRAFAT", QStringLiteral("Dados do Faturamento"))),
       LBLMNR_FAT(kit::legenda(this, QStringLiteral("NR FAT"), "LBLMNR_FAT", kLegendaFiltro)),
       TXTNR_FAT(kit::caixa(this, "TXTNR_FAT", kCaixaNumero)),
@@ -133,7 +150,8 @@ FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessa
                   {FRAPESQUISA_FILTRO_SAIDA, QStringLiteral("Saida")},
                   {FRAFILTRAR_DETALHES, QStringLiteral("+Detalhes")},
                   {FRADADOS, QStringLiteral("Informação")},
-                  {FRARESULTADO, QStringLiteral("Resultado")}},
+                  {FRARESULTADO, QStringLiteral("Resultado")},
+                  {FRAAGRUPAMENTO, QStringLiteral("Sintético")}},
                  {TABGERAL, CMBOPCAO, PAINEL, FRAPRODUTO, FRAPRODUTO_SELECIONADO, FRAOCC, FRADOC_ENTRADA,
                   FRAOPCAO_CSTA_REL, FRAPESQUISA_FILTRO_FATURAMENTO, FRAPESQUISA_FILTRO_SAIDA, FRAFILTRAR_DETALHES});
 }
@@ -252,9 +270,15 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
     res->addWidget(GRIDDADOS, 1);
     res->addLayout(totais);
 
+    // Page "Sintético": the grouping boxes in two columns, the help line under them.
+    montarAgrupamento({CHKAGRP_DATA, CHKAGRP_PRODUTO_EQP, CHKAGRP_OCC, CHKAGRP_SITITEM, CHKAGRP_PRODUTO, CHKAGRP_RAZAO,
+                       CHKAGRP_NOTAENTRADA, CHKAGRP_STATUS, CHKAGRP_CCSP, CHKAGRP_SETOR, CHKAGRP_NFS, CHKAGRP_NFFAT},
+                      6, LBLAJUDASINTETICO);
+
     // Once each option sits in its frame, so each frame's options exclude only each other.
     OPTOCC->setChecked(true);
     OPTNF_SAIDA->setChecked(true);
+    OPTANALITICO->setChecked(true);
 
     // Every letter typed on the screen arrives in capitals.
     for (QLineEdit *c : findChildren<QLineEdit *>())

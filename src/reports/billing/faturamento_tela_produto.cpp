@@ -5,6 +5,7 @@
 
 #include "reports/billing/faturamento_procedimentos.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,11 +34,19 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTBUSCA_Click(QRadioButton *opcao)
         (opcao == OPTBUSCA_CODIGO ? TXTCODPECA : TXTPNCLIENTE)->setFocus();
 }
 
+void FATLOG_FRMCSTESTREL_FATURAMENTO::produtoLocalizado()
+{
+    // One product searched gives one group: the grouping by product is withdrawn.
+    CHKAGRP_PRODUTO->hide();
+    CHKAGRP_PRODUTO->setChecked(false);
+}
+
 void FATLOG_FRMCSTESTREL_FATURAMENTO::BTAPAGADOR_Click()
 {
     const bool havia = !LBLCODPROD.isEmpty();
     limparProduto();
     FRAPRODUTO->setVisible(faturamento::listaLe(lista(), faturamento::Filtro::Produto));
+    CHKAGRP_PRODUTO->show();
     if (havia)
         ATUALIZAR_PESQUISA();
 }

@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
+#include "core/db/tipos_parte.h"
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade_lancamentos.h"
 
@@ -18,6 +19,10 @@ using C = ui::ColunaParcela;
 namespace fmt = ui::formato;
 
 const QString kArventis = u"ARVENTIS"_s;
+
+// The payables query names the parties of these types, each from its register;
+// any other type lists with an empty name.
+const std::vector<qint32> kTiposDespesa{1, 3, 4, 6, 11, 13, 26};
 
 void limitar(db::Consulta &q, int limite)
 {
@@ -88,7 +93,7 @@ db::Consulta consultaDespesa(const FiltroFinanceiro &f, int limite)
         // The posting's lowest note number, for the order by note.
         "(SELECT N.NR_NFFat FROM fin_despesa_nffatura N WHERE N.NR_DESPESA = A.NR_DESPESA "
         "ORDER BY N.NR_NFFat IS NULL, N.NR_NFFat LIMIT 1) AS NR_NFFat, "_s
-        + ui::expressaoRazaoSocial(u"DEBITO"_s, f.cms));
+        + db::expressaoNomeDaParte(u"A.IDtRS"_s, u"A.cRS"_s, kTiposDespesa) + u" AS RAZAO_SOCIAL"_s);
     // The posting's own codes name its currency, operation, form and status.
     q.add(u"FROM fin_despesa_duplicata A1 LEFT JOIN fin_despesa A ON A.NR_DESPESA = A1.NR_DESPESA"
           " LEFT JOIN FIN_DESPESA_ARQLDESP A2 ON A2.nLDesp = A.nLDesp"

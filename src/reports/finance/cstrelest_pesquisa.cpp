@@ -213,8 +213,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::mostrarResultado(const financeiro::ResultadoFi
     TABGERAL->setCurrentIndex(RESULTADO);
     FRARESULTADO->show();
     BTEXCEL->show();
-    // The payables query's own grid has other columns than the listings print.
-    BtImp->setVisible(!(PRC == PRC_CONSULTAR_DUPLICATA && PSE == PSE_DESPESA));
+    BtImp->setVisible(listagemDaTela(agrupamentoDaTela()).has_value());
     BTPESQUISAR->hide();
 }
 

@@ -118,7 +118,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::AJUSTAR_GRIDFATURA_SEL()
     guardar(u"F-0259-00073"_s, u"AJUSTAR_GRIDFATURA_SEL"_s, [this] { GRIDDADOS->montarDeNovo(kSelecao); });
 }
 
-void FINANCEIRO_FRMCSTRELEST_FIN::mostrarResultadoRelatorio(qint32 itens, const texto::Dinheiro &total, bool imprimir)
+void FINANCEIRO_FRMCSTRELEST_FIN::mostrarResultadoRelatorio(qint32 itens, const texto::Dinheiro &total)
 {
     LBLTOTAL->setText(total.formatar());
     LBLABERTO->setText(total.formatar());
@@ -129,7 +129,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::mostrarResultadoRelatorio(qint32 itens, const 
     FRARESULTADO->show();
     TABGERAL->setCurrentIndex(RESULTADO);
     BTPESQUISAR->hide();
-    BtImp->setVisible(imprimir);
+    BtImp->setVisible(listagemDaTela(agrupamentoDaTela()).has_value());
     BTEXCEL->show();
 }
 
@@ -157,7 +157,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDRELFATFIN()
     texto::Dinheiro total;
     for (int i = 0; i < mostradas; ++i)
         total += grupos[size_t(i)].valor.value_or(texto::Dinheiro());
-    mostrarResultadoRelatorio(mostradas, total, true);
+    mostrarResultadoRelatorio(mostradas, total);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::TOTALIZAR()
@@ -183,7 +183,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDFATURA_SEL()
     // The nine-digit invoice number is wider than its heading.
     GRIDDADOS->alargarAoConteudo({1});
     // The selection has no listing of its own: export only.
-    mostrarResultadoRelatorio(r.faturas, r.total, false);
+    mostrarResultadoRelatorio(r.faturas, r.total);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPREC(qint32 lote)
@@ -210,10 +210,26 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPREC(qint32 lote)
 
 void FINANCEIRO_FRMCSTRELEST_FIN::IDENTIFICAR_RELATORIO()
 {
-    guardar(u"F-0247-00508"_s, u"IDENTIFICAR_RELATORIO"_s, [this] {
-        const bool razao = !PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty() && !PAINEL->parte.CRS.isEmpty();
-        sTIPO_RELATORIO = fin::agrupamentoDe(razao, !TXTNR_NFFAT->text().isEmpty());
-    });
+    guardar(u"F-0247-00508"_s, u"IDENTIFICAR_RELATORIO"_s, [this] { sTIPO_RELATORIO = agrupamentoDaTela(); });
+}
+
+QString FINANCEIRO_FRMCSTRELEST_FIN::agrupamentoDaTela() const
+{
+    const bool razao = !PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty() && !PAINEL->parte.CRS.isEmpty();
+    return fin::agrupamentoDe(razao, !TXTNR_NFFAT->text().isEmpty());
+}
+
+std::optional<fin::ListagemFinanceira> FINANCEIRO_FRMCSTRELEST_FIN::listagemDaTela(const QString &agrupamento) const
+{
+    fin::EstadoImpressao s;
+    s.prc = PRC.value_or(0);
+    s.pse = PSE.value_or(0);
+    s.agrupamento = agrupamento;
+    s.pendentes = CHKPENDENTE->isChecked();
+    s.ermDigitado = !TXTNR_ERM->text().isEmpty();
+    s.valorDigitado = !TXTvDuplFat->text().trimmed().isEmpty();
+    s.analitico = !OPTSINTETICO->isChecked();
+    return fin::listagemDaImpressao(s);
 }
 
 fin::TelaListagem FINANCEIRO_FRMCSTRELEST_FIN::telaListagem() const
@@ -264,26 +280,18 @@ bool FINANCEIRO_FRMCSTRELEST_FIN::imprimirListagem(fin::ListagemFinanceira l, co
 
 bool FINANCEIRO_FRMCSTRELEST_FIN::IMPRESSAO()
 {
-    fin::EstadoImpressao s;
-    s.prc = PRC.value_or(0);
-    s.pse = PSE.value_or(0);
-    s.agrupamento = sTIPO_RELATORIO;
-    s.pendentes = CHKPENDENTE->isChecked();
-    s.ermDigitado = !TXTNR_ERM->text().isEmpty();
-    s.valorDigitado = !TXTvDuplFat->text().trimmed().isEmpty();
-    s.analitico = !OPTSINTETICO->isChecked();
-    if (const std::optional<fin::ListagemFinanceira> l = fin::listagemDaImpressao(s))
+    if (const std::optional<fin::ListagemFinanceira> l = listagemDaTela(sTIPO_RELATORIO))
         return imprimirListagem(*l, telaListagem());
-    return true;
+    return false;
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::BtImp_Click()
 {
     IDENTIFICAR_RELATORIO();
-    bool escolhida = true;
-    guardar(u"F-0247-00507"_s, u"IMPRESSAO"_s, [&] { escolhida = IMPRESSAO(); });
-    // A cancelled printer choice prints nothing and says nothing.
-    if (!escolhida)
+    bool impresso = false;
+    guardar(u"F-0247-00507"_s, u"IMPRESSAO"_s, [&] { impresso = IMPRESSAO(); });
+    // Nothing printed (no listing, or the printer choice cancelled) says nothing.
+    if (!impresso)
         return;
     ui::MSG(u"Relatorios Impressos Com Sucesso !!!!"_s, QString(), this);
     BtImp->hide();

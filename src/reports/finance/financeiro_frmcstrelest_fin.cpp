@@ -11,6 +11,7 @@
 #include "core/ui/navegador.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
+#include "reports/frame/tela_relatorio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -183,15 +184,7 @@ FINANCEIRO_FRMCSTRELEST_FIN::FINANCEIRO_FRMCSTRELEST_FIN(const db::Sessao &sessa
       CHKAGRP_STATUS(kit::marca(this, "CHKAGRP_STATUS", QStringLiteral("STATUS DO PROCESSO ARVENTIS"))),
       CHKAGRP_NOTAENTRADA(kit::marca(this, "CHKAGRP_NOTAENTRADA", QStringLiteral("OPERAÇÃO FINANCEIRA"))),
       CHKAGRP_RAZAO(kit::marca(this, "CHKAGRP_RAZAO", QStringLiteral("RAZÃO SOCIAL"))),
-      LBLAJUDASINTETICO(kit::legenda(
-          this,
-          QStringLiteral("SELECIONE A OPÇÃO DE AGRUPAMENTO ,AO SELECIONAR A OPÇÃO O RELATORIO VAI TER UNICA E "
-                         "EXCLUISIVAMENTE,A INFORMAÇÃO DE QTDE DE REGISTROS E A INFORMAÇÃO SELECIONADA. QUANDO VOCE "
-                         "SELECIONA UMA DAS OPÇOES DE PESQUISA ,ELA AUTOMATICAMENTE E SUBTRAIDA DA OPÇÃO DE "
-                         "AGRUPAMENTO ,POIS NESTE TIPO DE PESQUISA ELA NÃO E VALIDA,OU SEJA SE VOCE SELECIONA O "
-                         "CLIENTE ,NÃO TEM COMO AGRUPAR AS INFORMAÇOES POR CLIENTE ,E OBVIO ,NESTE CASO VAI "
-                         "RESULTAR EM UM UNICO REGISTRO"),
-          "LBLAJUDASINTETICO", {.quebra = true})),
+      LBLAJUDASINTETICO(kit::legenda(this, textoAjudaSintetico(), "LBLAJUDASINTETICO", {.quebra = true})),
       BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
       BtImp(kit::botao(this, "BtImp", QStringLiteral("Im&primir"))),
       BTEXCEL(kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"))),

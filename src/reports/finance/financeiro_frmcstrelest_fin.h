@@ -233,7 +233,8 @@ public:
 
     // Printing: the grouping word, the listing of the mode and state, the print button.
     void IDENTIFICAR_RELATORIO();
-    // False when the user cancelled the printer choice.
+    // True when a listing was printed: false where the state has none to print, or
+    // when the user cancelled the printer choice.
     bool IMPRESSAO();
     // The listings no command offers: by purchase order and by value, of the grid as
     // the last invoice search left it.
@@ -286,7 +287,11 @@ private:
     void BtImp_Click();
     void AJUSTAR_GRIDRELFATFIN();
     void AJUSTAR_GRIDFATURA_SEL();
-    void mostrarResultadoRelatorio(qint32 itens, const texto::Dinheiro &total, bool imprimir);
+    void mostrarResultadoRelatorio(qint32 itens, const texto::Dinheiro &total);
+    // The grouping word of the party and note chosen, and the listing a print would
+    // print under it; "Imprimir" is offered only where there is one.
+    QString agrupamentoDaTela() const;
+    std::optional<relatorios::financeiro::ListagemFinanceira> listagemDaTela(const QString &agrupamento) const;
     bool imprimirListagem(relatorios::financeiro::ListagemFinanceira l, const relatorios::financeiro::TelaListagem &t);
     relatorios::financeiro::TelaListagem telaListagem() const;
     bool modoRelatorioReceita() const;

@@ -43,6 +43,16 @@ QComboBox *lista(QWidget *pai, bool existe, const char *nome)
 
 } // namespace
 
+QString textoAjudaSintetico()
+{
+    return QStringLiteral(
+        "SELECIONE A OPÇÃO DE AGRUPAMENTO ,AO SELECIONAR A OPÇÃO O RELATORIO VAI TER UNICA E EXCLUISIVAMENTE,A "
+        "INFORMAÇÃO DE QTDE DE REGISTROS E A INFORMAÇÃO SELECIONADA. QUANDO VOCE SELECIONA UMA DAS OPÇOES DE PESQUISA "
+        ",ELA AUTOMATICAMENTE E SUBTRAIDA DA OPÇÃO DE AGRUPAMENTO ,POIS NESTE TIPO DE PESQUISA ELA NÃO E VALIDA,OU "
+        "SEJA SE VOCE SELECIONA O CLIENTE ,NÃO TEM COMO AGRUPAR AS INFORMAÇOES POR CLIENTE ,E OBVIO ,NESTE CASO VAI "
+        "RESULTAR EM UM UNICO REGISTRO");
+}
+
 TelaRelatorio::TelaRelatorio(const DescricaoRelatorio &descricao, const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(descricao.area, descricao.cfs, sessao, pai, descricao.forma),
       ui::BlocoDatas(this, descricao.datas),
@@ -57,9 +67,9 @@ TelaRelatorio::TelaRelatorio(const DescricaoRelatorio &descricao, const db::Sess
                        ? nullptr
                        : kit::quadro(this, "FRARELATORIO", descricao.apresentacao.titulo)),
       OPTANALITICO(opcao(this, descricao.apresentacao.analiticoSintetico, "OPTANALITICO",
-                         QStringLiteral("RELATORIO ANALITICO"))),
+                         descricao.apresentacao.analitico)),
       OPTSINTETICO(opcao(this, descricao.apresentacao.analiticoSintetico, "OPTSINTETICO",
-                         QStringLiteral("RELATORIO SINTETICO"))),
+                         descricao.apresentacao.sintetico)),
       LBLMORDENAR(legenda(this, descricao.apresentacao.ordenar, "LBLMORDENAR")),
       CMBORDENAR(kit::lista(this, "CMBORDENAR")),
       LBLMRELATORIO(legenda(this, descricao.apresentacao.relatorio, "LBLMRELATORIO")),

@@ -48,12 +48,17 @@ struct LegendaRelatorio {
     bool mao = false;
 };
 
+// The help line under a synthetic report's grouping boxes.
+QString textoAjudaSintetico();
+
 // The presentation of a report: analytic or synthetic, the order, the report's
 // layout and the grid's kind. Without a title the frame makes no frame of its own
 // for them: the screen lays them in one of its frames.
 struct ApresentacaoRelatorio {
     QString titulo{};                            // FRARELATORIO's
     bool analiticoSintetico = true;              // OPTANALITICO and OPTSINTETICO
+    QString analitico = QStringLiteral("RELATORIO ANALITICO");
+    QString sintetico = QStringLiteral("RELATORIO SINTETICO");
     LegendaRelatorio ordenar{};                  // LBLMORDENAR over CMBORDENAR
     std::optional<LegendaRelatorio> relatorio{}; // LBLMRELATORIO over CMBRELATORIO
     bool grid = true;                            // LBLMGRID over CMBGRID

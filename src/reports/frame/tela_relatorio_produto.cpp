@@ -26,8 +26,10 @@ void TelaRelatorioProduto::receberProduto(const partes::ProdutoEscolhido &produt
 
 void TelaRelatorioProduto::EXIBIR_TELA_PRODUTO()
 {
-    if (localizarProdutoDigitado(this))
-        ATUALIZAR_PESQUISA();
+    if (!localizarProdutoDigitado(this))
+        return;
+    produtoLocalizado();
+    ATUALIZAR_PESQUISA();
 }
 
 void TelaRelatorioProduto::BTCSTPRODUTO_Click()

@@ -23,6 +23,8 @@ public:
 protected:
     // Enter in a search box: the product typed looked up.
     void EXIBIR_TELA_PRODUTO();
+    // A product typed was found and is shown.
+    virtual void produtoLocalizado() {}
     // The product finder opened.
     void BTCSTPRODUTO_Click();
 };

@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/leitura_confirmada.h"
+#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
 
@@ -165,19 +166,19 @@ ReconstrucaoEstoque GRAVAR_RELATORIO_ESTOQUE(db::Conexao &c, qint32 nLOG, const 
 std::vector<QStringList> listarMovimentoEstoque(db::Conexao &c, qint32 nLOG)
 {
     const db::Resultado rs = c.consultar(
-        QStringLiteral("SELECT A.ITEM, A1.CODIGO, A.PN_CLIENTE, A1.NOME_PRODUTO, A.QTDE, A.POSICAO, A.nVDA, "
-                       "CASE F.IDtRS WHEN 1 THEN R1.RAZAO_SOCIAL WHEN 4 THEN R4.RAZAO_SOCIAL END AS RAZAO_SOCIAL, "
-                       "K.NR_DF, K.DT_DF, A2.PEDIDO_CLIENTE, F.NR_FISCAL, A2.RMX, Z.STATUS "
-                       "FROM RELATORIO_AQVDAMOVE AS A "
-                       "LEFT JOIN SIS_PRODUTO AS A1 ON A1.CODPROD = A.CODPROD "
-                       "LEFT JOIN VENDA AS A2 ON A2.NR_VDA = A.nVDA "
-                       "LEFT JOIN fiscal_arqlf_arqsaida AS C ON C.RMX = A2.RMX "
-                       "LEFT JOIN fiscal_arqlf AS F ON F.NR_FISCAL = C.NR_FISCAL "
-                       "LEFT JOIN fiscal_arqlf_nfe_proprio AS K ON K.NR_FISCAL = F.NR_FISCAL "
-                       "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-                       "LEFT JOIN SIS_RS_CLIENTE AS R1 ON R1.CRS = F.CRS "
-                       "LEFT JOIN SIS_RS_FORNECEDOR AS R4 ON R4.CRS = F.CRS "
-                       "WHERE A.nLOG = ? AND A.SIT_REG = 'E' ORDER BY A.ITEM, C.NR_FISCAL"),
+        QStringLiteral("SELECT A.ITEM, A1.CODIGO, A.PN_CLIENTE, A1.NOME_PRODUTO, A.QTDE, A.POSICAO, A.nVDA, ")
+            // The buyer is a client or a supplier.
+            + db::expressaoNomeDaParte(QStringLiteral("F.IDtRS"), QStringLiteral("F.CRS"), {1, 4})
+            + QStringLiteral(" AS RAZAO_SOCIAL, "
+                             "K.NR_DF, K.DT_DF, A2.PEDIDO_CLIENTE, F.NR_FISCAL, A2.RMX, Z.STATUS "
+                             "FROM RELATORIO_AQVDAMOVE AS A "
+                             "LEFT JOIN SIS_PRODUTO AS A1 ON A1.CODPROD = A.CODPROD "
+                             "LEFT JOIN VENDA AS A2 ON A2.NR_VDA = A.nVDA "
+                             "LEFT JOIN fiscal_arqlf_arqsaida AS C ON C.RMX = A2.RMX "
+                             "LEFT JOIN fiscal_arqlf AS F ON F.NR_FISCAL = C.NR_FISCAL "
+                             "LEFT JOIN fiscal_arqlf_nfe_proprio AS K ON K.NR_FISCAL = F.NR_FISCAL "
+                             "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+                             "WHERE A.nLOG = ? AND A.SIT_REG = 'E' ORDER BY A.ITEM, C.NR_FISCAL"),
         {nLOG});
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(rs.linhas()));

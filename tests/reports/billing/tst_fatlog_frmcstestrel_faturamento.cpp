@@ -23,6 +23,7 @@
 #include "parties/sis_subfrmfilial.h"
 #include "reports/billing/fatlog_frmcstestrel_faturamento.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -780,6 +781,134 @@ private Q_SLOTS:
                         && t->CMBSIT_ITEM->isVisible() && t->CMBST_DEV->isVisible());
         }
         ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+    }
+
+    // The analytic form's lists: the fiscal step's report layouts and orders by its
+    // report (46 and 48 offered here under the step, as the documentation may), the
+    // other steps' lists as the step left them.
+    void apresentacao_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QStringList>("relatorios");
+        QTest::addColumn<QStringList>("grids");
+        QTest::addColumn<QStringList>("ordens");
+        QTest::addColumn<QString>("ordem");
+        const QString fiscal = u"FATURAMENTO FISCAL"_s;
+        const QStringList seis = {u"PRODUTO"_s, u"TEMPO"_s, u"DT ENTRADA"_s, u"STATUS"_s, u"DT EMISSÃO"_s,
+                                  u"RAZÃO SOCIAL"_s};
+        QTest::newRow("108") << fiscal << u"REGISTROS FISCAIS DO FATURAMENTO"_s << QStringList{u"PADRÃO"_s}
+                             << QStringList{u"NORMAL"_s} << QStringList{u"TEMPO"_s} << u"TEMPO"_s;
+        QTest::newRow("46") << fiscal << u"DESPESAS POR ENTRADA"_s << QStringList{u"PADRÃO"_s}
+                            << QStringList{u"NORMAL"_s} << seis << u"TEMPO"_s;
+        QTest::newRow("48") << fiscal << u"DESPESAS POR ENTRADA E SAIDA"_s
+                            << QStringList{u"PADRÃO"_s, u"SAIDA"_s} << QStringList{u"NORMAL"_s} << seis << u"TEMPO"_s;
+        QTest::newRow("109") << u"DOCUMENTOS FATURADOS"_s << u"DOCUMENTOS FATURADOS"_s << QStringList{}
+                             << QStringList{}
+                             << QStringList{u"Nr NFe Saida"_s, u"Data Emissão"_s, u"Ordem Serviço"_s}
+                             << u"Nr NFe Saida"_s;
+    }
+    void apresentacao()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, nome);
+        QFETCH(QStringList, relatorios);
+        QFETCH(QStringList, grids);
+        QFETCH(QStringList, ordens);
+        QFETCH(QString, ordem);
+        const QString ofertas = u"arventis_doc_relatorio_pse WHERE PSE = 7701 AND cREL IN (46, 48)"_s;
+        teste::BancoTeste::atual().executarScript(u"arventis_doc"_s, u"DELETE FROM "_s + ofertas + u";"
+                                           "INSERT INTO arventis_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES "
+                                           "(7701, 46, 'E'), (7701, 48, 'E')"_s);
+        relatorio(nome, acao);
+        teste::BancoTeste::atual().executarScript(u"arventis_doc"_s, u"DELETE FROM "_s + ofertas);
+        QVERIFY(t->FRAOPCAO_CSTA_REL->isVisible());
+        QVERIFY(t->OPTANALITICO->isVisible() && t->OPTANALITICO->isChecked() && !t->OPTSINTETICO->isChecked());
+        QVERIFY(t->CMBRELATORIO->isVisible() && t->CMBGRID->isVisible());
+        QCOMPARE(itens(t->CMBRELATORIO), relatorios);
+        QCOMPARE(itens(t->CMBGRID), grids);
+        QCOMPARE(itens(t->CMBORDENAR), ordens);
+        QCOMPARE(t->CMBORDENAR->currentText(), ordem);
+        if (relatorios.isEmpty())
+            return;
+        QCOMPARE(itens(t->CMBFILTRO), (QStringList{u"Data Emissão"_s, u"NF ENTRADA"_s}));
+        QCOMPARE(t->CMBRELATORIO->currentText(), u"PADRÃO"_s);
+        QCOMPARE(t->CMBGRID->currentText(), u"NORMAL"_s);
+        // The layout and the grid's kind are chosen from their lists only.
+        t->CMBRELATORIO->setFocus();
+        QTest::keyClicks(t->CMBRELATORIO, u"S"_s);
+        QCOMPARE(t->CMBRELATORIO->currentText(), u"PADRÃO"_s);
+        // Its caption empties the layout.
+        QTest::mouseClick(t->LBLMRELATORIO, Qt::LeftButton);
+        QCOMPARE(t->CMBRELATORIO->currentText(), QString());
+        QVERIFY(t->CMBRELATORIO->hasFocus());
+    }
+
+    // "Sintetico" shows the grouping page with its boxes, "Analitico" takes it away;
+    // neither runs a search, and the fiscal records print the layout and order chosen.
+    void sintetico()
+    {
+        relatorio(u"REGISTROS FISCAIS DO FATURAMENTO"_s, u"FATURAMENTO FISCAL"_s);
+        QVERIFY(!abas(t->TABGERAL).contains(u"Sintético"_s));
+        t->OPTSINTETICO->click();
+        QVERIFY(t->OPTSINTETICO->isChecked() && !t->OPTANALITICO->isChecked());
+        QVERIFY(abas(t->TABGERAL).contains(u"Sintético"_s));
+        t->TABGERAL->setCurrentIndex(Tela::SINTETICO);
+        QVERIFY(t->FRAAGRUPAMENTO->isVisible());
+        QStringList caixas;
+        for (const QCheckBox *c : t->FRAAGRUPAMENTO->findChildren<QCheckBox *>())
+            if (c->isVisible())
+                caixas << c->text();
+        QCOMPARE(caixas, (QStringList{u"DATA"_s, u"EQUIPAMENTO-COMMODITY"_s, u"ORDEM DE COMPRA"_s,
+                                      u"SITUAÇÃO DO ITEM"_s, u"PRODUTO"_s, u"RAZÃO SOCIAL"_s, u"NOTA DE ENTRADA"_s,
+                                      u"STATUS DO PROCESSO ARVENTIS"_s, u"CCSP-CODIGO CONTA SERVIÇO"_s,
+                                      u"SETOR DE SERVIÇO"_s, u"NOTA FISCAL DE SAIDA"_s, u"NOTA FISCAL DE FATURA"_s}));
+        QVERIFY(t->LBLAJUDASINTETICO->isVisible());
+        QVERIFY(t->LBLAJUDASINTETICO->text().startsWith(u"SELECIONE A OPÇÃO DE AGRUPAMENTO"_s));
+        teste::retratar(*t, u"faturamento_sintetico"_s);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        t->OPTANALITICO->click();
+        QVERIFY(!abas(t->TABGERAL).contains(u"Sintético"_s));
+        QVERIFY(!t->FRAAGRUPAMENTO->isVisible());
+
+        escolherParte(u"OFICINA TECNICA PRECISAO ME"_s);
+        tipoData(u"ANO"_s, u"2026"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        QVERIFY(impresso(*saida_.impressos.front(),
+                         u"FATURAMENTO FISCAL    Relatorio .: PADRÃO-RAZAO - Ordenadas Por .: TEMPO"_s));
+    }
+
+    // The query mode has no report: no layout and no synthetic form.
+    void consultaSemFormas()
+    {
+        abrir(ModoFaturamento::Consultar);
+        teste::escolher(t->CMBSEL, u"FATURAMENTO FISCAL"_s);
+        QVERIFY(t->FRAOPCAO_CSTA_REL->isVisible() && t->CMBORDENAR->isVisible() && t->CMBGRID->isVisible());
+        for (QWidget *w : std::initializer_list<QWidget *>{t->OPTANALITICO, t->OPTSINTETICO, t->CMBRELATORIO,
+                                                            t->LBLMRELATORIO})
+            QVERIFY(!w->isVisible());
+    }
+
+    // A filter chosen withdraws its grouping box; its caption gives it back, unticked.
+    void agrupamentoRetirado()
+    {
+        relatorio(u"REGISTROS FISCAIS DO FATURAMENTO"_s, u"FATURAMENTO FISCAL"_s);
+        t->CHKAGRP_CCSP->setChecked(true);
+        t->CHKAGRP_SITITEM->setChecked(true);
+        t->TABGERAL->setCurrentIndex(Tela::FATURAMENTO);
+        QVERIFY(t->CMBNOME_CCSP->count() > 0);
+        teste::escolher(t->CMBNOME_CCSP, t->CMBNOME_CCSP->itemText(0));
+        QVERIFY(t->CHKAGRP_CCSP->isHidden() && !t->CHKAGRP_CCSP->isChecked());
+        QTest::mouseClick(t->LBLMCCSP, Qt::LeftButton);
+        QVERIFY(!t->CHKAGRP_CCSP->isHidden() && !t->CHKAGRP_CCSP->isChecked());
+        t->TABGERAL->setCurrentIndex(Tela::SAIDA);
+        QTest::mouseClick(t->LBLMSITITEM, Qt::LeftButton);
+        QVERIFY(!t->CHKAGRP_SITITEM->isHidden() && !t->CHKAGRP_SITITEM->isChecked());
     }
 
     // The help button opens the program's help window over the screen.

@@ -1,4 +1,5 @@
 #include "core/db/consulta.h"
+#include "core/db/tipos_parte.h"
 #include "core/ui/grade_lancamentos.h"
 #include "reports/finance/consulta_financeiro.h"
 #include "reports/finance/filtro_financeiro.h"
@@ -6,6 +7,7 @@
 #include "fixture_consulta.h"
 #include "teste_main.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace arv;
@@ -474,6 +476,41 @@ private Q_SLOTS:
         QCOMPARE(l.at(C::OPERACAO_FINANCEIRA), u"3-BOLETO BANCARIO"_s);
         QCOMPARE(l.at(C::STATUS), u"DUPLICATA EM ABERTO"_s);
         QCOMPARE(r.status, (std::vector<qint32>{730, 731, 732, 733, 734}));
+    }
+
+    // The payables query names the party of each of its seven types from the type's
+    // register; a party of another type lists without a name.
+    void nomeDaParteDaDespesa_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("nome");
+        for (const int tipo : {1, 3, 4, 6, 11, 13, 26})
+            QTest::addRow("tipo %d", tipo) << tipo << u"PARTE DO TIPO "_s + QString::number(tipo);
+        QTest::newRow("banco") << 8 << QString();
+    }
+    void nomeDaParteDaDespesa()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, nome);
+        const QString registro = db::tabelaDoTipoRS(tipo);
+        teste::consulta::rodar(
+            u"DELETE FROM %1 WHERE CRS = 900;"
+            "INSERT INTO %1 (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (900, 'PARTE DO TIPO %2', 'E');"
+            "INSERT INTO fin_despesa (NR_DESPESA, SIT_REG, IDtRS, cRS, CE, DT_DESPESA, vDESPESA, cMO, SPS) VALUES "
+            "(610, 'E', %2, 900, 1, '2024-01-05', 12.34, 1, 730);"
+            "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, SPS, SIT_REG, vDUPLICATA, NR_PAR, DT_VCTO, "
+            "cMO, CFMO) VALUES (6101, 610, 730, 'E', 12.34, '001/001', '2024-02-01', 1, 1.0000);"_s
+                .arg(registro)
+                .arg(tipo));
+        FiltroFinanceiro f = filtro();
+        f.ordem = u"Nr Despesa"_s;
+        const ResultadoFinanceiro r = buscarDespesa(f, u"NORMAL"_s);
+        teste::consulta::rodar(u"DELETE FROM %1 WHERE CRS = 900"_s.arg(registro));
+        const auto l = std::find_if(r.linhas.begin(), r.linhas.end(),
+                                    [](const QStringList &c) { return c.at(C::FATURA) == u"000006101"; });
+        QVERIFY(l != r.linhas.end());
+        QCOMPARE(l->at(C::RAZAO_SOCIAL), nome);
+        QCOMPARE(l->at(C::VALOR_MOEDA), u"12,34"_s);
     }
 
     // At the limit the grid gets one row more, to tell; the totals are the rows shown.

@@ -16,6 +16,7 @@
 #include "teste_main.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -218,6 +219,49 @@ private Q_SLOTS:
         d->BTPESQUISAR->click();
         QVERIFY(d->GRIDDADOS->linhasDados() > 0);
         QVERIFY(!d->BtImp->isVisible());
+    }
+
+    // Only paid titles searched: the invoice query has no listing of them, so it offers
+    // no print and a print asked for says nothing; the bill query prints its general one.
+    void somentePagas_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("mes");
+        QTest::addColumn<QString>("listagem");
+        QTest::newRow("faturas") << u"CONSULTAR FATURA"_s << u"CONSULTAR FATURA"_s << u"012024"_s << QString();
+        QTest::newRow("duplicatas") << u"CONSULTAR DUPLICATA"_s << u"CONSULTAR DUPLICATA"_s << u"022024"_s
+                                    << u"000006007"_s;
+    }
+    void somentePagas()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, passo);
+        QFETCH(QString, mes);
+        QFETCH(QString, listagem);
+        Tela *t = abrir(titulo, passo);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, mes);
+        t->CHKPAGO->click();
+        t->CHKPENDENTE->click();
+        QVERIFY(t->CHKPAGO->isChecked());
+        QVERIFY(!t->CHKPENDENTE->isChecked());
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QCOMPARE(t->BtImp->isVisible(), !listagem.isEmpty());
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+
+        t->BtImp->show();
+        t->BtImp->click();
+        if (listagem.isEmpty()) {
+            QCOMPARE(saida_.impressos.size(), size_t(0));
+            QCOMPARE(servicos().mensagens.textos(), QStringList{});
+            return;
+        }
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        QVERIFY(imprimiu(*saida_.impressos[0], listagem));
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Relatorios Impressos Com Sucesso !!!!"_s);
+        QVERIFY(!t->BtImp->isVisible());
     }
 };
 

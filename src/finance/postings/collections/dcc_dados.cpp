@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/filtro_data_sql.h"
 #include "core/db/listas.h"
+#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/ui/formato_grade.h"
 #include "finance/ledger/cadeia_baixa.h"
@@ -22,20 +23,12 @@ QString dia(QDate d)
     return d.toString(u"yyyy-MM-dd");
 }
 
-// The party's name from the register of the posting's party type, each register
-// taken from the one party-type map; a type outside the list gives no name.
-QString expressaoNome(std::initializer_list<qint32> tipos)
+// The party's name from the register of the posting's party type; a type outside
+// the list gives no name.
+QString expressaoNome(const std::vector<qint32> &tipos)
 {
-    QString sql = QStringLiteral("CASE A.IDtRS");
-    for (qint32 t : tipos) {
-        const QString tabela = db::tabelaDoTipoRS(t);
-        if (tabela.isEmpty())
-            continue;
-        sql += QStringLiteral(" WHEN %1 THEN (SELECT R.RAZAO_SOCIAL FROM %2 R WHERE R.CRS = A.cRS LIMIT 1)")
-                   .arg(t)
-                   .arg(tabela);
-    }
-    return sql + QStringLiteral(" END AS RAZAO_SOCIAL");
+    return db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.cRS"), tipos)
+        + QStringLiteral(" AS RAZAO_SOCIAL");
 }
 
 void filtroData(db::Consulta &q, const duplifat::FiltroData &d, const QString &coluna, QDate hoje)
