@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/resultado.h"
+#include "services/messages/mensagens_dados.h"
 
 #include <QDate>
 #include <QString>
@@ -42,12 +43,6 @@ std::vector<ItemCorreio> prioridadesDoCorreio();
 std::vector<ItemCorreio> tiposDeRemetente();
 // The ready-made subjects, in their order.
 std::vector<ItemCorreio> mensagensProntas();
-
-// One message of a mailbox as the list shows it.
-struct MensagemListada {
-    qint32 NR_MSG = 0;
-    db::Campo STATUS_MSG, NOME_EMITENTE, NOME_REDATOR, ASSUNTO, DT_EM, HR_EM, SPS;
-};
 
 // The live messages addressed to the user (none named: every addressee) in the
 // mailbox of that text ("MENSAGEM MOVAS", "MENSAGEM LIDAS", ...; an unknown text

@@ -546,9 +546,9 @@ void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
         if (m.SPS)
             situacao = *m.SPS == QString::number(statusCorreio::NOVA) ? QStringLiteral("MSG NOVA")
                                                                       : QStringLiteral("MSG LIDA");
-        linhas.push_back({m.STATUS_MSG.value_or(QString()), m.NOME_EMITENTE.value_or(QString()), dataTela(m.DT_EM),
-                          m.HR_EM.value_or(QString()), m.ASSUNTO.value_or(QString()), situacao,
-                          m.NOME_REDATOR.value_or(QString()), QString::number(m.NR_MSG)});
+        linhas.push_back({m.STATUS.value_or(QString()), m.NOME_EMITENTE.value_or(QString()), dataTela(m.DT_EM),
+                          m.HORA.value_or(QString()), m.ASSUNTO.value_or(QString()), situacao,
+                          m.NOME_REDATOR.value_or(QString()), QString::number(m.NR)});
     }
     GRIDCORREIO->adicionarLinhas(linhas);
     for (int i = 1; i <= GRIDCORREIO->linhasDados(); ++i)

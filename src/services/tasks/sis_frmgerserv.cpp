@@ -426,7 +426,7 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV()
         guardar(QStringLiteral("S-0222-00027"), QStringLiteral("AJUSTAR_GRIDGERSERV"),
                 [this] { AJUSTAR_GRIDGERSERV(); });
     const QString caixa = CMBOPCAO->currentText();
-    const std::vector<TarefaListada> lista = carregarTarefas(sessao().CUS, caixa, CMBORDENAR->currentText());
+    const std::vector<MensagemListada> lista = carregarTarefas(sessao().CUS, caixa, CMBORDENAR->currentText());
     const QString legenda = legendaCaixa(caixa, !lista.empty());
     if (lista.empty()) {
         BtImp->hide();
@@ -437,15 +437,15 @@ void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV()
     }
     std::vector<QStringList> linhas;
     linhas.reserve(lista.size());
-    for (const TarefaListada &t : lista) {
+    for (const MensagemListada &t : lista) {
         QString situacao;
         if (t.SPS == QString::number(statusTarefa::NOVA))
             situacao = QStringLiteral("NOVA MENSAGEM");
         else if (t.SPS == QString::number(statusTarefa::LIDA))
             situacao = QStringLiteral("MSG LIDA");
         linhas.push_back({t.STATUS.value_or(QString()), t.NOME_EMITENTE.value_or(QString()), texto::FORMATAR_DATA_INVERTIDA(t.DT_EM.value_or(QString())),
-                          t.HORA.value_or(QString()), t.ACAO.value_or(QString()), situacao,
-                          t.NOME_REDATOR.value_or(QString()), QString::number(t.NR_GERSERV)});
+                          t.HORA.value_or(QString()), t.ASSUNTO.value_or(QString()), situacao,
+                          t.NOME_REDATOR.value_or(QString()), QString::number(t.NR)});
     }
     GRIDGERSERV->adicionarLinhas(linhas);
     GRIDGERSERV->definirLinhaAtual(1);
