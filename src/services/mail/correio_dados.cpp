@@ -196,35 +196,6 @@ bool EXCLUIR_SIS_CORREIO(qint32 nrMsg)
     });
 }
 
-QString textoMensagemExcluida()
-{
-    return QStringLiteral("ESTA MENSAGEM NÃO ESTA MAIS DISPONIVEL, FOI EXCLUIDA EM OUTRA ESTAÇÃO");
-}
-
-std::optional<CidadeCorreio> lerCidade(const QString &cidade)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r =
-        c.consultar(QStringLiteral("SELECT U.UF, D.DDD FROM ZTR_CIDADE C LEFT JOIN ZTR_UF U ON U.cUF = C.cUF "
-                                   "LEFT JOIN ztr_cidade_ddd D ON D.cMun = C.cMun "
-                                   "WHERE C.CIDADE = ? ORDER BY C.CIDADE, C.cMun, D.DDD LIMIT 1"),
-                    {cidade});
-    if (r.vazio())
-        return std::nullopt;
-    return CidadeCorreio{r.primeira().campo(u"UF"), r.primeira().campo(u"DDD")};
-}
-
-QStringList cidadesDoCorreio()
-{
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT CIDADE FROM ZTR_CIDADE WHERE SIT_REG = 'E' AND CIDADE IS NOT NULL ORDER BY CIDADE"));
-    QStringList lista;
-    for (const db::Linha &l : r)
-        lista << l.texto(u"CIDADE");
-    return lista;
-}
-
 std::optional<EnderecoCep> lerEnderecoCep(qint32 idCep)
 {
     const std::optional<partes::CepLido> cep = partes::lerCep(idCep, false);

@@ -86,17 +86,6 @@ bool GRAVAR_POSICAO(db::Conexao &c, qint32 nrMsg, Posicao posicao, const QDate &
 // Marks the live message deleted; false when it was no longer live.
 bool EXCLUIR_SIS_CORREIO(qint32 nrMsg);
 
-// The message told when another workstation deleted the message meanwhile.
-QString textoMensagemExcluida();
-
-// A city's state and area code (ZTR_UF, ztr_cidade_ddd), by its name.
-struct CidadeCorreio {
-    db::Campo UF, DDD;
-};
-std::optional<CidadeCorreio> lerCidade(const QString &cidade);
-// The live city names, in name order.
-QStringList cidadesDoCorreio();
-
 // An address of a postal row, for the new contact.
 struct EnderecoCep {
     QString CEP, ENDERECO, BAIRRO, CIDADE, UF, DDD;

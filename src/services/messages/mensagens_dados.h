@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -60,5 +61,16 @@ bool marcarSobTrava(db::Conexao &con, const TabelaMensagens &t, qint32 nr, qint3
 // Stores a new message in one transaction; the key of this very insert, on this
 // connection: never another workstation's.
 qint32 inserirMensagem(db::Conexao &c, const QString &sql, const db::Parametros &valores);
+
+// The message told when another workstation deleted the message meanwhile.
+QString textoMensagemExcluida();
+
+// A city's state and area code (ZTR_UF, ztr_cidade_ddd), by its name.
+struct CidadeCorreio {
+    db::Campo UF, DDD;
+};
+std::optional<CidadeCorreio> lerCidade(const QString &cidade);
+// The live city names, in name order.
+QStringList cidadesDoCorreio();
 
 } // namespace arv::servicos
