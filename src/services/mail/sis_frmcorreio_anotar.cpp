@@ -270,17 +270,12 @@ std::optional<ui::Inconsistencia> SIS_FRMCORREIO::CONSISTE()
         avisarFalta(this, QStringLiteral("FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"));
         return ui::Inconsistencia::jaMostrada(TXTASSUNTOPRI);
     }
-    if (TXTASSUNTO->toPlainText().isEmpty()) {
-        avisarFalta(this, QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"));
-        return ui::Inconsistencia::jaMostrada(TXTASSUNTO);
-    }
-    return std::nullopt;
+    return consistirTexto();
 }
 
 void SIS_FRMCORREIO::BTENVIAR_Click()
 {
-    LBLPROCESSO = modo::INCLUIR.toString();
-    if (!consistir())
+    if (!consistirInclusao())
         return;
     NovaMensagem m;
     m.cUS_Dest = LBLcUS_Dest->text().toInt();

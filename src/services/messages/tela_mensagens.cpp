@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -191,6 +192,21 @@ std::optional<ui::Inconsistencia> TelaMensagens::consistirDestinatario(const QLa
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"),
                                   CMBDESTINATARIO, QString()};
     return std::nullopt;
+}
+
+std::optional<ui::Inconsistencia> TelaMensagens::consistirTexto()
+{
+    if (TXTASSUNTO->toPlainText().isEmpty()) {
+        avisarFalta(this, QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"));
+        return ui::Inconsistencia::jaMostrada(TXTASSUNTO);
+    }
+    return std::nullopt;
+}
+
+bool TelaMensagens::consistirInclusao()
+{
+    LBLPROCESSO = modo::INCLUIR.toString();
+    return consistir();
 }
 
 } // namespace arv::servicos

@@ -149,6 +149,10 @@ protected:
     void CMBCIDADE_Click();
     // The addressee typed and chosen from the list, whose code is in codigo.
     std::optional<ui::Inconsistencia> consistirDestinatario(const QLabel *codigo) const;
+    // The message's text written (told when not).
+    std::optional<ui::Inconsistencia> consistirTexto();
+    // A save's start: the mode, then the checks; false when one failed.
+    bool consistirInclusao();
 
 private:
     const DescritorCaixa &caixa_;

@@ -465,17 +465,12 @@ std::optional<ui::Inconsistencia> SIS_FRMGERSERV::CONSISTE()
         CMBTAREFA->setEnabled(true);
         return ui::Inconsistencia::jaMostrada(CMBTAREFA);
     }
-    if (TXTASSUNTO->toPlainText().isEmpty()) {
-        avisarFalta(this, QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"));
-        return ui::Inconsistencia::jaMostrada(TXTASSUNTO);
-    }
-    return std::nullopt;
+    return consistirTexto();
 }
 
 void SIS_FRMGERSERV::BTENVIAR_Click()
 {
-    LBLPROCESSO = modo::INCLUIR.toString();
-    if (!consistir())
+    if (!consistirInclusao())
         return;
     NovaTarefa t;
     t.STATUS = prioridadeEscolhida();
