@@ -6,7 +6,6 @@
 #include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
 #include "parties/cep_dados.h"
-#include "services/caixas_comuns.h"
 
 namespace arv::servicos {
 
@@ -32,10 +31,7 @@ std::optional<qint32> inteiroOuNada(const db::Campo &c)
     return ok ? std::optional<qint32>(n) : std::nullopt;
 }
 
-db::Valor numeroOuNulo(const std::optional<qint32> &n)
-{
-    return n ? db::Valor(*n) : db::Valor::nulo();
-}
+constexpr TabelaMensagens kCorreio{u"SIS_CORREIO", u"NR_MSG", u" AND SIT_REG = 'E'"};
 
 // The area code of a city, the first row of its codes.
 QString dddDoMunicipio(db::Conexao &c, const QString &cMun)
@@ -79,8 +75,8 @@ std::vector<ItemCorreio> mensagensProntas()
 std::vector<MensagemListada> carregarCaixa(std::optional<qint32> cus, std::optional<qint32> nrMsg,
                                            const QString &caixa, const QString &ordem)
 {
-    db::Consulta q(QStringLiteral("SELECT A.NR_MSG, A.NOME_REDATOR, A.NOME_EMITENTE, A.ASSUNTO, A.DT_EM, A.HR_EM, A.SPS, "
-                                  "A2.STATUS_MSG FROM SIS_CORREIO A "
+    db::Consulta q(QStringLiteral("SELECT A.NR_MSG AS NR, A.NOME_REDATOR, A.NOME_EMITENTE, A.ASSUNTO, A.DT_EM, "
+                                  "A.HR_EM AS HORA, A.SPS, A2.STATUS_MSG AS STATUS FROM SIS_CORREIO A "
                                   "LEFT JOIN sis_correio_statusmsg A2 ON A2.sMSG = A.sMSG "
                                   "WHERE A.SIT_REG = 'E'"));
     if (cus)
@@ -90,25 +86,7 @@ std::vector<MensagemListada> carregarCaixa(std::optional<qint32> cus, std::optio
     static constexpr CaixasPorStatus caixas{u"MENSAGEM MOVAS",     u"MENSAGEM LIDAS",     u"MENSAGEM ARQUIVADAS",
                                             u"MENSAGEM PENDENTE",  statusCorreio::NOVA, statusCorreio::LIDA,
                                             statusCorreio::ARQUIVADA};
-    filtrarCaixa(q, QStringLiteral("A.SPS"), caixas, caixa);
-    ordenarCaixa(q, QStringLiteral("A."), QStringLiteral("NR_MSG"), ordem);
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(q);
-    std::vector<MensagemListada> lista;
-    lista.reserve(static_cast<size_t>(r.linhas()));
-    for (const db::Linha &l : r) {
-        MensagemListada m;
-        m.NR_MSG = static_cast<qint32>(l.inteiro(u"NR_MSG"));
-        m.STATUS_MSG = l.campo(u"STATUS_MSG");
-        m.NOME_EMITENTE = l.campo(u"NOME_EMITENTE");
-        m.NOME_REDATOR = l.campo(u"NOME_REDATOR");
-        m.ASSUNTO = l.campo(u"ASSUNTO");
-        m.DT_EM = l.campo(u"DT_EM");
-        m.HR_EM = l.campo(u"HR_EM");
-        m.SPS = l.campo(u"SPS");
-        lista.push_back(std::move(m));
-    }
-    return lista;
+    return lerCaixa(std::move(q), kCorreio, QStringLiteral("A."), caixas, caixa, ordem);
 }
 
 std::optional<MensagemLida> lerMensagem(qint32 nrMsg)
@@ -164,18 +142,15 @@ qint32 GRAVAR_SIS_CORREIO(const NovaMensagem &m)
 
 qint32 GRAVAR_SIS_CORREIO(db::Conexao &c, const NovaMensagem &m)
 {
-    return db::emTransacao(c, [&](db::Conexao &con) {
-        con.executar(QStringLiteral("INSERT INTO SIS_CORREIO (cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, "
-                                    "TEXTO, IDcep, NUMERO, COMPLEMENTO, sMSG, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                     {m.cUS_Dest, numeroOuNulo(m.IDtREMT), db::textoOuNulo(m.NOME_REDATOR),
-                      db::textoOuNulo(m.NOME_EMITENTE), db::textoOuNulo(m.ASSUNTO), db::textoOuNulo(m.TEXTO),
-                      numeroOuNulo(m.IDcep), db::textoOuNulo(m.NUMERO), db::textoOuNulo(m.COMPLEMENTO),
-                      numeroOuNulo(m.sMSG), m.CUS ? db::Valor(m.CUS) : db::Valor::nulo(),
-                      m.DT_EM.toString(u"yyyy-MM-dd"), db::horaBanco(), statusCorreio::NOVA});
-        // The key of this very insert, on this connection: never another workstation's.
-        return static_cast<qint32>(con.ultimoId());
-    });
+    return inserirMensagem(
+        c,
+        QStringLiteral("INSERT INTO SIS_CORREIO (cUS_Dest, IDtREMT, NOME_REDATOR, NOME_EMITENTE, ASSUNTO, "
+                       "TEXTO, IDcep, NUMERO, COMPLEMENTO, sMSG, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+        {m.cUS_Dest, numeroOuNulo(m.IDtREMT), db::textoOuNulo(m.NOME_REDATOR), db::textoOuNulo(m.NOME_EMITENTE),
+         db::textoOuNulo(m.ASSUNTO), db::textoOuNulo(m.TEXTO), numeroOuNulo(m.IDcep), db::textoOuNulo(m.NUMERO),
+         db::textoOuNulo(m.COMPLEMENTO), numeroOuNulo(m.sMSG), m.CUS ? db::Valor(m.CUS) : db::Valor::nulo(),
+         m.DT_EM.toString(u"yyyy-MM-dd"), db::horaBanco(), statusCorreio::NOVA});
 }
 
 bool GRAVAR_POSICAO(qint32 nrMsg, Posicao posicao, const QDate &dataSessao)
@@ -187,14 +162,11 @@ bool GRAVAR_POSICAO(qint32 nrMsg, Posicao posicao, const QDate &dataSessao)
 bool GRAVAR_POSICAO(db::Conexao &c, qint32 nrMsg, Posicao posicao, const QDate &dataSessao)
 {
     return db::emTransacao(c, [&](db::Conexao &con) {
-        // The message's lock queues two workstations stamping one message: the
+        // Under the message's lock: of two workstations stamping one message, the
         // second finds the first's stamp row.
-        if (con.consultar(QStringLiteral("SELECT NR_MSG FROM SIS_CORREIO WHERE NR_MSG = ? AND SIT_REG = 'E' FOR UPDATE"),
-                          {nrMsg})
-                .vazio())
+        if (!marcarSobTrava(con, kCorreio, nrMsg,
+                            posicao == Posicao::Ler ? statusCorreio::LIDA : statusCorreio::ARQUIVADA))
             return false;
-        con.executar(QStringLiteral("UPDATE SIS_CORREIO SET SPS = ? WHERE NR_MSG = ? AND SIT_REG = 'E'"),
-                     {posicao == Posicao::Ler ? statusCorreio::LIDA : statusCorreio::ARQUIVADA, nrMsg});
         const QString data = dataSessao.toString(u"yyyy-MM-dd");
         const QString hora = db::horaBanco();
         const bool carimbada =
@@ -222,35 +194,6 @@ bool EXCLUIR_SIS_CORREIO(qint32 nrMsg)
                             {nrMsg})
                > 0;
     });
-}
-
-QString textoMensagemExcluida()
-{
-    return QStringLiteral("ESTA MENSAGEM NÃO ESTA MAIS DISPONIVEL, FOI EXCLUIDA EM OUTRA ESTAÇÃO");
-}
-
-std::optional<CidadeCorreio> lerCidade(const QString &cidade)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r =
-        c.consultar(QStringLiteral("SELECT U.UF, D.DDD FROM ZTR_CIDADE C LEFT JOIN ZTR_UF U ON U.cUF = C.cUF "
-                                   "LEFT JOIN ztr_cidade_ddd D ON D.cMun = C.cMun "
-                                   "WHERE C.CIDADE = ? ORDER BY C.CIDADE, C.cMun, D.DDD LIMIT 1"),
-                    {cidade});
-    if (r.vazio())
-        return std::nullopt;
-    return CidadeCorreio{r.primeira().campo(u"UF"), r.primeira().campo(u"DDD")};
-}
-
-QStringList cidadesDoCorreio()
-{
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT CIDADE FROM ZTR_CIDADE WHERE SIT_REG = 'E' AND CIDADE IS NOT NULL ORDER BY CIDADE"));
-    QStringList lista;
-    for (const db::Linha &l : r)
-        lista << l.texto(u"CIDADE");
-    return lista;
 }
 
 std::optional<EnderecoCep> lerEnderecoCep(qint32 idCep)

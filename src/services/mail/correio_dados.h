@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/resultado.h"
+#include "services/messages/mensagens_dados.h"
 
 #include <QDate>
 #include <QString>
@@ -43,12 +44,6 @@ std::vector<ItemCorreio> tiposDeRemetente();
 // The ready-made subjects, in their order.
 std::vector<ItemCorreio> mensagensProntas();
 
-// One message of a mailbox as the list shows it.
-struct MensagemListada {
-    qint32 NR_MSG = 0;
-    db::Campo STATUS_MSG, NOME_EMITENTE, NOME_REDATOR, ASSUNTO, DT_EM, HR_EM, SPS;
-};
-
 // The live messages addressed to the user (none named: every addressee) in the
 // mailbox of that text ("MENSAGEM MOVAS", "MENSAGEM LIDAS", ...; an unknown text
 // filters nothing) and the order of that text ("NOME", "EMITENTE", "EMISSÃO"; any
@@ -90,17 +85,6 @@ bool GRAVAR_POSICAO(qint32 nrMsg, Posicao posicao, const QDate &dataSessao);
 bool GRAVAR_POSICAO(db::Conexao &c, qint32 nrMsg, Posicao posicao, const QDate &dataSessao);
 // Marks the live message deleted; false when it was no longer live.
 bool EXCLUIR_SIS_CORREIO(qint32 nrMsg);
-
-// The message told when another workstation deleted the message meanwhile.
-QString textoMensagemExcluida();
-
-// A city's state and area code (ZTR_UF, ztr_cidade_ddd), by its name.
-struct CidadeCorreio {
-    db::Campo UF, DDD;
-};
-std::optional<CidadeCorreio> lerCidade(const QString &cidade);
-// The live city names, in name order.
-QStringList cidadesDoCorreio();
 
 // An address of a postal row, for the new contact.
 struct EnderecoCep {

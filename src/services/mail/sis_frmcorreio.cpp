@@ -11,7 +11,6 @@
 #include "parties/cep_dados.h"
 #include "parties/sis_frmcep.h"
 #include "services/mail/correio_dados.h"
-#include "services/caixas_comuns.h"
 #include "services/mail/painel_remetente_correio.h"
 
 #include <QComboBox>
@@ -77,31 +76,21 @@ QColor corDaPrioridade(const QString &prioridade)
 }
 
 // The help line of a mailbox: with messages, and without.
-QString legendaCaixa(const QString &caixa, bool comMensagens)
-{
-    struct Legenda {
-        const char16_t *caixa, *com, *sem;
-    };
-    static const Legenda legendas[] = {
-        {u"MENSAGEM MOVAS", u"TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO"},
-        {u"MENSAGEM LIDAS", u"TEM MENSAGEM(S) LIDA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM LIDAS DISPONIVEL NO MOMENTO"},
-        {u"MENSAGEM ARQUIVADAS",
-         u"TEM MENSAGEM(S) ARQUIVADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM ARQUIVADA NO MOMENTO"},
-        {u"MENSAGEM PENDENTE",
-         u"TEM MENSAGEM(S) PENDENTE(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM PENDENTE NO MOMENTO"},
-        {u"SELECIONAR MENSAGEM",
-         u"TEM MENSAGEM(S) SELECIONADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM SELECIONADA NO MOMENTO"},
-    };
-    for (const Legenda &l : legendas)
-        if (caixa == QStringView(l.caixa))
-            return QString::fromUtf16(comMensagens ? l.com : l.sem);
-    return QString();
-}
+constexpr LegendaCaixa kLegendas[] = {
+    {u"MENSAGEM MOVAS", u"TEM MENSAGEM(S) NOVA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM NOVA NO MOMENTO"},
+    {u"MENSAGEM LIDAS", u"TEM MENSAGEM(S) LIDA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM LIDAS DISPONIVEL NO MOMENTO"},
+    {u"MENSAGEM ARQUIVADAS",
+     u"TEM MENSAGEM(S) ARQUIVADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM ARQUIVADA NO MOMENTO"},
+    {u"MENSAGEM PENDENTE",
+     u"TEM MENSAGEM(S) PENDENTE(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM PENDENTE NO MOMENTO"},
+    {u"SELECIONAR MENSAGEM",
+     u"TEM MENSAGEM(S) SELECIONADA(S) PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     u"CORREIO INTERNO - NÃO HA NENHUMA MENSAGEM SELECIONADA NO MOMENTO"},
+};
 
 // A list of texts with their codes as item data.
 void preencherComCodigos(QComboBox *lista, const std::vector<ItemCorreio> &itens)
@@ -117,19 +106,25 @@ QString dataTela(const db::Campo &data)
     return data ? QDate::fromString(*data, u"yyyy-MM-dd").toString(u"dd/MM/yyyy") : QString();
 }
 
-QWidget *pagina(std::initializer_list<QWidget *> quadros)
+// The mailbox's row of a message: its situation read or not.
+QStringList linhaDaCaixa(const MensagemListada &m)
 {
-    auto *p = new QWidget;
-    auto *l = new QVBoxLayout(p);
-    for (QWidget *q : quadros)
-        l->addWidget(q);
-    return p;
+    QString situacao;
+    if (m.SPS)
+        situacao = *m.SPS == QString::number(statusCorreio::NOVA) ? QStringLiteral("MSG NOVA")
+                                                                  : QStringLiteral("MSG LIDA");
+    return {m.STATUS.value_or(QString()), m.NOME_EMITENTE.value_or(QString()), dataTela(m.DT_EM),
+            m.HORA.value_or(QString()), m.ASSUNTO.value_or(QString()), situacao,
+            m.NOME_REDATOR.value_or(QString()), QString::number(m.NR)};
 }
+
+constexpr DescritorCaixa kCaixa{kColunas, kLegendas, linhaDaCaixa, corDaPrioridade, false, false,
+                                u"S-0111-00026", u"AJUSTAR_GRIDCORREIO"};
 
 } // namespace
 
 SIS_FRMCORREIO::SIS_FRMCORREIO(const db::Sessao &sessao, const QString &tituloOpener, QWidget *pai)
-    : ui::Tela(u'S', kCfs, sessao, pai)
+    : TelaMensagens(kCfs, sessao, kCaixa, pai)
 {
     setObjectName(QStringLiteral("SIS_FRMCORREIO"));
     setWindowTitle(QStringLiteral("CORREIO INTERNO DO SISTEMA ARVENTIS"));
@@ -140,16 +135,7 @@ SIS_FRMCORREIO::SIS_FRMCORREIO(const db::Sessao &sessao, const QString &tituloOp
     LBLOUTROFORN = tituloOpener;
 
     // The action frame: the action, the mailbox and the help line.
-    FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("CORREIO INTERNO"));
-    CMBOPCAO = kit::lista(FRAOPCAO, "CMBOPCAO", {.largura = 22});
-    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {.quebra = true});
-    linhaAcao()->removeWidget(CMBSEL);
-    auto *lo = new QGridLayout(FRAOPCAO);
-    lo->addWidget(CMBSEL, 0, 0);
-    lo->addWidget(CMBOPCAO, 0, 1);
-    lo->addWidget(LBLAJUDA, 1, 0, 1, 3);
-    lo->setColumnStretch(2, 1);
-    linhaAcao()->insertWidget(0, FRAOPCAO, 1);
+    montarOpcao(QStringLiteral("CORREIO INTERNO"), 22);
 
     FRADADOS = kit::quadro(corpo(), "FRADADOS");
     auto *ld = new QVBoxLayout(FRADADOS);
@@ -173,17 +159,7 @@ SIS_FRMCORREIO::SIS_FRMCORREIO(const db::Sessao &sessao, const QString &tituloOp
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
     ligarEventos();
-
-    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
-        move(0, 0);
-        resize(12000 / 15, 9000 / 15);
-        reiniciarEm(modo::INICIAR);
-    });
-}
-
-SIS_FRMCORREIO::~SIS_FRMCORREIO()
-{
-    desligarControles();
+    carregarTela();
 }
 
 void SIS_FRMCORREIO::montarAbas()
@@ -484,8 +460,7 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
         TABGERAL->show();
         mostrarAba(ABA_LISTA, {FRAMSG_CORREIO});
         TABGERAL->setCurrentIndex(ABA_LISTA);
-        guardar(QStringLiteral("S-0111-00025"), QStringLiteral("CARREGAR_GRIDCORREIO"),
-                [this] { CARREGAR_GRIDCORREIO(); });
+        recarregarCaixa();
     } else if (LBLPROCESSO == ANOTAR) {
         FRAOPCAO->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE O DESTINATARIO"));
@@ -514,52 +489,21 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
 
 // --- the mailbox ---------------------------------------------------------------------
 
-void SIS_FRMCORREIO::AJUSTAR_GRIDCORREIO()
-{
-    BtImp->hide();
-    GRIDCORREIO->montarDeNovo(kColunas);
-    GRIDCORREIO->show();
-}
-
 void SIS_FRMCORREIO::CARREGAR_GRIDCORREIO()
 {
-    if (GRIDCORREIO->linhasDados() > 0)
-        guardar(QStringLiteral("S-0111-00026"), QStringLiteral("AJUSTAR_GRIDCORREIO"),
-                [this] { AJUSTAR_GRIDCORREIO(); });
-    const QString caixa = CMBOPCAO->currentText();
+    carregarLista(GRIDCORREIO, LBLAJUDA, LBLITENSELECIONADOS);
+}
+
+std::vector<MensagemListada> SIS_FRMCORREIO::lerCaixaEscolhida(const QString &caixa, const QString &ordem)
+{
     const std::optional<qint32> cus = sessao().CUS ? std::optional<qint32>(sessao().CUS) : std::nullopt;
-    const std::vector<MensagemListada> lista =
-        carregarCaixa(cus, mensagemEscolhida(), caixa, CMBORDENAR->currentText());
-    const QString legenda = legendaCaixa(caixa, !lista.empty());
-    if (lista.empty()) {
-        // The count says what the list shows, never the previous load's.
-        LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(0));
-        pintarFundo(LBLAJUDA, kAjudaVazia);
-        if (!legenda.isEmpty())
-            LBLAJUDA->setText(legenda);
-        return;
-    }
-    std::vector<QStringList> linhas;
-    linhas.reserve(lista.size());
-    for (const MensagemListada &m : lista) {
-        QString situacao;
-        if (m.SPS)
-            situacao = *m.SPS == QString::number(statusCorreio::NOVA) ? QStringLiteral("MSG NOVA")
-                                                                      : QStringLiteral("MSG LIDA");
-        linhas.push_back({m.STATUS_MSG.value_or(QString()), m.NOME_EMITENTE.value_or(QString()), dataTela(m.DT_EM),
-                          m.HR_EM.value_or(QString()), m.ASSUNTO.value_or(QString()), situacao,
-                          m.NOME_REDATOR.value_or(QString()), QString::number(m.NR_MSG)});
-    }
-    GRIDCORREIO->adicionarLinhas(linhas);
-    for (int i = 1; i <= GRIDCORREIO->linhasDados(); ++i)
-        GRIDCORREIO->definirCorLinha(i, corDaPrioridade(GRIDCORREIO->texto(i, 0)));
-    GRIDCORREIO->show();
-    BtImp->show();
-    LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(lista.size())));
-    LBLITENSELECIONADOS->show();
-    pintarFundo(LBLAJUDA, kAjudaComItens);
-    if (!legenda.isEmpty())
-        LBLAJUDA->setText(legenda);
+    return carregarCaixa(cus, mensagemEscolhida(), caixa, ordem);
+}
+
+void SIS_FRMCORREIO::recarregarCaixa()
+{
+    guardar(QStringLiteral("S-0111-00025"), QStringLiteral("CARREGAR_GRIDCORREIO"),
+            [this] { CARREGAR_GRIDCORREIO(); });
 }
 
 void SIS_FRMCORREIO::GRIDCORREIO_DblClick()
@@ -577,8 +521,7 @@ void SIS_FRMCORREIO::CMBOPCAO_Click()
     if (CMBOPCAO->currentText().isEmpty())
         return;
     LBLNR_MSG->clear();
-    guardar(QStringLiteral("S-0111-00025"), QStringLiteral("CARREGAR_GRIDCORREIO"),
-            [this] { CARREGAR_GRIDCORREIO(); });
+    recarregarCaixa();
 }
 
 std::optional<qint32> SIS_FRMCORREIO::mensagemEscolhida() const
@@ -644,22 +587,20 @@ void SIS_FRMCORREIO::MOSTRAR_DADOS()
 void SIS_FRMCORREIO::mensagemSumiu()
 {
     ui::MSG(textoMensagemExcluida(), QString(), this);
+    esquecerEscolhida();
+    BTCANCELAR_Click();
+}
+
+void SIS_FRMCORREIO::esquecerEscolhida()
+{
     LBLNR_MSG->clear();
     LBLPOSICAO_MSG->clear();
-    BTCANCELAR_Click();
 }
 
 bool SIS_FRMCORREIO::gravarPosicao(Posicao posicao)
 {
-    const std::optional<qint32> nr = mensagemEscolhida();
-    if (!nr)
-        return true;
-    bool gravada = true;
-    guardar(QStringLiteral("S-0111-00027"), QStringLiteral("GRAVAR_SIS_CORREIO "),
-            [&] { gravada = GRAVAR_POSICAO(*nr, posicao, sessao().data); });
-    if (!gravada)
-        mensagemSumiu();
-    return gravada;
+    return gravarEstado(mensagemEscolhida(), QStringLiteral("S-0111-00027"), QStringLiteral("GRAVAR_SIS_CORREIO "),
+                        [&](qint32 nr) { return GRAVAR_POSICAO(nr, posicao, sessao().data); });
 }
 
 void SIS_FRMCORREIO::BTLER_Click()
@@ -671,41 +612,19 @@ void SIS_FRMCORREIO::BTLER_Click()
 
 void SIS_FRMCORREIO::BTARQUIVAR_Click()
 {
-    LBLPROCESSO = ARQUIVAR.toString();
-    if (!gravarPosicao(Posicao::Arquivar))
-        return;
-    LBLNR_MSG->clear();
-    LBLPOSICAO_MSG->clear();
-    guardar(QStringLiteral("S-0111-00025"), QStringLiteral("CARREGAR_GRIDCORREIO"),
-            [this] { CARREGAR_GRIDCORREIO(); });
-    BTCANCELAR_Click();
+    arquivarEscolhida(mensagemEscolhida(), QStringLiteral("S-0111-00027"), QStringLiteral("GRAVAR_SIS_CORREIO "),
+                      [this](qint32 nr) { return GRAVAR_POSICAO(nr, Posicao::Arquivar, sessao().data); });
 }
 
 void SIS_FRMCORREIO::BtExcluir_Click()
 {
-    if (ui::PERGUNTAR(QStringLiteral("CONFIRMA A EXCLUSÃO DESSA MENSAGEM?"), QStringLiteral("ATENÇÃO"), this)) {
-        LBLPROCESSO = modo::EXCLUIR.toString();
-        if (const std::optional<qint32> nr = mensagemEscolhida()) {
-            bool excluida = true;
-            guardar(QStringLiteral("S-0111-00027"), QStringLiteral("GRAVAR_SIS_CORREIO "),
-                    [&] { excluida = EXCLUIR_SIS_CORREIO(*nr); });
-            if (!excluida)
-                ui::MSG(textoMensagemExcluida(), QString(), this);
-        }
-    }
-    guardar(QStringLiteral("S-0111-00025"), QStringLiteral("CARREGAR_GRIDCORREIO"),
-            [this] { CARREGAR_GRIDCORREIO(); });
-    BTCANCELAR_Click();
+    excluirEscolhida(mensagemEscolhida(), QStringLiteral("S-0111-00027"), QStringLiteral("GRAVAR_SIS_CORREIO "),
+                     EXCLUIR_SIS_CORREIO, modo::EXCLUIR);
 }
 
 void SIS_FRMCORREIO::BtImp_Click()
 {
     ui::MSG(QStringLiteral("AGUARDE EM BREVE -PROXIMAS VERSOES"), QString(), this);
-}
-
-void SIS_FRMCORREIO::BTCANCELAR_Click()
-{
-    reiniciarEm(modo::INICIAR);
 }
 
 void SIS_FRMCORREIO::BTAJUDA_Click()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/tela.h"
+#include "services/messages/tela_mensagens.h"
 #include "parties/receptores.h"
 #include "services/mail/correio_dados.h"
 
@@ -27,7 +27,7 @@ class PainelRemetenteCorreio;
 // The internal mail: the signed-in user's mailboxes (new, read, archived,
 // pending, all), a message opened, read, archived or deleted, and a new message
 // to another user from a user, a registered party or a new contact.
-class SIS_FRMCORREIO final : public ui::Tela, public partes::ReceptorCep {
+class SIS_FRMCORREIO final : public TelaMensagens, public partes::ReceptorCep {
     Q_OBJECT
 
 public:
@@ -35,15 +35,11 @@ public:
     // from the button); the screen's own title means: the mailbox only when
     // unread mail waits.
     SIS_FRMCORREIO(const db::Sessao &sessao, const QString &tituloOpener, QWidget *pai = nullptr);
-    ~SIS_FRMCORREIO() override;
 
     static QString tituloProprio() { return QStringLiteral("CORREIO"); }
 
     // Modes of LBLPROCESSO beside the shared ones.
-    static constexpr QStringView ANOTAR = u"ANOTAR";
     static constexpr QStringView REPARAR = u"REPARAR";
-    static constexpr QStringView LER = u"LER";
-    static constexpr QStringView ARQUIVAR = u"ARQUIVAR";
     // Steps of the action combo.
     static constexpr qint32 PASSO_CONSULTAR = 4890;
     static constexpr qint32 PASSO_ANOTAR = 4891;
@@ -55,11 +51,7 @@ public:
     const QString LBLFORMULARIO = tituloProprio();
     QString LBLOUTROFORN;
 
-    QGroupBox *FRAOPCAO = nullptr;
-    QComboBox *CMBOPCAO = nullptr;
-    QLabel *LBLAJUDA = nullptr;
     QGroupBox *FRADADOS = nullptr;
-    QTabWidget *TABGERAL = nullptr;
 
     // Tab 0: the message opened.
     QGroupBox *FRACORREIO = nullptr;
@@ -80,7 +72,6 @@ public:
 
     // Tab 2: subject and text.
     QGroupBox *FRAMENSAGEM = nullptr;
-    QPlainTextEdit *TXTASSUNTO = nullptr;
     QGroupBox *FRAREDACAO = nullptr;
     QLineEdit *TXTASSUNTOPRI = nullptr;
     QGroupBox *FRAMSGPRONTA = nullptr;
@@ -91,43 +82,19 @@ public:
     QComboBox *CMBSTATUS_MSG = nullptr;
     QLabel *LBLsMSG = nullptr;
     QGroupBox *FRAUSUARIO = nullptr;
-    QComboBox *CMBDESTINATARIO = nullptr;
     QGroupBox *FRAUSUARIO_SEL = nullptr;
     QLabel *LBLDESTINATARIO = nullptr;
     QGroupBox *FRAANOTAR_MSG = nullptr;
     QComboBox *CMBTIPO_REMETENTE = nullptr;
 
     // Tab 4: a new contact.
-    QGroupBox *FRACONTATO = nullptr;
-    QLineEdit *TXTCONTATO = nullptr;
-    ui::CaixaMascara *MSKTEL = nullptr;
-    ui::CaixaMascara *MSKFAX = nullptr;
-    ui::CaixaMascara *MSKCEL = nullptr;
-    QLineEdit *TXTDDD = nullptr;
-    QLineEdit *TXTEMail = nullptr;
-    ui::CaixaMascara *MSKCEP = nullptr;
-    QLineEdit *TXTENDERECO = nullptr;
-    QLineEdit *TXTNUMERO = nullptr;
-    QLineEdit *TXTCOMPLEMENTO = nullptr;
-    QLineEdit *TXTBAIRRO = nullptr;
-    QComboBox *CMBCIDADE = nullptr;
-    QLabel *LBLUF = nullptr;
     QLabel *LBLIDcep = nullptr;
 
     // Tab 5: the mailbox list.
     QGroupBox *FRAMSG_CORREIO = nullptr;
     ui::Grade *GRIDCORREIO = nullptr;
-    QComboBox *CMBORDENAR = nullptr;
     QLabel *LBLITENSELECIONADOS = nullptr;
 
-    QPushButton *BTENVIAR = nullptr;
-    QPushButton *BTLER = nullptr;
-    QPushButton *BTARQUIVAR = nullptr;
-    QPushButton *BtExcluir = nullptr;
-    QPushButton *BtImp = nullptr;
-    QPushButton *BTCANCELAR = nullptr;
-    QPushButton *BTAJUDA = nullptr;
-    QPushButton *BTSAIR = nullptr;
 
     // Number of the message the last send stored; 0 before any.
     qint32 ultimaMensagem() const { return ultimaMensagem_; }
@@ -157,7 +124,6 @@ private:
 
     void IDENTIFICAR_OUTROFORMULARIO();
     void MOSTRAR_BOTOES_CORREIO();
-    void AJUSTAR_GRIDCORREIO();
     void mostrarAba(int aba, std::initializer_list<QWidget *> quadros);
     // The subject and the text as stored (a message read) or to be typed.
     void somenteLeitura(bool leitura);
@@ -167,14 +133,12 @@ private:
     void BTARQUIVAR_Click();
     void BtExcluir_Click();
     void BtImp_Click();
-    void BTCANCELAR_Click();
     void BTAJUDA_Click() override;
     void CMBOPCAO_Click();
     void CMBMSGPRONTA_Click();
     void CmbDestinatario_Click();
     void CMBSTATUS_MSG_Click();
     void CMBTIPO_REMETENTE_Click();
-    void CMBCIDADE_Click();
     void MSKCEP_KeyPress();
     void LBLDESTINATARIO_Click();
 
@@ -182,8 +146,11 @@ private:
     std::optional<qint32> tipoRemetente() const;
     // The chosen message's number; nothing while none is.
     std::optional<qint32> mensagemEscolhida() const;
-    // After a write that found the message gone: the list again.
-    void mensagemSumiu();
+    std::vector<MensagemListada> lerCaixaEscolhida(const QString &caixa, const QString &ordem) override;
+    void recarregarCaixa() override;
+    // After a write that found the message gone: the start again.
+    void mensagemSumiu() override;
+    void esquecerEscolhida() override;
     // Reads or archives the chosen message; false (told) when it was gone.
     bool gravarPosicao(Posicao posicao);
 

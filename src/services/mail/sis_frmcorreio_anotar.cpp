@@ -6,7 +6,6 @@
 #include "core/ui/navegador.h"
 #include "parties/cep_dados.h"
 #include "parties/sis_frmcep.h"
-#include "services/caixas_comuns.h"
 #include "services/mail/correio_dados.h"
 #include "services/mail/painel_remetente_correio.h"
 
@@ -31,14 +30,6 @@ namespace modo = ui::modo;
 namespace {
 
 constexpr QStringView kFoneVazio = u"____.____";
-
-QWidget *pagina(QWidget *quadro)
-{
-    auto *p = new QWidget;
-    auto *l = new QVBoxLayout(p);
-    l->addWidget(quadro);
-    return p;
-}
 
 // The code of the item chosen, when the text shown is that item's.
 std::optional<qint32> codigoEscolhido(const QComboBox *lista)
@@ -88,7 +79,7 @@ QWidget *SIS_FRMCORREIO::montarNovaMensagem()
     g->addWidget(LBLsMSG, 5, 0);
     g->setRowStretch(6, 1);
     g->setColumnStretch(1, 1);
-    return pagina(FRAANOTAR);
+    return pagina({FRAANOTAR});
 }
 
 QWidget *SIS_FRMCORREIO::montarContato()
@@ -149,7 +140,7 @@ QWidget *SIS_FRMCORREIO::montarContato()
     g->addWidget(LBLIDcep, 9, 0);
     g->setRowStretch(10, 1);
     g->setColumnStretch(5, 1);
-    return pagina(FRACONTATO);
+    return pagina({FRACONTATO});
 }
 
 // --- a new message ---------------------------------------------------------------------
@@ -229,17 +220,6 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click()
     }
 }
 
-void SIS_FRMCORREIO::CMBCIDADE_Click()
-{
-    const std::optional<CidadeCorreio> c = lerCidade(CMBCIDADE->currentText());
-    if (!c)
-        return;
-    if (c->UF)
-        LBLUF->setText(*c->UF);
-    if (c->DDD)
-        TXTDDD->setText(*c->DDD);
-}
-
 void SIS_FRMCORREIO::MSKCEP_KeyPress()
 {
     // A typed code known here is taken at once; an empty or unknown one is looked
@@ -272,10 +252,8 @@ void SIS_FRMCORREIO::MOSTRAR_CEP(qint32 idCep)
 
 std::optional<ui::Inconsistencia> SIS_FRMCORREIO::CONSISTE()
 {
-    if (CMBDESTINATARIO->currentText().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DESTINATARIO"), CMBDESTINATARIO, QString()};
-    if (LBLcUS_Dest->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"), CMBDESTINATARIO, QString()};
+    if (std::optional<ui::Inconsistencia> falta = consistirDestinatario(LBLcUS_Dest))
+        return falta;
     const std::optional<qint32> tipo = tipoRemetente();
     if (tipo == remetente::RAZAO_SOCIAL) {
         if (FRARAZAOSOCIAL->CMBTIPORAZAO->currentText().isEmpty())
@@ -292,17 +270,12 @@ std::optional<ui::Inconsistencia> SIS_FRMCORREIO::CONSISTE()
         avisarFalta(this, QStringLiteral("FAVOR INFORMAR O ASSUNTO PRINCIPAL  !"));
         return ui::Inconsistencia::jaMostrada(TXTASSUNTOPRI);
     }
-    if (TXTASSUNTO->toPlainText().isEmpty()) {
-        avisarFalta(this, QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"));
-        return ui::Inconsistencia::jaMostrada(TXTASSUNTO);
-    }
-    return std::nullopt;
+    return consistirTexto();
 }
 
 void SIS_FRMCORREIO::BTENVIAR_Click()
 {
-    LBLPROCESSO = modo::INCLUIR.toString();
-    if (!consistir())
+    if (!consistirInclusao())
         return;
     NovaMensagem m;
     m.cUS_Dest = LBLcUS_Dest->text().toInt();

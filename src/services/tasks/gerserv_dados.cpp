@@ -4,7 +4,6 @@
 #include "core/db/consulta.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
-#include "services/caixas_comuns.h"
 
 namespace arv::servicos {
 
@@ -12,15 +11,7 @@ namespace {
 
 const QString kArventis = QStringLiteral("ARVENTIS");
 
-db::Valor numeroOuNulo(const std::optional<qint32> &n)
-{
-    return n ? db::Valor(*n) : db::Valor::nulo();
-}
-
-db::Valor dataOuNula(const QDate &d)
-{
-    return d.isValid() ? db::Valor(d.toString(u"yyyy-MM-dd")) : db::Valor::nulo();
-}
+constexpr TabelaMensagens kTarefas{u"SIS_GERSERV", u"NR_GERSERV", u""};
 
 } // namespace
 
@@ -72,33 +63,15 @@ std::optional<QString> nomeDaTarefa(qint32 codigo)
     return c.valor(QStringLiteral("SELECT NOME_TAREFA FROM SIS_TAREFA WHERE COD_TAREFA = ?"), {codigo});
 }
 
-std::vector<TarefaListada> carregarTarefas(qint32 cf, const QString &caixa, const QString &ordem)
+std::vector<MensagemListada> carregarTarefas(qint32 cf, const QString &caixa, const QString &ordem)
 {
-    db::Consulta q(QStringLiteral("SELECT NR_GERSERV, STATUS, NOME_EMITENTE, DT_EM, HORA, ACAO, SPS, NOME_REDATOR "
-                                  "FROM SIS_GERSERV WHERE CF = ?"),
+    db::Consulta q(QStringLiteral("SELECT NR_GERSERV AS NR, STATUS, NOME_EMITENTE, DT_EM, HORA, ACAO AS ASSUNTO, SPS, "
+                                  "NOME_REDATOR FROM SIS_GERSERV WHERE CF = ?"),
                    {cf});
     static constexpr CaixasPorStatus caixas{u"SERVIÇO NOVO",     u"SERVIÇO LIDOS",    u"SERVIÇO ARQUIVADO",
                                             u"SERVIÇO PENDENTE", statusTarefa::NOVA, statusTarefa::LIDA,
                                             statusTarefa::ARQUIVADA};
-    filtrarCaixa(q, QStringLiteral("SPS"), caixas, caixa);
-    ordenarCaixa(q, QString(), QStringLiteral("NR_GERSERV"), ordem);
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(q);
-    std::vector<TarefaListada> lista;
-    lista.reserve(static_cast<size_t>(r.linhas()));
-    for (const db::Linha &l : r) {
-        TarefaListada t;
-        t.NR_GERSERV = static_cast<qint32>(l.inteiro(u"NR_GERSERV"));
-        t.STATUS = l.campo(u"STATUS");
-        t.NOME_EMITENTE = l.campo(u"NOME_EMITENTE");
-        t.DT_EM = l.campo(u"DT_EM");
-        t.HORA = l.campo(u"HORA");
-        t.ACAO = l.campo(u"ACAO");
-        t.SPS = l.campo(u"SPS");
-        t.NOME_REDATOR = l.campo(u"NOME_REDATOR");
-        lista.push_back(std::move(t));
-    }
-    return lista;
+    return lerCaixa(std::move(q), kTarefas, QString(), caixas, caixa, ordem);
 }
 
 std::optional<TarefaLida> lerTarefa(qint32 nr)
@@ -150,17 +123,16 @@ qint32 GRAVAR_GERSERV(const NovaTarefa &t)
 
 qint32 GRAVAR_GERSERV(db::Conexao &c, const NovaTarefa &t)
 {
-    return db::emTransacao(c, [&](db::Conexao &con) {
-        con.executar(QStringLiteral("INSERT INTO SIS_GERSERV (STATUS, NOME_REDATOR, DT_EM, HORA, CF, TP_SERV, ACAO, "
-                                    "CODIGO_TAREFA, TEXTO, NOME_USUARIO, NOME_EMITENTE, SPS) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {db::textoOuNulo(t.STATUS), db::textoOuNulo(t.NOME_REDATOR), dataOuNula(t.DT_EM), db::horaBanco(),
-                      numeroOuNulo(t.CF), db::textoOuNulo(t.TP_SERV), db::textoOuNulo(t.ACAO),
-                      numeroOuNulo(t.CODIGO_TAREFA), db::textoOuNulo(t.TEXTO), db::textoOuNulo(t.NOME_USUARIO),
-                      db::textoOuNulo(t.NOME_EMITENTE), statusTarefa::NOVA});
-        // The number of this very insert: another workstation's save never takes it.
-        return static_cast<qint32>(con.ultimoId());
-    });
+    // Its number is the key of this very insert: another workstation's save never takes it.
+    return inserirMensagem(
+        c,
+        QStringLiteral("INSERT INTO SIS_GERSERV (STATUS, NOME_REDATOR, DT_EM, HORA, CF, TP_SERV, ACAO, "
+                       "CODIGO_TAREFA, TEXTO, NOME_USUARIO, NOME_EMITENTE, SPS) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {db::textoOuNulo(t.STATUS), db::textoOuNulo(t.NOME_REDATOR), dataOuNula(t.DT_EM), db::horaBanco(),
+         numeroOuNulo(t.CF), db::textoOuNulo(t.TP_SERV), db::textoOuNulo(t.ACAO), numeroOuNulo(t.CODIGO_TAREFA),
+         db::textoOuNulo(t.TEXTO), db::textoOuNulo(t.NOME_USUARIO), db::textoOuNulo(t.NOME_EMITENTE),
+         statusTarefa::NOVA});
 }
 
 bool marcarTarefa(qint32 nr, qint32 sps)
@@ -171,13 +143,7 @@ bool marcarTarefa(qint32 nr, qint32 sps)
 
 bool marcarTarefa(db::Conexao &c, qint32 nr, qint32 sps)
 {
-    return db::emTransacao(c, [&](db::Conexao &con) {
-        if (con.consultar(QStringLiteral("SELECT NR_GERSERV FROM SIS_GERSERV WHERE NR_GERSERV = ? FOR UPDATE"), {nr})
-                .vazio())
-            return false;
-        con.executar(QStringLiteral("UPDATE SIS_GERSERV SET SPS = ? WHERE NR_GERSERV = ?"), {sps, nr});
-        return true;
-    });
+    return db::emTransacao(c, [&](db::Conexao &con) { return marcarSobTrava(con, kTarefas, nr, sps); });
 }
 
 bool EXCLUIR_GERSERV(qint32 nr)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/resultado.h"
+#include "services/messages/mensagens_dados.h"
 
 #include <QDate>
 #include <QString>
@@ -39,16 +40,11 @@ qint32 codigoDaTarefa(const QString &nome);
 // The name of the catalogue task of that code (any state); nothing when none.
 std::optional<QString> nomeDaTarefa(qint32 codigo);
 
-// One task of a box as the list shows it.
-struct TarefaListada {
-    qint32 NR_GERSERV = 0;
-    db::Campo STATUS, NOME_EMITENTE, DT_EM, HORA, ACAO, SPS, NOME_REDATOR;
-};
 // The tasks written for that employee code in the box of that text ("SERVIÇO
 // NOVO", "SERVIÇO LIDOS", "SERVIÇO ARQUIVADO", "SERVIÇO PENDENTE"; any other:
 // every task of the code), in the order of that text ("NOME", "EMITENTE",
 // "EMISSÃO"; any other: none). No row limit.
-std::vector<TarefaListada> carregarTarefas(qint32 cf, const QString &caixa, const QString &ordem);
+std::vector<MensagemListada> carregarTarefas(qint32 cf, const QString &caixa, const QString &ordem);
 
 // A stored task, every column as text or NULL.
 struct TarefaLida {

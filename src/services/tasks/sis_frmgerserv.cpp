@@ -7,7 +7,6 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
-#include "services/caixas_comuns.h"
 #include "services/mail/correio_dados.h"
 #include "services/tasks/gerserv_dados.h"
 
@@ -48,46 +47,43 @@ constexpr ui::Grade::Cabecalho kColunas[] = {
 };
 
 // The message line of a box: with tasks, and without (none for a box without one).
-QString legendaCaixa(const QString &caixa, bool comTarefas)
+constexpr LegendaCaixa kLegendas[] = {
+    {u"SERVIÇO NOVO", u"TEM MENSAGEM NOVAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     u"GERSERV INTERNO - NÃO EXISTE SERVIÇO NOVO NO MOMENTO"},
+    {u"SERVIÇO LIDOS", u"TEM MENSAGEM LIDAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     u"GERSERV INTERNO - NÃO EXISTE SERVIÇO LIDAS DISPONIVEL NO MOMENTO"},
+    {u"SERVIÇO ARQUIVADO",
+     u"TEM MENSAGEM ARQUIVADAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     u"GERSERV INTERNO - NÃO EXISTE SERVIÇO ARQUIVADO NO MOMENTO"},
+    {u"SERVIÇO PENDENTE", u"TEM MENSAGEM PENDENTE PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
+     u"GERSERV INTERNO - NÃO EXISTE SERVIÇO PENDENTE NO MOMENTO"},
+};
+
+// The box's row of a task: new or read, nothing once archived.
+QStringList linhaDaCaixa(const MensagemListada &t)
 {
-    struct Legenda {
-        const char16_t *caixa, *com, *sem;
-    };
-    static const Legenda legendas[] = {
-        {u"SERVIÇO NOVO", u"TEM MENSAGEM NOVAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         u"GERSERV INTERNO - NÃO EXISTE SERVIÇO NOVO NO MOMENTO"},
-        {u"SERVIÇO LIDOS", u"TEM MENSAGEM LIDAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         u"GERSERV INTERNO - NÃO EXISTE SERVIÇO LIDAS DISPONIVEL NO MOMENTO"},
-        {u"SERVIÇO ARQUIVADO",
-         u"TEM MENSAGEM ARQUIVADAS PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         u"GERSERV INTERNO - NÃO EXISTE SERVIÇO ARQUIVADO NO MOMENTO"},
-        {u"SERVIÇO PENDENTE", u"TEM MENSAGEM PENDENTE PARA VOCE ,PARA LER DE UM DUPLO CLICK NA MENSAGEM E TECLER VER",
-         u"GERSERV INTERNO - NÃO EXISTE SERVIÇO PENDENTE NO MOMENTO"},
-    };
-    for (const Legenda &l : legendas)
-        if (caixa == QStringView(l.caixa))
-            return QString::fromUtf16(comTarefas ? l.com : l.sem);
-    return QString();
+    QString situacao;
+    if (t.SPS == QString::number(statusTarefa::NOVA))
+        situacao = QStringLiteral("NOVA MENSAGEM");
+    else if (t.SPS == QString::number(statusTarefa::LIDA))
+        situacao = QStringLiteral("MSG LIDA");
+    return {t.STATUS.value_or(QString()), t.NOME_EMITENTE.value_or(QString()),
+            texto::FORMATAR_DATA_INVERTIDA(t.DT_EM.value_or(QString())), t.HORA.value_or(QString()),
+            t.ASSUNTO.value_or(QString()), situacao, t.NOME_REDATOR.value_or(QString()), QString::number(t.NR)};
 }
+
+constexpr DescritorCaixa kCaixa{kColunas, kLegendas, linhaDaCaixa, nullptr, true, true,
+                                u"S-0222-00027", u"AJUSTAR_GRIDGERSERV"};
 
 } // namespace
 
-SIS_FRMGERSERV::SIS_FRMGERSERV(const db::Sessao &sessao, QWidget *pai) : ui::Tela(u'S', kCfs, sessao, pai)
+SIS_FRMGERSERV::SIS_FRMGERSERV(const db::Sessao &sessao, QWidget *pai) : TelaMensagens(kCfs, sessao, kCaixa, pai)
 {
     setObjectName(QStringLiteral("SIS_FRMGERSERV"));
     setWindowTitle(QStringLiteral("GERENCIAMENTO DE SERVIÇOS"));
 
     // The action frame: the action, the task box and the help line.
-    FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"));
-    CMBOPCAO = kit::lista(FRAOPCAO, "CMBOPCAO", {.largura = 20});
-    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {.quebra = true});
-    linhaAcao()->removeWidget(CMBSEL);
-    auto *lo = new QGridLayout(FRAOPCAO);
-    lo->addWidget(CMBSEL, 0, 0);
-    lo->addWidget(CMBOPCAO, 0, 1);
-    lo->addWidget(LBLAJUDA, 1, 0, 1, 3);
-    lo->setColumnStretch(2, 1);
-    linhaAcao()->insertWidget(0, FRAOPCAO, 1);
+    montarOpcao(QStringLiteral("SELECIONE"), 20);
 
     // The message line each step of a new task is prompted in, with the list header.
     FRAAJUDA = kit::quadro(corpo(), "FRAAJUDA", QStringLiteral("MENSAGEM"));
@@ -141,17 +137,7 @@ SIS_FRMGERSERV::SIS_FRMGERSERV(const db::Sessao &sessao, QWidget *pai) : ui::Tel
 
     ligarEventos();
     ligarEventosAnotar();
-
-    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
-        move(0, 0);
-        resize(12000 / 15, 9000 / 15);
-        reiniciarEm(modo::INICIAR);
-    });
-}
-
-SIS_FRMGERSERV::~SIS_FRMGERSERV()
-{
-    desligarControles();
+    carregarTela();
 }
 
 QWidget *SIS_FRMGERSERV::montarLista()
@@ -387,8 +373,7 @@ void SIS_FRMGERSERV::MOSTRAR_OBJETOS()
         GRIDGERSERV->show();
         // The header names whose boxes these are: the signed-in user's.
         guardar(QStringLiteral("S-0222-00019"), QStringLiteral("MOSTRAR_CARGO"), [this] { MOSTRAR_CARGO(); });
-        guardar(QStringLiteral("S-0222-00026"), QStringLiteral("CARREGAR_GRIDGERSERV"),
-                [this] { CARREGAR_GRIDGERSERV(); });
+        recarregarCaixa();
     } else if (LBLPROCESSO == ANOTAR) {
         FRAOPCAO->show();
         FRAAJUDA->show();
@@ -413,47 +398,20 @@ void SIS_FRMGERSERV::MOSTRAR_OBJETOS()
 
 // --- the task boxes --------------------------------------------------------------------
 
-void SIS_FRMGERSERV::AJUSTAR_GRIDGERSERV()
-{
-    BtImp->hide();
-    GRIDGERSERV->montarDeNovo(kColunas);
-    GRIDGERSERV->show();
-}
-
 void SIS_FRMGERSERV::CARREGAR_GRIDGERSERV()
 {
-    if (GRIDGERSERV->linhasDados() > 0)
-        guardar(QStringLiteral("S-0222-00027"), QStringLiteral("AJUSTAR_GRIDGERSERV"),
-                [this] { AJUSTAR_GRIDGERSERV(); });
-    const QString caixa = CMBOPCAO->currentText();
-    const std::vector<TarefaListada> lista = carregarTarefas(sessao().CUS, caixa, CMBORDENAR->currentText());
-    const QString legenda = legendaCaixa(caixa, !lista.empty());
-    if (lista.empty()) {
-        BtImp->hide();
-        pintarFundo(LBLTELA, kAjudaVazia);
-        if (!legenda.isEmpty())
-            LBLTELA->setText(legenda);
-        return;
-    }
-    std::vector<QStringList> linhas;
-    linhas.reserve(lista.size());
-    for (const TarefaListada &t : lista) {
-        QString situacao;
-        if (t.SPS == QString::number(statusTarefa::NOVA))
-            situacao = QStringLiteral("NOVA MENSAGEM");
-        else if (t.SPS == QString::number(statusTarefa::LIDA))
-            situacao = QStringLiteral("MSG LIDA");
-        linhas.push_back({t.STATUS.value_or(QString()), t.NOME_EMITENTE.value_or(QString()), texto::FORMATAR_DATA_INVERTIDA(t.DT_EM.value_or(QString())),
-                          t.HORA.value_or(QString()), t.ACAO.value_or(QString()), situacao,
-                          t.NOME_REDATOR.value_or(QString()), QString::number(t.NR_GERSERV)});
-    }
-    GRIDGERSERV->adicionarLinhas(linhas);
-    GRIDGERSERV->definirLinhaAtual(1);
-    GRIDGERSERV->show();
-    BtImp->show();
-    pintarFundo(LBLTELA, kAjudaComItens);
-    if (!legenda.isEmpty())
-        LBLTELA->setText(legenda);
+    carregarLista(GRIDGERSERV, LBLTELA, nullptr);
+}
+
+std::vector<MensagemListada> SIS_FRMGERSERV::lerCaixaEscolhida(const QString &caixa, const QString &ordem)
+{
+    return carregarTarefas(sessao().CUS, caixa, ordem);
+}
+
+void SIS_FRMGERSERV::recarregarCaixa()
+{
+    guardar(QStringLiteral("S-0222-00026"), QStringLiteral("CARREGAR_GRIDGERSERV"),
+            [this] { CARREGAR_GRIDGERSERV(); });
 }
 
 void SIS_FRMGERSERV::CMBOPCAO_Click()
@@ -462,9 +420,8 @@ void SIS_FRMGERSERV::CMBOPCAO_Click()
         return;
     if (GRIDGERSERV->linhasDados() > 0)
         guardar(QStringLiteral("S-0222-00027"), QStringLiteral("AJUSTAR_GRIDGERSERV"),
-                [this] { AJUSTAR_GRIDGERSERV(); });
-    guardar(QStringLiteral("S-0222-00026"), QStringLiteral("CARREGAR_GRIDGERSERV"),
-            [this] { CARREGAR_GRIDGERSERV(); });
+                [this] { ajustarLista(GRIDGERSERV); });
+    recarregarCaixa();
 }
 
 void SIS_FRMGERSERV::GRIDGERSERV_DblClick()
@@ -493,24 +450,22 @@ void SIS_FRMGERSERV::GRIDGERSERV_DblClick()
 
 // --- the task opened -------------------------------------------------------------------
 
-void SIS_FRMGERSERV::tarefaSumiu()
+void SIS_FRMGERSERV::mensagemSumiu()
 {
     ui::MSG(textoMensagemExcluida(), QString(), this);
-    guardar(QStringLiteral("S-0222-00026"), QStringLiteral("CARREGAR_GRIDGERSERV"),
-            [this] { CARREGAR_GRIDGERSERV(); });
+    recarregarCaixa();
     BTCANCELAR_Click();
+}
+
+std::optional<qint32> SIS_FRMGERSERV::tarefaEscolhida() const
+{
+    return mNR_GERSERV != 0 ? std::optional<qint32>(mNR_GERSERV) : std::nullopt;
 }
 
 bool SIS_FRMGERSERV::gravarStatus(qint32 sps)
 {
-    if (mNR_GERSERV == 0)
-        return true;
-    bool gravada = true;
-    guardar(QStringLiteral("S-0222-00028"), QStringLiteral("GRAVAR_GERSERV "),
-            [&] { gravada = marcarTarefa(mNR_GERSERV, sps); });
-    if (!gravada)
-        tarefaSumiu();
-    return gravada;
+    return gravarEstado(tarefaEscolhida(), QStringLiteral("S-0222-00028"), QStringLiteral("GRAVAR_GERSERV "),
+                        [sps](qint32 n) { return marcarTarefa(n, sps); });
 }
 
 void SIS_FRMGERSERV::BTLER_Click()
@@ -528,38 +483,19 @@ void SIS_FRMGERSERV::BTLER_Click()
 
 void SIS_FRMGERSERV::BTARQUIVAR_Click()
 {
-    LBLPROCESSO = ARQUIVAR.toString();
-    if (!gravarStatus(statusTarefa::ARQUIVADA))
-        return;
-    guardar(QStringLiteral("S-0222-00026"), QStringLiteral("CARREGAR_GRIDGERSERV"),
-            [this] { CARREGAR_GRIDGERSERV(); });
-    BTCANCELAR_Click();
+    arquivarEscolhida(tarefaEscolhida(), QStringLiteral("S-0222-00028"), QStringLiteral("GRAVAR_GERSERV "),
+                      [](qint32 nr) { return marcarTarefa(nr, statusTarefa::ARQUIVADA); });
 }
 
 void SIS_FRMGERSERV::BtExcluir_Click()
 {
-    if (ui::PERGUNTAR(QStringLiteral("CONFIRMA A EXCLUSÃO DESSA MENSAGEM?"), QStringLiteral("ATENÇÃO"), this)
-        && mNR_GERSERV != 0) {
-        bool excluida = true;
-        const qint32 nr = mNR_GERSERV;
-        guardar(QStringLiteral("S-0222-00105"), QStringLiteral("BTEXCLUIR_Click"),
-                [&] { excluida = EXCLUIR_GERSERV(nr); });
-        if (!excluida)
-            ui::MSG(textoMensagemExcluida(), QString(), this);
-    }
-    guardar(QStringLiteral("S-0222-00026"), QStringLiteral("CARREGAR_GRIDGERSERV"),
-            [this] { CARREGAR_GRIDGERSERV(); });
-    BTCANCELAR_Click();
+    excluirEscolhida(tarefaEscolhida(), QStringLiteral("S-0222-00105"), QStringLiteral("BTEXCLUIR_Click"),
+                     [](qint32 nr) { return EXCLUIR_GERSERV(nr); });
 }
 
 void SIS_FRMGERSERV::BtAlterar_Click()
 {
     reiniciarEm(modo::ALTERAR);
-}
-
-void SIS_FRMGERSERV::BTCANCELAR_Click()
-{
-    reiniciarEm(modo::INICIAR);
 }
 
 void SIS_FRMGERSERV::mouseReleaseEvent(QMouseEvent *e)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/tela.h"
+#include "services/messages/tela_mensagens.h"
 
 #include <QString>
 #include <QStringView>
@@ -25,18 +25,14 @@ namespace arv::servicos {
 // The task manager: a task written for an employee, found in the employee's task
 // boxes (new, read, archived, all, pending), opened, read, archived, deleted and
 // staged for print.
-class SIS_FRMGERSERV final : public ui::Tela {
+class SIS_FRMGERSERV final : public TelaMensagens {
     Q_OBJECT
 
 public:
     explicit SIS_FRMGERSERV(const db::Sessao &sessao, QWidget *pai = nullptr);
-    ~SIS_FRMGERSERV() override;
 
     // Modes of LBLPROCESSO beside the shared ones.
-    static constexpr QStringView ANOTAR = u"ANOTAR";
     static constexpr QStringView GERENTE = u"GERENTE";
-    static constexpr QStringView LER = u"LER";
-    static constexpr QStringView ARQUIVAR = u"ARQUIVAR";
     // Steps of the action combo.
     static constexpr qint32 PASSO_INFORMAR = 4895;
     static constexpr qint32 PASSO_ANOTAR = 4896;
@@ -48,10 +44,6 @@ public:
     // The number of the task opened last (mNR_GERSERV); 0 for none.
     qint32 mNR_GERSERV = 0;
 
-    QGroupBox *FRAOPCAO = nullptr;
-    QComboBox *CMBOPCAO = nullptr;
-    QLabel *LBLAJUDA = nullptr;
-    QTabWidget *TABGERAL = nullptr;
 
     // The message line and the list header.
     QGroupBox *FRAAJUDA = nullptr;
@@ -68,7 +60,6 @@ public:
     QGroupBox *FRATIPOSERVICO = nullptr;
     QComboBox *CMBTIPOSERVICO = nullptr;
     QComboBox *CMBPRESTA = nullptr;
-    QComboBox *CMBDESTINATARIO = nullptr;
     QLabel *LBLCODUSER = nullptr;
     QGroupBox *FRAGERENTE = nullptr;
     QComboBox *CMBOPGER = nullptr;
@@ -83,7 +74,6 @@ public:
     QGroupBox *FRASERVICOINTERNO = nullptr;
     QLabel *LBLINTERNO = nullptr;
     QGroupBox *FRAASSUNTO = nullptr;
-    QPlainTextEdit *TXTASSUNTO = nullptr;
     QComboBox *CMBTAREFA = nullptr;
     QPushButton *BTTAREFA = nullptr;
     QLabel *LBLCODTAREFA = nullptr;
@@ -109,21 +99,7 @@ public:
     QLabel *LBLCELULAR = nullptr;
     QLabel *LBLEMAIL = nullptr;
     QLabel *LBLddd = nullptr;
-    QGroupBox *FRACONTATO = nullptr;
-    QLineEdit *TXTCONTATO = nullptr;
-    QLineEdit *TXTENDERECO = nullptr;
-    QLineEdit *TXTNUMERO = nullptr;
-    QLineEdit *TXTCOMPLEMENTO = nullptr;
-    QLineEdit *TXTBAIRRO = nullptr;
-    QLineEdit *TXTDDD = nullptr;
-    QLineEdit *TXTEMail = nullptr;
-    QComboBox *CMBCIDADE = nullptr;
     QPushButton *BTCIDADE = nullptr;
-    QLabel *LBLUF = nullptr;
-    ui::CaixaMascara *MSKCEP = nullptr;
-    ui::CaixaMascara *MSKTEL = nullptr;
-    ui::CaixaMascara *MSKFAX = nullptr;
-    ui::CaixaMascara *MSKCEL = nullptr;
 
     // Tab 3: the task boxes.
     QGroupBox *FRAMSG = nullptr;
@@ -133,20 +109,11 @@ public:
     QLabel *LBLHORA = nullptr;
     QLabel *LBLREDATOR = nullptr;
     ui::Grade *GRIDGERSERV = nullptr;
-    QComboBox *CMBORDENAR = nullptr;
     ui::Grade *GRIDDADOS = nullptr;
 
     QPushButton *BTGERENTE = nullptr;
     QPushButton *BTANOTAR = nullptr;
-    QPushButton *BTLER = nullptr;
-    QPushButton *BTENVIAR = nullptr;
     QPushButton *BtAlterar = nullptr;
-    QPushButton *BtExcluir = nullptr;
-    QPushButton *BTARQUIVAR = nullptr;
-    QPushButton *BtImp = nullptr;
-    QPushButton *BTCANCELAR = nullptr;
-    QPushButton *BTAJUDA = nullptr;
-    QPushButton *BTSAIR = nullptr;
 
     QMenu *MNU_FRMCADTAREFA = nullptr;
 
@@ -174,7 +141,6 @@ private:
     void ligarEventosAnotar();
 
     void MOSTRAR_BOTOES_GERSERV();
-    void AJUSTAR_GRIDGERSERV();
     void MOSTRAR_RAZAO();
     void LIMPAR_RAZAO();
     void MOSTRAR_CARGO();
@@ -192,7 +158,6 @@ private:
     void BTARQUIVAR_Click();
     void BtExcluir_Click();
     void BtAlterar_Click() override;
-    void BTCANCELAR_Click();
     void CMBOPCAO_Click();
     void CMBPRESTA_Click();
     void CMBDESTINATARIO_Click();
@@ -201,14 +166,17 @@ private:
     void CMBSERVSEL_Click();
     void CMBTAREFA_Click();
     void TXTPEDIDO_KeyPress();
-    void CMBCIDADE_Click();
 
     // The priority word of the option chosen; empty for none.
     QString prioridadeEscolhida() const;
+    std::vector<MensagemListada> lerCaixaEscolhida(const QString &caixa, const QString &ordem) override;
+    void recarregarCaixa() override;
     // After a write that found the task gone: told, and the boxes again.
-    void tarefaSumiu();
+    void mensagemSumiu() override;
     // Reads or archives the task opened; false (told) when it was gone.
     bool gravarStatus(qint32 sps);
+    // The task opened; nothing while none is.
+    std::optional<qint32> tarefaEscolhida() const;
 };
 
 // Opens the task manager modally.

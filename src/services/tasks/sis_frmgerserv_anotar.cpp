@@ -4,7 +4,6 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
-#include "services/caixas_comuns.h"
 #include "services/mail/correio_dados.h"
 #include "services/tasks/gerserv_dados.h"
 
@@ -35,15 +34,6 @@ constexpr kit::Rotulo kParte{kit::Moldura::Painel, 120, {}, true};
 
 const QString kGuiaInterno = QStringLiteral("INFORME A TAREFA A SER EXECUTADA E DEPOIS DESCREVA DETALHES ,CASO A "
                                             "TAREFA NÃO ESTEJA CADASTRADA ,UTILIZE O BOTAO TAREFA");
-
-QWidget *pagina(QWidget *quadro)
-{
-    auto *p = new QWidget;
-    auto *l = new QVBoxLayout(p);
-    l->addWidget(quadro);
-    l->addStretch(1);
-    return p;
-}
 
 } // namespace
 
@@ -216,7 +206,7 @@ QWidget *SIS_FRMGERSERV::montarRazaoSocial()
     g->addWidget(kit::legenda(f, QStringLiteral("EMAIL")), 8, 0);
     g->addWidget(LBLEMAIL, 8, 1, 1, 5);
     g->setColumnStretch(3, 1);
-    return pagina(FRARAZAOSOCIAL);
+    return pagina({FRARAZAOSOCIAL}, true);
 }
 
 QWidget *SIS_FRMGERSERV::montarContato()
@@ -272,7 +262,7 @@ QWidget *SIS_FRMGERSERV::montarContato()
     g->addWidget(kit::legenda(f, QStringLiteral("EMAIL")), 6, 0);
     g->addWidget(TXTEMail, 6, 1, 1, 5);
     g->setColumnStretch(3, 1);
-    return pagina(FRACONTATO);
+    return pagina({FRACONTATO}, true);
 }
 
 void SIS_FRMGERSERV::ligarEventosAnotar()
@@ -455,17 +445,6 @@ void SIS_FRMGERSERV::TXTPEDIDO_KeyPress()
 
 // --- contact frame and party frame reset -------------------------------------------------
 
-void SIS_FRMGERSERV::CMBCIDADE_Click()
-{
-    const std::optional<CidadeCorreio> c = lerCidade(CMBCIDADE->currentText());
-    if (!c)
-        return;
-    if (c->UF)
-        LBLUF->setText(*c->UF);
-    if (c->DDD)
-        TXTDDD->setText(*c->DDD);
-}
-
 void SIS_FRMGERSERV::LIMPAR_RAZAO()
 {
     CMBRAZAOSOCIAL->setCurrentIndex(-1);
@@ -479,27 +458,19 @@ void SIS_FRMGERSERV::LIMPAR_RAZAO()
 
 std::optional<ui::Inconsistencia> SIS_FRMGERSERV::CONSISTE()
 {
-    if (CMBDESTINATARIO->currentText().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DESTINATARIO"), CMBDESTINATARIO, QString()};
-    if (LBLCODUSER->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DESTINATARIO,SEU CODIGO SELECIONE O NO COMBO"),
-                                  CMBDESTINATARIO, QString()};
+    if (std::optional<ui::Inconsistencia> falta = consistirDestinatario(LBLCODUSER))
+        return falta;
     if (CMBTAREFA->currentText().isEmpty()) {
         avisarFalta(this, QStringLiteral("FAVOR INFORMAR A TAREFA  !"));
         CMBTAREFA->setEnabled(true);
         return ui::Inconsistencia::jaMostrada(CMBTAREFA);
     }
-    if (TXTASSUNTO->toPlainText().isEmpty()) {
-        avisarFalta(this, QStringLiteral("FAVOR INFORMAR A MENSAGEM  !"));
-        return ui::Inconsistencia::jaMostrada(TXTASSUNTO);
-    }
-    return std::nullopt;
+    return consistirTexto();
 }
 
 void SIS_FRMGERSERV::BTENVIAR_Click()
 {
-    LBLPROCESSO = modo::INCLUIR.toString();
-    if (!consistir())
+    if (!consistirInclusao())
         return;
     NovaTarefa t;
     t.STATUS = prioridadeEscolhida();
