@@ -145,16 +145,16 @@ QHash<QString, Banco> lerCatalogo(db::Conexao &c, const QStringList &bancos)
             if (t->tipo == u"BASE TABLE")
                 nomes << u'`' + b.key() + QStringLiteral("`.`") + t.key() + u'`';
     if (!nomes.isEmpty()) {
-        const db::Resultado somas = c.consultar(QStringLiteral("CHECKSUM TABLE ") + nomes.join(QStringLiteral(", ")));
-        for (int i = 0; i < somas.linhas(); ++i) {
-            const QString nome = somas[i].texto(u"Table");
+        const QHash<QString, QString> somas = somasDasTabelas(c, nomes);
+        for (auto s = somas.cbegin(); s != somas.cend(); ++s) {
+            const QString &nome = s.key();
             const qsizetype ponto = nome.indexOf(u'.');
             const auto b = r.find(nome.left(ponto));
             if (b == r.end())
                 continue;
             const auto t = b->find(nome.mid(ponto + 1).toLower());
             if (t != b->end())
-                t->soma = somas[i].texto(u"Checksum");
+                t->soma = s.value();
         }
     }
     return r;
@@ -173,7 +173,8 @@ QHash<QString, QString> versoesDosModelos(db::Conexao &c, const QStringList &mod
             throw std::runtime_error(QString(somas[i].texto(u"Table") + QStringLiteral(" is missing: the test templates "
                                                                                          "were not built"))
                                          .toStdString());
-        versao.insert(somas[i].texto(u"Table").section(u'.', 0, 0), somas[i].texto(u"Checksum"));
+        // The catalogue's row sums are written in one form: a new form is a new version.
+        versao.insert(somas[i].texto(u"Table").section(u'.', 0, 0), QStringLiteral("s2:") + somas[i].texto(u"Checksum"));
     }
     return versao;
 }
@@ -338,6 +339,63 @@ void semObjetosAlemDeTabelas(db::Conexao &c, const QString &modelo, const QStrin
 }
 
 } // namespace
+
+QHash<QString, QString> somasDasTabelas(db::Conexao &c, const QStringList &tabelas)
+{
+    QHash<QString, QString> r;
+    if (tabelas.isEmpty())
+        return r;
+    const auto partes = [](const QString &nome) {
+        const QStringList p = nome.split(QStringLiteral("`.`"));
+        return std::pair{p.value(0).mid(1), p.value(1).chopped(1)};
+    };
+    QStringList bancos;
+    for (const QString &t : tabelas)
+        if (const QString b = partes(t).first; !bancos.contains(b))
+            bancos << b;
+    // Tables with a generated column, and the columns they store of their own.
+    QHash<QString, QStringList> proprias;
+    const db::Resultado gerados = c.consultar(
+        QStringLiteral("SELECT DISTINCT TABLE_SCHEMA AS S, TABLE_NAME AS T FROM information_schema.COLUMNS "
+                       "WHERE IS_GENERATED <> 'NEVER' AND TABLE_SCHEMA IN (") +
+            marcadores(bancos.size()) + u')',
+        parametros(bancos));
+    for (int i = 0; i < gerados.linhas(); ++i)
+        proprias.insert(gerados[i].texto(u"S") + u'.' + gerados[i].texto(u"T"), {});
+    if (!proprias.isEmpty()) {
+        const db::Resultado colunas = c.consultar(
+            QStringLiteral("SELECT TABLE_SCHEMA AS S, TABLE_NAME AS T, COLUMN_NAME AS C FROM information_schema.COLUMNS "
+                           "WHERE IS_GENERATED = 'NEVER' AND TABLE_SCHEMA IN (") +
+                marcadores(bancos.size()) + QStringLiteral(") ORDER BY S, T, ORDINAL_POSITION"),
+            parametros(bancos));
+        for (int i = 0; i < colunas.linhas(); ++i) {
+            const auto it = proprias.find(colunas[i].texto(u"S") + u'.' + colunas[i].texto(u"T"));
+            if (it != proprias.end())
+                *it << u'`' + colunas[i].texto(u"C") + u'`';
+        }
+    }
+    QStringList simples;
+    for (const QString &t : tabelas) {
+        const auto [banco, tabela] = partes(t);
+        const auto it = proprias.constFind(banco + u'.' + tabela);
+        if (it == proprias.cend()) {
+            simples << t;
+            continue;
+        }
+        QStringList cotados;
+        for (const QString &col : *it)
+            cotados << QStringLiteral("QUOTE(") + col + u')';
+        const QString sql = QStringLiteral("SELECT CONCAT(COUNT(*), ':', COALESCE(BIT_XOR(CRC32(CONCAT_WS(',', ") +
+                            cotados.join(QStringLiteral(", ")) + QStringLiteral("))), 0)) FROM ") + t;
+        r.insert(banco + u'.' + tabela, c.valor(sql).value_or(QString()));
+    }
+    if (!simples.isEmpty()) {
+        const db::Resultado somas = c.consultar(QStringLiteral("CHECKSUM TABLE ") + simples.join(QStringLiteral(", ")));
+        for (int i = 0; i < somas.linhas(); ++i)
+            r.insert(somas[i].texto(u"Table"), somas[i].nulo(u"Checksum") ? QString() : somas[i].texto(u"Checksum"));
+    }
+    return r;
+}
 
 db::EstadoIni servidorTeste()
 {

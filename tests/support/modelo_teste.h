@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/configuracao_ini.h"
+#include "core/db/conexao.h"
 
 #include <QHash>
 #include <QString>
@@ -11,6 +12,13 @@ namespace arv::teste {
 // The suite's server as the fixture reaches it (ARV_TEST_PORT, ARV_DB_USER,
 // ARV_DB_PASSWORD). The program's user may only use databases named "arvt_...".
 db::EstadoIni servidorTeste();
+
+// The row checksum of each table named (`db`.`table`), keyed "db.table" as the
+// server names it. The server's CHECKSUM TABLE does not read the stored values of
+// a generated column and sums whatever its buffer held, so the same rows may sum
+// otherwise from one pass to the next; a table with such a column is summed here
+// over its other columns (the generated ones follow from them).
+QHash<QString, QString> somasDasTabelas(db::Conexao &c, const QStringList &tabelas);
 
 // The db/ folder of the sources and its database keys.
 QString pastaDb();

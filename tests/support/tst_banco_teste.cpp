@@ -35,8 +35,7 @@ QString retrato(const QString &chave, const QString &tabela)
     auto um = [&](const QString &banco) -> QString {
         const QString criar =
             c.consultar(u"SHOW CREATE TABLE `"_s + banco + u"`.`"_s + tabela + u'`')[0].texto(u"Create Table");
-        const QString soma =
-            c.consultar(u"CHECKSUM TABLE `"_s + banco + u"`.`"_s + tabela + u'`')[0].texto(u"Checksum");
+        const QString soma = teste::somasDasTabelas(c, {u'`' + banco + u"`.`"_s + tabela + u'`'}).value(banco + u'.' + tabela);
         return criar + u'\n' + soma;
     };
     const QString s = um(conjunto), m = um(modelo);

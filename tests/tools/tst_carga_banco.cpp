@@ -73,10 +73,11 @@ QStringList somas(const QStringList &bancos)
         for (int i = 0; i < r.linhas(); ++i)
             tabelas << u'`' + banco + QStringLiteral("`.`") + r[i].texto(u"TABLE_NAME") + u'`';
     }
+    const QHash<QString, QString> somas = teste::somasDasTabelas(b, tabelas);
     QStringList s;
-    const db::Resultado r = b.consultar(QStringLiteral("CHECKSUM TABLE ") + tabelas.join(QStringLiteral(", ")));
-    for (int i = 0; i < r.linhas(); ++i)
-        s << r[i].texto(u"Table") + u'=' + r[i].texto(u"Checksum");
+    for (auto it = somas.cbegin(); it != somas.cend(); ++it)
+        s << it.key() + u'=' + it.value();
+    s.sort();
     return s;
 }
 
