@@ -30,4 +30,13 @@ QString juntarPrimeiro(QStringView tabela, QStringView alias, QStringView chave,
         + QStringLiteral(") ");
 }
 
+QString juntarNotaPropria()
+{
+    return QStringLiteral(
+        "LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL AND B.SIT_REG = 'E' "
+        "LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.ARV_ID = (SELECT MIN(K2.ARV_ID) "
+        "FROM fiscal_arqlf_nfe_proprio_chave K2 WHERE K2.NR_DF = B.NR_DF "
+        "AND SUBSTRING(K2.CHAVE, 21, 5) = CONCAT(LPAD(A.IDmDF, 2, '0'), LPAD(A.serie, 3, '0'))) ");
+}
+
 } // namespace arv::fiscal
