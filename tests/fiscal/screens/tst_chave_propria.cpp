@@ -3,6 +3,8 @@
 // key, not the first key of the number.
 #include "fiscal/screens/correction_letter/fiscal_frmcce_detalhe.h"
 #include "fiscal/screens/cte_views/fiscal_subfrmcte_proprio_detalhe.h"
+#include "fiscal/screens/document_search/busca_documento.h"
+#include "fiscal/screens/document_search/lista_documentos.h"
 #include "fiscal/screens/nfce_views/fiscal_subfrmnfce_proprio_detalhe.h"
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 #include "fiscal/screens/vistas_documento.h"
@@ -31,6 +33,8 @@ constexpr qint32 kCte = 94612;
 const QString kChaveNfe = u"35261112345678000195550010000094611000094617"_s;
 const QString kChaveNfce = u"35261112345678000195650010000094611000094624"_s;
 const QString kChaveCte = u"35261112345678000195570010000094611000094631"_s;
+const QString kChaveSerie2 = u"35261112345678000195550020000094611000094648"_s;
+const QString kSemRegistro = u"Na Pesquisa Realizada,Não Foi Localizado Registro(s) Com o(s) Parametro(s) Informado(s) !!!!!"_s;
 
 // Number 9461 issued as an NF-e, an NFC-e and a CT-e of series 1, each with its
 // own key; the key table holds the other models' keys first, and an NF-e of
@@ -145,6 +149,53 @@ private Q_SLOTS:
         QFETCH(Vista, vista);
         QFETCH(QStringList, esperado);
         QCOMPARE(aberta(vista), esperado);
+    }
+
+    // A key typed under the own NF-e model names the NF-e whose key it is, and
+    // no document when it is another model's or series' key of the same number.
+    void buscaPorChave_data()
+    {
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<bool>("encontra");
+        QTest::newRow("da NF-e") << kChaveNfe << true;
+        QTest::newRow("da NFC-e") << kChaveNfce << false;
+        QTest::newRow("do CT-e") << kChaveCte << false;
+        QTest::newRow("de outra série") << kChaveSerie2 << false;
+    }
+    void buscaPorChave()
+    {
+        QFETCH(QString, chave);
+        QFETCH(bool, encontra);
+        docfiscal::Escolhas e;
+        e.modelo = 55;
+        e.mDF = u"55"_s;
+        e.emissor = u"0"_s;
+        e.tpNF = 1;
+        e.direcao = u"1-Saida"_s;
+        e.dataSessao = QDate(2026, 12, 1);
+        e.cRSS = 1;
+        const docfiscal::ResultadoBusca r = docfiscal::buscarPorChave(e, chave);
+        QCOMPARE(r.aviso && r.aviso->texto == kSemRegistro, !encontra);
+        if (encontra) {
+            QCOMPARE(int(r.desfecho), int(docfiscal::Desfecho::Detalhe));
+            QVERIFY(r.chave);
+            QCOMPARE(r.chave->nrFiscal.value_or(0), kNfe);
+        }
+    }
+    void listaPorChave_data() { buscaPorChave_data(); }
+    void listaPorChave()
+    {
+        QFETCH(QString, chave);
+        QFETCH(bool, encontra);
+        docfiscal::FiltroLista f;
+        f.modelo = 55;
+        f.emissor = 0;
+        f.tpNF = 1;
+        f.chave = chave;
+        QStringList fiscais;
+        for (const QStringList &linha : docfiscal::listarDocumentos(f))
+            fiscais << linha.value(0);
+        QCOMPARE(fiscais, encontra ? QStringList{QString::number(kNfe)} : QStringList{});
     }
 };
 
