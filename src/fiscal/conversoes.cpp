@@ -33,19 +33,38 @@ long long n(qint64 v)
     return static_cast<long long>(v);
 }
 
+// One number of a live fiscal row found by another: the lowest, when several share it.
+struct Conversao {
+    const char16_t *tabela;
+    const char16_t *por;
+    const char16_t *coluna;
+};
+
+std::optional<db::Consulta> consulta(const Conversao &cv, qint64 numero)
+{
+    return db::Consulta(QStringLiteral("SELECT ") + QString::fromUtf16(cv.coluna) + QStringLiteral(" FROM ") +
+                            QString::fromUtf16(cv.tabela) + QStringLiteral(" WHERE SIT_REG = 'E' AND ") +
+                            QString::fromUtf16(cv.por) + QStringLiteral(" = ? ORDER BY ") +
+                            QString::fromUtf16(cv.coluna) + QStringLiteral(" LIMIT 1"),
+                        {n(numero)});
+}
+
+constexpr Conversao kFiscalPorDf[] = {{u"fiscal_arqlf_nfe_proprio", u"NR_DF", u"NR_FISCAL"},
+                                      {u"fiscal_arqlf_nfe_terceiro", u"NR_DF", u"NR_FISCAL"}};
+constexpr Conversao kDfPorFiscal[] = {{u"fiscal_arqlf_nfe_proprio", u"NR_FISCAL", u"NR_DF"},
+                                      {u"fiscal_arqlf_nfe_terceiro", u"NR_FISCAL", u"NR_DF"}};
+constexpr Conversao kFiscalPorRmr{u"fiscal_arqlf_arqentrada", u"RMR", u"NR_FISCAL"};
+constexpr Conversao kFiscalPorRmx{u"fiscal_arqlf_arqsaida", u"RMX", u"NR_FISCAL"};
+
 } // namespace
 
 qint32 OBTER_LCDF(db::Conexao &c, const QString &chave, qint64 numero)
 {
     std::optional<db::Consulta> q;
     if (chave == u"NFSe")
-        q = db::Consulta(QStringLiteral("SELECT A.NR_LCDF FROM fiscal_arqlf_nfseter_terceiro AS A "
-                                        "WHERE A.SIT_REG = 'E' AND A.NR_NFSe = ? ORDER BY A.NR_LCDF LIMIT 1"),
-                         {n(numero)});
+        q = consulta({u"fiscal_arqlf_nfseter_terceiro", u"NR_NFSe", u"NR_LCDF"}, numero);
     else if (chave == u"DESPESA")
-        q = db::Consulta(QStringLiteral("SELECT A.NR_LCDF FROM fiscal_arqlf_nfseter_terceiro AS A "
-                                        "WHERE A.SIT_REG = 'E' AND A.NR_DESPESA = ? ORDER BY A.NR_LCDF LIMIT 1"),
-                         {n(numero)});
+        q = consulta({u"fiscal_arqlf_nfseter_terceiro", u"NR_DESPESA", u"NR_LCDF"}, numero);
     return primeiro(c, q, numero);
 }
 
@@ -53,9 +72,7 @@ qint32 OBTER_PR_NFSE(db::Conexao &c, const QString &chave, qint64 numero)
 {
     std::optional<db::Consulta> q;
     if (chave == u"NFSe")
-        q = db::Consulta(QStringLiteral("SELECT A.PR_NFSe FROM fiscal_arqlf_nfse_proprio AS A "
-                                        "WHERE A.SIT_REG = 'E' AND A.NR_NFSe = ? ORDER BY A.PR_NFSe LIMIT 1"),
-                         {n(numero)});
+        q = consulta({u"fiscal_arqlf_nfse_proprio", u"NR_NFSe", u"PR_NFSe"}, numero);
     else if (chave == u"RECEITA")
         // The receivable's billing number names the service pre-note.
         q = db::Consulta(QStringLiteral("SELECT A.PR_NFSe FROM fiscal_arqlf_nfse_proprio AS A "
@@ -70,34 +87,19 @@ qint32 OBTER_NR_FISCAL(db::Conexao &c, qint64 emissor, qint64 nrDf)
 {
     if (!cabe16(emissor))
         return 0;
-    const db::Consulta q(emissor == 0 ? QStringLiteral("SELECT NR_FISCAL FROM fiscal_arqlf_nfe_proprio "
-                                                       "WHERE SIT_REG = 'E' AND NR_DF = ? ORDER BY NR_FISCAL LIMIT 1")
-                                      : QStringLiteral("SELECT NR_FISCAL FROM fiscal_arqlf_nfe_terceiro "
-                                                       "WHERE SIT_REG = 'E' AND NR_DF = ? ORDER BY NR_FISCAL LIMIT 1"),
-                         {n(nrDf)});
-    return primeiro(c, q, nrDf);
+    return primeiro(c, consulta(kFiscalPorDf[emissor == 0 ? 0 : 1], nrDf), nrDf);
 }
 
 qint32 OBTER_NR_FISCAL_PROTOCOLO(db::Conexao &c, const QString &tipo, qint64 protocolo)
 {
-    const db::Consulta q(tipo == u"RMR" ? QStringLiteral("SELECT NR_FISCAL FROM fiscal_arqlf_arqentrada "
-                                                         "WHERE SIT_REG = 'E' AND RMR = ? ORDER BY NR_FISCAL LIMIT 1")
-                                        : QStringLiteral("SELECT NR_FISCAL FROM fiscal_arqlf_arqsaida "
-                                                         "WHERE SIT_REG = 'E' AND RMX = ? ORDER BY NR_FISCAL LIMIT 1"),
-                         {n(protocolo)});
-    return primeiro(c, q, protocolo);
+    return primeiro(c, consulta(tipo == u"RMR" ? kFiscalPorRmr : kFiscalPorRmx, protocolo), protocolo);
 }
 
 qint32 OBTER_NR_DF(db::Conexao &c, qint64 emissor, qint64 nrFiscal)
 {
     if (!cabe16(emissor))
         return 0;
-    const db::Consulta q(emissor == 0 ? QStringLiteral("SELECT NR_DF FROM fiscal_arqlf_nfe_proprio "
-                                                       "WHERE SIT_REG = 'E' AND NR_FISCAL = ? ORDER BY NR_DF LIMIT 1")
-                                      : QStringLiteral("SELECT NR_DF FROM fiscal_arqlf_nfe_terceiro "
-                                                       "WHERE SIT_REG = 'E' AND NR_FISCAL = ? ORDER BY NR_DF LIMIT 1"),
-                         {n(nrFiscal)});
-    return primeiro(c, q, nrFiscal);
+    return primeiro(c, consulta(kDfPorFiscal[emissor == 0 ? 0 : 1], nrFiscal), nrFiscal);
 }
 
 QString CONSISTIR_NR_DF_TERCEIRO(db::Conexao &c, qint64 pse, const QString &tipo, qint64 nrDf)

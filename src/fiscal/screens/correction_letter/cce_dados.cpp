@@ -28,8 +28,7 @@ QString numeroDoEmissor(Emissor e)
 QString juncaoDoEmissor(Emissor e)
 {
     if (e == Emissor::Proprio)
-        return QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL ")
-            + juntarPrimeiro(u"fiscal_arqlf_nfe_proprio_chave", u"B2", u"ARV_ID", u"NR_DF", u"B.NR_DF")
+        return juntarNotaPropria()
             + QStringLiteral("LEFT JOIN sis_srs_usuario BU ON BU.CUS = B.CUS "
                              "LEFT JOIN sis_srs_usuario BUL ON BUL.CUS = B.CF_LNF "
                              "LEFT JOIN sis_srs_usuario BUR ON BUR.CUS = B.CF_RNF ");
@@ -96,8 +95,9 @@ std::optional<qint32> fiscalDoNumero(Emissor e, qint64 numero)
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = c.consultar(
         QStringLiteral("SELECT MIN(A.NR_FISCAL) AS NR_FISCAL FROM FISCAL_ARQLF A JOIN ") + tabelaDoEmissor(e)
-            + QStringLiteral(" B ON B.NR_FISCAL = A.NR_FISCAL "
-                             "WHERE A.SIT_REG = 'E' AND A.IDmDF = 55 AND A.tpNF = 1 AND B.NR_DF = ?"),
+            + QStringLiteral(" B ON B.NR_FISCAL = A.NR_FISCAL ")
+            + (e == Emissor::Proprio ? QStringLiteral("AND B.SIT_REG = 'E' ") : QString())
+            + QStringLiteral("WHERE A.SIT_REG = 'E' AND A.IDmDF = 55 AND A.tpNF = 1 AND B.NR_DF = ?"),
         {static_cast<qint32>(numero)});
     if (r.vazio() || r[0].nulo(u"NR_FISCAL"))
         return std::nullopt;

@@ -20,29 +20,12 @@ namespace kit = ui::kit;
 
 namespace {
 
-template <typename G>
-G *alto(G *grade, int linhas)
-{
-    grade->setMinimumHeight(24 * (linhas + 1));
-    return grade;
-}
-
 QVBoxLayout *colunas(QGroupBox *q)
 {
     return static_cast<QVBoxLayout *>(q->layout());
 }
 
 } // namespace
-
-QGroupBox *VistaCte::quadroStatus()
-{
-    QGroupBox *status = novoQuadro(this, "FRASTATUS_ARVENTIS", QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"));
-    auto *h = new QHBoxLayout(status);
-    h->setContentsMargins(6, 2, 6, 2);
-    h->addWidget(novoValor(status, "LBLSPS", Largura::Codigo));
-    h->addWidget(novoValor(status, "LBLSTATUS_ARVENTIS", Largura::Longa), 1);
-    return status;
-}
 
 QWidget *VistaCte::paginaNotaFiscal()
 {

@@ -52,7 +52,7 @@ VistaCte::VistaCte(const DescritorVista &descritor, Emissor emissor_, const db::
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(quadroStatus());
+    corpo->addWidget(quadroStatus(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), true));
     corpo->addWidget(TABGERAL, 1);
 
     definirValor(u"mTERCEIRO", sim(emissor == Emissor::Terceiro));

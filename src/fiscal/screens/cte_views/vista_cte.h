@@ -63,7 +63,6 @@ private:
     QWidget *paginaFinanceiro();
     QWidget *paginaTransporte();
     QWidget *paginaDadosAdicionais();
-    QGroupBox *quadroStatus();
 
     // Every value label, the combo's text and both grids emptied.
     void limparTudo();

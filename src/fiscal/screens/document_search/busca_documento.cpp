@@ -6,6 +6,7 @@
 #include "fiscal/localizar_documento.h"
 #include "fiscal/nfse.h"
 #include "fiscal/prenota.h"
+#include "fiscal/screens/document_view/registro_documento.h"
 
 #include <QStringList>
 
@@ -225,13 +226,17 @@ ResultadoBusca buscarPorChave(const Escolhas &e, const QString &chave)
     db::Conexao c = db::ABRIR_CONEXAO(QString::fromUtf16(kConexao));
     db::Consulta q(QStringLiteral("SELECT A.NR_FISCAL FROM FISCAL_ARQLF AS A"));
     // The own key table is joined on the NF-e number, the received one on its data row.
+    // A key names one document: the own number's key of the header's model and
+    // series, and no document of another model than the key's digits.
     if (e.emissor == u"1")
         q.add(QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_terceiro AS B ON B.NR_FISCAL = A.NR_FISCAL "
                              "LEFT JOIN fiscal_arqlf_nfe_terceiro_chave AS K ON K.IDdDFe = B.IDdDFe"));
     else
-        q.add(QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio AS B ON B.NR_FISCAL = A.NR_FISCAL "
-                             "LEFT JOIN fiscal_arqlf_nfe_proprio_chave AS K ON K.NR_DF = B.NR_DF"));
-    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A.IDmDF = ? AND K.CHAVE = ? ORDER BY A.NR_FISCAL LIMIT 1"),
+        q.add(QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio AS B ON B.NR_FISCAL = A.NR_FISCAL AND B.SIT_REG = 'E' "
+                             "LEFT JOIN fiscal_arqlf_nfe_proprio_chave AS K ON K.NR_DF = B.NR_DF AND ")
+              + chaveDoCabecalho(u"K.CHAVE"));
+    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A.IDmDF = ? AND K.CHAVE = ? "
+                         "AND SUBSTRING(K.CHAVE, 21, 2) = LPAD(A.IDmDF, 2, '0') ORDER BY A.NR_FISCAL LIMIT 1"),
           {n(e.modelo), chave});
     const db::Resultado r = c.consultar(q);
     Numeros nr;

@@ -6,6 +6,7 @@
 #include "core/ui/formato_grade.h"
 #include "fiscal/chave_documento.h"
 #include "fiscal/formas.h"
+#include "fiscal/screens/document_view/registro_documento.h"
 
 namespace arv::fiscal::docfiscal {
 
@@ -125,12 +126,15 @@ std::optional<db::Consulta> consultaLista(const FiltroLista &f)
     }
     if (!f.chave.isEmpty()) {
         if (proprio)
+            // The number's key of the document's model and series: a key names one document.
             q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fiscal_arqlf_nfe_proprio_chave AS K1 "
-                                 "WHERE K1.NR_DF = K.NR_DF AND K1.CHAVE = ?)"),
+                                 "WHERE K1.NR_DF = K.NR_DF AND K1.CHAVE = ? AND ")
+                      + chaveDoCabecalho(u"K1.CHAVE") + u')',
                   {f.chave});
         else if (terceiro)
             q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fiscal_arqlf_nfe_terceiro_chave AS K1 "
-                                 "WHERE K1.IDdDFe = K.IDdDFe AND K1.CHAVE = ?)"),
+                                 "WHERE K1.IDdDFe = K.IDdDFe AND K1.CHAVE = ? "
+                                 "AND SUBSTRING(K1.CHAVE, 21, 2) = LPAD(A.IDmDF, 2, '0'))"),
                   {f.chave});
         else
             q.add(QStringLiteral("AND FALSE"));

@@ -13,13 +13,8 @@ QString notaDoEmissor(Emissor emissor)
     if (emissor == Emissor::Terceiro)
         return QStringLiteral("LEFT JOIN FISCAL_ARQLF_NFe_TERCEIRO B ON B.NR_FISCAL = A.NR_FISCAL "
                               "LEFT JOIN fiscal_arqlf_nfe_terceiro_chave B2 ON B2.IDdDFe = B.IDdDFe ");
-    // The own keys are kept by document number, which documents of two models
-    // may share: the key is the one whose model digits (21 and 22) are the view's.
-    return QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL "
-                          "LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.ARV_ID = (SELECT MIN(B2_1.ARV_ID) "
-                          "FROM fiscal_arqlf_nfe_proprio_chave B2_1 WHERE B2_1.NR_DF = B.NR_DF "
-                          "AND SUBSTRING(B2_1.CHAVE, 21, 2) = ?) "
-                          "LEFT JOIN sis_srs_usuario BU ON BU.CUS = B.CUS "
+    return juntarNotaPropria()
+        + QStringLiteral("LEFT JOIN sis_srs_usuario BU ON BU.CUS = B.CUS "
                          "LEFT JOIN sis_srs_usuario BUL ON BUL.CUS = B.CF_LNF "
                          "LEFT JOIN sis_srs_usuario BUR ON BUR.CUS = B.CF_RNF ");
 }
@@ -101,8 +96,6 @@ RegistroDocumento lerDocumentoDoModelo(db::Conexao &c, Emissor emissor, qint32 m
     static const QString terceiro = sqlDocumentoDoModelo(Emissor::Terceiro);
     const bool deTerceiro = emissor == Emissor::Terceiro;
     db::Parametros valores;
-    if (!deTerceiro)
-        valores.emplace_back(QStringLiteral("%1").arg(modelo, 2, 10, QLatin1Char('0')));
     valores.emplace_back(nrFiscal);
     valores.emplace_back(deTerceiro ? 1 : 0);
     valores.emplace_back(modelo);

@@ -30,4 +30,20 @@ QString juntarPrimeiro(QStringView tabela, QStringView alias, QStringView chave,
         + QStringLiteral(") ");
 }
 
+QString chaveDoCabecalho(QStringView chave)
+{
+    // A header that does not know its series is told by the model alone.
+    return QStringLiteral("SUBSTRING(") + chave + QStringLiteral(", 21, 2) = LPAD(A.IDmDF, 2, '0') AND (A.serie IS NULL OR SUBSTRING(")
+        + chave + QStringLiteral(", 23, 3) = LPAD(A.serie, 3, '0'))");
+}
+
+QString juntarNotaPropria()
+{
+    return QStringLiteral(
+               "LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL AND B.SIT_REG = 'E' "
+               "LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.ARV_ID = (SELECT MIN(K2.ARV_ID) "
+               "FROM fiscal_arqlf_nfe_proprio_chave K2 WHERE K2.NR_DF = B.NR_DF AND ")
+        + chaveDoCabecalho(u"K2.CHAVE") + QStringLiteral(") ");
+}
+
 } // namespace arv::fiscal

@@ -41,4 +41,14 @@ RegistroDocumento lerRegistro(db::Conexao &c, const QString &sql, qint32 nrFisca
 QString juntarPrimeiro(QStringView tabela, QStringView alias, QStringView chave, QStringView coluna,
                        QStringView ligacao);
 
+// The company's own NF-e row of the header FISCAL_ARQLF A (alias B, its live
+// row) and that document's access key (alias B2). The own NF-e, NFC-e and CT-e
+// keep their keys in one table by document number, which they may share: the
+// document's key is the one of its number whose model (digits 21-22) and series
+// (digits 23-25, where the header has one) are the header's; none when no key is.
+QString juntarNotaPropria();
+// The condition that the key column `chave` (alias.CHAVE) is the key of the
+// header FISCAL_ARQLF A: its model and series digits are the header's.
+QString chaveDoCabecalho(QStringView chave);
+
 } // namespace arv::fiscal

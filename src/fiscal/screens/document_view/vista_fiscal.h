@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 class QAbstractButton;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -18,6 +19,14 @@ class QTabWidget;
 class QWidget;
 
 namespace arv::fiscal {
+
+// A grid of a panel shows a few rows and grows with the page.
+template <typename G>
+G *alto(G *grade, int linhas = 8)
+{
+    grade->setMinimumHeight(24 * (linhas + 1));
+    return grade;
+}
 
 // The fiscal-document view: a read-only screen over one stored document, built
 // from its descriptor. It carries the identity, the tags of its procedures, the
@@ -76,6 +85,38 @@ protected:
     QWidget *pagina(std::initializer_list<QWidget *> quadros, bool esticar = true);
     // The "Total Fiscal" page of the NF-e entry views: the document's totals.
     QWidget *paginaTotaisNfe();
+
+    // The frames and pages the views of the NF-e family share; a view passes
+    // only what its screen shows otherwise.
+    // FRASTATUS_ARVENTIS, with the status code before its text where the view shows it.
+    QGroupBox *quadroStatus(const QString &titulo, bool comCodigo);
+    // The emission form (its text in the combo, LBLtpEmis) and the DANFE printing
+    // (LBLTIPO_IMPRESSAO, LBLtpImp) side by side, as a row of the panel.
+    void formasDeEmissao(QGroupBox *painel, QComboBox *forma);
+    // The purpose, destination, final consumer, emission process and access key
+    // rows of an NF-e's identification panel.
+    void camposFinalidade(QGroupBox *nfe, const char *legendaChave);
+    // FRACCE: the document's correction letters.
+    QGroupBox *quadroCartas(QWidget *grade, const QString &titulo);
+    // The pre-note page of an entry NF-e: the pre-note, the receiving protocol
+    // (RMR), the goods receipt (RMERC), the XML import where the view has one,
+    // the fiscal file (ArqLF) and the fiscal book (ArqSF).
+    struct PrenotaEntrada {
+        const char *carimboRmr;       // the caption of the protocol's stamp
+        bool codigoTipoRmr;           // the protocol type's code beside its text
+        const char *rotuloEmitente;   // the label of the issuer's identification
+        bool comXml;                  // "Entrada Fiscal XML"
+    };
+    QWidget *paginaPrenotaEntrada(QTabWidget *abas, QWidget *gradeRmerc, QWidget *gradeArqsf,
+                                  const PrenotaEntrada &prenota);
+    // The issuer and recipient page of an entry NF-e with the buttons that open them.
+    QWidget *paginaEmitenteDestinatario(const char *legendaEmitente, const char *legendaTipo,
+                                        QPushButton *emitente, QPushButton *destinatario);
+    // The pre-note frames of an outgoing document: the pre-note with the fiscal
+    // number and nature, the goods issue (RMX), the fiscal file (ArqLF).
+    QGroupBox *quadroPrenotaSaida(const QString &titulo);
+    QGroupBox *quadroRmx();
+    QGroupBox *quadroArqlfSaida();
 
     // A hidden value the rules read (mREFNFE, LBLIDtRS, ...).
     void definirValor(QStringView nome, const QString &texto);

@@ -59,24 +59,6 @@ void VistaModelo::IDENTIFICAR_FORMULARIO()
         decidir();
 }
 
-void VistaModelo::formasDeEmissao(QGroupBox *painel, QComboBox *forma)
-{
-    const auto campo = [&](const QString &legenda, QWidget *valor, const char *codigo) {
-        auto *v = new QVBoxLayout;
-        v->setSpacing(1);
-        v->addWidget(ui::kit::legenda(painel, legenda));
-        auto *valores = new QHBoxLayout;
-        valores->addWidget(valor, 1);
-        valores->addWidget(novoValor(painel, codigo, Largura::Codigo));
-        v->addLayout(valores);
-        return v;
-    };
-    auto *linha = new QHBoxLayout;
-    linha->addLayout(campo(QStringLiteral("FORMA DE EMISSÃO"), forma, "LBLtpEmis"), 1);
-    linha->addLayout(campo(QStringLiteral("IMPRESSÃO DANFE"), novoValor(painel, "LBLTIPO_IMPRESSAO"), "LBLtpImp"), 1);
-    static_cast<QVBoxLayout *>(painel->layout())->addLayout(linha);
-}
-
 QGroupBox *VistaModelo::quadroCarimbos()
 {
     QGroupBox *detalhes = novoQuadro(this, "FRADADOSNFe_DETALHES");

@@ -46,9 +46,6 @@ protected:
     // document of the view's issuer and model.
     RegistroDocumento lerDocumento() const;
 
-    // The emission form (its text in the combo's edit, LBLtpEmis) and the DANFE
-    // printing (LBLTIPO_IMPRESSAO, LBLtpImp) side by side, as a row of the panel.
-    void formasDeEmissao(QGroupBox *painel, QComboBox *forma);
     // FRADADOSNFe_DETALHES: the six who-and-when stamps of the document's workflow.
     QGroupBox *quadroCarimbos();
 

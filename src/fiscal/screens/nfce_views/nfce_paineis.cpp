@@ -19,26 +19,6 @@ namespace arv::fiscal {
 
 namespace kit = ui::kit;
 
-namespace {
-
-template <typename G>
-G *alto(G *grade, int linhas = 6)
-{
-    grade->setMinimumHeight(24 * (linhas + 1));
-    return grade;
-}
-
-} // namespace
-
-QGroupBox *VistaNfce::quadroStatus()
-{
-    QGroupBox *status = novoQuadro(this, "FRASTATUS_ARVENTIS", QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"));
-    auto *h = new QHBoxLayout(status);
-    h->setContentsMargins(6, 2, 6, 2);
-    h->addWidget(novoValor(status, "LBLSTATUS_ARVENTIS", Largura::Longa), 1);
-    return status;
-}
-
 QWidget *VistaNfce::paginaNotaFiscal()
 {
     using L = Largura;
@@ -72,35 +52,9 @@ QWidget *VistaNfce::paginaNotaFiscal()
 
 QWidget *VistaNfce::paginaPrenota()
 {
-    using L = Largura;
-    QGroupBox *prenota = novoQuadro(this, "FRAPRENOTA_PRENOTAFISCAL", QStringLiteral("PRENOTA"));
-    campos(prenota, {
-        {{"NR FISCAL", {{"LBLNR_FISCAL"}}},
-         {"NATUREZA DA OPERAÇÃO", {{"LBLNATUREZA_OPERACAO", L::Longa}}, 3},
-         {"cNOP", {{"LBLCNOP", L::Curta}}}},
-        {{"TIPO DE PRENOTA FISCAL", {{"LBLTIPO_PRENOTA", L::Longa}}, 4}, {"IDtPRNF", {{"LBLIDtPRNF", L::Curta}}}},
-        {{"PRENOTA FISCAL", {{"LBLNOME_PRENOTA", L::Longa}}, 4}, {"PRNF", {{"LBLPRNF", L::Curta}}}},
-    });
-
-    QGroupBox *rmx = novoQuadro(this, "FRAPRENOTA_RMX");
-    campos(rmx, {
-        {{"RMX", {{"LBLRMX", L::Curta}}}, {"EMITIDO POR  -DATA E HORA", {{"LBLFC_DT_HR_EM_RMX", L::Longa}}, 4}},
-        {{"TIPO DE RMX", {{"LBLTIPO_RMX"}, {"LBLIDtRMX", L::Codigo}}, 2},
-         {"TIPO DE PROTOCOLO ", {{"LBLTIPO_PROTOCOLO"}}, 2}},
-    });
-
-    QGroupBox *arqlf = novoQuadro(this, "FRAPRENOTA_ARQLF");
-    campos(arqlf, {
-        {{"IDF_EM-IDENTIFICAÇÃO DO EMITENTE DA NOTA FISCAL", {{"LBLIDF_EM", L::Codigo}, {"LBLIDENTIFICA_EMITENTE"}}},
-         {"TLF-TIPO DE LANÇAMENTO FISCAL", {{"LBLTLDF", L::Codigo}, {"LBLLDF"}}}},
-        {{"OFE-OPERAÇÃO ESPECIFICA", {{"LBLOPERACAO_ESPECIFICA"}, {"LBLOFE", L::Codigo}}, 2},
-         {"IDtOFE", {{"LBLIDtOFE", L::Codigo}}, 0},
-         {"TIPO DE OFE", {{"LBLTIPO_OFE"}}}},
-        {{"MODELO DO DOCUMENTO FISCAL", {{"LBLIDmDF", L::Codigo}, {"LBLMODELO_FISCAL"}}},
-         {"SITUAÇÃO DO DOCUMENTO FISCAL", {{"LBLSITUACAODOCFISCAL"}, {"LBLIDsitdf", L::Codigo}}}},
-        {{"DT LDF", {{"LBLDT_LDF"}}}, {"DT VDF", {{"LBLDT_VDF"}}}, {"DATA EMISSÃO", {{"LBLDATA_EMISSAO"}}},
-         {"HORA EMISÃO", {{"LBLHORA_EMISSAO"}}}, {"DATA SAIDA", {{"LBLdSaiEnt"}}}, {"HORA SAIDA", {{"LBLhSaiEnt"}}}},
-    });
+    QGroupBox *prenota = quadroPrenotaSaida(QStringLiteral("PRENOTA"));
+    QGroupBox *rmx = quadroRmx();
+    QGroupBox *arqlf = quadroArqlfSaida();
 
     TABPRENOTA->addTab(pagina({prenota}), QStringLiteral("Prenota Fiscal"));
     TABPRENOTA->addTab(pagina({rmx}), QStringLiteral("RMX"));
@@ -140,7 +94,7 @@ QWidget *VistaNfce::paginaProdutos()
     vp->addWidget(alto(GRIDRELDADOS, 4), 1);
 
     QGroupBox *relnota = novoQuadro(this, "FRAPRODUTOS_RELNOTA");
-    (new QVBoxLayout(relnota))->addWidget(alto(GRIDRELNOTA));
+    (new QVBoxLayout(relnota))->addWidget(alto(GRIDRELNOTA, 6));
 
     TABPRODUTO->addTab(pagina({pedido}, false), QStringLiteral("ArqPedido"));
     TABPRODUTO->addTab(pagina({relnota}, false), QStringLiteral("RelNota"));

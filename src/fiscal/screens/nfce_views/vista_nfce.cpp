@@ -72,7 +72,7 @@ VistaNfce::VistaNfce(const DescritorVista &descritor, Emissor emissor_, const db
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(quadroStatus());
+    corpo->addWidget(quadroStatus(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), false));
     corpo->addWidget(TABGERAL, 1);
 
     definirValor(u"mTERCEIRO", emissor == Emissor::Terceiro ? QStringLiteral("S") : QStringLiteral("N"));

@@ -66,7 +66,6 @@ private:
     QWidget *paginaFinanceiro();
     QWidget *paginaTransporte();
     QWidget *paginaDadosAdicionais();
-    QGroupBox *quadroStatus();
 
     // Every value label, the combo's text, the grids and the picked item emptied.
     void limparTudo();

@@ -218,8 +218,11 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA(const db::Ses
     GRIDRELDADOS->definirColunas(2);
     GRIDRELDADOS->definirLinhas(2);
     TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
-    TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
-    TABGERAL->addTab(paginaEmitDest(), QStringLiteral("Emit Dest"));
+    TABGERAL->addTab(paginaPrenotaEntrada(TABPRENOTA, GRIDRMERC, GRIDRELNOTA_ARQSF,
+                                          {"EMITIDO POR -DATA E HORA", true, "LBLIDENTIFICAO_EMISSOR", false}),
+                     QStringLiteral("PreNota"));
+    TABGERAL->addTab(paginaEmitenteDestinatario("EMITENTE", "TIPO", BTEMITENTE, BTDESTINATARIO),
+                     QStringLiteral("Emit Dest"));
     TABGERAL->addTab(paginaProdutos(), QStringLiteral("Produto(s)"));
     TABGERAL->addTab(paginaTotaisNfe(), QStringLiteral("Total Fiscal"));
     TABGERAL->addTab(paginaFinanceiro(), QStringLiteral("Financeiro"));
@@ -233,7 +236,7 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA(const db::Ses
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(quadroStatus());
+    corpo->addWidget(quadroStatus(QStringLiteral("STATUS ARVENTIS"), true));
     corpo->addWidget(TABGERAL, 1);
     ligarEventos();
     ligarFolhas();

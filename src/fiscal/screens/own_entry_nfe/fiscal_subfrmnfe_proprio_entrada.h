@@ -98,15 +98,12 @@ protected:
 private:
     // The pages, as the tab sets hold them.
     QWidget *paginaNotaFiscal();
-    QWidget *paginaPrenota();
-    QWidget *paginaEmitDest();
     QWidget *paginaProdutos();
     QWidget *paginaFinanceiro();
     QWidget *paginaCompra();
     QWidget *paginaTransporte();
     QWidget *paginaDadosAdicionais();
     QWidget *paginaControle();
-    QGroupBox *quadroStatus();
     void ligarEventos();
     // The three print buttons and the sheets they print.
     void ligarFolhas();

@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
 #include "core/db/tipos_parte.h"
+#include "fiscal/screens/document_view/registro_documento.h"
 
 namespace arv::fiscal::proprio_entrada {
 
@@ -40,17 +41,12 @@ const QString kColunasDocumento = uR"(SELECT A.nAEF, A.CFOP, A.NR_FISCAL, A.PRNF
  L1.TIPO_RMR, L2.TIPO_PROTOCOLO, L3.SITUACAO_RMERC, L4.TIPO_RMERC, UX1.NOME AS NOME_RMR, Z.STATUS)"_s;
 
 // Every join is an outer one: a missing row leaves its columns NULL and never
-// drops the document. One-to-many satellites take their lowest key. The access
-// key of the record's number is the one whose model and series digits are the
-// document's, for another series may carry the same number.
+// drops the document. One-to-many satellites take their lowest key.
 const QString kFonteDocumento = uR"( FROM FISCAL_ARQLF A
  LEFT JOIN fiscal_arqlf_import AI ON AI.NR_FISCAL = A.NR_FISCAL
  LEFT JOIN fiscal_arqsf SF ON SF.NR_FISCAL = A.NR_FISCAL
  LEFT JOIN fiscal_arqsf_aef AE ON AE.nAEF = A.nAEF
- LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL AND B.SIT_REG = 'E'
- LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.ARV_ID = (SELECT K2.ARV_ID FROM fiscal_arqlf_nfe_proprio_chave K2
-   WHERE K2.NR_DF = B.NR_DF ORDER BY SUBSTRING(K2.CHAVE, 21, 5) = CONCAT(LPAD(A.IDmDF, 2, '0'), LPAD(A.serie, 3, '0'))
-   DESC, K2.ARV_ID LIMIT 1)
+)"_s + juntarNotaPropria() + uR"(
  LEFT JOIN sis_srs_usuario BU ON BU.CUS = B.CUS
  LEFT JOIN sis_srs_usuario BUL ON BUL.CUS = B.CF_LNF
  LEFT JOIN sis_srs_usuario BUR ON BUR.CUS = B.CF_RNF

@@ -19,28 +19,6 @@ namespace arv::fiscal {
 
 namespace kit = ui::kit;
 
-namespace {
-
-// A grid of a panel shows a few rows and grows with the page.
-template <typename G>
-G *alto(G *grade, int linhas = 8)
-{
-    grade->setMinimumHeight(24 * (linhas + 1));
-    return grade;
-}
-
-} // namespace
-
-QGroupBox *FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::quadroStatus()
-{
-    QGroupBox *status = novoQuadro(this, "FRASTATUS_ARVENTIS", QStringLiteral("STATUS ARVENTIS"));
-    auto *h = new QHBoxLayout(status);
-    h->setContentsMargins(6, 2, 6, 2);
-    h->addWidget(novoValor(status, "LBLSPS", Largura::Codigo));
-    h->addWidget(novoValor(status, "LBLSTATUS_ARVENTIS", Largura::Longa), 1);
-    return status;
-}
-
 QWidget *FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::paginaNotaFiscal()
 {
     using L = Largura;
@@ -58,31 +36,8 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::paginaNotaFiscal()
          {"TIPO DE ATENDIMENTO (INDICADOR DE PRESENÇA)", {{"LBLINDICADOR_PRESENCA"}, {"LBLindPres", L::Codigo}}, 2}},
     });
     // The emission type's text stands in a combo, as the other NF-e screens show it.
-    auto *formas = new QHBoxLayout;
-    auto *forma = new QVBoxLayout;
-    forma->setSpacing(1);
-    forma->addWidget(kit::legenda(nfe, QStringLiteral("FORMA DE EMISSÃO")));
-    auto *formaValores = new QHBoxLayout;
-    formaValores->addWidget(CMBTIPODE_EMISSAONFe, 1);
-    formaValores->addWidget(novoValor(nfe, "LBLtpEmis", L::Codigo));
-    forma->addLayout(formaValores);
-    formas->addLayout(forma, 1);
-    auto *danfe = new QVBoxLayout;
-    danfe->setSpacing(1);
-    danfe->addWidget(kit::legenda(nfe, QStringLiteral("IMPRESSÃO DANFE")));
-    auto *danfeValores = new QHBoxLayout;
-    danfeValores->addWidget(novoValor(nfe, "LBLTIPO_IMPRESSAO"), 1);
-    danfeValores->addWidget(novoValor(nfe, "LBLtpImp", L::Codigo));
-    danfe->addLayout(danfeValores);
-    formas->addLayout(danfe, 1);
-    static_cast<QVBoxLayout *>(nfe->layout())->addLayout(formas);
-    campos(nfe, {
-        {{"FINALIDADE  EMISSÃO", {{"LBLNOME_FINNFe"}, {"LBLfinNFe", L::Codigo}}},
-         {"DESTINO DA OPERAÇÃO", {{"LBLDESTINO_OPERACAO"}, {"LBLidDest", L::Codigo}}},
-         {"CONSUMIDOR FINAL", {{"LBLINDICA_FINAL"}, {"LBLindFinal", L::Codigo}}}},
-        {{"PROCESSO DE EMISSÃO", {{"LBLPROCESSOEMISSNFE"}, {"LBLprocEmi", L::Codigo}}}},
-        {{"CHAVE DE ACESSO", {{"LBLCHAVE", L::Longa}, {"LBLcDV", L::Codigo}}, 4}, {"cNF", {{"LBLcNF", L::Curta}}}},
-    });
+    formasDeEmissao(nfe, CMBTIPODE_EMISSAONFe);
+    camposFinalidade(nfe, "CHAVE DE ACESSO");
 
     QGroupBox *referencias = novoQuadro(this, "FRADADOSNFe_REF");
     (new QVBoxLayout(referencias))->addWidget(alto(GRIDRefDF));
@@ -94,79 +49,13 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::paginaNotaFiscal()
         {{"REGISTRADA POR -DATA E HORA", {{"LBLNFe_REGISTRADAPOR", L::Longa}}}},
     });
 
-    QGroupBox *cce = novoQuadro(this, "FRACCE", QStringLiteral("Carta de Correção"));
-    QGroupBox *cartas = novoQuadro(cce, "FRACCe_CARTAS", QStringLiteral("Carta de Correção"));
-    (new QVBoxLayout(cartas))->addWidget(GRIDCCe);
-    (new QVBoxLayout(cce))->addWidget(cartas);
+    QGroupBox *cce = quadroCartas(GRIDCCe, QStringLiteral("Carta de Correção"));
 
     TABDADOS->addTab(pagina({nfe}), QStringLiteral("NFe"));
     TABDADOS->addTab(pagina({referencias}, false), QStringLiteral("Ref. Documentos Fiscais"));
     TABDADOS->addTab(pagina({detalhes}), QStringLiteral("+Detalhes"));
     TABDADOS->addTab(pagina({cce}, false), QStringLiteral("CCe"));
     return pagina({TABDADOS}, false);
-}
-
-QWidget *FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::paginaPrenota()
-{
-    using L = Largura;
-    QGroupBox *prenota = novoQuadro(this, "FRAPRENOTA_PRENOTAFISCAL");
-    campos(prenota, {
-        {{"TIPO DE PRENOTA FISCAL", {{"LBLTIPO_PRENOTA", L::Longa}}, 4}, {"IDtPRNF", {{"LBLIDtPRNF", L::Curta}}}},
-        {{"PRENOTA FISCAL", {{"LBLNOME_PRENOTA", L::Longa}}, 4}, {"PRNF", {{"LBLPRNF", L::Curta}}}},
-    });
-
-    QGroupBox *rmr = novoQuadro(this, "FRAPRENOTA_RMR");
-    campos(rmr, {
-        {{"RMR", {{"LBLRMR", L::Curta}}}, {"EMITIDO POR -DATA E HORA", {{"LBLFC_DT_HR_EM_RMR", L::Longa}}, 4}},
-        {{"TIPO DE RMR", {{"LBLTIPO_RMR"}, {"LBLIDtRMR", L::Codigo}}, 2},
-         {"TIPO DE PROTOCOLO", {{"LBLTIPO_PROTOCOLO"}}, 2}},
-        {{"TIPO DE RECEBIMENTO", {{"LBLTIPO_RMERC"}, {"LBLIDtRMERC", L::Codigo}}, 2},
-         {"SITUAÇÃO", {{"LBLSITUACAO_RMERC"}}}, {"ENTRADA -DATA E HORA", {{"LBLDT_HR_EM_RMERC"}}}},
-        {{"OBSERVAÇÃO", {{"LBLOBSERV_RMERC", L::Longa}}}},
-    });
-
-    QGroupBox *rmerc = novoQuadro(this, "FRAPRENOTA_RMERC");
-    (new QVBoxLayout(rmerc))->addWidget(alto(GRIDRMERC), 1);
-
-    QGroupBox *arqlf = novoQuadro(this, "FRAPRENOTA_ARQLF");
-    campos(arqlf, {
-        {{"NR FISCAL", {{"LBLNR_FISCAL"}}},
-         {"NATUREZA DA OPERAÇÃO", {{"LBLNATUREZA_OPERACAO", L::Longa}, {"LBLCNOP", L::Codigo}}, 3}},
-        {{"IDF_EM-IDENTIFICAÇÃO DO EMITENTE", {{"LBLIDENTIFICAO_EMISSOR"}, {"LBLIDF_EM", L::Codigo}}},
-         {"TLF-TIPO DE LANÇAMENTO FISCAL", {{"LBLLDF"}, {"LBLTLDF", L::Codigo}}}},
-        {{"OFE-OPERAÇÃO ESPECIFICA", {{"LBLOPERACAO_ESPECIFICA"}, {"LBLOFE", L::Codigo}}},
-         {"TIPO DE OFE", {{"LBLTIPO_OFE"}, {"LBLIDtOFE", L::Codigo}}}},
-        {{"SITUAÇÃO DO DOCUMENTO FISCAL", {{"LBLSITUACAODOCFISCAL"}, {"LBLIDsitdf", L::Codigo}}},
-         {"LANÇAMENTO", {{"LBLDT_LDF"}}}, {"VALIDADE", {{"LBLDT_VDF"}}}},
-        {{"ESCRITA FISCAL - nAEF", {{"LBLnAEF", L::Curta}}},
-         {"TIPO DE LIVRO FISCAL", {{"LBLTIPO_TLDF"}, {"LBLIDtTLF", L::Codigo}}, 2}},
-    });
-
-    QGroupBox *arqsf = novoQuadro(this, "FRAPRENOTA_ARQSF");
-    (new QVBoxLayout(arqsf))->addWidget(alto(GRIDRELNOTA_ARQSF), 1);
-
-    TABPRENOTA->addTab(pagina({prenota}), QStringLiteral("Prenota Fiscal"));
-    TABPRENOTA->addTab(pagina({rmr}), QStringLiteral("RMR"));
-    TABPRENOTA->addTab(pagina({rmerc}, false), QStringLiteral("RMERC"));
-    TABPRENOTA->addTab(pagina({arqlf}), QStringLiteral("ArqLF"));
-    TABPRENOTA->addTab(pagina({arqsf}, false), QStringLiteral("ArqSF"));
-    return pagina({TABPRENOTA}, false);
-}
-
-QWidget *FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::paginaEmitDest()
-{
-    using L = Largura;
-    QGroupBox *partes = novoQuadro(this, "FRADESTINATARIO");
-    campos(partes, {
-        {{"EMITENTE", {{"LBLEMITENTE", L::Longa}}, 4}, {"TIPO", {{"LBLTIPO_RS_EMIT"}}}},
-        {{"DESTINATARIO", {{"LBLDESTINATARIO", L::Longa}}, 4}, {"TIPO", {{"LBLTIPO_RS_Dest"}}}},
-    });
-    auto *botoes = new QHBoxLayout;
-    botoes->addWidget(BTEMITENTE);
-    botoes->addWidget(BTDESTINATARIO);
-    botoes->addStretch(1);
-    static_cast<QVBoxLayout *>(partes->layout())->addLayout(botoes);
-    return pagina({partes});
 }
 
 QWidget *FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::paginaProdutos()

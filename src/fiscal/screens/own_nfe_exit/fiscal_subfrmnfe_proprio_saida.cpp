@@ -204,7 +204,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA(const db::Sessao 
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(quadroStatus());
+    corpo->addWidget(quadroStatus(QStringLiteral("STATUS ARVENTIS"), false));
     corpo->addWidget(TABGERAL, 1);
     ligarEventos();
     ligarFolhas();

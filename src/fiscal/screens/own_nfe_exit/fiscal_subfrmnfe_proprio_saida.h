@@ -103,7 +103,6 @@ private:
     QWidget *paginaTransporte();
     QWidget *paginaDadosAdicionais();
     QWidget *paginaControle();
-    QGroupBox *quadroStatus();
     void ligarEventos();
     // The three print buttons and the sheets they print.
     void ligarFolhas();

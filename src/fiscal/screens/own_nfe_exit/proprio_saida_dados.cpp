@@ -39,9 +39,8 @@ QString sqlDocumento()
                "FROM FISCAL_ARQLF A "
                "LEFT JOIN fiscal_arqlf_import AI ON AI.NR_FISCAL = A.NR_FISCAL "
                "LEFT JOIN fiscal_arqsf SF ON SF.NR_FISCAL = A.NR_FISCAL "
-               "LEFT JOIN fiscal_arqsf_aef AE ON AE.nAEF = A.nAEF "
-               "LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL ")
-        + juntarPrimeiro(u"fiscal_arqlf_nfe_proprio_chave", u"B2", u"ARV_ID", u"NR_DF", u"B.NR_DF")
+               "LEFT JOIN fiscal_arqsf_aef AE ON AE.nAEF = A.nAEF ")
+        + juntarNotaPropria()
         + QStringLiteral("LEFT JOIN sis_srs_usuario BU ON BU.CUS = B.CUS "
                          "LEFT JOIN sis_srs_usuario BUL ON BUL.CUS = B.CF_LNF "
                          "LEFT JOIN sis_srs_usuario BUR ON BUR.CUS = B.CF_RNF ")
@@ -198,7 +197,7 @@ db::Resultado lerItensFaturamento(db::Conexao &c, qint32 nrFat)
                          "LEFT JOIN derec_ctrls_protocolo B7 ON B7.NR_ERM = B5.NR_ERM ")
         + juntarPrimeiro(u"fiscal_arqlf_arqsaida", u"F1", u"RMX", u"NR_FISCAL", u"AF.NR_FISCAL")
         + QStringLiteral("AND F1.NR_FISCAL = AF.NR_FISCAL "
-                         "LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = AF.NR_FISCAL "
+                         "LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = AF.NR_FISCAL AND F3.SIT_REG = 'E' "
                          "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
                          "WHERE A.SIT_REG = 'E' AND C.NR_FAT = ? ORDER BY C.IDFat, AF.nRelRetorno");
     return c.consultar(sql, {nrFat});

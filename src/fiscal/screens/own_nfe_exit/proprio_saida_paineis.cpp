@@ -19,27 +19,6 @@ namespace arv::fiscal {
 
 namespace kit = ui::kit;
 
-namespace {
-
-// A grid of a panel shows a few rows and grows with the page.
-template <typename G>
-G *alto(G *grade, int linhas = 8)
-{
-    grade->setMinimumHeight(24 * (linhas + 1));
-    return grade;
-}
-
-} // namespace
-
-QGroupBox *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::quadroStatus()
-{
-    QGroupBox *status = novoQuadro(this, "FRASTATUS_ARVENTIS", QStringLiteral("STATUS ARVENTIS"));
-    auto *h = new QHBoxLayout(status);
-    h->setContentsMargins(6, 2, 6, 2);
-    h->addWidget(novoValor(status, "LBLSTATUS_ARVENTIS", Largura::Longa), 1);
-    return status;
-}
-
 QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaNotaFiscal()
 {
     using L = Largura;
@@ -54,33 +33,8 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaNotaFiscal()
          {"TIPO DE ATENDIMENTO (INDICADOR DE PRESENÇA)", {{"LBLINDICADOR_PRESENCA"}, {"LBLindPres", L::Codigo}}, 2}},
     });
     // The emission type's text stands in a combo, as the other NF-e screens show it.
-    auto *formas = new QHBoxLayout;
-    auto *forma = new QVBoxLayout;
-    forma->setSpacing(1);
-    forma->addWidget(kit::legenda(nfe, QStringLiteral("FORMA DE EMISSÃO")));
-    auto *formaValores = new QHBoxLayout;
-    formaValores->addWidget(CMBTIPODE_EMISSAONFe, 1);
-    formaValores->addWidget(novoValor(nfe, "LBLtpEmis", L::Codigo));
-    forma->addLayout(formaValores);
-    formas->addLayout(forma, 1);
-    auto *danfe = new QVBoxLayout;
-    danfe->setSpacing(1);
-    danfe->addWidget(kit::legenda(nfe, QStringLiteral("IMPRESSÃO DANFE")));
-    auto *danfeValores = new QHBoxLayout;
-    danfeValores->addWidget(novoValor(nfe, "LBLTIPO_IMPRESSAO"), 1);
-    danfeValores->addWidget(novoValor(nfe, "LBLtpImp", L::Codigo));
-    danfe->addLayout(danfeValores);
-    formas->addLayout(danfe, 1);
-    static_cast<QVBoxLayout *>(nfe->layout())->addLayout(formas);
-    campos(nfe, {
-        {{"FINALIDADE  EMISSÃO", {{"LBLNOME_FINNFe"}, {"LBLfinNFe", L::Codigo}}},
-         {"DESTINO DA OPERAÇÃO", {{"LBLDESTINO_OPERACAO"}, {"LBLidDest", L::Codigo}}},
-         {"CONSUMIDOR FINAL", {{"LBLINDICA_FINAL"}, {"LBLindFinal", L::Codigo}}}},
-        {{"PROCESSO DE EMISSÃO", {{"LBLPROCESSOEMISSNFE"}, {"LBLprocEmi", L::Codigo}}}},
-        {{"CHAVE DE ACESSO GERADA PELO SISTEMA ARVENTIS 18.0 DE ACORDO COM AS NORMAS DO MANUAL NFe",
-          {{"LBLCHAVE", L::Longa}, {"LBLcDV", L::Codigo}}, 4},
-         {"cNF", {{"LBLcNF", L::Curta}}}},
-    });
+    formasDeEmissao(nfe, CMBTIPODE_EMISSAONFe);
+    camposFinalidade(nfe, "CHAVE DE ACESSO GERADA PELO SISTEMA ARVENTIS 18.0 DE ACORDO COM AS NORMAS DO MANUAL NFe");
 
     QGroupBox *referencias = novoQuadro(this, "FRADADOSNFe_REF");
     (new QVBoxLayout(referencias))->addWidget(alto(GRIDRefDF));
@@ -92,10 +46,7 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaNotaFiscal()
         {{"LIBERADA POR -DATA E HORA", {{"LBLNFe_LIBERADAPOR", L::Longa}}}},
     });
 
-    QGroupBox *cce = novoQuadro(this, "FRACCE");
-    QGroupBox *cartas = novoQuadro(cce, "FRACCe_CARTAS", QStringLiteral("Carta de Correção"));
-    (new QVBoxLayout(cartas))->addWidget(GRIDCCe);
-    (new QVBoxLayout(cce))->addWidget(cartas);
+    QGroupBox *cce = quadroCartas(GRIDCCe, QString());
 
     TABDADOS->addTab(pagina({nfe}), QStringLiteral("NFe"));
     TABDADOS->addTab(pagina({referencias}, false), QStringLiteral("Ref. Documentos Fiscais"));
@@ -107,21 +58,8 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaNotaFiscal()
 QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaPrenota()
 {
     using L = Largura;
-    QGroupBox *prenota = novoQuadro(this, "FRAPRENOTA_PRENOTAFISCAL");
-    campos(prenota, {
-        {{"NR FISCAL", {{"LBLNR_FISCAL"}}},
-         {"NATUREZA DA OPERAÇÃO", {{"LBLNATUREZA_OPERACAO", L::Longa}}, 3},
-         {"cNOP", {{"LBLCNOP", L::Curta}}}},
-        {{"TIPO DE PRENOTA FISCAL", {{"LBLTIPO_PRENOTA", L::Longa}}, 4}, {"IDtPRNF", {{"LBLIDtPRNF", L::Curta}}}},
-        {{"PRENOTA FISCAL", {{"LBLNOME_PRENOTA", L::Longa}}, 4}, {"PRNF", {{"LBLPRNF", L::Curta}}}},
-    });
-
-    QGroupBox *rmx = novoQuadro(this, "FRAPRENOTA_RMX");
-    campos(rmx, {
-        {{"RMX", {{"LBLRMX", L::Curta}}}, {"EMITIDO POR  -DATA E HORA", {{"LBLFC_DT_HR_EM_RMX", L::Longa}}, 4}},
-        {{"TIPO DE RMX", {{"LBLTIPO_RMX"}, {"LBLIDtRMX", L::Codigo}}, 2},
-         {"TIPO DE PROTOCOLO ", {{"LBLTIPO_PROTOCOLO"}}, 2}},
-    });
+    QGroupBox *prenota = quadroPrenotaSaida(QString());
+    QGroupBox *rmx = quadroRmx();
 
     QGroupBox *relfat = novoQuadro(this, "FRAPRENOTA_RELFAT", QStringLiteral("FATURAMENTO FISCAL"));
     auto *vr = new QVBoxLayout(relfat);
@@ -132,18 +70,7 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaPrenota()
     vr->addLayout(nrFat);
     vr->addWidget(alto(GRIDRELFAT), 1);
 
-    QGroupBox *arqlf = novoQuadro(this, "FRAPRENOTA_ARQLF");
-    campos(arqlf, {
-        {{"IDF_EM-IDENTIFICAÇÃO DO EMITENTE DA NOTA FISCAL", {{"LBLIDF_EM", L::Codigo}, {"LBLIDENTIFICA_EMITENTE"}}},
-         {"TLF-TIPO DE LANÇAMENTO FISCAL", {{"LBLTLDF", L::Codigo}, {"LBLLDF"}}}},
-        {{"OFE-OPERAÇÃO ESPECIFICA", {{"LBLOPERACAO_ESPECIFICA"}, {"LBLOFE", L::Codigo}}, 2},
-         {"IDtOFE", {{"LBLIDtOFE", L::Codigo}}, 0},
-         {"TIPO DE OFE", {{"LBLTIPO_OFE"}}}},
-        {{"MODELO DO DOCUMENTO FISCAL", {{"LBLIDmDF", L::Codigo}, {"LBLMODELO_FISCAL"}}},
-         {"SITUAÇÃO DO DOCUMENTO FISCAL", {{"LBLSITUACAODOCFISCAL"}, {"LBLIDsitdf", L::Codigo}}}},
-        {{"DT LDF", {{"LBLDT_LDF"}}}, {"DT VDF", {{"LBLDT_VDF"}}}, {"DATA EMISSÃO", {{"LBLDATA_EMISSAO"}}},
-         {"HORA EMISÃO", {{"LBLHORA_EMISSAO"}}}, {"DATA SAIDA", {{"LBLdSaiEnt"}}}, {"HORA SAIDA", {{"LBLhSaiEnt"}}}},
-    });
+    QGroupBox *arqlf = quadroArqlfSaida();
 
     QGroupBox *arqsf = novoQuadro(this, "FRAPRENOTA_ARQSF");
     auto *vs = new QVBoxLayout(arqsf);

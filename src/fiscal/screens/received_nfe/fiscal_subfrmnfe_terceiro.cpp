@@ -193,8 +193,11 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO(const db::Sessao &sessao, Q
     // The transport annex does not know this view: its button stands disabled.
     BTTRANSPORTE->setEnabled(false);
     TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
-    TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
-    TABGERAL->addTab(paginaEmitDest(), QStringLiteral("Emit-Dest"));
+    TABGERAL->addTab(paginaPrenotaEntrada(TABPRENOTA, GRIDRMERC, GRIDRELNOTA_ARQSF,
+                                          {"REGISTRADO POR -DATA E HORA", false, "LBLIDENTIFICA_EMITENTE", true}),
+                     QStringLiteral("PreNota"));
+    TABGERAL->addTab(paginaEmitenteDestinatario("EMITENTE ", "TIPO DE RAZAO SOCIAL", BTEMITENTE, BTDESTINATARIO),
+                     QStringLiteral("Emit-Dest"));
     TABGERAL->addTab(paginaProdutos(), QStringLiteral("Produto(s)"));
     TABGERAL->addTab(paginaTotaisNfe(), QStringLiteral("Total Fiscal"));
     TABGERAL->addTab(paginaFinanceiro(), QStringLiteral("Financeiro"));
@@ -207,7 +210,7 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO(const db::Sessao &sessao, Q
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(quadroStatus());
+    corpo->addWidget(quadroStatus(QStringLiteral("STATUS ARVENTIS"), false));
     corpo->addWidget(TABGERAL, 1);
     ligarEventos();
     ligarFolhas();

@@ -88,14 +88,11 @@ protected:
 private:
     // The pages, as the tab sets hold them (terceiro_paineis.cpp).
     QWidget *paginaNotaFiscal();
-    QWidget *paginaPrenota();
-    QWidget *paginaEmitDest();
     QWidget *paginaProdutos();
     QWidget *paginaFinanceiro();
     QWidget *paginaCompra();
     QWidget *paginaTransporte();
     QWidget *paginaDadosAdicionais();
-    QGroupBox *quadroStatus();
     void ligarEventos();
     // The three print buttons and the sheets they print.
     void ligarFolhas();
