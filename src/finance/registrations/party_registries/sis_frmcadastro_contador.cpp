@@ -178,17 +178,16 @@ QString SIS_FRMCADASTRO_CONTADOR::nomeParteContato() const
 
 void SIS_FRMCADASTRO_CONTADOR::LIMPAR_CAMPOS()
 {
-    // The office's reset: these fields only; the name, the accountant, the number,
-    // the contact and the code shown keep what they hold.
+    // The office's reset: these fields only; the name, the accountant, the
+    // contact and the code shown keep what they hold. A new office starts
+    // without an address.
     CMBSEL->setCurrentIndex(-1);
     CMBOPCAO->setCurrentIndex(-1);
-    for (QLineEdit *c : {TXTOPCAO, ENDERECO->TXTCOMPLEMENTO, TXTEMAIL, TXTSITE, TXTLOGIN, TXTSENHA, TXTCRC})
+    for (QLineEdit *c : {TXTOPCAO, TXTEMAIL, TXTSITE, TXTLOGIN, TXTSENHA, TXTCRC})
         c->clear();
-    ENDERECO->LBLPAIS->clear();
-    ENDERECO->LBLUF->clear();
+    ENDERECO->limpar();
     LblDtCadastro->clear();
     LblDtAtualizacao->clear();
-    ENDERECO->MSKCEP->setText(ui::mascara::CEP.toString());
     MSKTELEFONE->setText(ui::mascara::FONE.toString());
     MSKFAX->setText(ui::mascara::FONE.toString());
     MSKCNPJ->setText(ui::mascara::CNPJ.toString());

@@ -261,15 +261,13 @@ void SIS_FRMCADASTRO_PSSERVICO::LIMPAR_CAMPOS()
     // This register empties the record in every mode.
     LBLCRS->clear();
     CMBOPCAO->setCurrentIndex(-1);
-    ENDERECO->LBLPAIS->clear();
     for (QLineEdit *c : {TXTIE, TXTETIQUETA, TXTRG})
         c->clear();
     MSKTELEFONE->setText(ui::mascara::FONE.toString());
     MSKFAX->setText(ui::mascara::FONE.toString());
     MSKCPF->setText(ui::mascara::CPF.toString());
     // The codes behind the boxes go with them: a new provider never stores the
-    // complement, indicator, field or activity of the one shown before.
-    ENDERECO->LBLCCE.clear();
+    // indicator, field or activity of the one shown before.
     LBLCODIDIE.clear();
     LBLcATUA.clear();
     LBLcATCOM.clear();

@@ -402,12 +402,12 @@ void SIS_FRMCADASTRO_SOCIO::LIMPAR_CAMPOS()
 {
     // The partner's reset: these fields only; the state registration, the
     // capital, the CNPJ, the phones, the birthday, the office and the indicator
-    // keep what they hold. The postal code goes with its address.
+    // keep what they hold. A new partner starts without an address.
     LBLCRS->clear();
     CMBSEL->setCurrentIndex(-1);
     CMBOPCAO->setCurrentIndex(-1);
-    for (QLineEdit *c : {TXTNOMECLIENTE, TXTFANTASIA, TXTETIQUETA, TXTEMAIL, ENDERECO->TXTNUMERO,
-                         ENDERECO->TXTCOMPLEMENTO, TXTOPCAO, TXTPERCENTUAL, TXTPESQUISA, TXTRG, TXTCONTATOPRINCIPAL})
+    for (QLineEdit *c : {TXTNOMECLIENTE, TXTFANTASIA, TXTETIQUETA, TXTEMAIL, TXTOPCAO, TXTPERCENTUAL, TXTPESQUISA,
+                         TXTRG, TXTCONTATOPRINCIPAL})
         c->clear();
     ENDERECO->limpar();
     LblDtCadastro->clear();
