@@ -21,9 +21,7 @@ TipoPrestadorSindicato SIS_FRMCADASTRO_PSPUBLICO::tipo()
     d.registro.tabelaEspecies = db::tipoParte(d.idtRS)->especies.toString();
     d.legendaEspecie = QStringLiteral("ESPECIE DE PS PUBLICO");
     d.legendaNome = QStringLiteral("RAZAO SOCIAL-NOME DO ORGAO PUBLICO 60 caracteres");
-    d.textoAjuda = QStringLiteral(
-        "CADASTRO PS PUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO PS PUBLICO ,<< "
-        "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO CADASTRO ");
+    d.textoAjuda = partes::textoAjudaRegistro(QStringLiteral("CADASTRO PS PUBLICO"), QStringLiteral("DO PS PUBLICO"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE PS PUBLICO DO CADASTRO ?");
     d.mensagemCepNaoLocalizado = QStringLiteral(
         "CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIFIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO "

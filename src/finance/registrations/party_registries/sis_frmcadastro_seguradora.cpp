@@ -1,7 +1,5 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
 
-#include "parties/sis_frmcep.h"
-
 #include "core/db/tipos_parte.h"
 #include "core/ui/navegador.h"
 
@@ -31,9 +29,7 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.recarregaListas = true;
     d.sairNaAlteracao = true;
     d.legendaContato = QStringLiteral("CONTATO PRINCIPAL :");
-    d.textoMsgCad = QStringLiteral(
-        "APOS FAZER O CADASTRO INICIAL DO CLIENTE ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "
-        "MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO CLIENTE"));
     // The criteria that search something in these registers: no indicator and no
     // name criteria (the direct search finds names).
     d.criterios = {QStringLiteral("CEP"),          QStringLiteral("CNPJ"),        QStringLiteral("CODIGO"),
@@ -41,8 +37,7 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
                    QStringLiteral("FONE"),         QStringLiteral("INSCR.ESTADUAL")};
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
-    d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CADASTRO CEP"),
-                      [](ui::Tela &tela) { partes::abrirSisFrmCep(tela.sessao(), &tela); }});
+    d.menu.push_back(partes::entradaMenuCep());
     auto &p = d.proc;
     p.Form_Load = 0;
     p.IDENTIFICAR_FORMULARIO = 1;
@@ -113,10 +108,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SEGURADORA::descritor()
     d.identidade.indicadorNoIe = true;
     d.legendaEspecie = QStringLiteral("ESPECIE DE SEGURADORA");
     d.legendaNome = QStringLiteral("RAZAO SOCIAL-NOME DA SEGURADORA 60 caracteres");
-    d.textoAjuda = QStringLiteral(
-        "CADASTRO SEGURADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA SEGURADORA ,<< "
-        "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
-        "CADASTRO ");
+    d.textoAjuda = partes::textoAjudaRegistro(QStringLiteral("CADASTRO SEGURADORA"), QStringLiteral("DA SEGURADORA"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA SEGURADORA DO CADASTRO ?");
     d.mensagemFaxRepetido = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA SEGURADORA");
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SEGURADORA");

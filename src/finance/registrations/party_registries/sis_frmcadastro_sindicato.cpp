@@ -21,9 +21,7 @@ TipoPrestadorSindicato SIS_FRMCADASTRO_SINDICATO::tipo()
     d.registro.tabelaEspecies = db::tipoParte(d.idtRS)->especies.toString();
     d.legendaEspecie = QStringLiteral("ESPECIE DE SINDICATO");
     d.legendaNome = QStringLiteral("RAZAO SOCIAL-NOME DO SINDICATO 60 caracteres");
-    d.textoAjuda = QStringLiteral(
-        "CADASTRO SINDICATO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO SINDICATO ,<< "
-        "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO CADASTRO ");
+    d.textoAjuda = partes::textoAjudaRegistro(QStringLiteral("CADASTRO SINDICATO"), QStringLiteral("DO SINDICATO"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SINDICATO DO CADASTRO ?");
     d.mensagemCepNaoLocalizado = QStringLiteral(
         "CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO "
