@@ -93,6 +93,33 @@ struct DescritorCadastro {
             for (int Procedimentos::*p : procedimentos)
                 this->*p = -1;
         }
+        // The numbers several registries give the frame's steps: Form_Load 0, then
+        // the start-up in the order a refresh runs it, IDENTIFICAR_FORMULARIO 1 to
+        // CONSISTE 7.
+        void numerarPartida()
+        {
+            Form_Load = 0;
+            IDENTIFICAR_FORMULARIO = 1;
+            INICIAR_TELA = 2;
+            LIMPAR_CAMPOS = 3;
+            CARREGAR_COMBO = 4;
+            MOSTRAR_BOTOES = 5;
+            MOSTRAR_OBJETOS = 6;
+            CONSISTE = 7;
+        }
+        // And its buttons from 100: help, cancel and exit; then, comRegistro,
+        // save, alter and delete.
+        void numerarBotoes(bool comRegistro)
+        {
+            BTAJUDA_Click = 100;
+            BTCancel_Click = 101;
+            BTSAIR_Click = 102;
+            if (!comRegistro)
+                return;
+            BtSalvar_Click = 103;
+            BtAlterar_Click = 104;
+            BtExcluir_Click = 105;
+        }
 
         int Form_Load = 0, IDENTIFICAR_FORMULARIO = 1, MOSTRAR_OBJETOS = 2, DEFINIR_FORMULARIO = -1,
             INICIAR_TELA = 4, CARREGAR_COMBO = 5, LIMPAR_CAMPOS = 6, BTAJUDA_Click = 9, BTCancel_Click = 10,

@@ -68,22 +68,13 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.menu.push_back(partes::entradaMenuCep());
     // The procedures both screens number alike; the template's they do not have.
     auto &p = d.proc;
-    p.Form_Load = 0;
-    p.IDENTIFICAR_FORMULARIO = 1;
-    p.INICIAR_TELA = 2;
-    p.LIMPAR_CAMPOS = 3;
-    p.CARREGAR_COMBO = 4;
-    p.MOSTRAR_BOTOES = 5;
-    p.MOSTRAR_OBJETOS = 6;
-    p.CONSISTE = 7;
+    p.numerarPartida();
     p.GRIDDADOS_Click = 32;
     p.MNU_FRMCACCLI_CEP_Click = 33;
     p.OPTFIM_Click = 43;
     p.OPTQQPARTE_Click = 44;
     p.OPTCOMECA_Click = 45;
-    p.BTAJUDA_Click = 100;
-    p.BTCancel_Click = 101;
-    p.BTSAIR_Click = 102;
+    p.numerarBotoes(false);
     p.TXTIE_LostFocus = -1;
     p.OPTIE_Click = -1;
     p.OPTISENTO_Click = -1;

@@ -52,14 +52,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
     auto &p = d.proc;
-    p.Form_Load = 0;
-    p.IDENTIFICAR_FORMULARIO = 1;
-    p.INICIAR_TELA = 2;
-    p.LIMPAR_CAMPOS = 3;
-    p.CARREGAR_COMBO = 4;
-    p.MOSTRAR_BOTOES = 5;
-    p.MOSTRAR_OBJETOS = 6;
-    p.CONSISTE = 7;
+    p.numerarPartida();
     p.CMBSEL_Click = 9;
     p.BTCEP_Click = 9;
     p.CMBOPCAO_Click = 10;
@@ -87,12 +80,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     p.TXTPESQUISA_KeyPress = 60;
     p.AJUSTAR_GRIDDADOS = 2;
     p.CARREGAR_GRIDDADOS = 3;
-    p.BTAJUDA_Click = 100;
-    p.BTCancel_Click = 101;
-    p.BTSAIR_Click = 102;
-    p.BtSalvar_Click = 103;
-    p.BtAlterar_Click = 104;
-    p.BtExcluir_Click = 105;
+    p.numerarBotoes(true);
     using P = partes::DescritorCadastro::Procedimentos;
     p.semNumero({&P::TXTEMAIL_LostFocus, &P::TXTIE_LostFocus, &P::OPTIE_Click, &P::OPTISENTO_Click,
                  &P::CMBTIPO_RS_Click, &P::CMBESPECIE_RS_Click, &P::CMBBANCO_Click, &P::MNU_FRMCACCLI_CEP_Click});

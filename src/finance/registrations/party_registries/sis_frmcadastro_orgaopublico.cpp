@@ -53,9 +53,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ORGAOPUBLICO::descritor()
     p.CMBSELPESQUISA_Click = 75;
     p.GRAVAR = 76;
     p.MSKCEP_PESQUISA_KeyPress = 80;
-    p.BtSalvar_Click = 103;
-    p.BtAlterar_Click = 104;
-    p.BtExcluir_Click = 105;
+    p.numerarBotoes(true);
     return d;
 }
 
