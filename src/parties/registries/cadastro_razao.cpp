@@ -448,6 +448,13 @@ QString textoAposCadastro(const QString &deQuem)
                             "NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
 }
 
+QStringList criteriosComEndereco()
+{
+    return {QStringLiteral("CEP"),          QStringLiteral("CNPJ"),        QStringLiteral("CODIGO"),
+            QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
+            QStringLiteral("FONE"),         QStringLiteral("INSCR.ESTADUAL")};
+}
+
 DescritorCadastro::EntradaMenu entradaMenuCep(const char *nome)
 {
     return {nome, QStringLiteral("CADASTRO CEP"), [](ui::Tela &tela) { abrirSisFrmCep(tela.sessao(), &tela); }};

@@ -174,6 +174,9 @@ DescritorCadastro descritorDoTipo(const QString &titulo, const QString &legenda,
 QString textoAjudaRegistro(const QString &titulo, const QString &deQuem, bool doisEspacos = false);
 // The note beside the contacts while a new record is typed ("DO CLIENTE").
 QString textoAposCadastro(const QString &deQuem);
+// The criteria of the registries that search by the parts of an address:
+// postal code, CNPJ, code, street, number, complement, phone and state registration.
+QStringList criteriosComEndereco();
 // The right-click entry "CADASTRO CEP": the postal-code screen on its own, handing nothing back.
 DescritorCadastro::EntradaMenu entradaMenuCep(const char *nome = "MNU_FRMCACCLI_CEP");
 

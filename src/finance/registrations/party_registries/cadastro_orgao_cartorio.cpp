@@ -60,9 +60,7 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.legendaFantasia = QStringLiteral("NOME FANTASIA");
     d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO CLIENTE"));
     d.sairNaAlteracao = true;
-    d.criterios = {QStringLiteral("CEP"),         QStringLiteral("CNPJ"),        QStringLiteral("CODIGO"),
-                   QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
-                   QStringLiteral("FONE"),        QStringLiteral("INSCR.ESTADUAL")};
+    d.criterios = partes::criteriosComEndereco();
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.menu.push_back(partes::entradaMenuCep());

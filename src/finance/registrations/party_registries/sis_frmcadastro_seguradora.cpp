@@ -80,9 +80,7 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO CLIENTE"));
     // The criteria that search something in these registers: no indicator and no
     // name criteria (the direct search finds names).
-    d.criterios = {QStringLiteral("CEP"),          QStringLiteral("CNPJ"),        QStringLiteral("CODIGO"),
-                   QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
-                   QStringLiteral("FONE"),         QStringLiteral("INSCR.ESTADUAL")};
+    d.criterios = partes::criteriosComEndereco();
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.menu.push_back(partes::entradaMenuCep());
