@@ -180,8 +180,14 @@ void BlocoEndereco::CMBCOMPLEMENTO_Click()
 void BlocoEndereco::limpar()
 {
     MSKCEP->setText(ui::mascara::CEP.toString());
-    for (QLabel *l : {LBLBAIRRO, LBLENDERECO, LBLUF, LBLCIDADE, LBLREGIAOCIDADE})
+    for (QLabel *l : {LBLENDERECO, LBLBAIRRO, LBLREGIAOCIDADE, LBLCIDADE, LBLCMUN, LBLESTADO, LBLUF, LBLPAIS, LBLCPAIS})
         l->clear();
+    TXTNUMERO->clear();
+    TXTCOMPLEMENTO->clear();
+    // The hidden codes go with what is shown: a new record saved without a
+    // look-up would otherwise store the postal row of the record shown before.
+    for (QString *codigo : {&LBLIDcep, &LBLCLG, &LBLCCE, &LBLCUF, &LBLTIPOCEP, &LBLcBAIRRO})
+        codigo->clear();
 }
 
 void BlocoEndereco::mostrarAjuda()

@@ -69,7 +69,8 @@ public:
 
     // The complement kinds, "S/COMPLEMENTO" chosen.
     void carregarComplementos();
-    // Empties the code box and the shown address (number and complement stay).
+    // No address: the code box, the address shown, number and complement, and
+    // the hidden codes behind them. Every owner's reset goes through here.
     void limpar();
     // The help frame (no address yet) or the address frame.
     void mostrarAjuda();

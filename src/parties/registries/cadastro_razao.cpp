@@ -1,8 +1,10 @@
 #include "parties/registries/cadastro_razao.h"
 
 #include "parties/pesquisa_partes.h"
+#include "parties/sis_frmcep.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
 
+#include "core/db/tipos_parte.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -415,6 +417,47 @@ QWidget *CadastroRazao::montarContatos()
         guardar(D.proc.BTCOMUNICACAO_Click, QStringLiteral("BTCOMUNICAÇÃO_Click"), [this] { BTCOMUNICACAO_Click(); });
     });
     return pagina;
+}
+
+DescritorCadastro descritorDoTipo(const QString &titulo, const QString &legenda, qint32 cfs, qint32 idtRS,
+                                  qint32 passoIncluir, qint32 passoConsultar, qint32 passoReparar)
+{
+    DescritorCadastro d;
+    d.titulo = titulo;
+    d.legenda = legenda;
+    d.cfs = cfs;
+    d.idtRS = idtRS;
+    d.passoIncluir = passoIncluir;
+    d.passoConsultar = passoConsultar;
+    d.passoReparar = passoReparar;
+    d.registro.tabela = db::tabelaDoTipoRS(idtRS);
+    return d;
+}
+
+QString textoAjudaRegistro(const QString &titulo, const QString &deQuem, bool doisEspacos)
+{
+    return titulo + QStringLiteral(" - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS ") + deQuem
+           + QStringLiteral(" ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS ") + (doisEspacos ? QStringLiteral(" ") : QString())
+           + QStringLiteral("OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO CADASTRO ");
+}
+
+QString textoAposCadastro(const QString &deQuem)
+{
+    return QStringLiteral("APOS FAZER O CADASTRO INICIAL ") + deQuem
+           + QStringLiteral(" ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR "
+                            "NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+}
+
+QStringList criteriosComEndereco()
+{
+    return {QStringLiteral("CEP"),          QStringLiteral("CNPJ"),        QStringLiteral("CODIGO"),
+            QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
+            QStringLiteral("FONE"),         QStringLiteral("INSCR.ESTADUAL")};
+}
+
+DescritorCadastro::EntradaMenu entradaMenuCep(const char *nome)
+{
+    return {nome, QStringLiteral("CADASTRO CEP"), [](ui::Tela &tela) { abrirSisFrmCep(tela.sessao(), &tela); }};
 }
 
 void CadastroRazao::contextMenuEvent(QContextMenuEvent *evento)

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QComboBox;
@@ -86,6 +87,40 @@ struct DescritorCadastro {
     std::vector<EntradaMenu> menu;
     // Error tags: number of each procedure of this screen (Tela::guardar).
     struct Procedimentos {
+        // The template's procedures the screen gives no number of its own.
+        void semNumero(std::initializer_list<int Procedimentos::*> procedimentos)
+        {
+            for (int Procedimentos::*p : procedimentos)
+                this->*p = -1;
+        }
+        // The numbers several registries give the frame's steps: Form_Load 0, then
+        // the start-up in the order a refresh runs it, IDENTIFICAR_FORMULARIO 1 to
+        // CONSISTE 7.
+        void numerarPartida()
+        {
+            Form_Load = 0;
+            IDENTIFICAR_FORMULARIO = 1;
+            INICIAR_TELA = 2;
+            LIMPAR_CAMPOS = 3;
+            CARREGAR_COMBO = 4;
+            MOSTRAR_BOTOES = 5;
+            MOSTRAR_OBJETOS = 6;
+            CONSISTE = 7;
+        }
+        // And its buttons from 100: help, cancel and exit; then, comRegistro,
+        // save, alter and delete.
+        void numerarBotoes(bool comRegistro)
+        {
+            BTAJUDA_Click = 100;
+            BTCancel_Click = 101;
+            BTSAIR_Click = 102;
+            if (!comRegistro)
+                return;
+            BtSalvar_Click = 103;
+            BtAlterar_Click = 104;
+            BtExcluir_Click = 105;
+        }
+
         int Form_Load = 0, IDENTIFICAR_FORMULARIO = 1, MOSTRAR_OBJETOS = 2, DEFINIR_FORMULARIO = -1,
             INICIAR_TELA = 4, CARREGAR_COMBO = 5, LIMPAR_CAMPOS = 6, BTAJUDA_Click = 9, BTCancel_Click = 10,
             BTCEP_Click = 11, BtAlterar_Click = 13, BTCONTATO_Click = 15, BtExcluir_Click = 16, BTSAIR_Click = 18,
@@ -129,6 +164,21 @@ struct DescritorCadastro {
         bool dispostaPelaTela = false;
     } identidade;
 };
+
+// A registry of one party type, in the party-type map's register: its titles,
+// its form number and the steps of its insert, consult and repair actions.
+DescritorCadastro descritorDoTipo(const QString &titulo, const QString &legenda, qint32 cfs, qint32 idtRS,
+                                  qint32 passoIncluir, qint32 passoConsultar, qint32 passoReparar);
+// The help line of "INICIAR": the screen's title and whose data a consultation
+// shows ("DO BANCO"); a few registries write two blanks before "OU".
+QString textoAjudaRegistro(const QString &titulo, const QString &deQuem, bool doisEspacos = false);
+// The note beside the contacts while a new record is typed ("DO CLIENTE").
+QString textoAposCadastro(const QString &deQuem);
+// The criteria of the registries that search by the parts of an address:
+// postal code, CNPJ, code, street, number, complement, phone and state registration.
+QStringList criteriosComEndereco();
+// The right-click entry "CADASTRO CEP": the postal-code screen on its own, handing nothing back.
+DescritorCadastro::EntradaMenu entradaMenuCep(const char *nome = "MNU_FRMCACCLI_CEP");
 
 // The party-registry screen: insert, consult and maintain one register's
 // parties, found by name or by a criterion, with the address by postal code and

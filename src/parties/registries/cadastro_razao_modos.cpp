@@ -61,13 +61,9 @@ void CadastroRazao::LIMPAR_CAMPOS()
         (CMBESPECIE_RS ? CMBESPECIE_RS : CMBTIPO)->setCurrentIndex(-1);
     }
     TXTPESQUISA->clear();
-    ENDERECO->TXTCOMPLEMENTO->clear();
     TXTFANTASIA->clear();
     TXTNOMECLIENTE->clear();
-    ENDERECO->TXTNUMERO->clear();
     ENDERECO->limpar();
-    // The address shown is gone: its key would otherwise go with the next new party.
-    ENDERECO->LBLIDcep.clear();
     LblDtAtualizacao->clear();
     LblDtCadastro->clear();
     MSKCNPJ->setText(ui::mascara::CNPJ.toString());

@@ -311,8 +311,7 @@ void SIS_FRMAGENDA::LIMPAR_CAMPOS()
 
 void SIS_FRMAGENDA::limparContato()
 {
-    for (QLineEdit *c : {TXTAPELIDO, TXTNOMECLIENTE, TXTENDERECO, TXTBAIRRO, TXTCIDADE, TXTDDD, TXTBIP, TXTEMAIL,
-                         ENDERECO->TXTNUMERO, ENDERECO->TXTCOMPLEMENTO})
+    for (QLineEdit *c : {TXTAPELIDO, TXTNOMECLIENTE, TXTENDERECO, TXTBAIRRO, TXTCIDADE, TXTDDD, TXTBIP, TXTEMAIL})
         c->clear();
     CMBOPCONTATO->setCurrentIndex(-1);
     for (ui::CaixaMascara *m : {MSKFAX, MSKFONE, MSKCELULAR})
@@ -321,11 +320,6 @@ void SIS_FRMAGENDA::limparContato()
     TXTANOTACAO->clear();
     // The postal block back to its start: no code, no address, no complement.
     ENDERECO->limpar();
-    for (QLabel *l : {ENDERECO->LBLCMUN, ENDERECO->LBLESTADO, ENDERECO->LBLPAIS, ENDERECO->LBLCPAIS})
-        l->clear();
-    for (QString *codigo : {&ENDERECO->LBLIDcep, &ENDERECO->LBLCLG, &ENDERECO->LBLCCE, &ENDERECO->LBLCUF,
-                            &ENDERECO->LBLTIPOCEP, &ENDERECO->LBLcBAIRRO})
-        codigo->clear();
     ENDERECO->carregarComplementos();
     ENDERECO->mostrarAjuda();
 }

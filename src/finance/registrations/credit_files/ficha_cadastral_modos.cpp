@@ -151,16 +151,6 @@ void FichaCadastral::LIMPAR_CAMPOS()
     CMBINDICADORIE->setCurrentIndex(-1);
     CMBOCCARGO->setCurrentIndex(-1);
     ENDERECO->limpar();
-    ENDERECO->TXTNUMERO->clear();
-    ENDERECO->TXTCOMPLEMENTO->clear();
-    ENDERECO->LBLIDcep.clear();
-    ENDERECO->LBLCCE.clear();
-    ENDERECO->LBLTIPOCEP.clear();
-    ENDERECO->LBLCLG.clear();
-    ENDERECO->LBLCUF.clear();
-    ENDERECO->LBLcBAIRRO.clear();
-    for (QLabel *l : {ENDERECO->LBLCMUN, ENDERECO->LBLESTADO, ENDERECO->LBLPAIS, ENDERECO->LBLCPAIS})
-        l->clear();
     FRAGRID->TXTPESQUISA->clear();
     GRIDSOCIO->limpar();
     limparReferencias();

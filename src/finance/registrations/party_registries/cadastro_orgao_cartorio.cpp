@@ -3,7 +3,6 @@
 #include "parties/pesquisa_partes.h"
 #include "parties/pesquisa_partes_dados.h"
 #include "parties/registries/classe_pessoa.h"
-#include "parties/sis_frmcep.h"
 
 #include "core/db/tipos_parte.h"
 
@@ -59,35 +58,21 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.legendaTipo.clear();
     d.legendaNome = QStringLiteral("RAZAO SOCIAL");
     d.legendaFantasia = QStringLiteral("NOME FANTASIA");
-    d.textoMsgCad = QStringLiteral(
-        "APOS FAZER O CADASTRO INICIAL DO CLIENTE ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "
-        "MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO CLIENTE"));
     d.sairNaAlteracao = true;
-    d.criterios = {QStringLiteral("CEP"),         QStringLiteral("CNPJ"),        QStringLiteral("CODIGO"),
-                   QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
-                   QStringLiteral("FONE"),        QStringLiteral("INSCR.ESTADUAL")};
+    d.criterios = partes::criteriosComEndereco();
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
-    d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CADASTRO CEP"),
-                      [](ui::Tela &tela) { partes::abrirSisFrmCep(tela.sessao(), &tela); }});
+    d.menu.push_back(partes::entradaMenuCep());
     // The procedures both screens number alike; the template's they do not have.
     auto &p = d.proc;
-    p.Form_Load = 0;
-    p.IDENTIFICAR_FORMULARIO = 1;
-    p.INICIAR_TELA = 2;
-    p.LIMPAR_CAMPOS = 3;
-    p.CARREGAR_COMBO = 4;
-    p.MOSTRAR_BOTOES = 5;
-    p.MOSTRAR_OBJETOS = 6;
-    p.CONSISTE = 7;
+    p.numerarPartida();
     p.GRIDDADOS_Click = 32;
     p.MNU_FRMCACCLI_CEP_Click = 33;
     p.OPTFIM_Click = 43;
     p.OPTQQPARTE_Click = 44;
     p.OPTCOMECA_Click = 45;
-    p.BTAJUDA_Click = 100;
-    p.BTCancel_Click = 101;
-    p.BTSAIR_Click = 102;
+    p.numerarBotoes(false);
     p.TXTIE_LostFocus = -1;
     p.OPTIE_Click = -1;
     p.OPTISENTO_Click = -1;

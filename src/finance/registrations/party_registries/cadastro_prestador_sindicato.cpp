@@ -1,7 +1,5 @@
 #include "finance/registrations/party_registries/cadastro_prestador_sindicato.h"
 
-#include "parties/sis_frmcep.h"
-
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/kit.h"
@@ -67,11 +65,8 @@ partes::DescritorCadastro descritorPrestadorSindicato()
                    QStringLiteral("FONE"),          QStringLiteral("INSCR.ESTADUAL"),
                    QStringLiteral("NOME-RAZAO SOCIAL"), QStringLiteral("NOME-FANTASIA"),
                    QStringLiteral("NOME-ETIQUETA")};
-    d.textoMsgCad = QStringLiteral(
-        "APOS FAZER O CADASTRO INICIAL DO CLIENTE ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "
-        "MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
-    d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CADASTRO CEP"),
-                      [](ui::Tela &tela) { partes::abrirSisFrmCep(tela.sessao(), &tela); }});
+    d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO CLIENTE"));
+    d.menu.push_back(partes::entradaMenuCep());
     // No handler of these screens carries these numbers.
     auto &p = d.proc;
     p.DEFINIR_FORMULARIO = -1;

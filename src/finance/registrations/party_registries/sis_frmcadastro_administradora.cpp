@@ -1,25 +1,15 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 
 #include "parties/sis_frmcadastro_contato.h"
-#include "parties/sis_frmcep.h"
 
-#include "core/db/tipos_parte.h"
 #include "core/ui/navegador.h"
 
 namespace arv::cadastros {
 
 partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
 {
-    partes::DescritorCadastro d;
-    d.titulo = QStringLiteral("CADASTRO ADMINISTRADORA");
-    d.legenda = QStringLiteral("CADASTRO DE ADMINISTRADORA");
-    d.cfs = 209;
-    d.idtRS = 9;
-    d.passoIncluir = 30;
-    d.passoConsultar = 43;
-    d.passoReparar = 56;
-    // The register and its species list are the party-type map's, as every reader of the type finds them.
-    d.registro.tabela = db::tabelaDoTipoRS(d.idtRS);
+    partes::DescritorCadastro d = partes::descritorDoTipo(
+        QStringLiteral("CADASTRO ADMINISTRADORA"), QStringLiteral("CADASTRO DE ADMINISTRADORA"), 209, 9, 30, 43, 56);
     d.registro.tabelaTipos = QStringLiteral("SIS_RS_ADMINISTRADORA_IDTIPO");
     d.registro.colunaTipo = QStringLiteral("TIPO_ADM");
     d.registro.temClasseAdm = true;
@@ -35,17 +25,11 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     d.sairNaAlteracao = true;
     d.legendaNome = QStringLiteral("RAZAO SOCIAL - NOME DA ADMINISTRADORA 60 caracteres");
     d.legendaFantasia = QStringLiteral("NOME FANTASIA -40 caracteres");
-    d.textoAjuda = QStringLiteral(
-        "CADASTRO DE ADMINISTRADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA "
-        "ADMINISTRADORA ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS  OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "
-        "INCLUIR UM NOVO CADASTRO ");
-    d.textoMsgCad = QStringLiteral(
-        "APOS FAZER O CADASTRO INICIAL DO CLIENTE ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "
-        "MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    d.textoAjuda = partes::textoAjudaRegistro(d.legenda, QStringLiteral("DA ADMINISTRADORA"), true);
+    d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO CLIENTE"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA ADMINISTRADORA ?");
     d.mensagemFaxRepetido = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ADMINISTRADORA");
-    d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CADASTRO CEP"),
-                      [](ui::Tela &tela) { partes::abrirSisFrmCep(tela.sessao(), &tela); }});
+    d.menu.push_back(partes::entradaMenuCep());
     d.menu.push_back({"MNU_FRMCACCLI_CONTATO", QStringLiteral("CADASTRO CONTATO"),
                       [](ui::Tela &tela) { partes::abrirSisFrmCadastroContato(tela.sessao(), &tela); }});
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_ADMINISTRADORA");

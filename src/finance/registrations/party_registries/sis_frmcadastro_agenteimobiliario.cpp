@@ -24,10 +24,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_AGENTEIMOBILIARIO::descritor()
     d.legendaEspecie = QStringLiteral("ESPECIE DE AGENTE IMOBILIARIO");
     d.criterios << QStringLiteral("RG");
     d.legendaNome = QStringLiteral("RAZAO SOCIAL-NOME DO AGENTE IMOBILIARIO 60 caracteres");
-    d.textoAjuda = QStringLiteral(
-        "CADASTRO AGENTE IMOBILIARIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO AGENTE "
-        "IMOBILIARIO ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "
-        "INCLUIR UM NOVO CADASTRO ");
+    d.textoAjuda = partes::textoAjudaRegistro(QStringLiteral("CADASTRO AGENTE IMOBILIARIO"), QStringLiteral("DO AGENTE IMOBILIARIO"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE AGENTE IMOBILIARIO DO CADASTRO ?");
     d.mensagemFaxRepetido =
         QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO AGENTE IMOBILIARIO");

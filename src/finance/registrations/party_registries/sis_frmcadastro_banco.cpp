@@ -9,16 +9,9 @@ namespace arv::cadastros {
 
 partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
 {
-    partes::DescritorCadastro d;
-    d.titulo = QStringLiteral("CADASTRO BANCO");
-    d.legenda = QStringLiteral("CADASTRO DE BANCO");
-    d.cfs = 42;
-    d.idtRS = 8;
-    d.passoIncluir = 31;
-    d.passoConsultar = 44;
-    d.passoReparar = 57;
-    // The register and its species list are the party-type map's, as every reader of the type finds them.
-    d.registro.tabela = db::tabelaDoTipoRS(d.idtRS);
+    partes::DescritorCadastro d =
+        partes::descritorDoTipo(QStringLiteral("CADASTRO BANCO"), QStringLiteral("CADASTRO DE BANCO"), 42, 8, 31, 44, 57);
+    // The species list is the party-type map's, as every reader of the type finds it.
     d.registro.tabelaTipos = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO");
     d.registro.colunaTipo = QStringLiteral("TIPO_RS");
     d.registro.tabelaEspecies = db::tipoParte(d.idtRS)->especies.toString();
@@ -28,12 +21,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     d.legendaTipo = QStringLiteral("TIPO RAZÃO");
     d.legendaNome = QStringLiteral("RAZAO SOCIAL  BANCO -INSTITUIÇÃO FINANCEIRA 60 caracteres");
     d.legendaFantasia = QStringLiteral("NOME FANTASIA- 40 caracteres");
-    d.textoAjuda = QStringLiteral(
-        "CADASTRO DO BANCO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO BANCO ,<< "
-        "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO CADASTRO ");
-    d.textoMsgCad = QStringLiteral(
-        "APOS FAZER O CADASTRO INICIAL DO BANCO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "
-        "MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    d.textoAjuda = partes::textoAjudaRegistro(QStringLiteral("CADASTRO DO BANCO"), QStringLiteral("DO BANCO"));
+    d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO BANCO"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE BANCO DO CADASTRO ?");
     d.mensagemFaxRepetido = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO BANCO");
     d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CONSULTA CADASTRO BANCO CENTRAL"),

@@ -24,10 +24,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CARTORIO::descritor()
     d.passoIncluir = kIncluir;
     d.passoConsultar = kConsultar;
     d.passoReparar = kReparar;
-    d.textoAjuda = QStringLiteral(
-        "CADASTRO DO CARTORIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CARTORIO ,<< "
-        "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
-        "CADASTRO ");
+    d.textoAjuda = partes::textoAjudaRegistro(QStringLiteral("CADASTRO DO CARTORIO"), QStringLiteral("DO CARTORIO"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CARTORIO DO CADASTRO ?");
     d.mensagemFaxRepetido = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CARTORIO");
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CARTORIO");

@@ -1,7 +1,5 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
 
-
-#include "core/db/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"
@@ -31,28 +29,17 @@ const QString kPessoa = QStringLiteral("PESSOA JURIDICA");
 
 partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
 {
-    partes::DescritorCadastro d;
-    d.titulo = QStringLiteral("CADASTRO CONTADOR");
-    d.legenda = QStringLiteral("CADASTRO DO CONTADOR");
-    d.cfs = 91;
-    d.idtRS = 11;
-    d.passoIncluir = 29;
-    d.passoConsultar = 42;
-    d.passoReparar = 55;
-    d.registro.tabela = db::tabelaDoTipoRS(d.idtRS);
+    partes::DescritorCadastro d =
+        partes::descritorDoTipo(QStringLiteral("CADASTRO CONTADOR"), QStringLiteral("CADASTRO DO CONTADOR"), 91, 11, 29,
+                                42, 55);
     d.registro.temFantasiaIe = false;
     d.registro.temContador = true;
     d.registro.emissaoNula = true;
     d.registro.soLinhaViva = true;
     d.legendaTipo.clear();
     d.legendaNome = QStringLiteral("RAZAO SOCIAL DO ESCRITORIO - 60 caracteres");
-    d.textoAjuda = QStringLiteral(
-        "CADASTRO DO CONTADOR - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO CONTADOR ,<< "
-        "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS  OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
-        "CADASTRO ");
-    d.textoMsgCad = QStringLiteral(
-        "APOS FAZER O CADASTRO INICIAL DO CONTADOR ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "
-        "MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    d.textoAjuda = partes::textoAjudaRegistro(d.legenda, QStringLiteral("DO CONTADOR"), true);
+    d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO CONTADOR"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTADOR DO CADASTRO ?");
     d.mensagemFaxRepetido =
         QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA CONTABILIDADE");
@@ -65,14 +52,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
     auto &p = d.proc;
-    p.Form_Load = 0;
-    p.IDENTIFICAR_FORMULARIO = 1;
-    p.INICIAR_TELA = 2;
-    p.LIMPAR_CAMPOS = 3;
-    p.CARREGAR_COMBO = 4;
-    p.MOSTRAR_BOTOES = 5;
-    p.MOSTRAR_OBJETOS = 6;
-    p.CONSISTE = 7;
+    p.numerarPartida();
     p.CMBSEL_Click = 9;
     p.BTCEP_Click = 9;
     p.CMBOPCAO_Click = 10;
@@ -100,20 +80,10 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     p.TXTPESQUISA_KeyPress = 60;
     p.AJUSTAR_GRIDDADOS = 2;
     p.CARREGAR_GRIDDADOS = 3;
-    p.BTAJUDA_Click = 100;
-    p.BTCancel_Click = 101;
-    p.BTSAIR_Click = 102;
-    p.BtSalvar_Click = 103;
-    p.BtAlterar_Click = 104;
-    p.BtExcluir_Click = 105;
-    p.TXTEMAIL_LostFocus = -1;
-    p.TXTIE_LostFocus = -1;
-    p.OPTIE_Click = -1;
-    p.OPTISENTO_Click = -1;
-    p.CMBTIPO_RS_Click = -1;
-    p.CMBESPECIE_RS_Click = -1;
-    p.CMBBANCO_Click = -1;
-    p.MNU_FRMCACCLI_CEP_Click = -1;
+    p.numerarBotoes(true);
+    using P = partes::DescritorCadastro::Procedimentos;
+    p.semNumero({&P::TXTEMAIL_LostFocus, &P::TXTIE_LostFocus, &P::OPTIE_Click, &P::OPTISENTO_Click,
+                 &P::CMBTIPO_RS_Click, &P::CMBESPECIE_RS_Click, &P::CMBBANCO_Click, &P::MNU_FRMCACCLI_CEP_Click});
     return d;
 }
 
@@ -178,17 +148,16 @@ QString SIS_FRMCADASTRO_CONTADOR::nomeParteContato() const
 
 void SIS_FRMCADASTRO_CONTADOR::LIMPAR_CAMPOS()
 {
-    // The office's reset: these fields only; the name, the accountant, the number,
-    // the contact and the code shown keep what they hold.
+    // The office's reset: these fields only; the name, the accountant, the
+    // contact and the code shown keep what they hold. A new office starts
+    // without an address.
     CMBSEL->setCurrentIndex(-1);
     CMBOPCAO->setCurrentIndex(-1);
-    for (QLineEdit *c : {TXTOPCAO, ENDERECO->TXTCOMPLEMENTO, TXTEMAIL, TXTSITE, TXTLOGIN, TXTSENHA, TXTCRC})
+    for (QLineEdit *c : {TXTOPCAO, TXTEMAIL, TXTSITE, TXTLOGIN, TXTSENHA, TXTCRC})
         c->clear();
-    ENDERECO->LBLPAIS->clear();
-    ENDERECO->LBLUF->clear();
+    ENDERECO->limpar();
     LblDtCadastro->clear();
     LblDtAtualizacao->clear();
-    ENDERECO->MSKCEP->setText(ui::mascara::CEP.toString());
     MSKTELEFONE->setText(ui::mascara::FONE.toString());
     MSKFAX->setText(ui::mascara::FONE.toString());
     MSKCNPJ->setText(ui::mascara::CNPJ.toString());

@@ -23,10 +23,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ORGAOPUBLICO::descritor()
     d.passoIncluir = 26;
     d.passoConsultar = 39;
     d.passoReparar = 52;
-    d.textoAjuda = QStringLiteral(
-        "CADASTRO DO ORGAOPUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO "
-        "ORGAOPUBLICO ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "
-        "INCLUIR UM NOVO CADASTRO ");
+    d.textoAjuda = partes::textoAjudaRegistro(QStringLiteral("CADASTRO DO ORGAOPUBLICO"), QStringLiteral("DO ORGAOPUBLICO"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE ORGAO PUBLICO DO CADASTRO ?");
     d.mensagemFaxRepetido = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO ORGAOPUBLICO");
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_ORGAOPUBLICO");
@@ -56,9 +53,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ORGAOPUBLICO::descritor()
     p.CMBSELPESQUISA_Click = 75;
     p.GRAVAR = 76;
     p.MSKCEP_PESQUISA_KeyPress = 80;
-    p.BtSalvar_Click = 103;
-    p.BtAlterar_Click = 104;
-    p.BtExcluir_Click = 105;
+    p.numerarBotoes(true);
     return d;
 }
 

@@ -21,9 +21,7 @@ TipoPrestadorSindicato SIS_FRMCADASTRO_PSPUBLICO::tipo()
     d.registro.tabelaEspecies = db::tipoParte(d.idtRS)->especies.toString();
     d.legendaEspecie = QStringLiteral("ESPECIE DE PS PUBLICO");
     d.legendaNome = QStringLiteral("RAZAO SOCIAL-NOME DO ORGAO PUBLICO 60 caracteres");
-    d.textoAjuda = QStringLiteral(
-        "CADASTRO PS PUBLICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO PS PUBLICO ,<< "
-        "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO CADASTRO ");
+    d.textoAjuda = partes::textoAjudaRegistro(QStringLiteral("CADASTRO PS PUBLICO"), QStringLiteral("DO PS PUBLICO"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE PS PUBLICO DO CADASTRO ?");
     d.mensagemCepNaoLocalizado = QStringLiteral(
         "CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIFIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO "
@@ -33,15 +31,8 @@ TipoPrestadorSindicato SIS_FRMCADASTRO_PSPUBLICO::tipo()
               QStringLiteral("Informaçoes")};
     // Error tags of this screen; 2 to 5 are shared with the search's handlers, as they always were.
     auto &p = d.proc;
-    p.Form_Load = 0;
-    p.IDENTIFICAR_FORMULARIO = 1;
-    p.INICIAR_TELA = 2;
+    p.numerarPartida();
     p.BTPESQUISAR_Click = 2;
-    p.LIMPAR_CAMPOS = 3;
-    p.CARREGAR_COMBO = 4;
-    p.MOSTRAR_BOTOES = 5;
-    p.MOSTRAR_OBJETOS = 6;
-    p.CONSISTE = 7;
     p.CMBSEL_Click = 9;
     p.MOSTRAR_DADOS = 12;
     p.BTCEP_Click = 13;
@@ -72,12 +63,7 @@ TipoPrestadorSindicato SIS_FRMCADASTRO_PSPUBLICO::tipo()
     p.CMBSELPESQUISA_Click = 72;
     p.GRAVAR = 73;
     p.MSKCEP_PESQUISA_KeyPress = 77;
-    p.BTAJUDA_Click = 100;
-    p.BTCancel_Click = 101;
-    p.BTSAIR_Click = 102;
-    p.BtSalvar_Click = 103;
-    p.BtAlterar_Click = 104;
-    p.BtExcluir_Click = 105;
+    p.numerarBotoes(true);
     return t;
 }
 

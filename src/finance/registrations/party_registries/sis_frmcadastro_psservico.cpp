@@ -3,9 +3,7 @@
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
 #include "parties/registries/classe_pessoa.h"
-#include "parties/sis_frmcep.h"
 
-#include "core/db/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
@@ -58,14 +56,9 @@ void preencherComCodigos(QComboBox *c, const std::vector<ItemLista> &itens)
 
 partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
 {
-    partes::DescritorCadastro d;
-    d.titulo = QStringLiteral("CADASTRO PSSERVIÇO");
-    d.legenda = QStringLiteral("CADASTRO DE PRESTADOR DE SERVIÇO");
-    d.cfs = 525;
-    d.idtRS = kTipoPrestador;
-    d.passoIncluir = 354;
-    d.passoConsultar = 355;
-    d.passoReparar = 356;
+    partes::DescritorCadastro d =
+        partes::descritorDoTipo(QStringLiteral("CADASTRO PSSERVIÇO"), QStringLiteral("CADASTRO DE PRESTADOR DE SERVIÇO"),
+                                525, kTipoPrestador, 354, 355, 356);
     d.modoInformar = true;
     d.identidade.dispostaPelaTela = true;
     // The contact, phone and channel screens are modal: their lists are read
@@ -73,7 +66,6 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     d.recarregaListas = true;
     // The indicator says whether the state-registration box holds a number.
     d.identidade.indicadorNoIe = true;
-    d.registro.tabela = db::tabelaDoTipoRS(d.idtRS);
     d.registro.soLinhaViva = true;
     // The label box is the template's, beside the trade name.
     d.registro.temEtiqueta = true;
@@ -85,9 +77,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
         "CADASTRO DO PSSERVICO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO PSSERVICO ,<< "
         "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS DO PSSERVICO OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR "
         "UM NOVO PSSERVICO NO CADASTRO ");
-    d.textoMsgCad = QStringLiteral(
-        "APOS FAZER O CADASTRO INICIAL DO PRESTADOR DE SERVIÇO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA "
-        "OPÇÃO DE MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO PRESTADOR DE SERVIÇO"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE PSSERVICO DO CADASTRO ?");
     // The criteria whose data the register keeps.
     d.criterios = {QStringLiteral("ATUAÇÃO"),        QStringLiteral("ATIVIDADE"),    QStringLiteral("CEP"),
@@ -96,8 +86,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
                    QStringLiteral("FONE"),           QStringLiteral("INSCR.ESTADUAL"), QStringLiteral("RG")};
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
-    d.menu.push_back({"MNU_FRMCADCEP", QStringLiteral("CADASTRO CEP"),
-                      [](ui::Tela &tela) { partes::abrirSisFrmCep(tela.sessao(), &tela); }});
+    d.menu.push_back(partes::entradaMenuCep("MNU_FRMCADCEP"));
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_PSSERVICO");
     auto &p = d.proc;
     p.Form_Load = 0;
@@ -142,14 +131,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     p.MNU_FRMCACCLI_CEP_Click = 112;
     // Its own number: the old screen gave this key handler none.
     p.MSKCEP_PESQUISA_KeyPress = 113;
-    p.MSKFAX_LostFocus = -1;
-    p.MSKTELEFONE_LostFocus = -1;
-    p.TXTIE_LostFocus = -1;
-    p.OPTIE_Click = -1;
-    p.OPTISENTO_Click = -1;
-    p.CMBTIPO_RS_Click = -1;
-    p.CMBESPECIE_RS_Click = -1;
-    p.CMBBANCO_Click = -1;
+    using P = partes::DescritorCadastro::Procedimentos;
+    p.semNumero({&P::MSKFAX_LostFocus, &P::MSKTELEFONE_LostFocus, &P::TXTIE_LostFocus, &P::OPTIE_Click,
+                 &P::OPTISENTO_Click, &P::CMBTIPO_RS_Click, &P::CMBESPECIE_RS_Click, &P::CMBBANCO_Click});
     return d;
 }
 
@@ -261,15 +245,13 @@ void SIS_FRMCADASTRO_PSSERVICO::LIMPAR_CAMPOS()
     // This register empties the record in every mode.
     LBLCRS->clear();
     CMBOPCAO->setCurrentIndex(-1);
-    ENDERECO->LBLPAIS->clear();
     for (QLineEdit *c : {TXTIE, TXTETIQUETA, TXTRG})
         c->clear();
     MSKTELEFONE->setText(ui::mascara::FONE.toString());
     MSKFAX->setText(ui::mascara::FONE.toString());
     MSKCPF->setText(ui::mascara::CPF.toString());
     // The codes behind the boxes go with them: a new provider never stores the
-    // complement, indicator, field or activity of the one shown before.
-    ENDERECO->LBLCCE.clear();
+    // indicator, field or activity of the one shown before.
     LBLCODIDIE.clear();
     LBLcATUA.clear();
     LBLcATCOM.clear();

@@ -1,13 +1,59 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
 
-#include "parties/sis_frmcep.h"
-
 #include "core/db/tipos_parte.h"
 #include "core/ui/navegador.h"
 
 #include <QGroupBox>
 
 namespace arv::cadastros {
+
+void numerarComoSeguradora(partes::DescritorCadastro::Procedimentos &p)
+{
+    p.Form_Load = 0;
+    p.IDENTIFICAR_FORMULARIO = 1;
+    p.MOSTRAR_OBJETOS = 6;
+    p.INICIAR_TELA = 8;
+    p.CARREGAR_COMBO = 9;
+    p.LIMPAR_CAMPOS = 10;
+    p.BTAJUDA_Click = 11;
+    p.BTCancel_Click = 12;
+    p.BTCEP_Click = 13;
+    p.BtAlterar_Click = 14;
+    p.BTCONTATO_Click = 16;
+    p.BtExcluir_Click = 17;
+    p.BTSAIR_Click = 19;
+    p.CONSISTE = 20;
+    p.BtSalvar_Click = 21;
+    p.CMBCOMPLEMENTO_Click = 23;
+    p.CMBOPCAO_Click = 24;
+    p.CMBSEL_Click = 25;
+    p.MOSTRAR_DADOS = 28;
+    p.GRIDDADOS_Click = 32;
+    p.MNU_FRMCACCLI_CEP_Click = 33;
+    p.MSKCEP_KeyPress = 35;
+    p.MOSTRAR_CEP = 36;
+    p.OPTFIM_Click = 43;
+    p.OPTQQPARTE_Click = 44;
+    p.OPTCOMECA_Click = 45;
+    p.OPTIE_Click = 47;
+    p.OPTISENTO_Click = 48;
+    p.TXTEMAIL_LostFocus = 52;
+    p.MSKCNPJ_LostFocus = 57;
+    p.CARREGAR_GRIDCONTATO = 59;
+    p.MOSTRAR_BOTOES = 60;
+    p.TXTPESQUISA_Change = 63;
+    p.TXTPESQUISA_KeyPress = 64;
+    p.AJUSTAR_GRIDDADOS = 65;
+    p.CARREGAR_GRIDDADOS = 66;
+    p.CARREGAR_GRIDFONE = 69;
+    p.CARREGAR_GRIDCOM = 71;
+    p.BTCOMUNICACAO_Click = 72;
+    p.BTTELEFONE_Click = 73;
+    p.CMBSELPESQUISA_Click = 75;
+    p.GRAVAR = 76;
+    p.MSKCEP_PESQUISA_KeyPress = 80;
+    p.CMBESPECIE_RS_Click = 81;
+}
 
 partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
 {
@@ -31,65 +77,17 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.recarregaListas = true;
     d.sairNaAlteracao = true;
     d.legendaContato = QStringLiteral("CONTATO PRINCIPAL :");
-    d.textoMsgCad = QStringLiteral(
-        "APOS FAZER O CADASTRO INICIAL DO CLIENTE ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "
-        "MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO CLIENTE"));
     // The criteria that search something in these registers: no indicator and no
     // name criteria (the direct search finds names).
-    d.criterios = {QStringLiteral("CEP"),          QStringLiteral("CNPJ"),        QStringLiteral("CODIGO"),
-                   QStringLiteral("ENDEREÇO_RUA"), QStringLiteral("ENDEREÇO_NR"), QStringLiteral("ENDEREÇO_COMPL"),
-                   QStringLiteral("FONE"),         QStringLiteral("INSCR.ESTADUAL")};
+    d.criterios = partes::criteriosComEndereco();
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
-    d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CADASTRO CEP"),
-                      [](ui::Tela &tela) { partes::abrirSisFrmCep(tela.sessao(), &tela); }});
+    d.menu.push_back(partes::entradaMenuCep());
     auto &p = d.proc;
-    p.Form_Load = 0;
-    p.IDENTIFICAR_FORMULARIO = 1;
-    p.AJUSTAR_GRIDDADOS = 65;
-    p.CARREGAR_GRIDDADOS = 66;
-    p.MOSTRAR_OBJETOS = 6;
-    p.INICIAR_TELA = 8;
-    p.CARREGAR_COMBO = 9;
-    p.LIMPAR_CAMPOS = 10;
-    p.BTAJUDA_Click = 11;
-    p.BTCancel_Click = 12;
-    p.BTCEP_Click = 13;
-    p.BtAlterar_Click = 14;
-    p.BTCONTATO_Click = 16;
-    p.BtExcluir_Click = 17;
-    p.BTSAIR_Click = 19;
-    p.CONSISTE = 20;
-    p.BtSalvar_Click = 21;
-    p.CMBCOMPLEMENTO_Click = 23;
-    p.CMBOPCAO_Click = 24;
-    p.CMBSEL_Click = 25;
-    p.MOSTRAR_DADOS = 28;
-    p.GRIDDADOS_Click = 32;
-    p.MNU_FRMCACCLI_CEP_Click = 33;
-    p.MSKCEP_KeyPress = 35;
-    p.MOSTRAR_CEP = 36;
+    numerarComoSeguradora(p);
     p.MSKFAX_LostFocus = 39;
     p.MSKTELEFONE_LostFocus = 41;
-    p.OPTFIM_Click = 43;
-    p.OPTQQPARTE_Click = 44;
-    p.OPTCOMECA_Click = 45;
-    p.OPTIE_Click = 47;
-    p.OPTISENTO_Click = 48;
-    p.TXTEMAIL_LostFocus = 52;
-    p.MSKCNPJ_LostFocus = 57;
-    p.CARREGAR_GRIDCONTATO = 59;
-    p.MOSTRAR_BOTOES = 60;
-    p.TXTPESQUISA_Change = 63;
-    p.TXTPESQUISA_KeyPress = 64;
-    p.CARREGAR_GRIDFONE = 69;
-    p.CARREGAR_GRIDCOM = 71;
-    p.BTCOMUNICACAO_Click = 72;
-    p.BTTELEFONE_Click = 73;
-    p.CMBSELPESQUISA_Click = 75;
-    p.GRAVAR = 76;
-    p.MSKCEP_PESQUISA_KeyPress = 80;
-    p.CMBESPECIE_RS_Click = 81;
     p.CmbClasse_Click = 82;
     p.CMBINDICADORIE_Click = 84;
     p.DEFINIR_FORMULARIO = -1;
@@ -113,10 +111,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SEGURADORA::descritor()
     d.identidade.indicadorNoIe = true;
     d.legendaEspecie = QStringLiteral("ESPECIE DE SEGURADORA");
     d.legendaNome = QStringLiteral("RAZAO SOCIAL-NOME DA SEGURADORA 60 caracteres");
-    d.textoAjuda = QStringLiteral(
-        "CADASTRO SEGURADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA SEGURADORA ,<< "
-        "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
-        "CADASTRO ");
+    d.textoAjuda = partes::textoAjudaRegistro(QStringLiteral("CADASTRO SEGURADORA"), QStringLiteral("DA SEGURADORA"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA SEGURADORA DO CADASTRO ?");
     d.mensagemFaxRepetido = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA SEGURADORA");
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SEGURADORA");

@@ -19,6 +19,10 @@ public:
 // of their error tags. Each then names its own register, steps and texts.
 partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS);
 
+// The procedure numbers of the insurer's error tags, which the union's screen
+// carries too.
+void numerarComoSeguradora(partes::DescritorCadastro::Procedimentos &p);
+
 // Opens it modally (menu "CADASTRO SEGURADORA").
 void abrirSisFrmCadastroSeguradora(const db::Sessao &sessao, QWidget *pai);
 

@@ -4,9 +4,7 @@
 
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/classe_pessoa.h"
-#include "parties/sis_frmcep.h"
 
-#include "core/db/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
 #include "core/text/documentos.h"
@@ -71,15 +69,8 @@ QString taxaMostrada(const db::Campo &c)
 
 partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
 {
-    partes::DescritorCadastro d;
-    d.titulo = QStringLiteral("CADASTRO SOCIO");
-    d.legenda = QStringLiteral("CADASTRO DE SOCIO");
-    d.cfs = 190;
-    d.idtRS = 7;
-    d.passoIncluir = 24;
-    d.passoConsultar = 37;
-    d.passoReparar = 50;
-    d.registro.tabela = db::tabelaDoTipoRS(d.idtRS);
+    partes::DescritorCadastro d =
+        partes::descritorDoTipo(QStringLiteral("CADASTRO SOCIO"), QStringLiteral("CADASTRO DE SOCIO"), 190, 7, 24, 37, 50);
     d.registro.temSocio = true;
     d.registro.temEtiqueta = true;
     d.registro.temClasse = true;
@@ -89,13 +80,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.legendaTipo.clear();
     d.legendaNome = QStringLiteral("RAZAO SOCIAL-NOME DO SOCIO - 60 caracteres");
     d.legendaFantasia = QStringLiteral("NOME FANTASIA - 40 caracteres");
-    d.textoAjuda = QStringLiteral(
-        "CADASTRO DE SOCIO - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DO SOCIO ,<< "
-        "MANUTENÇÃO >> PERMITE ALTERAR OS DADOS  OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE INCLUIR UM NOVO "
-        "CADASTRO ");
-    d.textoMsgCad = QStringLiteral(
-        "APOS FAZER O CADASTRO INICIAL DO SOCIO ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "
-        "MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    d.textoAjuda = partes::textoAjudaRegistro(d.legenda, QStringLiteral("DO SOCIO"), true);
+    d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO SOCIO"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE SOCIO DO CADASTRO ?");
     d.criterios = {QStringLiteral("CEP"),          QStringLiteral("CNPJ"),          QStringLiteral("CPF"),
                    QStringLiteral("CODIGO"),       QStringLiteral("ENDEREÇO_RUA"),  QStringLiteral("ENDEREÇO_NR"),
@@ -104,9 +90,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.sairNaAlteracao = true;
-    // The right-click "CADASTRO CEP": the postal-code screen on its own, handing nothing back.
-    d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CADASTRO CEP"),
-                      [](ui::Tela &tela) { partes::abrirSisFrmCep(tela.sessao(), &tela); }});
+    d.menu.push_back(partes::entradaMenuCep());
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SOCIO");
     auto &p = d.proc;
     p.Form_Load = 0;
@@ -148,17 +132,11 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     p.CMBSELPESQUISA_Click = 62;
     p.GRAVAR = 63;
     p.MSKCEP_PESQUISA_KeyPress = 68;
-    p.DEFINIR_FORMULARIO = -1;
     p.TXTEMAIL_LostFocus = kTXTEMAIL_LostFocus;
-    p.TXTIE_LostFocus = -1;
-    p.OPTIE_Click = -1;
-    p.OPTISENTO_Click = -1;
-    p.CMBTIPO_RS_Click = -1;
-    p.CMBESPECIE_RS_Click = -1;
-    p.CMBBANCO_Click = -1;
-    p.MSKFAX_LostFocus = -1;
-    p.MSKTELEFONE_LostFocus = -1;
-    p.MSKCNPJ_LostFocus = -1;
+    using P = partes::DescritorCadastro::Procedimentos;
+    p.semNumero({&P::DEFINIR_FORMULARIO, &P::TXTIE_LostFocus, &P::OPTIE_Click, &P::OPTISENTO_Click,
+                 &P::CMBTIPO_RS_Click, &P::CMBESPECIE_RS_Click, &P::CMBBANCO_Click, &P::MSKFAX_LostFocus,
+                 &P::MSKTELEFONE_LostFocus, &P::MSKCNPJ_LostFocus});
     return d;
 }
 
@@ -402,12 +380,12 @@ void SIS_FRMCADASTRO_SOCIO::LIMPAR_CAMPOS()
 {
     // The partner's reset: these fields only; the state registration, the
     // capital, the CNPJ, the phones, the birthday, the office and the indicator
-    // keep what they hold. The postal code goes with its address.
+    // keep what they hold. A new partner starts without an address.
     LBLCRS->clear();
     CMBSEL->setCurrentIndex(-1);
     CMBOPCAO->setCurrentIndex(-1);
-    for (QLineEdit *c : {TXTNOMECLIENTE, TXTFANTASIA, TXTETIQUETA, TXTEMAIL, ENDERECO->TXTNUMERO,
-                         ENDERECO->TXTCOMPLEMENTO, TXTOPCAO, TXTPERCENTUAL, TXTPESQUISA, TXTRG, TXTCONTATOPRINCIPAL})
+    for (QLineEdit *c : {TXTNOMECLIENTE, TXTFANTASIA, TXTETIQUETA, TXTEMAIL, TXTOPCAO, TXTPERCENTUAL, TXTPESQUISA,
+                         TXTRG, TXTCONTATOPRINCIPAL})
         c->clear();
     ENDERECO->limpar();
     LblDtCadastro->clear();
