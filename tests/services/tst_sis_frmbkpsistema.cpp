@@ -149,9 +149,16 @@ private:
         return t.split(u'\n');
     }
 
+    // The screen as its opener shows it (the tests' navigator does not wait).
+    servicos::SIS_FRMBKPSISTEMA *abrir()
+    {
+        servicos::abrirSisFrmBkpSistema(sessao_, nullptr);
+        return qobject_cast<servicos::SIS_FRMBKPSISTEMA *>(svc().navegador.ultima());
+    }
+
     servicos::SIS_FRMBKPSISTEMA *abrirPronta()
     {
-        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        auto *t = abrir();
         escolher(t->CMBSEL, kAcao);
         escolha_.pasta = destino_->path();
         t->Dir1->click();
@@ -209,7 +216,7 @@ private Q_SLOTS:
 
     void abreSoComSair()
     {
-        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        auto *t = abrir();
         QCOMPARE(t->windowTitle(), u"BACK UP DO SISTEMA"_s);
         QCOMPARE(t->LBLFORMULARIO, u"BACKUP ARVENTIS"_s);
         QCOMPARE(t->rotuloSelecao->text(), u"BACK UP DO SISTEMA"_s);
@@ -229,7 +236,7 @@ private Q_SLOTS:
 
     void acaoEPastaMostramSalvar()
     {
-        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        auto *t = abrir();
         escolher(t->CMBSEL, kAcao);
         QCOMPARE(t->PSE, std::optional<qint32>(2040));
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
@@ -366,7 +373,7 @@ private Q_SLOTS:
     void pastaSemGravacaoDitaAntes()
     {
         instalarSubstituto(u"exit 0"_s);
-        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        auto *t = abrir();
         escolher(t->CMBSEL, kAcao);
         escolha_.pasta = destino_->filePath(u"sumiu"_s);
         t->Dir1->click();
@@ -381,7 +388,7 @@ private Q_SLOTS:
     void outroPassoNaoFazNada()
     {
         instalarSubstituto(u"echo x; exit 0"_s);
-        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        auto *t = abrir();
         escolher(t->CMBSEL, u"OUTRO PASSO"_s);
         QCOMPARE(t->PSE, std::optional<qint32>(2041));
         escolha_.pasta = destino_->path();
