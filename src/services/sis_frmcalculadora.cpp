@@ -7,6 +7,7 @@
 #include "core/ui/navegador.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QEvent>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
