@@ -202,6 +202,8 @@ private Q_SLOTS:
         nivelDoUsuario(3);
         QCOMPARE(t->BTBACKUP->isVisible(), abre);
         QCOMPARE(t->BTBACKUP->text(), QStringLiteral("Backup"));
+        if (abre)
+            teste::retratar(*t, QStringLiteral("ajuda_suporte"));
         teste::Servicos::atual().navegador.limpar();
         // Even a click that reaches the hidden button opens nothing below level 5.
         t->BTBACKUP->click();
