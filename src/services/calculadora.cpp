@@ -43,22 +43,42 @@ QString texto(double v)
     return texto::textoNumeroGeral(v);
 }
 
+std::optional<double> finito(double r)
+{
+    if (!std::isfinite(r))
+        return std::nullopt;
+    return r;
+}
+
 // base op valor for the four arithmetic operations; none when the result leaves
 // the range of the numbers.
 std::optional<double> aplicar(double base, Operacao op, double valor)
 {
-    double r = base;
     switch (op) {
-    case Operacao::Somar: r = base + valor; break;
-    case Operacao::Subtrair: r = base - valor; break;
-    case Operacao::Multiplicar: r = base * valor; break;
-    case Operacao::Dividir: r = base / valor; break;
-    case Operacao::Porcentagem: r = base * 100 / valor; break;
+    case Operacao::Somar: return finito(base + valor);
+    case Operacao::Subtrair: return finito(base - valor);
+    case Operacao::Multiplicar: return finito(base * valor);
+    case Operacao::Dividir: return finito(base / valor);
+    case Operacao::Porcentagem:
     case Operacao::Nenhuma: break;
     }
-    if (!std::isfinite(r))
-        return std::nullopt;
-    return r;
+    return base;
+}
+
+// A desk calculator's "%": the percentage of the base, joined to it by the
+// operation before; a division by a percentage divides by its fraction.
+std::optional<double> porcentagem(double base, Operacao antes, double percentual)
+{
+    const double parte = base * percentual / 100;
+    switch (antes) {
+    case Operacao::Somar: return finito(base + parte);
+    case Operacao::Subtrair: return finito(base - parte);
+    case Operacao::Dividir: return finito(base * 100 / percentual);
+    case Operacao::Multiplicar:
+    case Operacao::Porcentagem:
+    case Operacao::Nenhuma: break;
+    }
+    return finito(parte);
 }
 
 } // namespace
@@ -91,10 +111,26 @@ Calculadora::Operacao Calculadora::operacaoAtual() const
 
 double Calculadora::valorEntrada() const
 {
-    double v = 0;
-    for (QChar c : entrada_)
-        v = v * 10 + (c.unicode() - u'0');
-    return v;
+    // All the digits as one whole number, then scaled once: at most 15 digits are
+    // exact, so 0,1 is the number nearest a tenth and 1234,56 the nearest to itself.
+    double digitos = 0;
+    double escala = 1;
+    bool fracao = false;
+    for (QChar c : entrada_) {
+        if (c == kSeparador) {
+            fracao = true;
+            continue;
+        }
+        digitos = digitos * 10 + (c.unicode() - u'0');
+        if (fracao)
+            escala *= 10;
+    }
+    return digitos / escala;
+}
+
+qsizetype Calculadora::digitosEntrada() const
+{
+    return entrada_.size() - entrada_.count(kSeparador);
 }
 
 std::optional<double> Calculadora::lerSubtotal() const
@@ -111,11 +147,21 @@ void Calculadora::escreverSubtotal(std::optional<double> v)
 
 Calculadora::Aviso Calculadora::digito(int d)
 {
-    if (d < 0 || d > 9 || entrada_.size() >= kMaximoDigitos)
+    if (d < 0 || d > 9 || digitosEntrada() >= kMaximoDigitos)
         return Aviso::Nenhum;
     const Aviso aviso = totalMostrado_ && d >= 1 && d <= 7 ? Aviso::TecleLimpar : Aviso::Nenhum;
     entrada_.append(QChar(u'0' + d));
     return aviso;
+}
+
+Calculadora::Aviso Calculadora::ponto()
+{
+    if (entrada_.contains(kSeparador) || digitosEntrada() >= kMaximoDigitos)
+        return Aviso::Nenhum;
+    if (entrada_.isEmpty())
+        entrada_ = QStringLiteral("0");
+    entrada_.append(kSeparador);
+    return Aviso::Nenhum;
 }
 
 Calculadora::Aviso Calculadora::operacao(Operacao op)
@@ -128,7 +174,10 @@ Calculadora::Aviso Calculadora::operacao(Operacao op)
         palavra_ = palavraDe(op);
         nomeOperacao_ = nomeDe(op);
         fita_ << sinalDe(op) + entrada_;
-        return calcularSubtotal();
+        const Aviso aviso = calcularSubtotal();
+        if (op != Operacao::Porcentagem)
+            aritmetica_ = op;
+        return aviso;
     }
     // After a total the key takes no entry: it starts over.
     switch (op) {
@@ -151,6 +200,7 @@ Calculadora::Aviso Calculadora::dividir()
     if (!subtotal_.isEmpty() && totalMostrado_) {
         // The shown total becomes the running subtotal of the next "=".
         nomeOperacao_ = nomeDe(Operacao::Dividir);
+        aritmetica_ = Operacao::Dividir;
         return Aviso::Nenhum;
     }
     if (subtotal_.isEmpty() && entrada_.isEmpty())
@@ -158,7 +208,9 @@ Calculadora::Aviso Calculadora::dividir()
     palavra_ = palavraDe(Operacao::Dividir);
     nomeOperacao_ = nomeDe(Operacao::Dividir);
     fita_ << sinalDe(Operacao::Dividir) + entrada_;
-    return calcularSubtotal();
+    const Aviso aviso = calcularSubtotal();
+    aritmetica_ = Operacao::Dividir;
+    return aviso;
 }
 
 Calculadora::Aviso Calculadora::calcularSubtotal()
@@ -170,10 +222,15 @@ Calculadora::Aviso Calculadora::calcularSubtotal()
     const Operacao op = operacaoAtual();
 
     if (op == Operacao::Porcentagem) {
-        // The running subtotal as a percentage of the number typed; the first
-        // number is neither taken nor used.
-        if (corrente && ultimo_ != 0) {
-            if (auto r = aplicar(*corrente, op, ultimo_))
+        // The number typed as a percentage of the running subtotal, or of the
+        // first number; with neither, the number is the first one. A zero
+        // percentage changes nothing.
+        const std::optional<double> base = corrente ? corrente : primeiro_;
+        if (!base) {
+            if (digitada)
+                primeiro_ = ultimo_;
+        } else if (ultimo_ != 0) {
+            if (auto r = porcentagem(*base, aritmetica_, ultimo_))
                 corrente = r;
             else
                 aviso = Aviso::ForaDoLimite;
@@ -238,9 +295,9 @@ Calculadora::Aviso Calculadora::calcularTotal()
         break;
     }
     case Operacao::Porcentagem:
-        // From the number the last operation step took; the entry is not read.
-        if (corrente && ultimo_ != 0 && !(novo = aplicar(*corrente, op, ultimo_)))
-            aviso = Aviso::ForaDoLimite;
+        // The "%" step already applied the percentage: the total is its result,
+        // not the percentage taken once more. The entry is not read.
+        novo = base;
         break;
     case Operacao::Nenhuma: break;
     }
@@ -263,6 +320,7 @@ void Calculadora::limparCampos()
     totalTexto_.clear();
     subtotal_.clear();
     nomeOperacao_.clear();
+    aritmetica_ = Operacao::Nenhuma;
     ultimo_ = 0;
     totalValor_ = 0;
 }

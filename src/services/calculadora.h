@@ -28,9 +28,18 @@ public:
         ForaDoLimite,    // a result beyond the range of the numbers; the step left the values as they were
     };
 
-    // A digit key; refused (nothing happens) once the entry holds kMaximoDigitos.
+    // The decimal separator the entry and the displays use.
+    static constexpr QChar kSeparador = u',';
+
+    // A digit key; refused (nothing happens) once the entry holds kMaximoDigitos digits.
     Aviso digito(int d);
+    // ".": the decimal separator, once per number ("0," on an empty entry).
+    Aviso ponto();
     // "+", "---", "X", "%": an operation step, or starting over after a total.
+    // "%" works as on a desk calculator: the number typed is a percentage of the
+    // running subtotal (or of the first number), joined to it by the operation
+    // key pressed before: 200 + 10 % gives 220, 200 --- 10 % 180, 200 X 10 % 20,
+    // 200 / 10 % 2000. The "=" after it shows that result and applies nothing again.
     Aviso operacao(Operacao op);
     // "/": an operation step, or the division of the shown total.
     Aviso dividir();
@@ -66,6 +75,7 @@ private:
     void escreverSubtotal(std::optional<double> v);
     std::optional<double> lerSubtotal() const;
     double valorEntrada() const;
+    qsizetype digitosEntrada() const;
 
     QString entrada_;
     QString nomeOperacao_;
@@ -79,6 +89,7 @@ private:
     std::optional<double> primeiro_; // the first number of a calculation, once taken
     double ultimo_ = 0;              // the number the last step took
     double totalValor_ = 0;          // the result of the last "="
+    Operacao aritmetica_ = Operacao::Nenhuma; // the last of "+", "---", "X", "/": what "%" joins with
 };
 
 } // namespace arv::servicos

@@ -65,7 +65,10 @@ QStringList ExecucaoDump::argumentos(const ParametrosDump &p, const QString &arq
         a << QStringLiteral("--port=") + p.porta;
     a << QStringLiteral("--user=") + p.usuario
       // One consistent picture without locking the tables the workstations write.
-      << QStringLiteral("--single-transaction") << p.banco;
+      << QStringLiteral("--single-transaction")
+      // The whole database: its routines (every save commits through one) and
+      // events as well as its tables and their triggers.
+      << QStringLiteral("--routines") << QStringLiteral("--events") << QStringLiteral("--triggers") << p.banco;
     return a;
 }
 

@@ -4,6 +4,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
 #include "services/execucao_dump.h"
 
 #include <QComboBox>
@@ -256,13 +257,12 @@ void SIS_FRMBKPSISTEMA::BtSair_Click()
     reject();
 }
 
-SIS_FRMBKPSISTEMA *abrirSisFrmBkpSistema(const db::Sessao &sessao)
+void abrirSisFrmBkpSistema(const db::Sessao &sessao, QWidget *pai)
 {
-    auto *tela = new SIS_FRMBKPSISTEMA(sessao);
+    auto *tela = new SIS_FRMBKPSISTEMA(sessao, pai);
     tela->setAttribute(Qt::WA_DeleteOnClose);
     tela->INICIAR_TELA();
-    tela->show();
-    return tela;
+    ui::Navegador::atual().abrirModal(tela);
 }
 
 } // namespace arv::servicos

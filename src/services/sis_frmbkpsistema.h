@@ -28,7 +28,7 @@ public:
 };
 
 // Database backup: dumps the business database into "Vazovezidod.evo" in the
-// folder the user chooses. No screen of this program opens it.
+// folder the user chooses. The help window opens it for the support team.
 class SIS_FRMBKPSISTEMA final : public ui::Tela {
     Q_OBJECT
 
@@ -68,7 +68,7 @@ private:
     QPointer<ExecucaoDump> dump_;
 };
 
-// Opens the backup screen, without waiting.
-SIS_FRMBKPSISTEMA *abrirSisFrmBkpSistema(const db::Sessao &sessao);
+// Opens the backup screen modally over its opener; it hands nothing back.
+void abrirSisFrmBkpSistema(const db::Sessao &sessao, QWidget *pai);
 
 } // namespace arv::servicos

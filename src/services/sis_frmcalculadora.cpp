@@ -7,6 +7,8 @@
 #include "core/ui/navegador.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,13 +85,38 @@ QPushButton *teclaColorida(QWidget *pai, const char *nome, const QString &legend
     return b;
 }
 
-// A display on white.
+// The point size a display is drawn at, and the property that keeps it.
+constexpr char kPontos[] = "pontosDesenho";
+
+// A display on white. Its text never widens the window: the layout ignores the
+// text's width, and a number too long for the display is drawn smaller.
 QLabel *mostrador(QWidget *pai, const char *nome, qreal pontos, Qt::Alignment alinhamento, const QColor &cor)
 {
     QLabel *l = kit::rotulo(pai, nome, {.moldura = kit::Moldura::Afundada, .alinhamento = alinhamento});
     l->setFont(fonte(l, pontos));
+    l->setProperty(kPontos, pontos);
+    l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
     l->setStyleSheet(QStringLiteral("QLabel { background-color: white; color: %1; }").arg(rgb(cor)));
     return l;
+}
+
+// The display's font at its own size, or smaller until its text fits its width.
+void caber(QLabel *l)
+{
+    const qreal desenho = l->property(kPontos).toReal();
+    if (desenho <= 0)
+        return;
+    QFont f = l->font();
+    f.setPointSizeF(desenho);
+    const int largura = l->contentsRect().width() - 2 * l->margin() - 4;
+    const QString texto = l->text();
+    for (qreal p = desenho; p > 6; p -= 1) {
+        f.setPointSizeF(p);
+        if (texto.isEmpty() || largura <= 0 || QFontMetrics(f).horizontalAdvance(texto) <= largura)
+            break;
+    }
+    if (f != l->font())
+        l->setFont(f);
 }
 
 } // namespace
@@ -230,6 +257,8 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA(const db::Sessao &sessao, QWidget *pai) :
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
+    for (QLabel *l : {LBLT, LBLOPERACAO, LBLSUBTOTAL, LBLTOTAL})
+        l->installEventFilter(this);
     ligarTeclas();
 }
 
@@ -243,7 +272,7 @@ void SIS_FRMCALCULADORA::ligarTeclas()
     for (int d = 0; d < 10; ++d)
         aoClicarBotao(BT[d], proc::BT_Click[d], QStringLiteral("BT%1_Click").arg(d),
                       [this, d] { aposTecla(calc_.digito(d)); });
-    aoClicarBotao(BTPONTO, proc::BTPONTO_Click, QStringLiteral("BTPONTO_Click"), [] {});
+    aoClicarBotao(BTPONTO, proc::BTPONTO_Click, QStringLiteral("BTPONTO_Click"), [this] { aposTecla(calc_.ponto()); });
     using Op = Calculadora::Operacao;
     aoClicarBotao(BTSOMAR, proc::BTSOMAR_Click, QStringLiteral("BTSOMAR_Click"),
                   [this] { aposTecla(calc_.operacao(Op::Somar)); });
@@ -350,6 +379,7 @@ void SIS_FRMCALCULADORA::mostrar()
     LBLOPERACAO->setText(calc_.nomeOperacao());
     LBLSUBTOTAL->setText(calc_.subtotal());
     LBLTOTAL->setText(calc_.total());
+    caberMostradores();
     // Before the first operation key the entry panel keeps its plain frame.
     FRA1->setTitle(calc_.palavraPainel());
     FRA1->setVisible(!calc_.totalMostrado());
@@ -364,6 +394,21 @@ void SIS_FRMCALCULADORA::mostrar()
     for (qsizetype i = LSTBOX1->count(); i < fita.size(); ++i)
         LSTBOX1->addItem(fita.at(i));
     LSTBOX1->scrollToBottom();
+}
+
+void SIS_FRMCALCULADORA::caberMostradores()
+{
+    for (QLabel *l : {LBLT, LBLOPERACAO, LBLSUBTOTAL, LBLTOTAL})
+        caber(l);
+}
+
+bool SIS_FRMCALCULADORA::eventFilter(QObject *objeto, QEvent *e)
+{
+    // A display's width is known only once it is laid out and shown.
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+        if (auto *l = qobject_cast<QLabel *>(objeto))
+            caber(l);
+    return ui::Tela::eventFilter(objeto, e);
 }
 
 void SIS_FRMCALCULADORA::pintarChave(QPushButton *b, bool ligada)

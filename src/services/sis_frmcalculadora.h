@@ -71,12 +71,14 @@ protected:
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *e) override;
 
 private:
     void ligarTeclas();
     // Tells the user what a key warned of and shows the new state.
     void aposTecla(Calculadora::Aviso aviso);
     void mostrar();
+    void caberMostradores();
     void pintarChave(QPushButton *b, bool ligada);
 
     Calculadora calc_;

@@ -9,6 +9,7 @@
 #include "core/ui/preencher_combo.h"
 #include "services/manual/sis_frmajuda_manual_processo.h"
 #include "services/dsic/sis_frmdsic.h"
+#include "services/sis_frmbkpsistema.h"
 #include "services/process_query/sis_frmajuda_csta_pseprc.h"
 #include "services/tickets/sis_frmrcfi.h"
 #include "session/ajuda_status.h"
@@ -50,8 +51,9 @@ constexpr int MOSTRAR_DADOS = 12;
 constexpr int CMBTIPODESPS_Click = 13;
 constexpr int CMBSTATUS_Click = 14;
 constexpr int TXTNUMERO_KeyPress = 15;
-constexpr int BTSUPORTETECNICO_Click = 15; // these three share one tag
+constexpr int BTSUPORTETECNICO_Click = 15; // these share one tag
 constexpr int BTDSIC_Click = 15;
+constexpr int BTBACKUP_Click = 15;
 } // namespace proc
 
 constexpr qint32 PASSO_STATUS = 9989;
@@ -90,6 +92,7 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
       BTMANUALCONSULTARAPIDA(nomeado(new QToolButton(this), "BTMANUALCONSULTARAPIDA")),
       BTSUPORTETECNICO(nomeado(new QToolButton(this), "BTSUPORTETECNICO")),
       BTDSIC(nomeado(new QToolButton(this), "BTDSIC")),
+      BTBACKUP(nomeado(new QToolButton(this), "BTBACKUP")),
       BTCANCELAR(nomeado(new QToolButton(this), "BTCANCELAR")),
       BTSUGESTAO(nomeado(new QToolButton(this), "BTSUGESTAO")),
       BTOQISTO(nomeado(new QToolButton(this), "BTOQISTO")),
@@ -120,6 +123,7 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
         {BTMANUALCONSULTARAPIDA, QStringLiteral("Consulta Rapida"), QStyle::SP_FileDialogDetailedView},
         {BTSUPORTETECNICO, QStringLiteral("Suporte Técnico"), QStyle::SP_MessageBoxQuestion},
         {BTDSIC, QStringLiteral("DSIC"), QStyle::SP_MessageBoxCritical},
+        {BTBACKUP, QStringLiteral("Backup"), QStyle::SP_DriveHDIcon},
         {BTCANCELAR, QStringLiteral("CANCELAR"), QStyle::SP_DialogCancelButton},
         {BTSUGESTAO, QStringLiteral("E  agora o que faço"), QStyle::SP_MessageBoxInformation},
         {BTOQISTO, QStringLiteral("O QUE E ISTO?"), QStyle::SP_TitleBarContextHelpButton},
@@ -137,8 +141,8 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
     resize(800, 600);
 
     auto *topo = new QHBoxLayout;
-    for (QToolButton *bt : {BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTDSIC, BTCANCELAR, BTSUGESTAO,
-                            BTOQISTO, BTFALECONOSCO, BTSAIR})
+    for (QToolButton *bt : {BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTDSIC, BTBACKUP, BTCANCELAR,
+                            BTSUGESTAO, BTOQISTO, BTFALECONOSCO, BTSAIR})
         topo->addWidget(bt);
     topo->addStretch(1);
     static_cast<QVBoxLayout *>(layout())->insertLayout(0, topo);
@@ -171,6 +175,11 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
                       if (LBLSHNA == u"5")
                           servicos::abrirSisFrmDsic(this->sessao(), this);
                   });
+    // The database backup: the support team's too, and reached only from here.
+    aoClicarBotao(BTBACKUP, proc::BTBACKUP_Click, QStringLiteral("BTBACKUP_Click"), [this] {
+        if (LBLSHNA == u"5")
+            servicos::abrirSisFrmBkpSistema(this->sessao(), this);
+    });
     // The support-ticket desk, modally, handed nothing.
     connect(BTSUPORTETECNICO, &QToolButton::clicked, this, [this] {
         guardar(proc::BTSUPORTETECNICO_Click, QStringLiteral("BTSUPORTETECNICO_Click"),
@@ -316,13 +325,14 @@ QString SIS_FRMAJUDA::modoDoPasso(qint32 pse)
 
 void SIS_FRMAJUDA::MOSTRAR_BOTOES()
 {
-    for (QToolButton *bt : {BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTDSIC, BTCANCELAR, BTSUGESTAO,
-                            BTOQISTO, BTFALECONOSCO, BTSAIR})
+    for (QToolButton *bt : {BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTDSIC, BTBACKUP, BTCANCELAR,
+                            BTSUGESTAO, BTOQISTO, BTFALECONOSCO, BTSAIR})
         bt->hide();
     if (LBLPROCESSO == modo::INICIAR) {
         for (QToolButton *bt : {BTFALECONOSCO, BTMANUALCONSULTARAPIDA, BTMANUALOPERACAO, BTSAIR, BTSUPORTETECNICO})
             bt->show();
         BTDSIC->setVisible(LBLSHNA == u"5");
+        BTBACKUP->setVisible(LBLSHNA == u"5");
     } else if (LBLPROCESSO == modo::SPS) {
         BTCANCELAR->show();
         BTSAIR->show();

@@ -27,6 +27,7 @@ public:
     QToolButton *const BTMANUALCONSULTARAPIDA;
     QToolButton *const BTSUPORTETECNICO;
     QToolButton *const BTDSIC;
+    QToolButton *const BTBACKUP;
     QToolButton *const BTCANCELAR;
     QToolButton *const BTSUGESTAO;
     QToolButton *const BTOQISTO;

@@ -35,7 +35,7 @@ QList<Calculadora::Aviso> teclar(Calculadora &c, const QString &sequencia)
         else if (t == u"LIMPA")
             c.limpa();
         else if (t == u".")
-            ; // no action
+            a = c.ponto();
         else
             for (QChar d : t) {
                 Calculadora::Aviso ad = c.digito(d.digitValue());
@@ -149,35 +149,94 @@ private Q_SLOTS:
         QTest::newRow("LIMPA then a sum") << u"5 + 3 = LIMPA 2 + 2 ="_s
                                           << (QStringList{u"+2"_s, u"+2"_s} + fim(u"4"_s)) << soma << u"4"_s
                                           << u"4"_s << QString() << true;
-        // "%": the running subtotal as a percentage of the number typed.
+        // "%" as a desk calculator has it: the number typed is a percentage of the
+        // running subtotal, joined to it by the key before; "=" applies nothing again.
         QTest::newRow("% with an operand") << u"5 + 3 + 40 %"_s
                                            << (QStringList{u"+5"_s, u"+3"_s} + bloco(u"8"_s) +
-                                               QStringList{u"%40"_s} + bloco(u"20"_s))
-                                           << pct << u"20"_s << QString() << QString() << false;
+                                               QStringList{u"%40"_s} + bloco(u"11,2"_s))
+                                           << pct << u"11,2"_s << QString() << QString() << false;
         QTest::newRow("% with an operand, =") << u"5 + 3 + 40 % ="_s
                                               << (QStringList{u"+5"_s, u"+3"_s} + bloco(u"8"_s) +
-                                                  QStringList{u"%40"_s} + bloco(u"20"_s) + fim(u"50"_s))
-                                              << pct << u"50"_s << u"50"_s << QString() << true;
+                                                  QStringList{u"%40"_s} + bloco(u"11,2"_s) + fim(u"11,2"_s))
+                                              << pct << u"11,2"_s << u"11,2"_s << QString() << true;
+        QTest::newRow("1234 + 10 % =") << u"1234 + 10 % ="_s
+                                       << (QStringList{u"+1234"_s, u"%10"_s} + bloco(u"1357,4"_s) +
+                                           fim(u"1357,4"_s))
+                                       << pct << u"1357,4"_s << u"1357,4"_s << QString() << true;
+        QTest::newRow("1000 + 234 + 10 % =") << u"1000 + 234 + 10 % ="_s
+                                             << (QStringList{u"+1000"_s, u"+234"_s} + bloco(u"1234"_s) +
+                                                 QStringList{u"%10"_s} + bloco(u"1357,4"_s) + fim(u"1357,4"_s))
+                                             << pct << u"1357,4"_s << u"1357,4"_s << QString() << true;
+        QTest::newRow("1234 X 10 % =") << u"1234 X 10 % ="_s
+                                       << (QStringList{u"*1234"_s, u"%10"_s} + bloco(u"123,4"_s) +
+                                           fim(u"123,4"_s))
+                                       << pct << u"123,4"_s << u"123,4"_s << QString() << true;
+        QTest::newRow("200 --- 10 % =") << u"200 --- 10 % ="_s
+                                        << (QStringList{u"-200"_s, u"%10"_s} + bloco(u"180"_s) + fim(u"180"_s))
+                                        << pct << u"180"_s << u"180"_s << QString() << true;
+        QTest::newRow("200 / 10 % =") << u"200 / 10 % ="_s
+                                      << (QStringList{u"/200"_s, u"%10"_s} + bloco(u"2000"_s) + fim(u"2000"_s))
+                                      << pct << u"2000"_s << u"2000"_s << QString() << true;
+        // A second "%" joins with the same key as the first.
+        QTest::newRow("1000 + 10 % 10 % =") << u"1000 + 10 % 10 % ="_s
+                                            << (QStringList{u"+1000"_s, u"%10"_s} + bloco(u"1100"_s) +
+                                                QStringList{u"%10"_s} + bloco(u"1210"_s) + fim(u"1210"_s))
+                                            << pct << u"1210"_s << u"1210"_s << QString() << true;
+        // "=" twice after "%": the total stays.
+        QTest::newRow("1234 + 10 % = =") << u"1234 + 10 % = ="_s
+                                         << (QStringList{u"+1234"_s, u"%10"_s} + bloco(u"1357,4"_s) +
+                                             fim(u"1357,4"_s) + fim(u"1357,4"_s))
+                                         << pct << u"1357,4"_s << u"1357,4"_s << QString() << true;
+        // A number with nothing before it is the first number, whatever key follows.
+        QTest::newRow("10 % + 5 =") << u"10 % + 5 ="_s
+                                    << (QStringList{u"%10"_s, u"+"_s} + bloco(u"10"_s) + QStringList{u"+5"_s} +
+                                        fim(u"15"_s))
+                                    << soma << u"15"_s << u"15"_s << QString() << true;
         QTest::newRow("% without an operand") << u"5 + 3 + %"_s
                                               << (QStringList{u"+5"_s, u"+3"_s} + bloco(u"8"_s) +
                                                   QStringList{u"%"_s} + bloco(u"8"_s))
                                               << pct << u"8"_s << QString() << QString() << false;
-        // With no number to take a percentage of, the total stays what it was.
+        // No percentage typed changes nothing, at "%" and at "=".
         QTest::newRow("% without an operand, =") << u"5 + 3 + % ="_s
                                                  << (QStringList{u"+5"_s, u"+3"_s} + bloco(u"8"_s) +
-                                                     QStringList{u"%"_s} + bloco(u"8"_s) + fim(u"0"_s))
-                                                 << pct << u"0"_s << u"0"_s << QString() << true;
+                                                     QStringList{u"%"_s} + bloco(u"8"_s) + fim(u"8"_s))
+                                                 << pct << u"8"_s << u"8"_s << QString() << true;
+        // Cents: "." enters the decimal separator once per number.
+        QTest::newRow("cents summed") << u"12 . 50 + 0 . 75 ="_s
+                                      << (QStringList{u"+12,50"_s, u"+0,75"_s} + fim(u"13,25"_s)) << soma
+                                      << u"13,25"_s << u"13,25"_s << QString() << true;
+        QTest::newRow(". on an empty entry") << u". 5 X 3 ="_s
+                                             << (QStringList{u"*0,5"_s, u"*3"_s} + fim(u"1,5"_s)) << mult
+                                             << u"1,5"_s << u"1,5"_s << QString() << true;
+        QTest::newRow(". once per number") << u"1 . 2 . 3"_s << QStringList() << QString() << QString() << QString()
+                                           << u"1,23"_s << false;
+        QTest::newRow(". again in the next number") << u"1 . 5 + 2 . 25 ="_s
+                                                    << (QStringList{u"+1,5"_s, u"+2,25"_s} + fim(u"3,75"_s)) << soma
+                                                    << u"3,75"_s << u"3,75"_s << QString() << true;
+        QTest::newRow("a tenth three times") << u"0 . 1 + 0 . 1 + 0 . 1 ="_s
+                                             << (QStringList{u"+0,1"_s, u"+0,1"_s} + bloco(u"0,2"_s) +
+                                                 QStringList{u"+0,1"_s} + fim(u"0,3"_s))
+                                             << soma << u"0,3"_s << u"0,3"_s << QString() << true;
+        QTest::newRow("cents percentage") << u"1234 . 56 + 10 % ="_s
+                                          << (QStringList{u"+1234,56"_s, u"%10"_s} + bloco(u"1358,016"_s) +
+                                              fim(u"1358,016"_s))
+                                          << pct << u"1358,016"_s << u"1358,016"_s << QString() << true;
         QTest::newRow("subtraction") << u"10 --- 4 --- 1 ="_s
                                      << (QStringList{u"-10"_s, u"-4"_s} + bloco(u"6"_s) + QStringList{u"-1"_s} +
                                          fim(u"5"_s))
                                      << sub << u"5"_s << u"5"_s << QString() << true;
         QTest::newRow("negative result") << u"3 --- 10 ="_s << (QStringList{u"-3"_s, u"-10"_s} + fim(u"-7"_s))
                                          << sub << u"-7"_s << u"-7"_s << QString() << true;
-        QTest::newRow(". does nothing") << u"1 . 5"_s << QStringList() << QString() << QString() << QString()
-                                        << u"15"_s << false;
+        QTest::newRow(". enters the separator") << u"1 . 5"_s << QStringList() << QString() << QString()
+                                                << QString() << u"1,5"_s << false;
         // At most 15 digits: the 16th key does nothing.
         QTest::newRow("16 digits") << u"1234567890123456"_s << QStringList() << QString() << QString() << QString()
                                    << u"123456789012345"_s << false;
+        // The separator is not a digit; past 15 digits neither it nor a digit goes in.
+        QTest::newRow("15 digits with cents") << u"1234567890123 . 456"_s << QStringList() << QString() << QString()
+                                              << QString() << u"1234567890123,45"_s << false;
+        QTest::newRow(". after 15 digits") << u"123456789012345 . 6"_s << QStringList() << QString() << QString()
+                                           << QString() << u"123456789012345"_s << false;
         QTest::newRow("15 digits summed") << u"999999999999999 + 999999999999999 ="_s
                                           << (QStringList{u"+999999999999999"_s, u"+999999999999999"_s} +
                                               fim(u"2E+15"_s))

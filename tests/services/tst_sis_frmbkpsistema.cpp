@@ -1,4 +1,5 @@
 #include "core/db/configuracao_ini.h"
+#include "core/db/conexao.h"
 #include "services/execucao_dump.h"
 #include "services/sis_frmbkpsistema.h"
 
@@ -12,9 +13,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "core/ui/grade.h"
 
@@ -50,6 +56,57 @@ void gravar(const QString &caminho, const QByteArray &texto)
 }
 
 const QString kAcao = u"BACKUP DO BANCO DE DADOS"_s;
+
+// What a database holds, as text to compare: its tables with their row counts,
+// its routines, triggers and events with what defines them.
+struct Conteudo {
+    QStringList tabelas;
+    QStringList rotinas;
+    QStringList gatilhos;
+    QStringList eventos;
+};
+
+QStringList coluna(db::Conexao &c, const QString &sql, const QString &banco)
+{
+    QStringList r;
+    for (const db::Linha &l : c.consultar(sql, {banco}))
+        r << l.texto(u"X");
+    return r;
+}
+
+Conteudo conteudoDe(db::Conexao &c, const QString &banco)
+{
+    Conteudo d;
+    const QStringList nomes = coluna(
+        c, u"SELECT CONCAT_WS('|', TABLE_NAME, TABLE_TYPE) AS X FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? "
+           "ORDER BY TABLE_NAME"_s,
+        banco);
+    for (const QString &n : nomes) {
+        const QString tabela = n.section(u'|', 0, 0);
+        // Names read from the server itself, quoted as identifiers.
+        const QString contagem = c.valor(u"SELECT COUNT(*) FROM `"_s + banco + u"`.`"_s
+                                         + QString(tabela).replace(u'`', u"``"_s) + u'`')
+                                     .value_or(QString());
+        d.tabelas << n + u'|' + contagem;
+    }
+    d.rotinas = coluna(c,
+                       u"SELECT CONCAT_WS('|', ROUTINE_TYPE, ROUTINE_NAME, ROUTINE_DEFINITION, SECURITY_TYPE, "
+                       "SQL_DATA_ACCESS, IFNULL(DTD_IDENTIFIER, '')) AS X FROM information_schema.ROUTINES "
+                       "WHERE ROUTINE_SCHEMA = ? ORDER BY ROUTINE_NAME"_s,
+                       banco);
+    d.gatilhos = coluna(c,
+                        u"SELECT CONCAT_WS('|', TRIGGER_NAME, EVENT_MANIPULATION, EVENT_OBJECT_TABLE, ACTION_TIMING, "
+                        "ACTION_STATEMENT) AS X FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ? "
+                        "ORDER BY TRIGGER_NAME"_s,
+                        banco);
+    d.eventos = coluna(c,
+                       u"SELECT CONCAT_WS('|', EVENT_NAME, EVENT_DEFINITION, STATUS, INTERVAL_VALUE, INTERVAL_FIELD) "
+                       "AS X FROM information_schema.EVENTS WHERE EVENT_SCHEMA = ? ORDER BY EVENT_NAME"_s,
+                       banco);
+    return d;
+}
+
+const QString kTextoDificil = u"D'Ávila \"Zé\" \\ Ação; -- ç"_s;
 
 } // namespace
 
@@ -92,9 +149,16 @@ private:
         return t.split(u'\n');
     }
 
+    // The screen as its opener shows it (the tests' navigator does not wait).
+    servicos::SIS_FRMBKPSISTEMA *abrir()
+    {
+        servicos::abrirSisFrmBkpSistema(sessao_, nullptr);
+        return qobject_cast<servicos::SIS_FRMBKPSISTEMA *>(svc().navegador.ultima());
+    }
+
     servicos::SIS_FRMBKPSISTEMA *abrirPronta()
     {
-        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        auto *t = abrir();
         escolher(t->CMBSEL, kAcao);
         escolha_.pasta = destino_->path();
         t->Dir1->click();
@@ -152,7 +216,7 @@ private Q_SLOTS:
 
     void abreSoComSair()
     {
-        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        auto *t = abrir();
         QCOMPARE(t->windowTitle(), u"BACK UP DO SISTEMA"_s);
         QCOMPARE(t->LBLFORMULARIO, u"BACKUP ARVENTIS"_s);
         QCOMPARE(t->rotuloSelecao->text(), u"BACK UP DO SISTEMA"_s);
@@ -172,7 +236,7 @@ private Q_SLOTS:
 
     void acaoEPastaMostramSalvar()
     {
-        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        auto *t = abrir();
         escolher(t->CMBSEL, kAcao);
         QCOMPARE(t->PSE, std::optional<qint32>(2040));
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
@@ -240,6 +304,9 @@ private Q_SLOTS:
         QVERIFY(args.contains(u"--host=banco.loja"_s));
         QVERIFY(args.contains(u"--port=3999"_s));
         QVERIFY(args.contains(u"--user=copia"_s));
+        // Every object of the database, not its tables alone.
+        for (const QString &objetos : {u"--routines"_s, u"--events"_s, u"--triggers"_s})
+            QVERIFY2(args.contains(objetos), qPrintable(objetos));
         // The configured database, not the connection's name.
         QCOMPARE(args.last(), u"loja_arventis18"_s);
 
@@ -306,7 +373,7 @@ private Q_SLOTS:
     void pastaSemGravacaoDitaAntes()
     {
         instalarSubstituto(u"exit 0"_s);
-        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        auto *t = abrir();
         escolher(t->CMBSEL, kAcao);
         escolha_.pasta = destino_->filePath(u"sumiu"_s);
         t->Dir1->click();
@@ -321,7 +388,7 @@ private Q_SLOTS:
     void outroPassoNaoFazNada()
     {
         instalarSubstituto(u"echo x; exit 0"_s);
-        auto *t = servicos::abrirSisFrmBkpSistema(sessao_);
+        auto *t = abrir();
         escolher(t->CMBSEL, u"OUTRO PASSO"_s);
         QCOMPARE(t->PSE, std::optional<qint32>(2041));
         escolha_.pasta = destino_->path();
@@ -383,6 +450,82 @@ private Q_SLOTS:
         QVERIFY(tabelas.contains(u"arv_migracao"_s));
         // The business database only: no table of the documentation database.
         QVERIFY(!tabelas.contains(u"arventis_doc_pse_processo"_s));
+    }
+
+    // The dump loaded by the MariaDB client into an empty database gives the whole
+    // business database back: every table with its rows, a text with accents and
+    // quotes as it was, and the routines, triggers and events.
+    void dumpCarregadoEmBancoVazio()
+    {
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        const QString origem = b.nomeBanco(u"arventis"_s);
+        const QString copia = b.prefixo() + u"restauro"_s;
+        db::Conexao c = db::abrirPorTexto(b.textoConexao(origem));
+        QVERIFY(c.conectado());
+        c.executar(u"DROP DATABASE IF EXISTS `"_s + copia + u'`');
+        c.executar(u"DELETE FROM SISINI_ACESSO WHERE CUS = 9871"_s);
+        c.executar(u"INSERT INTO SISINI_ACESSO (USUARIO, ACESSO, CUS, NA_SHA, SIT_REG) VALUES (?, NULL, 9871, 1, 'E')"_s,
+                   {kTextoDificil});
+        c.executar(u"CREATE TRIGGER tst_copia_gatilho BEFORE INSERT ON SISINI_ACESSO FOR EACH ROW "
+                   "SET NEW.ACESSO = IFNULL(NEW.ACESSO, 'COPIA')"_s);
+        c.executar(u"CREATE EVENT tst_copia_evento ON SCHEDULE EVERY 1 DAY DISABLE "
+                   "DO DELETE FROM SISINI_ACESSO WHERE CUS = -1"_s);
+        const auto desfazer = qScopeGuard([&c, &copia] {
+            c.executar(u"DROP TRIGGER IF EXISTS tst_copia_gatilho"_s);
+            c.executar(u"DROP EVENT IF EXISTS tst_copia_evento"_s);
+            c.executar(u"DELETE FROM SISINI_ACESSO WHERE CUS = 9871"_s);
+            c.executar(u"DROP DATABASE IF EXISTS `"_s + copia + u'`');
+            db::esvaziarConexoesGuardadas();
+        });
+
+        auto *t = abrirPronta();
+        t->BTSALVAR->click();
+        aguardar(t);
+        QCOMPARE(svc().mensagens.textos(), QStringList());
+
+        c.executar(u"CREATE DATABASE `"_s + copia + u"` CHARACTER SET utf8mb4"_s);
+        const db::EstadoIni e = conexaoArventis();
+        QTemporaryDir pasta;
+        const QString opcoes = pasta.filePath(u"cliente.cnf"_s);
+        gravar(opcoes, servicos::ExecucaoDump::textoOpcoes(e.senha));
+        QString cliente = QStandardPaths::findExecutable(u"mariadb"_s);
+        if (cliente.isEmpty())
+            cliente = QStandardPaths::findExecutable(u"mysql"_s);
+        QVERIFY(!cliente.isEmpty());
+        QProcess carga;
+        carga.setStandardInputFile(arquivoBackup());
+        carga.start(cliente, {u"--defaults-extra-file="_s + opcoes, u"--host="_s + e.servidor, u"--port="_s + e.porta,
+                              u"--user="_s + e.usuario, copia});
+        QVERIFY(carga.waitForFinished(300000));
+        QVERIFY2(carga.exitStatus() == QProcess::NormalExit && carga.exitCode() == 0,
+                 carga.readAllStandardError().constData());
+
+        const Conteudo antes = conteudoDe(c, origem);
+        const Conteudo depois = conteudoDe(c, copia);
+        QVERIFY(antes.tabelas.size() > 100);
+        QCOMPARE(depois.tabelas, antes.tabelas);
+        QVERIFY(std::any_of(antes.rotinas.begin(), antes.rotinas.end(),
+                            [](const QString &r) { return r.startsWith(u"PROCEDURE|ARV_CONCLUIR_GRAVACAO|"); }));
+        QCOMPARE(depois.rotinas, antes.rotinas);
+        QCOMPARE(antes.gatilhos.size(), 1);
+        QCOMPARE(depois.gatilhos, antes.gatilhos);
+        QCOMPARE(antes.eventos.size(), 1);
+        QCOMPARE(depois.eventos, antes.eventos);
+        QCOMPARE(c.valor(u"SELECT CONCAT(USUARIO, '|', HEX(USUARIO)) FROM `"_s + copia
+                         + u"`.SISINI_ACESSO WHERE CUS = 9871"_s),
+                 c.valor(u"SELECT CONCAT(USUARIO, '|', HEX(USUARIO)) FROM SISINI_ACESSO WHERE CUS = 9871"_s));
+        QCOMPARE(c.valor(u"SELECT USUARIO FROM `"_s + copia + u"`.SISINI_ACESSO WHERE CUS = 9871"_s),
+                 std::optional<QString>(kTextoDificil));
+        // The restored commit step answers as the original does: no token, no commit.
+        db::Conexao restaurada = db::abrirPorTexto(b.textoConexao(copia));
+        QVERIFY(restaurada.conectado());
+        QString erro;
+        try {
+            restaurada.executar(u"CALL ARV_CONCLUIR_GRAVACAO('sem-ficha')"_s);
+        } catch (const std::exception &x) {
+            erro = QString::fromUtf8(x.what());
+        }
+        QVERIFY2(erro.contains(u"ARV_GRAVACAO: a transação da gravação foi desfeita"_s), qPrintable(erro));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -146,6 +147,58 @@ private Q_SLOTS:
         QCOMPARE(t->LBLOPERACAO->text(), u"DIVIDINDO VALORES"_s);
     }
 
+    // Cents through the keys, and a percentage as a desk calculator gives it.
+    void centavosEPorcentagem()
+    {
+        SIS_FRMCALCULADORA *t = abrir();
+        QVERIFY(t);
+        for (QPushButton *b : {t->BT[1], t->BT[2], t->BT[3], t->BT[4], t->BTPONTO, t->BT[5], t->BTPONTO, t->BT[6]})
+            clicar(b);
+        QCOMPARE(t->LBLT->text(), u"1234,56"_s);
+        for (QPushButton *b : {t->BTSOMAR, t->BT[1], t->BT[0], t->BTPORCENTAGEM})
+            clicar(b);
+        QCOMPARE(t->LBLSUBTOTAL->text(), u"1358,016"_s);
+        clicar(t->BTIGUAL);
+        QCOMPARE(t->LBLTOTAL->text(), u"1358,016"_s);
+        QCOMPARE(linhas(t->LSTBOX1),
+                 (QStringList{u"+1234,56"_s, u"%10"_s, u"SUBTOTAL "_s, u"1358,016"_s, u"------------------"_s,
+                              QString(), u"1358,016"_s, u"=1358,016"_s, u"TOTAL >> "_s, u"1358,016"_s}));
+        QVERIFY(svc().mensagens.vistas().empty());
+    }
+
+    // A long number neither widens the window nor is cut: it is drawn smaller.
+    void numeroLongoMantemOTamanho()
+    {
+        SIS_FRMCALCULADORA *t = abrir();
+        QVERIFY(t);
+        const QSize antes = t->size();
+        auto digitar = [t](const QString &numero) {
+            for (QChar c : numero)
+                clicar(c == u',' ? t->BTPONTO : t->BT[c.digitValue()]);
+        };
+        auto cabe = [](const QLabel *l) {
+            return QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
+        };
+        digitar(u"99999999999999,9"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(t->LBLT->text(), u"99999999999999,9"_s);
+        QVERIFY(cabe(t->LBLT));
+        clicar(t->BTSUBTRAIR);
+        digitar(u"0"_s);
+        clicar(t->BTSUBTRAIR);
+        QCoreApplication::processEvents();
+        QVERIFY(cabe(t->LBLSUBTOTAL));
+        digitar(u"123456789,123456"_s);
+        clicar(t->BTIGUAL);
+        QCoreApplication::processEvents();
+        QVERIFY(t->LBLTOTAL->text().size() >= 15);
+        QVERIFY(cabe(t->LBLTOTAL));
+        // Smaller only as far as needed: still a display to read at a glance.
+        QVERIFY2(t->LBLTOTAL->font().pointSizeF() >= 24, qPrintable(QString::number(t->LBLTOTAL->font().pointSizeF())));
+        QCOMPARE(t->size(), antes);
+        teste::retratar(*t, u"calculadora_numero_longo"_s);
+    }
+
     // The keys that only answer.
     void respostas_data()
     {
@@ -174,7 +227,6 @@ private Q_SLOTS:
     void semAcao_data()
     {
         QTest::addColumn<QString>("botao");
-        QTest::newRow(".") << u"BTPONTO"_s;
         QTest::newRow("A&JUDA") << u"BTAJUDA"_s;
     }
     void semAcao()

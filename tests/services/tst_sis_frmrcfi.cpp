@@ -519,19 +519,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opcao");
         QTest::addColumn<QString>("subopcao");
         QTest::addColumn<QStringList>("protocolos");
-        QTest::newRow("as it opens") << QString() << QString() << QStringList{u"9001"_s};
-        QTest::newRow("CES") << u"OPTCES"_s << QString() << QStringList{u"9004"_s};
-        QTest::newRow("Todos") << u"OPTTODOS"_s << QString() << QStringList{u"9001"_s, u"9003"_s, u"9004"_s};
-        QTest::newRow("Implemntar") << u"OPTUSUARIO"_s << u"OPTUSUARIO_IMPLEMENTAR"_s << QStringList();
-        QTest::newRow("Orientar") << u"OPTUSUARIO"_s << u"Option3"_s << QStringList{u"9003"_s};
-        QTest::newRow("user Todos") << u"OPTUSUARIO"_s << u"OPTUSUARIO_TODOS"_s
-                                    << QStringList{u"9001"_s, u"9003"_s};
+        QTest::addColumn<bool>("pesquisar"); // reloaded by "Pesquisar", else by the positioning step again
+        QTest::newRow("as it opens") << QString() << QString() << QStringList{u"9001"_s} << false;
+        const struct {
+            const char *nome;
+            QString opcao, subopcao;
+            QStringList protocolos;
+        } opcoes[] = {
+            {"CES", u"OPTCES"_s, QString(), {u"9004"_s}},
+            {"Todos", u"OPTTODOS"_s, QString(), {u"9001"_s, u"9003"_s, u"9004"_s}},
+            {"Implemntar", u"OPTUSUARIO"_s, u"OPTUSUARIO_IMPLEMENTAR"_s, {}},
+            {"Orientar", u"OPTUSUARIO"_s, u"Option3"_s, {u"9003"_s}},
+            {"user Todos", u"OPTUSUARIO"_s, u"OPTUSUARIO_TODOS"_s, {u"9001"_s, u"9003"_s}},
+        };
+        for (const auto &o : opcoes)
+            for (bool pesquisar : {false, true})
+                QTest::addRow("%s, %s", o.nome, pesquisar ? "Pesquisar" : "Posição")
+                    << o.opcao << o.subopcao << o.protocolos << pesquisar;
     }
     void listaDoSuporte()
     {
         QFETCH(QString, opcao);
         QFETCH(QString, subopcao);
         QFETCH(QStringList, protocolos);
+        QFETCH(bool, pesquisar);
         ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, QString());
         ticket(9002, 2, u"2033"_s, 999, u"2024-03-02"_s, u"2024-03-10"_s);
         ticket(9003, 3, u"2020"_s, 970, u"2024-03-03"_s, QString());
@@ -546,9 +557,20 @@ private Q_SLOTS:
             QVERIFY(t->BTPESQUISAR->isVisible());
             if (!subopcao.isEmpty())
                 QTest::mouseClick(t->findChild<QRadioButton *>(subopcao), Qt::LeftButton);
-            // The list is loaded again by the positioning step.
-            QTest::mouseClick(t->BtCancelar, Qt::LeftButton);
-            QTest::mouseClick(t->BTPOSICAO, Qt::LeftButton);
+            if (pesquisar) {
+                // The list reloaded under the options; no date box is on screen, none is asked for.
+                QVERIFY(!t->CMBFILTRO->isVisible());
+                QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+                QCOMPARE(svc().mensagens.textos(), QStringList());
+                QCOMPARE(t->LBLPROCESSO, u"POSICIONAR"_s);
+                QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_RESULTADO));
+                QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::ABA_RESULTADO));
+                QCOMPARE(t->FRARESULTADO_SELECIONADO->isVisible(), opcao == u"OPTUSUARIO");
+            } else {
+                // The list is loaded again by the positioning step.
+                QTest::mouseClick(t->BtCancelar, Qt::LeftButton);
+                QTest::mouseClick(t->BTPOSICAO, Qt::LeftButton);
+            }
         }
         QCOMPARE(protocolosDaLista(t), protocolos);
         QCOMPARE(t->GRIDDADOS->colunas(), 13);

@@ -1,4 +1,5 @@
 #include "services/manual/sis_frmajuda_manual_processo.h"
+#include "services/sis_frmbkpsistema.h"
 #include "services/tickets/sis_frmrcfi.h"
 #include "session/sis_frmajuda.h"
 
@@ -140,6 +141,7 @@ private Q_SLOTS:
         nivelDoUsuario(3);
         QCOMPARE(t->LBLSHNA, QString::number(nivel));
         QCOMPARE(t->BTDSIC->isVisible(), dsic);
+        QCOMPARE(t->BTBACKUP->isVisible(), dsic);
         for (QToolButton *bt : {t->BTFALECONOSCO, t->BTMANUALCONSULTARAPIDA, t->BTMANUALOPERACAO, t->BTSAIR,
                                 t->BTSUPORTETECNICO})
             QVERIFY2(bt->isVisible(), qPrintable(bt->objectName()));
@@ -150,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SPS"));
         QVERIFY(t->BTCANCELAR->isVisible());
         QVERIFY(t->BTSAIR->isVisible());
-        for (QToolButton *bt : {t->BTDSIC, t->BTFALECONOSCO, t->BTMANUALOPERACAO, t->BTSUPORTETECNICO,
+        for (QToolButton *bt : {t->BTDSIC, t->BTBACKUP, t->BTFALECONOSCO, t->BTMANUALOPERACAO, t->BTSUPORTETECNICO,
                                 t->BTMANUALCONSULTARAPIDA, t->BTSUGESTAO, t->BTOQISTO})
             QVERIFY2(!bt->isVisible(), qPrintable(bt->objectName()));
     }
@@ -180,6 +182,41 @@ private Q_SLOTS:
             QCOMPARE(aberta->windowTitle(), QStringLiteral("SUPERVISOR GERAL"));
             aberta->close();
         }
+    }
+
+    // The backup is the support team's: level 5 reaches it from here, no other level does.
+    void backupSoParaOSuporte_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("level 3") << 3 << false;
+        QTest::newRow("level 5") << 5 << true;
+        QTest::newRow("level 9") << 9 << false;
+    }
+    void backupSoParaOSuporte()
+    {
+        QFETCH(int, nivel);
+        QFETCH(bool, abre);
+        nivelDoUsuario(nivel);
+        auto t = abrir();
+        nivelDoUsuario(3);
+        QCOMPARE(t->BTBACKUP->isVisible(), abre);
+        QCOMPARE(t->BTBACKUP->text(), QStringLiteral("Backup"));
+        if (abre)
+            teste::retratar(*t, QStringLiteral("ajuda_suporte"));
+        teste::Servicos::atual().navegador.limpar();
+        // Even a click that reaches the hidden button opens nothing below level 5.
+        t->BTBACKUP->click();
+        QDialog *aberta = teste::Servicos::atual().navegador.ultima();
+        QCOMPARE(aberta != nullptr, abre);
+        if (aberta) {
+            QVERIFY(qobject_cast<servicos::SIS_FRMBKPSISTEMA *>(aberta));
+            QCOMPARE(aberta->windowTitle(), QStringLiteral("BACK UP DO SISTEMA"));
+            QCOMPARE(aberta->parentWidget(), t.get());
+            QVERIFY(aberta->isVisible());
+            aberta->close();
+        }
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
     }
 
     // Choosing a type lists its live statuses; choosing one shows that very code.

@@ -415,7 +415,9 @@ void SIS_FRMRCFI::ligarPesquisa()
 
     const QString k = QStringLiteral("K-0151-");
     using V = Evento;
-    const auto tag = [&k](int n) { return k + QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); };
+    // A QString, not the string builder: the builder would keep a reference to the
+    // temporary of arg() past the return.
+    const auto tag = [&k](int n) -> QString { return k + QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); };
     ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, tag(531)},
                               {V::CMBDATA_Click, tag(533)},
                               {V::LBLMFILTRAR_Click, tag(539)},

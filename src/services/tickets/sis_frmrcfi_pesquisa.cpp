@@ -59,6 +59,16 @@ void SIS_FRMRCFI::ATUALIZAR_PESQUISA()
 
 void SIS_FRMRCFI::BTPESQUISAR_Click()
 {
+    // On the support team's list the button loads that list again under the
+    // options chosen. The search's filters, its date group among them, are not
+    // on screen there: nothing of them is asked for or read.
+    if (LBLPROCESSO == POSICIONAR) {
+        guardar(17, QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"), [this] { CARREGAR_GRIDFLUXO_TRABALHO(); });
+        mostrarAba(ABA_RESULTADO, FRARESULTADO);
+        FRARESULTADO_SELECIONADO->setVisible(OPTUSUARIO->isChecked());
+        TABGERAL->setCurrentIndex(ABA_RESULTADO);
+        return;
+    }
     LBLPROCESSO = PESQUISAR.toString();
     if (!consistir())
         return;

@@ -95,7 +95,8 @@ constexpr std::array<ui::Grade::Cabecalho, 14> kColunasDuplicata{{
 // The payable's fiscal document, else its invoice note by model, else nothing.
 QString notaDaDespesa(const db::Linha &l)
 {
-    const auto nota = [&](const QString &prefixo, QStringView numero, QStringView data) {
+    // Returns a QString: the string builder would refer to the cells' temporaries.
+    const auto nota = [&](const QString &prefixo, QStringView numero, QStringView data) -> QString {
         return prefixo + celulaNumero(l.campo(numero)) + QStringLiteral(" - ") + celulaData(l.campo(data));
     };
     if (!l.nulo(u"NR_DF"))

@@ -688,6 +688,14 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 1), u"001/002"_s);
         QCOMPARE(t->GRIDDADOS->texto(1, 2), u"FOMENTO D'OESTE LTDA"_s);
         QCOMPARE(t->GRIDDADOS->texto(2, 7), u"2.500,00"_s);
+        // A payable with a fiscal document names it on its bills' rows.
+        rodar(u"UPDATE FIN_DESPESA_ARQLDESP SET NR_DF = 8332, DT_DF = '2020-09-05' "
+              "WHERE nLDesp = (SELECT nLDesp FROM FIN_DESPESA)"_s);
+        t->CARREGAR_GRIDDUPLICATA();
+        QCOMPARE(t->GRIDDADOS->texto(1, 8), u"NFe- 000008332 - 05/09/2020"_s);
+        QCOMPARE(t->GRIDDADOS->texto(2, 8), u"NFe- 000008332 - 05/09/2020"_s);
+        rodar(u"UPDATE FIN_DESPESA_ARQLDESP SET NR_DF = NULL, DT_DF = NULL"_s);
+        t->CARREGAR_GRIDDUPLICATA();
         const QString nCambio = um(u"SELECT nCAMBIO FROM fin_cambio WHERE NR_RECEITA = 77"_s);
 
         // Reprinted from the maintenance context, step 4118.
