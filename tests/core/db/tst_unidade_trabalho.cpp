@@ -26,6 +26,15 @@ QString valor(const QString &sql)
     return c.valor(sql).value_or(QString());
 }
 
+// The statements the connection sent so far, as the server counts them.
+qint64 questoesDa(Conexao &c)
+{
+    return c.valor(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                  "WHERE VARIABLE_NAME = 'QUESTIONS'"))
+        .value_or(QString())
+        .toLongLong();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(arv::db::PassoUnidade)
@@ -271,12 +280,7 @@ private Q_SLOTS:
     void custoDaFicha()
     {
         Conexao c = ABRIR_CONEXAO(kArventis);
-        const auto questoes = [&] {
-            return c.valor(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
-                                          "WHERE VARIABLE_NAME = 'QUESTIONS'"))
-                .value_or(QString())
-                .toLongLong();
-        };
+        const auto questoes = [&] { return questoesDa(c); };
         const auto somar = [](Conexao &cx) { cx.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = 1")); };
         // What the saves send between two reads of the counter, less the same for one save.
         const auto entreLeituras = [&](int gravacoes) {
@@ -323,12 +327,7 @@ private Q_SLOTS:
     void leituraConfirmadaSemCusto()
     {
         Conexao c = ABRIR_CONEXAO(kArventis);
-        const auto questoes = [&] {
-            return c.valor(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
-                                          "WHERE VARIABLE_NAME = 'QUESTIONS'"))
-                .value_or(QString())
-                .toLongLong();
-        };
+        const auto questoes = [&] { return questoesDa(c); };
         const auto somar = [](Conexao &cx) { cx.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = 1")); };
         // What one save sends between two reads of the counter (each read puts
         // autocommit back), with and without the level.
