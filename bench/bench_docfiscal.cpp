@@ -12,6 +12,7 @@
 #include "fiscal/screens/document_search/lista_documentos.h"
 
 #include "bruta.h"
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -84,6 +85,7 @@ int linhasEsperadas = -1;
 
 void listaDoFornecedor(benchmark::State &state)
 {
+    const ContandoLaco contagem(state, "listaDoFornecedor", 1, "list");
     for (auto _ : state) {
         const std::vector<QStringList> linhas = listarDocumentos(listaDoMes());
         if (static_cast<int>(linhas.size()) != linhasEsperadas || linhas.empty())
@@ -97,6 +99,7 @@ void listaBruta(benchmark::State &state)
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
     Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const arv::db::Consulta q = *consultaLista(listaDoMes());
+    const ContandoLaco contagem(state, "listaBruta", 1, "list");
     for (auto _ : state)
         if (b.lerTudo(q.sql(), q.parametros()) != linhasEsperadas)
             state.SkipWithError("the raw statement did not read its rows");
@@ -106,6 +109,7 @@ void listaBruta(benchmark::State &state)
 void numeroAteAChave(benchmark::State &state)
 {
     qint64 numero = 2;
+    const ContandoLaco contagem(state, "numeroAteAChave", 1, "search");
     for (auto _ : state) {
         const ResultadoBusca r = buscarPorNumero(saidaPropria(), QStringLiteral("NR DF"), numero);
         if (r.desfecho != Desfecho::Detalhe || !r.chave || r.chave->nrFiscal != numero)
@@ -124,6 +128,7 @@ void numeroBruto(benchmark::State &state)
                                        "WHERE A.NR_DF = ? AND F.IDmDF = 55 AND F.tpNf = 1 AND F.IDF_EM = 0 "
                                        "AND F.SIT_REG = 'E' AND A.SIT_REG = 'E' ORDER BY F.NR_FISCAL LIMIT 1");
     qint64 numero = 2;
+    const ContandoLaco contagem(state, "numeroBruto", 1, "search");
     for (auto _ : state) {
         if (b.lerTudo(sql, {static_cast<long long>(numero)}) != 1)
             state.SkipWithError("the raw statement did not find its document");
@@ -153,6 +158,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("listaDoFornecedor", "listaBruta");
     reporter.razao("numeroAteAChave", "numeroBruto");
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

@@ -3,7 +3,9 @@
 // that commits it) and on databases without the token table, where the runner checks its
 // transaction with a savepoint instead (as before the tokens, when a lost commit
 // answer left the save's outcome unknown). Two saves: the smallest (one update of
-// a row) and a payable of three instalments paid now. Prints the ratio of each
+// a row) and a payable of three instalments paid now. The smallest save is also
+// set beside the fewest statements that write its rows on one raw ODBC connection:
+// the token, the update, the commit that checks the token. Prints the ratio of each
 // pair and the statements and round trips per save.
 //
 // It creates its own databases on the suite's test server:
@@ -16,9 +18,12 @@
 #include "finance/ledger/motor.h"
 
 #include "contagem.h"
+#include "escrita_bruta.h"
 #include "razao.h"
 
 #include <QApplication>
+#include <QSysInfo>
+#include <QUuid>
 
 #include <string>
 #include <utility>
@@ -112,6 +117,22 @@ void lancamentoComFicha(benchmark::State &state)
     medir(state, "lancamentoComFicha", true, [&](int i) { lancamento(state, i); });
 }
 
+// The same rows as minima() with its token, bare: three statements in one transaction.
+void minimaBruta(benchmark::State &state)
+{
+    teste::BancoTeste &banco = teste::BancoTeste::atual();
+    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();
+    medir(state, "minimaBruta", true, [&](int) {
+        const std::string ficha = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+        b.rodar("INSERT INTO ARV_GRAVACAO (FICHA, ESTACAO) VALUES (?, ?)", {ficha, estacao});
+        b.rodar("UPDATE zxtemp_ficha SET V = V + 1 WHERE ID = 1");
+        b.rodar("CALL ARV_CONCLUIR_GRAVACAO(?)", {ficha});
+    });
+    if (!b.ok)
+        state.SkipWithError("a raw statement failed");
+}
+
 void minimaComPontoDeSalvamento(benchmark::State &state)
 {
     semTabelaDeFichas();
@@ -128,6 +149,7 @@ void lancamentoComPontoDeSalvamento(benchmark::State &state)
 
 // In this order: the tokens first.
 BENCHMARK(minimaComFicha)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(minimaBruta)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(lancamentoComFicha)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(minimaComPontoDeSalvamento)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(lancamentoComPontoDeSalvamento)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
@@ -148,6 +170,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("minimaComFicha", "minimaComPontoDeSalvamento");
+    reporter.razao("minimaComFicha", "minimaBruta");
     reporter.razao("lancamentoComFicha", "lancamentoComPontoDeSalvamento");
     ContagemServidor::imprimir();
     // The databases as the next user of the set expects them.

@@ -1,9 +1,10 @@
 // Concluding 200 payables of 6 instalments each, paid now, through the posting
 // engine (one transaction per conclusion through the transaction runner, keys from
 // the insert, the settlement chain per instalment) against the fewest statements
-// that write the same rows on one raw ODBC connection (each table's rows in one
-// insert with its keys back, prepared once; eleven statements per payable), each
-// conclusion in one transaction. Prints the ratio, the statements and round trips
+// that write the same rows on one raw ODBC connection (the save's token first, each
+// table's rows in one insert with its keys back, prepared once, and the commit that
+// checks the token; twelve statements per payable), each conclusion in one
+// transaction. Prints the ratio, the statements and round trips
 // per payable, and the payables per second of one
 // workstation and of eight processes concluding at once (the program started
 // again as each workstation, on the same databases).
@@ -25,6 +26,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
+#include <QUuid>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -69,7 +72,7 @@ void limpar()
         {QStringLiteral("FIN_DESPESA"), QStringLiteral("FIN_DESPESA_DUPLICATA"), QStringLiteral("FIN_DESPESA_ARQLDESP"),
          QStringLiteral("fin_conta_opcx"), QStringLiteral("fin_conta_opcx_baixa"),
          QStringLiteral("fin_despesa_duplicata_baixa"), QStringLiteral("FIN_CONTA_MOVE"),
-         QStringLiteral("FIN_CONTA_MOVE_SAQUE")});
+         QStringLiteral("FIN_CONTA_MOVE_SAQUE"), QStringLiteral("ARV_GRAVACAO")});
 }
 
 // The server's counts of the timed part only: the cleaning between iterations is left out.
@@ -112,11 +115,15 @@ void motor(benchmark::State &state)
 
 // ---- the fewest statements that write the same rows, bare ----
 
-// A payable of six instalments paid now in eleven statements: the term, the
-// posting's header rows with their keys, each table's rows of the instalments and
-// their settlement chain in one insert with the keys back, the commit.
+// A payable of six instalments paid now in twelve statements: the save's token
+// (the runner's row), the term, the posting's header rows with their keys, each
+// table's rows of the instalments and their settlement chain in one insert with the
+// keys back, the commit that checks the token.
 void concluirBruto(EscritaBruta &b, int i)
 {
+    static const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();
+    const std::string ficha = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+    b.rodar("INSERT INTO ARV_GRAVACAO (FICHA, ESTACAO) VALUES (?, ?)", {ficha, estacao});
     const std::string hoje = arv::db::dataBanco().toStdString();
     const std::string hora = arv::db::horaBanco().toStdString();
     const std::string valor = QString::number((600000 + i) / 100.0, 'f', 2).toStdString();
@@ -200,7 +207,7 @@ void concluirBruto(EscritaBruta &b, int i)
                    "DOCUMENTO, OBSERVACAO, SIT_REG)",
                    "(?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, 'E')", kParcelas),
             movimentos);
-    b.confirmar();
+    b.rodar("CALL ARV_CONCLUIR_GRAVACAO(?)", {ficha});
 }
 
 void sqlBruto(benchmark::State &state)

@@ -11,6 +11,7 @@
 #include "reports/general/movimento_estoque_dados.h"
 
 #include "bruta.h"
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ size_t linhasEsperadas = 0;
 void reconstrucaoEGrade(benchmark::State &state)
 {
     arv::db::Conexao c = arv::db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const ContandoLaco contagem(state, "reconstrucaoEGrade", 1, "rebuild");
     for (auto _ : state) {
         GRAVAR_RELATORIO_ESTOQUE(c, kSessao, documento(), QStringLiteral("1"));
         const std::vector<QStringList> g = listarMovimentoEstoque(c, kSessao);
@@ -90,6 +92,7 @@ void agrupamentoBruto(benchmark::State &state)
                                        "WHERE C.NR_FISCAL = ?) AS P "
                                        "JOIN FISCAL_LFRELESTQVDA AS E ON E.CODPROD = P.CODPROD AND E.RMR = P.RMR "
                                        "GROUP BY E.CODPROD, E.RMR, E.SPS, E.nVDA");
+    const ContandoLaco contagem(state, "agrupamentoBruto", 1, "rebuild");
     for (auto _ : state)
         if (static_cast<size_t>(b.lerTudo(sql, {1LL})) != linhasEsperadas)
             state.SkipWithError("the raw statement did not read its rows");
@@ -117,6 +120,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("reconstrucaoEGrade", "agrupamentoBruto");
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

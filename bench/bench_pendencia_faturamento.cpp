@@ -7,6 +7,7 @@
 #include "banco_teste.h"
 
 #include "bruta.h"
+#include "contagem.h"
 #include "razao.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ FiltroFinanceiro ano()
 void pendencia(benchmark::State &state)
 {
     const FiltroFinanceiro f = ano();
+    const ContandoLaco contagem(state, "pendencia", 1, "rebuild");
     for (auto _ : state) {
         reconstruirPendencia(kSessao, f);
         if (lerPendencia(kSessao).size() != size_t(kGrupos))
@@ -61,6 +63,7 @@ void pendenciaBruta(benchmark::State &state)
         "SUM(A1.vFATURA) FROM fin_receita_fatura A1 JOIN fin_receita A ON A.NR_RECEITA = A1.NR_RECEITA "
         "WHERE A.SIT_REG = 'E' AND A1.SIT_REG <> 'X' AND A1.DT_EM BETWEEN '2020-01-01' AND '2020-12-31' "
         "GROUP BY MES, ANO, A.IDtRS, A.cRS, A.CCSP");
+    const ContandoLaco contagem(state, "pendenciaBruta", 1, "rebuild");
     for (auto _ : state)
         if (b.lerTudo(sql, {}) != kGrupos)
             state.SkipWithError("the bare statement did not give the year's groups");
@@ -99,6 +102,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("pendencia", "pendenciaBruta");
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

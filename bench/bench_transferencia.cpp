@@ -3,7 +3,10 @@
 // - transferenciaRetroativa: one whole confirmation (both accounts locked, the
 //   number, the transfer, the bank movement, every daily balance from that day on,
 //   the safe's movement and balance), in one transaction;
-// - updateBruto: the one UPDATE of those daily balances, alone, in autocommit.
+// - transferenciaBruta: the same rows by the fewest statements on one raw ODBC
+//   connection, in one transaction: the token, both locks, the number, the
+//   transfer, the bank movement, the day's row looked up and every daily balance
+//   from it on, the safe's movement and balance, the commit that checks the token.
 //
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
@@ -14,10 +17,15 @@
 #include "finance/treasury/account_transfer/transferencia_dados.h"
 
 #include "contagem.h"
+#include "escrita_bruta.h"
 #include "razao.h"
 
 #include <QApplication>
 #include <QStringList>
+#include <QSysInfo>
+#include <QUuid>
+
+#include <string>
 
 namespace {
 
@@ -65,22 +73,66 @@ void transferenciaRetroativa(benchmark::State &state)
     }
 }
 
-void updateBruto(benchmark::State &state)
+void transferenciaBruta(benchmark::State &state)
 {
-    const db::Parametros p{QStringLiteral("-1.00"), QStringLiteral("BB 1"), kRetroativo.toString(u"yyyyMMdd")};
-    const QString sql = QStringLiteral("UPDATE SaldoAtual SET SALDO_ATUAL = SALDO_ATUAL + ? WHERE CONTA_CORRENTE = ? "
-                                       "AND ") + kDiaNumero + QStringLiteral(" >= ?");
-    const ContandoLaco contagem(state, "updateBruto", 1, "update");
+    teste::BancoTeste &banco = teste::BancoTeste::atual();
+    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();
+    const std::string emissao = texto::FORMATAR_DATA(kUltimoDia).toStdString();
+    const std::string data = texto::FORMATAR_DATA(kRetroativo).toStdString();
+    const std::string diaNumero = kRetroativo.toString(u"yyyyMMdd").toStdString();
+    const std::string banco1 = "BB 1", cofre = "COFRE";
+    const std::string historico = "TRANSF/CC EMITENTE BB 1 DEST..COFRE";
+    const ContandoLaco contagem(state, "transferenciaBruta", 1, "transfer");
     for (auto _ : state) {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        c.executar(sql, p);
+        const std::string ficha = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+        b.rodar("INSERT INTO ARV_GRAVACAO (FICHA, ESTACAO) VALUES (?, ?)", {ficha, estacao});
+        b.rodar("SELECT FANTASIA_BANCO FROM CTABANCARIA WHERE CONTA_CORRENTE = ? FOR UPDATE", {banco1});
+        const std::vector<std::string> saldo = b.rodar(
+            "SELECT NR_SALDOCAIXA FROM SaldoCaixa WHERE conta_interna = ? AND SIT_REG = 'A' "
+            "ORDER BY NR_SALDOCAIXA LIMIT 1 FOR UPDATE",
+            {cofre});
+        const std::vector<std::string> ultimo =
+            b.rodar("SELECT ULTIMO FROM ARVENTIS_NUMERADOR WHERE PALAVRA = 'TRANSF' FOR UPDATE");
+        if (saldo.empty() || ultimo.empty()) {
+            state.SkipWithError("the raw transfer found no balance or number");
+            break;
+        }
+        const std::string numero = std::to_string(std::stoll(ultimo[0]) + 1);
+        b.rodar("UPDATE ARVENTIS_NUMERADOR SET ULTIMO = ? WHERE PALAVRA = 'TRANSF'", {numero});
+        b.rodar("INSERT INTO TRANSFCC (NR_TRANSF, TIPO_TRANSFERENCIA, CONTA_EMITENTE, CONTA_DESTINATARIO, "
+                "DATA_EMISSAO, DATA_VENCIMENTO, OPERACAO, DATA_PAGO, VALOR_SAQUE, NR_CHEQUE, SIT_CHEQUE, SIT_REG) "
+                "VALUES (?, 'SAQUE C.CORRENTE', ?, ?, ?, ?, 'DINHEIRO', ?, '1.00', NULL, 'C', 'F')",
+                {numero, banco1, cofre, emissao, data, data});
+        b.rodar("INSERT INTO CTACORRENTE (NR_TRANSF, RAZAO_SOCIAL, CONTA_CORRENTE, DATA_MOVIMENTO, VALOR_SAQUE, "
+                "VALOR_DEPOSITO, NR_CHEQUE) VALUES (?, ?, ?, ?, '1.00', NULL, NULL)",
+                {numero, historico, banco1, data});
+        if (b.rodar("SELECT 1 FROM SaldoAtual WHERE CONTA_CORRENTE = ? AND DATA_MOVIMENTO = ? FOR UPDATE",
+                    {banco1, data})
+                .empty()) {
+            state.SkipWithError("the raw transfer found no daily balance");
+            break;
+        }
+        b.rodar("UPDATE SaldoAtual SET SALDO_ATUAL = SALDO_ATUAL + '-1.00' WHERE CONTA_CORRENTE = ? AND "
+                    + kDiaNumero.toStdString() + " >= ?",
+                {banco1, diaNumero});
+        b.rodar("INSERT INTO CTACAIXA (CONTA_INTERNA, DATA_MOVIMENTO, RAZAO_SOCIAL, TIPO_RAZAO, ESPECIE_RAZAO, "
+                "VALOR_SAQUE, VALOR_DEPOSITO, OPERACAO_FINANCEIRA, SIT_REG) VALUES "
+                "(?, ?, 'TRANSFERENCIABB 1PARACOFRE', 'BANCO', 'BANCO', NULL, '1.00', 'DINHEIRO', 'E')",
+                {cofre, data});
+        b.rodar("UPDATE SaldoCaixa SET SaldoAtual = SaldoAtual + '1.00', Dinheiro = Dinheiro + '1.00' "
+                "WHERE NR_SALDOCAIXA = ?",
+                {saldo[0]});
+        b.rodar("CALL ARV_CONCLUIR_GRAVACAO(?)", {ficha});
     }
+    if (!b.ok)
+        state.SkipWithError("a raw statement failed");
 }
 
 } // namespace
 
 BENCHMARK(transferenciaRetroativa)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(updateBruto)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(transferenciaBruta)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 int main(int argc, char **argv)
 {
@@ -92,7 +144,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.razao("transferenciaRetroativa", "updateBruto");
+    reporter.razao("transferenciaRetroativa", "transferenciaBruta");
     ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;

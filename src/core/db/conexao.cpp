@@ -94,6 +94,11 @@ qsizetype tamanhoEnviado(const QString &sql, const Parametros &valores)
 const QString kModoSql = QStringLiteral(
     "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'");
 
+// @@tx_isolation without SESSION is the next transaction's level alone, as SET
+// TRANSACTION sets it; unlike SET TRANSACTION it goes in one statement with
+// autocommit.
+const QString kInicioLeituraConfirmada = QStringLiteral("SET autocommit = 0, @@tx_isolation = 'READ-COMMITTED'");
+
 const SQLWCHAR *w(const QString &s)
 {
     return reinterpret_cast<const SQLWCHAR *>(s.utf16());
@@ -532,6 +537,7 @@ Conexao &Conexao::operator=(Conexao &&outra) noexcept
         fechar();
         ligacao_ = std::move(outra.ligacao_);
         motivoFalha_ = std::move(outra.motivoFalha_);
+        leituraConfirmada_ = outra.leituraConfirmada_;
     }
     return *this;
 }
@@ -898,9 +904,15 @@ void Conexao::iniciarTransacao()
     Ligacao &l = *ligacao_;
     if (l.transacao)
         throw ErroBanco(QStringLiteral("transação já iniciada nesta conexão"));
-    // A link a unit's commit left out of autocommit begins the next one as it is.
-    if (!l.manual)
+    if (leituraConfirmada_) {
+        // Out of autocommit (nothing on a link a unit's commit left so) and the
+        // level of the next transaction only, in one statement.
+        Comando inicio(l, kInicioLeituraConfirmada);
+        inicio.rodar({});
+    } else if (!l.manual) {
+        // A link a unit's commit left out of autocommit begins the next one as it is.
         autocommit(l, false);
+    }
     l.manual = false;
     l.transacao = true;
 }

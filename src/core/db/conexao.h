@@ -112,6 +112,13 @@ public:
     void desfazer();
     bool emTransacao() const;
 
+    // The transactions begun on this connection from now on read committed rows
+    // (true) or at the session's level (false); see LeituraConfirmada. The level
+    // goes with the statement that begins each transaction, and the session's own
+    // level is never changed, so there is nothing to put back.
+    void definirLeituraConfirmada(bool ligada) { leituraConfirmada_ = ligada; }
+    bool leituraConfirmada() const { return leituraConfirmada_; }
+
 private:
     friend Conexao abrirPorTexto(const QString &texto);
     friend Conexao ABRIR_CONEXAO(const QString &nomeConexao);
@@ -122,6 +129,7 @@ private:
 
     std::unique_ptr<detalhe::Ligacao> ligacao_;
     QString motivoFalha_; // why the open failed, when the settings said so
+    bool leituraConfirmada_ = false; // kept by the connection, not its link: a new link keeps it
 };
 
 // Opens the named connection from the installation folder's settings files.

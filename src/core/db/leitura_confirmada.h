@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QString>
-
 namespace arv::db {
 
 class Conexao;
 
 // A rebuild of work rows reads the books as they stand committed and locks no gap of
 // its work table: two workstations rebuilding at once never wait on each other. The
-// level is the connection's own, so it is put back before the connection is given
-// back. Inside a transaction already open the outer unit owns the level: nothing changes.
+// transactions begun on the connection while this lives are read committed; the
+// level goes with the statement that begins each one, so the connection's own level
+// never changes and nothing is put back. Inside a transaction already open the outer
+// unit owns the level: nothing changes.
 class LeituraConfirmada {
 public:
     explicit LeituraConfirmada(Conexao &c);
@@ -19,7 +19,7 @@ public:
 
 private:
     Conexao &c_;
-    QString anterior_;
+    bool anterior_ = false;
     bool trocado_ = false;
 };
 

@@ -2,6 +2,7 @@
 // a transaction the server rolled back unseen, and a unit inside another.
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/leitura_confirmada.h"
 #include "core/db/unidade_trabalho.h"
 
 #include "teste_main.h"
@@ -23,6 +24,15 @@ QString valor(const QString &sql)
 {
     Conexao c = ABRIR_CONEXAO(kArventis);
     return c.valor(sql).value_or(QString());
+}
+
+// The statements the connection sent so far, as the server counts them.
+qint64 questoesDa(Conexao &c)
+{
+    return c.valor(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                  "WHERE VARIABLE_NAME = 'QUESTIONS'"))
+        .value_or(QString())
+        .toLongLong();
 }
 
 } // namespace
@@ -270,12 +280,7 @@ private Q_SLOTS:
     void custoDaFicha()
     {
         Conexao c = ABRIR_CONEXAO(kArventis);
-        const auto questoes = [&] {
-            return c.valor(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
-                                          "WHERE VARIABLE_NAME = 'QUESTIONS'"))
-                .value_or(QString())
-                .toLongLong();
-        };
+        const auto questoes = [&] { return questoesDa(c); };
         const auto somar = [](Conexao &cx) { cx.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = 1")); };
         // What the saves send between two reads of the counter, less the same for one save.
         const auto entreLeituras = [&](int gravacoes) {
@@ -287,6 +292,61 @@ private Q_SLOTS:
         entreLeituras(2);
         QCOMPARE((entreLeituras(5) - entreLeituras(1)) / 4, 3);
         QCOMPARE(valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 1")), QStringLiteral("8"));
+    }
+
+    // A unit under LeituraConfirmada reads what another connection committed while
+    // it ran; a unit outside it keeps its snapshot, and the connection's own level
+    // is never changed.
+    void leituraConfirmadaSoNaUnidade()
+    {
+        Conexao c = ABRIR_CONEXAO(kArventis);
+        Conexao outra = c.abrirOutra();
+        // The row as the unit reads it before and after the other connection
+        // commits a change to it.
+        const auto lidas = [&](int novo) {
+            return emTransacao(c, [&](Conexao &cx) -> QString {
+                const QString antes = cx.valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 1")).value_or(QString());
+                outra.executar(QStringLiteral("UPDATE t_unidade SET V = ? WHERE ID = 1"), {novo});
+                return antes + u'/' + cx.valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 1")).value_or(QString());
+            });
+        };
+        QCOMPARE(lidas(1), QStringLiteral("0/0"));
+        {
+            LeituraConfirmada nivel(c);
+            QCOMPARE(lidas(2), QStringLiteral("1/2"));
+            QCOMPARE(lidas(3), QStringLiteral("2/3"));
+            QCOMPARE(c.valor(QStringLiteral("SELECT @@SESSION.tx_isolation")), QStringLiteral("REPEATABLE-READ"));
+            QCOMPARE(lidas(4), QStringLiteral("3/4"));
+        }
+        QCOMPARE(lidas(5), QStringLiteral("4/4"));
+        QCOMPARE(c.valor(QStringLiteral("SELECT @@SESSION.tx_isolation")), QStringLiteral("REPEATABLE-READ"));
+    }
+
+    // Read committed costs a unit no statement: its level goes with the one that
+    // leaves autocommit, and nothing is read or put back.
+    void leituraConfirmadaSemCusto()
+    {
+        Conexao c = ABRIR_CONEXAO(kArventis);
+        const auto questoes = [&] { return questoesDa(c); };
+        const auto somar = [](Conexao &cx) { cx.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = 1")); };
+        // What one save sends between two reads of the counter (each read puts
+        // autocommit back), with and without the level.
+        const auto umaGravacao = [&](bool confirmada) {
+            const qint64 antes = questoes();
+            if (confirmada) {
+                LeituraConfirmada nivel(c);
+                executarEmTransacao(c, somar);
+            } else {
+                executarEmTransacao(c, somar);
+            }
+            return questoes() - antes;
+        };
+        // Each text met once first, so that both sides run their kept statements.
+        umaGravacao(false);
+        umaGravacao(true);
+        umaGravacao(true);
+        QCOMPARE(umaGravacao(true), umaGravacao(false));
+        QCOMPARE(valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 1")), QStringLiteral("5"));
     }
 
     // A unit inside another's transaction runs in it: no commit of its own, and the
