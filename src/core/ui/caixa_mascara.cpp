@@ -87,6 +87,12 @@ void CaixaMascara::setMascara(QStringView mascara)
     updateGeometry();
 }
 
+void CaixaMascara::esvaziar()
+{
+    setText(mascara_);
+    setCursorPosition(0);
+}
+
 QString CaixaMascara::ajustar(QStringView mascara, QStringView texto)
 {
     if (mascara.isEmpty() || conforme(mascara, texto))

@@ -36,6 +36,10 @@ public:
     QString mascara() const { return mascara_; }
     // Changes the mask and empties the box.
     void setMascara(QStringView mascara);
+    // Empties the box, the cursor at the first position. setText() of the empty
+    // mask leaves the cursor after the last position, where typing fills nothing
+    // unless the focus comes by Tab.
+    void esvaziar();
 
     // The old control's reading: text() with the placeholders.
     QString texto() const { return text(); }
