@@ -22,9 +22,10 @@ class ValidadorMascara;
 // A masked edit box whose text reads as the old one did: the mask with the typed
 // digits in their positions ("__/__/____" empty, "12/0_/____" partly typed).
 // Typing overwrites the next digit position and skips the literals; Backspace and
-// Delete put the placeholder back; a click past the typed digits lands on the
-// first free position. setText() (and the inherited text property)
-// take the masked text or just the digits. Without a mask it is a plain line edit.
+// Delete put the placeholder back; a click past the typed digits, or the focus
+// given by Tab or by the program, lands on the first free position. setText()
+// (and the inherited text property) take the masked text or just the digits.
+// Without a mask it is a plain line edit.
 class CaixaMascara : public QLineEdit {
     Q_OBJECT
 
