@@ -183,7 +183,7 @@ void BlocoDatas::mostrarTipo(const QString &tipo, Qt::FocusReason motivo, bool d
     const TipoTempo *t = tipoTempo(tipo);
     if (t && t->entrada == E::Periodo) {
         for (CaixaMascara *c : {MSKDATAINICIO, MSKDATAFIM}) {
-            c->setText(mascara::DATA.toString());
+            c->esvaziar();
             c->setEnabled(true);
             c->show();
         }
@@ -519,21 +519,21 @@ void BlocoDatas::LBLMDATA_Click()
         return;
     }
     if (t && t->entrada == E::Periodo) {
-        MSKDATAINICIO->setText(mascara::DATA.toString());
-        MSKDATAFIM->setText(mascara::DATA.toString());
+        MSKDATAINICIO->esvaziar();
+        MSKDATAFIM->esvaziar();
         atualizarPesquisaTempo();
         MSKDATAINICIO->setFocus(ligacao_.foco);
         return;
     }
     if (t && t->entrada == E::Caixa)
-        MSKDATA->setText(t->mascara.toString());
+        MSKDATA->setMascara(t->mascara);
     atualizarPesquisaTempo();
     MSKDATA->setFocus(ligacao_.foco);
 }
 
 void BlocoDatas::LBLINICIO_Click()
 {
-    MSKDATAINICIO->setText(mascara::DATA.toString());
+    MSKDATAINICIO->esvaziar();
     atualizarPesquisaTempo();
     MSKDATAINICIO->setFocus(ligacao_.foco);
 }
@@ -544,7 +544,7 @@ void BlocoDatas::LBLFIM_Click()
         MSKDATAFIM->setText(texto::FORMATAR_DATA(*ligacao_.fimHoje));
         return;
     }
-    MSKDATAFIM->setText(mascara::DATA.toString());
+    MSKDATAFIM->esvaziar();
     atualizarPesquisaTempo();
     MSKDATAFIM->setFocus(ligacao_.foco);
 }
@@ -608,7 +608,7 @@ void BlocoDatas::sairCaixaPeriodo(CaixaMascara *caixa)
     if (!recusada)
         return;
     MSG(kDataCorreta, QString(), caixa->window());
-    caixa->setText(mascara::DATA.toString());
+    caixa->esvaziar();
 }
 
 void BlocoDatas::MSKDATAINICIO_LostFocus()

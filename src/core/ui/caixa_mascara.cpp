@@ -87,6 +87,12 @@ void CaixaMascara::setMascara(QStringView mascara)
     updateGeometry();
 }
 
+void CaixaMascara::esvaziar()
+{
+    setText(mascara_);
+    setCursorPosition(0);
+}
+
 QString CaixaMascara::ajustar(QStringView mascara, QStringView texto)
 {
     if (mascara.isEmpty() || conforme(mascara, texto))
@@ -213,12 +219,19 @@ void CaixaMascara::keyPressEvent(QKeyEvent *e)
 void CaixaMascara::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
+    if (mascara_.isEmpty())
+        return;
+    const qsizetype livre = text().indexOf(u'_');
     // Arriving by keyboard, the cursor waits at the first free position.
-    if (!mascara_.isEmpty() && (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)) {
-        const qsizetype livre = text().indexOf(u'_');
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
         deselect();
         setCursorPosition(livre < 0 ? 0 : int(livre));
+        return;
     }
+    // Put there by the screen (setText leaves the cursor after the last position,
+    // where nothing can be typed): no gaps, as with a click. The mouse places it itself.
+    if (e->reason() != Qt::MouseFocusReason && !hasSelectedText() && livre >= 0 && cursorPosition() > livre)
+        setCursorPosition(int(livre));
 }
 
 void CaixaMascara::mousePressEvent(QMouseEvent *e)

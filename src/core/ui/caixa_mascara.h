@@ -22,9 +22,10 @@ class ValidadorMascara;
 // A masked edit box whose text reads as the old one did: the mask with the typed
 // digits in their positions ("__/__/____" empty, "12/0_/____" partly typed).
 // Typing overwrites the next digit position and skips the literals; Backspace and
-// Delete put the placeholder back; a click past the typed digits lands on the
-// first free position. setText() (and the inherited text property)
-// take the masked text or just the digits. Without a mask it is a plain line edit.
+// Delete put the placeholder back; a click past the typed digits, or the focus
+// given by Tab or by the program, lands on the first free position. setText()
+// (and the inherited text property) take the masked text or just the digits.
+// Without a mask it is a plain line edit.
 class CaixaMascara : public QLineEdit {
     Q_OBJECT
 
@@ -36,6 +37,10 @@ public:
     QString mascara() const { return mascara_; }
     // Changes the mask and empties the box.
     void setMascara(QStringView mascara);
+    // Empties the box, the cursor at the first position. setText() of the empty
+    // mask leaves the cursor after the last position, where typing fills nothing
+    // unless the focus comes by Tab.
+    void esvaziar();
 
     // The old control's reading: text() with the placeholders.
     QString texto() const { return text(); }

@@ -5,6 +5,7 @@
 #include "tela_teste.h"
 #include "teste_main.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -705,6 +706,65 @@ private Q_SLOTS:
         motivos.clear();
         QTest::keyClick(t.MSKDATAINICIO, Qt::Key_Return);
         QCOMPARE(motivos, QList<int>{focoEnter});
+    }
+
+    // Every way the block empties a box and leaves the focus in it: what the user
+    // types next fills the box, whatever the focus's reason and whether the box had
+    // the focus already.
+    void digitarNaCaixaEsvaziada_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("antes");   // typed before the box is emptied
+        QTest::addColumn<QString>("acao");    // how the block empties it
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("período escolhido") << u"PERIODO"_s << QString() << QString() << u"01012024"_s
+                                           << u"MSKDATAINICIO"_s << u"01/01/2024"_s;
+        QTest::newRow("dia escolhido") << u"DIA/MES/ANO"_s << QString() << QString() << u"01012024"_s << u"MSKDATA"_s
+                                       << u"01/01/2024"_s;
+        QTest::newRow("mês escolhido") << u"MES/ANO"_s << QString() << QString() << u"012024"_s << u"MSKDATA"_s
+                                       << u"01/2024"_s;
+        QTest::newRow("INICIO: clicado") << u"PERIODO"_s << u"0202"_s << u"LBLINICIO"_s << u"01012024"_s
+                                         << u"MSKDATAINICIO"_s << u"01/01/2024"_s;
+        QTest::newRow("FIM.: clicado") << u"PERIODO"_s << u"0202"_s << u"LBLFIM"_s << u"31032024"_s
+                                       << u"MSKDATAFIM"_s << u"31/03/2024"_s;
+        QTest::newRow("DATA clicado no período") << u"PERIODO"_s << u"0202"_s << u"LBLMDATA"_s << u"01012024"_s
+                                                 << u"MSKDATAINICIO"_s << u"01/01/2024"_s;
+        QTest::newRow("DATA clicado na caixa") << u"DIA/MES/ANO"_s << u"0202"_s << u"LBLMDATA"_s << u"01012024"_s
+                                               << u"MSKDATA"_s << u"01/01/2024"_s;
+        QTest::newRow("início recusado ao sair") << u"PERIODO"_s << u"32012024"_s << u"sair"_s << u"01012024"_s
+                                                 << u"MSKDATAINICIO"_s << u"01/01/2024"_s;
+    }
+
+    void digitarNaCaixaEsvaziada()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, antes);
+        QFETCH(QString, acao);
+        QFETCH(QString, digitado);
+        QFETCH(QString, caixa);
+        TelaDatas t;
+        Pedidos p;
+        ligar(t, p);
+        preparar(t);
+        teste::escolher(t.CMBDATA, tipo);
+        auto *alvo = t.findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(alvo);
+        if (!antes.isEmpty()) {
+            alvo->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(alvo, antes);
+            if (acao == u"sair") {
+                sair(alvo);
+                QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(), kDataCorreta);
+                QCOMPARE(alvo->texto(), u"__/__/____"_s);
+            } else {
+                QTest::mouseClick(t.findChild<QLabel *>(acao), Qt::LeftButton);
+            }
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(alvo));
+        QTest::keyClicks(QApplication::focusWidget(), digitado);
+        QTEST(alvo->texto(), "esperado");
     }
 
     // What leaving the single box checks, by the screen's choice.

@@ -2,7 +2,9 @@
 
 #include "teste_main.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QSignalSpy>
 
@@ -152,6 +154,51 @@ private Q_SLOTS:
         caixa.setText(QStringLiteral("33334444"));
         caixa.setMascara(ui::mascara::CELULAR);
         QCOMPARE(caixa.text(), QStringLiteral("_-____-____"));
+    }
+
+    // A box emptied or partly filled by the program and given the focus by it, or
+    // emptied while it has the focus: what is typed next fills its free positions.
+    void digitarDepoisDoPrograma_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("motivo");
+        QTest::addColumn<bool>("esvaziar");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("vazia, foco do programa") << QStringLiteral("__/__/____") << int(Qt::OtherFocusReason) << false
+                                                 << QStringLiteral("01012024") << QStringLiteral("01/01/2024");
+        QTest::newRow("em parte, foco do programa") << QStringLiteral("01/0_/____") << int(Qt::OtherFocusReason)
+                                                    << false << QStringLiteral("12024") << QStringLiteral("01/01/2024");
+        QTest::newRow("vazia, atalho") << QStringLiteral("__/__/____") << int(Qt::ShortcutFocusReason) << false
+                                       << QStringLiteral("01012024") << QStringLiteral("01/01/2024");
+        QTest::newRow("vazia, por Tab") << QStringLiteral("__/__/____") << int(Qt::TabFocusReason) << false
+                                        << QStringLiteral("01012024") << QStringLiteral("01/01/2024");
+        QTest::newRow("esvaziada com o foco") << QStringLiteral("01/0_/____") << int(Qt::MouseFocusReason) << true
+                                              << QStringLiteral("01012024") << QStringLiteral("01/01/2024");
+    }
+    void digitarDepoisDoPrograma()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, motivo);
+        QFETCH(bool, esvaziar);
+        QFETCH(QString, digitado);
+        QWidget janela;
+        auto *outra = new QLineEdit(&janela);
+        auto *caixa = new CaixaMascara(ui::mascara::DATA, &janela);
+        outra->move(0, 40);
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        outra->setFocus();
+        caixa->setText(texto);
+        caixa->setFocus(Qt::FocusReason(motivo));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(caixa));
+        if (esvaziar) {
+            caixa->setCursorPosition(int(caixa->text().size()));
+            caixa->esvaziar();
+        }
+        QTest::keyClicks(caixa, digitado);
+        QTEST(caixa->text(), "esperado");
     }
 
 private:

@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+#include <tuple>
+
 namespace arv::lancamentos {
 
 namespace modo = acerto_tela::modo;
@@ -279,26 +282,30 @@ void FINANCEIRO_FRMACERTO::CMBADM_Click()
     }
 }
 
+void FINANCEIRO_FRMACERTO::mostrarCredito(std::optional<bool> autoriza, std::optional<bool> parcelado,
+                                          std::optional<bool> parcela)
+{
+    const std::tuple<std::optional<bool>, QWidget *, QWidget *> grupos[] = {
+        {autoriza, LBLMAUTORIZA, TXTAUTORIZA}, {parcelado, LBLMPARCELADO, CMBPARCELADO}, {parcela, LBLMPARCELA, CMBPARCELA}};
+    for (const auto &[visivel, legenda, controle] : grupos) {
+        if (!visivel)
+            continue;
+        legenda->setVisible(*visivel);
+        controle->setVisible(*visivel);
+    }
+}
+
 void FINANCEIRO_FRMACERTO::CMBTIPOCREDITO_Click()
 {
     const QString tipo = CMBTIPOCREDITO->currentText();
     if (tipo == u"A VISTA") {
-        LBLMAUTORIZA->show();
-        TXTAUTORIZA->show();
-        for (QWidget *w : std::initializer_list<QWidget *>{LBLMPARCELADO, CMBPARCELADO, LBLMPARCELA, CMBPARCELA})
-            w->hide();
+        mostrarCredito(true, false, false);
         QTDE_PARCELAS = 1;
     } else if (tipo == u"PARCELADO") {
-        LBLMAUTORIZA->hide();
-        TXTAUTORIZA->hide();
-        LBLMPARCELADO->show();
-        CMBPARCELADO->show();
-        LBLMPARCELA->hide();
-        CMBPARCELA->hide();
+        mostrarCredito(false, true, false);
         CMBPARCELADO->setFocus(Qt::OtherFocusReason);
     } else {
-        LBLMAUTORIZA->hide();
-        TXTAUTORIZA->hide();
+        mostrarCredito(false, std::nullopt, std::nullopt);
     }
 }
 
@@ -306,18 +313,14 @@ void FINANCEIRO_FRMACERTO::CMBPARCELADO_Click()
 {
     if (CMBPARCELADO->currentText().isEmpty())
         return;
-    LBLMAUTORIZA->hide();
-    TXTAUTORIZA->hide();
-    LBLMPARCELA->show();
-    CMBPARCELA->show();
+    mostrarCredito(false, std::nullopt, true);
 }
 
 void FINANCEIRO_FRMACERTO::CMBPARCELA_Click()
 {
     if (CMBPARCELA->currentText().isEmpty())
         return;
-    LBLMAUTORIZA->show();
-    TXTAUTORIZA->show();
+    mostrarCredito(true, std::nullopt, std::nullopt);
     QTDE_PARCELAS = CMBPARCELA->currentText().toInt();
 }
 

@@ -240,6 +240,9 @@ private:
     void CMBCONTA_Click();
     void CMBADM_Click();
     void CMBTIPOCREDITO_Click();
+    // The credit inputs: the authorisation, the instalment kind, the count; a group
+    // without a value stays as it is.
+    void mostrarCredito(std::optional<bool> autoriza, std::optional<bool> parcelado, std::optional<bool> parcela);
     void CMBPARCELADO_Click();
     void CMBPARCELA_Click();
     void CALCULAR_ACERTO_ATUAL();

@@ -23,6 +23,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <initializer_list>
+#include <utility>
+
 namespace arv::lancamentos {
 
 using namespace cambio_tela;
@@ -52,6 +55,13 @@ Decimal dinheiro(const T *controle)
 QString formatarOuVazio(const std::optional<Decimal> &d, int casas)
 {
     return d ? d->formatar(casas) : QString();
+}
+
+// Each label shows its value with two decimal places.
+void mostrarValores(std::initializer_list<std::pair<QLabel *, Decimal>> valores)
+{
+    for (const auto &[rotulo, valor] : valores)
+        rotulo->setText(valor.formatar(2));
 }
 
 } // namespace
@@ -233,15 +243,15 @@ void FINANCEIRO_FRMCAMBIO::mostrarTitulo(const cambio::ValoresTitulo &v, bool po
         LBLTxJr_Oper->setText(formatarOuVazio(v.taxaPeriodo, 8));
         LBLjrOper->setText(formatarOuVazio(v.taxaPeriodo, 8));
     }
-    LBLvJurosFatura->setText(v.juros.formatar(2));
     TXTvCompraFatura->setText(v.compra.formatar(2));
     TXTvAdValorFATURA->setText(v.adValorem.formatar(2));
-    LBLvTARIFAFATURA->setText(v.tarifa.formatar(2));
-    LBLvIOFFatura->setText(v.iof.formatar(2));
-    LBLvISSFATURA->setText(v.iss.formatar(2));
-    LBLvIMPOSTOSFATURA->setText(v.impostos.formatar(2));
-    LBLvFATURIZACAOFATURA->setText(v.faturizacao.formatar(2));
-    LBLvLiquidoFatura->setText(v.liquido.formatar(2));
+    mostrarValores({{LBLvJurosFatura, v.juros},
+                    {LBLvTARIFAFATURA, v.tarifa},
+                    {LBLvIOFFatura, v.iof},
+                    {LBLvISSFATURA, v.iss},
+                    {LBLvIMPOSTOSFATURA, v.impostos},
+                    {LBLvFATURIZACAOFATURA, v.faturizacao},
+                    {LBLvLiquidoFatura, v.liquido}});
 }
 
 void FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_TITULO()
@@ -270,17 +280,17 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO()
         e.credito = numero(TXTvAcerto_Credito);
         e.debito = numero(TXTvAcerto_Debito);
         const cambio::ValoresOperacao v = cambio::totaisOperacao(e);
-        LBLvADValor->setText(e.adValorem.formatar(2));
-        LBLvISS->setText(e.iss.formatar(2));
-        LBLvIOF->setText(e.iof.formatar(2));
-        LBLvIMPOSTOS->setText(v.impostos.formatar(2));
-        LBLvTARIFA->setText(v.tarifa.formatar(2));
-        LBLvAcerto->setText(v.acerto.formatar(2));
-        LBLvFATURIZACAO->setText(v.faturizacao.formatar(2));
-        LBLvLiqOperacao->setText(v.liquidoOperacao.formatar(2));
-        LBLvLIQUIDO->setText(v.liquido.formatar(2));
-        LBLvReceita->setText(LBLvLIQUIDO->text());
-        LBLvTotDescOper->setText(v.totalDesconto.formatar(2));
+        mostrarValores({{LBLvADValor, e.adValorem},
+                        {LBLvISS, e.iss},
+                        {LBLvIOF, e.iof},
+                        {LBLvIMPOSTOS, v.impostos},
+                        {LBLvTARIFA, v.tarifa},
+                        {LBLvAcerto, v.acerto},
+                        {LBLvFATURIZACAO, v.faturizacao},
+                        {LBLvLiqOperacao, v.liquidoOperacao},
+                        {LBLvLIQUIDO, v.liquido},
+                        {LBLvReceita, v.liquido},
+                        {LBLvTotDescOper, v.totalDesconto}});
         LBLpDescOper->setText(formatarOuVazio(v.percentualDesconto, 2));
     });
 }

@@ -6,6 +6,8 @@
 #include "core/ui/formato_grade.h"
 
 #include <array>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace arv::lancamentos::previsao::grades {
@@ -167,6 +169,27 @@ std::optional<qint64> inteiro(const db::Campo &c)
     return ok ? std::optional<qint64>(static_cast<qint64>(d)) : std::nullopt;
 }
 
+// Runs of the selection grid's columns filled alike, from their first column on:
+// texts as stored, and money that shows 0,00 for none.
+constexpr QStringView kTextosCobranca[] = {u"TIPO_OPFI",  u"FORMA_OPFI", u"OPERACAO_FINANCEIRA",
+                                           u"ORDEM_COMPRA", u"PN_CLIENTE", u"QTD_IPRNF",
+                                           u"DOCUMENTO",  u"OBSERVACAO", u"CTRL"};
+constexpr QStringView kValoresParcela[] = {u"vOrig", u"vACRE", u"vDESC"};
+constexpr QStringView kTotaisNota[] = {u"vTotPROD", u"vTotFrete", u"vTotSeguro", u"vTotOutros", u"vTotDesc",
+                                       u"vTotIPI",  u"vTotIST",   u"vTotNF",     u"vTotReceita"};
+
+void textos(QStringList &c, const db::Linha &l, int primeira, std::span<const QStringView> nomes)
+{
+    for (QStringView nome : nomes)
+        c[primeira++] = texto(l.campo(nome));
+}
+
+void valores(QStringList &c, const db::Linha &l, int primeira, std::span<const QStringView> nomes)
+{
+    for (QStringView nome : nomes)
+        c[primeira++] = dinheiroTela(l.campo(nome), QStringLiteral("0,00"));
+}
+
 } // namespace
 
 std::span<const ui::Grade::Cabecalho> colunasSelecao() { return kSelecao; }
@@ -255,15 +278,7 @@ QStringList celulasSelecao(const db::Linha &l)
     c[9] = dataTela(campo(u"DT_NFFat"));
     c[10] = noveDigitos(campo(u"NR_NFFat"));
     c[11] = dataTela(campo(u"DT_NFFat"));
-    c[12] = texto(campo(u"TIPO_OPFI"));
-    c[13] = texto(campo(u"FORMA_OPFI"));
-    c[14] = texto(campo(u"OPERACAO_FINANCEIRA"));
-    c[15] = texto(campo(u"ORDEM_COMPRA"));
-    c[16] = texto(campo(u"PN_CLIENTE"));
-    c[17] = texto(campo(u"QTD_IPRNF"));
-    c[18] = texto(campo(u"DOCUMENTO"));
-    c[19] = texto(campo(u"OBSERVACAO"));
-    c[20] = texto(campo(u"CTRL"));
+    textos(c, l, 12, kTextosCobranca);
     c[21] = texto(campo(u"CTRL")) == u"NR NFE" ? noveDigitos(campo(u"NR_CTRL")) : texto(campo(u"NR_CTRL"));
     c[22] = dataTela(campo(u"DT_CTRL"));
     c[23] = texto(campo(u"TIPO_CTRLS"));
@@ -272,10 +287,7 @@ QStringList celulasSelecao(const db::Linha &l)
     c[26] = dataTela(campo(u"DT_FIN"));
     c[27] = texto(campo(u"PRC_ERM"));
     c[28] = texto(campo(u"NR_PAR"));
-    const QString zero = QStringLiteral("0,00");
-    c[29] = dinheiroTela(campo(u"vOrig"), zero);
-    c[30] = dinheiroTela(campo(u"vACRE"), zero);
-    c[31] = dinheiroTela(campo(u"vDESC"), zero);
+    valores(c, l, 29, kValoresParcela);
     c[33] = noveDigitos(campo(u"NR_NFE"));
     c[34] = dataTela(campo(u"DT_NFE"));
     c[35] = texto(campo(u"NR_FAT"));
@@ -283,15 +295,7 @@ QStringList celulasSelecao(const db::Linha &l)
     c[37] = texto(campo(u"NR_RECEITA"));
     c[38] = valorPorItem(campo(u"vTotFat"), campo(u"QTD_ITEM"));
     c[39] = texto(campo(u"QTD_ITEM"));
-    c[40] = dinheiroTela(campo(u"vTotPROD"), zero);
-    c[41] = dinheiroTela(campo(u"vTotFrete"), zero);
-    c[42] = dinheiroTela(campo(u"vTotSeguro"), zero);
-    c[43] = dinheiroTela(campo(u"vTotOutros"), zero);
-    c[44] = dinheiroTela(campo(u"vTotDesc"), zero);
-    c[45] = dinheiroTela(campo(u"vTotIPI"), zero);
-    c[46] = dinheiroTela(campo(u"vTotIST"), zero);
-    c[47] = dinheiroTela(campo(u"vTotNF"), zero);
-    c[48] = dinheiroTela(campo(u"vTotReceita"), zero);
+    valores(c, l, 40, kTotaisNota);
     c[49] = statusDevolucao(campo(u"PRNF"));
     c[50] = texto(campo(u"STATUS"));
     return c;
@@ -349,37 +353,43 @@ QStringList celulasExtrato(const db::Linha &l)
     return c;
 }
 
-void copiarPendentes(const ui::Grade &selecao, ui::Grade &pendentes)
+namespace {
+
+// The marked rows of the selection grid, each as the cells of the other grid's columns.
+void copiarMarcadas(const ui::Grade &selecao, ui::Grade &destino, std::span<const ui::Grade::Cabecalho> colunas,
+                    const std::function<QStringList(int linha, int item)> &celulas)
 {
-    pendentes.montarDeNovo(kPendentes);
+    destino.montarDeNovo(colunas);
     std::vector<QStringList> linhas;
     int item = 0;
-    for (int r = 1; r < selecao.linhas(); ++r) {
-        if (selecao.texto(r, sel::SEL) != kMarca)
-            continue;
+    for (int r = 1; r < selecao.linhas(); ++r)
+        if (selecao.texto(r, sel::SEL) == kMarca)
+            linhas.push_back(celulas(r, ++item));
+    destino.adicionarLinhas(linhas);
+}
+
+} // namespace
+
+void copiarPendentes(const ui::Grade &selecao, ui::Grade &pendentes)
+{
+    copiarMarcadas(selecao, pendentes, kPendentes, [&selecao](int r, int item) {
         QStringList c(50);
-        c[0] = QString::number(++item);
+        c[0] = QString::number(item);
         for (int k = 1; k < 50; ++k)
             c[k] = selecao.texto(r, k);
-        linhas.push_back(c);
-    }
-    pendentes.adicionarLinhas(linhas);
+        return c;
+    });
 }
 
 void copiarPendentesKuv(const ui::Grade &selecao, ui::Grade &pendentes)
 {
-    pendentes.montarDeNovo(kPendentesKuv);
-    std::vector<QStringList> linhas;
-    for (int r = 1; r < selecao.linhas(); ++r) {
-        if (selecao.texto(r, sel::SEL) != kMarca)
-            continue;
+    copiarMarcadas(selecao, pendentes, kPendentesKuv, [&selecao](int r, int) {
         QStringList c(14);
         for (size_t k = 0; k < kOrigemKuv.size(); ++k)
             if (kOrigemKuv[k] >= 0)
                 c[static_cast<int>(k)] = selecao.texto(r, kOrigemKuv[k]);
-        linhas.push_back(c);
-    }
-    pendentes.adicionarLinhas(linhas);
+        return c;
+    });
 }
 
 } // namespace arv::lancamentos::previsao::grades

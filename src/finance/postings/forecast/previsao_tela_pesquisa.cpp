@@ -144,14 +144,14 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
             [this] { guardar(proc::LBLMDATA_Click, QStringLiteral("LBLMDATA_Click"), [this] { LBLMDATA_Click(); }); });
     connect(LBLINICIO, &QLabel::linkActivated, this, [this] {
         guardar(proc::LBLINICIO_Click, QStringLiteral("LBLINICIO_Click "), [this] {
-            MSKDATAINICIO->setText(ui::mascara::DATA.toString());
+            MSKDATAINICIO->esvaziar();
             ATUALIAR_PESQUISA();
             MSKDATAINICIO->setFocus();
         });
     });
     connect(LBLFIM, &QLabel::linkActivated, this, [this] {
         guardar(proc::LBLFIM_Click, QStringLiteral("LBLFIM_Click"), [this] {
-            MSKDATAFIM->setText(ui::mascara::DATA.toString());
+            MSKDATAFIM->esvaziar();
             ATUALIAR_PESQUISA();
             MSKDATAFIM->setFocus();
         });
@@ -308,7 +308,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBDATA_Click()
     const TipoData *t = tipoData(CMBDATA->currentText());
     if (t && !t->legenda) {
         for (ui::CaixaMascara *m : {MSKDATAINICIO, MSKDATAFIM}) {
-            m->setText(ui::mascara::DATA.toString());
+            m->esvaziar();
             m->setEnabled(true);
             m->show();
         }
@@ -337,10 +337,10 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::LBLMDATA_Click()
 {
     const TipoData *t = tipoData(CMBDATA->currentText());
     if (t && !t->legenda) {
-        MSKDATAINICIO->setText(ui::mascara::DATA.toString());
-        MSKDATAFIM->setText(ui::mascara::DATA.toString());
+        MSKDATAINICIO->esvaziar();
+        MSKDATAFIM->esvaziar();
     } else if (t) {
-        MSKDATA->setText(t->mascara.toString());
+        MSKDATA->setMascara(t->mascara);
     }
     ATUALIAR_PESQUISA();
     if (t && !t->legenda)

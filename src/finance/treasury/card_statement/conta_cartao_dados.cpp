@@ -1,6 +1,7 @@
 #include "finance/treasury/card_statement/conta_cartao_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
@@ -156,9 +157,10 @@ void Gravacao::travarCartao()
 
 DuplicataPaga Gravacao::travarDuplicata()
 {
-    const db::Resultado r = c_.consultar(QStringLiteral("SELECT TIPO_OPFI, CARTAO_CREDITO, SIT_TITULO, vDUPLICATA "
-                                                        "FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ? FOR UPDATE"),
-                                         {p_.NR_DUPLICATA});
+    const db::Resultado r =
+        c_.consultar(QStringLiteral("SELECT TIPO_OPFI, CARTAO_CREDITO, SIT_TITULO, SIT_REG, vDUPLICATA "
+                                    "FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ? FOR UPDATE"),
+                     {p_.NR_DUPLICATA});
     if (r.vazio())
         throw Recusa{avisoErroCartao()};
     const db::Linha &l = r.primeira();
@@ -166,6 +168,9 @@ DuplicataPaga Gravacao::travarDuplicata()
     // Paid meanwhile by another workstation, or not this card's: nothing is written.
     if (l.texto(u"SIT_TITULO") != u"C" || l.texto(u"CARTAO_CREDITO") != p_.cartao.left(kLarguraCartao))
         throw Recusa{avisoErroCartao()};
+    // Deleted since it was listed: paying it would bring it back as a paid bill.
+    if (l.texto(u"SIT_REG") != u"E")
+        throw Recusa{db::avisoRegistroExcluido()};
     if (d.tipo != QStringView(kAVista) && d.tipo != QStringView(kParcelado))
         throw Recusa{avisoErroCartao()};
     return d;
@@ -197,7 +202,8 @@ void Gravacao::gravarParcela(ParcelaGravada &p, const QString &tipo)
 {
     const db::Resultado aberta =
         c_.consultar(QStringLiteral("SELECT NR_DUPLICATA, NR_FATCC FROM FIN_DESPESA_DUPLICATA WHERE SIT_DUPLI = 'C' "
-                                    "AND CARTAO_CREDITO = ? AND DT_VCTO = ? ORDER BY NR_DUPLICATA LIMIT 1 FOR UPDATE"),
+                                    "AND SIT_REG = 'E' AND CARTAO_CREDITO = ? AND DT_VCTO = ? "
+                                    "ORDER BY NR_DUPLICATA LIMIT 1 FOR UPDATE"),
                      {cartao(p_.cartao), v::data(p.vencimento)});
     if (aberta.vazio()) {
         p.nova = true;
@@ -435,7 +441,8 @@ std::optional<TipoDuplicata> tipoDaDuplicata(qint32 nrDuplicata)
 {
     db::Conexao c = lancamentos::detalhe::abrirArventis();
     const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT TIPO_OPFI, CARTAO_CREDITO FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ?"),
+        QStringLiteral("SELECT TIPO_OPFI, CARTAO_CREDITO FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ? "
+                       "AND SIT_REG = 'E'"),
         {nrDuplicata});
     if (r.vazio())
         return std::nullopt;
@@ -449,7 +456,7 @@ std::vector<QStringList> movimentosAbertos(const QString &nome)
     for (const db::Linha &l :
          c.consultar(QStringLiteral("SELECT DT_MOVE, RAZAO_SOCIAL, vDEPO, vSAQUE, DT_PAGO, DOCUMENTO, CRS, NR_DUPLICATA "
                                     "FROM FIN_CTACCREDITO WHERE CARTAO_CREDITO = ? AND SIT_TITULO = 'A' "
-                                    "ORDER BY NR_CTACCREDITO"),
+                                    "AND SIT_REG = 'E' ORDER BY NR_CTACCREDITO"),
                      {cartao(nome)})) {
         QString valor;
         const std::optional<Dinheiro> depo = l.dinheiro(u"vDEPO");
@@ -471,7 +478,7 @@ std::vector<QStringList> duplicatasPendentes(const QString &nome)
     for (const db::Linha &l :
          c.consultar(QStringLiteral("SELECT DT_VCTO, RAZAO_SOCIAL, vDUPLICATA, NR_ORPAG, DT_PAGO, DOCUMENTO, CRS, "
                                     "NR_DUPLICATA, DT_EM FROM FIN_DESPESA_DUPLICATA WHERE CARTAO_CREDITO = ? "
-                                    "AND SIT_TITULO = 'C' ORDER BY DT_EM, NR_DUPLICATA"),
+                                    "AND SIT_TITULO = 'C' AND SIT_REG = 'E' ORDER BY DT_EM, NR_DUPLICATA"),
                      {cartao(nome)})) {
         const std::optional<Dinheiro> valor = l.dinheiro(u"vDUPLICATA");
         linhas.push_back({dataDaColuna(l, u"DT_VCTO"), celula(l, u"RAZAO_SOCIAL"), valor ? valor->formatar() : QString(),

@@ -67,14 +67,14 @@ struct ContaDoCartao {
 std::optional<ContaDoCartao> contaDoCartao(const QString &cartao);
 std::optional<ContaDoCartao> contaDoCartao(db::Conexao &c, const QString &cartao);
 
-// A bill's payment type and card; nullopt when there is no such bill.
+// A live bill's payment type and card; nullopt when there is no such bill.
 struct TipoDuplicata {
     QString tipo;
     QString cartao;
 };
 std::optional<TipoDuplicata> tipoDaDuplicata(qint32 nrDuplicata);
 
-// The rows of the two lists, every cell as the list shows it (ten columns).
+// The rows of the two lists, live rows only, every cell as the list shows it (ten columns).
 std::vector<QStringList> movimentosAbertos(const QString &cartao);
 std::vector<QStringList> duplicatasPendentes(const QString &cartao);
 
@@ -109,10 +109,11 @@ struct ResultadoPagamento {
 };
 
 // Pays the bill in one transaction: the card's row locked first, then the bill,
-// which must still be pending on that card with payment type "A VISTA" or
-// "PARCELADO"; the movement, the paid bill, each instalment into the card bill of
-// its due date (extended, or created with its expense, link and invoice), every
-// instalment's invoice line, and the card balance. A refusal writes nothing.
+// which must still be live and pending on that card with payment type "A VISTA" or
+// "PARCELADO" (a bill deleted meanwhile: db::avisoRegistroExcluido()); the
+// movement, the paid bill, each instalment into the live card bill of its due date
+// (extended, or created with its expense, link and invoice), every instalment's
+// invoice line, and the card balance. A refusal writes nothing.
 ResultadoPagamento gravarPagamento(const PagamentoCartao &p, const db::Sessao &s);
 ResultadoPagamento gravarPagamento(db::Conexao &c, const PagamentoCartao &p, const db::Sessao &s);
 

@@ -93,7 +93,7 @@ std::optional<Despesa> despesa(qint32 NR_DESPESA)
         kArventis,
         QStringLiteral("SELECT NR_DESPESA, RAZAO_SOCIAL, ESPECIE_RS, TIPO_RS, CRS, DT_EM, DT_VCTO, DT_NFCONS, SIT_DUPLI, "
                        "vDESPESA, MOEDA_ORIGINAL, NR_CONS, DOCUMENTO, TIPO_OPFI, FORMA_OPFI, OPERACAO_FINANCEIRA, "
-                       "observacao, TPD, CCC, CGD FROM FIN_DESPESA WHERE NR_DESPESA = ?"),
+                       "observacao, TPD, CCC, CGD FROM FIN_DESPESA WHERE NR_DESPESA = ? AND SIT_REG <> 'X'"),
         {NR_DESPESA});
     if (r.vazio())
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "core/db/chaves.h"
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/gravacao.h"
 #include "core/db/leitura.h"
 #include "core/db/resultado.h"
 #include "core/db/unidade_trabalho.h"
@@ -401,11 +402,14 @@ private:
         i.com(QStringLiteral("SPS"), status(e.registro == u"F"));
         if (!p_.alterar)
             return i.inserir(c_);
-        // Altered only while it is still unpaid.
+        // Altered only while it is still unpaid, and never brought back once deleted.
         const db::Resultado r = c_.consultar(
-            QStringLiteral("SELECT SIT_DUPLI FROM FIN_DESPESA WHERE NR_DESPESA = ? FOR UPDATE"), {p_.NR_DESPESA});
+            QStringLiteral("SELECT SIT_DUPLI, SIT_REG FROM FIN_DESPESA WHERE NR_DESPESA = ? FOR UPDATE"),
+            {p_.NR_DESPESA});
         if (r.vazio())
             throw Recusa{db::Aviso{QStringLiteral("ESTE NR DE DESPESA NÃO EXISTE "), QString(), {}}};
+        if (r.primeira().texto(u"SIT_REG") == u"X")
+            throw Recusa{db::avisoRegistroExcluido()};
         if (r.primeira().texto(u"SIT_DUPLI") == u"F")
             throw Recusa{db::Aviso{QStringLiteral("ESTA DESPESA NÃO PODE SER ALTERADA ,POIS JA FOI EFETUADO O "
                                                   "PAGAMENTO DA MESMA,FAVOR EXCLUIR O PAGAMENTO E DEPOIS EXCLUIR A "
@@ -551,9 +555,13 @@ db::Verificacao excluirDespesa(qint32 NR_DESPESA)
     try {
         db::executarEmTransacao(c, [&](db::Conexao &cx) {
             const db::Resultado r = cx.consultar(
-                QStringLiteral("SELECT SIT_DUPLI FROM FIN_DESPESA WHERE NR_DESPESA = ? FOR UPDATE"), {NR_DESPESA});
+                QStringLiteral("SELECT SIT_DUPLI, SIT_REG FROM FIN_DESPESA WHERE NR_DESPESA = ? FOR UPDATE"),
+                {NR_DESPESA});
             if (r.vazio())
                 throw Recusa{db::Aviso{QStringLiteral("ESTE NR DE DESPESA NÃO EXISTE "), QString(), {}}};
+            // Deleted meanwhile by another workstation: nothing to do again.
+            if (r.primeira().texto(u"SIT_REG") == u"X")
+                throw Recusa{db::avisoRegistroExcluido()};
             const std::optional<QString> billPago = cx.valor(
                 QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA d JOIN FIN_DESPESA_RELDEBITO l ON "
                                "l.NR_DUPLICATA = d.NR_DUPLICATA WHERE l.NR_DESPESA = ? AND (d.SIT_DUPLI = 'F' OR "

@@ -165,7 +165,7 @@ struct Despesa {
     std::optional<QString> observacao;
     std::optional<qint32> TPD, CCC, CGD;
 };
-std::optional<Despesa> despesa(qint32 NR_DESPESA);
+std::optional<Despesa> despesa(qint32 NR_DESPESA); // none when deleted
 // The party-type word of a kind; numero: the number road, which leaves other kinds unchanged.
 std::optional<QString> tipoDaEspecie(const QString &especie, bool numero);
 std::optional<QString> siglaDaMoeda(const QString &moeda);

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -239,6 +240,36 @@ private Q_SLOTS:
         t->BTPESQUISAR->click();
         QVERIFY(teste::Servicos::atual().mensagens.textos().contains(mensagem));
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
+    // The dates typed as a user types them into the boxes the screen empties and gives
+    // the focus to: the kind chosen, and each caption clicked while its box still has
+    // the focus.
+    void datasDigitadas()
+    {
+        auto t = abrirNoPasso(kPlanilha);
+        QApplication::setActiveWindow(t.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        auto digitar = [](const QString &teclas) { QTest::keyClicks(QApplication::focusWidget(), teclas); };
+        t->CMBDATA->setFocus(Qt::MouseFocusReason);
+        teste::escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->MSKDATAINICIO));
+        digitar(QStringLiteral("0107"));
+        Q_EMIT t->LBLINICIO->linkActivated(QStringLiteral("#"));
+        digitar(QStringLiteral("01012024"));
+        QCOMPARE(t->MSKDATAINICIO->texto(), QStringLiteral("01/01/2024"));
+        t->MSKDATAFIM->setFocus(Qt::MouseFocusReason);
+        digitar(QStringLiteral("3103"));
+        Q_EMIT t->LBLFIM->linkActivated(QStringLiteral("#"));
+        digitar(QStringLiteral("31032024"));
+        QCOMPARE(t->MSKDATAFIM->texto(), QStringLiteral("31/03/2024"));
+        teste::escolher(t->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->MSKDATA));
+        digitar(QStringLiteral("1505"));
+        Q_EMIT t->LBLMDATA->linkActivated(QStringLiteral("#"));
+        digitar(QStringLiteral("15052024"));
+        QCOMPARE(t->MSKDATA->texto(), QStringLiteral("15/05/2024"));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
     }
 
     // A name that its type's register does not have: told, and no earlier customer stays.

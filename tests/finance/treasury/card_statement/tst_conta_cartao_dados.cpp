@@ -1,14 +1,16 @@
 // The card statement's payment: a table of saves asserting every row a payment writes
 // and the card balance (a cash bill, an instalment bill across a year, the split to the
 // cent, interest with a fee, a payment day beyond the month's end, a payment that
-// extends an existing card bill); the refusals that write nothing; a failure in the
-// last instalment that leaves nothing; and eight workstations, each its own process,
-// paying bills of one card into the same month at once.
+// extends an existing card bill); live rows only in the lists and the saves, a bill
+// deleted by another workstation before or during the save; the refusals that write
+// nothing; a failure in the last instalment that leaves nothing; and eight
+// workstations, each its own process, paying bills of one card into the same month at once.
 #include "teste_main.h"
 
 #include "fixture_conta_cartao.h"
 
 #include "core/db/erro_banco.h"
+#include "core/db/gravacao.h"
 #include "core/text/datas.h"
 #include "finance/treasury/card_statement/conta_cartao_dados.h"
 
@@ -268,6 +270,109 @@ private Q_SLOTS:
         QCOMPARE(lista(u"SELECT SIT_TITULO, vPAGO FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 1"_s),
                  situacao + u"|<null>"_s);
         QCOMPARE(saldos(), antes);
+    }
+
+    // Only live rows are listed and read at the row click: a deleted pending bill and a
+    // deleted movement stay out.
+    void listasSoDeRegistrosVivos()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
+        pendente(2, u"VISA EMPRESA"_s, u"A VISTA"_s, u"70.00"_s);
+        rodar(u"UPDATE FIN_DESPESA_DUPLICATA SET SIT_REG = 'X' WHERE NR_DUPLICATA = 2;"
+              "INSERT INTO FIN_CTACCREDITO (CARTAO_CREDITO, DT_MOVE, vSAQUE, CRS, NR_DUPLICATA, SIT_TITULO, SIT_REG) "
+              "VALUES ('VISA EMPRESA', '01/05/2021', 40.00, 5, 7, 'A', 'E'), "
+              "('VISA EMPRESA', '02/05/2021', 60.00, 5, 8, 'A', 'X')"_s);
+        const std::vector<QStringList> pendentes = duplicatasPendentes(u"VISA EMPRESA"_s);
+        QCOMPARE(int(pendentes.size()), 1);
+        QCOMPARE(pendentes.front().at(7), u"1"_s);
+        QCOMPARE(pendentes.front().at(2), u"100,00"_s);
+        const std::vector<QStringList> movimentos = movimentosAbertos(u"VISA EMPRESA"_s);
+        QCOMPARE(int(movimentos.size()), 1);
+        QCOMPARE(movimentos.front().at(2), u"-40,00"_s);
+        QCOMPARE(movimentos.front().at(7), u"7"_s);
+        QVERIFY(tipoDaDuplicata(1));
+        QVERIFY(!tipoDaDuplicata(2));
+    }
+
+    // Listed, then deleted by another workstation on its own connection before the save:
+    // refused as deleted, nothing written, the deletion kept.
+    void excluidaEntreListaEGravacao()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"PARCELADO"_s, u"100.00"_s);
+        QCOMPARE(int(duplicatasPendentes(u"VISA EMPRESA"_s).size()), 1);
+        db::Conexao outra = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        {
+            db::Transacao t(outra);
+            outra.executar(u"UPDATE FIN_DESPESA_DUPLICATA SET SIT_REG = 'X' WHERE NR_DUPLICATA = 1"_s);
+            t.confirmar();
+        }
+        db::Conexao minha = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        const QString antes = saldos();
+        const ResultadoPagamento r = gravarPagamento(minha, pagamento(u"VISA EMPRESA"_s, 1, u"10/05/2021"_s, 2), sessao());
+        QVERIFY(!r.gravado());
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto, db::avisoRegistroExcluido().texto);
+        QCOMPARE(nadaEscrito(), u"0"_s);
+        QCOMPARE(lista(u"SELECT SIT_TITULO, SIT_REG, vPAGO, DT_PAGO FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 1"_s),
+                 u"C|X|<null>|<null>"_s);
+        QCOMPARE(saldos(), antes);
+        QVERIFY(duplicatasPendentes(u"VISA EMPRESA"_s).empty());
+    }
+
+    // The deletion still open on another workstation when a workstation, its own
+    // process, saves: the save waits for it and then refuses; nothing is written.
+    void excluidaDuranteAGravacao()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"PARCELADO"_s, u"10.00"_s);
+        const QString banco = teste::BancoTeste::atual().nomeBanco(u"arventis"_s);
+        db::Conexao outra = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        QProcess estacao;
+        {
+            db::Transacao t(outra);
+            outra.executar(u"UPDATE FIN_DESPESA_DUPLICATA SET SIT_REG = 'X' WHERE NR_DUPLICATA = 1"_s);
+            estacao.start(QCoreApplication::applicationDirPath() + u"/estacao_conta_cartao"_s, {u"1"_s});
+            QVERIFY(estacao.waitForStarted(10000));
+            // The deletion is committed only once the save waits on the bill's lock: its
+            // read of the bill under lock cannot end while the deletion holds the row.
+            db::Conexao olhar = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            const QString esperando =
+                u"SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = ? AND ID <> CONNECTION_ID() "
+                "AND COMMAND IN ('Query', 'Execute') AND INFO LIKE '%FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA%FOR UPDATE'"_s;
+            while (olhar.valor(esperando, {banco}).value_or(u"0"_s) == u"0" && estacao.state() == QProcess::Running)
+                QTest::qWait(20);
+            QCOMPARE(estacao.state(), QProcess::Running);
+            t.confirmar();
+        }
+        QVERIFY(estacao.waitForFinished(120000));
+        QVERIFY2(estacao.exitStatus() == QProcess::NormalExit && estacao.exitCode() == 0,
+                 estacao.readAllStandardError().constData());
+        QCOMPARE(estacao.readAllStandardOutput().trimmed(), QByteArray("RECUSADO"));
+        QCOMPARE(nadaEscrito(), u"0"_s);
+        QCOMPARE(lista(u"SELECT SIT_TITULO, SIT_REG, vPAGO FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 1"_s),
+                 u"C|X|<null>"_s);
+        QCOMPARE(saldos(), u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|5000.00|01/01/2021"_s);
+    }
+
+    // A deleted card bill of the due date is not extended: the instalment gets a new
+    // card bill with its expense, link and invoice, and the deleted one keeps its 50,00.
+    void duplicataCartaoExcluidaNaoEstendida()
+    {
+        rodar(u"INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, CARTAO_CREDITO, DT_VCTO, vDUPLICATA, vDUPLICATAMO, "
+              "TIPO_OPFI, SIT_TITULO, SIT_DUPLI, SIT_REG) VALUES "
+              "(50, 'VISA EMPRESA', '2021-05-10', 50.00, 50.00, 'A VISTA', 'D', 'C', 'X')"_s);
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
+        const ResultadoPagamento r = gravarPagamento(pagamento(u"VISA EMPRESA"_s, 1, u"10/05/2021"_s), sessao());
+        QVERIFY2(r.gravado(), qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QCOMPARE(int(r.parcelas.size()), 1);
+        QVERIFY(r.parcelas.front().nova);
+        QVERIFY(r.parcelas.front().NR_DUPLICATA != 50);
+        QCOMPARE(lista(u"SELECT NR_DUPLICATA = 50, DT_VCTO, vDUPLICATA, vDUPLICATAMO, SIT_REG FROM FIN_DESPESA_DUPLICATA "
+                       "WHERE SIT_DUPLI = 'C' ORDER BY NR_DUPLICATA = 50"_s),
+                 u"0|2021-05-10|100.00|100.00|E;1|2021-05-10|50.00|50.00|X"_s);
+        QCOMPARE(despesas(), u"2021-05-10|100.00|100.00|100.00|100.00|D|A|F"_s);
+        QCOMPARE(faturas(), u"VISA EMPRESA|052021|100.00|10/05/2021|100.00"_s);
+        QCOMPARE(linhasFatura(), u"052021|01/01|100.00|10/05/2021"_s);
+        QCOMPARE(saldos(), u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|4900.00|03/05/2021"_s);
     }
 
     // A failure while the last instalment is written rolls the whole payment back.

@@ -270,17 +270,44 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"PAGAR"_s);
     }
 
-    // The bill paid meanwhile by another workstation: the save is refused and told.
+    // The bill paid or deleted meanwhile by another workstation, on its own connection:
+    // the save is refused and told, and nothing is written.
+    void pagaPorOutraEstacao_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("paga") << u"SIT_TITULO = 'F'"_s << u" ERRO AO PROCESSAR CARTAO CREDITO"_s << u"F|E|<null>"_s;
+        QTest::newRow("excluída") << u"SIT_REG = 'X'"_s
+                                  << u"ESTE REGISTRO FOI EXCLUIDO POR OUTRO USUARIO ,NADA FOI GRAVADO ,POR FAVOR "
+                                     "CONSULTE NOVAMENTE"_s
+                                  << u"C|X|<null>"_s;
+    }
     void pagaPorOutraEstacao()
     {
+        QFETCH(QString, mudanca);
         pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
         auto t = pendencias(u"VISA EMPRESA"_s);
         teste::clicarLinha(t->GRIDDADOS, 1);
         t->BTPAGAR->click();
-        rodar(u"UPDATE FIN_DESPESA_DUPLICATA SET SIT_TITULO = 'F' WHERE NR_DUPLICATA = 1"_s);
+        rodar(u"UPDATE FIN_DESPESA_DUPLICATA SET "_s + mudanca + u" WHERE NR_DUPLICATA = 1"_s);
         t->BTSALVAR->click();
-        QCOMPARE(servicos().mensagens.ultimoTexto(), u" ERRO AO PROCESSAR CARTAO CREDITO"_s);
+        QTEST(servicos().mensagens.ultimoTexto(), "mensagem");
         QCOMPARE(lista(u"SELECT COUNT(*) FROM FIN_CTACCREDITO"_s) + duplicatasCartao(), u"0"_s);
+        QTEST(lista(u"SELECT SIT_TITULO, SIT_REG, vPAGO FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 1"_s), "depois");
+        QCOMPARE(saldos(), u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|5000.00|01/01/2021"_s);
+    }
+
+    // A deleted bill is not listed: only the live one can be clicked and paid.
+    void excluidaNaoListada()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
+        pendente(2, u"VISA EMPRESA"_s, u"A VISTA"_s, u"70.00"_s);
+        rodar(u"UPDATE FIN_DESPESA_DUPLICATA SET SIT_REG = 'X' WHERE NR_DUPLICATA = 1"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 7), u"2"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), u"70,00"_s);
     }
 
     void cabeNaTela_data()

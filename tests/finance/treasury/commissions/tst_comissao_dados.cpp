@@ -1,10 +1,12 @@
 // The commission payment's save: the rows and states of each way of paying, the
-// closed commissions, the receipt staging per workstation, the deletion, the two
+// closed commissions, the receipt staging per workstation, the deletion (and an
+// expense deleted by another workstation meanwhile), the two
 // writers the save leaves alone, and two workstations paying the same commissions.
 #include "teste_main.h"
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/ledger/antigo.h"
 #include "core/print/escritor_gravador.h"
@@ -351,6 +353,38 @@ private Q_SLOTS:
         const ResultadoPagamento r = gravarPagamento(alteracao, sessao());
         QVERIFY(r.aviso);
         QVERIFY(r.aviso->texto.startsWith(u"ESTA DESPESA NÃO PODE SER ALTERADA"_s));
+    }
+
+    // An expense deleted by one workstation while another has it on screen: the
+    // number finds nothing, the alteration and a second deletion are refused, and
+    // the deletion stays whole, the commissions open.
+    void excluidaPorOutraEstacao()
+    {
+        const ResultadoPagamento aberta = gravarPagamento(pedidoAna(false, u"FATURA"_s, u"N"_s), sessao());
+        QVERIFY(aberta.NR_DUPLICATA);
+        QVERIFY(despesa(aberta.NR_DESPESA));
+        QVERIFY(excluirDespesa(aberta.NR_DESPESA).ok);
+        QVERIFY(!despesa(aberta.NR_DESPESA));
+
+        PedidoPagamento alteracao = pedidoAna(false, u"FATURA"_s, u"N"_s);
+        alteracao.alterar = true;
+        alteracao.NR_DESPESA = aberta.NR_DESPESA;
+        alteracao.tipoLista = u"BOLETOS"_s;
+        const ResultadoPagamento r = gravarPagamento(alteracao, sessao(6));
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto, db::avisoRegistroExcluido().texto);
+        const db::Verificacao outra = excluirDespesa(aberta.NR_DESPESA);
+        QVERIFY(!outra.ok);
+        QCOMPARE(outra.aviso->texto, db::avisoRegistroExcluido().texto);
+
+        QCOMPARE(v(u"SELECT CONCAT(d.SIT_REG, b.SIT_REG, l.SIT_REG, d.vDESPESA) FROM FIN_DESPESA d JOIN "
+                   "FIN_DESPESA_RELDEBITO l ON l.NR_DESPESA = d.NR_DESPESA JOIN FIN_DESPESA_DUPLICATA b ON "
+                   "b.NR_DUPLICATA = l.NR_DUPLICATA WHERE d.NR_DESPESA = ?"_s,
+                   {aberta.NR_DESPESA}),
+                 u"XXX199.50"_s);
+        QCOMPARE(v(u"SELECT GROUP_CONCAT(CONCAT(SIT_COMISSAO, SIT_REG, IFNULL(NR_DESPESA, 'N')) ORDER BY ID_COMISSAO) "
+                   "FROM FIN_COMISSAO WHERE ID_COMISSAO IN (1, 2)"_s),
+                 u"EEN,EEN"_s);
     }
 
     // The two writers the save does not call.

@@ -724,6 +724,42 @@ private Q_SLOTS:
             QCOMPARE(QApplication::focusWidget()->objectName(), foco);
     }
 
+    // The period typed as a user types it right after choosing the account: the start
+    // box has the focus, Enter or Tab takes it to the end box, and the search lists
+    // the quarter as the dates set by hand do.
+    void datasDigitadasAposConta_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+    }
+
+    void datasDigitadasAposConta()
+    {
+        QFETCH(int, tecla);
+        const int esperadas = trimestre()->GRIDDADOS->linhasDados();
+        QVERIFY(esperadas > 0);
+        servicos().limpar();
+        auto t = abrir();
+        QApplication::setActiveWindow(t.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        auto foco = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        teste::escolher(t->CMBSEL, QStringLiteral("EXTRATO DA CONTA CORRENTE"));
+        t->CMBNOME_CONTA->setFocus(Qt::MouseFocusReason);
+        teste::escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        QCOMPARE(foco(), QStringLiteral("MSKDATAINICIO"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("01012024"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
+        QCOMPARE(foco(), QStringLiteral("MSKDATAFIM"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31032024"));
+        QCOMPARE(t->MSKDATAINICIO->texto(), QStringLiteral("01/01/2024"));
+        QCOMPARE(t->MSKDATAFIM->texto(), QStringLiteral("31/03/2024"));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), esperadas);
+    }
+
     // The detail of a settlement: its titles with paid date and value, and its
     // movements on every account, each once, its cheques joined.
     void detalheDaBaixa()
