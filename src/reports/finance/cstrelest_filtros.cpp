@@ -207,8 +207,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarTitulo()
     aoRotulo(LBLMDESPREC, "F-0248-05008", QStringLiteral("LBLMNUMERO_Click "), [this] {
         for (QLineEdit *t : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
             t->clear();
-        MSKDT_EM->setText(kDataVazia);
-        MSKDT_VENCTO->setText(kDataVazia);
+        MSKDT_EM->esvaziar();
+        MSKDT_VENCTO->esvaziar();
         ATUALIZAR_PESQUISA();
     });
 }
@@ -259,7 +259,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarNota()
     aoRotulo(LBLMDOCFATURA, "F-0248-00565", QStringLiteral("LBLMDOCFATURA_Click"), [this] {
         CMBMODELO_NFFATURA->setCurrentIndex(-1);
         TXTNR_NFFAT->clear();
-        MSKDT_NFFAT->setText(kDataVazia);
+        MSKDT_NFFAT->esvaziar();
         ATUALIZAR_PESQUISA();
     });
     aoEscolher(CMBSTATUS, "F-0248-00581", QStringLiteral("CMBSTATUS_Click "), [this] {

@@ -143,7 +143,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarPagamento()
             MSKDT_PAGO->setText(kDataVazia);
     });
     aoRotulo(LBLMDT_PAGO, "F-518-05118", QStringLiteral("LBLMDT_PAGO_Click "), [this] {
-        MSKDT_PAGO->setText(kDataVazia);
+        MSKDT_PAGO->esvaziar();
         ATUALIZAR_PESQUISA();
         MSKDT_PAGO->setFocus(Qt::OtherFocusReason);
     });

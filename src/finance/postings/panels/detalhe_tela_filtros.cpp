@@ -167,8 +167,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     aoRotulo(LBLMDESPREC, "F-0248-05008", "LBLMNUMERO_Click ", [this] {
         for (QLineEdit *t : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
             t->clear();
-        MSKDT_EM->setText(kDataVazia);
-        MSKDT_VENCTO->setText(kDataVazia);
+        MSKDT_EM->esvaziar();
+        MSKDT_VENCTO->esvaziar();
         ATUALIZAR_PESQUISA();
     });
 
