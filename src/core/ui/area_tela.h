@@ -45,8 +45,9 @@ QPoint cantoNaArea(const QRect &cliente, const QMargins &moldura, const QRect &a
 void posicionarNaArea(QWidget *janela, const QRect &area);
 
 // Places a window just shown again, by its own frame, when the window manager
-// tells it (the window is exposed or moved with its frame known), and then no
-// more: the first placement had only the frame of another window to go by.
+// tells it (the window is exposed, moved, resized or activated with its frame
+// known), and then no more: the first placement had only the frame of another
+// window to go by.
 void acompanharMoldura(QWidget *janela);
 
 } // namespace arv::ui
