@@ -1,11 +1,12 @@
 // The demo company as the loader builds it keeps the money rules the program keeps:
-// headers carry their value and their instalments add up to it, no instalment is
-// without its header, a paid title has its whole settlement chain, every settlement
-// settles one title of its own side and kind, a title is settled once, a movement
-// stays on its operation's account, every settlement, deposit and withdrawal carries
-// its status (a deposit the one of what it belongs to) and a kind its type table
-// knows, and the vault holds what its balance says. Each rule runs over every demo
-// row, and names the rows that break it.
+// headers carry their value and the status they were concluded with, titles their
+// status and original value, and instalments add up to their header; no instalment is
+// without its header, a paid title has its whole settlement chain and a settled one
+// stands paid, every settlement settles one title of its own side and kind, a title is
+// settled once, a movement stays on its operation's account, every settlement, deposit
+// and withdrawal carries its status (a deposit the one of what it belongs to) and a
+// kind its type table knows, and the vault holds what its balance says. Each rule runs
+// over every demo row, and names the rows that break it.
 #include "teste_main.h"
 
 #include "core/db/conexao.h"
@@ -74,6 +75,36 @@ private Q_SLOTS:
         QTest::newRow("despesa com valor")
             << u"SELECT COUNT(*) FROM FIN_DESPESA WHERE SIT_REG <> 'X'"_s
             << u"SELECT NR_DESPESA FROM FIN_DESPESA WHERE SIT_REG <> 'X' AND (vOrig IS NULL OR vDESPESA IS NULL)"_s;
+        // A posting keeps the status it was concluded with: open (790, 730) or paid at
+        // once on or off the due date (940, 941; 943, 944). The later steps (forecast,
+        // confirmation, protest, settlement) move its titles, never the posting.
+        QTest::newRow("receita com status de lancamento")
+            << u"SELECT COUNT(*) FROM FIN_RECEITA R WHERE "_s + kReceitaViva
+            << u"SELECT R.NR_RECEITA FROM FIN_RECEITA R WHERE "_s + kReceitaViva
+                   + u" AND (R.SPS IS NULL OR R.SPS NOT IN (790, 940, 941))"_s;
+        QTest::newRow("despesa com status de lancamento")
+            << u"SELECT COUNT(*) FROM FIN_DESPESA WHERE SIT_REG <> 'X'"_s
+            << u"SELECT NR_DESPESA FROM FIN_DESPESA WHERE SIT_REG <> 'X' AND (SPS IS NULL OR SPS NOT IN (730, 943, 944))"_s;
+        // Every title is written with its status and the value it was posted with.
+        QTest::newRow("fatura com status e valor original")
+            << u"SELECT COUNT(*) FROM FIN_RECEITA_FATURA WHERE SIT_REG <> 'X'"_s
+            << u"SELECT NR_FATURA FROM FIN_RECEITA_FATURA WHERE SIT_REG <> 'X' AND "
+               "(SPS IS NULL OR vOrig IS NULL OR vFATURA IS NULL)"_s;
+        QTest::newRow("duplicata com status e valor original")
+            << u"SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA WHERE SIT_REG <> 'X'"_s
+            << u"SELECT NR_DUPLICATA FROM FIN_DESPESA_DUPLICATA WHERE SIT_REG <> 'X' AND "
+               "(SPS IS NULL OR vOrig IS NULL OR vDUPLICATA IS NULL)"_s;
+        // A settled title stands paid, on or off its due date.
+        QTest::newRow("fatura baixada recebida")
+            << u"SELECT COUNT(*) FROM fin_receita_fatura_baixa WHERE SIT_REG <> 'X'"_s
+            << u"SELECT F.NR_FATURA FROM FIN_RECEITA_FATURA F WHERE F.SIT_REG <> 'X' AND "
+               "(F.SPS IS NULL OR F.SPS NOT IN (940, 941)) AND EXISTS (SELECT 1 FROM fin_receita_fatura_baixa B "
+               "WHERE B.NR_FATURA = F.NR_FATURA AND B.SIT_REG <> 'X')"_s;
+        QTest::newRow("duplicata baixada paga")
+            << u"SELECT COUNT(*) FROM fin_despesa_duplicata_baixa WHERE SIT_REG <> 'X'"_s
+            << u"SELECT D.NR_DUPLICATA FROM FIN_DESPESA_DUPLICATA D WHERE D.SIT_REG <> 'X' AND "
+               "(D.SPS IS NULL OR D.SPS NOT IN (943, 944)) AND EXISTS (SELECT 1 FROM fin_despesa_duplicata_baixa B "
+               "WHERE B.NR_DUPLICATA = D.NR_DUPLICATA AND B.SIT_REG <> 'X')"_s;
         QTest::newRow("fatura com sua receita")
             << u"SELECT COUNT(*) FROM FIN_RECEITA_FATURA WHERE SIT_REG <> 'X'"_s
             << u"SELECT F.NR_FATURA FROM FIN_RECEITA_FATURA F LEFT JOIN FIN_RECEITA R ON R.NR_RECEITA = F.NR_RECEITA "

@@ -1,10 +1,14 @@
 -- Demo of the receivables report: a billing the billing module issued for client 103
 -- whose two invoices await the client's confirmation (791), with its billed document,
--- its own NF-e and order reference. Keys 8750 to 8759.
+-- its own NF-e and order reference. Keys 8750 to 8759. The revenue itself stands as
+-- the posting wrote it, awaiting payment (790): the confirmation steps move invoices,
+-- never their revenue.
 INSERT IGNORE INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, vOrig, vDESC, vRECEITA, DT_VCTO, DOCUMENTO, cMO, CFMO,
   fOPFI, OPFI, nFAT, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (8750, 1, 103, 103, 1500.00, 0, 1500.00, DATE_ADD(CURDATE(), INTERVAL 60 DAY), 'NF 5120', 1, 1.0000, 6, 3, 8750,
-   1, CURDATE(), '10:00:00', 791, 'E');
+   1, CURDATE(), '10:00:00', 790, 'E');
+-- A demo company loaded before had the invoices' status on its revenue.
+UPDATE fin_receita SET SPS = 790 WHERE NR_RECEITA = 8750 AND SPS = 791;
 
 INSERT IGNORE INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_DUPLI, cMO, CFMO, vOrig, vFATURA,
   vACRE, vDESC, fOPFI, OPFI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES

@@ -99,28 +99,93 @@ void caberNaArea(QWidget *janela, const QRect &area)
         janela->resize(janela->size().boundedTo(maximo));
 }
 
+QPoint cantoNaArea(const QRect &cliente, const QMargins &moldura, const QRect &area)
+{
+    const QRect fora = cliente.marginsAdded(moldura);
+    QPoint canto = fora.topLeft();
+    if (fora.right() > area.right())
+        canto.rx() -= fora.right() - area.right();
+    if (fora.bottom() > area.bottom())
+        canto.ry() -= fora.bottom() - area.bottom();
+    canto.setX(std::max(canto.x(), area.left()));
+    canto.setY(std::max(canto.y(), area.top()));
+    return canto + QPoint(moldura.left(), moldura.top());
+}
+
 void posicionarNaArea(QWidget *janela, const QRect &area)
 {
     if (!janela || area.isEmpty())
         return;
-    const QMargins m = margensMoldura(janela);
-    const QRect moldura = janela->geometry().marginsAdded(m);
-    QPoint canto = moldura.topLeft();
-    if (moldura.right() > area.right())
-        canto.rx() -= moldura.right() - area.right();
-    if (moldura.bottom() > area.bottom())
-        canto.ry() -= moldura.bottom() - area.bottom();
-    canto.setX(std::max(canto.x(), area.left()));
-    canto.setY(std::max(canto.y(), area.top()));
-    // A window's position is its own frame's; a fixed frame larger than the one the
-    // platform draws keeps the difference inside the area too.
-    QPoint folga;
-    if (molduraFixada()) {
-        const QMargins propria = margensDe(janela);
-        folga = QPoint(m.left() - propria.left(), m.top() - propria.top());
+    const QRect cliente = janela->geometry();
+    const QPoint canto = cantoNaArea(cliente, margensMoldura(janela), area);
+    // By the client's geometry: a move() would take the frame position through the
+    // frame the platform knows of the window, none before the window manager told it.
+    if (canto != cliente.topLeft())
+        janela->setGeometry(QRect(canto, cliente.size()));
+}
+
+namespace {
+
+// The frame a window is known to have of its own: the fixed one, or the window
+// manager's once it told it.
+bool molduraConhecida(const QWidget *janela)
+{
+    return molduraFixada() || !margensDe(janela).isNull();
+}
+
+class AcompanhamentoMoldura final : public QObject {
+public:
+    explicit AcompanhamentoMoldura(QWidget *janela) : QObject(janela), janela_(janela)
+    {
+        janela->installEventFilter(this);
+        if (QWindow *w = janela->windowHandle())
+            w->installEventFilter(this);
     }
-    if (canto != moldura.topLeft())
-        janela->move(canto + folga);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::Expose:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            if (!fim_ && janela_->isVisible() && molduraConhecida(janela_)) {
+                terminar();
+                const QRect area = areaDisponivel(janela_);
+                caberNaArea(janela_, area);
+                posicionarNaArea(janela_, area);
+            }
+            break;
+        case QEvent::Hide:
+            if (objeto == janela_ && !fim_)
+                terminar();
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(objeto, e);
+    }
+
+private:
+    void terminar()
+    {
+        fim_ = true;
+        janela_->removeEventFilter(this);
+        if (QWindow *w = janela_->windowHandle())
+            w->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget *janela_;
+    bool fim_ = false;
+};
+
+} // namespace
+
+void acompanharMoldura(QWidget *janela)
+{
+    if (janela)
+        new AcompanhamentoMoldura(janela);
 }
 
 } // namespace arv::ui

@@ -33,7 +33,21 @@ void fixarMoldura(std::optional<QMargins> moldura);
 // (the screen's body scrolls instead of reaching past the screen's edge).
 void caberNaArea(QWidget *janela, const QRect &area);
 
-// A shown window's frame moved inside the area where it reaches past an edge.
+// Where a window of this client geometry and frame goes so that its frame lies
+// inside the area: the client's new top-left. A frame larger than the area keeps
+// its top-left corner, title bar first, in sight.
+QPoint cantoNaArea(const QRect &cliente, const QMargins &moldura, const QRect &area);
+
+// A shown window's frame moved inside the area where it reaches past an edge. The
+// window's client is placed, not its frame: until the window manager has told this
+// window's frame, the platform takes a frame position as the client's, and the
+// title bar would land above the screen.
 void posicionarNaArea(QWidget *janela, const QRect &area);
+
+// Places a window just shown again, by its own frame, when the window manager
+// tells it (the window is exposed, moved, resized or activated with its frame
+// known), and then no more: the first placement had only the frame of another
+// window to go by.
+void acompanharMoldura(QWidget *janela);
 
 } // namespace arv::ui

@@ -432,11 +432,13 @@ void Tela::showEvent(QShowEvent *e)
         QDialog::showEvent(e);
         return;
     }
-    // Sized before the dialog places itself over its opener, then kept inside the area.
+    // Sized before the dialog places itself over its opener, then kept inside the
+    // area, and placed again by its own frame once the window manager tells it.
     const QRect area = areaDisponivel(this);
     caberNaArea(this, area);
     QDialog::showEvent(e);
     posicionarNaArea(this, area);
+    acompanharMoldura(this);
 }
 
 bool Tela::event(QEvent *e)

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -619,6 +621,80 @@ private Q_SLOTS:
         QVERIFY(rolagem);
         const bool rola = rolagem->verticalScrollBar()->maximum() > 0 || rolagem->horizontalScrollBar()->maximum() > 0;
         QCOMPARE(rola, corpo.width() > area.width());
+    }
+
+    // Where a window goes so that its frame, title bar included, lies within the area:
+    // the client's top-left, below the title bar at the area's top.
+    void cantoNaArea_data()
+    {
+        QTest::addColumn<QRect>("cliente");
+        QTest::addColumn<QMargins>("moldura");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("canto");
+        const QRect monitor(0, 0, 1024, 768);
+        const QMargins openbox(1, 20, 1, 5);
+        QTest::newRow("title bar above the screen")
+            << QRect(13, 0, 800, 600) << openbox << monitor << QPoint(13, 20);
+        QTest::newRow("within the area stays") << QRect(100, 100, 400, 300) << openbox << monitor << QPoint(100, 100);
+        QTest::newRow("past the right and the bottom")
+            << QRect(900, 600, 400, 300) << QMargins(4, 30, 4, 4) << monitor << QPoint(620, 464);
+        QTest::newRow("left of the screen") << QRect(-50, 200, 400, 300) << openbox << monitor << QPoint(1, 200);
+        QTest::newRow("larger than the area keeps its title bar")
+            << QRect(50, 50, 1100, 800) << QMargins(4, 30, 4, 4) << monitor << QPoint(4, 30);
+        QTest::newRow("below a panel") << QRect(0, 0, 800, 600) << openbox << QRect(0, 24, 1024, 744) << QPoint(1, 44);
+        QTest::newRow("no frame") << QRect(13, -5, 800, 600) << QMargins() << monitor << QPoint(13, 0);
+    }
+    void cantoNaArea()
+    {
+        QFETCH(QRect, cliente);
+        QFETCH(QMargins, moldura);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, canto);
+        QCOMPARE(ui::cantoNaArea(cliente, moldura, area), canto);
+    }
+
+    // A window shown before the window manager told its frame was placed by the frame
+    // it could go by; once the window manager tells it (the window is moved, resized,
+    // activated or exposed with it), the window is placed again, title bar within the
+    // area, and after that left where it is.
+    void colocadaDeNovoQuandoAMolduraChega_data()
+    {
+        QTest::addColumn<int>("evento");
+        QTest::newRow("moved") << int(QEvent::Move);
+        QTest::newRow("resized") << int(QEvent::Resize);
+        QTest::newRow("activated") << int(QEvent::WindowActivate);
+    }
+    void colocadaDeNovoQuandoAMolduraChega()
+    {
+        QFETCH(int, evento);
+        const QRect area(0, 0, 1024, 768);
+        ui::fixarAreaDisponivel(area);
+        QWidget janela;
+        janela.setGeometry(QRect(13, 0, 800, 600));
+        janela.show();
+        ui::acompanharMoldura(&janela);
+
+        const QMargins openbox(1, 20, 1, 5);
+        ui::fixarMoldura(openbox);
+        auto informar = [&janela, evento] {
+            if (evento == QEvent::Move) {
+                QMoveEvent e(janela.pos(), janela.pos());
+                QCoreApplication::sendEvent(&janela, &e);
+            } else if (evento == QEvent::Resize) {
+                QResizeEvent e(janela.size(), janela.size());
+                QCoreApplication::sendEvent(&janela, &e);
+            } else {
+                QEvent e(static_cast<QEvent::Type>(evento));
+                QCoreApplication::sendEvent(&janela, &e);
+            }
+        };
+        informar();
+        QCOMPARE(janela.geometry(), QRect(13, 20, 800, 600));
+        // Placed once: where the user takes it afterwards is the user's.
+        janela.setGeometry(QRect(13, 5, 800, 600));
+        informar();
+        ui::fixarMoldura(std::nullopt);
+        QCOMPARE(janela.geometry(), QRect(13, 5, 800, 600));
     }
 
     // The monitor's area is the one of the screen the window is on, unless fixed.
