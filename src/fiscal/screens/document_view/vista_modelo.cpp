@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/ui/kit.h"
+#include "core/ui/navegador.h"
 #include "fiscal/screens/document_view/documento_modelo.h"
 
 #include <QComboBox>
@@ -79,6 +80,13 @@ RegistroDocumento VistaModelo::lerDocumento() const
         return RegistroDocumento();
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     return lerDocumentoDoModelo(c, emissor, modelo, *chave_->nrFiscal);
+}
+
+void abrirVistaModelo(VistaModelo *tela, const ChaveDocumento &chave)
+{
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar(chave);
+    ui::Navegador::atual().abrirModal(tela);
 }
 
 } // namespace arv::fiscal
