@@ -109,6 +109,15 @@ protected:
     };
     QWidget *paginaPrenotaEntrada(QTabWidget *abas, QWidget *gradeRmerc, QWidget *gradeArqsf,
                                   const PrenotaEntrada &prenota);
+    // The items page of an entry NF-e: the items with the receipt's lines under
+    // them (their share of the height, esticarLinhas), and the document's item rows.
+    QWidget *paginaItensEntrada(QTabWidget *abas, QWidget *itens, QWidget *linhas, int esticarLinhas,
+                                QWidget *itensNota);
+    // FRAFIN_VALORES: the values of an entry NF-e's payable.
+    QGroupBox *quadroValoresDespesa();
+    // FRAFIN_PAGTO: the payable's terms (with the payment indicator and type where
+    // the view shows them), its due date or instalments, and its bills.
+    QGroupBox *quadroPagamentoDespesa(QWidget *duplicatas, bool comIndicador);
     // The issuer and recipient page of an entry NF-e with the buttons that open them.
     QWidget *paginaEmitenteDestinatario(const char *legendaEmitente, const char *legendaTipo,
                                         QPushButton *emitente, QPushButton *destinatario);
