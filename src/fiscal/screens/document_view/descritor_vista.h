@@ -132,4 +132,23 @@ struct DescritorVista {
     const EtiquetaVista *etiquetaDe(QStringView procedimento) const;
 };
 
+// Who a view is: its class, caption, form, title, process and step.
+struct IdentidadeVista {
+    QStringView classe;
+    QStringView legenda;
+    qint32 formulario = 0;
+    QStringView titulo;
+    qint32 PRC = 0;
+    qint32 PSE = 0;
+};
+
+// A fiscal view's descriptor: every one is of area 'T' and 12000 x 9000 twips.
+constexpr DescritorVista descritorVista(const IdentidadeVista &id, std::span<const EtiquetaVista> etiquetas,
+                                        std::span<const AbaVista> abas, std::span<const QuadroVista> quadros,
+                                        std::span<const BotaoVista> botoes)
+{
+    return DescritorVista{id.classe, id.legenda, QChar(u'T'), id.formulario, id.titulo, id.PRC, id.PSE,
+                          12000,     9000,      etiquetas,   abas,          quadros,  botoes};
+}
+
 } // namespace arv::fiscal

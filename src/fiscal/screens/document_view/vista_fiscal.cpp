@@ -178,6 +178,13 @@ QWidget *VistaFiscal::paginaTotaisNfe()
     return pagina({fiscal});
 }
 
+std::optional<qint32> VistaFiscal::numeroDe(const QString &texto)
+{
+    bool ok = false;
+    const qint32 n = texto.trimmed().toInt(&ok);
+    return ok ? std::optional<qint32>(n) : std::nullopt;
+}
+
 void VistaFiscal::campos(QGroupBox *painel, std::initializer_list<std::initializer_list<Campo>> linhas)
 {
     auto *v = qobject_cast<QVBoxLayout *>(painel->layout());

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QAbstractButton;
 class QComboBox;
@@ -58,6 +59,9 @@ public:
 
 protected:
     VistaFiscal(const DescritorVista &descritor, const db::Sessao &sessao, QWidget *pai);
+
+    // A caption's whole number; none for an empty caption or one that is no number.
+    static std::optional<qint32> numeroDe(const QString &texto);
 
     // Widths of the value labels, in pixels: a code beside its text, a short
     // value, the default.

@@ -33,13 +33,6 @@ void VistaModelo::iniciar(const ChaveDocumento &chave)
     });
 }
 
-std::optional<qint32> VistaModelo::numeroDe(const QString &texto)
-{
-    bool ok = false;
-    const qint32 n = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<qint32>(n) : std::nullopt;
-}
-
 std::optional<qint32> VistaModelo::numeroFiscal() const
 {
     return numeroDe(legendaDe(u"LBLNR_FISCAL"));

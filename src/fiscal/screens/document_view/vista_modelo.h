@@ -49,9 +49,6 @@ protected:
     // FRADADOSNFe_DETALHES: the six who-and-when stamps of the document's workflow.
     QGroupBox *quadroCarimbos();
 
-    // A caption's whole number; none for an empty caption or one that is no number.
-    static std::optional<qint32> numeroDe(const QString &texto);
-
 private:
     std::optional<ChaveDocumento> chave_;
 };
@@ -64,8 +61,8 @@ constexpr DescritorVista descritorConsulta(QStringView classe, qint32 formulario
                                            std::span<const AbaVista> abas, std::span<const QuadroVista> quadros,
                                            std::span<const BotaoVista> botoes)
 {
-    return DescritorVista{classe, u"CONSULTA - NOTA FISCAL", QChar(u'T'), formulario, titulo, 93000 + formulario,
-                          0, 12000, 9000, etiquetas, abas, quadros, botoes};
+    return descritorVista({classe, u"CONSULTA - NOTA FISCAL", formulario, titulo, 93000 + formulario, 0}, etiquetas,
+                          abas, quadros, botoes);
 }
 
 // Opens the view modally on the document of the key; the screen is closed for

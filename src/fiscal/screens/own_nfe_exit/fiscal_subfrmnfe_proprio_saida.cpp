@@ -131,28 +131,10 @@ constexpr BotaoVista kBotoes[] = {
     {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
 };
 
-constexpr DescritorVista kDescritor{
-    u"FISCAL_SUBFRMNFe_PROPRIO_SAIDA",
-    u"CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA",
-    QChar(u'T'),
-    680,
-    titulo_vista::PROPRIO_SAIDA,
-    93010,
-    879,
-    12000,
-    9000,
-    kEtiquetas,
-    kAbas,
-    kQuadros,
-    kBotoes,
-};
-
-std::optional<qint32> numeroDe(const QString &texto)
-{
-    bool ok = false;
-    const qint32 n = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<qint32>(n) : std::nullopt;
-}
+constexpr DescritorVista kDescritor =
+    descritorVista({u"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", u"CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA", 680,
+                    titulo_vista::PROPRIO_SAIDA, 93010, 879},
+                   kEtiquetas, kAbas, kQuadros, kBotoes);
 
 } // namespace
 

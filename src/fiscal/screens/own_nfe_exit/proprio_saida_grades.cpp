@@ -104,6 +104,23 @@ void AJUSTAR_GRIDPAGAMENTO(ui::Grade &grade)
     grade.montarDeNovo(kPagamento);
 }
 
+QStringList celulasParcela(const db::Linha &l, int numero)
+{
+    return {QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0')),
+            l.texto(u"NR_PAR"),
+            l.texto(u"DUPLICATA"),
+            vista::dataInvertida(l.campo(u"DT_VCTO")),
+            vista::dinheiro(l.campo(u"vFATURA")),
+            l.texto(u"OPERACAO_FINANCEIRA"),
+            l.texto(u"NR_FATURA"),
+            l.texto(u"indPag"),
+            l.texto(u"tPag"),
+            l.texto(u"tpIntegra"),
+            l.texto(u"CNPJ"),
+            l.texto(u"tBand"),
+            l.texto(u"cAut")};
+}
+
 int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrReceita)
 {
     AJUSTAR_GRIDPAGAMENTO(grade);
@@ -115,21 +132,7 @@ int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrReceita)
     int contador = 0;
     for (const db::Linha &l : r) {
         ++contador;
-        linhas.push_back({QStringLiteral("%1").arg(contador, 3, 10, QLatin1Char('0')),
-                          l.texto(u"NR_PAR"),
-                          l.texto(u"DUPLICATA"),
-                          vista::dataInvertida(l.campo(u"DT_VCTO")),
-                          vista::dinheiro(l.campo(u"vFATURA")),
-                          l.texto(u"OPERACAO_FINANCEIRA"),
-                          l.texto(u"NR_FATURA"),
-                          l.texto(u"indPag"),
-                          l.texto(u"tPag"),
-                          l.texto(u"tpIntegra"),
-                          l.texto(u"CNPJ"),
-                          l.texto(u"tBand"),
-                          l.texto(u"cAut"),
-                          notaFatura(l),
-                          l.texto(u"STATUS")});
+        linhas.push_back(celulasParcela(l, contador) << notaFatura(l) << l.texto(u"STATUS"));
     }
     grade.adicionarLinhas(linhas);
     return contador;
