@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
+#include "fiscal/chave_documento.h"
 #include "fiscal/screens/document_view/descritor_vista.h"
 
 #include <QHash>
@@ -62,6 +63,13 @@ protected:
 
     // A caption's whole number; none for an empty caption or one that is no number.
     static std::optional<qint32> numeroDe(const QString &texto);
+
+    // The start of an own NF-e view: the descriptor's process; with the search's
+    // key the mode "SEL", the key's direction and fiscal number and the
+    // descriptor's step; without one the mode "INICIAR". Nothing is looked up.
+    void identificarNotaPropria(const std::optional<ChaveDocumento> &chave);
+    // The captions an own NF-e view empties before a display.
+    void limparNotaPropria();
 
     // Widths of the value labels, in pixels: a code beside its text, a short
     // value, the default.
