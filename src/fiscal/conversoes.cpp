@@ -80,6 +80,13 @@ qint32 OBTER_PR_NFSE(db::Conexao &c, const QString &chave, qint64 numero)
                                         "LEFT JOIN fin_receita C ON C.nFAT = B.nFAT "
                                         "WHERE A.SIT_REG = 'E' AND C.NR_RECEITA = ? ORDER BY A.PR_NFSe LIMIT 1"),
                          {n(numero)});
+    else if (chave == u"FISCAL")
+        // The fiscal document is billed by a fiscal billing; its billing names the pre-note.
+        q = db::Consulta(QStringLiteral("SELECT A.PR_NFSe FROM fiscal_arqlf_nfse AS A "
+                                        "JOIN fatlog_faturamento_relfat B ON B.nFat = A.nFat AND B.SIT_REG = 'E' "
+                                        "JOIN fatlog_fatfiscal C ON C.NR_FAT = B.NR_FAT AND C.SIT_REG = 'E' "
+                                        "WHERE A.SIT_REG = 'E' AND C.NR_FISCAL = ? ORDER BY A.PR_NFSe LIMIT 1"),
+                         {n(numero)});
     return primeiro(c, q, numero);
 }
 

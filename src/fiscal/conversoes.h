@@ -20,7 +20,8 @@ qint32 OBTER_LCDF(db::Conexao &c, const QString &chave, qint64 numero);
 qint32 OBTER_LCDF(const QString &chave, qint64 numero);
 
 // PR_NFSe of the live own service invoice whose municipal number ("NFSe") is the
-// number, or that the receivable ("RECEITA") bills through its billing number.
+// number, that the receivable ("RECEITA") bills through its billing number, or
+// whose billing holds the fiscal document ("FISCAL") through its fiscal billing.
 qint32 OBTER_PR_NFSE(db::Conexao &c, const QString &chave, qint64 numero);
 qint32 OBTER_PR_NFSE(const QString &chave, qint64 numero);
 

@@ -2,12 +2,11 @@
 // document number, which they may share: every own view shows its document's
 // key, not the first key of the number.
 #include "fiscal/screens/correction_letter/fiscal_frmcce_detalhe.h"
-#include "fiscal/screens/cte_views/fiscal_subfrmcte_proprio_detalhe.h"
 #include "fiscal/screens/document_search/busca_documento.h"
 #include "fiscal/screens/document_search/lista_documentos.h"
-#include "fiscal/screens/nfce_views/fiscal_subfrmnfce_proprio_detalhe.h"
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 #include "fiscal/screens/vistas_documento.h"
+#include "fiscal/screens/vistas_modelo.h"
 
 #include "core/db/sessao.h"
 

@@ -1,7 +1,6 @@
 // The own and the received CT-e views on the demo fiscal file, opened through
 // their openers with the search's key and driven through their widgets.
-#include "fiscal/screens/cte_views/fiscal_subfrmcte_proprio_detalhe.h"
-#include "fiscal/screens/cte_views/fiscal_subfrmcte_tercero_detalhe.h"
+#include "fiscal/screens/vistas_modelo.h"
 
 #include "core/ui/grade.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"

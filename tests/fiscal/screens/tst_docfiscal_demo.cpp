@@ -22,7 +22,8 @@ private Q_SLOTS:
         for (const char *arquivo : {"db/demo/arventis/1500_clientes_fornecedores.sql",
                                     "db/demo/arventis/2700_previsao_pagamento.sql",
                                     "db/demo/arventis/8030_documentos_fiscais.sql",
-                                    "db/demo/arventis/8120_consulta_documento_fiscal.sql"})
+                                    "db/demo/arventis/8120_consulta_documento_fiscal.sql",
+                                    "db/demo/arventis/8300_nfse.sql"})
             banco.carregarArquivo(u"arventis"_s, QString::fromLatin1(arquivo));
     }
 
@@ -58,6 +59,10 @@ private Q_SLOTS:
         linha("NFS-e NR NFSe", 99, "0", 1, "NR NFSe", u"80041"_s, d, 8041);
         linha("NFS-e NR PRNFSe", 99, "0", 1, "NR PRNFSe", u"8041"_s, d, 8041);
         linha("NFS-e NR RECEITA", 99, "0", 1, "NR RECEITA", u"2703"_s, d, 8044);
+        // The list's own service invoices, searched by their fiscal numbers: both are
+        // billed into the one pre-note.
+        linha("NFS-e NR FISCAL", 99, "0", 1, "NR FISCAL", u"8300"_s, d, 8300);
+        linha("NFS-e NR FISCAL da segunda fatura", 99, "0", 1, "NR FISCAL", u"8301"_s, d, 8300);
         linha("NFS-e recebida NR NFSe", 99, "1", 1, "NR NFSe", u"80050"_s, d, 8050);
         linha("NFS-e recebida NR LCDF", 99, "1", 1, "NR LCDF", u"8050"_s, d, 8050);
         linha("NFS-e recebida NR DESPESA", 99, "1", 1, "NR DESPESA", u"1000"_s, d, 8050);

@@ -383,6 +383,39 @@ private Q_SLOTS:
         QCOMPARE(t.abertas.front().chave.nrFiscal, std::optional<qint32>(74005));
     }
 
+    // A listed own service invoice opens its view, with the pre-note its billing names.
+    void servicoListadoAbreSuaVista()
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        const QStringList limpar = {u"DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL = 74022"_s,
+                                    u"DELETE FROM fatlog_fatfiscal WHERE NR_FAT = 74022"_s,
+                                    u"DELETE FROM fatlog_faturamento_relfat WHERE NR_FAT = 74022"_s};
+        for (const QString &sql : limpar)
+            c.executar(sql);
+        c.executar(u"INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, DT_EM, SIT_REG) VALUES "
+                   "(74022, 0, 1, 99, 1, 7403, '2024-07-22', 'E')"_s);
+        c.executar(u"INSERT INTO fatlog_fatfiscal (NR_Fat, NR_FISCAL, SIT_REG) VALUES (74022, 74022, 'E')"_s);
+        c.executar(u"INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES (74020, 74022, 'E')"_s);
+        TelaTeste t;
+        escolherDocumento(t.tela.get(), kNfse, kPropria, QString());
+        t->TABGERAL->setCurrentIndex(1);
+        escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        t->MSKDATA->setFocus();
+        QTest::keyClicks(t->MSKDATA, u"22072024"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        const QStringList listados = fiscaisDaGrade(t->GRIDDADOS);
+        if (listados == QStringList{u"74022"_s})
+            teste::clicarLinha(t->GRIDDADOS, 1);
+        const QStringList mensagens = Servicos::atual().mensagens.textos();
+        for (const QString &sql : limpar)
+            c.executar(sql);
+        QCOMPARE(listados, QStringList{u"74022"_s});
+        QCOMPARE(mensagens, QStringList());
+        QCOMPARE(t.abertas.size(), size_t(1));
+        QCOMPARE(t.abertas.front().vista, VistaDocumento::NfsePropria);
+        QCOMPARE(t.abertas.front().chave.prNfse, std::optional<qint32>(74020));
+    }
+
     // "&Cancelar" starts afresh: no number, no filter, no party.
     void cancelarLimpa()
     {

@@ -116,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(itens, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
         for (int l = 1; l < g.linhas(); ++l) {
             if (celula(g, l, 0) == u"1")
-                QCOMPARE(g.textosLinha(l), (QStringList{u"1"_s, u"P-7741"_s, u"CHAPA"_s, u"2.0000"_s, u"1.234,50"_s,
+                QCOMPARE(g.textosLinha(l), (QStringList{u"1"_s, u"P-7741"_s, u"CHAPA"_s, u"2"_s, u"1.234,50"_s,
                                                         u"2.469,00"_s, u"15"_s, u"7715"_s, u"72085100"_s,
                                                         u"0100100"_s}));
             if (celula(g, l, 0) == u"2") // no product, no quantity, no supplier order
@@ -129,6 +129,44 @@ private Q_SLOTS:
         QVERIFY(!g.isEnabled());
         QCOMPARE(CARREGAR_GRIDRMERC_PEDIDO(g, 7749), 0);
         QVERIFY(!g.isEnabled());
+    }
+
+    // A received quantity and a volume's weights read as the numbers they hold,
+    // the Brazilian way, in the receipt's grid and in both volume grids.
+    void pesosEQuantidades_data()
+    {
+        QTest::addColumn<QString>("gravado");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("12,5 kg") << u"12.5"_s << u"12,5"_s;
+        QTest::newRow("1234,5 kg") << u"1234.5"_s << u"1234,5"_s;
+        QTest::newRow("2,5 units") << u"2.5"_s << u"2,5"_s;
+        QTest::newRow("whole") << u"18"_s << u"18"_s;
+        QTest::newRow("three decimals") << u"0.125"_s << u"0,125"_s;
+    }
+    void pesosEQuantidades()
+    {
+        QFETCH(QString, gravado);
+        QFETCH(QString, mostrado);
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
+DELETE FROM COMPRA_RMERC_ARQPEDIDO WHERE RMR = 7746;
+INSERT INTO COMPRA_RMERC_ARQPEDIDO (RMR, NR_OCF, ITEM, CODPROD, QTDE, vUNITARIO, vTOTAL, cMO, SIT_REG) VALUES
+  (7746, 15, 1, 7741, %1, 1, 1, 1, 'E');
+DELETE FROM DEREC_RMR_RELDADOS WHERE RMR = 7746;
+INSERT INTO DEREC_RMR_RELDADOS (NR_RELDADOS, RMR, ITEM, SUBITEM, NR_OS, QTD_VOL, PESO_LIQUIDO, PESO_BRUTO, SIT_REG)
+  VALUES (77461, 7746, 1, 1, 7741, 1, %1, %1, 'E');
+DELETE FROM fiscal_arqlf_transp_vol WHERE IDTransp = 7746;
+INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, PESO_LIQUIDO, PESO_BRUTO) VALUES
+  (7746, 77461, 2, 1, %1, %1);
+)"_s.arg(gravado));
+        Grade g;
+        QCOMPARE(CARREGAR_GRIDRMERC_PEDIDO(g, 7746), 1);
+        QCOMPARE(celula(g, 1, 3), mostrado);
+        QCOMPARE(CARREGAR_GRIDESPECIEVOL(g, {5, 7746, u"0"_s, 7746}), 1);
+        QCOMPARE(celula(g, 1, 4), mostrado);
+        QCOMPARE(celula(g, 1, 5), mostrado);
+        QCOMPARE(CARREGAR_GRIDESPECIEVOL(g, {2, 7746, u"0"_s, 7746}), 1);
+        QCOMPARE(celula(g, 1, 4), mostrado);
+        QCOMPARE(celula(g, 1, 5), mostrado);
     }
 
     void linhasDoRecebimento()
@@ -155,11 +193,11 @@ private Q_SLOTS:
         QCOMPARE(n, 3);
         QCOMPARE(g.colunas(), 11);
         QCOMPARE(celula(g, 0, 0), u"ITEM"_s);
-        QCOMPARE(g.textosLinha(1), (QStringList{u"1"_s, u"2"_s, u"ACO"_s, u"1-2"_s, u"20.500"_s, u"21.000"_s,
+        QCOMPARE(g.textosLinha(1), (QStringList{u"1"_s, u"2"_s, u"ACO"_s, u"1-2"_s, u"20,5"_s, u"21"_s,
                                                 u"002"_s, u"001"_s, u"LACRE-A"_s, u"CP-A"_s, u"CAIXA"_s}));
         QCOMPARE(celula(g, 2, 0), u"2"_s);
         QCOMPARE(celula(g, 2, 8), u"LACRE-B"_s);
-        QCOMPARE(g.textosLinha(3), (QStringList{u"3"_s, u"1"_s, u"SEM LACRE"_s, u"2"_s, u"50.000"_s, u"55.000"_s,
+        QCOMPARE(g.textosLinha(3), (QStringList{u"3"_s, u"1"_s, u"SEM LACRE"_s, u"2"_s, u"50"_s, u"55"_s,
                                                 QString(), QString(), QString(), QString(), u"PALETE"_s}));
         QCOMPARE(g.alinhamentoColuna(1), Grade::Alinhamento::Geral);
         QCOMPARE(g.alinhamentoColuna(4), Grade::Alinhamento::EsquerdaCentro);
@@ -195,7 +233,7 @@ private Q_SLOTS:
         // The service order under "OS UTIL"; counts in three digits or more.
         QCOMPARE(g.textosLinha(1), (QStringList{u"7741"_s, u"1"_s, QString(), QString(), QString(), QString(),
                                                 u"007"_s, QString(), QString(), QString(), QString()}));
-        QCOMPARE(g.textosLinha(2), (QStringList{u"7742"_s, u"3"_s, u"M"_s, u"1-3"_s, u"10.500"_s, u"11.000"_s,
+        QCOMPARE(g.textosLinha(2), (QStringList{u"7742"_s, u"3"_s, u"M"_s, u"1-3"_s, u"10,5"_s, u"11"_s,
                                                 u"1234"_s, u"003"_s, u"L-2"_s, u"C-2"_s, u"CAIXA"_s}));
     }
 

@@ -1,7 +1,6 @@
 // The own and the received NFC-e views on the demo fiscal file, opened through
 // their openers with the search's key and driven through their widgets.
-#include "fiscal/screens/nfce_views/fiscal_subfrmnfce_proprio_detalhe.h"
-#include "fiscal/screens/nfce_views/fiscal_subfrmnfce_tercero_detalhe.h"
+#include "fiscal/screens/vistas_modelo.h"
 
 #include "core/ui/grade.h"
 #include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_produtos.h"

@@ -5,6 +5,8 @@
 
 #include "core/ui/grade.h"
 #include "fiscal/screens/correction_letter/cce_dados.h"
+#include "fiscal/screens/document_view/escrita_registro.h"
+#include "fiscal/screens/document_view/exibicao_modelo.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/document_view/registro_documento.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
@@ -139,21 +141,7 @@ void FISCAL_FRMCCe_DETALHE::mostrarPrenotaTotais(const RegistroDocumento &r)
         if (r[u"IDtRMX"])
             t(u"LBLTIPO_RMX", u"TIPO_RMX");
     }
-    static constexpr std::pair<const char16_t *, const char16_t *> kTotais[] = {
-        {u"LBLvTotPROD", u"vTotPROD"},       {u"LBLvTotNF", u"vTotNF"},
-        {u"LBLvTotFRETE", u"vTotFRETE"},     {u"LBLvTotSEGURO", u"vTotSEGURO"},
-        {u"LBLvTotOUTROS", u"vTotOUTROS"},   {u"LBLvTotDESC", u"vTotDESC"},
-        {u"LBLvTotBCICMS", u"vTotBCICMS"},   {u"LBLvTotICMS", u"vTotICMS"},
-        {u"LBLvTotBCIST", u"vTotBCIST"},     {u"LBLvTotIST", u"vTotIST"},
-        {u"LBLvTotICMSDESON", u"vTotICMSDESON"}, {u"LBLvTotIPI", u"vTotIPI"},
-        {u"LBLvTotBCPIS", u"vTotBCPis"},     {u"LBLvTotPIS", u"vTotPis"},
-        {u"LBLvTotPISST", u"vTotPisST"},     {u"LBLvTotBCCOFINS", u"vTotBCCofins"},
-        {u"LBLvTotCOFINS", u"vTotCofins"},   {u"LBLvTotCOFINSST", u"vTotCofinsST"},
-        {u"LBLvTotABTTRIB", u"vTotABTTRIB"}, {u"LBLvTotTRIB", u"vTotTRIB"},
-        {u"LBLvTotIIMPORT", u"vTotIImport"},
-    };
-    for (const auto &[rotulo, coluna] : kTotais)
-        escrever(QStringView(rotulo), dinheiro(r[QStringView(coluna)]));
+    mostrarTotaisModelo({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
     // The receivable belongs to an own exit only.
     if (CMBOPCAO->currentText() == u"EMISSÃO PROPRIA" && legendaDe(u"LBLtpNF") == u"1")
         escrever(u"LBLvReceita", dinheiro(r[u"vRECEITA"]));

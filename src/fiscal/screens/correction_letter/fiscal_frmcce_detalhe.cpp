@@ -106,31 +106,14 @@ constexpr BotaoVista kBotoes[] = {
     {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
 };
 
-constexpr DescritorVista kDescritor{
-    u"FISCAL_FRMCCe_DETALHE",
-    u"CONSULTA - NOTA FISCAL",
-    QChar(u'T'),
-    688,
-    titulo_vista::DETALHE,
-    0, // read from the documentation tables
-    0,
-    12000,
-    9000,
-    kEtiquetas,
-    kAbas,
-    kQuadros,
-    kBotoes,
-};
+// The process is read from the documentation tables.
+constexpr DescritorVista kDescritor =
+    descritorVista({u"FISCAL_FRMCCe_DETALHE", u"CONSULTA - NOTA FISCAL", 688,
+                    titulo_vista::DETALHE, 0, 0},
+                   kEtiquetas, kAbas, kQuadros, kBotoes);
 
 constexpr QStringView kPropria = u"EMISSÃO PROPRIA";
 constexpr QStringView kTerceiro = u"EMISSÃO TERCEIRO";
-
-std::optional<qint32> numeroDe(const QString &texto)
-{
-    bool ok = false;
-    const qint32 n = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<qint32>(n) : std::nullopt;
-}
 
 } // namespace
 

@@ -47,9 +47,9 @@ public:
     const ui::Grade *gradeFolha(QStringView nome) const override;
     QString empresaFolha() const override;
 
-protected:
     VistaCte(const DescritorVista &descritor, Emissor emissor, const db::Sessao &sessao, QWidget *pai);
 
+protected:
     void LIMPAR_CAMPOS() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;

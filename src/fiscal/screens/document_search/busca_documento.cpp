@@ -191,6 +191,9 @@ ResultadoBusca buscarPorNumero(const Escolhas &e, const QString &tipo, qint64 nu
             return recusa(v, nr);
         // The number of the document in its own issuer's table.
         nr.NR_DF = talvez(OBTER_NR_DF(c, emissorCodigo, numero));
+        // A listed own service invoice opens by its pre-note, found through its billing.
+        if (e.emissor == u"0" && modeloNfse(e.modelo))
+            nr.NR_PRNFSe = talvez(OBTER_PR_NFSE(c, QStringLiteral("FISCAL"), numero));
     } else if (tipo == u"RMX") {
         nr.RMX = comoChave(numero);
         if (Veredito v = verificacoes::CONSISTIR_RMX(kPse, *nr.RMX, e.dataSessao, e.cRSS); !v)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <span>
 
@@ -83,6 +85,34 @@ struct EtiquetaVista {
     QStringView nome;         // as the error registry records it
 };
 
+// The procedures of views that differ only in their tags: one row per
+// procedure with the tag of each view (empty: that view has no such procedure).
+template <std::size_t V>
+struct EtiquetaComum {
+    int numero = -1;
+    QStringView procedimento;
+    QStringView nome;
+    std::array<QStringView, V> etiquetas{};
+};
+
+// The rows of one of the views, in the order of the table.
+template <std::size_t N>
+struct EtiquetasDaVista {
+    std::array<EtiquetaVista, N> linhas{};
+    std::size_t total = 0;
+    constexpr std::span<const EtiquetaVista> todas() const { return {linhas.data(), total}; }
+};
+
+template <std::size_t V, std::size_t N>
+constexpr EtiquetasDaVista<N> etiquetasDe(const EtiquetaComum<V> (&tabela)[N], std::size_t vista)
+{
+    EtiquetasDaVista<N> r;
+    for (const EtiquetaComum<V> &e : tabela)
+        if (!e.etiquetas[vista].isEmpty())
+            r.linhas[r.total++] = EtiquetaVista{e.numero, e.procedimento, e.etiquetas[vista], e.nome};
+    return r;
+}
+
 struct DescritorVista {
     QStringView classe;  // FISCAL_SUBFRMNFe_PROPRIO_SAIDA
     QStringView legenda; // the window's caption
@@ -101,5 +131,24 @@ struct DescritorVista {
     // nullptr when the procedure has no row.
     const EtiquetaVista *etiquetaDe(QStringView procedimento) const;
 };
+
+// Who a view is: its class, caption, form, title, process and step.
+struct IdentidadeVista {
+    QStringView classe;
+    QStringView legenda;
+    qint32 formulario = 0;
+    QStringView titulo;
+    qint32 PRC = 0;
+    qint32 PSE = 0;
+};
+
+// A fiscal view's descriptor: every one is of area 'T' and 12000 x 9000 twips.
+constexpr DescritorVista descritorVista(const IdentidadeVista &id, std::span<const EtiquetaVista> etiquetas,
+                                        std::span<const AbaVista> abas, std::span<const QuadroVista> quadros,
+                                        std::span<const BotaoVista> botoes)
+{
+    return DescritorVista{id.classe, id.legenda, QChar(u'T'), id.formulario, id.titulo, id.PRC, id.PSE,
+                          12000,     9000,      etiquetas,   abas,          quadros,  botoes};
+}
 
 } // namespace arv::fiscal

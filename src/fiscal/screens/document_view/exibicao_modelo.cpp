@@ -81,23 +81,70 @@ void mostrarCarimbosModelo(const EscritaRegistro &k)
     k.escrever(u"LBLGRAVADAPOR", carimbo(r[u"NOME_PRNF"], r[u"DT_EM"], r[u"HR_EM"], u"-"));
 }
 
+namespace {
+
+// The money totals of the NF-e family's record, by the frames that show them.
+enum GrupoTotal { Impostos = 1, Frete = 2, Fundos = 4 };
+
+struct Total {
+    const char16_t *rotulo;
+    const char16_t *coluna;
+    int grupo;
+};
+
+constexpr Total kTotais[] = {
+    {u"LBLvTotNF", u"vTotNF", Impostos},
+    {u"LBLvTotPROD", u"vTotPROD", Impostos},
+    {u"LBLvTotBCICMS", u"vTotBCICMS", Impostos},
+    {u"LBLvTotBCIST", u"vTotBCIST", Impostos},
+    {u"LBLvTotBCPIS", u"vTotBCPis", Impostos},
+    {u"LBLvTotBCCOFINS", u"vTotBCCofins", Impostos},
+    {u"LBLvTotICMS", u"vTotICMS", Impostos},
+    {u"LBLvTotICMSDESON", u"vTotICMSDESON", Impostos},
+    {u"LBLvTotPIS", u"vTotPis", Impostos},
+    {u"LBLvTotCOFINS", u"vTotCofins", Impostos},
+    {u"LBLvTotABTTRIB", u"vTotABTTRIB", Impostos},
+    {u"LBLvTotIIMPORT", u"vTotIImport", Impostos},
+    {u"LBLvTotPISST", u"vTotPisST", Impostos},
+    {u"LBLvTotCOFINSST", u"vTotCofinsST", Impostos},
+    {u"LBLvTotTRIB", u"vTotTRIB", Impostos},
+    {u"LBLvTotFCP", u"vTotFCP", Fundos},
+    {u"LBLvTotFCPST", u"vTotFCPST", Fundos},
+    {u"LBLvTotFCPUF_Dest", u"vTotFCPUF_Dest", Fundos},
+    {u"LBLvTotFCPSTRet", u"vTotFCPSTRet", Fundos},
+    {u"LBLvTotIPIdev", u"vTotIPIdev", Fundos},
+    {u"LBLvTotICMSUF_Dest", u"vTotICMSUF_Dest", Fundos},
+    {u"LBLvTotICMSUF_Rem", u"vTotICMSUF_Rem", Fundos},
+    {u"LBLvTotFRETE", u"vTotFRETE", Frete},
+    {u"LBLvTotSEGURO", u"vTotSEGURO", Frete},
+    {u"LBLvTotDESC", u"vTotDESC", Frete},
+    {u"LBLvTotOUTROS", u"vTotOUTROS", Frete},
+    {u"LBLvTotIPI", u"vTotIPI", Frete},
+    {u"LBLvTotIST", u"vTotIST", Frete},
+};
+
+void mostrarTotais(const EscritaRegistro &k, int grupos)
+{
+    for (const Total &t : kTotais)
+        if (t.grupo & grupos)
+            k.escrever(QStringView(t.rotulo), dinheiro(k.r[QStringView(t.coluna)]));
+}
+
+} // namespace
+
 void mostrarTotaisModelo(const EscritaRegistro &k)
 {
-    static constexpr std::pair<const char16_t *, const char16_t *> kTotais[] = {
-        {u"LBLvTotPROD", u"vTotPROD"},         {u"LBLvTotNF", u"vTotNF"},
-        {u"LBLvTotFRETE", u"vTotFRETE"},       {u"LBLvTotSEGURO", u"vTotSEGURO"},
-        {u"LBLvTotOUTROS", u"vTotOUTROS"},     {u"LBLvTotDESC", u"vTotDESC"},
-        {u"LBLvTotBCICMS", u"vTotBCICMS"},     {u"LBLvTotICMS", u"vTotICMS"},
-        {u"LBLvTotBCIST", u"vTotBCIST"},       {u"LBLvTotIST", u"vTotIST"},
-        {u"LBLvTotICMSDESON", u"vTotICMSDESON"}, {u"LBLvTotIPI", u"vTotIPI"},
-        {u"LBLvTotBCPIS", u"vTotBCPis"},       {u"LBLvTotPIS", u"vTotPis"},
-        {u"LBLvTotPISST", u"vTotPisST"},       {u"LBLvTotBCCOFINS", u"vTotBCCofins"},
-        {u"LBLvTotCOFINS", u"vTotCofins"},     {u"LBLvTotCOFINSST", u"vTotCofinsST"},
-        {u"LBLvTotIIMPORT", u"vTotIImport"},   {u"LBLvTotABTTRIB", u"vTotABTTRIB"},
-        {u"LBLvTotTRIB", u"vTotTRIB"},
-    };
-    for (const auto &[rotulo, coluna] : kTotais)
-        k.escrever(QStringView(rotulo), dinheiro(k.r[QStringView(coluna)]));
+    mostrarTotais(k, Impostos | Frete);
+}
+
+void mostrarTotaisNfe(const EscritaRegistro &k)
+{
+    mostrarTotais(k, Impostos | Fundos);
+}
+
+void mostrarTodosTotais(const EscritaRegistro &k)
+{
+    mostrarTotais(k, Impostos | Frete | Fundos);
 }
 
 } // namespace arv::fiscal

@@ -8,9 +8,9 @@ namespace arv::fiscal {
 
 struct EscritaRegistro;
 
-// What the views of one model of the NF-e family (the NFC-e and CT-e views) show
-// alike of their document record, each field by its display rule, into labels of
-// the same names.
+// What the views of the NF-e family show alike of their document record, each
+// field by its display rule, into labels of the same names (the identification,
+// pre-note and stamps as the NFC-e and CT-e views show them).
 
 // The number, dates, operation, model, situation and the emission codes with
 // their texts (the emission form's text in the combo's edit), the access key, the
@@ -21,7 +21,14 @@ void mostrarIdentificacaoModelo(const EscritaRegistro &k, QLineEdit *formaEmissa
 void mostrarPrenotaModelo(const EscritaRegistro &k, QStringView rotuloNomePrenota);
 // The six who-and-when stamps of the document's workflow.
 void mostrarCarimbosModelo(const EscritaRegistro &k);
-// The money totals of the tax and finance frames; NULL shows "0,00".
+// The money totals of the record, each in the label of its name; NULL shows
+// "0,00". Those of the tax and finance frames (freight, insurance, discount,
+// other costs, IPI and ICMS ST among them):
 void mostrarTotaisModelo(const EscritaRegistro &k);
+// The tax totals with the destination and poverty funds, without freight,
+// insurance, discount, other costs, IPI and ICMS ST:
+void mostrarTotaisNfe(const EscritaRegistro &k);
+// All of them.
+void mostrarTodosTotais(const EscritaRegistro &k);
 
 } // namespace arv::fiscal

@@ -42,18 +42,22 @@ void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Grade &grade)
     grade.montarDeNovo(kColunas);
 }
 
-int CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Grade &grade, qint32 rmx)
+db::Resultado lerItensDoProtocolo(ui::Grade &grade, const QString &consulta, qint32 rmx)
 {
-    AJUSTAR_GRIDRELDADOS_COMERCIO(grade);
     db::Resultado r;
     {
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        r = c.consultar(kSelecao, {rmx});
+        r = c.consultar(consulta, {rmx});
     }
-    if (r.vazio()) {
+    if (r.vazio())
         ui::MSG(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"), QString(), &grade);
-        return 0;
-    }
+    return r;
+}
+
+int CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Grade &grade, qint32 rmx)
+{
+    AJUSTAR_GRIDRELDADOS_COMERCIO(grade);
+    const db::Resultado r = lerItensDoProtocolo(grade, kSelecao, rmx);
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(r.linhas()));
     for (const db::Linha &l : r) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/db/resultado.h"
+
+#include <QString>
 #include <QtGlobal>
 
 namespace arv::ui {
@@ -22,5 +25,9 @@ void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Grade &grade);
 // listed once. An empty list says "NÃO HA ITENS DISPONIVEIS PARA LIBERAR
 // MATERIAL". Returns the rows listed.
 int CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Grade &grade, qint32 rmx);
+
+// The rows a goods-issue grid lists, by the statement over the protocol; none
+// says "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" over the grid.
+db::Resultado lerItensDoProtocolo(ui::Grade &grade, const QString &consulta, qint32 rmx);
 
 } // namespace arv::fiscal

@@ -67,6 +67,60 @@ QGroupBox *VistaFiscal::quadroCartas(QWidget *grade, const QString &titulo)
     return cce;
 }
 
+QWidget *VistaFiscal::paginaItensEntrada(QTabWidget *abas, QWidget *itens, QWidget *linhas, int esticarLinhas,
+                                         QWidget *itensNota)
+{
+    QGroupBox *pedido = novoQuadro(this, "FRAPRODUTOS_ARQPEDIDO");
+    auto *v = new QVBoxLayout(pedido);
+    v->addWidget(itens, 3);
+    v->addWidget(alto(linhas, 3), esticarLinhas);
+    QGroupBox *relnota = novoQuadro(this, "FRAPRODUTOS_RELNOTA");
+    (new QVBoxLayout(relnota))->addWidget(alto(itensNota), 1);
+    abas->addTab(pagina({pedido}, false), QStringLiteral("ArqPedido"));
+    abas->addTab(pagina({relnota}, false), QStringLiteral("RelNota"));
+    return pagina({abas}, false);
+}
+
+QGroupBox *VistaFiscal::quadroValoresDespesa()
+{
+    using L = Largura;
+    QGroupBox *valores = novoQuadro(this, "FRAFIN_VALORES");
+    campos(valores, {
+        {{"SERVIÇOS", {{"LBLSIGLA_SERV", L::Codigo}, {"LBLvTotServ"}}},
+         {"VENDAS", {{"LBLSIGLA_VDA", L::Codigo}, {"LBLvTotVda"}}}, {"FATURADO", {{"LBLvTotFat"}}}},
+        {{"VALOR", {{"LBLvTotValor"}}}, {"ORIGINAL", {{"LBLvOrig"}}}, {"DESCONTO", {{"LBLvDesc"}}}},
+        {{"LIQUIDO", {{"LBLvLiq"}}}, {"PAGO", {{"LBLvPag"}}}, {"TROCO", {{"LBLvTroco"}}}},
+    });
+    return valores;
+}
+
+QGroupBox *VistaFiscal::quadroPagamentoDespesa(QWidget *duplicatas, bool comIndicador)
+{
+    using L = Largura;
+    QGroupBox *pagto = novoQuadro(this, "FRAFIN_PAGTO");
+    QGroupBox *operacao = novoQuadro(pagto, "FRAOPFI_OPERACAO", QStringLiteral("PAGAMENTO"));
+    const Campo tipo{"TIPO", {{"LBLTIPO_OPFI"}, {"LBLtOpfi", L::Codigo}}};
+    const Campo forma{"FORMA", {{"LBLFORMA_OPFI"}, {"LBLfOpfi", L::Codigo}}};
+    const Campo operacaoFinanceira{"OPERAÇÃO", {{"LBLOPERACAO_FINANCEIRA"}, {"LBLOPFI", L::Codigo}}};
+    if (comIndicador)
+        campos(operacao, {{tipo, forma, operacaoFinanceira,
+                           {"indPag / tPag", {{"LBLindPag", L::Codigo}, {"LBLtPag", L::Codigo}}}}});
+    else
+        campos(operacao, {{tipo, forma, operacaoFinanceira}});
+    QGroupBox *vencto = novoQuadro(pagto, "FRAOPFI_VENCTO");
+    campos(vencto, {{{"VENCIMENTO", {{"LBLDT_VCTO"}}}}});
+    QGroupBox *parcela = novoQuadro(pagto, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"));
+    campos(parcela, {{{"PARCELAS", {{"LBLTPAR", L::Curta}}}, {"PRAZO", {{"LBLPRAZO_OPFI"}, {"LBLpOPFI", L::Codigo}}, 2}}});
+    auto *vp = new QVBoxLayout(pagto);
+    vp->addWidget(operacao);
+    auto *prazo = new QHBoxLayout;
+    prazo->addWidget(vencto);
+    prazo->addWidget(parcela);
+    vp->addLayout(prazo);
+    vp->addWidget(alto(duplicatas, 6), 1);
+    return pagto;
+}
+
 QWidget *VistaFiscal::paginaPrenotaEntrada(QTabWidget *abas, QWidget *gradeRmerc, QWidget *gradeArqsf,
                                            const PrenotaEntrada &p)
 {

@@ -178,6 +178,33 @@ QWidget *VistaFiscal::paginaTotaisNfe()
     return pagina({fiscal});
 }
 
+std::optional<qint32> VistaFiscal::numeroDe(const QString &texto)
+{
+    bool ok = false;
+    const qint32 n = texto.trimmed().toInt(&ok);
+    return ok ? std::optional<qint32>(n) : std::nullopt;
+}
+
+void VistaFiscal::identificarNotaPropria(const std::optional<ChaveDocumento> &chave)
+{
+    PRC = descritor_.PRC;
+    if (!chave) {
+        LBLPROCESSO = ui::modo::INICIAR.toString();
+        return;
+    }
+    LBLPROCESSO = ui::modo::SEL.toString();
+    escrever(u"LBLtpNF", chave->tpNF ? QString::number(*chave->tpNF) : QString());
+    escrever(u"LBLNR_FISCAL", chave->nrFiscal ? QString::number(*chave->nrFiscal) : QString());
+    PSE = descritor_.PSE;
+}
+
+void VistaFiscal::limparNotaPropria()
+{
+    for (QStringView nome : {u"LBLCRS", u"LBLOPERACAO_FINANCEIRA", u"LBLOPFI", u"LBLPRNF", u"LBLDESTINATARIO",
+                             u"LBLSERIE"})
+        escrever(nome, QString());
+}
+
 void VistaFiscal::campos(QGroupBox *painel, std::initializer_list<std::initializer_list<Campo>> linhas)
 {
     auto *v = qobject_cast<QVBoxLayout *>(painel->layout());

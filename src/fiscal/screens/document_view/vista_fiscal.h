@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
+#include "fiscal/chave_documento.h"
 #include "fiscal/screens/document_view/descritor_vista.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QAbstractButton;
 class QComboBox;
@@ -58,6 +60,16 @@ public:
 
 protected:
     VistaFiscal(const DescritorVista &descritor, const db::Sessao &sessao, QWidget *pai);
+
+    // A caption's whole number; none for an empty caption or one that is no number.
+    static std::optional<qint32> numeroDe(const QString &texto);
+
+    // The start of an own NF-e view: the descriptor's process; with the search's
+    // key the mode "SEL", the key's direction and fiscal number and the
+    // descriptor's step; without one the mode "INICIAR". Nothing is looked up.
+    void identificarNotaPropria(const std::optional<ChaveDocumento> &chave);
+    // The captions an own NF-e view empties before a display.
+    void limparNotaPropria();
 
     // Widths of the value labels, in pixels: a code beside its text, a short
     // value, the default.
@@ -109,6 +121,15 @@ protected:
     };
     QWidget *paginaPrenotaEntrada(QTabWidget *abas, QWidget *gradeRmerc, QWidget *gradeArqsf,
                                   const PrenotaEntrada &prenota);
+    // The items page of an entry NF-e: the items with the receipt's lines under
+    // them (their share of the height, esticarLinhas), and the document's item rows.
+    QWidget *paginaItensEntrada(QTabWidget *abas, QWidget *itens, QWidget *linhas, int esticarLinhas,
+                                QWidget *itensNota);
+    // FRAFIN_VALORES: the values of an entry NF-e's payable.
+    QGroupBox *quadroValoresDespesa();
+    // FRAFIN_PAGTO: the payable's terms (with the payment indicator and type where
+    // the view shows them), its due date or instalments, and its bills.
+    QGroupBox *quadroPagamentoDespesa(QWidget *duplicatas, bool comIndicador);
     // The issuer and recipient page of an entry NF-e with the buttons that open them.
     QWidget *paginaEmitenteDestinatario(const char *legendaEmitente, const char *legendaTipo,
                                         QPushButton *emitente, QPushButton *destinatario);

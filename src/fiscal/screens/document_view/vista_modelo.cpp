@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/ui/kit.h"
+#include "core/ui/navegador.h"
 #include "fiscal/screens/document_view/documento_modelo.h"
 
 #include <QComboBox>
@@ -30,13 +31,6 @@ void VistaModelo::iniciar(const ChaveDocumento &chave)
         LBLPROCESSO = ui::modo::INICIAR.toString();
         INICIAR_TELA();
     });
-}
-
-std::optional<qint32> VistaModelo::numeroDe(const QString &texto)
-{
-    bool ok = false;
-    const qint32 n = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<qint32>(n) : std::nullopt;
 }
 
 std::optional<qint32> VistaModelo::numeroFiscal() const
@@ -79,6 +73,13 @@ RegistroDocumento VistaModelo::lerDocumento() const
         return RegistroDocumento();
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     return lerDocumentoDoModelo(c, emissor, modelo, *chave_->nrFiscal);
+}
+
+void abrirVistaModelo(VistaModelo *tela, const ChaveDocumento &chave)
+{
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar(chave);
+    ui::Navegador::atual().abrirModal(tela);
 }
 
 } // namespace arv::fiscal

@@ -49,11 +49,24 @@ protected:
     // FRADADOSNFe_DETALHES: the six who-and-when stamps of the document's workflow.
     QGroupBox *quadroCarimbos();
 
-    // A caption's whole number; none for an empty caption or one that is no number.
-    static std::optional<qint32> numeroDe(const QString &texto);
-
 private:
     std::optional<ChaveDocumento> chave_;
 };
+
+// The "CONSULTA - NOTA FISCAL" descriptor of a view of this family: form, title
+// and tags its own, the process 93000 and the form, the tabs, frames and buttons
+// of its model.
+constexpr DescritorVista descritorConsulta(QStringView classe, qint32 formulario, QStringView titulo,
+                                           std::span<const EtiquetaVista> etiquetas,
+                                           std::span<const AbaVista> abas, std::span<const QuadroVista> quadros,
+                                           std::span<const BotaoVista> botoes)
+{
+    return descritorVista({classe, u"CONSULTA - NOTA FISCAL", formulario, titulo, 93000 + formulario, 0}, etiquetas,
+                          abas, quadros, botoes);
+}
+
+// Opens the view modally on the document of the key; the screen is closed for
+// good with its window.
+void abrirVistaModelo(VistaModelo *tela, const ChaveDocumento &chave);
 
 } // namespace arv::fiscal

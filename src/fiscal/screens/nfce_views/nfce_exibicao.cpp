@@ -59,16 +59,7 @@ void VistaNfce::mostrarCarimbos(const RegistroDocumento &r)
 
 void VistaNfce::mostrarTotais(const RegistroDocumento &r)
 {
-    mostrarTotaisModelo({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
-    // The totals of an NF-e's destination and poverty funds.
-    static constexpr std::pair<const char16_t *, const char16_t *> kTotais[] = {
-        {u"LBLvTotIPIdev", u"vTotIPIdev"},
-        {u"LBLvTotFCP", u"vTotFCP"},           {u"LBLvTotFCPST", u"vTotFCPST"},
-        {u"LBLvTotFCPSTRet", u"vTotFCPSTRet"}, {u"LBLvTotFCPUF_Dest", u"vTotFCPUF_Dest"},
-        {u"LBLvTotICMSUF_Dest", u"vTotICMSUF_Dest"}, {u"LBLvTotICMSUF_Rem", u"vTotICMSUF_Rem"},
-    };
-    for (const auto &[rotulo, coluna] : kTotais)
-        escrever(QStringView(rotulo), dinheiro(r[QStringView(coluna)]));
+    mostrarTodosTotais({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
     escrever(u"LBLNR_RECEITA", vista::texto(r[u"NR_RECEITA"]));
     // Revenue is posted for an outgoing document only.
     if (legendaDe(u"LBLtpNF") == u"1")

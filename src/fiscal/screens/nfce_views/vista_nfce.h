@@ -50,9 +50,9 @@ public:
     QPushButton *const BTDESTINATARIO;
     QPushButton *const BTTRANSPORTE;
 
-protected:
     VistaNfce(const DescritorVista &descritor, Emissor emissor, const db::Sessao &sessao, QWidget *pai);
 
+protected:
     void LIMPAR_CAMPOS() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;

@@ -86,21 +86,10 @@ constexpr BotaoVista kBotoes[] = {
     {u"BTSAIR", u"&Sair", {}, kDocumento, kSempre, true},
 };
 
-constexpr DescritorVista kDescritor{
-    u"FISCAL_SUBFRMNFSe_PROPRIO_DETALHE",
-    u"CONSULTA - NOTA FISCAL",
-    QChar(u'T'),
-    684,
-    u"DETALHE NFSe PROPRIO",
-    93010,
-    0,
-    12000,
-    9000,
-    kEtiquetas,
-    kAbas,
-    kQuadros,
-    kBotoes,
-};
+constexpr DescritorVista kDescritor =
+    descritorVista({u"FISCAL_SUBFRMNFSe_PROPRIO_DETALHE", u"CONSULTA - NOTA FISCAL", 684,
+                    u"DETALHE NFSe PROPRIO", 93010, 0},
+                   kEtiquetas, kAbas, kQuadros, kBotoes);
 
 } // namespace
 

@@ -69,21 +69,10 @@ constexpr BotaoVista kBotoes[] = {
     {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
 };
 
-constexpr DescritorVista kDescritor{
-    u"FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE",
-    u"CONSULTA - NOTA FISCAL",
-    QChar(u'T'),
-    685,
-    u"DETALHE NFSe TERCEIRO",
-    0,
-    0,
-    12000,
-    9000,
-    kEtiquetas,
-    kAbas,
-    kQuadros,
-    kBotoes,
-};
+constexpr DescritorVista kDescritor =
+    descritorVista({u"FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE", u"CONSULTA - NOTA FISCAL", 685,
+                    u"DETALHE NFSe TERCEIRO", 0, 0},
+                   kEtiquetas, kAbas, kQuadros, kBotoes);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/nfse_views/nfse_dados.h"
 #include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
+#include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
 
 #include <QSet>
 
@@ -123,19 +124,7 @@ int CARREGAR_GRIDFATURA_NFe(ui::Grade &grade, std::optional<qint32> nrReceita)
     const db::Resultado r = saida::lerParcelas(c, *nrReceita);
     std::vector<QStringList> linhas;
     for (const db::Linha &l : r)
-        linhas.push_back({QStringLiteral("%1").arg(static_cast<int>(linhas.size()) + 1, 3, 10, QLatin1Char('0')),
-                          l.texto(u"NR_PAR"),
-                          l.texto(u"DUPLICATA"),
-                          vista::dataInvertida(l.campo(u"DT_VCTO")),
-                          vista::dinheiro(l.campo(u"vFATURA")),
-                          l.texto(u"OPERACAO_FINANCEIRA"),
-                          l.texto(u"NR_FATURA"),
-                          l.texto(u"indPag"),
-                          l.texto(u"tPag"),
-                          l.texto(u"tpIntegra"),
-                          l.texto(u"CNPJ"),
-                          l.texto(u"tBand"),
-                          l.texto(u"cAut")});
+        linhas.push_back(saida::celulasParcela(l, static_cast<int>(linhas.size()) + 1));
     grade.adicionarLinhas(linhas);
     return static_cast<int>(linhas.size());
 }

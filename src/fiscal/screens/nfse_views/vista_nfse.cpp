@@ -44,13 +44,6 @@ QString VistaNfse::textoDe(const QComboBox *lista)
     return lista->lineEdit() ? lista->lineEdit()->text() : lista->currentText();
 }
 
-std::optional<qint32> VistaNfse::numeroDe(const QString &texto)
-{
-    bool ok = false;
-    const qint32 n = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<qint32>(n) : std::nullopt;
-}
-
 QGroupBox *VistaNfse::quadroStatus()
 {
     QGroupBox *q = novoQuadro(this, "FRASTATUS_ARVENTIS");

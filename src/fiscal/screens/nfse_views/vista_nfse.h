@@ -54,8 +54,6 @@ protected:
     void mostrarPagamento(const RegistroDocumento &r, QStringView colunaLiquido, QStringView colunaDesconto,
                           const QString &tparNulo);
 
-    static std::optional<qint32> numeroDe(const QString &texto);
-
 private:
     QWidget *paginaNfse();
     QWidget *paginaDescricao();

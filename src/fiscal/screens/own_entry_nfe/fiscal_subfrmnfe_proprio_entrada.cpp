@@ -146,28 +146,10 @@ constexpr BotaoVista kBotoes[] = {
     {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
 };
 
-constexpr DescritorVista kDescritor{
-    u"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA",
-    u"CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA-ENTRADA",
-    QChar(u'T'),
-    545,
-    titulo_vista::PROPRIO_ENTRADA,
-    93010,
-    879,
-    12000,
-    9000,
-    kEtiquetas,
-    kAbas,
-    kQuadros,
-    kBotoes,
-};
-
-std::optional<qint32> numeroDe(const QString &texto)
-{
-    bool ok = false;
-    const qint32 n = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<qint32>(n) : std::nullopt;
-}
+constexpr DescritorVista kDescritor =
+    descritorVista({u"FISCAL_SUBFRMNFe_PROPRIO_ENTRADA", u"CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA-ENTRADA", 545,
+                    titulo_vista::PROPRIO_ENTRADA, 93010, 879},
+                   kEtiquetas, kAbas, kQuadros, kBotoes);
 
 } // namespace
 
@@ -318,24 +300,12 @@ QString FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::tipoNota() const
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::LIMPAR_CAMPOS()
 {
-    for (QStringView nome : {u"LBLCRS", u"LBLOPERACAO_FINANCEIRA", u"LBLOPFI", u"LBLPRNF", u"LBLDESTINATARIO",
-                             u"LBLSERIE"})
-        escrever(nome, QString());
+    limparNotaPropria();
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::IDENTIFICAR_FORMULARIO()
 {
-    // The identity is the screen's own; nothing is looked up.
-    PRC = kDescritor.PRC;
-    if (!chave_) {
-        LBLPROCESSO = ui::modo::INICIAR.toString();
-        return;
-    }
-    // Opened by the search: the document is read by the fiscal number it found.
-    LBLPROCESSO = ui::modo::SEL.toString();
-    escrever(u"LBLtpNF", chave_->tpNF ? QString::number(*chave_->tpNF) : QString());
-    escrever(u"LBLNR_FISCAL", chave_->nrFiscal ? QString::number(*chave_->nrFiscal) : QString());
-    PSE = kDescritor.PSE;
+    identificarNotaPropria(chave_);
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()

@@ -94,7 +94,7 @@ int CARREGAR_GRIDRMERC_PEDIDO(ui::Grade &grade, std::optional<qint32> rmr)
     const db::Resultado r = lerPedidosRecebidos(*rmr);
     std::vector<QStringList> linhas;
     for (const db::Linha &l : r)
-        linhas.push_back({txt(l, u"ITEM"), txt(l, u"CODIGO"), txt(l, u"NOME_PRODUTO"), txt(l, u"QTDE"),
+        linhas.push_back({txt(l, u"ITEM"), txt(l, u"CODIGO"), txt(l, u"NOME_PRODUTO"), fmt::numero(l.campo(u"QTDE")),
                           fmt::dinheiro(l.campo(u"vUNITARIO")), fmt::dinheiro(l.campo(u"vTOTAL")),
                           txt(l, u"NR_OCF"), txt(l, u"NR_PCFOR"), txt(l, u"NCM"), txt(l, u"CEST")});
     if (linhas.empty())
@@ -157,7 +157,8 @@ int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const ChaveVolumes &chave)
     for (const db::Linha &l : r) {
         ++numero;
         linhas.push_back({chave.idtEmb == 2 ? QString::number(numero) : txt(l, u"NR_OS"), txt(l, u"QTD_VOL"),
-                          txt(l, u"MARCA"), txt(l, u"nVOL"), txt(l, u"PESO_LIQUIDO"), txt(l, u"PESO_BRUTO"),
+                          txt(l, u"MARCA"), txt(l, u"nVOL"), fmt::numero(l.campo(u"PESO_LIQUIDO")),
+                          fmt::numero(l.campo(u"PESO_BRUTO")),
                           tresDigitos(l.campo(u"VOL_TOTAL")), tresDigitos(l.campo(u"VOL_NF")), txt(l, u"NR_LACRE"),
                           txt(l, u"COMPROVANTE"), txt(l, u"ESPECIE_VOL")});
     }

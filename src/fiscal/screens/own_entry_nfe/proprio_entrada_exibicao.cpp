@@ -4,6 +4,8 @@
 #include "fiscal/screens/own_entry_nfe/fiscal_subfrmnfe_proprio_entrada.h"
 
 #include "core/db/sessao.h"
+#include "fiscal/screens/document_view/escrita_registro.h"
+#include "fiscal/screens/document_view/exibicao_modelo.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/document_view/registro_documento.h"
 #include "fiscal/screens/own_entry_nfe/proprio_entrada_dados.h"
@@ -198,39 +200,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::mostrarArquivoFiscal(const RegistroDocume
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::mostrarTotais(const RegistroDocumento &r)
 {
-    const Regras k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
-    static constexpr std::pair<QStringView, QStringView> kTotais[] = {
-        {u"LBLvTotNF", u"vTotNF"},
-        {u"LBLvTotPROD", u"vTotPROD"},
-        {u"LBLvTotBCICMS", u"vTotBCICMS"},
-        {u"LBLvTotBCIST", u"vTotBCIST"},
-        {u"LBLvTotBCPIS", u"vTotBCPis"},
-        {u"LBLvTotBCCOFINS", u"vTotBCCofins"},
-        {u"LBLvTotICMS", u"vTotICMS"},
-        {u"LBLvTotICMSDESON", u"vTotICMSDESON"},
-        {u"LBLvTotPIS", u"vTotPis"},
-        {u"LBLvTotCOFINS", u"vTotCofins"},
-        {u"LBLvTotABTTRIB", u"vTotABTTRIB"},
-        {u"LBLvTotIIMPORT", u"vTotIImport"},
-        {u"LBLvTotPISST", u"vTotPisST"},
-        {u"LBLvTotCOFINSST", u"vTotCofinsST"},
-        {u"LBLvTotFCP", u"vTotFCP"},
-        {u"LBLvTotFCPST", u"vTotFCPST"},
-        {u"LBLvTotFCPUF_Dest", u"vTotFCPUF_Dest"},
-        {u"LBLvTotFCPSTRet", u"vTotFCPSTRet"},
-        {u"LBLvTotTRIB", u"vTotTRIB"},
-        {u"LBLvTotIPIdev", u"vTotIPIdev"},
-        {u"LBLvTotICMSUF_Dest", u"vTotICMSUF_Dest"},
-        {u"LBLvTotICMSUF_Rem", u"vTotICMSUF_Rem"},
-        {u"LBLvTotFRETE", u"vTotFRETE"},
-        {u"LBLvTotSEGURO", u"vTotSEGURO"},
-        {u"LBLvTotDESC", u"vTotDESC"},
-        {u"LBLvTotOUTROS", u"vTotOUTROS"},
-        {u"LBLvTotIPI", u"vTotIPI"},
-        {u"LBLvTotIST", u"vTotIST"},
-    };
-    for (const auto &[rotulo, coluna] : kTotais)
-        k.emDinheiro(rotulo, coluna);
+    mostrarTodosTotais({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::mostrarDespesa(const RegistroDocumento &r)

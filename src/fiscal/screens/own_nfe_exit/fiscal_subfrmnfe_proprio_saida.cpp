@@ -131,28 +131,10 @@ constexpr BotaoVista kBotoes[] = {
     {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
 };
 
-constexpr DescritorVista kDescritor{
-    u"FISCAL_SUBFRMNFe_PROPRIO_SAIDA",
-    u"CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA",
-    QChar(u'T'),
-    680,
-    titulo_vista::PROPRIO_SAIDA,
-    93010,
-    879,
-    12000,
-    9000,
-    kEtiquetas,
-    kAbas,
-    kQuadros,
-    kBotoes,
-};
-
-std::optional<qint32> numeroDe(const QString &texto)
-{
-    bool ok = false;
-    const qint32 n = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<qint32>(n) : std::nullopt;
-}
+constexpr DescritorVista kDescritor =
+    descritorVista({u"FISCAL_SUBFRMNFe_PROPRIO_SAIDA", u"CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA", 680,
+                    titulo_vista::PROPRIO_SAIDA, 93010, 879},
+                   kEtiquetas, kAbas, kQuadros, kBotoes);
 
 } // namespace
 
@@ -282,24 +264,12 @@ QString FISCAL_SUBFRMNFe_PROPRIO_SAIDA::tipoNota() const
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::LIMPAR_CAMPOS()
 {
-    for (QStringView nome : {u"LBLCRS", u"LBLOPERACAO_FINANCEIRA", u"LBLOPFI", u"LBLPRNF", u"LBLDESTINATARIO",
-                             u"LBLSERIE"})
-        escrever(nome, QString());
+    limparNotaPropria();
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::IDENTIFICAR_FORMULARIO()
 {
-    // The identity is the screen's own; nothing is looked up.
-    PRC = kDescritor.PRC;
-    if (!chave_) {
-        LBLPROCESSO = ui::modo::INICIAR.toString();
-        return;
-    }
-    // Opened by the search with the document it found.
-    LBLPROCESSO = ui::modo::SEL.toString();
-    escrever(u"LBLtpNF", chave_->tpNF ? QString::number(*chave_->tpNF) : QString());
-    escrever(u"LBLNR_FISCAL", chave_->nrFiscal ? QString::number(*chave_->nrFiscal) : QString());
-    PSE = kDescritor.PSE;
+    identificarNotaPropria(chave_);
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()

@@ -3,6 +3,8 @@
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 
 #include "core/db/conexao.h"
+#include "fiscal/screens/document_view/escrita_registro.h"
+#include "fiscal/screens/document_view/exibicao_modelo.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/document_view/registro_documento.h"
 #include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
@@ -177,33 +179,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::mostrarClassificacao(const RegistroDocument
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::mostrarTotais(const RegistroDocumento &r)
 {
-    Copia k(r, [this](QStringView n, const QString &t) { escrever(n, t); });
-    static constexpr std::pair<const char16_t *, const char16_t *> kTotais[] = {
-        {u"LBLvTotNF", u"vTotNF"},
-        {u"LBLvTotPROD", u"vTotPROD"},
-        {u"LBLvTotBCICMS", u"vTotBCICMS"},
-        {u"LBLvTotBCIST", u"vTotBCIST"},
-        {u"LBLvTotBCPIS", u"vTotBCPis"},
-        {u"LBLvTotBCCOFINS", u"vTotBCCofins"},
-        {u"LBLvTotICMS", u"vTotICMS"},
-        {u"LBLvTotICMSDESON", u"vTotICMSDESON"},
-        {u"LBLvTotPIS", u"vTotPis"},
-        {u"LBLvTotCOFINS", u"vTotCofins"},
-        {u"LBLvTotABTTRIB", u"vTotABTTRIB"},
-        {u"LBLvTotIIMPORT", u"vTotIImport"},
-        {u"LBLvTotPISST", u"vTotPisST"},
-        {u"LBLvTotCOFINSST", u"vTotCofinsST"},
-        {u"LBLvTotFCP", u"vTotFCP"},
-        {u"LBLvTotFCPST", u"vTotFCPST"},
-        {u"LBLvTotFCPUF_Dest", u"vTotFCPUF_Dest"},
-        {u"LBLvTotFCPSTRet", u"vTotFCPSTRet"},
-        {u"LBLvTotTRIB", u"vTotTRIB"},
-        {u"LBLvTotIPIdev", u"vTotIPIdev"},
-        {u"LBLvTotICMSUF_Dest", u"vTotICMSUF_Dest"},
-        {u"LBLvTotICMSUF_Rem", u"vTotICMSUF_Rem"},
-    };
-    for (const auto &[rotulo, coluna] : kTotais)
-        k.dinheiro(QStringView(rotulo), QStringView(coluna));
+    mostrarTotaisNfe({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::mostrarFaturamento(const RegistroDocumento &r)

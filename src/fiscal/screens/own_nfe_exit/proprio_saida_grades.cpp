@@ -1,6 +1,7 @@
 #include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
 
 #include "core/db/conexao.h"
+#include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
@@ -103,6 +104,23 @@ void AJUSTAR_GRIDPAGAMENTO(ui::Grade &grade)
     grade.montarDeNovo(kPagamento);
 }
 
+QStringList celulasParcela(const db::Linha &l, int numero)
+{
+    return {QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0')),
+            l.texto(u"NR_PAR"),
+            l.texto(u"DUPLICATA"),
+            vista::dataInvertida(l.campo(u"DT_VCTO")),
+            vista::dinheiro(l.campo(u"vFATURA")),
+            l.texto(u"OPERACAO_FINANCEIRA"),
+            l.texto(u"NR_FATURA"),
+            l.texto(u"indPag"),
+            l.texto(u"tPag"),
+            l.texto(u"tpIntegra"),
+            l.texto(u"CNPJ"),
+            l.texto(u"tBand"),
+            l.texto(u"cAut")};
+}
+
 int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrReceita)
 {
     AJUSTAR_GRIDPAGAMENTO(grade);
@@ -114,21 +132,7 @@ int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrReceita)
     int contador = 0;
     for (const db::Linha &l : r) {
         ++contador;
-        linhas.push_back({QStringLiteral("%1").arg(contador, 3, 10, QLatin1Char('0')),
-                          l.texto(u"NR_PAR"),
-                          l.texto(u"DUPLICATA"),
-                          vista::dataInvertida(l.campo(u"DT_VCTO")),
-                          vista::dinheiro(l.campo(u"vFATURA")),
-                          l.texto(u"OPERACAO_FINANCEIRA"),
-                          l.texto(u"NR_FATURA"),
-                          l.texto(u"indPag"),
-                          l.texto(u"tPag"),
-                          l.texto(u"tpIntegra"),
-                          l.texto(u"CNPJ"),
-                          l.texto(u"tBand"),
-                          l.texto(u"cAut"),
-                          notaFatura(l),
-                          l.texto(u"STATUS")});
+        linhas.push_back(celulasParcela(l, contador) << notaFatura(l) << l.texto(u"STATUS"));
     }
     grade.adicionarLinhas(linhas);
     return contador;
@@ -160,7 +164,7 @@ int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &v)
         else if (comercio)
             primeira = l.texto(u"nVDA");
         linhas.push_back({primeira, l.texto(u"QTD_VOL"), l.texto(u"MARCA"), l.texto(u"nVOL"),
-                          l.texto(u"PESO_LIQUIDO"), l.texto(u"PESO_BRUTO"), vista::zeros(l.campo(u"VOL_TOTAL"), 3),
+                          ui::formato::numero(l.campo(u"PESO_LIQUIDO")), ui::formato::numero(l.campo(u"PESO_BRUTO")), vista::zeros(l.campo(u"VOL_TOTAL"), 3),
                           vista::zeros(l.campo(u"VOL_NF"), 3), l.texto(u"NR_LACRE"), l.texto(u"COMPROVANTE"),
                           l.texto(u"ESPECIE_VOL")});
     }

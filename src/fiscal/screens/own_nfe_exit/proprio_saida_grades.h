@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
+
+namespace arv::db {
+class Linha;
+}
 
 namespace arv::ui {
 class Grade;
@@ -19,6 +24,9 @@ namespace arv::fiscal::saida {
 // No receivable (or number 0) reads nothing.
 void AJUSTAR_GRIDPAGAMENTO(ui::Grade &grade);
 int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrReceita);
+// The cells of one instalment (lerParcelas) every instalment grid shows, from
+// its number ("001") to the card's authorisation.
+QStringList celulasParcela(const db::Linha &parcela, int numero);
 
 // GRIDESPECIEVOL: with packing type 2 the transport group's volumes with their
 // live details ("ITEM" numbered 1, 2, ...); otherwise the shipping protocol's live

@@ -131,21 +131,11 @@ constexpr BotaoVista kBotoes[] = {
     {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
 };
 
-constexpr DescritorVista kDescritor{
-    u"FISCAL_SUBFRMNFe_TERCEIRO",
-    u"CONSULTA - NOTA FISCAL NFe  -EMITIDAS POR TERCEIROS",
-    QChar(u'T'),
-    681,
-    titulo_vista::TERCEIRO,
-    93010,
-    0, // the step stays empty on this screen
-    12000,
-    9000,
-    kEtiquetas,
-    kAbas,
-    kQuadros,
-    kBotoes,
-};
+// The step stays empty on this screen.
+constexpr DescritorVista kDescritor =
+    descritorVista({u"FISCAL_SUBFRMNFe_TERCEIRO", u"CONSULTA - NOTA FISCAL NFe  -EMITIDAS POR TERCEIROS", 681,
+                    titulo_vista::TERCEIRO, 93010, 0},
+                   kEtiquetas, kAbas, kQuadros, kBotoes);
 
 } // namespace
 

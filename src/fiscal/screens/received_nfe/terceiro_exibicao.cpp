@@ -5,6 +5,8 @@
 
 #include "core/db/sessao.h"
 #include "core/ui/mensagens.h"
+#include "fiscal/screens/document_view/escrita_registro.h"
+#include "fiscal/screens/document_view/exibicao_modelo.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/document_view/registro_documento.h"
 #include "fiscal/screens/received_nfe/terceiro_dados.h"
@@ -246,31 +248,7 @@ void FISCAL_SUBFRMNFe_TERCEIRO::mostrarPrenota(const RegistroDocumento &r)
 
 void FISCAL_SUBFRMNFe_TERCEIRO::mostrarTotais(const RegistroDocumento &r)
 {
-    static constexpr Coluna kTotais[] = {
-        {u"LBLvTotNF", u"vTotNF", Forma::Dinheiro},
-        {u"LBLvTotPROD", u"vTotPROD", Forma::Dinheiro},
-        {u"LBLvTotBCICMS", u"vTotBCICMS", Forma::Dinheiro},
-        {u"LBLvTotBCIST", u"vTotBCIST", Forma::Dinheiro},
-        {u"LBLvTotBCPIS", u"vTotBCPis", Forma::Dinheiro},
-        {u"LBLvTotBCCOFINS", u"vTotBCCofins", Forma::Dinheiro},
-        {u"LBLvTotICMS", u"vTotICMS", Forma::Dinheiro},
-        {u"LBLvTotICMSDESON", u"vTotICMSDESON", Forma::Dinheiro},
-        {u"LBLvTotPIS", u"vTotPis", Forma::Dinheiro},
-        {u"LBLvTotCOFINS", u"vTotCofins", Forma::Dinheiro},
-        {u"LBLvTotABTTRIB", u"vTotABTTRIB", Forma::Dinheiro},
-        {u"LBLvTotIIMPORT", u"vTotIImport", Forma::Dinheiro},
-        {u"LBLvTotPISST", u"vTotPisST", Forma::Dinheiro},
-        {u"LBLvTotCOFINSST", u"vTotCofinsST", Forma::Dinheiro},
-        {u"LBLvTotFCP", u"vTotFCP", Forma::Dinheiro},
-        {u"LBLvTotFCPST", u"vTotFCPST", Forma::Dinheiro},
-        {u"LBLvTotFCPUF_Dest", u"vTotFCPUF_Dest", Forma::Dinheiro},
-        {u"LBLvTotFCPSTRet", u"vTotFCPSTRet", Forma::Dinheiro},
-        {u"LBLvTotTRIB", u"vTotTRIB", Forma::Dinheiro},
-        {u"LBLvTotIPIdev", u"vTotIPIdev", Forma::Dinheiro},
-        {u"LBLvTotICMSUF_Dest", u"vTotICMSUF_Dest", Forma::Dinheiro},
-        {u"LBLvTotICMSUF_Rem", u"vTotICMSUF_Rem", Forma::Dinheiro},
-    };
-    escreverColunas(r, kTotais, [this](QStringView n, const QString &t) { escrever(n, t); });
+    mostrarTotaisNfe({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
 }
 
 void FISCAL_SUBFRMNFe_TERCEIRO::mostrarDespesa(const RegistroDocumento &r)

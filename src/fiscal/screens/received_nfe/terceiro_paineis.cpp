@@ -50,15 +50,7 @@ QWidget *FISCAL_SUBFRMNFe_TERCEIRO::paginaNotaFiscal()
 
 QWidget *FISCAL_SUBFRMNFe_TERCEIRO::paginaProdutos()
 {
-    QGroupBox *pedido = novoQuadro(this, "FRAPRODUTOS_ARQPEDIDO");
-    auto *v = new QVBoxLayout(pedido);
-    v->addWidget(ITENS, 3);
-    v->addWidget(alto(GRIDRELDADOS, 3), 2);
-    QGroupBox *relnota = novoQuadro(this, "FRAPRODUTOS_RELNOTA");
-    (new QVBoxLayout(relnota))->addWidget(alto(GRIDRELNOTA), 1);
-    TABPRODUTO->addTab(pagina({pedido}, false), QStringLiteral("ArqPedido"));
-    TABPRODUTO->addTab(pagina({relnota}, false), QStringLiteral("RelNota"));
-    return pagina({TABPRODUTO}, false);
+    return paginaItensEntrada(TABPRODUTO, ITENS, GRIDRELDADOS, 2, GRIDRELNOTA);
 }
 
 QWidget *FISCAL_SUBFRMNFe_TERCEIRO::paginaFinanceiro()
@@ -72,31 +64,9 @@ QWidget *FISCAL_SUBFRMNFe_TERCEIRO::paginaFinanceiro()
          {"MOEDA", {{"LBLcMO", L::Codigo}, {"LBLMOEDA_ORIGINAL"}}}, {"CFMO", {{"LBLCFMO"}}}},
     });
 
-    QGroupBox *valores = novoQuadro(this, "FRAFIN_VALORES");
-    campos(valores, {
-        {{"SERVIÇOS", {{"LBLSIGLA_SERV", L::Codigo}, {"LBLvTotServ"}}},
-         {"VENDAS", {{"LBLSIGLA_VDA", L::Codigo}, {"LBLvTotVda"}}}, {"FATURADO", {{"LBLvTotFat"}}}},
-        {{"VALOR", {{"LBLvTotValor"}}}, {"ORIGINAL", {{"LBLvOrig"}}}, {"DESCONTO", {{"LBLvDesc"}}}},
-        {{"LIQUIDO", {{"LBLvLiq"}}}, {"PAGO", {{"LBLvPag"}}}, {"TROCO", {{"LBLvTroco"}}}},
-    });
+    QGroupBox *valores = quadroValoresDespesa();
 
-    QGroupBox *pagto = novoQuadro(this, "FRAFIN_PAGTO");
-    QGroupBox *operacao = novoQuadro(pagto, "FRAOPFI_OPERACAO", QStringLiteral("PAGAMENTO"));
-    campos(operacao, {
-        {{"TIPO", {{"LBLTIPO_OPFI"}, {"LBLtOpfi", L::Codigo}}}, {"FORMA", {{"LBLFORMA_OPFI"}, {"LBLfOpfi", L::Codigo}}},
-         {"OPERAÇÃO", {{"LBLOPERACAO_FINANCEIRA"}, {"LBLOPFI", L::Codigo}}}},
-    });
-    QGroupBox *vencto = novoQuadro(pagto, "FRAOPFI_VENCTO");
-    campos(vencto, {{{"VENCIMENTO", {{"LBLDT_VCTO"}}}}});
-    QGroupBox *parcela = novoQuadro(pagto, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"));
-    campos(parcela, {{{"PARCELAS", {{"LBLTPAR", L::Curta}}}, {"PRAZO", {{"LBLPRAZO_OPFI"}, {"LBLpOPFI", L::Codigo}}, 2}}});
-    auto *vp = new QVBoxLayout(pagto);
-    vp->addWidget(operacao);
-    auto *prazo = new QHBoxLayout;
-    prazo->addWidget(vencto);
-    prazo->addWidget(parcela);
-    vp->addLayout(prazo);
-    vp->addWidget(alto(GRIDPAGAMENTO, 6), 1);
+    QGroupBox *pagto = quadroPagamentoDespesa(GRIDPAGAMENTO, false);
 
     QGroupBox *detpagto = novoQuadro(this, "FRAFIN_DETPGTO", QStringLiteral("COBRANÇA"));
     (new QVBoxLayout(detpagto))->addWidget(alto(GRIDINFOPag, 6), 1);

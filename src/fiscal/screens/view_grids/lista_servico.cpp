@@ -54,15 +54,7 @@ void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade)
 int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx)
 {
     AJUSTAR_GRIDRELDADOS_SERVICO(grade);
-    db::Resultado r;
-    {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        r = c.consultar(kItens, {rmx});
-    }
-    if (r.vazio()) {
-        ui::MSG(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"), QString(), &grade);
-        return 0;
-    }
+    const db::Resultado r = lerItensDoProtocolo(grade, kItens, rmx);
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(r.linhas()));
     for (const db::Linha &l : r) {
