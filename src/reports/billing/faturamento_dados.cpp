@@ -10,6 +10,7 @@
 
 #include <array>
 #include <limits>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -198,13 +199,60 @@ Totais lerTotais(db::Conexao &c, Lista lista, const FiltrosFaturamento &f)
     return t;
 }
 
+// The totals of a billing-file list from its own rows: every join past the file
+// and its service orders is a left join, so the rows hold each file and service
+// order the totals count, repeated by the joined lines. Each pair counts once,
+// each file's revenue adds once.
+Totais totaisDasLinhas(const db::Resultado &r)
+{
+    Totais t;
+    const db::Colunas nomes(r.colunas());
+    const int iArquivo = nomes.indiceExigido(u"IDFat"), iOs = nomes.indiceExigido(u"NR_OS"),
+              iReceita = nomes.indiceExigido(u"vRECEITA");
+    const auto numero = [](const db::Campo &c) -> std::optional<qint64> {
+        if (!c)
+            return std::nullopt;
+        bool ok = false;
+        const qint64 n = c->trimmed().toLongLong(&ok);
+        if (!ok)
+            throw db::ErroBanco(u"a key column holds no number: "_s + *c);
+        return n;
+    };
+    std::set<std::pair<qint64, std::optional<qint64>>> pares;
+    std::set<qint64> arquivos;
+    for (const db::Linha &l : r) {
+        const std::optional<qint64> arquivo = numero(l.campo(iArquivo));
+        if (!arquivo)
+            throw db::ErroBanco(u"a billing file without its key"_s);
+        pares.emplace(*arquivo, numero(l.campo(iOs)));
+        if (!arquivos.insert(*arquivo).second)
+            continue;
+        if (const db::Campo &v = l.campo(iReceita)) {
+            const std::optional<texto::Dinheiro> d = texto::Dinheiro::doBanco(*v);
+            if (!d)
+                throw db::ErroBanco(u"a money column holds no amount: "_s + *v);
+            t.total += *d;
+        }
+    }
+    if (pares.size() > static_cast<size_t>(std::numeric_limits<qint32>::max()))
+        throw db::ErroBanco(u"the list holds more service orders than its counter counts"_s);
+    t.itens = static_cast<qint32>(pares.size());
+    return t;
+}
+
 ResultadoLista listar(Lista lista, const db::Consulta &consulta, std::span<const Celula> celulas,
                       const FiltrosFaturamento &f)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     ResultadoLista r;
-    r.linhas = db::LinhasSobDemanda(std::make_shared<CelulasLista>(c.consultar(consulta), celulas));
-    if (!r.linhas.empty())
+    db::Resultado linhas = c.consultar(consulta);
+    // The file lists fold their totals from the rows just read; the document lists
+    // add each document once, which their rows do not show.
+    const bool arquivos = lista == Lista::Pendentes || lista == Lista::Detalhe;
+    if (arquivos && !linhas.vazio())
+        r.totais = totaisDasLinhas(linhas);
+    r.linhas = db::LinhasSobDemanda(std::make_shared<CelulasLista>(std::move(linhas), celulas));
+    if (!arquivos && !r.linhas.empty())
         r.totais = lerTotais(c, lista, f);
     return r;
 }
