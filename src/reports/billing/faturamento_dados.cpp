@@ -109,14 +109,31 @@ QString nove(const db::Campo &c)
     return QStringLiteral("%1").arg(c.value_or(QString()).toLongLong(), 9, 10, QLatin1Char('0'));
 }
 
-QString data(const db::Campo &c)
+// A date or money column's value; nullopt for NULL, refused when it holds none.
+std::optional<QDate> lerData(const db::Campo &c)
 {
     if (!c)
-        return {};
+        return std::nullopt;
     const std::optional<QDate> d = texto::lerDataBanco(*c);
     if (!d)
         throw db::ErroBanco(u"a date column holds no date: "_s + *c);
-    return texto::FORMATAR_DATA(*d);
+    return d;
+}
+
+std::optional<texto::Dinheiro> lerDinheiro(const db::Campo &c)
+{
+    if (!c)
+        return std::nullopt;
+    const std::optional<texto::Dinheiro> d = texto::Dinheiro::doBanco(*c);
+    if (!d)
+        throw db::ErroBanco(u"a money column holds no amount: "_s + *c);
+    return d;
+}
+
+QString data(const db::Campo &c)
+{
+    const std::optional<QDate> d = lerData(c);
+    return d ? texto::FORMATAR_DATA(*d) : QString();
 }
 
 // A list's cells, each made from its row when the grid asks for it.
@@ -135,7 +152,35 @@ public:
 
     int linhas() const override { return r_.linhas(); }
     int colunas() const override { return static_cast<int>(celulas_.size()); }
-    bool temTexto(int linha, int coluna) const override { return !texto(linha, coluna).isEmpty(); }
+    // Told from the fields, without making the text: the grid asks it of every
+    // cell, and shows only the few it paints. A field that holds no value is
+    // refused here as the text would refuse it.
+    bool temTexto(int linha, int coluna) const override
+    {
+        const auto i = static_cast<size_t>(coluna);
+        const db::Linha &l = r_[linha];
+        const auto campo = [&l](int indice) -> const db::Campo & { return l.campo(indice); };
+        switch (celulas_[i].forma) {
+        case Forma::Vazia: return false;
+        case Forma::Texto: {
+            const db::Campo &c = campo(indices_[i]);
+            return c && !c->isEmpty();
+        }
+        case Forma::Dinheiro: return lerDinheiro(campo(indices_[i])).has_value();
+        case Forma::Data: return lerData(campo(indices_[i])).has_value();
+        case Forma::NotaEntrada: return lerData(campo(segundas_[i])).has_value();
+        case Forma::NotaSaida:
+            if (!campo(indices_[i]))
+                return false;
+            lerData(campo(segundas_[i]));
+            return true;
+        case Forma::Item: return true;
+        case Forma::Rmx:
+        case Forma::Nove:
+        case Forma::Devolucao: return campo(indices_[i]).has_value();
+        }
+        return false;
+    }
 
     QString texto(int linha, int coluna) const override
     {
@@ -146,13 +191,8 @@ public:
         case Forma::Vazia: return {};
         case Forma::Texto: return campo(indices_[i]).value_or(QString());
         case Forma::Dinheiro: {
-            const db::Campo &c = campo(indices_[i]);
-            if (!c)
-                return {};
-            const std::optional<texto::Dinheiro> d = texto::Dinheiro::doBanco(*c);
-            if (!d)
-                throw db::ErroBanco(u"a money column holds no amount: "_s + *c);
-            return d->formatar();
+            const std::optional<texto::Dinheiro> d = lerDinheiro(campo(indices_[i]));
+            return d ? d->formatar() : QString();
         }
         case Forma::Data: return data(campo(indices_[i]));
         case Forma::NotaEntrada: {
@@ -227,12 +267,8 @@ Totais totaisDasLinhas(const db::Resultado &r)
         pares.emplace(*arquivo, numero(l.campo(iOs)));
         if (!arquivos.insert(*arquivo).second)
             continue;
-        if (const db::Campo &v = l.campo(iReceita)) {
-            const std::optional<texto::Dinheiro> d = texto::Dinheiro::doBanco(*v);
-            if (!d)
-                throw db::ErroBanco(u"a money column holds no amount: "_s + *v);
+        if (const std::optional<texto::Dinheiro> d = lerDinheiro(l.campo(iReceita)))
             t.total += *d;
-        }
     }
     if (pares.size() > static_cast<size_t>(std::numeric_limits<qint32>::max()))
         throw db::ErroBanco(u"the list holds more service orders than its counter counts"_s);
