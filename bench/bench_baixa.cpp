@@ -3,9 +3,10 @@
 //   limit applies) against the same statement run on a raw ODBC connection and
 //   fetched to its end as UTF-8 text;
 // - concluding a batch of 500 marked bills through the one settlement chain (each
-//   title locked and checked, one transaction) against the same rows written
-//   with the fewest statements (each table's rows in one insert with
-//   their keys back, prepared once) in one transaction.
+//   title locked and checked, one transaction) against the same reads and rows
+//   with the fewest statements (the token, the bills locked, their work rows and
+//   documents read, each table's rows in one insert with their keys back,
+//   prepared once, the token's check with the commit) in one transaction.
 //
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
@@ -22,6 +23,7 @@
 #include "razao.h"
 
 #include <QApplication>
+#include <QUuid>
 
 namespace {
 
@@ -140,12 +142,25 @@ void concluirLote(benchmark::State &state)
         if (r.baixados.size() != static_cast<size_t>(kLote))
             state.SkipWithError("the batch was not settled whole");
     }
-    contagem.registrar(state, "concluirLote", static_cast<double>(state.iterations()) * kLote, "titulo");
+    contagem.registrar(state, "concluirLote", static_cast<double>(state.iterations()), "lote");
 }
 
-// The same rows written with the fewest statements on one raw ODBC connection:
-// the operation, the bills' status in one update, then each table's 500 rows in
-// one insert with their keys back, prepared once; one transaction.
+// "?, ?, ..., ?" for the batch's bills and their numbers, as the path binds them.
+std::string marcasDoLote(EscritaBruta::Valores &valores)
+{
+    std::string marcas;
+    for (int i = 1; i <= kLote; ++i) {
+        marcas += i == 1 ? "?" : ", ?";
+        valores.push_back(std::to_string(i));
+    }
+    return marcas;
+}
+
+// What the path reads and writes, with the fewest statements on one raw ODBC
+// connection: the save's token, the bills locked in number order, their work rows
+// and their postings' documents read; the operation, the bills' status in one
+// update, then each table's 500 rows in one insert with their keys back, prepared
+// once; the token's check with the commit. One transaction.
 void concluirBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
@@ -154,18 +169,43 @@ void concluirBruto(benchmark::State &state)
     const auto lote = [](const char *insercao, const char *linha, const char *retorno = nullptr) {
         return varias(insercao, linha, kLote, retorno);
     };
+    EscritaBruta::Valores numeros;
+    const std::string marcas = marcasDoLote(numeros);
+    EscritaBruta::Valores numerosDoLote = numeros;
+    numerosDoLote.push_back(std::to_string(kNumeroLote));
+    EscritaBruta::Valores status{std::string("933")};
+    status.insert(status.end(), numeros.begin(), numeros.end());
     for (auto _ : state) {
         state.PauseTiming();
         prepararLote();
         contagem.comecar();
         state.ResumeTiming();
+        const std::string ficha = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+        b.rodar("INSERT INTO ARV_GRAVACAO (FICHA, ESTACAO) VALUES (?, ?)", {ficha, t("bench")});
+        const std::vector<std::string> travados =
+            b.rodar("SELECT NR_DUPLICATA, NR_DESPESA, SPS, SIT_REG, nLOG, DT_VCTO, vDUPLICATA, vACRE, vDESC, cMO, "
+                    "CFMO, OPFI FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA IN ("
+                        + marcas + ") ORDER BY NR_DUPLICATA FOR UPDATE",
+                    numeros);
+        const std::vector<std::string> trabalho =
+            b.rodar("SELECT NR_DUPLICATA, nLOG, vPAGO, cMOPAGO, CFMPAGO, DT_PAGO, Opfi, CHK_AJUSTE, vMulta, vJuros, "
+                    "vOutros, vDesc, vAcre, vAjuste FROM zxtemp_despesa_duplicata_baixa WHERE NR_DUPLICATA IN ("
+                        + marcas + ") AND nLOG = ? AND SIT_REG = 'E'",
+                    numerosDoLote);
+        const std::vector<std::string> documentos =
+            b.rodar("SELECT NR_DESPESA, DOCUMENTO FROM FIN_DESPESA WHERE NR_DESPESA IN (?)", {t("1")});
+        if (travados.size() != static_cast<size_t>(kLote) || trabalho.size() != static_cast<size_t>(kLote)
+            || documentos.size() != 1) {
+            state.SkipWithError("the bare reads did not find the batch");
+            break;
+        }
         const std::string hoje = db::dataBanco().toStdString(), hora = db::horaBanco().toStdString();
         const std::vector<std::string> opcx =
             b.rodar("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
                     "VALUES (4, 1, 1, ?, ?, 999, 'E') RETURNING NR_OPCX",
                     {hoje, hora});
-        b.rodar("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 933 WHERE NR_DUPLICATA BETWEEN 1 AND ?",
-                {std::to_string(kLote)});
+        b.rodar("UPDATE FIN_DESPESA_DUPLICATA SET SPS = ? WHERE NR_DUPLICATA IN (" + marcas + ") AND SIT_REG = 'E'",
+                status);
         std::vector<std::string> valores;
         EscritaBruta::Valores saques;
         for (int i = 1; i <= kLote; ++i) {
@@ -199,20 +239,20 @@ void concluirBruto(benchmark::State &state)
             movimentos.insert(movimentos.end(), {baixa[i - 1], valor, saque[i - 1]});
         }
         b.rodar(lote("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vPAGO, cMOPAGO, CFMPAGO, "
-                     "DT_PAGO, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG)",
-                     "(?, ?, ?, ?, 1, 1, '2024-01-25', 3, 4230, 1, ?, ?, 'E')"),
+                     "DT_PAGO, OPFI, CONTA, PSE, CUS, DT_EM, HR_EM, SIT_REG)",
+                     "(?, ?, ?, ?, 1, 1, '2024-01-25', 3, 'BANCO', 4230, 1, ?, ?, 'E')"),
                 baixadas);
-        b.rodar(lote("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, OPFI, SIT_REG)",
-                     "(1, '2024-01-25', ?, ?, ?, 3, 'E')"),
+        b.rodar(lote("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, OPFI, DOCUMENTO, SIT_REG)",
+                     "(1, '2024-01-25', ?, ?, ?, 3, 'NF', 'E')"),
                 movimentos);
-        b.confirmar();
+        b.rodar("CALL ARV_CONCLUIR_GRAVACAO(?)", {ficha});
         state.PauseTiming();
         contagem.parar();
         state.ResumeTiming();
         if (!b.ok)
             state.SkipWithError("a bare statement failed");
     }
-    contagem.registrar(state, "concluirBruto", static_cast<double>(state.iterations()) * kLote, "titulo");
+    contagem.registrar(state, "concluirBruto", static_cast<double>(state.iterations()), "lote");
 }
 
 } // namespace

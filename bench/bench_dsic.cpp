@@ -1,13 +1,15 @@
 // The error registry's summary over 200,000 recorded occurrences (20,000 error
 // records of ten modules and fifty users, ten occurrences each), narrowed by
 // module and user and loaded into the grid as the development-protocol screen
-// does, against the bare SELECT of the same rows on one raw ODBC connection.
+// does, against the bare SELECT of the same rows on one raw ODBC connection and
+// of their status texts on another to the business database, as the summary reads them.
 #include "core/ui/grade.h"
 #include "services/dsic/dsic_dados.h"
 
 #include "banco_teste.h"
 
 #include "bruta.h"
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -28,6 +30,14 @@ Bruta &bruta()
     return b;
 }
 
+// The status texts live on the business database, read there as the summary reads them.
+Bruta &brutaNegocio()
+{
+    teste::BancoTeste &banco = teste::BancoTeste::atual();
+    static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    return b;
+}
+
 servicos::dsic::FiltroErros filtro()
 {
     servicos::dsic::FiltroErros f;
@@ -41,6 +51,7 @@ void resumo(benchmark::State &state)
 {
     ui::Grade grade;
     const servicos::dsic::FiltroErros f = filtro();
+    const ContandoLaco contagem(state, "resumo", 1, "resumo");
     for (auto _ : state) {
         grade.definirLinhas(1);
         const servicos::dsic::Linhas l = servicos::dsic::resumoErros(f, ui::Grade::LIMITE_PADRAO);
@@ -63,9 +74,14 @@ void resumoBruto(benchmark::State &state)
         "LEFT JOIN arventis_doc_ast G ON G.AST = F.AST "
         "WHERE A.SIT_REG = 'E' AND (A.SPS IS NULL OR A.SPS <> 999) AND A.CUS = ? AND A.CMS = ? "
         "ORDER BY A.DT_EM, A.NR_ERRO");
-    for (auto _ : state)
+    const ContandoLaco contagem(state, "resumoBruto", 1, "resumo");
+    const QString status = QStringLiteral("SELECT SPS AS CODIGO, STATUS AS TEXTO FROM ztr_status WHERE SPS IN (?)");
+    for (auto _ : state) {
         if (b.lerTudo(sql, {3, 3}) != kAchados)
             state.SkipWithError("the bare statement did not list the module's and user's errors");
+        if (brutaNegocio().lerTudo(status, {975}) < 0)
+            state.SkipWithError("the bare status read failed");
+    }
 }
 
 void semear()
@@ -100,6 +116,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("resumo", "resumoBruto");
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

@@ -79,6 +79,10 @@ constexpr int kNoNaoPronto = 1047;          // a cluster node not ready for stat
 // only up to this size of text and values: past about 32 KB its answer is lost
 // (a long insert with its keys came back empty and the connection out of step).
 constexpr qsizetype kDiretaMaxima = 16 * 1024;
+// Rows inserted together go in prepared statements of at most this size and
+// these many placeholders (the server's limit), well within max_allowed_packet.
+constexpr qsizetype kPreparadaMaxima = 1024 * 1024;
+constexpr size_t kMarcadoresMaximos = 65535;
 
 // The bytes a statement and its values take on the wire, at most.
 qsizetype tamanhoEnviado(const QString &sql, const Parametros &valores)
@@ -697,14 +701,17 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
     l.insercaoPendente = false;
     l.idInserido = 0;
     for (size_t inicio = 0, fim = 0; inicio < linhas.size(); inicio = fim) {
-        // As many rows as a statement that may be sent directly takes, in one of
-        // a few counts (all that is left when few are), so that its text repeats
-        // and is prepared once per connection.
-        const size_t resta = qMin(linhas.size() - inicio, kLinhasPorInsercao);
+        // As many rows as one statement takes, in one of a few counts (all that
+        // is left when few are), so that its text repeats and is prepared once
+        // per connection. A statement past what is sent directly goes prepared,
+        // keys and all, so the width of a row does not split the rows.
+        const size_t resta =
+            qMin(qMin(linhas.size() - inicio, kLinhasPorInsercao),
+                 kMarcadoresMaximos / qMax<size_t>(1, linhas[inicio].size()));
         size_t cabem = 1;
         for (qsizetype tamanho = tamanhoEnviado(umaLinha, linhas[inicio]) + 64; cabem < resta; ++cabem) {
             tamanho += tamanhoEnviado(linha, linhas[inicio + cabem]) + 6;
-            if (tamanho > kDiretaMaxima)
+            if (tamanho > kPreparadaMaxima)
                 break;
         }
         if (tamanhoEnviado(umaLinha, linhas[inicio]) + 64 > kDiretaMaxima) {

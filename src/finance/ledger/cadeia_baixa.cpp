@@ -26,15 +26,12 @@ qint32 chaveNova(db::Conexao &c)
     return static_cast<qint32>(c.ultimoId());
 }
 
-db::Valor hoje()
-{
-    return db::dataBanco();
-}
-
-db::Valor agora()
-{
-    return db::horaBanco();
-}
+// The date and time a save stamps on its rows, read off the clock once for all
+// of them (each read of the local time costs the C library a look at the zone file).
+struct Momento {
+    db::Valor data = db::dataBanco();
+    db::Valor hora = db::horaBanco();
+};
 
 } // namespace
 
@@ -51,9 +48,9 @@ const QString kInsercaoOperacao =
     QStringLiteral("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG)");
 const QString kLinhaOperacao = QStringLiteral("(?, ?, ?, ?, ?, ?, 'E')");
 
-db::Parametros linhaOperacao(const Codigo &cCTA, const db::Sessao &s, qint32 tipo, qint32 sps)
+db::Parametros linhaOperacao(const Codigo &cCTA, const db::Sessao &s, qint32 tipo, qint32 sps, const Momento &m)
 {
-    return {tipo, v::codigo(cCTA), v::usuario(s), hoje(), agora(), sps};
+    return {tipo, v::codigo(cCTA), v::usuario(s), m.data, m.hora, sps};
 }
 
 const QString kInsercaoBaixa = QStringLiteral(
@@ -61,10 +58,10 @@ const QString kInsercaoBaixa = QStringLiteral(
     "cMZ, nDepo, vTotBAIXA, vTotACRE, vTotDESC, vTotPAGO, cMOPAGO, CFMPAGO, DT_PAGO, Opfi)");
 const QString kLinhaBaixa = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, 'E', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-db::Parametros linhaBaixa(const DadosBaixa &d, const db::Sessao &s)
+db::Parametros linhaBaixa(const DadosBaixa &d, const db::Sessao &s, const Momento &m)
 {
     return {static_cast<qint32>(d.lado), v::codigo(d.NR_OPCX), v::texto(d.lancamento, kLarguraLancamento),
-            v::codigo(d.PSE), v::usuario(s), hoje(), agora(), v::codigo(d.SPS), v::codigo(d.IDtRS),
+            v::codigo(d.PSE), v::usuario(s), m.data, m.hora, v::codigo(d.SPS), v::codigo(d.IDtRS),
             v::codigo(d.cRS), v::codigo(d.cMZ), v::codigo(d.nDepo), v::dinheiro(d.vTotBAIXA),
             v::dinheiro(d.vTotACRE), v::dinheiro(d.vTotDESC), v::dinheiro(d.vTotPAGO), v::codigo(d.cMOPAGO),
             v::taxa(d.CFMPAGO), v::data(d.DT_PAGO), v::codigo(d.Opfi)};
@@ -78,9 +75,9 @@ const QString kInsercaoDeposito = QStringLiteral(
 const QString kLinhaDetalhe = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'E')");
 
 db::Parametros linhaDetalhe(qint32 tipo, qint32 especie, const std::optional<texto::Dinheiro> &valor,
-                            const Codigo &sps, const db::Sessao &s)
+                            const Codigo &sps, const db::Sessao &s, const Momento &m)
 {
-    return {tipo, especie, v::dinheiro(valor), v::usuario(s), hoje(), agora(), v::codigo(sps)};
+    return {tipo, especie, v::dinheiro(valor), v::usuario(s), m.data, m.hora, v::codigo(sps)};
 }
 
 // One settled-title row. A receivable keeps the invoice's own value as paid unless
@@ -109,7 +106,8 @@ const QString kInsercaoFaturaBaixada = QStringLiteral(
     "CONTA, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG)");
 const QString kLinhaTituloBaixado = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
 
-db::Parametros linhaTituloBaixado(const DadosTituloBaixado &d, const TituloLido &t, const db::Sessao &s)
+db::Parametros linhaTituloBaixado(const DadosTituloBaixado &d, const TituloLido &t, const db::Sessao &s,
+                                  const Momento &m)
 {
     const Codigo cMO = d.cMOPAGO ? d.cMOPAGO : t.cMO;
     const std::optional<texto::Taxa> CFMO = d.CFMPAGO ? d.CFMPAGO : t.CFMO;
@@ -117,10 +115,10 @@ db::Parametros linhaTituloBaixado(const DadosTituloBaixado &d, const TituloLido 
     if (d.lado == Lado::Pagar)
         return {d.titulo, d.nBAIXA, v::dinheiro(d.vBAIXA), v::dinheiro(d.vACRE), v::dinheiro(d.vDESC),
                 v::dinheiro(d.valorPago), v::codigo(cMO), v::taxa(CFMO), v::data(d.pagamento), v::codigo(OPFI),
-                v::texto(d.conta, kLarguraConta), v::codigo(d.PSE), v::usuario(s), hoje(), agora()};
+                v::texto(d.conta, kLarguraConta), v::codigo(d.PSE), v::usuario(s), m.data, m.hora};
     return {d.titulo, d.nBAIXA, v::dinheiro(d.vBAIXA), v::dinheiro(d.vACRE), v::dinheiro(d.vDESC),
             v::dinheiro(d.valorPago ? d.valorPago : t.valor), v::codigo(cMO), v::taxa(CFMO), v::data(d.pagamento),
-            v::texto(d.conta, kLarguraConta), v::codigo(OPFI), v::codigo(d.PSE), v::usuario(s), hoje(), agora()};
+            v::texto(d.conta, kLarguraConta), v::codigo(OPFI), v::codigo(d.PSE), v::usuario(s), m.data, m.hora};
 }
 
 const QString kInsercaoMovimento =
@@ -155,27 +153,27 @@ db::Parametros linhaTituloDaBaixa(const TituloDaBaixa &t)
 
 qint32 GRAVAR_FIN_CONTA_OPCX(db::Conexao &c, const Codigo &cCTA, const db::Sessao &s, qint32 tipo, qint32 sps)
 {
-    c.executar(umaLinha(kInsercaoOperacao, kLinhaOperacao), linhaOperacao(cCTA, s, tipo, sps));
+    c.executar(umaLinha(kInsercaoOperacao, kLinhaOperacao), linhaOperacao(cCTA, s, tipo, sps, Momento()));
     return chaveNova(c);
 }
 
 qint32 GRAVAR_FIN_CONTA_OPCX_BAIXA(db::Conexao &c, const DadosBaixa &d, const db::Sessao &s)
 {
-    c.executar(umaLinha(kInsercaoBaixa, kLinhaBaixa), linhaBaixa(d, s));
+    c.executar(umaLinha(kInsercaoBaixa, kLinhaBaixa), linhaBaixa(d, s, Momento()));
     return chaveNova(c);
 }
 
 qint32 GRAVAR_FIN_CONTA_MOVE_SAQUE(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
                                    const db::Sessao &s, qint32 tipo, qint32 especie)
 {
-    c.executar(umaLinha(kInsercaoSaque, kLinhaDetalhe), linhaDetalhe(tipo, especie, valor, sps, s));
+    c.executar(umaLinha(kInsercaoSaque, kLinhaDetalhe), linhaDetalhe(tipo, especie, valor, sps, s, Momento()));
     return chaveNova(c);
 }
 
 qint32 GRAVAR_FIN_CONTA_MOVE_DEPOSITO(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
                                       const db::Sessao &s, qint32 tipo, qint32 especie)
 {
-    c.executar(umaLinha(kInsercaoDeposito, kLinhaDetalhe), linhaDetalhe(tipo, especie, valor, sps, s));
+    c.executar(umaLinha(kInsercaoDeposito, kLinhaDetalhe), linhaDetalhe(tipo, especie, valor, sps, s, Momento()));
     return chaveNova(c);
 }
 
@@ -348,7 +346,7 @@ private:
     {
         inserir(
             kInsercaoOperacao, kLinhaOperacao, [&](size_t i) { return !pedidos_[i].NR_OPCX; },
-            [&](size_t i) { return linhaOperacao(pedidos_[i].cCTA, s_, kTipoOperacaoBaixa, kStatusOperacao); },
+            [&](size_t i) { return linhaOperacao(pedidos_[i].cCTA, s_, kTipoOperacaoBaixa, kStatusOperacao, m_); },
             [&](size_t i, qint32 chave) { k_[i].NR_OPCX = chave; });
     }
 
@@ -358,7 +356,7 @@ private:
             insercao, kLinhaDetalhe, [&](size_t i) { return pagar(i) == saque; },
             [&](size_t i) {
                 const PedidoBaixa &p = pedidos_[i];
-                return linhaDetalhe(tipo, especie, p.valor, p.SPSDetalhe ? p.SPSDetalhe : p.SPS, s_);
+                return linhaDetalhe(tipo, especie, p.valor, p.SPSDetalhe ? p.SPSDetalhe : p.SPS, s_, m_);
             },
             [&](size_t i, qint32 chave) { k_[i].nDepositoSaque = chave; });
     }
@@ -387,7 +385,7 @@ private:
                     b.DT_PAGO = p.pagamento;
                     b.Opfi = k_[i].OPFI;
                 }
-                return linhaBaixa(b, s_);
+                return linhaBaixa(b, s_, m_);
             },
             [&](size_t i, qint32 chave) { k_[i].nBAIXA = chave; });
     }
@@ -412,7 +410,7 @@ private:
                 t.cMOPAGO = p.cMOPAGO;
                 t.CFMPAGO = p.CFMPAGO;
                 t.OPFIPago = p.OPFIPago;
-                return linhaTituloBaixado(t, titulos_[i], s_);
+                return linhaTituloBaixado(t, titulos_[i], s_, m_);
             },
             [](size_t, qint32) {});
     }
@@ -456,6 +454,7 @@ private:
     db::Conexao &c_;
     const std::vector<PedidoBaixa> &pedidos_;
     const db::Sessao &s_;
+    const Momento m_;
     std::vector<ChavesBaixa> k_;
     std::vector<TituloLido> titulos_;
 };

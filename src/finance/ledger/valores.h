@@ -2,6 +2,7 @@
 
 #include "core/db/sessao.h"
 #include "core/db/valor.h"
+#include "core/text/datas.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
 
@@ -78,9 +79,11 @@ inline std::optional<qint32> codigoDoBanco(const std::optional<QString> &campo)
     return ok ? std::optional<qint32>(v) : std::nullopt;
 }
 
+// Read by hand: QDate's format parser costs a settlement of many titles more
+// than its statements.
 inline QDate dataDoBanco(const std::optional<QString> &campo)
 {
-    return campo ? QDate::fromString(campo->left(10), QStringLiteral("yyyy-MM-dd")) : QDate();
+    return campo ? texto::lerDataBanco(QStringView(*campo).left(10)).value_or(QDate()) : QDate();
 }
 
 } // namespace arv::lancamentos::valores

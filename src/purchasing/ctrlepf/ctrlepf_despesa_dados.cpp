@@ -200,29 +200,20 @@ std::vector<ControleFaturavel> pesquisarControlesFaturaveis(const FiltroCtrlepf 
         const auto texto = [&](size_t i) { return l.campo(iTexto[i]).value_or(QString()); };
         ControleFaturavel ct;
         ct.NR_CTRLEPF = static_cast<qint32>(l.campo(iTexto[0]).value_or(QString()).trimmed().toLongLong());
-        ct.vFATURA = dinheiroDoCampo(l.campo(iFatura), kValores[6]);
         const QString nfe =
             l.campo(iDtNfe) ? numeroEData(l.campo(iNfe), l.campo(iDtNfe), QStringLiteral(" - ")) : QString();
-        ct.celulas = {texto(0),
-                      texto(1),
-                      texto(2),
-                      texto(3),
-                      texto(4),
-                      texto(5),
-                      texto(6),
-                      nfe,
-                      texto(7),
-                      texto(8),
-                      texto(9),
-                      texto(10),
-                      texto(11),
-                      numeroEData(l.campo(iDf), l.campo(iDtDf), QStringLiteral("-")),
-                      texto(12),
-                      texto(13),
-                      numeroEData(l.campo(iNfr), l.campo(iDtNfr), QStringLiteral("-"))};
+        // The row's cells in one allocation: appended one by one they grow the list again and again.
+        QStringList &c = ct.celulas;
+        c.reserve(17 + static_cast<qsizetype>(std::size(kValores)));
+        c << texto(0) << texto(1) << texto(2) << texto(3) << texto(4) << texto(5) << texto(6) << nfe << texto(7)
+          << texto(8) << texto(9) << texto(10) << texto(11)
+          << numeroEData(l.campo(iDf), l.campo(iDtDf), QStringLiteral("-")) << texto(12) << texto(13)
+          << numeroEData(l.campo(iNfr), l.campo(iDtNfr), QStringLiteral("-"));
         for (size_t i = 0; i < std::size(kValores); ++i) {
             const std::optional<Dinheiro> d = dinheiroDoCampo(l.campo(iValor[i]), kValores[i]);
-            ct.celulas << (d ? d->formatar() : QString());
+            if (iValor[i] == iFatura)
+                ct.vFATURA = d;
+            c << (d ? d->formatar() : QString());
         }
         controles.push_back(std::move(ct));
     }

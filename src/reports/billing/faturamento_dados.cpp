@@ -10,6 +10,7 @@
 
 #include <array>
 #include <limits>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -108,14 +109,31 @@ QString nove(const db::Campo &c)
     return QStringLiteral("%1").arg(c.value_or(QString()).toLongLong(), 9, 10, QLatin1Char('0'));
 }
 
-QString data(const db::Campo &c)
+// A date or money column's value; nullopt for NULL, refused when it holds none.
+std::optional<QDate> lerData(const db::Campo &c)
 {
     if (!c)
-        return {};
+        return std::nullopt;
     const std::optional<QDate> d = texto::lerDataBanco(*c);
     if (!d)
         throw db::ErroBanco(u"a date column holds no date: "_s + *c);
-    return texto::FORMATAR_DATA(*d);
+    return d;
+}
+
+std::optional<texto::Dinheiro> lerDinheiro(const db::Campo &c)
+{
+    if (!c)
+        return std::nullopt;
+    const std::optional<texto::Dinheiro> d = texto::Dinheiro::doBanco(*c);
+    if (!d)
+        throw db::ErroBanco(u"a money column holds no amount: "_s + *c);
+    return d;
+}
+
+QString data(const db::Campo &c)
+{
+    const std::optional<QDate> d = lerData(c);
+    return d ? texto::FORMATAR_DATA(*d) : QString();
 }
 
 // A list's cells, each made from its row when the grid asks for it.
@@ -134,7 +152,35 @@ public:
 
     int linhas() const override { return r_.linhas(); }
     int colunas() const override { return static_cast<int>(celulas_.size()); }
-    bool temTexto(int linha, int coluna) const override { return !texto(linha, coluna).isEmpty(); }
+    // Told from the fields, without making the text: the grid asks it of every
+    // cell, and shows only the few it paints. A field that holds no value is
+    // refused here as the text would refuse it.
+    bool temTexto(int linha, int coluna) const override
+    {
+        const auto i = static_cast<size_t>(coluna);
+        const db::Linha &l = r_[linha];
+        const auto campo = [&l](int indice) -> const db::Campo & { return l.campo(indice); };
+        switch (celulas_[i].forma) {
+        case Forma::Vazia: return false;
+        case Forma::Texto: {
+            const db::Campo &c = campo(indices_[i]);
+            return c && !c->isEmpty();
+        }
+        case Forma::Dinheiro: return lerDinheiro(campo(indices_[i])).has_value();
+        case Forma::Data: return lerData(campo(indices_[i])).has_value();
+        case Forma::NotaEntrada: return lerData(campo(segundas_[i])).has_value();
+        case Forma::NotaSaida:
+            if (!campo(indices_[i]))
+                return false;
+            lerData(campo(segundas_[i]));
+            return true;
+        case Forma::Item: return true;
+        case Forma::Rmx:
+        case Forma::Nove:
+        case Forma::Devolucao: return campo(indices_[i]).has_value();
+        }
+        return false;
+    }
 
     QString texto(int linha, int coluna) const override
     {
@@ -145,13 +191,8 @@ public:
         case Forma::Vazia: return {};
         case Forma::Texto: return campo(indices_[i]).value_or(QString());
         case Forma::Dinheiro: {
-            const db::Campo &c = campo(indices_[i]);
-            if (!c)
-                return {};
-            const std::optional<texto::Dinheiro> d = texto::Dinheiro::doBanco(*c);
-            if (!d)
-                throw db::ErroBanco(u"a money column holds no amount: "_s + *c);
-            return d->formatar();
+            const std::optional<texto::Dinheiro> d = lerDinheiro(campo(indices_[i]));
+            return d ? d->formatar() : QString();
         }
         case Forma::Data: return data(campo(indices_[i]));
         case Forma::NotaEntrada: {
@@ -198,13 +239,56 @@ Totais lerTotais(db::Conexao &c, Lista lista, const FiltrosFaturamento &f)
     return t;
 }
 
+// The totals of a billing-file list from its own rows: every join past the file
+// and its service orders is a left join, so the rows hold each file and service
+// order the totals count, repeated by the joined lines. Each pair counts once,
+// each file's revenue adds once.
+Totais totaisDasLinhas(const db::Resultado &r)
+{
+    Totais t;
+    const db::Colunas nomes(r.colunas());
+    const int iArquivo = nomes.indiceExigido(u"IDFat"), iOs = nomes.indiceExigido(u"NR_OS"),
+              iReceita = nomes.indiceExigido(u"vRECEITA");
+    const auto numero = [](const db::Campo &c) -> std::optional<qint64> {
+        if (!c)
+            return std::nullopt;
+        bool ok = false;
+        const qint64 n = c->trimmed().toLongLong(&ok);
+        if (!ok)
+            throw db::ErroBanco(u"a key column holds no number: "_s + *c);
+        return n;
+    };
+    std::set<std::pair<qint64, std::optional<qint64>>> pares;
+    std::set<qint64> arquivos;
+    for (const db::Linha &l : r) {
+        const std::optional<qint64> arquivo = numero(l.campo(iArquivo));
+        if (!arquivo)
+            throw db::ErroBanco(u"a billing file without its key"_s);
+        pares.emplace(*arquivo, numero(l.campo(iOs)));
+        if (!arquivos.insert(*arquivo).second)
+            continue;
+        if (const std::optional<texto::Dinheiro> d = lerDinheiro(l.campo(iReceita)))
+            t.total += *d;
+    }
+    if (pares.size() > static_cast<size_t>(std::numeric_limits<qint32>::max()))
+        throw db::ErroBanco(u"the list holds more service orders than its counter counts"_s);
+    t.itens = static_cast<qint32>(pares.size());
+    return t;
+}
+
 ResultadoLista listar(Lista lista, const db::Consulta &consulta, std::span<const Celula> celulas,
                       const FiltrosFaturamento &f)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     ResultadoLista r;
-    r.linhas = db::LinhasSobDemanda(std::make_shared<CelulasLista>(c.consultar(consulta), celulas));
-    if (!r.linhas.empty())
+    db::Resultado linhas = c.consultar(consulta);
+    // The file lists fold their totals from the rows just read; the document lists
+    // add each document once, which their rows do not show.
+    const bool arquivos = lista == Lista::Pendentes || lista == Lista::Detalhe;
+    if (arquivos && !linhas.vazio())
+        r.totais = totaisDasLinhas(linhas);
+    r.linhas = db::LinhasSobDemanda(std::make_shared<CelulasLista>(std::move(linhas), celulas));
+    if (!arquivos && !r.linhas.empty())
         r.totais = lerTotais(c, lista, f);
     return r;
 }

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace arv::servicos::dsic {
@@ -28,16 +29,40 @@ QString dataTela(const db::Linha &l, QStringView coluna)
     return texto::FORMATAR_DATA_INVERTIDA(l.texto(coluna));
 }
 
+// A field's whole number as Linha::inteiro reads it: 0 for NULL or no number,
+// the whole part of DECIMAL text such as "12.00".
+qint64 inteiro(const db::Campo &c)
+{
+    if (!c)
+        return 0;
+    bool ok = false;
+    const qint64 v = c->trimmed().toLongLong(&ok);
+    if (ok)
+        return v;
+    const qsizetype ponto = c->indexOf(u'.');
+    if (ponto > 0) {
+        const qint64 w = c->left(ponto).trimmed().toLongLong(&ok);
+        if (ok)
+            return w;
+    }
+    return 0;
+}
+
 // A code and its text joined, only when the text is there; the summary writes
 // its codes with four digits at least.
+QString juntar(const db::Campo &codigo, const db::Campo &nome, bool quatroDigitos)
+{
+    if (!nome)
+        return {};
+    QString c = codigo.value_or(QString());
+    if (quatroDigitos && !c.isEmpty())
+        c = QStringLiteral("%1").arg(inteiro(codigo), 4, 10, QLatin1Char('0'));
+    return c + u'-' + *nome;
+}
+
 QString juntar(const db::Linha &l, QStringView codigo, QStringView nome, bool quatroDigitos)
 {
-    if (l.nulo(nome))
-        return {};
-    QString c = l.texto(codigo);
-    if (quatroDigitos && !c.isEmpty())
-        c = QStringLiteral("%1").arg(l.inteiro(codigo), 4, 10, QLatin1Char('0'));
-    return c + u'-' + l.texto(nome);
+    return juntar(l.campo(codigo), l.campo(nome), quatroDigitos);
 }
 
 // Reads a set of codes' texts on the business database in a few statements.
@@ -137,21 +162,40 @@ const QString kJuntasDoc = QStringLiteral(
     "LEFT JOIN arventis_doc_ast_topico F ON F.TOP = E.TOP "
     "LEFT JOIN arventis_doc_ast G ON G.AST = F.AST ");
 
-QStringList celulasResumo(const db::Linha &l, const QHash<QString, QString> &status)
+// The summary's columns, found once for its whole result.
+struct ColunasResumo {
+    explicit ColunasResumo(const db::Resultado &r)
+    {
+        const db::Colunas nomes(r.colunas());
+        for (size_t i = 0; i < std::size(kNomes); ++i)
+            indices[i] = nomes.indiceExigido(kNomes[i]);
+    }
+    enum { NR_ERRO, COD_ERRO, ERRO, DT_EM, HR_EM, QTDE, NOME_MODULO, FORMULARIO, PSE, SEL, PRC, NOME_PROCEDIMENTO,
+           TOP, NOME_TOPICO, AST, ASSUNTO, SPS };
+    static constexpr QStringView kNomes[] = {u"NR_ERRO", u"COD_ERRO", u"ERRO", u"DT_EM", u"HR_EM", u"QTDE",
+                                             u"NOME_MODULO", u"FORMULARIO", u"PSE", u"SEL", u"PRC",
+                                             u"NOME_PROCEDIMENTO", u"TOP", u"NOME_TOPICO", u"AST", u"ASSUNTO",
+                                             u"SPS"};
+    int indices[std::size(kNomes)];
+};
+
+QStringList celulasResumo(const db::Linha &l, const ColunasResumo &k, const QHash<QString, QString> &status)
 {
-    return {l.texto(u"NR_ERRO"),
-            l.texto(u"COD_ERRO"),
-            l.texto(u"ERRO"),
-            dataTela(l, u"DT_EM"),
-            l.texto(u"HR_EM"),
-            l.texto(u"QTDE"),
-            l.texto(u"NOME_MODULO"),
-            l.texto(u"FORMULARIO"),
-            juntar(l, u"PSE", u"SEL", true),
-            juntar(l, u"PRC", u"NOME_PROCEDIMENTO", true),
-            juntar(l, u"TOP", u"NOME_TOPICO", true),
-            juntar(l, u"AST", u"ASSUNTO", true),
-            status.value(l.texto(u"SPS"))};
+    const auto campo = [&](int coluna) -> const db::Campo & { return l.campo(k.indices[coluna]); };
+    const auto valor = [&](int coluna) { return campo(coluna).value_or(QString()); };
+    return {valor(k.NR_ERRO),
+            valor(k.COD_ERRO),
+            valor(k.ERRO),
+            texto::FORMATAR_DATA_INVERTIDA(valor(k.DT_EM)),
+            valor(k.HR_EM),
+            valor(k.QTDE),
+            valor(k.NOME_MODULO),
+            valor(k.FORMULARIO),
+            juntar(campo(k.PSE), campo(k.SEL), true),
+            juntar(campo(k.PRC), campo(k.NOME_PROCEDIMENTO), true),
+            juntar(campo(k.TOP), campo(k.NOME_TOPICO), true),
+            juntar(campo(k.AST), campo(k.ASSUNTO), true),
+            status.value(valor(k.SPS))};
 }
 
 QStringList celulasOcorrencia(const db::Linha &l, const QHash<QString, QString> &status)
@@ -317,16 +361,19 @@ Linhas resumoErros(const FiltroErros &f, int limite)
         if (ordem.size() > static_cast<size_t>(limite) + 1)
             ordem.resize(static_cast<size_t>(limite) + 1);
     }
-    QSet<QString> codigosStatus;
-    for (int i : ordem)
-        if (!r[i].nulo(u"SPS"))
-            codigosStatus.insert(r[i].texto(u"SPS"));
-    const QHash<QString, QString> status = textosStatus(codigosStatus);
     Linhas linhas;
     linhas.total = r.linhas();
+    if (r.vazio())
+        return linhas;
+    const ColunasResumo colunas(r);
+    QSet<QString> codigosStatus;
+    for (int i : ordem)
+        if (const db::Campo &sps = r[i].campo(colunas.indices[ColunasResumo::SPS]))
+            codigosStatus.insert(*sps);
+    const QHash<QString, QString> status = textosStatus(codigosStatus);
     linhas.celulas.reserve(ordem.size());
     for (int i : ordem)
-        linhas.celulas.push_back(celulasResumo(r[i], status));
+        linhas.celulas.push_back(celulasResumo(r[i], colunas, status));
     return linhas;
 }
 

@@ -356,6 +356,66 @@ private Q_SLOTS:
         QCOMPARE(temp, std::vector<qint64>({1, 2}));
         c.executar(QStringLiteral("DROP TEMPORARY TABLE t_sent_temp"));
     }
+
+    // Wide rows, far past what one statement sends directly, still go 500 to a
+    // statement with their keys, prepared once; a value too big for a column is
+    // refused whole, and the same rows go right after.
+    void linhasLargasNumaInsercao_data()
+    {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("comandos");
+        QTest::newRow("500") << 500 << 1;
+        QTest::newRow("1000") << 1000 << 2;
+        QTest::newRow("620") << 620 << 3; // 500, 100 and 20
+    }
+    void linhasLargasNumaInsercao()
+    {
+        QFETCH(int, linhas);
+        QFETCH(int, comandos);
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("CREATE TABLE IF NOT EXISTS t_sent_larga (ID INT AUTO_INCREMENT PRIMARY KEY, "
+                                  "N INT, A VARCHAR(40), B VARCHAR(40), C VARCHAR(40), D VARCHAR(40), "
+                                  "V DECIMAL(15,2), W DECIMAL(15,2), DT DATE, SIT_REG CHAR(1))"));
+        c.executar(QStringLiteral("DELETE FROM t_sent_larga"));
+        const QString insercao = QStringLiteral("INSERT INTO t_sent_larga (N, A, B, C, D, V, W, DT, SIT_REG)");
+        const QString linha = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+        const auto lote = [&](int base, const QString &a) {
+            std::vector<Parametros> l;
+            for (int i = 0; i < linhas; ++i)
+                l.push_back({base + i, a, QStringLiteral("SEGUNDO TEXTO %1").arg(i), QStringLiteral("TERCEIRO"),
+                             QStringLiteral("QUARTO TEXTO DA LINHA"), QStringLiteral("%1.%2").arg(i).arg(i % 100, 2, 10,
+                                                                                                      QLatin1Char('0')),
+                             QStringLiteral("0.01"), QStringLiteral("2024-01-25")});
+            return l;
+        };
+        // Met once, then prepared: from here on each batch only runs.
+        c.inserirLinhas(insercao, linha, lote(0, QStringLiteral("PRIMEIRO")));
+        c.inserirLinhas(insercao, linha, lote(0, QStringLiteral("PRIMEIRO")));
+        Medida medir(c);
+        std::vector<qint64> chaves;
+        const Contadores k = medir([&] { chaves = c.inserirLinhas(insercao, linha, lote(100000, QStringLiteral("PRIMEIRO"))); });
+        QCOMPARE(k.comandos, comandos);
+        QCOMPARE(k.preparos, 0);
+        QCOMPARE(chaves.size(), size_t(linhas));
+        QCOMPARE(c.ultimoId(), chaves.back());
+        for (int i : {0, linhas / 2, linhas - 1})
+            QCOMPARE(c.valor(QStringLiteral("SELECT CONCAT(N, '|', B, '|', V) FROM t_sent_larga WHERE ID = ?"),
+                             {chaves[size_t(i)]})
+                         .value(),
+                     QStringLiteral("%1|SEGUNDO TEXTO %2|%2.%3").arg(100000 + i).arg(i).arg(i % 100, 2, 10,
+                                                                                         QLatin1Char('0')));
+        {
+            Transacao t(c);
+            QVERIFY_THROWS_EXCEPTION(ErroBanco,
+                                     c.inserirLinhas(insercao, linha, lote(200000, QString(41, QLatin1Char('X')))));
+        }
+        QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM t_sent_larga WHERE N >= 200000")).value(),
+                 QStringLiteral("0"));
+        QCOMPARE(c.inserirLinhas(insercao, linha, lote(200000, QStringLiteral("DE NOVO"))).size(), size_t(linhas));
+        QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM t_sent_larga WHERE N >= 200000")).value(),
+                 QString::number(linhas));
+        c.executar(QStringLiteral("DROP TABLE t_sent_larga"));
+    }
 };
 
 ARV_TEST_MAIN(tst_Sentencas)

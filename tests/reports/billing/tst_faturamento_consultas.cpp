@@ -349,6 +349,30 @@ private Q_SLOTS:
         QCOMPARE(r.linhas[r.linhas.size() - 1].at(0), ultima);
     }
 
+    // The grid asks every cell whether it has text before it shows any: the
+    // answer, told from the fields, is the one its text gives.
+    void celulasComTexto_data()
+    {
+        QTest::addColumn<bool>("detalhe");
+        QTest::newRow("pendentes") << false;
+        QTest::newRow("detalhe") << true;
+    }
+    void celulasComTexto()
+    {
+        QFETCH(bool, detalhe);
+        const ResultadoLista r = detalhe ? listarDetalhe(FiltrosFaturamento{}) : listarPendentes(FiltrosFaturamento{});
+        const std::shared_ptr<const db::CelulasSobDemanda> &celulas = r.linhas.celulas();
+        QVERIFY(celulas->linhas() > 0);
+        int vazias = 0;
+        for (int i = 0; i < celulas->linhas(); ++i)
+            for (int c = 0; c < celulas->colunas(); ++c) {
+                const bool vazia = celulas->texto(i, c).isEmpty();
+                vazias += vazia;
+                QVERIFY2(celulas->temTexto(i, c) == !vazia, qPrintable(u"row %1, cell %2"_s.arg(i).arg(c)));
+            }
+        QVERIFY(vazias > 0);
+    }
+
     // Every typed value is bound: the statement text holds none of them.
     void valoresLigados()
     {
