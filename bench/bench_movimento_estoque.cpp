@@ -1,7 +1,8 @@
 // The stock movement of an incoming document of 50 items whose receipt has 1,000
 // rows in the sale stock book (among 200,000 of other receipts): the rebuild of the
-// session's work rows and the grid's fill, against the bare grouped SELECT of the
-// book rows of the document's products on that receipt, on one raw ODBC connection.
+// session's work rows, which reads the grid's rows back in its transaction, against
+// the same statements with the save's token on one raw ODBC connection kept out of
+// autocommit at read committed.
 //
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
@@ -10,11 +11,13 @@
 #include "core/db/conexao.h"
 #include "reports/general/movimento_estoque_dados.h"
 
-#include "bruta.h"
 #include "contagem.h"
+#include "escrita_bruta.h"
 #include "razao.h"
 
 #include <QApplication>
+#include <QSysInfo>
+#include <QUuid>
 
 #include <cstdio>
 
@@ -73,29 +76,40 @@ void reconstrucaoEGrade(benchmark::State &state)
     arv::db::Conexao c = arv::db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const ContandoLaco contagem(state, "reconstrucaoEGrade", 1, "rebuild");
     for (auto _ : state) {
-        GRAVAR_RELATORIO_ESTOQUE(c, kSessao, documento(), QStringLiteral("1"));
-        const std::vector<QStringList> g = listarMovimentoEstoque(c, kSessao);
-        if (g.size() != linhasEsperadas || g.empty())
+        const ReconstrucaoEstoque r = GRAVAR_RELATORIO_ESTOQUE(c, kSessao, documento(), QStringLiteral("1"));
+        if (r.grade.size() != linhasEsperadas || r.grade.empty())
             state.SkipWithError("the rebuild did not give its rows");
-        benchmark::DoNotOptimize(g.data());
+        benchmark::DoNotOptimize(r.grade.data());
     }
 }
 
 void agrupamentoBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
-    // The document's products on its receipt, their book rows counted by status and sale.
-    const QString sql = QStringLiteral("SELECT E.CODPROD, E.RMR, E.SPS, E.nVDA, COUNT(*) AS QTDE "
-                                       "FROM (SELECT DISTINCT C.CODPROD, B.RMR FROM fiscal_arqlf_relnota AS C "
-                                       "JOIN fiscal_arqlf_arqentrada AS B ON B.NR_FISCAL = C.NR_FISCAL "
-                                       "WHERE C.NR_FISCAL = ?) AS P "
-                                       "JOIN FISCAL_LFRELESTQVDA AS E ON E.CODPROD = P.CODPROD AND E.RMR = P.RMR "
-                                       "GROUP BY E.CODPROD, E.RMR, E.SPS, E.nVDA");
+    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    // Once per connection, as a careful hand with a connection of its own sets it.
+    b.rodar("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
+    const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();
+    const EscritaBruta::Valores sessao = {std::to_string(kSessao)};
+    // The document's first item names its purchase's stock type, and so the book.
+    const arv::db::Consulta itens = *consultaItensMovimento(documento());
+    const arv::db::Consulta primeiro = consultaPrimeiroItem(itens);
+    const arv::db::Consulta insercao = insercaoMovimentoEstoque(kSessao, itens, livroEstoque(QStringLiteral("1")), true);
+    const arv::db::Consulta grade = consultaGradeMovimento(kSessao);
     const ContandoLaco contagem(state, "agrupamentoBruto", 1, "rebuild");
-    for (auto _ : state)
-        if (static_cast<size_t>(b.lerTudo(sql, {1LL})) != linhasEsperadas)
-            state.SkipWithError("the raw statement did not read its rows");
+    for (auto _ : state) {
+        const std::string ficha = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+        b.rodar("INSERT INTO ARV_GRAVACAO (FICHA, ESTACAO) VALUES (?, ?)", {ficha, estacao});
+        b.rodar("DELETE FROM RELATORIO_AQVDAMOVE WHERE nLOG = ?", sessao);
+        if (b.lerTudo(primeiro.sql().toStdString(), textos(primeiro.parametros())) != 1)
+            state.SkipWithError("the raw statements found no first item");
+        b.rodar(insercao.sql().toStdString(), textos(insercao.parametros()));
+        if (static_cast<size_t>(b.lerTudo(grade.sql().toStdString(), textos(grade.parametros()))) != linhasEsperadas)
+            state.SkipWithError("the raw statements did not read their rows");
+        b.rodar("CALL ARV_CONCLUIR_GRAVACAO(?)", {ficha});
+    }
+    if (!b.ok)
+        state.SkipWithError("a raw statement failed");
 }
 
 } // namespace
@@ -112,8 +126,7 @@ int main(int argc, char **argv)
     semear();
     {
         arv::db::Conexao c = arv::db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        GRAVAR_RELATORIO_ESTOQUE(c, kSessao, documento(), QStringLiteral("1"));
-        linhasEsperadas = listarMovimentoEstoque(c, kSessao).size();
+        linhasEsperadas = GRAVAR_RELATORIO_ESTOQUE(c, kSessao, documento(), QStringLiteral("1")).grade.size();
     }
     std::printf("work rows of %d book rows: %zu\n", kLivro, linhasEsperadas);
     benchmark::Initialize(&argc, argv);

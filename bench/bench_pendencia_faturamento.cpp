@@ -1,16 +1,19 @@
 // The billing pendency over 20,000 invoices of one year (200 clients, five
-// statistics codes): the session's work rows rebuilt in one transaction, the grid's
-// rows read and the month subtotals written again, against the bare grouped SELECT
-// of the same invoices on one raw ODBC connection.
+// statistics codes) as its search runs it: the session's work rows (one per invoice,
+// group and month, the month subtotals with them) rebuilt in one transaction that
+// reads the grid's rows back, against the same statements with the save's token on
+// one raw ODBC connection kept out of autocommit at read committed.
 #include "reports/finance/relatorio_receita.h"
 
 #include "banco_teste.h"
 
-#include "bruta.h"
 #include "contagem.h"
+#include "escrita_bruta.h"
 #include "razao.h"
 
 #include <QCoreApplication>
+#include <QSysInfo>
+#include <QUuid>
 
 namespace {
 
@@ -23,13 +26,6 @@ constexpr int kCodigos = 5;
 constexpr qint32 kSessao = 9001;
 // A client keeps one code (5 divides 200) and meets 3 of the 12 months: the grid's groups.
 constexpr int kGrupos = 600;
-
-Bruta &bruta()
-{
-    teste::BancoTeste &banco = teste::BancoTeste::atual();
-    static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
-    return b;
-}
 
 FiltroFinanceiro ano()
 {
@@ -47,26 +43,40 @@ void pendencia(benchmark::State &state)
 {
     const FiltroFinanceiro f = ano();
     const ContandoLaco contagem(state, "pendencia", 1, "rebuild");
-    for (auto _ : state) {
-        reconstruirPendencia(kSessao, f);
-        if (lerPendencia(kSessao).size() != size_t(kGrupos))
+    for (auto _ : state)
+        if (reconstruirPendencia(kSessao, f).size() != size_t(kGrupos))
             state.SkipWithError("the rebuild did not give the year's groups");
-        TOTALIZAR(kSessao);
-    }
 }
 
 void pendenciaBruta(benchmark::State &state)
 {
-    Bruta &b = bruta();
-    const QString sql = QStringLiteral(
-        "SELECT DATE_FORMAT(A1.DT_EM, '%m') AS MES, DATE_FORMAT(A1.DT_EM, '%Y') AS ANO, A.IDtRS, A.cRS, A.CCSP, "
-        "SUM(A1.vFATURA) FROM fin_receita_fatura A1 JOIN fin_receita A ON A.NR_RECEITA = A1.NR_RECEITA "
-        "WHERE A.SIT_REG = 'E' AND A1.SIT_REG <> 'X' AND A1.DT_EM BETWEEN '2020-01-01' AND '2020-12-31' "
-        "GROUP BY MES, ANO, A.IDtRS, A.cRS, A.CCSP");
+    teste::BancoTeste &banco = teste::BancoTeste::atual();
+    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    // Once per connection, as a careful hand with a connection of its own sets it.
+    b.rodar("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
+    const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();
+    const EscritaBruta::Valores sessao = {std::to_string(kSessao)};
+    const db::Consulta escritas[] = {consultaDetalhePendencia(kSessao, ano()), consultaGruposPendencia(kSessao),
+                                     consultaMesesPendencia(kSessao)};
     const ContandoLaco contagem(state, "pendenciaBruta", 1, "rebuild");
-    for (auto _ : state)
-        if (b.lerTudo(sql, {}) != kGrupos)
-            state.SkipWithError("the bare statement did not give the year's groups");
+    for (auto _ : state) {
+        const std::string ficha = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+        b.rodar("INSERT INTO ARV_GRAVACAO (FICHA, ESTACAO) VALUES (?, ?)", {ficha, estacao});
+        b.rodar("DELETE FROM zxtemp_relfin WHERE nLOG = ?", sessao);
+        b.rodar("DELETE FROM zxtemp_relfin_detalhe WHERE nLOG = ?", sessao);
+        b.rodar("DELETE FROM zxtemp_relfin_titulo WHERE nLOG = ?", sessao);
+        for (const db::Consulta &q : escritas)
+            b.rodar(q.sql().toStdString(), textos(q.parametros()));
+        if (b.lerTudo("SELECT A.IDRFIN, A.ANO, A.MES, A.RAZAO_SOCIAL, A.CCSP, A.vFAT, B.NOME_CCSP "
+                      "FROM zxtemp_relfin A LEFT JOIN adm_estatistica B ON B.CCSP = A.CCSP "
+                      "WHERE A.nLOG = ? AND A.SIT_REG = 'E' ORDER BY A.IDRFIN",
+                      sessao)
+            != kGrupos)
+            state.SkipWithError("the bare statements did not give the year's groups");
+        b.rodar("CALL ARV_CONCLUIR_GRAVACAO(?)", {ficha});
+    }
+    if (!b.ok)
+        state.SkipWithError("a raw statement failed");
 }
 
 // Posting n of client n % 200 with code n % 5; its invoice issued on day n % 365 of 2020.

@@ -48,6 +48,8 @@ public:
     }
 
 private:
+    friend class EscritaBruta; // fetches its rows as a list here does
+
     static bool executar(SQLHSTMT st, const QString &sql, const arv::db::Parametros &valores)
     {
         auto *texto = const_cast<SQLWCHAR *>(reinterpret_cast<const SQLWCHAR *>(sql.utf16()));

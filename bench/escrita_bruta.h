@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bruta.h"
+
 #include <QString>
 
 #include <sql.h>
@@ -45,21 +47,7 @@ public:
 
     std::vector<std::string> rodar(const std::string &sql, const Valores &valores = {})
     {
-        SQLHSTMT &st = preparadas_[sql];
-        if (st == SQL_NULL_HSTMT) {
-            SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &st);
-            if (!SQL_SUCCEEDED(SQLPrepareA(st, reinterpret_cast<SQLCHAR *>(const_cast<char *>(sql.c_str())), SQL_NTS)))
-                ok = false;
-        }
-        std::vector<SQLLEN> tamanhos(valores.size());
-        for (size_t i = 0; i < valores.size(); ++i) {
-            tamanhos[i] = valores[i] ? static_cast<SQLLEN>(valores[i]->size()) : SQL_NULL_DATA;
-            SQLBindParameter(st, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                             valores[i] ? valores[i]->size() + 1 : 1, 0,
-                             valores[i] ? const_cast<char *>(valores[i]->c_str()) : nullptr, 0, &tamanhos[i]);
-        }
-        if (!SQL_SUCCEEDED(SQLExecute(st)))
-            ok = false;
+        const SQLHSTMT st = executar(sql, valores);
         std::vector<std::string> r;
         SQLSMALLINT colunas = 0;
         SQLNumResultCols(st, &colunas);
@@ -74,6 +62,16 @@ public:
         return r;
     }
 
+    // Every column of every row fetched as Bruta fetches them; the rows counted.
+    int lerTudo(const std::string &sql, const Valores &valores = {})
+    {
+        const SQLHSTMT st = executar(sql, valores);
+        const int linhas = Bruta::buscar(st);
+        SQLFreeStmt(st, SQL_CLOSE);
+        SQLFreeStmt(st, SQL_RESET_PARAMS);
+        return linhas;
+    }
+
     void confirmar()
     {
         if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_COMMIT)))
@@ -81,10 +79,46 @@ public:
     }
 
 private:
+    SQLHSTMT executar(const std::string &sql, const Valores &valores)
+    {
+        SQLHSTMT &st = preparadas_[sql];
+        if (st == SQL_NULL_HSTMT) {
+            SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &st);
+            if (!SQL_SUCCEEDED(SQLPrepareA(st, reinterpret_cast<SQLCHAR *>(const_cast<char *>(sql.c_str())), SQL_NTS)))
+                ok = false;
+        }
+        tamanhos_.assign(valores.size(), 0);
+        for (size_t i = 0; i < valores.size(); ++i) {
+            tamanhos_[i] = valores[i] ? static_cast<SQLLEN>(valores[i]->size()) : SQL_NULL_DATA;
+            SQLBindParameter(st, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                             valores[i] ? valores[i]->size() + 1 : 1, 0,
+                             valores[i] ? const_cast<char *>(valores[i]->c_str()) : nullptr, 0, &tamanhos_[i]);
+        }
+        if (!SQL_SUCCEEDED(SQLExecute(st)))
+            ok = false;
+        return st;
+    }
+
     SQLHENV env_ = SQL_NULL_HENV;
     SQLHDBC dbc_ = SQL_NULL_HDBC;
     std::map<std::string, SQLHSTMT> preparadas_;
+    std::vector<SQLLEN> tamanhos_;
 };
+
+// A statement's bound values as the raw writer sends them: numbers and text as text.
+inline EscritaBruta::Valores textos(const arv::db::Parametros &valores)
+{
+    EscritaBruta::Valores r;
+    for (const arv::db::Valor &v : valores) {
+        if (v.ehNulo())
+            r.emplace_back();
+        else if (v.tipo() == arv::db::Valor::Tipo::Inteiro)
+            r.emplace_back(std::to_string(v.numero()));
+        else
+            r.emplace_back(v.texto().toStdString());
+    }
+    return r;
+}
 
 inline std::optional<std::string> t(const char *s)
 {

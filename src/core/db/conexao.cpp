@@ -788,6 +788,20 @@ void Conexao::inserirLinhasSemChaves(const QString &insercao, const QString &lin
     }
 }
 
+qint64 Conexao::inserirSelecionadasSemChaves(const QString &sql, const Parametros &valores)
+{
+    Ligacao &l = ligacao(sql);
+    l.recemTomada = false;
+    // The keys it generates change the server's LAST_INSERT_ID(): the next insert
+    // that reads its key by it puts it back to 0 first.
+    l.idServidorZero = false;
+    l.insercaoPendente = false;
+    l.idInserido = 0;
+    Comando c(l, sql);
+    c.rodar(valores);
+    return c.linhasAfetadas();
+}
+
 Resultado Conexao::consultar(const QString &sql, const Parametros &valores)
 {
     Ligacao &l = ligacao(sql);

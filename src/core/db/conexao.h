@@ -81,6 +81,15 @@ public:
     static constexpr size_t kLotesSemChaves[] = {500, 100, 20, 5, 1};
     void inserirLinhasSemChaves(const QString &insercao, const QString &linha, const std::vector<Parametros> &linhas);
 
+    // An insert of selected rows (INSERT ... SELECT) whose generated keys nobody
+    // reads: the statement alone, with no reset of the server's key before it.
+    // Returns the rows written; ultimoId() then gives 0.
+    qint64 inserirSelecionadasSemChaves(const QString &sql, const Parametros &valores = {});
+    qint64 inserirSelecionadasSemChaves(const Consulta &c)
+    {
+        return inserirSelecionadasSemChaves(c.sql(), c.parametros());
+    }
+
     // Runs a read and fetches its whole result.
     Resultado consultar(const QString &sql, const Parametros &valores = {});
     Resultado consultar(const Consulta &c) { return consultar(c.sql(), c.parametros()); }

@@ -141,8 +141,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDRELFATFIN()
     AJUSTAR_GRIDRELFATFIN();
     if (nLOG == 0)
         nLOG = db::ABRIR_LOG_FORMULARIO(PRC.value_or(0), sessao());
-    fin::reconstruirPendencia(nLOG, *f);
-    const std::vector<fin::LinhaPendencia> grupos = fin::lerPendencia(nLOG);
+    const std::vector<fin::LinhaPendencia> grupos = fin::reconstruirPendencia(nLOG, *f);
     if (grupos.empty()) {
         semSelecao(this);
         return;

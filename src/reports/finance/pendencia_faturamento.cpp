@@ -156,9 +156,10 @@ db::Consulta consultaGruposPendencia(qint32 nLOG)
 
 db::Consulta consultaMesesPendencia(qint32 nLOG)
 {
+    // The subtotal as the month subtotal rule writes it, in the same statement.
     return db::Consulta(u"INSERT INTO zxtemp_relfin_titulo (nLOG, MES, ANO, vSubtotal, SIT_REG) "
-                        "SELECT ?, R.MES, R.ANO, NULL, 'E' FROM zxtemp_relfin R WHERE R.nLOG = ? AND R.SIT_REG = 'E' "
-                        "GROUP BY R.ANO, R.MES"_s,
+                        "SELECT ?, R.MES, R.ANO, COALESCE(SUM(R.vFAT), 0), 'E' FROM zxtemp_relfin R "
+                        "WHERE R.nLOG = ? AND R.SIT_REG = 'E' GROUP BY R.ANO, R.MES"_s,
                         {nLOG, nLOG});
 }
 
@@ -178,6 +179,23 @@ void apagarSessao(db::Conexao &c, qint32 nLOG)
         c.executar(u"DELETE FROM "_s + t + u" WHERE nLOG = ?"_s, {nLOG});
 }
 
+LinhaPendencia linhaDe(const db::Linha &l)
+{
+    return {l.texto(u"MES"), l.texto(u"ANO"), l.texto(u"RAZAO_SOCIAL"), l.dinheiro(u"vFAT"), l.texto(u"NOME_CCSP")};
+}
+
+const QString kLinhas = u"SELECT A.IDRFIN, A.ANO, A.MES, A.RAZAO_SOCIAL, A.CCSP, A.vFAT, B.NOME_CCSP "
+                        "FROM zxtemp_relfin A LEFT JOIN adm_estatistica B ON B.CCSP = A.CCSP "
+                        "WHERE A.nLOG = ? AND A.SIT_REG = 'E' ORDER BY A.IDRFIN"_s;
+
+std::vector<LinhaPendencia> lerPendencia(db::Conexao &c, qint32 nLOG)
+{
+    std::vector<LinhaPendencia> r;
+    for (const db::Linha &l : c.consultar(kLinhas, {nLOG}))
+        r.push_back(linhaDe(l));
+    return r;
+}
+
 } // namespace
 
 void limparPendencia(qint32 nLOG)
@@ -187,7 +205,7 @@ void limparPendencia(qint32 nLOG)
     db::emTransacao(c, [&](db::Conexao &cx) { apagarSessao(cx, nLOG); });
 }
 
-void reconstruirPendencia(qint32 nLOG, const FiltroFinanceiro &f)
+std::vector<LinhaPendencia> reconstruirPendencia(qint32 nLOG, const FiltroFinanceiro &f)
 {
     // Built before the transaction: a date that is no date refuses the rebuild whole.
     const db::Consulta detalhe = consultaDetalhePendencia(nLOG, f);
@@ -195,12 +213,13 @@ void reconstruirPendencia(qint32 nLOG, const FiltroFinanceiro &f)
     // The session's own rows only, read committed: another workstation's rebuild
     // takes no gap lock this one would wait on.
     db::LeituraConfirmada nivel(c);
-    db::emTransacao(c, [&](db::Conexao &cx) {
+    return db::emTransacao(c, [&](db::Conexao &cx) {
         apagarSessao(cx, nLOG);
         cx.executar(detalhe);
-        cx.executar(consultaGruposPendencia(nLOG));
+        cx.inserirSelecionadasSemChaves(consultaGruposPendencia(nLOG));
         cx.executar(consultaMesesPendencia(nLOG));
-        cx.executar(consultaTotalizar(nLOG));
+        // The grid's rows as this transaction wrote them: no second visit.
+        return lerPendencia(cx, nLOG);
     });
 }
 
@@ -211,26 +230,10 @@ void TOTALIZAR(qint32 nLOG)
     db::emTransacao(c, [&](db::Conexao &cx) { cx.executar(consultaTotalizar(nLOG)); });
 }
 
-namespace {
-
-LinhaPendencia linhaDe(const db::Linha &l)
-{
-    return {l.texto(u"MES"), l.texto(u"ANO"), l.texto(u"RAZAO_SOCIAL"), l.dinheiro(u"vFAT"), l.texto(u"NOME_CCSP")};
-}
-
-const QString kLinhas = u"SELECT A.IDRFIN, A.ANO, A.MES, A.RAZAO_SOCIAL, A.CCSP, A.vFAT, B.NOME_CCSP "
-                        "FROM zxtemp_relfin A LEFT JOIN adm_estatistica B ON B.CCSP = A.CCSP "
-                        "WHERE A.nLOG = ? AND A.SIT_REG = 'E' ORDER BY A.IDRFIN"_s;
-
-} // namespace
-
 std::vector<LinhaPendencia> lerPendencia(qint32 nLOG)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    std::vector<LinhaPendencia> r;
-    for (const db::Linha &l : c.consultar(kLinhas, {nLOG}))
-        r.push_back(linhaDe(l));
-    return r;
+    return lerPendencia(c, nLOG);
 }
 
 std::vector<MesPendencia> lerMesesPendencia(qint32 nLOG)

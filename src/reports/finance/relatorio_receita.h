@@ -46,18 +46,10 @@ db::Consulta consultaDetalhePendencia(qint32 nLOG, const FiltroFinanceiro &f);
 // empty), the name and head office of the group's first invoice, in the order of the
 // groups' first invoices.
 db::Consulta consultaGruposPendencia(qint32 nLOG);
-// One month row per month and year of the session's groups.
+// One month row per month and year of the session's groups, with its subtotal.
 db::Consulta consultaMesesPendencia(qint32 nLOG);
 // Every month row of the session gets the sum of its groups' values.
 db::Consulta consultaTotalizar(qint32 nLOG);
-
-// Rebuilds the session's pendency in one transaction (read committed): its rows deleted
-// and written again, the month subtotals included. A failure leaves the rows as they were.
-void reconstruirPendencia(qint32 nLOG, const FiltroFinanceiro &f);
-// The month subtotals of the session's rows, alone.
-void TOTALIZAR(qint32 nLOG);
-// The session's rows removed (the screen closes).
-void limparPendencia(qint32 nLOG);
 
 struct LinhaPendencia {
     QString mes, ano;
@@ -65,6 +57,15 @@ struct LinhaPendencia {
     std::optional<texto::Dinheiro> valor;
     QString nomeCcsp;
 };
+
+// Rebuilds the session's pendency in one transaction (read committed): its rows deleted
+// and written again, the month subtotals included. A failure leaves the rows as they were.
+// Returns the group rows written, as lerPendencia reads them.
+std::vector<LinhaPendencia> reconstruirPendencia(qint32 nLOG, const FiltroFinanceiro &f);
+// The month subtotals of the session's rows, alone.
+void TOTALIZAR(qint32 nLOG);
+// The session's rows removed (the screen closes).
+void limparPendencia(qint32 nLOG);
 
 // The session's group rows in their order.
 std::vector<LinhaPendencia> lerPendencia(qint32 nLOG);

@@ -179,6 +179,9 @@ private:
     void BtImp_Click() override;
     void mostrarResultado(qint32 quantidade, bool exportar);
     void BtSair_Click() override;
+
+    // The stock movement's grid rows, read by its rebuild for its loader.
+    std::vector<QStringList> linhasMovimento_;
 };
 
 // Opens the general reports modally (the main menu's "RELATORIOS GERAIS").

@@ -47,34 +47,6 @@ DocumentoMovimento documentoDe(const db::Linha &l)
     return d;
 }
 
-// One row per product, receipt, status and sale (both null-safe: a row without a
-// status or without a sale groups only with its like), numbered in the order first
-// met: the items' order, then the book's own key. The part number is the first row's.
-db::Consulta insercaoAgrupada(qint32 nLOG, const db::Consulta &itens, const QString &livro, bool venda)
-{
-    const QString venda_ = venda ? QStringLiteral("E.nVDA, E.PN_CLIENTE") : QStringLiteral("NULL AS nVDA, NULL AS PN_CLIENTE");
-    const QString grupo = venda ? QStringLiteral("E.CODPROD, E.RMR, E.SPS, E.nVDA") : QStringLiteral("E.CODPROD, E.RMR, E.SPS");
-    db::Consulta q(QStringLiteral("INSERT INTO RELATORIO_AQVDAMOVE (nLOG, ITEM, CODPROD, RMR, nVDA, QTDE, PN_CLIENTE, "
-                                  "POSICAO, SPS, SIT_REG) "
-                                  "SELECT ?, ROW_NUMBER() OVER (ORDER BY X.ORDEM, X.ARV_ID), X.CODPROD, X.RMR, X.nVDA, "
-                                  "X.QTDE, X.PN_CLIENTE, ")
-                       + kPosicao
-                       + QStringLiteral(", X.SPS, 'E' FROM ("
-                                        "SELECT P.ORDEM, E.ARV_ID, E.CODPROD, E.RMR, E.SPS, ")
-                       + venda_
-                       + QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY ") + grupo
-                       + QStringLiteral(" ORDER BY E.ARV_ID) AS N, COUNT(*) OVER (PARTITION BY ") + grupo
-                       + QStringLiteral(") AS QTDE FROM (SELECT I.CODPROD, I.RMR, MIN(I.ORDEM) AS ORDEM FROM ("),
-                   {nLOG});
-    q.add(itens);
-    // Each product of each receipt reads its book rows once, however many items,
-    // supplier orders or purchases repeat it.
-    q.add(QStringLiteral(") AS I WHERE I.CODPROD IS NOT NULL AND I.RMR IS NOT NULL GROUP BY I.CODPROD, I.RMR) AS P "
-                         "JOIN ")
-          + livro + QStringLiteral(" AS E ON E.CODPROD = P.CODPROD AND E.RMR = P.RMR) AS X WHERE X.N = 1"));
-    return q;
-}
-
 } // namespace
 
 QString avisoTipoNaoIdentificado()
@@ -123,6 +95,42 @@ std::optional<db::Consulta> consultaItensMovimento(const FiltroEntradaFiscal &f)
     return q;
 }
 
+db::Consulta consultaPrimeiroItem(const db::Consulta &itens)
+{
+    db::Consulta primeira(QStringLiteral("SELECT * FROM ("));
+    primeira.add(itens);
+    primeira.add(QStringLiteral(") AS I ORDER BY I.ORDEM LIMIT 1"));
+    return primeira;
+}
+
+// One row per product, receipt, status and sale (both null-safe: a row without a
+// status or without a sale groups only with its like), numbered in the order first
+// met: the items' order, then the book's own key. The part number is the first row's.
+db::Consulta insercaoMovimentoEstoque(qint32 nLOG, const db::Consulta &itens, const QString &livro, bool venda)
+{
+    const QString venda_ = venda ? QStringLiteral("E.nVDA, E.PN_CLIENTE") : QStringLiteral("NULL AS nVDA, NULL AS PN_CLIENTE");
+    const QString grupo = venda ? QStringLiteral("E.CODPROD, E.RMR, E.SPS, E.nVDA") : QStringLiteral("E.CODPROD, E.RMR, E.SPS");
+    db::Consulta q(QStringLiteral("INSERT INTO RELATORIO_AQVDAMOVE (nLOG, ITEM, CODPROD, RMR, nVDA, QTDE, PN_CLIENTE, "
+                                  "POSICAO, SPS, SIT_REG) "
+                                  "SELECT ?, ROW_NUMBER() OVER (ORDER BY X.ORDEM, X.ARV_ID), X.CODPROD, X.RMR, X.nVDA, "
+                                  "X.QTDE, X.PN_CLIENTE, ")
+                       + kPosicao
+                       + QStringLiteral(", X.SPS, 'E' FROM ("
+                                        "SELECT P.ORDEM, E.ARV_ID, E.CODPROD, E.RMR, E.SPS, ")
+                       + venda_
+                       + QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY ") + grupo
+                       + QStringLiteral(" ORDER BY E.ARV_ID) AS N, COUNT(*) OVER (PARTITION BY ") + grupo
+                       + QStringLiteral(") AS QTDE FROM (SELECT I.CODPROD, I.RMR, MIN(I.ORDEM) AS ORDEM FROM ("),
+                   {nLOG});
+    q.add(itens);
+    // Each product of each receipt reads its book rows once, however many items,
+    // supplier orders or purchases repeat it.
+    q.add(QStringLiteral(") AS I WHERE I.CODPROD IS NOT NULL AND I.RMR IS NOT NULL GROUP BY I.CODPROD, I.RMR) AS P "
+                         "JOIN ")
+          + livro + QStringLiteral(" AS E ON E.CODPROD = P.CODPROD AND E.RMR = P.RMR) AS X WHERE X.N = 1"));
+    return q;
+}
+
 ReconstrucaoEstoque GRAVAR_RELATORIO_ESTOQUE(db::Conexao &c, qint32 nLOG, const FiltroEntradaFiscal &f,
                                              const QString &te)
 {
@@ -134,10 +142,7 @@ ReconstrucaoEstoque GRAVAR_RELATORIO_ESTOQUE(db::Conexao &c, qint32 nLOG, const 
         cx.executar(QStringLiteral("DELETE FROM RELATORIO_AQVDAMOVE WHERE nLOG = ?"), {nLOG});
         if (!itens)
             return r;
-        db::Consulta primeira(QStringLiteral("SELECT * FROM ("));
-        primeira.add(*itens);
-        primeira.add(QStringLiteral(") AS I ORDER BY I.ORDEM LIMIT 1"));
-        const db::Resultado rs = cx.consultar(primeira);
+        const db::Resultado rs = cx.consultar(consultaPrimeiroItem(*itens));
         if (rs.vazio())
             return r;
         r.itens = true;
@@ -158,14 +163,17 @@ ReconstrucaoEstoque GRAVAR_RELATORIO_ESTOQUE(db::Conexao &c, qint32 nLOG, const 
             r.aviso = avisoTipoNaoIdentificado();
             return r;
         }
-        r.linhas = cx.executar(insercaoAgrupada(nLOG, *itens, livro, r.te == u"1"));
+        r.linhas = cx.executar(insercaoMovimentoEstoque(nLOG, *itens, livro, r.te == u"1"));
+        // The grid's rows as this transaction wrote them: no second visit.
+        if (r.linhas > 0)
+            r.grade = listarMovimentoEstoque(cx, nLOG);
         return r;
     });
 }
 
-std::vector<QStringList> listarMovimentoEstoque(db::Conexao &c, qint32 nLOG)
+db::Consulta consultaGradeMovimento(qint32 nLOG)
 {
-    const db::Resultado rs = c.consultar(
+    return db::Consulta(
         QStringLiteral("SELECT A.ITEM, A1.CODIGO, A.PN_CLIENTE, A1.NOME_PRODUTO, A.QTDE, A.POSICAO, A.nVDA, ")
             // The buyer is a client or a supplier.
             + db::expressaoNomeDaParte(QStringLiteral("F.IDtRS"), QStringLiteral("F.CRS"), {1, 4})
@@ -180,6 +188,11 @@ std::vector<QStringList> listarMovimentoEstoque(db::Conexao &c, qint32 nLOG)
                              "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
                              "WHERE A.nLOG = ? AND A.SIT_REG = 'E' ORDER BY A.ITEM, C.NR_FISCAL"),
         {nLOG});
+}
+
+std::vector<QStringList> listarMovimentoEstoque(db::Conexao &c, qint32 nLOG)
+{
+    const db::Resultado rs = c.consultar(consultaGradeMovimento(nLOG));
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(rs.linhas()));
     for (const db::Linha &l : rs) {

@@ -371,8 +371,10 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDFISCAL_ENTRADA_RELNOTA()
 void FINANCEIRO_FRMRELATORIO_GERAIS::GRAVAR_RELATORIO_ESTOQUE()
 {
     guardar(67, QStringLiteral("GRAVAR_RELATORIO_ESTOQUE"), [this] {
+        linhasMovimento_.clear();
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        const ReconstrucaoEstoque r = relatorios::gerais::GRAVAR_RELATORIO_ESTOQUE(c, nLOG, filtroEntrada(), LBLTE);
+        ReconstrucaoEstoque r = relatorios::gerais::GRAVAR_RELATORIO_ESTOQUE(c, nLOG, filtroEntrada(), LBLTE);
+        linhasMovimento_ = std::move(r.grade);
         // The labels take the first item's values, each only where it has one.
         const DocumentoMovimento &d = r.documento;
         const std::pair<const std::optional<QString> *, QString *> rotulos[] = {
@@ -400,8 +402,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDAQVDAMOVE()
         // A consumption note shows its message and nothing more.
         if (LBLTE == u"2")
             return;
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        const std::vector<QStringList> linhas = listarMovimentoEstoque(c, nLOG);
+        const std::vector<QStringList> linhas = std::move(linhasMovimento_);
+        linhasMovimento_.clear();
         if (linhas.empty()) {
             avisarSemSelecao();
             return;

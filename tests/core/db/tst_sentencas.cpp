@@ -290,6 +290,26 @@ private Q_SLOTS:
         QCOMPARE(s.comandos, 1);
     }
 
+    // Selected rows whose keys nobody reads: the insert alone, even after an insert
+    // whose key the server keeps; an insert that sets its own key afterwards still
+    // reads none.
+    void selecionadasSemChaves()
+    {
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const QString sql = QStringLiteral("INSERT INTO t_sent_auto (X) SELECT seq FROM seq_1_to_3 WHERE seq > ?");
+        c.inserirSelecionadasSemChaves(sql, {0});
+        c.executar(QStringLiteral("INSERT INTO t_sent_auto (X) SELECT 9"));
+        Medida medir(c);
+        const Contadores k = medir([&] {
+            QCOMPARE(c.inserirSelecionadasSemChaves(sql, {1}), 2);
+            QCOMPARE(c.ultimoId(), 0);
+        });
+        QCOMPARE(k.comandos, 1);
+        QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM t_sent_auto")).value(), QStringLiteral("6"));
+        c.executar(QStringLiteral("INSERT INTO t_sent_auto (ID, X) VALUES (1000, 1)"));
+        QCOMPARE(c.ultimoId(), 0);
+    }
+
     // A long insert of many rows written in its text (45 KB at 1000 rows, past
     // what the driver sends directly): its first key, and the connection goes on.
     void muitasLinhasNoTexto_data()
