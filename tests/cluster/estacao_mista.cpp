@@ -154,7 +154,8 @@ int main(int argc, char **argv)
             }
         } catch (const db::ErroBanco &e) {
             ++falhas;
-            std::printf("FALHA %d: %s (%s, %d)\n", i, e.what(), qPrintable(e.estadoSql()), e.codigoNativo());
+            std::printf("FALHA %d: %s (%s, %d) [%s]\n", i, e.what(), qPrintable(e.estadoSql()), e.codigoNativo(),
+                        qPrintable(e.sql().simplified()));
             std::fflush(stdout);
             continue;
         } catch (const std::exception &e) {

@@ -635,18 +635,9 @@ ChaveDaInsercao chaveDaInsercao(Ligacao &l, const QString &sql)
     return {ChaveDaInsercao::Modo::Retorno, *coluna};
 }
 
-} // namespace
-
-qint64 Conexao::executar(const QString &sql, const Parametros &valores)
+// One insert, its key taken as chaveDaInsercao says.
+qint64 inserir(Ligacao &l, const QString &sql, const Parametros &valores, const ChaveDaInsercao &chave)
 {
-    Ligacao &l = ligacao(sql);
-    l.recemTomada = false;
-    if (!detalhe::ehInsercao(sql)) {
-        Comando c(l, sql);
-        c.rodar(valores);
-        return c.linhasAfetadas();
-    }
-    const ChaveDaInsercao chave = chaveDaInsercao(l, sql);
     l.insercaoPendente = false;
     l.idInserido = 0;
     if (chave.modo == ChaveDaInsercao::Modo::Retorno && tamanhoEnviado(sql, valores) + 64 <= kDiretaMaxima) {
@@ -677,6 +668,35 @@ qint64 Conexao::executar(const QString &sql, const Parametros &valores)
     const qint64 n = c.linhasAfetadas();
     l.insercaoPendente = true;
     return n;
+}
+
+// The refusal of an insert whose key the server chose: a duplicate of that key
+// (the primary one) is the server's number taken twice, not the caller's row.
+bool chaveDoServidorRepetida(const ErroBanco &e, const ChaveDaInsercao &chave)
+{
+    return chave.modo == ChaveDaInsercao::Modo::Retorno && e.codigoNativo() == 1062
+        && e.mensagem().contains(u"'PRIMARY'", Qt::CaseInsensitive);
+}
+
+} // namespace
+
+qint64 Conexao::executar(const QString &sql, const Parametros &valores)
+{
+    Ligacao &l = ligacao(sql);
+    l.recemTomada = false;
+    if (!detalhe::ehInsercao(sql)) {
+        Comando c(l, sql);
+        c.rodar(valores);
+        return c.linhasAfetadas();
+    }
+    const ChaveDaInsercao chave = chaveDaInsercao(l, sql);
+    try {
+        return inserir(l, sql, valores, chave);
+    } catch (const ErroBanco &e) {
+        if (chaveDoServidorRepetida(e, chave))
+            throw ChaveGeradaRepetida(e);
+        throw;
+    }
 }
 
 std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QString &linha,
@@ -744,7 +764,13 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
         // The rows come back in the order of the values, one per inserted row.
         l.idServidorZero = false;
         Comando c(l, sql + QStringLiteral(" RETURNING ") + chave.coluna);
-        c.rodar(valores);
+        try {
+            c.rodar(valores);
+        } catch (const ErroBanco &e) {
+            if (chaveDoServidorRepetida(e, chave))
+                throw ChaveGeradaRepetida(e);
+            throw;
+        }
         const Resultado r = c.ler();
         if (static_cast<size_t>(r.linhas()) != fim - inicio)
             throw ErroBanco(QStringLiteral("a inserção de %1 linhas devolveu %2 chaves").arg(fim - inicio).arg(r.linhas()),

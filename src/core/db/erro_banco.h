@@ -33,4 +33,13 @@ public:
     using ErroBanco::ErroBanco;
 };
 
+// An insert that left its key to the server was refused that key as already
+// held: on a cluster, another node handed out the same number while the nodes
+// changed and its row arrived first. The number is the server's, not the
+// caller's: the transaction runner runs the unit again, which takes another.
+class ChaveGeradaRepetida final : public ErroBanco {
+public:
+    explicit ChaveGeradaRepetida(const ErroBanco &e) : ErroBanco(e) {}
+};
+
 } // namespace arv::db

@@ -38,7 +38,9 @@ DecisaoFalha decidirFalha(const ErroBanco &e, PassoUnidade passo)
 {
     switch (passo) {
     case PassoUnidade::Trabalho:
-        if (conflitoDeTrava(e) || foraDoComponentePrimario(e))
+        // A key the server generated and then found taken is a number two nodes
+        // handed out at once: the run again takes another, as after a conflict.
+        if (conflitoDeTrava(e) || foraDoComponentePrimario(e) || dynamic_cast<const ChaveGeradaRepetida *>(&e))
             return DecisaoFalha::Repetir;
         break;
     case PassoUnidade::Verificacao:

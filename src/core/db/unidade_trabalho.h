@@ -74,8 +74,10 @@ int vezesAchadasPelaFicha();
 // rolled back unseen never commits the unit's second half. After a deadlock, a certification failure, a
 // lock-wait timeout or such a lost transaction the transaction is rolled back and
 // the whole unit runs again (a short random pause between tries), up to the limits
-// above; so does a unit that failed with an error of its own because its
-// transaction was gone under it (a row it wrote not found). A link that broke or
+// above, and so does a unit whose insert was refused the key the server generated
+// for it (ChaveGeradaRepetida: two cluster nodes handed out one number); so does
+// a unit that failed with an error of its own because its transaction was gone
+// under it (a row it wrote not found). A link that broke or
 // timed out before the commit is replaced (Conexao::religar) and the unit runs
 // again on the new one. When the answer to the commit is lost, the runner
 // reconnects and looks the token up: found, the save is stored and the call

@@ -99,6 +99,57 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 1")), QStringLiteral("0"));
     }
 
+    // The key the server hands the unit's insert is already held by another
+    // workstation's committed row (on a cluster, two nodes that handed out the
+    // same number while the nodes changed; here the number is forced on the first
+    // run): the unit runs again whole, takes another number and lands once. A
+    // duplicate of anything else the unit wrote still goes out at once.
+    void chaveGeradaRepetidaRodaDeNovo()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS t_unidade_chave (ID INT AUTO_INCREMENT PRIMARY KEY, V INT, "
+                           "UNIQUE KEY UX_UNIDADE_CHAVE_V (V)) ENGINE=InnoDB; DELETE FROM t_unidade_chave"));
+        Conexao outra = ABRIR_CONEXAO(kArventis);
+        outra.executar(QStringLiteral("INSERT INTO t_unidade_chave (V) VALUES (1)"));
+        const qint64 tomada = outra.ultimoId();
+        QVERIFY(tomada > 0);
+
+        int execucoes = 0;
+        qint64 chave = 0;
+        const int antes = vezesRepetidasPorConflito();
+        executarEmTransacao(kArventis, [&](Conexao &c) {
+            ++execucoes;
+            c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = 1"));
+            if (execucoes == 1)
+                c.executar(QStringLiteral("SET SESSION insert_id = %1").arg(tomada));
+            c.executar(QStringLiteral("INSERT INTO t_unidade_chave (V) VALUES (2)"));
+            chave = c.ultimoId();
+        });
+        QCOMPARE(execucoes, 2);
+        QCOMPARE(vezesRepetidasPorConflito(), antes + 1);
+        QVERIFY(chave > tomada);
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(ID = %1, ':', V) ORDER BY ID) FROM t_unidade_chave")
+                           .arg(tomada)),
+                 QStringLiteral("1:1,0:2"));
+        QCOMPARE(valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 1")), QStringLiteral("1"));
+
+        execucoes = 0;
+        try {
+            executarEmTransacao(kArventis, [&](Conexao &c) {
+                ++execucoes;
+                c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = 1"));
+                c.executar(QStringLiteral("INSERT INTO t_unidade_chave (V) VALUES (1)"));
+            });
+            QFAIL("the duplicate was stored");
+        } catch (const ErroBanco &e) {
+            QCOMPARE(e.codigoNativo(), 1062);
+        }
+        QCOMPARE(execucoes, 1);
+        QCOMPARE(valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 1")), QStringLiteral("1"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM t_unidade_chave")), QStringLiteral("2"));
+    }
+
     // A lock-wait timeout has already made the user wait the server's whole wait:
     // the unit is tried twice at most, then the conflict goes out.
     void esperaDeTravaDuasVezes()
@@ -372,7 +423,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral("DROP TABLE t_unidade"));
+        teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral("DROP TABLE t_unidade; DROP TABLE IF EXISTS t_unidade_chave"));
     }
 };
 
