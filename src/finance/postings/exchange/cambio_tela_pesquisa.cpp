@@ -8,6 +8,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
@@ -148,16 +149,10 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     for (QLineEdit *caixa : {TXTOC, TXTItemOC})
         ui::eventos::regraTecla(caixa, [this](QKeyEvent *k) {
             const int c = ui::eventos::codigoTecla(k);
-            if (c == 13) {
+            if (c == 13)
                 guardar(QStringLiteral("F-0248-00584"), QStringLiteral("TXTOCC_KeyPress"),
                         [this] { ATUALIZAR_PESQUISA(); });
-                return false;
-            }
-            if (c == 0 || c == 8 || (c >= '0' && c <= '9'))
-                return false;
-            if (c == ',' || c == '.')
-                return true;
-            return OPTNR_OC->isChecked();
+            return ui::filtros::recusaTeclaPedido(c, OPTNR_OC->isChecked());
         });
     aoSair(TXTItemOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); });
     aoSair(TXTOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] {

@@ -9,6 +9,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/linha_titulo.h"
 #include "core/ui/mensagens.h"
@@ -196,15 +197,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     });
     aoTecla(TXTOC, "F-0248-00584", "TXTOCC_KeyPress", [this](QKeyEvent *k) {
         const int c = ui::eventos::codigoTecla(k);
-        if (c == 13) {
+        if (c == 13)
             ATUALIZAR_PESQUISA();
-            return false;
-        }
-        if (c == 0 || c == 8 || (c >= '0' && c <= '9'))
-            return false;
-        if (c == ',' || c == '.')
-            return true;
-        return OPTNR_OC->isChecked();
+        return ui::filtros::recusaTeclaPedido(c, OPTNR_OC->isChecked());
     });
     aoSair(TXTOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] {
         if (!TXTOC->text().isEmpty())
