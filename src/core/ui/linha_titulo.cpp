@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace arv::ui {
 
 namespace {
@@ -21,6 +23,19 @@ bool ehEnter(const QKeyEvent *k)
 }
 
 } // namespace
+
+void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqueta, const QString &nome,
+                          std::function<void()> atualizar)
+{
+    tela.aoSair(caixa, etiqueta, nome, [caixa, atualizar = std::move(atualizar)] {
+        if (caixa->texto() == kDataVazia)
+            return;
+        if (CONSISTIR_DATA(caixa->texto()))
+            atualizar();
+        else
+            caixa->setText(kDataVazia);
+    });
+}
 
 void ligarLinhaTitulo(Tela &tela, const LinhaTitulo &l)
 {
@@ -84,14 +99,8 @@ void ligarLinhaTitulo(Tela &tela, const LinhaTitulo &l)
                      atualizar();
                      return true;
                  });
-    tela.aoSair(l.vencimento, "F-0248-05014", l.nomeVencimento + QStringLiteral("_LostFocus"), [l] {
-        if (l.vencimento->texto() == kDataVazia)
-            return;
-        if (CONSISTIR_DATA(l.vencimento->texto()))
-            l.atualizar();
-        else
-            l.vencimento->setText(kDataVazia);
-    });
+    aoSairDataDaPesquisa(tela, l.vencimento, "F-0248-05014", l.nomeVencimento + QStringLiteral("_LostFocus"),
+                         l.atualizar);
     tela.aoRotulo(l.legenda, "F-0248-05008", QStringLiteral("LBLMNUMERO_Click "), [l] {
         for (QLineEdit *c : {l.parcela, l.numero, l.valor})
             c->clear();

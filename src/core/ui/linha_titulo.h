@@ -4,6 +4,8 @@
 // its issue and due dates, with the caption that empties them. Enter moves on
 // along the row; a number or a date left is checked, and a wrong one is cleared.
 
+#include "core/ui/tela.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,7 +16,11 @@ class QLineEdit;
 namespace arv::ui {
 
 class CaixaMascara;
-class Tela;
+
+// A date box of a search's filters left: an empty one does nothing, a valid date
+// asks for a new search, a wrong one is emptied.
+void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqueta, const QString &nome,
+                          std::function<void()> atualizar);
 
 struct LinhaTitulo {
     QLineEdit *parcela = nullptr;          // TXTNR_DESPREC

@@ -192,14 +192,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarNota()
         ATUALIZAR_PESQUISA();
         return true;
     });
-    aoSair(MSKDT_NFFAT, "F-0248-00564", QStringLiteral("MSKDT_NFFAT_LostFocus"), [this] {
-        if (MSKDT_NFFAT->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_NFFAT->setText(kDataVazia);
-    });
+    ui::aoSairDataDaPesquisa(*this, MSKDT_NFFAT, "F-0248-00564", QStringLiteral("MSKDT_NFFAT_LostFocus"),
+                             [this] { ATUALIZAR_PESQUISA(); });
     aoRotulo(LBLMDOCFATURA, "F-0248-00565", QStringLiteral("LBLMDOCFATURA_Click"), [this] {
         CMBMODELO_NFFATURA->setCurrentIndex(-1);
         TXTNR_NFFAT->clear();

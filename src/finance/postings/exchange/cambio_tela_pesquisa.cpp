@@ -11,6 +11,7 @@
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
+#include "core/ui/linha_titulo.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
@@ -107,14 +108,8 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
         ATUALIZAR_PESQUISA();
     });
     aoEnter(MSKDT_NFFAT, "F-0248-00563", "MSKDT_NFFAT_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
-    aoSair(MSKDT_NFFAT, "F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] {
-        if (MSKDT_NFFAT->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_NFFAT->setText(kDataVazia);
-    });
+    ui::aoSairDataDaPesquisa(*this, MSKDT_NFFAT, "F-0248-00564", QStringLiteral("MSKDT_NFFAT_LostFocus"),
+                             [this] { ATUALIZAR_PESQUISA(); });
     aoEnter(MSKDT_EM, "F-0248-05016", "MSKDT_EM_KeyPress", [this] { MSKDT_VENCTO->setFocus(Qt::TabFocusReason); });
     aoSair(MSKDT_EM, "F-0248-05017", "MSKDT_EM_LostFocus", [this] {
         if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
