@@ -12,7 +12,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
-#include "core/ui/linha_titulo.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
@@ -232,14 +232,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarEmpresa()
 
 void FINANCEIRO_FRMCSTRELEST_FIN::statusClicado(QCheckBox *clicado)
 {
-    if (!CHKPAGO->isChecked() && !CHKPENDENTE->isChecked()) {
-        ui::MSG(clicado == CHKPAGO ? QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
-                                                    "Desativar Esta Opção Ative a Opção A Pagar ")
-                                   : QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
-                                                    "Desativar Esta Opção Ative a Opção Pagas"),
-                QString(), this);
-        clicado->setChecked(true);
-    }
+    ui::manterSituacaoMarcada(clicado, CHKPAGO, CHKPENDENTE, this);
     // The paid filters with their tab, while paid titles are searched.
     const bool pagas = CHKPAGO->isChecked();
     TABGERAL->setTabVisible(PAGAMENTO, pagas);

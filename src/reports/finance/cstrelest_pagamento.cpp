@@ -6,7 +6,7 @@
 
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
-#include "core/ui/linha_titulo.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/validacao.h"
 #include "finance/registrations/operations/catalogo_opfi.h"
 #include "reports/finance/cstrelest_interno.h"

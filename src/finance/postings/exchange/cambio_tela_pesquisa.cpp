@@ -8,10 +8,10 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
-#include "core/ui/linha_titulo.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
@@ -172,14 +172,7 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
 
 void FINANCEIRO_FRMCAMBIO::statusClicado(QCheckBox *clicado)
 {
-    if (!CHKPAGO->isChecked() && !CHKPENDENTE->isChecked()) {
-        ui::MSG(clicado == CHKPAGO ? QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
-                                                    "Desativar Esta Opção Ative a Opção A Pagar ")
-                                   : QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
-                                                    "Desativar Esta Opção Ative a Opção Pagas"),
-                QString(), this);
-        clicado->setChecked(true);
-    }
+    ui::manterSituacaoMarcada(clicado, CHKPAGO, CHKPENDENTE, this);
     ATUALIZAR_PESQUISA();
 }
 

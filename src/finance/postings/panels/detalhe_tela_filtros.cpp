@@ -9,9 +9,9 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
-#include "core/ui/linha_titulo.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
@@ -229,14 +229,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ATUALIZAR_PESQUISA()
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::statusClicado(QCheckBox *clicado)
 {
-    if (!CHKPAGO->isChecked() && !CHKPENDENTE->isChecked()) {
-        ui::MSG(clicado == CHKPAGO ? QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
-                                                    "Desativar Esta Opção Ative a Opção A Pagar ")
-                                   : QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
-                                                    "Desativar Esta Opção Ative a Opção Pagas"),
-                QString(), this);
-        clicado->setChecked(true);
-    }
+    ui::manterSituacaoMarcada(clicado, CHKPAGO, CHKPENDENTE, this);
     ATUALIZAR_PESQUISA();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The title row of the finance searches: instalment, title number, its value and
-// its issue and due dates, with the caption that empties them. Enter moves on
-// along the row; a number or a date left is checked, and a wrong one is cleared.
+// Rules the finance searches' filters share: the title row (instalment, title
+// number, its value and its issue and due dates, with the caption that empties
+// them), a date box left, and the paid and pending status boxes.
 
 #include "core/ui/tela.h"
 
@@ -10,8 +10,10 @@
 
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace arv::ui {
 
@@ -22,6 +24,12 @@ class CaixaMascara;
 void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqueta, const QString &nome,
                           std::function<void()> atualizar);
 
+// The paid and the pending status boxes: one of them stays checked; the one just
+// cleared comes back, with the message.
+void manterSituacaoMarcada(QCheckBox *clicado, QCheckBox *pago, QCheckBox *pendente, QWidget *pai);
+
+// The title row: Enter moves on along the row; a number or a date left is
+// checked, and a wrong one is cleared.
 struct LinhaTitulo {
     QLineEdit *parcela = nullptr;          // TXTNR_DESPREC
     QLineEdit *numero = nullptr;           // TXTNR_DUPLFAT

@@ -1,10 +1,12 @@
-#include "core/ui/linha_titulo.h"
+#include "core/ui/filtros_pesquisa.h"
 
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/mensagens.h"
 #include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,18 @@ void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqu
         else
             caixa->setText(kDataVazia);
     });
+}
+
+void manterSituacaoMarcada(QCheckBox *clicado, QCheckBox *pago, QCheckBox *pendente, QWidget *pai)
+{
+    if (pago->isChecked() || pendente->isChecked())
+        return;
+    MSG(clicado == pago ? QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
+                                         "Desativar Esta Opção Ative a Opção A Pagar ")
+                        : QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
+                                         "Desativar Esta Opção Ative a Opção Pagas"),
+        QString(), pai);
+    clicado->setChecked(true);
 }
 
 void ligarLinhaTitulo(Tela &tela, const LinhaTitulo &l)
