@@ -9,52 +9,28 @@
 
 namespace arv::partes {
 
-RegistroPartes RegistroPartes::clientes()
+namespace {
+
+// Every register but the partners' lists the same columns; only the table differs.
+RegistroPartes doTipo(int tipoRS)
 {
     RegistroPartes r;
-    r.tabela = db::tabelaDoTipoRS(1);
+    r.tabela = db::tabelaDoTipoRS(tipoRS);
     return r;
 }
 
-RegistroPartes RegistroPartes::fornecedores()
-{
-    RegistroPartes r;
-    r.tabela = db::tabelaDoTipoRS(4);
-    return r;
-}
+} // namespace
 
-RegistroPartes RegistroPartes::empresas()
-{
-    RegistroPartes r;
-    r.tabela = db::tabelaDoTipoRS(10);
-    return r;
-}
-
-RegistroPartes RegistroPartes::bancos()
-{
-    RegistroPartes r;
-    r.tabela = db::tabelaDoTipoRS(8);
-    return r;
-}
-
-RegistroPartes RegistroPartes::cartorios()
-{
-    RegistroPartes r;
-    r.tabela = db::tabelaDoTipoRS(18);
-    return r;
-}
-
-RegistroPartes RegistroPartes::orgaosPublicos()
-{
-    RegistroPartes r;
-    r.tabela = db::tabelaDoTipoRS(5);
-    return r;
-}
+RegistroPartes RegistroPartes::clientes() { return doTipo(1); }
+RegistroPartes RegistroPartes::fornecedores() { return doTipo(4); }
+RegistroPartes RegistroPartes::empresas() { return doTipo(10); }
+RegistroPartes RegistroPartes::bancos() { return doTipo(8); }
+RegistroPartes RegistroPartes::cartorios() { return doTipo(18); }
+RegistroPartes RegistroPartes::orgaosPublicos() { return doTipo(5); }
 
 RegistroPartes RegistroPartes::socios()
 {
-    RegistroPartes r;
-    r.tabela = db::tabelaDoTipoRS(7);
+    RegistroPartes r = doTipo(7);
     r.temNomeFilial = false;
     r.temFantasia = false;
     r.temContato = false;

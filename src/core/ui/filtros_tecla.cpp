@@ -159,4 +159,13 @@ void enterExecuta(QWidget *controle, std::function<void()> acao)
     });
 }
 
+bool recusaTeclaPedido(int codigo, bool porNumero)
+{
+    if (codigo == 0 || codigo == 8 || codigo == 13 || (codigo >= '0' && codigo <= '9'))
+        return false;
+    if (codigo == ',' || codigo == '.')
+        return true;
+    return porNumero;
+}
+
 } // namespace arv::ui::filtros

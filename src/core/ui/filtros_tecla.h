@@ -34,4 +34,9 @@ void enterAvanca(QWidget *controle);
 // under the screen's guard (Tela::guardar) with its own procedure number.
 void enterExecuta(QWidget *controle, std::function<void()> acao);
 
+// The purchase order boxes, for a key code of eventos::codigoTecla: digits, Backspace,
+// Enter and the keys that type nothing pass, "," and "." never, any other key only
+// while the order is named by its text, not by its number. True: the key is refused.
+bool recusaTeclaPedido(int codigo, bool porNumero);
+
 } // namespace arv::ui::filtros

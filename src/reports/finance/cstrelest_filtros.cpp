@@ -12,6 +12,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
@@ -135,82 +136,25 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarTitulo()
                 [this] { ladoEscolhido(Lado::Pagar); });
     });
 
-    aoTecla(TXTNR_DESPREC, "F-0248-05004", QStringLiteral("TXTNR_DESPREC_KeyPress "), [this](QKeyEvent *k) {
-        if (ehEnter(k))
-            ATUALIZAR_PESQUISA();
-        return false;
-    });
-    aoSair(TXTNR_DESPREC, "F-0248-05005", QStringLiteral("TXTNR_DESPREC_LostFocus"), [this] {
-        if (!TXTNR_DESPREC->text().isEmpty())
-            ATUALIZAR_PESQUISA();
-    });
-    aoTecla(TXTNR_DUPLFAT, "F-0248-05006", QStringLiteral("TXTNR_DUPLFAT_KeyPress"), [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        TXTvDuplFat->setFocus(Qt::TabFocusReason);
-        ATUALIZAR_PESQUISA();
-        return true;
-    });
-    aoSair(TXTNR_DUPLFAT, "F-0248-05007", QStringLiteral("TXTNR_DUPLFAT_LostFocus"), [this] {
-        if (TXTNR_DUPLFAT->text().isEmpty())
-            return;
-        // A bill among the live bills, an invoice among the live invoices.
-        const std::optional<qint32> nr = numeroDe(TXTNR_DUPLFAT);
-        const bool existe = nr && ui::aceitar(ladoAtual() == Lado::Receber ? db::CONSISTIR_FATURA_ESTORNO(0, *nr)
-                                                                           : db::CONSISTIR_DUPLICATA_EXISTE(*nr),
-                                              this);
-        if (existe) {
-            ATUALIZAR_PESQUISA();
-            return;
-        }
-        TXTNR_DUPLFAT->clear();
-        TXTNR_DUPLFAT->setFocus(Qt::OtherFocusReason);
-    });
-    aoTecla(TXTvDuplFat, "F-0248-05009", QStringLiteral("TXTvDuplFat_KeyPress"), [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        MSKDT_EM->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-    aoSair(TXTvDuplFat, "F-0248-05010", QStringLiteral("TXTvDuplFat_LostFocus"), [this] {
-        if (!TXTvDuplFat->text().isEmpty())
-            ATUALIZAR_PESQUISA();
-    });
-    aoTecla(MSKDT_EM, "F-0248-05011", QStringLiteral("MSKDT_EM_KeyPress"), [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        MSKDT_VENCTO->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-    aoSair(MSKDT_EM, "F-0248-05012", QStringLiteral("MSKDT_EM_LostFocus"), [this] {
-        if (MSKDT_EM->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_EM->setText(kDataVazia);
-    });
-    aoTecla(MSKDT_VENCTO, "F-0248-05013", QStringLiteral("MSKDT_VENCTO_KeyPress "), [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        ATUALIZAR_PESQUISA();
-        return true;
-    });
-    aoSair(MSKDT_VENCTO, "F-0248-05014", QStringLiteral("MSKDT_VENCTO_LostFocus"), [this] {
-        if (MSKDT_VENCTO->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA(MSKDT_VENCTO->texto()))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_VENCTO->setText(kDataVazia);
-    });
-    aoRotulo(LBLMDESPREC, "F-0248-05008", QStringLiteral("LBLMNUMERO_Click "), [this] {
-        for (QLineEdit *t : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
-            t->clear();
-        MSKDT_EM->esvaziar();
-        MSKDT_VENCTO->esvaziar();
-        ATUALIZAR_PESQUISA();
-    });
+    ui::ligarLinhaTitulo(*this, {.parcela = TXTNR_DESPREC,
+                                 .numero = TXTNR_DUPLFAT,
+                                 .valor = TXTvDuplFat,
+                                 .emissao = MSKDT_EM,
+                                 .vencimento = MSKDT_VENCTO,
+                                 .legenda = LBLMDESPREC,
+                                 .nomeVencimento = QStringLiteral("MSKDT_VENCTO"),
+                                 // A bill among the live bills, an invoice among the live invoices.
+                                 .numeroAceito =
+                                     [this] {
+                                         const std::optional<qint32> nr = numeroDe(TXTNR_DUPLFAT);
+                                         return nr
+                                                && ui::aceitar(ladoAtual() == Lado::Receber
+                                                                   ? db::CONSISTIR_FATURA_ESTORNO(0, *nr)
+                                                                   : db::CONSISTIR_DUPLICATA_EXISTE(*nr),
+                                                               this);
+                                     },
+                                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                 .atualizarAoAceitar = true});
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::ligarNota()
@@ -248,14 +192,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarNota()
         ATUALIZAR_PESQUISA();
         return true;
     });
-    aoSair(MSKDT_NFFAT, "F-0248-00564", QStringLiteral("MSKDT_NFFAT_LostFocus"), [this] {
-        if (MSKDT_NFFAT->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_NFFAT->setText(kDataVazia);
-    });
+    ui::aoSairDataDaPesquisa(*this, MSKDT_NFFAT, "F-0248-00564", QStringLiteral("MSKDT_NFFAT_LostFocus"),
+                             [this] { ATUALIZAR_PESQUISA(); });
     aoRotulo(LBLMDOCFATURA, "F-0248-00565", QStringLiteral("LBLMDOCFATURA_Click"), [this] {
         CMBMODELO_NFFATURA->setCurrentIndex(-1);
         TXTNR_NFFAT->clear();
@@ -294,14 +232,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarEmpresa()
 
 void FINANCEIRO_FRMCSTRELEST_FIN::statusClicado(QCheckBox *clicado)
 {
-    if (!CHKPAGO->isChecked() && !CHKPENDENTE->isChecked()) {
-        ui::MSG(clicado == CHKPAGO ? QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
-                                                    "Desativar Esta Opção Ative a Opção A Pagar ")
-                                   : QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
-                                                    "Desativar Esta Opção Ative a Opção Pagas"),
-                QString(), this);
-        clicado->setChecked(true);
-    }
+    ui::manterSituacaoMarcada(clicado, CHKPAGO, CHKPENDENTE, this);
     // The paid filters with their tab, while paid titles are searched.
     const bool pagas = CHKPAGO->isChecked();
     TABGERAL->setTabVisible(PAGAMENTO, pagas);

@@ -6,6 +6,7 @@
 
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/validacao.h"
 #include "finance/registrations/operations/catalogo_opfi.h"
 #include "reports/finance/cstrelest_interno.h"
@@ -134,14 +135,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarPagamento()
             ATUALIZAR_PESQUISA();
         return false;
     });
-    aoSair(MSKDT_PAGO, "F-518-05117", QStringLiteral("MSKDT_PAGO_LostFocus"), [this] {
-        if (MSKDT_PAGO->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA(MSKDT_PAGO->texto()))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_PAGO->setText(kDataVazia);
-    });
+    ui::aoSairDataDaPesquisa(*this, MSKDT_PAGO, "F-518-05117", QStringLiteral("MSKDT_PAGO_LostFocus"),
+                             [this] { ATUALIZAR_PESQUISA(); });
     aoRotulo(LBLMDT_PAGO, "F-518-05118", QStringLiteral("LBLMDT_PAGO_Click "), [this] {
         MSKDT_PAGO->esvaziar();
         ATUALIZAR_PESQUISA();

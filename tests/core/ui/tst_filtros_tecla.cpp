@@ -57,6 +57,31 @@ private Q_SLOTS:
         QCOMPARE(txt.text(), lido);
     }
 
+    // The order boxes: by text any key but "," and "."; by number digits only, and
+    // the keys that type nothing.
+    void teclaPedido_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<bool>("porTexto");
+        QTest::addColumn<bool>("porNumero");
+        QTest::newRow("dígito") << int('7') << false << false;
+        QTest::newRow("letra") << int('A') << false << true;
+        QTest::newRow("hífen") << int('-') << false << true;
+        QTest::newRow("vírgula") << int(',') << true << true;
+        QTest::newRow("ponto") << int('.') << true << true;
+        QTest::newRow("Enter") << 13 << false << false;
+        QTest::newRow("Backspace") << 8 << false << false;
+        QTest::newRow("sem texto") << 0 << false << false;
+    }
+    void teclaPedido()
+    {
+        QFETCH(int, codigo);
+        QFETCH(bool, porTexto);
+        QFETCH(bool, porNumero);
+        QCOMPARE(filtros::recusaTeclaPedido(codigo, false), porTexto);
+        QCOMPARE(filtros::recusaTeclaPedido(codigo, true), porNumero);
+    }
+
     void atalhosPassam()
     {
         QLineEdit txt;

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -381,6 +382,62 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
         QCOMPARE(t->GRIDDADOS->texto(1, C::FATURA), u"000005021"_s);
         QCOMPARE(t->LBLTOTAL->text(), u"220,49"_s);
+    }
+
+    // A box of the title row left: a wrong value is emptied and the result stays; a
+    // right one takes the result away until the next search.
+    void linhaDoTituloDeixada_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<bool>("resultadoFica");
+        QTest::newRow("emissão passada") << u"MSKDT_EM"_s << u"10/01/2024"_s << u"10/01/2024"_s << false;
+        QTest::newRow("emissão futura") << u"MSKDT_EM"_s << u"10/02/2024"_s << u"__/__/____"_s << true;
+        QTest::newRow("vencimento") << u"MSKDT_VENCTO"_s << u"10/02/2024"_s << u"10/02/2024"_s << false;
+        QTest::newRow("vencimento inexistente") << u"MSKDT_VENCTO"_s << u"31/02/2024"_s << u"__/__/____"_s << true;
+        QTest::newRow("duplicata inexistente") << u"TXTNR_DUPLFAT"_s << u"987654"_s << QString() << true;
+        QTest::newRow("valor") << u"TXTvDuplFat"_s << u"10,00"_s << u"10,00"_s << false;
+        QTest::newRow("parcela") << u"TXTNR_DESPREC"_s << u"2"_s << u"2"_s << false;
+    }
+    void linhaDoTituloDeixada()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        QFETCH(bool, resultadoFica);
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        pesquisar(t, u"A VENCER"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setText(digitado);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(c, &saida);
+        QCOMPARE(c->text(), fica);
+        QCOMPARE(t->TABGERAL->isTabVisible(Tela::RESULTADO), resultadoFica);
+    }
+
+    // The row's caption empties the row and takes the result away.
+    void legendaEsvaziaLinhaDoTitulo()
+    {
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        pesquisar(t, u"A VENCER"_s);
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        t->TXTNR_DESPREC->setText(u"2"_s);
+        t->TXTNR_DUPLFAT->setText(u"15"_s);
+        t->TXTvDuplFat->setText(u"10,00"_s);
+        t->MSKDT_EM->setText(u"10/01/2024"_s);
+        t->MSKDT_VENCTO->setText(u"10/02/2024"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QTest::mouseClick(t->LBLMDESPREC, Qt::LeftButton);
+        for (const QLineEdit *c : {t->TXTNR_DESPREC, t->TXTNR_DUPLFAT, t->TXTvDuplFat})
+            QCOMPARE(c->text(), QString());
+        QCOMPARE(t->MSKDT_EM->texto(), u"__/__/____"_s);
+        QCOMPARE(t->MSKDT_VENCTO->texto(), u"__/__/____"_s);
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
     }
 
     // "Cancelar" clears every code with its list: a new start searches without them.

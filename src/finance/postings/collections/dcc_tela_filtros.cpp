@@ -8,6 +8,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
@@ -131,14 +132,8 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
             if (!static_cast<QLineEdit *>(w)->text().isEmpty())
                 ATUALIZAR_PESQUISA();
         });
-    aoSair(MSKDT_VENCTO, "F-0248-00503", "ATUALIZAR_PESQUISA", [this] {
-        if (MSKDT_VENCTO->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA(MSKDT_VENCTO->texto()))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_VENCTO->setText(kDataVazia);
-    });
+    ui::aoSairDataDaPesquisa(*this, MSKDT_VENCTO, "F-0248-00503", QStringLiteral("ATUALIZAR_PESQUISA"),
+                             [this] { ATUALIZAR_PESQUISA(); });
 }
 
 // ---- Filter reactions -----------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
@@ -106,14 +108,8 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
         ATUALIZAR_PESQUISA();
     });
     aoEnter(MSKDT_NFFAT, "F-0248-00563", "MSKDT_NFFAT_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
-    aoSair(MSKDT_NFFAT, "F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] {
-        if (MSKDT_NFFAT->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_NFFAT->setText(kDataVazia);
-    });
+    ui::aoSairDataDaPesquisa(*this, MSKDT_NFFAT, "F-0248-00564", QStringLiteral("MSKDT_NFFAT_LostFocus"),
+                             [this] { ATUALIZAR_PESQUISA(); });
     aoEnter(MSKDT_EM, "F-0248-05016", "MSKDT_EM_KeyPress", [this] { MSKDT_VENCTO->setFocus(Qt::TabFocusReason); });
     aoSair(MSKDT_EM, "F-0248-05017", "MSKDT_EM_LostFocus", [this] {
         if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
@@ -148,16 +144,10 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     for (QLineEdit *caixa : {TXTOC, TXTItemOC})
         ui::eventos::regraTecla(caixa, [this](QKeyEvent *k) {
             const int c = ui::eventos::codigoTecla(k);
-            if (c == 13) {
+            if (c == 13)
                 guardar(QStringLiteral("F-0248-00584"), QStringLiteral("TXTOCC_KeyPress"),
                         [this] { ATUALIZAR_PESQUISA(); });
-                return false;
-            }
-            if (c == 0 || c == 8 || (c >= '0' && c <= '9'))
-                return false;
-            if (c == ',' || c == '.')
-                return true;
-            return OPTNR_OC->isChecked();
+            return ui::filtros::recusaTeclaPedido(c, OPTNR_OC->isChecked());
         });
     aoSair(TXTItemOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); });
     aoSair(TXTOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] {
@@ -182,14 +172,7 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
 
 void FINANCEIRO_FRMCAMBIO::statusClicado(QCheckBox *clicado)
 {
-    if (!CHKPAGO->isChecked() && !CHKPENDENTE->isChecked()) {
-        ui::MSG(clicado == CHKPAGO ? QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
-                                                    "Desativar Esta Opção Ative a Opção A Pagar ")
-                                   : QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
-                                                    "Desativar Esta Opção Ative a Opção Pagas"),
-                QString(), this);
-        clicado->setChecked(true);
-    }
+    ui::manterSituacaoMarcada(clicado, CHKPAGO, CHKPENDENTE, this);
     ATUALIZAR_PESQUISA();
 }
 

@@ -9,6 +9,8 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/filtros_pesquisa.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
@@ -104,73 +106,22 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     });
 
     // The instalment row.
-    aoTecla(TXTNR_DESPREC, "F-0248-05004", "TXTNR_DESPREC_KeyPress ", [this](QKeyEvent *k) {
-        if (ehEnter(k))
-            ATUALIZAR_PESQUISA();
-        return false;
-    });
-    aoSair(TXTNR_DESPREC, "F-0248-05005", "TXTNR_DESPREC_LostFocus", [this] {
-        if (!TXTNR_DESPREC->text().isEmpty())
-            ATUALIZAR_PESQUISA();
-    });
-    aoTecla(TXTNR_DUPLFAT, "F-0248-05006", "TXTNR_DUPLFAT_KeyPress", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        TXTvDuplFat->setFocus(Qt::TabFocusReason);
-        ATUALIZAR_PESQUISA();
-        return true;
-    });
-    aoSair(TXTNR_DUPLFAT, "F-0248-05007", "TXTNR_DUPLFAT_LostFocus", [this] {
-        if (TXTNR_DUPLFAT->text().isEmpty())
-            return;
-        const std::optional<qint64> nr = db::chaveNumerica(TXTNR_DUPLFAT->text());
-        // Checked on the side the search works on.
-        if (nr && ui::aceitar(duplifat::parcelaDoLado(ladoDoTipo(LBLTIPO), *nr), this))
-            return;
-        TXTNR_DUPLFAT->clear();
-        TXTNR_DUPLFAT->setFocus(Qt::OtherFocusReason);
-    });
-    aoTecla(TXTvDuplFat, "F-0248-05009", "TXTvDuplFat_KeyPress", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        MSKDT_EM->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-    aoSair(TXTvDuplFat, "F-0248-05010", "TXTvDuplFat_LostFocus", [this] {
-        if (!TXTvDuplFat->text().isEmpty())
-            ATUALIZAR_PESQUISA();
-    });
-    aoTecla(MSKDT_EM, "F-0248-05011", "MSKDT_EM_KeyPress", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        MSKDT_VENCTO->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-    aoSair(MSKDT_EM, "F-0248-05012", "MSKDT_EM_LostFocus", [this] {
-        if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
-            MSKDT_EM->setText(kDataVazia);
-    });
-    aoTecla(MSKDT_VENCTO, "F-0248-05013", "MSKDT_VCTO_KeyPress ", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        ATUALIZAR_PESQUISA();
-        return true;
-    });
-    aoSair(MSKDT_VENCTO, "F-0248-05014", "MSKDT_VCTO_LostFocus", [this] {
-        if (MSKDT_VENCTO->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA(MSKDT_VENCTO->texto()))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_VENCTO->setText(kDataVazia);
-    });
-    aoRotulo(LBLMDESPREC, "F-0248-05008", "LBLMNUMERO_Click ", [this] {
-        for (QLineEdit *t : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
-            t->clear();
-        MSKDT_EM->esvaziar();
-        MSKDT_VENCTO->esvaziar();
-        ATUALIZAR_PESQUISA();
-    });
+    ui::ligarLinhaTitulo(*this, {.parcela = TXTNR_DESPREC,
+                                 .numero = TXTNR_DUPLFAT,
+                                 .valor = TXTvDuplFat,
+                                 .emissao = MSKDT_EM,
+                                 .vencimento = MSKDT_VENCTO,
+                                 .legenda = LBLMDESPREC,
+                                 .nomeVencimento = QStringLiteral("MSKDT_VCTO"),
+                                 // Checked on the side the search works on.
+                                 .numeroAceito =
+                                     [this] {
+                                         const std::optional<qint64> nr = db::chaveNumerica(TXTNR_DUPLFAT->text());
+                                         return nr
+                                                && ui::aceitar(duplifat::parcelaDoLado(ladoDoTipo(LBLTIPO), *nr),
+                                                               this);
+                                     },
+                                 .atualizar = [this] { ATUALIZAR_PESQUISA(); }});
 
     // Company and status.
     aoEscolher(CMBEMPRESA, "F-0258-05135", "CMBEMPRESA_Click", [this] {
@@ -246,15 +197,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     });
     aoTecla(TXTOC, "F-0248-00584", "TXTOCC_KeyPress", [this](QKeyEvent *k) {
         const int c = ui::eventos::codigoTecla(k);
-        if (c == 13) {
+        if (c == 13)
             ATUALIZAR_PESQUISA();
-            return false;
-        }
-        if (c == 0 || c == 8 || (c >= '0' && c <= '9'))
-            return false;
-        if (c == ',' || c == '.')
-            return true;
-        return OPTNR_OC->isChecked();
+        return ui::filtros::recusaTeclaPedido(c, OPTNR_OC->isChecked());
     });
     aoSair(TXTOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] {
         if (!TXTOC->text().isEmpty())
@@ -284,14 +229,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ATUALIZAR_PESQUISA()
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::statusClicado(QCheckBox *clicado)
 {
-    if (!CHKPAGO->isChecked() && !CHKPENDENTE->isChecked()) {
-        ui::MSG(clicado == CHKPAGO ? QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
-                                                    "Desativar Esta Opção Ative a Opção A Pagar ")
-                                   : QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
-                                                    "Desativar Esta Opção Ative a Opção Pagas"),
-                QString(), this);
-        clicado->setChecked(true);
-    }
+    ui::manterSituacaoMarcada(clicado, CHKPAGO, CHKPENDENTE, this);
     ATUALIZAR_PESQUISA();
 }
 

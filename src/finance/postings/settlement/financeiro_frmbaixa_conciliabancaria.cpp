@@ -7,6 +7,7 @@
 #include "core/db/configuracao.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -677,19 +678,11 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     connect(CMBMODELO_NFFATURA, &QComboBox::activated, this, [this] { TXTNR_NFFAT->clear(); ATUALIZAR_PESQUISA(); });
     connect(OPTNFFATURA, &QRadioButton::clicked, this, [this] { LBLTIPO = QStringLiteral("CREDITO"); });
     connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this] { LBLTIPO = QStringLiteral("DEBITO"); });
-    const auto naoVazia = [this](QCheckBox *clicado, QCheckBox *outro, const QString &msg) {
-        connect(clicado, &QCheckBox::clicked, this, [this, clicado, outro, msg] {
-            if (!clicado->isChecked() && !outro->isChecked()) {
-                ui::MSG(msg, QString(), this);
-                clicado->setChecked(true);
-            }
+    for (QCheckBox *clicado : {CHKPAGO, CHKPENDENTE})
+        connect(clicado, &QCheckBox::clicked, this, [this, clicado] {
+            ui::manterSituacaoMarcada(clicado, CHKPAGO, CHKPENDENTE, this);
             ATUALIZAR_PESQUISA();
         });
-    };
-    naoVazia(CHKPAGO, CHKPENDENTE,
-             QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para Desativar Esta Opção Ative a Opção A Pagar "));
-    naoVazia(CHKPENDENTE, CHKPAGO,
-             QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para Desativar Esta Opção Ative a Opção Pagas"));
     for (QComboBox *c : {CMBSEL, CMBTIPORAZAO, CMBFILTRO, CMBDATA, CMBNOME_CONTA, CMBJUSTIFICATIVA, CMBMODELO_NFFATURA})
         c->setEditable(false);
 }

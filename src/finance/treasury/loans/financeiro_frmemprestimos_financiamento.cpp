@@ -387,6 +387,7 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::ligarEventos()
     });
     const std::pair<QLineEdit *, std::pair<const char *, const char *>> pedidos[] = {
         {TXTOC, {"F-0248-00584", "TXTOCC_KeyPress"}}, {TXTItemOC, {"F-0248-00590", "TXTItemOCC_KeyPress"}}};
+    // Enter starts nothing here.
     for (const auto &[caixa, guarda] : pedidos) {
         const QString etiqueta = QString::fromLatin1(guarda.first), nome = QString::fromLatin1(guarda.second);
         ui::eventos::regraTecla(caixa, [this, etiqueta, nome](QKeyEvent *k) {
@@ -394,23 +395,10 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::ligarEventos()
             if (codigo == 0)
                 return false;
             bool recusada = false;
-            guardar(etiqueta, nome, [&] { recusada = !teclaPedido(codigo); });
+            guardar(etiqueta, nome, [&] { recusada = ui::filtros::recusaTeclaPedido(codigo, OPTNR_OC->isChecked()); });
             return recusada;
         });
     }
-}
-
-// Enter starts nothing, Backspace and digits pass, "," and "." never; any other
-// key only while the order is named by its text ("OCC").
-bool FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::teclaPedido(int codigo) const
-{
-    if (codigo == 13 || codigo == 8)
-        return true;
-    if (codigo == u',' || codigo == u'.')
-        return false;
-    if (codigo >= u'0' && codigo <= u'9')
-        return true;
-    return !OPTNR_OC->isChecked();
 }
 
 void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::iniciar()

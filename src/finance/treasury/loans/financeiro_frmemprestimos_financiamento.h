@@ -172,9 +172,6 @@ private:
     void entradaConta(const QString &legenda);
     void abrirCaptura();
 
-    // The order filter (emprestimo_pesquisa.cpp)
-    bool teclaPedido(int codigo) const;
-
     std::optional<emprestimo::Lado> lado_;
     QString moedaPadrao_;
     QString tipoOpfi_;

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -355,6 +356,49 @@ private Q_SLOTS:
         t->MSKDATAFIM->setText(u"30/06/2020"_s);
         t->BTPESQUISAR->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"_s});
+    }
+
+    // A box of the title row left: a wrong value is emptied, a right one kept.
+    void linhaDoTituloDeixada_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("emissão passada") << u"MSKDT_EM"_s << u"10/01/2024"_s << u"10/01/2024"_s;
+        QTest::newRow("emissão futura") << u"MSKDT_EM"_s << u"10/02/2024"_s << u"__/__/____"_s;
+        QTest::newRow("vencimento") << u"MSKDT_VENCTO"_s << u"10/02/2024"_s << u"10/02/2024"_s;
+        QTest::newRow("vencimento inexistente") << u"MSKDT_VENCTO"_s << u"31/02/2024"_s << u"__/__/____"_s;
+        QTest::newRow("duplicata inexistente") << u"TXTNR_DUPLFAT"_s << u"987654"_s << QString();
+        QTest::newRow("valor") << u"TXTvDuplFat"_s << u"10,00"_s << u"10,00"_s;
+    }
+    void linhaDoTituloDeixada()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setText(digitado);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(c, &saida);
+        QCOMPARE(c->text(), fica);
+    }
+
+    // The row's caption empties the row.
+    void legendaEsvaziaLinhaDoTitulo()
+    {
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        t->TXTNR_DESPREC->setText(u"2"_s);
+        t->TXTNR_DUPLFAT->setText(u"15"_s);
+        t->TXTvDuplFat->setText(u"10,00"_s);
+        t->MSKDT_EM->setText(u"10/01/2024"_s);
+        t->MSKDT_VENCTO->setText(u"10/02/2024"_s);
+        QTest::mouseClick(t->LBLMDESPREC, Qt::LeftButton);
+        for (const QLineEdit *c : {t->TXTNR_DESPREC, t->TXTNR_DUPLFAT, t->TXTvDuplFat})
+            QCOMPARE(c->text(), QString());
+        QCOMPARE(t->MSKDT_EM->texto(), u"__/__/____"_s);
+        QCOMPARE(t->MSKDT_VENCTO->texto(), u"__/__/____"_s);
     }
 
     // ---- A posted, adjusted and settled instalment, traced ---------------------------------------

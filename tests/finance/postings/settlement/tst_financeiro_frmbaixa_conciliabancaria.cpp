@@ -631,6 +631,34 @@ private Q_SLOTS:
     }
 
     // The search's captions stand beside their lists, not across the frame from them.
+    // One of the paid and pending boxes stays checked: the one cleared last comes back with the message.
+    void umaSituacaoSempreMarcada()
+    {
+        tela->show();
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        QVERIFY(tela->CHKPENDENTE->isChecked());
+        QVERIFY(!tela->CHKPAGO->isChecked());
+        Servicos::atual().mensagens.limpar();
+        tela->CHKPENDENTE->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para Desativar Esta "
+                                            "Opção Ative a Opção Pagas")});
+        QVERIFY(tela->CHKPENDENTE->isChecked());
+        Servicos::atual().mensagens.limpar();
+        tela->CHKPAGO->click();
+        tela->CHKPENDENTE->click();
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+        tela->CHKPAGO->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para Desativar Esta "
+                                            "Opção Ative a Opção A Pagar ")});
+        QVERIFY(tela->CHKPAGO->isChecked());
+        QVERIFY(!tela->CHKPENDENTE->isChecked());
+    }
+
     void pesquisaComLegendasAoLadoDasListas_data()
     {
         QTest::addColumn<QString>("texto");

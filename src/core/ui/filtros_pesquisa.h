@@ -1,0 +1,52 @@
+#pragma once
+
+// Rules the finance searches' filters share: the title row (instalment, title
+// number, its value and its issue and due dates, with the caption that empties
+// them), a date box left, and the paid and pending status boxes.
+
+#include "core/ui/tela.h"
+
+#include <QString>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace arv::ui {
+
+class CaixaMascara;
+
+// A date box of a search's filters left: an empty one does nothing, a valid date
+// asks for a new search, a wrong one is emptied.
+void aoSairDataDaPesquisa(Tela &tela, CaixaMascara *caixa, const Etiqueta &etiqueta, const QString &nome,
+                          std::function<void()> atualizar);
+
+// The paid and the pending status boxes: one of them stays checked; the one just
+// cleared comes back, with the message.
+void manterSituacaoMarcada(QCheckBox *clicado, QCheckBox *pago, QCheckBox *pendente, QWidget *pai);
+
+// The title row: Enter moves on along the row; a number or a date left is
+// checked, and a wrong one is cleared.
+struct LinhaTitulo {
+    QLineEdit *parcela = nullptr;          // TXTNR_DESPREC
+    QLineEdit *numero = nullptr;           // TXTNR_DUPLFAT
+    QLineEdit *valor = nullptr;            // TXTvDuplFat
+    CaixaMascara *emissao = nullptr;       // MSKDT_EM
+    CaixaMascara *vencimento = nullptr;    // MSKDT_VENCTO
+    QLabel *legenda = nullptr;             // LBLMDESPREC
+    // The due box's name in the error registry ("MSKDT_VENCTO", or the older spelling).
+    QString nomeVencimento;
+    // Whether the number left names a title on the screen's side (it is not empty).
+    std::function<bool()> numeroAceito;
+    // Any change of the row takes the result shown away.
+    std::function<void()> atualizar;
+    // The number and the issue date accepted take the result away too (not only a change elsewhere).
+    bool atualizarAoAceitar = false;
+};
+
+void ligarLinhaTitulo(Tela &tela, const LinhaTitulo &l);
+
+} // namespace arv::ui
