@@ -7,8 +7,6 @@
 #include "core/text/dinheiro.h"
 #include "reports/frame/condicoes.h"
 
-#include <QSet>
-
 #include <functional>
 
 namespace arv::relatorios::gerais {
@@ -62,10 +60,11 @@ QString noveDigitos(const db::Linha &l, QStringView coluna)
     return n ? QStringLiteral("%1").arg(*n, 9, 10, QChar(u'0')) : QString();
 }
 
-// The record's party by the type map: clients, suppliers and foreign suppliers.
+// The record's party by the type map: clients and suppliers only; a record of any
+// other type (a foreign supplier's too) shows as not found in the registers.
 QString nomeDaParte()
 {
-    return db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.CRS"), {1, 4, 28});
+    return db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.CRS"), {1, 4});
 }
 
 // The joins every fiscal entry report has: receipt, fiscal document, names.
@@ -177,22 +176,20 @@ std::optional<db::Consulta> consultaItensEntrada(const FiltroEntradaFiscal &f)
 
 namespace {
 
-// A statement's rows, counted by the distinct keys they show.
-Resultado listar(const std::optional<db::Consulta> &q, const std::function<QString(const db::Linha &)> &chave,
-                 const std::function<QStringList(const db::Linha &)> &celulas)
+// A statement's rows, each row read counted: a record or item that the joins list
+// twice counts twice, as the grid shows it.
+Resultado listar(const std::optional<db::Consulta> &q, const std::function<QStringList(const db::Linha &)> &celulas)
 {
     Resultado r;
     if (!q)
         return r;
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado rs = c.consultar(*q);
-    QSet<QString> chaves;
     r.linhas.reserve(static_cast<size_t>(rs.linhas()));
     for (const db::Linha &l : rs) {
-        chaves.insert(chave(l));
         r.linhas.push_back(celulas(l));
+        ++r.quantidade;
     }
-    r.quantidade = static_cast<qint32>(chaves.size());
     return r;
 }
 
@@ -200,36 +197,31 @@ Resultado listar(const std::optional<db::Consulta> &q, const std::function<QStri
 
 Resultado listarDocumentosEntrada(const FiltroEntradaFiscal &f)
 {
-    return listar(
-        consultaDocumentosEntrada(f), [](const db::Linha &l) -> QString { return l.texto(u"NR_FISCAL"); },
-        [](const db::Linha &l) -> QStringList {
-            return {l.texto(u"NR_FISCAL"), l.texto(u"RMR"), data(l, u"DT_PRNF"), l.texto(u"TIPO_RS"),
-                    razaoSocial(l), noveDigitos(l, u"NR_DF"), data(l, u"DT_DF"), l.texto(u"NATUREZA_OPERACAO"),
-                    l.texto(u"SITDF"), l.texto(u"OFE"), l.texto(u"AAMM"), l.texto(u"NOME_FINNFe"),
-                    l.texto(u"QTD_VOL"), dinheiro(l, u"vTotPROD"), dinheiro(l, u"vTotNF"),
-                    dinheiro(l, u"vTotFRETE"), dinheiro(l, u"vTotDESC"), dinheiro(l, u"vTotOUTROS"),
-                    l.texto(u"MODfrete"), l.texto(u"TRANSPORTADORA"), l.texto(u"STATUS")};
-        });
+    return listar(consultaDocumentosEntrada(f), [](const db::Linha &l) -> QStringList {
+        return {l.texto(u"NR_FISCAL"), l.texto(u"RMR"), data(l, u"DT_PRNF"), l.texto(u"TIPO_RS"),
+                razaoSocial(l), noveDigitos(l, u"NR_DF"), data(l, u"DT_DF"), l.texto(u"NATUREZA_OPERACAO"),
+                l.texto(u"SITDF"), l.texto(u"OFE"), l.texto(u"AAMM"), l.texto(u"NOME_FINNFe"),
+                l.texto(u"QTD_VOL"), dinheiro(l, u"vTotPROD"), dinheiro(l, u"vTotNF"),
+                dinheiro(l, u"vTotFRETE"), dinheiro(l, u"vTotDESC"), dinheiro(l, u"vTotOUTROS"),
+                l.texto(u"MODfrete"), l.texto(u"TRANSPORTADORA"), l.texto(u"STATUS")};
+    });
 }
 
 Resultado listarItensEntrada(const FiltroEntradaFiscal &f)
 {
-    // A record without items is one item of its own.
-    return listar(
-        consultaItensEntrada(f),
-        [](const db::Linha &l) -> QString { return l.texto(u"NR_FISCAL") + u'/' + l.texto(u"nRelNota"); },
-        [](const db::Linha &l) -> QStringList {
-            const std::optional<QDate> entrada = l.data(u"DT_EPCE");
-            const QString hora = l.texto(u"HR_EPCE");
-            const bool compra = !l.nulo(u"nCPRA");
-            return {l.texto(u"NR_FISCAL"), l.texto(u"RMR"), data(l, u"DT_PRNF"), l.texto(u"TIPO_RS"),
-                    razaoSocial(l), noveDigitos(l, u"NR_DF"), data(l, u"DT_DF"), l.texto(u"CODIGO"),
-                    l.texto(u"NOME_PRODUTO"), quantidade(l.texto(u"qCom")), dinheiro(l, u"vUnCom"),
-                    dinheiro(l, u"vDESC"), dinheiro(l, u"vFRETE"), dinheiro(l, u"vOUTROS"),
-                    dinheiro(l, u"vProd"), l.texto(u"NCM"), l.texto(u"orig"),
-                    entrada ? texto::FORMATAR_DATA(*entrada) + QStringLiteral(" - ") + hora.left(8) : QString(),
-                    compra ? QStringLiteral("CPRA") : QString(), l.texto(u"nCPRA"), l.texto(u"STATUS")};
-        });
+    // A record without items is one row of its own.
+    return listar(consultaItensEntrada(f), [](const db::Linha &l) -> QStringList {
+        const std::optional<QDate> entrada = l.data(u"DT_EPCE");
+        const QString hora = l.texto(u"HR_EPCE");
+        const bool compra = !l.nulo(u"nCPRA");
+        return {l.texto(u"NR_FISCAL"), l.texto(u"RMR"), data(l, u"DT_PRNF"), l.texto(u"TIPO_RS"),
+                razaoSocial(l), noveDigitos(l, u"NR_DF"), data(l, u"DT_DF"), l.texto(u"CODIGO"),
+                l.texto(u"NOME_PRODUTO"), quantidade(l.texto(u"qCom")), dinheiro(l, u"vUnCom"),
+                dinheiro(l, u"vDESC"), dinheiro(l, u"vFRETE"), dinheiro(l, u"vOUTROS"),
+                dinheiro(l, u"vProd"), l.texto(u"NCM"), l.texto(u"orig"),
+                entrada ? texto::FORMATAR_DATA(*entrada) + QStringLiteral(" - ") + hora.left(8) : QString(),
+                compra ? QStringLiteral("CPRA") : QString(), l.texto(u"nCPRA"), l.texto(u"STATUS")};
+    });
 }
 
 // ---- The purchases list -----------------------------------------------------------

@@ -47,8 +47,8 @@ bool condicoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f);
 std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal &f);
 std::optional<db::Consulta> consultaItensEntrada(const FiltroEntradaFiscal &f);
 
-// A loader's rows as the grid shows them, and how many documents or items they hold
-// (rows that repeat one for each volume, purchase or stock entry count once).
+// A loader's rows as the grid shows them, and how many rows were read (rows that
+// repeat one for each volume, purchase or stock entry each count).
 struct Resultado {
     std::vector<QStringList> linhas;
     qint32 quantidade = 0;

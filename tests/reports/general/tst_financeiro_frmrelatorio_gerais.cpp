@@ -254,7 +254,7 @@ private Q_SLOTS:
         QTest::keyClicks(t->MSKDATA, u"2024"_s);
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 6);
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 3 Items"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 5 Items"_s);
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
         QVERIFY(t->BtImp->isVisible() && !t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
         teste::retratar(*t, u"relatorios_gerais_itens"_s);
@@ -427,8 +427,9 @@ private Q_SLOTS:
         QCOMPARE(t->MSKDATAINICIO->texto(), u"01/03/2024"_s);
         digitar(t->MSKDATAFIM, u"31032024"_s);
         pesquisar();
+        // One document of two volumes: two rows, and both count.
         QCOMPARE(t->GRIDDADOS->linhas(), 3);
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 1 Items"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 2 Items"_s);
         QVERIFY(t->BtImp->isVisible() && t->BTEXCEL->isVisible());
         QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
         QCOMPARE(abridor_.abertos.size(), 1);

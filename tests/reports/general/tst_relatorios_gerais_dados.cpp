@@ -184,14 +184,14 @@ private Q_SLOTS:
     }
 
     // The receipt of two volumes and two purchases: one document row per volume, one
-    // item row per purchase and stock entry; the count is of documents and items.
+    // item row per purchase and stock entry; each row read counts, repeats too.
     void linhasDoRecebimento()
     {
         FiltroEntradaFiscal f;
         f.ordenar = u"NR FISCAL"_s;
         const Resultado d = listarDocumentosEntrada(f);
-        QCOMPARE(d.quantidade, 2);
         QCOMPARE(d.linhas.size(), size_t(3));
+        QCOMPARE(d.quantidade, 3);
         const QStringList &l = d.linhas[0];
         QCOMPARE(l.size(), 21);
         QCOMPARE(l[1], u"8661"_s);
@@ -212,7 +212,8 @@ private Q_SLOTS:
         QCOMPARE(d.linhas[2][15], QString());
 
         const Resultado i = listarItensEntrada(f);
-        QCOMPARE(i.quantidade, 3);
+        QCOMPARE(i.linhas.size(), size_t(5));
+        QCOMPARE(i.quantidade, 5);
         QStringList pares;
         for (const QStringList &r : i.linhas)
             pares << r[7] + u'/' + r[18] + r[19] + u'/' + r[17];
@@ -238,6 +239,47 @@ private Q_SLOTS:
         f.terceiros = false;
         const Resultado proprios = listarDocumentosEntrada(f);
         QCOMPARE(coluna(proprios, 5), (QStringList{QString(), QString(), u"000004522"_s}));
+    }
+
+    // The record's party is named from the clients' register for type 1 and the
+    // suppliers' for type 4; any other type is not found, though its own register
+    // holds a party of that code.
+    void nomeDaParte_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("client") << 1 << u"CLIENTE PORTO SA"_s;
+        QTest::newRow("supplier") << 4 << u"FORNECEDOR PORTO LTDA"_s;
+        QTest::newRow("foreign supplier") << 28 << u"NÃO LOCALIZADO NO CADASTRO DE RAZAO"_s;
+        QTest::newRow("carrier") << 6 << u"NÃO LOCALIZADO NO CADASTRO DE RAZAO"_s;
+    }
+    void nomeDaParte()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, nome);
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s,
+                         u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+                         "(8669, 'CLIENTE PORTO SA', 1, 'E');"
+                         "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
+                         "(8669, 'FORNECEDOR PORTO LTDA', 4, 3, 8669, 'E');"
+                         "INSERT INTO SIS_RS_FORESTRANGEIRO (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+                         "(8669, 'PORT TRADING CO', 28, 'E');"
+                         "INSERT INTO SIS_RS_TRANSPORTADORA (CRS, RAZAO_SOCIAL, SIT_REG) VALUES "
+                         "(8669, 'TRANSPORTES PORTO', 'E');"
+                         "INSERT INTO fiscal_arqlf (NR_FISCAL, CRS, IDtRS, SIT_REG) VALUES (8669, 8669, %1, 'E');"_s
+                             .arg(tipo));
+        FiltroEntradaFiscal f;
+        f.parte = {tipo, 8669, false};
+        const QStringList documentos = coluna(listarDocumentosEntrada(f), 4);
+        const QStringList itens = coluna(listarItensEntrada(f), 4);
+        b.executarScript(u"arventis"_s, u"DELETE FROM fiscal_arqlf WHERE NR_FISCAL = 8669;"
+                                        "DELETE FROM SIS_RS_CLIENTE WHERE CRS = 8669;"
+                                        "DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 8669;"
+                                        "DELETE FROM SIS_RS_FORESTRANGEIRO WHERE CRS = 8669;"
+                                        "DELETE FROM SIS_RS_TRANSPORTADORA WHERE CRS = 8669;"_s);
+        QCOMPARE(documentos, QStringList{nome});
+        QCOMPARE(itens, QStringList{nome});
     }
 
     // The purchases list: the party's name through the map, the buyer, the first
