@@ -5,7 +5,8 @@
 // stands paid, every settlement settles one title of its own side and kind, a title is
 // settled once, a movement stays on its operation's account, every settlement, deposit
 // and withdrawal carries its status (a deposit the one of what it belongs to) and a
-// kind its type table knows, and the vault holds what its balance says. Each rule runs
+// kind its type table knows, the vault holds what its balance says, and the
+// nature-of-operation catalogue holds one row per code. Each rule runs
 // over every demo row, and names the rows that break it.
 #include "teste_main.h"
 
@@ -238,6 +239,11 @@ private Q_SLOTS:
                "M.nDEPO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FIN_CTACXACTRAL_SAIDA S JOIN "
                "FIN_CTACXACTRAL_SAIDA_RELDADOS R ON R.NR_SCXACTRAL = S.NR_SCXACTRAL WHERE "
                "S.NR_SCXACTRAL = M.OPCTRAL AND S.SIT_REG <> 'X' AND S.vTOTAL = M.vDEPO AND R.vSAIDA = M.vDEPO)"_s;
+        // The reports join the nature-of-operation catalogue by its code, whatever the
+        // row's state: a code held twice lists its documents twice.
+        QTest::newRow("natureza de operacao uma por codigo")
+            << u"SELECT COUNT(*) FROM fiscalztr_natoperacao WHERE CNOP IS NOT NULL"_s
+            << u"SELECT CNOP FROM fiscalztr_natoperacao WHERE CNOP IS NOT NULL GROUP BY CNOP HAVING COUNT(*) > 1"_s;
         // The vault's balance: its kinds add up to the total, and its cash and cheques
         // are what the vault holds.
         QTest::newRow("saldo do cofre")

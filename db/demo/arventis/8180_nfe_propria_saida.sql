@@ -25,8 +25,10 @@ INSERT IGNORE INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES
 INSERT IGNORE INTO derec_ctrls_ttcm (TTCM, TIPO_COLETA, SIT_REG) VALUES (1, 'COLETA PELA TRANSPORTADORA', 'E');
 INSERT IGNORE INTO derec_embalagem_idtipo (IDtEMB, TIPO_EMB, SIT_REG) VALUES
   (1, 'EMBALAGEM UNICA', 'E'), (2, 'VOLUMES DO TRANSPORTE', 'E');
+-- The sale's nature is the catalogue's one row of code 5102, the same row the
+-- fiscal-document search's demo (8120) writes: reports join the catalogue by code.
 INSERT IGNORE INTO fiscalztr_natoperacao (NR_NATOPERACAO, NATUREZA_OPERACAO, tpNF, finNFe, CNOP, SIT_REG) VALUES
-  (8180, 'VENDA DE MERCADORIA', 1, 1, 5102, 'E');
+  (8120, 'VENDA DE MERCADORIA', 1, 1, 5102, 'E');
 INSERT IGNORE INTO fiscalztr_ofe (OFE, OPERACAO_ESPECIFICA, IDtOFE, SIT_REG) VALUES (8180, 'VENDA NORMAL', NULL, 'E');
 INSERT IGNORE INTO ztr_prenota (PRNF, NOME_PRENOTA, SIT_REG) VALUES (8180, 'PRENOTA DE VENDA', 'E');
 INSERT IGNORE INTO fin_opfi_receita_crpc_cadastro_cartao (NR_RCCD, CONTA_CARTAO, cAdmC, SIT_REG, tBand, CNPJ, tpIntegra)
