@@ -3,11 +3,12 @@
 #   scripts/db stop cluster       stop every node
 #   scripts/db status cluster     all three nodes up and synced
 #   scripts/db kill cluster N     kill node N at once (SIGKILL), as a crash would
-# Ports from ARV_CLUSTER_PORT (P): the nodes' SQL ports P, P+1, P+2; their group
-# ports P+3, P+4, P+5; the incremental (P+6) and full (P+7) state transfer ports,
-# which a node uses only while it joins: nodes join one at a time; HAProxy in front
-# of the nodes on P+8 (node 1 active, the others as backups), as the README's
-# deployment has it.
+# Ports from ARV_CLUSTER_PORT (P; by default the test port + 1): the nodes' SQL
+# ports P, P+1, P+2; their group ports P+3, P+4, P+5; the incremental (P+6) and full
+# (P+7) state transfer ports, which a node uses only while it joins: nodes join one
+# at a time; HAProxy in front of the nodes on P+8 (node 1 active, the others as
+# backups), as the README's deployment has it; P+9 to P+11 are kept for the nodes'
+# health-check responders. cluster_portas lists them all.
 # Test data only: a start with no node up builds the cluster from nothing.
 
 cluster_dir() { echo "$LOCAL/db/cluster/n$1"; }
@@ -15,6 +16,20 @@ cluster_sock() { echo "$(cluster_dir "$1")/mysqld.sock"; }
 cluster_client() { local n="$1"; shift; mariadb --no-defaults --protocol=socket --socket="$(cluster_sock "$n")" -u"$(id -un)" "$@"; }
 cluster_ping() { mariadb-admin --no-defaults --protocol=socket --socket="$(cluster_sock "$1")" -u"$(id -un)" ping >/dev/null 2>&1; }
 cluster_estado() { cluster_client "$1" -N -e "SHOW STATUS LIKE 'wsrep_local_state_comment'" 2>/dev/null | awk '{print $2}'; }
+# Every port the cluster and its proxy take, from its first.
+cluster_portas() { local base; base=$(db_port cluster); seq "$base" $((base + 11)); }
+# A port that something on this machine listens on, on loopback.
+porta_ocupada() { timeout 2 bash -c 'exec 3<>"/dev/tcp/127.0.0.1/$1"' _ "$1" 2>/dev/null; }
+# Before a cluster is built: its ports must be free, or its nodes fail deep in their
+# logs ("Address already in use"); another clone's cluster or server is the usual
+# holder.
+cluster_verificar_portas() {
+  local p primeira ultima; primeira=$(cluster_portas | head -n 1); ultima=$(cluster_portas | tail -n 1)
+  for p in $(cluster_portas); do
+    porta_ocupada "$p" || continue
+    die "port $p of the tests' cluster is in use: the cluster takes $primeira-$ultima, from ARV_CLUSTER_PORT (by default ARV_TEST_PORT + 1); set ARV_CLUSTER_PORT (or ARV_TEST_PORT) to leave them apart"
+  done
+}
 cluster_vivos() { local n c=0; for n in 1 2 3; do cluster_ping "$n" && c=$((c + 1)); done; echo "$c"; }
 
 cluster_config() {
@@ -201,7 +216,10 @@ proxy_stop() {
 cluster_start() {
   local n
   if [ "$(cluster_vivos)" = 0 ]; then
-    say "building the tests' Galera cluster on ports $(db_port cluster)-$(( $(db_port cluster) + 7 ))"
+    # A proxy left over from an earlier cluster points at nodes that are gone.
+    proxy_stop
+    cluster_verificar_portas
+    say "building the tests' Galera cluster on ports $(cluster_portas | head -n 1)-$(cluster_portas | tail -n 1)"
     for n in 1 2 3; do rm -rf "$(cluster_dir "$n")"; done
     mkdir -p "$(cluster_dir 1)"
     cluster_config 1
