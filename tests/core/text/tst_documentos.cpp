@@ -48,6 +48,9 @@ private Q_SLOTS:
         QTest::newRow("short") << "1122233300018" << false;
         QTest::newRow("long") << "112223330001810" << false;
         QTest::newRow("letters") << "ABCDEFGHIJKLMN" << false;
+        // The alphanumeric CNPJ, its check digits right by its own rule: not taken.
+        QTest::newRow("alphanumeric, masked") << "12.ABC.345/01DE-35" << false;
+        QTest::newRow("alphanumeric") << "12ABC34501DE35" << false;
     }
     void cnpj()
     {
