@@ -7,8 +7,7 @@
 # ports P, P+1, P+2; their group ports P+3, P+4, P+5; the incremental (P+6) and full
 # (P+7) state transfer ports, which a node uses only while it joins: nodes join one
 # at a time; HAProxy in front of the nodes on P+8 (node 1 active, the others as
-# backups), as the README's deployment has it; P+9 to P+11 are kept for the nodes'
-# health-check responders. cluster_portas lists them all.
+# backups), as the README's deployment has it. cluster_portas lists them all.
 # Test data only: a start with no node up builds the cluster from nothing.
 
 cluster_dir() { echo "$LOCAL/db/cluster/n$1"; }
@@ -17,7 +16,7 @@ cluster_client() { local n="$1"; shift; mariadb --no-defaults --protocol=socket 
 cluster_ping() { mariadb-admin --no-defaults --protocol=socket --socket="$(cluster_sock "$1")" -u"$(id -un)" ping >/dev/null 2>&1; }
 cluster_estado() { cluster_client "$1" -N -e "SHOW STATUS LIKE 'wsrep_local_state_comment'" 2>/dev/null | awk '{print $2}'; }
 # Every port the cluster and its proxy take, from its first.
-cluster_portas() { local base; base=$(db_port cluster); seq "$base" $((base + 11)); }
+cluster_portas() { local base; base=$(db_port cluster); seq "$base" $((base + 8)); }
 # A port that something on this machine listens on, on loopback.
 porta_ocupada() { timeout 2 bash -c 'exec 3<>"/dev/tcp/127.0.0.1/$1"' _ "$1" 2>/dev/null; }
 # Before a cluster is built: its ports must be free, or its nodes fail deep in their

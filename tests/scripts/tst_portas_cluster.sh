@@ -18,7 +18,7 @@ caso="test port moved"; [ "$(porta ARV_TEST_PORT=4651)" = 4652 ] || falha "first
 caso="cluster port named"
 [ "$(porta ARV_TEST_PORT=4651 ARV_CLUSTER_PORT=5000)" = 5000 ] || falha "first port $(porta ARV_CLUSTER_PORT=5000)"
 caso="the block"
-[ "$(portas ARV_TEST_PORT=4601)" = "$(seq 4602 4613 | tr '\n' ' ')" ] || falha "ports $(portas ARV_TEST_PORT=4601)"
+[ "$(portas ARV_TEST_PORT=4601)" = "$(seq 4602 4610 | tr '\n' ' ')" ] || falha "ports $(portas ARV_TEST_PORT=4601)"
 caso="two clones with only their test and run ports apart"
 a=" $(portas ARV_TEST_PORT=4601)" b=" $(portas ARV_TEST_PORT=4651)"
 for p in $a; do case "$b" in *" $p "*) falha "both take $p";; esac; done
