@@ -784,13 +784,15 @@ private Q_SLOTS:
             QCOMPARE(n.codigo, QStringLiteral("200"));
         QString erro = comoAdministrador(2, QStringLiteral("SET GLOBAL wsrep_desync = ON"));
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
-        const QString semO2 = proxy::esperarNosUp(QStringLiteral("n1 n3"), 60);
-        const proxy::No n2 = proxy::nos().value(QStringLiteral("n2"));
+        proxy::No n2;
+        for (int i = 0; i < 600 && (n2 = proxy::nos().value(QStringLiteral("n2"))).estado != u"DOWN"; ++i)
+            QThread::msleep(100);
+        const QString semO2 = proxy::nosUp();
         erro = comoAdministrador(2, QStringLiteral("SET GLOBAL wsrep_desync = OFF"));
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
-        QCOMPARE(semO2, QStringLiteral("n1 n3"));
         QCOMPARE(n2.estado, QStringLiteral("DOWN"));
         QCOMPARE(n2.codigo, QStringLiteral("503"));
+        QCOMPARE(semO2, QStringLiteral("n1 n3"));
         QCOMPARE(proxy::esperarNosUp(QStringLiteral("n1 n2 n3"), 60), QStringLiteral("n1 n2 n3"));
     }
 

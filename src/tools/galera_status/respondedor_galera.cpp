@@ -97,6 +97,9 @@ MYSQL *ligar(const Opcoes &o, std::string &erro)
     mysql_optionsv(m, MYSQL_OPT_CONNECT_TIMEOUT, &espera);
     mysql_optionsv(m, MYSQL_OPT_READ_TIMEOUT, &espera);
     mysql_optionsv(m, MYSQL_OPT_WRITE_TIMEOUT, &espera);
+    // A node told to make reads wait for the cluster (wsrep_sync_wait) would make
+    // this one wait too, on a node that lags: the status is read as it stands.
+    mysql_optionsv(m, MYSQL_INIT_COMMAND, "SET SESSION wsrep_sync_wait = 0");
     // The option file, read at connect, overrides this default.
     mysql_optionsv(m, MARIADB_OPT_USER, kUsuarioPadrao);
     if (!o.arquivo.empty()) {
