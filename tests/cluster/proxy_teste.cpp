@@ -104,6 +104,41 @@ QString registro()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+Vigia::Vigia(qint64 esperado, QStringList nomes)
+{
+    fio_ = std::thread([this, esperado, nomes] {
+        while (!parar_.load()) {
+            const qint64 agora = pid();
+            if (agora == 0)
+                visto_ << QStringLiteral("no answer");
+            else if (agora != esperado)
+                visto_ << QStringLiteral("pid %1").arg(agora);
+            const QMap<QString, No> todos = nos();
+            for (const QString &n : nomes) {
+                // "* L7OK": a check under way, the last one passed.
+                const QString v = todos.value(n).verificacao.remove(QStringLiteral("* "));
+                if (v != u"L7OK" && v != u"L7STS" && v != u"INI")
+                    visto_ << n + QStringLiteral(": ") + v;
+            }
+            QThread::msleep(100);
+        }
+    });
+}
+
+Vigia::~Vigia()
+{
+    parar();
+}
+
+QStringList Vigia::parar()
+{
+    parar_ = true;
+    if (fio_.joinable())
+        fio_.join();
+    visto_.removeDuplicates();
+    return visto_;
+}
+
 Queimadores::Queimadores(int quantos)
 {
     for (int i = 0; i < quantos; ++i)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <thread>
@@ -35,6 +36,26 @@ QString nosUp();
 
 // Waits at most `segundos` until nosUp() says `esperado`; what it says last.
 QString esperarNosUp(const QString &esperado, int segundos);
+
+// Watches the proxy ten times a second while it lives: every check of the nodes
+// named that got no answer in time (anything but a 200 or a 503 from the
+// responder: a timeout, a refused link, the old external check's statuses), and
+// every look at which the proxy did not answer or was another process.
+class Vigia {
+public:
+    Vigia(qint64 pid, QStringList nos);
+    ~Vigia();
+    Vigia(const Vigia &) = delete;
+    Vigia &operator=(const Vigia &) = delete;
+
+    // What it saw, one line each ("n2: L7TOUT", "no answer", "pid 123"); stops it.
+    QStringList parar();
+
+private:
+    std::atomic<bool> parar_{false};
+    QStringList visto_;
+    std::thread fio_;
+};
 
 // What the proxy's supervising loop and HAProxy itself have written to its log.
 QString registro();

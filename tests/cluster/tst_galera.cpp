@@ -816,9 +816,9 @@ private Q_SLOTS:
     // per processor, the eight workstations saving through the proxy, a hundred
     // more connections held open through it and new ones opened all along), its
     // active node killed a quarter of the saves in and brought back: the same
-    // HAProxy process goes on (no watchdog ended it), no standing node was ever
-    // marked down, node 1 went down once and is UP again, and new connections go
-    // through to it.
+    // HAProxy process goes on (no watchdog ended it) and answers throughout,
+    // every check of a standing node gets its answer in time, node 1 went down
+    // once and is UP again, and new connections go through to it.
     void proxySobCargaPesada()
     {
         QCOMPARE(proxy::esperarNosUp(QStringLiteral("n1 n2 n3"), 60), QStringLiteral("n1 n2 n3"));
@@ -831,6 +831,9 @@ private Q_SLOTS:
             QVERIFY(abertas.back().conectado());
         }
         std::optional<proxy::Queimadores> queimadores(std::in_place, 2 * QThread::idealThreadCount());
+        // Node 1 is killed; the others stand, and one of them gives node 1 what
+        // it missed (a donor answers 503 meanwhile, rightly).
+        proxy::Vigia vigia(pid, {QStringLiteral("n2"), QStringLiteral("n3")});
         QString erro, carga;
         int novas = 0, recusadas = 0;
         cargaDeOitoEstacoes("through the proxy, the machine overloaded, its node killed",
@@ -848,16 +851,18 @@ private Q_SLOTS:
         }, false);
         queimadores.reset();
         abertas.clear();
+        const QStringList visto = vigia.parar();
         qInfo("machine load %s when node 1 was killed; %d new links through the proxy, %d refused", qPrintable(carga),
               novas, recusadas);
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
         const QString registro = proxy::registro().mid(inicioDoRegistro);
         QCOMPARE(proxy::pid(), pid);
         QVERIFY2(!registro.contains(u"ended (exit status"), qPrintable(registro));
+        // The proxy answered at every look, and every check of a standing node
+        // got its answer in time.
+        QVERIFY2(visto.isEmpty(), qPrintable(visto.join(u'\n')));
         QCOMPARE(proxy::esperarNosUp(QStringLiteral("n1 n2 n3"), 60), QStringLiteral("n1 n2 n3"));
         const QMap<QString, proxy::No> depois = proxy::nos();
-        QCOMPARE(depois.value(QStringLiteral("n2")).quedas, antes.value(QStringLiteral("n2")).quedas);
-        QCOMPARE(depois.value(QStringLiteral("n3")).quedas, antes.value(QStringLiteral("n3")).quedas);
         QCOMPARE(depois.value(QStringLiteral("n1")).quedas, antes.value(QStringLiteral("n1")).quedas + 1);
         QVERIFY(novas > 0);
         QCOMPARE(recusadas, 0);
