@@ -223,11 +223,11 @@ proxy_stop() {
   # A proxy started as a daemon by an earlier version of this script, with its
   # external check copied to /tmp.
   pid=$(cat "$dir/haproxy.pid" 2>/dev/null || true)
-  if [ -n "$pid" ]; then
+  if [ -n "$pid" ] && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = haproxy ]; then
     kill "$pid" 2>/dev/null || true
     for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    rm -f "$dir/haproxy.pid"
   fi
+  rm -f "$dir/haproxy.pid"
   if [ -f "$dir/check.dir" ]; then rm -rf "$(cat "$dir/check.dir")" "$dir/check.dir"; fi
 }
 
