@@ -1,13 +1,15 @@
 # The tests' three-node Galera cluster on loopback, sourced by scripts/db.
 #   scripts/db start cluster      bootstrap it (a fresh one) or bring back the nodes that are down
-#   scripts/db stop cluster       stop every node
-#   scripts/db status cluster     all three nodes up and synced
+#   scripts/db stop cluster       stop the proxy, the responders and every node
+#   scripts/db status cluster     all three nodes up and synced, and UP in the proxy
 #   scripts/db kill cluster N     kill node N at once (SIGKILL), as a crash would
-# Ports from ARV_CLUSTER_PORT (P; by default the test port + 1): the nodes' SQL
-# ports P, P+1, P+2; their group ports P+3, P+4, P+5; the incremental (P+6) and full
-# (P+7) state transfer ports, which a node uses only while it joins: nodes join one
-# at a time; HAProxy in front of the nodes on P+8 (node 1 active, the others as
-# backups), as the README's deployment has it. cluster_portas lists them all.
+# Ports from ARV_CLUSTER_PORT (P; by default the test port + 1): the nodes' SQL ports P, P+1, P+2; their group
+# ports P+3, P+4, P+5; the incremental (P+6) and full (P+7) state transfer ports,
+# which a node uses only while it joins: nodes join one at a time; HAProxy in front
+# of the nodes on P+8 (node 1 active, the others as backups), as the README's
+# deployment has it, checking each node's status responder on 127.0.0.2 at the
+# node's own port; HAProxy's stats socket is .local/db/cluster/proxy/admin.sock.
+# cluster_portas lists them all.
 # Test data only: a start with no node up builds the cluster from nothing.
 
 cluster_dir() { echo "$LOCAL/db/cluster/n$1"; }
@@ -155,61 +157,103 @@ cluster_grants() {
   } | cluster_client 1
 }
 
-proxy_dir() { echo "$LOCAL/db/cluster/proxy"; }
-proxy_pid() { cat "$(proxy_dir)/haproxy.pid" 2>/dev/null || true; }
-proxy_vivo() { local pid; pid=$(proxy_pid); [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
+SUPERVISE="$ROOT/deploy/arventis-supervise"
 
-# HAProxy in front of the nodes: node 1 takes every connection while its check
-# passes (the node is synced with the cluster: scripts/galera-check), nodes 2
-# and 3 stand by. A node marked down has its sessions cut, so the workstations on
-# it reconnect at once, to the next node.
+# Each node's status responder, as a company runs one on every node
+# (arventis-galera-status, deploy/galera-status): 200 while its node is synced,
+# 503 otherwise. The three share this machine, so each answers on 127.0.0.2 at
+# its own node's port and the cluster takes no port more. Each runs under the
+# project's supervising loop and stays up while its node is down, as on a node.
+status_dir() { echo "$LOCAL/db/cluster/status"; }
+status_bin() { echo "$BUILD/src/tools/arventis-galera-status"; }
+
+status_start() {
+  local n="$1" dir; dir=$(status_dir)
+  "$SUPERVISE" status "$dir/n$n.pid" && return 0
+  [ -x "$(status_bin)" ] || die "build first: $(status_bin) is missing (scripts/build arventis-galera-status)"
+  mkdir -p "$dir"
+  # The node's own socket; the user README creates, with no password and no rights.
+  printf '[client]\nuser=arventis_status\nsocket=%s\n' "$(cluster_sock "$n")" > "$dir/n$n.cnf"
+  "$SUPERVISE" start "$dir/n$n.pid" "$dir/n$n.log" "$(status_bin)" \
+    --listen "127.0.0.2:$(( $(db_port cluster) + n - 1 ))" --defaults-file "$dir/n$n.cnf"
+}
+
+status_stop() { "$SUPERVISE" stop "$(status_dir)/n$1.pid"; }
+
+proxy_dir() { echo "$LOCAL/db/cluster/proxy"; }
+# HAProxy's answer to a command of its stats socket.
+proxy_cmd() { echo "$1" | socat -t 5 stdio "unix-connect:$(proxy_dir)/admin.sock" 2>/dev/null; }
+proxy_vivo() { "$SUPERVISE" status "$(proxy_dir)/supervise.pid" && proxy_cmd "show info" | grep -q '^Pid: '; }
+# The nodes HAProxy holds UP after a passed check, one name a line.
+proxy_up() { proxy_cmd "show stat" | awk -F, '$1 == "arventis" && $2 ~ /^n[0-9]$/ && $18 == "UP" && $37 == "L7OK" {print $2}'; }
+
+# HAProxy in front of the nodes: node 1 takes every connection while its
+# responder says it is synced, nodes 2 and 3 stand by. A node marked down has
+# its sessions cut, so the workstations on it reconnect at once, to the next
+# node. It runs under the supervising loop, as README's machine without
+# systemd runs it: a proxy that ends is back a second later.
 proxy_start() {
   proxy_vivo && return 0
   command -v haproxy >/dev/null || die "HAProxy is missing (Debian package haproxy; scripts/setup installs it)"
+  command -v socat >/dev/null || die "socat is missing (Debian package socat; scripts/setup installs it)"
   local base dir n; base=$(db_port cluster); dir=$(proxy_dir)
-  # The health check signs in as this user, which may do nothing.
-  for n in 1 2 3; do
-    cluster_ping "$n" || continue
-    echo "CREATE USER IF NOT EXISTS 'haproxy'@'127.0.0.1';" | cluster_client "$n"
-    break
-  done
+  proxy_stop
   mkdir -p "$dir"
-  # The configuration the project ships, with this machine's addresses: the
-  # tests go through the same file a company installs.
-  local check="$dir/galera-check" keep_user=1
-  if [ -f "$dir/check.dir" ]; then rm -rf "$(cat "$dir/check.dir")" "$dir/check.dir"; fi
-  if [ "$(id -u)" -eq 0 ]; then
-    # As root HAProxy runs the check as its own user, who may not reach the
-    # project's folder: the check is copied where every user may run it.
-    check=$(mktemp -d /tmp/arventis-proxy.XXXXXX)/galera-check
-    chmod 755 "$(dirname "$check")"
-    dirname "$check" > "$dir/check.dir"
-  else
-    keep_user=0  # an ordinary user cannot change to HAProxy's user
-  fi
-  install -m 755 "$ROOT/scripts/galera-check" "$check"
-  sed -e "s|^\( *\)bind .*|\1bind 127.0.0.1:$((base + 8))|" \
-      -e "s|^\( *server n1\) [^ ]*|\1 127.0.0.1:$base|" \
-      -e "s|^\( *server n2\) [^ ]*|\1 127.0.0.1:$((base + 1))|" \
-      -e "s|^\( *server n3\) [^ ]*|\1 127.0.0.1:$((base + 2))|" \
-      -e "s|^\( *external-check command\) .*|\1 $check|" \
-      -e "s|^global\$|global\n    pidfile $dir/haproxy.pid|" \
+  # The configuration the project ships, with this machine's addresses and
+  # paths: the tests go through the same file a company installs. HAProxy in
+  # the foreground tells each node's state change to the loop's log.
+  local servers=()
+  for n in 1 2 3; do
+    servers+=(-e "s|^\( *server n$n\) [^ ]*\(.*\)\$|\1 127.0.0.1:$((base + n - 1))\2 addr 127.0.0.2 port $((base + n - 1))|")
+  done
+  sed -e "s|^\( *\)bind .*|\1bind 127.0.0.1:$((base + 8))|" "${servers[@]}" \
+      -e "s|^\( *stats socket\) [^ ]*|\1 $dir/admin.sock|" \
       "$ROOT/deploy/haproxy/haproxy.cfg" > "$dir/haproxy.cfg"
-  if [ $keep_user = 0 ]; then sed -i -e '/^ *user haproxy$/d' -e '/^ *group haproxy$/d' "$dir/haproxy.cfg"; fi
-  haproxy -q -f "$dir/haproxy.cfg" || die "HAProxy did not start"
-  for _ in $(seq 1 50); do proxy_vivo && return 0; sleep 0.1; done
-  die "HAProxy did not start"
+  # An ordinary user can neither change to HAProxy's user nor shut it in a chroot.
+  if [ "$(id -u)" -ne 0 ]; then
+    sed -i -e '/^ *user haproxy$/d' -e '/^ *group haproxy$/d' -e '/^ *chroot /d' "$dir/haproxy.cfg"
+  fi
+  haproxy -c -q -f "$dir/haproxy.cfg" || die "HAProxy refused $dir/haproxy.cfg"
+  "$SUPERVISE" start "$dir/supervise.pid" "$dir/haproxy.log" "$(command -v haproxy)" -db -f "$dir/haproxy.cfg"
+  for _ in $(seq 1 50); do proxy_vivo && break; sleep 0.1; done
+  proxy_vivo || { tail -n 20 "$dir/haproxy.log" >&2; die "HAProxy did not start"; }
+}
+
+# Waits until HAProxy holds UP every node that is synced, and only those.
+proxy_esperar() {
+  local n synced up
+  for _ in $(seq 1 300); do
+    synced=""; for n in 1 2 3; do [ "$(cluster_estado "$n")" = Synced ] && synced+="n$n "; done
+    up=$(proxy_up | tr '\n' ' ')
+    [ "$up" = "$synced" ] && return 0
+    sleep 0.1
+  done
+  proxy_cmd "show stat" | cut -d, -f1,2,18,37,38,57 >&2
+  die "HAProxy holds up '$up', the synced nodes are '$synced'"
 }
 
 proxy_stop() {
-  local pid; pid=$(proxy_pid)
-  [ -n "$pid" ] || return 0
-  kill "$pid" 2>/dev/null || true
-  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  rm -f "$(proxy_dir)/haproxy.pid"
-  if [ -f "$(proxy_dir)/check.dir" ]; then
-    rm -rf "$(cat "$(proxy_dir)/check.dir")" "$(proxy_dir)/check.dir"
+  local dir pid; dir=$(proxy_dir)
+  "$SUPERVISE" stop "$dir/supervise.pid"
+  # A proxy started as a daemon by an earlier version of this script, with its
+  # external check copied to /tmp.
+  pid=$(cat "$dir/haproxy.pid" 2>/dev/null || true)
+  if [ -n "$pid" ] && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = haproxy ]; then
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   fi
+  rm -f "$dir/haproxy.pid"
+  if [ -f "$dir/check.dir" ]; then rm -rf "$(cat "$dir/check.dir")" "$dir/check.dir"; fi
+}
+
+# The responders' user: it may sign in over a node's socket and do nothing else.
+cluster_usuario_status() {
+  local n
+  for n in 1 2 3; do
+    cluster_ping "$n" || continue
+    echo "CREATE USER IF NOT EXISTS 'arventis_status'@'localhost';" | cluster_client "$n"
+    return 0
+  done
 }
 
 cluster_start() {
@@ -234,12 +278,17 @@ cluster_start() {
     say "cluster node $n joining"
     cluster_subir "$n"
   done
+  # The responders' user first, then the responders, then the proxy that asks them.
+  cluster_usuario_status
+  for n in 1 2 3; do status_start "$n"; done
   proxy_start
+  proxy_esperar
 }
 
 cluster_stop() {
   local n
   proxy_stop
+  for n in 1 2 3; do status_stop "$n"; done
   for n in 3 2 1; do cluster_parar "$n"; done
 }
 
@@ -254,5 +303,5 @@ cluster_kill() {
 cluster_status() {
   local n
   for n in 1 2 3; do [ "$(cluster_estado "$n")" = Synced ] || return 1; done
-  proxy_vivo
+  proxy_vivo && [ "$(proxy_up | tr '\n' ' ')" = "n1 n2 n3 " ]
 }

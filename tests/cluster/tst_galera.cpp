@@ -9,8 +9,12 @@
 // fails), no save fails, every save a workstation was told was done is in the
 // books and every save in the books was told done, the money adds up to the cent,
 // and the three nodes hold the same rows. Saves whose commit loses its answer on a
-// node are found stored, or run again, once.
+// node are found stored, or run again, once. The proxy (the shipped configuration,
+// checking each node's status responder) takes a desynced node out, comes back by
+// itself when its process is killed, and goes on under a load far beyond the
+// machine's processors with its active node killed.
 #include "fixture_lancamentos.h"
+#include "proxy_teste.h"
 #include "rele_cortavel.h"
 #include "teste_main.h"
 
@@ -23,16 +27,22 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 using namespace arv;
 using namespace arv::teste::lancamentos;
 using teste::ReleCortavel;
+namespace proxy = teste::proxy;
 
 Q_DECLARE_METATYPE(arv::teste::ReleCortavel::Corte)
 
@@ -121,6 +131,29 @@ int numeroApos(const QString &texto, const QString &palavra)
     const QRegularExpressionMatch m = re.match(texto);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
+
+// Runs a statement on node `no` as the server's administrator (this system user
+// over the node's socket, as scripts/cluster.sh signs in); its output when it failed.
+QString comoAdministrador(int no, const QString &sql)
+{
+    const passwd *eu = getpwuid(geteuid());
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("mariadb"),
+            {QStringLiteral("--no-defaults"), QStringLiteral("--protocol=socket"),
+             QStringLiteral("--socket=") + qEnvironmentVariable("ARV_SOURCE_DIR")
+                 + QStringLiteral("/.local/db/cluster/n%1/mysqld.sock").arg(no),
+             QStringLiteral("-u") + QString::fromLocal8Bit(eu ? eu->pw_name : "root"), QStringLiteral("-e"), sql});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished(5000);
+        return QString::fromUtf8(p.readAll()) + QStringLiteral(" (") + sql + u')';
+    }
+    return {};
+}
+
+// Connections held open through the proxy while it is loaded.
+constexpr int kConexoesAbertas = 100;
 
 // Every table the mixed load writes: cleaned before it, compared between nodes after.
 const QStringList &tabelasDaCarga()
@@ -255,6 +288,22 @@ class tst_Galera : public QObject {
             // Reads wait until the node has applied everything the cluster committed.
             c.executar(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
         return c;
+    }
+
+    // A new link through the proxy (never a kept one).
+    db::Conexao conexaoPeloProxy()
+    {
+        qputenv("ARVENTIS_HOME", QFile::encodeName(instalacaoProxy_));
+        db::esvaziarConexoesGuardadas();
+        return db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    }
+
+    QString umPeloProxy(const QString &sql)
+    {
+        db::Conexao c = conexaoPeloProxy();
+        if (!c.conectado())
+            return QStringLiteral("<no link through the proxy>");
+        return c.valor(sql).value_or(QStringLiteral("<null>"));
     }
 
     void executarNoNo(int no, const QString &sql)
@@ -722,6 +771,102 @@ private Q_SLOTS:
                 erro = rodarScriptDb({QStringLiteral("start"), QStringLiteral("cluster")});
         }, false);
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
+    }
+
+    // The proxy asks each node's own status responder over HTTP and forks
+    // nothing: every synced node is UP with a 200. A node told to step aside
+    // (desynced, as a donor is) answers 503 and is taken out, and is back once it
+    // is synced again.
+    void proxyPerguntaAoRespondedorDeCadaNo()
+    {
+        QCOMPARE(proxy::esperarNosUp(QStringLiteral("n1 n2 n3"), 60), QStringLiteral("n1 n2 n3"));
+        for (const proxy::No &n : proxy::nos())
+            QCOMPARE(n.codigo, QStringLiteral("200"));
+        QString erro = comoAdministrador(2, QStringLiteral("SET GLOBAL wsrep_desync = ON"));
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        proxy::No n2;
+        for (int i = 0; i < 600 && (n2 = proxy::nos().value(QStringLiteral("n2"))).estado != u"DOWN"; ++i)
+            QThread::msleep(100);
+        const QString semO2 = proxy::nosUp();
+        erro = comoAdministrador(2, QStringLiteral("SET GLOBAL wsrep_desync = OFF"));
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QCOMPARE(n2.estado, QStringLiteral("DOWN"));
+        QCOMPARE(n2.codigo, QStringLiteral("503"));
+        QCOMPARE(semO2, QStringLiteral("n1 n3"));
+        QCOMPARE(proxy::esperarNosUp(QStringLiteral("n1 n2 n3"), 60), QStringLiteral("n1 n2 n3"));
+    }
+
+    // HAProxy's process ends (killed here; under load its own watchdog ended
+    // it): it is back by itself, every node UP again, and a new connection goes
+    // through it to node 1.
+    void proxyQueMorreVolta()
+    {
+        const qint64 antes = proxy::pid();
+        QVERIFY(antes > 0);
+        QCOMPARE(::kill(pid_t(antes), SIGKILL), 0);
+        qint64 depois = 0;
+        for (int i = 0; i < 300 && ((depois = proxy::pid()) == 0 || depois == antes); ++i)
+            QThread::msleep(100);
+        QVERIFY2(depois > 0 && depois != antes, qPrintable(proxy::registro().right(2000)));
+        QCOMPARE(proxy::esperarNosUp(QStringLiteral("n1 n2 n3"), 60), QStringLiteral("n1 n2 n3"));
+        QCOMPARE(umPeloProxy(QStringLiteral("SELECT @@wsrep_node_name")), QStringLiteral("n1"));
+    }
+
+    // The proxy on a machine loaded far beyond its processors (two busy threads
+    // per processor, the eight workstations saving through the proxy, a hundred
+    // more connections held open through it and new ones opened all along), its
+    // active node killed a quarter of the saves in and brought back: the same
+    // HAProxy process goes on (no watchdog ended it) and answers throughout,
+    // every check of a standing node gets its answer in time, node 1 went down
+    // once and is UP again, and new connections go through to it.
+    void proxySobCargaPesada()
+    {
+        QCOMPARE(proxy::esperarNosUp(QStringLiteral("n1 n2 n3"), 60), QStringLiteral("n1 n2 n3"));
+        const qsizetype inicioDoRegistro = proxy::registro().size();
+        const qint64 pid = proxy::pid();
+        const QMap<QString, proxy::No> antes = proxy::nos();
+        std::vector<db::Conexao> abertas;
+        for (int i = 0; i < kConexoesAbertas; ++i) {
+            abertas.push_back(conexaoPeloProxy());
+            QVERIFY(abertas.back().conectado());
+        }
+        std::optional<proxy::Queimadores> queimadores(std::in_place, 2 * QThread::idealThreadCount());
+        // Node 1 is killed; the others stand, and one of them gives node 1 what
+        // it missed (a donor answers 503 meanwhile, rightly).
+        proxy::Vigia vigia(pid, {QStringLiteral("n2"), QStringLiteral("n3")});
+        QString erro, carga;
+        int novas = 0, recusadas = 0;
+        cargaDeOitoEstacoes("through the proxy, the machine overloaded, its node killed",
+                            [this](int) { return instalacaoProxy_; }, [&] {
+            QElapsedTimer t;
+            t.start();
+            while (gravacoesNoNo1() < kEstacoes * operacoes() / 4 && t.elapsed() < 120000) {
+                db::Conexao c = conexaoPeloProxy();
+                (c.conectado() && c.valor(QStringLiteral("SELECT 1")) == QStringLiteral("1") ? novas : recusadas)++;
+            }
+            carga = proxy::cargaDaMaquina();
+            erro = rodarScriptDb({QStringLiteral("kill"), QStringLiteral("cluster"), QStringLiteral("1")});
+            if (erro.isEmpty())
+                erro = rodarScriptDb({QStringLiteral("start"), QStringLiteral("cluster")});
+        }, false);
+        queimadores.reset();
+        abertas.clear();
+        const QStringList visto = vigia.parar();
+        qInfo("machine load %s when node 1 was killed; %d new links through the proxy, %d refused", qPrintable(carga),
+              novas, recusadas);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        const QString registro = proxy::registro().mid(inicioDoRegistro);
+        QCOMPARE(proxy::pid(), pid);
+        QVERIFY2(!registro.contains(u"ended (exit status"), qPrintable(registro));
+        // The proxy answered at every look, and every check of a standing node
+        // got its answer in time.
+        QVERIFY2(visto.isEmpty(), qPrintable(visto.join(u'\n')));
+        QCOMPARE(proxy::esperarNosUp(QStringLiteral("n1 n2 n3"), 60), QStringLiteral("n1 n2 n3"));
+        const QMap<QString, proxy::No> depois = proxy::nos();
+        QCOMPARE(depois.value(QStringLiteral("n1")).quedas, antes.value(QStringLiteral("n1")).quedas + 1);
+        QVERIFY(novas > 0);
+        QCOMPARE(recusadas, 0);
+        QCOMPARE(umPeloProxy(QStringLiteral("SELECT @@wsrep_node_name")), QStringLiteral("n1"));
     }
 
     void cleanupTestCase() { db::esvaziarConexoesGuardadas(); }
