@@ -17,6 +17,12 @@ using detalhe::kPreparadaMaxima;
 using detalhe::Ligacao;
 using detalhe::tamanhoEnviado;
 
+int &detalhe::escritasNaLinha()
+{
+    thread_local int n = 0;
+    return n;
+}
+
 namespace {
 
 // The AUTO_INCREMENT column of a table of the connection's database: empty when
@@ -125,6 +131,7 @@ bool chaveDoServidorRepetida(const ErroBanco &e, const ChaveDaInsercao &chave)
 
 qint64 Conexao::executar(const QString &sql, const Parametros &valores)
 {
+    ++detalhe::escritasNaLinha();
     Ligacao &l = ligacao(sql);
     l.recemTomada = false;
     if (!detalhe::ehInsercao(sql)) {
@@ -145,6 +152,7 @@ qint64 Conexao::executar(const QString &sql, const Parametros &valores)
 std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QString &linha,
                                            const std::vector<Parametros> &linhas)
 {
+    ++detalhe::escritasNaLinha();
     std::vector<qint64> chaves;
     chaves.reserve(linhas.size());
     if (linhas.empty())
@@ -228,6 +236,7 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
 void Conexao::inserirLinhasSemChaves(const QString &insercao, const QString &linha,
                                      const std::vector<Parametros> &linhas)
 {
+    ++detalhe::escritasNaLinha();
     if (linhas.empty())
         return;
     Ligacao &l = ligacao(insercao);
@@ -259,6 +268,7 @@ void Conexao::inserirLinhasSemChaves(const QString &insercao, const QString &lin
 
 qint64 Conexao::inserirSelecionadasSemChaves(const QString &sql, const Parametros &valores)
 {
+    ++detalhe::escritasNaLinha();
     Ligacao &l = ligacao(sql);
     l.recemTomada = false;
     // The keys it generates change the server's LAST_INSERT_ID(): the next insert

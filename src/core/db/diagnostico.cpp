@@ -1,6 +1,7 @@
 #include "core/db/diagnostico.h"
 
 #include <sqlext.h>
+#include <string_view>
 #include <sqlucode.h>
 
 namespace arv::db::detalhe {
@@ -33,9 +34,31 @@ Diagnostico diagnostico(SQLSMALLINT tipo, SQLHANDLE h)
     return d;
 }
 
+bool ligacaoPerdida(QStringView estado, int nativo, QStringView mensagem)
+{
+    // Communication link failure, connection not open, connection failure during
+    // a transaction.
+    if (estado == u"08S01" || estado == u"08003" || estado == u"08007")
+        return true;
+    // Gone away, lost during a query, lost with a system error; a connection the
+    // server killed (its own shutdown, or KILL).
+    if (nativo == 2006 || nativo == 2013 || nativo == 2055 || nativo == 1927)
+        return true;
+    // A general error of the driver whose words say it (its number is not always
+    // kept); never a server's refusal, whose text may quote a user's value.
+    if (!(estado.isEmpty() || estado == u"HY000") || (nativo != 0 && nativo < 2000))
+        return false;
+    static constexpr std::u16string_view kPalavras[] = {u"Lost connection", u"has gone away", u"Connection reset",
+                                                        u"Broken pipe", u"Communication link failure"};
+    for (const std::u16string_view p : kPalavras)
+        if (mensagem.contains(QStringView(p.data(), qsizetype(p.size())), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 bool ligacaoPerdida(const Diagnostico &d)
 {
-    return d.estado == u"08S01" || d.estado == u"08003" || d.nativo == 2006 || d.nativo == 2013;
+    return ligacaoPerdida(d.estado, d.nativo, d.mensagem);
 }
 
 bool derrubaSentencas(const Diagnostico &d)

@@ -3,6 +3,7 @@
 // What the driver said of a failed call, and what a failure means for the link.
 
 #include <QString>
+#include <QStringView>
 
 #include <sql.h>
 
@@ -20,7 +21,10 @@ struct Diagnostico {
 // number, every one's text.
 Diagnostico diagnostico(SQLSMALLINT tipo, SQLHANDLE h);
 
-// The link to the server is gone (it broke, or the server dropped it).
+// The link to the server is gone: it broke, the server or a proxy in front of
+// it dropped it, or its answer never came. Told by the state, the number or the
+// driver's words, which differ straight to a server and through a proxy.
+bool ligacaoPerdida(QStringView estado, int nativo, QStringView mensagem);
 bool ligacaoPerdida(const Diagnostico &d);
 
 // After these the statements a connection keeps prepared no longer stand for

@@ -60,6 +60,10 @@ constexpr qsizetype kDiretaMaxima = 16 * 1024;
 constexpr qsizetype kPreparadaMaxima = 1024 * 1024;
 constexpr size_t kMarcadoresMaximos = 65535;
 
+// Inserts, updates and deletes this thread ran so far: a unit of work that
+// moved it wrote rows of its own (a unit that only reads stores nothing).
+int &escritasNaLinha();
+
 // The bytes a statement and its values take on the wire, at most.
 qsizetype tamanhoEnviado(const QString &sql, const Parametros &valores);
 
