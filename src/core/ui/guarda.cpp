@@ -106,7 +106,18 @@ bool avisarDesfecho(const db::ErroBanco &e, bool gravouAntes)
 
 void executarGuardado(const Procedimento &p, const std::function<void()> &corpo)
 {
-    const int gravadas = db::gravacoesConfirmadasNaLinha();
+    // A handler runs others inside it (a save's screen restarts through its own
+    // guarded steps): the saves that count are those of the user's whole action,
+    // from the outermost handler on.
+    thread_local int profundidade = 0;
+    thread_local int gravadasNaAcao = 0;
+    if (profundidade == 0)
+        gravadasNaAcao = db::gravacoesConfirmadasNaLinha();
+    const int gravadas = gravadasNaAcao;
+    struct Nivel {
+        Nivel() { ++profundidade; }
+        ~Nivel() { --profundidade; }
+    } nivel;
     try {
         corpo();
     } catch (const db::ErroBanco &e) {

@@ -283,6 +283,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("grava");
         QTest::addColumn<int>("erro"); // 0 a bare lost link, 1 not saved, 2 unknown, 3 another error
+        QTest::addColumn<bool>("aninhado"); // the error in a guarded step run inside the saving handler
         QTest::addColumn<QString>("aviso");
         const QString driver = QStringLiteral("Lost connection to server during query");
         const QString caiuDepois = QStringLiteral("a gravação foi concluída, mas a ligação com o servidor caiu logo "
@@ -291,17 +292,19 @@ private Q_SLOTS:
                                             "servidor voltar a responder (") + driver + u')';
         const QString naoFeita = GravacaoNaoFeita::texto() + QStringLiteral(" (") + driver + u')';
         const QString incerta = DesfechoDesconhecido::texto() + QStringLiteral(" (") + driver + u')';
-        QTest::newRow("a refresh after a stored save") << true << 0 << caiuDepois;
-        QTest::newRow("a read before any save") << false << 0 << nada;
-        QTest::newRow("a save not stored") << false << 1 << naoFeita;
-        QTest::newRow("a second save not stored after a first stored") << true << 1 << incerta;
-        QTest::newRow("a save of unknown outcome") << false << 2 << incerta;
-        QTest::newRow("a stored save, then another error") << true << 3 << QString();
+        QTest::newRow("a refresh after a stored save") << true << 0 << false << caiuDepois;
+        QTest::newRow("the screen's restart after a stored save") << true << 0 << true << caiuDepois;
+        QTest::newRow("a read before any save") << false << 0 << false << nada;
+        QTest::newRow("a save not stored") << false << 1 << false << naoFeita;
+        QTest::newRow("a second save not stored after a first stored") << true << 1 << false << incerta;
+        QTest::newRow("a save of unknown outcome") << false << 2 << false << incerta;
+        QTest::newRow("a stored save, then another error") << true << 3 << false << QString();
     }
     void desfechoDaGravacaoContado()
     {
         QFETCH(bool, grava);
         QFETCH(int, erro);
+        QFETCH(bool, aninhado);
         QFETCH(QString, aviso);
         const ErroBanco perdida(QStringLiteral("Lost connection to server during query"), QStringLiteral("SELECT 1"),
                                 QStringLiteral("08S01"), 2013);
@@ -312,13 +315,22 @@ private Q_SLOTS:
                                      executarEmTransacao(QStringLiteral("ARVENTIS_LOG"), [](Conexao &c) {
                                          c.executar(QStringLiteral("UPDATE ARVENTIS_LOG SET SIT_REG = SIT_REG"));
                                      });
-                                 if (erro == 0)
-                                     throw perdida;
-                                 if (erro == 1)
-                                     throw GravacaoNaoFeita(perdida);
-                                 if (erro == 2)
-                                     throw DesfechoDesconhecido(perdida);
-                                 throw ErroBanco(QStringLiteral("falha simulada"));
+                                 const auto falhar = [&] {
+                                     if (erro == 0)
+                                         throw perdida;
+                                     if (erro == 1)
+                                         throw GravacaoNaoFeita(perdida);
+                                     if (erro == 2)
+                                         throw DesfechoDesconhecido(perdida);
+                                     throw ErroBanco(QStringLiteral("falha simulada"));
+                                 };
+                                 if (aninhado)
+                                     ui::executarGuardado({QStringLiteral("1"), QStringLiteral("98403"),
+                                                           QStringLiteral("F-0325-00001"),
+                                                           QStringLiteral("IDENTIFICAR_FORMULARIO")},
+                                                          falhar);
+                                 else
+                                     falhar();
                              });
         QVERIFY(servicos().encerramento.encerrada());
         const auto &v = servicos().mensagens.vistas();
