@@ -7,11 +7,14 @@
 //   A <settlement> <credit>     a shared pair of pending items settled, 60,00 received in cash
 //   C <exit>                    1,00 out of the shared vault, to an operator cash or the bank
 // A save refused by a rule of the money (a bill or item already closed, a vault
-// without money) prints nothing; a save that failed prints "FALHA" with the error.
-// After the operations each shared bill is tried alone. Last line: "FIM <saves
-// done> <refused> <failed>"; on stderr the units run again after a conflict
-// (REPETICOES), the links replaced (RELIGADAS) and the saves whose lost commit
-// answer was found stored (ACHADAS).
+// without money) prints nothing. A save told not saved (its link broke before its
+// commit) prints "NAO <kind> <what it tried>", one told its outcome is unknown
+// "INCERTA <kind> <what it tried>" (the payable's value in cents, the bills, the
+// pair's credit item), both with the message; any other failure "FALHA" with the
+// error. After the operations each shared bill is tried alone. Last line: "FIM
+// <saves done> <refused> <failed> <not saved> <unknown>"; on stderr the units run
+// again after a conflict (REPETICOES), the links replaced (RELIGADAS) and the
+// saves whose lost commit answer was found stored (ACHADAS).
 //
 //   estacao_mista <id> <operations> <bill,bill,...> <credit:debit,credit:debit,...>
 #include "fixture_acerto.h"
@@ -108,16 +111,35 @@ int main(int argc, char **argv)
     db::Sessao caixa = teste::acerto::sessao();
     caixa.CUS = 100 + id;
 
-    int feitas = 0, recusadas = 0, falhas = 0;
+    int feitas = 0, recusadas = 0, falhas = 0, naoFeitas = 0, incertas = 0;
     qsizetype proximoPar = 0;
+    // What the user of a save that broke would have been told.
+    const auto contarDesfecho = [&](const db::ErroBanco &e, QChar tipo, const QString &tentados) {
+        if (dynamic_cast<const db::GravacaoNaoFeita *>(&e)) {
+            ++naoFeitas;
+            std::printf("NAO %c%s: %s\n", char(tipo.unicode()), qPrintable(tentados), e.what());
+        } else if (dynamic_cast<const db::DesfechoDesconhecido *>(&e)) {
+            ++incertas;
+            std::printf("INCERTA %c%s: %s\n", char(tipo.unicode()), qPrintable(tentados), e.what());
+        } else {
+            return false;
+        }
+        std::fflush(stdout);
+        return true;
+    };
     for (int i = 0; i < operacoes; ++i) {
         QString linha;
         bool recusada = false;
+        QChar tipo;
+        QString tentados;
         try {
             switch ((i + id) % 4) {
             case 0: {
+                tipo = u'L';
                 std::uniform_int_distribution<qint64> valor(10000, 999999);
-                const lc::Conclusao c = lc::concluir(despesaPagaAgora(id, valor(sorte)), s);
+                const qint64 centavos = valor(sorte);
+                tentados = QStringLiteral(" %1").arg(centavos);
+                const lc::Conclusao c = lc::concluir(despesaPagaAgora(id, centavos), s);
                 recusada = !c.gravada;
                 linha = QStringLiteral("L %1").arg(c.numero);
                 break;
@@ -126,6 +148,9 @@ int main(int argc, char **argv)
                 std::vector<qint32> escolha = abertas;
                 std::shuffle(escolha.begin(), escolha.end(), sorte);
                 escolha.resize(std::min<size_t>(2, escolha.size()));
+                tipo = u'B';
+                for (qint32 d : escolha)
+                    tentados += QStringLiteral(" %1").arg(d);
                 const lc::Conclusao b = lc::concluir(lote(escolha), s);
                 recusada = !b.gravada;
                 linha = QStringLiteral("B");
@@ -136,7 +161,9 @@ int main(int argc, char **argv)
             case 2: {
                 if (pares.isEmpty())
                     continue;
+                tipo = u'A';
                 const QStringList nr = pares.at(proximoPar++ % pares.size()).split(u':');
+                tentados = u' ' + nr.at(0);
                 const ac::PedidoAcerto p =
                     teste::acerto::pedido(ac::Posicao::Receber, {nr.at(0).toInt()}, {nr.at(1).toInt()}, "60,00",
                                           teste::acerto::item(QStringLiteral("DINHEIRO"), "60,00"));
@@ -146,6 +173,7 @@ int main(int argc, char **argv)
                 break;
             }
             default: {
+                tipo = u'C';
                 const ts::ResultadoCofre r = ts::gravarRetirada(retirada(i / 4), s);
                 recusada = !r.gravado();
                 linha = QStringLiteral("C %1").arg(r.numero);
@@ -153,6 +181,8 @@ int main(int argc, char **argv)
             }
             }
         } catch (const db::ErroBanco &e) {
+            if (contarDesfecho(e, tipo, tentados))
+                continue;
             ++falhas;
             std::printf("FALHA %d: %s (%s, %d) [%s]\n", i, e.what(), qPrintable(e.estadoSql()), e.codigoNativo(),
                         qPrintable(e.sql().simplified()));
@@ -183,13 +213,18 @@ int main(int argc, char **argv)
             }
             ++feitas;
             std::printf("B %d\n", d);
+        } catch (const db::ErroBanco &e) {
+            if (!contarDesfecho(e, u'B', QStringLiteral(" %1").arg(d))) {
+                ++falhas;
+                std::printf("FALHA %d: %s\n", d, e.what());
+            }
         } catch (const std::exception &e) {
             ++falhas;
             std::printf("FALHA %d: %s\n", d, e.what());
         }
         std::fflush(stdout);
     }
-    std::printf("FIM %d %d %d\n", feitas, recusadas, falhas);
+    std::printf("FIM %d %d %d %d %d\n", feitas, recusadas, falhas, naoFeitas, incertas);
     std::fprintf(stderr, "REPETICOES %d RELIGADAS %d ACHADAS %d\n", db::vezesRepetidasPorConflito(), db::vezesReligadas(),
                  db::vezesAchadasPelaFicha());
     return 0;

@@ -231,7 +231,27 @@ QStringList falhasDaCarga(db::Conexao &c)
 struct Relato {
     QStringList lancamentos, boletos, acertos, saidas, falhas;
     int feitas = 0, recusadas = 0, repeticoes = 0, religadas = 0, achadas = 0;
+    // Saves told not saved and saves told their outcome is unknown, by what they
+    // tried: "L <party>:<value>", "B <bill>", "A <credit item>", "C".
+    QStringList naoFeitas, incertas;
     QString congeladas;
+
+    // What a broken save tried, as the books name it.
+    static QStringList tentados(int id, const QStringList &p)
+    {
+        const QString tipo = p.at(1).left(1);
+        QStringList r;
+        if (tipo == u"L" && p.size() > 2)
+            r << QStringLiteral("L %1:%2").arg(200 + id).arg(texto::Dinheiro::deCentavos(QString(p.at(2)).remove(u':').toLongLong()).paraBanco());
+        else if (tipo == u"B")
+            for (int i = 2; i < p.size() && !p.at(i - 1).endsWith(u':'); ++i)
+                r << QStringLiteral("B ") + QString(p.at(i)).remove(u':');
+        else if (tipo == u"A" && p.size() > 2)
+            r << QStringLiteral("A ") + QString(p.at(2)).remove(u':');
+        else
+            r << tipo;
+        return r;
+    }
 
     void ler(int id, const Saida &s)
     {
@@ -251,7 +271,11 @@ struct Relato {
                 saidas << p.at(1);
             else if (p.first() == u"FALHA")
                 falhas << QStringLiteral("workstation %1: ").arg(id) + linha;
-            else if (p.first() == u"FIM" && p.size() == 4) {
+            else if (p.first() == u"NAO" && p.size() > 1)
+                naoFeitas << tentados(id, p);
+            else if (p.first() == u"INCERTA" && p.size() > 1)
+                incertas << tentados(id, p);
+            else if (p.first() == u"FIM" && p.size() >= 4) {
                 feitas += p.at(1).toInt();
                 recusadas += p.at(2).toInt();
             }
@@ -444,35 +468,76 @@ class tst_Galera : public QObject {
         const qint64 ms = relogio.elapsed();
         const int operacoesFeitas = kEstacoes * n;
         qInfo("%s: %d operations (%d saves, %d refused by the money rules) in %lld ms: %.0f operations/s, "
-              "%.0f saves/s; %d run again after a conflict, %d links replaced, %d lost commit answers found stored",
+              "%.0f saves/s; %d run again after a conflict, %d links replaced, %d lost commit answers found stored; "
+              "%lld told not saved, %lld told their outcome is unknown",
               titulo, operacoesFeitas, r.feitas, r.recusadas, ms, operacoesFeitas * 1000.0 / qMax<qint64>(ms, 1),
-              r.feitas * 1000.0 / qMax<qint64>(ms, 1), r.repeticoes, r.religadas, r.achadas);
+              r.feitas * 1000.0 / qMax<qint64>(ms, 1), r.repeticoes, r.religadas, r.achadas,
+              qint64(r.naoFeitas.size()), qint64(r.incertas.size()));
         QVERIFY2(r.congeladas.isEmpty(), qPrintable(r.congeladas));
         QVERIFY2(r.falhas.isEmpty(), qPrintable(r.falhas.join(u'\n')));
+        // Only a link that broke tells a save not saved or unknown.
+        if (semReligar)
+            QCOMPARE(r.naoFeitas.size() + r.incertas.size(), 0);
 
-        // Every save a workstation was told was done is in the books, and every
-        // save in the books was told done to one workstation.
-        QCOMPARE(ordenada(r.lancamentos),
-                 ordenada(colunaNoNo(1, QStringLiteral("SELECT NR_DESPESA FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'"))));
-        QCOMPARE(ordenada(r.boletos), ordenada(abertas));
-        QCOMPARE(ordenada(r.boletos),
-                 ordenada(colunaNoNo(1, QStringLiteral("SELECT NR_DUPLICATA FROM fin_despesa_duplicata_baixa "
-                                                       "WHERE CONTA = 'PAGTO BOLETO'"))));
-        QCOMPARE(ordenada(r.acertos),
-                 ordenada(colunaNoNo(1, QStringLiteral("SELECT CONCAT(NR_AF, ':', NR_PDCIA) FROM FIN_AF_PDCIA "
-                                                       "WHERE TPAF = 'CREDITO' AND SIT_TITULO = 'F'"))));
-        QCOMPARE(umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM FIN_ACERTO")), QString::number(r.acertos.size()));
-        QCOMPARE(ordenada(r.saidas),
-                 ordenada(colunaNoNo(1, QStringLiteral("SELECT NR_SCXACTRAL FROM FIN_CTACXACTRAL_SAIDA"))));
-        // One token per save done, and none of a save that was not.
-        QCOMPARE(umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM ARV_GRAVACAO")), QString::number(r.feitas));
+        // Every save a workstation was told was done is in the books once; every
+        // save in the books was told done to one workstation or told unknown, never
+        // told not saved.
+        // The saves of a kind the books hold beyond those told done are saves told unknown.
+        const auto restoIncerto = [&](const QStringList &feitas, QStringList livros, const QString &tipo) {
+            for (const QString &f : feitas)
+                QVERIFY2(livros.removeOne(f), qPrintable(tipo + QStringLiteral(" told done, not in the books: ") + f));
+            const auto incertas = std::count_if(r.incertas.cbegin(), r.incertas.cend(),
+                                                [&](const QString &i) { return i.section(u' ', 0, 0) == tipo; });
+            QVERIFY2(livros.size() <= incertas,
+                     qPrintable(tipo + QStringLiteral(" in the books, told to no one: ") + livros.join(u',')));
+        };
+        const QStringList lancamentosNosLivros =
+            colunaNoNo(1, QStringLiteral("SELECT NR_DESPESA FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'"));
+        restoIncerto(r.lancamentos, lancamentosNosLivros, QStringLiteral("L"));
+        // A payable told not saved is not in the books (by its party and value).
+        const QStringList pagaveis =
+            colunaNoNo(1, QStringLiteral("SELECT CONCAT(cRS, ':', vDESPESA) FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'"));
+        for (const QString &n : r.naoFeitas)
+            if (n.startsWith(QStringLiteral("L ")))
+                QVERIFY2(!pagaveis.contains(n.mid(2)) || r.incertas.contains(n),
+                         qPrintable(QStringLiteral("payable told not saved, in the books: ") + n));
+        const QStringList boletosNosLivros = colunaNoNo(
+            1, QStringLiteral("SELECT NR_DUPLICATA FROM fin_despesa_duplicata_baixa WHERE CONTA = 'PAGTO BOLETO'"));
+        // Every shared bill is paid once, by a save told done or told unknown.
+        QCOMPARE(ordenada(boletosNosLivros), ordenada(abertas));
+        {
+            QStringList semDono = boletosNosLivros;
+            for (const QString &b : r.boletos)
+                QVERIFY2(semDono.removeOne(b), qPrintable(QStringLiteral("bill told done twice or not paid: ") + b));
+            for (const QString &b : semDono)
+                QVERIFY2(r.incertas.contains(QStringLiteral("B ") + b),
+                         qPrintable(QStringLiteral("bill paid, told to no one but not saved: ") + b));
+        }
+        const QStringList acertosNosLivros = colunaNoNo(
+            1, QStringLiteral("SELECT CONCAT(NR_AF, ':', NR_PDCIA) FROM FIN_AF_PDCIA WHERE TPAF = 'CREDITO' AND SIT_TITULO = 'F'"));
+        {
+            QStringList semDono = acertosNosLivros;
+            for (const QString &a : r.acertos)
+                QVERIFY2(semDono.removeOne(a), qPrintable(QStringLiteral("settlement told done, not in the books: ") + a));
+            for (const QString &a : semDono)
+                QVERIFY2(r.incertas.contains(QStringLiteral("A ") + a.section(u':', 1)),
+                         qPrintable(QStringLiteral("settlement in the books, told to no one but not saved: ") + a));
+        }
+        QCOMPARE(umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM FIN_ACERTO")), QString::number(acertosNosLivros.size()));
+        const QStringList saidasNosLivros =
+            colunaNoNo(1, QStringLiteral("SELECT NR_SCXACTRAL FROM FIN_CTACXACTRAL_SAIDA"));
+        restoIncerto(r.saidas, saidasNosLivros, QStringLiteral("C"));
+        // One token per save stored: each told done, and some told unknown.
+        const int fichas = umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM ARV_GRAVACAO")).toInt();
+        QVERIFY2(fichas >= r.feitas && fichas <= r.feitas + r.incertas.size(),
+                 qPrintable(QStringLiteral("%1 tokens, %2 saves done, %3 unknown").arg(fichas).arg(r.feitas).arg(r.incertas.size())));
 
         // The money, to the cent: the cash box got 60,00 per settlement, the vault
         // gave all it had and not a cent more, the bank's withdrawals are the
         // payments.
         QCOMPARE(umNoNo(1, QStringLiteral("SELECT SALDO_ATUAL FROM FIN_CTACXA_SALDO WHERE NR_OPCXA = 7")),
-                 QStringLiteral("%1.00").arg(100 + 60 * r.acertos.size()));
-        QCOMPARE(r.saidas.size(), cofre);
+                 QStringLiteral("%1.00").arg(100 + 60 * acertosNosLivros.size()));
+        QCOMPARE(saidasNosLivros.size(), cofre);
         QCOMPARE(umNoNo(1, QStringLiteral("SELECT CONCAT(SALDO_ATUAL, '|', SALDO_DINHEIRO) FROM FIN_CTACXACTRAL_SALDO")),
                  QStringLiteral("0.00|0.00"));
         QCOMPARE(umNoNo(1, QStringLiteral("SELECT vCOFRE FROM COFRE WHERE NR_COFRE = 1")), QStringLiteral("0.00"));

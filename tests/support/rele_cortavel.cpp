@@ -1,5 +1,9 @@
 #include "rele_cortavel.h"
 
+#include "banco_teste.h"
+
+#include "core/db/configuracao_ini.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -85,11 +89,13 @@ struct ReleCortavel::Estado {
     QByteArray marca;
     bool derrubar = false;
     bool parar = false;
+    int noComando = 0; // the command a NoComando break waits for
+    bool parado = false; // the server answers no one (Parado)
     std::vector<Par> pares;
 
     // Forwards the client's whole packets, breaking the armed exchange; false when
     // the pair is to be closed at once.
-    bool doClienteParaServidor(Par &p, std::atomic<bool> &cortou)
+    bool doClienteParaServidor(Par &p, std::atomic<bool> &cortou, std::atomic<int> &comandos)
     {
         while (p.doCliente.size() >= 4) {
             const auto *b = reinterpret_cast<const unsigned char *>(p.doCliente.constData());
@@ -111,7 +117,22 @@ struct ReleCortavel::Estado {
                 // The commit, as a COMMIT or as the run of the statement that commits.
                 const bool commit =
                     (tipo == kConsulta && ehCommit(texto)) || (tipo == kExecucao && p.conclusoes.count(sentenca));
+                const int numero = ++comandos;
                 switch (corte) {
+                case Corte::NoComandoAntes:
+                    if (numero == noComando) {
+                        corte = Corte::Nenhum;
+                        cortou = true;
+                        return false;
+                    }
+                    break;
+                case Corte::NoComandoDepois:
+                    if (numero == noComando) {
+                        corte = Corte::Nenhum;
+                        cortou = true;
+                        p.esperaResposta = true;
+                    }
+                    break;
                 case Corte::AntesDoCommit:
                     if (commit) {
                         corte = Corte::Nenhum;
@@ -132,6 +153,14 @@ struct ReleCortavel::Estado {
                         corte = Corte::Nenhum;
                         cortou = true;
                         p.calado = true;
+                    }
+                    break;
+                case Corte::Parado:
+                    if (((tipo == kConsulta || tipo == kPreparo) && texto.contains(marca))
+                        || (commit && marca == "COMMIT")) {
+                        corte = Corte::Nenhum;
+                        cortou = true;
+                        parado = true;
                     }
                     break;
                 case Corte::SentencaTrocada:
@@ -194,12 +223,35 @@ ReleCortavel::~ReleCortavel()
     close(estado_->despertar[1]);
 }
 
+bool ReleCortavel::escreverAjustes(const QString &pasta, const QString &tempoLeitura, QString *motivo) const
+{
+    db::ParametrosIni p;
+    p.porta = QString::number(porta_);
+    p.usuario = qEnvironmentVariable("ARV_DB_USER", QStringLiteral("arventis"));
+    p.senha = qEnvironmentVariable("ARV_DB_PASSWORD", QStringLiteral("arventis18"));
+    p.prefixoBanco = BancoTeste::atual().prefixo();
+    p.tempoLeitura = tempoLeitura;
+    return db::escreverArquivosIni(pasta, p, motivo);
+}
+
 void ReleCortavel::armar(Corte corte, const QByteArray &marca)
 {
     std::lock_guard trava(estado_->mutex);
     estado_->corte = corte;
     estado_->marca = marca;
+    estado_->parado = false;
     cortou_ = false;
+    comandos_ = 0;
+}
+
+void ReleCortavel::armarNoComando(Corte corte, int numero)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->corte = corte;
+    estado_->noComando = numero;
+    estado_->parado = false;
+    cortou_ = false;
+    comandos_ = 0;
 }
 
 void ReleCortavel::derrubarTodas()
@@ -257,7 +309,7 @@ void ReleCortavel::laco()
                     continue;
                 }
                 p.doCliente.append(bloco.data(), n);
-                if (!e.doClienteParaServidor(p, cortou_))
+                if (!e.doClienteParaServidor(p, cortou_, comandos_))
                     p.fechar = true;
             }
             if (fds[3 + 2 * i].revents) {
@@ -272,7 +324,12 @@ void ReleCortavel::laco()
                     std::memcpy(&id, bloco.data() + 5, 4);
                     p.conclusoes.insert(id);
                 }
-                if (!p.calado && !enviarTudo(p.cliente, bloco.data(), static_cast<size_t>(n)))
+                bool parado;
+                {
+                    std::lock_guard trava(e.mutex);
+                    parado = e.parado;
+                }
+                if (!p.calado && !parado && !enviarTudo(p.cliente, bloco.data(), static_cast<size_t>(n)))
                     p.fechar = true;
             }
         }

@@ -24,7 +24,16 @@ public:
         DepoisDoCommit, // the next commit is run by the server, its answer never reaches the client
         Silencio,       // after the next command holding `marca` ("COMMIT": the next commit), the
                         // server's answers are held back
-        SentencaTrocada // the next run of a prepared statement names a statement the server does not know
+        SentencaTrocada, // the next run of a prepared statement names a statement the server does not know
+        // The command numbered by armarNoComando, on any connection: both links are
+        // closed when it arrives (never forwarded), or after the server ran it (its
+        // answer dropped): a node that dies just before or just after a step.
+        NoComandoAntes,
+        NoComandoDepois,
+        // After the next command holding `marca` ("COMMIT": the next commit), the
+        // server stops answering anyone: no answer on any link, no greeting on a
+        // new one (a server stopped, a machine frozen).
+        Parado
     };
 
     ReleCortavel(int portaDestino);
@@ -34,8 +43,17 @@ public:
 
     int porta() const { return porta_; }
 
+    // Writes the settings files of an installation folder whose connections go
+    // through the relay to the test's own databases, a server that stops
+    // answering given up after `tempoLeitura` seconds.
+    bool escreverAjustes(const QString &pasta, const QString &tempoLeitura, QString *motivo) const;
+
     // One break, for the first command that matches it on any connection.
     void armar(Corte corte, const QByteArray &marca = {});
+    // A break at the `numero`th command (from 1) the clients send from now on.
+    void armarNoComando(Corte corte, int numero);
+    // Commands the clients sent since the last arming.
+    int comandos() const { return comandos_.load(); }
     // The armed break happened.
     bool cortou() const { return cortou_.load(); }
     // Closes every connection relayed so far (a node's crash, as the clients see it).
@@ -48,6 +66,7 @@ private:
     int porta_ = 0;
     std::unique_ptr<Estado> estado_;
     std::atomic<bool> cortou_{false};
+    std::atomic<int> comandos_{0};
     std::thread fio_;
 };
 

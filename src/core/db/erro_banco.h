@@ -42,4 +42,24 @@ public:
     explicit ChaveGeradaRepetida(const ErroBanco &e) : ErroBanco(e) {}
 };
 
+// What a user is told of a save whose link to the server broke: the program's
+// own words first, the driver's text after them in parentheses. The state and
+// number stay the driver's.
+//
+// Not saved: the link broke before the commit was asked for (the server drops
+// the transaction with its link) and no new link ran the save again in time.
+class GravacaoNaoFeita final : public ErroBanco {
+public:
+    explicit GravacaoNaoFeita(const ErroBanco &causa);
+    static QString texto(); // the program's words alone
+};
+
+// Outcome unknown: the commit may have reached the server and no server told,
+// in time, whether the save is stored. Look before saving again.
+class DesfechoDesconhecido final : public ErroBanco {
+public:
+    explicit DesfechoDesconhecido(const ErroBanco &causa);
+    static QString texto();
+};
+
 } // namespace arv::db

@@ -1,7 +1,11 @@
 #include "core/db/unidade_trabalho.h"
 
+#include "core/db/diagnostico.h"
+#include "core/db/ligacao.h"
+
 #include <QElapsedTimer>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSysInfo>
 #include <QUuid>
@@ -21,8 +25,7 @@ bool conflitoDeTrava(const ErroBanco &e)
 
 bool ligacaoPerdida(const ErroBanco &e)
 {
-    return e.estadoSql() == u"08S01" || e.estadoSql() == u"08003" || e.codigoNativo() == 2006
-        || e.codigoNativo() == 2013;
+    return detalhe::ligacaoPerdida(e.estadoSql(), e.codigoNativo(), e.mensagem());
 }
 
 bool foraDoComponentePrimario(const ErroBanco &e)
@@ -64,6 +67,7 @@ namespace {
 std::atomic<int> repeticoes{0};
 std::atomic<int> religacoes{0};
 std::atomic<int> achadas{0};
+thread_local int confirmadasNaLinha = 0;
 
 // A lock-wait timeout has already cost the user the server's whole wait: it is
 // tried once more only; a deadlock is found at once and may be tried more often.
@@ -71,10 +75,13 @@ constexpr int kTentativasEsperaTrava = 2;
 // Links replaced for one save before its error goes out: a server that takes
 // connections and breaks them again is not tried for ever.
 constexpr int kTentativasReligar = 3;
-// How long a unit whose link broke tries to reach the server again: long enough
-// for a node to fail over or a server to restart, short of a workstation that
-// seems dead.
-constexpr qint64 kEsperaReligarMs = 60000;
+// How long a unit whose link broke tries to reach the server again, at most:
+// long enough for the proxy to send new links to the next node (two missed
+// checks a second apart) and for the cluster to agree on its members again,
+// short of a workstation that seems dead. A shorter read timeout (a server
+// that must answer sooner) makes it as short.
+constexpr int kEsperaReligarMaximaMs = 30000;
+constexpr int kEsperaReligarMinimaMs = 1000;
 // Tokens are kept a day; each workstation prunes the old ones of a database at
 // most every ten minutes, a batch at a time, outside any save.
 constexpr qint64 kPodarACadaMs = 10 * 60 * 1000;
@@ -220,41 +227,33 @@ std::optional<bool> fichaGravada(Conexao &c, const QString &ficha)
 }
 
 // A new link for the unit, tried until the server answers or the wait is over.
-bool religarComEspera(Conexao &c, const QElapsedTimer &desde)
+bool religarComEspera(Conexao &c, const QElapsedTimer &desde, qint64 esperaMs)
 {
     ++religacoes;
     for (int vez = 0;; ++vez) {
         if (c.religar())
             return true;
-        if (desde.elapsed() >= kEsperaReligarMs)
+        const qint64 resta = esperaMs - desde.elapsed();
+        if (resta <= 0)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(qMin(250 * (vez + 1), 2000)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(qMin<qint64>(qMin(250 * (vez + 1), 2000), resta)));
     }
 }
 
 // After a lost commit answer: found out on a new link whether the save is stored.
 // nullopt when no server told within the wait.
-std::optional<bool> conferirGravacao(Conexao &c, const QString &ficha)
+std::optional<bool> conferirGravacao(Conexao &c, const QString &ficha, const QElapsedTimer &desde, qint64 esperaMs)
 {
-    QElapsedTimer desde;
-    desde.start();
     for (;;) {
-        if (!religarComEspera(c, desde))
+        if (!religarComEspera(c, desde, esperaMs))
             return std::nullopt;
         if (const std::optional<bool> gravada = fichaGravada(c, ficha))
             return gravada;
         // A node that is not ready yet, or a link that broke again.
-        if (desde.elapsed() >= kEsperaReligarMs)
+        if (desde.elapsed() >= esperaMs)
             return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-}
-
-ErroBanco desfechoDesconhecido(const ErroBanco &e)
-{
-    return ErroBanco(QStringLiteral("o servidor não respondeu à confirmação da gravação e não foi possível saber se "
-                                    "ela foi concluída; consulte antes de gravar de novo (") + e.mensagem() + u')',
-                     e.sql(), e.estadoSql(), e.codigoNativo());
 }
 
 // The transaction began by the unit is still there: its token (or savepoint) is.
@@ -284,9 +283,10 @@ bool transacaoSumiu(Conexao &c, const QString *ficha)
 }
 
 // One run of the unit in one transaction. False when its token was found already
-// stored: an earlier run of the same save was committed.
+// stored: an earlier run of the same save was committed. `escreveu`: the unit's
+// own work wrote rows (its token aside).
 bool rodarUmaVez(Conexao &c, const std::function<void(Conexao &)> &trabalho, const QString *ficha,
-                 PassoUnidade *passo)
+                 PassoUnidade *passo, bool *escreveu)
 {
     *passo = PassoUnidade::Trabalho;
     Transacao t(c);
@@ -304,8 +304,10 @@ bool rodarUmaVez(Conexao &c, const std::function<void(Conexao &)> &trabalho, con
     }
     if (!ficha)
         c.executar(kMarcaInicio);
+    const int escritas = detalhe::escritasNaLinha();
     try {
         trabalho(c);
+        *escreveu = detalhe::escritasNaLinha() != escritas;
     } catch (const std::exception &e) {
         const auto *banco = dynamic_cast<const ErroBanco *>(&e);
         if (banco && decidirFalha(*banco, *passo) != DecisaoFalha::Desistir)
@@ -346,11 +348,19 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const 
 {
     bool ultimaForaDoPrimario = false;
     int religadas = 0;
+    // From the first broken link of the save: the wait for a new one and for the
+    // token's answer, together.
+    QElapsedTimer desdeAQueda;
+    const qint64 espera = esperaReligarMs(c);
+    // A save found stored by its token wrote what its runs write: counted as one.
+    bool escreveu = true;
     for (int tentativa = 1;; ++tentativa) {
         PassoUnidade passo = PassoUnidade::Trabalho;
         const bool comFicha = !ficha.isEmpty() && temFicha(c);
         try {
-            rodarUmaVez(c, trabalho, comFicha ? &ficha : nullptr, &passo);
+            rodarUmaVez(c, trabalho, comFicha ? &ficha : nullptr, &passo, &escreveu);
+            if (escreveu)
+                ++confirmadasNaLinha;
             if (comFicha)
                 podarFichas(c);
             return;
@@ -360,7 +370,7 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const 
                 // No token to look up: a node that lost the cluster rolled the
                 // commit back; anything else goes out with its outcome unknown.
                 if (!foraDoComponentePrimario(e))
-                    throw desfechoDesconhecido(e);
+                    throw DesfechoDesconhecido(e);
                 decisao = DecisaoFalha::Repetir;
             }
             switch (decisao) {
@@ -375,21 +385,25 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const 
             }
             case DecisaoFalha::RepetirEmNovaLigacao: {
                 // The server dropped the transaction with the link: the unit runs
-                // again whole on a new one.
-                QElapsedTimer desde;
-                desde.start();
-                if (++religadas > kTentativasReligar || !religarComEspera(c, desde))
-                    throw;
+                // again whole on a new one. None in time: nothing is stored.
+                if (!desdeAQueda.isValid())
+                    desdeAQueda.start();
+                if (++religadas > kTentativasReligar || !religarComEspera(c, desdeAQueda, espera))
+                    throw GravacaoNaoFeita(e);
                 continue;
             }
             case DecisaoFalha::Conferir: {
+                if (!desdeAQueda.isValid())
+                    desdeAQueda.start();
                 if (++religadas > kTentativasReligar)
-                    throw desfechoDesconhecido(e);
-                const std::optional<bool> gravada = conferirGravacao(c, ficha);
+                    throw DesfechoDesconhecido(e);
+                const std::optional<bool> gravada = conferirGravacao(c, ficha, desdeAQueda, espera);
                 if (!gravada)
-                    throw desfechoDesconhecido(e);
+                    throw DesfechoDesconhecido(e);
                 if (*gravada) {
                     ++achadas;
+                    if (escreveu)
+                        ++confirmadasNaLinha;
                     return;
                 }
                 // Not stored: the unit runs again whole, with the same token.
@@ -420,6 +434,21 @@ int vezesReligadas()
 int vezesAchadasPelaFicha()
 {
     return achadas.load();
+}
+
+int gravacoesConfirmadasNaLinha()
+{
+    return confirmadasNaLinha;
+}
+
+int esperaReligarMs(const Conexao &c)
+{
+    // The read timeout the link was opened with: the settings' own, or the default.
+    static const QRegularExpression leitura(QStringLiteral(";READ_TIMEOUT=(\\d+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = leitura.match(detalhe::textoDaLigacao(c));
+    const qint64 segundos = m.hasMatch() ? m.captured(1).toLongLong() : kTempoLeitura;
+    return int(qBound(qint64(kEsperaReligarMinimaMs), segundos * 1000, qint64(kEsperaReligarMaximaMs)));
 }
 
 void detalhe::executarComFicha(Conexao &c, const QString &ficha, const std::function<void(Conexao &)> &trabalho)

@@ -17,7 +17,10 @@ namespace arv::db {
 // failed certification is reported as a deadlock too.
 bool conflitoDeTrava(const ErroBanco &e);
 
-// The link to the server was lost (server restart, network break, killed connection).
+// The link to the server was lost (server restart, network break, killed
+// connection, a proxy that closed it, an answer that never came), told by the
+// driver's state, its number or its words: the driver does not give the same
+// ones straight to a server and through a proxy.
 bool ligacaoPerdida(const ErroBanco &e);
 
 // A Galera node outside the cluster's primary component for a moment (a node
@@ -66,6 +69,15 @@ int vezesReligadas();
 // found: stored, and reported done (diagnostics).
 int vezesAchadasPelaFicha();
 
+// Units of work that wrote rows which this thread committed, or found stored by
+// their token, so far. A handler that sees it move while it runs knows a save of
+// its own is stored, whatever fails after it (a refresh, a read back).
+int gravacoesConfirmadasNaLinha();
+
+// The longest a unit whose link broke tries new links (and looks its token up)
+// before it tells the user: the connection's read timeout, at most 30 s.
+int esperaReligarMs(const Conexao &c);
+
 // Runs one unit of work inside one transaction on the connection and commits it.
 //
 // Each save writes a token of its own in its transaction (ARV_GRAVACAO, with the
@@ -79,13 +91,15 @@ int vezesAchadasPelaFicha();
 // a unit that failed with an error of its own because its transaction was gone
 // under it (a row it wrote not found). A link that broke or
 // timed out before the commit is replaced (Conexao::religar) and the unit runs
-// again on the new one. When the answer to the commit is lost, the runner
-// reconnects and looks the token up: found, the save is stored and the call
-// returns as done; absent, the unit runs again whole. A run again keeps the
-// token, so the save can never be stored twice. When no server answers for a
-// minute the outcome cannot be found out and ErroBanco says so (never that the
-// save failed). A database without the token table (not upgraded) falls back to a
-// savepoint for the check, and a lost commit answer then goes out as an error.
+// again on the new one; when no new link runs it within esperaReligarMs(), the
+// save is not stored and GravacaoNaoFeita says so. When the answer to the commit
+// is lost, the runner reconnects and looks the token up: found, the save is
+// stored and the call returns as done; absent, the unit runs again whole. A run
+// again keeps the token, so the save can never be stored twice. When no server
+// tells within that wait, DesfechoDesconhecido says the outcome is unknown
+// (never that the save failed). A database without the token table (not
+// upgraded) falls back to a savepoint for the check, and a lost commit answer
+// then goes out as DesfechoDesconhecido.
 // Any other error rolls back and goes out. The token costs one statement per
 // unit (its check goes with the commit).
 //

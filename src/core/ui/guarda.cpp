@@ -2,6 +2,7 @@
 
 #include "core/db/erro_banco.h"
 #include "core/db/registro_erro.h"
+#include "core/db/unidade_trabalho.h"
 #include "core/ui/mensagens.h"
 
 #include <cstdlib>
@@ -43,11 +44,12 @@ void REGISTRAR_ERRO(const QString &pse, const QString &prc, const QString &tag, 
         nr = db::registrarFalha(f);
     } catch (const std::exception &) {
         // The registry's own failure says nothing useful to the user: the box
-        // tells the failure that brought the program here.
-        Mensagens::atual().mostrar(nullptr,
-                                   QStringLiteral("ERRO ") + QString::number(original.numero) + QStringLiteral(" - ")
-                                       + original.descricao,
-                                   tituloPadrao(), Mensagens::Icone::Critico, Mensagens::Botoes::Ok);
+        // tells the failure that brought the program here, unless it was told.
+        if (!original.contada)
+            Mensagens::atual().mostrar(nullptr,
+                                       QStringLiteral("ERRO ") + QString::number(original.numero)
+                                           + QStringLiteral(" - ") + original.descricao,
+                                       tituloPadrao(), Mensagens::Icone::Critico, Mensagens::Botoes::Ok);
         Encerramento::atual().encerrar(1);
         return;
     }
@@ -75,13 +77,53 @@ void REGISTRAR_ERRO(const QString &pse, const QString &prc, const QString &tag, 
     Encerramento::atual().encerrar(1);
 }
 
+bool avisarDesfecho(const db::ErroBanco &e, bool gravouAntes)
+{
+    QString texto;
+    if (dynamic_cast<const db::DesfechoDesconhecido *>(&e)) {
+        texto = e.mensagem();
+    } else if (dynamic_cast<const db::GravacaoNaoFeita *>(&e)) {
+        texto = e.mensagem();
+        if (gravouAntes) {
+            // An earlier unit of the same action is stored: the save as a whole is not known.
+            const QString proprio = db::GravacaoNaoFeita::texto() + QStringLiteral(" (");
+            const QString driver = texto.startsWith(proprio) ? texto.mid(proprio.size()).chopped(1) : texto;
+            texto = db::DesfechoDesconhecido(db::ErroBanco(driver)).mensagem();
+        }
+    } else if (db::ligacaoPerdida(e)) {
+        texto = gravouAntes ? QStringLiteral("a gravação foi concluída, mas a ligação com o servidor caiu logo depois; "
+                                             "não grave de novo (")
+                                  + e.mensagem() + u')'
+                            : QStringLiteral("a ligação com o servidor caiu e nada foi gravado; tente de novo quando o "
+                                             "servidor voltar a responder (")
+                                  + e.mensagem() + u')';
+    } else {
+        return false;
+    }
+    Mensagens::atual().mostrar(nullptr, texto, tituloPadrao(), Mensagens::Icone::Critico, Mensagens::Botoes::Ok);
+    return true;
+}
+
 void executarGuardado(const Procedimento &p, const std::function<void()> &corpo)
 {
+    // A handler runs others inside it (a save's screen restarts through its own
+    // guarded steps): the saves that count are those of the user's whole action,
+    // from the outermost handler on.
+    thread_local int profundidade = 0;
+    thread_local int gravadasNaAcao = 0;
+    if (profundidade == 0)
+        gravadasNaAcao = db::gravacoesConfirmadasNaLinha();
+    const int gravadas = gravadasNaAcao;
+    struct Nivel {
+        Nivel() { ++profundidade; }
+        ~Nivel() { --profundidade; }
+    } nivel;
     try {
         corpo();
     } catch (const db::ErroBanco &e) {
         qWarning("%s (%s): %s", qUtf8Printable(p.tag), qUtf8Printable(p.nome), qUtf8Printable(e.mensagem()));
-        REGISTRAR_ERRO(p.pse, p.prc, p.tag, p.nome, {e.codigoNativo(), e.mensagem()});
+        const bool contada = avisarDesfecho(e, db::gravacoesConfirmadasNaLinha() != gravadas);
+        REGISTRAR_ERRO(p.pse, p.prc, p.tag, p.nome, {e.codigoNativo(), e.mensagem(), contada});
     } catch (const std::exception &e) {
         qWarning("%s (%s): %s", qUtf8Printable(p.tag), qUtf8Printable(p.nome), e.what());
         REGISTRAR_ERRO(p.pse, p.prc, p.tag, p.nome, {0, QString::fromUtf8(e.what())});

@@ -6,6 +6,10 @@
 #include <functional>
 #include <utility>
 
+namespace arv::db {
+class ErroBanco;
+}
+
 namespace arv::ui {
 
 // Ends the application at once after a runtime error. The default leaves the
@@ -25,6 +29,7 @@ public:
 struct FalhaOriginal {
     int numero = 0;
     QString descricao;
+    bool contada = false; // the user was told it already (a save's broken link): no plain box again
 };
 
 // Records a runtime failure in the error registry, tells the user its number and
@@ -43,7 +48,14 @@ struct Procedimento {
 };
 
 // Runs one event handler; any exception it throws becomes a registry entry and
-// the end of the application.
+// the end of the application. A broken link to the server is first told as
+// what became of the handler's save (see avisarDesfecho).
 void executarGuardado(const Procedimento &p, const std::function<void()> &corpo);
+
+// Tells the user, in one box, what became of a save whose link to the server
+// broke: stored (`gravouAntes`: a unit of the same action committed before the
+// link broke, and only a later statement failed), not saved, or its outcome
+// unknown; the driver's text follows. False (nothing shown) for any other error.
+bool avisarDesfecho(const db::ErroBanco &e, bool gravouAntes);
 
 } // namespace arv::ui

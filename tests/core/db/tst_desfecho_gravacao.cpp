@@ -12,6 +12,7 @@
 #include "rele_cortavel.h"
 #include "teste_main.h"
 
+#include <QElapsedTimer>
 #include <QSysInfo>
 #include <QThread>
 
@@ -63,15 +64,9 @@ private Q_SLOTS:
     {
         homeDoTeste_ = qgetenv("ARVENTIS_HOME");
         rele_ = std::make_unique<ReleCortavel>(qEnvironmentVariableIntValue("ARV_TEST_PORT"));
-        ParametrosIni p;
-        p.porta = QString::number(rele_->porta());
-        p.usuario = qEnvironmentVariable("ARV_DB_USER", QStringLiteral("arventis"));
-        p.senha = qEnvironmentVariable("ARV_DB_PASSWORD", QStringLiteral("arventis18"));
-        p.prefixoBanco = teste::BancoTeste::atual().prefixo();
         // A server that stops answering is given up after three seconds here.
-        p.tempoLeitura = QStringLiteral("3");
         QString motivo;
-        QVERIFY2(escreverArquivosIni(pasta_.path(), p, &motivo), qPrintable(motivo));
+        QVERIFY2(rele_->escreverAjustes(pasta_.path(), QStringLiteral("3"), &motivo), qPrintable(motivo));
         Conexao c = direta();
         c.executar(QStringLiteral("CREATE TABLE IF NOT EXISTS t_desfecho (ID INT AUTO_INCREMENT PRIMARY KEY, "
                                   "V INT) ENGINE=InnoDB"));
@@ -226,6 +221,49 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT V FROM t_contador WHERE ID = 1")), QStringLiteral("1"));
     }
 
+    // A server that stops answering anyone (stopped, frozen) in the middle of a
+    // save: the user is told within the read timeout and the wait for a new link
+    // that it sets (here 3 s each, then one connect timeout), in the program's
+    // words with the driver's after them: not saved when the commit was never
+    // asked for, its outcome unknown when the commit went out.
+    void servidorParadoDizODesfecho_data()
+    {
+        QTest::addColumn<QByteArray>("marca");
+        QTest::addColumn<bool>("conhecido");
+        QTest::addColumn<QString>("contador");
+        QTest::newRow("before the commit") << QByteArray("'parado'") << true << QStringLiteral("0");
+        QTest::newRow("at the commit") << QByteArray("COMMIT") << false << QStringLiteral("1");
+    }
+    void servidorParadoDizODesfecho()
+    {
+        QFETCH(QByteArray, marca);
+        QFETCH(bool, conhecido);
+        QFETCH(QString, contador);
+        rele_->armar(ReleCortavel::Corte::Parado, marca);
+        QElapsedTimer relogio;
+        relogio.start();
+        try {
+            executarEmTransacao(kArventis, [&](Conexao &c) {
+                c.executar(QStringLiteral("UPDATE t_contador SET V = V + 1 WHERE ID = 1"));
+                c.valor(QStringLiteral("SELECT 'parado' FROM DUAL"));
+            });
+            QFAIL("told done");
+        } catch (const ErroBanco &e) {
+            qInfo("told after %lld ms: %s", relogio.elapsed(), qPrintable(e.mensagem()));
+            const QString texto = conhecido ? GravacaoNaoFeita::texto() : DesfechoDesconhecido::texto();
+            QCOMPARE(conhecido, dynamic_cast<const GravacaoNaoFeita *>(&e) != nullptr);
+            QCOMPARE(!conhecido, dynamic_cast<const DesfechoDesconhecido *>(&e) != nullptr);
+            // The program's words, then the driver's.
+            QVERIFY2(e.mensagem().startsWith(texto + QStringLiteral(" (")) && e.mensagem().endsWith(u')')
+                         && e.mensagem().size() > texto.size() + 4,
+                     qPrintable(e.mensagem()));
+            QVERIFY(ligacaoPerdida(e));
+        }
+        QVERIFY(rele_->cortou());
+        rele_->armar(ReleCortavel::Corte::Nenhum);
+        QCOMPARE(valor(QStringLiteral("SELECT V FROM t_contador WHERE ID = 1")), contador);
+    }
+
     // A kept statement the server no longer knows (1243) is prepared again and run
     // once more: the update counts once, the read answers, nothing goes out.
     void sentencaDesconhecidaPreparadaDeNovo()
@@ -327,7 +365,10 @@ private Q_SLOTS:
             executarEmTransacao(kArventis, unidade);
             QFAIL("reported done");
         } catch (const ErroBanco &e) {
-            QVERIFY2(e.mensagem().contains(QStringLiteral("não foi possível saber se ela foi concluída")),
+            QVERIFY2(dynamic_cast<const DesfechoDesconhecido *>(&e), qPrintable(e.mensagem()));
+            QVERIFY2(e.mensagem().startsWith(QStringLiteral("o servidor não respondeu à confirmação da gravação e não "
+                                                            "foi possível saber se ela foi concluída; consulte antes "
+                                                            "de gravar de novo (")),
                      qPrintable(e.mensagem()));
         }
         d.executar(QStringLiteral("RENAME TABLE ARV_GRAVACAO_FORA TO ARV_GRAVACAO"));

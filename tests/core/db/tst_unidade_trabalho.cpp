@@ -194,6 +194,55 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(V ORDER BY ID) FROM t_unidade")), QStringLiteral("1,0"));
     }
 
+    // A lost link is told by the driver's state, its number or, for a general
+    // error of the driver, its words: through a proxy the driver does not give the
+    // same ones as straight to a server. A server's refusal is never one, whatever
+    // a value it quotes says.
+    void ligacaoPerdidaPeloEstadoNumeroOuTexto_data()
+    {
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<int>("nativo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("perdida");
+        const struct {
+            const char *nome, *estado;
+            int nativo;
+            const char *mensagem;
+            bool perdida;
+        } casos[] = {
+            {"link failure", "08S01", 2013, "Lost connection to server during query", true},
+            {"gone away", "HY000", 2006, "Server has gone away", true},
+            {"not open", "08003", 0, "Connection does not exist", true},
+            {"failure during a transaction", "08007", 0, "Connection failure during transaction", true},
+            {"lost with a system error", "HY000", 2055, "Lost connection to server at 'reading', system error: 104", true},
+            {"killed by the server", "70100", 1927, "Connection was killed", true},
+            {"general error, no number, lost", "HY000", 0, "[ma-3.1.15]Lost connection to server during query", true},
+            {"general error, no number, gone away", "HY000", 0, "[ma-3.1.15]MySQL server has gone away", true},
+            {"no state, connection reset", "", 0, "Connection reset by peer", true},
+            {"general error, broken pipe", "HY000", 2002, "Broken pipe", true},
+            {"general error, link failure", "HY000", 0, "Communication link failure", true},
+            {"duplicate quoting the words", "23000", 1062, "Duplicate entry 'Lost connection' for key 'PRIMARY'", false},
+            {"syntax quoting the words", "42000", 1064, "near 'has gone away'", false},
+            {"server error quoting the words", "HY000", 1366, "Incorrect value 'Connection reset'", false},
+            {"deadlock", "40001", 1213, "Deadlock found when trying to get lock", false},
+            {"lock wait", "HY000", 1205, "Lock wait timeout exceeded", false},
+        };
+        for (const auto &c : casos)
+            QTest::newRow(c.nome) << QString::fromLatin1(c.estado) << c.nativo << QString::fromLatin1(c.mensagem)
+                                  << c.perdida;
+    }
+    void ligacaoPerdidaPeloEstadoNumeroOuTexto()
+    {
+        QFETCH(QString, estado);
+        QFETCH(int, nativo);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, perdida);
+        QCOMPARE(ligacaoPerdida(ErroBanco(mensagem, {}, estado, nativo)), perdida);
+        QCOMPARE(decidirFalha(ErroBanco(mensagem, {}, estado, nativo), PassoUnidade::Trabalho)
+                     == DecisaoFalha::RepetirEmNovaLigacao,
+                 perdida);
+    }
+
     // Which failures, at which step, run the unit again.
     void decisaoDaFalha_data()
     {

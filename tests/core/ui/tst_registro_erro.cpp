@@ -3,6 +3,7 @@
 #include "core/db/registro_erro.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
+#include "core/db/unidade_trabalho.h"
 #include "core/ui/guarda.h"
 
 #include "teste_main.h"
@@ -271,6 +272,94 @@ private Q_SLOTS:
         falhar(QStringLiteral("1"), QStringLiteral("98403"), etiqueta, QStringLiteral("MOSTRAR_DADOS"));
         QCOMPARE(ler(QStringLiteral("SELECT COD_ERRO FROM ARVENTIS_ERRO")).primeira().texto(u"COD_ERRO"), etiqueta);
         QVERIFY(servicos().mensagens.vistas()[0].texto.contains(etiqueta));
+    }
+
+    // A broken link in an action that saves is told first as what became of the
+    // save, in the program's words with the driver's after them: stored when a
+    // save of the action committed and only a later statement (a refresh) lost
+    // the link; not saved; or its outcome unknown. Then the error is recorded and
+    // the program ends, as for any runtime error; another error gets no such box.
+    void desfechoDaGravacaoContado_data()
+    {
+        QTest::addColumn<bool>("grava");
+        QTest::addColumn<int>("erro"); // 0 a bare lost link, 1 not saved, 2 unknown, 3 another error
+        QTest::addColumn<bool>("aninhado"); // the error in a guarded step run inside the saving handler
+        QTest::addColumn<QString>("aviso");
+        const QString driver = QStringLiteral("Lost connection to server during query");
+        const QString caiuDepois = QStringLiteral("a gravação foi concluída, mas a ligação com o servidor caiu logo "
+                                                  "depois; não grave de novo (") + driver + u')';
+        const QString nada = QStringLiteral("a ligação com o servidor caiu e nada foi gravado; tente de novo quando o "
+                                            "servidor voltar a responder (") + driver + u')';
+        const QString naoFeita = GravacaoNaoFeita::texto() + QStringLiteral(" (") + driver + u')';
+        const QString incerta = DesfechoDesconhecido::texto() + QStringLiteral(" (") + driver + u')';
+        QTest::newRow("a refresh after a stored save") << true << 0 << false << caiuDepois;
+        QTest::newRow("the screen's restart after a stored save") << true << 0 << true << caiuDepois;
+        QTest::newRow("a read before any save") << false << 0 << false << nada;
+        QTest::newRow("a save not stored") << false << 1 << false << naoFeita;
+        QTest::newRow("a second save not stored after a first stored") << true << 1 << false << incerta;
+        QTest::newRow("a save of unknown outcome") << false << 2 << false << incerta;
+        QTest::newRow("a stored save, then another error") << true << 3 << false << QString();
+    }
+    void desfechoDaGravacaoContado()
+    {
+        QFETCH(bool, grava);
+        QFETCH(int, erro);
+        QFETCH(bool, aninhado);
+        QFETCH(QString, aviso);
+        const ErroBanco perdida(QStringLiteral("Lost connection to server during query"), QStringLiteral("SELECT 1"),
+                                QStringLiteral("08S01"), 2013);
+        ui::executarGuardado({QStringLiteral("1"), QStringLiteral("98403"), QStringLiteral("F-0325-00012"),
+                              QStringLiteral("BtSalvar_Click")},
+                             [&] {
+                                 if (grava)
+                                     executarEmTransacao(QStringLiteral("ARVENTIS_LOG"), [](Conexao &c) {
+                                         c.executar(QStringLiteral("UPDATE ARVENTIS_LOG SET SIT_REG = SIT_REG"));
+                                     });
+                                 const auto falhar = [&] {
+                                     if (erro == 0)
+                                         throw perdida;
+                                     if (erro == 1)
+                                         throw GravacaoNaoFeita(perdida);
+                                     if (erro == 2)
+                                         throw DesfechoDesconhecido(perdida);
+                                     throw ErroBanco(QStringLiteral("falha simulada"));
+                                 };
+                                 if (aninhado)
+                                     ui::executarGuardado({QStringLiteral("1"), QStringLiteral("98403"),
+                                                           QStringLiteral("F-0325-00001"),
+                                                           QStringLiteral("IDENTIFICAR_FORMULARIO")},
+                                                          falhar);
+                                 else
+                                     falhar();
+                             });
+        QVERIFY(servicos().encerramento.encerrada());
+        const auto &v = servicos().mensagens.vistas();
+        QCOMPARE(v.size(), size_t(aviso.isEmpty() ? 2 : 3));
+        if (!aviso.isEmpty()) {
+            QCOMPARE(v[0].texto, aviso);
+            QCOMPARE(v[0].icone, ui::Mensagens::Icone::Critico);
+        }
+        QVERIFY(v.back().titulo.startsWith(QStringLiteral("CIS->0002<-")));
+    }
+
+    // With no server to record the error, the save's outcome is told once, not
+    // again as the driver's bare text.
+    void desfechoSemBancoUmaVez()
+    {
+        QTemporaryDir vazio;
+        const QByteArray anterior = qgetenv("ARVENTIS_HOME");
+        qputenv("ARVENTIS_HOME", QFile::encodeName(vazio.path()));
+        ui::executarGuardado({QStringLiteral("1"), QStringLiteral("98403"), QStringLiteral("F-0325-00012"),
+                              QStringLiteral("BtSalvar_Click")},
+                             [] {
+                                 throw GravacaoNaoFeita(ErroBanco(QStringLiteral("Lost connection to server during query"),
+                                                                  {}, QStringLiteral("08S01"), 2013));
+                             });
+        qputenv("ARVENTIS_HOME", anterior);
+        QVERIFY(servicos().encerramento.encerrada());
+        const auto &v = servicos().mensagens.vistas();
+        QCOMPARE(v.size(), size_t(1));
+        QCOMPARE(v[0].texto, GravacaoNaoFeita::texto() + QStringLiteral(" (Lost connection to server during query)"));
     }
 
     void semFalhaNadaAcontece()

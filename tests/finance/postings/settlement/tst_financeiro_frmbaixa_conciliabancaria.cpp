@@ -5,8 +5,11 @@
 #include "tela_teste.h"
 
 #include "fixture_baixa.h"
+#include "rele_cortavel.h"
 
+#include "core/db/erro_banco.h"
 #include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -38,6 +41,8 @@ using namespace arv::lancamentos;
 using namespace arv::teste;
 using namespace arv::teste::baixa;
 using Tela = arv::lancamentos::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA;
+
+Q_DECLARE_METATYPE(arv::teste::ReleCortavel::Corte)
 
 namespace {
 
@@ -694,6 +699,83 @@ private Q_SLOTS:
             : rl.left() + l->contentsMargins().left() + l->fontMetrics().horizontalAdvance(texto);
         QVERIFY2(fimTexto < rc.left() && rc.left() - fimTexto <= 20,
                  qPrintable(QStringLiteral("%1 .. %2").arg(fimTexto).arg(rc.left())));
+    }
+
+    // The link to the server breaks at each command of the conclusion in turn
+    // (the save and the screen's refresh after it), before the server gets it or
+    // after it ran it, as when the node behind the proxy dies: the user is told
+    // nothing and the title is settled, or is told, first, what became of the
+    // save, and the books agree; never a bare driver error, never a stored
+    // settlement told not saved.
+    void ligacaoCaiEmCadaPassoDaConclusao_data()
+    {
+        QTest::addColumn<ReleCortavel::Corte>("corte");
+        QTest::newRow("the node dies before the command") << ReleCortavel::Corte::NoComandoAntes;
+        QTest::newRow("the node dies after the command") << ReleCortavel::Corte::NoComandoDepois;
+    }
+    void ligacaoCaiEmCadaPassoDaConclusao()
+    {
+        QFETCH(ReleCortavel::Corte, corte);
+        ReleCortavel rele(qEnvironmentVariableIntValue("ARV_TEST_PORT"));
+        QTemporaryDir pasta;
+        QString motivo;
+        QVERIFY2(rele.escreverAjustes(pasta.path(), QStringLiteral("3"), &motivo), qPrintable(motivo));
+        const QByteArray home = qgetenv("ARVENTIS_HOME");
+        const QString guardado = QStringLiteral("a gravação foi concluída");
+        // The conclusion of invoice 502 marked on the screen, through the relay;
+        // what the user was told, and whether the books hold the settlement.
+        const auto concluir = [&](int cortarEm, QStringList *ditos, bool *baixada) {
+            limparBaixa();
+            carregarTitulos();
+            tela = std::make_unique<Tela>(sessaoTela(), QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA"));
+            tela->INICIAR_TELA();
+            abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
+            tela->BTMARCAR->click();
+            QCOMPARE(tela->mQTDE_RECEITA, 1);
+            Servicos::atual().limpar();
+            qputenv("ARVENTIS_HOME", QFile::encodeName(pasta.path()));
+            db::esvaziarConexoesGuardadas();
+            if (cortarEm > 0)
+                rele.armarNoComando(corte, cortarEm);
+            else
+                rele.armar(ReleCortavel::Corte::Nenhum);
+            tela->BtConcluir->click();
+            db::esvaziarConexoesGuardadas();
+            qputenv("ARVENTIS_HOME", home);
+            *ditos = Servicos::atual().mensagens.textos();
+            *baixada = um(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura_baixa WHERE NR_FATURA = 502")) == u"1";
+        };
+        QStringList ditos;
+        bool baixada = false;
+        concluir(0, &ditos, &baixada);
+        QVERIFY(baixada);
+        QVERIFY2(ditos.isEmpty(), qPrintable(ditos.join(u'\n')));
+        const int comandos = rele.comandos();
+        QStringList erradas;
+        int contados = 0;
+        for (int n = 1; n <= comandos; ++n) {
+            concluir(n, &ditos, &baixada);
+            const QString primeiro = ditos.value(0);
+            bool certo;
+            if (ditos.isEmpty())
+                certo = baixada && !Servicos::atual().encerramento.encerrada();
+            else if (primeiro.startsWith(guardado))
+                certo = baixada;
+            else if (primeiro.startsWith(db::GravacaoNaoFeita::texto())
+                     || primeiro.startsWith(QStringLiteral("a ligação com o servidor caiu e nada")))
+                certo = !baixada;
+            else
+                certo = primeiro.startsWith(db::DesfechoDesconhecido::texto());
+            contados += ditos.isEmpty() ? 0 : 1;
+            if (!certo)
+                erradas << QStringLiteral("command %1 of %2 (%3): %4")
+                               .arg(n)
+                               .arg(comandos)
+                               .arg(baixada ? QStringLiteral("settled") : QStringLiteral("not settled"),
+                                    ditos.join(QStringLiteral(" | ")));
+        }
+        qInfo("%d commands cut in turn, %d told a broken link", comandos, contados);
+        QVERIFY2(erradas.isEmpty(), qPrintable(erradas.join(u'\n')));
     }
 
 private:

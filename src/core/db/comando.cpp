@@ -1,0 +1,194 @@
+#include "core/db/ligacao.h"
+
+#include "core/db/busca_linhas.h"
+#include "core/db/erro_banco.h"
+#include "core/text/texto_valido.h"
+
+#include <sqlucode.h>
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use 2-byte wide characters");
+
+namespace arv::db::detalhe {
+
+qsizetype tamanhoEnviado(const QString &sql, const Parametros &valores)
+{
+    qsizetype n = sql.size() * 3;
+    for (const Valor &v : valores)
+        n += v.tipo() == Valor::Tipo::Texto ? v.texto().size() * 3 + 9 : 9;
+    return n;
+}
+
+const SQLWCHAR *w(const QString &s)
+{
+    return reinterpret_cast<const SQLWCHAR *>(s.utf16());
+}
+
+Comando::Comando(Ligacao &l, const QString &sql, bool direta, bool preparada)
+    : ligacao_(l), sql_(sql), direta_(direta), preparada_(preparada)
+{
+}
+
+Comando::~Comando()
+{
+    if (h_ == SQL_NULL_HSTMT)
+        return;
+    if (proprio_)
+        SQLFreeHandle(SQL_HANDLE_STMT, h_);
+    else {
+        // Kept for the next run: cursor closed, and no value left pointing at this run's buffers.
+        SQLFreeStmt(h_, SQL_CLOSE);
+        SQLFreeStmt(h_, SQL_RESET_PARAMS);
+    }
+}
+
+void Comando::rodar(const Parametros &valores)
+{
+    bool vista = false;
+    if (!direta_)
+        h_ = static_cast<SQLHSTMT>(ligacao_.sentencas.procurar(sql_, &vista));
+    if (h_ != SQL_NULL_HSTMT) {
+        vincular(valores);
+        const SQLRETURN r = SQLExecute(h_);
+        if (SQL_SUCCEEDED(r) || r == SQL_NO_DATA)
+            return;
+        const Diagnostico d = diagnostico(SQL_HANDLE_STMT, h_);
+        if (d.nativo != kSentencaDesconhecida)
+            falhar(d);
+        // The server ran nothing: it no longer knows the statement, so none of
+        // the kept ones stands. They go, and this one is prepared and run once more.
+        descartarSentencas();
+    }
+    alocar();
+    if ((direta_ || (!vista && !preparada_)) && tamanhoEnviado(sql_, valores) <= kDiretaMaxima) {
+        proprio_ = true;
+        vincular(valores);
+        verificar(SQLExecDirectW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS));
+        return;
+    }
+    // Met again: prepared once and kept. A text the server refuses is not kept.
+    // When the server holds as many prepared statements as it allows (all
+    // workstations together), this connection gives its kept ones back and
+    // the text runs directly, as the first time.
+    proprio_ = true;
+    if (!SQL_SUCCEEDED(SQLPrepareW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS))) {
+        if (diagnostico(SQL_HANDLE_STMT, h_).nativo != kLimitePreparadas)
+            falhar(SQL_HANDLE_STMT, h_);
+        ligacao_.sentencas.fechar();
+        SQLFreeHandle(SQL_HANDLE_STMT, h_);
+        h_ = SQL_NULL_HSTMT;
+        alocar();
+        vincular(valores);
+        verificar(SQLExecDirectW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS));
+        return;
+    }
+    if (!direta_) {
+        ligacao_.sentencas.guardar(sql_, h_);
+        proprio_ = false;
+    }
+    vincular(valores);
+    verificar(SQLExecute(h_));
+}
+
+void Comando::alocar()
+{
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, ligacao_.dbc, &h_))) {
+        h_ = SQL_NULL_HSTMT;
+        falhar(SQL_HANDLE_DBC, ligacao_.dbc);
+    }
+    SQLSetStmtAttr(h_, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(kTempoComando), 0);
+}
+
+void Comando::vincular(const Parametros &valores)
+{
+    indicadores_.resize(valores.size());
+    numeros_.resize(valores.size());
+    textos_.resize(valores.size());
+    for (size_t i = 0; i < valores.size(); ++i) {
+        const Valor &v = valores[i];
+        const auto n = static_cast<SQLUSMALLINT>(i + 1);
+        SQLRETURN r;
+        if (v.tipo() == Valor::Tipo::Inteiro) {
+            numeros_[i] = v.numero();
+            indicadores_[i] = 0;
+            r = SQLBindParameter(h_, n, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &numeros_[i], 0,
+                                 &indicadores_[i]);
+        } else if (v.ehNulo()) {
+            indicadores_[i] = SQL_NULL_DATA;
+            r = SQLBindParameter(h_, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 1, 0, nullptr, 0,
+                                 &indicadores_[i]);
+        } else {
+            // As UTF-8 bytes: the driver's own conversion of wide text leaves a NUL
+            // at the end of some values.
+            const QString &t = v.texto();
+            exigirTextoValido(t, i + 1);
+            textos_[i] = t.toUtf8();
+            QByteArray &b = textos_[i];
+            indicadores_[i] = static_cast<SQLLEN>(b.size());
+            r = SQLBindParameter(h_, n, SQL_PARAM_INPUT, SQL_C_CHAR, b.size() > 8000 ? SQL_LONGVARCHAR : SQL_VARCHAR,
+                                 static_cast<SQLULEN>(qMax<qsizetype>(b.size(), 1)), 0, b.data(), indicadores_[i],
+                                 &indicadores_[i]);
+        }
+        verificar(r);
+    }
+}
+
+qint64 Comando::linhasAfetadas()
+{
+    SQLLEN n = 0;
+    verificar(SQLRowCount(h_, &n));
+    return n;
+}
+
+Resultado Comando::ler()
+{
+    return buscarLinhas(h_, [this](short r) { verificar(r); });
+}
+
+void Comando::exigirTextoValido(const QString &t, size_t parametro)
+{
+    if (const std::optional<qsizetype> pos = texto::posicaoInvalida(t))
+        throw TextoInvalido(QStringLiteral("texto com caractere inválido (NUL ou metade de um par UTF-16) na "
+                                           "posição %1 do valor %2")
+                                .arg(*pos + 1)
+                                .arg(parametro),
+                            sql_);
+}
+
+void Comando::verificar(SQLRETURN r)
+{
+    if (SQL_SUCCEEDED(r) || r == SQL_NO_DATA)
+        return;
+    falhar(SQL_HANDLE_STMT, h_);
+}
+
+void Comando::falhar(SQLSMALLINT tipo, SQLHANDLE h)
+{
+    falhar(diagnostico(tipo, h));
+}
+
+void Comando::falhar(const Diagnostico &d)
+{
+    // A kept handle whose run the server refused is not run again: the
+    // driver loses its link on the next run of it (seen with an insert
+    // returning its keys refused by a unique key). The text is prepared
+    // again when next met.
+    if (!proprio_ && h_ != SQL_NULL_HSTMT) {
+        h_ = SQL_NULL_HSTMT;
+        ligacao_.sentencas.soltar(sql_);
+    }
+    if (ligacaoPerdida(d))
+        ligacao_.quebrada = true;
+    if (derrubaSentencas(d))
+        descartarSentencas();
+    throw ErroBanco(d.mensagem.isEmpty() ? QStringLiteral("falha do driver de banco de dados") : d.mensagem,
+                    sql_, d.estado, d.nativo);
+}
+
+void Comando::descartarSentencas()
+{
+    if (!proprio_)
+        h_ = SQL_NULL_HSTMT;
+    ligacao_.sentencas.fechar();
+}
+
+} // namespace arv::db::detalhe
