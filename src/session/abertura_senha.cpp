@@ -1,6 +1,7 @@
 #include "session/abertura_senha.h"
 
 #include "core/db/configuracao.h"
+#include "core/db/configuracao_ini.h"
 #include "core/db/log_acesso.h"
 #include "core/db/registro_erro.h"
 #include "core/db/relogio.h"
@@ -21,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QGridLayout>
@@ -129,6 +131,8 @@ void ABERTURA_SENHA::Form_Load()
 {
     PRC = 99703;
     PSE = 9909;
+    if (!conferirInstalacao())
+        return;
     TXTSENHA->clear();
     TXTUSUARIO->clear();
     guardar(ui::proc::IDENTIFICAR_FORMULARIO, QStringLiteral("IDENTIFICAR_FORMULARIO"),
@@ -145,6 +149,32 @@ void ABERTURA_SENHA::Form_Load()
     sessao_.computador = LBLCOMPUTADOR;
     sessao_.cCUARV = LBLcCUARV.toInt();
     TXTUSUARIO->setFocus();
+}
+
+// Before anything reads the databases: a settings file that cannot be used, or a
+// database older than the program, would otherwise meet the user as a system
+// error at the first statement (after the driver's wait for a server no file
+// named) or fail every save with the server's text. Told once; the run ends.
+bool ABERTURA_SENHA::conferirInstalacao()
+{
+    QString problema;
+    const QStringList recusados = db::arquivosIniRecusados();
+    if (!recusados.isEmpty()) {
+        problema = QStringLiteral("Os arquivos de configuração do banco de dados da pasta %1 não podem ser usados:\n- ")
+                       .arg(QDir::toNativeSeparators(db::pastaInstalacao()))
+            + recusados.join(QStringLiteral("\n- "))
+            + QStringLiteral("\nCada um tem as linhas \"Servidor\", \"usuario\", \"Senha\" e \"Banco\", gravadas "
+                             "como texto ANSI. Corrija-os e abra o programa de novo.");
+    } else if (const std::vector<db::BancoDesatualizado> antigos = db::bancosDesatualizados(); !antigos.empty()) {
+        problema = db::mensagemBancosDesatualizados(antigos);
+    }
+    if (problema.isEmpty())
+        return true;
+    ui::Mensagens::atual().mostrar(this, problema, ui::tituloPadrao(), ui::Mensagens::Icone::Critico,
+                                   ui::Mensagens::Botoes::Ok);
+    entregue_ = true;
+    ui::Encerramento::atual().encerrar(1);
+    return false;
 }
 
 void ABERTURA_SENHA::IDENTIFICAR_FORMULARIO()

@@ -52,6 +52,7 @@ private:
     void LBLMUSUARIO_Click();
     void BTCANCELAR_Click();
     void TXTUSUARIO_Enter();
+    bool conferirInstalacao();
     // Each step of the chain: false stops it.
     bool controlarComputador();
     bool verificarVersao();

@@ -38,21 +38,17 @@ void dizer(const QString &texto)
     std::exit(codigo);
 }
 
-// The settings of one connection as the program reads them: the main file first,
-// then the connection's own file over it.
+// The settings of one connection as the program reads them: its own file alone.
 db::EstadoIni settingsDe(const QString &chave)
 {
-    db::estadoIni() = db::EstadoIni();
-    const QString principal = db::arquivoDaConexao(QStringLiteral("ARVENTIS"));
     const QString proprio = db::arquivoDaConexao(chave.toUpper());
     if (proprio.isEmpty())
         falhar(QStringLiteral("db/ has files for \"%1\", a database the program has no settings file for").arg(chave));
-    if (!db::lerArquivoIni(principal) && !db::erroUltimaLeituraIni().isEmpty())
-        falhar(db::erroUltimaLeituraIni());
-    if (!db::lerArquivoIni(proprio))
-        falhar(db::erroUltimaLeituraIni().isEmpty() ? QStringLiteral("cannot read %1").arg(proprio)
-                                                    : db::erroUltimaLeituraIni());
-    return db::estadoIni();
+    QString erro;
+    const std::optional<db::EstadoIni> lido = db::lerConfiguracao(proprio, &erro);
+    if (!lido)
+        falhar(erro);
+    return *lido;
 }
 
 QString senhaAdmin(const QCommandLineParser &p)

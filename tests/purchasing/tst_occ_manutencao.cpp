@@ -5,6 +5,7 @@
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "core/ui/grade.h"
 #include "purchasing/occ/occ_acoes_extras.h"
+#include "purchasing/occ/occ_importacao.h"
 
 #include "planilha_teste.h"
 #include "teste_main.h"
@@ -432,6 +433,18 @@ private Q_SLOTS:
         QTest::keyClicks(t->TXTNUMERO, u"9"_s);
         QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"OC NÃO LOCALIZADA"_s);
+    }
+
+    // The order and part numbers a refused row is named by come from the sheet:
+    // the message shows their printable text only.
+    void linhaPuladaSemBytesDeControle()
+    {
+        const QString pn = u"PN"_s + QChar(0x01) + QChar(0x1b) + u"[31mX"_s;
+        const QString oc = u"4600"_s + QChar(u'\0') + u"7"_s + QChar(0x202e);
+        const compras::occ::OrdensGeradas g = compras::occ::gerarOrdens(
+            {{2, pn, u"0"_s, oc, u"SI"_s, QString(), QString()}}, 1, QDate(2024, 3, 15), QTime(10, 0));
+        QCOMPARE(g.puladas, QStringList{u"LINHA 2 - OC 4600?7? - PN PN?[31mX : QTDE INVALIDA"_s});
+        QVERIFY(g.NR_OCC.empty());
     }
 
     // A customer's workbook: a good row with date cells, an unknown part number,

@@ -10,6 +10,7 @@
 #include "session/dados_sessao.h"
 #include "session/sis_frmatualiza_senha.h"
 
+#include "arquivos_outros_programas.h"
 #include "teste_main.h"
 
 #include <QAction>
@@ -20,6 +21,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QDir>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -72,6 +75,40 @@ QString aviso(int dias)
 }
 
 const QDate kHoje(2024, 3, 15);
+
+// The tests' installation copied into a folder of its own, where one settings
+// file can be damaged; the tests' own folder is back when it goes.
+class InstalacaoCopiada {
+public:
+    InstalacaoCopiada() : anterior_(qgetenv("ARVENTIS_HOME"))
+    {
+        const QDir origem(QFile::decodeName(anterior_));
+        for (const QString &nome : origem.entryList({QStringLiteral("*.INI")}, QDir::Files))
+            QFile::copy(origem.filePath(nome), dir_.filePath(nome));
+        qputenv("ARVENTIS_HOME", QFile::encodeName(dir_.path()));
+    }
+    ~InstalacaoCopiada() { qputenv("ARVENTIS_HOME", anterior_); }
+    QString pasta() const { return QDir::toNativeSeparators(dir_.path()); }
+    void gravar(const QString &nome, const QByteArray &conteudo) const
+    {
+        QFile f(dir_.filePath(nome));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(conteudo);
+    }
+    void apagar(const QString &nome) const { QFile::remove(dir_.filePath(nome)); }
+
+private:
+    QByteArray anterior_;
+    QTemporaryDir dir_;
+};
+
+QString mensagemConfiguracao(const QString &pasta, const QStringList &motivos)
+{
+    return u"Os arquivos de configuração do banco de dados da pasta %1 não podem ser usados:\n- "_s.arg(pasta)
+        + motivos.join(u"\n- "_s)
+        + u"\nCada um tem as linhas \"Servidor\", \"usuario\", \"Senha\" e \"Banco\", gravadas como texto ANSI. "
+          "Corrija-os e abra o programa de novo."_s;
+}
 
 template <typename T>
 QList<T *> janelas()
@@ -386,6 +423,130 @@ private Q_SLOTS:
                               u"896"_s, u"E"_s}));
         // No session exists yet on the update road.
         QVERIFY(ler(QStringLiteral("ARVENTIS_LOG"), QStringLiteral("SELECT NR_LOG FROM ARVENTIS_LOG")).vazio());
+    }
+
+    // A settings file that cannot be used is told before the sign-in reads
+    // anything, once, naming the file and what it lacks; the run then ends, with
+    // no wait for a server no file named and no system error box.
+    void arquivoDeConfiguracaoDanificado_data()
+    {
+        QTest::addColumn<QStringList>("arquivos");    // written as given; "-" removes the file
+        QTest::addColumn<QList<QByteArray>>("conteudos");
+        QTest::addColumn<QStringList>("motivos");
+        const QByteArray completo = "Servidor = 127.0.0.1\r\nusuario=arventis\r\nBanco = arvt_x\r\n";
+        QTest::newRow("vazio") << QStringList{u"ARVENTIS18.INI"_s} << QList<QByteArray>{QByteArray()}
+                               << QStringList{u"ARVENTIS18.INI está vazio: não tem \"Servidor\", \"usuario\" nem "
+                                              "\"Banco\""_s};
+        QTest::newRow("UTF-16 do Bloco de Notas")
+            << QStringList{u"ARVENTIS18.INI"_s} << QList<QByteArray>{teste::emUtf16ComBom(completo)}
+            << QStringList{u"ARVENTIS18.INI está gravado em UTF-16, e os arquivos de configuração são lidos como "
+                           "texto ANSI: grave-o de novo como ANSI"_s};
+        QTest::newRow("sem o banco") << QStringList{u"ARVENTIS18.INI"_s}
+                                     << QList<QByteArray>{"Servidor = 127.0.0.1\r\nusuario=arventis\r\n"}
+                                     << QStringList{u"ARVENTIS18.INI não tem \"Banco\" (a linha falta ou está vazia)"_s};
+        QTest::newRow("o do log cortado")
+            << QStringList{u"ARVENTIS18_LOG.INI"_s} << QList<QByteArray>{"Servidor = 127.0.0.1\r\nusu"}
+            << QStringList{u"ARVENTIS18_LOG.INI não tem \"usuario\" nem \"Banco\" (as linhas faltam ou estão "
+                           "vazias)"_s};
+        QTest::newRow("porta invalida") << QStringList{u"ARVENTIS18.INI"_s}
+                                        << QList<QByteArray>{completo + "Porta = 33a9\r\n"}
+                                        << QStringList{u"Porta inválida em ARVENTIS18.INI: \"33a9\" (deve ser um número "
+                                                       "de 1 a 65535)"_s};
+        QTest::newRow("dois arquivos, uma mensagem")
+            << QStringList{u"ARVENTIS18_DOC.INI"_s, u"ARVENTIS18_CEP.INI"_s}
+            << QList<QByteArray>{teste::emUtf8ComBom(completo), "-"}
+            << QStringList{u"ARVENTIS18_DOC.INI está gravado em UTF-8 com BOM, e os arquivos de configuração são "
+                           "lidos como texto ANSI: grave-o de novo como ANSI"_s,
+                           u"ARVENTIS18_CEP.INI não foi encontrado na pasta de instalação (%PASTA%)"_s};
+    }
+    void arquivoDeConfiguracaoDanificado()
+    {
+        QFETCH(QStringList, arquivos);
+        QFETCH(QList<QByteArray>, conteudos);
+        QFETCH(QStringList, motivos);
+        const InstalacaoCopiada inst;
+        for (qsizetype i = 0; i < arquivos.size(); ++i) {
+            if (conteudos[i] == "-")
+                inst.apagar(arquivos[i]);
+            else
+                inst.gravar(arquivos[i], conteudos[i]);
+        }
+        for (QString &m : motivos)
+            m.replace(u"%PASTA%"_s, inst.pasta());
+
+        sessao::ABERTURA_SENHA login;
+
+        QCOMPARE(svc().mensagens.textos(), QStringList{mensagemConfiguracao(inst.pasta(), motivos)});
+        QCOMPARE(svc().mensagens.vistas().front().icone, ui::Mensagens::Icone::Critico);
+        QVERIFY(svc().encerramento.encerrada());
+        QCOMPARE(svc().encerramento.codigo(), 1);
+        // Stopped before the sign-in's first statement.
+        QVERIFY(login.LBLCOMPUTADOR.isEmpty());
+    }
+
+    // A database behind the program (a schema file of this version not applied
+    // to it) is told before any screen opens, with the way to bring it up; one
+    // that no upgrade ever reached likewise. One ahead of the program (upgraded
+    // by a newer version) is left to the version registry: the sign-in goes on.
+    void bancoAnteriorAoPrograma_data()
+    {
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("preparo"); // run on that database; the record is put back after
+        QTest::addColumn<QString>("linha");   // the message's line for it; empty: no message
+        const QString copia = u"CREATE TABLE arv_migracao_copia LIKE ARV_MIGRACAO; "
+                              "INSERT INTO arv_migracao_copia SELECT * FROM ARV_MIGRACAO; "_s;
+        QTest::newRow("um arquivo de esquema nao aplicado")
+            << u"arventis"_s
+            << copia + u"DELETE FROM ARV_MIGRACAO WHERE CHAVE = 'arventis' AND PARTE = 'schema' AND "
+                       "ARQUIVO = '7950_gravacao.sql'"_s
+            << u"- %BANCO% (ARVENTIS18.INI): 1 arquivo de esquema desta versão não foi aplicado (7950_gravacao.sql)"_s;
+        QTest::newRow("nenhuma atualizacao")
+            << u"confarv"_s << u"RENAME TABLE ARV_MIGRACAO TO arv_migracao_copia"_s
+            << u"- %BANCO% (ARVENTIS18_CONFARV.INI): %TODOS%"_s;
+        QTest::newRow("banco de uma versao mais nova")
+            << u"arventis_doc"_s
+            << copia + u"INSERT INTO ARV_MIGRACAO (CHAVE, PARTE, ARQUIVO, SOMA, DT_APLICACAO) VALUES "
+                       "('arventis_doc', 'schema', '9999_de_outra_versao.sql', REPEAT('0', 64), NOW())"_s
+            << QString();
+    }
+    void bancoAnteriorAoPrograma()
+    {
+        QFETCH(QString, chave);
+        QFETCH(QString, preparo);
+        QFETCH(QString, linha);
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(chave, preparo);
+        const auto volta = qScopeGuard([&] {
+            b.executarScript(chave, u"DROP TABLE IF EXISTS ARV_MIGRACAO; "
+                                    "RENAME TABLE arv_migracao_copia TO ARV_MIGRACAO"_s);
+        });
+        // Every schema file of the key, as db/ has them.
+        QStringList todos = QDir(QStringLiteral(ARV_SOURCE_DIR "/db/schema/") + chave)
+                                .entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+        const QString listaTodos = u"%1 arquivos de esquema desta versão não foram aplicados (%2, e mais %3)"_s.arg(
+            QString::number(todos.size()), todos.mid(0, 5).join(u", "_s), QString::number(todos.size() - 5));
+        linha.replace(u"%BANCO%"_s, b.nomeBanco(chave)).replace(u"%TODOS%"_s, listaTodos);
+
+        sessao::ABERTURA_SENHA login;
+
+        if (linha.isEmpty()) {
+            QCOMPARE(svc().mensagens.textos(), QStringList());
+            QVERIFY(!svc().encerramento.encerrada());
+            QCOMPARE(login.LBLCOMPUTADOR, QStringLiteral("PC-TESTE"));
+            return;
+        }
+        const QString home = QDir::toNativeSeparators(qEnvironmentVariable("ARVENTIS_HOME"));
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"Os bancos de dados abaixo são de uma versão anterior à deste programa (18.8.36) e não "
+                             "podem ser usados por ele:\n"_s
+                             + linha
+                             + u"\nAtualize-os com a ferramenta de atualização desta versão antes de usar o programa: "
+                               "scripts/db upgrade --home %1 (ou arventis-db upgrade --home %1). Nenhum dado é "
+                               "apagado."_s.arg(home)});
+        QVERIFY(svc().encerramento.encerrada());
+        QCOMPARE(svc().encerramento.codigo(), 1);
+        QVERIFY(login.LBLCOMPUTADOR.isEmpty());
+        QVERIFY(!login.isVisible());
     }
 
     void teclasDoLogin()

@@ -1,11 +1,14 @@
 #include "core/db/configuracao_ini.h"
 
+#include "core/text/texto_arquivo.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -25,24 +28,24 @@ QString aparar(const QString &s) // trims blanks only, as the settings format do
 
 enum class Chave { Senha, Usuario, Banco, Servidor, Porta, TempoLeitura, TempoEscrita };
 
-struct Entrada {
-    Chave chave;
-    QString valor; // as read, but the password already unscrambled (once per file change, not per open)
-    QString linha;
-};
-
 struct Cache {
     QDateTime modificado;
     qint64 tamanho = -1;
-    std::vector<Entrada> entradas;
-    QString ultimaLinha;
-    QString erro; // why the file is refused; empty when it is not
+    EstadoIni lido; // the file's settings, from nothing but the file; the password unscrambled once per change
+    QString erro;   // why the file is refused; empty when it is not
 };
 
 QString &ultimoErro()
 {
     static QString erro;
     return erro;
+}
+
+// The files read so far are shared by every thread that opens a connection.
+std::mutex &travaCache()
+{
+    static std::mutex m;
+    return m;
 }
 
 // Digits only (no sign, no blanks), from `minimo` to `maximo`.
@@ -96,15 +99,58 @@ constexpr RegraChave kRegras[] = {
     {QLatin1StringView("TempoEscrita"), 0, Chave::TempoEscrita},
 };
 
+// "a", "a e b", "a, b e c": the keys a message names.
+QString listaDeChaves(const QStringList &chaves, const QString &conjuncao)
+{
+    QStringList citadas;
+    for (const QString &k : chaves)
+        citadas << u'"' + k + u'"';
+    if (citadas.size() == 1)
+        return citadas.first();
+    const QString ultima = citadas.takeLast();
+    return citadas.join(QStringLiteral(", ")) + u' ' + conjuncao + u' ' + ultima;
+}
+
+// Why a file is refused, or empty. The older programs of the suite read these
+// files byte by byte in the code page: a file another editor wrote in another
+// encoding is refused whole rather than read in part.
+QString recusa(const QString &arquivo, const QByteArray &dados, const EstadoIni &lido, const QString &malFormado)
+{
+    const QString codificacao = texto::codificacaoMarcada(dados);
+    if (!codificacao.isEmpty())
+        return QStringLiteral("%1 está gravado em %2, e os arquivos de configuração são lidos como texto ANSI: "
+                              "grave-o de novo como ANSI")
+            .arg(arquivo, codificacao);
+    // Server, user and database have no default: a file without one of them
+    // would reach another server or database than the one meant. The password
+    // may be empty, and port and waits have their defaults.
+    QStringList faltam;
+    if (lido.servidor.isEmpty())
+        faltam << QStringLiteral("Servidor");
+    if (lido.usuario.isEmpty())
+        faltam << QStringLiteral("usuario");
+    if (lido.banco.isEmpty())
+        faltam << QStringLiteral("Banco");
+    if (!faltam.isEmpty()) {
+        if (dados.trimmed().isEmpty())
+            return QStringLiteral("%1 está vazio: não tem %2").arg(arquivo, listaDeChaves(faltam, QStringLiteral("nem")));
+        return QStringLiteral("%1 não tem %2 (%3)")
+            .arg(arquivo, listaDeChaves(faltam, QStringLiteral("nem")),
+                 faltam.size() == 1 ? QStringLiteral("a linha falta ou está vazia")
+                                    : QStringLiteral("as linhas faltam ou estão vazias"));
+    }
+    return malFormado;
+}
+
 bool analisar(const QString &caminho, Cache &c)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray dados = f.readAll();
-    c.entradas.clear();
-    c.ultimaLinha.clear();
-    c.erro.clear();
+    const QString arquivo = QFileInfo(caminho).fileName();
+    c.lido = EstadoIni();
+    QString malFormado;
     // Single-byte code page: every byte is one character.
     const QList<QByteArray> linhas = dados.split('\n');
     for (qsizetype n = 0; n < linhas.size(); ++n) {
@@ -114,25 +160,34 @@ bool analisar(const QString &caminho, Cache &c)
         if (n == linhas.size() - 1 && bruta.isEmpty())
             break;
         const QString linha = QString::fromLatin1(bruta);
-        c.ultimaLinha = linha;
+        c.lido.linha = linha;
         for (const RegraChave &r : kRegras) {
             if (linha.startsWith(r.prefixo)) {
                 QString valor = r.posicao > 0 ? aparar(linha.mid(r.posicao - 1))
                                               : aparar(linha.section(u'=', 1)).trimmed();
                 if (r.chave == Chave::Senha)
                     valor = EMBARALHAR_SENHA(valor);
-                if (r.chave == Chave::Porta && !valor.isEmpty() && !portaValida(valor) && c.erro.isEmpty())
-                    c.erro = QStringLiteral("Porta inválida em %1: \"%2\" (deve ser um número de 1 a 65535)")
-                                 .arg(QFileInfo(caminho).fileName(), valor);
+                if (r.chave == Chave::Porta && !valor.isEmpty() && !portaValida(valor) && malFormado.isEmpty())
+                    malFormado = QStringLiteral("Porta inválida em %1: \"%2\" (deve ser um número de 1 a 65535)")
+                                     .arg(arquivo, texto::trechoImprimivel(valor));
                 const bool tempo = r.chave == Chave::TempoLeitura || r.chave == Chave::TempoEscrita;
-                if (tempo && !valor.isEmpty() && !tempoValido(valor) && c.erro.isEmpty())
-                    c.erro = QStringLiteral("%1 inválido em %2: \"%3\" (deve ser um número de segundos de 1 a 86400)")
-                                 .arg(r.prefixo, QFileInfo(caminho).fileName(), valor);
-                c.entradas.push_back({r.chave, valor, linha});
+                if (tempo && !valor.isEmpty() && !tempoValido(valor) && malFormado.isEmpty())
+                    malFormado = QStringLiteral("%1 inválido em %2: \"%3\" (deve ser um número de segundos de 1 a 86400)")
+                                     .arg(r.prefixo, arquivo, texto::trechoImprimivel(valor));
+                switch (r.chave) {
+                case Chave::Senha: c.lido.senha = valor; break;
+                case Chave::Usuario: c.lido.usuario = valor; break;
+                case Chave::Banco: c.lido.banco = valor; break;
+                case Chave::Servidor: c.lido.servidor = valor; break;
+                case Chave::Porta: c.lido.porta = valor; break;
+                case Chave::TempoLeitura: c.lido.tempoLeitura = valor; break;
+                case Chave::TempoEscrita: c.lido.tempoEscrita = valor; break;
+                }
                 break;
             }
         }
     }
+    c.erro = recusa(arquivo, dados, c.lido, malFormado);
     return true;
 }
 
@@ -214,39 +269,60 @@ QString erroUltimaLeituraIni()
     return ultimoErro();
 }
 
-bool lerArquivoIni(const QString &caminho)
+std::optional<EstadoIni> lerConfiguracao(const QString &caminho, QString *erro)
 {
-    ultimoErro().clear();
+    auto recusar = [erro](const QString &motivo) -> std::optional<EstadoIni> {
+        if (erro)
+            *erro = motivo;
+        return std::nullopt;
+    };
     const QFileInfo info(caminho);
     if (!info.isFile())
-        return false;
+        return recusar(QStringLiteral("%1 não foi encontrado na pasta de instalação (%2)")
+                           .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
+    std::lock_guard trava(travaCache());
     Cache &c = cacheArquivos()[caminho];
     if (c.tamanho != info.size() || c.modificado != info.lastModified()) {
         if (!analisar(caminho, c)) {
             cacheArquivos().remove(caminho);
-            return false;
+            return recusar(QStringLiteral("%1 não pode ser lido (sem permissão de leitura?)").arg(info.fileName()));
         }
         c.tamanho = info.size();
         c.modificado = info.lastModified();
     }
-    if (!c.erro.isEmpty()) {
-        ultimoErro() = c.erro;
+    if (!c.erro.isEmpty())
+        return recusar(c.erro);
+    if (erro)
+        erro->clear();
+    return c.lido;
+}
+
+bool lerArquivoIni(const QString &caminho)
+{
+    std::optional<EstadoIni> lido = lerConfiguracao(caminho, &ultimoErro());
+    if (!lido)
         return false;
-    }
-    EstadoIni &e = estadoIni();
-    for (const Entrada &en : c.entradas) {
-        switch (en.chave) {
-        case Chave::Senha: e.senha = en.valor; break;
-        case Chave::Usuario: e.usuario = en.valor; break;
-        case Chave::Banco: e.banco = en.valor; break;
-        case Chave::Servidor: e.servidor = en.valor; break;
-        case Chave::Porta: e.porta = en.valor; break;
-        case Chave::TempoLeitura: e.tempoLeitura = en.valor; break;
-        case Chave::TempoEscrita: e.tempoEscrita = en.valor; break;
-        }
-    }
-    e.linha = c.ultimaLinha;
+    estadoIni() = std::move(*lido);
     return true;
+}
+
+const QStringList &conexoesDoPrograma()
+{
+    static const QStringList nomes{QStringLiteral("ARVENTIS"), QStringLiteral("ARVENTIS_DOC"),
+                                   QStringLiteral("ARVENTIS_LOG"), QStringLiteral("CONFARV"),
+                                   QStringLiteral("ARVENTIS18_CEP")};
+    return nomes;
+}
+
+QStringList arquivosIniRecusados()
+{
+    QStringList motivos;
+    for (const QString &nome : conexoesDoPrograma()) {
+        QString erro;
+        if (!lerConfiguracao(arquivoDaConexao(nome), &erro))
+            motivos << erro;
+    }
+    return motivos;
 }
 
 QString textoConexao(const EstadoIni &e)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace arv::db {
 
-// The settings last read from a settings file. A key that a file lacks keeps the
-// value of the last file that had it, so this is state for the whole run.
+// The settings of one settings file, read from that file alone.
 struct EstadoIni {
     QString linha;    // gINI_LINHA
     QString servidor; // gINI_SERVIDOR
@@ -21,6 +21,7 @@ struct EstadoIni {
     QString tempoEscrita;
 };
 
+// The settings of the last file lerArquivoIni took.
 EstadoIni &estadoIni();
 
 // The application's reversible password scramble. Trims the argument in place
@@ -39,11 +40,25 @@ QString pastaInstalacao();
 // Settings file of a connection name (exact letter case); empty for an unknown name.
 QString arquivoDaConexao(const QString &nomeConexao);
 
-// Reads one settings file into estadoIni(). False when it cannot be read, or when
-// it is refused (a malformed "Porta", "TempoLeitura" or "TempoEscrita"): then
-// nothing of it is taken, and erroUltimaLeituraIni() says why.
+// Reads one settings file on its own: nothing comes from another file. Refused,
+// with the reason in erro, when it is missing or cannot be read, when it lacks
+// its server, user or database ("Servidor", "usuario", "Banco", or a line of
+// them left empty), when an editor wrote it in another encoding (a byte-order
+// mark), or when a "Porta", "TempoLeitura" or "TempoEscrita" is malformed. The
+// password may be empty; port and waits have their defaults. Safe from any thread.
+std::optional<EstadoIni> lerConfiguracao(const QString &caminho, QString *erro = nullptr);
+
+// The same into estadoIni(). False when refused: then nothing of it is taken, and
+// erroUltimaLeituraIni() says why.
 bool lerArquivoIni(const QString &caminho);
 QString erroUltimaLeituraIni();
+
+// The connection names the program itself opens, one per database.
+const QStringList &conexoesDoPrograma();
+
+// Why each settings file of those connections is refused, one reason a file;
+// empty when all of them can be used.
+QStringList arquivosIniRecusados();
 
 // The ODBC connection text of the current settings. It names the timeouts only
 // when the settings do; a connection then uses the defaults of conexao.h.

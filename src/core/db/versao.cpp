@@ -1,8 +1,17 @@
 #include "core/db/versao.h"
 
+#include "core/db/configuracao_ini.h"
 #include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <utility>
 
 namespace arv::db {
 
@@ -81,6 +90,86 @@ ComAviso<QString> VERIFICAR_VERSAO(const QString &modulo, qint32 cus)
         + maior + u'.' + menor + u'.' + rev + QStringLiteral(" Nova Versao ") + QString::number(p.maior) + u'.'
         + QString::number(p.menor) + u'.' + QString::number(p.rev);
     return {resposta, Aviso{texto, {}, Aviso::Icone::Nenhum}};
+}
+
+namespace {
+
+constexpr int kTabelaInexistente = 1146; // ER_NO_SUCH_TABLE
+// Files named per database in the message; the rest are counted.
+constexpr qsizetype kArquivosCitados = 5;
+
+QString textoVersao(const Versao &v)
+{
+    return QStringLiteral("%1.%2.%3").arg(v.maior).arg(v.menor).arg(v.rev);
+}
+
+} // namespace
+
+std::vector<BancoDesatualizado> bancosDesatualizados()
+{
+    // The keys of db/ in their order, each with the schema files it brings.
+    QStringList chaves;
+    QHash<QString, QStringList> esperados;
+    for (const EsquemaDoPrograma &e : esquemasDoPrograma()) {
+        const QString chave = QString::fromLatin1(e.chave);
+        if (!esperados.contains(chave))
+            chaves << chave;
+        esperados[chave] << QString::fromLatin1(e.arquivo);
+    }
+    std::vector<BancoDesatualizado> r;
+    for (const QString &chave : chaves) {
+        // The connection whose settings file the upgrade reads for this key.
+        const QString nome = chave.toUpper();
+        const QString arquivo = arquivoDaConexao(nome);
+        const std::optional<EstadoIni> ini = lerConfiguracao(arquivo);
+        if (!ini)
+            continue; // the settings check tells of it
+        Conexao c = ABRIR_CONEXAO(nome);
+        if (!c.conectado())
+            break;
+        QSet<QString> aplicados;
+        try {
+            const Resultado lidos = c.consultar(
+                QStringLiteral("SELECT ARQUIVO FROM ARV_MIGRACAO WHERE CHAVE = ? AND PARTE = 'schema'"), {chave});
+            for (int i = 0; i < lidos.linhas(); ++i)
+                aplicados.insert(lidos[i].texto(u"ARQUIVO"));
+        } catch (const ErroBanco &e) {
+            // No record at all: no upgrade of this program ever ran on it.
+            if (e.codigoNativo() != kTabelaInexistente)
+                break;
+        }
+        BancoDesatualizado b{nome, QFileInfo(arquivo).fileName(), ini->banco, {}};
+        for (const QString &esperado : std::as_const(esperados[chave]))
+            if (!aplicados.contains(esperado))
+                b.faltam << esperado;
+        if (!b.faltam.isEmpty())
+            r.push_back(std::move(b));
+    }
+    return r;
+}
+
+QString mensagemBancosDesatualizados(const std::vector<BancoDesatualizado> &bancos)
+{
+    QStringList linhas;
+    linhas << QStringLiteral("Os bancos de dados abaixo são de uma versão anterior à deste programa (%1) e não podem "
+                             "ser usados por ele:")
+                  .arg(textoVersao(versaoPrograma()));
+    for (const BancoDesatualizado &b : bancos) {
+        QStringList citados = b.faltam.mid(0, kArquivosCitados);
+        if (b.faltam.size() > kArquivosCitados)
+            citados << QStringLiteral("e mais %1").arg(b.faltam.size() - kArquivosCitados);
+        linhas << QStringLiteral("- %1 (%2): %3 desta versão não %4 (%5)")
+                      .arg(b.banco, b.arquivoIni,
+                           b.faltam.size() == 1 ? QStringLiteral("1 arquivo de esquema")
+                                                : QStringLiteral("%1 arquivos de esquema").arg(b.faltam.size()),
+                           b.faltam.size() == 1 ? QStringLiteral("foi aplicado") : QStringLiteral("foram aplicados"),
+                           citados.join(QStringLiteral(", ")));
+    }
+    const QString pasta = QDir::toNativeSeparators(pastaInstalacao());
+    linhas << QStringLiteral("Atualize-os com a ferramenta de atualização desta versão antes de usar o programa: "
+                             "scripts/db upgrade --home %1 (ou arventis-db upgrade --home %1). Nenhum dado é apagado.")
+                  .arg(pasta);
+    return linhas.join(u'\n');
 }
 
 } // namespace arv::db

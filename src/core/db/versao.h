@@ -3,6 +3,10 @@
 #include "core/db/aviso.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <span>
+#include <vector>
 
 namespace arv::db {
 
@@ -23,5 +27,32 @@ QString compararVersao(const QString &maior, const QString &menor, const QString
 // to the program's version with a history row, and the message to show comes
 // with the answer.
 ComAviso<QString> VERIFICAR_VERSAO(const QString &modulo, qint32 cus);
+
+// A schema file of db/ that this version brings: its database key and name.
+struct EsquemaDoPrograma {
+    const char *chave;
+    const char *arquivo;
+};
+// Every one of them (the build lists db/schema).
+std::span<const EsquemaDoPrograma> esquemasDoPrograma();
+
+// A database that lacks schema files of this version: one an upgrade of this
+// version has not reached (or no upgrade at all).
+struct BancoDesatualizado {
+    QString conexao;     // the connection name, e.g. "ARVENTIS"
+    QString arquivoIni;  // its settings file, e.g. "ARVENTIS18.INI"
+    QString banco;       // the database its settings name
+    QStringList faltam;  // the schema files not applied, in file-name order
+};
+
+// Each database of the program against the schema files of this version, from
+// its record of applied files (ARV_MIGRACAO), one query a database. A database
+// with files this version does not have (upgraded by a newer one) is no concern
+// of this check; one that cannot be reached is left to the first statement that
+// needs it, and so are the ones after it.
+std::vector<BancoDesatualizado> bancosDesatualizados();
+
+// What the user is told of them, with how to bring them up.
+QString mensagemBancosDesatualizados(const std::vector<BancoDesatualizado> &bancos);
 
 } // namespace arv::db

@@ -1,5 +1,7 @@
 #include "core/sheet/leitor_xlsx.h"
 
+#include "core/text/texto_arquivo.h"
+
 #include <QFile>
 #include <QSet>
 #include <QStringList>
@@ -396,7 +398,7 @@ std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *err
         }
     }
     if (x.hasError())
-        return falhar(QStringLiteral("%1: %2").arg(caminho, x.errorString()));
+        return falhar(QStringLiteral("%1: %2").arg(caminho, texto::motivoXml(x.error())));
     return p;
 }
 

@@ -6,6 +6,7 @@
 #include "core/db/unidade_trabalho.h"
 #include "core/sheet/leitor_planilha.h"
 #include "core/text/datas.h"
+#include "core/text/texto_arquivo.h"
 #include "purchasing/occ/occ_dados.h"
 
 namespace arv::compras::occ {
@@ -40,9 +41,12 @@ bool lerData(const QString &texto, std::optional<QDate> &data)
     return data.has_value();
 }
 
+// The order and part numbers come from the sheet: quoted as printable text only.
 QString pulada(const LinhaPlanilhaOcc &l, const QString &motivo)
 {
-    return QStringLiteral("LINHA %1 - OC %2 - PN %3 : %4").arg(l.linha).arg(l.OCC, l.PN_CLIENTE, motivo);
+    return QStringLiteral("LINHA %1 - OC %2 - PN %3 : %4")
+        .arg(l.linha)
+        .arg(texto::trechoImprimivel(l.OCC), texto::trechoImprimivel(l.PN_CLIENTE), motivo);
 }
 
 } // namespace

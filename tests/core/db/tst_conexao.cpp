@@ -4,8 +4,10 @@
 #include "core/db/erro_banco.h"
 #include "core/db/usuarios.h"
 
+#include "arquivos_outros_programas.h"
 #include "teste_main.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 
 using namespace arv;
 using namespace arv::db;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -39,6 +42,13 @@ public:
     OutraInstalacao() : anterior_(qgetenv("ARVENTIS_HOME")) { qputenv("ARVENTIS_HOME", QFile::encodeName(dir_.path())); }
     ~OutraInstalacao() { qputenv("ARVENTIS_HOME", anterior_); }
     QString arquivo(const char *nome) const { return dir_.path() + u'/' + QString::fromLatin1(nome); }
+    // The settings files of the tests' own installation, which reach the test server.
+    void copiarArquivosDoTeste() const
+    {
+        const QDir origem(QFile::decodeName(anterior_));
+        for (const QString &nome : origem.entryList({QStringLiteral("*.INI")}, QDir::Files))
+            QVERIFY(QFile::copy(origem.filePath(nome), dir_.path() + u'/' + nome));
+    }
 
 private:
     QTemporaryDir dir_;
@@ -164,17 +174,13 @@ private Q_SLOTS:
         QCOMPARE(estadoIni().banco, QStringLiteral("segundo"));
         QCOMPARE(estadoIni().linha, QStringLiteral("qualquer coisa"));
 
-        // A file without "Servidor" keeps the server of the last file that had one.
-        escrever(inst.arquivo("ARVENTIS18_LOG.INI"), "Banco = logs\r\n");
-        QVERIFY(lerArquivoIni(inst.arquivo("ARVENTIS18_LOG.INI")));
-        QCOMPARE(estadoIni().servidor, QStringLiteral("host1"));
-        QCOMPARE(estadoIni().banco, QStringLiteral("logs"));
-
         // Characters between key and value position are skipped, whatever they are.
-        escrever(inst.arquivo("ARVENTIS18_DOC.INI"), "BancoXYdoc\r\nServidor:::h2\r\n");
+        escrever(inst.arquivo("ARVENTIS18_DOC.INI"), "BancoXYdoc\r\nServidor:::h2\r\nusuario:maria\r\n");
         QVERIFY(lerArquivoIni(inst.arquivo("ARVENTIS18_DOC.INI")));
         QCOMPARE(estadoIni().banco, QStringLiteral("doc"));
         QCOMPARE(estadoIni().servidor, QStringLiteral("h2"));
+        QCOMPARE(estadoIni().usuario, QStringLiteral("maria"));
+        QCOMPARE(estadoIni().senha, QString()); // not the password of the file read before
 
         QVERIFY(!lerArquivoIni(inst.arquivo("NAO_EXISTE.INI")));
         QVERIFY(!ABRIR_CONEXAO(QStringLiteral("ARVENTIS_ZTR")).conectado()); // no such file there
@@ -218,19 +224,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("porta");
         QTest::addColumn<bool>("aceita");
-        QTest::newRow("varias portas") << QByteArray("4901_4902_4903") << false;
-        QTest::newRow("lista com virgula") << QByteArray("4901,4902") << false;
-        QTest::newRow("letras") << QByteArray("33a9") << false;
-        QTest::newRow("negativa") << QByteArray("-3306") << false;
-        QTest::newRow("zero") << QByteArray("0") << false;
-        QTest::newRow("acima do limite") << QByteArray("65536") << false;
-        QTest::newRow("a do servidor de testes") << qgetenv("ARV_TEST_PORT") << true;
+        QTest::addColumn<QString>("citada"); // as the message shows it: printable text only
+        QTest::newRow("varias portas") << QByteArray("4901_4902_4903") << false << u"4901_4902_4903"_s;
+        QTest::newRow("lista com virgula") << QByteArray("4901,4902") << false << u"4901,4902"_s;
+        QTest::newRow("letras") << QByteArray("33a9") << false << u"33a9"_s;
+        QTest::newRow("negativa") << QByteArray("-3306") << false << u"-3306"_s;
+        QTest::newRow("zero") << QByteArray("0") << false << u"0"_s;
+        QTest::newRow("acima do limite") << QByteArray("65536") << false << u"65536"_s;
+        QTest::newRow("bytes de controle") << QByteArray("33\x01\x02\x7f" "06") << false << u"33?06"_s;
+        QTest::newRow("a do servidor de testes") << qgetenv("ARV_TEST_PORT") << true << QString();
     }
 
     void portaMalFormadaRecusada()
     {
         QFETCH(QByteArray, porta);
         QFETCH(bool, aceita);
+        QFETCH(QString, citada);
         OutraInstalacao inst;
         escrever(inst.arquivo("ARVENTIS18.INI"),
                  "Servidor = 127.0.0.1\r\nusuario=arventis\r\nBanco = arventis18\r\nPorta = " + porta + "\r\n");
@@ -242,8 +251,8 @@ private Q_SLOTS:
         }
         Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         QVERIFY(!c.conectado());
-        const QString esperado = QStringLiteral("Porta inválida em ARVENTIS18.INI: \"") + QString::fromLatin1(porta)
-            + QStringLiteral("\" (deve ser um número de 1 a 65535)");
+        const QString esperado =
+            QStringLiteral("Porta inválida em ARVENTIS18.INI: \"") + citada + QStringLiteral("\" (deve ser um número de 1 a 65535)");
         QCOMPARE(erroUltimaLeituraIni(), esperado);
         try {
             c.consultar(QStringLiteral("SELECT 1"));
@@ -304,6 +313,140 @@ private Q_SLOTS:
         QVERIFY(lerArquivoIni(inst.arquivo("ARVENTIS18.INI")));
         QCOMPARE(estadoIni().tempoLeitura, QStringLiteral("75"));
         QCOMPARE(estadoIni().tempoEscrita, QString());
+    }
+
+    // Each file is read on its own: what one file lacks is never taken from the
+    // file read before it, however it was damaged.
+    void nadaDeOutroArquivo()
+    {
+        OutraInstalacao inst;
+        QString senha = QStringLiteral("segredo");
+        escrever(inst.arquivo("ARVENTIS18_LOG.INI"),
+                 "Servidor = 10.0.0.9\r\nusuario=logger\r\nSenha = " + EMBARALHAR_SENHA(senha).toLatin1()
+                     + "\r\nBanco = arventis18_log\r\nPorta = 4999\r\nTempoLeitura = 7\r\nTempoEscrita = 8\r\n");
+        QVERIFY(lerArquivoIni(inst.arquivo("ARVENTIS18_LOG.INI")));
+        // No password, port or waits: an empty password and the defaults, not the log file's.
+        escrever(inst.arquivo("ARVENTIS18.INI"), "Servidor = 127.0.0.1\r\nusuario=arventis\r\nBanco = arventis18\r\n");
+        QVERIFY(lerArquivoIni(inst.arquivo("ARVENTIS18.INI")));
+        QCOMPARE(textoConexao(estadoIni()),
+                 u"driver={MySQL ODBC 3.51 Driver};server=127.0.0.1;uid=arventis;pwd=;database=arventis18"_s);
+        QCOMPARE(estadoIni().senha, QString());
+        QCOMPARE(estadoIni().porta, QString());
+        QCOMPARE(estadoIni().tempoLeitura, QString());
+        QCOMPARE(estadoIni().tempoEscrita, QString());
+    }
+
+    // A settings file cut, emptied, overwritten or saved by another editor in
+    // another encoding is refused with the file and what it lacks, even right
+    // after another file was read: the connection never opens on that file's
+    // database (the log database, before) nor on none at all.
+    void arquivoDanificadoRecusado_data()
+    {
+        QTest::addColumn<QString>("dano");
+        QTest::addColumn<QString>("motivo");
+        const QString faltaTudo = u"ARVENTIS18.INI não tem \"Servidor\", \"usuario\" nem \"Banco\" (as linhas faltam ou "
+                                  "estão vazias)"_s;
+        const QString outraCodificacao = u"ARVENTIS18.INI está gravado em %1, e os arquivos de configuração são lidos "
+                                         "como texto ANSI: grave-o de novo como ANSI"_s;
+        QTest::newRow("cortado na linha do banco")
+            << u"cortado"_s << u"ARVENTIS18.INI não tem \"Banco\" (a linha falta ou está vazia)"_s;
+        QTest::newRow("esvaziado") << u"vazio"_s
+                                   << u"ARVENTIS18.INI está vazio: não tem \"Servidor\", \"usuario\" nem \"Banco\""_s;
+        QTest::newRow("so linhas em branco")
+            << u"brancos"_s << u"ARVENTIS18.INI está vazio: não tem \"Servidor\", \"usuario\" nem \"Banco\""_s;
+        QTest::newRow("lixo") << u"lixo"_s << faltaTudo;
+        QTest::newRow("zerado por uma queda de energia") << u"zeros"_s << faltaTudo;
+        QTest::newRow("UTF-16LE com BOM e CRLF (Bloco de Notas)") << u"utf16le"_s << outraCodificacao.arg(u"UTF-16"_s);
+        QTest::newRow("UTF-16BE com BOM") << u"utf16be"_s << outraCodificacao.arg(u"UTF-16"_s);
+        QTest::newRow("UTF-8 com BOM") << u"utf8bom"_s << outraCodificacao.arg(u"UTF-8 com BOM"_s);
+        QTest::newRow("sem a linha do banco")
+            << u"-Banco"_s << u"ARVENTIS18.INI não tem \"Banco\" (a linha falta ou está vazia)"_s;
+        QTest::newRow("sem o servidor")
+            << u"-Servidor"_s << u"ARVENTIS18.INI não tem \"Servidor\" (a linha falta ou está vazia)"_s;
+        QTest::newRow("sem usuario nem banco")
+            << u"-usuario-Banco"_s << u"ARVENTIS18.INI não tem \"usuario\" nem \"Banco\" (as linhas faltam ou estão vazias)"_s;
+        QTest::newRow("banco vazio") << u"Banco vazio"_s
+                                     << u"ARVENTIS18.INI não tem \"Banco\" (a linha falta ou está vazia)"_s;
+        QTest::newRow("banco em outra caixa")
+            << u"banco minusculo"_s << u"ARVENTIS18.INI não tem \"Banco\" (a linha falta ou está vazia)"_s;
+    }
+    void arquivoDanificadoRecusado()
+    {
+        QFETCH(QString, dano);
+        QFETCH(QString, motivo);
+        OutraInstalacao inst;
+        inst.copiarArquivosDoTeste();
+        QFile original(inst.arquivo("ARVENTIS18.INI"));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bom = original.readAll();
+        original.close();
+        QVERIFY(bom.contains("\r\nBanco = "));
+
+        // The file without the lines of the keys named.
+        const auto sem = [&bom](const QStringList &chaves) {
+            QByteArray r;
+            for (const QByteArray &l : bom.split('\n')) {
+                bool tirar = l.isEmpty();
+                for (const QString &k : chaves)
+                    tirar = tirar || l.startsWith(k.toLatin1());
+                if (!tirar)
+                    r += l + '\n';
+            }
+            return r;
+        };
+        QByteArray dados;
+        if (dano == u"cortado") {
+            dados = bom.left(bom.indexOf("\r\nBanco = ") + 5); // "...\r\nBan": a copy stopped short
+        } else if (dano == u"brancos") {
+            dados = "\r\n\r\n   \r\n";
+        } else if (dano == u"lixo") {
+            for (int i = 0; i < 700; ++i)
+                dados += char((i * 131 + 17) % 256);
+        } else if (dano == u"zeros") {
+            dados = QByteArray(bom.size(), '\0');
+        } else if (dano == u"utf16le" || dano == u"utf16be") {
+            dados = teste::emUtf16ComBom(bom, dano == u"utf16le");
+        } else if (dano == u"utf8bom") {
+            dados = teste::emUtf8ComBom(bom);
+        } else if (dano.startsWith(u'-')) {
+            dados = sem(dano.split(u'-', Qt::SkipEmptyParts));
+        } else if (dano == u"Banco vazio") {
+            dados = sem({u"Banco"_s}) + "Banco =   \r\n";
+        } else if (dano == u"banco minusculo") {
+            dados = sem({u"Banco"_s}) + "banco = " + teste::BancoTeste::atual().nomeBanco(u"arventis"_s).toLatin1() + "\r\n";
+        }
+        escrever(inst.arquivo("ARVENTIS18.INI"), dados);
+
+        // Another file read first, as the sign-in reads the log database's.
+        Conexao log = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_LOG"));
+        QVERIFY(log.conectado());
+        log.fechar();
+
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QVERIFY2(!c.conectado(), qPrintable(u"opened on "_s + c.valor(u"SELECT DATABASE()"_s).value_or(u"no database"_s)));
+        QString erro;
+        QVERIFY(!lerConfiguracao(inst.arquivo("ARVENTIS18.INI"), &erro));
+        QCOMPARE(erro, motivo);
+        try {
+            c.consultar(QStringLiteral("SELECT DATABASE()"));
+            QFAIL("a refused settings file opened a connection");
+        } catch (const ErroBanco &e) {
+            QCOMPARE(e.mensagem(), QStringLiteral("conexão com o banco de dados não aberta: ") + motivo);
+        }
+        QCOMPARE(arquivosIniRecusados(), QStringList{motivo});
+    }
+
+    void arquivoAusenteNomeado()
+    {
+        OutraInstalacao inst;
+        inst.copiarArquivosDoTeste();
+        QVERIFY(QFile::remove(inst.arquivo("ARVENTIS18_CEP.INI")));
+        const QString motivo = u"ARVENTIS18_CEP.INI não foi encontrado na pasta de instalação (%1)"_s.arg(
+            QDir::toNativeSeparators(QFileInfo(inst.arquivo("")).absolutePath()));
+        QCOMPARE(arquivosIniRecusados(), QStringList{motivo});
+        QString erro;
+        QVERIFY(!lerConfiguracao(inst.arquivo("ARVENTIS18_CEP.INI"), &erro));
+        QCOMPARE(erro, motivo);
     }
 
     void conectaPelosArquivosDaInstalacao()

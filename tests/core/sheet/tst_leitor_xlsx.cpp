@@ -217,6 +217,18 @@ private Q_SLOTS:
         QVERIFY2(p, qPrintable(erro));
         QCOMPARE(p->texto(1000, 1), QStringLiteral("REPETIDO"));
     }
+
+    // A sheet whose text stops short (a zip whose header lies about the size of
+    // the part unpacks to less): the reason is the program's, not the XML
+    // reader's English.
+    void folhaCortada()
+    {
+        QTemporaryDir dir;
+        const QString caminho = livro(dir, "<?xml version=\"1.0\"?><worksheet><sheetData><row><c r=\"A1\"><v>1");
+        QString erro;
+        QVERIFY(!LeitorXlsx::ler(caminho, &erro));
+        QCOMPARE(erro, caminho + QStringLiteral(": o conteúdo termina antes do fim (arquivo incompleto ou danificado)"));
+    }
 };
 
 ARV_TEST_MAIN_SEM_BANCO(tst_LeitorXlsx)

@@ -6,6 +6,7 @@
 #include "core/db/conexao.h"
 #include "core/text/datas.h"
 #include "core/text/numero_texto.h"
+#include "core/text/texto_arquivo.h"
 #include "finance/postings/settlement/baixa_dados_interno.h"
 
 #include <QFile>
@@ -34,9 +35,12 @@ constexpr int kTrechoCitado = 40;
 // Statement lines matched per query: a few queries for the longest statement.
 constexpr size_t kLinhasPorConsulta = 1000;
 
+const QString kLinhaEsperada = QStringLiteral("DATA ;DESCRIÇÃO ;VALOR");
+
+// A field of the file as an error may quote it: printable text only, cut short.
 QString citar(const QString &campo)
 {
-    return campo.size() <= kTrechoCitado ? campo : campo.left(kTrechoCitado) + QStringLiteral("...");
+    return texto::trechoImprimivel(campo, kTrechoCitado);
 }
 
 Extrato recusado(const QString &texto)
@@ -56,6 +60,11 @@ QString textoMaisLinhas()
 
 Extrato lerExtrato(const QByteArray &conteudo)
 {
+    // A UTF-16 file would read as one control character after each letter.
+    if (texto::codificacaoMarcada(conteudo) == u"UTF-16")
+        return recusado(QStringLiteral("O ARQUIVO ESTÁ GRAVADO EM UTF-16: GRAVE O EXTRATO COMO TEXTO (ANSI OU UTF-8), "
+                                       "UMA LINHA POR LANÇAMENTO: ")
+                        + kLinhaEsperada);
     // Banks write the statement in the workstation's code page; UTF-8 when it is valid.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString texto = utf8.decode(conteudo);
@@ -79,9 +88,15 @@ Extrato lerExtrato(const QByteArray &conteudo)
             continue;
         if (++lidas > kLinhasMaximasExtrato)
             return recusado(textoMaisLinhas());
+        if (!texto::linhaDeTexto(linha)) {
+            e.erros << QStringLiteral("LINHA %1: A LINHA TEM CARACTERES QUE NÃO SÃO TEXTO, ESPERAVA %2")
+                           .arg(numero)
+                           .arg(kLinhaEsperada);
+            continue;
+        }
         const QList<QStringView> campos = linha.split(u';');
         if (campos.size() < 3) {
-            e.erros << QStringLiteral("LINHA %1: A LINHA NÃO TEM DATA ;DESCRIÇÃO ;VALOR").arg(numero);
+            e.erros << QStringLiteral("LINHA %1: A LINHA NÃO TEM %2").arg(numero).arg(kLinhaEsperada);
             continue;
         }
         LinhaExtrato l;
@@ -92,7 +107,7 @@ Extrato lerExtrato(const QByteArray &conteudo)
         if (!l.data.isEmpty()) {
             const std::optional<QDate> d = texto::lerDataBrasil(l.data);
             if (!d) {
-                e.erros << QStringLiteral("LINHA %1: DATA INVALIDA (%2)").arg(numero).arg(citar(l.data));
+                e.erros << QStringLiteral("LINHA %1: DATA INVALIDA (%2), ESPERAVA DD/MM/AAAA").arg(numero).arg(citar(l.data));
                 continue;
             }
             l.dataLida = *d;
@@ -100,7 +115,10 @@ Extrato lerExtrato(const QByteArray &conteudo)
         // An amount no money column holds matches no title and cannot be summed.
         const std::optional<Dinheiro> valor = Dinheiro::doBrasil(l.valorTexto);
         if (!valor || !texto::cabeNaColuna(*valor)) {
-            e.erros << QStringLiteral("LINHA %1: VALOR INVALIDO (%2)").arg(numero).arg(citar(l.valorTexto));
+            e.erros << QStringLiteral("LINHA %1: VALOR INVALIDO (%2), ESPERAVA UM VALOR COMO 1.234,56 OU -1.234,56 "
+                                      "(ATÉ %3)")
+                           .arg(numero)
+                           .arg(citar(l.valorTexto), texto::kMaiorValorColuna.formatar());
             continue;
         }
         l.valor = *valor;

@@ -2,6 +2,7 @@
 // batch, the conclusion through the settlement chain (every row, status and
 // account movement), several workstations concluding overlapping selections, the
 // reversal of one settlement of a shared operation, and the bank statement.
+#include "arquivos_outros_programas.h"
 #include "teste_main.h"
 
 #include "fixture_baixa.h"
@@ -42,6 +43,15 @@ QStringList numerosListados(const ListaTitulos &l)
 }
 
 // The same statement line n times.
+// The error of a line whose amount cannot be read, with what was expected.
+QString valorInvalido(int linha, const QString &citado)
+{
+    return QStringLiteral("LINHA %1: VALOR INVALIDO (%2), ESPERAVA UM VALOR COMO 1.234,56 OU -1.234,56 "
+                          "(ATÉ 9.999.999.999.999,99)")
+        .arg(linha)
+        .arg(citado);
+}
+
 QByteArray extratoDe(const QByteArray &linha, int n)
 {
     return QByteArray(linha + '\n').repeated(n);
@@ -403,7 +413,7 @@ private Q_SLOTS:
                              "SPS, SIT_REG) VALUES (505, 5000, '005/005', '2024-02-20', '2024-01-20', 1500.00, 790, 'E'),"
                              "(506, 5000, '005/005', '2024-01-25', '2024-01-25', 200.50, 940, 'E')"));
         const Extrato e = lerExtrato(arquivo);
-        QCOMPARE(e.erros, QStringList{QStringLiteral("LINHA 5: VALOR INVALIDO (abc)")});
+        QCOMPARE(e.erros, QStringList{valorInvalido(5, QStringLiteral("abc"))});
         QCOMPARE(int(e.linhas.size()), 6);
         QCOMPARE(e.linhas.front().valorTexto, QStringLiteral("200,50"));
         QCOMPARE(e.linhas.back().descricao, QStringLiteral("ULTIMA SEM FIM DE LINHA"));
@@ -504,8 +514,8 @@ private Q_SLOTS:
         QCOMPARE(int(e.linhas.size()), 1);
         QCOMPARE(e.saques, texto::kMaiorValorColuna);
         QCOMPARE(e.erros.size(), 26);
-        QCOMPARE(e.erros.at(0), QStringLiteral("LINHA 1: VALOR INVALIDO (10.000.000.000.000,00)"));
-        QCOMPARE(e.erros.at(1), QStringLiteral("LINHA 3: VALOR INVALIDO (") + QString(40, u'x') + QStringLiteral("...)"));
+        QCOMPARE(e.erros.at(0), valorInvalido(1, QStringLiteral("10.000.000.000.000,00")));
+        QCOMPARE(e.erros.at(1), valorInvalido(3, QString(40, u'x') + QStringLiteral("...")));
         QCOMPARE(e.erros.at(2), QStringLiteral("LINHA 4: A LINHA NÃO TEM DATA ;DESCRIÇÃO ;VALOR"));
 
         QStringList esperado{QStringLiteral("LINHAS DO EXTRATO QUE NÃO PUDERAM SER LIDAS:")};
@@ -514,6 +524,60 @@ private Q_SLOTS:
         QCOMPARE(textoLinhasNaoLidas(e.erros), esperado.join(u'\n'));
         QCOMPARE(textoLinhasNaoLidas(e.erros.mid(0, 2)),
                  QStringLiteral("LINHAS DO EXTRATO QUE NÃO PUDERAM SER LIDAS:\n") + e.erros.mid(0, 2).join(u'\n'));
+    }
+
+    // A statement written by another program, or a file that is no statement:
+    // each error names its line and what was expected, quoting printable text
+    // only; a UTF-16 file is refused whole by its encoding.
+    void extratoDeOutrosProgramas_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<int>("lidas");
+        QTest::addColumn<QStringList>("erros");
+        QTest::addColumn<QString>("recusa");
+        const QString naoTexto = QStringLiteral("A LINHA TEM CARACTERES QUE NÃO SÃO TEXTO, ESPERAVA DATA ;DESCRIÇÃO ;VALOR");
+        const QByteArray utf16 = teste::emUtf16ComBom("25/01/2024;DEPOSITO;200,50\r\n");
+        QTest::newRow("UTF-8 com BOM e CRLF") << teste::emUtf8ComBom("25/01/2024;DEPÓSITO;200,50\r\n") << 1
+                                             << QStringList() << QString();
+        QTest::newRow("UTF-16LE com BOM e CRLF (Bloco de Notas)")
+            << utf16 << 0 << QStringList()
+            << QStringLiteral("O ARQUIVO ESTÁ GRAVADO EM UTF-16: GRAVE O EXTRATO COMO TEXTO (ANSI OU UTF-8), UMA LINHA "
+                              "POR LANÇAMENTO: DATA ;DESCRIÇÃO ;VALOR");
+        // Its line feed is followed by the other half of the letter: a second line of one NUL.
+        QTest::newRow("UTF-16 sem BOM") << utf16.mid(2) << 0
+                                        << QStringList{QStringLiteral("LINHA 1: ") + naoTexto,
+                                                       QStringLiteral("LINHA 2: ") + naoTexto}
+                                        << QString();
+        QTest::newRow("binario") << QByteArray("\x7d\xe3\xef\x00\x7b\xa9\xc2\x59;\x01\x02;\x90\n"
+                                               "25/01/2024;DEPOSITO;200,50\n", 41)
+                                 << 1 << QStringList{QStringLiteral("LINHA 1: ") + naoTexto} << QString();
+        QTest::newRow("data com bytes de controle")
+            << QByteArray("25/01/2024;OK;200,50\n31/\x1b[2J02;TARIFA;-1,00\n") << 1
+            << QStringList{QStringLiteral("LINHA 2: ") + naoTexto} << QString();
+        QTest::newRow("data com C1 e inversao de texto")
+            << QByteArray("3\xc2\x85" "1/02\xe2\x80\xae" "2024;TARIFA;-1,00\n") << 0
+            << QStringList{QStringLiteral("LINHA 1: DATA INVALIDA (3?1/02?2024), ESPERAVA DD/MM/AAAA")} << QString();
+        QTest::newRow("data sem texto legivel")
+            << QByteArray("\xc2\x85\xc2\x86;TARIFA;-1,00\n") << 0
+            << QStringList{QStringLiteral("LINHA 1: DATA INVALIDA (?), ESPERAVA DD/MM/AAAA")} << QString();
+        QTest::newRow("valor em Latin-1")
+            << QByteArray("25/01/2024;TARIFA;\xff\xfe" "1\n") << 0
+            << QStringList{valorInvalido(1, QStringLiteral("ÿþ1"))} << QString();
+    }
+    void extratoDeOutrosProgramas()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(int, lidas);
+        QFETCH(QStringList, erros);
+        QFETCH(QString, recusa);
+        const Extrato e = lerExtrato(conteudo);
+        QCOMPARE(e.recusa.value_or(QString()), recusa);
+        QCOMPARE(int(e.linhas.size()), lidas);
+        QCOMPARE(e.erros, erros);
+        if (lidas == 1 && !conteudo.startsWith("\xEF"))
+            QCOMPARE(e.linhas.front().valor, reais("200,50"));
+        if (conteudo.startsWith("\xEF")) // the mark is no part of the first date
+            QCOMPARE(e.linhas.front().dataLida, QDate(2024, 1, 25));
     }
 
     // A file past the size the screen takes is refused unread.

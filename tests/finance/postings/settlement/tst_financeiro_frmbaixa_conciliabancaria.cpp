@@ -1,6 +1,7 @@
 // The settlement screen driven through its widgets: from the main-menu context to
 // a settled receivable, the account chosen shown with its check digit, branch and
 // bank, a statement imported and matched (its dates whole), and a reversal.
+#include "arquivos_outros_programas.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -332,6 +333,11 @@ private Q_SLOTS:
         QTest::newRow("somas alem do tipo")
             << QByteArray("25/01/2024;DEPOSITO;9.999.999.999.999,99\n").repeated(9224)
             << "OS VALORES DO EXTRATO SOMAM MAIS DO QUE O SISTEMA PODE GUARDAR, O ARQUIVO NÃO FOI IMPORTADO";
+        // Saved by Notepad as "Unicode": the box names the encoding, never its bytes.
+        QTest::newRow("UTF-16 do Bloco de Notas")
+            << teste::emUtf16ComBom("25/01/2024;DEPOSITO;200,50\r\n")
+            << "O ARQUIVO ESTÁ GRAVADO EM UTF-16: GRAVE O EXTRATO COMO TEXTO (ANSI OU UTF-8), UMA LINHA POR "
+               "LANÇAMENTO: DATA ;DESCRIÇÃO ;VALOR";
     }
     void extratoRecusado()
     {
@@ -357,13 +363,35 @@ private Q_SLOTS:
             return;
         QStringList esperado{QStringLiteral("LINHAS DO EXTRATO QUE NÃO PUDERAM SER LIDAS:")};
         for (int i = 1; i <= 20; ++i)
-            esperado << QStringLiteral("LINHA %1: VALOR INVALIDO (abc)").arg(i);
+            esperado << QStringLiteral("LINHA %1: VALOR INVALIDO (abc), ESPERAVA UM VALOR COMO 1.234,56 OU -1.234,56 "
+                                       "(ATÉ 9.999.999.999.999,99)")
+                            .arg(i);
         esperado << QStringLiteral("... E MAIS 29980 LINHAS, 30000 AO TODO");
         QVERIFY(Servicos::atual().mensagens.textos().contains(esperado.join(u'\n')));
         QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 1);
         QCOMPARE(tela->GRIDIMPORTA->texto(1, 11), QStringLiteral("502"));
         QCOMPARE(tela->LBLTOTALDEPOSITO->text(), QStringLiteral("200,50"));
         QCOMPARE(tela->TABGERAL->currentIndex(), 2);
+    }
+
+    // A binary file is no statement: the box names its lines and what it expected
+    // and shows none of its bytes.
+    void extratoBinarioSemBytesNaMensagem()
+    {
+        QByteArray binario;
+        for (int i = 0; i < 600; ++i)
+            binario += char((i * 167 + 91) % 256);
+        importarExtrato(binario);
+        if (QTest::currentTestFailed())
+            return;
+        const QString texto = Servicos::atual().mensagens.ultimoTexto();
+        QVERIFY2(texto.startsWith(QStringLiteral("LINHAS DO EXTRATO QUE NÃO PUDERAM SER LIDAS:\nLINHA 1: A LINHA TEM "
+                                                 "CARACTERES QUE NÃO SÃO TEXTO, ESPERAVA DATA ;DESCRIÇÃO ;VALOR")),
+                 qPrintable(texto));
+        for (const QChar c : texto)
+            QVERIFY2(c == u'\n' || (c.isPrint() && c.unicode() < 0x80) || QStringLiteral("ÃÇÉÍÕ").contains(c),
+                     qPrintable(QString::number(c.unicode(), 16)));
+        QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 0);
     }
 
     // A withdrawal shows in "SAQUE" as the plain positive number: no thousands
