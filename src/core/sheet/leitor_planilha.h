@@ -8,12 +8,18 @@
 
 namespace arv::planilha {
 
-// Reads the first worksheet of an .xls workbook (BIFF, through FreeXL). Text,
-// numbers and dates come as from the .xlsx reader.
+// Reads the first worksheet of an .xls workbook: the BIFF8 of Excel 97 on and the
+// BIFF5/7 of Excel 5 and 95, in their compound file (through libgsf) or bare. Text,
+// numbers and dates come as from the .xlsx reader; a formula cell reads its cached
+// result, a logical or error cell as the .xlsx reader reads one. An .xlsx saved
+// with the ending .xls is read as one.
 class LeitorXls {
 public:
     // nullopt when the file cannot be read; *erro then says why.
     static std::optional<PlanilhaLida> ler(const QString &caminho, QString *erro = nullptr);
+    // The same from the file's bytes, named `nome` in *erro (an .xlsx is not read this way).
+    static std::optional<PlanilhaLida> lerBytes(const QByteArray &dados, const QString &nome,
+                                                QString *erro = nullptr);
 };
 
 // The workbook formats that have a reader, as their file endings (".xls", ".xlsx").
