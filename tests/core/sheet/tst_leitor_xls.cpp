@@ -49,7 +49,8 @@ private Q_SLOTS:
         const QList<Caso> gnumeric = {{"C1", "abc-x", T}, {"D1", "1", T}, {"E1", "0", T}, {"I1", "", T}};
         const QList<Caso> libreoffice = {{"C1", "0", N}, {"D1", "1", T}, {"E1", "0", T}};
         for (const char *arq : {"libreoffice_biff8.xls", "gnumeric_biff8.xls", "gnumeric_biff7.xls",
-                                "gnumeric_dsf.xls"})
+                                "gnumeric_dsf.xls", "gnumeric_biff8_WORKBOOK.xls", "gnumeric_biff7_BOOK.xls",
+                                "gnumeric_storage_vba.xls", "gnumeric_setor_4096.xls"})
             for (const Caso &c : formulas + (arq[0] == 'l' ? libreoffice : gnumeric))
                 QTest::addRow("%s %s", arq, c.ref)
                     << QString::fromLatin1(arq) << QString::fromLatin1(c.ref) << QString::fromUtf8(c.texto) << c.tipo;
@@ -68,6 +69,18 @@ private Q_SLOTS:
             for (const Caso &c : pequenas)
                 QTest::addRow("%s %s", arq, c.ref)
                     << QString::fromLatin1(arq) << QString::fromLatin1(c.ref) << QString::fromUtf8(c.texto) << c.tipo;
+        // Shared texts whose characters run on into CONTINUE records.
+        for (const int linha : {1, 170, 171, 350, 600})
+            QTest::addRow("textos longos A%d", linha)
+                << QStringLiteral("gnumeric_textos_longos.xls") << QStringLiteral("A%1").arg(linha)
+                << QStringLiteral("texto número %1 ação").arg(linha - 1, 5, 10, QLatin1Char('0')) << T;
+        QTest::newRow("textos longos B600") << QStringLiteral("gnumeric_textos_longos.xls") << QStringLiteral("B600")
+                                            << QStringLiteral("599") << N;
+        // An .xlsx saved with the ending .xls.
+        QTest::newRow("xlsx como xls A1") << QStringLiteral("libreoffice_xlsx_nome_xls.xls") << QStringLiteral("A1")
+                                          << QStringLiteral("abc") << T;
+        QTest::newRow("xlsx como xls C2") << QStringLiteral("libreoffice_xlsx_nome_xls.xls") << QStringLiteral("C2")
+                                          << QStringLiteral("2024-07-15") << D;
     }
     void leCelula()
     {
@@ -83,6 +96,25 @@ private Q_SLOTS:
         QCOMPARE(p->tipo(linha, coluna), tipo);
         if (tipo == TipoCelula::Data)
             QCOMPARE(p->data(linha, coluna), std::optional<QDate>(QDate::fromString(texto, u"yyyy-MM-dd")));
+    }
+
+    void recusaDizPorque_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("senha") << QStringLiteral("gnumeric_filepass.xls") << QStringLiteral("está protegida por senha");
+        QTest::newRow("xml") << QStringLiteral("sheetjs_xlml.xls") << QStringLiteral("é uma página HTML ou XML");
+        QTest::newRow("excel 2") << QStringLiteral("sheetjs_biff2.xls")
+                                 << QStringLiteral("formato do Excel 2, 3 ou 4");
+    }
+    void recusaDizPorque()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(QString, motivo);
+        QString erro;
+        QVERIFY(!lerPlanilha(fixture(arquivo), &erro));
+        QVERIFY2(erro.contains(motivo), qPrintable(erro));
+        QVERIFY(erro.startsWith(fixture(arquivo)));
     }
 };
 
