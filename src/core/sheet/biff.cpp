@@ -23,6 +23,11 @@ enum : quint16 {
     kTextoCompartilhado = 0x00FD, kTexto = 0x0204, kTextoRico = 0x00D6, kNumero = 0x0203, kRk = 0x027E,
     kVariosRk = 0x00BD, kLogicoOuErro = 0x0205, kFormula = 0x0006, kResultadoTexto = 0x0207,
     kMatriz = 0x0221, kFormulaCompartilhada = 0x04BC, kTabela = 0x0236,
+    // Excel 2 to 4: cells with 3 bytes of attributes (2), the number formats in
+    // the order they come (2 to 4), the cell formats that point to them (3, 4).
+    kInteiro2 = 0x0002, kNumero2 = 0x0003, kTexto2 = 0x0004, kLogicoOuErro2 = 0x0005, kFormula2 = 0x0006,
+    kResultadoTexto2 = 0x0007, kFormato2 = 0x001E, kFormula3 = 0x0206, kFormula4 = 0x0406, kXf3 = 0x0243,
+    kXf4 = 0x0443,
 };
 
 // Substream kinds of a BOF record.
@@ -266,14 +271,23 @@ public:
         Registro r;
         if (!rs.proximo(r) || !ehBof(r.tipo))
             recusar(QStringLiteral("%1 não é uma planilha .xls legível").arg(arquivo_));
-        if (r.tipo != kBof)
-            recusar(QStringLiteral("%1 foi gravada no formato do Excel 2, 3 ou 4, que não é lido; salve-a como .xlsx "
-                                   "para importá-la")
-                        .arg(arquivo_));
         const char *bof = rs.dados(r);
-        const quint16 versao = r.tamanho >= 2 ? le16(bof) : 0;
-        biff8_ = versao == 0x0600 || (versao != 0x0500 && r.tamanho >= 16);
         const quint16 tipo = r.tamanho >= 4 ? le16(bof + 2) : 0;
+        if (r.tipo != kBof) {
+            // Excel 2 to 4 keep one sheet in a file, its formats before its cells.
+            versao_ = r.tipo == kBof2 ? 2 : r.tipo == kBof3 ? 3 : 4;
+            if (tipo == 0x0100)
+                recusar(QStringLiteral("%1 é uma pasta de trabalho do Excel 4, que não é lida; salve-a como .xlsx "
+                                       "para importá-la")
+                            .arg(arquivo_));
+            if (tipo != kPlanilha)
+                recusar(QStringLiteral("%1 não tem planilha").arg(arquivo_));
+            rs.irPara(0);
+            lerPlanilha(rs);
+            return std::move(p_);
+        }
+        const quint16 versao = r.tamanho >= 2 ? le16(bof) : 0;
+        versao_ = versao == 0x0600 || (versao != 0x0500 && r.tamanho >= 16) ? 8 : 5;
         if (tipo == kPlanilha) {
             // A stream of one worksheet, without a globals part before it.
             rs.irPara(0);
@@ -336,7 +350,7 @@ private:
             if (r.tamanho < 3)
                 break;
             const quint16 id = le16(d);
-            if (biff8_) {
+            if (versao_ == 8) {
                 Trecho t(rs, r);
                 t.u16();
                 const QString codigo = textoUnicode(t, true);
@@ -454,6 +468,8 @@ private:
 
     void registroDePlanilha(Registros &rs, const Registro &r)
     {
+        if (versao_ < 5 && registroAntigo(rs, r))
+            return;
         const char *d = rs.dados(r);
         const qsizetype n = r.tamanho;
         const int linha = n >= 4 ? le16(d) + 1 : 0;
@@ -473,7 +489,7 @@ private:
         case kTexto:
         case kTextoRico:
             if (n >= 8) {
-                if (biff8_) {
+                if (versao_ == 8) {
                     Trecho t(rs, r);
                     t.pular(6);
                     const QString s = textoUnicode(t, true);
@@ -513,7 +529,7 @@ private:
             if (formulaDeTexto_) {
                 const auto [l, c] = *formulaDeTexto_;
                 formulaDeTexto_.reset();
-                if (biff8_) {
+                if (versao_ == 8) {
                     Trecho t(rs, r);
                     const QString s = textoUnicode(t, true);
                     if (t.ok())
@@ -526,6 +542,78 @@ private:
         case kFolha:
         case kTextos: break; // only in the globals
         default: registroDeLivro(rs, r); break;
+        }
+    }
+
+    // The records of Excel 2 to 4 that differ from those of Excel 5 on; false
+    // for the others, which are read as Excel 5 has them.
+    bool registroAntigo(Registros &rs, const Registro &r)
+    {
+        const char *d = rs.dados(r);
+        const qsizetype n = r.tamanho;
+        const int linha = n >= 4 ? le16(d) + 1 : 0;
+        const int coluna = n >= 4 ? le16(d + 2) + 1 : 0;
+        // A cell of Excel 2 names its number format in its attributes.
+        const int formato = n >= 6 ? static_cast<quint8>(d[5]) & 0x3F : 0;
+        switch (r.tipo) {
+        case kInteiro2: case kNumero2: case kTexto2: case kLogicoOuErro2: case kFormula2: case kFormula3:
+        case kFormula4:
+            formulaDeTexto_.reset(); // another cell: the text result, if any, was not there
+            break;
+        default: break;
+        }
+        switch (r.tipo) {
+        case kInteiro2:
+            if (n >= 9)
+                numeroComFormato(linha, coluna, formato, le16(d + 7));
+            return true;
+        case kNumero2:
+            if (n >= 15)
+                numeroComFormato(linha, coluna, formato, leDouble(d + 7));
+            return true;
+        case kTexto2:
+            if (n >= 8)
+                texto(linha, coluna, pagina_.texto(d + 8, std::min<qsizetype>(static_cast<quint8>(d[7]), n - 8)));
+            return true;
+        case kLogicoOuErro2:
+            if (n >= 9)
+                texto(linha, coluna, d[8] ? textoDeErro(static_cast<quint8>(d[7])) : textoLogico(d[7] != 0));
+            return true;
+        case kFormula2:
+            if (n >= 15) {
+                if (le16(d + 13) != 0xFFFF)
+                    numeroComFormato(linha, coluna, formato, leDouble(d + 7));
+                else
+                    formula(linha, coluna, 0, d + 7);
+            }
+            return true;
+        case kFormula3:
+        case kFormula4:
+            if (n >= 14)
+                formula(linha, coluna, le16(d + 4), d + 6);
+            return true;
+        case kResultadoTexto2:
+            if (formulaDeTexto_ && n >= 1) {
+                const auto [l, c] = *formulaDeTexto_;
+                formulaDeTexto_.reset();
+                texto(l, c, pagina_.texto(d + 1, std::min<qsizetype>(static_cast<quint8>(d[0]), n - 1)));
+            }
+            return true;
+        case kFormato2:
+        case kFormato: {
+            // Excel 4 puts two unused bytes before the text.
+            const qsizetype k = r.tipo == kFormato ? 2 : 0;
+            if (n > k)
+                formatos_.insert(static_cast<quint16>(formatos_.size()),
+                                 pagina_.texto(d + k + 1, std::min<qsizetype>(static_cast<quint8>(d[k]), n - k - 1)));
+            return true;
+        }
+        case kXf3:
+        case kXf4:
+            if (n >= 2)
+                formatoDoXf_.append(static_cast<quint8>(d[1]));
+            return true;
+        default: return false;
         }
     }
 
@@ -545,26 +633,38 @@ private:
         }
     }
 
-    bool xfDeData(quint16 xf)
+    bool xfDeData(quint16 xf) { return xf < formatoDoXf_.size() && formatoMostraData(formatoDoXf_.at(xf)); }
+
+    // Before Excel 5 a number format is known by its place among the FORMAT
+    // records, and only its code tells what it shows.
+    bool formatoMostraData(quint16 id)
     {
-        const auto it = xfData_.constFind(xf);
-        if (it != xfData_.cend())
+        const auto it = formatoData_.constFind(id);
+        if (it != formatoData_.cend())
             return it.value();
+        const auto codigo = formatos_.constFind(id);
         bool data = false;
-        if (xf < formatoDoXf_.size()) {
-            const quint16 id = formatoDoXf_.at(xf);
-            const auto codigo = formatos_.constFind(id);
-            data = formatoDeData(id, codigo == formatos_.cend() ? std::nullopt : std::optional<QString>(*codigo));
-        }
-        xfData_.insert(xf, data);
+        if (codigo != formatos_.cend())
+            data = formatoDeData(id, *codigo);
+        else if (versao_ >= 5)
+            data = formatoDeData(id, std::nullopt);
+        formatoData_.insert(id, data);
         return data;
     }
 
-    void numero(int linha, int coluna, quint16 xf, double v)
+    void numeroComFormato(int linha, int coluna, int formato, double v)
+    {
+        valor(linha, coluna, formatoMostraData(static_cast<quint16>(formato)), v);
+    }
+
+    void numero(int linha, int coluna, quint16 xf, double v) { valor(linha, coluna, xfDeData(xf), v); }
+
+    // A number, or the day of a date serial when its format shows a date.
+    void valor(int linha, int coluna, bool data, double v)
     {
         if (!std::isfinite(v))
             return;
-        if (xfDeData(xf)) {
+        if (data) {
             if (const auto dia = dataDoSerial(v, de1904_)) {
                 definir(linha, coluna, dia->toString(u"yyyy-MM-dd"), TipoCelula::Data, dia);
                 return;
@@ -593,14 +693,14 @@ private:
     const QByteArray &f_;
     const QString arquivo_;
     PlanilhaLida p_;
-    bool biff8_ = true;
+    int versao_ = 8; // of the BIFF: 2, 3, 4, 5 (Excel 5 and 95) or 8
     bool de1904_ = false;
     TextoOitoBits pagina_;
     QList<Folha> folhas_;
     QStringList textos_;
     QHash<quint16, QString> formatos_;
     QList<quint16> formatoDoXf_;
-    QHash<quint16, bool> xfData_;
+    QHash<quint16, bool> formatoData_;
     std::optional<std::pair<int, int>> formulaDeTexto_;
 };
 

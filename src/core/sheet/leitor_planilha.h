@@ -8,8 +8,9 @@
 
 namespace arv::planilha {
 
-// Reads the first worksheet of an .xls workbook: the BIFF8 of Excel 97 on and the
-// BIFF5/7 of Excel 5 and 95, in their compound file (through libgsf) or bare. Text,
+// Reads the first worksheet of an .xls workbook: the BIFF8 of Excel 97 on, the
+// BIFF5/7 of Excel 5 and 95, in their compound file (through libgsf) or bare, and
+// the one-sheet files of Excel 2 to 4. Text,
 // numbers and dates come as from the .xlsx reader; a formula cell reads its cached
 // result, a logical or error cell as the .xlsx reader reads one. An .xlsx saved
 // with the ending .xls is read as one.

@@ -20,6 +20,51 @@ QString fixture(const QString &nome)
     return QStringLiteral(ARV_SOURCE_DIR "/tests/core/sheet/fixtures/") + nome;
 }
 
+// Bare BIFF streams for what no writer at hand produces: a record is its type,
+// its length and its bytes, written here as hexadecimal.
+QByteArray registro(quint16 tipo, const QByteArray &hex)
+{
+    const QByteArray d = QByteArray::fromHex(hex);
+    QByteArray r;
+    r.append(char(tipo & 0xFF)).append(char(tipo >> 8));
+    r.append(char(d.size() & 0xFF)).append(char(d.size() >> 8));
+    return r + d;
+}
+
+// A BIFF8 globals part listing `folhas` (type byte of each BOUNDSHEET) with the
+// positions given, then the parts themselves.
+QByteArray livroBiff8(const QList<std::pair<quint8, qint64>> &folhas, const QList<QByteArray> &partes)
+{
+    QByteArray g = registro(0x0809, "00060500bb0dcc070000000006000000");
+    QList<qsizetype> onde;
+    for (const auto &f : folhas) {
+        onde.append(g.size() + 4);
+        g += registro(0x0085, "00000000" "00" + QByteArray::number(f.first, 16).rightJustified(2, '0') + "01" "00" "41");
+    }
+    g += registro(0x000A, "");
+    qint64 pos = g.size();
+    QList<qint64> inicios;
+    for (const QByteArray &p : partes) {
+        inicios.append(pos);
+        pos += p.size();
+    }
+    for (qsizetype i = 0; i < folhas.size(); ++i) {
+        const qint64 v = folhas[i].second >= 0 ? folhas[i].second : inicios.value(i);
+        for (int b = 0; b < 4; ++b)
+            g[onde[i] + b] = char((v >> (8 * b)) & 0xFF);
+    }
+    for (const QByteArray &p : partes)
+        g += p;
+    return g;
+}
+
+QByteArray parteBiff8(quint16 tipo, const QByteArray &celulas)
+{
+    const QByteArray t = QByteArray::number(tipo & 0xFF, 16).rightJustified(2, '0')
+                         + QByteArray::number(tipo >> 8, 16).rightJustified(2, '0');
+    return registro(0x0809, "0006" + t + "bb0dcc070000000006000000") + celulas + registro(0x000A, "");
+}
+
 } // namespace
 
 class tst_LeitorXls : public QObject {
@@ -69,6 +114,17 @@ private Q_SLOTS:
             for (const Caso &c : pequenas)
                 QTest::addRow("%s %s", arq, c.ref)
                     << QString::fromLatin1(arq) << QString::fromLatin1(c.ref) << QString::fromUtf8(c.texto) << c.tipo;
+        // Excel 2 to 4 files: one sheet, values without formulas as SheetJS writes them.
+        const QList<Caso> antigas = {
+            {"A1", "abc", T}, {"B1", "42", N},   {"C1", "abc-x", T}, {"D1", "1", T},
+            {"E1", "#N/A", T}, {"A2", "1234", N}, {"B2", "12.5", N},  {"D2", "0", T},
+        };
+        for (const char *arq : {"sheetjs_biff2.xls", "sheetjs_biff4.xls"})
+            for (const Caso &c : antigas)
+                QTest::addRow("%s %s", arq, c.ref)
+                    << QString::fromLatin1(arq) << QString::fromLatin1(c.ref) << QString::fromUtf8(c.texto) << c.tipo;
+        QTest::newRow("sheetjs_biff4.xls E2") << QStringLiteral("sheetjs_biff4.xls") << QStringLiteral("E2")
+                                              << QStringLiteral("70000") << N;
         // Shared texts whose characters run on into CONTINUE records.
         for (const int linha : {1, 170, 171, 350, 600})
             QTest::addRow("textos longos A%d", linha)
@@ -98,14 +154,63 @@ private Q_SLOTS:
             QCOMPARE(p->data(linha, coluna), std::optional<QDate>(QDate::fromString(texto, u"yyyy-MM-dd")));
     }
 
+    // Streams that show paths of the reader no fixture reaches.
+    void leFluxoMontado_data()
+    {
+        QTest::addColumn<QByteArray>("fluxo");
+        QTest::addColumn<QString>("ref");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<TipoCelula>("tipo");
+        // NUMBER 45488 at A1 in cell format 0; RK 7 at B1.
+        const QByteArray numeros = registro(0x0203, "000000000000" "0000000000365e40") // 120.84375
+                                   + registro(0x027E, "000001000000" "1e000000");        // 7 (30-bit integer)
+        const QByteArray grafico = registro(0x027E, "000001000000" "16000000"); // 5
+        QTest::newRow("a primeira é um gráfico") << livroBiff8({{2, -1}, {0, -1}}, {parteBiff8(0x0020, grafico),
+                                                                                  parteBiff8(0x0010, numeros)})
+                                                 << QStringLiteral("B1") << QStringLiteral("7") << TipoCelula::Numero;
+        QTest::newRow("posição errada") << livroBiff8({{0, 99999}}, {parteBiff8(0x0010, numeros)})
+                                        << QStringLiteral("A1") << QStringLiteral("120.84375") << TipoCelula::Numero;
+        QByteArray cortado = livroBiff8({{0, -1}}, {parteBiff8(0x0010, numeros)});
+        cortado.chop(10);
+        QTest::newRow("cortado no fim") << cortado << QStringLiteral("A1") << QStringLiteral("120.84375")
+                                        << TipoCelula::Numero;
+        // Excel 2: FORMAT records by their order, a NUMBER whose attributes name the second.
+        const QByteArray excel2 = registro(0x0009, "02001000") + registro(0x001E, "0747656e6572616c")
+                                  + registro(0x001E, "0a64642f6d6d2f79797979")
+                                  + registro(0x0003, "00000000" "000100" "000000000036e640")
+                                  + registro(0x000A, "");
+        QTest::newRow("excel 2 data") << excel2 << QStringLiteral("A1") << QStringLiteral("2024-07-15")
+                                      << TipoCelula::Data;
+        // Excel 4: a cell format (XF) pointing at the second FORMAT, which shows a date.
+        const QByteArray excel4 = registro(0x0409, "040010000000") + registro(0x041E, "00000747656e6572616c")
+                                  + registro(0x041E, "00000a64642f6d6d2f79797979") + registro(0x0443, "0000")
+                                  + registro(0x0443, "0001") + registro(0x0203, "000000000100" "000000000036e640")
+                                  + registro(0x0203, "000001000000" "000000000036e640") + registro(0x000A, "");
+        QTest::newRow("excel 4 data") << excel4 << QStringLiteral("A1") << QStringLiteral("2024-07-15")
+                                      << TipoCelula::Data;
+        QTest::newRow("excel 4 número") << excel4 << QStringLiteral("B1") << QStringLiteral("45488")
+                                        << TipoCelula::Numero;
+    }
+    void leFluxoMontado()
+    {
+        QFETCH(QByteArray, fluxo);
+        QFETCH(QString, ref);
+        QFETCH(QString, texto);
+        QFETCH(TipoCelula, tipo);
+        QString erro;
+        const auto p = LeitorXls::lerBytes(fluxo, QStringLiteral("montado.xls"), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        const auto [linha, coluna] = referenciaCelula(ref);
+        QCOMPARE(p->texto(linha, coluna), texto);
+        QCOMPARE(p->tipo(linha, coluna), tipo);
+    }
+
     void recusaDizPorque_data()
     {
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QString>("motivo");
         QTest::newRow("senha") << QStringLiteral("gnumeric_filepass.xls") << QStringLiteral("está protegida por senha");
         QTest::newRow("xml") << QStringLiteral("sheetjs_xlml.xls") << QStringLiteral("é uma página HTML ou XML");
-        QTest::newRow("excel 2") << QStringLiteral("sheetjs_biff2.xls")
-                                 << QStringLiteral("formato do Excel 2, 3 ou 4");
     }
     void recusaDizPorque()
     {
