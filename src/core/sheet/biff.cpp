@@ -272,7 +272,8 @@ public:
         if (!rs.proximo(r) || !ehBof(r.tipo))
             recusar(QStringLiteral("%1 não é uma planilha .xls legível").arg(arquivo_));
         const char *bof = rs.dados(r);
-        const quint16 tipo = r.tamanho >= 4 ? le16(bof + 2) : 0;
+        // A BOF too short to say what follows is taken as a worksheet's.
+        const quint16 tipo = r.tamanho >= 4 ? le16(bof + 2) : quint16(kPlanilha);
         if (r.tipo != kBof) {
             // Excel 2 to 4 keep one sheet in a file, its formats before its cells.
             versao_ = r.tipo == kBof2 ? 2 : r.tipo == kBof3 ? 3 : 4;
@@ -533,9 +534,9 @@ private:
                     Trecho t(rs, r);
                     const QString s = textoUnicode(t, true);
                     if (t.ok())
-                        texto(l, c, s);
+                        resultadoTexto(l, c, s);
                 } else if (n >= 2) {
-                    texto(l, c, pagina_.texto(d + 2, std::min<qsizetype>(le16(d), n - 2)));
+                    resultadoTexto(l, c, pagina_.texto(d + 2, std::min<qsizetype>(le16(d), n - 2)));
                 }
             }
             break;
@@ -596,7 +597,7 @@ private:
             if (formulaDeTexto_ && n >= 1) {
                 const auto [l, c] = *formulaDeTexto_;
                 formulaDeTexto_.reset();
-                texto(l, c, pagina_.texto(d + 1, std::min<qsizetype>(static_cast<quint8>(d[0]), n - 1)));
+                resultadoTexto(l, c, pagina_.texto(d + 1, std::min<qsizetype>(static_cast<quint8>(d[0]), n - 1)));
             }
             return true;
         case kFormato2:
@@ -628,7 +629,7 @@ private:
         case 0: formulaDeTexto_ = std::pair{linha, coluna}; break;
         case 1: texto(linha, coluna, textoLogico(resultado[2] != 0)); break;
         case 2: texto(linha, coluna, textoDeErro(static_cast<quint8>(resultado[2]))); break;
-        case 3: texto(linha, coluna, QString()); break;
+        case 3: break; // an empty text: an empty cell, as the .xlsx reader has an empty value
         default: break;
         }
     }
@@ -675,6 +676,13 @@ private:
     }
 
     void texto(int linha, int coluna, const QString &s) { definir(linha, coluna, s, TipoCelula::Texto); }
+
+    // A formula's text result; an empty one leaves the cell empty.
+    void resultadoTexto(int linha, int coluna, const QString &s)
+    {
+        if (!s.isEmpty())
+            texto(linha, coluna, s);
+    }
 
     void definir(int linha, int coluna, const QString &s, TipoCelula tipo, std::optional<QDate> dia = {})
     {

@@ -91,7 +91,7 @@ private Q_SLOTS:
         };
         // LibreOffice keeps no text result (it computes the formula again on
         // opening, and writes 0): the reader gives what the file holds.
-        const QList<Caso> gnumeric = {{"C1", "abc-x", T}, {"D1", "1", T}, {"E1", "0", T}, {"I1", "", T}};
+        const QList<Caso> gnumeric = {{"C1", "abc-x", T}, {"D1", "1", T}, {"E1", "0", T}, {"I1", "", TipoCelula::Vazia}};
         const QList<Caso> libreoffice = {{"C1", "0", N}, {"D1", "1", T}, {"E1", "0", T}};
         for (const char *arq : {"libreoffice_biff8.xls", "gnumeric_biff8.xls", "gnumeric_biff7.xls",
                                 "gnumeric_dsf.xls", "gnumeric_biff8_WORKBOOK.xls", "gnumeric_biff7_BOOK.xls",
