@@ -77,11 +77,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ref");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<TipoCelula>("tipo");
-        const auto T = TipoCelula::Texto, N = TipoCelula::Numero, D = TipoCelula::Data;
+        const auto T = TipoCelula::Texto, N = TipoCelula::Numero, D = TipoCelula::Data, V = TipoCelula::Vazia;
         struct Caso {
             const char *ref;
             const char *texto;
             TipoCelula tipo;
+        };
+        const auto adicionar = [](std::initializer_list<const char *> arquivos, auto casosDe) {
+            for (const char *arq : arquivos)
+                for (const Caso &c : casosDe(arq))
+                    QTest::addRow("%s %s", arq, c.ref) << QString::fromLatin1(arq) << QString::fromLatin1(c.ref)
+                                                       << QString::fromUtf8(c.texto) << c.tipo;
         };
         // What LibreOffice shows of the same cells in every file written from one sheet.
         const QList<Caso> formulas = {
@@ -91,38 +97,27 @@ private Q_SLOTS:
         };
         // LibreOffice keeps no text result (it computes the formula again on
         // opening, and writes 0): the reader gives what the file holds.
-        const QList<Caso> gnumeric = {{"C1", "abc-x", T}, {"D1", "1", T}, {"E1", "0", T}, {"I1", "", TipoCelula::Vazia}};
+        const QList<Caso> gnumeric = {{"C1", "abc-x", T}, {"D1", "1", T}, {"E1", "0", T}, {"I1", "", V}};
         const QList<Caso> libreoffice = {{"C1", "0", N}, {"D1", "1", T}, {"E1", "0", T}};
-        for (const char *arq : {"libreoffice_biff8.xls", "gnumeric_biff8.xls", "gnumeric_biff7.xls",
-                                "gnumeric_dsf.xls", "gnumeric_biff8_WORKBOOK.xls", "gnumeric_biff7_BOOK.xls",
-                                "gnumeric_storage_vba.xls", "gnumeric_setor_4096.xls"})
-            for (const Caso &c : formulas + (arq[0] == 'l' ? libreoffice : gnumeric))
-                QTest::addRow("%s %s", arq, c.ref)
-                    << QString::fromLatin1(arq) << QString::fromLatin1(c.ref) << QString::fromUtf8(c.texto) << c.tipo;
+        adicionar({"libreoffice_biff8.xls", "gnumeric_biff8.xls", "gnumeric_biff7.xls", "gnumeric_dsf.xls",
+                   "gnumeric_biff8_WORKBOOK.xls", "gnumeric_biff7_BOOK.xls", "gnumeric_storage_vba.xls",
+                   "gnumeric_setor_4096.xls"},
+                  [&](const char *arq) { return formulas + (arq[0] == 'l' ? libreoffice : gnumeric); });
         // Logical and error values typed as such, not computed (BOOLERR records).
         const QList<Caso> constantes = {{"A3", "1", T}, {"B3", "#N/A", T}, {"C3", "#DIV/0!", T}, {"D3", "0", T}};
-        for (const char *arq : {"gnumeric_biff8.xls", "gnumeric_biff7.xls"})
-            for (const Caso &c : constantes)
-                QTest::addRow("%s %s", arq, c.ref)
-                    << QString::fromLatin1(arq) << QString::fromLatin1(c.ref) << QString::fromUtf8(c.texto) << c.tipo;
+        adicionar({"gnumeric_biff8.xls", "gnumeric_biff7.xls"}, [&](const char *) { return constantes; });
         // Small workbooks whose stream lives in the compound file's mini stream.
         const QList<Caso> pequenas = {
             {"A1", "abc", T},  {"B1", "42", N},   {"C1", "abc-x", T},     {"D1", "1", T},
             {"E1", "#N/A", T}, {"A2", "1234", N}, {"B2", "12.5", N},        {"D2", "0", T},
         };
-        for (const char *arq : {"sheetjs_biff8.xls", "sheetjs_biff5.xls"})
-            for (const Caso &c : pequenas)
-                QTest::addRow("%s %s", arq, c.ref)
-                    << QString::fromLatin1(arq) << QString::fromLatin1(c.ref) << QString::fromUtf8(c.texto) << c.tipo;
+        adicionar({"sheetjs_biff8.xls", "sheetjs_biff5.xls"}, [&](const char *) { return pequenas; });
         // Excel 2 to 4 files: one sheet, values without formulas as SheetJS writes them.
         const QList<Caso> antigas = {
             {"A1", "abc", T}, {"B1", "42", N},   {"C1", "abc-x", T}, {"D1", "1", T},
             {"E1", "#N/A", T}, {"A2", "1234", N}, {"B2", "12.5", N},  {"D2", "0", T},
         };
-        for (const char *arq : {"sheetjs_biff2.xls", "sheetjs_biff4.xls"})
-            for (const Caso &c : antigas)
-                QTest::addRow("%s %s", arq, c.ref)
-                    << QString::fromLatin1(arq) << QString::fromLatin1(c.ref) << QString::fromUtf8(c.texto) << c.tipo;
+        adicionar({"sheetjs_biff2.xls", "sheetjs_biff4.xls"}, [&](const char *) { return antigas; });
         QTest::newRow("sheetjs_biff4.xls E2") << QStringLiteral("sheetjs_biff4.xls") << QStringLiteral("E2")
                                               << QStringLiteral("70000") << N;
         // Shared texts whose characters run on into CONTINUE records.
