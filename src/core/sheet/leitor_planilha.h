@@ -28,8 +28,8 @@ bool temLeitor(const QString &caminho);
 
 // Reads a worksheet of a workbook by its file ending: .xls or .xlsx (any letter
 // case). Any other ending is refused with *erro set. The active sheet is asked
-// of .xlsx only: the .xls reader cannot tell which sheet was active, and reads
-// the first.
+// of .xlsx workbooks only (an .xlsx saved with the ending .xls too): the .xls
+// reader reads the first worksheet.
 std::optional<PlanilhaLida> lerPlanilha(const QString &caminho, QString *erro = nullptr,
                                         QualFolha qual = QualFolha::Primeira);
 
