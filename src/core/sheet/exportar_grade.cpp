@@ -1,5 +1,7 @@
 #include "core/sheet/exportar_grade.h"
 
+#include "core/sheet/leitor_xlsx.h"
+
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 
@@ -7,6 +9,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QTemporaryFile>
+#include <QStringList>
 #include <QUrl>
 
 #include <xlsxwriter.h>
@@ -39,9 +42,58 @@ QString traduzirMarca(const QString &texto)
     return texto;
 }
 
+// A text as the worksheet stores it: cut to what a cell holds, with the
+// characters XML cannot carry written as the format's "_xHHHH_" escapes (a CR
+// too, which XML would read back as LF), and an underscore that would start
+// such an escape written "_x005F_", so that a reader decoding them, as Excel
+// and our own do, reads the text as it was. The limit counts the text as stored,
+// in UTF-16 units as Excel does (libxlsxwriter counts code points, never more),
+// and never splits a character; *cortado says whether any was left out.
+QByteArray textoDaCelula(const QString &texto, bool *cortado = nullptr)
+{
+    QString r;
+    qsizetype i = 0;
+    while (i < texto.size()) {
+        const char16_t c = texto.at(i).unicode();
+        const bool par = QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate();
+        QString pedaco;
+        if ((c < 0x20 && c != u'\t' && c != u'\n') || c == 0xFFFE || c == 0xFFFF)
+            pedaco = QStringLiteral("_x%1_").arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
+        else if (escapeDoFormato(texto, i))
+            pedaco = QStringLiteral("_x005F_");
+        else
+            pedaco = texto.mid(i, par ? 2 : 1);
+        if (r.size() + pedaco.size() > kMaisCaracteresCelula)
+            break;
+        r += pedaco;
+        i += par ? 2 : 1;
+    }
+    if (cortado)
+        *cortado = i < texto.size();
+    return r.toUtf8();
+}
+
 QString erroXlsx(lxw_error e)
 {
     return QString::fromUtf8(lxw_strerror(e));
+}
+
+// What the user is told of the cells cut: where they are, as the grid shows them
+// (the first few; a grid can hold thousands).
+QString avisoDeCortadas(const QList<CelulaCortada> &cortadas)
+{
+    constexpr int kMostradas = 10;
+    QStringList onde;
+    for (int i = 0; i < cortadas.size() && i < kMostradas; ++i)
+        onde.append(cortadas[i].linha == 0
+                        ? QStringLiteral("CABEÇALHO DA COLUNA %1").arg(cortadas[i].coluna)
+                        : QStringLiteral("LINHA %1, COLUNA %2").arg(QString::number(cortadas[i].linha), cortadas[i].coluna));
+    QString r = QStringLiteral("O TEXTO DESTAS CÉLULAS PASSAVA DE 32.767 CARACTERES, O QUE UMA CÉLULA DO EXCEL "
+                               "COMPORTA, E FOI CORTADO NA PLANILHA: ")
+        + onde.join(QStringLiteral("; "));
+    if (cortadas.size() > kMostradas)
+        r += QStringLiteral(" E MAIS %1").arg(cortadas.size() - kMostradas);
+    return r;
 }
 
 } // namespace
@@ -58,7 +110,7 @@ void AbridorArquivo::instalar(AbridorArquivo *abridor)
 }
 
 QString gravarGradeXlsx(const ui::Grade &grade, const QString &titulo, const QString &legenda,
-                        const QString &caminho)
+                        const QString &caminho, QList<CelulaCortada> *cortadas)
 {
     lxw_workbook *livro = workbook_new(QFile::encodeName(caminho).constData());
     if (!livro)
@@ -93,15 +145,20 @@ QString gravarGradeXlsx(const ui::Grade &grade, const QString &titulo, const QSt
             const QString texto = traduzirMarca(grade.texto(r, colunas[i]));
             if (texto.isEmpty() && r > 0)
                 continue;
+            bool cortado = false;
             erro = worksheet_write_string(folha, static_cast<lxw_row_t>(2 + r), static_cast<lxw_col_t>(i),
-                                          texto.toUtf8().constData(), r == 0 ? fCabecalho : nullptr);
+                                          textoDaCelula(texto, &cortado).constData(), r == 0 ? fCabecalho : nullptr);
+            if (cortado && cortadas) {
+                const QString cabecalho = grade.texto(0, colunas[i]);
+                cortadas->append({r, cabecalho.isEmpty() ? QString::number(i + 1) : cabecalho});
+            }
         }
     }
     if (erro == LXW_NO_ERROR && !legenda.isEmpty())
-        erro = worksheet_write_string(folha, static_cast<lxw_row_t>(2 + linhas + 1), 0, legenda.toUtf8().constData(),
-                                      nullptr);
+        erro = worksheet_write_string(folha, static_cast<lxw_row_t>(2 + linhas + 1), 0,
+                                      textoDaCelula(legenda).constData(), nullptr);
     if (erro == LXW_NO_ERROR)
-        erro = worksheet_write_string(folha, 0, 1, titulo.toUtf8().constData(), fTitulo);
+        erro = worksheet_write_string(folha, 0, 1, textoDaCelula(titulo).constData(), fTitulo);
 
     const lxw_error aoFechar = workbook_close(livro); // frees the workbook in any case
     if (erro == LXW_NO_ERROR)
@@ -119,12 +176,13 @@ QString EXPORTAR_GRID_EXCEL(const ui::Grade &grade, const QString &titulo, const
     reserva.setAutoRemove(false);
     QString falha;
     QString caminho;
+    QList<CelulaCortada> cortadas;
     if (!reserva.open()) {
         falha = reserva.errorString();
     } else {
         caminho = reserva.fileName();
         reserva.close();
-        falha = gravarGradeXlsx(grade, titulo, legenda, caminho);
+        falha = gravarGradeXlsx(grade, titulo, legenda, caminho, &cortadas);
     }
     if (!falha.isEmpty()) {
         if (!caminho.isEmpty())
@@ -132,6 +190,8 @@ QString EXPORTAR_GRID_EXCEL(const ui::Grade &grade, const QString &titulo, const
         ui::MSG(QStringLiteral("NÃO FOI POSSÍVEL GERAR A PLANILHA DO EXCEL: ") + falha);
         return QString();
     }
+    if (!cortadas.isEmpty())
+        ui::MSG(avisoDeCortadas(cortadas));
     if (!AbridorArquivo::atual().abrir(caminho))
         ui::MSG(QStringLiteral("A PLANILHA FOI GRAVADA EM ") + QDir::toNativeSeparators(caminho)
                 + QStringLiteral(", MAS NÃO HÁ PROGRAMA PARA ABRI-LA"));

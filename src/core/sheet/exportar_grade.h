@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -21,16 +22,30 @@ public:
     static void instalar(AbridorArquivo *abridor); // nullptr restores the default
 };
 
+// A worksheet cell holds at most this many characters.
+inline constexpr int kMaisCaracteresCelula = 32767;
+
+// A cell cut to what a worksheet cell holds: its row as the grid counts it (the
+// first under the headings is 1, the headings 0) and its column's heading.
+struct CelulaCortada {
+    int linha = 0;
+    QString coluna;
+};
+
 // Writes the grid into a new .xlsx at `caminho`: the title in B1 (Verdana, bold),
 // the grid from row 3 (headings first) with only the columns shown, in the order
-// and widths shown, and the legend, when given, one row below the data.
+// and widths shown, and the legend, when given, one row below the data. A text
+// longer than a cell holds is cut at the limit, and such cells listed in
+// *cortadas. Texts are written so that any reader of the format reads them back
+// as they were (control characters and "_xHHHH_" look-alikes escaped).
 // Returns an empty text on success, else why it failed.
 QString gravarGradeXlsx(const ui::Grade &grade, const QString &titulo, const QString &legenda,
-                        const QString &caminho);
+                        const QString &caminho, QList<CelulaCortada> *cortadas = nullptr);
 
 // The Excel button of the lists: exports into a new workbook in the temporary
 // folder and opens it. A grid with nothing but headings exports nothing. A
-// failure is told to the user. Returns the workbook's path, empty when none.
+// failure is told to the user, and so are the cells cut to fit. Returns the
+// workbook's path, empty when none.
 QString EXPORTAR_GRID_EXCEL(const ui::Grade &grade, const QString &titulo, const QString &legenda = QString());
 
 } // namespace arv::planilha

@@ -1,10 +1,12 @@
 #include "core/sheet/leitor_xlsx.h"
 
-#include "core/text/texto_arquivo.h"
+#include "core/sheet/formato_numero.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QStringList>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 namespace arv::planilha {
 
@@ -25,18 +28,28 @@ using Zip = std::unique_ptr<zip_t, FecharZip>;
 // A part larger than kMaiorParte once unpacked.
 struct ParteGrande {};
 
-// One part of the package; nullopt when absent. Throws ParteGrande.
+// A package refused, with the reason the user is told (after the file's name).
+struct Recusa {
+    QString motivo;
+};
+
+// One part of the package; nullopt when absent. Part names are case-insensitive
+// in a package. Throws ParteGrande.
 std::optional<QByteArray> lerParte(zip_t *z, const QString &nome)
 {
+    if (nome.isEmpty())
+        return std::nullopt;
     const QByteArray n = nome.toUtf8();
+    const zip_int64_t indice = zip_name_locate(z, n.constData(), ZIP_FL_NOCASE);
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat(z, n.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+    if (indice < 0 || zip_stat_index(z, static_cast<zip_uint64_t>(indice), 0, &st) != 0
+        || !(st.valid & ZIP_STAT_SIZE))
         return std::nullopt;
     // The size the package states is checked before anything is allocated for it.
     if (st.size > static_cast<zip_uint64_t>(kMaiorParte))
         throw ParteGrande{};
-    zip_file_t *f = zip_fopen(z, n.constData(), 0);
+    zip_file_t *f = zip_fopen_index(z, static_cast<zip_uint64_t>(indice), 0);
     if (!f)
         return std::nullopt;
     QByteArray dados(static_cast<qsizetype>(st.size), Qt::Uninitialized);
@@ -47,23 +60,91 @@ std::optional<QByteArray> lerParte(zip_t *z, const QString &nome)
     return dados;
 }
 
-// Text of an <si> or <is> element: its <t> runs, rich-text runs included, phonetic runs left out.
-QString textoDeRuns(QXmlStreamReader &x)
+// The XML of one part, read token by token. No part of a package may carry a
+// DTD, and the entities one declares can hold a parser for minutes while
+// expanding to nothing, so a DTD refuses the part before any entity is used;
+// so does a part that is not well-formed.
+class Xml {
+public:
+    Xml(const QByteArray &dados, const QString &parte) : x(dados), parte_(parte) {}
+
+    // Next token; false at the end of the part. Throws Recusa.
+    bool proximo()
+    {
+        if (x.atEnd()) {
+            verificar();
+            return false;
+        }
+        x.readNext();
+        if (x.tokenType() == QXmlStreamReader::DTD)
+            throw Recusa{QStringLiteral("a parte %1 traz uma declaração de DTD ou de entidades, que uma planilha "
+                                        "não tem")
+                             .arg(parte_)};
+        verificar();
+        return true;
+    }
+    bool inicio(QStringView nome) const { return x.isStartElement() && x.name() == nome; }
+    bool fim(QStringView nome) const { return x.isEndElement() && x.name() == nome; }
+    QStringView atributo(QLatin1StringView nome) const { return x.attributes().value(nome); }
+
+    // The text of the element just started, its end consumed.
+    QString texto()
+    {
+        const QString t = x.readElementText(QXmlStreamReader::IncludeChildElements);
+        verificar();
+        return t;
+    }
+
+    QXmlStreamReader x;
+
+private:
+    void verificar() const
+    {
+        if (x.hasError())
+            throw Recusa{QStringLiteral("a parte %1 não é um XML completo e bem formado").arg(parte_)};
+    }
+
+    QString parte_;
+};
+
+// "_xHHHH_" is how the format writes a character XML cannot carry (a control
+// character, a CR the parser would turn into LF), and "_x005F_" an underscore
+// that would otherwise start one.
+QString decodificarEscapes(const QString &t)
 {
-    const QString fim = x.name().toString();
+    if (!t.contains(u"_x"))
+        return t;
+    QString r;
+    r.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (escapeDoFormato(t, i)) {
+            const char16_t c = static_cast<char16_t>(t.mid(i + 2, 4).toUShort(nullptr, 16));
+            if (c != 0) // a cell cannot show a NUL
+                r.append(QChar(c));
+            i += 6;
+        } else {
+            r.append(t.at(i));
+        }
+    }
+    return r;
+}
+
+// Text of an <si> or <is> element: its <t> runs, rich-text runs included, phonetic runs left out.
+QString textoDeRuns(Xml &x)
+{
+    const QString fim = x.x.name().toString();
     QString r;
     int fonetico = 0;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement()) {
-            if (x.name() == u"rPh")
+    while (x.proximo()) {
+        if (x.x.isStartElement()) {
+            if (x.x.name() == u"rPh")
                 ++fonetico;
-            else if (x.name() == u"t" && fonetico == 0)
-                r += x.readElementText();
-        } else if (x.isEndElement()) {
-            if (x.name() == u"rPh")
+            else if (x.x.name() == u"t" && fonetico == 0)
+                r += decodificarEscapes(x.texto());
+        } else if (x.x.isEndElement()) {
+            if (x.x.name() == u"rPh")
                 --fonetico;
-            else if (x.name() == fim)
+            else if (x.x.name() == fim)
                 break;
         }
     }
@@ -71,14 +152,13 @@ QString textoDeRuns(QXmlStreamReader &x)
 }
 
 // The shared texts; nullopt when together they pass kMaisCaracteres.
-std::optional<QStringList> textosCompartilhados(const QByteArray &xml)
+std::optional<QStringList> textosCompartilhados(const QByteArray &xml, const QString &parte)
 {
     QStringList r;
     qint64 caracteres = 0;
-    QXmlStreamReader x(xml);
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && x.name() == u"si") {
+    Xml x(xml, parte);
+    while (x.proximo()) {
+        if (x.inicio(u"si")) {
             r.append(textoDeRuns(x));
             caracteres += r.back().size();
             if (caracteres > kMaisCaracteres)
@@ -88,130 +168,157 @@ std::optional<QStringList> textosCompartilhados(const QByteArray &xml)
     return r;
 }
 
-// Path of the sheet to read, from workbook.xml and its relationships: the first
-// sheet, or the one the workbook opens on (its first view's active tab; the first
-// sheet when the workbook names none or one it does not have).
-QString caminhoDaFolha(zip_t *z, QualFolha qual)
+// One relationship of a part: its type and the part it targets, as a name in the package.
+struct Relacao {
+    QString tipo;
+    QString alvo;
+};
+
+// Whether a relationship type is the given one, in the transitional or the
+// strict namespace ("…/relationships/worksheet").
+bool eDoTipo(const Relacao &r, QStringView tipo)
 {
-    const QString padrao = QStringLiteral("xl/worksheets/sheet1.xml");
-    const auto livro = lerParte(z, QStringLiteral("xl/workbook.xml"));
-    const auto rels = lerParte(z, QStringLiteral("xl/_rels/workbook.xml.rels"));
-    if (!livro || !rels)
-        return padrao;
-    QStringList ids;
-    int ativa = 0;
-    bool comVista = false;
-    QXmlStreamReader x(*livro);
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement())
-            continue;
-        if (x.name() == u"workbookView" && !comVista) {
-            comVista = true;
-            ativa = x.attributes().value(QLatin1StringView("activeTab")).toInt();
-        } else if (x.name() == u"sheet") {
-            QString id;
-            for (const QXmlStreamAttribute &a : x.attributes())
-                if (a.name() == u"id")
-                    id = a.value().toString();
-            ids.append(id);
-        }
-    }
-    if (ids.isEmpty())
-        return padrao;
-    const QString id = ids.value(qual == QualFolha::Ativa && ativa >= 0 && ativa < ids.size() ? ativa : 0);
-    QXmlStreamReader y(*rels);
-    while (!y.atEnd() && !id.isEmpty()) {
-        y.readNext();
-        if (y.isStartElement() && y.name() == u"Relationship" && y.attributes().value(QLatin1StringView("Id")) == id) {
-            QString alvo = y.attributes().value(QLatin1StringView("Target")).toString();
-            if (alvo.startsWith(u'/'))
-                return alvo.mid(1);
-            return QStringLiteral("xl/") + alvo;
-        }
-    }
-    return padrao;
+    return r.tipo.endsWith(QLatin1Char('/') + tipo.toString());
 }
 
-// Whether a number format shows a date: the built-in date formats, or a format
-// code with a day or a year in it once quoted text, escapes and [...] are left out.
-bool formatoDeData(int id, const QString &codigo)
+// The relationships of a part, by id (the part "_rels/NAME.rels" beside it; the
+// package's own are those of the empty name). Empty when the package has none.
+QHash<QString, Relacao> relacoes(zip_t *z, const QString &parte)
 {
-    if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
-        return true;
-    if (codigo.isEmpty())
-        return false;
-    QString limpo;
-    bool aspas = false;
-    int colchete = 0;
-    for (qsizetype i = 0; i < codigo.size(); ++i) {
-        const QChar c = codigo.at(i);
-        if (aspas) {
-            aspas = c != u'"';
-            continue;
-        }
-        if (c == u'"')
-            aspas = true;
-        else if (c == u'\\' || c == u'_' || c == u'*')
-            ++i; // the next character is literal or padding
-        else if (c == u'[')
-            ++colchete;
-        else if (c == u']')
-            colchete = std::max(0, colchete - 1);
-        else if (colchete == 0)
-            limpo.append(c.toLower());
-    }
-    return limpo.contains(u'd') || limpo.contains(u'y') || limpo.contains(u'e');
-}
-
-// Indices of the cell formats (cellXfs) that show a date.
-QSet<int> estilosDeData(zip_t *z)
-{
-    QSet<int> r;
-    const auto estilos = lerParte(z, QStringLiteral("xl/styles.xml"));
-    if (!estilos)
+    const qsizetype barra = parte.lastIndexOf(u'/');
+    const QString pasta = parte.left(barra + 1);
+    const QString nomeRels = pasta + QStringLiteral("_rels/") + parte.mid(barra + 1) + QStringLiteral(".rels");
+    QHash<QString, Relacao> r;
+    const auto dados = lerParte(z, nomeRels);
+    if (!dados)
         return r;
-    QHash<int, QString> codigos;
-    QXmlStreamReader x(*estilos);
-    bool emXfs = false;
-    int indice = 0;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement()) {
-            if (x.name() == u"numFmt") {
-                const auto a = x.attributes();
-                codigos.insert(a.value(QLatin1StringView("numFmtId")).toInt(),
-                               a.value(QLatin1StringView("formatCode")).toString());
-            } else if (x.name() == u"cellXfs") {
-                emXfs = true;
-            } else if (emXfs && x.name() == u"xf") {
-                const int id = x.attributes().value(QLatin1StringView("numFmtId")).toInt();
-                if (formatoDeData(id, codigos.value(id)))
-                    r.insert(indice);
-                ++indice;
-            }
-        } else if (x.isEndElement() && x.name() == u"cellXfs") {
-            emXfs = false;
-        }
+    Xml x(*dados, nomeRels);
+    while (x.proximo()) {
+        if (!x.inicio(u"Relationship") || x.atributo(QLatin1StringView("TargetMode")) == u"External")
+            continue;
+        const QString alvo = QUrl::fromPercentEncoding(x.atributo(QLatin1StringView("Target")).toUtf8());
+        // A target is a part name from the package's root ("/xl/workbook.xml") or
+        // relative to the folder of the part that names it ("worksheets/sheet1.xml").
+        QString nome = QDir::cleanPath(alvo.startsWith(u'/') ? alvo : QLatin1Char('/') + pasta + alvo);
+        if (!nome.startsWith(u'/') || nome.startsWith(u"/.."))
+            continue;
+        r.insert(x.atributo(QLatin1StringView("Id")).toString(),
+                 Relacao{x.atributo(QLatin1StringView("Type")).toString(), nome.mid(1)});
     }
     return r;
 }
 
-// Whether the workbook counts its dates from 1904.
-bool conta1904(zip_t *z)
+// The first relationship of a type; an empty name when there is none.
+QString alvoDoTipo(const QHash<QString, Relacao> &rels, QStringView tipo)
 {
-    const auto livro = lerParte(z, QStringLiteral("xl/workbook.xml"));
-    if (!livro)
-        return false;
-    QXmlStreamReader x(*livro);
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && x.name() == u"workbookPr") {
-            const QStringView v = x.attributes().value(QLatin1StringView("date1904"));
-            return v == u"1" || v == u"true";
+    QString r;
+    for (const Relacao &rel : rels)
+        if (eDoTipo(rel, tipo) && (r.isEmpty() || rel.alvo < r)) // the same one on every run
+            r = rel.alvo;
+    return r;
+}
+
+// What the reader takes from the workbook: where its parts are and how it counts dates.
+struct Livro {
+    QString folha;         // the worksheet to read; empty when it has none
+    QString textos;        // shared strings
+    QString estilos;       // styles
+    bool de1904 = false;
+};
+
+// The workbook's parts, found through the package's relationships: the package
+// names the workbook, the workbook its sheets, shared strings and styles. A
+// package without relationships (some writers leave them out) is taken to
+// have its parts at the usual names under xl/.
+Livro livro(zip_t *z, QualFolha qual)
+{
+    QString parte = alvoDoTipo(relacoes(z, QString()), u"officeDocument");
+    if (parte.isEmpty())
+        parte = QStringLiteral("xl/workbook.xml");
+    const QString pasta = parte.left(parte.lastIndexOf(u'/') + 1);
+    Livro r;
+    const auto dados = lerParte(z, parte);
+    const auto rels = relacoes(z, parte);
+    r.textos = alvoDoTipo(rels, u"sharedStrings");
+    if (r.textos.isEmpty())
+        r.textos = pasta + QStringLiteral("sharedStrings.xml");
+    r.estilos = alvoDoTipo(rels, u"styles");
+    if (r.estilos.isEmpty())
+        r.estilos = pasta + QStringLiteral("styles.xml");
+    if (!dados) {
+        r.folha = pasta + QStringLiteral("worksheets/sheet1.xml");
+        return r;
+    }
+
+    // The sheets in the workbook's order; a chart, dialog or macro sheet holds no
+    // cells to read, and is kept only so that the active tab counts it.
+    QStringList folhas; // the part of each sheet; empty for one that is no worksheet
+    int ativa = 0;
+    bool comVista = false;
+    Xml x(*dados, parte);
+    while (x.proximo()) {
+        if (!x.x.isStartElement())
+            continue;
+        if (x.x.name() == u"workbookPr") {
+            const QStringView v = x.atributo(QLatin1StringView("date1904"));
+            r.de1904 = v == u"1" || v == u"true";
+        } else if (x.x.name() == u"workbookView" && !comVista) {
+            comVista = true;
+            ativa = x.atributo(QLatin1StringView("activeTab")).toInt();
+        } else if (x.x.name() == u"sheet") {
+            QString id;
+            for (const QXmlStreamAttribute &a : x.x.attributes())
+                if (a.name() == u"id")
+                    id = a.value().toString();
+            const auto rel = rels.constFind(id);
+            // Writers that leave out the type write worksheets only.
+            const bool planilha = rel != rels.constEnd() && (rel->tipo.isEmpty() || eDoTipo(*rel, u"worksheet"));
+            folhas.append(planilha ? rel->alvo : QString());
         }
     }
-    return false;
+    if (rels.isEmpty()) {
+        r.folha = pasta + QStringLiteral("worksheets/sheet1.xml");
+        return r;
+    }
+    const auto primeira = std::find_if(folhas.cbegin(), folhas.cend(), [](const QString &f) { return !f.isEmpty(); });
+    if (primeira == folhas.cend())
+        return r;
+    r.folha = *primeira;
+    if (qual == QualFolha::Ativa && ativa >= 0 && ativa < folhas.size() && !folhas.at(ativa).isEmpty())
+        r.folha = folhas.at(ativa);
+    return r;
+}
+
+// Indices of the cell formats (cellXfs) that show a date.
+QSet<int> estilosDeData(zip_t *z, const QString &parte)
+{
+    QSet<int> r;
+    const auto estilos = lerParte(z, parte);
+    if (!estilos)
+        return r;
+    QHash<int, QString> codigos;
+    Xml x(*estilos, parte);
+    bool emXfs = false;
+    int indice = 0;
+    while (x.proximo()) {
+        if (x.x.isStartElement()) {
+            if (x.x.name() == u"numFmt") {
+                codigos.insert(x.atributo(QLatin1StringView("numFmtId")).toInt(),
+                               x.atributo(QLatin1StringView("formatCode")).toString());
+            } else if (x.x.name() == u"cellXfs") {
+                emXfs = true;
+            } else if (emXfs && x.x.name() == u"xf") {
+                const int id = x.atributo(QLatin1StringView("numFmtId")).toInt();
+                const auto codigo = codigos.constFind(id);
+                if (formatoDeData(id, codigo == codigos.cend() ? std::nullopt : std::optional<QString>(*codigo)))
+                    r.insert(indice);
+                ++indice;
+            }
+        } else if (x.fim(u"cellXfs")) {
+            emXfs = false;
+        }
+    }
+    return r;
 }
 
 } // namespace
@@ -255,6 +362,15 @@ void PlanilhaLida::definir(int linha, int coluna, const QString &texto, TipoCelu
         datas_.remove(k);
     ultimaLinha_ = std::max(ultimaLinha_, linha);
     ultimaColuna_ = std::max(ultimaColuna_, coluna);
+}
+
+bool escapeDoFormato(QStringView t, qsizetype i)
+{
+    auto hex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    return i >= 0 && i + 6 < t.size() && t.at(i) == u'_' && t.at(i + 1) == u'x'
+        && hex(t.at(i + 2)) && hex(t.at(i + 3)) && hex(t.at(i + 4)) && hex(t.at(i + 5)) && t.at(i + 6) == u'_';
 }
 
 std::pair<int, int> referenciaCelula(QStringView ref)
@@ -310,96 +426,113 @@ std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *err
     if (!z)
         return falhar(QStringLiteral("%1 não é uma planilha .xlsx legível").arg(caminho));
 
-    QStringList compartilhados;
-    std::optional<QByteArray> folha;
-    QSet<int> datas;
-    bool de1904 = false;
     try {
-        if (const auto ss = lerParte(z.get(), QStringLiteral("xl/sharedStrings.xml"))) {
-            auto textos = textosCompartilhados(*ss);
+        const Livro partes = livro(z.get(), qual);
+        QStringList compartilhados;
+        if (const auto ss = lerParte(z.get(), partes.textos)) {
+            auto textos = textosCompartilhados(*ss, partes.textos);
             if (!textos)
                 return falhar(grandeDemais);
             compartilhados = std::move(*textos);
         }
-        folha = lerParte(z.get(), caminhoDaFolha(z.get(), qual));
-        datas = estilosDeData(z.get());
-        de1904 = conta1904(z.get());
+        const auto folha = lerParte(z.get(), partes.folha);
+        const QSet<int> datas = estilosDeData(z.get(), partes.estilos);
+        if (!folha)
+            return falhar(QStringLiteral("%1 não tem planilha").arg(caminho));
+
+        PlanilhaLida p;
+        qint64 larguras = 0; // column widths set, counted over every <col> of the sheet
+        // <row r> and <c r> are optional: without them a row is the one after the
+        // last, a cell the column after the last of its row.
+        int linhaAtual = 0;
+        int colunaAtual = 0;
+        Xml x(*folha, partes.folha);
+        while (x.proximo()) {
+            if (!x.x.isStartElement())
+                continue;
+            if (x.x.name() == u"col") {
+                const int de = std::max(1, x.atributo(QLatin1StringView("min")).toInt());
+                const int ate = std::min(kMaiorColuna, x.atributo(QLatin1StringView("max")).toInt());
+                const double w = x.atributo(QLatin1StringView("width")).toDouble();
+                larguras += std::max(0, ate - de + 1);
+                if (larguras > kMaisCelulas)
+                    return falhar(grandeDemais);
+                for (int c = de; c <= ate; ++c)
+                    p.larguras_.insert(c, w);
+            } else if (x.x.name() == u"row") {
+                bool comNumero = false;
+                const int r = x.atributo(QLatin1StringView("r")).toInt(&comNumero);
+                linhaAtual = comNumero && r >= 1 && r <= kMaiorLinha ? r : linhaAtual + 1;
+                colunaAtual = 0;
+            } else if (x.x.name() == u"c") {
+                const QStringView ref = x.atributo(QLatin1StringView("r"));
+                int linha = 0;
+                int coluna = 0;
+                if (ref.isEmpty()) {
+                    linha = std::max(linhaAtual, 1);
+                    coluna = colunaAtual + 1;
+                } else {
+                    std::tie(linha, coluna) = referenciaCelula(ref);
+                }
+                if (linha != 0) {
+                    linhaAtual = linha;
+                    colunaAtual = coluna;
+                }
+                const QString tipo = x.atributo(QLatin1StringView("t")).toString();
+                bool comEstilo = false;
+                const int estilo = x.atributo(QLatin1StringView("s")).toInt(&comEstilo);
+                QString valor;
+                bool temValor = false;
+                while (x.proximo()) {
+                    if (x.fim(u"c"))
+                        break;
+                    if (x.inicio(u"v")) {
+                        valor = x.texto();
+                        temValor = !valor.isEmpty(); // an empty <v/> holds nothing
+                    } else if (x.inicio(u"is")) {
+                        valor = textoDeRuns(x);
+                        temValor = true;
+                    }
+                }
+                if (!temValor || linha == 0 || linha > kMaiorLinha || coluna > kMaiorColuna)
+                    continue;
+                if (tipo == u"s") {
+                    bool indice = false;
+                    const int i = valor.toInt(&indice);
+                    if (!indice)
+                        continue;
+                    valor = i >= 0 && i < compartilhados.size() ? compartilhados.at(i) : QString();
+                } else if (tipo == u"str") {
+                    valor = decodificarEscapes(valor); // a formula's text, escaped as the shared ones
+                }
+                TipoCelula t = TipoCelula::Texto;
+                std::optional<QDate> dia;
+                if (tipo.isEmpty() || tipo == u"n") {
+                    t = TipoCelula::Numero;
+                    bool numero = false;
+                    const double v = valor.toDouble(&numero);
+                    if (numero && comEstilo && datas.contains(estilo))
+                        dia = dataDoSerial(v, partes.de1904);
+                } else if (tipo == u"d") {
+                    dia = QDate::fromString(valor.left(10), u"yyyy-MM-dd");
+                    if (!dia->isValid())
+                        dia.reset();
+                }
+                if (dia) {
+                    t = TipoCelula::Data;
+                    valor = dia->toString(u"yyyy-MM-dd");
+                }
+                p.definir(linha, coluna, valor, t, dia);
+                if (p.quantasCelulas() > kMaisCelulas)
+                    return falhar(grandeDemais);
+            }
+        }
+        return p;
     } catch (const ParteGrande &) {
         return falhar(grandeDemais);
+    } catch (const Recusa &r) {
+        return falhar(QStringLiteral("%1 não é uma planilha .xlsx legível: %2").arg(caminho, r.motivo));
     }
-    if (!folha)
-        return falhar(QStringLiteral("%1 não tem planilha").arg(caminho));
-
-    PlanilhaLida p;
-    qint64 larguras = 0; // column widths set, counted over every <col> of the sheet
-    QXmlStreamReader x(*folha);
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement())
-            continue;
-        if (x.name() == u"col") {
-            const auto a = x.attributes();
-            const int de = std::max(1, a.value(QLatin1StringView("min")).toInt());
-            const int ate = std::min(kMaiorColuna, a.value(QLatin1StringView("max")).toInt());
-            const double w = a.value(QLatin1StringView("width")).toDouble();
-            larguras += std::max(0, ate - de + 1);
-            if (larguras > kMaisCelulas)
-                return falhar(grandeDemais);
-            for (int c = de; c <= ate; ++c)
-                p.larguras_.insert(c, w);
-        } else if (x.name() == u"c") {
-            const auto a = x.attributes();
-            const auto [linha, coluna] = referenciaCelula(a.value(QLatin1StringView("r")));
-            const QString tipo = a.value(QLatin1StringView("t")).toString();
-            bool comEstilo = false;
-            const int estilo = a.value(QLatin1StringView("s")).toInt(&comEstilo);
-            QString valor;
-            bool temValor = false;
-            while (!x.atEnd()) {
-                x.readNext();
-                if (x.isEndElement() && x.name() == u"c")
-                    break;
-                if (!x.isStartElement())
-                    continue;
-                if (x.name() == u"v") {
-                    valor = x.readElementText();
-                    temValor = true;
-                } else if (x.name() == u"is") {
-                    valor = textoDeRuns(x);
-                    temValor = true;
-                }
-            }
-            if (!temValor || linha == 0)
-                continue;
-            if (tipo == u"s") {
-                const int i = valor.toInt();
-                valor = i >= 0 && i < compartilhados.size() ? compartilhados.at(i) : QString();
-            }
-            TipoCelula t = TipoCelula::Texto;
-            std::optional<QDate> dia;
-            if (tipo.isEmpty() || tipo == u"n") {
-                t = TipoCelula::Numero;
-                bool numero = false;
-                const double v = valor.toDouble(&numero);
-                if (numero && comEstilo && datas.contains(estilo))
-                    dia = dataDoSerial(v, de1904);
-            } else if (tipo == u"d") {
-                dia = QDate::fromString(valor.left(10), u"yyyy-MM-dd");
-                if (!dia->isValid())
-                    dia.reset();
-            }
-            if (dia) {
-                t = TipoCelula::Data;
-                valor = dia->toString(u"yyyy-MM-dd");
-            }
-            p.definir(linha, coluna, valor, t, dia);
-            if (p.quantasCelulas() > kMaisCelulas)
-                return falhar(grandeDemais);
-        }
-    }
-    if (x.hasError())
-        return falhar(QStringLiteral("%1: %2").arg(caminho, texto::motivoXml(x.error())));
-    return p;
 }
 
 } // namespace arv::planilha

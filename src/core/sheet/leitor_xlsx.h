@@ -26,7 +26,14 @@ enum class TipoCelula { Vazia, Texto, Numero, Data };
 
 // The cells of one worksheet as text, addressed from (1, 1) as in the sheet ("A1").
 // A number reads as its digits ("1234", "12.5"); a cell the workbook formats as a
-// date (or a date and time) reads "YYYY-MM-DD", whatever display format it has.
+// date or a time (a built-in date or time format, or a format code with a day,
+// month, year, hour, second or era token outside its quoted text, escapes and
+// brackets, [h]/[mm]/[ss] elapsed time included) reads "YYYY-MM-DD", the day of
+// its serial, whatever display format it has ("mmmm" too); "General" and
+// scientific formats are numbers. A text reads decoded of the format's
+// "_xHHHH_" escapes ("_x000D_" a CR, "_x005F_" an underscore). A cell with an
+// empty value is empty; a boolean is a text cell "1" or "0", an error one its code
+// ("#N/A").
 class PlanilhaLida {
 public:
     QString texto(int linha, int coluna) const { return celulas_.value({linha, coluna}); }
@@ -57,11 +64,16 @@ private:
 };
 
 // Which worksheet a reader takes: the workbook's first, or the one it opens on
-// (the sheet it was saved on).
+// (the sheet it was saved on). Only worksheets count: a chart or dialog sheet
+// holds no cells, and a workbook that opens on one is read from its first worksheet.
 enum class QualFolha { Primeira, Ativa };
 
 // Reads one worksheet of an .xlsx workbook (a zip of XML parts), the first unless
-// asked for the active one.
+// asked for the active one. The parts are found as the package's relationships
+// name them, wherever they stand (a package without relationships is taken to
+// keep them under xl/ by their usual names); a row or cell without its optional
+// reference takes the one after the last. A part that is not well-formed XML, or
+// that carries a DTD (no part of a package may), refuses the workbook.
 class LeitorXlsx {
 public:
     // nullopt when the file cannot be read, or is beyond the limits above; *erro
@@ -73,6 +85,11 @@ public:
 // Day of a spreadsheet date serial number (its fraction, the time, is dropped);
 // data1904 for workbooks that count from 1904.
 std::optional<QDate> dataDoSerial(double serial, bool data1904 = false);
+
+// Whether the format's escape of one character ("_x000D_", "_x005F_": an
+// underscore, a lower-case "x", four hexadecimal digits of either case, an
+// underscore) starts at texto[i].
+bool escapeDoFormato(QStringView texto, qsizetype i);
 
 // "B3" -> (3, 2); (0, 0) when the reference is not a cell reference of a sheet
 // (letters A to XFD, then row 1 to 1048576, nothing else).

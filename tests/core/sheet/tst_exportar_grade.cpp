@@ -142,15 +142,100 @@ private Q_SLOTS:
         const QString erro = gravarGradeXlsx(g, QStringLiteral("T"), QString(),
                                              dir.filePath(QStringLiteral("nao/existe/planilha.xlsx")));
         QVERIFY(!erro.isEmpty());
+    }
 
-        // a cell longer than a worksheet cell can hold
-        g.definirTexto(2, 4, QString(40000, u'X'));
+    // A text longer than a worksheet cell holds is cut at the limit, and the
+    // user told where, as the grid shows it; the rest of the grid is exported.
+    void celulaLongaCortada_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("lido");
+        const QString limite(kMaisCaracteresCelula, u'X');
+        QTest::newRow("no limite") << limite << limite;
+        QTest::newRow("um a mais") << limite + u'Y' << limite;
+        QTest::newRow("40000") << QString(40000, u'X') << limite;
+        // a character of two UTF-16 units is never split
+        QTest::newRow("par no limite") << limite.left(kMaisCaracteresCelula - 1) + QStringLiteral("\U0001F600")
+                                       << limite.left(kMaisCaracteresCelula - 1);
+        // escaped, a control character takes the room of its escape
+        QTest::newRow("controle no limite") << limite.left(kMaisCaracteresCelula - 3) + u'\u0001'
+                                            << limite.left(kMaisCaracteresCelula - 3);
+    }
+    void celulaLongaCortada()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, lido);
+        Grade g;
+        montar(g);
+        g.definirTexto(2, 4, texto);
+        g.definirTexto(1, 0, QString(40000, u'F'));
         const QString caminho = EXPORTAR_GRID_EXCEL(g, QStringLiteral("T"));
-        QCOMPARE(caminho, QString());
-        QVERIFY(abridor_.abertos.isEmpty());
-        QCOMPARE(teste::Servicos::atual().mensagens.vistas().size(), size_t(1));
-        QVERIFY(teste::Servicos::atual().mensagens.ultimoTexto().startsWith(
-            QStringLiteral("NÃO FOI POSSÍVEL GERAR A PLANILHA DO EXCEL: ")));
+        QVERIFY(!caminho.isEmpty());
+        QCOMPARE(abridor_.abertos, QStringList{caminho});
+        const QString onde = lido == texto ? QStringLiteral("LINHA 1, COLUNA FATURA")
+                                           : QStringLiteral("LINHA 1, COLUNA FATURA; LINHA 2, COLUNA VALOR");
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("O TEXTO DESTAS CÉLULAS PASSAVA DE 32.767 CARACTERES, O QUE UMA CÉLULA "
+                                            "DO EXCEL COMPORTA, E FOI CORTADO NA PLANILHA: ")
+                             + onde});
+        QString erro;
+        const auto p = LeitorXlsx::ler(caminho, &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->texto(5, 3), lido);
+        QCOMPARE(p->texto(4, 1), QString(kMaisCaracteresCelula, u'F'));
+        QCOMPARE(p->texto(5, 1), QStringLiteral("000000002"));
+        QCOMPARE(p->texto(3, 3), QStringLiteral("VALOR"));
+    }
+
+    // Many cells cut: the first ten are named, the rest counted.
+    void muitasCortadas()
+    {
+        Grade g;
+        g.definirColunas(1);
+        g.definirTexto(0, 0, QStringLiteral("OBS"));
+        for (int r = 1; r <= 12; ++r)
+            g.adicionarLinhas({{QString(kMaisCaracteresCelula + 1, u'X')}});
+        QVERIFY(!EXPORTAR_GRID_EXCEL(g, QStringLiteral("T")).isEmpty());
+        QStringList onde;
+        for (int r = 1; r <= 10; ++r)
+            onde.append(QStringLiteral("LINHA %1, COLUNA OBS").arg(r));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("O TEXTO DESTAS CÉLULAS PASSAVA DE 32.767 CARACTERES, O QUE UMA CÉLULA "
+                                            "DO EXCEL COMPORTA, E FOI CORTADO NA PLANILHA: ")
+                             + onde.join(QStringLiteral("; ")) + QStringLiteral(" E MAIS 2")});
+    }
+
+    // What the grid shows comes back from the workbook as it was: control
+    // characters, a CR, and texts that look like the format's escapes.
+    void idaEVolta_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("controle") << QStringLiteral("a\u0001b\u001Fc");
+        QTest::newRow("CR") << QStringLiteral("a\rb");
+        QTest::newRow("CR LF") << QStringLiteral("linha 1\r\nlinha 2");
+        QTest::newRow("tabulacao e LF") << QStringLiteral("a\tb\nc");
+        QTest::newRow("parece escape") << QStringLiteral("NF_x0041_");
+        QTest::newRow("escape de sublinhado") << QStringLiteral("_x005F_");
+        QTest::newRow("sublinhados") << QStringLiteral("__x0041__ _x00G1_ _x0041");
+        QTest::newRow("acentos e emoji") << QStringLiteral("São Paulo \U0001F600");
+    }
+    void idaEVolta()
+    {
+        QFETCH(QString, texto);
+        Grade g;
+        g.definirColunas(1);
+        g.definirTexto(0, 0, texto);
+        g.adicionarLinhas({{texto}});
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(QStringLiteral("volta.xlsx"));
+        QCOMPARE(gravarGradeXlsx(g, texto, texto, caminho), QString());
+        QString erro;
+        const auto p = LeitorXlsx::ler(caminho, &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->texto(1, 2), texto);
+        QCOMPARE(p->texto(3, 1), texto);
+        QCOMPARE(p->texto(4, 1), texto);
+        QCOMPARE(p->texto(6, 1), texto);
     }
 
     void semProgramaParaAbrirAvisa()

@@ -1,9 +1,12 @@
-// The .xlsx reader against workbooks made on purpose: cell references, the cells
-// kept apart by row and column, and the limits of what it reads.
+// The .xlsx reader against workbooks made on purpose and workbooks as Excel-like
+// and LibreOffice writers save them (planilhas/): cell references, the cells
+// kept apart by row and column, formats, escapes, relationships, and the limits
+// of what it reads.
 #include "core/sheet/leitor_xlsx.h"
 
 #include "teste_main.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -26,8 +29,15 @@ QByteArray folha(const QByteArray &linhas, const QByteArray &colunas = {})
     return "<?xml version=\"1.0\"?><worksheet>" + colunas + "<sheetData>" + linhas + "</sheetData></worksheet>";
 }
 
+// A workbook of the test folder.
+QString planilhaDeCampo(const QString &nome)
+{
+    return QStringLiteral(ARV_SOURCE_DIR "/tests/core/sheet/planilhas/") + nome;
+}
+
 // Writes a workbook with the given parts; the path.
-QString livro(const QTemporaryDir &dir, const QByteArray &planilha, const QByteArray &textos = {})
+QString livro(const QTemporaryDir &dir, const QByteArray &planilha, const QByteArray &textos = {},
+              const QByteArray &estilos = {})
 {
     const QString caminho = dir.filePath(QStringLiteral("livro.xlsx"));
     int erro = 0;
@@ -43,8 +53,55 @@ QString livro(const QTemporaryDir &dir, const QByteArray &planilha, const QByteA
     adicionar("xl/worksheets/sheet1.xml", planilha);
     if (!textos.isEmpty())
         adicionar("xl/sharedStrings.xml", textos);
+    if (!estilos.isEmpty())
+        adicionar("xl/styles.xml", estilos);
     zip_close(z);
     return caminho;
+}
+
+// The parts of a workbook, by name.
+QMap<QString, QByteArray> partes(const QString &caminho)
+{
+    QMap<QString, QByteArray> r;
+    int erro = 0;
+    zip_t *z = zip_open(QFile::encodeName(caminho).constData(), ZIP_RDONLY, &erro);
+    if (!z)
+        return r;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) != 0)
+            continue;
+        QByteArray dados(static_cast<qsizetype>(st.size), Qt::Uninitialized);
+        zip_file_t *f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        zip_fread(f, dados.data(), st.size);
+        zip_fclose(f);
+        r.insert(QString::fromUtf8(st.name), dados);
+    }
+    zip_discard(z);
+    return r;
+}
+
+// Writes the parts as a workbook; the path.
+QString gravarPartes(const QTemporaryDir &dir, const QMap<QString, QByteArray> &partes)
+{
+    const QString caminho = dir.filePath(QStringLiteral("partes.xlsx"));
+    int erro = 0;
+    zip_t *z = zip_open(QFile::encodeName(caminho).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    for (auto it = partes.cbegin(); it != partes.cend(); ++it) {
+        zip_source_t *fonte = zip_source_buffer(z, it.value().constData(), it.value().size(), 0);
+        zip_file_add(z, it.key().toUtf8().constData(), fonte, ZIP_FL_OVERWRITE);
+    }
+    zip_close(z); // the map outlives it
+    return caminho;
+}
+
+// Styles whose cell format N has the number format of the given id.
+QByteArray estilosComFormatos(const QList<int> &ids, const QByteArray &numFmts = {})
+{
+    QByteArray xfs;
+    for (int id : ids)
+        xfs += "<xf numFmtId=\"" + QByteArray::number(id) + "\"/>";
+    return "<?xml version=\"1.0\"?><styleSheet>" + numFmts + "<cellXfs>" + xfs + "</cellXfs></styleSheet>";
 }
 
 // A workbook of two sheets, "UM" holding 1 in A1 and "DOIS" holding 2, whose
@@ -227,7 +284,254 @@ private Q_SLOTS:
         const QString caminho = livro(dir, "<?xml version=\"1.0\"?><worksheet><sheetData><row><c r=\"A1\"><v>1");
         QString erro;
         QVERIFY(!LeitorXlsx::ler(caminho, &erro));
-        QCOMPARE(erro, caminho + QStringLiteral(": o conteúdo termina antes do fim (arquivo incompleto ou danificado)"));
+        QCOMPARE(erro, caminho + QStringLiteral(" não é uma planilha .xlsx legível: a parte xl/worksheets/sheet1.xml não é um XML completo e bem formado"));
+    }
+
+    // The workbooks of the folder, each read as the spreadsheet programs show it.
+    void planilhasDeCampo_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<TipoCelula>("tipo");
+        QTest::addColumn<QString>("texto");
+        // A number formatted "General" spelled out, as LibreOffice writes it.
+        QTest::newRow("General") << "general.xlsx" << 1 << 1 << TipoCelula::Numero << "335";
+        QTest::newRow("0.00E+00") << "scientific.xlsx" << 1 << 1 << TipoCelula::Numero << "12345";
+        // A date shown by its month name alone.
+        QTest::newRow("mmmm") << "month.xlsx" << 1 << 1 << TipoCelula::Data << "2025-01-01";
+        // Cells and rows without their optional reference.
+        QTest::newRow("sem r, A1") << "no_r.xlsx" << 1 << 1 << TipoCelula::Texto << "a";
+        QTest::newRow("sem r, B1") << "no_r.xlsx" << 1 << 2 << TipoCelula::Numero << "2";
+        // An empty <v/> of a shared-string cell is no reference to text 0.
+        QTest::newRow("<v/> A1") << "empty_v.xlsx" << 1 << 1 << TipoCelula::Texto << "X";
+        QTest::newRow("<v/> B1") << "empty_v.xlsx" << 1 << 2 << TipoCelula::Vazia << "";
+        QTest::newRow("_x005F_") << "escape.xlsx" << 1 << 1 << TipoCelula::Texto << "_x0000_";
+        QTest::newRow("_x000D_") << "escape.xlsx" << 1 << 2 << TipoCelula::Texto << "a\rb";
+        // Parts at the package's root, found through its relationships.
+        QTest::newRow("partes na raiz") << "root_parts.xlsx" << 1 << 1 << TipoCelula::Numero << "7";
+        // The first sheet entry is a chart sheet: the first worksheet is read.
+        QTest::newRow("grafico antes") << "formatos_excel.xlsx" << 1 << 1 << TipoCelula::Texto << "General";
+    }
+    void planilhasDeCampo()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(int, linha);
+        QFETCH(int, coluna);
+        QFETCH(TipoCelula, tipo);
+        QFETCH(QString, texto);
+        QString erro;
+        const auto p = LeitorXlsx::ler(planilhaDeCampo(arquivo), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->tipo(linha, coluna), tipo);
+        QCOMPARE(p->texto(linha, coluna), texto);
+        QCOMPARE(p->tem(linha, coluna), tipo != TipoCelula::Vazia);
+    }
+
+    // A workbook that opens on its chart sheet is read from its first worksheet.
+    void ativaQueEGrafico()
+    {
+        QString erro;
+        const auto p = LeitorXlsx::ler(planilhaDeCampo(QStringLiteral("formatos_excel.xlsx")), &erro, QualFolha::Ativa);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->texto(1, 1), QStringLiteral("General"));
+    }
+
+    // Each row of these workbooks holds a format code in A and 45658.25 in B shown
+    // with it; LibreOffice shows B as a date exactly where the table says.
+    void formatosDeNumero_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<bool>("data");
+        const QList<std::pair<QString, bool>> formatos = {
+            {QStringLiteral("General"), false},
+            {QStringLiteral("0.00E+00"), false},
+            {QStringLiteral("mmmm"), true},
+            {QStringLiteral("dd/mm/yyyy"), true},
+            {QStringLiteral("[h]:mm"), true},
+            {QStringLiteral("[Red]0.00"), false},
+            {QStringLiteral("0.00\" d\""), false},
+            {QStringLiteral("#,##0.00"), false},
+            {QStringLiteral("yyyy-mm-dd hh:mm"), true},
+            {QStringLiteral("mm:ss"), true},
+            {QStringLiteral("[$-416]mmmm/yy"), true},
+            {QStringLiteral("0.0\\d"), false},
+            {QStringLiteral("[>=100]0;0"), false},
+            {QStringLiteral("@"), false},
+            {QStringLiteral("[mm]:ss"), true},
+            {QStringLiteral("ddd"), true},
+            {QStringLiteral("_-* #,##0.00_-;\\-* #,##0.00_-"), false},
+            {QStringLiteral("[$R$-416] #,##0.00"), false},
+            {QStringLiteral("General\" y\""), false},
+            {QStringLiteral("0%"), false},
+            {QStringLiteral("e"), true},
+            {QStringLiteral("AM/PM h"), true},
+            {QStringLiteral("0.0E-0"), false},
+        };
+        for (const QString &arquivo : {QStringLiteral("formatos_excel.xlsx"), QStringLiteral("formatos_libreoffice.xlsx")})
+            for (int i = 0; i < formatos.size(); ++i)
+                QTest::addRow("%s %s", qPrintable(arquivo), qPrintable(formatos[i].first))
+                    << arquivo << i + 1 << formatos[i].first << formatos[i].second;
+    }
+    void formatosDeNumero()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(int, linha);
+        QFETCH(QString, codigo);
+        QFETCH(bool, data);
+        QString erro;
+        const auto p = LeitorXlsx::ler(planilhaDeCampo(arquivo), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->texto(linha, 1), codigo);
+        QCOMPARE(p->tipo(linha, 2), data ? TipoCelula::Data : TipoCelula::Numero);
+        QCOMPARE(p->texto(linha, 2), data ? QStringLiteral("2025-01-01") : QStringLiteral("45658.25"));
+    }
+
+    // The built-in formats (no code in the styles) that show a date or a time.
+    void formatosEmbutidos()
+    {
+        QList<int> ids;
+        for (int id = 0; id <= 58; ++id)
+            ids.append(id);
+        QByteArray linhas;
+        for (int id = 0; id <= 58; ++id)
+            linhas += "<c r=\"A" + QByteArray::number(id + 1) + "\" s=\"" + QByteArray::number(id) + "\"><v>45658</v></c>";
+        QTemporaryDir dir;
+        QString erro;
+        const auto p = LeitorXlsx::ler(livro(dir, folha(linhas), {}, estilosComFormatos(ids)), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QList<int> datas;
+        for (int id = 0; id <= 58; ++id)
+            if (p->tipo(id + 1, 1) == TipoCelula::Data)
+                datas.append(id);
+        const QList<int> esperadas = {14, 15, 16, 17, 18, 19, 20, 21, 22, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
+                                      45, 46, 47, 50, 51, 52, 53, 54, 55, 56, 57, 58};
+        QCOMPARE(datas, esperadas);
+        // A code the styles give for an id is what decides it.
+        const auto q = LeitorXlsx::ler(
+            livro(dir, folha("<c r=\"A1\" s=\"0\"><v>45658</v></c>"), {},
+                  estilosComFormatos({14}, "<numFmts><numFmt numFmtId=\"14\" formatCode=\"0.00\"/></numFmts>")),
+            &erro);
+        QVERIFY2(q, qPrintable(erro));
+        QCOMPARE(q->tipo(1, 1), TipoCelula::Numero);
+    }
+
+    // Rows and cells without a reference follow the last one, with or without one.
+    void semReferencia()
+    {
+        QTemporaryDir dir;
+        const QByteArray linhas = "<row><c><v>1</v></c><c r=\"D1\"><v>4</v></c><c><v>5</v></c></row>"
+                                  "<row><c><v>6</v></c></row><row r=\"5\"><c><v>7</v></c></row>"
+                                  "<row><c/><c><v>9</v></c></row>";
+        QString erro;
+        const auto p = LeitorXlsx::ler(livro(dir, folha(linhas)), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->texto(1, 1), QStringLiteral("1"));
+        QCOMPARE(p->texto(1, 4), QStringLiteral("4"));
+        QCOMPARE(p->texto(1, 5), QStringLiteral("5"));
+        QCOMPARE(p->texto(2, 1), QStringLiteral("6"));
+        QCOMPARE(p->texto(5, 1), QStringLiteral("7"));
+        QVERIFY(!p->tem(6, 1));
+        QCOMPARE(p->texto(6, 2), QStringLiteral("9"));
+        QCOMPARE(p->quantasCelulas(), 6);
+    }
+
+    // The escapes of the format in shared, inline and formula texts.
+    void escapes_data()
+    {
+        QTest::addColumn<QByteArray>("escrito");
+        QTest::addColumn<QString>("lido");
+        QTest::newRow("controle") << QByteArray("a_x0001_b") << QStringLiteral("a\u0001b");
+        QTest::newRow("minusculas") << QByteArray("_x005f_x000d_") << QStringLiteral("_x000d_");
+        QTest::newRow("acento") << QByteArray("S_x00E3_o") << QStringLiteral("São");
+        QTest::newRow("par substituto") << QByteArray("_xD83D__xDE00_") << QStringLiteral("\U0001F600");
+        QTest::newRow("NUL") << QByteArray("a_x0000_b") << QStringLiteral("ab");
+        QTest::newRow("nao hexadecimal") << QByteArray("_x00G1_") << QStringLiteral("_x00G1_");
+        QTest::newRow("X maiusculo") << QByteArray("_X0041_") << QStringLiteral("_X0041_");
+        QTest::newRow("sem fim") << QByteArray("_x0041") << QStringLiteral("_x0041");
+        QTest::newRow("um so") << QByteArray("__x0041__") << QStringLiteral("_A_");
+    }
+    void escapes()
+    {
+        QFETCH(QByteArray, escrito);
+        QFETCH(QString, lido);
+        QTemporaryDir dir;
+        const QByteArray linhas = "<row><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is><r><t>" + escrito
+            + "</t></r></is></c><c r=\"C1\" t=\"str\"><f>A1</f><v>" + escrito + "</v></c></row>";
+        QString erro;
+        const auto p = LeitorXlsx::ler(livro(dir, folha(linhas), "<sst><si><t>" + escrito + "</t></si></sst>"), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->texto(1, 1), lido);
+        QCOMPARE(p->texto(1, 2), lido);
+        QCOMPARE(p->texto(1, 3), lido);
+    }
+
+    // Relationship targets relative to their part, from the root, or with "..";
+    // part names in another letter case.
+    void relacoes_data()
+    {
+        QTest::addColumn<QByteArray>("alvo");
+        QTest::addColumn<QString>("parte");
+        QTest::newRow("relativo") << QByteArray("dados/f.xml") << QStringLiteral("xl/dados/f.xml");
+        QTest::newRow("da raiz") << QByteArray("/outra/f.xml") << QStringLiteral("outra/f.xml");
+        QTest::newRow("acima") << QByteArray("../f.xml") << QStringLiteral("f.xml");
+        QTest::newRow("outra caixa") << QByteArray("Worksheets/Sheet1.XML") << QStringLiteral("xl/worksheets/sheet1.xml");
+        QTest::newRow("codificado") << QByteArray("minha%20folha.xml") << QStringLiteral("xl/minha folha.xml");
+    }
+    void relacoes()
+    {
+        QFETCH(QByteArray, alvo);
+        QFETCH(QString, parte);
+        QTemporaryDir dir;
+        QMap<QString, QByteArray> p;
+        p.insert(QStringLiteral("_rels/.rels"),
+                 "<Relationships><Relationship Id=\"r1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                 "relationships/officeDocument\" Target=\"/xl/workbook.xml\"/></Relationships>");
+        p.insert(QStringLiteral("xl/workbook.xml"), kLivro);
+        p.insert(QStringLiteral("xl/_rels/workbook.xml.rels"),
+                 "<Relationships><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                 "relationships/worksheet\" Target=\"" + alvo + "\"/></Relationships>");
+        p.insert(parte, folha(celula("A1", "8")));
+        QString erro;
+        const auto lida = LeitorXlsx::ler(gravarPartes(dir, p), &erro);
+        QVERIFY2(lida, qPrintable(erro));
+        QCOMPARE(lida->texto(1, 1), QStringLiteral("8"));
+    }
+
+    // A shared-strings part whose entities expand to nothing is refused at its DTD,
+    // before any entity is read.
+    void entidades()
+    {
+        QString erro;
+        QVERIFY(!LeitorXlsx::ler(planilhaDeCampo(QStringLiteral("bomb.xlsx")), &erro));
+        QVERIFY2(erro.endsWith(QStringLiteral("bomb.xlsx não é uma planilha .xlsx legível: a parte xl/sharedStrings.xml "
+                                              "traz uma declaração de DTD ou de entidades, que uma planilha não tem")),
+                 qPrintable(erro));
+    }
+
+    // Every part the reader takes refuses the workbook when it is not well-formed,
+    // naming the part, in the program's words rather than the parser's.
+    void parteQuebrada_data()
+    {
+        QTest::addColumn<QString>("parte");
+        for (const char *p : {"xl/sharedStrings.xml", "xl/styles.xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+                              "_rels/.rels", "xl/worksheets/sheet1.xml"})
+            QTest::newRow(p) << QString::fromLatin1(p);
+    }
+    void parteQuebrada()
+    {
+        QFETCH(QString, parte);
+        auto p = partes(planilhaDeCampo(QStringLiteral("escape.xlsx")));
+        QVERIFY(p.contains(parte));
+        p[parte].chop(p[parte].size() / 3);
+        QTemporaryDir dir;
+        QString erro;
+        QVERIFY(!LeitorXlsx::ler(gravarPartes(dir, p), &erro));
+        QVERIFY2(erro.endsWith(QStringLiteral("partes.xlsx não é uma planilha .xlsx legível: a parte ") + parte
+                               + QStringLiteral(" não é um XML completo e bem formado")),
+                 qPrintable(erro));
     }
 };
 
