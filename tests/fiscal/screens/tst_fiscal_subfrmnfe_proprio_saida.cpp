@@ -671,6 +671,20 @@ private Q_SLOTS:
         fechar(v);
     }
 
+    // The two item grids show the same items, read once for both: the opening
+    // sends one statement for each thing it shows.
+    void itensLidosUmaVez()
+    {
+        Vista *v = nullptr;
+        const qint64 comandos = teste::comandosEm(u"ARVENTIS"_s, [&] { v = abrir(8180); });
+        QVERIFY(v);
+        QCOMPARE(v->GRIDPEDIDO->linhasDados(), 2);
+        QCOMPARE(v->GRIDRELNOTA->linhasDados(), 2);
+        QCOMPARE(v->GRIDPEDIDO->texto(1, 1), v->GRIDRELNOTA->texto(1, 1));
+        fechar(v);
+        QCOMPARE(comandos, qint64(11));
+    }
+
     // A click on an item of the order grid picks it; the annex gets the item's
     // key (the grid's "ID"); cancelling empties the panel.
     void selecaoDoItem()
