@@ -185,7 +185,7 @@ Grade::Grade(QWidget *pai) : QTableWidget(pai)
     // A heading set or changed (definirTexto on row 0, limpar) widens its column
     // when it needs to. Filling rows changes no heading: the fill stays one pass.
     connect(model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int primeira, int ultima) {
-        if (o != Qt::Horizontal)
+        if (o != Qt::Horizontal || montandoCabecalhos_)
             return;
         const int n = std::min(columnCount(), static_cast<int>(twips_.size()));
         for (int c = std::max(primeira, 0); c <= ultima && c < n; ++c)
@@ -196,9 +196,11 @@ Grade::Grade(QWidget *pai) : QTableWidget(pai)
 void Grade::changeEvent(QEvent *e)
 {
     QTableWidget::changeEvent(e);
-    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        medidas_.clear();
         for (int c = 0, n = std::min(columnCount(), static_cast<int>(twips_.size())); c < n; ++c)
             mostrarLargura(c);
+    }
 }
 
 void Grade::ajustarVetores()
@@ -311,14 +313,21 @@ int Grade::larguraCabecalho(int coluna) const
     const QTableWidgetItem *h = horizontalHeaderItem(coluna);
     if (!h || h->text().isEmpty())
         return 0;
+    const QString texto = h->text();
+    if (medidas_.size() <= static_cast<size_t>(coluna))
+        medidas_.resize(static_cast<size_t>(coluna) + 1, {QString(), -1});
+    std::pair<QString, int> &medida = medidas_[static_cast<size_t>(coluna)];
+    if (medida.second >= 0 && medida.first == texto)
+        return medida.second;
     // As the heading measures its sections, without its minimum section size.
     const QHeaderView *cab = horizontalHeader();
     QStyleOptionHeader opcao;
     opcao.initFrom(cab);
     opcao.orientation = Qt::Horizontal;
     opcao.section = coluna;
-    opcao.text = h->text();
-    return cab->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcao, QSize(), cab).width();
+    opcao.text = texto;
+    medida = {texto, cab->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcao, QSize(), cab).width()};
+    return medida.second;
 }
 
 // The width shown: the one in twips (or the default), widened to the heading.
@@ -352,10 +361,28 @@ int Grade::larguraColuna(int coluna) const
 void Grade::definirCabecalhos(std::span<const Cabecalho> colunas)
 {
     limparDados();
-    definirColunas(static_cast<int>(colunas.size()));
-    for (int c = 0; c < static_cast<int>(colunas.size()); ++c) {
+    const int n = static_cast<int>(colunas.size());
+    setColumnCount(n);
+    {
+        // The headings are written quietly and told once, and each column is then
+        // shown at its width once, rather than at every notice of a heading.
+        const QScopedValueRollback montando(montandoCabecalhos_, true);
+        {
+            const QSignalBlocker quieto(model());
+            for (int c = 0; c < n; ++c) {
+                const QString titulo = colunas[static_cast<size_t>(c)].titulo.toString();
+                if (QTableWidgetItem *h = horizontalHeaderItem(c))
+                    h->setText(titulo);
+                else
+                    setHorizontalHeaderItem(c, new QTableWidgetItem(titulo));
+            }
+        }
+        ajustarVetores();
+        if (n > 0)
+            Q_EMIT model()->headerDataChanged(Qt::Horizontal, 0, n - 1);
+    }
+    for (int c = 0; c < n; ++c) {
         const Cabecalho &h = colunas[static_cast<size_t>(c)];
-        definirTexto(0, c, h.titulo.toString());
         definirLarguraColuna(c, h.largura);
         definirAlinhamentoColuna(c, h.alinhamento);
     }
