@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
@@ -185,7 +186,7 @@ Grade::Grade(QWidget *pai) : QTableWidget(pai)
     // A heading set or changed (definirTexto on row 0, limpar) widens its column
     // when it needs to. Filling rows changes no heading: the fill stays one pass.
     connect(model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int primeira, int ultima) {
-        if (o != Qt::Horizontal || montandoCabecalhos_)
+        if (o != Qt::Horizontal)
             return;
         const int n = std::min(columnCount(), static_cast<int>(twips_.size()));
         for (int c = std::max(primeira, 0); c <= ultima && c < n; ++c)
@@ -196,11 +197,9 @@ Grade::Grade(QWidget *pai) : QTableWidget(pai)
 void Grade::changeEvent(QEvent *e)
 {
     QTableWidget::changeEvent(e);
-    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
-        medidas_.clear();
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
         for (int c = 0, n = std::min(columnCount(), static_cast<int>(twips_.size())); c < n; ++c)
             mostrarLargura(c);
-    }
 }
 
 void Grade::ajustarVetores()
@@ -313,21 +312,25 @@ int Grade::larguraCabecalho(int coluna) const
     const QTableWidgetItem *h = horizontalHeaderItem(coluna);
     if (!h || h->text().isEmpty())
         return 0;
-    const QString texto = h->text();
-    if (medidas_.size() <= static_cast<size_t>(coluna))
-        medidas_.resize(static_cast<size_t>(coluna) + 1, {QString(), -1});
-    std::pair<QString, int> &medida = medidas_[static_cast<size_t>(coluna)];
-    if (medida.second >= 0 && medida.first == texto)
-        return medida.second;
-    // As the heading measures its sections, without its minimum section size.
+    // As the heading measures its sections, without its minimum section size. A
+    // heading's width depends on its text, the heading's font and style alone:
+    // the widths measured are kept by those, for every grid and layout after.
     const QHeaderView *cab = horizontalHeader();
+    const QString chave = cab->font().key() + u'\x1f' + cab->style()->name() + u'\x1f'
+        + QString::number(quintptr(cab->style()), 16) + u'\x1f' + QString::number(int(cab->layoutDirection()))
+        + u'\x1f' + h->text();
+    static QHash<QString, int> medidas;
+    if (const auto m = medidas.constFind(chave); m != medidas.cend())
+        return *m;
     QStyleOptionHeader opcao;
     opcao.initFrom(cab);
     opcao.orientation = Qt::Horizontal;
     opcao.section = coluna;
-    opcao.text = texto;
-    medida = {texto, cab->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcao, QSize(), cab).width()};
-    return medida.second;
+    opcao.text = h->text();
+    const int largura = cab->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcao, QSize(), cab).width();
+    if (medidas.size() < 20000)
+        medidas.insert(chave, largura);
+    return largura;
 }
 
 // The width shown: the one in twips (or the default), widened to the heading.
@@ -364,23 +367,20 @@ void Grade::definirCabecalhos(std::span<const Cabecalho> colunas)
     const int n = static_cast<int>(colunas.size());
     setColumnCount(n);
     {
-        // The headings are written quietly and told once, and each column is then
-        // shown at its width once, rather than at every notice of a heading.
-        const QScopedValueRollback montando(montandoCabecalhos_, true);
-        {
-            const QSignalBlocker quieto(model());
-            for (int c = 0; c < n; ++c) {
-                const QString titulo = colunas[static_cast<size_t>(c)].titulo.toString();
-                if (QTableWidgetItem *h = horizontalHeaderItem(c))
-                    h->setText(titulo);
-                else
-                    setHorizontalHeaderItem(c, new QTableWidgetItem(titulo));
-            }
+        // The headings are written quietly and the heading told once; each column
+        // is then shown at its width once, rather than at every notice of a heading.
+        const QSignalBlocker quieto(model());
+        for (int c = 0; c < n; ++c) {
+            const QString titulo = colunas[static_cast<size_t>(c)].titulo.toString();
+            if (QTableWidgetItem *h = horizontalHeaderItem(c))
+                h->setText(titulo);
+            else
+                setHorizontalHeaderItem(c, new QTableWidgetItem(titulo));
         }
-        ajustarVetores();
-        if (n > 0)
-            Q_EMIT model()->headerDataChanged(Qt::Horizontal, 0, n - 1);
     }
+    ajustarVetores();
+    if (n > 0)
+        horizontalHeader()->headerDataChanged(Qt::Horizontal, 0, n - 1);
     for (int c = 0; c < n; ++c) {
         const Cabecalho &h = colunas[static_cast<size_t>(c)];
         definirLarguraColuna(c, h.largura);

@@ -10,7 +10,6 @@
 
 #include <initializer_list>
 #include <span>
-#include <utility>
 #include <vector>
 
 class QColor;
@@ -150,13 +149,8 @@ private:
 
     std::vector<int> twips_;
     std::vector<Alinhamento> alinhamentos_;
-    // The last heading text measured for each column and its width: a heading is
-    // measured once however often its column is laid out (a font or style change
-    // forgets them).
-    mutable std::vector<std::pair<QString, int>> medidas_;
     bool editavel_ = false;
     bool redimensionandoPorCodigo_ = false;
-    bool montandoCabecalhos_ = false;
 };
 
 } // namespace arv::ui
