@@ -1,4 +1,5 @@
 #include "tela_teste.h"
+#include "comandos_teste.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/area_tela.h"

@@ -7,8 +7,6 @@
 #include <QRect>
 #include <QString>
 
-#include <functional>
-
 class QAbstractButton;
 class QComboBox;
 class QWidget;
@@ -64,11 +62,5 @@ QString botaoForaDeVista(QWidget *tela);
 // row or a NULL.
 QString valor(const QString &sql, const db::Parametros &parametros = {});
 QString valorEm(const QString &conexao, const QString &sql, const db::Parametros &parametros = {});
-
-// The statements the kept connection of that name sends while `trabalho` runs, as
-// the server counts them for its session (the connection given back before and
-// taken again after; the reads of the counter are not counted). A trabalho that
-// ends on another session of the server fails the test's check of the count.
-qint64 comandosEm(const QString &conexao, const std::function<void()> &trabalho);
 
 } // namespace arv::teste

@@ -9,6 +9,7 @@
 #include "parties/sis_subfrmfilial.h"
 
 #include "arquivo_busca.h"
+#include "comandos_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 

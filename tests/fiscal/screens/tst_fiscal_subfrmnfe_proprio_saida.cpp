@@ -12,6 +12,7 @@
 #include "fiscal/screens/vistas_documento.h"
 
 #include "banco_teste.h"
+#include "comandos_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 

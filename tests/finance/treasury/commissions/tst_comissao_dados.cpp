@@ -3,6 +3,7 @@
 // expense deleted by another workstation meanwhile), the two
 // writers the save leaves alone, and two workstations paying the same commissions.
 #include "teste_main.h"
+#include "comandos_teste.h"
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
