@@ -1,8 +1,9 @@
 // The own outgoing NF-e view over a fiscal file of 1,000,000 documents: one NF-e
 // of 300 items opened as the document search opens it (the display and every
-// grid: items twice, goods issue, billing items, fiscal book, instalments and
-// payments, references, volumes), against the statements those steps stand on,
-// each fetched to its end on one raw ODBC connection.
+// grid: the items' two grids, goods issue, billing items, fiscal book, instalments
+// and payments, references, volumes), against the statements those steps stand
+// on, each fetched to its end on one raw ODBC connection: every set of rows read
+// once, as a careful hand would read it for both of its grids.
 //
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
@@ -14,6 +15,7 @@
 #include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
 
 #include "bruta.h"
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -102,9 +104,8 @@ db::Sessao sessao()
 }
 
 // What the view reads, each statement as plainly as it can be put: the one
-// header, the items for each of the two item grids, the goods issue, the billing
-// items, the fiscal book, the instalments for each of the two payment grids, the
-// references and the volumes.
+// header, the items, the goods issue, the billing items, the fiscal book, the
+// instalments, the references, the volumes and the two parties.
 const QString kItensBrutos = QStringLiteral(
     "SELECT A.*, P.CODIGO, P.NOME_PRODUTO FROM fiscal_arqlf_relnota A "
     "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD WHERE A.NR_FISCAL = ? ORDER BY A.ITEM, A.IDpRNF");
@@ -123,6 +124,16 @@ const QString kParcelasBruto = QStringLiteral(
     "SELECT A.* FROM fin_receita_fatura A WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA");
 const QString kReferenciasBruto =
     QStringLiteral("SELECT * FROM fiscal_arqlf_referencia WHERE NR_FISCAL = ? ORDER BY ITEM, IDref");
+// The two parties the view names: the customer and the issuing company, each
+// with its register kind and type.
+const QString kClienteBruto = QStringLiteral(
+    "SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, C.CADASTRO, T.TIPO_RS FROM SIS_RS_CLIENTE A "
+    "LEFT JOIN SIS_RS_IDCADASTRO C ON C.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = A.IDtRS "
+    "WHERE A.CRS = ? LIMIT 1");
+const QString kEmpresaBruta = QStringLiteral(
+    "SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, C.CADASTRO, T.TIPO_RS FROM SIS_RS_EMPRESA A "
+    "LEFT JOIN SIS_RS_IDCADASTRO C ON C.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = A.IDtRS "
+    "WHERE A.CRS = ? LIMIT 1");
 const QString kVolumesBruto = QStringLiteral(
     "SELECT B.IDvolume, A.* FROM fiscal_arqlf_transp_vol B LEFT JOIN fiscal_arqlf_transp_vol_lacres A "
     "ON A.IDvolume = B.IDvolume WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume");
@@ -135,6 +146,7 @@ void abrirVista(benchmark::State &state)
     chave.nrFiscal = kDocumento;
     chave.tpNF = 1;
     teste::Servicos &servicos = teste::Servicos::atual();
+    const ContandoLaco contagem(state, "abrirVista", 1, "view");
     for (auto _ : state) {
         servicos.navegador.limpar();
         fiscal::abrirNfePropriaSaida(s, chave, nullptr);
@@ -153,13 +165,16 @@ void abrirBruto(benchmark::State &state)
     Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const QString cabecalho = fiscal::saida::sqlDocumento();
     const db::Parametros doc{static_cast<long long>(kDocumento)};
+    const db::Parametros um{1};
+    const ContandoLaco contagem(state, "abrirBruto", 1, "view");
     for (auto _ : state) {
         int linhas = b.lerTudo(cabecalho, doc);
-        linhas += b.lerTudo(kItensBrutos, doc) + b.lerTudo(kItensBrutos, doc);
+        linhas += b.lerTudo(kItensBrutos, doc);
         linhas += b.lerTudo(kRmxBruto, doc) + b.lerTudo(kRelFatBruto, doc) + b.lerTudo(kLivroBruto, doc);
-        linhas += b.lerTudo(kParcelasBruto, doc) + b.lerTudo(kParcelasBruto, doc);
+        linhas += b.lerTudo(kParcelasBruto, doc);
         linhas += b.lerTudo(kReferenciasBruto, doc) + b.lerTudo(kVolumesBruto, doc);
-        if (linhas != 1 + 5 * kItens + 6 + 3 + 2)
+        linhas += b.lerTudo(kClienteBruto, um) + b.lerTudo(kEmpresaBruta, um);
+        if (linhas != 1 + 4 * kItens + 3 + 3 + 2 + 2)
             state.SkipWithError("the raw statements did not read their rows");
     }
 }
@@ -183,6 +198,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("abrirVista", "abrirBruto");
+    ContagemServidor::imprimir();
     if (!s.mensagens.vistas().empty())
         std::printf("messages shown: %s\n", qPrintable(s.mensagens.textos().join(QStringLiteral(" | "))));
     benchmark::Shutdown();

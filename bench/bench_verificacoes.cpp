@@ -80,13 +80,19 @@ void protocolo(benchmark::State &state)
 
 void protocoloBruto(benchmark::State &state)
 {
-    const QString sql = QStringLiteral("SELECT C.IDtRMX, C.SPS, C.DT_EM FROM DEREC_RMX AS C "
+    // What the gate reads for step 1226: the protocol with its status text and the
+    // step's oldest protocol pending at 470.
+    const QString sql = QStringLiteral("SELECT C.IDtRMX, C.SPS, C.DT_EM, Z.STATUS, P.RMX AS RMX_PENDENTE, "
+                                       "P.DT_EM AS DT_PENDENTE FROM DEREC_RMX AS C "
+                                       "LEFT JOIN ztr_status AS Z ON Z.SPS = C.SPS "
+                                       "LEFT JOIN DEREC_RMX AS P ON P.RMX = (SELECT X.RMX FROM DEREC_RMX AS X "
+                                       "WHERE X.SIT_REG = 'E' AND X.SPS = ? ORDER BY X.RMX LIMIT 1) "
                                        "WHERE C.SIT_REG = 'E' AND C.RMX = ?");
     Bruta &b = bruta();
     const ContandoLaco contagem(state, "protocoloBruto", kPorVolta, "protocolo");
     for (auto _ : state) {
         for (int i = 0; i < kPorVolta; ++i)
-            if (b.lerTudo(sql, {chave(i, kProtocolos)}) != 1)
+            if (b.lerTudo(sql, {470, chave(i, kProtocolos)}) != 1)
                 state.SkipWithError("the bare lookup did not find the protocol");
     }
 }

@@ -1,10 +1,12 @@
 #include "tela_teste.h"
+#include "comandos_teste.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
 
 #include <QAbstractScrollArea>
+#include <QStringList>
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -122,6 +124,24 @@ QString valorEm(const QString &conexao, const QString &sql, const db::Parametros
 {
     db::Conexao c = db::ABRIR_CONEXAO(conexao);
     return c.valor(sql, parametros).value_or(QStringLiteral("NULL"));
+}
+
+qint64 comandosEm(const QString &conexao, const std::function<void()> &trabalho)
+{
+    // The session and its count in one read, which the count then holds once.
+    const auto ler = [&] {
+        db::Conexao c = db::ABRIR_CONEXAO(conexao);
+        const QStringList l = c.valor(QStringLiteral("SELECT CONCAT(CONNECTION_ID(), ' ', VARIABLE_VALUE) FROM "
+                                                     "information_schema.SESSION_STATUS WHERE VARIABLE_NAME = "
+                                                     "'QUESTIONS'"))
+                                  .value_or(QString())
+                                  .split(u' ');
+        return std::pair(l.value(0), l.value(1).toLongLong());
+    };
+    const auto [sessao, antes] = ler();
+    trabalho();
+    const auto [depois, total] = ler();
+    return depois == sessao ? total - antes - 1 : -1;
 }
 
 } // namespace arv::teste

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
@@ -311,14 +312,25 @@ int Grade::larguraCabecalho(int coluna) const
     const QTableWidgetItem *h = horizontalHeaderItem(coluna);
     if (!h || h->text().isEmpty())
         return 0;
-    // As the heading measures its sections, without its minimum section size.
+    // As the heading measures its sections, without its minimum section size. A
+    // heading's width depends on its text, the heading's font and style alone:
+    // the widths measured are kept by those, for every grid and layout after.
     const QHeaderView *cab = horizontalHeader();
+    const QString chave = cab->font().key() + u'\x1f' + cab->style()->name() + u'\x1f'
+        + QString::number(quintptr(cab->style()), 16) + u'\x1f' + QString::number(int(cab->layoutDirection()))
+        + u'\x1f' + h->text();
+    static QHash<QString, int> medidas;
+    if (const auto m = medidas.constFind(chave); m != medidas.cend())
+        return *m;
     QStyleOptionHeader opcao;
     opcao.initFrom(cab);
     opcao.orientation = Qt::Horizontal;
     opcao.section = coluna;
     opcao.text = h->text();
-    return cab->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcao, QSize(), cab).width();
+    const int largura = cab->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcao, QSize(), cab).width();
+    if (medidas.size() < 20000)
+        medidas.insert(chave, largura);
+    return largura;
 }
 
 // The width shown: the one in twips (or the default), widened to the heading.
@@ -352,10 +364,25 @@ int Grade::larguraColuna(int coluna) const
 void Grade::definirCabecalhos(std::span<const Cabecalho> colunas)
 {
     limparDados();
-    definirColunas(static_cast<int>(colunas.size()));
-    for (int c = 0; c < static_cast<int>(colunas.size()); ++c) {
+    const int n = static_cast<int>(colunas.size());
+    setColumnCount(n);
+    {
+        // The headings are written quietly and the heading told once; each column
+        // is then shown at its width once, rather than at every notice of a heading.
+        const QSignalBlocker quieto(model());
+        for (int c = 0; c < n; ++c) {
+            const QString titulo = colunas[static_cast<size_t>(c)].titulo.toString();
+            if (QTableWidgetItem *h = horizontalHeaderItem(c))
+                h->setText(titulo);
+            else
+                setHorizontalHeaderItem(c, new QTableWidgetItem(titulo));
+        }
+    }
+    ajustarVetores();
+    if (n > 0)
+        horizontalHeader()->headerDataChanged(Qt::Horizontal, 0, n - 1);
+    for (int c = 0; c < n; ++c) {
         const Cabecalho &h = colunas[static_cast<size_t>(c)];
-        definirTexto(0, c, h.titulo.toString());
         definirLarguraColuna(c, h.largura);
         definirAlinhamentoColuna(c, h.alinhamento);
     }

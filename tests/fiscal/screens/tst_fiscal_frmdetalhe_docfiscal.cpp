@@ -1,3 +1,4 @@
+#include "fiscal/screens/document_search/busca_documento.h"
 #include "fiscal/screens/document_search/fiscal_frmdetalhe_docfiscal.h"
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 
@@ -8,6 +9,7 @@
 #include "parties/sis_subfrmfilial.h"
 
 #include "arquivo_busca.h"
+#include "comandos_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -299,6 +301,44 @@ private Q_SLOTS:
         }
         if (tipo != u"Chave Acesso")
             QCOMPARE(t->TXTNUMERO->text().isEmpty(), numeroLimpo);
+    }
+
+    // A search by NF-e number finds the number, takes its lowest live document and
+    // proves it live in one statement; another party's number also counts the
+    // issuers that have it.
+    void numeroNumaLeitura_data()
+    {
+        QTest::addColumn<QString>("emissor");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("nrFiscal"); // the key handed over; 0: refused
+        QTest::addColumn<qint64>("comandos");
+        QTest::newRow("própria saída") << u"0"_s << 74001 << 74001 << qint64(1);
+        QTest::newRow("própria estornada") << u"0"_s << 74006 << 0 << qint64(1);
+        QTest::newRow("própria de outra direção") << u"0"_s << 74002 << 0 << qint64(1);
+        QTest::newRow("nenhuma com o número") << u"0"_s << 99999 << 0 << qint64(1);
+        QTest::newRow("terceiro de um") << u"1"_s << 74005 << 74005 << qint64(2);
+    }
+    void numeroNumaLeitura()
+    {
+        QFETCH(QString, emissor);
+        QFETCH(int, numero);
+        QFETCH(int, nrFiscal);
+        QFETCH(qint64, comandos);
+        docfiscal::Escolhas e;
+        e.modelo = 55;
+        e.mDF = u"55"_s;
+        e.emissor = emissor;
+        e.tpNF = 1;
+        e.direcao = u"1-Saida"_s;
+        e.dataSessao = QDate(2026, 12, 19);
+        e.cRSS = 1;
+        docfiscal::ResultadoBusca r;
+        QCOMPARE(teste::comandosEm(u"ARVENTIS"_s, [&] { r = docfiscal::buscarPorNumero(e, u"NR DF"_s, numero); }),
+                 comandos);
+        QCOMPARE(r.chave ? r.chave->nrFiscal.value_or(-1) : 0, nrFiscal);
+        QCOMPARE(r.desfecho, nrFiscal ? docfiscal::Desfecho::Detalhe : docfiscal::Desfecho::Recusado);
+        if (!nrFiscal)
+            QCOMPARE(r.aviso ? r.aviso->texto : QString(), kNaoLocalizado);
     }
 
     // Enter in an empty box does nothing; a row click without a number asks for it.

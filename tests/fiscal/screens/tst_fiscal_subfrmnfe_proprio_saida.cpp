@@ -12,6 +12,7 @@
 #include "fiscal/screens/vistas_documento.h"
 
 #include "banco_teste.h"
+#include "comandos_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -669,6 +670,20 @@ private Q_SLOTS:
         QCOMPARE(v->GRIDRELNOTA->linhasDados(), 2);
         QCOMPARE(v->GRIDRELNOTA_ARQSF->linhasDados(), 2);
         fechar(v);
+    }
+
+    // The two item grids show the same items, read once for both: the opening
+    // sends one statement for each thing it shows.
+    void itensLidosUmaVez()
+    {
+        Vista *v = nullptr;
+        const qint64 comandos = teste::comandosEm(u"ARVENTIS"_s, [&] { v = abrir(8180); });
+        QVERIFY(v);
+        QCOMPARE(v->GRIDPEDIDO->linhasDados(), 2);
+        QCOMPARE(v->GRIDRELNOTA->linhasDados(), 2);
+        QCOMPARE(v->GRIDPEDIDO->texto(1, 1), v->GRIDRELNOTA->texto(1, 1));
+        fechar(v);
+        QCOMPARE(comandos, qint64(11));
     }
 
     // A click on an item of the order grid picks it; the annex gets the item's

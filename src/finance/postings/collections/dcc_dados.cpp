@@ -71,6 +71,8 @@ Lista listar(const db::Consulta &consulta, bool pagar, bool detalhada)
     const int colunas = static_cast<int>(duplifat::colunasDoLado(lado, detalhada).size());
     Lista lista;
     lista.haMais = r.linhas() > LIMITE_DCC;
+    using C = duplifat::CamposReceber;
+    const C campos(pagar ? db::Resultado() : r);
     for (const db::Linha &l : r) {
         if (static_cast<int>(lista.linhas.size()) == LIMITE_DCC)
             break;
@@ -78,10 +80,10 @@ Lista listar(const db::Consulta &consulta, bool pagar, bool detalhada)
             lista.linhas.push_back(duplifat::linhaPagar(l, false, colunas));
             lista.total += texto::Dinheiro::doBanco(l.texto(u"vDUPLICATA")).value_or(texto::Dinheiro());
         } else {
-            QStringList linha = duplifat::linhaReceber(l, colunas);
-            linha[23] = l.texto(u"TIPO_CTRLS"); // the control type as stored
+            QStringList linha = duplifat::linhaReceber(l, campos, colunas);
+            linha[23] = campos(l, C::TIPO_CTRLS).value_or(QString()); // the control type as stored
             lista.linhas.push_back(std::move(linha));
-            lista.total += texto::Dinheiro::doBanco(l.texto(u"vFATURA")).value_or(texto::Dinheiro());
+            lista.total += texto::Dinheiro::doBanco(campos(l, C::vFATURA).value_or(QString())).value_or(texto::Dinheiro());
         }
     }
     return lista;

@@ -163,39 +163,56 @@ QStringList linhaPagar(const db::Linha &l, bool pagamentos, int colunas)
     return c;
 }
 
-QStringList linhaReceber(const db::Linha &l, int colunas)
+CamposReceber::CamposReceber(const db::Resultado &r)
 {
+    static constexpr const char16_t *kNomes[kCampos] = {
+        u"NR_FATURA",  u"NR_PAR",     u"TIPO_RS",    u"cRS",        u"RAZAO_SOCIAL",         u"DT_VCTO",
+        u"vFATURA",    u"MOEDA_ORIGINAL", u"INDICE", u"NR_NFFat",   u"mDFat",                u"DT_NFFat",
+        u"TIPO_OPFI",  u"FORMA_OPFI", u"OPERACAO_FINANCEIRA", u"OCC", u"TIPO_CTRLS",          u"NR_CTRLS",
+        u"NR_ERM",     u"DT_FIN",     u"PRC_ERM",    u"OBSERVACAO", u"DT_PPGTO",             u"IR_CLIENTE",
+        u"CCSP",       u"STATUS"};
+    const db::Colunas colunas(r.colunas());
+    for (int i = 0; i < kCampos; ++i)
+        posicoes_[i] = r.vazio() ? -1 : colunas.indiceExigido(QStringView(kNomes[i]));
+}
+
+QStringList linhaReceber(const db::Linha &l, const CamposReceber &k, int colunas)
+{
+    using C = CamposReceber;
+    const auto texto = [&](int campo) { return k(l, campo).value_or(QString()); };
     QStringList c(colunas);
-    c[0] = fmt::numeroNoveDigitos(l.texto(u"NR_FATURA"));
-    c[1] = l.texto(u"NR_PAR");
-    c[2] = nomeDaParte(l);
-    c[3] = fmt::data(l.campo(u"DT_VCTO"));
-    c[4] = fmt::dinheiro(l.campo(u"vFATURA"));
-    c[5] = l.texto(u"MOEDA_ORIGINAL");
-    c[6] = fmt::taxa3(l.campo(u"INDICE"));
+    c[0] = fmt::numeroNoveDigitos(texto(C::NR_FATURA));
+    c[1] = texto(C::NR_PAR);
+    // The party's name only when its type and code are both known.
+    if (k(l, C::TIPO_RS) && k(l, C::cRS))
+        c[2] = texto(C::RAZAO_SOCIAL);
+    c[3] = fmt::data(k(l, C::DT_VCTO));
+    c[4] = fmt::dinheiro(k(l, C::vFATURA));
+    c[5] = texto(C::MOEDA_ORIGINAL);
+    c[6] = fmt::taxa3(k(l, C::INDICE));
     c[7] = c[4];
-    if (!l.nulo(u"NR_NFFat")) {
-        const QString modelo = l.texto(u"mDFat");
+    if (k(l, C::NR_NFFat)) {
+        const QString modelo = texto(C::mDFat);
         const QString prefixo = modelo == u"2" ? QStringLiteral("NFSe .: ")
             : modelo == u"1"                   ? QStringLiteral("NFe .: ")
                                                : QString();
-        c[8] = prefixo + fmt::numeroNoveDigitos(l.texto(u"NR_NFFat"));
+        c[8] = prefixo + fmt::numeroNoveDigitos(texto(C::NR_NFFat));
     }
-    c[9] = fmt::data(l.campo(u"DT_NFFat"));
-    c[12] = l.texto(u"TIPO_OPFI");
-    c[13] = l.texto(u"FORMA_OPFI");
-    c[14] = l.texto(u"OPERACAO_FINANCEIRA");
-    c[15] = l.texto(u"OCC");
-    c[23] = l.texto(u"TIPO_CTRLS").left(2);
-    c[24] = l.texto(u"NR_CTRLS");
-    c[25] = l.texto(u"NR_ERM");
-    c[26] = fmt::data(l.campo(u"DT_FIN"));
-    c[27] = l.texto(u"PRC_ERM");
-    c[28] = l.texto(u"OBSERVACAO");
-    c[29] = fmt::data(l.campo(u"DT_PPGTO"));
-    c[30] = l.texto(u"IR_CLIENTE");
-    c[31] = l.texto(u"CCSP");
-    c[32] = l.texto(u"STATUS");
+    c[9] = fmt::data(k(l, C::DT_NFFat));
+    c[12] = texto(C::TIPO_OPFI);
+    c[13] = texto(C::FORMA_OPFI);
+    c[14] = texto(C::OPERACAO_FINANCEIRA);
+    c[15] = texto(C::OCC);
+    c[23] = texto(C::TIPO_CTRLS).left(2);
+    c[24] = texto(C::NR_CTRLS);
+    c[25] = texto(C::NR_ERM);
+    c[26] = fmt::data(k(l, C::DT_FIN));
+    c[27] = texto(C::PRC_ERM);
+    c[28] = texto(C::OBSERVACAO);
+    c[29] = fmt::data(k(l, C::DT_PPGTO));
+    c[30] = texto(C::IR_CLIENTE);
+    c[31] = texto(C::CCSP);
+    c[32] = texto(C::STATUS);
     return c;
 }
 
@@ -230,11 +247,12 @@ ResultadoDetalhe listarDoLado(const FiltroDetalhe &f, bool detalhada)
     const int limite = limiteDoLado(f.lado);
     const int colunas = static_cast<int>(colunasDoLado(f.lado, detalhada).size());
     const bool pagamentos = comPagamentos(f);
+    const CamposReceber campos(f.lado == Lado::Pagar ? db::Resultado() : r);
     ResultadoDetalhe d;
     for (const db::Linha &l : r) {
         if (static_cast<int>(d.linhas.size()) == limite)
             break;
-        d.linhas.push_back(f.lado == Lado::Pagar ? linhaPagar(l, pagamentos, colunas) : linhaReceber(l, colunas));
+        d.linhas.push_back(f.lado == Lado::Pagar ? linhaPagar(l, pagamentos, colunas) : linhaReceber(l, campos, colunas));
         d.status.push_back(static_cast<qint32>(l.inteiro(u"SPS")));
     }
     d.haMais = r.linhas() > limite;

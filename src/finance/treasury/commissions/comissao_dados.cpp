@@ -287,20 +287,27 @@ private:
     // worth under the lock. One no longer emitted refuses the save naming it (a second
     // workstation paying the same commissions meets this), and so does a total other
     // than the one the user saw and paid (another module changed a commission since
-    // the list was read).
+    // the list was read). One statement locks them all: the server reads a list of
+    // keys in ascending order, and so takes their locks.
     void travarComissoes()
     {
         std::vector<qint32> ids = p_.comissoes;
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        if (ids.empty())
+            throw Recusa{somaMudada(Dinheiro())};
+        const db::Resultado r = c_.consultar(
+            QStringLiteral("SELECT ID_COMISSAO, SIT_COMISSAO, NR_OS, NR_VDA, vTotComissao FROM FIN_COMISSAO "
+                           "WHERE ID_COMISSAO IN (")
+                + marcas(ids.size()) + QStringLiteral(") ORDER BY ID_COMISSAO FOR UPDATE"),
+            chaves(ids));
         Dinheiro soma;
+        auto linha = r.begin();
         for (qint32 id : ids) {
-            const db::Resultado r = c_.consultar(
-                QStringLiteral("SELECT SIT_COMISSAO, NR_OS, NR_VDA, vTotComissao FROM FIN_COMISSAO "
-                               "WHERE ID_COMISSAO = ? FOR UPDATE"),
-                {id});
-            if (r.vazio() || r.primeira().texto(u"SIT_COMISSAO") != u"E") {
-                const db::Linha *l = r.vazio() ? nullptr : &r.primeira();
+            const db::Linha *l = nullptr;
+            if (linha != r.end() && linha->inteiro(u"ID_COMISSAO") == id)
+                l = &*linha++;
+            if (!l || l->texto(u"SIT_COMISSAO") != u"E") {
                 QString nome = QString::number(id);
                 if (l && !l->texto(u"NR_OS").isEmpty())
                     nome = QStringLiteral("NR.OS ") + l->texto(u"NR_OS");
@@ -310,13 +317,37 @@ private:
                                    + QStringLiteral(" JA FOI PAGA OU NÃO ESTA MAIS EMITIDA. NADA FOI GRAVADO."))};
             }
             // The list counts an empty total as zero, and so does the sum.
-            soma += r.primeira().dinheiro(u"vTotComissao").value_or(Dinheiro());
+            soma += l->dinheiro(u"vTotComissao").value_or(Dinheiro());
         }
-        if (ids.empty() || soma != p_.valor)
-            throw Recusa{aviso(QStringLiteral("AS COMISSÕES SELECIONADAS SOMAM AGORA ") + soma.formatar()
-                               + QStringLiteral(" E NÃO ") + p_.valor.formatar()
-                               + QStringLiteral(". SELECIONE AS COMISSÕES NOVAMENTE. NADA FOI GRAVADO."))};
+        if (soma != p_.valor)
+            throw Recusa{somaMudada(soma)};
         valor_ = soma;
+        travadas_ = std::move(ids);
+    }
+
+    db::Aviso somaMudada(Dinheiro soma) const
+    {
+        return aviso(QStringLiteral("AS COMISSÕES SELECIONADAS SOMAM AGORA ") + soma.formatar()
+                     + QStringLiteral(" E NÃO ") + p_.valor.formatar()
+                     + QStringLiteral(". SELECIONE AS COMISSÕES NOVAMENTE. NADA FOI GRAVADO."));
+    }
+
+    static QString marcas(size_t quantas)
+    {
+        QString m;
+        m.reserve(static_cast<qsizetype>(quantas * 3));
+        for (size_t i = 0; i < quantas; ++i)
+            m += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+        return m;
+    }
+
+    static db::Parametros chaves(const std::vector<qint32> &ids)
+    {
+        db::Parametros p;
+        p.reserve(ids.size());
+        for (qint32 id : ids)
+            p.emplace_back(id);
+        return p;
     }
 
     // SPS of a row: open, or paid on / off the due date when it closes paid.
@@ -500,13 +531,15 @@ private:
             i.atualizar(c_, QStringLiteral("NR_RELDEBITO"), nr->toInt());
     }
 
-    // Closes exactly the rows ticked and locked above.
+    // Closes exactly the rows ticked and locked above, in one statement.
     void GRAVAR_COMISSAO(qint32 nrDespesa)
     {
-        for (qint32 id : p_.comissoes)
-            c_.executar(QStringLiteral("UPDATE FIN_COMISSAO SET NR_DESPESA = ?, SIT_COMISSAO = 'L', SIT_REG = 'F' "
-                                       "WHERE ID_COMISSAO = ? AND SIT_COMISSAO = 'E'"),
-                        {nrDespesa, id});
+        db::Parametros valores = chaves(travadas_);
+        valores.insert(valores.begin(), nrDespesa);
+        c_.executar(QStringLiteral("UPDATE FIN_COMISSAO SET NR_DESPESA = ?, SIT_COMISSAO = 'L', SIT_REG = 'F' "
+                                   "WHERE ID_COMISSAO IN (")
+                        + marcas(travadas_.size()) + QStringLiteral(") AND SIT_COMISSAO = 'E'"),
+                    valores);
     }
 
     // The receipt's staging row of this workstation only, with the company header.
@@ -533,6 +566,8 @@ private:
     const std::optional<texto::Taxa> cotacao_;
     // The expense's value: the request's, or for commissions their sum read under the lock.
     Dinheiro valor_;
+    // The commissions locked, each once, in key order.
+    std::vector<qint32> travadas_;
 };
 
 } // namespace

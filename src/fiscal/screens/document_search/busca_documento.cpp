@@ -66,21 +66,79 @@ std::optional<qint32> fiscalDoNumero(db::Conexao &c, Emissor e, qint64 numero, q
     return talvez(static_cast<qint32>(r.primeira().inteiro(u"NR_FISCAL")));
 }
 
+// What the header of an NF-e number's document says to the detail screen's
+// liveness check: its issuer flag and direction.
+struct CabecalhoLido {
+    std::optional<qint32> nrFiscal;
+    std::optional<qint64> idfEm;
+    std::optional<qint64> tpNf;
+};
+
+// An NF-e number in one read where the search would take three: whether any
+// header of the model and direction carries it in the issuer's number table,
+// deleted and reversed ones included (the first check); the lowest one live in
+// both tables (the number's document); and that header's issuer and direction,
+// which the liveness check reads. Nothing when the first check and the lookup
+// would not read the same rows (service invoices, an issuer or width they read
+// otherwise): the search then asks them one by one.
+struct NumeroNfe {
+    bool existe = false;
+    CabecalhoLido vivo;
+};
+
+std::optional<NumeroNfe> lerNumeroNfe(db::Conexao &c, const Escolhas &e, qint64 numero)
+{
+    const std::optional<Emissor> pelaLista = emissorDoTexto(e.emissor, Leitor::Nfse);
+    if (e.direcao.isEmpty() || e.modelo == 99 || !pelaLista
+        || pelaLista != emissorDoCodigo(e.emissor.isEmpty() ? -1 : e.emissor.toLongLong()) || !cabe16(e.modelo)
+        || !cabe32(numero))
+        return std::nullopt;
+    db::Consulta q = documentoPorNumero(
+        *pelaLista,
+        QStringLiteral("F.NR_FISCAL, F.IDF_EM, F.tpNf, COALESCE(F.SIT_REG = 'E' AND A.SIT_REG = 'E', 0) AS VIVO"),
+        numero, e.modelo);
+    if (const std::optional<int> tp = direcaoDoTexto(e.direcao, Leitor::Nfse))
+        q.add(QStringLiteral("AND F.tpNf = ?"), {*tp});
+    q.add(QStringLiteral("ORDER BY VIVO DESC, F.NR_FISCAL LIMIT 1"));
+    const db::Resultado r = c.consultar(q);
+    NumeroNfe n;
+    if (r.vazio())
+        return n;
+    n.existe = true;
+    const db::Linha &l = r.primeira();
+    if (l.inteiro(u"VIVO") == 1) {
+        n.vivo.nrFiscal = talvez(static_cast<qint32>(l.inteiro(u"NR_FISCAL")));
+        n.vivo.idfEm = l.numero(u"IDF_EM");
+        n.vivo.tpNf = l.numero(u"tpNf");
+    }
+    return n;
+}
+
 // A key opens its screen only while its document is live and is of the issuer
 // and model chosen (an own NF-e also of the direction chosen, which picks its
 // screen); the direction the NF-e's header has goes into the key.
-bool documentoVivo(db::Conexao &c, ChaveDocumento &k, qint32 direcao)
+// A header read with the number (live, of the model chosen) answers without
+// another read.
+bool documentoVivo(db::Conexao &c, ChaveDocumento &k, qint32 direcao, const std::optional<CabecalhoLido> &lido)
 {
     if (modeloNfe(k.modelo)) {
         if (!k.nrFiscal)
             return false;
-        const db::Resultado r = c.consultar(
-            QStringLiteral("SELECT tpNf FROM FISCAL_ARQLF WHERE NR_FISCAL = ? AND SIT_REG = 'E' AND IDF_EM = ? "
-                           "AND IDmDF = ?"),
-            {n(*k.nrFiscal), k.emissor == Emissor::Proprio ? 0 : 1, n(k.modelo)});
-        if (r.vazio())
-            return false;
-        const std::optional<qint64> tp = r.primeira().numero(u"tpNf");
+        const qint64 idfEm = k.emissor == Emissor::Proprio ? 0 : 1;
+        std::optional<qint64> tp;
+        if (lido && lido->nrFiscal == k.nrFiscal) {
+            if (lido->idfEm != idfEm)
+                return false;
+            tp = lido->tpNf;
+        } else {
+            const db::Resultado r = c.consultar(
+                QStringLiteral("SELECT tpNf FROM FISCAL_ARQLF WHERE NR_FISCAL = ? AND SIT_REG = 'E' AND IDF_EM = ? "
+                               "AND IDmDF = ?"),
+                {n(*k.nrFiscal), idfEm, n(k.modelo)});
+            if (r.vazio())
+                return false;
+            tp = r.primeira().numero(u"tpNf");
+        }
         if (k.emissor == Emissor::Proprio && tp != direcao)
             return false;
         k.tpNF = tp ? std::optional<qint32>(static_cast<qint32>(*tp)) : std::nullopt;
@@ -99,7 +157,8 @@ bool documentoVivo(db::Conexao &c, ChaveDocumento &k, qint32 direcao)
 }
 
 // The document found opens its screen, once it proves live.
-ResultadoBusca detalhe(db::Conexao &c, const Escolhas &e, Emissor emissor, const Numeros &numeros)
+ResultadoBusca detalhe(db::Conexao &c, const Escolhas &e, Emissor emissor, const Numeros &numeros,
+                       const std::optional<CabecalhoLido> &lido)
 {
     ChaveDocumento k;
     k.emissor = emissor;
@@ -118,7 +177,7 @@ ResultadoBusca detalhe(db::Conexao &c, const Escolhas &e, Emissor emissor, const
         r.modo = emissor == Emissor::Proprio ? QStringLiteral("DETALHAR NFSe PROPRIA")
                                              : QStringLiteral("DETALHAR NFSe TERCEIRO");
     }
-    if (!documentoVivo(c, k, e.tpNF))
+    if (!documentoVivo(c, k, e.tpNF, lido))
         return recusa(recusaSimples(textoNaoLocalizado()).aviso, numeros);
     r.desfecho = Desfecho::Detalhe;
     r.chave = k;
@@ -127,7 +186,8 @@ ResultadoBusca detalhe(db::Conexao &c, const Escolhas &e, Emissor emissor, const
 
 // The found number goes to the screen of the issuer and model; another party's
 // NF-e number names one document only when no other issuer has it too.
-ResultadoBusca despachar(db::Conexao &c, const Escolhas &e, const QString &tipo, const Numeros &numeros)
+ResultadoBusca despachar(db::Conexao &c, const Escolhas &e, const QString &tipo, const Numeros &numeros,
+                         const std::optional<CabecalhoLido> &lido = std::nullopt)
 {
     if (e.emissor.isEmpty())
         return recusa(recusaSimples(QStringLiteral("NÃO FOI SELECIONADO TIPO DE EMISSOR DO DOCUMENTO FISCAL - POR "
@@ -144,7 +204,7 @@ ResultadoBusca despachar(db::Conexao &c, const Escolhas &e, const QString &tipo,
     semDetalhe.desfecho = Desfecho::SemDetalhe;
     semDetalhe.numeros = numeros;
     if (e.emissor == u"0")
-        return comTela ? detalhe(c, e, Emissor::Proprio, numeros) : semDetalhe;
+        return comTela ? detalhe(c, e, Emissor::Proprio, numeros, lido) : semDetalhe;
     if (e.emissor != u"1")
         return semDetalhe;
     QString resposta = QStringLiteral("U");
@@ -162,7 +222,7 @@ ResultadoBusca despachar(db::Conexao &c, const Escolhas &e, const QString &tipo,
         r.modo = QStringLiteral("DETALHADO+1");
         return r;
     }
-    return comTela ? detalhe(c, e, Emissor::Terceiro, numeros) : semDetalhe;
+    return comTela ? detalhe(c, e, Emissor::Terceiro, numeros, lido) : semDetalhe;
 }
 
 } // namespace
@@ -180,6 +240,12 @@ ResultadoBusca buscarPorNumero(const Escolhas &e, const QString &tipo, qint64 nu
     Numeros nr;
     if (kNumerosNfe.contains(tipo)) {
         nr.NR_DF = comoChave(numero);
+        if (const std::optional<NumeroNfe> lido = lerNumeroNfe(c, e, numero)) {
+            if (!lido->existe)
+                return recusa(recusaSimples(textoNaoLocalizado()), nr);
+            nr.NR_FISCAL = lido->vivo.nrFiscal;
+            return despachar(c, e, tipo, nr, lido->vivo);
+        }
         if (Veredito v = LOCALIZAR_NFSE(c, e.emissor, e.modelo, e.direcao, numero); !v)
             return recusa(v, nr);
         if (emissor)

@@ -271,8 +271,26 @@ void VistaFiscal::aoClicar(QAbstractButton *botao, QStringView procedimento, std
 void VistaFiscal::esconderPaineis()
 {
     for (QTabWidget *t : std::as_const(conjuntos_)) {
+        // Hiding the tabs one by one in their order moves the current one along
+        // every later page, each laid out in turn: the current tab goes at once to
+        // where that walk leaves it, and the others are hidden around it.
+        int atual = t->currentIndex();
+        for (int i = 0; i < t->count(); ++i) {
+            if (i != atual || !t->isTabVisible(i))
+                continue;
+            for (int j = i + 1; j < t->count(); ++j)
+                if (t->isTabVisible(j) && t->isTabEnabled(j)) {
+                    atual = j;
+                    break;
+                }
+        }
+        if (atual != t->currentIndex())
+            t->setCurrentIndex(atual);
         for (int i = 0; i < t->count(); ++i)
-            t->setTabVisible(i, false);
+            if (i != atual)
+                t->setTabVisible(i, false);
+        if (atual >= 0)
+            t->setTabVisible(atual, false);
         t->setVisible(t->objectName() == u"TABGERAL");
     }
     for (const QuadroVista &q : descritor_.quadros)

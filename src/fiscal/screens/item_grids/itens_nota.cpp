@@ -255,36 +255,78 @@ std::vector<Fonte> fontesCurtas()
     return r;
 }
 
-// Lays the grid out and fills it in one pass with the items' rows.
-db::Resultado carregar(ui::Grade &grade, const QString &layout, const QString &tipo, const QString &selecao,
-                       std::span<const Fonte> fontes, qint32 nrFiscal)
+db::Resultado ler(const QString &selecao, qint32 nrFiscal)
 {
-    MONTAR_GRID_NOTA(grade, layout, tipo);
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    db::Resultado r = c.consultar(selecao, {nrFiscal});
-    c.fechar();
-    grade.adicionarLinhas(celulas::linhas(r, fontes, grade.colunas()));
-    return r;
+    return c.consultar(selecao, {nrFiscal});
+}
+
+// Fills the grid laid out in one pass with the items' rows.
+void preencher(ui::Grade &grade, std::span<const Fonte> fontes, const db::Resultado &itens)
+{
+    grade.adicionarLinhas(celulas::linhas(itens, fontes, grade.colunas()));
+}
+
+void montarCompleta(ui::Grade &grade)
+{
+    MONTAR_GRID_NOTA(grade, QStringLiteral("ABCD"), QStringLiteral("RELNOTA"));
+}
+
+void montarCurta(ui::Grade &grade)
+{
+    MONTAR_GRID_NOTA(grade, QStringLiteral("AB"), QStringLiteral("RMX"));
+}
+
+texto::Decimal quantidades(const db::Resultado &itens)
+{
+    texto::Decimal total;
+    for (const db::Linha &l : itens)
+        if (const db::Campo &q = l.campo(u"qCom"))
+            total = total + texto::Decimal::doBanco(*q).value_or(texto::Decimal());
+    return total;
+}
+
+const std::vector<Fonte> &fontesCurtasUmaVez()
+{
+    static const std::vector<Fonte> fontes = fontesCurtas();
+    return fontes;
 }
 
 } // namespace
 
+db::Resultado lerItensNota(qint32 nrFiscal)
+{
+    return ler(kSelecaoCompleta, nrFiscal);
+}
+
 int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, qint32 nrFiscal)
 {
-    return carregar(grade, QStringLiteral("ABCD"), QStringLiteral("RELNOTA"), kSelecaoCompleta, kCompleta, nrFiscal)
-        .linhas();
+    montarCompleta(grade);
+    const db::Resultado itens = lerItensNota(nrFiscal);
+    preencher(grade, kCompleta, itens);
+    return itens.linhas();
+}
+
+int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, const db::Resultado &itens)
+{
+    montarCompleta(grade);
+    preencher(grade, kCompleta, itens);
+    return itens.linhas();
 }
 
 texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, qint32 nrFiscal)
 {
-    static const std::vector<Fonte> fontes = fontesCurtas();
-    const db::Resultado r =
-        carregar(grade, QStringLiteral("AB"), QStringLiteral("RMX"), kSelecaoCurta, fontes, nrFiscal);
-    texto::Decimal total;
-    for (const db::Linha &l : r)
-        if (const db::Campo &q = l.campo(u"qCom"))
-            total = total + texto::Decimal::doBanco(*q).value_or(texto::Decimal());
-    return total;
+    montarCurta(grade);
+    const db::Resultado itens = ler(kSelecaoCurta, nrFiscal);
+    preencher(grade, fontesCurtasUmaVez(), itens);
+    return quantidades(itens);
+}
+
+texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, const db::Resultado &itens)
+{
+    montarCurta(grade);
+    preencher(grade, fontesCurtasUmaVez(), itens);
+    return quantidades(itens);
 }
 
 } // namespace arv::fiscal

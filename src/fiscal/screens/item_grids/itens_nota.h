@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/resultado.h"
 #include "core/text/decimal.h"
 
 #include <QtGlobal>
@@ -20,5 +21,12 @@ int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, qint32 nrFiscal);
 // "RMX"), amounts the Brazilian way ("1.234,50"). Returns the exact sum of the
 // items' commercial quantities (a NULL quantity adds nothing), 0 without items.
 texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, qint32 nrFiscal);
+
+// A view that shows both grids reads the items once, as the full grid reads
+// them (every column the short grid shows is among them), and fills each from
+// that read.
+db::Resultado lerItensNota(qint32 nrFiscal);
+int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, const db::Resultado &itens);
+texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, const db::Resultado &itens);
 
 } // namespace arv::fiscal

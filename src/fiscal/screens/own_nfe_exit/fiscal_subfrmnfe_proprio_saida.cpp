@@ -311,7 +311,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::carregarProdutos()
     const std::optional<qint32> nrFiscal = numeroFiscal();
     if (!nrFiscal)
         return;
-    const texto::Decimal quantidade = CARREGAR_GRID_ITENS_NOTA_RMX(*GRIDPEDIDO, *nrFiscal);
+    // Both item grids show the same items: they are read once.
+    const db::Resultado itens = lerItensNota(*nrFiscal);
+    const texto::Decimal quantidade = CARREGAR_GRID_ITENS_NOTA_RMX(*GRIDPEDIDO, itens);
     escrever(u"LBLQTDEITEM", quantidade.textoSimples());
     escrever(u"LBLITEM", QString::number(GRIDPEDIDO->linhasDados()));
     const QString tipo = legendaDe(u"LBLIDtRMX");
@@ -321,7 +323,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::carregarProdutos()
     else if (tipo == u"5" && rmx)
         guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
                             [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(*GRIDRELDADOS, *rmx); });
-    CARREGAR_GRID_ITENS_NOTA(*GRIDRELNOTA, *nrFiscal);
+    CARREGAR_GRID_ITENS_NOTA(*GRIDRELNOTA, itens);
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::carregarFinanceiro()

@@ -3,6 +3,7 @@
 // expense deleted by another workstation meanwhile), the two
 // writers the save leaves alone, and two workstations paying the same commissions.
 #include "teste_main.h"
+#include "comandos_teste.h"
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
@@ -294,6 +295,24 @@ private Q_SLOTS:
         QCOMPARE(v(u"SELECT VLDUPLICATA FROM IMPRDESPESA WHERE NR_DESPESA = ?"_s, {r.NR_DESPESA}), banco);
         QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_COMISSAO WHERE SIT_COMISSAO = 'L' AND NR_DESPESA = ?"_s, {r.NR_DESPESA}),
                  QString::number(comissoes.size()));
+    }
+
+    // The commissions are locked and added up by one statement, and closed by
+    // another: paying two sends what paying one sends.
+    void comandosDoPagamento()
+    {
+        const auto pagar = [](std::vector<qint32> ids, const QString &valor) {
+            PedidoPagamento p = pedidoAna(true, u"DINHEIRO"_s, u"S"_s);
+            p.comissoes = std::move(ids);
+            p.valor = p.pago = *Dinheiro::doBrasil(valor);
+            return teste::comandosEm(u"ARVENTIS"_s, [&] { QVERIFY(!gravarPagamento(p, sessao()).aviso); });
+        };
+        const qint64 uma = pagar({2}, u"49,50"_s);
+        teste::comissao::preparar();
+        const qint64 duas = pagar({1, 2}, u"199,50"_s);
+        QVERIFY(uma > 0);
+        QCOMPARE(duas, uma);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_COMISSAO WHERE SIT_COMISSAO = 'L' AND NR_DESPESA IS NOT NULL"_s), u"2"_s);
     }
 
     // Each workstation keeps its own receipt row.
