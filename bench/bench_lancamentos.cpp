@@ -12,6 +12,9 @@
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
 //   build/bench/bench_lancamentos
+// or, for the workstations' figures with durable commits, on the benchmarks' server:
+//   scripts/db start bench
+//   ARV_TEST_PORT=3402 build/bench/bench_lancamentos
 #include "banco_teste.h"
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
@@ -370,6 +373,15 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("motor", "sqlBruto");
     ContagemServidor::imprimir();
+    // The workstations' figures hang on how the server commits: the tests' server
+    // does not flush each commit; a company's does (scripts/db start bench).
+    const QString descarga = banco.admin()
+                                 .valor(QStringLiteral("SELECT @@GLOBAL.innodb_flush_log_at_trx_commit"))
+                                 .value_or(QStringLiteral("?"));
+    std::printf("server's innodb_flush_log_at_trx_commit=%s: %s\n", qPrintable(descarga),
+                descarga == u"1" ? "every commit flushed to disk, as a company's server does"
+                                 : "commits not flushed one by one (the tests' server; scripts/db start bench and "
+                                   "ARV_TEST_PORT at its port measure durable ones)");
     estacoesAoMesmoTempo(QCoreApplication::applicationFilePath(), 1);
     estacoesAoMesmoTempo(QCoreApplication::applicationFilePath(), 8);
     benchmark::Shutdown();

@@ -4,7 +4,9 @@
 //   number, the transfer, the bank movement, every daily balance from that day on,
 //   the safe's movement and balance), in one transaction;
 // - transferenciaBruta: the same rows by the fewest statements on one raw ODBC
-//   connection, in one transaction: the token, both locks, the number, the
+//   connection, in one transaction: the token, both locks, the number (the
+//   transfers' greatest key read on a second connection outside the transaction,
+//   as the number is one above it, and the counter row locked and moved on), the
 //   transfer, the bank movement, the day's row looked up and every daily balance
 //   from it on, the safe's movement and balance, the commit that checks the token.
 //
@@ -25,6 +27,7 @@
 #include <QSysInfo>
 #include <QUuid>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -77,6 +80,7 @@ void transferenciaBruta(benchmark::State &state)
 {
     teste::BancoTeste &banco = teste::BancoTeste::atual();
     EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    EscritaBruta fora(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))), true);
     const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();
     const std::string emissao = texto::FORMATAR_DATA(kUltimoDia).toStdString();
     const std::string data = texto::FORMATAR_DATA(kRetroativo).toStdString();
@@ -92,13 +96,15 @@ void transferenciaBruta(benchmark::State &state)
             "SELECT NR_SALDOCAIXA FROM SaldoCaixa WHERE conta_interna = ? AND SIT_REG = 'A' "
             "ORDER BY NR_SALDOCAIXA LIMIT 1 FOR UPDATE",
             {cofre});
+        const std::vector<std::string> maior = fora.rodar("SELECT MAX(NR_TRANSF) FROM TRANSFCC");
         const std::vector<std::string> ultimo =
             b.rodar("SELECT ULTIMO FROM ARVENTIS_NUMERADOR WHERE PALAVRA = 'TRANSF' FOR UPDATE");
         if (saldo.empty() || ultimo.empty()) {
             state.SkipWithError("the raw transfer found no balance or number");
             break;
         }
-        const std::string numero = std::to_string(std::stoll(ultimo[0]) + 1);
+        const std::string numero =
+            std::to_string(std::max(std::stoll(ultimo[0]), maior.empty() ? 0 : std::stoll(maior[0])) + 1);
         b.rodar("UPDATE ARVENTIS_NUMERADOR SET ULTIMO = ? WHERE PALAVRA = 'TRANSF'", {numero});
         b.rodar("INSERT INTO TRANSFCC (NR_TRANSF, TIPO_TRANSFERENCIA, CONTA_EMITENTE, CONTA_DESTINATARIO, "
                 "DATA_EMISSAO, DATA_VENCIMENTO, OPERACAO, DATA_PAGO, VALOR_SAQUE, NR_CHEQUE, SIT_CHEQUE, SIT_REG) "
@@ -125,7 +131,7 @@ void transferenciaBruta(benchmark::State &state)
                 {saldo[0]});
         b.rodar("CALL ARV_CONCLUIR_GRAVACAO(?)", {ficha});
     }
-    if (!b.ok)
+    if (!b.ok || !fora.ok)
         state.SkipWithError("a raw statement failed");
 }
 

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-// One raw ODBC connection out of autocommit whose statements are prepared once by
-// their text and kept: the fewest statements that write a unit's rows, as plainly
-// as ODBC allows. Values go as text (an empty optional is NULL); a result's first
+// One raw ODBC connection out of autocommit (or in it, for reads outside a unit's
+// transaction) whose statements are prepared once by their text and kept: the
+// fewest statements that write a unit's rows, as plainly as ODBC allows. Values go as text (an empty optional is NULL); a result's first
 // column (the keys of an insert's RETURNING) is read to its end.
 class EscritaBruta {
 public:
     using Valores = std::vector<std::optional<std::string>>;
 
-    explicit EscritaBruta(const QString &texto)
+    explicit EscritaBruta(const QString &texto, bool autocommit = false)
     {
         SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_);
         SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
@@ -30,7 +30,8 @@ public:
                                              const_cast<SQLWCHAR *>(reinterpret_cast<const SQLWCHAR *>(texto.utf16())),
                                              SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
             std::fputs("raw connection failed\n", stderr);
-        SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
+        if (!autocommit)
+            SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
     }
     ~EscritaBruta()
     {

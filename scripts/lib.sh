@@ -18,10 +18,12 @@ say() { printf '== %s\n' "$*"; }
 die() { printf 'error: %s\n' "$*" >&2; exit 1; }
 
 # Database instance: "run" for the application, "test" for the test suite, "cluster"
-# for the tests' Galera cluster (the first of its ports). The cluster's ports follow
-# the test port, so two clones with their test ports apart build their clusters apart.
+# for the tests' Galera cluster (the first of its ports), "bench" for benchmarks that
+# need a server that flushes every commit, as a company's does. The cluster's ports
+# follow the test port, so two clones with their test ports apart build their clusters apart.
 db_port() { case "$1" in run) echo "${ARV_RUN_PORT:-3391}";; test) echo "${ARV_TEST_PORT:-3392}";;
-  cluster) echo "${ARV_CLUSTER_PORT:-$(( $(db_port test) + 1 ))}";; *) die "unknown instance $1";; esac; }
+  cluster) echo "${ARV_CLUSTER_PORT:-$(( $(db_port test) + 1 ))}";; bench) echo "${ARV_BENCH_PORT:-3402}";;
+  *) die "unknown instance $1";; esac; }
 db_dir() { echo "$LOCAL/db/$1"; }
 db_sock() { echo "$(db_dir "$1")/mysqld.sock"; }
 # As the server's administrator: the account of this system user, through the socket.

@@ -72,7 +72,7 @@ QString lerInteiro(SQLHSTMT h, SQLUSMALLINT coluna, const std::function<void(sho
 
 } // namespace
 
-Resultado buscarLinhas(void *comando, const std::function<void(short)> &verificar)
+Resultado buscarLinhas(void *comando, const std::function<void(short)> &verificar, FormaResultado *forma)
 {
     const auto h = static_cast<SQLHSTMT>(comando);
     SQLSMALLINT ncol = 0;
@@ -80,23 +80,31 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
     if (ncol <= 0)
         return {};
     const auto n = static_cast<size_t>(ncol);
-    QStringList nomes;
-    nomes.reserve(ncol);
-    std::vector<SQLLEN> larguras(n);
-    size_t bytesLinha = 0;
-    bool longa = false;
-    for (SQLUSMALLINT c = 1; c <= n; ++c) {
-        SQLWCHAR nome[256] = {};
-        SQLSMALLINT tam = 0, tipo = 0, dec = 0, nulavel = 0;
-        SQLULEN tamanhoColuna = 0;
-        verificar(SQLDescribeColW(h, c, nome, 255, &tam, &tipo, &tamanhoColuna, &dec, &nulavel));
-        nomes << QString::fromUtf16(reinterpret_cast<const char16_t *>(nome), qMin<int>(tam, 255));
-        SQLLEN octetos = 0;
-        verificar(SQLColAttributeW(h, c, SQL_DESC_OCTET_LENGTH, nullptr, 0, nullptr, &octetos));
-        longa = longa || octetos <= 0 || octetos > kLarguraMaxima;
-        larguras[c - 1] = std::clamp(octetos, kLarguraMinima, kLarguraMaxima) + 1; // and its NUL
-        bytesLinha += static_cast<size_t>(larguras[c - 1]) + sizeof(SQLLEN);
+    FormaResultado lida;
+    FormaResultado &f = forma ? *forma : lida;
+    if (!f.colunas || f.larguras.size() != n) {
+        QStringList nomes;
+        nomes.reserve(ncol);
+        f.larguras.assign(n, 0);
+        f.longa = false;
+        for (SQLUSMALLINT c = 1; c <= n; ++c) {
+            SQLWCHAR nome[256] = {};
+            SQLSMALLINT tam = 0, tipo = 0, dec = 0, nulavel = 0;
+            SQLULEN tamanhoColuna = 0;
+            verificar(SQLDescribeColW(h, c, nome, 255, &tam, &tipo, &tamanhoColuna, &dec, &nulavel));
+            nomes << QString::fromUtf16(reinterpret_cast<const char16_t *>(nome), qMin<int>(tam, 255));
+            SQLLEN octetos = 0;
+            verificar(SQLColAttributeW(h, c, SQL_DESC_OCTET_LENGTH, nullptr, 0, nullptr, &octetos));
+            f.longa = f.longa || octetos <= 0 || octetos > kLarguraMaxima;
+            f.larguras[c - 1] = std::clamp(octetos, kLarguraMinima, kLarguraMaxima) + 1; // and its NUL
+        }
+        f.colunas = std::make_shared<const Colunas>(std::move(nomes));
     }
+    const std::vector<SQLLEN> &larguras = f.larguras;
+    const bool longa = f.longa;
+    size_t bytesLinha = 0;
+    for (const SQLLEN l : larguras)
+        bytesLinha += static_cast<size_t>(l) + sizeof(SQLLEN);
     SQLULEN porBusca = longa ? 1 : std::clamp<SQLULEN>(kBytesPorBusca / bytesLinha, 1, kLinhasPorBuscaMaximo);
     // The driver keeps the whole result and counts it; a count it does not know
     // (or gets wrong) only changes how many fetches read it.
@@ -125,7 +133,7 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
     verificar(SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(porBusca), 0));
     verificar(SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &lidas, 0));
 
-    auto colunas = std::make_shared<const Colunas>(std::move(nomes));
+    const std::shared_ptr<const Colunas> colunas = f.colunas;
     std::vector<Linha> linhas;
     // A list repeats many of its values row after row (a status, a type, a date):
     // a value whose bytes are the ones of the same column a row above shares that

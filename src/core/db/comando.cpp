@@ -34,18 +34,17 @@ Comando::~Comando()
         return;
     if (proprio_)
         SQLFreeHandle(SQL_HANDLE_STMT, h_);
-    else {
-        // Kept for the next run: cursor closed, and no value left pointing at this run's buffers.
+    else
+        // Kept for the next run: cursor closed; its values stay bound to the
+        // buffers kept with it.
         SQLFreeStmt(h_, SQL_CLOSE);
-        SQLFreeStmt(h_, SQL_RESET_PARAMS);
-    }
 }
 
 void Comando::rodar(const Parametros &valores)
 {
     bool vista = false;
     if (!direta_)
-        h_ = static_cast<SQLHSTMT>(ligacao_.sentencas.procurar(sql_, &vista));
+        h_ = static_cast<SQLHSTMT>(ligacao_.sentencas.procurar(sql_, &vista, &vinculos_));
     if (h_ != SQL_NULL_HSTMT) {
         vincular(valores);
         const SQLRETURN r = SQLExecute(h_);
@@ -82,7 +81,7 @@ void Comando::rodar(const Parametros &valores)
         return;
     }
     if (!direta_) {
-        ligacao_.sentencas.guardar(sql_, h_);
+        vinculos_ = ligacao_.sentencas.guardar(sql_, h_);
         proprio_ = false;
     }
     vincular(valores);
@@ -98,38 +97,15 @@ void Comando::alocar()
     SQLSetStmtAttr(h_, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(kTempoComando), 0);
 }
 
+// A kept handle's values go into the buffers bound to it (Vinculos); a handle of
+// this run alone binds its own.
 void Comando::vincular(const Parametros &valores)
 {
-    indicadores_.resize(valores.size());
-    numeros_.resize(valores.size());
-    textos_.resize(valores.size());
-    for (size_t i = 0; i < valores.size(); ++i) {
-        const Valor &v = valores[i];
-        const auto n = static_cast<SQLUSMALLINT>(i + 1);
-        SQLRETURN r;
-        if (v.tipo() == Valor::Tipo::Inteiro) {
-            numeros_[i] = v.numero();
-            indicadores_[i] = 0;
-            r = SQLBindParameter(h_, n, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &numeros_[i], 0,
-                                 &indicadores_[i]);
-        } else if (v.ehNulo()) {
-            indicadores_[i] = SQL_NULL_DATA;
-            r = SQLBindParameter(h_, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 1, 0, nullptr, 0,
-                                 &indicadores_[i]);
-        } else {
-            // As UTF-8 bytes: the driver's own conversion of wide text leaves a NUL
-            // at the end of some values.
-            const QString &t = v.texto();
-            exigirTextoValido(t, i + 1);
-            textos_[i] = t.toUtf8();
-            QByteArray &b = textos_[i];
-            indicadores_[i] = static_cast<SQLLEN>(b.size());
-            r = SQLBindParameter(h_, n, SQL_PARAM_INPUT, SQL_C_CHAR, b.size() > 8000 ? SQL_LONGVARCHAR : SQL_VARCHAR,
-                                 static_cast<SQLULEN>(qMax<qsizetype>(b.size(), 1)), 0, b.data(), indicadores_[i],
-                                 &indicadores_[i]);
-        }
-        verificar(r);
-    }
+    for (size_t i = 0; i < valores.size(); ++i)
+        if (valores[i].tipo() == Valor::Tipo::Texto)
+            exigirTextoValido(valores[i].texto(), i + 1);
+    Vinculos *v = proprio_ || !vinculos_ ? &proprios_ : vinculos_;
+    verificar(v->vincular(h_, valores));
 }
 
 qint64 Comando::linhasAfetadas()
@@ -141,7 +117,7 @@ qint64 Comando::linhasAfetadas()
 
 Resultado Comando::ler()
 {
-    return buscarLinhas(h_, [this](short r) { verificar(r); });
+    return buscarLinhas(h_, [this](short r) { verificar(r); }, !proprio_ && vinculos_ ? &vinculos_->resultado() : nullptr);
 }
 
 void Comando::exigirTextoValido(const QString &t, size_t parametro)
@@ -174,6 +150,7 @@ void Comando::falhar(const Diagnostico &d)
     // again when next met.
     if (!proprio_ && h_ != SQL_NULL_HSTMT) {
         h_ = SQL_NULL_HSTMT;
+        vinculos_ = nullptr;
         ligacao_.sentencas.soltar(sql_);
     }
     if (ligacaoPerdida(d))
@@ -188,6 +165,7 @@ void Comando::descartarSentencas()
 {
     if (!proprio_)
         h_ = SQL_NULL_HSTMT;
+    vinculos_ = nullptr;
     ligacao_.sentencas.fechar();
 }
 

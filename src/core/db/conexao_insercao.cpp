@@ -72,7 +72,7 @@ ChaveDaInsercao chaveDaInsercao(Ligacao &l, const QString &sql)
 {
     const std::optional<detalhe::FormaInsercao> f = detalhe::formaInsercao(sql);
     // A statement that sets LAST_INSERT_ID(expr) itself names its key that way.
-    if (!f || f->tabela.isEmpty() || sql.contains(u"LAST_INSERT_ID", Qt::CaseInsensitive))
+    if (!f || f->tabela.isEmpty() || f->nomeiaUltimoId)
         return {};
     const std::optional<QString> coluna = colunaAutomatica(l, f->tabela);
     if (!coluna)

@@ -16,6 +16,8 @@ struct FormaInsercao {
     // updated row's only through LAST_INSERT_ID(expr)), no SELECT, no second
     // statement, no RETURNING of its own.
     bool simples = false;
+    // The statement names LAST_INSERT_ID itself (it sets its key that way).
+    bool nomeiaUltimoId = false;
 };
 
 // nullopt for a statement that is no insert.

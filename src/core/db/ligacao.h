@@ -7,8 +7,8 @@
 #include "core/db/resultado.h"
 #include "core/db/sentencas_guardadas.h"
 #include "core/db/valor.h"
+#include "core/db/vinculos.h"
 
-#include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -110,10 +110,9 @@ private:
     SQLHSTMT h_ = SQL_NULL_HSTMT;
     const bool direta_;
     const bool preparada_;
-    bool proprio_ = false; // a handle of this run alone, freed with it
-    std::vector<SQLLEN> indicadores_;
-    std::vector<SQLBIGINT> numeros_;
-    std::vector<QByteArray> textos_;
+    bool proprio_ = false;         // a handle of this run alone, freed with it
+    Vinculos *vinculos_ = nullptr; // a kept handle's bindings
+    Vinculos proprios_;            // those of a handle of this run alone
 };
 
 } // namespace arv::db::detalhe

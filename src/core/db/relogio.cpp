@@ -20,14 +20,33 @@ void definirRelogio(std::function<QDateTime()> r)
     relogio() = std::move(r);
 }
 
+namespace {
+
+// Three two-digit numbers with their separator, by hand: Qt's formats cost a
+// save of many rows more than the rows' other values.
+QString pares(int a, int b, int c, char16_t sep)
+{
+    const char16_t t[8] = {char16_t(u'0' + a / 10 % 10), char16_t(u'0' + a % 10), sep,
+                           char16_t(u'0' + b / 10 % 10), char16_t(u'0' + b % 10), sep,
+                           char16_t(u'0' + c / 10 % 10), char16_t(u'0' + c % 10)};
+    return QString(reinterpret_cast<const QChar *>(t), 8);
+}
+
+} // namespace
+
 QString dataBanco()
 {
-    return agora().date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QDate d = agora().date();
+    if (d.year() < 1 || d.year() > 9999)
+        return d.toString(QStringLiteral("yyyy-MM-dd"));
+    const char16_t seculo[2] = {char16_t(u'0' + d.year() / 1000), char16_t(u'0' + d.year() / 100 % 10)};
+    return QString(reinterpret_cast<const QChar *>(seculo), 2) + pares(d.year() % 100, d.month(), d.day(), u'-');
 }
 
 QString horaBanco()
 {
-    return agora().time().toString(QStringLiteral("HH:mm:ss"));
+    const QTime t = agora().time();
+    return pares(t.hour(), t.minute(), t.second(), u':');
 }
 
 } // namespace arv::db

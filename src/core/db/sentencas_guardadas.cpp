@@ -6,59 +6,66 @@
 
 namespace arv::db::detalhe {
 
-namespace {
-
-void liberar(void *handle)
+void SentencasGuardadas::liberar(Entrada &e)
 {
-    if (handle)
-        SQLFreeHandle(SQL_HANDLE_STMT, static_cast<SQLHSTMT>(handle));
+    if (e.handle)
+        SQLFreeHandle(SQL_HANDLE_STMT, static_cast<SQLHSTMT>(std::exchange(e.handle, nullptr)));
+    e.vinculos.reset();
 }
-
-} // namespace
 
 SentencasGuardadas::~SentencasGuardadas()
 {
     fechar();
 }
 
-void *SentencasGuardadas::procurar(const QString &sql, bool *vista)
+void *SentencasGuardadas::procurar(const QString &sql, bool *vista, Vinculos **vinculos)
 {
     const auto it = porTexto_.constFind(sql);
     if (it != porTexto_.cend()) {
         *vista = true;
         ordem_.splice(ordem_.begin(), ordem_, *it);
-        return ordem_.front().handle;
+        Entrada &e = ordem_.front();
+        if (vinculos)
+            *vinculos = e.vinculos.get();
+        return e.handle;
     }
     *vista = false;
-    ordem_.push_front({sql, nullptr});
+    if (vinculos)
+        *vinculos = nullptr;
+    ordem_.push_front({sql, nullptr, nullptr});
     porTexto_.insert(sql, ordem_.begin());
     limitar();
     return nullptr;
 }
 
-void SentencasGuardadas::guardar(const QString &sql, void *handle)
+Vinculos *SentencasGuardadas::guardar(const QString &sql, void *handle)
 {
     const auto it = porTexto_.constFind(sql);
     if (it == porTexto_.cend()) {
-        ordem_.push_front({sql, handle});
+        ordem_.push_front({sql, handle, std::make_unique<Vinculos>()});
         porTexto_.insert(sql, ordem_.begin());
+        Vinculos *v = ordem_.front().vinculos.get();
         limitar();
-        return;
+        return v;
     }
-    liberar(std::exchange((*it)->handle, handle));
+    Entrada &e = **it;
+    liberar(e);
+    e.handle = handle;
+    e.vinculos = std::make_unique<Vinculos>();
+    return e.vinculos.get();
 }
 
 void SentencasGuardadas::soltar(const QString &sql)
 {
     const auto it = porTexto_.constFind(sql);
     if (it != porTexto_.cend())
-        liberar(std::exchange((*it)->handle, nullptr));
+        liberar(**it);
 }
 
 void SentencasGuardadas::fechar()
 {
     for (Entrada &e : ordem_)
-        liberar(std::exchange(e.handle, nullptr));
+        liberar(e);
     ordem_.clear();
     porTexto_.clear();
 }
@@ -68,7 +75,7 @@ void SentencasGuardadas::limitar()
     // The latest used stays: it is the one the caller is about to run.
     while (ordem_.size() > static_cast<size_t>(kLimite)) {
         Entrada &e = ordem_.back();
-        liberar(e.handle);
+        liberar(e);
         porTexto_.remove(e.sql);
         ordem_.pop_back();
     }

@@ -44,16 +44,6 @@ constexpr qint32 kStatusTarifa = 944;
 
 using detalhe::Recusa;
 
-db::Valor hoje()
-{
-    return db::dataBanco();
-}
-
-db::Valor agora()
-{
-    return db::horaBanco();
-}
-
 db::Valor empresa(const db::Sessao &s)
 {
     return v::codigoOuNulo(s.cRSS);
@@ -834,10 +824,18 @@ private:
             gravarVinculosFiscais();
     }
 
+    // Every row of one conclusion carries the date and time it began, read off the
+    // clock once (each read of the local time and its formatting cost more than
+    // the row's other values).
+    const db::Valor &hoje() const { return hoje_; }
+    const db::Valor &agora() const { return agora_; }
+
     db::Conexao &c_;
     const Lancamento &l_;
     const db::Sessao &s_;
     Conclusao r_;
+    const db::Valor hoje_ = db::dataBanco();
+    const db::Valor agora_ = db::horaBanco();
 };
 
 } // namespace

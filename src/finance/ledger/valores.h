@@ -23,10 +23,9 @@ inline db::Valor codigoOuNulo(qint32 c)
     return c != 0 ? db::Valor(c) : db::Valor::nulo();
 }
 
-inline db::Valor data(const QDate &d)
-{
-    return d.isValid() ? db::Valor(d.toString(QStringLiteral("yyyy-MM-dd"))) : db::Valor::nulo();
-}
+// "yyyy-MM-dd"; written by hand: Qt's date formats cost a posting more than the
+// statement's other values.
+db::Valor data(const QDate &d);
 
 inline db::Valor dinheiro(const std::optional<texto::Dinheiro> &v)
 {

@@ -1,4 +1,5 @@
 #include "core/db/calendario.h"
+#include "core/db/relogio.h"
 
 #include "teste_main.h"
 
@@ -33,6 +34,31 @@ class tst_Calendario : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Today and now as the rows store them, written without Qt's formats.
+    void relogioComoAsLinhasGuardam_data()
+    {
+        QTest::addColumn<QDateTime>("momento");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("hora");
+        QTest::newRow("a working day") << QDateTime(QDate(2024, 1, 20), QTime(9, 5, 7)) << u"2024-01-20"_s << u"09:05:07"_s;
+        QTest::newRow("midnight") << QDateTime(QDate(2000, 12, 31), QTime(0, 0, 0)) << u"2000-12-31"_s << u"00:00:00"_s;
+        QTest::newRow("last second") << QDateTime(QDate(1999, 10, 1), QTime(23, 59, 59, 999)) << u"1999-10-01"_s
+                                     << u"23:59:59"_s;
+        QTest::newRow("a year of three digits") << QDateTime(QDate(987, 6, 5), QTime(12, 0, 0)) << u"0987-06-05"_s
+                                                << u"12:00:00"_s;
+    }
+    void relogioComoAsLinhasGuardam()
+    {
+        QFETCH(QDateTime, momento);
+        QFETCH(QString, data);
+        QFETCH(QString, hora);
+        definirRelogio([momento] { return momento; });
+        const QString d = dataBanco(), h = horaBanco();
+        definirRelogio({});
+        QCOMPARE(d, data);
+        QCOMPARE(h, hora);
+    }
+
     // The deposit days of a title: weekends move to the Monday and add their days, a
     // holiday keeps the first count and moves on, a date before the operation stays.
     void diasDeposito_data()

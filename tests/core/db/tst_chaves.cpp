@@ -11,6 +11,15 @@ using namespace arv::db;
 
 namespace {
 
+// Statements this connection's session has sent so far (the reading included).
+qint64 comandosDaSessao(Conexao &c)
+{
+    return c.valor(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                  "WHERE VARIABLE_NAME = 'QUESTIONS'"))
+        .value_or(QString())
+        .toLongLong();
+}
+
 QString valorEmOutra(const QString &sql)
 {
     Conexao c = abrirPorTexto(teste::BancoTeste::atual().textoConexao(
@@ -98,6 +107,26 @@ private Q_SLOTS:
         Conexao b = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         Transacao tb(b);
         QCOMPARE(GERAR_NUMERO(b, QStringLiteral("RECEITA")), 22);
+    }
+
+    // On the save's own connection the number costs the lock of its counter row
+    // and the move of the counter: the table's greatest key and whether the
+    // counter row exists are read on another connection, together.
+    void numeroComTravaEAtualizacao()
+    {
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("INSERT INTO FIN_RECEITA (NR_RECEITA) VALUES (30)"));
+        Transacao t(c);
+        // Every statement met before, so each run of it counts once.
+        for (int i = 0; i < 3; ++i) {
+            comandosDaSessao(c);
+            GERAR_NUMERO(c, QStringLiteral("RECEITA"));
+        }
+        const qint64 a = comandosDaSessao(c);
+        const qint64 leitura = comandosDaSessao(c) - a;
+        const qint64 antes = comandosDaSessao(c);
+        QVERIFY(GERAR_NUMERO(c, QStringLiteral("RECEITA")) > 30);
+        QCOMPARE(comandosDaSessao(c) - antes - leitura, 2);
     }
 
     void palavras_data()

@@ -6,6 +6,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/insercao_sql.h"
 #include "core/db/sentencas_guardadas.h"
+#include "core/db/vinculos.h"
 
 #include "teste_main.h"
 
@@ -133,6 +134,44 @@ private Q_SLOTS:
         QCOMPARE(k.execucoes, 5);
         // The first run sent directly (prepared and executed in one exchange), the second prepared and kept.
         QCOMPARE(k.preparos, 2);
+    }
+
+    // A kept statement keeps its values bound: run again, its values only go
+    // into the buffers bound to it, and a value of another kind, a NULL in the
+    // place of a text or a text longer than its buffer still reaches the server
+    // as given.
+    void vinculosGuardados_data()
+    {
+        QTest::addColumn<QStringList>("valores"); // "#n" a number, "~" NULL, else a text
+        const QString longo = QString(300, QLatin1Char('x'));
+        const QString muitoLongo = QString(9000, QLatin1Char('y'));
+        QTest::newRow("texts of about one length") << QStringList{"ab", "cd", "ef"};
+        QTest::newRow("NULL in a text's place and back") << QStringList{"ab", "~", "cd", "~"};
+        QTest::newRow("a number and a text") << QStringList{"#5", "ab", "#7", "~", "#9"};
+        QTest::newRow("texts outgrowing their buffer") << QStringList{"a", longo, "b", muitoLongo, "c"};
+        QTest::newRow("accents and the empty text") << QStringList{"ação", "", "çé", "x"};
+    }
+    void vinculosGuardados()
+    {
+        QFETCH(QStringList, valores);
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const QString sql = QStringLiteral("SELECT CONCAT('[', COALESCE(?, 'NULO'), '|', ?, ']') FROM DUAL "
+                                           "WHERE 'vinculosGuardados' <> ''");
+        for (int vez = 0; vez < 2; ++vez) {
+            for (const QString &v : valores) {
+                const Valor valor = v == u"~"            ? Valor::nulo()
+                                    : v.startsWith(u'#') ? Valor(v.mid(1).toInt())
+                                                         : Valor(v);
+                const QString esperado = v == u"~" ? QStringLiteral("NULO") : v.startsWith(u'#') ? v.mid(1) : v;
+                QCOMPARE(c.valor(sql, {valor, QStringLiteral("fim")}).value(),
+                         u'[' + esperado + QStringLiteral("|fim]"));
+            }
+        }
+        // Values that fit what is bound: nothing is bound again.
+        c.valor(sql, {QStringLiteral("ab"), QStringLiteral("fim")});
+        const long long antes = detalhe::parametrosVinculados();
+        QCOMPARE(c.valor(sql, {QStringLiteral("cd"), QStringLiteral("mais")}).value(), QStringLiteral("[cd|mais]"));
+        QCOMPARE(detalhe::parametrosVinculados(), antes);
     }
 
     // The kept statements are bounded: one used long ago is closed and, met

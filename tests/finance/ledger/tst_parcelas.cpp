@@ -5,6 +5,7 @@
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/pagamento_composto.h"
 #include "finance/ledger/parcelas.h"
+#include "finance/ledger/valores.h"
 
 using namespace arv;
 using namespace arv::lancamentos;
@@ -33,6 +34,25 @@ class tst_Parcelas : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A date goes to its column as "yyyy-MM-dd", written by hand; no date, NULL.
+    void dataComoAColunaGuarda_data()
+    {
+        QTest::addColumn<QDate>("dia");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("a due date") << QDate(2024, 2, 9) << QStringLiteral("2024-02-09");
+        QTest::newRow("end of year") << QDate(2031, 12, 31) << QStringLiteral("2031-12-31");
+        QTest::newRow("three-digit year") << QDate(999, 1, 1) << QStringLiteral("0999-01-01");
+        QTest::newRow("no date") << QDate() << QString();
+    }
+    void dataComoAColunaGuarda()
+    {
+        QFETCH(QDate, dia);
+        QFETCH(QString, esperado);
+        const db::Valor v = valores::data(dia);
+        QCOMPARE(v.ehNulo(), esperado.isEmpty());
+        QCOMPARE(v.texto(), esperado);
+    }
+
     void tabela_data()
     {
         QTest::addColumn<QString>("valor");
