@@ -423,7 +423,8 @@ private Q_SLOTS:
         log.fechar();
 
         Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        QVERIFY2(!c.conectado(), qPrintable(u"opened on "_s + c.valor(u"SELECT DATABASE()"_s).value_or(u"no database"_s)));
+        if (c.conectado())
+            QFAIL(qPrintable(u"opened on "_s + c.valor(u"SELECT DATABASE()"_s).value_or(u"no database"_s)));
         QString erro;
         QVERIFY(!lerConfiguracao(inst.arquivo("ARVENTIS18.INI"), &erro));
         QCOMPARE(erro, motivo);
