@@ -66,18 +66,4 @@ bool linhaDeTexto(QStringView linha)
     return true;
 }
 
-QString motivoXml(QXmlStreamReader::Error erro)
-{
-    switch (erro) {
-    case QXmlStreamReader::NoError: return {};
-    case QXmlStreamReader::PrematureEndOfDocumentError:
-        return QStringLiteral("o conteúdo termina antes do fim (arquivo incompleto ou danificado)");
-    case QXmlStreamReader::NotWellFormedError:
-    case QXmlStreamReader::UnexpectedElementError:
-        return QStringLiteral("o conteúdo está danificado (não é XML bem formado)");
-    case QXmlStreamReader::CustomError: break;
-    }
-    return QStringLiteral("o conteúdo não pôde ser lido (arquivo danificado)");
-}
-
 } // namespace arv::texto

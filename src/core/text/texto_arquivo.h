@@ -3,7 +3,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
-#include <QXmlStreamReader>
 
 namespace arv::texto {
 
@@ -23,9 +22,5 @@ QString codificacaoMarcada(QByteArrayView bytes);
 // page and end-of-file marks some programs leave). A line that has one came from
 // a file that is no text, and nothing of it should be quoted.
 bool linhaDeTexto(QStringView linha);
-
-// Why the XML reader stopped, in the program's language (its own text is
-// English); empty when it did not fail.
-QString motivoXml(QXmlStreamReader::Error erro);
 
 } // namespace arv::texto

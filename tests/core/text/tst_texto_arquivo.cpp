@@ -84,27 +84,6 @@ private Q_SLOTS:
         QFETCH(bool, texto);
         QCOMPARE(texto::linhaDeTexto(linha), texto);
     }
-
-    // The reader's own text is English; what the user reads is not.
-    void motivoXml_data()
-    {
-        QTest::addColumn<QByteArray>("xml");
-        QTest::addColumn<QString>("motivo");
-        QTest::newRow("cortado") << QByteArray("<?xml version=\"1.0\"?><worksheet><sheetData><row>")
-                                 << QStringLiteral("o conteúdo termina antes do fim (arquivo incompleto ou danificado)");
-        QTest::newRow("mal formado") << QByteArray("<a><b></a>")
-                                     << QStringLiteral("o conteúdo está danificado (não é XML bem formado)");
-        QTest::newRow("bom") << QByteArray("<a/>") << QString();
-    }
-    void motivoXml()
-    {
-        QFETCH(QByteArray, xml);
-        QFETCH(QString, motivo);
-        QXmlStreamReader x(xml);
-        while (!x.atEnd())
-            x.readNext();
-        QCOMPARE(texto::motivoXml(x.error()), motivo);
-    }
 };
 
 ARV_TEST_MAIN_SEM_BANCO(tst_TextoArquivo)
