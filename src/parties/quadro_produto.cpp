@@ -63,7 +63,7 @@ QuadroProduto::QuadroProduto(QWidget *tela, const FormaProduto &forma)
     grande.setBold(true);
     for (QLabel *l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) {
         l->setFont(grande);
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        kit::selecionavel(l);
     }
     LBLMCSTCODIGO->setWordWrap(true);
     if (forma.compacta)

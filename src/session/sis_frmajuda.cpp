@@ -221,7 +221,7 @@ QWidget *SIS_FRMAJUDA::montarPaginaStatus()
     LBLSTATUS->setWordWrap(true);
     LBLDETALHE->setWordWrap(true);
     for (QLabel *l : {LBLSPS, LBLSTATUS, LBLDETALHE, LBLOUTPSE, LBLPROCESSOPSE})
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        kit::selecionavel(l);
     QFont destaque = LBLSTATUS->font();
     destaque.setBold(true);
     LBLSPS->setFont(destaque);

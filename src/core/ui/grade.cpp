@@ -91,8 +91,10 @@ std::optional<Qt::Alignment> alinhamentoExibido(Grade::Alinhamento coluna, QStri
 }
 
 // A cell whose text is made from its row the first time the grid shows or reads
-// it, and its alignment from that text (as a cell made with its text would have
-// it); the flags are copied from a cell made as usual.
+// it, or given when it is made, and its alignment from that text (as a cell made
+// with its text would have it); the flags are copied from a cell made as usual.
+// It holds its text and alignment itself: a grid of thousands of cells spares a
+// list of values and their variants per cell.
 class CelulaSobDemanda final : public QTableWidgetItem {
 public:
     CelulaSobDemanda(const QTableWidgetItem &modelo, Grade::Alinhamento alinhamento,
@@ -101,12 +103,24 @@ public:
     {
     }
 
+    CelulaSobDemanda(const QTableWidgetItem &modelo, Grade::Alinhamento alinhamento, const QString &texto)
+        : QTableWidgetItem(modelo), texto_(texto), alinhamento_(alinhamento)
+    {
+    }
+
     QVariant data(int role) const override
     {
         if (role == Qt::TextAlignmentRole && !alinhada_) {
-            const QString t = proprio_ ? QTableWidgetItem::data(Qt::DisplayRole).toString() : texto();
-            const std::optional<Qt::Alignment> a = alinhamentoExibido(alinhamento_, t);
-            return a ? QVariant(static_cast<int>(*a)) : QVariant();
+            if (proprio_) {
+                const std::optional<Qt::Alignment> a =
+                    alinhamentoExibido(alinhamento_, QTableWidgetItem::data(Qt::DisplayRole).toString());
+                return a ? QVariant(static_cast<int>(*a)) : QVariant();
+            }
+            if (exibido_ == kPorSaber) {
+                const std::optional<Qt::Alignment> a = alinhamentoExibido(alinhamento_, texto());
+                exibido_ = a ? static_cast<int>(*a) : kNenhum;
+            }
+            return exibido_ == kNenhum ? QVariant() : QVariant(exibido_);
         }
         if ((role != Qt::DisplayRole && role != Qt::EditRole) || proprio_)
             return QTableWidgetItem::data(role);
@@ -118,6 +132,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
             proprio_ = true;
             fonte_.reset();
+            texto_.clear();
         }
         if (role == Qt::TextAlignmentRole)
             alinhada_ = true;
@@ -135,6 +150,9 @@ public:
     bool alinhaSozinha() const { return !proprio_ && !alinhada_; }
 
 private:
+    static constexpr int kPorSaber = -1;
+    static constexpr int kNenhum = -2;
+
     const QString &texto() const
     {
         if (fonte_) {
@@ -149,6 +167,7 @@ private:
     int linha_ = 0;
     int coluna_ = 0;
     Grade::Alinhamento alinhamento_;
+    mutable int exibido_ = kPorSaber; // the alignment the text gives, once worked out
     bool proprio_ = false;  // the text was set since: it is the item's own
     bool alinhada_ = false; // so was the alignment
 };
@@ -512,9 +531,14 @@ void Grade::adicionarLinhas(const std::vector<QStringList> &linhas)
 {
     if (linhas.empty())
         return;
+    std::vector<std::unique_ptr<QTableWidgetItem>> modelos;
+    for (int c = 0; c < columnCount(); ++c)
+        modelos.emplace_back(novaCelula(c, QString()));
     preencherLinhas(static_cast<int>(linhas.size()), columnCount(), [&](int i, int c) -> QTableWidgetItem * {
         const QStringList &celulas = linhas[static_cast<size_t>(i)];
-        return c < celulas.size() && !celulas[c].isEmpty() ? novaCelula(c, celulas[c]) : nullptr;
+        if (c >= celulas.size() || celulas[c].isEmpty())
+            return nullptr;
+        return new CelulaSobDemanda(*modelos[static_cast<size_t>(c)], alinhamentos_[static_cast<size_t>(c)], celulas[c]);
     });
 }
 

@@ -4,6 +4,9 @@
 #include "core/ui/quadro_busca.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +19,34 @@
 namespace arv::ui::kit {
 
 namespace {
+
+// One for every label: on the mouse's first coming over a label, the label turns
+// selectable and stops being watched.
+class SelecaoAoPassar final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Enter) {
+            if (auto *l = qobject_cast<QLabel *>(objeto)) {
+                l->removeEventFilter(this);
+                l->setTextInteractionFlags(l->textInteractionFlags() | Qt::TextSelectableByMouse);
+            }
+        }
+        return false;
+    }
+};
+
+QObject *selecaoAoPassar()
+{
+    // Owned by the application, made again should a test start another one.
+    static QPointer<QObject> filtro;
+    if (!filtro)
+        filtro = new SelecaoAoPassar(QCoreApplication::instance());
+    return filtro;
+}
 
 void aplicar(QLabel *l, const Rotulo &r)
 {
@@ -35,7 +66,7 @@ void aplicar(QLabel *l, const Rotulo &r)
     if (r.alinhamento)
         l->setAlignment(r.alinhamento);
     if (r.selecionavel)
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        selecionavel(l);
     if (r.alturaFixa)
         l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (r.mao)
@@ -47,6 +78,12 @@ void aplicar(QLabel *l, const Rotulo &r)
 }
 
 } // namespace
+
+void selecionavel(QLabel *rotulo)
+{
+    if (!(rotulo->textInteractionFlags() & Qt::TextSelectableByMouse))
+        rotulo->installEventFilter(selecaoAoPassar());
+}
 
 QLabel *legenda(QWidget *pai, const QString &texto, const char *nome, const Rotulo &r)
 {

@@ -69,6 +69,10 @@ QLabel *legenda(QWidget *pai, const QString &texto, const char *nome = nullptr, 
 QLabel *rotulo(QWidget *pai, const char *nome, const Rotulo &r = {});
 // A value label (kValor unless told otherwise).
 QLabel *valor(QWidget *pai, const char *nome, const Rotulo &r = kValor);
+// Lets the user select and copy a label's text with the mouse. The label takes its
+// text document only when the mouse first comes over it: made at once, each one
+// costs its making, every text set and every size asked, and a view holds hundreds.
+void selecionavel(QLabel *rotulo);
 // A caption drawn as a link that the screen acts on when clicked.
 RotuloLink *link(QWidget *pai, const char *nome, const QString &texto);
 

@@ -157,6 +157,9 @@ void Tela::desligarControles()
 {
     // Qt deletes the controls after the screen's own parts: a control that loses the
     // focus as the window goes, or a list that empties, must find no handler left.
+    if (desligada_)
+        return;
+    desligada_ = true;
     for (QObject *controle : findChildren<QObject *>())
         QObject::disconnect(controle, nullptr, this, nullptr);
 }

@@ -228,8 +228,8 @@ protected:
     void preencherAcoes();
 
     // Ends every connection of the screen's controls to the screen. A screen's
-    // destructor runs it before its own parts go; the base runs it again for the
-    // rest, so no handler runs on a screen that is being taken down.
+    // destructor runs it before its own parts go; the base runs it for a screen
+    // that did not, so no handler runs on a screen that is being taken down.
     void desligarControles();
 
     // Enter and Escape do nothing on a screen unless a control's own rule says so:
@@ -251,6 +251,7 @@ private:
     QHBoxLayout *linhaBotoes_ = nullptr;
     QMap<Botao, QPushButton *> botoes_;
     QMap<int, std::pair<QString, QString>> renomeados_; // procedure -> tag, name
+    bool desligada_ = false; // desligarControles ran: nothing connects to a screen being taken down
 };
 
 } // namespace arv::ui

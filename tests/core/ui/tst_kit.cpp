@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,6 +63,39 @@ private Q_SLOTS:
         QCOMPARE(l->minimumWidth(), 70);
         QCOMPARE(l->minimumHeight(), 22);
         QCOMPARE(ui::kit::valor(&pai, "LBLOUTRO")->minimumHeight(), 0);
+    }
+
+    // A value label's text is selected by dragging the mouse over it, once the
+    // mouse has come over the label; its size does not change when it does.
+    void valorSelecionavelAoPassar_data()
+    {
+        QTest::addColumn<bool>("quebra");
+        QTest::newRow("uma linha") << false;
+        QTest::newRow("quebra") << true;
+    }
+
+    void valorSelecionavelAoPassar()
+    {
+        QFETCH(bool, quebra);
+        QWidget pai;
+        ui::kit::Rotulo forma = ui::kit::kValor;
+        forma.quebra = quebra;
+        auto *l = ui::kit::valor(&pai, "LBLVALOR", forma);
+        l->setText(QStringLiteral("CLIENTE DO EXEMPLO LTDA"));
+        l->resize(l->sizeHint());
+        pai.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pai));
+        const QSize antes = l->sizeHint();
+        QEnterEvent entrada(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(l, &entrada);
+        QCOMPARE(l->sizeHint(), antes);
+        const QPoint inicio(l->contentsRect().left() + 1, l->height() / 2);
+        const QPoint fim(l->contentsRect().right() - 1, l->height() / 2);
+        QTest::mousePress(l, Qt::LeftButton, {}, inicio);
+        QTest::mouseMove(l, fim);
+        QTest::mouseRelease(l, Qt::LeftButton, {}, fim);
+        QVERIFY(l->hasSelectedText());
+        QVERIFY(l->text().contains(l->selectedText()));
     }
 
     // A list kept to its minimum ignores a long item; one that grows still shows it whole.

@@ -299,7 +299,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarTitulo()
         g->addWidget(kit::legenda(FRADUPLIFAT, legenda), l, c * 2);
         g->addWidget(valor, l, c * 2 + 1);
         valor->setFrameShape(QFrame::StyledPanel);
-        valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        kit::selecionavel(valor);
     };
     g->addWidget(LBLMDUPLIFAT, 0, 0);
     g->addWidget(LBLNR_DUPLICATA, 0, 1);

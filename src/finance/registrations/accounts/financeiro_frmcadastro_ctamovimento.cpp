@@ -316,7 +316,7 @@ QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarTitular()
         auto *l = kit::legenda(this, QString::fromUtf16(legenda), nomeLegenda);
         if (dica)
             l->setToolTip(QString::fromUtf16(dica));
-        valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        kit::selecionavel(valor);
         fr->addWidget(l, linha, coluna);
         fr->addWidget(valor, linha, coluna + 1);
     };

@@ -407,9 +407,9 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarConta()
     l->setRowStretch(8, 1);
     for (QLabel *r : {LBLCONTA, LBLTIPO_CONTA, LBLESPECIE_CONTA, LBLFANTASIA_BANCO, LBLNOME_BANCO, LBLNR_BCO, LBLAGENCIA,
                       LBLTELAGENCIA, LBLGERENTE, LBLENDERECO_AGENCIA, LBLTPMOEDA, LBLSIGLA, LBLSTATUS, LBLSPS})
-        r->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        kit::selecionavel(r);
     if (LBLMOEDA_ORIGINAL)
-        LBLMOEDA_ORIGINAL->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        kit::selecionavel(LBLMOEDA_ORIGINAL);
     auto *pagina = new QWidget(TABGERAL);
     (new QVBoxLayout(pagina))->addWidget(FRABANCARIA);
     TABGERAL->addTab(pagina, QStringLiteral("Conta Corrente"));
@@ -429,7 +429,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarTitular()
     auto par = [&](int linha, int coluna, QLabel *legenda, QLabel *valor, int extensao = 1) {
         l->addWidget(legenda, linha, coluna);
         l->addWidget(valor, linha, coluna + 1, 1, extensao);
-        valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        kit::selecionavel(valor);
     };
     par(1, 0, kit::legenda(this, QStringLiteral("ENDEREÇO")), LBLENDERECO);
     par(1, 2, kit::legenda(this, QStringLiteral("NUMERO")), LBLNUMERO);
