@@ -143,6 +143,10 @@ public:
     {
         auto *copia = new QTableWidgetItem(*this);
         copia->setText(text());
+        // The copy is an ordinary cell: it keeps the alignment this one shows.
+        if (alinhaSozinha())
+            if (const QVariant a = data(Qt::TextAlignmentRole); a.isValid())
+                copia->setData(Qt::TextAlignmentRole, a);
         return copia;
     }
 

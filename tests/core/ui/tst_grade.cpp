@@ -310,6 +310,10 @@ private Q_SLOTS:
         g.definirAlinhamentoColuna(0, alinhamento);
         g.adicionarLinhas({{texto}, {QStringLiteral("X")}});
         QCOMPARE(exibido(g.item(0, 0)), esperado);
+        // A copy of the cell shows as the cell does.
+        const std::unique_ptr<QTableWidgetItem> copia(g.item(0, 0)->clone());
+        QCOMPARE(copia->text(), texto);
+        QCOMPARE(exibido(copia.get()), esperado);
         const int deTexto = exibido(g.item(1, 0));
         g.definirTexto(2, 0, texto);
         QCOMPARE(exibido(g.item(1, 0)), esperado);
