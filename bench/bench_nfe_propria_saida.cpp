@@ -1,9 +1,10 @@
 // The own outgoing NF-e view over a fiscal file of 1,000,000 documents: one NF-e
 // of 300 items opened as the document search opens it (the display and every
 // grid: the items' two grids, goods issue, billing items, fiscal book, instalments
-// and payments, references, volumes), against the statements those steps stand
-// on, each fetched to its end on one raw ODBC connection: every set of rows read
-// once, as a careful hand would read it for both of its grids.
+// and payments, references, volumes), against the view's own statements, each
+// fetched to its end on one raw ODBC connection, one after the other: every set
+// of rows read once, as a careful hand would read it for both of its grids (the
+// instalments in one statement that joins what both of their grids show).
 //
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
@@ -12,7 +13,10 @@
 #include "servicos_teste.h"
 #include "core/ui/grade.h"
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
+#include "fiscal/screens/item_grids/grade_rmx.h"
+#include "fiscal/screens/item_grids/itens_nota.h"
 #include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
+#include "fiscal/screens/own_nfe_grids/grades_nota_propria_dados.h"
 
 #include "bruta.h"
 #include "contagem.h"
@@ -103,40 +107,33 @@ db::Sessao sessao()
     return s;
 }
 
-// What the view reads, each statement as plainly as it can be put: the one
-// header, the items, the goods issue, the billing items, the fiscal book, the
-// instalments, the references, the volumes and the two parties.
-const QString kItensBrutos = QStringLiteral(
-    "SELECT A.*, P.CODIGO, P.NOME_PRODUTO FROM fiscal_arqlf_relnota A "
-    "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = A.CODPROD WHERE A.NR_FISCAL = ? ORDER BY A.ITEM, A.IDpRNF");
-const QString kRmxBruto = QStringLiteral(
-    "SELECT C.*, P.NOME_PRODUTO FROM DEREC_RMX_RELDADOS C LEFT JOIN SIS_PRODUTO P ON P.CODPROD = C.CODPROD "
-    "WHERE C.RMX = ? ORDER BY C.ITEM, C.SUBITEM, C.NR_RELDADOS");
-const QString kRelFatBruto = QStringLiteral(
-    "SELECT C.IDFat, A.vRECEITA, AF.NR_OS, P.NOME_PRODUTO FROM fatlog_fatfiscal_relfat C "
-    "LEFT JOIN fatlog_arqrelfat A ON A.IDFat = C.IDFat LEFT JOIN fatlog_arqrelfat_serv A1 ON A1.IDFat = A.IDFat "
-    "LEFT JOIN fiscal_lfrelretorno AF ON AF.NR_OS = A1.NR_OS LEFT JOIN SIS_PRODUTO P ON P.CODPROD = AF.CODPROD "
-    "WHERE A.SIT_REG = 'E' AND C.NR_FAT = ? ORDER BY C.IDFat");
-const QString kLivroBruto = QStringLiteral(
-    "SELECT C.*, B.cProd, B.xProd FROM fiscal_arqsf_relnota C LEFT JOIN fiscal_arqlf_relnota B "
-    "ON B.IDpRNF = C.IDpRNF WHERE C.SIT_REG = 'E' AND C.NR_FISCAL = ? ORDER BY C.IDpRnf, C.nRelArqsf");
+// The instalments once for both of their grids: what the instalment grid and
+// the payment grid each join.
 const QString kParcelasBruto = QStringLiteral(
-    "SELECT A.* FROM fin_receita_fatura A WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA");
-const QString kReferenciasBruto =
-    QStringLiteral("SELECT * FROM fiscal_arqlf_referencia WHERE NR_FISCAL = ? ORDER BY ITEM, IDref");
-// The two parties the view names: the customer and the issuing company, each
-// with its register kind and type.
+    "SELECT A.NR_FATURA, A.NR_PAR, A.DUPLICATA, A.DT_VCTO, A.cMO, A.CFMO, A.vFATURA, A.OPFI, A.fOPFI, A.SPS, "
+    "A.vPAG, A.vTroco, B1.NR_NFFat, B1.DT_NFFat, D.NR_RCCD, D.cAut, E.tBand, E.CNPJ, E.tpIntegra, "
+    "RF.OPERACAO_FINANCEIRA, RF.tPag, RF1.tOPFI, RF1.FORMA_OPFI, RF1.indPag, RF2.TIPO_OPFI, MO.MOEDA_ORIGINAL, "
+    "MO.SIGLA, Z.STATUS FROM fin_receita_fatura A "
+    "LEFT JOIN fin_receita B ON B.NR_RECEITA = A.NR_RECEITA "
+    "LEFT JOIN fatlog_faturamento B1 ON B1.nFat = B.nFAT "
+    "LEFT JOIN fin_opfi_receita_crpc D ON D.NR_FATURA = A.NR_FATURA "
+    "LEFT JOIN fin_opfi_receita_crpc_cadastro_cartao E ON E.NR_RCCD = D.NR_RCCD "
+    "LEFT JOIN FINZTR_OPFI RF ON RF.OPFI = A.OPFI "
+    "LEFT JOIN FINZTR_OPFI_FORMA RF1 ON RF1.fOPFI = A.fOPFI "
+    "LEFT JOIN FINZTR_OPFI_TIPO RF2 ON RF2.tOPFI = RF1.tOPFI "
+    "LEFT JOIN fin_moeda MO ON MO.cMO = A.cMO "
+    "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+    "WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA, D.IDcrpc");
+// The two parties the view names, as the party panel reads them: the customer
+// and the issuing company, each with its kind, register class and type.
 const QString kClienteBruto = QStringLiteral(
-    "SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, C.CADASTRO, T.TIPO_RS FROM SIS_RS_CLIENTE A "
-    "LEFT JOIN SIS_RS_IDCADASTRO C ON C.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = A.IDtRS "
-    "WHERE A.CRS = ? LIMIT 1");
+    "SELECT A.*, E.ESPECIE_RS, C.CADASTRO, T.TIPO_RS FROM SIS_RS_CLIENTE A "
+    "LEFT JOIN SIS_RS_CLIENTE_ESPECIE E ON E.IDeRS = A.IDeRS LEFT JOIN SIS_RS_IDCADASTRO C ON C.IDcRS = A.IDcRS "
+    "LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1");
 const QString kEmpresaBruta = QStringLiteral(
-    "SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, C.CADASTRO, T.TIPO_RS FROM SIS_RS_EMPRESA A "
-    "LEFT JOIN SIS_RS_IDCADASTRO C ON C.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = A.IDtRS "
-    "WHERE A.CRS = ? LIMIT 1");
-const QString kVolumesBruto = QStringLiteral(
-    "SELECT B.IDvolume, A.* FROM fiscal_arqlf_transp_vol B LEFT JOIN fiscal_arqlf_transp_vol_lacres A "
-    "ON A.IDvolume = B.IDvolume WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume");
+    "SELECT A.*, E.ESPECIE_RS, C.CADASTRO, T.TIPO_RS FROM SIS_RS_EMPRESA A "
+    "LEFT JOIN SIS_RS_EMPRESA_ESPECIE E ON E.IDeRS = A.IDeRS LEFT JOIN SIS_RS_IDCADASTRO C ON C.IDcRS = A.IDcRS "
+    "LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1");
 
 void abrirVista(benchmark::State &state)
 {
@@ -163,17 +160,24 @@ void abrirBruto(benchmark::State &state)
 {
     teste::BancoTeste &banco = teste::BancoTeste::atual();
     Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
-    const QString cabecalho = fiscal::saida::sqlDocumento();
-    const db::Parametros doc{static_cast<long long>(kDocumento)};
-    const db::Parametros um{1};
+    // The statements of the view itself, one of each.
+    const std::vector<db::Consulta> leituras{
+        fiscal::saida::consultaDocumento(kDocumento),
+        fiscal::consultaItensNota(kDocumento),
+        fiscal::consultaGridRmx(kDocumento),
+        fiscal::saida::consultaItensFaturamento(kDocumento),
+        fiscal::consultaLivroFiscalNota(kDocumento),
+        db::Consulta(kParcelasBruto, {kDocumento}),
+        fiscal::saida::consultaReferencias(kDocumento),
+        fiscal::saida::consultaVolumesTransporte(kDocumento),
+        db::Consulta(kClienteBruto, {1}),
+        db::Consulta(kEmpresaBruta, {1}),
+    };
     const ContandoLaco contagem(state, "abrirBruto", 1, "view");
     for (auto _ : state) {
-        int linhas = b.lerTudo(cabecalho, doc);
-        linhas += b.lerTudo(kItensBrutos, doc);
-        linhas += b.lerTudo(kRmxBruto, doc) + b.lerTudo(kRelFatBruto, doc) + b.lerTudo(kLivroBruto, doc);
-        linhas += b.lerTudo(kParcelasBruto, doc);
-        linhas += b.lerTudo(kReferenciasBruto, doc) + b.lerTudo(kVolumesBruto, doc);
-        linhas += b.lerTudo(kClienteBruto, um) + b.lerTudo(kEmpresaBruta, um);
+        int linhas = 0;
+        for (const db::Consulta &c : leituras)
+            linhas += b.lerTudo(c.sql(), c.parametros());
         if (linhas != 1 + 4 * kItens + 3 + 3 + 2 + 2)
             state.SkipWithError("the raw statements did not read their rows");
     }

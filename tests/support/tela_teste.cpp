@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <map>
+#include <vector>
+
 namespace arv::teste {
 
 void escolher(QComboBox *combo, const QString &texto)
@@ -142,6 +145,31 @@ qint64 comandosEm(const QString &conexao, const std::function<void()> &trabalho)
     trabalho();
     const auto [depois, total] = ler();
     return depois == sessao ? total - antes - 1 : -1;
+}
+
+qint64 comandosNasGuardadas(const QString &conexao, const std::function<void()> &trabalho)
+{
+    const auto ler = [&] {
+        std::map<QString, qint64> contagens;
+        std::vector<db::Conexao> todas;
+        for (int i = 0; i < 9; ++i) {
+            db::Conexao &c = todas.emplace_back(db::ABRIR_CONEXAO(conexao));
+            const QStringList l = c.valor(QStringLiteral("SELECT CONCAT(CONNECTION_ID(), ' ', VARIABLE_VALUE) FROM "
+                                                         "information_schema.SESSION_STATUS WHERE VARIABLE_NAME = "
+                                                         "'QUESTIONS'"))
+                                      .value_or(QString())
+                                      .split(u' ');
+            contagens[l.value(0)] = l.value(1).toLongLong();
+        }
+        return contagens;
+    };
+    const std::map<QString, qint64> antes = ler();
+    trabalho();
+    qint64 total = 0;
+    for (const auto &[sessao, depois] : ler())
+        if (const auto a = antes.find(sessao); a != antes.end())
+            total += depois - a->second - 1;
+    return total;
 }
 
 } // namespace arv::teste

@@ -2,6 +2,7 @@
 
 #include "core/db/configuracao_ini.h"
 #include "core/db/erro_banco.h"
+#include "core/db/leituras_antecipadas.h"
 #include "core/db/ligacao.h"
 
 #include <QElapsedTimer>
@@ -279,6 +280,11 @@ detalhe::Ligacao &Conexao::ligacao(const QString &sql)
 
 Resultado Conexao::consultar(const QString &sql, const Parametros &valores)
 {
+    // A read the screen started ahead, on the same database, outside a transaction.
+    if (LeiturasAntecipadas *antecipadas = LeiturasAntecipadas::atuais();
+        antecipadas && ligacao_ && !ligacao_->transacao)
+        if (std::optional<Resultado> r = antecipadas->tomar(ligacao_->texto, sql, valores))
+            return std::move(*r);
     Ligacao &l = ligacao(sql);
     const bool recemTomada = std::exchange(l.recemTomada, false);
     std::optional<ErroBanco> perdida;

@@ -34,6 +34,24 @@ void AJUSTAR_GRID_PAGAMENTO(Grade &grade)
     montar(grade, kPagamento);
 }
 
+db::Consulta consultaGridPagamento(qint32 nrReceita)
+{
+    // The card receipts of an instalment are not joined: nothing of them is
+    // shown, and an instalment paid with two cards would show its payment twice.
+    return db::Consulta(QStringLiteral(
+        "SELECT A.NR_FATURA, A.NR_PAR, A.DUPLICATA, A.DT_VCTO, A.cMO, A.CFMO, A.vFATURA, A.fOpfi, A.Opfi,"
+        " A.vPAG, A.vTroco, RF.OPERACAO_FINANCEIRA, RF.tPag, RF1.tOPFI, RF1.FORMA_OPFI, RF1.indPag,"
+        " RF2.TIPO_OPFI, MO.MOEDA_ORIGINAL, MO.SIGLA, Z.STATUS"
+        " FROM fin_receita_fatura A"
+        " LEFT JOIN FINZTR_OPFI RF ON RF.OPFI = A.Opfi"
+        " LEFT JOIN FINZTR_OPFI_FORMA RF1 ON RF1.fOPFI = A.fOpfi"
+        " LEFT JOIN FINZTR_OPFI_TIPO RF2 ON RF2.tOPFI = RF1.tOPFI"
+        " LEFT JOIN fin_moeda MO ON MO.cMO = A.cMO"
+        " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
+        " WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA"),
+                        {nrReceita});
+}
+
 int MONTAR_GRID_PAGAMENTO(Grade &grade, qint32 nrReceita)
 {
     AJUSTAR_GRID_PAGAMENTO(grade);
@@ -43,20 +61,7 @@ int MONTAR_GRID_PAGAMENTO(Grade &grade, qint32 nrReceita)
     db::Resultado r;
     {
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        // The card receipts of an instalment are not joined: nothing of them is
-        // shown, and an instalment paid with two cards would show its payment twice.
-        r = c.consultar(QStringLiteral(
-            "SELECT A.NR_FATURA, A.NR_PAR, A.DUPLICATA, A.DT_VCTO, A.cMO, A.CFMO, A.vFATURA, A.fOpfi, A.Opfi,"
-            " A.vPAG, A.vTroco, RF.OPERACAO_FINANCEIRA, RF.tPag, RF1.tOPFI, RF1.FORMA_OPFI, RF1.indPag,"
-            " RF2.TIPO_OPFI, MO.MOEDA_ORIGINAL, MO.SIGLA, Z.STATUS"
-            " FROM fin_receita_fatura A"
-            " LEFT JOIN FINZTR_OPFI RF ON RF.OPFI = A.Opfi"
-            " LEFT JOIN FINZTR_OPFI_FORMA RF1 ON RF1.fOPFI = A.fOpfi"
-            " LEFT JOIN FINZTR_OPFI_TIPO RF2 ON RF2.tOPFI = RF1.tOPFI"
-            " LEFT JOIN fin_moeda MO ON MO.cMO = A.cMO"
-            " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
-            " WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA"),
-                        {nrReceita});
+        r = c.consultar(consultaGridPagamento(nrReceita));
     }
     const formato::Indices ix(r);
     const int iTpag = ix(u"tPag"), iVpag = ix(u"vPAG"), iInd = ix(u"indPag"), iTroco = ix(u"vTroco");

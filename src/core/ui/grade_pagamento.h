@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/consulta.h"
+
 #include <QtGlobal>
 
 namespace arv::ui {
@@ -10,6 +12,8 @@ class Grade;
 // instalment of the receivable posting, in instalment order. Posting 0 lays the
 // grid out and reads nothing. Returns the rows loaded.
 int MONTAR_GRID_PAGAMENTO(Grade &grade, qint32 nrReceita);
+// The statement and values it reads, for a screen that reads them ahead.
+db::Consulta consultaGridPagamento(qint32 nrReceita);
 // The layout of that grid alone: its four headings, every row and text gone; the
 // payment grids of other postings share it.
 void AJUSTAR_GRID_PAGAMENTO(Grade &grade);

@@ -673,11 +673,11 @@ private Q_SLOTS:
     }
 
     // The two item grids show the same items, read once for both: the opening
-    // sends one statement for each thing it shows.
+    // sends one statement for each thing it shows, those it reads ahead included.
     void itensLidosUmaVez()
     {
         Vista *v = nullptr;
-        const qint64 comandos = teste::comandosEm(u"ARVENTIS"_s, [&] { v = abrir(8180); });
+        const qint64 comandos = teste::comandosNasGuardadas(u"ARVENTIS"_s, [&] { v = abrir(8180); });
         QVERIFY(v);
         QCOMPARE(v->GRIDPEDIDO->linhasDados(), 2);
         QCOMPARE(v->GRIDRELNOTA->linhasDados(), 2);

@@ -79,6 +79,11 @@ void MONTAR_GRID_RMX(ui::Grade &grade)
     montarColunas(grade, colunas);
 }
 
+db::Consulta consultaGridRmx(qint32 rmx)
+{
+    return db::Consulta(kSelecao, {rmx});
+}
+
 int CARREGAR_GRID_RMX(ui::Grade &grade, qint32 rmx)
 {
     MONTAR_GRID_RMX(grade);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/consulta.h"
+
 #include <QtGlobal>
 
 namespace arv::ui {
@@ -42,5 +44,7 @@ void MONTAR_GRID_RMX(ui::Grade &grade);
 // One row per item of the shipping protocol, in item order. An empty protocol
 // says "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL". Returns the rows filled.
 int CARREGAR_GRID_RMX(ui::Grade &grade, qint32 rmx);
+// The statement and values it reads, for a screen that reads them ahead.
+db::Consulta consultaGridRmx(qint32 rmx);
 
 } // namespace arv::fiscal

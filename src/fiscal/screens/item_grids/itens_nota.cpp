@@ -299,6 +299,11 @@ db::Resultado lerItensNota(qint32 nrFiscal)
     return ler(kSelecaoCompleta, nrFiscal);
 }
 
+db::Consulta consultaItensNota(qint32 nrFiscal)
+{
+    return db::Consulta(kSelecaoCompleta, {nrFiscal});
+}
+
 int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, qint32 nrFiscal)
 {
     montarCompleta(grade);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/consulta.h"
 #include "core/db/resultado.h"
 #include "core/text/decimal.h"
 
@@ -26,6 +27,8 @@ texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, qint32 nrFiscal);
 // them (every column the short grid shows is among them), and fills each from
 // that read.
 db::Resultado lerItensNota(qint32 nrFiscal);
+// Its statement and values, for a screen that reads them ahead.
+db::Consulta consultaItensNota(qint32 nrFiscal);
 int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, const db::Resultado &itens);
 texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, const db::Resultado &itens);
 

@@ -1,5 +1,6 @@
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 
+#include "core/db/leituras_antecipadas.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_pagamento.h"
 #include "core/ui/kit.h"
@@ -10,8 +11,10 @@
 #include "fiscal/screens/item_grids/grade_nota.h"
 #include "fiscal/screens/item_grids/grade_rmx.h"
 #include "fiscal/screens/item_grids/itens_nota.h"
+#include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
 #include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
 #include "fiscal/screens/own_nfe_grids/grades_nota_propria.h"
+#include "fiscal/screens/own_nfe_grids/grades_nota_propria_dados.h"
 #include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
 #include "fiscal/screens/printed_sheets/comandos_folhas.h"
 
@@ -28,6 +31,8 @@ namespace arv::fiscal {
 namespace {
 
 namespace proc = ui::proc;
+
+const QString kArventis = QStringLiteral("ARVENTIS");
 
 // The rules of the panels and buttons, on the values the display leaves.
 constexpr Regra kSempre = sempre();
@@ -209,13 +214,47 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::ligarEventos()
     aoClicar(BTEMITENTE, u"BTEMITENTE_Click", [this] { abrirParte(u"EMITENTE-NFe PROPRIO-SAIDA"); });
 }
 
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::iniciar(const ChaveDocumento &chave)
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::iniciar(const ChaveDocumento &chave,
+                                             std::unique_ptr<db::LeiturasAntecipadas> antecipadas)
 {
-    guardar(proc::Form_Load, QStringLiteral("Form_Load"), [&] {
-        chave_ = chave;
-        LBLPROCESSO = ui::modo::INICIAR.toString();
-        INICIAR_TELA();
-    });
+    antecipadas_ = antecipadas ? std::move(antecipadas) : std::make_unique<db::LeiturasAntecipadas>(kArventis);
+    {
+        const db::LeiturasAntecipadas::Vez vez(antecipadas_.get());
+        guardar(proc::Form_Load, QStringLiteral("Form_Load"), [&] {
+            chave_ = chave;
+            LBLPROCESSO = ui::modo::INICIAR.toString();
+            INICIAR_TELA();
+        });
+    }
+    // What the display did not take is waited for and dropped here.
+    antecipadas_.reset();
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::anteciparGrades()
+{
+    if (!antecipadas_)
+        return;
+    const std::optional<qint32> nrFiscal = numeroFiscal();
+    if (mREFNFE() == u"S" && nrFiscal)
+        antecipadas_->antecipar(saida::consultaReferencias(*nrFiscal));
+    if (const std::optional<qint32> nrFat = numeroDe(legendaDe(u"LBLNR_FAT")); nrFat && *nrFat != 0)
+        antecipadas_->antecipar(saida::consultaItensFaturamento(*nrFat));
+    if (!legendaDe(u"LBLnAEF").isEmpty() && nrFiscal)
+        antecipadas_->antecipar(consultaLivroFiscalNota(*nrFiscal));
+    const std::optional<qint32> rmx = numeroDe(legendaDe(u"LBLRMX"));
+    const QString tipoRmx = legendaDe(u"LBLIDtRMX");
+    if ((tipoRmx == u"1" || tipoRmx == u"2") && rmx)
+        antecipadas_->antecipar(consultaGridRmx(*rmx));
+    // The financial tab's grids, when the document was billed.
+    if (const std::optional<qint32> receita = numeroDe(legendaDe(u"LBLNR_RECEITA"));
+        receita && *receita != 0 && numeroDe(legendaDe(u"LBLnFat")).value_or(0) != 0) {
+        antecipadas_->antecipar(saida::consultaParcelas(*receita));
+        antecipadas_->antecipar(ui::consultaGridPagamento(*receita));
+    }
+    if (mIDtEMB == 2)
+        antecipadas_->antecipar(saida::consultaVolumesTransporte(mIDTransp));
+    else if (rmx)
+        antecipadas_->antecipar(saida::consultaVolumesProtocolo(*rmx));
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::ligarFolhas()
@@ -387,10 +426,16 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::abrirParte(QStringView papel)
 
 void abrirNfePropriaSaida(const db::Sessao &sessao, const ChaveDocumento &chave, QWidget *pai)
 {
+    // The record and its items are read while the screen builds itself.
+    auto antecipadas = std::make_unique<db::LeiturasAntecipadas>(kArventis);
+    if (chave.nrFiscal) {
+        antecipadas->antecipar(saida::consultaDocumento(*chave.nrFiscal));
+        antecipadas->antecipar(consultaItensNota(*chave.nrFiscal));
+    }
     // A new screen for every opening: nothing of an earlier document is left on it.
     auto *tela = new FISCAL_SUBFRMNFe_PROPRIO_SAIDA(sessao, pai);
     tela->setAttribute(Qt::WA_DeleteOnClose);
-    tela->iniciar(chave);
+    tela->iniciar(chave, std::move(antecipadas));
     ui::Navegador::atual().abrirModal(tela);
 }
 

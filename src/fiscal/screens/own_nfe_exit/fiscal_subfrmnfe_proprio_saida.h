@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/leituras_antecipadas.h"
 #include "fiscal/chave_documento.h"
 #include "fiscal/screens/document_view/vista_fiscal.h"
 #include "fiscal/screens/own_nfe_grids/nota_na_vista.h"
@@ -7,6 +8,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -42,8 +44,9 @@ public:
     explicit FISCAL_SUBFRMNFe_PROPRIO_SAIDA(const db::Sessao &sessao, QWidget *pai = nullptr);
     ~FISCAL_SUBFRMNFe_PROPRIO_SAIDA() override;
 
-    // Form_Load with the document the search found.
-    void iniciar(const ChaveDocumento &chave);
+    // Form_Load with the document the search found; reads its opener started
+    // ahead are taken by the display.
+    void iniciar(const ChaveDocumento &chave, std::unique_ptr<db::LeiturasAntecipadas> antecipadas = {});
 
     std::optional<qint32> numeroFiscal() const override;
     QString tipoNota() const override;
@@ -116,6 +119,9 @@ private:
     void mostrarPagamento(const RegistroDocumento &r);
     void mostrarTransporteControle(const RegistroDocumento &r);
     void mostrarPartes();
+    // The grids' reads, started ahead once the record is on display, on the
+    // values the grids will read by.
+    void anteciparGrades();
 
     // The grids and panels the arrangement fills, each under its tag.
     void carregarProdutos();
@@ -129,6 +135,7 @@ private:
     void abrirParte(QStringView papel);
 
     std::optional<ChaveDocumento> chave_;
+    std::unique_ptr<db::LeiturasAntecipadas> antecipadas_;
 };
 
 // The opener the fiscal-document search runs for an own outgoing NF-e.

@@ -115,8 +115,13 @@ std::optional<NomeParte> nomeDoRegistro(const std::optional<db::Linha> &l)
 
 RegistroDocumento lerDocumento(db::Conexao &c, qint32 nrFiscal)
 {
+    return lerRegistro(c, consultaDocumento(nrFiscal).sql(), nrFiscal);
+}
+
+db::Consulta consultaDocumento(qint32 nrFiscal)
+{
     static const QString sql = sqlDocumento();
-    return lerRegistro(c, sql, nrFiscal);
+    return db::Consulta(sql, {nrFiscal});
 }
 
 std::optional<NomeParte> lerNomeParte(qint32 idtRS, qint64 crs)
@@ -131,9 +136,9 @@ std::optional<NomeParte> lerEmpresaDoGrupo(qint64 ce)
     return lerNomeParte(10, ce);
 }
 
-db::Resultado lerParcelas(db::Conexao &c, qint32 nrReceita)
+db::Consulta consultaParcelas(qint32 nrReceita)
 {
-    return c.consultar(QStringLiteral(
+    return db::Consulta(QStringLiteral(
         "SELECT A.NR_FATURA, A.NR_PAR, A.DUPLICATA, A.DT_VCTO, A.vFATURA, A.OPFI, A.fOPFI, A.SPS, "
         "B1.NR_NFFat, B1.DT_NFFat, D.NR_RCCD, D.cAut, E.tBand, E.CNPJ, E.tpIntegra, RF.OPERACAO_FINANCEIRA, "
         "RF.tPag, RF1.indPag, Z.STATUS "
@@ -146,31 +151,46 @@ db::Resultado lerParcelas(db::Conexao &c, qint32 nrReceita)
         "LEFT JOIN FINZTR_OPFI_FORMA RF1 ON RF1.fOPFI = A.fOPFI "
         "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
         "WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA, D.IDcrpc"),
-                       {nrReceita});
+                        {nrReceita});
 }
 
-db::Resultado lerVolumesTransporte(db::Conexao &c, qint32 idTransp)
+db::Resultado lerParcelas(db::Conexao &c, qint32 nrReceita)
 {
-    return c.consultar(QStringLiteral(
+    return c.consultar(consultaParcelas(nrReceita));
+}
+
+db::Consulta consultaVolumesTransporte(qint32 idTransp)
+{
+    return db::Consulta(QStringLiteral(
         "SELECT B.IDTransp, B.IDvolume, A.QTD_VOL, A.MARCA, A.ESPECIE_VOL, A.nVOL, A.PESO_LIQUIDO, A.PESO_BRUTO, "
         "A.VOL_TOTAL, A.VOL_NF, A.COMPROVANTE, A.NR_LACRE "
         "FROM fiscal_arqlf_transp_vol B "
         "LEFT JOIN fiscal_arqlf_transp_vol_lacres A ON A.IDvolume = B.IDvolume "
         "WHERE A.SIT_REG = 'E' AND B.IDTransp = ? ORDER BY B.IDvolume, B.ARV_ID, A.IDlacre"),
-                       {idTransp});
+                        {idTransp});
 }
 
-db::Resultado lerVolumesProtocolo(db::Conexao &c, qint32 rmx)
+db::Resultado lerVolumesTransporte(db::Conexao &c, qint32 idTransp)
 {
-    return c.consultar(QStringLiteral(
+    return c.consultar(consultaVolumesTransporte(idTransp));
+}
+
+db::Consulta consultaVolumesProtocolo(qint32 rmx)
+{
+    return db::Consulta(QStringLiteral(
         "SELECT A.OS_UTIL, A.nVDA, A.QTD_VOL, A.MARCA, A.ESPECIE_VOL, A.nVOL, A.PESO_LIQUIDO, A.PESO_BRUTO, "
         "A.VOL_TOTAL, A.VOL_NF, A.COMPROVANTE, A.NR_LACRE "
         "FROM DEREC_RMX_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMX = ? "
         "ORDER BY A.ITEM, A.SUBITEM, A.NR_RELDADOS"),
-                       {rmx});
+                        {rmx});
 }
 
-db::Resultado lerItensFaturamento(db::Conexao &c, qint32 nrFat)
+db::Resultado lerVolumesProtocolo(db::Conexao &c, qint32 rmx)
+{
+    return c.consultar(consultaVolumesProtocolo(rmx));
+}
+
+db::Consulta consultaItensFaturamento(qint32 nrFat)
 {
     // A product with several customer part numbers, a document in several shipping
     // controls or goods issues: each item takes the first in key order, so the
@@ -200,15 +220,25 @@ db::Resultado lerItensFaturamento(db::Conexao &c, qint32 nrFat)
                          "LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = AF.NR_FISCAL AND F3.SIT_REG = 'E' "
                          "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
                          "WHERE A.SIT_REG = 'E' AND C.NR_FAT = ? ORDER BY C.IDFat, AF.nRelRetorno");
-    return c.consultar(sql, {nrFat});
+    return db::Consulta(sql, {nrFat});
+}
+
+db::Resultado lerItensFaturamento(db::Conexao &c, qint32 nrFat)
+{
+    return c.consultar(consultaItensFaturamento(nrFat));
+}
+
+db::Consulta consultaReferencias(qint32 nrFiscal)
+{
+    return db::Consulta(QStringLiteral(
+        "SELECT ITEM, NR_FISCAL, Tipo_RefDF, CHAVE, cDV, cUF, AAMM, CNPJ, CPF, IE, mDF, SERIE, nNF, NUM_DOC, DT_DOC, "
+        "nECF, nCOO FROM fiscal_arqlf_referencia WHERE NR_FISCAL = ? ORDER BY ITEM, IDref"),
+                        {nrFiscal});
 }
 
 db::Resultado lerReferencias(db::Conexao &c, qint32 nrFiscal)
 {
-    return c.consultar(QStringLiteral(
-        "SELECT ITEM, NR_FISCAL, Tipo_RefDF, CHAVE, cDV, cUF, AAMM, CNPJ, CPF, IE, mDF, SERIE, nNF, NUM_DOC, DT_DOC, "
-        "nECF, nCOO FROM fiscal_arqlf_referencia WHERE NR_FISCAL = ? ORDER BY ITEM, IDref"),
-                       {nrFiscal});
+    return c.consultar(consultaReferencias(nrFiscal));
 }
 
 } // namespace arv::fiscal::saida

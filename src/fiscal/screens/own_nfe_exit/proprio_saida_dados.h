@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/consulta.h"
 #include "core/db/resultado.h"
 #include "fiscal/screens/document_view/registro_documento.h"
 
@@ -24,6 +25,15 @@ namespace arv::fiscal::saida {
 RegistroDocumento lerDocumento(db::Conexao &c, qint32 nrFiscal);
 // Its statement, which binds the fiscal number once.
 QString sqlDocumento();
+
+// The statements and values of the reads here, for the view that reads them
+// ahead while it builds itself.
+db::Consulta consultaDocumento(qint32 nrFiscal);
+db::Consulta consultaParcelas(qint32 nrReceita);
+db::Consulta consultaVolumesTransporte(qint32 idTransp);
+db::Consulta consultaVolumesProtocolo(qint32 rmx);
+db::Consulta consultaItensFaturamento(qint32 nrFat);
+db::Consulta consultaReferencias(qint32 nrFiscal);
 
 // A party by the party-type map: its type's name and the name the panels show
 // (a branch's own name when its class is "FILIAL"). None without a register row.

@@ -84,6 +84,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_DADOS()
         mostrarFaturamento(r);
         mostrarPagamento(r);
         mostrarTransporteControle(r);
+        anteciparGrades();
     }
     mostrarPartes();
 }

@@ -37,9 +37,9 @@ db::Resultado lerMaoDeObraNota(db::Conexao &c, qint32 nrFiscal)
         {nrFiscal});
 }
 
-db::Resultado lerLivroFiscalNota(db::Conexao &c, qint32 nrFiscal)
+db::Consulta consultaLivroFiscalNota(qint32 nrFiscal)
 {
-    return c.consultar(QStringLiteral(
+    return db::Consulta(QStringLiteral(
         "SELECT C.IDpRnf, C.COD_INF_ITEM, C.CFOP_E, C.vCONTABIL, "
         "C.vBC_CRED_ICMS, C.vBC_DEB_ICMS, C.vCRED_ICMS, C.vDEB_ICMS, C.pICMS, "
         "C.vBC_CRED_IPI, C.vBC_DEB_IPI, C.pIPI, C.vCRED_IPI, C.vDEB_IPI, "
@@ -51,6 +51,11 @@ db::Resultado lerLivroFiscalNota(db::Conexao &c, qint32 nrFiscal)
         "LEFT JOIN sis_produto AS P ON P.CODPROD = B.CODPROD "
         "WHERE C.SIT_REG = 'E' AND C.NR_FISCAL = ? ORDER BY C.IDpRnf, C.nRelArqsf"),
         {nrFiscal});
+}
+
+db::Resultado lerLivroFiscalNota(db::Conexao &c, qint32 nrFiscal)
+{
+    return c.consultar(consultaLivroFiscalNota(nrFiscal));
 }
 
 } // namespace arv::fiscal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/consulta.h"
 #include "core/db/resultado.h"
 
 namespace arv::db {
@@ -18,5 +19,7 @@ db::Resultado lerMaoDeObraNota(db::Conexao &c, qint32 nrFiscal);
 // The live fiscal-book rows of a document's items, in item-key order, with the
 // product of each item.
 db::Resultado lerLivroFiscalNota(db::Conexao &c, qint32 nrFiscal);
+// Its statement and values, for a view that reads them ahead.
+db::Consulta consultaLivroFiscalNota(qint32 nrFiscal);
 
 } // namespace arv::fiscal

@@ -1,0 +1,125 @@
+#include "core/db/leituras_antecipadas.h"
+
+#include "core/db/conexao.h"
+
+#include <QThreadPool>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace arv::db {
+
+namespace {
+
+thread_local LeiturasAntecipadas *atuais_ = nullptr;
+
+// At most four reads ahead at once on a workstation: four connections of its
+// own to the server beside the screen's, kept and reused as any other.
+QThreadPool &trabalhadores()
+{
+    static QThreadPool pool;
+    static const bool pronto = [] {
+        pool.setMaxThreadCount(4);
+        return true;
+    }();
+    (void)pronto;
+    return pool;
+}
+
+bool iguais(const Parametros &a, const Parametros &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].tipo() != b[i].tipo() || a[i].numero() != b[i].numero() || a[i].texto() != b[i].texto())
+            return false;
+    return true;
+}
+
+} // namespace
+
+struct LeiturasAntecipadas::Leitura {
+    QString sql;
+    Parametros valores;
+    bool tomada = false; // the screen's thread alone reads and sets it
+
+    std::mutex mutex;
+    std::condition_variable fim;
+    bool pronta = false;
+    // Set only when the read ran to its end: a read that failed here is read
+    // again by the screen, which then meets (and reports) its own error.
+    std::optional<Resultado> resultado;
+    QString textoLigacao;
+};
+
+LeiturasAntecipadas::LeiturasAntecipadas(QString nomeConexao) : nome_(std::move(nomeConexao)) {}
+
+LeiturasAntecipadas::~LeiturasAntecipadas()
+{
+    // The connections go back to the kept ones before the screen is gone.
+    for (const std::shared_ptr<Leitura> &l : leituras_) {
+        std::unique_lock trava(l->mutex);
+        l->fim.wait(trava, [&] { return l->pronta; });
+    }
+}
+
+void LeiturasAntecipadas::antecipar(const QString &sql, const Parametros &valores)
+{
+    auto l = std::make_shared<Leitura>();
+    l->sql = sql;
+    l->valores = valores;
+    leituras_.push_back(l);
+    trabalhadores().start([l, nome = nome_] {
+        std::optional<Resultado> r;
+        QString texto;
+        try {
+            Conexao c = ABRIR_CONEXAO(nome);
+            if (c.conectado()) {
+                texto = detalhe::textoDaLigacao(c);
+                r = c.consultar(l->sql, l->valores);
+            }
+        } catch (...) {
+            r.reset();
+        }
+        {
+            std::lock_guard trava(l->mutex);
+            l->resultado = std::move(r);
+            l->textoLigacao = std::move(texto);
+            l->pronta = true;
+        }
+        l->fim.notify_all();
+    });
+}
+
+std::optional<Resultado> LeiturasAntecipadas::tomar(const QString &textoLigacao, const QString &sql,
+                                                    const Parametros &valores)
+{
+    for (const std::shared_ptr<Leitura> &l : leituras_) {
+        if (l->tomada || l->sql != sql || !iguais(l->valores, valores))
+            continue;
+        l->tomada = true;
+        std::unique_lock trava(l->mutex);
+        l->fim.wait(trava, [&] { return l->pronta; });
+        if (!l->resultado || l->textoLigacao != textoLigacao)
+            return std::nullopt;
+        return std::move(l->resultado);
+    }
+    return std::nullopt;
+}
+
+LeiturasAntecipadas::Vez::Vez(LeiturasAntecipadas *leituras) : anterior_(atuais_)
+{
+    atuais_ = leituras;
+}
+
+LeiturasAntecipadas::Vez::~Vez()
+{
+    atuais_ = anterior_;
+}
+
+LeiturasAntecipadas *LeiturasAntecipadas::atuais()
+{
+    return atuais_;
+}
+
+} // namespace arv::db

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/db/consulta.h"
+#include "core/db/resultado.h"
+#include "core/db/valor.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace arv::db {
+
+// Reads a screen will make, started ahead on worker threads while it builds
+// itself and fills what it already has: each runs on a connection of its own,
+// taken by the connection name as any other. While a Vez of them is current on
+// the screen's thread, a read of Conexao::consultar with the same database,
+// statement and values (outside a transaction) takes the result read ahead, or
+// its error, once; any other read runs as usual. A read started and never taken
+// only cost the server a read.
+class LeiturasAntecipadas {
+public:
+    explicit LeiturasAntecipadas(QString nomeConexao);
+    // Waits for the reads still running; what nobody took is dropped.
+    ~LeiturasAntecipadas();
+    LeiturasAntecipadas(const LeiturasAntecipadas &) = delete;
+    LeiturasAntecipadas &operator=(const LeiturasAntecipadas &) = delete;
+
+    void antecipar(const QString &sql, const Parametros &valores);
+    void antecipar(const Consulta &c) { antecipar(c.sql(), c.parametros()); }
+
+    // The result of a read started with this statement and values on a
+    // connection of the given text, waiting for it to end; its error is thrown
+    // here. None when no such read was started or it was taken already.
+    std::optional<Resultado> tomar(const QString &textoLigacao, const QString &sql, const Parametros &valores);
+
+    // Makes these reads current on this thread for its lifetime.
+    class Vez {
+    public:
+        explicit Vez(LeiturasAntecipadas *leituras);
+        ~Vez();
+        Vez(const Vez &) = delete;
+        Vez &operator=(const Vez &) = delete;
+
+    private:
+        LeiturasAntecipadas *anterior_;
+    };
+    // The reads current on this thread; nullptr when none.
+    static LeiturasAntecipadas *atuais();
+
+    struct Leitura;
+
+private:
+    QString nome_;
+    std::vector<std::shared_ptr<Leitura>> leituras_;
+};
+
+} // namespace arv::db
