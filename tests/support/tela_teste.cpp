@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace arv::teste {
@@ -129,17 +130,27 @@ QString valorEm(const QString &conexao, const QString &sql, const db::Parametros
     return c.valor(sql, parametros).value_or(QStringLiteral("NULL"));
 }
 
+namespace {
+
+// A connection's session and its count of statements, in one read, which the
+// count then holds once.
+std::pair<QString, qint64> sessaoEComandos(db::Conexao &c)
+{
+    const QStringList l = c.valor(QStringLiteral("SELECT CONCAT(CONNECTION_ID(), ' ', VARIABLE_VALUE) FROM "
+                                                 "information_schema.SESSION_STATUS WHERE VARIABLE_NAME = "
+                                                 "'QUESTIONS'"))
+                              .value_or(QString())
+                              .split(u' ');
+    return {l.value(0), l.value(1).toLongLong()};
+}
+
+} // namespace
+
 qint64 comandosEm(const QString &conexao, const std::function<void()> &trabalho)
 {
-    // The session and its count in one read, which the count then holds once.
     const auto ler = [&] {
         db::Conexao c = db::ABRIR_CONEXAO(conexao);
-        const QStringList l = c.valor(QStringLiteral("SELECT CONCAT(CONNECTION_ID(), ' ', VARIABLE_VALUE) FROM "
-                                                     "information_schema.SESSION_STATUS WHERE VARIABLE_NAME = "
-                                                     "'QUESTIONS'"))
-                                  .value_or(QString())
-                                  .split(u' ');
-        return std::pair(l.value(0), l.value(1).toLongLong());
+        return sessaoEComandos(c);
     };
     const auto [sessao, antes] = ler();
     trabalho();
@@ -152,15 +163,8 @@ qint64 comandosNasGuardadas(const QString &conexao, const std::function<void()> 
     const auto ler = [&] {
         std::map<QString, qint64> contagens;
         std::vector<db::Conexao> todas;
-        for (int i = 0; i < 9; ++i) {
-            db::Conexao &c = todas.emplace_back(db::ABRIR_CONEXAO(conexao));
-            const QStringList l = c.valor(QStringLiteral("SELECT CONCAT(CONNECTION_ID(), ' ', VARIABLE_VALUE) FROM "
-                                                         "information_schema.SESSION_STATUS WHERE VARIABLE_NAME = "
-                                                         "'QUESTIONS'"))
-                                      .value_or(QString())
-                                      .split(u' ');
-            contagens[l.value(0)] = l.value(1).toLongLong();
-        }
+        for (int i = 0; i < 9; ++i)
+            contagens.insert(sessaoEComandos(todas.emplace_back(db::ABRIR_CONEXAO(conexao))));
         return contagens;
     };
     const std::map<QString, qint64> antes = ler();

@@ -16,9 +16,10 @@ namespace arv::db {
 // itself and fills what it already has: each runs on a connection of its own,
 // taken by the connection name as any other. While a Vez of them is current on
 // the screen's thread, a read of Conexao::consultar with the same database,
-// statement and values (outside a transaction) takes the result read ahead, or
-// its error, once; any other read runs as usual. A read started and never taken
-// only cost the server a read.
+// statement and values (outside a transaction) takes the result read ahead,
+// once; any other read runs as usual. A read ahead that failed is read again by
+// the screen, which meets its own error. A read started and never taken only
+// cost the server a read.
 class LeiturasAntecipadas {
 public:
     explicit LeiturasAntecipadas(QString nomeConexao);
@@ -31,8 +32,8 @@ public:
     void antecipar(const Consulta &c) { antecipar(c.sql(), c.parametros()); }
 
     // The result of a read started with this statement and values on a
-    // connection of the given text, waiting for it to end; its error is thrown
-    // here. None when no such read was started or it was taken already.
+    // connection of the given text, waiting for it to end. None when no such
+    // read was started, it was taken already, or it failed.
     std::optional<Resultado> tomar(const QString &textoLigacao, const QString &sql, const Parametros &valores);
 
     // Makes these reads current on this thread for its lifetime.

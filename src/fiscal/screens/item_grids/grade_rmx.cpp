@@ -88,7 +88,7 @@ int CARREGAR_GRID_RMX(ui::Grade &grade, qint32 rmx)
 {
     MONTAR_GRID_RMX(grade);
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado r = c.consultar(kSelecao, {rmx});
+    const db::Resultado r = c.consultar(consultaGridRmx(rmx));
     c.fechar();
     if (r.vazio()) {
         ui::MSG(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"), QString(), &grade);

@@ -294,14 +294,15 @@ const std::vector<Fonte> &fontesCurtasUmaVez()
 
 } // namespace
 
-db::Resultado lerItensNota(qint32 nrFiscal)
-{
-    return ler(kSelecaoCompleta, nrFiscal);
-}
-
 db::Consulta consultaItensNota(qint32 nrFiscal)
 {
     return db::Consulta(kSelecaoCompleta, {nrFiscal});
+}
+
+db::Resultado lerItensNota(qint32 nrFiscal)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.consultar(consultaItensNota(nrFiscal));
 }
 
 int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, qint32 nrFiscal)
