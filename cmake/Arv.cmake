@@ -27,8 +27,7 @@ function(arv_target_defaults target)
     QT_NO_JAVA_STYLE_ITERATORS QT_NO_KEYWORDS
     ARV_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
     ARV_VERSION_MINOR=${PROJECT_VERSION_MINOR}
-    ARV_VERSION_PATCH=${PROJECT_VERSION_PATCH}
-    ARV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    ARV_VERSION_PATCH=${PROJECT_VERSION_PATCH})
 endfunction()
 
 # arv_add_library(name SOURCES ... LIBS ... [PCH ...]): one static library per area.

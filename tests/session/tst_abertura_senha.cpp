@@ -521,7 +521,7 @@ private Q_SLOTS:
                                     "RENAME TABLE arv_migracao_copia TO ARV_MIGRACAO"_s);
         });
         // Every schema file of the key, as db/ has them.
-        QStringList todos = QDir(QStringLiteral(ARV_SOURCE_DIR "/db/schema/") + chave)
+        QStringList todos = QDir(teste::pastaFontes() + u"/db/schema/"_s + chave)
                                 .entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
         const QString listaTodos = u"%1 arquivos de esquema desta versão não foram aplicados (%2, e mais %3)"_s.arg(
             QString::number(todos.size()), todos.mid(0, 5).join(u", "_s), QString::number(todos.size() - 5));

@@ -17,7 +17,7 @@ namespace {
 
 QString fixture(const QString &nome)
 {
-    return QStringLiteral(ARV_SOURCE_DIR "/tests/core/sheet/fixtures/") + nome;
+    return teste::pastaFontes() + QStringLiteral("/tests/core/sheet/fixtures/") + nome;
 }
 
 // Bare BIFF streams for what no writer at hand produces: a record is its type,

@@ -32,7 +32,7 @@ QByteArray folha(const QByteArray &linhas, const QByteArray &colunas = {})
 // A workbook of the test folder.
 QString planilhaDeCampo(const QString &nome)
 {
-    return QStringLiteral(ARV_SOURCE_DIR "/tests/core/sheet/planilhas/") + nome;
+    return teste::pastaFontes() + QStringLiteral("/tests/core/sheet/planilhas/") + nome;
 }
 
 // Writes a workbook with the given parts; the path.

@@ -31,7 +31,7 @@ inline void carregar()
 {
     BancoTeste &b = BancoTeste::atual();
     b.limpar(QStringLiteral("arventis"), tabelas());
-    QFile demo(QStringLiteral(ARV_SOURCE_DIR "/db/demo/arventis/8660_relatorios_gerais.sql"));
+    QFile demo(pastaFontes() + QStringLiteral("/db/demo/arventis/8660_relatorios_gerais.sql"));
     QVERIFY(demo.open(QIODevice::ReadOnly));
     b.executarScript(QStringLiteral("arventis"), QString::fromUtf8(demo.readAll()));
     b.executarScript(QStringLiteral("arventis"),
