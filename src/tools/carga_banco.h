@@ -88,6 +88,13 @@ public:
     // Drops the database (the explicit reset only).
     void apagar(const QString &banco);
 
+    // The backup dumps the business database, its routines included, as the
+    // program's user, which is shown the text of a routine another user created
+    // only with SELECT on mysql.proc. Gives that to every account of `usuario`
+    // when this server's user may; else returns the statements a database
+    // administrator runs instead, with the reason (empty: given).
+    QString darLeituraDasRotinas(const QString &usuario);
+
     // A connection to a database of this server (empty: none selected).
     db::Conexao conectar(const QString &banco) const;
 

@@ -283,6 +283,17 @@ private Q_SLOTS:
         QCOMPARE(c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false)), 0);
     }
 
+    // A server user that may not give the right to read the routines (the suite's
+    // own, which has rights on its databases only) gets back the statement a
+    // database administrator runs, with the server's reason.
+    void leituraDasRotinasSemDireitoDeDar()
+    {
+        carga::Carga c(teste::servidorTeste());
+        const QString falta = c.darLeituraDasRotinas(u"arventis'x"_s);
+        QVERIFY2(falta.startsWith(u"GRANT SELECT ON mysql.proc TO 'arventis\\'x'@'<host>' ("_s), qPrintable(falta));
+        QVERIFY2(falta.contains(u"denied"_s, Qt::CaseInsensitive), qPrintable(falta));
+    }
+
     // Every file of the project applies on empty databases, and every statement
     // of it can run again: applying them all a second time changes no row.
     void arquivosDoProjetoSaoRepetiveis()
