@@ -3,9 +3,9 @@
 # ARV_CLUSTER_PORT names them, the build hands the cluster tests the same ports the
 # scripts compute, and a busy port stops the cluster's start before anything is
 # built, naming the variable.
-#   tst_portas_cluster.sh SOURCE_DIR BUILD_DIR CTEST
+#   tst_portas_cluster.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
-ROOT="$1" BUILD_DIR="$2" CTEST="$3"
+ROOT="$1" BUILD_DIR="$2"
 falhas=0
 falha() { echo "FAIL: $caso: $*"; falhas=$((falhas + 1)); }
 # The scripts' answer in a clean environment but for the settings given.
@@ -25,10 +25,12 @@ for p in $a; do case "$b" in *" $p "*) falha "both take $p";; esac; done
 for p in 4600 4601 4650 4651; do case "$a$b" in *" $p "*) falha "a cluster takes the server port $p";; esac; done
 
 # The ports the build gives the cluster tests are those the scripts compute from the
-# build's test port and this environment's ARV_CLUSTER_PORT.
+# build's test port and this environment's ARV_CLUSTER_PORT. Read from the test
+# files the build wrote: ctest itself, run during the suite, would write over the
+# suite's own log.
 caso="the build's cluster tests"
 teste=$(sed -n 's/^ARV_TEST_PORT:[A-Z]*=//p' "$BUILD_DIR/CMakeCache.txt")
-dado=$(cd "$BUILD_DIR" && "$CTEST" --show-only=json-v1 -R '^cluster_start$' | grep -o 'ARV_CLUSTER_PORT=[0-9]*' | head -n 1)
+dado=$(grep -h 'cluster_start' "$BUILD_DIR/tests/cluster/CTestTestfile.cmake" | grep -o 'ARV_CLUSTER_PORT=[0-9]*' | head -n 1)
 if [ -n "${ARV_CLUSTER_PORT:-}" ]; then esperado=$(porta ARV_TEST_PORT="$teste" ARV_CLUSTER_PORT="$ARV_CLUSTER_PORT")
 else esperado=$(porta ARV_TEST_PORT="$teste"); fi
 [ "$dado" = "ARV_CLUSTER_PORT=$esperado" ] || falha "the tests get '$dado', the scripts compute $esperado"
