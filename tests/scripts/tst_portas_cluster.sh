@@ -11,7 +11,7 @@ falha() { echo "FAIL: $caso: $*"; falhas=$((falhas + 1)); }
 # The scripts' answer in a clean environment but for the settings given.
 porta() { env -u ARV_TEST_PORT -u ARV_CLUSTER_PORT "$@" bash -c 'source "$0/scripts/lib.sh"; db_port cluster' "$ROOT"; }
 portas() { env -u ARV_TEST_PORT -u ARV_CLUSTER_PORT "$@" bash -c \
-  'source "$0/scripts/lib.sh"; source "$0/scripts/cluster.sh"; cluster_portas | tr "\n" " "' "$ROOT"; }
+  'source "$0/scripts/lib.sh"; source "$0/scripts/cluster.sh"; cluster_ports | tr "\n" " "' "$ROOT"; }
 
 caso="defaults"; [ "$(porta)" = 3393 ] || falha "first port $(porta), not 3393"
 caso="test port moved"; [ "$(porta ARV_TEST_PORT=4651)" = 4652 ] || falha "first port $(porta ARV_TEST_PORT=4651)"
@@ -46,7 +46,7 @@ perl -MIO::Socket::INET -e '
 for _ in $(seq 1 100); do [ -s "$tmp/porta" ] && break; sleep 0.1; done
 ocupada=$(cat "$tmp/porta")
 verificar() { env -u ARV_TEST_PORT ARV_CLUSTER_PORT="$1" bash -c \
-  'source "$0/scripts/lib.sh"; source "$0/scripts/cluster.sh"; cluster_verificar_portas' "$ROOT" 2>&1; }
+  'source "$0/scripts/lib.sh"; source "$0/scripts/cluster.sh"; cluster_check_ports' "$ROOT" 2>&1; }
 saida=$(verificar $((ocupada - 4))); rc=$?
 [ $rc != 0 ] || falha "the start went on"
 case "$saida" in *"port $ocupada of the tests' cluster is in use"*ARV_CLUSTER_PORT*) ;; *) falha "told: $saida";; esac
