@@ -52,6 +52,12 @@ inline bool programasPresentes()
     return todos;
 }
 
+// Another executable of the build, given by its path from this test's folder.
+inline QString executavelDoBuild(const char *caminho)
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(caminho)));
+}
+
 // Installs the test services; with a database, creates this executable's own.
 inline int rodar(int argc, char **argv, QObject &testes, bool comBanco)
 {
