@@ -40,6 +40,8 @@ public:
     };
 
     static constexpr int LIMITE_PADRAO = 2000;
+    // A column's alignment until a layout sets one, as the old grid's columns had.
+    static constexpr Alinhamento ALINHAMENTO_PADRAO = Alinhamento::Geral;
 
     explicit Grade(QWidget *pai = nullptr);
 
@@ -69,9 +71,10 @@ public:
     void alargarAoConteudo(std::initializer_list<int> colunas);
     static int twipsParaPixels(int twips);
 
-    // Alignment of the data cells of a column, kept for rows added later. In a
-    // column aligned to the left (or the general alignment) a cell that holds a
-    // number (money, a count) reads to the right, as the boxes show numbers.
+    // Alignment of the data cells of a column, kept for rows added later. Every
+    // cell shows its column's alignment, numbers included; under the general
+    // alignment a cell that holds a number (money, a count) reads to the right
+    // and any other text to the left.
     void definirAlinhamentoColuna(int coluna, Alinhamento alinhamento);
     Alinhamento alinhamentoColuna(int coluna) const;
 
