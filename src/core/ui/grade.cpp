@@ -444,6 +444,24 @@ void Grade::definirAlinhamentoColuna(int coluna, Alinhamento alinhamento)
     setUpdatesEnabled(desenhava);
 }
 
+void Grade::definirAlinhamentoCelula(int linha, int coluna, Alinhamento alinhamento)
+{
+    if (linha < 1 || linha > rowCount() || coluna < 0 || coluna >= columnCount())
+        foraDaGrade(linha, coluna);
+    QTableWidgetItem *item = QTableWidget::item(linha - 1, coluna);
+    if (!item) {
+        item = novaCelula(coluna, QString());
+        setItem(linha - 1, coluna, item);
+    }
+    {
+        // Quiet, or the change notice would realign the cell by its column; the
+        // view is told to draw it again instead.
+        const QSignalBlocker quieto(model());
+        item->setTextAlignment(alinhamentoExibido(alinhamento, item->text()).value_or(paraQt(alinhamento)));
+    }
+    update(model()->index(linha - 1, coluna));
+}
+
 Grade::Alinhamento Grade::alinhamentoColuna(int coluna) const
 {
     if (coluna < 0 || coluna >= columnCount())

@@ -77,6 +77,9 @@ public:
     // and any other text to the left.
     void definirAlinhamentoColuna(int coluna, Alinhamento alinhamento);
     Alinhamento alinhamentoColuna(int coluna) const;
+    // One data cell's own alignment in place of its column's, shown by the same
+    // rule, until a text is written into the cell again.
+    void definirAlinhamentoCelula(int linha, int coluna, Alinhamento alinhamento);
 
     // One heading column: caption, width in twips, alignment of its data cells.
     struct Cabecalho {

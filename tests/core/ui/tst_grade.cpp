@@ -375,6 +375,32 @@ private Q_SLOTS:
         QCOMPARE(exibido(editada.item(0, 0)), esperado);
     }
 
+    // A cell aligned on its own shows its alignment by the same rule, the other
+    // cells of its column keep the column's, and a text written into it again
+    // takes the column's.
+    void alinhamentoDeUmaCelula()
+    {
+        Grade g;
+        g.definirColunas(1);
+        g.definirAlinhamentoColuna(0, Grade::Alinhamento::CentroCentro);
+        g.adicionarLinhas({{QStringLiteral("6")}, {QStringLiteral("PIX")}, {QStringLiteral("7")}});
+        g.definirLinhas(5);
+        for (int linha : {1, 2, 4})
+            g.definirAlinhamentoCelula(linha, 0, Grade::Alinhamento::Geral);
+        const auto exibido = [&g](int linha) {
+            const QVariant a = g.item(linha - 1, 0)->data(Qt::TextAlignmentRole);
+            return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+        };
+        QCOMPARE(exibido(1), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(exibido(2), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(exibido(3), int(Qt::AlignCenter));
+        QCOMPARE(exibido(4), int(Qt::AlignLeft | Qt::AlignVCenter)); // an empty cell, made for it
+        QCOMPARE(g.alinhamentoColuna(0), Grade::Alinhamento::CentroCentro);
+        g.definirTexto(1, 0, QStringLiteral("8"));
+        QCOMPARE(exibido(1), int(Qt::AlignCenter));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.definirAlinhamentoCelula(0, 0, Grade::Alinhamento::Geral));
+    }
+
     // A column no layout aligned has the grid's general alignment, as the old
     // grid's columns had: a layout that leaves a column's alignment alone leaves it so.
     void colunaSemAlinhamentoEhGeral()
