@@ -511,6 +511,12 @@ private Q_SLOTS:
         QCOMPARE(x->GRIDIMPORTA->textosLinha(1), QStringList({u"PN-IMP-A"_s, u"2"_s, u"4600001"_s, u"SI-1"_s,
                                                               u"01/03/2024"_s, u"31/12/2024"_s}));
         QCOMPARE(x->GRIDIMPORTA->texto(4, 0), u"12345"_s);
+        // The part number centred, the rest on the left: the quantities and the
+        // order numbers too, though they are numbers.
+        for (int linha = 1; linha <= 4; ++linha)
+            for (int coluna = 0; coluna < 6; ++coluna)
+                QCOMPARE(teste::alinhamentoExibido(*x->GRIDIMPORTA, linha, coluna),
+                         coluna == 0 ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter));
         QCOMPARE(x->LBLITENSELECIONADOS_IMPORTACAO->text(), u"Foram selecionados >> 4 Items"_s);
         teste::retratar(*t, u"occ_importacao"_s);
 
