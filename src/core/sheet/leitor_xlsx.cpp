@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QStringList>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -52,43 +53,59 @@ struct Pacote {
     const Interrupcao *interromper = nullptr;
 };
 
-// One part of the package; nullopt when absent. Part names are case-insensitive
-// in a package. Throws GrandeDemais, Interrompida.
-std::optional<QByteArray> lerParte(const Pacote &p, const QString &nome)
+// One part of the package, unpacked as the XML reader asks for its bytes: a part
+// that unpacks to millions of elements is refused before most of it is unpacked,
+// and no part is ever held whole in memory. A read that fails (a damaged zip) or
+// is interrupted ends the bytes; the reader then asks interrompida().
+class Parte final : public QIODevice {
+public:
+    Parte(zip_file_t *f, const Interrupcao *interromper) : f_(f), interromper_(interromper)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    ~Parte() override { zip_fclose(f_); }
+    bool isSequential() const override { return true; }
+    bool interrompida() const { return interrompida_; }
+
+protected:
+    qint64 readData(char *dados, qint64 maximo) override
+    {
+        if (interromper_ && interromper_->load(std::memory_order_relaxed)) {
+            interrompida_ = true;
+            return -1;
+        }
+        const zip_int64_t n = zip_fread(f_, dados, static_cast<zip_uint64_t>(maximo));
+        return n < 0 ? -1 : n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    zip_file_t *f_;
+    const Interrupcao *interromper_;
+    bool interrompida_ = false;
+};
+
+// One part of the package; nullptr when absent. Part names are case-insensitive
+// in a package. Throws GrandeDemais.
+std::unique_ptr<Parte> abrirParte(const Pacote &p, const QString &nome)
 {
     if (nome.isEmpty())
-        return std::nullopt;
+        return nullptr;
     const QByteArray n = nome.toUtf8();
     const zip_int64_t indice = zip_name_locate(p.z, n.constData(), ZIP_FL_NOCASE);
     zip_stat_t st;
     zip_stat_init(&st);
     if (indice < 0 || zip_stat_index(p.z, static_cast<zip_uint64_t>(indice), 0, &st) != 0
         || !(st.valid & ZIP_STAT_SIZE))
-        return std::nullopt;
-    // The size the package states is checked before anything is allocated for it.
+        return nullptr;
+    // The size the package states is checked before anything is unpacked; libzip
+    // unpacks no more than it states.
     if (st.size > static_cast<zip_uint64_t>(kMaiorParte))
         throw GrandeDemais{};
     zip_file_t *f = zip_fopen_index(p.z, static_cast<zip_uint64_t>(indice), 0);
     if (!f)
-        return std::nullopt;
-    QByteArray dados(static_cast<qsizetype>(st.size), Qt::Uninitialized);
-    // Unpacked a megabyte at a time, so that an interruption is heard.
-    zip_uint64_t lidos = 0;
-    while (lidos < st.size) {
-        const zip_uint64_t bloco = std::min<zip_uint64_t>(st.size - lidos, 1024 * 1024);
-        const zip_int64_t n = zip_fread(f, dados.data() + lidos, bloco);
-        if (n <= 0)
-            break;
-        lidos += static_cast<zip_uint64_t>(n);
-        if (p.interromper && p.interromper->load(std::memory_order_relaxed)) {
-            zip_fclose(f);
-            throw Interrompida{};
-        }
-    }
-    zip_fclose(f);
-    if (lidos != st.size)
-        return std::nullopt;
-    return dados;
+        return nullptr;
+    return std::make_unique<Parte>(f, p.interromper);
 }
 
 // Whether the element is of the workbook's own namespace (or of none, as some
@@ -108,8 +125,8 @@ bool doPrincipal(const QXmlStreamReader &x)
 // empty elements that hold the reader for seconds and hold nothing.
 class Xml {
 public:
-    Xml(const QByteArray &dados, const QString &parte, const Interrupcao *interromper)
-        : x(dados), parte_(parte), interromper_(interromper)
+    Xml(Parte &dados, const QString &parte, const Interrupcao *interromper)
+        : x(&dados), dados_(dados), parte_(parte), interromper_(interromper)
     {
     }
 
@@ -117,10 +134,14 @@ public:
     bool proximo()
     {
         if (x.atEnd()) {
+            if (dados_.interrompida())
+                throw Interrompida{};
             verificar();
             return false;
         }
         x.readNext();
+        if (dados_.interrompida())
+            throw Interrompida{};
         if (x.tokenType() == QXmlStreamReader::DTD)
             throw Recusa{QStringLiteral("a parte %1 traz uma declaração de DTD ou de entidades, que uma planilha "
                                         "não tem")
@@ -140,6 +161,8 @@ public:
     QString texto()
     {
         const QString t = x.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (dados_.interrompida())
+            throw Interrompida{};
         verificar();
         return t;
     }
@@ -153,6 +176,7 @@ private:
             throw Recusa{QStringLiteral("a parte %1 não é um XML completo e bem formado").arg(parte_)};
     }
 
+    Parte &dados_;
     QString parte_;
     const Interrupcao *interromper_;
     qint64 elementos_ = 0;
@@ -205,7 +229,7 @@ QString textoDeRuns(Xml &x)
 
 // The shared texts. Throws GrandeDemais when together they pass kMaisCaracteres,
 // or when there are more than kMaisTextos (empty ones too: they cost as much to keep).
-QStringList textosCompartilhados(const QByteArray &xml, const QString &parte, const Interrupcao *interromper)
+QStringList textosCompartilhados(Parte &xml, const QString &parte, const Interrupcao *interromper)
 {
     QStringList r;
     qint64 caracteres = 0;
@@ -244,7 +268,7 @@ QHash<QString, Relacao> relacoes(const Pacote &z, const QString &parte)
     const QString pasta = parte.left(barra + 1);
     const QString nomeRels = pasta + QStringLiteral("_rels/") + parte.mid(barra + 1) + QStringLiteral(".rels");
     QHash<QString, Relacao> r;
-    const auto dados = lerParte(z, nomeRels);
+    const auto dados = abrirParte(z, nomeRels);
     if (!dados)
         return r;
     Xml x(*dados, nomeRels, z.interromper);
@@ -292,7 +316,7 @@ Livro livro(const Pacote &z, QualFolha qual)
         parte = QStringLiteral("xl/workbook.xml");
     const QString pasta = parte.left(parte.lastIndexOf(u'/') + 1);
     Livro r;
-    const auto dados = lerParte(z, parte);
+    const auto dados = abrirParte(z, parte);
     const auto rels = relacoes(z, parte);
     r.textos = alvoDoTipo(rels, u"sharedStrings");
     if (r.textos.isEmpty())
@@ -351,7 +375,7 @@ Livro livro(const Pacote &z, QualFolha qual)
 QHash<int, ClasseFormato> classesDosEstilos(const Pacote &z, const QString &parte)
 {
     QHash<int, ClasseFormato> r;
-    const auto estilos = lerParte(z, parte);
+    const auto estilos = abrirParte(z, parte);
     if (!estilos)
         return r;
     const auto demais = [] {
@@ -498,9 +522,9 @@ PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
 {
     const Livro partes = livro(z, qual);
     QStringList compartilhados;
-    if (const auto ss = lerParte(z, partes.textos))
+    if (const auto ss = abrirParte(z, partes.textos))
         compartilhados = textosCompartilhados(*ss, partes.textos, z.interromper);
-    const auto folha = lerParte(z, partes.folha);
+    const auto folha = abrirParte(z, partes.folha);
     const QHash<int, ClasseFormato> classes = classesDosEstilos(z, partes.estilos);
     if (!folha)
         throw SemPlanilha{};
