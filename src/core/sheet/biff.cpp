@@ -621,8 +621,17 @@ private:
                 numero2(leDouble(d + 7));
             return true;
         case kTexto2:
-            if (n >= 8)
+            // In a BIFF8 sheet its text is one of BIFF8's (a 16-bit count and its
+            // option byte), as LibreOffice reads it; before, a byte count.
+            if (versao_ == 8 && n >= 10) {
+                Trecho t(rs, r);
+                t.pular(7);
+                const QString s = textoUnicode(t, true);
+                if (t.ok())
+                    texto(linha, coluna, s);
+            } else if (versao_ < 8 && n >= 8) {
                 texto(linha, coluna, oitoBits(d + 8, std::min<qsizetype>(static_cast<quint8>(d[7]), n - 8)));
+            }
             return true;
         case kLogicoOuErro2:
             if (n >= 9)

@@ -20,7 +20,8 @@ namespace arv::planilha {
 // as a FormulaSemValor. Where the expression does not tell its result is a text
 // (IF, a look-up), a wrong cached result cannot be told and is read as kept. The
 // cells of Excel 2 (integer, number, label) are read where they stand, in a stream
-// of any version. The texts of BIFF5 and before are decoded in the code page the
+// of any version (in a BIFF8 one a label's text is a BIFF8 text, as LibreOffice
+// reads it). The texts of BIFF5 and before are decoded in the code page the
 // workbook names (Windows, DOS and Mac pages, as far as the platform's converters
 // know them); a text that is not plain ASCII in a page no converter knows refuses
 // the workbook, naming the page. An .xlsx saved with the ending .xls is read as one.

@@ -143,6 +143,25 @@ private Q_SLOTS:
                 << QStringLiteral("texto número %1 ação").arg(linha - 1, 5, 10, QLatin1Char('0')) << T;
         QTest::newRow("textos longos B600") << QStringLiteral("gnumeric_textos_longos.xls") << QStringLiteral("B600")
                                             << QStringLiteral("599") << N;
+        // Records some writers of the field put where the readers did not look for
+        // them, in compound files of their own (fixtures/README.md says how other
+        // readers read them).
+        const QList<std::tuple<const char *, const char *, const char *, TipoCelula>> campo = {
+            {"biff8_sst_continue_opcao.xls", "A1", "abcd", T},
+            {"biff8_sst_continue_opcao.xls", "B1", "ef", T},
+            {"biff8_formula_excel4.xls", "A1", "42", N},
+            {"biff8_formula_excel4.xls", "B1", "43", N},
+            {"biff8_celulas_excel2.xls", "A1", "7", N},
+            {"biff8_celulas_excel2.xls", "B1", "2024-07-15", D},
+            {"biff8_celulas_excel2.xls", "C1", "abc", T},
+            {"biff5_celulas_excel2.xls", "A1", "7", N},
+            {"biff5_celulas_excel2.xls", "B1", "45488", N},
+            {"biff5_celulas_excel2.xls", "C1", "abc", T},
+            {"biff5_mac_ce.xls", "A1", "Ładowność", T},
+        };
+        for (const auto &[arq, ref, texto, tipo] : campo)
+            QTest::addRow("%s %s", arq, ref) << QString::fromLatin1(arq) << QString::fromLatin1(ref)
+                                             << QString::fromUtf8(texto) << tipo;
         // An .xlsx saved with the ending .xls.
         QTest::newRow("xlsx como xls A1") << QStringLiteral("libreoffice_xlsx_nome_xls.xls") << QStringLiteral("A1")
                                           << QStringLiteral("abc") << T;
@@ -224,18 +243,26 @@ private Q_SLOTS:
         QTest::newRow("formula 0x0206 em BIFF8") << formula3 << QStringLiteral("A1") << QStringLiteral("42")
                                                  << TipoCelula::Numero;
 
-        // Excel 2 cells in a BIFF8 sheet, by the cell formats of the globals (XF 1 a date).
+        // Excel 2 cells in a BIFF8 sheet, by the cell formats of the globals (XF 1 a date);
+        // the label's text is a BIFF8 one, as LibreOffice reads it.
         const QByteArray biff2 = livroBiff8(
             {{0, -1}},
             {parteBiff8(0x0010, registro(0x0002, "00000000" "000000" "0700")
                                     + registro(0x0003, "00000100" "010000" "000000000036e640")
-                                    + registro(0x0004, "00000200" "000000" "03616263"))},
+                                    + registro(0x0004, "00000200" "000000" "0300" "00" "616263"))},
             xf("0000") + xf("0e00"));
         QTest::newRow("excel 2 inteiro em BIFF8") << biff2 << QStringLiteral("A1") << QStringLiteral("7")
                                                   << TipoCelula::Numero;
         QTest::newRow("excel 2 número em BIFF8") << biff2 << QStringLiteral("B1") << QStringLiteral("2024-07-15")
                                                  << TipoCelula::Data;
         QTest::newRow("excel 2 texto em BIFF8") << biff2 << QStringLiteral("C1") << QStringLiteral("abc")
+                                                << TipoCelula::Texto;
+        // In BIFF5 the text of an Excel 2 label keeps its byte count, as in Excel 2.
+        const QByteArray biff2em5 = folhaSo("0005", registro(0x0002, "00000000" "000000" "0700")
+                                                        + registro(0x0004, "00000100" "000000" "03616263"));
+        QTest::newRow("excel 2 inteiro em BIFF5") << biff2em5 << QStringLiteral("A1") << QStringLiteral("7")
+                                                  << TipoCelula::Numero;
+        QTest::newRow("excel 2 texto em BIFF5") << biff2em5 << QStringLiteral("B1") << QStringLiteral("abc")
                                                 << TipoCelula::Texto;
 
         // BIFF5 texts in the code page the workbook names.
