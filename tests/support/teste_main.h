@@ -68,6 +68,7 @@ inline int rodar(int argc, char **argv, QObject &testes, bool comBanco)
     ui::Mensagens::instalar(&s.mensagens);
     ui::Navegador::instalar(&s.navegador);
     ui::Encerramento::instalar(&s.encerramento);
+    ui::Espera::instalar(&s.espera);
     // The screens open as on the smallest office monitor the program serves, not on
     // the offscreen platform's 800x600 screen.
     ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
