@@ -143,7 +143,6 @@ struct TituloDaBaixa {
     qint32 nSAQUE = 0;                  // the withdrawal that paid a bill
     std::optional<texto::Dinheiro> valor; // vBAIXA and vPAGO
 };
-void gravarTituloDaBaixa(db::Conexao &c, const TituloDaBaixa &t);
 
 // Writes operation (unless given), withdrawal or deposit, settlement, settled title
 // and movement. Throws ErroBanco when the title does not exist, so the caller's

@@ -76,11 +76,6 @@ constexpr DescritorVista kDescritor =
 
 } // namespace
 
-const DescritorVista &descritorNfseTerceiro()
-{
-    return kDescritor;
-}
-
 FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE(const db::Sessao &sessao, QWidget *pai)
     : VistaNfse(kDescritor, sessao, pai),
       TABGERAL(novoConjunto(this, "TABGERAL")),
