@@ -21,7 +21,6 @@ namespace {
 namespace proc = ui::proc;
 
 constexpr Regra kSempre = sempre();
-constexpr Regra kDocumento = igual(u"LBLPROCESSO", u"SEL");
 
 constexpr EtiquetaVista kEtiquetas[] = {
     {proc::Form_Load, u"Form_Load", u"T-0685-00000", u"Form_Load"},
