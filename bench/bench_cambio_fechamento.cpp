@@ -24,7 +24,6 @@ using namespace arv;
 using namespace arv::lancamentos;
 
 constexpr int kTitulos = 500;
-qint64 troca = 0;
 
 db::Sessao sessao()
 {

@@ -22,6 +22,9 @@ endfunction()
 function(arv_target_defaults target)
   arv_refuse_unknown(arv_target_defaults ${ARGN})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-trigraphs)
+  if(ARV_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_TO_ASCII QT_RESTRICTED_CAST_FROM_ASCII QT_USE_QSTRINGBUILDER
     QT_NO_JAVA_STYLE_ITERATORS QT_NO_KEYWORDS

@@ -592,26 +592,4 @@ std::optional<BairroLido> bairroPorNome(const QString &bairro, const QString &cM
     return BairroLido{l.texto(u"cBAIRRO"), l.texto(u"BAIRRO"), l.texto(u"cREGIAO"), l.texto(u"REGIAO")};
 }
 
-QStringList cidadesDoEstado(const QString &cUF)
-{
-    QStringList nomes;
-    Conexao con = abrir(conexaoPrincipal);
-    for (const db::Linha &l : con.consultar(QStringLiteral("SELECT CIDADE FROM ZTR_CIDADE WHERE SIT_REG = 'E' AND "
-                                                           "cUF = ? AND CIDADE IS NOT NULL ORDER BY CIDADE"),
-                                            {codigo(cUF)}))
-        nomes << l.texto(u"CIDADE");
-    return nomes;
-}
-
-QStringList bairrosDaCidade(const QString &cMun)
-{
-    QStringList nomes;
-    Conexao con = abrir(conexaoPrincipal);
-    for (const db::Linha &l : con.consultar(QStringLiteral("SELECT BAIRRO FROM ZTR_BAIRRO WHERE SIT_REG = 'E' AND "
-                                                           "cMun = ? AND BAIRRO IS NOT NULL ORDER BY BAIRRO"),
-                                            {codigo(cMun)}))
-        nomes << l.texto(u"BAIRRO");
-    return nomes;
-}
-
 } // namespace arv::partes

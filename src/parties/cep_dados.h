@@ -154,8 +154,4 @@ std::optional<CidadeLida> cidadePorNome(const QString &cidade, const QString &cU
 // A district with its region, by name within a city.
 std::optional<BairroLido> bairroPorNome(const QString &bairro, const QString &cMun);
 
-// Names for the entry lists.
-QStringList cidadesDoEstado(const QString &cUF);
-QStringList bairrosDaCidade(const QString &cMun);
-
 } // namespace arv::partes

@@ -147,16 +147,6 @@ void PesquisaPartes::definirAjuste(std::function<void(ui::Grade &)> ajuste)
     ajuste_ = ajuste ? std::move(ajuste) : std::function<void(ui::Grade &)>(ajustePadrao);
 }
 
-bool PesquisaPartes::buscaDetalhada() const
-{
-    return FRAGRID->disparo() == ui::QuadroBusca::Disparo::CadaMudanca;
-}
-
-void PesquisaPartes::definirBuscaDetalhada(bool detalhada)
-{
-    FRAGRID->definirDisparo(detalhada ? ui::QuadroBusca::Disparo::CadaMudanca : ui::QuadroBusca::Disparo::Enter);
-}
-
 void PesquisaPartes::guardar(int procedimento, const char *nome, const std::function<void()> &corpo)
 {
     if (tela_ && procedimento >= 0)

@@ -69,11 +69,6 @@ public:
     void definirCelulas(std::function<QStringList(const ParteEncontrada &)> celulas);
     void definirAjuste(std::function<void(ui::Grade &)> ajuste);
 
-    // The trigger: Enter only (the frame's first caption) or every change of the
-    // text ("GRID DIRETO - DIGITE -BUSCA DETALHADA").
-    bool buscaDetalhada() const;
-    void definirBuscaDetalhada(bool detalhada);
-
     // An empty grid under its headings.
     void AJUSTAR_GRIDSELRAZAO();
     // Searches now for the text in the box (nothing when it is empty).

@@ -68,7 +68,6 @@ public:
 
 private:
     Operacao operacaoAtual() const;
-    void passoOperacao(Operacao op);
     Aviso calcularSubtotal();
     Aviso calcularTotal();
     void limparCampos();

@@ -61,7 +61,7 @@ protected:
 
 private:
     void Dir1_Change();
-    void BTSALVAR_Click();
+    void BTSALVAR_Click() override;
     void BTCancel_Click();
     void BtSair_Click();
 

@@ -24,10 +24,6 @@ public:
     // Form_Load: identity, the displays emptied, the entry panel in front.
     void iniciar();
 
-    // The switches' faces: off at opening.
-    bool vozLigada() const { return voz_; }
-    bool somLigado() const { return som_; }
-
     QPushButton *BTCIENTIFICA = nullptr;
     QPushButton *BTFINANCEIRA = nullptr;
     QPushButton *BtImp = nullptr;

@@ -38,9 +38,6 @@ public:
     QString LBLDTVAL;
     qint32 LBLDIAS = 0;
 
-    // The session being made; screens opened from here get it.
-    const db::Sessao &sessaoFeita() const { return sessao_; }
-
 protected:
     void IDENTIFICAR_FORMULARIO() override;
     bool eventFilter(QObject *alvo, QEvent *e) override;

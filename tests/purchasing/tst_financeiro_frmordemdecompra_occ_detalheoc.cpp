@@ -502,7 +502,7 @@ private Q_SLOTS:
             QCOMPARE(o->windowTitle(), u"ORDEM DE COMPRA OAC"_s);
             QCOMPARE(o->LBLPROCESSO, u"INICIAR"_s);
             QCOMPARE(o->PRC, std::optional<qint32>(81401));
-            QCOMPARE(o->PSE, std::optional<qint32>()); // a new opening starts afresh
+            QVERIFY(!o->PSE.has_value()); // a new opening starts afresh
             QVERIFY(o->BTSAIR->isVisible() && o->BTAJUDA->isVisible() && !o->BTCANCELAR->isVisible());
             QVERIFY(o->FRAOPCAO->isVisible() && o->GRIDDADOS->isVisible());
             QCOMPARE(o->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);

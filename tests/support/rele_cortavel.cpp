@@ -342,7 +342,7 @@ void ReleCortavel::laco()
                 } else {
                     int um = 1;
                     setsockopt(cliente, IPPROTO_TCP, TCP_NODELAY, &um, sizeof um);
-                    e.pares.push_back({cliente, servidor, {}, false, false, false});
+                    e.pares.push_back({cliente, servidor, {}, false, false, false, false, {}});
                 }
             }
         }

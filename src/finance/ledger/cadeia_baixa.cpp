@@ -466,11 +466,6 @@ std::vector<ChavesBaixa> baixarTitulos(db::Conexao &c, const std::vector<PedidoB
     return CadeiaDeBaixas(c, pedidos, s).gravar();
 }
 
-void gravarTituloDaBaixa(db::Conexao &c, const TituloDaBaixa &t)
-{
-    c.executar(umaLinha(kInsercaoTituloDaBaixa, kLinhaTituloDaBaixa), linhaTituloDaBaixa(t));
-}
-
 std::optional<ChavesBaixa> EFETUAR_BAIXA(db::Conexao &c, PedidoBaixa p, const db::Sessao &s)
 {
     if (p.OPFI == operacao::Cortesia)

@@ -4,6 +4,7 @@
 #include "core/db/sessao.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
+#include "finance/ledger/filtro_titulos.h"
 #include "finance/ledger/lancamento.h"
 
 #include <QDate>
@@ -24,9 +25,6 @@ class Conexao;
 // (FIN_CONTA_MOVE_DEPO). Every screen that pays or receives writes through it, on the
 // connection of its own transaction; keys come from each insert.
 namespace arv::lancamentos {
-
-// Which side a title is on; the settlement's IDtBX carries it (1 receivable, 2 payable).
-enum class Lado { Receber = 1, Pagar = 2 };
 
 // The kind of operation the posting and title-settlement screens write.
 inline constexpr qint32 kTipoOperacaoBaixa = 4;
@@ -143,7 +141,6 @@ struct TituloDaBaixa {
     qint32 nSAQUE = 0;                  // the withdrawal that paid a bill
     std::optional<texto::Dinheiro> valor; // vBAIXA and vPAGO
 };
-void gravarTituloDaBaixa(db::Conexao &c, const TituloDaBaixa &t);
 
 // Writes operation (unless given), withdrawal or deposit, settlement, settled title
 // and movement. Throws ErroBanco when the title does not exist, so the caller's

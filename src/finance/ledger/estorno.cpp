@@ -161,14 +161,6 @@ QString perguntaEstornoReceita()
     return QStringLiteral("CONFIRMA O ESTORNO DESTA RECEITA ?");
 }
 
-qint32 codigoDoMotivo(db::Conexao &c, const QString &texto)
-{
-    return static_cast<qint32>(
-        c.valor(QStringLiteral("SELECT CES FROM ZTR_ESTORNO WHERE STATUS = ? ORDER BY CES LIMIT 1"), {texto})
-            .value_or(QStringLiteral("0"))
-            .toInt());
-}
-
 qint32 GRAVAR_REG_ESTORNO(db::Conexao &c, const Justificativa &j, const QString &ctrl, qint32 nrCtrl,
                           const std::vector<DetalheEstorno> &detalhes, const db::Sessao &s)
 {

@@ -36,8 +36,6 @@ struct DetalheEstorno {
 qint32 GRAVAR_REG_ESTORNO(db::Conexao &c, const Justificativa &j, const QString &ctrl, qint32 nrCtrl,
                           const std::vector<DetalheEstorno> &detalhes, const db::Sessao &s);
 
-// The reason's code by its text; 0 when no reason has it.
-qint32 codigoDoMotivo(db::Conexao &c, const QString &texto);
 
 // The posting screen's maintenance steps that reverse: a revenue still open, and an
 // invoice that was settled. A reversal made under one of them checks again, under the

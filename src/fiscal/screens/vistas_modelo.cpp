@@ -71,11 +71,6 @@ constexpr DescritorVista kCteTerceiro = descritorConsulta(u"FISCAL_SUBFRMCTe_TER
 
 } // namespace
 
-const DescritorVista &descritorNfcePropria() { return kNfcePropria; }
-const DescritorVista &descritorNfceTerceiro() { return kNfceTerceiro; }
-const DescritorVista &descritorCtePropria() { return kCtePropria; }
-const DescritorVista &descritorCteTerceiro() { return kCteTerceiro; }
-
 // A new screen for every opening: nothing of an earlier document is left on it.
 void abrirNfcePropria(const db::Sessao &sessao, const ChaveDocumento &chave, QWidget *pai)
 {

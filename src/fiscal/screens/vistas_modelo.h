@@ -7,11 +7,7 @@ namespace arv::fiscal {
 
 // The NFC-e and CT-e views, "CONSULTA - NOTA FISCAL": the own and the received
 // of each model are its one screen (VistaNfce, VistaCte) with a descriptor of
-// their own, over the documents of their issuer.
-const DescritorVista &descritorNfcePropria();  // form 682
-const DescritorVista &descritorNfceTerceiro(); // form 683
-const DescritorVista &descritorCtePropria();   // form 686
-const DescritorVista &descritorCteTerceiro();  // form 687
+// their own (forms 682 and 683, 686 and 687), over the documents of their issuer.
 
 // Open the view modally with the document the search's key names; no screen of
 // this program calls them yet.

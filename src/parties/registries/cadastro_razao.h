@@ -347,7 +347,6 @@ private:
 
     void DEFINIR_FORMULARIO();
     void AJUSTAR_GRIDDADOS();
-    void pesquisarPorCriterio();
     void escolherPorCodigo(QComboBox *combo, QString &rotulo);
 
     // Keys a box refuses (each box its own), as the old key handlers did.

@@ -13,6 +13,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/texto_invalido.h"
+#include "finance/ledger/despesa_lida.h"
 #include "finance/ledger/moeda_conta_dados.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "purchasing/freight/transporte_despesa_dados.h"
@@ -604,7 +605,7 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::mostrarPelaDuplicata()
     MSKDT_VCTO->show();
     TABGERAL->setCurrentIndex(Despesa);
 
-    const std::optional<dados::DespesaGuardada> d = dados::lerDespesa(*nr);
+    const std::optional<lancamentos::DespesaLida> d = lancamentos::lerDespesa(*nr);
     if (!d)
         return;
     LBLTPD->setText(d->TPD ? QString::number(*d->TPD) : QString());
@@ -641,7 +642,7 @@ bool FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::mostrarPeloNumero()
 {
     bool ok = false;
     const qint32 numero = LBLNR_DESPESA->text().trimmed().toInt(&ok);
-    const std::optional<dados::DespesaGuardada> d = ok ? dados::lerDespesa(numero) : std::nullopt;
+    const std::optional<lancamentos::DespesaLida> d = ok ? lancamentos::lerDespesa(numero) : std::nullopt;
     if (!d) {
         ui::MSG(QStringLiteral("ESTE NR DE DESPESA NÃO EXISTE "), QString(), this);
         LBLNR_DESPESA->clear();

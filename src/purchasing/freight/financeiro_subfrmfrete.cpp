@@ -32,8 +32,6 @@ namespace proc {
 inline constexpr int DEVOLVER_FRETE = 5;
 inline constexpr int BtConfirmar_Click = 8;
 inline constexpr int CMBTRANSPORTADORA_Click = 9;
-inline constexpr int MOSTRAR_VALOR = 10;
-inline constexpr int CMBNOME_FRETE_Click = 23;
 inline constexpr int CMBPOSICAO_Click = 27;
 inline constexpr int CMBTIPO_OPFI_Click = 28;
 inline constexpr int CMBFORMA_OPFI_Click = 29;

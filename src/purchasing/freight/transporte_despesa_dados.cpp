@@ -50,40 +50,6 @@ qint32 tipoDespesa(const QString &nome)
     return r.vazio() ? 0 : static_cast<qint32>(r.primeira().inteiro(u"IDtDESPESA"));
 }
 
-std::optional<DespesaGuardada> lerDespesa(qint32 nrDespesa)
-{
-    const db::Resultado r = db::lerEm(
-        kArventis,
-        QStringLiteral("SELECT NR_DESPESA, DT_EM, SIT_DUPLI, RAZAO_SOCIAL, ESPECIE_RS, CRS, vDESPESA, MOEDA_ORIGINAL, "
-                       "NR_CONS, DOCUMENTO, DT_NFCONS, DT_VCTO, TIPO_OPFI, FORMA_OPFI, OPERACAO_FINANCEIRA, observacao, "
-                       "TPD, CCC, CGD FROM FIN_DESPESA WHERE NR_DESPESA = ? AND SIT_REG <> 'X'"),
-        {nrDespesa});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    DespesaGuardada d;
-    d.NR_DESPESA = static_cast<qint32>(l.inteiro(u"NR_DESPESA"));
-    d.emissao = l.data(u"DT_EM").value_or(QDate());
-    d.SIT_DUPLI = l.texto(u"SIT_DUPLI");
-    d.razaoSocial = l.texto(u"RAZAO_SOCIAL");
-    d.especie = l.texto(u"ESPECIE_RS");
-    d.CRS = codigo(l, u"CRS");
-    d.valor = l.dinheiro(u"vDESPESA");
-    d.moeda = l.texto(u"MOEDA_ORIGINAL");
-    d.NR_CONS = l.campo(u"NR_CONS");
-    d.documento = l.campo(u"DOCUMENTO");
-    d.DT_NFCONS = l.data(u"DT_NFCONS");
-    d.vencimento = l.data(u"DT_VCTO").value_or(QDate());
-    d.tipoOpfi = l.texto(u"TIPO_OPFI");
-    d.formaOpfi = l.texto(u"FORMA_OPFI");
-    d.operacao = l.texto(u"OPERACAO_FINANCEIRA");
-    d.observacao = l.campo(u"observacao");
-    d.TPD = codigo(l, u"TPD");
-    d.CCC = codigo(l, u"CCC");
-    d.CGD = codigo(l, u"CGD");
-    return d;
-}
-
 std::optional<qint32> despesaDaDuplicata(qint32 nrDuplicata)
 {
     const db::Resultado r = db::lerEm(kArventis,

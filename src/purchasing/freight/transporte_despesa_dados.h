@@ -25,24 +25,6 @@ std::optional<Moeda> moedaDoNome(const QString &nome);
 // IDtDespesa of a kind by its name (0 when none).
 qint32 tipoDespesa(const QString &nome);
 
-// An expense as the display reads it.
-struct DespesaGuardada {
-    qint32 NR_DESPESA = 0;
-    QDate emissao;                      // DT_EM
-    QString SIT_DUPLI;                  // "F": paid
-    QString razaoSocial, especie;
-    std::optional<qint32> CRS;
-    std::optional<texto::Dinheiro> valor; // vDESPESA
-    QString moeda;                      // MOEDA_ORIGINAL
-    std::optional<QString> NR_CONS, documento;
-    std::optional<QDate> DT_NFCONS;
-    QDate vencimento;
-    QString tipoOpfi, formaOpfi, operacao;
-    std::optional<QString> observacao;
-    std::optional<qint32> TPD, CCC, CGD;
-};
-// The expense of that number, unless deleted.
-std::optional<DespesaGuardada> lerDespesa(qint32 nrDespesa);
 // The expense a bill belongs to, through the bill's link, unless deleted.
 std::optional<qint32> despesaDaDuplicata(qint32 nrDuplicata);
 

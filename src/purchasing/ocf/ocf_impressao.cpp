@@ -5,7 +5,7 @@
 #include "core/db/versao.h"
 #include "core/print/escolha_impressora.h"
 #include "core/print/escritor_pagina.h"
-#include "core/print/moldura.h"
+#include "core/print/folha_estreita.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
 #include "purchasing/ocf/ocf_dados.h"
@@ -21,76 +21,6 @@ using impressao::EscritorPagina;
 
 const QString kTitulo = QStringLiteral("ORDEM DE COMPRA - OCF");
 const QString kCodigo = QStringLiteral("OCF");
-
-// Lines the footer takes: rule, blank line and its text line.
-constexpr int kLinhasRodape = 3;
-
-class Pagina {
-public:
-    Pagina(EscritorPagina &e, const QString &versao, bool reimpressao)
-        : e_(e), versao_(versao), marca_(reimpressao ? QStringLiteral("REIMPRESSAO") : QString())
-    {
-    }
-
-    void comecar()
-    {
-        e_.definirOrientacao(impressao::Orientacao::Retrato);
-        e_.definirFonte(QStringLiteral("Courier New"), 8);
-        cabecalho();
-    }
-
-    void linha(const std::vector<std::pair<int, QString>> &textos)
-    {
-        proximaLinha();
-        for (const auto &[coluna, texto] : textos)
-            e_.imprimirNaColuna(coluna, texto);
-        e_.terminarLinha();
-    }
-
-    void regua(const QString &padrao = QStringLiteral("-"))
-    {
-        proximaLinha();
-        impressao::IMPRIMIR_LINHA(e_, padrao);
-        e_.terminarLinha();
-    }
-
-    void terminar()
-    {
-        rodape();
-        e_.encerrarDocumento();
-    }
-
-private:
-    void proximaLinha()
-    {
-        if (e_.y() + e_.alturaTexto() * (kLinhasRodape + 1) > e_.alturaPagina()) {
-            rodape();
-            e_.novaPagina();
-            cabecalho();
-        }
-    }
-
-    void cabecalho()
-    {
-        ++pagina_;
-        impressao::IMPRIMIR_CABECALHO_2(e_, kTitulo);
-        e_.terminarLinha();
-        impressao::IMPRIMIR_LINHA(e_, QStringLiteral("="));
-        e_.terminarLinha();
-    }
-
-    void rodape()
-    {
-        // The footer sits at the foot of the page, whatever the last line was.
-        e_.definirY(e_.alturaPagina() - e_.alturaTexto() * kLinhasRodape);
-        impressao::IMPRIMIR_RODAPE_2(e_, kCodigo, versao_, marca_, pagina_);
-    }
-
-    EscritorPagina &e_;
-    QString versao_;
-    QString marca_;
-    int pagina_ = 0;
-};
 
 QString juntar(const QStringList &partes, const QString &sep)
 {
@@ -157,8 +87,8 @@ std::optional<FolhaOcf> lerFolhaOcf(db::Conexao &c, qint64 nrOcf)
 
 void IMPRIMIR_OCF(EscritorPagina &e, const FolhaOcf &f, const QString &versao, bool reimpressao)
 {
-    Pagina p(e, versao, reimpressao);
-    p.comecar();
+    impressao::FolhaEstreita p(e, kTitulo, kCodigo, versao, reimpressao ? QStringLiteral("REIMPRESSAO") : QString());
+    p.comecar(8);
     p.linha({{0, QStringLiteral("OCF: ") + f.ocf.left(24)},
              {30, QStringLiteral("NR OCF: ") + f.nrOcf},
              {55, QStringLiteral("EMISSÃO: ") + f.emissao},

@@ -167,7 +167,7 @@ private:
     // True when the price was stored; a refusal was told.
     bool GRAVAR_FIN_TABVALCONTRATO();
     void BtSalvar_Click();
-    void BtAlterar_Click();
+    void BtAlterar_Click() override;
     void BTCANCELAR_Click();
     std::optional<ui::Inconsistencia> consistirValores();
 };

@@ -41,8 +41,6 @@ const QStringList kUrgencias = {QStringLiteral("NORMAL"), QStringLiteral("URGENT
 
 // Error tags of this screen's own procedures.
 constexpr int IDENTIFICAR_OUTROFORMULARIO_ = 43;
-constexpr int CMBTIPOSCPRA_Click_ = 44;
-constexpr int TXTNUMERO_KeyPress_ = 45;
 constexpr int CARREGAR_GRIDSCPRA_ = 29;
 
 // The request's values sit in sunken panels, as the old value boxes.

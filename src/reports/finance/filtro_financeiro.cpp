@@ -10,18 +10,10 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-struct TextoColuna {
-    ColunaData coluna;
-    QStringView texto;
-};
-
 // In the order the list offers them.
-constexpr TextoColuna kColunas[] = {
-    {ColunaData::Emissao, u"Data Emissão"}, {ColunaData::Ppgto, u"Data Ppgto"},
-    {ColunaData::Vencimento, u"Data Vencto"}, {ColunaData::Pagamento, u"Data Pagto"},
-    {ColunaData::NotaFatura, u"Data NFFat"}, {ColunaData::NotaFiscal, u"Data NFE"},
-    {ColunaData::Duplicata, u"Data Duplicata"},
-};
+constexpr ColunaData kColunas[] = {ColunaData::Emissao,    ColunaData::Ppgto,      ColunaData::Vencimento,
+                                   ColunaData::Pagamento,  ColunaData::NotaFatura, ColunaData::NotaFiscal,
+                                   ColunaData::Duplicata};
 
 // The side's tables and columns.
 struct Tabelas {
@@ -60,11 +52,6 @@ private:
     bool usada_ = false;
 };
 
-bool ladoTemColuna(Lado lado, ColunaData c)
-{
-    return lado == Lado::Pagar || (c != ColunaData::NotaFiscal && c != ColunaData::Duplicata);
-}
-
 } // namespace
 
 // A date column under the filter's kind. The kinds that make a span of days (a
@@ -88,42 +75,12 @@ bool condicaoDataFinanceiro(db::Consulta &q, const QString &coluna, const texto:
     return r == texto::FiltroData::Aplicado;
 }
 
-QString tipoDoLado(Lado lado)
-{
-    return lado == Lado::Receber ? u"CREDITO"_s : u"DEBITO"_s;
-}
-
-std::optional<Lado> ladoDoTipo(QStringView tipo)
-{
-    if (tipo == u"CREDITO")
-        return Lado::Receber;
-    if (tipo == u"DEBITO")
-        return Lado::Pagar;
-    return std::nullopt;
-}
-
-QString textoColunaData(ColunaData c)
-{
-    for (const TextoColuna &t : kColunas)
-        if (t.coluna == c)
-            return t.texto.toString();
-    return QString();
-}
-
-std::optional<ColunaData> colunaDataDoTexto(QStringView texto)
-{
-    for (const TextoColuna &t : kColunas)
-        if (t.texto == texto)
-            return t.coluna;
-    return std::nullopt;
-}
-
 std::vector<ColunaData> colunasDoLado(Lado lado)
 {
     std::vector<ColunaData> r;
-    for (const TextoColuna &t : kColunas)
-        if (ladoTemColuna(lado, t.coluna))
-            r.push_back(t.coluna);
+    for (ColunaData c : kColunas)
+        if (lancamentos::ladoTemColuna(lado, c))
+            r.push_back(c);
     return r;
 }
 
@@ -134,7 +91,8 @@ void condicoesFinanceiro(db::Consulta &q, const FiltroFinanceiro &f, Baixas baix
     const bool pagas = f.situacao != Situacao::Pendentes;
     const bool juntas = baixas == Baixas::Juntas;
     const std::optional<FiltroData> data =
-        f.janela == db::Janela::Tudo && f.data && ladoTemColuna(f.lado, f.data->coluna) ? f.data : std::nullopt;
+        f.janela == db::Janela::Tudo && f.data && lancamentos::ladoTemColuna(f.lado, f.data->coluna) ? f.data
+                                                                                                      : std::nullopt;
 
     // Open receivables reach 799, open payables 750; paid titles start at 930.
     if (f.situacao == Situacao::Pendentes)

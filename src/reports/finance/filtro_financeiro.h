@@ -3,6 +3,7 @@
 #include "core/db/filtro_data_sql.h"
 #include "core/text/dinheiro.h"
 #include "core/text/filtro_data.h"
+#include "finance/ledger/filtro_titulos.h"
 #include "parties/filtro_parte.h"
 
 #include <QDate>
@@ -23,19 +24,17 @@ class Consulta;
 namespace arv::relatorios::financeiro {
 
 // The side searched: payable bills ("DEBITO") or receivable invoices ("CREDITO").
-enum class Lado { Pagar, Receber };
-QString tipoDoLado(Lado lado);
-// "DEBITO" and "CREDITO"; nullopt for any other word.
-std::optional<Lado> ladoDoTipo(QStringView tipo);
+using lancamentos::Lado;
+using lancamentos::ladoDoTipo;
+using lancamentos::tipoDoLado;
 
 // Open titles ("A Pagar"), paid ones ("Pagas") or both.
 enum class Situacao { Pendentes, Pagas, Todas };
 
 // The date columns of the date filter.
-enum class ColunaData { Emissao, Ppgto, Vencimento, Pagamento, NotaFatura, NotaFiscal, Duplicata };
-// "Data Emissão", "Data Ppgto", "Data Vencto", "Data Pagto", "Data NFFat", "Data NFE", "Data Duplicata".
-QString textoColunaData(ColunaData c);
-std::optional<ColunaData> colunaDataDoTexto(QStringView texto);
+using lancamentos::ColunaData;
+using lancamentos::colunaDataDoTexto;
+using lancamentos::textoColunaData;
 // The columns the list offers on a side, in its order: the fiscal-document and
 // bill dates are the payables' own.
 std::vector<ColunaData> colunasDoLado(Lado lado);

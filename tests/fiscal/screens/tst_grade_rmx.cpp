@@ -30,7 +30,6 @@ teste::MensagensRoteirizadas &mensagens()
 constexpr int kProtocolo = 72100; // four items: 3, 1, 2 and 2, linked to two NF-e
 constexpr int kOutro = 72101;     // one item
 constexpr int kVazio = 72199;
-constexpr int kStatus = 9721;
 
 // The protocol's items, written out of item order:
 //  3/1 the unit of service order 72301 (serial, control, client serial, CCSP),

@@ -172,8 +172,6 @@ public:
 
     // The position shown; Nenhuma before anything is ticked.
     acerto::Posicao posicao() const;
-    // The payment included with "Incluir", the one row of GRIDDADOS.
-    const std::optional<acerto::ItemPagamento> &pagamentoIncluido() const { return pagamento_; }
 
     // What the save hands to the writers, from the screen as it stands.
     acerto::PedidoAcerto pedido() const;

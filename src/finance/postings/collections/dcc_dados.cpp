@@ -252,7 +252,9 @@ db::Consulta consultaDuplicatas(const FiltroDuplicata &f)
         case duplifat::ColunaData::Vencimento: coluna = QStringLiteral("A1.DT_VCTO"); break;
         case duplifat::ColunaData::Duplicata: coluna = QStringLiteral("A1.DT_DUPLI"); break;
         case duplifat::ColunaData::NotaFiscal: coluna = QStringLiteral("A.DT_DF"); break;
-        case duplifat::ColunaData::Pagamento: break;
+        case duplifat::ColunaData::Pagamento:
+        case duplifat::ColunaData::Ppgto:
+        case duplifat::ColunaData::NotaFatura: break;
         }
         filtroData(q, *f.data, coluna, f.hoje);
     }

@@ -35,12 +35,6 @@ constexpr Registro kRegistros[] = {
     {100, "sis_rs_fornecedorsemid"},
 };
 
-// The engine's side of a desk side.
-lancamentos::Lado ladoDoMotor(Lado lado)
-{
-    return lado == Lado::Pagar ? lancamentos::Lado::Pagar : lancamentos::Lado::Receber;
-}
-
 db::Conexao abrir()
 {
     return detalhe::abrirArventis();
@@ -166,11 +160,11 @@ ResultadoProtesto protestar(db::Conexao &c, const Protesto &p, const db::Sessao 
                                    "WHERE NR_FATURA = ? FOR UPDATE"),
             {p.titulo});
         if (t.vazio() || t.primeira().texto(u"SIT_REG") != u"E")
-            throw Recusa{avisoTituloRecusado(ladoDoMotor(p.lado), {titulo, false})};
+            throw Recusa{avisoTituloRecusado(p.lado, {titulo, false})};
         const std::optional<qint64> atual = t.primeira().numero(u"SPS");
         // Protested already at this status (an invoice on 4207 again): nothing to protest.
         if (atual && (*atual > statusMaximoProtesto(p.lado) || *atual == *sps))
-            throw Recusa{avisoTituloRecusado(ladoDoMotor(p.lado), {titulo, true})};
+            throw Recusa{avisoTituloRecusado(p.lado, {titulo, true})};
 
         ResultadoProtesto r;
         r.SPS = *sps;
@@ -204,7 +198,7 @@ ResultadoProtesto protestar(db::Conexao &c, const Protesto &p, const db::Sessao 
                                                    "WHERE NR_DUPLICATA = ? AND SIT_REG = 'E'"),
                                     {*sps, p.titulo});
         if (alteradas < 1)
-            throw Recusa{avisoTituloRecusado(ladoDoMotor(p.lado), {titulo, false})};
+            throw Recusa{avisoTituloRecusado(p.lado, {titulo, false})};
         r.gravado = true;
         return r;
     });

@@ -221,8 +221,12 @@ Lancamento despesaDaOperacao(const DadosDespesa &dd)
     d.TPAR = 1;
     d.documento = documento;
     d.IDoOF = kOrigemCambio;
-    d.registro = RegistroDespesa{kTipoLancamentoDespesa, documento, QStringLiteral("CAMBIO"),
-                                 static_cast<qint32>(dd.nTroca)};
+    RegistroDespesa r;
+    r.IDtDESPESA = kTipoLancamentoDespesa;
+    r.documento = documento;
+    r.CTRLE = QStringLiteral("CAMBIO");
+    r.NR_CTRLE = static_cast<qint32>(dd.nTroca);
+    d.registro = r;
     return d;
 }
 

@@ -194,7 +194,6 @@ void valores(QStringList &c, const db::Linha &l, int primeira, std::span<const Q
 
 std::span<const ui::Grade::Cabecalho> colunasSelecao() { return kSelecao; }
 std::span<const ui::Grade::Cabecalho> colunasPendentes() { return kPendentes; }
-std::span<const ui::Grade::Cabecalho> colunasPendentesKuv() { return kPendentesKuv; }
 std::span<const ui::Grade::Cabecalho> colunasRelatorio() { return kRelatorio; }
 std::span<const ui::Grade::Cabecalho> colunasImportacao() { return kImportacao; }
 std::span<const ui::Grade::Cabecalho> colunasExtrato() { return kExtrato; }

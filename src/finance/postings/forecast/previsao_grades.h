@@ -13,10 +13,8 @@ namespace arv::lancamentos::previsao::grades {
 
 // The selection grid GRIDDADOS (51 columns; 0 is the mark "SIM").
 std::span<const ui::Grade::Cabecalho> colunasSelecao();
-// The pending-invoice spreadsheet GRIDRELDADOS in the standard model (50 columns)
-// and in the layout of the customer firm KUV (14 columns).
+// The pending-invoice spreadsheet GRIDRELDADOS in the standard model (50 columns).
 std::span<const ui::Grade::Cabecalho> colunasPendentes();
-std::span<const ui::Grade::Cabecalho> colunasPendentesKuv();
 // The forecast report GRIDRELATORIO (14 columns).
 std::span<const ui::Grade::Cabecalho> colunasRelatorio();
 // The matching grid of an imported schedule GRIDIMPORTA (7 columns).

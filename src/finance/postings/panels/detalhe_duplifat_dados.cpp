@@ -17,16 +17,9 @@ using namespace Qt::Literals::StringLiterals;
 
 const QString kArventis = QStringLiteral("ARVENTIS");
 
-struct TextoColuna {
-    ColunaData coluna;
-    QStringView texto;
-};
-
-constexpr TextoColuna kColunas[] = {
-    {ColunaData::Emissao, u"Data Emissão"},     {ColunaData::Vencimento, u"Data Vencto"},
-    {ColunaData::Pagamento, u"Data Pagto"},     {ColunaData::NotaFiscal, u"Data NFE"},
-    {ColunaData::Duplicata, u"Data Duplicata"},
-};
+// The date columns the detail query offers, in the list's order.
+constexpr ColunaData kColunas[] = {ColunaData::Emissao, ColunaData::Vencimento, ColunaData::Pagamento,
+                                   ColunaData::NotaFiscal, ColunaData::Duplicata};
 
 // The side's tables and key columns.
 struct Tabelas {
@@ -55,6 +48,8 @@ QString colunaData(ColunaData c, const QString &pagamento)
     case ColunaData::Pagamento: return pagamento;
     case ColunaData::NotaFiscal: return QStringLiteral("A.DT_DF");
     case ColunaData::Duplicata: return QStringLiteral("A1.DT_DUPLI");
+    case ColunaData::Ppgto:
+    case ColunaData::NotaFatura: break; // not offered here
     }
     return QString();
 }
@@ -71,30 +66,13 @@ std::optional<qint32> codigo(const QString &sql, const QString &texto)
 
 } // namespace
 
-QString tipoDoLado(Lado lado)
+std::vector<ColunaData> colunasDataDoLado(Lado lado)
 {
-    return lado == Lado::Receber ? QStringLiteral("CREDITO") : QStringLiteral("DEBITO");
-}
-
-QString textoColunaData(ColunaData c)
-{
-    for (const TextoColuna &t : kColunas)
-        if (t.coluna == c)
-            return t.texto.toString();
-    return QString();
-}
-
-std::optional<ColunaData> colunaDataDoTexto(QStringView texto)
-{
-    for (const TextoColuna &t : kColunas)
-        if (t.texto == texto)
-            return t.coluna;
-    return std::nullopt;
-}
-
-bool ladoTemColuna(Lado lado, ColunaData c)
-{
-    return lado == Lado::Pagar || (c != ColunaData::NotaFiscal && c != ColunaData::Duplicata);
+    std::vector<ColunaData> r;
+    for (ColunaData c : kColunas)
+        if (ladoTemColuna(lado, c))
+            r.push_back(c);
+    return r;
 }
 
 void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &colunaPagamento)

@@ -5,6 +5,7 @@
 #include "core/db/resultado.h"
 #include "core/text/dinheiro.h"
 #include "core/text/filtro_data.h"
+#include "finance/ledger/filtro_titulos.h"
 #include "finance/postings/panels/paineis_dados.h"
 
 #include <QDate>
@@ -20,19 +21,20 @@
 namespace arv::lancamentos::duplifat {
 
 // The side searched: payable bills ("DEBITO") or receivable invoices ("CREDITO").
-enum class Lado { Pagar, Receber };
-QString tipoDoLado(Lado lado); // "DEBITO" / "CREDITO"
+using lancamentos::Lado;
+using lancamentos::tipoDoLado;
 
 // Open titles ("A Pagar"), paid ones ("Pagas") or both.
 enum class Situacao { Pendentes, Pagas, Todas };
 
 // The date columns of the date filter.
-enum class ColunaData { Emissao, Vencimento, Pagamento, NotaFiscal, Duplicata };
-// "Data Emissão", "Data Vencto", "Data Pagto", "Data NFE", "Data Duplicata".
-QString textoColunaData(ColunaData c);
-std::optional<ColunaData> colunaDataDoTexto(QStringView texto);
-// Whether the side has the column: the fiscal-document and bill dates are the payables' own.
-bool ladoTemColuna(Lado lado, ColunaData c);
+using lancamentos::ColunaData;
+using lancamentos::colunaDataDoTexto;
+using lancamentos::ladoTemColuna;
+using lancamentos::textoColunaData;
+// The columns the side's date filter offers, in their order: "Data Emissão", "Data Vencto",
+// "Data Pagto", and the payables' "Data NFE" and "Data Duplicata".
+std::vector<ColunaData> colunasDataDoLado(Lado lado);
 
 struct FiltroData {
     ColunaData coluna = ColunaData::Vencimento;

@@ -248,11 +248,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBOPCAO_PESQUISA_Click()
         BTPESQUISAR->hide();
         CMBFILTRO->clear();
         const duplifat::Lado lado = ladoDoTipo(LBLTIPO);
-        for (duplifat::ColunaData c : {duplifat::ColunaData::Emissao, duplifat::ColunaData::Vencimento,
-                                       duplifat::ColunaData::Pagamento, duplifat::ColunaData::NotaFiscal,
-                                       duplifat::ColunaData::Duplicata})
-            if (duplifat::ladoTemColuna(lado, c))
-                CMBFILTRO->addItem(duplifat::textoColunaData(c));
+        for (duplifat::ColunaData c : duplifat::colunasDataDoLado(lado))
+            CMBFILTRO->addItem(duplifat::textoColunaData(c));
         CMBFILTRO->setCurrentText(QStringLiteral("Data Vencto"));
         CMBFILTRO_Click();
         return;

@@ -16,7 +16,7 @@ inline const QString kDataVazia = QStringLiteral("__/__/____");
 
 inline duplifat::Lado ladoDoTipo(const QString &tipo)
 {
-    return tipo == u"CREDITO" ? duplifat::Lado::Receber : duplifat::Lado::Pagar;
+    return lancamentos::ladoDoTipo(tipo).value_or(duplifat::Lado::Pagar);
 }
 
 } // namespace arv::lancamentos::detalhe_tela

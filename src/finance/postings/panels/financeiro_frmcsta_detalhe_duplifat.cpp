@@ -469,11 +469,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ladoEscolhido(duplifat::Lado lado)
         // The date columns of the side; a chosen column the side keeps stays chosen.
         const QString coluna = CMBFILTRO->currentText();
         CMBFILTRO->clear();
-        for (duplifat::ColunaData c : {duplifat::ColunaData::Emissao, duplifat::ColunaData::Vencimento,
-                                       duplifat::ColunaData::Pagamento, duplifat::ColunaData::NotaFiscal,
-                                       duplifat::ColunaData::Duplicata})
-            if (duplifat::ladoTemColuna(lado, c))
-                CMBFILTRO->addItem(duplifat::textoColunaData(c));
+        for (duplifat::ColunaData c : duplifat::colunasDataDoLado(lado))
+            CMBFILTRO->addItem(duplifat::textoColunaData(c));
         CMBFILTRO->setCurrentIndex(CMBFILTRO->findText(coluna));
         if (CMBFILTRO->currentIndex() < 0) {
             CMBFILTRO->setCurrentText(QStringLiteral("Data Vencto"));

@@ -41,18 +41,17 @@ struct ModoHub {
     QStringView titulo;  // LBLMDADOS
     QStringView janela;  // window caption
     LadoLancamento lado;
-    bool gerenciador;
 };
 
 constexpr ModoHub kModos[] = {
     {u"CTRLE RECEITA", FINANCEIRO_FRMCTRLE_RECDESP::PRC_CTRLE_RECEITA, u"CONTROLE DE RECEITA(S)",
-     u"CONTROLE DE RECEITA", LadoLancamento::Receita, false},
+     u"CONTROLE DE RECEITA", LadoLancamento::Receita},
     {u"GER-RECEITA", FINANCEIRO_FRMCTRLE_RECDESP::PRC_GER_RECEITA, u"GERENCIADOR DE RECEITA",
-     u"GERENCIADOR DE RECEITA", LadoLancamento::Receita, true},
+     u"GERENCIADOR DE RECEITA", LadoLancamento::Receita},
     {u"CTRLE DESPESA", FINANCEIRO_FRMCTRLE_RECDESP::PRC_CTRLE_DESPESA, u"CONTROLE DE DESPESA(S)",
-     u"CONTROLE DE DESPESA", LadoLancamento::Despesa, false},
+     u"CONTROLE DE DESPESA", LadoLancamento::Despesa},
     {u"GER-DESPESA", FINANCEIRO_FRMCTRLE_RECDESP::PRC_GER_DESPESA, u"GERENCIADOR DE DESPESA",
-     u"GERENCIADOR DE DESPESA", LadoLancamento::Despesa, true},
+     u"GERENCIADOR DE DESPESA", LadoLancamento::Despesa},
 };
 
 const ModoHub *modoDaPalavra(const QString &palavra)
@@ -261,12 +260,6 @@ LadoLancamento FINANCEIRO_FRMCTRLE_RECDESP::lado() const
 {
     const ModoHub *m = modoDoProcesso(PRC);
     return m ? m->lado : LadoLancamento::Nenhum;
-}
-
-bool FINANCEIRO_FRMCTRLE_RECDESP::modoGerenciador() const
-{
-    const ModoHub *m = modoDoProcesso(PRC);
-    return m && m->gerenciador;
 }
 
 // ---- Template -----------------------------------------------------------------------

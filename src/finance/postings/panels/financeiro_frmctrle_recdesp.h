@@ -70,7 +70,6 @@ public:
 
     // The side of the mode; Nenhum while the context word is none of the four.
     LadoLancamento lado() const;
-    bool modoGerenciador() const;
 
     // Form_Load: the context word taken, the screen started in "INICIAR".
     void iniciar();

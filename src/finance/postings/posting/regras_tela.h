@@ -7,13 +7,9 @@
 
 #include <optional>
 
-namespace arv::db {
-class Conexao;
-}
-
 // Rules of the posting screen's small procedures, as plain functions the screen
 // calls from its field events: the five status lights, the instalment count of the
-// instalment combo, the older path's instalment label and the tax-guide presets.
+// instalment combo and the older path's instalment label.
 namespace arv::lancamentos {
 
 // What the status lights read from the screen.
@@ -55,11 +51,5 @@ struct ParcelaAntiga {
     QString rotulo() const { return rotuloParcela(numero, total); }
 };
 ParcelaAntiga GERAR_PARCELA(const QString &operacao, const QString &tipoPagamento, int parcelasCartao = 1);
-
-// Tax guides payable to a public body: a state tax guide (party 1) or the service
-// tax (party 3), paid "A VISTA" by "BOLETO BANCARIO", in one instalment. The codes
-// are looked up by name; the value, dates and account stay as given.
-enum class Guia { GARE, ISS };
-Lancamento presetGuia(db::Conexao &c, Guia g, Lancamento base);
 
 } // namespace arv::lancamentos

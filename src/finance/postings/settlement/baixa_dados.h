@@ -142,7 +142,6 @@ struct LinhaTrabalho {
     bool ajuste = false;
     std::optional<texto::Dinheiro> vMulta, vJuros, vOutros, vDesc, vAcre, vAjuste;
 };
-std::optional<LinhaTrabalho> lerLinhaTrabalho(db::Conexao &c, Lado lado, qint32 titulo);
 
 // Adjusted amount of the title being entered: its current value plus fine,
 // interest and other charges less the discount.

@@ -120,16 +120,4 @@ QString colunasTrabalho(Lado lado)
 
 } // namespace detalhe
 
-std::optional<LinhaTrabalho> lerLinhaTrabalho(db::Conexao &c, Lado lado, qint32 titulo)
-{
-    const Tabelas &t = tabelas(lado);
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT ") + colunasTrabalho(lado) + QStringLiteral(" FROM ")
-                                            + t.trabalho + QStringLiteral(" WHERE ") + t.numero
-                                            + QStringLiteral(" = ? AND SIT_REG = 'E'"),
-                                        {titulo});
-    if (r.vazio())
-        return std::nullopt;
-    return linhaTrabalho(r.primeira(), lado);
-}
-
 } // namespace arv::lancamentos::baixa

@@ -83,7 +83,6 @@ constexpr int kCancelaSel = 82;
 constexpr int kConcluir = 109;
 constexpr int kImportar = 38;
 constexpr int kGridImporta = 3;
-constexpr int kNumero = 15;
 constexpr int kEstornar = 9;
 
 // Money boxes take digits and one decimal comma; the rate box one separator.

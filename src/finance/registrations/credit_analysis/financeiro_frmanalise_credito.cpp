@@ -45,7 +45,7 @@ const QString kManutencao = QStringLiteral("MANUTENÇÃO-ATUALIZE OS DADOS E TEC
 // Procedure numbers of this screen in its error tags.
 namespace proc {
 constexpr int GRAVAR_SIS_RS_CLIENTE_FINANCEIRO = 14, BtSalvar_Click = 15, GRIDDADOS_Click = 17,
-              GRIDHEXTERNO_Click = 18, LBLMNOME_Click = 19, MSKDATA_LostFocus = 21, OPTFIM_Click = 22,
+              GRIDHEXTERNO_Click = 18, MSKDATA_LostFocus = 21, OPTFIM_Click = 22,
               OPTQQPARTE_Click = 23, OPTCOMECA_Click = 24, TXTPESQUISA_Change = 28, TXTPESQUISA_KeyPress = 29,
               AJUSTAR_GRIDSELRAZAO = 30, CARREGAR_GRIDSELRAZAO = 31, CMBCREDITO_COM_Click = 32,
               CMBCREDITO_SERV_Click = 33, CMBPOSICAOANALISE_Click = 34, CMBHISTORICO_INTERNO_Click = 35,

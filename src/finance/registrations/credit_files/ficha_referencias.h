@@ -52,7 +52,7 @@ struct CampoReferencia {
     QStringView legenda;
     QStringView obrigatorio; // the message when it is left empty; empty: not required
     int linha = 0, coluna_ = 0; // place in the panel
-    QStringView rotuloCodigo;   // a code field's hidden code ("LBLcBCO_REFCLI")
+    QStringView rotuloCodigo{}; // a code field's hidden code ("LBLcBCO_REFCLI")
     const FonteCodigo *fonte = nullptr;
 };
 

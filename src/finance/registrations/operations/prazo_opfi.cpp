@@ -271,18 +271,6 @@ db::Verificacao excluirPrazo(db::Conexao &c, qint32 pOpfi)
     });
 }
 
-QStringList nomesPrazosDaContagem(int tpar)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    QStringList r;
-    for (const db::Linha &l : c.consultar(QStringLiteral("SELECT PRAZO_OPFI FROM FINZTR_OPFI_PRAZO_FATURA WHERE "
-                                                         "SIT_REG = 'E' AND Tpar = ? AND PRAZO_OPFI IS NOT NULL "
-                                                         "ORDER BY PRAZO_OPFI"),
-                                          {tpar}))
-        r << l.texto(u"PRAZO_OPFI");
-    return r;
-}
-
 std::optional<qint32> chavePrazoPorNome(const QString &nome)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
@@ -293,18 +281,6 @@ std::optional<qint32> chavePrazoPorNome(const QString &nome)
     if (!v)
         return std::nullopt;
     return v->toInt();
-}
-
-std::optional<Prazo> lerPrazoPorNome(const QString &nome)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, PRAZO_4, PRAZO_5, PRAZO_6 "
-                       "FROM FINZTR_OPFI_PRAZO_FATURA WHERE PRAZO_OPFI = ? ORDER BY (SIT_REG = 'E') DESC, pOpfi LIMIT 1"),
-        {nome});
-    if (r.vazio())
-        return std::nullopt;
-    return prazoDaLinha(r.primeira());
 }
 
 int OBTER_PRAZO_FATURA(db::Conexao &conexao, const QString &nome, int parcela)

@@ -77,12 +77,9 @@ std::optional<Prazo> lerPrazo(qint32 pOpfi);
 db::Verificacao excluirPrazo(qint32 pOpfi);
 db::Verificacao excluirPrazo(db::Conexao &c, qint32 pOpfi);
 
-// Readers for the posting screens: the names of the live terms of a count, in
-// name order; the key of a name (the live row first, then any row); the day of
-// instalment k of a name, 0 when none.
-QStringList nomesPrazosDaContagem(int tpar);
+// Readers for the posting screens: the key of a name (the live row first, then
+// any row); the day of instalment k of a name, 0 when none.
 std::optional<qint32> chavePrazoPorNome(const QString &nome);
-std::optional<Prazo> lerPrazoPorNome(const QString &nome);
 int OBTER_PRAZO_FATURA(db::Conexao &conexao, const QString &nome, int parcela);
 
 } // namespace arv::cadastros

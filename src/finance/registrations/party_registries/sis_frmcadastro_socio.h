@@ -29,7 +29,7 @@ public:
     QCheckBox *CHKSOCIO;
 
     // Handlers the tests drive as the user would.
-    void CmbClasse_Click();
+    void CmbClasse_Click() override;
     void CMBINDICADORIE_Click();
     void MSKCPF_LostFocus();
     void TXTEMail_LostFocus();

@@ -1,7 +1,7 @@
 #include "finance/treasury/cash_flow/fluxo_caixa_impressao.h"
 
 #include "core/print/escritor_pagina.h"
-#include "core/print/moldura.h"
+#include "core/print/folha_estreita.h"
 
 namespace arv::tesouraria::fluxo {
 
@@ -17,79 +17,13 @@ constexpr int kColunaValor = 22;
 constexpr int kColunaDireita = 50;
 constexpr int kColunaValorDireita = 72;
 constexpr int kColunaNome = 40;
-// Lines the footer takes: rule, blank line and its text line.
-constexpr int kLinhasRodape = 3;
-
-class Pagina {
-public:
-    Pagina(EscritorPagina &e, const QString &versao) : e_(e), versao_(versao) {}
-
-    void comecar()
-    {
-        e_.definirOrientacao(impressao::Orientacao::Retrato);
-        e_.definirFonte(QStringLiteral("Courier New"), 9);
-        cabecalho();
-    }
-
-    // Makes room for one more line, with a new page when it would not fit.
-    void proximaLinha()
-    {
-        if (e_.y() + e_.alturaTexto() * (kLinhasRodape + 1) > e_.alturaPagina()) {
-            rodape();
-            e_.novaPagina();
-            cabecalho();
-        }
-    }
-
-    void linha(const std::vector<std::pair<int, QString>> &textos)
-    {
-        proximaLinha();
-        for (const auto &[coluna, texto] : textos)
-            e_.imprimirNaColuna(coluna, texto);
-        e_.terminarLinha();
-    }
-
-    void regua()
-    {
-        proximaLinha();
-        impressao::IMPRIMIR_LINHA(e_, QStringLiteral("-"));
-        e_.terminarLinha();
-    }
-
-    void terminar()
-    {
-        rodape();
-        e_.encerrarDocumento();
-    }
-
-private:
-    void cabecalho()
-    {
-        ++pagina_;
-        impressao::IMPRIMIR_CABECALHO_2(e_, kTitulo);
-        e_.terminarLinha();
-        impressao::IMPRIMIR_LINHA(e_, QStringLiteral("="));
-        e_.terminarLinha();
-    }
-
-    void rodape()
-    {
-        // The footer sits at the foot of the page, whatever the last line was.
-        e_.definirY(e_.alturaPagina() - e_.alturaTexto() * kLinhasRodape);
-        impressao::IMPRIMIR_RODAPE_2(e_, kCodigo, versao_, QString(), pagina_);
-    }
-
-    EscritorPagina &e_;
-    QString versao_;
-    int pagina_ = 0;
-};
 
 } // namespace
 
 void IMPRIMIR_FLUXO(EscritorPagina &e, const RelatorioFluxo &r, const QString &versao)
 {
-    Pagina p(e, versao);
-    p.comecar();
+    impressao::FolhaEstreita p(e, kTitulo, kCodigo, versao);
+    p.comecar(9);
     p.linha({{0, r.periodo}});
     p.regua();
     for (const QStringList &f : r.figuras)

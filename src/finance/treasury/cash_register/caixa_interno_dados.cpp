@@ -26,7 +26,6 @@ namespace {
 // Party type of a company: the difference of a close is the company's own.
 constexpr qint32 kTipoParteEmpresa = 10;
 // Steps of the cash register that its rows record.
-constexpr qint32 kPassoAbertura = 4150;
 constexpr qint32 kPassoFechamento = 4152;
 constexpr qint32 kPassoEntrada = 4153;
 constexpr qint32 kPassoSangria = 4154;

@@ -428,7 +428,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
         ui::instalarFiltroValor(t);
         new SelecionarAoEntrar(t);
         connect(t, &QLineEdit::textChanged, this, [this] { somarAbertura(); });
-        connect(t, &QLineEdit::editingFinished, this, [this, t] {
+        connect(t, &QLineEdit::editingFinished, this, [t] {
             if (!t->text().isEmpty())
                 t->setText(valorTexto(lerValor(t->text())));
         });

@@ -409,7 +409,6 @@ void TelaControle::carregarLista()
 
 void TelaControle::mostrarTotais(int linhas, const texto::Dinheiro &total)
 {
-    linhasListadas_ = linhas;
     BtImp->show();
     FRATOTAL->show();
     LBLDEBITO->setText(total.formatar());
@@ -419,7 +418,6 @@ void TelaControle::mostrarTotais(int linhas, const texto::Dinheiro &total)
 
 void TelaControle::avisarSemDados()
 {
-    linhasListadas_ = 0;
     ui::Mensagens::atual().mostrar(this, QStringLiteral("Não ocorreu Seleção de Dados !"), QStringLiteral("ATENÇÃO"),
                                    ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
     BtImp->hide();

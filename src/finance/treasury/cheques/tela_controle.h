@@ -113,9 +113,6 @@ public:
     // Loads the screen as its openers find it: the start mode of its kind.
     void iniciar();
 
-    // Rows the last list showed.
-    int linhasListadas() const { return linhasListadas_; }
-
 protected:
     TelaControle(qint32 cfs, const db::Sessao &sessao, QString formulario, std::vector<Tipo> tipos,
                  Etiquetas etiquetas, QWidget *pai);
@@ -177,7 +174,6 @@ private:
     ui::Grade *lista_ = nullptr;
     QLineEdit *numero_ = nullptr;
     EtiquetasLista etiquetasLista_;
-    int linhasListadas_ = 0;
 };
 
 } // namespace arv::tesouraria

@@ -1,5 +1,4 @@
-// Reads of the expense lookup: the open bank-slip bills, an expense of the older
-// layout and the expense classification.
+// Reads of the expense lookup: the open bank-slip bills and the expense classification.
 #include "core/db/leitura.h"
 #include "core/db/resultado.h"
 #include "finance/treasury/commissions/comissao_dados.h"
@@ -85,41 +84,6 @@ std::optional<qint32> despesaDoBoleto(qint32 NR_DUPLICATA)
         QStringLiteral("SELECT NR_despesa FROM FIN_DESPESA_RELDEBITO WHERE NR_duplicata = ? ORDER BY NR_despesa LIMIT 1"),
         {NR_DUPLICATA});
     return nr ? std::optional<qint32>(nr->toInt()) : std::nullopt;
-}
-
-std::optional<Despesa> despesa(qint32 NR_DESPESA)
-{
-    const db::Resultado r = db::lerEm(
-        kArventis,
-        QStringLiteral("SELECT NR_DESPESA, RAZAO_SOCIAL, ESPECIE_RS, TIPO_RS, CRS, DT_EM, DT_VCTO, DT_NFCONS, SIT_DUPLI, "
-                       "vDESPESA, MOEDA_ORIGINAL, NR_CONS, DOCUMENTO, TIPO_OPFI, FORMA_OPFI, OPERACAO_FINANCEIRA, "
-                       "observacao, TPD, CCC, CGD FROM FIN_DESPESA WHERE NR_DESPESA = ? AND SIT_REG <> 'X'"),
-        {NR_DESPESA});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    Despesa d;
-    d.NR_DESPESA = NR_DESPESA;
-    d.razaoSocial = l.texto(u"RAZAO_SOCIAL");
-    d.especie = l.texto(u"ESPECIE_RS");
-    d.tipoRS = l.texto(u"TIPO_RS");
-    d.CRS = static_cast<qint32>(l.inteiro(u"CRS"));
-    d.emissao = l.data(u"DT_EM").value_or(QDate());
-    d.vencimento = l.data(u"DT_VCTO").value_or(QDate());
-    d.dataDocumento = l.data(u"DT_NFCONS").value_or(QDate());
-    d.situacaoDupli = l.texto(u"SIT_DUPLI");
-    d.valor = l.dinheiro(u"vDESPESA").value_or(Dinheiro());
-    d.moeda = l.texto(u"MOEDA_ORIGINAL");
-    d.nrDocumento = l.texto(u"NR_CONS");
-    d.documento = l.texto(u"DOCUMENTO");
-    d.tipoOpfi = l.texto(u"TIPO_OPFI");
-    d.formaOpfi = l.texto(u"FORMA_OPFI");
-    d.operacao = l.texto(u"OPERACAO_FINANCEIRA");
-    d.observacao = l.campo(u"observacao");
-    d.TPD = codigo(l, u"TPD");
-    d.CCC = codigo(l, u"CCC");
-    d.CGD = codigo(l, u"CGD");
-    return d;
 }
 
 std::optional<QString> tipoDaEspecie(const QString &especie, bool numero)

@@ -153,19 +153,6 @@ std::vector<Boleto> boletosAbertos(const QString &filtro, const QDate &hoje);
 // The expense linked to a bill; none without a link row.
 std::optional<qint32> despesaDoBoleto(qint32 NR_DUPLICATA);
 
-// An expense of the older layout.
-struct Despesa {
-    qint32 NR_DESPESA = 0;
-    QString razaoSocial, especie, tipoRS;
-    qint32 CRS = 0;
-    QDate emissao, vencimento, dataDocumento;
-    QString situacaoDupli;
-    Dinheiro valor;
-    QString moeda, nrDocumento, documento, tipoOpfi, formaOpfi, operacao;
-    std::optional<QString> observacao;
-    std::optional<qint32> TPD, CCC, CGD;
-};
-std::optional<Despesa> despesa(qint32 NR_DESPESA); // none when deleted
 // The party-type word of a kind; numero: the number road, which leaves other kinds unchanged.
 std::optional<QString> tipoDaEspecie(const QString &especie, bool numero);
 std::optional<QString> siglaDaMoeda(const QString &moeda);

@@ -4,6 +4,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
+#include "finance/ledger/despesa_lida.h"
 #include "finance/treasury/commissions/comissao_interno.h"
 #include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
 #include "core/ui/navegador.h"
@@ -105,14 +106,14 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::consultarPorNumero()
 {
     if ((!alterando_ && !excluindo_) || TXTNR_DESPESA->text().isEmpty())
         return;
-    const std::optional<comissao::Despesa> d = comissao::despesa(TXTNR_DESPESA->text().toInt());
+    const std::optional<lancamentos::DespesaLida> d = lancamentos::lerDespesa(TXTNR_DESPESA->text().toInt());
     if (!d) {
         ok(this, QStringLiteral("ESTE NR DE DESPESA NÃO EXISTE "));
         TXTNR_DESPESA->clear();
         return;
     }
     MSKDT_EM = d->emissao.isValid() ? d->emissao : sessao().data;
-    if (d->situacaoDupli == u"F") {
+    if (d->SIT_DUPLI == u"F") {
         ok(this, excluindo_ ? QStringLiteral("ESTA DESPESA NÃO PODE SER EXCLUIDA ,POIS JA FOI EFETUADO O PAGAMENTO "
                                              "DA MESMA,FAVOR EXCLUIR O PAGAMENTO E DEPOIS EXCLUIR A DESPESA")
                             : QStringLiteral("ESTA DESPESA NÃO PODE SER ALTERADA ,POIS JA FOI EFETUADO O PAGAMENTO "
@@ -123,7 +124,7 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::consultarPorNumero()
     comissao::preencherPagamento(*this);
     LBLRAZAOSOCIAL_RESUMO = d->razaoSocial;
     LBLESPECIE = d->especie;
-    LBLCRS = QString::number(d->CRS);
+    LBLCRS = QString::number(d->CRS.value_or(0));
     LBLCODIGORAZAO = LBLCRS;
     if (const std::optional<QString> tipo = comissao::tipoDaEspecie(d->especie, true))
         LBLTIPORAZAO_RESUMO = *tipo;
@@ -131,12 +132,12 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::consultarPorNumero()
     PAINEL->mostrarEscolhida();
     PAINEL->show();
     PAINEL->setEnabled(false);
-    TxtVlDespesa->setText(d->valor.formatar());
+    TxtVlDespesa->setText(d->valor.value_or(texto::Dinheiro()).formatar());
     if (const std::optional<QString> sigla = comissao::siglaDaMoeda(d->moeda))
         LBLSIGLA->setText(*sigla);
-    TXTNRDOC->setText(d->nrDocumento);
-    TXTDOCUMENTO->setText(d->documento);
-    MaskDtDoc->setText(texto::FORMATAR_DATA(d->dataDocumento));
+    TXTNRDOC->setText(d->NR_CONS.value_or(QString()));
+    TXTDOCUMENTO->setText(d->documento.value_or(QString()));
+    MaskDtDoc->setText(texto::FORMATAR_DATA(d->DT_NFCONS.value_or(QDate())));
     MSKVENCIMENTO->setText(texto::FORMATAR_DATA(d->vencimento));
     CMBTIPOOPERACAOFI->setCurrentText(d->tipoOpfi);
     CMBFORMAOPERACAOFI->setEditText(d->formaOpfi);

@@ -334,8 +334,8 @@ Cronograma montarCronograma(Plano plano, const Calculo &c, int parcelas, const Q
                             const QString &dataEntrada)
 {
     Cronograma r;
-    const u128 quatro = potencia10(Valor::casas - 4);
-    const auto somar = [&r, quatro](Valor v) {
+    constexpr u128 quatro = potencia10(Valor::casas - 4);
+    const auto somar = [&r](Valor v) {
         const __int128 soma = v.unidades() + static_cast<__int128>(r.totalDezMilesimos) * static_cast<__int128>(quatro);
         const bool negativo = soma < 0;
         const u128 q = dividirParaPar(static_cast<u128>(negativo ? -soma : soma), quatro);

@@ -117,11 +117,6 @@ constexpr QStringView kTerceiro = u"EMISSÃO TERCEIRO";
 
 } // namespace
 
-const DescritorVista &descritorCceDetalhe()
-{
-    return kDescritor;
-}
-
 FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE(const db::Sessao &sessao, QWidget *pai)
     : VistaFiscal(kDescritor, sessao, pai),
       FRAOPCAO(novoQuadro(this, "FRAOPCAO")),

@@ -25,9 +25,6 @@ namespace arv::fiscal {
 class PainelItensPedido;
 class RegistroDocumento;
 
-// The view's descriptor: identity, tags, tabs, frames and buttons with their rules.
-const DescritorVista &descritorCceDetalhe();
-
 // "CONSULTA - NOTA FISCAL" (form 688): an own or received NF-e consulted by its
 // number. The user picks an option among the steps of the screen's process, the
 // issue kind and types the number; Enter checks the document and shows its
@@ -72,8 +69,6 @@ public:
     PainelItensPedido *const FRAITENS;
     ui::Grade *const GRIDRELDADOS;
 
-    // The number last entered: the key of the check and of the display.
-    QString LBLNR_DF_INFORMADO() const { return numeroInformado_; }
     // The issuer kind the option list last recorded (0 own, 1 another party's).
     std::optional<int> emissorEscolhido() const { return emissor_; }
 

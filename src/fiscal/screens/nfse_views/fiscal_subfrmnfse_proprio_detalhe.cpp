@@ -93,11 +93,6 @@ constexpr DescritorVista kDescritor =
 
 } // namespace
 
-const DescritorVista &descritorNfsePropria()
-{
-    return kDescritor;
-}
-
 FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE(const db::Sessao &sessao, QWidget *pai)
     : VistaNfse(kDescritor, sessao, pai),
       TABGERAL(novoConjunto(this, "TABGERAL")),

@@ -13,9 +13,6 @@ class Grade;
 
 namespace arv::fiscal {
 
-// The view's descriptor: identity, tags, tabs, frames and buttons with their rules.
-const DescritorVista &descritorNfsePropria();
-
 // "CONSULTA - NOTA FISCAL" (form 684, "DETALHE NFSe PROPRIO"): one service
 // invoice the company issued, by its service pre-note: NFS-e number, RPS, nature
 // of operation, description, service values with ISS and federal retentions,

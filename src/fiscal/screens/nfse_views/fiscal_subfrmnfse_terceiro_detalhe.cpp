@@ -21,7 +21,6 @@ namespace {
 namespace proc = ui::proc;
 
 constexpr Regra kSempre = sempre();
-constexpr Regra kDocumento = igual(u"LBLPROCESSO", u"SEL");
 
 constexpr EtiquetaVista kEtiquetas[] = {
     {proc::Form_Load, u"Form_Load", u"T-0685-00000", u"Form_Load"},
@@ -75,11 +74,6 @@ constexpr DescritorVista kDescritor =
                    kEtiquetas, kAbas, kQuadros, kBotoes);
 
 } // namespace
-
-const DescritorVista &descritorNfseTerceiro()
-{
-    return kDescritor;
-}
 
 FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE(const db::Sessao &sessao, QWidget *pai)
     : VistaNfse(kDescritor, sessao, pai),

@@ -13,9 +13,6 @@ class Grade;
 
 namespace arv::fiscal {
 
-// The view's descriptor: identity, tags, tabs, frames and buttons with their rules.
-const DescritorVista &descritorNfseTerceiro();
-
 // "CONSULTA - NOTA FISCAL" (form 685, "DETALHE NFSe TERCEIRO"): one service
 // invoice a supplier issued, by its fiscal-posting number: RPS, service values
 // and retentions, the expense posting, the payable with its terms, currency and

@@ -153,11 +153,6 @@ constexpr DescritorVista kDescritor =
 
 } // namespace
 
-const DescritorVista &descritorNfePropriaEntrada()
-{
-    return kDescritor;
-}
-
 FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA(const db::Sessao &sessao, QWidget *pai)
     : VistaFiscal(kDescritor, sessao, pai),
       TABGERAL(novoConjunto(this, "TABGERAL")),

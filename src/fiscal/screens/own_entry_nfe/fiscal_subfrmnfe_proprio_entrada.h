@@ -24,9 +24,6 @@ class GradeLivroFiscal;
 class PainelItensPedido;
 class RegistroDocumento;
 
-// The view's descriptor: identity, tags, tabs, frames and buttons with their rules.
-const DescritorVista &descritorNfePropriaEntrada();
-
 // "CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA-ENTRADA" (form 545): one own
 // entry NF-e, read only, as the fiscal-document search hands it over: its
 // identification, pre-note with the receiving protocol and goods receipt, issuer

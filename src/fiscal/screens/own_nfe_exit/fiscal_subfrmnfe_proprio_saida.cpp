@@ -143,11 +143,6 @@ constexpr DescritorVista kDescritor =
 
 } // namespace
 
-const DescritorVista &descritorNfePropriaSaida()
-{
-    return kDescritor;
-}
-
 FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA(const db::Sessao &sessao, QWidget *pai)
     : VistaFiscal(kDescritor, sessao, pai),
       TABGERAL(novoConjunto(this, "TABGERAL")),

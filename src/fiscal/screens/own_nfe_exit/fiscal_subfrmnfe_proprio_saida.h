@@ -27,9 +27,6 @@ class PainelItemSelecionado;
 class QuadroIndustria;
 class RegistroDocumento;
 
-// The view's descriptor: identity, tags, tabs, frames and buttons with their rules.
-const DescritorVista &descritorNfePropriaSaida();
-
 // "CONSULTA - NOTA FISCAL NFe  -DE EMISSÃO PROPRIA -SAIDA" (form 680): one own
 // outgoing NF-e, read only, as the fiscal-document search hands it over: its
 // identification with the code texts, access key and workflow stamps, pre-note,

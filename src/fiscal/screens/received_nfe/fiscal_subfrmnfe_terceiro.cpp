@@ -139,11 +139,6 @@ constexpr DescritorVista kDescritor =
 
 } // namespace
 
-const DescritorVista &descritorNfeTerceiro()
-{
-    return kDescritor;
-}
-
 FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO(const db::Sessao &sessao, QWidget *pai)
     : VistaFiscal(kDescritor, sessao, pai),
       TABGERAL(novoConjunto(this, "TABGERAL")),

@@ -22,9 +22,6 @@ namespace arv::fiscal {
 class PainelItensPedido;
 class RegistroDocumento;
 
-// The view's descriptor: identity, tags, tabs, frames and buttons with their rules.
-const DescritorVista &descritorNfeTerceiro();
-
 // "CONSULTA - NOTA FISCAL NFe  -EMITIDAS POR TERCEIROS" (form 681): one NF-e that
 // another party issued and the company received, read only, as the
 // fiscal-document search hands it over (fiscal number and model): its

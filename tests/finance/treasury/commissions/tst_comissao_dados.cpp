@@ -10,6 +10,7 @@
 #include "core/db/gravacao.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/ledger/antigo.h"
+#include "finance/ledger/despesa_lida.h"
 #include "core/print/escritor_gravador.h"
 #include "finance/treasury/commissions/comissao_dados.h"
 #include "finance/treasury/commissions/comissao_interno.h"
@@ -381,9 +382,9 @@ private Q_SLOTS:
     {
         const ResultadoPagamento aberta = gravarPagamento(pedidoAna(false, u"FATURA"_s, u"N"_s), sessao());
         QVERIFY(aberta.NR_DUPLICATA);
-        QVERIFY(despesa(aberta.NR_DESPESA));
+        QVERIFY(lancamentos::lerDespesa(aberta.NR_DESPESA));
         QVERIFY(excluirDespesa(aberta.NR_DESPESA).ok);
-        QVERIFY(!despesa(aberta.NR_DESPESA));
+        QVERIFY(!lancamentos::lerDespesa(aberta.NR_DESPESA));
 
         PedidoPagamento alteracao = pedidoAna(false, u"FATURA"_s, u"N"_s);
         alteracao.alterar = true;
