@@ -179,6 +179,8 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
         }
     }
     preencherLimitado(GRIDFATURA, linhas, cambio::LIMITE_BORDERO);
+    // Nine digits do not fit the widths of the old program's narrower font.
+    GRIDFATURA->alargarAoConteudo({0, 1});
     if (!gravado) {
         LBLvFace->setText(t.face.formatar());
         LBLvCompra->setText(t.compra.formatar());

@@ -650,6 +650,11 @@ private Q_SLOTS:
         QCOMPARE(colunasDaGrade(*t->GRIDFATURA), kColunasBordero);
         QVERIFY(!t->GRIDFATURA->texto(1, 0).isEmpty() && !t->GRIDFATURA->texto(1, 28).isEmpty());
         QCOMPARE(foraDoAlinhamentoBordero(*t->GRIDFATURA), QStringList());
+        // The nine-digit numbers show whole, wider than their twips if need be.
+        for (const int c : {0, 1})
+            QVERIFY2(t->GRIDFATURA->columnWidth(c)
+                         > t->GRIDFATURA->fontMetrics().horizontalAdvance(t->GRIDFATURA->texto(1, c)),
+                     qPrintable(t->GRIDFATURA->texto(0, c)));
         QCOMPARE(t->LBLvFace->text(), u"3.500,00"_s);
         QCOMPARE(t->LBLvTotDescOper->text(), u"220,00"_s);
         QCOMPARE(t->LBLQtde_Titulo->text(), u"2"_s);
