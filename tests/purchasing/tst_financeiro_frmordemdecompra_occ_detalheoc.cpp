@@ -55,6 +55,28 @@ QStringList colunas(const ui::Grade *g)
     return r;
 }
 
+// Each column of a list as "heading|width in twips|alignment code".
+QStringList layout(const ui::Grade *g)
+{
+    QStringList r;
+    for (int c = 0; c < g->colunas(); ++c)
+        r << g->texto(0, c) + u'|' + QString::number(g->larguraColuna(c)) + u'|'
+                + QString::number(static_cast<int>(g->alinhamentoColuna(c)));
+    return r;
+}
+
+// The order list: the item number in the general alignment (9), the other five
+// headed columns centred (4), then 25 columns without a heading at the grid's own
+// width (-1), the first of them hidden (0) with the internal number.
+QStringList layoutLista()
+{
+    QStringList r{u"ITEM|500|9"_s,     u"ORDEM COMPRA|1000|4"_s, u"QTDE|1500|4"_s, u"EMISSAO|2400|4"_s,
+                  u"VALIDADE|1800|4"_s, u"RAZAO SOCIAL|5000|4"_s, u"|0|9"_s};
+    while (r.size() < 31)
+        r << u"|-1|9"_s;
+    return r;
+}
+
 } // namespace
 
 class tst_FinanceiroFrmOrdemDeCompraOccDetalheOc : public QObject {
@@ -209,6 +231,7 @@ private Q_SLOTS:
         QVERIFY(v->FRAOPCAO->isVisible() && v->GRIDDADOS->isVisible() && !v->TABGERAL->isVisible());
         QCOMPARE(colunas(v->GRIDDADOS).mid(0, 6), (QStringList{u"ITEM"_s, u"ORDEM COMPRA"_s, u"QTDE"_s, u"EMISSAO"_s,
                                                                u"VALIDADE"_s, u"RAZAO SOCIAL"_s}));
+        QCOMPARE(layout(v->GRIDDADOS), layoutLista());
         QVERIFY(!v->BtCancelar->isVisible() && v->BtSair->isVisible());
 
         procurar(v, opcao, numero);
@@ -382,6 +405,16 @@ private Q_SLOTS:
         QCOMPARE(v->GRIDDADOS->textosLinha(2).mid(0, 6),
                  (QStringList{u"2"_s, u"OC-COMUM"_s, u"1"_s, u"03/03/2024"_s, u"31/07/2024"_s, u"FILIAL CAMPINAS"_s}));
         QVERIFY(!v->GRIDDADOS->colunaVisivel(6) || v->GRIDDADOS->larguraColuna(6) == 0);
+        QCOMPARE(layout(v->GRIDDADOS), layoutLista());
+        // The item number of the general alignment on the right, the others in the middle.
+        const QString direita = QString::number(int(Qt::AlignRight | Qt::AlignVCenter));
+        const QString centro = QString::number(int(Qt::AlignCenter));
+        for (int l = 1; l <= 2; ++l) {
+            QStringList exibidos;
+            for (int c = 0; c < 6; ++c)
+                exibidos << QString::number(teste::alinhamentoExibido(*v->GRIDDADOS, l, c));
+            QCOMPARE(exibidos, (QStringList{direita, centro, centro, centro, centro, centro}));
+        }
         teste::retratar(*v, u"occ_detalhe_lista"_s);
         teste::clicarLinha(v->GRIDDADOS, 2);
         QCOMPARE(v->LBLPROCESSO, u"SEL"_s);

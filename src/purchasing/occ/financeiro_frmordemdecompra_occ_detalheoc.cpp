@@ -53,15 +53,25 @@ using A = ui::Grade::Alinhamento;
 // The viewer's values may be selected and copied.
 constexpr kit::Rotulo kCopiavel{.selecionavel = true};
 
-constexpr std::array<ui::Grade::Cabecalho, 7> kColunasLista{{
-    {u"ITEM", 500, A::Geral},
-    {u"ORDEM COMPRA", 1000, A::EsquerdaCentro},
-    {u"QTDE", 1500, A::CentroCentro},
-    {u"EMISSAO", 2400, A::CentroCentro},
-    {u"VALIDADE", 1800, A::CentroCentro},
-    {u"RAZAO SOCIAL", 5000, A::CentroCentro},
-    {u"", 0, A::Geral},
-}};
+// The list's 31 columns: six headed, the item number in the grid's general
+// alignment and the other five centred, then 25 without a heading at the grid's
+// own width, the first of which keeps the internal number out of sight.
+constexpr int kColunasListaTotal = 31;
+constexpr std::array<ui::Grade::Cabecalho, kColunasListaTotal> colunasLista()
+{
+    std::array<ui::Grade::Cabecalho, kColunasListaTotal> c{{
+        {u"ITEM", 500, A::Geral},
+        {u"ORDEM COMPRA", 1000, A::CentroCentro},
+        {u"QTDE", 1500, A::CentroCentro},
+        {u"EMISSAO", 2400, A::CentroCentro},
+        {u"VALIDADE", 1800, A::CentroCentro},
+        {u"RAZAO SOCIAL", 5000, A::CentroCentro},
+    }};
+    for (int i = kColunaNrOcc; i < kColunasListaTotal; ++i)
+        c[static_cast<size_t>(i)] = {u"", i == kColunaNrOcc ? 0 : -1, A::Geral};
+    return c;
+}
+constexpr auto kColunasLista = colunasLista();
 
 constexpr std::array<ui::Grade::Cabecalho, 22> kColunasPedido{{
     {u"ITEM", 600, A::CentroCentro},

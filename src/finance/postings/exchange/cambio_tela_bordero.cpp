@@ -38,18 +38,18 @@ namespace {
 
 using A = ui::Grade::Alinhamento;
 
-// The bordero list's 40 columns.
+// The bordero list's 40 columns: the bordero number and the quotation centred,
+// every other column on the left.
 constexpr std::array<ui::Grade::Cabecalho, 40> kColunasBordero{{
-    {u"NR BORDERO", 1100},     {u"FATURA", 1300},        {u"VENCTO", 1300},        {u"VL.FATURA", 1300},
-    {u"VALOR FACE", 1300},     {u"DIAS_DEPO", 900},      {u"TxJuros %", 1000},     {u"Jr.Oper %", 1000},
-    {u"Vl.JUROS", 1200},       {u"Vl.COMPRA", 1300},     {u"TxServ %", 1000},      {u"Vl.ADVALOREM", 1200},
-    {u"DespesaServ", 1200},    {u"Outras Despesa", 1200}, {u"pISS %", 900},        {u"VALOR ISS", 1100},
-    {u"pIOF %", 900},          {u"VALOR IOF", 1100},     {u"Vl.LIQUIDO", 1300},    {u"SACADO DEVEDOR", 3500},
-    {u"NR NFFATURA", 1100},    {u"DT NFFATURA", 1100},   {u"NR DF", 1000},         {u"DT DF", 1000},
-    {u"TIPO COBRANÇA", 1500},  {u"FORMA COBRANÇA", 1500}, {u"COBRANCA", 1500},     {u"MOEDA ORIGINAL", 1500},
-    {u"CFMO", 900},            {u"NR RECEITA", 1100},    {u"PARCELA", 900},        {u"Nr do Titulo", 1100},
-    {u"Especie Titulo", 1300}, {u"VALOR TARIFA", 1200},  {u"VALOR IMPOSTO", 1200}, {u"Vl.Faturização", 1300},
-    {u"TOT.Desconto", 1300},   {u"DIAS COMP", 900},      {u"DIAS PAG", 900},       {u"STATUS", 1500},
+    {u"NR BORDERO", 1200, A::CentroCentro}, {u"FATURA", 900}, {u"VENCTO", 1200}, {u"VL.FATURA", 1500},
+    {u"VALOR FACE", 2000}, {u"DIAS_DEPO", 1000}, {u"TxJuros %", 1000}, {u"Jr.Oper %", 1000}, {u"Vl.JUROS", 2000},
+    {u"Vl.COMPRA", 2000}, {u"TxServ %", 1000}, {u"Vl.ADVALOREM", 2000}, {u"DespesaServ", 2000},
+    {u"Outras Despesa", 2000}, {u"pISS %", 1000}, {u"VALOR ISS", 2000}, {u"pIOF %", 1000}, {u"VALOR IOF", 2000},
+    {u"Vl.LIQUIDO", 2000}, {u"SACADO DEVEDOR", 5000}, {u"NR NFFATURA", 1500}, {u"DT NFFATURA", 1500}, {u"NR DF", 1500},
+    {u"DT DF", 1500}, {u"TIPO COBRANÇA", 2000}, {u"FORMA COBRANÇA", 2000}, {u"COBRANCA", 2000},
+    {u"MOEDA ORIGINAL", 1800}, {u"CFMO", 800, A::CentroCentro}, {u"NR RECEITA", 1200}, {u"PARCELA", 1000},
+    {u"Nr do Titulo", 1300}, {u"Especie Titulo", 2500}, {u"VALOR TARIFA", 2000}, {u"VALOR IMPOSTO", 2000},
+    {u"Vl.Faturização", 2000}, {u"TOT.Desconto", 2000}, {u"DIAS COMP", 2000}, {u"DIAS PAG", 2000}, {u"STATUS", 10000},
 }};
 
 constexpr std::array<ui::Grade::Cabecalho, 8> kColunasDebito{{
@@ -179,6 +179,8 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
         }
     }
     preencherLimitado(GRIDFATURA, linhas, cambio::LIMITE_BORDERO);
+    // Nine digits do not fit the widths of the old program's narrower font.
+    GRIDFATURA->alargarAoConteudo({0, 1});
     if (!gravado) {
         LBLvFace->setText(t.face.formatar());
         LBLvCompra->setText(t.compra.formatar());

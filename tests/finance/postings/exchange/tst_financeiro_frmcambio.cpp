@@ -72,6 +72,47 @@ void enter(QWidget *w)
     QTest::keyClick(w, Qt::Key_Return);
 }
 
+// Each column of a list as "heading|width in twips|alignment code".
+QStringList colunasDaGrade(const ui::Grade &g)
+{
+    QStringList r;
+    for (int c = 0; c < g.colunas(); ++c)
+        r << g.texto(0, c) + u'|' + QString::number(g.larguraColuna(c)) + u'|'
+                + QString::number(static_cast<int>(g.alinhamentoColuna(c)));
+    return r;
+}
+
+// The bordero list's layout: the bordero number and the quotation centred (4),
+// every other column left-centre (1).
+const QStringList kColunasBordero{
+    u"NR BORDERO|1200|4"_s,     u"FATURA|900|1"_s,         u"VENCTO|1200|1"_s,        u"VL.FATURA|1500|1"_s,
+    u"VALOR FACE|2000|1"_s,     u"DIAS_DEPO|1000|1"_s,     u"TxJuros %|1000|1"_s,     u"Jr.Oper %|1000|1"_s,
+    u"Vl.JUROS|2000|1"_s,       u"Vl.COMPRA|2000|1"_s,     u"TxServ %|1000|1"_s,      u"Vl.ADVALOREM|2000|1"_s,
+    u"DespesaServ|2000|1"_s,    u"Outras Despesa|2000|1"_s, u"pISS %|1000|1"_s,       u"VALOR ISS|2000|1"_s,
+    u"pIOF %|1000|1"_s,         u"VALOR IOF|2000|1"_s,     u"Vl.LIQUIDO|2000|1"_s,    u"SACADO DEVEDOR|5000|1"_s,
+    u"NR NFFATURA|1500|1"_s,    u"DT NFFATURA|1500|1"_s,   u"NR DF|1500|1"_s,         u"DT DF|1500|1"_s,
+    u"TIPO COBRANÇA|2000|1"_s,  u"FORMA COBRANÇA|2000|1"_s, u"COBRANCA|2000|1"_s,     u"MOEDA ORIGINAL|1800|1"_s,
+    u"CFMO|800|4"_s,            u"NR RECEITA|1200|1"_s,    u"PARCELA|1000|1"_s,       u"Nr do Titulo|1300|1"_s,
+    u"Especie Titulo|2500|1"_s, u"VALOR TARIFA|2000|1"_s,  u"VALOR IMPOSTO|2000|1"_s, u"Vl.Faturização|2000|1"_s,
+    u"TOT.Desconto|2000|1"_s,   u"DIAS COMP|2000|1"_s,     u"DIAS PAG|2000|1"_s,      u"STATUS|10000|1"_s,
+};
+
+// The filled cells of a list that do not stand as the bordero's layout puts
+// them: the bordero number and the quotation in the middle, the rest on the
+// left, money and counts included.
+QStringList foraDoAlinhamentoBordero(const ui::Grade &g)
+{
+    QStringList r;
+    for (int l = 1; l <= g.linhasDados(); ++l)
+        for (int c = 0; c < g.colunas(); ++c) {
+            const int esperado = c == 0 || c == 28 ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+            const int exibido = teste::alinhamentoExibido(g, l, c);
+            if (!g.texto(l, c).isEmpty() && exibido != esperado)
+                r << u"%1,%2 \"%3\": %4"_s.arg(l).arg(c).arg(g.texto(l, c)).arg(exibido);
+        }
+    return r;
+}
+
 using Preparo = std::function<void(FINANCEIRO_FRMCAMBIO &)>;
 
 } // namespace
@@ -606,6 +647,14 @@ private Q_SLOTS:
                  u"11|2020-10-01|1000.00|30.00|40.00;12|2020-11-02|2500.00|155.00|180.00"_s);
         QCOMPARE(t->GRIDFATURA->linhasDados(), 2);
         QCOMPARE(t->GRIDFATURA->texto(1, 1), u"000000011"_s);
+        QCOMPARE(colunasDaGrade(*t->GRIDFATURA), kColunasBordero);
+        QVERIFY(!t->GRIDFATURA->texto(1, 0).isEmpty() && !t->GRIDFATURA->texto(1, 28).isEmpty());
+        QCOMPARE(foraDoAlinhamentoBordero(*t->GRIDFATURA), QStringList());
+        // The nine-digit numbers show whole, wider than their twips if need be.
+        for (const int c : {0, 1})
+            QVERIFY2(t->GRIDFATURA->columnWidth(c)
+                         > t->GRIDFATURA->fontMetrics().horizontalAdvance(t->GRIDFATURA->texto(1, c)),
+                     qPrintable(t->GRIDFATURA->texto(0, c)));
         QCOMPARE(t->LBLvFace->text(), u"3.500,00"_s);
         QCOMPARE(t->LBLvTotDescOper->text(), u"220,00"_s);
         QCOMPARE(t->LBLQtde_Titulo->text(), u"2"_s);
@@ -706,6 +755,9 @@ private Q_SLOTS:
         enter(t->TXTNUMERO);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
         QCOMPARE(t->GRIDFATURA->linhasDados(), 2);
+        // The stored bordero is laid out as the one being built.
+        QCOMPARE(colunasDaGrade(*t->GRIDFATURA), kColunasBordero);
+        QCOMPARE(foraDoAlinhamentoBordero(*t->GRIDFATURA), QStringList());
         QCOMPARE(t->GRIDCREDITO->linhasDados(), 1);
         QCOMPARE((QStringList{t->LBLPrz_MEDIO->text(), t->LBLJUROS_MEDIO->text(), t->LBLMAIORVENC->text()}),
                  (QStringList{u"52,86"_s, u"5,29"_s, u"02/11/2020"_s}));
