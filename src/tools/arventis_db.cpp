@@ -140,6 +140,15 @@ int main(int argc, char **argv)
                              "administrator runs: %s\n",
                              qUtf8Printable(usuario), qUtf8Printable(b.servidor.banco), qUtf8Printable(falta));
         }
+    } catch (const carga::ConflitoCarga &e) {
+        // The project's own demo server can be wiped; a company's database keeps its data.
+        const QString propria = QFileInfo(QStringLiteral(ARV_SOURCE_DIR "/.local/home")).canonicalFilePath();
+        const bool demo = !propria.isEmpty() && QFileInfo(home).canonicalFilePath() == propria;
+        falhar(QString::fromStdString(e.what())
+               + (demo ? QStringLiteral(" This database holds the demo company only: it can be built again "
+                                        "(scripts/db reset run).")
+                       : QStringLiteral(" Its data is kept: upgrade it with the version of the program that "
+                                        "applied its files, or have those files put back as they were.")));
     } catch (const carga::ErroCarga &e) {
         falhar(QString::fromStdString(e.what()));
     }

@@ -349,9 +349,8 @@ int Carga::atualizar(const QString &banco, const QString &chave, const std::vect
         Plano p = planoDe(chave, arquivos, lerRegistro(b, chave), true);
         if (!p.conflitos.isEmpty()) {
             if (seMudou == SeMudou::Recusar)
-                throw ErroCarga(QStringLiteral("%1: %2\nA schema file once applied is never edited nor removed: a "
-                                               "table changes through a new file. A database whose data is not "
-                                               "needed can be built again (scripts/db reset run).")
+                throw ConflitoCarga(QStringLiteral("%1: %2\nA schema file once applied is never edited nor "
+                                                  "removed: a table changes through a new file.")
                                     .arg(banco, p.conflitos.join(QStringLiteral("\n") + banco + QStringLiteral(": "))));
             if (aviso_)
                 aviso_(banco + QStringLiteral(": schema files changed, building it again"));

@@ -31,9 +31,17 @@ struct Arquivo {
     QString rotulo() const { return nomeParte(parte) + u'/' + chave + u'/' + nome; }
 };
 
-class ErroCarga final : public std::runtime_error {
+class ErroCarga : public std::runtime_error {
 public:
     explicit ErroCarga(const QString &mensagem) : std::runtime_error(mensagem.toStdString()) {}
+};
+
+// A database on which a schema file was applied that has been edited since, or
+// that these files do not have. What to do about it depends on whose database it
+// is: the caller says.
+class ConflitoCarga final : public ErroCarga {
+public:
+    using ErroCarga::ErroCarga;
 };
 
 // The database keys that db/ holds files for (folder names under its parts).
