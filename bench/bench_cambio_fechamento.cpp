@@ -32,7 +32,6 @@ using namespace arv;
 using namespace arv::lancamentos;
 
 constexpr int kTitulos = 500;
-qint64 troca = 0;
 
 db::Sessao sessao()
 {
@@ -119,10 +118,10 @@ void sqlBruto(benchmark::State &state)
     ContagemServidor contagem;
     for (auto _ : state) {
         state.PauseTiming();
-        const qint64 t = encenar(c);
+        const qint64 nTroca = encenar(c);
         contagem.comecar();
         state.ResumeTiming();
-        const std::string troca = std::to_string(t);
+        const std::string troca = std::to_string(nTroca);
         const std::string hoje = db::dataBanco().toStdString();
         const std::string hora = db::horaBanco().toStdString();
 

@@ -45,7 +45,8 @@ public:
                             if (n == SQL_NULL_DATA)
                                 linha.emplace_back();
                             else
-                                linha.emplace_back(dados_[c].data() + r * larguras_[c], static_cast<size_t>(n));
+                                linha.emplace_back(std::in_place, dados_[c].data() + r * larguras_[c],
+                                                   static_cast<size_t>(n));
                         }
                     }
                 linhas += static_cast<int>(lidas_);
