@@ -46,7 +46,7 @@ public:
                                 linha.emplace_back();
                             else
                                 linha.emplace_back(std::in_place, dados_[c].data() + r * larguras_[c],
-                                                   static_cast<size_t>(n));
+                                                   std::min(static_cast<size_t>(n), larguras_[c] - 1));
                         }
                     }
                 linhas += static_cast<int>(lidas_);
@@ -66,10 +66,13 @@ private:
         larguras_.resize(static_cast<size_t>(colunas_));
         ind_.assign(static_cast<size_t>(colunas_), std::vector<SQLLEN>(kPorBusca));
         for (SQLUSMALLINT c = 1; c <= colunas_; ++c) {
-            SQLLEN octetos = 0;
+            // Wide enough for the value as text: a date's or a number's bytes are
+            // fewer than its characters.
+            SQLLEN octetos = 0, caracteres = 0;
             SQLColAttribute(st, c, SQL_DESC_OCTET_LENGTH, nullptr, 0, nullptr, &octetos);
+            SQLColAttribute(st, c, SQL_DESC_DISPLAY_SIZE, nullptr, 0, nullptr, &caracteres);
             const size_t i = c - 1;
-            const SQLLEN largura = std::clamp<SQLLEN>(octetos, 1, 4096) + 1;
+            const SQLLEN largura = std::clamp<SQLLEN>(std::max(octetos, caracteres), 1, 4096) + 1;
             larguras_[i] = static_cast<size_t>(largura);
             dados_[i].resize(static_cast<size_t>(largura) * kPorBusca);
             SQLBindCol(st, c, SQL_C_CHAR, dados_[i].data(), largura, ind_[i].data());

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One raw ODBC connection out of autocommit (or in it, for reads outside a unit's
@@ -102,7 +103,7 @@ private:
         if (st == SQL_NULL_HSTMT) {
             SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &st);
             if (!SQL_SUCCEEDED(SQLPrepareA(st, reinterpret_cast<SQLCHAR *>(const_cast<char *>(sql.c_str())), SQL_NTS)))
-                ok = false;
+                falhou(st, sql);
         }
         tamanhos_.assign(valores.size(), 0);
         for (size_t i = 0; i < valores.size(); ++i) {
@@ -112,8 +113,20 @@ private:
                              valores[i] ? const_cast<char *>(valores[i]->c_str()) : nullptr, 0, &tamanhos_[i]);
         }
         if (!SQL_SUCCEEDED(SQLExecute(st)))
-            ok = false;
+            falhou(st, sql);
         return p;
+    }
+
+    // The first failure's driver text is shown: a benchmark that skips says why.
+    void falhou(SQLHSTMT st, const std::string &sql)
+    {
+        if (!std::exchange(ok, false))
+            return;
+        SQLCHAR estado[6] = {}, texto[512] = {};
+        SQLINTEGER nativo = 0;
+        SQLSMALLINT n = 0;
+        SQLGetDiagRecA(SQL_HANDLE_STMT, st, 1, estado, &nativo, texto, sizeof texto, &n);
+        std::fprintf(stderr, "raw statement failed (%s %s): %.200s\n", estado, texto, sql.c_str());
     }
 
     SQLHENV env_ = SQL_NULL_HENV;
