@@ -98,7 +98,7 @@ void sqlBruto(benchmark::State &state)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     teste::BancoTeste &banco = teste::BancoTeste::atual();
-    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();
     const std::string lista = marcas(kTitulos);
     const std::string travarTitulos = "SELECT NR_FATURA AS NUMERO, NR_RECEITA AS LANCAMENTO, cMO, CFMO, OPFI, vFATURA AS "

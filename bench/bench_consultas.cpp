@@ -30,7 +30,7 @@ void viaCamada(benchmark::State &state)
 
 void sqlBruto(benchmark::State &state)
 {
-    Bruta b(arv::teste::BancoTeste::atual().textoConexao(arv::teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"))));
+    static Bruta b(arv::teste::BancoTeste::atual().textoConexao(arv::teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"))));
     const QString sql = QString::fromUtf16(kSql);
     const ContandoLaco contagem(state, "sqlBruto", kLinhas, "leitura");
     for (auto _ : state) {

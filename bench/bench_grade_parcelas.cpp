@@ -51,7 +51,7 @@ void gradeParcelas(benchmark::State &state)
 void sqlBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const arv::db::Consulta consulta = arv::ui::consultaGridLancamentos(tipo(), ordem(), kLote, QStringLiteral("3"));
     const ContandoLaco contagem(state, "sqlBruto", 1, "grade");
     for (auto _ : state) {

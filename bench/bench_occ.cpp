@@ -54,7 +54,7 @@ void confirmarOcc(benchmark::State &state)
 void confirmarBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();
     std::string subitens = "[";
     for (int i = 1; i <= kUnidades; ++i)

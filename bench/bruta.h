@@ -94,7 +94,9 @@ private:
 // statement prepared once by its text and kept, as a hand-written client keeps
 // the few it runs again and again (and as the project's layer keeps its own), its
 // columns bound once to buffers of many rows, no conversion to anything. What a
-// list costs without the project's layer.
+// list costs without the project's layer. A benchmark keeps one for its run, as
+// the layer keeps its connections, so a statement is prepared once, not once for
+// every round the benchmark library makes.
 class Bruta {
 public:
     explicit Bruta(const QString &texto)
