@@ -36,8 +36,18 @@ void semear()
                        "INSERT INTO FIN_OCC (NR_OCC, OCC, CRS, IDtRS, SPS, SIT_REG) VALUES (2, 'OC-BRUTA', 1, 1, 736, 'E');"));
 }
 
+// Each side starts on empty item tables: the side measured second does not
+// insert into the rows the first one left.
+void vazias()
+{
+    arv::teste::BancoTeste::atual().executarScript(
+        QStringLiteral("arventis"),
+        QStringLiteral("TRUNCATE TABLE fin_occ_arqpedido_detalhe; TRUNCATE TABLE fin_occ_arqpedido"));
+}
+
 void confirmarOcc(benchmark::State &state)
 {
+    vazias();
     compras::occ::ItemOcc item;
     item.NR_OCC = kOrdem;
     item.CODPROD = QStringLiteral("5");
@@ -53,6 +63,7 @@ void confirmarOcc(benchmark::State &state)
 
 void confirmarBruto(benchmark::State &state)
 {
+    vazias();
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
     static EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();
