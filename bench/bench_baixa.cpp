@@ -111,7 +111,7 @@ void listaBruta(benchmark::State &state)
         return consultaTitulosAbertos(c, f, QDate(2024, 1, 22), kLimiteLista);
     }();
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const ContandoLaco contagem(state, "listaBruta", 1, "lista");
     for (auto _ : state) {
         if (b.lerTudo(q.sql(), q.parametros()) != kLimiteLista + 1)
@@ -164,7 +164,7 @@ std::string marcasDoLote(EscritaBruta::Valores &valores)
 void concluirBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     ContagemServidor contagem;
     const auto lote = [](const char *insercao, const char *linha, const char *retorno = nullptr) {
         return varias(insercao, linha, kLote, retorno);

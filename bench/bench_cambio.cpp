@@ -47,7 +47,7 @@ void pesquisaTudo(benchmark::State &state)
 void sqlBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     // The two statements of the search: the keys, then the columns of the titles
     // the first one found (the same every time), as the search reads them.
     const arv::db::Consulta chaves = arv::lancamentos::cambio::consultaTitulos(filtro());

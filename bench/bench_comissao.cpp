@@ -127,7 +127,7 @@ std::string marcas(size_t quantas)
 void comandosBrutos(benchmark::State &state)
 {
     teste::BancoTeste &banco = teste::BancoTeste::atual();
-    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();
     const std::string lista = marcas(kComissoes);
     const std::string travar = "SELECT ID_COMISSAO, SIT_COMISSAO, NR_OS, NR_VDA, vTotComissao FROM FIN_COMISSAO "

@@ -70,7 +70,7 @@ void pesquisaBruta(benchmark::State &state)
 {
     const db::Consulta q = consultaControlesFaturaveis(filtro());
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const ContandoLaco contagem(state, "pesquisaBruta", 1, "pesquisa");
     for (auto _ : state) {
         if (b.lerTudo(q.sql(), q.parametros()) != kAbertos)

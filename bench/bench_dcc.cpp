@@ -112,7 +112,7 @@ void lista(benchmark::State &state, const char *nome, L listar)
 void bruta(benchmark::State &state, const char *nome, const db::Consulta &q)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const ContandoLaco contagem(state, nome, 1, "lista");
     for (auto _ : state)
         if (b.lerTudo(q.sql(), q.parametros()) != dcc::LIMITE_DCC + 1)

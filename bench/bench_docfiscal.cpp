@@ -97,7 +97,7 @@ void listaDoFornecedor(benchmark::State &state)
 void listaBruta(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const arv::db::Consulta q = *consultaLista(listaDoMes());
     const ContandoLaco contagem(state, "listaBruta", 1, "list");
     for (auto _ : state)
@@ -122,7 +122,7 @@ void numeroAteAChave(benchmark::State &state)
 void numeroBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const QString sql = QStringLiteral("SELECT F.NR_FISCAL, F.tpNf FROM FISCAL_ARQLF AS F "
                                        "JOIN fiscal_arqlf_nfe_proprio AS A ON A.NR_FISCAL = F.NR_FISCAL "
                                        "WHERE A.NR_DF = ? AND F.IDmDF = 55 AND F.tpNf = 1 AND F.IDF_EM = 0 "

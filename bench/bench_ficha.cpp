@@ -121,7 +121,7 @@ void lancamentoComFicha(benchmark::State &state)
 void minimaBruta(benchmark::State &state)
 {
     teste::BancoTeste &banco = teste::BancoTeste::atual();
-    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();
     medir(state, "minimaBruta", true, [&](int) {
         const std::string ficha = QUuid::createUuid().toString(QUuid::Id128).toStdString();

@@ -10,15 +10,14 @@
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 
+#include "bruta.h"
 #include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
 
-#include <sql.h>
-#include <sqlext.h>
-
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -49,58 +48,15 @@ void gradeParcelas(benchmark::State &state)
     }
 }
 
-struct Bruta {
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC dbc = SQL_NULL_HDBC;
-
-    explicit Bruta(const QString &texto)
-    {
-        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-        SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-        if (!SQL_SUCCEEDED(SQLDriverConnectW(dbc, nullptr,
-                                             const_cast<SQLWCHAR *>(reinterpret_cast<const SQLWCHAR *>(texto.utf16())),
-                                             SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
-            std::fputs("raw connection failed\n", stderr);
-    }
-    ~Bruta()
-    {
-        SQLDisconnect(dbc);
-        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-        SQLFreeHandle(SQL_HANDLE_ENV, env);
-    }
-};
-
 void sqlBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const arv::db::Consulta consulta = arv::ui::consultaGridLancamentos(tipo(), ordem(), kLote, QStringLiteral("3"));
-    const QString texto = consulta.sql();
     const ContandoLaco contagem(state, "sqlBruto", 1, "grade");
     for (auto _ : state) {
-        SQLHSTMT st = SQL_NULL_HSTMT;
-        SQLAllocHandle(SQL_HANDLE_STMT, b.dbc, &st);
-        SQLPrepareW(st, const_cast<SQLWCHAR *>(reinterpret_cast<const SQLWCHAR *>(texto.utf16())), SQL_NTS);
-        SQLBIGINT lote = kLote;
-        SQLLEN ind = 0;
-        SQLBindParameter(st, 1, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &lote, 0, &ind);
-        SQLExecute(st);
-        SQLSMALLINT colunas = 0;
-        SQLNumResultCols(st, &colunas);
-        SQLWCHAR buf[1024];
-        int linhas = 0;
-        while (SQL_SUCCEEDED(SQLFetch(st))) {
-            ++linhas;
-            for (SQLUSMALLINT c = 1; c <= colunas; ++c) {
-                SQLLEN tam = 0;
-                SQLGetData(st, c, SQL_C_WCHAR, buf, sizeof buf, &tam);
-                benchmark::DoNotOptimize(buf);
-            }
-        }
-        if (linhas != kParcelas)
+        if (b.lerTudo(consulta.sql(), consulta.parametros()) != kParcelas)
             state.SkipWithError("the raw statement did not return every instalment");
-        SQLFreeHandle(SQL_HANDLE_STMT, st);
     }
 }
 

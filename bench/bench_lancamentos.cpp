@@ -216,7 +216,7 @@ void concluirBruto(EscritaBruta &b, int i)
 void sqlBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     ContagemPorIteracao contagem(state, "sqlBruto");
     for (auto _ : state) {
         state.PauseTiming();

@@ -86,7 +86,7 @@ void reconstrucaoEGrade(benchmark::State &state)
 void agrupamentoBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     // Once per connection, as a careful hand with a connection of its own sets it.
     b.rodar("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
     const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();

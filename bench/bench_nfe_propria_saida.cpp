@@ -1,10 +1,11 @@
 // The own outgoing NF-e view over a fiscal file of 1,000,000 documents: one NF-e
 // of 300 items opened as the document search opens it (the display and every
 // grid: the items' two grids, goods issue, billing items, fiscal book, instalments
-// and payments, references, volumes), against the view's own statements, each
-// fetched to its end on one raw ODBC connection, one after the other: every set
-// of rows read once, as a careful hand would read it for both of its grids (the
-// instalments in one statement that joins what both of their grids show).
+// and payments, references, volumes), against the view's own statements fetched
+// raw as the view reads them: the record and the items at once, then, once the
+// record is read, the seven grids' statements at once on four connections of
+// their own (as the view's reads ahead run) while the two parties are read on the
+// first connection; every statement prepared once on its connection and kept.
 //
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
@@ -12,6 +13,7 @@
 #include "banco_teste.h"
 #include "servicos_teste.h"
 #include "core/ui/grade.h"
+#include "core/ui/grade_pagamento.h"
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 #include "fiscal/screens/item_grids/grade_rmx.h"
 #include "fiscal/screens/item_grids/itens_nota.h"
@@ -107,23 +109,6 @@ db::Sessao sessao()
     return s;
 }
 
-// The instalments once for both of their grids: what the instalment grid and
-// the payment grid each join.
-const QString kParcelasBruto = QStringLiteral(
-    "SELECT A.NR_FATURA, A.NR_PAR, A.DUPLICATA, A.DT_VCTO, A.cMO, A.CFMO, A.vFATURA, A.OPFI, A.fOPFI, A.SPS, "
-    "A.vPAG, A.vTroco, B1.NR_NFFat, B1.DT_NFFat, D.NR_RCCD, D.cAut, E.tBand, E.CNPJ, E.tpIntegra, "
-    "RF.OPERACAO_FINANCEIRA, RF.tPag, RF1.tOPFI, RF1.FORMA_OPFI, RF1.indPag, RF2.TIPO_OPFI, MO.MOEDA_ORIGINAL, "
-    "MO.SIGLA, Z.STATUS FROM fin_receita_fatura A "
-    "LEFT JOIN fin_receita B ON B.NR_RECEITA = A.NR_RECEITA "
-    "LEFT JOIN fatlog_faturamento B1 ON B1.nFat = B.nFAT "
-    "LEFT JOIN fin_opfi_receita_crpc D ON D.NR_FATURA = A.NR_FATURA "
-    "LEFT JOIN fin_opfi_receita_crpc_cadastro_cartao E ON E.NR_RCCD = D.NR_RCCD "
-    "LEFT JOIN FINZTR_OPFI RF ON RF.OPFI = A.OPFI "
-    "LEFT JOIN FINZTR_OPFI_FORMA RF1 ON RF1.fOPFI = A.fOPFI "
-    "LEFT JOIN FINZTR_OPFI_TIPO RF2 ON RF2.tOPFI = RF1.tOPFI "
-    "LEFT JOIN fin_moeda MO ON MO.cMO = A.cMO "
-    "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
-    "WHERE A.SIT_REG = 'E' AND A.NR_RECEITA = ? ORDER BY A.NR_FATURA, D.IDcrpc");
 // The two parties the view names, as the party panel reads them: the customer
 // and the issuing company, each with its kind, register class and type.
 const QString kClienteBruto = QStringLiteral(
@@ -156,29 +141,41 @@ void abrirVista(benchmark::State &state)
     }
 }
 
+// The same statements as the view reads them: ahead on four connections of their
+// own (the record and the items first, the grids' once the record is read), the
+// parties on the screen's connection meanwhile.
 void abrirBruto(benchmark::State &state)
 {
     teste::BancoTeste &banco = teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
-    // The statements of the view itself, one of each.
-    const std::vector<db::Consulta> leituras{
-        fiscal::saida::consultaDocumento(kDocumento),
-        fiscal::consultaItensNota(kDocumento),
-        fiscal::consultaGridRmx(kDocumento),
+    const QString texto = banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis")));
+    Bruta b(texto);
+    BrutasParalelas adiante(texto, 4);
+    // The values of the grids' statements come from the record; here they are
+    // the document's own, known to the benchmark.
+    const std::vector<db::Consulta> grades{
+        fiscal::saida::consultaReferencias(kDocumento),
         fiscal::saida::consultaItensFaturamento(kDocumento),
         fiscal::consultaLivroFiscalNota(kDocumento),
-        db::Consulta(kParcelasBruto, {kDocumento}),
-        fiscal::saida::consultaReferencias(kDocumento),
+        fiscal::consultaGridRmx(kDocumento),
+        fiscal::saida::consultaParcelas(kDocumento),
+        ui::consultaGridPagamento(kDocumento),
         fiscal::saida::consultaVolumesTransporte(kDocumento),
-        db::Consulta(kClienteBruto, {1}),
-        db::Consulta(kEmpresaBruta, {1}),
     };
+    const db::Consulta documento = fiscal::saida::consultaDocumento(kDocumento);
+    const db::Consulta itens = fiscal::consultaItensNota(kDocumento);
     const ContandoLaco contagem(state, "abrirBruto", 1, "view");
     for (auto _ : state) {
-        int linhas = 0;
-        for (const db::Consulta &c : leituras)
-            linhas += b.lerTudo(c.sql(), c.parametros());
-        if (linhas != 1 + 4 * kItens + 3 + 3 + 2 + 2)
+        std::future<int> registro = adiante.ler(documento.sql(), documento.parametros());
+        std::future<int> produtos = adiante.ler(itens.sql(), itens.parametros());
+        int linhas = registro.get();
+        std::vector<std::future<int>> lidas;
+        for (const db::Consulta &c : grades)
+            lidas.push_back(adiante.ler(c.sql(), c.parametros()));
+        linhas += b.lerTudo(kClienteBruto, {1}) + b.lerTudo(kEmpresaBruta, {1});
+        linhas += produtos.get();
+        for (std::future<int> &f : lidas)
+            linhas += f.get();
+        if (linhas != 1 + 4 * kItens + 3 + 3 + 3 + 2 + 2)
             state.SkipWithError("the raw statements did not read their rows");
     }
 }

@@ -58,7 +58,7 @@ void quantidadesDoCliente(benchmark::State &state)
 void unidadesBrutas(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const ContandoLaco contagem(state, "unidadesBrutas", 1, "consulta");
     for (auto _ : state)
         if (b.lerTudo(kBruto, {QStringLiteral("900")}) != kUnidades)

@@ -51,7 +51,7 @@ void pendencia(benchmark::State &state)
 void pendenciaBruta(benchmark::State &state)
 {
     teste::BancoTeste &banco = teste::BancoTeste::atual();
-    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     // Once per connection, as a careful hand with a connection of its own sets it.
     b.rodar("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
     const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();

@@ -76,7 +76,7 @@ void pesquisaNaGrade(benchmark::State &state)
 void pesquisaBruta(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
-    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const ContandoLaco contagem(state, "pesquisaBruta", 1, "pesquisa");
     for (auto _ : state)
         if (b.lerTudo(kBruto, {QStringLiteral("%ALF%")}) != 2001)

@@ -80,8 +80,8 @@ void transferenciaRetroativa(benchmark::State &state)
 void transferenciaBruta(benchmark::State &state)
 {
     teste::BancoTeste &banco = teste::BancoTeste::atual();
-    EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
-    EscritaBruta fora(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))), true);
+    static EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    static EscritaBruta fora(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))), true);
     const std::string estacao = QSysInfo::machineHostName().left(64).toStdString();
     const std::string emissao = texto::FORMATAR_DATA(kUltimoDia).toStdString();
     const std::string data = texto::FORMATAR_DATA(kRetroativo).toStdString();

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One raw ODBC connection out of autocommit (or in it, for reads outside a unit's
@@ -35,8 +36,8 @@ public:
     }
     ~EscritaBruta()
     {
-        for (auto &[sql, st] : preparadas_)
-            SQLFreeHandle(SQL_HANDLE_STMT, st);
+        for (auto &[sql, p] : preparadas_)
+            SQLFreeHandle(SQL_HANDLE_STMT, p.st);
         SQLDisconnect(dbc_);
         SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
         SQLFreeHandle(SQL_HANDLE_ENV, env_);
@@ -48,7 +49,7 @@ public:
 
     std::vector<std::string> rodar(const std::string &sql, const Valores &valores = {})
     {
-        const SQLHSTMT st = executar(sql, valores);
+        const SQLHSTMT st = executar(sql, valores).st;
         std::vector<std::string> r;
         SQLSMALLINT colunas = 0;
         SQLNumResultCols(st, &colunas);
@@ -66,11 +67,20 @@ public:
     // Every column of every row fetched as Bruta fetches them; the rows counted.
     int lerTudo(const std::string &sql, const Valores &valores = {})
     {
-        const SQLHSTMT st = executar(sql, valores);
-        const int linhas = Bruta::buscar(st);
-        SQLFreeStmt(st, SQL_CLOSE);
-        SQLFreeStmt(st, SQL_RESET_PARAMS);
+        Preparada &p = executar(sql, valores);
+        const int linhas = p.colunas.buscar(p.st);
+        SQLFreeStmt(p.st, SQL_RESET_PARAMS);
         return linhas;
+    }
+
+    // Every row with its cells as text (an empty optional is NULL).
+    std::vector<std::vector<ColunasBrutas::Celula>> linhas(const std::string &sql, const Valores &valores = {})
+    {
+        std::vector<std::vector<ColunasBrutas::Celula>> r;
+        Preparada &p = executar(sql, valores);
+        p.colunas.buscar(p.st, &r);
+        SQLFreeStmt(p.st, SQL_RESET_PARAMS);
+        return r;
     }
 
     void confirmar()
@@ -80,13 +90,20 @@ public:
     }
 
 private:
-    SQLHSTMT executar(const std::string &sql, const Valores &valores)
+    // A statement and the columns of its rows, bound once (lerTudo).
+    struct Preparada {
+        SQLHSTMT st = SQL_NULL_HSTMT;
+        ColunasBrutas colunas;
+    };
+
+    Preparada &executar(const std::string &sql, const Valores &valores)
     {
-        SQLHSTMT &st = preparadas_[sql];
+        Preparada &p = preparadas_[sql];
+        SQLHSTMT &st = p.st;
         if (st == SQL_NULL_HSTMT) {
             SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &st);
             if (!SQL_SUCCEEDED(SQLPrepareA(st, reinterpret_cast<SQLCHAR *>(const_cast<char *>(sql.c_str())), SQL_NTS)))
-                ok = false;
+                falhou(st, sql);
         }
         tamanhos_.assign(valores.size(), 0);
         for (size_t i = 0; i < valores.size(); ++i) {
@@ -96,13 +113,25 @@ private:
                              valores[i] ? const_cast<char *>(valores[i]->c_str()) : nullptr, 0, &tamanhos_[i]);
         }
         if (!SQL_SUCCEEDED(SQLExecute(st)))
-            ok = false;
-        return st;
+            falhou(st, sql);
+        return p;
+    }
+
+    // The first failure's driver text is shown: a benchmark that skips says why.
+    void falhou(SQLHSTMT st, const std::string &sql)
+    {
+        if (!std::exchange(ok, false))
+            return;
+        SQLCHAR estado[6] = {}, texto[512] = {};
+        SQLINTEGER nativo = 0;
+        SQLSMALLINT n = 0;
+        SQLGetDiagRecA(SQL_HANDLE_STMT, st, 1, estado, &nativo, texto, sizeof texto, &n);
+        std::fprintf(stderr, "raw statement failed (%s %s): %.200s\n", estado, texto, sql.c_str());
     }
 
     SQLHENV env_ = SQL_NULL_HENV;
     SQLHDBC dbc_ = SQL_NULL_HDBC;
-    std::map<std::string, SQLHSTMT> preparadas_;
+    std::map<std::string, Preparada> preparadas_; // a node each: bound buffers stay put
     std::vector<SQLLEN> tamanhos_;
 };
 

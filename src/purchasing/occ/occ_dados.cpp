@@ -475,13 +475,15 @@ ItemGravado gravarItem(db::Conexao &c, const ItemOcc &item)
         subitens += QString::number(subitem);
     }
     subitens += u']';
-    c.executar(QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, ITEM, IDpOCC, SUBITEM, IDsOCC, CODPROD, "
-                              "cFamProd, vOC, vVDA, vSERV, QTDE, OPF, SPS, SIT_REG) "
-                              "SELECT ?, ?, ?, U.SUBITEM, ?, ?, ?, ?, ?, ?, 1, 'N', ?, 'E' "
-                              "FROM JSON_TABLE(?, '$[*]' COLUMNS (SUBITEM INT PATH '$')) AS U ORDER BY U.SUBITEM"),
-               {item.NR_OCC, g.ITEM, g.IDpOCC, item.IDsOCC, db::codigoOuNulo(item.CODPROD),
-                db::codigoOuNulo(item.cFamProd), item.vOC.paraBanco(), item.vVDA.paraBanco(), item.vSERV.paraBanco(),
-                item.SPS, subitens});
+    // Nobody reads the unit rows' keys: the statement alone, with no reset of the
+    // server's key before it.
+    c.inserirSelecionadasSemChaves(
+        QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, ITEM, IDpOCC, SUBITEM, IDsOCC, CODPROD, "
+                       "cFamProd, vOC, vVDA, vSERV, QTDE, OPF, SPS, SIT_REG) "
+                       "SELECT ?, ?, ?, U.SUBITEM, ?, ?, ?, ?, ?, ?, 1, 'N', ?, 'E' "
+                       "FROM JSON_TABLE(?, '$[*]' COLUMNS (SUBITEM INT PATH '$')) AS U ORDER BY U.SUBITEM"),
+        {item.NR_OCC, g.ITEM, g.IDpOCC, item.IDsOCC, db::codigoOuNulo(item.CODPROD), db::codigoOuNulo(item.cFamProd),
+         item.vOC.paraBanco(), item.vVDA.paraBanco(), item.vSERV.paraBanco(), item.SPS, subitens});
     return g;
 }
 

@@ -266,8 +266,10 @@ const Tabelas &tabelas(Lado lado)
 
 const QSet<QString> &tabelasExistentes(db::Conexao &c)
 {
+    // Known per database: a connection's text names its database, so finding the
+    // list costs no statement once it is read.
     static QHash<QString, QSet<QString>> porBanco;
-    const QString banco = c.valor(QStringLiteral("SELECT DATABASE()")).value_or(QString());
+    const QString &banco = db::detalhe::textoDaLigacao(c);
     auto it = porBanco.find(banco);
     if (it == porBanco.end()) {
         QSet<QString> nomes;
