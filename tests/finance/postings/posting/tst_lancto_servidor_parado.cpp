@@ -1,0 +1,141 @@
+// The posting screen's Concluir with a server that stops answering (stopped,
+// not dead: it takes connections and never greets nor answers) at each step of
+// it, from the first read to the last refresh: the user is told, within the
+// bound the README states for the read timeout of ARVENTIS18.INI (the other
+// settings files keep the default 90 s), what became of the posting, in the
+// program's words, and the rows say the same. Never a missing field.
+#include "lancto_fixture.h"
+
+#include "core/db/erro_banco.h"
+
+#include "rele_cortavel.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+using namespace lancto_teste;
+using teste::ReleCortavel;
+using teste::Servicos;
+
+namespace {
+
+constexpr int kLeitura = 2; // TempoLeitura of ARVENTIS18.INI here
+
+// The read timeout, as long again for new links, and the last connection
+// attempt; with room for a loaded machine (timed loosely).
+qint64 limiteMs()
+{
+    return (kLeitura + qBound(1, kLeitura, 30) + db::kTempoConexao + 8) * 1000 + 6000;
+}
+
+// Payables of the test's party, straight from the server, past the relay.
+int despesasDaParte(const QString &home)
+{
+    const QByteArray relay = qgetenv("ARVENTIS_HOME");
+    qputenv("ARVENTIS_HOME", home.toLocal8Bit());
+    db::esvaziarConexoesGuardadas();
+    const int n = valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa WHERE CRS = 1601 AND IDtRS = 3 "
+                                       "AND vDESPESA = 300.00"))
+                      .toInt();
+    qputenv("ARVENTIS_HOME", relay);
+    db::esvaziarConexoesGuardadas();
+    return n;
+}
+
+} // namespace
+
+class tst_LanctoServidorParado : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ReleCortavel> rele_;
+    QTemporaryDir pasta_;
+    QString homeDoTeste_;
+    int comandos_ = 0; // the commands of a Concluir that goes through
+
+    void pelaRetransmissao() { qputenv("ARVENTIS_HOME", QFile::encodeName(pasta_.path())); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        homeDoTeste_ = qEnvironmentVariable("ARVENTIS_HOME");
+        carregarFixture();
+        rele_ = std::make_unique<ReleCortavel>(qEnvironmentVariableIntValue("ARV_TEST_PORT"));
+        QString motivo;
+        QVERIFY2(rele_->escreverAjustes(pasta_.path(), QString::number(kLeitura), &motivo, true), qPrintable(motivo));
+        pelaRetransmissao();
+        db::esvaziarConexoesGuardadas();
+        // One Concluir that goes through counts the commands the screen sends.
+        const int antes = despesasDaParte(homeDoTeste_);
+        auto t = despesaPronta();
+        rele_->armar(ReleCortavel::Corte::Nenhum);
+        t->BtConcluir->click();
+        comandos_ = rele_->comandos();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(despesasDaParte(homeDoTeste_), antes + 1);
+        qInfo("a Concluir sends %d commands", comandos_);
+        QVERIFY(comandos_ > 5);
+    }
+
+    void init()
+    {
+        Servicos::atual().limpar();
+        rele_->armar(ReleCortavel::Corte::Nenhum);
+        pelaRetransmissao();
+        db::esvaziarConexoesGuardadas();
+    }
+
+    void cleanup()
+    {
+        rele_->armar(ReleCortavel::Corte::Nenhum);
+        Servicos::atual().limpar();
+        db::esvaziarConexoesGuardadas();
+    }
+
+    void cleanupTestCase() { qputenv("ARVENTIS_HOME", homeDoTeste_.toLocal8Bit()); }
+
+    // The server stops just before the numbered command of the Concluir: told in
+    // the words of what became of the posting (nothing was saved, saved, or not
+    // known), within the bound; the rows agree; the program then ends.
+    void cadaPasso_data()
+    {
+        QTest::addColumn<int>("passo");
+        for (int n = 1; n <= comandos_; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("command %1 of %2").arg(n).arg(comandos_))) << n;
+    }
+    void cadaPasso()
+    {
+        QFETCH(int, passo);
+        const int antes = despesasDaParte(homeDoTeste_);
+        auto t = despesaPronta();
+        rele_->armarNoComando(ReleCortavel::Corte::Parado, passo);
+        QElapsedTimer relogio;
+        relogio.start();
+        t->BtConcluir->click();
+        const qint64 ms = relogio.elapsed();
+        const Servicos &s = Servicos::atual();
+        if (!rele_->cortou()) {
+            // This run sent fewer commands (a kept link checked or not): it went through.
+            QVERIFY2(s.mensagens.vistas().empty(), qPrintable(s.mensagens.ultimoTexto()));
+            QCOMPARE(despesasDaParte(homeDoTeste_), antes + 1);
+            return;
+        }
+        QCOMPARE(s.mensagens.vistas().size(), size_t(1));
+        const QString texto = s.mensagens.ultimoTexto();
+        qInfo("told after %lld ms: %s", ms, qPrintable(texto.left(90)));
+        QVERIFY2(ms <= limiteMs(), qPrintable(QString::number(ms)));
+        QVERIFY(s.encerramento.encerrada());
+        rele_->armar(ReleCortavel::Corte::Nenhum);
+        const int depois = despesasDaParte(homeDoTeste_);
+        const auto diz = [&texto](db::Desfecho d) { return texto.startsWith(db::textoDoDesfecho(d) + u" ("); };
+        if (diz(db::Desfecho::NadaGravado) || diz(db::Desfecho::NaoGravada))
+            QCOMPARE(depois, antes);
+        else if (diz(db::Desfecho::Gravada))
+            QCOMPARE(depois, antes + 1);
+        else
+            QVERIFY2(diz(db::Desfecho::Desconhecido) && depois >= antes && depois <= antes + 1, qPrintable(texto));
+    }
+};
+
+ARV_TEST_MAIN(tst_LanctoServidorParado)
+#include "tst_lancto_servidor_parado.moc"
