@@ -5,8 +5,9 @@
 //   the safe's movement and balance), in one transaction;
 // - transferenciaBruta: the same rows by the fewest statements on one raw ODBC
 //   connection, in one transaction: the token, both locks, the number (the
-//   transfers' greatest key read on a second connection outside the transaction,
-//   as the number is one above it, and the counter row locked and moved on), the
+//   counter row's presence read on a second connection outside the transaction,
+//   the counter row locked, then the transfers' greatest key read on the second
+//   connection, as the number is one above it, and the counter moved on), the
 //   transfer, the bank movement, the day's row looked up and every daily balance
 //   from it on, the safe's movement and balance, the commit that checks the token.
 //
@@ -96,9 +97,10 @@ void transferenciaBruta(benchmark::State &state)
             "SELECT NR_SALDOCAIXA FROM SaldoCaixa WHERE conta_interna = ? AND SIT_REG = 'A' "
             "ORDER BY NR_SALDOCAIXA LIMIT 1 FOR UPDATE",
             {cofre});
-        const std::vector<std::string> maior = fora.rodar("SELECT MAX(NR_TRANSF) FROM TRANSFCC");
+        fora.rodar("SELECT 1 FROM ARVENTIS_NUMERADOR WHERE PALAVRA = 'TRANSF'");
         const std::vector<std::string> ultimo =
             b.rodar("SELECT ULTIMO FROM ARVENTIS_NUMERADOR WHERE PALAVRA = 'TRANSF' FOR UPDATE");
+        const std::vector<std::string> maior = fora.rodar("SELECT MAX(NR_TRANSF) FROM TRANSFCC");
         if (saldo.empty() || ultimo.empty()) {
             state.SkipWithError("the raw transfer found no balance or number");
             break;

@@ -9,34 +9,34 @@
 # of the nodes on P+8 (node 1 active, the others as backups), as the README's
 # deployment has it, checking each node's status responder on 127.0.0.2 at the
 # node's own port; HAProxy's stats socket is .local/db/cluster/proxy/admin.sock.
-# cluster_portas lists them all.
+# cluster_ports lists them all.
 # Test data only: a start with no node up builds the cluster from nothing.
 
 cluster_dir() { echo "$LOCAL/db/cluster/n$1"; }
 cluster_sock() { echo "$(cluster_dir "$1")/mysqld.sock"; }
 cluster_client() { local n="$1"; shift; mariadb --no-defaults --protocol=socket --socket="$(cluster_sock "$n")" -u"$(id -un)" "$@"; }
 cluster_ping() { mariadb-admin --no-defaults --protocol=socket --socket="$(cluster_sock "$1")" -u"$(id -un)" ping >/dev/null 2>&1; }
-cluster_estado() { cluster_client "$1" -N -e "SHOW STATUS LIKE 'wsrep_local_state_comment'" 2>/dev/null | awk '{print $2}'; }
+cluster_state() { cluster_client "$1" -N -e "SHOW STATUS LIKE 'wsrep_local_state_comment'" 2>/dev/null | awk '{print $2}'; }
 # Every port the cluster and its proxy take, from its first.
-cluster_portas() { local base; base=$(db_port cluster); seq "$base" $((base + 8)); }
+cluster_ports() { local base; base=$(db_port cluster); seq "$base" $((base + 8)); }
 # A port that something on this machine listens on, on loopback.
-porta_ocupada() { timeout 2 bash -c 'exec 3<>"/dev/tcp/127.0.0.1/$1"' _ "$1" 2>/dev/null; }
+port_in_use() { timeout 2 bash -c 'exec 3<>"/dev/tcp/127.0.0.1/$1"' _ "$1" 2>/dev/null; }
 # Before a cluster is built: its ports must be free, or its nodes fail deep in their
 # logs ("Address already in use"); another clone's cluster or server is the usual
 # holder.
-cluster_verificar_portas() {
-  local p primeira ultima; primeira=$(cluster_portas | head -n 1); ultima=$(cluster_portas | tail -n 1)
-  for p in $(cluster_portas); do
-    porta_ocupada "$p" || continue
-    die "port $p of the tests' cluster is in use: the cluster takes $primeira-$ultima, from ARV_CLUSTER_PORT (by default ARV_TEST_PORT + 1); set ARV_CLUSTER_PORT (or ARV_TEST_PORT) to leave them apart"
+cluster_check_ports() {
+  local p first last; first=$(cluster_ports | head -n 1); last=$(cluster_ports | tail -n 1)
+  for p in $(cluster_ports); do
+    port_in_use "$p" || continue
+    die "port $p of the tests' cluster is in use: the cluster takes $first-$last, from ARV_CLUSTER_PORT (by default ARV_TEST_PORT + 1); set ARV_CLUSTER_PORT (or ARV_TEST_PORT) to leave them apart"
   done
 }
-cluster_vivos() { local n c=0; for n in 1 2 3; do cluster_ping "$n" && c=$((c + 1)); done; echo "$c"; }
+cluster_alive() { local n c=0; for n in 1 2 3; do cluster_ping "$n" && c=$((c + 1)); done; echo "$c"; }
 
 cluster_config() {
   local n="$1" base; base=$(db_port cluster)
   local dir; dir=$(cluster_dir "$n")
-  local lista="127.0.0.1:$((base + 3)),127.0.0.1:$((base + 4)),127.0.0.1:$((base + 5))"
+  local nodes="127.0.0.1:$((base + 3)),127.0.0.1:$((base + 4)),127.0.0.1:$((base + 5))"
   local provider
   provider=$(dpkg -L galera-4 2>/dev/null | grep -m1 '/libgalera_smm\.so$' || true)
   [ -n "$provider" ] || provider=/usr/lib/galera/libgalera_smm.so
@@ -69,7 +69,7 @@ innodb_autoinc_lock_mode=2
 wsrep_on=ON
 wsrep_provider=$provider
 wsrep_cluster_name=arventis_teste
-wsrep_cluster_address=gcomm://$lista
+wsrep_cluster_address=gcomm://$nodes
 wsrep_node_name=n$n
 wsrep_node_address=127.0.0.1
 wsrep_provider_options="gmcast.listen_addr=tcp://127.0.0.1:$((base + 2 + n)); ist.recv_addr=127.0.0.1:$((base + 6)); gcache.size=256M; gcs.fc_limit=256"
@@ -83,7 +83,7 @@ CNF
 # crash recovered from tc.log the recovery run may go on serving, and growing,
 # instead of ending: it runs with no network, on a socket of its own, and is
 # stopped once it has printed the position or after a minute, whichever is first.
-cluster_posicao() {
+cluster_position() {
   local n="$1" dir pid pos=""
   dir=$(cluster_dir "$n")
   rm -f "$dir/recover.log"
@@ -109,7 +109,7 @@ cluster_posicao() {
 }
 
 # Starts node N (a new cluster with --wsrep-new-cluster) and waits until it is synced.
-cluster_subir() {
+cluster_node_start() {
   local n="$1"; shift
   local dir; dir=$(cluster_dir "$n")
   cluster_config "$n"
@@ -117,25 +117,25 @@ cluster_subir() {
   mkdir -p "$dir/data"
   # A node that was killed does not know how far it got: its position is read back
   # from its own tables, so that it takes only what it missed (incremental transfer).
-  local inicio=()
+  local start_at=()
   if [ -d "$dir/data/mysql" ] && grep -q '^seqno: *-1' "$dir/data/grastate.dat" 2>/dev/null; then
     local pos
-    pos=$(cluster_posicao "$n")
-    [ -n "$pos" ] && inicio=(--wsrep-start-position="$pos")
+    pos=$(cluster_position "$n")
+    [ -n "$pos" ] && start_at=(--wsrep-start-position="$pos")
   fi
   # A node that needs the whole state takes it by rsync, whose daemon, started by a
   # server running as root, writes as "nobody": the data folder is that user's.
   if [ "$(id -u)" -eq 0 ]; then chown -R nobody "$dir/data"; fi
-  setsid mariadbd --defaults-file="$dir/my.cnf" --user="$(id -un)" "${inicio[@]}" "$@" </dev/null >/dev/null 2>&1 &
+  setsid mariadbd --defaults-file="$dir/my.cnf" --user="$(id -un)" "${start_at[@]}" "$@" </dev/null >/dev/null 2>&1 &
   for _ in $(seq 1 1200); do
-    [ "$(cluster_estado "$n")" = Synced ] && return 0
+    [ "$(cluster_state "$n")" = Synced ] && return 0
     sleep 0.1
   done
   tail -n 40 "$dir/error.log" >&2
   die "cluster node $n did not join"
 }
 
-cluster_parar() {
+cluster_node_stop() {
   local n="$1" pid
   cluster_ping "$n" || return 0
   mariadb-admin --no-defaults --protocol=socket --socket="$(cluster_sock "$n")" -u"$(id -un)" shutdown >/dev/null 2>&1 || true
@@ -183,7 +183,7 @@ status_stop() { "$SUPERVISE" stop "$(status_dir)/n$1.pid"; }
 proxy_dir() { echo "$LOCAL/db/cluster/proxy"; }
 # HAProxy's answer to a command of its stats socket.
 proxy_cmd() { echo "$1" | socat -t 5 stdio "unix-connect:$(proxy_dir)/admin.sock" 2>/dev/null; }
-proxy_vivo() { "$SUPERVISE" status "$(proxy_dir)/supervise.pid" && proxy_cmd "show info" | grep -q '^Pid: '; }
+proxy_alive() { "$SUPERVISE" status "$(proxy_dir)/supervise.pid" && proxy_cmd "show info" | grep -q '^Pid: '; }
 # The nodes HAProxy holds UP after a passed check, one name a line.
 proxy_up() { proxy_cmd "show stat" | awk -F, '$1 == "arventis" && $2 ~ /^n[0-9]$/ && $18 == "UP" && $37 == "L7OK" {print $2}'; }
 
@@ -193,7 +193,7 @@ proxy_up() { proxy_cmd "show stat" | awk -F, '$1 == "arventis" && $2 ~ /^n[0-9]$
 # node. It runs under the supervising loop, as README's machine without
 # systemd runs it: a proxy that ends is back a second later.
 proxy_start() {
-  proxy_vivo && return 0
+  proxy_alive && return 0
   command -v haproxy >/dev/null || die "HAProxy is missing (Debian package haproxy; scripts/setup installs it)"
   command -v socat >/dev/null || die "socat is missing (Debian package socat; scripts/setup installs it)"
   local base dir n; base=$(db_port cluster); dir=$(proxy_dir)
@@ -215,15 +215,15 @@ proxy_start() {
   fi
   haproxy -c -q -f "$dir/haproxy.cfg" || die "HAProxy refused $dir/haproxy.cfg"
   "$SUPERVISE" start "$dir/supervise.pid" "$dir/haproxy.log" "$(command -v haproxy)" -db -f "$dir/haproxy.cfg"
-  for _ in $(seq 1 50); do proxy_vivo && break; sleep 0.1; done
-  proxy_vivo || { tail -n 20 "$dir/haproxy.log" >&2; die "HAProxy did not start"; }
+  for _ in $(seq 1 50); do proxy_alive && break; sleep 0.1; done
+  proxy_alive || { tail -n 20 "$dir/haproxy.log" >&2; die "HAProxy did not start"; }
 }
 
 # Waits until HAProxy holds UP every node that is synced, and only those.
-proxy_esperar() {
+proxy_wait() {
   local n synced up
   for _ in $(seq 1 300); do
-    synced=""; for n in 1 2 3; do [ "$(cluster_estado "$n")" = Synced ] && synced+="n$n "; done
+    synced=""; for n in 1 2 3; do [ "$(cluster_state "$n")" = Synced ] && synced+="n$n "; done
     up=$(proxy_up | tr '\n' ' ')
     [ "$up" = "$synced" ] && return 0
     sleep 0.1
@@ -247,7 +247,7 @@ proxy_stop() {
 }
 
 # The responders' user: it may sign in over a node's socket and do nothing else.
-cluster_usuario_status() {
+cluster_status_user() {
   local n
   for n in 1 2 3; do
     cluster_ping "$n" || continue
@@ -258,38 +258,38 @@ cluster_usuario_status() {
 
 cluster_start() {
   local n
-  if [ "$(cluster_vivos)" = 0 ]; then
+  if [ "$(cluster_alive)" = 0 ]; then
     # A proxy left over from an earlier cluster points at nodes that are gone.
     proxy_stop
-    cluster_verificar_portas
-    say "building the tests' Galera cluster on ports $(cluster_portas | head -n 1)-$(cluster_portas | tail -n 1)"
+    cluster_check_ports
+    say "building the tests' Galera cluster on ports $(cluster_ports | head -n 1)-$(cluster_ports | tail -n 1)"
     for n in 1 2 3; do rm -rf "$(cluster_dir "$n")"; done
     mkdir -p "$(cluster_dir 1)"
     cluster_config 1
     mariadb-install-db --defaults-file="$(cluster_dir 1)/my.cnf" --datadir="$(cluster_dir 1)/data" --user="$(id -un)" \
         --auth-root-authentication-method=socket --skip-test-db --wsrep-on=OFF >"$(cluster_dir 1)/install.log" 2>&1 \
       || { cat "$(cluster_dir 1)/install.log" >&2; die "mariadb-install-db failed"; }
-    cluster_subir 1 --wsrep-new-cluster
+    cluster_node_start 1 --wsrep-new-cluster
     cluster_grants
   fi
   # Nodes join one at a time: they share the state transfer ports.
   for n in 1 2 3; do
     cluster_ping "$n" && continue
     say "cluster node $n joining"
-    cluster_subir "$n"
+    cluster_node_start "$n"
   done
   # The responders' user first, then the responders, then the proxy that asks them.
-  cluster_usuario_status
+  cluster_status_user
   for n in 1 2 3; do status_start "$n"; done
   proxy_start
-  proxy_esperar
+  proxy_wait
 }
 
 cluster_stop() {
   local n
   proxy_stop
   for n in 1 2 3; do status_stop "$n"; done
-  for n in 3 2 1; do cluster_parar "$n"; done
+  for n in 3 2 1; do cluster_node_stop "$n"; done
 }
 
 cluster_kill() {
@@ -302,6 +302,6 @@ cluster_kill() {
 
 cluster_status() {
   local n
-  for n in 1 2 3; do [ "$(cluster_estado "$n")" = Synced ] || return 1; done
-  proxy_vivo && [ "$(proxy_up | tr '\n' ' ')" = "n1 n2 n3 " ]
+  for n in 1 2 3; do [ "$(cluster_state "$n")" = Synced ] || return 1; done
+  proxy_alive && [ "$(proxy_up | tr '\n' ' ')" = "n1 n2 n3 " ]
 }

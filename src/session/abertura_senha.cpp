@@ -162,8 +162,8 @@ bool ABERTURA_SENHA::conferirInstalacao()
     if (!recusados.isEmpty()) {
         problema = QStringLiteral("Os arquivos de configuração do banco de dados da pasta %1 não podem ser usados:\n- ")
                        .arg(QDir::toNativeSeparators(db::pastaInstalacao()))
-            + recusados.join(QStringLiteral("\n- "))
-            + QStringLiteral("\nCada um tem as linhas \"Servidor\", \"usuario\", \"Senha\" e \"Banco\", gravadas "
+            + recusados.join(QStringLiteral(".\n- "))
+            + QStringLiteral(".\nCada um tem as linhas \"Servidor\", \"usuario\", \"Senha\" e \"Banco\", gravadas "
                              "como texto ANSI. Corrija-os e abra o programa de novo.");
     } else if (const std::vector<db::BancoDesatualizado> antigos = db::bancosDesatualizados(); !antigos.empty()) {
         problema = db::mensagemBancosDesatualizados(antigos);

@@ -125,6 +125,30 @@ int main(int argc, char **argv)
             if (c.atualizar(b.servidor.banco, b.chave, arquivos) == 0)
                 dizer(QStringLiteral("%1: up to date").arg(b.servidor.banco));
         }
+        // Routines the admin user created belong to it: the program's user, whose
+        // backup dumps them, is given the right to read their text.
+        for (const Banco &b : bancos) {
+            const QString usuario = settingsDe(b.chave).usuario;
+            if (b.chave != u"arventis" || !p.isSet(QStringLiteral("admin-user")) || usuario == b.servidor.usuario)
+                continue;
+            const QString falta = carga::Carga(b.servidor).darLeituraDasRotinas(usuario);
+            if (falta.isEmpty())
+                dizer(QStringLiteral("%1: its routines readable by %2, for the backup").arg(b.servidor.banco, usuario));
+            else
+                std::fprintf(stderr,
+                             "arventis-db: warning: %s cannot dump the routines of %s in the backup until a database "
+                             "administrator runs: %s\n",
+                             qUtf8Printable(usuario), qUtf8Printable(b.servidor.banco), qUtf8Printable(falta));
+        }
+    } catch (const carga::ConflitoCarga &e) {
+        // The project's own demo server can be wiped; a company's database keeps its data.
+        const QString propria = QFileInfo(QStringLiteral(ARV_SOURCE_DIR "/.local/home")).canonicalFilePath();
+        const bool demo = !propria.isEmpty() && QFileInfo(home).canonicalFilePath() == propria;
+        falhar(QString::fromStdString(e.what())
+               + (demo ? QStringLiteral(" This database holds the demo company only: it can be built again "
+                                        "(scripts/db reset run).")
+                       : QStringLiteral(" Its data is kept: upgrade it with the version of the program that "
+                                        "applied its files, or have those files put back as they were.")));
     } catch (const carga::ErroCarga &e) {
         falhar(QString::fromStdString(e.what()));
     }

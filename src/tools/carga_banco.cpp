@@ -349,9 +349,8 @@ int Carga::atualizar(const QString &banco, const QString &chave, const std::vect
         Plano p = planoDe(chave, arquivos, lerRegistro(b, chave), true);
         if (!p.conflitos.isEmpty()) {
             if (seMudou == SeMudou::Recusar)
-                throw ErroCarga(QStringLiteral("%1: %2\nA schema file once applied is never edited nor removed: a "
-                                               "table changes through a new file. A database whose data is not "
-                                               "needed can be built again (scripts/db reset run).")
+                throw ConflitoCarga(QStringLiteral("%1: %2\nA schema file once applied is never edited nor "
+                                                  "removed: a table changes through a new file.")
                                     .arg(banco, p.conflitos.join(QStringLiteral("\n") + banco + QStringLiteral(": "))));
             if (aviso_)
                 aviso_(banco + QStringLiteral(": schema files changed, building it again"));
@@ -414,6 +413,40 @@ void Carga::apagar(const QString &banco)
 {
     db::Conexao c = conectar(QString());
     c.executar(QStringLiteral("DROP DATABASE IF EXISTS ") + citado(banco));
+}
+
+QString Carga::darLeituraDasRotinas(const QString &usuario)
+{
+    db::Conexao c = conectar(QString());
+    // The accounts as the server quotes them itself; the user's name comes from a
+    // settings file and may hold any character.
+    QStringList contas;
+    QString motivo;
+    try {
+        const db::Resultado r = c.consultar(
+            QStringLiteral("SELECT CONCAT(QUOTE(User), '@', QUOTE(Host)) FROM mysql.user WHERE User = ? ORDER BY Host"),
+            {usuario});
+        for (const db::Linha &l : r)
+            contas << l.campo(0).value_or(QString());
+    } catch (const db::ErroBanco &e) {
+        motivo = e.mensagem();
+    }
+    if (contas.isEmpty()) {
+        const QString nome = c.valor(QStringLiteral("SELECT QUOTE(?)"), {usuario}).value_or(QString());
+        if (motivo.isEmpty())
+            motivo = QStringLiteral("no account of %1 found").arg(nome);
+        return QStringLiteral("GRANT SELECT ON mysql.proc TO %1@'<host>' (%2)").arg(nome, motivo);
+    }
+    QStringList faltam;
+    for (const QString &conta : contas) {
+        const QString comando = QStringLiteral("GRANT SELECT ON mysql.proc TO ") + conta;
+        try {
+            c.executar(comando);
+        } catch (const db::ErroBanco &e) {
+            faltam << comando + QStringLiteral(" (") + e.mensagem() + u')';
+        }
+    }
+    return faltam.join(QStringLiteral("; "));
 }
 
 } // namespace arv::carga

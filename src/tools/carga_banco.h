@@ -31,9 +31,17 @@ struct Arquivo {
     QString rotulo() const { return nomeParte(parte) + u'/' + chave + u'/' + nome; }
 };
 
-class ErroCarga final : public std::runtime_error {
+class ErroCarga : public std::runtime_error {
 public:
     explicit ErroCarga(const QString &mensagem) : std::runtime_error(mensagem.toStdString()) {}
+};
+
+// A database on which a schema file was applied that has been edited since, or
+// that these files do not have. What to do about it depends on whose database it
+// is: the caller says.
+class ConflitoCarga final : public ErroCarga {
+public:
+    using ErroCarga::ErroCarga;
 };
 
 // The database keys that db/ holds files for (folder names under its parts).
@@ -87,6 +95,13 @@ public:
 
     // Drops the database (the explicit reset only).
     void apagar(const QString &banco);
+
+    // The backup dumps the business database, its routines included, as the
+    // program's user, which is shown the text of a routine another user created
+    // only with SELECT on mysql.proc. Gives that to every account of `usuario`
+    // when this server's user may; else returns the statements a database
+    // administrator runs instead, with the reason (empty: given).
+    QString darLeituraDasRotinas(const QString &usuario);
 
     // A connection to a database of this server (empty: none selected).
     db::Conexao conectar(const QString &banco) const;

@@ -1,6 +1,6 @@
 // The demo company's customer orders as a new user enters them: each running
 // contract of a demo customer leads, on the first try, to a saved order whose
-// first item carries the contract's prices, as the order screen's Parts describe.
+// first item carries the contract's prices.
 #include "teste_main.h"
 
 #include "demo_compras.h"

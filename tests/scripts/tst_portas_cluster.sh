@@ -3,15 +3,15 @@
 # ARV_CLUSTER_PORT names them, the build hands the cluster tests the same ports the
 # scripts compute, and a busy port stops the cluster's start before anything is
 # built, naming the variable.
-#   tst_portas_cluster.sh SOURCE_DIR BUILD_DIR CTEST
+#   tst_portas_cluster.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
-ROOT="$1" BUILD_DIR="$2" CTEST="$3"
+ROOT="$1" BUILD_DIR="$2"
 falhas=0
 falha() { echo "FAIL: $caso: $*"; falhas=$((falhas + 1)); }
 # The scripts' answer in a clean environment but for the settings given.
 porta() { env -u ARV_TEST_PORT -u ARV_CLUSTER_PORT "$@" bash -c 'source "$0/scripts/lib.sh"; db_port cluster' "$ROOT"; }
 portas() { env -u ARV_TEST_PORT -u ARV_CLUSTER_PORT "$@" bash -c \
-  'source "$0/scripts/lib.sh"; source "$0/scripts/cluster.sh"; cluster_portas | tr "\n" " "' "$ROOT"; }
+  'source "$0/scripts/lib.sh"; source "$0/scripts/cluster.sh"; cluster_ports | tr "\n" " "' "$ROOT"; }
 
 caso="defaults"; [ "$(porta)" = 3393 ] || falha "first port $(porta), not 3393"
 caso="test port moved"; [ "$(porta ARV_TEST_PORT=4651)" = 4652 ] || falha "first port $(porta ARV_TEST_PORT=4651)"
@@ -25,10 +25,12 @@ for p in $a; do case "$b" in *" $p "*) falha "both take $p";; esac; done
 for p in 4600 4601 4650 4651; do case "$a$b" in *" $p "*) falha "a cluster takes the server port $p";; esac; done
 
 # The ports the build gives the cluster tests are those the scripts compute from the
-# build's test port and this environment's ARV_CLUSTER_PORT.
+# build's test port and this environment's ARV_CLUSTER_PORT. Read from the test
+# files the build wrote: ctest itself, run during the suite, would write over the
+# suite's own log.
 caso="the build's cluster tests"
 teste=$(sed -n 's/^ARV_TEST_PORT:[A-Z]*=//p' "$BUILD_DIR/CMakeCache.txt")
-dado=$(cd "$BUILD_DIR" && "$CTEST" --show-only=json-v1 -R '^cluster_start$' | grep -o 'ARV_CLUSTER_PORT=[0-9]*' | head -n 1)
+dado=$(grep -h 'cluster_start' "$BUILD_DIR/tests/cluster/CTestTestfile.cmake" | grep -o 'ARV_CLUSTER_PORT=[0-9]*' | head -n 1)
 if [ -n "${ARV_CLUSTER_PORT:-}" ]; then esperado=$(porta ARV_TEST_PORT="$teste" ARV_CLUSTER_PORT="$ARV_CLUSTER_PORT")
 else esperado=$(porta ARV_TEST_PORT="$teste"); fi
 [ "$dado" = "ARV_CLUSTER_PORT=$esperado" ] || falha "the tests get '$dado', the scripts compute $esperado"
@@ -44,7 +46,7 @@ perl -MIO::Socket::INET -e '
 for _ in $(seq 1 100); do [ -s "$tmp/porta" ] && break; sleep 0.1; done
 ocupada=$(cat "$tmp/porta")
 verificar() { env -u ARV_TEST_PORT ARV_CLUSTER_PORT="$1" bash -c \
-  'source "$0/scripts/lib.sh"; source "$0/scripts/cluster.sh"; cluster_verificar_portas' "$ROOT" 2>&1; }
+  'source "$0/scripts/lib.sh"; source "$0/scripts/cluster.sh"; cluster_check_ports' "$ROOT" 2>&1; }
 saida=$(verificar $((ocupada - 4))); rc=$?
 [ $rc != 0 ] || falha "the start went on"
 case "$saida" in *"port $ocupada of the tests' cluster is in use"*ARV_CLUSTER_PORT*) ;; *) falha "told: $saida";; esac

@@ -22,6 +22,9 @@
 
 #include <algorithm>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "core/ui/grade.h"
 
 using namespace arv;
@@ -107,6 +110,45 @@ Conteudo conteudoDe(db::Conexao &c, const QString &banco)
 }
 
 const QString kTextoDificil = u"D'Ávila \"Zé\" \\ Ação; -- ç"_s;
+
+// Runs statements on the suite's server as its administrator (this system user
+// over the server's socket, as the scripts sign in); what the client said when it failed.
+QString comoAdministrador(const QString &sql)
+{
+    const passwd *eu = getpwuid(geteuid());
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(u"mariadb"_s, {u"--no-defaults"_s, u"--protocol=socket"_s,
+                            u"--socket="_s + teste::pastaFontes() + u"/.local/db/test/mysqld.sock"_s,
+                            u"-u"_s + QString::fromLocal8Bit(eu ? eu->pw_name : "root"), u"-e"_s, sql});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished(5000);
+        return QString::fromUtf8(p.readAll()) + u" ("_s + sql + u')';
+    }
+    return {};
+}
+
+// Loads a dump into a database with the MariaDB client, as the given account.
+QString carregarDump(const QString &arquivo, const db::EstadoIni &conta, const QString &banco)
+{
+    QTemporaryDir pasta;
+    const QString opcoes = pasta.filePath(u"cliente.cnf"_s);
+    gravar(opcoes, servicos::ExecucaoDump::textoOpcoes(conta.senha));
+    QString cliente = QStandardPaths::findExecutable(u"mariadb"_s);
+    if (cliente.isEmpty())
+        cliente = QStandardPaths::findExecutable(u"mysql"_s);
+    if (cliente.isEmpty())
+        return u"no MariaDB client"_s;
+    QProcess carga;
+    carga.setStandardInputFile(arquivo);
+    carga.start(cliente, {u"--defaults-extra-file="_s + opcoes, u"--host="_s + conta.servidor,
+                          u"--port="_s + conta.porta, u"--user="_s + conta.usuario, banco});
+    if (!carga.waitForFinished(300000) || carga.exitStatus() != QProcess::NormalExit || carga.exitCode() != 0)
+        return QString::fromUtf8(carga.readAllStandardError()) + u" (exit "_s + QString::number(carga.exitCode())
+            + u')';
+    return {};
+}
 
 } // namespace
 
@@ -484,21 +526,8 @@ private Q_SLOTS:
         QCOMPARE(svc().mensagens.textos(), QStringList());
 
         c.executar(u"CREATE DATABASE `"_s + copia + u"` CHARACTER SET utf8mb4"_s);
-        const db::EstadoIni e = conexaoArventis();
-        QTemporaryDir pasta;
-        const QString opcoes = pasta.filePath(u"cliente.cnf"_s);
-        gravar(opcoes, servicos::ExecucaoDump::textoOpcoes(e.senha));
-        QString cliente = QStandardPaths::findExecutable(u"mariadb"_s);
-        if (cliente.isEmpty())
-            cliente = QStandardPaths::findExecutable(u"mysql"_s);
-        QVERIFY(!cliente.isEmpty());
-        QProcess carga;
-        carga.setStandardInputFile(arquivoBackup());
-        carga.start(cliente, {u"--defaults-extra-file="_s + opcoes, u"--host="_s + e.servidor, u"--port="_s + e.porta,
-                              u"--user="_s + e.usuario, copia});
-        QVERIFY(carga.waitForFinished(300000));
-        QVERIFY2(carga.exitStatus() == QProcess::NormalExit && carga.exitCode() == 0,
-                 carga.readAllStandardError().constData());
+        const QString carga = carregarDump(arquivoBackup(), conexaoArventis(), copia);
+        QVERIFY2(carga.isEmpty(), qPrintable(carga));
 
         const Conteudo antes = conteudoDe(c, origem);
         const Conteudo depois = conteudoDe(c, copia);
@@ -526,6 +555,102 @@ private Q_SLOTS:
             erro = QString::fromUtf8(x.what());
         }
         QVERIFY2(erro.contains(u"ARV_GRAVACAO: a transação da gravação foi desfeita"_s), qPrintable(erro));
+    }
+
+    // A company's databases built by the upgrade tool as an administrator other
+    // than the program's user: the routines belong to the administrator, and the
+    // backup, made as the program's user, still dumps them; the dump, loaded by
+    // the administrator into an empty database, gives the database back whole.
+    void dumpDeBancoAtualizadoPorOutroUsuario()
+    {
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        const QString admin = b.prefixo() + u"adm"_s, programa = b.prefixo() + u"prog"_s;
+        const QString prefixo = b.prefixo() + u"bkp_"_s, copia = b.prefixo() + u"bkp_copia"_s;
+        const QString senhaAdmin = u"adm-9'x"_s, senhaPrograma = u"prog-7\"y"_s;
+        const QString padrao = QString(prefixo).replace(u'_', u"\\_"_s) + u'%';
+        const auto semUsuarios = [&] {
+            return comoAdministrador(u"DROP USER IF EXISTS '%1'@'127.0.0.1', '%1'@'localhost', '%2'@'127.0.0.1', "
+                                     "'%2'@'localhost'"_s.arg(admin, programa));
+        };
+        const auto desfazer = qScopeGuard([&] {
+            QString apagar;
+            for (const QString &banco : {u"arventis18"_s, u"arventis18_doc"_s, u"arventis18_log"_s,
+                                         u"arventis18_confarv"_s, u"arventis18_cep"_s, u"copia"_s})
+                apagar += u"DROP DATABASE IF EXISTS `"_s + prefixo + banco + u"`; "_s;
+            comoAdministrador(apagar);
+            semUsuarios();
+            db::esvaziarConexoesGuardadas();
+        });
+        QCOMPARE(semUsuarios(), QString());
+        QString contas;
+        for (const QString &host : {u"127.0.0.1"_s, u"localhost"_s})
+            contas += u"CREATE USER '%1'@'%3' IDENTIFIED BY '%2'; GRANT ALL PRIVILEGES ON *.* TO '%1'@'%3' WITH GRANT "
+                      "OPTION; CREATE USER '%4'@'%3' IDENTIFIED BY '%5'; GRANT ALL PRIVILEGES ON `%6`.* TO '%4'@'%3'; "_s
+                          .arg(admin, QString(senhaAdmin).replace(u'\'', u"''"_s), host, programa,
+                               QString(senhaPrograma).replace(u"\\"_s, u"\\\\"_s), padrao);
+        QCOMPARE(comoAdministrador(contas), QString());
+
+        // The company's installation folder, and its upgrade as the administrator.
+        QTemporaryDir instalacao;
+        const db::EstadoIni suite = conexaoArventis();
+        db::ParametrosIni ini;
+        ini.servidor = suite.servidor;
+        ini.porta = suite.porta;
+        ini.usuario = programa;
+        ini.senha = senhaPrograma;
+        ini.prefixoBanco = prefixo;
+        QString motivo;
+        QVERIFY2(db::escreverArquivosIni(instalacao.path(), ini, &motivo), qPrintable(motivo));
+        QProcess upgrade;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(u"ARV_DB_ADMIN_PASSWORD"_s, senhaAdmin);
+        upgrade.setProcessEnvironment(ambiente);
+        upgrade.start(QStringLiteral(ARVENTIS_DB), {u"upgrade"_s, u"--home"_s, instalacao.path(), u"--db"_s,
+                                                    teste::pastaFontes() + u"/db"_s, u"--admin-user"_s, admin});
+        QVERIFY(upgrade.waitForFinished(300000));
+        const QString saida = QString::fromUtf8(upgrade.readAllStandardOutput());
+        const QString erros = QString::fromUtf8(upgrade.readAllStandardError());
+        QVERIFY2(upgrade.exitStatus() == QProcess::NormalExit && upgrade.exitCode() == 0, qPrintable(erros));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros));
+        QVERIFY2(saida.contains(u"== %1arventis18: its routines readable by %2, for the backup"_s.arg(prefixo, programa)),
+                 qPrintable(saida));
+
+        db::EstadoIni contaAdmin = suite;
+        contaAdmin.usuario = admin;
+        contaAdmin.senha = senhaAdmin;
+        contaAdmin.banco = prefixo + u"arventis18"_s;
+        db::Conexao c = db::abrirPorTexto(db::textoConexao(contaAdmin));
+        QVERIFY(c.conectado());
+        const QString dono = c.valor(u"SELECT DEFINER FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ? "
+                                     "AND ROUTINE_NAME = 'ARV_CONCLUIR_GRAVACAO'"_s,
+                                     {contaAdmin.banco})
+                                 .value_or(QString());
+        QVERIFY2(dono.startsWith(admin + u'@'), qPrintable(dono));
+
+        // The backup screen of that installation.
+        const QByteArray casa = qgetenv("ARVENTIS_HOME");
+        qputenv("ARVENTIS_HOME", QFile::encodeName(instalacao.path()));
+        const auto voltarCasa = qScopeGuard([&] {
+            qputenv("ARVENTIS_HOME", casa);
+            db::esvaziarConexoesGuardadas();
+        });
+        db::esvaziarConexoesGuardadas();
+        auto *t = abrirPronta();
+        t->BTSALVAR->click();
+        aguardar(t);
+        QCOMPARE(svc().mensagens.textos(), QStringList());
+        QVERIFY(conteudo(arquivoBackup()) != "backup anterior\n");
+
+        c.executar(u"CREATE DATABASE `"_s + copia + u"` CHARACTER SET utf8mb4"_s);
+        const QString carga = carregarDump(arquivoBackup(), contaAdmin, copia);
+        QVERIFY2(carga.isEmpty(), qPrintable(carga));
+        const Conteudo antes = conteudoDe(c, contaAdmin.banco);
+        const Conteudo depois = conteudoDe(c, copia);
+        QVERIFY(antes.tabelas.size() > 100);
+        QCOMPARE(depois.tabelas, antes.tabelas);
+        QVERIFY(std::any_of(antes.rotinas.begin(), antes.rotinas.end(),
+                            [](const QString &r) { return r.startsWith(u"PROCEDURE|ARV_CONCLUIR_GRAVACAO|"); }));
+        QCOMPARE(depois.rotinas, antes.rotinas);
     }
 };
 

@@ -105,8 +105,8 @@ private:
 QString mensagemConfiguracao(const QString &pasta, const QStringList &motivos)
 {
     return u"Os arquivos de configuração do banco de dados da pasta %1 não podem ser usados:\n- "_s.arg(pasta)
-        + motivos.join(u"\n- "_s)
-        + u"\nCada um tem as linhas \"Servidor\", \"usuario\", \"Senha\" e \"Banco\", gravadas como texto ANSI. "
+        + motivos.join(u".\n- "_s)
+        + u".\nCada um tem as linhas \"Servidor\", \"usuario\", \"Senha\" e \"Banco\", gravadas como texto ANSI. "
           "Corrija-os e abra o programa de novo."_s;
 }
 
@@ -499,7 +499,7 @@ private Q_SLOTS:
             << u"arventis"_s
             << copia + u"DELETE FROM ARV_MIGRACAO WHERE CHAVE = 'arventis' AND PARTE = 'schema' AND "
                        "ARQUIVO = '7950_gravacao.sql'"_s
-            << u"- %BANCO% (ARVENTIS18.INI): 1 arquivo de esquema desta versão não foi aplicado (7950_gravacao.sql)"_s;
+            << u"- %BANCO% (ARVENTIS18.INI): 1 arquivo de esquema desta versão não foi aplicado (7950_gravacao.sql)."_s;
         QTest::newRow("nenhuma atualizacao")
             << u"confarv"_s << u"RENAME TABLE ARV_MIGRACAO TO arv_migracao_copia"_s
             << u"- %BANCO% (ARVENTIS18_CONFARV.INI): %TODOS%"_s;
@@ -523,7 +523,7 @@ private Q_SLOTS:
         // Every schema file of the key, as db/ has them.
         QStringList todos = QDir(teste::pastaFontes() + u"/db/schema/"_s + chave)
                                 .entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-        const QString listaTodos = u"%1 arquivos de esquema desta versão não foram aplicados (%2, e mais %3)"_s.arg(
+        const QString listaTodos = u"%1 arquivos de esquema desta versão não foram aplicados (%2, e mais %3)."_s.arg(
             QString::number(todos.size()), todos.mid(0, 5).join(u", "_s), QString::number(todos.size() - 5));
         linha.replace(u"%BANCO%"_s, b.nomeBanco(chave)).replace(u"%TODOS%"_s, listaTodos);
 

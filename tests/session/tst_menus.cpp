@@ -15,9 +15,11 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -607,6 +609,49 @@ private Q_SLOTS:
         QVERIFY(!teste::botoesDaTela(tela).isEmpty());
         const QString fora = teste::botaoForaDeVista(tela);
         QVERIFY2(fora.isEmpty(), qPrintable(fora));
+    }
+
+    // Every step of the action list of every screen the main window opens shows the
+    // buttons whole in sight on a 1024x768 and a 1280x1024 monitor, and so does every
+    // screen a step opens.
+    void passosDentroDaTela_data() { abreDentroDaTela_data(); }
+    void passosDentroDaTela()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(QString, botaoPainel);
+        QFETCH(QSize, monitor);
+        ui::fixarAreaDisponivel(QRect(QPoint(0, 0), monitor));
+        const teste::MolduraDeDesktop desktop;
+        QPointer<QDialog> tela = abrirEntrada(entrada, botaoPainel);
+        QVERIFY(tela);
+        auto *t = qobject_cast<ui::Tela *>(tela.data());
+        if (!t)
+            return;
+        QStringList fora;
+        auto conferir = [&fora](QDialog *d, const QString &passo) {
+            assentar();
+            const QString f = teste::botaoForaDeVista(d);
+            if (!f.isEmpty())
+                fora << QString::fromLatin1(d->metaObject()->className()) + u" (" + passo + u"): " + f;
+        };
+        QStringList passos;
+        for (int i = 0; i < t->CMBSEL->count(); ++i)
+            if (!t->CMBSEL->itemText(i).isEmpty())
+                passos << t->CMBSEL->itemText(i);
+        for (const QString &passo : passos) {
+            if (!tela || !tela->isVisible() || t->CMBSEL->findText(passo) < 0)
+                break;
+            teste::escolher(t->CMBSEL, passo);
+            // A screen the step opened is looked at, then closed.
+            for (const QPointer<QDialog> &d : teste::Servicos::atual().navegador.abertas())
+                if (d && d != tela && d->isVisible()) {
+                    conferir(d, passo);
+                    d->close();
+                }
+            if (tela && tela->isVisible())
+                conferir(t, passo);
+        }
+        QVERIFY2(fora.isEmpty(), qPrintable(fora.join(u" | ")));
     }
 
     // Where the monitor has room (frame included), a screen keeps the size it was laid out for.

@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <thread>
@@ -549,8 +550,11 @@ void prepararModelo()
     for (const QString &chave : chavesTeste()) {
         const auto arquivos = carga::arquivos(pastaDb(), chave, false);
         const QString banco = carga::nomeBancoPadrao(chave, prefixoModelo());
-        if (!c.planejar(banco, chave, arquivos).emDia())
+        if (!c.planejar(banco, chave, arquivos).emDia()) {
+            // The first run on a server, or after a change of db/, waits here a while.
+            std::fprintf(stderr, "== %s: bringing the test databases' template up to db/\n", qPrintable(banco));
             c.atualizar(banco, chave, arquivos, carga::SeMudou::Recriar);
+        }
     }
     db::Conexao k = c.conectar(QString());
     fixarProximasChaves(k, nomesDosModelos());
@@ -639,9 +643,12 @@ Sincronia sincronizarConjunto(const QString &prefixo)
         const Banco &m = catalogo[modelo];
         const Banco vazio;
         const Banco &d = catalogo.contains(conjunto) ? catalogo[conjunto] : vazio;
-        if (!catalogo.contains(conjunto))
+        if (!catalogo.contains(conjunto)) {
+            std::fprintf(stderr, "== %s: a new set of test databases, copying the template's %d tables\n",
+                         qPrintable(conjunto), static_cast<int>(m.size()));
             c.executar(QStringLiteral("CREATE DATABASE IF NOT EXISTS `") + carga::exigirNomeBanco(conjunto)
                        + QStringLiteral("` CHARACTER SET utf8mb4"));
+        }
         db::Conexao b = servidor.conectar(conjunto);
         b.executar(QStringLiteral("SET SESSION foreign_key_checks = 0"));
         semObjetosAlemDeTabelas(c, modelo, conjunto, b);

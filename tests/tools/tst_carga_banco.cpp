@@ -6,6 +6,7 @@
 #include "teste_main.h"
 
 #include "core/db/conexao.h"
+#include "core/db/configuracao_ini.h"
 #include "modelo_teste.h"
 #include "tools/carga_banco.h"
 #include "tools/comandos_sql.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QProcess>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -281,6 +283,51 @@ private Q_SLOTS:
         db.escrever(u"seed/k/0100_t.sql"_s, "INSERT IGNORE INTO T (ID, NOME) VALUES (1, 'ABC');");
         QCOMPARE(c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false)), 1);
         QCOMPARE(c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false)), 0);
+    }
+
+    // The upgrade tool refusing a company's database whose schema file was edited
+    // advises what fits a database that holds data, never the demo server's reset.
+    void conflitoNumBancoDeEmpresa()
+    {
+        PastaDb db;
+        db.escrever(u"schema/arventis/0100_t.sql"_s, "CREATE TABLE IF NOT EXISTS T (ID INT NOT NULL PRIMARY KEY);");
+        QTemporaryDir casa;
+        const db::EstadoIni s = teste::servidorTeste();
+        db::ParametrosIni ini;
+        ini.servidor = s.servidor;
+        ini.porta = s.porta;
+        ini.usuario = s.usuario;
+        ini.senha = s.senha;
+        ini.prefixoBanco = banco(u"x_empresa_"_s);
+        QVERIFY(db::escreverArquivosIni(casa.path(), ini));
+        auto atualizar = [&](QString *erros) {
+            QProcess p;
+            p.start(QStringLiteral(ARVENTIS_DB), {u"upgrade"_s, u"--home"_s, casa.path(), u"--db"_s, db.caminho()});
+            p.waitForFinished(120000);
+            *erros = QString::fromUtf8(p.readAllStandardError());
+            return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        };
+        QString erros;
+        QCOMPARE(atualizar(&erros), 0);
+        db.escrever(u"schema/arventis/0100_t.sql"_s,
+                    "CREATE TABLE IF NOT EXISTS T (ID INT NOT NULL PRIMARY KEY, NOME CHAR(1));");
+        QCOMPARE(atualizar(&erros), 1);
+        QVERIFY2(erros.contains(u"0100_t.sql changed after it was applied"_s), qPrintable(erros));
+        QVERIFY2(erros.contains(u"Its data is kept: upgrade it with the version of the program that applied its "
+                                "files, or have those files put back as they were."_s),
+                 qPrintable(erros));
+        QVERIFY2(!erros.contains(u"reset"_s), qPrintable(erros));
+    }
+
+    // A server user that may not give the right to read the routines (the suite's
+    // own, which has rights on its databases only) gets back the statement a
+    // database administrator runs, with the server's reason.
+    void leituraDasRotinasSemDireitoDeDar()
+    {
+        carga::Carga c(teste::servidorTeste());
+        const QString falta = c.darLeituraDasRotinas(u"arventis'x"_s);
+        QVERIFY2(falta.startsWith(u"GRANT SELECT ON mysql.proc TO 'arventis\\'x'@'<host>' ("_s), qPrintable(falta));
+        QVERIFY2(falta.contains(u"denied"_s, Qt::CaseInsensitive), qPrintable(falta));
     }
 
     // Every file of the project applies on empty databases, and every statement

@@ -96,26 +96,26 @@ qint32 GERAR_NUMERO(Conexao &conexao, const QString &palavra)
     // writes with the number: workstations asking at once queue on that one row,
     // never on a gap of the numbered table (where two of them would deadlock).
     //
-    // The suite's other modules number the same tables without the counter: the
-    // number also stays above every key already committed there. That key is read
-    // first, on a connection of its own, outside this transaction's snapshot and
-    // without locking the table; the same read tells whether the counter row
-    // exists, for a lock on a missing row is a gap lock: a missing one (a database
-    // without the seed) is created there, committed on its own, before it is
-    // locked. The names come from the fixed table above, never from the caller.
+    // A lock on a missing row is a gap lock: a counter row that is missing (a
+    // database without the seed) is created first on a connection of its own,
+    // committed on its own, before it is locked.
     Conexao outra = conexao.abrirOutra();
-    const Resultado visto = outra.consultar(
-        QStringLiteral("SELECT (SELECT ULTIMO FROM ARVENTIS_NUMERADOR WHERE PALAVRA = ?), (SELECT MAX(") + coluna
-            + QStringLiteral(") FROM ") + tabela + QStringLiteral(")"),
-        {palavra});
-    if (visto.vazio() || !visto.primeira().campo(0))
+    if (!outra.valor(QStringLiteral("SELECT 1 FROM ARVENTIS_NUMERADOR WHERE PALAVRA = ?"), {palavra}))
         outra.executar(QStringLiteral("INSERT IGNORE INTO ARVENTIS_NUMERADOR (PALAVRA, ULTIMO) VALUES (?, 0)"),
                        {palavra});
-    const qint64 maior = visto.vazio() ? 0 : visto.primeira().campo(1).value_or(QString()).toLongLong();
     const qint64 ultimo =
         conexao.valor(QStringLiteral("SELECT ULTIMO FROM ARVENTIS_NUMERADOR WHERE PALAVRA = ? FOR UPDATE"), {palavra})
             .value_or(QString())
             .toLongLong();
+
+    // The suite's other modules number the same tables without the counter: the
+    // number also stays above every key already committed there. That key is read
+    // once the lock is held (a key committed while this one waited counts), on the
+    // other connection, outside this transaction's snapshot and without locking
+    // the table. The names come from the fixed table above, never from the caller.
+    const qint64 maior = outra.valor(QStringLiteral("SELECT MAX(") + coluna + QStringLiteral(") FROM ") + tabela)
+                             .value_or(QString())
+                             .toLongLong();
     const qint64 numero = std::max(ultimo, maior) + 1;
     if (numero > std::numeric_limits<qint32>::max())
         throw ErroBanco(QStringLiteral("numeração esgotada: ") + palavra);

@@ -158,7 +158,7 @@ QString mensagemBancosDesatualizados(const std::vector<BancoDesatualizado> &banc
         QStringList citados = b.faltam.mid(0, kArquivosCitados);
         if (b.faltam.size() > kArquivosCitados)
             citados << QStringLiteral("e mais %1").arg(b.faltam.size() - kArquivosCitados);
-        linhas << QStringLiteral("- %1 (%2): %3 desta versão não %4 (%5)")
+        linhas << QStringLiteral("- %1 (%2): %3 desta versão não %4 (%5).")
                       .arg(b.banco, b.arquivoIni,
                            b.faltam.size() == 1 ? QStringLiteral("1 arquivo de esquema")
                                                 : QStringLiteral("%1 arquivos de esquema").arg(b.faltam.size()),

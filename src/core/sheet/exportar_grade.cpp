@@ -18,6 +18,10 @@ namespace arv::planilha {
 
 namespace {
 
+// The sheet's row (counted from 1, as the spreadsheet program shows it) of the
+// grid's headings; grid row r stands on the sheet's row kLinhaCabecalho + r.
+constexpr int kLinhaCabecalho = 3;
+
 class AbridorDaAreaDeTrabalho final : public AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)); }
@@ -78,8 +82,8 @@ QString erroXlsx(lxw_error e)
     return QString::fromUtf8(lxw_strerror(e));
 }
 
-// What the user is told of the cells cut: where they are, as the grid shows them
-// (the first few; a grid can hold thousands).
+// What the user is told of the cells cut: where they are in the sheet, by its row
+// and the column's heading (the first few; a grid can hold thousands).
 QString avisoDeCortadas(const QList<CelulaCortada> &cortadas)
 {
     constexpr int kMostradas = 10;
@@ -87,7 +91,8 @@ QString avisoDeCortadas(const QList<CelulaCortada> &cortadas)
     for (int i = 0; i < cortadas.size() && i < kMostradas; ++i)
         onde.append(cortadas[i].linha == 0
                         ? QStringLiteral("CABEÇALHO DA COLUNA %1").arg(cortadas[i].coluna)
-                        : QStringLiteral("LINHA %1, COLUNA %2").arg(QString::number(cortadas[i].linha), cortadas[i].coluna));
+                        : QStringLiteral("LINHA %1, COLUNA %2")
+                              .arg(QString::number(kLinhaCabecalho + cortadas[i].linha), cortadas[i].coluna));
     QString r = QStringLiteral("O TEXTO DESTAS CÉLULAS PASSAVA DE 32.767 CARACTERES, O QUE UMA CÉLULA DO EXCEL "
                                "COMPORTA, E FOI CORTADO NA PLANILHA: ")
         + onde.join(QStringLiteral("; "));
@@ -146,8 +151,9 @@ QString gravarGradeXlsx(const ui::Grade &grade, const QString &titulo, const QSt
             if (texto.isEmpty() && r > 0)
                 continue;
             bool cortado = false;
-            erro = worksheet_write_string(folha, static_cast<lxw_row_t>(2 + r), static_cast<lxw_col_t>(i),
-                                          textoDaCelula(texto, &cortado).constData(), r == 0 ? fCabecalho : nullptr);
+            erro = worksheet_write_string(folha, static_cast<lxw_row_t>(kLinhaCabecalho - 1 + r),
+                                          static_cast<lxw_col_t>(i), textoDaCelula(texto, &cortado).constData(),
+                                          r == 0 ? fCabecalho : nullptr);
             if (cortado && cortadas) {
                 const QString cabecalho = grade.texto(0, colunas[i]);
                 cortadas->append({r, cabecalho.isEmpty() ? QString::number(i + 1) : cabecalho});
@@ -155,7 +161,7 @@ QString gravarGradeXlsx(const ui::Grade &grade, const QString &titulo, const QSt
         }
     }
     if (erro == LXW_NO_ERROR && !legenda.isEmpty())
-        erro = worksheet_write_string(folha, static_cast<lxw_row_t>(2 + linhas + 1), 0,
+        erro = worksheet_write_string(folha, static_cast<lxw_row_t>(kLinhaCabecalho - 1 + linhas + 1), 0,
                                       textoDaCelula(legenda).constData(), nullptr);
     if (erro == LXW_NO_ERROR)
         erro = worksheet_write_string(folha, 0, 1, textoDaCelula(titulo).constData(), fTitulo);

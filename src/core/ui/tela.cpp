@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace arv::ui {
 
 namespace {
@@ -138,6 +140,7 @@ Tela::Tela(QChar area, qint32 cfs, const db::Sessao &sessao, QWidget *pai, Forma
     corpo_ = new QWidget(rolagem);
     rolagem->definirCorpo(corpo_);
     raiz->addWidget(rolagem, 1);
+    rolagem_ = rolagem;
 
     linhaBotoes_ = new QHBoxLayout;
     linhaBotoes_->addStretch(1);
@@ -390,8 +393,12 @@ QPushButton *Tela::botao(Botao b)
     auto *bt = new QPushButton(legendaBotao(b), this);
     bt->setObjectName(nomeBotao(b));
     bt->setAutoDefault(false);
-    // Keep the row in the fixed order whatever order the screen asks for them.
-    int posicao = 1; // after the stretch
+    // Keep the row in the fixed order whatever order the screen asks for them,
+    // after the stretch (a screen's own buttons may stand before it).
+    int posicao = 0;
+    while (posicao < linhaBotoes_->count() && !linhaBotoes_->itemAt(posicao)->spacerItem())
+        ++posicao;
+    ++posicao;
     for (auto it = botoes_.cbegin(); it != botoes_.cend() && it.key() < b; ++it)
         ++posicao;
     linhaBotoes_->insertWidget(posicao, bt);
@@ -438,6 +445,7 @@ void Tela::showEvent(QShowEvent *e)
     // Sized before the dialog places itself over its opener, then kept inside the
     // area, and placed again by its own frame once the window manager tells it.
     const QRect area = areaDisponivel(this);
+    crescerPeloCorpo(area);
     caberNaArea(this, area);
     QDialog::showEvent(e);
     posicionarNaArea(this, area);
@@ -450,10 +458,32 @@ bool Tela::event(QEvent *e)
     // A screen that grew with what it shows still keeps within the screen.
     if (e->type() == QEvent::LayoutRequest && isVisible()) {
         const QRect area = areaDisponivel(this);
+        crescerPeloCorpo(area);
         caberNaArea(this, area);
         posicionarNaArea(this, area);
     }
     return tratado;
+}
+
+// The body scrolls only where the monitor has no room for it. Texts that wrap ask
+// for more height the narrower they stand, which the window's minimum does not
+// carry: the window grows, within the area, by what the body lacks at its width.
+void Tela::crescerPeloCorpo(const QRect &area)
+{
+    if (area.isEmpty() || !rolagem_)
+        return;
+    const QSize vista = rolagem_->viewport()->size();
+    QSize precisa = corpo_->minimumSizeHint().expandedTo(corpo_->minimumSize());
+    if (corpo_->hasHeightForWidth())
+        precisa.setHeight(std::max(precisa.height(), corpo_->heightForWidth(std::max(vista.width(), precisa.width()))));
+    const QSize falta = (precisa - vista).expandedTo(QSize(0, 0));
+    if (falta.isNull())
+        return;
+    const QMargins m = molduraDe(this);
+    const QSize maximo(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom());
+    const QSize novo = (size() + falta).boundedTo(maximo).expandedTo(size());
+    if (novo != size())
+        resize(novo);
 }
 
 void Tela::keyPressEvent(QKeyEvent *e)

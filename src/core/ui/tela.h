@@ -19,6 +19,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace arv::ui {
@@ -196,7 +197,8 @@ protected:
     // The row of CMBSEL; a screen may add controls beside it.
     QHBoxLayout *linhaAcao() const { return linhaAcao_; }
     // The row of buttons under the body, which stays in sight when the body scrolls;
-    // a screen puts its own buttons there after the stretch that leads it.
+    // a screen puts its own buttons there, before or after the stretch that leads
+    // the standard ones.
     QHBoxLayout *linhaBotoes() const { return linhaBotoes_; }
 
     virtual void LIMPAR_CAMPOS() {}
@@ -242,11 +244,13 @@ protected:
 private:
     void CMBSEL_Click();
     void rodarGancho(int procedimento, const QString &nome, void (Tela::*gancho)());
+    void crescerPeloCorpo(const QRect &area);
 
     db::Sessao sessao_;
     FormaEtiqueta forma_;
     bool encerrada_ = false;
     QWidget *corpo_ = nullptr;
+    QScrollArea *rolagem_ = nullptr;
     QHBoxLayout *linhaAcao_ = nullptr;
     QHBoxLayout *linhaBotoes_ = nullptr;
     QMap<Botao, QPushButton *> botoes_;

@@ -67,12 +67,23 @@ QString nomeDaParte()
     return db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.CRS"), {1, 4});
 }
 
-// The joins every fiscal entry report has: receipt, fiscal document, names.
+// The joins both fiscal entry reports have after their own: transport and its
+// volumes, fiscal document and its access keys, names. Every one-to-many join
+// repeats the row (a record or an item once for each volume and each key), and
+// every row counts.
 void juncoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
 {
-    q.add(QStringLiteral("LEFT JOIN fiscal_arqlf_arqentrada AS B ON B.NR_FISCAL = A.NR_FISCAL"));
+    q.add(QStringLiteral("LEFT JOIN fiscal_arqlf_transp AS C ON C.NR_FISCAL = A.NR_FISCAL "
+                         "LEFT JOIN sis_rs_transportadora AS C1 ON C1.CRS = C.cTP "
+                         "LEFT JOIN fiscal_arqlf_transp_vol AS D ON D.IDTransp = C.IDTransp"));
     q.add(QStringLiteral("LEFT JOIN ") + tabelaDocumento(f) + QStringLiteral(" AS K ON K.NR_FISCAL = A.NR_FISCAL"));
-    q.add(QStringLiteral("LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+    // A supplier's NF-e has its key on its data row, the company's own on its number.
+    q.add(f.terceiros ? QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_terceiro_chave AS KC ON KC.IDdDFe = K.IDdDFe")
+                      : QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio_chave AS KC ON KC.NR_DF = K.NR_DF"));
+    q.add(QStringLiteral("LEFT JOIN fiscalztr_natoperacao AS E ON E.CNOP = A.CNOP "
+                         "LEFT JOIN fiscalztr_nfe_finalidade AS J ON J.finNFe = A.finNFe "
+                         "LEFT JOIN fiscalztr_sitdf AS J1 ON J1.IDsitDF = A.IDsitdf "
+                         "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
                          "LEFT JOIN SIS_RS_IDTIPO AS TR ON TR.IDtRS = A.IDtRS"));
 }
 
@@ -122,20 +133,14 @@ bool condicoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
 
 std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal &f)
 {
-    // The volume rows repeat a record, as its quantity cell shows; the access keys
-    // and book entries show in no cell and are not joined.
     db::Consulta q(QStringLiteral(
         "SELECT A.NR_FISCAL, B.RMR, A.DT_EM AS DT_PRNF, TR.TIPO_RS, %1 AS RAZAO_SOCIAL, K.NR_DF, K.DT_DF, "
         "E.NATUREZA_OPERACAO, J1.SITUACAO AS SITDF, A.OFE, SF1.AAMM, J.NOME_FINNFe, D.QTD_VOL, A.vTotPROD, A.vTotNF, "
         "A.vTotFRETE, A.vTotDESC, A.vTotOUTROS, C.MODfrete, C1.RAZAO_SOCIAL AS TRANSPORTADORA, Z.STATUS "
         "FROM fiscal_arqlf AS A "
+        "LEFT JOIN fiscal_arqsf AS SF ON SF.NR_FISCAL = A.NR_FISCAL "
         "LEFT JOIN fiscal_arqsf_aef AS SF1 ON SF1.nAEF = A.nAEF "
-        "LEFT JOIN fiscal_arqlf_transp AS C ON C.NR_FISCAL = A.NR_FISCAL "
-        "LEFT JOIN sis_rs_transportadora AS C1 ON C1.CRS = C.cTP "
-        "LEFT JOIN fiscal_arqlf_transp_vol AS D ON D.IDTransp = C.IDTransp "
-        "LEFT JOIN fiscalztr_natoperacao AS E ON E.CNOP = A.CNOP "
-        "LEFT JOIN fiscalztr_nfe_finalidade AS J ON J.finNFe = A.finNFe "
-        "LEFT JOIN fiscalztr_sitdf AS J1 ON J1.IDsitDF = A.IDsitdf")
+        "LEFT JOIN fiscal_arqlf_arqentrada AS B ON B.NR_FISCAL = A.NR_FISCAL")
                        .arg(nomeDaParte()));
     juncoesComuns(q, f);
     if (!condicoesComuns(q, f))
@@ -152,25 +157,23 @@ std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal 
 
 std::optional<db::Consulta> consultaItensEntrada(const FiltroEntradaFiscal &f)
 {
-    // An item repeats once for each purchase and stock entry of its receipt, as the
-    // "NR CTRLE" and "DT/HR ENTRADA" cells show; transport, volumes and keys show in
-    // no cell and are not joined.
     db::Consulta q(QStringLiteral(
         "SELECT A.NR_FISCAL, B.RMR, A.DT_EM AS DT_PRNF, TR.TIPO_RS, %1 AS RAZAO_SOCIAL, K.NR_DF, K.DT_DF, "
         "T.nRelNota, S.CODIGO, S.NOME_PRODUTO, T.qCom, T.vUnCom, T.vDESC, T.vFRETE, T.vOUTROS, T.vProd, T.NCM, T.orig, "
         "S2.DT_EPCE, S2.HR_EPCE, S1.nCPRA, Z.STATUS "
         "FROM fiscal_arqlf AS A "
+        "LEFT JOIN fiscal_arqlf_arqentrada AS B ON B.NR_FISCAL = A.NR_FISCAL "
         "LEFT JOIN fiscal_arqlf_relnota AS T ON T.NR_FISCAL = A.NR_FISCAL "
-        "LEFT JOIN sis_produto AS S ON S.CODPROD = T.CODPROD")
+        "LEFT JOIN sis_produto AS S ON S.CODPROD = T.CODPROD "
+        "LEFT JOIN COMPRA AS S1 ON S1.RMR = B.RMR "
+        "LEFT JOIN estoque_central_entrada AS S2 ON S2.RMR = B.RMR")
                        .arg(nomeDaParte()));
     juncoesComuns(q, f);
-    q.add(QStringLiteral("LEFT JOIN COMPRA AS S1 ON S1.RMR = B.RMR "
-                         "LEFT JOIN estoque_central_entrada AS S2 ON S2.RMR = B.RMR"));
     if (!condicoesComuns(q, f))
         return std::nullopt;
     condicao(q, QStringLiteral("AND S1.TE = ?"), f.te);
     condicao(q, QStringLiteral("AND T.CODPROD = ?"), f.codprod);
-    ordem(q, f, QStringLiteral("T.nRelNota, S1.nCPRA, S2.NR_EPCE"));
+    ordem(q, f, QStringLiteral("T.nRelNota, S1.nCPRA, S2.NR_EPCE, D.ARV_ID"));
     return q;
 }
 

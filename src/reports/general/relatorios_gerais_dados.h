@@ -48,7 +48,7 @@ std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal 
 std::optional<db::Consulta> consultaItensEntrada(const FiltroEntradaFiscal &f);
 
 // A loader's rows as the grid shows them, and how many rows were read (rows that
-// repeat one for each volume, purchase or stock entry each count).
+// repeat, once for each volume, access key, purchase or stock entry, each count).
 struct Resultado {
     std::vector<QStringList> linhas;
     qint32 quantidade = 0;

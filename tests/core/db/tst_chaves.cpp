@@ -6,6 +6,11 @@
 
 #include "teste_main.h"
 
+#include <QScopeGuard>
+
+#include <memory>
+#include <thread>
+
 using namespace arv;
 using namespace arv::db;
 
@@ -110,8 +115,8 @@ private Q_SLOTS:
     }
 
     // On the save's own connection the number costs the lock of its counter row
-    // and the move of the counter: the table's greatest key and whether the
-    // counter row exists are read on another connection, together.
+    // and the move of the counter: whether the counter row exists and the
+    // table's greatest key are read on another connection.
     void numeroComTravaEAtualizacao()
     {
         Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
@@ -181,6 +186,57 @@ private Q_SLOTS:
         Transacao tb(b);
         QCOMPARE(GERAR_NUMERO(b, QStringLiteral("PREFATURA")), 3);
         b.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT"));
+    }
+
+    // Workstation A holds the counter, B waits behind it, and another module of the
+    // suite, which numbers the table without the counter, commits the next key
+    // meanwhile. When A gives its save up, B passes over that key: the greatest key
+    // is read once B holds the lock, not before.
+    void chaveGravadaDuranteAEspera()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE ARVENTIS_NUMERADOR SET ULTIMO = 0 WHERE PALAVRA = 'PREFATURA'"));
+        Conexao a = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        Conexao outroModulo = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        Conexao b = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        auto ta = std::make_unique<Transacao>(a);
+        QCOMPARE(GERAR_NUMERO(a, QStringLiteral("PREFATURA")), 1);
+
+        qint32 deB = 0;
+        QString erroB;
+        std::thread estacaoB([&] {
+            try {
+                deB = emTransacao(b, [](Conexao &t) {
+                    const qint32 n = GERAR_NUMERO(t, QStringLiteral("PREFATURA"));
+                    t.executar(QStringLiteral("INSERT INTO FIN_RECEITA_RELFAT (NR_FAT) VALUES (?)"), {n});
+                    return n;
+                });
+            } catch (const std::exception &e) {
+                erroB = QString::fromUtf8(e.what());
+            }
+        });
+        const auto juntar = qScopeGuard([&] {
+            ta.reset();
+            if (estacaoB.joinable())
+                estacaoB.join();
+        });
+        const QString banco = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+        QTRY_VERIFY_WITH_TIMEOUT(outroModulo
+                                         .valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                                               "WHERE DB = ? AND INFO LIKE 'SELECT ULTIMO FROM "
+                                                               "ARVENTIS_NUMERADOR%FOR UPDATE'"),
+                                                {banco})
+                                         .value_or(QString())
+                                     == u"1",
+                                 30000);
+        outroModulo.executar(QStringLiteral("INSERT INTO FIN_RECEITA_RELFAT (NR_FAT) VALUES (1)"));
+        ta.reset(); // A gives its save up
+        estacaoB.join();
+        QVERIFY2(erroB.isEmpty(), qPrintable(erroB));
+        QCOMPARE(deB, 2);
+        QCOMPARE(valorEmOutra(QStringLiteral("SELECT GROUP_CONCAT(NR_FAT ORDER BY NR_FAT) FROM FIN_RECEITA_RELFAT")),
+                 QStringLiteral("1,2"));
     }
 
     void ultimoNumeroEPresenca()

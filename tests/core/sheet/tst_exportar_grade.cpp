@@ -172,8 +172,10 @@ private Q_SLOTS:
         const QString caminho = EXPORTAR_GRID_EXCEL(g, QStringLiteral("T"));
         QVERIFY(!caminho.isEmpty());
         QCOMPARE(abridor_.abertos, QStringList{caminho});
-        const QString onde = lido == texto ? QStringLiteral("LINHA 1, COLUNA FATURA")
-                                           : QStringLiteral("LINHA 1, COLUNA FATURA; LINHA 2, COLUNA VALOR");
+        // Named by the sheet's rows, where the reader finds them: grid rows 1 and 2
+        // stand on the sheet's rows 4 and 5.
+        const QString onde = lido == texto ? QStringLiteral("LINHA 4, COLUNA FATURA")
+                                           : QStringLiteral("LINHA 4, COLUNA FATURA; LINHA 5, COLUNA VALOR");
         QCOMPARE(teste::Servicos::atual().mensagens.textos(),
                  QStringList{QStringLiteral("O TEXTO DESTAS CÉLULAS PASSAVA DE 32.767 CARACTERES, O QUE UMA CÉLULA "
                                             "DO EXCEL COMPORTA, E FOI CORTADO NA PLANILHA: ")
@@ -198,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(!EXPORTAR_GRID_EXCEL(g, QStringLiteral("T")).isEmpty());
         QStringList onde;
         for (int r = 1; r <= 10; ++r)
-            onde.append(QStringLiteral("LINHA %1, COLUNA OBS").arg(r));
+            onde.append(QStringLiteral("LINHA %1, COLUNA OBS").arg(r + 3));
         QCOMPARE(teste::Servicos::atual().mensagens.textos(),
                  QStringList{QStringLiteral("O TEXTO DESTAS CÉLULAS PASSAVA DE 32.767 CARACTERES, O QUE UMA CÉLULA "
                                             "DO EXCEL COMPORTA, E FOI CORTADO NA PLANILHA: ")

@@ -3,8 +3,9 @@
 // Fixture of the general reports: the demo company's rows (a supplier head office
 // 8660 with its branch 8661, a foreign supplier, the NF-e 4521 of the head office
 // with its receipt of two volumes and two purchases of stock types 1 and 3, the
-// NF-e 4522 of the branch), and access keys that no report shows: one of 4521, and
-// two of an own NF-e 4522 the branch's record also has.
+// NF-e 4522 of the branch), and access keys, which show in no cell but repeat the
+// rows they join: one of 4521, and two of an own NF-e 4522 the branch's record
+// also has.
 #include "banco_teste.h"
 
 #include <QFile>

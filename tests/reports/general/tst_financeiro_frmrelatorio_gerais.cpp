@@ -1,7 +1,8 @@
 // The general reports screen driven through its widgets as the main menu opens it:
 // its three modes, the party with the branch picker, the item report with its
 // check, a print of two copies, "Cancelar" and a new report clearing every filter,
-// the stock type "all", the documents' export read back and the purchases list.
+// the stock type "all", the documents' export read back, the rows access keys and
+// volumes repeat as grid, count, listing and export show them, and the purchases list.
 #include "teste_main.h"
 
 #include "fixture_movimento_estoque.h"
@@ -96,6 +97,16 @@ bool impresso(const impressao::EscritorGravador &e, const QString &texto)
         if (o.texto == texto)
             return true;
     return false;
+}
+
+// How often a text is printed at a print column.
+int impressoNaColuna(const impressao::EscritorGravador &e, int coluna, const QString &texto)
+{
+    int n = 0;
+    for (const auto &o : e.textos())
+        if (o.texto == texto && o.x == e.posicaoColuna(coluna))
+            ++n;
+    return n;
 }
 
 } // namespace
@@ -253,8 +264,8 @@ private Q_SLOTS:
         teste::escolher(t->CMBDATA, u"ANO"_s);
         QTest::keyClicks(t->MSKDATA, u"2024"_s);
         pesquisar();
-        QCOMPARE(t->GRIDDADOS->linhas(), 6);
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 5 Items"_s);
+        QCOMPARE(t->GRIDDADOS->linhas(), 10);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 9 Items"_s);
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
         QVERIFY(t->BtImp->isVisible() && !t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
         teste::retratar(*t, u"relatorios_gerais_itens"_s);
@@ -372,8 +383,10 @@ private Q_SLOTS:
         QTest::keyClicks(t->TXTRMR, u"8661abc"_s);
         QCOMPARE(t->TXTRMR->text(), u"8661"_s);
         pesquisar();
-        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        // One item of one purchase, once for each of the two volumes.
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
         QCOMPARE(t->GRIDDADOS->texto(1, 19), u"8662"_s);
+        QCOMPARE(t->GRIDDADOS->texto(2, 19), u"8662"_s);
         QTest::mouseClick(t->BtImp, Qt::LeftButton);
         QVERIFY(impresso(*saida_.impressos.back(), u"0015-RFEDFRELNFRZNFP"_s));
 
@@ -388,7 +401,7 @@ private Q_SLOTS:
         teste::escolher(t->CMBESTOQUE, u"TODAS AS PEÇAS DO ESTOQUE"_s);
         QCOMPARE(t->LBLTE, u"0"_s);
         pesquisar();
-        QCOMPARE(t->GRIDDADOS->linhas(), 6);
+        QCOMPARE(t->GRIDDADOS->linhas(), 10);
 
         // So does another action.
         QTest::keyClicks(t->TXTRMR, u"8662"_s);
@@ -447,6 +460,87 @@ private Q_SLOTS:
         QTest::mouseClick(t->BtImp, Qt::LeftButton);
         QVERIFY(impresso(*saida_.impressos.back(), u"0006-RFEDF"_s));
         QVERIFY(impresso(*saida_.impressos.back(), u"Filtro.: EMISSÃO DF Periodo-Inicio 01/03/2024 Fin 31/03/2024"_s));
+    }
+
+    // The rows the joins repeat, through the screen: an own NF-e of two access keys
+    // is two rows in each report, an item of a record of two volumes two rows; the
+    // count, the listing and the export show the same rows.
+    void linhasRepetidas_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<QString>("rmr");
+        QTest::addColumn<QString>("peca");
+        QTest::addColumn<QString>("estoque");
+        QTest::addColumn<QStringList>("nrFiscal");
+        QTest::addColumn<QStringList>("codigo");
+        const QString documentos = u"DOCUMENTOS FISCAIS DE ENTRADA"_s, itens = u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s;
+        QTest::newRow("documents, own NF-e of two keys")
+            << documentos << true << u"8662"_s << QString() << QString() << QStringList{u"8662"_s, u"8662"_s}
+            << QStringList{u"000004522"_s, u"000004522"_s};
+        QTest::newRow("items, own NF-e of two keys")
+            << itens << true << u"8662"_s << QString() << QString() << QStringList{u"8662"_s, u"8662"_s}
+            << QStringList{u"86600"_s, u"86600"_s};
+        QTest::newRow("items, one item of a record of two volumes")
+            << itens << false << u"8661"_s << u"86610"_s << u"ESTOQUE DE REPARO"_s
+            << QStringList{u"8661"_s, u"8661"_s} << QStringList{u"86610"_s, u"86610"_s};
+    }
+    void linhasRepetidas()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, proprio);
+        QFETCH(QString, rmr);
+        QFETCH(QString, peca);
+        QFETCH(QString, estoque);
+        QFETCH(QStringList, nrFiscal);
+        QFETCH(QStringList, codigo);
+        abrir();
+        relatorio(nome);
+        escolherMeridiano("OPTMATRIZFILIAL");
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"2024"_s);
+        if (proprio)
+            QTest::mouseClick(t->OPTPROPRIO, Qt::LeftButton);
+        QVERIFY(t->OPTPROPRIO->isChecked() == proprio);
+        if (!peca.isEmpty()) {
+            QTest::keyClicks(t->TXTCODPECA, peca);
+            QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        }
+        if (!estoque.isEmpty())
+            teste::escolher(t->CMBESTOQUE, estoque);
+        QTest::keyClicks(t->TXTRMR, rmr);
+        pesquisar();
+        const bool eDocumentos = t->LBLcREL == u"12";
+        // The number column: 5 in the documents' grid, the product code 7 in the items'.
+        const int colunaCodigo = eDocumentos ? 5 : 7;
+        const int n = int(nrFiscal.size());
+        QCOMPARE(t->GRIDDADOS->linhas(), n + 1);
+        for (int r = 1; r <= n; ++r) {
+            QCOMPARE(t->GRIDDADOS->texto(r, 0), nrFiscal[r - 1]);
+            QCOMPARE(t->GRIDDADOS->texto(r, 1), rmr);
+            QCOMPARE(t->GRIDDADOS->texto(r, colunaCodigo), codigo[r - 1]);
+        }
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados %1 Items"_s.arg(n));
+
+        // The listing prints every row: the record's number at its column once a row.
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        QCOMPARE(impressoNaColuna(*saida_.impressos[0], 6, nrFiscal[0]), n);
+        QCOMPARE(impressoNaColuna(*saida_.impressos[0], 18, rmr), n);
+        if (!eDocumentos) {
+            QVERIFY(!t->BTEXCEL->isVisible());
+            return;
+        }
+        // The export, from sheet row 4 and column B on: the same rows and no more.
+        QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
+        QCOMPARE(abridor_.abertos.size(), 1);
+        const std::optional<planilha::PlanilhaLida> p = planilha::lerPlanilha(abridor_.abertos.front());
+        QVERIFY(p);
+        for (int r = 1; r <= n; ++r) {
+            QCOMPARE(p->texto(3 + r, 1), nrFiscal[r - 1]);
+            QCOMPARE(p->texto(3 + r, 6), codigo[r - 1]);
+        }
+        QCOMPARE(p->texto(4 + n, 1), QString());
     }
 
     // The purchases list, run by no control: its grid, count and empty result.

@@ -1,6 +1,7 @@
 // The fiscal entry statements against the fixture: each filter on both reports, the
-// rows a receipt of two volumes and two purchases gives, the counts, the purchases
-// list, the print dispatch and one listing of each family on the recording writer.
+// rows a receipt of two volumes and two purchases gives, the rows access keys and
+// volumes repeat, the counts, the purchases list, the print dispatch and one listing
+// of each family on the recording writer.
 #include "teste_main.h"
 
 #include "fixture_relatorios_gerais.h"
@@ -16,6 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 using Op = impressao::EscritorGravador::Operacao;
 
 Q_DECLARE_METATYPE(arv::relatorios::gerais::FiltroEntradaFiscal)
+using Linhas = QList<QStringList>;
 
 namespace {
 
@@ -89,8 +91,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("documentos");
         QTest::addColumn<QStringList>("itens");
         const QString a = u"8661"_s, b = u"8662"_s;
-        const QStringList todos12{a, a, b}, todos13{a, a, a, a, b};
-        const QStringList so12a{a, a}, so13a{a, a, a, a};
+        // The record a: two items, each once for every purchase (two) and volume (two)
+        // of its receipt; b: one item, no transport.
+        const QStringList so12a{a, a}, so13a = QStringList(8, a);
+        const QStringList todos12 = so12a + QStringList{b}, todos13 = so13a + QStringList{b};
         auto f = [] {
             FiltroEntradaFiscal x;
             x.ordenar = u"NR FISCAL"_s;
@@ -145,18 +149,18 @@ private Q_SLOTS:
         x = f();
         x.terceiros = false;
         x.nrDF = 4522;
-        QTest::newRow("own document, its keys joined nowhere") << x << QStringList{b} << QStringList{b};
+        QTest::newRow("own document of two keys") << x << QStringList{b, b} << QStringList{b, b};
         x.nrDF = 4521;
         QTest::newRow("own document, none") << x << QStringList() << QStringList();
 
         x = f();
         x.codprod = 8661;
-        QTest::newRow("product") << x << so12a << QStringList{a, a};
+        QTest::newRow("product") << x << so12a << QStringList(4, a);
         x = f();
         x.te = 1;
-        QTest::newRow("stock type 1") << x << todos12 << QStringList{a, a, b};
+        QTest::newRow("stock type 1") << x << todos12 << QStringList{a, a, a, a, b};
         x.te = 3;
-        QTest::newRow("stock type 3") << x << so12a << QStringList{a, a};
+        QTest::newRow("stock type 3") << x << so12a << QStringList(4, a);
         x.te = 2;
         QTest::newRow("stock type without purchase") << x << QStringList() << QStringList();
         x = f();
@@ -184,7 +188,7 @@ private Q_SLOTS:
     }
 
     // The receipt of two volumes and two purchases: one document row per volume, one
-    // item row per purchase and stock entry; each row read counts, repeats too.
+    // item row per purchase, stock entry and volume; each row read counts, repeats too.
     void linhasDoRecebimento()
     {
         FiltroEntradaFiscal f;
@@ -212,14 +216,14 @@ private Q_SLOTS:
         QCOMPARE(d.linhas[2][15], QString());
 
         const Resultado i = listarItensEntrada(f);
-        QCOMPARE(i.linhas.size(), size_t(5));
-        QCOMPARE(i.quantidade, 5);
+        QCOMPARE(i.linhas.size(), size_t(9));
+        QCOMPARE(i.quantidade, 9);
         QStringList pares;
         for (const QStringList &r : i.linhas)
             pares << r[7] + u'/' + r[18] + r[19] + u'/' + r[17];
-        QCOMPARE(pares, (QStringList{u"86600/CPRA8661/19/03/2024 - 10:30:00"_s, u"86600/CPRA8662/19/03/2024 - 10:30:00"_s,
-                                     u"86610/CPRA8661/19/03/2024 - 10:30:00"_s, u"86610/CPRA8662/19/03/2024 - 10:30:00"_s,
-                                     u"86600/CPRA8663/"_s}));
+        const QString p1 = u"86600/CPRA8661/19/03/2024 - 10:30:00"_s, p2 = u"86600/CPRA8662/19/03/2024 - 10:30:00"_s,
+                      p3 = u"86610/CPRA8661/19/03/2024 - 10:30:00"_s, p4 = u"86610/CPRA8662/19/03/2024 - 10:30:00"_s;
+        QCOMPARE(pares, (QStringList{p1, p1, p2, p2, p3, p3, p4, p4, u"86600/CPRA8663/"_s}));
         const QStringList &p = i.linhas[0];
         QCOMPARE(p.size(), 21);
         QCOMPARE(p[8], u"CABO DE REDE CAT6"_s);
@@ -229,16 +233,72 @@ private Q_SLOTS:
         QCOMPARE(p[13], u"10,00"_s);
         QCOMPARE(p[14], u"1.000,00"_s);
         QCOMPARE(p[15], u"85444200"_s);
-        QCOMPARE(i.linhas[4][10], u"1.234,50"_s);
-        QCOMPARE(i.linhas[4][4], u"DISTRIBUIDORA MERIDIANO LTDA"_s);
-        QCOMPARE(i.linhas[4][17], QString());
-        QCOMPARE(i.linhas[4][18], u"CPRA"_s);
+        QCOMPARE(i.linhas[8][10], u"1.234,50"_s);
+        QCOMPARE(i.linhas[8][4], u"DISTRIBUIDORA MERIDIANO LTDA"_s);
+        QCOMPARE(i.linhas[8][17], QString());
+        QCOMPARE(i.linhas[8][18], u"CPRA"_s);
 
-        // Ordered by the document number.
+        // Ordered by the document number; the own NF-e once for each of its two keys.
         f.ordenar = u"NOTA FISCAL"_s;
         f.terceiros = false;
         const Resultado proprios = listarDocumentosEntrada(f);
-        QCOMPARE(coluna(proprios, 5), (QStringList{QString(), QString(), u"000004522"_s}));
+        QCOMPARE(coluna(proprios, 5), (QStringList{QString(), QString(), u"000004522"_s, u"000004522"_s}));
+    }
+
+    // The rows the access keys and the volumes repeat, cell by cell: an own NF-e of two
+    // keys is two rows in each report, a supplier's NF-e of one key one; an item of a
+    // record with two volumes is two rows. The count is the rows shown.
+    void linhasRepetidas_data()
+    {
+        QTest::addColumn<FiltroEntradaFiscal>("filtro");
+        QTest::addColumn<Linhas>("documentos");
+        QTest::addColumn<Linhas>("itens");
+        const QString meridiano = u"DISTRIBUIDORA MERIDIANO LTDA"_s;
+        const QString apta = u"PRENOTA FISCAL DE ENTRADA SEPARADA - APTA A EMISSAO DA NOTA"_s;
+        const QStringList documento4522{u"8662"_s, u"8662"_s, u"03/04/2024"_s, u"FORNECEDOR"_s, meridiano,
+                                        u"000004522"_s, u"02/04/2024"_s, QString(), QString(), u"1"_s, QString(),
+                                        u"1-NF-E NORMAL"_s, QString(), u"2.469,00"_s, u"2.469,00"_s, QString(),
+                                        QString(), QString(), QString(), QString(), apta};
+        const QStringList item4522{u"8662"_s, u"8662"_s, u"03/04/2024"_s, u"FORNECEDOR"_s, meridiano,
+                                   u"000004522"_s, u"02/04/2024"_s, u"86600"_s, u"CABO DE REDE CAT6"_s, u"2"_s,
+                                   u"1.234,50"_s, QString(), QString(), QString(), u"2.469,00"_s, u"85444200"_s,
+                                   u"0"_s, QString(), u"CPRA"_s, u"8663"_s, apta};
+        QStringList documento4521{u"8661"_s, u"8661"_s, u"18/03/2024"_s, u"FORNECEDOR"_s, meridiano,
+                                  u"000004521"_s, u"15/03/2024"_s, QString(), QString(), u"1"_s, QString(),
+                                  u"1-NF-E NORMAL"_s, u"3"_s, u"1.500,00"_s, u"1.620,00"_s, u"100,00"_s,
+                                  u"0,00"_s, u"20,00"_s, u"0"_s, QString(), apta};
+        QStringList documento4521b = documento4521;
+        documento4521b[12] = u"5"_s;
+        const QStringList conector{u"8661"_s, u"8661"_s, u"18/03/2024"_s, u"FORNECEDOR"_s, meridiano,
+                                   u"000004521"_s, u"15/03/2024"_s, u"86610"_s, u"CONECTOR RJ45"_s, u"50"_s,
+                                   u"10,00"_s, u"0,00"_s, u"40,00"_s, u"10,00"_s, u"500,00"_s, u"85366990"_s,
+                                   u"0"_s, u"19/03/2024 - 10:30:00"_s, u"CPRA"_s, u"8662"_s, apta};
+
+        FiltroEntradaFiscal f;
+        f.ordenar = u"NR FISCAL"_s;
+        f.rmr = 8662;
+        f.terceiros = false;
+        QTest::newRow("own NF-e of two keys") << f << Linhas{documento4522, documento4522}
+                                              << Linhas{item4522, item4522};
+        f.terceiros = true;
+        QTest::newRow("supplier's NF-e without a key") << f << Linhas{documento4522} << Linhas{item4522};
+        f.rmr = 8661;
+        f.codprod = 8661;
+        f.te = 3;
+        QTest::newRow("one item of a record of two volumes")
+            << f << Linhas{documento4521, documento4521b} << Linhas{conector, conector};
+    }
+    void linhasRepetidas()
+    {
+        QFETCH(FiltroEntradaFiscal, filtro);
+        QFETCH(Linhas, documentos);
+        QFETCH(Linhas, itens);
+        const Resultado d = listarDocumentosEntrada(filtro);
+        QCOMPARE(Linhas(d.linhas.begin(), d.linhas.end()), documentos);
+        QCOMPARE(d.quantidade, qint32(documentos.size()));
+        const Resultado i = listarItensEntrada(filtro);
+        QCOMPARE(Linhas(i.linhas.begin(), i.linhas.end()), itens);
+        QCOMPARE(i.quantidade, qint32(itens.size()));
     }
 
     // The record's party is named from the clients' register for type 1 and the

@@ -560,11 +560,11 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarExtrato()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarBotoes()
 {
-    auto *linha = new QHBoxLayout;
+    // In the screen's button row, left of the standard ones: never scrolled out of
+    // sight with a tall page.
+    int i = 0;
     for (QPushButton *b : {BTAJUSTAR, BTPESQUISAR, BTENVIAR, BtConfirmar, BTIMPORTAR, BtConcluir, BTENCERRAR})
-        linha->addWidget(b);
-    linha->addStretch(1);
-    static_cast<QVBoxLayout *>(corpo()->layout())->addLayout(linha);
+        linhaBotoes()->insertWidget(i++, b);
     BTENCERRAR->setToolTip(QStringLiteral("PERMITE FINALIZAR O SERVIÇO"));
 }
 

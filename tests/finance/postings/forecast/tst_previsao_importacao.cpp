@@ -6,6 +6,7 @@
 #include "finance/postings/forecast/previsao_grades.h"
 
 #include "core/sheet/leitor_planilha.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
 
 #include "fixture_previsao.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -221,6 +223,38 @@ private Q_SLOTS:
         // The screen starts over.
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // With the import's page up and a file chosen, every button is whole in sight
+    // on the monitors the program serves, without scrolling the screen's body.
+    void botoesDaImportacaoEmVista_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+    }
+    void botoesDaImportacaoEmVista()
+    {
+        QFETCH(QSize, monitor);
+        QTemporaryDir pasta;
+        QVERIFY(!gravar(pasta, QStringLiteral("xlsx"), false).isEmpty());
+        ui::fixarAreaDisponivel(QRect(QPoint(0, 0), monitor));
+        const auto voltar = qScopeGuard([] { ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768)); });
+        const teste::MolduraDeDesktop desktop;
+
+        auto t = std::make_unique<FINANCEIRO_FRMPREVISAOPAG_RECEITA>(sessao());
+        t->INICIAR_TELA();
+        t->show();
+        teste::escolher(t->CMBSEL, QStringLiteral("IMPORTAR PLANILHA DO CLIENTE"));
+        teste::escolher(t->CMBTIPODEARQUIVO, QStringLiteral("*.XLSX"));
+        t->abrirPasta(pasta.path());
+        t->File1->setCurrentRow(0);
+        Q_EMIT t->File1->itemClicked(t->File1->item(0));
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(!t->BTIMPORTAR->isHidden());
+        const QString fora = teste::botaoForaDeVista(t.get());
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
     }
 
     // A workbook that cannot be read is told, not a failure of the program.
