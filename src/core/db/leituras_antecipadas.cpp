@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/diagnostico.h"
 
+#include <QRunnable>
 #include <QThreadPool>
 
 #include <condition_variable>
@@ -28,9 +29,8 @@ QThreadPool &trabalhadores()
     return pool;
 }
 
-// The read handed to a worker of the pool: the pool's own hand-over is not seen
-// by ThreadSanitizer (the toolkit is not built with it), so the release of the
-// read to the worker is told to it here.
+// The pool's own hand-over of a task to its worker is not seen by
+// ThreadSanitizer (the toolkit is not built with it): it is told to it here.
 #if defined(__has_feature)
 #if __has_feature(thread_sanitizer)
 #define ARV_TSAN 1
@@ -54,6 +54,25 @@ void receber(void *p)
 void entregar(void *) {}
 void receber(void *) {}
 #endif
+
+// A task of the pool whose hand-over is told as above: everything written
+// before the pool takes it is seen by the worker before it touches it.
+class Tarefa final : public QRunnable {
+public:
+    explicit Tarefa(std::function<void()> corpo) : corpo_(std::move(corpo))
+    {
+        setAutoDelete(true);
+        entregar(this);
+    }
+    void run() override
+    {
+        receber(this);
+        corpo_();
+    }
+
+private:
+    std::function<void()> corpo_;
+};
 
 bool iguais(const Parametros &a, const Parametros &b)
 {
@@ -102,8 +121,7 @@ void LeiturasAntecipadas::antecipar(const QString &sql, const Parametros &valore
     l->sql = sql;
     l->valores = valores;
     leituras_.push_back(l);
-    std::function<void()> tarefa = [l, nome = nome_] {
-        receber(l.get());
+    trabalhadores().start(new Tarefa([l, nome = nome_] {
         std::optional<Resultado> r;
         std::optional<ErroBanco> perdida;
         QString texto;
@@ -125,9 +143,7 @@ void LeiturasAntecipadas::antecipar(const QString &sql, const Parametros &valore
             l->pronta = true;
         }
         l->fim.notify_all();
-    };
-    entregar(l.get());
-    trabalhadores().start(std::move(tarefa));
+    }));
 }
 
 std::optional<Resultado> LeiturasAntecipadas::tomar(const QString &textoLigacao, const QString &sql,
