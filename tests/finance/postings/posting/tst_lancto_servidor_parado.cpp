@@ -1,8 +1,8 @@
 // The posting screen's Concluir with a server that stops answering (stopped,
 // not dead: it takes connections and never greets nor answers) at each step of
 // it, from the first read to the last refresh: the user is told, within the
-// bound the README states for the read timeout of ARVENTIS18.INI (the other
-// settings files keep the default 90 s), what became of the posting, in the
+// bound the README states for a short read timeout (in every settings file: the
+// screen's refresh reads through several), what became of the posting, in the
 // program's words, and the rows say the same. Never a missing field.
 #include "lancto_fixture.h"
 
@@ -11,10 +11,12 @@
 #include "rele_cortavel.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 
 #include <memory>
 
 using namespace lancto_teste;
+using namespace Qt::Literals::StringLiterals;
 using teste::ReleCortavel;
 using teste::Servicos;
 
@@ -62,7 +64,7 @@ private Q_SLOTS:
         carregarFixture();
         rele_ = std::make_unique<ReleCortavel>(qEnvironmentVariableIntValue("ARV_TEST_PORT"));
         QString motivo;
-        QVERIFY2(rele_->escreverAjustes(pasta_.path(), QString::number(kLeitura), &motivo, true), qPrintable(motivo));
+        QVERIFY2(rele_->escreverAjustes(pasta_.path(), QString::number(kLeitura), &motivo), qPrintable(motivo));
         pelaRetransmissao();
         db::esvaziarConexoesGuardadas();
         // One Concluir that goes through counts the commands the screen sends.
@@ -93,6 +95,37 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { qputenv("ARVENTIS_HOME", homeDoTeste_.toLocal8Bit()); }
+
+    // A Concluir its own checks refuse (an operation on a current account with
+    // none chosen) waits for nothing of the stopped server: the missing field is
+    // told at once, as it would be with the server answering, and the screen
+    // goes on. Clicked as a user clicks, the focus leaving the box it was in.
+    void contaAusente_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::newRow("debit") << u"DEBITO C.CORRENTE"_s;
+        QTest::newRow("transfer") << u"TRANSFERENCIA TED"_s;
+    }
+    void contaAusente()
+    {
+        QFETCH(QString, operacao);
+        auto t = despesaPronta(operacao);
+        t->show();
+        t->TABGERAL->setCurrentIndex(5);
+        t->TXTVALOR->setFocus(Qt::OtherFocusReason);
+        rele_->armarNoComando(ReleCortavel::Corte::Parado, 1);
+        QElapsedTimer relogio;
+        relogio.start();
+        QTest::mouseClick(t->BtConcluir, Qt::LeftButton);
+        const qint64 ms = relogio.elapsed();
+        const Servicos &s = Servicos::atual();
+        qInfo("told after %lld ms: %s", ms, qPrintable(s.mensagens.ultimoTexto().left(60)));
+        QCOMPARE(s.mensagens.vistas().size(), size_t(1));
+        QVERIFY2(s.mensagens.ultimoTexto().startsWith(u"Informação Obrigatoria Ausente !! Conta Corrente !!"_s),
+                 qPrintable(s.mensagens.ultimoTexto()));
+        QVERIFY(!s.encerramento.encerrada());
+        QVERIFY2(ms <= limiteMs(), qPrintable(QString::number(ms)));
+    }
 
     // The server stops just before the numbered command of the Concluir: told in
     // the words of what became of the posting (nothing was saved, saved, or not
