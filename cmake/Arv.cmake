@@ -181,6 +181,14 @@ function(arv_add_test name)
   endif()
 endfunction()
 
+# Names another executable of the build to a test in the macro `define`, as its
+# path from the test's own folder: an absolute path would make every clone's
+# compile command differ, and the compiler cache then serves no other clone.
+function(arv_test_executable test define target)
+  target_compile_definitions(${test} PRIVATE
+    ${define}="$<PATH:RELATIVE_PATH,$<TARGET_FILE:${target}>,$<TARGET_FILE_DIR:${test}>>")
+endfunction()
+
 # The targets defined in a directory and the directories below it.
 function(arv_targets_below dir out)
   get_property(alvos DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)

@@ -455,7 +455,7 @@ class tst_Galera : public QObject {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("ARVENTIS_HOME"), pasta(id));
             p->setProcessEnvironment(env);
-            p->start(QStringLiteral(ESTACAO_MISTA), {QString::number(id), QString::number(n), abertas.join(u','),
+            p->start(arv::teste::executavelDoBuild(ESTACAO_MISTA), {QString::number(id), QString::number(n), abertas.join(u','),
                                                       listaPares.join(u',')});
             estacoes.push_back(std::move(p));
         }
@@ -641,8 +641,8 @@ private Q_SLOTS:
         }
         db::esvaziarConexoesGuardadas();
         QProcess um, outro;
-        um.start(QStringLiteral(ARVENTIS_DB), {QStringLiteral("upgrade"), QStringLiteral("--home"), instalacao_[0]});
-        outro.start(QStringLiteral(ARVENTIS_DB), {QStringLiteral("upgrade"), QStringLiteral("--home"), instalacao_[1]});
+        um.start(arv::teste::executavelDoBuild(ARVENTIS_DB), {QStringLiteral("upgrade"), QStringLiteral("--home"), instalacao_[0]});
+        outro.start(arv::teste::executavelDoBuild(ARVENTIS_DB), {QStringLiteral("upgrade"), QStringLiteral("--home"), instalacao_[1]});
         const Saida a = esperar(um, 600000), b = esperar(outro, 600000);
         QVERIFY2(a.codigo == 0, qPrintable(a.saida + a.erros));
         QVERIFY2(b.codigo == 0, qPrintable(b.saida + b.erros));

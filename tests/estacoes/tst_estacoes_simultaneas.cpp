@@ -36,7 +36,7 @@ std::vector<Saida> rodarJuntos(const std::vector<QStringList> &argumentos)
     for (const QStringList &args : argumentos) {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(env);
-        p->start(QStringLiteral(ESTACAO_CADASTROS), args);
+        p->start(arv::teste::executavelDoBuild(ESTACAO_CADASTROS), args);
         processos.push_back(std::move(p));
     }
     for (auto &p : processos)

@@ -688,7 +688,7 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             auto p = std::make_unique<QProcess>();
             p->setProcessEnvironment(env);
-            p->start(QStringLiteral(ESTACAO_OCC), {u"gravar"_s, u"OC-CORRIDA"_s, u"902"_s});
+            p->start(arv::teste::executavelDoBuild(ESTACAO_OCC), {u"gravar"_s, u"OC-CORRIDA"_s, u"902"_s});
             processos.push_back(std::move(p));
         }
         for (auto &p : processos)

@@ -6,6 +6,7 @@
 #include "core/ui/grade.h"
 #include "purchasing/occ/occ_acoes_extras.h"
 #include "purchasing/occ/occ_importacao.h"
+#include "core/sheet/leitor_xlsx.h"
 
 #include "planilha_teste.h"
 #include "teste_main.h"
@@ -442,8 +443,44 @@ private Q_SLOTS:
         const QString pn = u"PN"_s + QChar(0x01) + QChar(0x1b) + u"[31mX"_s;
         const QString oc = u"4600"_s + QChar(u'\0') + u"7"_s + QChar(0x202e);
         const compras::occ::OrdensGeradas g = compras::occ::gerarOrdens(
-            {{2, pn, u"0"_s, oc, u"SI"_s, QString(), QString()}}, 1, QDate(2024, 3, 15), QTime(10, 0));
+            {{2, pn, u"0"_s, oc, u"SI"_s, QString(), QString(), QString()}}, 1, QDate(2024, 3, 15), QTime(10, 0));
         QCOMPARE(g.puladas, QStringList{u"LINHA 2 - OC 4600?7? - PN PN?[31mX : QTDE INVALIDA"_s});
+        QVERIFY(g.NR_OCC.empty());
+    }
+
+    // Cells the file keeps no value for (a text formula LibreOffice saved with 0) are
+    // named when the row is not written, a part number among them too (its row is
+    // not taken for one without); a time of day read as a date column is no date.
+    void celulasSemValor()
+    {
+        using planilha::TipoCelula;
+        planilha::PlanilhaLida f;
+        f.definir(1, 1, u"PN CLIENTE"_s, TipoCelula::Texto);
+        f.definir(2, 1, u"PN-IMP-A"_s, TipoCelula::Texto);
+        f.definir(2, 2, u"2"_s, TipoCelula::Numero);
+        f.definir(2, 3, QString(), TipoCelula::FormulaSemValor);
+        f.definir(3, 1, QString(), TipoCelula::FormulaSemValor);
+        f.definir(3, 2, u"1"_s, TipoCelula::Numero);
+        f.definir(3, 3, u"4600007"_s, TipoCelula::Texto);
+        f.definir(4, 2, u"1"_s, TipoCelula::Numero);
+        f.definir(4, 6, QString(), TipoCelula::FormulaSemValor);
+        f.definir(5, 1, u"PN-IMP-A"_s, TipoCelula::Texto);
+        f.definir(5, 2, u"1"_s, TipoCelula::Numero);
+        f.definir(5, 3, u"4600008"_s, TipoCelula::Texto);
+        f.definir(5, 5, u"12:00:00"_s, TipoCelula::Hora);
+        const std::vector<compras::occ::LinhaPlanilhaOcc> linhas = compras::occ::linhasPlanilhaOcc(f, 10);
+        QCOMPARE(linhas.size(), size_t(3));
+        QCOMPARE(linhas.at(0).semValor, u"C2"_s);
+        QCOMPARE(linhas.at(0).OCC, QString());
+        QCOMPARE(linhas.at(1).semValor, u"A3"_s);
+        QCOMPARE(linhas.at(2).DATA_OCC, u"12:00:00"_s);
+        const compras::occ::OrdensGeradas g = compras::occ::gerarOrdens(linhas, 1, QDate(2024, 3, 15), QTime(10, 0));
+        QCOMPARE(g.puladas,
+                 QStringList({u"LINHA 2 - OC  - PN PN-IMP-A : CELULA C2 NÃO PODE SER LIDA: O ARQUIVO NÃO GUARDA O "
+                              "RESULTADO DA FORMULA"_s,
+                              u"LINHA 3 - OC 4600007 - PN  : CELULA A3 NÃO PODE SER LIDA: O ARQUIVO NÃO GUARDA O "
+                              "RESULTADO DA FORMULA"_s,
+                              u"LINHA 5 - OC 4600008 - PN PN-IMP-A : DATA INVALIDA"_s}));
         QVERIFY(g.NR_OCC.empty());
     }
 
@@ -503,7 +540,16 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"A QTDE DE REGISTROS DEVE SER UM NUMERO INTEIRO A PARTIR DE 0"_s);
         QCOMPARE(x->GRIDIMPORTA->linhasDados(), 0);
         x->TXTQTDE_REG->setText(u"6"_s);
+        // Given up: nothing read, nothing said, the button there for the next try.
+        servicos().mensagens.limpar();
+        servicos().espera.desistir();
         t->BTIMPORTAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(x->GRIDIMPORTA->linhasDados(), 0);
+        QVERIFY(t->BTIMPORTAR->isVisible());
+        t->BTIMPORTAR->click();
+        QCOMPARE(servicos().espera.textos().size(), 2);
+        QCOMPARE(servicos().espera.textos().back(), u"LENDO A PLANILHA kuv.xls, AGUARDE..."_s);
         QCOMPARE(t->LBLPROCESSO, u"IMPORTAR"_s);
         QVERIFY2(t->BtSalvar->isVisible(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
         QVERIFY(t->FRAPLANILHACLIENTE->isVisible());
@@ -511,6 +557,12 @@ private Q_SLOTS:
         QCOMPARE(x->GRIDIMPORTA->textosLinha(1), QStringList({u"PN-IMP-A"_s, u"2"_s, u"4600001"_s, u"SI-1"_s,
                                                               u"01/03/2024"_s, u"31/12/2024"_s}));
         QCOMPARE(x->GRIDIMPORTA->texto(4, 0), u"12345"_s);
+        // The part number centred, the rest on the left: the quantities and the
+        // order numbers too, though they are numbers.
+        for (int linha = 1; linha <= 4; ++linha)
+            for (int coluna = 0; coluna < 6; ++coluna)
+                QCOMPARE(teste::alinhamentoExibido(*x->GRIDIMPORTA, linha, coluna),
+                         coluna == 0 ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter));
         QCOMPARE(x->LBLITENSELECIONADOS_IMPORTACAO->text(), u"Foram selecionados >> 4 Items"_s);
         teste::retratar(*t, u"occ_importacao"_s);
 

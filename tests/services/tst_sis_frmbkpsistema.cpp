@@ -605,7 +605,7 @@ private Q_SLOTS:
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(u"ARV_DB_ADMIN_PASSWORD"_s, senhaAdmin);
         upgrade.setProcessEnvironment(ambiente);
-        upgrade.start(QStringLiteral(ARVENTIS_DB), {u"upgrade"_s, u"--home"_s, instalacao.path(), u"--db"_s,
+        upgrade.start(arv::teste::executavelDoBuild(ARVENTIS_DB), {u"upgrade"_s, u"--home"_s, instalacao.path(), u"--db"_s,
                                                     teste::pastaFontes() + u"/db"_s, u"--admin-user"_s, admin});
         QVERIFY(upgrade.waitForFinished(300000));
         const QString saida = QString::fromUtf8(upgrade.readAllStandardOutput());

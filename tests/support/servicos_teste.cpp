@@ -1,6 +1,11 @@
 #include "servicos_teste.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QThread>
+
+#include <exception>
+#include <thread>
 
 namespace arv::teste {
 
@@ -48,6 +53,43 @@ void NavegadorTeste::limpar()
     abertas_.clear();
 }
 
+bool EsperaRoteirizada::esperar(QWidget *, const QString &texto, const Trabalho &trabalho)
+{
+    textos_ << texto;
+    std::atomic_bool desistir{false};
+    if (!desistencias_.empty()) {
+        desistir = desistencias_.front();
+        desistencias_.pop_front();
+    }
+    std::atomic_bool terminou{false};
+    std::exception_ptr falha;
+    std::thread linha([&] {
+        try {
+            trabalho(desistir);
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        terminou = true;
+    });
+    while (!terminou) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (durante_)
+            durante_(desistir);
+        QThread::msleep(1);
+    }
+    linha.join();
+    if (falha)
+        std::rethrow_exception(falha);
+    return !desistir;
+}
+
+void EsperaRoteirizada::limpar()
+{
+    desistencias_.clear();
+    durante_ = nullptr;
+    textos_.clear();
+}
+
 Servicos &Servicos::atual()
 {
     static Servicos s;
@@ -59,6 +101,7 @@ void Servicos::limpar()
     mensagens.limpar();
     navegador.limpar();
     encerramento.limpar();
+    espera.limpar();
 }
 
 } // namespace arv::teste

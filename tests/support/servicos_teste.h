@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/espera.h"
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
@@ -58,6 +59,26 @@ private:
     QList<QPointer<QDialog>> abertas_;
 };
 
+// Runs the work of each wait on a thread of its own, as the program does, while
+// the screen's events go on; records the texts. A scripted answer gives the wait
+// up as soon as its work starts; `durante` runs on the screen's thread between
+// rounds of events while a work runs, and may give up through the flag.
+class EsperaRoteirizada final : public ui::Espera {
+public:
+    using Durante = std::function<void(std::atomic_bool &desistir)>;
+    bool esperar(QWidget *pai, const QString &texto, const Trabalho &trabalho) override;
+
+    void desistir() { desistencias_.push_back(true); }
+    void durante(Durante f) { durante_ = std::move(f); }
+    const QStringList &textos() const { return textos_; }
+    void limpar();
+
+private:
+    std::deque<bool> desistencias_;
+    Durante durante_;
+    QStringList textos_;
+};
+
 // Records the end of the application instead of leaving the process.
 class EncerramentoTeste final : public ui::Encerramento {
 public:
@@ -80,6 +101,7 @@ struct Servicos {
     MensagensRoteirizadas mensagens;
     NavegadorTeste navegador;
     EncerramentoTeste encerramento;
+    EsperaRoteirizada espera;
 
     static Servicos &atual();
     void limpar();

@@ -107,6 +107,13 @@ QString botaoForaDeVista(QWidget *tela)
     return QString();
 }
 
+int alinhamentoExibido(const ui::Grade &grade, int linha, int coluna)
+{
+    const QTableWidgetItem *item = grade.item(linha - 1, coluna);
+    const QVariant a = item ? item->data(Qt::TextAlignmentRole) : QVariant();
+    return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 void retratar(QWidget &w, const QString &nome)
 {
     const QByteArray pasta = qgetenv("ARV_TELAS");

@@ -29,6 +29,10 @@ void escolher(QComboBox *combo, const QString &texto);
 // cannot be clicked.
 void clicarLinha(ui::Grade *grade, int linha);
 
+// The alignment a grid cell shows (row 1 is the first data row): the one it
+// carries, else the view's own, left and vertically centred.
+int alinhamentoExibido(const ui::Grade &grade, int linha, int coluna);
+
 // With ARV_TELAS naming a folder, saves a picture of the widget there as
 // <nome>.png, once pending layouts have settled: a look at a screen as its user
 // sees it. Does nothing otherwise.

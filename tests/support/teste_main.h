@@ -52,6 +52,12 @@ inline bool programasPresentes()
     return todos;
 }
 
+// Another executable of the build, given by its path from this test's folder.
+inline QString executavelDoBuild(const char *caminho)
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(caminho)));
+}
+
 // Installs the test services; with a database, creates this executable's own.
 inline int rodar(int argc, char **argv, QObject &testes, bool comBanco)
 {
@@ -62,6 +68,7 @@ inline int rodar(int argc, char **argv, QObject &testes, bool comBanco)
     ui::Mensagens::instalar(&s.mensagens);
     ui::Navegador::instalar(&s.navegador);
     ui::Encerramento::instalar(&s.encerramento);
+    ui::Espera::instalar(&s.espera);
     // The screens open as on the smallest office monitor the program serves, not on
     // the offscreen platform's 800x600 screen.
     ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));

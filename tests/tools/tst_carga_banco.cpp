@@ -302,7 +302,7 @@ private Q_SLOTS:
         QVERIFY(db::escreverArquivosIni(casa.path(), ini));
         auto atualizar = [&](QString *erros) {
             QProcess p;
-            p.start(QStringLiteral(ARVENTIS_DB), {u"upgrade"_s, u"--home"_s, casa.path(), u"--db"_s, db.caminho()});
+            p.start(arv::teste::executavelDoBuild(ARVENTIS_DB), {u"upgrade"_s, u"--home"_s, casa.path(), u"--db"_s, db.caminho()});
             p.waitForFinished(120000);
             *erros = QString::fromUtf8(p.readAllStandardError());
             return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

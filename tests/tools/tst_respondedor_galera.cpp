@@ -94,7 +94,7 @@ public:
         f.write(opcoes);
         f.close();
         p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p_.start(QStringLiteral(RESPONDEDOR),
+        p_.start(arv::teste::executavelDoBuild(RESPONDEDOR),
                  {QStringLiteral("--listen"), QStringLiteral("%1:%2").arg(QLatin1String(kEndereco)).arg(portaDoTeste()),
                   QStringLiteral("--defaults-file"), f.fileName()});
         p_.waitForStarted();

@@ -1,5 +1,6 @@
 #include "core/sheet/biff.h"
 
+#include "core/sheet/expressao_biff.h"
 #include "core/sheet/formato_numero.h"
 
 #include <QHash>
@@ -37,6 +38,9 @@ enum : quint16 { kGlobais = 0x0005, kPlanilha = 0x0010 };
 struct Recusa {
     QString motivo;
 };
+
+// The read was interrupted from another thread.
+struct Interrompida {};
 
 quint16 le16(const char *p)
 {
@@ -86,51 +90,56 @@ QString textoLogico(bool v)
     return v ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// Texts of BIFF5/7 are bytes in the workbook's code page (its CODEPAGE record).
+// Texts of BIFF5/7 are bytes in the workbook's code page (its CODEPAGE record),
+// decoded by whichever of the platform's converters knows that page.
 class TextoOitoBits {
 public:
     TextoOitoBits() = default;
-    explicit TextoOitoBits(quint16 pagina)
+    explicit TextoOitoBits(quint16 pagina) : pagina_(pagina)
     {
-        const QByteArray nome = nomeDaPagina(pagina);
-        if (!nome.isEmpty())
+        d_ = QStringDecoder();
+        for (const QByteArray &nome : nomesDaPagina(pagina)) {
             d_ = QStringDecoder(nome.constData(), QStringConverter::Flag::Stateless);
-        if (!d_.isValid())
-            d_ = QStringDecoder("windows-1252", QStringConverter::Flag::Stateless);
+            if (d_.isValid())
+                break;
+        }
     }
-    QString texto(const char *p, qsizetype n)
+    // nullopt when the bytes are not all ASCII and no converter knows the page.
+    std::optional<QString> texto(const char *p, qsizetype n)
     {
         if (n <= 0)
-            return {};
-        if (!d_.isValid())
-            return QString::fromLatin1(p, n);
-        return d_.decode(QByteArrayView(p, n));
+            return QString();
+        if (d_.isValid())
+            return d_.decode(QByteArrayView(p, n));
+        if (std::any_of(p, p + n, [](char c) { return static_cast<quint8>(c) >= 0x80; }))
+            return std::nullopt;
+        return QString::fromLatin1(p, n);
     }
+    quint16 pagina() const { return pagina_; }
 
 private:
-    static QByteArray nomeDaPagina(quint16 pagina)
+    // The names a code page number goes by in the converters (ICU's among them).
+    static QList<QByteArray> nomesDaPagina(quint16 pagina)
     {
+        const QByteArray n = QByteArray::number(pagina);
         switch (pagina) {
-        case 367: return "US-ASCII";
-        case 437: case 737: case 775: case 850: case 852: case 855: case 857: case 860: case 861: case 862:
-        case 863: case 864: case 865: case 866: case 869:
-            return "IBM" + QByteArray::number(pagina);
-        case 874: return "windows-874";
-        case 932: return "Shift_JIS";
-        case 936: return "GBK";
-        case 949: return "windows-949";
-        case 950: return "Big5";
-        case 1200: return "UTF-16LE";
-        case 10000: case 32768: return "macintosh";
-        case 32769: return "windows-1252";
-        case 65001: return "UTF-8";
-        default:
-            if (pagina >= 1250 && pagina <= 1258)
-                return "windows-" + QByteArray::number(pagina);
-            return {};
+        case 367: return {"US-ASCII"};
+        case 1200: return {"UTF-16LE"};
+        case 1201: return {"UTF-16BE"};
+        case 32768: return {"macintosh"};            // Excel's own number for Mac Roman
+        case 32769: return {"windows-1252"};         // BIFF2 and 3's Windows ANSI
+        case 65000: return {"UTF-7"};
+        case 65001: return {"UTF-8"};
+        case 10000: return {"macintosh", "x-mac-roman"};
+        case 10006: return {"x-mac-greek", "windows-10006"};
+        case 10007: return {"x-mac-cyrillic", "windows-10007"};
+        case 10029: return {"x-mac-ce", "windows-10029"};
+        case 10081: return {"x-mac-turkish", "windows-10081"};
+        default: return {"windows-" + n, "cp" + n, "ibm-" + n, "IBM" + n};
         }
     }
 
+    quint16 pagina_ = 1252;
     QStringDecoder d_{"windows-1252", QStringConverter::Flag::Stateless};
 };
 
@@ -144,9 +153,12 @@ struct Registro {
 // of the stream ends it.
 class Registros {
 public:
-    explicit Registros(const QByteArray &f) : f_(f) {}
+    Registros(const QByteArray &f, const Interrupcao *interromper) : f_(f), interromper_(interromper) {}
+    // Throws Interrompida.
     bool proximo(Registro &r)
     {
+        if ((lidos_++ & 0xFFF) == 0 && interromper_ && interromper_->load(std::memory_order_relaxed))
+            throw Interrompida{};
         if (pos_ + 4 > f_.size())
             return false;
         r.tipo = le16(f_.constData() + pos_);
@@ -164,7 +176,9 @@ public:
 
 private:
     const QByteArray &f_;
+    const Interrupcao *interromper_;
     qsizetype pos_ = 0;
+    quint32 lidos_ = 0;
 };
 
 // A record's data with the data of the CONTINUE records after it. A text whose
@@ -212,7 +226,9 @@ public:
         QString r;
         r.reserve(static_cast<qsizetype>(std::min<qint64>(n, d_.size() - pos_)));
         while (n > 0 && ok_) {
-            if (std::binary_search(limites_.cbegin(), limites_.cend(), pos_))
+            // Each CONTINUE the characters run into starts with their option byte;
+            // one may hold nothing else, and they go on in the next.
+            while (ok_ && std::binary_search(limites_.cbegin(), limites_.cend(), pos_))
                 largos = u8() & 0x01;
             const auto prox = std::upper_bound(limites_.cbegin(), limites_.cend(), pos_);
             const qsizetype fim = prox == limites_.cend() ? d_.size() : *prox;
@@ -263,11 +279,14 @@ QString textoUnicode(Trecho &t, bool contagemLonga)
 
 class LeitorBiff {
 public:
-    LeitorBiff(const QByteArray &fluxo, const QString &arquivo) : f_(fluxo), arquivo_(arquivo) {}
+    LeitorBiff(const QByteArray &fluxo, const QString &arquivo, const Interrupcao *interromper)
+        : f_(fluxo), arquivo_(arquivo), interromper_(interromper)
+    {
+    }
 
     PlanilhaLida ler()
     {
-        Registros rs(f_);
+        Registros rs(f_, interromper_);
         Registro r;
         if (!rs.proximo(r) || !ehBof(r.tipo))
             recusar(QStringLiteral("%1 não é uma planilha .xls legível").arg(arquivo_));
@@ -306,6 +325,17 @@ private:
     static bool ehBof(quint16 t) { return t == kBof || t == kBof2 || t == kBof3 || t == kBof4; }
 
     QString grandeDemais() const { return textoGrandeDemais(arquivo_); }
+
+    // A text of 8-bit characters in the workbook's code page.
+    QString oitoBits(const char *p, qsizetype n)
+    {
+        if (auto t = pagina_.texto(p, n))
+            return *t;
+        recusar(QStringLiteral("%1 guarda seus textos na página de código %2, que esta estação não sabe ler; "
+                               "salve-a como .xlsx para importá-la")
+                    .arg(arquivo_)
+                    .arg(pagina_.pagina()));
+    }
 
     // The globals part: up to its EOF, with the sheets, texts and formats the cells use.
     void lerGlobais(Registros &rs)
@@ -359,7 +389,7 @@ private:
                     formatos_.insert(id, codigo);
             } else {
                 const int n = static_cast<quint8>(d[2]);
-                formatos_.insert(id, pagina_.texto(d + 3, std::min<qsizetype>(n, r.tamanho - 3)));
+                formatos_.insert(id, oitoBits(d + 3, std::min<qsizetype>(n, r.tamanho - 3)));
             }
             break;
         }
@@ -384,8 +414,10 @@ private:
             if (!t.ok())
                 break;
             caracteres += s.size();
-            if (caracteres > kMaisCaracteres || textos_.size() >= kMaisCelulas)
+            if (caracteres > kMaisCaracteres)
                 recusar(grandeDemais());
+            if (textos_.size() >= kMaisTextos)
+                recusar(textoGrandeDemais(arquivo_, QStringLiteral("mais de %1 textos compartilhados").arg(kMaisTextos)));
             textos_.append(std::move(s));
         }
     }
@@ -469,7 +501,9 @@ private:
 
     void registroDePlanilha(Registros &rs, const Registro &r)
     {
-        if (versao_ < 5 && registroAntigo(rs, r))
+        // The cells of Excel 2 are read where they stand, in a stream of any version
+        // (some writers put them in BIFF5 and BIFF8 sheets).
+        if ((versao_ < 5 || r.tipo == kInteiro2 || r.tipo == kNumero2 || r.tipo == kTexto2) && registroAntigo(rs, r))
             return;
         const char *d = rs.dados(r);
         const qsizetype n = r.tamanho;
@@ -498,7 +532,7 @@ private:
                         texto(linha, coluna, s);
                 } else {
                     const qsizetype k = std::min<qsizetype>(le16(d + 6), n - 8);
-                    texto(linha, coluna, pagina_.texto(d + 8, k));
+                    texto(linha, coluna, oitoBits(d + 8, k));
                 }
             }
             break;
@@ -523,8 +557,14 @@ private:
             }
             break;
         case kFormula:
-            if (n >= 14)
-                formula(linha, coluna, xf, d + 6);
+        case kFormula3:
+        case kFormula4:
+            // Some writers give a formula the record number of Excel 3 or 4 in a
+            // later sheet; its fields are those of this version.
+            if (n >= 14) {
+                const qsizetype tokens = n >= 22 ? std::min<qsizetype>(le16(d + 20), n - 22) : 0;
+                formula(linha, coluna, xf, d + 6, QByteArrayView(d + 22, tokens));
+            }
             break;
         case kResultadoTexto:
             if (formulaDeTexto_) {
@@ -536,7 +576,7 @@ private:
                     if (t.ok())
                         resultadoTexto(l, c, s);
                 } else if (n >= 2) {
-                    resultadoTexto(l, c, pagina_.texto(d + 2, std::min<qsizetype>(le16(d), n - 2)));
+                    resultadoTexto(l, c, oitoBits(d + 2, std::min<qsizetype>(le16(d), n - 2)));
                 }
             }
             break;
@@ -554,8 +594,16 @@ private:
         const qsizetype n = r.tamanho;
         const int linha = n >= 4 ? le16(d) + 1 : 0;
         const int coluna = n >= 4 ? le16(d + 2) + 1 : 0;
-        // A cell of Excel 2 names its number format in its attributes.
+        // A cell of Excel 2 names its number format in its attributes; in a later
+        // stream the cell format (XF) its attributes name tells it, as for any cell.
         const int formato = n >= 6 ? static_cast<quint8>(d[5]) & 0x3F : 0;
+        const int xf = n >= 5 ? static_cast<quint8>(d[4]) & 0x3F : 0;
+        const auto numero2 = [&](double v) {
+            if (versao_ >= 5)
+                numero(linha, coluna, static_cast<quint16>(xf), v);
+            else
+                numeroComFormato(linha, coluna, formato, v);
+        };
         switch (r.tipo) {
         case kInteiro2: case kNumero2: case kTexto2: case kLogicoOuErro2: case kFormula2: case kFormula3:
         case kFormula4:
@@ -566,15 +614,24 @@ private:
         switch (r.tipo) {
         case kInteiro2:
             if (n >= 9)
-                numeroComFormato(linha, coluna, formato, le16(d + 7));
+                numero2(le16(d + 7));
             return true;
         case kNumero2:
             if (n >= 15)
-                numeroComFormato(linha, coluna, formato, leDouble(d + 7));
+                numero2(leDouble(d + 7));
             return true;
         case kTexto2:
-            if (n >= 8)
-                texto(linha, coluna, pagina_.texto(d + 8, std::min<qsizetype>(static_cast<quint8>(d[7]), n - 8)));
+            // In a BIFF8 sheet its text is one of BIFF8's (a 16-bit count and its
+            // option byte), as LibreOffice reads it; before, a byte count.
+            if (versao_ == 8 && n >= 10) {
+                Trecho t(rs, r);
+                t.pular(7);
+                const QString s = textoUnicode(t, true);
+                if (t.ok())
+                    texto(linha, coluna, s);
+            } else if (versao_ < 8 && n >= 8) {
+                texto(linha, coluna, oitoBits(d + 8, std::min<qsizetype>(static_cast<quint8>(d[7]), n - 8)));
+            }
             return true;
         case kLogicoOuErro2:
             if (n >= 9)
@@ -585,19 +642,19 @@ private:
                 if (le16(d + 13) != 0xFFFF)
                     numeroComFormato(linha, coluna, formato, leDouble(d + 7));
                 else
-                    formula(linha, coluna, 0, d + 7);
+                    formula(linha, coluna, 0, d + 7, {});
             }
             return true;
         case kFormula3:
         case kFormula4:
             if (n >= 14)
-                formula(linha, coluna, le16(d + 4), d + 6);
+                formula(linha, coluna, le16(d + 4), d + 6, {});
             return true;
         case kResultadoTexto2:
             if (formulaDeTexto_ && n >= 1) {
                 const auto [l, c] = *formulaDeTexto_;
                 formulaDeTexto_.reset();
-                resultadoTexto(l, c, pagina_.texto(d + 1, std::min<qsizetype>(static_cast<quint8>(d[0]), n - 1)));
+                resultadoTexto(l, c, oitoBits(d + 1, std::min<qsizetype>(static_cast<quint8>(d[0]), n - 1)));
             }
             return true;
         case kFormato2:
@@ -606,7 +663,7 @@ private:
             const qsizetype k = r.tipo == kFormato ? 2 : 0;
             if (n > k)
                 formatos_.insert(static_cast<quint16>(formatos_.size()),
-                                 pagina_.texto(d + k + 1, std::min<qsizetype>(static_cast<quint8>(d[k]), n - k - 1)));
+                                 oitoBits(d + k + 1, std::min<qsizetype>(static_cast<quint8>(d[k]), n - k - 1)));
             return true;
         }
         case kXf3:
@@ -618,10 +675,18 @@ private:
         }
     }
 
-    // The cached result of a formula, as the sheet shows it.
-    void formula(int linha, int coluna, quint16 xf, const char *resultado)
+    // The cached result of a formula, as the sheet shows it. A number or a logical
+    // value kept for a formula whose expression gives a text is no result of it (as
+    // LibreOffice writes a text formula it computes again on opening): the cell is
+    // marked as one without its value.
+    void formula(int linha, int coluna, quint16 xf, const char *resultado, QByteArrayView expressao)
     {
-        if (le16(resultado + 6) != 0xFFFF) {
+        const bool numerico = le16(resultado + 6) != 0xFFFF;
+        if ((numerico || static_cast<quint8>(resultado[0]) == 1) && expressaoDeTexto(expressao, versao_)) {
+            definir(linha, coluna, QString(), TipoCelula::FormulaSemValor);
+            return;
+        }
+        if (numerico) {
             numero(linha, coluna, xf, leDouble(resultado));
             return;
         }
@@ -634,40 +699,48 @@ private:
         }
     }
 
-    bool xfDeData(quint16 xf) { return xf < formatoDoXf_.size() && formatoMostraData(formatoDoXf_.at(xf)); }
+    ClasseFormato classeDoXf(quint16 xf)
+    {
+        return xf < formatoDoXf_.size() ? classeDoFormatoNumero(formatoDoXf_.at(xf)) : ClasseFormato::Numero;
+    }
 
     // Before Excel 5 a number format is known by its place among the FORMAT
     // records, and only its code tells what it shows.
-    bool formatoMostraData(quint16 id)
+    ClasseFormato classeDoFormatoNumero(quint16 id)
     {
-        const auto it = formatoData_.constFind(id);
-        if (it != formatoData_.cend())
+        const auto it = classeDoFormato_.constFind(id);
+        if (it != classeDoFormato_.cend())
             return it.value();
         const auto codigo = formatos_.constFind(id);
-        bool data = false;
+        ClasseFormato c = ClasseFormato::Numero;
         if (codigo != formatos_.cend())
-            data = formatoDeData(id, *codigo);
+            c = classeDoFormato(id, *codigo);
         else if (versao_ >= 5)
-            data = formatoDeData(id, std::nullopt);
-        formatoData_.insert(id, data);
-        return data;
+            c = classeDoFormato(id, std::nullopt);
+        classeDoFormato_.insert(id, c);
+        return c;
     }
 
     void numeroComFormato(int linha, int coluna, int formato, double v)
     {
-        valor(linha, coluna, formatoMostraData(static_cast<quint16>(formato)), v);
+        valor(linha, coluna, classeDoFormatoNumero(static_cast<quint16>(formato)), v);
     }
 
-    void numero(int linha, int coluna, quint16 xf, double v) { valor(linha, coluna, xfDeData(xf), v); }
+    void numero(int linha, int coluna, quint16 xf, double v) { valor(linha, coluna, classeDoXf(xf), v); }
 
-    // A number, or the day of a date serial when its format shows a date.
-    void valor(int linha, int coluna, bool data, double v)
+    // A number, the day of a date serial or the time of a time serial, as its format shows it.
+    void valor(int linha, int coluna, ClasseFormato classe, double v)
     {
         if (!std::isfinite(v))
             return;
-        if (data) {
+        if (classe == ClasseFormato::Data) {
             if (const auto dia = dataDoSerial(v, de1904_)) {
                 definir(linha, coluna, dia->toString(u"yyyy-MM-dd"), TipoCelula::Data, dia);
+                return;
+            }
+        } else if (classe != ClasseFormato::Numero) {
+            if (const auto hora = textoDeHora(v, classe)) {
+                definir(linha, coluna, *hora, TipoCelula::Hora);
                 return;
             }
         }
@@ -700,6 +773,7 @@ private:
 
     const QByteArray &f_;
     const QString arquivo_;
+    const Interrupcao *interromper_;
     PlanilhaLida p_;
     int versao_ = 8; // of the BIFF: 2, 3, 4, 5 (Excel 5 and 95) or 8
     bool de1904_ = false;
@@ -708,19 +782,11 @@ private:
     QStringList textos_;
     QHash<quint16, QString> formatos_;
     QList<quint16> formatoDoXf_;
-    QHash<quint16, bool> formatoData_;
+    QHash<quint16, ClasseFormato> classeDoFormato_;
     std::optional<std::pair<int, int>> formulaDeTexto_;
 };
 
 } // namespace
-
-QString textoGrandeDemais(const QString &arquivo)
-{
-    return QStringLiteral("%1 é grande demais para ser lida (mais de %2 células ou %3 MB de dados)")
-        .arg(arquivo)
-        .arg(kMaisCelulas)
-        .arg(kMaiorParte / (1024 * 1024));
-}
 
 bool comecaComoBiff(const QByteArray &dados)
 {
@@ -731,15 +797,19 @@ bool comecaComoBiff(const QByteArray &dados)
     return (tipo == kBof || tipo == kBof2 || tipo == kBof3 || tipo == kBof4) && tamanho >= 4 && tamanho <= 32;
 }
 
-std::optional<PlanilhaLida> lerFluxoBiff(const QByteArray &fluxo, const QString &arquivo, QString *erro)
+std::optional<PlanilhaLida> lerFluxoBiff(const QByteArray &fluxo, const QString &arquivo, QString *erro,
+                                         const Interrupcao *interromper)
 {
     try {
-        return LeitorBiff(fluxo, arquivo).ler();
+        return LeitorBiff(fluxo, arquivo, interromper).ler();
     } catch (const Recusa &r) {
         if (erro)
             *erro = r.motivo;
-        return std::nullopt;
+    } catch (const Interrompida &) {
+        if (erro)
+            *erro = textoInterrompida(arquivo);
     }
+    return std::nullopt;
 }
 
 } // namespace arv::planilha

@@ -13,10 +13,8 @@ namespace arv::planilha {
 // stream of an .xls: BIFF8 of Excel 97 on, BIFF5/7 of Excel 5 and 95; or the
 // one-sheet file of Excel 2 to 4), with the cached values of its formula cells. nullopt when the stream holds no worksheet
 // that can be read; *erro then says why, naming the file as `arquivo`.
-std::optional<PlanilhaLida> lerFluxoBiff(const QByteArray &fluxo, const QString &arquivo, QString *erro);
-
-// The refusal of a workbook beyond the readers' limits.
-QString textoGrandeDemais(const QString &arquivo);
+std::optional<PlanilhaLida> lerFluxoBiff(const QByteArray &fluxo, const QString &arquivo, QString *erro,
+                                         const Interrupcao *interromper = nullptr);
 
 // Whether the bytes start with a BIFF record that begins a workbook or a sheet.
 bool comecaComoBiff(const QByteArray &dados);

@@ -1,60 +1,134 @@
 #include "core/sheet/formato_numero.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace arv::planilha {
 
-// Whether a number format code shows a date or a time, as the spreadsheet
-// programs decide it: by a day, month, year, hour, second or era token (d m y h
-// s e) or AM/PM outside quoted text, escaped and padding characters and
-// [colour]/[condition]/[locale] brackets. [h], [mm], [ss] are elapsed time.
-// "General" and a scientific exponent (E+, E-) are no tokens.
-bool codigoDeData(QStringView codigo)
+namespace {
+
+enum class Token { Nenhum, Hora, Minuto, Segundo, Data, Mes };
+
+} // namespace
+
+ClasseFormato classeDoCodigo(QStringView codigo)
 {
+    bool data = false;
+    bool hora = false;
+    bool decorrida = false;
+    // An m is minutes right after an hour or right before a second, else a month:
+    // it is decided when the token after it is seen.
+    Token anterior = Token::Nenhum;
+    bool mPendente = false;
+    auto token = [&](Token t) {
+        if (mPendente) {
+            mPendente = false;
+            if (t == Token::Segundo)
+                hora = true;
+            else
+                data = true;
+        }
+        switch (t) {
+        case Token::Data: data = true; break;
+        case Token::Hora: case Token::Segundo: hora = true; break;
+        case Token::Mes:
+            if (anterior == Token::Hora) {
+                hora = true;
+                t = Token::Minuto;
+            } else {
+                mPendente = true;
+            }
+            break;
+        default: break;
+        }
+        anterior = t;
+    };
     for (qsizetype i = 0; i < codigo.size(); ++i) {
         const QChar c = codigo.at(i);
         if (c == u'"') {
             const qsizetype fecha = codigo.indexOf(u'"', i + 1);
             if (fecha < 0)
-                return false;
+                break;
             i = fecha;
         } else if (c == u'\\' || c == u'_' || c == u'*') {
             ++i; // the next character is literal or padding
         } else if (c == u'[') {
             const qsizetype fecha = codigo.indexOf(u']', i + 1);
             if (fecha < 0)
-                return false;
+                break;
             const QStringView dentro = codigo.sliced(i + 1, fecha - i - 1);
             const QChar l = dentro.isEmpty() ? QChar() : dentro.front().toLower();
             if ((l == u'h' || l == u'm' || l == u's')
-                && std::all_of(dentro.begin(), dentro.end(), [l](QChar d) { return d.toLower() == l; }))
-                return true;
+                && std::all_of(dentro.begin(), dentro.end(), [l](QChar d) { return d.toLower() == l; })) {
+                decorrida = true;
+                token(l == u'h' ? Token::Hora : l == u'm' ? Token::Minuto : Token::Segundo);
+            }
             i = fecha;
         } else if (codigo.sliced(i).startsWith(u"general", Qt::CaseInsensitive)) {
             i += 6;
         } else if ((c == u'E' || c == u'e') && i + 1 < codigo.size()
                    && (codigo.at(i + 1) == u'+' || codigo.at(i + 1) == u'-')) {
             ++i;
-        } else if (codigo.sliced(i).startsWith(u"am/pm", Qt::CaseInsensitive)
-                   || codigo.sliced(i).startsWith(u"a/p", Qt::CaseInsensitive)) {
-            return true;
+        } else if (codigo.sliced(i).startsWith(u"am/pm", Qt::CaseInsensitive)) {
+            hora = true;
+            i += 4;
+        } else if (codigo.sliced(i).startsWith(u"a/p", Qt::CaseInsensitive)) {
+            hora = true;
+            i += 2;
         } else {
-            switch (c.toLower().unicode()) {
-            case u'd': case u'm': case u'y': case u'h': case u's': case u'e': return true;
+            const char16_t l = c.toLower().unicode();
+            // A run of the same letter is one token ("yyyy", "hh").
+            auto fimDaSequencia = [&] {
+                while (i + 1 < codigo.size() && codigo.at(i + 1).toLower() == c.toLower())
+                    ++i;
+            };
+            switch (l) {
+            case u'd': case u'y': case u'e': fimDaSequencia(); token(Token::Data); break;
+            case u'h': fimDaSequencia(); token(Token::Hora); break;
+            case u's': fimDaSequencia(); token(Token::Segundo); break;
+            case u'm': fimDaSequencia(); token(Token::Mes); break;
             default: break;
             }
         }
     }
-    return false;
+    if (mPendente)
+        data = true;
+    if (data)
+        return ClasseFormato::Data;
+    if (decorrida)
+        return ClasseFormato::Duracao;
+    return hora ? ClasseFormato::Hora : ClasseFormato::Numero;
 }
 
-// Whether a number format shows a date or a time: its code when the styles give
-// one, else the built-in formats of those ids.
-bool formatoDeData(int id, const std::optional<QString> &codigo)
+ClasseFormato classeDoFormato(int id, const std::optional<QString> &codigo)
 {
     if (codigo)
-        return codigoDeData(*codigo);
-    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+        return classeDoCodigo(*codigo);
+    if (id == 46)
+        return ClasseFormato::Duracao; // [h]:mm:ss
+    if ((id >= 18 && id <= 21) || id == 45 || id == 47)
+        return ClasseFormato::Hora; // h:mm AM/PM, h:mm:ss AM/PM, h:mm, h:mm:ss, mm:ss, mmss.0
+    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
+        return ClasseFormato::Data;
+    return ClasseFormato::Numero;
+}
+
+std::optional<QString> textoDeHora(double serial, ClasseFormato classe)
+{
+    if (!std::isfinite(serial) || serial < 0 || serial > 2958466.0)
+        return std::nullopt;
+    qint64 segundos = 0;
+    if (classe == ClasseFormato::Duracao) {
+        segundos = std::llround(serial * 86400.0);
+    } else {
+        segundos = std::llround((serial - std::floor(serial)) * 86400.0);
+        if (segundos >= 86400) // 23:59:59.6 rounds to the next midnight
+            segundos = 0;
+    }
+    return QStringLiteral("%1:%2:%3")
+        .arg(segundos / 3600, 2, 10, QLatin1Char('0'))
+        .arg(segundos / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(segundos % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace arv::planilha

@@ -52,7 +52,7 @@ QByteArray inicioDoArquivo(const QString &caminho, bool *abriu)
 
 // A stream's bytes, as far as the compound file lets them be read: a file cut
 // short keeps the records before the cut.
-QByteArray lerFluxo(GsfInput *fluxo)
+QByteArray lerFluxo(GsfInput *fluxo, const Interrupcao *interromper)
 {
     QByteArray r;
     const gsf_off_t tamanho = gsf_input_size(fluxo);
@@ -64,13 +64,17 @@ QByteArray lerFluxo(GsfInput *fluxo)
             break;
         r.append(bloco, static_cast<qsizetype>(n));
         falta -= static_cast<gsf_off_t>(n);
+        if ((r.size() & 0xFFFFF) == 0 && interromper && interromper->load(std::memory_order_relaxed))
+            break; // the reading of the records says so at once
+
     }
     return r;
 }
 
 // The workbook stream of a compound file: "Workbook" (BIFF8), else "Book"
 // (BIFF5/7), in any letter case, else a stream that starts as a workbook does.
-std::optional<PlanilhaLida> lerComposto(GsfInput *entrada, const QString &arquivo, QString *erro)
+std::optional<PlanilhaLida> lerComposto(GsfInput *entrada, const QString &arquivo, QString *erro,
+                                        const Interrupcao *interromper)
 {
     auto falhar = [erro](const QString &motivo) -> std::optional<PlanilhaLida> {
         if (erro)
@@ -113,7 +117,7 @@ std::optional<PlanilhaLida> lerComposto(GsfInput *entrada, const QString &arquiv
         return falhar(QStringLiteral("%1 não é uma planilha .xls legível").arg(arquivo));
     if (gsf_input_size(fluxo.get()) > kMaiorParte)
         return falhar(textoGrandeDemais(arquivo));
-    return lerFluxoBiff(lerFluxo(fluxo.get()), arquivo, erro);
+    return lerFluxoBiff(lerFluxo(fluxo.get(), interromper), arquivo, erro, interromper);
 }
 
 std::optional<PlanilhaLida> recusarPorConteudo(Conteudo c, const QString &arquivo, QString *erro)
@@ -131,7 +135,7 @@ std::optional<PlanilhaLida> recusarPorConteudo(Conteudo c, const QString &arquiv
 
 } // namespace
 
-std::optional<PlanilhaLida> LeitorXls::ler(const QString &caminho, QString *erro)
+std::optional<PlanilhaLida> LeitorXls::ler(const QString &caminho, QString *erro, const Interrupcao *interromper)
 {
     bool abriu = false;
     const QByteArray inicio = inicioDoArquivo(caminho, &abriu);
@@ -145,11 +149,11 @@ std::optional<PlanilhaLida> LeitorXls::ler(const QString &caminho, QString *erro
         Entrada entrada(gsf_input_stdio_new(QFile::encodeName(caminho).constData(), nullptr));
         if (!entrada)
             return recusarPorConteudo(c, caminho, erro);
-        return lerComposto(entrada.get(), caminho, erro);
+        return lerComposto(entrada.get(), caminho, erro, interromper);
     }
     case Conteudo::Zip:
         // An .xlsx saved with the ending of an .xls: the spreadsheet programs open it all the same.
-        return LeitorXlsx::ler(caminho, erro);
+        return LeitorXlsx::ler(caminho, erro, QualFolha::Primeira, interromper);
     case Conteudo::Biff: {
         // A bare workbook stream, as some programs write it, without the compound file around it.
         QFile f(caminho);
@@ -160,13 +164,14 @@ std::optional<PlanilhaLida> LeitorXls::ler(const QString &caminho, QString *erro
                 *erro = textoGrandeDemais(caminho);
             return std::nullopt;
         }
-        return lerFluxoBiff(f.readAll(), caminho, erro);
+        return lerFluxoBiff(f.readAll(), caminho, erro, interromper);
     }
     default: return recusarPorConteudo(c, caminho, erro);
     }
 }
 
-std::optional<PlanilhaLida> LeitorXls::lerBytes(const QByteArray &dados, const QString &nome, QString *erro)
+std::optional<PlanilhaLida> LeitorXls::lerBytes(const QByteArray &dados, const QString &nome, QString *erro,
+                                                const Interrupcao *interromper)
 {
     switch (const Conteudo c = conteudo(dados.left(512))) {
     case Conteudo::Ole: {
@@ -174,7 +179,7 @@ std::optional<PlanilhaLida> LeitorXls::lerBytes(const QByteArray &dados, const Q
             gsf_input_memory_new(reinterpret_cast<const guint8 *>(dados.constData()), dados.size(), FALSE));
         if (!entrada)
             return recusarPorConteudo(c, nome, erro);
-        return lerComposto(entrada.get(), nome, erro);
+        return lerComposto(entrada.get(), nome, erro, interromper);
     }
     case Conteudo::Biff:
         if (dados.size() > kMaiorParte) {
@@ -182,7 +187,7 @@ std::optional<PlanilhaLida> LeitorXls::lerBytes(const QByteArray &dados, const Q
                 *erro = textoGrandeDemais(nome);
             return std::nullopt;
         }
-        return lerFluxoBiff(dados, nome, erro);
+        return lerFluxoBiff(dados, nome, erro, interromper);
     default: return recusarPorConteudo(c, nome, erro);
     }
 }
@@ -193,14 +198,15 @@ bool temLeitor(const QString &caminho)
     return fim == u"xls" || fim == u"xlsx";
 }
 
-std::optional<PlanilhaLida> lerPlanilha(const QString &caminho, QString *erro, QualFolha qual)
+std::optional<PlanilhaLida> lerPlanilha(const QString &caminho, QString *erro, QualFolha qual,
+                                        const Interrupcao *interromper)
 {
     const QString fim = QFileInfo(caminho).suffix().toLower();
     bool abriu = false;
     if (fim == u"xlsx" || (fim == u"xls" && conteudo(inicioDoArquivo(caminho, &abriu)) == Conteudo::Zip))
-        return LeitorXlsx::ler(caminho, erro, qual);
+        return LeitorXlsx::ler(caminho, erro, qual, interromper);
     if (fim == u"xls")
-        return LeitorXls::ler(caminho, erro);
+        return LeitorXls::ler(caminho, erro, interromper);
     if (erro)
         *erro = QStringLiteral("%1: só planilhas .xls e .xlsx são lidas").arg(caminho);
     return std::nullopt;

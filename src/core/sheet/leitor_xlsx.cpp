@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
+#include <QIODevice>
 #include <QStringList>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -25,61 +25,131 @@ struct FecharZip {
 };
 using Zip = std::unique_ptr<zip_t, FecharZip>;
 
-// A part larger than kMaiorParte once unpacked.
-struct ParteGrande {};
+// A workbook beyond a limit: the reason names it (empty: the part's bytes).
+struct GrandeDemais {
+    QString motivo;
+};
 
 // A package refused, with the reason the user is told (after the file's name).
 struct Recusa {
     QString motivo;
 };
 
-// One part of the package; nullopt when absent. Part names are case-insensitive
-// in a package. Throws ParteGrande.
-std::optional<QByteArray> lerParte(zip_t *z, const QString &nome)
+// The read was interrupted from another thread.
+struct Interrompida {};
+
+// The workbook names no worksheet that is there.
+struct SemPlanilha {};
+
+void verificarInterrupcao(const Interrupcao *interromper)
+{
+    if (interromper && interromper->load(std::memory_order_relaxed))
+        throw Interrompida{};
+}
+
+// The package being read, and the flag that stops the read.
+struct Pacote {
+    zip_t *z = nullptr;
+    const Interrupcao *interromper = nullptr;
+};
+
+// One part of the package, unpacked as the XML reader asks for its bytes: a part
+// that unpacks to millions of elements is refused before most of it is unpacked,
+// and no part is ever held whole in memory. A read that fails (a damaged zip) or
+// is interrupted ends the bytes; the reader then asks interrompida().
+class Parte final : public QIODevice {
+public:
+    Parte(zip_file_t *f, const Interrupcao *interromper) : f_(f), interromper_(interromper)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    ~Parte() override { zip_fclose(f_); }
+    bool isSequential() const override { return true; }
+    bool interrompida() const { return interrompida_; }
+
+protected:
+    qint64 readData(char *dados, qint64 maximo) override
+    {
+        if (interromper_ && interromper_->load(std::memory_order_relaxed)) {
+            interrompida_ = true;
+            return -1;
+        }
+        const zip_int64_t n = zip_fread(f_, dados, static_cast<zip_uint64_t>(maximo));
+        return n < 0 ? -1 : n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    zip_file_t *f_;
+    const Interrupcao *interromper_;
+    bool interrompida_ = false;
+};
+
+// One part of the package; nullptr when absent. Part names are case-insensitive
+// in a package. Throws GrandeDemais.
+std::unique_ptr<Parte> abrirParte(const Pacote &p, const QString &nome)
 {
     if (nome.isEmpty())
-        return std::nullopt;
+        return nullptr;
     const QByteArray n = nome.toUtf8();
-    const zip_int64_t indice = zip_name_locate(z, n.constData(), ZIP_FL_NOCASE);
+    const zip_int64_t indice = zip_name_locate(p.z, n.constData(), ZIP_FL_NOCASE);
     zip_stat_t st;
     zip_stat_init(&st);
-    if (indice < 0 || zip_stat_index(z, static_cast<zip_uint64_t>(indice), 0, &st) != 0
+    if (indice < 0 || zip_stat_index(p.z, static_cast<zip_uint64_t>(indice), 0, &st) != 0
         || !(st.valid & ZIP_STAT_SIZE))
-        return std::nullopt;
-    // The size the package states is checked before anything is allocated for it.
+        return nullptr;
+    // The size the package states is checked before anything is unpacked; libzip
+    // unpacks no more than it states.
     if (st.size > static_cast<zip_uint64_t>(kMaiorParte))
-        throw ParteGrande{};
-    zip_file_t *f = zip_fopen_index(z, static_cast<zip_uint64_t>(indice), 0);
+        throw GrandeDemais{};
+    zip_file_t *f = zip_fopen_index(p.z, static_cast<zip_uint64_t>(indice), 0);
     if (!f)
-        return std::nullopt;
-    QByteArray dados(static_cast<qsizetype>(st.size), Qt::Uninitialized);
-    const zip_int64_t lidos = zip_fread(f, dados.data(), st.size);
-    zip_fclose(f);
-    if (lidos < 0 || static_cast<zip_uint64_t>(lidos) != st.size)
-        return std::nullopt;
-    return dados;
+        return nullptr;
+    return std::make_unique<Parte>(f, p.interromper);
+}
+
+// Whether the element is of the workbook's own namespace (or of none, as some
+// writers leave it), not of an extension's.
+bool doPrincipal(const QXmlStreamReader &x)
+{
+    const QStringView ns = x.namespaceUri();
+    return ns.isEmpty() || ns == u"http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+        || ns == u"http://purl.oclc.org/ooxml/spreadsheetml/main";
 }
 
 // The XML of one part, read token by token. No part of a package may carry a
 // DTD, and the entities one declares can hold a parser for minutes while
 // expanding to nothing, so a DTD refuses the part before any entity is used;
-// so does a part that is not well-formed.
+// so does a part that is not well-formed. A part of more elements than
+// kMaisElementos is refused too: a few kilobytes of package unpack to millions of
+// empty elements that hold the reader for seconds and hold nothing.
 class Xml {
 public:
-    Xml(const QByteArray &dados, const QString &parte) : x(dados), parte_(parte) {}
+    Xml(Parte &dados, const QString &parte, const Interrupcao *interromper)
+        : x(&dados), dados_(dados), parte_(parte), interromper_(interromper)
+    {
+    }
 
-    // Next token; false at the end of the part. Throws Recusa.
+    // Next token; false at the end of the part. Throws Recusa, GrandeDemais, Interrompida.
     bool proximo()
     {
         if (x.atEnd()) {
+            if (dados_.interrompida())
+                throw Interrompida{};
             verificar();
             return false;
         }
         x.readNext();
+        if (dados_.interrompida())
+            throw Interrompida{};
         if (x.tokenType() == QXmlStreamReader::DTD)
             throw Recusa{QStringLiteral("a parte %1 traz uma declaração de DTD ou de entidades, que uma planilha "
                                         "não tem")
                              .arg(parte_)};
+        if (x.tokenType() == QXmlStreamReader::StartElement && ++elementos_ > kMaisElementos)
+            throw GrandeDemais{QStringLiteral("a parte %1 tem mais de %2 elementos").arg(parte_).arg(kMaisElementos)};
+        if ((++tokens_ & 0xFFF) == 0)
+            verificarInterrupcao(interromper_);
         verificar();
         return true;
     }
@@ -91,6 +161,8 @@ public:
     QString texto()
     {
         const QString t = x.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (dados_.interrompida())
+            throw Interrompida{};
         verificar();
         return t;
     }
@@ -104,7 +176,11 @@ private:
             throw Recusa{QStringLiteral("a parte %1 não é um XML completo e bem formado").arg(parte_)};
     }
 
+    Parte &dados_;
     QString parte_;
+    const Interrupcao *interromper_;
+    qint64 elementos_ = 0;
+    quint32 tokens_ = 0;
 };
 
 // "_xHHHH_" is how the format writes a character XML cannot carry (a control
@@ -151,18 +227,21 @@ QString textoDeRuns(Xml &x)
     return r;
 }
 
-// The shared texts; nullopt when together they pass kMaisCaracteres.
-std::optional<QStringList> textosCompartilhados(const QByteArray &xml, const QString &parte)
+// The shared texts. Throws GrandeDemais when together they pass kMaisCaracteres,
+// or when there are more than kMaisTextos (empty ones too: they cost as much to keep).
+QStringList textosCompartilhados(Parte &xml, const QString &parte, const Interrupcao *interromper)
 {
     QStringList r;
     qint64 caracteres = 0;
-    Xml x(xml, parte);
+    Xml x(xml, parte, interromper);
     while (x.proximo()) {
         if (x.inicio(u"si")) {
+            if (r.size() >= kMaisTextos)
+                throw GrandeDemais{QStringLiteral("mais de %1 textos compartilhados").arg(kMaisTextos)};
             r.append(textoDeRuns(x));
             caracteres += r.back().size();
             if (caracteres > kMaisCaracteres)
-                return std::nullopt;
+                throw GrandeDemais{};
         }
     }
     return r;
@@ -183,16 +262,16 @@ bool eDoTipo(const Relacao &r, QStringView tipo)
 
 // The relationships of a part, by id (the part "_rels/NAME.rels" beside it; the
 // package's own are those of the empty name). Empty when the package has none.
-QHash<QString, Relacao> relacoes(zip_t *z, const QString &parte)
+QHash<QString, Relacao> relacoes(const Pacote &z, const QString &parte)
 {
     const qsizetype barra = parte.lastIndexOf(u'/');
     const QString pasta = parte.left(barra + 1);
     const QString nomeRels = pasta + QStringLiteral("_rels/") + parte.mid(barra + 1) + QStringLiteral(".rels");
     QHash<QString, Relacao> r;
-    const auto dados = lerParte(z, nomeRels);
+    const auto dados = abrirParte(z, nomeRels);
     if (!dados)
         return r;
-    Xml x(*dados, nomeRels);
+    Xml x(*dados, nomeRels, z.interromper);
     while (x.proximo()) {
         if (!x.inicio(u"Relationship") || x.atributo(QLatin1StringView("TargetMode")) == u"External")
             continue;
@@ -230,14 +309,14 @@ struct Livro {
 // names the workbook, the workbook its sheets, shared strings and styles. A
 // package without relationships (some writers leave them out) is taken to
 // have its parts at the usual names under xl/.
-Livro livro(zip_t *z, QualFolha qual)
+Livro livro(const Pacote &z, QualFolha qual)
 {
     QString parte = alvoDoTipo(relacoes(z, QString()), u"officeDocument");
     if (parte.isEmpty())
         parte = QStringLiteral("xl/workbook.xml");
     const QString pasta = parte.left(parte.lastIndexOf(u'/') + 1);
     Livro r;
-    const auto dados = lerParte(z, parte);
+    const auto dados = abrirParte(z, parte);
     const auto rels = relacoes(z, parte);
     r.textos = alvoDoTipo(rels, u"sharedStrings");
     if (r.textos.isEmpty())
@@ -255,10 +334,12 @@ Livro livro(zip_t *z, QualFolha qual)
     QStringList folhas; // the part of each sheet; empty for one that is no worksheet
     int ativa = 0;
     bool comVista = false;
-    Xml x(*dados, parte);
+    Xml x(*dados, parte, z.interromper);
     while (x.proximo()) {
-        if (!x.x.isStartElement())
+        if (!x.x.isStartElement() || !doPrincipal(x.x))
             continue;
+        // Excel 2013 on writes an x15:workbookPr of its own after this one: only
+        // the main namespace's says how the workbook counts its dates.
         if (x.x.name() == u"workbookPr") {
             const QStringView v = x.atributo(QLatin1StringView("date1904"));
             r.de1904 = v == u"1" || v == u"true";
@@ -289,29 +370,40 @@ Livro livro(zip_t *z, QualFolha qual)
     return r;
 }
 
-// Indices of the cell formats (cellXfs) that show a date.
-QSet<int> estilosDeData(zip_t *z, const QString &parte)
+// The class of each cell format (cellXfs) that shows no plain number, by its index.
+// Throws GrandeDemais past kMaisFormatos number formats or cell formats.
+QHash<int, ClasseFormato> classesDosEstilos(const Pacote &z, const QString &parte)
 {
-    QSet<int> r;
-    const auto estilos = lerParte(z, parte);
+    QHash<int, ClasseFormato> r;
+    const auto estilos = abrirParte(z, parte);
     if (!estilos)
         return r;
+    const auto demais = [] {
+        return GrandeDemais{QStringLiteral("mais de %1 formatos de célula").arg(kMaisFormatos)};
+    };
     QHash<int, QString> codigos;
-    Xml x(*estilos, parte);
+    Xml x(*estilos, parte, z.interromper);
     bool emXfs = false;
     int indice = 0;
+    qint64 formatosDeNumero = 0;
     while (x.proximo()) {
         if (x.x.isStartElement()) {
             if (x.x.name() == u"numFmt") {
+                if (++formatosDeNumero > kMaisFormatos)
+                    throw demais();
                 codigos.insert(x.atributo(QLatin1StringView("numFmtId")).toInt(),
                                x.atributo(QLatin1StringView("formatCode")).toString());
             } else if (x.x.name() == u"cellXfs") {
                 emXfs = true;
             } else if (emXfs && x.x.name() == u"xf") {
+                if (indice >= kMaisFormatos)
+                    throw demais();
                 const int id = x.atributo(QLatin1StringView("numFmtId")).toInt();
                 const auto codigo = codigos.constFind(id);
-                if (formatoDeData(id, codigo == codigos.cend() ? std::nullopt : std::optional<QString>(*codigo)))
-                    r.insert(indice);
+                const ClasseFormato c =
+                    classeDoFormato(id, codigo == codigos.cend() ? std::nullopt : std::optional<QString>(*codigo));
+                if (c != ClasseFormato::Numero)
+                    r.insert(indice, c);
                 ++indice;
             }
         } else if (x.fim(u"cellXfs")) {
@@ -401,6 +493,20 @@ std::pair<int, int> referenciaCelula(QStringView ref)
     return {linha, coluna};
 }
 
+QString nomeDaCelula(int linha, int coluna)
+{
+    QString letras;
+    for (int c = coluna; c > 0; c = (c - 1) / 26)
+        letras.prepend(QChar(u'A' + (c - 1) % 26));
+    return letras + QString::number(linha);
+}
+
+QString textoSemValor(int linha, int coluna)
+{
+    return QStringLiteral("CELULA %1 NÃO PODE SER LIDA: O ARQUIVO NÃO GUARDA O RESULTADO DA FORMULA")
+        .arg(nomeDaCelula(linha, coluna));
+}
+
 std::optional<double> PlanilhaLida::largura(int coluna) const
 {
     const auto it = larguras_.find(coluna);
@@ -409,130 +515,188 @@ std::optional<double> PlanilhaLida::largura(int coluna) const
     return it.value();
 }
 
-std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *erro, QualFolha qual)
+namespace {
+
+// The worksheet of an open package. Throws GrandeDemais, Recusa, SemPlanilha, Interrompida.
+PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
+{
+    const Livro partes = livro(z, qual);
+    QStringList compartilhados;
+    if (const auto ss = abrirParte(z, partes.textos))
+        compartilhados = textosCompartilhados(*ss, partes.textos, z.interromper);
+    const auto folha = abrirParte(z, partes.folha);
+    const QHash<int, ClasseFormato> classes = classesDosEstilos(z, partes.estilos);
+    if (!folha)
+        throw SemPlanilha{};
+
+    PlanilhaLida p;
+    qint64 larguras = 0; // column widths set, counted over every <col> of the sheet
+    // <row r> and <c r> are optional: without them a row is the one after the
+    // last, a cell the column after the last of its row.
+    int linhaAtual = 0;
+    int colunaAtual = 0;
+    Xml x(*folha, partes.folha, z.interromper);
+    while (x.proximo()) {
+        if (!x.x.isStartElement())
+            continue;
+        if (x.x.name() == u"col") {
+            const QXmlStreamAttributes a = x.x.attributes();
+            const int de = std::max(1, a.value(QLatin1StringView("min")).toInt());
+            const int ate = std::min(kMaiorColuna, a.value(QLatin1StringView("max")).toInt());
+            const double w = a.value(QLatin1StringView("width")).toDouble();
+            larguras += std::max(0, ate - de + 1);
+            if (larguras > kMaisCelulas)
+                throw GrandeDemais{};
+            for (int c = de; c <= ate; ++c)
+                p.definirLargura(c, w);
+        } else if (x.x.name() == u"row") {
+            bool comNumero = false;
+            const int r = x.atributo(QLatin1StringView("r")).toInt(&comNumero);
+            linhaAtual = comNumero && r >= 1 && r <= kMaiorLinha ? r : linhaAtual + 1;
+            colunaAtual = 0;
+        } else if (x.x.name() == u"c") {
+            const QXmlStreamAttributes a = x.x.attributes();
+            const QStringView ref = a.value(QLatin1StringView("r"));
+            int linha = 0;
+            int coluna = 0;
+            if (ref.isEmpty()) {
+                linha = std::max(linhaAtual, 1);
+                coluna = colunaAtual + 1;
+            } else {
+                std::tie(linha, coluna) = referenciaCelula(ref);
+            }
+            if (linha != 0) {
+                linhaAtual = linha;
+                colunaAtual = coluna;
+            }
+            const QString tipo = a.value(QLatin1StringView("t")).toString();
+            bool comEstilo = false;
+            const int estilo = a.value(QLatin1StringView("s")).toInt(&comEstilo);
+            QString valor;
+            bool temValor = false;
+            while (x.proximo()) {
+                if (x.fim(u"c"))
+                    break;
+                if (x.inicio(u"v")) {
+                    valor = x.texto();
+                    temValor = !valor.isEmpty(); // an empty <v/> holds nothing
+                } else if (x.inicio(u"is")) {
+                    valor = textoDeRuns(x);
+                    temValor = true;
+                }
+            }
+            if (!temValor || linha == 0 || linha > kMaiorLinha || coluna > kMaiorColuna)
+                continue;
+            if (tipo == u"s") {
+                bool indice = false;
+                const int i = valor.toInt(&indice);
+                if (!indice)
+                    continue;
+                valor = i >= 0 && i < compartilhados.size() ? compartilhados.at(i) : QString();
+            } else if (tipo == u"str") {
+                valor = decodificarEscapes(valor); // a formula's text, escaped as the shared ones
+            }
+            TipoCelula t = TipoCelula::Texto;
+            std::optional<QDate> dia;
+            if (tipo.isEmpty() || tipo == u"n") {
+                t = TipoCelula::Numero;
+                bool numero = false;
+                const double v = valor.toDouble(&numero);
+                const ClasseFormato classe = comEstilo ? classes.value(estilo, ClasseFormato::Numero)
+                                                       : ClasseFormato::Numero;
+                if (numero && classe == ClasseFormato::Data) {
+                    dia = dataDoSerial(v, partes.de1904);
+                } else if (numero && classe != ClasseFormato::Numero) {
+                    if (const auto hora = textoDeHora(v, classe)) {
+                        t = TipoCelula::Hora;
+                        valor = *hora;
+                    }
+                }
+            } else if (tipo == u"d") {
+                dia = QDate::fromString(valor.left(10), u"yyyy-MM-dd");
+                if (!dia->isValid())
+                    dia.reset();
+            }
+            if (dia) {
+                t = TipoCelula::Data;
+                valor = dia->toString(u"yyyy-MM-dd");
+            }
+            p.definir(linha, coluna, valor, t, dia);
+            if (p.quantasCelulas() > kMaisCelulas)
+                throw GrandeDemais{};
+        }
+    }
+    return p;
+}
+
+std::optional<PlanilhaLida> lerZip(zip_t *z, const QString &arquivo, QString *erro, QualFolha qual,
+                                   const Interrupcao *interromper)
 {
     auto falhar = [erro](const QString &motivo) -> std::optional<PlanilhaLida> {
         if (erro)
             *erro = motivo;
         return std::nullopt;
     };
-    const QString grandeDemais = QStringLiteral("%1 é grande demais para ser lida (mais de %2 células ou %3 MB de "
-                                                "dados)")
-                                     .arg(caminho)
-                                     .arg(kMaisCelulas)
-                                     .arg(kMaiorParte / (1024 * 1024));
+    try {
+        return lerPacote(Pacote{z, interromper}, qual);
+    } catch (const GrandeDemais &g) {
+        return falhar(textoGrandeDemais(arquivo, g.motivo));
+    } catch (const Interrompida &) {
+        return falhar(textoInterrompida(arquivo));
+    } catch (const SemPlanilha &) {
+        return falhar(QStringLiteral("%1 não tem planilha").arg(arquivo));
+    } catch (const Recusa &r) {
+        return falhar(QStringLiteral("%1 não é uma planilha .xlsx legível: %2").arg(arquivo, r.motivo));
+    }
+}
+
+} // namespace
+
+QString textoGrandeDemais(const QString &arquivo, const QString &motivo)
+{
+    if (!motivo.isEmpty())
+        return QStringLiteral("%1 é grande demais para ser lida: %2").arg(arquivo, motivo);
+    return QStringLiteral("%1 é grande demais para ser lida (mais de %2 células ou %3 MB de dados)")
+        .arg(arquivo)
+        .arg(kMaisCelulas)
+        .arg(kMaiorParte / (1024 * 1024));
+}
+
+QString textoInterrompida(const QString &arquivo)
+{
+    return QStringLiteral("a leitura de %1 foi interrompida").arg(arquivo);
+}
+
+std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *erro, QualFolha qual,
+                                            const Interrupcao *interromper)
+{
     int codigo = 0;
     Zip z(zip_open(QFile::encodeName(caminho).constData(), ZIP_RDONLY, &codigo));
-    if (!z)
-        return falhar(QStringLiteral("%1 não é uma planilha .xlsx legível").arg(caminho));
-
-    try {
-        const Livro partes = livro(z.get(), qual);
-        QStringList compartilhados;
-        if (const auto ss = lerParte(z.get(), partes.textos)) {
-            auto textos = textosCompartilhados(*ss, partes.textos);
-            if (!textos)
-                return falhar(grandeDemais);
-            compartilhados = std::move(*textos);
-        }
-        const auto folha = lerParte(z.get(), partes.folha);
-        const QSet<int> datas = estilosDeData(z.get(), partes.estilos);
-        if (!folha)
-            return falhar(QStringLiteral("%1 não tem planilha").arg(caminho));
-
-        PlanilhaLida p;
-        qint64 larguras = 0; // column widths set, counted over every <col> of the sheet
-        // <row r> and <c r> are optional: without them a row is the one after the
-        // last, a cell the column after the last of its row.
-        int linhaAtual = 0;
-        int colunaAtual = 0;
-        Xml x(*folha, partes.folha);
-        while (x.proximo()) {
-            if (!x.x.isStartElement())
-                continue;
-            if (x.x.name() == u"col") {
-                const int de = std::max(1, x.atributo(QLatin1StringView("min")).toInt());
-                const int ate = std::min(kMaiorColuna, x.atributo(QLatin1StringView("max")).toInt());
-                const double w = x.atributo(QLatin1StringView("width")).toDouble();
-                larguras += std::max(0, ate - de + 1);
-                if (larguras > kMaisCelulas)
-                    return falhar(grandeDemais);
-                for (int c = de; c <= ate; ++c)
-                    p.larguras_.insert(c, w);
-            } else if (x.x.name() == u"row") {
-                bool comNumero = false;
-                const int r = x.atributo(QLatin1StringView("r")).toInt(&comNumero);
-                linhaAtual = comNumero && r >= 1 && r <= kMaiorLinha ? r : linhaAtual + 1;
-                colunaAtual = 0;
-            } else if (x.x.name() == u"c") {
-                const QStringView ref = x.atributo(QLatin1StringView("r"));
-                int linha = 0;
-                int coluna = 0;
-                if (ref.isEmpty()) {
-                    linha = std::max(linhaAtual, 1);
-                    coluna = colunaAtual + 1;
-                } else {
-                    std::tie(linha, coluna) = referenciaCelula(ref);
-                }
-                if (linha != 0) {
-                    linhaAtual = linha;
-                    colunaAtual = coluna;
-                }
-                const QString tipo = x.atributo(QLatin1StringView("t")).toString();
-                bool comEstilo = false;
-                const int estilo = x.atributo(QLatin1StringView("s")).toInt(&comEstilo);
-                QString valor;
-                bool temValor = false;
-                while (x.proximo()) {
-                    if (x.fim(u"c"))
-                        break;
-                    if (x.inicio(u"v")) {
-                        valor = x.texto();
-                        temValor = !valor.isEmpty(); // an empty <v/> holds nothing
-                    } else if (x.inicio(u"is")) {
-                        valor = textoDeRuns(x);
-                        temValor = true;
-                    }
-                }
-                if (!temValor || linha == 0 || linha > kMaiorLinha || coluna > kMaiorColuna)
-                    continue;
-                if (tipo == u"s") {
-                    bool indice = false;
-                    const int i = valor.toInt(&indice);
-                    if (!indice)
-                        continue;
-                    valor = i >= 0 && i < compartilhados.size() ? compartilhados.at(i) : QString();
-                } else if (tipo == u"str") {
-                    valor = decodificarEscapes(valor); // a formula's text, escaped as the shared ones
-                }
-                TipoCelula t = TipoCelula::Texto;
-                std::optional<QDate> dia;
-                if (tipo.isEmpty() || tipo == u"n") {
-                    t = TipoCelula::Numero;
-                    bool numero = false;
-                    const double v = valor.toDouble(&numero);
-                    if (numero && comEstilo && datas.contains(estilo))
-                        dia = dataDoSerial(v, partes.de1904);
-                } else if (tipo == u"d") {
-                    dia = QDate::fromString(valor.left(10), u"yyyy-MM-dd");
-                    if (!dia->isValid())
-                        dia.reset();
-                }
-                if (dia) {
-                    t = TipoCelula::Data;
-                    valor = dia->toString(u"yyyy-MM-dd");
-                }
-                p.definir(linha, coluna, valor, t, dia);
-                if (p.quantasCelulas() > kMaisCelulas)
-                    return falhar(grandeDemais);
-            }
-        }
-        return p;
-    } catch (const ParteGrande &) {
-        return falhar(grandeDemais);
-    } catch (const Recusa &r) {
-        return falhar(QStringLiteral("%1 não é uma planilha .xlsx legível: %2").arg(caminho, r.motivo));
+    if (!z) {
+        if (erro)
+            *erro = QStringLiteral("%1 não é uma planilha .xlsx legível").arg(caminho);
+        return std::nullopt;
     }
+    return lerZip(z.get(), caminho, erro, qual, interromper);
+}
+
+std::optional<PlanilhaLida> LeitorXlsx::lerBytes(const QByteArray &dados, const QString &nome, QString *erro,
+                                                 QualFolha qual, const Interrupcao *interromper)
+{
+    zip_error_t e;
+    zip_error_init(&e);
+    // The source reads the caller's bytes, which outlive the package.
+    zip_source_t *fonte = zip_source_buffer_create(dados.constData(), static_cast<zip_uint64_t>(dados.size()), 0, &e);
+    Zip z(fonte ? zip_open_from_source(fonte, ZIP_RDONLY, &e) : nullptr);
+    zip_error_fini(&e);
+    if (!z) {
+        if (fonte)
+            zip_source_free(fonte);
+        if (erro)
+            *erro = QStringLiteral("%1 não é uma planilha .xlsx legível").arg(nome);
+        return std::nullopt;
+    }
+    return lerZip(z.get(), nome, erro, qual, interromper);
 }
 
 } // namespace arv::planilha

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QHash>
 #include <QMap>
 #include <QString>
 
+#include <atomic>
 #include <optional>
 #include <utility>
 
@@ -16,24 +18,39 @@ inline constexpr int kMaiorColuna = 16384;
 
 // What a reader takes in at most: a workbook of the sizes that users import is
 // far below these; a larger one (or a small file that unpacks to a huge one) is
-// refused instead of filling the workstation's memory.
+// refused with the limit it passes, within about a second, instead of filling the
+// workstation's memory.
 inline constexpr qint64 kMaiorParte = 64LL * 1024 * 1024; // bytes of one unpacked part
 inline constexpr qint64 kMaisCelulas = 1000000;           // cells with a value
 inline constexpr qint64 kMaisCaracteres = 32LL * 1024 * 1024; // characters of all shared texts
+inline constexpr qint64 kMaisTextos = 1000000;            // shared texts, empty ones too
+inline constexpr qint64 kMaisElementos = 4000000;         // XML elements of one .xlsx part (four a cell)
+inline constexpr qint64 kMaisFormatos = 65536;            // cell formats (Excel keeps at most 64,000)
 
-// What a cell holds, as its workbook stored it.
-enum class TipoCelula { Vazia, Texto, Numero, Data };
+// What a cell holds, as its workbook stored it and its format shows it.
+// FormulaSemValor: a formula whose cached result the file itself shows to be wrong
+// (see LeitorXls); it reads as an empty text, and an importer names it.
+enum class TipoCelula { Vazia, Texto, Numero, Data, Hora, FormulaSemValor };
 
 // The cells of one worksheet as text, addressed from (1, 1) as in the sheet ("A1").
-// A number reads as its digits ("1234", "12.5"); a cell the workbook formats as a
-// date or a time (a built-in date or time format, or a format code with a day,
-// month, year, hour, second or era token outside its quoted text, escapes and
-// brackets, [h]/[mm]/[ss] elapsed time included) reads "YYYY-MM-DD", the day of
-// its serial, whatever display format it has ("mmmm" too); "General" and
-// scientific formats are numbers. A text reads decoded of the format's
-// "_xHHHH_" escapes ("_x000D_" a CR, "_x005F_" an underscore). A cell with an
-// empty value is empty; a boolean is a text cell "1" or "0", an error one its code
-// ("#N/A").
+// A number reads as its digits ("1234", "12.5"). Its number format decides the rest
+// (a built-in format by its id, a format code by its tokens outside quoted text,
+// escapes and brackets; "General" and scientific formats are numbers):
+// - a format with a day, month, year or era token (d m y e), a time in it or not,
+//   reads "YYYY-MM-DD", the day of its serial, whatever display it has ("mmmm" too);
+// - a format with a time and no day ("hh:mm", "mm:ss", "h AM/PM") reads the time of
+//   day it shows, "HH:MM:SS" (12:00 in "hh:mm" reads "12:00:00"), as a Hora cell;
+// - an elapsed time ("[h]:mm", "[mm]:ss") reads its total hours, "34:00:00", a
+//   Hora cell too;
+// a negative serial, or one past 31/12/9999, in a date or time format reads as a
+// number. A text reads decoded of the format's "_xHHHH_" escapes ("_x000D_" a CR,
+// "_x005F_" an underscore). A cell with an empty value is empty; a boolean is a
+// text cell "1" or "0", an error one its code ("#N/A"). A formula cell reads the
+// result its file keeps (a cell without one is empty): the readers do not compute
+// formulas, and a writer that keeps a wrong result and computes the formula again on
+// opening (LibreOffice keeps 0 for some text formulas in .xls) is read as it kept
+// it, except where the file itself tells the result is not the formula's
+// (FormulaSemValor above).
 class PlanilhaLida {
 public:
     QString texto(int linha, int coluna) const { return celulas_.value({linha, coluna}); }
@@ -51,10 +68,9 @@ public:
     // Readers fill the sheet through this; they refuse a sheet once it holds
     // more than kMaisCelulas cells.
     void definir(int linha, int coluna, const QString &texto, TipoCelula tipo, std::optional<QDate> data = {});
+    void definirLargura(int coluna, double largura) { larguras_.insert(coluna, largura); }
 
 private:
-    friend class LeitorXlsx;
-
     QHash<std::pair<int, int>, QString> celulas_; // by (row, column)
     QHash<std::pair<int, int>, TipoCelula> tipos_;
     QHash<std::pair<int, int>, QDate> datas_;
@@ -68,18 +84,37 @@ private:
 // holds no cells, and a workbook that opens on one is read from its first worksheet.
 enum class QualFolha { Primeira, Ativa };
 
+// Set from another thread, it stops a read under way: the reader gives up within
+// a fraction of a second and returns nullopt, *erro saying it was interrupted.
+using Interrupcao = std::atomic_bool;
+
+// The reason a reader gives when its Interrupcao was set.
+QString textoInterrompida(const QString &arquivo);
+
+// The refusal of a workbook beyond the readers' limits; `motivo` names the limit
+// passed (else the cells and bytes are named).
+QString textoGrandeDemais(const QString &arquivo, const QString &motivo = QString());
+
 // Reads one worksheet of an .xlsx workbook (a zip of XML parts), the first unless
 // asked for the active one. The parts are found as the package's relationships
 // name them, wherever they stand (a package without relationships is taken to
 // keep them under xl/ by their usual names); a row or cell without its optional
 // reference takes the one after the last. A part that is not well-formed XML, or
-// that carries a DTD (no part of a package may), refuses the workbook.
+// that carries a DTD (no part of a package may), refuses the workbook. The
+// workbook's date system (1900 or 1904) is its workbookPr's, of the main
+// namespace: the extensions Excel writes beside it (x15:workbookPr) say nothing
+// of it. A reader runs on any thread; two reads share nothing.
 class LeitorXlsx {
 public:
     // nullopt when the file cannot be read, or is beyond the limits above; *erro
     // then says why.
     static std::optional<PlanilhaLida> ler(const QString &caminho, QString *erro = nullptr,
-                                           QualFolha qual = QualFolha::Primeira);
+                                           QualFolha qual = QualFolha::Primeira,
+                                           const Interrupcao *interromper = nullptr);
+    // The same from the package's bytes, named `nome` in *erro.
+    static std::optional<PlanilhaLida> lerBytes(const QByteArray &dados, const QString &nome,
+                                                QString *erro = nullptr, QualFolha qual = QualFolha::Primeira,
+                                                const Interrupcao *interromper = nullptr);
 };
 
 // Day of a spreadsheet date serial number (its fraction, the time, is dropped);
@@ -94,5 +129,12 @@ bool escapeDoFormato(QStringView texto, qsizetype i);
 // "B3" -> (3, 2); (0, 0) when the reference is not a cell reference of a sheet
 // (letters A to XFD, then row 1 to 1048576, nothing else).
 std::pair<int, int> referenciaCelula(QStringView ref);
+
+// (5, 3) -> "C5".
+QString nomeDaCelula(int linha, int coluna);
+
+// What an importer tells of a FormulaSemValor cell, naming it:
+// "CELULA C5 NÃO PODE SER LIDA: O ARQUIVO NÃO GUARDA O RESULTADO DA FORMULA".
+QString textoSemValor(int linha, int coluna);
 
 } // namespace arv::planilha

@@ -44,9 +44,11 @@ bool ehAlgarismo(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// A number as the screens write it: "1.234,56", "-12,00", "0,0000", "12", "000123".
+// A number as the screens write it: "1.234,56", "-12,00", "0,0000", "12", "000123",
+// also with blanks around it (" 1.234,56").
 bool pareceNumero(QStringView t)
 {
+    t = t.trimmed();
     qsizetype i = 0;
     const qsizetype n = t.size();
     const auto algarismos = [&] {
@@ -77,17 +79,19 @@ bool pareceNumero(QStringView t)
     return i == n;
 }
 
-// Money and counts read to the right, as the boxes show them, also in the columns
-// laid out to the left (the old grids' general alignment put numbers there too);
-// a column centred or set to the right keeps its own.
+// A cell shows its column's alignment. Under the general alignment it follows
+// what it holds, as the old grid's did: a number (money, a count) on the right,
+// any other text on the left. No value: the view's own, left and centred.
 std::optional<Qt::Alignment> alinhamentoExibido(Grade::Alinhamento coluna, QStringView texto)
 {
-    const Qt::Alignment a = paraQt(coluna);
-    if ((a & Qt::AlignLeft) && pareceNumero(texto))
-        return (a & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight;
-    if (coluna == Grade::Alinhamento::EsquerdaCentro || coluna == Grade::Alinhamento::Geral)
+    switch (coluna) {
+    case Grade::Alinhamento::Geral:
+        if (pareceNumero(texto))
+            return Qt::AlignRight | Qt::AlignVCenter;
         return std::nullopt;
-    return a;
+    case Grade::Alinhamento::EsquerdaCentro: return std::nullopt;
+    default: return paraQt(coluna);
+    }
 }
 
 // A cell whose text is made from its row the first time the grid shows or reads
@@ -229,7 +233,7 @@ void Grade::ajustarVetores()
 {
     const auto n = static_cast<size_t>(columnCount());
     twips_.resize(n, -1);
-    alinhamentos_.resize(n, Alinhamento::EsquerdaCentro);
+    alinhamentos_.resize(n, ALINHAMENTO_PADRAO);
 }
 
 void Grade::definirLinhas(int total)
@@ -438,6 +442,24 @@ void Grade::definirAlinhamentoColuna(int coluna, Alinhamento alinhamento)
     }
     Q_EMIT model()->dataChanged(model()->index(0, coluna), model()->index(rowCount() - 1, coluna));
     setUpdatesEnabled(desenhava);
+}
+
+void Grade::definirAlinhamentoCelula(int linha, int coluna, Alinhamento alinhamento)
+{
+    if (linha < 1 || linha > rowCount() || coluna < 0 || coluna >= columnCount())
+        foraDaGrade(linha, coluna);
+    QTableWidgetItem *item = QTableWidget::item(linha - 1, coluna);
+    if (!item) {
+        item = novaCelula(coluna, QString());
+        setItem(linha - 1, coluna, item);
+    }
+    {
+        // Quiet, or the change notice would realign the cell by its column; the
+        // view is told to draw it again instead.
+        const QSignalBlocker quieto(model());
+        item->setTextAlignment(alinhamentoExibido(alinhamento, item->text()).value_or(paraQt(alinhamento)));
+    }
+    update(model()->index(linha - 1, coluna));
 }
 
 Grade::Alinhamento Grade::alinhamentoColuna(int coluna) const

@@ -40,6 +40,8 @@ public:
     };
 
     static constexpr int LIMITE_PADRAO = 2000;
+    // A column's alignment until a layout sets one, as the old grid's columns had.
+    static constexpr Alinhamento ALINHAMENTO_PADRAO = Alinhamento::Geral;
 
     explicit Grade(QWidget *pai = nullptr);
 
@@ -69,11 +71,15 @@ public:
     void alargarAoConteudo(std::initializer_list<int> colunas);
     static int twipsParaPixels(int twips);
 
-    // Alignment of the data cells of a column, kept for rows added later. In a
-    // column aligned to the left (or the general alignment) a cell that holds a
-    // number (money, a count) reads to the right, as the boxes show numbers.
+    // Alignment of the data cells of a column, kept for rows added later. Every
+    // cell shows its column's alignment, numbers included; under the general
+    // alignment a cell that holds a number (money, a count) reads to the right
+    // and any other text to the left.
     void definirAlinhamentoColuna(int coluna, Alinhamento alinhamento);
     Alinhamento alinhamentoColuna(int coluna) const;
+    // One data cell's own alignment in place of its column's, shown by the same
+    // rule, until a text is written into the cell again.
+    void definirAlinhamentoCelula(int linha, int coluna, Alinhamento alinhamento);
 
     // One heading column: caption, width in twips, alignment of its data cells.
     struct Cabecalho {

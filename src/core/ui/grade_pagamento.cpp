@@ -94,7 +94,7 @@ void MONTAR_GRID_ENVIO(Grade &grade, qint32 idtRMR)
         {u"SETOR", 1000, A::EsquerdaCentro},
         {u"STATUS ARVENTIS", 10000, A::CentroCentro},
     };
-    const A propria = grade.colunas() > 0 ? grade.alinhamentoColuna(0) : A::EsquerdaCentro;
+    const A propria = grade.colunas() > 0 ? grade.alinhamentoColuna(0) : Grade::ALINHAMENTO_PADRAO;
     montar(grade, cab);
     // Column 0 keeps the grid's own alignment.
     grade.definirAlinhamentoColuna(0, propria);

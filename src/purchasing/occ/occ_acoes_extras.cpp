@@ -4,6 +4,7 @@
 
 #include "checks/pedidos.h"
 #include "core/db/relogio.h"
+#include "core/sheet/leitura_em_espera.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -681,12 +682,17 @@ void AcoesExtrasOcc::BTIMPORTAR_Click()
     const int ultima = m.hasMatch() ? m.captured(1).toInt() : 0;
     LBLNOME_ARQUIVO->setText(LBLDIRETORIO->text() + QStringLiteral(" \\ ") + LBLARQUIVO->text());
     QString erro;
-    const auto linhas = lerPlanilhaOcc(LBLDIRETORIO->text() + u'/' + LBLARQUIVO->text(), ultima, &erro);
-    if (!linhas) {
+    bool desistiu = false;
+    // Read off the screen's thread; a user who gives up is told nothing.
+    const auto folha = planilha::lerPlanilhaEsperando(&t, LBLDIRETORIO->text() + u'/' + LBLARQUIVO->text(), &erro,
+                                                      planilha::QualFolha::Ativa, &desistiu);
+    if (desistiu)
+        return;
+    if (!folha) {
         ui::MSG(erro, QString(), &t);
         return;
     }
-    importadas_ = *linhas;
+    importadas_ = linhasPlanilhaOcc(*folha, ultima);
     GRIDIMPORTA->limparDados();
     std::vector<QStringList> grade;
     for (const LinhaPlanilhaOcc &l : importadas_)

@@ -4,7 +4,7 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/unidade_trabalho.h"
-#include "core/sheet/leitor_planilha.h"
+#include "core/sheet/leitor_xlsx.h"
 #include "core/text/datas.h"
 #include "core/text/texto_arquivo.h"
 #include "purchasing/occ/occ_dados.h"
@@ -51,20 +51,23 @@ QString pulada(const LinhaPlanilhaOcc &l, const QString &motivo)
 
 } // namespace
 
-std::optional<std::vector<LinhaPlanilhaOcc>> lerPlanilhaOcc(const QString &caminho, int ultimaLinha, QString *erro)
+std::vector<LinhaPlanilhaOcc> linhasPlanilhaOcc(const planilha::PlanilhaLida &f, int ultimaLinha)
 {
-    const std::optional<planilha::PlanilhaLida> f = planilha::lerPlanilha(caminho, erro, planilha::QualFolha::Ativa);
-    if (!f)
-        return std::nullopt;
     std::vector<LinhaPlanilhaOcc> linhas;
     // Row 1 is the heading; rows beyond the sheet's last read as empty.
-    const int fim = std::min(ultimaLinha, f->ultimaLinha());
+    const int fim = std::min(ultimaLinha, f.ultimaLinha());
     for (int r = 2; r <= fim; ++r) {
-        const QString pn = celula(*f, r, 1);
-        if (pn.isEmpty())
+        const auto semValor = [&](int c) { return f.tipo(r, c) == planilha::TipoCelula::FormulaSemValor; };
+        const QString pn = celula(f, r, 1);
+        // A part number the file keeps no result for is no empty column A.
+        if (pn.isEmpty() && !semValor(1))
             continue;
-        linhas.push_back({r, pn, celula(*f, r, 2), celula(*f, r, 3), celula(*f, r, 4), celula(*f, r, 5),
-                          celula(*f, r, 6)});
+        LinhaPlanilhaOcc l{r, pn, celula(f, r, 2), celula(f, r, 3), celula(f, r, 4), celula(f, r, 5),
+                           celula(f, r, 6), {}};
+        for (int c = 1; c <= 6 && l.semValor.isEmpty(); ++c)
+            if (semValor(c))
+                l.semValor = planilha::nomeDaCelula(r, c);
+        linhas.push_back(std::move(l));
     }
     return linhas;
 }
@@ -82,6 +85,11 @@ OrdensGeradas gerarOrdens(const std::vector<LinhaPlanilhaOcc> &linhas, qint32 cu
         cPartn = cliente->cPARTN->toInt();
 
     for (const LinhaPlanilhaOcc &l : linhas) {
+        if (!l.semValor.isEmpty()) {
+            const auto [linha, coluna] = planilha::referenciaCelula(l.semValor);
+            g.puladas << pulada(l, planilha::textoSemValor(linha, coluna));
+            continue;
+        }
         bool ok = false;
         const int qtde = l.QTDE.trimmed().toInt(&ok);
         if (!ok || qtde < 1 || qtde > kQuantidadeMaxima) {

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 using namespace arv;
 using namespace arv::planilha;
 
@@ -32,10 +34,11 @@ QByteArray registro(quint16 tipo, const QByteArray &hex)
 }
 
 // A BIFF8 globals part listing `folhas` (type byte of each BOUNDSHEET) with the
-// positions given, then the parts themselves.
-QByteArray livroBiff8(const QList<std::pair<quint8, qint64>> &folhas, const QList<QByteArray> &partes)
+// positions given and the records `globais` (shared texts, formats), then the parts.
+QByteArray livroBiff8(const QList<std::pair<quint8, qint64>> &folhas, const QList<QByteArray> &partes,
+                      const QByteArray &globais = {})
 {
-    QByteArray g = registro(0x0809, "00060500bb0dcc070000000006000000");
+    QByteArray g = registro(0x0809, "00060500bb0dcc070000000006000000") + globais;
     QList<qsizetype> onde;
     for (const auto &f : folhas) {
         onde.append(g.size() + 4);
@@ -56,6 +59,18 @@ QByteArray livroBiff8(const QList<std::pair<quint8, qint64>> &folhas, const QLis
     for (const QByteArray &p : partes)
         g += p;
     return g;
+}
+
+// A worksheet stream of one BIFF version (0x0500 or 0x0600) without globals.
+QByteArray folhaSo(const QByteArray &versao, const QByteArray &celulas)
+{
+    return registro(0x0809, versao + "1000bb0dcc07") + celulas + registro(0x000A, "");
+}
+
+// A BIFF8 cell format (XF) whose number format is `formato` (hexadecimal, two bytes).
+QByteArray xf(const QByteArray &formato)
+{
+    return registro(0x00E0, "0000" + formato + QByteArray(32, '0'));
 }
 
 QByteArray parteBiff8(quint16 tipo, const QByteArray &celulas)
@@ -96,9 +111,10 @@ private Q_SLOTS:
             {"D2", "2025-01-01", D}, {"E2", "12345", N},        {"F2", "São Paulo", T},  {"G2", "1246.5", N},
         };
         // LibreOffice keeps no text result (it computes the formula again on
-        // opening, and writes 0): the reader gives what the file holds.
+        // opening, and writes 0): the formula's expression, a concatenation, tells
+        // the 0 is no result of it.
         const QList<Caso> gnumeric = {{"C1", "abc-x", T}, {"D1", "1", T}, {"E1", "0", T}, {"I1", "", V}};
-        const QList<Caso> libreoffice = {{"C1", "0", N}, {"D1", "1", T}, {"E1", "0", T}};
+        const QList<Caso> libreoffice = {{"C1", "", TipoCelula::FormulaSemValor}, {"D1", "1", T}, {"E1", "0", T}};
         adicionar({"libreoffice_biff8.xls", "gnumeric_biff8.xls", "gnumeric_biff7.xls", "gnumeric_dsf.xls",
                    "gnumeric_biff8_WORKBOOK.xls", "gnumeric_biff7_BOOK.xls", "gnumeric_storage_vba.xls",
                    "gnumeric_setor_4096.xls"},
@@ -127,6 +143,25 @@ private Q_SLOTS:
                 << QStringLiteral("texto número %1 ação").arg(linha - 1, 5, 10, QLatin1Char('0')) << T;
         QTest::newRow("textos longos B600") << QStringLiteral("gnumeric_textos_longos.xls") << QStringLiteral("B600")
                                             << QStringLiteral("599") << N;
+        // Records some writers of the field put where the readers did not look for
+        // them, in compound files of their own (fixtures/README.md says how other
+        // readers read them).
+        const QList<std::tuple<const char *, const char *, const char *, TipoCelula>> campo = {
+            {"biff8_sst_continue_opcao.xls", "A1", "abcd", T},
+            {"biff8_sst_continue_opcao.xls", "B1", "ef", T},
+            {"biff8_formula_excel4.xls", "A1", "42", N},
+            {"biff8_formula_excel4.xls", "B1", "43", N},
+            {"biff8_celulas_excel2.xls", "A1", "7", N},
+            {"biff8_celulas_excel2.xls", "B1", "2024-07-15", D},
+            {"biff8_celulas_excel2.xls", "C1", "abc", T},
+            {"biff5_celulas_excel2.xls", "A1", "7", N},
+            {"biff5_celulas_excel2.xls", "B1", "45488", N},
+            {"biff5_celulas_excel2.xls", "C1", "abc", T},
+            {"biff5_mac_ce.xls", "A1", "Ładowność", T},
+        };
+        for (const auto &[arq, ref, texto, tipo] : campo)
+            QTest::addRow("%s %s", arq, ref) << QString::fromLatin1(arq) << QString::fromLatin1(ref)
+                                             << QString::fromUtf8(texto) << tipo;
         // An .xlsx saved with the ending .xls.
         QTest::newRow("xlsx como xls A1") << QStringLiteral("libreoffice_xlsx_nome_xls.xls") << QStringLiteral("A1")
                                           << QStringLiteral("abc") << T;
@@ -185,6 +220,98 @@ private Q_SLOTS:
                                       << TipoCelula::Data;
         QTest::newRow("excel 4 número") << excel4 << QStringLiteral("B1") << QStringLiteral("45488")
                                         << TipoCelula::Numero;
+
+        // Shared texts "abcd" and "ef": the SST ends after "ab", a CONTINUE holds only
+        // the option byte of "abcd"'s characters, the next one the rest and "ef".
+        const QByteArray sst = registro(0x00FC, "02000000" "02000000" "040000" "6162")
+                               + registro(0x003C, "00") + registro(0x003C, "00" "6364" "020000" "6566");
+        const QByteArray textos = livroBiff8({{0, -1}}, {parteBiff8(0x0010, registro(0x00FD, "000000000f0000000000")
+                                                                               + registro(0x00FD, "000001000f0001000000"))},
+                                             sst);
+        QTest::newRow("continue só com a opção A1") << textos << QStringLiteral("A1") << QStringLiteral("abcd")
+                                                    << TipoCelula::Texto;
+        QTest::newRow("continue só com a opção B1") << textos << QStringLiteral("B1") << QStringLiteral("ef")
+                                                    << TipoCelula::Texto;
+
+        // A FORMULA under Excel 4's record number in a BIFF8 sheet: result 42, no tokens.
+        const QByteArray formula4 = livroBiff8(
+            {{0, -1}}, {parteBiff8(0x0010, registro(0x0406, "000000000f00" "0000000000004540" "0000" "00000000" "0000"))});
+        QTest::newRow("formula 0x0406 em BIFF8") << formula4 << QStringLiteral("A1") << QStringLiteral("42")
+                                                 << TipoCelula::Numero;
+        const QByteArray formula3 = livroBiff8(
+            {{0, -1}}, {parteBiff8(0x0010, registro(0x0206, "000000000f00" "0000000000004540" "0000" "00000000" "0000"))});
+        QTest::newRow("formula 0x0206 em BIFF8") << formula3 << QStringLiteral("A1") << QStringLiteral("42")
+                                                 << TipoCelula::Numero;
+
+        // Excel 2 cells in a BIFF8 sheet, by the cell formats of the globals (XF 1 a date);
+        // the label's text is a BIFF8 one, as LibreOffice reads it.
+        const QByteArray biff2 = livroBiff8(
+            {{0, -1}},
+            {parteBiff8(0x0010, registro(0x0002, "00000000" "000000" "0700")
+                                    + registro(0x0003, "00000100" "010000" "000000000036e640")
+                                    + registro(0x0004, "00000200" "000000" "0300" "00" "616263"))},
+            xf("0000") + xf("0e00"));
+        QTest::newRow("excel 2 inteiro em BIFF8") << biff2 << QStringLiteral("A1") << QStringLiteral("7")
+                                                  << TipoCelula::Numero;
+        QTest::newRow("excel 2 número em BIFF8") << biff2 << QStringLiteral("B1") << QStringLiteral("2024-07-15")
+                                                 << TipoCelula::Data;
+        QTest::newRow("excel 2 texto em BIFF8") << biff2 << QStringLiteral("C1") << QStringLiteral("abc")
+                                                << TipoCelula::Texto;
+        // In BIFF5 the text of an Excel 2 label keeps its byte count, as in Excel 2.
+        const QByteArray biff2em5 = folhaSo("0005", registro(0x0002, "00000000" "000000" "0700")
+                                                        + registro(0x0004, "00000100" "000000" "03616263"));
+        QTest::newRow("excel 2 inteiro em BIFF5") << biff2em5 << QStringLiteral("A1") << QStringLiteral("7")
+                                                  << TipoCelula::Numero;
+        QTest::newRow("excel 2 texto em BIFF5") << biff2em5 << QStringLiteral("B1") << QStringLiteral("abc")
+                                                << TipoCelula::Texto;
+
+        // BIFF5 texts in the code page the workbook names.
+        const auto biff5 = [](const QByteArray &pagina, const QByteArray &bytes) {
+            const QByteArray n = QByteArray::number(bytes.size() / 2, 16).rightJustified(2, '0');
+            return folhaSo("0005", registro(0x0042, pagina) + registro(0x0204, "000000000f00" + n + "00" + bytes));
+        };
+        QTest::newRow("mac centro-europeu") << biff5("2d27", "fc61646f776e6fe68d") << QStringLiteral("A1")
+                                            << QStringLiteral("Ładowność") << TipoCelula::Texto;
+        QTest::newRow("mac cirílico") << biff5("1727", "8ff0e8e2e5f2") << QStringLiteral("A1")
+                                      << QStringLiteral("Привет") << TipoCelula::Texto;
+        QTest::newRow("windows cirílico") << biff5("e304", "cff0e8e2e5f2") << QStringLiteral("A1")
+                                          << QStringLiteral("Привет") << TipoCelula::Texto;
+        QTest::newRow("dos cirílico") << biff5("6203", "8fe0a8a2a5e2") << QStringLiteral("A1")
+                                      << QStringLiteral("Привет") << TipoCelula::Texto;
+        QTest::newRow("mac romano") << biff5("1027", "8e") << QStringLiteral("A1") << QStringLiteral("é")
+                                    << TipoCelula::Texto;
+        // A page no converter knows: plain ASCII still reads.
+        QTest::newRow("página desconhecida, ASCII") << biff5("3930", "616263") << QStringLiteral("A1")
+                                                    << QStringLiteral("abc") << TipoCelula::Texto;
+
+        // Cached results of formulas whose expression gives a text (as LibreOffice
+        // keeps 0 for them): no value. Others read as kept.
+        const auto formula = [](const QByteArray &resultado, const QByteArray &tokens, const QByteArray &depois = {}) {
+            const QByteArray cce = QByteArray::number(tokens.size() / 2, 16).rightJustified(2, '0') + "00";
+            return livroBiff8({{0, -1}}, {parteBiff8(0x0010, registro(0x0006, "000000000f00" + resultado + "0000"
+                                                                                  "00000000" + cce + tokens)
+                                                                    + depois)});
+        };
+        const QByteArray zero = "0000000000000000";
+        QTest::newRow("concatenação com 0") << formula(zero, "1703004f432d17060057372d30303308") << QStringLiteral("A1")
+                                             << QString() << TipoCelula::FormulaSemValor;
+        QTest::newRow("texto constante com 0") << formula(zero, "170300616263") << QStringLiteral("A1") << QString()
+                                               << TipoCelula::FormulaSemValor;
+        QTest::newRow("TEXT() com 0") << formula(zero, "1f000000000000f03f" "170300302e30" "413000")
+                                      << QStringLiteral("A1") << QString() << TipoCelula::FormulaSemValor;
+        QTest::newRow("CONCATENATE com lógico") << formula("010001000000ffff", "17010061" "17010062" "42025001")
+                                                << QStringLiteral("A1") << QString() << TipoCelula::FormulaSemValor;
+        QTest::newRow("concatenação entre parênteses e espaço")
+            << formula(zero, "17010061" "17010062" "08" "15" "19400100") << QStringLiteral("A1") << QString()
+            << TipoCelula::FormulaSemValor;
+        QTest::newRow("2*21 com 42") << formula("0000000000004540", "1e02001e150005") << QStringLiteral("A1")
+                                     << QStringLiteral("42") << TipoCelula::Numero;
+        // IF may give a number or a text: the cached 0 cannot be told wrong.
+        QTest::newRow("SE com 0") << formula(zero, "1e0100" "19020700" "17010061" "19080800" "17010062" "19080300" "42030100")
+                                  << QStringLiteral("A1") << QStringLiteral("0") << TipoCelula::Numero;
+        QTest::newRow("concatenação com texto guardado")
+            << formula("000000000000ffff", "17010061" "17010062" "08", registro(0x0207, "0200006162"))
+            << QStringLiteral("A1") << QStringLiteral("ab") << TipoCelula::Texto;
     }
     void leFluxoMontado()
     {
@@ -198,6 +325,93 @@ private Q_SLOTS:
         const auto [linha, coluna] = referenciaCelula(ref);
         QCOMPARE(p->texto(linha, coluna), texto);
         QCOMPARE(p->tipo(linha, coluna), tipo);
+    }
+
+    // A text in a code page no converter knows refuses the workbook, naming the page.
+    void paginaDesconhecida()
+    {
+        const QByteArray fluxo = registro(0x0809, "00051000bb0dcc07") + registro(0x0042, "3930")
+                                 + registro(0x0204, "000000000f00" "0100" "e9") + registro(0x000A, "");
+        QString erro;
+        QVERIFY(!LeitorXls::lerBytes(fluxo, QStringLiteral("mac.xls"), &erro));
+        QCOMPARE(erro, QStringLiteral("mac.xls guarda seus textos na página de código 12345, que esta estação não "
+                                      "sabe ler; salve-a como .xlsx para importá-la"));
+    }
+
+    // A read whose interruption is asked stops with its reason, whatever the file.
+    void interrompida_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::newRow("xls") << QStringLiteral("gnumeric_textos_longos.xls");
+        QTest::newRow("xlsx") << QStringLiteral("libreoffice_horas.xlsx");
+    }
+    void interrompida()
+    {
+        QFETCH(QString, arquivo);
+        const Interrupcao sim{true};
+        QString erro;
+        QVERIFY(!lerPlanilha(fixture(arquivo), &erro, QualFolha::Primeira, &sim));
+        QCOMPARE(erro, QStringLiteral("a leitura de %1 foi interrompida").arg(fixture(arquivo)));
+        const Interrupcao nao{false};
+        QVERIFY(lerPlanilha(fixture(arquivo), &erro, QualFolha::Primeira, &nao));
+    }
+
+    // Times of day and elapsed times as the spreadsheet programs show them, dates
+    // with a time as their day, in the files LibreOffice and Gnumeric wrote.
+    void horas_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<TipoCelula>("tipo");
+        const auto H = TipoCelula::Hora, D = TipoCelula::Data;
+        const QList<std::tuple<int, const char *, TipoCelula>> casos = {
+            {1, "12:00:00", H},   // 0.5 in hh:mm
+            {2, "34:00:00", H},   // 34 hours in [h]:mm
+            {3, "00:00:50", H},   // 50 seconds in mm:ss
+            {4, "13:30:00", H},   // h:mm AM/PM
+            {5, "2024-07-15", D}, // dd/mm/yyyy hh:mm: the day
+            {6, "18:00:00", H},   // a date and time in hh:mm: the time it shows
+            {7, "2024-07-15", D},
+        };
+        for (const char *arquivo : {"libreoffice_horas.xlsx", "libreoffice_horas.xls", "gnumeric_horas.xlsx",
+                                    "gnumeric_horas.xls"})
+            for (const auto &[linha, texto, tipo] : casos)
+                QTest::addRow("%s B%d", arquivo, linha) << QString::fromLatin1(arquivo) << linha
+                                                         << QString::fromLatin1(texto) << tipo;
+    }
+    void horas()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(int, linha);
+        QFETCH(QString, texto);
+        QFETCH(TipoCelula, tipo);
+        QString erro;
+        const auto p = lerPlanilha(fixture(arquivo), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->texto(linha, 2), texto);
+        QCOMPARE(p->tipo(linha, 2), tipo);
+        QCOMPARE(p->data(linha, 2).has_value(), tipo == TipoCelula::Data);
+    }
+
+    // A workbook that counts from 1904 (as Excel for Mac saves them): the serial 1
+    // is 02/01/1904, also with the extension Excel 2013 on writes beside its flag.
+    void datas1904_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::newRow("xlsx") << QStringLiteral("libreoffice_1904.xlsx");
+        QTest::newRow("xlsx com x15:workbookPr") << QStringLiteral("libreoffice_1904_x15.xlsx");
+        QTest::newRow("xls") << QStringLiteral("libreoffice_1904.xls");
+    }
+    void datas1904()
+    {
+        QFETCH(QString, arquivo);
+        QString erro;
+        const auto p = lerPlanilha(fixture(arquivo), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->texto(1, 2), QStringLiteral("1904-01-02"));
+        QCOMPARE(p->data(1, 2), std::optional<QDate>(QDate(1904, 1, 2)));
+        QCOMPARE(p->texto(2, 2), QStringLiteral("1"));
     }
 
     void recusaDizPorque_data()

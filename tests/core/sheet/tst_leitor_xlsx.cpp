@@ -2,6 +2,7 @@
 // and LibreOffice writers save them (planilhas/): cell references, the cells
 // kept apart by row and column, formats, escapes, relationships, and the limits
 // of what it reads.
+#include "core/sheet/formato_numero.h"
 #include "core/sheet/leitor_xlsx.h"
 
 #include "teste_main.h"
@@ -12,6 +13,7 @@
 #include <zip.h>
 
 #include <list>
+#include <tuple>
 
 using namespace arv;
 using namespace arv::planilha;
@@ -275,6 +277,89 @@ private Q_SLOTS:
         QCOMPARE(p->texto(1000, 1), QStringLiteral("REPETIDO"));
     }
 
+    // Small packages that unpack to millions of empty elements, empty shared texts
+    // or cell formats are refused at the limit they pass, naming it, before they
+    // hold the reader for seconds and fill its memory.
+    void hostis_data()
+    {
+        QTest::addColumn<QByteArray>("planilha");
+        QTest::addColumn<QByteArray>("textos");
+        QTest::addColumn<QByteArray>("estilos");
+        QTest::addColumn<QString>("motivo");
+        const auto repetido = [](const QByteArray &antes, const QByteArray &um, qint64 vezes, const QByteArray &depois) {
+            QByteArray r;
+            r.reserve(antes.size() + um.size() * vezes + depois.size());
+            r += antes;
+            for (qint64 i = 0; i < vezes; ++i)
+                r += um;
+            r += depois;
+            return r;
+        };
+        QTest::newRow("células vazias") << repetido("<worksheet><sheetData><row>", "<c/>", kMaisElementos, "</row></sheetData></worksheet>")
+                                        << QByteArray() << QByteArray()
+                                        << QStringLiteral("a parte xl/worksheets/sheet1.xml tem mais de %1 elementos")
+                                               .arg(kMaisElementos);
+        QTest::newRow("textos vazios") << folha(celula("A1", "1")) << repetido("<sst>", "<si/>", kMaisTextos + 1, "</sst>")
+                                       << QByteArray()
+                                       << QStringLiteral("mais de %1 textos compartilhados").arg(kMaisTextos);
+        QTest::newRow("formatos") << folha(celula("A1", "1")) << QByteArray()
+                                  << repetido("<styleSheet><cellXfs>", "<xf/>", kMaisFormatos + 1, "</cellXfs></styleSheet>")
+                                  << QStringLiteral("mais de %1 formatos de célula").arg(kMaisFormatos);
+        QTest::newRow("formatos de número") << folha(celula("A1", "1")) << QByteArray()
+                                            << repetido("<styleSheet><numFmts>", "<numFmt/>", kMaisFormatos + 1,
+                                                        "</numFmts></styleSheet>")
+                                            << QStringLiteral("mais de %1 formatos de célula").arg(kMaisFormatos);
+    }
+    void hostis()
+    {
+        QFETCH(QByteArray, planilha);
+        QFETCH(QByteArray, textos);
+        QFETCH(QByteArray, estilos);
+        QFETCH(QString, motivo);
+        QTemporaryDir dir;
+        const QString caminho = livro(dir, planilha, textos, estilos);
+        QVERIFY(QFileInfo(caminho).size() < 1024 * 1024);
+        QString erro;
+        QVERIFY(!LeitorXlsx::ler(caminho, &erro));
+        QCOMPARE(erro, caminho + QStringLiteral(" é grande demais para ser lida: ") + motivo);
+    }
+
+    // A workbook at the limits still reads: a million cells, each its own shared
+    // text, on rows of their own, with the most cell formats.
+    void noLimiteLe()
+    {
+        QByteArray linhas;
+        QByteArray textos = "<sst>";
+        linhas.reserve(48 * kMaisCelulas);
+        textos.reserve(16 * kMaisTextos);
+        for (qint64 i = 0; i < kMaisCelulas; ++i) {
+            linhas += "<row><c r=\"A" + QByteArray::number(i + 1) + "\" t=\"s\"><v>" + QByteArray::number(i)
+                + "</v></c></row>";
+            textos += "<si><t>" + QByteArray::number(i) + "</t></si>";
+        }
+        textos += "</sst>";
+        QList<int> ids(kMaisFormatos, 0);
+        QTemporaryDir dir;
+        QString erro;
+        const auto p = LeitorXlsx::ler(livro(dir, folha(linhas), textos, estilosComFormatos(ids)), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->quantasCelulas(), kMaisCelulas);
+        QCOMPARE(p->texto(int(kMaisCelulas), 1), QString::number(kMaisCelulas - 1));
+    }
+
+    // The package's bytes read as its file does.
+    void dosBytes()
+    {
+        QFile f(planilhaDeCampo(QStringLiteral("formatos_excel.xlsx")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString erro;
+        const auto p = LeitorXlsx::lerBytes(f.readAll(), QStringLiteral("x.xlsx"), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->texto(4, 2), QStringLiteral("2025-01-01"));
+        QVERIFY(!LeitorXlsx::lerBytes("PK\x03\x04 quebrado", QStringLiteral("x.xlsx"), &erro));
+        QCOMPARE(erro, QStringLiteral("x.xlsx não é uma planilha .xlsx legível"));
+    }
+
     // A sheet whose text stops short (a zip whose header lies about the size of
     // the part unpacks to less): the reason is the program's, not the XML
     // reader's English.
@@ -338,55 +423,104 @@ private Q_SLOTS:
     }
 
     // Each row of these workbooks holds a format code in A and 45658.25 in B shown
-    // with it; LibreOffice shows B as a date exactly where the table says.
+    // with it; LibreOffice shows B as a date, a time of day (06:00) or an elapsed
+    // time (1095798 hours) exactly where the table says.
     void formatosDeNumero_data()
     {
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<int>("linha");
         QTest::addColumn<QString>("codigo");
-        QTest::addColumn<bool>("data");
-        const QList<std::pair<QString, bool>> formatos = {
-            {QStringLiteral("General"), false},
-            {QStringLiteral("0.00E+00"), false},
-            {QStringLiteral("mmmm"), true},
-            {QStringLiteral("dd/mm/yyyy"), true},
-            {QStringLiteral("[h]:mm"), true},
-            {QStringLiteral("[Red]0.00"), false},
-            {QStringLiteral("0.00\" d\""), false},
-            {QStringLiteral("#,##0.00"), false},
-            {QStringLiteral("yyyy-mm-dd hh:mm"), true},
-            {QStringLiteral("mm:ss"), true},
-            {QStringLiteral("[$-416]mmmm/yy"), true},
-            {QStringLiteral("0.0\\d"), false},
-            {QStringLiteral("[>=100]0;0"), false},
-            {QStringLiteral("@"), false},
-            {QStringLiteral("[mm]:ss"), true},
-            {QStringLiteral("ddd"), true},
-            {QStringLiteral("_-* #,##0.00_-;\\-* #,##0.00_-"), false},
-            {QStringLiteral("[$R$-416] #,##0.00"), false},
-            {QStringLiteral("General\" y\""), false},
-            {QStringLiteral("0%"), false},
-            {QStringLiteral("e"), true},
-            {QStringLiteral("AM/PM h"), true},
-            {QStringLiteral("0.0E-0"), false},
+        QTest::addColumn<TipoCelula>("tipo");
+        QTest::addColumn<QString>("texto");
+        const auto N = TipoCelula::Numero, D = TipoCelula::Data, H = TipoCelula::Hora;
+        const QString numero = QStringLiteral("45658.25"), dia = QStringLiteral("2025-01-01"),
+                      hora = QStringLiteral("06:00:00"), horas = QStringLiteral("1095798:00:00");
+        const QList<std::tuple<QString, TipoCelula, QString>> formatos = {
+            {QStringLiteral("General"), N, numero},
+            {QStringLiteral("0.00E+00"), N, numero},
+            {QStringLiteral("mmmm"), D, dia},
+            {QStringLiteral("dd/mm/yyyy"), D, dia},
+            {QStringLiteral("[h]:mm"), H, horas},
+            {QStringLiteral("[Red]0.00"), N, numero},
+            {QStringLiteral("0.00\" d\""), N, numero},
+            {QStringLiteral("#,##0.00"), N, numero},
+            {QStringLiteral("yyyy-mm-dd hh:mm"), D, dia},
+            {QStringLiteral("mm:ss"), H, hora},
+            {QStringLiteral("[$-416]mmmm/yy"), D, dia},
+            {QStringLiteral("0.0\\d"), N, numero},
+            {QStringLiteral("[>=100]0;0"), N, numero},
+            {QStringLiteral("@"), N, numero},
+            {QStringLiteral("[mm]:ss"), H, horas},
+            {QStringLiteral("ddd"), D, dia},
+            {QStringLiteral("_-* #,##0.00_-;\\-* #,##0.00_-"), N, numero},
+            {QStringLiteral("[$R$-416] #,##0.00"), N, numero},
+            {QStringLiteral("General\" y\""), N, numero},
+            {QStringLiteral("0%"), N, numero},
+            {QStringLiteral("e"), D, dia},
+            {QStringLiteral("AM/PM h"), H, hora},
+            {QStringLiteral("0.0E-0"), N, numero},
         };
         for (const QString &arquivo : {QStringLiteral("formatos_excel.xlsx"), QStringLiteral("formatos_libreoffice.xlsx")})
             for (int i = 0; i < formatos.size(); ++i)
-                QTest::addRow("%s %s", qPrintable(arquivo), qPrintable(formatos[i].first))
-                    << arquivo << i + 1 << formatos[i].first << formatos[i].second;
+                QTest::addRow("%s %s", qPrintable(arquivo), qPrintable(std::get<0>(formatos[i])))
+                    << arquivo << i + 1 << std::get<0>(formatos[i]) << std::get<1>(formatos[i])
+                    << std::get<2>(formatos[i]);
     }
     void formatosDeNumero()
     {
         QFETCH(QString, arquivo);
         QFETCH(int, linha);
         QFETCH(QString, codigo);
-        QFETCH(bool, data);
+        QFETCH(TipoCelula, tipo);
+        QFETCH(QString, texto);
         QString erro;
         const auto p = LeitorXlsx::ler(planilhaDeCampo(arquivo), &erro);
         QVERIFY2(p, qPrintable(erro));
         QCOMPARE(p->texto(linha, 1), codigo);
-        QCOMPARE(p->tipo(linha, 2), data ? TipoCelula::Data : TipoCelula::Numero);
-        QCOMPARE(p->texto(linha, 2), data ? QStringLiteral("2025-01-01") : QStringLiteral("45658.25"));
+        QCOMPARE(p->tipo(linha, 2), tipo);
+        QCOMPARE(p->texto(linha, 2), texto);
+    }
+
+    // Format codes the fixtures do not hold: an m next to an hour or a second is
+    // minutes, else a month.
+    void classeDoCodigo_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<int>("classe");
+        const int N = int(ClasseFormato::Numero), D = int(ClasseFormato::Data), H = int(ClasseFormato::Hora),
+                  E = int(ClasseFormato::Duracao);
+        QTest::newRow("hh:mm") << "hh:mm" << H;
+        QTest::newRow("h\"h\"mm") << "h\"h\"mm" << H;
+        QTest::newRow("mm alone") << "mm" << D;
+        QTest::newRow("m/d") << "m/d" << D;
+        QTest::newRow("h:mm:ss.000") << "h:mm:ss.000" << H;
+        QTest::newRow("[h]") << "[h]" << E;
+        QTest::newRow("[ss]") << "[ss]" << E;
+        QTest::newRow("[h]:mm with a day") << "d [h]:mm" << D;
+        QTest::newRow("locale and time") << "[$-F400]h:mm:ss AM/PM" << H;
+        QTest::newRow("A/P") << "h A/P" << H;
+        QTest::newRow("mm then ss later") << "mm\" min \"ss" << H;
+        QTest::newRow("quoted h") << "0\"h\"" << N;
+        QTest::newRow("escaped s") << "0\\s" << N;
+    }
+    void classeDoCodigo()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(int, classe);
+        QCOMPARE(int(planilha::classeDoCodigo(codigo)), classe);
+    }
+
+    // The built-in time formats, and the time of a serial as the programs show it.
+    void horasEmbutidas()
+    {
+        QCOMPARE(classeDoFormato(20, std::nullopt), ClasseFormato::Hora);
+        QCOMPARE(classeDoFormato(45, std::nullopt), ClasseFormato::Hora);
+        QCOMPARE(classeDoFormato(46, std::nullopt), ClasseFormato::Duracao);
+        QCOMPARE(classeDoFormato(22, std::nullopt), ClasseFormato::Data);
+        QCOMPARE(textoDeHora(0.999999, ClasseFormato::Hora), std::optional<QString>(QStringLiteral("00:00:00")));
+        QCOMPARE(textoDeHora(45488.5, ClasseFormato::Hora), std::optional<QString>(QStringLiteral("12:00:00")));
+        QCOMPARE(textoDeHora(1.5, ClasseFormato::Duracao), std::optional<QString>(QStringLiteral("36:00:00")));
+        QCOMPARE(textoDeHora(-0.5, ClasseFormato::Hora), std::nullopt);
     }
 
     // The built-in formats (no code in the styles) that show a date or a time.
@@ -402,13 +536,19 @@ private Q_SLOTS:
         QString erro;
         const auto p = LeitorXlsx::ler(livro(dir, folha(linhas), {}, estilosComFormatos(ids)), &erro);
         QVERIFY2(p, qPrintable(erro));
-        QList<int> datas;
-        for (int id = 0; id <= 58; ++id)
+        QList<int> datas, horas;
+        for (int id = 0; id <= 58; ++id) {
             if (p->tipo(id + 1, 1) == TipoCelula::Data)
                 datas.append(id);
-        const QList<int> esperadas = {14, 15, 16, 17, 18, 19, 20, 21, 22, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
-                                      45, 46, 47, 50, 51, 52, 53, 54, 55, 56, 57, 58};
+            else if (p->tipo(id + 1, 1) == TipoCelula::Hora)
+                horas.append(id);
+        }
+        const QList<int> esperadas = {14, 15, 16, 17, 22, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
+                                      50, 51, 52, 53, 54, 55, 56, 57, 58};
         QCOMPARE(datas, esperadas);
+        // h:mm AM/PM, h:mm:ss AM/PM, h:mm, h:mm:ss, mm:ss, [h]:mm:ss, mmss.0
+        QCOMPARE(horas, QList<int>({18, 19, 20, 21, 45, 46, 47}));
+        QCOMPARE(p->texto(47, 1), QStringLiteral("1095792:00:00")); // 45658 days in [h]:mm:ss
         // A code the styles give for an id is what decides it.
         const auto q = LeitorXlsx::ler(
             livro(dir, folha("<c r=\"A1\" s=\"0\"><v>45658</v></c>"), {},

@@ -50,6 +50,19 @@ private:
     int linhas_, colunas_;
 };
 
+// One column of given cell texts, made on demand.
+class CelulasDadas final : public db::CelulasSobDemanda {
+public:
+    explicit CelulasDadas(QStringList textos) : textos_(std::move(textos)) {}
+    int linhas() const override { return static_cast<int>(textos_.size()); }
+    int colunas() const override { return 1; }
+    bool temTexto(int linha, int) const override { return !textos_[linha].isEmpty(); }
+    QString texto(int linha, int) const override { return textos_[linha]; }
+
+private:
+    QStringList textos_;
+};
+
 } // namespace
 
 class tst_Grade : public QObject {
@@ -259,41 +272,58 @@ private Q_SLOTS:
         QCOMPARE(g.alinhamentoColuna(1), Grade::Alinhamento::DireitaCentro);
     }
 
-    // Money and counts read to the right in every cell, however the cell got its
-    // text (a fill, a later write, the column aligned afterwards, a user's edit);
-    // a column centred or set to the right keeps its own alignment.
-    void numerosADireita_data()
+    // A cell shows its column's alignment, a number too: a column laid out left
+    // and centred shows all its cells on the left. Under the grid's general
+    // alignment a number (money, a count) reads to the right and any other text
+    // to the left. So however the cell got its text (a fill, a fill on demand, a
+    // later write, the column aligned afterwards, a user's edit), and so does a
+    // copy of the cell.
+    void alinhamentoDaCelula_data()
     {
         QTest::addColumn<int>("coluna");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("esperado");
         const int esq = int(Grade::Alinhamento::EsquerdaCentro);
-        const int direita = int(Qt::AlignRight | Qt::AlignVCenter);
-        const int nenhum = int(Qt::AlignLeft | Qt::AlignVCenter);
-        QTest::newRow("money") << esq << QStringLiteral("1.234,56") << direita;
-        QTest::newRow("millions") << esq << QStringLiteral("12.345.678,90") << direita;
-        QTest::newRow("negative money") << esq << QStringLiteral("-12,00") << direita;
-        QTest::newRow("zero") << esq << QStringLiteral("0,00") << direita;
-        QTest::newRow("rate") << esq << QStringLiteral("5,1240") << direita;
-        QTest::newRow("count") << esq << QStringLiteral("12") << direita;
-        QTest::newRow("padded number") << esq << QStringLiteral("000000101") << direita;
-        QTest::newRow("general alignment") << int(Grade::Alinhamento::Geral) << QStringLiteral("1.250,00") << direita;
-        QTest::newRow("top keeps its top") << int(Grade::Alinhamento::EsquerdaTopo) << QStringLiteral("5,00")
-                                           << int(Qt::AlignRight | Qt::AlignTop);
-        QTest::newRow("name") << esq << QStringLiteral("CLIENTE ALFA LTDA") << nenhum;
-        QTest::newRow("date") << esq << QStringLiteral("01/04/2024") << nenhum;
-        QTest::newRow("instalment") << esq << QStringLiteral("001/002") << nenhum;
-        QTest::newRow("tax id") << esq << QStringLiteral("12.345.678/0001-90") << nenhum;
-        QTest::newRow("broken grouping") << esq << QStringLiteral("12.34,00") << nenhum;
-        QTest::newRow("comma alone") << esq << QStringLiteral("12,") << nenhum;
-        QTest::newRow("sign alone") << esq << QStringLiteral("-") << nenhum;
-        QTest::newRow("note with number") << esq << QStringLiteral("NFSe .: 000001234") << nenhum;
-        QTest::newRow("centred column") << int(Grade::Alinhamento::CentroCentro) << QStringLiteral("1.234,56")
-                                        << int(Qt::AlignCenter);
-        QTest::newRow("right column") << int(Grade::Alinhamento::DireitaBase) << QStringLiteral("ABC")
-                                      << int(Qt::AlignRight | Qt::AlignBottom);
+        const int geral = int(Grade::Alinhamento::Geral);
+        const int centro = int(Grade::Alinhamento::CentroCentro);
+        const int dir = int(Grade::Alinhamento::DireitaCentro);
+        const int aEsquerda = int(Qt::AlignLeft | Qt::AlignVCenter);
+        const int aDireita = int(Qt::AlignRight | Qt::AlignVCenter);
+        const int aoCentro = int(Qt::AlignCenter);
+        const QString dinheiro = QStringLiteral("1.234,56");
+        const QString nome = QStringLiteral("CLIENTE ALFA LTDA");
+        QTest::newRow("left-centre number") << esq << dinheiro << aEsquerda;
+        QTest::newRow("left-centre text") << esq << nome << aEsquerda;
+        QTest::newRow("general number") << geral << dinheiro << aDireita;
+        QTest::newRow("general text") << geral << nome << aEsquerda;
+        QTest::newRow("centre number") << centro << dinheiro << aoCentro;
+        QTest::newRow("centre text") << centro << nome << aoCentro;
+        QTest::newRow("right number") << dir << dinheiro << aDireita;
+        QTest::newRow("right text") << dir << nome << aDireita;
+        // The order import's quantity and the instalment grid's money, laid out left.
+        QTest::newRow("left-centre count") << esq << QStringLiteral("12") << aEsquerda;
+        QTest::newRow("left-centre negative money") << esq << QStringLiteral("-12,00") << aEsquerda;
+        QTest::newRow("left top number") << int(Grade::Alinhamento::EsquerdaTopo) << QStringLiteral("5,00")
+                                         << int(Qt::AlignLeft | Qt::AlignTop);
+        QTest::newRow("right bottom text") << int(Grade::Alinhamento::DireitaBase) << QStringLiteral("ABC")
+                                           << int(Qt::AlignRight | Qt::AlignBottom);
+        // What the general alignment reads as a number.
+        QTest::newRow("general millions") << geral << QStringLiteral("12.345.678,90") << aDireita;
+        QTest::newRow("general negative money") << geral << QStringLiteral("-12,00") << aDireita;
+        QTest::newRow("general zero") << geral << QStringLiteral("0,00") << aDireita;
+        QTest::newRow("general rate") << geral << QStringLiteral("5,1240") << aDireita;
+        QTest::newRow("general count") << geral << QStringLiteral("12") << aDireita;
+        QTest::newRow("general padded number") << geral << QStringLiteral("000000101") << aDireita;
+        QTest::newRow("general money after a blank") << geral << QStringLiteral(" 1.234,56") << aDireita;
+        QTest::newRow("general date") << geral << QStringLiteral("01/04/2024") << aEsquerda;
+        QTest::newRow("general instalment") << geral << QStringLiteral("001/002") << aEsquerda;
+        QTest::newRow("general tax id") << geral << QStringLiteral("12.345.678/0001-90") << aEsquerda;
+        QTest::newRow("general broken grouping") << geral << QStringLiteral("12.34,00") << aEsquerda;
+        QTest::newRow("general comma alone") << geral << QStringLiteral("12,") << aEsquerda;
+        QTest::newRow("general sign alone") << geral << QStringLiteral("-") << aEsquerda;
+        QTest::newRow("general note with number") << geral << QStringLiteral("NFSe .: 000001234") << aEsquerda;
     }
-    void numerosADireita()
+    void alinhamentoDaCelula()
     {
         QFETCH(int, coluna);
         QFETCH(QString, texto);
@@ -321,6 +351,15 @@ private Q_SLOTS:
         g.definirTexto(2, 0, QStringLiteral("X"));
         QCOMPARE(exibido(g.item(1, 0)), deTexto);
 
+        Grade sobDemanda;
+        sobDemanda.definirColunas(1);
+        sobDemanda.definirAlinhamentoColuna(0, alinhamento);
+        sobDemanda.adicionarLinhas(db::LinhasSobDemanda(std::make_shared<CelulasDadas>(QStringList{texto})));
+        QCOMPARE(exibido(sobDemanda.item(0, 0)), esperado);
+        const std::unique_ptr<QTableWidgetItem> copiaSobDemanda(sobDemanda.item(0, 0)->clone());
+        QCOMPARE(copiaSobDemanda->text(), texto);
+        QCOMPARE(exibido(copiaSobDemanda.get()), esperado);
+
         Grade depois;
         depois.definirColunas(1);
         depois.adicionarLinha({texto});
@@ -334,6 +373,46 @@ private Q_SLOTS:
         editada.adicionarLinha({QStringLiteral("X")});
         editada.item(0, 0)->setData(Qt::EditRole, texto);
         QCOMPARE(exibido(editada.item(0, 0)), esperado);
+    }
+
+    // A cell aligned on its own shows its alignment by the same rule, the other
+    // cells of its column keep the column's, and a text written into it again
+    // takes the column's.
+    void alinhamentoDeUmaCelula()
+    {
+        Grade g;
+        g.definirColunas(1);
+        g.definirAlinhamentoColuna(0, Grade::Alinhamento::CentroCentro);
+        g.adicionarLinhas({{QStringLiteral("6")}, {QStringLiteral("PIX")}, {QStringLiteral("7")}});
+        g.definirLinhas(5);
+        for (int linha : {1, 2, 4})
+            g.definirAlinhamentoCelula(linha, 0, Grade::Alinhamento::Geral);
+        const auto exibido = [&g](int linha) {
+            const QVariant a = g.item(linha - 1, 0)->data(Qt::TextAlignmentRole);
+            return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+        };
+        QCOMPARE(exibido(1), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(exibido(2), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(exibido(3), int(Qt::AlignCenter));
+        QCOMPARE(exibido(4), int(Qt::AlignLeft | Qt::AlignVCenter)); // an empty cell, made for it
+        QCOMPARE(g.alinhamentoColuna(0), Grade::Alinhamento::CentroCentro);
+        g.definirTexto(1, 0, QStringLiteral("8"));
+        QCOMPARE(exibido(1), int(Qt::AlignCenter));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.definirAlinhamentoCelula(0, 0, Grade::Alinhamento::Geral));
+    }
+
+    // A column no layout aligned has the grid's general alignment, as the old
+    // grid's columns had: a layout that leaves a column's alignment alone leaves it so.
+    void colunaSemAlinhamentoEhGeral()
+    {
+        Grade g;
+        g.definirColunas(2);
+        QCOMPARE(g.alinhamentoColuna(0), Grade::Alinhamento::Geral);
+        g.adicionarLinha({QStringLiteral("1.234,56"), QStringLiteral("NOME")});
+        QCOMPARE(g.item(0, 0)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        QVERIFY(!g.item(0, 1)->data(Qt::TextAlignmentRole).isValid());
+        g.definirColunas(3);
+        QCOMPARE(g.alinhamentoColuna(2), Grade::Alinhamento::Geral);
     }
 
     void cargaNumaPassadaSemSinalPorCelula()

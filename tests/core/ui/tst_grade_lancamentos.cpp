@@ -258,9 +258,10 @@ private Q_SLOTS:
         QCOMPARE(coluna(g, C::VALOR_PADRAO), (QStringList{u"1.234,56"_s, u"1.234,56"_s}));
     }
 
-    // The loaded money reads to the right, the names and dates to the left; the
-    // rate column laid out centred stays centred.
-    void dinheiroADireita()
+    // The columns are laid out left and centred or centred: the loaded money
+    // reads on the left, as the names and dates do, and the rate column laid
+    // out centred stays centred.
+    void dinheiroAlinhadoComoASuaColuna()
     {
         Grade g;
         ui::MONTAR_GRID_LANCAMENTOS(g, u"CREDITO"_s, u"NORMAL"_s, u"PADRAO"_s);
@@ -269,12 +270,13 @@ private Q_SLOTS:
             const QVariant a = g.item(0, coluna)->data(Qt::TextAlignmentRole);
             return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
         };
-        const int direita = int(Qt::AlignRight | Qt::AlignVCenter);
+        const int esquerda = int(Qt::AlignLeft | Qt::AlignVCenter);
         for (const int c : {C::VALOR_MOEDA, C::VALOR_PADRAO, C::VL_ORIGINAL, C::VL_AJUSTE, C::VALOR_DESC, C::VALOR_ACRE,
-                            C::VALOR_PAGO})
-            QVERIFY2(alinhamento(c) == direita, qPrintable(g.texto(0, c)));
-        for (const int c : {C::RAZAO_SOCIAL, C::VENCTO, C::PARCELA, C::STATUS})
-            QVERIFY2(alinhamento(c) == int(Qt::AlignLeft | Qt::AlignVCenter), qPrintable(g.texto(0, c)));
+                            C::VALOR_PAGO, C::RAZAO_SOCIAL, C::VENCTO, C::PARCELA, C::STATUS}) {
+            QVERIFY2(!g.texto(1, c).isEmpty(), qPrintable(g.texto(0, c)));
+            QVERIFY2(alinhamento(c) == esquerda, qPrintable(g.texto(0, c)));
+        }
+        QCOMPARE(g.texto(1, C::VALOR_PADRAO), u"1.234,56"_s);
         QCOMPARE(alinhamento(C::CFMO), int(Qt::AlignCenter));
     }
 

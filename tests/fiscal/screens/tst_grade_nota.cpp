@@ -303,7 +303,8 @@ private Q_SLOTS:
         QWidget janela;
         Grade nova(&janela);
         MONTAR_GRID_NOTA(nova, u"AB"_s, u"RMX"_s);
-        QCOMPARE(nova.alinhamentoColuna(0), Grade::Cabecalho{}.alinhamento);
+        // A new grid's column has the grid's general alignment.
+        QCOMPARE(nova.alinhamentoColuna(0), Grade::Alinhamento::Geral);
     }
 
     // Another layout lays out 0 to 5 on at least six columns and leaves the rest blank.

@@ -215,7 +215,7 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             auto p = std::make_unique<QProcess>();
             p->setProcessEnvironment(env);
-            p->start(QStringLiteral(ESTACAO_PRECOS), QStringList{u"incluir"_s, u"9611"_s} + produtos);
+            p->start(arv::teste::executavelDoBuild(ESTACAO_PRECOS), QStringList{u"incluir"_s, u"9611"_s} + produtos);
             processos.push_back(std::move(p));
         }
         for (auto &p : processos)

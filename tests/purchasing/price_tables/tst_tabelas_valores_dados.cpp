@@ -55,7 +55,7 @@ private Q_SLOTS:
         for (int i = 0; i < kEstacoes; ++i) {
             auto p = std::make_unique<QProcess>();
             p->setProcessEnvironment(env);
-            p->start(QStringLiteral(ESTACAO_PRECOS), QStringList{comando} + produtos);
+            p->start(arv::teste::executavelDoBuild(ESTACAO_PRECOS), QStringList{comando} + produtos);
             processos.push_back(std::move(p));
         }
         for (auto &p : processos)

@@ -381,7 +381,7 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i) {
             auto p = std::make_unique<QProcess>();
             p->setProcessEnvironment(env);
-            p->start(QStringLiteral(ESTACAO_SOLICITACAO), {u"encerrar"_s, nr(n)});
+            p->start(arv::teste::executavelDoBuild(ESTACAO_SOLICITACAO), {u"encerrar"_s, nr(n)});
             processos.push_back(std::move(p));
         }
         for (auto &p : processos)

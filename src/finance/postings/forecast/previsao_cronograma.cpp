@@ -50,8 +50,15 @@ LeituraCronograma lerCronograma(const planilha::PlanilhaLida &folha, int ultimaL
     LeituraCronograma r;
     const int ate = std::min(ultimaLinha, folha.ultimaLinha());
     for (int linha = 2; linha <= ate; ++linha) {
-        if (folha.texto(linha, 1).trimmed().isEmpty())
+        // A formula whose result the file does not keep is named, not taken for
+        // an empty cell or a wrong value.
+        const auto semValor = [&](int coluna) { return folha.tipo(linha, coluna) == TipoCelula::FormulaSemValor; };
+        if (!semValor(1) && folha.texto(linha, 1).trimmed().isEmpty())
             continue;
+        if (const int c = semValor(1) ? 1 : semValor(2) ? 2 : semValor(3) ? 3 : 0) {
+            r.recusadas.push_back({linha, planilha::textoSemValor(linha, c)});
+            continue;
+        }
         const auto n = nota(folha.texto(linha, 1));
         if (!n) {
             r.recusadas.push_back({linha, QStringLiteral("NUMERO DA NOTA FISCAL FATURA INVALIDO")});

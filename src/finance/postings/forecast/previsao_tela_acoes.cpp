@@ -4,6 +4,7 @@
 
 #include "core/sheet/exportar_grade.h"
 #include "core/sheet/leitor_planilha.h"
+#include "core/sheet/leitura_em_espera.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -391,8 +392,12 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDDIMPORTA_XLS()
             [this] { AJUSTAR_GRIDIMPORTA_PREVPAG(); });
     const QString caminho = QDir(pastaAtual_).filePath(LBLARQUIVO->text());
     QString erro;
-    // The schedule is on the sheet the workbook opens on, as its sender saved it.
-    const auto folha = planilha::lerPlanilha(caminho, &erro, planilha::QualFolha::Ativa);
+    bool desistiu = false;
+    // The schedule is on the sheet the workbook opens on, as its sender saved it;
+    // it is read off the screen's thread, and a user who gives up is told nothing.
+    const auto folha = planilha::lerPlanilhaEsperando(this, caminho, &erro, planilha::QualFolha::Ativa, &desistiu);
+    if (desistiu)
+        return;
     if (!folha) {
         alertar(this, QStringLiteral("A PLANILHA NÃO PODE SER LIDA ,VERIFIQUE O ARQUIVO ESCOLHIDO !\n") + erro);
         return;

@@ -140,7 +140,7 @@ void ajustarGradeTitulos(ui::Grade &g)
 {
     using A = ui::Grade::Alinhamento;
     static const ui::Grade::Cabecalho colunas[] = {
-        {u"DATA", 1300, A::CentroCentro}, {u"VALOR", 1500, A::EsquerdaCentro}, {u"RAZÃO SOCIAL", 5000, A::EsquerdaCentro}};
+        {u"DATA", 1300, A::CentroCentro}, {u"VALOR", 1500, A::EsquerdaCentro}, {u"RAZÃO SOCIAL", 5000, A::Geral}};
     g.limpar();
     g.definirCabecalhos(colunas);
 }

@@ -225,6 +225,9 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_GRIDSANGRIA()
         texto.push_back({QString::number(l.NR_SANGRIA), l.DT_EM, l.NOME_COFRE,
                          l.vSANGRIA ? valorTexto(*l.vSANGRIA) : QString(), textoCodigo(l.OPFI)});
     GRIDCOFRE->adicionarLinhas(texto);
+    // The operation's cells take the grid's general alignment, not their column's.
+    for (int linha = 1; linha < GRIDCOFRE->linhas(); ++linha)
+        GRIDCOFRE->definirAlinhamentoCelula(linha, 4, Grade::Alinhamento::Geral);
     if (!linhas.empty())
         GRIDCOFRE->show();
 }

@@ -594,7 +594,7 @@ void FINANCEIRO_FRMCHEQUE::AJUSTAR_GRIDCHEQUE()
         {u"CTA CORRENTE", 1800, A::EsquerdaCentro},
         {u"BANCO", 2000, A::EsquerdaCentro},
         {u"TITULAR CONTA", 4000, A::EsquerdaCentro},
-        {u"VALOR CHEQUE", 1400, A::DireitaCentro},
+        {u"VALOR CHEQUE", 1400, A::Geral},
         {u"DT.VCTO", 1400, A::CentroCentro},
         {u"DT.AP CHQ", 1400, A::Geral},
         {u"DT.EMISSÃO", 1400, A::CentroCentro},

@@ -39,7 +39,7 @@ lancamentos::Codigo codigoEscolhido(qint32 codigo)
 using A = ui::Grade::Alinhamento;
 constexpr ui::Grade::Cabecalho kParcelas[] = {
     {u"DETALHE", 1000, A::CentroCentro},
-    {u"PARCELA", 1000, A::EsquerdaCentro},
+    {u"PARCELA", 1000, A::Geral},
     {u"nDup", 1200, A::CentroCentro},
     {u"VENCIMENTO", 1200, A::CentroCentro},
     {u"VALOR DUPLICATA", 2500, A::CentroCentro},

@@ -323,7 +323,7 @@ ui::Grade::Alinhamento alinhamentoDe(const ui::Grade &grade, const ColunaLayoutN
 {
     if (c.alinhamento)
         return *c.alinhamento;
-    return c.coluna < grade.colunas() ? grade.alinhamentoColuna(c.coluna) : ui::Grade::Cabecalho{}.alinhamento;
+    return c.coluna < grade.colunas() ? grade.alinhamentoColuna(c.coluna) : ui::Grade::ALINHAMENTO_PADRAO;
 }
 
 } // namespace

@@ -184,6 +184,9 @@ private Q_SLOTS:
         msg.limpar();
         t->TXTQTDE->setText(QStringLiteral("99"));
         t->BTIMPORTAR->click();
+        // Read off the screen's thread, behind the waiting box.
+        QCOMPARE(teste::Servicos::atual().espera.textos(),
+                 QStringList{QStringLiteral("LENDO A PLANILHA PREVPAG_FATURA.%1, AGUARDE...").arg(fim)});
         QCOMPARE(msg.textos(), QStringList{kRecusadas});
         QStringList grade;
         for (int i = 1; i < t->GRIDIMPORTA->linhas(); ++i)
@@ -223,6 +226,66 @@ private Q_SLOTS:
         // The screen starts over.
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // A time of day in the date column is no date (it read as 30/12/1899 before), and
+    // a formula cell whose result the file does not keep is named, in any column; a
+    // row without a note is skipped whatever else it holds.
+    void horasEFormulasSemValor()
+    {
+        planilha::PlanilhaLida f;
+        using planilha::TipoCelula;
+        f.definir(1, 1, QStringLiteral("NFFAT"), TipoCelula::Texto);
+        f.definir(2, 1, QStringLiteral("7001"), TipoCelula::Numero);
+        f.definir(2, 3, QStringLiteral("12:00:00"), TipoCelula::Hora);
+        f.definir(3, 1, QString(), TipoCelula::FormulaSemValor);
+        f.definir(3, 3, QStringLiteral("2024-07-10"), TipoCelula::Data, QDate(2024, 7, 10));
+        f.definir(4, 1, QStringLiteral("7001"), TipoCelula::Numero);
+        f.definir(4, 2, QString(), TipoCelula::FormulaSemValor);
+        f.definir(4, 3, QStringLiteral("2024-07-10"), TipoCelula::Data, QDate(2024, 7, 10));
+        f.definir(5, 3, QString(), TipoCelula::FormulaSemValor);
+        f.definir(6, 1, QStringLiteral("7001"), TipoCelula::Numero);
+        f.definir(6, 2, QStringLiteral("08:30:00"), TipoCelula::Hora);
+        f.definir(6, 3, QStringLiteral("2024-07-10"), TipoCelula::Data, QDate(2024, 7, 10));
+        const LeituraCronograma l = lerCronograma(f, 10);
+        QCOMPARE(textoRecusadas(l.recusadas),
+                 QStringLiteral("LINHAS DA PLANILHA RECUSADAS:\n"
+                                "LINHA 2 - DATA PREVISTA PARA PAGAMENTO INVALIDA\n"
+                                "LINHA 3 - CELULA A3 NÃO PODE SER LIDA: O ARQUIVO NÃO GUARDA O RESULTADO DA FORMULA\n"
+                                "LINHA 4 - CELULA B4 NÃO PODE SER LIDA: O ARQUIVO NÃO GUARDA O RESULTADO DA FORMULA"));
+        QCOMPARE(l.linhas.size(), size_t(1));
+        QCOMPARE(l.linhas.front().linha, 6);
+        QCOMPARE(l.linhas.front().ir, QStringLiteral("08:30:00"));
+    }
+
+    // A user who gives up the reading is told nothing; nothing is read, and the
+    // file can be imported again.
+    void desistirDaLeitura()
+    {
+        QTemporaryDir pasta;
+        QVERIFY(!gravar(pasta, QStringLiteral("xls")).isEmpty());
+        auto &s = teste::Servicos::atual();
+        auto t = std::make_unique<FINANCEIRO_FRMPREVISAOPAG_RECEITA>(sessao());
+        t->INICIAR_TELA();
+        t->show();
+        teste::escolher(t->CMBSEL, QStringLiteral("IMPORTAR PLANILHA DO CLIENTE"));
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->abrirPasta(pasta.path());
+        t->File1->setCurrentRow(0);
+        Q_EMIT t->File1->itemClicked(t->File1->item(0));
+        t->TXTQTDE->setText(QStringLiteral("99"));
+        s.mensagens.limpar();
+        s.espera.desistir();
+        t->BTIMPORTAR->click();
+        QCOMPARE(s.espera.textos().size(), 1);
+        QCOMPARE(s.mensagens.textos(), QStringList());
+        QCOMPARE(t->GRIDIMPORTA->linhasDados(), 0);
+        QVERIFY(!t->BTIMPORTAR->isHidden());
+        QVERIFY(t->TABGERAL->isTabVisible(2));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        // The next press reads it.
+        t->BTIMPORTAR->click();
+        QCOMPARE(t->GRIDIMPORTA->linhasDados(), 5);
     }
 
     // With the import's page up and a file chosen, every button is whole in sight

@@ -247,6 +247,14 @@ private Q_SLOTS:
         QCOMPARE(t->LBLDESPESA->text(), QStringLiteral("DESPESAS A PAGAR"));
         QCOMPARE(t->GRIDDUPLICATA->linhasDados(), 6);
         QCOMPARE(t->GRIDFATURA->texto(0, 2), QStringLiteral("RAZÃO SOCIAL"));
+        // The date centred, the value laid out left (its money on the left), the
+        // party under the grid's general alignment.
+        for (const ui::Grade *g : {t->GRIDFATURA, t->GRIDDUPLICATA}) {
+            QCOMPARE(g->alinhamentoColuna(0), ui::Grade::Alinhamento::CentroCentro);
+            QCOMPARE(g->alinhamentoColuna(1), ui::Grade::Alinhamento::EsquerdaCentro);
+            QCOMPARE(g->alinhamentoColuna(2), ui::Grade::Alinhamento::Geral);
+            QCOMPARE(teste::alinhamentoExibido(*g, 1, 1), int(Qt::AlignLeft | Qt::AlignVCenter));
+        }
 
         // Balances by account and vault, the special limit shown only on request.
         QCOMPARE(linhasDa(*t->GRIDSALDO).last(), QStringLiteral("TOTAL R$||2.000,00|5.000,00|7.000,00"));
@@ -371,6 +379,8 @@ private Q_SLOTS:
         QCOMPARE(linhasDa(*t->GRIDCONSULTA),
                  (QStringList{"10/06/2024|200,00|CLIENTE D'ÁVILA", "17/06/2024|300,00|CLIENTE D'ÁVILA"}));
         QCOMPARE(t->LBLTOTALCONSULTA->text(), t->LBLCREDITOFATURA->text());
+        QCOMPARE(t->GRIDCONSULTA->alinhamentoColuna(2), ui::Grade::Alinhamento::Geral);
+        QCOMPARE(teste::alinhamentoExibido(*t->GRIDCONSULTA, 1, 1), int(Qt::AlignLeft | Qt::AlignVCenter));
         QVERIFY(t->FRARECEITA->isHidden());
         QVERIFY(t->FRADESPESA->isHidden());
         QCOMPARE(t->TABGERAL->currentIndex(), 5);

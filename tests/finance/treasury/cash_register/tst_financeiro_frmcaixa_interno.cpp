@@ -522,6 +522,14 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDCOFRE->linhasDados(), 2);
         QCOMPARE(t->GRIDCOFRE->texto(1, 3), QStringLiteral("50,00"));
         QCOMPARE(t->GRIDCOFRE->texto(1, 2), QStringLiteral("COFRE LOJA"));
+        // The operation's code under the grid's general alignment, on the right,
+        // while its column is centred; the value laid out left stands on the left.
+        QCOMPARE(t->GRIDCOFRE->texto(1, 4), QStringLiteral("6"));
+        QCOMPARE(t->GRIDCOFRE->alinhamentoColuna(4), ui::Grade::Alinhamento::CentroCentro);
+        for (int linha : {1, 2})
+            QCOMPARE(teste::alinhamentoExibido(*t->GRIDCOFRE, linha, 4), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(teste::alinhamentoExibido(*t->GRIDCOFRE, 1, 3), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(teste::alinhamentoExibido(*t->GRIDCOFRE, 1, 0), int(Qt::AlignCenter));
         retratar(*t, QStringLiteral("caixa_sangria_cofre"));
         QVERIFY(!t->BTOK->isVisible());
 

@@ -394,6 +394,12 @@ private Q_SLOTS:
                               "20/06/2024", "", db::agora().date().toString(QStringLiteral("dd/MM/yyyy")),
                               "DUPLICATA", "5001, 5002, 5003", "MARIA APARECIDA SOUZA", "21/06/2024", "2401", "1",
                               "CHEQUE LIBERADO"}));
+        // The value keeps the grid's general alignment: on the right, its leading
+        // blank and all; the numbers of the columns laid out left stand on the left.
+        QCOMPARE(t->Gridcheque->alinhamentoColuna(5), ui::Grade::Alinhamento::Geral);
+        QCOMPARE(teste::alinhamentoExibido(*t->Gridcheque, 1, 5), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(teste::alinhamentoExibido(*t->Gridcheque, 1, 1), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(teste::alinhamentoExibido(*t->Gridcheque, 1, 6), int(Qt::AlignCenter));
         QCOMPARE(t->Gridcheque->textosLinha(2).mid(9, 7),
                  (QStringList{"", "", "0", "", "0", "1", "CHEQUE LIBERADO"}));
         QCOMPARE(t->LBLDEBITO->text(), QStringLiteral("1.600,25"));

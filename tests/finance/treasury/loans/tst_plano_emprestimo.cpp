@@ -259,5 +259,11 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_PlanoEmprestimo)
+// Without QTEST_APPLESS_MAIN, which compiles the build folder's path in: the test
+// reads no files of its own.
+int main(int argc, char **argv)
+{
+    tst_PlanoEmprestimo testes;
+    return QTest::qExec(&testes, argc, argv);
+}
 #include "tst_plano_emprestimo.moc"

@@ -536,6 +536,9 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 8), u"1"_s);
         QCOMPARE(t->GRIDDADOS->texto(3, 4), u"300,00"_s);
         QCOMPARE(t->GRIDDADOS->texto(1, 0), u"OK"_s);
+        // The instalment column keeps the grid's general alignment; the others are centred.
+        QCOMPARE(t->GRIDDADOS->alinhamentoColuna(1), ui::Grade::Alinhamento::Geral);
+        QCOMPARE(teste::alinhamentoExibido(*t->GRIDDADOS, 3, 4), int(Qt::AlignCenter));
         escolher(t->CMBMOEDA_ORIGINAL, u"DOLAR TESTE"_s);
         QTest::keyClicks(t->TXTvDESPESA, u"600,30"_s);
         pagamento(*t, u"PARCELADO"_s, u"BOLETO BANCARIO"_s, u"3 PARCELA"_s);
