@@ -4,6 +4,8 @@
 
 #include "core/db/configuracao_ini.h"
 
+#include <QFile>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -105,6 +107,12 @@ struct ReleCortavel::Estado {
             QByteArray pacote = p.doCliente.left(4 + tamanho);
             p.doCliente.remove(0, 4 + tamanho);
             const bool comando = b[3] == 0 && tamanho > 0;
+            {
+                // A stopped server takes what is sent and runs none of it.
+                std::lock_guard trava(mutex);
+                if (parado)
+                    continue;
+            }
             if (comando) {
                 std::lock_guard trava(mutex);
                 const unsigned char tipo = static_cast<unsigned char>(pacote.at(4));
@@ -156,11 +164,15 @@ struct ReleCortavel::Estado {
                     }
                     break;
                 case Corte::Parado:
-                    if (((tipo == kConsulta || tipo == kPreparo) && texto.contains(marca))
-                        || (commit && marca == "COMMIT")) {
+                    if (noComando > 0 ? numero == noComando
+                                      : ((tipo == kConsulta || tipo == kPreparo) && texto.contains(marca))
+                                            || (commit && marca == "COMMIT")) {
                         corte = Corte::Nenhum;
                         cortou = true;
                         parado = true;
+                        // Stopped at a numbered command: before it runs.
+                        if (noComando > 0)
+                            continue;
                     }
                     break;
                 case Corte::SentencaTrocada:
@@ -223,15 +235,22 @@ ReleCortavel::~ReleCortavel()
     close(estado_->despertar[1]);
 }
 
-bool ReleCortavel::escreverAjustes(const QString &pasta, const QString &tempoLeitura, QString *motivo) const
+bool ReleCortavel::escreverAjustes(const QString &pasta, const QString &tempoLeitura, QString *motivo,
+                                   bool soNoPrincipal) const
 {
     db::ParametrosIni p;
     p.porta = QString::number(porta_);
     p.usuario = qEnvironmentVariable("ARV_DB_USER", QStringLiteral("arventis"));
     p.senha = qEnvironmentVariable("ARV_DB_PASSWORD", QStringLiteral("arventis18"));
     p.prefixoBanco = BancoTeste::atual().prefixo();
-    p.tempoLeitura = tempoLeitura;
-    return db::escreverArquivosIni(pasta, p, motivo);
+    if (!soNoPrincipal)
+        p.tempoLeitura = tempoLeitura;
+    if (!db::escreverArquivosIni(pasta, p, motivo))
+        return false;
+    if (!soNoPrincipal)
+        return true;
+    QFile f(pasta + QStringLiteral("/ARVENTIS18.INI"));
+    return f.open(QIODevice::Append) && f.write("TempoLeitura = " + tempoLeitura.toLatin1() + "\r\n") > 0;
 }
 
 void ReleCortavel::armar(Corte corte, const QByteArray &marca)
@@ -239,6 +258,7 @@ void ReleCortavel::armar(Corte corte, const QByteArray &marca)
     std::lock_guard trava(estado_->mutex);
     estado_->corte = corte;
     estado_->marca = marca;
+    estado_->noComando = 0;
     estado_->parado = false;
     cortou_ = false;
     comandos_ = 0;

@@ -32,7 +32,9 @@ public:
         NoComandoDepois,
         // After the next command holding `marca` ("COMMIT": the next commit), the
         // server stops answering anyone: no answer on any link, no greeting on a
-        // new one (a server stopped, a machine frozen).
+        // new one (a server stopped, a machine frozen); nothing sent to it after
+        // is run. Armed by armarNoComando, it stops just before the command
+        // numbered, which never runs.
         Parado
     };
 
@@ -45,8 +47,10 @@ public:
 
     // Writes the settings files of an installation folder whose connections go
     // through the relay to the test's own databases, a server that stops
-    // answering given up after `tempoLeitura` seconds.
-    bool escreverAjustes(const QString &pasta, const QString &tempoLeitura, QString *motivo) const;
+    // answering given up after `tempoLeitura` seconds: by every file, or by
+    // ARVENTIS18.INI alone (`soNoPrincipal`, the others waiting the default).
+    bool escreverAjustes(const QString &pasta, const QString &tempoLeitura, QString *motivo,
+                         bool soNoPrincipal = false) const;
 
     // One break, for the first command that matches it on any connection.
     void armar(Corte corte, const QByteArray &marca = {});

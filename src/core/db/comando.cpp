@@ -154,7 +154,7 @@ void Comando::falhar(const Diagnostico &d)
         ligacao_.sentencas.soltar(sql_);
     }
     if (ligacaoPerdida(d))
-        ligacao_.quebrada = true;
+        perderLigacao(ligacao_);
     if (derrubaSentencas(d))
         descartarSentencas();
     throw ErroBanco(d.mensagem.isEmpty() ? QStringLiteral("falha do driver de banco de dados") : d.mensagem,

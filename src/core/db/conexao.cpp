@@ -4,6 +4,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/leituras_antecipadas.h"
 #include "core/db/ligacao.h"
+#include "core/db/servidores.h"
 
 #include <QElapsedTimer>
 
@@ -28,6 +29,7 @@ using detalhe::diagnostico;
 using detalhe::kNoNaoPronto;
 using detalhe::Ligacao;
 using detalhe::ligacaoPerdida;
+using detalhe::servidorDoTexto;
 using detalhe::w;
 
 constexpr qint64 kVerificarApos = 200;  // ms idle after which a kept connection is pinged before reuse
@@ -62,21 +64,25 @@ SQLHENV ambiente()
 
 class Guardadas {
 public:
+    // A kept link of the text, checked; nullptr when there is none alive. One
+    // found dead takes the others of its server with it: they went the same way,
+    // and a check of each would wait the server's read timeout again.
     std::unique_ptr<Ligacao> tomar(const QString &texto)
     {
         std::unique_lock trava(mutex_);
         auto it = livres_.find(texto);
-        while (it != livres_.end() && !it->second.empty()) {
-            std::unique_ptr<Ligacao> l = std::move(it->second.back());
-            it->second.pop_back();
-            trava.unlock();
-            if (viva(*l)) {
-                l->recemTomada = true;
-                return l;
-            }
-            trava.lock();
-            it = livres_.find(texto);
+        if (it == livres_.end() || it->second.empty())
+            return nullptr;
+        std::unique_ptr<Ligacao> l = std::move(it->second.back());
+        it->second.pop_back();
+        trava.unlock();
+        if (viva(*l)) {
+            l->recemTomada = true;
+            return l;
         }
+        const QString servidor = servidorDoTexto(texto);
+        detalhe::notarLigacaoPerdida(servidor);
+        esquecerServidor(servidor);
         return nullptr;
     }
 
@@ -96,8 +102,25 @@ public:
 
     void esvaziar()
     {
+        std::map<QString, std::vector<std::unique_ptr<Ligacao>>> velhas;
         std::lock_guard trava(mutex_);
-        livres_.clear();
+        velhas.swap(livres_);
+    }
+
+    // The kept links of every database of one server, dropped unchecked.
+    void esquecerServidor(const QString &servidor)
+    {
+        std::vector<std::unique_ptr<Ligacao>> velhas;
+        std::lock_guard trava(mutex_);
+        for (auto it = livres_.begin(); it != livres_.end();) {
+            if (servidorDoTexto(it->first) != servidor) {
+                ++it;
+                continue;
+            }
+            for (std::unique_ptr<Ligacao> &l : it->second)
+                velhas.push_back(std::move(l));
+            it = livres_.erase(it);
+        }
     }
 
     // The kept links of one database, dropped when one of them failed: they went
@@ -137,28 +160,38 @@ Guardadas &guardadas()
     return g;
 }
 
-std::unique_ptr<Ligacao> ligar(const QString &texto)
+// A new link for the connection text; nullptr, with the driver's words in
+// `falha`, when none could be opened.
+std::unique_ptr<Ligacao> ligar(const QString &texto, Diagnostico *falha = nullptr)
 {
     SQLHENV env = ambiente();
-    if (env == SQL_NULL_HENV)
+    if (env == SQL_NULL_HENV) {
+        if (falha)
+            *falha = Diagnostico{QStringLiteral("ambiente ODBC indisponível"), {}, 0};
         return nullptr;
+    }
     auto l = std::make_unique<Ligacao>();
     l->texto = texto;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &l->dbc))) {
         l->dbc = SQL_NULL_HDBC;
+        if (falha)
+            *falha = diagnostico(SQL_HANDLE_ENV, env);
         return nullptr;
     }
     // The driver takes its connect timeout from the connection text only (the login
     // timeout attribute is not applied to the handshake), so it is added here and
-    // the text of the settings stays the standard one. Rows are read as UTF-8 bytes:
-    // the session's character set is named, never left to the driver's default.
-    // The waits for the server's answers are bounded too, by the settings or by default.
+    // the text of the settings stays the standard one. It bounds the greeting too:
+    // a server that takes the connection and never greets fails it in that time.
+    // Rows are read as UTF-8 bytes: the session's character set is named, never
+    // left to the driver's default. The waits for the server's answers are bounded
+    // too, by the settings or by default.
     QString comTempo =
         texto + QStringLiteral(";CONN_TIMEOUT=") + QString::number(kTempoConexao) + QStringLiteral(";CHARSET=utf8mb4");
     if (!texto.contains(QStringLiteral(";READ_TIMEOUT="), Qt::CaseInsensitive))
         comTempo += QStringLiteral(";READ_TIMEOUT=") + QString::number(kTempoLeitura);
     if (!texto.contains(QStringLiteral(";WRITE_TIMEOUT="), Qt::CaseInsensitive))
         comTempo += QStringLiteral(";WRITE_TIMEOUT=") + QString::number(kTempoEscrita);
+    const QString servidor = servidorDoTexto(texto);
     // A server that refuses or drops the connection before the connect timeout (a
     // node failing over behind the proxy, a server restarting), or a cluster node
     // not ready for statements yet (joining), is tried again for a few seconds;
@@ -166,30 +199,45 @@ std::unique_ptr<Ligacao> ligar(const QString &texto)
     QElapsedTimer desde;
     desde.start();
     for (;;) {
-        QElapsedTimer tentativa;
-        tentativa.start();
-        std::optional<Diagnostico> falha;
-        if (!SQL_SUCCEEDED(SQLDriverConnectW(l->dbc, nullptr, const_cast<SQLWCHAR *>(w(comTempo)), SQL_NTS, nullptr, 0,
-                                             nullptr, SQL_DRIVER_NOPROMPT))) {
-            falha = diagnostico(SQL_HANDLE_DBC, l->dbc);
-        } else {
+        const detalhe::TentativaConexao t = detalhe::conectarNaVez(servidor, [&] {
+            QElapsedTimer tentativa;
+            tentativa.start();
+            detalhe::TentativaConexao r;
+            if (!SQL_SUCCEEDED(SQLDriverConnectW(l->dbc, nullptr, const_cast<SQLWCHAR *>(w(comTempo)), SQL_NTS,
+                                                 nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT))) {
+                r.falha = diagnostico(SQL_HANDLE_DBC, l->dbc);
+                r.semResposta = tentativa.elapsed() >= (kTempoConexao - 1) * 1000;
+            }
+            return r;
+        });
+        std::optional<Diagnostico> erro = t.falha;
+        bool depressa = !t.semResposta;
+        if (!erro) {
+            QElapsedTimer modo;
+            modo.start();
             SQLHSTMT h = SQL_NULL_HSTMT;
             if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, l->dbc, &h)))
                 h = SQL_NULL_HSTMT;
             if (h == SQL_NULL_HSTMT || !SQL_SUCCEEDED(SQLExecDirectW(h, const_cast<SQLWCHAR *>(w(kModoSql)), SQL_NTS)))
                 // A session in another SQL mode is not used.
-                falha = h == SQL_NULL_HSTMT ? Diagnostico{} : diagnostico(SQL_HANDLE_STMT, h);
+                erro = h == SQL_NULL_HSTMT ? Diagnostico{} : diagnostico(SQL_HANDLE_STMT, h);
             if (h != SQL_NULL_HSTMT)
                 SQLFreeHandle(SQL_HANDLE_STMT, h);
-            if (!falha)
+            if (!erro) {
+                detalhe::notarResposta(servidor);
                 return l;
+            }
+            depressa = modo.elapsed() < (kTempoConexao - 1) * 1000;
             SQLDisconnect(l->dbc);
         }
-        const Diagnostico &d = *falha;
+        const Diagnostico &d = *erro;
         const bool outraVez = d.nativo == kNoNaoPronto
-            || (tentativa.elapsed() < (kTempoConexao - 1) * 1000
-                && (ligacaoPerdida(d) || d.estado == u"08001" || d.nativo == 2002 || d.nativo == 2003));
+            || (depressa && (ligacaoPerdida(d) || d.estado == u"08001" || d.nativo == 2002 || d.nativo == 2003));
         if (!outraVez || desde.elapsed() >= kInsistirAbertura) {
+            if (falha)
+                *falha = d;
+            if (ligacaoPerdida(d))
+                detalhe::notarLigacaoPerdida(servidor);
             SQLFreeHandle(SQL_HANDLE_DBC, l->dbc);
             l->dbc = SQL_NULL_HDBC;
             return nullptr;
@@ -206,7 +254,7 @@ void autocommit(Ligacao &l, bool ligado)
     if (!SQL_SUCCEEDED(r)) {
         const Diagnostico d = diagnostico(SQL_HANDLE_DBC, l.dbc);
         if (ligacaoPerdida(d))
-            l.quebrada = true;
+            detalhe::perderLigacao(l);
         throw ErroBanco(d.mensagem, {}, d.estado, d.nativo);
     }
 }
@@ -223,8 +271,11 @@ void terminar(Ligacao &l, SQLSMALLINT como)
         if (desfeitaPeloServidor) {
             l.sentencas.fechar();
             l.manual = true;
-        } else
+        } else if (ligacaoPerdida(d)) {
+            detalhe::perderLigacao(l);
+        } else {
             l.quebrada = true; // the transaction's outcome is unknown: do not reuse
+        }
         throw ErroBanco(d.mensagem, {}, d.estado, d.nativo);
     }
     l.manual = true;
@@ -245,6 +296,10 @@ Conexao &Conexao::operator=(Conexao &&outra) noexcept
         fechar();
         ligacao_ = std::move(outra.ligacao_);
         motivoFalha_ = std::move(outra.motivoFalha_);
+        textoTentado_ = std::move(outra.textoTentado_);
+        estadoFalha_ = std::move(outra.estadoFalha_);
+        nativoFalha_ = outra.nativoFalha_;
+        desdeATentativa_ = outra.desdeATentativa_;
         leituraConfirmada_ = outra.leituraConfirmada_;
     }
     return *this;
@@ -255,13 +310,29 @@ bool Conexao::conectado() const
     return ligacao_ != nullptr;
 }
 
+void Conexao::falhou(const QString &texto, const QString &mensagem, const QString &estado, int nativo)
+{
+    textoTentado_ = texto;
+    motivoFalha_ = mensagem;
+    estadoFalha_ = estado;
+    nativoFalha_ = nativo;
+}
+
+std::optional<ErroBanco> Conexao::falhaDaAbertura() const
+{
+    if (ligacao_)
+        return std::nullopt;
+    QString m = QStringLiteral("conexão com o banco de dados não aberta");
+    if (!motivoFalha_.isEmpty())
+        m += QStringLiteral(": ") + motivoFalha_;
+    return ErroBanco(m, {}, estadoFalha_, nativoFalha_);
+}
+
 detalhe::Ligacao &Conexao::ligacao(const QString &sql)
 {
     if (!ligacao_) {
-        QString m = QStringLiteral("conexão com o banco de dados não aberta");
-        if (!motivoFalha_.isEmpty())
-            m += QStringLiteral(": ") + motivoFalha_;
-        throw ErroBanco(m, sql);
+        const ErroBanco e = *falhaDaAbertura();
+        throw ErroBanco(e.mensagem(), sql, e.estadoSql(), e.codigoNativo());
     }
     Ligacao &l = *ligacao_;
     if (l.manual && !l.transacao) {
@@ -333,8 +404,18 @@ void Conexao::fechar()
 
 const QString &detalhe::textoDaLigacao(const Conexao &c)
 {
-    static const QString nenhum;
-    return c.ligacao_ ? c.ligacao_->texto : nenhum;
+    return c.ligacao_ ? c.ligacao_->texto : c.textoTentado_;
+}
+
+QElapsedTimer detalhe::desdeATentativa(const Conexao &c)
+{
+    return c.ligacao_ ? QElapsedTimer() : c.desdeATentativa_;
+}
+
+bool detalhe::semEsperarPor(const Conexao &c)
+{
+    const QString &texto = textoDaLigacao(c);
+    return semEsperarServidorCalado() && !texto.isEmpty() && servidorSemResposta(servidorDoTexto(texto));
 }
 
 void detalhe::confirmarCom(Conexao &c, const QString &sql, const Parametros &valores)
@@ -355,8 +436,11 @@ void detalhe::confirmarCom(Conexao &c, const QString &sql, const Parametros &val
         if (e.codigoNativo() == 1213 || e.estadoSql() == u"40001") {
             l.sentencas.fechar();
             l.manual = true;
-        } else
+        } else if (ligacaoPerdida(e.estadoSql(), e.codigoNativo(), e.mensagem())) {
+            detalhe::perderLigacao(l);
+        } else {
             l.quebrada = true;
+        }
         throw;
     }
     l.transacao = false;
@@ -365,13 +449,22 @@ void detalhe::confirmarCom(Conexao &c, const QString &sql, const Parametros &val
 
 bool Conexao::religar()
 {
-    if (!ligacao_)
+    const QString texto = detalhe::textoDaLigacao(*this);
+    if (texto.isEmpty())
         return false;
-    const QString texto = ligacao_->texto;
     guardadas().esquecer(texto);
-    std::unique_ptr<Ligacao> nova = ligar(texto);
+    if (detalhe::semEsperarPor(*this)) {
+        if (ligacao_)
+            ligacao_->quebrada = true;
+        return false;
+    }
+    Diagnostico d;
+    std::unique_ptr<Ligacao> nova = ligar(texto, &d);
     if (!nova) {
-        ligacao_->quebrada = true;
+        if (ligacao_)
+            ligacao_->quebrada = true;
+        else
+            falhou(texto, d.mensagem, d.estado, d.nativo);
         return false;
     }
     ligacao_ = std::move(nova);
@@ -380,8 +473,12 @@ bool Conexao::religar()
 
 Conexao Conexao::abrirOutra() const
 {
-    if (!ligacao_)
-        return Conexao();
+    if (!ligacao_) {
+        // The same failure, for its own try.
+        Conexao c;
+        c.falhou(textoTentado_, motivoFalha_, estadoFalha_, nativoFalha_);
+        return c;
+    }
     return abrirPorTexto(ligacao_->texto);
 }
 
@@ -422,9 +519,29 @@ bool Conexao::emTransacao() const
 
 Conexao abrirPorTexto(const QString &texto)
 {
-    if (auto l = guardadas().tomar(texto))
+    const QString servidor = servidorDoTexto(texto);
+    if (detalhe::semEsperarServidorCalado())
+        if (const std::optional<Diagnostico> calado = detalhe::servidorSemResposta(servidor)) {
+            Conexao c;
+            c.falhou(texto, calado->mensagem, calado->estado, calado->nativo);
+            return c;
+        }
+    // The kept links of a server that lost a link or went unanswered are not
+    // checked one by one (each check of a silent server waits its read timeout):
+    // a new link tells at once whether it is back, or fails in a connect timeout.
+    if (detalhe::servidorEmDuvida(servidor))
+        guardadas().esquecerServidor(servidor);
+    else if (auto l = guardadas().tomar(texto))
         return Conexao(std::move(l));
-    return Conexao(ligar(texto));
+    QElapsedTimer desde;
+    desde.start();
+    Diagnostico d;
+    if (auto l = ligar(texto, &d))
+        return Conexao(std::move(l));
+    Conexao c;
+    c.falhou(texto, d.mensagem, d.estado, d.nativo);
+    c.desdeATentativa_ = desde;
+    return c;
 }
 
 Conexao ABRIR_CONEXAO(const QString &nomeConexao)
@@ -448,9 +565,23 @@ Conexao ABRIR_CONEXAO(const QString &nomeConexao)
     return abrirPorTexto(texto);
 }
 
+Conexao exigirConexao(const QString &nomeConexao)
+{
+    Conexao c = ABRIR_CONEXAO(nomeConexao);
+    if (const std::optional<ErroBanco> falha = c.falhaDaAbertura();
+        falha && !ligacaoPerdida(falha->estadoSql(), falha->codigoNativo(), falha->mensagem())) {
+        QString m = QStringLiteral("não foi possível abrir a conexão ") + nomeConexao;
+        if (!c.motivoFalha_.isEmpty())
+            m += QStringLiteral(": ") + c.motivoFalha_;
+        throw ErroBanco(m, {}, falha->estadoSql(), falha->codigoNativo());
+    }
+    return c;
+}
+
 void esvaziarConexoesGuardadas()
 {
     guardadas().esvaziar();
+    detalhe::esquecerServidores();
 }
 
 Transacao::Transacao(Conexao &c) : conexao_(c)

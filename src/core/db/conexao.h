@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/db/consulta.h"
+#include "core/db/erro_banco.h"
 #include "core/db/resultado.h"
 #include "core/db/valor.h"
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -24,12 +26,25 @@ const QString &textoDaLigacao(const Conexao &c);
 // no such procedure), the transaction is still open; any other failure is a
 // failed COMMIT's.
 void confirmarCom(Conexao &c, const QString &sql, const Parametros &valores);
+// Since when a connection whose open failed tried its new link (invalid when it
+// is open, or tried none): that try counts in the wait of a unit of work for a
+// new link.
+QElapsedTimer desdeATentativa(const Conexao &c);
+// Under SemEsperarServidorCalado, with the connection's server found silent.
+bool semEsperarPor(const Conexao &c);
+void entrarSemEspera();
+void sairSemEspera();
 }
 
 // Seconds a new connection may take to reach the server and be greeted by it; an
-// unreachable server fails the open after that (the sign-in then tells the user).
-// A server that refuses or drops the connection before that (a node failing over
-// behind the proxy, a server restarting) is tried again for up to eight seconds.
+// unreachable server, or one that takes the connection and never greets (stopped,
+// frozen), fails the open after that. A server that refuses or drops the
+// connection before that (a node failing over behind the proxy, a server
+// restarting) is tried again for up to eight seconds. Connections are opened
+// one at a time (the driver's connect is not safe on two threads at once); one
+// that waited for its turn while another to the same server went unanswered
+// fails with it. A kept connection is checked before reuse unless its server
+// lost a link or went unanswered since: then a new one is opened.
 inline constexpr int kTempoConexao = 5;
 
 // Seconds a connection waits for an answer of the server, and for the server to
@@ -45,7 +60,9 @@ inline constexpr int kTempoEscrita = 30;
 // A database connection taken by connection name and given back when it goes out
 // of scope. Given-back connections are kept per connection text and reused.
 // A failed open leaves a Conexao whose conectado() is false; any statement run on
-// it then throws ErroBanco.
+// it then throws ErroBanco: with the driver's state, number and text when the
+// server did not take the link (a lost link, as a unit of work and the guards
+// tell it), with the settings' reason when they were refused.
 class Conexao {
 public:
     Conexao();
@@ -56,6 +73,10 @@ public:
     Conexao &operator=(const Conexao &) = delete;
 
     bool conectado() const;
+
+    // The error a statement on this connection throws because its open failed;
+    // nullopt when it is open.
+    std::optional<ErroBanco> falhaDaAbertura() const;
 
     // Runs an insert, update or delete; returns the rows it touched. An insert
     // that leaves its table's AUTO_INCREMENT column to the server hands its key
@@ -110,9 +131,10 @@ public:
 
     // Replaces this connection's link by a new one to the same database (never a
     // kept one: those shared the server that failed), after the link broke or its
-    // outcome is in doubt. The old link is dropped with its transaction and kept
-    // statements, and so are the kept links of the same database. False when no
-    // new link could be opened; the connection then stays broken and may try again.
+    // outcome is in doubt, or opens the link its open could not. The old link is
+    // dropped with its transaction and kept statements, and so are the kept links
+    // of the same database. False when no new link could be opened; the connection
+    // then stays broken and may try again.
     bool religar();
 
     // Transactions; prefer the RAII Transacao.
@@ -131,13 +153,23 @@ public:
 private:
     friend Conexao abrirPorTexto(const QString &texto);
     friend Conexao ABRIR_CONEXAO(const QString &nomeConexao);
+    friend Conexao exigirConexao(const QString &nomeConexao);
     friend const QString &detalhe::textoDaLigacao(const Conexao &c);
     friend void detalhe::confirmarCom(Conexao &c, const QString &sql, const Parametros &valores);
+    friend QElapsedTimer detalhe::desdeATentativa(const Conexao &c);
+    friend bool detalhe::semEsperarPor(const Conexao &c);
     explicit Conexao(std::unique_ptr<detalhe::Ligacao> l);
     detalhe::Ligacao &ligacao(const QString &sql);
+    void falhou(const QString &texto, const QString &mensagem, const QString &estado, int nativo);
 
     std::unique_ptr<detalhe::Ligacao> ligacao_;
-    QString motivoFalha_; // why the open failed, when the settings said so
+    QString motivoFalha_; // why the open failed, when the settings or the driver said so
+    // A failed open: the connection text it tried (for a new try), the driver's
+    // state and number, and since when its new link was tried.
+    QString textoTentado_;
+    QString estadoFalha_;
+    int nativoFalha_ = 0;
+    QElapsedTimer desdeATentativa_;
     bool leituraConfirmada_ = false; // kept by the connection, not its link: a new link keeps it
 };
 
@@ -147,11 +179,32 @@ private:
 // error of its first statement says why.
 Conexao ABRIR_CONEXAO(const QString &nomeConexao);
 
+// The named connection, for work that cannot go on without it. One the server did
+// not take (it stopped answering, or dropped the link at once) comes back not
+// open: its statements fail as a lost link, which a unit of work meets as any
+// other (it tries a new link, then tells "nada foi gravado"). Any other failed
+// open (no settings file, one refused, a wrong password) throws ErroBanco naming
+// the connection and why.
+Conexao exigirConexao(const QString &nomeConexao);
+
 // Opens a connection from a complete ODBC connection text (tests and tools).
 Conexao abrirPorTexto(const QString &texto);
 
-// Closes every kept connection (end of run, and tests that restart the server).
+// Closes every kept connection (end of run, and tests that restart the server),
+// and forgets what was found of the servers.
 void esvaziarConexoesGuardadas();
+
+// While one lives on this thread, a new connection to a server found silent (its
+// last new connection went unanswered) fails at once, as that one did, instead of
+// waiting a connect timeout again: for work that must not hold the user for a
+// server already found silent, as the error registry after the failure it records.
+class SemEsperarServidorCalado {
+public:
+    SemEsperarServidorCalado() { detalhe::entrarSemEspera(); }
+    ~SemEsperarServidorCalado() { detalhe::sairSemEspera(); }
+    SemEsperarServidorCalado(const SemEsperarServidorCalado &) = delete;
+    SemEsperarServidorCalado &operator=(const SemEsperarServidorCalado &) = delete;
+};
 
 // All or nothing: rolls back in its destructor unless confirmar() ran.
 class Transacao {

@@ -99,6 +99,35 @@ constexpr RegraChave kRegras[] = {
     {QLatin1StringView("TempoEscrita"), 0, Chave::TempoEscrita},
 };
 
+// A NUL, a tab or another control character: no server, user or database name
+// holds one, and the older programs of the suite would read the value up to it.
+qsizetype posicaoDeControle(const QString &v)
+{
+    for (qsizetype i = 0; i < v.size(); ++i)
+        if (v[i].unicode() < 0x20 || v[i].unicode() == 0x7F)
+            return i;
+    return -1;
+}
+
+// Why the values read are refused for a control character in one of them; empty
+// when none has one. The password is never quoted.
+QString recusaDeControle(const QString &arquivo, const EstadoIni &lido, bool senhaComNul)
+{
+    const std::pair<QLatin1StringView, const QString *> nomes[] = {
+        {QLatin1StringView("Servidor"), &lido.servidor},
+        {QLatin1StringView("usuario"), &lido.usuario},
+        {QLatin1StringView("Banco"), &lido.banco},
+    };
+    for (const auto &[chave, valor] : nomes)
+        if (const qsizetype i = posicaoDeControle(*valor); i >= 0)
+            return QStringLiteral("%1 inválido em %2: \"%3\" (tem um caractere de controle na posição %4)")
+                .arg(chave, arquivo, texto::trechoImprimivel(*valor))
+                .arg(i + 1);
+    if (senhaComNul || posicaoDeControle(lido.senha) >= 0)
+        return QStringLiteral("Senha inválida em %1 (tem um caractere de controle)").arg(arquivo);
+    return {};
+}
+
 // "a", "a e b", "a, b e c": the keys a message names.
 QString listaDeChaves(const QStringList &chaves, const QString &conjuncao)
 {
@@ -151,6 +180,7 @@ bool analisar(const QString &caminho, Cache &c)
     const QString arquivo = QFileInfo(caminho).fileName();
     c.lido = EstadoIni();
     QString malFormado;
+    bool senhaComNul = false; // of the password's line taken (the last)
     // Single-byte code page: every byte is one character.
     const QList<QByteArray> linhas = dados.split('\n');
     for (qsizetype n = 0; n < linhas.size(); ++n) {
@@ -165,8 +195,10 @@ bool analisar(const QString &caminho, Cache &c)
             if (linha.startsWith(r.prefixo)) {
                 QString valor = r.posicao > 0 ? aparar(linha.mid(r.posicao - 1))
                                               : aparar(linha.section(u'=', 1)).trimmed();
-                if (r.chave == Chave::Senha)
+                if (r.chave == Chave::Senha) {
+                    senhaComNul = valor.contains(QChar(u'\0'));
                     valor = EMBARALHAR_SENHA(valor);
+                }
                 if (r.chave == Chave::Porta && !valor.isEmpty() && !portaValida(valor) && malFormado.isEmpty())
                     malFormado = QStringLiteral("Porta inválida em %1: \"%2\" (deve ser um número de 1 a 65535)")
                                      .arg(arquivo, texto::trechoImprimivel(valor));
@@ -187,6 +219,8 @@ bool analisar(const QString &caminho, Cache &c)
             }
         }
     }
+    if (malFormado.isEmpty())
+        malFormado = recusaDeControle(arquivo, c.lido, senhaComNul);
     c.erro = recusa(arquivo, dados, c.lido, malFormado);
     return true;
 }

@@ -44,8 +44,9 @@ QString arquivoDaConexao(const QString &nomeConexao);
 // with the reason in erro, when it is missing or cannot be read, when it lacks
 // its server, user or database ("Servidor", "usuario", "Banco", or a line of
 // them left empty), when an editor wrote it in another encoding (a byte-order
-// mark), or when a "Porta", "TempoLeitura" or "TempoEscrita" is malformed. The
-// password may be empty; port and waits have their defaults. Safe from any thread.
+// mark), when a "Porta", "TempoLeitura" or "TempoEscrita" is malformed, or when
+// a value holds a control character (a NUL, a tab). The password may be empty;
+// port and waits have their defaults. Safe from any thread.
 std::optional<EstadoIni> lerConfiguracao(const QString &caminho, QString *erro = nullptr);
 
 // The same into estadoIni(). False when refused: then nothing of it is taken, and

@@ -42,9 +42,22 @@ public:
     explicit ChaveGeradaRepetida(const ErroBanco &e) : ErroBanco(e) {}
 };
 
-// What a user is told of a save whose link to the server broke: the program's
-// own words first, the driver's text after them in parentheses. The state and
-// number stay the driver's.
+// What a user is told when a link to the server broke during an action, in the
+// program's own words: every wording is here, whoever tells it.
+enum class Desfecho {
+    NaoGravada,   // the link broke before the commit was asked for: nothing is stored
+    Desconhecido, // the commit may have reached the server, and no server told in time
+    Gravada,      // the save is stored; only a later statement of the action lost the link
+    NadaGravado,  // the link broke outside any save of the action (a read, a screen opening)
+};
+QString textoDoDesfecho(Desfecho d);
+// The program's words, then the driver's text (the cause's) in parentheses; an
+// outcome already told is not told twice.
+QString desfechoComCausa(Desfecho d, const ErroBanco &causa);
+
+// A save whose link to the server broke, told as the Desfecho above: the
+// program's own words first, the driver's text after them in parentheses. The
+// state and number stay the driver's.
 //
 // Not saved: the link broke before the commit was asked for (the server drops
 // the transaction with its link) and no new link ran the save again in time.

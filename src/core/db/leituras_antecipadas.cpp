@@ -1,10 +1,13 @@
 #include "core/db/leituras_antecipadas.h"
 
 #include "core/db/conexao.h"
+#include "core/db/diagnostico.h"
 
+#include <QRunnable>
 #include <QThreadPool>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace arv::db {
@@ -26,6 +29,51 @@ QThreadPool &trabalhadores()
     return pool;
 }
 
+// The pool's own hand-over of a task to its worker is not seen by
+// ThreadSanitizer (the toolkit is not built with it): it is told to it here.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ARV_TSAN 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define ARV_TSAN 1
+#endif
+#ifdef ARV_TSAN
+extern "C" void __tsan_acquire(void *addr);
+extern "C" void __tsan_release(void *addr);
+void entregar(void *p)
+{
+    __tsan_release(p);
+}
+void receber(void *p)
+{
+    __tsan_acquire(p);
+}
+#else
+void entregar(void *) {}
+void receber(void *) {}
+#endif
+
+// A task of the pool whose hand-over is told as above: everything written
+// before the pool takes it is seen by the worker before it touches it.
+class Tarefa final : public QRunnable {
+public:
+    explicit Tarefa(std::function<void()> corpo) : corpo_(std::move(corpo))
+    {
+        setAutoDelete(true);
+        entregar(this);
+    }
+    void run() override
+    {
+        receber(this);
+        corpo_();
+    }
+
+private:
+    std::function<void()> corpo_;
+};
+
 bool iguais(const Parametros &a, const Parametros &b)
 {
     if (a.size() != b.size())
@@ -46,9 +94,13 @@ struct LeiturasAntecipadas::Leitura {
     std::mutex mutex;
     std::condition_variable fim;
     bool pronta = false;
-    // Set only when the read ran to its end: a read that failed here is read
-    // again by the screen, which then meets (and reports) its own error.
+    // Set only when the read ran to its end.
     std::optional<Resultado> resultado;
+    // A read that lost its link (or whose connection the server never took)
+    // failed for the screen too: it goes to the screen as it is, never read again
+    // on the same server. Any other failure is read again by the screen, which
+    // then meets (and reports) its own error.
+    std::optional<ErroBanco> perdida;
     QString textoLigacao;
 };
 
@@ -69,26 +121,29 @@ void LeiturasAntecipadas::antecipar(const QString &sql, const Parametros &valore
     l->sql = sql;
     l->valores = valores;
     leituras_.push_back(l);
-    trabalhadores().start([l, nome = nome_] {
+    trabalhadores().start(new Tarefa([l, nome = nome_] {
         std::optional<Resultado> r;
+        std::optional<ErroBanco> perdida;
         QString texto;
         try {
             Conexao c = ABRIR_CONEXAO(nome);
-            if (c.conectado()) {
-                texto = detalhe::textoDaLigacao(c);
-                r = c.consultar(l->sql, l->valores);
-            }
+            // The text it tried, when the server did not take it.
+            texto = detalhe::textoDaLigacao(c);
+            r = c.consultar(l->sql, l->valores);
+        } catch (const ErroBanco &e) {
+            if (detalhe::ligacaoPerdida(e.estadoSql(), e.codigoNativo(), e.mensagem()))
+                perdida = e;
         } catch (...) {
-            r.reset();
         }
         {
             std::lock_guard trava(l->mutex);
             l->resultado = std::move(r);
+            l->perdida = std::move(perdida);
             l->textoLigacao = std::move(texto);
             l->pronta = true;
         }
         l->fim.notify_all();
-    });
+    }));
 }
 
 std::optional<Resultado> LeiturasAntecipadas::tomar(const QString &textoLigacao, const QString &sql,
@@ -100,7 +155,11 @@ std::optional<Resultado> LeiturasAntecipadas::tomar(const QString &textoLigacao,
         l->tomada = true;
         std::unique_lock trava(l->mutex);
         l->fim.wait(trava, [&] { return l->pronta; });
-        if (!l->resultado || l->textoLigacao != textoLigacao)
+        if (l->textoLigacao != textoLigacao)
+            return std::nullopt;
+        if (l->perdida)
+            throw *l->perdida;
+        if (!l->resultado)
             return std::nullopt;
         return std::move(l->resultado);
     }

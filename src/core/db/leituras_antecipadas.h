@@ -17,9 +17,11 @@ namespace arv::db {
 // taken by the connection name as any other. While a Vez of them is current on
 // the screen's thread, a read of Conexao::consultar with the same database,
 // statement and values (outside a transaction) takes the result read ahead,
-// once; any other read runs as usual. A read ahead that failed is read again by
-// the screen, which meets its own error. A read started and never taken only
-// cost the server a read.
+// once; any other read runs as usual. A read ahead that lost its link (or whose
+// connection the server never took) fails the screen's read with that error, so
+// a server that stopped answering is not waited for twice; one that failed
+// otherwise is read again by the screen, which meets its own error. A read
+// started and never taken only cost the server a read.
 class LeiturasAntecipadas {
 public:
     explicit LeiturasAntecipadas(QString nomeConexao);
@@ -33,7 +35,8 @@ public:
 
     // The result of a read started with this statement and values on a
     // connection of the given text, waiting for it to end. None when no such
-    // read was started, it was taken already, or it failed.
+    // read was started, it was taken already, or it failed; throws the read's
+    // ErroBanco when it lost its link.
     std::optional<Resultado> tomar(const QString &textoLigacao, const QString &sql, const Parametros &valores);
 
     // Makes these reads current on this thread for its lifetime.

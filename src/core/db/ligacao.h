@@ -6,6 +6,7 @@
 #include "core/db/diagnostico.h"
 #include "core/db/resultado.h"
 #include "core/db/sentencas_guardadas.h"
+#include "core/db/servidores.h"
 #include "core/db/valor.h"
 #include "core/db/vinculos.h"
 
@@ -47,6 +48,14 @@ struct Ligacao {
         }
     }
 };
+
+// The link to the server was lost: it is never reused, and the links kept for the
+// same server are not trusted any more.
+inline void perderLigacao(Ligacao &l)
+{
+    l.quebrada = true;
+    notarLigacaoPerdida(servidorDoTexto(l.texto));
+}
 
 constexpr int kTempoComando = 60;           // seconds a statement may run
 constexpr int kLimitePreparadas = 1461;     // ER_MAX_PREPARED_STMT_COUNT_REACHED

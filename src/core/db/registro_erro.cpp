@@ -182,6 +182,10 @@ void guardarPendente(const Ocorrencia &o)
 
 qint32 registrarFalha(Falha f)
 {
+    // A server found silent is not waited for again: the user was told the failure
+    // (a lost link told first what became of the save) and the program ends soon
+    // after; the failure is kept here and recorded when the server answers.
+    const SemEsperarServidorCalado semEspera;
     if (f.tag.isEmpty())
         f.tag = QStringLiteral("999999");
     if (f.pse.isEmpty())

@@ -17,7 +17,8 @@ struct Falha {
 // 975) or creates one, and adds one occurrence row. Returns NR_ERRO. Failures
 // kept while the server was away are recorded first.
 // Throws ErroBanco when the registry cannot be reached; the failure is then kept
-// on the workstation, with its date and time, until the server is back.
+// on the workstation, with its date and time, until the server is back. A server
+// found silent (its last new connection went unanswered) is not tried again.
 qint32 registrarFalha(Falha falha);
 
 // Records the failures kept while the server was away, in the order they

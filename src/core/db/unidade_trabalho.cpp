@@ -226,13 +226,16 @@ std::optional<bool> fichaGravada(Conexao &c, const QString &ficha)
     }
 }
 
-// A new link for the unit, tried until the server answers or the wait is over.
+// A new link for the unit, tried until the server answers or the wait is over
+// (at once, for work that does not wait for a server found silent).
 bool religarComEspera(Conexao &c, const QElapsedTimer &desde, qint64 esperaMs)
 {
     ++religacoes;
     for (int vez = 0;; ++vez) {
         if (c.religar())
             return true;
+        if (detalhe::semEsperarPor(c))
+            return false;
         const qint64 resta = esperaMs - desde.elapsed();
         if (resta <= 0)
             return false;
@@ -349,8 +352,9 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const 
     bool ultimaForaDoPrimario = false;
     int religadas = 0;
     // From the first broken link of the save: the wait for a new one and for the
-    // token's answer, together.
-    QElapsedTimer desdeAQueda;
+    // token's answer, together. A connection whose open failed broke when it tried
+    // its new link: that try was the first of the wait.
+    QElapsedTimer desdeAQueda = detalhe::desdeATentativa(c);
     const qint64 espera = esperaReligarMs(c);
     // A save found stored by its token wrote what its runs write: counted as one.
     bool escreveu = true;
@@ -467,9 +471,8 @@ void executarEmTransacao(Conexao &c, const std::function<void(Conexao &)> &traba
 
 void executarEmTransacao(const QString &nomeConexao, const std::function<void(Conexao &)> &trabalho)
 {
-    Conexao c = ABRIR_CONEXAO(nomeConexao);
-    if (!c.conectado())
-        throw ErroBanco(QStringLiteral("não foi possível abrir a conexão ") + nomeConexao);
+    // A connection the server did not take is a link lost before the commit.
+    Conexao c = exigirConexao(nomeConexao);
     executarEmTransacao(c, trabalho);
 }
 

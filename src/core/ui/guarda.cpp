@@ -6,6 +6,7 @@
 #include "core/ui/mensagens.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace arv::ui {
 
@@ -79,28 +80,18 @@ void REGISTRAR_ERRO(const QString &pse, const QString &prc, const QString &tag, 
 
 bool avisarDesfecho(const db::ErroBanco &e, bool gravouAntes)
 {
-    QString texto;
-    if (dynamic_cast<const db::DesfechoDesconhecido *>(&e)) {
-        texto = e.mensagem();
-    } else if (dynamic_cast<const db::GravacaoNaoFeita *>(&e)) {
-        texto = e.mensagem();
-        if (gravouAntes) {
-            // An earlier unit of the same action is stored: the save as a whole is not known.
-            const QString proprio = db::GravacaoNaoFeita::texto() + QStringLiteral(" (");
-            const QString driver = texto.startsWith(proprio) ? texto.mid(proprio.size()).chopped(1) : texto;
-            texto = db::DesfechoDesconhecido(db::ErroBanco(driver)).mensagem();
-        }
-    } else if (db::ligacaoPerdida(e)) {
-        texto = gravouAntes ? QStringLiteral("a gravação foi concluída, mas a ligação com o servidor caiu logo depois; "
-                                             "não grave de novo (")
-                                  + e.mensagem() + u')'
-                            : QStringLiteral("a ligação com o servidor caiu e nada foi gravado; tente de novo quando o "
-                                             "servidor voltar a responder (")
-                                  + e.mensagem() + u')';
-    } else {
+    std::optional<db::Desfecho> d;
+    if (dynamic_cast<const db::DesfechoDesconhecido *>(&e))
+        d = db::Desfecho::Desconhecido;
+    else if (dynamic_cast<const db::GravacaoNaoFeita *>(&e))
+        // An earlier unit of the same action is stored: the save as a whole is not known.
+        d = gravouAntes ? db::Desfecho::Desconhecido : db::Desfecho::NaoGravada;
+    else if (db::ligacaoPerdida(e))
+        d = gravouAntes ? db::Desfecho::Gravada : db::Desfecho::NadaGravado;
+    if (!d)
         return false;
-    }
-    Mensagens::atual().mostrar(nullptr, texto, tituloPadrao(), Mensagens::Icone::Critico, Mensagens::Botoes::Ok);
+    Mensagens::atual().mostrar(nullptr, db::desfechoComCausa(*d, e), tituloPadrao(), Mensagens::Icone::Critico,
+                               Mensagens::Botoes::Ok);
     return true;
 }
 

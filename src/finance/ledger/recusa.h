@@ -16,12 +16,11 @@ struct Recusa {
     db::Aviso aviso;
 };
 
+// A connection the server did not take comes back too: the unit meets it as a
+// lost link (see db::exigirConexao).
 inline db::Conexao abrirArventis()
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    if (!c.conectado())
-        throw db::ErroBanco(QStringLiteral("não foi possível abrir a conexão ARVENTIS"));
-    return c;
+    return db::exigirConexao(QStringLiteral("ARVENTIS"));
 }
 
 // R is a result with an `aviso` member; a refusal gives a default R with it set.

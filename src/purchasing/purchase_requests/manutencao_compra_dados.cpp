@@ -14,10 +14,7 @@ const QString kArventis = QStringLiteral("ARVENTIS");
 
 db::Conexao abrir()
 {
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    if (!c.conectado())
-        throw db::ErroBanco(QStringLiteral("não foi possível abrir a conexão ARVENTIS"));
-    return c;
+    return db::exigirConexao(kArventis);
 }
 
 // The payables raised from a purchase: through its links and by their own purchase number.

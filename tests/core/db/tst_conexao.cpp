@@ -369,6 +369,20 @@ private Q_SLOTS:
                                      << u"ARVENTIS18.INI não tem \"Banco\" (a linha falta ou está vazia)"_s;
         QTest::newRow("banco em outra caixa")
             << u"banco minusculo"_s << u"ARVENTIS18.INI não tem \"Banco\" (a linha falta ou está vazia)"_s;
+        // A control character inside a value: named with the file and the key at
+        // once, never taken as part of a name (nor the password quoted).
+        const QString banco = teste::BancoTeste::atual().nomeBanco(u"arventis"_s);
+        QTest::newRow("NUL no banco") << u"controle:Banco"_s
+                                      << u"Banco inválido em ARVENTIS18.INI: \"%1?%2\" (tem um caractere de controle na "
+                                         "posição 4)"_s.arg(banco.left(3), banco.mid(3));
+        QTest::newRow("tabulação no servidor")
+            << u"controle:Servidor"_s
+            << u"Servidor inválido em ARVENTIS18.INI: \"127.0.0.1 \" (tem um caractere de controle na posição 10)"_s;
+        QTest::newRow("controle no usuario")
+            << u"controle:usuario"_s
+            << u"usuario inválido em ARVENTIS18.INI: \"arv?entis\" (tem um caractere de controle na posição 4)"_s;
+        QTest::newRow("NUL na senha") << u"controle:Senha"_s
+                                      << u"Senha inválida em ARVENTIS18.INI (tem um caractere de controle)"_s;
     }
     void arquivoDanificadoRecusado()
     {
@@ -412,6 +426,20 @@ private Q_SLOTS:
             dados = sem(dano.split(u'-', Qt::SkipEmptyParts));
         } else if (dano == u"Banco vazio") {
             dados = sem({u"Banco"_s}) + "Banco =   \r\n";
+        } else if (dano.startsWith(u"controle:")) {
+            const QString chave = dano.mid(9);
+            QByteArray linha;
+            if (chave == u"Banco") {
+                const QByteArray nome = teste::BancoTeste::atual().nomeBanco(u"arventis"_s).toLatin1();
+                linha = "Banco = " + nome.left(3) + '\0' + nome.mid(3);
+            } else if (chave == u"Servidor") {
+                linha = "Servidor = 127.0.0.1\t";
+            } else if (chave == u"usuario") {
+                linha = "usuario=arv\x1b" "entis";
+            } else {
+                linha = QByteArray("Senha = ab\0cd", 13);
+            }
+            dados = sem({chave}) + linha + "\r\n";
         } else if (dano == u"banco minusculo") {
             dados = sem({u"Banco"_s}) + "banco = " + teste::BancoTeste::atual().nomeBanco(u"arventis"_s).toLatin1() + "\r\n";
         }

@@ -61,9 +61,7 @@ qint32 statusFaturaPaga(const QDate &pagamento, const QDate &vencimento)
 
 ResultadoConclusao concluirBaixa(const PedidoConclusao &p, const db::Sessao &s)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(kConexao);
-    if (!c.conectado())
-        throw db::ErroBanco(QStringLiteral("conexão ARVENTIS indisponível"));
+    db::Conexao c = db::exigirConexao(kConexao);
     return concluirBaixa(c, p, s);
 }
 

@@ -63,10 +63,7 @@ db::ComAviso<qint32> comRecusa(F &&unidade)
 
 db::Conexao abrir()
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    if (!c.conectado())
-        throw db::ErroBanco(QStringLiteral("não foi possível abrir a conexão ARVENTIS"));
-    return c;
+    return db::exigirConexao(QStringLiteral("ARVENTIS"));
 }
 
 Dinheiro dinheiro(const db::Campo &campo)

@@ -24,10 +24,7 @@ using lancamentos::Insercao;
 
 db::Conexao conectar()
 {
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    if (!c.conectado())
-        throw db::ErroBanco(QStringLiteral("não foi possível abrir a conexão ARVENTIS"));
-    return c;
+    return db::exigirConexao(kArventis);
 }
 
 bool umDe(const QString &palavra, std::initializer_list<QStringView> lista)
