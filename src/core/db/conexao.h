@@ -95,12 +95,9 @@ public:
     std::vector<qint64> inserirLinhas(const QString &insercao, const QString &linha,
                                       const std::vector<Parametros> &linhas);
 
-    // The same rows when nobody reads their keys: in batches of the fixed sizes
-    // below (the largest that fits what is left), so that the statement texts
-    // repeat and each is prepared once per connection and kept. ultimoId() then
-    // gives 0.
+    // The batch sizes of a many-row insert (the largest that fits what is left),
+    // so that the statement texts repeat and each is prepared once per connection.
     static constexpr size_t kLotesSemChaves[] = {500, 100, 20, 5, 1};
-    void inserirLinhasSemChaves(const QString &insercao, const QString &linha, const std::vector<Parametros> &linhas);
 
     // An insert of selected rows (INSERT ... SELECT) whose generated keys nobody
     // reads: the statement alone, with no reset of the server's key before it.

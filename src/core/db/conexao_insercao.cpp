@@ -233,39 +233,6 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
     return chaves;
 }
 
-void Conexao::inserirLinhasSemChaves(const QString &insercao, const QString &linha,
-                                     const std::vector<Parametros> &linhas)
-{
-    ++detalhe::escritasNaLinha();
-    if (linhas.empty())
-        return;
-    Ligacao &l = ligacao(insercao);
-    l.recemTomada = false;
-    // A key the table generates changes the server's LAST_INSERT_ID(): the next
-    // insert that reads its key by it puts it back to 0 first.
-    l.idServidorZero = false;
-    l.insercaoPendente = false;
-    l.idInserido = 0;
-    for (size_t inicio = 0; inicio < linhas.size();) {
-        const size_t resta = linhas.size() - inicio;
-        size_t n = 1;
-        for (const size_t lote : kLotesSemChaves)
-            if (lote <= resta) {
-                n = lote;
-                break;
-            }
-        QString sql = insercao + QStringLiteral(" VALUES ") + linha;
-        Parametros valores = linhas[inicio];
-        for (size_t i = inicio + 1; i < inicio + n; ++i) {
-            sql += QStringLiteral(", ") + linha;
-            valores.insert(valores.end(), linhas[i].begin(), linhas[i].end());
-        }
-        Comando c(l, sql, false, true);
-        c.rodar(valores);
-        inicio += n;
-    }
-}
-
 qint64 Conexao::inserirSelecionadasSemChaves(const QString &sql, const Parametros &valores)
 {
     ++detalhe::escritasNaLinha();

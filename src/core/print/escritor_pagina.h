@@ -44,7 +44,6 @@ public:
     bool papelA4() const { return papelA4_; }
     Orientacao orientacao() const { return orientacao_; }
     void definirFonte(const QString &nome, double tamanho, bool negrito = false);
-    void definirNomeFonte(const QString &nome) { definirFonte(nome, tamanhoFonte_, negrito_); }
     void definirTamanhoFonte(double tamanho) { definirFonte(nomeFonte_, tamanho, negrito_); }
     void definirNegrito(bool negrito) { definirFonte(nomeFonte_, tamanhoFonte_, negrito); }
     const QString &nomeFonte() const { return nomeFonte_; }
