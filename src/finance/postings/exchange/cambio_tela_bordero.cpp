@@ -11,6 +11,7 @@
 #include "core/text/decimal.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "finance/postings/exchange/cambio_bordero.h"
@@ -113,6 +114,18 @@ QString celula(const db::Linha &l, QStringView coluna)
     return l.texto(coluna);
 }
 
+// The title's fiscal note number; "-P" marks a title handed over for other than
+// its invoice's value, a missing value included.
+QString numeroDoTitulo(const db::Linha &l)
+{
+    const db::Campo &nota = l.campo(u"NR_NFFat");
+    if (!nota)
+        return {};
+    const std::optional<texto::Dinheiro> face = l.dinheiro(u"vFACE"), fatura = l.dinheiro(u"vFATURA");
+    const bool parcial = !face || !fatura || *face != *fatura;
+    return celulaNumero(nota) + (parcial ? QStringLiteral("-P") : QString());
+}
+
 // The bordero row of the list from a work or stored bordero row.
 QStringList linhaBordero(const db::Linha &l)
 {
@@ -124,9 +137,9 @@ QStringList linhaBordero(const db::Linha &l)
         m(u"vADValor"), m(u"vDespServ"), m(u"vOutros"), m(u"pISS"), m(u"vISS"), m(u"pIOF"), m(u"vIOF"),
         m(u"vLIQUIDO"), celula(l, u"SACADO"), celulaNumero(l.campo(u"NR_NFFat")), d(u"DT_NFFat"), QString(),
         QString(), celula(l, u"TIPO_OPFI"), celula(l, u"FORMA_OPFI"), celula(l, u"OPERACAO_FINANCEIRA"),
-        celula(l, u"MOEDA_ORIGINAL"), m(u"INDICE"), celula(l, u"NR_RECEITA"), celula(l, u"NR_PAR"),
-        celula(l, u"NR_FATURA"), celula(l, u"Especie_Titulo"), m(u"vTARIFA"), m(u"vImpostos"), m(u"vFaturizacao"),
-        m(u"vTotDescOper"), celula(l, u"dias_Comp"), celula(l, u"dias_Pagto"), celula(l, u"STATUS"),
+        celula(l, u"MOEDA_ORIGINAL"), ui::formato::taxa3(l.campo(u"INDICE")), celula(l, u"NR_RECEITA"),
+        celula(l, u"NR_PAR"), numeroDoTitulo(l), celula(l, u"Especie_Titulo"), m(u"vTARIFA"), m(u"vImpostos"),
+        m(u"vFaturizacao"), m(u"vTotDescOper"), celula(l, u"dias_Comp"), celula(l, u"dias_Pagto"), celula(l, u"STATUS"),
     };
 }
 

@@ -3,6 +3,8 @@
 
 #include "teste_main.h"
 
+#include <algorithm>
+
 using namespace arv;
 using namespace arv::lancamentos::cambio;
 using impressao::EscritorGravador;
@@ -62,6 +64,33 @@ private Q_SLOTS:
         QCOMPARE(rodapes, (QStringList{u"1:1"_s, u"2:2"_s, u"3:3"_s}));
         QCOMPARE(paginasDe(g, u"Especie"_s), (std::vector<int>{1, 2, 3}));
         QCOMPARE(g.operacoes().back().tipo, EscritorGravador::Operacao::Tipo::FimDocumento);
+    }
+
+    // The title number as the bordero list shows it, "-P" mark included, under
+    // "Titulo" and on the title's own line.
+    void numeroDoTitulo_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("face igual a fatura") << u"000001234"_s;
+        QTest::newRow("face diferente") << u"000001234-P"_s;
+    }
+    void numeroDoTitulo()
+    {
+        QFETCH(QString, numero);
+        DocumentoCambio d = documento(1);
+        d.titulos.front()[1] = numero;
+        EscritorGravador g;
+        DOCIMPR_CAMBIO(g, d);
+        QStringList colunas;
+        for (const auto &o : g.textos())
+            if (o.texto == u"Titulo"_s || o.texto == numero)
+                colunas << o.texto + u':' + QString::number(g.coluna(o.x));
+        QCOMPARE(colunas, (QStringList{u"Titulo:15"_s, numero + u":15"_s}));
+        const auto t = g.textos();
+        const auto linha = std::find_if(t.begin(), t.end(), [&](const auto &o) { return o.texto == numero; });
+        QVERIFY(linha != t.end());
+        const QString impressa = g.textoDaLinha(linha->pagina, linha->y);
+        QVERIFY2(impressa.startsWith(u"DUPLICATA"_s + numero + u"01/10/2020"_s), qPrintable(impressa));
     }
 
     void conteudo()

@@ -3,6 +3,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/db/conexao.h"
+#include "core/text/decimal.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/exchange/cambio_bordero.h"
 #include "finance/postings/exchange/financeiro_frmcambio.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace arv;
 using namespace arv::lancamentos;
@@ -111,6 +114,27 @@ QStringList foraDoAlinhamentoBordero(const ui::Grade &g)
                 r << u"%1,%2 \"%3\": %4"_s.arg(l).arg(c).arg(g.texto(l, c)).arg(exibido);
         }
     return r;
+}
+
+// The texts printed on the line of the first text equal to `marca`, each as
+// "print column:text".
+QStringList linhaImpressa(const impressao::EscritorGravador &g, const QString &marca)
+{
+    const std::vector<impressao::EscritorGravador::Operacao> textos = g.textos();
+    const auto m = std::find_if(textos.begin(), textos.end(), [&](const auto &o) { return o.texto == marca; });
+    QStringList r;
+    if (m == textos.end())
+        return r;
+    for (const auto &o : textos)
+        if (o.pagina == m->pagina && o.y == m->y && !o.texto.isEmpty())
+            r << QString::number(g.coluna(o.x)) + u':' + o.texto;
+    return r;
+}
+
+// A bound value from a test table's text: empty as NULL.
+db::Valor valorOuNulo(const QString &t)
+{
+    return t.isEmpty() ? db::Valor(std::nullopt) : db::Valor(t);
 }
 
 using Preparo = std::function<void(FINANCEIRO_FRMCAMBIO &)>;
@@ -796,6 +820,88 @@ private Q_SLOTS:
               "DELETE FROM FIN_RECEITA WHERE NR_RECEITA = 77; DELETE FROM FIN_RECEITA_FATURA WHERE NR_RECEITA = 77;"
               "DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA_ARQLDESP;"
               "DELETE FROM fin_receita_arqlancamento; DELETE FROM SIS_REG_ESTORNO;"_s);
+    }
+
+    // The title number is the fiscal note's, marked "-P" when the title goes for other
+    // than its invoice's value; the quotation shows three decimals. The document
+    // prints the title number as the list shows it.
+    void numeroDoTituloECotacao_data()
+    {
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("fatura");
+        QTest::addColumn<QString>("indice");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("cotacao");
+        QTest::newRow("face igual a fatura")
+            << u"1234"_s << u"1000.00"_s << u"1000.00"_s << u"1.0000"_s << u"000001234"_s << u"1,000"_s;
+        QTest::newRow("face menor") << u"1234"_s << u"990.00"_s << u"1000.00"_s << u"5.4315"_s << u"000001234-P"_s
+                                    << u"5,432"_s;
+        QTest::newRow("um centavo a mais") << u"987654321"_s << u"1000.01"_s << u"1000.00"_s << u"0.0055"_s
+                                           << u"987654321-P"_s << u"0,006"_s;
+        QTest::newRow("face nula") << u"1234"_s << QString() << u"1000.00"_s << u"1234.5000"_s << u"000001234-P"_s
+                                   << u"1234,500"_s;
+        QTest::newRow("fatura nula") << u"1234"_s << u"1000.00"_s << QString() << u"0.0004"_s << u"000001234-P"_s
+                                     << u"0,000"_s;
+        QTest::newRow("sem nota") << QString() << u"990.00"_s << u"1000.00"_s << QString() << QString() << QString();
+    }
+    void numeroDoTituloECotacao()
+    {
+        QFETCH(QString, nota);
+        QFETCH(QString, face);
+        QFETCH(QString, fatura);
+        QFETCH(QString, indice);
+        QFETCH(QString, titulo);
+        QFETCH(QString, cotacao);
+        const QString limpeza = u"DELETE FROM fin_cambio_bordero; DELETE FROM fin_receita_fatura WHERE NR_FATURA = 31;"
+                                "DELETE FROM fin_moeda WHERE cMO = 93;"_s;
+        rodar(limpeza);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(u"INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, SIGLA, INDICE, SIT_REG) "
+                       "VALUES (93, 'MOEDA TESTE', 'MT', ?, 'E')"_s,
+                       {valorOuNulo(indice)});
+            c.executar(u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, "
+                       "SIT_REG) VALUES (31, 1, '001/001', '2020-10-05', 93, 1000.00, 790, 'E')"_s);
+            c.executar(u"INSERT INTO fin_cambio_bordero (nCAMBIO, NR_FATURA, DT_VCTO, vFATURA, vFACE, NR_NFFat, "
+                       "SACADO, Especie_Titulo, SIT_REG) VALUES (4301, 31, '2020-10-05', ?, ?, ?, 'SACADO TESTE', "
+                       "'ESPECIE TESTE', 'E')"_s,
+                       {valorOuNulo(fatura), valorOuNulo(face), valorOuNulo(nota)});
+        }
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->MNU_REIMPRIMIR->trigger();
+        teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
+        t->TXTNUMERO->setText(u"4301"_s);
+        enter(t->TXTNUMERO);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 1);
+        const ui::Grade &g = *t->GRIDFATURA;
+        QCOMPARE(g.texto(1, 31), titulo);
+        QCOMPARE(g.texto(1, 28), cotacao);
+        // The rest of the row as it was: the invoice, its note and its money.
+        const auto dinheiro = [](const QString &v) {
+            return v.isEmpty() ? QString() : texto::Decimal::doBanco(v)->formatar(2);
+        };
+        QCOMPARE((QStringList{g.texto(1, 1), g.texto(1, 3), g.texto(1, 4), g.texto(1, 20), g.texto(1, 27)}),
+                 (QStringList{u"000000031"_s, dinheiro(fatura), dinheiro(face),
+                              nota.isEmpty() ? QString() : nota.rightJustified(9, u'0'), u"MOEDA TESTE"_s}));
+        QCOMPARE(foraDoAlinhamentoBordero(g), QStringList());
+
+        auto gravador = std::make_shared<impressao::EscritorGravador>();
+        t->definirEscritor([gravador] { return gravador; });
+        servicos().limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BTIMPRIMIR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Documento Impresso Com Sucesso"_s);
+        const QStringList impressa = linhaImpressa(*gravador, u"ESPECIE TESTE"_s);
+        QVERIFY2(impressa.contains(u"30:05/10/2020"_s), qPrintable(impressa.join(u" / "_s)));
+        QStringList naColuna15;
+        for (const QString &i : impressa)
+            if (i.startsWith(u"15:"_s))
+                naColuna15 << i.mid(3);
+        QCOMPARE(naColuna15, titulo.isEmpty() ? QStringList() : QStringList{titulo});
+
+        rodar(limpeza);
     }
 
     // Nothing leaves a bordero once the operation is concluding (its revenue is posted
