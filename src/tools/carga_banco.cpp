@@ -314,10 +314,20 @@ db::Conexao Carga::conectar(const QString &banco) const
     if (e.tempoLeitura.isEmpty())
         e.tempoLeitura = QStringLiteral("3600");
     db::Conexao c = db::abrirPorTexto(db::textoConexao(e));
-    if (!c.conectado())
-        throw ErroCarga(QStringLiteral("cannot connect to the database server %1%2 as %3")
-                            .arg(servidor_.servidor, servidor_.porta.isEmpty() ? QString() : u':' + servidor_.porta,
-                                 servidor_.usuario));
+    if (!c.conectado()) {
+        QString m = QStringLiteral("cannot connect to the database server %1%2 as %3")
+                        .arg(servidor_.servidor, servidor_.porta.isEmpty() ? QString() : u':' + servidor_.porta,
+                             servidor_.usuario);
+        // The driver's own words say why (a refused password, a server not
+        // listening); a driver the driver manager cannot find is said plainly.
+        if (const std::optional<db::ErroBanco> f = c.falhaDaAbertura()) {
+            if (f->estadoSql() == u"IM002")
+                m += QStringLiteral(": the ODBC driver is not registered (scripts/setup registers it in "
+                                    ".local/odbc/odbcinst.ini, found through ODBCSYSINI)");
+            m += QStringLiteral(" (") + f->mensagem() + u')';
+        }
+        throw ErroCarga(m);
+    }
     return c;
 }
 

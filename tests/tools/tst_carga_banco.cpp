@@ -330,6 +330,44 @@ private Q_SLOTS:
         QVERIFY2(falta.contains(u"denied"_s, Qt::CaseInsensitive), qPrintable(falta));
     }
 
+    // The upgrade tool that cannot connect says why: the driver's words for a
+    // refused password, and a plain word for a driver never registered.
+    void conexaoRecusadaDizPorque_data()
+    {
+        QTest::addColumn<bool>("senhaErrada");
+        QTest::addColumn<bool>("semDriver");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("wrong password") << true << false << u"Access denied"_s;
+        QTest::newRow("driver not registered") << false << true << u"the ODBC driver is not registered"_s;
+    }
+    void conexaoRecusadaDizPorque()
+    {
+        QFETCH(bool, senhaErrada);
+        QFETCH(bool, semDriver);
+        QFETCH(QString, motivo);
+        QTemporaryDir casa, odbcVazio;
+        const db::EstadoIni s = teste::servidorTeste();
+        db::ParametrosIni ini;
+        ini.servidor = s.servidor;
+        ini.porta = s.porta;
+        ini.usuario = s.usuario;
+        ini.senha = senhaErrada ? s.senha + u"-errada"_s : s.senha;
+        ini.prefixoBanco = banco(u"x_recusa_"_s);
+        QVERIFY(db::escreverArquivosIni(casa.path(), ini));
+        QProcess p;
+        if (semDriver) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(u"ODBCSYSINI"_s, odbcVazio.path());
+            p.setProcessEnvironment(env);
+        }
+        p.start(arv::teste::executavelDoBuild(ARVENTIS_DB), {u"upgrade"_s, u"--home"_s, casa.path()});
+        QVERIFY(p.waitForFinished(120000));
+        const QString erros = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(erros.contains(u"cannot connect to the database server"_s), qPrintable(erros));
+        QVERIFY2(erros.contains(motivo), qPrintable(erros));
+    }
+
     // Every file of the project applies on empty databases, and every statement
     // of it can run again: applying them all a second time changes no row.
     void arquivosDoProjetoSaoRepetiveis()
