@@ -105,8 +105,10 @@ private Q_SLOTS:
         }));
         QVERIFY(viuDesistir);
         int rodadas = 0;
+        // Rounds after the give-up are not counted: the work may take a round
+        // or two to see the flag.
         e.durante([&](std::atomic_bool &d) {
-            if (++rodadas == 5)
+            if (!d && ++rodadas == 5)
                 d = true;
         });
         QVERIFY(!ui::Espera::atual().esperar(nullptr, QStringLiteral("TRES"), [&](const std::atomic_bool &d) {
