@@ -3,6 +3,7 @@
 // refused with a reason, never as a crash, a hang or an undefined operation.
 #include "core/sheet/biff.h"
 #include "core/sheet/leitor_planilha.h"
+#include "conferir_planilha.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,26 +12,7 @@
 #include <cstdlib>
 
 using namespace arv::planilha;
-
-namespace {
-
-void exigir(bool condicao)
-{
-    if (!condicao)
-        std::abort();
-}
-
-void conferir(const std::optional<PlanilhaLida> &p, const QString &erro)
-{
-    if (!p) {
-        exigir(!erro.isEmpty());
-        return;
-    }
-    exigir(p->quantasCelulas() <= kMaisCelulas);
-    exigir(p->ultimaLinha() <= kMaiorLinha && p->ultimaColuna() <= kMaiorColuna);
-}
-
-} // namespace
+using fuzz::conferir;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {

@@ -5,6 +5,7 @@
 // given as a whole package. A hostile workbook must come back read within the
 // limits or refused with a reason, never as a crash, a hang or an undefined operation.
 #include "core/sheet/leitor_xlsx.h"
+#include "conferir_planilha.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 
 using namespace arv::planilha;
+using fuzz::conferir;
 
 namespace {
 
@@ -25,21 +27,6 @@ constexpr std::array<const char *, 7> kPartes = {
     "xl/_rels/workbook.xml.rels", "_rels/.rels",        "xl/worksheets/sheet2.xml",
 };
 
-void exigir(bool condicao)
-{
-    if (!condicao)
-        std::abort();
-}
-
-void conferir(const std::optional<PlanilhaLida> &p, const QString &erro)
-{
-    if (!p) {
-        exigir(!erro.isEmpty());
-        return;
-    }
-    exigir(p->quantasCelulas() <= kMaisCelulas);
-    exigir(p->ultimaLinha() <= kMaiorLinha && p->ultimaColuna() <= kMaiorColuna);
-}
 
 // The parts zipped, stored without compression; empty when libzip fails.
 QByteArray empacotar(const QList<QByteArray> &partes)
