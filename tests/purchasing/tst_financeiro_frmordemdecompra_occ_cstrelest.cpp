@@ -8,8 +8,8 @@
 #include "tela_teste.h"
 
 #include "core/print/escritor_gravador.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "parties/painel_parte.h"
 #include "parties/sis_subfrmfilial.h"
@@ -53,7 +53,7 @@ QStringList itens(QComboBox *c)
     return r;
 }
 
-class AbridorGravador final : public planilha::AbridorArquivo {
+class AbridorGravador final : public ui::AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override
     {
@@ -118,10 +118,10 @@ private Q_SLOTS:
         sessao_.NR_LOG = 77;
         sessao_.empresa = u"EMPRESA DEMO"_s;
         sessao_.data = QDate(2024, 3, 19);
-        planilha::AbridorArquivo::instalar(&abridor_);
+        ui::AbridorArquivo::instalar(&abridor_);
     }
 
-    void cleanupTestCase() { planilha::AbridorArquivo::instalar(nullptr); }
+    void cleanupTestCase() { ui::AbridorArquivo::instalar(nullptr); }
 
     void init()
     {

@@ -9,9 +9,9 @@
 
 #include "core/print/escritor_gravador.h"
 #include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/sheet/leitor_xlsx.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "parties/painel_parte.h"
 #include "parties/sis_frmacesso_cstproduto.h"
@@ -64,7 +64,7 @@ void digitar(QLineEdit *t, const QString &texto)
     QTest::keyClicks(t, texto);
 }
 
-class AbridorGravador final : public planilha::AbridorArquivo {
+class AbridorGravador final : public ui::AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override
     {
@@ -171,13 +171,13 @@ private Q_SLOTS:
         sessao_.CUS = 1;
         sessao_.cRSS = 1;
         sessao_.data = QDate(2024, 3, 20);
-        planilha::AbridorArquivo::instalar(&abridor_);
+        ui::AbridorArquivo::instalar(&abridor_);
         impressao::ListaImpressoras::instalar(&impressoras_);
     }
 
     void cleanupTestCase()
     {
-        planilha::AbridorArquivo::instalar(nullptr);
+        ui::AbridorArquivo::instalar(nullptr);
         impressao::ListaImpressoras::instalar(nullptr);
     }
 

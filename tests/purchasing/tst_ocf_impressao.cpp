@@ -9,7 +9,7 @@
 #include "core/db/sessao.h"
 #include "core/print/escritor_gravador.h"
 #include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
+#include "core/ui/exportar_grade.h"
 #include "purchasing/ocf/ocf_impressao.h"
 
 #include <QFile>
@@ -58,7 +58,7 @@ FolhaOcf folha(qint64 nr)
     return *f;
 }
 
-class AbridorGravador final : public planilha::AbridorArquivo {
+class AbridorGravador final : public ui::AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override
     {
@@ -155,10 +155,10 @@ private Q_SLOTS:
     {
         AbridorGravador abridor;
         SemImpressoras impressoras;
-        planilha::AbridorArquivo::instalar(&abridor);
+        ui::AbridorArquivo::instalar(&abridor);
         impressao::ListaImpressoras::instalar(&impressoras);
         imprimirOcf(db::Sessao{}, folha(9001), true);
-        planilha::AbridorArquivo::instalar(nullptr);
+        ui::AbridorArquivo::instalar(nullptr);
         impressao::ListaImpressoras::instalar(nullptr);
         QCOMPARE(abridor.abertos.size(), 1);
         QFile pdf(abridor.abertos.first());

@@ -3,7 +3,7 @@
 #include "core/db/relogio.h"
 #include "core/print/escritor_impressora.h"
 #include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/navegador.h"
 
 #include <QDir>
@@ -76,7 +76,7 @@ void imprimirEmPdf(const QString &nomePdf, const Documento &documento)
         QDir(QDir::tempPath())
             .filePath(nomePdf + u'_' + db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".pdf"));
     Saida::atual().imprimir(documento, arquivo);
-    planilha::AbridorArquivo::atual().abrir(arquivo);
+    ui::AbridorArquivo::atual().abrir(arquivo);
 }
 
 } // namespace

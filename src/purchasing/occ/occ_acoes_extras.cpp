@@ -4,10 +4,10 @@
 
 #include "checks/pedidos.h"
 #include "core/db/relogio.h"
-#include "core/sheet/leitura_em_espera.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
+#include "core/ui/leitura_em_espera.h"
 #include "core/ui/navegador.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
@@ -684,8 +684,8 @@ void AcoesExtrasOcc::BTIMPORTAR_Click()
     QString erro;
     bool desistiu = false;
     // Read off the screen's thread; a user who gives up is told nothing.
-    const auto folha = planilha::lerPlanilhaEsperando(&t, LBLDIRETORIO->text() + u'/' + LBLARQUIVO->text(), &erro,
-                                                      planilha::QualFolha::Ativa, &desistiu);
+    const auto folha = ui::lerPlanilhaEsperando(&t, LBLDIRETORIO->text() + u'/' + LBLARQUIVO->text(), &erro,
+                                                planilha::QualFolha::Ativa, &desistiu);
     if (desistiu)
         return;
     if (!folha) {

@@ -4,9 +4,9 @@
 
 #include "core/print/escolha_impressora.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
-#include "core/sheet/exportar_grade.h"
 #include "parties/painel_parte.h"
 #include "purchasing/occ_queries/occ_consultas_dados.h"
 #include "purchasing/occ_queries/occ_impressao.h"
@@ -214,11 +214,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::BTEXCEL_Click()
 {
     const bool detalhe = relatorio() && PSE == 7392;
     if (!detalhe)
-        planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, CMBOPCAO->currentText());
+        ui::EXPORTAR_GRID_EXCEL(*GRIDDADOS, CMBOPCAO->currentText());
     else if (OPTANALITICO->isChecked())
-        planilha::EXPORTAR_GRID_EXCEL(*GRIDRELDADOS, QStringLiteral("RELATORIO DETALHADO OCC-ANALITICO"));
+        ui::EXPORTAR_GRID_EXCEL(*GRIDRELDADOS, QStringLiteral("RELATORIO DETALHADO OCC-ANALITICO"));
     else
-        planilha::EXPORTAR_GRID_EXCEL(*GRIDPEDIDO, QStringLiteral("RELATORIO DETALHADO OCC-SINTETICO"));
+        ui::EXPORTAR_GRID_EXCEL(*GRIDPEDIDO, QStringLiteral("RELATORIO DETALHADO OCC-SINTETICO"));
     BTEXCEL->hide();
 }
 

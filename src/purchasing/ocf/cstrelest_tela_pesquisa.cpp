@@ -7,8 +7,8 @@
 #include "core/print/escolha_impressora.h"
 #include "core/print/escritor_pagina.h"
 #include "core/print/moldura.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
@@ -198,7 +198,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::mostrarResultado(const std::vect
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::BTEXCEL_Click()
 {
-    planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, u"RELATORIO OCF"_s, QString());
+    ui::EXPORTAR_GRID_EXCEL(*GRIDDADOS, u"RELATORIO OCF"_s, QString());
     BTEXCEL->hide();
 }
 

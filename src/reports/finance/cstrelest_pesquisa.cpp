@@ -5,10 +5,10 @@
 
 #include "core/db/leitura.h"
 #include "core/db/relogio.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
@@ -219,7 +219,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::mostrarResultado(const financeiro::ResultadoFi
 
 void FINANCEIRO_FRMCSTRELEST_FIN::BTEXCEL_Click()
 {
-    planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO FINANCEIRO"));
+    ui::EXPORTAR_GRID_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO FINANCEIRO"));
     // Once per result: a new search offers it again.
     BTEXCEL->hide();
 }

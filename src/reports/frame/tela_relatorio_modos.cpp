@@ -3,9 +3,9 @@
 #include "reports/frame/tela_relatorio.h"
 
 #include "core/print/escolha_impressora.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
@@ -183,7 +183,7 @@ void TelaRelatorio::dadosListagem(DadosListagemGrade &d) const
 
 void TelaRelatorio::BTEXCEL_Click()
 {
-    planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, d_.planilha);
+    ui::EXPORTAR_GRID_EXCEL(*GRIDDADOS, d_.planilha);
     BTEXCEL->hide();
 }
 

@@ -5,8 +5,8 @@
 
 #include "core/db/conexao.h"
 #include "core/print/escolha_impressora.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "parties/painel_parte.h"

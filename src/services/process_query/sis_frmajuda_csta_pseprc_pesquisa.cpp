@@ -4,7 +4,7 @@
 
 #include "core/db/documentacao.h"
 #include "core/print/escolha_impressora.h"
-#include "core/sheet/exportar_grade.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -272,7 +272,7 @@ void SIS_FRMAJUDA_CSTA_PSEPRC::BTAPAGASTUSPSE_Click()
 
 void SIS_FRMAJUDA_CSTA_PSEPRC::BTEXCEL_Click()
 {
-    planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, QStringLiteral("DPSE-PROCESSOS DO SISTEMA ARVENTIS"), QString());
+    ui::EXPORTAR_GRID_EXCEL(*GRIDDADOS, QStringLiteral("DPSE-PROCESSOS DO SISTEMA ARVENTIS"), QString());
     BTEXCEL->hide();
 }
 

@@ -5,7 +5,7 @@
 #include "core/print/escritor_gravador.h"
 #include "core/print/impressoras.h"
 #include "core/print/listagem.h"
-#include "core/sheet/exportar_grade.h"
+#include "core/ui/exportar_grade.h"
 
 #include "teste_main.h"
 
@@ -55,7 +55,7 @@ public:
     std::optional<Escolha> resposta;
 };
 
-class AbridorGravador final : public planilha::AbridorArquivo {
+class AbridorGravador final : public ui::AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override
     {
@@ -116,7 +116,7 @@ private Q_SLOTS:
         ListaImpressoras::instalar(&lista_);
         Saida::instalar(&saida_);
         DialogoImpressora::instalar(&dialogo_);
-        planilha::AbridorArquivo::instalar(&abridor_);
+        ui::AbridorArquivo::instalar(&abridor_);
         db::definirRelogio([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); });
         teste::BancoTeste::atual().executarScript(
             QStringLiteral("arventis"),
@@ -130,7 +130,7 @@ private Q_SLOTS:
         ListaImpressoras::instalar(nullptr);
         Saida::instalar(nullptr);
         DialogoImpressora::instalar(nullptr);
-        planilha::AbridorArquivo::instalar(nullptr);
+        ui::AbridorArquivo::instalar(nullptr);
         db::definirRelogio({});
         esquecerImpressoraAtual();
     }

@@ -2,7 +2,7 @@
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "purchasing/purchase_requests/compra_frmsolicitacompra_cmer.h"
@@ -84,7 +84,7 @@ void carregarOrdens()
         "(9202, '1', '2024-04-01', 10.00, 3, 770, 'E');"_s);
 }
 
-class AbridorGravador final : public planilha::AbridorArquivo {
+class AbridorGravador final : public ui::AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override
     {
@@ -545,13 +545,13 @@ private Q_SLOTS:
     {
         AbridorGravador abridor;
         SemImpressoras impressoras;
-        planilha::AbridorArquivo::instalar(&abridor);
+        ui::AbridorArquivo::instalar(&abridor);
         impressao::ListaImpressoras::instalar(&impressoras);
         COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Reimprimir);
         procurar(t, kReimprimir, u"NR PCFOR"_s, u"611"_s);
         QVERIFY(t->BTREIMPRIMIR->isVisible());
         t->BTREIMPRIMIR->click();
-        planilha::AbridorArquivo::instalar(nullptr);
+        ui::AbridorArquivo::instalar(nullptr);
         impressao::ListaImpressoras::instalar(nullptr);
         QCOMPARE(abridor.abertos.size(), 1);
         QVERIFY(QFileInfo(abridor.abertos.first()).fileName().startsWith(u"OCF_9201_"_s));

@@ -1,9 +1,9 @@
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 #include "parties/opcoes_pesquisa_partes.h"
@@ -69,7 +69,7 @@ void carregarPartes()
         "(7401, 'FORNECEDOR GAMA', 4, 3, 7401, 'J', '44.444.444/0001-44', '3333.0004', 'E');"_s);
 }
 
-class AbridorGravador final : public planilha::AbridorArquivo {
+class AbridorGravador final : public ui::AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override
     {
@@ -418,10 +418,10 @@ private Q_SLOTS:
         // Printed to a PDF the desktop opens when the workstation has no printer.
         AbridorGravador abridor;
         SemImpressoras impressoras;
-        planilha::AbridorArquivo::instalar(&abridor);
+        ui::AbridorArquivo::instalar(&abridor);
         impressao::ListaImpressoras::instalar(&impressoras);
         QTest::mouseClick(t->BTIMPRIMIR, Qt::LeftButton);
-        planilha::AbridorArquivo::instalar(nullptr);
+        ui::AbridorArquivo::instalar(nullptr);
         impressao::ListaImpressoras::instalar(nullptr);
         QCOMPARE(abridor.abertos.size(), 1);
         QVERIFY(QFileInfo(abridor.abertos.front()).size() > 0);

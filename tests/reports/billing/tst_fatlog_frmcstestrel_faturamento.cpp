@@ -13,11 +13,11 @@
 #include "core/print/escritor_gravador.h"
 #include "core/print/escritor_impressora.h"
 #include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/sheet/leitor_planilha.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "parties/painel_parte.h"
 #include "parties/sis_subfrmfilial.h"
@@ -99,7 +99,7 @@ public:
     std::optional<impressao::Escolha> resposta;
 };
 
-class AbridorGravador final : public planilha::AbridorArquivo {
+class AbridorGravador final : public ui::AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override
     {
@@ -208,7 +208,7 @@ private Q_SLOTS:
         impressao::ListaImpressoras::instalar(&impressoras_);
         impressao::Saida::instalar(&saida_);
         impressao::DialogoImpressora::instalar(&dialogo_);
-        planilha::AbridorArquivo::instalar(&abridor_);
+        ui::AbridorArquivo::instalar(&abridor_);
     }
 
     void cleanupTestCase()
@@ -216,7 +216,7 @@ private Q_SLOTS:
         impressao::ListaImpressoras::instalar(nullptr);
         impressao::Saida::instalar(nullptr);
         impressao::DialogoImpressora::instalar(nullptr);
-        planilha::AbridorArquivo::instalar(nullptr);
+        ui::AbridorArquivo::instalar(nullptr);
     }
 
     void init()

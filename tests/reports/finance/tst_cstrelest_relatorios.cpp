@@ -5,8 +5,8 @@
 #include "core/print/escolha_impressora.h"
 #include "core/print/escritor_gravador.h"
 #include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "reports/finance/financeiro_frmcstrelest_fin.h"
 

@@ -1,6 +1,6 @@
-#include "core/sheet/exportar_grade.h"
 #include "core/sheet/leitor_planilha.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "parties/painel_parte.h"
@@ -36,7 +36,7 @@ teste::Servicos &servicos()
     return teste::Servicos::atual();
 }
 
-class AbridorGravador final : public planilha::AbridorArquivo {
+class AbridorGravador final : public ui::AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override
     {
@@ -112,9 +112,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         sessao_ = teste::consulta::sessao();
-        planilha::AbridorArquivo::instalar(&abridor_);
+        ui::AbridorArquivo::instalar(&abridor_);
     }
-    void cleanupTestCase() { planilha::AbridorArquivo::instalar(nullptr); }
+    void cleanupTestCase() { ui::AbridorArquivo::instalar(nullptr); }
     void init()
     {
         teste::consulta::escreverLivro();

@@ -12,9 +12,9 @@
 #include "core/print/escolha_impressora.h"
 #include "core/print/escritor_gravador.h"
 #include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/sheet/leitor_planilha.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "parties/painel_parte.h"
 #include "parties/sis_subfrmfilial.h"
@@ -81,7 +81,7 @@ public:
     std::optional<impressao::Escolha> resposta;
 };
 
-class AbridorGravador final : public planilha::AbridorArquivo {
+class AbridorGravador final : public ui::AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override
     {
@@ -171,7 +171,7 @@ private Q_SLOTS:
         impressao::ListaImpressoras::instalar(&impressoras_);
         impressao::Saida::instalar(&saida_);
         impressao::DialogoImpressora::instalar(&dialogo_);
-        planilha::AbridorArquivo::instalar(&abridor_);
+        ui::AbridorArquivo::instalar(&abridor_);
     }
 
     void cleanupTestCase()
@@ -179,7 +179,7 @@ private Q_SLOTS:
         impressao::ListaImpressoras::instalar(nullptr);
         impressao::Saida::instalar(nullptr);
         impressao::DialogoImpressora::instalar(nullptr);
-        planilha::AbridorArquivo::instalar(nullptr);
+        ui::AbridorArquivo::instalar(nullptr);
     }
 
     void init()

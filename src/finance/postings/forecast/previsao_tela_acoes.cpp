@@ -2,13 +2,13 @@
 // invoice, the schedule import, and the buttons that write, send and export.
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 
-#include "core/sheet/exportar_grade.h"
 #include "core/sheet/leitor_planilha.h"
-#include "core/sheet/leitura_em_espera.h"
+#include "core/ui/exportar_grade.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/leitura_em_espera.h"
 #include "core/ui/mensagens.h"
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
 #include "finance/postings/forecast/previsao_cronograma.h"
@@ -305,13 +305,13 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTENVIAR_Click()
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTEXCEL_Click()
 {
     if (PSE == pv::PASSO_POSICAO) {
-        planilha::EXPORTAR_GRID_EXCEL(*GRIDRELATORIO, QStringLiteral("PREVPAG"));
+        ui::EXPORTAR_GRID_EXCEL(*GRIDRELATORIO, QStringLiteral("PREVPAG"));
     } else if (PSE == pv::PASSO_EXTRATO) {
-        planilha::EXPORTAR_GRID_EXCEL(*GRIDRELFAT, LBLCLIENTE->text() + QStringLiteral(" - ") + LBLNFFATURA->text()
-                                                       + QStringLiteral(" - OCC.: ") + LBLOCC->text()
-                                                       + QStringLiteral(" - DOCUMENTO.: ") + LBLIRCLIENTE->text());
+        ui::EXPORTAR_GRID_EXCEL(*GRIDRELFAT, LBLCLIENTE->text() + QStringLiteral(" - ") + LBLNFFATURA->text()
+                                                 + QStringLiteral(" - OCC.: ") + LBLOCC->text()
+                                                 + QStringLiteral(" - DOCUMENTO.: ") + LBLIRCLIENTE->text());
     } else {
-        planilha::EXPORTAR_GRID_EXCEL(*GRIDRELDADOS, QStringLiteral("PREVPAG"));
+        ui::EXPORTAR_GRID_EXCEL(*GRIDRELDADOS, QStringLiteral("PREVPAG"));
     }
     BTEXCEL->hide();
 }
@@ -395,7 +395,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDDIMPORTA_XLS()
     bool desistiu = false;
     // The schedule is on the sheet the workbook opens on, as its sender saved it;
     // it is read off the screen's thread, and a user who gives up is told nothing.
-    const auto folha = planilha::lerPlanilhaEsperando(this, caminho, &erro, planilha::QualFolha::Ativa, &desistiu);
+    const auto folha = ui::lerPlanilhaEsperando(this, caminho, &erro, planilha::QualFolha::Ativa, &desistiu);
     if (desistiu)
         return;
     if (!folha) {

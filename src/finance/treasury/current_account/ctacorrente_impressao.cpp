@@ -7,8 +7,8 @@
 #include "core/print/escolha_impressora.h"
 #include "core/print/escritor_pagina.h"
 #include "core/print/moldura.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/text/datas.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "finance/treasury/current_account/ctacorrente_comum.h"
 
@@ -74,7 +74,7 @@ void imprimirLinhaImpressa(impressao::EscritorPagina &e, const QStringList &celu
 
 void FINANCEIRO_FRMCTACORRENTE::BTEXCEL_Click()
 {
-    planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO FINANCEIRO"), QString());
+    ui::EXPORTAR_GRID_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO FINANCEIRO"), QString());
     BTEXCEL->hide();
 }
 

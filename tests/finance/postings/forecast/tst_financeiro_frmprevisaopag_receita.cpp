@@ -3,8 +3,8 @@
 // the customer's position on the report and the closing, and the invoice statement.
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 
-#include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 #include "parties/painel_parte.h"
@@ -35,7 +35,7 @@ const QString kPosicao = QStringLiteral("POSICAO DO CLIENTE - RELATORIO");
 const QString kPlanilha = QStringLiteral("PLANILHA FATURA - ENVIAR AO CLIENTE");
 const QString kExtrato = QStringLiteral("EXTRATO DA FATURA");
 
-class AbridorGravador final : public planilha::AbridorArquivo {
+class AbridorGravador final : public ui::AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override
     {
@@ -94,8 +94,8 @@ class tst_FinanceiroFrmPrevisaoPagReceita : public QObject {
     AbridorGravador abridor_;
 
 private Q_SLOTS:
-    void initTestCase() { planilha::AbridorArquivo::instalar(&abridor_); }
-    void cleanupTestCase() { planilha::AbridorArquivo::instalar(nullptr); }
+    void initTestCase() { ui::AbridorArquivo::instalar(&abridor_); }
+    void cleanupTestCase() { ui::AbridorArquivo::instalar(nullptr); }
     void init()
     {
         teste::Servicos::atual().limpar();

@@ -8,8 +8,8 @@
 
 #include "core/print/escritor_gravador.h"
 #include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 
@@ -79,7 +79,7 @@ QList<bool> abas(const QTabWidget *t)
     return r;
 }
 
-class AbridorGravador final : public planilha::AbridorArquivo {
+class AbridorGravador final : public ui::AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override
     {
@@ -434,12 +434,12 @@ private Q_SLOTS:
     {
         AbridorGravador abridor;
         SemImpressoras impressoras;
-        planilha::AbridorArquivo::instalar(&abridor);
+        ui::AbridorArquivo::instalar(&abridor);
         impressao::ListaImpressoras::instalar(&impressoras);
         auto t = abrirNoPasso(QStringLiteral("FLUXO GERAL"));
         t->BTPESQUISAR()->click();
         botao(t.get(), "BtImp")->click();
-        planilha::AbridorArquivo::instalar(nullptr);
+        ui::AbridorArquivo::instalar(nullptr);
         impressao::ListaImpressoras::instalar(nullptr);
         QCOMPARE(abridor.abertos.size(), 1);
         QFile pdf(abridor.abertos.first());

@@ -14,11 +14,11 @@
 #include "core/db/unidade_trabalho.h"
 #include "core/print/escritor_gravador.h"
 #include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/sheet/leitor_xlsx.h"
 #include "core/text/datas.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/ledger/motor.h"
@@ -64,7 +64,7 @@ db::Sessao sessaoTela()
     return s;
 }
 
-class AbridorGravador final : public planilha::AbridorArquivo {
+class AbridorGravador final : public ui::AbridorArquivo {
 public:
     bool abrir(const QString &caminho) override
     {
@@ -236,7 +236,7 @@ class tst_FinanceiroFrmctacorrente : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        planilha::AbridorArquivo::instalar(&abridor_);
+        ui::AbridorArquivo::instalar(&abridor_);
         impressao::ListaImpressoras::instalar(&impressoras_);
         fx::carregarReferencias();
         fx::limparEscritas();
@@ -311,7 +311,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        planilha::AbridorArquivo::instalar(nullptr);
+        ui::AbridorArquivo::instalar(nullptr);
         impressao::ListaImpressoras::instalar(nullptr);
     }
 

@@ -1,5 +1,5 @@
-#include "core/sheet/exportar_grade.h"
 #include "core/sheet/leitor_xlsx.h"
+#include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 
 #include "teste_main.h"
@@ -12,7 +12,7 @@
 
 using namespace arv;
 using namespace arv::planilha;
-using ui::Grade;
+using namespace arv::ui;
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "core/sheet/exportar_grade.h"
+#include "core/ui/exportar_grade.h"
 
 #include "core/sheet/leitor_xlsx.h"
-
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 
@@ -14,7 +13,7 @@
 
 #include <xlsxwriter.h>
 
-namespace arv::planilha {
+namespace arv::ui {
 
 namespace {
 
@@ -63,7 +62,7 @@ QByteArray textoDaCelula(const QString &texto, bool *cortado = nullptr)
         QString pedaco;
         if ((c < 0x20 && c != u'\t' && c != u'\n') || c == 0xFFFE || c == 0xFFFF)
             pedaco = QStringLiteral("_x%1_").arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
-        else if (escapeDoFormato(texto, i))
+        else if (planilha::escapeDoFormato(texto, i))
             pedaco = QStringLiteral("_x005F_");
         else
             pedaco = texto.mid(i, par ? 2 : 1);
@@ -114,7 +113,7 @@ void AbridorArquivo::instalar(AbridorArquivo *abridor)
     instalado() = abridor;
 }
 
-QString gravarGradeXlsx(const ui::Grade &grade, const QString &titulo, const QString &legenda,
+QString gravarGradeXlsx(const Grade &grade, const QString &titulo, const QString &legenda,
                         const QString &caminho, QList<CelulaCortada> *cortadas)
 {
     lxw_workbook *livro = workbook_new(QFile::encodeName(caminho).constData());
@@ -172,7 +171,7 @@ QString gravarGradeXlsx(const ui::Grade &grade, const QString &titulo, const QSt
     return erro == LXW_NO_ERROR ? QString() : erroXlsx(erro);
 }
 
-QString EXPORTAR_GRID_EXCEL(const ui::Grade &grade, const QString &titulo, const QString &legenda)
+QString EXPORTAR_GRID_EXCEL(const Grade &grade, const QString &titulo, const QString &legenda)
 {
     if (grade.linhas() < 2)
         return QString();
@@ -193,15 +192,15 @@ QString EXPORTAR_GRID_EXCEL(const ui::Grade &grade, const QString &titulo, const
     if (!falha.isEmpty()) {
         if (!caminho.isEmpty())
             QFile::remove(caminho);
-        ui::MSG(QStringLiteral("NÃO FOI POSSÍVEL GERAR A PLANILHA DO EXCEL: ") + falha);
+        MSG(QStringLiteral("NÃO FOI POSSÍVEL GERAR A PLANILHA DO EXCEL: ") + falha);
         return QString();
     }
     if (!cortadas.isEmpty())
-        ui::MSG(avisoDeCortadas(cortadas));
+        MSG(avisoDeCortadas(cortadas));
     if (!AbridorArquivo::atual().abrir(caminho))
-        ui::MSG(QStringLiteral("A PLANILHA FOI GRAVADA EM ") + QDir::toNativeSeparators(caminho)
-                + QStringLiteral(", MAS NÃO HÁ PROGRAMA PARA ABRI-LA"));
+        MSG(QStringLiteral("A PLANILHA FOI GRAVADA EM ") + QDir::toNativeSeparators(caminho)
+            + QStringLiteral(", MAS NÃO HÁ PROGRAMA PARA ABRI-LA"));
     return caminho;
 }
 
-} // namespace arv::planilha
+} // namespace arv::ui

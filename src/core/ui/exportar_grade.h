@@ -6,10 +6,8 @@
 #include <functional>
 
 namespace arv::ui {
-class Grade;
-}
 
-namespace arv::planilha {
+class Grade;
 
 // Opens a finished workbook for the user. The default hands it to the desktop's
 // application for .xlsx files; tests install a recorder.
@@ -39,13 +37,13 @@ struct CelulaCortada {
 // *cortadas. Texts are written so that any reader of the format reads them back
 // as they were (control characters and "_xHHHH_" look-alikes escaped).
 // Returns an empty text on success, else why it failed.
-QString gravarGradeXlsx(const ui::Grade &grade, const QString &titulo, const QString &legenda,
+QString gravarGradeXlsx(const Grade &grade, const QString &titulo, const QString &legenda,
                         const QString &caminho, QList<CelulaCortada> *cortadas = nullptr);
 
 // The Excel button of the lists: exports into a new workbook in the temporary
 // folder and opens it. A grid with nothing but headings exports nothing. A
 // failure is told to the user, and so are the cells cut to fit. Returns the
 // workbook's path, empty when none.
-QString EXPORTAR_GRID_EXCEL(const ui::Grade &grade, const QString &titulo, const QString &legenda = QString());
+QString EXPORTAR_GRID_EXCEL(const Grade &grade, const QString &titulo, const QString &legenda = QString());
 
-} // namespace arv::planilha
+} // namespace arv::ui
