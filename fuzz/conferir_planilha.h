@@ -1,6 +1,6 @@
 #pragma once
 // What every workbook fuzz target demands of a reader's answer.
-#include "core/sheet/leitor_xlsx.h"
+#include "core/sheet/leitor_planilha.h"
 
 #include <QString>
 

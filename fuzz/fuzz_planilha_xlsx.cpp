@@ -4,7 +4,7 @@
 // spends its time in the reader and not in the zip's checksums. The input is also
 // given as a whole package. A hostile workbook must come back read within the
 // limits or refused with a reason, never as a crash, a hang or an undefined operation.
-#include "core/sheet/leitor_xlsx.h"
+#include "core/sheet/leitor_planilha.h"
 #include "conferir_planilha.h"
 
 #include <QByteArray>

@@ -9,7 +9,7 @@
 
 #include "core/print/escritor_gravador.h"
 #include "core/print/impressoras.h"
-#include "core/sheet/leitor_xlsx.h"
+#include "core/sheet/leitor_planilha.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"

@@ -6,7 +6,7 @@
 #include "core/ui/grade.h"
 #include "purchasing/occ/occ_acoes_extras.h"
 #include "purchasing/occ/occ_importacao.h"
-#include "core/sheet/leitor_xlsx.h"
+#include "core/sheet/leitor_planilha.h"
 
 #include "planilha_teste.h"
 #include "teste_main.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sheet/leitor_xlsx.h"
+#include "core/sheet/leitor_planilha.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "core/sheet/leitor_xlsx.h"
+#include "core/sheet/leitor_planilha.h"
 
 #include "core/sheet/formato_numero.h"
 

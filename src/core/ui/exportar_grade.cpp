@@ -1,6 +1,6 @@
 #include "core/ui/exportar_grade.h"
 
-#include "core/sheet/leitor_xlsx.h"
+#include "core/sheet/leitor_planilha.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 

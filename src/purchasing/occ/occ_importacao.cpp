@@ -4,7 +4,7 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/unidade_trabalho.h"
-#include "core/sheet/leitor_xlsx.h"
+#include "core/sheet/leitor_planilha.h"
 #include "core/text/datas.h"
 #include "core/text/texto_arquivo.h"
 #include "purchasing/occ/occ_dados.h"

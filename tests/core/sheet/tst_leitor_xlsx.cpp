@@ -3,7 +3,7 @@
 // kept apart by row and column, formats, escapes, relationships, and the limits
 // of what it reads.
 #include "core/sheet/formato_numero.h"
-#include "core/sheet/leitor_xlsx.h"
+#include "core/sheet/leitor_planilha.h"
 
 #include "teste_main.h"
 

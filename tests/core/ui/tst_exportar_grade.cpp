@@ -1,4 +1,4 @@
-#include "core/sheet/leitor_xlsx.h"
+#include "core/sheet/leitor_planilha.h"
 #include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 

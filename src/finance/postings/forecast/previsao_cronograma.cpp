@@ -1,6 +1,6 @@
 #include "finance/postings/forecast/previsao_cronograma.h"
 
-#include "core/sheet/leitor_xlsx.h"
+#include "core/sheet/leitor_planilha.h"
 #include "core/text/datas.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 #include "core/db/unidade_trabalho.h"
 #include "core/print/escritor_gravador.h"
 #include "core/print/impressoras.h"
-#include "core/sheet/leitor_xlsx.h"
+#include "core/sheet/leitor_planilha.h"
 #include "core/text/datas.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
