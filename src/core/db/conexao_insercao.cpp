@@ -200,8 +200,12 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
                     break;
                 }
         fim = inicio + n;
-        QString sql = umaLinha;
-        Parametros valores = linhas[inicio];
+        QString sql;
+        sql.reserve(umaLinha.size() + qsizetype(fim - inicio - 1) * (linha.size() + 2) + 16 + chave.coluna.size());
+        sql += umaLinha;
+        Parametros valores;
+        valores.reserve((fim - inicio) * linhas[inicio].size());
+        valores.insert(valores.end(), linhas[inicio].begin(), linhas[inicio].end());
         for (size_t i = inicio + 1; i < fim; ++i) {
             sql += QStringLiteral(", ") + linha;
             valores.insert(valores.end(), linhas[i].begin(), linhas[i].end());
