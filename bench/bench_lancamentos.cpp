@@ -1,4 +1,4 @@
-// Concluding 200 payables of 6 instalments each, paid now, through the posting
+// Concluding 200 (and 1,000) payables of 6 instalments each, paid now, through the posting
 // engine (one transaction per conclusion through the transaction runner, keys from
 // the insert, the settlement chain per instalment) against the fewest statements
 // that write the same rows on one raw ODBC connection (the save's token first, each
@@ -49,7 +49,6 @@ namespace {
 using namespace arv;
 using namespace arv::lancamentos;
 
-constexpr int kLancamentos = 200;
 constexpr int kParcelas = 6;
 
 // A payable of six instalments, paid now.
@@ -81,10 +80,14 @@ void limpar()
 // The server's counts of the timed part only: the cleaning between iterations is left out.
 class ContagemPorIteracao {
 public:
-    ContagemPorIteracao(benchmark::State &state, std::string nome) : state_(state), nome_(std::move(nome)) {}
+    ContagemPorIteracao(benchmark::State &state, const std::string &nome)
+        : state_(state), nome_(nome + '/' + std::to_string(state.range(0)))
+    {
+    }
     ~ContagemPorIteracao()
     {
-        contagem_.registrar(state_, nome_, static_cast<double>(state_.iterations()) * kLancamentos, "lancamento");
+        contagem_.registrar(state_, nome_, static_cast<double>(state_.iterations()) * static_cast<double>(state_.range(0)),
+                            "lancamento");
     }
     void comecar() { contagem_.comecar(); }
     void parar() { contagem_.parar(); }
@@ -97,13 +100,14 @@ private:
 
 void motor(benchmark::State &state)
 {
+    const int quantos = static_cast<int>(state.range(0));
     ContagemPorIteracao contagem(state, "motor");
     for (auto _ : state) {
         state.PauseTiming();
         limpar();
         contagem.comecar();
         state.ResumeTiming();
-        for (int i = 0; i < kLancamentos; ++i) {
+        for (int i = 0; i < quantos; ++i) {
             const Conclusao r = concluir(despesa(i), sessao());
             if (!r.gravada || r.titulos.size() != kParcelas)
                 state.SkipWithError("a conclusion was refused");
@@ -113,7 +117,7 @@ void motor(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["lancamentos/s"] =
-        benchmark::Counter(static_cast<double>(kLancamentos), benchmark::Counter::kIsIterationInvariantRate);
+        benchmark::Counter(static_cast<double>(quantos), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // ---- the fewest statements that write the same rows, bare ----
@@ -215,6 +219,7 @@ void concluirBruto(EscritaBruta &b, int i)
 
 void sqlBruto(benchmark::State &state)
 {
+    const int quantos = static_cast<int>(state.range(0));
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
     static EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     ContagemPorIteracao contagem(state, "sqlBruto");
@@ -223,7 +228,7 @@ void sqlBruto(benchmark::State &state)
         limpar();
         contagem.comecar();
         state.ResumeTiming();
-        for (int i = 0; i < kLancamentos; ++i)
+        for (int i = 0; i < quantos; ++i)
             concluirBruto(b, i);
         state.PauseTiming();
         contagem.parar();
@@ -232,7 +237,7 @@ void sqlBruto(benchmark::State &state)
             state.SkipWithError("a raw statement failed");
     }
     state.counters["lancamentos/s"] =
-        benchmark::Counter(static_cast<double>(kLancamentos), benchmark::Counter::kIsIterationInvariantRate);
+        benchmark::Counter(static_cast<double>(quantos), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void semear(arv::teste::BancoTeste &banco)
@@ -350,8 +355,9 @@ void gravarLinhas(const QString &arquivo)
 
 } // namespace
 
-BENCHMARK(motor)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(sqlBruto)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+// 200 payables, and 1,000: the cost of one must not grow with the rows written before it.
+BENCHMARK(motor)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(sqlBruto)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 int main(int argc, char **argv)
 {
@@ -371,7 +377,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.razao("motor", "sqlBruto");
+    reporter.razao("motor/200", "sqlBruto/200");
+    reporter.razao("motor/1000", "sqlBruto/1000");
     ContagemServidor::imprimir();
     // The workstations' figures hang on how the server commits: the tests' server
     // does not flush each commit; a company's does (scripts/db start bench).

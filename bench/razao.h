@@ -13,8 +13,13 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &r : runs)
-            if (!r.error_occurred && r.iterations > 0)
-                tempos_[r.run_name.function_name] = r.real_accumulated_time / static_cast<double>(r.iterations);
+            if (!r.error_occurred && r.iterations > 0) {
+                const double t = r.real_accumulated_time / static_cast<double>(r.iterations);
+                tempos_[r.run_name.function_name] = t;
+                // A benchmark run with arguments is also kept as "name/arguments".
+                if (!r.run_name.args.empty())
+                    tempos_[r.run_name.function_name + '/' + r.run_name.args] = t;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 

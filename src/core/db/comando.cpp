@@ -120,6 +120,28 @@ Resultado Comando::ler()
     return buscarLinhas(h_, [this](short r) { verificar(r); }, !proprio_ && vinculos_ ? &vinculos_->resultado() : nullptr);
 }
 
+std::vector<qint64> Comando::lerNumeros()
+{
+    std::vector<qint64> numeros;
+    SQLSMALLINT colunas = 0;
+    verificar(SQLNumResultCols(h_, &colunas));
+    if (colunas > 0) {
+        for (;;) {
+            const SQLRETURN r = SQLFetch(h_);
+            if (r == SQL_NO_DATA)
+                break;
+            verificar(r);
+            SQLBIGINT n = 0;
+            SQLLEN indicador = 0;
+            verificar(SQLGetData(h_, 1, SQL_C_SBIGINT, &n, 0, &indicador));
+            numeros.push_back(indicador == SQL_NULL_DATA ? 0 : n);
+        }
+    }
+    while (SQL_SUCCEEDED(SQLMoreResults(h_))) {
+    }
+    return numeros;
+}
+
 void Comando::exigirTextoValido(const QString &t, size_t parametro)
 {
     if (const std::optional<qsizetype> pos = texto::posicaoInvalida(t))

@@ -94,10 +94,10 @@ qint64 inserir(Ligacao &l, const QString &sql, const Parametros &valores, const 
         l.idServidorZero = false;
         Comando c(l, sql + QStringLiteral(" RETURNING ") + chave.coluna);
         c.rodar(valores);
-        const Resultado r = c.ler();
-        if (!r.vazio())
-            l.idInserido = r.primeira().campo(0).value_or(QString()).toLongLong();
-        return r.linhas();
+        const std::vector<qint64> chaves = c.lerNumeros();
+        if (!chaves.empty())
+            l.idInserido = chaves.front();
+        return static_cast<qint64>(chaves.size());
     }
     if (chave.modo == ChaveDaInsercao::Modo::Nenhuma) {
         Comando c(l, sql);
@@ -200,8 +200,12 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
                     break;
                 }
         fim = inicio + n;
-        QString sql = umaLinha;
-        Parametros valores = linhas[inicio];
+        QString sql;
+        sql.reserve(umaLinha.size() + qsizetype(fim - inicio - 1) * (linha.size() + 2) + 16 + chave.coluna.size());
+        sql += umaLinha;
+        Parametros valores;
+        valores.reserve((fim - inicio) * linhas[inicio].size());
+        valores.insert(valores.end(), linhas[inicio].begin(), linhas[inicio].end());
         for (size_t i = inicio + 1; i < fim; ++i) {
             sql += QStringLiteral(", ") + linha;
             valores.insert(valores.end(), linhas[i].begin(), linhas[i].end());
@@ -222,12 +226,11 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
                 throw ChaveGeradaRepetida(e);
             throw;
         }
-        const Resultado r = c.ler();
-        if (static_cast<size_t>(r.linhas()) != fim - inicio)
-            throw ErroBanco(QStringLiteral("a inserção de %1 linhas devolveu %2 chaves").arg(fim - inicio).arg(r.linhas()),
-                            sql);
-        for (const Linha &k : r)
-            chaves.push_back(k.campo(0).value_or(QString()).toLongLong());
+        const std::vector<qint64> devolvidas = c.lerNumeros();
+        if (devolvidas.size() != fim - inicio)
+            throw ErroBanco(
+                QStringLiteral("a inserção de %1 linhas devolveu %2 chaves").arg(fim - inicio).arg(devolvidas.size()), sql);
+        chaves.insert(chaves.end(), devolvidas.begin(), devolvidas.end());
     }
     l.idInserido = chaves.back();
     return chaves;

@@ -99,6 +99,9 @@ private:
 public:
     qint64 linhasAfetadas();
     Resultado ler();
+    // The first column of every row as a number (0 for NULL): the keys an
+    // insert hands back, read without the text and the rows of ler().
+    std::vector<qint64> lerNumeros();
 
 private:
     // The driver cannot carry a lone half of a surrogate pair (it fails deep in its

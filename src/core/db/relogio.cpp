@@ -32,21 +32,35 @@ QString pares(int a, int b, int c, char16_t sep)
     return QString(reinterpret_cast<const QChar *>(t), 8);
 }
 
-} // namespace
-
-QString dataBanco()
+QString textoData(const QDate &d)
 {
-    const QDate d = agora().date();
     if (d.year() < 1 || d.year() > 9999)
         return d.toString(QStringLiteral("yyyy-MM-dd"));
     const char16_t seculo[2] = {char16_t(u'0' + d.year() / 1000), char16_t(u'0' + d.year() / 100 % 10)};
     return QString(reinterpret_cast<const QChar *>(seculo), 2) + pares(d.year() % 100, d.month(), d.day(), u'-');
 }
 
+QString textoHora(const QTime &t)
+{
+    return pares(t.hour(), t.minute(), t.second(), u':');
+}
+
+} // namespace
+
+QString dataBanco()
+{
+    return textoData(agora().date());
+}
+
 QString horaBanco()
 {
-    const QTime t = agora().time();
-    return pares(t.hour(), t.minute(), t.second(), u':');
+    return textoHora(agora().time());
+}
+
+DataHoraBanco dataHoraBanco()
+{
+    const QDateTime m = agora();
+    return {textoData(m.date()), textoHora(m.time())};
 }
 
 } // namespace arv::db

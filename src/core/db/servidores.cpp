@@ -2,6 +2,8 @@
 
 #include "core/db/conexao.h"
 
+#include <QHash>
+
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -70,15 +72,32 @@ Servidores &servidores()
 
 thread_local int semEspera = 0;
 
-} // namespace
+// Texts a thread remembers the server of; past them it starts over.
+constexpr qsizetype kTextosLembrados = 64;
 
-QString servidorDoTexto(const QString &texto)
+QString servidorDe(const QString &texto)
 {
     const std::map<QString, QString> a = atributos(texto);
     const auto servidor = a.find(QStringLiteral("server"));
     const auto porta = a.find(QStringLiteral("port"));
     return (servidor == a.end() ? QString() : servidor->second.toLower()) + u':'
         + (porta == a.end() || porta->second.isEmpty() ? QStringLiteral("3306") : porta->second);
+}
+
+} // namespace
+
+QString servidorDoTexto(const QString &texto)
+{
+    // Asked at every open and save of the same few texts: each thread keeps the
+    // answers it worked out (a text's server never changes).
+    thread_local QHash<QString, QString> vistos;
+    if (const auto it = vistos.constFind(texto); it != vistos.cend())
+        return *it;
+    if (vistos.size() >= kTextosLembrados)
+        vistos.clear();
+    const QString servidor = servidorDe(texto);
+    vistos.insert(texto, servidor);
+    return servidor;
 }
 
 void notarLigacaoPerdida(const QString &servidor)

@@ -448,11 +448,20 @@ int gravacoesConfirmadasNaLinha()
 int esperaReligarMs(const Conexao &c)
 {
     // The read timeout the link was opened with: the settings' own, or the default.
+    // Every save asks it of the same few texts: each thread keeps its answers.
+    thread_local QHash<QString, int> vistas;
+    const QString &texto = detalhe::textoDaLigacao(c);
+    if (const auto it = vistas.constFind(texto); it != vistas.cend())
+        return *it;
     static const QRegularExpression leitura(QStringLiteral(";READ_TIMEOUT=(\\d+)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = leitura.match(detalhe::textoDaLigacao(c));
+    const QRegularExpressionMatch m = leitura.match(texto);
     const qint64 segundos = m.hasMatch() ? m.captured(1).toLongLong() : kTempoLeitura;
-    return int(qBound(qint64(kEsperaReligarMinimaMs), segundos * 1000, qint64(kEsperaReligarMaximaMs)));
+    const int espera = int(qBound(qint64(kEsperaReligarMinimaMs), segundos * 1000, qint64(kEsperaReligarMaximaMs)));
+    if (vistas.size() >= 64)
+        vistas.clear();
+    vistas.insert(texto, espera);
+    return espera;
 }
 
 void detalhe::executarComFicha(Conexao &c, const QString &ficha, const std::function<void(Conexao &)> &trabalho)

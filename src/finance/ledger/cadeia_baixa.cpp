@@ -29,8 +29,9 @@ qint32 chaveNova(db::Conexao &c)
 // The date and time a save stamps on its rows, read off the clock once for all
 // of them (each read of the local time costs the C library a look at the zone file).
 struct Momento {
-    db::Valor data = db::dataBanco();
-    db::Valor hora = db::horaBanco();
+    db::DataHoraBanco lido = db::dataHoraBanco();
+    db::Valor data = lido.data;
+    db::Valor hora = lido.hora;
 };
 
 } // namespace

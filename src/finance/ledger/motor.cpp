@@ -834,8 +834,9 @@ private:
     const Lancamento &l_;
     const db::Sessao &s_;
     Conclusao r_;
-    const db::Valor hoje_ = db::dataBanco();
-    const db::Valor agora_ = db::horaBanco();
+    const db::DataHoraBanco momento_ = db::dataHoraBanco();
+    const db::Valor hoje_ = momento_.data;
+    const db::Valor agora_ = momento_.hora;
 };
 
 } // namespace

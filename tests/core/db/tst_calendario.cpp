@@ -54,9 +54,28 @@ private Q_SLOTS:
         QFETCH(QString, hora);
         definirRelogio([momento] { return momento; });
         const QString d = dataBanco(), h = horaBanco();
+        const DataHoraBanco juntas = dataHoraBanco();
         definirRelogio({});
         QCOMPARE(d, data);
         QCOMPARE(h, hora);
+        QCOMPARE(juntas.data, data);
+        QCOMPARE(juntas.hora, hora);
+    }
+
+    // The date and the time a save stamps come from one reading of the clock: with
+    // a clock that moves a second at each reading, a save begun at the last second
+    // of a day does not stamp the next day's date with that day's last time.
+    void dataEHoraDeUmaLeitura()
+    {
+        int leituras = 0;
+        definirRelogio([&leituras] {
+            return QDateTime(QDate(2024, 1, 31), QTime(23, 59, 59)).addSecs(leituras++);
+        });
+        const DataHoraBanco m = dataHoraBanco();
+        definirRelogio({});
+        QCOMPARE(leituras, 1);
+        QCOMPARE(m.data, u"2024-01-31"_s);
+        QCOMPARE(m.hora, u"23:59:59"_s);
     }
 
     // The deposit days of a title: weekends move to the Monday and add their days, a
