@@ -1,8 +1,8 @@
 #include "core/ui/guarda.h"
 
 #include "core/db/erro_banco.h"
-#include "core/db/registro_erro.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/registro_erro.h"
 #include "core/ui/mensagens.h"
 
 #include <cstdlib>

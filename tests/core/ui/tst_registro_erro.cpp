@@ -1,9 +1,9 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
-#include "core/db/registro_erro.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/registro_erro.h"
 #include "core/ui/guarda.h"
 
 #include "teste_main.h"
