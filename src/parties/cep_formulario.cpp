@@ -1,7 +1,7 @@
 #include "parties/cep_formulario.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"

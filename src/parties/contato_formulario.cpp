@@ -3,7 +3,7 @@
 #include "parties/sis_subfrmcadastro_idfone.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/consultas_validacao.h"
+#include "core/records/consultas_validacao.h"
 #include "core/text/datas.h"
 #include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"

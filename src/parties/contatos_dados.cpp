@@ -3,8 +3,8 @@
 #include "core/db/conexao.h"
 #include "core/db/gravacao.h"
 #include "core/db/sessao.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/tipos_parte.h"
 
 namespace arv::partes {
 

@@ -2,8 +2,8 @@
 
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/valor.h"
+#include "core/records/tipos_parte.h"
 
 namespace arv::partes {
 

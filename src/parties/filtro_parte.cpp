@@ -2,7 +2,7 @@
 
 #include "core/db/consulta.h"
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/avisos.h"
 #include "core/ui/eventos.h"
 #include "parties/fonte_nomes.h"

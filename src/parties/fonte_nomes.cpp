@@ -1,7 +1,7 @@
 #include "parties/fonte_nomes.h"
 
 #include "core/db/conexao.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/preencher_combo.h"
 
 #include <QComboBox>

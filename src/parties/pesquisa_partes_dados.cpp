@@ -2,7 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/formato_grade.h"
 
 #include <utility>

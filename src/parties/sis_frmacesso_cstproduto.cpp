@@ -2,7 +2,7 @@
 #include "core/ui/kit.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"

@@ -3,7 +3,7 @@
 #include "parties/cep_dados.h"
 #include "parties/receptores.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"

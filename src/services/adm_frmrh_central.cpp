@@ -1,9 +1,9 @@
 #include "services/adm_frmrh_central.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
 #include "core/db/relogio.h"
-#include "core/db/usuarios.h"
+#include "core/records/documentacao.h"
+#include "core/records/usuarios.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"

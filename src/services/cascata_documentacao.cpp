@@ -2,7 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/kit.h"
 #include "core/ui/preencher_combo.h"
 

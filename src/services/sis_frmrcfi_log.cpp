@@ -1,8 +1,8 @@
 #include "services/sis_frmrcfi_log.h"
 #include "core/ui/kit.h"
 
-#include "core/db/documentacao.h"
-#include "core/db/log_acesso.h"
+#include "core/records/documentacao.h"
+#include "core/records/log_acesso.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"

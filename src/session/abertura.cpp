@@ -1,9 +1,9 @@
 #include "session/abertura.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/log_acesso.h"
 #include "core/db/relogio.h"
-#include "core/db/usuarios.h"
+#include "core/records/log_acesso.h"
+#include "core/records/usuarios.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/guarda.h"

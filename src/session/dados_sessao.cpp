@@ -4,8 +4,8 @@
 #include "core/db/configuracao_ini.h"
 #include "core/db/gravacao.h"
 #include "core/db/relogio.h"
-#include "core/db/senha.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/senha.h"
 
 #include <QSettings>
 

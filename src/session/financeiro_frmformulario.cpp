@@ -1,6 +1,6 @@
 #include "session/financeiro_frmformulario.h"
 
-#include "core/db/log_acesso.h"
+#include "core/records/log_acesso.h"
 #include "core/ui/kit.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 #include "finance/postings/panels/abertura_paineis.h"

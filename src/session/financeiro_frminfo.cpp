@@ -1,8 +1,8 @@
 #include "session/financeiro_frminfo.h"
 
-#include "core/db/consultas_validacao.h"
 #include "core/db/relogio.h"
 #include "core/db/versao.h"
+#include "core/records/consultas_validacao.h"
 #include "core/text/datas.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"

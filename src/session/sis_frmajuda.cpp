@@ -2,15 +2,15 @@
 #include "core/ui/kit.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/usuarios.h"
+#include "core/records/usuarios.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
-#include "services/manual/sis_frmajuda_manual_processo.h"
 #include "services/dsic/sis_frmdsic.h"
-#include "services/sis_frmbkpsistema.h"
+#include "services/manual/sis_frmajuda_manual_processo.h"
 #include "services/process_query/sis_frmajuda_csta_pseprc.h"
+#include "services/sis_frmbkpsistema.h"
 #include "services/tickets/sis_frmrcfi.h"
 #include "session/ajuda_status.h"
 

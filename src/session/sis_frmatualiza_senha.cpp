@@ -1,9 +1,9 @@
 #include "session/sis_frmatualiza_senha.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
-#include "core/db/senha.h"
-#include "core/db/usuarios.h"
+#include "core/records/documentacao.h"
+#include "core/records/senha.h"
+#include "core/records/usuarios.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"

@@ -9,11 +9,11 @@
 //   acerto N                         N settlement-register entries
 //   nomes PREFIXO N                  internal cash accounts PREFIXO1..PREFIXON
 //   sessao CUS COMPUTADOR            one sign-in: the single-session check and the opening
-#include "core/db/chaves.h"
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
-#include "core/db/log_acesso.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/chaves.h"
+#include "core/records/log_acesso.h"
 #include "finance/registrations/operations/contas_internas.h"
 #include "finance/registrations/settlement_parties/cadastro_acerto.h"
 

@@ -5,9 +5,9 @@
 // register for industries), so a reader that takes the wrong table shows the decoy.
 
 #include "core/db/conexao.h"
-#include "core/db/consultas_validacao.h"
-#include "core/db/listas.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/consultas_validacao.h"
+#include "core/records/listas.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/grade_lancamentos.h"
 #include "finance/ledger/tipos_razao.h"
 #include "finance/postings/adjustment/ajuste_titulo_dados.h"

@@ -2,7 +2,7 @@
 // an approval, a reproval or a renegotiation writes, by order kind, with and
 // without an earlier position or workflow note; two workstations deciding one
 // order; a failing mail; and the awaiting list under each filter.
-#include "core/db/log_acesso.h"
+#include "core/records/log_acesso.h"
 #include "teste_main.h"
 
 #include "fixture_ocf.h"

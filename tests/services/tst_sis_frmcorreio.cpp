@@ -1,7 +1,7 @@
 #include "core/db/conexao.h"
-#include "core/db/log_acesso.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
+#include "core/records/log_acesso.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"

@@ -5,7 +5,7 @@
 #include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
 
 #include "core/db/conexao.h"
-#include "core/db/log_acesso.h"
+#include "core/records/log_acesso.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/guarda.h"
 #include "core/ui/tela.h"

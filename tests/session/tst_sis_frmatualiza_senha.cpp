@@ -2,7 +2,7 @@
 #include "core/db/configuracao_ini.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
-#include "core/db/usuarios.h"
+#include "core/records/usuarios.h"
 #include "core/text/datas.h"
 #include "session/sis_frmatualiza_senha.h"
 

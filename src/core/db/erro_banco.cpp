@@ -4,8 +4,16 @@ namespace arv::db {
 
 ErroBanco::ErroBanco(const QString &mensagem, const QString &sql, const QString &estadoSql, int codigoNativo)
     : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem), sql_(sql), estadoSql_(estadoSql),
-      codigoNativo_(codigoNativo)
+      codigoNativo_(codigoNativo), textoDoDriver_(mensagem)
 {
+}
+
+ErroBanco::ErroBanco(Desfecho d, const ErroBanco &causa)
+    : ErroBanco(DesfechoInformado{d, causa.textoDoDriver()}.texto(), causa.sql(), causa.estadoSql(),
+                causa.codigoNativo())
+{
+    textoDoDriver_ = causa.textoDoDriver();
+    desfecho_ = d;
 }
 
 QString textoDoDesfecho(Desfecho d)
@@ -27,20 +35,12 @@ QString textoDoDesfecho(Desfecho d)
     return {};
 }
 
-QString desfechoComCausa(Desfecho d, const ErroBanco &causa)
+QString DesfechoInformado::texto() const
 {
-    const QString texto = textoDoDesfecho(d);
-    QString original = causa.mensagem();
-    // A save already told not stored, told now as another outcome: the driver's
-    // words alone go after the new ones.
-    const QString naoGravada = textoDoDesfecho(Desfecho::NaoGravada) + QStringLiteral(" (");
-    if (d != Desfecho::NaoGravada && original.startsWith(naoGravada) && original.endsWith(u')'))
-        original = original.mid(naoGravada.size()).chopped(1);
-    if (original.isEmpty())
-        return texto;
-    if (original.startsWith(texto))
-        return original;
-    return texto + QStringLiteral(" (") + original + u')';
+    const QString palavras = textoDoDesfecho(desfecho);
+    if (textoDoDriver.isEmpty())
+        return palavras;
+    return palavras + QStringLiteral(" (") + textoDoDriver + u')';
 }
 
 QString GravacaoNaoFeita::texto()
@@ -48,20 +48,13 @@ QString GravacaoNaoFeita::texto()
     return textoDoDesfecho(Desfecho::NaoGravada);
 }
 
-GravacaoNaoFeita::GravacaoNaoFeita(const ErroBanco &causa)
-    : ErroBanco(desfechoComCausa(Desfecho::NaoGravada, causa), causa.sql(), causa.estadoSql(), causa.codigoNativo())
-{
-}
+GravacaoNaoFeita::GravacaoNaoFeita(const ErroBanco &causa) : ErroBanco(Desfecho::NaoGravada, causa) {}
 
 QString DesfechoDesconhecido::texto()
 {
     return textoDoDesfecho(Desfecho::Desconhecido);
 }
 
-DesfechoDesconhecido::DesfechoDesconhecido(const ErroBanco &causa)
-    : ErroBanco(desfechoComCausa(Desfecho::Desconhecido, causa), causa.sql(), causa.estadoSql(),
-                causa.codigoNativo())
-{
-}
+DesfechoDesconhecido::DesfechoDesconhecido(const ErroBanco &causa) : ErroBanco(Desfecho::Desconhecido, causa) {}
 
 } // namespace arv::db

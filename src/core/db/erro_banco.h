@@ -2,9 +2,28 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 namespace arv::db {
+
+// What a user is told when a link to the server broke during an action, in the
+// program's own words: every wording is here, whoever tells it.
+enum class Desfecho {
+    NaoGravada,   // the link broke before the commit was asked for: nothing is stored
+    Desconhecido, // the commit may have reached the server, and no server told in time
+    Gravada,      // the save is stored; only a later statement of the action lost the link
+    NadaGravado,  // the link broke outside any save of the action (a read, a screen opening)
+};
+QString textoDoDesfecho(Desfecho d);
+
+// An outcome as it is told: which one, and the driver's own text beside it.
+struct DesfechoInformado {
+    Desfecho desfecho = Desfecho::NadaGravado;
+    QString textoDoDriver; // empty when the driver gave none
+    // The program's words, then the driver's text in parentheses.
+    QString texto() const;
+};
 
 // A statement the server refused, or a connection that is not usable. Carries the
 // statement and the driver's message; never the connection text or a password.
@@ -17,12 +36,24 @@ public:
     const QString &sql() const { return sql_; }
     const QString &estadoSql() const { return estadoSql_; }
     int codigoNativo() const { return codigoNativo_; }
+    // The driver's own text: the message without the program's words of an outcome.
+    const QString &textoDoDriver() const { return textoDoDriver_; }
+    // The outcome of a save this failure tells (GravacaoNaoFeita,
+    // DesfechoDesconhecido), kept by a copy (a step's wrapper); nullopt otherwise.
+    std::optional<Desfecho> desfecho() const { return desfecho_; }
+
+protected:
+    // The failure `causa` told as the outcome `d`; the state and number stay the
+    // driver's. An outcome already told keeps only its driver's text.
+    ErroBanco(Desfecho d, const ErroBanco &causa);
 
 private:
     QString mensagem_;
     QString sql_;
     QString estadoSql_;
     int codigoNativo_ = 0;
+    QString textoDoDriver_;
+    std::optional<Desfecho> desfecho_;
 };
 
 // A text value that no column can keep as typed (a NUL, or half of a UTF-16
@@ -42,22 +73,8 @@ public:
     explicit ChaveGeradaRepetida(const ErroBanco &e) : ErroBanco(e) {}
 };
 
-// What a user is told when a link to the server broke during an action, in the
-// program's own words: every wording is here, whoever tells it.
-enum class Desfecho {
-    NaoGravada,   // the link broke before the commit was asked for: nothing is stored
-    Desconhecido, // the commit may have reached the server, and no server told in time
-    Gravada,      // the save is stored; only a later statement of the action lost the link
-    NadaGravado,  // the link broke outside any save of the action (a read, a screen opening)
-};
-QString textoDoDesfecho(Desfecho d);
-// The program's words, then the driver's text (the cause's) in parentheses; an
-// outcome already told is not told twice.
-QString desfechoComCausa(Desfecho d, const ErroBanco &causa);
-
-// A save whose link to the server broke, told as the Desfecho above: the
-// program's own words first, the driver's text after them in parentheses. The
-// state and number stay the driver's.
+// A save whose link to the server broke, told as the Desfecho above: its message
+// is the outcome's text (DesfechoInformado::texto).
 //
 // Not saved: the link broke before the commit was asked for (the server drops
 // the transaction with its link) and no new link ran the save again in time.

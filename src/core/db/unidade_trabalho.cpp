@@ -25,7 +25,20 @@ bool conflitoDeTrava(const ErroBanco &e)
 
 bool ligacaoPerdida(const ErroBanco &e)
 {
-    return detalhe::ligacaoPerdida(e.estadoSql(), e.codigoNativo(), e.mensagem());
+    return detalhe::ligacaoPerdida(e.estadoSql(), e.codigoNativo(), e.textoDoDriver());
+}
+
+std::optional<DesfechoInformado> desfechoDaAcao(const ErroBanco &e, bool gravouAntes)
+{
+    std::optional<Desfecho> d = e.desfecho();
+    if (d == Desfecho::NaoGravada && gravouAntes)
+        // An earlier unit of the same action is stored: the save as a whole is not known.
+        d = Desfecho::Desconhecido;
+    else if (!d && ligacaoPerdida(e))
+        d = gravouAntes ? Desfecho::Gravada : Desfecho::NadaGravado;
+    if (!d)
+        return std::nullopt;
+    return DesfechoInformado{*d, e.textoDoDriver()};
 }
 
 bool foraDoComponentePrimario(const ErroBanco &e)
@@ -33,8 +46,8 @@ bool foraDoComponentePrimario(const ErroBanco &e)
     // The cluster node was cut from the nodes that hold the majority (a node
     // leaving or joining): it refuses statements, or replicates nothing at the
     // commit and rolls the transaction back.
-    return (e.codigoNativo() == 1180 && e.mensagem().contains(u"Primary Component"))
-        || (e.codigoNativo() == 1047 && e.mensagem().contains(u"WSREP"));
+    return (e.codigoNativo() == 1180 && e.textoDoDriver().contains(u"Primary Component"))
+        || (e.codigoNativo() == 1047 && e.textoDoDriver().contains(u"WSREP"));
 }
 
 DecisaoFalha decidirFalha(const ErroBanco &e, PassoUnidade passo)

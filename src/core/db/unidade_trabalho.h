@@ -23,6 +23,12 @@ bool conflitoDeTrava(const ErroBanco &e);
 // ones straight to a server and through a proxy.
 bool ligacaoPerdida(const ErroBanco &e);
 
+// What the user is told of an action that failed with `e` because a link to the
+// server broke: its save not stored, its outcome unknown, stored (`gravouAntes`:
+// a unit of the same action committed before, and only a later statement lost
+// the link), or nothing stored outside any save; nullopt for any other failure.
+std::optional<DesfechoInformado> desfechoDaAcao(const ErroBanco &e, bool gravouAntes);
+
 // A Galera node outside the cluster's primary component for a moment (a node
 // leaving or joining) refused the statement, or refused to replicate the
 // transaction and rolled it back: run again after a longer pause.

@@ -1,6 +1,6 @@
 #include "core/ui/autorizacao.h"
 
-#include "core/db/autorizacao.h"
+#include "core/records/autorizacao.h"
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/guarda.h"

@@ -1,7 +1,7 @@
 #include "core/ui/grade_lancamentos.h"
 
 #include "core/db/conexao.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 

@@ -1,8 +1,8 @@
 #include "core/ui/guarda.h"
 
 #include "core/db/erro_banco.h"
-#include "core/db/registro_erro.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/registro_erro.h"
 #include "core/ui/mensagens.h"
 
 #include <cstdlib>
@@ -80,17 +80,10 @@ void REGISTRAR_ERRO(const QString &pse, const QString &prc, const QString &tag, 
 
 bool avisarDesfecho(const db::ErroBanco &e, bool gravouAntes)
 {
-    std::optional<db::Desfecho> d;
-    if (dynamic_cast<const db::DesfechoDesconhecido *>(&e))
-        d = db::Desfecho::Desconhecido;
-    else if (dynamic_cast<const db::GravacaoNaoFeita *>(&e))
-        // An earlier unit of the same action is stored: the save as a whole is not known.
-        d = gravouAntes ? db::Desfecho::Desconhecido : db::Desfecho::NaoGravada;
-    else if (db::ligacaoPerdida(e))
-        d = gravouAntes ? db::Desfecho::Gravada : db::Desfecho::NadaGravado;
+    const std::optional<db::DesfechoInformado> d = db::desfechoDaAcao(e, gravouAntes);
     if (!d)
         return false;
-    Mensagens::atual().mostrar(nullptr, db::desfechoComCausa(*d, e), tituloPadrao(), Mensagens::Icone::Critico,
+    Mensagens::atual().mostrar(nullptr, d->texto(), tituloPadrao(), Mensagens::Icone::Critico,
                                Mensagens::Botoes::Ok);
     return true;
 }

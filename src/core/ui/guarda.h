@@ -53,9 +53,10 @@ struct Procedimento {
 void executarGuardado(const Procedimento &p, const std::function<void()> &corpo);
 
 // Tells the user, in one box, what became of a save whose link to the server
-// broke: stored (`gravouAntes`: a unit of the same action committed before the
-// link broke, and only a later statement failed), not saved, or its outcome
-// unknown; the driver's text follows. False (nothing shown) for any other error.
+// broke, as the link's layer chose it (db::desfechoDaAcao): stored (`gravouAntes`:
+// a unit of the same action committed before the link broke, and only a later
+// statement failed), not saved, or its outcome unknown; the driver's text
+// follows. False (nothing shown) for any other error.
 bool avisarDesfecho(const db::ErroBanco &e, bool gravouAntes);
 
 } // namespace arv::ui

@@ -1,7 +1,7 @@
 #include "core/ui/preencher_combo.h"
 
-#include "core/db/documentacao.h"
-#include "core/db/listas.h"
+#include "core/records/documentacao.h"
+#include "core/records/listas.h"
 #include "core/ui/avisos.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "core/ui/tela.h"
 
-#include "core/db/documentacao.h"
 #include "core/db/erro_banco.h"
+#include "core/records/documentacao.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/eventos.h"
 #include "core/ui/guarda.h"

@@ -1,6 +1,6 @@
 #include "core/ui/validacao.h"
 
-#include "core/db/consultas_validacao.h"
+#include "core/records/consultas_validacao.h"
 #include "core/text/documentos.h"
 #include "core/text/tipos_lancamento.h"
 #include "core/ui/mensagens.h"

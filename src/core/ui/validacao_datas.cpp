@@ -1,6 +1,6 @@
 #include "core/ui/validacao.h"
 
-#include "core/db/consultas_validacao.h"
+#include "core/records/consultas_validacao.h"
 #include "core/text/datas.h"
 #include "core/text/filtro_data.h"
 #include "core/ui/mensagens.h"

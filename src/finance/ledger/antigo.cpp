@@ -1,9 +1,9 @@
 #include "finance/ledger/antigo.h"
 
-#include "core/db/chaves.h"
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/chaves.h"
 #include "finance/ledger/insercao.h"
 #include "finance/ledger/valores.h"
 

@@ -4,8 +4,8 @@
 #include "core/db/consulta.h"
 #include "core/db/gravacao.h"
 #include "core/db/relogio.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/tipos_parte.h"
 
 namespace arv::cadastros {
 

@@ -2,9 +2,9 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
-#include "core/db/guardas.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/guardas.h"
 #include "finance/ledger/antigo.h"
 #include "finance/ledger/recusa.h"
 #include "finance/ledger/valores.h"

@@ -1,6 +1,6 @@
 #include "finance/ledger/tipos_razao.h"
 
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 
 namespace arv::lancamentos {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "parties/sis_frmcep.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
 
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"

@@ -3,10 +3,10 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
-#include "core/db/consultas_validacao.h"
 #include "core/db/relogio.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/consultas_validacao.h"
+#include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"

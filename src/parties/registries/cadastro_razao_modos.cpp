@@ -2,7 +2,7 @@
 
 #include "parties/pesquisa_partes.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/text/datas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"

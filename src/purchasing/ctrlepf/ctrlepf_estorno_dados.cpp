@@ -2,8 +2,8 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/tipos_parte.h"
 #include "core/text/dinheiro.h"
 
 #include <QStringBuilder>

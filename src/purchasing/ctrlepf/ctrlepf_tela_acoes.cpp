@@ -4,7 +4,7 @@
 #include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/text/filtro_data.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"

@@ -1,6 +1,6 @@
 #include "purchasing/freight/financeiro_subfrmfrete.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"

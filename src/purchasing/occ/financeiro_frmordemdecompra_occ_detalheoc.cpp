@@ -1,13 +1,13 @@
 #include "purchasing/occ/financeiro_frmordemdecompra_occ_detalheoc.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
+#include "core/text/datas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
-#include "core/text/datas.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -4,7 +4,7 @@
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/occ/occ_acoes_extras.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"

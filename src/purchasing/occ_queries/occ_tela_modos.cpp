@@ -2,7 +2,7 @@
 // state, the pages each state shows, the validation and the search dispatch.
 #include "purchasing/occ_queries/financeiro_frmordemdecompra_occ_cstrelest.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"

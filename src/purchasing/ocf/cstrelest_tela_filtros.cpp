@@ -6,7 +6,7 @@
 #include "checks/pedidos.h"
 #include "checks/protocolos.h"
 #include "core/db/configuracao.h"
-#include "core/db/consultas_ordens.h"
+#include "core/records/consultas_ordens.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"

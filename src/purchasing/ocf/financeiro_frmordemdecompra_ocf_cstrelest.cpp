@@ -4,7 +4,7 @@
 
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cstrelest.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"

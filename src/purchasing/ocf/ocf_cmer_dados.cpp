@@ -5,7 +5,7 @@
 
 #include "checks/status_etapas.h"
 #include "core/db/conexao.h"
-#include "core/db/status.h"
+#include "core/records/status.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"

@@ -3,7 +3,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao.h"
-#include "core/db/consultas_ordens.h"
+#include "core/records/consultas_ordens.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"

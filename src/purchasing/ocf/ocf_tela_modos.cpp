@@ -2,7 +2,7 @@
 // shows, the validation, the status rule and the buttons.
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"

@@ -1,11 +1,11 @@
 #include "purchasing/price_tables/precos_contrato_dados.h"
 
-#include "core/db/configuracao.h"
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 #include "core/db/filtro_data_sql.h"
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/valor.h"
+#include "core/records/tipos_parte.h"
 #include "parties/cep_dados.h"
 #include "purchasing/occ/occ_dados.h"
 

@@ -2,8 +2,8 @@
 
 #include "checks/pedidos.h"
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
 #include "core/db/relogio.h"
+#include "core/records/documentacao.h"
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"

@@ -1,6 +1,6 @@
 #include "purchasing/purchase_requests/compra_frmstatuscompra.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"

@@ -2,8 +2,9 @@
 
 #include "checks/pedidos.h"
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
 #include "core/db/relogio.h"
+#include "core/records/documentacao.h"
+#include "core/text/datas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
@@ -12,7 +13,6 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
-#include "core/text/datas.h"
 #include "purchasing/purchase_requests/compra_frmsolicitacompra_cmer.h"
 #include "purchasing/purchase_requests/solicitacao_compra_dados.h"
 #include "purchasing/purchase_requests/solicitacao_compra_impressao.h"

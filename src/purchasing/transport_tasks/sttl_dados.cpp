@@ -2,7 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "parties/cep_dados.h"
 
 namespace arv::compras {

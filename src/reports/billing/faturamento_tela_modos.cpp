@@ -4,7 +4,7 @@
 
 #include "core/db/aviso.h"
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"

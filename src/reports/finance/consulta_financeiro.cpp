@@ -2,7 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade_lancamentos.h"
 

@@ -7,8 +7,8 @@
 #include "reports/finance/financeiro_frmcstrelest_fin.h"
 
 #include "checks/protocolos.h"
-#include "core/db/guardas.h"
 #include "core/db/leitura.h"
+#include "core/records/guardas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"

@@ -4,7 +4,7 @@
 
 #include "reports/finance/financeiro_frmcstrelest_fin.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"

@@ -4,8 +4,8 @@
 
 #include "reports/finance/financeiro_frmcstrelest_fin.h"
 
-#include "core/db/log_acesso.h"
 #include "core/print/escolha_impressora.h"
+#include "core/records/log_acesso.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"

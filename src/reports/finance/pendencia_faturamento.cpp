@@ -5,8 +5,8 @@
 
 #include "core/db/conexao.h"
 #include "core/db/leitura_confirmada.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/tipos_parte.h"
 #include "reports/frame/condicoes.h"
 
 using namespace Qt::Literals::StringLiterals;

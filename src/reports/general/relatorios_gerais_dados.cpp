@@ -2,7 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/filtro_data_sql.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
 #include "reports/frame/condicoes.h"

@@ -2,11 +2,11 @@
 // the search dispatch with the loaders, the print dispatch and the export.
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
 
-#include "core/db/configuracao.h"
 #include "core/db/conexao.h"
-#include "core/db/documentacao.h"
-#include "core/db/log_acesso.h"
+#include "core/db/configuracao.h"
 #include "core/print/escolha_impressora.h"
+#include "core/records/documentacao.h"
+#include "core/records/log_acesso.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/exportar_grade.h"
@@ -16,9 +16,9 @@
 #include "core/ui/validacao.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
+#include "reports/frame/colunas.h"
 #include "reports/general/movimento_estoque_dados.h"
 #include "reports/general/relatorios_gerais_impressao.h"
-#include "reports/frame/colunas.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -2,8 +2,8 @@
 // forms, the validation, the grouping codes and the wiring of the filters.
 #include "reports/registry/sis_frmrelatorio_cadastro_fin.h"
 
-#include "core/db/documentacao.h"
-#include "core/db/log_acesso.h"
+#include "core/records/documentacao.h"
+#include "core/records/log_acesso.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"

@@ -1,6 +1,6 @@
 #include "services/agenda/sis_frmagenda.h"
 
-#include "core/db/usuarios.h"
+#include "core/records/usuarios.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"

@@ -1,7 +1,7 @@
 #include "services/dsic/sis_frmdsic.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"

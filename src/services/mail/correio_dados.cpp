@@ -3,8 +3,8 @@
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
 #include "core/db/relogio.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/tipos_parte.h"
 #include "parties/cep_dados.h"
 
 namespace arv::servicos {

@@ -1,7 +1,7 @@
 #include "services/mail/sis_frmcorreio.h"
 
-#include "core/db/documentacao.h"
-#include "core/db/log_acesso.h"
+#include "core/records/documentacao.h"
+#include "core/records/log_acesso.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"

@@ -1,6 +1,6 @@
 #include "services/manual/sis_frmajuda_manual_processo.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"

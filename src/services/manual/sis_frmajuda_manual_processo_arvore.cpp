@@ -3,7 +3,7 @@
 #include "services/manual/manual_dados.h"
 #include "services/manual/sis_frmajuda_manual_processo.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/kit.h"
 #include "services/cascata_documentacao.h"
 

@@ -1,6 +1,6 @@
 #include "services/process_query/sis_frmajuda_csta_pseprc.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"

@@ -2,8 +2,8 @@
 // state filters, the export and the catalogue print of the quick query.
 #include "services/process_query/sis_frmajuda_csta_pseprc.h"
 
-#include "core/db/documentacao.h"
 #include "core/print/escolha_impressora.h"
+#include "core/records/documentacao.h"
 #include "core/ui/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"

@@ -1,6 +1,6 @@
 #include "services/tasks/sis_frmgerserv.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"

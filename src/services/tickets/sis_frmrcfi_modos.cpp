@@ -2,8 +2,8 @@
 #include "services/tickets/sis_frmrcfi.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
 #include "core/db/relogio.h"
+#include "core/records/documentacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"

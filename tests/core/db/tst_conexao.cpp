@@ -1,8 +1,8 @@
-#include "core/db/chaves.h"
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"
 #include "core/db/erro_banco.h"
-#include "core/db/usuarios.h"
+#include "core/records/chaves.h"
+#include "core/records/usuarios.h"
 
 #include "arquivos_outros_programas.h"
 #include "teste_main.h"

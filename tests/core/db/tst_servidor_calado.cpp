@@ -7,9 +7,9 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/leituras_antecipadas.h"
-#include "core/db/registro_erro.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/registro_erro.h"
 #include "core/ui/guarda.h"
 
 #include "rele_cortavel.h"

@@ -1,4 +1,4 @@
-#include "core/db/consultas_validacao.h"
+#include "core/records/consultas_validacao.h"
 #include "core/text/datas.h"
 
 #include "teste_main.h"

@@ -2,8 +2,8 @@
 // access table, and the stand-in screen driven through its widgets.
 #include "teste_main.h"
 
-#include "core/db/autorizacao.h"
 #include "core/db/configuracao_ini.h"
+#include "core/records/autorizacao.h"
 #include "core/ui/autorizacao.h"
 
 #include <QLabel>

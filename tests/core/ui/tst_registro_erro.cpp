@@ -1,9 +1,9 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
-#include "core/db/registro_erro.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/registro_erro.h"
 #include "core/ui/guarda.h"
 
 #include "teste_main.h"
@@ -282,7 +282,10 @@ private Q_SLOTS:
     void desfechoDaGravacaoContado_data()
     {
         QTest::addColumn<bool>("grava");
-        QTest::addColumn<int>("erro"); // 0 a bare lost link, 1 not saved, 2 unknown, 3 another error
+        // 0 a bare lost link, 1 not saved, 2 unknown, 3 another error; 4 not saved and
+        // 5 unknown, each kept whole in a plain copy (as a step's wrapper keeps it);
+        // 6 not saved, told again as unknown
+        QTest::addColumn<int>("erro");
         QTest::addColumn<bool>("aninhado"); // the error in a guarded step run inside the saving handler
         QTest::addColumn<QString>("aviso");
         const QString driver = QStringLiteral("Lost connection to server during query");
@@ -299,6 +302,10 @@ private Q_SLOTS:
         QTest::newRow("a second save not stored after a first stored") << true << 1 << false << incerta;
         QTest::newRow("a save of unknown outcome") << false << 2 << false << incerta;
         QTest::newRow("a stored save, then another error") << true << 3 << false << QString();
+        QTest::newRow("a save not stored, in a step's wrapper") << false << 4 << false << naoFeita;
+        QTest::newRow("a save of unknown outcome, in a step's wrapper") << false << 5 << false << incerta;
+        QTest::newRow("unknown after a stored save, in a step's wrapper") << true << 5 << false << incerta;
+        QTest::newRow("a save not stored, told again as unknown") << false << 6 << false << incerta;
     }
     void desfechoDaGravacaoContado()
     {
@@ -322,6 +329,12 @@ private Q_SLOTS:
                                          throw GravacaoNaoFeita(perdida);
                                      if (erro == 2)
                                          throw DesfechoDesconhecido(perdida);
+                                     if (erro == 4)
+                                         throw ErroBanco(GravacaoNaoFeita(perdida));
+                                     if (erro == 5)
+                                         throw ErroBanco(DesfechoDesconhecido(perdida));
+                                     if (erro == 6)
+                                         throw DesfechoDesconhecido(GravacaoNaoFeita(perdida));
                                      throw ErroBanco(QStringLiteral("falha simulada"));
                                  };
                                  if (aninhado)

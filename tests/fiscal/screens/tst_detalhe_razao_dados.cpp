@@ -3,7 +3,7 @@
 
 #include "fiscal/screens/party_viewer/detalhe_razao_dados.h"
 
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "finance/ledger/tipos_razao.h"
 
 #include "fixture_razao.h"

@@ -1,5 +1,5 @@
 #include "core/db/consulta.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/grade_lancamentos.h"
 #include "reports/finance/consulta_financeiro.h"
 #include "reports/finance/filtro_financeiro.h"

@@ -1,8 +1,8 @@
 #include "finance/postings/account_settlement/acerto.h"
 
-#include "core/db/chaves.h"
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
+#include "core/records/chaves.h"
 #include "finance/ledger/antigo.h"
 #include "finance/ledger/caixa_central_dados.h"
 #include "finance/ledger/cheque_captura_dados.h"

@@ -1,9 +1,9 @@
 #include "finance/postings/account_settlement/relfat_fechamento.h"
 
-#include "core/db/chaves.h"
 #include "core/db/conexao.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/chaves.h"
 
 namespace arv::lancamentos::acerto {
 

@@ -3,9 +3,9 @@
 
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
 
-#include "core/db/documentacao.h"
-#include "core/db/listas.h"
 #include "core/db/relogio.h"
+#include "core/records/documentacao.h"
+#include "core/records/listas.h"
 #include "core/text/datas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"

@@ -3,7 +3,7 @@
 
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
 
-#include "core/db/guardas.h"
+#include "core/records/guardas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"

@@ -2,8 +2,8 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
-#include "core/db/listas.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/listas.h"
+#include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
 #include "finance/ledger/ajuste.h"
 #include "finance/ledger/mensagens.h"

@@ -2,9 +2,9 @@
 
 #include "core/db/conexao.h"
 #include "core/db/filtro_data_sql.h"
-#include "core/db/listas.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/listas.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/formato_grade.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/postings/panels/detalhe_por_lado.h"

@@ -4,7 +4,7 @@
 
 #include "finance/postings/collections/financeiro_frmdcc.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
@@ -15,8 +15,8 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "parties/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 
 #include "finance/postings/exchange/financeiro_frmcambio.h"
 
-#include "core/db/calendario.h"
+#include "core/records/calendario.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"

@@ -5,9 +5,9 @@
 #include "finance/postings/exchange/financeiro_frmcambio.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
-#include "core/db/guardas.h"
 #include "core/db/leitura.h"
+#include "core/records/documentacao.h"
+#include "core/records/guardas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"

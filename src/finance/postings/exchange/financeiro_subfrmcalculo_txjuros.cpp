@@ -1,6 +1,6 @@
 #include "finance/postings/exchange/financeiro_subfrmcalculo_txjuros.h"
 
-#include "core/db/calendario.h"
+#include "core/records/calendario.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"

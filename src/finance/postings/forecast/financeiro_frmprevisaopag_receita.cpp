@@ -1,7 +1,7 @@
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 
-#include "core/db/consultas_validacao.h"
 #include "core/db/leitura.h"
+#include "core/records/consultas_validacao.h"
 #include "core/text/datas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"

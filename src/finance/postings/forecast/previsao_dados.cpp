@@ -4,7 +4,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/leitura.h"
 #include "core/db/relogio.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
 #include "finance/ledger/mensagens.h"
 #include "finance/ledger/recusa.h"

@@ -2,8 +2,8 @@
 
 #include "core/db/conexao.h"
 #include "core/db/filtro_data_sql.h"
-#include "core/db/guardas.h"
 #include "core/db/leitura.h"
+#include "core/records/guardas.h"
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade_lancamentos.h"
 

@@ -4,7 +4,7 @@
 
 #include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
@@ -16,8 +16,8 @@
 #include "core/ui/validacao.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/panels/detalhe_tela_interno.h"
-#include "parties/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/kit.h"
 #include "core/ui/tela.h"
 

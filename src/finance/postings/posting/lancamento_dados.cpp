@@ -3,8 +3,8 @@
 #include "core/db/conexao.h"
 #include "core/db/configuracao.h"
 #include "core/db/leitura.h"
-#include "core/db/listas.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/listas.h"
+#include "core/records/tipos_parte.h"
 #include "finance/ledger/cartoes_dados.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
 #include "core/db/leitura.h"
+#include "core/records/documentacao.h"
 #include "core/text/dinheiro.h"
 #include "core/text/numero_texto.h"
 #include "core/ui/avisos.h"

@@ -4,7 +4,7 @@
 
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
-#include "core/db/guardas.h"
+#include "core/records/guardas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"

@@ -4,8 +4,8 @@
 
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
-#include "core/db/documentacao.h"
 #include "core/db/leitura.h"
+#include "core/records/documentacao.h"
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
 #include "core/text/tipos_lancamento.h"

@@ -4,8 +4,8 @@
 
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
-#include "core/db/guardas.h"
 #include "core/db/leitura.h"
+#include "core/records/guardas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"

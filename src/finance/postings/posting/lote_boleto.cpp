@@ -1,7 +1,7 @@
 #include "finance/postings/posting/lote_boleto.h"
 
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"

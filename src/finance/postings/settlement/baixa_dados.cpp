@@ -7,8 +7,8 @@
 
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
-#include "core/db/listas.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/listas.h"
+#include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
 #include "finance/ledger/mensagens.h"
 #include "finance/ledger/valores.h"

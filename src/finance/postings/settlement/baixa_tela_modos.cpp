@@ -3,9 +3,9 @@
 
 #include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 
-#include "core/db/documentacao.h"
-#include "core/db/log_acesso.h"
 #include "core/db/relogio.h"
+#include "core/records/documentacao.h"
+#include "core/records/log_acesso.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"

@@ -1,6 +1,6 @@
 #include "finance/registrations/operations/financeiro_frmcadastro_convenio.h"
 
-#include "core/db/guardas.h"
+#include "core/records/guardas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"

@@ -1,7 +1,7 @@
 #include "finance/registrations/party_finance/tela_ficha_parte.h"
 
 #include "checks/status_etapas.h"
-#include "core/db/status.h"
+#include "core/records/status.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"

@@ -4,7 +4,7 @@
 #include "parties/pesquisa_partes_dados.h"
 #include "parties/registries/classe_pessoa.h"
 
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 
 #include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"

@@ -3,12 +3,12 @@
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
 #include "core/db/gravacao.h"
-#include "core/db/guardas.h"
 #include "core/db/leitura.h"
 #include "core/db/relogio.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/db/valor.h"
+#include "core/records/guardas.h"
+#include "core/records/tipos_parte.h"
 
 namespace arv::cadastros {
 

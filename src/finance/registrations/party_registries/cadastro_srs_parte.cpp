@@ -2,7 +2,7 @@
 // by kind and name, a head office narrowed through the branch picker.
 #include "finance/registrations/party_registries/cadastro_srs.h"
 
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/avisos.h"
 #include "parties/sis_subfrmfilial.h"
 

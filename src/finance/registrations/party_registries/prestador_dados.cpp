@@ -3,11 +3,11 @@
 #include "parties/registries/cadastro_razao_dados.h"
 
 #include "core/db/conexao.h"
-#include "core/db/consultas_validacao.h"
 #include "core/db/leitura.h"
 #include "core/db/relogio.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/consultas_validacao.h"
+#include "core/records/tipos_parte.h"
 
 namespace arv::cadastros {
 

@@ -2,7 +2,7 @@
 
 #include "finance/registrations/banks/financeiro_frmcadastro_banco.h"
 
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/navegador.h"
 
 namespace arv::cadastros {

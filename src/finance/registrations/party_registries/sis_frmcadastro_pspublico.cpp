@@ -1,6 +1,6 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_pspublico.h"
 
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/navegador.h"
 
 namespace arv::cadastros {

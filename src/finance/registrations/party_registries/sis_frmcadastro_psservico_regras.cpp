@@ -6,7 +6,7 @@
 #include "parties/registries/bloco_endereco.h"
 
 #include "core/db/conexao.h"
-#include "core/db/guardas.h"
+#include "core/records/guardas.h"
 #include "core/text/datas.h"
 #include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"

@@ -1,8 +1,8 @@
 #include "finance/treasury/account_transfer/transferencia_dados.h"
 
-#include "core/db/chaves.h"
 #include "core/db/conexao.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/chaves.h"
 #include "core/text/datas.h"
 #include "finance/ledger/recusa.h"
 #include "finance/ledger/saldo_diario.h"

@@ -4,8 +4,8 @@
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
 #include "core/db/relogio.h"
+#include "core/records/documentacao.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"

@@ -3,10 +3,10 @@
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
 #include "core/db/leitura.h"
-#include "core/db/listas.h"
 #include "core/db/relogio.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/listas.h"
+#include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
 #include "finance/ledger/cheque_captura_dados.h"
 

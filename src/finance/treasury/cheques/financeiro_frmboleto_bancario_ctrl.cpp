@@ -1,6 +1,6 @@
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
 
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"

@@ -1,7 +1,7 @@
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 
-#include "core/db/consultas_validacao.h"
 #include "core/db/relogio.h"
+#include "core/records/consultas_validacao.h"
 #include "core/text/datas.h"
 #include "core/text/numero_texto.h"
 #include "core/ui/autorizacao.h"

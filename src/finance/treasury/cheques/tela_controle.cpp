@@ -1,7 +1,7 @@
 #include "finance/treasury/cheques/tela_controle.h"
 
-#include "core/db/documentacao.h"
 #include "core/db/leitura.h"
+#include "core/records/documentacao.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"

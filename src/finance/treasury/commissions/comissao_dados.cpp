@@ -1,12 +1,12 @@
 #include "finance/treasury/commissions/comissao_dados.h"
 
-#include "core/db/chaves.h"
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/gravacao.h"
 #include "core/db/leitura.h"
 #include "core/db/resultado.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/chaves.h"
 #include "finance/ledger/insercao.h"
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/valores.h"

@@ -5,8 +5,8 @@
 
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
 
-#include "core/db/documentacao.h"
 #include "core/db/relogio.h"
+#include "core/records/documentacao.h"
 #include "core/text/datas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"

@@ -1,7 +1,7 @@
 #include "finance/treasury/loans/emprestimo_dados.h"
 
 #include "core/db/leitura.h"
-#include "core/db/listas.h"
+#include "core/records/listas.h"
 
 namespace arv::tesouraria::emprestimo {
 

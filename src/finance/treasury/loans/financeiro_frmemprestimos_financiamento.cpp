@@ -1,7 +1,7 @@
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 
-#include "core/db/documentacao.h"
 #include "core/db/relogio.h"
+#include "core/records/documentacao.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"

@@ -3,7 +3,7 @@
 
 #include "checks/cadastro.h"
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -12,8 +12,8 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
-#include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
+#include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 #include "parties/pesquisa_partes.h"
 
 #include <QComboBox>

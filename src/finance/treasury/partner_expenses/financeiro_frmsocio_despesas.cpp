@@ -1,8 +1,8 @@
 #include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
 
-#include "core/db/consultas_validacao.h"
 #include "core/db/leitura.h"
 #include "core/db/relogio.h"
+#include "core/records/consultas_validacao.h"
 #include "core/text/datas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"

@@ -1,7 +1,7 @@
 #include "fiscal/screens/cte_views/razao_cte.h"
 
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/mensagens.h"
 #include "parties/cep_dados.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/db/configuracao.h"
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/avisos.h"
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"

@@ -6,8 +6,8 @@
 #include "fiscal/screens/document_search/fiscal_frmdetalhe_docfiscal.h"
 
 #include "core/db/configuracao.h"
-#include "core/db/documentacao.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/documentacao.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"

@@ -1,7 +1,7 @@
 #include "fiscal/screens/nfse_views/nfse_dados.h"
 
 #include "core/db/conexao.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 
 namespace arv::fiscal::nfse {
 

@@ -2,7 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "fiscal/screens/document_view/registro_documento.h"
 
 namespace arv::fiscal::proprio_entrada {

@@ -2,7 +2,7 @@
 
 #include "core/db/consulta.h"
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 
 namespace arv::fiscal {
 

@@ -3,7 +3,7 @@
 #include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
 
 #include "checks/status_etapas.h"
-#include "core/db/status.h"
+#include "core/records/status.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 

@@ -1,7 +1,7 @@
 #include "fiscal/screens/received_nfe/terceiro_dados.h"
 
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 
 namespace arv::fiscal::terceiro {
 

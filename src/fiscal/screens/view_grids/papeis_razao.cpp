@@ -1,6 +1,6 @@
 #include "fiscal/screens/view_grids/papeis_razao.h"
 
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/mensagens.h"
 
 #include <optional>

@@ -6,7 +6,7 @@
 #include "parties/sis_subfrmcadastro_idfone.h"
 
 #include "core/db/conexao.h"
-#include "core/db/consultas_validacao.h"
+#include "core/records/consultas_validacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 

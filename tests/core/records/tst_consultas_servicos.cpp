@@ -1,11 +1,11 @@
 #include "core/db/conexao.h"
 #include "core/db/configuracao.h"
-#include "core/db/consultas_ordens.h"
-#include "core/db/documentacao.h"
 #include "core/db/erro_banco.h"
-#include "core/db/guardas.h"
-#include "core/db/listas.h"
-#include "core/db/status.h"
+#include "core/records/consultas_ordens.h"
+#include "core/records/documentacao.h"
+#include "core/records/guardas.h"
+#include "core/records/listas.h"
+#include "core/records/status.h"
 
 #include "teste_main.h"
 

@@ -1,4 +1,4 @@
-#include "core/db/calendario.h"
+#include "core/records/calendario.h"
 
 #include "core/db/conexao.h"
 

@@ -1,8 +1,8 @@
-#include "core/db/listas.h"
+#include "core/records/listas.h"
 
 #include "core/db/consulta.h"
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 
 namespace arv::db {
 

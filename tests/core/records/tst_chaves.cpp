@@ -1,8 +1,8 @@
-#include "core/db/chaves.h"
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/chaves.h"
 
 #include "teste_main.h"
 

@@ -1,4 +1,4 @@
-#include "core/db/usuarios.h"
+#include "core/records/usuarios.h"
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"

@@ -1,12 +1,11 @@
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"
 #include "core/db/erro_banco.h"
-#include "core/db/log_acesso.h"
 #include "core/db/relogio.h"
-#include "core/db/senha.h"
 #include "core/db/sessao.h"
-#include "core/db/usuarios.h"
-#include "core/db/versao.h"
+#include "core/records/log_acesso.h"
+#include "core/records/senha.h"
+#include "core/records/usuarios.h"
 
 #include "teste_main.h"
 
@@ -356,50 +355,6 @@ private Q_SLOTS:
         QCOMPARE(OBTER_DATA_SENHA(7, sessao).valor, QStringLiteral("10/01/2024"));
         QCOMPARE(OBTER_DATA_SENHA(8, sessao).valor, QStringLiteral("15/03/2024")); // never changed
         QCOMPARE(OBTER_DATA_SENHA(999, sessao).valor, QString());
-    }
-
-    void versaoNoBanco_data()
-    {
-        QTest::addColumn<QString>("registro"); // MAIOR, MENOR, REV values or empty for no row
-        QTest::addColumn<QString>("resposta");
-        QTest::newRow("equal") << "18, 8, '36'" << "ATUALIZADO-OK";
-        QTest::newRow("older revision") << "18, 8, '35'" << "ATUALIZAR";
-        QTest::newRow("newer minor") << "18, 9, '0'" << "SIM";
-        QTest::newRow("no row") << "" << "SIM";
-    }
-    void versaoNoBanco()
-    {
-        QFETCH(QString, registro);
-        QFETCH(QString, resposta);
-        banco().limpar(QStringLiteral("arventis_doc"), {QStringLiteral("arventis18_modulo_torvalin"),
-                                                        QStringLiteral("arventis18_modulo_torvalin_atualizacao")});
-        if (!registro.isEmpty())
-            banco().executarScript(QStringLiteral("arventis_doc"),
-                                   QStringLiteral("INSERT INTO arventis18_modulo_torvalin (CMS, MAIOR, MENOR, REV, SIT_REG) "
-                                                  "VALUES (3, ")
-                                       + registro + QStringLiteral(", 'E')"));
-        const ComAviso<QString> r = VERIFICAR_VERSAO(QStringLiteral("3"), 7);
-        QCOMPARE(r.valor, resposta);
-        const Resultado h = ler(QStringLiteral("ARVENTIS_DOC"),
-                                QStringLiteral("SELECT * FROM arventis18_modulo_torvalin_atualizacao"));
-        if (resposta != u"ATUALIZAR") {
-            QVERIFY(!r.aviso);
-            QVERIFY(h.vazio());
-            return;
-        }
-        QCOMPARE(r.aviso->texto, QStringLiteral("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - ARVENTIS18 Versão "
-                                                "Anterior >> 18.8.35 Nova Versao 18.8.36"));
-        const Resultado reg = ler(QStringLiteral("ARVENTIS_DOC"), QStringLiteral("SELECT * FROM arventis18_modulo_torvalin"));
-        QCOMPARE(reg[0].texto(u"MAIOR") + u'.' + reg[0].texto(u"MENOR") + u'.' + reg[0].texto(u"REV"),
-                 QStringLiteral("18.8.36"));
-        QCOMPARE(reg[0].texto(u"CF_ATUA"), QStringLiteral("7"));
-        QCOMPARE(reg[0].texto(u"DT_ATUA"), QStringLiteral("2024-03-15"));
-        QCOMPARE(reg[0].texto(u"HR_ATUA"), QStringLiteral("10:20:30"));
-        QCOMPARE(h.linhas(), 1);
-        QCOMPARE(h[0].texto(u"REV"), QStringLiteral("36"));
-        QCOMPARE(h[0].texto(u"CF_ATUA"), QStringLiteral("7"));
-        // Raised once: the next sign-in finds the versions equal.
-        QCOMPARE(VERIFICAR_VERSAO(QStringLiteral("3"), 8).valor, QStringLiteral("ATUALIZADO-OK"));
     }
 
     void novaSenha_data()

@@ -1,7 +1,7 @@
-#include "core/db/consultas_ordens.h"
+#include "core/records/consultas_ordens.h"
 
 #include "core/db/leitura.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 
 namespace arv::db {
 

@@ -1,4 +1,4 @@
-#include "core/db/documentacao.h"
+#include "core/records/documentacao.h"
 
 #include "core/db/consulta.h"
 #include "core/db/leitura.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/aviso.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 
 #include <QString>
 #include <QStringList>

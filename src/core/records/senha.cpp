@@ -1,4 +1,4 @@
-#include "core/db/senha.h"
+#include "core/records/senha.h"
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"

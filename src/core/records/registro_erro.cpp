@@ -1,13 +1,13 @@
-#include "core/db/registro_erro.h"
+#include "core/records/registro_erro.h"
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"
 #include "core/db/erro_banco.h"
-#include "core/db/log_acesso.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
-#include "core/db/usuarios.h"
+#include "core/records/log_acesso.h"
+#include "core/records/usuarios.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "core/db/calendario.h"
 #include "core/db/relogio.h"
+#include "core/records/calendario.h"
 
 #include "teste_main.h"
 

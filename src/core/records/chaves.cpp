@@ -1,4 +1,4 @@
-#include "core/db/chaves.h"
+#include "core/records/chaves.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"

@@ -1,9 +1,9 @@
-#include "core/db/consultas_validacao.h"
+#include "core/records/consultas_validacao.h"
 
-#include "core/db/calendario.h"
+#include "core/records/calendario.h"
 
 #include "core/db/conexao.h"
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/text/datas_partes.h"
 

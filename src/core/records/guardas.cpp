@@ -1,9 +1,9 @@
-#include "core/db/guardas.h"
+#include "core/records/guardas.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
-#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/tipos_parte.h"
 
 namespace arv::db {
 

@@ -1,10 +1,9 @@
 #include "core/db/configuracao_ini.h"
 #include "core/db/leitura.h"
-#include "core/db/listas.h"
-#include "core/db/log_acesso.h"
-#include "core/db/senha.h"
-#include "core/db/usuarios.h"
-#include "core/db/versao.h"
+#include "core/records/listas.h"
+#include "core/records/log_acesso.h"
+#include "core/records/senha.h"
+#include "core/records/usuarios.h"
 
 #include "teste_main.h"
 
@@ -15,40 +14,6 @@ class tst_RegrasServicos : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void versao_data()
-    {
-        QTest::addColumn<QString>("maior");
-        QTest::addColumn<QString>("menor");
-        QTest::addColumn<QString>("rev");
-        QTest::addColumn<QString>("resposta");
-        QTest::newRow("equal") << "18" << "8" << "36" << "ATUALIZADO-OK";
-        QTest::newRow("revision stored with a zero") << "18" << "8" << "036" << "ATUALIZADO-OK";
-        QTest::newRow("older revision") << "18" << "8" << "35" << "ATUALIZAR";
-        QTest::newRow("older minor decides first") << "18" << "7" << "99" << "ATUALIZAR";
-        QTest::newRow("newer revision") << "18" << "8" << "37" << "SIM";
-        QTest::newRow("newer minor") << "18" << "9" << "0" << "SIM";
-        QTest::newRow("older major") << "17" << "9" << "99" << "SIM";
-        QTest::newRow("newer major") << "19" << "0" << "0" << "SIM";
-        QTest::newRow("no registry row") << "" << "" << "" << "SIM";
-        QTest::newRow("text read by its leading digits") << "18x" << "8" << "36b" << "ATUALIZADO-OK";
-    }
-    void versao()
-    {
-        QFETCH(QString, maior);
-        QFETCH(QString, menor);
-        QFETCH(QString, rev);
-        QFETCH(QString, resposta);
-        QCOMPARE(compararVersao(maior, menor, rev, Versao{18, 8, 36}), resposta);
-    }
-
-    void versaoDoPrograma()
-    {
-        const Versao v = versaoPrograma();
-        QCOMPARE(v.maior, 18);
-        QCOMPARE(v.menor, 8);
-        QCOMPARE(v.rev, 36);
-    }
-
     void senhaFraca_data()
     {
         QTest::addColumn<QString>("senha");

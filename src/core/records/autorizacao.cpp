@@ -1,8 +1,8 @@
-#include "core/db/autorizacao.h"
+#include "core/records/autorizacao.h"
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"
-#include "core/db/usuarios.h"
+#include "core/records/usuarios.h"
 
 namespace arv::db {
 

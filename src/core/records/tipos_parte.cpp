@@ -1,4 +1,4 @@
-#include "core/db/tipos_parte.h"
+#include "core/records/tipos_parte.h"
 
 #include "core/db/conexao.h"
 

@@ -1,4 +1,4 @@
-#include "core/db/log_acesso.h"
+#include "core/records/log_acesso.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
@@ -6,7 +6,7 @@
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
-#include "core/db/usuarios.h"
+#include "core/records/usuarios.h"
 
 #include <QSysInfo>
 

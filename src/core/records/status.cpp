@@ -1,4 +1,4 @@
-#include "core/db/status.h"
+#include "core/records/status.h"
 
 #include "core/db/leitura.h"
 
