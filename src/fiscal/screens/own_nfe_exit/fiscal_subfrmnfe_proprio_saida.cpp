@@ -280,8 +280,8 @@ std::span<const FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CargaGrade> FISCAL_SUBFRMNFe_PRO
         // Both item grids show the same items, read once (ahead by the opener, with the record).
         {u"GRIDPEDIDO", comNumero, nullptr,
          [](Vista &v) {
-             v.itensNota_ = lerItensNota(*v.numeroFiscal());
-             const texto::Decimal quantidade = CARREGAR_GRID_ITENS_NOTA_RMX(*v.GRIDPEDIDO, *v.itensNota_);
+             v.itensNota_ = std::make_shared<const db::Resultado>(lerItensNota(*v.numeroFiscal()));
+             const texto::Decimal quantidade = CARREGAR_GRID_ITENS_NOTA_RMX(*v.GRIDPEDIDO, v.itensNota_);
              v.escrever(u"LBLQTDEITEM", quantidade.textoSimples());
              v.escrever(u"LBLITEM", QString::number(v.GRIDPEDIDO->linhasDados()));
          }},
@@ -296,7 +296,7 @@ std::span<const FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CargaGrade> FISCAL_SUBFRMNFe_PRO
          }},
         {u"GRIDRELNOTA", comNumero, nullptr,
          [](Vista &v) {
-             CARREGAR_GRID_ITENS_NOTA(*v.GRIDRELNOTA, *v.itensNota_);
+             CARREGAR_GRID_ITENS_NOTA(*v.GRIDRELNOTA, v.itensNota_);
              v.itensNota_.reset();
          }},
         // The financial tab's grids, when the document was billed; no receivable reads nothing.

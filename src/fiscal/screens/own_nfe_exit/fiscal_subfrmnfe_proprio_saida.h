@@ -138,7 +138,7 @@ private:
     std::optional<ChaveDocumento> chave_;
     std::unique_ptr<db::LeiturasAntecipadas> antecipadas_;
     // The items, read once for both item grids and held while the arrangement fills them.
-    std::optional<db::Resultado> itensNota_;
+    std::shared_ptr<const db::Resultado> itensNota_;
 };
 
 // The opener the fiscal-document search runs for an own outgoing NF-e.
