@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <vector>
+
 namespace arv::fiscal {
 
 namespace {
@@ -424,9 +426,28 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         nfe->setPalette(p);
     }
 
-    for (const CargaGrade &g : cargasGrades())
-        if (g.quando(*this))
+    // A grid whose read ahead is still on its way is filled after the others, so
+    // the screen fills what it has while the server answers; each fills as in
+    // its turn, from its own statement.
+    std::vector<const CargaGrade *> aEsperar;
+    for (const CargaGrade &g : cargasGrades()) {
+        if (!g.quando(*this))
+            continue;
+        if (leituraAEsperar(g))
+            aEsperar.push_back(&g);
+        else
             g.carregar(*this);
+    }
+    for (const CargaGrade *g : aEsperar)
+        g->carregar(*this);
+}
+
+bool FISCAL_SUBFRMNFe_PROPRIO_SAIDA::leituraAEsperar(const CargaGrade &g) const
+{
+    if (!antecipadas_ || !g.leitura)
+        return false;
+    const std::optional<db::Consulta> c = g.leitura(*this);
+    return c && !antecipadas_->lida(*c);
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click(int linha)

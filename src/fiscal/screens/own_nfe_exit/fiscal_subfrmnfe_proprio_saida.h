@@ -127,6 +127,8 @@ private:
     // The statements of the grids to be filled, started ahead once the record
     // is on display, on the values the grids will read by.
     void anteciparGrades();
+    // Whether the grid's statement was read ahead and has not come in yet.
+    bool leituraAEsperar(const CargaGrade &g) const;
     saida::VolumesDoDocumento volumes() const;
 
     void GRIDPEDIDO_Click(int linha);
