@@ -74,16 +74,6 @@ private:
     std::function<void()> corpo_;
 };
 
-bool iguais(const Parametros &a, const Parametros &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].tipo() != b[i].tipo() || a[i].numero() != b[i].numero() || a[i].texto() != b[i].texto())
-            return false;
-    return true;
-}
-
 } // namespace
 
 struct LeiturasAntecipadas::Leitura {
@@ -150,7 +140,7 @@ std::optional<Resultado> LeiturasAntecipadas::tomar(const QString &textoLigacao,
                                                     const Parametros &valores)
 {
     for (const std::shared_ptr<Leitura> &l : leituras_) {
-        if (l->tomada || l->sql != sql || !iguais(l->valores, valores))
+        if (l->tomada || l->sql != sql || l->valores != valores)
             continue;
         l->tomada = true;
         std::unique_lock trava(l->mutex);
@@ -164,6 +154,17 @@ std::optional<Resultado> LeiturasAntecipadas::tomar(const QString &textoLigacao,
         return std::move(l->resultado);
     }
     return std::nullopt;
+}
+
+bool LeiturasAntecipadas::lida(const Consulta &c) const
+{
+    for (const std::shared_ptr<Leitura> &l : leituras_) {
+        if (l->tomada || l->sql != c.sql() || l->valores != c.parametros())
+            continue;
+        const std::lock_guard trava(l->mutex);
+        return l->pronta && l->resultado.has_value();
+    }
+    return false;
 }
 
 LeiturasAntecipadas::Vez::Vez(LeiturasAntecipadas *leituras) : anterior_(atuais_)

@@ -38,6 +38,9 @@ public:
     // read was started, it was taken already, or it failed; throws the read's
     // ErroBanco when it lost its link.
     std::optional<Resultado> tomar(const QString &textoLigacao, const QString &sql, const Parametros &valores);
+    // Whether a read of this statement and values, not taken yet, has ended with
+    // its rows: taking it would not wait. Nothing is taken.
+    bool lida(const Consulta &c) const;
 
     // Makes these reads current on this thread for its lifetime.
     class Vez {

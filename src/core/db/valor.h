@@ -36,6 +36,9 @@ public:
     const QString &texto() const { return texto_; }
     qint64 numero() const { return numero_; }
 
+    // The same kind and the same value: a number never equals its text.
+    friend bool operator==(const Valor &, const Valor &) = default;
+
 private:
     Tipo tipo_ = Tipo::Nulo;
     QString texto_;

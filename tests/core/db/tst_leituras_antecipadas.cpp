@@ -43,12 +43,13 @@ private Q_SLOTS:
         QCOMPARE(quem(c, {7}), propria);
     }
 
-    // Reads the screen makes for itself: other values, inside a transaction,
-    // another database, no reads current.
+    // Reads the screen makes for itself: other values (a number's text is not
+    // the number), inside a transaction, another database, no reads current.
     void lidaPelaPropria_data()
     {
         QTest::addColumn<QString>("caso");
         QTest::newRow("other values") << u"valores"_s;
+        QTest::newRow("the number as text") << u"texto"_s;
         QTest::newRow("in a transaction") << u"transacao"_s;
         QTest::newRow("another database") << u"banco"_s;
         QTest::newRow("not current") << u"fora"_s;
@@ -59,7 +60,10 @@ private Q_SLOTS:
         Conexao c = ABRIR_CONEXAO(u"ARVENTIS"_s);
         const QString propria = quem(c, {1});
         LeiturasAntecipadas antecipadas(caso == u"banco" ? u"ARVENTIS_DOC"_s : u"ARVENTIS"_s);
-        antecipadas.antecipar(kQuem, {caso == u"valores" ? 2 : 1});
+        const Parametros adiante = caso == u"valores" ? Parametros{2}
+                                   : caso == u"texto" ? Parametros{u"1"_s}
+                                                      : Parametros{1};
+        antecipadas.antecipar(kQuem, adiante);
         std::optional<LeiturasAntecipadas::Vez> vez;
         if (caso != u"fora")
             vez.emplace(&antecipadas);

@@ -5,6 +5,7 @@
 #include "core/text/taxa.h"
 #include "core/ui/formato_grade.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace arv::fiscal::celulas {
@@ -56,33 +57,60 @@ QString formatar(const db::Campo &campo, Forma forma)
     return *campo;
 }
 
-std::vector<QStringList> linhas(const db::Resultado &r, std::span<const Fonte> fontes, int colunas)
+namespace {
+
+// The cells of a result by their sources, made when read.
+class CelulasDoResultado final : public db::CelulasSobDemanda {
+public:
+    struct Origem {
+        int posicao = -1; // the result's column; -1: the cell stays empty
+        Forma forma = Forma::Texto;
+    };
+
+    CelulasDoResultado(std::shared_ptr<const db::Resultado> r, std::vector<Origem> origens)
+        : r_(std::move(r)), origens_(std::move(origens))
+    {
+    }
+
+    int linhas() const override { return r_->linhas(); }
+    int colunas() const override { return static_cast<int>(origens_.size()); }
+    bool temTexto(int linha, int coluna) const override
+    {
+        const Origem &o = origens_[static_cast<size_t>(coluna)];
+        if (o.posicao < 0)
+            return false;
+        const db::Campo &c = (*r_)[linha].campo(o.posicao);
+        // Every form keeps a text that is there; NULL is empty but for a GTIN.
+        return c ? !c->isEmpty() : o.forma == Forma::Gtin;
+    }
+    QString texto(int linha, int coluna) const override
+    {
+        const Origem &o = origens_[static_cast<size_t>(coluna)];
+        return o.posicao < 0 ? QString() : formatar((*r_)[linha].campo(o.posicao), o.forma);
+    }
+
+private:
+    std::shared_ptr<const db::Resultado> r_;
+    std::vector<Origem> origens_;
+};
+
+} // namespace
+
+db::LinhasSobDemanda linhas(std::shared_ptr<const db::Resultado> r, std::span<const Fonte> fontes, int colunas)
 {
-    if (r.vazio())
+    if (!r || r->vazio())
         return {};
-    const ui::formato::Indices indices(r);
-    std::vector<int> posicao;
-    posicao.reserve(fontes.size());
+    const ui::formato::Indices indices(*r);
+    std::vector<CelulasDoResultado::Origem> origens(static_cast<size_t>(std::max(colunas, 0)));
     for (const Fonte &f : fontes) {
         const int i = indices(QStringView(f.campo));
         // A column the statement does not select is a fault of the statement, not an empty cell.
         if (i < 0)
             throw std::logic_error("item grid: no column " + QString::fromUtf16(f.campo).toStdString() + " in the result");
-        posicao.push_back(i);
+        if (f.coluna >= 0 && f.coluna < colunas)
+            origens[static_cast<size_t>(f.coluna)] = {i, f.forma};
     }
-
-    std::vector<QStringList> saida;
-    saida.reserve(static_cast<size_t>(r.linhas()));
-    for (const db::Linha &l : r) {
-        QStringList celulas(colunas);
-        for (size_t i = 0; i < fontes.size(); ++i) {
-            const Fonte &f = fontes[i];
-            if (f.coluna >= 0 && f.coluna < colunas)
-                celulas[f.coluna] = formatar(l.campo(posicao[i]), f.forma);
-        }
-        saida.push_back(std::move(celulas));
-    }
-    return saida;
+    return db::LinhasSobDemanda(std::make_shared<CelulasDoResultado>(std::move(r), std::move(origens)));
 }
 
 } // namespace arv::fiscal::celulas

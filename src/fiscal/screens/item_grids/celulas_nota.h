@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/db/celulas.h"
 #include "core/db/resultado.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -34,6 +36,9 @@ QString formatar(const db::Campo &campo, Forma forma);
 
 // The rows of a result as cell texts, each column read by name (the first
 // column of that name, without regard to case). `colunas` is the grid's width.
-std::vector<QStringList> linhas(const db::Resultado &r, std::span<const Fonte> fontes, int colunas);
+// Each cell is formatted when it is first read (a grid reads the cells it
+// shows), from the result kept meanwhile: a long list of wide rows is not
+// formatted whole to be shown.
+db::LinhasSobDemanda linhas(std::shared_ptr<const db::Resultado> r, std::span<const Fonte> fontes, int colunas);
 
 } // namespace arv::fiscal::celulas

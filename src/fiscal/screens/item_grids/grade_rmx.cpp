@@ -6,6 +6,7 @@
 #include "fiscal/screens/item_grids/celulas_nota.h"
 #include "fiscal/screens/item_grids/grade_nota.h"
 
+#include <memory>
 #include <vector>
 
 namespace arv::fiscal {
@@ -88,9 +89,9 @@ int CARREGAR_GRID_RMX(ui::Grade &grade, qint32 rmx)
 {
     MONTAR_GRID_RMX(grade);
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado r = c.consultar(consultaGridRmx(rmx));
+    auto r = std::make_shared<const db::Resultado>(c.consultar(consultaGridRmx(rmx)));
     c.fechar();
-    if (r.vazio()) {
+    if (r->vazio()) {
         ui::MSG(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"), QString(), &grade);
         return 0;
     }
@@ -98,8 +99,9 @@ int CARREGAR_GRID_RMX(ui::Grade &grade, qint32 rmx)
     fontes.reserve(std::size(kColunas));
     for (const Def &d : kColunas)
         fontes.push_back(d.fonte);
-    grade.adicionarLinhas(celulas::linhas(r, fontes, grade.colunas()));
-    return r.linhas();
+    const int linhas = r->linhas();
+    grade.adicionarLinhas(celulas::linhas(std::move(r), fontes, grade.colunas()));
+    return linhas;
 }
 
 } // namespace arv::fiscal

@@ -6,6 +6,7 @@
 #include "fiscal/screens/item_grids/grade_nota.h"
 
 #include <iterator>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -255,16 +256,16 @@ std::vector<Fonte> fontesCurtas()
     return r;
 }
 
-db::Resultado ler(const QString &selecao, qint32 nrFiscal)
+std::shared_ptr<const db::Resultado> ler(const QString &selecao, qint32 nrFiscal)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.consultar(selecao, {nrFiscal});
+    return std::make_shared<const db::Resultado>(c.consultar(selecao, {nrFiscal}));
 }
 
 // Fills the grid laid out in one pass with the items' rows.
-void preencher(ui::Grade &grade, std::span<const Fonte> fontes, const db::Resultado &itens)
+void preencher(ui::Grade &grade, std::span<const Fonte> fontes, std::shared_ptr<const db::Resultado> itens)
 {
-    grade.adicionarLinhas(celulas::linhas(itens, fontes, grade.colunas()));
+    grade.adicionarLinhas(celulas::linhas(std::move(itens), fontes, grade.colunas()));
 }
 
 void montarCompleta(ui::Grade &grade)
@@ -308,31 +309,31 @@ db::Resultado lerItensNota(qint32 nrFiscal)
 int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, qint32 nrFiscal)
 {
     montarCompleta(grade);
-    const db::Resultado itens = lerItensNota(nrFiscal);
+    const std::shared_ptr<const db::Resultado> itens = ler(kSelecaoCompleta, nrFiscal);
     preencher(grade, kCompleta, itens);
-    return itens.linhas();
+    return itens->linhas();
 }
 
-int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, const db::Resultado &itens)
+int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, const std::shared_ptr<const db::Resultado> &itens)
 {
     montarCompleta(grade);
     preencher(grade, kCompleta, itens);
-    return itens.linhas();
+    return itens->linhas();
 }
 
 texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, qint32 nrFiscal)
 {
     montarCurta(grade);
-    const db::Resultado itens = ler(kSelecaoCurta, nrFiscal);
+    const std::shared_ptr<const db::Resultado> itens = ler(kSelecaoCurta, nrFiscal);
     preencher(grade, fontesCurtasUmaVez(), itens);
-    return quantidades(itens);
+    return quantidades(*itens);
 }
 
-texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, const db::Resultado &itens)
+texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, const std::shared_ptr<const db::Resultado> &itens)
 {
     montarCurta(grade);
     preencher(grade, fontesCurtasUmaVez(), itens);
-    return quantidades(itens);
+    return quantidades(*itens);
 }
 
 } // namespace arv::fiscal

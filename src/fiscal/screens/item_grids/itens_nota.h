@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
 namespace arv::ui {
 class Grade;
 }
@@ -25,11 +27,11 @@ texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, qint32 nrFiscal);
 
 // A view that shows both grids reads the items once, as the full grid reads
 // them (every column the short grid shows is among them), and fills each from
-// that read.
+// that read, which the grids keep until they have made their cells from it.
 db::Resultado lerItensNota(qint32 nrFiscal);
 // Its statement and values, for a screen that reads them ahead.
 db::Consulta consultaItensNota(qint32 nrFiscal);
-int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, const db::Resultado &itens);
-texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, const db::Resultado &itens);
+int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, const std::shared_ptr<const db::Resultado> &itens);
+texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, const std::shared_ptr<const db::Resultado> &itens);
 
 } // namespace arv::fiscal

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <vector>
+
 namespace arv::fiscal {
 
 namespace {
@@ -225,31 +227,130 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::iniciar(const ChaveDocumento &chave,
     antecipadas_.reset();
 }
 
+struct FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CargaGrade {
+    using Vista = FISCAL_SUBFRMNFe_PROPRIO_SAIDA;
+    QStringView grade; // what it fills
+    // When the arrangement fills it, by the values on display.
+    bool (*quando)(const Vista &);
+    // The statement the fill reads then, read ahead as soon as the record is on
+    // display; nullptr (or none) when it reads nothing that can be read ahead.
+    std::optional<db::Consulta> (*leitura)(const Vista &);
+    void (*carregar)(Vista &);
+};
+
+std::span<const FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CargaGrade> FISCAL_SUBFRMNFe_PROPRIO_SAIDA::cargasGrades()
+{
+    using Vista = FISCAL_SUBFRMNFe_PROPRIO_SAIDA;
+    using Leitura = std::optional<db::Consulta>;
+    static constexpr auto numero = [](const Vista &v, QStringView rotulo) { return numeroDe(v.legendaDe(rotulo)); };
+    static constexpr auto comNumero = [](const Vista &v) { return v.numeroFiscal().has_value(); };
+    static constexpr auto regra = [](const Vista &v, const Regra &r) {
+        return cumpre(r, [&v](QStringView nome) { return v.valor(nome); });
+    };
+    // The financial tab's rule.
+    static constexpr auto faturado = [](const Vista &v) { return regra(v, kFaturado); };
+    static constexpr auto receita = [](const Vista &v) -> std::optional<qint32> {
+        const std::optional<qint32> n = numero(v, u"LBLNR_RECEITA");
+        return n && *n != 0 ? n : std::nullopt;
+    };
+    static constexpr auto tipoRmx = [](const Vista &v, bool comercio) {
+        const QString tipo = v.legendaDe(u"LBLIDtRMX");
+        const bool doTipo = comercio ? tipo == u"5" : tipo == u"1" || tipo == u"2";
+        return doTipo && v.numeroFiscal() && numero(v, u"LBLRMX").has_value();
+    };
+    static const CargaGrade kCargas[] = {
+        {u"GRIDRefDF", [](const Vista &v) { return v.mREFNFE() == u"S" && v.numeroFiscal().has_value(); },
+         [](const Vista &v) -> Leitura { return saida::consultaReferencias(*v.numeroFiscal()); },
+         [](Vista &v) {
+             v.guardarProcedimento(u"CARREGAR_GRIDRefDF",
+                                   [&] { saida::CARREGAR_GRIDRefDF(*v.GRIDRefDF, *v.numeroFiscal()); });
+         }},
+        {u"GRIDRELFAT", [](const Vista &v) { return numero(v, u"LBLNR_FAT").value_or(0) != 0; },
+         [](const Vista &v) -> Leitura { return saida::consultaItensFaturamento(*numero(v, u"LBLNR_FAT")); },
+         [](Vista &v) {
+             v.guardarProcedimento(u"CARREGAR_GRIDARQRELFAT",
+                                   [&] { saida::CARREGAR_GRIDARQRELFAT(*v.GRIDRELFAT, *numero(v, u"LBLNR_FAT")); });
+         }},
+        // Without a document the fiscal-book grid is only laid out.
+        {u"GRIDRELNOTA_ARQSF", [](const Vista &v) { return !v.legendaDe(u"LBLnAEF").isEmpty(); },
+         [](const Vista &v) -> Leitura {
+             if (const std::optional<qint32> nr = v.numeroFiscal())
+                 return consultaLivroFiscalNota(*nr);
+             return std::nullopt;
+         },
+         [](Vista &v) { v.GRIDRELNOTA_ARQSF->CARREGAR_GRIDFISCAL_ARQSF(); }},
+        // Both item grids show the same items, read once (ahead by the opener, with the record).
+        {u"GRIDPEDIDO", comNumero, nullptr,
+         [](Vista &v) {
+             v.itensNota_ = std::make_shared<const db::Resultado>(lerItensNota(*v.numeroFiscal()));
+             const texto::Decimal quantidade = CARREGAR_GRID_ITENS_NOTA_RMX(*v.GRIDPEDIDO, v.itensNota_);
+             v.escrever(u"LBLQTDEITEM", quantidade.textoSimples());
+             v.escrever(u"LBLITEM", QString::number(v.GRIDPEDIDO->linhasDados()));
+         }},
+        {u"GRIDRELDADOS", [](const Vista &v) { return tipoRmx(v, false); },
+         [](const Vista &v) -> Leitura { return consultaGridRmx(*numero(v, u"LBLRMX")); },
+         [](Vista &v) { CARREGAR_GRID_RMX(*v.GRIDRELDADOS, *numero(v, u"LBLRMX")); }},
+        {u"GRIDRELDADOS", [](const Vista &v) { return tipoRmx(v, true); }, nullptr,
+         [](Vista &v) {
+             v.guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", [&] {
+                 CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(*v.GRIDRELDADOS, *numero(v, u"LBLRMX"));
+             });
+         }},
+        {u"GRIDRELNOTA", comNumero, nullptr,
+         [](Vista &v) {
+             CARREGAR_GRID_ITENS_NOTA(*v.GRIDRELNOTA, v.itensNota_);
+             v.itensNota_.reset();
+         }},
+        // The financial tab's grids, when the document was billed; no receivable reads nothing.
+        {u"GRIDPAGAMENTO", faturado,
+         [](const Vista &v) -> Leitura {
+             if (const std::optional<qint32> n = receita(v))
+                 return saida::consultaParcelas(*n);
+             return std::nullopt;
+         },
+         [](Vista &v) {
+             const std::optional<qint32> n = numero(v, u"LBLNR_RECEITA");
+             v.guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO",
+                                   [&] { saida::CARREGAR_GRIDPAGAMENTO(*v.GRIDPAGAMENTO, n); });
+         }},
+        {u"GRIDINFOPag", faturado,
+         [](const Vista &v) -> Leitura {
+             if (const std::optional<qint32> n = receita(v))
+                 return ui::consultaGridPagamento(*n);
+             return std::nullopt;
+         },
+         [](Vista &v) { ui::MONTAR_GRID_PAGAMENTO(*v.GRIDINFOPag, numero(v, u"LBLNR_RECEITA").value_or(0)); }},
+        {u"FRAINDUSTRIA", [](const Vista &v) { return regra(v, kIndustria); }, nullptr,
+         [](Vista &v) { v.FRAINDUSTRIA->carregar(); }},
+        {u"GRIDESPECIEVOL", [](const Vista &) { return true; },
+         [](const Vista &v) { return saida::consultaVolumes(v.volumes()); },
+         [](Vista &v) {
+             const saida::VolumesDoDocumento volumes = v.volumes();
+             v.guardarProcedimento(u"CARREGAR_GRIDESPECIEVOL",
+                                   [&] { saida::CARREGAR_GRIDESPECIEVOL(*v.GRIDESPECIEVOL, volumes); });
+         }},
+    };
+    return kCargas;
+}
+
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::anteciparGrades()
 {
     if (!antecipadas_)
         return;
-    const std::optional<qint32> nrFiscal = numeroFiscal();
-    if (mREFNFE() == u"S" && nrFiscal)
-        antecipadas_->antecipar(saida::consultaReferencias(*nrFiscal));
-    if (const std::optional<qint32> nrFat = numeroDe(legendaDe(u"LBLNR_FAT")); nrFat && *nrFat != 0)
-        antecipadas_->antecipar(saida::consultaItensFaturamento(*nrFat));
-    if (!legendaDe(u"LBLnAEF").isEmpty() && nrFiscal)
-        antecipadas_->antecipar(consultaLivroFiscalNota(*nrFiscal));
-    const std::optional<qint32> rmx = numeroDe(legendaDe(u"LBLRMX"));
-    const QString tipoRmx = legendaDe(u"LBLIDtRMX");
-    if ((tipoRmx == u"1" || tipoRmx == u"2") && rmx)
-        antecipadas_->antecipar(consultaGridRmx(*rmx));
-    // The financial tab's grids, when the document was billed.
-    if (const std::optional<qint32> receita = numeroDe(legendaDe(u"LBLNR_RECEITA"));
-        receita && *receita != 0 && numeroDe(legendaDe(u"LBLnFat")).value_or(0) != 0) {
-        antecipadas_->antecipar(saida::consultaParcelas(*receita));
-        antecipadas_->antecipar(ui::consultaGridPagamento(*receita));
-    }
-    if (mIDtEMB == 2)
-        antecipadas_->antecipar(saida::consultaVolumesTransporte(mIDTransp));
-    else if (rmx)
-        antecipadas_->antecipar(saida::consultaVolumesProtocolo(*rmx));
+    for (const CargaGrade &g : cargasGrades())
+        if (g.leitura && g.quando(*this))
+            if (const std::optional<db::Consulta> c = g.leitura(*this))
+                antecipadas_->antecipar(*c);
+}
+
+saida::VolumesDoDocumento FISCAL_SUBFRMNFe_PROPRIO_SAIDA::volumes() const
+{
+    saida::VolumesDoDocumento v;
+    v.idtEmb = mIDtEMB;
+    v.idTransp = mIDTransp;
+    v.rmx = numeroDe(legendaDe(u"LBLRMX"));
+    v.idtRmx = legendaDe(u"LBLIDtRMX");
+    return v;
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::ligarFolhas()
@@ -325,56 +426,28 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         nfe->setPalette(p);
     }
 
-    const std::optional<qint32> nrFiscal = numeroFiscal();
-    if (mREFNFE() == u"S" && nrFiscal)
-        guardarProcedimento(u"CARREGAR_GRIDRefDF", [&] { saida::CARREGAR_GRIDRefDF(*GRIDRefDF, *nrFiscal); });
-    if (const std::optional<qint32> nrFat = numeroDe(legendaDe(u"LBLNR_FAT")); nrFat && *nrFat != 0)
-        guardarProcedimento(u"CARREGAR_GRIDARQRELFAT", [&] { saida::CARREGAR_GRIDARQRELFAT(*GRIDRELFAT, *nrFat); });
-    if (!legendaDe(u"LBLnAEF").isEmpty())
-        GRIDRELNOTA_ARQSF->CARREGAR_GRIDFISCAL_ARQSF();
-    carregarProdutos();
-    if (abaOferecida(u"TABGERAL", 5))
-        carregarFinanceiro();
-    if (abaOferecida(u"TABGERAL", 6))
-        FRAINDUSTRIA->carregar();
-    carregarVolumes();
+    // A grid whose read ahead is still on its way is filled after the others, so
+    // the screen fills what it has while the server answers; each fills as in
+    // its turn, from its own statement.
+    std::vector<const CargaGrade *> aEsperar;
+    for (const CargaGrade &g : cargasGrades()) {
+        if (!g.quando(*this))
+            continue;
+        if (leituraAEsperar(g))
+            aEsperar.push_back(&g);
+        else
+            g.carregar(*this);
+    }
+    for (const CargaGrade *g : aEsperar)
+        g->carregar(*this);
 }
 
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::carregarProdutos()
+bool FISCAL_SUBFRMNFe_PROPRIO_SAIDA::leituraAEsperar(const CargaGrade &g) const
 {
-    const std::optional<qint32> nrFiscal = numeroFiscal();
-    if (!nrFiscal)
-        return;
-    // Both item grids show the same items: they are read once.
-    const db::Resultado itens = lerItensNota(*nrFiscal);
-    const texto::Decimal quantidade = CARREGAR_GRID_ITENS_NOTA_RMX(*GRIDPEDIDO, itens);
-    escrever(u"LBLQTDEITEM", quantidade.textoSimples());
-    escrever(u"LBLITEM", QString::number(GRIDPEDIDO->linhasDados()));
-    const QString tipo = legendaDe(u"LBLIDtRMX");
-    const std::optional<qint32> rmx = numeroDe(legendaDe(u"LBLRMX"));
-    if ((tipo == u"1" || tipo == u"2") && rmx)
-        CARREGAR_GRID_RMX(*GRIDRELDADOS, *rmx);
-    else if (tipo == u"5" && rmx)
-        guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
-                            [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(*GRIDRELDADOS, *rmx); });
-    CARREGAR_GRID_ITENS_NOTA(*GRIDRELNOTA, itens);
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::carregarFinanceiro()
-{
-    const std::optional<qint32> receita = numeroDe(legendaDe(u"LBLNR_RECEITA"));
-    guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO", [&] { saida::CARREGAR_GRIDPAGAMENTO(*GRIDPAGAMENTO, receita); });
-    ui::MONTAR_GRID_PAGAMENTO(*GRIDINFOPag, receita.value_or(0));
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::carregarVolumes()
-{
-    saida::VolumesDoDocumento v;
-    v.idtEmb = mIDtEMB;
-    v.idTransp = mIDTransp;
-    v.rmx = numeroDe(legendaDe(u"LBLRMX"));
-    v.idtRmx = legendaDe(u"LBLIDtRMX");
-    guardarProcedimento(u"CARREGAR_GRIDESPECIEVOL", [&] { saida::CARREGAR_GRIDESPECIEVOL(*GRIDESPECIEVOL, v); });
+    if (!antecipadas_ || !g.leitura)
+        return false;
+    const std::optional<db::Consulta> c = g.leitura(*this);
+    return c && !antecipadas_->lida(*c);
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::GRIDPEDIDO_Click(int linha)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/db/leituras_antecipadas.h"
+#include "core/db/resultado.h"
 #include "fiscal/chave_documento.h"
 #include "fiscal/screens/document_view/vista_fiscal.h"
+#include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
 #include "fiscal/screens/own_nfe_grids/nota_na_vista.h"
 #include "fiscal/screens/printed_sheets/fonte_folhas.h"
 
@@ -10,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 class QComboBox;
 class QGroupBox;
@@ -116,14 +119,17 @@ private:
     void mostrarPagamento(const RegistroDocumento &r);
     void mostrarTransporteControle(const RegistroDocumento &r);
     void mostrarPartes();
-    // The grids' reads, started ahead once the record is on display, on the
-    // values the grids will read by.
-    void anteciparGrades();
 
-    // The grids and panels the arrangement fills, each under its tag.
-    void carregarProdutos();
-    void carregarFinanceiro();
-    void carregarVolumes();
+    // The grids and panels the arrangement fills, in its order: when each is
+    // filled, the statement it then reads and the fill itself, under its tag.
+    struct CargaGrade;
+    static std::span<const CargaGrade> cargasGrades();
+    // The statements of the grids to be filled, started ahead once the record
+    // is on display, on the values the grids will read by.
+    void anteciparGrades();
+    // Whether the grid's statement was read ahead and has not come in yet.
+    bool leituraAEsperar(const CargaGrade &g) const;
+    saida::VolumesDoDocumento volumes() const;
 
     void GRIDPEDIDO_Click(int linha);
     void BTANULARSEL_Click();
@@ -133,6 +139,8 @@ private:
 
     std::optional<ChaveDocumento> chave_;
     std::unique_ptr<db::LeiturasAntecipadas> antecipadas_;
+    // The items, read once for both item grids and held while the arrangement fills them.
+    std::shared_ptr<const db::Resultado> itensNota_;
 };
 
 // The opener the fiscal-document search runs for an own outgoing NF-e.

@@ -170,11 +170,6 @@ db::Consulta consultaVolumesTransporte(qint32 idTransp)
                         {idTransp});
 }
 
-db::Resultado lerVolumesTransporte(db::Conexao &c, qint32 idTransp)
-{
-    return c.consultar(consultaVolumesTransporte(idTransp));
-}
-
 db::Consulta consultaVolumesProtocolo(qint32 rmx)
 {
     return db::Consulta(QStringLiteral(
@@ -183,11 +178,6 @@ db::Consulta consultaVolumesProtocolo(qint32 rmx)
         "FROM DEREC_RMX_RELDADOS A WHERE A.SIT_REG = 'E' AND A.RMX = ? "
         "ORDER BY A.ITEM, A.SUBITEM, A.NR_RELDADOS"),
                         {rmx});
-}
-
-db::Resultado lerVolumesProtocolo(db::Conexao &c, qint32 rmx)
-{
-    return c.consultar(consultaVolumesProtocolo(rmx));
 }
 
 db::Consulta consultaItensFaturamento(qint32 nrFat)

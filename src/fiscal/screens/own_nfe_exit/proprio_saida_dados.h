@@ -30,7 +30,9 @@ QString sqlDocumento();
 // ahead while it builds itself.
 db::Consulta consultaDocumento(qint32 nrFiscal);
 db::Consulta consultaParcelas(qint32 nrReceita);
+// The volumes of a transport group with their live details, in volume order.
 db::Consulta consultaVolumesTransporte(qint32 idTransp);
+// The live items of a shipping protocol with their volume data, in item order.
 db::Consulta consultaVolumesProtocolo(qint32 rmx);
 db::Consulta consultaItensFaturamento(qint32 nrFat);
 db::Consulta consultaReferencias(qint32 nrFiscal);
@@ -49,11 +51,6 @@ std::optional<NomeParte> lerEmpresaDoGrupo(qint64 ce);
 // an instalment on a row of its own, with billing note, operation, form, card
 // account and status.
 db::Resultado lerParcelas(db::Conexao &c, qint32 nrReceita);
-
-// The volumes of a transport group with their live details, in volume order.
-db::Resultado lerVolumesTransporte(db::Conexao &c, qint32 idTransp);
-// The live items of a shipping protocol with their volume data, in item order.
-db::Resultado lerVolumesProtocolo(db::Conexao &c, qint32 rmx);
 
 // The live billing items of a billing number with their service order, its
 // return records, product, customer, order, sector, shipping control, goods

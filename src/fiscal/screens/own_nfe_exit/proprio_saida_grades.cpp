@@ -143,15 +143,23 @@ void AJUSTAR_GRIDESPECIEVOL(ui::Grade &grade, qint32 idtEmb)
     montarVolumes(grade, idtEmb);
 }
 
+std::optional<db::Consulta> consultaVolumes(const VolumesDoDocumento &v)
+{
+    if (v.idtEmb == 2)
+        return consultaVolumesTransporte(v.idTransp);
+    if (v.rmx)
+        return consultaVolumesProtocolo(*v.rmx);
+    return std::nullopt;
+}
+
 int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &v)
 {
     AJUSTAR_GRIDESPECIEVOL(grade, v.idtEmb);
-    const bool transporte = v.idtEmb == 2;
-    if (!transporte && !v.rmx)
+    const std::optional<db::Consulta> consulta = consultaVolumes(v);
+    if (!consulta)
         return 0;
-    const db::Resultado r = ler([&](db::Conexao &c) {
-        return transporte ? lerVolumesTransporte(c, v.idTransp) : lerVolumesProtocolo(c, *v.rmx);
-    });
+    const bool transporte = v.idtEmb == 2;
+    const db::Resultado r = ler([&](db::Conexao &c) { return c.consultar(*consulta); });
     const bool comercio = v.idtRmx == u"5";
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(r.linhas()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/consulta.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -37,6 +39,9 @@ struct VolumesDoDocumento {
     std::optional<qint32> rmx;    // LBLRMX
     QString idtRmx;               // LBLIDtRMX
 };
+// Its statement: the transport group's volumes with packing type 2, else the
+// protocol's items of a goods issue; none without one.
+std::optional<db::Consulta> consultaVolumes(const VolumesDoDocumento &volumes);
 void AJUSTAR_GRIDESPECIEVOL(ui::Grade &grade, qint32 idtEmb);
 int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &volumes);
 
