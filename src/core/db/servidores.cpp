@@ -2,6 +2,8 @@
 
 #include "core/db/conexao.h"
 
+#include <QHash>
+
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -74,11 +76,28 @@ thread_local int semEspera = 0;
 
 QString servidorDoTexto(const QString &texto)
 {
+    // Asked at every connection taken, of the few texts a run opens: each text is
+    // read once and its server kept.
+    struct Lidos {
+        std::mutex mutex;
+        QHash<QString, QString> servidores;
+    };
+    static Lidos lidos;
+    {
+        std::lock_guard trava(lidos.mutex);
+        if (const auto it = lidos.servidores.constFind(texto); it != lidos.servidores.cend())
+            return *it;
+    }
     const std::map<QString, QString> a = atributos(texto);
     const auto servidor = a.find(QStringLiteral("server"));
     const auto porta = a.find(QStringLiteral("port"));
-    return (servidor == a.end() ? QString() : servidor->second.toLower()) + u':'
+    const QString r = (servidor == a.end() ? QString() : servidor->second.toLower()) + u':'
         + (porta == a.end() || porta->second.isEmpty() ? QStringLiteral("3306") : porta->second);
+    std::lock_guard trava(lidos.mutex);
+    if (lidos.servidores.size() >= 64)
+        lidos.servidores.clear();
+    lidos.servidores.insert(texto, r);
+    return r;
 }
 
 void notarLigacaoPerdida(const QString &servidor)
