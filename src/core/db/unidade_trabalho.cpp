@@ -355,7 +355,9 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const 
     // token's answer, together. A connection whose open failed broke when it tried
     // its new link: that try was the first of the wait.
     QElapsedTimer desdeAQueda = detalhe::desdeATentativa(c);
-    const qint64 espera = esperaReligarMs(c);
+    // Worked out from the link's settings only when a link breaks: a new link
+    // keeps the same text.
+    const auto espera = [&c] { return static_cast<qint64>(esperaReligarMs(c)); };
     // A save found stored by its token wrote what its runs write: counted as one.
     bool escreveu = true;
     for (int tentativa = 1;; ++tentativa) {
@@ -392,7 +394,7 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const 
                 // again whole on a new one. None in time: nothing is stored.
                 if (!desdeAQueda.isValid())
                     desdeAQueda.start();
-                if (++religadas > kTentativasReligar || !religarComEspera(c, desdeAQueda, espera))
+                if (++religadas > kTentativasReligar || !religarComEspera(c, desdeAQueda, espera()))
                     throw GravacaoNaoFeita(e);
                 continue;
             }
@@ -401,7 +403,7 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const 
                     desdeAQueda.start();
                 if (++religadas > kTentativasReligar)
                     throw DesfechoDesconhecido(e);
-                const std::optional<bool> gravada = conferirGravacao(c, ficha, desdeAQueda, espera);
+                const std::optional<bool> gravada = conferirGravacao(c, ficha, desdeAQueda, espera());
                 if (!gravada)
                     throw DesfechoDesconhecido(e);
                 if (*gravada) {
