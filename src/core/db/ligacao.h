@@ -16,6 +16,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <functional>
 #include <vector>
 
 namespace arv::db::detalhe {
@@ -99,6 +100,8 @@ private:
 public:
     qint64 linhasAfetadas();
     Resultado ler();
+    // The rows handed one at a time (buscarLinhas); returns how many.
+    int lerCada(const std::function<void(Linha &)> &cada);
 
 private:
     // The driver cannot carry a lone half of a surrogate pair (it fails deep in its
