@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <memory>
+#include <utility>
 
 namespace arv::db::detalhe {
 
@@ -132,15 +133,39 @@ void percorrer(SQLHSTMT h, const std::function<void(short)> &verificar, FormaRes
     }
     // Written by the driver before it is read: not cleared first. One buffer per
     // thread, kept from one result to the next: a new one for every list made the
-    // allocator gather every small block freed since (a large request does).
-    thread_local std::unique_ptr<SQLLEN[]> buffer;
+    // allocator gather every small block freed since (a large request does). A
+    // read made while the rows of another are handed (a reader that looks
+    // something up per row) takes a buffer of its own.
+    thread_local std::unique_ptr<SQLLEN[]> guardado;
     thread_local size_t capacidade = 0;
-    if (const size_t preciso = tamanhoLinha / sizeof(SQLLEN) * porBusca; preciso > capacidade) {
-        buffer.reset();
-        buffer = std::make_unique_for_overwrite<SQLLEN[]>(preciso);
-        capacidade = preciso;
+    thread_local bool emUso = false;
+    const size_t preciso = tamanhoLinha / sizeof(SQLLEN) * porBusca;
+    std::unique_ptr<SQLLEN[]> proprio;
+    SQLLEN *buffer = nullptr;
+    if (emUso) {
+        proprio = std::make_unique_for_overwrite<SQLLEN[]>(preciso);
+        buffer = proprio.get();
+    } else {
+        if (preciso > capacidade) {
+            guardado.reset();
+            guardado = std::make_unique_for_overwrite<SQLLEN[]>(preciso);
+            capacidade = preciso;
+        }
+        buffer = guardado.get();
     }
-    char *const base = reinterpret_cast<char *>(buffer.get());
+    struct Uso {
+        explicit Uso(bool tomar) : tomado(tomar && !std::exchange(emUso, true)) {}
+        ~Uso()
+        {
+            if (tomado)
+                emUso = false;
+        }
+        Uso(const Uso &) = delete;
+        Uso &operator=(const Uso &) = delete;
+        const bool tomado;
+    };
+    const Uso uso(!proprio);
+    char *const base = reinterpret_cast<char *>(buffer);
     for (SQLUSMALLINT c = 1; c <= n; ++c) {
         char *const celula = base + deslocamentos[c - 1];
         verificar(SQLBindCol(h, c, SQL_C_CHAR, celula + sizeof(SQLLEN), larguras[c - 1],

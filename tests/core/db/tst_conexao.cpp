@@ -662,6 +662,29 @@ private Q_SLOTS:
         c.executar(QStringLiteral("DROP TEMPORARY TABLE t_repetidos"));
     }
 
+    void leituraDentroDeOutra()
+    {
+        // A reader that reads again while the rows of a list are handed to it (on
+        // another connection of the same thread): each list keeps its own rows.
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        Conexao outra = c.abrirOutra();
+        const QString lista = QStringLiteral("SELECT seq AS ID, CONCAT('linha ', seq) AS T FROM seq_1_to_3000");
+        qint64 esperado = 0;
+        const int lidas = c.lerLinhas(lista, {}, [&](Linha &l) {
+            ++esperado;
+            QCOMPARE(l.inteiro(u"ID"), esperado);
+            QCOMPARE(l.texto(u"T"), QStringLiteral("linha %1").arg(esperado));
+            if (esperado % 1000 == 1) {
+                const Resultado dentro = outra.consultar(
+                    QStringLiteral("SELECT seq AS ID, REPEAT('x', seq MOD 50) AS T FROM seq_1_to_2000"));
+                QCOMPARE(dentro.linhas(), 2000);
+                QCOMPARE(dentro.ultima().texto(u"T"), QString(2000 % 50, u'x'));
+            }
+        });
+        QCOMPARE(lidas, 3000);
+        QCOMPARE(esperado, qint64(3000));
+    }
+
     void erroCarregaSql()
     {
         Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
