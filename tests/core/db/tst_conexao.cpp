@@ -665,22 +665,33 @@ private Q_SLOTS:
     void leituraDentroDeOutra()
     {
         // A reader that reads again while the rows of a list are handed to it (on
-        // another connection of the same thread): each list keeps its own rows.
+        // another connection of the same thread): each list keeps its own rows,
+        // whether the inner one is as wide as the outer or wider.
         Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         Conexao outra = c.abrirOutra();
-        const QString lista = QStringLiteral("SELECT seq AS ID, CONCAT('linha ', seq) AS T FROM seq_1_to_3000");
+        c.executar(QStringLiteral("CREATE OR REPLACE TABLE t_dentro (ID INT PRIMARY KEY, T VARCHAR(20))"));
+        c.executar(QStringLiteral("INSERT INTO t_dentro SELECT seq, CONCAT('linha ', seq) FROM seq_1_to_3000"));
         qint64 esperado = 0;
-        const int lidas = c.lerLinhas(lista, {}, [&](Linha &l) {
+        const int lidas = c.lerLinhas(QStringLiteral("SELECT ID, T FROM t_dentro ORDER BY ID"), {}, [&](Linha &l) {
             ++esperado;
             QCOMPARE(l.inteiro(u"ID"), esperado);
             QCOMPARE(l.texto(u"T"), QStringLiteral("linha %1").arg(esperado));
             if (esperado % 1000 == 1) {
+                qint64 dentro = 3001;
+                QCOMPARE(outra.lerLinhas(QStringLiteral("SELECT ID, T FROM t_dentro ORDER BY ID DESC"), {},
+                                         [&](Linha &d) {
+                                             --dentro;
+                                             QCOMPARE(d.texto(u"T"), QStringLiteral("linha %1").arg(dentro));
+                                         }),
+                         3000);
+            } else if (esperado == 1500) {
                 const Resultado dentro = outra.consultar(
-                    QStringLiteral("SELECT seq AS ID, REPEAT('x', seq MOD 50) AS T FROM seq_1_to_2000"));
-                QCOMPARE(dentro.linhas(), 2000);
-                QCOMPARE(dentro.ultima().texto(u"T"), QString(2000 % 50, u'x'));
+                    QStringLiteral("SELECT ID, CAST(T AS CHAR(300)) AS T FROM t_dentro ORDER BY ID DESC"));
+                QCOMPARE(dentro.linhas(), 3000);
+                QCOMPARE(dentro.primeira().texto(u"T"), QStringLiteral("linha 3000"));
             }
         });
+        c.executar(QStringLiteral("DROP TABLE t_dentro"));
         QCOMPARE(lidas, 3000);
         QCOMPARE(esperado, qint64(3000));
     }
