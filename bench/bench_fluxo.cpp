@@ -5,7 +5,8 @@
 // - figurasDoAno: the money position of one search (credits and debits of the year,
 //   each account's balance on the day, the vaults, the issued cheques and the
 //   sixteen list totals), in one snapshot;
-// - agregadosBrutos: the same sums as plain aggregates over the status alone.
+// - posicaoBruta: the same statements in one snapshot on one raw ODBC connection,
+//   each prepared once and kept, their rows fetched and nothing converted.
 //
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
@@ -15,6 +16,7 @@
 #include "finance/treasury/cash_flow/fluxo_caixa_dados.h"
 
 #include "contagem.h"
+#include "escrita_bruta.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -139,49 +141,86 @@ void figurasDoAno(benchmark::State &state)
     }
 }
 
-void agregadosBrutos(benchmark::State &state)
+// The path's statements as a hand-written client runs them: on one raw connection
+// out of autocommit, each prepared once and kept, the codes of the two payment
+// means read first and bound into the grouped sums, the rows fetched to their end
+// with nothing converted, and the snapshot ended as the path ends it.
+std::string condicaoMeio(EscritaBruta &b, const char *meio, EscritaBruta::Valores &valores)
 {
-    const db::Parametros ano{QStringLiteral("2024-01-01"), QStringLiteral("2024-12-31")};
-    const QString dia = data(kDia);
-    const ContandoLaco contagem(state, "agregadosBrutos", 1, "ano");
-    for (auto _ : state) {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        c.consultar(QStringLiteral("SELECT SUM(CASE WHEN SPS <> 798 THEN vFATURA END), "
-                                   "SUM(CASE WHEN SPS <> 798 AND OPFI = 6 THEN vFATURA END), "
-                                   "SUM(CASE WHEN SPS <> 798 AND OPFI = 1 THEN vFATURA END), "
-                                   "SUM(CASE WHEN SPS = 798 THEN vFATURA END) FROM FIN_RECEITA_FATURA "
-                                   "WHERE SIT_REG = 'E' AND SPS < 799 AND DT_VCTO BETWEEN ? AND ?"),
-                    ano);
-        c.consultar(QStringLiteral("SELECT SUM(CASE WHEN SPS <> 733 THEN vDUPLICATA END), "
-                                   "SUM(CASE WHEN SPS <> 733 AND OPFI = 1 THEN vDUPLICATA END), "
-                                   "SUM(CASE WHEN SPS = 733 THEN vDUPLICATA END) FROM FIN_DESPESA_DUPLICATA "
-                                   "WHERE SIT_REG = 'E' AND SPS < 799 AND DT_VCTO BETWEEN ? AND ?"),
-                    ano);
-        c.consultar(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CHQ_TALAOCHEQUE WHERE SIT_REG = 'E' AND SIT_CHQ = 'A' "
-                                   "AND DT_VCTO BETWEEN ? AND ?"),
-                    ano);
-        c.consultar(QStringLiteral("SELECT cCTA, SUM(COALESCE(vDEPO, 0) - COALESCE(vSAQUE, 0)) FROM FIN_CONTA_MOVE "
-                                   "WHERE SIT_REG <> 'X' AND DT_MOVE <= ? GROUP BY cCTA"),
-                    {dia});
-        c.consultar(QStringLiteral("SELECT SUM(SALDO_ATUAL) FROM FIN_CTACXACTRAL_SALDO"));
-        // The list totals: one pass over each side's open titles.
-        for (const char *t : {"FIN_RECEITA_FATURA", "FIN_DESPESA_DUPLICATA"}) {
-            const QString v = QString::fromLatin1(t) == u"FIN_RECEITA_FATURA" ? QStringLiteral("vFATURA")
-                                                                              : QStringLiteral("vDUPLICATA");
-            c.consultar(QStringLiteral("SELECT SUM(%1), SUM(CASE WHEN DT_VCTO < ? THEN %1 END), "
-                                       "SUM(CASE WHEN DT_VCTO = ? THEN %1 END), SUM(CASE WHEN DT_VCTO >= ? THEN %1 END) "
-                                       "FROM %2 WHERE SIT_REG = 'E' AND SPS < 799")
-                            .arg(v, QString::fromLatin1(t)),
-                        {dia, dia, dia});
-        }
-        c.consultar(QStringLiteral("SELECT SUM(vDESPESA) FROM FIN_DESPESA WHERE SIT_REG = 'E' AND SPS < 799"));
+    valores.push_back(t(meio));
+    std::string marcas;
+    for (const auto &linha : b.linhas("SELECT OPFI FROM FINZTR_OPFI WHERE OPERACAO_FINANCEIRA = ?", {t(meio)})) {
+        marcas += marcas.empty() ? "?" : ",?";
+        valores.push_back(linha.at(0));
     }
+    return "CASE WHEN COALESCE(MEIO, '') <> '' THEN MEIO = ? ELSE "
+        + (marcas.empty() ? std::string("FALSE") : "OPFI IN (" + marcas + ")") + " END";
+}
+
+std::string gruposBrutos(const char *titulo, const char *lancamento, const char *cabecalho, const char *valor,
+                         int cobranca, const std::vector<std::string> &meios)
+{
+    std::string sql = "SELECT EA, D, SUM(V) AS V";
+    for (size_t i = 0; i < meios.size(); ++i)
+        sql += ", SUM(CASE WHEN " + meios[i] + " THEN V END) AS M" + std::to_string(i);
+    return sql + " FROM (SELECT A1.DT_VCTO AS D, A1." + valor + " AS V, IFNULL(A1.SPS <> " + std::to_string(cobranca)
+        + ", A1.SIT_TITULO = 'A') AS EA, A1.OPERACAO_FINANCEIRA AS MEIO, A1.OPFI FROM " + titulo
+        + " A1 WHERE A1.SIT_REG = 'E' AND (A1." + lancamento + " IS NULL OR A1." + lancamento + " NOT IN (SELECT "
+        + lancamento + " FROM " + cabecalho + " WHERE SIT_REG = 'X')) AND (A1.SPS < 799 OR (A1.SPS IS NULL AND "
+        "A1.SIT_TITULO IN ('A', 'P')))) T GROUP BY EA, D";
+}
+
+void posicaoBruta(benchmark::State &state)
+{
+    teste::BancoTeste &banco = teste::BancoTeste::atual();
+    static EscritaBruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    const std::string dia = data(kDia).toStdString();
+    const ContandoLaco contagem(state, "posicaoBruta", 1, "ano");
+    for (auto _ : state) {
+        EscritaBruta::Valores cheque, acerto;
+        const std::string porCheque = condicaoMeio(b, "CHEQUE", cheque);
+        const std::string porAcerto = condicaoMeio(b, "ACERTO", acerto);
+        EscritaBruta::Valores receber = cheque;
+        receber.insert(receber.end(), acerto.begin(), acerto.end());
+        if (b.lerTudo(gruposBrutos("fin_receita_fatura", "NR_RECEITA", "fin_receita", "vFATURA", 798,
+                                   {porCheque, porAcerto}),
+                      receber)
+            <= 0)
+            state.SkipWithError("no invoice group read");
+        b.lerTudo(gruposBrutos("fin_despesa_duplicata", "NR_DESPESA", "fin_despesa", "vDUPLICATA", 733, {porAcerto}),
+                  acerto);
+        b.lerTudo("SELECT SUM(vSAQUE) FROM FIN_CHQ_TALAOCHEQUE WHERE SIT_REG = 'E' AND SIT_CHQ = 'A' AND DT_VCTO "
+                  "BETWEEN ? AND ?",
+                  {t("2024-01-01"), t("2024-12-31")});
+        b.lerTudo("SELECT C.cCTA, C.NOME_CONTA, C.IDtCTA, C.SPS, T.TIPO_CONTA, B.vLIMITE, "
+                  "(SELECT SUM(COALESCE(M.vDEPO, 0) - COALESCE(M.vSAQUE, 0)) FROM FIN_CONTA_MOVE M "
+                  "WHERE M.cCTA = C.cCTA AND M.SIT_REG <> 'X' AND M.DT_MOVE <= ?) AS SALDO "
+                  "FROM FIN_CONTA C LEFT JOIN FIN_CONTA_IDTIPO T ON T.IDtCTA = C.IDtCTA "
+                  "LEFT JOIN FIN_CONTA_CTACC_BANCARIA B ON B.cCTA = C.cCTA AND B.SIT_REG = 'E' "
+                  "WHERE C.SIT_REG = 'E' AND C.IDtCTA IN (1, 2, 3, 4) ORDER BY C.IDtCTA = 4, C.NOME_CONTA, C.cCTA",
+                  {dia});
+        b.lerTudo("SELECT S.NOME_COFRE, S.SALDO_ATUAL FROM FIN_CTACXACTRAL_SALDO S "
+                  "JOIN FIN_CTACXACTRAL_CADCOFRE K ON K.NOME_Cofre = S.NOME_COFRE WHERE K.SIT_REG = 'E' "
+                  "ORDER BY S.NOME_COFRE");
+        b.lerTudo("SELECT SUM(R.vFATURA) FROM FIN_RECEITA_RELFAT R WHERE R.SIT_REG = 'E' AND R.NR_RECEITA IS NULL");
+        b.lerTudo("SELECT SUM(CASE WHEN T.SPS IS NOT NULL AND T.NB > 0 THEN T.VA ELSE T.vDESPESA END) "
+                  "FROM (SELECT A.NR_DESPESA AS NUMERO, A.DT_VCTO AS D, A.IDtRS, A.cRS, A.RAZAO_SOCIAL, A.SPS, "
+                  "A.SIT_DUPLI, A.vDESPESA, B.NB, B.NA, B.VA FROM fin_despesa A LEFT JOIN "
+                  "(SELECT B.NR_DESPESA, COUNT(*) AS NB, SUM((B.SPS < 799 OR (B.SPS IS NULL AND B.SIT_TITULO IN "
+                  "('A', 'P')))) AS NA, SUM(CASE WHEN (B.SPS < 799 OR (B.SPS IS NULL AND B.SIT_TITULO IN ('A', 'P'))) "
+                  "THEN B.vDUPLICATA END) AS VA FROM fin_despesa_duplicata B WHERE B.SIT_REG = 'E' GROUP BY "
+                  "B.NR_DESPESA) B ON B.NR_DESPESA = A.NR_DESPESA WHERE A.SIT_REG = 'E') T "
+                  "WHERE CASE WHEN T.SPS IS NULL THEN T.SIT_DUPLI = 'E' WHEN T.NB > 0 THEN T.NA > 0 ELSE T.SPS < 799 END");
+        b.desfazer();
+    }
+    if (!b.ok)
+        state.SkipWithError("a raw statement failed");
 }
 
 } // namespace
 
 BENCHMARK(figurasDoAno)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(agregadosBrutos)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(posicaoBruta)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 int main(int argc, char **argv)
 {
@@ -193,7 +232,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.razao("figurasDoAno", "agregadosBrutos");
+    reporter.razao("figurasDoAno", "posicaoBruta");
     ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;

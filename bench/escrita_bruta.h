@@ -89,6 +89,13 @@ public:
             ok = false;
     }
 
+    // Ends a transaction that only read, as a unit that read alone ends it.
+    void desfazer()
+    {
+        if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK)))
+            ok = false;
+    }
+
 private:
     // A statement and the columns of its rows, bound once (lerTudo).
     struct Preparada {

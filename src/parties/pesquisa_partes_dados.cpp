@@ -128,59 +128,69 @@ db::Consulta montarPesquisa(const FiltroPartes &f)
 ResultadoPartes pesquisarPartes(db::Conexao &c, const FiltroPartes &filtro)
 {
     ResultadoPartes r;
-    db::Resultado resultado = c.consultar(montarPesquisa(filtro));
-    // Each column found once for the whole result, not by name in every row.
-    const ui::formato::Indices ix(resultado);
-    const int iCrs = ix(u"CRS"), iTipo = ix(u"IDtRS"), iCadastro = ix(u"IDcRS"), iSps = ix(u"SPS"),
-              iRazao = ix(u"RAZAO_SOCIAL"), iFilial = ix(u"NOME_FILIAL"), iFantasia = ix(u"FANTASIA"),
-              iNomeCadastro = ix(u"CADASTRO"), iTipoRs = ix(u"TIPO_RS"), iTelefone = ix(u"TELEFONE"), iDdd = ix(u"DDD"),
-              iContato = ix(u"CONTATO_PRINCIPAL"), iCidade = ix(u"CIDADE"), iBairro = ix(u"BAIRRO"),
-              iEstado = ix(u"ESTADO"), iUf = ix(u"UF"), iClasse = ix(u"CLASSE"), iCnpj = ix(u"CNPJ"), iIe = ix(u"IE"),
-              iCpf = ix(u"CPF"), iRg = ix(u"RG"), iStatus = ix(u"STATUS"), iCelular = ix(u"CELULAR"),
-              iPartSoc = ix(u"PartSoc"), iEspecie = ix(u"ESPECIE_RS");
-    // The rows are ours alone: their texts move into the parties, not copied one
-    // by one and then dropped with the result.
-    std::vector<db::Linha> linhas = std::move(resultado).tomarLinhas();
-    r.partes.reserve(linhas.size());
-    for (db::Linha &l : linhas) {
+    const auto exigir = [](int i) {
+        if (i < 0)
+            throw db::ErroBanco(QStringLiteral("coluna inexistente no resultado da pesquisa de partes"));
+        return i;
+    };
+    // Each column found once for the whole result, at its first row, not by name
+    // in every row.
+    struct Colunas {
+        int crs, tipo, cadastro, sps, razao, filial, fantasia, nomeCadastro, tipoRs, telefone, ddd, contato, cidade,
+            bairro, estado, uf, classe, cnpj, ie, cpf, rg, status, celular, partSoc, especie;
+    };
+    std::optional<Colunas> ix;
+    if (filtro.limite > 0)
+        r.partes.reserve(static_cast<size_t>(filtro.limite));
+    // Each row becomes a party as it is fetched: its texts move into the party,
+    // with no list of rows kept meanwhile.
+    c.lerLinhas(montarPesquisa(filtro), [&](db::Linha &l) {
+        if (r.haMais)
+            return;
         if (filtro.limite > 0 && static_cast<int>(r.partes.size()) == filtro.limite) {
             r.haMais = true;
-            break;
+            return;
         }
-        const auto exigir = [](int i) {
-            if (i < 0)
-                throw db::ErroBanco(QStringLiteral("coluna inexistente no resultado da pesquisa de partes"));
-            return i;
-        };
-        const auto tomar = [&](int i) { return l.tomar(exigir(i)); };
+        if (!ix) {
+            const ui::formato::Indices i(l.colunas());
+            ix = Colunas{exigir(i(u"CRS")),          exigir(i(u"IDtRS")),    exigir(i(u"IDcRS")),
+                         exigir(i(u"SPS")),          exigir(i(u"RAZAO_SOCIAL")), exigir(i(u"NOME_FILIAL")),
+                         exigir(i(u"FANTASIA")),     exigir(i(u"CADASTRO")), exigir(i(u"TIPO_RS")),
+                         exigir(i(u"TELEFONE")),     exigir(i(u"DDD")),      exigir(i(u"CONTATO_PRINCIPAL")),
+                         exigir(i(u"CIDADE")),       exigir(i(u"BAIRRO")),   exigir(i(u"ESTADO")),
+                         exigir(i(u"UF")),           exigir(i(u"CLASSE")),   exigir(i(u"CNPJ")),
+                         exigir(i(u"IE")),           exigir(i(u"CPF")),      exigir(i(u"RG")),
+                         exigir(i(u"STATUS")),       exigir(i(u"CELULAR")),  exigir(i(u"PartSoc")),
+                         exigir(i(u"ESPECIE_RS"))};
+        }
         ParteEncontrada &p = r.partes.emplace_back();
-        const db::Campo &crs = l.campo(exigir(iCrs));
+        const db::Campo &crs = l.campo(ix->crs);
         p.CRS = crs ? static_cast<qint32>(QStringView(*crs).trimmed().toLongLong()) : 0;
-        p.IDtRS = tomar(iTipo);
-        p.IDcRS = tomar(iCadastro);
-        p.SPS = tomar(iSps);
-        p.razaoSocial = tomar(iRazao);
-        p.nomeFilial = tomar(iFilial);
-        p.fantasia = tomar(iFantasia);
-        p.cadastro = tomar(iNomeCadastro);
-        p.tipoRS = tomar(iTipoRs);
-        p.telefone = tomar(iTelefone);
-        p.ddd = tomar(iDdd);
-        p.contato = tomar(iContato);
-        p.cidade = tomar(iCidade);
-        p.bairro = tomar(iBairro);
-        p.estado = tomar(iEstado);
-        p.uf = tomar(iUf);
-        p.classe = tomar(iClasse);
-        p.cnpj = tomar(iCnpj);
-        p.ie = tomar(iIe);
-        p.cpf = tomar(iCpf);
-        p.rg = tomar(iRg);
-        p.status = tomar(iStatus);
-        p.celular = tomar(iCelular);
-        p.partSoc = tomar(iPartSoc);
-        p.especie = tomar(iEspecie);
-    }
+        p.IDtRS = l.tomar(ix->tipo);
+        p.IDcRS = l.tomar(ix->cadastro);
+        p.SPS = l.tomar(ix->sps);
+        p.razaoSocial = l.tomar(ix->razao);
+        p.nomeFilial = l.tomar(ix->filial);
+        p.fantasia = l.tomar(ix->fantasia);
+        p.cadastro = l.tomar(ix->nomeCadastro);
+        p.tipoRS = l.tomar(ix->tipoRs);
+        p.telefone = l.tomar(ix->telefone);
+        p.ddd = l.tomar(ix->ddd);
+        p.contato = l.tomar(ix->contato);
+        p.cidade = l.tomar(ix->cidade);
+        p.bairro = l.tomar(ix->bairro);
+        p.estado = l.tomar(ix->estado);
+        p.uf = l.tomar(ix->uf);
+        p.classe = l.tomar(ix->classe);
+        p.cnpj = l.tomar(ix->cnpj);
+        p.ie = l.tomar(ix->ie);
+        p.cpf = l.tomar(ix->cpf);
+        p.rg = l.tomar(ix->rg);
+        p.status = l.tomar(ix->status);
+        p.celular = l.tomar(ix->celular);
+        p.partSoc = l.tomar(ix->partSoc);
+        p.especie = l.tomar(ix->especie);
+    });
     return r;
 }
 

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <memory>
+#include <utility>
 
 namespace arv::db::detalhe {
 
@@ -72,13 +74,18 @@ QString lerInteiro(SQLHSTMT h, SQLUSMALLINT coluna, const std::function<void(sho
 
 } // namespace
 
-Resultado buscarLinhas(void *comando, const std::function<void(short)> &verificar, FormaResultado *forma)
+namespace {
+
+// The rows of an executed statement, each row's fields written into the vector
+// the destination hands out for it (as many as the columns), which is told when
+// the row is whole.
+template <typename Destino>
+void percorrer(SQLHSTMT h, const std::function<void(short)> &verificar, FormaResultado *forma, Destino &destino)
 {
-    const auto h = static_cast<SQLHSTMT>(comando);
     SQLSMALLINT ncol = 0;
     verificar(SQLNumResultCols(h, &ncol));
     if (ncol <= 0)
-        return {};
+        return;
     const auto n = static_cast<size_t>(ncol);
     FormaResultado lida;
     FormaResultado &f = forma ? *forma : lida;
@@ -107,8 +114,12 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
         bytesLinha += static_cast<size_t>(l) + sizeof(SQLLEN);
     SQLULEN porBusca = longa ? 1 : std::clamp<SQLULEN>(kBytesPorBusca / bytesLinha, 1, kLinhasPorBuscaMaximo);
     // The driver keeps the whole result and counts it; a count it does not know
-    // (or gets wrong) only changes how many fetches read it.
-    if (SQLLEN total = 0; porBusca > 1 && SQL_SUCCEEDED(SQLRowCount(h, &total)) && total > 0)
+    // (or gets wrong) only changes how many fetches read it, and how often the
+    // rows' list grows.
+    SQLLEN total = 0;
+    if (!SQL_SUCCEEDED(SQLRowCount(h, &total)) || total < 0)
+        total = 0;
+    if (porBusca > 1 && total > 0)
         porBusca = std::min(porBusca, static_cast<SQLULEN>(total));
 
     const Restaurar restaurar(h);
@@ -120,9 +131,41 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
         deslocamentos[i] = tamanhoLinha;
         tamanhoLinha += sizeof(SQLLEN) + (static_cast<size_t>(larguras[i]) + 7) / 8 * 8;
     }
-    // Written by the driver before it is read: not cleared first.
-    const auto buffer = std::make_unique_for_overwrite<SQLLEN[]>(tamanhoLinha / sizeof(SQLLEN) * porBusca);
-    char *const base = reinterpret_cast<char *>(buffer.get());
+    // Written by the driver before it is read: not cleared first. One buffer per
+    // thread, kept from one result to the next: a new one for every list made the
+    // allocator gather every small block freed since (a large request does). A
+    // read made while the rows of another are handed (a reader that looks
+    // something up per row) takes a buffer of its own.
+    thread_local std::unique_ptr<SQLLEN[]> guardado;
+    thread_local size_t capacidade = 0;
+    thread_local bool emUso = false;
+    const size_t preciso = tamanhoLinha / sizeof(SQLLEN) * porBusca;
+    std::unique_ptr<SQLLEN[]> proprio;
+    SQLLEN *buffer = nullptr;
+    if (emUso) {
+        proprio = std::make_unique_for_overwrite<SQLLEN[]>(preciso);
+        buffer = proprio.get();
+    } else {
+        if (preciso > capacidade) {
+            guardado.reset();
+            guardado = std::make_unique_for_overwrite<SQLLEN[]>(preciso);
+            capacidade = preciso;
+        }
+        buffer = guardado.get();
+    }
+    struct Uso {
+        explicit Uso(bool tomar) : tomado(tomar && !std::exchange(emUso, true)) {}
+        ~Uso()
+        {
+            if (tomado)
+                emUso = false;
+        }
+        Uso(const Uso &) = delete;
+        Uso &operator=(const Uso &) = delete;
+        const bool tomado;
+    };
+    const Uso uso(!proprio);
+    char *const base = reinterpret_cast<char *>(buffer);
     for (SQLUSMALLINT c = 1; c <= n; ++c) {
         char *const celula = base + deslocamentos[c - 1];
         verificar(SQLBindCol(h, c, SQL_C_CHAR, celula + sizeof(SQLLEN), larguras[c - 1],
@@ -133,22 +176,23 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
     verificar(SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(porBusca), 0));
     verificar(SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &lidas, 0));
 
-    const std::shared_ptr<const Colunas> colunas = f.colunas;
-    std::vector<Linha> linhas;
+    destino.comecar(f.colunas, n, total);
     // A list repeats many of its values row after row (a status, a type, a date):
     // a value whose bytes are the ones of the same column a row above shares that
-    // row's text instead of making its own. The bytes are kept while the text
-    // above stands for them; a value of its own moves into its row uncopied.
+    // row's text instead of making its own. The bytes and the text are kept while
+    // the text stands for them.
     std::vector<std::string> acimaBytes(n);
+    std::vector<Campo> acima(n);
     std::vector<char> acimaVale(n, 0);
-    const auto texto = [&](size_t c, const char *bytes, SQLLEN tam) -> Campo {
+    const auto texto = [&](size_t c, const char *bytes, SQLLEN tam) -> const Campo & {
         std::string &b = acimaBytes[c];
         const auto t = static_cast<size_t>(tam);
         if (acimaVale[c] && b.size() == t && std::memcmp(b.data(), bytes, t) == 0)
-            return linhas.back().campo(static_cast<int>(c));
+            return acima[c];
         b.assign(bytes, t);
         acimaVale[c] = 1;
-        return QString::fromUtf8(bytes, tam);
+        acima[c] = QString::fromUtf8(bytes, tam);
+        return acima[c];
     };
     for (;;) {
         const SQLRETURN r = SQLFetch(h);
@@ -156,31 +200,88 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
             break;
         verificar(r);
         for (SQLULEN l = 0; l < lidas; ++l) {
-            std::vector<Campo> campos;
-            campos.reserve(n);
+            std::vector<Campo> &campos = destino.campos();
             for (size_t c = 0; c < n; ++c) {
                 const char *const celula = base + l * tamanhoLinha + deslocamentos[c];
                 SQLLEN tam;
                 std::memcpy(&tam, celula, sizeof tam);
                 if (tam != SQL_NULL_DATA && tam != SQL_NO_TOTAL && tam < larguras[c]) {
-                    campos.push_back(texto(c, celula + sizeof(SQLLEN), tam));
+                    campos[c] = texto(c, celula + sizeof(SQLLEN), tam);
                     continue;
                 }
                 acimaVale[c] = 0;
                 if (tam == SQL_NULL_DATA)
-                    campos.emplace_back();
+                    campos[c].reset();
                 else if (porBusca == 1)
-                    campos.emplace_back(lerInteiro(h, static_cast<SQLUSMALLINT>(c + 1), verificar));
+                    campos[c] = lerInteiro(h, static_cast<SQLUSMALLINT>(c + 1), verificar);
                 else
                     throw ErroBanco(QStringLiteral("o driver devolveu na coluna %1 um valor maior que o declarado")
                                         .arg(c + 1));
             }
-            linhas.emplace_back(colunas, std::move(campos));
+            destino.pronta();
         }
     }
     while (SQL_SUCCEEDED(SQLMoreResults(h))) {
     }
-    return Resultado(colunas, std::move(linhas));
+}
+
+// Every row kept, in a result.
+struct Coleta {
+    void comecar(const std::shared_ptr<const Colunas> &c, size_t n, SQLLEN total)
+    {
+        colunas = c;
+        tamanho = n;
+        linhas.reserve(static_cast<size_t>(std::min<SQLLEN>(total, 1 << 20)));
+    }
+    std::vector<Campo> &campos()
+    {
+        atual.assign(tamanho, Campo());
+        return atual;
+    }
+    void pronta() { linhas.emplace_back(colunas, std::move(atual)); }
+
+    std::shared_ptr<const Colunas> colunas;
+    size_t tamanho = 0;
+    std::vector<Campo> atual;
+    std::vector<Linha> linhas;
+};
+
+} // namespace
+
+// Fills one row again and again for a reader that takes each as it comes.
+struct MontagemLinha {
+    void comecar(const std::shared_ptr<const Colunas> &c, size_t n, SQLLEN)
+    {
+        linha.emplace(c, std::vector<Campo>(n));
+    }
+    std::vector<Campo> &campos() { return linha->campos_; }
+    void pronta()
+    {
+        ++entregues;
+        (*cada)(*linha);
+    }
+
+    const std::function<void(Linha &)> *cada = nullptr;
+    std::optional<Linha> linha;
+    int entregues = 0;
+};
+
+Resultado buscarLinhas(void *comando, const std::function<void(short)> &verificar, FormaResultado *forma)
+{
+    Coleta coleta;
+    percorrer(static_cast<SQLHSTMT>(comando), verificar, forma, coleta);
+    if (!coleta.colunas)
+        return {};
+    return Resultado(coleta.colunas, std::move(coleta.linhas));
+}
+
+int buscarLinhas(void *comando, const std::function<void(short)> &verificar, FormaResultado *forma,
+                 const std::function<void(Linha &)> &cada)
+{
+    MontagemLinha montagem;
+    montagem.cada = &cada;
+    percorrer(static_cast<SQLHSTMT>(comando), verificar, forma, montagem);
+    return montagem.entregues;
 }
 
 } // namespace arv::db::detalhe

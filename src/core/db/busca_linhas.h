@@ -27,5 +27,10 @@ struct FormaResultado {
     bool longa = false;         // a column may hold more than the largest buffer
 };
 Resultado buscarLinhas(void *comando, const std::function<void(short)> &verificar, FormaResultado *forma = nullptr);
+// The same rows handed to `cada` one at a time as they are fetched, none kept:
+// the row is one object filled again for each, whose fields `cada` may take.
+// Returns the rows handed.
+int buscarLinhas(void *comando, const std::function<void(short)> &verificar, FormaResultado *forma,
+                 const std::function<void(Linha &)> &cada);
 
 } // namespace arv::db::detalhe

@@ -142,6 +142,12 @@ std::vector<qint64> Comando::lerNumeros()
     return numeros;
 }
 
+int Comando::lerCada(const std::function<void(Linha &)> &cada)
+{
+    return buscarLinhas(h_, [this](short r) { verificar(r); }, !proprio_ && vinculos_ ? &vinculos_->resultado() : nullptr,
+                        cada);
+}
+
 void Comando::exigirTextoValido(const QString &t, size_t parametro)
 {
     if (const std::optional<qsizetype> pos = texto::posicaoInvalida(t))

@@ -379,6 +379,43 @@ Resultado Conexao::consultar(const QString &sql, const Parametros &valores)
     return c.ler();
 }
 
+int Conexao::lerLinhas(const QString &sql, const Parametros &valores, const std::function<void(Linha &)> &cada)
+{
+    if (LeiturasAntecipadas *antecipadas = LeiturasAntecipadas::atuais();
+        antecipadas && ligacao_ && !ligacao_->transacao)
+        if (std::optional<Resultado> r = antecipadas->tomar(ligacao_->texto, sql, valores)) {
+            std::vector<Linha> linhas = std::move(*r).tomarLinhas();
+            for (Linha &linha : linhas)
+                cada(linha);
+            return static_cast<int>(linhas.size());
+        }
+    Ligacao &l = ligacao(sql);
+    const bool recemTomada = std::exchange(l.recemTomada, false);
+    std::optional<ErroBanco> perdida;
+    int entregues = 0;
+    try {
+        Comando c(l, sql);
+        c.rodar(valores);
+        return c.lerCada([&](Linha &linha) {
+            ++entregues;
+            cada(linha);
+        });
+    } catch (const ErroBanco &e) {
+        // A kept link found dead before any row was handed runs the read once
+        // more, as consultar() does; rows handed are never handed again.
+        if (!recemTomada || !l.quebrada || l.transacao || entregues > 0)
+            throw;
+        perdida = e;
+    }
+    auto nova = ligar(l.texto);
+    if (!nova)
+        throw *perdida;
+    ligacao_ = std::move(nova);
+    Comando c(*ligacao_, sql);
+    c.rodar(valores);
+    return c.lerCada(cada);
+}
+
 std::optional<QString> Conexao::valor(const QString &sql, const Parametros &valores)
 {
     const Resultado r = consultar(sql, valores);

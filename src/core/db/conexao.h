@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -111,6 +112,16 @@ public:
     // Runs a read and fetches its whole result.
     Resultado consultar(const QString &sql, const Parametros &valores = {});
     Resultado consultar(const Consulta &c) { return consultar(c.sql(), c.parametros()); }
+
+    // Runs a read and hands its rows to `cada` one at a time as they are fetched,
+    // none kept: the row is one object filled again for each, whose fields `cada`
+    // may take (Linha::tomar). For a reader that turns every row into a value of
+    // its own. Returns the rows handed.
+    int lerLinhas(const QString &sql, const Parametros &valores, const std::function<void(Linha &)> &cada);
+    int lerLinhas(const Consulta &c, const std::function<void(Linha &)> &cada)
+    {
+        return lerLinhas(c.sql(), c.parametros(), cada);
+    }
 
     // First column of the first row; nullopt when there is no row or it is NULL.
     std::optional<QString> valor(const QString &sql, const Parametros &valores = {});

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QHash>
 
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
+
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -28,8 +32,34 @@ QString aparar(const QString &s) // trims blanks only, as the settings format do
 
 enum class Chave { Senha, Usuario, Banco, Servidor, Porta, TempoLeitura, TempoEscrita };
 
+// What one look at a file tells of it: whether it is a file, its size and its
+// time of change. The time is only compared, never shown: it stays in the
+// system's own count, for a local QDateTime costs the time zone's rules at every
+// connection opened.
+struct Marca {
+    bool arquivo = false;
+    qint64 tamanho = -1;
+    qint64 modificado = 0;
+};
+
+Marca marcaDoArquivo(const QString &caminho)
+{
+#ifdef Q_OS_LINUX
+    struct stat st;
+    if (::stat(QFile::encodeName(caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return {true, static_cast<qint64>(st.st_size),
+            static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + static_cast<qint64>(st.st_mtim.tv_nsec)};
+#else
+    const QFileInfo info(caminho);
+    if (!info.isFile())
+        return {};
+    return {true, info.size(), info.lastModified().toMSecsSinceEpoch()};
+#endif
+}
+
 struct Cache {
-    QDateTime modificado;
+    qint64 modificado = 0;
     qint64 tamanho = -1;
     EstadoIni lido; // the file's settings, from nothing but the file; the password unscrambled once per change
     QString erro;   // why the file is refused; empty when it is not
@@ -310,19 +340,22 @@ std::optional<EstadoIni> lerConfiguracao(const QString &caminho, QString *erro)
             *erro = motivo;
         return std::nullopt;
     };
-    const QFileInfo info(caminho);
-    if (!info.isFile())
+    const Marca marca = marcaDoArquivo(caminho);
+    if (!marca.arquivo) {
+        const QFileInfo info(caminho);
         return recusar(QStringLiteral("%1 não foi encontrado na pasta de instalação (%2)")
                            .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
+    }
     std::lock_guard trava(travaCache());
     Cache &c = cacheArquivos()[caminho];
-    if (c.tamanho != info.size() || c.modificado != info.lastModified()) {
+    if (c.tamanho != marca.tamanho || c.modificado != marca.modificado) {
         if (!analisar(caminho, c)) {
             cacheArquivos().remove(caminho);
-            return recusar(QStringLiteral("%1 não pode ser lido (sem permissão de leitura?)").arg(info.fileName()));
+            return recusar(
+                QStringLiteral("%1 não pode ser lido (sem permissão de leitura?)").arg(QFileInfo(caminho).fileName()));
         }
-        c.tamanho = info.size();
-        c.modificado = info.lastModified();
+        c.tamanho = marca.tamanho;
+        c.modificado = marca.modificado;
     }
     if (!c.erro.isEmpty())
         return recusar(c.erro);

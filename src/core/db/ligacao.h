@@ -16,6 +16,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <functional>
 #include <vector>
 
 namespace arv::db::detalhe {
@@ -102,6 +103,8 @@ public:
     // The first column of every row as a number (0 for NULL): the keys an
     // insert hands back, read without the text and the rows of ler().
     std::vector<qint64> lerNumeros();
+    // The rows handed one at a time (buscarLinhas); returns how many.
+    int lerCada(const std::function<void(Linha &)> &cada);
 
 private:
     // The driver cannot carry a lone half of a surrogate pair (it fails deep in its

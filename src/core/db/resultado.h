@@ -15,6 +15,10 @@ namespace arv::db {
 
 using Campo = std::optional<QString>;
 
+namespace detalhe {
+struct MontagemLinha;
+}
+
 // The column names of one result, looked up without regard to letter case as
 // the server does.
 class Colunas {
@@ -61,8 +65,10 @@ public:
     std::optional<texto::Taxa> taxa(QStringView nome) const;         // DECIMAL(15,4)
     bool tem(QStringView nome) const { return colunas_->indice(nome) >= 0; }
     int tamanho() const { return static_cast<int>(campos_.size()); }
+    const Colunas &colunas() const { return *colunas_; }
 
 private:
+    friend struct detalhe::MontagemLinha;
     std::shared_ptr<const Colunas> colunas_;
     std::vector<Campo> campos_;
 };

@@ -368,7 +368,9 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const 
     // token's answer, together. A connection whose open failed broke when it tried
     // its new link: that try was the first of the wait.
     QElapsedTimer desdeAQueda = detalhe::desdeATentativa(c);
-    const qint64 espera = esperaReligarMs(c);
+    // Worked out from the link's settings only when a link breaks: a new link
+    // keeps the same text.
+    const auto espera = [&c] { return static_cast<qint64>(esperaReligarMs(c)); };
     // A save found stored by its token wrote what its runs write: counted as one.
     bool escreveu = true;
     for (int tentativa = 1;; ++tentativa) {
@@ -405,7 +407,7 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const 
                 // again whole on a new one. None in time: nothing is stored.
                 if (!desdeAQueda.isValid())
                     desdeAQueda.start();
-                if (++religadas > kTentativasReligar || !religarComEspera(c, desdeAQueda, espera))
+                if (++religadas > kTentativasReligar || !religarComEspera(c, desdeAQueda, espera()))
                     throw GravacaoNaoFeita(e);
                 continue;
             }
@@ -414,7 +416,7 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const 
                     desdeAQueda.start();
                 if (++religadas > kTentativasReligar)
                     throw DesfechoDesconhecido(e);
-                const std::optional<bool> gravada = conferirGravacao(c, ficha, desdeAQueda, espera);
+                const std::optional<bool> gravada = conferirGravacao(c, ficha, desdeAQueda, espera());
                 if (!gravada)
                     throw DesfechoDesconhecido(e);
                 if (*gravada) {
@@ -461,20 +463,11 @@ int gravacoesConfirmadasNaLinha()
 int esperaReligarMs(const Conexao &c)
 {
     // The read timeout the link was opened with: the settings' own, or the default.
-    // Every save asks it of the same few texts: each thread keeps its answers.
-    thread_local QHash<QString, int> vistas;
-    const QString &texto = detalhe::textoDaLigacao(c);
-    if (const auto it = vistas.constFind(texto); it != vistas.cend())
-        return *it;
     static const QRegularExpression leitura(QStringLiteral(";READ_TIMEOUT=(\\d+)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = leitura.match(texto);
+    const QRegularExpressionMatch m = leitura.match(detalhe::textoDaLigacao(c));
     const qint64 segundos = m.hasMatch() ? m.captured(1).toLongLong() : kTempoLeitura;
-    const int espera = int(qBound(qint64(kEsperaReligarMinimaMs), segundos * 1000, qint64(kEsperaReligarMaximaMs)));
-    if (vistas.size() >= 64)
-        vistas.clear();
-    vistas.insert(texto, espera);
-    return espera;
+    return int(qBound(qint64(kEsperaReligarMinimaMs), segundos * 1000, qint64(kEsperaReligarMaximaMs)));
 }
 
 void detalhe::executarComFicha(Conexao &c, const QString &ficha, const std::function<void(Conexao &)> &trabalho)

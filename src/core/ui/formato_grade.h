@@ -38,6 +38,7 @@ QString taxa3(texto::Taxa taxa);
 class Indices {
 public:
     explicit Indices(const db::Resultado &r) : nomes_(r.colunas()) {}
+    explicit Indices(const db::Colunas &c) : nomes_(c.nomes()) {}
     int operator()(QStringView nome) const; // -1 when absent
 private:
     QStringList nomes_;

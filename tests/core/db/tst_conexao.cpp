@@ -16,6 +16,7 @@
 #include <atomic>
 #include <latch>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -609,8 +610,13 @@ private Q_SLOTS:
     void valoresRepetidosEntreLinhas_data()
     {
         QTest::addColumn<bool>("comLongo");
-        QTest::newRow("several rows to a fetch") << false;
-        QTest::newRow("one row to a fetch") << true;
+        QTest::addColumn<bool>("linhaALinha");
+        QTest::newRow("several rows to a fetch") << false << false;
+        QTest::newRow("one row to a fetch") << true << false;
+        // Each row handed as it is fetched, its fields taken: the value the next
+        // row shares is still its own.
+        QTest::newRow("several rows to a fetch, one at a time") << false << true;
+        QTest::newRow("one row to a fetch, one at a time") << true << true;
     }
 
     void valoresRepetidosEntreLinhas()
@@ -619,26 +625,75 @@ private Q_SLOTS:
         // value equal to the one above shares its text, and one after a NULL or an
         // empty text reads as itself.
         QFETCH(bool, comLongo);
+        QFETCH(bool, linhaALinha);
         Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         c.executar(QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE t_repetidos (ID INT PRIMARY KEY, V VARCHAR(10), "
                                   "MEDIO VARCHAR(1000), LONGO LONGTEXT)"));
         c.executar(QStringLiteral("INSERT INTO t_repetidos (ID, V, MEDIO, LONGO) SELECT seq, "
                                   "CASE (seq DIV 3) MOD 4 WHEN 0 THEN 'A' WHEN 2 THEN 'A' WHEN 3 THEN '' END, "
                                   "REPEAT('m', seq MOD 7), 'x' FROM seq_1_to_400"));
-        const Resultado r = c.consultar(comLongo ? QStringLiteral("SELECT ID, V, LONGO FROM t_repetidos ORDER BY ID")
-                                                 : QStringLiteral("SELECT ID, V, MEDIO FROM t_repetidos ORDER BY ID"));
-        QCOMPARE(r.linhas(), 400);
-        for (const Linha &l : r) {
-            const qint64 id = l.inteiro(u"ID");
+        const QString sql = comLongo ? QStringLiteral("SELECT ID, V, LONGO FROM t_repetidos ORDER BY ID")
+                                     : QStringLiteral("SELECT ID, V, MEDIO FROM t_repetidos ORDER BY ID");
+        // The rows as read, the fields of a row handed alone taken out of it.
+        std::vector<std::tuple<qint64, Campo, Campo>> lidas;
+        if (linhaALinha) {
+            QCOMPARE(c.lerLinhas(sql, {},
+                                 [&](Linha &l) {
+                                     lidas.emplace_back(l.inteiro(u"ID"), l.tomar(1), l.tomar(2));
+                                     QVERIFY(l.nulo(u"V"));
+                                 }),
+                     400);
+        } else {
+            for (const Linha &l : c.consultar(sql))
+                lidas.emplace_back(l.inteiro(u"ID"), l.campo(1), l.campo(2));
+        }
+        QCOMPARE(lidas.size(), size_t(400));
+        qint64 anterior = 0;
+        for (const auto &[id, v, outro] : lidas) {
+            QCOMPARE(id, anterior + 1);
+            anterior = id;
             const qint64 tipo = (id / 3) % 4;
             const std::optional<QString> esperado = tipo == 1 ? std::nullopt
                                                     : tipo == 3 ? std::optional<QString>(QString())
                                                                 : std::optional<QString>(QStringLiteral("A"));
-            QCOMPARE(l.campo(u"V"), esperado);
-            if (!comLongo)
-                QCOMPARE(l.texto(u"MEDIO"), QString(id % 7, u'm'));
+            QCOMPARE(v, esperado);
+            QCOMPARE(outro, comLongo ? std::optional<QString>(QStringLiteral("x")) : QString(id % 7, u'm'));
         }
         c.executar(QStringLiteral("DROP TEMPORARY TABLE t_repetidos"));
+    }
+
+    void leituraDentroDeOutra()
+    {
+        // A reader that reads again while the rows of a list are handed to it (on
+        // another connection of the same thread): each list keeps its own rows,
+        // whether the inner one is as wide as the outer or wider.
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        Conexao outra = c.abrirOutra();
+        c.executar(QStringLiteral("CREATE OR REPLACE TABLE t_dentro (ID INT PRIMARY KEY, T VARCHAR(20))"));
+        c.executar(QStringLiteral("INSERT INTO t_dentro SELECT seq, CONCAT('linha ', seq) FROM seq_1_to_3000"));
+        qint64 esperado = 0;
+        const int lidas = c.lerLinhas(QStringLiteral("SELECT ID, T FROM t_dentro ORDER BY ID"), {}, [&](Linha &l) {
+            ++esperado;
+            QCOMPARE(l.inteiro(u"ID"), esperado);
+            QCOMPARE(l.texto(u"T"), QStringLiteral("linha %1").arg(esperado));
+            if (esperado % 1000 == 1) {
+                qint64 dentro = 3001;
+                QCOMPARE(outra.lerLinhas(QStringLiteral("SELECT ID, T FROM t_dentro ORDER BY ID DESC"), {},
+                                         [&](Linha &d) {
+                                             --dentro;
+                                             QCOMPARE(d.texto(u"T"), QStringLiteral("linha %1").arg(dentro));
+                                         }),
+                         3000);
+            } else if (esperado == 1500) {
+                const Resultado dentro = outra.consultar(
+                    QStringLiteral("SELECT ID, CAST(T AS CHAR(300)) AS T FROM t_dentro ORDER BY ID DESC"));
+                QCOMPARE(dentro.linhas(), 3000);
+                QCOMPARE(dentro.primeira().texto(u"T"), QStringLiteral("linha 3000"));
+            }
+        });
+        c.executar(QStringLiteral("DROP TABLE t_dentro"));
+        QCOMPARE(lidas, 3000);
+        QCOMPARE(esperado, qint64(3000));
     }
 
     void erroCarregaSql()
