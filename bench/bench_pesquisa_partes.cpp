@@ -7,6 +7,7 @@
 //   scripts/db start test
 //   build/bench/bench_pesquisa_partes
 #include "banco_teste.h"
+#include "parties/pesquisa_partes.h"
 #include "parties/pesquisa_partes_dados.h"
 
 #include "core/db/conexao.h"
@@ -66,7 +67,9 @@ void pesquisaNaGrade(benchmark::State &state)
         linhas.reserve(r.partes.size());
         for (const arv::partes::ParteEncontrada &p : r.partes)
             linhas.push_back(arv::partes::celulasParte(p));
+        // As the screen shows a search: the grid emptied, its columns laid out, the rows added.
         grade.limparDados();
+        arv::partes::ajustePadrao(grade);
         grade.adicionarLinhas(linhas);
         if (grade.linhasDados() != f.limite)
             state.SkipWithError("the grid did not get the limit's rows");

@@ -22,8 +22,6 @@ namespace arv::partes {
 
 using ui::nomeado;
 
-namespace {
-
 void ajustePadrao(ui::Grade &g)
 {
     using A = ui::Grade::Alinhamento;
@@ -34,8 +32,6 @@ void ajustePadrao(ui::Grade &g)
         {u"ESTADO/UF", 2100, A::EsquerdaCentro},    {u"DOCUMENTO", 4000, A::EsquerdaCentro}};
     g.definirCabecalhos(colunas);
 }
-
-} // namespace
 
 // One search handed to the worker: the filter, the connection taken on the
 // screen's thread, and what came back.

@@ -31,6 +31,10 @@ struct ProcedimentosPesquisa {
     int opcaoComeco = -1;      // OPTCOMECA_Click
 };
 
+// The grid's default columns: code, legal name, party type, telephone, main
+// contact, city-district, state and document.
+void ajustePadrao(ui::Grade &g);
+
 // The party search of the registries and the posting screen: the search frame
 // (text, "Q.Q PARTE" / "COMEÇO" / "FIM", Enter or search while typing) over a
 // grid of the live parties of one register whose legal name matches.
