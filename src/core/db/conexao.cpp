@@ -356,15 +356,24 @@ Resultado Conexao::consultar(const QString &sql, const Parametros &valores)
         antecipadas && ligacao_ && !ligacao_->transacao)
         if (std::optional<Resultado> r = antecipadas->tomar(ligacao_->texto, sql, valores))
             return std::move(*r);
+    Resultado r;
+    lerNaLigacao(sql, valores, [&r](Comando &c) { r = c.ler(); }, [] { return true; });
+    return r;
+}
+
+void Conexao::lerNaLigacao(const QString &sql, const Parametros &valores, const std::function<void(Comando &)> &ler,
+                           const std::function<bool()> &repetivel)
+{
     Ligacao &l = ligacao(sql);
     const bool recemTomada = std::exchange(l.recemTomada, false);
     std::optional<ErroBanco> perdida;
     try {
         Comando c(l, sql);
         c.rodar(valores);
-        return c.ler();
+        ler(c);
+        return;
     } catch (const ErroBanco &e) {
-        if (!recemTomada || !l.quebrada || l.transacao)
+        if (!recemTomada || !l.quebrada || l.transacao || !repetivel())
             throw;
         perdida = e;
     }
@@ -376,7 +385,7 @@ Resultado Conexao::consultar(const QString &sql, const Parametros &valores)
     ligacao_ = std::move(nova);
     Comando c(*ligacao_, sql);
     c.rodar(valores);
-    return c.ler();
+    ler(c);
 }
 
 int Conexao::lerLinhas(const QString &sql, const Parametros &valores, const std::function<void(Linha &)> &cada)
@@ -389,31 +398,18 @@ int Conexao::lerLinhas(const QString &sql, const Parametros &valores, const std:
                 cada(linha);
             return static_cast<int>(linhas.size());
         }
-    Ligacao &l = ligacao(sql);
-    const bool recemTomada = std::exchange(l.recemTomada, false);
-    std::optional<ErroBanco> perdida;
+    // Rows handed are never handed again: only a read that handed none runs once more.
     int entregues = 0;
-    try {
-        Comando c(l, sql);
-        c.rodar(valores);
-        return c.lerCada([&](Linha &linha) {
-            ++entregues;
-            cada(linha);
-        });
-    } catch (const ErroBanco &e) {
-        // A kept link found dead before any row was handed runs the read once
-        // more, as consultar() does; rows handed are never handed again.
-        if (!recemTomada || !l.quebrada || l.transacao || entregues > 0)
-            throw;
-        perdida = e;
-    }
-    auto nova = ligar(l.texto);
-    if (!nova)
-        throw *perdida;
-    ligacao_ = std::move(nova);
-    Comando c(*ligacao_, sql);
-    c.rodar(valores);
-    return c.lerCada(cada);
+    lerNaLigacao(
+        sql, valores,
+        [&](Comando &c) {
+            c.lerCada([&](Linha &linha) {
+                ++entregues;
+                cada(linha);
+            });
+        },
+        [&entregues] { return entregues == 0; });
+    return entregues;
 }
 
 std::optional<QString> Conexao::valor(const QString &sql, const Parametros &valores)

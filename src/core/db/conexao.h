@@ -19,6 +19,7 @@ class Conexao;
 
 namespace detalhe {
 struct Ligacao;
+class Comando;
 // The connection text of a connection (empty when it has none), for the
 // transaction runner's bookkeeping per database; never shown or logged.
 const QString &textoDaLigacao(const Conexao &c);
@@ -168,6 +169,10 @@ private:
     friend bool detalhe::semEsperarPor(const Conexao &c);
     explicit Conexao(std::unique_ptr<detalhe::Ligacao> l);
     detalhe::Ligacao &ligacao(const QString &sql);
+    // Runs a read on the kept link; a kept link found dead runs it once more on a
+    // fresh one, unless `repetivel` says the read has already handed rows.
+    void lerNaLigacao(const QString &sql, const Parametros &valores,
+                      const std::function<void(detalhe::Comando &)> &ler, const std::function<bool()> &repetivel);
     void falhou(const QString &texto, const QString &mensagem, const QString &estado, int nativo);
 
     std::unique_ptr<detalhe::Ligacao> ligacao_;
