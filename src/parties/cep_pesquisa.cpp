@@ -145,7 +145,7 @@ PesquisaCep::PesquisaCep(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(t
     ui::filtros::enterExecuta(MSKCEPCST, [this] {
         tela_.guardar(proc::MSKCEPCST_KeyPress, QStringLiteral("MSKCEPCST_KeyPress"), [this] { MSKCEPCST_Enter(); });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         tela_.guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });
 }

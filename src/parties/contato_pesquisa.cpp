@@ -171,7 +171,7 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
         tela_.guardar(proc::BTPESQUISAR_Click, QStringLiteral("BTPESQUISAR_Click"), [this] { CARREGAR_GRIDCONTATO(); });
     });
-    connect(GRIDCONTATO, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDCONTATO, &arv::ui::Grade::cellClicked, this, [this] {
         tela_.guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDCONTATO_Click(); });
     });
 }

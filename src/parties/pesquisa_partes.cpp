@@ -81,7 +81,7 @@ PesquisaPartes::PesquisaPartes(QWidget *pai)
         });
     });
     connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, &PesquisaPartes::opcaoClicada);
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(proc_.escolher, "GRIDDADOS_Click", [this] { escolher(); }); });
     AJUSTAR_GRIDSELRAZAO();
 }

@@ -303,7 +303,7 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
     });
     connect(OPTTIPO_COMERCIO, &QRadioButton::clicked, this, [this] { OPTTIPO_COMERCIO_Click(); });
     connect(OPTTIPO_SERVICO, &QRadioButton::clicked, this, [this] { OPTTIPO_SERVICO_Click(); });
-    connect(GRIDESTOQUE, &QTableWidget::cellClicked, this, [this] { GRIDESTOQUE_Click(); });
+    connect(GRIDESTOQUE, &arv::ui::Grade::cellClicked, this, [this] { GRIDESTOQUE_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
     connect(BtVoltar, &QPushButton::clicked, this,
             [this] { guardar(proc::BTVOLTAR_Click, QStringLiteral("BTVOLTAR_Click"), [this] { BTSAIR_Click(); }); });
@@ -556,10 +556,8 @@ void SIS_FRMACESSO_CSTPRODUTO::COLORIRGRID_PESQUISA()
     const TipoConsulta *tipo = tipoConsulta(CMBCSTESTOQUE->currentText());
     if (!tipo || !tipo->cor)
         return;
-    for (int l = 0; l < GRIDESTOQUE->rowCount(); ++l)
-        for (int c = 0; c < GRIDESTOQUE->columnCount(); ++c)
-            if (QTableWidgetItem *item = GRIDESTOQUE->item(l, c))
-                item->setBackground(*tipo->cor);
+    for (int l = 1; l < GRIDESTOQUE->linhas(); ++l)
+        GRIDESTOQUE->definirCorLinha(l, *tipo->cor);
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPNCLIENTE()

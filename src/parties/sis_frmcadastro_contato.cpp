@@ -195,7 +195,7 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
         guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
     });
     connect(FRACONSULTAR, &PesquisaContato::contatoEscolhido, this, &SIS_FRMCADASTRO_CONTATO::contatoEscolhido);
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] {
             const int linha = GRIDDADOS->linhaAtual();
             if (GRIDDADOS->linhas() <= 1 || linha < 1)

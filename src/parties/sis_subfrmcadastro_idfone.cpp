@@ -168,7 +168,7 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
             [this, n] { guardar(n.incluir, QStringLiteral("BTINCLUIR_Click"), [this] { BTINCLUIR_Click(); }); });
     connect(BTCADASTRO, &QPushButton::clicked, this,
             [this, n] { guardar(n.cadastro, QStringLiteral("BTCADASTRO_Click"), [this] { BTCADASTRO_Click(); }); });
-    connect(GRID, &QTableWidget::cellClicked, this, [this, n] {
+    connect(GRID, &arv::ui::Grade::cellClicked, this, [this, n] {
         guardar(n.gridClick, QString::fromLatin1(n.nomeGridClick), [this] { GRID_Click(); });
     });
     connect(CMBTIPO, &QComboBox::activated, this, [this, n] {

@@ -151,7 +151,7 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
     });
     connect(BTSAIR, &QPushButton::clicked, this,
             [this] { guardar(proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });
     connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {

@@ -287,7 +287,7 @@ private Q_SLOTS:
         QCOMPARE(escolhidas.count(), 1);
         QCOMPARE(escolhidas.at(0).at(0).value<ParteEncontrada>().CRS, 4);
 
-        w.GRIDDADOS->setCurrentCell(-1, -1);
+        w.GRIDDADOS->definirLinhaAtual(0);
         Q_EMIT w.GRIDDADOS->cellClicked(0, 0);
         QCOMPARE(escolhidas.count(), 1);
 

@@ -424,8 +424,8 @@ private Q_SLOTS:
         for (int l = 1; l < t->GRIDESTOQUE->linhas(); ++l) {
             QCOMPARE(t->GRIDESTOQUE->texto(l, 0), QStringLiteral("DUPLO GRIDCK-SELECIONA PRODUTOS"));
             lidos << t->GRIDESTOQUE->texto(l, 3);
-            const QTableWidgetItem *item = t->GRIDESTOQUE->item(l - 1, 3);
-            QCOMPARE(item->background().style() == Qt::NoBrush ? QString() : item->background().color().name(), cor);
+            const QColor fundo = t->GRIDESTOQUE->corFundo(l, 3);
+            QCOMPARE(fundo.isValid() ? fundo.name() : QString(), cor);
         }
         lidos.sort();
         QCOMPARE(lidos, nomes);

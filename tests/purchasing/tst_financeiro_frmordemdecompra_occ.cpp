@@ -509,7 +509,7 @@ private Q_SLOTS:
                        {nr}),
                  u"1|N|9801|2|99.90|99.90|0.00|735"_s);
         QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?"_s, {nr}), u"0"_s);
-        QCOMPARE(t->GRIDRELDADOS->horizontalHeaderItem(2)->text(), u"cFamProd"_s);
+        QCOMPARE(t->GRIDRELDADOS->texto(0, 2), u"cFamProd"_s);
         QCOMPARE(t->GRIDRELDADOS->texto(1, 4), u"FAMILIA TESTE"_s);
     }
 

@@ -148,8 +148,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
         QVERIFY(t->GRIDDADOS->isVisible());
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
-        QCOMPARE(t->GRIDDADOS->horizontalHeaderItem(0)->text(), u"APELIDO"_s);
-        QCOMPARE(t->GRIDDADOS->horizontalHeaderItem(4)->text(), u"CONTATO"_s);
+        QCOMPARE(t->GRIDDADOS->texto(0, 0), u"APELIDO"_s);
+        QCOMPARE(t->GRIDDADOS->texto(0, 4), u"CONTATO"_s);
         QCOMPARE(t->GRIDDADOS->larguraColuna(0), 4000);
         QStringList vistos;
         for (QPushButton *b : t->findChildren<QPushButton *>())

@@ -267,7 +267,7 @@ private Q_SLOTS:
         QVERIFY(!t->BTSALVAR->isVisible());
         QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE A OPÇÃO DE BACKUP"_s);
         QVERIFY(t->GRIDDADOS->isVisible());
-        QCOMPARE(t->GRIDDADOS->rowCount(), 0);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         QVERIFY(!t->FRADADOS->isVisible());
         QVERIFY(!t->CMBOPCAO->isVisible());
         QVERIFY(t->CMBSEL->findText(kAcao) >= 0);

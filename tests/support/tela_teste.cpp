@@ -109,8 +109,7 @@ QString botaoForaDeVista(QWidget *tela)
 
 int alinhamentoExibido(const ui::Grade &grade, int linha, int coluna)
 {
-    const QTableWidgetItem *item = grade.item(linha - 1, coluna);
-    const QVariant a = item ? item->data(Qt::TextAlignmentRole) : QVariant();
+    const QVariant a = grade.model()->data(grade.model()->index(linha - 1, coluna), Qt::TextAlignmentRole);
     return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

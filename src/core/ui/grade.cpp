@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QAbstractTableModel>
+#include <QBrush>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -94,91 +96,16 @@ std::optional<Qt::Alignment> alinhamentoExibido(Grade::Alinhamento coluna, QStri
     }
 }
 
-// A cell whose text is made from its row the first time the grid shows or reads
-// it, or given when it is made, and its alignment from that text (as a cell made
-// with its text would have it); the flags are copied from a cell made as usual.
-// It holds its text and alignment itself: a grid of thousands of cells spares a
-// list of values and their variants per cell.
-class CelulaSobDemanda final : public QTableWidgetItem {
-public:
-    CelulaSobDemanda(const QTableWidgetItem &modelo, Grade::Alinhamento alinhamento,
-                     std::shared_ptr<const db::CelulasSobDemanda> fonte, int linha, int coluna)
-        : QTableWidgetItem(modelo), fonte_(std::move(fonte)), linha_(linha), coluna_(coluna), alinhamento_(alinhamento)
-    {
-    }
 
-    CelulaSobDemanda(const QTableWidgetItem &modelo, Grade::Alinhamento alinhamento, const QString &texto)
-        : QTableWidgetItem(modelo), texto_(texto), alinhamento_(alinhamento)
-    {
-    }
-
-    QVariant data(int role) const override
-    {
-        if (role == Qt::TextAlignmentRole && !alinhada_) {
-            if (proprio_) {
-                const std::optional<Qt::Alignment> a =
-                    alinhamentoExibido(alinhamento_, QTableWidgetItem::data(Qt::DisplayRole).toString());
-                return a ? QVariant(static_cast<int>(*a)) : QVariant();
-            }
-            if (exibido_ == kPorSaber) {
-                const std::optional<Qt::Alignment> a = alinhamentoExibido(alinhamento_, texto());
-                exibido_ = a ? static_cast<int>(*a) : kNenhum;
-            }
-            return exibido_ == kNenhum ? QVariant() : QVariant(exibido_);
-        }
-        if ((role != Qt::DisplayRole && role != Qt::EditRole) || proprio_)
-            return QTableWidgetItem::data(role);
-        return texto();
-    }
-
-    void setData(int role, const QVariant &valor) override
-    {
-        if (role == Qt::DisplayRole || role == Qt::EditRole) {
-            proprio_ = true;
-            fonte_.reset();
-            texto_.clear();
-        }
-        if (role == Qt::TextAlignmentRole)
-            alinhada_ = true;
-        QTableWidgetItem::setData(role, valor);
-    }
-
-    QTableWidgetItem *clone() const override
-    {
-        auto *copia = new QTableWidgetItem(*this);
-        copia->setText(text());
-        // The copy is an ordinary cell: it keeps the alignment this one shows.
-        if (alinhaSozinha())
-            if (const QVariant a = data(Qt::TextAlignmentRole); a.isValid())
-                copia->setData(Qt::TextAlignmentRole, a);
-        return copia;
-    }
-
-    // Its alignment follows by itself the text made on demand.
-    bool alinhaSozinha() const { return !proprio_ && !alinhada_; }
-
-private:
-    static constexpr int kPorSaber = -1;
-    static constexpr int kNenhum = -2;
-
-    const QString &texto() const
-    {
-        if (fonte_) {
-            texto_ = fonte_->texto(linha_, coluna_);
-            fonte_.reset();
-        }
-        return texto_;
-    }
-
-    mutable std::shared_ptr<const db::CelulasSobDemanda> fonte_;
-    mutable QString texto_;
-    int linha_ = 0;
-    int coluna_ = 0;
-    Grade::Alinhamento alinhamento_;
-    mutable int exibido_ = kPorSaber; // the alignment the text gives, once worked out
-    bool proprio_ = false;  // the text was set since: it is the item's own
-    bool alinhada_ = false; // so was the alignment
-};
+// What a cell shows of its alignment: its own when it was given one, else its
+// column's, by the rule above.
+QVariant alinhamentoDaCelula(Grade::Alinhamento coluna, const Grade::Alinhamento *propria, QStringView texto)
+{
+    if (propria)
+        return static_cast<int>(alinhamentoExibido(*propria, texto).value_or(paraQt(*propria)));
+    const std::optional<Qt::Alignment> a = alinhamentoExibido(coluna, texto);
+    return a ? QVariant(static_cast<int>(*a)) : QVariant();
+}
 
 [[noreturn]] void foraDaGrade(int linha, int coluna)
 {
@@ -187,8 +114,249 @@ private:
 
 } // namespace
 
-Grade::Grade(QWidget *pai) : QTableWidget(pai)
+// The cells of a grid. A data row holds its texts as one list: the list the
+// screen gave, shared, or the texts made on demand from its source, each the
+// first time it is shown or read. Colours are a row's, as the screens paint
+// them; a cell's own alignment is the rare exception and kept beside its row.
+class ModeloGrade final : public QAbstractTableModel {
+public:
+    struct Linha {
+        QStringList textos;
+        // Cells not yet made come from here (row `indice` of it).
+        std::shared_ptr<const db::CelulasSobDemanda> fonte;
+        int indice = 0;
+        // Cells the row holds, from column 0: the others read empty.
+        int largura = 0;
+        QColor fundo;
+        QColor frente;
+        std::vector<std::pair<int, Grade::Alinhamento>> alinhadas;
+    };
+
+    explicit ModeloGrade(QObject *pai) : QAbstractTableModel(pai) {}
+
+    int rowCount(const QModelIndex &pai = {}) const override
+    {
+        return pai.isValid() ? 0 : static_cast<int>(linhas_.size());
+    }
+    int columnCount(const QModelIndex &pai = {}) const override
+    {
+        return pai.isValid() ? 0 : static_cast<int>(titulos_.size());
+    }
+
+    QVariant data(const QModelIndex &i, int papel) const override
+    {
+        if (!i.isValid() || i.row() >= rowCount() || i.column() >= columnCount())
+            return {};
+        const Linha &l = linhas_[static_cast<size_t>(i.row())];
+        switch (papel) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return texto(i.row(), i.column());
+        case Qt::TextAlignmentRole:
+            return alinhamentoDaCelula(alinhamentos_[static_cast<size_t>(i.column())], propria(l, i.column()),
+                                       texto(i.row(), i.column()));
+        case Qt::BackgroundRole: return l.fundo.isValid() ? QVariant(QBrush(l.fundo)) : QVariant();
+        case Qt::ForegroundRole: return l.frente.isValid() ? QVariant(QBrush(l.frente)) : QVariant();
+        default: return {};
+        }
+    }
+
+    bool setData(const QModelIndex &i, const QVariant &valor, int papel) override
+    {
+        if (!i.isValid() || (papel != Qt::EditRole && papel != Qt::DisplayRole))
+            return false;
+        escrever(i.row(), i.column(), valor.toString());
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &i) const override
+    {
+        if (!i.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        if (editavel)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    // A column without heading text shows blank, not a number.
+    QVariant headerData(int secao, Qt::Orientation o, int papel) const override
+    {
+        if (o != Qt::Horizontal || papel != Qt::DisplayRole || secao < 0 || secao >= titulos_.size())
+            return {};
+        return titulos_[secao];
+    }
+
+    const QString &texto(int linha, int coluna) const
+    {
+        Linha &l = linhas_[static_cast<size_t>(linha)];
+        if (coluna >= l.largura)
+            return vazio_;
+        if (l.fonte) {
+            if (!l.fonte->temTexto(l.indice, coluna))
+                return vazio_;
+            if (l.textos.isEmpty())
+                l.textos.resize(l.largura);
+            QString &t = l.textos[coluna];
+            // A cell with text never reads empty once made: a null one is still to make.
+            if (t.isNull())
+                t = l.fonte->texto(l.indice, coluna);
+            return t;
+        }
+        return l.textos.at(coluna);
+    }
+
+    // A text written into a cell: the cell's own from then on, with its column's alignment.
+    void escrever(int linha, int coluna, const QString &t)
+    {
+        Linha &l = linhas_[static_cast<size_t>(linha)];
+        fazerTodas(l);
+        if (coluna >= l.largura) {
+            // Past the cells the row holds: the ones between read empty.
+            l.textos.resize(l.largura);
+            l.textos.resize(coluna + 1);
+            l.largura = coluna + 1;
+        }
+        l.textos[coluna] = t;
+        std::erase_if(l.alinhadas, [coluna](const auto &a) { return a.first == coluna; });
+        const QModelIndex i = index(linha, coluna);
+        Q_EMIT dataChanged(i, i);
+    }
+
+    void alinharCelula(int linha, int coluna, Grade::Alinhamento a)
+    {
+        Linha &l = linhas_[static_cast<size_t>(linha)];
+        std::erase_if(l.alinhadas, [coluna](const auto &p) { return p.first == coluna; });
+        l.alinhadas.emplace_back(coluna, a);
+        const QModelIndex i = index(linha, coluna);
+        Q_EMIT dataChanged(i, i, {Qt::TextAlignmentRole});
+    }
+
+    void colorirLinha(int linha, const QColor *fundo, const QColor *frente)
+    {
+        Linha &l = linhas_[static_cast<size_t>(linha)];
+        if (fundo)
+            l.fundo = *fundo;
+        if (frente)
+            l.frente = *frente;
+        if (columnCount() > 0)
+            Q_EMIT dataChanged(index(linha, 0), index(linha, columnCount() - 1),
+                               {Qt::BackgroundRole, Qt::ForegroundRole});
+    }
+
+    const Linha &linha(int i) const { return linhas_[static_cast<size_t>(i)]; }
+
+    void definirTitulo(int coluna, const QString &t, bool avisar)
+    {
+        titulos_[coluna] = t;
+        if (avisar)
+            Q_EMIT headerDataChanged(Qt::Horizontal, coluna, coluna);
+    }
+    const QString &titulo(int coluna) const { return titulos_.at(coluna); }
+
+    void definirAlinhamento(int coluna, Grade::Alinhamento a)
+    {
+        alinhamentos_[static_cast<size_t>(coluna)] = a;
+        if (rowCount() > 0)
+            Q_EMIT dataChanged(index(0, coluna), index(rowCount() - 1, coluna), {Qt::TextAlignmentRole});
+    }
+    Grade::Alinhamento alinhamento(int coluna) const { return alinhamentos_[static_cast<size_t>(coluna)]; }
+
+    void definirLinhas(int total)
+    {
+        const int atual = rowCount();
+        if (total > atual) {
+            beginInsertRows({}, atual, total - 1);
+            linhas_.resize(static_cast<size_t>(total));
+            endInsertRows();
+        } else if (total < atual) {
+            beginRemoveRows({}, total, atual - 1);
+            linhas_.erase(linhas_.begin() + total, linhas_.end());
+            endRemoveRows();
+        }
+    }
+
+    void definirColunas(int total)
+    {
+        const int atual = columnCount();
+        if (total > atual) {
+            beginInsertColumns({}, atual, total - 1);
+            titulos_.resize(total);
+            alinhamentos_.resize(static_cast<size_t>(total), Grade::ALINHAMENTO_PADRAO);
+            endInsertColumns();
+        } else if (total < atual) {
+            beginRemoveColumns({}, total, atual - 1);
+            titulos_.resize(total);
+            alinhamentos_.resize(static_cast<size_t>(total));
+            // The cells of the columns taken away go with them.
+            for (Linha &l : linhas_) {
+                l.largura = std::min(l.largura, total);
+                std::erase_if(l.alinhadas, [total](const auto &a) { return a.first >= total; });
+            }
+            endRemoveColumns();
+        }
+    }
+
+    // Appends `novas` rows, each made by fazer(row, Linha &), told once.
+    template <typename F>
+    void acrescentar(int novas, F fazer)
+    {
+        if (novas <= 0)
+            return;
+        const int primeira = rowCount();
+        beginInsertRows({}, primeira, primeira + novas - 1);
+        linhas_.resize(linhas_.size() + static_cast<size_t>(novas));
+        for (int i = 0; i < novas; ++i)
+            fazer(i, linhas_[static_cast<size_t>(primeira + i)]);
+        endInsertRows();
+    }
+
+    // Every text erased, headings included, with the rows' colours and alignments.
+    void limpar()
+    {
+        beginResetModel();
+        for (Linha &l : linhas_)
+            l = Linha();
+        for (QString &t : titulos_)
+            t.clear();
+        endResetModel();
+        if (columnCount() > 0)
+            Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
+
+    bool editavel = false;
+
+private:
+    static const Grade::Alinhamento *propria(const Linha &l, int coluna)
+    {
+        for (const auto &a : l.alinhadas)
+            if (a.first == coluna)
+                return &a.second;
+        return nullptr;
+    }
+
+    // The row's cells made from its source, which it no longer needs.
+    void fazerTodas(Linha &l) const
+    {
+        if (!l.fonte)
+            return;
+        if (l.textos.isEmpty())
+            l.textos.resize(l.largura);
+        for (int c = 0; c < l.largura; ++c)
+            if (l.textos[c].isNull() && l.fonte->temTexto(l.indice, c))
+                l.textos[c] = l.fonte->texto(l.indice, c);
+        l.fonte.reset();
+    }
+
+    // Cells are made when read, from a const grid.
+    mutable std::vector<Linha> linhas_;
+    QStringList titulos_;
+    std::vector<Grade::Alinhamento> alinhamentos_;
+    const QString vazio_;
+};
+
+Grade::Grade(QWidget *pai) : QTableView(pai), modelo_(new ModeloGrade(this))
 {
+    setModel(modelo_);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -197,25 +365,22 @@ Grade::Grade(QWidget *pai) : QTableWidget(pai)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
     setWordWrap(false);
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &i) { Q_EMIT cellClicked(i.row(), i.column()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &i) { Q_EMIT cellDoubleClicked(i.row(), i.column()); });
     // A width the user drags becomes the column's width in twips (larguraColuna).
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int coluna, int, int novo) {
         if (redimensionandoPorCodigo_ || novo <= 0 || coluna >= static_cast<int>(twips_.size()))
             return;
         twips_[static_cast<size_t>(coluna)] = novo * 1440 / 96;
     });
-    // A value the user types reads as the grid's own do.
-    connect(this, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
-        QTableWidgetItem *item = QTableWidget::item(linha, coluna);
-        const auto *sobDemanda = dynamic_cast<const CelulaSobDemanda *>(item);
-        if (item && coluna < static_cast<int>(alinhamentos_.size()) && !(sobDemanda && sobDemanda->alinhaSozinha()))
-            realinhar(item, coluna);
-    });
     // A heading set or changed (definirTexto on row 0, limpar) widens its column
     // when it needs to. Filling rows changes no heading: the fill stays one pass.
-    connect(model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int primeira, int ultima) {
+    connect(modelo_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int primeira, int ultima) {
         if (o != Qt::Horizontal)
             return;
-        const int n = std::min(columnCount(), static_cast<int>(twips_.size()));
+        const int n = std::min(colunas(), static_cast<int>(twips_.size()));
         for (int c = std::max(primeira, 0); c <= ultima && c < n; ++c)
             mostrarLargura(c);
     });
@@ -223,98 +388,64 @@ Grade::Grade(QWidget *pai) : QTableWidget(pai)
 
 void Grade::changeEvent(QEvent *e)
 {
-    QTableWidget::changeEvent(e);
+    QTableView::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
-        for (int c = 0, n = std::min(columnCount(), static_cast<int>(twips_.size())); c < n; ++c)
+        for (int c = 0, n = std::min(colunas(), static_cast<int>(twips_.size())); c < n; ++c)
             mostrarLargura(c);
+}
+
+int Grade::linhasDados() const
+{
+    return modelo_->rowCount();
+}
+
+int Grade::colunas() const
+{
+    return modelo_->columnCount();
 }
 
 void Grade::ajustarVetores()
 {
-    const auto n = static_cast<size_t>(columnCount());
-    twips_.resize(n, -1);
-    alinhamentos_.resize(n, ALINHAMENTO_PADRAO);
+    twips_.resize(static_cast<size_t>(colunas()), -1);
+}
+
+void Grade::verificarCelula(int linha, int coluna) const
+{
+    if (linha < 0 || linha > linhasDados() || coluna < 0 || coluna >= colunas())
+        foraDaGrade(linha, coluna);
 }
 
 void Grade::definirLinhas(int total)
 {
-    setRowCount(std::max(total, 1) - 1);
+    modelo_->definirLinhas(std::max(total, 1) - 1);
 }
 
 void Grade::definirColunas(int total)
 {
-    const int antes = columnCount();
-    total = std::max(total, 0);
-    setColumnCount(total);
-    // Without a heading item Qt would number the columns; the old grid showed them blank.
-    for (int c = antes; c < total; ++c)
-        setHorizontalHeaderItem(c, new QTableWidgetItem());
+    modelo_->definirColunas(std::max(total, 0));
     ajustarVetores();
-}
-
-Qt::ItemFlags Grade::flagsCelula() const
-{
-    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (editavel_)
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
-QTableWidgetItem *Grade::novaCelula(int coluna, const QString &texto) const
-{
-    auto *item = new QTableWidgetItem(texto);
-    item->setFlags(flagsCelula());
-    if (const auto a = alinhamentoExibido(alinhamentos_[static_cast<size_t>(coluna)], texto))
-        item->setTextAlignment(*a);
-    return item;
-}
-
-void Grade::realinhar(QTableWidgetItem *item, int coluna) const
-{
-    const Alinhamento a = alinhamentos_[static_cast<size_t>(coluna)];
-    const std::optional<Qt::Alignment> exibido = alinhamentoExibido(a, item->text());
-    const QVariant atual = item->data(Qt::TextAlignmentRole);
-    // Only a change is written: a cell the user edits is realigned without a loop.
-    if (exibido) {
-        if (atual.toInt() != static_cast<int>(*exibido))
-            item->setTextAlignment(*exibido);
-    } else if (atual.isValid() && atual.toInt() != static_cast<int>(paraQt(a))) {
-        item->setData(Qt::TextAlignmentRole, QVariant());
-    }
 }
 
 QString Grade::texto(int linha, int coluna) const
 {
-    if (linha < 0 || linha > rowCount() || coluna < 0 || coluna >= columnCount())
-        foraDaGrade(linha, coluna);
-    const QTableWidgetItem *item = linha == 0 ? horizontalHeaderItem(coluna) : QTableWidget::item(linha - 1, coluna);
-    return item ? item->text() : QString();
+    verificarCelula(linha, coluna);
+    return linha == 0 ? modelo_->titulo(coluna) : modelo_->texto(linha - 1, coluna);
 }
 
 void Grade::definirTexto(int linha, int coluna, const QString &texto)
 {
-    if (linha < 0 || linha > rowCount() || coluna < 0 || coluna >= columnCount())
-        foraDaGrade(linha, coluna);
-    if (linha == 0) {
-        if (QTableWidgetItem *h = horizontalHeaderItem(coluna))
-            h->setText(texto);
-        else
-            setHorizontalHeaderItem(coluna, new QTableWidgetItem(texto));
-        return;
-    }
-    if (QTableWidgetItem *item = QTableWidget::item(linha - 1, coluna)) {
-        item->setText(texto);
-        realinhar(item, coluna);
-    } else {
-        setItem(linha - 1, coluna, novaCelula(coluna, texto));
-    }
+    verificarCelula(linha, coluna);
+    if (linha == 0)
+        modelo_->definirTitulo(coluna, texto, true);
+    else
+        modelo_->escrever(linha - 1, coluna, texto);
 }
 
 QStringList Grade::textosLinha(int linha) const
 {
     QStringList r;
-    r.reserve(columnCount());
-    for (int c = 0; c < columnCount(); ++c)
+    r.reserve(colunas());
+    for (int c = 0; c < colunas(); ++c)
         r.append(texto(linha, c));
     return r;
 }
@@ -326,7 +457,7 @@ int Grade::twipsParaPixels(int twips)
 
 void Grade::definirLarguraColuna(int coluna, int twips)
 {
-    if (coluna < 0 || coluna >= columnCount())
+    if (coluna < 0 || coluna >= colunas())
         foraDaGrade(0, coluna);
     twips_[static_cast<size_t>(coluna)] = twips;
     const QScopedValueRollback porCodigo(redimensionandoPorCodigo_, true);
@@ -336,8 +467,8 @@ void Grade::definirLarguraColuna(int coluna, int twips)
 
 int Grade::larguraCabecalho(int coluna) const
 {
-    const QTableWidgetItem *h = horizontalHeaderItem(coluna);
-    if (!h || h->text().isEmpty())
+    const QString &titulo = modelo_->titulo(coluna);
+    if (titulo.isEmpty())
         return 0;
     // As the heading measures its sections, without its minimum section size. A
     // heading's width depends on its text, the heading's font and style alone:
@@ -345,7 +476,7 @@ int Grade::larguraCabecalho(int coluna) const
     const QHeaderView *cab = horizontalHeader();
     const QString chave = cab->font().key() + u'\x1f' + cab->style()->name() + u'\x1f'
         + QString::number(quintptr(cab->style()), 16) + u'\x1f' + QString::number(int(cab->layoutDirection()))
-        + u'\x1f' + h->text();
+        + u'\x1f' + titulo;
     static QHash<QString, int> medidas;
     if (const auto m = medidas.constFind(chave); m != medidas.cend())
         return *m;
@@ -353,7 +484,7 @@ int Grade::larguraCabecalho(int coluna) const
     opcao.initFrom(cab);
     opcao.orientation = Qt::Horizontal;
     opcao.section = coluna;
-    opcao.text = h->text();
+    opcao.text = titulo;
     const int largura = cab->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcao, QSize(), cab).width();
     if (medidas.size() < 20000)
         medidas.insert(chave, largura);
@@ -383,7 +514,7 @@ void Grade::alargarAoConteudo(std::initializer_list<int> colunas)
 
 int Grade::larguraColuna(int coluna) const
 {
-    if (coluna < 0 || coluna >= columnCount())
+    if (coluna < 0 || coluna >= colunas())
         foraDaGrade(0, coluna);
     return twips_[static_cast<size_t>(coluna)];
 }
@@ -392,22 +523,13 @@ void Grade::definirCabecalhos(std::span<const Cabecalho> colunas)
 {
     limparDados();
     const int n = static_cast<int>(colunas.size());
-    setColumnCount(n);
-    {
-        // The headings are written quietly and the heading told once; each column
-        // is then shown at its width once, rather than at every notice of a heading.
-        const QSignalBlocker quieto(model());
-        for (int c = 0; c < n; ++c) {
-            const QString titulo = colunas[static_cast<size_t>(c)].titulo.toString();
-            if (QTableWidgetItem *h = horizontalHeaderItem(c))
-                h->setText(titulo);
-            else
-                setHorizontalHeaderItem(c, new QTableWidgetItem(titulo));
-        }
-    }
-    ajustarVetores();
+    definirColunas(n);
+    // The headings are written quietly and the heading told once; each column
+    // is then shown at its width once, rather than at every notice of a heading.
+    for (int c = 0; c < n; ++c)
+        modelo_->definirTitulo(c, colunas[static_cast<size_t>(c)].titulo.toString(), false);
     if (n > 0)
-        horizontalHeader()->headerDataChanged(Qt::Horizontal, 0, n - 1);
+        Q_EMIT modelo_->headerDataChanged(Qt::Horizontal, 0, n - 1);
     for (int c = 0; c < n; ++c) {
         const Cabecalho &h = colunas[static_cast<size_t>(c)];
         definirLarguraColuna(c, h.largura);
@@ -427,71 +549,48 @@ void Grade::montarDeNovo(std::span<const Cabecalho> colunas)
 
 void Grade::definirAlinhamentoColuna(int coluna, Alinhamento alinhamento)
 {
-    if (coluna < 0 || coluna >= columnCount())
+    if (coluna < 0 || coluna >= colunas())
         foraDaGrade(0, coluna);
-    alinhamentos_[static_cast<size_t>(coluna)] = alinhamento;
-    if (rowCount() == 0)
-        return;
-    const bool desenhava = updatesEnabled();
-    setUpdatesEnabled(false);
-    {
-        const QSignalBlocker quieto(model());
-        for (int r = 0; r < rowCount(); ++r)
-            if (QTableWidgetItem *item = QTableWidget::item(r, coluna))
-                item->setTextAlignment(alinhamentoExibido(alinhamento, item->text()).value_or(paraQt(alinhamento)));
-    }
-    Q_EMIT model()->dataChanged(model()->index(0, coluna), model()->index(rowCount() - 1, coluna));
-    setUpdatesEnabled(desenhava);
+    modelo_->definirAlinhamento(coluna, alinhamento);
 }
 
 void Grade::definirAlinhamentoCelula(int linha, int coluna, Alinhamento alinhamento)
 {
-    if (linha < 1 || linha > rowCount() || coluna < 0 || coluna >= columnCount())
+    if (linha < 1 || linha > linhasDados() || coluna < 0 || coluna >= colunas())
         foraDaGrade(linha, coluna);
-    QTableWidgetItem *item = QTableWidget::item(linha - 1, coluna);
-    if (!item) {
-        item = novaCelula(coluna, QString());
-        setItem(linha - 1, coluna, item);
-    }
-    {
-        // Quiet, or the change notice would realign the cell by its column; the
-        // view is told to draw it again instead.
-        const QSignalBlocker quieto(model());
-        item->setTextAlignment(alinhamentoExibido(alinhamento, item->text()).value_or(paraQt(alinhamento)));
-    }
-    update(model()->index(linha - 1, coluna));
+    modelo_->alinharCelula(linha - 1, coluna, alinhamento);
 }
 
 Grade::Alinhamento Grade::alinhamentoColuna(int coluna) const
 {
-    if (coluna < 0 || coluna >= columnCount())
+    if (coluna < 0 || coluna >= colunas())
         foraDaGrade(0, coluna);
-    return alinhamentos_[static_cast<size_t>(coluna)];
+    return modelo_->alinhamento(coluna);
 }
 
 int Grade::linhaAtual() const
 {
-    return currentRow() >= 0 ? currentRow() + 1 : 0;
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
 }
 
 void Grade::definirLinhaAtual(int linha)
 {
-    if (linha <= 0 || linha > rowCount()) {
-        setCurrentCell(-1, -1);
+    if (linha <= 0 || linha > linhasDados()) {
+        setCurrentIndex(QModelIndex());
         return;
     }
-    setCurrentCell(linha - 1, std::max(currentColumn(), 0));
+    setCurrentIndex(modelo_->index(linha - 1, std::max(currentIndex().column(), 0)));
 }
 
 int Grade::colunaAtual() const
 {
-    return std::max(currentColumn(), 0);
+    return std::max(currentIndex().column(), 0);
 }
 
 void Grade::definirColunaAtual(int coluna)
 {
-    if (currentRow() >= 0 && coluna >= 0 && coluna < columnCount())
-        setCurrentCell(currentRow(), coluna);
+    if (currentIndex().isValid() && coluna >= 0 && coluna < colunas())
+        setCurrentIndex(modelo_->index(currentIndex().row(), coluna));
 }
 
 QList<int> Grade::linhasSelecionadas() const
@@ -505,7 +604,7 @@ QList<int> Grade::linhasSelecionadas() const
 
 void Grade::selecionarLinha(int linha)
 {
-    if (linha < 1 || linha > rowCount())
+    if (linha < 1 || linha > linhasDados())
         foraDaGrade(linha, 0);
     selectRow(linha - 1);
 }
@@ -517,69 +616,35 @@ void Grade::permitirSelecaoMultipla(bool multipla)
 
 void Grade::limpar()
 {
-    clearContents();
-    for (int c = 0; c < columnCount(); ++c)
-        if (QTableWidgetItem *h = horizontalHeaderItem(c))
-            h->setText(QString());
+    modelo_->limpar();
 }
 
 int Grade::adicionarLinha(const QStringList &celulas)
 {
     adicionarLinhas({celulas});
-    return rowCount();
-}
-
-// Appends `novas` rows in one pass, each cell from celula(row, column) (nullptr
-// for none): drawing suspended and the model quiet until the end.
-template <typename F>
-void Grade::preencherLinhas(int novas, int colunasFonte, F celula)
-{
-    const int primeira = rowCount();
-    const int nCols = columnCount();
-    const int n = std::min(nCols, colunasFonte);
-    const bool desenhava = updatesEnabled();
-    setUpdatesEnabled(false);
-    setRowCount(primeira + novas);
-    {
-        // One notice at the end rather than one per cell.
-        const QSignalBlocker quieto(model());
-        for (int i = 0; i < novas; ++i)
-            for (int c = 0; c < n; ++c)
-                if (QTableWidgetItem *item = celula(i, c))
-                    setItem(primeira + i, c, item);
-    }
-    if (nCols > 0)
-        Q_EMIT model()->dataChanged(model()->index(primeira, 0), model()->index(primeira + novas - 1, nCols - 1));
-    setUpdatesEnabled(desenhava);
+    return linhasDados();
 }
 
 void Grade::adicionarLinhas(const std::vector<QStringList> &linhas)
 {
-    if (linhas.empty())
-        return;
-    std::vector<std::unique_ptr<QTableWidgetItem>> modelos;
-    for (int c = 0; c < columnCount(); ++c)
-        modelos.emplace_back(novaCelula(c, QString()));
-    preencherLinhas(static_cast<int>(linhas.size()), columnCount(), [&](int i, int c) -> QTableWidgetItem * {
+    const int n = colunas();
+    modelo_->acrescentar(static_cast<int>(linhas.size()), [&](int i, ModeloGrade::Linha &l) {
         const QStringList &celulas = linhas[static_cast<size_t>(i)];
-        if (c >= celulas.size() || celulas[c].isEmpty())
-            return nullptr;
-        return new CelulaSobDemanda(*modelos[static_cast<size_t>(c)], alinhamentos_[static_cast<size_t>(c)], celulas[c]);
+        l.textos = celulas.size() > n ? celulas.first(n) : celulas;
+        l.largura = static_cast<int>(l.textos.size());
     });
 }
 
 void Grade::adicionarLinhas(const db::LinhasSobDemanda &linhas)
 {
-    const std::shared_ptr<const db::CelulasSobDemanda> &fonte = linhas.celulas();
     if (linhas.empty())
         return;
-    std::vector<std::unique_ptr<QTableWidgetItem>> modelos;
-    for (int c = 0; c < columnCount(); ++c)
-        modelos.emplace_back(novaCelula(c, QString()));
-    preencherLinhas(fonte->linhas(), fonte->colunas(), [&](int i, int c) -> QTableWidgetItem * {
-        return fonte->temTexto(i, c) ? new CelulaSobDemanda(*modelos[static_cast<size_t>(c)],
-                                                            alinhamentos_[static_cast<size_t>(c)], fonte, i, c)
-                                     : nullptr;
+    const std::shared_ptr<const db::CelulasSobDemanda> &fonte = linhas.celulas();
+    const int largura = std::min(colunas(), fonte->colunas());
+    modelo_->acrescentar(fonte->linhas(), [&](int i, ModeloGrade::Linha &l) {
+        l.fonte = fonte;
+        l.indice = i;
+        l.largura = largura;
     });
 }
 
@@ -590,18 +655,32 @@ void Grade::definirCorLinha(int linha, const QColor &cor)
 
 void Grade::definirCorLinha(int linha, const QColor &cor, const QColor &texto)
 {
-    if (linha < 1 || linha > rowCount())
+    if (linha < 1 || linha > linhasDados())
         foraDaGrade(linha, 0);
-    for (int c = 0; c < columnCount(); ++c) {
-        QTableWidgetItem *item = QTableWidget::item(linha - 1, c);
-        if (!item) {
-            item = novaCelula(c, QString());
-            setItem(linha - 1, c, item);
-        }
-        item->setBackground(cor);
-        if (texto.isValid())
-            item->setForeground(texto);
-    }
+    modelo_->colorirLinha(linha - 1, &cor, texto.isValid() ? &texto : nullptr);
+}
+
+void Grade::definirCorTextoLinha(int linha, const QColor &texto)
+{
+    if (linha < 1 || linha > linhasDados())
+        foraDaGrade(linha, 0);
+    modelo_->colorirLinha(linha - 1, nullptr, &texto);
+}
+
+QColor Grade::corFundo(int linha, int coluna) const
+{
+    if (linha < 1)
+        foraDaGrade(linha, coluna);
+    verificarCelula(linha, coluna);
+    return modelo_->linha(linha - 1).fundo;
+}
+
+QColor Grade::corTexto(int linha, int coluna) const
+{
+    if (linha < 1)
+        foraDaGrade(linha, coluna);
+    verificarCelula(linha, coluna);
+    return modelo_->linha(linha - 1).frente;
 }
 
 int Grade::adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite, int avisado)
@@ -618,14 +697,10 @@ int Grade::adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int l
 void Grade::definirEditavel(bool editavel)
 {
     editavel_ = editavel;
+    modelo_->editavel = editavel;
     setEditTriggers(editavel ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                    | QAbstractItemView::AnyKeyPressed
                              : QAbstractItemView::NoEditTriggers);
-    const QSignalBlocker quieto(model());
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem *item = QTableWidget::item(r, c))
-                item->setFlags(flagsCelula());
 }
 
 QString Grade::textoContagem(qint64 quantidade)

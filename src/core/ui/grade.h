@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <initializer_list>
 #include <span>
@@ -17,11 +17,15 @@ class QWidget;
 
 namespace arv::ui {
 
+class ModeloGrade;
+
 // The list grid of every screen. Rows are numbered as the screens have always
 // numbered them: row 0 is the heading row (shown as the table's fixed header),
 // data rows start at 1, and linhas() counts the heading row too. Cells are
 // read-only unless the screen asks otherwise.
-class Grade : public QTableWidget {
+// The cells live in the grid's own model, a row's texts as one list: a list of
+// thousands of rows costs no object per cell to make, show or throw away.
+class Grade : public QTableView {
     Q_OBJECT
 
 public:
@@ -46,10 +50,10 @@ public:
     explicit Grade(QWidget *pai = nullptr);
 
     // Shape. linhas() includes the heading row; definirLinhas(1) leaves the headings alone.
-    int linhas() const { return rowCount() + 1; }
+    int linhas() const { return linhasDados() + 1; }
     void definirLinhas(int total);
-    int linhasDados() const { return rowCount(); }
-    int colunas() const { return columnCount(); }
+    int linhasDados() const;
+    int colunas() const;
     void definirColunas(int total);
 
     // Cell text by (row, column); row 0 is the heading. An absent cell reads empty.
@@ -110,8 +114,8 @@ public:
     // Appends one data row from its cell texts (column 0 first); returns its row number.
     int adicionarLinha(const QStringList &celulas);
 
-    // Appends data rows in one pass: drawing suspended and the model quiet until
-    // the end (one change notice instead of one per cell).
+    // Appends data rows in one pass, told to the view once (one notice of rows
+    // inserted, none per cell). Cells past the grid's columns are left out.
     void adicionarLinhas(const std::vector<QStringList> &linhas);
     // The same for rows whose cell texts are made on demand: each cell is formatted
     // when the grid first shows or reads it, so only the rows seen are formatted.
@@ -123,9 +127,13 @@ public:
     int adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite = LIMITE_PADRAO, int avisado = 0);
 
     // Paints every cell of a data row, the empty ones too; the second form colours
-    // their text as well.
+    // their text as well, the third only their text.
     void definirCorLinha(int linha, const QColor &cor);
     void definirCorLinha(int linha, const QColor &cor, const QColor &texto);
+    void definirCorTextoLinha(int linha, const QColor &texto);
+    // The colours a data cell shows (invalid: the grid's own).
+    QColor corFundo(int linha, int coluna) const;
+    QColor corTexto(int linha, int coluna) const;
 
     // Editing is off by default; lists that take typed values switch it on.
     void definirEditavel(bool editavel);
@@ -138,6 +146,12 @@ public:
     static QString textoLimite(int limite = LIMITE_PADRAO);
     static void avisarLimite(int limite = LIMITE_PADRAO, QWidget *pai = nullptr);
 
+Q_SIGNALS:
+    // A click or a double click on a data cell, by the view's numbering (0 is
+    // the first data row).
+    void cellClicked(int row, int column);
+    void cellDoubleClicked(int row, int column);
+
 protected:
     void changeEvent(QEvent *e) override;
 
@@ -145,16 +159,11 @@ private:
     // Pixels a column needs for its heading text to show whole (0 without heading).
     int larguraCabecalho(int coluna) const;
     void mostrarLargura(int coluna);
-    QTableWidgetItem *novaCelula(int coluna, const QString &texto) const;
-    // A cell whose text changed takes the alignment of what it now holds.
-    void realinhar(QTableWidgetItem *item, int coluna) const;
-    Qt::ItemFlags flagsCelula() const;
-    template <typename F>
-    void preencherLinhas(int novas, int colunasFonte, F celula);
     void ajustarVetores();
+    void verificarCelula(int linha, int coluna) const;
 
+    ModeloGrade *const modelo_;
     std::vector<int> twips_;
-    std::vector<Alinhamento> alinhamentos_;
     bool editavel_ = false;
     bool redimensionandoPorCodigo_ = false;
 };

@@ -161,7 +161,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
 
     connect(BTPESQUISAR, &QPushButton::clicked, this,
             [this] { guardar(10, QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); }); });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guardar(15, QStringLiteral("GRIDDADOS_Click"), [this, linha] { GRIDDADOS_Click(linha + 1); });
     });
     connect(BTDETALHAR, &QPushButton::clicked, this,

@@ -308,7 +308,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::ligar()
         guardar(kTXTNUMERO_KeyPress, QStringLiteral("TXTNUMERO_KeyPress"), [this, k, &usada] { usada = teclaNumero(k); });
         return usada;
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int linha) {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int linha) {
         guardar(kGRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this, linha] { GRIDDADOS_Click(linha + 1); });
     });
 }

@@ -668,7 +668,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
     });
 
     // Contracts.
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
     connect(CMBCONTRATO, &QComboBox::activated, this,
             [this] { guardar(45, QStringLiteral("CMBCONTRATO_Click"), [this] { CMBCONTRATO_Click(); }); });

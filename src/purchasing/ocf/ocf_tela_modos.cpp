@@ -265,7 +265,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarBotoes()
         guardar(QStringLiteral("F-0192-00034"), QStringLiteral("CMBPOSICAOFIN_Click"),
                 [this] { CMBPOSICAOFIN_Click(); });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(QStringLiteral("F-0192-00009"), QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });
 }

@@ -175,11 +175,11 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::ligar()
     aoRotulo(LBLRAZAOSOCIAL, 35, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] { LBLRAZAOSOCIAL_Click(); });
 
     // The lists: a click on a contract or a product row chooses it.
-    connect(GRIDCONTRATO, &QTableWidget::cellClicked, this,
+    connect(GRIDCONTRATO, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(3, QStringLiteral("GRIDCONTRATO_Click"), [this] { GRIDCONTRATO_Click(); }); });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(20, QStringLiteral("GRIDDADOS_Click"), [] {}); });
-    connect(GRIDPRODUTOS, &QTableWidget::cellClicked, this,
+    connect(GRIDPRODUTOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(60, QStringLiteral("GRIDPRODUTOS_Click"), [this] { GRIDPRODUTOS_Click(); }); });
 
     // The product: a product found is looked up in the base values; cleared, its

@@ -237,11 +237,11 @@ void FINANCEIRO_FRMCADASTRO_VALCTRATO::ligar()
     FILTROS->ligar(*this, [this] { ATUALIZAR_PESQUISA(); });
 
     // The lists: a click on a row chooses it.
-    connect(GRIDCONTRATO, &QTableWidget::cellClicked, this,
+    connect(GRIDCONTRATO, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(14, QStringLiteral("GRIDCONTRATO_Click"), [this] { GRIDCONTRATO_Click(); }); });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(32, QStringLiteral("GRIDDADOS_Click"), [] {}); });
-    connect(GRIDPRODUTOS, &QTableWidget::cellClicked, this,
+    connect(GRIDPRODUTOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(15, QStringLiteral("GRIDPRODUTOS_Click"), [this] { GRIDPRODUTOS_Click(); }); });
     aoEnter(TXTPNCLI, 61, QStringLiteral("TXTPNCLI_KeyPress"), [this] { CARREGAR_GRIDPRODUTOS(); });
     aoRotulo(LBLMPNCLIENTE, 19, QStringLiteral("LBLMPNCLIENTE_Click"), [this] {

@@ -67,10 +67,10 @@ void COMPRA_FRMSOLICITACOMPRA::ligar()
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
         guardar(100, QStringLiteral("BTAJUDA_Click"), [this] { ui::abrirAjuda(sessao(), tituloForm(), this); });
     });
-    connect(GRIDPEDIDO, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    connect(GRIDPEDIDO, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guardar(19, QStringLiteral("GRIDPEDIDO_Click"), [this, linha] { GRIDPEDIDO_Click(linha + 1); });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guardar(20, QStringLiteral("GRIDDADOS_Click"), [this, linha] { GRIDDADOS_Click(linha + 1); });
     });
     connect(CMBTIPOSCPRA, &QComboBox::activated, this,

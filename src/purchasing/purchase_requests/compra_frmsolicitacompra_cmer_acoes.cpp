@@ -51,7 +51,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::ligar()
     });
     connect(CMBOPCAO, &QComboBox::activated, this,
             [this] { guardar(6, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); }); });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guardar(22, QStringLiteral("GRIDDADOS_Click"), [this, linha] { GRIDDADOS_Click(linha + 1); });
     });
     connect(TXTNUMERO, &QLineEdit::returnPressed, this,

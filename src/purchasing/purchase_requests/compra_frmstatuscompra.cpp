@@ -101,7 +101,7 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA(const db::Sessao &sessao, QWidget
         guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"),
                 [this] { ui::abrirAjuda(this->sessao(), QStringLiteral("STATUS DE COMPRA"), this); });
     });
-    connect(GRIDESTOQUE_CCPRA, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    connect(GRIDESTOQUE_CCPRA, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guardar(11, QStringLiteral("GRIDCONSULTA_Click"), [this, linha] { GRIDCONSULTA_Click(linha + 1); });
     });
 }

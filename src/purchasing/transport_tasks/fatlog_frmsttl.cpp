@@ -175,7 +175,7 @@ FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOr
             [this] { guardar(13, QStringLiteral("BTCONFIRMAR_Click"), [this] { BtConfirmar_Click(); }); });
     connect(BTIMPRIMIR, &QPushButton::clicked, this,
             [this] { guardar(15, QStringLiteral("BTIMPRIMIR_Click"), [this] { BTIMPRIMIR_Click(); }); });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int linha) {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int linha) {
         guardar(16, QStringLiteral("GRIDDADOS_Click"), [this, linha] { GRIDDADOS_Click(linha + 1); });
     });
 

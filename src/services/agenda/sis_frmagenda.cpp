@@ -272,7 +272,7 @@ void SIS_FRMAGENDA::ligarEventos()
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDDADOS(); });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });
     connect(ENDERECO, &partes::BlocoEndereco::cepMostrado, this, [this] { tomarEnderecoDoCep(); });

@@ -585,7 +585,7 @@ void SIS_FRMDSIC::ligarEventos()
     aoClicarBotao(BTCANCELAR, etiquetaDsic(BTCANCELAR_Click_), QStringLiteral("BTCANCELAR_Click"),
                   [this] { BtCancelar_Click(); });
     aoClicarBotao(BTSAIR, etiquetaDsic(BTSAIR_Click_), QStringLiteral("BTSAIR_Click"), [this] { reject(); });
-    connect(GRIDERRO, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDERRO, &arv::ui::Grade::cellClicked, this, [this] {
         guardarDsic(GRIDERRO_Click_, QStringLiteral("GRIDERRO_Click"), [this] { GRIDERRO_Click(); });
     });
     connect(TXTDETALHE_DSIC, &QPlainTextEdit::textChanged, this, [this] {

@@ -291,7 +291,7 @@ void SIS_FRMCORREIO::ligarEventos()
     aoEnter(MSKCEP, QStringLiteral("S-0111-00032"), QStringLiteral("MSKCEP_KeyPress"), [this] { MSKCEP_KeyPress(); });
     aoRotulo(LBLDESTINATARIO, QStringLiteral("S-0111-00032"), QStringLiteral("LBLDESTINATARIO_Click"),
              [this] { LBLDESTINATARIO_Click(); });
-    connect(GRIDCORREIO, &QTableWidget::cellDoubleClicked, this, [this] {
+    connect(GRIDCORREIO, &arv::ui::Grade::cellDoubleClicked, this, [this] {
         guardar(QStringLiteral("S-0111-00031"), QStringLiteral("GRIDCORREIO_DblClick"),
                 [this] { GRIDCORREIO_DblClick(); });
     });

@@ -203,7 +203,7 @@ void SIS_FRMGERSERV::ligarEventos()
     // A new order reads the box again in it.
     aoEscolher(CMBORDENAR, QStringLiteral("S-0222-00026"), QStringLiteral("CARREGAR_GRIDGERSERV"),
                [this] { CARREGAR_GRIDGERSERV(); });
-    connect(GRIDGERSERV, &QTableWidget::cellDoubleClicked, this, [this] {
+    connect(GRIDGERSERV, &arv::ui::Grade::cellDoubleClicked, this, [this] {
         guardar(QStringLiteral("S-0222-00032"), QStringLiteral("GRIDGERSERV_DblClick"),
                 [this] { GRIDGERSERV_DblClick(); });
     });

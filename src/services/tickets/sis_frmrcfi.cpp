@@ -409,7 +409,7 @@ void SIS_FRMRCFI::ligarPesquisa()
     aoRotulo(LBLMSPS, QStringLiteral("K-0151-00582"), QStringLiteral("LBLMSPS_Click"), [this] { LBLMSPS_Click(); });
     for (QRadioButton *o : {OPTCES, OPTTODOS, OPTUSUARIO})
         aoClicarBotao(o, 22, QStringLiteral("OPTTODOS_Click "), [this] { OPCAO_LISTA_Click(); });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(QStringLiteral("K-0151-00539"), QStringLiteral("LBLMFILTRAR_Click"), [this] { GRIDDADOS_Click(); });
     });
 

@@ -3,6 +3,7 @@
 #include "teste_main.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 #include <QStyle>
 #include <QSignalSpy>
@@ -63,6 +64,19 @@ private:
     QStringList textos_;
 };
 
+// What a data cell (row 1 the first) gives the view in a role.
+QVariant dado(const Grade &g, int linha, int coluna, int papel = Qt::DisplayRole)
+{
+    return g.model()->data(g.model()->index(linha - 1, coluna), papel);
+}
+
+// The alignment a data cell shows: without one of its own, left and centred.
+int exibido(const Grade &g, int linha, int coluna)
+{
+    const QVariant a = dado(g, linha, coluna, Qt::TextAlignmentRole);
+    return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 } // namespace
 
 class tst_Grade : public QObject {
@@ -78,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(g.linhas(), 1);
         g.definirTexto(0, 1, QStringLiteral("PARCELA"));
         QCOMPARE(g.texto(0, 1), QStringLiteral("PARCELA"));
-        QCOMPARE(g.horizontalHeaderItem(1)->text(), QStringLiteral("PARCELA"));
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("PARCELA"));
         // a column without heading text shows blank, not Qt's column number
         QCOMPARE(g.model()->headerData(0, Qt::Horizontal).toString(), QString());
 
@@ -87,10 +101,18 @@ private Q_SLOTS:
         QCOMPARE(g.linhasDados(), 2);
         g.definirTexto(2, 2, QStringLiteral("X"));
         QCOMPARE(g.texto(2, 2), QStringLiteral("X"));
-        QCOMPARE(g.item(1, 2)->text(), QStringLiteral("X"));
+        QCOMPARE(dado(g, 2, 2).toString(), QStringLiteral("X"));
         QCOMPARE(g.texto(1, 0), QString());
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.texto(3, 0));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.definirTexto(1, 3, QStringLiteral("Y")));
+
+        // Columns taken away take their cells; given back, they are empty.
+        g.definirColunas(2);
+        g.definirColunas(3);
+        QCOMPARE(g.texto(2, 2), QString());
+        QCOMPARE(g.texto(0, 2), QString());
+        g.definirTexto(2, 2, QStringLiteral("Z"));
+        QCOMPARE(g.textosLinha(2), (QStringList{QString(), QString(), QStringLiteral("Z")}));
 
         g.definirLinhas(0); // the heading row always stays
         QCOMPARE(g.linhas(), 1);
@@ -102,12 +124,47 @@ private Q_SLOTS:
         Grade g;
         g.definirColunas(2);
         g.adicionarLinha({QStringLiteral("A"), QStringLiteral("B")});
-        QVERIFY(!(g.item(0, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(!(g.model()->flags(g.model()->index(0, 0)) & Qt::ItemIsEditable));
         QCOMPARE(g.editTriggers(), QAbstractItemView::NoEditTriggers);
         g.definirEditavel(true);
-        QVERIFY(g.item(0, 0)->flags() & Qt::ItemIsEditable);
+        QVERIFY(g.model()->flags(g.model()->index(0, 0)) & Qt::ItemIsEditable);
         g.definirTexto(1, 1, QStringLiteral("C"));
-        QVERIFY(g.item(0, 1)->flags() & Qt::ItemIsEditable);
+        QVERIFY(g.model()->flags(g.model()->index(0, 1)) & Qt::ItemIsEditable);
+    }
+
+    // What the user types into an editable grid is the cell's text; clicks on a
+    // cell are told with its row and column as the view counts them.
+    void edicaoECliquesDoUsuario()
+    {
+        Grade g;
+        g.definirColunas(2);
+        g.adicionarLinhas({{QStringLiteral("A"), QStringLiteral("B")}, {QStringLiteral("C"), QStringLiteral("D")}});
+        g.definirEditavel(true);
+        g.resize(300, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QSignalSpy clique(&g, &Grade::cellClicked);
+        QSignalSpy duplo(&g, &Grade::cellDoubleClicked);
+        const QPoint celula = g.visualRect(g.model()->index(1, 1)).center();
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, celula);
+        QCOMPARE(clique.count(), 1);
+        QCOMPARE(clique.at(0), (QVariantList{1, 1}));
+        QCOMPARE(g.linhaAtual(), 2);
+        QCOMPARE(g.colunaAtual(), 1);
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, celula);
+        QCOMPARE(duplo.count(), 1);
+        QCOMPARE(duplo.at(0), (QVariantList{1, 1}));
+
+        // The double click opened the cell's editor.
+        auto *editor = g.viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("D"));
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("1.234,56"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(g.texto(2, 1), QStringLiteral("1.234,56"));
+        QCOMPARE(exibido(g, 2, 1), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(g.texto(2, 0), QStringLiteral("C"));
     }
 
     void larguraEmTwips_data()
@@ -208,10 +265,10 @@ private Q_SLOTS:
         QVERIFY(alargada > Grade::twipsParaPixels(600));
         QCOMPARE(g.columnWidth(0), Grade::twipsParaPixels(600));
 
-        QSignalSpy mudou(g.model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy inseridas(g.model(), &QAbstractItemModel::rowsInserted);
         QSignalSpy redimensionou(g.horizontalHeader(), &QHeaderView::sectionResized);
         g.adicionarLinhas(linhasNumeradas(300, 3));
-        QCOMPARE(mudou.count(), 1);
+        QCOMPARE(inseridas.count(), 1);
         QCOMPARE(redimensionou.count(), 0);
         QCOMPARE(g.columnWidth(1), alargada);
         QCOMPARE(g.larguraColuna(1), 600);
@@ -261,14 +318,14 @@ private Q_SLOTS:
         g.definirColunas(2);
         g.adicionarLinha({QStringLiteral("antes"), QStringLiteral("x")});
         g.definirAlinhamentoColuna(0, Grade::Alinhamento::CentroCentro);
-        QCOMPARE(g.item(0, 0)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(exibido(g, 1, 0), int(Qt::AlignCenter));
         g.adicionarLinha({QStringLiteral("depois"), QStringLiteral("y")});
-        QCOMPARE(g.item(1, 0)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(exibido(g, 2, 0), int(Qt::AlignCenter));
         g.definirTexto(2, 0, QStringLiteral("trocado"));
-        QCOMPARE(g.item(1, 0)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(exibido(g, 2, 0), int(Qt::AlignCenter));
         g.definirAlinhamentoColuna(1, Grade::Alinhamento::DireitaCentro);
         g.definirTexto(1, 1, QStringLiteral("z"));
-        QCOMPARE(g.item(0, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(exibido(g, 1, 1), int(Qt::AlignRight | Qt::AlignVCenter));
         QCOMPARE(g.alinhamentoColuna(1), Grade::Alinhamento::DireitaCentro);
     }
 
@@ -276,8 +333,7 @@ private Q_SLOTS:
     // and centred shows all its cells on the left. Under the grid's general
     // alignment a number (money, a count) reads to the right and any other text
     // to the left. So however the cell got its text (a fill, a fill on demand, a
-    // later write, the column aligned afterwards, a user's edit), and so does a
-    // copy of the cell.
+    // later write, the column aligned afterwards, a user's edit).
     void alinhamentoDaCelula_data()
     {
         QTest::addColumn<int>("coluna");
@@ -329,50 +385,39 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(int, esperado);
         const auto alinhamento = static_cast<Grade::Alinhamento>(coluna);
-        // A cell without an alignment of its own shows left and centred.
-        const auto exibido = [](const QTableWidgetItem *item) {
-            const QVariant a = item->data(Qt::TextAlignmentRole);
-            return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
-        };
 
         Grade g;
         g.definirColunas(1);
         g.definirAlinhamentoColuna(0, alinhamento);
         g.adicionarLinhas({{texto}, {QStringLiteral("X")}});
-        QCOMPARE(exibido(g.item(0, 0)), esperado);
-        // A copy of the cell shows as the cell does.
-        const std::unique_ptr<QTableWidgetItem> copia(g.item(0, 0)->clone());
-        QCOMPARE(copia->text(), texto);
-        QCOMPARE(exibido(copia.get()), esperado);
-        const int deTexto = exibido(g.item(1, 0));
+        QCOMPARE(exibido(g, 1, 0), esperado);
+        const int deTexto = exibido(g, 2, 0);
         g.definirTexto(2, 0, texto);
-        QCOMPARE(exibido(g.item(1, 0)), esperado);
+        QCOMPARE(exibido(g, 2, 0), esperado);
         // Text written over it reads as text again.
         g.definirTexto(2, 0, QStringLiteral("X"));
-        QCOMPARE(exibido(g.item(1, 0)), deTexto);
+        QCOMPARE(exibido(g, 2, 0), deTexto);
 
         Grade sobDemanda;
         sobDemanda.definirColunas(1);
         sobDemanda.definirAlinhamentoColuna(0, alinhamento);
         sobDemanda.adicionarLinhas(db::LinhasSobDemanda(std::make_shared<CelulasDadas>(QStringList{texto})));
-        QCOMPARE(exibido(sobDemanda.item(0, 0)), esperado);
-        const std::unique_ptr<QTableWidgetItem> copiaSobDemanda(sobDemanda.item(0, 0)->clone());
-        QCOMPARE(copiaSobDemanda->text(), texto);
-        QCOMPARE(exibido(copiaSobDemanda.get()), esperado);
+        QCOMPARE(exibido(sobDemanda, 1, 0), esperado);
 
         Grade depois;
         depois.definirColunas(1);
         depois.adicionarLinha({texto});
         depois.definirAlinhamentoColuna(0, alinhamento);
-        QCOMPARE(exibido(depois.item(0, 0)), esperado);
+        QCOMPARE(exibido(depois, 1, 0), esperado);
 
         Grade editada;
         editada.definirColunas(1);
         editada.definirAlinhamentoColuna(0, alinhamento);
         editada.definirEditavel(true);
         editada.adicionarLinha({QStringLiteral("X")});
-        editada.item(0, 0)->setData(Qt::EditRole, texto);
-        QCOMPARE(exibido(editada.item(0, 0)), esperado);
+        QVERIFY(editada.model()->setData(editada.model()->index(0, 0), texto, Qt::EditRole));
+        QCOMPARE(editada.texto(1, 0), texto);
+        QCOMPARE(exibido(editada, 1, 0), esperado);
     }
 
     // A cell aligned on its own shows its alignment by the same rule, the other
@@ -387,17 +432,13 @@ private Q_SLOTS:
         g.definirLinhas(5);
         for (int linha : {1, 2, 4})
             g.definirAlinhamentoCelula(linha, 0, Grade::Alinhamento::Geral);
-        const auto exibido = [&g](int linha) {
-            const QVariant a = g.item(linha - 1, 0)->data(Qt::TextAlignmentRole);
-            return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
-        };
-        QCOMPARE(exibido(1), int(Qt::AlignRight | Qt::AlignVCenter));
-        QCOMPARE(exibido(2), int(Qt::AlignLeft | Qt::AlignVCenter));
-        QCOMPARE(exibido(3), int(Qt::AlignCenter));
-        QCOMPARE(exibido(4), int(Qt::AlignLeft | Qt::AlignVCenter)); // an empty cell, made for it
+        QCOMPARE(exibido(g, 1, 0), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(exibido(g, 2, 0), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(exibido(g, 3, 0), int(Qt::AlignCenter));
+        QCOMPARE(exibido(g, 4, 0), int(Qt::AlignLeft | Qt::AlignVCenter)); // an empty cell
         QCOMPARE(g.alinhamentoColuna(0), Grade::Alinhamento::CentroCentro);
         g.definirTexto(1, 0, QStringLiteral("8"));
-        QCOMPARE(exibido(1), int(Qt::AlignCenter));
+        QCOMPARE(exibido(g, 1, 0), int(Qt::AlignCenter));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.definirAlinhamentoCelula(0, 0, Grade::Alinhamento::Geral));
     }
 
@@ -409,8 +450,8 @@ private Q_SLOTS:
         g.definirColunas(2);
         QCOMPARE(g.alinhamentoColuna(0), Grade::Alinhamento::Geral);
         g.adicionarLinha({QStringLiteral("1.234,56"), QStringLiteral("NOME")});
-        QCOMPARE(g.item(0, 0)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
-        QVERIFY(!g.item(0, 1)->data(Qt::TextAlignmentRole).isValid());
+        QCOMPARE(exibido(g, 1, 0), int(Qt::AlignRight | Qt::AlignVCenter));
+        QVERIFY(!dado(g, 1, 1, Qt::TextAlignmentRole).isValid());
         g.definirColunas(3);
         QCOMPARE(g.alinhamentoColuna(2), Grade::Alinhamento::Geral);
     }
@@ -421,18 +462,23 @@ private Q_SLOTS:
         g.definirColunas(4);
         g.definirTexto(0, 0, QStringLiteral("H"));
         QSignalSpy mudou(g.model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy inseridas(g.model(), &QAbstractItemModel::rowsInserted);
         g.adicionarLinhas(linhasNumeradas(300, 4));
-        QCOMPARE(mudou.count(), 1);
+        QCOMPARE(inseridas.count(), 1);
+        QCOMPARE(mudou.count(), 0);
         QVERIFY(g.updatesEnabled());
         QCOMPARE(g.linhas(), 301);
         QCOMPARE(g.texto(1, 0), QStringLiteral("L1C0"));
         QCOMPARE(g.texto(300, 3), QStringLiteral("L300C3"));
         QCOMPARE(g.textosLinha(7), (QStringList{QStringLiteral("L7C0"), QStringLiteral("L7C1"),
                                                 QStringLiteral("L7C2"), QStringLiteral("L7C3")}));
-        // a short row leaves its remaining cells empty
-        g.adicionarLinhas({{QStringLiteral("so")}});
+        // a short row leaves its remaining cells empty; a long one, the cells past the columns out
+        g.adicionarLinhas({{QStringLiteral("so")}, linhasNumeradas(1, 6).front()});
         QCOMPARE(g.texto(301, 0), QStringLiteral("so"));
         QCOMPARE(g.texto(301, 3), QString());
+        g.definirColunas(6);
+        QCOMPARE(g.texto(302, 3), QStringLiteral("L1C3"));
+        QCOMPARE(g.texto(302, 4), QString());
     }
 
     // A long list on demand: the grid formats the cells it shows and those read,
@@ -444,8 +490,10 @@ private Q_SLOTS:
         g.definirAlinhamentoColuna(2, Grade::Alinhamento::DireitaCentro);
         auto celulas = std::make_shared<CelulasContadas>(5000, 4);
         QSignalSpy mudou(g.model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy inseridas(g.model(), &QAbstractItemModel::rowsInserted);
         g.adicionarLinhas(db::LinhasSobDemanda(celulas));
-        QCOMPARE(mudou.count(), 1);
+        QCOMPARE(inseridas.count(), 1);
+        QCOMPARE(mudou.count(), 0);
         QCOMPARE(g.linhas(), 5001);
         QCOMPARE(celulas->feitas, 0);
 
@@ -458,18 +506,23 @@ private Q_SLOTS:
         QVERIFY2(vistas <= 4 * 30, qPrintable(QString::number(vistas)));
 
         QCOMPARE(g.texto(4000, 1), QStringLiteral("L4000C1"));
+        // A cell without text is not made at all, and read again is not made again.
+        const int lidas = celulas->feitas;
         QCOMPARE(g.texto(4000, 2), QString());
-        QVERIFY(g.item(3999, 2) == nullptr); // no cell where there is no text, as in an ordinary fill
-        QCOMPARE(g.item(3999, 0)->text(), QStringLiteral("L4000C0"));
-        QCOMPARE(g.item(4999, 2)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(dado(g, 4000, 2).toString(), QString());
+        QCOMPARE(dado(g, 4000, 1).toString(), QStringLiteral("L4000C1"));
+        QCOMPARE(celulas->feitas, lidas);
+        QCOMPARE(dado(g, 4000, 0).toString(), QStringLiteral("L4000C0"));
+        QCOMPARE(exibido(g, 5000, 2), int(Qt::AlignRight | Qt::AlignVCenter));
         // A colour or a typed text on a cell not yet made leaves it right.
         const int antes = celulas->feitas;
         g.definirCorLinha(4501, QColor(0, 255, 0));
         QCOMPARE(celulas->feitas, antes);
         QCOMPARE(g.texto(4501, 0), QStringLiteral("L4501C0"));
-        QCOMPARE(g.item(4500, 0)->background().color(), QColor(0, 255, 0));
+        QCOMPARE(g.corFundo(4501, 0), QColor(0, 255, 0));
         g.definirTexto(4600, 0, QStringLiteral("trocado"));
         QCOMPARE(g.texto(4600, 0), QStringLiteral("trocado"));
+        QCOMPARE(g.texto(4600, 1), QStringLiteral("L4600C1"));
         QCOMPARE(g.textosLinha(2), (QStringList{QStringLiteral("L2C0"), QString(), QStringLiteral("L2C2"),
                                                 QStringLiteral("2,00")}));
         // Aligned as a cell of an ordinary fill with the same text.
@@ -477,8 +530,8 @@ private Q_SLOTS:
         comum.definirColunas(4);
         comum.definirAlinhamentoColuna(2, Grade::Alinhamento::DireitaCentro);
         comum.adicionarLinhas({g.textosLinha(4001)});
-        for (int c : {0, 2, 3})
-            QCOMPARE(g.item(4000, c)->textAlignment(), comum.item(0, c)->textAlignment());
+        for (int c : {0, 1, 2, 3})
+            QCOMPARE(exibido(g, 4001, c), exibido(comum, 1, c));
         QVERIFY(celulas->feitas < 4 * 40);
     }
 
@@ -573,9 +626,16 @@ private Q_SLOTS:
         g.adicionarLinhas({{QStringLiteral("A"), QString(), QStringLiteral("C")}, {QStringLiteral("D")}});
         g.definirCorLinha(1, QColor(255, 128, 0));
         for (int c = 0; c < 3; ++c)
-            QCOMPARE(g.item(0, c)->background().color(), QColor(255, 128, 0));
+            QCOMPARE(dado(g, 1, c, Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 128, 0));
         QCOMPARE(g.texto(1, 1), QString());
-        QVERIFY(g.item(1, 0)->background().style() == Qt::NoBrush);
+        QVERIFY(!dado(g, 2, 0, Qt::BackgroundRole).isValid());
+        QVERIFY(!g.corTexto(1, 0).isValid());
+        // The text's colour alone leaves the background as it was.
+        g.definirCorTextoLinha(1, QColor(0, 0, 255));
+        QCOMPARE(dado(g, 1, 2, Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
+        QCOMPARE(g.corFundo(1, 2), QColor(255, 128, 0));
+        g.limpar();
+        QVERIFY(!g.corFundo(1, 0).isValid());
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.definirCorLinha(3, QColor(0, 255, 0)));
     }
 };

@@ -267,7 +267,7 @@ private Q_SLOTS:
         ui::MONTAR_GRID_LANCAMENTOS(g, u"CREDITO"_s, u"NORMAL"_s, u"PADRAO"_s);
         QCOMPARE(ui::CARREGAR_GRID_LANCAMENTOS(g, u"CREDITO"_s, u"NORMAL"_s, 500, u"Nr Fatura"_s, u"3"_s), 2);
         const auto alinhamento = [&g](int coluna) {
-            const QVariant a = g.item(0, coluna)->data(Qt::TextAlignmentRole);
+            const QVariant a = g.model()->data(g.model()->index(0, coluna), Qt::TextAlignmentRole);
             return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
         };
         const int esquerda = int(Qt::AlignLeft | Qt::AlignVCenter);

@@ -420,9 +420,9 @@ private Q_SLOTS:
         g.adicionarLinha(QStringList(15, QStringLiteral("x")) << QStringLiteral("NAO"));
         g.adicionarLinha(QStringList(16, QStringLiteral("x")));
         COLORIRGRID(g);
-        QCOMPARE(g.item(0, 3)->background().color(), QColor(0, 255, 0));
-        QCOMPARE(g.item(1, 0)->background().color(), QColor(255, 192, 192));
-        QCOMPARE(g.item(2, 0)->background().style(), Qt::NoBrush);
+        QCOMPARE(g.corFundo(1, 3), QColor(0, 255, 0));
+        QCOMPARE(g.corFundo(2, 0), QColor(255, 192, 192));
+        QVERIFY(!g.corFundo(3, 0).isValid());
     }
 
     void luzesDeStatus_data()

@@ -182,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE A OPÇÃO DE CONSULTA E SIGA AS INSTRUÇOES DA TELA DE AJUDA"_s);
         QCOMPARE(t->GRIDDADOS->colunas(), 16);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
-        QCOMPARE(t->GRIDDADOS->horizontalHeaderItem(3)->text(), u"PROTOCOLO COLETA "_s);
+        QCOMPARE(t->GRIDDADOS->texto(0, 3), u"PROTOCOLO COLETA "_s);
         QVERIFY(visivel("BTSAIR"));
         teste::retratar(*t, u"cce_inicio"_s);
         for (const char *b : {"BTCANCELAR", "BTRPROD", "BTDANFE", "BTXML", "BTPDF"})

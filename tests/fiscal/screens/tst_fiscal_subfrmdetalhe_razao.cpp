@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->tabText(2), QStringLiteral("Outras Informaçoes"));
         for (QPushButton *b : {t->BTCONTATO, t->BTTELEFONE, t->BTCOMUNICACAO})
             QVERIFY(!b->isEnabled());
-        QCOMPARE(t->GRIDCONTATO->rowCount(), 0);
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 0);
         // Made for the smallest office monitor.
         QVERIFY(t->frameGeometry().width() <= 1024 && t->frameGeometry().height() <= 768);
         teste::retratar(*t, QStringLiteral("razao_01_cliente"));

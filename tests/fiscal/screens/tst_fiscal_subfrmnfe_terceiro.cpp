@@ -550,7 +550,7 @@ private Q_SLOTS:
         Aberta a(sessao_);
         ui::Grade &g = *a.tela->GRIDRELDADOS;
         QCOMPARE(g.colunas(), 14);
-        QCOMPARE(g.horizontalHeaderItem(3)->text(), cabecalho);
+        QCOMPARE(g.texto(0, 3), cabecalho);
         QCOMPARE(g.linhasDados(), linhas);
         // By service order: the line without one first.
         QCOMPARE(g.textosLinha(2), primeira);
@@ -790,7 +790,7 @@ private Q_SLOTS:
         QCOMPARE(t.ITENS->LBLQTDEITEM->text(), u"72"_s);
         // The first line's product has two part numbers: it shows once for each.
         QCOMPARE(t.GRIDRELDADOS->linhasDados(), 4);
-        QCOMPARE(t.GRIDRELDADOS->horizontalHeaderItem(3)->text(), u"IDPROD"_s);
+        QCOMPARE(t.GRIDRELDADOS->texto(0, 3), u"IDPROD"_s);
         QCOMPARE(t.GRIDPAGAMENTO->linhasDados(), 2);
         QCOMPARE(t.GRIDPAGAMENTO->texto(1, 13), u"12/12/2026"_s);
         QCOMPARE(t.GRIDPAGAMENTO->texto(1, 14), u"750,00"_s);

@@ -530,25 +530,25 @@ private Q_SLOTS:
 
         pesquisar(t);
         const QPalette p = t->GRIDDADOS->palette();
-        const auto fundo = [t](int linha) { return t->GRIDDADOS->item(linha - 1, 5)->background(); };
-        const auto texto = [t](int linha) { return t->GRIDDADOS->item(linha - 1, 5)->foreground(); };
+        const auto fundo = [t](int linha) { return t->GRIDDADOS->corFundo(linha, 5); };
+        const auto texto = [t](int linha) { return t->GRIDDADOS->corTexto(linha, 5); };
         teste::clicarLinha(t->GRIDDADOS, 1);
-        QCOMPARE(fundo(1).color(), p.color(QPalette::Highlight));
-        QCOMPARE(texto(1).color(), p.color(QPalette::Base));
+        QCOMPARE(fundo(1), p.color(QPalette::Highlight));
+        QCOMPARE(texto(1), p.color(QPalette::Base));
         teste::clicarLinha(t->GRIDDADOS, 1);
-        QCOMPARE(fundo(1).color(), p.color(QPalette::Light));
-        QCOMPARE(texto(1).color(), QColor(Qt::black));
+        QCOMPARE(fundo(1), p.color(QPalette::Light));
+        QCOMPARE(texto(1), QColor(Qt::black));
         teste::clicarLinha(t->GRIDDADOS, 2);
 
         QTest::mouseClick(t->LBLGRIDSEL, Qt::LeftButton);
         QCOMPARE(corDe(t->LBLGRIDSEL), kVermelho);
         teste::clicarLinha(t->GRIDDADOS, 3);
-        QCOMPARE(fundo(3).style(), Qt::NoBrush);
+        QVERIFY(!fundo(3).isValid());
         QCOMPARE(t->GRIDDADOS->palette().color(QPalette::Base), QColor(Qt::white));
         teste::retratar(*t, u"ctrlepf_resultado"_s);
-        QCOMPARE(fundo(2).color(), p.color(QPalette::Highlight));
+        QCOMPARE(fundo(2), p.color(QPalette::Highlight));
         teste::clicarLinha(t->GRIDDADOS, 2);
-        QCOMPARE(fundo(2).color(), p.color(QPalette::Highlight));
+        QCOMPARE(fundo(2), p.color(QPalette::Highlight));
         QCOMPARE(t->LBLvSELECIONADO->text(), u"400,00"_s);
 
         // Back at the start both are on again.

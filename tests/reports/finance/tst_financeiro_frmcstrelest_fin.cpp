@@ -279,7 +279,7 @@ private Q_SLOTS:
             const int cor = cores[linha - 1];
             const QColor esperada(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
             for (int coluna : {0, int(C::STATUS)})
-                QCOMPARE(t->GRIDDADOS->item(linha - 1, coluna)->background().color(), esperada);
+                QCOMPARE(t->GRIDDADOS->corFundo(linha, coluna), esperada);
         }
     }
 
@@ -297,7 +297,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, C::FATURA), u"000005011"_s);
         QCOMPARE(t->GRIDDADOS->texto(2, C::FATURA), u"000005021"_s);
         QCOMPARE(t->LBLTOTAL->text(), u"320,50"_s);
-        QCOMPARE(t->GRIDDADOS->item(0, 0)->background().style(), Qt::NoBrush);
+        QVERIFY(!t->GRIDDADOS->corFundo(1, 0).isValid());
     }
 
     // "TUDO" needs a whole date filter: no kind, or a date typed in part, is refused.

@@ -375,13 +375,13 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     // Help asks nothing of this screen and changes nothing on it.
     clique(BTAJUDA, ui::proc::BTAJUDA_Click, "btajuda_Click", [] {});
 
-    connect(GRIDCREDITO, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDCREDITO, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDCREDITO_Click, QStringLiteral("GridCredito_Click"), [this] { GRIDCREDITO_Click(); });
     });
-    connect(GridDebito, &QTableWidget::cellClicked, this, [this] {
+    connect(GridDebito, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GridDebito_Click, QStringLiteral("GridDebito_Click"), [this] { GridDebito_Click(); });
     });
-    connect(GRIDCHEQUE, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDCHEQUE, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDCHEQUE_Click, QStringLiteral("GRIDCHEQUE_Click"), [this] { GRIDCHEQUE_Click(); });
     });
 

@@ -110,9 +110,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CARREGAR_GRIDDUPLICATA()
     const QColor verde(0x00, 0xFF, 0x00), vermelho(0xFF, 0xC0, 0xC0);
     for (int l = 1; l < GRIDDADOS->linhas(); ++l) {
         const QColor cor = GRIDDADOS->texto(l, 15) == u"SIM" ? verde : vermelho;
-        for (int c = 0; c < GRIDDADOS->colunas(); ++c)
-            if (QTableWidgetItem *item = GRIDDADOS->item(l - 1, c))
-                item->setBackground(cor);
+        GRIDDADOS->definirCorLinha(l, cor);
     }
 }
 

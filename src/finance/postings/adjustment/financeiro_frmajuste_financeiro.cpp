@@ -485,7 +485,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
         caixa->installEventFilter(this);
 
     // Result grid.
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
 
     // Adjustment: type, reason, amounts and the save.

@@ -63,7 +63,7 @@ void FINANCEIRO_FRMDCC::ligar()
     aoClicarBotao(BTPESQUISAR, QStringLiteral("F-0248-00510"), "BTPESQUISAR_Click", [this] { BTPESQUISAR_Click(); });
     aoClicarBotao(BTRELATORIO, QStringLiteral("F-0248-00510"), "BTPESQUISAR_Click", [this] { BTRELATORIO_Click(); });
 
-    connect(GRIDDADOS, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
+    connect(GRIDDADOS, &arv::ui::Grade::cellDoubleClicked, this, [this](int r, int) {
         guardar(QStringLiteral("F-0054-00033"), QStringLiteral("GRIDDADOS_DblClick"),
                 [this, r] { GRIDDADOS_DblClick(r + 1); });
     });

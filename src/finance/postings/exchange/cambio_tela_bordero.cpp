@@ -165,7 +165,7 @@ void FINANCEIRO_FRMCAMBIO::ligarBordero()
     clique(BTIMPRIMIR, "Y-0454-00048", "BTREIMPRIMIR_Click", [this] { BTIMPRIMIR_Click(); });
     clique(BTESTORNAR, "F-0233-00044", "BTESTORNAR_Click", [this] { BTESTORNAR_Click(); });
     connect(CHKESTORNO, &QCheckBox::toggled, this, [this](bool marcado) { BTESTORNAR->setVisible(marcado); });
-    connect(GRIDFATURA, &QTableWidget::cellClicked, this, [this](int r, int) {
+    connect(GRIDFATURA, &arv::ui::Grade::cellClicked, this, [this](int r, int) {
         guardar(QStringLiteral("F-0430-00011"), QStringLiteral("GRIDFATURA_Click"), [this, r] { GRIDFATURA_Click(r + 1); });
     });
 }

@@ -82,11 +82,11 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarAcoes()
     ligar(BTDESMARCAR, proc::BTDESMARCAR_Click, QStringLiteral("BTDESMARCAR_Click"),
           &FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTDESMARCAR_Click);
 
-    connect(GRIDRELATORIO, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    connect(GRIDRELATORIO, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guardar(proc::GRIDRELATORIO_Click, QStringLiteral("GRIDRELATORIO_Click"),
                 [this, linha] { GRIDRELATORIO_Click(linha + 1); });
     });
-    connect(GRIDIMPORTA, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    connect(GRIDIMPORTA, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guardar(proc::GRIDIMPORTA_Click, QStringLiteral("GRIDIMPORTA_Click"), [this, linha] { GRIDIMPORTA_Click(linha + 1); });
     });
 
@@ -148,10 +148,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::COLORIRGRIDRELATORIO()
     for (int i = 1; i < GRIDRELATORIO->linhas(); ++i) {
         // A document made only of blanks counts as there.
         const bool comDocumento = !GRIDRELATORIO->texto(i, gr::rel::DOCUMENTO).isEmpty();
-        for (int c = 0; c < GRIDRELATORIO->colunas(); ++c) {
-            GRIDRELATORIO->definirTexto(i, c, GRIDRELATORIO->texto(i, c));
-            GRIDRELATORIO->item(i - 1, c)->setBackground(comDocumento ? kVerde : kVermelhoClaro);
-        }
+        GRIDRELATORIO->definirCorLinha(i, comDocumento ? kVerde : kVermelhoClaro);
         if (!comDocumento)
             BTENCERRAR->hide();
     }

@@ -220,7 +220,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
     });
 
     // Marks of the selection.
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this, linha] { GRIDDADOS_Click(linha + 1); });
     });
     connect(BTMARCAR, &QPushButton::clicked, this,

@@ -214,7 +214,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     aoEscolher(CMBGRID, "F-0258-00503", "ATUALIZAR_PESQUISA", [this] { ATUALIZAR_PESQUISA(); });
     aoEscolher(CMBORDENAR, "F-0258-00503", "ATUALIZAR_PESQUISA", [this] { ATUALIZAR_PESQUISA(); });
 
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int r, int) {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int r, int) {
         guardar(QStringLiteral("F-0587-00011"), QStringLiteral("GRIDDADOS_Click"), [this, r] { GRIDDADOS_Click(r + 1); });
     });
 }

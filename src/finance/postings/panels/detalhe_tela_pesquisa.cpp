@@ -141,9 +141,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::colorir(const std::vector<qint32> &sta
             continue;
         // The old colour numbers keep red in the lowest byte.
         const QColor c(*cor & 0xFF, (*cor >> 8) & 0xFF, (*cor >> 16) & 0xFF);
-        for (int col = 0; col < GRIDDADOS->colunas(); ++col)
-            if (QTableWidgetItem *item = GRIDDADOS->item(r - 1, col))
-                item->setBackground(c);
+        GRIDDADOS->definirCorLinha(r, c);
     }
 }
 

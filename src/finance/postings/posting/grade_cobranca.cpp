@@ -192,9 +192,7 @@ void COLORIRGRID(ui::Grade &g)
         const QString marca = g.texto(linha, 15);
         if (marca != u"SIM" && marca != u"NAO")
             continue;
-        for (int coluna = 0; coluna < g.colunas(); ++coluna)
-            if (QTableWidgetItem *celula = g.item(linha - 1, coluna))
-                celula->setBackground(marca == u"SIM" ? verde : vermelhoClaro);
+        g.definirCorLinha(linha, marca == u"SIM" ? verde : vermelhoClaro);
     }
 }
 

@@ -93,7 +93,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventos()
         guardar(QStringLiteral("F-0493-00053"), QStringLiteral("TXTPESQUISA_Change"),
                 [this] { CARREGAR_GRIDCONTACORRENTE(); });
     });
-    connect(GRIDCONTA, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDCONTA, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(QStringLiteral("F-0493-00067"), QStringLiteral("GRIDRAZAO_Click"), [this] { GRIDCONTA_Click(); });
     });
     for (QRadioButton *o : {OPTFISICA, OPTJURIDICA})

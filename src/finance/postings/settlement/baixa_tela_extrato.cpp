@@ -100,9 +100,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click()
     LBLQTDE_EXTRATO->setText(QString::number(extrato.size()));
     for (int r = 1; r < GRIDIMPORTA->linhas(); ++r) {
         const QColor cor = GRIDIMPORTA->texto(r, 15) == u"SIM" ? QColor(0, 255, 0) : QColor(255, 192, 192);
-        for (int c = 0; c < GRIDIMPORTA->colunas(); ++c)
-            if (QTableWidgetItem *item = GRIDIMPORTA->item(r - 1, c))
-                item->setBackground(cor);
+        GRIDIMPORTA->definirCorLinha(r, cor);
     }
     LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(extrato.size())));
     LBLTOTALDEPOSITO->setText(e->depositos.formatar());

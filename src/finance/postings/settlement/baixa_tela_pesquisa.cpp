@@ -271,9 +271,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()
         for (int r = 1; r < GRIDDADOS->linhas(); ++r) {
             const bool marcado = GRIDDADOS->texto(r, ui::ColunaParcela::NBAIXA) == u"SIM";
             const QColor cor = marcado ? QColor(0, 255, 0) : QColor(255, 192, 192);
-            for (int c = 0; c < GRIDDADOS->colunas(); ++c)
-                if (QTableWidgetItem *item = GRIDDADOS->item(r - 1, c))
-                    item->setBackground(cor);
+            GRIDDADOS->definirCorLinha(r, cor);
         }
         BtConcluir->setVisible(lista.algumMarcado && prc() != b::prc::Conciliacao
                                && ((LBLTIPO == u"CREDITO" && mQTDE_RECEITA > 0) || (LBLTIPO == u"DEBITO" && mQTDE_DESPESA > 0)));

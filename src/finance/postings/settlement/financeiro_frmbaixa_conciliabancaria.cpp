@@ -607,10 +607,10 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         ui::Navegador::atual().abrirModal(escolha);
     });
     connect(TXTARQUIVO, &QLineEdit::textChanged, this, [this](const QString &t) { BTIMPORTAR->setVisible(!t.isEmpty()); });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int r, int) {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int r, int) {
         guardar(kGridClick, QStringLiteral("GRIDDADOS_Click"), [this, r] { GRIDDADOS_Click(r + 1); });
     });
-    connect(GRIDIMPORTA, &QTableWidget::cellClicked, this, [this](int r, int) {
+    connect(GRIDIMPORTA, &arv::ui::Grade::cellClicked, this, [this](int r, int) {
         guardar(kGridImporta, QStringLiteral("GRIDIMPORTA_Click"), [this, r] { GRIDIMPORTA_Click(r + 1); });
     });
     ui::filtros::enterExecuta(TXTNUMERO, [this] {

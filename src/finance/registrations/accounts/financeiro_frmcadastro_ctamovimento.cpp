@@ -405,7 +405,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::ligarEscolhas()
     connect(TXTCONTA, &QLineEdit::textChanged, this, [this] {
         guardar(proc::TXTCONTA_Change, QStringLiteral("TXTCONTA_Change"), [this] { botao(Botao::BTSALVAR)->show(); });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });
     connect(BtConfirmar, &QPushButton::clicked, this, [this] {

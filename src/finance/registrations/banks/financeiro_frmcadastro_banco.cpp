@@ -81,7 +81,7 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
     });
-    connect(GRIDCADASTRO, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDCADASTRO, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDCADASTRO_Click, QStringLiteral("GRIDCADASTRO_Click "), [this] { GRIDCADASTRO_Click(); });
     });
 

@@ -131,7 +131,7 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     });
     TXTDESCRICAO->installEventFilter(this);
     MSKCNPJ->installEventFilter(this);
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
 
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,

@@ -236,7 +236,7 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     ligar(CMBADMINISTRADORA, d().cmbAdministradora, &FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CMBADMINISTRADORA_Click);
     ligar(CMBBANDEIRA, d().cmbBandeira, &FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CMBBANDEIRA_Click);
     ligar(CMBRECEBIVEIS, d().cmbRecebiveis, &FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CMBRECEBIVEIS_Click);
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(d().gridClick.numero, QString::fromLatin1(d().gridClick.nome), [this] { GRIDDADOS_Click(); });
     });
 

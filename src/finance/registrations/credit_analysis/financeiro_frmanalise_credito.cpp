@@ -309,7 +309,7 @@ void FINANCEIRO_FRMANALISE_CREDITO::ligarRegras()
           &FINANCEIRO_FRMANALISE_CREDITO::CMBHISTORICO_INTERNO_Click);
     ligar(CMBDETALHARFICHACAD, proc::CMBDETALHARFICHACAD_Click, "CMBDETALHARFICHACAD_Click",
           &FINANCEIRO_FRMANALISE_CREDITO::CMBDETALHARFICHACAD_Click);
-    connect(GRIDHEXTERNO, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDHEXTERNO, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDHEXTERNO_Click, QStringLiteral("GRIDHEXTERNO_Click"), [this] { GRIDHEXTERNO_Click(); });
     });
     connect(BTFECHAR_REFHISTEXT, &QPushButton::clicked, this, [this] {
@@ -363,12 +363,10 @@ void FINANCEIRO_FRMANALISE_CREDITO::LIMPAR_CAMPOS()
     TXTREFERENCIA_EXTERNA->clear();
     MSKDATA->clear();
     // No list keeps a client's rows once the screen starts over.
-    GRIDHEXTERNO->clear();
-    GRIDHEXTERNO->setColumnCount(0);
-    GRIDDETALHE->clear();
-    GRIDDETALHE->setColumnCount(0);
-    GRIDREFERENCIAS->clear();
-    GRIDREFERENCIAS->setColumnCount(0);
+    for (ui::Grade *g : {GRIDHEXTERNO, GRIDDETALHE, GRIDREFERENCIAS}) {
+        g->limpar();
+        g->definirColunas(0);
+    }
     for (QComboBox *c : {CMBHISTORICO_INTERNO, CMBDETALHARFICHACAD, CMBOPERACAOREALIZADA})
         c->setCurrentIndex(-1);
 }

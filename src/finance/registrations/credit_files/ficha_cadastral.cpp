@@ -335,7 +335,7 @@ void FichaCadastral::ligarRegras()
     connect(CMBINDICADORIE, &QComboBox::activated, this, [this] {
         guardar(D.proc.CMBINDICADORIE_Click, QStringLiteral("CMBINDICADORIE_Click"), [this] { CMBINDICADORIE_Click(); });
     });
-    connect(GRIDSOCIO, &QTableWidget::cellClicked, this,
+    connect(GRIDSOCIO, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(D.proc.GRIDSOCIO_Click, QStringLiteral("GRIDSOCIO_Click"), [this] { GRIDSOCIO_Click(); }); });
     connect(BTFECHARSOCIO, &QPushButton::clicked, this, [this] {
         guardar(D.proc.BTFECHARSOCIO_Click, QStringLiteral("BTFECHARSOCIO_Click  "), [this] { BTFECHARSOCIO_Click(); });

@@ -191,7 +191,7 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
     p.lista->setMinimumHeight(180);
 
     PainelReferencia *painel = &p;
-    connect(p.grade, &QTableWidget::cellClicked, this, [this, painel] {
+    connect(p.grade, &arv::ui::Grade::cellClicked, this, [this, painel] {
         guardar(painel->d->procClique, s(painel->d->nomeGrade) + QStringLiteral("_Click"),
                 [this, painel] { abrirReferencia(*painel); });
     });

@@ -97,7 +97,7 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
         });
     });
     TXTINDICE->installEventFilter(this);
-    connect(GRIDCADASTRO, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDCADASTRO, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDCADASTRO_Click, QStringLiteral("GRIDCADASTRO_Click"), [this] { GRIDCADASTRO_Click(); });
     });
 

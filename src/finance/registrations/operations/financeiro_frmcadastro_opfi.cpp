@@ -202,7 +202,7 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
     (new QVBoxLayout(pOpfi))->addWidget(TABOPFI);
 
     (new QVBoxLayout(FRARESULTADO_PESQUISA))->addWidget(GRIDDADOS);
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });
 

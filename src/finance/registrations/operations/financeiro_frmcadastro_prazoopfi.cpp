@@ -121,7 +121,7 @@ FINANCEIRO_FRMCADASTRO_PRAZOOPFI::FINANCEIRO_FRMCADASTRO_PRAZOOPFI(const db::Ses
     connect(CMBPARCELA, &QComboBox::activated, this, [this] {
         guardar(proc::CMBPARCELA_Click, QStringLiteral("CMBPARCELA_Click"), [this] { CMBPARCELA_Click(); });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });
 

@@ -239,7 +239,7 @@ void CadastroSrs::ligarEventos()
     aoEscolher(CMBORDENAR, kSemEtiqueta, QStringLiteral("CMBORDENAR_Click"), [this] {
         guardarProc(D.proc.CARREGAR_GRID, D.nomeCarregar, [this] { CARREGAR_GRID(); });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardarProc(D.proc.GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });
     aoClicarBotao(BtExcluir, etiquetaDe(p.BtExcluir_Click), QStringLiteral("btexcluir_Click"),

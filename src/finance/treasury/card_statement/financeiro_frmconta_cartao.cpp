@@ -197,7 +197,7 @@ void FINANCEIRO_FRMCONTA_CARTAO::ligarEventos()
     aoEscolher(CMBPARCELA, cc::proc::CMBPARCELA_Click, QStringLiteral("CMBPARCELA_Click"),
                [this] { CMBPARCELA_Click(); });
     aoClicarBotao(BTPAGAR, cc::proc::BTPAGAR_Click, QStringLiteral("BTPAGAR_Click"), [this] { BTPAGAR_Click(); });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(cc::proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });
 }

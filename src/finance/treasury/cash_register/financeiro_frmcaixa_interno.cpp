@@ -472,7 +472,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     connect(CmbOperacao, &QComboBox::activated, this, [this] {
         guardar(p::CmbOperacao_Click, QStringLiteral("CMBOPERACAO_Click"), [this] { CmbOperacao_Click(); });
     });
-    connect(GRIDSALDO, &QTableWidget::cellClicked, this,
+    connect(GRIDSALDO, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(p::GRIDSALDO_Click, QStringLiteral("GRIDSALDO_Click"), [this] { GRIDSALDO_Click(); }); });
     connect(CHKTODOS, &QCheckBox::clicked, this,
             [this] { guardar(p::CHKTODOS_Click, QStringLiteral("CHKTODOS_Click"), [this] { CHKTODOS_Click(); }); });

@@ -324,7 +324,7 @@ void FINANCEIRO_FRMCXCENTRAL::ligarEventos()
     aoEscolher(CMBDATA, proc::CMBDATA_Click, "CMBDATA_Click", [this] { CMBDATA_Click(); });
     connect(BtLocal, &QPushButton::clicked, this,
             [this] { guardar(proc::BtLocal_Click, QStringLiteral("BtLocal_Click"), [this] { BtLocal_Click(); }); });
-    connect(GRIDMOVIMENTO, &QTableWidget::cellClicked, this,
+    connect(GRIDMOVIMENTO, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(proc::GRIDMOVIMENTO_Click, QStringLiteral("GRIDMOVIMENTO_Click"), [this] { GRIDMOVIMENTO_Click(); }); });
 }
 

@@ -295,7 +295,7 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
         ui::eventos::aoClicar(rotulo, [this, procedimento = procedimento, nome = nome] {
             guardar(procedimento, QString::fromUtf8(nome), [this] { voltarEscolhaConta(); });
         });
-    connect(Gridcheque, &QTableWidget::cellClicked, this, [this] {
+    connect(Gridcheque, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(p::Gridcheque_Click, QStringLiteral("Gridcheque_Click"), [this] { Gridcheque_Click(); });
     });
     connect(btcancelch, &QPushButton::clicked, this, [this] {

@@ -268,7 +268,7 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::ligarEventos()
     connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
         guardar(p::CMBOPCAO_Click, QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); });
     });
-    connect(GridComissao, &QTableWidget::cellClicked, this,
+    connect(GridComissao, &arv::ui::Grade::cellClicked, this,
             [this] { guardarEm(p::GridComissao_Click, "GridComissao_Click ", &T::GridComissao_Click); });
     ui::filtros::enterExecuta(TXTNR_DESPESA, [this] {
         guardarEm(p::MOSTRAR_DADOS, "MOSTRAR_DADOS", &T::consultarPorNumero);

@@ -316,7 +316,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarConta()
         guarda("F-0052-05099", "LBLNOMECTA_CORRENTE_Click", [this] { voltarEscolhaConta(true); });
     });
 
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this] { guarda("F-0052-00045", "GRIDDADOS_Click", [this] { GRIDDADOS_Click(); }); });
 
     // Value and date of "Conta" in the steps without the date filter.

@@ -347,7 +347,7 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::ligarEventos()
     ui::eventos::aoDeixar(CMBPARCELA, [this] {
         guardar(QString(), QStringLiteral("CMBPARCELA_Click"), [this] { CMBPARCELA_Click(); });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(p::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
     connect(CMBTIPOOPERACAOFI, &QComboBox::activated, this, [this] {
         guardar(QString(), QStringLiteral("CMBTIPOOPERACAOFI_Click"),

@@ -396,7 +396,7 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::ligarEventos()
             VALIDAR_STATUS();
         });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(33, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
     ui::eventos::regraTecla(TXTvDESPESA, [this](QKeyEvent *k) {
         const int codigo = ui::eventos::codigoTecla(k);

@@ -83,7 +83,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::ligar()
           [this] { TXTNUMERO_KeyPress(); });
     enter(TXTCHAVE_PESQUISA, QStringLiteral("T-0681-00525"), QStringLiteral("TXTCHAVE_PESQUISA_KeyPress "),
           [this] { TXTCHAVE_PESQUISA_KeyPress(); });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guardar(QStringLiteral("T-0166-00836"), QStringLiteral("GRIDDADOS_Click"),
                 [this, linha] { GRIDDADOS_Click(linha + 1); });
     });

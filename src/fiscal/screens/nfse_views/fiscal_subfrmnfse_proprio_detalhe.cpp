@@ -120,7 +120,7 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE(const db::S
     GRIDDADOS->definirLinhas(2);
     GRIDDADOS->horizontalHeader()->hide();
     GRIDDADOS->setFixedHeight(ui::Grade::twipsParaPixels(375));
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+    connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this](int, int) { guardarProcedimento(u"GRIDDADOS_Click", [this] { GRIDDADOS_Click(); }); });
 
     auto *corpo = new QVBoxLayout(this->corpo());

@@ -201,7 +201,7 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::~FISCAL_SUBFRMNFe_PROPRIO_SAIDA()
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::ligarEventos()
 {
-    connect(GRIDPEDIDO, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    connect(GRIDPEDIDO, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guardarProcedimento(u"GRIDPEDIDO_Click", [this, linha] { GRIDPEDIDO_Click(linha + 1); });
     });
     aoClicar(FRAPRODUTOSEL->BTANULARSEL, u"BTANULARSEL_Click", [this] { BTANULARSEL_Click(); });

@@ -178,9 +178,7 @@ int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &v)
     }
     grade.adicionarLinhas(linhas);
     for (int i = 1; i <= contador; ++i)
-        for (int col = 0; col < grade.colunas(); ++col)
-            if (QTableWidgetItem *item = grade.item(i - 1, col))
-                item->setForeground(QColor(0, 0, 255));
+        grade.definirCorTextoLinha(i, QColor(0, 0, 255));
     grade.setEnabled(true);
     return contador;
 }

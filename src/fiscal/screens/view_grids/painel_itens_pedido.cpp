@@ -164,7 +164,7 @@ PainelItensPedido::PainelItensPedido(const db::Sessao &sessao, Guarda guarda,
     v->addWidget(GRIDPEDIDO, 1);
     v->addWidget(FRAPRODUTOSEL);
 
-    connect(GRIDPEDIDO, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    connect(GRIDPEDIDO, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guarda_(u"GRIDPEDIDO_Click", [this, linha] { GRIDPEDIDO_Click(linha + 1); });
     });
     connect(FRAPRODUTOSEL->BTANULARSEL, &QPushButton::clicked, this,

@@ -404,7 +404,7 @@ private Q_SLOTS:
         Tela *t = nosFiltros(receita);
         t->BTPESQUISAR_Click();
         QVERIFY(QTest::qWaitForWindowExposed(t));
-        const QRect celula = t->GRIDDADOS->visualItemRect(t->GRIDDADOS->item(1, 0));
+        const QRect celula = t->GRIDDADOS->visualRect(t->GRIDDADOS->model()->index(1, 0));
         // A double-click is a click and the second press on the same cell.
         QTest::mouseClick(t->GRIDDADOS->viewport(), Qt::LeftButton, {}, celula.center());
         QTest::mouseDClick(t->GRIDDADOS->viewport(), Qt::LeftButton, {}, celula.center());

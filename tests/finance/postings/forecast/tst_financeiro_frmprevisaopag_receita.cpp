@@ -302,7 +302,7 @@ private Q_SLOTS:
         QCOMPARE(fatura(100), QStringLiteral("777|2024-07-10"));
         QCOMPARE(fatura(101), QStringLiteral("777|2024-08-10"));
         QCOMPARE(coluna(t->GRIDRELATORIO, 0), (QStringList{"000000100", "000000101"}));
-        QCOMPARE(t->GRIDRELATORIO->item(0, 0)->background().color(), QColor(255, 192, 192));
+        QCOMPARE(t->GRIDRELATORIO->corFundo(1, 0), QColor(255, 192, 192));
         QVERIFY(t->BTENCERRAR->isHidden());
 
         // The first keeps its due date.
@@ -318,7 +318,7 @@ private Q_SLOTS:
         t->BTCONFIRMASEL->click();
         QVERIFY(t->FRAPREVISAO_POSICAO->isHidden());
         QCOMPARE(t->GRIDRELATORIO->texto(1, 5), QStringLiteral("IR-100"));
-        QCOMPARE(t->GRIDRELATORIO->item(0, 0)->background().color(), QColor(0, 255, 0));
+        QCOMPARE(t->GRIDRELATORIO->corFundo(1, 0), QColor(0, 255, 0));
 
         // The second is moved; a past date is refused on leaving the box.
         teste::clicarLinha(t->GRIDRELATORIO, 2);

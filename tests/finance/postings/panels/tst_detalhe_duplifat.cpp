@@ -468,8 +468,8 @@ private Q_SLOTS:
         QCOMPARE(l[C::NBAIXA], QString::number(b.nBAIXA));
         QCOMPARE(l[C::STATUS], um(u"SELECT STATUS FROM ztr_status WHERE SPS = 944"_s));
         // Paid off its due date: light green across the row.
-        QCOMPARE(t->GRIDDADOS->item(0, C::STATUS)->background().color(), QColor(128, 255, 128));
-        QCOMPARE(t->GRIDDADOS->item(0, C::FATURA)->background().color(), QColor(128, 255, 128));
+        QCOMPARE(t->GRIDDADOS->corFundo(1, C::STATUS), QColor(128, 255, 128));
+        QCOMPARE(t->GRIDDADOS->corFundo(1, C::FATURA), QColor(128, 255, 128));
 
         // The row clicked: the instalment with its posting, party, values and status.
         teste::clicarLinha(t->GRIDDADOS, 1);

@@ -216,8 +216,7 @@ private Q_SLOTS:
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
         const auto cor = [this](const QString &numero) {
             const int r = linhaDoTitulo(tela->GRIDDADOS, numero);
-            QTableWidgetItem *celula = r > 0 ? tela->GRIDDADOS->item(r - 1, 1) : nullptr;
-            return celula ? celula->background().color() : QColor();
+            return r > 0 ? tela->GRIDDADOS->corFundo(r, 1) : QColor();
         };
         const QColor verde(0, 255, 0), vermelho(255, 192, 192);
         QCOMPARE(cor(QStringLiteral("000000503")), vermelho);

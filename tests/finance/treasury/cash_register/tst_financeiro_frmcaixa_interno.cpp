@@ -143,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(t->GRIDDADOS->isVisible());
         QCOMPARE(t->GRIDDADOS->colunas(), 27);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
-        QCOMPARE(t->GRIDDADOS->horizontalHeaderItem(17)->text(), QStringLiteral("ENDEREÇO CLIENTE BALCAO"));
+        QCOMPARE(t->GRIDDADOS->texto(0, 17), QStringLiteral("ENDEREÇO CLIENTE BALCAO"));
         QVERIFY(!t->BtSalvar->isVisible());
         QVERIFY(!t->BTOK->isVisible());
         QVERIFY(t->BTCANCELAR->isVisible());
@@ -287,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaSaldo));
         QVERIFY(!t->CMBSEL->isVisible());
         QCOMPARE(t->GRIDCONSULTA->colunas(), 27);
-        QCOMPARE(t->GRIDCONSULTA->horizontalHeaderItem(24)->text(), QStringLiteral("NR BAIXA"));
+        QCOMPARE(t->GRIDCONSULTA->texto(0, 24), QStringLiteral("NR BAIXA"));
         QCOMPARE(t->GRIDCONSULTA->linhasDados(), 1);
         QCOMPARE(t->GRIDCONSULTA->texto(1, 1), QStringLiteral("CLIENTE NÃO IDENTIFICADO"));
         QCOMPARE(t->GRIDCONSULTA->texto(1, 2), QStringLiteral("500,00"));
@@ -307,8 +307,8 @@ private Q_SLOTS:
         QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaFechamento));
         QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaMovimentacao));
         QCOMPARE(t->GRIDMOVE->colunas(), 28);
-        QCOMPARE(t->GRIDMOVE->horizontalHeaderItem(5)->text(), QStringLiteral("FECHAMENTO"));
-        QCOMPARE(t->GRIDMOVE->horizontalHeaderItem(27)->text(), QStringLiteral("MOVE"));
+        QCOMPARE(t->GRIDMOVE->texto(0, 5), QStringLiteral("FECHAMENTO"));
+        QCOMPARE(t->GRIDMOVE->texto(0, 27), QStringLiteral("MOVE"));
         QCOMPARE(t->GRIDMOVE->linhasDados(), 1);
         QCOMPARE(t->LBLDHANTERIOR->text(), QStringLiteral("150,00"));
         QCOMPARE(t->LBLEDH->text(), QStringLiteral("500,00"));
@@ -488,7 +488,7 @@ private Q_SLOTS:
         QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaSangria));
         QCOMPARE(t->CmbOperacao->currentText(), QStringLiteral("TODAS"));
         QCOMPARE(t->GRIDSALDO->colunas(), 28);
-        QCOMPARE(t->GRIDSALDO->horizontalHeaderItem(5)->text(), QStringLiteral("SANGRIA"));
+        QCOMPARE(t->GRIDSALDO->texto(0, 5), QStringLiteral("SANGRIA"));
         QCOMPARE(t->GRIDSALDO->linhasDados(), 3);
         QCOMPARE(t->GRIDSALDO->texto(1, 0), QStringLiteral("09/06/2024"));
         // The company's one vault receives it, without a choice to make.

@@ -554,7 +554,7 @@ private Q_SLOTS:
         auto t = trimestre();
         const ui::Grade *g = t->GRIDDADOS;
         QCOMPARE(g->colunas(), 13);
-        QCOMPARE(g->horizontalHeaderItem(0)->text(), QStringLiteral("NR NOVE"));
+        QCOMPARE(g->texto(0, 0), QStringLiteral("NR NOVE"));
         const std::pair<const char *, QColor> cores[] = {{"-300,00", QColor(255, 255, 128)},
                                                          {"500,00", QColor(0, 255, 0)},
                                                          {"-120,00", QColor(255, 128, 0)},
@@ -563,7 +563,7 @@ private Q_SLOTS:
             const int l = linhaDoValor(g, QString::fromLatin1(valor));
             QVERIFY(l > 0);
             for (int c = 0; c < g->colunas(); ++c)
-                QCOMPARE(g->item(l - 1, c)->background().color(), cor);
+                QCOMPARE(g->corFundo(l, c), cor);
         }
         const int transferencia = linhaDoValor(g, QStringLiteral("-120,00"));
         QCOMPARE(g->texto(transferencia, 6), QStringLiteral("TED 55"));
@@ -1041,7 +1041,7 @@ private Q_SLOTS:
         QCOMPARE(cartao->PRC, std::optional<qint32>(34905));
         QCOMPARE(cartao->CMBSEL->count(), 3);
         QCOMPARE(cartao->GRIDDADOS->colunas(), 10);
-        QCOMPARE(cartao->GRIDDADOS->horizontalHeaderItem(1)->text(), QStringLiteral("RAZÃO SOCIAL"));
+        QCOMPARE(cartao->GRIDDADOS->texto(0, 1), QStringLiteral("RAZÃO SOCIAL"));
         QCOMPARE(cartao->GRIDDADOS->linhasDados(), 0);
         for (QPushButton *b : {cartao->BTAJUDA, cartao->BTSAIR, cartao->BTCANCELAR})
             QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
