@@ -540,6 +540,8 @@ void Grade::definirCabecalhos(std::span<const Cabecalho> colunas)
 void Grade::montarDeNovo(std::span<const Cabecalho> colunas)
 {
     setVisible(false);
+    // The rows go first: erasing their texts one by one would be work thrown away.
+    limparDados();
     limpar();
     setVisible(true);
     definirCabecalhos(colunas);

@@ -6,6 +6,7 @@
 #include "core/ui/grade.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -367,42 +368,39 @@ QString expressaoRazaoSocial(const QString &tipo, const QString &cms)
     return expressaoRazaoSocialDe(naturezaExigida(tipo), cms);
 }
 
-std::vector<QStringList> linhasGridLancamentos(const QString &tipo, const QString &leiaute, const db::Resultado &r,
-                                               int limite)
-{
-    const Natureza n = naturezaExigida(tipo);
-    const bool detalhada = leiaute == u"DETALHADA";
-    const Lado l = lado(n);
-    if (r.vazio())
-        return {};
+namespace {
 
-    const formato::Indices ix(r);
-    auto idx = [&ix](const QString &nome) { return ix(nome); };
-    const int iChave = idx(l.chave), iPar = idx(u"NR_PAR"_s), iTipoRs = idx(u"TIPO_RS"_s),
-              iCrs = idx(u"cRS"_s), iRazao = idx(u"RAZAO_SOCIAL"_s), iVcto = idx(u"DT_VCTO"_s),
-              iValor = idx(l.valor), iMoeda = idx(u"MOEDA_ORIGINAL"_s), iIndice = idx(u"INDICE"_s),
-              iNf = idx(u"NR_NFFat"_s), iDtNf = idx(u"DT_NFFat"_s), iModelo = idx(u"mDFat"_s),
-              iOrdem = idx(l.textoOrdem), iEm = idx(u"DT_EM"_s), iTipoOpfi = idx(u"TIPO_OPFI"_s),
-              iForma = idx(u"FORMA_OPFI"_s), iOper = idx(u"OPERACAO_FINANCEIRA"_s), iDoc = idx(u"DOCUMENTO"_s),
-              iDtLanc = idx(l.dtLancamento), iOrig = idx(u"vOrig"_s), iAjuste = idx(u"vAJUSTAR"_s),
-              iDesc = idx(u"vDESC"_s), iAcre = idx(u"vACRE"_s), iNrLanc = idx(l.nrLancamento),
-              iCcsp = idx(u"NOME_CCSP"_s), iCentro = idx(u"CENTRO_CUSTO"_s), iCodigo = idx(l.nomeCodigo),
-              iPpgto = idx(u"DT_PPGTO"_s), iEmpresa = idx(u"EMPRESA"_s), iPago = idx(u"DT_PAGO"_s),
-              iVPago = idx(u"vPAGO"_s), iMoedaPaga = idx(u"MOEDA_PAGA"_s), iCfmPago = idx(u"CFMPAGO"_s),
-              iPagamento = idx(u"PAGAMENTO"_s), iBaixar = idx(u"Baixar"_s), iChkAjuste = idx(u"CHK_AJUSTE"_s),
-              iObs = idx(u"OBSERVACAO"_s), iStatus = idx(u"STATUS"_s), iConta = idx(u"CONTA"_s),
-              iNrCtrls = idx(u"NR_CTRLS"_s), iNrErm = idx(u"NR_ERM"_s);
+// The cells of one instalment row, by the columns of the result it came from.
+class CelulasDeLancamento {
+public:
+    CelulasDeLancamento(Natureza n, const QString &leiaute, const db::Resultado &r)
+        : detalhada_(leiaute == u"DETALHADA"), colunas_(detalhada_ ? C::TOTAL_DETALHADA : C::TOTAL_NORMAL)
+    {
+        const Lado l = lado(n);
+        const formato::Indices ix(r);
+        auto idx = [&ix](const QString &nome) { return ix(nome); };
+        iChave = idx(l.chave), iPar = idx(u"NR_PAR"_s), iTipoRs = idx(u"TIPO_RS"_s), iCrs = idx(u"cRS"_s),
+        iRazao = idx(u"RAZAO_SOCIAL"_s), iVcto = idx(u"DT_VCTO"_s), iValor = idx(l.valor),
+        iMoeda = idx(u"MOEDA_ORIGINAL"_s), iIndice = idx(u"INDICE"_s), iNf = idx(u"NR_NFFat"_s),
+        iDtNf = idx(u"DT_NFFat"_s), iModelo = idx(u"mDFat"_s), iOrdem = idx(l.textoOrdem), iEm = idx(u"DT_EM"_s),
+        iTipoOpfi = idx(u"TIPO_OPFI"_s), iForma = idx(u"FORMA_OPFI"_s), iOper = idx(u"OPERACAO_FINANCEIRA"_s),
+        iDoc = idx(u"DOCUMENTO"_s), iDtLanc = idx(l.dtLancamento), iOrig = idx(u"vOrig"_s),
+        iAjuste = idx(u"vAJUSTAR"_s), iDesc = idx(u"vDESC"_s), iAcre = idx(u"vACRE"_s), iNrLanc = idx(l.nrLancamento),
+        iCcsp = idx(u"NOME_CCSP"_s), iCentro = idx(u"CENTRO_CUSTO"_s), iCodigo = idx(l.nomeCodigo),
+        iPpgto = idx(u"DT_PPGTO"_s), iEmpresa = idx(u"EMPRESA"_s), iPago = idx(u"DT_PAGO"_s),
+        iVPago = idx(u"vPAGO"_s), iMoedaPaga = idx(u"MOEDA_PAGA"_s), iCfmPago = idx(u"CFMPAGO"_s),
+        iPagamento = idx(u"PAGAMENTO"_s), iBaixar = idx(u"Baixar"_s), iChkAjuste = idx(u"CHK_AJUSTE"_s),
+        iObs = idx(u"OBSERVACAO"_s), iStatus = idx(u"STATUS"_s), iConta = idx(u"CONTA"_s),
+        iNrCtrls = idx(u"NR_CTRLS"_s), iNrErm = idx(u"NR_ERM"_s);
+    }
 
-    const int colunas = detalhada ? C::TOTAL_DETALHADA : C::TOTAL_NORMAL;
-    const int total = r.linhas();
-    const int mostradas = std::min(total, limite);
-    std::vector<QStringList> linhas;
-    linhas.reserve(static_cast<size_t>(mostradas));
-    for (int i = 0; i < mostradas; ++i) {
-        const db::Linha &row = r[i];
+    int colunas() const { return colunas_; }
+
+    QStringList linha(const db::Linha &row) const
+    {
         auto f = [&row](int indice) -> const db::Campo & { return formato::campoOuNulo(row, indice); };
         auto t = [&f](int indice) { return f(indice).value_or(QString()); };
-        QStringList cel(colunas);
+        QStringList cel(colunas_);
         cel[C::FATURA] = formato::numeroNoveDigitos(t(iChave));
         cel[C::PARCELA] = t(iPar);
         cel[C::TIPO_RAZAO] = t(iTipoRs);
@@ -448,13 +446,65 @@ std::vector<QStringList> linhasGridLancamentos(const QString &tipo, const QStrin
         cel[C::NAJUSTE] = t(iChkAjuste);
         cel[C::OBSERVACAO] = t(iObs);
         cel[C::STATUS] = t(iStatus);
-        if (detalhada) {
+        if (detalhada_) {
             cel[C::CONTA] = t(iConta);
             cel[C::NR_CTRL_SE] = t(iNrCtrls);
             cel[C::NR_ERM_RMERC] = t(iNrErm);
         }
-        linhas.push_back(std::move(cel));
+        return cel;
     }
+
+private:
+    bool detalhada_;
+    int colunas_;
+    int iChave, iPar, iTipoRs, iCrs, iRazao, iVcto, iValor, iMoeda, iIndice, iNf, iDtNf, iModelo, iOrdem, iEm,
+        iTipoOpfi, iForma, iOper, iDoc, iDtLanc, iOrig, iAjuste, iDesc, iAcre, iNrLanc, iCcsp, iCentro, iCodigo,
+        iPpgto, iEmpresa, iPago, iVPago, iMoedaPaga, iCfmPago, iPagamento, iBaixar, iChkAjuste, iObs, iStatus,
+        iConta, iNrCtrls, iNrErm;
+};
+
+// The loader's rows for its grid: a row's cells are formatted the first time
+// the grid shows or reads one of them, so a long list formats what is seen.
+class LinhasDeLancamento final : public db::CelulasSobDemanda {
+public:
+    LinhasDeLancamento(const QString &tipo, const QString &leiaute, db::Resultado r, int linhas)
+        : celulas_(naturezaExigida(tipo), leiaute, r), r_(std::move(r)), feitas_(static_cast<size_t>(linhas))
+    {
+    }
+
+    int linhas() const override { return static_cast<int>(feitas_.size()); }
+    int colunas() const override { return celulas_.colunas(); }
+    bool temTexto(int linha, int coluna) const override { return !feita(linha).at(coluna).isEmpty(); }
+    QString texto(int linha, int coluna) const override { return feita(linha).at(coluna); }
+
+private:
+    const QStringList &feita(int linha) const
+    {
+        QStringList &l = feitas_[static_cast<size_t>(linha)];
+        if (l.isEmpty())
+            l = celulas_.linha(r_[linha]);
+        return l;
+    }
+
+    CelulasDeLancamento celulas_;
+    db::Resultado r_;
+    mutable std::vector<QStringList> feitas_;
+};
+
+} // namespace
+
+std::vector<QStringList> linhasGridLancamentos(const QString &tipo, const QString &leiaute, const db::Resultado &r,
+                                               int limite)
+{
+    const Natureza n = naturezaExigida(tipo);
+    if (r.vazio())
+        return {};
+    const CelulasDeLancamento celulas(n, leiaute, r);
+    const int mostradas = std::min(r.linhas(), limite);
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(mostradas));
+    for (int i = 0; i < mostradas; ++i)
+        linhas.push_back(celulas.linha(r[i]));
     return linhas;
 }
 
@@ -467,12 +517,15 @@ int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         r = c.consultar(consulta);
     }
-    const std::vector<QStringList> linhas = linhasGridLancamentos(tipo, leiaute, r, LIMITE_GRID_LANCAMENTOS);
-    grade.adicionarLinhas(linhas);
+    const int total = r.linhas();
+    const int mostradas = std::min(total, LIMITE_GRID_LANCAMENTOS);
+    if (mostradas > 0)
+        grade.adicionarLinhas(db::LinhasSobDemanda(
+            std::make_shared<const LinhasDeLancamento>(tipo, leiaute, std::move(r), mostradas)));
     // The message names the usual 2000 items, not this list's larger cap.
-    if (r.linhas() > LIMITE_GRID_LANCAMENTOS)
+    if (total > LIMITE_GRID_LANCAMENTOS)
         Grade::avisarLimite(Grade::LIMITE_PADRAO, &grade);
-    return static_cast<int>(linhas.size());
+    return mostradas;
 }
 
 } // namespace arv::ui
