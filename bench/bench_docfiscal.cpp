@@ -123,14 +123,17 @@ void numeroBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
     static Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
-    const QString sql = QStringLiteral("SELECT F.NR_FISCAL, F.tpNf FROM FISCAL_ARQLF AS F "
-                                       "JOIN fiscal_arqlf_nfe_proprio AS A ON A.NR_FISCAL = F.NR_FISCAL "
-                                       "WHERE A.NR_DF = ? AND F.IDmDF = 55 AND F.tpNf = 1 AND F.IDF_EM = 0 "
-                                       "AND F.SIT_REG = 'E' AND A.SIT_REG = 'E' ORDER BY F.NR_FISCAL LIMIT 1");
+    // The search's own read: the document by its number, a live one first, with
+    // what tells whether it lives and whose it is.
+    const QString sql = QStringLiteral("SELECT F.NR_FISCAL, F.IDF_EM, F.tpNf, "
+                                       "COALESCE(F.SIT_REG = 'E' AND A.SIT_REG = 'E', 0) AS VIVO FROM FISCAL_ARQLF AS F "
+                                       "LEFT JOIN fiscal_arqlf_nfe_proprio AS A ON A.NR_FISCAL = F.NR_FISCAL "
+                                       "WHERE A.NR_DF = ? AND F.IDmDF = ? AND F.tpNf = ? "
+                                       "ORDER BY VIVO DESC, F.NR_FISCAL LIMIT 1");
     qint64 numero = 2;
     const ContandoLaco contagem(state, "numeroBruto", 1, "search");
     for (auto _ : state) {
-        if (b.lerTudo(sql, {static_cast<long long>(numero)}) != 1)
+        if (b.lerTudo(sql, {static_cast<long long>(numero), 55LL, 1LL}) != 1)
             state.SkipWithError("the raw statement did not find its document");
         numero = numero % (kDocumentos - 2) + 2;
         numero += numero % 2;

@@ -56,9 +56,11 @@ void ordemPorControle(benchmark::State &state)
 
 void ordemBruta(benchmark::State &state)
 {
-    const QString sql = QStringLiteral("SELECT A.NR_OS, B.SPS FROM OS AS A JOIN os_arquivo_posicao AS B "
-                                       "ON B.NR_OS = A.NR_OS WHERE A.CTRL_INTERNO = ? AND A.SIT_REG = 'E' "
-                                       "AND B.SPS < 600");
+    // The gate's own read of the order for a step that sees only live orders.
+    const QString sql = QStringLiteral("SELECT A.NR_OS, A.CODPROD, A.CCSP, A.SIT_ITEM, B.SPS, Z.STATUS FROM OS AS A "
+                                       "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
+                                       "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS WHERE A.CTRL_INTERNO = ? "
+                                       "AND A.SIT_REG = 'E' AND B.SPS < 600 ORDER BY A.NR_OS DESC LIMIT 1");
     Bruta &b = bruta();
     const ContandoLaco contagem(state, "ordemBruta", kPorVolta, "ordem");
     for (auto _ : state) {
