@@ -2,7 +2,8 @@
 // a hundred months, with 20,000 settlements: "TUDO" with one month of due dates,
 // open and paid titles and the detailed layout (1,000 invoices, the settled ones
 // with their settlement), and "VENCIDAS" of the open ones (4,000 invoices), each
-// laid out as the grid shows them, against the same statement read bare on one raw
+// laid out as the grid shows them (a row is formatted when the grid first reads
+// it: the first screenful here), against the same statement read bare on one raw
 // ODBC connection.
 #include "reports/finance/consulta_financeiro.h"
 
@@ -13,6 +14,8 @@
 #include "razao.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,12 +60,26 @@ FiltroFinanceiro vencidas()
 constexpr int kLinhasMes = kPorMes;
 constexpr int kLinhasVencidas = kMesesVencidos * kPorMes * (kPorBaixa - 1) / kPorBaixa;
 
+// The rows are formatted as the grid reads them: the search counts the cells of
+// the first screenful of rows, which the grid shows at once.
+constexpr int kPrimeiraTela = 40;
+
+int mostradas(const ResultadoFinanceiro &r)
+{
+    int celulas = 0;
+    for (int i = 0; i < std::min(kPrimeiraTela, static_cast<int>(r.linhas.size())); ++i)
+        for (const QString &c : r.linhas[static_cast<size_t>(i)])
+            celulas += c.isEmpty() ? 0 : 1;
+    benchmark::DoNotOptimize(celulas);
+    return r.mostradas();
+}
+
 void mesDetalhado(benchmark::State &state)
 {
     const FiltroFinanceiro f = umMes();
     const ContandoLaco contagem(state, "mesDetalhado", 1, "busca");
     for (auto _ : state)
-        if (buscarDuplFat(f, QStringLiteral("DETALHADA")).mostradas() != kLinhasMes)
+        if (mostradas(buscarDuplFat(f, QStringLiteral("DETALHADA"))) != kLinhasMes)
             state.SkipWithError("the search did not find the month's invoices");
 }
 
@@ -81,7 +98,7 @@ void vencidasNormal(benchmark::State &state)
     const FiltroFinanceiro f = vencidas();
     const ContandoLaco contagem(state, "vencidasNormal", 1, "busca");
     for (auto _ : state)
-        if (buscarDuplFat(f, QStringLiteral("NORMAL")).mostradas() != kLinhasVencidas)
+        if (mostradas(buscarDuplFat(f, QStringLiteral("NORMAL"))) != kLinhasVencidas)
             state.SkipWithError("the search did not find the overdue invoices");
 }
 

@@ -4,8 +4,11 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace arv::db {
 
@@ -19,6 +22,41 @@ public:
     // Whether the cell has text, told without making it (texto() is then not empty).
     virtual bool temTexto(int linha, int coluna) const = 0;
     virtual QString texto(int linha, int coluna) const = 0;
+};
+
+// Cells made a row at a time: the whole row, by the function given, the first
+// time one of its cells is asked for; kept for the later reads.
+class CelulasPorLinha final : public CelulasSobDemanda {
+public:
+    using Fazer = std::function<QStringList(int linha)>;
+    CelulasPorLinha(int linhas, int colunas, Fazer fazer)
+        : colunas_(colunas), fazer_(std::move(fazer)), feitas_(static_cast<std::size_t>(linhas))
+    {
+    }
+    int linhas() const override { return static_cast<int>(feitas_.size()); }
+    int colunas() const override { return colunas_; }
+    bool temTexto(int linha, int coluna) const override
+    {
+        const QStringList &l = feita(linha);
+        return coluna < l.size() && !l.at(coluna).isEmpty();
+    }
+    QString texto(int linha, int coluna) const override
+    {
+        const QStringList &l = feita(linha);
+        return coluna < l.size() ? l.at(coluna) : QString();
+    }
+
+private:
+    const QStringList &feita(int linha) const
+    {
+        std::optional<QStringList> &l = feitas_[static_cast<std::size_t>(linha)];
+        if (!l.has_value())
+            l = fazer_(linha);
+        return *l;
+    }
+    int colunas_;
+    Fazer fazer_;
+    mutable std::vector<std::optional<QStringList>> feitas_;
 };
 
 // A list's rows as their callers read them: each row's cells as one text list,

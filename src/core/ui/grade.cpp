@@ -639,11 +639,16 @@ void Grade::adicionarLinhas(const std::vector<QStringList> &linhas)
 
 void Grade::adicionarLinhas(const db::LinhasSobDemanda &linhas)
 {
+    acrescentarSobDemanda(linhas, static_cast<int>(linhas.size()));
+}
+
+void Grade::acrescentarSobDemanda(const db::LinhasSobDemanda &linhas, int maximo)
+{
     if (linhas.empty())
         return;
     const std::shared_ptr<const db::CelulasSobDemanda> &fonte = linhas.celulas();
     const int largura = std::min(colunas(), fonte->colunas());
-    modelo_->acrescentar(fonte->linhas(), [&](int i, ModeloGrade::Linha &l) {
+    modelo_->acrescentar(std::min(fonte->linhas(), maximo), [&](int i, ModeloGrade::Linha &l) {
         l.fonte = fonte;
         l.indice = i;
         l.largura = largura;
@@ -692,6 +697,16 @@ int Grade::adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int l
         return static_cast<int>(linhas.size());
     }
     adicionarLinhas(std::vector<QStringList>(linhas.begin(), linhas.begin() + limite));
+    avisarLimite(avisado > 0 ? avisado : limite, this);
+    return limite;
+}
+
+int Grade::adicionarLinhasLimitado(const db::LinhasSobDemanda &linhas, int limite, int avisado)
+{
+    const int total = static_cast<int>(linhas.size());
+    acrescentarSobDemanda(linhas, std::min(total, limite));
+    if (total <= limite)
+        return total;
     avisarLimite(avisado > 0 ? avisado : limite, this);
     return limite;
 }

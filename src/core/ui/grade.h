@@ -125,6 +125,7 @@ public:
     // none is given: lists with a larger cap keep the usual wording). Returns the
     // rows actually shown.
     int adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite = LIMITE_PADRAO, int avisado = 0);
+    int adicionarLinhasLimitado(const db::LinhasSobDemanda &linhas, int limite = LIMITE_PADRAO, int avisado = 0);
 
     // Paints every cell of a data row, the empty ones too; the second form colours
     // their text as well, the third only their text.
@@ -161,6 +162,7 @@ private:
     void mostrarLargura(int coluna);
     void ajustarVetores();
     void verificarCelula(int linha, int coluna) const;
+    void acrescentarSobDemanda(const db::LinhasSobDemanda &linhas, int maximo);
 
     ModeloGrade *const modelo_;
     std::vector<int> twips_;

@@ -463,35 +463,21 @@ private:
         iConta, iNrCtrls, iNrErm;
 };
 
-// The loader's rows for its grid: a row's cells are formatted the first time
-// the grid shows or reads one of them, so a long list formats what is seen.
-class LinhasDeLancamento final : public db::CelulasSobDemanda {
-public:
-    LinhasDeLancamento(const QString &tipo, const QString &leiaute, db::Resultado r, int linhas)
-        : celulas_(naturezaExigida(tipo), leiaute, r), r_(std::move(r)), feitas_(static_cast<size_t>(linhas))
-    {
-    }
-
-    int linhas() const override { return static_cast<int>(feitas_.size()); }
-    int colunas() const override { return celulas_.colunas(); }
-    bool temTexto(int linha, int coluna) const override { return !feita(linha).at(coluna).isEmpty(); }
-    QString texto(int linha, int coluna) const override { return feita(linha).at(coluna); }
-
-private:
-    const QStringList &feita(int linha) const
-    {
-        QStringList &l = feitas_[static_cast<size_t>(linha)];
-        if (l.isEmpty())
-            l = celulas_.linha(r_[linha]);
-        return l;
-    }
-
-    CelulasDeLancamento celulas_;
-    db::Resultado r_;
-    mutable std::vector<QStringList> feitas_;
-};
-
 } // namespace
+
+db::LinhasSobDemanda linhasGridLancamentosSobDemanda(const QString &tipo, const QString &leiaute, db::Resultado r,
+                                                     int limite)
+{
+    const Natureza n = naturezaExigida(tipo);
+    const int mostradas = std::min(r.linhas(), limite);
+    if (mostradas <= 0)
+        return {};
+    auto resultado = std::make_shared<const db::Resultado>(std::move(r));
+    auto celulas = std::make_shared<const CelulasDeLancamento>(n, leiaute, *resultado);
+    const int colunas = celulas->colunas();
+    return db::LinhasSobDemanda(std::make_shared<const db::CelulasPorLinha>(
+        mostradas, colunas, [resultado, celulas](int i) { return celulas->linha((*resultado)[i]); }));
+}
 
 std::vector<QStringList> linhasGridLancamentos(const QString &tipo, const QString &leiaute, const db::Resultado &r,
                                                int limite)
@@ -519,9 +505,7 @@ int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &
     }
     const int total = r.linhas();
     const int mostradas = std::min(total, LIMITE_GRID_LANCAMENTOS);
-    if (mostradas > 0)
-        grade.adicionarLinhas(db::LinhasSobDemanda(
-            std::make_shared<const LinhasDeLancamento>(tipo, leiaute, std::move(r), mostradas)));
+    grade.adicionarLinhas(linhasGridLancamentosSobDemanda(tipo, leiaute, std::move(r), mostradas));
     // The message names the usual 2000 items, not this list's larger cap.
     if (total > LIMITE_GRID_LANCAMENTOS)
         Grade::avisarLimite(Grade::LIMITE_PADRAO, &grade);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/celulas.h"
 #include "core/db/consulta.h"
 #include "core/db/resultado.h"
 
@@ -117,6 +118,9 @@ db::Consulta selecaoGridLancamentos(const QString &tipo, OrigemPagamento origem,
 void ordenarGridLancamentos(db::Consulta &consulta, const QString &tipo, const QString &ordem);
 std::vector<QStringList> linhasGridLancamentos(const QString &tipo, const QString &leiaute, const db::Resultado &r,
                                                int limite);
+// The same rows made on demand: each formatted the first time a cell of it is read.
+db::LinhasSobDemanda linhasGridLancamentosSobDemanda(const QString &tipo, const QString &leiaute, db::Resultado r,
+                                                     int limite);
 
 // The colour of a payable instalment's row by its status code, as the old grids
 // painted it: the 24-bit number with red in the lowest byte; nullopt for a status

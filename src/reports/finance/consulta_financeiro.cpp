@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 namespace arv::relatorios::financeiro {
 
@@ -135,25 +136,29 @@ QStringList celulasDespesa(const db::Linha &l, int colunas)
 
 ResultadoFinanceiro buscarDuplFat(const FiltroFinanceiro &f, const QString &leiaute, int limite)
 {
-    const db::Resultado linhas = ler(consultaDuplFat(f, limite));
+    db::Resultado linhas = ler(consultaDuplFat(f, limite));
     const QString tipo = tipoDoLado(f.lado);
     ResultadoFinanceiro r;
     r.limite = limite;
-    r.linhas = ui::linhasGridLancamentos(tipo, leiaute, linhas, limite + 1);
     const bool receber = f.lado == Lado::Receber;
     somar(r, linhas, receber ? u"NR_FATURA"_s : u"NR_DUPLICATA"_s, receber ? u"vFATURA"_s : u"vDUPLICATA"_s, true);
+    r.linhas = ui::linhasGridLancamentosSobDemanda(tipo, leiaute, std::move(linhas), limite + 1);
     return r;
 }
 
 ResultadoFinanceiro buscarDespesa(const FiltroFinanceiro &f, const QString &leiaute, int limite)
 {
-    const db::Resultado linhas = ler(consultaDespesa(f, limite));
+    db::Resultado lidas = ler(consultaDespesa(f, limite));
     ResultadoFinanceiro r;
     r.limite = limite;
+    somar(r, lidas, u"NR_DUPLICATA"_s, u"vDUPLICATA"_s, false);
     const int colunas = leiaute == u"DETALHADA" ? C::TOTAL_DETALHADA : C::TOTAL_NORMAL;
-    for (const db::Linha &l : linhas)
-        r.linhas.push_back(celulasDespesa(l, colunas));
-    somar(r, linhas, u"NR_DUPLICATA"_s, u"vDUPLICATA"_s, false);
+    const int total = lidas.linhas();
+    if (total > 0) {
+        auto linhas = std::make_shared<const db::Resultado>(std::move(lidas));
+        r.linhas = db::LinhasSobDemanda(std::make_shared<const db::CelulasPorLinha>(
+            total, colunas, [linhas, colunas](int i) { return celulasDespesa((*linhas)[i], colunas); }));
+    }
     return r;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/celulas.h"
 #include "core/db/consulta.h"
 #include "core/db/resultado.h"
 #include "core/text/dinheiro.h"
@@ -32,7 +33,8 @@ db::Consulta consultaDespesa(const FiltroFinanceiro &f, int limite = LIMITE_DESP
 // What a search found, as the grid and its labels show it.
 struct ResultadoFinanceiro {
     // The grid's rows: at most limite + 1, so the grid can tell that some were left out.
-    std::vector<QStringList> linhas;
+    // Each row's cells are formatted when first read (the grid reads those it shows).
+    db::LinhasSobDemanda linhas;
     std::vector<qint32> status; // the SPS of each row shown
     int limite = 0;
     bool haMais = false;        // more rows matched than the grid shows

@@ -557,16 +557,37 @@ private Q_SLOTS:
         QFETCH(int, limite);
         QFETCH(int, mostradas);
         QFETCH(QString, mensagem);
+        const auto conferir = [&] {
+            if (mensagem.isEmpty()) {
+                QVERIFY(servicos().mensagens.vistas().empty());
+            } else {
+                QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+                QCOMPARE(servicos().mensagens.vistas().front().botoes, ui::Mensagens::Botoes::Ok);
+            }
+        };
         Grade g;
         g.definirColunas(2);
         QCOMPARE(g.adicionarLinhasLimitado(linhasNumeradas(quantidade, 2), limite), mostradas);
         QCOMPARE(g.linhasDados(), mostradas);
-        if (mensagem.isEmpty()) {
-            QVERIFY(servicos().mensagens.vistas().empty());
-        } else {
-            QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
-            QCOMPARE(servicos().mensagens.vistas().front().botoes, ui::Mensagens::Botoes::Ok);
-        }
+        conferir();
+
+        // Rows made on demand: the same rows and message, none of them made by the fill.
+        servicos().limpar();
+        int feitas = 0;
+        const std::vector<QStringList> dadas = linhasNumeradas(quantidade, 2);
+        const db::LinhasSobDemanda sobDemanda(std::make_shared<db::CelulasPorLinha>(quantidade, 2, [&](int i) {
+            ++feitas;
+            return dadas[static_cast<size_t>(i)];
+        }));
+        Grade s;
+        s.definirColunas(2);
+        QCOMPARE(s.adicionarLinhasLimitado(sobDemanda, limite), mostradas);
+        QCOMPARE(s.linhasDados(), mostradas);
+        QCOMPARE(feitas, 0);
+        conferir();
+        QCOMPARE(s.textosLinha(mostradas), g.textosLinha(mostradas));
+        QCOMPARE(s.texto(mostradas, 0), g.texto(mostradas, 0));
+        QCOMPARE(feitas, 1);
     }
 
     void textoDeContagem()

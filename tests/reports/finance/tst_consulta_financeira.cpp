@@ -509,8 +509,8 @@ private Q_SLOTS:
         const auto l = std::find_if(r.linhas.begin(), r.linhas.end(),
                                     [](const QStringList &c) { return c.at(C::FATURA) == u"000006101"; });
         QVERIFY(l != r.linhas.end());
-        QCOMPARE(l->at(C::RAZAO_SOCIAL), nome);
-        QCOMPARE(l->at(C::VALOR_MOEDA), u"12,34"_s);
+        QCOMPARE((*l).at(C::RAZAO_SOCIAL), nome);
+        QCOMPARE((*l).at(C::VALOR_MOEDA), u"12,34"_s);
     }
 
     // At the limit the grid gets one row more, to tell; the totals are the rows shown.
