@@ -1,7 +1,8 @@
 // The collections desk's two overdue lists against their bare SQL, over 200,000
 // titles on each side (20,000 postings each, due over three years, most open, some
 // paid, some protested), each search filling its 2,000 rows:
-// - faturasDcc / duplicatasDcc: the desk's list, statement to grid rows and totals;
+// - faturasDcc / duplicatasDcc: the desk's list, statement to grid rows and totals
+//   (a row is formatted when the grid first reads it: the first screenful here);
 // - faturasBrutas / duplicatasBrutas: the same statement read bare through ODBC.
 //
 // It creates its own databases on the suite's test server:
@@ -97,6 +98,8 @@ dcc::FiltroDuplicata filtroDuplicata()
     return f;
 }
 
+constexpr size_t kPrimeiraTela = 40;
+
 template <typename L>
 void lista(benchmark::State &state, const char *nome, L listar)
 {
@@ -105,6 +108,13 @@ void lista(benchmark::State &state, const char *nome, L listar)
         const dcc::Lista l = listar();
         if (l.linhas.size() != size_t(dcc::LIMITE_DCC) || !l.haMais)
             state.SkipWithError("the list did not stop at its limit");
+        // A row is formatted when the grid first reads it: the first screenful,
+        // which the grid shows at once.
+        int celulas = 0;
+        for (size_t i = 0; i < kPrimeiraTela; ++i)
+            for (const QString &c : l.linhas[i])
+                celulas += c.isEmpty() ? 0 : 1;
+        benchmark::DoNotOptimize(celulas);
         benchmark::DoNotOptimize(l.total);
     }
 }

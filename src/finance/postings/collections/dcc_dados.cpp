@@ -9,6 +9,8 @@
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/postings/panels/detalhe_por_lado.h"
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace arv::lancamentos::dcc {
@@ -71,21 +73,28 @@ Lista listar(const db::Consulta &consulta, bool pagar, bool detalhada)
     const int colunas = static_cast<int>(duplifat::colunasDoLado(lado, detalhada).size());
     Lista lista;
     lista.haMais = r.linhas() > LIMITE_DCC;
+    const int n = std::min(r.linhas(), LIMITE_DCC);
     using C = duplifat::CamposReceber;
-    const C campos(pagar ? db::Resultado() : r);
-    for (const db::Linha &l : r) {
-        if (static_cast<int>(lista.linhas.size()) == LIMITE_DCC)
-            break;
-        if (pagar) {
-            lista.linhas.push_back(duplifat::linhaPagar(l, false, colunas));
-            lista.total += texto::Dinheiro::doBanco(l.texto(u"vDUPLICATA")).value_or(texto::Dinheiro());
-        } else {
-            QStringList linha = duplifat::linhaReceber(l, campos, colunas);
-            linha[23] = campos(l, C::TIPO_CTRLS).value_or(QString()); // the control type as stored
-            lista.linhas.push_back(std::move(linha));
-            lista.total += texto::Dinheiro::doBanco(campos(l, C::vFATURA).value_or(QString())).value_or(texto::Dinheiro());
-        }
+    auto campos = std::make_shared<const C>(pagar ? db::Resultado() : r);
+    for (int i = 0; i < n; ++i) {
+        const db::Linha &l = r[i];
+        lista.total += texto::Dinheiro::doBanco(pagar ? l.texto(u"vDUPLICATA")
+                                                      : (*campos)(l, C::vFATURA).value_or(QString()))
+                           .value_or(texto::Dinheiro());
     }
+    if (n == 0)
+        return lista;
+    // The cells of a row are formatted when the grid first reads them.
+    auto lidas = std::make_shared<const db::Resultado>(std::move(r));
+    lista.linhas = db::LinhasSobDemanda(std::make_shared<const db::CelulasPorLinha>(
+        n, colunas, [lidas, campos, pagar, colunas](int i) {
+            const db::Linha &l = (*lidas)[i];
+            if (pagar)
+                return duplifat::linhaPagar(l, false, colunas);
+            QStringList linha = duplifat::linhaReceber(l, *campos, colunas);
+            linha[23] = (*campos)(l, C::TIPO_CTRLS).value_or(QString()); // the control type as stored
+            return linha;
+        }));
     return lista;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/celulas.h"
 #include "core/db/consulta.h"
 #include "core/db/resultado.h"
 #include "core/text/dinheiro.h"
@@ -98,7 +99,7 @@ db::Consulta consultaDuplicatas(const FiltroDuplicata &f);
 
 // A list as the grid shows it.
 struct Lista {
-    std::vector<QStringList> linhas; // at most LIMITE_DCC, in the side's columns
+    db::LinhasSobDemanda linhas;     // at most LIMITE_DCC, in the side's columns, made when read
     bool haMais = false;             // a further title matched
     texto::Dinheiro total;           // the listed titles' values
 };
