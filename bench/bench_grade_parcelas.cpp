@@ -1,5 +1,6 @@
 // Loading 2,000 payable instalments into the instalment grid (layout, statement
-// through the data layer, cell formatting, grid fill) against the same statement
+// through the data layer, grid fill, the cells of the first screenful of rows
+// formatted as the grid reads them) against the same statement
 // on one raw ODBC connection, fetched to its end as text.
 //
 // It creates its own databases on the suite's test server:
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kLote = 4242;
 constexpr int kParcelas = 2000;
+constexpr int kPrimeiraTela = 40;
 
 QString tipo()
 {
@@ -44,6 +46,13 @@ void gradeParcelas(benchmark::State &state)
                                                          QStringLiteral("3"));
         if (n != kParcelas)
             state.SkipWithError("the grid did not get every instalment");
+        // The grid formats a row when it first reads it: the first screenful,
+        // which a grid on screen shows at once.
+        int celulas = 0;
+        for (int linha = 1; linha <= kPrimeiraTela; ++linha)
+            for (const QString &c : grade.textosLinha(linha))
+                celulas += c.isEmpty() ? 0 : 1;
+        benchmark::DoNotOptimize(celulas);
         benchmark::DoNotOptimize(n);
     }
 }
