@@ -3,6 +3,8 @@
 // module and user and loaded into the grid as the development-protocol screen
 // does, against the bare SELECT of the same rows on one raw ODBC connection and
 // of their status texts on another to the business database, as the summary reads them.
+// A row is formatted when the grid first reads it: the first screenful here, as
+// a shown grid reads it.
 #include "core/ui/grade.h"
 #include "services/dsic/dsic_dados.h"
 
@@ -22,6 +24,7 @@ constexpr int kErros = 20000;
 constexpr int kOcorrenciasPorErro = 10;
 // Error n is of module 1 + n % 10 and user 1 + n % 50: module 3 and user 3 meet on n % 50 == 2.
 constexpr int kAchados = kErros / 50;
+constexpr int kPrimeiraTela = 40;
 
 Bruta &bruta()
 {
@@ -57,6 +60,11 @@ void resumo(benchmark::State &state)
         const servicos::dsic::Linhas l = servicos::dsic::resumoErros(f, ui::Grade::LIMITE_PADRAO);
         if (grade.adicionarLinhasLimitado(l.celulas) != kAchados)
             state.SkipWithError("the summary did not list the module's and user's errors");
+        int celulas = 0;
+        for (int linha = 1; linha <= kPrimeiraTela; ++linha)
+            for (const QString &c : grade.textosLinha(linha))
+                celulas += c.isEmpty() ? 0 : 1;
+        benchmark::DoNotOptimize(celulas);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <tuple>
 
 namespace arv::servicos::dsic {
@@ -237,14 +238,21 @@ db::Consulta consultaOcorrencias()
         + kJuntasDoc + QStringLiteral("WHERE A.SIT_REG = 'E'"));
 }
 
-Linhas linhasOcorrencia(const db::Resultado &r)
+// Both lists are 13 cells wide.
+constexpr int kColunasLista = 13;
+
+Linhas linhasOcorrencia(db::Resultado r)
 {
-    const QHash<QString, QString> status = textosStatus(codigosDe(r, u"SPS"));
+    auto status = std::make_shared<const QHash<QString, QString>>(textosStatus(codigosDe(r, u"SPS")));
     Linhas linhas;
     linhas.total = r.linhas();
-    linhas.celulas.reserve(static_cast<size_t>(r.linhas()));
-    for (const db::Linha &l : r)
-        linhas.celulas.push_back(celulasOcorrencia(l, status));
+    if (r.vazio())
+        return linhas;
+    // The grid formats a row when it first reads it.
+    auto lidas = std::make_shared<const db::Resultado>(std::move(r));
+    linhas.celulas = db::LinhasSobDemanda(std::make_shared<const db::CelulasPorLinha>(
+        lidas->linhas(), kColunasLista,
+        [lidas, status](int i) { return celulasOcorrencia((*lidas)[i], *status); }));
     return linhas;
 }
 
@@ -347,7 +355,7 @@ Linhas resumoErros(const FiltroErros &f, int limite)
     if (!porUsuario)
         q.add(QStringLiteral("LIMIT ?"), {limite + 1});
     db::Conexao c = db::ABRIR_CONEXAO(kDoc);
-    const db::Resultado r = c.consultar(q);
+    db::Resultado r = c.consultar(q);
     c.fechar();
 
     std::vector<int> ordem(static_cast<size_t>(r.linhas()));
@@ -365,15 +373,19 @@ Linhas resumoErros(const FiltroErros &f, int limite)
     linhas.total = r.linhas();
     if (r.vazio())
         return linhas;
-    const ColunasResumo colunas(r);
+    auto colunas = std::make_shared<const ColunasResumo>(r);
     QSet<QString> codigosStatus;
     for (int i : ordem)
-        if (const db::Campo &sps = r[i].campo(colunas.indices[ColunasResumo::SPS]))
+        if (const db::Campo &sps = r[i].campo(colunas->indices[ColunasResumo::SPS]))
             codigosStatus.insert(*sps);
-    const QHash<QString, QString> status = textosStatus(codigosStatus);
-    linhas.celulas.reserve(ordem.size());
-    for (int i : ordem)
-        linhas.celulas.push_back(celulasResumo(r[i], colunas, status));
+    auto status = std::make_shared<const QHash<QString, QString>>(textosStatus(codigosStatus));
+    // The grid formats a row when it first reads it.
+    auto lidas = std::make_shared<const db::Resultado>(std::move(r));
+    auto ordemLida = std::make_shared<const std::vector<int>>(std::move(ordem));
+    linhas.celulas = db::LinhasSobDemanda(std::make_shared<const db::CelulasPorLinha>(
+        static_cast<int>(ordemLida->size()), kColunasLista, [lidas, ordemLida, colunas, status](int i) {
+            return celulasResumo((*lidas)[(*ordemLida)[static_cast<size_t>(i)]], *colunas, *status);
+        }));
     return linhas;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/celulas.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -43,7 +45,7 @@ struct FiltroErros {
 
 // Rows of the grids as their cells, at most `limite`; `total` counts every row found.
 struct Linhas {
-    std::vector<QStringList> celulas;
+    db::LinhasSobDemanda celulas; // a row's cells made when first read
     qint64 total = 0;
 };
 
