@@ -474,9 +474,16 @@ int Grade::larguraCabecalho(int coluna) const
     // heading's width depends on its text, the heading's font and style alone:
     // the widths measured are kept by those, for every grid and layout after.
     const QHeaderView *cab = horizontalHeader();
-    const QString chave = cab->font().key() + u'\x1f' + cab->style()->name() + u'\x1f'
-        + QString::number(quintptr(cab->style()), 16) + u'\x1f' + QString::number(int(cab->layoutDirection()))
-        + u'\x1f' + titulo;
+    ChaveMedida &k = chaveMedida_;
+    if (k.texto.isEmpty() || k.estilo != cab->style() || k.direcao != cab->layoutDirection()
+        || !(k.fonte == cab->font()) || k.fonte.resolveMask() != cab->font().resolveMask()) {
+        k.fonte = cab->font();
+        k.estilo = cab->style();
+        k.direcao = cab->layoutDirection();
+        k.texto = k.fonte.key() + u'\x1f' + k.estilo->name() + u'\x1f' + QString::number(quintptr(k.estilo), 16)
+            + u'\x1f' + QString::number(int(k.direcao)) + u'\x1f';
+    }
+    const QString chave = k.texto + titulo;
     static QHash<QString, int> medidas;
     if (const auto m = medidas.constFind(chave); m != medidas.cend())
         return *m;

@@ -2,6 +2,7 @@
 
 #include "core/db/celulas.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -165,6 +166,15 @@ private:
     void acrescentarSobDemanda(const db::LinhasSobDemanda &linhas, int maximo);
 
     ModeloGrade *const modelo_;
+    // What the heading's measures are kept by (its font, style and direction), as
+    // text: made again only when one of them is another.
+    struct ChaveMedida {
+        QFont fonte;
+        const QStyle *estilo = nullptr;
+        Qt::LayoutDirection direcao = Qt::LeftToRight;
+        QString texto;
+    };
+    mutable ChaveMedida chaveMedida_;
     std::vector<int> twips_;
     bool editavel_ = false;
     bool redimensionandoPorCodigo_ = false;

@@ -9,6 +9,7 @@
 #include <QColor>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace arv::fiscal::saida {
@@ -188,49 +189,82 @@ void AJUSTAR_GRIDARQRELFAT(ui::Grade &grade)
     grade.montarDeNovo(kRelFat);
 }
 
+namespace {
+
+// The billing items' columns, found once for the whole result.
+struct ColunasRelFat {
+    enum { DT_NFE, NR_NFE, NR_DF, DT_DF, RMX, IDFat, NR_OS, CODIGO, NOME_PRODUTO, PN_CLIENTE, vRECEITA, SERIE_PECA,
+           CTRL_INTERNO, RMR, RAZAO_SOCIAL, CCSP, DT_ENTRADA, SIT_ITEM, OCC, NOME_SETOR, NR_FAT, DT_EM, NR_FISCAL,
+           TIPO_CTRLS, NR_CTRLS, NR_ERM, DT_FIN, DM, STATUS, TOTAL };
+    static constexpr QStringView kNomes[TOTAL] = {
+        u"DT_NFE", u"NR_NFE", u"NR_DF", u"DT_DF", u"RMX", u"IDFat", u"NR_OS", u"CODIGO", u"NOME_PRODUTO",
+        u"PN_CLIENTE", u"vRECEITA", u"SERIE_PECA", u"CTRL_INTERNO", u"RMR", u"RAZAO_SOCIAL", u"CCSP", u"DT_ENTRADA",
+        u"SIT_ITEM", u"OCC", u"NOME_SETOR", u"NR_FAT", u"DT_EM", u"NR_FISCAL", u"TIPO_CTRLS", u"NR_CTRLS", u"NR_ERM",
+        u"DT_FIN", u"DM", u"STATUS"};
+    explicit ColunasRelFat(const db::Resultado &r)
+    {
+        const db::Colunas nomes(r.colunas());
+        for (int i = 0; i < TOTAL; ++i)
+            indices[i] = nomes.indiceExigido(kNomes[i]);
+    }
+    int indices[TOTAL];
+};
+
+QStringList celulasRelFat(const db::Linha &l, const ColunasRelFat &k)
+{
+    const auto campo = [&](int c) -> const db::Campo & { return l.campo(k.indices[c]); };
+    const auto texto = [&](int c) { return campo(c).value_or(QString()); };
+    using K = ColunasRelFat;
+    const db::Campo &dtNfe = campo(K::DT_NFE);
+    const QString notaEntrada =
+        dtNfe ? vista::zeros(campo(K::NR_NFE), 9) + QStringLiteral(" - ") + vista::data(dtNfe) : QString();
+    const db::Campo &nrDf = campo(K::NR_DF);
+    const QString notaSaida = nrDf ? vista::zeros(nrDf, 9) + u'-' + vista::data(campo(K::DT_DF)) : QString();
+    const db::Campo &rmx = campo(K::RMX);
+    return {texto(K::IDFat),
+            texto(K::NR_OS),
+            texto(K::CODIGO),
+            texto(K::NOME_PRODUTO),
+            texto(K::PN_CLIENTE),
+            vista::dinheiroOuVazio(campo(K::vRECEITA)),
+            texto(K::SERIE_PECA),
+            texto(K::CTRL_INTERNO),
+            texto(K::RMR),
+            notaEntrada,
+            texto(K::RAZAO_SOCIAL),
+            texto(K::CCSP),
+            texto(K::DT_ENTRADA),
+            texto(K::SIT_ITEM),
+            texto(K::OCC),
+            texto(K::NOME_SETOR),
+            texto(K::NR_FAT),
+            vista::data(campo(K::DT_EM)),
+            rmx ? QStringLiteral("RMX -> ") + *rmx : QString(),
+            texto(K::NR_FISCAL),
+            notaSaida,
+            texto(K::TIPO_CTRLS),
+            texto(K::NR_CTRLS),
+            texto(K::NR_ERM),
+            vista::data(campo(K::DT_FIN)),
+            texto(K::DM),
+            texto(K::STATUS)};
+}
+
+} // namespace
+
 int CARREGAR_GRIDARQRELFAT(ui::Grade &grade, qint32 nrFat)
 {
     AJUSTAR_GRIDARQRELFAT(grade);
-    const db::Resultado r = ler([&](db::Conexao &c) { return lerItensFaturamento(c, nrFat); });
-    std::vector<QStringList> linhas;
-    linhas.reserve(static_cast<size_t>(r.linhas()));
-    for (const db::Linha &l : r) {
-        const db::Campo &dtNfe = l.campo(u"DT_NFE");
-        const QString notaEntrada =
-            dtNfe ? vista::zeros(l.campo(u"NR_NFE"), 9) + QStringLiteral(" - ") + vista::data(dtNfe) : QString();
-        const db::Campo &nrDf = l.campo(u"NR_DF");
-        const QString notaSaida = nrDf ? vista::zeros(nrDf, 9) + u'-' + vista::data(l.campo(u"DT_DF")) : QString();
-        const db::Campo &rmx = l.campo(u"RMX");
-        linhas.push_back({l.texto(u"IDFat"),
-                          l.texto(u"NR_OS"),
-                          l.texto(u"CODIGO"),
-                          l.texto(u"NOME_PRODUTO"),
-                          l.texto(u"PN_CLIENTE"),
-                          vista::dinheiroOuVazio(l.campo(u"vRECEITA")),
-                          l.texto(u"SERIE_PECA"),
-                          l.texto(u"CTRL_INTERNO"),
-                          l.texto(u"RMR"),
-                          notaEntrada,
-                          l.texto(u"RAZAO_SOCIAL"),
-                          l.texto(u"CCSP"),
-                          l.texto(u"DT_ENTRADA"),
-                          l.texto(u"SIT_ITEM"),
-                          l.texto(u"OCC"),
-                          l.texto(u"NOME_SETOR"),
-                          l.texto(u"NR_FAT"),
-                          vista::data(l.campo(u"DT_EM")),
-                          rmx ? QStringLiteral("RMX -> ") + *rmx : QString(),
-                          l.texto(u"NR_FISCAL"),
-                          notaSaida,
-                          l.texto(u"TIPO_CTRLS"),
-                          l.texto(u"NR_CTRLS"),
-                          l.texto(u"NR_ERM"),
-                          vista::data(l.campo(u"DT_FIN")),
-                          l.texto(u"DM"),
-                          l.texto(u"STATUS")});
-    }
-    grade.adicionarLinhas(linhas);
-    return static_cast<int>(linhas.size());
+    auto r = std::make_shared<const db::Resultado>(ler([&](db::Conexao &c) { return lerItensFaturamento(c, nrFat); }));
+    const int n = r->linhas();
+    if (n == 0)
+        return 0;
+    // A row's cells are formatted when the grid first reads them; a missing
+    // column is told here, at the load.
+    auto colunas = std::make_shared<const ColunasRelFat>(*r);
+    grade.adicionarLinhas(db::LinhasSobDemanda(std::make_shared<const db::CelulasPorLinha>(
+        n, 27, [r, colunas](int i) { return celulasRelFat((*r)[i], *colunas); })));
+    return n;
 }
 
 void AJUSTAR_GRIDRefDF(ui::Grade &grade)

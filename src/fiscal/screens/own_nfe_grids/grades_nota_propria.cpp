@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace arv::fiscal {
@@ -115,6 +117,49 @@ const Imposto kImpostos[] = {
     {u"vBC_DEB_COFINS", u"vBC_CRED_COFINS", u"pCOFINS", u"vDEB_COFINS", u"vCRED_COFINS"},
 };
 
+// The fiscal book's columns of a debit or a credit note, found once for the
+// whole result.
+class ColunasLivro {
+public:
+    static constexpr int kCelulas = 19;
+    ColunasLivro(const db::Resultado &r, bool debito)
+    {
+        const db::Colunas nomes(r.colunas());
+        nome_ = nomes.indiceExigido(u"NOME_PRODUTO");
+        id_ = nomes.indiceExigido(u"IDpRnf");
+        cfop_ = nomes.indiceExigido(u"CFOP_E");
+        item_ = nomes.indiceExigido(u"COD_ITEM");
+        contabil_ = nomes.indiceExigido(u"vCONTABIL");
+        informacao_ = nomes.indiceExigido(u"COD_INF_ITEM");
+        for (size_t i = 0; i < std::size(kImpostos); ++i) {
+            const Imposto &p = kImpostos[i];
+            impostos_[i] = {nomes.indiceExigido(debito ? p.baseDebito : p.baseCredito), nomes.indiceExigido(p.aliquota),
+                            nomes.indiceExigido(debito ? p.valorDebito : p.valorCredito)};
+        }
+    }
+    // Row i of the grid, numbered from 1.
+    QStringList celulas(const db::Linha &l, int i) const
+    {
+        const db::Campo &nome = l.campo(nome_);
+        QStringList t;
+        t.reserve(kCelulas);
+        t << QString::number(i + 1) << l.campo(id_).value_or(QString()) << l.campo(cfop_).value_or(QString())
+          << l.campo(item_).value_or(QString()) << (nome ? *nome : QStringLiteral("NÃO LOCALIZADO "))
+          << ui::formato::duasCasas(l.campo(contabil_));
+        for (size_t k = 0; k < std::size(kImpostos); ++k) {
+            if (k == 2)
+                t << l.campo(informacao_).value_or(QString());
+            for (const int c : impostos_[k])
+                t << ui::formato::duasCasas(l.campo(c));
+        }
+        return t;
+    }
+
+private:
+    int nome_, id_, cfop_, item_, contabil_, informacao_;
+    std::array<std::array<int, 3>, std::size(kImpostos)> impostos_;
+};
+
 } // namespace
 
 GradeInsumos::GradeInsumos(ui::Tela &vista, const NotaNaVista &nota, QWidget *pai)
@@ -217,29 +262,18 @@ int GradeLivroFiscal::CARREGAR_GRIDFISCAL_ARQSF()
             return;
         const bool debito = nota_.tipoNota() == u"1";
         db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-        const db::Resultado r = lerLivroFiscalNota(c, *nr);
+        auto r = std::make_shared<const db::Resultado>(lerLivroFiscalNota(c, *nr));
         c.fechar();
-        std::vector<QStringList> saida;
-        saida.reserve(static_cast<size_t>(r.linhas()));
-        for (const db::Linha &l : r) {
-            const db::Campo &nome = l.campo(u"NOME_PRODUTO");
-            QStringList t{QString::number(int(saida.size()) + 1), l.texto(u"IDpRnf"), l.texto(u"CFOP_E"),
-                          l.texto(u"COD_ITEM"), nome ? *nome : QStringLiteral("NÃO LOCALIZADO "),
-                          ui::formato::duasCasas(l.campo(u"vCONTABIL"))};
-            for (int i = 0; i < 4; ++i) {
-                const Imposto &p = kImpostos[i];
-                if (i == 2)
-                    t << l.texto(u"COD_INF_ITEM");
-                t << ui::formato::duasCasas(l.campo(debito ? p.baseDebito : p.baseCredito))
-                  << ui::formato::duasCasas(l.campo(p.aliquota))
-                  << ui::formato::duasCasas(l.campo(debito ? p.valorDebito : p.valorCredito));
-            }
-            saida.push_back(std::move(t));
-        }
-        adicionarLinhas(saida);
-        if (!saida.empty())
-            setEnabled(true);
-        escritas = r.linhas();
+        const int n = r->linhas();
+        if (n == 0)
+            return;
+        // A row's cells are formatted when the grid first reads them; a missing
+        // column is told here, at the load.
+        auto colunas = std::make_shared<const ColunasLivro>(*r, debito);
+        adicionarLinhas(db::LinhasSobDemanda(std::make_shared<const db::CelulasPorLinha>(
+            n, ColunasLivro::kCelulas, [r, colunas](int i) { return colunas->celulas((*r)[i], i); })));
+        setEnabled(true);
+        escritas = n;
     });
     return escritas;
 }
