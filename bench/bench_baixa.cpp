@@ -11,6 +11,7 @@
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
 //   build/bench/bench_baixa
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
@@ -264,6 +265,8 @@ BENCHMARK(concluirBruto)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTi
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
 //   build/bench/bench_cambio
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
@@ -98,6 +99,8 @@ BENCHMARK(sqlBruto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -8,6 +8,7 @@
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
 //   build/bench/bench_comissao
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "core/db/conexao.h"
 #include "finance/treasury/commissions/comissao_dados.h"
@@ -202,6 +203,8 @@ BENCHMARK(comandosBrutos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealT
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 // laid out as the grid shows them (a row is formatted when the grid first reads
 // it: the first screenful here), against the same statement read bare on one raw
 // ODBC connection.
+#include "core/db/memoria.h"
 #include "reports/finance/consulta_financeiro.h"
 
 #include "banco_teste.h"
@@ -149,6 +150,8 @@ BENCHMARK(vencidasBruto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTi
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     QCoreApplication app(argc, argv);
     arv::teste::BancoTeste banco;
     semear();

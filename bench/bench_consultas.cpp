@@ -1,6 +1,7 @@
 // 1,000 single-row lookups through the data layer (named connection taken and
 // given back for each lookup, as the screens do) against the same statement on
 // one raw ODBC connection, prepared once and kept as the layer keeps it.
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "core/db/conexao.h"
 
@@ -47,6 +48,8 @@ BENCHMARK(sqlBruto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     QCoreApplication app(argc, argv);
     arv::teste::BancoTeste banco;
     QString valores;

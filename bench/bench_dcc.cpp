@@ -8,6 +8,7 @@
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
 //   build/bench/bench_dcc
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "core/db/conexao.h"
 #include "finance/postings/collections/dcc_dados.h"
@@ -158,6 +159,8 @@ BENCHMARK(duplicatasBrutas)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRea
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

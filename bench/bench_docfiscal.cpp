@@ -7,6 +7,7 @@
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
 //   build/bench/bench_docfiscal
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "fiscal/screens/document_search/busca_documento.h"
 #include "fiscal/screens/document_search/lista_documentos.h"
@@ -149,6 +150,8 @@ BENCHMARK(numeroBruto)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 // of their status texts on another to the business database, as the summary reads them.
 // A row is formatted when the grid first reads it: the first screenful here, as
 // a shown grid reads it.
+#include "core/db/memoria.h"
 #include "core/ui/grade.h"
 #include "services/dsic/dsic_dados.h"
 
@@ -115,6 +116,8 @@ BENCHMARK(resumoBruto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     arv::teste::BancoTeste banco;

@@ -7,6 +7,7 @@
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
 //   build/bench/bench_faturamento
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "core/ui/grade.h"
 #include "reports/billing/faturamento_dados.h"
@@ -145,6 +146,8 @@ BENCHMARK(detalheBruta)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTim
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

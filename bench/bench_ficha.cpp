@@ -11,6 +11,7 @@
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
 //   build/bench/bench_ficha
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "core/db/conexao.h"
 #include "core/db/unidade_trabalho.h"
@@ -156,6 +157,8 @@ BENCHMARK(lancamentoComPontoDeSalvamento)->Unit(benchmark::kMillisecond)->MinTim
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -15,6 +15,7 @@
 // or, for the workstations' figures with durable commits, on the benchmarks' server:
 //   scripts/db start bench
 //   ARV_TEST_PORT=3402 build/bench/bench_lancamentos
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
@@ -361,6 +362,8 @@ BENCHMARK(sqlBruto)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     if (argc == 4 && std::string(argv[1]) == "--estacao") {
         QCoreApplication app(argc, argv);
         return estacao(std::atoi(argv[2]), std::atoi(argv[3]));

@@ -8,6 +8,7 @@
 // No database:
 //   build/bench/bench_leitor_planilha
 //   build/bench/bench_leitor_planilha --benchmark_filter=celulasVazias
+#include "core/db/memoria.h"
 #include "core/sheet/leitor_planilha.h"
 #include "core/ui/espera.h"
 
@@ -245,6 +246,8 @@ BENCHMARK(grandeNaTela)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -7,6 +7,7 @@
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
 //   build/bench/bench_movimento_estoque
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "core/db/conexao.h"
 #include "reports/general/movimento_estoque_dados.h"
@@ -119,6 +120,8 @@ BENCHMARK(agrupamentoBruto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRea
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

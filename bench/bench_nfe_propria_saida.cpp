@@ -10,6 +10,7 @@
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
 //   build/bench/bench_nfe_propria_saida
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "servicos_teste.h"
 #include "core/ui/grade.h"
@@ -187,6 +188,8 @@ BENCHMARK(abrirBruto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime(
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

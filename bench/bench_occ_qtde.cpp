@@ -6,6 +6,7 @@
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
 //   build/bench/bench_occ_qtde
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "purchasing/occ_queries/occ_consultas_dados.h"
 
@@ -72,6 +73,8 @@ BENCHMARK(unidadesBrutas)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealT
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 // with two document filters (the NF-e date and the posting number), laid out as
 // the grid shows them, against the same statement read bare on one raw ODBC
 // connection, and against the bare statement of the supplier and month alone.
+#include "core/db/memoria.h"
 #include "purchasing/ocf/ocf_cstrelest_dados.h"
 
 #include "banco_teste.h"
@@ -117,6 +118,8 @@ BENCHMARK(semFiltrosBruta)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseReal
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     QCoreApplication app(argc, argv);
     arv::teste::BancoTeste banco;
     semear();

@@ -3,6 +3,7 @@
 // group and month, the month subtotals with them) rebuilt in one transaction that
 // reads the grid's rows back, against the same statements with the save's token on
 // one raw ODBC connection kept out of autocommit at read committed.
+#include "core/db/memoria.h"
 #include "reports/finance/relatorio_receita.h"
 
 #include "banco_teste.h"
@@ -105,6 +106,8 @@ BENCHMARK(pendenciaBruta)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealT
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     QCoreApplication app(argc, argv);
     arv::teste::BancoTeste banco;
     semear();

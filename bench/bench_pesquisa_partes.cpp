@@ -6,6 +6,7 @@
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
 //   build/bench/bench_pesquisa_partes
+#include "core/db/memoria.h"
 #include "banco_teste.h"
 #include "parties/pesquisa_partes.h"
 #include "parties/pesquisa_partes_dados.h"
@@ -93,6 +94,8 @@ BENCHMARK(pesquisaBruta)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTi
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

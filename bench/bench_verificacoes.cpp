@@ -1,6 +1,7 @@
 // The service-order gate found by internal control among 200,000 orders, and the
 // shipping-protocol gate among 100,000 protocols, each against its bare lookup on
 // one raw ODBC connection: 100 lookups per iteration.
+#include "core/db/memoria.h"
 #include "checks/ordens_servico.h"
 #include "checks/protocolos.h"
 
@@ -126,6 +127,8 @@ BENCHMARK(protocoloBruto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealT
 
 int main(int argc, char **argv)
 {
+    // Freed memory kept as the program keeps it.
+    arv::db::manterMemoriaLiberada();
     QCoreApplication app(argc, argv);
     arv::teste::BancoTeste banco;
     semear();

@@ -1,4 +1,5 @@
 #include "app/aberturas_programa.h"
+#include "core/db/memoria.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/traducao.h"
 #include "session/abertura_senha.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    arv::db::manterMemoriaLiberada();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VORNIX18"));
     QApplication::setOrganizationName(QStringLiteral("ARVENTIS"));
