@@ -100,6 +100,10 @@ void confirmarBruto(benchmark::State &state)
 
 } // namespace
 
+// Each side runs once unmeasured first: the first items after the databases'
+// set-up took up to 40% longer, whichever side came first.
+BENCHMARK(confirmarOcc)->Name("aquecimentoOcc")->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(confirmarBruto)->Name("aquecimentoBruto")->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(confirmarOcc)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(confirmarBruto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
