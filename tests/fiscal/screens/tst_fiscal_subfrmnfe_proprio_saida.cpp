@@ -420,6 +420,72 @@ private Q_SLOTS:
         fechar(v);
     }
 
+    // The pages out of sight at the opening are built when their tab is first
+    // opened: they show the captions and frames the display left for them.
+    void paginasAoAbrir_data()
+    {
+        QTest::addColumn<int>("geral");
+        QTest::addColumn<QString>("conjunto");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("rotulo");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QString>("escondido");
+        QTest::newRow("+Detalhes") << 0 << u"TABDADOS"_s << 2 << u"LBLNFe_EMITIDAPOR"_s
+                                   << u"USUARIO DEMONSTRACAO-20/11/2026-10:15:00"_s << QString() << QString();
+        QTest::newRow("Prenota Fiscal") << 1 << u"TABPRENOTA"_s << 0 << u"LBLNATUREZA_OPERACAO"_s
+                                        << u"VENDA DE MERCADORIA"_s << QString() << QString();
+        QTest::newRow("RMX") << 1 << u"TABPRENOTA"_s << 1 << u"LBLTIPO_RMX"_s << u"EXPEDIÇÃO DE VENDA"_s << QString()
+                             << QString();
+        QTest::newRow("ArqLF") << 1 << u"TABPRENOTA"_s << 3 << u"LBLLDF"_s << u"LIVRO DE SAIDAS"_s << QString()
+                               << QString();
+        QTest::newRow("Total Fiscal") << 4 << QString() << 0 << u"LBLvTotNF"_s << u"4.850,00"_s << QString()
+                                      << QString();
+        QTest::newRow("Faturamento") << 5 << u"TABFIN"_s << 0 << u"LBLTIPO_FATURAMENTO"_s
+                                     << u"FATURAMENTO DE VENDA"_s << QString() << QString();
+        QTest::newRow("Valores") << 5 << u"TABFIN"_s << 1 << u"LBLvTotFat"_s << u"4.850,00"_s << QString()
+                                 << QString();
+        QTest::newRow("Ordem de Compra") << 5 << u"TABFIN"_s << 4 << u"LBLORDEMCOMPRA"_s << u"OC-8180 - ITEM 005"_s
+                                         << u"FRAFIN_OCC_SEL"_s << u"FRAFIN_OCC"_s;
+        QTest::newRow("Dados AD") << 8 << QString() << 0 << u"LBLinfAdFisco"_s
+                                  << u"ICMS RECOLHIDO CONFORME RICMS/SP"_s << QString() << QString();
+        QTest::newRow("Ctrl E/S") << 9 << QString() << 0 << u"LBLFC_DT_HR_EM_CTRLS"_s
+                                  << u"USUARIO DEMONSTRACAO-20/11/2026-16:00:00"_s << QString() << QString();
+    }
+    void paginasAoAbrir()
+    {
+        QFETCH(int, geral);
+        QFETCH(QString, conjunto);
+        QFETCH(int, aba);
+        QFETCH(QString, rotulo);
+        QFETCH(QString, esperado);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, escondido);
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QVERIFY(v->isVisible());
+        // Out of sight, the page is not built; its caption is already read by the rules.
+        QVERIFY(!v->findChild<QLabel *>(rotulo));
+        QCOMPARE(v->legendaDe(rotulo), esperado);
+        QVERIFY(v->abaOferecida(u"TABGERAL", geral));
+        v->TABGERAL->setCurrentIndex(geral);
+        if (!conjunto.isEmpty()) {
+            QVERIFY(v->abaOferecida(conjunto, aba));
+            v->conjunto(conjunto)->setCurrentIndex(aba);
+        }
+        auto *l = v->findChild<QLabel *>(rotulo);
+        QVERIFY(l);
+        QVERIFY(l->isVisible());
+        QCOMPARE(l->text(), esperado);
+        if (!mostrado.isEmpty())
+            QVERIFY(v->findChild<QGroupBox *>(mostrado)->isVisible());
+        if (!escondido.isEmpty()) {
+            QVERIFY(v->findChild<QGroupBox *>(escondido));
+            QVERIFY(v->findChild<QGroupBox *>(escondido)->isHidden());
+        }
+        fechar(v);
+    }
+
     // Status 699 (and 6999) paints the NF-e frame red; no other status does.
     void quadroVermelho_data()
     {
@@ -849,6 +915,8 @@ private Q_SLOTS:
             if (!v->abaOferecida(u"TABGERAL", aba))
                 continue;
             v->TABGERAL->setCurrentIndex(aba);
+            // A page built as it comes into sight leaves the screen within the desktop.
+            QVERIFY(QRect(0, 0, 1024, 768).contains(teste::naTela(v)));
             QCOMPARE(teste::botaoForaDeVista(v), QString());
             teste::retratar(*v, u"nfe_propria_saida_"_s + QString::number(aba));
         }

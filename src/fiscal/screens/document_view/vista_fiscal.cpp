@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +18,44 @@
 namespace arv::fiscal {
 
 namespace kit = ui::kit;
+
+// Where a page built on demand goes: it builds the page the first time it is
+// shown (its tab made current with the view on sight), or when the view needs it.
+class VistaFiscal::LugarPagina final : public QWidget {
+public:
+    LugarPagina(VistaFiscal &vista, std::function<QWidget *()> montar)
+        : QWidget(&vista), vista_(vista), montar_(std::move(montar))
+    {
+        auto *v = new QVBoxLayout(this);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+    }
+
+    void montar()
+    {
+        if (!montar_)
+            return;
+        // Taken first: whatever the building asks of the view does not build it again.
+        const std::function<QWidget *()> f = std::move(montar_);
+        montar_ = nullptr;
+        QWidget *p = f();
+        layout()->addWidget(p);
+        if (isVisible())
+            p->show();
+        vista_.paginaMontada();
+    }
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        montar();
+        QWidget::showEvent(e);
+    }
+
+private:
+    VistaFiscal &vista_;
+    std::function<QWidget *()> montar_;
+};
 
 VistaFiscal::VistaFiscal(const DescritorVista &descritor, const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(descritor.area, descritor.formulario, sessao, pai),
@@ -55,14 +94,59 @@ VistaFiscal::VistaFiscal(const DescritorVista &descritor, const db::Sessao &sess
         resize(ui::Grade::twipsParaPixels(descritor.larguraTwips), ui::Grade::twipsParaPixels(descritor.alturaTwips));
 }
 
-QLabel *VistaFiscal::rotulo(QStringView nome) const
+QLabel *VistaFiscal::rotuloMontado(QStringView nome) const
 {
     return rotulos_.value(nome.toString());
 }
 
-QGroupBox *VistaFiscal::quadro(QStringView nome) const
+QGroupBox *VistaFiscal::quadroMontado(QStringView nome) const
 {
     return quadros_.value(nome.toString());
+}
+
+QLabel *VistaFiscal::rotulo(QStringView nome) const
+{
+    if (QLabel *l = rotuloMontado(nome); l || porMontar_ == 0)
+        return l;
+    montarPaginas();
+    return rotuloMontado(nome);
+}
+
+QGroupBox *VistaFiscal::quadro(QStringView nome) const
+{
+    if (QGroupBox *q = quadroMontado(nome); q || porMontar_ == 0)
+        return q;
+    montarPaginas();
+    return quadroMontado(nome);
+}
+
+void VistaFiscal::paginaSobDemanda(QTabWidget *abas, const QString &titulo, std::function<QWidget *()> montar)
+{
+    auto *lugar = new LugarPagina(*this, std::move(montar));
+    lugares_.push_back(lugar);
+    ++porMontar_;
+    abas->addTab(lugar, titulo);
+}
+
+void VistaFiscal::montarPaginas() const
+{
+    // A page may add pages of its own: the list is walked by index.
+    for (size_t i = 0; i < lugares_.size() && porMontar_ > 0; ++i)
+        lugares_[i]->montar();
+}
+
+void VistaFiscal::paginaMontada()
+{
+    if (--porMontar_ > 0)
+        return;
+    lugares_.clear();
+    quadrosPendentes_.clear();
+    // Every page built: a caption left over was written for a label the view does not have.
+    if (!legendasPendentes_.isEmpty()) {
+        const QString nome = legendasPendentes_.constBegin().key();
+        legendasPendentes_.clear();
+        throw std::logic_error("the view has no label " + nome.toStdString());
+    }
 }
 
 QTabWidget *VistaFiscal::conjunto(QStringView nome) const
@@ -77,8 +161,9 @@ QPushButton *VistaFiscal::botaoVista(QStringView nome) const
 
 QString VistaFiscal::legendaDe(QStringView nome) const
 {
-    const QLabel *l = rotulo(nome);
-    return l ? l->text() : QString();
+    if (const QLabel *l = rotuloMontado(nome))
+        return l->text();
+    return porMontar_ > 0 ? legendasPendentes_.value(nome.toString()) : QString();
 }
 
 QString VistaFiscal::valor(QStringView nome) const
@@ -118,13 +203,18 @@ QLabel *VistaFiscal::novoValor(QWidget *pai, const char *nome, Largura largura)
     if (largura == Largura::Codigo)
         l->setMaximumWidth(90);
     rotulos_.insert(l->objectName(), l);
+    if (porMontar_ > 0)
+        if (const auto t = legendasPendentes_.constFind(l->objectName()); t != legendasPendentes_.cend()) {
+            l->setText(*t);
+            legendasPendentes_.erase(t);
+        }
     return l;
 }
 
 QGroupBox *VistaFiscal::novoQuadro(QWidget *pai, const char *nome, const QString &titulo)
 {
     QGroupBox *q = kit::quadro(pai, nome, titulo);
-    quadros_.insert(q->objectName(), q);
+    registrarQuadro(q);
     return q;
 }
 
@@ -138,6 +228,14 @@ QTabWidget *VistaFiscal::novoConjunto(QWidget *pai, const char *nome)
 void VistaFiscal::registrarQuadro(QGroupBox *q)
 {
     quadros_.insert(q->objectName(), q);
+    // Hidden before its page was built: hidden on it. One to be shown needs
+    // nothing, a frame shows with its page.
+    if (porMontar_ > 0)
+        if (const auto p = quadrosPendentes_.constFind(q->objectName()); p != quadrosPendentes_.cend()) {
+            if (!*p)
+                q->hide();
+            quadrosPendentes_.erase(p);
+        }
 }
 
 void VistaFiscal::rotulosOcultos(std::initializer_list<const char *> nomes)
@@ -236,16 +334,21 @@ void VistaFiscal::definirValor(QStringView nome, const QString &texto)
 
 void VistaFiscal::escrever(QStringView nome, const QString &texto)
 {
-    QLabel *l = rotulo(nome);
-    if (!l)
+    if (QLabel *l = rotuloMontado(nome)) {
+        l->setText(texto);
+        return;
+    }
+    // Kept for a page not built yet; told when every page is built and none has it.
+    if (porMontar_ == 0)
         throw std::logic_error("the view has no label " + nome.toString().toStdString());
-    l->setText(texto);
+    legendasPendentes_.insert(nome.toString(), texto);
 }
 
 void VistaFiscal::limparRotulos()
 {
     for (QLabel *l : std::as_const(rotulos_))
         l->clear();
+    legendasPendentes_.clear();
 }
 
 void VistaFiscal::guardarProcedimento(QStringView procedimento, const std::function<void()> &corpo)
@@ -294,8 +397,15 @@ void VistaFiscal::esconderPaineis()
         t->setVisible(t->objectName() == u"TABGERAL");
     }
     for (const QuadroVista &q : descritor_.quadros)
-        if (QGroupBox *g = quadro(q.nome))
-            g->hide();
+        mostrarQuadro(q.nome, false);
+}
+
+void VistaFiscal::mostrarQuadro(QStringView nome, bool visivel)
+{
+    if (QGroupBox *g = quadroMontado(nome))
+        g->setVisible(visivel);
+    else if (porMontar_ > 0)
+        quadrosPendentes_.insert(nome.toString(), visivel);
 }
 
 void VistaFiscal::mostrarPaineis()
@@ -309,8 +419,7 @@ void VistaFiscal::mostrarPaineis()
         t->setTabVisible(a.indice, true);
     }
     for (const QuadroVista &q : descritor_.quadros)
-        if (QGroupBox *g = quadro(q.nome))
-            g->setVisible(cumpre(q.regra, q.tambem, ler));
+        mostrarQuadro(q.nome, cumpre(q.regra, q.tambem, ler));
     for (QTabWidget *t : std::as_const(conjuntos_))
         t->setCurrentIndex(0);
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QComboBox;
@@ -95,6 +96,14 @@ protected:
     void rotulosOcultos(std::initializer_list<const char *> nomes);
     // A page of a tab set holding the given frames, one under the other.
     QWidget *pagina(std::initializer_list<QWidget *> quadros, bool esticar = true);
+    // A page of a tab set built only when it first comes into sight, or when the
+    // view is asked for a label or frame it has not built yet: a view of many
+    // pages opens with the ones on sight. Captions written and frames hidden
+    // before then take effect on the page when it is built. The page's widgets
+    // are made by `montar`; none of them is one the view made before.
+    void paginaSobDemanda(QTabWidget *abas, const QString &titulo, std::function<QWidget *()> montar);
+    // Every page still waiting, built.
+    void montarPaginas() const;
     // The "Total Fiscal" page of the NF-e entry views: the document's totals.
     QWidget *paginaTotaisNfe();
 
@@ -164,7 +173,15 @@ protected:
     void BTAJUDA_Click() override;
 
 private:
+    class LugarPagina;
+    friend class LugarPagina;
     LeitorValor leitor() const;
+    // Lookups among the widgets built so far; no page is built for them.
+    QLabel *rotuloMontado(QStringView nome) const;
+    QGroupBox *quadroMontado(QStringView nome) const;
+    // A frame of the descriptor shown or hidden, or kept so for its page.
+    void mostrarQuadro(QStringView nome, bool visivel);
+    void paginaMontada();
 
     const DescritorVista &descritor_;
     QHash<QString, QLabel *> rotulos_;
@@ -172,6 +189,12 @@ private:
     QHash<QString, QTabWidget *> conjuntos_;
     QHash<QString, QPushButton *> botoes_;
     QHash<QString, QString> ocultos_;
+    // The pages still to build, and what waits for them: the captions written
+    // into their labels and the frames hidden on them.
+    std::vector<LugarPagina *> lugares_;
+    int porMontar_ = 0;
+    QHash<QString, QString> legendasPendentes_;
+    QHash<QString, bool> quadrosPendentes_;
 };
 
 } // namespace arv::fiscal

@@ -175,12 +175,12 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA(const db::Sessao 
     TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
     TABGERAL->addTab(paginaDestEmit(), QStringLiteral("Dest Emit"));
     TABGERAL->addTab(paginaProdutos(), QStringLiteral("Produto(s)"));
-    TABGERAL->addTab(paginaTotais(), QStringLiteral("Total Fiscal"));
+    paginaSobDemanda(TABGERAL, QStringLiteral("Total Fiscal"), [this] { return paginaTotais(); });
     TABGERAL->addTab(paginaFinanceiro(), QStringLiteral("Financeiro"));
     TABGERAL->addTab(pagina({FRAINDUSTRIA}, false), QStringLiteral("Industria"));
     TABGERAL->addTab(paginaTransporte(), QStringLiteral("Transporte"));
-    TABGERAL->addTab(paginaDadosAdicionais(), QStringLiteral("Dados AD"));
-    TABGERAL->addTab(paginaControle(), QStringLiteral("Ctrl E/S"));
+    paginaSobDemanda(TABGERAL, QStringLiteral("Dados AD"), [this] { return paginaDadosAdicionais(); });
+    paginaSobDemanda(TABGERAL, QStringLiteral("Ctrl E/S"), [this] { return paginaControle(); });
     TABGERAL->setUsesScrollButtons(true);
     registrarQuadro(FRAPRODUTOSEL);
     rotulosOcultos({"LBLSPS", "LBLIDtRS", "LBLAAMM", "LBLfOpfi", "LBLtOpfi", "LBLOPFI", "LBLpOPFI", "LBLindPag",

@@ -39,18 +39,19 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaNotaFiscal()
     QGroupBox *referencias = novoQuadro(this, "FRADADOSNFe_REF");
     (new QVBoxLayout(referencias))->addWidget(alto(GRIDRefDF));
 
-    QGroupBox *detalhes = novoQuadro(this, "FRADADOSNFe_DETALHES");
-    campos(detalhes, {
-        {{"HORA DE EMISSÃO DA NOTA FISCAL -DATA E HORA", {{"LBLNFe_EMITIDAPOR", L::Longa}}}},
-        {{"REGISTRADA POR -DATA E HORA", {{"LBLNFe_REGISTRADAPOR", L::Longa}}}},
-        {{"LIBERADA POR -DATA E HORA", {{"LBLNFe_LIBERADAPOR", L::Longa}}}},
-    });
-
     QGroupBox *cce = quadroCartas(GRIDCCe, QString());
 
     TABDADOS->addTab(pagina({nfe}), QStringLiteral("NFe"));
     TABDADOS->addTab(pagina({referencias}, false), QStringLiteral("Ref. Documentos Fiscais"));
-    TABDADOS->addTab(pagina({detalhes}), QStringLiteral("+Detalhes"));
+    paginaSobDemanda(TABDADOS, QStringLiteral("+Detalhes"), [this] {
+        QGroupBox *detalhes = novoQuadro(this, "FRADADOSNFe_DETALHES");
+        campos(detalhes, {
+            {{"HORA DE EMISSÃO DA NOTA FISCAL -DATA E HORA", {{"LBLNFe_EMITIDAPOR", Largura::Longa}}}},
+            {{"REGISTRADA POR -DATA E HORA", {{"LBLNFe_REGISTRADAPOR", Largura::Longa}}}},
+            {{"LIBERADA POR -DATA E HORA", {{"LBLNFe_LIBERADAPOR", Largura::Longa}}}},
+        });
+        return pagina({detalhes});
+    });
     TABDADOS->addTab(pagina({cce}, false), QStringLiteral("CCe"));
     return pagina({TABDADOS}, false);
 }
@@ -58,9 +59,6 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaNotaFiscal()
 QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaPrenota()
 {
     using L = Largura;
-    QGroupBox *prenota = quadroPrenotaSaida(QString());
-    QGroupBox *rmx = quadroRmx();
-
     QGroupBox *relfat = novoQuadro(this, "FRAPRENOTA_RELFAT", QStringLiteral("FATURAMENTO FISCAL"));
     auto *vr = new QVBoxLayout(relfat);
     auto *nrFat = new QHBoxLayout;
@@ -69,8 +67,6 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaPrenota()
     nrFat->addStretch(1);
     vr->addLayout(nrFat);
     vr->addWidget(alto(GRIDRELFAT), 1);
-
-    QGroupBox *arqlf = quadroArqlfSaida();
 
     QGroupBox *arqsf = novoQuadro(this, "FRAPRENOTA_ARQSF");
     auto *vs = new QVBoxLayout(arqsf);
@@ -81,10 +77,11 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaPrenota()
     vs->addWidget(topo);
     vs->addWidget(alto(GRIDRELNOTA_ARQSF), 1);
 
-    TABPRENOTA->addTab(pagina({prenota}), QStringLiteral("Prenota Fiscal"));
-    TABPRENOTA->addTab(pagina({rmx}), QStringLiteral("RMX"));
+    paginaSobDemanda(TABPRENOTA, QStringLiteral("Prenota Fiscal"),
+                     [this] { return pagina({quadroPrenotaSaida(QString())}); });
+    paginaSobDemanda(TABPRENOTA, QStringLiteral("RMX"), [this] { return pagina({quadroRmx()}); });
     TABPRENOTA->addTab(pagina({relfat}, false), QStringLiteral("RelFat"));
-    TABPRENOTA->addTab(pagina({arqlf}), QStringLiteral("ArqLF"));
+    paginaSobDemanda(TABPRENOTA, QStringLiteral("ArqLF"), [this] { return pagina({quadroArqlfSaida()}); });
     TABPRENOTA->addTab(pagina({arqsf}, false), QStringLiteral("ArqSF"));
     return pagina({TABPRENOTA}, false);
 }
@@ -153,35 +150,6 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaTotais()
 QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaFinanceiro()
 {
     using L = Largura;
-    QGroupBox *receita = novoQuadro(this, "FRAFIN_RECEITA");
-    campos(receita, {{{"nFat", {{"LBLnFat"}}}, {"NR RECEITA", {{"LBLNR_RECEITA"}}},
-                      {"TIPO DE FATURAMENTO", {{"LBLTIPO_FATURAMENTO", L::Longa}}, 3}}});
-
-    QGroupBox *valores = novoQuadro(this, "FRAFIN_VALORES");
-    campos(valores, {
-        {{"TOTAL DE SERVIÇO", {{"LBLSIGLA_SERV", L::Codigo}, {"LBLvTotServ"}}},
-         {"TOTAL VENDA", {{"LBLSIGLA_VDA", L::Codigo}, {"LBLvTotVda"}}}},
-    });
-    // The billing total's currency is fixed, whatever the receivable's.
-    auto *total = new QVBoxLayout;
-    total->setSpacing(1);
-    total->addWidget(kit::legenda(valores, QStringLiteral("TOTAL ")));
-    auto *totalValor = new QHBoxLayout;
-    totalValor->addWidget(kit::legenda(valores, QStringLiteral("R$")));
-    totalValor->addWidget(novoValor(valores, "LBLvTotFat"), 1);
-    total->addLayout(totalValor);
-    static_cast<QHBoxLayout *>(static_cast<QVBoxLayout *>(valores->layout())->itemAt(0)->layout())
-        ->addLayout(total, 1);
-    campos(valores, {
-        {{"DOCUMENTO", {{"LBLDOCUMENTO"}}, 2}, {"CTRLE ", {{"LBLCTRLE"}, {"LBLNR_CTRLE"}}, 2}},
-        {{"VALOR FRETE", {{"LBLvTotFRETE"}}}, {"VALOR SEGURO", {{"LBLvTotSEGURO"}}}, {"VALOR DESC", {{"LBLvTotDESC"}}},
-         {"OUTRAS DESPESAS", {{"LBLvTotOUTROS"}}}},
-        {{"TOTAL IPI", {{"LBLvTotIPI"}}}, {"TOTAL ICMS ST", {{"LBLvTotIST"}}}, {"MOEDA", {{"LBLMOEDA_ORIGINAL"}}},
-         {"COTAÇÃO", {{"LBLCFMO"}}}},
-        {{"VALOR", {{"LBLvTotValor"}}}, {"VALOR ORIGINAL", {{"LBLvOrig"}}}, {"DESCONTO", {{"LBLvDesc"}}},
-         {"VALOR LIQUIDO", {{"LBLvLiq"}}}},
-    });
-
     QGroupBox *pagto = novoQuadro(this, "FRAFIN_PAGTO");
     QGroupBox *operacao = novoQuadro(pagto, "FRAOPFI_OPERACAO", QStringLiteral("PAGAMENTO"));
     campos(operacao, {
@@ -205,16 +173,48 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaFinanceiro()
     QGroupBox *detalhe = novoQuadro(this, "FRAFIN_DETPAGTO", QStringLiteral("COBRANÇA"));
     (new QVBoxLayout(detalhe))->addWidget(alto(GRIDINFOPag));
 
-    QGroupBox *ordem = novoQuadro(this, "FRAFIN_OCC_SEL");
-    campos(ordem, {{{"ORDEM DE COMPRA", {{"LBLORDEMCOMPRA", L::Longa}}}}});
-    QGroupBox *ordens = novoQuadro(this, "FRAFIN_OCC", QStringLiteral("Relação de Ordem de Compras"));
-    ordens->setLayout(new QVBoxLayout);
-
-    TABFIN->addTab(pagina({receita}), QStringLiteral("Faturamento"));
-    TABFIN->addTab(pagina({valores}), QStringLiteral("Valores "));
+    paginaSobDemanda(TABFIN, QStringLiteral("Faturamento"), [this] {
+        QGroupBox *receita = novoQuadro(this, "FRAFIN_RECEITA");
+        campos(receita, {{{"nFat", {{"LBLnFat"}}}, {"NR RECEITA", {{"LBLNR_RECEITA"}}},
+                          {"TIPO DE FATURAMENTO", {{"LBLTIPO_FATURAMENTO", L::Longa}}, 3}}});
+        return pagina({receita});
+    });
+    paginaSobDemanda(TABFIN, QStringLiteral("Valores "), [this] {
+        QGroupBox *valores = novoQuadro(this, "FRAFIN_VALORES");
+        campos(valores, {
+            {{"TOTAL DE SERVIÇO", {{"LBLSIGLA_SERV", L::Codigo}, {"LBLvTotServ"}}},
+             {"TOTAL VENDA", {{"LBLSIGLA_VDA", L::Codigo}, {"LBLvTotVda"}}}},
+        });
+        // The billing total's currency is fixed, whatever the receivable's.
+        auto *total = new QVBoxLayout;
+        total->setSpacing(1);
+        total->addWidget(kit::legenda(valores, QStringLiteral("TOTAL ")));
+        auto *totalValor = new QHBoxLayout;
+        totalValor->addWidget(kit::legenda(valores, QStringLiteral("R$")));
+        totalValor->addWidget(novoValor(valores, "LBLvTotFat"), 1);
+        total->addLayout(totalValor);
+        static_cast<QHBoxLayout *>(static_cast<QVBoxLayout *>(valores->layout())->itemAt(0)->layout())
+            ->addLayout(total, 1);
+        campos(valores, {
+            {{"DOCUMENTO", {{"LBLDOCUMENTO"}}, 2}, {"CTRLE ", {{"LBLCTRLE"}, {"LBLNR_CTRLE"}}, 2}},
+            {{"VALOR FRETE", {{"LBLvTotFRETE"}}}, {"VALOR SEGURO", {{"LBLvTotSEGURO"}}}, {"VALOR DESC", {{"LBLvTotDESC"}}},
+             {"OUTRAS DESPESAS", {{"LBLvTotOUTROS"}}}},
+            {{"TOTAL IPI", {{"LBLvTotIPI"}}}, {"TOTAL ICMS ST", {{"LBLvTotIST"}}}, {"MOEDA", {{"LBLMOEDA_ORIGINAL"}}},
+             {"COTAÇÃO", {{"LBLCFMO"}}}},
+            {{"VALOR", {{"LBLvTotValor"}}}, {"VALOR ORIGINAL", {{"LBLvOrig"}}}, {"DESCONTO", {{"LBLvDesc"}}},
+             {"VALOR LIQUIDO", {{"LBLvLiq"}}}},
+        });
+        return pagina({valores});
+    });
     TABFIN->addTab(pagina({pagto}, false), QStringLiteral("Pagamento"));
     TABFIN->addTab(pagina({detalhe}, false), QStringLiteral("Detalhe Pagamento"));
-    TABFIN->addTab(pagina({ordem, ordens}), QStringLiteral("Ordem  de Compra"));
+    paginaSobDemanda(TABFIN, QStringLiteral("Ordem  de Compra"), [this] {
+        QGroupBox *ordem = novoQuadro(this, "FRAFIN_OCC_SEL");
+        campos(ordem, {{{"ORDEM DE COMPRA", {{"LBLORDEMCOMPRA", L::Longa}}}}});
+        QGroupBox *ordens = novoQuadro(this, "FRAFIN_OCC", QStringLiteral("Relação de Ordem de Compras"));
+        ordens->setLayout(new QVBoxLayout);
+        return pagina({ordem, ordens});
+    });
     return pagina({TABFIN}, false);
 }
 
