@@ -1,7 +1,8 @@
 // The own outgoing NF-e view over a fiscal file of 1,000,000 documents: one NF-e
-// of 300 items opened as the document search opens it (the display and every
-// grid: the items' two grids, goods issue, billing items, fiscal book, instalments
-// and payments, references, volumes), against the view's own statements fetched
+// of 300 items opened as the document search opens it (the display on its first
+// page, every grid's statement read: the items' two grids, goods issue, billing
+// items, fiscal book, instalments and payments, references, volumes; and again
+// with every page built and every grid filled), against the view's own statements fetched
 // raw as the view reads them: the record and the items at once, then, once the
 // record is read, the seven grids' statements at once on four connections of
 // their own (as the view's reads ahead run) while the two parties are read on the
@@ -121,22 +122,64 @@ const QString kEmpresaBruta = QStringLiteral(
     "LEFT JOIN SIS_RS_EMPRESA_ESPECIE E ON E.IDeRS = A.IDeRS LEFT JOIN SIS_RS_IDCADASTRO C ON C.IDcRS = A.IDcRS "
     "LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = A.IDtRS WHERE A.CRS = ? LIMIT 1");
 
-void abrirVista(benchmark::State &state)
+fiscal::ChaveDocumento chaveDoDocumento()
 {
-    const db::Sessao s = sessao();
     fiscal::ChaveDocumento chave;
     chave.modelo = 55;
     chave.nrFiscal = kDocumento;
     chave.tpNF = 1;
+    return chave;
+}
+
+fiscal::FISCAL_SUBFRMNFe_PROPRIO_SAIDA *abrir(const db::Sessao &s)
+{
     teste::Servicos &servicos = teste::Servicos::atual();
+    servicos.navegador.limpar();
+    fiscal::abrirNfePropriaSaida(s, chaveDoDocumento(), nullptr);
+    return qobject_cast<fiscal::FISCAL_SUBFRMNFe_PROPRIO_SAIDA *>(servicos.navegador.ultima());
+}
+
+// Every grid with its rows; asking for a grid builds its page.
+bool gradesCheias(const fiscal::FISCAL_SUBFRMNFe_PROPRIO_SAIDA &v)
+{
+    return v.GRIDPEDIDO->linhasDados() == kItens && v.GRIDRELNOTA->linhasDados() == kItens
+        && v.GRIDRELDADOS->linhasDados() == kItens && v.GRIDRELFAT->linhasDados() == kItens
+        && v.GRIDPAGAMENTO->linhasDados() == 3 && v.GRIDESPECIEVOL->linhasDados() == 2;
+}
+
+// The opening as the user meets it: the document on its first page; the other
+// pages are built when first shown. Every grid's statement is read meanwhile.
+void abrirVista(benchmark::State &state)
+{
+    const db::Sessao s = sessao();
+    {
+        auto *v = abrir(s);
+        const bool certa = v && gradesCheias(*v);
+        delete v;
+        if (!certa) {
+            state.SkipWithError("the view did not show its document");
+            return;
+        }
+    }
+    const QString numero = QString::number(kDocumento);
     const ContandoLaco contagem(state, "abrirVista", 1, "view");
     for (auto _ : state) {
-        servicos.navegador.limpar();
-        fiscal::abrirNfePropriaSaida(s, chave, nullptr);
-        auto *v = qobject_cast<fiscal::FISCAL_SUBFRMNFe_PROPRIO_SAIDA *>(servicos.navegador.ultima());
-        if (!v || v->GRIDPEDIDO->linhasDados() != kItens || v->GRIDRELNOTA->linhasDados() != kItens
-            || v->GRIDRELDADOS->linhasDados() != kItens || v->GRIDRELFAT->linhasDados() != kItens
-            || v->GRIDPAGAMENTO->linhasDados() != 3 || v->GRIDESPECIEVOL->linhasDados() != 2)
+        auto *v = abrir(s);
+        if (!v || v->legendaDe(u"LBLNR_FISCAL") != numero)
+            state.SkipWithError("the view did not show its document");
+        delete v;
+    }
+}
+
+// The opening, then every page of the view built and every grid filled, as a
+// user who looks at them all.
+void abrirVistaInteira(benchmark::State &state)
+{
+    const db::Sessao s = sessao();
+    const ContandoLaco contagem(state, "abrirVistaInteira", 1, "view");
+    for (auto _ : state) {
+        auto *v = abrir(s);
+        if (!v || !gradesCheias(*v))
             state.SkipWithError("the view did not show its document");
         delete v;
     }
@@ -184,6 +227,7 @@ void abrirBruto(benchmark::State &state)
 } // namespace
 
 BENCHMARK(abrirVista)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(abrirVistaInteira)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(abrirBruto)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 int main(int argc, char **argv)
@@ -202,6 +246,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("abrirVista", "abrirBruto");
+    reporter.razao("abrirVistaInteira", "abrirBruto");
     ContagemServidor::imprimir();
     if (!s.mensagens.vistas().empty())
         std::printf("messages shown: %s\n", qPrintable(s.mensagens.textos().join(QStringLiteral(" | "))));

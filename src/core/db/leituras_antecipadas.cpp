@@ -167,6 +167,25 @@ bool LeiturasAntecipadas::lida(const Consulta &c) const
     return false;
 }
 
+bool LeiturasAntecipadas::antecipada(const Consulta &c) const
+{
+    for (const std::shared_ptr<Leitura> &l : leituras_)
+        if (!l->tomada && l->sql == c.sql() && l->valores == c.parametros())
+            return true;
+    return false;
+}
+
+bool LeiturasAntecipadas::falhou(const Consulta &c) const
+{
+    for (const std::shared_ptr<Leitura> &l : leituras_) {
+        if (l->tomada || l->sql != c.sql() || l->valores != c.parametros())
+            continue;
+        const std::lock_guard trava(l->mutex);
+        return l->pronta && !l->resultado.has_value();
+    }
+    return false;
+}
+
 LeiturasAntecipadas::Vez::Vez(LeiturasAntecipadas *leituras) : anterior_(atuais_)
 {
     atuais_ = leituras;

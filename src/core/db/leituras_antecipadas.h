@@ -41,6 +41,10 @@ public:
     // Whether a read of this statement and values, not taken yet, has ended with
     // its rows: taking it would not wait. Nothing is taken.
     bool lida(const Consulta &c) const;
+    // Whether such a read was started and is not taken yet; and whether it has
+    // ended without its rows (it failed). Nothing is waited for or taken.
+    bool antecipada(const Consulta &c) const;
+    bool falhou(const Consulta &c) const;
 
     // Makes these reads current on this thread for its lifetime.
     class Vez {

@@ -752,6 +752,47 @@ private Q_SLOTS:
         QCOMPARE(comandos, qint64(11));
     }
 
+    // The grids on pages out of sight are read at the opening with the others
+    // and filled when their page is first shown: showing it reads nothing more.
+    void gradesAoMostrarSemLeitura()
+    {
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QVERIFY(v->isVisible());
+        struct Pagina {
+            int geral;
+            const char *conjunto;
+            int aba;
+            const char *grade;
+        };
+        const Pagina paginas[] = {
+            {0, "TABDADOS", 1, "GRIDRefDF"},  {1, "TABPRENOTA", 2, "GRIDRELFAT"},
+            {1, "TABPRENOTA", 4, "GRIDRELNOTA_ARQSF"}, {3, "TABPRODUTO", 0, "GRIDPEDIDO"},
+            {3, "TABPRODUTO", 1, "GRIDRELNOTA"}, {5, "TABFIN", 2, "GRIDPAGAMENTO"},
+            {5, "TABFIN", 3, "GRIDINFOPag"},   {7, nullptr, 0, "GRIDESPECIEVOL"},
+        };
+        for (const Pagina &p : paginas)
+            QVERIFY2(!v->findChild<ui::Grade *>(QString::fromLatin1(p.grade)), p.grade);
+        const qint64 comandos = teste::comandosNasGuardadas(u"ARVENTIS"_s, [&] {
+            for (const Pagina &p : paginas) {
+                v->TABGERAL->setCurrentIndex(p.geral);
+                if (p.conjunto)
+                    v->conjunto(QString::fromLatin1(p.conjunto))->setCurrentIndex(p.aba);
+            }
+        });
+        QCOMPARE(comandos, qint64(0));
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        for (const Pagina &p : paginas) {
+            auto *g = v->findChild<ui::Grade *>(QString::fromLatin1(p.grade));
+            QVERIFY2(g, p.grade);
+            QVERIFY2(g->linhasDados() > 0, p.grade);
+        }
+        // The last page shown is in sight with its rows.
+        QVERIFY(v->GRIDESPECIEVOL->isVisible());
+        QCOMPARE(v->GRIDESPECIEVOL->linhasDados(), 2);
+        fechar(v);
+    }
+
     // A click on an item of the order grid picks it; the annex gets the item's
     // key (the grid's "ID"); cancelling empties the panel.
     void selecaoDoItem()

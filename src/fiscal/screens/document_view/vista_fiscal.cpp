@@ -40,15 +40,25 @@ public:
         montar_ = nullptr;
         QWidget *p = f();
         layout()->addWidget(p);
-        if (isVisible())
+        // In sight, it is laid out at once: while this place is being shown its
+        // layout waits for the next turn of the event loop.
+        if (isVisible()) {
             p->show();
+            layout()->activate();
+        }
         vista_.paginaMontada();
+        vista_.depoisDeMontar();
     }
 
 protected:
     void showEvent(QShowEvent *e) override
     {
-        montar();
+        // A fault of the view met while it is shown is told, not let through the event loop.
+        try {
+            montar();
+        } catch (const std::exception &falha) {
+            qCritical("%s", falha.what());
+        }
         QWidget::showEvent(e);
     }
 
@@ -120,12 +130,22 @@ QGroupBox *VistaFiscal::quadro(QStringView nome) const
     return quadroMontado(nome);
 }
 
-void VistaFiscal::paginaSobDemanda(QTabWidget *abas, const QString &titulo, std::function<QWidget *()> montar)
+QWidget *VistaFiscal::paginaSobDemanda(QTabWidget *abas, const QString &titulo, std::function<QWidget *()> montar)
 {
     auto *lugar = new LugarPagina(*this, std::move(montar));
     lugares_.push_back(lugar);
     ++porMontar_;
     abas->addTab(lugar, titulo);
+    return lugar;
+}
+
+void VistaFiscal::montarPagina(QWidget *lugar) const
+{
+    for (LugarPagina *l : lugares_)
+        if (l == lugar) {
+            l->montar();
+            return;
+        }
 }
 
 void VistaFiscal::montarPaginas() const

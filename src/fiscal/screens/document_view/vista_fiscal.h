@@ -101,9 +101,12 @@ protected:
     // pages opens with the ones on sight. Captions written and frames hidden
     // before then take effect on the page when it is built. The page's widgets
     // are made by `montar`; none of them is one the view made before.
-    void paginaSobDemanda(QTabWidget *abas, const QString &titulo, std::function<QWidget *()> montar);
+    // Returns where the page goes, for the widgets on it (NaPagina).
+    QWidget *paginaSobDemanda(QTabWidget *abas, const QString &titulo, std::function<QWidget *()> montar);
     // Every page still waiting, built.
     void montarPaginas() const;
+    // After each page built on demand, with its widgets in place.
+    virtual void depoisDeMontar() {}
     // The "Total Fiscal" page of the NF-e entry views: the document's totals.
     QWidget *paginaTotaisNfe();
 
@@ -175,6 +178,9 @@ protected:
 private:
     class LugarPagina;
     friend class LugarPagina;
+    template <typename W> friend class NaPagina;
+    // The page at this place built, when it is still waiting.
+    void montarPagina(QWidget *lugar) const;
     LeitorValor leitor() const;
     // Lookups among the widgets built so far; no page is built for them.
     QLabel *rotuloMontado(QStringView nome) const;
@@ -195,6 +201,40 @@ private:
     int porMontar_ = 0;
     QHash<QString, QString> legendasPendentes_;
     QHash<QString, bool> quadrosPendentes_;
+};
+
+// A widget on a page built on demand: asking for it builds its page, whose
+// builder makes it (criar).
+template <typename W>
+class NaPagina {
+public:
+    explicit NaPagina(const VistaFiscal &vista) : vista_(&vista) {}
+    NaPagina(const NaPagina &) = delete;
+    NaPagina &operator=(const NaPagina &) = delete;
+
+    W *get() const
+    {
+        if (!w_ && lugar_)
+            vista_->montarPagina(lugar_);
+        return w_;
+    }
+    W *operator->() const { return get(); }
+    W &operator*() const { return *get(); }
+    operator W *() const { return get(); }
+
+    // Whether its page was built; nothing is built to tell.
+    bool montado() const { return w_ != nullptr; }
+    void naPagina(QWidget *lugar) { lugar_ = lugar; }
+    W *criar(W *w)
+    {
+        w_ = w;
+        return w;
+    }
+
+private:
+    const VistaFiscal *vista_;
+    QWidget *lugar_ = nullptr;
+    W *w_ = nullptr;
 };
 
 } // namespace arv::fiscal

@@ -24,8 +24,10 @@
 #include <QGroupBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace arv::fiscal {
@@ -153,36 +155,43 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA(const db::Sessao 
       TABPRODUTO(novoConjunto(this, "TABPRODUTO")),
       TABFIN(novoConjunto(this, "TABFIN")),
       CMBTIPODE_EMISSAONFe(ui::kit::lista(this, "CMBTIPODE_EMISSAONFe", {.largura = 30, .digitavel = true})),
-      GRIDRefDF(ui::nomeado(new ui::Grade(this), "GRIDRefDF")),
-      GRIDCCe(ui::nomeado(new ui::Grade(this), "GRIDCCe")),
-      GRIDRELFAT(ui::nomeado(new ui::Grade(this), "GRIDRELFAT")),
-      GRIDRELNOTA_ARQSF(new GradeLivroFiscal(*this, *this, this)),
-      GRIDPEDIDO(ui::nomeado(new ui::Grade(this), "GRIDPEDIDO")),
-      GRIDRELDADOS(ui::nomeado(new ui::Grade(this), "GRIDRELDADOS")),
-      GRIDRELNOTA(ui::nomeado(new ui::Grade(this), "GRIDRELNOTA")),
-      GRIDPAGAMENTO(ui::nomeado(new ui::Grade(this), "GRIDPAGAMENTO")),
-      GRIDINFOPag(ui::nomeado(new ui::Grade(this), "GRIDINFOPag")),
-      GRIDESPECIEVOL(ui::nomeado(new ui::Grade(this), "GRIDESPECIEVOL")),
-      FRAINDUSTRIA(new QuadroIndustria(*this, *this, this)),
-      FRAPRODUTOSEL(new PainelItemSelecionado(this)),
-      BTDESTINATARIO(ui::kit::botao(this, "BTDESTINATARIO", QStringLiteral("Dest"))),
-      BTEMITENTE(ui::kit::botao(this, "BTEMITENTE", QStringLiteral("Emit"))),
-      BTTRANSPORTE(ui::kit::botao(this, "BTTRANSPORTE", QStringLiteral("Transporte")))
+      GRIDRefDF(*this),
+      GRIDCCe(*this),
+      GRIDRELFAT(*this),
+      GRIDRELNOTA_ARQSF(*this),
+      GRIDPEDIDO(*this),
+      GRIDRELDADOS(*this),
+      GRIDRELNOTA(*this),
+      GRIDPAGAMENTO(*this),
+      GRIDINFOPag(*this),
+      GRIDESPECIEVOL(*this),
+      FRAINDUSTRIA(*this),
+      FRAPRODUTOSEL(*this),
+      BTDESTINATARIO(*this),
+      BTEMITENTE(*this),
+      BTTRANSPORTE(*this)
 {
     // The text of the emission type stands in the combo's edit part; its list stays empty.
     CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);
+    // Only the first page is in sight at the opening: the others, and the grids
+    // on them, are built when they are first shown.
     TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
     TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
-    TABGERAL->addTab(paginaDestEmit(), QStringLiteral("Dest Emit"));
+    QWidget *partes = paginaSobDemanda(TABGERAL, QStringLiteral("Dest Emit"), [this] { return paginaDestEmit(); });
+    BTDESTINATARIO.naPagina(partes);
+    BTEMITENTE.naPagina(partes);
     TABGERAL->addTab(paginaProdutos(), QStringLiteral("Produto(s)"));
     paginaSobDemanda(TABGERAL, QStringLiteral("Total Fiscal"), [this] { return paginaTotais(); });
     TABGERAL->addTab(paginaFinanceiro(), QStringLiteral("Financeiro"));
-    TABGERAL->addTab(pagina({FRAINDUSTRIA}, false), QStringLiteral("Industria"));
-    TABGERAL->addTab(paginaTransporte(), QStringLiteral("Transporte"));
+    FRAINDUSTRIA.naPagina(
+        paginaSobDemanda(TABGERAL, QStringLiteral("Industria"), [this] { return paginaIndustria(); }));
+    QWidget *transporte =
+        paginaSobDemanda(TABGERAL, QStringLiteral("Transporte"), [this] { return paginaTransporte(); });
+    GRIDESPECIEVOL.naPagina(transporte);
+    BTTRANSPORTE.naPagina(transporte);
     paginaSobDemanda(TABGERAL, QStringLiteral("Dados AD"), [this] { return paginaDadosAdicionais(); });
     paginaSobDemanda(TABGERAL, QStringLiteral("Ctrl E/S"), [this] { return paginaControle(); });
     TABGERAL->setUsesScrollButtons(true);
-    registrarQuadro(FRAPRODUTOSEL);
     rotulosOcultos({"LBLSPS", "LBLIDtRS", "LBLAAMM", "LBLfOpfi", "LBLtOpfi", "LBLOPFI", "LBLpOPFI", "LBLindPag",
                     "LBLtPag", "LBLModFrete", "LBLcFRETE", "LBLIDtCTRLS"});
 
@@ -190,25 +199,12 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA(const db::Sessao 
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(quadroStatus(QStringLiteral("STATUS ARVENTIS"), false));
     corpo->addWidget(TABGERAL, 1);
-    ligarEventos();
     ligarFolhas();
 }
 
 FISCAL_SUBFRMNFe_PROPRIO_SAIDA::~FISCAL_SUBFRMNFe_PROPRIO_SAIDA()
 {
     desligarControles();
-}
-
-void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::ligarEventos()
-{
-    connect(GRIDPEDIDO, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
-        guardarProcedimento(u"GRIDPEDIDO_Click", [this, linha] { GRIDPEDIDO_Click(linha + 1); });
-    });
-    aoClicar(FRAPRODUTOSEL->BTANULARSEL, u"BTANULARSEL_Click", [this] { BTANULARSEL_Click(); });
-    aoClicar(FRAPRODUTOSEL->BTDETALHAR, u"BTDETALHAR_Click", [this] { BTDETALHAR_Click(); });
-    aoClicar(BTTRANSPORTE, u"BTTRANSPORTE_Click", [this] { BTTRANSPORTE_Click(); });
-    aoClicar(BTDESTINATARIO, u"BTDESTINATARIO_Click", [this] { abrirParte(u"DESTINATARIO-NFe PROPRIO-SAIDA"); });
-    aoClicar(BTEMITENTE, u"BTEMITENTE_Click", [this] { abrirParte(u"EMITENTE-NFe PROPRIO-SAIDA"); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::iniciar(const ChaveDocumento &chave,
@@ -223,8 +219,10 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::iniciar(const ChaveDocumento &chave,
             INICIAR_TELA();
         });
     }
-    // What the display did not take is waited for and dropped here.
-    antecipadas_.reset();
+    // What the display did not take is waited for and dropped here, unless a
+    // grid on a page not built yet still waits for its rows.
+    if (adiadas_.empty())
+        antecipadas_.reset();
 }
 
 struct FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CargaGrade {
@@ -282,7 +280,8 @@ std::span<const FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CargaGrade> FISCAL_SUBFRMNFe_PRO
         // Both item grids show the same items, read once (ahead by the opener, with the record).
         {u"GRIDPEDIDO", comNumero, nullptr,
          [](Vista &v) {
-             v.itensNota_ = std::make_shared<const db::Resultado>(lerItensNota(*v.numeroFiscal()));
+             if (!v.itensNota_)
+                 v.itensNota_ = std::make_shared<const db::Resultado>(lerItensNota(*v.numeroFiscal()));
              const texto::Decimal quantidade = CARREGAR_GRID_ITENS_NOTA_RMX(*v.GRIDPEDIDO, v.itensNota_);
              v.escrever(u"LBLQTDEITEM", quantidade.textoSimples());
              v.escrever(u"LBLITEM", QString::number(v.GRIDPEDIDO->linhasDados()));
@@ -298,8 +297,9 @@ std::span<const FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CargaGrade> FISCAL_SUBFRMNFe_PRO
          }},
         {u"GRIDRELNOTA", comNumero, nullptr,
          [](Vista &v) {
+             if (!v.itensNota_)
+                 v.itensNota_ = std::make_shared<const db::Resultado>(lerItensNota(*v.numeroFiscal()));
              CARREGAR_GRID_ITENS_NOTA(*v.GRIDRELNOTA, v.itensNota_);
-             v.itensNota_.reset();
          }},
         // The financial tab's grids, when the document was billed; no receivable reads nothing.
         {u"GRIDPAGAMENTO", faturado,
@@ -366,13 +366,16 @@ TelaNfe FISCAL_SUBFRMNFe_PROPRIO_SAIDA::telaNfe() const
     return TelaNfe::PropriaSaida;
 }
 
+// The sheets read the view whole: every page built first.
 QString FISCAL_SUBFRMNFe_PROPRIO_SAIDA::valorFolha(QStringView nome) const
 {
+    montarPaginas();
     return valor(nome);
 }
 
 const ui::Grade *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::gradeFolha(QStringView nome) const
 {
+    montarPaginas();
     if (nome == u"GRIDPEDIDO")
         return GRIDPEDIDO;
     if (nome == u"GRIDRELDADOS")
@@ -400,6 +403,7 @@ QString FISCAL_SUBFRMNFe_PROPRIO_SAIDA::tipoNota() const
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::LIMPAR_CAMPOS()
 {
     limparNotaPropria();
+    itensNota_.reset();
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::IDENTIFICAR_FORMULARIO()
@@ -426,20 +430,105 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
         nfe->setPalette(p);
     }
 
-    // A grid whose read ahead is still on its way is filled after the others, so
-    // the screen fills what it has while the server answers; each fills as in
-    // its turn, from its own statement.
+    // A grid on a page not built yet is filled when its page is, from the rows
+    // read ahead for it at the opening. A grid whose read ahead is still on its way is
+    // filled after the others, so the screen fills what it has while the server
+    // answers; each fills as in its turn, from its own statement.
+    adiadas_.clear();
     std::vector<const CargaGrade *> aEsperar;
-    for (const CargaGrade &g : cargasGrades()) {
-        if (!g.quando(*this))
-            continue;
-        if (leituraAEsperar(g))
-            aEsperar.push_back(&g);
-        else
-            g.carregar(*this);
+    {
+        const QScopedValueRollback carregando(carregando_, true);
+        for (const CargaGrade &g : cargasGrades()) {
+            if (!g.quando(*this))
+                continue;
+            if (!gradeMontada(g.grade)) {
+                const std::optional<db::Consulta> c = lidaAdiante(g);
+                if (c && antecipadas_ && antecipadas_->antecipada(*c)) {
+                    adiadas_.push_back(&g);
+                    continue;
+                }
+            }
+            if (leituraAEsperar(g))
+                aEsperar.push_back(&g);
+            else
+                g.carregar(*this);
+        }
+        for (const CargaGrade *g : aEsperar)
+            g->carregar(*this);
+        // A read ahead that failed already fills its grid now, which tells the
+        // failure with the display; one still on its way is not waited for; the
+        // page takes its rows, or meets its failure, when it is built.
+        std::vector<const CargaGrade *> falhas;
+        for (auto g = adiadas_.begin(); g != adiadas_.end();) {
+            if (!antecipadas_->falhou(*lidaAdiante(**g))) {
+                ++g;
+                continue;
+            }
+            falhas.push_back(*g);
+            g = adiadas_.erase(g);
+        }
+        for (const CargaGrade *g : falhas)
+            g->carregar(*this);
     }
-    for (const CargaGrade *g : aEsperar)
-        g->carregar(*this);
+    // Pages the fills built on the way fill their waiting grids.
+    carregarAdiadas();
+}
+
+std::optional<db::Consulta> FISCAL_SUBFRMNFe_PROPRIO_SAIDA::lidaAdiante(const CargaGrade &g) const
+{
+    if (g.leitura)
+        return g.leitura(*this);
+    // Both item grids take the items the opener read ahead with the record.
+    if ((g.grade == u"GRIDPEDIDO" || g.grade == u"GRIDRELNOTA") && numeroFiscal())
+        return consultaItensNota(*numeroFiscal());
+    return std::nullopt;
+}
+
+bool FISCAL_SUBFRMNFe_PROPRIO_SAIDA::gradeMontada(QStringView g) const
+{
+    if (g == u"GRIDRefDF")
+        return GRIDRefDF.montado();
+    if (g == u"GRIDRELFAT")
+        return GRIDRELFAT.montado();
+    if (g == u"GRIDRELNOTA_ARQSF")
+        return GRIDRELNOTA_ARQSF.montado();
+    if (g == u"GRIDPEDIDO")
+        return GRIDPEDIDO.montado();
+    if (g == u"GRIDRELDADOS")
+        return GRIDRELDADOS.montado();
+    if (g == u"GRIDRELNOTA")
+        return GRIDRELNOTA.montado();
+    if (g == u"GRIDPAGAMENTO")
+        return GRIDPAGAMENTO.montado();
+    if (g == u"GRIDINFOPag")
+        return GRIDINFOPag.montado();
+    if (g == u"FRAINDUSTRIA")
+        return FRAINDUSTRIA.montado();
+    if (g == u"GRIDESPECIEVOL")
+        return GRIDESPECIEVOL.montado();
+    return true;
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::depoisDeMontar()
+{
+    if (!carregando_)
+        carregarAdiadas();
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::carregarAdiadas()
+{
+    const QScopedValueRollback carregando(carregando_, true);
+    const db::LeiturasAntecipadas::Vez vez(antecipadas_.get());
+    for (;;) {
+        const auto g = std::find_if(adiadas_.begin(), adiadas_.end(),
+                                    [this](const CargaGrade *c) { return gradeMontada(c->grade); });
+        if (g == adiadas_.end())
+            return;
+        const CargaGrade *carga = *g;
+        adiadas_.erase(g);
+        // Under the arrangement's tag, as when it fills with the display.
+        guardarProcedimento(u"MOSTRAR_OBJETOS", [&] { carga->carregar(*this); });
+    }
 }
 
 bool FISCAL_SUBFRMNFe_PROPRIO_SAIDA::leituraAEsperar(const CargaGrade &g) const

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -64,22 +65,23 @@ public:
     QTabWidget *const TABFIN;
     QComboBox *const CMBTIPODE_EMISSAONFe;
 
-    ui::Grade *const GRIDRefDF;
-    ui::Grade *const GRIDCCe;
-    ui::Grade *const GRIDRELFAT;
-    GradeLivroFiscal *const GRIDRELNOTA_ARQSF;
-    ui::Grade *const GRIDPEDIDO;
-    ui::Grade *const GRIDRELDADOS;
-    ui::Grade *const GRIDRELNOTA;
-    ui::Grade *const GRIDPAGAMENTO;
-    ui::Grade *const GRIDINFOPag;
-    ui::Grade *const GRIDESPECIEVOL;
-    QuadroIndustria *const FRAINDUSTRIA;
-    PainelItemSelecionado *const FRAPRODUTOSEL;
+    // On pages built when first shown: asking for one builds its page.
+    NaPagina<ui::Grade> GRIDRefDF;
+    NaPagina<ui::Grade> GRIDCCe;
+    NaPagina<ui::Grade> GRIDRELFAT;
+    NaPagina<GradeLivroFiscal> GRIDRELNOTA_ARQSF;
+    NaPagina<ui::Grade> GRIDPEDIDO;
+    NaPagina<ui::Grade> GRIDRELDADOS;
+    NaPagina<ui::Grade> GRIDRELNOTA;
+    NaPagina<ui::Grade> GRIDPAGAMENTO;
+    NaPagina<ui::Grade> GRIDINFOPag;
+    NaPagina<ui::Grade> GRIDESPECIEVOL;
+    NaPagina<QuadroIndustria> FRAINDUSTRIA;
+    NaPagina<PainelItemSelecionado> FRAPRODUTOSEL;
 
-    QPushButton *const BTDESTINATARIO;
-    QPushButton *const BTEMITENTE;
-    QPushButton *const BTTRANSPORTE;
+    NaPagina<QPushButton> BTDESTINATARIO;
+    NaPagina<QPushButton> BTEMITENTE;
+    NaPagina<QPushButton> BTTRANSPORTE;
 
     // Hidden values: the item picked in the order grid, the document's company,
     // the referenced-documents flag, the transport key and packing type.
@@ -94,6 +96,7 @@ protected:
     void IDENTIFICAR_FORMULARIO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
+    void depoisDeMontar() override;
 
 private:
     // The pages, as the tab sets hold them.
@@ -106,7 +109,7 @@ private:
     QWidget *paginaTransporte();
     QWidget *paginaDadosAdicionais();
     QWidget *paginaControle();
-    void ligarEventos();
+    QWidget *paginaIndustria();
     // The three print buttons and the sheets they print.
     void ligarFolhas();
 
@@ -129,6 +132,13 @@ private:
     void anteciparGrades();
     // Whether the grid's statement was read ahead and has not come in yet.
     bool leituraAEsperar(const CargaGrade &g) const;
+    // The statement read ahead whose rows the fill takes: with one, the fill
+    // may wait for its grid's page. None: it fills with the display.
+    std::optional<db::Consulta> lidaAdiante(const CargaGrade &g) const;
+    // The fills waiting for their pages, in their order: those whose page is built, run.
+    void carregarAdiadas();
+    // Whether the grid (or panel) a fill fills is built.
+    bool gradeMontada(QStringView grade) const;
     saida::VolumesDoDocumento volumes() const;
 
     void GRIDPEDIDO_Click(int linha);
@@ -139,8 +149,11 @@ private:
 
     std::optional<ChaveDocumento> chave_;
     std::unique_ptr<db::LeiturasAntecipadas> antecipadas_;
-    // The items, read once for both item grids and held while the arrangement fills them.
+    // The items, read once for both item grids.
     std::shared_ptr<const db::Resultado> itensNota_;
+    // The fills of grids on pages not built yet; their rows read ahead wait in antecipadas_.
+    std::vector<const CargaGrade *> adiadas_;
+    bool carregando_ = false;
 };
 
 // The opener the fiscal-document search runs for an own outgoing NF-e.

@@ -36,13 +36,12 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaNotaFiscal()
     formasDeEmissao(nfe, CMBTIPODE_EMISSAONFe);
     camposFinalidade(nfe, "CHAVE DE ACESSO GERADA PELO SISTEMA ARVENTIS 18.0 DE ACORDO COM AS NORMAS DO MANUAL NFe");
 
-    QGroupBox *referencias = novoQuadro(this, "FRADADOSNFe_REF");
-    (new QVBoxLayout(referencias))->addWidget(alto(GRIDRefDF));
-
-    QGroupBox *cce = quadroCartas(GRIDCCe, QString());
-
     TABDADOS->addTab(pagina({nfe}), QStringLiteral("NFe"));
-    TABDADOS->addTab(pagina({referencias}, false), QStringLiteral("Ref. Documentos Fiscais"));
+    GRIDRefDF.naPagina(paginaSobDemanda(TABDADOS, QStringLiteral("Ref. Documentos Fiscais"), [this] {
+        QGroupBox *referencias = novoQuadro(this, "FRADADOSNFe_REF");
+        (new QVBoxLayout(referencias))->addWidget(alto(GRIDRefDF.criar(ui::nomeado(new ui::Grade(this), "GRIDRefDF"))));
+        return pagina({referencias}, false);
+    }));
     paginaSobDemanda(TABDADOS, QStringLiteral("+Detalhes"), [this] {
         QGroupBox *detalhes = novoQuadro(this, "FRADADOSNFe_DETALHES");
         campos(detalhes, {
@@ -52,37 +51,41 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaNotaFiscal()
         });
         return pagina({detalhes});
     });
-    TABDADOS->addTab(pagina({cce}, false), QStringLiteral("CCe"));
+    GRIDCCe.naPagina(paginaSobDemanda(TABDADOS, QStringLiteral("CCe"), [this] {
+        return pagina({quadroCartas(GRIDCCe.criar(ui::nomeado(new ui::Grade(this), "GRIDCCe")), QString())}, false);
+    }));
     return pagina({TABDADOS}, false);
 }
 
 QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaPrenota()
 {
     using L = Largura;
-    QGroupBox *relfat = novoQuadro(this, "FRAPRENOTA_RELFAT", QStringLiteral("FATURAMENTO FISCAL"));
-    auto *vr = new QVBoxLayout(relfat);
-    auto *nrFat = new QHBoxLayout;
-    nrFat->addWidget(kit::legenda(relfat, QStringLiteral("NR FAT.:")));
-    nrFat->addWidget(novoValor(relfat, "LBLNR_FAT", L::Curta));
-    nrFat->addStretch(1);
-    vr->addLayout(nrFat);
-    vr->addWidget(alto(GRIDRELFAT), 1);
-
-    QGroupBox *arqsf = novoQuadro(this, "FRAPRENOTA_ARQSF");
-    auto *vs = new QVBoxLayout(arqsf);
-    auto *topo = new QGroupBox(arqsf);
-    topo->setFlat(true);
-    campos(topo, {{{"nAEF", {{"LBLnAEF", L::Curta}}},
-                   {"IDtTLF -TIPO DE LANÇAMENTO DO DOCUMENTO FISCAL", {{"LBLTIPO_TLDF"}, {"LBLIDtTLF", L::Codigo}}, 4}}});
-    vs->addWidget(topo);
-    vs->addWidget(alto(GRIDRELNOTA_ARQSF), 1);
-
     paginaSobDemanda(TABPRENOTA, QStringLiteral("Prenota Fiscal"),
                      [this] { return pagina({quadroPrenotaSaida(QString())}); });
     paginaSobDemanda(TABPRENOTA, QStringLiteral("RMX"), [this] { return pagina({quadroRmx()}); });
-    TABPRENOTA->addTab(pagina({relfat}, false), QStringLiteral("RelFat"));
+    GRIDRELFAT.naPagina(paginaSobDemanda(TABPRENOTA, QStringLiteral("RelFat"), [this] {
+        QGroupBox *relfat = novoQuadro(this, "FRAPRENOTA_RELFAT", QStringLiteral("FATURAMENTO FISCAL"));
+        auto *vr = new QVBoxLayout(relfat);
+        auto *nrFat = new QHBoxLayout;
+        nrFat->addWidget(kit::legenda(relfat, QStringLiteral("NR FAT.:")));
+        nrFat->addWidget(novoValor(relfat, "LBLNR_FAT", L::Curta));
+        nrFat->addStretch(1);
+        vr->addLayout(nrFat);
+        vr->addWidget(alto(GRIDRELFAT.criar(ui::nomeado(new ui::Grade(this), "GRIDRELFAT"))), 1);
+        return pagina({relfat}, false);
+    }));
     paginaSobDemanda(TABPRENOTA, QStringLiteral("ArqLF"), [this] { return pagina({quadroArqlfSaida()}); });
-    TABPRENOTA->addTab(pagina({arqsf}, false), QStringLiteral("ArqSF"));
+    GRIDRELNOTA_ARQSF.naPagina(paginaSobDemanda(TABPRENOTA, QStringLiteral("ArqSF"), [this] {
+        QGroupBox *arqsf = novoQuadro(this, "FRAPRENOTA_ARQSF");
+        auto *vs = new QVBoxLayout(arqsf);
+        auto *topo = new QGroupBox(arqsf);
+        topo->setFlat(true);
+        campos(topo, {{{"nAEF", {{"LBLnAEF", L::Curta}}},
+                       {"IDtTLF -TIPO DE LANÇAMENTO DO DOCUMENTO FISCAL", {{"LBLTIPO_TLDF"}, {"LBLIDtTLF", L::Codigo}}, 4}}});
+        vs->addWidget(topo);
+        vs->addWidget(alto(GRIDRELNOTA_ARQSF.criar(new GradeLivroFiscal(*this, *this, this))), 1);
+        return pagina({arqsf}, false);
+    }));
     return pagina({TABPRENOTA}, false);
 }
 
@@ -95,8 +98,13 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaDestEmit()
         {{"EMITENTE", {{"LBLTIPO_RS_EMIT"}, {"LBLEMITENTE", L::Longa}}}},
     });
     auto *botoes = new QHBoxLayout;
-    botoes->addWidget(BTDESTINATARIO);
-    botoes->addWidget(BTEMITENTE);
+    QPushButton *destinatario =
+        BTDESTINATARIO.criar(kit::botao(this, "BTDESTINATARIO", QStringLiteral("Dest")));
+    QPushButton *emitente = BTEMITENTE.criar(kit::botao(this, "BTEMITENTE", QStringLiteral("Emit")));
+    aoClicar(destinatario, u"BTDESTINATARIO_Click", [this] { abrirParte(u"DESTINATARIO-NFe PROPRIO-SAIDA"); });
+    aoClicar(emitente, u"BTEMITENTE_Click", [this] { abrirParte(u"EMITENTE-NFe PROPRIO-SAIDA"); });
+    botoes->addWidget(destinatario);
+    botoes->addWidget(emitente);
     botoes->addStretch(1);
     static_cast<QVBoxLayout *>(partes->layout())->addLayout(botoes);
     return pagina({partes});
@@ -104,23 +112,36 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaDestEmit()
 
 QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaProdutos()
 {
-    using L = Largura;
-    QGroupBox *pedido = novoQuadro(this, "FRAPRODUTOS_ARQPEDIDO");
-    auto *vp = new QVBoxLayout(pedido);
-    auto *contagem = new QGroupBox(pedido);
-    contagem->setFlat(true);
-    campos(contagem, {{{"TOTAL DE ITEMS", {{"LBLITEM", L::Curta}}}, {"QTDE ITEMS", {{"LBLQTDEITEM", L::Curta}}},
-                       {nullptr, {}, 4}}});
-    vp->addWidget(contagem);
-    vp->addWidget(alto(GRIDPEDIDO, 6), 2);
-    vp->addWidget(FRAPRODUTOSEL);
-    vp->addWidget(alto(GRIDRELDADOS, 4), 1);
-
-    QGroupBox *relnota = novoQuadro(this, "FRAPRODUTOS_RELNOTA");
-    (new QVBoxLayout(relnota))->addWidget(alto(GRIDRELNOTA));
-
-    TABPRODUTO->addTab(pagina({pedido}, false), QStringLiteral("ArqPedido"));
-    TABPRODUTO->addTab(pagina({relnota}, false), QStringLiteral("RelNota"));
+    QWidget *pedido = paginaSobDemanda(TABPRODUTO, QStringLiteral("ArqPedido"), [this] {
+        using L = Largura;
+        QGroupBox *pedido = novoQuadro(this, "FRAPRODUTOS_ARQPEDIDO");
+        auto *vp = new QVBoxLayout(pedido);
+        auto *contagem = new QGroupBox(pedido);
+        contagem->setFlat(true);
+        campos(contagem, {{{"TOTAL DE ITEMS", {{"LBLITEM", L::Curta}}}, {"QTDE ITEMS", {{"LBLQTDEITEM", L::Curta}}},
+                           {nullptr, {}, 4}}});
+        vp->addWidget(contagem);
+        ui::Grade *itens = GRIDPEDIDO.criar(ui::nomeado(new ui::Grade(this), "GRIDPEDIDO"));
+        vp->addWidget(alto(itens, 6), 2);
+        PainelItemSelecionado *selecionado = FRAPRODUTOSEL.criar(new PainelItemSelecionado(this));
+        registrarQuadro(selecionado);
+        vp->addWidget(selecionado);
+        vp->addWidget(alto(GRIDRELDADOS.criar(ui::nomeado(new ui::Grade(this), "GRIDRELDADOS")), 4), 1);
+        connect(itens, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
+            guardarProcedimento(u"GRIDPEDIDO_Click", [this, linha] { GRIDPEDIDO_Click(linha + 1); });
+        });
+        aoClicar(selecionado->BTANULARSEL, u"BTANULARSEL_Click", [this] { BTANULARSEL_Click(); });
+        aoClicar(selecionado->BTDETALHAR, u"BTDETALHAR_Click", [this] { BTDETALHAR_Click(); });
+        return pagina({pedido}, false);
+    });
+    GRIDPEDIDO.naPagina(pedido);
+    FRAPRODUTOSEL.naPagina(pedido);
+    GRIDRELDADOS.naPagina(pedido);
+    GRIDRELNOTA.naPagina(paginaSobDemanda(TABPRODUTO, QStringLiteral("RelNota"), [this] {
+        QGroupBox *relnota = novoQuadro(this, "FRAPRODUTOS_RELNOTA");
+        (new QVBoxLayout(relnota))->addWidget(alto(GRIDRELNOTA.criar(ui::nomeado(new ui::Grade(this), "GRIDRELNOTA"))));
+        return pagina({relnota}, false);
+    }));
     return pagina({TABPRODUTO}, false);
 }
 
@@ -150,29 +171,6 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaTotais()
 QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaFinanceiro()
 {
     using L = Largura;
-    QGroupBox *pagto = novoQuadro(this, "FRAFIN_PAGTO");
-    QGroupBox *operacao = novoQuadro(pagto, "FRAOPFI_OPERACAO", QStringLiteral("PAGAMENTO"));
-    campos(operacao, {
-        {{"TIPO", {{"LBLTIPO_OPFI"}}}, {"FORMA", {{"LBLFORMA_OPFI"}}}},
-        {{"OPERAÇÃO", {{"LBLOPERACAO_FINANCEIRA"}}}},
-        {{"VALOR PAGO", {{"LBLvPag"}}}, {"TROCO", {{"LBLvTroco"}}}},
-    });
-    QGroupBox *parcela = novoQuadro(pagto, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"));
-    campos(parcela, {{{"PARCELAS", {{"LBLTPAR", L::Curta}}}, {"PRAZO", {{"LBLPRAZO_OPFI"}}, 2}}});
-    QGroupBox *vencimento = novoQuadro(pagto, "FRAOPFI_VENCTO", QStringLiteral("VENCIMENTO"));
-    campos(vencimento, {{{"DATA VENCIMENTO", {{"LBLDT_VCTO"}}}}});
-    auto *lado = new QVBoxLayout;
-    lado->addWidget(operacao);
-    lado->addWidget(parcela);
-    lado->addWidget(vencimento);
-    lado->addStretch(1);
-    auto *hp = new QHBoxLayout(pagto);
-    hp->addLayout(lado, 2);
-    hp->addWidget(alto(GRIDPAGAMENTO), 5);
-
-    QGroupBox *detalhe = novoQuadro(this, "FRAFIN_DETPAGTO", QStringLiteral("COBRANÇA"));
-    (new QVBoxLayout(detalhe))->addWidget(alto(GRIDINFOPag));
-
     paginaSobDemanda(TABFIN, QStringLiteral("Faturamento"), [this] {
         QGroupBox *receita = novoQuadro(this, "FRAFIN_RECEITA");
         campos(receita, {{{"nFat", {{"LBLnFat"}}}, {"NR RECEITA", {{"LBLNR_RECEITA"}}},
@@ -206,8 +204,33 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaFinanceiro()
         });
         return pagina({valores});
     });
-    TABFIN->addTab(pagina({pagto}, false), QStringLiteral("Pagamento"));
-    TABFIN->addTab(pagina({detalhe}, false), QStringLiteral("Detalhe Pagamento"));
+    GRIDPAGAMENTO.naPagina(paginaSobDemanda(TABFIN, QStringLiteral("Pagamento"), [this] {
+        QGroupBox *pagto = novoQuadro(this, "FRAFIN_PAGTO");
+        QGroupBox *operacao = novoQuadro(pagto, "FRAOPFI_OPERACAO", QStringLiteral("PAGAMENTO"));
+        campos(operacao, {
+            {{"TIPO", {{"LBLTIPO_OPFI"}}}, {"FORMA", {{"LBLFORMA_OPFI"}}}},
+            {{"OPERAÇÃO", {{"LBLOPERACAO_FINANCEIRA"}}}},
+            {{"VALOR PAGO", {{"LBLvPag"}}}, {"TROCO", {{"LBLvTroco"}}}},
+        });
+        QGroupBox *parcela = novoQuadro(pagto, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"));
+        campos(parcela, {{{"PARCELAS", {{"LBLTPAR", L::Curta}}}, {"PRAZO", {{"LBLPRAZO_OPFI"}}, 2}}});
+        QGroupBox *vencimento = novoQuadro(pagto, "FRAOPFI_VENCTO", QStringLiteral("VENCIMENTO"));
+        campos(vencimento, {{{"DATA VENCIMENTO", {{"LBLDT_VCTO"}}}}});
+        auto *lado = new QVBoxLayout;
+        lado->addWidget(operacao);
+        lado->addWidget(parcela);
+        lado->addWidget(vencimento);
+        lado->addStretch(1);
+        auto *hp = new QHBoxLayout(pagto);
+        hp->addLayout(lado, 2);
+        hp->addWidget(alto(GRIDPAGAMENTO.criar(ui::nomeado(new ui::Grade(this), "GRIDPAGAMENTO"))), 5);
+        return pagina({pagto}, false);
+    }));
+    GRIDINFOPag.naPagina(paginaSobDemanda(TABFIN, QStringLiteral("Detalhe Pagamento"), [this] {
+        QGroupBox *detalhe = novoQuadro(this, "FRAFIN_DETPAGTO", QStringLiteral("COBRANÇA"));
+        (new QVBoxLayout(detalhe))->addWidget(alto(GRIDINFOPag.criar(ui::nomeado(new ui::Grade(this), "GRIDINFOPag"))));
+        return pagina({detalhe}, false);
+    }));
     paginaSobDemanda(TABFIN, QStringLiteral("Ordem  de Compra"), [this] {
         QGroupBox *ordem = novoQuadro(this, "FRAFIN_OCC_SEL");
         campos(ordem, {{{"ORDEM DE COMPRA", {{"LBLORDEMCOMPRA", L::Longa}}}}});
@@ -237,10 +260,17 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaTransporte()
     campos(volumes, {{{"QTD VOLUMES", {{"LBLQTD_VOL", L::Curta}}}, {"TIPO DE EMBALAGEM", {{"LBLTIPO_EMB"}}, 2},
                       {nullptr, {}, 2}}});
     static_cast<QHBoxLayout *>(static_cast<QVBoxLayout *>(volumes->layout())->itemAt(0)->layout())
-        ->addWidget(BTTRANSPORTE, 0, Qt::AlignBottom);
+        ->addWidget(BTTRANSPORTE.criar(kit::botao(this, "BTTRANSPORTE", QStringLiteral("Transporte"))), 0,
+                    Qt::AlignBottom);
+    aoClicar(BTTRANSPORTE, u"BTTRANSPORTE_Click", [this] { BTTRANSPORTE_Click(); });
     vt->addWidget(volumes);
-    vt->addWidget(alto(GRIDESPECIEVOL, 6), 1);
+    vt->addWidget(alto(GRIDESPECIEVOL.criar(ui::nomeado(new ui::Grade(this), "GRIDESPECIEVOL")), 6), 1);
     return pagina({transporte}, false);
+}
+
+QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaIndustria()
+{
+    return pagina({FRAINDUSTRIA.criar(new QuadroIndustria(*this, *this, this))}, false);
 }
 
 QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaDadosAdicionais()
