@@ -172,14 +172,15 @@ void abrirVista(benchmark::State &state)
 }
 
 // The opening, then every page of the view built and every grid filled, as a
-// user who looks at them all.
+// user who looks at them all (or as the printed sheets read the view).
 void abrirVistaInteira(benchmark::State &state)
 {
     const db::Sessao s = sessao();
+    const QString numero = QString::number(kDocumento);
     const ContandoLaco contagem(state, "abrirVistaInteira", 1, "view");
     for (auto _ : state) {
         auto *v = abrir(s);
-        if (!v || !gradesCheias(*v))
+        if (!v || v->valorFolha(u"LBLNR_FISCAL") != numero || !gradesCheias(*v))
             state.SkipWithError("the view did not show its document");
         delete v;
     }

@@ -105,6 +105,9 @@ protected:
     QWidget *paginaSobDemanda(QTabWidget *abas, const QString &titulo, std::function<QWidget *()> montar);
     // Every page still waiting, built.
     void montarPaginas() const;
+    // Lookups among the widgets built so far; no page is built for them.
+    QLabel *rotuloMontado(QStringView nome) const;
+    QGroupBox *quadroMontado(QStringView nome) const;
     // After each page built on demand, with its widgets in place.
     virtual void depoisDeMontar() {}
     // The "Total Fiscal" page of the NF-e entry views: the document's totals.
@@ -182,9 +185,6 @@ private:
     // The page at this place built, when it is still waiting.
     void montarPagina(QWidget *lugar) const;
     LeitorValor leitor() const;
-    // Lookups among the widgets built so far; no page is built for them.
-    QLabel *rotuloMontado(QStringView nome) const;
-    QGroupBox *quadroMontado(QStringView nome) const;
     // A frame of the descriptor shown or hidden, or kept so for its page.
     void mostrarQuadro(QStringView nome, bool visivel);
     void paginaMontada();

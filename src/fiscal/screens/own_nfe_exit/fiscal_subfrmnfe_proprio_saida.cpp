@@ -173,8 +173,11 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::FISCAL_SUBFRMNFe_PROPRIO_SAIDA(const db::Sessao 
 {
     // The text of the emission type stands in the combo's edit part; its list stays empty.
     CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);
-    // Only the first page is in sight at the opening: the others, and the grids
-    // on them, are built when they are first shown.
+    // Out of sight until its page is built.
+    CMBTIPODE_EMISSAONFe->hide();
+    // Every page, the first included, is built when it is first shown: the
+    // display only leaves its captions for them, and the grids' reads start
+    // as soon as the record is on display.
     TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
     TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
     QWidget *partes = paginaSobDemanda(TABGERAL, QStringLiteral("Dest Emit"), [this] { return paginaDestEmit(); });
@@ -207,12 +210,27 @@ FISCAL_SUBFRMNFe_PROPRIO_SAIDA::~FISCAL_SUBFRMNFe_PROPRIO_SAIDA()
     desligarControles();
 }
 
+class FISCAL_SUBFRMNFe_PROPRIO_SAIDA::DonoLeituras final : public QObject {
+public:
+    DonoLeituras(QObject *pai, std::unique_ptr<db::LeiturasAntecipadas> leituras)
+        : QObject(pai), leituras_(std::move(leituras))
+    {
+    }
+    db::LeiturasAntecipadas *leituras() const { return leituras_.get(); }
+
+private:
+    std::unique_ptr<db::LeiturasAntecipadas> leituras_;
+};
+
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::iniciar(const ChaveDocumento &chave,
                                              std::unique_ptr<db::LeiturasAntecipadas> antecipadas)
 {
-    antecipadas_ = antecipadas ? std::move(antecipadas) : std::make_unique<db::LeiturasAntecipadas>(kArventis);
+    delete donoLeituras_;
+    donoLeituras_ = new DonoLeituras(
+        this, antecipadas ? std::move(antecipadas) : std::make_unique<db::LeiturasAntecipadas>(kArventis));
+    antecipadas_ = donoLeituras_->leituras();
     {
-        const db::LeiturasAntecipadas::Vez vez(antecipadas_.get());
+        const db::LeiturasAntecipadas::Vez vez(antecipadas_);
         guardar(proc::Form_Load, QStringLiteral("Form_Load"), [&] {
             chave_ = chave;
             LBLPROCESSO = ui::modo::INICIAR.toString();
@@ -221,8 +239,11 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::iniciar(const ChaveDocumento &chave,
     }
     // What the display did not take is waited for and dropped here, unless a
     // grid on a page not built yet still waits for its rows.
-    if (adiadas_.empty())
-        antecipadas_.reset();
+    if (adiadas_.empty()) {
+        delete donoLeituras_;
+        donoLeituras_ = nullptr;
+        antecipadas_ = nullptr;
+    }
 }
 
 struct FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CargaGrade {
@@ -422,13 +443,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_OBJETOS()
 
     // A rejected or denied NF-e (699, 6999) shows its frame in red.
     const QString sps = legendaDe(u"LBLSPS");
-    if (QGroupBox *nfe = quadro(u"FRADADOSNFe_NFe")) {
-        const bool vermelho = sps == u"699" || sps == u"6999";
-        nfe->setAutoFillBackground(vermelho);
-        QPalette p = nfe->palette();
-        p.setColor(QPalette::Window, vermelho ? QColor(255, 0, 0) : palette().color(QPalette::Window));
-        nfe->setPalette(p);
-    }
+    vermelho_ = sps == u"699" || sps == u"6999";
+    if (QGroupBox *nfe = quadroMontado(u"FRADADOSNFe_NFe"))
+        pintarQuadroNfe(nfe);
 
     // A grid on a page not built yet is filled when its page is, from the rows
     // read ahead for it at the opening. A grid whose read ahead is still on its way is
@@ -518,7 +535,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::depoisDeMontar()
 void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::carregarAdiadas()
 {
     const QScopedValueRollback carregando(carregando_, true);
-    const db::LeiturasAntecipadas::Vez vez(antecipadas_.get());
+    const db::LeiturasAntecipadas::Vez vez(antecipadas_);
     for (;;) {
         const auto g = std::find_if(adiadas_.begin(), adiadas_.end(),
                                     [this](const CargaGrade *c) { return gradeMontada(c->grade); });
@@ -529,6 +546,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::carregarAdiadas()
         // Under the arrangement's tag, as when it fills with the display.
         guardarProcedimento(u"MOSTRAR_OBJETOS", [&] { carga->carregar(*this); });
     }
+}
+
+void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::pintarQuadroNfe(QGroupBox *nfe) const
+{
+    nfe->setAutoFillBackground(vermelho_);
+    QPalette p = nfe->palette();
+    p.setColor(QPalette::Window, vermelho_ ? QColor(255, 0, 0) : palette().color(QPalette::Window));
+    nfe->setPalette(p);
 }
 
 bool FISCAL_SUBFRMNFe_PROPRIO_SAIDA::leituraAEsperar(const CargaGrade &g) const

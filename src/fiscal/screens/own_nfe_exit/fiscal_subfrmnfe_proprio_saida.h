@@ -148,12 +148,20 @@ private:
     void abrirParte(QStringView papel);
 
     std::optional<ChaveDocumento> chave_;
-    std::unique_ptr<db::LeiturasAntecipadas> antecipadas_;
+    // The reads ahead, held by a child of the view made after its widgets: kept
+    // for grids still to fill, they are waited for only after the widgets are
+    // taken down, while those still running end.
+    class DonoLeituras;
+    DonoLeituras *donoLeituras_ = nullptr;
+    db::LeiturasAntecipadas *antecipadas_ = nullptr;
     // The items, read once for both item grids.
     std::shared_ptr<const db::Resultado> itensNota_;
     // The fills of grids on pages not built yet; their rows read ahead wait in antecipadas_.
     std::vector<const CargaGrade *> adiadas_;
     bool carregando_ = false;
+    // The NF-e frame in red (a rejected or denied NF-e), set on it when it is built.
+    bool vermelho_ = false;
+    void pintarQuadroNfe(QGroupBox *nfe) const;
 };
 
 // The opener the fiscal-document search runs for an own outgoing NF-e.

@@ -21,22 +21,25 @@ namespace kit = ui::kit;
 
 QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaNotaFiscal()
 {
-    using L = Largura;
-    QGroupBox *nfe = novoQuadro(this, "FRADADOSNFe_NFe");
-    campos(nfe, {
-        {{"Modelo", {{"LBLMDF", L::Curta}}}, {"Série", {{"LBLSERIE", L::Curta}}},
-         {"NFe- NOTA FISCAL", {{"LBLNR_DF"}}}, {"DATA EMISSÃO", {{"LBLDT_DF"}}},
-         {"EMISSAO/HORA - UTC", {{"LBLdhEmi"}}, 2}, {"VERSÃO NFe", {{"LBLVERSAO", L::Curta}}},
-         {" ", {{"LBLverProc", L::Curta}}}},
-        {{"DOCUMENTO", {{"LBLTIPO_NF"}, {"LBLtpNF", L::Codigo}}},
-         {"TIPO DE AMBIENTE", {{"LBLAMBIENTE"}, {"LBLtpAmb", L::Codigo}}},
-         {"TIPO DE ATENDIMENTO (INDICADOR DE PRESENÇA)", {{"LBLINDICADOR_PRESENCA"}, {"LBLindPres", L::Codigo}}, 2}},
+    paginaSobDemanda(TABDADOS, QStringLiteral("NFe"), [this] {
+        using L = Largura;
+        QGroupBox *nfe = novoQuadro(this, "FRADADOSNFe_NFe");
+        campos(nfe, {
+            {{"Modelo", {{"LBLMDF", L::Curta}}}, {"Série", {{"LBLSERIE", L::Curta}}},
+             {"NFe- NOTA FISCAL", {{"LBLNR_DF"}}}, {"DATA EMISSÃO", {{"LBLDT_DF"}}},
+             {"EMISSAO/HORA - UTC", {{"LBLdhEmi"}}, 2}, {"VERSÃO NFe", {{"LBLVERSAO", L::Curta}}},
+             {" ", {{"LBLverProc", L::Curta}}}},
+            {{"DOCUMENTO", {{"LBLTIPO_NF"}, {"LBLtpNF", L::Codigo}}},
+             {"TIPO DE AMBIENTE", {{"LBLAMBIENTE"}, {"LBLtpAmb", L::Codigo}}},
+             {"TIPO DE ATENDIMENTO (INDICADOR DE PRESENÇA)", {{"LBLINDICADOR_PRESENCA"}, {"LBLindPres", L::Codigo}}, 2}},
+        });
+        // The emission type's text stands in a combo, as the other NF-e screens show it.
+        formasDeEmissao(nfe, CMBTIPODE_EMISSAONFe);
+        camposFinalidade(nfe, "CHAVE DE ACESSO GERADA PELO SISTEMA ARVENTIS 18.0 DE ACORDO COM AS NORMAS DO MANUAL NFe");
+        CMBTIPODE_EMISSAONFe->show();
+        pintarQuadroNfe(nfe);
+        return pagina({nfe});
     });
-    // The emission type's text stands in a combo, as the other NF-e screens show it.
-    formasDeEmissao(nfe, CMBTIPODE_EMISSAONFe);
-    camposFinalidade(nfe, "CHAVE DE ACESSO GERADA PELO SISTEMA ARVENTIS 18.0 DE ACORDO COM AS NORMAS DO MANUAL NFe");
-
-    TABDADOS->addTab(pagina({nfe}), QStringLiteral("NFe"));
     GRIDRefDF.naPagina(paginaSobDemanda(TABDADOS, QStringLiteral("Ref. Documentos Fiscais"), [this] {
         QGroupBox *referencias = novoQuadro(this, "FRADADOSNFe_REF");
         (new QVBoxLayout(referencias))->addWidget(alto(GRIDRefDF.criar(ui::nomeado(new ui::Grade(this), "GRIDRefDF"))));
