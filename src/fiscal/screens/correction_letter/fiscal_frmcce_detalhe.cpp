@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -83,15 +84,16 @@ constexpr AbaVista kAbas[] = {
     {u"TABGERAL", 8, u"Dados AD", kSempre, kSempre},
 };
 
-// The carrier and pick-up frames show what the display filled in them.
+// The carrier and pick-up frames stay out of sight: the transport page shows
+// the freight and the shipping control alone.
 constexpr QuadroVista kQuadros[] = {
     {u"FRAMOSTRA", kDocumento, kSempre},
     {u"FRAPRENOTA_RMR", kEntrada, kSempre},
     {u"FRAPRENOTA_RMX", kSaida, kSempre},
     {u"FRAFISCAL", kSempre, kSempre},
     {u"FRATRANSPORTE", kSempre, kSempre},
-    {u"FRATRANSPORTADORA", kSempre, kSempre},
-    {u"FRACOLETA", kSempre, kSempre},
+    {u"FRATRANSPORTADORA", kNunca, kSempre},
+    {u"FRACOLETA", kNunca, kSempre},
     {u"FRADADOSAD", kSempre, kSempre},
 };
 
@@ -258,6 +260,7 @@ bool FISCAL_FRMCCe_DETALHE::opcaoPrenota() const
 void FISCAL_FRMCCe_DETALHE::MOSTRAR_OBJETOS()
 {
     esconderPaineis();
+    ajustarAlturaColeta();
     for (QWidget *w : {static_cast<QWidget *>(FRAOPCAO), static_cast<QWidget *>(FRAMOSTRA),
                        static_cast<QWidget *>(CMBOPCAO), static_cast<QWidget *>(LBLAJUDA),
                        static_cast<QWidget *>(FRAPESQUISA), static_cast<QWidget *>(TABGERAL)})
@@ -277,13 +280,29 @@ void FISCAL_FRMCCe_DETALHE::MOSTRAR_OBJETOS()
         GRIDDADOS->show();
         mostrarInformar();
     } else if (LBLPROCESSO == ui::modo::SEL) {
-        // The tab set takes the place of the pick-up grid.
-        GRIDDADOS->hide();
         TABGERAL->show();
         mostrarPaineis();
         carregarReldados();
         TABGERAL->setCurrentIndex(0);
     }
+}
+
+void FISCAL_FRMCCe_DETALHE::ajustarAlturaColeta()
+{
+    // With a document on display the pick-up grid, which holds its headings
+    // alone, stays above the tab set a row high and leaves the page its room.
+    auto *v = qobject_cast<QVBoxLayout *>(corpo()->layout());
+    const bool documento = LBLPROCESSO == ui::modo::SEL;
+    if (v)
+        v->setStretchFactor(GRIDDADOS, documento ? 0 : 1);
+    if (!documento) {
+        GRIDDADOS->setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    GRIDDADOS->setMaximumHeight(GRIDDADOS->horizontalHeader()->sizeHint().height()
+                                + GRIDDADOS->verticalHeader()->defaultSectionSize()
+                                + GRIDDADOS->horizontalScrollBar()->sizeHint().height()
+                                + 2 * GRIDDADOS->frameWidth());
 }
 
 void FISCAL_FRMCCe_DETALHE::mostrarInformar()
