@@ -583,6 +583,7 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (879, 'NFS
         teste::clicarLinha(t->FRAITENS->GRIDPEDIDO, 1);
         QVERIFY(sel->isVisible());
         QCOMPARE(sel->LBLITEMSEL->text(), t->FRAITENS->GRIDPEDIDO->texto(1, ColunaPedido::ITEM));
+        teste::retratar(*t, u"cce_item_selecionado"_s);
         QVERIFY(!t->FRAITENS->LBLIDpRNF.isEmpty());
         Servicos::atual().navegador.limpar();
         QTest::mouseClick(sel->BTDETALHAR, Qt::LeftButton);

@@ -457,6 +457,7 @@ INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, SIT_REG) VALUES (8334,
         QVERIFY(v->ITENS->FRAPRODUTOSEL->isVisibleTo(v));
         QCOMPARE(v->ITENS->LBLIDpRNF, u"8331"_s);
         QCOMPARE(v->ITENS->FRAPRODUTOSEL->LBLCODIGOSEL->text(), u"20020"_s);
+        teste::retratar(*v, u"nfce_item_selecionado"_s);
         Servicos::atual().navegador.limpar();
         QTest::mouseClick(v->ITENS->FRAPRODUTOSEL->BTDETALHAR, Qt::LeftButton);
         auto *anexo = qobject_cast<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS *>(Servicos::atual().navegador.ultima());
