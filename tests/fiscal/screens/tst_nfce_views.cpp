@@ -51,6 +51,8 @@ DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD = 3 AND PN_CLIENTE LIKE 'PN-NFCE
 DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL = 8334;
 DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL = 8334;
 DELETE FROM sis_rs_cliente WHERE CRS = 8339;
+DELETE FROM fiscal_arqlf_transp_vol WHERE IDTransp BETWEEN 8335 AND 8339;
+DELETE FROM fiscal_arqlf_transp WHERE IDTransp BETWEEN 8335 AND 8339;
 )"_s);
 }
 
@@ -157,6 +159,9 @@ private Q_SLOTS:
         for (QPushButton *b : {v->BTEMITENTE, v->BTDESTINATARIO, v->BTTRANSPORTE})
             QVERIFY(!b->isVisibleTo(v));
         QVERIFY(!v->ITENS->FRAPRODUTOSEL->isVisibleTo(v));
+        // The status frame holds the screen's state out of sight.
+        QVERIFY(!v->quadro(u"FRASTATUS_ARVENTIS")->isVisibleTo(v));
+        QCOMPARE(l(v, u"LBLSTATUS_ARVENTIS"), u"NFe AUTORIZADA"_s);
         fechar(v);
     }
 
@@ -434,6 +439,35 @@ INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (3, 'PN-
         QCOMPARE(g->texto(2, ColunaPedido::PN_CLIENTE), u"PN-NFCE-1"_s);
         QCOMPARE(v->ITENS->LBLITEM->text(), u"2"_s);
         QCOMPARE(v->ITENS->LBLQTDEITEM->text(), u"5,5"_s);
+        fechar(v);
+    }
+
+    // Labels of the panels that the display does not fill keep their empty
+    // caption, though the document holds what they are named after.
+    void rotulosSemFonte_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::newRow("own") << true;
+        QTest::newRow("received") << false;
+    }
+    void rotulosSemFonte()
+    {
+        QFETCH(bool, proprio);
+        const int fiscal = proprio ? 8330 : 8331;
+        executar(uR"(
+INSERT INTO fiscal_arqlf_transp (IDTransp, NR_FISCAL) VALUES (8335, %1);
+INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDtEMB, QTD_VOL) VALUES (8335, 1, 3);
+)"_s.arg(fiscal));
+        VistaNfce *v = abrir(proprio ? Emissor::Proprio : Emissor::Terceiro, fiscal);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLtpNF"), u"1"_s);
+        QCOMPARE(l(v, u"LBLVERSAO"), proprio ? u"ARVENTIS 18.8"_s : u"EMISSOR SEFAZ 4.0"_s);
+        QStringList preenchidos;
+        for (QStringView n : {u"LBLTIPO_NF", u"LBLDATA_EMISSAO", u"LBLHORA_EMISSAO", u"LBLidDest",
+                              u"LBLDESTINO_OPERACAO", u"LBLIDtPRNF", u"LBLQTD_VOL", u"LBLTIPO_EMB", u"LBLverProc"})
+            if (!l(v, n).isEmpty())
+                preenchidos << n.toString();
+        QCOMPARE(preenchidos, QStringList());
         fechar(v);
     }
 
