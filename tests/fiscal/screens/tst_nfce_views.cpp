@@ -5,6 +5,7 @@
 #include "core/ui/grade.h"
 #include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_produtos.h"
 #include "fiscal/screens/document_view/painel_item_selecionado.h"
+#include "fiscal/screens/view_grids/lista_servico.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
 #include "fiscal/screens/view_grids/papeis_razao.h"
 
@@ -440,6 +441,33 @@ INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (3, 'PN-
         QCOMPARE(v->ITENS->LBLITEM->text(), u"2"_s);
         QCOMPARE(v->ITENS->LBLQTDEITEM->text(), u"5,5"_s);
         fechar(v);
+    }
+
+    // A goods-issue list runs its loader and, inside it, its layout, each under
+    // its own name, so that a failure is told under the procedure that failed.
+    void listaRmxSobSeusNomes_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("procedimentos");
+        QTest::newRow("service")
+            << u"2"_s
+            << QStringList{u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"_s, u"AJUSTAR_GRIDRELDADOS_SERVICO"_s};
+        QTest::newRow("commerce")
+            << u"5"_s
+            << QStringList{u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"_s, u"AJUSTAR_GRIDRELDADOS_COMERCIO"_s};
+        QTest::newRow("no list") << u"3"_s << QStringList{};
+    }
+    void listaRmxSobSeusNomes()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, procedimentos);
+        ui::Grade g;
+        QStringList chamados;
+        carregarListaRmx(g, tipo, 8330, [&](QStringView p, const std::function<void()> &corpo) {
+            chamados << p.toString();
+            corpo();
+        });
+        QCOMPARE(chamados, procedimentos);
     }
 
     // Labels of the panels that the display does not fill keep their empty

@@ -61,8 +61,10 @@ constexpr EtiquetaVista kEtiquetas[] = {
     {-1, u"MOSTRAR_RAZAO", u"T-0688-00022", u"MOSTRAR_RAZAO"},
     {-1, u"AJUSTAR_GRIDPEDIDO", u"T-0688-00023", u"AJUSTAR_GRIDPEDIDO"},
     {-1, u"CARREGAR_GRIDPEDIDO", u"T-0688-00024", u"CARREGAR_GRIDPEDIDO"},
+    {-1, u"AJUSTAR_GRIDRELDADOS_COMERCIO", u"T-0688-00025", u"AJUSTAR_GRIDRELDADOS_COMERCIO"},
     {-1, u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", u"T-0688-00026", u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
     {-1, u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", u"T-0688-00027", u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
+    {-1, u"AJUSTAR_GRIDRELDADOS_SERVICO", u"T-0688-00028", u"AJUSTAR_GRIDRELDADOS_SERVICO"},
     {-1, u"BTRPROD_Click", u"T-0688-00029", u"BTRPROD_Click"},
     {-1, u"RELATORIO_RELPROD", u"T-0688-00030", u"RELATORIO_RELPROD"},
     {-1, u"CMBOPCAO_Click", u"T-0688-00031", u"CMBOPCAO_Click"},
@@ -323,16 +325,8 @@ void FISCAL_FRMCCe_DETALHE::mostrarInformar()
 
 void FISCAL_FRMCCe_DETALHE::carregarReldados()
 {
-    const QString tipo = legendaDe(u"LBLIDtRMX");
-    const std::optional<qint32> rmx = numeroDe(legendaDe(u"LBLRMX"));
-    if (!rmx)
-        return;
-    if (tipo == u"1" || tipo == u"2")
-        guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO",
-                            [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(*GRIDRELDADOS, *rmx); });
-    else if (tipo == u"5")
-        guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
-                            [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(*GRIDRELDADOS, *rmx); });
+    carregarListaRmx(*GRIDRELDADOS, legendaDe(u"LBLIDtRMX"), numeroDe(legendaDe(u"LBLRMX")),
+                     [this](QStringView p, const std::function<void()> &corpo) { guardarProcedimento(p, corpo); });
 }
 
 bool FISCAL_FRMCCe_DETALHE::TXTNUMERO_KeyPress(QKeyEvent *e)
