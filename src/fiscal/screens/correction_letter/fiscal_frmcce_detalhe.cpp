@@ -310,8 +310,9 @@ void FISCAL_FRMCCe_DETALHE::ajustarAlturaColeta()
 void FISCAL_FRMCCe_DETALHE::mostrarInformar()
 {
     if (consultaNfe(PSE)) {
+        // The number box comes first in the tab order; the focus stays where it is.
         LBLMOSTRAOS->setText(QStringLiteral("INFORME A NFe E TECLE ENTER"));
-        TXTNUMERO->setFocus(Qt::OtherFocusReason);
+        QWidget::setTabOrder(TXTNUMERO, CMBSEL);
         return;
     }
     const QString opcao = CMBSEL->currentText();
