@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRect>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -174,6 +175,7 @@ private Q_SLOTS:
             QVERIFY(b->isVisible());
         }
         QCOMPARE(v->botaoVista(u"BTRPROD")->toolTip(), u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL"_s);
+        QVERIFY(v->quadro(u"FRASTATUS_ARVENTIS")->isVisible());
         fechar(v);
     }
 
@@ -274,6 +276,20 @@ private Q_SLOTS:
         QVERIFY(v);
         QCOMPARE(l(v, u"LBLvTotNF"), u"1.234.567,50"_s);
         QCOMPARE(l(v, u"LBLvTotICMS"), u"0,00"_s);
+        // The document's two totals stand right of their captions, on one line.
+        v->TABGERAL->setCurrentIndex(4);
+        teste::retratar(*v, u"cte_total_fiscal"_s);
+        for (const auto &[legenda, nome] : {std::pair{u"TOTAL DOS PRODUTOS"_s, u"LBLvTotPROD"_s},
+                                            std::pair{u"TOTAL NOTA FISCAL"_s, u"LBLvTotNF"_s}}) {
+            QLabel *caption = nullptr;
+            for (QLabel *c : v->quadro(u"FRAFISCAL")->findChildren<QLabel *>())
+                if (c->text() == legenda)
+                    caption = c;
+            QVERIFY2(caption, qPrintable(legenda));
+            const QRect c = caption->geometry(), valor = v->rotulo(nome)->geometry();
+            QVERIFY2(c.right() < valor.left(), qPrintable(legenda));
+            QVERIFY2(c.top() < valor.bottom() && valor.top() < c.bottom(), qPrintable(legenda));
+        }
         // No source holds the service and sale totals: out of sight.
         QVERIFY(!v->rotulo(u"LBLvTotServ")->isVisibleTo(v));
         QVERIFY(!v->rotulo(u"LBLvTotVda")->isVisibleTo(v));
@@ -531,6 +547,8 @@ INSERT INTO DEREC_RMX_RELDADOS (NR_RELDADOS, RMX, ITEM, SUBITEM, CODPROD, nVDA, 
         v->show();
         QCOMPARE(v->LBLPROCESSO, u"INICIAR"_s);
         QVERIFY(!v->TABGERAL->isVisible());
+        // The status frame and the exit button are all there is.
+        QVERIFY(v->quadro(u"FRASTATUS_ARVENTIS")->isVisible());
         QVERIFY(v->botaoVista(u"BtSair")->isVisible());
         QVERIFY(!v->botaoVista(u"BtCancelar")->isVisible());
         QVERIFY(!v->botaoVista(u"BTRPROD")->isVisible());

@@ -117,6 +117,26 @@ class tst_FiscalFrmcceDetalhe : public QObject {
         return b && b->isVisible();
     }
 
+    // A control of the screen by name: the search area's, or a frame of a tab
+    // page, which counts as shown only with its tab offered.
+    QWidget *controle(const QString &nome) const
+    {
+        if (QWidget *w = t->findChild<QWidget *>(nome))
+            return w;
+        return t->quadro(nome);
+    }
+    bool mostrado(const QString &nome) const
+    {
+        QWidget *w = controle(nome);
+        if (!w)
+            return false;
+        for (int i = 0; i < t->TABGERAL->count(); ++i)
+            if (t->TABGERAL->widget(i)->isAncestorOf(w))
+                return t->TABGERAL->isVisible() && t->TABGERAL->isTabVisible(i)
+                       && w->isVisibleTo(t->TABGERAL->widget(i));
+        return w->isVisible();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -193,6 +213,65 @@ private Q_SLOTS:
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
     }
 
+    // What each mode shows: the option area, the search area, the pick-up grid,
+    // the status strip, the tab set with its frames, and the buttons.
+    void quadrosPorModo_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("numero"); // empty: no search
+        QTest::addColumn<bool>("cliqueColeta");
+        QTest::addColumn<QStringList>("mostrados");
+        const QStringList sempre{u"GRIDDADOS"_s, u"BTSAIR"_s, u"BTAJUDA"_s};
+        const QStringList documento = sempre + QStringList{u"FRAMOSTRA"_s, u"TABGERAL"_s, u"FRAPRENOTA_RMX"_s,
+                                                          u"FRAFISCAL"_s, u"FRATRANSPORTE"_s, u"FRADADOSAD"_s,
+                                                          u"BTCANCELAR"_s};
+        QTest::newRow("start") << QString() << QString() << QString() << false
+                               << sempre + QStringList{u"FRAOPCAO"_s, u"LBLAJUDA"_s};
+        QTest::newRow("option chosen") << u"CONSULTA NFe"_s << QString() << QString() << false
+                                       << sempre + QStringList{u"FRAOPCAO"_s, u"FRAPESQUISA"_s, u"CMBOPCAO"_s,
+                                                               u"BTCANCELAR"_s};
+        QTest::newRow("own NF-e shown") << u"CONSULTA NFe"_s << u"EMISSÃO PROPRIA"_s << u"8180"_s << false
+                                        << documento + QStringList{u"BTRPROD"_s};
+        QTest::newRow("received NF-e shown") << u"CONSULTA NFe"_s << u"EMISSÃO TERCEIRO"_s << u"8126"_s << false
+                                             << documento + QStringList{u"BTRPROD"_s};
+        QTest::newRow("pre-note shown") << u"PRENOTA FISCAL"_s << u"EMISSÃO PROPRIA"_s << u"8181"_s << false
+                                        << documento;
+        QTest::newRow("shown again by the pick-up grid")
+            << u"CONSULTA NFe"_s << u"EMISSÃO PROPRIA"_s << u"8180"_s << true << documento + QStringList{u"BTRPROD"_s};
+    }
+    void quadrosPorModo()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, tipo);
+        QFETCH(QString, numero);
+        QFETCH(bool, cliqueColeta);
+        QFETCH(QStringList, mostrados);
+        if (!numero.isEmpty())
+            buscar(opcao, tipo, numero);
+        else if (!opcao.isEmpty())
+            teste::escolher(t->CMBSEL, opcao);
+        if (cliqueColeta)
+            QTest::mouseClick(t->GRIDDADOS->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        const QStringList todos{u"FRAOPCAO"_s, u"FRAPESQUISA"_s, u"CMBOPCAO"_s, u"LBLAJUDA"_s, u"GRIDDADOS"_s,
+                                u"FRAMOSTRA"_s, u"TABGERAL"_s, u"FRAPRENOTA_RMR"_s, u"FRAPRENOTA_RMX"_s,
+                                u"FRAFISCAL"_s, u"FRATRANSPORTE"_s, u"FRATRANSPORTADORA"_s, u"FRACOLETA"_s,
+                                u"FRADADOSAD"_s, u"BTSAIR"_s, u"BTCANCELAR"_s, u"BTAJUDA"_s, u"BTDANFE"_s,
+                                u"BTXML"_s, u"BTPDF"_s, u"BTRPROD"_s};
+        QStringList errados;
+        for (const QString &nome : todos) {
+            QVERIFY2(controle(nome), qPrintable(nome));
+            if (mostrado(nome) != mostrados.contains(nome))
+                errados << nome;
+        }
+        QCOMPARE(errados, QStringList());
+        if (!numero.isEmpty()) {
+            // The pick-up grid keeps the tab set its room.
+            QVERIFY(t->GRIDDADOS->height() < t->TABGERAL->height());
+            teste::retratar(*t, u"cce_modo_%1"_s.arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        }
+    }
+
     void opcoes_data()
     {
         QTest::addColumn<QString>("opcao");
@@ -212,6 +291,9 @@ private Q_SLOTS:
         teste::escolher(t->CMBSEL, opcao);
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
         QCOMPARE(t->LBLMOSTRAOS->text(), prompt);
+        // The NF-e consultation puts the number box first in the tab order.
+        if (opcao == u"CONSULTA NFe")
+            QCOMPARE(t->TXTNUMERO->nextInFocusChain(), static_cast<QWidget *>(t->CMBSEL));
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
         QVERIFY(t->FRAPESQUISA->isVisible());
         QCOMPARE(itens(t->CMBOPCAO), (QStringList{u"EMISSÃO PROPRIA"_s, u"EMISSÃO TERCEIRO"_s}));
@@ -504,6 +586,7 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (879, 'NFS
         teste::clicarLinha(t->FRAITENS->GRIDPEDIDO, 1);
         QVERIFY(sel->isVisible());
         QCOMPARE(sel->LBLITEMSEL->text(), t->FRAITENS->GRIDPEDIDO->texto(1, ColunaPedido::ITEM));
+        teste::retratar(*t, u"cce_item_selecionado"_s);
         QVERIFY(!t->FRAITENS->LBLIDpRNF.isEmpty());
         Servicos::atual().navegador.limpar();
         QTest::mouseClick(sel->BTDETALHAR, Qt::LeftButton);

@@ -579,6 +579,7 @@ private Q_SLOTS:
         teste::clicarLinha(a.tela->ITENS->GRIDPEDIDO, 3);
         QVERIFY(!a.tela->ITENS->FRAPRODUTOSEL->isHidden());
         QCOMPARE(a.tela->ITENS->LBLIDpRNF, u"78112"_s);
+        teste::retratar(*a.tela, u"nfe_terceiro_item_selecionado"_s);
         QPushButton *detalhar = a.tela->ITENS->FRAPRODUTOSEL->findChild<QPushButton *>(u"BTDETALHAR"_s);
         QVERIFY(detalhar);
         QTest::mouseClick(detalhar, Qt::LeftButton);

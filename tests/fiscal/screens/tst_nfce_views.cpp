@@ -5,6 +5,7 @@
 #include "core/ui/grade.h"
 #include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_produtos.h"
 #include "fiscal/screens/document_view/painel_item_selecionado.h"
+#include "fiscal/screens/view_grids/lista_servico.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
 #include "fiscal/screens/view_grids/papeis_razao.h"
 
@@ -51,6 +52,8 @@ DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD = 3 AND PN_CLIENTE LIKE 'PN-NFCE
 DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL = 8334;
 DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL = 8334;
 DELETE FROM sis_rs_cliente WHERE CRS = 8339;
+DELETE FROM fiscal_arqlf_transp_vol WHERE IDTransp BETWEEN 8335 AND 8339;
+DELETE FROM fiscal_arqlf_transp WHERE IDTransp BETWEEN 8335 AND 8339;
 )"_s);
 }
 
@@ -157,6 +160,9 @@ private Q_SLOTS:
         for (QPushButton *b : {v->BTEMITENTE, v->BTDESTINATARIO, v->BTTRANSPORTE})
             QVERIFY(!b->isVisibleTo(v));
         QVERIFY(!v->ITENS->FRAPRODUTOSEL->isVisibleTo(v));
+        // The status frame holds the screen's state out of sight.
+        QVERIFY(!v->quadro(u"FRASTATUS_ARVENTIS")->isVisibleTo(v));
+        QCOMPARE(l(v, u"LBLSTATUS_ARVENTIS"), u"NFe AUTORIZADA"_s);
         fechar(v);
     }
 
@@ -437,6 +443,62 @@ INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (3, 'PN-
         fechar(v);
     }
 
+    // A goods-issue list runs its loader and, inside it, its layout, each under
+    // its own name, so that a failure is told under the procedure that failed.
+    void listaRmxSobSeusNomes_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("procedimentos");
+        QTest::newRow("service")
+            << u"2"_s
+            << QStringList{u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"_s, u"AJUSTAR_GRIDRELDADOS_SERVICO"_s};
+        QTest::newRow("commerce")
+            << u"5"_s
+            << QStringList{u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"_s, u"AJUSTAR_GRIDRELDADOS_COMERCIO"_s};
+        QTest::newRow("no list") << u"3"_s << QStringList{};
+    }
+    void listaRmxSobSeusNomes()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, procedimentos);
+        ui::Grade g;
+        QStringList chamados;
+        carregarListaRmx(g, tipo, 8330, [&](QStringView p, const std::function<void()> &corpo) {
+            chamados << p.toString();
+            corpo();
+        });
+        QCOMPARE(chamados, procedimentos);
+    }
+
+    // Labels of the panels that the display does not fill keep their empty
+    // caption, though the document holds what they are named after.
+    void rotulosSemFonte_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::newRow("own") << true;
+        QTest::newRow("received") << false;
+    }
+    void rotulosSemFonte()
+    {
+        QFETCH(bool, proprio);
+        const int fiscal = proprio ? 8330 : 8331;
+        executar(uR"(
+INSERT INTO fiscal_arqlf_transp (IDTransp, NR_FISCAL) VALUES (8335, %1);
+INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDtEMB, QTD_VOL) VALUES (8335, 1, 3);
+)"_s.arg(fiscal));
+        VistaNfce *v = abrir(proprio ? Emissor::Proprio : Emissor::Terceiro, fiscal);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLtpNF"), u"1"_s);
+        QCOMPARE(l(v, u"LBLVERSAO"), proprio ? u"ARVENTIS 18.8"_s : u"EMISSOR SEFAZ 4.0"_s);
+        QStringList preenchidos;
+        for (QStringView n : {u"LBLTIPO_NF", u"LBLDATA_EMISSAO", u"LBLHORA_EMISSAO", u"LBLidDest",
+                              u"LBLDESTINO_OPERACAO", u"LBLIDtPRNF", u"LBLQTD_VOL", u"LBLTIPO_EMB", u"LBLverProc"})
+            if (!l(v, n).isEmpty())
+                preenchidos << n.toString();
+        QCOMPARE(preenchidos, QStringList());
+        fechar(v);
+    }
+
     // A click on a grid without items picks nothing; a picked item goes to the annex.
     void selecao()
     {
@@ -457,6 +519,7 @@ INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, SIT_REG) VALUES (8334,
         QVERIFY(v->ITENS->FRAPRODUTOSEL->isVisibleTo(v));
         QCOMPARE(v->ITENS->LBLIDpRNF, u"8331"_s);
         QCOMPARE(v->ITENS->FRAPRODUTOSEL->LBLCODIGOSEL->text(), u"20020"_s);
+        teste::retratar(*v, u"nfce_item_selecionado"_s);
         Servicos::atual().navegador.limpar();
         QTest::mouseClick(v->ITENS->FRAPRODUTOSEL->BTDETALHAR, Qt::LeftButton);
         auto *anexo = qobject_cast<FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS *>(Servicos::atual().navegador.ultima());

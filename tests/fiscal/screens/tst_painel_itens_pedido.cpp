@@ -161,6 +161,65 @@ private Q_SLOTS:
         QCOMPARE(p.GRIDPEDIDO->linhas(), 1);
     }
 
+    // The captions of the item area: the two counters over the grid and the one
+    // band of the selected item, each with the hint of the item count.
+    void legendas_data()
+    {
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<bool>("noSelecionado"); // in FRAPRODUTOSEL, else on the totals line
+        QTest::newRow("item count") << u"TOTAL DE ITEMS"_s << false;
+        QTest::newRow("quantity total") << u"QTDE ITEMS"_s << false;
+        QTest::newRow("selected item band") << u"ITEM SELECIONADO"_s << true;
+    }
+    void legendas()
+    {
+        QFETCH(QString, legenda);
+        QFETCH(bool, noSelecionado);
+        Guarda guarda;
+        PainelItensPedido p(sessao_, guarda.funcao(), aberturaDaVista);
+        QList<QLabel *> achadas;
+        for (QLabel *l : p.findChildren<QLabel *>())
+            if (l->text() == legenda)
+                achadas << l;
+        QCOMPARE(achadas.size(), 1);
+        QCOMPARE(achadas.front()->toolTip(), u"INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"_s);
+        QCOMPARE(p.FRAPRODUTOSEL->isAncestorOf(achadas.front()), noSelecionado);
+        // The panel's one band stands for the headings of its three labels.
+        QStringList captions;
+        for (QLabel *l : p.FRAPRODUTOSEL->findChildren<QLabel *>())
+            if (l->objectName().isEmpty())
+                captions << l->text();
+        QCOMPARE(captions, QStringList{u"ITEM SELECIONADO"_s});
+        QCOMPARE(p.FRAPRODUTOSEL->title(), u"DETALHE DO ITEM SELECIONADO"_s);
+    }
+
+    // The frame of the item picked takes the place of the totals line, and gives
+    // it back when the pick is dropped.
+    void selecaoSobreOsTotais()
+    {
+        Guarda guarda;
+        PainelItensPedido p(sessao_, guarda.funcao(), aberturaDaVista);
+        p.resize(900, 500);
+        p.show();
+        p.CARREGAR_GRIDPEDIDO(kDocumento);
+        QVERIFY(p.LBLITEM->isVisible());
+        QVERIFY(p.LBLQTDEITEM->isVisible());
+        teste::clicarLinha(p.GRIDPEDIDO, 1);
+        QVERIFY(p.FRAPRODUTOSEL->isVisible());
+        QVERIFY(!p.LBLITEM->isVisible());
+        QVERIFY(!p.LBLQTDEITEM->isVisible());
+        QVERIFY(p.FRAPRODUTOSEL->geometry().bottom() < p.GRIDPEDIDO->geometry().top());
+        teste::retratar(p, u"painel_item_selecionado"_s);
+        QTest::mouseClick(p.FRAPRODUTOSEL->BTANULARSEL, Qt::LeftButton);
+        QVERIFY(p.LBLITEM->isVisible());
+        QCOMPARE(p.LBLITEM->text(), u"3"_s);
+        // A view that hides the frame with its panels gives the totals back too.
+        teste::clicarLinha(p.GRIDPEDIDO, 2);
+        QVERIFY(!p.LBLITEM->isVisible());
+        p.FRAPRODUTOSEL->hide();
+        QVERIFY(p.LBLITEM->isVisible());
+    }
+
     // A click on an item fills the frame of the item picked; dropping it keeps the key.
     void selecao()
     {

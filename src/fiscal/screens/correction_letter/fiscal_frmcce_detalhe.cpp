@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -60,8 +61,10 @@ constexpr EtiquetaVista kEtiquetas[] = {
     {-1, u"MOSTRAR_RAZAO", u"T-0688-00022", u"MOSTRAR_RAZAO"},
     {-1, u"AJUSTAR_GRIDPEDIDO", u"T-0688-00023", u"AJUSTAR_GRIDPEDIDO"},
     {-1, u"CARREGAR_GRIDPEDIDO", u"T-0688-00024", u"CARREGAR_GRIDPEDIDO"},
+    {-1, u"AJUSTAR_GRIDRELDADOS_COMERCIO", u"T-0688-00025", u"AJUSTAR_GRIDRELDADOS_COMERCIO"},
     {-1, u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", u"T-0688-00026", u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
     {-1, u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", u"T-0688-00027", u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"},
+    {-1, u"AJUSTAR_GRIDRELDADOS_SERVICO", u"T-0688-00028", u"AJUSTAR_GRIDRELDADOS_SERVICO"},
     {-1, u"BTRPROD_Click", u"T-0688-00029", u"BTRPROD_Click"},
     {-1, u"RELATORIO_RELPROD", u"T-0688-00030", u"RELATORIO_RELPROD"},
     {-1, u"CMBOPCAO_Click", u"T-0688-00031", u"CMBOPCAO_Click"},
@@ -83,15 +86,16 @@ constexpr AbaVista kAbas[] = {
     {u"TABGERAL", 8, u"Dados AD", kSempre, kSempre},
 };
 
-// The carrier and pick-up frames show what the display filled in them.
+// The carrier and pick-up frames stay out of sight: the transport page shows
+// the freight and the shipping control alone.
 constexpr QuadroVista kQuadros[] = {
     {u"FRAMOSTRA", kDocumento, kSempre},
     {u"FRAPRENOTA_RMR", kEntrada, kSempre},
     {u"FRAPRENOTA_RMX", kSaida, kSempre},
     {u"FRAFISCAL", kSempre, kSempre},
     {u"FRATRANSPORTE", kSempre, kSempre},
-    {u"FRATRANSPORTADORA", kSempre, kSempre},
-    {u"FRACOLETA", kSempre, kSempre},
+    {u"FRATRANSPORTADORA", kNunca, kSempre},
+    {u"FRACOLETA", kNunca, kSempre},
     {u"FRADADOSAD", kSempre, kSempre},
 };
 
@@ -258,6 +262,7 @@ bool FISCAL_FRMCCe_DETALHE::opcaoPrenota() const
 void FISCAL_FRMCCe_DETALHE::MOSTRAR_OBJETOS()
 {
     esconderPaineis();
+    ajustarAlturaColeta();
     for (QWidget *w : {static_cast<QWidget *>(FRAOPCAO), static_cast<QWidget *>(FRAMOSTRA),
                        static_cast<QWidget *>(CMBOPCAO), static_cast<QWidget *>(LBLAJUDA),
                        static_cast<QWidget *>(FRAPESQUISA), static_cast<QWidget *>(TABGERAL)})
@@ -277,8 +282,6 @@ void FISCAL_FRMCCe_DETALHE::MOSTRAR_OBJETOS()
         GRIDDADOS->show();
         mostrarInformar();
     } else if (LBLPROCESSO == ui::modo::SEL) {
-        // The tab set takes the place of the pick-up grid.
-        GRIDDADOS->hide();
         TABGERAL->show();
         mostrarPaineis();
         carregarReldados();
@@ -286,11 +289,30 @@ void FISCAL_FRMCCe_DETALHE::MOSTRAR_OBJETOS()
     }
 }
 
+void FISCAL_FRMCCe_DETALHE::ajustarAlturaColeta()
+{
+    // With a document on display the pick-up grid, which holds its headings
+    // alone, stays above the tab set a row high and leaves the page its room.
+    auto *v = qobject_cast<QVBoxLayout *>(corpo()->layout());
+    const bool documento = LBLPROCESSO == ui::modo::SEL;
+    if (v)
+        v->setStretchFactor(GRIDDADOS, documento ? 0 : 1);
+    if (!documento) {
+        GRIDDADOS->setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    GRIDDADOS->setMaximumHeight(GRIDDADOS->horizontalHeader()->sizeHint().height()
+                                + GRIDDADOS->verticalHeader()->defaultSectionSize()
+                                + GRIDDADOS->horizontalScrollBar()->sizeHint().height()
+                                + 2 * GRIDDADOS->frameWidth());
+}
+
 void FISCAL_FRMCCe_DETALHE::mostrarInformar()
 {
     if (consultaNfe(PSE)) {
+        // The number box comes first in the tab order; the focus stays where it is.
         LBLMOSTRAOS->setText(QStringLiteral("INFORME A NFe E TECLE ENTER"));
-        TXTNUMERO->setFocus(Qt::OtherFocusReason);
+        QWidget::setTabOrder(TXTNUMERO, CMBSEL);
         return;
     }
     const QString opcao = CMBSEL->currentText();
@@ -304,16 +326,8 @@ void FISCAL_FRMCCe_DETALHE::mostrarInformar()
 
 void FISCAL_FRMCCe_DETALHE::carregarReldados()
 {
-    const QString tipo = legendaDe(u"LBLIDtRMX");
-    const std::optional<qint32> rmx = numeroDe(legendaDe(u"LBLRMX"));
-    if (!rmx)
-        return;
-    if (tipo == u"1" || tipo == u"2")
-        guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO",
-                            [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(*GRIDRELDADOS, *rmx); });
-    else if (tipo == u"5")
-        guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
-                            [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(*GRIDRELDADOS, *rmx); });
+    carregarListaRmx(*GRIDRELDADOS, legendaDe(u"LBLIDtRMX"), numeroDe(legendaDe(u"LBLRMX")),
+                     [this](QStringView p, const std::function<void()> &corpo) { guardarProcedimento(p, corpo); });
 }
 
 bool FISCAL_FRMCCe_DETALHE::TXTNUMERO_KeyPress(QKeyEvent *e)

@@ -98,6 +98,7 @@ private:
     bool opcaoPrenota() const;
     std::optional<qint32> fiscalInformado() const;
     void mostrarInformar();
+    void ajustarAlturaColeta();
     void limparExibicao();
     void mostrarIdentificacao(const RegistroDocumento &r);
     void mostrarPrenotaTotais(const RegistroDocumento &r);

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace arv::fiscal {
 
 namespace kit = ui::kit;
@@ -137,8 +139,17 @@ QWidget *VistaCte::paginaProdutos()
 QWidget *VistaCte::paginaTotais()
 {
     QGroupBox *fiscal = novoQuadro(this, "FRAFISCAL");
+    // The two totals of the document stand right of their captions; the taxes
+    // under theirs.
+    auto *documento = new QHBoxLayout;
+    for (const auto &[legenda, nome] :
+         {std::pair{"TOTAL DOS PRODUTOS", "LBLvTotPROD"}, std::pair{"TOTAL NOTA FISCAL", "LBLvTotNF"}}) {
+        documento->addWidget(kit::legenda(fiscal, QString::fromUtf8(legenda)));
+        documento->addWidget(novoValor(fiscal, nome), 1);
+    }
+    documento->addStretch(1);
+    (new QVBoxLayout(fiscal))->addLayout(documento);
     campos(fiscal, {
-        {{"TOTAL DOS PRODUTOS", {{"LBLvTotPROD"}}}, {"TOTAL NOTA FISCAL", {{"LBLvTotNF"}}}, {nullptr, {}, 2}},
         {{"BASE ICMS", {{"LBLvTotBCICMS"}}}, {"ICMS", {{"LBLvTotICMS"}}}, {"BASE ICMSST", {{"LBLvTotBCIST"}}},
          {"ICMS DESONERAÇÃO", {{"LBLvTotICMSDESON"}}}},
         {{"BC PIS", {{"LBLvTotBCPIS"}}}, {"PIS", {{"LBLvTotPIS"}}}, {"PISST", {{"LBLvTotPISST"}}}, {nullptr, {}, 1}},

@@ -32,8 +32,9 @@ inline constexpr AbaVista kAbasCte[] = {
     {u"TABGERAL", 7, u" Dados AD", kProprio, kSempre},
 };
 
+// The status frame is no frame of these rules: it stays in sight in every
+// mode, with or without a document.
 inline constexpr QuadroVista kQuadrosCte[] = {
-    {u"FRASTATUS_ARVENTIS", kSempre, kSempre},
     {u"FRAPRENOTA_RMX", igual(u"mRMX", u"S"), kSempre},
     {u"FRAPRENOTA_RMR", igual(u"mRMR", u"S"), kSempre},
     {u"FRAFISCAL", kSempre, kSempre},

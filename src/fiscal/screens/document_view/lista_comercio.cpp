@@ -57,6 +57,11 @@ db::Resultado lerItensDoProtocolo(ui::Grade &grade, const QString &consulta, qin
 int CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Grade &grade, qint32 rmx)
 {
     AJUSTAR_GRIDRELDADOS_COMERCIO(grade);
+    return preencherListaComercio(grade, rmx);
+}
+
+int preencherListaComercio(ui::Grade &grade, qint32 rmx)
+{
     const db::Resultado r = lerItensDoProtocolo(grade, kSelecao, rmx);
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(r.linhas()));

@@ -25,6 +25,8 @@ void AJUSTAR_GRIDRELDADOS_COMERCIO(ui::Grade &grade);
 // listed once. An empty list says "NÃO HA ITENS DISPONIVEIS PARA LIBERAR
 // MATERIAL". Returns the rows listed.
 int CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(ui::Grade &grade, qint32 rmx);
+// The same rows into a grid already laid out.
+int preencherListaComercio(ui::Grade &grade, qint32 rmx);
 
 // The rows a goods-issue grid lists, by the statement over the protocol; none
 // says "NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL" over the grid.

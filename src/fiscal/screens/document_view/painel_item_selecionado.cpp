@@ -5,6 +5,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 namespace arv::fiscal {
@@ -14,22 +15,25 @@ namespace kit = ui::kit;
 PainelItemSelecionado::PainelItemSelecionado(QWidget *pai)
     : QGroupBox(QStringLiteral("DETALHE DO ITEM SELECIONADO"), pai),
       LBLITEMSEL(kit::valor(this, "LBLITEMSEL", kit::Rotulo{kit::Moldura::Painel, 50, {}, true})),
-      LBLCODIGOSEL(kit::valor(this, "LBLCODIGOSEL")),
+      LBLCODIGOSEL(kit::valor(this, "LBLCODIGOSEL", kit::Rotulo{kit::Moldura::Painel, 160, {}, true})),
       LBLNOMEPRODUTOSEL(kit::valor(this, "LBLNOMEPRODUTOSEL")),
       BTANULARSEL(kit::botao(this, "BTANULARSEL", QStringLiteral("Anular"))),
       BTDETALHAR(kit::botao(this, "BTDETALHAR", QStringLiteral("Detalhar")))
 {
     setObjectName(QStringLiteral("FRAPRODUTOSEL"));
     BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
+    // One grey band over the item's number, code and name, the buttons at its right.
+    QLabel *faixa = kit::legenda(this, QStringLiteral("ITEM SELECIONADO"), nullptr, kit::Rotulo{kit::Moldura::Painel});
+    faixa->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
+    faixa->setAutoFillBackground(true);
+    faixa->setBackgroundRole(QPalette::Mid);
     auto *g = new QGridLayout(this);
-    g->addWidget(kit::legenda(this, QStringLiteral("ITEM")), 0, 0);
-    g->addWidget(kit::legenda(this, QStringLiteral("CODIGO")), 0, 1);
-    g->addWidget(kit::legenda(this, QStringLiteral("NOME DO PRODUTO")), 0, 2);
+    g->addWidget(faixa, 0, 0, 1, 3);
     g->addWidget(LBLITEMSEL, 1, 0);
     g->addWidget(LBLCODIGOSEL, 1, 1);
     g->addWidget(LBLNOMEPRODUTOSEL, 1, 2);
-    g->addWidget(BTDETALHAR, 1, 3);
-    g->addWidget(BTANULARSEL, 1, 4);
+    g->addWidget(BTANULARSEL, 0, 3, 2, 1);
+    g->addWidget(BTDETALHAR, 0, 4, 2, 1);
     g->setColumnStretch(2, 1);
 }
 

@@ -35,12 +35,9 @@ void VistaNfce::MOSTRAR_DADOS()
 void VistaNfce::mostrarIdentificacao(const RegistroDocumento &r)
 {
     const EscritaRegistro k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
+    // The direction's text, the destination and the emission date and time of
+    // the pre-note frame are not shown on these views: their labels stay empty.
     mostrarIdentificacaoModelo(k, CMBTIPODE_EMISSAONFe->lineEdit());
-    if (const db::Campo &tp = r[u"tpNF"])
-        escrever(u"LBLTIPO_NF", textoDoCodigo(tiposNota(), *tp));
-    escrever(u"LBLDATA_EMISSAO", vista::data(r[u"DT_NFe"]));
-    escrever(u"LBLHORA_EMISSAO", vista::hora(r[u"HR_NFe"]));
-    k.par(u"LBLidDest", u"idDest", u"LBLDESTINO_OPERACAO", u"DESTINO_OPERACAO");
 }
 
 void VistaNfce::mostrarPrenota(const RegistroDocumento &r)
@@ -48,7 +45,6 @@ void VistaNfce::mostrarPrenota(const RegistroDocumento &r)
     const EscritaRegistro k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
     // The received view shows the pre-note's name under the heading of its kind.
     mostrarPrenotaModelo(k, emissor == Emissor::Terceiro ? u"LBLTIPO_PRENOTA" : u"LBLNOME_PRENOTA");
-    k.texto(u"LBLIDtPRNF", u"IDtPRNF");
     definirValor(u"CE", vista::texto(r[u"CE"]));
 }
 
@@ -76,8 +72,6 @@ void VistaNfce::mostrarTransporte(const RegistroDocumento &r)
     k.par(u"LBLTTCM", u"TTCM", u"LBLTIPO_COLETA", u"TIPO_COLETA");
     k.texto(u"LBLNR_CTRLS", u"NR_CTRLS");
     k.texto(u"LBLNR_ERM", u"NR_ERM");
-    k.texto(u"LBLQTD_VOL", u"QTD_VOL");
-    escrever(u"LBLTIPO_EMB", r[u"IDtEMB"] ? vista::texto(r[u"TIPO_EMB"]) : QString());
     k.texto(u"LBLinfAdFisco", u"infAdFisco");
     k.texto(u"LBLinfAdCpl", u"infAdCpl");
     k.texto(u"LBLSTATUS_ARVENTIS", u"STATUS");

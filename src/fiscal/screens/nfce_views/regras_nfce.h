@@ -39,7 +39,8 @@ inline constexpr AbaVista kAbasNfce[] = {
 };
 
 inline constexpr QuadroVista kQuadrosNfce[] = {
-    {u"FRASTATUS_ARVENTIS", kSempre, kSempre},
+    // The status frame only holds the screen's state: out of sight.
+    {u"FRASTATUS_ARVENTIS", kNunca, kSempre},
     // The own view shows the goods issue of an exit document only.
     {u"FRAPRENOTA_RMX", kComRmx, kSempre},
     {u"FRAPRODUTOSEL", kNunca, kSempre},

@@ -54,6 +54,11 @@ void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade)
 int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx)
 {
     AJUSTAR_GRIDRELDADOS_SERVICO(grade);
+    return preencherListaServico(grade, rmx);
+}
+
+int preencherListaServico(ui::Grade &grade, qint32 rmx)
+{
     const db::Resultado r = lerItensDoProtocolo(grade, kItens, rmx);
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(r.linhas()));
@@ -71,11 +76,17 @@ int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx)
 
 void carregarListaRmx(ui::Grade &grade, QStringView tipo, std::optional<qint32> rmx, const GuardaLista &guarda)
 {
+    // Each layout runs under its own name inside its loader's.
     if ((tipo == u"1" || tipo == u"2") && rmx)
-        guarda(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(grade, *rmx); });
+        guarda(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", [&] {
+            guarda(u"AJUSTAR_GRIDRELDADOS_SERVICO", [&] { AJUSTAR_GRIDRELDADOS_SERVICO(grade); });
+            preencherListaServico(grade, *rmx);
+        });
     else if (tipo == u"5" && rmx)
-        guarda(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO",
-               [&] { CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(grade, *rmx); });
+        guarda(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", [&] {
+            guarda(u"AJUSTAR_GRIDRELDADOS_COMERCIO", [&] { AJUSTAR_GRIDRELDADOS_COMERCIO(grade); });
+            preencherListaComercio(grade, *rmx);
+        });
     else
         grade.montarDeNovo({});
 }

@@ -44,10 +44,13 @@ void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade);
 // carry the protocol, an item is listed once. An empty protocol says "NÃO HA
 // ITENS DISPONIVEIS PARA LIBERAR MATERIAL". Returns the rows listed.
 int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx);
+// The same rows into a grid already laid out.
+int preencherListaServico(ui::Grade &grade, qint32 rmx);
 
 // The goods-issue list a view shows by the goods issue's type: "1" and "2" the
-// service list, "5" the commerce list, each loader run through the view's guard
-// under its own name; any other type, or no goods issue, leaves the grid empty.
+// service list, "5" the commerce list, each loader and its layout run through the
+// view's guard under their own names; any other type, or no goods issue, leaves
+// the grid empty.
 using GuardaLista = std::function<void(QStringView procedimento, const std::function<void()> &corpo)>;
 void carregarListaRmx(ui::Grade &grade, QStringView tipo, std::optional<qint32> rmx, const GuardaLista &guarda);
 

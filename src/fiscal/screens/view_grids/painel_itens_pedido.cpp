@@ -4,6 +4,7 @@
 #include "core/ui/formato_grade.h"
 #include "core/ui/kit.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace arv::fiscal {
@@ -145,6 +147,7 @@ PainelItensPedido::PainelItensPedido(const db::Sessao &sessao, Guarda guarda,
       LBLITEM(kit::valor(this, "LBLITEM", kit::kValorNumero)),
       LBLQTDEITEM(kit::valor(this, "LBLQTDEITEM", kit::kValorNumero)),
       FRAPRODUTOSEL(new PainelItemSelecionado(this)),
+      totais_(new QWidget(this)),
       sessao_(sessao),
       guarda_(std::move(guarda)),
       abertura_(std::move(abertura))
@@ -152,17 +155,24 @@ PainelItensPedido::PainelItensPedido(const db::Sessao &sessao, Guarda guarda,
     setObjectName(u"PAINELITENSPEDIDO"_s);
     FRAPRODUTOSEL->hide(); // shown by a click on an item
 
-    auto *totais = new QHBoxLayout;
-    totais->addWidget(kit::legenda(this, u"ITENS"_s));
-    totais->addWidget(LBLITEM);
-    totais->addWidget(kit::legenda(this, u"QTDE TOTAL"_s));
-    totais->addWidget(LBLQTDEITEM);
+    auto *totais = new QHBoxLayout(totais_);
+    totais->setContentsMargins(0, 0, 0, 0);
+    const QString dica = u"INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"_s;
+    for (const auto &[legenda, valor] : {std::pair{u"TOTAL DE ITEMS"_s, LBLITEM}, std::pair{u"QTDE ITEMS"_s, LBLQTDEITEM}}) {
+        QLabel *l = kit::legenda(totais_, legenda);
+        l->setToolTip(dica);
+        totais->addWidget(l);
+        valor->setParent(totais_);
+        totais->addWidget(valor);
+    }
     totais->addStretch(1);
+    // The selected item takes the place of the totals line while it is shown.
+    FRAPRODUTOSEL->installEventFilter(this);
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addLayout(totais);
-    v->addWidget(GRIDPEDIDO, 1);
+    v->addWidget(totais_);
     v->addWidget(FRAPRODUTOSEL);
+    v->addWidget(GRIDPEDIDO, 1);
 
     connect(GRIDPEDIDO, &arv::ui::Grade::cellClicked, this, [this](int linha, int) {
         guarda_(u"GRIDPEDIDO_Click", [this, linha] { GRIDPEDIDO_Click(linha + 1); });
@@ -171,6 +181,14 @@ PainelItensPedido::PainelItensPedido(const db::Sessao &sessao, Guarda guarda,
             [this] { guarda_(u"BTANULARSEL_Click", [this] { BTANULARSEL_Click(); }); });
     connect(FRAPRODUTOSEL->BTDETALHAR, &QPushButton::clicked, this,
             [this] { guarda_(u"BTDETALHAR_Click", [this] { BTDETALHAR_Click(); }); });
+}
+
+bool PainelItensPedido::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == FRAPRODUTOSEL
+        && (evento->type() == QEvent::ShowToParent || evento->type() == QEvent::HideToParent))
+        totais_->setHidden(!FRAPRODUTOSEL->isHidden());
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void PainelItensPedido::CARREGAR_GRIDPEDIDO(std::optional<qint32> nrFiscal)

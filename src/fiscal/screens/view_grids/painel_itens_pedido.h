@@ -77,8 +77,8 @@ public:
 
 // The item list of an NF-e view: the grid with its item count (LBLITEM) and
 // quantity total (LBLQTDEITEM), and the frame "DETALHE DO ITEM SELECIONADO"
-// (FRAPRODUTOSEL) that a click on an item fills, whose button opens the item in
-// the item annex. Its handlers run under the view's tags for AJUSTAR_GRIDPEDIDO,
+// (FRAPRODUTOSEL) that a click on an item fills over the totals line, whose
+// button opens the item in the item annex. Its handlers run under the view's tags for AJUSTAR_GRIDPEDIDO,
 // CARREGAR_GRIDPEDIDO, GRIDPEDIDO_Click, BTDETALHAR_Click and BTANULARSEL_Click.
 class PainelItensPedido final : public QWidget {
     Q_OBJECT
@@ -105,11 +105,15 @@ public:
     // changes. A document without items leaves the two totals as they were.
     void CARREGAR_GRIDPEDIDO(std::optional<qint32> nrFiscal);
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void GRIDPEDIDO_Click(int linha);
     void BTANULARSEL_Click();
     void BTDETALHAR_Click();
 
+    QWidget *const totais_; // "TOTAL DE ITEMS" and "QTDE ITEMS" with their counts
     const db::Sessao &sessao_;
     Guarda guarda_;
     std::function<AberturaAnexo()> abertura_;
