@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# What a newcomer meets first: "scripts/db status" says in words whether a server
+# runs (and its exit status says it too).
+#   tst_oficina.sh SOURCE_DIR
+set -uo pipefail
+ROOT="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+falhas=0
+falha() { echo "FAIL: $caso: $*"; falhas=$((falhas + 1)); }
+
+# The tests' server, which the "database" fixture started, is running.
+caso="status of a running server"
+saida=$("$ROOT/scripts/db" status test 2>&1); rc=$?
+[ $rc = 0 ] || falha "exit $rc: $saida"
+case "$saida" in *"'test' database server is running on port ${ARV_TEST_PORT:-3392}"*) ;; *) falha "told: '$saida'";; esac
+
+# A copy of the scripts has no data directory of its own: no server there.
+caso="status of a server that is not running"
+mkdir -p "$tmp/clone"
+cp -r "$ROOT/scripts" "$tmp/clone/"
+saida=$("$tmp/clone/scripts/db" status run 2>&1); rc=$?
+[ $rc = 1 ] || falha "exit $rc: $saida"
+case "$saida" in *"'run' database server is not running (scripts/db start run"*) ;; *) falha "told: '$saida'";; esac
+# A pid file left behind by a server that is gone is no running server.
+mkdir -p "$tmp/clone/.local/db/run"
+echo 999999999 > "$tmp/clone/.local/db/run/mysqld.pid"
+saida=$("$tmp/clone/scripts/db" status run 2>&1); rc=$?
+[ $rc = 1 ] || falha "exit $rc with a stale pid file: $saida"
+case "$saida" in *"is not running"*) ;; *) falha "told with a stale pid file: '$saida'";; esac
+
+[ $falhas = 0 ] && echo "PASS" || exit 1
