@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # What a newcomer meets first: "scripts/db status" says in words whether a server
-# runs (and its exit status says it too).
+# runs (and its exit status says it too); a build that fails on warnings keeps a
+# folder of its own, so CI's run and scripts/test never recompile each other's
+# objects.
 #   tst_oficina.sh SOURCE_DIR
 set -uo pipefail
 ROOT="$1"
@@ -28,5 +30,25 @@ echo 999999999 > "$tmp/clone/.local/db/run/mysqld.pid"
 saida=$("$tmp/clone/scripts/db" status run 2>&1); rc=$?
 [ $rc = 1 ] || falha "exit $rc with a stale pid file: $saida"
 case "$saida" in *"is not running"*) ;; *) falha "told with a stale pid file: '$saida'";; esac
+
+# The build folder the scripts use, in a clean environment but for the settings given.
+pasta() { env -u CI -u ARV_WERROR -u ARV_TOOLCHAIN -u ARV_BUILD_DIR "$@" \
+  bash -c 'source "$0/scripts/lib.sh"; echo "$BUILD $ARV_WERROR"' "$ROOT" 2>&1; }
+caso="warnings as errors in a folder of their own"
+while read -r dir valor ajustes; do
+  obtido=$(pasta $ajustes)
+  [ "$obtido" = "$ROOT/$dir $valor" ] || falha "${ajustes:-no settings}: '$obtido', not '$ROOT/$dir $valor'"
+done <<'CASOS'
+build OFF
+build-ci ON CI=true
+build-ci ON ARV_WERROR=ON
+build OFF CI=true ARV_WERROR=OFF
+build-clang-ci ON CI=true ARV_TOOLCHAIN=clang
+build-asan OFF ARV_TOOLCHAIN=asan
+CASOS
+obtido=$(pasta CI=true ARV_BUILD_DIR="$tmp/minha")
+[ "$obtido" = "$tmp/minha ON" ] || falha "a folder named: '$obtido'"
+saida=$(pasta ARV_WERROR=talvez); rc=$?
+[ $rc != 0 ] || falha "ARV_WERROR=talvez taken: $saida"
 
 [ $falhas = 0 ] && echo "PASS" || exit 1
