@@ -2,7 +2,8 @@
 # What a newcomer meets first: "scripts/db status" says in words whether a server
 # runs (and its exit status says it too); a build that fails on warnings keeps a
 # folder of its own, so CI's run and scripts/test never recompile each other's
-# objects.
+# objects; a configure without the packages names the Debian packages missing and
+# scripts/setup.
 #   tst_oficina.sh SOURCE_DIR
 set -uo pipefail
 ROOT="$1"
@@ -50,5 +51,18 @@ obtido=$(pasta CI=true ARV_BUILD_DIR="$tmp/minha")
 [ "$obtido" = "$tmp/minha ON" ] || falha "a folder named: '$obtido'"
 saida=$(pasta ARV_WERROR=talvez); rc=$?
 [ $rc != 0 ] || falha "ARV_WERROR=talvez taken: $saida"
+
+# No pkg-config module to be found: the configure stops at once, in words that
+# lead to the packages.
+caso="configure without the packages"
+mkdir -p "$tmp/vazio"
+saida=$(env PKG_CONFIG_LIBDIR="$tmp/vazio" PKG_CONFIG_PATH="" \
+  cmake -S "$ROOT" -B "$tmp/build" -G Ninja -DARV_BUILD_BENCH=OFF 2>&1); rc=$?
+[ $rc != 0 ] || falha "the configure went on"
+faltam=""
+for palavra in unixodbc-dev libxlsxwriter-dev libzip-dev libgsf-1-dev libmariadb-dev scripts/setup; do
+  case "$saida" in *"$palavra"*) ;; *) faltam+=" $palavra";; esac
+done
+[ -z "$faltam" ] || falha "not named:$faltam, in: $(tail -n 12 <<<"$saida")"
 
 [ $falhas = 0 ] && echo "PASS" || exit 1
