@@ -163,6 +163,11 @@ function(arv_add_test name)
   if(A_PROGRAMS)
     add_dependencies(${name} ${A_PROGRAMS})
   endif()
+  # The "database" fixture runs the template builder: a test built alone
+  # (scripts/build tst_name) runs under ctest with it built too.
+  if(NOT A_NO_DATABASE)
+    add_dependencies(${name} arv_preparar_modelo)
+  endif()
   set_property(TARGET ${name} PROPERTY ARV_PROGRAMS ${A_PROGRAMS})
   set_property(GLOBAL APPEND PROPERTY ARV_TESTS ${name})
   add_test(NAME ${name} COMMAND ${name})
