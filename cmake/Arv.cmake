@@ -142,16 +142,19 @@ set(ARV_TEST_ENVIRONMENT
   "ARV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
   "ARV_SETUP_LOG=${PROJECT_BINARY_DIR}/Testing/preparacao.txt")
 
-# arv_add_test(tst_name SOURCES ... [LIBS ...] [PROGRAMS ...] [TIMEOUT seconds] [NO_DATABASE])
+# arv_add_test(tst_name SOURCES ... [LIBS ...] [PROGRAMS ...] [TIMEOUT seconds] [PARTS n] [NO_DATABASE])
 # One Qt Test executable, run offscreen with a timeout; unless NO_DATABASE it
 # needs the suite's database server, which the "database" fixture starts.
+# PARTS: the executable runs as n tests that ctest may run at once (tst_name_1 ..
+# tst_name_n), each told its part in ARV_TEST_PARTE ("1/3"), for a test whose cases
+# mostly wait out the program's timeouts: the test takes the cases of its part.
 # PROGRAMS: the project's programs the test starts (workstation processes, the
 # tools), built whenever the test is. The timeout is a guard against a hang: it
 # leaves room for a machine four times slower than a quiet one, and Qt Test's own
 # limit of a test function (five minutes unless told) is set to it, so that the
 # guard is one and the same.
 function(arv_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 A "NO_DATABASE" "TIMEOUT" "SOURCES;LIBS;PROGRAMS")
+  cmake_parse_arguments(PARSE_ARGV 1 A "NO_DATABASE" "TIMEOUT;PARTS" "SOURCES;LIBS;PROGRAMS")
   arv_refuse_unknown(arv_add_test ${A_UNPARSED_ARGUMENTS})
   arv_refuse_keywords(arv_add_test ${A_SOURCES} ${A_LIBS})
   if(NOT A_SOURCES)
@@ -163,9 +166,24 @@ function(arv_add_test name)
   if(A_PROGRAMS)
     add_dependencies(${name} ${A_PROGRAMS})
   endif()
+  # The "database" fixture runs the template builder: a test built alone
+  # (scripts/build tst_name) runs under ctest with it built too.
+  if(NOT A_NO_DATABASE)
+    add_dependencies(${name} arv_preparar_modelo)
+  endif()
   set_property(TARGET ${name} PROPERTY ARV_PROGRAMS ${A_PROGRAMS})
   set_property(GLOBAL APPEND PROPERTY ARV_TESTS ${name})
-  add_test(NAME ${name} COMMAND ${name})
+  if(A_PARTS)
+    set(testes "")
+    foreach(parte RANGE 1 ${A_PARTS})
+      add_test(NAME ${name}_${parte} COMMAND ${name})
+      set_tests_properties(${name}_${parte} PROPERTIES ENVIRONMENT "ARV_TEST_PARTE=${parte}/${A_PARTS}")
+      list(APPEND testes ${name}_${parte})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(testes ${name})
+  endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
@@ -177,11 +195,14 @@ function(arv_add_test name)
     list(APPEND arquivos "$<TARGET_FILE:${p}>")
   endforeach()
   list(JOIN arquivos ":" arquivos)
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
-                       ENVIRONMENT "${ARV_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=${limite_funcao};ARV_TEST_PROGRAMS=${arquivos}")
-  if(NOT A_NO_DATABASE)
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED database)
-  endif()
+  foreach(teste IN LISTS testes)
+    set_tests_properties(${teste} PROPERTIES TIMEOUT ${A_TIMEOUT})
+    set_property(TEST ${teste} APPEND PROPERTY ENVIRONMENT
+                 ${ARV_TEST_ENVIRONMENT} "QTEST_FUNCTION_TIMEOUT=${limite_funcao}" "ARV_TEST_PROGRAMS=${arquivos}")
+    if(NOT A_NO_DATABASE)
+      set_tests_properties(${teste} PROPERTIES FIXTURES_REQUIRED database)
+    endif()
+  endforeach()
 endfunction()
 
 # Names another executable of the build to a test in the macro `define`, as its

@@ -1,7 +1,8 @@
 # The tests' three-node Galera cluster on loopback, sourced by scripts/db.
 #   scripts/db start cluster      bootstrap it (a fresh one) or bring back the nodes that are down
 #   scripts/db stop cluster       stop the proxy, the responders and every node
-#   scripts/db status cluster     all three nodes up and synced, and UP in the proxy
+#   scripts/db status cluster     says each node's state and what the proxy holds UP; exit 0 when all
+#                                 three nodes are up and synced, and UP in the proxy
 #   scripts/db kill cluster N     kill node N at once (SIGKILL), as a crash would
 # Ports from ARV_CLUSTER_PORT (P; by default the test port + 1): the nodes' SQL ports P, P+1, P+2; their group
 # ports P+3, P+4, P+5; the incremental (P+6) and full (P+7) state transfer ports,
@@ -301,7 +302,19 @@ cluster_kill() {
 }
 
 cluster_status() {
-  local n
-  for n in 1 2 3; do [ "$(cluster_state "$n")" = Synced ] || return 1; done
-  proxy_alive && [ "$(proxy_up | tr '\n' ' ')" = "n1 n2 n3 " ]
+  local n state up base ok=0; base=$(db_port cluster)
+  for n in 1 2 3; do
+    state=$(cluster_state "$n" || true)
+    say "cluster node $n (port $((base + n - 1))): ${state:-not running}"
+    [ "$state" = Synced ] || ok=1
+  done
+  if proxy_alive; then
+    up=$(proxy_up | tr '\n' ' ' || true)
+    say "proxy (port $((base + 8))): nodes UP: ${up:-none}"
+    [ "$up" = "n1 n2 n3 " ] || ok=1
+  else
+    say "proxy (port $((base + 8))): not running"
+    ok=1
+  fi
+  return $ok
 }

@@ -10,6 +10,18 @@ case "$ARV_TOOLCHAIN" in
   asan) build_default="$ROOT/build-asan";;
   *) printf 'error: ARV_TOOLCHAIN is gcc, clang or asan, not %s\n' "$ARV_TOOLCHAIN" >&2; exit 1;;
 esac
+# CI's builds fail on any warning (ARV_WERROR=ON, the default when CI=true); elsewhere
+# warnings are printed only, so that a newer compiler's new ones stop no one's build.
+case "${ARV_WERROR:-}" in
+  "") [ "${CI:-}" = true ] && ARV_WERROR=ON || ARV_WERROR=OFF;;
+  ON|on|1|TRUE|true|YES|yes) ARV_WERROR=ON;;
+  OFF|off|0|FALSE|false|NO|no) ARV_WERROR=OFF;;
+  *) printf 'error: ARV_WERROR is ON or OFF, not %s\n' "$ARV_WERROR" >&2; exit 1;;
+esac
+# -Werror is a compile flag of every object: a build folder holds one setting of it,
+# the failing one in a folder of its own (build-ci/, build-clang-ci/, build-asan-ci/),
+# so that CI's run and scripts/test in one clone never rebuild each other's objects.
+[ "$ARV_WERROR" = OFF ] || build_default="$build_default-ci"
 BUILD="${ARV_BUILD_DIR:-$build_default}"
 export ODBCSYSINI="$LOCAL/odbc"
 export ODBCINI="$LOCAL/odbc/odbc.ini"

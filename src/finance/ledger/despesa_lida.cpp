@@ -2,18 +2,11 @@
 
 #include "core/db/leitura.h"
 #include "core/db/resultado.h"
+#include "finance/ledger/valores.h"
 
 namespace arv::lancamentos {
 
-namespace {
-
-std::optional<qint32> codigo(const db::Linha &l, QStringView coluna)
-{
-    const std::optional<qint64> n = l.numero(coluna);
-    return n ? std::optional<qint32>(static_cast<qint32>(*n)) : std::nullopt;
-}
-
-} // namespace
+using valores::codigoDaLinha;
 
 std::optional<DespesaLida> lerDespesa(qint32 nrDespesa)
 {
@@ -32,7 +25,7 @@ std::optional<DespesaLida> lerDespesa(qint32 nrDespesa)
     d.SIT_DUPLI = l.texto(u"SIT_DUPLI");
     d.razaoSocial = l.texto(u"RAZAO_SOCIAL");
     d.especie = l.texto(u"ESPECIE_RS");
-    d.CRS = codigo(l, u"CRS");
+    d.CRS = codigoDaLinha(l, u"CRS");
     d.valor = l.dinheiro(u"vDESPESA");
     d.moeda = l.texto(u"MOEDA_ORIGINAL");
     d.NR_CONS = l.campo(u"NR_CONS");
@@ -43,9 +36,9 @@ std::optional<DespesaLida> lerDespesa(qint32 nrDespesa)
     d.formaOpfi = l.texto(u"FORMA_OPFI");
     d.operacao = l.texto(u"OPERACAO_FINANCEIRA");
     d.observacao = l.campo(u"observacao");
-    d.TPD = codigo(l, u"TPD");
-    d.CCC = codigo(l, u"CCC");
-    d.CGD = codigo(l, u"CGD");
+    d.TPD = codigoDaLinha(l, u"TPD");
+    d.CCC = codigoDaLinha(l, u"CCC");
+    d.CGD = codigoDaLinha(l, u"CGD");
     return d;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/resultado.h"
 #include "core/db/sessao.h"
 #include "core/db/valor.h"
 #include "core/text/datas.h"
@@ -76,6 +77,14 @@ inline std::optional<qint32> codigoDoBanco(const std::optional<QString> &campo)
     bool ok = false;
     const qint32 v = campo->toInt(&ok);
     return ok ? std::optional<qint32>(v) : std::nullopt;
+}
+
+// An INT code column of a row read; empty for NULL. Text that is no number throws
+// ErroBanco, as Linha::numero does: the query read the wrong column.
+inline std::optional<qint32> codigoDaLinha(const db::Linha &linha, QStringView coluna)
+{
+    const std::optional<qint64> n = linha.numero(coluna);
+    return n ? std::optional<qint32>(static_cast<qint32>(*n)) : std::nullopt;
 }
 
 // Read by hand: QDate's format parser costs a settlement of many titles more

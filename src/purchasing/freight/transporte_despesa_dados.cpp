@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
 #include "core/db/resultado.h"
+#include "finance/ledger/valores.h"
 
 #include <map>
 
@@ -10,13 +11,9 @@ namespace arv::compras::transporte {
 
 namespace {
 
-const QString kArventis = QStringLiteral("ARVENTIS");
+using lancamentos::valores::codigoDaLinha;
 
-std::optional<qint32> codigo(const db::Linha &l, QStringView coluna)
-{
-    const std::optional<qint64> n = l.numero(coluna);
-    return n ? std::optional<qint32>(static_cast<qint32>(*n)) : std::nullopt;
-}
+const QString kArventis = QStringLiteral("ARVENTIS");
 
 } // namespace
 
@@ -72,7 +69,7 @@ std::optional<CodigoDespesa> codigoDespesa(qint32 tpd)
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
-    return CodigoDespesa{l.campo(u"NOME_DESPCOD"), codigo(l, u"CCC"), codigo(l, u"cGD")};
+    return CodigoDespesa{l.campo(u"NOME_DESPCOD"), codigoDaLinha(l, u"CCC"), codigoDaLinha(l, u"cGD")};
 }
 
 std::optional<QString> centroCusto(qint32 ccc)

@@ -6,10 +6,13 @@
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/taxa.h"
+#include "finance/ledger/valores.h"
 
 namespace arv::compras {
 
 namespace {
+
+using lancamentos::valores::codigoDaLinha;
 
 const QString kArventis = QStringLiteral("ARVENTIS");
 
@@ -27,12 +30,6 @@ QString dataSessao(const db::Sessao &s)
 void travarCabecalho(db::Conexao &c, qint32 nr)
 {
     c.consultar(QStringLiteral("SELECT NR_SCPRA FROM COMPRA_SCPRA WHERE NR_SCPRA = ? FOR UPDATE"), {nr});
-}
-
-std::optional<qint32> inteiro(const db::Linha &l, QStringView coluna)
-{
-    const auto n = l.numero(coluna);
-    return n ? std::optional<qint32>(static_cast<qint32>(*n)) : std::nullopt;
 }
 
 } // namespace
@@ -159,7 +156,7 @@ Conclusao concluirSolicitacao(const db::Sessao &sessao, qint32 nrScpra, const QS
         QList<std::optional<qint32>> itens;
         for (const db::Linha &l :
              cx.consultar(QStringLiteral("SELECT SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"), {nrScpra}))
-            itens << inteiro(l, u"SPS");
+            itens << codigoDaLinha(l, u"SPS");
         const auto sps = ATUALIZAR_STATUS_ARVENTIS(kPseSupervisor, u"CONCLUIR", sessao.NA_SHA, itens, std::nullopt);
         NovaSolicitacao cabecalho;
         cabecalho.justificativa = justificativa;
@@ -204,7 +201,7 @@ Veredito adicionarItem(const db::Sessao &sessao, qint32 nrScpra, qint32 codprod,
             QStringLiteral("SELECT SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = ? AND SIT_REG = 'E' FOR UPDATE"), {nrScpra});
         if (r.vazio())
             return recusa(QStringLiteral("Solicitação de Compra não Localizado"));
-        const auto sps = inteiro(r.primeira(), u"SPS");
+        const auto sps = codigoDaLinha(r.primeira(), u"SPS");
         const qint64 item = cx.valor(QStringLiteral("SELECT COALESCE(MAX(ITEM), 0) + 1 FROM COMPRA_SCPRA_ARQPEDIDO "
                                                     "WHERE NR_SCPRA = ?"),
                                      {nrScpra})
@@ -254,10 +251,10 @@ Roteamento GRAVAR_FLUXO_TRABALHO(const db::Sessao &sessao, qint32 nrScpra, qint3
         if (r.vazio())
             return Roteamento{recusa(QStringLiteral("Solicitação de Compra não Localizado")), 0};
         const db::Linha &l = r.primeira();
-        const qint32 proximo = inteiro(l, u"OUT_PSE").value_or(0);
+        const qint32 proximo = codigoDaLinha(l, u"OUT_PSE").value_or(0);
         if (proximo == 0)
             return Roteamento{recusa(QStringLiteral("Por Favor Verificar o Processo ,status >>") + l.texto(u"STATUS")), 0};
-        const auto sps = inteiro(l, u"SPS");
+        const auto sps = codigoDaLinha(l, u"SPS");
         const db::Valor valorSps = sps ? db::Valor(*sps) : db::Valor::nulo();
         const QString comentario = comentarioFluxo(proximo, tituloOrigem, tituloForm);
         const bool existe = cx.valor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM FLUXO_TRABALHO "
@@ -301,11 +298,11 @@ std::optional<Cabecalho> lerCabecalho(qint32 nrScpra)
     const db::Linha &l = r.primeira();
     Cabecalho h;
     h.nrScpra = nrScpra;
-    h.idtScpra = inteiro(l, u"IDtSCPRA");
-    h.te = inteiro(l, u"TE");
-    h.doe = inteiro(l, u"DOE");
-    h.cus = inteiro(l, u"CUS");
-    h.sps = inteiro(l, u"SPS");
+    h.idtScpra = codigoDaLinha(l, u"IDtSCPRA");
+    h.te = codigoDaLinha(l, u"TE");
+    h.doe = codigoDaLinha(l, u"DOE");
+    h.cus = codigoDaLinha(l, u"CUS");
+    h.sps = codigoDaLinha(l, u"SPS");
     h.tipoScpra = l.texto(u"TIPO_SCPRA");
     h.nomeDepto = l.texto(u"NOME_DEPTO");
     h.nomeUsuario = l.texto(u"NOME");
@@ -326,7 +323,7 @@ std::optional<TipoSolicitacao> lerTipoSolicitacao(const QString &nome)
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
-    return TipoSolicitacao{inteiro(l, u"IDtSCPRA"), inteiro(l, u"TE"), inteiro(l, u"DOE")};
+    return TipoSolicitacao{codigoDaLinha(l, u"IDtSCPRA"), codigoDaLinha(l, u"TE"), codigoDaLinha(l, u"DOE")};
 }
 
 } // namespace arv::compras

@@ -5,6 +5,9 @@
 // words, within the bound the README states for the read timeout of
 // ARVENTIS18.INI (the other settings files keep the default 90 s); a read ahead
 // that failed is never read again on the same server, and the program then ends.
+// Each case waits out the program's own timeouts (a connect timeout, and the read
+// timeout when a statement was under way): the cases are shared among the parts
+// ctest runs at once (ARV_TEST_PARTE, "2/4": every fourth step from the second).
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 
 #include "core/db/conexao.h"
@@ -40,6 +43,24 @@ constexpr int kLeitura = 2; // TempoLeitura of ARVENTIS18.INI here
 qint64 limiteMs()
 {
     return (kLeitura + qBound(1, kLeitura, 30) + db::kTempoConexao + 8) * 1000 + 6000;
+}
+
+// This run's part of the cases, from 0, and how many parts there are; the whole
+// when run by hand.
+struct Parte {
+    int indice = 0;
+    int total = 1;
+};
+
+Parte estaParte()
+{
+    const QStringList p = qEnvironmentVariable("ARV_TEST_PARTE").split(u'/');
+    bool ok1 = false, ok2 = false;
+    const int i = p.size() == 2 ? p[0].toInt(&ok1) : 0;
+    const int n = p.size() == 2 ? p[1].toInt(&ok2) : 0;
+    if (!ok1 || !ok2 || n < 1 || i < 1 || i > n)
+        return {};
+    return {i - 1, n};
 }
 
 } // namespace
@@ -153,7 +174,8 @@ private Q_SLOTS:
     void cadaPasso_data()
     {
         QTest::addColumn<int>("passo");
-        for (int n = 1; n <= comandos_; ++n)
+        const Parte parte = estaParte();
+        for (int n = 1 + parte.indice; n <= comandos_; n += parte.total)
             QTest::newRow(qPrintable(u"command %1 of %2"_s.arg(n).arg(comandos_))) << n;
     }
     void cadaPasso()
@@ -181,6 +203,8 @@ private Q_SLOTS:
     // greets it: no link is ever opened.
     void servidorSemSaudacao()
     {
+        if (estaParte().indice != 0)
+            QSKIP("run by the first part");
         usar(pastaCalado_);
         QElapsedTimer relogio;
         relogio.start();

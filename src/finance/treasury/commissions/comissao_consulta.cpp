@@ -1,19 +1,16 @@
 // Reads of the expense lookup: the open bank-slip bills and the expense classification.
 #include "core/db/leitura.h"
 #include "core/db/resultado.h"
+#include "finance/ledger/valores.h"
 #include "finance/treasury/commissions/comissao_dados.h"
 
 namespace arv::tesouraria::comissao {
 
 namespace {
 
-const QString kArventis = QStringLiteral("ARVENTIS");
+using lancamentos::valores::codigoDaLinha;
 
-std::optional<qint32> codigo(const db::Linha &l, QStringView coluna)
-{
-    const std::optional<qint64> n = l.numero(coluna);
-    return n ? std::optional<qint32>(static_cast<qint32>(*n)) : std::nullopt;
-}
+const QString kArventis = QStringLiteral("ARVENTIS");
 
 std::optional<QString> texto(const QString &sql, const db::Parametros &valores)
 {
@@ -25,8 +22,8 @@ std::optional<QString> texto(const QString &sql, const db::Parametros &valores)
 
 TipoDespesa tipoDaLinha(const db::Linha &l)
 {
-    return TipoDespesa{static_cast<qint32>(l.inteiro(u"TPD")), l.texto(u"NOME_DESPCOD"), codigo(l, u"CCC"),
-                       codigo(l, u"CGD")};
+    return TipoDespesa{static_cast<qint32>(l.inteiro(u"TPD")), l.texto(u"NOME_DESPCOD"), codigoDaLinha(l, u"CCC"),
+                       codigoDaLinha(l, u"CGD")};
 }
 
 } // namespace
@@ -69,7 +66,7 @@ std::vector<Boleto> boletosAbertos(const QString &filtro, const QDate &hoje)
         b.tipoOpfi = l.texto(u"TIPO_OPFI");
         b.formaOpfi = l.texto(u"FORMA_OPFI");
         b.operacao = l.texto(u"OPERACAO_FINANCEIRA");
-        b.TPD = codigo(l, u"TPD");
+        b.TPD = codigoDaLinha(l, u"TPD");
         b.nomeDespesa = l.texto(u"NOME_DESPCOD");
         b.tipoRS = l.texto(u"TIPO_RS");
         b.especie = l.texto(u"ESPECIE_RS");
