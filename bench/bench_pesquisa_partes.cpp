@@ -1,5 +1,6 @@
 // The shared party search with a three-letter "Q.Q PARTE" text over 100,000
-// clients, into its grid (statement through the data layer, cells, grid fill),
+// clients, into its grid (statement through the data layer, parties, grid fill,
+// a row's cells made when the grid first reads them: the first screenful here),
 // against the same statement on one raw ODBC connection, fetched to its end.
 // The client file and the credit analysis search their clients through it.
 //
@@ -19,6 +20,9 @@
 #include "razao.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -56,6 +60,9 @@ void semear()
             .arg(kClientes));
 }
 
+// The rows a shown grid reads at once: their cells are made then.
+constexpr int kPrimeiraTela = 40;
+
 void pesquisaNaGrade(benchmark::State &state)
 {
     arv::db::Conexao c = arv::db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
@@ -63,17 +70,20 @@ void pesquisaNaGrade(benchmark::State &state)
     const arv::partes::FiltroPartes f = filtro();
     const ContandoLaco contagem(state, "pesquisaNaGrade", 1, "pesquisa");
     for (auto _ : state) {
-        const arv::partes::ResultadoPartes r = arv::partes::pesquisarPartes(c, f);
-        std::vector<QStringList> linhas;
-        linhas.reserve(r.partes.size());
-        for (const arv::partes::ParteEncontrada &p : r.partes)
-            linhas.push_back(arv::partes::celulasParte(p));
+        auto partes = std::make_shared<const std::vector<arv::partes::ParteEncontrada>>(
+            arv::partes::pesquisarPartes(c, f).partes);
         // As the screen shows a search: the grid emptied, its columns laid out, the rows added.
         grade.limparDados();
         arv::partes::ajustePadrao(grade);
-        grade.adicionarLinhas(linhas);
+        grade.adicionarLinhas(
+            arv::partes::linhasDasPartes(std::move(partes), grade.colunas(), arv::partes::celulasParte));
         if (grade.linhasDados() != f.limite)
             state.SkipWithError("the grid did not get the limit's rows");
+        int celulas = 0;
+        for (int i = 1; i <= std::min(kPrimeiraTela, grade.linhasDados()); ++i)
+            for (int col = 0; col < grade.colunas(); ++col)
+                celulas += grade.texto(i, col).isEmpty() ? 0 : 1;
+        benchmark::DoNotOptimize(celulas);
     }
 }
 

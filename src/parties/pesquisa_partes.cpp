@@ -154,7 +154,7 @@ void PesquisaPartes::guardar(int procedimento, const char *nome, const std::func
 void PesquisaPartes::AJUSTAR_GRIDSELRAZAO()
 {
     guardar(proc_.ajustar, "AJUSTAR_GRIDSELRAZAO", [this] {
-        partes_.clear();
+        partes_.reset();
         GRIDDADOS->limparDados();
         ajuste_(*GRIDDADOS);
     });
@@ -264,11 +264,17 @@ void PesquisaPartes::receber(quint64 geracao, std::shared_ptr<Trabalho> trabalho
     guardar(proc_.carregar, "CARREGAR_GRIDSELRAZAO", [this, trabalho] {
         if (trabalho->erro)
             std::rethrow_exception(trabalho->erro);
-        mostrar(trabalho->resultado);
+        mostrar(std::move(trabalho->resultado));
     });
 }
 
-void PesquisaPartes::mostrar(const ResultadoPartes &r)
+const std::vector<ParteEncontrada> &PesquisaPartes::partes() const
+{
+    static const std::vector<ParteEncontrada> nenhuma;
+    return partes_ ? *partes_ : nenhuma;
+}
+
+void PesquisaPartes::mostrar(ResultadoPartes &&r)
 {
     AJUSTAR_GRIDSELRAZAO();
     if (r.partes.empty()) {
@@ -276,26 +282,24 @@ void PesquisaPartes::mostrar(const ResultadoPartes &r)
         Q_EMIT pesquisaConcluida(0);
         return;
     }
-    partes_ = r.partes;
-    std::vector<QStringList> linhas;
-    linhas.reserve(partes_.size());
-    for (const ParteEncontrada &p : partes_)
-        linhas.push_back(celulas_(p));
-    GRIDDADOS->adicionarLinhas(linhas);
+    const auto partes = std::make_shared<const std::vector<ParteEncontrada>>(std::move(r.partes));
+    partes_ = partes;
+    GRIDDADOS->adicionarLinhas(linhasDasPartes(partes, GRIDDADOS->colunas(), celulas_));
     GRIDDADOS->definirLinhaAtual(GRIDDADOS->linhas() - 1);
     GRIDDADOS->show();
     if (r.haMais)
         ui::Grade::avisarLimite(filtro_.limite, window());
-    Q_EMIT pesquisaConcluida(static_cast<int>(partes_.size()));
+    Q_EMIT pesquisaConcluida(static_cast<int>(partes->size()));
 }
 
 void PesquisaPartes::escolher()
 {
     const int linha = GRIDDADOS->linhaAtual();
-    if (linha < 1 || linha > static_cast<int>(partes_.size()))
+    const std::vector<ParteEncontrada> &listadas = partes();
+    if (linha < 1 || linha > static_cast<int>(listadas.size()))
         return;
     // A copy: the handler may search again and replace the list.
-    const ParteEncontrada parte = partes_[static_cast<size_t>(linha - 1)];
+    const ParteEncontrada parte = listadas[static_cast<size_t>(linha - 1)];
     Q_EMIT parteEscolhida(parte);
 }
 

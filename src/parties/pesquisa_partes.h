@@ -69,7 +69,8 @@ public:
     void definirLimite(int limite);
     void definirCuringas(bool curingas);
     // The cells of a row (default: celulasParte) and the grid's headings (default:
-    // the eight columns CODIGO ... DOCUMENTO).
+    // the eight columns CODIGO ... DOCUMENTO). A row's cells are made when the grid
+    // first reads them, from the party alone.
     void definirCelulas(std::function<QStringList(const ParteEncontrada &)> celulas);
     void definirAjuste(std::function<void(ui::Grade &)> ajuste);
 
@@ -93,7 +94,7 @@ public:
     bool aguardarPesquisa(int milissegundos = 10000);
 
     // The parties listed, in grid row order (row 1 is the first).
-    const std::vector<ParteEncontrada> &partes() const { return partes_; }
+    const std::vector<ParteEncontrada> &partes() const;
 
     // The pause after the last keystroke before a search while typing.
     static constexpr int kPausaDigitacaoMs = 300;
@@ -110,7 +111,7 @@ private:
     void pedir(bool agora);
     void disparar();
     void receber(quint64 geracao, std::shared_ptr<Trabalho> trabalho);
-    void mostrar(const ResultadoPartes &r);
+    void mostrar(ResultadoPartes &&r);
     void escolher();
     void opcaoClicada();
 
@@ -121,7 +122,8 @@ private:
     QString valorCampo_;
     std::function<QStringList(const ParteEncontrada &)> celulas_;
     std::function<void(ui::Grade &)> ajuste_;
-    std::vector<ParteEncontrada> partes_;
+    // Shared with the grid's rows, whose cells are made from them when shown.
+    std::shared_ptr<const std::vector<ParteEncontrada>> partes_;
     QTimer *pausa_ = nullptr;
     bool pendente_ = false;
     bool emVoo_ = false;

@@ -68,6 +68,29 @@ std::pair<const char *, bool> colunaDoCampo(const RegistroPartes &r, CampoPartes
     return {nullptr, false};
 }
 
+// The party's code: its digits read as they come (a key reads so); any other
+// text as the general number reader reads it.
+qint32 codigoDaParte(const db::Campo &crs)
+{
+    if (!crs)
+        return 0;
+    const QString &t = *crs;
+    if (!t.isEmpty() && t.size() <= 9) {
+        qint32 n = 0;
+        bool digitos = true;
+        for (const QChar ch : t) {
+            if (ch < u'0' || ch > u'9') {
+                digitos = false;
+                break;
+            }
+            n = n * 10 + (ch.unicode() - u'0');
+        }
+        if (digitos)
+            return n;
+    }
+    return static_cast<qint32>(QStringView(t).trimmed().toLongLong());
+}
+
 QString coluna(bool tem, const char *nome)
 {
     const QString n = QString::fromLatin1(nome);
@@ -164,8 +187,7 @@ ResultadoPartes pesquisarPartes(db::Conexao &c, const FiltroPartes &filtro)
                          exigir(i(u"ESPECIE_RS"))};
         }
         ParteEncontrada &p = r.partes.emplace_back();
-        const db::Campo &crs = l.campo(ix->crs);
-        p.CRS = crs ? static_cast<qint32>(QStringView(*crs).trimmed().toLongLong()) : 0;
+        p.CRS = codigoDaParte(l.campo(ix->crs));
         p.IDtRS = l.tomar(ix->tipo);
         p.IDcRS = l.tomar(ix->cadastro);
         p.SPS = l.tomar(ix->sps);
@@ -219,6 +241,18 @@ QStringList celulasParte(const ParteEncontrada &p)
     else
         celulas.append(p.cpf ? QStringLiteral("CPF -> ") + *p.cpf + QStringLiteral("-RG -> ") + t(p.rg) : QString());
     return celulas;
+}
+
+db::LinhasSobDemanda linhasDasPartes(std::shared_ptr<const std::vector<ParteEncontrada>> partes, int colunas,
+                                     std::function<QStringList(const ParteEncontrada &)> celulas)
+{
+    if (!partes || partes->empty())
+        return {};
+    const int linhas = static_cast<int>(partes->size());
+    return db::LinhasSobDemanda(std::make_shared<const db::CelulasPorLinha>(
+        linhas, colunas, [partes = std::move(partes), celulas = std::move(celulas)](int i) {
+            return celulas((*partes)[static_cast<size_t>(i)]);
+        }));
 }
 
 } // namespace arv::partes

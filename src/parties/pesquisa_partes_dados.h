@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/celulas.h"
 #include "core/db/consulta.h"
 #include "core/db/resultado.h"
 #include "core/text/casamento.h"
@@ -7,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -105,5 +108,11 @@ ResultadoPartes pesquisarPartes(db::Conexao &c, const FiltroPartes &filtro);
 // code, name (a branch by its branch name), type, phone with area code, main
 // contact, city - district, state-UF, documents by class.
 QStringList celulasParte(const ParteEncontrada &p);
+
+// The parties of a search as the rows of a grid of `colunas` columns: a row's
+// cells made by `celulas` the first time the grid reads one of them, so a list
+// of 2,000 formats the rows that are seen.
+db::LinhasSobDemanda linhasDasPartes(std::shared_ptr<const std::vector<ParteEncontrada>> partes, int colunas,
+                                     std::function<QStringList(const ParteEncontrada &)> celulas);
 
 } // namespace arv::partes

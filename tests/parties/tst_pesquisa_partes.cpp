@@ -326,6 +326,66 @@ private Q_SLOTS:
         QCOMPARE(w.FRAGRID->title(), QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
     }
 
+    // Every grid row shows its party's cells, read whenever the grid reads them
+    // (after a later search too: its own parties, never the earlier ones), with the
+    // screen's own cell maker, and the party handed over carries every field.
+    void gradeMostraCadaParte_data()
+    {
+        QTest::addColumn<bool>("propria");
+        QTest::newRow("celulas padrao") << false;
+        QTest::newRow("celulas da tela") << true;
+    }
+
+    void gradeMostraCadaParte()
+    {
+        QFETCH(bool, propria);
+        const auto daTela = [](const ParteEncontrada &p) {
+            return QStringList{QString::number(p.CRS), p.cidade.value_or(QStringLiteral("-")),
+                               p.telefone.value_or(QString())};
+        };
+        const std::function<QStringList(const ParteEncontrada &)> celulas =
+            propria ? std::function<QStringList(const ParteEncontrada &)>(daTela) : celulasParte;
+        PesquisaPartes w;
+        if (propria)
+            w.definirCelulas(daTela);
+        QTest::keyClicks(w.FRAGRID->TXTPESQUISA, QStringLiteral("AMICO"));
+        w.pesquisar();
+        QVERIFY(w.aguardarPesquisa());
+        QCOMPARE(w.GRIDDADOS->linhasDados(), 3);
+        // A new search before any row of the first was read.
+        w.FRAGRID->TXTPESQUISA->setText(QStringLiteral("A"));
+        w.pesquisar();
+        QVERIFY(w.aguardarPesquisa());
+
+        const ResultadoPartes r = buscar(QStringLiteral("A"), texto::Casamento::QualquerParte, OrdemPartes::Nome);
+        QCOMPARE(w.partes().size(), r.partes.size());
+        QCOMPARE(w.GRIDDADOS->linhasDados(), static_cast<int>(r.partes.size()));
+        QVERIFY(r.partes.size() > 3);
+        for (int i = static_cast<int>(r.partes.size()); i >= 1; --i) {
+            const ParteEncontrada &p = r.partes[static_cast<size_t>(i - 1)];
+            QStringList esperadas = celulas(p);
+            while (esperadas.size() < w.GRIDDADOS->colunas())
+                esperadas.append(QString());
+            QCOMPARE(w.GRIDDADOS->textosLinha(i), esperadas);
+        }
+
+        QSignalSpy escolhidas(&w, &PesquisaPartes::parteEscolhida);
+        w.GRIDDADOS->definirLinhaAtual(1);
+        Q_EMIT w.GRIDDADOS->cellClicked(0, 0);
+        QCOMPARE(escolhidas.count(), 1);
+        const auto dada = escolhidas.at(0).at(0).value<ParteEncontrada>();
+        const ParteEncontrada &lida = r.partes.front();
+        QCOMPARE(dada.CRS, lida.CRS);
+        const auto campos = [](const ParteEncontrada &p) {
+            return std::vector<db::Campo>{p.IDtRS,  p.IDcRS,   p.SPS,      p.razaoSocial, p.nomeFilial, p.fantasia,
+                                          p.cadastro, p.tipoRS, p.telefone, p.ddd,         p.contato,    p.cidade,
+                                          p.bairro, p.estado,   p.uf,       p.classe,      p.cnpj,       p.ie,
+                                          p.cpf,    p.rg,       p.status,   p.celular,     p.partSoc,    p.especie};
+        };
+        QVERIFY(campos(dada) == campos(lida));
+        QVERIFY(dada.razaoSocial.has_value());
+    }
+
     void limiteAvisado()
     {
         PesquisaPartes w;

@@ -21,11 +21,6 @@ constexpr int kLarguraConta = 60;
 constexpr int kLarguraDocumento = 60;
 constexpr int kLarguraObservacao = 255;
 
-qint32 chaveNova(db::Conexao &c)
-{
-    return static_cast<qint32>(c.ultimoId());
-}
-
 // The date and time a save stamps on its rows, read off the clock once for all
 // of them (each read of the local time costs the C library a look at the zone file).
 struct Momento {
@@ -38,26 +33,85 @@ struct Momento {
 
 namespace {
 
-// Each writer's insert as its column list and one row's placeholders, so a
-// settlement of several titles writes each table's rows in one statement.
-QString umaLinha(const QString &insercao, const QString &linha)
+// One table of the chain as its writer inserts it: the columns each row binds,
+// in the order of its values, and those the statement fills itself (the row's
+// state, and the chain's own codes where the chain fixes them).
+struct TabelaDaCadeia {
+    QString nome;
+    QStringList colunas;
+    QString colunasFixas = QStringLiteral("SIT_REG");
+    QString valoresFixos = QStringLiteral("'E'");
+};
+
+// The insert of some rows of a table of the chain, as the link takes it.
+struct LinhasDaTabela {
+    QString insercao; // "INSERT INTO t (a, b, SIT_REG)"
+    QString linha;    // "(?, ?, 'E')"
+    std::vector<db::Parametros> valores;
+};
+
+// A column NULL in every row is left out of the insert: every column the chain
+// writes has NULL for its default, so the rows stored are the same, with fewer
+// values sent. The statement's text follows the columns kept; the rows of one
+// kind of save keep the same ones, so the text repeats and stays prepared.
+LinhasDaTabela semColunasNulas(const TabelaDaCadeia &t, std::vector<db::Parametros> linhas)
 {
-    return insercao + QStringLiteral(" VALUES ") + linha;
+    const auto n = static_cast<size_t>(t.colunas.size());
+    std::vector<char> usada(n, 0);
+    for (const db::Parametros &l : linhas)
+        for (size_t i = 0; i < n; ++i)
+            usada[i] = usada[i] || !l.at(i).ehNulo();
+    LinhasDaTabela r;
+    QString colunas;
+    for (size_t i = 0; i < n; ++i)
+        if (usada[i]) {
+            colunas += t.colunas.at(static_cast<qsizetype>(i)) + QStringLiteral(", ");
+            r.linha += QStringLiteral("?, ");
+        }
+    r.insercao = QStringLiteral("INSERT INTO ") + t.nome + QStringLiteral(" (") + colunas + t.colunasFixas + u')';
+    r.linha = u'(' + r.linha + t.valoresFixos + u')';
+    if (std::find(usada.begin(), usada.end(), 0) != usada.end())
+        for (db::Parametros &l : linhas) {
+            size_t k = 0;
+            for (size_t i = 0; i < n; ++i)
+                if (usada[i])
+                    l[k++] = std::move(l[i]);
+            l.resize(k, db::Valor::nulo());
+        }
+    r.valores = std::move(linhas);
+    return r;
 }
 
-const QString kInsercaoOperacao =
-    QStringLiteral("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG)");
-const QString kLinhaOperacao = QStringLiteral("(?, ?, ?, ?, ?, ?, 'E')");
+// The rows in as few statements as the link writes them; the key of each.
+std::vector<qint64> inserirNaCadeia(db::Conexao &c, const TabelaDaCadeia &t, std::vector<db::Parametros> linhas)
+{
+    const LinhasDaTabela l = semColunasNulas(t, std::move(linhas));
+    return c.inserirLinhas(l.insercao, l.linha, l.valores);
+}
+
+qint32 inserirUma(db::Conexao &c, const TabelaDaCadeia &t, db::Parametros valores)
+{
+    std::vector<db::Parametros> linhas;
+    linhas.push_back(std::move(valores));
+    return static_cast<qint32>(inserirNaCadeia(c, t, std::move(linhas)).front());
+}
+
+const TabelaDaCadeia kOperacao{QStringLiteral("fin_conta_opcx"),
+                               {QStringLiteral("IDtOPCX"), QStringLiteral("cCTA"), QStringLiteral("CUS"),
+                                QStringLiteral("DT_EM"), QStringLiteral("HR_EM"), QStringLiteral("SPS")}};
 
 db::Parametros linhaOperacao(const Codigo &cCTA, const db::Sessao &s, qint32 tipo, qint32 sps, const Momento &m)
 {
     return {tipo, v::codigo(cCTA), v::usuario(s), m.data, m.hora, sps};
 }
 
-const QString kInsercaoBaixa = QStringLiteral(
-    "INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG, IDtRS, cRS, "
-    "cMZ, nDepo, vTotBAIXA, vTotACRE, vTotDESC, vTotPAGO, cMOPAGO, CFMPAGO, DT_PAGO, Opfi)");
-const QString kLinhaBaixa = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, 'E', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const TabelaDaCadeia kBaixa{
+    QStringLiteral("fin_conta_opcx_baixa"),
+    {QStringLiteral("IDtBX"), QStringLiteral("NR_OPCX"), QStringLiteral("LANCAMENTO"), QStringLiteral("PSE"),
+     QStringLiteral("CUS"), QStringLiteral("DT_EM"), QStringLiteral("HR_EM"), QStringLiteral("SPS"),
+     QStringLiteral("IDtRS"), QStringLiteral("cRS"), QStringLiteral("cMZ"), QStringLiteral("nDepo"),
+     QStringLiteral("vTotBAIXA"), QStringLiteral("vTotACRE"), QStringLiteral("vTotDESC"), QStringLiteral("vTotPAGO"),
+     QStringLiteral("cMOPAGO"), QStringLiteral("CFMPAGO"), QStringLiteral("DT_PAGO"), QStringLiteral("Opfi")}};
 
 db::Parametros linhaBaixa(const DadosBaixa &d, const db::Sessao &s, const Momento &m)
 {
@@ -68,17 +122,42 @@ db::Parametros linhaBaixa(const DadosBaixa &d, const db::Sessao &s, const Moment
             v::taxa(d.CFMPAGO), v::data(d.DT_PAGO), v::codigo(d.Opfi)};
 }
 
-// A withdrawal or a deposit: type, species, amount, audit and status.
-const QString kInsercaoSaque = QStringLiteral(
-    "INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, HR_EM, SPS, SIT_REG)");
-const QString kInsercaoDeposito = QStringLiteral(
-    "INSERT INTO FIN_CONTA_MOVE_DEPO (IDtDEPO, IDeDEPO, vDEPO, CUS, DT_EM, HR_EM, SPS, SIT_REG)");
-const QString kLinhaDetalhe = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'E')");
+// A withdrawal or a deposit: amount, audit and status, then its type and species,
+// bound as a caller gives them, or written in the statement where the chain
+// settles with its own.
+TabelaDaCadeia tabelaDetalhe(bool saque, bool daCadeia)
+{
+    const QString d = saque ? QStringLiteral("SAQUE") : QStringLiteral("DEPO");
+    TabelaDaCadeia t{QStringLiteral("FIN_CONTA_MOVE_") + d,
+                     {QStringLiteral("v") + d, QStringLiteral("CUS"), QStringLiteral("DT_EM"), QStringLiteral("HR_EM"),
+                      QStringLiteral("SPS")}};
+    const QString tipo = QStringLiteral("IDt") + d, especie = QStringLiteral("IDe") + d;
+    if (!daCadeia) {
+        t.colunas << tipo << especie;
+        return t;
+    }
+    t.colunasFixas = tipo + QStringLiteral(", ") + especie + QStringLiteral(", ") + t.colunasFixas;
+    t.valoresFixos = QString::number(saque ? kTipoSaque : kTipoDeposito) + QStringLiteral(", ")
+        + QString::number(saque ? kEspecieSaque : kEspecieDeposito) + QStringLiteral(", ") + t.valoresFixos;
+    return t;
+}
+
+const TabelaDaCadeia kSaque = tabelaDetalhe(true, false), kDeposito = tabelaDetalhe(false, false);
+const TabelaDaCadeia kSaqueDaCadeia = tabelaDetalhe(true, true), kDepositoDaCadeia = tabelaDetalhe(false, true);
+
+db::Parametros linhaDetalhe(const std::optional<texto::Dinheiro> &valor, const Codigo &sps, const db::Sessao &s,
+                            const Momento &m)
+{
+    return {v::dinheiro(valor), v::usuario(s), m.data, m.hora, v::codigo(sps)};
+}
 
 db::Parametros linhaDetalhe(qint32 tipo, qint32 especie, const std::optional<texto::Dinheiro> &valor,
                             const Codigo &sps, const db::Sessao &s, const Momento &m)
 {
-    return {tipo, especie, v::dinheiro(valor), v::usuario(s), m.data, m.hora, v::codigo(sps)};
+    db::Parametros l = linhaDetalhe(valor, sps, s, m);
+    l.emplace_back(tipo);
+    l.emplace_back(especie);
+    return l;
 }
 
 // One settled-title row. A receivable keeps the invoice's own value as paid unless
@@ -99,13 +178,18 @@ struct DadosTituloBaixado {
     Codigo OPFIPago;
 };
 
-const QString kInsercaoDuplicataBaixada = QStringLiteral(
-    "INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vACRE, vDESC, vPAGO, cMOPAGO, CFMPAGO, "
-    "DT_PAGO, OPFI, CONTA, PSE, CUS, DT_EM, HR_EM, SIT_REG)");
-const QString kInsercaoFaturaBaixada = QStringLiteral(
-    "INSERT INTO fin_receita_fatura_baixa (NR_FATURA, nBAIXA, vBAIXA, vACRE, vDESC, vPAGO, cMOPAGO, CFMPAGO, DT_PAGO, "
-    "CONTA, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG)");
-const QString kLinhaTituloBaixado = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+const TabelaDaCadeia kDuplicataBaixada{
+    QStringLiteral("fin_despesa_duplicata_baixa"),
+    {QStringLiteral("NR_DUPLICATA"), QStringLiteral("nBAIXA"), QStringLiteral("vBAIXA"), QStringLiteral("vACRE"),
+     QStringLiteral("vDESC"), QStringLiteral("vPAGO"), QStringLiteral("cMOPAGO"), QStringLiteral("CFMPAGO"),
+     QStringLiteral("DT_PAGO"), QStringLiteral("OPFI"), QStringLiteral("CONTA"), QStringLiteral("PSE"),
+     QStringLiteral("CUS"), QStringLiteral("DT_EM"), QStringLiteral("HR_EM")}};
+const TabelaDaCadeia kFaturaBaixada{
+    QStringLiteral("fin_receita_fatura_baixa"),
+    {QStringLiteral("NR_FATURA"), QStringLiteral("nBAIXA"), QStringLiteral("vBAIXA"), QStringLiteral("vACRE"),
+     QStringLiteral("vDESC"), QStringLiteral("vPAGO"), QStringLiteral("cMOPAGO"), QStringLiteral("CFMPAGO"),
+     QStringLiteral("DT_PAGO"), QStringLiteral("CONTA"), QStringLiteral("OPFI"), QStringLiteral("PSE"),
+     QStringLiteral("CUS"), QStringLiteral("DT_EM"), QStringLiteral("HR_EM")}};
 
 db::Parametros linhaTituloBaixado(const DadosTituloBaixado &d, const TituloLido &t, const db::Sessao &s,
                                   const Momento &m)
@@ -122,10 +206,11 @@ db::Parametros linhaTituloBaixado(const DadosTituloBaixado &d, const TituloLido 
             v::texto(d.conta, kLarguraConta), v::codigo(OPFI), v::codigo(d.PSE), v::usuario(s), m.data, m.hora};
 }
 
-const QString kInsercaoMovimento =
-    QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, vDEPO, nDEPO, OPCTRAL, OPFI, "
-                   "DOCUMENTO, OBSERVACAO, SIT_REG)");
-const QString kLinhaMovimento = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+const TabelaDaCadeia kMovimento{
+    QStringLiteral("FIN_CONTA_MOVE"),
+    {QStringLiteral("cCTA"), QStringLiteral("DT_MOVE"), QStringLiteral("nBAIXA"), QStringLiteral("vSAQUE"),
+     QStringLiteral("nSAQUE"), QStringLiteral("vDEPO"), QStringLiteral("nDEPO"), QStringLiteral("OPCTRAL"),
+     QStringLiteral("OPFI"), QStringLiteral("DOCUMENTO"), QStringLiteral("OBSERVACAO")}};
 
 db::Parametros linhaMovimento(const DadosMovimento &d)
 {
@@ -138,10 +223,10 @@ db::Parametros linhaMovimento(const DadosMovimento &d)
             v::texto(d.observacao, kLarguraObservacao)};
 }
 
-const QString kInsercaoTituloDaBaixa = QStringLiteral(
-    "INSERT INTO fin_conta_opcx_baixa_ARQDADOS (nBAIXA, NR_DUPLICATA, NR_FATURA, NR_SAQUE, vBAIXA, vACRE, vDESC, "
-    "vPAGO, SIT_REG)");
-const QString kLinhaTituloDaBaixa = QStringLiteral("(?, ?, ?, ?, ?, NULL, NULL, ?, 'E')");
+const TabelaDaCadeia kTituloDaBaixa{
+    QStringLiteral("fin_conta_opcx_baixa_ARQDADOS"),
+    {QStringLiteral("nBAIXA"), QStringLiteral("NR_DUPLICATA"), QStringLiteral("NR_FATURA"), QStringLiteral("NR_SAQUE"),
+     QStringLiteral("vBAIXA"), QStringLiteral("vPAGO")}};
 
 db::Parametros linhaTituloDaBaixa(const TituloDaBaixa &t)
 {
@@ -154,28 +239,24 @@ db::Parametros linhaTituloDaBaixa(const TituloDaBaixa &t)
 
 qint32 GRAVAR_FIN_CONTA_OPCX(db::Conexao &c, const Codigo &cCTA, const db::Sessao &s, qint32 tipo, qint32 sps)
 {
-    c.executar(umaLinha(kInsercaoOperacao, kLinhaOperacao), linhaOperacao(cCTA, s, tipo, sps, Momento()));
-    return chaveNova(c);
+    return inserirUma(c, kOperacao, linhaOperacao(cCTA, s, tipo, sps, Momento()));
 }
 
 qint32 GRAVAR_FIN_CONTA_OPCX_BAIXA(db::Conexao &c, const DadosBaixa &d, const db::Sessao &s)
 {
-    c.executar(umaLinha(kInsercaoBaixa, kLinhaBaixa), linhaBaixa(d, s, Momento()));
-    return chaveNova(c);
+    return inserirUma(c, kBaixa, linhaBaixa(d, s, Momento()));
 }
 
 qint32 GRAVAR_FIN_CONTA_MOVE_SAQUE(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
                                    const db::Sessao &s, qint32 tipo, qint32 especie)
 {
-    c.executar(umaLinha(kInsercaoSaque, kLinhaDetalhe), linhaDetalhe(tipo, especie, valor, sps, s, Momento()));
-    return chaveNova(c);
+    return inserirUma(c, kSaque, linhaDetalhe(tipo, especie, valor, sps, s, Momento()));
 }
 
 qint32 GRAVAR_FIN_CONTA_MOVE_DEPOSITO(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
                                       const db::Sessao &s, qint32 tipo, qint32 especie)
 {
-    c.executar(umaLinha(kInsercaoDeposito, kLinhaDetalhe), linhaDetalhe(tipo, especie, valor, sps, s, Momento()));
-    return chaveNova(c);
+    return inserirUma(c, kDeposito, linhaDetalhe(tipo, especie, valor, sps, s, Momento()));
 }
 
 namespace {
@@ -248,8 +329,7 @@ std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero)
 
 qint32 GRAVAR_FIN_CONTA_MOVE(db::Conexao &c, const DadosMovimento &d)
 {
-    c.executar(umaLinha(kInsercaoMovimento, kLinhaMovimento), linhaMovimento(d));
-    return chaveNova(c);
+    return inserirUma(c, kMovimento, linhaMovimento(d));
 }
 
 ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao &s)
@@ -262,8 +342,8 @@ namespace {
 // The rows of the requests that `incluir` picks, in one statement; each row's
 // key goes to its request through `chave`.
 template <typename Incluir, typename Linha, typename Chave>
-void inserirDosPedidos(db::Conexao &c, const std::vector<PedidoBaixa> &pedidos, const QString &insercao,
-                       const QString &linha, Incluir incluir, Linha valores, Chave chave)
+void inserirDosPedidos(db::Conexao &c, const std::vector<PedidoBaixa> &pedidos, const TabelaDaCadeia &tabela,
+                       Incluir incluir, Linha valores, Chave chave)
 {
     std::vector<size_t> quais;
     std::vector<db::Parametros> linhas;
@@ -273,7 +353,7 @@ void inserirDosPedidos(db::Conexao &c, const std::vector<PedidoBaixa> &pedidos, 
         quais.push_back(i);
         linhas.push_back(valores(i));
     }
-    const std::vector<qint64> chaves = c.inserirLinhas(insercao, linha, linhas);
+    const std::vector<qint64> chaves = inserirNaCadeia(c, tabela, std::move(linhas));
     for (size_t j = 0; j < quais.size(); ++j)
         chave(quais[j], static_cast<qint32>(chaves[j]));
 }
@@ -306,9 +386,9 @@ private:
     bool pagar(size_t i) const { return pedidos_[i].lado == Lado::Pagar; }
 
     template <typename Incluir, typename Linha, typename Chave>
-    void inserir(const QString &insercao, const QString &linha, Incluir incluir, Linha valores, Chave chave)
+    void inserir(const TabelaDaCadeia &tabela, Incluir incluir, Linha valores, Chave chave)
     {
-        inserirDosPedidos(c_, pedidos_, insercao, linha, incluir, valores, chave);
+        inserirDosPedidos(c_, pedidos_, tabela, incluir, valores, chave);
     }
 
     // A title the engine has just written comes with the request; any other is read under lock.
@@ -346,28 +426,29 @@ private:
     void GRAVAR_FIN_CONTA_OPCX()
     {
         inserir(
-            kInsercaoOperacao, kLinhaOperacao, [&](size_t i) { return !pedidos_[i].NR_OPCX; },
+            kOperacao, [&](size_t i) { return !pedidos_[i].NR_OPCX; },
             [&](size_t i) { return linhaOperacao(pedidos_[i].cCTA, s_, kTipoOperacaoBaixa, kStatusOperacao, m_); },
             [&](size_t i, qint32 chave) { k_[i].NR_OPCX = chave; });
     }
 
-    void detalhes(const QString &insercao, bool saque, qint32 tipo, qint32 especie)
+    // Of the chain's own type and species, which its tables write in the statement.
+    void detalhes(const TabelaDaCadeia &tabela, bool saque)
     {
         inserir(
-            insercao, kLinhaDetalhe, [&](size_t i) { return pagar(i) == saque; },
+            tabela, [&](size_t i) { return pagar(i) == saque; },
             [&](size_t i) {
                 const PedidoBaixa &p = pedidos_[i];
-                return linhaDetalhe(tipo, especie, p.valor, p.SPSDetalhe ? p.SPSDetalhe : p.SPS, s_, m_);
+                return linhaDetalhe(p.valor, p.SPSDetalhe ? p.SPSDetalhe : p.SPS, s_, m_);
             },
             [&](size_t i, qint32 chave) { k_[i].nDepositoSaque = chave; });
     }
-    void GRAVAR_FIN_CONTA_MOVE_SAQUE() { detalhes(kInsercaoSaque, true, kTipoSaque, kEspecieSaque); }
-    void GRAVAR_FIN_CONTA_MOVE_DEPOSITO() { detalhes(kInsercaoDeposito, false, kTipoDeposito, kEspecieDeposito); }
+    void GRAVAR_FIN_CONTA_MOVE_SAQUE() { detalhes(kSaqueDaCadeia, true); }
+    void GRAVAR_FIN_CONTA_MOVE_DEPOSITO() { detalhes(kDepositoDaCadeia, false); }
 
     void GRAVAR_FIN_CONTA_OPCX_BAIXA()
     {
         inserir(
-            kInsercaoBaixa, kLinhaBaixa, [](size_t) { return true; },
+            kBaixa, [](size_t) { return true; },
             [&](size_t i) {
                 const PedidoBaixa &p = pedidos_[i];
                 DadosBaixa b;
@@ -391,10 +472,10 @@ private:
             [&](size_t i, qint32 chave) { k_[i].nBAIXA = chave; });
     }
 
-    void titulosBaixados(const QString &insercao, bool doLadoPagar)
+    void titulosBaixados(const TabelaDaCadeia &tabela, bool doLadoPagar)
     {
         inserir(
-            insercao, kLinhaTituloBaixado, [&](size_t i) { return pagar(i) == doLadoPagar; },
+            tabela, [&](size_t i) { return pagar(i) == doLadoPagar; },
             [&](size_t i) {
                 const PedidoBaixa &p = pedidos_[i];
                 DadosTituloBaixado t;
@@ -415,13 +496,13 @@ private:
             },
             [](size_t, qint32) {});
     }
-    void GRAVAR_FIN_DESPESA_DUPLICATA_BAIXA() { titulosBaixados(kInsercaoDuplicataBaixada, true); }
-    void GRAVAR_FIN_RECEITA_FATURA_BAIXA() { titulosBaixados(kInsercaoFaturaBaixada, false); }
+    void GRAVAR_FIN_DESPESA_DUPLICATA_BAIXA() { titulosBaixados(kDuplicataBaixada, true); }
+    void GRAVAR_FIN_RECEITA_FATURA_BAIXA() { titulosBaixados(kFaturaBaixada, false); }
 
     void GRAVAR_FIN_CONTA_MOVE()
     {
         inserir(
-            kInsercaoMovimento, kLinhaMovimento, [](size_t) { return true; },
+            kMovimento, [](size_t) { return true; },
             [&](size_t i) {
                 const PedidoBaixa &p = pedidos_[i];
                 DadosMovimento m;
@@ -443,7 +524,7 @@ private:
     void gravarTitulosDasBaixasDeCaixa()
     {
         inserir(
-            kInsercaoTituloDaBaixa, kLinhaTituloDaBaixa, [&](size_t i) { return pedidos_[i].baixaDeCaixa; },
+            kTituloDaBaixa, [&](size_t i) { return pedidos_[i].baixaDeCaixa; },
             [&](size_t i) {
                 const PedidoBaixa &p = pedidos_[i];
                 return linhaTituloDaBaixa(
