@@ -138,6 +138,11 @@ private Q_SLOTS:
         QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
         QCOMPARE(v->textoPSE(), u"879"_s);
         QCOMPARE(v->textoPRC(), u"93010"_s);
+        // At the screen's top left corner, 12000 x 9000 twips, wider only where its
+        // boxes need the room to show their texts whole.
+        QCOMPARE(teste::naTela(v).topLeft(), QPoint(0, 0));
+        QCOMPARE(v->height(), 600);
+        QVERIFY(v->width() >= 800);
         // Opened on "Nota Fiscal" with "NFe" inside it.
         QCOMPARE(v->TABGERAL->currentIndex(), 0);
         QCOMPARE(v->TABDADOS->currentIndex(), 0);
