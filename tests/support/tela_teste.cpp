@@ -8,6 +8,11 @@
 #include <QAbstractScrollArea>
 #include <QStringList>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QCoreApplication>
@@ -16,6 +21,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -105,6 +111,105 @@ QString botaoForaDeVista(QWidget *tela)
             .arg(tela->height());
     }
     return QString();
+}
+
+namespace {
+
+void assentar()
+{
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// The room a label gives its text: its contents less the margin, and the indent
+// a framed label draws its text with.
+QString cortada(const QLabel *l)
+{
+    const QString texto = l->text();
+    const QFontMetrics fm(l->font());
+    const int recuo = l->indent() >= 0 ? l->indent() : (l->frameWidth() > 0 ? fm.horizontalAdvance(u'x') / 2 : 0);
+    const QRect area = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+    const int largura = area.width() - recuo;
+    QSize precisa(fm.horizontalAdvance(texto), fm.height());
+    if (l->wordWrap())
+        precisa = fm.boundingRect(QRect(0, 0, std::max(largura, 1), 1 << 20), Qt::TextWordWrap, texto).size();
+    if (precisa.width() <= largura && precisa.height() <= area.height())
+        return QString();
+    return QStringLiteral("%1: %2 (%3x%4 > %5x%6)")
+        .arg(l->objectName(), texto)
+        .arg(precisa.width())
+        .arg(precisa.height())
+        .arg(largura)
+        .arg(area.height());
+}
+
+QString cortada(const QComboBox *c)
+{
+    const QLineEdit *e = c->lineEdit();
+    const QString texto = e->text();
+    const QFontMetrics fm(e->font());
+    const int quadro = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+    const QMargins m = e->textMargins();
+    // QLineEdit keeps two pixels of its own on each side.
+    const int largura = e->width() - 2 * quadro - m.left() - m.right() - 4;
+    const int precisa = fm.horizontalAdvance(texto);
+    if (precisa <= largura)
+        return QString();
+    return QStringLiteral("%1: %2 (%3 > %4)").arg(c->objectName(), texto).arg(precisa).arg(largura);
+}
+
+// The nearest tab set a widget stands in, below the screen.
+const QTabWidget *conjuntoDe(const QWidget *w, const QWidget *tela)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != tela; p = p->parentWidget())
+        if (const auto *t = qobject_cast<const QTabWidget *>(p))
+            return t;
+    return nullptr;
+}
+
+void medir(QWidget *tela, QStringList &cortes)
+{
+    for (const QLabel *l : tela->findChildren<QLabel *>())
+        if (l->isVisibleTo(tela) && l->frameShape() != QFrame::NoFrame && !l->text().isEmpty())
+            if (const QString c = cortada(l); !c.isEmpty() && !cortes.contains(c))
+                cortes << c;
+    for (const QComboBox *c : tela->findChildren<QComboBox *>())
+        if (c->isVisibleTo(tela) && c->lineEdit() && !c->lineEdit()->text().isEmpty())
+            if (const QString t = cortada(c); !t.isEmpty() && !cortes.contains(t))
+                cortes << t;
+}
+
+void percorrer(QWidget *tela, QTabWidget *conjunto, QStringList &cortes)
+{
+    if (!conjunto->isVisibleTo(tela))
+        return;
+    const int antes = conjunto->currentIndex();
+    for (int i = 0; i < conjunto->count(); ++i) {
+        if (!conjunto->isTabVisible(i))
+            continue;
+        conjunto->setCurrentIndex(i);
+        assentar();
+        medir(tela, cortes);
+        for (QTabWidget *dentro : conjunto->widget(i)->findChildren<QTabWidget *>())
+            if (conjuntoDe(dentro, tela) == conjunto)
+                percorrer(tela, dentro, cortes);
+    }
+    conjunto->setCurrentIndex(antes);
+    assentar();
+}
+
+} // namespace
+
+QStringList caixasCortadas(QWidget *tela)
+{
+    QStringList cortes;
+    assentar();
+    medir(tela, cortes);
+    for (QTabWidget *t : tela->findChildren<QTabWidget *>())
+        if (!conjuntoDe(t, tela))
+            percorrer(tela, t, cortes);
+    return cortes;
 }
 
 int alinhamentoExibido(const ui::Grade &grade, int linha, int coluna)

@@ -61,6 +61,13 @@ QList<QAbstractButton *> botoesDaTela(QWidget *tela);
 // where it stands ("" when all are).
 QString botaoForaDeVista(QWidget *tela);
 
+// The value boxes of a screen that show less than their whole text: the labels
+// drawn in a frame and the edit part of the combos, each told as "name: text
+// (width of the text > width of the box)". Every tab shown of every tab set is
+// made current in turn and its page laid out, so the boxes on every page are
+// measured as the user sees them. Empty when every box shows its text whole.
+QStringList caixasCortadas(QWidget *tela);
+
 // The first column of the first row a statement reads on a connection of the
 // installation's settings ("ARVENTIS" unless named); "NULL" when it reads no
 // row or a NULL.

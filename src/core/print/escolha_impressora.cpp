@@ -76,7 +76,9 @@ void imprimirEmPdf(const QString &nomePdf, const Documento &documento)
         QDir(QDir::tempPath())
             .filePath(nomePdf + u'_' + db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".pdf"));
     Saida::atual().imprimir(documento, arquivo);
-    ui::AbridorArquivo::atual().abrir(arquivo);
+    // The user is told where the document went, also when no program opens it.
+    ui::abrirEAvisar(arquivo, QStringLiteral("NÃO HÁ IMPRESSORA NESTA ESTAÇÃO: O DOCUMENTO FOI GRAVADO EM "),
+                     QStringLiteral(", MAS NÃO HÁ PROGRAMA PARA ABRI-LO"));
 }
 
 } // namespace

@@ -47,7 +47,8 @@ public:
 // "Printer, else PDF": the workstation's report printer (OBTER_IMPRESSORA "RELATORIO")
 // made current and the document printed once on the current printer; on a workstation
 // with no printer at all, into "<nomePdf>_<date>_<time>.pdf" in the temporary folder,
-// which is then opened for the user.
+// which is then opened for the user, who is told the file's path (and that no
+// program opened it, when none did).
 void imprimirDocumento(qint32 cCUARV, const QString &nomePdf, const Documento &documento);
 
 // The document printed once on the run's current printer, as it stands (no choice, no

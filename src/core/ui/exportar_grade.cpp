@@ -6,6 +6,9 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QHeaderView>
 #include <QTemporaryFile>
 #include <QStringList>
@@ -21,9 +24,48 @@ namespace {
 // grid's headings; grid row r stands on the sheet's row kLinhaCabecalho + r.
 constexpr int kLinhaCabecalho = 3;
 
+// How long the desktop's opener is given to say whether it found a program.
+constexpr int kEsperaAbridorMs = 3000;
+
 class AbridorDaAreaDeTrabalho final : public AbridorArquivo {
 public:
-    bool abrir(const QString &caminho) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)); }
+    bool abrir(const QString &caminho) override
+    {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        // The desktop's opener is xdg-open, and QDesktopServices answers once it
+        // has started it, program found or not: its exit code tells.
+        return abrirComXdg(caminho);
+#else
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+#endif
+    }
+
+private:
+    static bool abrirComXdg(const QString &caminho)
+    {
+        const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (xdg.isEmpty())
+            return false;
+        auto *p = new QProcess;
+        p->setProgram(xdg);
+        p->setArguments({caminho});
+        p->setStandardOutputFile(QProcess::nullDevice());
+        p->setStandardErrorFile(QProcess::nullDevice());
+        p->start();
+        if (!p->waitForStarted(kEsperaAbridorMs)) {
+            delete p;
+            return false;
+        }
+        if (p->waitForFinished(kEsperaAbridorMs)) {
+            const bool aberto = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+            delete p;
+            return aberto;
+        }
+        // Still running: without a desktop it runs the program it found in its own
+        // place. It is left to end with that program, never stopped with ours.
+        QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+        return true;
+    }
 };
 
 AbridorArquivo *&instalado()
@@ -197,10 +239,17 @@ QString EXPORTAR_GRID_EXCEL(const Grade &grade, const QString &titulo, const QSt
     }
     if (!cortadas.isEmpty())
         MSG(avisoDeCortadas(cortadas));
-    if (!AbridorArquivo::atual().abrir(caminho))
-        MSG(QStringLiteral("A PLANILHA FOI GRAVADA EM ") + QDir::toNativeSeparators(caminho)
-            + QStringLiteral(", MAS NÃO HÁ PROGRAMA PARA ABRI-LA"));
+    abrirEAvisar(caminho, QStringLiteral("A PLANILHA FOI GRAVADA EM "),
+                 QStringLiteral(", MAS NÃO HÁ PROGRAMA PARA ABRI-LA"));
     return caminho;
+}
+
+bool abrirEAvisar(const QString &caminho, const QString &gravadoEm, const QString &semPrograma, QWidget *pai)
+{
+    const bool aberto = AbridorArquivo::atual().abrir(caminho);
+    const QString onde = gravadoEm + QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath());
+    MSG(aberto ? onde : onde + semPrograma, QString(), pai);
+    return aberto;
 }
 
 } // namespace arv::ui

@@ -5,20 +5,31 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace arv::ui {
 
 class Grade;
 
-// Opens a finished workbook for the user. The default hands it to the desktop's
-// application for .xlsx files; tests install a recorder.
+// Opens a finished file (a workbook, a PDF) for the user. The default hands it to
+// the desktop's application for its kind; tests install a recorder.
 class AbridorArquivo {
 public:
     virtual ~AbridorArquivo() = default;
+    // True only when a program took the file: one that could not be found, or
+    // that failed, is no opening.
     virtual bool abrir(const QString &caminho) = 0;
 
     static AbridorArquivo &atual();
     static void instalar(AbridorArquivo *abridor); // nullptr restores the default
 };
+
+// A file written for the user, opened and told: the message names its full path
+// ("<gravadoEm><path>"), whether or not a program then opened it, and adds
+// semPrograma when none did, so that the user finds the file either way. True
+// when a program opened it.
+bool abrirEAvisar(const QString &caminho, const QString &gravadoEm, const QString &semPrograma,
+                  QWidget *pai = nullptr);
 
 // A worksheet cell holds at most this many characters.
 inline constexpr int kMaisCaracteresCelula = 32767;
@@ -41,9 +52,9 @@ QString gravarGradeXlsx(const Grade &grade, const QString &titulo, const QString
                         const QString &caminho, QList<CelulaCortada> *cortadas = nullptr);
 
 // The Excel button of the lists: exports into a new workbook in the temporary
-// folder and opens it. A grid with nothing but headings exports nothing. A
-// failure is told to the user, and so are the cells cut to fit. Returns the
-// workbook's path, empty when none.
+// folder and opens it, telling the user its path (abrirEAvisar). A grid with
+// nothing but headings exports nothing. A failure is told to the user, and so are
+// the cells cut to fit. Returns the workbook's path, empty when none.
 QString EXPORTAR_GRID_EXCEL(const Grade &grade, const QString &titulo, const QString &legenda = QString());
 
 } // namespace arv::ui

@@ -3,6 +3,8 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/quadro_busca.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -48,6 +50,23 @@ QObject *selecaoAoPassar()
     return filtro;
 }
 
+// A label whose width is a floor: the layout never takes part of its text away,
+// as it does from a label whose minimum width was set.
+class RotuloInteiro final : public QLabel {
+public:
+    RotuloInteiro(QWidget *pai, int piso) : QLabel(pai), piso_(piso) {}
+    QSize minimumSizeHint() const override { return comPiso(QLabel::minimumSizeHint()); }
+    QSize sizeHint() const override { return comPiso(QLabel::sizeHint()); }
+
+private:
+    QSize comPiso(QSize s) const
+    {
+        s.setWidth(std::max(s.width(), piso_));
+        return s;
+    }
+    int piso_;
+};
+
 void aplicar(QLabel *l, const Rotulo &r)
 {
     switch (r.moldura) {
@@ -61,7 +80,7 @@ void aplicar(QLabel *l, const Rotulo &r)
         l->setFrameShadow(QFrame::Sunken);
         break;
     }
-    if (r.largura > 0)
+    if (r.largura > 0 && !r.inteiro)
         l->setMinimumWidth(r.largura);
     if (r.alinhamento)
         l->setAlignment(r.alinhamento);
@@ -96,7 +115,7 @@ QLabel *legenda(QWidget *pai, const QString &texto, const char *nome, const Rotu
 
 QLabel *rotulo(QWidget *pai, const char *nome, const Rotulo &r)
 {
-    auto *l = nomeado(new QLabel(pai), nome);
+    QLabel *l = nomeado(r.inteiro ? new RotuloInteiro(pai, r.largura) : new QLabel(pai), nome);
     aplicar(l, r);
     return l;
 }

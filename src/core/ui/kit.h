@@ -56,6 +56,7 @@ struct Rotulo {
     bool mao = false;                // a hand over it: the caption is clicked
     bool quebra = false;             // long texts wrap
     int altura = 0;                  // minimum height in pixels; 0 for none
+    bool inteiro = false;            // never narrower than its whole text: largura only a floor
 };
 
 // A value label as the newer screens draw it: a panel the user can copy from.

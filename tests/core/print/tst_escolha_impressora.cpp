@@ -9,6 +9,9 @@
 
 #include "teste_main.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <memory>
 #include <vector>
 
@@ -60,10 +63,18 @@ public:
     bool abrir(const QString &caminho) override
     {
         abertos.append(caminho);
-        return true;
+        return consegue;
     }
     QStringList abertos;
+    bool consegue = true;
 };
+
+// What the user is told of a document that went to a PDF.
+QString gravadoEm(const QString &arquivo)
+{
+    return QStringLiteral("NÃO HÁ IMPRESSORA NESTA ESTAÇÃO: O DOCUMENTO FOI GRAVADO EM ")
+           + QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath());
+}
 
 // A two-page listing: 39 rows against 38 on page 1.
 void documento(EscritorPagina &e)
@@ -141,6 +152,7 @@ private Q_SLOTS:
         dialogo_.abertoEm.clear();
         dialogo_.resposta.reset();
         abridor_.abertos.clear();
+        abridor_.consegue = true;
         teste::Servicos::atual().limpar();
         esquecerImpressoraAtual();
     }
@@ -203,8 +215,10 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(abridor_.abertos.size(), instaladas.isEmpty() ? 1 : 0);
-        // The choice says nothing: a cancel is silent, and a print's message is its screen's.
-        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        // The choice says nothing: a cancel is silent, and a print's message is its
+        // screen's; a PDF tells where it went.
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 instaladas.isEmpty() ? QStringList{gravadoEm(abridor_.abertos.front())} : QStringList());
     }
 
     // Without a dialog: once on the workstation's report printer, else one PDF.
@@ -233,7 +247,41 @@ private Q_SLOTS:
         QCOMPARE(saida_.impressos[0].impressora, impressora);
         QCOMPARE(paginasDosRodapes(*saida_.impressos[0].escritor), (QList<int>{1, 2}));
         QCOMPARE(abridor_.abertos, arquivo.isEmpty() ? QStringList() : QStringList{arquivo});
-        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 arquivo.isEmpty() ? QStringList() : QStringList{gravadoEm(arquivo)});
+    }
+
+    // A print that goes to a PDF tells the file's full path, whether or not a
+    // program then opens it; an opener that found no program is told too. Every
+    // way of printing takes the same road.
+    void pdfAvisado_data()
+    {
+        QTest::addColumn<int>("modo"); // 0 workstation's printer, 1 current, 2 with copies
+        QTest::addColumn<bool>("consegue");
+        QTest::addColumn<QString>("final");
+        const QString semPrograma = QStringLiteral(", MAS NÃO HÁ PROGRAMA PARA ABRI-LO");
+        for (int modo : {0, 1, 2}) {
+            QTest::addRow("way %d, opened", modo) << modo << true << QString();
+            QTest::addRow("way %d, no program", modo) << modo << false << semPrograma;
+        }
+    }
+    void pdfAvisado()
+    {
+        QFETCH(int, modo);
+        QFETCH(bool, consegue);
+        QFETCH(QString, final);
+        lista_.nomes_.clear();
+        abridor_.consegue = consegue;
+        if (modo == 0)
+            imprimirDocumento(12, QStringLiteral("EXTRATO"), documento);
+        else if (modo == 1)
+            imprimirNaAtual(QStringLiteral("EXTRATO"), documento);
+        else
+            QVERIFY(imprimirComCopias(12, QStringLiteral("EXTRATO"), documento, nullptr));
+        const QString arquivo = QDir(QDir::tempPath()).filePath(QStringLiteral("EXTRATO_20240305_140709.pdf"));
+        QCOMPARE(abridor_.abertos, QStringList{arquivo});
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{gravadoEm(arquivo) + final});
+        QVERIFY(QFileInfo(arquivo).isAbsolute());
     }
 };
 

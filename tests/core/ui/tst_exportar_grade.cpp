@@ -45,6 +45,12 @@ void montar(Grade &g)
                         QString(QChar(0xFC)) + QStringLiteral(" ok")}});
 }
 
+// What the user is told of a workbook written and opened.
+QString gravada(const QString &caminho)
+{
+    return QStringLiteral("A PLANILHA FOI GRAVADA EM ") + QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath());
+}
+
 } // namespace
 
 class tst_ExportarGrade : public QObject {
@@ -76,7 +82,8 @@ private Q_SLOTS:
             EXPORTAR_GRID_EXCEL(g, QStringLiteral("RELATORIO FINANCEIRO"), QStringLiteral("LEGENDA: S = SIM"));
         QVERIFY(!caminho.isEmpty());
         QCOMPARE(abridor_.abertos, QStringList{caminho});
-        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        // The user is told where the workbook went, also when it opened.
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{gravada(caminho)});
 
         QString erro;
         const auto p = LeitorXlsx::ler(caminho, &erro);
@@ -177,9 +184,10 @@ private Q_SLOTS:
         const QString onde = lido == texto ? QStringLiteral("LINHA 4, COLUNA FATURA")
                                            : QStringLiteral("LINHA 4, COLUNA FATURA; LINHA 5, COLUNA VALOR");
         QCOMPARE(teste::Servicos::atual().mensagens.textos(),
-                 QStringList{QStringLiteral("O TEXTO DESTAS CÉLULAS PASSAVA DE 32.767 CARACTERES, O QUE UMA CÉLULA "
-                                            "DO EXCEL COMPORTA, E FOI CORTADO NA PLANILHA: ")
-                             + onde});
+                 (QStringList{QStringLiteral("O TEXTO DESTAS CÉLULAS PASSAVA DE 32.767 CARACTERES, O QUE UMA CÉLULA "
+                                             "DO EXCEL COMPORTA, E FOI CORTADO NA PLANILHA: ")
+                                  + onde,
+                              gravada(caminho)}));
         QString erro;
         const auto p = LeitorXlsx::ler(caminho, &erro);
         QVERIFY2(p, qPrintable(erro));
@@ -197,14 +205,16 @@ private Q_SLOTS:
         g.definirTexto(0, 0, QStringLiteral("OBS"));
         for (int r = 1; r <= 12; ++r)
             g.adicionarLinhas({{QString(kMaisCaracteresCelula + 1, u'X')}});
-        QVERIFY(!EXPORTAR_GRID_EXCEL(g, QStringLiteral("T")).isEmpty());
+        const QString caminho = EXPORTAR_GRID_EXCEL(g, QStringLiteral("T"));
+        QVERIFY(!caminho.isEmpty());
         QStringList onde;
         for (int r = 1; r <= 10; ++r)
             onde.append(QStringLiteral("LINHA %1, COLUNA OBS").arg(r + 3));
         QCOMPARE(teste::Servicos::atual().mensagens.textos(),
-                 QStringList{QStringLiteral("O TEXTO DESTAS CÉLULAS PASSAVA DE 32.767 CARACTERES, O QUE UMA CÉLULA "
-                                            "DO EXCEL COMPORTA, E FOI CORTADO NA PLANILHA: ")
-                             + onde.join(QStringLiteral("; ")) + QStringLiteral(" E MAIS 2")});
+                 (QStringList{QStringLiteral("O TEXTO DESTAS CÉLULAS PASSAVA DE 32.767 CARACTERES, O QUE UMA CÉLULA "
+                                             "DO EXCEL COMPORTA, E FOI CORTADO NA PLANILHA: ")
+                                  + onde.join(QStringLiteral("; ")) + QStringLiteral(" E MAIS 2"),
+                              gravada(caminho)}));
     }
 
     // What the grid shows comes back from the workbook as it was: control
@@ -240,16 +250,69 @@ private Q_SLOTS:
         QCOMPARE(p->texto(6, 1), texto);
     }
 
-    void semProgramaParaAbrirAvisa()
+    // The workbook's full path is told whether or not a program opened it; one
+    // that found no program says so.
+    void caminhoAvisado_data()
     {
+        QTest::addColumn<bool>("consegue");
+        QTest::addColumn<QString>("final");
+        QTest::newRow("opened") << true << QString();
+        QTest::newRow("no program") << false << QStringLiteral(", MAS NÃO HÁ PROGRAMA PARA ABRI-LA");
+    }
+    void caminhoAvisado()
+    {
+        QFETCH(bool, consegue);
+        QFETCH(QString, final);
         Grade g;
         montar(g);
-        abridor_.consegue = false;
+        abridor_.consegue = consegue;
         const QString caminho = EXPORTAR_GRID_EXCEL(g, QStringLiteral("T"));
         QVERIFY(QFile::exists(caminho));
-        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
-                 QStringList{QStringLiteral("A PLANILHA FOI GRAVADA EM ") + QDir::toNativeSeparators(caminho)
-                             + QStringLiteral(", MAS NÃO HÁ PROGRAMA PARA ABRI-LA")});
+        QVERIFY(QFileInfo(caminho).isAbsolute());
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{gravada(caminho) + final});
+    }
+
+    // The desktop's opener answers for the program the desktop found: xdg-open's
+    // exit code, not its start, says whether a program took the file; no xdg-open
+    // at all is no opening; one still running when it is no longer waited for
+    // runs the program it found.
+    void abridorDaAreaDeTrabalho_data()
+    {
+        QTest::addColumn<QString>("roteiro"); // empty: no xdg-open on the PATH
+        QTest::addColumn<bool>("aberto");
+        QTest::newRow("program found") << QStringLiteral("exit 0") << true;
+        QTest::newRow("no program for the kind") << QStringLiteral("exit 3") << false;
+        QTest::newRow("the program failed") << QStringLiteral("exit 4") << false;
+        QTest::newRow("no xdg-open") << QString() << false;
+        QTest::newRow("runs the program itself") << QStringLiteral("exec sleep 5") << true;
+    }
+    void abridorDaAreaDeTrabalho()
+    {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+        QSKIP("xdg-open is the opener of the Unix desktops only");
+#endif
+        QFETCH(QString, roteiro);
+        QFETCH(bool, aberto);
+        QTemporaryDir bin;
+        if (!roteiro.isEmpty()) {
+            QFile f(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n" + roteiro.toUtf8() + "\n");
+            f.close();
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        // The shell and sleep stay found; xdg-open only in the test's folder.
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":/bin:/usr/bin");
+        const bool sistema = QFileInfo::exists(QStringLiteral("/usr/bin/xdg-open"))
+                             || QFileInfo::exists(QStringLiteral("/bin/xdg-open"));
+        AbridorArquivo::instalar(nullptr);
+        const bool r = AbridorArquivo::atual().abrir(bin.filePath(QStringLiteral("planilha.xlsx")));
+        AbridorArquivo::instalar(&abridor_);
+        qputenv("PATH", path);
+        if (roteiro.isEmpty() && sistema)
+            QSKIP("this machine has an xdg-open of its own");
+        QCOMPARE(r, aberto);
     }
 
     // The program writes into the temporary folder; under test that folder is the

@@ -7,6 +7,7 @@
 #include "finance/ledger/tipos_razao.h"
 
 #include "fixture_razao.h"
+#include "comandos_teste.h"
 #include "teste_main.h"
 
 using namespace arv;
@@ -215,6 +216,24 @@ private Q_SLOTS:
         QVERIFY(semCep);
         QVERIFY(!semCep->endereco);
         QCOMPARE(lido(semCep->campo(u"NOME_CCE")), QStringLiteral("ANDAR"));
+    }
+
+    // The record and its address chain come in one statement.
+    void umaLeitura_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("supplier") << 4 << 8130;
+        QTest::newRow("company") << 10 << 8101;
+        QTest::newRow("employee") << 3 << 8120;
+    }
+    void umaLeitura()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, codigo);
+        std::optional<FichaRazao> f;
+        QCOMPARE(teste::comandosEm(QStringLiteral("ARVENTIS"), [&] { f = lerFichaRazao(tipo, codigo); }), 1);
+        QVERIFY(f && f->endereco);
     }
 
     // A client's own delivery address with its chain; a sub-client's is not read, nor

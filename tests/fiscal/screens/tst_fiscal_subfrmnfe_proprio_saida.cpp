@@ -3,6 +3,7 @@
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 
 #include "core/ui/ajuda.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
 #include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_produtos.h"
 #include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_transporte.h"
@@ -51,7 +52,7 @@ DELETE FROM fiscal_arqlf_referencia WHERE NR_FISCAL = 8183;
 UPDATE fiscal_arqlf_nfe_proprio SET CUS = 1, DT_EM = '2026-11-20', HR_EM = '10:15:00', CF_LNF = 1,
   DT_LNF = '2026-11-20', HR_LNF = NULL, CF_RNF = 1, DT_RNF = NULL, HR_RNF = NULL WHERE NR_FISCAL = 8180;
 UPDATE fatlog_faturamento_relfat SET NR_FAT = 8180 WHERE nFat = 8180;
-UPDATE fin_receita SET fOPFI = 30 WHERE NR_RECEITA = 8180;
+UPDATE fin_receita SET fOPFI = 30, vDESC = 0, vTroco = NULL, vPag = NULL, CFMO = 1 WHERE NR_RECEITA = 8180;
 UPDATE DEREC_RMX SET IDtRMX = 1 WHERE RMX = 8180;
 UPDATE FISCAL_ARQLF_TRANSP SET MODfrete = 0 WHERE IDTransp = 8180;
 UPDATE fiscal_arqlf_transp_ctrls SET IDtCTRLS = 3 WHERE IDtranspCtrls = 8180;
@@ -137,6 +138,11 @@ private Q_SLOTS:
         QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
         QCOMPARE(v->textoPSE(), u"879"_s);
         QCOMPARE(v->textoPRC(), u"93010"_s);
+        // At the screen's top left corner, 12000 x 9000 twips, wider only where its
+        // boxes need the room to show their texts whole.
+        QCOMPARE(teste::naTela(v).topLeft(), QPoint(0, 0));
+        QCOMPARE(v->height(), 600);
+        QVERIFY(v->width() >= 800);
         // Opened on "Nota Fiscal" with "NFe" inside it.
         QCOMPARE(v->TABGERAL->currentIndex(), 0);
         QCOMPARE(v->TABDADOS->currentIndex(), 0);
@@ -227,9 +233,9 @@ private Q_SLOTS:
         r("LBLCFMO", u"1,0000"_s);
         r("LBLvTotValor", u"4.850,00"_s);
         r("LBLvOrig", u"4.850,00"_s);
-        // A null discount, payment or change: the one Brazilian form.
+        // A zero discount; a null change shows the old screen's text, with its point; a null payment nothing.
         r("LBLvDesc", u"0,00"_s);
-        r("LBLvTroco", u"0,00"_s);
+        r("LBLvTroco", u"0.00"_s);
         r("LBLvPag", QString());
         r("LBLvLiq", u"4.850,00"_s);
         r("LBLTIPO_OPFI", u"PARCELADO"_s);
@@ -305,6 +311,35 @@ private Q_SLOTS:
         QFETCH(QString, esperado);
         // The names are the test's own, never a typed value.
         executar(u"UPDATE FISCAL_ARQLF SET "_s + coluna + u" = "_s + codigo + u" WHERE NR_FISCAL = 8180"_s);
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QCOMPARE(v->legendaDe(rotulo), esperado);
+        fechar(v);
+    }
+
+    // The receivable's values by what it holds: a null discount or change shows
+    // "0.00", with its point; a null payment or rate nothing.
+    void valoresDaReceita_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("rotulo");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("zero discount") << QString() << u"LBLvDesc"_s << u"0,00"_s;
+        QTest::newRow("no discount") << u"vDESC = NULL"_s << u"LBLvDesc"_s << u"0.00"_s;
+        QTest::newRow("discount") << u"vDESC = 12.5"_s << u"LBLvDesc"_s << u"12,50"_s;
+        QTest::newRow("no change") << QString() << u"LBLvTroco"_s << u"0.00"_s;
+        QTest::newRow("change") << u"vTroco = 1234.5"_s << u"LBLvTroco"_s << u"1.234,50"_s;
+        QTest::newRow("no payment") << QString() << u"LBLvPag"_s << QString();
+        QTest::newRow("payment") << u"vPag = 10"_s << u"LBLvPag"_s << u"10,00"_s;
+        QTest::newRow("no rate") << u"CFMO = NULL"_s << u"LBLCFMO"_s << QString();
+    }
+    void valoresDaReceita()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(QString, rotulo);
+        QFETCH(QString, esperado);
+        if (!mudanca.isEmpty())
+            executar(u"UPDATE fin_receita SET "_s + mudanca + u" WHERE NR_RECEITA = 8180"_s);
         Vista *v = abrir(8180);
         QVERIFY(v);
         QCOMPARE(v->legendaDe(rotulo), esperado);
@@ -509,31 +544,44 @@ private Q_SLOTS:
         fechar(v);
     }
 
-    // The buttons: the print buttons shown but standing disabled until their sheets
-    // exist, DANFE, XML and PDF hidden, help and exit at hand.
+    // The buttons of a document the search opened: the three prints at hand; DANFE,
+    // XML and PDF, and the shipping control's button, shown but standing disabled
+    // (what they would make is another module's); help and exit at hand.
     void botoes_data()
     {
         QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("dica");
         QTest::addColumn<bool>("visivel");
         QTest::addColumn<bool>("habilitado");
-        QTest::newRow("FFD") << u"BTFFD"_s << true << true;
-        QTest::newRow("Rprod") << u"BTRPROD"_s << true << true;
-        QTest::newRow("Ficha AEF") << u"BTFEF"_s << true << true;
-        QTest::newRow("DANFE") << u"BTDANFE"_s << false << false;
-        QTest::newRow("XML") << u"BTXML"_s << false << false;
-        QTest::newRow("PDF") << u"BTPDF"_s << false << false;
-        QTest::newRow("SAIR") << u"BTSAIR"_s << true << true;
-        QTest::newRow("AJUDA") << u"BTAJUDA"_s << true << ui::ajudaDisponivel();
+        QTest::newRow("FFD") << u"BTFFD"_s << u"FFD"_s << QString() << true << true;
+        QTest::newRow("Rprod") << u"BTRPROD"_s << u"Rprod"_s << QString() << true << true;
+        QTest::newRow("Ficha AEF") << u"BTFEF"_s << u"Ficha AEF"_s << QString() << true << true;
+        QTest::newRow("DANFE") << u"BTDANFE"_s << u"DANFE"_s << u"IMPRIMI A DANFE DA NOTA FISCAL"_s << true << false;
+        QTest::newRow("XML") << u"BTXML"_s << u"&XML"_s << QString() << true << false;
+        QTest::newRow("PDF") << u"BTPDF"_s << u"&PDF"_s << u"GERA O ARQUIVO PDF DA NOTA FISCAL"_s << true << false;
+        QTest::newRow("Ctrl E/S") << u"BTCTRLES"_s << u"Ctrl E/S"_s << QString() << true << false;
+        QTest::newRow("SAIR") << u"BTSAIR"_s << u"&Sair"_s << QString() << true << true;
+        QTest::newRow("AJUDA") << u"BTAJUDA"_s << u"AJUDA"_s << QString() << true << ui::ajudaDisponivel();
     }
     void botoes()
     {
         QFETCH(QString, botao);
+        QFETCH(QString, legenda);
+        QFETCH(QString, dica);
         QFETCH(bool, visivel);
         QFETCH(bool, habilitado);
         Vista *v = abrir(8180);
         QVERIFY(v);
         QPushButton *b = v->botaoVista(botao);
+        if (!b) {
+            // A button of a page: seen on its page.
+            v->TABGERAL->setCurrentIndex(9);
+            b = v->findChild<QPushButton *>(botao);
+        }
         QVERIFY(b);
+        QCOMPARE(b->text(), legenda);
+        QCOMPARE(b->toolTip(), dica);
         QCOMPARE(b->isVisible(), visivel);
         QCOMPARE(b->isEnabled(), habilitado);
         fechar(v);
@@ -960,6 +1008,134 @@ private Q_SLOTS:
             QVERIFY(QRect(0, 0, 1024, 768).contains(teste::naTela(v)));
             QCOMPARE(teste::botaoForaDeVista(v), QString());
             teste::retratar(*v, u"nfe_propria_saida_"_s + QString::number(aba));
+        }
+        fechar(v);
+    }
+
+    // Every box of every page shows its whole stored text (the emission time
+    // with its zone, the program's version), on either monitor.
+    void caixasInteiras_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+    }
+    void caixasInteiras()
+    {
+        QFETCH(QSize, monitor);
+        const QRect area(QPoint(0, 0), monitor);
+        ui::fixarAreaDisponivel(area);
+        const teste::MolduraDeDesktop moldura;
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        QCOMPARE(v->legendaDe(u"LBLdhEmi"), u"2026-11-20T10:15:00-03:00"_s);
+        QCOMPARE(v->legendaDe(u"LBLverProc"), u"ARVENTIS 18.8"_s);
+        // The selected item's panel in sight too.
+        v->TABGERAL->setCurrentIndex(3);
+        teste::clicarLinha(v->GRIDPEDIDO, 1);
+        QVERIFY(v->FRAPRODUTOSEL->isVisible());
+        v->TABGERAL->setCurrentIndex(0);
+        const QStringList cortadas = teste::caixasCortadas(v);
+        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(u'\n')));
+        QVERIFY(area.contains(teste::naTela(v)));
+        for (int aba = 0; aba < v->TABGERAL->count(); ++aba) {
+            if (!v->abaOferecida(u"TABGERAL", aba))
+                continue;
+            v->TABGERAL->setCurrentIndex(aba);
+            QCOMPARE(teste::botaoForaDeVista(v), QString());
+            teste::retratar(*v, u"nfe_propria_saida_%1x%2_%3"_s.arg(monitor.width()).arg(monitor.height()).arg(aba));
+        }
+        fechar(v);
+        ui::fixarAreaDisponivel(std::nullopt);
+    }
+
+    // Where a caption stands by its value, and a code, symbol or caption beside the
+    // value it belongs to: left of it on its row, or over it.
+    void posicoes_data()
+    {
+        QTest::addColumn<int>("geral");
+        QTest::addColumn<QString>("conjunto");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("primeiro"); // a label's name, or a caption's text
+        QTest::addColumn<QString>("segundo");
+        QTest::addColumn<bool>("aoLado");      // left of it; otherwise over it
+        auto r = [](const char *nome, int geral, const char *conjunto, int aba, const QString &primeiro,
+                    const char *segundo, bool aoLado) {
+            QTest::newRow(nome) << geral << QString::fromLatin1(conjunto) << aba << primeiro
+                                << QString::fromLatin1(segundo) << aoLado;
+        };
+        // Identification: captions over the values, the code right of its text.
+        r("time caption over", 0, "TABDADOS", 0, u"EMISSAO/HORA - UTC"_s, "LBLdhEmi", false);
+        r("direction code right", 0, "TABDADOS", 0, u"LBLTIPO_NF"_s, "LBLtpNF", true);
+        r("key then its digit", 0, "TABDADOS", 0, u"LBLCHAVE"_s, "LBLcDV", true);
+        r("cNF over its value", 0, "TABDADOS", 0, u"cNF"_s, "LBLcNF", false);
+        // Classification: the issuer's and the entry type's codes left, the operation's and the situation's right.
+        r("issuer code left", 1, "TABPRENOTA", 3, u"LBLIDF_EM"_s, "LBLIDENTIFICA_EMITENTE", true);
+        r("entry type code left", 1, "TABPRENOTA", 3, u"LBLTLDF"_s, "LBLLDF", true);
+        r("operation code right", 1, "TABPRENOTA", 3, u"LBLOPERACAO_ESPECIFICA"_s, "LBLOFE", true);
+        r("operation type code left", 1, "TABPRENOTA", 3, u"LBLIDtOFE"_s, "LBLTIPO_OFE", true);
+        r("model code left", 1, "TABPRENOTA", 3, u"LBLIDmDF"_s, "LBLMODELO_FISCAL", true);
+        r("situation code right", 1, "TABPRENOTA", 3, u"LBLSITUACAODOCFISCAL"_s, "LBLIDsitdf", true);
+        r("DT LDF over", 1, "TABPRENOTA", 3, u"DT LDF"_s, "LBLDT_LDF", false);
+        // Billing number and fiscal-book period: the caption left of the value.
+        r("NR FAT. left", 1, "TABPRENOTA", 2, u"NR FAT.:"_s, "LBLNR_FAT", true);
+        r("nAEF left", 1, "TABPRENOTA", 4, u"nAEF"_s, "LBLnAEF", true);
+        r("book entry type over", 1, "TABPRENOTA", 4, u"IDtTLF -TIPO DE LANÇAMENTO DO DOCUMENTO FISCAL"_s,
+          "LBLTIPO_TLDF", false);
+        r("book entry code right", 1, "TABPRENOTA", 4, u"LBLTIPO_TLDF"_s, "LBLIDtTLF", true);
+        // Totals: the first row's two captions left of their values, the others over them.
+        r("TOTAL NOTA FISCAL left", 4, "", 0, u"TOTAL NOTA FISCAL"_s, "LBLvTotNF", true);
+        r("TOTAL DOS PRODUTOS left", 4, "", 0, u"TOTAL DOS PRODUTOS"_s, "LBLvTotPROD", true);
+        r("BASE ICMS over", 4, "", 0, u"BASE ICMS"_s, "LBLvTotBCICMS", false);
+        r("ICMS UF REMETENTE over", 4, "", 0, u"ICMS UF REMETENTE"_s, "LBLvTotICMSUF_Rem", false);
+        // Billing: captions over; the currency symbol before the service and sale totals, "R$" before the billing's.
+        r("nFat over", 5, "TABFIN", 0, u"nFat"_s, "LBLnFat", false);
+        r("symbol before service", 5, "TABFIN", 1, u"LBLSIGLA_SERV"_s, "LBLvTotServ", true);
+        r("symbol before sale", 5, "TABFIN", 1, u"LBLSIGLA_VDA"_s, "LBLvTotVda", true);
+        r("R$ before billing total", 5, "TABFIN", 1, u"R$"_s, "LBLvTotFat", true);
+        r("control number right", 5, "TABFIN", 1, u"LBLCTRLE"_s, "LBLNR_CTRLE", true);
+        // The recipient's code at the right end of its row.
+        r("recipient code right", 2, "", 0, u"LBLDESTINATARIO"_s, "LBLCRS", true);
+    }
+    void posicoes()
+    {
+        QFETCH(int, geral);
+        QFETCH(QString, conjunto);
+        QFETCH(int, aba);
+        QFETCH(QString, primeiro);
+        QFETCH(QString, segundo);
+        QFETCH(bool, aoLado);
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        v->TABGERAL->setCurrentIndex(geral);
+        if (!conjunto.isEmpty())
+            v->conjunto(conjunto)->setCurrentIndex(aba);
+        QCoreApplication::processEvents();
+        const auto achar = [v](const QString &nome) -> QLabel * {
+            if (nome.startsWith(u"LBL"))
+                return v->findChild<QLabel *>(nome);
+            for (QLabel *l : v->findChildren<QLabel *>())
+                if (l->text() == nome && l->isVisible())
+                    return l;
+            return nullptr;
+        };
+        QLabel *a = achar(primeiro);
+        QLabel *b = achar(segundo);
+        QVERIFY2(a && a->isVisible(), qPrintable(primeiro));
+        QVERIFY2(b && b->isVisible(), qPrintable(segundo));
+        const QRect ra(a->mapTo(v, QPoint(0, 0)), a->size());
+        const QRect rb(b->mapTo(v, QPoint(0, 0)), b->size());
+        const QString onde = u"%1 at %2,%3 %4x%5; %6 at %7,%8 %9x%10"_s.arg(primeiro)
+                                 .arg(ra.x()).arg(ra.y()).arg(ra.width()).arg(ra.height())
+                                 .arg(segundo)
+                                 .arg(rb.x()).arg(rb.y()).arg(rb.width()).arg(rb.height());
+        if (aoLado) {
+            QVERIFY2(ra.right() < rb.left(), qPrintable(onde));
+            QVERIFY2(ra.top() < rb.bottom() && rb.top() < ra.bottom(), qPrintable(onde));
+        } else {
+            QVERIFY2(ra.bottom() < rb.top(), qPrintable(onde));
+            QVERIFY2(ra.left() < rb.right() && rb.left() < ra.right(), qPrintable(onde));
         }
         fechar(v);
     }

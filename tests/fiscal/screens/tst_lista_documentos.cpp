@@ -177,8 +177,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("listados");
         QTest::newRow("Nr Fiscal") << terceiros() << u"Nr Fiscal"_s
                                    << QStringList{u"74003"_s, u"74004"_s, u"74005"_s};
-        QTest::newRow("Razão Social, pelo nome") << terceiros() << u"Razão Social"_s
-                                                 << QStringList{u"74004"_s, u"74003"_s, u"74005"_s};
+        // By the party's code (7411 before 7412), not by its name.
+        QTest::newRow("Razão Social, pelo código") << terceiros() << u"Razão Social"_s
+                                                   << QStringList{u"74003"_s, u"74005"_s, u"74004"_s};
         QTest::newRow("Nr Nota Fiscal") << lista(55, 0, 0) << u"Nr Nota Fiscal"_s
                                         << QStringList{u"74012"_s, u"74002"_s, u"74013"_s};
         QTest::newRow("Data Nota Fiscal") << saidasProprias() << u"Data Nota Fiscal"_s

@@ -8,6 +8,7 @@
 #include "core/db/sessao.h"
 #include "core/ui/grade.h"
 
+#include "tela_teste.h"
 #include "teste_main.h"
 
 #include <QGroupBox>
@@ -322,6 +323,26 @@ private Q_SLOTS:
         QVERIFY(painel.LBLITEMSEL->text().isEmpty());
         QVERIFY(painel.LBLCODIGOSEL->text().isEmpty());
         QVERIFY(painel.LBLNOMEPRODUTOSEL->text().isEmpty());
+    }
+
+    // The selected item's boxes show their whole texts, the window as narrow as it goes.
+    void painelItemSelecionadoInteiro()
+    {
+        QWidget janela;
+        auto *v = new QVBoxLayout(&janela);
+        ui::Grade *grade = new ui::Grade(&janela);
+        constexpr ui::Grade::Cabecalho kCab[] = {{u"ITEM", 600}, {u"ID", 900}, {u"CODIGO", 900}, {u"NOME", 2000}};
+        grade->montarDeNovo(kCab);
+        grade->adicionarLinhas({{u"123456"_s, u"501"_s, u"CODIGO-DO-PRODUTO-0001"_s,
+                                 u"PARAFUSO SEXTAVADO DE ACO INOXIDAVEL M12 X 80"_s}});
+        grade->hide();
+        auto *painel = new PainelItemSelecionado(&janela);
+        v->addWidget(painel);
+        QVERIFY(painel->selecionar(*grade, 1, {}));
+        janela.show();
+        janela.resize(janela.minimumSizeHint());
+        const QStringList cortadas = teste::caixasCortadas(&janela);
+        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(u'\n')));
     }
 
     void vistaRegras_data()

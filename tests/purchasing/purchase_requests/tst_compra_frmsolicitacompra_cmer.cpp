@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -561,7 +562,10 @@ private Q_SLOTS:
         pdf.close();
         pdf.remove();
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
-        QVERIFY(svc().mensagens.vistas().empty());
+        // The user is told where the reprint went.
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"NÃO HÁ IMPRESSORA NESTA ESTAÇÃO: O DOCUMENTO FOI GRAVADO EM "_s
+                             + QDir::toNativeSeparators(QFileInfo(abridor.abertos.first()).absoluteFilePath())});
     }
 
     // The hidden buttons' handlers set their modes.

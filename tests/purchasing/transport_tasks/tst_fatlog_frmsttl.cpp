@@ -17,6 +17,7 @@
 #include "tela_teste.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -425,6 +426,10 @@ private Q_SLOTS:
         impressao::ListaImpressoras::instalar(nullptr);
         QCOMPARE(abridor.abertos.size(), 1);
         QVERIFY(QFileInfo(abridor.abertos.front()).size() > 0);
+        QCOMPARE(svc().mensagens.ultimoTexto(),
+                 u"NÃO HÁ IMPRESSORA NESTA ESTAÇÃO: O DOCUMENTO FOI GRAVADO EM "_s
+                     + QDir::toNativeSeparators(QFileInfo(abridor.abertos.front()).absoluteFilePath()));
+        svc().mensagens.limpar();
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA_DETALHES WHERE NR_CTRLE = 7401"_s), u"2"_s);
         // A typed number past the supervisor is refused by the guard.
         QTest::mouseClick(t->botao(ui::Tela::Botao::BtCancelar), Qt::LeftButton);

@@ -23,6 +23,8 @@
 #include "parties/sis_subfrmfilial.h"
 #include "reports/billing/fatlog_frmcstestrel_faturamento.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -661,6 +663,11 @@ private Q_SLOTS:
         QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
         QCOMPARE(abridor_.abertos.size(), 1);
         QVERIFY(!t->BTEXCEL->isVisible());
+        // The user is told where the workbook went.
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"A PLANILHA FOI GRAVADA EM "_s
+                             + QDir::toNativeSeparators(QFileInfo(abridor_.abertos.front()).absoluteFilePath())});
+        servicos().mensagens.limpar();
         const std::optional<planilha::PlanilhaLida> p = planilha::lerPlanilha(abridor_.abertos.front());
         QVERIFY(p);
         QCOMPARE(p->texto(1, 2), u"RELATORIO FATURAMENTO"_s);

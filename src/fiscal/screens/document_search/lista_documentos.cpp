@@ -163,7 +163,8 @@ std::optional<db::Consulta> consultaLista(const FiltroLista &f)
     igual("SPS", f.sps);
 
     switch (f.ordem) {
-    case OrdemLista::RazaoSocial: q.add(QStringLiteral("ORDER BY RAZAO_SOCIAL, A.NR_FISCAL")); break;
+    // "Razão Social" orders by the party's code, not its name.
+    case OrdemLista::RazaoSocial: q.add(QStringLiteral("ORDER BY A.CRS, A.NR_FISCAL")); break;
     case OrdemLista::NrNotaFiscal:
         q.add(comNumero ? QStringLiteral("ORDER BY K.NR_DF, A.NR_FISCAL") : QStringLiteral("ORDER BY A.NR_FISCAL"));
         break;

@@ -12,11 +12,23 @@ namespace arv::fiscal {
 
 namespace kit = ui::kit;
 
+namespace {
+
+// A box that shows the item's whole text: its width only a floor.
+constexpr kit::Rotulo inteiro(int largura)
+{
+    kit::Rotulo r{kit::Moldura::Painel, largura, {}, true};
+    r.inteiro = true;
+    return r;
+}
+
+} // namespace
+
 PainelItemSelecionado::PainelItemSelecionado(QWidget *pai)
     : QGroupBox(QStringLiteral("DETALHE DO ITEM SELECIONADO"), pai),
-      LBLITEMSEL(kit::valor(this, "LBLITEMSEL", kit::Rotulo{kit::Moldura::Painel, 50, {}, true})),
-      LBLCODIGOSEL(kit::valor(this, "LBLCODIGOSEL", kit::Rotulo{kit::Moldura::Painel, 160, {}, true})),
-      LBLNOMEPRODUTOSEL(kit::valor(this, "LBLNOMEPRODUTOSEL")),
+      LBLITEMSEL(kit::valor(this, "LBLITEMSEL", inteiro(50))),
+      LBLCODIGOSEL(kit::valor(this, "LBLCODIGOSEL", inteiro(160))),
+      LBLNOMEPRODUTOSEL(kit::valor(this, "LBLNOMEPRODUTOSEL", inteiro(90))),
       BTANULARSEL(kit::botao(this, "BTANULARSEL", QStringLiteral("Anular"))),
       BTDETALHAR(kit::botao(this, "BTDETALHAR", QStringLiteral("Detalhar")))
 {

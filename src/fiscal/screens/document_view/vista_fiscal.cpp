@@ -213,6 +213,8 @@ QLabel *VistaFiscal::novoValor(QWidget *pai, const char *nome, Largura largura)
 {
     kit::Rotulo forma = kit::kValor;
     forma.alturaFixa = true;
+    // A box shows its value whole: its width is only a floor.
+    forma.inteiro = true;
     switch (largura) {
     case Largura::Codigo: forma.largura = 48; break;
     case Largura::Curta: forma.largura = 80; break;
@@ -220,8 +222,9 @@ QLabel *VistaFiscal::novoValor(QWidget *pai, const char *nome, Largura largura)
     case Largura::Longa: forma.largura = 200; forma.quebra = true; forma.alturaFixa = false; break;
     }
     QLabel *l = kit::valor(pai, nome, forma);
+    // A code keeps to its own width beside its text.
     if (largura == Largura::Codigo)
-        l->setMaximumWidth(90);
+        l->setSizePolicy(QSizePolicy::Fixed, l->sizePolicy().verticalPolicy());
     rotulos_.insert(l->objectName(), l);
     if (porMontar_ > 0)
         if (const auto t = legendasPendentes_.constFind(l->objectName()); t != legendasPendentes_.cend()) {
@@ -331,8 +334,8 @@ void VistaFiscal::campos(QGroupBox *painel, std::initializer_list<std::initializ
     for (const auto &linha : linhas) {
         auto *h = new QHBoxLayout;
         for (const Campo &c : linha) {
-            auto *campo = new QVBoxLayout;
-            campo->setSpacing(1);
+            QBoxLayout *campo = c.aoLado ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
+            campo->setSpacing(c.aoLado ? 6 : 1);
             if (c.legenda)
                 campo->addWidget(kit::legenda(painel, QString::fromUtf8(c.legenda)));
             auto *valores = new QHBoxLayout;
@@ -340,7 +343,7 @@ void VistaFiscal::campos(QGroupBox *painel, std::initializer_list<std::initializ
                 QLabel *l = novoValor(painel, val.nome, val.largura);
                 valores->addWidget(l, val.largura == Largura::Codigo ? 0 : 1);
             }
-            campo->addLayout(valores);
+            campo->addLayout(valores, 1);
             h->addLayout(campo, c.peso);
         }
         v->addLayout(h);

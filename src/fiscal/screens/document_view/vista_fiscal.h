@@ -79,11 +79,12 @@ protected:
         const char *nome;
         Largura largura = Largura::Normal;
     };
-    // One field: its caption over its values, which stand side by side.
+    // One field: its caption over its values (or left of them), which stand side by side.
     struct Campo {
         const char *legenda; // nullptr: no caption
         std::initializer_list<Valor> valores;
         int peso = 1;        // share of the row's width
+        bool aoLado = false; // the caption left of the values
     };
     // Lays a panel out as rows of fields, each caption over its values.
     void campos(QGroupBox *painel, std::initializer_list<std::initializer_list<Campo>> linhas);

@@ -128,12 +128,13 @@ constexpr QuadroVista kQuadros[] = {
     {u"FRACOLETA", kComModalidade, kColeta},
 };
 
-// DANFE, XML and PDF have no action and stay out of sight.
+// DANFE, XML and PDF are shown as the other prints are, standing disabled: what
+// they would make is another module's.
 constexpr BotaoVista kBotoes[] = {
     {u"BTFFD", u"FFD", {}, kDocumento, kSempre, true},
-    {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kNunca, kSempre, false},
-    {u"BTXML", u"&XML", {}, kNunca, kSempre, false},
-    {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kNunca, kSempre, false},
+    {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kDocumento, kDeOutraTela, false},
+    {u"BTXML", u"&XML", {}, kDocumento, kDeOutraTela, false},
+    {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kDocumento, kDeOutraTela, false},
     {u"BTRPROD", u"Rprod", {}, kDocumento, kDeOutraTela, true},
     {u"BTFEF", u"Ficha AEF", {}, kDocumento, kDeOutraTela, true},
     {u"BTAJUDA", u"AJUDA", {}, kSempre, kSempre, true},
@@ -232,6 +233,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::iniciar(const ChaveDocumento &chave,
     {
         const db::LeiturasAntecipadas::Vez vez(antecipadas_);
         guardar(proc::Form_Load, QStringLiteral("Form_Load"), [&] {
+            // At the screen's top left corner, at the size the descriptor gives.
+            move(0, 0);
             chave_ = chave;
             LBLPROCESSO = ui::modo::INICIAR.toString();
             INICIAR_TELA();

@@ -212,11 +212,11 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::mostrarPagamento(const RegistroDocumento &r
     k.dinheiro(u"LBLvTotIST", u"vTotIST");
     k.dinheiro(u"LBLvTotValor", u"vRECEITA");
     k.dinheiro(u"LBLvOrig", u"vOrig");
-    // One Brazilian form for every amount: a missing discount or change is "0,00".
-    k.dinheiro(u"LBLvDesc", u"Vdesc_receita");
+    // A missing discount or change shows the old screen's own text, with its point.
+    escrever(u"LBLvDesc", r[u"Vdesc_receita"] ? dinheiroOuVazio(r[u"Vdesc_receita"]) : QStringLiteral("0.00"));
     k.dinheiroOuVazio(u"LBLvLiq", u"vRECEITA");
     k.dinheiroOuVazio(u"LBLvPag", u"vPag");
-    k.dinheiro(u"LBLvTroco", u"vTroco");
+    escrever(u"LBLvTroco", r[u"vTroco"] ? dinheiroOuVazio(r[u"vTroco"]) : QStringLiteral("0.00"));
 
     // The form with its type: a missing form empties the type too, and leaves
     // the type's code as it was.

@@ -83,7 +83,7 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaPrenota()
         auto *vs = new QVBoxLayout(arqsf);
         auto *topo = new QGroupBox(arqsf);
         topo->setFlat(true);
-        campos(topo, {{{"nAEF", {{"LBLnAEF", L::Curta}}},
+        campos(topo, {{{"nAEF", {{"LBLnAEF", L::Curta}}, 1, true},
                        {"IDtTLF -TIPO DE LANÇAMENTO DO DOCUMENTO FISCAL", {{"LBLTIPO_TLDF"}, {"LBLIDtTLF", L::Codigo}}, 4}}});
         vs->addWidget(topo);
         vs->addWidget(alto(GRIDRELNOTA_ARQSF.criar(new GradeLivroFiscal(*this, *this, this))), 1);
@@ -153,7 +153,7 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaTotais()
     QGroupBox *totais = novoQuadro(this, "FRAFISCAL");
     auto v = [](const char *nome) { return Valor{nome, Largura::Normal}; };
     campos(totais, {
-        {{"TOTAL NOTA FISCAL", {v("LBLvTotNF")}}, {"TOTAL DOS PRODUTOS", {v("LBLvTotPROD")}}},
+        {{"TOTAL NOTA FISCAL", {v("LBLvTotNF")}, 1, true}, {"TOTAL DOS PRODUTOS", {v("LBLvTotPROD")}, 1, true}},
         {{"BASE ICMS", {v("LBLvTotBCICMS")}}, {"BASE ICMSST", {v("LBLvTotBCIST")}}, {"BC PIS", {v("LBLvTotBCPIS")}},
          {"BC COFINS", {v("LBLvTotBCCOFINS")}}},
         {{"ICMS", {v("LBLvTotICMS")}}, {"ICMS DESONERAÇÃO", {v("LBLvTotICMSDESON")}}, {"PIS", {v("LBLvTotPIS")}},
@@ -300,9 +300,9 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaControle()
         {{"NR CTRLS", {{"LBLNR_CTRLS"}}}, {"NR ERM", {{"LBLNR_ERM"}}}, {"DATA SAIDA", {{"LBLDATASAIDA"}}, 2}},
         {{"EMITIDO POR -DATA E HORA", {{"LBLFC_DT_HR_EM_CTRLS", L::Longa}}}},
     });
-    // The control screen it would open is another module's: out of sight.
+    // The control screen it would open is another module's: shown, standing disabled.
     QPushButton *ctrles = kit::botao(controle, "BTCTRLES", QStringLiteral("Ctrl E/S"));
-    ctrles->hide();
+    ctrles->setEnabled(false);
     v->addWidget(ctrles, 0, Qt::AlignLeft);
     return pagina({controle});
 }

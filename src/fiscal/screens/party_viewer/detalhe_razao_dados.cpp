@@ -39,7 +39,11 @@ db::Consulta consultaFicha(const db::TipoParte &t, qint64 crs)
                       "A.CONTATO_PRINCIPAL, A.FANTASIA, A.TELEFONE, A.EMAIL, A.DT_EM, A.HR_EM"_s;
     for (const QString &c : db::colunasProprias(t.colunas))
         colunas += u", A."_s + c;
-    colunas += u", A.CUS, A.DT_ATUA, A.SPS, A.SIT_REG, A.IDcep, E.IDcRS, E.CADASTRO, G.IDtRS, G.TIPO_RS, D.NOME_CCE"_s;
+    colunas += u", A.CUS, A.DT_ATUA, A.SPS, A.SIT_REG, E.IDcRS, E.CADASTRO, G.IDtRS, G.TIPO_RS, D.NOME_CCE"_s;
+    // The address through the postal-code chain, in the same read: IDcep is the
+    // postal row's own, NULL when the party's code has no row there.
+    colunas += u", C.IDcep, C.CEP, C.ENDERECO, W.CLG, W.LOGRADOURO, B.cBAIRRO, B.BAIRRO, R.cREGIAO, R.REGIAO, "
+               "S.cMun, S.CIDADE, F.cUF, F.UF, F.ESTADO, P.cPAIS, P.PAIS"_s;
     const QString especies = especiesDoTipo(t);
     if (!especies.isEmpty())
         colunas += u", H.ESPECIE_RS"_s;
@@ -56,7 +60,14 @@ db::Consulta consultaFicha(const db::TipoParte &t, qint64 crs)
     db::Consulta q(u"SELECT "_s + colunas + u" FROM "_s + t.registro.toString() + u" A"_s);
     q.add(u"LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS "
           "LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS "
-          "LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = A.CCE"_s);
+          "LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = A.CCE "
+          "LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep "
+          "LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG "
+          "LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
+          "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO "
+          "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
+          "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF "
+          "LEFT JOIN ZTR_PAIS P ON P.cPAIS = F.cPAIS"_s);
     if (!especies.isEmpty())
         q.add(u"LEFT JOIN "_s + especies + u" H ON H.IDeRS = A.IDeRS"_s);
     if (t.fiscal != db::GrupoFiscal::Nenhum)
@@ -67,6 +78,32 @@ db::Consulta consultaFicha(const db::TipoParte &t, qint64 crs)
     // The first row counts where a joined list holds several for the party.
     q.add(u"LEFT JOIN ztr_status Z ON Z.SPS = A.SPS WHERE A.SIT_REG = 'E' AND A.CRS = ? LIMIT 1"_s, {crs});
     return q;
+}
+
+// The postal-code chain the party's record carries; none without a postal row.
+std::optional<partes::CepLido> cadeiaDoRegistro(const db::Linha &l)
+{
+    const std::optional<qint64> id = l.campo(u"IDcep") ? db::chaveNumerica(*l.campo(u"IDcep")) : std::nullopt;
+    if (!id)
+        return std::nullopt;
+    partes::CepLido c;
+    c.IDcep = static_cast<qint32>(*id);
+    c.CEP = l.texto(u"CEP");
+    c.ENDERECO = l.texto(u"ENDERECO");
+    c.CLG = l.texto(u"CLG");
+    c.LOGRADOURO = l.texto(u"LOGRADOURO");
+    c.cBAIRRO = l.texto(u"cBAIRRO");
+    c.BAIRRO = l.texto(u"BAIRRO");
+    c.cREGIAO = l.texto(u"cREGIAO");
+    c.REGIAO = l.texto(u"REGIAO");
+    c.cMun = l.texto(u"cMun");
+    c.CIDADE = l.texto(u"CIDADE");
+    c.cUF = l.texto(u"cUF");
+    c.UF = l.campo(u"UF");
+    c.ESTADO = l.texto(u"ESTADO");
+    c.cPAIS = l.texto(u"cPAIS");
+    c.PAIS = l.campo(u"PAIS");
+    return c;
 }
 
 std::optional<partes::CepLido> cepDaParte(const db::Campo &idCep)
@@ -163,7 +200,7 @@ std::optional<FichaRazao> lerFichaRazao(qint32 idtRS, qint64 crs)
     if (r.vazio())
         return std::nullopt;
     FichaRazao f{r.primeira(), std::nullopt, std::nullopt, std::nullopt};
-    f.endereco = cepDaParte(f.campo(u"IDcep"));
+    f.endereco = cadeiaDoRegistro(f.registro);
     if (f.campo(u"IDtRS") == u"1"_s && f.campo(u"CE_E") == u"N"_s)
         f.entrega = entregaDoCliente(crs);
     if (f.campo(u"TIPO_RS") == u"SUBCLIENTE"_s) {

@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,9 +70,10 @@ public:
     bool abrir(const QString &caminho) override
     {
         abertos.append(caminho);
-        return true;
+        return consegue;
     }
     QStringList abertos;
+    bool consegue = true;
 };
 
 class ListaFixa final : public impressao::ListaImpressoras {
@@ -1003,8 +1005,22 @@ private Q_SLOTS:
         QVERIFY(t->paginasImpressas() > 1);
         QCOMPARE(paginasDoPdf(abridor_.abertos.first()), t->paginasImpressas());
         QVERIFY(t->BTIMPRIMIR->isVisible());
-        QVERIFY(servicos().mensagens.textos().isEmpty());
+        // The user is told where the statement went.
+        const QString gravado = QStringLiteral("NÃO HÁ IMPRESSORA NESTA ESTAÇÃO: O DOCUMENTO FOI GRAVADO EM ")
+                                + QDir::toNativeSeparators(QFileInfo(abridor_.abertos.first()).absoluteFilePath());
+        QCOMPARE(servicos().mensagens.textos(), QStringList{gravado});
         QFile::remove(abridor_.abertos.first());
+        // With no program for a PDF, the path is told and so is that nothing opened it.
+        servicos().mensagens.limpar();
+        abridor_.consegue = false;
+        t->BTIMPRIMIR->click();
+        abridor_.consegue = true;
+        QCOMPARE(abridor_.abertos.size(), 2);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{QStringLiteral("NÃO HÁ IMPRESSORA NESTA ESTAÇÃO: O DOCUMENTO FOI GRAVADO EM ")
+                             + QDir::toNativeSeparators(QFileInfo(abridor_.abertos.last()).absoluteFilePath())
+                             + QStringLiteral(", MAS NÃO HÁ PROGRAMA PARA ABRI-LO")});
+        QFile::remove(abridor_.abertos.last());
 
         auto r = trimestre();
         r->MNU_CTACC_REIMPR->trigger();
