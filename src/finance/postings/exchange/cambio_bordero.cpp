@@ -86,7 +86,8 @@ const QString kColunasBordero = QStringLiteral(
     "A.nBordero, A.NR_FATURA, A.vFATURA, A.DT_VCTO, A.SACADO, A.vFACE, A.Dias_Dep, A.dias_Pagto, A.dias_Comp, "
     "A.TxJr, A.JrOper, A.vJUROS, A.vCOMPRA, A.vADValor, A.TxServ, A.vDespServ, A.vOutros, A.vTARIFA, A.vIOF, A.pIOF, "
     "A.vISS, A.pISS, A.vImpostos, A.vFaturizacao, A.vLIQUIDO, A.vTotDescOper, A.NR_NFFat, A.DT_NFFat, "
-    "A.Especie_Titulo, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A1.NR_RECEITA, A1.NR_PAR, M.MOEDA_ORIGINAL, M.INDICE, "
+    "A.Especie_Titulo, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A1.NR_RECEITA, A1.NR_PAR, A1.DT_VCTO AS VCTO_FATURA, "
+    "M.MOEDA_ORIGINAL, M.INDICE, "
     "B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, Z.STATUS ");
 
 const QString kJuncoesBordero = QStringLiteral(

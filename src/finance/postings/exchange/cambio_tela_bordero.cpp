@@ -132,7 +132,7 @@ QStringList linhaBordero(const db::Linha &l)
     const auto m = [&](QStringView c) { return celulaDinheiro(l.campo(c)); };
     const auto d = [&](QStringView c) { return celulaData(l.campo(c)); };
     return {
-        celulaNumero(l.campo(u"nBordero")), celulaNumero(l.campo(u"NR_FATURA")), d(u"DT_VCTO"), m(u"vFATURA"),
+        celulaNumero(l.campo(u"nBordero")), celulaNumero(l.campo(u"NR_FATURA")), d(u"VCTO_FATURA"), m(u"vFATURA"),
         m(u"vFACE"), celula(l, u"Dias_Dep"), m(u"TxJr"), m(u"JrOper"), m(u"vJUROS"), m(u"vCOMPRA"), m(u"TxServ"),
         m(u"vADValor"), m(u"vDespServ"), m(u"vOutros"), m(u"pISS"), m(u"vISS"), m(u"pIOF"), m(u"vIOF"),
         m(u"vLIQUIDO"), celula(l, u"SACADO"), celulaNumero(l.campo(u"NR_NFFat")), d(u"DT_NFFat"), QString(),
@@ -174,6 +174,7 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
 {
     GRIDFATURA->montarDeNovo(kColunasBordero);
     GRIDFATURA->show();
+    notasDoBordero_.clear();
     const bool gravado = LBLPROCESSO == modo::SEL;
     const std::optional<qint64> chave = db::chaveNumerica(gravado ? LBLnCambio : LBLnTroca);
     std::vector<QStringList> linhas;
@@ -188,12 +189,27 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
             if (static_cast<int>(linhas.size()) <= cambio::LIMITE_BORDERO) {
                 t.somar(l);
                 titulos.push_back(cambio::tituloDaLinha(l));
+                notasDoBordero_.push_back(l.nulo(u"NR_NFFat") ? std::nullopt : db::chaveNumerica(l.texto(u"NR_NFFat")));
             }
         }
     }
+    if (linhas.empty()) {
+        ui::mostrarAviso(db::Aviso{QStringLiteral("Não Ocorreu Seleção de registros !"),
+                                   QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"),
+                                   db::Aviso::Icone::Informacao},
+                         this);
+        // A stored operation keeps what it shows. The bordero being built has no
+        // title left: its totals follow it down to nothing, and nothing closes.
+        if (gravado)
+            return;
+    }
+    const bool limitado = static_cast<int>(linhas.size()) > cambio::LIMITE_BORDERO;
     preencherLimitado(GRIDFATURA, linhas, cambio::LIMITE_BORDERO);
     // Nine digits do not fit the widths of the old program's narrower font.
     GRIDFATURA->alargarAoConteudo({0, 1});
+    // Past the limit the rows shown are not the whole bordero: no total is told.
+    if (limitado)
+        return;
     if (!gravado) {
         LBLvFace->setText(t.face.formatar());
         LBLvCompra->setText(t.compra.formatar());
@@ -213,11 +229,19 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
         // The statistics of the operation being built, as the closing will store them.
         mostrarEstatisticas(cambio::estatisticasBordero(titulos));
         LBLQtde_Titulo->setText(QString::number(GRIDFATURA->linhasDados()));
+        mostrarAba(aba::RESULTADO, true);
+        FRALIMITES->show();
+        // An operation closes only with titles.
+        BtConcluir->setVisible(GRIDFATURA->linhasDados() > 0);
+        TABGERAL->setCurrentIndex(aba::RESULTADO);
     }
-    mostrarAba(aba::RESULTADO, true);
-    FRALIMITES->show();
-    // An operation closes only with titles.
-    BtConcluir->setVisible(!gravado && GRIDFATURA->linhasDados() > 0);
+    // Beside the list in every mode: its count, purchase total and invoice total.
+    LBLITENSELECIONADOS_SEL->setText(ui::Grade::textoContagem(GRIDFATURA->linhasDados()));
+    LBLITENSELECIONADOS_SEL->show();
+    LBLvTOTsel_COMPRA->setText(LBLvCompra->text());
+    LBLvTOTsel_FATURA->setText(t.fatura.formatar());
+    mostrarAba(aba::TITULOS_SEL, true);
+    FRATITULO_SEL->show();
 }
 
 void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDEBITO()
@@ -314,6 +338,9 @@ void FINANCEIRO_FRMCAMBIO::GRIDFATURA_Click(int linha)
     LBLvFATURA->setText(GRIDFATURA->texto(linha, 3));
     LBLSACADO->setText(GRIDFATURA->texto(linha, 19));
     LBLNR_NFFATURA->setText(GRIDFATURA->texto(linha, 20));
+    notaDoTitulo_ = static_cast<size_t>(linha) <= notasDoBordero_.size()
+                      ? notasDoBordero_[static_cast<size_t>(linha - 1)]
+                      : std::nullopt;
     LBLDT_NFFATURA->setText(GRIDFATURA->texto(linha, 21));
     LBLNR_RECEITA_TITULO->setText(GRIDFATURA->texto(linha, 29));
     TXTvFaceFatura->setText(GRIDFATURA->texto(linha, 4));
@@ -388,7 +415,7 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("vAcerto"), decimal(LBLvAcerto->text())},
         {QStringLiteral("vLIQUIDO"), decimal(LBLvLiquidoFatura->text())},
         {QStringLiteral("vTotDescOper"), db::Valor(desconto.paraBanco())},
-        {QStringLiteral("NR_NFFat"), inteiro(LBLNR_NFFATURA->text())},
+        {QStringLiteral("NR_NFFat"), notaDoTitulo_ ? db::Valor(*notaDoTitulo_) : db::Valor::nulo()},
         {QStringLiteral("DT_NFFat"), dataSql(LBLDT_NFFATURA->text())},
         {QStringLiteral("Especie_Titulo"), textoOuNulo(LBLOPER_TROCA)},
         {QStringLiteral("CUS"), sessao().CUS != 0 ? db::Valor(sessao().CUS) : db::Valor::nulo()},

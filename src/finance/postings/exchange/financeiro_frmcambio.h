@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -156,6 +157,9 @@ public:
     // Tab 2 "Titulos Sel".
     QGroupBox *const FRATITULO_SEL;
     ui::Grade *const GRIDFATURA;
+    QLabel *const LBLITENSELECIONADOS_SEL;
+    QLabel *const LBLvTOTsel_COMPRA;
+    QLabel *const LBLvTOTsel_FATURA;
 
     // Tab 3 "Operação".
     QGroupBox *const FRAFACTORY;
@@ -390,6 +394,11 @@ private:
     const QString moedaPadrao_;
     const QString contexto_;
     FabricaEscritor fabricaEscritor_;
+    // The fiscal note numbers of the rows listed, found and in the bordero, and
+    // of the title shown: the title is staged with its number as stored.
+    std::vector<std::optional<qint64>> notasDaPesquisa_;
+    std::vector<std::optional<qint64>> notasDoBordero_;
+    std::optional<qint64> notaDoTitulo_;
 };
 
 } // namespace arv::lancamentos

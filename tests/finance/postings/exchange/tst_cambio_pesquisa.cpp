@@ -209,7 +209,10 @@ private Q_SLOTS:
         QCOMPARE(onze.at(C::VALOR_PAGO), u"30,00"_s);
         QCOMPARE(onze.at(C::DATA_PGTO), u"06/01/2024"_s);
         QCOMPARE(onze.at(C::VL_AJUSTE), u"5,00"_s);
-        QCOMPARE(onze.at(C::NOTA_FISCAL), u"NFe .: 000000501"_s);
+        // The note's number in nine digits, without the model the panels' lists name;
+        // the number as stored beside each row, none where the posting has no note.
+        QCOMPARE(onze.at(C::NOTA_FISCAL), u"000000501"_s);
+        QCOMPARE(r.notas, (std::vector<std::optional<qint64>>{501, 501, 501, std::nullopt}));
         QCOMPARE(onze.at(C::RAZAO_SOCIAL), u"CLIENTE D'OESTE"_s);
 
         // This operation's staged title is not offered to it again.

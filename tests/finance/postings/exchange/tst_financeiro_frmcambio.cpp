@@ -833,17 +833,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("indice");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("cotacao");
+        QTest::addColumn<bool>("comFatura"); // the invoice row exists
         QTest::newRow("face igual a fatura")
-            << u"1234"_s << u"1000.00"_s << u"1000.00"_s << u"1.0000"_s << u"000001234"_s << u"1,000"_s;
+            << u"1234"_s << u"1000.00"_s << u"1000.00"_s << u"1.0000"_s << u"000001234"_s << u"1,000"_s << true;
         QTest::newRow("face menor") << u"1234"_s << u"990.00"_s << u"1000.00"_s << u"5.4315"_s << u"000001234-P"_s
-                                    << u"5,432"_s;
+                                    << u"5,432"_s << true;
         QTest::newRow("um centavo a mais") << u"987654321"_s << u"1000.01"_s << u"1000.00"_s << u"0.0055"_s
-                                           << u"987654321-P"_s << u"0,006"_s;
+                                           << u"987654321-P"_s << u"0,006"_s << true;
         QTest::newRow("face nula") << u"1234"_s << QString() << u"1000.00"_s << u"1234.5000"_s << u"000001234-P"_s
-                                   << u"1234,500"_s;
+                                   << u"1234,500"_s << true;
         QTest::newRow("fatura nula") << u"1234"_s << u"1000.00"_s << QString() << u"0.0004"_s << u"000001234-P"_s
-                                     << u"0,000"_s;
-        QTest::newRow("sem nota") << QString() << u"990.00"_s << u"1000.00"_s << QString() << QString() << QString();
+                                     << u"0,000"_s << true;
+        QTest::newRow("sem nota") << QString() << u"990.00"_s << u"1000.00"_s << QString() << QString() << QString()
+                                  << true;
+        QTest::newRow("sem fatura") << u"1234"_s << u"1000.00"_s << u"1000.00"_s << u"1.0000"_s << u"000001234"_s
+                                    << QString() << false;
     }
     void numeroDoTituloECotacao()
     {
@@ -853,6 +857,7 @@ private Q_SLOTS:
         QFETCH(QString, indice);
         QFETCH(QString, titulo);
         QFETCH(QString, cotacao);
+        QFETCH(bool, comFatura);
         const QString limpeza = u"DELETE FROM fin_cambio_bordero; DELETE FROM fin_receita_fatura WHERE NR_FATURA = 31;"
                                 "DELETE FROM fin_moeda WHERE cMO = 93;"_s;
         rodar(limpeza);
@@ -861,10 +866,12 @@ private Q_SLOTS:
             c.executar(u"INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, SIGLA, INDICE, SIT_REG) "
                        "VALUES (93, 'MOEDA TESTE', 'MT', ?, 'E')"_s,
                        {valorOuNulo(indice)});
-            c.executar(u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, "
-                       "SIT_REG) VALUES (31, 1, '001/001', '2020-10-05', 93, 1000.00, 790, 'E')"_s);
+            if (comFatura)
+                c.executar(u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, "
+                           "SIT_REG) VALUES (31, 1, '001/001', '2020-10-05', 93, 1000.00, 790, 'E')"_s);
+            // Deposited two days after the invoice's due date.
             c.executar(u"INSERT INTO fin_cambio_bordero (nCAMBIO, NR_FATURA, DT_VCTO, vFATURA, vFACE, NR_NFFat, "
-                       "SACADO, Especie_Titulo, SIT_REG) VALUES (4301, 31, '2020-10-05', ?, ?, ?, 'SACADO TESTE', "
+                       "SACADO, Especie_Titulo, SIT_REG) VALUES (4301, 31, '2020-10-07', ?, ?, ?, 'SACADO TESTE', "
                        "'ESPECIE TESTE', 'E')"_s,
                        {valorOuNulo(fatura), valorOuNulo(face), valorOuNulo(nota)});
         }
@@ -884,8 +891,18 @@ private Q_SLOTS:
         };
         QCOMPARE((QStringList{g.texto(1, 1), g.texto(1, 3), g.texto(1, 4), g.texto(1, 20), g.texto(1, 27)}),
                  (QStringList{u"000000031"_s, dinheiro(fatura), dinheiro(face),
-                              nota.isEmpty() ? QString() : nota.rightJustified(9, u'0'), u"MOEDA TESTE"_s}));
+                              nota.isEmpty() ? QString() : nota.rightJustified(9, u'0'),
+                              comFatura ? u"MOEDA TESTE"_s : QString()}));
+        // The due date is the invoice's, none without its row; so are its number, instalment and status.
+        QCOMPARE((QStringList{g.texto(1, 2), g.texto(1, 29), g.texto(1, 30)}),
+                 (comFatura ? QStringList{u"05/10/2020"_s, u"1"_s, u"001/001"_s} : QStringList{{}, {}, {}}));
         QCOMPARE(foraDoAlinhamentoBordero(g), QStringList());
+        // Beside the stored list too: its count, the purchase total shown, the invoices' total.
+        QVERIFY(!t->LBLITENSELECIONADOS_SEL->isHidden() && t->abaVisivel(2));
+        QCOMPARE((QStringList{t->LBLITENSELECIONADOS_SEL->text(), t->LBLvTOTsel_COMPRA->text(),
+                              t->LBLvTOTsel_FATURA->text()}),
+                 (QStringList{u"Foram selecionados >> 1 Items"_s, t->LBLvCompra->text(),
+                              fatura.isEmpty() ? u"0,00"_s : dinheiro(fatura)}));
 
         auto gravador = std::make_shared<impressao::EscritorGravador>();
         t->definirEscritor([gravador] { return gravador; });
@@ -894,7 +911,7 @@ private Q_SLOTS:
         t->BTIMPRIMIR->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"Documento Impresso Com Sucesso"_s);
         const QStringList impressa = linhaImpressa(*gravador, u"ESPECIE TESTE"_s);
-        QVERIFY2(impressa.contains(u"30:05/10/2020"_s), qPrintable(impressa.join(u" / "_s)));
+        QVERIFY2(impressa.contains(u"30:05/10/2020"_s) == comFatura, qPrintable(impressa.join(u" / "_s)));
         QStringList naColuna15;
         for (const QString &i : impressa)
             if (i.startsWith(u"15:"_s))
@@ -902,6 +919,140 @@ private Q_SLOTS:
         QCOMPARE(naColuna15, titulo.isEmpty() ? QStringList() : QStringList{titulo});
 
         rodar(limpeza);
+    }
+
+    // A title keeps its fiscal note's number from the list to the bordero, whatever
+    // the note's model: the list shows it in nine digits, the work row stores it, and
+    // the bordero list shows it as the note's and as the title's number. The bordero's
+    // due date is the invoice's, the deposit date staying in the work row; beside the
+    // list its count and totals; the last title taken out leaves an empty bordero.
+    void notaDoTituloNoBordero_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("NF-e") << u"1"_s << u"5102"_s << QString() << u"000005102"_s;
+        QTest::newRow("NFS-e, face menor") << u"2"_s << u"880"_s << u"1.100,00"_s << u"000000880-P"_s;
+        QTest::newRow("nota comum") << u"3"_s << u"123456789"_s << QString() << u"123456789"_s;
+    }
+    void notaDoTituloNoBordero()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(QString, nota);
+        QFETCH(QString, face);
+        QFETCH(QString, titulo);
+        const QString limpeza = u"DELETE FROM fin_receita WHERE NR_RECEITA = 5; DELETE FROM fin_receita_fatura "
+                                "WHERE NR_FATURA = 51; DELETE FROM fin_receita_nffatura; DELETE FROM zxtemp_cambio_bordero;"
+                                "DELETE FROM zxtemp_cambio;"_s;
+        rodar(limpeza);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(u"INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES (5, 1, 100, 100, 1, 'E')"_s);
+            c.executar(u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
+                       "VALUES (51, 5, '001/001', '2020-12-01', 1, 1200.00, 790, 'E')"_s);
+            c.executar(u"INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                       "VALUES (5, ?, '2020-08-20', ?, 'E')"_s,
+                       {nota, modelo});
+        }
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        int linha = 0;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            if (t->GRIDDADOS->texto(l, ui::ColunaParcela::TIPO_RAZAO) == u"000000051"_s)
+                linha = l;
+        QVERIFY(linha > 0);
+        const QString nove = nota.rightJustified(9, u'0');
+        QCOMPARE(t->GRIDDADOS->texto(linha, ui::ColunaParcela::NOTA_FISCAL), nove);
+        QCOMPARE(t->GRIDDADOS->texto(linha, ui::ColunaParcela::DATA_NFISCAL), u"20/08/2020"_s);
+
+        teste::clicarLinha(t->GRIDDADOS, linha);
+        QCOMPARE(t->LBLNR_NFFATURA->text(), nove);
+        // Deposited two days after the due date: the work row keeps the deposit date.
+        t->MSKDTDEPOSITO->setText(u"03/12/2020"_s);
+        t->CALCULAR_DIAS();
+        if (!face.isEmpty())
+            t->TXTvFaceFatura->setText(face);
+        t->MOSTRAR_VALOR_TITULO();
+        servicos().limpar();
+        t->BTADICIONAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(lista(u"SELECT NR_FATURA, NR_NFFat, DT_NFFat, DT_VCTO FROM zxtemp_cambio_bordero WHERE nTroca = ?"_s,
+                       {t->LBLnTroca.toLongLong()}),
+                 u"51|"_s + nota + u"|2020-08-20|2020-12-03"_s);
+        const ui::Grade &g = *t->GRIDFATURA;
+        QCOMPARE(g.linhasDados(), 1);
+        QCOMPARE((QStringList{g.texto(1, 2), g.texto(1, 20), g.texto(1, 21), g.texto(1, 31)}),
+                 (QStringList{u"01/12/2020"_s, nove, u"20/08/2020"_s, titulo}));
+        // Beside the list: its count, the purchase total as the operation shows it, the invoices' total.
+        QVERIFY(t->LBLITENSELECIONADOS_SEL->isVisibleTo(t));
+        QCOMPARE((QStringList{t->LBLITENSELECIONADOS_SEL->text(), t->LBLvTOTsel_COMPRA->text(),
+                              t->LBLvTOTsel_FATURA->text()}),
+                 (QStringList{u"Foram selecionados >> 1 Items"_s, t->LBLvCompra->text(), u"1.200,00"_s}));
+        QVERIFY(!t->LBLvCompra->text().isEmpty());
+        t->TABGERAL->setCurrentIndex(2);
+        teste::retratar(*t, u"cambio_bordero_nota"_s);
+
+        // The only title taken out: told, and the operation's totals follow the empty bordero.
+        teste::clicarLinha(t->GRIDFATURA, 1);
+        servicos().limpar();
+        t->BTDESMARCAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
+        QCOMPARE(g.linhasDados(), 0);
+        QCOMPARE((QStringList{t->LBLvFace->text(), t->LBLQtde_Titulo->text(), t->LBLITENSELECIONADOS_SEL->text(),
+                              t->LBLvTOTsel_FATURA->text()}),
+                 (QStringList{u"0,00"_s, u"0"_s, u"Foram selecionados >> 0 Items"_s, u"0,00"_s}));
+        QVERIFY(!t->BtConcluir->isVisibleTo(t));
+        rodar(limpeza);
+    }
+
+    // A bordero past its 5000 rows shows the first 5000 and says so; what it shows
+    // then is not the whole bordero, so no total is written. At 5000 nothing is left
+    // out and nothing is said.
+    void borderoNoLimite_data()
+    {
+        QTest::addColumn<int>("titulos");
+        QTest::newRow("5000") << 5000;
+        QTest::newRow("5001") << 5001;
+    }
+    void borderoNoLimite()
+    {
+        QFETCH(int, titulos);
+        rodar(u"DELETE FROM zxtemp_cambio_bordero;"_s);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(u"INSERT INTO zxtemp_cambio_bordero (nTroca, NR_FATURA, vFATURA, vFACE, SIT_REG) "
+                       "SELECT 9999, 100001 + n.i, 1.00, 1.00, 'E' FROM (SELECT a.d + 10 * b.d + 100 * c.d + 1000 * e.d "
+                       "AS i FROM (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 "
+                       "UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) a, (SELECT 0 d UNION SELECT 1 UNION "
+                       "SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 "
+                       "UNION SELECT 9) b, (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION "
+                       "SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) c, (SELECT 0 d UNION SELECT 1 "
+                       "UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION "
+                       "SELECT 8 UNION SELECT 9) e) n WHERE n.i < ?"_s,
+                       {titulos});
+        }
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->LBLnTroca = u"9999"_s;
+        t->LBLPROCESSO = u"AD.FATURA"_s;
+        t->LBLvFace->setText(u"antes"_s);
+        t->LBLITENSELECIONADOS_SEL->setText(u"antes"_s);
+        servicos().limpar();
+        t->CARREGAR_GRIDBORDERO();
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 5000);
+        const bool alem = titulos > 5000;
+        QCOMPARE(servicos().mensagens.textos(),
+                 alem ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 5000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
+                                    "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}
+                      : QStringList());
+        QCOMPARE(t->LBLvFace->text(), alem ? u"antes"_s : u"5.000,00"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS_SEL->text(), alem ? u"antes"_s : u"Foram selecionados >> 5000 Items"_s);
+        rodar(u"DELETE FROM zxtemp_cambio_bordero;"_s);
     }
 
     // Nothing leaves a bordero once the operation is concluding (its revenue is posted
