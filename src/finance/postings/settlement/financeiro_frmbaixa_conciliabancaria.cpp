@@ -218,6 +218,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA")),
       TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
       MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
+      LBLMFIN_EMPRESA(kit::legenda(this, QStringLiteral("EMPRESA"), "LBLMFIN_EMPRESA")),
       CMBEMPRESA(kit::lista(this, "CMBEMPRESA")),
       CHKPAGO(kit::marca(this, "CHKPAGO", QStringLiteral("Pagas"))),
       CHKPENDENTE(kit::marca(this, "CHKPENDENTE", QStringLiteral("A Pagar"))),
@@ -476,7 +477,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fctl->addWidget(LBLMSELECAO);
     fctl->addWidget(TXTNUMERO, 1);
     fp->addWidget(FRACONTROLE, 8, 0, 1, 5);
-    fp->addWidget(kit::legenda(this, QStringLiteral("EMPRESA")), 9, 0);
+    fp->addWidget(LBLMFIN_EMPRESA, 9, 0);
     fp->addWidget(CMBEMPRESA, 9, 1, 1, 2);
     fp->addWidget(CHKPENDENTE, 9, 3);
     fp->addWidget(CHKPAGO, 9, 4);
@@ -663,13 +664,18 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
             [this] { guardar(QStringLiteral("F-0052-05091"), QStringLiteral("CmbCtaCorrente_Click"), [this] { CMBNOME_CONTA_Click(); }); });
     for (QRadioButton *o : {OPTCCATIVA, OPTCCENCERRADA, OPTCCTODAS})
         connect(o, &QRadioButton::clicked, this, [this] { CARREGAR_CONTACORRENTE(); });
-    connect(CMBEMPRESA, &QComboBox::activated, this, [this] {
+    aoEscolher(CMBEMPRESA, 5135, QStringLiteral("CMBEMPRESA_Click"), [this] {
         const QString t = CMBEMPRESA->currentText();
         if (t == u"TODAS")
             LBLCE.clear();
         else if (!t.isEmpty())
             LBLCE = QString::number(db::OBTER_CODIGO(t, QStringLiteral("SIS_RS_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
                                                      QStringLiteral("CRS")));
+    });
+    // The caption clears the company: the next search lists every company's titles.
+    aoRotulo(LBLMFIN_EMPRESA, 5136, QStringLiteral("LBLMFIN_EMPRESA_Click"), [this] {
+        CMBEMPRESA->setCurrentIndex(-1);
+        LBLCE.clear();
     });
     connect(CMBOPCAO_PESQUISA, &QComboBox::activated, this, [this] { CMBOPCAO_PESQUISA_Click(); });
     connect(CMBFILTRO, &QComboBox::activated, this, [this] { CMBFILTRO_Click(); });

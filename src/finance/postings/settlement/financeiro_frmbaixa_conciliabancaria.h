@@ -174,6 +174,7 @@ public:
     QComboBox *const CMBMODELO_NFFATURA;
     QLineEdit *const TXTNR_NFFAT;
     ui::CaixaMascara *const MSKDT_NFFAT;
+    QLabel *const LBLMFIN_EMPRESA; // "EMPRESA": a click clears the company choice
     QComboBox *const CMBEMPRESA;
     QCheckBox *const CHKPAGO;
     QCheckBox *const CHKPENDENTE;

@@ -691,6 +691,46 @@ private Q_SLOTS:
         QVERIFY(!tela->CHKPENDENTE->isChecked());
     }
 
+    // The company narrows the search while one is chosen; a click on "EMPRESA" empties
+    // the choice, and the next search lists every company's titles again.
+    void empresaLimpaPelaLegenda()
+    {
+        rodar(QStringLiteral(
+            "DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2);"
+            "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, SIT_REG) VALUES "
+            "(1, 'EMPRESA UM LTDA', 'UM', 10, 'E'), (2, 'EMPRESA DOIS LTDA', 'DOIS', 10, 'E');"
+            "INSERT INTO FIN_RECEITA (NR_RECEITA, IDtRS, cRS, CE, DOCUMENTO, DT_RECEITA, vRECEITA, SPS, SIT_REG) VALUES "
+            "(5001, 1, 100, 2, 'NF 510', '2024-01-05', 50.00, 790, 'E');"
+            "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, cMO, CFMO, OPFI, "
+            "SPS, SIT_REG, DT_EM) VALUES (511, 5001, '001/001', '2024-01-25', '2024-01-25', 50.00, 1, 1, 3, 790, 'E', "
+            "'2024-01-05');"));
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        const auto titulos = [this] {
+            QStringList r;
+            for (int l = 1; l <= tela->GRIDDADOS->linhasDados(); ++l)
+                r << tela->GRIDDADOS->texto(l, 0);
+            r.sort();
+            return r;
+        };
+        escolher(tela->CMBEMPRESA, QStringLiteral("EMPRESA DOIS LTDA"));
+        QCOMPARE(tela->LBLCE, QStringLiteral("2"));
+        tela->BTPESQUISAR->click();
+        QCOMPARE(titulos(), QStringList{QStringLiteral("000000511")});
+
+        QCOMPARE(tela->LBLMFIN_EMPRESA->text(), QStringLiteral("EMPRESA"));
+        QTest::mouseClick(tela->LBLMFIN_EMPRESA, Qt::LeftButton);
+        QCOMPARE(tela->CMBEMPRESA->currentText(), QString());
+        QCOMPARE(tela->LBLCE, QString());
+        tela->BTPESQUISAR->click();
+        QCOMPARE(titulos(), (QStringList{QStringLiteral("000000501"), QStringLiteral("000000502"),
+                                         QStringLiteral("000000503"), QStringLiteral("000000504"),
+                                         QStringLiteral("000000511")}));
+        rodar(QStringLiteral("DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2);"));
+    }
+
     void pesquisaComLegendasAoLadoDasListas_data()
     {
         QTest::addColumn<QString>("texto");
