@@ -183,9 +183,7 @@ db::Consulta consultaTitulos(const FiltroTitulos &f)
     // Only the key and what the order needs: the listed columns are read for the
     // titles kept, not for every open title.
     db::Consulta q(QStringLiteral("SELECT A1.NR_FATURA"));
-    if (filtro.ordem == u"Razão Social")
-        q.add(u", "_s + ui::expressaoRazaoSocial(kCredito, filtro.cms));
-    else if (filtro.ordem == u"Nr da NF Fatura")
+    if (filtro.ordem == u"Nr da NF Fatura")
         q.add(QStringLiteral(", (SELECT N.NR_NFFat FROM fin_receita_nffatura N WHERE N.NR_RECEITA = A.NR_RECEITA "
                              "ORDER BY N.NR_NFFat IS NULL, N.NR_NFFat LIMIT 1) AS NR_NFFat"));
     q.add(QStringLiteral("FROM fin_receita_fatura A1 LEFT JOIN fin_receita A ON A.NR_RECEITA = A1.NR_RECEITA"));
