@@ -172,6 +172,11 @@ void FINANCEIRO_FRMCAMBIO::ligarBordero()
 
 void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
 {
+    guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDFATURA"), [this] { carregarBordero(); });
+}
+
+void FINANCEIRO_FRMCAMBIO::carregarBordero()
+{
     GRIDFATURA->montarDeNovo(kColunasBordero);
     GRIDFATURA->show();
     notasDoBordero_.clear();
@@ -269,6 +274,11 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDEBITO()
 
 void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDCREDITO()
 {
+    guardar(QStringLiteral("F-0430-00036"), QStringLiteral("CARREGAR_GRIDCREDITO"), [this] { carregarCreditos(); });
+}
+
+void FINANCEIRO_FRMCAMBIO::carregarCreditos()
+{
     GRIDCREDITO->montarDeNovo(kColunasCredito);
     GRIDCREDITO->show();
     const std::optional<qint64> receita = db::chaveNumerica(LBLNR_RECEITA->text());
@@ -280,10 +290,16 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDCREDITO()
         linhas.push_back({l.texto(u"NR_FATURA"), l.texto(u"NR_PAR"), celulaData(l.campo(u"DT_EM")),
                           celulaDinheiro(l.campo(u"vFATURA")), celulaData(l.campo(u"DT_VCTO")), l.texto(u"DOCUMENTO"),
                           l.texto(u"TIPO_OPFI"), l.texto(u"FORMA_OPFI"), l.texto(u"OPERACAO_FINANCEIRA")});
-    preencherLimitado(GRIDCREDITO, linhas, cambio::LIMITE_DUPLICATAS);
+    // The revenue's invoices all show: this list has no limit.
+    GRIDCREDITO->adicionarLinhas(linhas);
 }
 
 void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDUPLICATA()
+{
+    guardar(QStringLiteral("F-0247-00835"), QStringLiteral("CARREGAR_GRIDDUPLICATA"), [this] { carregarDuplicatas(); });
+}
+
+void FINANCEIRO_FRMCAMBIO::carregarDuplicatas()
 {
     GRIDDADOS->montarDeNovo(kColunasDuplicata);
     const std::optional<qint64> despesa = db::chaveNumerica(LBLNR_DESPESA->text());
@@ -292,10 +308,9 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDUPLICATA()
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     std::vector<QStringList> linhas;
     for (const db::Linha &l : cambio::lerDuplicatasDespesa(c, *despesa)) {
-        const std::optional<texto::Decimal> indice = texto::Decimal::doBanco(l.texto(u"INDICE"));
         linhas.push_back({celulaNumero(l.campo(u"NR_DUPLICATA")), l.texto(u"NR_PAR"), l.texto(u"RAZAO_SOCIAL"),
                           celulaData(l.campo(u"DT_VCTO")), celulaDinheiro(l.campo(u"vDUPLICATA")),
-                          l.texto(u"MOEDA_ORIGINAL"), indice ? indice->formatar(3) : QString(),
+                          l.texto(u"MOEDA_ORIGINAL"), ui::formato::taxa3(l.campo(u"INDICE")),
                           celulaDinheiro(l.campo(u"vDUPLICATA")), notaDaDespesa(l), l.texto(u"TIPO_OPFI"),
                           l.texto(u"FORMA_OPFI"), l.texto(u"OPERACAO_FINANCEIRA"), l.texto(u"DOCUMENTO"),
                           l.texto(u"STATUS")});
@@ -356,17 +371,17 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
     const std::optional<qint64> fatura = db::chaveNumerica(LBLNR_FATURA->text());
     if (!fatura)
         return;
-    // The title's own discount: interest, ad valorem, service and other expenses.
+    // The title's own share of the operation's total discount: its interest, ad
+    // valorem, fees and taxes, so that the list's sum is the operation's discount.
     const texto::Dinheiro desconto = dinheiroDe(LBLvJurosFatura->text()) + dinheiroDe(TXTvAdValorFATURA->text())
-                                   + dinheiroDe(TXTvDespServFatura->text())
-                                   + dinheiroDe(TXTvOutrasDespesaFatura->text());
+                                   + dinheiroDe(LBLvTARIFAFATURA->text()) + dinheiroDe(LBLvIMPOSTOSFATURA->text());
     const cambio::Colunas cabecalho{
         {QStringLiteral("IDtTroca"), inteiro(LBLIDtTROCA)},
         {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
         {QStringLiteral("IDtCambio"), inteiro(LBLIDtCambio)},
         {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
         {QStringLiteral("vFACE"), decimal(TXTvFaceFatura->text())},
-        {QStringLiteral("IDtTxJuros"), codigoTipoJuros()},
+        {QStringLiteral("IDtTxJuros"), inteiro(LBLIDtTxJuros)},
         {QStringLiteral("TxJr_Oper"), decimal(LBLTxJr_Oper->text())},
         {QStringLiteral("vJUROS"), decimal(LBLvJurosFatura->text())},
         {QStringLiteral("vTarifa"), decimal(LBLvTARIFA->text())},
@@ -382,7 +397,15 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("vLIQUIDO"), decimalOuZero(LBLvLIQUIDO->text())},
         {QStringLiteral("NR_RECEITA"), inteiro(LBLNR_RECEITA->text())},
         {QStringLiteral("NR_DESPESA"), inteiro(LBLNR_DESPESA->text())},
+        // The statistics as their captions show them.
         {QStringLiteral("QTDE_TITULOS"), textoOuNulo(LBLQtde_Titulo->text())},
+        {QStringLiteral("Prz_MEDIO"), textoOuNulo(LBLPrz_MEDIO->text())},
+        {QStringLiteral("FLOAT_MEDIO"), textoOuNulo(LBLFLOAT_MEDIO->text())},
+        {QStringLiteral("FLOAT_FACE"), textoOuNulo(LBLFLOAT_FACE->text())},
+        {QStringLiteral("FLOAT_COMP"), textoOuNulo(LBLFLOAT_COMP->text())},
+        {QStringLiteral("Juros_Medio"), decimal(LBLJUROS_MEDIO->text())},
+        {QStringLiteral("MAIOR_VCTO"), dataSql(LBLMAIORVENC->text())},
+        {QStringLiteral("MENOR_VCTO"), dataSql(LBLMENORVENC->text())},
         {QStringLiteral("CUS"), sessao().CUS != 0 ? db::Valor(sessao().CUS) : db::Valor::nulo()},
         {QStringLiteral("DT_EM"), db::Valor(QDate::currentDate().toString(u"yyyy-MM-dd"))},
         {QStringLiteral("HR_EM"), db::Valor(QTime::currentTime().toString(u"HH:mm:ss"))},
@@ -424,20 +447,25 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("SPS"), inteiro(LBLSPS_NEW)},
         {QStringLiteral("SIT_REG"), db::Valor(QStringLiteral("E"))},
     };
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const cambio::Encenacao e =
-        cambio::encenarTitulo(c, LBLnTroca == u"Novo" ? std::nullopt : db::chaveNumerica(LBLnTroca), cabecalho,
-                              *fatura, titulo);
-    if (e.recusa) {
-        ui::mostrarAviso(*e.recusa, this);
-        LBLPROCESSO = modo::AD_FATURA.toString();
-        return;
-    }
-    LBLnTroca = QString::number(e.nTroca);
-    LBLnTrocaTela->setText(LBLnTroca);
-    LBLnBordero = QString::number(e.nBordero);
-    CARREGAR_GRIDBORDERO();
-    voltarAosTitulos();
+    // The header and the title are written together; a failure is logged under the
+    // writer of the first row the unit writes.
+    const bool novo = LBLnTroca == u"Novo";
+    guardar(QStringLiteral("F-0430-00004"), novo ? QStringLiteral("GRAVAR_FIN_CAMBIO") : QStringLiteral("GRAVAR_FIN_CAMBIO_BORDERO"),
+            [&] {
+                db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+                const cambio::Encenacao e = cambio::encenarTitulo(
+                    c, novo ? std::nullopt : db::chaveNumerica(LBLnTroca), cabecalho, *fatura, titulo);
+                if (e.recusa) {
+                    ui::mostrarAviso(*e.recusa, this);
+                    LBLPROCESSO = modo::AD_FATURA.toString();
+                    return;
+                }
+                LBLnTroca = QString::number(e.nTroca);
+                LBLnTrocaTela->setText(LBLnTroca);
+                LBLnBordero = QString::number(e.nBordero);
+                CARREGAR_GRIDBORDERO();
+                voltarAosTitulos();
+            });
 }
 
 // The title shown leaves the work bordero of this screen's trade, and only while

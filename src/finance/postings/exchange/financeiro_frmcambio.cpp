@@ -219,6 +219,7 @@ FINANCEIRO_FRMCAMBIO::FINANCEIRO_FRMCAMBIO(const db::Sessao &sessao, const QStri
       FRAESTORNAR(kit::quadro(this, "FRAESTORNAR", QStringLiteral("JUSTIFICATIVA"))),
       CMBJUSTIFICATIVA(kit::lista(this, "CMBJUSTIFICATIVA")),
       TXTJUSTIFICATIVA(kit::texto(this, "TXTJUSTIFICATIVA")),
+      LBLMSGESTORNO(kit::rotulo(this, "LBLMSGESTORNO")),
       CHKESTORNO(kit::marca(this, "CHKESTORNO", QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"))),
       BtAbortar(kit::botao(this, "BtAbortar", QStringLiteral("ABORTAR"))),
       BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),

@@ -246,6 +246,7 @@ public:
     QGroupBox *const FRAESTORNAR;
     QComboBox *const CMBJUSTIFICATIVA;
     QPlainTextEdit *const TXTJUSTIFICATIVA;
+    QLabel *const LBLMSGESTORNO;
     QCheckBox *const CHKESTORNO;
 
     // Command buttons.
@@ -385,6 +386,9 @@ private:
 
     // Bordero (cambio_tela_bordero.cpp).
     void ligarBordero();
+    void carregarBordero();
+    void carregarCreditos();
+    void carregarDuplicatas();
     void voltarAosTitulos();
     void mostrarEstatisticas(const cambio::EstatisticasBordero &e);
     db::Valor codigoTipoJuros() const; // IDtTxJuros of the rate kind chosen

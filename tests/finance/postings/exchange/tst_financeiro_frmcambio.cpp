@@ -12,6 +12,7 @@
 #include "parties/painel_parte.h"
 
 #include "../../ledger/fixture_lancamentos.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -517,6 +518,14 @@ private Q_SLOTS:
         QCOMPARE(t->TXTpIOF->text(), u"0,38"_s);
         QCOMPARE(t->TXTpISS->text(), u"0,00"_s);
         QCOMPARE(t->CMBTIPO_JUROS->currentText(), u"Taxa Mensal"_s);
+
+        // A kind typed in the calculator comes back as typed; the rate then prices no period.
+        QTest::mouseClick(t->LBLMTXJUROS, Qt::LeftButton);
+        c = qobject_cast<FINANCEIRO_SUBFRMCALCULO_TXJUROS *>(servicos().navegador.ultima());
+        QVERIFY(c);
+        c->CMBTIPO_JUROS->setEditText(u"Taxa Anual"_s);
+        c->BtConfirmar->click();
+        QCOMPARE(t->CMBTIPO_JUROS->currentText(), u"Taxa Anual"_s);
     }
 
     // The party narrows the search; a party with no open title finds nothing, and says so.
@@ -668,7 +677,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLnTroca, troca);
         QCOMPARE(lista(u"SELECT NR_FATURA, DT_VCTO, vFACE, vJUROS, vTotDescOper FROM zxtemp_cambio_bordero "
                        "WHERE nTroca = ? ORDER BY nBordero"_s, {troca.toLongLong()}),
-                 u"11|2020-10-01|1000.00|30.00|40.00;12|2020-11-02|2500.00|155.00|180.00"_s);
+                 u"11|2020-10-01|1000.00|30.00|43.80;12|2020-11-02|2500.00|155.00|189.50"_s);
         QCOMPARE(t->GRIDFATURA->linhasDados(), 2);
         QCOMPARE(t->GRIDFATURA->texto(1, 1), u"000000011"_s);
         QCOMPARE(colunasDaGrade(*t->GRIDFATURA), kColunasBordero);
@@ -680,7 +689,8 @@ private Q_SLOTS:
                          > t->GRIDFATURA->fontMetrics().horizontalAdvance(t->GRIDFATURA->texto(1, c)),
                      qPrintable(t->GRIDFATURA->texto(0, c)));
         QCOMPARE(t->LBLvFace->text(), u"3.500,00"_s);
-        QCOMPARE(t->LBLvTotDescOper->text(), u"220,00"_s);
+        // Interest, ad valorem and IOF of both titles.
+        QCOMPARE(t->LBLvTotDescOper->text(), u"233,30"_s);
         QCOMPARE(t->LBLQtde_Titulo->text(), u"2"_s);
         QVERIFY(t->BtConcluir->isVisibleTo(t));
         // The operation's statistics as it is built: term (1 000 x 30 + 2 500 x 62) / 3 500,
@@ -958,6 +968,8 @@ private Q_SLOTS:
         FINANCEIRO_FRMCAMBIO *t = novoDesconto();
         t->TXTTxJr->setText(u"3"_s);
         t->TXTTxServ->setText(u"1"_s);
+        t->TXTpIOF->setText(u"0,38"_s);
+        t->TXTpISS->setText(u"2"_s);
         t->BtConfirmar->click();
         t->BTPESQUISAR->click();
         int linha = 0;
@@ -983,6 +995,9 @@ private Q_SLOTS:
         QCOMPARE(lista(u"SELECT NR_FATURA, NR_NFFat, DT_NFFat, DT_VCTO FROM zxtemp_cambio_bordero WHERE nTroca = ?"_s,
                        {t->LBLnTroca.toLongLong()}),
                  u"51|"_s + nota + u"|2020-08-20|2020-12-03"_s);
+        // The title's discount is its interest, ad valorem, fees and taxes: its face less its net value.
+        QCOMPARE(lista(u"SELECT vIOF > 0 AND vISS > 0, vFACE - vLIQUIDO - vTotDescOper FROM zxtemp_cambio_bordero"_s),
+                 u"1|0.00"_s);
         const ui::Grade &g = *t->GRIDFATURA;
         QCOMPARE(g.linhasDados(), 1);
         QCOMPARE((QStringList{g.texto(1, 2), g.texto(1, 20), g.texto(1, 21), g.texto(1, 31)}),
@@ -1008,6 +1023,135 @@ private Q_SLOTS:
                               t->LBLvTOTsel_FATURA->text()}),
                  (QStringList{u"0,00"_s, u"0"_s, u"Foram selecionados >> 0 Items"_s, u"0,00"_s}));
         QVERIFY(!t->BtConcluir->isVisibleTo(t));
+        rodar(limpeza);
+    }
+
+    // The first title writes the work header with the statistics as their captions
+    // show them and the rate kind's code only of a stored operation (none here).
+    void cabecalhoDaTroca()
+    {
+        rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->LBLPrz_MEDIO->setText(u"12,50"_s);
+        t->LBLFLOAT_MEDIO->setText(u"1,00"_s);
+        t->LBLFLOAT_FACE->setText(u"2,00"_s);
+        t->LBLFLOAT_COMP->setText(u"3,00"_s);
+        t->LBLJUROS_MEDIO->setText(u"5,29"_s);
+        t->LBLMAIORVENC->setText(u"02/11/2020"_s);
+        t->LBLMENORVENC->setText(u"01/10/2020"_s);
+        t->BTADICIONAR->click();
+        QCOMPARE(lista(u"SELECT nTroca, IDtTxJuros IS NULL, Prz_MEDIO, FLOAT_MEDIO, FLOAT_FACE, FLOAT_COMP, Juros_Medio, "
+                       "MAIOR_VCTO, MENOR_VCTO, vFACE FROM zxtemp_cambio"_s),
+                 t->LBLnTroca + u"|1|12,50|1,00|2,00|3,00|5.2900|2020-11-02|2020-10-01|1000.00"_s);
+        rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
+    }
+
+    // A failure of the bordero's writers and lists is logged under their own tags.
+    void falhasComSuasEtiquetas_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<Preparo>("acao");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("primeiro titulo") << u"zxtemp_cambio_bordero"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+            teste::clicarLinha(t.GRIDDADOS, 1);
+            t.BTADICIONAR->click();
+        }) << u"F-0430-00004"_s << u"GRAVAR_FIN_CAMBIO"_s;
+        QTest::newRow("lista do bordero") << u"zxtemp_cambio_bordero"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+            t.LBLnTroca = u"77"_s;
+            t.CARREGAR_GRIDBORDERO();
+        }) << u"F-0248-00833"_s << u"CARREGAR_GRIDFATURA"_s;
+        QTest::newRow("faturas da receita") << u"fin_receita_fatura"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+            t.LBLNR_RECEITA->setText(u"1"_s);
+            t.CARREGAR_GRIDCREDITO();
+        }) << u"F-0430-00036"_s << u"CARREGAR_GRIDCREDITO"_s;
+        QTest::newRow("duplicatas da despesa") << u"FIN_DESPESA_DUPLICATA"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+            t.LBLNR_DESPESA->setText(u"1"_s);
+            t.CARREGAR_GRIDDUPLICATA();
+        }) << u"F-0247-00835"_s << u"CARREGAR_GRIDDUPLICATA"_s;
+    }
+    void falhasComSuasEtiquetas()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(Preparo, acao);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::limparRegistroErros();
+        servicos().limpar();
+        rodar(u"RENAME TABLE "_s + tabela + u" TO tst_tabela_fora"_s);
+        acao(*t);
+        rodar(u"RENAME TABLE tst_tabela_fora TO "_s + tabela);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{etiqueta, nome}));
+        // Nothing of the unit stays: no work header without its title.
+        QCOMPARE(contar(u"zxtemp_cambio"_s), 0);
+        servicos().limpar();
+    }
+
+    // The revenue's invoices all show, past 2000 too. The payable's bills name the
+    // party of a financial institution, a card administrator or a factoring
+    // company from its register, and no other; the quotation has three decimals.
+    void gradesDaReceitaEDaDespesa_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("razao");
+        QTest::newRow("instituicao financeira") << 8 << u"BANCO DO FOMENTO S/A"_s;
+        QTest::newRow("administradora") << 9 << u"ADMINISTRADORA TESTE"_s;
+        QTest::newRow("factoryng") << 47 << u"FOMENTO D'OESTE LTDA"_s;
+        QTest::newRow("fornecedor") << 4 << QString();
+    }
+    void gradesDaReceitaEDaDespesa()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, razao);
+        const QString limpeza = u"DELETE FROM fin_receita WHERE NR_RECEITA = 9; DELETE FROM fin_receita_fatura "
+                                "WHERE NR_RECEITA = 9; DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA;"
+                                "DELETE FROM sis_rs_instituicao_financeira WHERE CRS = 41; DELETE FROM "
+                                "SIS_RS_ADMINISTRADORA WHERE CRS = 41; DELETE FROM fin_moeda WHERE cMO = 94;"_s;
+        rodar(limpeza);
+        rodar(u"INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, SIT_REG) VALUES (9, 47, 41, 'E');"
+              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, vFATURA, SPS, SIT_REG) "
+              "SELECT 90001 + a.d + b.d * 10 + c.d * 100 + e.d * 1000, 9, '001/001', '2020-10-01', 1.00, 790, 'E' FROM "
+              "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
+              "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) a, "
+              "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
+              "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) b, "
+              "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
+              "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) c, "
+              "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2) e WHERE a.d + b.d * 10 + c.d * 100 + e.d * 1000 < 2001;"
+              "INSERT INTO sis_rs_instituicao_financeira (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (41, 'BANCO DO FOMENTO S/A', 'E');"
+              "INSERT INTO SIS_RS_ADMINISTRADORA (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (41, 'ADMINISTRADORA TESTE', 'E');"
+              "INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, SIGLA, INDICE, SIT_REG) VALUES (94, 'MOEDA FORTE', 'MF', 1234.5, 'E');"_s);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(u"INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, CRS, DOCUMENTO, SIT_REG) VALUES (8, ?, 41, 'CAMBIO', 'E')"_s,
+                       {tipo});
+            c.executar(u"INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, "
+                       "SIT_REG) VALUES (81, 8, '001/001', '2020-10-01', 94, 10.00, 'E')"_s);
+        }
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        servicos().limpar();
+        t->LBLNR_RECEITA->setText(u"9"_s);
+        t->CARREGAR_GRIDCREDITO();
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 2001);
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        t->LBLNR_DESPESA->setText(u"8"_s);
+        t->CARREGAR_GRIDDUPLICATA();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE((QStringList{t->GRIDDADOS->texto(1, 2), t->GRIDDADOS->texto(1, 5), t->GRIDDADOS->texto(1, 6)}),
+                 (QStringList{razao, u"MOEDA FORTE"_s, u"1234,500"_s}));
         rodar(limpeza);
     }
 
@@ -1087,6 +1231,14 @@ private Q_SLOTS:
             t->TXTNUMERO->setText(u"4301"_s);
             enter(t->TXTNUMERO);
             QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+            // The reversal's frame: reason, justification, the warning, the consent, top to bottom.
+            QVERIFY(!t->FRAESTORNAR->isHidden());
+            QVERIFY(t->LBLMSGESTORNO->text().startsWith(u"MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA"_s));
+            QVERIFY(t->LBLMSGESTORNO->text().endsWith(u"ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"_s));
+            t->TABGERAL->setCurrentIndex(8);
+            QCoreApplication::processEvents();
+            QVERIFY(t->TXTJUSTIFICATIVA->geometry().bottom() < t->LBLMSGESTORNO->geometry().top());
+            QVERIFY(t->LBLMSGESTORNO->geometry().bottom() < t->CHKESTORNO->geometry().top());
         } else {
             t = novoDesconto();
             t->TXTTxJr->setText(u"3"_s);
