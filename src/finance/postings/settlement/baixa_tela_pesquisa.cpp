@@ -55,14 +55,23 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBNOME_CONTA_Click()
         return;
     LBLcCTA = QString::number(db::OBTER_CODIGO(CMBNOME_CONTA->currentText(), QStringLiteral("fin_conta"),
                                                QStringLiteral("NOME_CONTA"), QStringLiteral("cCTA")));
-    // The name with its check digit, the branch and the bank, as the posting screen reads them.
-    const std::optional<ContaExibida> conta = contaExibida(LBLcCTA.toInt());
-    LBLNOMECTA_CORRENTE->setText(conta ? conta->nomeConta : CMBNOME_CONTA->currentText());
-    LBLAGENCIA->setText(conta ? conta->agencia : QString());
-    LBLFANTASIABCO->setText(conta ? conta->banco : QString());
-    FRACONTA_MOVIMENTO->hide();
-    FRACONTA_MOVIMENTO_CORRENTE->show();
+    EXIBIR_FRACONTA_CORRENTE();
     BtConfirmar->show();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::EXIBIR_FRACONTA_CORRENTE()
+{
+    guardar(QStringLiteral("F-0052-05100"), QStringLiteral("EXIBIR_FRACONTA_CORRENTE"), [this] {
+        // The name with its check digit, the branch and the bank, as the posting screen reads
+        // them; an account without a live row leaves the panel as it was.
+        if (const std::optional<ContaExibida> conta = contaExibida(LBLcCTA.toInt())) {
+            LBLNOMECTA_CORRENTE->setText(conta->nomeConta);
+            LBLAGENCIA->setText(conta->agencia);
+            LBLFANTASIABCO->setText(conta->banco);
+        }
+        FRACONTA_MOVIMENTO->hide();
+        FRACONTA_MOVIMENTO_CORRENTE->show();
+    });
 }
 
 // ---- search ----

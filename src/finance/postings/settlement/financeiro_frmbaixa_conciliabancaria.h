@@ -238,7 +238,6 @@ protected:
     void BTSAIR_Click() override;
     void BTAJUDA_Click() override;
     void contextMenuEvent(QContextMenuEvent *e) override;
-    bool eventFilter(QObject *alvo, QEvent *e) override;
 
 private:
     qint32 prc() const { return PRC.value_or(0); }
@@ -257,6 +256,7 @@ private:
     void parteEscolhida();
     void LBLRAZAOSOCIAL_Click();
     void CMBNOME_CONTA_Click();
+    void EXIBIR_FRACONTA_CORRENTE();
     void CARREGAR_CONTACORRENTE();
     void CMBOPCAO_PESQUISA_Click();
     void CMBFILTRO_Click();

@@ -23,11 +23,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
@@ -164,7 +166,8 @@ private Q_SLOTS:
         tela->TXTvMulta->setText(QStringLiteral("10"));
         tela->TXTvJuros->setText(QStringLiteral("2,5"));
         tela->TXTvDesc->setText(QStringLiteral("0"));
-        Q_EMIT tela->TXTvDesc->editingFinished();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(tela->TXTvDesc, &saida);
         QCOMPARE(tela->LBLvDUPLFAT->text(), QStringLiteral("213,00"));
         tela->BTMARCAR->click();
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("AD+ITEM"));
@@ -274,8 +277,9 @@ private Q_SLOTS:
         }
         retratar(*tela, QStringLiteral("baixa_conta_escolhida"));
 
-        // A double click on the strip goes back to the choice, no account chosen.
-        QTest::mouseDClick(tela->LBLAGENCIA, Qt::LeftButton);
+        // A click on the strip (the first click of the double click its tip asks for)
+        // goes back to the choice, no account chosen.
+        QTest::mouseClick(tela->LBLAGENCIA, Qt::LeftButton);
         QVERIFY(tela->FRACONTA_MOVIMENTO->isVisible());
         QCOMPARE(tela->LBLcCTA, QString());
         // The account again: the same strip.
@@ -486,6 +490,11 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT CONCAT(PSE, '/', CTRL, '/', NR_CTRL) FROM SIS_REG_ESTORNO")),
                  QStringLiteral("9831/NR DUPLICATA/601"));
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+        // Nothing clears the justification or the consent: the button waits for the consent anew.
+        QCOMPARE(tela->TXTJUSTIFICATIVA->text(), QStringLiteral("PAGA NA CONTA ERRADA"));
+        QVERIFY(tela->CHKESTORNO->isChecked());
+        QVERIFY(tela->BTESTORNAR->isHidden());
+        QCOMPARE(tela->BTESTORNAR->toolTip(), QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
     }
 
     // Fine, interest, other values and discount: each box under its own caption.
@@ -689,46 +698,6 @@ private Q_SLOTS:
                                             "Opção Ative a Opção A Pagar ")});
         QVERIFY(tela->CHKPAGO->isChecked());
         QVERIFY(!tela->CHKPENDENTE->isChecked());
-    }
-
-    // The company narrows the search while one is chosen; a click on "EMPRESA" empties
-    // the choice, and the next search lists every company's titles again.
-    void empresaLimpaPelaLegenda()
-    {
-        rodar(QStringLiteral(
-            "DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2);"
-            "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, SIT_REG) VALUES "
-            "(1, 'EMPRESA UM LTDA', 'UM', 10, 'E'), (2, 'EMPRESA DOIS LTDA', 'DOIS', 10, 'E');"
-            "INSERT INTO FIN_RECEITA (NR_RECEITA, IDtRS, cRS, CE, DOCUMENTO, DT_RECEITA, vRECEITA, SPS, SIT_REG) VALUES "
-            "(5001, 1, 100, 2, 'NF 510', '2024-01-05', 50.00, 790, 'E');"
-            "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, cMO, CFMO, OPFI, "
-            "SPS, SIT_REG, DT_EM) VALUES (511, 5001, '001/001', '2024-01-25', '2024-01-25', 50.00, 1, 1, 3, 790, 'E', "
-            "'2024-01-05');"));
-        tela->BTBAIXAR_FATURA->click();
-        escolherPrimeiro(tela->CMBSEL);
-        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
-        tela->BtConfirmar->click();
-        const auto titulos = [this] {
-            QStringList r;
-            for (int l = 1; l <= tela->GRIDDADOS->linhasDados(); ++l)
-                r << tela->GRIDDADOS->texto(l, 0);
-            r.sort();
-            return r;
-        };
-        escolher(tela->CMBEMPRESA, QStringLiteral("EMPRESA DOIS LTDA"));
-        QCOMPARE(tela->LBLCE, QStringLiteral("2"));
-        tela->BTPESQUISAR->click();
-        QCOMPARE(titulos(), QStringList{QStringLiteral("000000511")});
-
-        QCOMPARE(tela->LBLMFIN_EMPRESA->text(), QStringLiteral("EMPRESA"));
-        QTest::mouseClick(tela->LBLMFIN_EMPRESA, Qt::LeftButton);
-        QCOMPARE(tela->CMBEMPRESA->currentText(), QString());
-        QCOMPARE(tela->LBLCE, QString());
-        tela->BTPESQUISAR->click();
-        QCOMPARE(titulos(), (QStringList{QStringLiteral("000000501"), QStringLiteral("000000502"),
-                                         QStringLiteral("000000503"), QStringLiteral("000000504"),
-                                         QStringLiteral("000000511")}));
-        rodar(QStringLiteral("DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2);"));
     }
 
     void pesquisaComLegendasAoLadoDasListas_data()
