@@ -145,41 +145,14 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBOPCAO_PESQUISA_Click()
     ATUALIZAR_PESQUISA();
 }
 
-void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBFILTRO_Click()
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATA, MSKDATAINICIO, MSKDATAFIM})
-        w->hide();
-    CMBDATA->clear();
-    CMBDATA->addItems({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
-                       QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
-    CMBDATA->setCurrentIndex(-1);
-}
-
-void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBDATA_Click()
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATA, MSKDATAINICIO, MSKDATAFIM})
-        w->hide();
-    const QString k = CMBDATA->currentText();
-    if (k == u"PERIODO") {
-        MSKDATAINICIO->setMascara(ui::mascara::DATA);
-        MSKDATAFIM->setMascara(ui::mascara::DATA);
-        MSKDATAINICIO->show();
-        MSKDATAFIM->show();
-        MSKDATAINICIO->setFocus();
-    } else if (!k.isEmpty()) {
-        MSKDATA->setMascara(k == u"ANO" ? QStringView(u"____")
-                            : k == u"DIA/MES" ? QStringView(u"__/__")
-                            : k == u"DIA/MES/ANO" ? ui::mascara::DATA
-                                                  : ui::mascara::MES_ANO);
-        MSKDATA->show();
-        MSKDATA->setFocus();
-    }
-    ATUALIZAR_PESQUISA();
-}
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTLIMPA_PESQUISA_Click()
 {
     LBLRAZAOSOCIAL_Click();
+    // As a click on "Opcoes de Filtro ": no kind of date, its list rebuilt, the search re-armed.
+    CMBDATA->setCurrentIndex(-1);
+    CMBFILTRO_Click();
+    ATUALIZAR_PESQUISA();
     CMBMODELO_NFFATURA->setCurrentIndex(-1);
     TXTNR_NFFAT->clear();
     MSKDT_NFFAT->clear();

@@ -120,6 +120,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
                                                                            const QString &moedaPadrao,
                                                                            const QString &contexto, QWidget *pai)
     : ui::Tela(u'F', kCfs, sessao, pai),
+      ui::BlocoDatas(this, {}),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRABAIXA(kit::quadro(this, "FRABAIXA", QStringLiteral("BAIXA"))),
@@ -205,12 +206,6 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       MSKDT_VENCTO(kit::caixaMascara(this, "MSKDT_VENCTO")),
       CMBOPCAO_PESQUISA(kit::lista(this, "CMBOPCAO_PESQUISA")),
       LBLTEMPO(kit::rotulo(this, "LBLTEMPO")),
-      FRADATAS(kit::quadro(this, "FRADATAS", QStringLiteral("TEMPO"))),
-      CMBFILTRO(kit::lista(this, "CMBFILTRO")),
-      CMBDATA(kit::lista(this, "CMBDATA")),
-      MSKDATA(kit::caixaMascara(this, "MSKDATA")),
-      MSKDATAINICIO(kit::caixaMascara(this, "MSKDATAINICIO")),
-      MSKDATAFIM(kit::caixaMascara(this, "MSKDATAFIM")),
       FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL", QStringLiteral("RAZÃO SOCIAL"))),
       PAINEL(new partes::PainelParte(sessao, fonteParte(), partes::PainelParte::Exibicao::Alternada, this)),
       CMBTIPORAZAO(PAINEL->CMBTIPORAZAO),
@@ -456,18 +451,19 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fp->addWidget(kit::legenda(this, QStringLiteral("VENCIMENTO")), 3, 0);
     fp->addWidget(CMBOPCAO_PESQUISA, 3, 1);
     fp->addWidget(LBLTEMPO, 3, 2, 1, 3);
-    // The captions keep their own width, so each stands beside its list; the lists
-    // and the date boxes share what is left.
+    // The date block on one line, each caption of its own width beside its list or
+    // box; the lists and the boxes share what is left.
+    FRADATAS->setTitle(QStringLiteral("TEMPO"));
     auto *fdt = new QHBoxLayout(FRADATAS);
-    for (const auto &[legenda, lista] : {std::pair{"Filtrar Por Data", CMBFILTRO}, std::pair{"Opcoes de Filtro ", CMBDATA}}) {
-        QLabel *l = kit::legenda(this, QString::fromUtf8(legenda));
-        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        fdt->addWidget(l);
-        fdt->addWidget(lista);
+    for (const auto &[legenda, controle] : {std::pair<QLabel *, QWidget *>{LBLMFILTRAR, CMBFILTRO},
+                                            {LBLMSEL, CMBDATA}, {LBLMDATA, MSKDATA}, {LBLINICIO, MSKDATAINICIO},
+                                            {LBLFIM, MSKDATAFIM}}) {
+        legenda->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        legenda->setCursor(Qt::PointingHandCursor);
+        fdt->addWidget(legenda);
+        fdt->addWidget(controle);
     }
-    fdt->addWidget(MSKDATA);
-    fdt->addWidget(MSKDATAINICIO);
-    fdt->addWidget(MSKDATAFIM);
+    esconderCaixasData();
     fp->addWidget(FRADATAS, 4, 0, 1, 5);
     auto *frs = new QHBoxLayout(FRARAZAOSOCIAL);
     PAINEL->definirTituloFilial(kTituloFilial);
@@ -492,7 +488,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fp->addWidget(CMBEMPRESA, 9, 1, 1, 2);
     fp->addWidget(CHKPENDENTE, 9, 3);
     fp->addWidget(CHKPAGO, 9, 4);
-    fp->addWidget(kit::legenda(this, QStringLiteral("Ordenar Por")), 10, 0);
+    QLabel *const LBLMORDENAR = kit::legenda(this, QStringLiteral("Ordenar Por"), "LBLMORDENAR");
+    fp->addWidget(LBLMORDENAR, 10, 0);
     fp->addWidget(CMBORDENAR, 10, 1);
     fp->addWidget(kit::legenda(this, QStringLiteral("Grid")), 10, 2, Qt::AlignRight); // beside its list
     fp->addWidget(CMBGRID, 10, 3);
@@ -744,8 +741,30 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         LBLCE.clear();
     });
     connect(CMBOPCAO_PESQUISA, &QComboBox::activated, this, [this] { CMBOPCAO_PESQUISA_Click(); });
-    connect(CMBFILTRO, &QComboBox::activated, this, [this] { CMBFILTRO_Click(); });
-    connect(CMBDATA, &QComboBox::activated, this, [this] { CMBDATA_Click(); });
+    // The date block wires its own events, under the tags of this screen's search.
+    using Evento = ui::BlocoDatas::Evento;
+    ligarDatas({.etiquetas = etiquetasNumeradas(
+                    QStringLiteral("F-0063-"),
+                    {Evento::CMBFILTRO_Click, Evento::CMBDATA_Click, Evento::LBLMFILTRAR_Click, Evento::LBLMSEL_Click,
+                     Evento::LBLMDATA_Click, Evento::LBLINICIO_Click, Evento::LBLFIM_Click, Evento::MSKDATA_KeyPress,
+                     Evento::MSKDATA_LostFocus, Evento::MSKDATAINICIO_KeyPress, Evento::MSKDATAINICIO_LostFocus,
+                     Evento::MSKDATAFIM_KeyPress, Evento::MSKDATAFIM_LostFocus}),
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .saidaData = ui::BlocoDatas::SaidaData::SoDiaMesAno});
+    // The order and the layout ask for a new search; "Ordenar Por" leaves the list unordered.
+    aoEscolher(CMBORDENAR, QStringLiteral("F-0247-00500"), QStringLiteral("CMBORDENAR_Click"), [this] {
+        if (!CMBORDENAR->currentText().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoEscolher(CMBGRID, QStringLiteral("F-0247-00502"), QStringLiteral("CMBGRID_Click"), [this] {
+        if (!CMBGRID->currentText().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMORDENAR, QStringLiteral("F-0247-00501"), QStringLiteral("LBLMORDENAR_Click"), [this] {
+        CMBORDENAR->setCurrentIndex(-1);
+        CMBORDENAR->setFocus(Qt::OtherFocusReason);
+    });
     connect(CMBMODELO_NFFATURA, &QComboBox::activated, this, [this] { TXTNR_NFFAT->clear(); ATUALIZAR_PESQUISA(); });
     connect(OPTNFFATURA, &QRadioButton::clicked, this, [this] { LBLTIPO = QStringLiteral("CREDITO"); });
     connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this] { LBLTIPO = QStringLiteral("DEBITO"); });

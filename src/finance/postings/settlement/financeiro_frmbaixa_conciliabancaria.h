@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/dinheiro.h"
+#include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
 #include "finance/postings/settlement/abertura_baixa.h"
 
@@ -30,7 +31,7 @@ namespace arv::lancamentos {
 // invoices or payable bills against a bank account in batches, hands a batch of
 // bank slips to the posting screen, reconciles a bank statement file against the
 // open titles, and reverses one settlement with its justification.
-class FINANCEIRO_FRMBAIXA_CONCILIABANCARIA final : public ui::Tela {
+class FINANCEIRO_FRMBAIXA_CONCILIABANCARIA final : public ui::Tela, public ui::BlocoDatas {
     Q_OBJECT
 
 public:
@@ -156,12 +157,7 @@ public:
     ui::CaixaMascara *const MSKDT_VENCTO;
     QComboBox *const CMBOPCAO_PESQUISA;
     QLabel *const LBLTEMPO;
-    QGroupBox *const FRADATAS;
-    QComboBox *const CMBFILTRO;
-    QComboBox *const CMBDATA;
-    ui::CaixaMascara *const MSKDATA;
-    ui::CaixaMascara *const MSKDATAINICIO;
-    ui::CaixaMascara *const MSKDATAFIM;
+    // The date block ("TEMPO", FRADATAS, CMBFILTRO, CMBDATA and the date boxes) is ui::BlocoDatas's.
     QGroupBox *const FRARAZAOSOCIAL;
     // The party holder: type and name lists, the party chosen, and the branch
     // picker for a head office (the head office alone, a branch, or the group).
@@ -259,8 +255,6 @@ private:
     void EXIBIR_FRACONTA_CORRENTE();
     void CARREGAR_CONTACORRENTE();
     void CMBOPCAO_PESQUISA_Click();
-    void CMBFILTRO_Click();
-    void CMBDATA_Click();
     void BTLIMPA_PESQUISA_Click();
     void ATUALIZAR_PESQUISA();
     void ajustarGridImporta();

@@ -308,6 +308,55 @@ private Q_SLOTS:
         QVERIFY(!tela->FRACONTA_MOVIMENTO_CORRENTE->isHidden() && tela->FRACONTA_MOVIMENTO->isHidden());
     }
 
+    // The search's date block and order: "Ordenar Por" leaves the list unordered, a
+    // period's caption empties its box and asks for a new search, Enter goes from the
+    // start to the end, a box left with a date out of the calendar is told and
+    // emptied (the single date keeps it), and clearing the search drops the kind.
+    void datasEOrdemDaPesquisa()
+    {
+        tela->show();
+        tela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tela.get()));
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
+
+        QTest::mouseClick(tela->findChild<QLabel *>(QStringLiteral("LBLMORDENAR")), Qt::LeftButton);
+        QCOMPARE(tela->CMBORDENAR->currentText(), QString());
+
+        escolher(tela->CMBDATA, QStringLiteral("PERIODO"));
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->MSKDATAINICIO));
+        tela->MSKDATAINICIO->setText(QStringLiteral("31/02/2024"));
+        Servicos::atual().mensagens.limpar();
+        QTest::keyClick(tela->MSKDATAINICIO, Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->MSKDATAFIM));
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 (QStringList{QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"),
+                              QStringLiteral("POR FAVOR INFORME A DATA CORRETA")}));
+        QCOMPARE(tela->MSKDATAINICIO->text(), QStringLiteral("__/__/____"));
+        tela->MSKDATAFIM->setText(QStringLiteral("10/01/2024"));
+        tela->BTPESQUISAR->hide();
+        QTest::mouseClick(tela->LBLFIM, Qt::LeftButton);
+        QCOMPARE(tela->MSKDATAFIM->text(), QStringLiteral("__/__/____"));
+        QVERIFY(!tela->BTPESQUISAR->isHidden());
+
+        escolher(tela->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        QCOMPARE(tela->LBLMDATA->text(), QStringLiteral("DATA(DIA)"));
+        tela->MSKDATA->setText(QStringLiteral("31/02/2024"));
+        Servicos::atual().mensagens.limpar();
+        tela->CMBDATA->setFocus();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 (QStringList{QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"),
+                              QStringLiteral("POR FAVOR INFORME A DATA CORRETA")}));
+        QCOMPARE(tela->MSKDATA->text(), QStringLiteral("31/02/2024"));
+
+        tela->BTLIMPA_PESQUISA->click();
+        QCOMPARE(tela->CMBDATA->currentText(), QString());
+        QVERIFY(tela->MSKDATA->isHidden() && tela->MSKDATAINICIO->isHidden());
+    }
+
 private:
     // The settlement of invoices or of bills on the account, its open titles listed and this one
     // shown in the detail.
