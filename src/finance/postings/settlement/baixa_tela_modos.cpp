@@ -130,6 +130,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_COMBO()
     } else if (LBLPROCESSO == modo::INFORMAR) {
         ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
                             QStringLiteral("MODELO_NFFATURA"));
+        LBLmDFat.clear();
         CMBTIPORAZAO->clear();
         CMBRAZAOSOCIAL->clear();
         if (prc() == b::prc::Boleto || prc() == b::prc::Duplicata)

@@ -438,7 +438,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     auto *fp = new QGridLayout(FRAPESQUISA);
     fp->addWidget(OPTNFFATURA, 0, 0);
     fp->addWidget(OPTNFDUPLICATA, 0, 1);
-    fp->addWidget(kit::legenda(this, QStringLiteral("NUMERO REC/DESP")), 1, 0);
+    fp->addWidget(kit::legenda(this, QStringLiteral("NUMERO REC/DESP"), "LBLMDESPREC"), 1, 0);
     fp->addWidget(kit::legenda(this, QStringLiteral("NR TITULO")), 1, 1);
     fp->addWidget(kit::legenda(this, QStringLiteral("VALOR")), 1, 2);
     fp->addWidget(kit::legenda(this, QStringLiteral("EMISSÃO")), 1, 3);
@@ -473,6 +473,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     frs->addWidget(PAINEL, 1);
     fp->addWidget(FRARAZAOSOCIAL, 5, 0, 2, 5);
     auto *fnf = new QHBoxLayout(FRANOTAFISCAL_FATURA);
+    fnf->addWidget(kit::legenda(this, QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA"));
     fnf->addWidget(kit::legenda(this, QStringLiteral("MODELO")));
     fnf->addWidget(CMBMODELO_NFFATURA);
     fnf->addWidget(kit::legenda(this, QStringLiteral("NUMERO")));
@@ -740,7 +741,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         CMBEMPRESA->setCurrentIndex(-1);
         LBLCE.clear();
     });
-    connect(CMBOPCAO_PESQUISA, &QComboBox::activated, this, [this] { CMBOPCAO_PESQUISA_Click(); });
+    aoEscolher(CMBOPCAO_PESQUISA, QStringLiteral("F-0247-05001"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
+               [this] { CMBOPCAO_PESQUISA_Click(); });
     // The date block wires its own events, under the tags of this screen's search.
     using Evento = ui::BlocoDatas::Evento;
     ligarDatas({.etiquetas = etiquetasNumeradas(
@@ -765,9 +767,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         CMBORDENAR->setCurrentIndex(-1);
         CMBORDENAR->setFocus(Qt::OtherFocusReason);
     });
-    connect(CMBMODELO_NFFATURA, &QComboBox::activated, this, [this] { TXTNR_NFFAT->clear(); ATUALIZAR_PESQUISA(); });
-    connect(OPTNFFATURA, &QRadioButton::clicked, this, [this] { LBLTIPO = QStringLiteral("CREDITO"); });
-    connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this] { LBLTIPO = QStringLiteral("DEBITO"); });
+    ligarFiltrosTitulo();
     for (const auto &[clicado, procedimento, nome] : {std::tuple{CHKPAGO, 5137, "CHKPAGO_Click"},
                                                        std::tuple{CHKPENDENTE, 5138, "CHKPENDENTE_Click "}})
         aoClicarBotao(clicado, procedimento, QString::fromLatin1(nome), [this, clicado = clicado] {

@@ -51,6 +51,7 @@ public:
     QString LBLcMOPAGO;              // currency code of the payment
     QString LBLcCTA;                 // account chosen
     QString LBLCE;                   // company of the search
+    QString LBLmDFat;                // model of the invoice note of the search; empty: any
     QString LBLIDtRS, LBLCRS;        // party of the search
     QString LBLCMZ;                  // its head-office group
     QString LBLTIPOCST_RS;           // the branch picker's scope: "FILIAL", "MATRIZ", "MATRIZ + FILIAL"
@@ -256,6 +257,8 @@ private:
     void CARREGAR_CONTACORRENTE();
     void CMBOPCAO_PESQUISA_Click();
     void BTLIMPA_PESQUISA_Click();
+    // The title's numbers, value, dates and invoice note of the search: keys, Enter and leaving.
+    void ligarFiltrosTitulo();
     void ATUALIZAR_PESQUISA();
     void ajustarGridImporta();
 

@@ -30,6 +30,7 @@ using namespace arv::lancamentos;
 using namespace arv::teste;
 using namespace arv::teste::baixa;
 using Tela = arv::lancamentos::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA;
+using namespace Qt::Literals::StringLiterals;
 
 using PreparoTela = std::function<void(Tela &)>;
 Q_DECLARE_METATYPE(PreparoTela)
@@ -355,6 +356,98 @@ private Q_SLOTS:
         tela->BTLIMPA_PESQUISA->click();
         QCOMPARE(tela->CMBDATA->currentText(), QString());
         QVERIFY(tela->MSKDATA->isHidden() && tela->MSKDATAINICIO->isHidden());
+    }
+
+    // The title's boxes of the search, each checked as it is left: an invoice note or
+    // a bill that does not exist, an issue date after today, a date out of the
+    // calendar are told and emptied; an invoice number is not looked up as a bill.
+    void filtrosDoTituloAoSair_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("nota inexistente") << false << u"TXTNR_NFFAT"_s << u"987654"_s << QString()
+                                          << u"Documento Fiscal Não Localizado nos Arquivos Fiscais"_s;
+        QTest::newRow("duplicata inexistente") << true << u"TXTNR_DUPLFAT"_s << u"999999"_s << QString()
+                                               << u"Numero Da Duplicata Informada Não Foi Localizada"_s;
+        QTest::newRow("duplicata existente") << true << u"TXTNR_DUPLFAT"_s << u"601"_s << u"601"_s << QString();
+        QTest::newRow("fatura nao e duplicata") << false << u"TXTNR_DUPLFAT"_s << u"999999"_s << u"999999"_s
+                                                << QString();
+        QTest::newRow("emissao fora do calendario") << false << u"MSKDT_EM"_s << u"31/02/2024"_s << u"__/__/____"_s
+                                                    << u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s;
+        QTest::newRow("vencimento fora do calendario") << false << u"MSKDT_VENCTO"_s << u"31/02/2024"_s
+                                                       << u"__/__/____"_s << u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s;
+        QTest::newRow("nota fora do calendario") << false << u"MSKDT_NFFAT"_s << u"31/02/2024"_s << u"__/__/____"_s
+                                                 << u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s;
+    }
+    void filtrosDoTituloAoSair()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, caixa);
+        QFETCH(QString, texto);
+        QFETCH(QString, fica);
+        QFETCH(QString, mensagem);
+        tela->show();
+        (pagar ? tela->BTBAIXAR_DUPLICATA : tela->BTBAIXAR_FATURA)->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        auto *w = tela->findChild<QWidget *>(caixa);
+        QVERIFY(w);
+        if (auto *m = qobject_cast<ui::CaixaMascara *>(w))
+            m->setText(texto);
+        else
+            qobject_cast<QLineEdit *>(w)->setText(texto);
+        Servicos::atual().mensagens.limpar();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &saida);
+        const QStringList ditos = Servicos::atual().mensagens.textos();
+        if (mensagem.isEmpty())
+            QCOMPARE(ditos, QStringList());
+        else
+            QVERIFY2(ditos.size() == 1 && ditos.first().startsWith(mensagem), qPrintable(ditos.join(u" | "_s)));
+        const QString agora = qobject_cast<ui::CaixaMascara *>(w) ? qobject_cast<ui::CaixaMascara *>(w)->text()
+                                                                   : qobject_cast<QLineEdit *>(w)->text();
+        QCOMPARE(agora, fica);
+    }
+
+    // Enter walks the title's boxes; the captions of the number group and of the
+    // invoice note empty their group and ask for a new search.
+    void filtrosDoTituloEnterELegendas()
+    {
+        tela->show();
+        tela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tela.get()));
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        tela->TXTNR_DUPLFAT->setFocus();
+        QTest::keyClicks(tela->TXTNR_DUPLFAT, QStringLiteral("502"));
+        QTest::keyClick(tela->TXTNR_DUPLFAT, Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->TXTvDuplFat));
+        QTest::keyClick(tela->TXTvDuplFat, Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->MSKDT_EM));
+        QTest::keyClick(tela->MSKDT_EM, Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->MSKDT_VENCTO));
+
+        tela->TXTNR_DESPREC->setText(QStringLiteral("5000"));
+        tela->MSKDT_VENCTO->setText(QStringLiteral("25/01/2024"));
+        tela->BTPESQUISAR->hide();
+        QTest::mouseClick(tela->findChild<QLabel *>(QStringLiteral("LBLMDESPREC")), Qt::LeftButton);
+        QCOMPARE((QStringList{tela->TXTNR_DESPREC->text(), tela->TXTNR_DUPLFAT->text(), tela->MSKDT_VENCTO->text()}),
+                 (QStringList{QString(), QString(), QStringLiteral("__/__/____")}));
+        QVERIFY(!tela->BTPESQUISAR->isHidden());
+
+        escolherPrimeiro(tela->CMBMODELO_NFFATURA);
+        QVERIFY(!tela->LBLmDFat.isEmpty());
+        tela->MSKDT_NFFAT->setText(QStringLiteral("05/01/2024"));
+        QTest::mouseClick(tela->findChild<QLabel *>(QStringLiteral("LBLMDOCFATURA")), Qt::LeftButton);
+        QCOMPARE((QStringList{tela->CMBMODELO_NFFATURA->currentText(), tela->LBLmDFat, tela->MSKDT_NFFAT->text()}),
+                 (QStringList{QString(), QString(), QStringLiteral("__/__/____")}));
     }
 
 private:
