@@ -270,7 +270,8 @@ void ordenar(db::Consulta &q, Natureza n, const QString &ordem)
     if (ordem == u"Nr Fatura" || ordem == u"Nr Duplicata")
         q.add(QStringLiteral("ORDER BY ") + chave);
     else if (ordem == u"Razão Social")
-        q.add(QStringLiteral("ORDER BY RAZAO_SOCIAL, ") + chave);
+        // By the posting's party code, not its name: one party's titles stand together.
+        q.add(QStringLiteral("ORDER BY A.cRS, ") + chave);
     else if (ordem == u"Data de Emissão")
         q.add(QStringLiteral("ORDER BY A1.DT_EM, ") + chave);
     else if (ordem == u"Data de Vencto")

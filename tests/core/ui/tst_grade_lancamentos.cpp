@@ -334,9 +334,9 @@ private Q_SLOTS:
                                         << QStringList{u"000000203"_s, u"000000202"_s, u"000000201"_s};
         QTest::newRow("Nr Duplicata") << u"Nr Duplicata"_s
                                       << QStringList{u"000000201"_s, u"000000202"_s, u"000000203"_s};
-        // by the name (ALFA, MEIO, ZETA), not by the party code (601 ZETA, 602 ALFA, 603 MEIO)
+        // by the party code (601 ZETA, 602 ALFA, 603 MEIO), not by the name
         QTest::newRow("Razão Social") << u"Razão Social"_s
-                                      << QStringList{u"000000201"_s, u"000000202"_s, u"000000203"_s};
+                                      << QStringList{u"000000203"_s, u"000000201"_s, u"000000202"_s};
         QTest::newRow("Data de Emissão") << u"Data de Emissão"_s
                                          << QStringList{u"000000202"_s, u"000000201"_s, u"000000203"_s};
         QTest::newRow("Nr da NF Fatura") << u"Nr da NF Fatura"_s

@@ -320,7 +320,7 @@ private Q_SLOTS:
         QTest::newRow("nr receita") << int(Lado::Receber) << u"Nr Receita"_s << u"ORDER BY A1.NR_RECEITA, A1.NR_FATURA"_s;
         QTest::newRow("nr fatura") << int(Lado::Receber) << u"Nr Fatura"_s << u"ORDER BY A1.NR_FATURA"_s;
         QTest::newRow("razao social") << int(Lado::Pagar) << u"Razão Social"_s
-                                      << u"ORDER BY RAZAO_SOCIAL, A1.NR_DUPLICATA"_s;
+                                      << u"ORDER BY A.cRS, A1.NR_DUPLICATA"_s;
         QTest::newRow("vencimento") << int(Lado::Pagar) << u"Data de Vencto"_s << u"ORDER BY A1.DT_VCTO, A1.NR_DUPLICATA"_s;
         QTest::newRow("outra: nenhuma") << int(Lado::Pagar) << u"TEMPO"_s << QString();
     }

@@ -4,6 +4,7 @@
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/tipos_parte.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/ledger/motor.h"
 
@@ -86,7 +87,8 @@ const QString kColunasBordero = QStringLiteral(
     "A.nBordero, A.NR_FATURA, A.vFATURA, A.DT_VCTO, A.SACADO, A.vFACE, A.Dias_Dep, A.dias_Pagto, A.dias_Comp, "
     "A.TxJr, A.JrOper, A.vJUROS, A.vCOMPRA, A.vADValor, A.TxServ, A.vDespServ, A.vOutros, A.vTARIFA, A.vIOF, A.pIOF, "
     "A.vISS, A.pISS, A.vImpostos, A.vFaturizacao, A.vLIQUIDO, A.vTotDescOper, A.NR_NFFat, A.DT_NFFat, "
-    "A.Especie_Titulo, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A1.NR_RECEITA, A1.NR_PAR, M.MOEDA_ORIGINAL, M.INDICE, "
+    "A.Especie_Titulo, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A1.NR_RECEITA, A1.NR_PAR, A1.DT_VCTO AS VCTO_FATURA, "
+    "M.MOEDA_ORIGINAL, M.INDICE, "
     "B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, Z.STATUS ");
 
 const QString kJuncoesBordero = QStringLiteral(
@@ -165,7 +167,7 @@ db::Resultado lerBorderoGravado(db::Conexao &c, qint64 nCambio, int limite)
                        {nCambio, limite + 1});
 }
 
-db::Resultado lerFaturasReceita(db::Conexao &c, qint64 NR_RECEITA, int limite)
+db::Resultado lerFaturasReceita(db::Conexao &c, qint64 NR_RECEITA)
 {
     return c.consultar(
         QStringLiteral("SELECT F.NR_FATURA, F.NR_PAR, F.DT_EM, F.vFATURA, F.DT_VCTO, R.DOCUMENTO, T.TIPO_OPFI, "
@@ -173,26 +175,30 @@ db::Resultado lerFaturasReceita(db::Conexao &c, qint64 NR_RECEITA, int limite)
                        "LEFT JOIN fin_receita R ON R.NR_RECEITA = F.NR_RECEITA "
                        "LEFT JOIN finztr_opfi B ON B.OPFI = F.OPFI LEFT JOIN finztr_opfi_forma FO ON FO.fOPFI = F.fOPFI "
                        "LEFT JOIN finztr_opfi_tipo T ON T.tOPFI = FO.tOPFI "
-                       "WHERE F.SIT_REG = 'E' AND F.NR_RECEITA = ? ORDER BY F.NR_FATURA LIMIT ?"),
-        {NR_RECEITA, limite + 1});
+                       "WHERE F.SIT_REG = 'E' AND F.NR_RECEITA = ? ORDER BY F.NR_FATURA"),
+        {NR_RECEITA});
 }
 
 db::Resultado lerDuplicatasDespesa(db::Conexao &c, qint64 NR_DESPESA, int limite)
 {
-    // The party's name comes from the counterparties' register (party type 47).
+    // The party's name from the register of its type: financial institutions (8),
+    // card administrators (9) and factoring companies (47); of a known type only.
     return c.consultar(
         QStringLiteral("SELECT D.NR_DUPLICATA, D.NR_PAR, D.DT_VCTO, D.vDUPLICATA, M.MOEDA_ORIGINAL, M.INDICE, "
                        "L.NR_DF, L.DT_DF, L.NR_NFFat, L.DT_NFFat, L.mDFat, T.TIPO_OPFI, FO.FORMA_OPFI, "
                        "B.OPERACAO_FINANCEIRA, P.DOCUMENTO, Z.STATUS, "
-                       "CASE WHEN P.IDtRS = 47 THEN R.RAZAO_SOCIAL END AS RAZAO_SOCIAL "
-                       "FROM FIN_DESPESA_DUPLICATA D JOIN FIN_DESPESA P ON P.NR_DESPESA = D.NR_DESPESA "
-                       "LEFT JOIN FIN_DESPESA_ARQLDESP L ON L.nLDesp = P.nLDesp "
-                       "LEFT JOIN fin_moeda M ON M.cMO = D.cMO LEFT JOIN finztr_opfi B ON B.OPFI = D.OPFI "
-                       "LEFT JOIN finztr_opfi_forma FO ON FO.fOPFI = D.fOPFI "
-                       "LEFT JOIN finztr_opfi_tipo T ON T.tOPFI = FO.tOPFI "
-                       "LEFT JOIN ztr_status Z ON Z.SPS = D.SPS "
-                       "LEFT JOIN sis_rs_factoryng R ON R.CRS = P.CRS "
-                       "WHERE D.SIT_REG = 'E' AND P.SIT_REG = 'E' AND D.NR_DESPESA = ? ORDER BY D.NR_DUPLICATA LIMIT ?"),
+                       "CASE WHEN TR.TIPO_RS IS NOT NULL AND P.CRS IS NOT NULL THEN ")
+            + db::expressaoNomeDaParte(QStringLiteral("P.IDtRS"), QStringLiteral("P.CRS"), {8, 9, 47})
+            + QStringLiteral(
+                " END AS RAZAO_SOCIAL "
+                "FROM FIN_DESPESA_DUPLICATA D JOIN FIN_DESPESA P ON P.NR_DESPESA = D.NR_DESPESA "
+                "LEFT JOIN FIN_DESPESA_ARQLDESP L ON L.nLDesp = P.nLDesp "
+                "LEFT JOIN fin_moeda M ON M.cMO = D.cMO LEFT JOIN finztr_opfi B ON B.OPFI = D.OPFI "
+                "LEFT JOIN finztr_opfi_forma FO ON FO.fOPFI = D.fOPFI "
+                "LEFT JOIN finztr_opfi_tipo T ON T.tOPFI = FO.tOPFI "
+                "LEFT JOIN ztr_status Z ON Z.SPS = D.SPS "
+                "LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = P.IDtRS "
+                "WHERE D.SIT_REG = 'E' AND P.SIT_REG <> 'X' AND D.NR_DESPESA = ? ORDER BY D.NR_DUPLICATA LIMIT ?"),
         {NR_DESPESA, limite + 1});
 }
 

@@ -55,9 +55,9 @@ db::Resultado lerBorderoGravado(db::Conexao &c, qint64 nCambio, int limite = LIM
 // A row of a work or stored bordero as its statistics read it (empty values count 0).
 TituloBordero tituloDaLinha(const db::Linha &l);
 
-// The live invoices of a revenue and the live bills of a payable, in number order;
-// at most limite + 1 rows.
-db::Resultado lerFaturasReceita(db::Conexao &c, qint64 NR_RECEITA, int limite = LIMITE_DUPLICATAS);
+// The live invoices of a revenue, every one, and the live bills of a payable, at
+// most limite + 1; each in number order.
+db::Resultado lerFaturasReceita(db::Conexao &c, qint64 NR_RECEITA);
 db::Resultado lerDuplicatasDespesa(db::Conexao &c, qint64 NR_DESPESA, int limite = LIMITE_DUPLICATAS);
 
 // The cost payable of an operation as the closing posts it: to the counterparty

@@ -5,6 +5,7 @@
 #include "core/db/filtro_data_sql.h"
 #include "core/db/leitura.h"
 #include "core/text/datas.h"
+#include "core/ui/formato_grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "finance/postings/panels/paineis_dados.h"
 
@@ -182,9 +183,7 @@ db::Consulta consultaTitulos(const FiltroTitulos &f)
     // Only the key and what the order needs: the listed columns are read for the
     // titles kept, not for every open title.
     db::Consulta q(QStringLiteral("SELECT A1.NR_FATURA"));
-    if (filtro.ordem == u"Razão Social")
-        q.add(u", "_s + ui::expressaoRazaoSocial(kCredito, filtro.cms));
-    else if (filtro.ordem == u"Nr da NF Fatura")
+    if (filtro.ordem == u"Nr da NF Fatura")
         q.add(QStringLiteral(", (SELECT N.NR_NFFat FROM fin_receita_nffatura N WHERE N.NR_RECEITA = A.NR_RECEITA "
                              "ORDER BY N.NR_NFFat IS NULL, N.NR_NFFat LIMIT 1) AS NR_NFFat"));
     q.add(QStringLiteral("FROM fin_receita_fatura A1 LEFT JOIN fin_receita A ON A.NR_RECEITA = A1.NR_RECEITA"));
@@ -235,11 +234,17 @@ ResultadoTitulos buscarTitulos(const FiltroTitulos &f)
     // The row past the limit goes along: the grid tells the user and leaves it out.
     t.linhas = ui::linhasGridLancamentos(kCredito, QStringLiteral("NORMAL"), r, LIMITE_TITULOS + 1);
     t.haMais = faturas.size() > static_cast<size_t>(LIMITE_TITULOS);
+    t.notas.reserve(t.linhas.size());
     for (size_t i = 0; i < t.linhas.size(); ++i) {
         // Laid out under "SEL": the mark first, the instalment number in column 2.
         QStringList &cel = t.linhas[i];
         cel[ui::ColunaParcela::TIPO_RAZAO] = cel[ui::ColunaParcela::FATURA];
         cel[ui::ColunaParcela::FATURA].clear();
+        // The note's number alone, in nine digits: the panels' lists name its model
+        // beside it, this one does not.
+        const db::Campo &nota = r[static_cast<int>(i)].campo(u"NR_NFFat");
+        cel[ui::ColunaParcela::NOTA_FISCAL] = nota ? ui::formato::numeroNoveDigitos(*nota) : QString();
+        t.notas.push_back(nota ? db::chaveNumerica(*nota) : std::nullopt);
         if (i < static_cast<size_t>(LIMITE_TITULOS))
             t.total += r[static_cast<int>(i)].dinheiro(u"vFATURA").value_or(texto::Dinheiro());
     }

@@ -97,6 +97,9 @@ db::Consulta consultaLinhasTitulos(const std::vector<qint64> &faturas, const QSt
 
 struct ResultadoTitulos {
     std::vector<QStringList> linhas; // the grid's 38 cells; one more than LIMITE_TITULOS when more matched
+    // Each row's fiscal note number as stored: the title takes it from here, whatever
+    // model the note is and however the list shows it.
+    std::vector<std::optional<qint64>> notas;
     texto::Dinheiro total;           // of the instalments within the limit
     bool haMais = false;             // a row past the limit exists
 };

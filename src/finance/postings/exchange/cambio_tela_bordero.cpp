@@ -132,7 +132,7 @@ QStringList linhaBordero(const db::Linha &l)
     const auto m = [&](QStringView c) { return celulaDinheiro(l.campo(c)); };
     const auto d = [&](QStringView c) { return celulaData(l.campo(c)); };
     return {
-        celulaNumero(l.campo(u"nBordero")), celulaNumero(l.campo(u"NR_FATURA")), d(u"DT_VCTO"), m(u"vFATURA"),
+        celulaNumero(l.campo(u"nBordero")), celulaNumero(l.campo(u"NR_FATURA")), d(u"VCTO_FATURA"), m(u"vFATURA"),
         m(u"vFACE"), celula(l, u"Dias_Dep"), m(u"TxJr"), m(u"JrOper"), m(u"vJUROS"), m(u"vCOMPRA"), m(u"TxServ"),
         m(u"vADValor"), m(u"vDespServ"), m(u"vOutros"), m(u"pISS"), m(u"vISS"), m(u"pIOF"), m(u"vIOF"),
         m(u"vLIQUIDO"), celula(l, u"SACADO"), celulaNumero(l.campo(u"NR_NFFat")), d(u"DT_NFFat"), QString(),
@@ -172,8 +172,14 @@ void FINANCEIRO_FRMCAMBIO::ligarBordero()
 
 void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
 {
+    guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDFATURA"), [this] { carregarBordero(); });
+}
+
+void FINANCEIRO_FRMCAMBIO::carregarBordero()
+{
     GRIDFATURA->montarDeNovo(kColunasBordero);
     GRIDFATURA->show();
+    notasDoBordero_.clear();
     const bool gravado = LBLPROCESSO == modo::SEL;
     const std::optional<qint64> chave = db::chaveNumerica(gravado ? LBLnCambio : LBLnTroca);
     std::vector<QStringList> linhas;
@@ -188,12 +194,27 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
             if (static_cast<int>(linhas.size()) <= cambio::LIMITE_BORDERO) {
                 t.somar(l);
                 titulos.push_back(cambio::tituloDaLinha(l));
+                notasDoBordero_.push_back(l.nulo(u"NR_NFFat") ? std::nullopt : db::chaveNumerica(l.texto(u"NR_NFFat")));
             }
         }
     }
+    if (linhas.empty()) {
+        ui::mostrarAviso(db::Aviso{QStringLiteral("Não Ocorreu Seleção de registros !"),
+                                   QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"),
+                                   db::Aviso::Icone::Informacao},
+                         this);
+        // A stored operation keeps what it shows. The bordero being built has no
+        // title left: its totals follow it down to nothing, and nothing closes.
+        if (gravado)
+            return;
+    }
+    const bool limitado = static_cast<int>(linhas.size()) > cambio::LIMITE_BORDERO;
     preencherLimitado(GRIDFATURA, linhas, cambio::LIMITE_BORDERO);
     // Nine digits do not fit the widths of the old program's narrower font.
     GRIDFATURA->alargarAoConteudo({0, 1});
+    // Past the limit the rows shown are not the whole bordero: no total is told.
+    if (limitado)
+        return;
     if (!gravado) {
         LBLvFace->setText(t.face.formatar());
         LBLvCompra->setText(t.compra.formatar());
@@ -213,11 +234,19 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
         // The statistics of the operation being built, as the closing will store them.
         mostrarEstatisticas(cambio::estatisticasBordero(titulos));
         LBLQtde_Titulo->setText(QString::number(GRIDFATURA->linhasDados()));
+        mostrarAba(aba::RESULTADO, true);
+        FRALIMITES->show();
+        // An operation closes only with titles.
+        BtConcluir->setVisible(GRIDFATURA->linhasDados() > 0);
+        TABGERAL->setCurrentIndex(aba::RESULTADO);
     }
-    mostrarAba(aba::RESULTADO, true);
-    FRALIMITES->show();
-    // An operation closes only with titles.
-    BtConcluir->setVisible(!gravado && GRIDFATURA->linhasDados() > 0);
+    // Beside the list in every mode: its count, purchase total and invoice total.
+    LBLITENSELECIONADOS_SEL->setText(ui::Grade::textoContagem(GRIDFATURA->linhasDados()));
+    LBLITENSELECIONADOS_SEL->show();
+    LBLvTOTsel_COMPRA->setText(LBLvCompra->text());
+    LBLvTOTsel_FATURA->setText(t.fatura.formatar());
+    mostrarAba(aba::TITULOS_SEL, true);
+    FRATITULO_SEL->show();
 }
 
 void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDEBITO()
@@ -245,6 +274,11 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDEBITO()
 
 void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDCREDITO()
 {
+    guardar(QStringLiteral("F-0430-00036"), QStringLiteral("CARREGAR_GRIDCREDITO"), [this] { carregarCreditos(); });
+}
+
+void FINANCEIRO_FRMCAMBIO::carregarCreditos()
+{
     GRIDCREDITO->montarDeNovo(kColunasCredito);
     GRIDCREDITO->show();
     const std::optional<qint64> receita = db::chaveNumerica(LBLNR_RECEITA->text());
@@ -256,10 +290,16 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDCREDITO()
         linhas.push_back({l.texto(u"NR_FATURA"), l.texto(u"NR_PAR"), celulaData(l.campo(u"DT_EM")),
                           celulaDinheiro(l.campo(u"vFATURA")), celulaData(l.campo(u"DT_VCTO")), l.texto(u"DOCUMENTO"),
                           l.texto(u"TIPO_OPFI"), l.texto(u"FORMA_OPFI"), l.texto(u"OPERACAO_FINANCEIRA")});
-    preencherLimitado(GRIDCREDITO, linhas, cambio::LIMITE_DUPLICATAS);
+    // The revenue's invoices all show: this list has no limit.
+    GRIDCREDITO->adicionarLinhas(linhas);
 }
 
 void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDUPLICATA()
+{
+    guardar(QStringLiteral("F-0247-00835"), QStringLiteral("CARREGAR_GRIDDUPLICATA"), [this] { carregarDuplicatas(); });
+}
+
+void FINANCEIRO_FRMCAMBIO::carregarDuplicatas()
 {
     GRIDDADOS->montarDeNovo(kColunasDuplicata);
     const std::optional<qint64> despesa = db::chaveNumerica(LBLNR_DESPESA->text());
@@ -268,10 +308,9 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDUPLICATA()
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     std::vector<QStringList> linhas;
     for (const db::Linha &l : cambio::lerDuplicatasDespesa(c, *despesa)) {
-        const std::optional<texto::Decimal> indice = texto::Decimal::doBanco(l.texto(u"INDICE"));
         linhas.push_back({celulaNumero(l.campo(u"NR_DUPLICATA")), l.texto(u"NR_PAR"), l.texto(u"RAZAO_SOCIAL"),
                           celulaData(l.campo(u"DT_VCTO")), celulaDinheiro(l.campo(u"vDUPLICATA")),
-                          l.texto(u"MOEDA_ORIGINAL"), indice ? indice->formatar(3) : QString(),
+                          l.texto(u"MOEDA_ORIGINAL"), ui::formato::taxa3(l.campo(u"INDICE")),
                           celulaDinheiro(l.campo(u"vDUPLICATA")), notaDaDespesa(l), l.texto(u"TIPO_OPFI"),
                           l.texto(u"FORMA_OPFI"), l.texto(u"OPERACAO_FINANCEIRA"), l.texto(u"DOCUMENTO"),
                           l.texto(u"STATUS")});
@@ -314,6 +353,9 @@ void FINANCEIRO_FRMCAMBIO::GRIDFATURA_Click(int linha)
     LBLvFATURA->setText(GRIDFATURA->texto(linha, 3));
     LBLSACADO->setText(GRIDFATURA->texto(linha, 19));
     LBLNR_NFFATURA->setText(GRIDFATURA->texto(linha, 20));
+    notaDoTitulo_ = static_cast<size_t>(linha) <= notasDoBordero_.size()
+                      ? notasDoBordero_[static_cast<size_t>(linha - 1)]
+                      : std::nullopt;
     LBLDT_NFFATURA->setText(GRIDFATURA->texto(linha, 21));
     LBLNR_RECEITA_TITULO->setText(GRIDFATURA->texto(linha, 29));
     TXTvFaceFatura->setText(GRIDFATURA->texto(linha, 4));
@@ -329,17 +371,17 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
     const std::optional<qint64> fatura = db::chaveNumerica(LBLNR_FATURA->text());
     if (!fatura)
         return;
-    // The title's own discount: interest, ad valorem, service and other expenses.
+    // The title's own share of the operation's total discount: its interest, ad
+    // valorem, fees and taxes, so that the list's sum is the operation's discount.
     const texto::Dinheiro desconto = dinheiroDe(LBLvJurosFatura->text()) + dinheiroDe(TXTvAdValorFATURA->text())
-                                   + dinheiroDe(TXTvDespServFatura->text())
-                                   + dinheiroDe(TXTvOutrasDespesaFatura->text());
+                                   + dinheiroDe(LBLvTARIFAFATURA->text()) + dinheiroDe(LBLvIMPOSTOSFATURA->text());
     const cambio::Colunas cabecalho{
         {QStringLiteral("IDtTroca"), inteiro(LBLIDtTROCA)},
         {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
         {QStringLiteral("IDtCambio"), inteiro(LBLIDtCambio)},
         {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
         {QStringLiteral("vFACE"), decimal(TXTvFaceFatura->text())},
-        {QStringLiteral("IDtTxJuros"), codigoTipoJuros()},
+        {QStringLiteral("IDtTxJuros"), inteiro(LBLIDtTxJuros)},
         {QStringLiteral("TxJr_Oper"), decimal(LBLTxJr_Oper->text())},
         {QStringLiteral("vJUROS"), decimal(LBLvJurosFatura->text())},
         {QStringLiteral("vTarifa"), decimal(LBLvTARIFA->text())},
@@ -355,7 +397,15 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("vLIQUIDO"), decimalOuZero(LBLvLIQUIDO->text())},
         {QStringLiteral("NR_RECEITA"), inteiro(LBLNR_RECEITA->text())},
         {QStringLiteral("NR_DESPESA"), inteiro(LBLNR_DESPESA->text())},
+        // The statistics as their captions show them.
         {QStringLiteral("QTDE_TITULOS"), textoOuNulo(LBLQtde_Titulo->text())},
+        {QStringLiteral("Prz_MEDIO"), textoOuNulo(LBLPrz_MEDIO->text())},
+        {QStringLiteral("FLOAT_MEDIO"), textoOuNulo(LBLFLOAT_MEDIO->text())},
+        {QStringLiteral("FLOAT_FACE"), textoOuNulo(LBLFLOAT_FACE->text())},
+        {QStringLiteral("FLOAT_COMP"), textoOuNulo(LBLFLOAT_COMP->text())},
+        {QStringLiteral("Juros_Medio"), decimal(LBLJUROS_MEDIO->text())},
+        {QStringLiteral("MAIOR_VCTO"), dataSql(LBLMAIORVENC->text())},
+        {QStringLiteral("MENOR_VCTO"), dataSql(LBLMENORVENC->text())},
         {QStringLiteral("CUS"), sessao().CUS != 0 ? db::Valor(sessao().CUS) : db::Valor::nulo()},
         {QStringLiteral("DT_EM"), db::Valor(QDate::currentDate().toString(u"yyyy-MM-dd"))},
         {QStringLiteral("HR_EM"), db::Valor(QTime::currentTime().toString(u"HH:mm:ss"))},
@@ -388,7 +438,7 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("vAcerto"), decimal(LBLvAcerto->text())},
         {QStringLiteral("vLIQUIDO"), decimal(LBLvLiquidoFatura->text())},
         {QStringLiteral("vTotDescOper"), db::Valor(desconto.paraBanco())},
-        {QStringLiteral("NR_NFFat"), inteiro(LBLNR_NFFATURA->text())},
+        {QStringLiteral("NR_NFFat"), notaDoTitulo_ ? db::Valor(*notaDoTitulo_) : db::Valor::nulo()},
         {QStringLiteral("DT_NFFat"), dataSql(LBLDT_NFFATURA->text())},
         {QStringLiteral("Especie_Titulo"), textoOuNulo(LBLOPER_TROCA)},
         {QStringLiteral("CUS"), sessao().CUS != 0 ? db::Valor(sessao().CUS) : db::Valor::nulo()},
@@ -397,20 +447,25 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("SPS"), inteiro(LBLSPS_NEW)},
         {QStringLiteral("SIT_REG"), db::Valor(QStringLiteral("E"))},
     };
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const cambio::Encenacao e =
-        cambio::encenarTitulo(c, LBLnTroca == u"Novo" ? std::nullopt : db::chaveNumerica(LBLnTroca), cabecalho,
-                              *fatura, titulo);
-    if (e.recusa) {
-        ui::mostrarAviso(*e.recusa, this);
-        LBLPROCESSO = modo::AD_FATURA.toString();
-        return;
-    }
-    LBLnTroca = QString::number(e.nTroca);
-    LBLnTrocaTela->setText(LBLnTroca);
-    LBLnBordero = QString::number(e.nBordero);
-    CARREGAR_GRIDBORDERO();
-    voltarAosTitulos();
+    // The header and the title are written together; a failure is logged under the
+    // writer of the first row the unit writes.
+    const bool novo = LBLnTroca == u"Novo";
+    guardar(QStringLiteral("F-0430-00004"), novo ? QStringLiteral("GRAVAR_FIN_CAMBIO") : QStringLiteral("GRAVAR_FIN_CAMBIO_BORDERO"),
+            [&] {
+                db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+                const cambio::Encenacao e = cambio::encenarTitulo(
+                    c, novo ? std::nullopt : db::chaveNumerica(LBLnTroca), cabecalho, *fatura, titulo);
+                if (e.recusa) {
+                    ui::mostrarAviso(*e.recusa, this);
+                    LBLPROCESSO = modo::AD_FATURA.toString();
+                    return;
+                }
+                LBLnTroca = QString::number(e.nTroca);
+                LBLnTrocaTela->setText(LBLnTroca);
+                LBLnBordero = QString::number(e.nBordero);
+                CARREGAR_GRIDBORDERO();
+                voltarAosTitulos();
+            });
 }
 
 // The title shown leaves the work bordero of this screen's trade, and only while

@@ -71,8 +71,20 @@ void FINANCEIRO_FRMCAMBIO::montar()
                              "Despesa", "Receita", "Informação"};
     QWidget *conteudo[] = {montarPesquisa(), montarFaturas(), nullptr, montarOperacao(), montarResultado(),
                            montarEstatisticas(), montarDespesa(), montarReceita(), montarInformacao()};
-    (new QVBoxLayout(FRATITULO_SEL))->addWidget(GRIDFATURA);
-    conteudo[aba::TITULOS_SEL] = empilhar(PAGINAS[aba::TITULOS_SEL], {FRATITULO_SEL});
+    auto *sel = new QGridLayout(FRATITULO_SEL);
+    sel->addWidget(GRIDFATURA, 0, 0, 1, 5);
+    sel->addWidget(LBLITENSELECIONADOS_SEL, 1, 0);
+    sel->addWidget(kit::legenda(nullptr, QStringLiteral("Vl.COMPRA")), 1, 1);
+    sel->addWidget(LBLvTOTsel_COMPRA, 1, 2);
+    sel->addWidget(kit::legenda(nullptr, QStringLiteral("VL.FATURA")), 1, 3);
+    sel->addWidget(LBLvTOTsel_FATURA, 1, 4);
+    sel->setRowStretch(0, 1);
+    sel->setColumnStretch(0, 1);
+    for (QLabel *l : {LBLvTOTsel_COMPRA, LBLvTOTsel_FATURA})
+        l->setMinimumWidth(110);
+    LBLITENSELECIONADOS_SEL->hide();
+    (new QVBoxLayout(PAGINAS[aba::TITULOS_SEL]))->addWidget(FRATITULO_SEL, 1);
+    conteudo[aba::TITULOS_SEL] = PAGINAS[aba::TITULOS_SEL];
     for (int a = 0; a < 9; ++a)
         TABGERAL->addTab(conteudo[a], QString::fromUtf8(titulos[a]));
 
@@ -303,6 +315,12 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarInformacao()
     auto *e = new QVBoxLayout(FRAESTORNAR);
     e->addWidget(CMBJUSTIFICATIVA);
     e->addWidget(TXTJUSTIFICATIVA);
+    LBLMSGESTORNO->setWordWrap(true);
+    LBLMSGESTORNO->setText(QStringLiteral(
+        "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE "
+        ",EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE "
+        "TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"));
+    e->addWidget(LBLMSGESTORNO);
     e->addWidget(CHKESTORNO);
     return empilhar(PAGINAS[aba::INFORMACAO], {FRADADOS, FRAESTORNAR});
 }

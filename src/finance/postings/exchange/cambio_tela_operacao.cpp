@@ -156,7 +156,8 @@ void FINANCEIRO_FRMCAMBIO::receberTaxas(const QString &taxaJuros, const QString 
     TXTTxServ->setText(taxaServico);
     TXTpISS->setText(pISS);
     TXTpIOF->setText(pIOF);
-    CMBTIPO_JUROS->setCurrentText(tipoJuros);
+    // A kind typed in the calculator comes back as typed, though the list lacks it.
+    mostrarNoCombo(CMBTIPO_JUROS, tipoJuros);
 }
 
 void FINANCEIRO_FRMCAMBIO::MOSTRAR_DADOS()

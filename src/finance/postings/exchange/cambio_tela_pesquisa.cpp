@@ -313,7 +313,9 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDFATURA_DISPONIVEL()
     if (!f)
         return;
     ui::MONTAR_GRID_LANCAMENTOS(*GRIDDADOS, LBLTIPO, QStringLiteral("NORMAL"), QStringLiteral("SEL"));
+    notasDaPesquisa_.clear();
     const cambio::ResultadoTitulos r = cambio::buscarTitulos(*f);
+    notasDaPesquisa_ = r.notas;
     if (r.linhas.empty()) {
         ui::mostrarAviso(db::Aviso{QStringLiteral("Não Ocorreu Seleção de registros !"), paineis::kTituloAtencao,
                                    db::Aviso::Icone::Informacao},

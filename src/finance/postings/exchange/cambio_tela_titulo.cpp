@@ -131,6 +131,8 @@ void FINANCEIRO_FRMCAMBIO::GRIDDADOS_Click(int linha)
     LBLDATA_VENCTO->setText(GRIDDADOS->texto(r, C::VENCTO));
     LBLvFATURA->setText(GRIDDADOS->texto(r, C::VALOR_PADRAO));
     LBLNR_NFFATURA->setText(GRIDDADOS->texto(r, C::NOTA_FISCAL));
+    notaDoTitulo_ = static_cast<size_t>(r) <= notasDaPesquisa_.size() ? notasDaPesquisa_[static_cast<size_t>(r - 1)]
+                                                                       : std::nullopt;
     LBLDT_NFFATURA->setText(GRIDDADOS->texto(r, C::DATA_NFISCAL));
     LBLNR_RECEITA_TITULO->setText(GRIDDADOS->texto(r, C::NR_LANCAMENTO));
     TXTvFaceFatura->setText(LBLvFATURA->text());

@@ -70,11 +70,12 @@ inline QString celulaNumero(const db::Campo &c)
 
 // The operation's totals: the sums of its titles.
 struct Totais {
-    texto::Dinheiro face, compra, adValorem, despesaServico, outras, iss, iof, liquido, faturizacao, impostos, tarifa,
+    texto::Dinheiro fatura, face, compra, adValorem, despesaServico, outras, iss, iof, liquido, faturizacao, impostos, tarifa,
         juros, desconto;
     void somar(const db::Linha &l)
     {
         const auto v = [&](QStringView c) { return l.dinheiro(c).value_or(texto::Dinheiro()); };
+        fatura = fatura + v(u"vFATURA");
         face = face + v(u"vFACE");
         compra = compra + v(u"vCOMPRA");
         adValorem = adValorem + v(u"vADValor");

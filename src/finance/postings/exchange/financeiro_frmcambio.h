@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -156,6 +157,9 @@ public:
     // Tab 2 "Titulos Sel".
     QGroupBox *const FRATITULO_SEL;
     ui::Grade *const GRIDFATURA;
+    QLabel *const LBLITENSELECIONADOS_SEL;
+    QLabel *const LBLvTOTsel_COMPRA;
+    QLabel *const LBLvTOTsel_FATURA;
 
     // Tab 3 "Operação".
     QGroupBox *const FRAFACTORY;
@@ -242,6 +246,7 @@ public:
     QGroupBox *const FRAESTORNAR;
     QComboBox *const CMBJUSTIFICATIVA;
     QPlainTextEdit *const TXTJUSTIFICATIVA;
+    QLabel *const LBLMSGESTORNO;
     QCheckBox *const CHKESTORNO;
 
     // Command buttons.
@@ -381,6 +386,9 @@ private:
 
     // Bordero (cambio_tela_bordero.cpp).
     void ligarBordero();
+    void carregarBordero();
+    void carregarCreditos();
+    void carregarDuplicatas();
     void voltarAosTitulos();
     void mostrarEstatisticas(const cambio::EstatisticasBordero &e);
     db::Valor codigoTipoJuros() const; // IDtTxJuros of the rate kind chosen
@@ -390,6 +398,11 @@ private:
     const QString moedaPadrao_;
     const QString contexto_;
     FabricaEscritor fabricaEscritor_;
+    // The fiscal note numbers of the rows listed, found and in the bordero, and
+    // of the title shown: the title is staged with its number as stored.
+    std::vector<std::optional<qint64>> notasDaPesquisa_;
+    std::vector<std::optional<qint64>> notasDoBordero_;
+    std::optional<qint64> notaDoTitulo_;
 };
 
 } // namespace arv::lancamentos

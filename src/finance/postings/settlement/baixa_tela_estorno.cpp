@@ -115,10 +115,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTESTORNAR_Click()
     e.CES = numero(LBLCES);
     e.justificativa = TXTJUSTIFICATIVA->text();
     const b::ResultadoEstorno r = b::ESTORNAR_BAIXA(e, sessao());
+    // The reason, the justification and the consent stay for the next reversal; the
+    // button shows again only once the consent is given anew.
     if (r.feito) {
         ui::MSG(b::textoEstornoConcluido(), QString(), this);
-        TXTJUSTIFICATIVA->clear();
-        CHKESTORNO->setChecked(false);
     } else {
         ui::mostrarAviso(r.aviso, this);
     }

@@ -12,6 +12,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/validacao.h"
 #include "finance/postings/settlement/baixa_dados.h"
 #include "finance/postings/settlement/baixa_tela_interno.h"
 #include "parties/painel_parte.h"
@@ -129,6 +130,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_COMBO()
     } else if (LBLPROCESSO == modo::INFORMAR) {
         ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
                             QStringLiteral("MODELO_NFFATURA"));
+        LBLmDFat.clear();
         CMBTIPORAZAO->clear();
         CMBRAZAOSOCIAL->clear();
         if (prc() == b::prc::Boleto || prc() == b::prc::Duplicata)
@@ -214,12 +216,18 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
     FRACONTA_MOVIMENTO->show();
     TABGERAL->setTabText(Informacao, QStringLiteral("Informação"));
     const bool boleto = prc() == b::prc::Boleto;
+    // A bank-slip batch shows its settlement kind, disabled, with the account panel.
     const auto abaBaixaDoBoleto = [this, boleto] {
         if (!boleto)
             return;
         mostrarAba(Baixa, true);
         FRABAIXA->setEnabled(false);
         FRACONTA_MOVIMENTO->hide();
+        FRACONTA_MOVIMENTO_CORRENTE->show();
+    };
+    // The hint line of the steps that ask for input stands out in cyan.
+    const auto ajudaRealcada = [this] {
+        LBLAJUDA->setStyleSheet(QStringLiteral("background-color: #00FFFF; font-size: 10pt;"));
     };
     const auto pesquisa = [this] {
         mostrarAba(Pesquisa, true);
@@ -234,6 +242,8 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
     };
     int frente = -1;
     const QString &m = LBLPROCESSO;
+    if (m == modo::INICIAR || m == modo::SELECIONAR || m == modo::INFORMAR || m == modo::IMPORTAR || m == modo::SEL)
+        ajudaRealcada();
     if (m == modo::INICIAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE CONCILIAÇÃO BANCARIA E SIGA A TELA DE AJUDA"));
         CMBSEL->setEnabled(true);
@@ -248,23 +258,14 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
                                 + QStringLiteral(" - ") + db::horaBanco());
         CMBTIPO_OPCX->clear();
         CMBTIPO_OPCX->addItem(QStringLiteral("CTRL DE BAIXA"));
+        CMBTIPO_OPCX->setEnabled(false);
         CMBTIPO_BAIXA->clear();
         CMBTIPO_BAIXA->addItem(prc() == b::prc::Fatura ? QStringLiteral("RECEITA") : QStringLiteral("DESPESA"));
-        if (!LBLcCTA.isEmpty()) {
-            FRACONTA_MOVIMENTO->hide();
-            FRACONTA_MOVIMENTO_CORRENTE->show();
-            BtConfirmar->show();
-        }
+        CMBTIPO_BAIXA->setEnabled(false);
         frente = Baixa;
     } else if (m == modo::INFORMAR) {
         LBLAJUDA->setText(QStringLiteral("Selecione as Opçoes de Pesquisa"));
         abaBaixaDoBoleto();
-        if (!LBLcCTA.isEmpty() && prc() != b::prc::Boleto) {
-            mostrarAba(Baixa, true);
-            FRABAIXA->setEnabled(false);
-            FRACONTA_MOVIMENTO->hide();
-            FRACONTA_MOVIMENTO_CORRENTE->show();
-        }
         pesquisa();
         if (prc() == b::prc::Fatura)
             LBLTIPO = QStringLiteral("CREDITO");
@@ -347,12 +348,8 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE()
 {
     const QString &m = LBLPROCESSO;
-    const auto obrigatorio = [this](QWidget *c, const QString &legenda) {
-        ui::MSG(QStringLiteral("Informação Obrigatoria Ausente !! ") + legenda
-                    + QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
-                QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"), this);
-        return ui::Inconsistencia::jaMostrada(c);
-    };
+    // The shared required-field checks tell the user themselves, with their own titles.
+    const auto ja = [](QWidget *c) { return std::optional(ui::Inconsistencia::jaMostrada(c)); };
     if (m == modo::SEL) {
         if (TXTNUMERO->text().isEmpty())
             return ui::Inconsistencia::jaMostrada(TXTNUMERO);
@@ -365,32 +362,41 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE
                 return ui::Inconsistencia::jaMostrada(TXTNUMERO);
         }
     } else if (m == modo::SELECIONAR) {
-        if (CMBNOME_CONTA->currentText().isEmpty() || LBLcCTA.isEmpty())
-            return obrigatorio(CMBNOME_CONTA, QStringLiteral("Conta Corrente"));
+        const QLabel codigo(LBLcCTA);
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBNOME_CONTA, codigo, QStringLiteral("Conta Corrente")))
+            return ja(CMBNOME_CONTA);
     } else if (m == modo::ESTORNAR) {
-        if (CMBJUSTIFICATIVA->currentText().isEmpty() || LBLCES.isEmpty())
-            return obrigatorio(CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"));
-        if (TXTJUSTIFICATIVA->text().trimmed().isEmpty())
-            return obrigatorio(TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno"));
+        const QLabel codigo(LBLCES);
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBJUSTIFICATIVA, codigo, QStringLiteral("Motivo do Estorno")))
+            return ja(CMBJUSTIFICATIVA);
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno")))
+            return ja(TXTJUSTIFICATIVA);
     } else if (m == modo::ADBAIXA || m == modo::ADBOLETO) {
-        if (MSKDT_PAGO->vazia() || !texto::lerDataBrasil(MSKDT_PAGO->text()))
-            return obrigatorio(MSKDT_PAGO, QStringLiteral("Data de Pagamento"));
-        if (CMBOPERACAO_FINANCEIRA->currentText().isEmpty() || LBLOPFI.isEmpty())
-            return obrigatorio(CMBOPERACAO_FINANCEIRA, QStringLiteral("Operação Financeira"));
-        if (CMBMOEDAPAGO->currentText().isEmpty() || LBLcMOPAGO.isEmpty())
-            return obrigatorio(CMBMOEDAPAGO, QStringLiteral("Moeda de Pagamento"));
+        if (!ui::CONSISTIR_DATA_OBRIGATORIA(*MSKDT_PAGO, QStringLiteral("Data de Pagamento")))
+            return ja(MSKDT_PAGO);
+        // A date out of the calendar is told as the date check tells it.
+        if (!texto::lerDataBrasil(MSKDT_PAGO->text())) {
+            if (ui::CONSISTIR_DATA(MSKDT_PAGO->text()))
+                ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+            return ja(MSKDT_PAGO);
+        }
+        const QLabel operacao(LBLOPFI), moeda(LBLcMOPAGO);
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBOPERACAO_FINANCEIRA, operacao, QStringLiteral("Operação Financeira")))
+            return ja(CMBOPERACAO_FINANCEIRA);
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBMOEDAPAGO, moeda, QStringLiteral("Moeda de Pagamento")))
+            return ja(CMBMOEDAPAGO);
         // The rate is a number with one decimal separator.
         if (!TXTCFMPAGO->text().isEmpty()
             && !texto::Taxa::doBrasil(QString(TXTCFMPAGO->text()).replace(u'.', u',')))
             return ui::Inconsistencia{QStringLiteral("A COTAÇÃO INFORMADA NÃO E VALIDA ,POR FAVOR VERIFIQUE A COTAÇÃO DIGITADA"),
                                       TXTCFMPAGO, QString()};
         if (CHKAJUSTE->isChecked()) {
-            if (TXTvMulta->text().isEmpty())
-                return obrigatorio(TXTvMulta, QStringLiteral("Valor da Multa"));
-            if (TXTvJuros->text().isEmpty())
-                return obrigatorio(TXTvJuros, QStringLiteral("Valor do Juros"));
-            if (TXTvDesc->text().isEmpty())
-                return obrigatorio(TXTvDesc, QStringLiteral("Valor de desconto"));
+            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvMulta, QStringLiteral("Valor da Multa")))
+                return ja(TXTvMulta);
+            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvJuros, QStringLiteral("Valor do Juros")))
+                return ja(TXTvJuros);
+            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvDesc, QStringLiteral("Valor de desconto")))
+                return ja(TXTvDesc);
         }
     } else if (m == modo::SELDETALHE) {
         if (prc() == b::prc::Fatura && QStringList{QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("14")}.contains(LBLOPFI))
@@ -426,20 +432,6 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::contextMenuEvent(QContextMenuEvent *e
     estornar->setObjectName(QStringLiteral("MNU_ESTORNAR"));
     if (menu.exec(e->globalPos()) == estornar)
         guardar(QStringLiteral("F-0063-05004"), QStringLiteral("TxtvDesc_KeyPress "), [this] { MNU_ESTORNAR_Click(); });
-}
-
-bool FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::eventFilter(QObject *alvo, QEvent *e)
-{
-    if (e->type() == QEvent::MouseButtonDblClick
-        && (alvo == LBLNOMECTA_CORRENTE || alvo == LBLAGENCIA || alvo == LBLFANTASIABCO)) {
-        // Back to the account chooser, with no account chosen.
-        FRACONTA_MOVIMENTO_CORRENTE->hide();
-        FRACONTA_MOVIMENTO->show();
-        CMBNOME_CONTA->setCurrentIndex(-1);
-        LBLcCTA.clear();
-        return true;
-    }
-    return ui::Tela::eventFilter(alvo, e);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MNU_ESTORNAR_Click()

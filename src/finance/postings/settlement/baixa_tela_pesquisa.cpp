@@ -11,6 +11,9 @@
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
+#include "finance/ledger/notas_fiscais.h"
+#include "core/ui/validacao.h"
+#include "core/records/guardas.h"
 #include "finance/postings/posting/lancamento_dados.h"
 #include "finance/postings/settlement/baixa_dados.h"
 #include "finance/postings/settlement/baixa_tela_interno.h"
@@ -55,17 +58,120 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBNOME_CONTA_Click()
         return;
     LBLcCTA = QString::number(db::OBTER_CODIGO(CMBNOME_CONTA->currentText(), QStringLiteral("fin_conta"),
                                                QStringLiteral("NOME_CONTA"), QStringLiteral("cCTA")));
-    // The name with its check digit, the branch and the bank, as the posting screen reads them.
-    const std::optional<ContaExibida> conta = contaExibida(LBLcCTA.toInt());
-    LBLNOMECTA_CORRENTE->setText(conta ? conta->nomeConta : CMBNOME_CONTA->currentText());
-    LBLAGENCIA->setText(conta ? conta->agencia : QString());
-    LBLFANTASIABCO->setText(conta ? conta->banco : QString());
-    FRACONTA_MOVIMENTO->hide();
-    FRACONTA_MOVIMENTO_CORRENTE->show();
+    EXIBIR_FRACONTA_CORRENTE();
     BtConfirmar->show();
 }
 
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::EXIBIR_FRACONTA_CORRENTE()
+{
+    guardar(QStringLiteral("F-0052-05100"), QStringLiteral("EXIBIR_FRACONTA_CORRENTE"), [this] {
+        // The name with its check digit, the branch and the bank, as the posting screen reads
+        // them; an account without a live row leaves the panel as it was.
+        if (const std::optional<ContaExibida> conta = contaExibida(LBLcCTA.toInt())) {
+            LBLNOMECTA_CORRENTE->setText(conta->nomeConta);
+            LBLAGENCIA->setText(conta->agencia);
+            LBLFANTASIABCO->setText(conta->banco);
+        }
+        FRACONTA_MOVIMENTO->hide();
+        FRACONTA_MOVIMENTO_CORRENTE->show();
+    });
+}
+
 // ---- search ----
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ligarFiltrosTitulo()
+{
+    const auto vazia = QStringLiteral("__/__/____");
+    // Enter: the next box, or a new search.
+    aoEnter(TXTNR_NFFAT, 559, QStringLiteral("TXTNR_NFFAT_KeyPress "), [this] { ATUALIZAR_PESQUISA(); });
+    aoEnter(MSKDT_NFFAT, 563, QStringLiteral("MSKDT_NFFAT_KeyPress"), [this] { ATUALIZAR_PESQUISA(); });
+    aoEnter(TXTNR_DESPREC, 5004, QStringLiteral("TXTNR_DESPREC_KeyPress "), [this] { ATUALIZAR_PESQUISA(); });
+    aoEnter(TXTNR_DUPLFAT, 5006, QStringLiteral("TXTNR_DUPLFAT_KeyPress"), [this] {
+        TXTvDuplFat->setFocus(Qt::TabFocusReason);
+        ATUALIZAR_PESQUISA();
+    });
+    aoEnter(TXTvDuplFat, 5009, QStringLiteral("TXTvDuplFat_KeyPress"), [this] { MSKDT_EM->setFocus(Qt::TabFocusReason); });
+    aoEnter(MSKDT_EM, 5011, QStringLiteral("MSKDT_EM_KeyPress"), [this] { MSKDT_VENCTO->setFocus(Qt::TabFocusReason); });
+    aoEnter(MSKDT_VENCTO, 5013, QStringLiteral("MSKDT_VENCTO_KeyPress "), [this] { ATUALIZAR_PESQUISA(); });
+
+    // Leaving: each box checked as it is left; a refused one is emptied.
+    aoSair(TXTNR_NFFAT, 560, QStringLiteral("TXTNR_NFFAT_LostFocus"), [this] {
+        if (TXTNR_NFFAT->text().isEmpty())
+            return;
+        const qint64 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toLongLong();
+        if (ui::aceitar(CONSISTIR_NF_FATURA_DC(modelo, LBLTIPO, TXTNR_NFFAT->text().toLongLong()), this))
+            return;
+        TXTNR_NFFAT->clear();
+        TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+    });
+    aoSair(MSKDT_NFFAT, 564, QStringLiteral("MSKDT_NFFAT_LostFocus"), [this, vazia] {
+        if (MSKDT_NFFAT->vazia())
+            return;
+        if (ui::CONSISTIR_DATA(MSKDT_NFFAT->text()))
+            ATUALIZAR_PESQUISA();
+        else
+            MSKDT_NFFAT->setText(vazia);
+    });
+    aoSair(TXTNR_DESPREC, 5005, QStringLiteral("TXTNR_DESPREC_LostFocus"), [this] {
+        if (!TXTNR_DESPREC->text().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoSair(TXTNR_DUPLFAT, 5007, QStringLiteral("TXTNR_DUPLFAT_LostFocus"), [this] {
+        // Only a bill is looked up: the invoice number of the receivable side goes to the search as typed.
+        if (TXTNR_DUPLFAT->text().isEmpty() || LBLTIPO != u"DEBITO")
+            return;
+        const auto nr = numero(TXTNR_DUPLFAT->text());
+        if (nr && ui::aceitar(db::CONSISTIR_DUPLICATA_EXISTE(*nr), this))
+            return;
+        TXTNR_DUPLFAT->clear();
+        TXTNR_DUPLFAT->setFocus(Qt::OtherFocusReason);
+    });
+    aoSair(TXTvDuplFat, 5010, QStringLiteral("TXTvDuplFat_LostFocus"), [this] {
+        if (!TXTvDuplFat->text().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoSair(MSKDT_EM, 5012, QStringLiteral("MSKDT_EM_LostFocus"), [this, vazia] {
+        if (!MSKDT_EM->vazia() && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->text(), sessao().data))
+            MSKDT_EM->setText(vazia);
+    });
+    aoSair(MSKDT_VENCTO, 5014, QStringLiteral("MSKDT_VENCTO_LostFocus"), [this, vazia] {
+        if (MSKDT_VENCTO->vazia())
+            return;
+        if (ui::CONSISTIR_DATA(MSKDT_VENCTO->text()))
+            ATUALIZAR_PESQUISA();
+        else
+            MSKDT_VENCTO->setText(vazia);
+    });
+
+    // The model of the note, and the captions that empty a group.
+    aoEscolher(CMBMODELO_NFFATURA, 561, QStringLiteral("CMBMODELO_NFFATURA_Click"), [this] {
+        if (CMBMODELO_NFFATURA->currentText().isEmpty())
+            return;
+        TXTNR_NFFAT->clear();
+        LBLmDFat = QString::number(db::OBTER_CODIGO(CMBMODELO_NFFATURA->currentText(),
+                                                    QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
+                                                    QStringLiteral("MODELO_NFFATURA"), QStringLiteral("mDFat")));
+        ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(findChild<QLabel *>(QStringLiteral("LBLMDOCFATURA")), 565, QStringLiteral("LBLMDOCFATURA_Click"), [this, vazia] {
+        CMBMODELO_NFFATURA->setCurrentIndex(-1);
+        TXTNR_NFFAT->clear();
+        LBLmDFat.clear();
+        MSKDT_NFFAT->setText(vazia);
+        ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(findChild<QLabel *>(QStringLiteral("LBLMDESPREC")), 5008, QStringLiteral("LBLMNUMERO_Click "), [this, vazia] {
+        for (QLineEdit *e : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
+            e->clear();
+        MSKDT_EM->setText(vazia);
+        MSKDT_VENCTO->setText(vazia);
+        ATUALIZAR_PESQUISA();
+    });
+    aoClicarBotao(OPTNFFATURA, QStringLiteral("F-0247-05002"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
+                  [this] { LBLTIPO = QStringLiteral("CREDITO"); });
+    aoClicarBotao(OPTNFDUPLICATA, QStringLiteral("F-0247-05003"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
+                  [this] { LBLTIPO = QStringLiteral("DEBITO"); });
+}
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ATUALIZAR_PESQUISA()
 {
@@ -136,43 +242,17 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBOPCAO_PESQUISA_Click()
     ATUALIZAR_PESQUISA();
 }
 
-void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBFILTRO_Click()
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATA, MSKDATAINICIO, MSKDATAFIM})
-        w->hide();
-    CMBDATA->clear();
-    CMBDATA->addItems({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
-                       QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
-    CMBDATA->setCurrentIndex(-1);
-}
-
-void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBDATA_Click()
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATA, MSKDATAINICIO, MSKDATAFIM})
-        w->hide();
-    const QString k = CMBDATA->currentText();
-    if (k == u"PERIODO") {
-        MSKDATAINICIO->setMascara(ui::mascara::DATA);
-        MSKDATAFIM->setMascara(ui::mascara::DATA);
-        MSKDATAINICIO->show();
-        MSKDATAFIM->show();
-        MSKDATAINICIO->setFocus();
-    } else if (!k.isEmpty()) {
-        MSKDATA->setMascara(k == u"ANO" ? QStringView(u"____")
-                            : k == u"DIA/MES" ? QStringView(u"__/__")
-                            : k == u"DIA/MES/ANO" ? ui::mascara::DATA
-                                                  : ui::mascara::MES_ANO);
-        MSKDATA->show();
-        MSKDATA->setFocus();
-    }
-    ATUALIZAR_PESQUISA();
-}
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTLIMPA_PESQUISA_Click()
 {
     LBLRAZAOSOCIAL_Click();
+    // As a click on "Opcoes de Filtro ": no kind of date, its list rebuilt, the search re-armed.
+    CMBDATA->setCurrentIndex(-1);
+    CMBFILTRO_Click();
+    ATUALIZAR_PESQUISA();
     CMBMODELO_NFFATURA->setCurrentIndex(-1);
     TXTNR_NFFAT->clear();
+    LBLmDFat.clear();
     MSKDT_NFFAT->clear();
     CMBOPCAO_PESQUISA->setCurrentIndex(CMBOPCAO_PESQUISA->findText(QStringLiteral("TUDO")));
     CMBOPCAO_PESQUISA_Click();

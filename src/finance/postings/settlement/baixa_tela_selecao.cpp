@@ -5,6 +5,7 @@
 
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
+#include "core/text/decimal.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -97,10 +98,12 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_VALOR()
             TXTvDesc->setText(desconto.formatar());
         LBLvACRE->setText(a.acrescimo.formatar());
         LBLvAjuste->setText(a.ajuste.formatar());
+        // Interest and fine show four decimal places.
+        const auto quatroCasas = [](const Dinheiro &d) { return texto::Decimal::doBanco(d.paraBanco())->formatar(4); };
         if (!TXTvJuros->text().isEmpty())
-            TXTvJuros->setText(valorDe(TXTvJuros->text()).formatar());
+            TXTvJuros->setText(quatroCasas(valorDe(TXTvJuros->text())));
         if (!TXTvMulta->text().isEmpty())
-            TXTvMulta->setText(valorDe(TXTvMulta->text()).formatar());
+            TXTvMulta->setText(quatroCasas(valorDe(TXTvMulta->text())));
     });
 }
 

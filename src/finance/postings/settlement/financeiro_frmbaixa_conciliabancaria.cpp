@@ -7,6 +7,7 @@
 #include "core/db/configuracao.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_pesquisa.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -15,6 +16,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/texto_invalido.h"
+#include "core/ui/validacao.h"
 #include "finance/postings/settlement/baixa_dados.h"
 #include "finance/postings/settlement/baixa_tela_interno.h"
 #include "parties/painel_parte.h"
@@ -32,6 +34,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace arv::lancamentos {
 
@@ -83,7 +87,6 @@ constexpr int kCancelaSel = 82;
 constexpr int kConcluir = 109;
 constexpr int kImportar = 38;
 constexpr int kGridImporta = 3;
-constexpr int kEstornar = 9;
 
 // Money boxes take digits and one decimal comma; the rate box one separator.
 class FiltroValor final : public QObject {
@@ -117,6 +120,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
                                                                            const QString &moedaPadrao,
                                                                            const QString &contexto, QWidget *pai)
     : ui::Tela(u'F', kCfs, sessao, pai),
+      ui::BlocoDatas(this, {}),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRABAIXA(kit::quadro(this, "FRABAIXA", QStringLiteral("BAIXA"))),
@@ -202,12 +206,6 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       MSKDT_VENCTO(kit::caixaMascara(this, "MSKDT_VENCTO")),
       CMBOPCAO_PESQUISA(kit::lista(this, "CMBOPCAO_PESQUISA")),
       LBLTEMPO(kit::rotulo(this, "LBLTEMPO")),
-      FRADATAS(kit::quadro(this, "FRADATAS", QStringLiteral("TEMPO"))),
-      CMBFILTRO(kit::lista(this, "CMBFILTRO")),
-      CMBDATA(kit::lista(this, "CMBDATA")),
-      MSKDATA(kit::caixaMascara(this, "MSKDATA")),
-      MSKDATAINICIO(kit::caixaMascara(this, "MSKDATAINICIO")),
-      MSKDATAFIM(kit::caixaMascara(this, "MSKDATAFIM")),
       FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL", QStringLiteral("RAZÃO SOCIAL"))),
       PAINEL(new partes::PainelParte(sessao, fonteParte(), partes::PainelParte::Exibicao::Alternada, this)),
       CMBTIPORAZAO(PAINEL->CMBTIPORAZAO),
@@ -218,6 +216,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA")),
       TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
       MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
+      LBLMFIN_EMPRESA(kit::legenda(this, QStringLiteral("EMPRESA"), "LBLMFIN_EMPRESA")),
       CMBEMPRESA(kit::lista(this, "CMBEMPRESA")),
       CHKPAGO(kit::marca(this, "CHKPAGO", QStringLiteral("Pagas"))),
       CHKPENDENTE(kit::marca(this, "CHKPENDENTE", QStringLiteral("A Pagar"))),
@@ -294,7 +293,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         f.setPointSize(f.pointSize() + 2);
         valor->setFont(f);
         valor->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA"));
-        valor->installEventFilter(this);
+        valor->setCursor(Qt::PointingHandCursor);
         fcc->addWidget(valor, 1, colunaConta);
         fcc->setColumnStretch(colunaConta++, 1);
     }
@@ -408,11 +407,19 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     OPTVENCTO->setChecked(true);
     TXTOBSERVACAO->setMaxLength(255);
     TXTCFMPAGO->setMaxLength(12);
-    for (QLineEdit *e : {TXTvJuros, TXTvMulta, TXTvOutros, TXTvDesc, TXTvDuplFat}) {
-        e->setMaxLength(ui::filtros::LARGURA_VALOR);
-        new FiltroValor(e, u',');
-        ui::marcarCaixaValor(e);
+    // The adjustment boxes: digits and one comma; Enter moves on to the next box.
+    const std::pair<QLineEdit *, QLineEdit *> cadeiaAjuste[] = {
+        {TXTvJuros, TXTvMulta}, {TXTvMulta, TXTvOutros}, {TXTvOutros, TXTvDesc}, {TXTvDesc, nullptr}};
+    for (const auto &[caixa, proxima] : cadeiaAjuste) {
+        caixa->setMaxLength(ui::filtros::LARGURA_VALOR);
+        ui::instalarFiltroValor(caixa, [proxima] {
+            if (proxima)
+                proxima->setFocus(Qt::TabFocusReason);
+        });
     }
+    TXTvDuplFat->setMaxLength(ui::filtros::LARGURA_VALOR);
+    new FiltroValor(TXTvDuplFat, u',');
+    ui::marcarCaixaValor(TXTvDuplFat);
     new FiltroValor(TXTCFMPAGO, u'.');
 
     // 4 Despesa, 5 Receita.
@@ -431,7 +438,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     auto *fp = new QGridLayout(FRAPESQUISA);
     fp->addWidget(OPTNFFATURA, 0, 0);
     fp->addWidget(OPTNFDUPLICATA, 0, 1);
-    fp->addWidget(kit::legenda(this, QStringLiteral("NUMERO REC/DESP")), 1, 0);
+    fp->addWidget(kit::legenda(this, QStringLiteral("NUMERO REC/DESP"), "LBLMDESPREC"), 1, 0);
     fp->addWidget(kit::legenda(this, QStringLiteral("NR TITULO")), 1, 1);
     fp->addWidget(kit::legenda(this, QStringLiteral("VALOR")), 1, 2);
     fp->addWidget(kit::legenda(this, QStringLiteral("EMISSÃO")), 1, 3);
@@ -444,18 +451,19 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fp->addWidget(kit::legenda(this, QStringLiteral("VENCIMENTO")), 3, 0);
     fp->addWidget(CMBOPCAO_PESQUISA, 3, 1);
     fp->addWidget(LBLTEMPO, 3, 2, 1, 3);
-    // The captions keep their own width, so each stands beside its list; the lists
-    // and the date boxes share what is left.
+    // The date block on one line, each caption of its own width beside its list or
+    // box; the lists and the boxes share what is left.
+    FRADATAS->setTitle(QStringLiteral("TEMPO"));
     auto *fdt = new QHBoxLayout(FRADATAS);
-    for (const auto &[legenda, lista] : {std::pair{"Filtrar Por Data", CMBFILTRO}, std::pair{"Opcoes de Filtro ", CMBDATA}}) {
-        QLabel *l = kit::legenda(this, QString::fromUtf8(legenda));
-        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        fdt->addWidget(l);
-        fdt->addWidget(lista);
+    for (const auto &[legenda, controle] : {std::pair<QLabel *, QWidget *>{LBLMFILTRAR, CMBFILTRO},
+                                            {LBLMSEL, CMBDATA}, {LBLMDATA, MSKDATA}, {LBLINICIO, MSKDATAINICIO},
+                                            {LBLFIM, MSKDATAFIM}}) {
+        legenda->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        legenda->setCursor(Qt::PointingHandCursor);
+        fdt->addWidget(legenda);
+        fdt->addWidget(controle);
     }
-    fdt->addWidget(MSKDATA);
-    fdt->addWidget(MSKDATAINICIO);
-    fdt->addWidget(MSKDATAFIM);
+    esconderCaixasData();
     fp->addWidget(FRADATAS, 4, 0, 1, 5);
     auto *frs = new QHBoxLayout(FRARAZAOSOCIAL);
     PAINEL->definirTituloFilial(kTituloFilial);
@@ -465,6 +473,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     frs->addWidget(PAINEL, 1);
     fp->addWidget(FRARAZAOSOCIAL, 5, 0, 2, 5);
     auto *fnf = new QHBoxLayout(FRANOTAFISCAL_FATURA);
+    fnf->addWidget(kit::legenda(this, QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA"));
     fnf->addWidget(kit::legenda(this, QStringLiteral("MODELO")));
     fnf->addWidget(CMBMODELO_NFFATURA);
     fnf->addWidget(kit::legenda(this, QStringLiteral("NUMERO")));
@@ -476,11 +485,12 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fctl->addWidget(LBLMSELECAO);
     fctl->addWidget(TXTNUMERO, 1);
     fp->addWidget(FRACONTROLE, 8, 0, 1, 5);
-    fp->addWidget(kit::legenda(this, QStringLiteral("EMPRESA")), 9, 0);
+    fp->addWidget(LBLMFIN_EMPRESA, 9, 0);
     fp->addWidget(CMBEMPRESA, 9, 1, 1, 2);
     fp->addWidget(CHKPENDENTE, 9, 3);
     fp->addWidget(CHKPAGO, 9, 4);
-    fp->addWidget(kit::legenda(this, QStringLiteral("Ordenar Por")), 10, 0);
+    QLabel *const LBLMORDENAR = kit::legenda(this, QStringLiteral("Ordenar Por"), "LBLMORDENAR");
+    fp->addWidget(LBLMORDENAR, 10, 0);
     fp->addWidget(CMBORDENAR, 10, 1);
     fp->addWidget(kit::legenda(this, QStringLiteral("Grid")), 10, 2, Qt::AlignRight); // beside its list
     fp->addWidget(CMBGRID, 10, 3);
@@ -540,6 +550,13 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
 
     ui::filtros::maiusculas(TXTJUSTIFICATIVA);
     ui::filtros::maiusculas(TXTOBSERVACAO);
+    BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
+
+    // Procedures the error registry knows under other tags or names.
+    renomearProcedimento(ui::proc::CONSISTE, QStringLiteral("F-0063-0007"), QStringLiteral("CONSISTE"));
+    renomearProcedimento(ui::proc::MOSTRAR_DADOS, QStringLiteral("F-0063-00011"), QStringLiteral("CMBSEL_KeyPress"));
+    renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0063-00101"), QStringLiteral("BTCANCEL_Click"));
+    renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0063-00102"), QStringLiteral("BtSair_Click"));
 
     // Commands.
     const auto guardado = [this](QPushButton *bt, int proc, const char *nome, void (FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::*f)()) {
@@ -579,7 +596,9 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     guardado(BTDESMARCAR, kDesmarcar, "BTDESMARCAR_Click ", &FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTDESMARCAR_Click);
     guardado(BtConcluir, kConcluir, "BtConcluir_Click ", &FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BtConcluir_Click);
     guardado(BTIMPORTAR, kImportar, "BTIMPORTAR_Click", &FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click);
-    guardado(BTESTORNAR, kEstornar, "BtConcluir_Click", &FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTESTORNAR_Click);
+    connect(BTESTORNAR, &QPushButton::clicked, this, [this] {
+        guardar(QStringLiteral("Y-0454-00009"), QStringLiteral("BtConcluir_Click"), [this] { BTESTORNAR_Click(); });
+    });
     guardado(BTLIMPA_PESQUISA, 524, "BTLIMPA_PESQUISA_Click",
              &FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTLIMPA_PESQUISA_Click);
     connect(BTCANCELASEL, &QPushButton::clicked, this, [this] {
@@ -616,37 +635,62 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     ui::filtros::enterExecuta(TXTNUMERO, [this] {
         guardar(QStringLiteral("F-0233-00015"), QStringLiteral("TXTNUMERO_KeyPress"), [this] { TXTNUMERO_Enter(); });
     });
+    // The reversal's consent, reason and justification.
     connect(CHKESTORNO, &QCheckBox::toggled, this, [this](bool marcado) {
-        guardar(proc::ITENS_IMPORTADOS, QStringLiteral("CHKESTORNO_Click"),
+        guardar(QStringLiteral("Y-0454-00045"), QStringLiteral("CHKESTORNO_Click"),
                 [this, marcado] { BTESTORNAR->setVisible(marcado); });
     });
-    connect(CMBJUSTIFICATIVA, &QComboBox::activated, this, [this] {
+    aoEscolher(CMBJUSTIFICATIVA, QStringLiteral("Y-0454-00046"), QStringLiteral("CMBJUSTIFICATIVA_Click"), [this] {
         if (!CMBJUSTIFICATIVA->currentText().isEmpty())
             LBLCES = QString::number(db::OBTER_CODIGO(CMBJUSTIFICATIVA->currentText(), QStringLiteral("ZTR_ESTORNO"),
                                                       QStringLiteral("STATUS"), QStringLiteral("CES")));
     });
+    // Lists that are only picked from: no typed key reaches them, Backspace and Enter included.
+    const auto semTecla = [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; };
+    aoTecla(CMBJUSTIFICATIVA, QStringLiteral("Y-0454-00047"), QStringLiteral("CMBJUSTIFICATIVA_KeyPress"), semTecla);
+    aoTecla(CMBSEL, 11, QStringLiteral("CMBSEL_KeyPress"), semTecla);
+    aoTecla(CMBNOME_CONTA, QStringLiteral("F-0052-05092"), QStringLiteral("CmbCtaCorrente_Click"), semTecla);
+
+    // The payment: its date, the adjustment switch and boxes, the operation and the currency.
+    aoSair(MSKDT_PAGO, 20, QStringLiteral("MSKDT_PAGO_LostFocus"), [this] {
+        if (!MSKDT_PAGO->vazia() && !ui::CONSISTIR_DATA(MSKDT_PAGO->text()))
+            MSKDT_PAGO->setText(QStringLiteral("__/__/____"));
+    });
     connect(CHKAJUSTE, &QCheckBox::toggled, this, [this](bool marcado) {
-        FRAAJUSTE->setVisible(marcado);
-        if (!marcado) {
+        guardar(QStringLiteral("X-0706-00082"), QStringLiteral("CMBOPERACAO_FINANCEIRAV_Click "), [this, marcado] {
+            FRAAJUSTE->setVisible(marcado);
+            if (marcado)
+                return;
+            // Other charges stay as typed.
             TXTvMulta->clear();
             TXTvJuros->clear();
             TXTvDesc->clear();
-        }
-        MOSTRAR_VALOR();
+            MOSTRAR_VALOR();
+        });
     });
-    for (QLineEdit *e : {TXTvJuros, TXTvMulta, TXTvOutros, TXTvDesc})
-        connect(e, &QLineEdit::editingFinished, this, [this, e] {
-            if (!e->text().isEmpty())
+    const std::pair<QLineEdit *, const char *> saidasAjuste[] = {{TXTvJuros, "TXTvJuros_LostFocus "},
+                                                                 {TXTvMulta, "TXTvMulta_LostFocus "},
+                                                                 {TXTvOutros, "TXTvOutros_LostFocus "},
+                                                                 {TXTvDesc, "TXTvDesc_LostFocus"}};
+    for (const auto &[caixa, nome] : saidasAjuste)
+        aoSair(caixa, QStringLiteral("X-0706-00029"), QString::fromLatin1(nome), [this, caixa = caixa] {
+            if (!caixa->text().isEmpty())
                 MOSTRAR_VALOR();
         });
-    for (QRadioButton *o : {OPTBaixaDia, OPTBaixaAnt, OPTVENCTO})
-        connect(o, &QRadioButton::clicked, this, [this] { aplicarDataPagamento(); });
-    connect(CMBOPERACAO_FINANCEIRA, &QComboBox::activated, this, [this] {
-        if (!CMBOPERACAO_FINANCEIRA->currentText().isEmpty())
-            LBLOPFI = QString::number(db::OBTER_CODIGO(CMBOPERACAO_FINANCEIRA->currentText(), QStringLiteral("FINZTR_OPFI"),
-                                                       QStringLiteral("OPERACAO_FINANCEIRA"), QStringLiteral("OPFI")));
-    });
-    connect(CMBMOEDAPAGO, &QComboBox::activated, this, [this] {
+    const std::tuple<QRadioButton *, int, const char *> opcoesData[] = {{OPTBaixaAnt, 20, "OpBaixaAnt_Click"},
+                                                                        {OPTBaixaDia, 21, "OPTBaixaDia_Click"},
+                                                                        {OPTVENCTO, 22, "OPTVENCTO_Click "}};
+    for (const auto &[opcao, procedimento, nome] : opcoesData)
+        aoClicarBotao(opcao, procedimento, QString::fromLatin1(nome), [this] { aplicarDataPagamento(); });
+    aoEscolher(CMBOPERACAO_FINANCEIRA, QStringLiteral("X-0706-00082"), QStringLiteral("CMBOPERACAO_FINANCEIRAV_Click "),
+               [this] {
+                   if (!CMBOPERACAO_FINANCEIRA->currentText().isEmpty())
+                       LBLOPFI = QString::number(db::OBTER_CODIGO(CMBOPERACAO_FINANCEIRA->currentText(),
+                                                                  QStringLiteral("FINZTR_OPFI"),
+                                                                  QStringLiteral("OPERACAO_FINANCEIRA"),
+                                                                  QStringLiteral("OPFI")));
+               });
+    aoEscolher(CMBMOEDAPAGO, QStringLiteral("X-0706-00003"), QStringLiteral("CMBMOEDAPAGO_Click "), [this] {
         if (!CMBMOEDAPAGO->currentText().isEmpty())
             LBLcMOPAGO = QString::number(db::OBTER_CODIGO(CMBMOEDAPAGO->currentText(), QStringLiteral("fin_moeda"),
                                                           QStringLiteral("MOEDA_ORIGINAL"), QStringLiteral("cMO")));
@@ -659,11 +703,32 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this] {
         guardar(proc::LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] { LBLRAZAOSOCIAL_Click(); });
     });
-    connect(CMBNOME_CONTA, &QComboBox::activated, this,
-            [this] { guardar(QStringLiteral("F-0052-05091"), QStringLiteral("CmbCtaCorrente_Click"), [this] { CMBNOME_CONTA_Click(); }); });
-    for (QRadioButton *o : {OPTCCATIVA, OPTCCENCERRADA, OPTCCTODAS})
-        connect(o, &QRadioButton::clicked, this, [this] { CARREGAR_CONTACORRENTE(); });
-    connect(CMBEMPRESA, &QComboBox::activated, this, [this] {
+    // The account: its type, status option and name; a click on the panel chooses again.
+    aoEscolher(CMBTIPO_CONTA, QStringLiteral("F-0052-05090"), QStringLiteral("CMBTIPO_CONTA_Click"), [this] {
+        if (CMBTIPO_CONTA->currentText() == u"CONTA CORRENTE")
+            CARREGAR_CONTACORRENTE();
+    });
+    aoEscolher(CMBNOME_CONTA, QStringLiteral("F-0052-05091"), QStringLiteral("CmbCtaCorrente_Click"),
+               [this] { CMBNOME_CONTA_Click(); });
+    const std::tuple<QRadioButton *, const char *, const char *> opcoesConta[] = {
+        {OPTCCATIVA, "F-0052-5094", "OPTCCATIVA_Click"},
+        {OPTCCENCERRADA, "F-0052-05095", "OPTCCENCERRADA_Click "},
+        {OPTCCTODAS, "F-0052-05096", "OPTCCTODAS_Click "}};
+    for (const auto &[opcao, etiqueta, nome] : opcoesConta)
+        aoClicarBotao(opcao, etiqueta, QString::fromLatin1(nome), [this] { CARREGAR_CONTACORRENTE(); });
+    const std::tuple<QLabel *, const char *, const char *> rotulosConta[] = {
+        {LBLNOMECTA_CORRENTE, "F-0052-05099", "LBLNOMECTA_CORRENTE_Click"},
+        {LBLAGENCIA, "F-0052-05097", "LBLAGENCIA_Click"},
+        {LBLFANTASIABCO, "F-0052-05098", "LBLFANTASIABCO_Click"}};
+    for (const auto &[rotulo, etiqueta, nome] : rotulosConta)
+        aoRotulo(rotulo, etiqueta, QString::fromLatin1(nome), [this] {
+            // Back to the chooser, with no account chosen; the list and Confirmar stay.
+            FRACONTA_MOVIMENTO_CORRENTE->hide();
+            FRACONTA_MOVIMENTO->show();
+            CMBNOME_CONTA->setCurrentIndex(-1);
+            LBLcCTA.clear();
+        });
+    aoEscolher(CMBEMPRESA, 5135, QStringLiteral("CMBEMPRESA_Click"), [this] {
         const QString t = CMBEMPRESA->currentText();
         if (t == u"TODAS")
             LBLCE.clear();
@@ -671,14 +736,41 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
             LBLCE = QString::number(db::OBTER_CODIGO(t, QStringLiteral("SIS_RS_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
                                                      QStringLiteral("CRS")));
     });
-    connect(CMBOPCAO_PESQUISA, &QComboBox::activated, this, [this] { CMBOPCAO_PESQUISA_Click(); });
-    connect(CMBFILTRO, &QComboBox::activated, this, [this] { CMBFILTRO_Click(); });
-    connect(CMBDATA, &QComboBox::activated, this, [this] { CMBDATA_Click(); });
-    connect(CMBMODELO_NFFATURA, &QComboBox::activated, this, [this] { TXTNR_NFFAT->clear(); ATUALIZAR_PESQUISA(); });
-    connect(OPTNFFATURA, &QRadioButton::clicked, this, [this] { LBLTIPO = QStringLiteral("CREDITO"); });
-    connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this] { LBLTIPO = QStringLiteral("DEBITO"); });
-    for (QCheckBox *clicado : {CHKPAGO, CHKPENDENTE})
-        connect(clicado, &QCheckBox::clicked, this, [this, clicado] {
+    // The caption clears the company: the next search lists every company's titles.
+    aoRotulo(LBLMFIN_EMPRESA, 5136, QStringLiteral("LBLMFIN_EMPRESA_Click"), [this] {
+        CMBEMPRESA->setCurrentIndex(-1);
+        LBLCE.clear();
+    });
+    aoEscolher(CMBOPCAO_PESQUISA, QStringLiteral("F-0247-05001"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
+               [this] { CMBOPCAO_PESQUISA_Click(); });
+    // The date block wires its own events, under the tags of this screen's search.
+    using Evento = ui::BlocoDatas::Evento;
+    ligarDatas({.etiquetas = etiquetasNumeradas(
+                    QStringLiteral("F-0063-"),
+                    {Evento::CMBFILTRO_Click, Evento::CMBDATA_Click, Evento::LBLMFILTRAR_Click, Evento::LBLMSEL_Click,
+                     Evento::LBLMDATA_Click, Evento::LBLINICIO_Click, Evento::LBLFIM_Click, Evento::MSKDATA_KeyPress,
+                     Evento::MSKDATA_LostFocus, Evento::MSKDATAINICIO_KeyPress, Evento::MSKDATAINICIO_LostFocus,
+                     Evento::MSKDATAFIM_KeyPress, Evento::MSKDATAFIM_LostFocus}),
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .saidaData = ui::BlocoDatas::SaidaData::SoDiaMesAno});
+    // The order and the layout ask for a new search; "Ordenar Por" leaves the list unordered.
+    aoEscolher(CMBORDENAR, QStringLiteral("F-0247-00500"), QStringLiteral("CMBORDENAR_Click"), [this] {
+        if (!CMBORDENAR->currentText().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoEscolher(CMBGRID, QStringLiteral("F-0247-00502"), QStringLiteral("CMBGRID_Click"), [this] {
+        if (!CMBGRID->currentText().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMORDENAR, QStringLiteral("F-0247-00501"), QStringLiteral("LBLMORDENAR_Click"), [this] {
+        CMBORDENAR->setCurrentIndex(-1);
+        CMBORDENAR->setFocus(Qt::OtherFocusReason);
+    });
+    ligarFiltrosTitulo();
+    for (const auto &[clicado, procedimento, nome] : {std::tuple{CHKPAGO, 5137, "CHKPAGO_Click"},
+                                                       std::tuple{CHKPENDENTE, 5138, "CHKPENDENTE_Click "}})
+        aoClicarBotao(clicado, procedimento, QString::fromLatin1(nome), [this, clicado = clicado] {
             ui::manterSituacaoMarcada(clicado, CHKPAGO, CHKPENDENTE, this);
             ATUALIZAR_PESQUISA();
         });

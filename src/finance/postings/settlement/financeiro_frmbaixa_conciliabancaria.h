@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/dinheiro.h"
+#include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
 #include "finance/postings/settlement/abertura_baixa.h"
 
@@ -30,7 +31,7 @@ namespace arv::lancamentos {
 // invoices or payable bills against a bank account in batches, hands a batch of
 // bank slips to the posting screen, reconciles a bank statement file against the
 // open titles, and reverses one settlement with its justification.
-class FINANCEIRO_FRMBAIXA_CONCILIABANCARIA final : public ui::Tela {
+class FINANCEIRO_FRMBAIXA_CONCILIABANCARIA final : public ui::Tela, public ui::BlocoDatas {
     Q_OBJECT
 
 public:
@@ -50,6 +51,7 @@ public:
     QString LBLcMOPAGO;              // currency code of the payment
     QString LBLcCTA;                 // account chosen
     QString LBLCE;                   // company of the search
+    QString LBLmDFat;                // model of the invoice note of the search; empty: any
     QString LBLIDtRS, LBLCRS;        // party of the search
     QString LBLCMZ;                  // its head-office group
     QString LBLTIPOCST_RS;           // the branch picker's scope: "FILIAL", "MATRIZ", "MATRIZ + FILIAL"
@@ -156,12 +158,7 @@ public:
     ui::CaixaMascara *const MSKDT_VENCTO;
     QComboBox *const CMBOPCAO_PESQUISA;
     QLabel *const LBLTEMPO;
-    QGroupBox *const FRADATAS;
-    QComboBox *const CMBFILTRO;
-    QComboBox *const CMBDATA;
-    ui::CaixaMascara *const MSKDATA;
-    ui::CaixaMascara *const MSKDATAINICIO;
-    ui::CaixaMascara *const MSKDATAFIM;
+    // The date block ("TEMPO", FRADATAS, CMBFILTRO, CMBDATA and the date boxes) is ui::BlocoDatas's.
     QGroupBox *const FRARAZAOSOCIAL;
     // The party holder: type and name lists, the party chosen, and the branch
     // picker for a head office (the head office alone, a branch, or the group).
@@ -174,6 +171,7 @@ public:
     QComboBox *const CMBMODELO_NFFATURA;
     QLineEdit *const TXTNR_NFFAT;
     ui::CaixaMascara *const MSKDT_NFFAT;
+    QLabel *const LBLMFIN_EMPRESA; // "EMPRESA": a click clears the company choice
     QComboBox *const CMBEMPRESA;
     QCheckBox *const CHKPAGO;
     QCheckBox *const CHKPENDENTE;
@@ -237,7 +235,6 @@ protected:
     void BTSAIR_Click() override;
     void BTAJUDA_Click() override;
     void contextMenuEvent(QContextMenuEvent *e) override;
-    bool eventFilter(QObject *alvo, QEvent *e) override;
 
 private:
     qint32 prc() const { return PRC.value_or(0); }
@@ -256,11 +253,12 @@ private:
     void parteEscolhida();
     void LBLRAZAOSOCIAL_Click();
     void CMBNOME_CONTA_Click();
+    void EXIBIR_FRACONTA_CORRENTE();
     void CARREGAR_CONTACORRENTE();
     void CMBOPCAO_PESQUISA_Click();
-    void CMBFILTRO_Click();
-    void CMBDATA_Click();
     void BTLIMPA_PESQUISA_Click();
+    // The title's numbers, value, dates and invoice note of the search: keys, Enter and leaving.
+    void ligarFiltrosTitulo();
     void ATUALIZAR_PESQUISA();
     void ajustarGridImporta();
 

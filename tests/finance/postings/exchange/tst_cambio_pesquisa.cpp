@@ -209,7 +209,10 @@ private Q_SLOTS:
         QCOMPARE(onze.at(C::VALOR_PAGO), u"30,00"_s);
         QCOMPARE(onze.at(C::DATA_PGTO), u"06/01/2024"_s);
         QCOMPARE(onze.at(C::VL_AJUSTE), u"5,00"_s);
-        QCOMPARE(onze.at(C::NOTA_FISCAL), u"NFe .: 000000501"_s);
+        // The note's number in nine digits, without the model the panels' lists name;
+        // the number as stored beside each row, none where the posting has no note.
+        QCOMPARE(onze.at(C::NOTA_FISCAL), u"000000501"_s);
+        QCOMPARE(r.notas, (std::vector<std::optional<qint64>>{501, 501, 501, std::nullopt}));
         QCOMPARE(onze.at(C::RAZAO_SOCIAL), u"CLIENTE D'OESTE"_s);
 
         // This operation's staged title is not offered to it again.
@@ -254,6 +257,22 @@ private Q_SLOTS:
         f = filtro();
         f.filtro.situacao = duplifat::Situacao::Pagas;
         QCOMPARE(numeros(buscarTitulos(f)), QStringList{u"000000016"_s});
+    }
+
+    // "Razão Social" lists by the posting's party code, not by the party's name:
+    // party 90 "ZULU" before party 100 "ALFA", each one's titles by number.
+    void ordemPelaParte()
+    {
+        rodar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
+              "(100, 'ALFA', 1, 1, 'E'), (90, 'ZULU', 1, 1, 'E');"
+              "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, SIT_REG) VALUES (1, 1, 100, 'E'), (2, 1, 90, 'E');"
+              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, DT_VCTO, vFATURA, SPS, SIT_REG) VALUES "
+              "(11, 1, '2024-02-01', 1.00, 790, 'E'), (12, 1, '2024-02-03', 1.00, 790, 'E'),"
+              "(21, 2, '2024-02-02', 1.00, 790, 'E');"_s);
+        FiltroTitulos f = filtro();
+        f.filtro.ordem = u"Razão Social"_s;
+        QCOMPARE(numeros(buscarTitulos(f)), (QStringList{u"000000021"_s, u"000000011"_s, u"000000012"_s}));
+        QVERIFY(consultaTitulos(f).sql().contains(u"ORDER BY A.cRS, A1.NR_FATURA"_s));
     }
 
     // The limit is told only when a row past it exists.

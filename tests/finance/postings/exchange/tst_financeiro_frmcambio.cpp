@@ -11,7 +11,7 @@
 #include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
 #include "parties/painel_parte.h"
 
-#include "../../ledger/fixture_lancamentos.h"
+#include "fixture_cambio_tela.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -33,6 +33,7 @@
 using namespace arv;
 using namespace arv::lancamentos;
 using namespace arv::teste::lancamentos;
+using namespace arv::teste::cambio;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -148,56 +149,15 @@ class tst_FinanceiroFrmCambio : public QObject {
 
     db::Sessao sessao_;
 
-    FINANCEIRO_FRMCAMBIO *abrir(const QString &contexto = u"RELATORIO"_s)
-    {
-        abrirFinanceiroFrmCambio(sessao_, u"REAL"_s, contexto, nullptr);
-        auto *t = qobject_cast<FINANCEIRO_FRMCAMBIO *>(servicos().navegador.ultima());
-        if (t)
-            t->show();
-        return t;
-    }
-
-    // A new discount with the cheque kind and the first counterparty chosen.
-    FINANCEIRO_FRMCAMBIO *novoDesconto()
-    {
-        FINANCEIRO_FRMCAMBIO *t = abrir();
-        t->BTDESCONTO->click();
-        teste::escolher(t->CMBSEL, u"NOVO DESCONTO"_s);
-        teste::escolher(t->CMBTIPO_CAMBIO, u"DESCONTO DE CHEQUE"_s);
-        t->MSKDT_OPER->setText(u"01/09/2020"_s);
-        teste::escolher(t->CMBRAZAO_SOCIAL, u"FOMENTO D'OESTE LTDA"_s);
-        return t;
-    }
+    FINANCEIRO_FRMCAMBIO *abrir(const QString &contexto = u"RELATORIO"_s) { return abrirCambio(sessao_, contexto); }
+    FINANCEIRO_FRMCAMBIO *novoDesconto() { return novoDescontoCambio(sessao_); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         sessao_ = sessao();
         sessao_.usuario = u"DEMO"_s;
-        limparEscritas();
-        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_RS_FACTORYNG"_s, u"fin_cambio_conta"_s, u"fin_cambio"_s,
-                                                          u"fin_cambio_bordero"_s, u"SIS_RS_CLIENTE"_s});
-        rodar(u"INSERT INTO SIS_RS_FACTORYNG (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
-              "(41, 'FOMENTO D''OESTE LTDA', 47, 3, 'E'), (42, 'BANCO SEM CONTA S/A', 47, 3, 'E'),"
-              "(43, 'FOMENTO ENCERRADO', 47, 3, 'X');"
-              "INSERT INTO fin_cambio_conta (cRS, IDtLMTJRSERV, vLIMITE_Desc, vLIMITE_DescCheq, vLIMITE_Desc_Usado_Cheq, "
-              "vLIMITE_Desc_Dispo_Cheq, TxJr, TxJr_Cheq, TxServ, Opfi_Deb, Opfi_Cred, SIT_REG) VALUES "
-              "(41, 4, 500000, 200000, 40000, 160000, 3, 3.5, 1, 3, 4, 'E');"
-              "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (100, 'CLIENTE TESTE', 1, 1, 'E');"
-              "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES (1, 1, 100, 100, 1, 'E');"
-              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) VALUES "
-              "(11, 1, '001/002', '2020-10-01', 1, 1000.00, 790, 'E'), (12, 1, '002/002', '2020-11-02', 1, 2500.00, 790, 'E');"
-              "INSERT INTO fin_cambio (nCAMBIO, IDtCambio, nTroca, CRS, DT_OPER, vFACE, TxJr, TxJr_Oper, pIOF, pISS, TxServ, "
-              "vLIQUIDO, QTDE_TITULOS, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
-              "(4301, 4, 12, 41, '2020-09-01', 3000.00, 2.8, 2.8, 0.38, 1.23456, 0.9, 2862.60, 1, 7, '2020-09-01', "
-              "'11:30:00', 999, 'E'), (4302, 4, 13, 41, NULL, 10, NULL, NULL, NULL, NULL, NULL, NULL, 1, NULL, NULL, NULL, "
-              "999, 'X');"
-              "DELETE FROM sis_srs_usuario WHERE CUS = 7;"
-              "INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (7, 'OPERADOR CAMBIO');"_s);
-        teste::BancoTeste::atual().executarScript(
-            u"confarv"_s, u"DELETE FROM parametros_financeiro;"
-                          "INSERT INTO parametros_financeiro (vInfCheqBC, Prz_InfCheqComp, Prz_SupCheqComp, SIT_REG) "
-                          "VALUES (5000, 1, 2, 'E');"_s);
+        carregarCambio();
     }
     void init() { servicos().limpar(); }
     void cleanup()
@@ -517,6 +477,14 @@ private Q_SLOTS:
         QCOMPARE(t->TXTpIOF->text(), u"0,38"_s);
         QCOMPARE(t->TXTpISS->text(), u"0,00"_s);
         QCOMPARE(t->CMBTIPO_JUROS->currentText(), u"Taxa Mensal"_s);
+
+        // A kind typed in the calculator comes back as typed; the rate then prices no period.
+        QTest::mouseClick(t->LBLMTXJUROS, Qt::LeftButton);
+        c = qobject_cast<FINANCEIRO_SUBFRMCALCULO_TXJUROS *>(servicos().navegador.ultima());
+        QVERIFY(c);
+        c->CMBTIPO_JUROS->setEditText(u"Taxa Anual"_s);
+        c->BtConfirmar->click();
+        QCOMPARE(t->CMBTIPO_JUROS->currentText(), u"Taxa Anual"_s);
     }
 
     // The party narrows the search; a party with no open title finds nothing, and says so.
@@ -668,7 +636,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLnTroca, troca);
         QCOMPARE(lista(u"SELECT NR_FATURA, DT_VCTO, vFACE, vJUROS, vTotDescOper FROM zxtemp_cambio_bordero "
                        "WHERE nTroca = ? ORDER BY nBordero"_s, {troca.toLongLong()}),
-                 u"11|2020-10-01|1000.00|30.00|40.00;12|2020-11-02|2500.00|155.00|180.00"_s);
+                 u"11|2020-10-01|1000.00|30.00|43.80;12|2020-11-02|2500.00|155.00|189.50"_s);
         QCOMPARE(t->GRIDFATURA->linhasDados(), 2);
         QCOMPARE(t->GRIDFATURA->texto(1, 1), u"000000011"_s);
         QCOMPARE(colunasDaGrade(*t->GRIDFATURA), kColunasBordero);
@@ -680,7 +648,8 @@ private Q_SLOTS:
                          > t->GRIDFATURA->fontMetrics().horizontalAdvance(t->GRIDFATURA->texto(1, c)),
                      qPrintable(t->GRIDFATURA->texto(0, c)));
         QCOMPARE(t->LBLvFace->text(), u"3.500,00"_s);
-        QCOMPARE(t->LBLvTotDescOper->text(), u"220,00"_s);
+        // Interest, ad valorem and IOF of both titles.
+        QCOMPARE(t->LBLvTotDescOper->text(), u"233,30"_s);
         QCOMPARE(t->LBLQtde_Titulo->text(), u"2"_s);
         QVERIFY(t->BtConcluir->isVisibleTo(t));
         // The operation's statistics as it is built: term (1 000 x 30 + 2 500 x 62) / 3 500,
@@ -833,17 +802,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("indice");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("cotacao");
+        QTest::addColumn<bool>("comFatura"); // the invoice row exists
         QTest::newRow("face igual a fatura")
-            << u"1234"_s << u"1000.00"_s << u"1000.00"_s << u"1.0000"_s << u"000001234"_s << u"1,000"_s;
+            << u"1234"_s << u"1000.00"_s << u"1000.00"_s << u"1.0000"_s << u"000001234"_s << u"1,000"_s << true;
         QTest::newRow("face menor") << u"1234"_s << u"990.00"_s << u"1000.00"_s << u"5.4315"_s << u"000001234-P"_s
-                                    << u"5,432"_s;
+                                    << u"5,432"_s << true;
         QTest::newRow("um centavo a mais") << u"987654321"_s << u"1000.01"_s << u"1000.00"_s << u"0.0055"_s
-                                           << u"987654321-P"_s << u"0,006"_s;
+                                           << u"987654321-P"_s << u"0,006"_s << true;
         QTest::newRow("face nula") << u"1234"_s << QString() << u"1000.00"_s << u"1234.5000"_s << u"000001234-P"_s
-                                   << u"1234,500"_s;
+                                   << u"1234,500"_s << true;
         QTest::newRow("fatura nula") << u"1234"_s << u"1000.00"_s << QString() << u"0.0004"_s << u"000001234-P"_s
-                                     << u"0,000"_s;
-        QTest::newRow("sem nota") << QString() << u"990.00"_s << u"1000.00"_s << QString() << QString() << QString();
+                                     << u"0,000"_s << true;
+        QTest::newRow("sem nota") << QString() << u"990.00"_s << u"1000.00"_s << QString() << QString() << QString()
+                                  << true;
+        QTest::newRow("sem fatura") << u"1234"_s << u"1000.00"_s << u"1000.00"_s << u"1.0000"_s << u"000001234"_s
+                                    << QString() << false;
     }
     void numeroDoTituloECotacao()
     {
@@ -853,6 +826,7 @@ private Q_SLOTS:
         QFETCH(QString, indice);
         QFETCH(QString, titulo);
         QFETCH(QString, cotacao);
+        QFETCH(bool, comFatura);
         const QString limpeza = u"DELETE FROM fin_cambio_bordero; DELETE FROM fin_receita_fatura WHERE NR_FATURA = 31;"
                                 "DELETE FROM fin_moeda WHERE cMO = 93;"_s;
         rodar(limpeza);
@@ -861,10 +835,12 @@ private Q_SLOTS:
             c.executar(u"INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, SIGLA, INDICE, SIT_REG) "
                        "VALUES (93, 'MOEDA TESTE', 'MT', ?, 'E')"_s,
                        {valorOuNulo(indice)});
-            c.executar(u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, "
-                       "SIT_REG) VALUES (31, 1, '001/001', '2020-10-05', 93, 1000.00, 790, 'E')"_s);
+            if (comFatura)
+                c.executar(u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, "
+                           "SIT_REG) VALUES (31, 1, '001/001', '2020-10-05', 93, 1000.00, 790, 'E')"_s);
+            // Deposited two days after the invoice's due date.
             c.executar(u"INSERT INTO fin_cambio_bordero (nCAMBIO, NR_FATURA, DT_VCTO, vFATURA, vFACE, NR_NFFat, "
-                       "SACADO, Especie_Titulo, SIT_REG) VALUES (4301, 31, '2020-10-05', ?, ?, ?, 'SACADO TESTE', "
+                       "SACADO, Especie_Titulo, SIT_REG) VALUES (4301, 31, '2020-10-07', ?, ?, ?, 'SACADO TESTE', "
                        "'ESPECIE TESTE', 'E')"_s,
                        {valorOuNulo(fatura), valorOuNulo(face), valorOuNulo(nota)});
         }
@@ -884,8 +860,18 @@ private Q_SLOTS:
         };
         QCOMPARE((QStringList{g.texto(1, 1), g.texto(1, 3), g.texto(1, 4), g.texto(1, 20), g.texto(1, 27)}),
                  (QStringList{u"000000031"_s, dinheiro(fatura), dinheiro(face),
-                              nota.isEmpty() ? QString() : nota.rightJustified(9, u'0'), u"MOEDA TESTE"_s}));
+                              nota.isEmpty() ? QString() : nota.rightJustified(9, u'0'),
+                              comFatura ? u"MOEDA TESTE"_s : QString()}));
+        // The due date is the invoice's, none without its row; so are its number, instalment and status.
+        QCOMPARE((QStringList{g.texto(1, 2), g.texto(1, 29), g.texto(1, 30)}),
+                 (comFatura ? QStringList{u"05/10/2020"_s, u"1"_s, u"001/001"_s} : QStringList{{}, {}, {}}));
         QCOMPARE(foraDoAlinhamentoBordero(g), QStringList());
+        // Beside the stored list too: its count, the purchase total shown, the invoices' total.
+        QVERIFY(!t->LBLITENSELECIONADOS_SEL->isHidden() && t->abaVisivel(2));
+        QCOMPARE((QStringList{t->LBLITENSELECIONADOS_SEL->text(), t->LBLvTOTsel_COMPRA->text(),
+                              t->LBLvTOTsel_FATURA->text()}),
+                 (QStringList{u"Foram selecionados >> 1 Items"_s, t->LBLvCompra->text(),
+                              fatura.isEmpty() ? u"0,00"_s : dinheiro(fatura)}));
 
         auto gravador = std::make_shared<impressao::EscritorGravador>();
         t->definirEscritor([gravador] { return gravador; });
@@ -894,7 +880,7 @@ private Q_SLOTS:
         t->BTIMPRIMIR->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"Documento Impresso Com Sucesso"_s);
         const QStringList impressa = linhaImpressa(*gravador, u"ESPECIE TESTE"_s);
-        QVERIFY2(impressa.contains(u"30:05/10/2020"_s), qPrintable(impressa.join(u" / "_s)));
+        QVERIFY2(impressa.contains(u"30:05/10/2020"_s) == comFatura, qPrintable(impressa.join(u" / "_s)));
         QStringList naColuna15;
         for (const QString &i : impressa)
             if (i.startsWith(u"15:"_s))
@@ -936,6 +922,14 @@ private Q_SLOTS:
             t->TXTNUMERO->setText(u"4301"_s);
             enter(t->TXTNUMERO);
             QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+            // The reversal's frame: reason, justification, the warning, the consent, top to bottom.
+            QVERIFY(!t->FRAESTORNAR->isHidden());
+            QVERIFY(t->LBLMSGESTORNO->text().startsWith(u"MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA"_s));
+            QVERIFY(t->LBLMSGESTORNO->text().endsWith(u"ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"_s));
+            t->TABGERAL->setCurrentIndex(8);
+            QCoreApplication::processEvents();
+            QVERIFY(t->TXTJUSTIFICATIVA->geometry().bottom() < t->LBLMSGESTORNO->geometry().top());
+            QVERIFY(t->LBLMSGESTORNO->geometry().bottom() < t->CHKESTORNO->geometry().top());
         } else {
             t = novoDesconto();
             t->TXTTxJr->setText(u"3"_s);

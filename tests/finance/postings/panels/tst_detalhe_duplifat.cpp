@@ -236,7 +236,7 @@ private Q_SLOTS:
             f.rmr = 901;
         }) << base + kFimFatura << QStringList{u"799"_s};
         QTest::newRow("razao social") << Preparo([](FiltroDetalhe &f) { f.ordem = u"Razão Social"_s; })
-                                      << base + u" ORDER BY RAZAO_SOCIAL, A1.NR_DUPLICATA LIMIT 6001"_s
+                                      << base + u" ORDER BY A.cRS, A1.NR_DUPLICATA LIMIT 6001"_s
                                       << QStringList{u"750"_s};
         QTest::newRow("ordem digitada") << Preparo([](FiltroDetalhe &f) { f.ordem = u"NOME"_s; })
                                         << base + u" LIMIT 6001"_s << QStringList{u"750"_s};

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -333,7 +334,8 @@ private Q_SLOTS:
         baixa->TXTvMulta->setText(QStringLiteral("10"));
         baixa->TXTvJuros->setText(QStringLiteral("2,5"));
         baixa->TXTvDesc->setText(QStringLiteral("0"));
-        Q_EMIT baixa->TXTvDesc->editingFinished();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(baixa->TXTvDesc, &saida);
         QCOMPARE(baixa->LBLvDUPLFAT->text(), QStringLiteral("262,50"));
         baixa->BTMARCAR->click();
         QCOMPARE(baixa->mQTDE_DESPESA, 2);

@@ -23,11 +23,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
@@ -164,7 +166,8 @@ private Q_SLOTS:
         tela->TXTvMulta->setText(QStringLiteral("10"));
         tela->TXTvJuros->setText(QStringLiteral("2,5"));
         tela->TXTvDesc->setText(QStringLiteral("0"));
-        Q_EMIT tela->TXTvDesc->editingFinished();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(tela->TXTvDesc, &saida);
         QCOMPARE(tela->LBLvDUPLFAT->text(), QStringLiteral("213,00"));
         tela->BTMARCAR->click();
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("AD+ITEM"));
@@ -274,8 +277,9 @@ private Q_SLOTS:
         }
         retratar(*tela, QStringLiteral("baixa_conta_escolhida"));
 
-        // A double click on the strip goes back to the choice, no account chosen.
-        QTest::mouseDClick(tela->LBLAGENCIA, Qt::LeftButton);
+        // A click on the strip (the first click of the double click its tip asks for)
+        // goes back to the choice, no account chosen.
+        QTest::mouseClick(tela->LBLAGENCIA, Qt::LeftButton);
         QVERIFY(tela->FRACONTA_MOVIMENTO->isVisible());
         QCOMPARE(tela->LBLcCTA, QString());
         // The account again: the same strip.
@@ -486,6 +490,11 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT CONCAT(PSE, '/', CTRL, '/', NR_CTRL) FROM SIS_REG_ESTORNO")),
                  QStringLiteral("9831/NR DUPLICATA/601"));
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+        // Nothing clears the justification or the consent: the button waits for the consent anew.
+        QCOMPARE(tela->TXTJUSTIFICATIVA->text(), QStringLiteral("PAGA NA CONTA ERRADA"));
+        QVERIFY(tela->CHKESTORNO->isChecked());
+        QVERIFY(tela->BTESTORNAR->isHidden());
+        QCOMPARE(tela->BTESTORNAR->toolTip(), QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
     }
 
     // Fine, interest, other values and discount: each box under its own caption.

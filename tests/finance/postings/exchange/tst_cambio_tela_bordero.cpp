@@ -1,0 +1,338 @@
+// The exchange screen's bordero list as its titles enter it: the fiscal note's
+// number of every model, the invoice's due date, the totals beside the list, the
+// work header's statistics, the limit of the list, the revenue's and the
+// payable's lists, and the tags a failing writer or list is logged under.
+#include "core/db/conexao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
+#include "finance/postings/exchange/financeiro_frmcambio.h"
+
+#include "fixture_cambio_tela.h"
+#include "registro_teste.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <functional>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::teste::cambio;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+using Preparo = std::function<void(FINANCEIRO_FRMCAMBIO &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Preparo)
+
+class tst_CambioTelaBordero : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    FINANCEIRO_FRMCAMBIO *abrir() { return abrirCambio(sessao_); }
+    FINANCEIRO_FRMCAMBIO *novoDesconto() { return novoDescontoCambio(sessao_); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_ = sessao();
+        sessao_.usuario = u"DEMO"_s;
+        carregarCambio();
+    }
+    void init() { servicos().limpar(); }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        servicos().limpar();
+    }
+
+    // A title keeps its fiscal note's number from the list to the bordero, whatever
+    // the note's model: the list shows it in nine digits, the work row stores it, and
+    // the bordero list shows it as the note's and as the title's number. The bordero's
+    // due date is the invoice's, the deposit date staying in the work row; beside the
+    // list its count and totals; the last title taken out leaves an empty bordero.
+    void notaDoTituloNoBordero_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QString>("nota");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("NF-e") << u"1"_s << u"5102"_s << QString() << u"000005102"_s;
+        QTest::newRow("NFS-e, face menor") << u"2"_s << u"880"_s << u"1.100,00"_s << u"000000880-P"_s;
+        QTest::newRow("nota comum") << u"3"_s << u"123456789"_s << QString() << u"123456789"_s;
+    }
+    void notaDoTituloNoBordero()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(QString, nota);
+        QFETCH(QString, face);
+        QFETCH(QString, titulo);
+        const QString limpeza = u"DELETE FROM fin_receita WHERE NR_RECEITA = 5; DELETE FROM fin_receita_fatura "
+                                "WHERE NR_FATURA = 51; DELETE FROM fin_receita_nffatura; DELETE FROM zxtemp_cambio_bordero;"
+                                "DELETE FROM zxtemp_cambio;"_s;
+        rodar(limpeza);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(u"INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES (5, 1, 100, 100, 1, 'E')"_s);
+            c.executar(u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
+                       "VALUES (51, 5, '001/001', '2020-12-01', 1, 1200.00, 790, 'E')"_s);
+            c.executar(u"INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                       "VALUES (5, ?, '2020-08-20', ?, 'E')"_s,
+                       {nota, modelo});
+        }
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->TXTpIOF->setText(u"0,38"_s);
+        t->TXTpISS->setText(u"2"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        int linha = 0;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            if (t->GRIDDADOS->texto(l, ui::ColunaParcela::TIPO_RAZAO) == u"000000051"_s)
+                linha = l;
+        QVERIFY(linha > 0);
+        const QString nove = nota.rightJustified(9, u'0');
+        QCOMPARE(t->GRIDDADOS->texto(linha, ui::ColunaParcela::NOTA_FISCAL), nove);
+        QCOMPARE(t->GRIDDADOS->texto(linha, ui::ColunaParcela::DATA_NFISCAL), u"20/08/2020"_s);
+
+        teste::clicarLinha(t->GRIDDADOS, linha);
+        QCOMPARE(t->LBLNR_NFFATURA->text(), nove);
+        // Deposited two days after the due date: the work row keeps the deposit date.
+        t->MSKDTDEPOSITO->setText(u"03/12/2020"_s);
+        t->CALCULAR_DIAS();
+        if (!face.isEmpty())
+            t->TXTvFaceFatura->setText(face);
+        t->MOSTRAR_VALOR_TITULO();
+        servicos().limpar();
+        t->BTADICIONAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(lista(u"SELECT NR_FATURA, NR_NFFat, DT_NFFat, DT_VCTO FROM zxtemp_cambio_bordero WHERE nTroca = ?"_s,
+                       {t->LBLnTroca.toLongLong()}),
+                 u"51|"_s + nota + u"|2020-08-20|2020-12-03"_s);
+        // The title's discount is its interest, ad valorem, fees and taxes: its face less its net value.
+        QCOMPARE(lista(u"SELECT vIOF > 0 AND vISS > 0, vFACE - vLIQUIDO - vTotDescOper FROM zxtemp_cambio_bordero"_s),
+                 u"1|0.00"_s);
+        const ui::Grade &g = *t->GRIDFATURA;
+        QCOMPARE(g.linhasDados(), 1);
+        QCOMPARE((QStringList{g.texto(1, 2), g.texto(1, 20), g.texto(1, 21), g.texto(1, 31)}),
+                 (QStringList{u"01/12/2020"_s, nove, u"20/08/2020"_s, titulo}));
+        // Beside the list: its count, the purchase total as the operation shows it, the invoices' total.
+        QVERIFY(t->LBLITENSELECIONADOS_SEL->isVisibleTo(t));
+        QCOMPARE((QStringList{t->LBLITENSELECIONADOS_SEL->text(), t->LBLvTOTsel_COMPRA->text(),
+                              t->LBLvTOTsel_FATURA->text()}),
+                 (QStringList{u"Foram selecionados >> 1 Items"_s, t->LBLvCompra->text(), u"1.200,00"_s}));
+        QVERIFY(!t->LBLvCompra->text().isEmpty());
+        t->TABGERAL->setCurrentIndex(2);
+        teste::retratar(*t, u"cambio_bordero_nota"_s);
+
+        // The only title taken out: told, and the operation's totals follow the empty bordero.
+        teste::clicarLinha(t->GRIDFATURA, 1);
+        servicos().limpar();
+        t->BTDESMARCAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
+        QCOMPARE(g.linhasDados(), 0);
+        QCOMPARE((QStringList{t->LBLvFace->text(), t->LBLQtde_Titulo->text(), t->LBLITENSELECIONADOS_SEL->text(),
+                              t->LBLvTOTsel_FATURA->text()}),
+                 (QStringList{u"0,00"_s, u"0"_s, u"Foram selecionados >> 0 Items"_s, u"0,00"_s}));
+        QVERIFY(!t->BtConcluir->isVisibleTo(t));
+        rodar(limpeza);
+    }
+
+    // The first title writes the work header with the statistics as their captions
+    // show them and the rate kind's code only of a stored operation (none here).
+    void cabecalhoDaTroca()
+    {
+        rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->LBLPrz_MEDIO->setText(u"12,50"_s);
+        t->LBLFLOAT_MEDIO->setText(u"1,00"_s);
+        t->LBLFLOAT_FACE->setText(u"2,00"_s);
+        t->LBLFLOAT_COMP->setText(u"3,00"_s);
+        t->LBLJUROS_MEDIO->setText(u"5,29"_s);
+        t->LBLMAIORVENC->setText(u"02/11/2020"_s);
+        t->LBLMENORVENC->setText(u"01/10/2020"_s);
+        t->BTADICIONAR->click();
+        QCOMPARE(lista(u"SELECT nTroca, IDtTxJuros IS NULL, Prz_MEDIO, FLOAT_MEDIO, FLOAT_FACE, FLOAT_COMP, Juros_Medio, "
+                       "MAIOR_VCTO, MENOR_VCTO, vFACE FROM zxtemp_cambio"_s),
+                 t->LBLnTroca + u"|1|12,50|1,00|2,00|3,00|5.2900|2020-11-02|2020-10-01|1000.00"_s);
+        rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
+    }
+
+    // A failure of the bordero's writers and lists is logged under their own tags.
+    void falhasComSuasEtiquetas_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<Preparo>("acao");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("primeiro titulo") << u"zxtemp_cambio_bordero"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+            teste::clicarLinha(t.GRIDDADOS, 1);
+            t.BTADICIONAR->click();
+        }) << u"F-0430-00004"_s << u"GRAVAR_FIN_CAMBIO"_s;
+        QTest::newRow("lista do bordero") << u"zxtemp_cambio_bordero"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+            t.LBLnTroca = u"77"_s;
+            t.CARREGAR_GRIDBORDERO();
+        }) << u"F-0248-00833"_s << u"CARREGAR_GRIDFATURA"_s;
+        QTest::newRow("faturas da receita") << u"fin_receita_fatura"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+            t.LBLNR_RECEITA->setText(u"1"_s);
+            t.CARREGAR_GRIDCREDITO();
+        }) << u"F-0430-00036"_s << u"CARREGAR_GRIDCREDITO"_s;
+        QTest::newRow("duplicatas da despesa") << u"FIN_DESPESA_DUPLICATA"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+            t.LBLNR_DESPESA->setText(u"1"_s);
+            t.CARREGAR_GRIDDUPLICATA();
+        }) << u"F-0247-00835"_s << u"CARREGAR_GRIDDUPLICATA"_s;
+    }
+    void falhasComSuasEtiquetas()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(Preparo, acao);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::limparRegistroErros();
+        servicos().limpar();
+        rodar(u"RENAME TABLE "_s + tabela + u" TO tst_tabela_fora"_s);
+        acao(*t);
+        rodar(u"RENAME TABLE tst_tabela_fora TO "_s + tabela);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{etiqueta, nome}));
+        // Nothing of the unit stays: no work header without its title.
+        QCOMPARE(contar(u"zxtemp_cambio"_s), 0);
+        servicos().limpar();
+    }
+
+    // The revenue's invoices all show, past 2000 too. The payable's bills name the
+    // party of a financial institution, a card administrator or a factoring
+    // company from its register, and no other; the quotation has three decimals.
+    void gradesDaReceitaEDaDespesa_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("razao");
+        QTest::newRow("instituicao financeira") << 8 << u"BANCO DO FOMENTO S/A"_s;
+        QTest::newRow("administradora") << 9 << u"ADMINISTRADORA TESTE"_s;
+        QTest::newRow("factoryng") << 47 << u"FOMENTO D'OESTE LTDA"_s;
+        QTest::newRow("fornecedor") << 4 << QString();
+    }
+    void gradesDaReceitaEDaDespesa()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, razao);
+        const QString limpeza = u"DELETE FROM fin_receita WHERE NR_RECEITA = 9; DELETE FROM fin_receita_fatura "
+                                "WHERE NR_RECEITA = 9; DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA;"
+                                "DELETE FROM sis_rs_instituicao_financeira WHERE CRS = 41; DELETE FROM "
+                                "SIS_RS_ADMINISTRADORA WHERE CRS = 41; DELETE FROM fin_moeda WHERE cMO = 94;"_s;
+        rodar(limpeza);
+        rodar(u"INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, SIT_REG) VALUES (9, 47, 41, 'E');"
+              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, vFATURA, SPS, SIT_REG) "
+              "SELECT 90001 + a.d + b.d * 10 + c.d * 100 + e.d * 1000, 9, '001/001', '2020-10-01', 1.00, 790, 'E' FROM "
+              "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
+              "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) a, "
+              "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
+              "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) b, "
+              "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
+              "SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) c, "
+              "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2) e WHERE a.d + b.d * 10 + c.d * 100 + e.d * 1000 < 2001;"
+              "INSERT INTO sis_rs_instituicao_financeira (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (41, 'BANCO DO FOMENTO S/A', 'E');"
+              "INSERT INTO SIS_RS_ADMINISTRADORA (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (41, 'ADMINISTRADORA TESTE', 'E');"
+              "INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, SIGLA, INDICE, SIT_REG) VALUES (94, 'MOEDA FORTE', 'MF', 1234.5, 'E');"_s);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(u"INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, CRS, DOCUMENTO, SIT_REG) VALUES (8, ?, 41, 'CAMBIO', 'E')"_s,
+                       {tipo});
+            c.executar(u"INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, cMO, vDUPLICATA, "
+                       "SIT_REG) VALUES (81, 8, '001/001', '2020-10-01', 94, 10.00, 'E')"_s);
+        }
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        servicos().limpar();
+        t->LBLNR_RECEITA->setText(u"9"_s);
+        t->CARREGAR_GRIDCREDITO();
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 2001);
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        t->LBLNR_DESPESA->setText(u"8"_s);
+        t->CARREGAR_GRIDDUPLICATA();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE((QStringList{t->GRIDDADOS->texto(1, 2), t->GRIDDADOS->texto(1, 5), t->GRIDDADOS->texto(1, 6)}),
+                 (QStringList{razao, u"MOEDA FORTE"_s, u"1234,500"_s}));
+        rodar(limpeza);
+    }
+
+    // A bordero past its 5000 rows shows the first 5000 and says so; what it shows
+    // then is not the whole bordero, so no total is written. At 5000 nothing is left
+    // out and nothing is said.
+    void borderoNoLimite_data()
+    {
+        QTest::addColumn<int>("titulos");
+        QTest::newRow("5000") << 5000;
+        QTest::newRow("5001") << 5001;
+    }
+    void borderoNoLimite()
+    {
+        QFETCH(int, titulos);
+        rodar(u"DELETE FROM zxtemp_cambio_bordero;"_s);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(u"INSERT INTO zxtemp_cambio_bordero (nTroca, NR_FATURA, vFATURA, vFACE, SIT_REG) "
+                       "SELECT 9999, 100001 + n.i, 1.00, 1.00, 'E' FROM (SELECT a.d + 10 * b.d + 100 * c.d + 1000 * e.d "
+                       "AS i FROM (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 "
+                       "UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) a, (SELECT 0 d UNION SELECT 1 UNION "
+                       "SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 "
+                       "UNION SELECT 9) b, (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION "
+                       "SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) c, (SELECT 0 d UNION SELECT 1 "
+                       "UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION "
+                       "SELECT 8 UNION SELECT 9) e) n WHERE n.i < ?"_s,
+                       {titulos});
+        }
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->LBLnTroca = u"9999"_s;
+        t->LBLPROCESSO = u"AD.FATURA"_s;
+        t->LBLvFace->setText(u"antes"_s);
+        t->LBLITENSELECIONADOS_SEL->setText(u"antes"_s);
+        servicos().limpar();
+        t->CARREGAR_GRIDBORDERO();
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 5000);
+        const bool alem = titulos > 5000;
+        QCOMPARE(servicos().mensagens.textos(),
+                 alem ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 5000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
+                                    "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}
+                      : QStringList());
+        QCOMPARE(t->LBLvFace->text(), alem ? u"antes"_s : u"5.000,00"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS_SEL->text(), alem ? u"antes"_s : u"Foram selecionados >> 5000 Items"_s);
+        rodar(u"DELETE FROM zxtemp_cambio_bordero;"_s);
+    }
+
+};
+
+ARV_TEST_MAIN(tst_CambioTelaBordero)
+#include "tst_cambio_tela_bordero.moc"

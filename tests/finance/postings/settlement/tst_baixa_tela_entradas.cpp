@@ -1,0 +1,472 @@
+// The settlement screen's entry rules: the company caption, the lists that are
+// only picked from, the payment's date, adjustment boxes and required fields,
+// the frames of each mode, and the tags a failing handler is logged under.
+#include "registro_teste.h"
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include "fixture_baixa.h"
+
+#include "core/db/relogio.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::teste;
+using namespace arv::teste::baixa;
+using Tela = arv::lancamentos::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA;
+using namespace Qt::Literals::StringLiterals;
+
+using PreparoTela = std::function<void(Tela &)>;
+Q_DECLARE_METATYPE(PreparoTela)
+
+namespace {
+
+void escolherPrimeiro(QComboBox *c)
+{
+    QVERIFY2(c->count() > 0, qPrintable(c->objectName()));
+    c->setCurrentIndex(0);
+    Q_EMIT c->activated(0);
+}
+
+int linhaDoTitulo(ui::Grade *g, const QString &numero)
+{
+    for (int r = 1; r < g->linhas(); ++r)
+        if (g->texto(r, 0) == numero)
+            return r;
+    return -1;
+}
+
+db::Sessao sessaoTela()
+{
+    db::Sessao s = sessao();
+    s.usuario = QStringLiteral("DEMO");
+    return s;
+}
+
+} // namespace
+
+class tst_BaixaTelaEntradas : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        carregarReferencias();
+        rodar(QStringLiteral(
+            "UPDATE FIN_CONTA SET DV_CTA = '4' WHERE cCTA = 1;"
+            "DELETE FROM sis_rs_instituicao_financeira WHERE CRS = 901;"
+            "INSERT INTO sis_rs_instituicao_financeira (CRS, RAZAO_SOCIAL, AGENCIA, NR_BCO, SIT_REG) VALUES "
+            "(901, 'BB AGENCIA CENTRO', '0001-9', 1, 'E');"
+            "DELETE FROM FIN_CONTA_CTACC_BANCARIA WHERE cCTA = 1;"
+            "INSERT INTO FIN_CONTA_CTACC_BANCARIA (cCTA, cBCO, SIT_REG) VALUES (1, 901, 'E');"));
+        db::definirRelogio([] { return QDateTime(QDate(2024, 1, 22), QTime(10, 0)); });
+    }
+
+    void init()
+    {
+        limparBaixa();
+        carregarTitulos();
+        Servicos::atual().mensagens.limpar();
+        tela = std::make_unique<Tela>(sessaoTela(), QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA"));
+        tela->INICIAR_TELA();
+    }
+
+    void cleanup() { tela.reset(); }
+
+    // The company narrows the search while one is chosen; a click on "EMPRESA" empties
+    // the choice, and the next search lists every company's titles again.
+    void empresaLimpaPelaLegenda()
+    {
+        rodar(QStringLiteral(
+            "DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2);"
+            "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, SIT_REG) VALUES "
+            "(1, 'EMPRESA UM LTDA', 'UM', 10, 'E'), (2, 'EMPRESA DOIS LTDA', 'DOIS', 10, 'E');"
+            "INSERT INTO FIN_RECEITA (NR_RECEITA, IDtRS, cRS, CE, DOCUMENTO, DT_RECEITA, vRECEITA, SPS, SIT_REG) VALUES "
+            "(5001, 1, 100, 2, 'NF 510', '2024-01-05', 50.00, 790, 'E');"
+            "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, cMO, CFMO, OPFI, "
+            "SPS, SIT_REG, DT_EM) VALUES (511, 5001, '001/001', '2024-01-25', '2024-01-25', 50.00, 1, 1, 3, 790, 'E', "
+            "'2024-01-05');"));
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        const auto titulos = [this] {
+            QStringList r;
+            for (int l = 1; l <= tela->GRIDDADOS->linhasDados(); ++l)
+                r << tela->GRIDDADOS->texto(l, 0);
+            r.sort();
+            return r;
+        };
+        escolher(tela->CMBEMPRESA, QStringLiteral("EMPRESA DOIS LTDA"));
+        QCOMPARE(tela->LBLCE, QStringLiteral("2"));
+        tela->BTPESQUISAR->click();
+        QCOMPARE(titulos(), QStringList{QStringLiteral("000000511")});
+
+        QCOMPARE(tela->LBLMFIN_EMPRESA->text(), QStringLiteral("EMPRESA"));
+        QTest::mouseClick(tela->LBLMFIN_EMPRESA, Qt::LeftButton);
+        QCOMPARE(tela->CMBEMPRESA->currentText(), QString());
+        QCOMPARE(tela->LBLCE, QString());
+        tela->BTPESQUISAR->click();
+        QCOMPARE(titulos(), (QStringList{QStringLiteral("000000501"), QStringLiteral("000000502"),
+                                         QStringLiteral("000000503"), QStringLiteral("000000504"),
+                                         QStringLiteral("000000511")}));
+        rodar(QStringLiteral("DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2);"));
+    }
+
+    // A handler that fails is logged under its own tag and name.
+    void falhasComSuasEtiquetas_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<PreparoTela>("acao");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        const auto escolherItem = [](QComboBox *c, const QString &texto) {
+            c->addItem(texto);
+            escolher(c, texto);
+        };
+        QTest::newRow("motivo do estorno") << QStringLiteral("ZTR_ESTORNO") << PreparoTela([=](Tela &t) {
+            escolherItem(t.CMBJUSTIFICATIVA, QStringLiteral("UM MOTIVO"));
+        }) << QStringLiteral("Y-0454-00046") << QStringLiteral("CMBJUSTIFICATIVA_Click");
+        QTest::newRow("operacao") << QStringLiteral("FINZTR_OPFI") << PreparoTela([=](Tela &t) {
+            escolherItem(t.CMBOPERACAO_FINANCEIRA, QStringLiteral("UMA OPERACAO"));
+        }) << QStringLiteral("X-0706-00082") << QStringLiteral("CMBOPERACAO_FINANCEIRAV_Click ");
+        QTest::newRow("moeda") << QStringLiteral("fin_moeda") << PreparoTela([=](Tela &t) {
+            escolherItem(t.CMBMOEDAPAGO, QStringLiteral("UMA MOEDA"));
+        }) << QStringLiteral("X-0706-00003") << QStringLiteral("CMBMOEDAPAGO_Click ");
+        QTest::newRow("empresa") << QStringLiteral("SIS_RS_EMPRESA") << PreparoTela([=](Tela &t) {
+            escolherItem(t.CMBEMPRESA, QStringLiteral("UMA EMPRESA"));
+        }) << QStringLiteral("F-0063-05135") << QStringLiteral("CMBEMPRESA_Click");
+        QTest::newRow("painel da conta") << QStringLiteral("FIN_CONTA_CTACC_BANCARIA") << PreparoTela([](Tela &t) {
+            t.BTBAIXAR_FATURA->click();
+            escolherPrimeiro(t.CMBSEL);
+            escolher(t.CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        }) << QStringLiteral("F-0052-05100") << QStringLiteral("EXIBIR_FRACONTA_CORRENTE");
+        QTest::newRow("consistencia") << QStringLiteral("FIN_DESPESA_DUPLICATA") << PreparoTela([](Tela &t) {
+            t.MNU_ESTORNAR_Click();
+            escolher(t.CMBSEL, QStringLiteral("ESTORNAR BAIXA DA DUPLICATA"));
+            t.TXTNUMERO->setText(QStringLiteral("601"));
+            t.TXTNUMERO_Enter();
+        }) << QStringLiteral("F-0063-0007") << QStringLiteral("CONSISTE");
+    }
+    void falhasComSuasEtiquetas()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(PreparoTela, acao);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        limparRegistroErros();
+        Servicos::atual().limpar();
+        const QString fora = QStringLiteral("tst_tabela_fora");
+        // The consistency case renames only at its last step, once the screen is ready for it.
+        const bool noFim = tabela == u"FIN_DESPESA_DUPLICATA";
+        if (!noFim)
+            rodar(QStringLiteral("RENAME TABLE %1 TO %2").arg(tabela, fora));
+        struct Volta {
+            QString de, para;
+            bool *ativa;
+            ~Volta()
+            {
+                if (*ativa)
+                    rodar(QStringLiteral("RENAME TABLE %1 TO %2").arg(de, para));
+            }
+        };
+        bool renomeada = !noFim;
+        const Volta volta{fora, tabela, &renomeada};
+        if (noFim) {
+            tela->MNU_ESTORNAR_Click();
+            escolher(tela->CMBSEL, QStringLiteral("ESTORNAR BAIXA DA DUPLICATA"));
+            tela->TXTNUMERO->setText(QStringLiteral("601"));
+            rodar(QStringLiteral("RENAME TABLE %1 TO %2").arg(tabela, fora));
+            renomeada = true;
+            tela->TXTNUMERO_Enter();
+        } else {
+            acao(*tela);
+        }
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{etiqueta, nome}));
+        Servicos::atual().limpar();
+    }
+
+    // Lists that are only picked from: a typed letter picks nothing.
+    void listasSemDigitacao_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("acao") << QStringLiteral("CMBSEL");
+        QTest::newRow("conta") << QStringLiteral("CMBNOME_CONTA");
+        QTest::newRow("motivo") << QStringLiteral("CMBJUSTIFICATIVA");
+    }
+    void listasSemDigitacao()
+    {
+        QFETCH(QString, lista);
+        tela->show();
+        tela->BTBAIXAR_FATURA->click();
+        auto *c = tela->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        if (c->count() < 2)
+            c->addItems({QStringLiteral("ALFA"), QStringLiteral("BANCO"), QStringLiteral("FIM")});
+        c->setCurrentIndex(0);
+        const QString antes = tela->LBLPROCESSO;
+        // The first letter of the second item, which a keyboard search would pick.
+        QTest::keyClick(c, c->itemText(1).at(0).toLatin1());
+        QCOMPARE(c->currentIndex(), 0);
+        QCOMPARE(tela->LBLPROCESSO, antes);
+    }
+
+    // The payment's entry: a date out of the calendar is emptied on leaving, Enter goes
+    // along the adjustment boxes, interest and fine show four places, the required
+    // boxes are told as the required-field check tells them, and unticking the
+    // adjustment empties all but the other charges.
+    void entradaDoPagamento()
+    {
+        abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
+        Servicos::atual().mensagens.limpar();
+        tela->MSKDT_PAGO->setText(QStringLiteral("31/02/2024"));
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(tela->MSKDT_PAGO, &saida);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA")});
+        QCOMPARE(tela->MSKDT_PAGO->text(), QStringLiteral("__/__/____"));
+        tela->OPTVENCTO->click();
+        QCOMPARE(tela->MSKDT_PAGO->text(), QStringLiteral("25/01/2024"));
+
+        tela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tela.get()));
+        tela->CHKAJUSTE->setChecked(true);
+        QVERIFY(tela->FRAAJUSTE->isVisibleTo(tela.get()));
+        // Ticked with an empty fine: the required-field check, its title and icon.
+        Servicos::atual().mensagens.limpar();
+        tela->BTMARCAR->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("Informação Obrigatoria Ausente !! Valor da Multa !! não Foi Informado * "
+                                            "Informação Obrigatoria!,Por Favor Informe a Informação Solicitada")});
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo,
+                 QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"));
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().icone, ui::Mensagens::Icone::Alerta);
+        QCOMPARE(tela->mQTDE_RECEITA, 0);
+
+        tela->TXTvJuros->setFocus();
+        QTest::keyClicks(tela->TXTvJuros, QStringLiteral("10"));
+        QTest::keyClick(tela->TXTvJuros, Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->TXTvMulta));
+        QCOMPARE(tela->TXTvJuros->text(), QStringLiteral("10,0000"));
+        QTest::keyClicks(tela->TXTvMulta, QStringLiteral("5"));
+        QTest::keyClick(tela->TXTvMulta, Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->TXTvOutros));
+        QTest::keyClicks(tela->TXTvOutros, QStringLiteral("1"));
+        QTest::keyClick(tela->TXTvOutros, Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->TXTvDesc));
+        QTest::keyClick(tela->TXTvDesc, Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->TXTvDesc));
+        QCOMPARE((QStringList{tela->TXTvMulta->text(), tela->LBLvACRE->text(), tela->LBLvDUPLFAT->text()}),
+                 (QStringList{QStringLiteral("5,0000"), QStringLiteral("16,00"), QStringLiteral("216,50")}));
+
+        tela->CHKAJUSTE->setChecked(false);
+        QCOMPARE((QStringList{tela->TXTvJuros->text(), tela->TXTvMulta->text(), tela->TXTvDesc->text(),
+                              tela->TXTvOutros->text(), tela->LBLvDUPLFAT->text()}),
+                 (QStringList{QString(), QString(), QString(), QStringLiteral("1"), QStringLiteral("201,50")}));
+    }
+
+    // The hint line of the input steps in cyan; the settlement's kinds fixed; a new
+    // settlement chooses its account afresh; a bank-slip batch shows its account panel.
+    void quadrosPorModo()
+    {
+        QVERIFY(tela->LBLAJUDA->styleSheet().contains(QStringLiteral("#00FFFF")));
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SELECIONAR"));
+        QVERIFY(!tela->CMBTIPO_OPCX->isEnabled() && !tela->CMBTIPO_BAIXA->isEnabled());
+        QCOMPARE(tela->CMBTIPO_BAIXA->currentText(), QStringLiteral("RECEITA"));
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        QVERIFY(!tela->FRACONTA_MOVIMENTO_CORRENTE->isHidden() && !tela->BtConfirmar->isHidden());
+        tela->BtConfirmar->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QVERIFY(!tela->TABGERAL->isTabVisible(0));
+        tela->botao(ui::Tela::Botao::BtCancelar)->click();
+        escolherPrimeiro(tela->CMBSEL);
+        QVERIFY(!tela->FRACONTA_MOVIMENTO->isHidden() && tela->FRACONTA_MOVIMENTO_CORRENTE->isHidden());
+        QVERIFY(tela->BtConfirmar->isHidden());
+
+        tela->abrirProcesso(QStringLiteral("BAIXAR BOLETO"));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QVERIFY(tela->TABGERAL->isTabVisible(0) && !tela->FRABAIXA->isEnabled());
+        QVERIFY(!tela->FRACONTA_MOVIMENTO_CORRENTE->isHidden() && tela->FRACONTA_MOVIMENTO->isHidden());
+    }
+
+    // The search's date block and order: "Ordenar Por" leaves the list unordered, a
+    // period's caption empties its box and asks for a new search, Enter goes from the
+    // start to the end, a box left with a date out of the calendar is told and
+    // emptied (the single date keeps it), and clearing the search drops the kind.
+    void datasEOrdemDaPesquisa()
+    {
+        tela->show();
+        tela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tela.get()));
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
+
+        QTest::mouseClick(tela->findChild<QLabel *>(QStringLiteral("LBLMORDENAR")), Qt::LeftButton);
+        QCOMPARE(tela->CMBORDENAR->currentText(), QString());
+
+        escolher(tela->CMBDATA, QStringLiteral("PERIODO"));
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->MSKDATAINICIO));
+        tela->MSKDATAINICIO->setText(QStringLiteral("31/02/2024"));
+        Servicos::atual().mensagens.limpar();
+        QTest::keyClick(tela->MSKDATAINICIO, Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->MSKDATAFIM));
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 (QStringList{QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"),
+                              QStringLiteral("POR FAVOR INFORME A DATA CORRETA")}));
+        QCOMPARE(tela->MSKDATAINICIO->text(), QStringLiteral("__/__/____"));
+        tela->MSKDATAFIM->setText(QStringLiteral("10/01/2024"));
+        tela->BTPESQUISAR->hide();
+        QTest::mouseClick(tela->LBLFIM, Qt::LeftButton);
+        QCOMPARE(tela->MSKDATAFIM->text(), QStringLiteral("__/__/____"));
+        QVERIFY(!tela->BTPESQUISAR->isHidden());
+
+        escolher(tela->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        QCOMPARE(tela->LBLMDATA->text(), QStringLiteral("DATA(DIA)"));
+        tela->MSKDATA->setText(QStringLiteral("31/02/2024"));
+        Servicos::atual().mensagens.limpar();
+        tela->CMBDATA->setFocus();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 (QStringList{QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"),
+                              QStringLiteral("POR FAVOR INFORME A DATA CORRETA")}));
+        QCOMPARE(tela->MSKDATA->text(), QStringLiteral("31/02/2024"));
+
+        tela->BTLIMPA_PESQUISA->click();
+        QCOMPARE(tela->CMBDATA->currentText(), QString());
+        QVERIFY(tela->MSKDATA->isHidden() && tela->MSKDATAINICIO->isHidden());
+    }
+
+    // The title's boxes of the search, each checked as it is left: an invoice note or
+    // a bill that does not exist, an issue date after today, a date out of the
+    // calendar are told and emptied; an invoice number is not looked up as a bill.
+    void filtrosDoTituloAoSair_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("nota inexistente") << false << u"TXTNR_NFFAT"_s << u"987654"_s << QString()
+                                          << u"Documento Fiscal Não Localizado nos Arquivos Fiscais"_s;
+        QTest::newRow("duplicata inexistente") << true << u"TXTNR_DUPLFAT"_s << u"999999"_s << QString()
+                                               << u"Numero Da Duplicata Informada Não Foi Localizada"_s;
+        QTest::newRow("duplicata existente") << true << u"TXTNR_DUPLFAT"_s << u"601"_s << u"601"_s << QString();
+        QTest::newRow("fatura nao e duplicata") << false << u"TXTNR_DUPLFAT"_s << u"999999"_s << u"999999"_s
+                                                << QString();
+        QTest::newRow("emissao fora do calendario") << false << u"MSKDT_EM"_s << u"31/02/2024"_s << u"__/__/____"_s
+                                                    << u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s;
+        QTest::newRow("vencimento fora do calendario") << false << u"MSKDT_VENCTO"_s << u"31/02/2024"_s
+                                                       << u"__/__/____"_s << u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s;
+        QTest::newRow("nota fora do calendario") << false << u"MSKDT_NFFAT"_s << u"31/02/2024"_s << u"__/__/____"_s
+                                                 << u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s;
+    }
+    void filtrosDoTituloAoSair()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, caixa);
+        QFETCH(QString, texto);
+        QFETCH(QString, fica);
+        QFETCH(QString, mensagem);
+        tela->show();
+        (pagar ? tela->BTBAIXAR_DUPLICATA : tela->BTBAIXAR_FATURA)->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        auto *w = tela->findChild<QWidget *>(caixa);
+        QVERIFY(w);
+        if (auto *m = qobject_cast<ui::CaixaMascara *>(w))
+            m->setText(texto);
+        else
+            qobject_cast<QLineEdit *>(w)->setText(texto);
+        Servicos::atual().mensagens.limpar();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &saida);
+        const QStringList ditos = Servicos::atual().mensagens.textos();
+        if (mensagem.isEmpty())
+            QCOMPARE(ditos, QStringList());
+        else
+            QVERIFY2(ditos.size() == 1 && ditos.first().startsWith(mensagem), qPrintable(ditos.join(u" | "_s)));
+        const QString agora = qobject_cast<ui::CaixaMascara *>(w) ? qobject_cast<ui::CaixaMascara *>(w)->text()
+                                                                   : qobject_cast<QLineEdit *>(w)->text();
+        QCOMPARE(agora, fica);
+    }
+
+    // Enter walks the title's boxes; the captions of the number group and of the
+    // invoice note empty their group and ask for a new search.
+    void filtrosDoTituloEnterELegendas()
+    {
+        tela->show();
+        tela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tela.get()));
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        tela->TXTNR_DUPLFAT->setFocus();
+        QTest::keyClicks(tela->TXTNR_DUPLFAT, QStringLiteral("502"));
+        QTest::keyClick(tela->TXTNR_DUPLFAT, Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->TXTvDuplFat));
+        QTest::keyClick(tela->TXTvDuplFat, Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->MSKDT_EM));
+        QTest::keyClick(tela->MSKDT_EM, Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->MSKDT_VENCTO));
+
+        tela->TXTNR_DESPREC->setText(QStringLiteral("5000"));
+        tela->MSKDT_VENCTO->setText(QStringLiteral("25/01/2024"));
+        tela->BTPESQUISAR->hide();
+        QTest::mouseClick(tela->findChild<QLabel *>(QStringLiteral("LBLMDESPREC")), Qt::LeftButton);
+        QCOMPARE((QStringList{tela->TXTNR_DESPREC->text(), tela->TXTNR_DUPLFAT->text(), tela->MSKDT_VENCTO->text()}),
+                 (QStringList{QString(), QString(), QStringLiteral("__/__/____")}));
+        QVERIFY(!tela->BTPESQUISAR->isHidden());
+
+        escolherPrimeiro(tela->CMBMODELO_NFFATURA);
+        QVERIFY(!tela->LBLmDFat.isEmpty());
+        tela->MSKDT_NFFAT->setText(QStringLiteral("05/01/2024"));
+        QTest::mouseClick(tela->findChild<QLabel *>(QStringLiteral("LBLMDOCFATURA")), Qt::LeftButton);
+        QCOMPARE((QStringList{tela->CMBMODELO_NFFATURA->currentText(), tela->LBLmDFat, tela->MSKDT_NFFAT->text()}),
+                 (QStringList{QString(), QString(), QStringLiteral("__/__/____")}));
+    }
+
+private:
+    // The settlement of invoices or of bills on the account, its open titles listed and this one
+    // shown in the detail.
+    void abrirDetalhe(QPushButton *processo, const QString &numero)
+    {
+        tela->show();
+        processo->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        tela->BTPESQUISAR->click();
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, numero));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SELDETALHE"));
+    }
+
+    std::unique_ptr<Tela> tela;
+};
+
+ARV_TEST_MAIN(tst_BaixaTelaEntradas)
+#include "tst_baixa_tela_entradas.moc"
