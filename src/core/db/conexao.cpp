@@ -13,9 +13,9 @@
 #include <sqlucode.h>
 
 #include <chrono>
-#include <map>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,7 +102,7 @@ public:
 
     void esvaziar()
     {
-        std::map<QString, std::vector<std::unique_ptr<Ligacao>>> velhas;
+        Livres velhas;
         std::lock_guard trava(mutex_);
         velhas.swap(livres_);
     }
@@ -150,8 +150,9 @@ private:
         return SQL_SUCCEEDED(r) && morta == SQL_CD_FALSE;
     }
 
+    using Livres = std::unordered_map<QString, std::vector<std::unique_ptr<Ligacao>>, detalhe::HashTexto>;
     std::mutex mutex_;
-    std::map<QString, std::vector<std::unique_ptr<Ligacao>>> livres_;
+    Livres livres_;
 };
 
 Guardadas &guardadas()
@@ -579,23 +580,21 @@ Conexao abrirPorTexto(const QString &texto)
 
 Conexao ABRIR_CONEXAO(const QString &nomeConexao)
 {
-    QString texto;
+    QString motivo;
+    const std::shared_ptr<const AjustesConexao> ajustes = ajustesDaConexao(nomeConexao, &motivo);
+    if (!ajustes) {
+        Conexao recusada; // an unknown name says nothing more
+        recusada.motivoFalha_ = motivo;
+        return recusada;
+    }
     {
         // The settings read are the run's one state: two threads opening at once
-        // must not read a file into it at the same moment.
+        // must not write it at the same moment.
         static std::mutex leitura;
         std::lock_guard trava(leitura);
-        const QString arquivo = arquivoDaConexao(nomeConexao);
-        if (arquivo.isEmpty())
-            return Conexao();
-        if (!lerArquivoIni(arquivo)) {
-            Conexao recusada;
-            recusada.motivoFalha_ = erroUltimaLeituraIni();
-            return recusada;
-        }
-        texto = textoConexao(estadoIni());
+        estadoIni() = ajustes->estado;
     }
-    return abrirPorTexto(texto);
+    return abrirPorTexto(ajustes->texto);
 }
 
 Conexao exigirConexao(const QString &nomeConexao)

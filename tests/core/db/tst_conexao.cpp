@@ -490,6 +490,49 @@ private Q_SLOTS:
         QVERIFY(d.consultar(QStringLiteral("SELECT * FROM arventis_erro")).vazio());
     }
 
+    // What a settings file gives is worked out once per version of it, and the
+    // file is looked at at every connection taken: a change is read at once, at
+    // the next connection of its name, and so is another installation folder.
+    void arquivoMudadoLidoNaHora()
+    {
+        const QString arventis = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+        const QString doc = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis_doc"));
+        const auto banco = [] {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            return c.valor(QStringLiteral("SELECT DATABASE()")).value_or(u"(nenhum)"_s);
+        };
+        OutraInstalacao inst;
+        inst.copiarArquivosDoTeste();
+        QFile f(inst.arquivo("ARVENTIS18.INI"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray original = f.readAll();
+        f.close();
+        const QByteArray linha = QByteArray(QByteArray("Banco = ") + arventis.toLatin1() + "\r\n");
+        QVERIFY(original.contains(linha));
+        QByteArray outro = original;
+        outro.replace(linha, QByteArray(QByteArray("Banco = ") + doc.toLatin1() + "\r\n"));
+
+        QCOMPARE(banco(), arventis);
+        escrever(inst.arquivo("ARVENTIS18.INI"), outro);
+        QCOMPARE(banco(), doc);
+        QByteArray semBanco = original;
+        semBanco.replace(linha, QByteArray());
+        escrever(inst.arquivo("ARVENTIS18.INI"), semBanco);
+        Conexao recusada = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QVERIFY(!recusada.conectado());
+        QVERIFY(recusada.falhaDaAbertura()->mensagem().endsWith(
+            u"ARVENTIS18.INI não tem \"Banco\" (a linha falta ou está vazia)"_s));
+        escrever(inst.arquivo("ARVENTIS18.INI"), original);
+        QCOMPARE(banco(), arventis);
+        {
+            OutraInstalacao segunda;
+            segunda.copiarArquivosDoTeste();
+            escrever(segunda.arquivo("ARVENTIS18.INI"), outro);
+            QCOMPARE(banco(), doc);
+        }
+        QCOMPARE(banco(), arventis);
+    }
+
     // Workstation threads opening connections of different names at once: each
     // gets the database its name stands for, never one from the settings file
     // another thread was reading at that moment.
