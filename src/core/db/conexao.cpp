@@ -2,7 +2,6 @@
 
 #include "core/db/configuracao_ini.h"
 #include "core/db/erro_banco.h"
-#include "core/db/leituras_antecipadas.h"
 #include "core/db/ligacao.h"
 #include "core/db/servidores.h"
 
@@ -352,11 +351,6 @@ detalhe::Ligacao &Conexao::ligacao(const QString &sql)
 
 Resultado Conexao::consultar(const QString &sql, const Parametros &valores)
 {
-    // A read the screen started ahead, on the same database, outside a transaction.
-    if (LeiturasAntecipadas *antecipadas = LeiturasAntecipadas::atuais();
-        antecipadas && ligacao_ && !ligacao_->transacao)
-        if (std::optional<Resultado> r = antecipadas->tomar(ligacao_->texto, sql, valores))
-            return std::move(*r);
     Resultado r;
     lerNaLigacao(sql, valores, [&r](Comando &c) { r = c.ler(); }, [] { return true; });
     return r;
@@ -391,14 +385,6 @@ void Conexao::lerNaLigacao(const QString &sql, const Parametros &valores, const 
 
 int Conexao::lerLinhas(const QString &sql, const Parametros &valores, const std::function<void(Linha &)> &cada)
 {
-    if (LeiturasAntecipadas *antecipadas = LeiturasAntecipadas::atuais();
-        antecipadas && ligacao_ && !ligacao_->transacao)
-        if (std::optional<Resultado> r = antecipadas->tomar(ligacao_->texto, sql, valores)) {
-            std::vector<Linha> linhas = std::move(*r).tomarLinhas();
-            for (Linha &linha : linhas)
-                cada(linha);
-            return static_cast<int>(linhas.size());
-        }
     // Rows handed are never handed again: only a read that handed none runs once more.
     int entregues = 0;
     lerNaLigacao(
