@@ -238,8 +238,17 @@ bool analisar(const QString &caminho, Cache &c)
         lido.linha = linha;
         for (const RegraChave &r : kRegras) {
             if (linha.startsWith(r.prefixo)) {
-                QString valor = r.posicao > 0 ? aparar(linha.mid(r.posicao - 1))
-                                              : aparar(linha.section(u'=', 1)).trimmed();
+                QString valor = r.posicao > 0 ? aparar(linha.mid(r.posicao - 1)) : aparar(linha.section(u'=', 1));
+                // The waits are this program's own lines, with no older layout to
+                // keep: a tab or another control character anywhere after the key
+                // (one aligning the "=", one left after the number) is refused, as
+                // in any other value.
+                if (r.posicao == 0 && malFormado.isEmpty())
+                    if (const qsizetype i = posicaoDeControle(linha.mid(r.prefixo.size())); i >= 0)
+                        malFormado = QStringLiteral("%1 inválido em %2: a linha \"%3\" tem um caractere de controle "
+                                                    "na posição %4")
+                                         .arg(r.prefixo, arquivo, texto::trechoImprimivel(linha))
+                                         .arg(r.prefixo.size() + i + 1);
                 if (r.chave == Chave::Senha) {
                     senhaComNul = valor.contains(QChar(u'\0'));
                     valor = EMBARALHAR_SENHA(valor);
