@@ -596,6 +596,11 @@ Conexao exigirConexao(const QString &nomeConexao)
     return c;
 }
 
+bool driverNaoRegistrado(const ErroBanco &falha)
+{
+    return falha.estadoSql() == u"IM002" || falha.mensagem().contains(u"Can't open lib");
+}
+
 void esvaziarConexoesGuardadas()
 {
     guardadas().esvaziar();
