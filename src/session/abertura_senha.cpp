@@ -151,10 +151,11 @@ void ABERTURA_SENHA::Form_Load()
     TXTUSUARIO->setFocus();
 }
 
-// Before anything reads the databases: a settings file that cannot be used, or a
-// database older than the program, would otherwise meet the user as a system
-// error at the first statement (after the driver's wait for a server no file
-// named) or fail every save with the server's text. Told once; the run ends.
+// Before anything reads the databases: a settings file that cannot be used, a
+// connection the server refuses (a password, a database) or a database older
+// than the program would otherwise meet the user as a system error at the first
+// statement (after the driver's wait for a server no file named) or fail every
+// save with the server's text. Told once; the run ends.
 bool ABERTURA_SENHA::conferirInstalacao()
 {
     QString problema;
@@ -165,6 +166,11 @@ bool ABERTURA_SENHA::conferirInstalacao()
             + recusados.join(QStringLiteral(".\n- "))
             + QStringLiteral(".\nCada um tem as linhas \"Servidor\", \"usuario\", \"Senha\" e \"Banco\", gravadas "
                              "como texto ANSI. Corrija-os e abra o programa de novo.");
+    } else if (const db::ConexoesDoPrograma conexoes = db::conferirConexoes(); !conexoes.recusa.isEmpty()) {
+        problema = conexoes.recusa;
+    } else if (conexoes.semResposta) {
+        // A server that stopped answering is met by the next statement, whose lost
+        // link is told in the program's words, without another wait here.
     } else if (const std::vector<db::BancoDesatualizado> antigos = db::bancosDesatualizados(); !antigos.empty()) {
         problema = db::mensagemBancosDesatualizados(antigos);
     }

@@ -321,9 +321,7 @@ db::Conexao Carga::conectar(const QString &banco) const
         // The driver's own words say why (a refused password, a server not
         // listening); a driver the driver manager cannot find is said plainly.
         if (const std::optional<db::ErroBanco> f = c.falhaDaAbertura()) {
-            // The driver manager names an unregistered driver as a data source it
-            // cannot find, or, taking the name for a library, one it cannot load.
-            if (f->estadoSql() == u"IM002" || f->mensagem().contains(u"Can't open lib"))
+            if (db::driverNaoRegistrado(*f))
                 m += QStringLiteral(": the ODBC driver is not registered (scripts/setup registers it in "
                                     ".local/odbc/odbcinst.ini, found through ODBCSYSINI)");
             m += QStringLiteral(" (") + f->mensagem() + u')';

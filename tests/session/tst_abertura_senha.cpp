@@ -26,6 +26,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace arv;
 using namespace Qt::StringLiterals;
 using Resposta = ui::Mensagens::Resposta;
@@ -108,6 +113,20 @@ QString mensagemConfiguracao(const QString &pasta, const QStringList &motivos)
         + motivos.join(u".\n- "_s)
         + u".\nCada um tem as linhas \"Servidor\", \"usuario\", \"Senha\" e \"Banco\", gravadas como texto ANSI. "
           "Corrija-os e abra o programa de novo."_s;
+}
+
+// A loopback port nothing listens on: one the system just handed out and took back.
+int portaFechada()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    const bool ok = bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0
+        && getsockname(fd, reinterpret_cast<sockaddr *>(&a), &n) == 0;
+    close(fd);
+    return ok ? ntohs(a.sin_port) : 1;
 }
 
 template <typename T>
@@ -477,6 +496,80 @@ private Q_SLOTS:
         sessao::ABERTURA_SENHA login;
 
         QCOMPARE(svc().mensagens.textos(), QStringList{mensagemConfiguracao(inst.pasta(), motivos)});
+        QCOMPARE(svc().mensagens.vistas().front().icone, ui::Mensagens::Icone::Critico);
+        QVERIFY(svc().encerramento.encerrada());
+        QCOMPARE(svc().encerramento.codigo(), 1);
+        // Stopped before the sign-in's first statement.
+        QVERIFY(login.LBLCOMPUTADOR.isEmpty());
+    }
+
+    // A connection the server refuses is told before the sign-in reads anything,
+    // in the sign-in's words for a connection not opened, with the settings file,
+    // its user and the server's words; refusals of the server are told for every
+    // file, and the run ends with no system error box. A server not listening is
+    // told the same way.
+    void conexaoRecusadaAntesDeLer_data()
+    {
+        QTest::addColumn<QStringList>("linhas"); // file|key|new line: the key's line replaced
+        QTest::addColumn<QStringList>("motivos"); // file|the driver's words begin so
+        QTest::newRow("senha recusada") << QStringList{u"ARVENTIS18.INI|Senha|Senha = abcdefgh"_s}
+                                        << QStringList{u"ARVENTIS18.INI|Access denied for user '%USUARIO%'@"_s};
+        QTest::newRow("senha e banco recusados, dois arquivos")
+            << QStringList{u"ARVENTIS18_DOC.INI|Senha|Senha = abcdefgh"_s,
+                           u"ARVENTIS18_LOG.INI|Banco|Banco = arvt_nao_existe"_s}
+            << QStringList{u"ARVENTIS18_DOC.INI|Access denied for user '%USUARIO%'@"_s,
+                           u"ARVENTIS18_LOG.INI|Unknown database 'arvt_nao_existe'"_s};
+        QTest::newRow("servidor que nao escuta")
+            << QStringList{u"ARVENTIS18.INI|Porta|Porta = %PORTA_FECHADA%"_s}
+            << QStringList{u"ARVENTIS18.INI|Can't connect to server on '127.0.0.1'"_s};
+    }
+    void conexaoRecusadaAntesDeLer()
+    {
+        QFETCH(QStringList, linhas);
+        QFETCH(QStringList, motivos);
+        const InstalacaoCopiada inst;
+        const QString usuario = db::lerConfiguracao(qEnvironmentVariable("ARVENTIS_HOME") + u"/ARVENTIS18.INI"_s)
+                                    .value_or(db::EstadoIni{})
+                                    .usuario;
+        for (const QString &l : linhas) {
+            const QStringList partes = l.split(u'|');
+            const QString caminho = qEnvironmentVariable("ARVENTIS_HOME") + u'/' + partes[0];
+            QFile f(caminho);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QByteArray novo;
+            bool trocada = false;
+            for (const QByteArray &linha : f.readAll().split('\n')) {
+                if (linha.isEmpty())
+                    continue;
+                if (linha.startsWith(partes[1].toLatin1())) {
+                    trocada = true;
+                    continue;
+                }
+                novo += linha + '\n';
+            }
+            f.close();
+            QString troca = partes[2];
+            // A loopback port nothing listens on: the one a socket just gave back.
+            troca.replace(u"%PORTA_FECHADA%"_s, QString::number(portaFechada()));
+            QVERIFY2(trocada, qPrintable(l));
+            inst.gravar(partes[0], novo + troca.toLatin1() + "\r\n");
+        }
+
+        sessao::ABERTURA_SENHA login;
+
+        QCOMPARE(svc().mensagens.vistas().size(), size_t(1));
+        const QString texto = svc().mensagens.vistas().front().texto;
+        const QStringList recebidas = texto.split(u'\n');
+        const QStringList inicio{u"A Conexao Com o Banco de dados MYSQL , não foi aberta,INFORME AO SUPERVISOR DO "
+                                 "SISTEMA ARVENTIS 18"_s,
+                                 u"Arquivos de configuração da pasta %1:"_s.arg(inst.pasta())};
+        QCOMPARE(recebidas.mid(0, 2), inicio);
+        QCOMPARE(recebidas.size(), 2 + motivos.size());
+        for (qsizetype i = 0; i < motivos.size(); ++i) {
+            const QStringList m = motivos[i].split(u'|');
+            const QString esperado = u"- %1, usuario \"%2\": %3"_s.arg(m[0], usuario, QString(m[1]).replace(u"%USUARIO%"_s, usuario));
+            QVERIFY2(recebidas[2 + i].startsWith(esperado), qPrintable(recebidas[2 + i] + u" / "_s + esperado));
+        }
         QCOMPARE(svc().mensagens.vistas().front().icone, ui::Mensagens::Icone::Critico);
         QVERIFY(svc().encerramento.encerrada());
         QCOMPARE(svc().encerramento.codigo(), 1);

@@ -2,7 +2,6 @@
 
 #include "core/db/configuracao_ini.h"
 #include "core/db/erro_banco.h"
-#include "core/db/leituras_antecipadas.h"
 #include "core/db/ligacao.h"
 #include "core/db/servidores.h"
 
@@ -13,9 +12,9 @@
 #include <sqlucode.h>
 
 #include <chrono>
-#include <map>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,7 +101,7 @@ public:
 
     void esvaziar()
     {
-        std::map<QString, std::vector<std::unique_ptr<Ligacao>>> velhas;
+        Livres velhas;
         std::lock_guard trava(mutex_);
         velhas.swap(livres_);
     }
@@ -150,8 +149,9 @@ private:
         return SQL_SUCCEEDED(r) && morta == SQL_CD_FALSE;
     }
 
+    using Livres = std::unordered_map<QString, std::vector<std::unique_ptr<Ligacao>>, detalhe::HashTexto>;
     std::mutex mutex_;
-    std::map<QString, std::vector<std::unique_ptr<Ligacao>>> livres_;
+    Livres livres_;
 };
 
 Guardadas &guardadas()
@@ -351,11 +351,6 @@ detalhe::Ligacao &Conexao::ligacao(const QString &sql)
 
 Resultado Conexao::consultar(const QString &sql, const Parametros &valores)
 {
-    // A read the screen started ahead, on the same database, outside a transaction.
-    if (LeiturasAntecipadas *antecipadas = LeiturasAntecipadas::atuais();
-        antecipadas && ligacao_ && !ligacao_->transacao)
-        if (std::optional<Resultado> r = antecipadas->tomar(ligacao_->texto, sql, valores))
-            return std::move(*r);
     Resultado r;
     lerNaLigacao(sql, valores, [&r](Comando &c) { r = c.ler(); }, [] { return true; });
     return r;
@@ -390,14 +385,6 @@ void Conexao::lerNaLigacao(const QString &sql, const Parametros &valores, const 
 
 int Conexao::lerLinhas(const QString &sql, const Parametros &valores, const std::function<void(Linha &)> &cada)
 {
-    if (LeiturasAntecipadas *antecipadas = LeiturasAntecipadas::atuais();
-        antecipadas && ligacao_ && !ligacao_->transacao)
-        if (std::optional<Resultado> r = antecipadas->tomar(ligacao_->texto, sql, valores)) {
-            std::vector<Linha> linhas = std::move(*r).tomarLinhas();
-            for (Linha &linha : linhas)
-                cada(linha);
-            return static_cast<int>(linhas.size());
-        }
     // Rows handed are never handed again: only a read that handed none runs once more.
     int entregues = 0;
     lerNaLigacao(
@@ -579,23 +566,21 @@ Conexao abrirPorTexto(const QString &texto)
 
 Conexao ABRIR_CONEXAO(const QString &nomeConexao)
 {
-    QString texto;
+    QString motivo;
+    const std::shared_ptr<const AjustesConexao> ajustes = ajustesDaConexao(nomeConexao, &motivo);
+    if (!ajustes) {
+        Conexao recusada; // an unknown name says nothing more
+        recusada.motivoFalha_ = motivo;
+        return recusada;
+    }
     {
         // The settings read are the run's one state: two threads opening at once
-        // must not read a file into it at the same moment.
+        // must not write it at the same moment.
         static std::mutex leitura;
         std::lock_guard trava(leitura);
-        const QString arquivo = arquivoDaConexao(nomeConexao);
-        if (arquivo.isEmpty())
-            return Conexao();
-        if (!lerArquivoIni(arquivo)) {
-            Conexao recusada;
-            recusada.motivoFalha_ = erroUltimaLeituraIni();
-            return recusada;
-        }
-        texto = textoConexao(estadoIni());
+        estadoIni() = ajustes->estado;
     }
-    return abrirPorTexto(texto);
+    return abrirPorTexto(ajustes->texto);
 }
 
 Conexao exigirConexao(const QString &nomeConexao)
@@ -609,6 +594,11 @@ Conexao exigirConexao(const QString &nomeConexao)
         throw ErroBanco(m, {}, falha->estadoSql(), falha->codigoNativo());
     }
     return c;
+}
+
+bool driverNaoRegistrado(const ErroBanco &falha)
+{
+    return falha.estadoSql() == u"IM002" || falha.mensagem().contains(u"Can't open lib");
 }
 
 void esvaziarConexoesGuardadas()

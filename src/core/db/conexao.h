@@ -79,6 +79,9 @@ public:
     // The error a statement on this connection throws because its open failed;
     // nullopt when it is open.
     std::optional<ErroBanco> falhaDaAbertura() const;
+    // Why its open failed, in the words of the driver (or of the settings reader);
+    // empty when it is open or nothing said why (an unknown connection name).
+    const QString &motivoDaFalha() const { return motivoFalha_; }
 
     // Runs an insert, update or delete; returns the rows it touched. An insert
     // that leaves its table's AUTO_INCREMENT column to the server hands its key
@@ -202,6 +205,11 @@ Conexao exigirConexao(const QString &nomeConexao);
 
 // Opens a connection from a complete ODBC connection text (tests and tools).
 Conexao abrirPorTexto(const QString &texto);
+
+// The open failed because the ODBC driver is not registered on this machine: the
+// driver manager names it as a data source it cannot find, or, taking its name
+// for a library, one it cannot load.
+bool driverNaoRegistrado(const ErroBanco &falha);
 
 // Closes every kept connection (end of run, and tests that restart the server),
 // and forgets what was found of the servers.

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #endif
 
+#include <iterator>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -42,15 +44,17 @@ struct Marca {
     qint64 modificado = 0;
 };
 
-Marca marcaDoArquivo(const QString &caminho)
+Marca marcaDoArquivo(const QString &caminho, const QByteArray &codificado)
 {
 #ifdef Q_OS_LINUX
+    Q_UNUSED(caminho);
     struct stat st;
-    if (::stat(QFile::encodeName(caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(codificado.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
     return {true, static_cast<qint64>(st.st_size),
             static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + static_cast<qint64>(st.st_mtim.tv_nsec)};
 #else
+    Q_UNUSED(codificado);
     const QFileInfo info(caminho);
     if (!info.isFile())
         return {};
@@ -58,10 +62,13 @@ Marca marcaDoArquivo(const QString &caminho)
 #endif
 }
 
+// What one version of a file gives, worked out when the file changes: its
+// settings (the password unscrambled), their connection text, or why it is
+// refused.
 struct Cache {
     qint64 modificado = 0;
-    qint64 tamanho = -1;
-    EstadoIni lido; // the file's settings, from nothing but the file; the password unscrambled once per change
+    qint64 tamanho = -1; // -1: not read (or unreadable) yet
+    std::shared_ptr<const AjustesConexao> lido; // nullptr when refused
     QString erro;   // why the file is refused; empty when it is not
 };
 
@@ -104,10 +111,18 @@ bool tempoValido(const QString &v)
     return numeroEntre(v, 1, 86400);
 }
 
-QHash<QString, Cache> &cacheArquivos()
+QHash<QString, std::shared_ptr<Cache>> &cacheArquivos()
 {
-    static QHash<QString, Cache> cache;
+    static QHash<QString, std::shared_ptr<Cache>> cache;
     return cache;
+}
+
+std::shared_ptr<Cache> entradaDoArquivo(const QString &caminho)
+{
+    std::shared_ptr<Cache> &c = cacheArquivos()[caminho];
+    if (!c)
+        c = std::make_shared<Cache>();
+    return c;
 }
 
 // Keys are tested in this order, exact letter case; the value starts at a fixed
@@ -208,7 +223,7 @@ bool analisar(const QString &caminho, Cache &c)
         return false;
     const QByteArray dados = f.readAll();
     const QString arquivo = QFileInfo(caminho).fileName();
-    c.lido = EstadoIni();
+    EstadoIni lido;
     QString malFormado;
     bool senhaComNul = false; // of the password's line taken (the last)
     // Single-byte code page: every byte is one character.
@@ -220,11 +235,20 @@ bool analisar(const QString &caminho, Cache &c)
         if (n == linhas.size() - 1 && bruta.isEmpty())
             break;
         const QString linha = QString::fromLatin1(bruta);
-        c.lido.linha = linha;
+        lido.linha = linha;
         for (const RegraChave &r : kRegras) {
             if (linha.startsWith(r.prefixo)) {
-                QString valor = r.posicao > 0 ? aparar(linha.mid(r.posicao - 1))
-                                              : aparar(linha.section(u'=', 1)).trimmed();
+                QString valor = r.posicao > 0 ? aparar(linha.mid(r.posicao - 1)) : aparar(linha.section(u'=', 1));
+                // The waits are this program's own lines, with no older layout to
+                // keep: a tab or another control character anywhere after the key
+                // (one aligning the "=", one left after the number) is refused, as
+                // in any other value.
+                if (r.posicao == 0 && malFormado.isEmpty())
+                    if (const qsizetype i = posicaoDeControle(linha.mid(r.prefixo.size())); i >= 0)
+                        malFormado = QStringLiteral("%1 inválido em %2: a linha \"%3\" tem um caractere de controle "
+                                                    "na posição %4")
+                                         .arg(r.prefixo, arquivo, texto::trechoImprimivel(linha))
+                                         .arg(r.prefixo.size() + i + 1);
                 if (r.chave == Chave::Senha) {
                     senhaComNul = valor.contains(QChar(u'\0'));
                     valor = EMBARALHAR_SENHA(valor);
@@ -237,21 +261,26 @@ bool analisar(const QString &caminho, Cache &c)
                     malFormado = QStringLiteral("%1 inválido em %2: \"%3\" (deve ser um número de segundos de 1 a 86400)")
                                      .arg(r.prefixo, arquivo, texto::trechoImprimivel(valor));
                 switch (r.chave) {
-                case Chave::Senha: c.lido.senha = valor; break;
-                case Chave::Usuario: c.lido.usuario = valor; break;
-                case Chave::Banco: c.lido.banco = valor; break;
-                case Chave::Servidor: c.lido.servidor = valor; break;
-                case Chave::Porta: c.lido.porta = valor; break;
-                case Chave::TempoLeitura: c.lido.tempoLeitura = valor; break;
-                case Chave::TempoEscrita: c.lido.tempoEscrita = valor; break;
+                case Chave::Senha: lido.senha = valor; break;
+                case Chave::Usuario: lido.usuario = valor; break;
+                case Chave::Banco: lido.banco = valor; break;
+                case Chave::Servidor: lido.servidor = valor; break;
+                case Chave::Porta: lido.porta = valor; break;
+                case Chave::TempoLeitura: lido.tempoLeitura = valor; break;
+                case Chave::TempoEscrita: lido.tempoEscrita = valor; break;
                 }
                 break;
             }
         }
     }
     if (malFormado.isEmpty())
-        malFormado = recusaDeControle(arquivo, c.lido, senhaComNul);
-    c.erro = recusa(arquivo, dados, c.lido, malFormado);
+        malFormado = recusaDeControle(arquivo, lido, senhaComNul);
+    c.erro = recusa(arquivo, dados, lido, malFormado);
+    c.lido.reset();
+    if (c.erro.isEmpty()) {
+        QString texto = textoConexao(lido);
+        c.lido = std::make_shared<const AjustesConexao>(AjustesConexao{std::move(lido), std::move(texto)});
+    }
     return true;
 }
 
@@ -296,9 +325,35 @@ std::optional<QChar> caractereNaoArmazenavel(const QString &senha)
     return std::nullopt;
 }
 
-QString pastaInstalacao()
+namespace {
+
+constexpr std::pair<QLatin1StringView, QLatin1StringView> kArquivosDasConexoes[] = {
+    {QLatin1StringView("ARVENTIS"), QLatin1StringView("ARVENTIS18.INI")},
+    {QLatin1StringView("ARVENTIS_LOG"), QLatin1StringView("ARVENTIS18_LOG.INI")},
+    {QLatin1StringView("IMPRESSAO"), QLatin1StringView("ARVENTIS18_IMPR.INI")},
+    {QLatin1StringView("CEP"), QLatin1StringView("ARVENTIS18_CEP.INI")},
+    {QLatin1StringView("ARVENTIS18_CEP"), QLatin1StringView("ARVENTIS18_CEP.INI")},
+    {QLatin1StringView("ARVENTIS_DOC"), QLatin1StringView("ARVENTIS18_DOC.INI")},
+    {QLatin1StringView("ARVENTIS_IMPR"), QLatin1StringView("ARVENTIS18_IMPR.INI")},
+    {QLatin1StringView("ARVENTIS_CONFARV"), QLatin1StringView("ARVENTIS18_CONFARV.INI")},
+    {QLatin1StringView("CONFARV"), QLatin1StringView("ARVENTIS18_CONFARV.INI")},
+    {QLatin1StringView("ARVENTIS_SPED"), QLatin1StringView("ARVENTIS18_SPED.INI")},
+    {QLatin1StringView("ARVENTIS_ZTR"), QLatin1StringView("ARVENTIS18_ZTR.INI")},
+    {QLatin1StringView("FINANCEIRO"), QLatin1StringView("FINANCEIRO.INI")},
+};
+constexpr qsizetype kConexoes = std::size(kArquivosDasConexoes);
+
+// The position of the name in the table above; -1 when it names no connection.
+qsizetype indiceDaConexao(const QString &nome)
 {
-    const QByteArray home = qgetenv("ARVENTIS_HOME");
+    for (qsizetype i = 0; i < kConexoes; ++i)
+        if (nome == kArquivosDasConexoes[i].first)
+            return i;
+    return -1;
+}
+
+QString pastaDe(const QByteArray &home)
+{
     if (!home.isEmpty())
         return QString::fromLocal8Bit(home);
     if (QCoreApplication::instance())
@@ -306,26 +361,74 @@ QString pastaInstalacao()
     return QDir::currentPath();
 }
 
+// Each connection name's file in the installation folder, and its cache entry,
+// for the folder they were worked out for: a connection is taken by name many
+// times a second, and neither the path nor its encoding changes while the folder
+// stays the same.
+struct Caminhos {
+    bool valido = false;
+    QByteArray home; // ARVENTIS_HOME they were worked out for
+    struct Arquivo {
+        QString caminho;
+        QByteArray codificado;
+        std::shared_ptr<Cache> cache;
+    };
+    Arquivo arquivos[kConexoes];
+};
+
+Caminhos &caminhos()
+{
+    static Caminhos c;
+    return c;
+}
+
+QString recusaDeAusente(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    return QStringLiteral("%1 não foi encontrado na pasta de instalação (%2)")
+        .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+}
+
+// The file's version as looked at now: read again when it changed since the last
+// reading, what it gives otherwise as worked out then. Called under travaCache().
+std::shared_ptr<const AjustesConexao> lerVersao(const QString &caminho, Cache &c, const Marca &marca, QString *erro)
+{
+    const auto recusar = [erro](const QString &motivo) {
+        if (erro)
+            *erro = motivo;
+        return std::shared_ptr<const AjustesConexao>();
+    };
+    if (!marca.arquivo)
+        return recusar(recusaDeAusente(caminho));
+    if (c.tamanho != marca.tamanho || c.modificado != marca.modificado) {
+        if (!analisar(caminho, c)) {
+            c.tamanho = -1;
+            return recusar(
+                QStringLiteral("%1 não pode ser lido (sem permissão de leitura?)").arg(QFileInfo(caminho).fileName()));
+        }
+        c.tamanho = marca.tamanho;
+        c.modificado = marca.modificado;
+    }
+    if (!c.lido)
+        return recusar(c.erro);
+    if (erro)
+        erro->clear();
+    return c.lido;
+}
+
+} // namespace
+
+QString pastaInstalacao()
+{
+    return pastaDe(qgetenv("ARVENTIS_HOME"));
+}
+
 QString arquivoDaConexao(const QString &nome)
 {
-    static const std::pair<QLatin1StringView, QLatin1StringView> tabela[] = {
-        {QLatin1StringView("ARVENTIS"), QLatin1StringView("ARVENTIS18.INI")},
-        {QLatin1StringView("ARVENTIS_LOG"), QLatin1StringView("ARVENTIS18_LOG.INI")},
-        {QLatin1StringView("IMPRESSAO"), QLatin1StringView("ARVENTIS18_IMPR.INI")},
-        {QLatin1StringView("CEP"), QLatin1StringView("ARVENTIS18_CEP.INI")},
-        {QLatin1StringView("ARVENTIS18_CEP"), QLatin1StringView("ARVENTIS18_CEP.INI")},
-        {QLatin1StringView("ARVENTIS_DOC"), QLatin1StringView("ARVENTIS18_DOC.INI")},
-        {QLatin1StringView("ARVENTIS_IMPR"), QLatin1StringView("ARVENTIS18_IMPR.INI")},
-        {QLatin1StringView("ARVENTIS_CONFARV"), QLatin1StringView("ARVENTIS18_CONFARV.INI")},
-        {QLatin1StringView("CONFARV"), QLatin1StringView("ARVENTIS18_CONFARV.INI")},
-        {QLatin1StringView("ARVENTIS_SPED"), QLatin1StringView("ARVENTIS18_SPED.INI")},
-        {QLatin1StringView("ARVENTIS_ZTR"), QLatin1StringView("ARVENTIS18_ZTR.INI")},
-        {QLatin1StringView("FINANCEIRO"), QLatin1StringView("FINANCEIRO.INI")},
-    };
-    for (const auto &[n, arquivo] : tabela)
-        if (nome == n)
-            return pastaInstalacao() + u'/' + arquivo;
-    return {};
+    const qsizetype i = indiceDaConexao(nome);
+    if (i < 0)
+        return {};
+    return pastaInstalacao() + u'/' + kArquivosDasConexoes[i].second;
 }
 
 QString erroUltimaLeituraIni()
@@ -335,33 +438,45 @@ QString erroUltimaLeituraIni()
 
 std::optional<EstadoIni> lerConfiguracao(const QString &caminho, QString *erro)
 {
-    auto recusar = [erro](const QString &motivo) -> std::optional<EstadoIni> {
-        if (erro)
-            *erro = motivo;
-        return std::nullopt;
-    };
-    const Marca marca = marcaDoArquivo(caminho);
-    if (!marca.arquivo) {
-        const QFileInfo info(caminho);
-        return recusar(QStringLiteral("%1 não foi encontrado na pasta de instalação (%2)")
-                           .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
-    }
+    const Marca marca = marcaDoArquivo(caminho, QFile::encodeName(caminho));
     std::lock_guard trava(travaCache());
-    Cache &c = cacheArquivos()[caminho];
-    if (c.tamanho != marca.tamanho || c.modificado != marca.modificado) {
-        if (!analisar(caminho, c)) {
-            cacheArquivos().remove(caminho);
-            return recusar(
-                QStringLiteral("%1 não pode ser lido (sem permissão de leitura?)").arg(QFileInfo(caminho).fileName()));
-        }
-        c.tamanho = marca.tamanho;
-        c.modificado = marca.modificado;
-    }
-    if (!c.erro.isEmpty())
-        return recusar(c.erro);
+    const std::shared_ptr<Cache> c = entradaDoArquivo(caminho);
+    const std::shared_ptr<const AjustesConexao> lido = lerVersao(caminho, *c, marca, erro);
+    if (!lido)
+        return std::nullopt;
+    return lido->estado;
+}
+
+std::shared_ptr<const AjustesConexao> ajustesDaConexao(const QString &nomeConexao, QString *erro)
+{
     if (erro)
         erro->clear();
-    return c.lido;
+    const qsizetype i = indiceDaConexao(nomeConexao);
+    if (i < 0)
+        return nullptr;
+    // The folder is asked for every time (tests point it elsewhere while running).
+    const QByteArray home = qgetenv("ARVENTIS_HOME");
+    // Without an application the folder is the working one, which may change.
+    const bool fixa = !home.isEmpty() || QCoreApplication::instance();
+    std::unique_lock trava(travaCache());
+    Caminhos &cs = caminhos();
+    if (!fixa || !cs.valido || cs.home != home) {
+        const QString pasta = pastaDe(home);
+        for (qsizetype k = 0; k < kConexoes; ++k) {
+            Caminhos::Arquivo &a = cs.arquivos[k];
+            a.caminho = pasta + u'/' + kArquivosDasConexoes[k].second;
+            a.codificado = QFile::encodeName(a.caminho);
+            a.cache = entradaDoArquivo(a.caminho);
+        }
+        cs.home = home;
+        cs.valido = fixa;
+    }
+    const Caminhos::Arquivo a = cs.arquivos[i];
+    trava.unlock();
+    // Looked at every time, outside the lock: a change is read at once.
+    const Marca marca = marcaDoArquivo(a.caminho, a.codificado);
+    trava.lock();
+    return lerVersao(a.caminho, *a.cache, marca, erro);
 }
 
 bool lerArquivoIni(const QString &caminho)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace arv::db {
@@ -48,6 +49,19 @@ QString arquivoDaConexao(const QString &nomeConexao);
 // a value holds a control character (a NUL, a tab). The password may be empty;
 // port and waits have their defaults. Safe from any thread.
 std::optional<EstadoIni> lerConfiguracao(const QString &caminho, QString *erro = nullptr);
+
+// A connection name's settings as a connection is taken with them: those of its
+// file, and their connection text (textoConexao).
+struct AjustesConexao {
+    EstadoIni estado;
+    QString texto;
+};
+
+// The settings of a connection name (exact letter case). Its file is looked at
+// again at every call, so a change is read at once; what an unchanged file gives
+// is worked out once. nullptr for an unknown name (erro empty) or a file refused
+// as lerConfiguracao refuses it (erro says why). Safe from any thread.
+std::shared_ptr<const AjustesConexao> ajustesDaConexao(const QString &nomeConexao, QString *erro = nullptr);
 
 // The same into estadoIni(). False when refused: then nothing of it is taken, and
 // erroUltimaLeituraIni() says why.

@@ -1,11 +1,15 @@
 #include "core/db/leitura.h"
 
 #include "core/db/conexao.h"
+#include "core/db/leituras_antecipadas.h"
 
 namespace arv::db {
 
 Resultado lerEm(const QString &nomeConexao, const QString &sql, const Parametros &valores)
 {
+    if (LeiturasAntecipadas *antecipadas = LeiturasAntecipadas::atuais())
+        if (std::optional<Resultado> r = antecipadas->tomar(nomeConexao, sql, valores))
+            return std::move(*r);
     Conexao c = ABRIR_CONEXAO(nomeConexao);
     return c.consultar(sql, valores);
 }

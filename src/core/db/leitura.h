@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/aviso.h"
+#include "core/db/consulta.h"
 #include "core/db/resultado.h"
 #include "core/db/valor.h"
 
@@ -13,8 +14,15 @@ namespace arv::db {
 
 // Small readers shared by the lookups and the list fillers.
 
-// Runs one read on a connection opened by name and given back at once.
+// Runs one read on a connection opened by name and given back at once. A read
+// the screen started ahead (LeiturasAntecipadas, current on this thread) of the
+// same statement and values on the same database is taken instead, before any
+// link is taken: then nothing is sent to any server, not even a link's check.
 Resultado lerEm(const QString &nomeConexao, const QString &sql, const Parametros &valores = {});
+inline Resultado lerEm(const QString &nomeConexao, const Consulta &c)
+{
+    return lerEm(nomeConexao, c.sql(), c.parametros());
+}
 
 // A field as a whole number: digits as they are, a fraction rounded half away
 // from zero; 0 for NULL or text that is no number.

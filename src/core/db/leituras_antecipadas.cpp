@@ -1,6 +1,7 @@
 #include "core/db/leituras_antecipadas.h"
 
 #include "core/db/conexao.h"
+#include "core/db/configuracao_ini.h"
 #include "core/db/diagnostico.h"
 
 #include <QRunnable>
@@ -136,17 +137,23 @@ void LeiturasAntecipadas::antecipar(const QString &sql, const Parametros &valore
     }));
 }
 
-std::optional<Resultado> LeiturasAntecipadas::tomar(const QString &textoLigacao, const QString &sql,
+std::optional<Resultado> LeiturasAntecipadas::tomar(const QString &nomeConexao, const QString &sql,
                                                     const Parametros &valores)
 {
+    std::optional<QString> texto; // the database of the name, from its settings alone
     for (const std::shared_ptr<Leitura> &l : leituras_) {
         if (l->tomada || l->sql != sql || l->valores != valores)
             continue;
-        l->tomada = true;
+        if (!texto) {
+            const std::shared_ptr<const AjustesConexao> a = ajustesDaConexao(nomeConexao);
+            texto = a ? a->texto : QString();
+        }
         std::unique_lock trava(l->mutex);
         l->fim.wait(trava, [&] { return l->pronta; });
-        if (l->textoLigacao != textoLigacao)
-            return std::nullopt;
+        // Read on another database: left for a read of that one.
+        if (l->textoLigacao != *texto)
+            continue;
+        l->tomada = true;
         if (l->perdida)
             throw *l->perdida;
         if (!l->resultado)

@@ -15,9 +15,10 @@ namespace arv::db {
 // Reads a screen will make, started ahead on worker threads while it builds
 // itself and fills what it already has: each runs on a connection of its own,
 // taken by the connection name as any other. While a Vez of them is current on
-// the screen's thread, a read of Conexao::consultar with the same database,
-// statement and values (outside a transaction) takes the result read ahead,
-// once; any other read runs as usual. A read ahead that lost its link (or whose
+// the screen's thread, a read by connection name (lerEm) with the same database,
+// statement and values takes the result read ahead, once, before it takes a
+// link; any other read runs as usual (a read on a connection already taken never
+// takes one). A read ahead that lost its link (or whose
 // connection the server never took) fails the screen's read with that error, so
 // a server that stopped answering is not waited for twice; one that failed
 // otherwise is read again by the screen, which meets its own error. A read
@@ -33,11 +34,12 @@ public:
     void antecipar(const QString &sql, const Parametros &valores);
     void antecipar(const Consulta &c) { antecipar(c.sql(), c.parametros()); }
 
-    // The result of a read started with this statement and values on a
-    // connection of the given text, waiting for it to end. None when no such
-    // read was started, it was taken already, or it failed; throws the read's
-    // ErroBanco when it lost its link.
-    std::optional<Resultado> tomar(const QString &textoLigacao, const QString &sql, const Parametros &valores);
+    // The result of a read started with this statement and values on the
+    // database the connection name's settings name now, waiting for it to end.
+    // None when no such read was started, it was taken already, or it failed;
+    // throws the read's ErroBanco when it lost its link. Takes no link and sends
+    // nothing.
+    std::optional<Resultado> tomar(const QString &nomeConexao, const QString &sql, const Parametros &valores);
     // Whether a read of this statement and values, not taken yet, has ended with
     // its rows: taking it would not wait. Nothing is taken.
     bool lida(const Consulta &c) const;

@@ -2,11 +2,10 @@
 
 #include "core/db/conexao.h"
 
-#include <QHash>
-
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 namespace arv::db::detalhe {
 
@@ -90,13 +89,13 @@ QString servidorDoTexto(const QString &texto)
 {
     // Asked at every open and save of the same few texts: each thread keeps the
     // answers it worked out (a text's server never changes).
-    thread_local QHash<QString, QString> vistos;
-    if (const auto it = vistos.constFind(texto); it != vistos.cend())
-        return *it;
+    thread_local std::unordered_map<QString, QString, HashTexto> vistos;
+    if (const auto it = vistos.find(texto); it != vistos.end())
+        return it->second;
     if (vistos.size() >= kTextosLembrados)
         vistos.clear();
     const QString servidor = servidorDe(texto);
-    vistos.insert(texto, servidor);
+    vistos.emplace(texto, servidor);
     return servidor;
 }
 

@@ -18,6 +18,21 @@ namespace arv::db::detalhe {
 // port 3306 when the text names none), letter case aside.
 QString servidorDoTexto(const QString &texto);
 
+// A hash of a connection text for the layer's tables of texts, looked up at
+// every take and give-back of a connection: the texts of one installation share
+// their long beginning and differ towards their end (database, port, waits), so
+// the length and the last characters tell them apart at a fraction of the cost
+// of a whole hash. Equal texts are still told by comparing them whole.
+struct HashTexto {
+    size_t operator()(const QString &texto) const noexcept
+    {
+        size_t h = static_cast<size_t>(texto.size());
+        for (const QChar c : QStringView(texto).right(24))
+            h = h * 131 + c.unicode();
+        return h;
+    }
+};
+
 // A link to the server broke (a statement, a ping of a kept link): the links kept
 // for it went the same way, and none of them is pinged again (a ping of a server
 // that stopped answering waits the whole read timeout of its settings file).

@@ -2,6 +2,11 @@
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"
+#include "core/db/unidade_trabalho.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace arv::db {
 
@@ -65,6 +70,62 @@ bool senhaConfere(QString &senha, const QString &acesso)
 {
     const QString embaralhada = EMBARALHAR_SENHA(senha);
     return !caractereNaoArmazenavel(senha) && !acesso.isEmpty() && embaralhada == acesso;
+}
+
+namespace {
+
+// The driver's words without the tags its manager and driver put before them
+// ("[unixODBC][Driver Manager]", "[ma-3.1.18]").
+QString palavrasDoDriver(const QString &texto)
+{
+    static const QRegularExpression etiquetas(QStringLiteral("^(\\[[^\\]]*\\]\\s*)+"));
+    return QString(texto).remove(etiquetas).trimmed();
+}
+
+// A refusal of the server itself (user or password, rights on the database, no
+// such database): quick, and only of that file's settings.
+bool recusadaPeloServidor(const ErroBanco &e)
+{
+    return e.codigoNativo() == 1045 || e.codigoNativo() == 1044 || e.codigoNativo() == 1049
+        || e.estadoSql() == u"28000";
+}
+
+} // namespace
+
+ConexoesDoPrograma conferirConexoes()
+{
+    ConexoesDoPrograma r;
+    QStringList linhas;
+    bool semDriver = false;
+    for (const QString &nome : conexoesDoPrograma()) {
+        const Conexao c = ABRIR_CONEXAO(nome);
+        const std::optional<ErroBanco> falha = c.falhaDaAbertura();
+        if (!falha)
+            continue;
+        if (ligacaoPerdida(*falha)) {
+            r.semResposta = true;
+            break;
+        }
+        const std::shared_ptr<const AjustesConexao> ajustes = ajustesDaConexao(nome);
+        linhas << QStringLiteral("- %1, usuario \"%2\": %3")
+                      .arg(QFileInfo(arquivoDaConexao(nome)).fileName(),
+                           ajustes ? ajustes->estado.usuario : QString(), palavrasDoDriver(c.motivoDaFalha()));
+        if (driverNaoRegistrado(*falha)) {
+            semDriver = true;
+            break;
+        }
+        if (!recusadaPeloServidor(*falha))
+            break;
+    }
+    if (linhas.isEmpty())
+        return r;
+    r.recusa = semConexao() + QStringLiteral("\nArquivos de configuração da pasta %1:\n")
+                                  .arg(QDir::toNativeSeparators(pastaInstalacao()))
+        + linhas.join(u'\n');
+    if (semDriver)
+        r.recusa += QStringLiteral("\nO driver ODBC \"MySQL ODBC 3.51 Driver\" não está registrado neste computador: "
+                                   "scripts/setup o registra (em .local/odbc/odbcinst.ini, achado por ODBCSYSINI).");
+    return r;
 }
 
 ComAviso<qint32> VALIDAR_USUARIO(const QString &usuario, QString &senha, qint32 modulo)

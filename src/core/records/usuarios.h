@@ -9,6 +9,21 @@
 
 namespace arv::db {
 
+// The program's connections opened before the sign-in reads anything: what is
+// told of one that cannot be opened ("A Conexao Com o Banco de dados MYSQL , não
+// foi aberta,INFORME AO SUPERVISOR DO SISTEMA ARVENTIS 18", then its settings
+// file, that file's user and the driver's words: a password or user the server
+// refuses, a database it lacks, no server listening, no ODBC driver registered,
+// with the remedy for the last). Refusals of the server itself are told for every
+// file; any other failure stops the check, which would meet it again. A server
+// that stopped answering is not told here, and nothing more is tried: its lost
+// link is met, and told, by the next statement.
+struct ConexoesDoPrograma {
+    QString recusa;           // the message; empty when none was refused
+    bool semResposta = false; // a server did not answer
+};
+ConexoesDoPrograma conferirConexoes();
+
 // Sign-in check: the live SISINI_ACESSO row of the login name, its password and
 // the module's flag. The user code, 0 when refused (with the message to show).
 // The password is trimmed in place, as the scramble does.

@@ -1,6 +1,6 @@
 #include "core/ui/grade_pagamento.h"
 
-#include "core/db/conexao.h"
+#include "core/db/leitura.h"
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 
@@ -58,11 +58,7 @@ int MONTAR_GRID_PAGAMENTO(Grade &grade, qint32 nrReceita)
     if (nrReceita == 0)
         return 0;
 
-    db::Resultado r;
-    {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        r = c.consultar(consultaGridPagamento(nrReceita));
-    }
+    const db::Resultado r = db::lerEm(QStringLiteral("ARVENTIS"), consultaGridPagamento(nrReceita));
     const formato::Indices ix(r);
     const int iTpag = ix(u"tPag"), iVpag = ix(u"vPAG"), iInd = ix(u"indPag"), iTroco = ix(u"vTroco");
     std::vector<QStringList> linhas;

@@ -185,6 +185,17 @@ private Q_SLOTS:
 
         QVERIFY(!lerArquivoIni(inst.arquivo("NAO_EXISTE.INI")));
         QVERIFY(!ABRIR_CONEXAO(QStringLiteral("ARVENTIS_ZTR")).conectado()); // no such file there
+
+        // The stored form of a password is scrambled and may hold any byte but a
+        // NUL: "mypass" is stored with a DEL (an "s" against its position's mask),
+        // as the suite's other programs store it, and reads back.
+        QString mypass = QStringLiteral("mypass");
+        const QByteArray comDel = EMBARALHAR_SENHA(mypass).toLatin1();
+        QVERIFY(comDel.contains('\x7f'));
+        escrever(inst.arquivo("ARVENTIS18_LOG.INI"),
+                 "Servidor = h3\r\nusuario=ana\r\nSenha = " + comDel + "\r\nBanco = log\r\n");
+        QVERIFY(lerArquivoIni(inst.arquivo("ARVENTIS18_LOG.INI")));
+        QCOMPARE(estadoIni().senha, QStringLiteral("mypass"));
     }
 
     void textoDeConexao()
@@ -287,6 +298,16 @@ private Q_SLOTS:
         QTest::newRow("over a day") << QByteArray("TempoLeitura = 86401\r\n") << QString()
                                     << QStringLiteral("TempoLeitura inválido em ARVENTIS18.INI: \"86401\" (deve ser um "
                                                       "número de segundos de 1 a 86400)");
+        // A control character anywhere after the key, as in any other value.
+        QTest::newRow("tab before the =") << QByteArray("TempoLeitura\t= 20\r\n") << QString()
+                                          << u"TempoLeitura inválido em ARVENTIS18.INI: a linha \"TempoLeitura = 20\" tem "
+                                             "um caractere de controle na posição 13"_s;
+        QTest::newRow("tab after the number") << QByteArray("TempoEscrita = 20\t\r\n") << QString()
+                                              << u"TempoEscrita inválido em ARVENTIS18.INI: a linha \"TempoEscrita = 20 \" "
+                                                 "tem um caractere de controle na posição 18"_s;
+        QTest::newRow("DEL in the number") << QByteArray("TempoLeitura = 2\x7f" "0\r\n") << QString()
+                                           << u"TempoLeitura inválido em ARVENTIS18.INI: a linha \"TempoLeitura = 2?0\" "
+                                              "tem um caractere de controle na posição 17"_s;
     }
     void temposDeEspera()
     {
@@ -384,6 +405,18 @@ private Q_SLOTS:
             << u"usuario inválido em ARVENTIS18.INI: \"arv?entis\" (tem um caractere de controle na posição 4)"_s;
         QTest::newRow("NUL na senha") << u"controle:Senha"_s
                                       << u"Senha inválida em ARVENTIS18.INI (tem um caractere de controle)"_s;
+        // A DEL is a control character too, in every value.
+        QTest::newRow("DEL no banco") << u"DEL:Banco"_s
+                                      << u"Banco inválido em ARVENTIS18.INI: \"%1?%2\" (tem um caractere de controle na "
+                                         "posição 4)"_s.arg(banco.left(3), banco.mid(3));
+        QTest::newRow("DEL no servidor")
+            << u"DEL:Servidor"_s
+            << u"Servidor inválido em ARVENTIS18.INI: \"127.0.0.1?\" (tem um caractere de controle na posição 10)"_s;
+        QTest::newRow("DEL no usuario")
+            << u"DEL:usuario"_s
+            << u"usuario inválido em ARVENTIS18.INI: \"arv?entis\" (tem um caractere de controle na posição 4)"_s;
+        QTest::newRow("DEL na senha") << u"DEL:Senha"_s
+                                      << u"Senha inválida em ARVENTIS18.INI (tem um caractere de controle)"_s;
     }
     void arquivoDanificadoRecusado()
     {
@@ -441,6 +474,22 @@ private Q_SLOTS:
                 linha = QByteArray("Senha = ab\0cd", 13);
             }
             dados = sem({chave}) + linha + "\r\n";
+        } else if (dano.startsWith(u"DEL:")) {
+            const QString chave = dano.mid(4);
+            QByteArray linha;
+            if (chave == u"Banco") {
+                const QByteArray nome = teste::BancoTeste::atual().nomeBanco(u"arventis"_s).toLatin1();
+                linha = "Banco = " + nome.left(3) + '\x7f' + nome.mid(3);
+            } else if (chave == u"Servidor") {
+                linha = "Servidor = 127.0.0.1\x7f";
+            } else if (chave == u"usuario") {
+                linha = "usuario=arv\x7f" "entis";
+            } else {
+                // The password itself holds the DEL: its stored form is scrambled.
+                QString clara = u"ab\x7f" "cd"_s;
+                linha = "Senha = " + EMBARALHAR_SENHA(clara).toLatin1();
+            }
+            dados = sem({chave}) + linha + "\r\n";
         } else if (dano == u"banco minusculo") {
             dados = sem({u"Banco"_s}) + "banco = " + teste::BancoTeste::atual().nomeBanco(u"arventis"_s).toLatin1() + "\r\n";
         }
@@ -488,6 +537,49 @@ private Q_SLOTS:
         QCOMPARE(d.valor(QStringLiteral("SELECT DATABASE()")).value(), teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis_doc")));
         // Table names resolve without regard to letter case.
         QVERIFY(d.consultar(QStringLiteral("SELECT * FROM arventis_erro")).vazio());
+    }
+
+    // What a settings file gives is worked out once per version of it, and the
+    // file is looked at at every connection taken: a change is read at once, at
+    // the next connection of its name, and so is another installation folder.
+    void arquivoMudadoLidoNaHora()
+    {
+        const QString arventis = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+        const QString doc = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis_doc"));
+        const auto banco = [] {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            return c.valor(QStringLiteral("SELECT DATABASE()")).value_or(u"(nenhum)"_s);
+        };
+        OutraInstalacao inst;
+        inst.copiarArquivosDoTeste();
+        QFile f(inst.arquivo("ARVENTIS18.INI"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray original = f.readAll();
+        f.close();
+        const QByteArray linha = QByteArray(QByteArray("Banco = ") + arventis.toLatin1() + "\r\n");
+        QVERIFY(original.contains(linha));
+        QByteArray outro = original;
+        outro.replace(linha, QByteArray(QByteArray("Banco = ") + doc.toLatin1() + "\r\n"));
+
+        QCOMPARE(banco(), arventis);
+        escrever(inst.arquivo("ARVENTIS18.INI"), outro);
+        QCOMPARE(banco(), doc);
+        QByteArray semBanco = original;
+        semBanco.replace(linha, QByteArray());
+        escrever(inst.arquivo("ARVENTIS18.INI"), semBanco);
+        Conexao recusada = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QVERIFY(!recusada.conectado());
+        QVERIFY(recusada.falhaDaAbertura()->mensagem().endsWith(
+            u"ARVENTIS18.INI não tem \"Banco\" (a linha falta ou está vazia)"_s));
+        escrever(inst.arquivo("ARVENTIS18.INI"), original);
+        QCOMPARE(banco(), arventis);
+        {
+            OutraInstalacao segunda;
+            segunda.copiarArquivosDoTeste();
+            escrever(segunda.arquivo("ARVENTIS18.INI"), outro);
+            QCOMPARE(banco(), doc);
+        }
+        QCOMPARE(banco(), arventis);
     }
 
     // Workstation threads opening connections of different names at once: each

@@ -6,6 +6,7 @@
 // each limit is the bound with room for a loaded machine.
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/leitura.h"
 #include "core/db/leituras_antecipadas.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
@@ -275,8 +276,8 @@ private Q_SLOTS:
     }
 
     // A read started ahead that met the stopped server hands its lost link to the
-    // screen, which does not read it again on the same server: its own link sent
-    // nothing and is sound once the server is back.
+    // screen, which does not read it again on the same server: its read took no
+    // link, and the connection it holds is sound once the server is back.
     void leituraAntecipadaPerdidaNaoSeRepete()
     {
         usar(pastaRele_);
@@ -290,7 +291,7 @@ private Q_SLOTS:
         QElapsedTimer relogio;
         relogio.start();
         try {
-            c.consultar(sql, {7});
+            lerEm(kArventis, sql, {7});
             QFAIL("read");
         } catch (const ErroBanco &e) {
             qInfo("told after %lld ms: %s", relogio.elapsed(), qPrintable(e.mensagem()));

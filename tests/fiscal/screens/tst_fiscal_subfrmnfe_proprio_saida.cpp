@@ -12,8 +12,11 @@
 #include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
 #include "fiscal/screens/vistas_documento.h"
 
+#include "core/db/conexao.h"
+
 #include "banco_teste.h"
 #include "comandos_teste.h"
+#include "rele_cortavel.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -23,7 +26,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -71,6 +76,35 @@ class tst_FiscalSubfrmnfeProprioSaida : public QObject {
     Q_OBJECT
 
     db::Sessao sessao_;
+    // Counts every command any connection sends (statements, prepares, a kept
+    // link's check), and can stop answering like a server that froze.
+    std::unique_ptr<teste::ReleCortavel> rele_;
+    QTemporaryDir pastaRele_;
+
+    // The connections go through the relay until the guard goes.
+    auto pelaRele()
+    {
+        const QByteArray home = qgetenv("ARVENTIS_HOME");
+        qputenv("ARVENTIS_HOME", QFile::encodeName(pastaRele_.path()));
+        db::esvaziarConexoesGuardadas();
+        rele_->armar(teste::ReleCortavel::Corte::Nenhum);
+        return qScopeGuard([this, home] {
+            rele_->armar(teste::ReleCortavel::Corte::Nenhum);
+            qputenv("ARVENTIS_HOME", home);
+            db::esvaziarConexoesGuardadas();
+        });
+    }
+
+    // Until nothing more is sent (the reads ahead of the opening have ended), and
+    // then long enough for the kept links to be checked before their next use.
+    void aquietar()
+    {
+        int antes = -1;
+        while (rele_->comandos() != antes) {
+            antes = rele_->comandos();
+            QTest::qWait(400);
+        }
+    }
 
     Vista *abrir(qint32 nrFiscal)
     {
@@ -120,6 +154,9 @@ private Q_SLOTS:
               "db/demo/arventis/7300_frete.sql", "db/demo/arventis/8060_grades_itens_nota.sql",
               "db/demo/arventis/8150_anexos_nfe.sql", "db/demo/arventis/8180_nfe_propria_saida.sql"})
             banco.carregarArquivo(u"arventis"_s, QString::fromLatin1(arquivo));
+        rele_ = std::make_unique<teste::ReleCortavel>(qEnvironmentVariableIntValue("ARV_TEST_PORT"));
+        QString motivo;
+        QVERIFY2(rele_->escreverAjustes(pastaRele_.path(), u"2"_s, &motivo, true), qPrintable(motivo));
     }
     void init()
     {
@@ -801,9 +838,11 @@ private Q_SLOTS:
     }
 
     // The grids on pages out of sight are read at the opening with the others
-    // and filled when their page is first shown: showing it reads nothing more.
+    // and filled when their page is first shown: showing it sends nothing to any
+    // server, not even the check of a kept link.
     void gradesAoMostrarSemLeitura()
     {
+        const auto volta = pelaRele();
         Vista *v = abrir(8180);
         QVERIFY(v);
         QVERIFY(v->isVisible());
@@ -821,14 +860,14 @@ private Q_SLOTS:
         };
         for (const Pagina &p : paginas)
             QVERIFY2(!v->findChild<ui::Grade *>(QString::fromLatin1(p.grade)), p.grade);
-        const qint64 comandos = teste::comandosNasGuardadas(u"ARVENTIS"_s, [&] {
-            for (const Pagina &p : paginas) {
-                v->TABGERAL->setCurrentIndex(p.geral);
-                if (p.conjunto)
-                    v->conjunto(QString::fromLatin1(p.conjunto))->setCurrentIndex(p.aba);
-            }
-        });
-        QCOMPARE(comandos, qint64(0));
+        aquietar();
+        rele_->armar(teste::ReleCortavel::Corte::Nenhum);
+        for (const Pagina &p : paginas) {
+            v->TABGERAL->setCurrentIndex(p.geral);
+            if (p.conjunto)
+                v->conjunto(QString::fromLatin1(p.conjunto))->setCurrentIndex(p.aba);
+            QVERIFY2(rele_->comandos() == 0, p.grade);
+        }
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         for (const Pagina &p : paginas) {
             auto *g = v->findChild<ui::Grade *>(QString::fromLatin1(p.grade));
@@ -838,6 +877,45 @@ private Q_SLOTS:
         // The last page shown is in sight with its rows.
         QVERIFY(v->GRIDESPECIEVOL->isVisible());
         QCOMPARE(v->GRIDESPECIEVOL->linhasDados(), 2);
+        fechar(v);
+    }
+
+    // The server stops answering once the view is open: a page whose rows were
+    // read ahead shows them at once, waits for no server and tells nothing.
+    void paginaLidaComServidorParado_data()
+    {
+        QTest::addColumn<int>("geral");
+        QTest::addColumn<QString>("conjunto");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("Produto(s)") << 3 << QString() << 0 << u"GRIDPEDIDO"_s << 2;
+        QTest::newRow("Transporte") << 7 << QString() << 0 << u"GRIDESPECIEVOL"_s << 2;
+        QTest::newRow("Ref. Documentos Fiscais") << 0 << u"TABDADOS"_s << 1 << u"GRIDRefDF"_s << 3;
+    }
+    void paginaLidaComServidorParado()
+    {
+        QFETCH(int, geral);
+        QFETCH(QString, conjunto);
+        QFETCH(int, aba);
+        QFETCH(QString, grade);
+        QFETCH(int, linhas);
+        const auto volta = pelaRele();
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        aquietar();
+        rele_->armarNoComando(teste::ReleCortavel::Corte::Parado, 1);
+        v->TABGERAL->setCurrentIndex(geral);
+        if (!conjunto.isEmpty())
+            v->conjunto(conjunto)->setCurrentIndex(aba);
+        QVERIFY(!rele_->cortou());
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+        auto *g = v->findChild<ui::Grade *>(grade);
+        QVERIFY(g);
+        QVERIFY(g->isVisible());
+        QCOMPARE(g->linhasDados(), linhas);
+        rele_->armar(teste::ReleCortavel::Corte::Nenhum);
         fechar(v);
     }
 

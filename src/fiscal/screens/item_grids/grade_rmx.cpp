@@ -1,6 +1,6 @@
 #include "fiscal/screens/item_grids/grade_rmx.h"
 
-#include "core/db/conexao.h"
+#include "core/db/leitura.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "fiscal/screens/item_grids/celulas_nota.h"
@@ -88,9 +88,7 @@ db::Consulta consultaGridRmx(qint32 rmx)
 int CARREGAR_GRID_RMX(ui::Grade &grade, qint32 rmx)
 {
     MONTAR_GRID_RMX(grade);
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    auto r = std::make_shared<const db::Resultado>(c.consultar(consultaGridRmx(rmx)));
-    c.fechar();
+    auto r = std::make_shared<const db::Resultado>(db::lerEm(QStringLiteral("ARVENTIS"), consultaGridRmx(rmx)));
     if (r->vazio()) {
         ui::MSG(QStringLiteral("NÃO HA ITENS DISPONIVEIS PARA LIBERAR MATERIAL"), QString(), &grade);
         return 0;

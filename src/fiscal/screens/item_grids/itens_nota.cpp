@@ -1,6 +1,7 @@
 #include "fiscal/screens/item_grids/itens_nota.h"
 
 #include "core/db/conexao.h"
+#include "core/db/leitura.h"
 #include "core/ui/grade.h"
 #include "fiscal/screens/item_grids/celulas_nota.h"
 #include "fiscal/screens/item_grids/grade_nota.h"
@@ -302,8 +303,7 @@ db::Consulta consultaItensNota(qint32 nrFiscal)
 
 db::Resultado lerItensNota(qint32 nrFiscal)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.consultar(consultaItensNota(nrFiscal));
+    return db::lerEm(QStringLiteral("ARVENTIS"), consultaItensNota(nrFiscal));
 }
 
 int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, qint32 nrFiscal)

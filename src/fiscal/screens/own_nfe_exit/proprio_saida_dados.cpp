@@ -1,9 +1,14 @@
 #include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/leitura.h"
 #include "core/records/tipos_parte.h"
 
 namespace arv::fiscal::saida {
+
+namespace {
+const QString kArventis = QStringLiteral("ARVENTIS");
+} // namespace
 
 // The header's own columns, then those of its satellites and code tables; the
 // fiscal document's audit columns keep their names, every other stamp has its
@@ -113,9 +118,12 @@ std::optional<NomeParte> nomeDoRegistro(const std::optional<db::Linha> &l)
 
 } // namespace
 
-RegistroDocumento lerDocumento(db::Conexao &c, qint32 nrFiscal)
+RegistroDocumento lerDocumento(qint32 nrFiscal)
 {
-    return lerRegistro(c, consultaDocumento(nrFiscal).sql(), nrFiscal);
+    const db::Resultado r = db::lerEm(kArventis, consultaDocumento(nrFiscal));
+    if (r.vazio())
+        return RegistroDocumento();
+    return RegistroDocumento(r.primeira());
 }
 
 db::Consulta consultaDocumento(qint32 nrFiscal)
@@ -213,9 +221,9 @@ db::Consulta consultaItensFaturamento(qint32 nrFat)
     return db::Consulta(sql, {nrFat});
 }
 
-db::Resultado lerItensFaturamento(db::Conexao &c, qint32 nrFat)
+db::Resultado lerItensFaturamento(qint32 nrFat)
 {
-    return c.consultar(consultaItensFaturamento(nrFat));
+    return db::lerEm(kArventis, consultaItensFaturamento(nrFat));
 }
 
 db::Consulta consultaReferencias(qint32 nrFiscal)
@@ -226,9 +234,9 @@ db::Consulta consultaReferencias(qint32 nrFiscal)
                         {nrFiscal});
 }
 
-db::Resultado lerReferencias(db::Conexao &c, qint32 nrFiscal)
+db::Resultado lerReferencias(qint32 nrFiscal)
 {
-    return c.consultar(consultaReferencias(nrFiscal));
+    return db::lerEm(kArventis, consultaReferencias(nrFiscal));
 }
 
 } // namespace arv::fiscal::saida

@@ -22,7 +22,9 @@ namespace arv::fiscal::saida {
 // protocol, billing record and header, receivable with its currency, operation,
 // form, type and term, and every code text; one row. Each satellite that may
 // hold several rows for the document joins its first in key order.
-RegistroDocumento lerDocumento(db::Conexao &c, qint32 nrFiscal);
+// Read by connection name, as the other reads here: a read the view started
+// ahead is taken without a link.
+RegistroDocumento lerDocumento(qint32 nrFiscal);
 // Its statement, which binds the fiscal number once.
 QString sqlDocumento();
 
@@ -55,9 +57,9 @@ db::Resultado lerParcelas(db::Conexao &c, qint32 nrReceita);
 // The live billing items of a billing number with their service order, its
 // return records, product, customer, order, sector, shipping control, goods
 // issue, outgoing NF-e and status.
-db::Resultado lerItensFaturamento(db::Conexao &c, qint32 nrFat);
+db::Resultado lerItensFaturamento(qint32 nrFat);
 
 // The documents a fiscal document refers to, in their order within it.
-db::Resultado lerReferencias(db::Conexao &c, qint32 nrFiscal);
+db::Resultado lerReferencias(qint32 nrFiscal);
 
 } // namespace arv::fiscal::saida

@@ -2,7 +2,7 @@
 // copied into the panels' captions, each by its display rule.
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 
-#include "core/db/conexao.h"
+#include "core/db/leitura.h"
 #include "fiscal/screens/document_view/escrita_registro.h"
 #include "fiscal/screens/document_view/exibicao_modelo.h"
 #include "fiscal/screens/document_view/formato_vista.h"
@@ -71,11 +71,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::MOSTRAR_DADOS()
     const std::optional<qint32> nrFiscal = numeroFiscal();
     if (!nrFiscal)
         return;
-    RegistroDocumento r;
-    {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        r = saida::lerDocumento(c, *nrFiscal);
-    }
+    const RegistroDocumento r = saida::lerDocumento(*nrFiscal);
     if (!r.vazio()) {
         mostrarIdentificacao(r);
         mostrarPrenota(r);

@@ -1,6 +1,6 @@
 #include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
 
-#include "core/db/conexao.h"
+#include "core/db/leitura.h"
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 #include "fiscal/screens/document_view/formato_vista.h"
@@ -20,10 +20,10 @@ using A = ui::Grade::Alinhamento;
 constexpr auto M = A::CentroCentro;
 constexpr auto E = A::EsquerdaCentro;
 
-db::Resultado ler(const std::function<db::Resultado(db::Conexao &)> &leitura)
+// By connection name: a read the view started ahead is taken without a link.
+db::Resultado ler(const db::Consulta &consulta)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return leitura(c);
+    return db::lerEm(QStringLiteral("ARVENTIS"), consulta);
 }
 
 constexpr ui::Grade::Cabecalho kPagamento[] = {
@@ -127,7 +127,7 @@ int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrReceita)
     AJUSTAR_GRIDPAGAMENTO(grade);
     if (!nrReceita || *nrReceita == 0)
         return 0;
-    const db::Resultado r = ler([&](db::Conexao &c) { return lerParcelas(c, *nrReceita); });
+    const db::Resultado r = ler(consultaParcelas(*nrReceita));
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(r.linhas()));
     int contador = 0;
@@ -160,7 +160,7 @@ int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &v)
     if (!consulta)
         return 0;
     const bool transporte = v.idtEmb == 2;
-    const db::Resultado r = ler([&](db::Conexao &c) { return c.consultar(*consulta); });
+    const db::Resultado r = ler(*consulta);
     const bool comercio = v.idtRmx == u"5";
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(r.linhas()));
@@ -255,7 +255,7 @@ QStringList celulasRelFat(const db::Linha &l, const ColunasRelFat &k)
 int CARREGAR_GRIDARQRELFAT(ui::Grade &grade, qint32 nrFat)
 {
     AJUSTAR_GRIDARQRELFAT(grade);
-    auto r = std::make_shared<const db::Resultado>(ler([&](db::Conexao &c) { return lerItensFaturamento(c, nrFat); }));
+    auto r = std::make_shared<const db::Resultado>(lerItensFaturamento(nrFat));
     const int n = r->linhas();
     if (n == 0)
         return 0;
@@ -275,7 +275,7 @@ void AJUSTAR_GRIDRefDF(ui::Grade &grade)
 int CARREGAR_GRIDRefDF(ui::Grade &grade, qint32 nrFiscal)
 {
     AJUSTAR_GRIDRefDF(grade);
-    const db::Resultado r = ler([&](db::Conexao &c) { return lerReferencias(c, nrFiscal); });
+    const db::Resultado r = lerReferencias(nrFiscal);
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(r.linhas()));
     for (const db::Linha &l : r) {

@@ -1,6 +1,7 @@
 #include "fiscal/screens/own_nfe_grids/grades_nota_propria.h"
 
 #include "core/db/conexao.h"
+#include "core/db/leitura.h"
 #include "core/ui/formato_grade.h"
 #include "core/ui/tela.h"
 #include "fiscal/screens/own_nfe_grids/grades_nota_propria_dados.h"
@@ -261,9 +262,7 @@ int GradeLivroFiscal::CARREGAR_GRIDFISCAL_ARQSF()
         if (!nr)
             return;
         const bool debito = nota_.tipoNota() == u"1";
-        db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-        auto r = std::make_shared<const db::Resultado>(lerLivroFiscalNota(c, *nr));
-        c.fechar();
+        auto r = std::make_shared<const db::Resultado>(lerLivroFiscalNota(*nr));
         const int n = r->linhas();
         if (n == 0)
             return;

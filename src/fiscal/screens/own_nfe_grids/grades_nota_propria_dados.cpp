@@ -1,6 +1,7 @@
 #include "fiscal/screens/own_nfe_grids/grades_nota_propria_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/leitura.h"
 
 namespace arv::fiscal {
 
@@ -53,9 +54,9 @@ db::Consulta consultaLivroFiscalNota(qint32 nrFiscal)
         {nrFiscal});
 }
 
-db::Resultado lerLivroFiscalNota(db::Conexao &c, qint32 nrFiscal)
+db::Resultado lerLivroFiscalNota(qint32 nrFiscal)
 {
-    return c.consultar(consultaLivroFiscalNota(nrFiscal));
+    return db::lerEm(QStringLiteral("ARVENTIS"), consultaLivroFiscalNota(nrFiscal));
 }
 
 } // namespace arv::fiscal

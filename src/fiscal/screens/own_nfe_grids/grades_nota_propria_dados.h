@@ -18,7 +18,8 @@ db::Resultado lerMaoDeObraNota(db::Conexao &c, qint32 nrFiscal);
 
 // The live fiscal-book rows of a document's items, in item-key order, with the
 // product of each item.
-db::Resultado lerLivroFiscalNota(db::Conexao &c, qint32 nrFiscal);
+// Read by connection name: a read the view started ahead is taken without a link.
+db::Resultado lerLivroFiscalNota(qint32 nrFiscal);
 // Its statement and values, for a view that reads them ahead.
 db::Consulta consultaLivroFiscalNota(qint32 nrFiscal);
 
