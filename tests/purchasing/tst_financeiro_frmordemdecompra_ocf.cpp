@@ -3,6 +3,7 @@
 // approved, reproved and renegotiated, and the hub's and launcher's openings.
 #include "teste_main.h"
 
+#include "colunas_grade.h"
 #include "fixture_ocf.h"
 #include "tela_teste.h"
 
@@ -442,6 +443,95 @@ private Q_SLOTS:
         const QString fora = teste::botaoForaDeVista(aberta);
         QVERIFY2(fora.isEmpty(), qPrintable(fora));
         aberta->close();
+    }
+
+    // Every grid of the approval screen and of the viewer as laid out: heading,
+    // width and alignment of each column (the viewer's forecast and position
+    // grids have no widths of their own: their headings and alignments).
+    void colunasDasGrades_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<bool>("larguras");
+        QTest::addColumn<QStringList>("colunas");
+        const QStringList itens{u"ITEM|600|C"_s,         u"NR PCFOR|1200|C"_s,  u"PARTNUMBER|1500|E"_s,
+                                u"CODIGO|800|E"_s,       u"DESCRIÇÃO DO ITEM|4500|E"_s, u"QTDE|1200|C"_s,
+                                u"VL.UNITARIO|1200|C"_s, u"VL.TOTAL|1200|C"_s,  u"MOEDA|1200|C"_s,
+                                u"CFMO|1000|C"_s,        u"uCOM|700|C"_s,       u"orig|500|C"_s,
+                                u"NCM|1000|C"_s};
+        QStringList itensViewer = itens;
+        itensViewer[4] = u"DESCRIÇÃO DO ITEM|4500|C"_s;
+        QTest::newRow("lista") << "aprovação" << "" << "GRIDDADOS" << true
+                               << QStringList{u"ITEM|600|C"_s,
+                                              u"NR OCF|900|C"_s,
+                                              u"ORDEM COMPRA|1500|C"_s,
+                                              u"RAZAO SOCIAL|4500|E"_s,
+                                              u"CRS|800|C"_s,
+                                              u"VALIDADE|1200|C"_s,
+                                              u"VALOR|1200|C"_s,
+                                              u"MOEDA|1200|C"_s,
+                                              u"CFMO|1200|C"_s,
+                                              u"TIPO PAGAMENTO|2000|E"_s,
+                                              u"FORMA PAGAMENTO|2000|E"_s,
+                                              u"PAGAMENTO|2000|E"_s,
+                                              u"EMISSÃO|1200|C"_s,
+                                              u"CENTRO DE CUSTO|2000|E"_s,
+                                              u"GASTO|2000|E"_s,
+                                              u"TIPO DE DESPESA|3000|E"_s,
+                                              u"NR PCFOR|1000|C"_s,
+                                              u"STATUS|10000|E"_s};
+        QTest::newRow("itens da compra") << "aprovação" << "9001" << "GRIDRELDADOS" << true << itens;
+        QTest::newRow("itens do reparo")
+            << "aprovação" << "9002" << "GRIDRELDADOS" << true
+            << QStringList{u"ITEM|600|C"_s,         u"NR CTRLEPF|1200|C"_s, u"PARTNUMBER|1500|E"_s,
+                           u"CODIGO|800|E"_s,       u"DESCRIÇÃO DO ITEM|4500|E"_s, u"QTDE|1200|C"_s,
+                           u"VL.UNITARIO|1200|C"_s, u"VL.TOTAL|1200|C"_s,  u"MOEDA|1200|C"_s,
+                           u"CFMO|1000|C"_s,        u"OS|700|C"_s,         u"CLIENTE|5000|C"_s,
+                           u"ENVIO|1000|C"_s};
+        QTest::newRow("previsão") << "aprovação" << "9001" << "GRIDPCX" << false
+                                  << QStringList{u"ITEM|C"_s,          u"PARCELA|C"_s,         u"DATA PREVISAO|C"_s,
+                                                 u"VALOR OCF|E"_s,     u"VALOR REALIZADO|E"_s, u"VALOR PREVISTO|E"_s,
+                                                 u"OPERAÇÃO FINANCEIRA|C"_s};
+        QTest::newRow("itens no visualizador") << "visualizador" << "9001" << "GRIDRELDADOS" << true << itensViewer;
+        QTest::newRow("previsão no visualizador")
+            << "visualizador" << "9001" << "GRIDPCX" << false
+            << QStringList{u"ITEM|C"_s,      u"PARCELA|C"_s,    u"DATA PREVISAO|C"_s,      u"VALOR PREVISTO|E"_s,
+                           u"TIPO OPFI|C"_s, u"FORMA OPFI|C"_s, u"OPERAÇÃO FINANCEIRA|C"_s};
+        QTest::newRow("posições no visualizador")
+            << "visualizador" << "9001" << "GRIDPOSICAO" << false
+            << QStringList{u"ID|C"_s,           u"NR_OCF|C"_s,       u"POSIÇÃO DO FINANCEIRO|E"_s,
+                           u"POSICIONADO POR|E"_s, u"DATA POSICAO|C"_s, u"HORA POSICAO|C"_s,
+                           u"STATUS DO PROCESSO|E"_s};
+    }
+    void colunasDasGrades()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, nr);
+        QFETCH(QString, grade);
+        QFETCH(bool, larguras);
+        QWidget *onde = nullptr;
+        FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC *v = nullptr;
+        if (tela == u"visualizador") {
+            v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+            v->setAttribute(Qt::WA_DeleteOnClose);
+            v->iniciar();
+            v->show();
+            QTest::keyClicks(v->TXTNUMERO, nr);
+            QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+            onde = v;
+        } else {
+            if (nr.isEmpty())
+                abrirLista();
+            else
+                abrirOrdem(nr);
+            onde = t;
+        }
+        const ui::Grade *g = onde->findChild<ui::Grade *>(grade);
+        QVERIFY(g);
+        QTEST(larguras ? teste::colunasDaGrade(*g) : teste::cabecalhosDaGrade(*g), "colunas");
+        if (v)
+            v->close();
     }
 
     void visualizadorSemOrdem()

@@ -4,6 +4,7 @@
 // reprint, and the approval screen's pop-up entries that open it.
 #include "teste_main.h"
 
+#include "colunas_grade.h"
 #include "fixture_ocf.h"
 #include "tela_teste.h"
 
@@ -227,6 +228,46 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.textos().isEmpty());
         QCOMPARE(visiveis({t->BtAlterar, t->BTCancelar, t->BtSair, t->BTREIMPRIMIR, t->BTESTORNAR}),
                  (QStringList{u"BTCancelar"_s, u"BtSair"_s}));
+    }
+
+    // The three grids as the screen lays them out: heading, width and alignment of each column.
+    void colunasDasGrades_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QStringList>("colunas");
+        QTest::newRow("GRIDRELDADOS")
+            << u"GRIDRELDADOS"_s
+            << QStringList{u"ITEM|600|C"_s,        u"NR PCFOR|1200|C"_s,    u"PARTNUMBER|1500|E"_s,
+                           u"CODIGO|800|E"_s,      u"DESCRIÇÃO DO ITEM|4500|C"_s, u"QTDE|1200|C"_s,
+                           u"VL.UNITARIO|1200|C"_s, u"VL.TOTAL|1200|C"_s,   u"MOEDA|1200|C"_s,
+                           u"CFMO|1000|C"_s,       u"uCOM|700|C"_s,         u"orig|500|C"_s,
+                           u"NCM|1000|C"_s};
+        QTest::newRow("GRIDPCX") << u"GRIDPCX"_s
+                                 << QStringList{u"ITEM|600|C"_s,           u"PARCELA|1200|C"_s,
+                                                u"DATA PREVISAO|1500|C"_s, u"VALOR PREVISTO|1800|E"_s,
+                                                u"TIPO OPFI|1500|C"_s,     u"FORMA OPFI|1500|C"_s,
+                                                u"OPERAÇÃO FINANCEIRA|2600|C"_s};
+        QTest::newRow("GRIDDADOS")
+            << u"GRIDDADOS"_s
+            << QStringList{u"NR FLUXO|1000|E"_s,
+                           u"CTRL|1000|E"_s,
+                           u"NR_CTRL|1200|E"_s,
+                           u"COMENTARIO|5000|E"_s,
+                           u"STATUS|4000|C"_s,
+                           u"PSE-PROCESSO ARVENTIS A EXECUTAR|5000|E"_s,
+                           u"DADOS DA EMISSÃO |4000|E"_s,
+                           u"STATUS DO PROCESSO ARVENTIS|10000|E"_s};
+    }
+
+    void colunasDasGrades()
+    {
+        QFETCH(QString, grade);
+        decidida(774);
+        if (grade == u"GRIDDADOS")
+            abrir(u"ESTORNAR"_s);
+        else
+            achar(u"ESTORNAR"_s, kEstornarAprovacao, u"9001"_s);
+        QTEST(teste::colunasDaGrade(*t->findChild<ui::Grade *>(grade)), "colunas");
     }
 
     void numeroNaoAchado_data()

@@ -392,7 +392,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::carregarGrades(qint64 nrOcf, qin
     const db::Resultado previsao = previsaoViva(c, nrOcf);
     const db::Resultado pos = posicoes(c, nrOcf);
     c.fechar();
-    grades::itensPcfor(*GRIDRELDADOS, itens);
+    grades::itensPcfor(*GRIDRELDADOS, itens, grades::Descricao::Centro);
     if (nrPcfor > 0 && itens.vazio())
         ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
     if (!itens.vazio()) {

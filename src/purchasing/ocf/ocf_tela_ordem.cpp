@@ -127,7 +127,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor)
 {
-    grades::itensPcfor(*GRIDRELDADOS, {});
+    grades::itensPcfor(*GRIDRELDADOS, {}, grades::Descricao::Esquerda);
     if (nrPcfor <= 0)
         return;
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
@@ -138,7 +138,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor
         CMBSEL->setCurrentIndex(-1);
         return;
     }
-    grades::itensPcfor(*GRIDRELDADOS, r);
+    grades::itensPcfor(*GRIDRELDADOS, r, grades::Descricao::Esquerda);
     const TotaisItens t = totalizarPcfor(r);
     LBLTOTALITEMS->setText(QString::number(t.itens));
     LBLTOTALSUBITEMS->setText(grades::quantidade(t.quantidade));
