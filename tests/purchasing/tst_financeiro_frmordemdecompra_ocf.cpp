@@ -5,22 +5,27 @@
 
 #include "colunas_grade.h"
 #include "fixture_ocf.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
+#include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/painel_parte.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QScopeGuard>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace arv;
@@ -124,6 +129,14 @@ private Q_SLOTS:
                               u"&Sair"_s}));
         // The query and report screen and the viewer open from here.
         QVERIFY(t->BTCONSULTA->isEnabled() && t->BTRELATORIO->isEnabled() && t->BTOC->isEnabled());
+        // The action frame: the list, the procedure's name and the help line.
+        QVERIFY(t->CMBSEL->isVisible());
+        QVERIFY(!t->LBLSELECAO.isEmpty());
+        const QLabel *procedimento = t->findChild<QLabel *>(u"LBLSELECAO"_s);
+        QVERIFY(procedimento);
+        QCOMPARE(procedimento->text(), t->LBLSELECAO);
+        QVERIFY(procedimento->isVisible());
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE AOPÇÃO DESEJA DE RELATORIO"_s);
         QTest::mouseClick(t->BTCTRL_VAL_OCF, Qt::LeftButton);
         QCOMPARE(t->PRC, 34302);
         QCOMPARE(t->LBLMDADOS->text(), u"CTRLE DE VALIDADE-OCF"_s);
@@ -167,23 +180,37 @@ private Q_SLOTS:
     }
 
     // The party filter (a head office opens the branch picker, which changes nothing
-    // here) and the order number, which takes digits up to a 32-bit number.
+    // here) and the order number, which takes digits up to a 32-bit number and is
+    // checked for the step when the box is left: an order not found is told and
+    // narrows nothing.
     void filtroDeParteENumero_data()
     {
         QTest::addColumn<QString>("fornecedor");
         QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("porTexto");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QStringList>("ordens");
-        QTest::newRow("fornecedor") << "FORNECEDOR ALFA" << "" << "" << QStringList{u"9001"_s};
-        QTest::newRow("reparadora") << "REPARADORA BETA" << "" << "" << QStringList{};
-        QTest::newRow("numero") << "" << "9001" << "9001" << QStringList{u"9001"_s};
-        QTest::newRow("letras e numero grande") << "" << "9a0x0199999999999" << "900199999" << QStringList{};
+        QTest::addColumn<QString>("mensagem");
+        const QString naoAchada = u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s;
+        QTest::newRow("fornecedor") << "FORNECEDOR ALFA" << "" << false << "" << QStringList{u"9001"_s} << "";
+        QTest::newRow("reparadora") << "REPARADORA BETA" << "" << false << "" << QStringList{}
+                                    << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
+        QTest::newRow("numero") << "" << "9001" << false << "9001" << QStringList{u"9001"_s} << "";
+        QTest::newRow("letras e numero grande") << "" << "9a0x0199999999999" << false << "900199999"
+                                                << QStringList{u"9001"_s} << naoAchada;
+        QTest::newRow("texto") << "" << "OCF-A" << true << "OCF-A" << QStringList{u"9001"_s} << "";
+        QTest::newRow("texto com virgula e ponto") << "" << "OCF-.A,Z" << true << "OCF-AZ" << QStringList{u"9001"_s}
+                                                   << naoAchada;
     }
     void filtroDeParteENumero()
     {
         QFETCH(QString, fornecedor);
         QFETCH(QString, digitado);
+        QFETCH(bool, porTexto);
         abrirLista();
+        servicos().mensagens.limpar();
+        if (porTexto)
+            t->OPTOCF->click();
         if (!fornecedor.isEmpty()) {
             teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, fornecedor);
             QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), fornecedor);
@@ -198,6 +225,7 @@ private Q_SLOTS:
         for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
             listadas << t->GRIDDADOS->texto(l, 1);
         QTEST(listadas, "ordens");
+        QTEST(servicos().mensagens.textos().join(u'\n'), "mensagem");
     }
 
     // A date kind with its box left incomplete is refused before the search.
@@ -213,6 +241,185 @@ private Q_SLOTS:
         servicos().mensagens.limpar();
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s});
+    }
+
+    // The payment filter as this list has it: a type's form, and its operations or
+    // the one name it shows, with the codes the list narrows by.
+    void cascataDoPagamento_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<int>("fOPFI");
+        QTest::addColumn<bool>("operacaoLivre");
+        QTest::addColumn<QStringList>("operacoes");
+        QTest::addColumn<int>("OPFI");
+        QTest::newRow("3 parcelado: tipos de parcelamento") << "PARCELADO" << "PARCELADO" << 30 << true
+                                                             << QStringList{u"CONVENIO"_s} << 0;
+        QTest::newRow("4: a forma 4, a operação só o nome") << "BOLETO TST" << "BOLETO TST" << 4 << false
+                                                             << QStringList{u"BOLETO TST"_s} << 0;
+        QTest::newRow("8: a operação só o nome") << "DEPOSITO TST" << "DEPOSITO TST" << 80 << false
+                                                 << QStringList{u"DEPOSITO TST"_s} << 0;
+        QTest::newRow("6 cheque: a operação do nome") << "CHEQUE" << "CHEQUE" << 60 << false
+                                                      << QStringList{u"CHEQUE"_s} << 6;
+    }
+    void cascataDoPagamento()
+    {
+        rodar(u"INSERT IGNORE INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI, SELR, SELD, PGBol, OPSEL, SPS, SIT_REG) VALUES "
+              "(4, 'BOLETO TST', 'N', 'S', 'N', 'SELD', 760, 'E'), (8, 'DEPOSITO TST', 'N', 'S', 'N', 'SELD', 760, 'E'),"
+              "(12, 'CONVENIO', 'N', 'N', 'N', 'P_PA', 760, 'E');"
+              "INSERT IGNORE INTO FINZTR_OPFI_FORMA (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES "
+              "(41, 'BOLETO TST', 4, 'E'), (80, 'DEPOSITO TST', 8, 'E')"_s);
+        const auto limpar = qScopeGuard([] {
+            rodar(u"DELETE FROM FINZTR_OPFI_TIPO WHERE tOPFI IN (4, 8, 12);"
+                  "DELETE FROM FINZTR_OPFI_FORMA WHERE fOPFI IN (41, 80)"_s);
+        });
+        QFETCH(QString, tipo);
+        abrirLista();
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, tipo);
+        QTEST(t->OPFI->CMBFORMA_OPFI->currentText(), "forma");
+        QVERIFY(!t->OPFI->CMBFORMA_OPFI->isEnabled());
+        QTEST(int(t->OPFI->escolha().fOPFI), "fOPFI");
+        QStringList operacoes;
+        for (int i = 0; i < t->OPFI->CMBOPFI->count(); ++i)
+            operacoes << t->OPFI->CMBOPFI->itemText(i);
+        QTEST(operacoes, "operacoes");
+        QTEST(t->OPFI->CMBOPFI->isEnabled(), "operacaoLivre");
+        QTEST(int(t->OPFI->escolha().OPFI), "OPFI");
+    }
+
+    // The search page's captions, lists and boxes as the user works them.
+    void controlesDaPesquisa()
+    {
+        const auto retrato = qScopeGuard([this] { teste::retratar(*t, u"ocf_pesquisa"_s); });
+        abrirLista();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->TABGERAL->setCurrentWidget(t->TABPESQUISA);
+        auto legenda = [this](const char *nome) {
+            QLabel *l = t->findChild<QLabel *>(QString::fromLatin1(nome));
+            if (!l)
+                QTest::qFail(nome, __FILE__, __LINE__);
+            return l;
+        };
+        QCOMPARE(t->PAINEL->FRARAZAO->title(), u"Razão Social"_s);
+        QCOMPARE(legenda("LBLTIPORS")->text(), u"TIPO RS :"_s);
+
+        // "TIPO RS :" gives the chosen supplier up.
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"FORNECEDOR ALFA"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        t->PAINEL->LBLRAZAOSOCIAL->clear();
+        QTest::mouseClick(legenda("LBLTIPORS"), Qt::LeftButton);
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisible());
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentText(), QString());
+
+        // These lists are chosen from, never typed into.
+        for (QComboBox *c : {t->CMBNOME_GASTO, t->CMBNOME_DESPCOD, t->PAINEL->CMBTIPORAZAO}) {
+            const int antes = c->currentIndex();
+            QTest::keyClicks(c, u"AF"_s);
+            QCOMPARE(c->currentIndex(), antes);
+        }
+        QCOMPARE(t->LBLcGD, QString());
+        QCOMPARE(t->LBLTPD, QString());
+
+        // The amount takes digits and one comma.
+        QTest::keyClicks(t->TXTVALOR, u"12,3,4.5a"_s);
+        QCOMPARE(t->TXTVALOR->text(), u"12,345"_s);
+
+        // "EMPRESA" empties the company.
+        QCOMPARE(t->CMBEMPRESA->currentText(), u"TODAS"_s);
+        QTest::mouseClick(legenda("LBLMRECEITA_EMPRESA"), Qt::LeftButton);
+        QCOMPARE(t->CMBEMPRESA->currentText(), QString());
+
+        // Each payment caption empties its level and those below it.
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, u"A PRAZO"_s);
+        teste::escolher(t->OPFI->CMBFORMA_OPFI, u"30 DIAS"_s);
+        teste::escolher(t->OPFI->CMBOPFI, u"CHEQUE"_s);
+        QCOMPARE(int(t->OPFI->escolha().OPFI), 6);
+        QTest::mouseClick(legenda("LBLMOPFI"), Qt::LeftButton);
+        QCOMPARE(t->OPFI->CMBOPFI->currentText(), QString());
+        QCOMPARE(int(t->OPFI->escolha().OPFI), 0);
+        QCOMPARE(int(t->OPFI->escolha().fOPFI), 4);
+        QTest::mouseClick(legenda("LBLMFORMA_OPFI"), Qt::LeftButton);
+        QCOMPARE(t->OPFI->CMBFORMA_OPFI->currentText(), QString());
+        QCOMPARE(int(t->OPFI->escolha().fOPFI), 0);
+        QCOMPARE(t->OPFI->CMBTIPO_OPFI->currentText(), u"A PRAZO"_s);
+
+        // The kind of number: its caption, the box emptied and focused.
+        t->TXTOCF->setText(u"9001"_s);
+        t->TXTVALOR->setFocus();
+        t->OPTOCF->click();
+        QCOMPARE(t->LBLMPESQUISA_OCF->text(), u"OCF .:"_s);
+        QCOMPARE(t->TXTOCF->text(), QString());
+        QVERIFY(t->TXTOCF->hasFocus());
+        QTest::keyClick(t->TXTOCF, Qt::Key_Return);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+
+        // The date filter: a kind's own inputs only; a caption empties its box;
+        // Enter in the start box goes on to the end box; the boxes take digits.
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        QVERIFY(t->MSKDATA->isVisible());
+        QTest::keyClicks(t->MSKDATA, u"2a0"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"20__"_s);
+        Q_EMIT t->LBLMDATA->linkActivated(u"#"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"____"_s);
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        QVERIFY(!t->MSKDATA->isVisible() && !t->LBLMDATA->isVisible());
+        QVERIFY(t->MSKDATAINICIO->isVisible() && t->MSKDATAFIM->isVisible());
+        QVERIFY(t->MSKDATAINICIO->hasFocus());
+        QTest::keyClicks(t->MSKDATAINICIO, u"01022024"_s);
+        QTest::keyClick(t->MSKDATAINICIO, Qt::Key_Return);
+        QVERIFY(t->MSKDATAFIM->hasFocus());
+        Q_EMIT t->LBLINICIO->linkActivated(u"#"_s);
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"__/__/____"_s);
+    }
+
+    // A failure in a filter's handler is registered under that handler's tag.
+    void etiquetasDosFiltros_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("tipo de OCF") << "CMBTIPO_OCF" << "FIN_OCF_IDTIPO" << "F237090" << "CMBTIPO_OCF_Click";
+        QTest::newRow("centro de custo") << "CMBCENTRO_CUSTO" << "ADM_ESTATISTICA_CENTROCUSTO" << "F518134"
+                                         << "CMBCENTRO_CUSTO_Click";
+        QTest::newRow("numero da OCF") << "TXTOCF" << "FIN_OCF" << "D147092" << "TXTOCF_LostFocus";
+        QTest::newRow("pesquisar") << "BTPESQUISAR" << "FIN_OCF" << "F247011" << "BTPESQUISAR_Click";
+        QTest::newRow("tipo de pagamento") << "CMBTIPO_OPFI" << "FINZTR_OPFI_FORMA" << "F518179"
+                                           << "CMBTIPO_OPFI_Click";
+    }
+    void etiquetasDosFiltros()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, tabela);
+        abrirLista();
+        teste::limparRegistroErros();
+        const QString fora = u"tst_fora_"_s + tabela;
+        rodar(u"RENAME TABLE "_s + tabela + u" TO "_s + fora);
+        const auto voltar = qScopeGuard([&] {
+            rodar(u"RENAME TABLE "_s + fora + u" TO "_s + tabela);
+            servicos().encerramento.limpar();
+        });
+        if (acao == u"TXTOCF") {
+            t->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(t));
+            t->TXTOCF->setFocus();
+            QTest::keyClicks(t->TXTOCF, u"9001"_s);
+            t->TXTVALOR->setFocus();
+        } else if (acao == u"BTPESQUISAR") {
+            QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        } else if (acao == u"CMBTIPO_OPFI") {
+            teste::escolher(t->OPFI->CMBTIPO_OPFI, u"A PRAZO"_s);
+        } else {
+            QComboBox *c = t->findChild<QComboBox *>(acao);
+            QVERIFY(c && c->count() > 0);
+            teste::escolher(c, c->itemText(0));
+        }
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QTEST(r[0].texto(u"COD_ERRO"), "etiqueta");
+        QTEST(r[0].texto(u"ERRO"), "nome");
     }
 
     void ordemDeCadaTipo_data()
@@ -237,6 +444,13 @@ private Q_SLOTS:
         QTEST(t->LBLTOTALSUBITEMS->text(), "subitens");
         QCOMPARE(t->MSKDTVALOC->texto(), u"15/02/2024"_s);
         QCOMPARE(t->CMBPOSICAOFIN->count(), 3);
+        // An order shown: no action frame; the forecast in sight before any position;
+        // the status frame's line is no field of the order.
+        QVERIFY(!t->CMBSEL->isVisible() && !t->LBLAJUDA->isVisible());
+        QVERIFY(t->FRAPREVISAO->isVisible());
+        QVERIFY(t->FRASTATUS_ARVENTIS->isVisible());
+        QCOMPARE(t->LBLSTATUS_ARVENTIS->text(), QString());
+        teste::retratar(*t, u"ocf_ordem_"_s + nr);
     }
 
     void aprovarPelaTela()

@@ -92,8 +92,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         LBLvIPI->setText(dinheiro(l, u"vTotIPI", QStringLiteral("0,00")));
         LBLVLOC_TRANSPORTE->setText(dinheiro(l, u"vTotFRETE", QStringLiteral("0,00")));
         LBLVLOC_OUTROS->setText(dinheiro(l, u"vTotOUTROS", QStringLiteral("0,00")));
+        // The status frame's line is no field of the header: it stays as the screen drew it.
         LBLSPS = l.texto(u"SPS");
-        LBLSTATUS_ARVENTIS->setText(l.texto(u"STATUS"));
         // Not the block's filling: this query gives the order's own hour and stock and
         // buyer codes that may be null.
         LBLNRPCFOR->setText(l.texto(u"NR_PCFOR"));

@@ -173,6 +173,17 @@ void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
     }
     CMBFORMA_OPFI->setEnabled(t == 3 && config_.perfil == PerfilSeletor::FichaFornecedor);
     CMBOPFI->setEnabled(true);
+    if (config_.perfil == PerfilSeletor::FiltroOcf) {
+        switch (t) {
+        case 3: encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_PA"))); return;
+        case 4:
+            escolha_.fOPFI = 4;
+            mostrarOperacaoSemCodigo(CMBFORMA_OPFI->currentText());
+            return;
+        case 8: mostrarOperacaoSemCodigo(CMBFORMA_OPFI->currentText()); return;
+        default: break;
+        }
+    }
     switch (t) {
     case 2:
     case 16: encher(CMBOPFI, itensOperacoesComFlags(flagsOperacoes(t))); break;
@@ -257,6 +268,34 @@ void SeletorOperacao::escolherOperacaoFixa(const QString &nome)
     CMBOPFI->setEnabled(false);
     escolha_.operacao = nome;
     escolha_.OPFI = codigo;
+}
+
+// The operation shows a name and holds no code: the filter takes no operation.
+void SeletorOperacao::mostrarOperacaoSemCodigo(const QString &nome)
+{
+    CMBOPFI->clear();
+    CMBOPFI->addItem(nome, 0);
+    CMBOPFI->setCurrentIndex(0);
+    CMBOPFI->setEnabled(false);
+    escolha_.operacao.clear();
+    escolha_.OPFI = 0;
+}
+
+void SeletorOperacao::limparOperacao()
+{
+    CMBOPFI->setCurrentIndex(-1);
+    escolha_.operacao.clear();
+    escolha_.OPFI = 0;
+    Q_EMIT escolhaMudou();
+}
+
+void SeletorOperacao::limparForma()
+{
+    CMBFORMA_OPFI->setCurrentIndex(-1);
+    escolha_.forma.clear();
+    escolha_.fOPFI = 0;
+    escolha_.dias.clear();
+    limparOperacao();
 }
 
 void SeletorOperacao::formaEscolhida()

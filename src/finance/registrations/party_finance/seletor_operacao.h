@@ -38,8 +38,11 @@ EscolhaOperacao escolhaGuardada(const OperacaoGuardada &o);
 // refuses the form "ATRASADO" and the operations that do not bill. The freight
 // sub-form fixes the form for every type but 1, lists type names flagged for
 // cash, term and instalments as its operations, and takes any other type as its
-// own form and operation.
-enum class PerfilSeletor { Lancamento, FichaCliente, FichaFornecedor, Frete };
+// own form and operation. The approval list's payment filter lists, for
+// instalments, the type names flagged for them (no count nor term), and shows
+// types 4 and 8 with their form's name as operation without choosing one, type 4
+// standing for the form of code 4.
+enum class PerfilSeletor { Lancamento, FichaCliente, FichaFornecedor, Frete, FiltroOcf };
 
 // objectNames of the five combos (a screen with two chains names them apart).
 struct NomesSeletor {
@@ -84,6 +87,10 @@ public:
     void definirTipos(const std::vector<ItemCatalogo> &tipos);
     // Clears every choice below the type list.
     void limparEscolha();
+    // Empties the chosen form and what follows it, or the operation alone; the
+    // type and the lists stay.
+    void limparForma();
+    void limparOperacao();
     // Shows a stored choice: the lists of its type as a pick would fill them, with
     // the stored items chosen (a stored item missing from a list is shown all the
     // same), and no pick reaction run.
@@ -115,6 +122,7 @@ private:
     void prazoEscolhido();
     void preencherDoTipo(qint32 t, const QString &nome);
     void escolherOperacaoFixa(const QString &nome);
+    void mostrarOperacaoSemCodigo(const QString &nome);
     bool recusarOperacao();
     void reconstruirPrazos();
     QStringList flagsOperacoes(qint32 tipo) const;
