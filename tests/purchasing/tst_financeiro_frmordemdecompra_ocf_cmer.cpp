@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -445,9 +446,9 @@ private Q_SLOTS:
         QVERIFY(!t->OPFI->CMBFORMA_OPFI->isEnabled() && !t->OPFI->CMBOPFI->isEnabled());
         teste::escolher(t->OPFI->CMBTIPO_OPFI, u"PARCELADO"_s);
         QVERIFY(t->FRAOPFI_PARCELA->isVisible() && !t->FRAOPFI_VENCTO->isVisible());
+        teste::escolher(t->OPFI->CMBOPFI, u"CHEQUE"_s);
         teste::escolher(t->OPFI->CMBPARCELA, u"3 PARCELA"_s);
         teste::escolher(t->OPFI->CMBPRAZO_OPFI, u"30/60/90 DIAS"_s);
-        teste::escolher(t->OPFI->CMBOPFI, u"CHEQUE"_s);
         // The issue date is asked before anything is written.
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR INFORME A DATA DE EMISSÃO DA NOTA"_s});
@@ -460,6 +461,65 @@ private Q_SLOTS:
         QCOMPARE(linhas(u"SELECT PARCELA, DT_PCX, fOPFI, OPFI, vPCX FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001 "
                         "ORDER BY PARCELA"_s),
                  u"001/003|2020-02-09|30|6|411.52;002/003|2020-03-10|30|6|411.52;003/003|2020-04-09|30|6|411.52"_s);
+    }
+
+    // What a type offers on the repair page: its operations (or type names), whether
+    // the form is open, and the due-date frame, which shows once a type is chosen.
+    void listasDoTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("formaLivre");
+        QTest::addColumn<QStringList>("contem");
+        QTest::addColumn<QStringList>("naoContem");
+        QTest::newRow("3: operações de parcelamento") << u"PARCELADO"_s << true
+                                                      << QStringList{u"CHEQUE"_s, u"CONTRA RECIBO"_s}
+                                                      << QStringList{u"CARTAO DEBITO"_s};
+        QTest::newRow("sem regra: tipos P_DF") << u"OUTRO TST"_s << false << QStringList{u"DEBITO TST"_s}
+                                               << QStringList{u"CHEQUE"_s};
+    }
+    void listasDoTipo()
+    {
+        QFETCH(QString, tipo);
+        const auto limpar = qScopeGuard([] {
+            rodar(u"DELETE FROM FINZTR_OPFI_TIPO WHERE tOPFI IN (11, 13); DELETE FROM FINZTR_OPFI_FORMA WHERE "
+                  "fOPFI = 110"_s);
+        });
+        rodar(u"INSERT IGNORE INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI, SELR, SELD, PGBol, OPSEL, SPS, SIT_REG) VALUES "
+              "(11, 'OUTRO TST', 'N', 'S', 'N', 'SELD', 760, 'E'), (13, 'DEBITO TST', 'N', 'N', 'N', 'P_DF', 760, 'E');"
+              "INSERT IGNORE INTO FINZTR_OPFI_FORMA (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES (110, 'OUTRO TST', 11, 'E');"
+              "UPDATE FIN_OCF SET SPS = 774 WHERE NR_OCF = 9001"_s);
+        achar(u"REPARO"_s, kReparo, u"9001"_s);
+        QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        QVERIFY(!t->FRAOPFI_VENCTO->isVisible());
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, tipo);
+        QTEST(t->OPFI->CMBFORMA_OPFI->isEnabled(), "formaLivre");
+        QStringList itens;
+        for (int i = 0; i < t->OPFI->CMBOPFI->count(); ++i)
+            itens << t->OPFI->CMBOPFI->itemText(i);
+        QFETCH(QStringList, contem);
+        QFETCH(QStringList, naoContem);
+        for (const QString &i : contem)
+            QVERIFY2(itens.contains(i), qPrintable(i));
+        for (const QString &i : naoContem)
+            QVERIFY2(!itens.contains(i), qPrintable(i));
+        QCOMPARE(t->FRAOPFI_VENCTO->isVisible(), tipo != u"PARCELADO");
+    }
+
+    // The list's row opens the order held only under the direct-purchase actions.
+    void cliqueNaLista()
+    {
+        abrir(u"ESTORNAR"_s);
+        rodar(u"INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, PSE, COMENTARIO, SIT_REG) VALUES "
+              "('OCF', 9001, 162, 'AGUARDA', 'E')"_s);
+        t->INICIAR_TELA();
+        QVERIFY(t->GRIDDADOS->linhasDados() >= 1);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        t->CMBSEL->addItem(u"CD02- AUTORIZADA-FORMAR PREÇO"_s);
+        t->CMBSEL->setCurrentIndex(t->CMBSEL->count() - 1);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(!servicos().encerramento.encerrada());
     }
 
     void dataDoTipo_data()
@@ -517,9 +577,9 @@ private Q_SLOTS:
         achar(u"REPARO"_s, kReparo, u"9001"_s);
         QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
         teste::escolher(t->OPFI->CMBTIPO_OPFI, u"PARCELADO"_s);
+        teste::escolher(t->OPFI->CMBOPFI, u"CHEQUE"_s);
         teste::escolher(t->OPFI->CMBPARCELA, u"3 PARCELA"_s);
         teste::escolher(t->OPFI->CMBPRAZO_OPFI, u"30/60/90 DIAS"_s);
-        teste::escolher(t->OPFI->CMBOPFI, u"CHEQUE"_s);
         t->MSKDTEMISSAO->setText(emissao);
         servicos().mensagens.limpar();
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);

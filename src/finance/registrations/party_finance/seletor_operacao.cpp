@@ -173,6 +173,25 @@ void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
     }
     CMBFORMA_OPFI->setEnabled(t == 3 && config_.perfil == PerfilSeletor::FichaFornecedor);
     CMBOPFI->setEnabled(true);
+    if (config_.perfil == PerfilSeletor::ReparoOcf) {
+        switch (t) {
+        case 2: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 16: case 17: break;
+        case 3:
+            CMBFORMA_OPFI->setEnabled(true);
+            encher(CMBOPFI, itensOperacoesComFlags({QStringLiteral("P_PA")}));
+            for (int n = 2; n <= 6; ++n)
+                CMBPARCELA->addItem(QString::number(n) + QStringLiteral(" PARCELA"), n);
+            CMBPARCELA->setEnabled(true);
+            CMBPARCELA->setCurrentIndex(0);
+            escolha_.parcelas = 2;
+            reconstruirPrazos();
+            return;
+        default:
+            encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_DF")));
+            escolha_.vencimentoEditavel = true;
+            return;
+        }
+    }
     if (config_.perfil == PerfilSeletor::FiltroOcf) {
         switch (t) {
         case 3: encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_PA"))); return;
@@ -351,7 +370,9 @@ void SeletorOperacao::operacaoEscolhidaPeloUsuario()
         Q_EMIT escolhaMudou();
         return;
     }
-    if (config_.perfil == PerfilSeletor::FichaCliente && escolha_.tOPFI == 3)
+    // A new operation asks for the instalments' term again.
+    if ((config_.perfil == PerfilSeletor::FichaCliente || config_.perfil == PerfilSeletor::ReparoOcf)
+        && escolha_.tOPFI == 3)
         reconstruirPrazos();
     Q_EMIT operacaoEscolhida(escolha_.OPFI);
     Q_EMIT escolhaMudou();

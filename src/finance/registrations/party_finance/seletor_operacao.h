@@ -41,8 +41,11 @@ EscolhaOperacao escolhaGuardada(const OperacaoGuardada &o);
 // own form and operation. The approval list's payment filter lists, for
 // instalments, the type names flagged for them (no count nor term), and shows
 // types 4 and 8 with their form's name as operation without choosing one, type 4
-// standing for the form of code 4.
-enum class PerfilSeletor { Lancamento, FichaCliente, FichaFornecedor, Frete, FiltroOcf };
+// standing for the form of code 4. The repair of a decided order's terms lists,
+// for instalments, every operation flagged for them with the form open to a
+// change, and for the types without rules of their own the type names flagged
+// for them.
+enum class PerfilSeletor { Lancamento, FichaCliente, FichaFornecedor, Frete, FiltroOcf, ReparoOcf };
 
 // objectNames of the five combos (a screen with two chains names them apart).
 struct NomesSeletor {
