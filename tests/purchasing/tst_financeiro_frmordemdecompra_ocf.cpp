@@ -748,6 +748,63 @@ private Q_SLOTS:
             v->close();
     }
 
+    // The viewer's documents of the supplier by its class: RG and CPF for a person,
+    // IE and CNPJ for a company, none without a class; another class leaves them
+    // as the order before left them. The captions stay.
+    void documentosNoVisualizador_data()
+    {
+        QTest::addColumn<QStringList>("classes");
+        QTest::addColumn<bool>("visiveis");
+        QTest::addColumn<QString>("ierg");
+        QTest::addColumn<QString>("cnpjcpf");
+        QTest::newRow("pessoa") << QStringList{u"F"_s} << true << "RG-1" << "CPF-1";
+        QTest::newRow("empresa") << QStringList{u"J"_s} << true << "IE-1" << "CNPJ-1";
+        QTest::newRow("sem classe") << QStringList{u"NULL"_s} << false << "" << "";
+        QTest::newRow("outra depois de empresa") << QStringList{u"J"_s, u"X"_s} << true << "IE-1" << "CNPJ-1";
+        QTest::newRow("outra depois de nenhuma") << QStringList{u"NULL"_s, u"X"_s} << false << "" << "";
+    }
+    void documentosNoVisualizador()
+    {
+        QFETCH(QStringList, classes);
+        auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->iniciar();
+        v->show();
+        for (const QString &classe : classes) {
+            rodar(u"UPDATE SIS_RS_FORNECEDOR SET RG = 'RG-1', CPF = 'CPF-1', IE = 'IE-1', CNPJ = 'CNPJ-1', CLASSE = "_s
+                  + (classe == u"NULL" ? classe : u"'"_s + classe + u"'"_s) + u" WHERE CRS = 300"_s);
+            if (v->LBLPROCESSO == u"SEL")
+                QTest::mouseClick(v->BtCancelar, Qt::LeftButton);
+            QTest::keyClicks(v->TXTNUMERO, u"9001"_s);
+            QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+            QVERIFY(v->TABGERAL->isVisible());
+        }
+        v->TABGERAL->setCurrentIndex(1);
+        QTEST(v->LBLIERG->isVisible() && v->LBLCNPJCPF->isVisible(), "visiveis");
+        QVERIFY(v->LBLMOSTRARG->isVisible() && v->LBLMOSTRACPF->isVisible());
+        QCOMPARE(v->LBLMOSTRARG->text(), u"I. E:"_s);
+        QTEST(v->LBLIERG->text(), "ierg");
+        QTEST(v->LBLCNPJCPF->text(), "cnpjcpf");
+        v->close();
+    }
+
+    // A supplier order without a live line: told, and the action list's text emptied.
+    void visualizadorSemItens()
+    {
+        rodar(u"DELETE FROM compra_pcfor_arqpedido WHERE NR_PCFOR = 501"_s);
+        auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->iniciar();
+        v->show();
+        QVERIFY(!v->CMBSEL->currentText().isEmpty());
+        QTest::keyClicks(v->TXTNUMERO, u"9001"_s);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos().value(0), u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s);
+        QCOMPARE(v->CMBSEL->currentText(), QString());
+        QCOMPARE(v->GRIDRELDADOS->linhasDados(), 0);
+        v->close();
+    }
+
     void visualizadorSemOrdem()
     {
         auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);

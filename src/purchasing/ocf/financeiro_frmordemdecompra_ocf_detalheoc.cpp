@@ -366,13 +366,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
         mostrarEndereco(l);
         texto(LBLCONTATO_PRINCIPAL, l, u"CONTATO_PRINCIPAL");
         texto(LBLCLASSE, l, u"CLASSE");
+        // The documents by the class; their captions keep "I. E:" and "CNPJ", and a
+        // class other than "F" and "J" leaves the two as they were.
         const QString classe = l.texto(u"CLASSE");
         const bool pessoa = classe == u"F";
-        LBLIERG->setVisible(!l.nulo(u"CLASSE"));
-        LBLCNPJCPF->setVisible(!l.nulo(u"CLASSE"));
-        LBLMOSTRARG->setVisible(!l.nulo(u"CLASSE"));
-        LBLMOSTRACPF->setVisible(!l.nulo(u"CLASSE"));
-        if (pessoa || classe == u"J") {
+        if (l.nulo(u"CLASSE")) {
+            LBLIERG->hide();
+            LBLCNPJCPF->hide();
+        } else if (pessoa || classe == u"J") {
+            LBLIERG->show();
+            LBLCNPJCPF->show();
             texto(LBLIERG, l, pessoa ? u"RG" : u"IE");
             texto(LBLCNPJCPF, l, pessoa ? u"CPF" : u"CNPJ");
         }
@@ -393,8 +396,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::carregarGrades(qint64 nrOcf, qin
     const db::Resultado pos = posicoes(c, nrOcf);
     c.fechar();
     grades::itensPcfor(*GRIDRELDADOS, itens, grades::Descricao::Centro);
-    if (nrPcfor > 0 && itens.vazio())
+    if (nrPcfor > 0 && itens.vazio()) {
         ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+        CMBSEL->setCurrentIndex(-1);
+    }
     if (!itens.vazio()) {
         const TotaisItens t = totalizarPcfor(itens);
         LBLTOTALITEMS->setText(QString::number(t.itens));
