@@ -422,6 +422,65 @@ private Q_SLOTS:
         QTEST(r[0].texto(u"ERRO"), "nome");
     }
 
+    // A failure while an order's grids load is registered under that grid's tag.
+    void etiquetasDasGrades_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("itens da compra") << "aprovação" << "9001" << "compra_pcfor_arqpedido" << "F-0192-00011"
+                                         << "CARREGAR_GRIDRELDADOS_PCFOR";
+        QTest::newRow("itens do reparo") << "aprovação" << "9002" << "ctrlepf_envio_ocf" << "F-0192-00500"
+                                         << "CARREGAR_GRIDRELDADOS_CTRLEPF";
+        QTest::newRow("previsão") << "aprovação" << "9001" << "FIN_OCF_PREVISAO" << "F-0192-00031"
+                                  << "CARREGAR_GRIDFIN_OCF_PREVISAO";
+        QTest::newRow("itens no visualizador") << "visualizador" << "9001" << "compra_pcfor_arqpedido"
+                                               << "F-0231-00017" << "CARREGAR_GRIDRELDADOS";
+        QTest::newRow("previsão no visualizador") << "visualizador" << "9001" << "FIN_OCF_PREVISAO" << "F-0231-00019"
+                                                  << "CARREGAR_GRIDFIN_OCF_PREVISAO";
+        QTest::newRow("posições no visualizador") << "visualizador" << "9001" << "FIN_OCF_POSICAO" << "F-0231-00021"
+                                                  << "CARREGAR_GRIDFIN_OCF_POSICAO";
+    }
+    void etiquetasDasGrades()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, nr);
+        QFETCH(QString, tabela);
+        teste::limparRegistroErros();
+        const QString fora = u"tst_fora_"_s + tabela;
+        const auto voltar = qScopeGuard([&] {
+            rodar(u"RENAME TABLE "_s + fora + u" TO "_s + tabela);
+            servicos().encerramento.limpar();
+        });
+        if (tela == u"visualizador") {
+            auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+            v->setAttribute(Qt::WA_DeleteOnClose);
+            v->iniciar();
+            v->show();
+            rodar(u"RENAME TABLE "_s + tabela + u" TO "_s + fora);
+            QTest::keyClicks(v->TXTNUMERO, nr);
+            QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+            v->close();
+        } else {
+            abrirLista();
+            if (nr == u"9002") {
+                t->LBLIDtOCF.clear();
+                QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+            }
+            rodar(u"RENAME TABLE "_s + tabela + u" TO "_s + fora);
+            for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+                if (t->GRIDDADOS->texto(l, 1) == nr)
+                    teste::clicarLinha(t->GRIDDADOS, l);
+        }
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QTEST(r[0].texto(u"COD_ERRO"), "etiqueta");
+        QTEST(r[0].texto(u"ERRO"), "nome");
+    }
+
     void ordemDeCadaTipo_data()
     {
         QTest::addColumn<QString>("nr");

@@ -387,30 +387,43 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
     carregarGrades(nrOcf_, nrPcfor);
 }
 
-// Every line of the supplier order, deleted ones included, is listed here.
+// Every line of the supplier order, deleted ones included, is listed here. Each
+// grid loads under its own tag.
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::carregarGrades(qint64 nrOcf, qint64 nrPcfor)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado itens = nrPcfor > 0 ? itensPcfor(c, nrPcfor, true) : db::Resultado();
-    const db::Resultado previsao = previsaoViva(c, nrOcf);
-    const db::Resultado pos = posicoes(c, nrOcf);
-    c.fechar();
-    grades::itensPcfor(*GRIDRELDADOS, itens, grades::Descricao::Centro);
-    if (nrPcfor > 0 && itens.vazio()) {
-        ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
-        CMBSEL->setCurrentIndex(-1);
-    }
-    if (!itens.vazio()) {
-        const TotaisItens t = totalizarPcfor(itens);
-        LBLTOTALITEMS->setText(QString::number(t.itens));
-        LBLTOTALSUBITEMS->setText(grades::quantidade(t.quantidade));
-    }
-    grades::previsaoDetalhe(*GRIDPCX, previsao);
-    if (previsao.vazio())
-        ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
-    grades::posicoes(*GRIDPOSICAO, pos);
-    if (pos.vazio())
-        ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+    guardar(QStringLiteral("F-0231-00017"), QStringLiteral("CARREGAR_GRIDRELDADOS"), [this, nrPcfor] {
+        db::Resultado itens;
+        if (nrPcfor > 0) {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            itens = itensPcfor(c, nrPcfor, true);
+        }
+        grades::itensPcfor(*GRIDRELDADOS, itens, grades::Descricao::Centro);
+        if (nrPcfor > 0 && itens.vazio()) {
+            ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+            CMBSEL->setCurrentIndex(-1);
+        }
+        if (!itens.vazio()) {
+            const TotaisItens t = totalizarPcfor(itens);
+            LBLTOTALITEMS->setText(QString::number(t.itens));
+            LBLTOTALSUBITEMS->setText(grades::quantidade(t.quantidade));
+        }
+    });
+    guardar(QStringLiteral("F-0231-00019"), QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"), [this, nrOcf] {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const db::Resultado previsao = previsaoViva(c, nrOcf);
+        c.fechar();
+        grades::previsaoDetalhe(*GRIDPCX, previsao);
+        if (previsao.vazio())
+            ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+    });
+    guardar(QStringLiteral("F-0231-00021"), QStringLiteral("CARREGAR_GRIDFIN_OCF_POSICAO"), [this, nrOcf] {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const db::Resultado pos = posicoes(c, nrOcf);
+        c.fechar();
+        grades::posicoes(*GRIDPOSICAO, pos);
+        if (pos.vazio())
+            ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+    });
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::BtCancelar_Click()

@@ -117,11 +117,15 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         LBLPCFOR_EMITOPOR->setText(emitido);
     }
     c.fechar();
+    // Each grid's load under its own tag.
     if (LBLIDtOCF == QString::number(kOcfReparo))
-        CARREGAR_GRIDRELDADOS_CTRLEPF(nr);
+        guardar(QStringLiteral("F-0192-00500"), QStringLiteral("CARREGAR_GRIDRELDADOS_CTRLEPF"),
+                [this, nr] { CARREGAR_GRIDRELDADOS_CTRLEPF(nr); });
     else
-        CARREGAR_GRIDRELDADOS_PCFOR(LBLNRPCFOR->text().toLongLong());
-    CARREGAR_GRIDFIN_OCF_PREVISAO(nr);
+        guardar(QStringLiteral("F-0192-00011"), QStringLiteral("CARREGAR_GRIDRELDADOS_PCFOR"),
+                [this] { CARREGAR_GRIDRELDADOS_PCFOR(LBLNRPCFOR->text().toLongLong()); });
+    guardar(QStringLiteral("F-0192-00031"), QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"),
+            [this, nr] { CARREGAR_GRIDFIN_OCF_PREVISAO(nr); });
     CARREGAR_GRIDPOSICAO(nr);
 }
 
