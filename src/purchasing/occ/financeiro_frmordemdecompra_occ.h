@@ -299,7 +299,12 @@ private:
     void CMBMODFRETE_Click();
     void CMBFRETE_Click();
     QWidget *controleFrete(const QString &campo) const;
-    void operacaoEscolhida();
+    void codigosDaCobranca();
+    void tipoDeCobranca(qint32 tOPFI);
+    void formaDeCobranca();
+    void operacaoEscolhida(qint32 OPFI);
+    void MSKDT_VCTO_LostFocus();
+    void dataAoSair(ui::CaixaMascara *caixa);
     void CMBCTACORRENTE_Click();
     void MOSTRAR_FRACONTA_CORRENTE();
     void LBLNOMECTA_CORRENTE_Click();

@@ -448,16 +448,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
         FRARAZAOSOCIAL->show();
         FRARAZAOSOCIAL->setEnabled(false);
         FRAFINANCEIRO_RECEITA->show();
-        FRAOPFI_VENCTO->show();
+        // The due date shows once a payment type is chosen.
         const int op = LBLOPFI.toInt();
         if (!LBLOPFI.isEmpty() && (op == 3 || op == 15)) {
             FRABOLETO->show();
             FRACONTA_MOVIMENTO_CORRENTE->show();
         }
-        if (LBLtOpfi == u"3") {
+        if (LBLtOpfi == u"3")
             FRAOPFI_PARCELA->show();
-            FRAOPFI_VENCTO->hide();
-        }
         // The freight combo shows while no carrier stands for the contract's freight.
         if (LBLModFrete != u"9" && LBLcTP.isEmpty()) {
             LBLMFRETE->show();

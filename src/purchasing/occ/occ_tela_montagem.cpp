@@ -44,6 +44,7 @@ cadastros::ConfiguracaoSeletor seletorCobranca()
 {
     cadastros::ConfiguracaoSeletor c;
     c.lado = cadastros::Lado::Receita;
+    c.perfil = cadastros::PerfilSeletor::CobrancaOcc;
     c.nomes.operacao = "CMBOPERACAO_FINANCEIRA";
     c.layoutProprio = false;
     return c;
@@ -699,8 +700,21 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
         case E::Prazo: guardar(103, QStringLiteral("CMBPRAZO_OPFI_Click "), corpo); break;
         }
     });
-    connect(OPFI, &cadastros::SeletorOperacao::escolhaMudou, this,
-            [this] { guardar(5, QStringLiteral("CMBOPERACAO_FINANCEIRA_Click"), [this] { operacaoEscolhida(); }); });
+    // The codes follow every change of the chain; the reactions follow the user's picks.
+    connect(OPFI, &cadastros::SeletorOperacao::escolhaMudou, this, [this] { codigosDaCobranca(); });
+    // Runs inside the type's own pick, under its guard.
+    connect(OPFI, &cadastros::SeletorOperacao::tipoEscolhido, this, [this](qint32 t) { tipoDeCobranca(t); });
+    connect(CMBFORMA_OPFI, &QComboBox::activated, this,
+            [this] { guardar(102, QStringLiteral("CMBFORMA_OPFI_Click"), [this] { formaDeCobranca(); }); });
+    connect(OPFI, &cadastros::SeletorOperacao::operacaoEscolhida, this, [this](qint32 op) {
+        guardar(5, QStringLiteral("CMBOPERACAO_FINANCEIRA_Click"), [this, op] { operacaoEscolhida(op); });
+    });
+    aoSair(MSKDT_VCTO, QStringLiteral("F-0193-00027"), QStringLiteral("MSKDT_VCTO_LostFocus"),
+           [this] { MSKDT_VCTO_LostFocus(); });
+    aoSair(MSKDATAOC, QStringLiteral("F-0193-00022"), QStringLiteral("MSKDATAOC_LostFocus"),
+           [this] { dataAoSair(MSKDATAOC); });
+    aoSair(MSKDATAVALIDADE, QStringLiteral("F-0193-00024"), QStringLiteral("MSKDATAVALIDADE_LostFocus"),
+           [this] { dataAoSair(MSKDATAVALIDADE); });
     connect(OPFI, &cadastros::SeletorOperacao::parcelamentoVisivel, this, [this](bool v) {
         FRAOPFI_PARCELA->setVisible(v);
         FRAOPFI_VENCTO->setVisible(!v);

@@ -44,8 +44,12 @@ EscolhaOperacao escolhaGuardada(const OperacaoGuardada &o);
 // standing for the form of code 4. The repair of a decided order's terms lists,
 // for instalments, every operation flagged for them with the form open to a
 // change, and for the types without rules of their own the type names flagged
-// for them.
-enum class PerfilSeletor { Lancamento, FichaCliente, FichaFornecedor, Frete, FiltroOcf, ReparoOcf };
+// for them. The customer order's billing lists for cash and discounts the
+// operations flagged on the payables side, for instalments and for the types
+// without rules of their own the type names flagged for them, and shows types 4
+// and 8 with their form's name as operation without choosing one, the list as the
+// earlier type left it.
+enum class PerfilSeletor { Lancamento, FichaCliente, FichaFornecedor, Frete, FiltroOcf, ReparoOcf, CobrancaOcc };
 
 // objectNames of the five combos (a screen with two chains names them apart).
 struct NomesSeletor {
@@ -126,6 +130,7 @@ private:
     void preencherDoTipo(qint32 t, const QString &nome);
     void escolherOperacaoFixa(const QString &nome);
     void mostrarOperacaoSemCodigo(const QString &nome);
+    void mostrarNomeSemCodigo(const QString &nome);
     bool recusarOperacao();
     void reconstruirPrazos();
     QStringList flagsOperacoes(qint32 tipo) const;
