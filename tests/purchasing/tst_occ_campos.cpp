@@ -1,5 +1,6 @@
 // The customer-order screen's field rules: what each payment type offers and
 // the due date it gives, the date boxes left with a wrong date.
+#include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/ui/caixa_mascara.h"
@@ -8,6 +9,7 @@
 #include "parties/pesquisa_partes.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -109,7 +113,17 @@ private Q_SLOTS:
             "(9711, 'OPER SO RECEBER AV', 'S', 'N', 'S', 'N', 760, 'E'),"
             "(9712, 'OPER SO PAGAR AV', 'N', 'S', 'S', 'N', 760, 'E'),"
             "(9713, 'OPER SO RECEBER DP', 'S', 'N', 'N', 'S', 760, 'E'),"
-            "(9714, 'OPER SO PAGAR DP', 'N', 'S', 'N', 'S', 760, 'E');"_s);
+            "(9714, 'OPER SO PAGAR DP', 'N', 'S', 'N', 'S', 760, 'E');"
+            // Service products whose names and part numbers sit at each size's bounds.
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
+            "(9521, 'T1', 'NOME DEZ C', 'S', 'E'), (9522, 'T2', 'NOME ONZE C', 'S', 'E'),"
+            "(9523, 'T3', 'NOME DE VINTE CARACTE', 'S', 'E'), (9524, 'T4', 'NOME COM TRINTA E UM CARACTERES', 'S', 'E'),"
+            "(9525, 'T5', 'NOME DE VINTE CARACT', 'S', 'E'), (9526, 'T6', 'NOME DE TRINTA CARACTERES AQUI', 'S', 'E'),"
+            "(9527, 'T7', NULL, 'S', 'E');"
+            "INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, cPARTN, SIT_REG) VALUES "
+            "('PN-00008', 9521, NULL, 'E'), ('PN-000009', 9522, NULL, 'E'), ('PN-0000000013', 9523, NULL, 'E'),"
+            "('PN-0000000000000000000000000031', 9524, NULL, 'E'), ('PN-000000012', 9525, NULL, 'E'),"
+            "('PN-000000000000000000000000030', 9526, NULL, 'E');"_s);
     }
 
     void cleanup()
@@ -275,6 +289,121 @@ private Q_SLOTS:
         } else if (!digitado.isEmpty()) {
             QCOMPARE(m->texto(), u"29/02/2024"_s);
         }
+        t->close();
+    }
+
+    // A product found by a typed search sizes its name and part number to their
+    // length; an empty one, or a part number over 30 characters, leaves the size.
+    // The hint over the code box empties it.
+    void rotulosDoProduto_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<double>("produto");
+        QTest::addColumn<double>("pn");
+        QTest::newRow("10 e 8") << u"T1"_s << 24.0 << 24.0;
+        QTest::newRow("11 e 9") << u"T2"_s << 20.0 << 18.0;
+        QTest::newRow("20 e 12") << u"T5"_s << 20.0 << 18.0;
+        QTest::newRow("21 e 13") << u"T3"_s << 18.0 << 10.0;
+        QTest::newRow("30 e 30") << u"T6"_s << 18.0 << 10.0;
+        QTest::newRow("31 e 31") << u"T4"_s << 8.0 << 13.5;
+        QTest::newRow("sem nome nem pn") << u"T7"_s << 9.75 << 13.5;
+    }
+    void rotulosDoProduto()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(double, produto);
+        QFETCH(double, pn);
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        escolher(t->CMBSEL, u"CADASTRAR VALOR CONTRATO - SERVIÇO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"CADVALOR"_s);
+        QCOMPARE(t->LBLCODIGO->font().pointSizeF(), 18.0);
+        QVERIFY(t->LBLCODIGO->font().bold() && t->LBLPRODUTO->font().bold() && t->LBLPNCLIENTE->font().bold());
+        QTest::mouseClick(t->OPTBUSCA_CODIGO, Qt::LeftButton);
+        QTest::keyClicks(t->TXTCODPECA, u"XYZ"_s);
+        QTest::mouseClick(t->LBLMCSTCODIGO, Qt::LeftButton);
+        QVERIFY(t->TXTCODPECA->text().isEmpty());
+        QTest::keyClicks(t->TXTCODPECA, codigo);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QCOMPARE(t->LBLCODIGO->text(), codigo);
+        QCOMPARE(t->LBLPRODUTO->font().pointSizeF(), produto);
+        QCOMPARE(t->LBLPNCLIENTE->font().pointSizeF(), pn);
+        QCOMPARE(t->LBLCODIGO->font().pointSizeF(), 18.0);
+        teste::retratar(*t, u"occ_produto_"_s + codigo);
+        t->close();
+    }
+
+    // The order's query, report and viewer buttons each fail under their own tag.
+    void etiquetasDosBotoes_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("consultar") << u"BTCONSULTA"_s << u"F-0193-00048"_s << u"BTCONSULTA_Click"_s;
+        QTest::newRow("relatorio") << u"BTRELATORIO"_s << u"F-0193-00050"_s << u"BTRELATORIO_Click"_s;
+        QTest::newRow("occ") << u"BTOC"_s << u"F-0193-00049"_s << u"BTOC_Click"_s;
+    }
+    void etiquetasDosBotoes()
+    {
+        QFETCH(QString, botao);
+        teste::limparRegistroErros();
+        const auto voltar = qScopeGuard([] { servicos().encerramento.limpar(); });
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        servicos().navegador.aoAbrir([](QDialog *) -> int { throw std::runtime_error("falha ao abrir"); });
+        auto *b = t->findChild<QPushButton *>(botao);
+        QVERIFY(b && b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QTEST(r[0].texto(u"COD_ERRO"), "etiqueta");
+        QTEST(r[0].texto(u"ERRO"), "nome");
+        delete t;
+    }
+
+    // An action named "SURCHARGE" asks the header for the service order and a
+    // surcharge value that is not zero, in information boxes.
+    void cabecalhoDoSurcharge()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SEL = 'SURCHARGE' WHERE PSE = 290"_s);
+        const auto voltar = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis_doc"_s,
+                u"UPDATE arventis_doc_pse_processo SET SEL = 'OCC - ORDEM DE CONSERTO' WHERE PSE = 290"_s);
+        });
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        escolher(t->CMBSEL, u"SURCHARGE"_s);
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"CLIENTE CAMPOS"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QTest::keyClicks(t->TXTOCC, u"SUR-1"_s);
+        Q_EMIT t->TXTOCC->editingFinished();
+        for (auto *m : {t->MSKDATAOC, t->MSKDATAVALIDADE}) {
+            m->setCursorPosition(0);
+            QTest::keyClicks(m, m == t->MSKDATAOC ? u"01032024"_s : u"31122024"_s);
+        }
+        servicos().limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR A ORDEM DE SERVIÇO !!!!!!"_s});
+        t->TXTNUMERO->setText(u"123"_s);
+        servicos().limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR O VALOR DA SURCHARGE !!!!!!"_s});
+        QVERIFY(!t->ordemSalva());
         t->close();
     }
 };

@@ -170,6 +170,14 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
         QCOMPARE(t->LBLAJUDA->text(), u"Informe o Numero da Ordem de Compra e Tecle Enter"_s);
         QVERIFY(t->TXTORDEMCPRA->isVisible());
+        // The order types listed beside the search; a pick keeps the type's code.
+        QVERIFY(t->CMBTIPO_OCC->isVisible());
+        QCOMPARE(t->CMBTIPO_OCC->count(), valor(u"SELECT COUNT(*) FROM FIN_OCC_IDTIPO WHERE SIT_REG = 'E' "
+                                                  "AND TIPO_OC IS NOT NULL"_s).toInt());
+        QVERIFY(t->CMBTIPO_OCC->count() > 0);
+        escolher(t->CMBTIPO_OCC, t->CMBTIPO_OCC->itemText(0));
+        QCOMPARE(t->LBLIDtOCC, valor(u"SELECT IDtOCC FROM FIN_OCC_IDTIPO WHERE TIPO_OC = ? ORDER BY IDtOCC LIMIT 1"_s,
+                                     {t->CMBTIPO_OCC->itemText(0)}));
         AcoesExtrasOcc *x = extras(t);
         x->OPTNR_OCC->setChecked(true);
         QTest::keyClicks(t->TXTORDEMCPRA, u"8901"_s);
@@ -221,6 +229,11 @@ private Q_SLOTS:
         x->CHKESTORNO->click();
         QVERIFY(!t->BTESTORNAR->isVisible());
         x->CHKESTORNO->click();
+
+        // Typing in the reason list picks nothing.
+        QTest::keyClicks(x->CMBJUSTIFICATIVA, u"O"_s);
+        QCOMPARE(x->CMBJUSTIFICATIVA->currentIndex(), -1);
+        QVERIFY(x->LBLCES.isEmpty());
 
         // A reason without a justification writes nothing.
         escolher(x->CMBJUSTIFICATIVA, u"OCC LANCADA PARA O CLIENTE ERRADO"_s);

@@ -6,6 +6,7 @@
 #include "core/db/relogio.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
+#include "core/ui/eventos.h"
 #include "core/ui/kit.h"
 #include "core/ui/leitura_em_espera.h"
 #include "core/ui/navegador.h"
@@ -243,8 +244,7 @@ void AcoesExtrasOcc::montarEstorno()
     opcoes->addWidget(OPTNR_OCC);
     opcoes->addStretch(1);
     ps->insertRow(0, opcoes);
-    // The search finds stored orders; the order kind and the service-order number belong to other work.
-    ps->setRowVisible(t.CMBTIPO_OCC, false);
+    // The service-order number belongs to the surcharge, which offers it in its own frame.
     ps->setRowVisible(t.TXTNUMERO, false);
     OPTOCC->setChecked(true);
     ui::filtros::somenteDigitos(t.TXTORDEMCPRA);
@@ -276,6 +276,7 @@ void AcoesExtrasOcc::montarEstorno()
     g->setColumnStretch(3, 1);
     // The list takes no typing: the reason is one of the step's reasons.
     CMBJUSTIFICATIVA->setEditable(false);
+    ui::eventos::semDigitacao(CMBJUSTIFICATIVA);
     TXTJUSTIFICATIVA->setMaxLength(255);
 
     connect(CMBJUSTIFICATIVA, &QComboBox::activated, this, [this] {

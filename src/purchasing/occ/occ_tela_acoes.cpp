@@ -46,6 +46,13 @@ void campo(QLabel *l, const db::Campo &c)
     l->setText(c.value_or(QString()));
 }
 
+void tamanhoDaFonte(QLabel *l, int pontos)
+{
+    QFont f = l->font();
+    f.setPointSize(pontos);
+    l->setFont(f);
+}
+
 QString dinheiroOuVazio(const std::optional<texto::Dinheiro> &d)
 {
     return d ? d->formatar() : QString();
@@ -411,6 +418,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::EXIBIR_TELA_PRODUTO()
     LBLCODIGO->setText(p->CODIGO);
     LBLPRODUTO->setText(p->NOME_PRODUTO);
     LBLPNCLIENTE->setText(p->PN_CLIENTE);
+    // The long texts shrink to fit their labels; an empty one leaves the size.
+    const qsizetype nome = p->NOME_PRODUTO.size();
+    const qsizetype pn = p->PN_CLIENTE.size();
+    if (nome > 0)
+        tamanhoDaFonte(LBLPRODUTO, nome <= 10 ? 24 : nome <= 20 ? 20 : nome <= 30 ? 18 : 8);
+    if (pn > 0 && pn <= 30)
+        tamanhoDaFonte(LBLPNCLIENTE, pn <= 8 ? 24 : pn <= 12 ? 18 : 10);
     if (passo() == kPseServico) {
         guardar(31, QStringLiteral("EXIBIR_VALOROC"), [this] { EXIBIR_VALOROC(); });
         TXTQTDE->setFocus();

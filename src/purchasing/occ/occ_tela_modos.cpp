@@ -162,6 +162,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CARREGAR_COMBO()
         CMBCONTRATO->setCurrentIndex(-1);
         return;
     }
+    if (LBLPROCESSO == ui::modo::INFORMAR) {
+        ui::PREENCHER_COMBO(CMBTIPO_OCC, QStringLiteral("FIN_OCC_IDTIPO"), QStringLiteral("TIPO_OC"));
+        return;
+    }
     if (LBLPROCESSO == ui::modo::INCLUIR) {
         CMBFAMILIA_PRODUTO->clear();
         if (LBLTFOP == u"2" && !LBLcPARTN.isEmpty())
@@ -597,6 +601,19 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirCabe
         return falha({QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), MSKDATAVALIDADE, QString()});
     if (CMBTIPOOC->currentText().isEmpty())
         return falha({QStringLiteral("FAVOR INFORMAR O TIPO DE OC"), CMBTIPOOC, QString()});
+    // An action named "SURCHARGE" asks for the service order and its surcharge value.
+    if (CMBSEL->currentText() == u"SURCHARGE") {
+        auto informar = [this](const QString &texto, QWidget *foco) {
+            ui::Mensagens::atual().mostrar(this, texto, QString(), ui::Mensagens::Icone::Informacao,
+                                           ui::Mensagens::Botoes::Ok);
+            return ui::Inconsistencia::jaMostrada(foco);
+        };
+        if (TXTNUMERO->text().trimmed().isEmpty())
+            return informar(QStringLiteral("FAVOR INFORMAR A ORDEM DE SERVIÇO !!!!!!"), TXTNUMERO);
+        const QString surcharge = extras_->TXTVLORCA->text().trimmed();
+        if (surcharge.isEmpty() || surcharge == u"0,00")
+            return informar(QStringLiteral("FAVOR INFORMAR O VALOR DA SURCHARGE !!!!!!"), extras_->TXTVLORCA);
+    }
     if (CHKDIVERGE->isChecked() && CMBDIVERGE->currentText().isEmpty())
         return falha({QStringLiteral("FAVOR INFORMAR A DIVERGENCIA !"), CMBDIVERGE, atencao});
     if (CMBTIPOOC->currentText() == u"ESPECIAL" && TXTItemOC->text().isEmpty())

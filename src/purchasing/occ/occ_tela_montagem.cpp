@@ -5,6 +5,7 @@
 #include "purchasing/occ/financeiro_frmordemdecompra_oac.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ_detalheoc.h"
 
+#include "core/db/configuracao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -452,11 +453,14 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaItem()
     sel->addWidget(LBLPRODUTO, 1, 2);
     sel->addWidget(BTAPAGADOR, 1, 3);
     sel->setColumnStretch(2, 1);
-    QFont f = LBLCODIGO->font();
-    f.setBold(true);
-    LBLCODIGO->setFont(f);
-    LBLPNCLIENTE->setFont(f);
-    LBLPRODUTO->setFont(f);
+    // Bold, at their design sizes; a typed search sizes the two long ones to their text.
+    for (const auto &[rotulo, pontos] : {std::pair{LBLCODIGO, 18.0}, std::pair{LBLPNCLIENTE, 13.5},
+                                         std::pair{LBLPRODUTO, 9.75}}) {
+        QFont f = rotulo->font();
+        f.setBold(true);
+        f.setPointSizeF(pontos);
+        rotulo->setFont(f);
+    }
     LBLPRODUTO->setWordWrap(true);
 
     auto *fam = new QHBoxLayout(FRAFAMILIA_PRODUTOS);
@@ -625,6 +629,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
     ligarBotao(BTCARREGARRAZAO, 85, "BTCARREGARRAZAO_Click", &T::BTCARREGARRAZAO_Click);
     ligarBotao(BTAPAGADOR, 99, "BTAPAGADOR_Click", &T::BTAPAGADOR_Click);
     ligarBotao(BTCSTPRODUTO, 89, "BTCSTPRODUTO_Click", &T::BTCSTPRODUTO_Click);
+    aoRotulo(LBLMCSTCODIGO, QStringLiteral("F-0193-00090"), QStringLiteral("LBLMCSTCODIGO_Click"),
+             [this] { TXTCODPECA->clear(); });
+    aoEscolher(CMBTIPO_OCC, QStringLiteral("F-0237-00583"), QStringLiteral("CMBTIPO_OCCC_Click "), [this] {
+        if (!CMBTIPO_OCC->currentText().isEmpty())
+            LBLIDtOCC = QString::number(db::OBTER_CODIGO(CMBTIPO_OCC->currentText(), QStringLiteral("FIN_OCC_IDTIPO"),
+                                                         QStringLiteral("TIPO_OC"), QStringLiteral("IDtOCC")));
+    });
     // The viewer and the OAC screen find what they show by themselves: nothing is handed over.
     connect(BTOC, &QPushButton::clicked, this, [this] {
         guardar(49, QStringLiteral("BTOC_Click"), [this] { abrirFinanceiroFrmOrdemDeCompraOccDetalheOc(sessao(), this); });
@@ -638,12 +649,12 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
     });
     // The query and report screen opens in the mode its button names.
     connect(BTCONSULTA, &QPushButton::clicked, this, [this] {
-        guardar(QStringLiteral("F237022"), QStringLiteral("BTCONSULTA_Click "), [this] {
+        guardar(QStringLiteral("F-0193-00048"), QStringLiteral("BTCONSULTA_Click"), [this] {
             abrirFinanceiroFrmOrdemDeCompraOccCstRelEst(sessao(), QStringLiteral("CONSULTAR OCC"), this);
         });
     });
     connect(BTRELATORIO, &QPushButton::clicked, this, [this] {
-        guardar(QStringLiteral("F237023"), QStringLiteral("BTRELATORIO_Click "), [this] {
+        guardar(QStringLiteral("F-0193-00050"), QStringLiteral("BTRELATORIO_Click"), [this] {
             abrirFinanceiroFrmOrdemDeCompraOccCstRelEst(sessao(), QStringLiteral("RELATORIO OCC"), this);
         });
     });
