@@ -299,6 +299,8 @@ private:
     void CMBMODFRETE_Click();
     void CMBFRETE_Click();
     QWidget *controleFrete(const QString &campo) const;
+    // The stored order of the reversal, in the order's own fields.
+    void mostrarOrdemGuardada(qint32 nrOcc);
     void codigosDaCobranca();
     void tipoDeCobranca(qint32 tOPFI);
     void formaDeCobranca();

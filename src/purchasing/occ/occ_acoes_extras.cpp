@@ -175,15 +175,22 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
         return false;
     }
     if (t.PRC == kPrcManutencao && (m == kInformar || m == kSelOc)) {
+        // The search; once an order is found the search stays in sight, locked,
+        // with what it found, and the order's own tabs come first.
+        const bool achada = m == kSelOc;
         const int pesquisa = abaDe(t.TABGERAL, t.FRAPESQUISA);
         t.TABGERAL->setTabVisible(pesquisa, true);
         t.FRAPESQUISA->show();
-        t.FRAPESQUISA->setEnabled(true);
+        t.FRAPESQUISA->setEnabled(!achada);
         t.TXTORDEMCPRA->setEnabled(true);
-        t.CMBSEL->setEnabled(m == kInformar);
-        t.LBLAJUDA->setText(QStringLiteral("Informe o Numero da Ordem de Compra e Tecle Enter"));
-        t.TABGERAL->setCurrentIndex(pesquisa);
-        if (m == kSelOc && ordem_ && t.PSE == kPseEstornoOcc) {
+        t.CMBSEL->setEnabled(!achada);
+        if (!achada) {
+            t.LBLAJUDA->setText(QStringLiteral("Informe o Numero da Ordem de Compra e Tecle Enter"));
+            t.TABGERAL->setCurrentIndex(pesquisa);
+            t.TXTORDEMCPRA->setFocus();
+            return true;
+        }
+        if (ordem_ && t.PSE == kPseEstornoOcc) {
             const int aba = abaDe(t.TABGERAL, t.FRAESTORNAR);
             t.TABGERAL->setTabText(aba, QStringLiteral("Estornar"));
             t.TABGERAL->setTabVisible(aba, true);
@@ -195,11 +202,8 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
                     CMBJUSTIFICATIVA->addItem(texto, ces);
             CMBJUSTIFICATIVA->setCurrentIndex(-1);
             t.BTESTORNAR->setEnabled(true);
-            t.TABGERAL->setCurrentIndex(aba);
-        } else {
-            t.TXTORDEMCPRA->setFocus();
         }
-        return true;
+        return false;
     }
     if (m == kSurcharge || m == kLiberarSurcharge) {
         const int aba = abaDe(t.TABGERAL, t.FRAORCA);
@@ -344,6 +348,11 @@ void AcoesExtrasOcc::TXTORDEMCPRA_Enter()
     LBLDATAS_OCC->setText(QStringLiteral("DATA OCC .: ") + ordem_->DT_OCC + QStringLiteral("   VALIDADE .: ")
                           + ordem_->DT_VAL);
     t.LBLSTATUS_ARVENTIS->setText(ordem_->STATUS);
+    // The reversal shows the order it is about in the order's own fields.
+    if (t.PSE == kPseEstornoOcc) {
+        const qint32 nr = ordem_->NR_OCC;
+        t.guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [&t, nr] { t.mostrarOrdemGuardada(nr); });
+    }
     t.INICIAR_TELA();
     t.FRASTATUS_ARVENTIS->setVisible(!ordem_->STATUS.isEmpty());
 }

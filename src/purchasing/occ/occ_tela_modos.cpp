@@ -435,20 +435,27 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
         CMBCONTA->show();
         LBLMCCSP->show();
         TABGERAL->setCurrentIndex(AbaResultado);
-    } else if (m == ui::modo::SEL) {
+    } else if (m == ui::modo::SEL || m == u"SEL_OC") {
+        // A stored order (SEL_OC) is shown locked.
+        const bool guardada = m != ui::modo::SEL;
         ajuda("INFORME OS DADOS DA ORDEM DE COMPRA E TECLE SALVAR");
         CMBSEL->setEnabled(false);
         ligarAbas({AbaOcc, AbaRazao, AbaFinanceiro});
         FRADADOS_SEL->show();
-        FRADADOS_SEL->setEnabled(true);
+        FRADADOS_SEL->setEnabled(!guardada);
         TXTOCC->setEnabled(true);
+        if (guardada) {
+            PESQUISA->hide();
+            FRAOPCSTRAZAO->hide();
+        }
         TABDETALHE->show();
         for (QGroupBox *f : {FRAEMISSAO, FRATRANSPORTE, FRADETALHE}) {
             f->show();
             f->setEnabled(true);
         }
-        CMBCONTA->show();
-        LBLMCCSP->show();
+        // The statistics account the header's checks ask for; a stored order keeps its own.
+        CMBCONTA->setVisible(!guardada);
+        LBLMCCSP->setVisible(!guardada);
         FRARAZAOSOCIAL->show();
         FRARAZAOSOCIAL->setEnabled(false);
         FRAFINANCEIRO_RECEITA->show();
@@ -461,7 +468,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
         if (LBLtOpfi == u"3")
             FRAOPFI_PARCELA->show();
         // The freight combo shows while no carrier stands for the contract's freight.
-        if (LBLModFrete != u"9" && LBLcTP.isEmpty()) {
+        if (!guardada && LBLModFrete != u"9" && LBLcTP.isEmpty()) {
             LBLMFRETE->show();
             CMBFRETE->show();
         }
