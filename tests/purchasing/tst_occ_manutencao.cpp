@@ -332,6 +332,7 @@ private Q_SLOTS:
         QVERIFY(x);
         QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
         QVERIFY(!oferecido(t, t->FRAESTORNAR));
+        QVERIFY(t->TXTORDEMCPRA->isVisible() && t->FRAPESQUISA->isEnabled());
         QCOMPARE(contar(u"FIN_OCC"_s, u"NR_OCC = 8903"_s, {}), u"1"_s);
     }
 
@@ -359,6 +360,8 @@ private Q_SLOTS:
         auto *t = abrir();
         QVERIFY(selecionar(t, u"777"_s, true));
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"Ordem de Serviço Não Foi Localizada"_s);
+        // The search stays open for another number.
+        QVERIFY(t->TXTORDEMCPRA->isVisible() && t->TXTORDEMCPRA->isEnabled() && t->FRAPESQUISA->isEnabled());
     }
 
     // Surcharge release end to end, with the service order's workflow note new or

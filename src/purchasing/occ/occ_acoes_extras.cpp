@@ -331,15 +331,14 @@ void AcoesExtrasOcc::TXTORDEMCPRA_Enter()
     ordem_ = localizarOcc(t.TXTORDEMCPRA->text(), OPTOCC->isChecked());
     for (QLabel *l : {LBLNR_OCC, LBLOCC, LBLRAZAO_OCC, LBLDATAS_OCC})
         l->clear();
+    // A number refused leaves the search as it is, to be typed again.
     if (!ordem_) {
         ui::MSG(QStringLiteral("Ordem de Serviço Não Foi Localizada"), QString(), &t);
-        t.INICIAR_TELA();
         return;
     }
     // The guard judges this order by its key, not its number, which customers may share.
     if (t.PSE && !ui::aceitar(verificacoes::CONSISTIR_OCC_ESTORNO(ordem_->NR_OCC, *t.PSE), &t)) {
         ordem_.reset();
-        t.INICIAR_TELA();
         return;
     }
     LBLNR_OCC->setText(QString::number(ordem_->NR_OCC));

@@ -432,8 +432,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
         FRAOPCSTRAZAO->hide();
         PESQUISA->hide();
         CARREGAR_GRIDCONTRATO();
-        CMBCONTA->show();
-        LBLMCCSP->show();
         TABGERAL->setCurrentIndex(AbaResultado);
     } else if (m == ui::modo::SEL || m == u"SEL_OC") {
         // A stored order (SEL_OC) is shown locked.
