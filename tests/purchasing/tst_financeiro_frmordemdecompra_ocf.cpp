@@ -3,23 +3,29 @@
 // approved, reproved and renegotiated, and the hub's and launcher's openings.
 #include "teste_main.h"
 
+#include "colunas_grade.h"
 #include "fixture_ocf.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
+#include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/painel_parte.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QScopeGuard>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace arv;
@@ -123,6 +129,14 @@ private Q_SLOTS:
                               u"&Sair"_s}));
         // The query and report screen and the viewer open from here.
         QVERIFY(t->BTCONSULTA->isEnabled() && t->BTRELATORIO->isEnabled() && t->BTOC->isEnabled());
+        // The action frame: the list, the procedure's name and the help line.
+        QVERIFY(t->CMBSEL->isVisible());
+        QVERIFY(!t->LBLSELECAO.isEmpty());
+        const QLabel *procedimento = t->findChild<QLabel *>(u"LBLSELECAO"_s);
+        QVERIFY(procedimento);
+        QCOMPARE(procedimento->text(), t->LBLSELECAO);
+        QVERIFY(procedimento->isVisible());
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE AOPÇÃO DESEJA DE RELATORIO"_s);
         QTest::mouseClick(t->BTCTRL_VAL_OCF, Qt::LeftButton);
         QCOMPARE(t->PRC, 34302);
         QCOMPARE(t->LBLMDADOS->text(), u"CTRLE DE VALIDADE-OCF"_s);
@@ -166,23 +180,37 @@ private Q_SLOTS:
     }
 
     // The party filter (a head office opens the branch picker, which changes nothing
-    // here) and the order number, which takes digits up to a 32-bit number.
+    // here) and the order number, which takes digits up to a 32-bit number and is
+    // checked for the step when the box is left: an order not found is told and
+    // narrows nothing.
     void filtroDeParteENumero_data()
     {
         QTest::addColumn<QString>("fornecedor");
         QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("porTexto");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QStringList>("ordens");
-        QTest::newRow("fornecedor") << "FORNECEDOR ALFA" << "" << "" << QStringList{u"9001"_s};
-        QTest::newRow("reparadora") << "REPARADORA BETA" << "" << "" << QStringList{};
-        QTest::newRow("numero") << "" << "9001" << "9001" << QStringList{u"9001"_s};
-        QTest::newRow("letras e numero grande") << "" << "9a0x0199999999999" << "900199999" << QStringList{};
+        QTest::addColumn<QString>("mensagem");
+        const QString naoAchada = u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s;
+        QTest::newRow("fornecedor") << "FORNECEDOR ALFA" << "" << false << "" << QStringList{u"9001"_s} << "";
+        QTest::newRow("reparadora") << "REPARADORA BETA" << "" << false << "" << QStringList{}
+                                    << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
+        QTest::newRow("numero") << "" << "9001" << false << "9001" << QStringList{u"9001"_s} << "";
+        QTest::newRow("letras e numero grande") << "" << "9a0x0199999999999" << false << "900199999"
+                                                << QStringList{u"9001"_s} << naoAchada;
+        QTest::newRow("texto") << "" << "OCF-A" << true << "OCF-A" << QStringList{u"9001"_s} << "";
+        QTest::newRow("texto com virgula e ponto") << "" << "OCF-.A,Z" << true << "OCF-AZ" << QStringList{u"9001"_s}
+                                                   << naoAchada;
     }
     void filtroDeParteENumero()
     {
         QFETCH(QString, fornecedor);
         QFETCH(QString, digitado);
+        QFETCH(bool, porTexto);
         abrirLista();
+        servicos().mensagens.limpar();
+        if (porTexto)
+            t->OPTOCF->click();
         if (!fornecedor.isEmpty()) {
             teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, fornecedor);
             QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), fornecedor);
@@ -197,6 +225,7 @@ private Q_SLOTS:
         for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
             listadas << t->GRIDDADOS->texto(l, 1);
         QTEST(listadas, "ordens");
+        QTEST(servicos().mensagens.textos().join(u'\n'), "mensagem");
     }
 
     // A date kind with its box left incomplete is refused before the search.
@@ -212,6 +241,244 @@ private Q_SLOTS:
         servicos().mensagens.limpar();
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s});
+    }
+
+    // The payment filter as this list has it: a type's form, and its operations or
+    // the one name it shows, with the codes the list narrows by.
+    void cascataDoPagamento_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<int>("fOPFI");
+        QTest::addColumn<bool>("operacaoLivre");
+        QTest::addColumn<QStringList>("operacoes");
+        QTest::addColumn<int>("OPFI");
+        QTest::newRow("3 parcelado: tipos de parcelamento") << "PARCELADO" << "PARCELADO" << 30 << true
+                                                             << QStringList{u"CONVENIO"_s} << 0;
+        QTest::newRow("4: a forma 4, a operação só o nome") << "BOLETO TST" << "BOLETO TST" << 4 << false
+                                                             << QStringList{u"BOLETO TST"_s} << 0;
+        QTest::newRow("8: a operação só o nome") << "DEPOSITO TST" << "DEPOSITO TST" << 80 << false
+                                                 << QStringList{u"DEPOSITO TST"_s} << 0;
+        QTest::newRow("6 cheque: a operação do nome") << "CHEQUE" << "CHEQUE" << 60 << false
+                                                      << QStringList{u"CHEQUE"_s} << 6;
+    }
+    void cascataDoPagamento()
+    {
+        rodar(u"INSERT IGNORE INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI, SELR, SELD, PGBol, OPSEL, SPS, SIT_REG) VALUES "
+              "(4, 'BOLETO TST', 'N', 'S', 'N', 'SELD', 760, 'E'), (8, 'DEPOSITO TST', 'N', 'S', 'N', 'SELD', 760, 'E'),"
+              "(12, 'CONVENIO', 'N', 'N', 'N', 'P_PA', 760, 'E');"
+              "INSERT IGNORE INTO FINZTR_OPFI_FORMA (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES "
+              "(41, 'BOLETO TST', 4, 'E'), (80, 'DEPOSITO TST', 8, 'E')"_s);
+        const auto limpar = qScopeGuard([] {
+            rodar(u"DELETE FROM FINZTR_OPFI_TIPO WHERE tOPFI IN (4, 8, 12);"
+                  "DELETE FROM FINZTR_OPFI_FORMA WHERE fOPFI IN (41, 80)"_s);
+        });
+        QFETCH(QString, tipo);
+        abrirLista();
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, tipo);
+        QTEST(t->OPFI->CMBFORMA_OPFI->currentText(), "forma");
+        QVERIFY(!t->OPFI->CMBFORMA_OPFI->isEnabled());
+        QTEST(int(t->OPFI->escolha().fOPFI), "fOPFI");
+        QStringList operacoes;
+        for (int i = 0; i < t->OPFI->CMBOPFI->count(); ++i)
+            operacoes << t->OPFI->CMBOPFI->itemText(i);
+        QTEST(operacoes, "operacoes");
+        QTEST(t->OPFI->CMBOPFI->isEnabled(), "operacaoLivre");
+        QTEST(int(t->OPFI->escolha().OPFI), "OPFI");
+    }
+
+    // The search page's captions, lists and boxes as the user works them.
+    void controlesDaPesquisa()
+    {
+        const auto retrato = qScopeGuard([this] { teste::retratar(*t, u"ocf_pesquisa"_s); });
+        abrirLista();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->TABGERAL->setCurrentWidget(t->TABPESQUISA);
+        auto legenda = [this](const char *nome) {
+            QLabel *l = t->findChild<QLabel *>(QString::fromLatin1(nome));
+            if (!l)
+                QTest::qFail(nome, __FILE__, __LINE__);
+            return l;
+        };
+        QCOMPARE(t->PAINEL->FRARAZAO->title(), u"Razão Social"_s);
+        QCOMPARE(legenda("LBLTIPORS")->text(), u"TIPO RS :"_s);
+
+        // "TIPO RS :" gives the chosen supplier up.
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"FORNECEDOR ALFA"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        t->PAINEL->LBLRAZAOSOCIAL->clear();
+        QTest::mouseClick(legenda("LBLTIPORS"), Qt::LeftButton);
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisible());
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentText(), QString());
+
+        // These lists are chosen from, never typed into.
+        for (QComboBox *c : {t->CMBNOME_GASTO, t->CMBNOME_DESPCOD, t->PAINEL->CMBTIPORAZAO}) {
+            const int antes = c->currentIndex();
+            QTest::keyClicks(c, u"AF"_s);
+            QCOMPARE(c->currentIndex(), antes);
+        }
+        QCOMPARE(t->LBLcGD, QString());
+        QCOMPARE(t->LBLTPD, QString());
+
+        // The amount takes digits and one comma.
+        QTest::keyClicks(t->TXTVALOR, u"12,3,4.5a"_s);
+        QCOMPARE(t->TXTVALOR->text(), u"12,345"_s);
+
+        // "EMPRESA" empties the company.
+        QCOMPARE(t->CMBEMPRESA->currentText(), u"TODAS"_s);
+        QTest::mouseClick(legenda("LBLMRECEITA_EMPRESA"), Qt::LeftButton);
+        QCOMPARE(t->CMBEMPRESA->currentText(), QString());
+
+        // Each payment caption empties its level and those below it.
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, u"A PRAZO"_s);
+        teste::escolher(t->OPFI->CMBFORMA_OPFI, u"30 DIAS"_s);
+        teste::escolher(t->OPFI->CMBOPFI, u"CHEQUE"_s);
+        QCOMPARE(int(t->OPFI->escolha().OPFI), 6);
+        QTest::mouseClick(legenda("LBLMOPFI"), Qt::LeftButton);
+        QCOMPARE(t->OPFI->CMBOPFI->currentText(), QString());
+        QCOMPARE(int(t->OPFI->escolha().OPFI), 0);
+        QCOMPARE(int(t->OPFI->escolha().fOPFI), 4);
+        QTest::mouseClick(legenda("LBLMFORMA_OPFI"), Qt::LeftButton);
+        QCOMPARE(t->OPFI->CMBFORMA_OPFI->currentText(), QString());
+        QCOMPARE(int(t->OPFI->escolha().fOPFI), 0);
+        QCOMPARE(t->OPFI->CMBTIPO_OPFI->currentText(), u"A PRAZO"_s);
+
+        // The kind of number: its caption, the box emptied and focused.
+        t->TXTOCF->setText(u"9001"_s);
+        t->TXTVALOR->setFocus();
+        t->OPTOCF->click();
+        QCOMPARE(t->LBLMPESQUISA_OCF->text(), u"OCF .:"_s);
+        QCOMPARE(t->TXTOCF->text(), QString());
+        QVERIFY(t->TXTOCF->hasFocus());
+        QTest::keyClick(t->TXTOCF, Qt::Key_Return);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+
+        // The date filter: a kind's own inputs only; a caption empties its box;
+        // Enter in the start box goes on to the end box; the boxes take digits.
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        QVERIFY(t->MSKDATA->isVisible());
+        QTest::keyClicks(t->MSKDATA, u"2a0"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"20__"_s);
+        Q_EMIT t->LBLMDATA->linkActivated(u"#"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"____"_s);
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        QVERIFY(!t->MSKDATA->isVisible() && !t->LBLMDATA->isVisible());
+        QVERIFY(t->MSKDATAINICIO->isVisible() && t->MSKDATAFIM->isVisible());
+        QVERIFY(t->MSKDATAINICIO->hasFocus());
+        QTest::keyClicks(t->MSKDATAINICIO, u"01022024"_s);
+        QTest::keyClick(t->MSKDATAINICIO, Qt::Key_Return);
+        QVERIFY(t->MSKDATAFIM->hasFocus());
+        Q_EMIT t->LBLINICIO->linkActivated(u"#"_s);
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"__/__/____"_s);
+    }
+
+    // A failure in a filter's handler is registered under that handler's tag.
+    void etiquetasDosFiltros_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("tipo de OCF") << "CMBTIPO_OCF" << "FIN_OCF_IDTIPO" << "F237090" << "CMBTIPO_OCF_Click";
+        QTest::newRow("centro de custo") << "CMBCENTRO_CUSTO" << "ADM_ESTATISTICA_CENTROCUSTO" << "F518134"
+                                         << "CMBCENTRO_CUSTO_Click";
+        QTest::newRow("numero da OCF") << "TXTOCF" << "FIN_OCF" << "D147092" << "TXTOCF_LostFocus";
+        QTest::newRow("pesquisar") << "BTPESQUISAR" << "FIN_OCF" << "F247011" << "BTPESQUISAR_Click";
+        QTest::newRow("tipo de pagamento") << "CMBTIPO_OPFI" << "FINZTR_OPFI_FORMA" << "F518179"
+                                           << "CMBTIPO_OPFI_Click";
+    }
+    void etiquetasDosFiltros()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, tabela);
+        abrirLista();
+        teste::limparRegistroErros();
+        const QString fora = u"tst_fora_"_s + tabela;
+        rodar(u"RENAME TABLE "_s + tabela + u" TO "_s + fora);
+        const auto voltar = qScopeGuard([&] {
+            rodar(u"RENAME TABLE "_s + fora + u" TO "_s + tabela);
+            servicos().encerramento.limpar();
+        });
+        if (acao == u"TXTOCF") {
+            t->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(t));
+            t->TXTOCF->setFocus();
+            QTest::keyClicks(t->TXTOCF, u"9001"_s);
+            t->TXTVALOR->setFocus();
+        } else if (acao == u"BTPESQUISAR") {
+            QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        } else if (acao == u"CMBTIPO_OPFI") {
+            teste::escolher(t->OPFI->CMBTIPO_OPFI, u"A PRAZO"_s);
+        } else {
+            QComboBox *c = t->findChild<QComboBox *>(acao);
+            QVERIFY(c && c->count() > 0);
+            teste::escolher(c, c->itemText(0));
+        }
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QTEST(r[0].texto(u"COD_ERRO"), "etiqueta");
+        QTEST(r[0].texto(u"ERRO"), "nome");
+    }
+
+    // A failure while an order's grids load is registered under that grid's tag.
+    void etiquetasDasGrades_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("itens da compra") << "aprovação" << "9001" << "compra_pcfor_arqpedido" << "F-0192-00011"
+                                         << "CARREGAR_GRIDRELDADOS_PCFOR";
+        QTest::newRow("itens do reparo") << "aprovação" << "9002" << "ctrlepf_envio_ocf" << "F-0192-00500"
+                                         << "CARREGAR_GRIDRELDADOS_CTRLEPF";
+        QTest::newRow("previsão") << "aprovação" << "9001" << "FIN_OCF_PREVISAO" << "F-0192-00031"
+                                  << "CARREGAR_GRIDFIN_OCF_PREVISAO";
+        QTest::newRow("itens no visualizador") << "visualizador" << "9001" << "compra_pcfor_arqpedido"
+                                               << "F-0231-00017" << "CARREGAR_GRIDRELDADOS";
+        QTest::newRow("previsão no visualizador") << "visualizador" << "9001" << "FIN_OCF_PREVISAO" << "F-0231-00019"
+                                                  << "CARREGAR_GRIDFIN_OCF_PREVISAO";
+        QTest::newRow("posições no visualizador") << "visualizador" << "9001" << "FIN_OCF_POSICAO" << "F-0231-00021"
+                                                  << "CARREGAR_GRIDFIN_OCF_POSICAO";
+    }
+    void etiquetasDasGrades()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, nr);
+        QFETCH(QString, tabela);
+        teste::limparRegistroErros();
+        const QString fora = u"tst_fora_"_s + tabela;
+        const auto voltar = qScopeGuard([&] {
+            rodar(u"RENAME TABLE "_s + fora + u" TO "_s + tabela);
+            servicos().encerramento.limpar();
+        });
+        if (tela == u"visualizador") {
+            auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+            v->setAttribute(Qt::WA_DeleteOnClose);
+            v->iniciar();
+            v->show();
+            rodar(u"RENAME TABLE "_s + tabela + u" TO "_s + fora);
+            QTest::keyClicks(v->TXTNUMERO, nr);
+            QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+            v->close();
+        } else {
+            abrirLista();
+            if (nr == u"9002") {
+                t->LBLIDtOCF.clear();
+                QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+            }
+            rodar(u"RENAME TABLE "_s + tabela + u" TO "_s + fora);
+            for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+                if (t->GRIDDADOS->texto(l, 1) == nr)
+                    teste::clicarLinha(t->GRIDDADOS, l);
+        }
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QTEST(r[0].texto(u"COD_ERRO"), "etiqueta");
+        QTEST(r[0].texto(u"ERRO"), "nome");
     }
 
     void ordemDeCadaTipo_data()
@@ -236,6 +503,13 @@ private Q_SLOTS:
         QTEST(t->LBLTOTALSUBITEMS->text(), "subitens");
         QCOMPARE(t->MSKDTVALOC->texto(), u"15/02/2024"_s);
         QCOMPARE(t->CMBPOSICAOFIN->count(), 3);
+        // An order shown: no action frame; the forecast in sight before any position;
+        // the status frame's line is no field of the order.
+        QVERIFY(!t->CMBSEL->isVisible() && !t->LBLAJUDA->isVisible());
+        QVERIFY(t->FRAPREVISAO->isVisible());
+        QVERIFY(t->FRASTATUS_ARVENTIS->isVisible());
+        QCOMPARE(t->LBLSTATUS_ARVENTIS->text(), QString());
+        teste::retratar(*t, u"ocf_ordem_"_s + nr);
     }
 
     void aprovarPelaTela()
@@ -442,6 +716,152 @@ private Q_SLOTS:
         const QString fora = teste::botaoForaDeVista(aberta);
         QVERIFY2(fora.isEmpty(), qPrintable(fora));
         aberta->close();
+    }
+
+    // Every grid of the approval screen and of the viewer as laid out: heading,
+    // width and alignment of each column (the viewer's forecast and position
+    // grids have no widths of their own: their headings and alignments).
+    void colunasDasGrades_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<bool>("larguras");
+        QTest::addColumn<QStringList>("colunas");
+        const QStringList itens{u"ITEM|600|C"_s,         u"NR PCFOR|1200|C"_s,  u"PARTNUMBER|1500|E"_s,
+                                u"CODIGO|800|E"_s,       u"DESCRIÇÃO DO ITEM|4500|E"_s, u"QTDE|1200|C"_s,
+                                u"VL.UNITARIO|1200|C"_s, u"VL.TOTAL|1200|C"_s,  u"MOEDA|1200|C"_s,
+                                u"CFMO|1000|C"_s,        u"uCOM|700|C"_s,       u"orig|500|C"_s,
+                                u"NCM|1000|C"_s};
+        QStringList itensViewer = itens;
+        itensViewer[4] = u"DESCRIÇÃO DO ITEM|4500|C"_s;
+        QTest::newRow("lista") << "aprovação" << "" << "GRIDDADOS" << true
+                               << QStringList{u"ITEM|600|C"_s,
+                                              u"NR OCF|900|C"_s,
+                                              u"ORDEM COMPRA|1500|C"_s,
+                                              u"RAZAO SOCIAL|4500|E"_s,
+                                              u"CRS|800|C"_s,
+                                              u"VALIDADE|1200|C"_s,
+                                              u"VALOR|1200|C"_s,
+                                              u"MOEDA|1200|C"_s,
+                                              u"CFMO|1200|C"_s,
+                                              u"TIPO PAGAMENTO|2000|E"_s,
+                                              u"FORMA PAGAMENTO|2000|E"_s,
+                                              u"PAGAMENTO|2000|E"_s,
+                                              u"EMISSÃO|1200|C"_s,
+                                              u"CENTRO DE CUSTO|2000|E"_s,
+                                              u"GASTO|2000|E"_s,
+                                              u"TIPO DE DESPESA|3000|E"_s,
+                                              u"NR PCFOR|1000|C"_s,
+                                              u"STATUS|10000|E"_s};
+        QTest::newRow("itens da compra") << "aprovação" << "9001" << "GRIDRELDADOS" << true << itens;
+        QTest::newRow("itens do reparo")
+            << "aprovação" << "9002" << "GRIDRELDADOS" << true
+            << QStringList{u"ITEM|600|C"_s,         u"NR CTRLEPF|1200|C"_s, u"PARTNUMBER|1500|E"_s,
+                           u"CODIGO|800|E"_s,       u"DESCRIÇÃO DO ITEM|4500|E"_s, u"QTDE|1200|C"_s,
+                           u"VL.UNITARIO|1200|C"_s, u"VL.TOTAL|1200|C"_s,  u"MOEDA|1200|C"_s,
+                           u"CFMO|1000|C"_s,        u"OS|700|C"_s,         u"CLIENTE|5000|C"_s,
+                           u"ENVIO|1000|C"_s};
+        QTest::newRow("previsão") << "aprovação" << "9001" << "GRIDPCX" << false
+                                  << QStringList{u"ITEM|C"_s,          u"PARCELA|C"_s,         u"DATA PREVISAO|C"_s,
+                                                 u"VALOR OCF|E"_s,     u"VALOR REALIZADO|E"_s, u"VALOR PREVISTO|E"_s,
+                                                 u"OPERAÇÃO FINANCEIRA|C"_s};
+        QTest::newRow("itens no visualizador") << "visualizador" << "9001" << "GRIDRELDADOS" << true << itensViewer;
+        QTest::newRow("previsão no visualizador")
+            << "visualizador" << "9001" << "GRIDPCX" << false
+            << QStringList{u"ITEM|C"_s,      u"PARCELA|C"_s,    u"DATA PREVISAO|C"_s,      u"VALOR PREVISTO|E"_s,
+                           u"TIPO OPFI|C"_s, u"FORMA OPFI|C"_s, u"OPERAÇÃO FINANCEIRA|C"_s};
+        QTest::newRow("posições no visualizador")
+            << "visualizador" << "9001" << "GRIDPOSICAO" << false
+            << QStringList{u"ID|C"_s,           u"NR_OCF|C"_s,       u"POSIÇÃO DO FINANCEIRO|E"_s,
+                           u"POSICIONADO POR|E"_s, u"DATA POSICAO|C"_s, u"HORA POSICAO|C"_s,
+                           u"STATUS DO PROCESSO|E"_s};
+    }
+    void colunasDasGrades()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, nr);
+        QFETCH(QString, grade);
+        QFETCH(bool, larguras);
+        QWidget *onde = nullptr;
+        FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC *v = nullptr;
+        if (tela == u"visualizador") {
+            v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+            v->setAttribute(Qt::WA_DeleteOnClose);
+            v->iniciar();
+            v->show();
+            QTest::keyClicks(v->TXTNUMERO, nr);
+            QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+            onde = v;
+        } else {
+            if (nr.isEmpty())
+                abrirLista();
+            else
+                abrirOrdem(nr);
+            onde = t;
+        }
+        const ui::Grade *g = onde->findChild<ui::Grade *>(grade);
+        QVERIFY(g);
+        QTEST(larguras ? teste::colunasDaGrade(*g) : teste::cabecalhosDaGrade(*g), "colunas");
+        if (v)
+            v->close();
+    }
+
+    // The viewer's documents of the supplier by its class: RG and CPF for a person,
+    // IE and CNPJ for a company, none without a class; another class leaves them
+    // as the order before left them. The captions stay.
+    void documentosNoVisualizador_data()
+    {
+        QTest::addColumn<QStringList>("classes");
+        QTest::addColumn<bool>("visiveis");
+        QTest::addColumn<QString>("ierg");
+        QTest::addColumn<QString>("cnpjcpf");
+        QTest::newRow("pessoa") << QStringList{u"F"_s} << true << "RG-1" << "CPF-1";
+        QTest::newRow("empresa") << QStringList{u"J"_s} << true << "IE-1" << "CNPJ-1";
+        QTest::newRow("sem classe") << QStringList{u"NULL"_s} << false << "" << "";
+        QTest::newRow("outra depois de empresa") << QStringList{u"J"_s, u"X"_s} << true << "IE-1" << "CNPJ-1";
+        QTest::newRow("outra depois de nenhuma") << QStringList{u"NULL"_s, u"X"_s} << false << "" << "";
+    }
+    void documentosNoVisualizador()
+    {
+        QFETCH(QStringList, classes);
+        auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->iniciar();
+        v->show();
+        for (const QString &classe : classes) {
+            rodar(u"UPDATE SIS_RS_FORNECEDOR SET RG = 'RG-1', CPF = 'CPF-1', IE = 'IE-1', CNPJ = 'CNPJ-1', CLASSE = "_s
+                  + (classe == u"NULL" ? classe : u"'"_s + classe + u"'"_s) + u" WHERE CRS = 300"_s);
+            if (v->LBLPROCESSO == u"SEL")
+                QTest::mouseClick(v->BtCancelar, Qt::LeftButton);
+            QTest::keyClicks(v->TXTNUMERO, u"9001"_s);
+            QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+            QVERIFY(v->TABGERAL->isVisible());
+        }
+        v->TABGERAL->setCurrentIndex(1);
+        QTEST(v->LBLIERG->isVisible() && v->LBLCNPJCPF->isVisible(), "visiveis");
+        QVERIFY(v->LBLMOSTRARG->isVisible() && v->LBLMOSTRACPF->isVisible());
+        QCOMPARE(v->LBLMOSTRARG->text(), u"I. E:"_s);
+        QTEST(v->LBLIERG->text(), "ierg");
+        QTEST(v->LBLCNPJCPF->text(), "cnpjcpf");
+        v->close();
+    }
+
+    // A supplier order without a live line: told, and the action list's text emptied.
+    void visualizadorSemItens()
+    {
+        rodar(u"DELETE FROM compra_pcfor_arqpedido WHERE NR_PCFOR = 501"_s);
+        auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->iniciar();
+        v->show();
+        QVERIFY(!v->CMBSEL->currentText().isEmpty());
+        QTest::keyClicks(v->TXTNUMERO, u"9001"_s);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos().value(0), u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s);
+        QCOMPARE(v->CMBSEL->currentText(), QString());
+        QCOMPARE(v->GRIDRELDADOS->linhasDados(), 0);
+        v->close();
     }
 
     void visualizadorSemOrdem()

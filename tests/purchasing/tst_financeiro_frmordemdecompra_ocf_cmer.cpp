@@ -4,6 +4,7 @@
 // reprint, and the approval screen's pop-up entries that open it.
 #include "teste_main.h"
 
+#include "colunas_grade.h"
 #include "fixture_ocf.h"
 #include "tela_teste.h"
 
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -229,6 +231,46 @@ private Q_SLOTS:
                  (QStringList{u"BTCancelar"_s, u"BtSair"_s}));
     }
 
+    // The three grids as the screen lays them out: heading, width and alignment of each column.
+    void colunasDasGrades_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QStringList>("colunas");
+        QTest::newRow("GRIDRELDADOS")
+            << u"GRIDRELDADOS"_s
+            << QStringList{u"ITEM|600|C"_s,        u"NR PCFOR|1200|C"_s,    u"PARTNUMBER|1500|E"_s,
+                           u"CODIGO|800|E"_s,      u"DESCRIÇÃO DO ITEM|4500|C"_s, u"QTDE|1200|C"_s,
+                           u"VL.UNITARIO|1200|C"_s, u"VL.TOTAL|1200|C"_s,   u"MOEDA|1200|C"_s,
+                           u"CFMO|1000|C"_s,       u"uCOM|700|C"_s,         u"orig|500|C"_s,
+                           u"NCM|1000|C"_s};
+        QTest::newRow("GRIDPCX") << u"GRIDPCX"_s
+                                 << QStringList{u"ITEM|600|C"_s,           u"PARCELA|1200|C"_s,
+                                                u"DATA PREVISAO|1500|C"_s, u"VALOR PREVISTO|1800|E"_s,
+                                                u"TIPO OPFI|1500|C"_s,     u"FORMA OPFI|1500|C"_s,
+                                                u"OPERAÇÃO FINANCEIRA|2600|C"_s};
+        QTest::newRow("GRIDDADOS")
+            << u"GRIDDADOS"_s
+            << QStringList{u"NR FLUXO|1000|E"_s,
+                           u"CTRL|1000|E"_s,
+                           u"NR_CTRL|1200|E"_s,
+                           u"COMENTARIO|5000|E"_s,
+                           u"STATUS|4000|C"_s,
+                           u"PSE-PROCESSO ARVENTIS A EXECUTAR|5000|E"_s,
+                           u"DADOS DA EMISSÃO |4000|E"_s,
+                           u"STATUS DO PROCESSO ARVENTIS|10000|E"_s};
+    }
+
+    void colunasDasGrades()
+    {
+        QFETCH(QString, grade);
+        decidida(774);
+        if (grade == u"GRIDDADOS")
+            abrir(u"ESTORNAR"_s);
+        else
+            achar(u"ESTORNAR"_s, kEstornarAprovacao, u"9001"_s);
+        QTEST(teste::colunasDaGrade(*t->findChild<ui::Grade *>(grade)), "colunas");
+    }
+
     void numeroNaoAchado_data()
     {
         QTest::addColumn<QString>("tipo");
@@ -404,9 +446,9 @@ private Q_SLOTS:
         QVERIFY(!t->OPFI->CMBFORMA_OPFI->isEnabled() && !t->OPFI->CMBOPFI->isEnabled());
         teste::escolher(t->OPFI->CMBTIPO_OPFI, u"PARCELADO"_s);
         QVERIFY(t->FRAOPFI_PARCELA->isVisible() && !t->FRAOPFI_VENCTO->isVisible());
+        teste::escolher(t->OPFI->CMBOPFI, u"CHEQUE"_s);
         teste::escolher(t->OPFI->CMBPARCELA, u"3 PARCELA"_s);
         teste::escolher(t->OPFI->CMBPRAZO_OPFI, u"30/60/90 DIAS"_s);
-        teste::escolher(t->OPFI->CMBOPFI, u"CHEQUE"_s);
         // The issue date is asked before anything is written.
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR INFORME A DATA DE EMISSÃO DA NOTA"_s});
@@ -419,6 +461,65 @@ private Q_SLOTS:
         QCOMPARE(linhas(u"SELECT PARCELA, DT_PCX, fOPFI, OPFI, vPCX FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001 "
                         "ORDER BY PARCELA"_s),
                  u"001/003|2020-02-09|30|6|411.52;002/003|2020-03-10|30|6|411.52;003/003|2020-04-09|30|6|411.52"_s);
+    }
+
+    // What a type offers on the repair page: its operations (or type names), whether
+    // the form is open, and the due-date frame, which shows once a type is chosen.
+    void listasDoTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("formaLivre");
+        QTest::addColumn<QStringList>("contem");
+        QTest::addColumn<QStringList>("naoContem");
+        QTest::newRow("3: operações de parcelamento") << u"PARCELADO"_s << true
+                                                      << QStringList{u"CHEQUE"_s, u"CONTRA RECIBO"_s}
+                                                      << QStringList{u"CARTAO DEBITO"_s};
+        QTest::newRow("sem regra: tipos P_DF") << u"OUTRO TST"_s << false << QStringList{u"DEBITO TST"_s}
+                                               << QStringList{u"CHEQUE"_s};
+    }
+    void listasDoTipo()
+    {
+        QFETCH(QString, tipo);
+        const auto limpar = qScopeGuard([] {
+            rodar(u"DELETE FROM FINZTR_OPFI_TIPO WHERE tOPFI IN (11, 13); DELETE FROM FINZTR_OPFI_FORMA WHERE "
+                  "fOPFI = 110"_s);
+        });
+        rodar(u"INSERT IGNORE INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI, SELR, SELD, PGBol, OPSEL, SPS, SIT_REG) VALUES "
+              "(11, 'OUTRO TST', 'N', 'S', 'N', 'SELD', 760, 'E'), (13, 'DEBITO TST', 'N', 'N', 'N', 'P_DF', 760, 'E');"
+              "INSERT IGNORE INTO FINZTR_OPFI_FORMA (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES (110, 'OUTRO TST', 11, 'E');"
+              "UPDATE FIN_OCF SET SPS = 774 WHERE NR_OCF = 9001"_s);
+        achar(u"REPARO"_s, kReparo, u"9001"_s);
+        QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        QVERIFY(!t->FRAOPFI_VENCTO->isVisible());
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, tipo);
+        QTEST(t->OPFI->CMBFORMA_OPFI->isEnabled(), "formaLivre");
+        QStringList itens;
+        for (int i = 0; i < t->OPFI->CMBOPFI->count(); ++i)
+            itens << t->OPFI->CMBOPFI->itemText(i);
+        QFETCH(QStringList, contem);
+        QFETCH(QStringList, naoContem);
+        for (const QString &i : contem)
+            QVERIFY2(itens.contains(i), qPrintable(i));
+        for (const QString &i : naoContem)
+            QVERIFY2(!itens.contains(i), qPrintable(i));
+        QCOMPARE(t->FRAOPFI_VENCTO->isVisible(), tipo != u"PARCELADO");
+    }
+
+    // The list's row opens the order held only under the direct-purchase actions.
+    void cliqueNaLista()
+    {
+        abrir(u"ESTORNAR"_s);
+        rodar(u"INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, PSE, COMENTARIO, SIT_REG) VALUES "
+              "('OCF', 9001, 162, 'AGUARDA', 'E')"_s);
+        t->INICIAR_TELA();
+        QVERIFY(t->GRIDDADOS->linhasDados() >= 1);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        t->CMBSEL->addItem(u"CD02- AUTORIZADA-FORMAR PREÇO"_s);
+        t->CMBSEL->setCurrentIndex(t->CMBSEL->count() - 1);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(!servicos().encerramento.encerrada());
     }
 
     void dataDoTipo_data()
@@ -476,9 +577,9 @@ private Q_SLOTS:
         achar(u"REPARO"_s, kReparo, u"9001"_s);
         QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
         teste::escolher(t->OPFI->CMBTIPO_OPFI, u"PARCELADO"_s);
+        teste::escolher(t->OPFI->CMBOPFI, u"CHEQUE"_s);
         teste::escolher(t->OPFI->CMBPARCELA, u"3 PARCELA"_s);
         teste::escolher(t->OPFI->CMBPRAZO_OPFI, u"30/60/90 DIAS"_s);
-        teste::escolher(t->OPFI->CMBOPFI, u"CHEQUE"_s);
         t->MSKDTEMISSAO->setText(emissao);
         servicos().mensagens.limpar();
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);

@@ -249,6 +249,13 @@ private Q_SLOTS:
         QVERIFY(t->CMBSTATUS->findText(u"OCF APROVADA PELO FINANCEIRO"_s) >= 0);
         QVERIFY(!t->PAINEL->CMBTIPORAZAO->isEnabled());
         QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
+        // The supplier frame's captions as laid out.
+        QCOMPARE(t->PAINEL->FRARAZAO->title(), u"Razão Social"_s);
+        QCOMPARE(t->findChild<QLabel *>(u"LBLTIPORS"_s)->text(), u"TIPO RS :"_s);
+        // The date boxes take digits only.
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"2,a.0"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"20__"_s);
         t->close();
 
         abrir(u"RELATORIO OCF"_s);

@@ -4,6 +4,7 @@
 #include "core/db/sessao.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "core/ui/grade.h"
+#include "parties/pesquisa_partes.h"
 #include "purchasing/occ/occ_acoes_extras.h"
 #include "purchasing/occ/occ_importacao.h"
 #include "core/sheet/leitor_planilha.h"
@@ -47,6 +48,24 @@ void executar(const QString &sql)
 AcoesExtrasOcc *extras(FINANCEIRO_FRMORDEMDECOMPRA_OCC *t)
 {
     return t->findChild<AcoesExtrasOcc *>();
+}
+
+// A frame offered on the order's tabs: its tab switched on and the frame not hidden.
+bool oferecido(FINANCEIRO_FRMORDEMDECOMPRA_OCC *t, QWidget *quadro)
+{
+    for (int i = 0; i < t->TABGERAL->count(); ++i)
+        if (t->TABGERAL->widget(i)->isAncestorOf(quadro))
+            return t->TABGERAL->isTabVisible(i) && !quadro->isHidden();
+    return false;
+}
+
+QStringList abasLigadas(const QTabWidget *abas)
+{
+    QStringList r;
+    for (int i = 0; i < abas->count(); ++i)
+        if (abas->isTabVisible(i))
+            r << abas->tabText(i);
+    return r;
 }
 
 QString contar(const QString &tabela, const QString &onde, const db::Parametros &p)
@@ -170,6 +189,14 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
         QCOMPARE(t->LBLAJUDA->text(), u"Informe o Numero da Ordem de Compra e Tecle Enter"_s);
         QVERIFY(t->TXTORDEMCPRA->isVisible());
+        // The order types listed beside the search; a pick keeps the type's code.
+        QVERIFY(t->CMBTIPO_OCC->isVisible());
+        QCOMPARE(t->CMBTIPO_OCC->count(), valor(u"SELECT COUNT(*) FROM FIN_OCC_IDTIPO WHERE SIT_REG = 'E' "
+                                                  "AND TIPO_OC IS NOT NULL"_s).toInt());
+        QVERIFY(t->CMBTIPO_OCC->count() > 0);
+        escolher(t->CMBTIPO_OCC, t->CMBTIPO_OCC->itemText(0));
+        QCOMPARE(t->LBLIDtOCC, valor(u"SELECT IDtOCC FROM FIN_OCC_IDTIPO WHERE TIPO_OC = ? ORDER BY IDtOCC LIMIT 1"_s,
+                                     {t->CMBTIPO_OCC->itemText(0)}));
         AcoesExtrasOcc *x = extras(t);
         x->OPTNR_OCC->setChecked(true);
         QTest::keyClicks(t->TXTORDEMCPRA, u"8901"_s);
@@ -178,11 +205,12 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"SEL_OC"_s);
         QCOMPARE((QStringList{x->LBLNR_OCC->text(), x->LBLOCC->text(), x->LBLRAZAO_OCC->text()}),
                  (QStringList{u"8901"_s, u"4500001"_s, u"CLIENTE OCC UM LTDA"_s}));
-        // The order found shows under the search; only the reversal offers its reasons.
+        // The order found shows under the search, now locked, behind the order's own
+        // tabs; only the reversal offers its reasons.
         QVERIFY(x->LBLRAZAO_OCC->isVisibleTo(t->FRAPESQUISA));
-        QCOMPARE(t->FRAESTORNAR->isVisible(), entrada == u"MNU_SISOC_ESTORNO");
-        if (entrada != u"MNU_SISOC_ESTORNO")
-            QVERIFY(x->LBLRAZAO_OCC->isVisible());
+        QVERIFY(oferecido(t, t->FRAPESQUISA) && !t->FRAPESQUISA->isEnabled());
+        QCOMPARE(oferecido(t, t->FRAESTORNAR), entrada == u"MNU_SISOC_ESTORNO");
+        QVERIFY(t->FRADADOS_SEL->isVisible() && !t->FRADADOS_SEL->isEnabled());
         teste::retratar(*t, u"occ_menu_"_s + entrada);
         // Back at the start, the screen is the maintenance of its word still.
         QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
@@ -210,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"SEL_OC"_s);
         QCOMPARE(x->LBLNR_OCC->text(), u"8901"_s);
         QCOMPARE(x->LBLRAZAO_OCC->text(), u"CLIENTE OCC UM LTDA"_s);
-        QVERIFY(t->FRAESTORNAR->isVisible());
+        QVERIFY(oferecido(t, t->FRAESTORNAR));
         QCOMPARE(x->CMBJUSTIFICATIVA->count(), 3);
         teste::retratar(*t, u"occ_estorno"_s);
 
@@ -221,6 +249,11 @@ private Q_SLOTS:
         x->CHKESTORNO->click();
         QVERIFY(!t->BTESTORNAR->isVisible());
         x->CHKESTORNO->click();
+
+        // Typing in the reason list picks nothing.
+        QTest::keyClicks(x->CMBJUSTIFICATIVA, u"O"_s);
+        QCOMPARE(x->CMBJUSTIFICATIVA->currentIndex(), -1);
+        QVERIFY(x->LBLCES.isEmpty());
 
         // A reason without a justification writes nothing.
         escolher(x->CMBJUSTIFICATIVA, u"OCC LANCADA PARA O CLIENTE ERRADO"_s);
@@ -250,6 +283,37 @@ private Q_SLOTS:
         QCOMPARE(contar(u"fin_occ_arqpedido_detalhe"_s, u"NR_OCC = 8902 AND SIT_REG = 'E'"_s, {}), u"3"_s);
     }
 
+    // The order to reverse is shown in the order's own fields, locked: its number,
+    // type, contract, customer, payment terms and status, on the order's, the
+    // customer's and the payment's tabs, with the reversal's tab beside them.
+    void estornoMostraAOrdem()
+    {
+        executar(u"INSERT INTO adm_contrato_financeiro (NR_CTRATO, fOPFI, OPFI, PR_BOL, SIT_REG) VALUES "
+                 "(9181, 4, 3, 'S', 'E');"
+                 "INSERT INTO FIN_OCC (NR_OCC, OCC, IDtOCC, CRS, IDtRS, DT_OCC, DT_VAL, NR_CTRATO, OPFI, vTotOC, SPS, "
+                 "SIT_REG) VALUES (8911, '4500011', 1, 901, 1, '2024-03-01', '2024-12-31', 9181, 3, 1234.5, 736, 'E')"_s);
+        auto *t = abrir();
+        AcoesExtrasOcc *x = selecionar(t, u"8911"_s, true);
+        QVERIFY2(x, qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QCOMPARE(t->LBLPROCESSO, u"SEL_OC"_s);
+        QCOMPARE(abasLigadas(t->TABGERAL), (QStringList{u"OCC"_s, u"Razão Social"_s, u"Financeiro"_s, u"Pesquisar"_s,
+                                                         u"Estornar"_s}));
+        QCOMPARE(t->TABGERAL->tabText(t->TABGERAL->currentIndex()), u"OCC"_s);
+        QVERIFY(t->FRADADOS_SEL->isVisible() && !t->FRADADOS_SEL->isEnabled());
+        QCOMPARE((QStringList{t->TXTOCC->text(), t->LBLTIPOOC->text(), t->LBLIDtOCC, t->LBLNR_CTRATO->text(),
+                              t->LBLvTotOC->text(), t->LBLRAZAOSOCIAL->text(), t->CMBTIPO_OPFI->currentText(),
+                              t->CMBFORMA_OPFI->currentText(), t->CMBOPERACAO_FINANCEIRA->currentText(), t->LBLOPFI,
+                              t->LBLSTATUS_ARVENTIS->text()}),
+                 (QStringList{u"4500011"_s, valor(u"SELECT TIPO_OC FROM FIN_OCC_IDTIPO WHERE IDtOCC = 1"_s), u"1"_s, u"9181"_s, u"1.234,50"_s,
+                              u"CLIENTE OCC UM LTDA"_s, u"A PRAZO"_s, u"30 DIAS"_s, u"BOLETO BANCARIO"_s, u"3"_s,
+                              valor(u"SELECT STATUS FROM ztr_status WHERE SPS = 736"_s)}));
+        QVERIFY(oferecido(t, t->FRARAZAOSOCIAL) && !t->PESQUISA->isVisibleTo(t->FRARAZAOSOCIAL));
+        QVERIFY(oferecido(t, t->FRAFINANCEIRO_RECEITA) && oferecido(t, t->FRABOLETO));
+        QVERIFY(!t->BtSalvar->isVisible());
+        teste::retratar(*t, u"occ_estorno_ordem"_s);
+        executar(u"DELETE FROM adm_contrato_financeiro WHERE NR_CTRATO = 9181"_s);
+    }
+
     // Orders not at 736 are refused when searched, and nothing is written.
     void estornoRecusado_data()
     {
@@ -267,7 +331,8 @@ private Q_SLOTS:
         AcoesExtrasOcc *x = selecionar(t, u"8903"_s, true);
         QVERIFY(x);
         QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
-        QVERIFY(!t->FRAESTORNAR->isVisible());
+        QVERIFY(!oferecido(t, t->FRAESTORNAR));
+        QVERIFY(t->TXTORDEMCPRA->isVisible() && t->FRAPESQUISA->isEnabled());
         QCOMPARE(contar(u"FIN_OCC"_s, u"NR_OCC = 8903"_s, {}), u"1"_s);
     }
 
@@ -278,7 +343,7 @@ private Q_SLOTS:
         ordem(8904, u"4500004"_s, 901, 736);
         auto *t = abrir();
         AcoesExtrasOcc *x = selecionar(t, u"8904"_s, true);
-        QVERIFY(x && t->FRAESTORNAR->isVisible());
+        QVERIFY(x && oferecido(t, t->FRAESTORNAR));
         executar(u"UPDATE FIN_OCC SET SPS = 990 WHERE NR_OCC = 8904"_s);
         x->CHKESTORNO->click();
         escolher(x->CMBJUSTIFICATIVA, u"OCC LANCADA EM DUPLICIDADE"_s);
@@ -295,6 +360,8 @@ private Q_SLOTS:
         auto *t = abrir();
         QVERIFY(selecionar(t, u"777"_s, true));
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"Ordem de Serviço Não Foi Localizada"_s);
+        // The search stays open for another number.
+        QVERIFY(t->TXTORDEMCPRA->isVisible() && t->TXTORDEMCPRA->isEnabled() && t->FRAPESQUISA->isEnabled());
     }
 
     // Surcharge release end to end, with the service order's workflow note new or

@@ -299,7 +299,14 @@ private:
     void CMBMODFRETE_Click();
     void CMBFRETE_Click();
     QWidget *controleFrete(const QString &campo) const;
-    void operacaoEscolhida();
+    // The stored order of the reversal, in the order's own fields.
+    void mostrarOrdemGuardada(qint32 nrOcc);
+    void codigosDaCobranca();
+    void tipoDeCobranca(qint32 tOPFI);
+    void formaDeCobranca();
+    void operacaoEscolhida(qint32 OPFI);
+    void MSKDT_VCTO_LostFocus();
+    void dataAoSair(ui::CaixaMascara *caixa);
     void CMBCTACORRENTE_Click();
     void MOSTRAR_FRACONTA_CORRENTE();
     void LBLNOMECTA_CORRENTE_Click();

@@ -6,6 +6,7 @@
 #include "core/db/relogio.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
+#include "core/ui/eventos.h"
 #include "core/ui/kit.h"
 #include "core/ui/leitura_em_espera.h"
 #include "core/ui/navegador.h"
@@ -174,15 +175,22 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
         return false;
     }
     if (t.PRC == kPrcManutencao && (m == kInformar || m == kSelOc)) {
+        // The search; once an order is found the search stays in sight, locked,
+        // with what it found, and the order's own tabs come first.
+        const bool achada = m == kSelOc;
         const int pesquisa = abaDe(t.TABGERAL, t.FRAPESQUISA);
         t.TABGERAL->setTabVisible(pesquisa, true);
         t.FRAPESQUISA->show();
-        t.FRAPESQUISA->setEnabled(true);
+        t.FRAPESQUISA->setEnabled(!achada);
         t.TXTORDEMCPRA->setEnabled(true);
-        t.CMBSEL->setEnabled(m == kInformar);
-        t.LBLAJUDA->setText(QStringLiteral("Informe o Numero da Ordem de Compra e Tecle Enter"));
-        t.TABGERAL->setCurrentIndex(pesquisa);
-        if (m == kSelOc && ordem_ && t.PSE == kPseEstornoOcc) {
+        t.CMBSEL->setEnabled(!achada);
+        if (!achada) {
+            t.LBLAJUDA->setText(QStringLiteral("Informe o Numero da Ordem de Compra e Tecle Enter"));
+            t.TABGERAL->setCurrentIndex(pesquisa);
+            t.TXTORDEMCPRA->setFocus();
+            return true;
+        }
+        if (ordem_ && t.PSE == kPseEstornoOcc) {
             const int aba = abaDe(t.TABGERAL, t.FRAESTORNAR);
             t.TABGERAL->setTabText(aba, QStringLiteral("Estornar"));
             t.TABGERAL->setTabVisible(aba, true);
@@ -194,11 +202,8 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
                     CMBJUSTIFICATIVA->addItem(texto, ces);
             CMBJUSTIFICATIVA->setCurrentIndex(-1);
             t.BTESTORNAR->setEnabled(true);
-            t.TABGERAL->setCurrentIndex(aba);
-        } else {
-            t.TXTORDEMCPRA->setFocus();
         }
-        return true;
+        return false;
     }
     if (m == kSurcharge || m == kLiberarSurcharge) {
         const int aba = abaDe(t.TABGERAL, t.FRAORCA);
@@ -243,8 +248,7 @@ void AcoesExtrasOcc::montarEstorno()
     opcoes->addWidget(OPTNR_OCC);
     opcoes->addStretch(1);
     ps->insertRow(0, opcoes);
-    // The search finds stored orders; the order kind and the service-order number belong to other work.
-    ps->setRowVisible(t.CMBTIPO_OCC, false);
+    // The service-order number belongs to the surcharge, which offers it in its own frame.
     ps->setRowVisible(t.TXTNUMERO, false);
     OPTOCC->setChecked(true);
     ui::filtros::somenteDigitos(t.TXTORDEMCPRA);
@@ -276,6 +280,7 @@ void AcoesExtrasOcc::montarEstorno()
     g->setColumnStretch(3, 1);
     // The list takes no typing: the reason is one of the step's reasons.
     CMBJUSTIFICATIVA->setEditable(false);
+    ui::eventos::semDigitacao(CMBJUSTIFICATIVA);
     TXTJUSTIFICATIVA->setMaxLength(255);
 
     connect(CMBJUSTIFICATIVA, &QComboBox::activated, this, [this] {
@@ -326,15 +331,14 @@ void AcoesExtrasOcc::TXTORDEMCPRA_Enter()
     ordem_ = localizarOcc(t.TXTORDEMCPRA->text(), OPTOCC->isChecked());
     for (QLabel *l : {LBLNR_OCC, LBLOCC, LBLRAZAO_OCC, LBLDATAS_OCC})
         l->clear();
+    // A number refused leaves the search as it is, to be typed again.
     if (!ordem_) {
         ui::MSG(QStringLiteral("Ordem de Serviço Não Foi Localizada"), QString(), &t);
-        t.INICIAR_TELA();
         return;
     }
     // The guard judges this order by its key, not its number, which customers may share.
     if (t.PSE && !ui::aceitar(verificacoes::CONSISTIR_OCC_ESTORNO(ordem_->NR_OCC, *t.PSE), &t)) {
         ordem_.reset();
-        t.INICIAR_TELA();
         return;
     }
     LBLNR_OCC->setText(QString::number(ordem_->NR_OCC));
@@ -343,6 +347,11 @@ void AcoesExtrasOcc::TXTORDEMCPRA_Enter()
     LBLDATAS_OCC->setText(QStringLiteral("DATA OCC .: ") + ordem_->DT_OCC + QStringLiteral("   VALIDADE .: ")
                           + ordem_->DT_VAL);
     t.LBLSTATUS_ARVENTIS->setText(ordem_->STATUS);
+    // The reversal shows the order it is about in the order's own fields.
+    if (t.PSE == kPseEstornoOcc) {
+        const qint32 nr = ordem_->NR_OCC;
+        t.guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [&t, nr] { t.mostrarOrdemGuardada(nr); });
+    }
     t.INICIAR_TELA();
     t.FRASTATUS_ARVENTIS->setVisible(!ordem_->STATUS.isEmpty());
 }

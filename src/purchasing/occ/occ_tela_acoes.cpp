@@ -13,6 +13,9 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
+#include "core/ui/validacao.h"
+#include "finance/ledger/cheque_captura.h"
+#include "finance/openers/aberturas.h"
 #include "finance/ledger/moeda_conta_dados.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/opcoes_pesquisa_partes.h"
@@ -41,6 +44,13 @@ constexpr int kAbaProdutos = 4;
 void campo(QLabel *l, const db::Campo &c)
 {
     l->setText(c.value_or(QString()));
+}
+
+void tamanhoDaFonte(QLabel *l, int pontos)
+{
+    QFont f = l->font();
+    f.setPointSize(pontos);
+    l->setFont(f);
 }
 
 QString dinheiroOuVazio(const std::optional<texto::Dinheiro> &d)
@@ -239,16 +249,73 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBMODFRETE_Click()
     CMBFRETE->setCurrentIndex(-1);
 }
 
-void FINANCEIRO_FRMORDEMDECOMPRA_OCC::operacaoEscolhida()
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::codigosDaCobranca()
 {
     const cadastros::EscolhaOperacao &e = OPFI->escolha();
     LBLtOpfi = e.tOPFI ? QString::number(e.tOPFI) : QString();
     LBLfOpfi = e.fOPFI ? QString::number(e.fOPFI) : QString();
     LBLOPFI = e.OPFI ? QString::number(e.OPFI) : QString();
     LBLTPAR = QString::number(e.parcelas);
-    if (e.OPFI == 0)
+}
+
+// After the chain has followed the type: where the due date comes from. It is
+// counted from the session date; a type left for another gives the box back.
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::tipoDeCobranca(qint32 t)
+{
+    FRAOPFI_VENCTO->setEnabled(true);
+    MSKDT_VCTO->setEnabled(true);
+    const QDate hoje = sessao().data;
+    auto vencimento = [this](const QDate &d, bool editavel) {
+        MSKDT_VCTO->setText(texto::FORMATAR_DATA(d));
+        MSKDT_VCTO->setEnabled(editavel);
+    };
+    switch (t) {
+    case 1: CMBFORMA_OPFI->setFocus(Qt::OtherFocusReason); break;
+    case 2:
+        vencimento(hoje, true);
+        FRAOPFI_VENCTO->setEnabled(false);
+        break;
+    case 3: break;
+    case 4: vencimento(hoje.addDays(30), false); break;
+    case 8: vencimento(hoje.addDays(7), false); break;
+    case 16: vencimento(hoje, false); break;
+    default: vencimento(hoje, true); break;
+    }
+}
+
+// A form of type 1 dates the payment by its term's days (none for the typed-date form).
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::formaDeCobranca()
+{
+    const cadastros::EscolhaOperacao &e = OPFI->escolha();
+    if (e.tOPFI != 1 || e.fOPFI == 0)
         return;
-    if (e.OPFI == 10 || e.OPFI == 11 || e.OPFI == 12 || e.OPFI == 15) {
+    const int dias = e.dias.empty() ? 0 : e.dias.front();
+    MSKDT_VCTO->setText(texto::FORMATAR_DATA(sessao().data.addDays(dias)));
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MSKDT_VCTO_LostFocus()
+{
+    if (ui::CONSISTIR_DATA(MSKDT_VCTO->texto()))
+        return;
+    ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+    MSKDT_VCTO->setText(ui::mascara::DATA.toString());
+}
+
+// The order date and the validity: an empty box is no date to check; the focus stays where it went.
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::dataAoSair(ui::CaixaMascara *caixa)
+{
+    if (caixa->texto() == ui::mascara::DATA || ui::CONSISTIR_DATA(caixa->texto()))
+        return;
+    ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+    caixa->setText(ui::mascara::DATA.toString());
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::operacaoEscolhida(qint32 op)
+{
+    codigosDaCobranca();
+    if (OPFI->escolha().tOPFI == 3) {
+        OPFI->CMBPRAZO_OPFI->show();
+    } else if (op == 10 || op == 11 || op == 12 || op == 15) {
         CMBTIPO_CONTA->clear();
         CMBTIPO_CONTA->addItem(QStringLiteral("CONTA CORRENTE"));
         CMBTIPO_CONTA->setEnabled(false);
@@ -258,8 +325,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::operacaoEscolhida()
         CMBCTACORRENTE->setCurrentIndex(-1);
         FRACONTA_MOVIMENTO_CORRENTE->hide();
         FRACONTA_MOVIMENTO->show();
+    } else if (op == 6) {
+        // The cheque capture in its starting mode: nothing handed over, nothing read back.
+        tesouraria::PedidoCheque pedido;
+        pedido.modo = tesouraria::ModoCheque::Iniciar;
+        pedido.origem = QStringLiteral("OCC-ORDEM DE COMPRA");
+        aberturas::capturarCheque(sessao(), pedido, this);
     }
-    FRABOLETO->setVisible(e.OPFI == 3 || e.OPFI == 15);
+    FRABOLETO->setVisible(op == 3 || op == 15);
     BtSalvar->show();
 }
 
@@ -345,6 +418,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::EXIBIR_TELA_PRODUTO()
     LBLCODIGO->setText(p->CODIGO);
     LBLPRODUTO->setText(p->NOME_PRODUTO);
     LBLPNCLIENTE->setText(p->PN_CLIENTE);
+    // The long texts shrink to fit their labels; an empty one leaves the size.
+    const qsizetype nome = p->NOME_PRODUTO.size();
+    const qsizetype pn = p->PN_CLIENTE.size();
+    if (nome > 0)
+        tamanhoDaFonte(LBLPRODUTO, nome <= 10 ? 24 : nome <= 20 ? 20 : nome <= 30 ? 18 : 8);
+    if (pn > 0 && pn <= 30)
+        tamanhoDaFonte(LBLPNCLIENTE, pn <= 8 ? 24 : pn <= 12 ? 18 : 10);
     if (passo() == kPseServico) {
         guardar(31, QStringLiteral("EXIBIR_VALOROC"), [this] { EXIBIR_VALOROC(); });
         TXTQTDE->setFocus();

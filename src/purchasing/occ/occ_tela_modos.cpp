@@ -162,6 +162,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CARREGAR_COMBO()
         CMBCONTRATO->setCurrentIndex(-1);
         return;
     }
+    if (LBLPROCESSO == ui::modo::INFORMAR) {
+        ui::PREENCHER_COMBO(CMBTIPO_OCC, QStringLiteral("FIN_OCC_IDTIPO"), QStringLiteral("TIPO_OC"));
+        return;
+    }
     if (LBLPROCESSO == ui::modo::INCLUIR) {
         CMBFAMILIA_PRODUTO->clear();
         if (LBLTFOP == u"2" && !LBLcPARTN.isEmpty())
@@ -428,38 +432,41 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
         FRAOPCSTRAZAO->hide();
         PESQUISA->hide();
         CARREGAR_GRIDCONTRATO();
-        CMBCONTA->show();
-        LBLMCCSP->show();
         TABGERAL->setCurrentIndex(AbaResultado);
-    } else if (m == ui::modo::SEL) {
+    } else if (m == ui::modo::SEL || m == u"SEL_OC") {
+        // A stored order (SEL_OC) is shown locked.
+        const bool guardada = m != ui::modo::SEL;
         ajuda("INFORME OS DADOS DA ORDEM DE COMPRA E TECLE SALVAR");
         CMBSEL->setEnabled(false);
         ligarAbas({AbaOcc, AbaRazao, AbaFinanceiro});
         FRADADOS_SEL->show();
-        FRADADOS_SEL->setEnabled(true);
+        FRADADOS_SEL->setEnabled(!guardada);
         TXTOCC->setEnabled(true);
+        if (guardada) {
+            PESQUISA->hide();
+            FRAOPCSTRAZAO->hide();
+        }
         TABDETALHE->show();
         for (QGroupBox *f : {FRAEMISSAO, FRATRANSPORTE, FRADETALHE}) {
             f->show();
             f->setEnabled(true);
         }
-        CMBCONTA->show();
-        LBLMCCSP->show();
+        // The statistics account the header's checks ask for; a stored order keeps its own.
+        CMBCONTA->setVisible(!guardada);
+        LBLMCCSP->setVisible(!guardada);
         FRARAZAOSOCIAL->show();
         FRARAZAOSOCIAL->setEnabled(false);
         FRAFINANCEIRO_RECEITA->show();
-        FRAOPFI_VENCTO->show();
+        // The due date shows once a payment type is chosen.
         const int op = LBLOPFI.toInt();
         if (!LBLOPFI.isEmpty() && (op == 3 || op == 15)) {
             FRABOLETO->show();
             FRACONTA_MOVIMENTO_CORRENTE->show();
         }
-        if (LBLtOpfi == u"3") {
+        if (LBLtOpfi == u"3")
             FRAOPFI_PARCELA->show();
-            FRAOPFI_VENCTO->hide();
-        }
         // The freight combo shows while no carrier stands for the contract's freight.
-        if (LBLModFrete != u"9" && LBLcTP.isEmpty()) {
+        if (!guardada && LBLModFrete != u"9" && LBLcTP.isEmpty()) {
             LBLMFRETE->show();
             CMBFRETE->show();
         }
@@ -599,6 +606,19 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirCabe
         return falha({QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), MSKDATAVALIDADE, QString()});
     if (CMBTIPOOC->currentText().isEmpty())
         return falha({QStringLiteral("FAVOR INFORMAR O TIPO DE OC"), CMBTIPOOC, QString()});
+    // An action named "SURCHARGE" asks for the service order and its surcharge value.
+    if (CMBSEL->currentText() == u"SURCHARGE") {
+        auto informar = [this](const QString &texto, QWidget *foco) {
+            ui::Mensagens::atual().mostrar(this, texto, QString(), ui::Mensagens::Icone::Informacao,
+                                           ui::Mensagens::Botoes::Ok);
+            return ui::Inconsistencia::jaMostrada(foco);
+        };
+        if (TXTNUMERO->text().trimmed().isEmpty())
+            return informar(QStringLiteral("FAVOR INFORMAR A ORDEM DE SERVIÇO !!!!!!"), TXTNUMERO);
+        const QString surcharge = extras_->TXTVLORCA->text().trimmed();
+        if (surcharge.isEmpty() || surcharge == u"0,00")
+            return informar(QStringLiteral("FAVOR INFORMAR O VALOR DA SURCHARGE !!!!!!"), extras_->TXTVLORCA);
+    }
     if (CHKDIVERGE->isChecked() && CMBDIVERGE->currentText().isEmpty())
         return falha({QStringLiteral("FAVOR INFORMAR A DIVERGENCIA !"), CMBDIVERGE, atencao});
     if (CMBTIPOOC->currentText() == u"ESPECIAL" && TXTItemOC->text().isEmpty())

@@ -5,6 +5,7 @@
 #include "purchasing/occ/financeiro_frmordemdecompra_oac.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ_detalheoc.h"
 
+#include "core/db/configuracao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -44,6 +45,7 @@ cadastros::ConfiguracaoSeletor seletorCobranca()
 {
     cadastros::ConfiguracaoSeletor c;
     c.lado = cadastros::Lado::Receita;
+    c.perfil = cadastros::PerfilSeletor::CobrancaOcc;
     c.nomes.operacao = "CMBOPERACAO_FINANCEIRA";
     c.layoutProprio = false;
     return c;
@@ -451,11 +453,14 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaItem()
     sel->addWidget(LBLPRODUTO, 1, 2);
     sel->addWidget(BTAPAGADOR, 1, 3);
     sel->setColumnStretch(2, 1);
-    QFont f = LBLCODIGO->font();
-    f.setBold(true);
-    LBLCODIGO->setFont(f);
-    LBLPNCLIENTE->setFont(f);
-    LBLPRODUTO->setFont(f);
+    // Bold, at their design sizes; a typed search sizes the two long ones to their text.
+    for (const auto &[rotulo, pontos] : {std::pair{LBLCODIGO, 18.0}, std::pair{LBLPNCLIENTE, 13.5},
+                                         std::pair{LBLPRODUTO, 9.75}}) {
+        QFont f = rotulo->font();
+        f.setBold(true);
+        f.setPointSizeF(pontos);
+        rotulo->setFont(f);
+    }
     LBLPRODUTO->setWordWrap(true);
 
     auto *fam = new QHBoxLayout(FRAFAMILIA_PRODUTOS);
@@ -624,6 +629,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
     ligarBotao(BTCARREGARRAZAO, 85, "BTCARREGARRAZAO_Click", &T::BTCARREGARRAZAO_Click);
     ligarBotao(BTAPAGADOR, 99, "BTAPAGADOR_Click", &T::BTAPAGADOR_Click);
     ligarBotao(BTCSTPRODUTO, 89, "BTCSTPRODUTO_Click", &T::BTCSTPRODUTO_Click);
+    aoRotulo(LBLMCSTCODIGO, QStringLiteral("F-0193-00090"), QStringLiteral("LBLMCSTCODIGO_Click"),
+             [this] { TXTCODPECA->clear(); });
+    aoEscolher(CMBTIPO_OCC, QStringLiteral("F-0237-00583"), QStringLiteral("CMBTIPO_OCCC_Click "), [this] {
+        if (!CMBTIPO_OCC->currentText().isEmpty())
+            LBLIDtOCC = QString::number(db::OBTER_CODIGO(CMBTIPO_OCC->currentText(), QStringLiteral("FIN_OCC_IDTIPO"),
+                                                         QStringLiteral("TIPO_OC"), QStringLiteral("IDtOCC")));
+    });
     // The viewer and the OAC screen find what they show by themselves: nothing is handed over.
     connect(BTOC, &QPushButton::clicked, this, [this] {
         guardar(49, QStringLiteral("BTOC_Click"), [this] { abrirFinanceiroFrmOrdemDeCompraOccDetalheOc(sessao(), this); });
@@ -637,12 +649,12 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
     });
     // The query and report screen opens in the mode its button names.
     connect(BTCONSULTA, &QPushButton::clicked, this, [this] {
-        guardar(QStringLiteral("F237022"), QStringLiteral("BTCONSULTA_Click "), [this] {
+        guardar(QStringLiteral("F-0193-00048"), QStringLiteral("BTCONSULTA_Click"), [this] {
             abrirFinanceiroFrmOrdemDeCompraOccCstRelEst(sessao(), QStringLiteral("CONSULTAR OCC"), this);
         });
     });
     connect(BTRELATORIO, &QPushButton::clicked, this, [this] {
-        guardar(QStringLiteral("F237023"), QStringLiteral("BTRELATORIO_Click "), [this] {
+        guardar(QStringLiteral("F-0193-00050"), QStringLiteral("BTRELATORIO_Click"), [this] {
             abrirFinanceiroFrmOrdemDeCompraOccCstRelEst(sessao(), QStringLiteral("RELATORIO OCC"), this);
         });
     });
@@ -699,8 +711,21 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
         case E::Prazo: guardar(103, QStringLiteral("CMBPRAZO_OPFI_Click "), corpo); break;
         }
     });
-    connect(OPFI, &cadastros::SeletorOperacao::escolhaMudou, this,
-            [this] { guardar(5, QStringLiteral("CMBOPERACAO_FINANCEIRA_Click"), [this] { operacaoEscolhida(); }); });
+    // The codes follow every change of the chain; the reactions follow the user's picks.
+    connect(OPFI, &cadastros::SeletorOperacao::escolhaMudou, this, [this] { codigosDaCobranca(); });
+    // Runs inside the type's own pick, under its guard.
+    connect(OPFI, &cadastros::SeletorOperacao::tipoEscolhido, this, [this](qint32 t) { tipoDeCobranca(t); });
+    connect(CMBFORMA_OPFI, &QComboBox::activated, this,
+            [this] { guardar(102, QStringLiteral("CMBFORMA_OPFI_Click"), [this] { formaDeCobranca(); }); });
+    connect(OPFI, &cadastros::SeletorOperacao::operacaoEscolhida, this, [this](qint32 op) {
+        guardar(5, QStringLiteral("CMBOPERACAO_FINANCEIRA_Click"), [this, op] { operacaoEscolhida(op); });
+    });
+    aoSair(MSKDT_VCTO, QStringLiteral("F-0193-00027"), QStringLiteral("MSKDT_VCTO_LostFocus"),
+           [this] { MSKDT_VCTO_LostFocus(); });
+    aoSair(MSKDATAOC, QStringLiteral("F-0193-00022"), QStringLiteral("MSKDATAOC_LostFocus"),
+           [this] { dataAoSair(MSKDATAOC); });
+    aoSair(MSKDATAVALIDADE, QStringLiteral("F-0193-00024"), QStringLiteral("MSKDATAVALIDADE_LostFocus"),
+           [this] { dataAoSair(MSKDATAVALIDADE); });
     connect(OPFI, &cadastros::SeletorOperacao::parcelamentoVisivel, this, [this](bool v) {
         FRAOPFI_PARCELA->setVisible(v);
         FRAOPFI_VENCTO->setVisible(!v);

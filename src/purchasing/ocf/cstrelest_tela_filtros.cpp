@@ -129,12 +129,15 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
                               {V::LBLMDATA_Click, u"F-0230-00041"_s},
                               {V::LBLINICIO_Click, u"F-0230-00042"_s},
                               {V::LBLFIM_Click, u"F-0230-00043"_s},
+                              {V::MSKDATA_KeyPress, u"F-0230-00044"_s},
                               {V::MSKDATAINICIO_KeyPress, u"F-0230-00046"_s},
+                              {V::MSKDATAFIM_KeyPress, u"F-0230-00048"_s},
                               {V::MSKDATA_LostFocus, u"F-0230-00045"_s},
                               {V::MSKDATAINICIO_LostFocus, u"F-0230-00047"_s},
                               {V::MSKDATAFIM_LostFocus, u"F-0230-00049"_s}},
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
-                .guarda = guardaDe(*this)});
+                .guarda = guardaDe(*this),
+                .teclasDoBloco = true});
 
     // Order type and number.
     aoEscolher(CMBTIPO_OCF, "F-0230-00090", "CMBTIPOCF_Click ", [this, codigoDe] {

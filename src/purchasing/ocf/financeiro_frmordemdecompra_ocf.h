@@ -9,6 +9,7 @@
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -68,6 +69,7 @@ public:
     QLabel *const LBLAJUDA;
     QLabel *const LBLMDADOS;
     QLabel *const LBLSTATUS_ARVENTIS;
+    QLabel *const LBLSELECAOTXT; // the procedure's name beside the action list
 
     // The list and its filters.
     ui::Grade *const GRIDDADOS;
@@ -179,6 +181,7 @@ private:
     void MOSTRAR_BTPESQUISAR();
     void CMBTIPO_OCF_Click();
     void TXTOCF_LostFocus();
+    bool TXTOCF_KeyPress(QKeyEvent *k);
 
     // The order.
     void CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor);
@@ -196,6 +199,7 @@ private:
 
     QString contexto_;
     qint64 nrOcf_ = 0;
+    QString ocfLido_; // the order box's text last resolved on leaving it
 };
 
 // Opens the approval screen modally with the opener's context word ("OCF").

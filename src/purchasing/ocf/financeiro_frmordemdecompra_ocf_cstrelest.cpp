@@ -264,6 +264,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montar()
 
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montarPaginaPesquisar()
 {
+    PAINEL->FRARAZAO->setTitle(u"Razão Social"_s);
+    PAINEL->LBLMTIPORAZAO->setText(u"TIPO RS :"_s);
     montarBlocoDatas();
     esconderCaixasData();
     FRADATAS->setTitle(u"Tempo"_s);

@@ -366,13 +366,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
         mostrarEndereco(l);
         texto(LBLCONTATO_PRINCIPAL, l, u"CONTATO_PRINCIPAL");
         texto(LBLCLASSE, l, u"CLASSE");
+        // The documents by the class; their captions keep "I. E:" and "CNPJ", and a
+        // class other than "F" and "J" leaves the two as they were.
         const QString classe = l.texto(u"CLASSE");
         const bool pessoa = classe == u"F";
-        LBLIERG->setVisible(!l.nulo(u"CLASSE"));
-        LBLCNPJCPF->setVisible(!l.nulo(u"CLASSE"));
-        LBLMOSTRARG->setVisible(!l.nulo(u"CLASSE"));
-        LBLMOSTRACPF->setVisible(!l.nulo(u"CLASSE"));
-        if (pessoa || classe == u"J") {
+        if (l.nulo(u"CLASSE")) {
+            LBLIERG->hide();
+            LBLCNPJCPF->hide();
+        } else if (pessoa || classe == u"J") {
+            LBLIERG->show();
+            LBLCNPJCPF->show();
             texto(LBLIERG, l, pessoa ? u"RG" : u"IE");
             texto(LBLCNPJCPF, l, pessoa ? u"CPF" : u"CNPJ");
         }
@@ -384,28 +387,43 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
     carregarGrades(nrOcf_, nrPcfor);
 }
 
-// Every line of the supplier order, deleted ones included, is listed here.
+// Every line of the supplier order, deleted ones included, is listed here. Each
+// grid loads under its own tag.
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::carregarGrades(qint64 nrOcf, qint64 nrPcfor)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado itens = nrPcfor > 0 ? itensPcfor(c, nrPcfor, true) : db::Resultado();
-    const db::Resultado previsao = previsaoViva(c, nrOcf);
-    const db::Resultado pos = posicoes(c, nrOcf);
-    c.fechar();
-    grades::itensPcfor(*GRIDRELDADOS, itens);
-    if (nrPcfor > 0 && itens.vazio())
-        ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
-    if (!itens.vazio()) {
-        const TotaisItens t = totalizarPcfor(itens);
-        LBLTOTALITEMS->setText(QString::number(t.itens));
-        LBLTOTALSUBITEMS->setText(grades::quantidade(t.quantidade));
-    }
-    grades::previsaoDetalhe(*GRIDPCX, previsao);
-    if (previsao.vazio())
-        ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
-    grades::posicoes(*GRIDPOSICAO, pos);
-    if (pos.vazio())
-        ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+    guardar(QStringLiteral("F-0231-00017"), QStringLiteral("CARREGAR_GRIDRELDADOS"), [this, nrPcfor] {
+        db::Resultado itens;
+        if (nrPcfor > 0) {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            itens = itensPcfor(c, nrPcfor, true);
+        }
+        grades::itensPcfor(*GRIDRELDADOS, itens, grades::Descricao::Centro);
+        if (nrPcfor > 0 && itens.vazio()) {
+            ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+            CMBSEL->setCurrentIndex(-1);
+        }
+        if (!itens.vazio()) {
+            const TotaisItens t = totalizarPcfor(itens);
+            LBLTOTALITEMS->setText(QString::number(t.itens));
+            LBLTOTALSUBITEMS->setText(grades::quantidade(t.quantidade));
+        }
+    });
+    guardar(QStringLiteral("F-0231-00019"), QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"), [this, nrOcf] {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const db::Resultado previsao = previsaoViva(c, nrOcf);
+        c.fechar();
+        grades::previsaoDetalhe(*GRIDPCX, previsao);
+        if (previsao.vazio())
+            ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+    });
+    guardar(QStringLiteral("F-0231-00021"), QStringLiteral("CARREGAR_GRIDFIN_OCF_POSICAO"), [this, nrOcf] {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const db::Resultado pos = posicoes(c, nrOcf);
+        c.fechar();
+        grades::posicoes(*GRIDPOSICAO, pos);
+        if (pos.vazio())
+            ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+    });
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::BtCancelar_Click()

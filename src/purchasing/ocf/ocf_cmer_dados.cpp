@@ -135,7 +135,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::CARREGAR_GRIDRELDADOS()
             db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
             itens = itensPcfor(c, LBLNRPCFOR->text().toLongLong(), true);
         }
-        grades::itensPcfor(*GRIDRELDADOS, itens);
+        grades::itensPcfor(*GRIDRELDADOS, itens, grades::Descricao::Centro);
         // An order without items shows no counts of the order shown before.
         const TotaisItens t = totalizarPcfor(itens);
         LBLTOTALITEMS->setText(QString::number(t.itens));

@@ -150,9 +150,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::MOSTRAR_OBJETOS()
             pagina(kReparo);
             OPFI->CMBFORMA_OPFI->setEnabled(false);
             OPFI->CMBOPFI->setEnabled(false);
-            const bool parcelado = OPFI->escolha().tOPFI == kTipoParcelado;
-            FRAOPFI_PARCELA->setVisible(parcelado);
-            FRAOPFI_VENCTO->setVisible(!parcelado);
+            // The due date shows once a type is chosen (tipoEscolhido).
+            FRAOPFI_PARCELA->setVisible(OPFI->escolha().tOPFI == kTipoParcelado);
             pagina(kProdutos);
             TABGERAL->setCurrentIndex(kReparo);
         }

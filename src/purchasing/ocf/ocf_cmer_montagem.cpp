@@ -39,9 +39,16 @@ cadastros::ConfiguracaoSeletor seletorReparo()
 {
     cadastros::ConfiguracaoSeletor c;
     c.lado = cadastros::Lado::Despesa;
+    c.perfil = cadastros::PerfilSeletor::ReparoOcf;
     c.nomes.operacao = "CMBOPERACAO_FINANCEIRA";
     c.layoutProprio = false;
     return c;
+}
+
+// The direct-purchase actions whose list row opens the order held.
+bool acaoDaGrade(const QString &acao)
+{
+    return acao == u"CD03-LIBERAÇÃO PEDIDO COMPRA DIRETA" || acao == u"CD02- AUTORIZADA-FORMAR PREÇO";
 }
 
 // The step boxes of the strip, left to right.
@@ -338,6 +345,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::ligar()
     connect(BTDIAS, &QPushButton::clicked, this,
             guardado("F-0233-00046", "BTDIAS_Click", [this] { BTDIAS_Click(); }));
     connect(BTAJUDA, &QPushButton::clicked, this, guardado("F-0233-00100", "BTAJUDA_Click ", [] {}));
+    connect(GRIDDADOS, &ui::Grade::cellClicked, this, guardado("F-0233-00014", "GRIDDADOS_Click", [this] {
+                if (acaoDaGrade(CMBSEL->currentText()))
+                    reiniciarEm(ui::modo::SEL);
+            }));
     connect(BTCancelar, &QPushButton::clicked, this, [this] {
         guardar(ui::proc::BtCancelar_Click, QStringLiteral("BtCancelar_Click"), [this] { BtCancelar_Click(); });
     });

@@ -13,15 +13,22 @@ namespace {
 
 using A = ui::Grade::Alinhamento;
 
-constexpr std::array<ui::Grade::Cabecalho, 13> kPcfor{{
-    {u"ITEM", 600, A::CentroCentro},          {u"NR PCFOR", 1200, A::CentroCentro},
-    {u"PARTNUMBER", 1500, A::EsquerdaCentro}, {u"CODIGO", 800, A::EsquerdaCentro},
-    {u"DESCRIÇÃO DO ITEM", 4500, A::EsquerdaCentro}, {u"QTDE", 1200, A::CentroCentro},
-    {u"VL.UNITARIO", 1200, A::CentroCentro},  {u"VL.TOTAL", 1200, A::CentroCentro},
-    {u"MOEDA", 1200, A::CentroCentro},        {u"CFMO", 1000, A::CentroCentro},
-    {u"uCOM", 700, A::CentroCentro},          {u"orig", 500, A::CentroCentro},
-    {u"NCM", 1000, A::CentroCentro},
-}};
+// The supplier-order items; the approval screen shows the description on the
+// left, the viewer and the maintenance centre it.
+constexpr std::array<ui::Grade::Cabecalho, 13> colunasPcfor(A descricao)
+{
+    return {{
+        {u"ITEM", 600, A::CentroCentro},          {u"NR PCFOR", 1200, A::CentroCentro},
+        {u"PARTNUMBER", 1500, A::EsquerdaCentro}, {u"CODIGO", 800, A::EsquerdaCentro},
+        {u"DESCRIÇÃO DO ITEM", 4500, descricao},  {u"QTDE", 1200, A::CentroCentro},
+        {u"VL.UNITARIO", 1200, A::CentroCentro},  {u"VL.TOTAL", 1200, A::CentroCentro},
+        {u"MOEDA", 1200, A::CentroCentro},        {u"CFMO", 1000, A::CentroCentro},
+        {u"uCOM", 700, A::CentroCentro},          {u"orig", 500, A::CentroCentro},
+        {u"NCM", 1000, A::CentroCentro},
+    }};
+}
+constexpr auto kPcfor = colunasPcfor(A::EsquerdaCentro);
+constexpr auto kPcforCentrado = colunasPcfor(A::CentroCentro);
 
 constexpr std::array<ui::Grade::Cabecalho, 13> kReparo{{
     {u"ITEM", 600, A::CentroCentro},          {u"NR CTRLEPF", 1200, A::CentroCentro},
@@ -40,11 +47,12 @@ constexpr std::array<ui::Grade::Cabecalho, 7> kPrevisaoAprovacao{{
     {u"OPERAÇÃO FINANCEIRA", 2500, A::CentroCentro},
 }};
 
+// The maintenance's widths; the viewer's grid has no widths of its own.
 constexpr std::array<ui::Grade::Cabecalho, 7> kPrevisaoDetalhe{{
-    {u"ITEM", 600, A::CentroCentro},            {u"PARCELA", 900, A::CentroCentro},
-    {u"DATA PREVISAO", 1300, A::CentroCentro},  {u"VALOR PREVISTO", 1400, A::EsquerdaCentro},
-    {u"TIPO OPFI", 1800, A::CentroCentro},      {u"FORMA OPFI", 1800, A::CentroCentro},
-    {u"OPERAÇÃO FINANCEIRA", 2500, A::CentroCentro},
+    {u"ITEM", 600, A::CentroCentro},            {u"PARCELA", 1200, A::CentroCentro},
+    {u"DATA PREVISAO", 1500, A::CentroCentro},  {u"VALOR PREVISTO", 1800, A::EsquerdaCentro},
+    {u"TIPO OPFI", 1500, A::CentroCentro},      {u"FORMA OPFI", 1500, A::CentroCentro},
+    {u"OPERAÇÃO FINANCEIRA", 2600, A::CentroCentro},
 }};
 
 constexpr std::array<ui::Grade::Cabecalho, 7> kPosicao{{
@@ -105,9 +113,9 @@ QString quantidade(texto::Taxa q)
     return t;
 }
 
-void itensPcfor(ui::Grade &g, const db::Resultado &r)
+void itensPcfor(ui::Grade &g, const db::Resultado &r, Descricao descricao)
 {
-    preencher(g, kPcfor, r, [](const db::Linha &l, int) {
+    preencher(g, descricao == Descricao::Centro ? kPcforCentrado : kPcfor, r, [](const db::Linha &l, int) {
         const std::optional<texto::Taxa> q = l.taxa(u"QTDE");
         const std::optional<texto::Dinheiro> v = l.dinheiro(u"vCPRA");
         const QString total = q && v ? v->vezes(*q, texto::Arredondamento::MetadeParaCima).formatar() : QString();

@@ -14,7 +14,8 @@ class Grade;
 namespace arv::compras::grades {
 
 // Supplier-order items; the unit times the quantity in "VL.TOTAL".
-void itensPcfor(ui::Grade &g, const db::Resultado &r);
+enum class Descricao { Esquerda, Centro };
+void itensPcfor(ui::Grade &g, const db::Resultado &r, Descricao descricao);
 // Outside-repair items: one row per repair control of each shipment.
 void itensReparo(ui::Grade &g, const db::Resultado &r);
 // The approval screen's forecast (rows awaiting finance).

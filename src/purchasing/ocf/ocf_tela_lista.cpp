@@ -1,10 +1,13 @@
 // The list of orders awaiting finance, its filters and the row pick.
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 
+#include "checks/pedidos.h"
 #include "core/db/conexao.h"
 #include "core/db/configuracao.h"
 #include "core/records/consultas_ordens.h"
 #include "core/text/datas.h"
+#include "core/text/numero_texto.h"
+#include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"
@@ -156,7 +159,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::GRIDDADOS_Click()
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTPESQUISAR_Click()
 {
     // The number box is read as it stands, also when the focus never left it.
-    TXTOCF_LostFocus();
+    if (TXTOCF->text().trimmed() != ocfLido_)
+        TXTOCF_LostFocus();
     if (!consistir())
         return;
     if (!CMBDATA->currentText().isEmpty()) {
@@ -181,6 +185,31 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_BTPESQUISAR()
     BTPESQUISAR->show();
 }
 
+// Enter shows the search button; "," and "." never enter, nor anything but digits
+// in the number, and no more than an order number can hold.
+bool FINANCEIRO_FRMORDEMDECOMPRA_OCF::TXTOCF_KeyPress(QKeyEvent *k)
+{
+    const int tecla = ui::eventos::codigoTecla(k);
+    if (tecla == 13) {
+        MOSTRAR_BTPESQUISAR();
+        return true;
+    }
+    if (k->text().isEmpty() || !k->text().at(0).isPrint())
+        return false;
+    if (k->text() == u"," || k->text() == u".")
+        return true;
+    if (!OPTNR_OCF->isChecked())
+        return false;
+    if (!k->text().at(0).isDigit())
+        return true;
+    QString depois = TXTOCF->text();
+    depois.insert(TXTOCF->cursorPosition(), k->text());
+    if (TXTOCF->hasSelectedText())
+        depois = TXTOCF->text().left(TXTOCF->selectionStart()) + k->text()
+               + TXTOCF->text().mid(TXTOCF->selectionStart() + TXTOCF->selectedText().size());
+    return !codigo(depois).has_value() || depois.toLongLong() > std::numeric_limits<qint32>::max();
+}
+
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CMBTIPO_OCF_Click()
 {
     if (CMBTIPO_OCF->currentText().isEmpty())
@@ -191,24 +220,24 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CMBTIPO_OCF_Click()
     MOSTRAR_BTPESQUISAR();
 }
 
-// The order number, or the order's text number looked up.
+// The order number, or the order's text number looked up, then checked for the
+// step: an order the step may not take is told and narrows nothing.
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::TXTOCF_LostFocus()
 {
     const QString t = TXTOCF->text().trimmed();
-    LBLNR_OCF.clear();
     if (t.isEmpty())
         return;
+    ocfLido_ = t;
+    qint32 nr = 0;
     if (OPTOCF->isChecked()) {
-        const qint64 nr = db::OBTER_NR_OCF(t);
-        if (nr)
-            LBLNR_OCF = QString::number(nr);
-        else
-            LBLNR_OCF = QStringLiteral("0");
+        nr = static_cast<qint32>(db::OBTER_NR_OCF(t));
     } else {
-        // Text that is no order number (pasted) matches no order.
-        const std::optional<qint32> nr = codigo(t);
-        LBLNR_OCF = nr ? QString::number(*nr) : QStringLiteral("0");
+        // Text that is no order number (pasted) is no order.
+        nr = codigo(t).value_or(0);
     }
+    LBLNR_OCF = QString::number(nr);
+    if (!ui::aceitar(verificacoes::CONSISTIR_STATUS_OCF(nr, PSE.value_or(0)), this))
+        LBLNR_OCF.clear();
     MOSTRAR_BTPESQUISAR();
 }
 
@@ -224,116 +253,143 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
     // Party: suppliers only; a head office opens the branch picker, which hands nothing back here.
     using P = partes::EventoParte;
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0192-00040"},
-                                                     {P::CMBRAZAOSOCIAL_Click, "F-0192-00041"},
+                                                     {P::CMBRAZAOSOCIAL_Click, "F518029"},
                                                      {P::parteEscolhida, {}, {}, true},
-                                                     {P::LBLRAZAOSOCIAL_Click, "F-0192-00042", {}, true}},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F518030", {}, true},
+                                                     {P::LBLMTIPORAZAO_Click, "F518028", {}, true}},
                                        .atualizar = [this] { MOSTRAR_BTPESQUISAR(); },
                                        .cancelar = BTCANCELAR,
                                        .guarda = guarda()});
 
-    // Order kind and number.
-    aoEscolher(CMBTIPO_OCF, "F-0192-00043", "CMBTIPO_OCF_Click", [this] { CMBTIPO_OCF_Click(); });
-    aoRotulo(rotuloDe("LBLMTIPO_OCF"), "F-0192-00044", "LBLMTIPO_OCF_Click", [this] {
+    // Typed keys would pick items of these lists: they are chosen with the mouse.
+    auto semTeclas = [this](QComboBox *c, const char *etiqueta, const char *nome) {
+        aoTecla(c, etiqueta, QString::fromLatin1(nome), [](QKeyEvent *k) { return !k->text().isEmpty(); });
+    };
+    semTeclas(PAINEL->CMBTIPORAZAO, "F518027", "CMBTIPORAZAO_KeyPress");
+    semTeclas(CMBNOME_GASTO, "F518139", "CMBNOME_GASTO_KeyPress");
+    semTeclas(CMBNOME_DESPCOD, "F518110", "CMBNOME_DESPCOD_KeyPress");
+
+    // Order kind and number. The type caption empties the type; switching the kind
+    // of number, or the number's caption, gives up the number found before: no
+    // filter stays that the screen no longer shows.
+    aoEscolher(CMBTIPO_OCF, "F237090", "CMBTIPO_OCF_Click", [this] { CMBTIPO_OCF_Click(); });
+    aoRotulo(rotuloDe("LBLMTIPO_OCF"), "F248095", "LBLMTIPO_OCF_Click", [this] {
         CMBTIPO_OCF->setCurrentIndex(-1);
         LBLIDtOCF.clear();
+        CMBTIPO_OCF->setFocus(Qt::OtherFocusReason);
         MOSTRAR_BTPESQUISAR();
     });
-    connect(OPTOCF, &QRadioButton::clicked, this, [this] {
-        LBLMPESQUISA_OCF->setText(QStringLiteral("OCF .:"));
+    auto opcao = [this](QRadioButton *b, const char *etiqueta, const char *nome, const QString &legenda) {
+        aoClicarBotao(b, etiqueta, QString::fromLatin1(nome), [this, legenda] {
+            LBLMPESQUISA_OCF->setText(legenda);
+            MOSTRAR_BTPESQUISAR();
+            TXTOCF->clear();
+            LBLNR_OCF.clear();
+            ocfLido_.clear();
+            TXTOCF->setFocus(Qt::OtherFocusReason);
+        });
+    };
+    opcao(OPTOCF, "F248093", "OPTOCF_Click", QStringLiteral("OCF .:"));
+    opcao(OPTNR_OCF, "F248094", "OPTNR_OCF_Click", QStringLiteral("NR OCF .:"));
+    aoTecla(TXTOCF, "F237091", QStringLiteral("TXTOCF_KeyPress"), [this](QKeyEvent *k) { return TXTOCF_KeyPress(k); });
+    aoSair(TXTOCF, "D147092", QStringLiteral("TXTOCF_LostFocus"), [this] { TXTOCF_LostFocus(); });
+    aoRotulo(rotuloDe("LBLMPESQUISA_OCF"), "F248096", "LBLMPESQUISA_OCF_Click", [this] {
         TXTOCF->clear();
         LBLNR_OCF.clear();
-    });
-    connect(OPTNR_OCF, &QRadioButton::clicked, this, [this] {
-        LBLMPESQUISA_OCF->setText(QStringLiteral("NR OCF .:"));
-        TXTOCF->clear();
-        LBLNR_OCF.clear();
-    });
-    ui::eventos::regraTecla(TXTOCF, [this](QKeyEvent *k) {
-        // The number takes digits, and no more than an order number can hold; the
-        // text number takes what the order has.
-        if (!OPTNR_OCF->isChecked() || k->text().isEmpty() || !k->text().at(0).isPrint())
-            return false;
-        if (!k->text().at(0).isDigit())
-            return true;
-        QString depois = TXTOCF->text();
-        depois.insert(TXTOCF->cursorPosition(), k->text());
-        if (TXTOCF->hasSelectedText())
-            depois = TXTOCF->text().left(TXTOCF->selectionStart()) + k->text()
-                   + TXTOCF->text().mid(TXTOCF->selectionStart() + TXTOCF->selectedText().size());
-        return !codigo(depois).has_value() || depois.toLongLong() > std::numeric_limits<qint32>::max();
-    });
-    ui::eventos::aoDeixar(TXTOCF, [this] {
-        guardar(QStringLiteral("F-0192-00045"), QStringLiteral("TXTOCF_LostFocus"), [this] { TXTOCF_LostFocus(); });
-    });
-    aoRotulo(rotuloDe("LBLMPESQUISA_OCF"), "F-0192-00046", "LBLMPESQUISA_OCF_Click", [this] {
-        TXTOCF->clear();
-        LBLNR_OCF.clear();
+        ocfLido_.clear();
+        TXTOCF->setFocus(Qt::OtherFocusReason);
         MOSTRAR_BTPESQUISAR();
     });
 
     // Payment, company, amount and statistics.
     connect(OPFI, &cadastros::SeletorOperacao::escolhaMudou, this, [this] { MOSTRAR_BTPESQUISAR(); });
-    aoRotulo(rotuloDe("LBLMTIPO_OPFI"), "F-0192-00056", "LBLMTIPO_OPFI_Click", [this] {
+    OPFI->definirGuarda([this](cadastros::SeletorOperacao::Etapa etapa, const std::function<void()> &corpo) {
+        using E = cadastros::SeletorOperacao::Etapa;
+        switch (etapa) {
+        case E::Tipo: guardar(QStringLiteral("F518179"), QStringLiteral("CMBTIPO_OPFI_Click"), corpo); break;
+        case E::Forma: guardar(QStringLiteral("F518182"), QStringLiteral("CMBFORMA_OPFI_Click"), corpo); break;
+        case E::Operacao:
+            guardar(QStringLiteral("F518185"), QStringLiteral("CMBOPERACAO_FINANCEIRA_Click"), corpo);
+            break;
+        default: corpo(); break;
+        }
+    });
+    // Each caption empties its own level and those under it.
+    aoRotulo(rotuloDe("LBLMTIPO_OPFI"), "F518181", "LBLMTIPO_OPFI_Click", [this] {
         OPFI->recarregar();
         MOSTRAR_BTPESQUISAR();
     });
-    aoRotulo(rotuloDe("LBLMFORMA_OPFI"), "F-0192-00057", "LBLMFORMA_OPFI_Click", [this] {
-        OPFI->limparEscolha();
+    aoRotulo(rotuloDe("LBLMFORMA_OPFI"), "F518184", "LBLMFORMA_OPFI_Click", [this] {
+        OPFI->limparForma();
         MOSTRAR_BTPESQUISAR();
     });
-    aoEscolher(CMBEMPRESA, "F-0192-00047", "CMBEMPRESA_Click", [this, codigoDe] {
+    aoRotulo(rotuloDe("LBLMOPFI"), "F518187", "LBLMOPFI_Click", [this] {
+        OPFI->limparOperacao();
+        MOSTRAR_BTPESQUISAR();
+    });
+    aoEscolher(CMBEMPRESA, "F518191", "CMBEMPRESA_Click", [this, codigoDe] {
         LBLCE = CMBEMPRESA->currentText() == u"TODAS" ? QString()
                                                        : codigoDe(CMBEMPRESA, "SIS_RS_EMPRESA", "FANTASIA", "CRS");
         MOSTRAR_BTPESQUISAR();
     });
-    aoRotulo(rotuloDe("LBLMRECEITA_EMPRESA"), "F-0192-00048", "LBLMRECEITA_EMPRESA_Click", [this] {
-        CMBEMPRESA->setCurrentIndex(CMBEMPRESA->findText(QStringLiteral("TODAS")));
+    aoRotulo(rotuloDe("LBLMRECEITA_EMPRESA"), "F518192", "LBLMRECEITA_EMPRESA_Click", [this] {
+        CMBEMPRESA->setCurrentIndex(-1);
         LBLCE.clear();
-        MOSTRAR_BTPESQUISAR();
     });
     connect(TXTVALOR, &QLineEdit::textEdited, this, [this] { MOSTRAR_BTPESQUISAR(); });
     connect(TXTNR_PCFOR, &QLineEdit::textEdited, this, [this] { MOSTRAR_BTPESQUISAR(); });
-    aoRotulo(rotuloDe("LBLMvFATURA"), "F-0192-00049", "LBLMvFATURA_Click", [this] { TXTVALOR->clear(); });
-    aoEscolher(CMBCENTRO_CUSTO, "F-0192-00050", "CMBCENTRO_CUSTO_Click", [this, codigoDe] {
+    // Digits and one comma; Enter does nothing more.
+    aoTecla(TXTVALOR, "F-0192-00013", QStringLiteral("TXTVALOR_KeyPress"), [this](QKeyEvent *k) {
+        if (k->text().isEmpty())
+            return false;
+        return texto::FILTRAR_TECLA_VALOR(ui::eventos::codigoTecla(k), TXTVALOR->text()) != texto::TeclaValor::Aceitar;
+    });
+    aoRotulo(rotuloDe("LBLMvFATURA"), "F-0192-00013", "LBLMvFATURA_Click", [this] { TXTVALOR->clear(); });
+    aoEscolher(CMBCENTRO_CUSTO, "F518134", "CMBCENTRO_CUSTO_Click", [this, codigoDe] {
         LBLCCC = codigoDe(CMBCENTRO_CUSTO, "ADM_ESTATISTICA_CENTROCUSTO", "CENTRO_CUSTO", "CCC");
         MOSTRAR_BTPESQUISAR();
     });
-    aoEscolher(CMBNOME_GASTO, "F-0192-00051", "CMBNOME_GASTO_Click", [this, codigoDe] {
+    aoEscolher(CMBNOME_GASTO, "F518136", "CMBNOME_GASTO_Click", [this, codigoDe] {
         LBLcGD = codigoDe(CMBNOME_GASTO, "FINZTR_DESPESA_GASTO", "NOME_GASTO", "cGD");
         MOSTRAR_BTPESQUISAR();
     });
-    aoEscolher(CMBNOME_DESPCOD, "F-0192-00052", "CMBNOME_DESPCOD_Click", [this, codigoDe] {
+    aoEscolher(CMBNOME_DESPCOD, "F518140", "CMBNOME_DESPCOD_Click", [this, codigoDe] {
         LBLTPD = codigoDe(CMBNOME_DESPCOD, "adm_estatistica_despesa_despcod", "NOME_DESPCOD", "TPD");
         MOSTRAR_BTPESQUISAR();
     });
-    aoRotulo(rotuloDe("LBLMCCUSTO"), "F-0192-00053", "LBLMCCUSTO_Click", [this] {
+    aoRotulo(rotuloDe("LBLMCCUSTO"), "F518135", "LBLMCCUSTO_Click", [this] {
         CMBCENTRO_CUSTO->setCurrentIndex(-1);
         LBLCCC.clear();
     });
-    aoRotulo(rotuloDe("LBLMGASTO"), "F-0192-00054", "LBLMGASTO_Click", [this] {
+    aoRotulo(rotuloDe("LBLMGASTO"), "F518138", "LBLMGASTO_Click", [this] {
         CMBNOME_GASTO->setCurrentIndex(-1);
         LBLcGD.clear();
     });
-    aoRotulo(rotuloDe("LBLMDESPCOD"), "F-0192-00055", "LBLMDESPCOD_Click", [this] {
+    aoRotulo(rotuloDe("LBLMDESPCOD"), "F518114", "LBLMDESPCOD_Click", [this] {
         CMBNOME_DESPCOD->setCurrentIndex(-1);
         LBLTPD.clear();
     });
 
-    // The date filter.
-    // The two captions share one handler; a kind chosen leaves the other kind's inputs shown.
+    // The date filter: a kind chosen shows its own inputs only; the lists take no
+    // typing, the boxes digits; Enter in the start box goes on to the end box.
     using V = Evento;
-    const QString datas = QStringLiteral("F-0192-000");
-    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, datas + u"60"},
-                              {V::CMBDATA_Click, datas + u"61"},
-                              {V::LBLMFILTRAR_Click, datas + u"62"},
-                              {V::LBLMSEL_Click, datas + u"62", QStringLiteral("LBLMFILTRAR_Click")},
-                              {V::MSKDATA_LostFocus, datas + u"65"},
-                              {V::MSKDATAINICIO_LostFocus, datas + u"63"},
-                              {V::MSKDATAFIM_LostFocus, datas + u"64"}},
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, QStringLiteral("F518031")},
+                              {V::CMBDATA_Click, QStringLiteral("F518033")},
+                              {V::LBLMFILTRAR_Click, QStringLiteral("F518039")},
+                              {V::LBLMSEL_Click, QStringLiteral("F518040")},
+                              {V::LBLMDATA_Click, QStringLiteral("F518041")},
+                              {V::LBLINICIO_Click, QStringLiteral("F518042")},
+                              {V::LBLFIM_Click, QStringLiteral("F518043")},
+                              {V::MSKDATA_KeyPress, QStringLiteral("F518044")},
+                              {V::MSKDATA_LostFocus, QStringLiteral("F518045")},
+                              {V::MSKDATAINICIO_KeyPress, QStringLiteral("F518046")},
+                              {V::MSKDATAINICIO_LostFocus, QStringLiteral("F518047")},
+                              {V::MSKDATAFIM_KeyPress, QStringLiteral("F518048")},
+                              {V::MSKDATAFIM_LostFocus, QStringLiteral("F518049")}},
                 .atualizar = [this] { MOSTRAR_BTPESQUISAR(); },
                 .guarda = guardaDe(*this),
                 .foco = Qt::TabFocusReason,
-                .esconderAoEscolher = false});
+                .teclasDoBloco = true});
 }
 
 } // namespace arv::compras

@@ -47,6 +47,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::LIMPAR_CAMPOS()
 {
     for (QString *s : {&LBLCCC, &LBLcGD, &LBLCE, &LBLCRS, &LBLTPD, &LBLNR_OCF})
         s->clear();
+    LBLDATAVALIDADE->clear();
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::IDENTIFICAR_FORMULARIO()
@@ -60,6 +61,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::IDENTIFICAR_FORMULARIO()
         LBLMDADOS->setText(QStringLiteral("ORDEM DE COMPRA-OCF"));
     }
     LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(PRC.value_or(0));
+    LBLSELECAOTXT->setText(LBLSELECAO);
     if (contexto_ == kContextoValidade || contexto_ == kContextoOcf) {
         preencherAcoes();
         return;
@@ -134,6 +136,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_OBJETOS()
     for (int i = TABGERAL->count() - 1; i >= 0; --i)
         TABGERAL->setTabVisible(i, false);
     auto mostrar = [this](QWidget *pagina) { TABGERAL->setTabVisible(TABGERAL->indexOf(pagina), true); };
+    // The action frame belongs to the start and the list; an order shown hides it.
+    const bool opcao = LBLPROCESSO == ui::modo::INICIAR || LBLPROCESSO == kLiberar;
+    for (QWidget *w : {static_cast<QWidget *>(CMBSEL), static_cast<QWidget *>(LBLSELECAOTXT),
+                       static_cast<QWidget *>(LBLAJUDA)})
+        w->setVisible(opcao);
     if (LBLPROCESSO == ui::modo::INICIAR) {
         CMBSEL->setEnabled(true);
         LBLAJUDA->setText(QStringLiteral("SELECIONE AOPÇÃO DESEJA DE RELATORIO"));
@@ -164,7 +171,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_OBJETOS()
         TABFIN->setTabVisible(TABFIN->indexOf(TABOBSERVACAO), false);
         TABFIN->setTabVisible(TABFIN->indexOf(TABESTATISTICA), true);
         TABESTATISTICA->setEnabled(false);
-        FRAPREVISAO->hide();
+        FRAPREVISAO->show();
         TABFIN->setCurrentWidget(TABPREVISAO);
         TABGERAL->setCurrentWidget(TABOCF);
     }
@@ -236,7 +243,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarBotoes()
     ligar(BTAPROVAR, "F-0192-00032", "BTAPROVAR_Click", &FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTAPROVAR_Click);
     ligar(BtReprovar, "F-0192-00033", "BtReprovar_Click", &FINANCEIRO_FRMORDEMDECOMPRA_OCF::BtReprovar_Click);
     ligar(BTCTRL_VAL_OCF, "Y089011", "BTCTRL_VAL_OCF_Click", &FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTCTRL_VAL_OCF_Click);
-    ligar(BTPESQUISAR, "F-0192-00016", "BTPESQUISAR_Click", &FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTPESQUISAR_Click);
+    ligar(BTPESQUISAR, "F247011", "BTPESQUISAR_Click", &FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTPESQUISAR_Click);
     connect(BTOC, &QPushButton::clicked, this, [this] {
         guardar(QStringLiteral("F-0192-00022"), QStringLiteral("BTOC_Click"), [this] {
             // The viewer finds its order by itself: nothing is handed over.

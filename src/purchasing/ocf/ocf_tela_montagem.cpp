@@ -42,6 +42,7 @@ cadastros::ConfiguracaoSeletor seletorPagamento()
 {
     cadastros::ConfiguracaoSeletor c;
     c.lado = cadastros::Lado::Despesa;
+    c.perfil = cadastros::PerfilSeletor::FiltroOcf;
     c.nomes.operacao = "CMBOPERACAO_FINANCEIRA";
     c.layoutProprio = false;
     return c;
@@ -70,6 +71,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF::FINANCEIRO_FRMORDEMDECOMPRA_OCF(const db::Sessa
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA", kCopiavel)),
       LBLMDADOS(kit::rotulo(this, "LBLMDADOS", kCopiavel)),
       LBLSTATUS_ARVENTIS(kit::rotulo(this, "LBLSTATUS_ARVENTIS", kCopiavel)),
+      LBLSELECAOTXT(kit::rotulo(this, "LBLSELECAO", kCopiavel)),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS", kCopiavel)),
       PAINEL(partes::criarFiltroParte(sessao, QString(), this)),
@@ -141,6 +143,8 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF::FINANCEIRO_FRMORDEMDECOMPRA_OCF(const db::Sessa
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
 {
     PAINEL->definirTipos({QStringLiteral("FORNECEDOR")});
+    PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     for (QWidget *w : {static_cast<QWidget *>(OPFI->CMBPARCELA), static_cast<QWidget *>(OPFI->CMBPRAZO_OPFI)})
         w->hide();
     ui::filtros::somenteDigitos(TXTNR_PCFOR);
@@ -151,7 +155,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
     ui::filtros::limitar(TXTOBS_REPROVADO, 255);
     OPTNR_OCF->setChecked(true);
 
-    // The start and list help line beside the action list.
+    // The procedure's name and the help line beside the action list.
+    linhaAcao()->insertWidget(1, LBLSELECAOTXT);
     linhaAcao()->addWidget(LBLAJUDA, 1);
 
     // "Informação".
@@ -198,13 +203,18 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
     MNU_SISOC->addAction(QStringLiteral("MANUTENÇÃO"))->setObjectName(QStringLiteral("MNU_SISOC_REPARO"));
     MNU_SISOC->addAction(QStringLiteral("REIMPRIMIR"))->setObjectName(QStringLiteral("MNU_SISOC_REIMPRESSAO"));
     // Each opens the order maintenance with its context word.
-    const std::array<std::pair<const char *, const char *>, 3> contextos{
-        {{"MNU_SISOC_ESTORNO", "ESTORNAR"}, {"MNU_SISOC_REPARO", "REPARO"}, {"MNU_SISOC_REIMPRESSAO", "REIMPRIMIR"}}};
-    for (const auto &[nome, contexto] : contextos) {
-        QAction *a = MNU_SISOC->findChild<QAction *>(QString::fromLatin1(nome));
-        const QString n = QString::fromLatin1(nome) + QStringLiteral("_Click"), c = QString::fromLatin1(contexto);
-        connect(a, &QAction::triggered, this, [this, n, c] {
-            guardar(QStringLiteral("999999"), n, [this, c] { abrirFinanceiroFrmOrdemDeCompraOcfCmer(sessao(), c, this); });
+    struct Entrada {
+        const char *nome, *contexto, *etiqueta;
+    };
+    const std::array<Entrada, 3> contextos{{{"MNU_SISOC_ESTORNO", "ESTORNAR", "F-0192-00013"},
+                                            {"MNU_SISOC_REPARO", "REPARO", "F-0192-00015"},
+                                            {"MNU_SISOC_REIMPRESSAO", "REIMPRIMIR", "F-0192-00014"}}};
+    for (const Entrada &e : contextos) {
+        QAction *a = MNU_SISOC->findChild<QAction *>(QString::fromLatin1(e.nome));
+        const QString n = QString::fromLatin1(e.nome) + QStringLiteral("_Click"), c = QString::fromLatin1(e.contexto),
+                      etiqueta = QString::fromLatin1(e.etiqueta);
+        connect(a, &QAction::triggered, this, [this, n, c, etiqueta] {
+            guardar(etiqueta, n, [this, c] { abrirFinanceiroFrmOrdemDeCompraOcfCmer(sessao(), c, this); });
         });
     }
     resize(1000, 680);

@@ -92,8 +92,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         LBLvIPI->setText(dinheiro(l, u"vTotIPI", QStringLiteral("0,00")));
         LBLVLOC_TRANSPORTE->setText(dinheiro(l, u"vTotFRETE", QStringLiteral("0,00")));
         LBLVLOC_OUTROS->setText(dinheiro(l, u"vTotOUTROS", QStringLiteral("0,00")));
+        // The status frame's line is no field of the header: it stays as the screen drew it.
         LBLSPS = l.texto(u"SPS");
-        LBLSTATUS_ARVENTIS->setText(l.texto(u"STATUS"));
         // Not the block's filling: this query gives the order's own hour and stock and
         // buyer codes that may be null.
         LBLNRPCFOR->setText(l.texto(u"NR_PCFOR"));
@@ -117,17 +117,21 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         LBLPCFOR_EMITOPOR->setText(emitido);
     }
     c.fechar();
+    // Each grid's load under its own tag.
     if (LBLIDtOCF == QString::number(kOcfReparo))
-        CARREGAR_GRIDRELDADOS_CTRLEPF(nr);
+        guardar(QStringLiteral("F-0192-00500"), QStringLiteral("CARREGAR_GRIDRELDADOS_CTRLEPF"),
+                [this, nr] { CARREGAR_GRIDRELDADOS_CTRLEPF(nr); });
     else
-        CARREGAR_GRIDRELDADOS_PCFOR(LBLNRPCFOR->text().toLongLong());
-    CARREGAR_GRIDFIN_OCF_PREVISAO(nr);
+        guardar(QStringLiteral("F-0192-00011"), QStringLiteral("CARREGAR_GRIDRELDADOS_PCFOR"),
+                [this] { CARREGAR_GRIDRELDADOS_PCFOR(LBLNRPCFOR->text().toLongLong()); });
+    guardar(QStringLiteral("F-0192-00031"), QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"),
+            [this, nr] { CARREGAR_GRIDFIN_OCF_PREVISAO(nr); });
     CARREGAR_GRIDPOSICAO(nr);
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor)
 {
-    grades::itensPcfor(*GRIDRELDADOS, {});
+    grades::itensPcfor(*GRIDRELDADOS, {}, grades::Descricao::Esquerda);
     if (nrPcfor <= 0)
         return;
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
@@ -138,7 +142,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor
         CMBSEL->setCurrentIndex(-1);
         return;
     }
-    grades::itensPcfor(*GRIDRELDADOS, r);
+    grades::itensPcfor(*GRIDRELDADOS, r, grades::Descricao::Esquerda);
     const TotaisItens t = totalizarPcfor(r);
     LBLTOTALITEMS->setText(QString::number(t.itens));
     LBLTOTALSUBITEMS->setText(grades::quantidade(t.quantidade));

@@ -40,6 +40,12 @@ qint32 chaveDoItem(const QComboBox *c, int i)
     return i >= 0 ? c->itemData(i).toInt() : 0;
 }
 
+// Types whose operation is the one named like the type.
+bool tipoComOperacaoPropria(qint32 t)
+{
+    return t == 5 || t == 6 || t == 7 || t == 9 || t == 10 || t == 17;
+}
+
 const QString kFormaRecusada = QStringLiteral("ESTA FORMA DE OPERAÇÃO FINANCEIRA NÃO SE APLICA A DEFINIÇÃO DE FATURAMENTO");
 const QString kOperacaoRecusada = QStringLiteral("ESTA OPERAÇÃO FINANCEIRA NÃO SE APLICA A DEFINIÇÃO DE FATURAMENTO");
 
@@ -145,8 +151,11 @@ QStringList SeletorOperacao::flagsOperacoes(qint32 tipo) const
 
 void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
 {
+    // The customer order's types 4 and 8 leave the operation list as it was.
+    const bool manterOperacoes = config_.perfil == PerfilSeletor::CobrancaOcc && (t == 4 || t == 8);
     for (QComboBox *c : {CMBFORMA_OPFI, CMBOPFI, CMBPARCELA, CMBPRAZO_OPFI})
-        c->clear();
+        if (c != CMBOPFI || !manterOperacoes)
+            c->clear();
     CMBPARCELA->setEnabled(false);
     CMBPRAZO_OPFI->setEnabled(false);
     if (config_.perfil == PerfilSeletor::Frete) {
@@ -171,8 +180,66 @@ void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
         mostrarItem(CMBFORMA_OPFI, 0, nome);
         escolha_.forma = nome;
     }
-    CMBFORMA_OPFI->setEnabled(t == 3 && config_.perfil == PerfilSeletor::FichaFornecedor);
+    CMBFORMA_OPFI->setEnabled(t == 3
+                              && (config_.perfil == PerfilSeletor::FichaFornecedor
+                                  || config_.perfil == PerfilSeletor::CobrancaOcc));
     CMBOPFI->setEnabled(true);
+    if (config_.perfil == PerfilSeletor::CobrancaOcc) {
+        switch (t) {
+        case 2: encher(CMBOPFI, itensOperacoesComFlags({QStringLiteral("SELD"), QStringLiteral("P_AV")})); return;
+        case 16: encher(CMBOPFI, itensOperacoesComFlags({QStringLiteral("SELD"), QStringLiteral("P_DP")})); return;
+        case 3:
+            encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_PA")));
+            for (int n = 2; n <= 6; ++n)
+                CMBPARCELA->addItem(QString::number(n) + QStringLiteral(" PARCELA"), n);
+            CMBPARCELA->setEnabled(true);
+            CMBPARCELA->setCurrentIndex(0);
+            escolha_.parcelas = 2;
+            reconstruirPrazos();
+            return;
+        case 4:
+        case 8: mostrarNomeSemCodigo(nome); return;
+        default:
+            if (tipoComOperacaoPropria(t)) {
+                escolha_.vencimentoEditavel = true;
+                escolherOperacaoFixa(nome);
+                return;
+            }
+            encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_DF")));
+            escolha_.vencimentoEditavel = true;
+            return;
+        }
+    }
+    if (config_.perfil == PerfilSeletor::ReparoOcf) {
+        switch (t) {
+        case 2: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 16: case 17: break;
+        case 3:
+            CMBFORMA_OPFI->setEnabled(true);
+            encher(CMBOPFI, itensOperacoesComFlags({QStringLiteral("P_PA")}));
+            for (int n = 2; n <= 6; ++n)
+                CMBPARCELA->addItem(QString::number(n) + QStringLiteral(" PARCELA"), n);
+            CMBPARCELA->setEnabled(true);
+            CMBPARCELA->setCurrentIndex(0);
+            escolha_.parcelas = 2;
+            reconstruirPrazos();
+            return;
+        default:
+            encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_DF")));
+            escolha_.vencimentoEditavel = true;
+            return;
+        }
+    }
+    if (config_.perfil == PerfilSeletor::FiltroOcf) {
+        switch (t) {
+        case 3: encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_PA"))); return;
+        case 4:
+            escolha_.fOPFI = 4;
+            mostrarOperacaoSemCodigo(CMBFORMA_OPFI->currentText());
+            return;
+        case 8: mostrarOperacaoSemCodigo(CMBFORMA_OPFI->currentText()); return;
+        default: break;
+        }
+    }
     switch (t) {
     case 2:
     case 16: encher(CMBOPFI, itensOperacoesComFlags(flagsOperacoes(t))); break;
@@ -245,6 +312,10 @@ void SeletorOperacao::tipoEscolhidoPeloUsuario()
     // A type named like its operation has chosen it: the operation's own rules follow.
     if (escolha_.OPFI != 0 && ficha() && !recusarOperacao())
         Q_EMIT operacaoEscolhida(escolha_.OPFI);
+    // On the customer order a type that is its own operation runs the operation's
+    // reaction, found by the name or not.
+    if (config_.perfil == PerfilSeletor::CobrancaOcc && tipoComOperacaoPropria(escolha_.tOPFI))
+        Q_EMIT operacaoEscolhida(escolha_.OPFI);
     Q_EMIT escolhaMudou();
 }
 
@@ -257,6 +328,52 @@ void SeletorOperacao::escolherOperacaoFixa(const QString &nome)
     CMBOPFI->setEnabled(false);
     escolha_.operacao = nome;
     escolha_.OPFI = codigo;
+}
+
+// The operation shows a name and holds no code: the filter takes no operation.
+void SeletorOperacao::mostrarOperacaoSemCodigo(const QString &nome)
+{
+    CMBOPFI->clear();
+    CMBOPFI->addItem(nome, 0);
+    CMBOPFI->setCurrentIndex(0);
+    CMBOPFI->setEnabled(false);
+    escolha_.operacao.clear();
+    escolha_.OPFI = 0;
+}
+
+// The type's name shown as the operation over the list the earlier type left:
+// no operation is chosen, and the order's checks ask for one.
+void SeletorOperacao::mostrarNomeSemCodigo(const QString &nome)
+{
+    int i = -1;
+    for (int k = 0; k < CMBOPFI->count() && i < 0; ++k)
+        if (CMBOPFI->itemText(k) == nome && CMBOPFI->itemData(k).toInt() == 0)
+            i = k;
+    if (i < 0) {
+        CMBOPFI->addItem(nome, 0);
+        i = CMBOPFI->count() - 1;
+    }
+    CMBOPFI->setCurrentIndex(i);
+    CMBOPFI->setEnabled(false);
+    escolha_.operacao.clear();
+    escolha_.OPFI = 0;
+}
+
+void SeletorOperacao::limparOperacao()
+{
+    CMBOPFI->setCurrentIndex(-1);
+    escolha_.operacao.clear();
+    escolha_.OPFI = 0;
+    Q_EMIT escolhaMudou();
+}
+
+void SeletorOperacao::limparForma()
+{
+    CMBFORMA_OPFI->setCurrentIndex(-1);
+    escolha_.forma.clear();
+    escolha_.fOPFI = 0;
+    escolha_.dias.clear();
+    limparOperacao();
 }
 
 void SeletorOperacao::formaEscolhida()
@@ -312,7 +429,10 @@ void SeletorOperacao::operacaoEscolhidaPeloUsuario()
         Q_EMIT escolhaMudou();
         return;
     }
-    if (config_.perfil == PerfilSeletor::FichaCliente && escolha_.tOPFI == 3)
+    // A new operation asks for the instalments' term again.
+    if ((config_.perfil == PerfilSeletor::FichaCliente || config_.perfil == PerfilSeletor::ReparoOcf
+         || config_.perfil == PerfilSeletor::CobrancaOcc)
+        && escolha_.tOPFI == 3)
         reconstruirPrazos();
     Q_EMIT operacaoEscolhida(escolha_.OPFI);
     Q_EMIT escolhaMudou();

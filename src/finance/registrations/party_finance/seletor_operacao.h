@@ -38,8 +38,18 @@ EscolhaOperacao escolhaGuardada(const OperacaoGuardada &o);
 // refuses the form "ATRASADO" and the operations that do not bill. The freight
 // sub-form fixes the form for every type but 1, lists type names flagged for
 // cash, term and instalments as its operations, and takes any other type as its
-// own form and operation.
-enum class PerfilSeletor { Lancamento, FichaCliente, FichaFornecedor, Frete };
+// own form and operation. The approval list's payment filter lists, for
+// instalments, the type names flagged for them (no count nor term), and shows
+// types 4 and 8 with their form's name as operation without choosing one, type 4
+// standing for the form of code 4. The repair of a decided order's terms lists,
+// for instalments, every operation flagged for them with the form open to a
+// change, and for the types without rules of their own the type names flagged
+// for them. The customer order's billing lists for cash and discounts the
+// operations flagged on the payables side, for instalments and for the types
+// without rules of their own the type names flagged for them, and shows types 4
+// and 8 with their form's name as operation without choosing one, the list as the
+// earlier type left it.
+enum class PerfilSeletor { Lancamento, FichaCliente, FichaFornecedor, Frete, FiltroOcf, ReparoOcf, CobrancaOcc };
 
 // objectNames of the five combos (a screen with two chains names them apart).
 struct NomesSeletor {
@@ -84,6 +94,10 @@ public:
     void definirTipos(const std::vector<ItemCatalogo> &tipos);
     // Clears every choice below the type list.
     void limparEscolha();
+    // Empties the chosen form and what follows it, or the operation alone; the
+    // type and the lists stay.
+    void limparForma();
+    void limparOperacao();
     // Shows a stored choice: the lists of its type as a pick would fill them, with
     // the stored items chosen (a stored item missing from a list is shown all the
     // same), and no pick reaction run.
@@ -115,6 +129,8 @@ private:
     void prazoEscolhido();
     void preencherDoTipo(qint32 t, const QString &nome);
     void escolherOperacaoFixa(const QString &nome);
+    void mostrarOperacaoSemCodigo(const QString &nome);
+    void mostrarNomeSemCodigo(const QString &nome);
     bool recusarOperacao();
     void reconstruirPrazos();
     QStringList flagsOperacoes(qint32 tipo) const;
