@@ -234,8 +234,15 @@ public:
             const qsizetype fim = prox == limites_.cend() ? d_.size() : *prox;
             const qsizetype cabem = (fim - pos_) / (largos ? 2 : 1);
             if (cabem <= 0) {
-                ok_ = false;
-                break;
+                // A record that ends in one byte of a 16-bit character (some
+                // writers split one so): that byte is no character, and the
+                // characters go on at the next CONTINUE, as LibreOffice reads them.
+                if (prox == limites_.cend()) {
+                    ok_ = false;
+                    break;
+                }
+                pos_ = fim;
+                continue;
             }
             const qsizetype k = std::min<qsizetype>(cabem, n);
             const char *p = d_.constData() + pos_;

@@ -233,6 +233,27 @@ private Q_SLOTS:
         QTest::newRow("continue só com a opção B1") << textos << QStringLiteral("B1") << QStringLiteral("ef")
                                                     << TipoCelula::Texto;
 
+        // Shared texts "abcdef" (16-bit) and "gh" whose writer left one byte of a
+        // 16-bit character at the end of a record: the byte is no character, and
+        // the characters go on whole after the option byte of the next CONTINUE,
+        // as LibreOffice reads them; the texts after it read as written.
+        const auto duasCelulas = [](const QByteArray &sst) {
+            return livroBiff8({{0, -1}}, {parteBiff8(0x0010, registro(0x00FD, "000000000f0000000000")
+                                                                 + registro(0x00FD, "000001000f0001000000"))},
+                              sst);
+        };
+        const QByteArray sobraNoSst = duasCelulas(registro(0x00FC, "02000000" "02000000" "060001" "610062006300" "64")
+                                                  + registro(0x003C, "01" "640065006600" "020000" "6768"));
+        const QByteArray sobraNoContinue = duasCelulas(registro(0x00FC, "02000000" "02000000" "060001" "61006200")
+                                                       + registro(0x003C, "01" "63")
+                                                       + registro(0x003C, "01" "6300640065006600" "020000" "6768"));
+        for (const auto &[nome, fluxo] : {std::pair{"sst", sobraNoSst}, std::pair{"continue", sobraNoContinue}}) {
+            QTest::addRow("um byte de sobra no %s A1", nome) << fluxo << QStringLiteral("A1") << QStringLiteral("abcdef")
+                                                             << TipoCelula::Texto;
+            QTest::addRow("um byte de sobra no %s B1", nome) << fluxo << QStringLiteral("B1") << QStringLiteral("gh")
+                                                             << TipoCelula::Texto;
+        }
+
         // A FORMULA under Excel 4's record number in a BIFF8 sheet: result 42, no tokens.
         const QByteArray formula4 = livroBiff8(
             {{0, -1}}, {parteBiff8(0x0010, registro(0x0406, "000000000f00" "0000000000004540" "0000" "00000000" "0000"))});
