@@ -23,7 +23,9 @@ inline constexpr int kMaiorColuna = 16384;
 // What a reader takes in at most: a workbook of the sizes that users import is
 // far below these; a larger one (or a small file that unpacks to a huge one) is
 // refused with the limit it passes, within about a second, instead of filling the
-// workstation's memory.
+// workstation's memory. A part of an .xlsx is counted as it unpacks: one that
+// unpacks to more than the size its package states for it is refused there, as
+// one past the limit.
 inline constexpr qint64 kMaiorParte = 64LL * 1024 * 1024; // bytes of one unpacked part
 inline constexpr qint64 kMaisCelulas = 1000000;           // cells with a value
 inline constexpr qint64 kMaisCaracteres = 32LL * 1024 * 1024; // characters of all shared texts

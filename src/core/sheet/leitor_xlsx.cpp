@@ -55,17 +55,22 @@ struct Pacote {
 
 // One part of the package, unpacked as the XML reader asks for its bytes: a part
 // that unpacks to millions of elements is refused before most of it is unpacked,
-// and no part is ever held whole in memory. A read that fails (a damaged zip) or
-// is interrupted ends the bytes; the reader then asks interrompida().
+// and no part is ever held whole in memory. The sizes a package states are not to
+// be trusted (libzip inflates whatever the data holds, whatever the headers say):
+// the bytes handed out are counted, and a part that unpacks to more than its
+// stated size, or than kMaiorParte, ends there. A read that fails (a damaged zip),
+// passes the size or is interrupted ends the bytes; the reader then asks why.
 class Parte final : public QIODevice {
 public:
-    Parte(zip_file_t *f, const Interrupcao *interromper) : f_(f), interromper_(interromper)
+    Parte(zip_file_t *f, qint64 limite, const Interrupcao *interromper)
+        : f_(f), limite_(limite), interromper_(interromper)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     ~Parte() override { zip_fclose(f_); }
     bool isSequential() const override { return true; }
     bool interrompida() const { return interrompida_; }
+    bool excedida() const { return excedida_; }
 
 protected:
     qint64 readData(char *dados, qint64 maximo) override
@@ -74,15 +79,29 @@ protected:
             interrompida_ = true;
             return -1;
         }
-        const zip_int64_t n = zip_fread(f_, dados, static_cast<zip_uint64_t>(maximo));
-        return n < 0 ? -1 : n;
+        if (excedida_)
+            return -1;
+        // One byte past the limit is enough to tell a part that goes beyond it.
+        const qint64 pedido = std::min(maximo, limite_ - entregues_ + 1);
+        const zip_int64_t n = zip_fread(f_, dados, static_cast<zip_uint64_t>(pedido));
+        if (n < 0)
+            return -1;
+        entregues_ += n;
+        if (entregues_ > limite_) {
+            excedida_ = true;
+            return -1;
+        }
+        return n;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
     zip_file_t *f_;
+    qint64 limite_;
     const Interrupcao *interromper_;
+    qint64 entregues_ = 0;
     bool interrompida_ = false;
+    bool excedida_ = false;
 };
 
 // One part of the package; nullptr when absent. Part names are case-insensitive
@@ -98,14 +117,13 @@ std::unique_ptr<Parte> abrirParte(const Pacote &p, const QString &nome)
     if (indice < 0 || zip_stat_index(p.z, static_cast<zip_uint64_t>(indice), 0, &st) != 0
         || !(st.valid & ZIP_STAT_SIZE))
         return nullptr;
-    // The size the package states is checked before anything is unpacked; libzip
-    // unpacks no more than it states.
+    // A part that states more than the limit is refused before anything is unpacked.
     if (st.size > static_cast<zip_uint64_t>(kMaiorParte))
         throw GrandeDemais{};
     zip_file_t *f = zip_fopen_index(p.z, static_cast<zip_uint64_t>(indice), 0);
     if (!f)
         return nullptr;
-    return std::make_unique<Parte>(f, p.interromper);
+    return std::make_unique<Parte>(f, static_cast<qint64>(st.size), p.interromper);
 }
 
 // Whether the element is of the workbook's own namespace (or of none, as some
@@ -134,14 +152,11 @@ public:
     bool proximo()
     {
         if (x.atEnd()) {
-            if (dados_.interrompida())
-                throw Interrompida{};
             verificar();
             return false;
         }
         x.readNext();
-        if (dados_.interrompida())
-            throw Interrompida{};
+        verificarParte();
         if (x.tokenType() == QXmlStreamReader::DTD)
             throw Recusa{QStringLiteral("a parte %1 traz uma declaração de DTD ou de entidades, que uma planilha "
                                         "não tem")
@@ -161,8 +176,6 @@ public:
     QString texto()
     {
         const QString t = x.readElementText(QXmlStreamReader::IncludeChildElements);
-        if (dados_.interrompida())
-            throw Interrompida{};
         verificar();
         return t;
     }
@@ -170,8 +183,17 @@ public:
     QXmlStreamReader x;
 
 private:
+    // Why the bytes ended, before what the parser makes of their end.
+    void verificarParte() const
+    {
+        if (dados_.interrompida())
+            throw Interrompida{};
+        if (dados_.excedida())
+            throw GrandeDemais{};
+    }
     void verificar() const
     {
+        verificarParte();
         if (x.hasError())
             throw Recusa{QStringLiteral("a parte %1 não é um XML completo e bem formado").arg(parte_)};
     }

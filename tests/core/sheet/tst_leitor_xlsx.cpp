@@ -12,6 +12,7 @@
 
 #include <zip.h>
 
+#include <ctime>
 #include <list>
 #include <tuple>
 
@@ -139,6 +140,73 @@ QByteArray celula(const QByteArray &ref, const QByteArray &valor)
     return "<c r=\"" + ref + "\"><v>" + valor + "</v></c>";
 }
 
+quint32 le32(const QByteArray &b, qsizetype i)
+{
+    quint32 v = 0;
+    for (int k = 3; k >= 0; --k)
+        v = v << 8 | static_cast<quint8>(b.at(i + k));
+    return v;
+}
+quint16 le16(const QByteArray &b, qsizetype i)
+{
+    return static_cast<quint16>(static_cast<quint8>(b.at(i)) | static_cast<quint8>(b.at(i + 1)) << 8);
+}
+void escrever32(QByteArray &b, qsizetype i, quint32 v)
+{
+    for (int k = 0; k < 4; ++k)
+        b[i + k] = static_cast<char>(v >> (8 * k) & 0xFF);
+}
+
+// The package with the size of one part stated as `tamanho`, in its local header
+// and in the central directory alike, as a hostile writer would; nothing else of
+// it changes (its data, its checksum).
+QByteArray comTamanhoFalso(QByteArray zip, const QByteArray &parte, quint32 tamanho)
+{
+    const qsizetype fim = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (fim < 0)
+        return {};
+    qsizetype e = le32(zip, fim + 16);
+    for (int i = 0; i < le16(zip, fim + 10); ++i) {
+        const quint16 nome = le16(zip, e + 28);
+        if (zip.mid(e + 46, nome) == parte) {
+            escrever32(zip, e + 24, tamanho);
+            escrever32(zip, le32(zip, e + 42) + 22, tamanho);
+        }
+        e += 46 + nome + le16(zip, e + 30) + le16(zip, e + 32);
+    }
+    return zip;
+}
+
+#ifdef Q_OS_LINUX
+// The process's peak resident memory since the last zerarPico(), in bytes.
+qint64 picoResidente()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray &l : f.readAll().split('\n'))
+            if (l.startsWith("VmHWM:"))
+                return l.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+// The peak starts again from what the process holds now.
+qint64 zerarPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (!f.open(QIODevice::WriteOnly) || f.write("5") != 1)
+        return -1;
+    f.close();
+    return picoResidente();
+}
+#endif
+
+// CPU seconds the calling thread has spent.
+double cpuDaLinha()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 } // namespace
 
 class tst_LeitorXlsx : public QObject {
@@ -245,6 +313,65 @@ private Q_SLOTS:
         QString erro;
         QVERIFY(!LeitorXlsx::ler(caminho, &erro));
         QVERIFY2(erro.contains(QStringLiteral("grande demais")), qPrintable(erro));
+    }
+
+    // A package whose headers understate a part's size: its bytes are counted as
+    // they unpack and the part is refused at its stated size, with the limit's
+    // message, at once and in little memory, whichever part lies. Its shared text
+    // of 100 MB stated as 200 bytes took 3.5 s of CPU and 440 MB to refuse.
+    void tamanhoDeclaradoFalso_data()
+    {
+        QTest::addColumn<QByteArray>("parte");
+        QTest::addColumn<quint32>("declarado");
+        for (const char *p : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml", "xl/styles.xml", "xl/workbook.xml",
+                              "xl/_rels/workbook.xml.rels", "_rels/.rels"})
+            QTest::newRow(p) << QByteArray(p) << quint32(200);
+        // Under the limit and larger than the part's honest bytes.
+        QTest::newRow("um mega declarado") << QByteArray("xl/sharedStrings.xml") << quint32(1024 * 1024);
+    }
+    void tamanhoDeclaradoFalso()
+    {
+        QFETCH(QByteArray, parte);
+        QFETCH(quint32, declarado);
+        // Each part is what a writer writes; the one that lies holds 100 MB of a
+        // shared text, or is followed by 16 MB of blanks.
+        const bool textos = parte == "xl/sharedStrings.xml";
+        const qsizetype enchimento = (textos ? 100 : 16) * 1024 * 1024;
+        QMap<QString, QByteArray> p;
+        p.insert(QStringLiteral("_rels/.rels"),
+                 "<Relationships><Relationship Id=\"r1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                 "2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+        p.insert(QStringLiteral("xl/workbook.xml"), kLivro);
+        p.insert(QStringLiteral("xl/_rels/workbook.xml.rels"), kRelacoes);
+        p.insert(QStringLiteral("xl/worksheets/sheet1.xml"), folha("<row><c r=\"A1\" t=\"s\"><v>0</v></c></row>"));
+        p.insert(QStringLiteral("xl/styles.xml"), estilosComFormatos({0}));
+        p.insert(QStringLiteral("xl/sharedStrings.xml"), "<sst><si><t>A</t></si></sst>");
+        QByteArray &grande = p[QString::fromLatin1(parte)];
+        if (textos)
+            grande = "<sst><si><t>" + QByteArray(enchimento, 'a') + "</t></si></sst>";
+        else
+            grande += QByteArray(enchimento, ' ');
+        QTemporaryDir dir;
+        QFile f(gravarPartes(dir, p));
+        p.clear();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray mentiroso = comTamanhoFalso(f.readAll(), parte, declarado);
+        QVERIFY(!mentiroso.isEmpty());
+        QVERIFY(mentiroso.size() < 1024 * 1024);
+        QString erro;
+#ifdef Q_OS_LINUX
+        const qint64 antes = zerarPico();
+        QVERIFY(antes > 0);
+#endif
+        const double cpu = cpuDaLinha();
+        QVERIFY(!LeitorXlsx::lerBytes(mentiroso, QStringLiteral("mentiroso.xlsx"), &erro));
+        const double gasto = cpuDaLinha() - cpu;
+        QCOMPARE(erro, textoGrandeDemais(QStringLiteral("mentiroso.xlsx")));
+        QVERIFY2(gasto < 1.0, qPrintable(QStringLiteral("%1 s de CPU").arg(gasto)));
+#ifdef Q_OS_LINUX
+        const qint64 memoria = picoResidente() - antes;
+        QVERIFY2(memoria < kMaiorParte, qPrintable(QStringLiteral("%1 MB").arg(memoria / (1024 * 1024))));
+#endif
     }
 
     void celulasDemais()
