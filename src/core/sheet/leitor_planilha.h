@@ -34,8 +34,9 @@ inline constexpr qint64 kMaisElementos = 4000000;         // XML elements of one
 inline constexpr qint64 kMaisFormatos = 65536;            // cell formats (Excel keeps at most 64,000)
 
 // What a cell holds, as its workbook stored it and its format shows it.
-// FormulaSemValor: a formula whose cached result the file itself shows to be wrong
-// (see LeitorXls); it reads as an empty text, and an importer names it.
+// FormulaSemValor: a formula whose result the file does not keep (an .xlsx cell
+// without one), or whose cached result the file itself shows to be wrong (see
+// LeitorXls); it reads as an empty text, and an importer names it.
 enum class TipoCelula { Vazia, Texto, Numero, Data, Hora, FormulaSemValor };
 
 // The cells of one worksheet as text, addressed from (1, 1) as in the sheet ("A1").
@@ -52,11 +53,13 @@ enum class TipoCelula { Vazia, Texto, Numero, Data, Hora, FormulaSemValor };
 // number. A text reads decoded of the format's "_xHHHH_" escapes ("_x000D_" a CR,
 // "_x005F_" an underscore). A cell with an empty value is empty; a boolean is a
 // text cell "1" or "0", an error one its code ("#N/A"). A formula cell reads the
-// result its file keeps (a cell without one is empty): the readers do not compute
-// formulas, and a writer that keeps a wrong result and computes the formula again on
-// opening (LibreOffice keeps 0 for some text formulas in .xls) is read as it kept
-// it, except where the file itself tells the result is not the formula's
-// (FormulaSemValor above).
+// result its file keeps: the readers do not compute formulas. An .xlsx formula
+// cell without a result (no <v>, or an empty one where the result is no text, as
+// writers leave it for the spreadsheet program to compute on opening) is a
+// FormulaSemValor; an empty text result is an empty cell. A writer that keeps a
+// wrong result and computes the formula again on opening (LibreOffice keeps 0 for
+// some text formulas in .xls) is read as it kept it, except where the file itself
+// tells the result is not the formula's (FormulaSemValor above).
 class PlanilhaLida {
 public:
     QString texto(int linha, int coluna) const { return celulas_.value({linha, coluna}); }

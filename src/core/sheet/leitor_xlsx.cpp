@@ -596,18 +596,34 @@ PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
             const int estilo = a.value(QLatin1StringView("s")).toInt(&comEstilo);
             QString valor;
             bool temValor = false;
+            bool comV = false;
+            bool formula = false;
             while (x.proximo()) {
                 if (x.fim(u"c"))
                     break;
                 if (x.inicio(u"v")) {
                     valor = x.texto();
+                    comV = true;
                     temValor = !valor.isEmpty(); // an empty <v/> holds nothing
                 } else if (x.inicio(u"is")) {
                     valor = textoDeRuns(x);
                     temValor = true;
+                } else if (x.inicio(u"f")) {
+                    formula = true;
                 }
             }
-            if (!temValor || linha == 0 || linha > kMaiorLinha || coluna > kMaiorColuna)
+            if (linha == 0 || linha > kMaiorLinha || coluna > kMaiorColuna)
+                continue;
+            // A formula the file keeps no result of (no <v>, or an empty one where
+            // the result is no text, as some writers leave it for the program to
+            // compute on opening) is no empty cell.
+            if (formula && !temValor && !(comV && tipo == u"str")) {
+                p.definir(linha, coluna, QString(), TipoCelula::FormulaSemValor);
+                if (p.quantasCelulas() > kMaisCelulas)
+                    throw GrandeDemais{};
+                continue;
+            }
+            if (!temValor)
                 continue;
             if (tipo == u"s") {
                 bool indice = false;

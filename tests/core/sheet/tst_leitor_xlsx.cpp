@@ -705,6 +705,48 @@ private Q_SLOTS:
         QCOMPARE(p->quantasCelulas(), 6);
     }
 
+    // A formula cell reads the result its file keeps; one the file keeps none of
+    // (written for the spreadsheet program to compute on opening) is a formula
+    // without its value, as the .xls reader marks one, and not an empty cell.
+    void formulas_data()
+    {
+        QTest::addColumn<QByteArray>("celula");
+        QTest::addColumn<TipoCelula>("tipo");
+        QTest::addColumn<QString>("texto");
+        const auto S = TipoCelula::FormulaSemValor;
+        QTest::newRow("sem <v>") << QByteArray("<c r=\"A1\"><f>7000+2</f></c>") << S << QString();
+        QTest::newRow("<v/> vazio") << QByteArray("<c r=\"A1\"><f>7000+2</f><v/></c>") << S << QString();
+        QTest::newRow("compartilhada sem <v>") << QByteArray("<c r=\"A1\"><f t=\"shared\" si=\"0\"/></c>") << S
+                                               << QString();
+        QTest::newRow("texto sem <v>") << QByteArray("<c r=\"A1\" t=\"str\"><f>B1</f></c>") << S << QString();
+        QTest::newRow("lógico sem <v>") << QByteArray("<c r=\"A1\" t=\"b\"><f>TRUE()</f><v></v></c>") << S
+                                        << QString();
+        // An empty text is a result: the cell is empty.
+        QTest::newRow("texto vazio guardado") << QByteArray("<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>")
+                                              << TipoCelula::Vazia << QString();
+        QTest::newRow("número guardado") << QByteArray("<c r=\"A1\"><f>2*21</f><v>42</v></c>") << TipoCelula::Numero
+                                         << QStringLiteral("42");
+        QTest::newRow("texto guardado") << QByteArray("<c r=\"A1\" t=\"str\"><f>B1</f><v>ab</v></c>")
+                                        << TipoCelula::Texto << QStringLiteral("ab");
+        QTest::newRow("lógico guardado") << QByteArray("<c r=\"A1\" t=\"b\"><f>TRUE()</f><v>1</v></c>")
+                                         << TipoCelula::Texto << QStringLiteral("1");
+        // Without a formula, a cell without a value is empty.
+        QTest::newRow("sem fórmula nem valor") << QByteArray("<c r=\"A1\" s=\"0\"/>") << TipoCelula::Vazia << QString();
+    }
+    void formulas()
+    {
+        QFETCH(QByteArray, celula);
+        QFETCH(TipoCelula, tipo);
+        QFETCH(QString, texto);
+        QTemporaryDir dir;
+        QString erro;
+        const auto p = LeitorXlsx::ler(livro(dir, folha("<row r=\"1\">" + celula + "</row>")), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->tipo(1, 1), tipo);
+        QCOMPARE(p->texto(1, 1), texto);
+        QCOMPARE(p->tem(1, 1), tipo != TipoCelula::Vazia);
+    }
+
     // The escapes of the format in shared, inline and formula texts.
     void escapes_data()
     {
