@@ -50,9 +50,19 @@ enum class TipoCelula { Vazia, Texto, Numero, Data, Hora, FormulaSemValor };
 // - an elapsed time ("[h]:mm", "[mm]:ss") reads its total hours, "34:00:00", a
 //   Hora cell too;
 // a negative serial, or one past 31/12/9999, in a date or time format reads as a
-// number. A text reads decoded of the format's "_xHHHH_" escapes ("_x000D_" a CR,
-// "_x005F_" an underscore). A cell with an empty value is empty; a boolean is a
-// text cell "1" or "0", an error one its code ("#N/A"). A formula cell reads the
+// number; so does serial 60, the 29/02/1900 that the 1900 date system counts and
+// the calendar has not ("60" in a date format; a time format shows its time),
+// between 59, 28/02/1900, and 61, 01/03/1900 (serial 1 is 01/01/1900). A date cell
+// of its own kind (t="d", ISO 8601 text, as Strict OOXML keeps dates and times:
+// "2024-07-15T18:30:00", "18:30:00", "PT0H11M0.000S") reads as the serial the same
+// value would be stored as reads under the cell's format (18:30 in "hh:mm" reads
+// "18:30:00", a duration in "[h]:mm" its total hours, a date with a time in a date
+// format its day); where the format shows no date or time, as what it holds: a
+// date, with or without its time, its day; a time of day, "HH:MM:SS"; a duration,
+// its total hours. One that is no such value reads as its text. A text reads
+// decoded of the format's "_xHHHH_" escapes ("_x000D_" a CR, "_x005F_" an
+// underscore). A cell with an empty value is empty; a boolean is a text cell "1"
+// or "0", an error one its code ("#N/A"). A formula cell reads the
 // result its file keeps: the readers do not compute formulas. An .xlsx formula
 // cell without a result (no <v>, or an empty one where the result is no text, as
 // writers leave it for the spreadsheet program to compute on opening) is a

@@ -1,5 +1,6 @@
 #include "core/sheet/leitor_planilha.h"
 
+#include "core/sheet/data_iso.h"
 #include "core/sheet/formato_numero.h"
 
 #include <QDir>
@@ -539,6 +540,31 @@ std::optional<double> PlanilhaLida::largura(int coluna) const
 
 namespace {
 
+// A date cell (t="d") shown as its format shows the serial its value would be
+// stored as; where the format shows no date or time, as what the value holds (a
+// day, a time of day, a duration). Text that is no ISO value reads as written,
+// or as the day it starts with.
+std::tuple<TipoCelula, QString, std::optional<QDate>> celulaIso(const QString &valor, ClasseFormato classe,
+                                                                bool de1904)
+{
+    const auto iso = lerValorIso(valor, de1904);
+    if (!iso) {
+        const QDate dia = QDate::fromString(valor.left(10), u"yyyy-MM-dd");
+        if (dia.isValid())
+            return {TipoCelula::Data, valor, dia};
+        return {TipoCelula::Texto, valor, std::nullopt};
+    }
+    if (classe == ClasseFormato::Numero)
+        classe = iso->classe;
+    if (classe == ClasseFormato::Data) {
+        if (const auto dia = iso->dia ? iso->dia : dataDoSerial(iso->serial, de1904))
+            return {TipoCelula::Data, valor, dia};
+    } else if (const auto hora = textoDeHora(iso->serial, classe)) {
+        return {TipoCelula::Hora, *hora, std::nullopt};
+    }
+    return {TipoCelula::Numero, QString::number(iso->serial, 'g', 15), std::nullopt};
+}
+
 // The worksheet of an open package. Throws GrandeDemais, Recusa, SemPlanilha, Interrompida.
 PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
 {
@@ -651,9 +677,9 @@ PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
                     }
                 }
             } else if (tipo == u"d") {
-                dia = QDate::fromString(valor.left(10), u"yyyy-MM-dd");
-                if (!dia->isValid())
-                    dia.reset();
+                std::tie(t, valor, dia) = celulaIso(valor, comEstilo ? classes.value(estilo, ClasseFormato::Numero)
+                                                                     : ClasseFormato::Numero,
+                                                    partes.de1904);
             }
             if (dia) {
                 t = TipoCelula::Data;

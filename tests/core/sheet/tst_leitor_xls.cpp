@@ -254,6 +254,20 @@ private Q_SLOTS:
                                                              << TipoCelula::Texto;
         }
 
+        // Serials 59 to 61 in a date format (XF 1): serial 60 is the 29/02/1900 that
+        // never was, and reads as its number.
+        const QByteArray fevereiro1900 = livroBiff8(
+            {{0, -1}},
+            {parteBiff8(0x0010, registro(0x0203, "00000000" "0100" "0000000000804d40")
+                                    + registro(0x0203, "00000100" "0100" "0000000000004e40")
+                                    + registro(0x0203, "00000200" "0100" "0000000000804e40"))},
+            xf("0000") + xf("0e00"));
+        QTest::newRow("serial 59") << fevereiro1900 << QStringLiteral("A1") << QStringLiteral("1900-02-28")
+                                   << TipoCelula::Data;
+        QTest::newRow("serial 60") << fevereiro1900 << QStringLiteral("B1") << QStringLiteral("60") << TipoCelula::Numero;
+        QTest::newRow("serial 61") << fevereiro1900 << QStringLiteral("C1") << QStringLiteral("1900-03-01")
+                                   << TipoCelula::Data;
+
         // A FORMULA under Excel 4's record number in a BIFF8 sheet: result 42, no tokens.
         const QByteArray formula4 = livroBiff8(
             {{0, -1}}, {parteBiff8(0x0010, registro(0x0406, "000000000f00" "0000000000004540" "0000" "00000000" "0000"))});

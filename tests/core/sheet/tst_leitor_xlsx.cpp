@@ -135,6 +135,30 @@ QString livroDeDuasFolhas(const QTemporaryDir &dir, const QByteArray &vistas)
     return caminho;
 }
 
+// A Strict OOXML workbook (its own namespaces) of one sheet, whose cell format 1
+// has the format code given, counting dates from 1904 when asked.
+QString livroEstrito(const QTemporaryDir &dir, const QByteArray &linhas, const QByteArray &codigo, bool de1904)
+{
+    const QByteArray rel = "http://purl.oclc.org/ooxml/officeDocument/relationships";
+    const QByteArray ns = "xmlns=\"http://purl.oclc.org/ooxml/spreadsheetml/main\"";
+    QMap<QString, QByteArray> p;
+    p.insert(QStringLiteral("_rels/.rels"), "<Relationships><Relationship Id=\"r1\" Type=\"" + rel
+                                                 + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+    p.insert(QStringLiteral("xl/workbook.xml"),
+             "<workbook " + ns + " xmlns:r=\"" + rel + "\"><workbookPr date1904=\"" + (de1904 ? "1" : "0")
+                 + "\"/><sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    p.insert(QStringLiteral("xl/_rels/workbook.xml.rels"),
+             "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+             "<Relationship Id=\"rId2\" Type=\"" + rel + "/styles\" Target=\"styles.xml\"/></Relationships>");
+    p.insert(QStringLiteral("xl/styles.xml"), "<styleSheet " + ns + "><numFmts><numFmt numFmtId=\"164\" formatCode=\""
+                                                  + QString::fromUtf8(codigo).toHtmlEscaped().toUtf8()
+                                                  + "\"/></numFmts><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/>"
+                                                    "</cellXfs></styleSheet>");
+    p.insert(QStringLiteral("xl/worksheets/sheet1.xml"),
+             "<worksheet " + ns + "><sheetData>" + linhas + "</sheetData></worksheet>");
+    return gravarPartes(dir, p);
+}
+
 QByteArray celula(const QByteArray &ref, const QByteArray &valor)
 {
     return "<c r=\"" + ref + "\"><v>" + valor + "</v></c>";
@@ -703,6 +727,92 @@ private Q_SLOTS:
         QVERIFY(!p->tem(6, 1));
         QCOMPARE(p->texto(6, 2), QStringLiteral("9"));
         QCOMPARE(p->quantasCelulas(), 6);
+    }
+
+    // Date cells of their own kind (t="d", ISO text, as Strict OOXML keeps every
+    // date and time) read as the readers read the serial the same value is stored
+    // as under the cell's format (B1 holds that serial under the same format);
+    // under no date or time format, as what they hold.
+    void datasIso_data()
+    {
+        QTest::addColumn<QByteArray>("iso");
+        QTest::addColumn<QByteArray>("formato"); // empty: the cell has none
+        QTest::addColumn<bool>("de1904");
+        QTest::addColumn<QByteArray>("serial");  // empty: no such cell
+        QTest::addColumn<TipoCelula>("tipo");
+        QTest::addColumn<QString>("texto");
+        const auto D = TipoCelula::Data, H = TipoCelula::Hora, N = TipoCelula::Numero;
+        // PhpSpreadsheet's explicitdate.xlsx C3; the seconds round as shown.
+        QTest::newRow("hora h:mm:ss") << QByteArray("23:44:51.894") << QByteArray("h:mm:ss") << false
+                                      << QByteArray("0.989489513888889") << H << QStringLiteral("23:44:52");
+        // A Strict copy of a workbook whose ordinary copy holds 11 minutes.
+        QTest::newRow("duração hh:mm:ss") << QByteArray("PT0H11M0.000S") << QByteArray("hh:mm:ss") << false
+                                          << QByteArray("0.00763888888888889") << H << QStringLiteral("00:11:00");
+        QTest::newRow("duração [h]:mm:ss") << QByteArray("PT0H11M0.000S") << QByteArray("[h]:mm:ss") << false
+                                           << QByteArray("0.00763888888888889") << H << QStringLiteral("00:11:00");
+        QTest::newRow("duração de dias [h]:mm") << QByteArray("P1DT12H") << QByteArray("[h]:mm") << false
+                                                << QByteArray("1.5") << H << QStringLiteral("36:00:00");
+        QTest::newRow("data e hora, data") << QByteArray("2024-07-15T18:30:00") << QByteArray("dd/mm/yyyy hh:mm")
+                                           << false << QByteArray("45488.7708333333") << D
+                                           << QStringLiteral("2024-07-15");
+        QTest::newRow("data e hora, hh:mm") << QByteArray("2024-07-15T18:30:00") << QByteArray("hh:mm") << false
+                                            << QByteArray("45488.7708333333") << H << QStringLiteral("18:30:00");
+        QTest::newRow("data e hora, [h]:mm") << QByteArray("2024-07-15T18:30:00") << QByteArray("[h]:mm") << false
+                                             << QByteArray("45488.7708333333") << H << QStringLiteral("1091730:30:00");
+        QTest::newRow("com zona") << QByteArray("2024-07-15T18:30:00-03:00") << QByteArray("hh:mm") << false
+                                  << QByteArray("45488.7708333333") << H << QStringLiteral("18:30:00");
+        QTest::newRow("1904, [h]:mm") << QByteArray("1904-01-02T06:00:00") << QByteArray("[h]:mm") << true
+                                      << QByteArray("1.25") << H << QStringLiteral("30:00:00");
+        QTest::newRow("1904, data") << QByteArray("1904-01-02") << QByteArray("dd/mm/yyyy") << true
+                                    << QByteArray("1") << D << QStringLiteral("1904-01-02");
+        // The 29/02/1900 that never was reads as its serial does, the days around it as theirs.
+        QTest::newRow("29/02/1900") << QByteArray("1900-02-29") << QByteArray("dd/mm/yyyy") << false << QByteArray("60")
+                                    << N << QStringLiteral("60");
+        QTest::newRow("28/02/1900") << QByteArray("1900-02-28") << QByteArray("dd/mm/yyyy") << false << QByteArray("59")
+                                    << D << QStringLiteral("1900-02-28");
+        QTest::newRow("01/03/1900") << QByteArray("1900-03-01") << QByteArray("dd/mm/yyyy") << false << QByteArray("61")
+                                    << D << QStringLiteral("1900-03-01");
+        // Without a date or time format: what the value holds.
+        QTest::newRow("data sem formato") << QByteArray("2024-07-15") << QByteArray() << false << QByteArray() << D
+                                          << QStringLiteral("2024-07-15");
+        QTest::newRow("data e hora sem formato") << QByteArray("2024-07-15T18:30:00") << QByteArray() << false
+                                                 << QByteArray() << D << QStringLiteral("2024-07-15");
+        QTest::newRow("hora sem formato") << QByteArray("18:30:00") << QByteArray() << false << QByteArray() << H
+                                          << QStringLiteral("18:30:00");
+        QTest::newRow("duração sem formato") << QByteArray("PT1H30M") << QByteArray() << false << QByteArray() << H
+                                             << QStringLiteral("01:30:00");
+        QTest::newRow("data anterior a 1900") << QByteArray("1850-03-01") << QByteArray("dd/mm/yyyy") << false
+                                              << QByteArray() << D << QStringLiteral("1850-03-01");
+        QTest::newRow("texto que não é data") << QByteArray("amanhã") << QByteArray("dd/mm/yyyy") << false
+                                              << QByteArray() << TipoCelula::Texto << QStringLiteral("amanhã");
+        QTest::newRow("duração em meses") << QByteArray("P1M") << QByteArray("[h]:mm") << false << QByteArray()
+                                          << TipoCelula::Texto << QStringLiteral("P1M");
+    }
+    void datasIso()
+    {
+        QFETCH(QByteArray, iso);
+        QFETCH(QByteArray, formato);
+        QFETCH(bool, de1904);
+        QFETCH(QByteArray, serial);
+        QFETCH(TipoCelula, tipo);
+        QFETCH(QString, texto);
+        const QByteArray s = formato.isEmpty() ? QByteArray() : QByteArray(" s=\"1\"");
+        QByteArray linha = "<row r=\"1\"><c r=\"A1\" t=\"d\"" + s + "><v>" + iso + "</v></c>";
+        if (!serial.isEmpty())
+            linha += "<c r=\"B1\"" + s + "><v>" + serial + "</v></c>";
+        QTemporaryDir dir;
+        QString erro;
+        const auto p = LeitorXlsx::ler(livroEstrito(dir, linha + "</row>", formato, de1904), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->tipo(1, 1), tipo);
+        QCOMPARE(p->texto(1, 1), texto);
+        QCOMPARE(p->data(1, 1).has_value(), tipo == TipoCelula::Data);
+        if (tipo == TipoCelula::Data)
+            QCOMPARE(p->data(1, 1), std::optional<QDate>(QDate::fromString(texto, u"yyyy-MM-dd")));
+        if (!serial.isEmpty()) {
+            QCOMPARE(p->tipo(1, 2), tipo);
+            QCOMPARE(p->texto(1, 2), texto);
+        }
     }
 
     // A formula cell reads the result its file keeps; one the file keeps none of
