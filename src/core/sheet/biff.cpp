@@ -523,10 +523,8 @@ private:
             formulaDeTexto_.reset();
         switch (r.tipo) {
         case kTextoCompartilhado:
-            if (n >= 10) {
-                const quint32 i = le32(d + 6);
-                texto(linha, coluna, i < static_cast<quint32>(textos_.size()) ? textos_.at(i) : QString());
-            }
+            if (n >= 10)
+                compartilhado(linha, coluna, le32(d + 6));
             break;
         case kTexto:
         case kTextoRico:
@@ -757,6 +755,21 @@ private:
 
     void texto(int linha, int coluna, const QString &s) { definir(linha, coluna, s, TipoCelula::Texto); }
 
+    // A shared text, kept once by the sheet whatever the number of its cells (an
+    // index past the table's texts reads as an empty text).
+    void compartilhado(int linha, int coluna, quint32 i)
+    {
+        if (linha < 1 || coluna < 1 || linha > kMaiorLinha || coluna > kMaiorColuna)
+            return;
+        if (!compartilhadosDados_) {
+            p_.definirCompartilhados(textos_);
+            compartilhadosDados_ = true;
+        }
+        p_.definirCompartilhado(linha, coluna, static_cast<qsizetype>(i));
+        if (p_.quantasCelulas() > kMaisCelulas)
+            recusar(grandeDemais());
+    }
+
     // A formula's text result; an empty one leaves the cell empty.
     void resultadoTexto(int linha, int coluna, const QString &s)
     {
@@ -787,6 +800,7 @@ private:
     TextoOitoBits pagina_;
     QList<Folha> folhas_;
     QStringList textos_;
+    bool compartilhadosDados_ = false; // textos_ handed to the sheet
     QHash<quint16, QString> formatos_;
     QList<quint16> formatoDoXf_;
     QHash<quint16, ClasseFormato> classeDoFormato_;

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <optional>
@@ -72,7 +73,7 @@ enum class TipoCelula { Vazia, Texto, Numero, Data, Hora, FormulaSemValor };
 // tells the result is not the formula's (FormulaSemValor above).
 class PlanilhaLida {
 public:
-    QString texto(int linha, int coluna) const { return celulas_.value({linha, coluna}); }
+    QString texto(int linha, int coluna) const;
     bool tem(int linha, int coluna) const { return celulas_.contains({linha, coluna}); }
     TipoCelula tipo(int linha, int coluna) const;
     // The day of a date cell; nullopt for any other cell.
@@ -84,15 +85,31 @@ public:
     // Column width in the sheet's character units; nullopt when the sheet sets none.
     std::optional<double> largura(int coluna) const;
 
-    // Readers fill the sheet through this; they refuse a sheet once it holds
+    // Readers fill the sheet through these; they refuse a sheet once it holds
     // more than kMaisCelulas cells.
-    void definir(int linha, int coluna, const QString &texto, TipoCelula tipo, std::optional<QDate> data = {});
+    void definir(int linha, int coluna, QStringView texto, TipoCelula tipo, std::optional<QDate> data = {});
+    // The texts the workbook keeps once for any number of cells (its shared
+    // strings), and a text cell holding the i-th of them: kept once whatever the
+    // number of its cells.
+    void definirCompartilhados(const QStringList &textos) { compartilhados_ = textos; }
+    void definirCompartilhado(int linha, int coluna, qsizetype i);
     void definirLargura(int coluna, double largura) { larguras_.insert(coluna, largura); }
 
 private:
-    QHash<std::pair<int, int>, QString> celulas_; // by (row, column)
-    QHash<std::pair<int, int>, TipoCelula> tipos_;
-    QHash<std::pair<int, int>, QDate> datas_;
+    // A cell as a few bytes: its text is a stretch of texto_, or a shared text.
+    struct Celula {
+        qsizetype inicio = 0;  // in texto_; for a shared text, its index
+        qint32 tamanho = 0;    // kCompartilhado for a shared text
+        TipoCelula tipo = TipoCelula::Vazia;
+        QDate dia;             // of a date cell
+    };
+    static constexpr qint32 kCompartilhado = -1;
+
+    void definirCelula(int linha, int coluna, const Celula &c);
+
+    QHash<std::pair<int, int>, Celula> celulas_; // by (row, column)
+    QString texto_;                              // the cells' own texts, one after the other
+    QStringList compartilhados_;
     QMap<int, double> larguras_;
     int ultimaLinha_ = 0;
     int ultimaColuna_ = 0;

@@ -176,9 +176,21 @@ public:
     // The text of the element just started, its end consumed.
     QString texto()
     {
-        const QString t = x.readElementText(QXmlStreamReader::IncludeChildElements);
-        verificar();
+        QString t;
+        textoEm(t);
         return t;
+    }
+    // The same, appended to `destino` (its children's text too).
+    void textoEm(QString &destino)
+    {
+        for (int nivel = 1; nivel > 0 && proximo();) {
+            if (x.isCharacters())
+                destino.append(x.text());
+            else if (x.isStartElement())
+                ++nivel;
+            else if (x.isEndElement())
+                --nivel;
+        }
     }
 
     QXmlStreamReader x;
@@ -453,32 +465,6 @@ std::optional<QDate> dataDoSerial(double serial, bool data1904)
     return QDate(1899, 12, 30).addDays(dias);
 }
 
-TipoCelula PlanilhaLida::tipo(int linha, int coluna) const
-{
-    return tipos_.value({linha, coluna}, TipoCelula::Vazia);
-}
-
-std::optional<QDate> PlanilhaLida::data(int linha, int coluna) const
-{
-    const auto it = datas_.find({linha, coluna});
-    if (it == datas_.end())
-        return std::nullopt;
-    return it.value();
-}
-
-void PlanilhaLida::definir(int linha, int coluna, const QString &texto, TipoCelula tipo, std::optional<QDate> data)
-{
-    const std::pair<int, int> k{linha, coluna};
-    celulas_.insert(k, texto);
-    tipos_.insert(k, tipo);
-    if (data)
-        datas_.insert(k, *data);
-    else
-        datas_.remove(k);
-    ultimaLinha_ = std::max(ultimaLinha_, linha);
-    ultimaColuna_ = std::max(ultimaColuna_, coluna);
-}
-
 bool escapeDoFormato(QStringView t, qsizetype i)
 {
     auto hex = [](QChar c) {
@@ -530,14 +516,6 @@ QString textoSemValor(int linha, int coluna)
         .arg(nomeDaCelula(linha, coluna));
 }
 
-std::optional<double> PlanilhaLida::largura(int coluna) const
-{
-    const auto it = larguras_.find(coluna);
-    if (it == larguras_.end())
-        return std::nullopt;
-    return it.value();
-}
-
 namespace {
 
 // A date cell (t="d") shown as its format shows the serial its value would be
@@ -565,6 +543,61 @@ std::tuple<TipoCelula, QString, std::optional<QDate>> celulaIso(const QString &v
     return {TipoCelula::Numero, QString::number(iso->serial, 'g', 15), std::nullopt};
 }
 
+// The cell types of the format (the t attribute of a <c>).
+enum class TipoXml {
+    Numero,        // none, or "n"
+    Compartilhado, // "s": a shared text, by its index
+    Formula,       // "str": a formula's text
+    Data,          // "d": ISO 8601 text
+    Outro,         // an inline text, a logical value, an error: read as written
+};
+
+TipoXml tipoXml(QStringView t)
+{
+    if (t.isEmpty() || t == u"n")
+        return TipoXml::Numero;
+    if (t == u"s")
+        return TipoXml::Compartilhado;
+    if (t == u"str")
+        return TipoXml::Formula;
+    if (t == u"d")
+        return TipoXml::Data;
+    return TipoXml::Outro;
+}
+
+// A cell's value as its type and its format show it.
+void definirValor(PlanilhaLida &p, int linha, int coluna, TipoXml tipo, ClasseFormato classe, const QString &valor,
+                  bool de1904)
+{
+    TipoCelula t = TipoCelula::Texto;
+    std::optional<QDate> dia;
+    QString mostrado = valor; // what the format makes of it, when not the value itself
+    if (tipo == TipoXml::Numero) {
+        // A number reads as its digits: its value is needed only where the format
+        // shows a date or a time.
+        t = TipoCelula::Numero;
+        bool numero = false;
+        const double v = classe == ClasseFormato::Numero ? 0 : QStringView(valor).toDouble(&numero);
+        if (numero && classe == ClasseFormato::Data) {
+            dia = dataDoSerial(v, de1904);
+        } else if (numero) {
+            if (const auto hora = textoDeHora(v, classe)) {
+                t = TipoCelula::Hora;
+                mostrado = *hora;
+            }
+        }
+    } else if (tipo == TipoXml::Formula) {
+        mostrado = decodificarEscapes(valor); // a formula's text, escaped as the shared ones
+    } else if (tipo == TipoXml::Data) {
+        std::tie(t, mostrado, dia) = celulaIso(valor, classe, de1904);
+    }
+    if (dia) {
+        t = TipoCelula::Data;
+        mostrado = dia->toString(u"yyyy-MM-dd");
+    }
+    p.definir(linha, coluna, mostrado, t, dia);
+}
+
 // The worksheet of an open package. Throws GrandeDemais, Recusa, SemPlanilha, Interrompida.
 PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
 {
@@ -578,6 +611,9 @@ PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
         throw SemPlanilha{};
 
     PlanilhaLida p;
+    p.definirCompartilhados(compartilhados);
+    compartilhados.clear();
+    QString valor;
     qint64 larguras = 0; // column widths set, counted over every <col> of the sheet
     // <row r> and <c r> are optional: without them a row is the one after the
     // last, a cell the column after the last of its row.
@@ -617,10 +653,11 @@ PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
                 linhaAtual = linha;
                 colunaAtual = coluna;
             }
-            const QString tipo = a.value(QLatin1StringView("t")).toString();
+            const TipoXml tipo = tipoXml(a.value(QLatin1StringView("t")));
             bool comEstilo = false;
             const int estilo = a.value(QLatin1StringView("s")).toInt(&comEstilo);
-            QString valor;
+            // The value is read into one buffer kept from cell to cell.
+            valor.resize(0);
             bool temValor = false;
             bool comV = false;
             bool formula = false;
@@ -628,7 +665,8 @@ PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
                 if (x.fim(u"c"))
                     break;
                 if (x.inicio(u"v")) {
-                    valor = x.texto();
+                    valor.resize(0);
+                    x.textoEm(valor);
                     comV = true;
                     temValor = !valor.isEmpty(); // an empty <v/> holds nothing
                 } else if (x.inicio(u"is")) {
@@ -640,52 +678,23 @@ PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
             }
             if (linha == 0 || linha > kMaiorLinha || coluna > kMaiorColuna)
                 continue;
+            const ClasseFormato classe = comEstilo ? classes.value(estilo, ClasseFormato::Numero) : ClasseFormato::Numero;
             // A formula the file keeps no result of (no <v>, or an empty one where
             // the result is no text, as some writers leave it for the program to
             // compute on opening) is no empty cell.
-            if (formula && !temValor && !(comV && tipo == u"str")) {
-                p.definir(linha, coluna, QString(), TipoCelula::FormulaSemValor);
-                if (p.quantasCelulas() > kMaisCelulas)
-                    throw GrandeDemais{};
+            if (formula && !temValor && !(comV && tipo == TipoXml::Formula))
+                p.definir(linha, coluna, QStringView(), TipoCelula::FormulaSemValor);
+            else if (!temValor)
                 continue;
-            }
-            if (!temValor)
-                continue;
-            if (tipo == u"s") {
+            else if (tipo == TipoXml::Compartilhado) {
                 bool indice = false;
-                const int i = valor.toInt(&indice);
+                const int i = QStringView(valor).toInt(&indice);
                 if (!indice)
                     continue;
-                valor = i >= 0 && i < compartilhados.size() ? compartilhados.at(i) : QString();
-            } else if (tipo == u"str") {
-                valor = decodificarEscapes(valor); // a formula's text, escaped as the shared ones
+                p.definirCompartilhado(linha, coluna, i);
+            } else {
+                definirValor(p, linha, coluna, tipo, classe, valor, partes.de1904);
             }
-            TipoCelula t = TipoCelula::Texto;
-            std::optional<QDate> dia;
-            if (tipo.isEmpty() || tipo == u"n") {
-                t = TipoCelula::Numero;
-                bool numero = false;
-                const double v = valor.toDouble(&numero);
-                const ClasseFormato classe = comEstilo ? classes.value(estilo, ClasseFormato::Numero)
-                                                       : ClasseFormato::Numero;
-                if (numero && classe == ClasseFormato::Data) {
-                    dia = dataDoSerial(v, partes.de1904);
-                } else if (numero && classe != ClasseFormato::Numero) {
-                    if (const auto hora = textoDeHora(v, classe)) {
-                        t = TipoCelula::Hora;
-                        valor = *hora;
-                    }
-                }
-            } else if (tipo == u"d") {
-                std::tie(t, valor, dia) = celulaIso(valor, comEstilo ? classes.value(estilo, ClasseFormato::Numero)
-                                                                     : ClasseFormato::Numero,
-                                                    partes.de1904);
-            }
-            if (dia) {
-                t = TipoCelula::Data;
-                valor = dia->toString(u"yyyy-MM-dd");
-            }
-            p.definir(linha, coluna, valor, t, dia);
             if (p.quantasCelulas() > kMaisCelulas)
                 throw GrandeDemais{};
         }
