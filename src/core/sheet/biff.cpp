@@ -740,7 +740,7 @@ private:
             return;
         if (classe == ClasseFormato::Data) {
             if (const auto dia = dataDoSerial(v, de1904_)) {
-                definir(linha, coluna, dia->toString(u"yyyy-MM-dd"), TipoCelula::Data, dia);
+                definir(linha, coluna, textoDoDia(*dia), TipoCelula::Data, dia);
                 return;
             }
         } else if (classe != ClasseFormato::Numero) {

@@ -576,12 +576,11 @@ void definirValor(PlanilhaLida &p, int linha, int coluna, TipoXml tipo, ClasseFo
         // A number reads as its digits: its value is needed only where the format
         // shows a date or a time.
         t = TipoCelula::Numero;
-        bool numero = false;
-        const double v = classe == ClasseFormato::Numero ? 0 : QStringView(valor).toDouble(&numero);
-        if (numero && classe == ClasseFormato::Data) {
-            dia = dataDoSerial(v, de1904);
-        } else if (numero) {
-            if (const auto hora = textoDeHora(v, classe)) {
+        const std::optional<double> v = classe == ClasseFormato::Numero ? std::nullopt : numeroDoTexto(valor);
+        if (v && classe == ClasseFormato::Data) {
+            dia = dataDoSerial(*v, de1904);
+        } else if (v) {
+            if (const auto hora = textoDeHora(*v, classe)) {
                 t = TipoCelula::Hora;
                 mostrado = *hora;
             }
@@ -593,7 +592,7 @@ void definirValor(PlanilhaLida &p, int linha, int coluna, TipoXml tipo, ClasseFo
     }
     if (dia) {
         t = TipoCelula::Data;
-        mostrado = dia->toString(u"yyyy-MM-dd");
+        mostrado = textoDoDia(*dia);
     }
     p.definir(linha, coluna, mostrado, t, dia);
 }

@@ -362,6 +362,36 @@ private Q_SLOTS:
         QCOMPARE(p->tipo(linha, coluna), tipo);
     }
 
+    // A shared text is kept once however many cells show it: 60,000 characters in
+    // 100,000 cells are 60,000 characters read, not 6,000,000,000.
+    void textoCompartilhadoGuardadoUmaVez()
+    {
+        const int caracteres = 60000;
+        const QByteArray texto(caracteres, 'x');
+        // The SST holds the text's first characters; CONTINUE records the rest,
+        // each after its option byte.
+        QByteArray sst = registro(0x00FC, "01000000" "01000000" "60ea" "00" + texto.left(8213).toHex());
+        for (qsizetype i = 8213; i < caracteres; i += 8223)
+            sst += registro(0x003C, "00" + texto.mid(i, 8223).toHex());
+        QByteArray celulas;
+        for (int linha = 0; linha < 400; ++linha)
+            for (int coluna = 0; coluna < 250; ++coluna) {
+                QByteArray d(10, '\0');
+                d[0] = char(linha & 0xFF);
+                d[1] = char(linha >> 8);
+                d[2] = char(coluna);
+                d[4] = 0x0f;
+                celulas += registro(0x00FD, d.toHex());
+            }
+        QString erro;
+        const auto p = LeitorXls::lerBytes(livroBiff8({{0, -1}}, {parteBiff8(0x0010, celulas)}, sst),
+                                           QStringLiteral("repetido.xls"), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->quantasCelulas(), 100000);
+        QCOMPARE(p->texto(400, 250), QString::fromLatin1(texto));
+        QCOMPARE(p->tipo(400, 250), TipoCelula::Texto);
+    }
+
     // A text in a code page no converter knows refuses the workbook, naming the page.
     void paginaDesconhecida()
     {

@@ -410,6 +410,34 @@ private Q_SLOTS:
         QVERIFY2(erro.contains(QStringLiteral("grande demais")), qPrintable(erro));
     }
 
+    // A shared text is kept once however many cells show it: 8 MB of text in
+    // 200,000 cells is 8 MB read, not 3 TB.
+    void textoCompartilhadoGuardadoUmaVez()
+    {
+        const qsizetype tamanho = 8 * 1024 * 1024;
+        const int celulas = 200000;
+        QByteArray linhas;
+        linhas.reserve(40 * celulas);
+        for (int i = 1; i <= celulas; ++i)
+            linhas += "<c r=\"A" + QByteArray::number(i) + "\" t=\"s\"><v>0</v></c>";
+        QTemporaryDir dir;
+        const QString caminho = livro(dir, folha(linhas), "<sst><si><t>" + QByteArray(tamanho, 'a') + "</t></si></sst>");
+        linhas.clear();
+#ifdef Q_OS_LINUX
+        const qint64 antes = zerarPico();
+#endif
+        QString erro;
+        const auto p = LeitorXlsx::ler(caminho, &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->quantasCelulas(), celulas);
+        QCOMPARE(p->texto(celulas, 1).size(), tamanho);
+        QCOMPARE(p->tipo(celulas, 1), TipoCelula::Texto);
+#ifdef Q_OS_LINUX
+        const qint64 memoria = picoResidente() - antes;
+        QVERIFY2(memoria < 4 * kMaiorParte, qPrintable(QStringLiteral("%1 MB").arg(memoria / (1024 * 1024))));
+#endif
+    }
+
     void textosDemais()
     {
         QTemporaryDir dir;
