@@ -571,7 +571,9 @@ void definirValor(PlanilhaLida &p, int linha, int coluna, TipoXml tipo, ClasseFo
 {
     TipoCelula t = TipoCelula::Texto;
     std::optional<QDate> dia;
-    QString mostrado = valor; // what the format makes of it, when not the value itself
+    // What the format makes of the value, when it is not the value itself.
+    QString outro;
+    QStringView mostrado = valor;
     if (tipo == TipoXml::Numero) {
         // A number reads as its digits: its value is needed only where the format
         // shows a date or a time.
@@ -582,17 +584,21 @@ void definirValor(PlanilhaLida &p, int linha, int coluna, TipoXml tipo, ClasseFo
         } else if (v) {
             if (const auto hora = textoDeHora(*v, classe)) {
                 t = TipoCelula::Hora;
-                mostrado = *hora;
+                outro = *hora;
+                mostrado = outro;
             }
         }
     } else if (tipo == TipoXml::Formula) {
-        mostrado = decodificarEscapes(valor); // a formula's text, escaped as the shared ones
+        outro = decodificarEscapes(valor); // a formula's text, escaped as the shared ones
+        mostrado = outro;
     } else if (tipo == TipoXml::Data) {
-        std::tie(t, mostrado, dia) = celulaIso(valor, classe, de1904);
+        std::tie(t, outro, dia) = celulaIso(valor, classe, de1904);
+        mostrado = outro;
     }
     if (dia) {
         t = TipoCelula::Data;
-        mostrado = textoDoDia(*dia);
+        outro = textoDoDia(*dia);
+        mostrado = outro;
     }
     p.definir(linha, coluna, mostrado, t, dia);
 }
@@ -638,23 +644,29 @@ PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
             linhaAtual = comNumero && r >= 1 && r <= kMaiorLinha ? r : linhaAtual + 1;
             colunaAtual = 0;
         } else if (x.x.name() == u"c") {
-            const QXmlStreamAttributes a = x.x.attributes();
-            const QStringView ref = a.value(QLatin1StringView("r"));
             int linha = 0;
             int coluna = 0;
-            if (ref.isEmpty()) {
-                linha = std::max(linhaAtual, 1);
-                coluna = colunaAtual + 1;
-            } else {
-                std::tie(linha, coluna) = referenciaCelula(ref);
+            TipoXml tipo = TipoXml::Numero;
+            bool comEstilo = false;
+            int estilo = 0;
+            {
+                // Let go of the attributes before the cell's content is read: a
+                // copy held would make the parser copy its own at the next element.
+                const QXmlStreamAttributes a = x.x.attributes();
+                const QStringView ref = a.value(QLatin1StringView("r"));
+                if (ref.isEmpty()) {
+                    linha = std::max(linhaAtual, 1);
+                    coluna = colunaAtual + 1;
+                } else {
+                    std::tie(linha, coluna) = referenciaCelula(ref);
+                }
+                tipo = tipoXml(a.value(QLatin1StringView("t")));
+                estilo = a.value(QLatin1StringView("s")).toInt(&comEstilo);
             }
             if (linha != 0) {
                 linhaAtual = linha;
                 colunaAtual = coluna;
             }
-            const TipoXml tipo = tipoXml(a.value(QLatin1StringView("t")));
-            bool comEstilo = false;
-            const int estilo = a.value(QLatin1StringView("s")).toInt(&comEstilo);
             // The value is read into one buffer kept from cell to cell.
             valor.resize(0);
             bool temValor = false;
