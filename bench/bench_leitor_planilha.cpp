@@ -1,7 +1,10 @@
 // The workbook reader against hostile packages (a few kilobytes that unpack to
 // millions of empty cells, empty shared texts or cell formats, each just under the
 // part limit): how long it takes to refuse each, and the process's peak memory
-// since the file was made (antes_MB is what the process held before). Then a
+// since the file was made (antes_MB is what the process held before). A sheet of
+// one cell more than the limit: the CPU seconds (cpu_s, usuario_s its user time)
+// it takes to read it up to the limit and refuse it, whatever else the machine
+// runs. Then a
 // large real workbook (1,000,000 cells written by libxlsxwriter) read behind the
 // waiting box, as the importers read it, against the same read on the screen's
 // thread: the longest the screen's thread went without answering a 10 ms timer.
@@ -155,6 +158,48 @@ void tudoJunto(benchmark::State &state)
             }));
 }
 
+// Seconds of CPU the process spent, its user time apart.
+std::pair<double, double> cpuSegundos()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const auto s = [](const timeval &t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return {s(u.ru_utime) + s(u.ru_stime), s(u.ru_utime)};
+}
+
+// One cell past the limit: 100,001 rows of ten numbers. The reader takes in every
+// cell up to the limit before it refuses the sheet, and lets them all go.
+void celulasAlemDoLimite(benchmark::State &state)
+{
+    const QString c = pacote(QStringLiteral("celulas_demais.xlsx"), [] {
+        QByteArray linhas = "<worksheet><sheetData>";
+        qint64 n = 0;
+        for (int r = 1; n <= arv::planilha::kMaisCelulas; ++r) {
+            linhas += "<row r=\"" + QByteArray::number(r) + "\">";
+            for (char col = 'A'; col <= 'J' && n <= arv::planilha::kMaisCelulas; ++col, ++n)
+                linhas += "<c r=\"" + QByteArray(1, col) + QByteArray::number(r) + "\"><v>" + QByteArray::number(n)
+                    + "</v></c>";
+            linhas += "</row>";
+        }
+        return Partes{{"xl/worksheets/sheet1.xml", linhas + "</sheetData></worksheet>"}};
+    });
+    state.counters["antes_MB"] = zerarPico();
+    double cpu = 0, usuario = 0;
+    for (auto _ : state) {
+        const auto [c0, u0] = cpuSegundos();
+        QString erro;
+        if (arv::planilha::lerPlanilha(c, &erro) || !erro.contains(QStringLiteral("grande demais")))
+            state.SkipWithError("the sheet past the limit was not refused");
+        const auto [c1, u1] = cpuSegundos();
+        cpu = std::max(cpu, c1 - c0);
+        usuario = std::max(usuario, u1 - u0);
+    }
+    // The worst of the iterations.
+    state.counters["cpu_s"] = cpu;
+    state.counters["usuario_s"] = usuario;
+    state.counters["pico_MB"] = picoMb();
+}
+
 // 200,000 rows of five cells (a text, a number, a date, a time, a shared text)
 // written by libxlsxwriter.
 QString grande()
@@ -241,6 +286,7 @@ BENCHMARK(celulasVazias)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(textosVazios)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(formatos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(tudoJunto)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(celulasAlemDoLimite)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 BENCHMARK(grandeNaEspera)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(grandeNaTela)->Unit(benchmark::kMillisecond)->Iterations(3);
 

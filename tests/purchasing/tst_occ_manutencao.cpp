@@ -551,6 +551,58 @@ private Q_SLOTS:
         QVERIFY(g.NR_OCC.empty());
     }
 
+    // A part number and an order date the file keeps no result of (formulas of an
+    // .xlsx saved for the spreadsheet program to compute; in an .xls, text formulas
+    // kept with 0): the rows are named as the sheet is read, the part number's row
+    // too (it is not taken for one without), and stay in the grid as read.
+    void celulasSemValorNaLeitura_data()
+    {
+        QTest::addColumn<QString>("fim");
+        QTest::newRow("xls") << u"xls"_s;
+        QTest::newRow("xlsx") << u"xlsx"_s;
+    }
+    void celulasSemValorNaLeitura()
+    {
+        QFETCH(QString, fim);
+        using teste::CelulaTeste;
+        auto t_ = [](const char *s) { return std::optional(CelulaTeste::txt(QString::fromUtf8(s))); };
+        const teste::LinhasTeste linhas = {
+            {t_("PN CLIENTE"), t_("QTDE"), t_("ORDEM COMPRA"), t_("SI"), t_("DATA OCC"), t_("DT VAL")},
+            {t_("PN-IMP-A"), CelulaTeste::num(2), t_("4600001"), t_("SI-1"), t_("01/03/2024"), std::nullopt},
+            {CelulaTeste::semResultado(u"\"PN-\"&B3"_s), CelulaTeste::num(1), t_("4600002"), t_("SI-2")},
+            {t_("PN-IMP-A"), CelulaTeste::num(1), t_("4600003"), t_("SI-3"),
+             CelulaTeste::semResultado(u"DATE(2024,3,1)"_s)},
+        };
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(u"kuv."_s + fim);
+        QVERIFY(fim == u"xlsx" ? teste::gravarXlsxTeste(caminho, linhas) : teste::gravarXlsTeste(caminho, linhas));
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"OCC - GERAR OCC DA PLANILHA DO CLIENTE"_s);
+        AcoesExtrasOcc *x = extras(t);
+        servicos().navegador.aoAbrir([caminho](QDialog *d) {
+            auto *escolha = qobject_cast<QFileDialog *>(d);
+            if (!escolha)
+                return int(QDialog::Rejected);
+            escolha->selectFile(caminho);
+            static_cast<QDialog *>(escolha)->accept();
+            return int(QDialog::Accepted);
+        });
+        x->BTARQUIVO->click();
+        x->TXTQTDE_REG->setText(u"4"_s);
+        servicos().mensagens.limpar();
+        t->BTIMPORTAR->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"LINHAS QUE NÃO SERÃO GERADAS .:\n"
+                             "LINHA 3 - OC 4600002 - PN  : CELULA A3 NÃO PODE SER LIDA: O ARQUIVO NÃO GUARDA O "
+                             "RESULTADO DA FORMULA\n"
+                             "LINHA 4 - OC 4600003 - PN PN-IMP-A : CELULA E4 NÃO PODE SER LIDA: O ARQUIVO NÃO GUARDA O "
+                             "RESULTADO DA FORMULA"_s});
+        QCOMPARE(x->GRIDIMPORTA->linhasDados(), 3);
+        QCOMPARE(x->GRIDIMPORTA->textosLinha(2), QStringList({QString(), u"1"_s, u"4600002"_s, u"SI-2"_s, QString(),
+                                                              QString()}));
+        QCOMPARE(x->LBLITENSELECIONADOS_IMPORTACAO->text(), u"Foram selecionados >> 3 Items"_s);
+    }
+
     // A customer's workbook: a good row with date cells, an unknown part number,
     // a blank column A, an order number customer 4 already has, and a numeric part
     // number with text dates. Two orders are written, each with its item and units

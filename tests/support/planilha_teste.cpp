@@ -5,8 +5,10 @@
 #include <QStringList>
 
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <cstring>
+#include <list>
 
 namespace arv::teste {
 
@@ -31,9 +33,47 @@ void escreverFolha(lxw_worksheet *folha, lxw_format *formatoData, const LinhasTe
                 worksheet_write_datetime(folha, r, k, &d, formatoData);
                 break;
             }
+            case CelulaTeste::Tipo::SemResultado:
+                worksheet_write_formula(folha, r, k, cel.texto.toUtf8().constData(), nullptr);
+                break;
             }
         }
     }
+}
+
+bool temSemResultado(const LinhasTeste &linhas)
+{
+    for (const auto &linha : linhas)
+        for (const auto &cel : linha)
+            if (cel && cel->tipo == CelulaTeste::Tipo::SemResultado)
+                return true;
+    return false;
+}
+
+// libxlsxwriter keeps the result 0 for every formula: the sheets lose it.
+bool tirarResultados(const QString &caminho)
+{
+    int erro = 0;
+    zip_t *z = zip_open(QFile::encodeName(caminho).constData(), 0, &erro);
+    if (!z)
+        return false;
+    std::list<QByteArray> vivos; // libzip reads the buffers at zip_close
+    bool ok = true;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) != 0
+            || !QByteArray(st.name).startsWith("xl/worksheets/sheet"))
+            continue;
+        QByteArray xml(static_cast<qsizetype>(st.size), Qt::Uninitialized);
+        zip_file_t *f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        ok = ok && f && zip_fread(f, xml.data(), st.size) == static_cast<zip_int64_t>(st.size);
+        if (f)
+            zip_fclose(f);
+        vivos.push_back(xml.replace("</f><v>0</v>", "</f>"));
+        zip_source_t *fonte = zip_source_buffer(z, vivos.back().constData(), vivos.back().size(), 0);
+        ok = ok && fonte && zip_file_replace(z, static_cast<zip_uint64_t>(i), fonte, 0) == 0;
+    }
+    return zip_close(z) == 0 && ok;
 }
 
 } // namespace
@@ -53,7 +93,9 @@ bool gravarXlsxTeste(const QString &caminho, const LinhasTeste &linhas, const Li
         worksheet_activate(folha);
     }
     escreverFolha(folha, formatoData, linhas);
-    return workbook_close(livro) == LXW_NO_ERROR;
+    if (workbook_close(livro) != LXW_NO_ERROR)
+        return false;
+    return !(temSemResultado(linhas) || (folhaAntes && temSemResultado(*folhaAntes))) || tirarResultados(caminho);
 }
 
 namespace {
@@ -242,6 +284,21 @@ QByteArray fluxoWorkbook(const LinhasTeste &linhas)
                 f64(d, serialExcel(cel.data));
                 registro(folha, 0x0203, d);
                 break;
+            case CelulaTeste::Tipo::SemResultado: {
+                // The formula as a text constant (tStr, 8-bit), its result kept as 0.
+                const QByteArray formula = cel.texto.toLatin1();
+                u16(d, kXfGeral);
+                f64(d, 0);
+                u16(d, 0); // options
+                u32(d, 0);
+                u16(d, static_cast<quint16>(formula.size() + 3));
+                u8(d, 0x17);
+                u8(d, static_cast<quint8>(formula.size()));
+                u8(d, 0);
+                d.append(formula);
+                registro(folha, 0x0006, d);
+                break;
+            }
             }
         }
     }

@@ -234,8 +234,15 @@ public:
             const qsizetype fim = prox == limites_.cend() ? d_.size() : *prox;
             const qsizetype cabem = (fim - pos_) / (largos ? 2 : 1);
             if (cabem <= 0) {
-                ok_ = false;
-                break;
+                // A record that ends in one byte of a 16-bit character (some
+                // writers split one so): that byte is no character, and the
+                // characters go on at the next CONTINUE, as LibreOffice reads them.
+                if (prox == limites_.cend()) {
+                    ok_ = false;
+                    break;
+                }
+                pos_ = fim;
+                continue;
             }
             const qsizetype k = std::min<qsizetype>(cabem, n);
             const char *p = d_.constData() + pos_;
@@ -516,10 +523,8 @@ private:
             formulaDeTexto_.reset();
         switch (r.tipo) {
         case kTextoCompartilhado:
-            if (n >= 10) {
-                const quint32 i = le32(d + 6);
-                texto(linha, coluna, i < static_cast<quint32>(textos_.size()) ? textos_.at(i) : QString());
-            }
+            if (n >= 10)
+                compartilhado(linha, coluna, le32(d + 6));
             break;
         case kTexto:
         case kTextoRico:
@@ -735,7 +740,7 @@ private:
             return;
         if (classe == ClasseFormato::Data) {
             if (const auto dia = dataDoSerial(v, de1904_)) {
-                definir(linha, coluna, dia->toString(u"yyyy-MM-dd"), TipoCelula::Data, dia);
+                definir(linha, coluna, textoDoDia(*dia), TipoCelula::Data, dia);
                 return;
             }
         } else if (classe != ClasseFormato::Numero) {
@@ -749,6 +754,21 @@ private:
     }
 
     void texto(int linha, int coluna, const QString &s) { definir(linha, coluna, s, TipoCelula::Texto); }
+
+    // A shared text, kept once by the sheet whatever the number of its cells (an
+    // index past the table's texts reads as an empty text).
+    void compartilhado(int linha, int coluna, quint32 i)
+    {
+        if (linha < 1 || coluna < 1 || linha > kMaiorLinha || coluna > kMaiorColuna)
+            return;
+        if (!compartilhadosDados_) {
+            p_.definirCompartilhados(textos_);
+            compartilhadosDados_ = true;
+        }
+        p_.definirCompartilhado(linha, coluna, static_cast<qsizetype>(i));
+        if (p_.quantasCelulas() > kMaisCelulas)
+            recusar(grandeDemais());
+    }
 
     // A formula's text result; an empty one leaves the cell empty.
     void resultadoTexto(int linha, int coluna, const QString &s)
@@ -780,6 +800,7 @@ private:
     TextoOitoBits pagina_;
     QList<Folha> folhas_;
     QStringList textos_;
+    bool compartilhadosDados_ = false; // textos_ handed to the sheet
     QHash<quint16, QString> formatos_;
     QList<quint16> formatoDoXf_;
     QHash<quint16, ClasseFormato> classeDoFormato_;

@@ -1,7 +1,9 @@
 #include "core/sheet/formato_numero.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace arv::planilha {
 
@@ -125,10 +127,42 @@ std::optional<QString> textoDeHora(double serial, ClasseFormato classe)
         if (segundos >= 86400) // 23:59:59.6 rounds to the next midnight
             segundos = 0;
     }
-    return QStringLiteral("%1:%2:%3")
-        .arg(segundos / 3600, 2, 10, QLatin1Char('0'))
-        .arg(segundos / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(segundos % 60, 2, 10, QLatin1Char('0'));
+    // Written by hand: a column of times is read cell by cell, and arg() costs
+    // several times what the digits do.
+    char b[32];
+    const int n = std::snprintf(b, sizeof b, "%02lld:%02lld:%02lld", static_cast<long long>(segundos / 3600),
+                                static_cast<long long>(segundos / 60 % 60), static_cast<long long>(segundos % 60));
+    return QString::fromLatin1(b, n);
+}
+
+QString textoDoDia(QDate dia)
+{
+    char b[16];
+    const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d", dia.year(), dia.month(), dia.day());
+    return QString::fromLatin1(b, n);
+}
+
+std::optional<double> numeroDoTexto(QStringView texto)
+{
+    // The digits as a cell keeps them, read without the locale machinery of
+    // QString::toDouble; anything else (blanks, a sign "+", a long text) is left to it.
+    char b[64];
+    const qsizetype n = texto.size();
+    bool simples = n > 0 && n <= qsizetype(sizeof b);
+    for (qsizetype i = 0; simples && i < n; ++i) {
+        const char16_t c = texto[i].unicode();
+        simples = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E';
+        b[i] = static_cast<char>(c);
+    }
+    if (simples) {
+        double v = 0;
+        const auto [fim, erro] = std::from_chars(b, b + n, v);
+        if (erro == std::errc() && fim == b + n)
+            return v;
+    }
+    bool ok = false;
+    const double v = texto.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
 }
 
 } // namespace arv::planilha

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
@@ -31,5 +32,12 @@ ClasseFormato classeDoFormato(int id, const std::optional<QString> &codigo);
 // second. nullopt for a value the spreadsheet programs do not show as a time
 // (negative, or beyond the last date).
 std::optional<QString> textoDeHora(double serial, ClasseFormato classe);
+
+// "YYYY-MM-DD" of a day, as a date cell reads.
+QString textoDoDia(QDate dia);
+
+// The number a cell's digits write ("45658.25", "1E-3"), as QString::toDouble
+// reads it; nullopt for text that is no number.
+std::optional<double> numeroDoTexto(QStringView texto);
 
 } // namespace arv::planilha

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <optional>
@@ -23,7 +24,9 @@ inline constexpr int kMaiorColuna = 16384;
 // What a reader takes in at most: a workbook of the sizes that users import is
 // far below these; a larger one (or a small file that unpacks to a huge one) is
 // refused with the limit it passes, within about a second, instead of filling the
-// workstation's memory.
+// workstation's memory. A part of an .xlsx is counted as it unpacks: one that
+// unpacks to more than the size its package states for it is refused there, as
+// one past the limit.
 inline constexpr qint64 kMaiorParte = 64LL * 1024 * 1024; // bytes of one unpacked part
 inline constexpr qint64 kMaisCelulas = 1000000;           // cells with a value
 inline constexpr qint64 kMaisCaracteres = 32LL * 1024 * 1024; // characters of all shared texts
@@ -32,8 +35,9 @@ inline constexpr qint64 kMaisElementos = 4000000;         // XML elements of one
 inline constexpr qint64 kMaisFormatos = 65536;            // cell formats (Excel keeps at most 64,000)
 
 // What a cell holds, as its workbook stored it and its format shows it.
-// FormulaSemValor: a formula whose cached result the file itself shows to be wrong
-// (see LeitorXls); it reads as an empty text, and an importer names it.
+// FormulaSemValor: a formula whose result the file does not keep (an .xlsx cell
+// without one), or whose cached result the file itself shows to be wrong (see
+// LeitorXls); it reads as an empty text, and an importer names it.
 enum class TipoCelula { Vazia, Texto, Numero, Data, Hora, FormulaSemValor };
 
 // The cells of one worksheet as text, addressed from (1, 1) as in the sheet ("A1").
@@ -47,17 +51,29 @@ enum class TipoCelula { Vazia, Texto, Numero, Data, Hora, FormulaSemValor };
 // - an elapsed time ("[h]:mm", "[mm]:ss") reads its total hours, "34:00:00", a
 //   Hora cell too;
 // a negative serial, or one past 31/12/9999, in a date or time format reads as a
-// number. A text reads decoded of the format's "_xHHHH_" escapes ("_x000D_" a CR,
-// "_x005F_" an underscore). A cell with an empty value is empty; a boolean is a
-// text cell "1" or "0", an error one its code ("#N/A"). A formula cell reads the
-// result its file keeps (a cell without one is empty): the readers do not compute
-// formulas, and a writer that keeps a wrong result and computes the formula again on
-// opening (LibreOffice keeps 0 for some text formulas in .xls) is read as it kept
-// it, except where the file itself tells the result is not the formula's
-// (FormulaSemValor above).
+// number; so does serial 60, the 29/02/1900 that the 1900 date system counts and
+// the calendar has not ("60" in a date format; a time format shows its time),
+// between 59, 28/02/1900, and 61, 01/03/1900 (serial 1 is 01/01/1900). A date cell
+// of its own kind (t="d", ISO 8601 text, as Strict OOXML keeps dates and times:
+// "2024-07-15T18:30:00", "18:30:00", "PT0H11M0.000S") reads as the serial the same
+// value would be stored as reads under the cell's format (18:30 in "hh:mm" reads
+// "18:30:00", a duration in "[h]:mm" its total hours, a date with a time in a date
+// format its day); where the format shows no date or time, as what it holds: a
+// date, with or without its time, its day; a time of day, "HH:MM:SS"; a duration,
+// its total hours. One that is no such value reads as its text. A text reads
+// decoded of the format's "_xHHHH_" escapes ("_x000D_" a CR, "_x005F_" an
+// underscore). A cell with an empty value is empty; a boolean is a text cell "1"
+// or "0", an error one its code ("#N/A"). A formula cell reads the
+// result its file keeps: the readers do not compute formulas. An .xlsx formula
+// cell without a result (no <v>, or an empty one where the result is no text, as
+// writers leave it for the spreadsheet program to compute on opening) is a
+// FormulaSemValor; an empty text result is an empty cell. A writer that keeps a
+// wrong result and computes the formula again on opening (LibreOffice keeps 0 for
+// some text formulas in .xls) is read as it kept it, except where the file itself
+// tells the result is not the formula's (FormulaSemValor above).
 class PlanilhaLida {
 public:
-    QString texto(int linha, int coluna) const { return celulas_.value({linha, coluna}); }
+    QString texto(int linha, int coluna) const;
     bool tem(int linha, int coluna) const { return celulas_.contains({linha, coluna}); }
     TipoCelula tipo(int linha, int coluna) const;
     // The day of a date cell; nullopt for any other cell.
@@ -69,15 +85,31 @@ public:
     // Column width in the sheet's character units; nullopt when the sheet sets none.
     std::optional<double> largura(int coluna) const;
 
-    // Readers fill the sheet through this; they refuse a sheet once it holds
+    // Readers fill the sheet through these; they refuse a sheet once it holds
     // more than kMaisCelulas cells.
-    void definir(int linha, int coluna, const QString &texto, TipoCelula tipo, std::optional<QDate> data = {});
+    void definir(int linha, int coluna, QStringView texto, TipoCelula tipo, std::optional<QDate> data = {});
+    // The texts the workbook keeps once for any number of cells (its shared
+    // strings), and a text cell holding the i-th of them: kept once whatever the
+    // number of its cells.
+    void definirCompartilhados(const QStringList &textos) { compartilhados_ = textos; }
+    void definirCompartilhado(int linha, int coluna, qsizetype i);
     void definirLargura(int coluna, double largura) { larguras_.insert(coluna, largura); }
 
 private:
-    QHash<std::pair<int, int>, QString> celulas_; // by (row, column)
-    QHash<std::pair<int, int>, TipoCelula> tipos_;
-    QHash<std::pair<int, int>, QDate> datas_;
+    // A cell as a few bytes: its text is a stretch of texto_, or a shared text.
+    struct Celula {
+        qsizetype inicio = 0;  // in texto_; for a shared text, its index
+        qint32 tamanho = 0;    // kCompartilhado for a shared text
+        TipoCelula tipo = TipoCelula::Vazia;
+        QDate dia;             // of a date cell
+    };
+    static constexpr qint32 kCompartilhado = -1;
+
+    void definirCelula(int linha, int coluna, const Celula &c);
+
+    QHash<std::pair<int, int>, Celula> celulas_; // by (row, column)
+    QString texto_;                              // the cells' own texts, one after the other
+    QStringList compartilhados_;
     QMap<int, double> larguras_;
     int ultimaLinha_ = 0;
     int ultimaColuna_ = 0;

@@ -1,5 +1,6 @@
 #include "core/sheet/leitor_planilha.h"
 
+#include "core/sheet/data_iso.h"
 #include "core/sheet/formato_numero.h"
 
 #include <QDir>
@@ -55,17 +56,22 @@ struct Pacote {
 
 // One part of the package, unpacked as the XML reader asks for its bytes: a part
 // that unpacks to millions of elements is refused before most of it is unpacked,
-// and no part is ever held whole in memory. A read that fails (a damaged zip) or
-// is interrupted ends the bytes; the reader then asks interrompida().
+// and no part is ever held whole in memory. The sizes a package states are not to
+// be trusted (libzip inflates whatever the data holds, whatever the headers say):
+// the bytes handed out are counted, and a part that unpacks to more than its
+// stated size, or than kMaiorParte, ends there. A read that fails (a damaged zip),
+// passes the size or is interrupted ends the bytes; the reader then asks why.
 class Parte final : public QIODevice {
 public:
-    Parte(zip_file_t *f, const Interrupcao *interromper) : f_(f), interromper_(interromper)
+    Parte(zip_file_t *f, qint64 limite, const Interrupcao *interromper)
+        : f_(f), limite_(limite), interromper_(interromper)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     ~Parte() override { zip_fclose(f_); }
     bool isSequential() const override { return true; }
     bool interrompida() const { return interrompida_; }
+    bool excedida() const { return excedida_; }
 
 protected:
     qint64 readData(char *dados, qint64 maximo) override
@@ -74,15 +80,29 @@ protected:
             interrompida_ = true;
             return -1;
         }
-        const zip_int64_t n = zip_fread(f_, dados, static_cast<zip_uint64_t>(maximo));
-        return n < 0 ? -1 : n;
+        if (excedida_)
+            return -1;
+        // One byte past the limit is enough to tell a part that goes beyond it.
+        const qint64 pedido = std::min(maximo, limite_ - entregues_ + 1);
+        const zip_int64_t n = zip_fread(f_, dados, static_cast<zip_uint64_t>(pedido));
+        if (n < 0)
+            return -1;
+        entregues_ += n;
+        if (entregues_ > limite_) {
+            excedida_ = true;
+            return -1;
+        }
+        return n;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
     zip_file_t *f_;
+    qint64 limite_;
     const Interrupcao *interromper_;
+    qint64 entregues_ = 0;
     bool interrompida_ = false;
+    bool excedida_ = false;
 };
 
 // One part of the package; nullptr when absent. Part names are case-insensitive
@@ -98,14 +118,13 @@ std::unique_ptr<Parte> abrirParte(const Pacote &p, const QString &nome)
     if (indice < 0 || zip_stat_index(p.z, static_cast<zip_uint64_t>(indice), 0, &st) != 0
         || !(st.valid & ZIP_STAT_SIZE))
         return nullptr;
-    // The size the package states is checked before anything is unpacked; libzip
-    // unpacks no more than it states.
+    // A part that states more than the limit is refused before anything is unpacked.
     if (st.size > static_cast<zip_uint64_t>(kMaiorParte))
         throw GrandeDemais{};
     zip_file_t *f = zip_fopen_index(p.z, static_cast<zip_uint64_t>(indice), 0);
     if (!f)
         return nullptr;
-    return std::make_unique<Parte>(f, p.interromper);
+    return std::make_unique<Parte>(f, static_cast<qint64>(st.size), p.interromper);
 }
 
 // Whether the element is of the workbook's own namespace (or of none, as some
@@ -134,14 +153,11 @@ public:
     bool proximo()
     {
         if (x.atEnd()) {
-            if (dados_.interrompida())
-                throw Interrompida{};
             verificar();
             return false;
         }
         x.readNext();
-        if (dados_.interrompida())
-            throw Interrompida{};
+        verificarParte();
         if (x.tokenType() == QXmlStreamReader::DTD)
             throw Recusa{QStringLiteral("a parte %1 traz uma declaração de DTD ou de entidades, que uma planilha "
                                         "não tem")
@@ -160,18 +176,37 @@ public:
     // The text of the element just started, its end consumed.
     QString texto()
     {
-        const QString t = x.readElementText(QXmlStreamReader::IncludeChildElements);
-        if (dados_.interrompida())
-            throw Interrompida{};
-        verificar();
+        QString t;
+        textoEm(t);
         return t;
+    }
+    // The same, appended to `destino` (its children's text too).
+    void textoEm(QString &destino)
+    {
+        for (int nivel = 1; nivel > 0 && proximo();) {
+            if (x.isCharacters())
+                destino.append(x.text());
+            else if (x.isStartElement())
+                ++nivel;
+            else if (x.isEndElement())
+                --nivel;
+        }
     }
 
     QXmlStreamReader x;
 
 private:
+    // Why the bytes ended, before what the parser makes of their end.
+    void verificarParte() const
+    {
+        if (dados_.interrompida())
+            throw Interrompida{};
+        if (dados_.excedida())
+            throw GrandeDemais{};
+    }
     void verificar() const
     {
+        verificarParte();
         if (x.hasError())
             throw Recusa{QStringLiteral("a parte %1 não é um XML completo e bem formado").arg(parte_)};
     }
@@ -430,32 +465,6 @@ std::optional<QDate> dataDoSerial(double serial, bool data1904)
     return QDate(1899, 12, 30).addDays(dias);
 }
 
-TipoCelula PlanilhaLida::tipo(int linha, int coluna) const
-{
-    return tipos_.value({linha, coluna}, TipoCelula::Vazia);
-}
-
-std::optional<QDate> PlanilhaLida::data(int linha, int coluna) const
-{
-    const auto it = datas_.find({linha, coluna});
-    if (it == datas_.end())
-        return std::nullopt;
-    return it.value();
-}
-
-void PlanilhaLida::definir(int linha, int coluna, const QString &texto, TipoCelula tipo, std::optional<QDate> data)
-{
-    const std::pair<int, int> k{linha, coluna};
-    celulas_.insert(k, texto);
-    tipos_.insert(k, tipo);
-    if (data)
-        datas_.insert(k, *data);
-    else
-        datas_.remove(k);
-    ultimaLinha_ = std::max(ultimaLinha_, linha);
-    ultimaColuna_ = std::max(ultimaColuna_, coluna);
-}
-
 bool escapeDoFormato(QStringView t, qsizetype i)
 {
     auto hex = [](QChar c) {
@@ -507,15 +516,92 @@ QString textoSemValor(int linha, int coluna)
         .arg(nomeDaCelula(linha, coluna));
 }
 
-std::optional<double> PlanilhaLida::largura(int coluna) const
+namespace {
+
+// A date cell (t="d") shown as its format shows the serial its value would be
+// stored as; where the format shows no date or time, as what the value holds (a
+// day, a time of day, a duration). Text that is no ISO value reads as written,
+// or as the day it starts with.
+std::tuple<TipoCelula, QString, std::optional<QDate>> celulaIso(const QString &valor, ClasseFormato classe,
+                                                                bool de1904)
 {
-    const auto it = larguras_.find(coluna);
-    if (it == larguras_.end())
-        return std::nullopt;
-    return it.value();
+    const auto iso = lerValorIso(valor, de1904);
+    if (!iso) {
+        const QDate dia = QDate::fromString(valor.left(10), u"yyyy-MM-dd");
+        if (dia.isValid())
+            return {TipoCelula::Data, valor, dia};
+        return {TipoCelula::Texto, valor, std::nullopt};
+    }
+    if (classe == ClasseFormato::Numero)
+        classe = iso->classe;
+    if (classe == ClasseFormato::Data) {
+        if (const auto dia = iso->dia ? iso->dia : dataDoSerial(iso->serial, de1904))
+            return {TipoCelula::Data, valor, dia};
+    } else if (const auto hora = textoDeHora(iso->serial, classe)) {
+        return {TipoCelula::Hora, *hora, std::nullopt};
+    }
+    return {TipoCelula::Numero, QString::number(iso->serial, 'g', 15), std::nullopt};
 }
 
-namespace {
+// The cell types of the format (the t attribute of a <c>).
+enum class TipoXml {
+    Numero,        // none, or "n"
+    Compartilhado, // "s": a shared text, by its index
+    Formula,       // "str": a formula's text
+    Data,          // "d": ISO 8601 text
+    Outro,         // an inline text, a logical value, an error: read as written
+};
+
+TipoXml tipoXml(QStringView t)
+{
+    if (t.isEmpty() || t == u"n")
+        return TipoXml::Numero;
+    if (t == u"s")
+        return TipoXml::Compartilhado;
+    if (t == u"str")
+        return TipoXml::Formula;
+    if (t == u"d")
+        return TipoXml::Data;
+    return TipoXml::Outro;
+}
+
+// A cell's value as its type and its format show it.
+void definirValor(PlanilhaLida &p, int linha, int coluna, TipoXml tipo, ClasseFormato classe, const QString &valor,
+                  bool de1904)
+{
+    TipoCelula t = TipoCelula::Texto;
+    std::optional<QDate> dia;
+    // What the format makes of the value, when it is not the value itself.
+    QString outro;
+    QStringView mostrado = valor;
+    if (tipo == TipoXml::Numero) {
+        // A number reads as its digits: its value is needed only where the format
+        // shows a date or a time.
+        t = TipoCelula::Numero;
+        const std::optional<double> v = classe == ClasseFormato::Numero ? std::nullopt : numeroDoTexto(valor);
+        if (v && classe == ClasseFormato::Data) {
+            dia = dataDoSerial(*v, de1904);
+        } else if (v) {
+            if (const auto hora = textoDeHora(*v, classe)) {
+                t = TipoCelula::Hora;
+                outro = *hora;
+                mostrado = outro;
+            }
+        }
+    } else if (tipo == TipoXml::Formula) {
+        outro = decodificarEscapes(valor); // a formula's text, escaped as the shared ones
+        mostrado = outro;
+    } else if (tipo == TipoXml::Data) {
+        std::tie(t, outro, dia) = celulaIso(valor, classe, de1904);
+        mostrado = outro;
+    }
+    if (dia) {
+        t = TipoCelula::Data;
+        outro = textoDoDia(*dia);
+        mostrado = outro;
+    }
+    p.definir(linha, coluna, mostrado, t, dia);
+}
 
 // The worksheet of an open package. Throws GrandeDemais, Recusa, SemPlanilha, Interrompida.
 PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
@@ -530,6 +616,9 @@ PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
         throw SemPlanilha{};
 
     PlanilhaLida p;
+    p.definirCompartilhados(compartilhados);
+    compartilhados.clear();
+    QString valor;
     qint64 larguras = 0; // column widths set, counted over every <col> of the sheet
     // <row r> and <c r> are optional: without them a row is the one after the
     // last, a cell the column after the last of its row.
@@ -555,73 +644,68 @@ PlanilhaLida lerPacote(const Pacote &z, QualFolha qual)
             linhaAtual = comNumero && r >= 1 && r <= kMaiorLinha ? r : linhaAtual + 1;
             colunaAtual = 0;
         } else if (x.x.name() == u"c") {
-            const QXmlStreamAttributes a = x.x.attributes();
-            const QStringView ref = a.value(QLatin1StringView("r"));
             int linha = 0;
             int coluna = 0;
-            if (ref.isEmpty()) {
-                linha = std::max(linhaAtual, 1);
-                coluna = colunaAtual + 1;
-            } else {
-                std::tie(linha, coluna) = referenciaCelula(ref);
+            TipoXml tipo = TipoXml::Numero;
+            bool comEstilo = false;
+            int estilo = 0;
+            {
+                // Let go of the attributes before the cell's content is read: a
+                // copy held would make the parser copy its own at the next element.
+                const QXmlStreamAttributes a = x.x.attributes();
+                const QStringView ref = a.value(QLatin1StringView("r"));
+                if (ref.isEmpty()) {
+                    linha = std::max(linhaAtual, 1);
+                    coluna = colunaAtual + 1;
+                } else {
+                    std::tie(linha, coluna) = referenciaCelula(ref);
+                }
+                tipo = tipoXml(a.value(QLatin1StringView("t")));
+                estilo = a.value(QLatin1StringView("s")).toInt(&comEstilo);
             }
             if (linha != 0) {
                 linhaAtual = linha;
                 colunaAtual = coluna;
             }
-            const QString tipo = a.value(QLatin1StringView("t")).toString();
-            bool comEstilo = false;
-            const int estilo = a.value(QLatin1StringView("s")).toInt(&comEstilo);
-            QString valor;
+            // The value is read into one buffer kept from cell to cell.
+            valor.resize(0);
             bool temValor = false;
+            bool comV = false;
+            bool formula = false;
             while (x.proximo()) {
                 if (x.fim(u"c"))
                     break;
                 if (x.inicio(u"v")) {
-                    valor = x.texto();
+                    valor.resize(0);
+                    x.textoEm(valor);
+                    comV = true;
                     temValor = !valor.isEmpty(); // an empty <v/> holds nothing
                 } else if (x.inicio(u"is")) {
                     valor = textoDeRuns(x);
                     temValor = true;
+                } else if (x.inicio(u"f")) {
+                    formula = true;
                 }
             }
-            if (!temValor || linha == 0 || linha > kMaiorLinha || coluna > kMaiorColuna)
+            if (linha == 0 || linha > kMaiorLinha || coluna > kMaiorColuna)
                 continue;
-            if (tipo == u"s") {
+            const ClasseFormato classe = comEstilo ? classes.value(estilo, ClasseFormato::Numero) : ClasseFormato::Numero;
+            // A formula the file keeps no result of (no <v>, or an empty one where
+            // the result is no text, as some writers leave it for the program to
+            // compute on opening) is no empty cell.
+            if (formula && !temValor && !(comV && tipo == TipoXml::Formula))
+                p.definir(linha, coluna, QStringView(), TipoCelula::FormulaSemValor);
+            else if (!temValor)
+                continue;
+            else if (tipo == TipoXml::Compartilhado) {
                 bool indice = false;
-                const int i = valor.toInt(&indice);
+                const int i = QStringView(valor).toInt(&indice);
                 if (!indice)
                     continue;
-                valor = i >= 0 && i < compartilhados.size() ? compartilhados.at(i) : QString();
-            } else if (tipo == u"str") {
-                valor = decodificarEscapes(valor); // a formula's text, escaped as the shared ones
+                p.definirCompartilhado(linha, coluna, i);
+            } else {
+                definirValor(p, linha, coluna, tipo, classe, valor, partes.de1904);
             }
-            TipoCelula t = TipoCelula::Texto;
-            std::optional<QDate> dia;
-            if (tipo.isEmpty() || tipo == u"n") {
-                t = TipoCelula::Numero;
-                bool numero = false;
-                const double v = valor.toDouble(&numero);
-                const ClasseFormato classe = comEstilo ? classes.value(estilo, ClasseFormato::Numero)
-                                                       : ClasseFormato::Numero;
-                if (numero && classe == ClasseFormato::Data) {
-                    dia = dataDoSerial(v, partes.de1904);
-                } else if (numero && classe != ClasseFormato::Numero) {
-                    if (const auto hora = textoDeHora(v, classe)) {
-                        t = TipoCelula::Hora;
-                        valor = *hora;
-                    }
-                }
-            } else if (tipo == u"d") {
-                dia = QDate::fromString(valor.left(10), u"yyyy-MM-dd");
-                if (!dia->isValid())
-                    dia.reset();
-            }
-            if (dia) {
-                t = TipoCelula::Data;
-                valor = dia->toString(u"yyyy-MM-dd");
-            }
-            p.definir(linha, coluna, valor, t, dia);
             if (p.quantasCelulas() > kMaisCelulas)
                 throw GrandeDemais{};
         }

@@ -712,6 +712,9 @@ void AcoesExtrasOcc::BTIMPORTAR_Click()
         + (importadas_.empty() ? QString() : QString::number(importadas_.size())) + QStringLiteral(" Items"));
     LBLITENSELECIONADOS_IMPORTACAO->show();
     t.INICIAR_TELA();
+    // A cell the file keeps no result for is named now, not only at the save.
+    if (const QString semValor = textoLinhasSemValor(importadas_); !semValor.isEmpty())
+        ui::MSG(semValor, QString(), &t);
 }
 
 void AcoesExtrasOcc::salvarImportacao()

@@ -49,7 +49,23 @@ QString pulada(const LinhaPlanilhaOcc &l, const QString &motivo)
         .arg(texto::trechoImprimivel(l.OCC), texto::trechoImprimivel(l.PN_CLIENTE), motivo);
 }
 
+// The row of a cell the file keeps no result for, naming the cell.
+QString semValor(const LinhaPlanilhaOcc &l)
+{
+    const auto [linha, coluna] = planilha::referenciaCelula(l.semValor);
+    return pulada(l, planilha::textoSemValor(linha, coluna));
+}
+
 } // namespace
+
+QString textoLinhasSemValor(const std::vector<LinhaPlanilhaOcc> &linhas)
+{
+    QStringList r;
+    for (const LinhaPlanilhaOcc &l : linhas)
+        if (!l.semValor.isEmpty())
+            r << semValor(l);
+    return r.isEmpty() ? QString() : QStringLiteral("LINHAS QUE NÃO SERÃO GERADAS .:\n") + r.join(u'\n');
+}
 
 std::vector<LinhaPlanilhaOcc> linhasPlanilhaOcc(const planilha::PlanilhaLida &f, int ultimaLinha)
 {
@@ -86,8 +102,7 @@ OrdensGeradas gerarOrdens(const std::vector<LinhaPlanilhaOcc> &linhas, qint32 cu
 
     for (const LinhaPlanilhaOcc &l : linhas) {
         if (!l.semValor.isEmpty()) {
-            const auto [linha, coluna] = planilha::referenciaCelula(l.semValor);
-            g.puladas << pulada(l, planilha::textoSemValor(linha, coluna));
+            g.puladas << semValor(l);
             continue;
         }
         bool ok = false;

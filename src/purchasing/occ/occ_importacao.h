@@ -37,6 +37,10 @@ struct LinhaPlanilhaOcc {
 // reads it), those whose column A is empty left out.
 std::vector<LinhaPlanilhaOcc> linhasPlanilhaOcc(const planilha::PlanilhaLida &folha, int ultimaLinha);
 
+// What the import tells of the rows with a cell that could not be read, as the
+// sheet is read (the save will not write them): empty when there is none.
+QString textoLinhasSemValor(const std::vector<LinhaPlanilhaOcc> &linhas);
+
 struct OrdensGeradas {
     std::vector<qint32> NR_OCC; // the orders written, in row order
     QStringList puladas;        // one line per row not written, with why

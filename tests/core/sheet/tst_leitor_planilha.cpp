@@ -1,5 +1,5 @@
 // The workbook readers: the first sheet of an .xls and of an .xlsx, with text,
-// numbers and date cells told apart.
+// numbers, date cells and formulas without their result told apart.
 #include "core/sheet/leitor_planilha.h"
 
 #include "planilha_teste.h"
@@ -26,6 +26,7 @@ class tst_LeitorPlanilha : public QObject {
             {CelulaTeste::num(12.5), std::nullopt, CelulaTeste::txt(QStringLiteral("15/07/2024"))},
             {},
             {std::nullopt, std::nullopt, CelulaTeste::dia(QDate(2023, 12, 31))},
+            {CelulaTeste::semResultado(QStringLiteral("7000+2")), CelulaTeste::num(7)},
         };
     }
 
@@ -62,7 +63,11 @@ private Q_SLOTS:
         QCOMPARE(p->tipo(3, 3), TipoCelula::Texto);
         QCOMPARE(p->data(3, 3), std::nullopt);
         QCOMPARE(p->data(5, 3), std::optional<QDate>(QDate(2023, 12, 31)));
-        QCOMPARE(p->ultimaLinha(), 5);
+        // A formula whose result the file does not keep is told from an empty cell.
+        QCOMPARE(p->tipo(6, 1), TipoCelula::FormulaSemValor);
+        QCOMPARE(p->texto(6, 1), QString());
+        QCOMPARE(p->texto(6, 2), QStringLiteral("7"));
+        QCOMPARE(p->ultimaLinha(), 6);
     }
 
     void recusaOQueNaoLe()

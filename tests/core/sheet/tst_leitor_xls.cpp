@@ -233,6 +233,41 @@ private Q_SLOTS:
         QTest::newRow("continue só com a opção B1") << textos << QStringLiteral("B1") << QStringLiteral("ef")
                                                     << TipoCelula::Texto;
 
+        // Shared texts "abcdef" (16-bit) and "gh" whose writer left one byte of a
+        // 16-bit character at the end of a record: the byte is no character, and
+        // the characters go on whole after the option byte of the next CONTINUE,
+        // as LibreOffice reads them; the texts after it read as written.
+        const auto duasCelulas = [](const QByteArray &sst) {
+            return livroBiff8({{0, -1}}, {parteBiff8(0x0010, registro(0x00FD, "000000000f0000000000")
+                                                                 + registro(0x00FD, "000001000f0001000000"))},
+                              sst);
+        };
+        const QByteArray sobraNoSst = duasCelulas(registro(0x00FC, "02000000" "02000000" "060001" "610062006300" "64")
+                                                  + registro(0x003C, "01" "640065006600" "020000" "6768"));
+        const QByteArray sobraNoContinue = duasCelulas(registro(0x00FC, "02000000" "02000000" "060001" "61006200")
+                                                       + registro(0x003C, "01" "63")
+                                                       + registro(0x003C, "01" "6300640065006600" "020000" "6768"));
+        for (const auto &[nome, fluxo] : {std::pair{"sst", sobraNoSst}, std::pair{"continue", sobraNoContinue}}) {
+            QTest::addRow("um byte de sobra no %s A1", nome) << fluxo << QStringLiteral("A1") << QStringLiteral("abcdef")
+                                                             << TipoCelula::Texto;
+            QTest::addRow("um byte de sobra no %s B1", nome) << fluxo << QStringLiteral("B1") << QStringLiteral("gh")
+                                                             << TipoCelula::Texto;
+        }
+
+        // Serials 59 to 61 in a date format (XF 1): serial 60 is the 29/02/1900 that
+        // never was, and reads as its number.
+        const QByteArray fevereiro1900 = livroBiff8(
+            {{0, -1}},
+            {parteBiff8(0x0010, registro(0x0203, "00000000" "0100" "0000000000804d40")
+                                    + registro(0x0203, "00000100" "0100" "0000000000004e40")
+                                    + registro(0x0203, "00000200" "0100" "0000000000804e40"))},
+            xf("0000") + xf("0e00"));
+        QTest::newRow("serial 59") << fevereiro1900 << QStringLiteral("A1") << QStringLiteral("1900-02-28")
+                                   << TipoCelula::Data;
+        QTest::newRow("serial 60") << fevereiro1900 << QStringLiteral("B1") << QStringLiteral("60") << TipoCelula::Numero;
+        QTest::newRow("serial 61") << fevereiro1900 << QStringLiteral("C1") << QStringLiteral("1900-03-01")
+                                   << TipoCelula::Data;
+
         // A FORMULA under Excel 4's record number in a BIFF8 sheet: result 42, no tokens.
         const QByteArray formula4 = livroBiff8(
             {{0, -1}}, {parteBiff8(0x0010, registro(0x0406, "000000000f00" "0000000000004540" "0000" "00000000" "0000"))});
@@ -325,6 +360,36 @@ private Q_SLOTS:
         const auto [linha, coluna] = referenciaCelula(ref);
         QCOMPARE(p->texto(linha, coluna), texto);
         QCOMPARE(p->tipo(linha, coluna), tipo);
+    }
+
+    // A shared text is kept once however many cells show it: 60,000 characters in
+    // 100,000 cells are 60,000 characters read, not 6,000,000,000.
+    void textoCompartilhadoGuardadoUmaVez()
+    {
+        const int caracteres = 60000;
+        const QByteArray texto(caracteres, 'x');
+        // The SST holds the text's first characters; CONTINUE records the rest,
+        // each after its option byte.
+        QByteArray sst = registro(0x00FC, "01000000" "01000000" "60ea" "00" + texto.left(8213).toHex());
+        for (qsizetype i = 8213; i < caracteres; i += 8223)
+            sst += registro(0x003C, "00" + texto.mid(i, 8223).toHex());
+        QByteArray celulas;
+        for (int linha = 0; linha < 400; ++linha)
+            for (int coluna = 0; coluna < 250; ++coluna) {
+                QByteArray d(10, '\0');
+                d[0] = char(linha & 0xFF);
+                d[1] = char(linha >> 8);
+                d[2] = char(coluna);
+                d[4] = 0x0f;
+                celulas += registro(0x00FD, d.toHex());
+            }
+        QString erro;
+        const auto p = LeitorXls::lerBytes(livroBiff8({{0, -1}}, {parteBiff8(0x0010, celulas)}, sst),
+                                           QStringLiteral("repetido.xls"), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->quantasCelulas(), 100000);
+        QCOMPARE(p->texto(400, 250), QString::fromLatin1(texto));
+        QCOMPARE(p->tipo(400, 250), TipoCelula::Texto);
     }
 
     // A text in a code page no converter knows refuses the workbook, naming the page.

@@ -12,6 +12,7 @@
 
 #include <zip.h>
 
+#include <ctime>
 #include <list>
 #include <tuple>
 
@@ -134,9 +135,100 @@ QString livroDeDuasFolhas(const QTemporaryDir &dir, const QByteArray &vistas)
     return caminho;
 }
 
+// A Strict OOXML workbook (its own namespaces) of one sheet, whose cell format 1
+// has the format code given, counting dates from 1904 when asked.
+QString livroEstrito(const QTemporaryDir &dir, const QByteArray &linhas, const QByteArray &codigo, bool de1904)
+{
+    const QByteArray rel = "http://purl.oclc.org/ooxml/officeDocument/relationships";
+    const QByteArray ns = "xmlns=\"http://purl.oclc.org/ooxml/spreadsheetml/main\"";
+    QMap<QString, QByteArray> p;
+    p.insert(QStringLiteral("_rels/.rels"), "<Relationships><Relationship Id=\"r1\" Type=\"" + rel
+                                                 + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+    p.insert(QStringLiteral("xl/workbook.xml"),
+             "<workbook " + ns + " xmlns:r=\"" + rel + "\"><workbookPr date1904=\"" + (de1904 ? "1" : "0")
+                 + "\"/><sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    p.insert(QStringLiteral("xl/_rels/workbook.xml.rels"),
+             "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+             "<Relationship Id=\"rId2\" Type=\"" + rel + "/styles\" Target=\"styles.xml\"/></Relationships>");
+    p.insert(QStringLiteral("xl/styles.xml"), "<styleSheet " + ns + "><numFmts><numFmt numFmtId=\"164\" formatCode=\""
+                                                  + QString::fromUtf8(codigo).toHtmlEscaped().toUtf8()
+                                                  + "\"/></numFmts><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/>"
+                                                    "</cellXfs></styleSheet>");
+    p.insert(QStringLiteral("xl/worksheets/sheet1.xml"),
+             "<worksheet " + ns + "><sheetData>" + linhas + "</sheetData></worksheet>");
+    return gravarPartes(dir, p);
+}
+
 QByteArray celula(const QByteArray &ref, const QByteArray &valor)
 {
     return "<c r=\"" + ref + "\"><v>" + valor + "</v></c>";
+}
+
+quint32 le32(const QByteArray &b, qsizetype i)
+{
+    quint32 v = 0;
+    for (int k = 3; k >= 0; --k)
+        v = v << 8 | static_cast<quint8>(b.at(i + k));
+    return v;
+}
+quint16 le16(const QByteArray &b, qsizetype i)
+{
+    return static_cast<quint16>(static_cast<quint8>(b.at(i)) | static_cast<quint8>(b.at(i + 1)) << 8);
+}
+void escrever32(QByteArray &b, qsizetype i, quint32 v)
+{
+    for (int k = 0; k < 4; ++k)
+        b[i + k] = static_cast<char>(v >> (8 * k) & 0xFF);
+}
+
+// The package with the size of one part stated as `tamanho`, in its local header
+// and in the central directory alike, as a hostile writer would; nothing else of
+// it changes (its data, its checksum).
+QByteArray comTamanhoFalso(QByteArray zip, const QByteArray &parte, quint32 tamanho)
+{
+    const qsizetype fim = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (fim < 0)
+        return {};
+    qsizetype e = le32(zip, fim + 16);
+    for (int i = 0; i < le16(zip, fim + 10); ++i) {
+        const quint16 nome = le16(zip, e + 28);
+        if (zip.mid(e + 46, nome) == parte) {
+            escrever32(zip, e + 24, tamanho);
+            escrever32(zip, le32(zip, e + 42) + 22, tamanho);
+        }
+        e += 46 + nome + le16(zip, e + 30) + le16(zip, e + 32);
+    }
+    return zip;
+}
+
+#ifdef Q_OS_LINUX
+// The process's peak resident memory since the last zerarPico(), in bytes.
+qint64 picoResidente()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray &l : f.readAll().split('\n'))
+            if (l.startsWith("VmHWM:"))
+                return l.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+// The peak starts again from what the process holds now.
+qint64 zerarPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (!f.open(QIODevice::WriteOnly) || f.write("5") != 1)
+        return -1;
+    f.close();
+    return picoResidente();
+}
+#endif
+
+// CPU seconds the calling thread has spent.
+double cpuDaLinha()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 } // namespace
@@ -247,6 +339,65 @@ private Q_SLOTS:
         QVERIFY2(erro.contains(QStringLiteral("grande demais")), qPrintable(erro));
     }
 
+    // A package whose headers understate a part's size: its bytes are counted as
+    // they unpack and the part is refused at its stated size, with the limit's
+    // message, at once and in little memory, whichever part lies. Its shared text
+    // of 100 MB stated as 200 bytes took 3.5 s of CPU and 440 MB to refuse.
+    void tamanhoDeclaradoFalso_data()
+    {
+        QTest::addColumn<QByteArray>("parte");
+        QTest::addColumn<quint32>("declarado");
+        for (const char *p : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml", "xl/styles.xml", "xl/workbook.xml",
+                              "xl/_rels/workbook.xml.rels", "_rels/.rels"})
+            QTest::newRow(p) << QByteArray(p) << quint32(200);
+        // Under the limit and larger than the part's honest bytes.
+        QTest::newRow("um mega declarado") << QByteArray("xl/sharedStrings.xml") << quint32(1024 * 1024);
+    }
+    void tamanhoDeclaradoFalso()
+    {
+        QFETCH(QByteArray, parte);
+        QFETCH(quint32, declarado);
+        // Each part is what a writer writes; the one that lies holds 100 MB of a
+        // shared text, or is followed by 16 MB of blanks.
+        const bool textos = parte == "xl/sharedStrings.xml";
+        const qsizetype enchimento = (textos ? 100 : 16) * 1024 * 1024;
+        QMap<QString, QByteArray> p;
+        p.insert(QStringLiteral("_rels/.rels"),
+                 "<Relationships><Relationship Id=\"r1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                 "2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+        p.insert(QStringLiteral("xl/workbook.xml"), kLivro);
+        p.insert(QStringLiteral("xl/_rels/workbook.xml.rels"), kRelacoes);
+        p.insert(QStringLiteral("xl/worksheets/sheet1.xml"), folha("<row><c r=\"A1\" t=\"s\"><v>0</v></c></row>"));
+        p.insert(QStringLiteral("xl/styles.xml"), estilosComFormatos({0}));
+        p.insert(QStringLiteral("xl/sharedStrings.xml"), "<sst><si><t>A</t></si></sst>");
+        QByteArray &grande = p[QString::fromLatin1(parte)];
+        if (textos)
+            grande = "<sst><si><t>" + QByteArray(enchimento, 'a') + "</t></si></sst>";
+        else
+            grande += QByteArray(enchimento, ' ');
+        QTemporaryDir dir;
+        QFile f(gravarPartes(dir, p));
+        p.clear();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray mentiroso = comTamanhoFalso(f.readAll(), parte, declarado);
+        QVERIFY(!mentiroso.isEmpty());
+        QVERIFY(mentiroso.size() < 1024 * 1024);
+        QString erro;
+#ifdef Q_OS_LINUX
+        const qint64 antes = zerarPico();
+        QVERIFY(antes > 0);
+#endif
+        const double cpu = cpuDaLinha();
+        QVERIFY(!LeitorXlsx::lerBytes(mentiroso, QStringLiteral("mentiroso.xlsx"), &erro));
+        const double gasto = cpuDaLinha() - cpu;
+        QCOMPARE(erro, textoGrandeDemais(QStringLiteral("mentiroso.xlsx")));
+        QVERIFY2(gasto < 1.0, qPrintable(QStringLiteral("%1 s de CPU").arg(gasto)));
+#ifdef Q_OS_LINUX
+        const qint64 memoria = picoResidente() - antes;
+        QVERIFY2(memoria < kMaiorParte, qPrintable(QStringLiteral("%1 MB").arg(memoria / (1024 * 1024))));
+#endif
+    }
+
     void celulasDemais()
     {
         QTemporaryDir dir;
@@ -257,6 +408,34 @@ private Q_SLOTS:
         QString erro;
         QVERIFY(!LeitorXlsx::ler(livro(dir, folha(linhas)), &erro));
         QVERIFY2(erro.contains(QStringLiteral("grande demais")), qPrintable(erro));
+    }
+
+    // A shared text is kept once however many cells show it: 8 MB of text in
+    // 200,000 cells is 8 MB read, not 3 TB.
+    void textoCompartilhadoGuardadoUmaVez()
+    {
+        const qsizetype tamanho = 8 * 1024 * 1024;
+        const int celulas = 200000;
+        QByteArray linhas;
+        linhas.reserve(40 * celulas);
+        for (int i = 1; i <= celulas; ++i)
+            linhas += "<c r=\"A" + QByteArray::number(i) + "\" t=\"s\"><v>0</v></c>";
+        QTemporaryDir dir;
+        const QString caminho = livro(dir, folha(linhas), "<sst><si><t>" + QByteArray(tamanho, 'a') + "</t></si></sst>");
+        linhas.clear();
+#ifdef Q_OS_LINUX
+        const qint64 antes = zerarPico();
+#endif
+        QString erro;
+        const auto p = LeitorXlsx::ler(caminho, &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->quantasCelulas(), celulas);
+        QCOMPARE(p->texto(celulas, 1).size(), tamanho);
+        QCOMPARE(p->tipo(celulas, 1), TipoCelula::Texto);
+#ifdef Q_OS_LINUX
+        const qint64 memoria = picoResidente() - antes;
+        QVERIFY2(memoria < 4 * kMaiorParte, qPrintable(QStringLiteral("%1 MB").arg(memoria / (1024 * 1024))));
+#endif
     }
 
     void textosDemais()
@@ -576,6 +755,134 @@ private Q_SLOTS:
         QVERIFY(!p->tem(6, 1));
         QCOMPARE(p->texto(6, 2), QStringLiteral("9"));
         QCOMPARE(p->quantasCelulas(), 6);
+    }
+
+    // Date cells of their own kind (t="d", ISO text, as Strict OOXML keeps every
+    // date and time) read as the readers read the serial the same value is stored
+    // as under the cell's format (B1 holds that serial under the same format);
+    // under no date or time format, as what they hold.
+    void datasIso_data()
+    {
+        QTest::addColumn<QByteArray>("iso");
+        QTest::addColumn<QByteArray>("formato"); // empty: the cell has none
+        QTest::addColumn<bool>("de1904");
+        QTest::addColumn<QByteArray>("serial");  // empty: no such cell
+        QTest::addColumn<TipoCelula>("tipo");
+        QTest::addColumn<QString>("texto");
+        const auto D = TipoCelula::Data, H = TipoCelula::Hora, N = TipoCelula::Numero;
+        // PhpSpreadsheet's explicitdate.xlsx C3; the seconds round as shown.
+        QTest::newRow("hora h:mm:ss") << QByteArray("23:44:51.894") << QByteArray("h:mm:ss") << false
+                                      << QByteArray("0.989489513888889") << H << QStringLiteral("23:44:52");
+        // A Strict copy of a workbook whose ordinary copy holds 11 minutes.
+        QTest::newRow("duração hh:mm:ss") << QByteArray("PT0H11M0.000S") << QByteArray("hh:mm:ss") << false
+                                          << QByteArray("0.00763888888888889") << H << QStringLiteral("00:11:00");
+        QTest::newRow("duração [h]:mm:ss") << QByteArray("PT0H11M0.000S") << QByteArray("[h]:mm:ss") << false
+                                           << QByteArray("0.00763888888888889") << H << QStringLiteral("00:11:00");
+        QTest::newRow("duração de dias [h]:mm") << QByteArray("P1DT12H") << QByteArray("[h]:mm") << false
+                                                << QByteArray("1.5") << H << QStringLiteral("36:00:00");
+        QTest::newRow("data e hora, data") << QByteArray("2024-07-15T18:30:00") << QByteArray("dd/mm/yyyy hh:mm")
+                                           << false << QByteArray("45488.7708333333") << D
+                                           << QStringLiteral("2024-07-15");
+        QTest::newRow("data e hora, hh:mm") << QByteArray("2024-07-15T18:30:00") << QByteArray("hh:mm") << false
+                                            << QByteArray("45488.7708333333") << H << QStringLiteral("18:30:00");
+        QTest::newRow("data e hora, [h]:mm") << QByteArray("2024-07-15T18:30:00") << QByteArray("[h]:mm") << false
+                                             << QByteArray("45488.7708333333") << H << QStringLiteral("1091730:30:00");
+        QTest::newRow("com zona") << QByteArray("2024-07-15T18:30:00-03:00") << QByteArray("hh:mm") << false
+                                  << QByteArray("45488.7708333333") << H << QStringLiteral("18:30:00");
+        QTest::newRow("1904, [h]:mm") << QByteArray("1904-01-02T06:00:00") << QByteArray("[h]:mm") << true
+                                      << QByteArray("1.25") << H << QStringLiteral("30:00:00");
+        QTest::newRow("1904, data") << QByteArray("1904-01-02") << QByteArray("dd/mm/yyyy") << true
+                                    << QByteArray("1") << D << QStringLiteral("1904-01-02");
+        // The 29/02/1900 that never was reads as its serial does, the days around it as theirs.
+        QTest::newRow("29/02/1900") << QByteArray("1900-02-29") << QByteArray("dd/mm/yyyy") << false << QByteArray("60")
+                                    << N << QStringLiteral("60");
+        QTest::newRow("28/02/1900") << QByteArray("1900-02-28") << QByteArray("dd/mm/yyyy") << false << QByteArray("59")
+                                    << D << QStringLiteral("1900-02-28");
+        QTest::newRow("01/03/1900") << QByteArray("1900-03-01") << QByteArray("dd/mm/yyyy") << false << QByteArray("61")
+                                    << D << QStringLiteral("1900-03-01");
+        // Without a date or time format: what the value holds.
+        QTest::newRow("data sem formato") << QByteArray("2024-07-15") << QByteArray() << false << QByteArray() << D
+                                          << QStringLiteral("2024-07-15");
+        QTest::newRow("data e hora sem formato") << QByteArray("2024-07-15T18:30:00") << QByteArray() << false
+                                                 << QByteArray() << D << QStringLiteral("2024-07-15");
+        QTest::newRow("hora sem formato") << QByteArray("18:30:00") << QByteArray() << false << QByteArray() << H
+                                          << QStringLiteral("18:30:00");
+        QTest::newRow("duração sem formato") << QByteArray("PT1H30M") << QByteArray() << false << QByteArray() << H
+                                             << QStringLiteral("01:30:00");
+        QTest::newRow("data anterior a 1900") << QByteArray("1850-03-01") << QByteArray("dd/mm/yyyy") << false
+                                              << QByteArray() << D << QStringLiteral("1850-03-01");
+        QTest::newRow("texto que não é data") << QByteArray("amanhã") << QByteArray("dd/mm/yyyy") << false
+                                              << QByteArray() << TipoCelula::Texto << QStringLiteral("amanhã");
+        QTest::newRow("duração em meses") << QByteArray("P1M") << QByteArray("[h]:mm") << false << QByteArray()
+                                          << TipoCelula::Texto << QStringLiteral("P1M");
+    }
+    void datasIso()
+    {
+        QFETCH(QByteArray, iso);
+        QFETCH(QByteArray, formato);
+        QFETCH(bool, de1904);
+        QFETCH(QByteArray, serial);
+        QFETCH(TipoCelula, tipo);
+        QFETCH(QString, texto);
+        const QByteArray s = formato.isEmpty() ? QByteArray() : QByteArray(" s=\"1\"");
+        QByteArray linha = "<row r=\"1\"><c r=\"A1\" t=\"d\"" + s + "><v>" + iso + "</v></c>";
+        if (!serial.isEmpty())
+            linha += "<c r=\"B1\"" + s + "><v>" + serial + "</v></c>";
+        QTemporaryDir dir;
+        QString erro;
+        const auto p = LeitorXlsx::ler(livroEstrito(dir, linha + "</row>", formato, de1904), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->tipo(1, 1), tipo);
+        QCOMPARE(p->texto(1, 1), texto);
+        QCOMPARE(p->data(1, 1).has_value(), tipo == TipoCelula::Data);
+        if (tipo == TipoCelula::Data)
+            QCOMPARE(p->data(1, 1), std::optional<QDate>(QDate::fromString(texto, u"yyyy-MM-dd")));
+        if (!serial.isEmpty()) {
+            QCOMPARE(p->tipo(1, 2), tipo);
+            QCOMPARE(p->texto(1, 2), texto);
+        }
+    }
+
+    // A formula cell reads the result its file keeps; one the file keeps none of
+    // (written for the spreadsheet program to compute on opening) is a formula
+    // without its value, as the .xls reader marks one, and not an empty cell.
+    void formulas_data()
+    {
+        QTest::addColumn<QByteArray>("celula");
+        QTest::addColumn<TipoCelula>("tipo");
+        QTest::addColumn<QString>("texto");
+        const auto S = TipoCelula::FormulaSemValor;
+        QTest::newRow("sem <v>") << QByteArray("<c r=\"A1\"><f>7000+2</f></c>") << S << QString();
+        QTest::newRow("<v/> vazio") << QByteArray("<c r=\"A1\"><f>7000+2</f><v/></c>") << S << QString();
+        QTest::newRow("compartilhada sem <v>") << QByteArray("<c r=\"A1\"><f t=\"shared\" si=\"0\"/></c>") << S
+                                               << QString();
+        QTest::newRow("texto sem <v>") << QByteArray("<c r=\"A1\" t=\"str\"><f>B1</f></c>") << S << QString();
+        QTest::newRow("lógico sem <v>") << QByteArray("<c r=\"A1\" t=\"b\"><f>TRUE()</f><v></v></c>") << S
+                                        << QString();
+        // An empty text is a result: the cell is empty.
+        QTest::newRow("texto vazio guardado") << QByteArray("<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>")
+                                              << TipoCelula::Vazia << QString();
+        QTest::newRow("número guardado") << QByteArray("<c r=\"A1\"><f>2*21</f><v>42</v></c>") << TipoCelula::Numero
+                                         << QStringLiteral("42");
+        QTest::newRow("texto guardado") << QByteArray("<c r=\"A1\" t=\"str\"><f>B1</f><v>ab</v></c>")
+                                        << TipoCelula::Texto << QStringLiteral("ab");
+        QTest::newRow("lógico guardado") << QByteArray("<c r=\"A1\" t=\"b\"><f>TRUE()</f><v>1</v></c>")
+                                         << TipoCelula::Texto << QStringLiteral("1");
+        // Without a formula, a cell without a value is empty.
+        QTest::newRow("sem fórmula nem valor") << QByteArray("<c r=\"A1\" s=\"0\"/>") << TipoCelula::Vazia << QString();
+    }
+    void formulas()
+    {
+        QFETCH(QByteArray, celula);
+        QFETCH(TipoCelula, tipo);
+        QFETCH(QString, texto);
+        QTemporaryDir dir;
+        QString erro;
+        const auto p = LeitorXlsx::ler(livro(dir, folha("<row r=\"1\">" + celula + "</row>")), &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->tipo(1, 1), tipo);
+        QCOMPARE(p->texto(1, 1), texto);
+        QCOMPARE(p->tem(1, 1), tipo != TipoCelula::Vazia);
     }
 
     // The escapes of the format in shared, inline and formula texts.

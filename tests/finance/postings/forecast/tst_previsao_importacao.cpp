@@ -258,6 +258,49 @@ private Q_SLOTS:
         QCOMPARE(l.linhas.front().ir, QStringLiteral("08:30:00"));
     }
 
+    // A workbook whose note number in A3 and information number in B4 are formulas
+    // the file keeps no result of (an .xlsx saved for the spreadsheet program to
+    // compute them on opening): both rows are named as the screen reads the
+    // sheet, and neither is imported with an empty cell in its place.
+    void formulasSemResultadoPelaTela_data() { formatos_data(); }
+    void formulasSemResultadoPelaTela()
+    {
+        QFETCH(QString, fim);
+        const auto t_ = [](const char *s) { return CelulaTeste::txt(QString::fromUtf8(s)); };
+        const teste::LinhasTeste linhas = {
+            {t_("NFFAT"), t_("IR"), t_("DT_VCTO")},
+            {CelulaTeste::num(7003), t_("IR-78"), t_("25/07/2024")},
+            {CelulaTeste::semResultado(QStringLiteral("7000+2")), t_("IR-79"), t_("30/07/2024")},
+            {CelulaTeste::num(7001), CelulaTeste::semResultado(QStringLiteral("A4")), t_("10/07/2024")},
+        };
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("PREVPAG_FATURA.") + fim);
+        QVERIFY(fim == u"xlsx" ? teste::gravarXlsxTeste(caminho, linhas) : teste::gravarXlsTeste(caminho, linhas));
+        auto &msg = teste::Servicos::atual().mensagens;
+        auto t = std::make_unique<FINANCEIRO_FRMPREVISAOPAG_RECEITA>(sessao());
+        t->INICIAR_TELA();
+        t->show();
+        teste::escolher(t->CMBSEL, QStringLiteral("IMPORTAR PLANILHA DO CLIENTE"));
+        teste::escolher(t->CMBTIPODEARQUIVO, fim == u"xlsx" ? QStringLiteral("*.XLSX") : QStringLiteral("*.XLS"));
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->abrirPasta(pasta.path());
+        t->File1->setCurrentRow(0);
+        Q_EMIT t->File1->itemClicked(t->File1->item(0));
+        t->TXTQTDE->setText(QStringLiteral("10"));
+        msg.limpar();
+        t->BTIMPORTAR->click();
+        QCOMPARE(msg.textos(),
+                 QStringList{QStringLiteral(
+                     "LINHAS DA PLANILHA RECUSADAS:\n"
+                     "LINHA 3 - CELULA A3 NÃO PODE SER LIDA: O ARQUIVO NÃO GUARDA O RESULTADO DA FORMULA\n"
+                     "LINHA 4 - CELULA B4 NÃO PODE SER LIDA: O ARQUIVO NÃO GUARDA O RESULTADO DA FORMULA")});
+        QStringList grade;
+        for (int i = 1; i < t->GRIDIMPORTA->linhas(); ++i)
+            grade << t->GRIDIMPORTA->textosLinha(i).join(u'|');
+        QCOMPARE(grade, QStringList{QStringLiteral("|||000007003|01/06/2024|IR-78|25/07/2024")});
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
     // A user who gives up the reading is told nothing; nothing is read, and the
     // file can be imported again.
     void desistirDaLeitura()
