@@ -96,6 +96,8 @@ TelaRelatorio::TelaRelatorio(const DescricaoRelatorio &descricao, const db::Sess
     PAINEL->FRARAZAO->setTitle(d_.tituloRazao);
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     PAINEL->FRAMOSTRARRS->setTitle(d_.tituloRazaoSelecionada);
+    // The chosen party shows by its name alone: the type stays in its list.
+    PAINEL->LBLTIPORAZAO->hide();
     if (!d_.dicaAjuda.isEmpty())
         BTAJUDA->setToolTip(d_.dicaAjuda);
     if (!d_.dicaCancelar.isEmpty())
