@@ -20,6 +20,7 @@
 #include "parties/sis_subfrmfilial.h"
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,6 +41,18 @@ namespace {
 teste::Servicos &servicos()
 {
     return teste::Servicos::atual();
+}
+
+// What a control shows as its caption: a label's text, a button's, a frame's title.
+QString legendaDe(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (const auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    return {};
 }
 
 QStringList abas(QTabWidget *t)
@@ -240,6 +253,35 @@ private Q_SLOTS:
         QVERIFY(!t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
         QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
         QVERIFY(t->FRADADOS->isVisible() && !t->TABGERAL->isVisible());
+    }
+
+    // The captions of the report mode's controls as it opens, before any is clicked.
+    void legendas_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("tipo de ocf") << u"LBLMTIPO_OCF"_s << u"TIPO DE OCC .:"_s;
+        QTest::newRow("ocf") << u"LBLMPESQUISA_OCF"_s << u"OCF:"_s;
+        QTest::newRow("opcoes") << u"FRARELATORIO"_s << u"Opçoes de Relatorio"_s;
+        QTest::newRow("ordenar") << u"LBLMORDENAR"_s << u"Ordenar Por.:"_s;
+        QTest::newRow("relatorio") << u"LBLMRELATORIO"_s << u"Relatorio"_s;
+        QTest::newRow("tipo rs") << u"LBLTIPORS"_s << u"TIPO RS :"_s;
+        QTest::newRow("razao") << u"FRARAZAOSOCIAL"_s << u"Razão Social"_s;
+        QTest::newRow("razao escolhida") << u"FRAMOSTRARRS"_s << u"RAZAO SOCIAL SELECIONADA"_s;
+        QTest::newRow("estoque") << u"LBLMTPESTQ"_s << u"Tipo de Estoque"_s;
+        QTest::newRow("imprimir") << u"BtImp"_s << u"Im&primir"_s;
+        QTest::newRow("cancelar") << u"BTCANCELAR"_s << u"&Cancelar"_s;
+    }
+    void legendas()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, legenda);
+        abrir();
+        teste::escolher(t->CMBSEL, u"RELATORIO FISCAL DE ENTRADA"_s);
+        teste::escolher(t->CMBOPCAO, u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        auto *w = t->findChild<QWidget *>(nome);
+        QVERIFY2(w, qPrintable(nome));
+        QCOMPARE(legendaDe(w), legenda);
     }
 
     // The branch picker reads the head office, hands back code, kind and name, and
