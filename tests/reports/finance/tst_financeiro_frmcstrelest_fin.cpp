@@ -504,6 +504,46 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::PAGAMENTO));
     }
 
+    // The screen opens at the top left corner; a party chosen shows by its name alone.
+    void aberturaEParte()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"CLIENTE BETA"_s);
+        QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
+        teste::retratar(*t, u"consulta_parte_escolhida"_s);
+    }
+
+    // What the search of each query step leaves on screen: the payables' bills stand
+    // alone, their filter pages gone until a step is chosen again; the instalments
+    // keep their filter pages beside the result.
+    void paginasDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QStringList>("abas");
+        QTest::newRow("despesas") << u"CONSULTAR DESPESA"_s << QStringList{u"Resultado"_s};
+        QTest::newRow("duplicatas") << u"CONSULTAR DUPLICATA"_s
+                                    << QStringList{u"Pesquisar"_s, u"Arquivo"_s, u"OPFI"_s, u"Estatistica"_s,
+                                                   u"Resultado"_s};
+    }
+    void paginasDepoisDaPesquisa()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QStringList, abas);
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, passo);
+        pesquisar(t, u"A VENCER"_s);
+        QCOMPARE(abasVisiveis(t->TABGERAL), abas);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
+        teste::retratar(*t, u"consulta_"_s + QString::fromLatin1(QTest::currentDataTag()));
+        // The step chosen again brings the filters back.
+        teste::escolher(t->CMBSEL, passo);
+        QVERIFY(abasVisiveis(t->TABGERAL).contains(u"Pesquisar"_s));
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::PESQUISAR));
+    }
+
     // The export: the grid's rows in a workbook titled "RELATORIO FINANCEIRO", once per result.
     void exportar()
     {
