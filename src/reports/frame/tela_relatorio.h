@@ -207,6 +207,9 @@ protected:
     // first page. True in "RELATORIO".
     bool mostrarModo(const QString &ajudaInicio, std::initializer_list<QWidget *> escondidos);
 
+    // Tab reaches this control first; the others keep their order after it.
+    void primeiroNaOrdemTab(QWidget *controle);
+
     // The result withdrawn: no print or export, its page out of sight.
     void retirarResultado();
     // A search's rows on show: the count line, the result page current, print and export

@@ -127,6 +127,15 @@ int vezes(const QStringList &textos, const QString &texto)
 
 const QString kSucesso = u"Relatorios Impressos Com Sucesso !!!!"_s;
 
+// The first control Tab reaches on a window.
+QString primeiroDaOrdem(QWidget *janela)
+{
+    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            return w->objectName();
+    return {};
+}
+
 // What a control shows as its caption: a label's text, a button's, a frame's title.
 QString legendaDe(const QWidget *w)
 {
@@ -472,6 +481,16 @@ private Q_SLOTS:
         QCOMPARE(w->toolTip(), dica);
         if (QByteArray(QTest::currentDataTag()) == "grid sel")
             teste::retratar(*t, u"faturamento_apresentacao"_s);
+    }
+
+    // The product's code search puts its box first for Tab.
+    void codigoPrimeiroParaTab()
+    {
+        consultar();
+        QVERIFY(t->OPTBUSCA_PNCLIENTE->isChecked());
+        QVERIFY(primeiroDaOrdem(t) != u"TXTCODPECA"_s);
+        t->OPTBUSCA_CODIGO->click();
+        QCOMPARE(primeiroDaOrdem(t), u"TXTCODPECA"_s);
     }
 
     // A party chosen shows by its name alone, in its frame.

@@ -55,6 +55,15 @@ QString legendaDe(const QWidget *w)
     return {};
 }
 
+// The first control Tab reaches on a window.
+QString primeiroDaOrdem(QWidget *janela)
+{
+    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            return w->objectName();
+    return {};
+}
+
 QStringList abas(QTabWidget *t)
 {
     QStringList r;
@@ -282,6 +291,40 @@ private Q_SLOTS:
         auto *w = t->findChild<QWidget *>(nome);
         QVERIFY2(w, qPrintable(nome));
         QCOMPARE(legendaDe(w), legenda);
+    }
+
+    // The control Tab reaches first: the document's number as a report opens, the
+    // code box under the code search of a product, a refused receipt's box.
+    void primeiroParaTab_data()
+    {
+        QTest::addColumn<QString>("relatorioNome");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("primeiro");
+        QTest::newRow("documentos") << u"DOCUMENTOS FISCAIS DE ENTRADA"_s << QString() << u"TXTDOCFISCAL"_s;
+        QTest::newRow("itens") << u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s << QString() << u"TXTCODPECA"_s;
+        QTest::newRow("nome do produto")
+            << u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s << u"OPTBUSCA_NOME"_s << u"TXTCODPECA"_s;
+        QTest::newRow("codigo outra vez")
+            << u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s << u"OPTBUSCA_CODIGO"_s << u"TXTCODPECA"_s;
+        QTest::newRow("rmr recusado") << u"DOCUMENTOS FISCAIS DE ENTRADA"_s << u"TXTRMR"_s << u"TXTRMR"_s;
+    }
+    void primeiroParaTab()
+    {
+        QFETCH(QString, relatorioNome);
+        QFETCH(QString, acao);
+        QFETCH(QString, primeiro);
+        abrir();
+        teste::escolher(t->CMBSEL, u"RELATORIO FISCAL DE ENTRADA"_s);
+        teste::escolher(t->CMBOPCAO, relatorioNome);
+        if (acao == u"TXTRMR") {
+            t->TXTRMR->setFocus();
+            QTest::keyClicks(t->TXTRMR, u"999999"_s);
+            t->TXTDOCFISCAL->setFocus();
+            QCOMPARE(t->TXTRMR->text(), QString());
+        } else if (!acao.isEmpty()) {
+            t->findChild<QRadioButton *>(acao)->click();
+        }
+        QCOMPARE(primeiroDaOrdem(t), primeiro);
     }
 
     // The branch picker reads the head office, hands back code, kind and name, and
