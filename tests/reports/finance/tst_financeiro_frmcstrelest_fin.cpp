@@ -63,6 +63,15 @@ QStringList itens(const QComboBox *c)
     return r;
 }
 
+// The first control Tab reaches on a window.
+QString primeiroDaOrdem(QWidget *janela)
+{
+    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            return w->objectName();
+    return {};
+}
+
 QStringList visiveis(std::initializer_list<QWidget *> controles)
 {
     QStringList r;
@@ -438,6 +447,16 @@ private Q_SLOTS:
         QCOMPARE(t->MSKDT_EM->texto(), u"__/__/____"_s);
         QCOMPARE(t->MSKDT_VENCTO->texto(), u"__/__/____"_s);
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+    }
+
+    // The payment type "A PRAZO" offers its terms, the term list first for Tab.
+    void prazoPrimeiroParaTab()
+    {
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        QVERIFY(primeiroDaOrdem(t) != u"CMBFORMA_OPFI"_s);
+        teste::escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        QVERIFY(t->CMBFORMA_OPFI->isEnabled());
+        QCOMPARE(primeiroDaOrdem(t), u"CMBFORMA_OPFI"_s);
     }
 
     // "Cancelar" clears every code with its list: a new start searches without them.
