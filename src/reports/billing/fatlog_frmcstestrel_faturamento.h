@@ -61,8 +61,9 @@ public:
     ui::CaixaMascara *const MSKDT_NFE;
 
     // Presentation: analytic or synthetic, the order, the report's layout and the
-    // grid's kind (the frame's controls).
+    // grid's kind (the frame's controls), the grid's kind with its second caption.
     QGroupBox *const FRAOPCAO_CSTA_REL;
+    QLabel *const LBLGRIDSEL;
 
     // The synthetic form's grouping boxes (FRAAGRUPAMENTO), which no search or
     // listing reads.

@@ -45,7 +45,6 @@ const DescricaoRelatorio &descricaoRelatorio()
         .tituloJanela = QStringLiteral("RELATORIO DE FATURAMENTO"), .tamanho = {1000, 720}, .larguraOpcao = 30,
         .tituloRazao = QStringLiteral("Razão Social"), .tituloRazaoSelecionada = QStringLiteral("Razão Social Selecionada"),
         .dicaRazao = false, .cancelar = QStringLiteral("Cancelar"),
-        .dicaCancelar = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"),
         .dicaAjuda = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "), .botoesFixos = true,
         .apresentacao = {.analitico = QStringLiteral("Analitico"), .sintetico = QStringLiteral("Sintetico"),
                          .ordenar = {QStringLiteral("Ordenar Por"), true},
@@ -89,6 +88,7 @@ FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessa
       LBLMDT_NFE(kit::legenda(this, QStringLiteral("DATA"), "LBLMDT_NFE")),
       MSKDT_NFE(kit::caixaMascara(this, "MSKDT_NFE")),
       FRAOPCAO_CSTA_REL(kit::quadro(this, "FRAOPCAO_CSTA_REL", QStringLiteral("Apresentação"))),
+      LBLGRIDSEL(kit::legenda(this, QStringLiteral("Grid Sel"), "LBLGRIDSEL")),
       CHKAGRP_DATA(kit::marca(this, "CHKAGRP_DATA", QStringLiteral("DATA"))),
       CHKAGRP_PRODUTO_EQP(kit::marca(this, "CHKAGRP_PRODUTO_EQP", QStringLiteral("EQUIPAMENTO-COMMODITY"))),
       CHKAGRP_OCC(kit::marca(this, "CHKAGRP_OCC", QStringLiteral("ORDEM DE COMPRA"))),
@@ -184,6 +184,12 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
     ent->addWidget(MSKDT_NFE, 1, 3);
 
     montarApresentacao(FRAOPCAO_CSTA_REL);
+    // "Grid Sel" stands beside the grid's kind, on its row.
+    if (auto *apresentacao = qobject_cast<QGridLayout *>(FRAOPCAO_CSTA_REL->layout())) {
+        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        apresentacao->getItemPosition(apresentacao->indexOf(CMBGRID), &linha, &coluna, &linhas, &colunas);
+        apresentacao->addWidget(LBLGRIDSEL, linha, coluna + 1);
+    }
 
     auto *p0 = new QGridLayout(FRAPESQUISA);
     p0->addWidget(PAINEL, 0, 0, 1, 2);

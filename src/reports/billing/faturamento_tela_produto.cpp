@@ -29,6 +29,9 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::receberProduto(const partes::ProdutoEscolh
 void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTBUSCA_Click(QRadioButton *opcao)
 {
     QuadroProduto::OPTBUSCA_Click(opcao);
+    // The code search puts its box first for Tab.
+    if (opcao == OPTBUSCA_CODIGO)
+        primeiroNaOrdemTab(TXTCODPECA);
     // The cursor waits in the box of the search chosen.
     if (isVisible())
         (opcao == OPTBUSCA_CODIGO ? TXTCODPECA : TXTPNCLIENTE)->setFocus();

@@ -10,6 +10,7 @@
 #include "core/ui/validacao.h"
 #include "finance/registrations/operations/catalogo_opfi.h"
 #include "reports/finance/cstrelest_interno.h"
+#include "reports/frame/tela_relatorio.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -91,6 +92,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CMBTIPO_OPFI_Click()
         preencherComCodigos(CMBFORMA_OPFI, cadastros::itensFormasDoTipo(t));
         fOpfi_.reset();
         preencherComCodigos(CMBOPERACAO_FINANCEIRA, cadastros::itensOperacoesComFlags({QStringLiteral("SELD"), QStringLiteral("P_AP")}));
+        // The term is the next to choose: first for Tab.
+        primeiroNaOrdemTab(this, CMBFORMA_OPFI);
         ATUALIZAR_PESQUISA();
         return;
     }

@@ -189,6 +189,9 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPESA()
         return;
     }
     mostrarResultado(r, true);
+    // The bills stand alone on screen: the filter pages come back with the next choice of step.
+    for (int aba : {PESQUISAR, ARQUIVO, OPFI, ESTATISTICA, DETALHES})
+        TABGERAL->setTabVisible(aba, false);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::mostrarResultado(const financeiro::ResultadoFinanceiro &r, bool comCores)

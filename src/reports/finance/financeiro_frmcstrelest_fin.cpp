@@ -198,8 +198,13 @@ FINANCEIRO_FRMCSTRELEST_FIN::FINANCEIRO_FRMCSTRELEST_FIN(const db::Sessao &sessa
     // Open titles are searched until the user asks for paid ones too.
     CHKPENDENTE->setChecked(true);
     OPTANALITICO->setChecked(true);
+    // The chosen party shows by its name alone: the type stays in its list.
+    PAINEL->LBLTIPORAZAO->hide();
     montar();
     ligar();
+    // Every letter typed on the screen arrives in capitals.
+    for (QLineEdit *c : findChildren<QLineEdit *>())
+        ui::filtros::maiusculas(c);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::montar()
@@ -464,6 +469,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::alinharCabecalho()
 void FINANCEIRO_FRMCSTRELEST_FIN::iniciar()
 {
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        move(0, 0);
         LBLOUTROFORM = titulo_;
         reiniciarEm(ui::modo::INICIAR);
     });

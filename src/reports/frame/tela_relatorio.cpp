@@ -96,6 +96,8 @@ TelaRelatorio::TelaRelatorio(const DescricaoRelatorio &descricao, const db::Sess
     PAINEL->FRARAZAO->setTitle(d_.tituloRazao);
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     PAINEL->FRAMOSTRARRS->setTitle(d_.tituloRazaoSelecionada);
+    // The chosen party shows by its name alone: the type stays in its list.
+    PAINEL->LBLTIPORAZAO->hide();
     if (!d_.dicaAjuda.isEmpty())
         BTAJUDA->setToolTip(d_.dicaAjuda);
     if (!d_.dicaCancelar.isEmpty())
@@ -219,6 +221,21 @@ void TelaRelatorio::ordenarTab(const std::vector<QWidget *> &partes)
             anterior = w;
         }
     }
+}
+
+void primeiroNaOrdemTab(QWidget *janela, QWidget *controle)
+{
+    std::vector<QWidget *> partes{controle};
+    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
+        if (w != controle && w->focusPolicy() != Qt::NoFocus && !w->focusProxy() && janela->isAncestorOf(w))
+            partes.push_back(w);
+    for (size_t i = 1; i < partes.size(); ++i)
+        QWidget::setTabOrder(partes[i - 1], partes[i]);
+}
+
+void TelaRelatorio::primeiroNaOrdemTab(QWidget *controle)
+{
+    relatorios::primeiroNaOrdemTab(this, controle);
 }
 
 void TelaRelatorio::ligarQuadro()

@@ -51,6 +51,9 @@ struct LegendaRelatorio {
 // The help line under a synthetic report's grouping boxes.
 QString textoAjudaSintetico();
 
+// Tab reaches this control of the window first; the others keep their order after it.
+void primeiroNaOrdemTab(QWidget *janela, QWidget *controle);
+
 // The presentation of a report: analytic or synthetic, the order, the report's
 // layout and the grid's kind. Without a title the frame makes no frame of its own
 // for them: the screen lays them in one of its frames.
@@ -206,6 +209,9 @@ protected:
     // "INFORMAR" on, the introduction until a report is chosen, then the tabs with the
     // first page. True in "RELATORIO".
     bool mostrarModo(const QString &ajudaInicio, std::initializer_list<QWidget *> escondidos);
+
+    // Tab reaches this control first; the others keep their order after it.
+    void primeiroNaOrdemTab(QWidget *controle);
 
     // The result withdrawn: no print or export, its page out of sight.
     void retirarResultado();

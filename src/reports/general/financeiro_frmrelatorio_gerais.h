@@ -161,7 +161,8 @@ private:
     void OPTTERCEIROS_Click();
     void CMBMODELOFISCAL_Click();
     void TXTDOCFISCAL_LostFocus();
-    // Product.
+    // Product: a search kind chosen, the code box first for Tab under the code search.
+    void OPTBUSCA_Click(QRadioButton *opcao);
     void BTAPAGADOR_Click();
     // Stock type and receipt.
     void CMBESTOQUE_Click();

@@ -122,6 +122,13 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTDOCFISCAL_LostFocus()
 
 // ---- Product ----------------------------------------------------------------------
 
+void FINANCEIRO_FRMRELATORIO_GERAIS::OPTBUSCA_Click(QRadioButton *opcao)
+{
+    QuadroProduto::OPTBUSCA_Click(opcao);
+    if (opcao == OPTBUSCA_CODIGO)
+        primeiroNaOrdemTab(TXTCODPECA);
+}
+
 void FINANCEIRO_FRMRELATORIO_GERAIS::BTAPAGADOR_Click()
 {
     limparProduto();
@@ -147,7 +154,9 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTRMR_LostFocus()
     if (ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), numeroOuZero(TXTRMR), sessao().data, sessao().cRSS),
                     this))
         return;
+    // Refused: emptied, and first for Tab; the focus goes where the user sent it.
     TXTRMR->clear();
+    primeiroNaOrdemTab(TXTRMR);
 }
 
 // ---- Filters no report reads ------------------------------------------------------

@@ -162,6 +162,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_COMBO()
     CMBMODELO_NFFATURA->setCurrentIndex(-1);
     ui::PREENCHER_COMBO_TIPO_OPFI(CMBPAGAMENTO, QStringLiteral("SELD"));
     CMBPAGAMENTO->setCurrentIndex(-1);
+    // The document's number comes first for Tab.
+    primeiroNaOrdemTab(TXTDOCFISCAL);
     if (PSE != kPseEntradaFiscal)
         return;
     CMBFILTRO->clear();

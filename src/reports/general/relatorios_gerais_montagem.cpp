@@ -86,7 +86,7 @@ FINANCEIRO_FRMRELATORIO_GERAIS::FINANCEIRO_FRMRELATORIO_GERAIS(const db::Sessao 
       FRAOCF(kit::quadro(this, "FRAOCF", QStringLiteral("Ordem de Compra"))),
       OPTOCF(kit::opcao(this, "OPTOCF", QStringLiteral("OCF"))),
       OPTNR_OCF(kit::opcao(this, "OPTNR_OCF", QStringLiteral("NR OCF"))),
-      LBLMTIPO_OCF(kit::legenda(this, QStringLiteral("OCF .:"), "LBLMTIPO_OCF", kLegendaFiltro)),
+      LBLMTIPO_OCF(kit::legenda(this, QStringLiteral("TIPO DE OCC .:"), "LBLMTIPO_OCF", kLegendaFiltro)),
       CMBTIPO_OCF(kit::lista(this, "CMBTIPO_OCF")),
       LBLMPESQUISA_OCF(kit::legenda(this, QStringLiteral("OCF:"), "LBLMPESQUISA_OCF", kLegendaFiltro)),
       TXTOCF(kit::caixa(this, "TXTOCF", {.maximo = 30})),

@@ -25,6 +25,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -125,6 +126,27 @@ int vezes(const QStringList &textos, const QString &texto)
 }
 
 const QString kSucesso = u"Relatorios Impressos Com Sucesso !!!!"_s;
+
+// The first control Tab reaches on a window.
+QString primeiroDaOrdem(QWidget *janela)
+{
+    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            return w->objectName();
+    return {};
+}
+
+// What a control shows as its caption: a label's text, a button's, a frame's title.
+QString legendaDe(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (const auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    return {};
+}
 
 } // namespace
 
@@ -423,6 +445,67 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), contagem);
         QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible());
+    }
+
+    // The captions and tips of the screen's own controls, as the report mode shows them.
+    void controles_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("dica");
+        QTest::newRow("cancelar") << u"BTCANCELAR"_s << u"Cancelar"_s << QString();
+        QTest::newRow("ajuda") << u"BTAJUDA"_s << u"AJUDA"_s << u"PERMITI ACESSO A AJUDA DO SISTEMA "_s;
+        QTest::newRow("sair") << u"BtSair"_s << u"&Sair"_s << QString();
+        QTest::newRow("imprimir") << u"BtImp"_s << u"&Imprimir"_s << QString();
+        QTest::newRow("exportar") << u"BTEXCEL"_s << u"&Exportar"_s << QString();
+        QTest::newRow("grid") << u"LBLMGRID"_s << u"Grid"_s << QString();
+        QTest::newRow("grid sel") << u"LBLGRIDSEL"_s << u"Grid Sel"_s << QString();
+        QTest::newRow("ordenar") << u"LBLMORDENAR"_s << u"Ordenar Por"_s << QString();
+        QTest::newRow("relatorio") << u"LBLMRELATORIO"_s << u"Relatorio .:"_s << QString();
+        QTest::newRow("tipo rs") << u"LBLTIPORS"_s << u"TIPO RS :"_s << QString();
+        QTest::newRow("razao") << u"FRARAZAOSOCIAL"_s << u"Razão Social"_s << QString();
+        QTest::newRow("razao escolhida") << u"FRAMOSTRARRS"_s << u"Razão Social Selecionada"_s << QString();
+        QTest::newRow("nome escolhido")
+            << u"LBLRAZAOSOCIAL"_s << QString()
+            << u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s;
+    }
+    void controles()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, legenda);
+        QFETCH(QString, dica);
+        relatorio(u"ARQUIVOS PENDENTES DE FATURAMENTO"_s);
+        auto *w = t->findChild<QWidget *>(nome);
+        QVERIFY2(w, qPrintable(nome));
+        QCOMPARE(legendaDe(w), legenda);
+        QCOMPARE(w->toolTip(), dica);
+        if (QByteArray(QTest::currentDataTag()) == "grid sel")
+            teste::retratar(*t, u"faturamento_apresentacao"_s);
+    }
+
+    // The product's code search puts its box first for Tab.
+    void codigoPrimeiroParaTab()
+    {
+        consultar();
+        QVERIFY(t->OPTBUSCA_PNCLIENTE->isChecked());
+        QVERIFY(primeiroDaOrdem(t) != u"TXTCODPECA"_s);
+        t->OPTBUSCA_CODIGO->click();
+        QCOMPARE(primeiroDaOrdem(t), u"TXTCODPECA"_s);
+    }
+
+    // A party chosen shows by its name alone, in its frame.
+    void parteEscolhidaPeloNome()
+    {
+        consultar();
+        escolherParte(u"OFICINA TECNICA PRECISAO ME"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"OFICINA TECNICA PRECISAO ME"_s);
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+        QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
+        // The grid's kind with both its captions, in the presentation frame.
+        QVERIFY(t->CMBGRID->isVisibleTo(t->FRAOPCAO_CSTA_REL));
+        QVERIFY(t->LBLGRIDSEL->isVisibleTo(t->FRAOPCAO_CSTA_REL));
+        teste::retratar(*t, u"faturamento_parte_escolhida"_s);
     }
 
     // "MATRIZ + FILIAL" filters the group; Cancel empties the party with its

@@ -63,6 +63,15 @@ QStringList itens(const QComboBox *c)
     return r;
 }
 
+// The first control Tab reaches on a window.
+QString primeiroDaOrdem(QWidget *janela)
+{
+    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            return w->objectName();
+    return {};
+}
+
 QStringList visiveis(std::initializer_list<QWidget *> controles)
 {
     QStringList r;
@@ -440,6 +449,16 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
     }
 
+    // The payment type "A PRAZO" offers its terms, the term list first for Tab.
+    void prazoPrimeiroParaTab()
+    {
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        QVERIFY(primeiroDaOrdem(t) != u"CMBFORMA_OPFI"_s);
+        teste::escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        QVERIFY(t->CMBFORMA_OPFI->isEnabled());
+        QCOMPARE(primeiroDaOrdem(t), u"CMBFORMA_OPFI"_s);
+    }
+
     // "Cancelar" clears every code with its list: a new start searches without them.
     void cancelarLimpaCodigos()
     {
@@ -502,6 +521,46 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
                                                      "Desativar Esta Opção Ative a Opção Pagas"_s);
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::PAGAMENTO));
+    }
+
+    // The screen opens at the top left corner; a party chosen shows by its name alone.
+    void aberturaEParte()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"CLIENTE BETA"_s);
+        QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
+        teste::retratar(*t, u"consulta_parte_escolhida"_s);
+    }
+
+    // What the search of each query step leaves on screen: the payables' bills stand
+    // alone, their filter pages gone until a step is chosen again; the instalments
+    // keep their filter pages beside the result.
+    void paginasDepoisDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QStringList>("abas");
+        QTest::newRow("despesas") << u"CONSULTAR DESPESA"_s << QStringList{u"Resultado"_s};
+        QTest::newRow("duplicatas") << u"CONSULTAR DUPLICATA"_s
+                                    << QStringList{u"Pesquisar"_s, u"Arquivo"_s, u"OPFI"_s, u"Estatistica"_s,
+                                                   u"Resultado"_s};
+    }
+    void paginasDepoisDaPesquisa()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QStringList, abas);
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, passo);
+        pesquisar(t, u"A VENCER"_s);
+        QCOMPARE(abasVisiveis(t->TABGERAL), abas);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
+        teste::retratar(*t, u"consulta_"_s + QString::fromLatin1(QTest::currentDataTag()));
+        // The step chosen again brings the filters back.
+        teste::escolher(t->CMBSEL, passo);
+        QVERIFY(abasVisiveis(t->TABGERAL).contains(u"Pesquisar"_s));
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::PESQUISAR));
     }
 
     // The export: the grid's rows in a workbook titled "RELATORIO FINANCEIRO", once per result.

@@ -20,6 +20,7 @@
 #include "parties/sis_subfrmfilial.h"
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,6 +41,27 @@ namespace {
 teste::Servicos &servicos()
 {
     return teste::Servicos::atual();
+}
+
+// What a control shows as its caption: a label's text, a button's, a frame's title.
+QString legendaDe(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (const auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    return {};
+}
+
+// The first control Tab reaches on a window.
+QString primeiroDaOrdem(QWidget *janela)
+{
+    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            return w->objectName();
+    return {};
 }
 
 QStringList abas(QTabWidget *t)
@@ -240,6 +262,69 @@ private Q_SLOTS:
         QVERIFY(!t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
         QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
         QVERIFY(t->FRADADOS->isVisible() && !t->TABGERAL->isVisible());
+    }
+
+    // The captions of the report mode's controls as it opens, before any is clicked.
+    void legendas_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("tipo de ocf") << u"LBLMTIPO_OCF"_s << u"TIPO DE OCC .:"_s;
+        QTest::newRow("ocf") << u"LBLMPESQUISA_OCF"_s << u"OCF:"_s;
+        QTest::newRow("opcoes") << u"FRARELATORIO"_s << u"Opçoes de Relatorio"_s;
+        QTest::newRow("ordenar") << u"LBLMORDENAR"_s << u"Ordenar Por.:"_s;
+        QTest::newRow("relatorio") << u"LBLMRELATORIO"_s << u"Relatorio"_s;
+        QTest::newRow("tipo rs") << u"LBLTIPORS"_s << u"TIPO RS :"_s;
+        QTest::newRow("razao") << u"FRARAZAOSOCIAL"_s << u"Razão Social"_s;
+        QTest::newRow("razao escolhida") << u"FRAMOSTRARRS"_s << u"RAZAO SOCIAL SELECIONADA"_s;
+        QTest::newRow("estoque") << u"LBLMTPESTQ"_s << u"Tipo de Estoque"_s;
+        QTest::newRow("imprimir") << u"BtImp"_s << u"Im&primir"_s;
+        QTest::newRow("cancelar") << u"BTCANCELAR"_s << u"&Cancelar"_s;
+    }
+    void legendas()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, legenda);
+        abrir();
+        teste::escolher(t->CMBSEL, u"RELATORIO FISCAL DE ENTRADA"_s);
+        teste::escolher(t->CMBOPCAO, u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        auto *w = t->findChild<QWidget *>(nome);
+        QVERIFY2(w, qPrintable(nome));
+        QCOMPARE(legendaDe(w), legenda);
+    }
+
+    // The control Tab reaches first: the document's number as a report opens, the
+    // code box under the code search of a product, a refused receipt's box.
+    void primeiroParaTab_data()
+    {
+        QTest::addColumn<QString>("relatorioNome");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("primeiro");
+        QTest::newRow("documentos") << u"DOCUMENTOS FISCAIS DE ENTRADA"_s << QString() << u"TXTDOCFISCAL"_s;
+        QTest::newRow("itens") << u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s << QString() << u"TXTCODPECA"_s;
+        QTest::newRow("nome do produto")
+            << u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s << u"OPTBUSCA_NOME"_s << u"TXTCODPECA"_s;
+        QTest::newRow("codigo outra vez")
+            << u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s << u"OPTBUSCA_CODIGO"_s << u"TXTCODPECA"_s;
+        QTest::newRow("rmr recusado") << u"DOCUMENTOS FISCAIS DE ENTRADA"_s << u"TXTRMR"_s << u"TXTRMR"_s;
+    }
+    void primeiroParaTab()
+    {
+        QFETCH(QString, relatorioNome);
+        QFETCH(QString, acao);
+        QFETCH(QString, primeiro);
+        abrir();
+        teste::escolher(t->CMBSEL, u"RELATORIO FISCAL DE ENTRADA"_s);
+        teste::escolher(t->CMBOPCAO, relatorioNome);
+        if (acao == u"TXTRMR") {
+            t->TXTRMR->setFocus();
+            QTest::keyClicks(t->TXTRMR, u"999999"_s);
+            t->TXTDOCFISCAL->setFocus();
+            QCOMPARE(t->TXTRMR->text(), QString());
+        } else if (!acao.isEmpty()) {
+            t->findChild<QRadioButton *>(acao)->click();
+        }
+        QCOMPARE(primeiroDaOrdem(t), primeiro);
     }
 
     // The branch picker reads the head office, hands back code, kind and name, and
