@@ -33,6 +33,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     d.menu.push_back({"MNU_FRMCACCLI_CONTATO", QStringLiteral("CADASTRO CONTATO"),
                       [](ui::Tela &tela) { partes::abrirSisFrmCadastroContato(tela.sessao(), &tela); }});
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_ADMINISTRADORA");
+    d.menuSoNoFundo = true;
+    // A drop on the party frame is refused while the insert action is chosen.
+    d.guardaSoltar = {.ativa = true, .procedimento = 26, .passo = 0, .acao = d.acaoPreselecionada};
     auto &p = d.proc;
     p.DEFINIR_FORMULARIO = 3;
     p.BTAJUDA_Click = 7;

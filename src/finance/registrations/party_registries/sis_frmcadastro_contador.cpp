@@ -49,6 +49,12 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.sairNaAlteracao = true;
+    // The action, the search kind, the order and the criterion are picked, never typed.
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBORDENAR"),
+                            QStringLiteral("CMBSELPESQUISA")};
+    d.pesquisarPelaOpcao = true;
+    d.cepVazioNaoLocalizado = true;
+    d.contatoNaInclusao = false;
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
     auto &p = d.proc;

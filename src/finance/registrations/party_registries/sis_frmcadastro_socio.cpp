@@ -91,6 +91,11 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.pesquisaSemLimite = true;
     d.sairNaAlteracao = true;
     d.menu.push_back(partes::entradaMenuCep());
+    d.menuSoNoFundo = true;
+    // The action and the search kind are picked, never typed.
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO")};
+    d.pesquisarPelaOpcao = true;
+    d.cepVazioNaoLocalizado = true;
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SOCIO");
     auto &p = d.proc;
     p.Form_Load = 0;
