@@ -65,6 +65,8 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.pesquisaSemLimite = true;
     d.menu.push_back(partes::entradaMenuCep());
     d.menuSoNoFundo = true;
+    // The class and its indicator are the insert's; a change leaves them stored.
+    d.registro.classeSoNaInclusao = true;
     // Each kind names the action that refuses a drop on the party frame.
     d.guardaSoltar.ativa = true;
     d.listasSemDigitacao = {QStringLiteral("CMBCADASTRO"), QStringLiteral("CMBSELPESQUISA")};
