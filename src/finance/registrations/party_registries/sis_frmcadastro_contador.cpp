@@ -140,6 +140,8 @@ SIS_FRMCADASTRO_CONTADOR::SIS_FRMCADASTRO_CONTADOR(const db::Sessao &sessao, QWi
     setTabOrder(MSKCPF, MSKCNPJ);
     setTabOrder(MSKCNPJ, TXTCRC);
     MSKCPF->setText(ui::mascara::CPF.toString());
+    // After a street's postal code a new office's number is typed next.
+    ENDERECO->definirTipoDeRua(1);
 }
 
 void SIS_FRMCADASTRO_CONTADOR::MSKCPF_LostFocus()
