@@ -34,6 +34,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
                       [](ui::Tela &tela) { partes::abrirSisFrmCadastroContato(tela.sessao(), &tela); }});
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_ADMINISTRADORA");
     d.menuSoNoFundo = true;
+    // Every live administrator found is listed.
+    d.pesquisaSemLimite = true;
     // A drop on the party frame is refused while the insert action is chosen.
     d.guardaSoltar = {.ativa = true, .procedimento = 26, .passo = 0, .acao = d.acaoPreselecionada};
     auto &p = d.proc;

@@ -29,6 +29,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
                       [](ui::Tela &tela) { abrirFinanceiroFrmCadastroBanco(tela.sessao(), &tela); }});
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA");
     d.menuSoNoFundo = true;
+    // Every live bank found is listed.
+    d.pesquisaSemLimite = true;
     // A drop on the party frame is refused while the insert step is chosen.
     d.guardaSoltar = {.ativa = true, .procedimento = 28, .passo = d.passoIncluir, .acao = {}};
     // The numbers of this screen's procedures in its error tags are the

@@ -265,6 +265,46 @@ private Q_SLOTS:
         BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
     }
 
+    // A search lists every live row it finds: no row limit, no limit message.
+    void semLimite_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void semLimite()
+    {
+        QFETCH(QString, kind);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        const QString tabela = t->D.registro.tabela;
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("INSERT INTO ") + tabela
+                       + QStringLiteral(" (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) "
+                                        "SELECT CONCAT('LOTE ', a.d + 10 * b.d + 100 * c.d + 1000 * e.d), ?, 1, 'E' "
+                                        "FROM (SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
+                                        "UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 "
+                                        "UNION ALL SELECT 8 UNION ALL SELECT 9) a, "
+                                        "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
+                                        "UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 "
+                                        "UNION ALL SELECT 8 UNION ALL SELECT 9) b, "
+                                        "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
+                                        "UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 "
+                                        "UNION ALL SELECT 8 UNION ALL SELECT 9) c, "
+                                        "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2) e "
+                                        "WHERE a.d + 10 * b.d + 100 * c.d + 1000 * e.d < 2001"),
+                   {t->D.idtRS});
+        escolher(t->CMBSEL, acao(t.get(), QStringLiteral("CRS")));
+        Servicos::atual().mensagens.limpar();
+        t->TXTPESQUISA->setText(QStringLiteral("LOTE"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa(60000));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2001);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
+    }
+
     // Enter on an empty postal-code box: told not registered where the kind says
     // so, the address left out silently elsewhere; no address either way.
     void cepVazio_data()
