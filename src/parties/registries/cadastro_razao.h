@@ -173,6 +173,11 @@ struct DescritorCadastro {
     bool contatoNaInclusao = true;
     // The right-click menu opens over the screen's own surface only, not over a control.
     bool menuSoNoFundo = false;
+    // Boxes (objectNames) whose typed letters become small letters; every other
+    // box of the screen takes capitals.
+    QStringList caixasMinusculas;
+    // Leaving the e-mail box empties a text that is no address.
+    bool confereEmailAoSair = true;
     // The tool tips of the address and main-contact boxes.
     bool dicas = false;
     // The identity block of a registry whose party is a person or a company:

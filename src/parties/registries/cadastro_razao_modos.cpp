@@ -278,8 +278,12 @@ void CadastroRazao::BTAJUDA_Click()
 void CadastroRazao::ligarRegras()
 {
     // Every letter typed on the screen arrives in capitals.
-    for (QLineEdit *c : findChildren<QLineEdit *>())
-        ui::filtros::maiusculas(c);
+    for (QLineEdit *c : findChildren<QLineEdit *>()) {
+        if (D.caixasMinusculas.contains(c->objectName()))
+            ui::filtros::minusculas(c);
+        else
+            ui::filtros::maiusculas(c);
+    }
     for (QPlainTextEdit *c : findChildren<QPlainTextEdit *>())
         ui::filtros::maiusculas(c);
 
@@ -436,7 +440,7 @@ bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
     } else if (evento->type() == QEvent::FocusOut) {
         if (objeto == MSKCNPJ)
             guardar(D.proc.MSKCNPJ_LostFocus, QStringLiteral("MSKCNPJ_LostFocus"), [this] { MSKCNPJ_LostFocus(); });
-        else if (objeto == TXTEMAIL)
+        else if (objeto == TXTEMAIL && D.confereEmailAoSair)
             guardar(D.proc.TXTEMAIL_LostFocus, QStringLiteral("TXTEMAIL_LostFocus"), [this] { TXTEMAIL_LostFocus(); });
         else if (objeto == MSKTELEFONE && D.confereNumerosRepetidos)
             guardar(D.proc.MSKTELEFONE_LostFocus, QStringLiteral("MSKTELEFONE_LostFocus"),

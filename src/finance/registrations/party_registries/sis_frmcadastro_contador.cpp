@@ -55,6 +55,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.pesquisarPelaOpcao = true;
     d.cepVazioNaoLocalizado = true;
     d.contatoNaInclusao = false;
+    // The e-mail is typed in small letters and not checked on leaving it.
+    d.caixasMinusculas = {QStringLiteral("TXTEMAIL")};
+    d.confereEmailAoSair = false;
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
     auto &p = d.proc;
@@ -142,6 +145,7 @@ SIS_FRMCADASTRO_CONTADOR::SIS_FRMCADASTRO_CONTADOR(const db::Sessao &sessao, QWi
     MSKCPF->setText(ui::mascara::CPF.toString());
     // After a street's postal code a new office's number is typed next.
     ENDERECO->definirTipoDeRua(1);
+    TXTEMAIL->setMaxLength(50);
 }
 
 void SIS_FRMCADASTRO_CONTADOR::MSKCPF_LostFocus()

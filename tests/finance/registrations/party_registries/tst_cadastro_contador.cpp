@@ -158,6 +158,29 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), t->ENDERECO->TXTNUMERO);
     }
 
+    // The office's e-mail box: small letters, 50 characters, and no check on leaving it.
+    void email()
+    {
+        auto t = abrir();
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        escolher(t->CMBSEL, kInclusao);
+        t->TABGERAL->setCurrentIndex(2);
+        QCOMPARE(t->TXTEMAIL->maxLength(), 50);
+        t->TXTEMAIL->setFocus();
+        QTest::keyClicks(t->TXTEMAIL, QStringLiteral("Fiscal@Escritorio.COM"));
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("fiscal@escritorio.com"));
+        // The name box next to it still takes capitals.
+        QTest::keyClicks(t->TXTCONTATOPRINCIPAL, QStringLiteral("ana"));
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QStringLiteral("ANA"));
+        t->TXTEMAIL->setText(QStringLiteral("sem arroba"));
+        t->TXTEMAIL->setFocus();
+        t->TXTSITE->setFocus();
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("sem arroba"));
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+    }
+
     // Insert, an update with boxes emptied, and the delete.
     void salvar()
     {
