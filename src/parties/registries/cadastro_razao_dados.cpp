@@ -238,7 +238,8 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
         colunas << QString::fromLatin1(coluna);
         valores.push_back(std::move(v));
     };
-    por("IDtRS", codigoOuNulo(d.IDtRS));
+    if (insercao || !r.tipoSoNaInclusao)
+        por("IDtRS", codigoOuNulo(d.IDtRS));
     if (!r.tabelaEspecies.isEmpty())
         por("IDeRS", codigoOuNulo(d.IDeRS));
     if (r.temAgencia)

@@ -67,6 +67,7 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.menuSoNoFundo = true;
     // The class and its indicator are the insert's; a change leaves them stored.
     d.registro.classeSoNaInclusao = true;
+    d.registro.tipoSoNaInclusao = true;
     // Each kind names the action that refuses a drop on the party frame.
     d.guardaSoltar.ativa = true;
     d.listasSemDigitacao = {QStringLiteral("CMBCADASTRO"), QStringLiteral("CMBSELPESQUISA")};

@@ -47,6 +47,8 @@ partes::DescritorCadastro descritorPrestadorSindicato()
     d.registro.classe = QStringLiteral("J");
     // Update and delete act on the live row and tell when another workstation deleted it.
     d.registro.soLinhaViva = true;
+    // The party type is the insert's; a change leaves it stored.
+    d.registro.tipoSoNaInclusao = true;
     d.nomeComboTipo = "CMBCADASTRO";
     d.legendaTipo = QStringLiteral("CADASTRO");
     d.nomeComboEspecie = "CMBESPECIE";

@@ -36,6 +36,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.registro.temContador = true;
     d.registro.emissaoNula = true;
     d.registro.soLinhaViva = true;
+    d.registro.tipoSoNaInclusao = true;
     d.legendaTipo.clear();
     d.legendaNome = QStringLiteral("RAZAO SOCIAL DO ESCRITORIO - 60 caracteres");
     d.textoAjuda = partes::textoAjudaRegistro(d.legenda, QStringLiteral("DO CONTADOR"), true);

@@ -67,6 +67,8 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.registro.temEtiqueta = true;
     d.registro.fantasiaNaInclusao = 20;
     d.registro.soLinhaViva = true;
+    // The party type is the insert's; a change leaves it stored.
+    d.registro.tipoSoNaInclusao = true;
     d.identidade.ativa = true;
     d.legendaTipo.clear();
     d.modoInformar = true;

@@ -15,6 +15,7 @@
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
 
+#include "core/db/conexao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 
@@ -303,6 +304,40 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 2001);
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
         BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
+    }
+
+    // A change of a stored party rewrites its descriptive columns but keeps the
+    // party type it was stored with; only the bank and the administrator choose theirs.
+    void tipoNaAlteracao_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("regrava");
+        for (const auto &[nome, abrir] : kinds())
+            if (nome != u"partner") // the partner's own columns: its type is written on insert only
+                QTest::newRow(qPrintable(nome)) << nome << (nome == u"bank" || nome == u"card administrator");
+    }
+    void tipoNaAlteracao()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, regrava);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        const partes::RegistroRazao &r = t->D.registro;
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {r.tabela});
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("INSERT INTO ") + r.tabela
+                       + QStringLiteral(" (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (41, 'ANTES', 77, 1, 'E')"));
+        partes::DadosRazao d;
+        d.CRS = QStringLiteral("41");
+        d.IDtRS = QString::number(t->D.idtRS);
+        d.RAZAO_SOCIAL = QStringLiteral("DEPOIS");
+        d.TELEFONE = d.FAX = QStringLiteral("____-____");
+        d.CLASSE = QStringLiteral("J");
+        QVERIFY(partes::atualizarRazao(c, r, d));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(RAZAO_SOCIAL, '|', IDtRS) FROM ") + r.tabela
+                       + QStringLiteral(" WHERE CRS = 41")),
+                 QStringLiteral("DEPOIS|") + (regrava ? QString::number(t->D.idtRS) : QStringLiteral("77")));
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {r.tabela});
     }
 
     // Enter on an empty postal-code box: told not registered where the kind says
