@@ -34,6 +34,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
                       [](ui::Tela &tela) { partes::abrirSisFrmCadastroContato(tela.sessao(), &tela); }});
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_ADMINISTRADORA");
     d.menuSoNoFundo = true;
+    // The action, the search kind, the criterion and the order are picked, never typed.
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"),
+                            QStringLiteral("CMBORDENAR")};
     // Every live administrator found is listed.
     d.pesquisaSemLimite = true;
     // A drop on the party frame is refused while the insert action is chosen.

@@ -29,6 +29,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
                       [](ui::Tela &tela) { abrirFinanceiroFrmCadastroBanco(tela.sessao(), &tela); }});
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA");
     d.menuSoNoFundo = true;
+    // The action and the search kind and criterion are picked, never typed.
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA")};
     // Every live bank found is listed.
     d.pesquisaSemLimite = true;
     // A drop on the party frame is refused while the insert step is chosen.

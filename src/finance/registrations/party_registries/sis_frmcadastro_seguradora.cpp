@@ -90,7 +90,8 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.dicas = true;
     // The register action, known by its step (each kind's own), refuses a drop on the party frame.
     d.guardaSoltar.ativa = true;
-    d.listasSemDigitacao = {QStringLiteral("CMBCADASTRO"), QStringLiteral("CMBSELPESQUISA"), QStringLiteral("CMBCLASSE")};
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBCADASTRO"), QStringLiteral("CMBSELPESQUISA"),
+                            QStringLiteral("CMBCLASSE")};
     d.pesquisarPelaOpcao = true;
     d.cepVazioNaoLocalizado = true;
     d.contatoNaInclusao = false;

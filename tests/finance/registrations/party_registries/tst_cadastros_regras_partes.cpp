@@ -184,6 +184,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("modo"); // "" the start, "OUTROS" the criteria, "INCLUIR" a new record
         QTest::addColumn<QString>("lista");
         QTest::addColumn<QString>("tecla");
+        for (const char *k : {"bank", "insurer", "real-estate agent"})
+            QTest::addRow("%s, action", k) << k << "" << "CMBSEL" << "C";
+        QTest::newRow("bank, criterion") << "bank" << "OUTROS" << "CMBSELPESQUISA" << "F";
+        QTest::newRow("bank, search kind") << "bank" << "OUTROS" << "CMBOPCAO" << "D";
         for (const char *k : {"partner", "accounting office"}) {
             QTest::addRow("%s, action", k) << k << "" << "CMBSEL" << "C";
             QTest::addRow("%s, search kind", k) << k << "OUTROS" << "CMBOPCAO" << "D";
