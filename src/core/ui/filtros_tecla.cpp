@@ -77,25 +77,41 @@ void recusar(QWidget *controle, bool (*aceita)(QChar))
 
 } // namespace
 
-void maiusculas(QWidget *controle)
+namespace {
+
+// Letters arrive as capitals, or as small letters.
+void caixaDasLetras(QWidget *controle, bool capitais)
 {
-    new Filtro(controle, [](QWidget *alvo, QEvent *e) {
+    const auto converter = [capitais](const QString &t) { return capitais ? t.toUpper() : t.toLower(); };
+    new Filtro(controle, [converter](QWidget *alvo, QEvent *e) {
         if (e->type() == QEvent::InputMethod) {
             auto *im = static_cast<QInputMethodEvent *>(e);
-            const QString s = im->commitString().toUpper();
+            const QString s = converter(im->commitString());
             if (s != im->commitString())
                 im->setCommitString(s, im->replacementStart(), im->replacementLength());
             return false;
         }
         const auto *k = static_cast<QKeyEvent *>(e);
-        if (!digitado(k) || k->text().toUpper() == k->text())
+        if (!digitado(k) || converter(k->text()) == k->text())
             return false;
-        // The same key with its capital; it passes here again and goes on.
-        QKeyEvent maiuscula(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
-                            k->nativeModifiers(), k->text().toUpper(), k->isAutoRepeat(), k->count());
-        QCoreApplication::sendEvent(alvo, &maiuscula);
+        // The same key with its letter converted; it passes here again and goes on.
+        QKeyEvent convertida(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                             k->nativeModifiers(), converter(k->text()), k->isAutoRepeat(), k->count());
+        QCoreApplication::sendEvent(alvo, &convertida);
         return true;
     });
+}
+
+} // namespace
+
+void maiusculas(QWidget *controle)
+{
+    caixaDasLetras(controle, true);
+}
+
+void minusculas(QWidget *controle)
+{
+    caixaDasLetras(controle, false);
 }
 
 void somenteDigitos(QWidget *controle)

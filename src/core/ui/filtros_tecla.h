@@ -11,6 +11,8 @@ namespace arv::ui::filtros {
 
 // Letters become capitals as they are typed.
 void maiusculas(QWidget *controle);
+// Letters become small letters as they are typed.
+void minusculas(QWidget *controle);
 // Only digits are typed (Backspace, Enter and the editing keys still work).
 void somenteDigitos(QWidget *controle);
 // "," and "." are not typed.

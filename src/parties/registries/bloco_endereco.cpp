@@ -138,6 +138,20 @@ BlocoEndereco::BlocoEndereco(ui::Tela &tela, const QString &titulo, const Proced
     mostrarAjuda();
 }
 
+void BlocoEndereco::definirDicas()
+{
+    TXTNUMERO->setToolTip(QStringLiteral("NUMERO DO ENDEREÇO"));
+    LBLREGIAOCIDADE->setToolTip(QStringLiteral("REGIÃO DA CIDADE"));
+    for (QLabel *l : FRAENDERECO_PRINCIPAL_CAD->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (!l->objectName().isEmpty())
+            continue;
+        if (l->text() == u"REGIAO")
+            l->setToolTip(QStringLiteral("REGIÃO DA CIDADE"));
+        else if (l->text() == u"ENDREÇO" || l->text() == u"CIDADE" || l->text() == u"ESTADO" || l->text() == u"PAIS")
+            l->setToolTip(QStringLiteral("ENDEREÇO "));
+    }
+}
+
 void BlocoEndereco::definirSufixoNomes(const QString &sufixo)
 {
     for (QLabel *l : {LBLENDERECO, LBLBAIRRO, LBLREGIAOCIDADE, LBLCIDADE, LBLCMUN, LBLESTADO, LBLUF, LBLPAIS, LBLCPAIS})
@@ -208,22 +222,31 @@ void BlocoEndereco::MSKCEP_Enter()
     const QString cep = MSKCEP->text();
     LBLBUSCACEP = QStringLiteral("CEP");
     LBLCEP = cep;
-    // No digit typed: the user leaves the address out.
-    if (MSKCEP->vazia()) {
+    const auto naoLocalizado = [this] {
         LBLIDcep.clear();
+        ui::MSG(!naoLocalizado_.isEmpty()
+                    ? naoLocalizado_
+                    : QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO "
+                                     "CORREIOS E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"),
+                QString(), &tela_);
+    };
+    // No digit typed: the address is left out, or, where the owner says so, the
+    // empty code is told not registered like any other.
+    if (MSKCEP->vazia()) {
+        if (cepVazioNaoLocalizado_)
+            naoLocalizado();
+        else
+            LBLIDcep.clear();
         return;
     }
     qint32 id = idCepPorCodigo(cep);
     if (id == 0) {
-        const db::ComAviso<bool> importado = importa_ ? CONSULTAR_CEP(cep) : db::ComAviso<bool>{false, std::nullopt};
+        // Only a whole code can be asked of the postal-code database.
+        const db::ComAviso<bool> importado =
+            importa_ && MSKCEP->completa() ? CONSULTAR_CEP(cep) : db::ComAviso<bool>{false, std::nullopt};
         ui::mostrarAviso(importado.aviso, &tela_);
         if (!importado.valor) {
-            LBLIDcep.clear();
-            ui::MSG(!naoLocalizado_.isEmpty()
-                        ? naoLocalizado_
-                        : QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO "
-                                         "CORREIOS E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"),
-                    QString(), &tela_);
+            naoLocalizado();
             return;
         }
         id = idCepPorCodigo(cep);

@@ -80,12 +80,17 @@ public:
 
     static QString semComplemento() { return QStringLiteral("S/COMPLEMENTO"); }
 
+    // The tool tips of the number, the region and the street, city, state and country captions.
+    void definirDicas();
     // A screen with a second address display beside the block gives the
     // block's labels a suffix to their names ("_SOCIO": LBLBAIRRO_SOCIO, ...).
     void definirSufixoNomes(const QString &sufixo);
     // Whether a code missing from the local register is imported from the
     // postal-code database (the default) or only reported as not found.
     void definirImportacao(bool importa) { importa_ = importa; }
+    // Whether Enter on an empty box says the code is not registered (else the
+    // address is left out silently).
+    void definirCepVazioNaoLocalizado(bool avisa) { cepVazioNaoLocalizado_ = avisa; }
     // The owner's own words for a code neither register knows (empty: the block's).
     void definirMensagemNaoLocalizado(const QString &texto) { naoLocalizado_ = texto; }
     // Whether a city-wide code opens the street picker first (the default) or is
@@ -108,6 +113,7 @@ private:
     ProcedimentosEndereco proc_;
     std::function<bool()> emInclusao_;
     bool importa_ = true;
+    bool cepVazioNaoLocalizado_ = false;
     QString naoLocalizado_;
     bool seletorRuas_ = true;
     std::optional<qint32> tipoDeRua_;

@@ -11,6 +11,8 @@
 #include "core/ui/kit.h"
 #include "core/ui/quadro_busca.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -80,6 +83,7 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
                                   D.proc.MOSTRAR_CEP},
                                  [this] { return inserindo(); }, TABGERAL);
     ENDERECO->definirMensagemNaoLocalizado(D.mensagemCepNaoLocalizado);
+    ENDERECO->definirCepVazioNaoLocalizado(D.cepVazioNaoLocalizado);
     TABGERAL->addTab(ENDERECO, QStringLiteral("ENDEREÇO"));
     TABGERAL->addTab(montarContatos(), QStringLiteral("INFORMAÇOES"));
     if (D.abaOutros) {
@@ -124,6 +128,13 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
                                                                                    : D.proc.MNU_FRMCACCLI_CEP_Click;
         auto abrir = e.abrir;
         connect(a, &QAction::triggered, this, [this, numero, nome, abrir] { guardar(numero, nome, [this, abrir] { abrir(*this); }); });
+    }
+
+    if (D.dicas) {
+        ENDERECO->definirDicas();
+        TXTCONTATOPRINCIPAL->setToolTip(QStringLiteral("NOME DO CONTATO PRINCIPAL DA EMPRESA"));
+        MSKTELEFONE->setToolTip(QStringLiteral("FONE - TELEFONE "));
+        MSKFAX->setToolTip(QStringLiteral("FAX - NUMERO DE FAX"));
     }
 
     ligarRegras();
@@ -460,10 +471,29 @@ DescritorCadastro::EntradaMenu entradaMenuCep(const char *nome)
     return {nome, QStringLiteral("CADASTRO CEP"), [](ui::Tela &tela) { abrirSisFrmCep(tela.sessao(), &tela); }};
 }
 
+namespace {
+
+// A control of the screen: a right click there is the control's, not the screen's.
+// Frames, pages and the screen's own surface are not controls.
+bool sobreControle(QWidget *w, const QWidget *tela)
+{
+    for (; w && w != tela; w = w->parentWidget())
+        if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w)
+            || qobject_cast<QLabel *>(w) || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QPlainTextEdit *>(w)
+            || qobject_cast<QTabBar *>(w))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void CadastroRazao::contextMenuEvent(QContextMenuEvent *evento)
 {
-    if (!D.menu.empty())
-        abrirMenu(evento->globalPos());
+    if (D.menu.empty())
+        return;
+    if (D.menuSoNoFundo && sobreControle(childAt(evento->pos()), this))
+        return;
+    abrirMenu(evento->globalPos());
 }
 
 void CadastroRazao::abrirMenu(const QPoint &onde)

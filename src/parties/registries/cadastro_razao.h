@@ -149,6 +149,37 @@ struct DescritorCadastro {
     // The contact, phone and channel lists are read again when their screen closes.
     bool recarregaListas = false;
     QString legendaContato = QStringLiteral("CONTATO :");
+    // FRACLIENTE_DragDrop: something dropped on the party frame while a new
+    // party's action is chosen is told to give the party's kind first. The action
+    // is known by its step in PSE (passo), else by its text in CMBSEL (acao),
+    // else by the mode "INCLUIR". Off: the frame takes no drops.
+    struct GuardaSoltar {
+        bool ativa = false;
+        int procedimento = 31;
+        qint32 passo = 0;
+        QString acao;
+    } guardaSoltar;
+    // Lists (objectNames) that take no typed character: they change only by a pick.
+    QStringList listasSemDigitacao;
+    // "&Pesquisar" runs the search of the option in CMBOPCAO, whatever its boxes
+    // hold (an empty value adds no condition), and hides itself.
+    bool pesquisarPelaOpcao = false;
+    // With it, a postal code typed and not looked up runs no search (else it adds no condition).
+    bool cepSoComCodigo = false;
+    // Enter on an empty postal-code box says the code is not registered (else
+    // the address is left out without a word).
+    bool cepVazioNaoLocalizado = false;
+    // The contacts button is shown with a new record (inside the hidden lists frame).
+    bool contatoNaInclusao = true;
+    // The right-click menu opens over the screen's own surface only, not over a control.
+    bool menuSoNoFundo = false;
+    // Boxes (objectNames) whose typed letters become small letters; every other
+    // box of the screen takes capitals.
+    QStringList caixasMinusculas;
+    // Leaving the e-mail box empties a text that is no address.
+    bool confereEmailAoSair = true;
+    // The tool tips of the address and main-contact boxes.
+    bool dicas = false;
     // The identity block of a registry whose party is a person or a company:
     // registration kind, class, species, CNPJ and IE or CPF and RG, the label
     // name and the NF-e recipient's IE indicator.
@@ -281,6 +312,8 @@ protected:
     void BTAJUDA_Click() override;
     void contextMenuEvent(QContextMenuEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // FRACLIENTE_DragDrop: what arrives with the drop is not looked at.
+    void FRACLIENTE_DragDrop();
 
     // Points where a registry with fields of its own adds them.
     virtual DadosRazao dadosDaTela() const;
@@ -346,6 +379,7 @@ private:
     void renomearModelo();
 
     void DEFINIR_FORMULARIO();
+    void pesquisarPelaOpcao();
     void AJUSTAR_GRIDDADOS();
     void escolherPorCodigo(QComboBox *combo, QString &rotulo);
 

@@ -238,7 +238,8 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
         colunas << QString::fromLatin1(coluna);
         valores.push_back(std::move(v));
     };
-    por("IDtRS", codigoOuNulo(d.IDtRS));
+    if (insercao || !r.tipoSoNaInclusao)
+        por("IDtRS", codigoOuNulo(d.IDtRS));
     if (!r.tabelaEspecies.isEmpty())
         por("IDeRS", codigoOuNulo(d.IDeRS));
     if (r.temAgencia)
@@ -261,7 +262,8 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
     por("NUMERO", textoOuNulo(d.NUMERO));
     por("COMPLEMENTO", textoOuNulo(d.COMPLEMENTO));
     por("CCE", codigoOuNulo(d.CCE));
-    if (r.temClasse)
+    const bool classe = r.temClasse && (insercao || !r.classeSoNaInclusao);
+    if (classe)
         por("CLASSE", d.CLASSE);
     por("CNPJ", r.temContador || r.temClasse ? textoOuNulo(d.CNPJ) : db::Valor(d.CNPJ));
     if (r.temCpfRg)
@@ -274,7 +276,7 @@ void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList
         por("IE", textoOuNulo(d.IE));
     if (r.temCpfRg)
         por("RG", textoOuNulo(d.RG));
-    if (r.temClasse)
+    if (classe)
         por("indIEDest", codigoOuNulo(d.indIEDest));
     por("TELEFONE", d.TELEFONE);
     por("FAX", d.FAX);

@@ -39,6 +39,10 @@ struct RegistroRazao {
     // indicator indIEDest; the documents of the other class are stored NULL.
     bool temClasse = false;
     bool temCpfRg = false;          // CPF and RG beside CNPJ and IE
+    // IDtRS is written by the insert only: a change keeps the stored party type.
+    bool tipoSoNaInclusao = false;
+    // CLASSE and indIEDest are written by the insert only; a change keeps the stored ones.
+    bool classeSoNaInclusao = false;
     // The insert keeps the trade name's first characters (0: all of it).
     int fantasiaNaInclusao = 0;
     // The partner's own columns: mobile, share and capital, office held; no fax,

@@ -8,9 +8,11 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -229,8 +231,9 @@ void CadastroRazao::MOSTRAR_BOTOES()
     if (LBLPROCESSO == modo::INICIAR) {
         BtSair->show();
     } else if (LBLPROCESSO == modo::INCLUIR) {
-        for (QPushButton *b : {BTCancel, BtSair, BTCONTATO, BtSalvar})
+        for (QPushButton *b : {BTCancel, BtSair, BtSalvar})
             b->show();
+        BTCONTATO->setVisible(D.contatoNaInclusao);
     } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar || LBLPROCESSO == modo::INFORMAR) {
         BTCancel->show();
         BtSair->show();
@@ -250,6 +253,16 @@ void CadastroRazao::MOSTRAR_BOTOES()
     }
 }
 
+void CadastroRazao::FRACLIENTE_DragDrop()
+{
+    const DescritorCadastro::GuardaSoltar &g = D.guardaSoltar;
+    const bool novaParte = g.passo != 0          ? PSE && *PSE == g.passo
+                           : !g.acao.isEmpty() ? CMBSEL->currentText() == g.acao
+                                               : LBLPROCESSO == modo::INCLUIR;
+    if (novaParte)
+        ui::MSG(QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE"), QString(), this);
+}
+
 void CadastroRazao::BtAlterar_Click()
 {
     reiniciarEm(modo::ALTERAR);
@@ -265,8 +278,12 @@ void CadastroRazao::BTAJUDA_Click()
 void CadastroRazao::ligarRegras()
 {
     // Every letter typed on the screen arrives in capitals.
-    for (QLineEdit *c : findChildren<QLineEdit *>())
-        ui::filtros::maiusculas(c);
+    for (QLineEdit *c : findChildren<QLineEdit *>()) {
+        if (D.caixasMinusculas.contains(c->objectName()))
+            ui::filtros::minusculas(c);
+        else
+            ui::filtros::maiusculas(c);
+    }
     for (QPlainTextEdit *c : findChildren<QPlainTextEdit *>())
         ui::filtros::maiusculas(c);
 
@@ -341,6 +358,17 @@ void CadastroRazao::ligarRegras()
             guardar(D.proc.CMBBANCO_Click, QStringLiteral("CMBBANCO_Click"), [this] { CMBBANCO_Click(); });
         });
 
+    // Lists changed only by a pick: a typed character would pick the item it begins.
+    for (const QString &nome : D.listasSemDigitacao)
+        if (auto *lista = findChild<QComboBox *>(nome)) {
+            lista->installEventFilter(this);
+            recusadas_.insert(lista, QStringLiteral("*todas"));
+        }
+    if (D.guardaSoltar.ativa) {
+        FRACLIENTE->setAcceptDrops(true);
+        FRACLIENTE->installEventFilter(this);
+    }
+
     // The search panel.
     connect(CMBOPCAO, &QComboBox::activated, this,
             [this] { guardar(D.proc.CMBOPCAO_Click, QStringLiteral("CmbOpcao_Click"), [this] { CMBOPCAO_Click(); }); });
@@ -393,16 +421,26 @@ bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
                         : QStringLiteral(",.");
         if (!regra.isEmpty() && !k->text().isEmpty() && k->text().at(0).isPrint()) {
             const QChar c = k->text().at(0);
-            const bool recusada = regra == u"*digitos-ponto" ? !(c.isDigit() || c == u'.')
+            const bool recusada = regra == u"*todas"           ? true
+                                  : regra == u"*digitos-ponto" ? !(c.isDigit() || c == u'.')
                                   : regra == u"*digitos"       ? !c.isDigit()
                                                                : regra.contains(c);
             if (recusada)
                 return true;
         }
+    } else if (objeto == FRACLIENTE && D.guardaSoltar.ativa
+               && (evento->type() == QEvent::DragEnter || evento->type() == QEvent::DragMove)) {
+        // Whatever is dragged may be dropped here; the drop itself decides.
+        static_cast<QDropEvent *>(evento)->acceptProposedAction();
+        return true;
+    } else if (objeto == FRACLIENTE && D.guardaSoltar.ativa && evento->type() == QEvent::Drop) {
+        static_cast<QDropEvent *>(evento)->acceptProposedAction();
+        guardar(D.guardaSoltar.procedimento, QStringLiteral("FRACLIENTE_DragDrop"), [this] { FRACLIENTE_DragDrop(); });
+        return true;
     } else if (evento->type() == QEvent::FocusOut) {
         if (objeto == MSKCNPJ)
             guardar(D.proc.MSKCNPJ_LostFocus, QStringLiteral("MSKCNPJ_LostFocus"), [this] { MSKCNPJ_LostFocus(); });
-        else if (objeto == TXTEMAIL)
+        else if (objeto == TXTEMAIL && D.confereEmailAoSair)
             guardar(D.proc.TXTEMAIL_LostFocus, QStringLiteral("TXTEMAIL_LostFocus"), [this] { TXTEMAIL_LostFocus(); });
         else if (objeto == MSKTELEFONE && D.confereNumerosRepetidos)
             guardar(D.proc.MSKTELEFONE_LostFocus, QStringLiteral("MSKTELEFONE_LostFocus"),

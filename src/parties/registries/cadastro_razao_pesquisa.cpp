@@ -126,6 +126,11 @@ void CadastroRazao::MSKCEP_PESQUISA_Enter()
 
 void CadastroRazao::BTPESQUISAR_Click()
 {
+    if (D.pesquisarPelaOpcao) {
+        pesquisarPelaOpcao();
+        BTPESQUISAR->hide();
+        return;
+    }
     // The criterion filled searches its column as the registry stores it.
     const QString criterio = CMBSELPESQUISA->currentText();
     QString valor;
@@ -144,6 +149,36 @@ void CadastroRazao::BTPESQUISAR_Click()
     if (condicao.vazia())
         return;
     PESQUISA->definirPorNome(false);
+    PESQUISA->definirCondicoes(condicao);
+    PESQUISA->pesquisarPorCondicoes();
+}
+
+void CadastroRazao::pesquisarPelaOpcao()
+{
+    // The option shown decides: the name typed (an empty text finds every name
+    // the column holds), or the criterion's value; a value left empty, or a
+    // postal code not looked up, adds no condition and every live row is listed.
+    db::Consulta condicao;
+    const bool porNome = CMBOPCAO->currentText() == u"DIRETO GRID";
+    if (CMBOPCAO->currentText() == u"OUTROS") {
+        const QString criterio = CMBSELPESQUISA->currentText();
+        QString valor;
+        if (criterio == u"CEP" && D.cepSoComCodigo && !MSKCEP_PESQUISA->vazia() && LBLCODPESQUISA.isEmpty())
+            return;
+        if (criterio == u"CEP")
+            valor = MSKCEP_PESQUISA->vazia() ? QString() : LBLCODPESQUISA;
+        else if (criterio == u"CNPJ" && !MSKCNPJ_PESQUISA->vazia())
+            valor = MSKCNPJ_PESQUISA->text();
+        else if (criterio == u"FONE" && !MSKFONE_PESQUISA->vazia())
+            valor = MSKFONE_PESQUISA->text();
+        else if (criterio == u"CPF" && !MSKCPF_PESQUISA->vazia())
+            valor = MSKCPF_PESQUISA->text();
+        else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO" || criterio == u"RG"
+                 || criterio.startsWith(u"ENDEREÇO_"))
+            valor = TXTOPCAO->text();
+        condicao = condicaoCriterio(criterio, valor);
+    }
+    PESQUISA->definirPorNome(porNome);
     PESQUISA->definirCondicoes(condicao);
     PESQUISA->pesquisarPorCondicoes();
 }

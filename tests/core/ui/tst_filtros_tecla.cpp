@@ -21,6 +21,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lido");
 
         QTest::newRow("maiusculas") << "M" << "abc Ção 12" << "ABC ÇÃO 12";
+        QTest::newRow("minusculas") << "m" << "Ana@ÇÃO.COM 12" << "ana@ção.com 12";
         QTest::newRow("somente digitos") << "D" << "a1b2-3 ,4" << "1234";
         QTest::newRow("sem virgula nem ponto") << "V" << "1.234,56 R$" << "123456 R$";
         QTest::newRow("maiusculas sem virgula") << "MV" << "rua x, 12." << "RUA X 12";
@@ -38,6 +39,8 @@ private Q_SLOTS:
         QLineEdit txt;
         if (regras.contains(u'M'))
             filtros::maiusculas(&txt);
+        if (regras.contains(u'm'))
+            filtros::minusculas(&txt);
         if (regras.contains(u'D'))
             filtros::somenteDigitos(&txt);
         if (regras.contains(u'V'))

@@ -64,6 +64,16 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.menu.push_back(partes::entradaMenuCep());
+    d.menuSoNoFundo = true;
+    // The class and its indicator are the insert's; a change leaves them stored.
+    d.registro.classeSoNaInclusao = true;
+    d.registro.tipoSoNaInclusao = true;
+    // Each kind names the action that refuses a drop on the party frame.
+    d.guardaSoltar.ativa = true;
+    d.listasSemDigitacao = {QStringLiteral("CMBCADASTRO"), QStringLiteral("CMBSELPESQUISA")};
+    d.pesquisarPelaOpcao = true;
+    d.cepSoComCodigo = true;
+    d.contatoNaInclusao = false;
     // The procedures both screens number alike; the template's they do not have.
     auto &p = d.proc;
     p.numerarPartida();

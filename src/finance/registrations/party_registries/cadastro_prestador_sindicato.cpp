@@ -47,6 +47,8 @@ partes::DescritorCadastro descritorPrestadorSindicato()
     d.registro.classe = QStringLiteral("J");
     // Update and delete act on the live row and tell when another workstation deleted it.
     d.registro.soLinhaViva = true;
+    // The party type is the insert's; a change leaves it stored.
+    d.registro.tipoSoNaInclusao = true;
     d.nomeComboTipo = "CMBCADASTRO";
     d.legendaTipo = QStringLiteral("CADASTRO");
     d.nomeComboEspecie = "CMBESPECIE";
@@ -67,6 +69,16 @@ partes::DescritorCadastro descritorPrestadorSindicato()
                    QStringLiteral("NOME-ETIQUETA")};
     d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO CLIENTE"));
     d.menu.push_back(partes::entradaMenuCep());
+    d.menuSoNoFundo = true;
+    // A drop on the party frame is refused while a new party is typed.
+    d.guardaSoltar.ativa = true;
+    // The criterion is picked from its list only: typing picks nothing.
+    d.listasSemDigitacao = {QStringLiteral("CMBCADASTRO"), QStringLiteral("CMBSELPESQUISA")};
+    d.pesquisarPelaOpcao = true;
+    d.cepSoComCodigo = true;
+    d.cepVazioNaoLocalizado = true;
+    // A new party has no contacts yet.
+    d.contatoNaInclusao = false;
     // No handler of these screens carries these numbers.
     auto &p = d.proc;
     p.DEFINIR_FORMULARIO = -1;
@@ -105,9 +117,6 @@ CadastroPrestadorSindicato::CadastroPrestadorSindicato(const TipoPrestadorSindic
     ocultarLinha(ENDERECO->FRAENDERECO_PRINCIPAL_CAD, 6);
     setTabOrder(TXTFANTASIA, MSKCNPJ);
 
-    // The criterion is picked from its list only: typing picks nothing.
-    CMBSELPESQUISA->installEventFilter(this);
-
     // A new criterion starts without the postal code found for the one before.
     connect(CMBSELPESQUISA, &QComboBox::activated, this, [this] {
         LBLCODPESQUISA.clear();
@@ -134,14 +143,6 @@ void CadastroPrestadorSindicato::MOSTRAR_OBJETOS()
         CMBTIPO->setEnabled(false);
         LBLDTULTIMOCONTATO->setText(texto::FORMATAR_DATA(sessao().data));
     }
-}
-
-void CadastroPrestadorSindicato::MOSTRAR_BOTOES()
-{
-    partes::CadastroRazao::MOSTRAR_BOTOES();
-    // A new party has no contacts yet.
-    if (LBLPROCESSO == modo::INCLUIR)
-        BTCONTATO->hide();
 }
 
 std::optional<ui::Inconsistencia> CadastroPrestadorSindicato::CONSISTE()
@@ -179,16 +180,6 @@ void CadastroPrestadorSindicato::mostrarProprios(const partes::RazaoLida &r)
 {
     CMBTIPO->setEditText(r.CADASTRO);
     mostrarDatas(r);
-}
-
-bool CadastroPrestadorSindicato::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == CMBSELPESQUISA && evento->type() == QEvent::KeyPress) {
-        const QString texto = static_cast<QKeyEvent *>(evento)->text();
-        if (!texto.isEmpty() && texto.at(0).isPrint())
-            return true;
-    }
-    return partes::CadastroRazao::eventFilter(objeto, evento);
 }
 
 std::optional<partes::CadastroRazao::DocumentoDaTela> CadastroPrestadorSindicato::documentoUnico() const

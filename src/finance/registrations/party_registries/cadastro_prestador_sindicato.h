@@ -27,11 +27,9 @@ protected:
 
     void LIMPAR_CAMPOS() override;
     void MOSTRAR_OBJETOS() override;
-    void MOSTRAR_BOTOES() override;
     std::optional<ui::Inconsistencia> CONSISTE() override;
     void mostrarProprios(const partes::RazaoLida &r) override;
     std::optional<DocumentoDaTela> documentoUnico() const override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     bool consultando() const;

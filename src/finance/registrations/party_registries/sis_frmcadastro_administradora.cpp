@@ -33,6 +33,14 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     d.menu.push_back({"MNU_FRMCACCLI_CONTATO", QStringLiteral("CADASTRO CONTATO"),
                       [](ui::Tela &tela) { partes::abrirSisFrmCadastroContato(tela.sessao(), &tela); }});
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_ADMINISTRADORA");
+    d.menuSoNoFundo = true;
+    // The action, the search kind, the criterion and the order are picked, never typed.
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"),
+                            QStringLiteral("CMBORDENAR")};
+    // Every live administrator found is listed.
+    d.pesquisaSemLimite = true;
+    // A drop on the party frame is refused while the insert action is chosen.
+    d.guardaSoltar = {.ativa = true, .procedimento = 26, .passo = 0, .acao = d.acaoPreselecionada};
     auto &p = d.proc;
     p.DEFINIR_FORMULARIO = 3;
     p.BTAJUDA_Click = 7;

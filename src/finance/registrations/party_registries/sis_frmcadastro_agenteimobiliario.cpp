@@ -16,6 +16,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_AGENTEIMOBILIARIO::descritor()
     d.passoIncluir = 930;
     d.passoConsultar = 931;
     d.passoReparar = 932;
+    d.guardaSoltar.passo = d.passoIncluir;
     d.registro.temCpfRg = true;
     // Species 1 and 3 are firms; any other species, or none, a person.
     d.identidade.especiePadrao = QStringLiteral("IMOBILIARIA");

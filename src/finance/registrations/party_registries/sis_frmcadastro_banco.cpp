@@ -28,6 +28,13 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CONSULTA CADASTRO BANCO CENTRAL"),
                       [](ui::Tela &tela) { abrirFinanceiroFrmCadastroBanco(tela.sessao(), &tela); }});
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA");
+    d.menuSoNoFundo = true;
+    // The action and the search kind and criterion are picked, never typed.
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA")};
+    // Every live bank found is listed.
+    d.pesquisaSemLimite = true;
+    // A drop on the party frame is refused while the insert step is chosen.
+    d.guardaSoltar = {.ativa = true, .procedimento = 28, .passo = d.passoIncluir, .acao = {}};
     // The numbers of this screen's procedures in its error tags are the
     // template's defaults.
     return d;

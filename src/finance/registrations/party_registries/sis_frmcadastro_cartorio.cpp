@@ -24,6 +24,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CARTORIO::descritor()
     d.passoIncluir = kIncluir;
     d.passoConsultar = kConsultar;
     d.passoReparar = kReparar;
+    d.guardaSoltar.passo = kIncluir;
     d.textoAjuda = partes::textoAjudaRegistro(QStringLiteral("CADASTRO DO CARTORIO"), QStringLiteral("DO CARTORIO"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CARTORIO DO CADASTRO ?");
     d.mensagemFaxRepetido = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO CARTORIO");

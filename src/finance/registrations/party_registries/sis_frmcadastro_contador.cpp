@@ -36,6 +36,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.registro.temContador = true;
     d.registro.emissaoNula = true;
     d.registro.soLinhaViva = true;
+    d.registro.tipoSoNaInclusao = true;
     d.legendaTipo.clear();
     d.legendaNome = QStringLiteral("RAZAO SOCIAL DO ESCRITORIO - 60 caracteres");
     d.textoAjuda = partes::textoAjudaRegistro(d.legenda, QStringLiteral("DO CONTADOR"), true);
@@ -49,6 +50,15 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.sairNaAlteracao = true;
+    // The action, the search kind, the order and the criterion are picked, never typed.
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBORDENAR"),
+                            QStringLiteral("CMBSELPESQUISA")};
+    d.pesquisarPelaOpcao = true;
+    d.cepVazioNaoLocalizado = true;
+    d.contatoNaInclusao = false;
+    // The e-mail is typed in small letters and not checked on leaving it.
+    d.caixasMinusculas = {QStringLiteral("TXTEMAIL")};
+    d.confereEmailAoSair = false;
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
     auto &p = d.proc;
@@ -134,6 +144,9 @@ SIS_FRMCADASTRO_CONTADOR::SIS_FRMCADASTRO_CONTADOR(const db::Sessao &sessao, QWi
     setTabOrder(MSKCPF, MSKCNPJ);
     setTabOrder(MSKCNPJ, TXTCRC);
     MSKCPF->setText(ui::mascara::CPF.toString());
+    // After a street's postal code a new office's number is typed next.
+    ENDERECO->definirTipoDeRua(1);
+    TXTEMAIL->setMaxLength(50);
 }
 
 void SIS_FRMCADASTRO_CONTADOR::MSKCPF_LostFocus()

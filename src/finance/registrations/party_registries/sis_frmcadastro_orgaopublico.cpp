@@ -23,6 +23,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ORGAOPUBLICO::descritor()
     d.passoIncluir = 26;
     d.passoConsultar = 39;
     d.passoReparar = 52;
+    // The drop guard compares this action text, which is not the register action's.
+    d.guardaSoltar.acao = QStringLiteral("IRS13-CADASTRAR ORGAOPUBLICO");
     d.textoAjuda = partes::textoAjudaRegistro(QStringLiteral("CADASTRO DO ORGAOPUBLICO"), QStringLiteral("DO ORGAOPUBLICO"));
     d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE ORGAO PUBLICO DO CADASTRO ?");
     d.mensagemFaxRepetido = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRO ORGAOPUBLICO");

@@ -67,6 +67,8 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.registro.temEtiqueta = true;
     d.registro.fantasiaNaInclusao = 20;
     d.registro.soLinhaViva = true;
+    // The party type is the insert's; a change leaves it stored.
+    d.registro.tipoSoNaInclusao = true;
     d.identidade.ativa = true;
     d.legendaTipo.clear();
     d.modoInformar = true;
@@ -84,6 +86,15 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.menu.push_back(partes::entradaMenuCep());
+    d.menuSoNoFundo = true;
+    d.dicas = true;
+    // The register action, known by its step (each kind's own), refuses a drop on the party frame.
+    d.guardaSoltar.ativa = true;
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBCADASTRO"), QStringLiteral("CMBSELPESQUISA"),
+                            QStringLiteral("CMBCLASSE")};
+    d.pesquisarPelaOpcao = true;
+    d.cepVazioNaoLocalizado = true;
+    d.contatoNaInclusao = false;
     auto &p = d.proc;
     numerarComoSeguradora(p);
     p.MSKFAX_LostFocus = 39;
@@ -106,6 +117,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SEGURADORA::descritor()
     d.passoIncluir = 927;
     d.passoConsultar = 928;
     d.passoReparar = 929;
+    d.guardaSoltar.passo = d.passoIncluir;
     d.registro.gravaAtualizacao = true;
     d.identidade.classeFixa = QStringLiteral("PESSOA JURIDICA");
     d.identidade.indicadorNoIe = true;

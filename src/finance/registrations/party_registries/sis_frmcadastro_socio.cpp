@@ -91,6 +91,11 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.pesquisaSemLimite = true;
     d.sairNaAlteracao = true;
     d.menu.push_back(partes::entradaMenuCep());
+    d.menuSoNoFundo = true;
+    // The action and the search kind are picked, never typed.
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO")};
+    d.pesquisarPelaOpcao = true;
+    d.cepVazioNaoLocalizado = true;
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SOCIO");
     auto &p = d.proc;
     p.Form_Load = 0;
@@ -339,8 +344,8 @@ void SIS_FRMCADASTRO_SOCIO::MSKCPF_LostFocus()
 
 void SIS_FRMCADASTRO_SOCIO::TXTEMail_LostFocus()
 {
-    // The e-mail is not required: an empty box is left alone.
-    if (TXTEMAIL->text().isEmpty() || texto::CONSISTIR_EMAIL(TXTEMAIL->text()))
+    // An empty box is refused like any other text: leaving it says so each time.
+    if (texto::CONSISTIR_EMAIL(TXTEMAIL->text()))
         return;
     TXTEMAIL->clear();
     avisar(QStringLiteral("O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!"));
@@ -425,11 +430,13 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_SOCIO::CONSISTE()
                                    QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !"), 1))
         return f;
     // Share and capital are numbers: a text that is none is refused as a missing one.
+    // Both messages bring the address page to the front, as the old screen did,
+    // and leave the focus where it was.
     if (!texto::Taxa::doBrasil(TXTPERCENTUAL->text()))
-        return falha(QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"), TXTPERCENTUAL, 0);
+        return falha(QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"), nullptr, 1);
     if (!texto::Dinheiro::doBrasil(TXTvCAPSOCIAL->text()))
         return falha(QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE !"),
-                     TXTvCAPSOCIAL, 0);
+                     nullptr, 1);
     if (mantendo())
         return std::nullopt;
     // A new partner: its CPF in no other partner's row. The save tests it again under its lock.

@@ -13,6 +13,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -138,6 +139,46 @@ private Q_SLOTS:
         // The window opens within a 1024x768 monitor.
         QVERIFY(t->minimumSizeHint().width() <= 1024);
         QVERIFY(t->minimumSizeHint().height() <= 740);
+    }
+
+    // A new office's street postal code takes the cursor on to the number, as
+    // the office's screen and the public registries do.
+    void cepDeRuaLevaAoNumero()
+    {
+        auto t = abrir();
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        escolher(t->CMBSEL, kInclusao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        t->TABGERAL->setCurrentIndex(1);
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088900"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9101"));
+        QCOMPARE(QApplication::focusWidget(), t->ENDERECO->TXTNUMERO);
+    }
+
+    // The office's e-mail box: small letters, 50 characters, and no check on leaving it.
+    void email()
+    {
+        auto t = abrir();
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        escolher(t->CMBSEL, kInclusao);
+        t->TABGERAL->setCurrentIndex(2);
+        QCOMPARE(t->TXTEMAIL->maxLength(), 50);
+        t->TXTEMAIL->setFocus();
+        QTest::keyClicks(t->TXTEMAIL, QStringLiteral("Fiscal@Escritorio.COM"));
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("fiscal@escritorio.com"));
+        // The name box next to it still takes capitals.
+        QTest::keyClicks(t->TXTCONTATOPRINCIPAL, QStringLiteral("ana"));
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QStringLiteral("ANA"));
+        t->TXTEMAIL->setText(QStringLiteral("sem arroba"));
+        t->TXTEMAIL->setFocus();
+        t->TXTSITE->setFocus();
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("sem arroba"));
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
     }
 
     // Insert, an update with boxes emptied, and the delete.

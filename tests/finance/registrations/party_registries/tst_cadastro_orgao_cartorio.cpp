@@ -421,6 +421,35 @@ private Q_SLOTS:
         QCOMPARE(gravado, QStringLiteral("REPARO TESTE|FANT"));
     }
 
+    // A change rewrites the record but never its class nor its indicator, which
+    // only the insert writes, whatever the screen shows for them.
+    void classeMantidaNaAlteracao_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    void classeMantidaNaAlteracao()
+    {
+        QFETCH(QString, tipo);
+        const Tipo k = tipoDe(tipo);
+        inserirParte(k, 44, QStringLiteral("CLASSE GRAVADA"));
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("UPDATE ") + k.tabela
+                                               + QStringLiteral(" SET CLASSE = 'F', indIEDest = 9 WHERE CRS = 44"));
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("CLASSE"), QStringLiteral("44"));
+        t->BtAlterar->click();
+        QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA JURIDICA"));
+        t->TXTFANTASIA->setText(QStringLiteral("NOVA FANTASIA"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', FANTASIA, CLASSE, indIEDest) FROM ") + k.tabela
+                       + QStringLiteral(" WHERE CRS = 44")),
+                 QStringLiteral("NOVA FANTASIA|F|9"));
+    }
+
     // A record deleted by another workstation between the pick and the save or
     // the delete: the user is told, nothing is written, the screen starts again.
     void excluidoPorOutro_data()

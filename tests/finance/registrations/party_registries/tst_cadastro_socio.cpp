@@ -285,7 +285,7 @@ private Q_SLOTS:
     }
 
     // A share or capital that is missing or no number is refused with the
-    // field's message; nothing is written.
+    // field's message, the address page in front; nothing is written.
     void valoresRecusados_data()
     {
         QTest::addColumn<QString>("percentual");
@@ -312,7 +312,7 @@ private Q_SLOTS:
         t->BtSalvar->click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_SOCIO")), QStringLiteral("0"));
-        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
     }
 
@@ -653,6 +653,12 @@ private Q_SLOTS:
         t->TXTEMail_LostFocus();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!"));
         QVERIFY(t->TXTEMAIL->text().isEmpty());
+        // The empty box is refused as well, each time it is left.
+        Servicos::atual().mensagens.limpar();
+        t->TXTEMail_LostFocus();
+        t->TXTEMail_LostFocus();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList(2, QStringLiteral("O EMAIL INFORMADO NÃO É VÁLIDO!!!!!!")));
         // A point is typed in the e-mail box.
         QTest::keyClicks(t->TXTEMAIL, QStringLiteral("a@b.com"));
         QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("A@B.COM"));

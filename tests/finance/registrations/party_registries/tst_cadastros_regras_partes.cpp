@@ -1,0 +1,465 @@
+// Rules the party registries of the template share, over every kind: a drop on
+// the party frame, the lists that take no typing, the search button, an empty
+// postal code, the contacts button of a new record, the right-click menu.
+#include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_agenteimobiliario.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_cartorio.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_orgaopublico.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_pspublico.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_sindicato.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_socio.h"
+
+#include "parties/pesquisa_partes.h"
+#include "parties/registries/bloco_endereco.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <map>
+#include <memory>
+
+using namespace arv;
+using arv::teste::BancoTeste;
+using arv::teste::escolher;
+using arv::teste::Servicos;
+using arv::teste::valor;
+using arv::teste::valorEm;
+using partes::CadastroRazao;
+
+namespace {
+
+using Abrir = void (*)(const db::Sessao &, QWidget *);
+
+const std::map<QString, Abrir> &kinds()
+{
+    static const std::map<QString, Abrir> k{
+        {QStringLiteral("bank"), cadastros::abrirSisFrmCadastroBanco},
+        {QStringLiteral("card administrator"), cadastros::abrirSisFrmCadastroAdministradora},
+        {QStringLiteral("accounting office"), cadastros::abrirSisFrmCadastroContador},
+        {QStringLiteral("partner"), cadastros::abrirSisFrmCadastroSocio},
+        {QStringLiteral("public-service provider"), cadastros::abrirSisFrmCadastroPsPublico},
+        {QStringLiteral("union"), cadastros::abrirSisFrmCadastroSindicato},
+        {QStringLiteral("insurer"), cadastros::abrirSisFrmCadastroSeguradora},
+        {QStringLiteral("real-estate agent"), cadastros::abrirSisFrmCadastroAgenteImobiliario},
+        {QStringLiteral("public body"), cadastros::abrirSisFrmCadastroOrgaoPublico},
+        {QStringLiteral("notary office"), cadastros::abrirSisFrmCadastroCartorio},
+    };
+    return k;
+}
+
+// The action of the list whose text starts with the prefix ("IRS", "CRS").
+QString acao(CadastroRazao *t, const QString &prefixo)
+{
+    for (int i = 0; i < t->CMBSEL->count(); ++i)
+        if (t->CMBSEL->itemText(i).startsWith(prefixo))
+            return t->CMBSEL->itemText(i);
+    return QString();
+}
+
+const QString kTipoDeCliente = QStringLiteral("FAVOR INFORMAR PRIMEIRO O TIPO DE CLIENTE");
+// A step of the public body's process named as its drop guard names it.
+constexpr int kPassoGuarda = 99871;
+
+// Drags a text over a widget and drops it there; true when the widget took the drag.
+bool soltarTexto(QWidget *alvo)
+{
+    QMimeData dados;
+    dados.setText(QStringLiteral("ARRASTADO"));
+    const QPoint ponto(5, 5);
+    QDragEnterEvent entrar(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(alvo, &entrar);
+    QDropEvent soltar(QPointF(ponto), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(alvo, &soltar);
+    return entrar.isAccepted();
+}
+
+} // namespace
+
+class tst_CadastrosRegrasPartes : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<CadastroRazao> abrir(const QString &kind)
+    {
+        kinds().at(kind)(sessao_, nullptr);
+        auto *tela = qobject_cast<CadastroRazao *>(Servicos::atual().navegador.ultima());
+        if (tela)
+            tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        return std::unique_ptr<CadastroRazao>(tela);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2024, 5, 10);
+        const QString prc = valorEm(QStringLiteral("ARVENTIS_DOC"),
+                                    QStringLiteral("SELECT PRC FROM arventis_doc_pse_processo WHERE PSE = 26"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis_doc"),
+            QStringLiteral("INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, PROCESSO, SIT_REG) VALUES (")
+                + QString::number(kPassoGuarda) + QStringLiteral(", 'IRS13-CADASTRAR ORGAOPUBLICO', ") + prc
+                + QStringLiteral(", 'GUARDA DO QUADRO', 'E')"));
+    }
+    void cleanupTestCase()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"),
+                                           QStringLiteral("DELETE FROM arventis_doc_pse_processo WHERE PSE = ")
+                                               + QString::number(kPassoGuarda));
+    }
+    void init() { Servicos::atual().limpar(); }
+
+    // Something dropped on the party frame: told to give the party's kind first
+    // while the kind's register action is chosen, nothing otherwise; the partner
+    // and the accounting office take no drop at all.
+    void soltarNoQuadro_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("prefixo");
+        QTest::addColumn<bool>("aceita");
+        QTest::addColumn<bool>("avisa");
+        for (const char *k : {"bank", "card administrator", "public-service provider", "union", "insurer",
+                              "real-estate agent", "notary office"}) {
+            QTest::addRow("%s, register action", k) << k << "IRS" << true << true;
+            QTest::addRow("%s, consult action", k) << k << "CRS" << true << false;
+        }
+        // The public body's guard names an action text its process does not use.
+        QTest::newRow("public body, register action") << "public body" << "IRS" << true << false;
+        QTest::newRow("public body, the guard's action") << "public body" << "IRS13-CADASTRAR ORGAOPUBLICO" << true
+                                                         << true;
+        QTest::newRow("partner, register action") << "partner" << "IRS" << false << false;
+        QTest::newRow("accounting office, register action") << "accounting office" << "IRS" << false << false;
+    }
+    void soltarNoQuadro()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, prefixo);
+        QFETCH(bool, aceita);
+        QFETCH(bool, avisa);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        if (prefixo.size() > 3) {
+            // Chosen while consulting, the step leaves the mode and the text in the list.
+            escolher(t->CMBSEL, acao(t.get(), QStringLiteral("CRS")));
+            escolher(t->CMBSEL, prefixo);
+            QCOMPARE(t->CMBSEL->currentText(), prefixo);
+        } else {
+            escolher(t->CMBSEL, acao(t.get(), prefixo));
+        }
+        QCOMPARE(soltarTexto(t->FRACLIENTE), aceita);
+        if (!avisa) {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            return;
+        }
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{kTipoDeCliente});
+        const teste::MensagemVista &m = Servicos::atual().mensagens.vistas().back();
+        QCOMPARE(m.botoes, ui::Mensagens::Botoes::Ok);
+        QCOMPARE(m.icone, ui::Mensagens::Icone::Nenhum);
+        QVERIFY(m.titulo.isEmpty() || m.titulo == ui::tituloPadrao());
+    }
+
+    // A list changed only by a pick: a typed letter picks nothing and runs nothing.
+    void listasSemDigitacao_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("modo"); // "" the start, "OUTROS" the criteria, "INCLUIR" a new record
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("tecla");
+        for (const char *k : {"bank", "insurer", "real-estate agent"})
+            QTest::addRow("%s, action", k) << k << "" << "CMBSEL" << "C";
+        QTest::newRow("bank, criterion") << "bank" << "OUTROS" << "CMBSELPESQUISA" << "F";
+        QTest::newRow("bank, search kind") << "bank" << "OUTROS" << "CMBOPCAO" << "D";
+        for (const char *k : {"partner", "accounting office"}) {
+            QTest::addRow("%s, action", k) << k << "" << "CMBSEL" << "C";
+            QTest::addRow("%s, search kind", k) << k << "OUTROS" << "CMBOPCAO" << "D";
+        }
+        QTest::newRow("accounting office, order") << "accounting office" << "OUTROS" << "CMBORDENAR" << "C";
+        for (const char *k : {"accounting office", "public-service provider", "union", "insurer", "real-estate agent",
+                              "public body", "notary office"})
+            QTest::addRow("%s, criterion", k) << k << "OUTROS" << "CMBSELPESQUISA" << "F";
+        for (const char *k : {"public body", "notary office"})
+            QTest::addRow("%s, species", k) << k << "INCLUIR" << "CMBCADASTRO" << "E";
+    }
+    void listasSemDigitacao()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, modo);
+        QFETCH(QString, lista);
+        QFETCH(QString, tecla);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        if (modo == u"OUTROS") {
+            escolher(t->CMBSEL, acao(t.get(), QStringLiteral("CRS")));
+            escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        } else if (modo == u"INCLUIR") {
+            escolher(t->CMBSEL, acao(t.get(), QStringLiteral("IRS")));
+        }
+        auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        const QString antes = c->currentText();
+        const QString processo = t->LBLPROCESSO;
+        QTest::keyClicks(c, tecla);
+        QCOMPARE(c->currentText(), antes);
+        QCOMPARE(t->LBLPROCESSO, processo);
+    }
+
+    // "&Pesquisar" runs the search of the option shown: a criterion left empty
+    // adds no condition, an empty name finds every name; the button then hides.
+    void botaoPesquisar_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("opcao");
+        for (const char *k : {"partner", "accounting office", "public-service provider", "union", "insurer",
+                              "real-estate agent", "public body", "notary office"}) {
+            QTest::addRow("%s, empty CNPJ", k) << k << "OUTROS";
+            QTest::addRow("%s, empty name", k) << k << "DIRETO GRID";
+        }
+    }
+    void botaoPesquisar()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, opcao);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        const QString tabela = t->D.registro.tabela;
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        for (const auto &[nome, situacao] : {std::pair{"ALFA", "E"}, std::pair{"BETA", "E"}, std::pair{"GAMA", "X"}})
+            c.executar(QStringLiteral("INSERT INTO ") + tabela
+                           + QStringLiteral(" (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (?, ?, 1, ?)"),
+                       {QString::fromLatin1(nome), t->D.idtRS, QString::fromLatin1(situacao)});
+        escolher(t->CMBSEL, acao(t.get(), QStringLiteral("CRS")));
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+        QTest::keyClick(t->MSKCNPJ_PESQUISA, Qt::Key_Return);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        if (opcao == u"DIRETO GRID") {
+            // Another option keeps the button; the search is then the name's.
+            escolher(t->CMBOPCAO, opcao);
+            QVERIFY(!t->BTPESQUISAR->isHidden());
+            QVERIFY(t->TXTPESQUISA->text().isEmpty());
+        }
+        t->BTPESQUISAR->click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList nomes;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            nomes << t->GRIDDADOS->texto(r, 1);
+        nomes.sort();
+        QCOMPARE(nomes, (QStringList{QStringLiteral("ALFA"), QStringLiteral("BETA")}));
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
+    }
+
+    // A search lists every live row it finds: no row limit, no limit message.
+    void semLimite_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void semLimite()
+    {
+        QFETCH(QString, kind);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        const QString tabela = t->D.registro.tabela;
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("INSERT INTO ") + tabela
+                       + QStringLiteral(" (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) "
+                                        "SELECT CONCAT('LOTE ', a.d + 10 * b.d + 100 * c.d + 1000 * e.d), ?, 1, 'E' "
+                                        "FROM (SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
+                                        "UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 "
+                                        "UNION ALL SELECT 8 UNION ALL SELECT 9) a, "
+                                        "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
+                                        "UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 "
+                                        "UNION ALL SELECT 8 UNION ALL SELECT 9) b, "
+                                        "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
+                                        "UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 "
+                                        "UNION ALL SELECT 8 UNION ALL SELECT 9) c, "
+                                        "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2) e "
+                                        "WHERE a.d + 10 * b.d + 100 * c.d + 1000 * e.d < 2001"),
+                   {t->D.idtRS});
+        escolher(t->CMBSEL, acao(t.get(), QStringLiteral("CRS")));
+        Servicos::atual().mensagens.limpar();
+        t->TXTPESQUISA->setText(QStringLiteral("LOTE"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa(60000));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2001);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
+    }
+
+    // A change of a stored party rewrites its descriptive columns but keeps the
+    // party type it was stored with; only the bank and the administrator choose theirs.
+    void tipoNaAlteracao_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("regrava");
+        for (const auto &[nome, abrir] : kinds())
+            if (nome != u"partner") // the partner's own columns: its type is written on insert only
+                QTest::newRow(qPrintable(nome)) << nome << (nome == u"bank" || nome == u"card administrator");
+    }
+    void tipoNaAlteracao()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, regrava);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        const partes::RegistroRazao &r = t->D.registro;
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {r.tabela});
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("INSERT INTO ") + r.tabela
+                       + QStringLiteral(" (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (41, 'ANTES', 77, 1, 'E')"));
+        partes::DadosRazao d;
+        d.CRS = QStringLiteral("41");
+        d.IDtRS = QString::number(t->D.idtRS);
+        d.RAZAO_SOCIAL = QStringLiteral("DEPOIS");
+        d.TELEFONE = d.FAX = QStringLiteral("____-____");
+        d.CLASSE = QStringLiteral("J");
+        QVERIFY(partes::atualizarRazao(c, r, d));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(RAZAO_SOCIAL, '|', IDtRS) FROM ") + r.tabela
+                       + QStringLiteral(" WHERE CRS = 41")),
+                 QStringLiteral("DEPOIS|") + (regrava ? QString::number(t->D.idtRS) : QStringLiteral("77")));
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {r.tabela});
+    }
+
+    // Enter on an empty postal-code box: told not registered where the kind says
+    // so, the address left out silently elsewhere; no address either way.
+    void cepVazio_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("avisa");
+        for (const char *k : {"partner", "accounting office", "public-service provider", "union", "insurer",
+                              "real-estate agent"})
+            QTest::newRow(k) << k << true;
+        for (const char *k : {"bank", "card administrator", "public body", "notary office"})
+            QTest::newRow(k) << k << false;
+    }
+    void cepVazio()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, avisa);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        if (t->LBLPROCESSO != u"INCLUIR")
+            escolher(t->CMBSEL, acao(t.get(), QStringLiteral("IRS")));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        Servicos::atual().mensagens.limpar();
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("_____-___"));
+        t->ENDERECO->MSKCEP_Enter();
+        QVERIFY(t->ENDERECO->LBLIDcep.isEmpty());
+        if (!avisa) {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            return;
+        }
+        QCOMPARE(Servicos::atual().mensagens.textos().size(), 1);
+        QVERIFY(Servicos::atual().mensagens.ultimoTexto().startsWith(
+            u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERI"));
+    }
+
+    // The contacts button of a new record: in its hidden frame for the bank and
+    // the partner, not shown at all for the others.
+    void contatoNaInclusao_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("mostrado");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome << (nome == u"bank" || nome == u"card administrator"
+                                                         || nome == u"partner");
+    }
+    void contatoNaInclusao()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, mostrado);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        if (t->LBLPROCESSO != u"INCLUIR")
+            escolher(t->CMBSEL, acao(t.get(), QStringLiteral("IRS")));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(!t->BTCONTATO->isHidden(), mostrado);
+        for (QPushButton *b : {t->BTCancel, t->BtSalvar, t->BtSair})
+            QVERIFY(!b->isHidden());
+        QVERIFY(t->FRACONTATOS_OUTROS->isHidden());
+        t->resize(1024, 740);
+        teste::retratar(*t, QStringLiteral("inclusao_") + QString(kind).replace(u' ', u'_'));
+    }
+
+    // The right-click menu: over the screen's own surface, not over a control.
+    void menuNoFundo_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const auto &[nome, abrir] : kinds())
+            if (nome != u"accounting office")
+                QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void menuNoFundo()
+    {
+        QFETCH(QString, kind);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        t->resize(1000, 720);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+        const auto clicar = [&t](QWidget *sobre, QPoint onde) {
+            const QPoint p = sobre->mapTo(t.get(), onde);
+            QContextMenuEvent e(QContextMenuEvent::Mouse, p, t->mapToGlobal(p));
+            QApplication::sendEvent(t.get(), &e);
+        };
+        clicar(t->BtSair, t->BtSair->rect().center());
+        QVERIFY(!t->MENU->isVisible());
+        // A frame's own margin is the screen's surface.
+        clicar(t->FRAOPCAO, QPoint(2, t->FRAOPCAO->height() - 2));
+        QVERIFY(t->MENU->isVisible());
+        t->MENU->hide();
+    }
+
+    // The insurer's and the agent's address and main-contact boxes carry their tool tips.
+    void dicas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("insurer") << "insurer";
+        QTest::newRow("real-estate agent") << "real-estate agent";
+    }
+    void dicas()
+    {
+        QFETCH(QString, kind);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QCOMPARE(t->ENDERECO->TXTNUMERO->toolTip(), QStringLiteral("NUMERO DO ENDEREÇO"));
+        QCOMPARE(t->ENDERECO->LBLREGIAOCIDADE->toolTip(), QStringLiteral("REGIÃO DA CIDADE"));
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->toolTip(), QStringLiteral("NOME DO CONTATO PRINCIPAL DA EMPRESA"));
+        QCOMPARE(t->MSKTELEFONE->toolTip(), QStringLiteral("FONE - TELEFONE "));
+        QCOMPARE(t->MSKFAX->toolTip(), QStringLiteral("FAX - NUMERO DE FAX"));
+        QStringList comDica;
+        for (QLabel *l : t->ENDERECO->FRAENDERECO_PRINCIPAL_CAD->findChildren<QLabel *>())
+            if (l->toolTip() == u"ENDEREÇO ")
+                comDica << l->text();
+        comDica.sort();
+        QCOMPARE(comDica, (QStringList{QStringLiteral("CIDADE"), QStringLiteral("ENDREÇO"), QStringLiteral("ESTADO"),
+                                       QStringLiteral("PAIS")}));
+    }
+};
+
+ARV_TEST_MAIN(tst_CadastrosRegrasPartes)
+#include "tst_cadastros_regras_partes.moc"
