@@ -153,6 +153,10 @@ FINANCEIRO_FRMSOCIO_DESPESAS::FINANCEIRO_FRMSOCIO_DESPESAS(const db::Sessao &ses
       abertura_(abertura)
 {
     setWindowTitle(QStringLiteral("DESPESA DE SOCIO"));
+    // Two template procedures keep the names this screen records them under.
+    renomearProcedimento(ui::proc::CMBSEL_Click, etiqueta(ui::proc::CMBSEL_Click), QStringLiteral("CMBSEL_Click "));
+    renomearProcedimento(ui::proc::CARREGAR_COMBO, etiqueta(ui::proc::CARREGAR_COMBO),
+                         QStringLiteral("CARREGAR_COMBO "));
     GRIDRAZAO->setObjectName(QStringLiteral("GRIDRAZAO"));
     LBLOUTROFORM = abertura.titulo;
     gTITULO_ORIGEM = abertura.titulo;

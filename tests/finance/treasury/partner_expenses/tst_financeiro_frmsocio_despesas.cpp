@@ -5,6 +5,7 @@
 // panel's click checks, a failed save that leaves nothing, and the hand-backs
 // (also after help was opened); the commission classification and the term
 // check of an XML's due dates as tables.
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -242,6 +243,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("caso");
         for (const char *c : {"o passo esconde o quadro de opcoes", "despesa bancaria pede a conta",
+                              "falha ao escolher o passo", "falha ao carregar as listas",
                               "busca por nome esvaziada nao escolhe", "documento e ddd do socio",
                               "forma com data da despesa futura", "vencimento da forma fica com a operacao",
                               "parcela unica com tipo parcelado"})
@@ -256,6 +258,27 @@ private Q_SLOTS:
             QCOMPARE(t->LBLPROCESSO, u"SELECIONAR"_s);
             QVERIFY(t->FRAOPCAO->isHidden());
             QCOMPARE(t->LBLSELECIONADO->text(), u"DESPESA DE SOCIO"_s);
+        } else if (caso == u"falha ao escolher o passo" || caso == u"falha ao carregar as listas") {
+            // A failing read is recorded under the procedure's tag and the name the screen gives it.
+            const bool passo = caso == u"falha ao escolher o passo";
+            auto t = abrir();
+            teste::limparRegistroErros();
+            if (passo)
+                teste::renomearTabelaDoc(u"arventis_doc_pse_processo"_s, u"tst_fora_de_lugar"_s);
+            else
+                teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                          u"RENAME TABLE fin_moeda TO tst_fora_de_lugar"_s);
+            escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+            if (passo)
+                teste::renomearTabelaDoc(u"tst_fora_de_lugar"_s, u"arventis_doc_pse_processo"_s);
+            else
+                teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                          u"RENAME TABLE tst_fora_de_lugar TO fin_moeda"_s);
+            QVERIFY(servicos().encerramento.encerrada());
+            const db::Resultado r = teste::registroErros();
+            QCOMPARE(r.linhas(), 1);
+            QCOMPARE(r[0].texto(u"COD_ERRO"), passo ? u"F-0492-00009"_s : u"F-0492-00004"_s);
+            QCOMPARE(r[0].texto(u"ERRO"), passo ? u"CMBSEL_Click "_s : u"CARREGAR_COMBO "_s);
         } else if (caso == u"despesa bancaria pede a conta") {
             // The type is named by its short name: the bank expense is told apart.
             AberturaDespesaSocio a;
