@@ -5,6 +5,7 @@
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/tipos_parte.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/ledger/recusa.h"
 #include "finance/ledger/valores.h"
@@ -19,21 +20,9 @@ using texto::Dinheiro;
 
 namespace {
 
-struct Registro {
-    qint32 idtRS;
-    const char *tabela;
-};
-
-// Where each party type keeps its names; any other type has no drawer name.
-constexpr Registro kRegistros[] = {
-    {1, "SIS_RS_CLIENTE"},         {2, "SIS_RS_CLIENTE"},           {3, "SIS_RS_FUNCIONARIO"},
-    {4, "SIS_RS_FORNECEDOR"},      {5, "SIS_RS_ORGAOPUBLICO"},      {6, "SIS_RS_TRANSPORTADORA"},
-    {7, "SIS_RS_SOCIO"},           {8, "sis_rs_instituicao_financeira"}, {9, "SIS_RS_ADMINISTRADORA"},
-    {10, "SIS_RS_EMPRESA"},        {11, "SIS_RS_CONTABILIDADE"},    {16, "SIS_RS_ARMAZEM"},
-    {17, "SIS_RS_PSPUBLICO"},      {18, "SIS_RS_PSPUBLICO"},        {23, "SIS_RS_SEGURADORA"},
-    {24, "sis_rs_agimobiliario"},  {25, "SIS_RS_SINDICATO"},        {26, "SIS_RS_PSSERVICO"},
-    {100, "sis_rs_fornecedorsemid"},
-};
+// The party types that name a drawer; any other type has none. Each type's
+// register is the party-type map's.
+constexpr qint32 kTiposSacador[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24, 25, 26, 100};
 
 db::Conexao abrir()
 {
@@ -44,9 +33,9 @@ db::Conexao abrir()
 
 QString registroDoSacador(qint32 idtRS)
 {
-    for (const Registro &r : kRegistros)
-        if (r.idtRS == idtRS)
-            return QString::fromLatin1(r.tabela);
+    for (const qint32 t : kTiposSacador)
+        if (t == idtRS)
+            return db::tabelaDoTipoRS(idtRS);
     return {};
 }
 

@@ -164,7 +164,7 @@ void FINANCEIRO_FRMDCC::ligarAcordo()
                 [this] { TXTENCARGO_LostFocus(); });
     });
     connect(BtConcluir, &QPushButton::clicked, this, [this] {
-        guardar(QStringLiteral("F-0054-00019"), QStringLiteral("FECHAR_ACORDO"), [this] { BtConcluir_Click(); });
+        guardar(QStringLiteral("F-0054-00103"), QStringLiteral("BtConcluir_Click"), [this] { BtConcluir_Click(); });
     });
 }
 

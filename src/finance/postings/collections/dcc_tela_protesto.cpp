@@ -157,6 +157,9 @@ void FINANCEIRO_FRMDCC::montarProtesto()
     for (QComboBox *c : {CMBCARTORIO, CMBNATUREZA_TITULO, CMBENDOSSO, CMBTIPO_PROTESTO})
         ui::eventos::semDigitacao(c);
     TXTPROTOCOLO->setMaxLength(30);
+    // The protocol takes no "," or "."; Enter goes on to the title's nature.
+    ui::filtros::semVirgulaPonto(TXTPROTOCOLO);
+    ui::filtros::enterExecuta(TXTPROTOCOLO, [this] { CMBNATUREZA_TITULO->setFocus(Qt::OtherFocusReason); });
     ui::instalarFiltroValor(TXTvCustas, [this] { MSKDT_PL->setFocus(); });
     TXTvCustas->setMaxLength(ui::filtros::LARGURA_VALOR);
 }

@@ -124,6 +124,10 @@ FINANCEIRO_FRMDCC::FINANCEIRO_FRMDCC(const db::Sessao &sessao, const QString &pa
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
                          QStringLiteral("BTCANCELAR_Click"));
     montar();
+    // Every letter typed on the desk arrives in capitals.
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        if (!qobject_cast<ui::CaixaMascara *>(e))
+            ui::filtros::maiusculas(e);
     ligar();
     ligarFiltros();
     ligarProtesto();
@@ -418,8 +422,6 @@ void FINANCEIRO_FRMDCC::MOSTRAR_OBJETOS()
         for (const char *nome : {"LBLMDT_EM", "LBLMDT_VENCTO", "LBLMOPCAO_PESQUISA"})
             if (auto *legenda = FRATITULO->findChild<QLabel *>(QLatin1StringView(nome)))
                 legenda->setVisible(receber);
-        FRATITULO->setTitle(receber || !l ? QStringLiteral("Detalhes da Fatura")
-                                          : QStringLiteral("Detalhes da Duplicata"));
         abrir(PAGINA_PESQUISA);
     } else if (LBLPROCESSO == modo::SEL) {
         const qint32 passo = PSE.value_or(0);

@@ -2,7 +2,10 @@
 
 #include "parties/sis_frmcadastro_contato.h"
 
+#include "core/ui/grade.h"
 #include "core/ui/navegador.h"
+
+#include <QPushButton>
 
 namespace arv::cadastros {
 
@@ -93,6 +96,10 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
 SIS_FRMCADASTRO_ADMINISTRADORA::SIS_FRMCADASTRO_ADMINISTRADORA(const db::Sessao &sessao, QWidget *pai)
     : partes::CadastroRazao(descritor(), sessao, pai)
 {
+    // The registry's window and its help and exit buttons as the screen is designed.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+    BtSair->setText(QStringLiteral("&Sair"));
 }
 
 void abrirSisFrmCadastroAdministradora(const db::Sessao &sessao, QWidget *pai)

@@ -33,6 +33,7 @@ inline constexpr int CmbTpDespesa_Click = 10;
 inline constexpr int MOSTRAR_DADOS = 11;
 inline constexpr int GridComissao_Click = 16;
 inline constexpr int MSKVENCIMENTO_LostFocus = 19;
+inline constexpr int TxtVlDespesa_KeyPress = 24;
 inline constexpr int OPTNAO_Click = 21;
 inline constexpr int OPTSIM_Click = 22;
 inline constexpr int AJUSTA_GRIDBOLETOS = 25;

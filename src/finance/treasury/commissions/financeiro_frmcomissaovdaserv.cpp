@@ -49,7 +49,7 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
       CMBTIPOOPERACAOFI(kit::lista(this, "CMBTIPOOPERACAOFI")),
       CMBFORMAOPERACAOFI(kit::lista(this, "CMBFORMAOPERACAOFI", {.digitavel = true})),
       CMBOPERACAOFI(kit::lista(this, "CMBOPERACAOFI", {.digitavel = true})),
-      MSKVENCIMENTO(kit::caixaMascara(this, "MSKVENCIMENTO", QStringView())),
+      MSKVENCIMENTO(kit::caixaMascara(this, "MSKVENCIMENTO")),
       FRAVALORDESPESA(kit::quadro(this, "FRAVALORDESPESA", QStringLiteral("VALOR DA DESPESA"))),
       TxtVlDespesa(kit::caixa(this, "TxtVlDespesa")),
       LBLSIGLA(kit::rotulo(this, "LBLSIGLA")),
@@ -77,13 +77,13 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
       LBLMNRCHEQUE(kit::legenda(this, QStringLiteral("NR. DOCUMENTO:"), "LBLMNRCHEQUE")),
       TXTNRCHEQUE(kit::caixa(this, "TXTNRCHEQUE")),
       LBLMDTPAG(kit::legenda(this, QStringLiteral("Dt. Pgto:"), "LBLMDTPAG")),
-      MSKDATAPAGO(kit::caixaMascara(this, "MSKDATAPAGO", QStringView())),
+      MSKDATAPAGO(kit::caixaMascara(this, "MSKDATAPAGO")),
       FRADOCUMENTO(kit::quadro(this, "FRADOCUMENTO", QStringLiteral("DOCUMENTOS"))),
       TXTDOCUMENTO(kit::caixa(this, "TXTDOCUMENTO")),
       LblNrDoc(kit::legenda(this, QStringLiteral("NUMERO:"), "LblNrDoc")),
       TXTNRDOC(kit::caixa(this, "TXTNRDOC")),
       LBLDATA(kit::legenda(this, QStringLiteral("DATA:"), "LBLDATA")),
-      MaskDtDoc(kit::caixaMascara(this, "MaskDtDoc", QStringView())),
+      MaskDtDoc(kit::caixaMascara(this, "MaskDtDoc")),
       FRAOBS(kit::quadro(this, "FRAOBS", QStringLiteral("OBSERVAÇÃO:"))),
       TXTOBS(kit::caixa(this, "TXTOBS")),
       BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("Concluir"))),
@@ -127,10 +127,6 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     ui::eventos::semDigitacao(CMBTIPOOPERACAOFI);
     ui::eventos::semDigitacao(CmbTpDespesa);
     ui::eventos::semDigitacao(CMBCONTA);
-    for (QWidget *w : {static_cast<QWidget *>(TXTDOCUMENTO), static_cast<QWidget *>(TXTNRCHEQUE),
-                       static_cast<QWidget *>(TXTOBS), static_cast<QWidget *>(CMBFORMAOPERACAOFI),
-                       static_cast<QWidget *>(CMBOPERACAOFI), static_cast<QWidget *>(TXTNRDOC)})
-        ui::filtros::maiusculas(w);
     TxtVlDespesa->setMaxLength(ui::filtros::LARGURA_VALOR);
     TxtVLDADO->setMaxLength(ui::filtros::LARGURA_VALOR);
     TxtTroco->setMaxLength(ui::filtros::LARGURA_VALOR);
@@ -236,6 +232,10 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     corpo->addLayout(total);
     corpo->addWidget(FRAPAGAMENTO);
 
+    // Every letter typed anywhere on the screen arrives in capitals.
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        if (!qobject_cast<ui::CaixaMascara *>(e))
+            ui::filtros::maiusculas(e);
     GridComissao->setMinimumHeight(ui::Grade::twipsParaPixels(1200));
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
     imprimir_ = [this](const comissao::Recibo &r) { comissao::imprimirRecibo(r, this->sessao()); };
@@ -311,9 +311,30 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::ligarEventos()
         guardar(p::TxtVlDespesa_LostFocus, QStringLiteral("TxtVlDespesa_LostFocus "),
                 [this] { TxtVLDADO->setText(TxtVlDespesa->text()); });
     });
-    ui::filtros::enterAvanca(MSKVENCIMENTO);
-    ui::filtros::enterAvanca(TXTDOCUMENTO);
-    ui::filtros::enterAvanca(TxtVLDADO);
+    // Enter moves on along the payment, as the boxes are filled in order.
+    const std::pair<QWidget *, QWidget *> seguintes[] = {
+        {MSKVENCIMENTO, TXTDOCUMENTO}, {TXTDOCUMENTO, TXTNRCHEQUE}, {TxtVLDADO, TxtTroco}, {TxtTroco, BtSalvar}};
+    for (const auto &[caixa, seguinte] : seguintes)
+        ui::filtros::enterExecuta(caixa, [seguinte] { seguinte->setFocus(Qt::OtherFocusReason); });
+    ui::filtros::enterExecuta(TXTNRCHEQUE, [] {});
+    // Typing the value opens the classification; Enter goes to the document
+    // number of a consumption, else to the expense type.
+    ui::eventos::regraTecla(TxtVlDespesa, [this](QKeyEvent *k) {
+        const int codigo = ui::eventos::codigoTecla(k);
+        if (codigo == 0)
+            return false;
+        bool usada = false;
+        guardar(p::TxtVlDespesa_KeyPress, QStringLiteral("TxtVlDespesa_KeyPress "), [&] {
+            FRAESTATISTICA->setEnabled(true);
+            CmbTpDespesa->setEnabled(true);
+            if (codigo != 13)
+                return;
+            usada = true;
+            (CMBSEL->currentText() == u"CONSUMO" ? static_cast<QWidget *>(TXTNRDOC) : CmbTpDespesa)
+                ->setFocus(Qt::OtherFocusReason);
+        });
+        return usada;
+    });
 }
 
 void FINANCEIRO_FRMCOMISSAOVDASERV::iniciar()
@@ -422,10 +443,8 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::MOSTRAR_OBJETOS()
     CMBSEL->setEnabled(false);
     CMBOPCAO->show();
     CMBOPCAO->setEnabled(true);
-    LBLAJUDA->setText(QStringLiteral("ESCOLHA A OPÇÃO"));
     opcoesDoTipo();
     if (m == comissao::modo::COMISSAO) {
-        LBLAJUDA->setText(QStringLiteral("ESCOLHA A OPÇÃO E O FUNCIONARIO"));
         PAINEL->show();
         PAINEL->definirTipos({QStringLiteral("FUNCIONARIO")});
         PAINEL->setEnabled(true);

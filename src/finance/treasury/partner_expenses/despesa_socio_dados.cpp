@@ -77,16 +77,16 @@ QString textoTaxa(texto::Taxa t)
 std::optional<qint32> tipoDespesaDoNome(const QString &nome)
 {
     const db::Resultado r = db::lerEm(
-        kArventis, QStringLiteral("SELECT IDtDESPESA FROM fin_despesa_idtipo WHERE TIPO_DESPESA = ? AND SIT_REG = 'E' LIMIT 1"), {nome});
+        kArventis, QStringLiteral("SELECT IDtDESPESA FROM fin_despesa_idtipo WHERE DESPESA = ? AND SIT_REG = 'E' LIMIT 1"), {nome});
     return r.vazio() ? std::nullopt : codigo(r.primeira().campo(u"IDtDESPESA"));
 }
 
 QString nomeDoTipoDespesa(qint32 idtDespesa)
 {
     const db::Resultado r = db::lerEm(
-        kArventis, QStringLiteral("SELECT TIPO_DESPESA FROM fin_despesa_idtipo WHERE IDtDESPESA = ? AND SIT_REG = 'E' LIMIT 1"),
+        kArventis, QStringLiteral("SELECT DESPESA FROM fin_despesa_idtipo WHERE IDtDESPESA = ? AND SIT_REG = 'E' LIMIT 1"),
         {idtDespesa});
-    return r.vazio() ? QString() : r.primeira().texto(u"TIPO_DESPESA");
+    return r.vazio() ? QString() : r.primeira().texto(u"DESPESA");
 }
 
 std::optional<qint32> estatisticaDoNome(const QString &nome, qint32 pse)
@@ -174,6 +174,7 @@ ConferenciaXml conferirParcelaXml(int itens, const QString &tpar, const QString 
         r.liberarVencimento = true;
         return r;
     }
+    r.mostrarVencimento = true;
     if (vencimentoDigitado != vencimentoXml)
         r.mensagem = QStringLiteral("A DATA DE VENCIMENTO DA ORDEM DE COMPRA ==> ") + vencimentoDigitado
             + QStringLiteral(" <== E DIFERENTE DA DATA DO DOCUMENTO FISCAL ==> ") + vencimentoXml

@@ -85,6 +85,9 @@ struct ConferenciaXml {
     std::optional<QString> mensagem;
     bool informacao = false;     // shown with the information icon
     bool liberarVencimento = false; // the XML has no due date: the user types it
+    // A single instalment's due date was compared with the one typed: it is shown
+    // beside it, whether or not they agree.
+    bool mostrarVencimento = false;
 };
 ConferenciaXml conferirParcelaXml(int itens, const QString &tpar, const QString &tipoOpfi,
                                   const QString &vencimentoXml, const QString &vencimentoDigitado);

@@ -12,6 +12,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
+#include "core/ui/validacao.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 #include "parties/pesquisa_partes.h"
@@ -119,7 +120,10 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::ligarPagamento()
     connect(seletor, &cadastros::SeletorOperacao::tipoEscolhido, this, [this](qint32 t) { tipoEscolhido(t); });
     connect(seletor, &cadastros::SeletorOperacao::operacaoEscolhida, this,
             [this](qint32 op) { operacaoEscolhida(op); });
-    connect(seletor, &cadastros::SeletorOperacao::escolhaMudou, this, [this] { formaEscolhida(); });
+    connect(seletor, &cadastros::SeletorOperacao::escolhaMudou, this, [this] { parcelasEscolhidas(); });
+    // After the chain has taken the form (its own handler runs first): the due date.
+    connect(CMBFORMA_OPFI, &QComboBox::activated, this,
+            [this] { guardar(68, QStringLiteral("CMBFORMA_OPFI_Click "), [this] { formaEscolhida(); }); });
     connect(CMBCONTA_CORRENTE, &QComboBox::activated, this, [this] {
         guardar(81, QStringLiteral("CMBCONTA_CORRENTE_Click"), [this] { CMBCONTA_CORRENTE_Click(); });
     });
@@ -311,6 +315,9 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::pesquisarPorCampo()
 
 void FINANCEIRO_FRMSOCIO_DESPESAS::GRIDRAZAO_Click(const partes::ParteEncontrada &parte)
 {
+    // A name search whose box was emptied has nothing chosen to show.
+    if (OPTPESQ_NOME->isChecked() && pesquisa->FRAGRID->TXTPESQUISA->text().isEmpty())
+        return;
     LBLcRS = QString::number(parte.CRS);
     const verificacoes::Veredito v = verificacoes::CONSISTIR_STATUS_FORNECEDOR_CPRA(parte.CRS, PSE.value_or(0));
     if (!v) {
@@ -357,7 +364,7 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_RAZAO()
                 {LBLRAZAOSOCIAL, u"RAZAO_SOCIAL"}, {LBLENDERECO, u"ENDERECO"}, {LBLNUMERO, u"NUMERO"},
                 {LBLCOMPLEMENTO, u"COMPLEMENTO"},   {LBLBAIRRO, u"BAIRRO"},     {LBLCIDADE, u"CIDADE"},
                 {LBLTELEFONE, u"TELEFONE"},         {LBLUFDESTINO, u"UF"},      {LBLemail, u"EMAIL"},
-                {LBLCEP, u"CEP"},                   {LBLCLASSE, u"CLASSE"}};
+                {LBLddd, u"DDD"},                   {LBLCEP, u"CEP"},           {LBLCLASSE, u"CLASSE"}};
             for (const auto &[rotulo, coluna] : campos)
                 rotulo->setText(l.texto(coluna));
             const QString classe = l.texto(u"CLASSE");
@@ -371,12 +378,21 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_RAZAO()
                 LBLCNPJCPF->setText(l.texto(u"CPF"));
                 LBLIERG->show();
                 LBLCNPJCPF->show();
+                // The document box holds the partner's own, ready for the next search by it.
+                if (l.nulo(u"CPF"))
+                    MSKCPF->esvaziar();
+                else
+                    MSKCPF->setText(l.texto(u"CPF"));
             } else if (classe == u"J") {
                 tipoPessoa_ = classe;
                 LBLIERG->setText(LBLIDtRS == u"17" ? QStringLiteral("IE") : l.texto(u"IE"));
                 LBLCNPJCPF->setText(l.texto(u"CNPJ"));
                 LBLIERG->show();
                 LBLCNPJCPF->show();
+                if (l.nulo(u"CNPJ"))
+                    MSKCNPJ->esvaziar();
+                else
+                    MSKCNPJ->setText(l.texto(u"CNPJ"));
             } else {
                 tipoPessoa_ = classe;
             }
@@ -395,7 +411,7 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::LIMPAR_CLIENTE()
 {
     LBLcRS.clear();
     for (QLabel *l : {LBLCNPJCPF, LBLENDERECO, LBLBAIRRO, LBLCONTATO_PRINCIPAL, LBLTELEFONE, LBLemail, LBLNUMERO,
-                      LBLCOMPLEMENTO, LBLCIDADE, LBLCEP, LBLIERG})
+                      LBLCOMPLEMENTO, LBLCIDADE, LBLCEP, LBLIERG, LBLddd})
         l->clear();
 }
 
@@ -471,18 +487,24 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::tipoEscolhido(qint32 tOPFI)
         operacaoEscolhida(seletor->escolha().OPFI);
 }
 
-void FINANCEIRO_FRMSOCIO_DESPESAS::formaEscolhida()
+void FINANCEIRO_FRMSOCIO_DESPESAS::parcelasEscolhidas()
 {
     const cadastros::EscolhaOperacao &e = seletor->escolha();
     if (e.tOPFI == 3 && e.parcelas >= 2)
         LBLTPAR = QString::number(e.parcelas);
-    if (e.tOPFI != 1 || e.fOPFI == 0)
+}
+
+void FINANCEIRO_FRMSOCIO_DESPESAS::formaEscolhida()
+{
+    const cadastros::EscolhaOperacao &e = seletor->escolha();
+    if (CMBFORMA_OPFI->currentText().isEmpty() || e.tOPFI != 1)
         return;
-    // The form's days run from the expense date, or from the session date when the
-    // expense date is no valid past date.
+    // The form's days run from the expense date; an expense date that is no valid
+    // past date is told, and the days run from the session date.
     const int dias = e.dias.empty() ? 0 : e.dias.front();
-    const std::optional<QDate> despesa = texto::lerDataBrasil(MSKDT_DESPESA->text());
-    const QDate base = despesa && *despesa <= sessao().data ? *despesa : sessao().data;
+    QDate base = sessao().data;
+    if (ui::CONSISTIR_DATA_PASSADA(MSKDT_DESPESA->text(), sessao().data))
+        base = texto::lerDataBrasil(MSKDT_DESPESA->text()).value_or(base);
     MSKDT_VCTO->setText(base.addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
 }
 

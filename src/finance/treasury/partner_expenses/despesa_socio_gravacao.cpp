@@ -176,11 +176,10 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::GRIDDADOS_Click()
     }
     if (!LBLITG.isEmpty()) {
         const QString vencimentoXml = GRIDDADOS->texto(linha, 3);
-        const int itens = LBLITG.toInt();
-        if (itens <= 1 && !vencimentoXml.isEmpty())
-            LBLDATAVENCIMENTO->setText(vencimentoXml);
         const despesa_socio::ConferenciaXml r = despesa_socio::conferirParcelaXml(
-            itens, LBLTPAR, CMBTIPO_OPFI->currentText(), vencimentoXml, MSKDT_VCTO->text());
+            LBLITG.toInt(), LBLTPAR, CMBTIPO_OPFI->currentText(), vencimentoXml, MSKDT_VCTO->text());
+        if (r.mostrarVencimento)
+            LBLDATAVENCIMENTO->setText(vencimentoXml);
         if (r.mensagem) {
             ui::mostrarAviso(db::Aviso{*r.mensagem, QString(),
                                        r.informacao ? db::Aviso::Icone::Informacao : db::Aviso::Icone::Nenhum},

@@ -90,6 +90,7 @@ FINANCEIRO_FRMSOCIO_DESPESAS::FINANCEIRO_FRMSOCIO_DESPESAS(const db::Sessao &ses
       LBLCIDADE(kit::rotulo(this, "LBLCIDADE", kCampo)),
       LBLUFDESTINO(kit::rotulo(this, "LBLUFDESTINO", kCampo)),
       LBLTELEFONE(kit::rotulo(this, "LBLTELEFONE", kCampo)),
+      LBLddd(kit::rotulo(this, "LBLddd", kCampo)),
       LBLemail(kit::rotulo(this, "LBLemail", kCampo)),
       LBLCEP(kit::rotulo(this, "LBLCEP", kCampo)),
       LBLCLASSE(kit::rotulo(this, "LBLCLASSE", kCampo)),
@@ -152,6 +153,10 @@ FINANCEIRO_FRMSOCIO_DESPESAS::FINANCEIRO_FRMSOCIO_DESPESAS(const db::Sessao &ses
       abertura_(abertura)
 {
     setWindowTitle(QStringLiteral("DESPESA DE SOCIO"));
+    // Two template procedures keep the names this screen records them under.
+    renomearProcedimento(ui::proc::CMBSEL_Click, etiqueta(ui::proc::CMBSEL_Click), QStringLiteral("CMBSEL_Click "));
+    renomearProcedimento(ui::proc::CARREGAR_COMBO, etiqueta(ui::proc::CARREGAR_COMBO),
+                         QStringLiteral("CARREGAR_COMBO "));
     GRIDRAZAO->setObjectName(QStringLiteral("GRIDRAZAO"));
     LBLOUTROFORM = abertura.titulo;
     gTITULO_ORIGEM = abertura.titulo;
@@ -186,8 +191,9 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaRazao()
         {"RAZÃO SOCIAL", LBLRAZAOSOCIAL}, {"TIPO", LBLTIPORAZAO},      {"ENDEREÇO", LBLENDERECO},
         {"NUMERO", LBLNUMERO},            {"COMPLEMENTO", LBLCOMPLEMENTO}, {"BAIRRO", LBLBAIRRO},
         {"CIDADE", LBLCIDADE},            {"UF", LBLUFDESTINO},         {"CEP", LBLCEP},
-        {"TELEFONE", LBLTELEFONE},        {"E-MAIL", LBLemail},         {"CLASSE", LBLCLASSE},
-        {"CNPJ/CPF", LBLCNPJCPF},         {"IE/RG", LBLIERG},           {"CONTATO", LBLCONTATO_PRINCIPAL}};
+        {"DDD", LBLddd},                  {"TELEFONE", LBLTELEFONE},    {"E-MAIL", LBLemail},
+        {"CLASSE", LBLCLASSE},            {"CNPJ/CPF", LBLCNPJCPF},     {"IE/RG", LBLIERG},
+        {"CONTATO", LBLCONTATO_PRINCIPAL}};
     int i = 0;
     for (const auto &[legenda, valor] : linhas) {
         detalhe->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), i / 3, (i % 3) * 2);
@@ -332,7 +338,7 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::montarTela()
         corpo(), {FRAOPCAO, CMBSEL, CMBOPCAO, LBLAJUDA, FRASTATUS, TABGERAL, GRIDDESPESA},
         {montarAbaRazao(), montarAbaDespesa(), montarAbaPagamento()},
         {BTCARREGARRAZAO, BTPAGAR, BtSalvar, BtConcluir, BtAbortar, BTCANCELAR, BTAJUDA, BtSair});
-    resize(1000, 680);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 
     // Every letter typed arrives in capitals; the value takes digits and ",".
     for (QWidget *w : std::initializer_list<QWidget *>{TXTDOCUMENTO, TXTOBSERVACAO, TXTDOC, TXTNRORPAG,
@@ -459,8 +465,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::CARREGAR_COMBO()
     if (LBLPROCESSO == ui::modo::INICIAR || LBLPROCESSO == ui::modo::INFORMAR) {
         // The expense types the user may pick when the opener handed none in.
         const auto tipos = db::lerLista(QStringLiteral("ARVENTIS"),
-                                        QStringLiteral("SELECT TIPO_DESPESA FROM fin_despesa_idtipo WHERE SIT_REG = 'E' "
-                                                       "ORDER BY TIPO_DESPESA"),
+                                        QStringLiteral("SELECT DESPESA FROM fin_despesa_idtipo WHERE SIT_REG = 'E' "
+                                                       "AND DESPESA IS NOT NULL ORDER BY DESPESA"),
                                         {}, false);
         CMBOPCAO->clear();
         CMBOPCAO->addItems(tipos.valor);
@@ -547,7 +553,7 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_OBJETOS()
         LBLSELECIONADO->setText(CMBSEL->currentText());
         TABGERAL->show();
         TABGERAL->setTabVisible(RazaoSocial, true);
-        FRAOPCAO->show();
+        // The step and type frame stays hidden: the chosen step is named in the status frame.
         CMBOPCAO->show();
         CMBOPCAO->setEnabled(false);
         TABGERAL->setCurrentIndex(RazaoSocial);

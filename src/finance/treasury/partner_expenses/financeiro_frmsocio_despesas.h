@@ -148,6 +148,7 @@ public:
     QLabel *const LBLCIDADE;
     QLabel *const LBLUFDESTINO;
     QLabel *const LBLTELEFONE;
+    QLabel *const LBLddd;
     QLabel *const LBLemail;
     QLabel *const LBLCEP;
     QLabel *const LBLCLASSE;
@@ -260,6 +261,7 @@ private:
     void BTCARREGARRAZAO_Click();
     bool TXTvDESPESA_Tecla(int codigo);
     void tipoEscolhido(qint32 tOPFI);
+    void parcelasEscolhidas();
     void formaEscolhida();
     void operacaoEscolhida(qint32 OPFI);
     void mostrarPainelDaOperacao(qint32 OPFI);

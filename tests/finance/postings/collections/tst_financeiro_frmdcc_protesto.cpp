@@ -11,12 +11,15 @@
 #include "parties/painel_parte.h"
 
 #include "fixture_dcc_acordo.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -250,6 +253,84 @@ private Q_SLOTS:
         QCOMPARE(t->LBLDT_VCTO->text(), u"12/01/2024"_s);
         QCOMPARE(t->LBLDOCUMENTO->text(), u"NF 83"_s);
         QCOMPARE(t->LBLOBSERVACAO->text(), u"VER COM O COMPRADOR"_s);
+    }
+
+    // The desk's rules one by one, each case as the user meets it.
+    void regrasDaTela_data()
+    {
+        QTest::addColumn<QString>("caso");
+        for (const char *c : {"letras digitadas em maiusculas", "protocolo sem virgula nem ponto",
+                              "sacador pelo mapa de tipos", "titulo dos detalhes nos dois lados",
+                              "falha ao concluir o acordo"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void regrasDaTela()
+    {
+        QFETCH(QString, caso);
+        if (caso == u"letras digitadas em maiusculas") {
+            Tela *t = noTitulo(false, u"PROTESTAR DUPLICATA"_s, u"000000917"_s);
+            QVERIFY(t);
+            QTest::keyClicks(t->TXTJUSTIFICATIVA, u"acordo "_s);
+            QKeyEvent cedilha(QEvent::KeyPress, Qt::Key_Ccedilla, Qt::NoModifier, u"ç"_s);
+            QCoreApplication::sendEvent(t->TXTJUSTIFICATIVA, &cedilha);
+            QCOMPARE(t->TXTJUSTIFICATIVA->text(), u"ACORDO Ç"_s);
+        } else if (caso == u"protocolo sem virgula nem ponto") {
+            Tela *t = noTitulo(false, u"PROTESTAR DUPLICATA"_s, u"000000917"_s);
+            QVERIFY(t);
+            t->activateWindow();
+            t->TABGERAL->setCurrentWidget(t->PAGINA_PROTESTO);
+            t->TXTPROTOCOLO->setFocus();
+            QTest::keyClicks(t->TXTPROTOCOLO, u"12a,3."_s);
+            QCOMPARE(t->TXTPROTOCOLO->text(), u"12A3"_s);
+            QTest::keyClick(t->TXTPROTOCOLO, Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->CMBNATUREZA_TITULO));
+        } else if (caso == u"sacador pelo mapa de tipos") {
+            // A notary office's bill names its drawer from the notary register.
+            rodar(u"UPDATE fin_despesa SET IDtRS = 18, cRS = 77 WHERE NR_DESPESA = "
+                  "(SELECT NR_DESPESA FROM fin_despesa_duplicata WHERE NR_DUPLICATA = 917)"_s);
+            Tela *t = noTitulo(false, u"PROTESTAR DUPLICATA"_s, u"000000917"_s);
+            QVERIFY(t);
+            QCOMPARE(t->LBLSACADOR->text(), u"CARTORIO TESTE"_s);
+        } else if (caso == u"titulo dos detalhes nos dois lados") {
+            for (bool receita : {true, false}) {
+                auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s,
+                                                          receita ? u"CTRLE RECEITA"_s : u"CTRLE DESPESA"_s);
+                h->setAttribute(Qt::WA_DeleteOnClose);
+                h->iniciar();
+                servicos().navegador.limpar();
+                h->BTDCC->click();
+                auto *t = qobject_cast<Tela *>(servicos().navegador.ultima());
+                QVERIFY(t);
+                teste::escolher(t->CMBSEL, receita ? u"PROTESTAR FATURA"_s : u"PROTESTAR DUPLICATA"_s);
+                QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+                QCOMPARE(t->FRATITULO->title(), u"Detalhes da Fatura"_s);
+                t->show();
+                teste::retratar(*t, receita ? u"dcc_pesquisa_receita"_s : u"dcc_pesquisa_despesa"_s);
+            }
+        } else if (caso == u"falha ao concluir o acordo") {
+            // A failing write is recorded under the button's own tag and name.
+            Tela *t = noTitulo(false, u"ACORDO DE DIVIDA"_s, u"000000911"_s);
+            QVERIFY(t);
+            teste::escolher(t->CMBTIPO_ACORDO, u"PARCELAR DIVIDA"_s);
+            teste::escolher(t->CMBPARCELA, u"1"_s);
+            t->MSKVENC->setText(u"10/02/2024"_s);
+            t->PAINEL->parte.IDtRS = u"4"_s;
+            t->PAINEL->parte.CRS = u"210"_s;
+            t->PAINEL->CMBRAZAOSOCIAL->addItem(u"FORNECEDOR MATRIZ"_s);
+            t->PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(t->PAINEL->CMBRAZAOSOCIAL->count() - 1);
+            teste::limparRegistroErros();
+            rodar(u"RENAME TABLE FIN_ACORDO_RELDADOS TO tst_fora_de_lugar"_s);
+            t->BtConcluir->click();
+            rodar(u"RENAME TABLE tst_fora_de_lugar TO FIN_ACORDO_RELDADOS"_s);
+            QVERIFY(servicos().encerramento.encerrada());
+            const db::Resultado r = teste::registroErros();
+            QCOMPARE(r.linhas(), 1);
+            QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0054-00103"_s);
+            QCOMPARE(r[0].texto(u"ERRO"), u"BtConcluir_Click"_s);
+            QCOMPARE(contar(u"FIN_ACORDO"_s), 0);
+        } else {
+            QFAIL("caso sem regra");
+        }
     }
 
     // The agreement page on the payable step: the party's listed debt, the value and

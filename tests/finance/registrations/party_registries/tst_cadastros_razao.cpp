@@ -164,6 +164,13 @@ private Q_SLOTS:
 
     void abertura()
     {
+        // Both registries open as they are designed: 12000 twips wide, "AJUDA" and "&Sair".
+        for (bool b : {true, false}) {
+            auto t = abrir(b);
+            QCOMPARE(t->width(), ui::Grade::twipsParaPixels(12000));
+            QCOMPARE(t->BTAJUDA->text(), QStringLiteral("AJUDA"));
+            QCOMPARE(t->BtSair->text(), QStringLiteral("&Sair"));
+        }
         auto banco = abrir(true);
         QCOMPARE(banco->windowTitle(), QStringLiteral("CADASTRO DE BANCO"));
         QCOMPARE(banco->LBLPROCESSO, QStringLiteral("INICIAR"));

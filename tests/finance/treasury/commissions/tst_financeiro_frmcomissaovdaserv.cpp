@@ -13,6 +13,7 @@
 #include "fixture_comissao.h"
 #include "parties/painel_parte.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -114,6 +115,69 @@ private Q_SLOTS:
         teste::clicarLinha(t->GridComissao, 2);
         QVERIFY(t->BtConcluir->isHidden());
         teste::retratar(*t, u"comissao_lista"_s);
+    }
+
+    // The screen's rules one by one, each case as the user meets it.
+    void regrasDaTela_data()
+    {
+        QTest::addColumn<QString>("caso");
+        for (const char *c : {"a ajuda do inicio fica", "datas com a mascara", "enter segue o pagamento",
+                              "enter do valor vai ao tipo"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void regrasDaTela()
+    {
+        QFETCH(QString, caso);
+        auto t = abrir();
+        if (caso == u"a ajuda do inicio fica") {
+            const QString inicio = u"SELECIONE UMA OPÇÃO RECEITA OU DESPESA"_s;
+            QCOMPARE(t->LBLAJUDA->text(), inicio);
+            escolher(t->CMBSEL, u"COMISSAO"_s);
+            QCOMPARE(t->LBLAJUDA->text(), inicio);
+            escolher(t->CMBOPCAO, u"PAGAMENTO"_s);
+            QCOMPARE(t->LBLAJUDA->text(), inicio);
+        } else if (caso == u"datas com a mascara") {
+            for (ui::CaixaMascara *m : {t->MSKVENCIMENTO, t->MSKDATAPAGO, t->MaskDtDoc})
+                QCOMPARE(m->text(), u"__/__/____"_s);
+            QTest::keyClicks(t->MSKVENCIMENTO, u"1a0/06.2024"_s);
+            QCOMPARE(t->MSKVENCIMENTO->text(), u"10/06/2024"_s);
+        } else if (caso == u"enter segue o pagamento") {
+            marcarAna(*t);
+            escolher(t->CMBOPERACAOFI, u"CHEQUE"_s);
+            t->BtConcluir->click();
+            t->OPTSIM->click();
+            t->activateWindow();
+            const std::pair<QWidget *, QWidget *> seguintes[] = {{t->MSKVENCIMENTO, t->TXTDOCUMENTO},
+                                                                 {t->TXTDOCUMENTO, t->TXTNRCHEQUE},
+                                                                 {t->TXTNRCHEQUE, t->TXTNRCHEQUE},
+                                                                 {t->TxtVLDADO, t->TxtTroco},
+                                                                 {t->TxtTroco, t->BtSalvar}};
+            for (const auto &[caixa, seguinte] : seguintes) {
+                QVERIFY2(caixa->isVisible() && seguinte->isVisible(), qPrintable(caixa->objectName()));
+                caixa->setFocus();
+                QTRY_COMPARE(QApplication::focusWidget(), caixa);
+                const QString antes = static_cast<QLineEdit *>(caixa)->text();
+                QTest::keyClick(caixa, Qt::Key_Return);
+                QTRY_COMPARE(QApplication::focusWidget(), seguinte);
+                QCOMPARE(static_cast<QLineEdit *>(caixa)->text(), antes);
+            }
+        } else if (caso == u"enter do valor vai ao tipo") {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s,
+                u"INSERT IGNORE INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, SIT_REG) VALUES ('BB 2', 'E')"_s);
+            escolher(t->CMBSEL, u"BANCARIA"_s);
+            escolher(t->CMBOPCAO, u"BB 2"_s);
+            t->FRAESTATISTICA->setEnabled(false);
+            t->activateWindow();
+            t->TxtVlDespesa->setFocus();
+            QTest::keyClicks(t->TxtVlDespesa, u"12,5"_s);
+            QVERIFY(t->FRAESTATISTICA->isEnabled() && t->CmbTpDespesa->isEnabled());
+            QTest::keyClick(t->TxtVlDespesa, Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->CmbTpDespesa));
+            QCOMPARE(t->TxtVlDespesa->text(), u"12,5"_s);
+        } else {
+            QFAIL("caso sem regra");
+        }
     }
 
     // The kinds the screen offers are the process steps of its procedure, every kind

@@ -5,6 +5,7 @@
 // panel's click checks, a failed save that leaves nothing, and the hand-backs
 // (also after help was opened); the commission classification and the term
 // check of an XML's due dates as tables.
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -88,9 +89,9 @@ std::unique_ptr<Tela> abrir(AberturaDespesaSocio a = {})
 }
 
 // Step, then the partner found by name and handed over: mode "INCLUIR".
-void ateInclusao(Tela &t, const QString &nome = u"ANA D'AVILA 100%"_s)
+void ateInclusao(Tela &t, const QString &nome = u"ANA D'AVILA 100%"_s, const QString &passo = u"DESPESA DE SOCIO"_s)
 {
-    escolher(t.CMBSEL, u"DESPESA DE SOCIO"_s);
+    escolher(t.CMBSEL, passo);
     QCOMPARE(t.LBLPROCESSO, u"SELECIONAR"_s);
     QTest::keyClicks(t.pesquisa->FRAGRID->TXTPESQUISA, nome);
     QTest::keyClick(t.pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
@@ -141,10 +142,14 @@ private Q_SLOTS:
     void initTestCase()
     {
         teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
-            INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, CPF, RG, TELEFONE, CELULAR, SIT_REG) VALUES
-              (901, 'ANA D''AVILA 100% SOCIA', 1, 7, 'F', '529.982.247-25', '1', '3251-7788', '98123-4567', 'E'),
-              (902, 'ANA D''AVILA 1000 SOCIA', 1, 7, 'F', '111.444.777-35', '2', '3333-0000', NULL, 'E'),
-              (903, 'ANA D''AVILA 100% ANTIGA', 1, 7, 'F', '529.982.247-25', '3', '3251-7788', NULL, 'F');
+            INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE) VALUES (9999801, 'CIDADE DO SOCIO');
+            INSERT IGNORE INTO ztr_cidade_ddd (cMun, DDD) VALUES (9999801, '19');
+            INSERT IGNORE INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun) VALUES (99801, 'BAIRRO DO SOCIO', 9999801);
+            INSERT IGNORE INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO) VALUES (99801, '13098-001', 'RUA DO SOCIO', 99801);
+            INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, CPF, RG, TELEFONE, CELULAR, IDcep, SIT_REG) VALUES
+              (901, 'ANA D''AVILA 100% SOCIA', 1, 7, 'F', '529.982.247-25', '1', '3251-7788', '98123-4567', 99801, 'E'),
+              (902, 'ANA D''AVILA 1000 SOCIA', 1, 7, 'F', '111.444.777-35', '2', '3333-0000', NULL, NULL, 'E'),
+              (903, 'ANA D''AVILA 100% ANTIGA', 1, 7, 'F', '529.982.247-25', '3', '3251-7788', NULL, NULL, 'F');
             INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, SIGLA, INDICE, SIT_REG) VALUES (91, 'DOLAR TESTE', 'US$', 5.4321, 'E');
             INSERT INTO adm_estatistica (CCSP, NOME_CCSP, PSE, SIT_REG) VALUES (9801, 'RETIRADA DE SOCIO', 980, 'E');
             INSERT INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, CRS, RAZAO_SOCIAL, SIT_REG) VALUES ('1-1', 41, 'BANCO TESTE', 'E');
@@ -154,7 +159,8 @@ private Q_SLOTS:
               (7001, 2, '2', '2025-03-03', 200.20, '002/003', '2025-03-03', 729, 'E'),
               (7002, 1, '1', '2025-03-02', 100.00, NULL, NULL, NULL, 'E'),
               (7002, 2, '2', '2025-04-01', 100.00, NULL, NULL, NULL, 'E'),
-              (7002, 3, '3', '2025-05-01', 100.00, NULL, NULL, NULL, 'E');
+              (7002, 3, '3', '2025-05-01', 100.00, NULL, NULL, NULL, 'E'),
+              (7003, 1, '1', '2025-02-10', 50.00, NULL, NULL, NULL, 'E');
             INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, SIT_REG) VALUES
               (9901, 'TESTE 30/60/90', 3, 30, 60, 90, 'E'), (9902, 'TESTE 30/45/90', 3, 30, 45, 90, 'E');
             INSERT INTO SIS_FUNCIONARIO (CF, NOME, CARGO, STATUS, SIT_REG) VALUES
@@ -228,8 +234,125 @@ private Q_SLOTS:
         auto u = abrir(a);
         escolher(u->CMBSEL, u"DESPESA DE SOCIO"_s);
         QCOMPARE(u->LBLIDtDespesa, u"7"_s);
-        QCOMPARE(u->CMBOPCAO->currentText(), u"DESPESA ORGAO PUBLICO"_s);
+        QCOMPARE(u->CMBOPCAO->currentText(), u"ORGAO PUBLICO"_s);
         QVERIFY(!u->CMBOPCAO->isEnabled());
+    }
+
+    // The screen's rules one by one, each case as the user meets it.
+    void regrasDaTela_data()
+    {
+        QTest::addColumn<QString>("caso");
+        for (const char *c : {"o passo esconde o quadro de opcoes", "despesa bancaria pede a conta",
+                              "falha ao escolher o passo", "falha ao carregar as listas",
+                              "busca por nome esvaziada nao escolhe", "documento e ddd do socio",
+                              "forma com data da despesa futura", "vencimento da forma fica com a operacao",
+                              "parcela unica com tipo parcelado"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void regrasDaTela()
+    {
+        QFETCH(QString, caso);
+        if (caso == u"o passo esconde o quadro de opcoes") {
+            auto t = abrir();
+            escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+            QCOMPARE(t->LBLPROCESSO, u"SELECIONAR"_s);
+            QVERIFY(t->FRAOPCAO->isHidden());
+            QCOMPARE(t->LBLSELECIONADO->text(), u"DESPESA DE SOCIO"_s);
+        } else if (caso == u"falha ao escolher o passo" || caso == u"falha ao carregar as listas") {
+            // A failing read is recorded under the procedure's tag and the name the screen gives it.
+            const bool passo = caso == u"falha ao escolher o passo";
+            auto t = abrir();
+            teste::limparRegistroErros();
+            if (passo)
+                teste::renomearTabelaDoc(u"arventis_doc_pse_processo"_s, u"tst_fora_de_lugar"_s);
+            else
+                teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                          u"RENAME TABLE fin_moeda TO tst_fora_de_lugar"_s);
+            escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+            if (passo)
+                teste::renomearTabelaDoc(u"tst_fora_de_lugar"_s, u"arventis_doc_pse_processo"_s);
+            else
+                teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                          u"RENAME TABLE tst_fora_de_lugar TO fin_moeda"_s);
+            QVERIFY(servicos().encerramento.encerrada());
+            const db::Resultado r = teste::registroErros();
+            QCOMPARE(r.linhas(), 1);
+            QCOMPARE(r[0].texto(u"COD_ERRO"), passo ? u"F-0492-00009"_s : u"F-0492-00004"_s);
+            QCOMPARE(r[0].texto(u"ERRO"), passo ? u"CMBSEL_Click "_s : u"CARREGAR_COMBO "_s);
+        } else if (caso == u"despesa bancaria pede a conta") {
+            // The type is named by its short name: the bank expense is told apart.
+            AberturaDespesaSocio a;
+            a.IDtDespesa = 3;
+            auto t = abrir(a);
+            ateInclusao(*t, u"ANA D'AVILA 100%"_s, u"DESPESA XML"_s);
+            QCOMPARE(t->CMBOPCAO->currentText(), u"B-BANCARIA"_s);
+            QTest::keyClicks(t->TXTvDESPESA, u"10,00"_s);
+            pagamento(*t, u"A VISTA"_s, u"DINHEIRO"_s);
+            t->BtSalvar->click();
+            QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR A CONTA CORRENTE !"_s);
+            QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        } else if (caso == u"busca por nome esvaziada nao escolhe") {
+            auto t = abrir();
+            escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+            QTest::keyClicks(t->pesquisa->FRAGRID->TXTPESQUISA, u"ANA"_s);
+            QTest::keyClick(t->pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+            QVERIFY(t->pesquisa->aguardarPesquisa());
+            t->pesquisa->FRAGRID->TXTPESQUISA->clear();
+            QVERIFY(t->pesquisa->aguardarPesquisa());
+            QVERIFY(t->GRIDRAZAO->linhasDados() >= 1);
+            t->GRIDRAZAO->definirLinhaAtual(1);
+            Q_EMIT t->GRIDRAZAO->cellClicked(0, 0);
+            QCOMPARE(t->LBLcRS, QString());
+            QVERIFY(!t->BTCARREGARRAZAO->isVisible());
+        } else if (caso == u"documento e ddd do socio") {
+            auto t = abrir();
+            escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+            QTest::keyClicks(t->pesquisa->FRAGRID->TXTPESQUISA, u"ANA D'AVILA 100%"_s);
+            QTest::keyClick(t->pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+            QVERIFY(t->pesquisa->aguardarPesquisa());
+            t->GRIDRAZAO->definirLinhaAtual(1);
+            Q_EMIT t->GRIDRAZAO->cellClicked(0, 0);
+            QCOMPARE(t->LBLcRS, u"901"_s);
+            QCOMPARE(t->LBLddd->text(), u"19"_s);
+            QVERIFY(t->LBLddd->isVisible());
+            QCOMPARE(t->MSKCPF->text(), u"529.982.247-25"_s);
+        } else if (caso == u"forma com data da despesa futura") {
+            auto t = abrir();
+            ateInclusao(*t);
+            t->MSKDT_DESPESA->setText(u"10/02/2025"_s);
+            escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+            servicos().mensagens.limpar();
+            escolher(t->CMBFORMA_OPFI, u"30 DIAS"_s);
+            // The past-date check tells why the expense date is refused.
+            QVERIFY2(servicos().mensagens.ultimoTexto().contains(u"A DATA INFORMADA NÃO E VALIDA"_s),
+                     qPrintable(servicos().mensagens.ultimoTexto()));
+            QCOMPARE(t->MSKDT_VCTO->text(), u"02/03/2025"_s); // from the session date
+        } else if (caso == u"vencimento da forma fica com a operacao") {
+            auto t = abrir();
+            ateInclusao(*t);
+            escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+            escolher(t->CMBFORMA_OPFI, u"30 DIAS"_s);
+            QCOMPARE(t->MSKDT_VCTO->text(), u"02/03/2025"_s);
+            t->MSKDT_VCTO->setText(u"15/03/2025"_s);
+            escolher(t->CMBOPERACAO_FINANCEIRA, u"DEBITO C.CORRENTE"_s);
+            QCOMPARE(t->MSKDT_VCTO->text(), u"15/03/2025"_s);
+        } else if (caso == u"parcela unica com tipo parcelado") {
+            AberturaDespesaSocio a;
+            a.processo = u"XML"_s;
+            a.VNRXML = 7003;
+            auto t = abrir(a);
+            ateInclusao(*t);
+            QCOMPARE(t->LBLITG, u"1"_s);
+            pagamento(*t, u"PARCELADO"_s, u"BOLETO BANCARIO"_s, u"2 PARCELA"_s);
+            t->GRIDDADOS->definirLinhaAtual(1);
+            Q_EMIT t->GRIDDADOS->cellClicked(0, 0);
+            QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"ESTA FORMA DE PAGAMENTO ESTA ERRADA"_s));
+            // The document's due date is shown only when it is compared with the one typed.
+            QCOMPARE(t->LBLDATAVENCIMENTO->text(), QString());
+            QVERIFY(t->FRAOPFI_XML_DETALHE->isHidden());
+        } else {
+            QFAIL("caso sem regra");
+        }
     }
 
     // A cheque opens the capture in its starting mode, records nothing, and the
