@@ -68,6 +68,8 @@ public:
     void definirColunaNome(const QString &coluna);
     void definirLimite(int limite);
     void definirCuringas(bool curingas);
+    // Whether a search that finds nothing says so (the default) or only shows the empty grid.
+    void definirAvisoVazio(bool avisa) { avisoVazio_ = avisa; }
     // The cells of a row (default: celulasParte) and the grid's headings (default:
     // the eight columns CODIGO ... DOCUMENTO).
     void definirCelulas(std::function<QStringList(const ParteEncontrada &)> celulas);
@@ -123,6 +125,7 @@ private:
     std::function<void(ui::Grade &)> ajuste_;
     std::vector<ParteEncontrada> partes_;
     QTimer *pausa_ = nullptr;
+    bool avisoVazio_ = true;
     bool pendente_ = false;
     bool emVoo_ = false;
     quint64 geracao_ = 0;

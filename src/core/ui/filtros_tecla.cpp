@@ -113,6 +113,11 @@ void semVirgula(QWidget *controle)
     recusar(controle, [](QChar c) { return c != u','; });
 }
 
+void semPonto(QWidget *controle)
+{
+    recusar(controle, [](QChar c) { return c != u'.'; });
+}
+
 void somenteValor(QWidget *controle)
 {
     recusar(controle, [](QChar c) { return (c >= u'0' && c <= u'9') || c == u','; });

@@ -17,6 +17,8 @@ void somenteDigitos(QWidget *controle);
 void semVirgulaPonto(QWidget *controle);
 // "," is not typed ("." is).
 void semVirgula(QWidget *controle);
+// "." is not typed ("," is).
+void semPonto(QWidget *controle);
 // Only digits and "," are typed: an amount or a rate. A line box is marked as a
 // money box (marcarCaixaValor).
 void somenteValor(QWidget *controle);
