@@ -77,9 +77,11 @@ void recusar(QWidget *controle, bool (*aceita)(QChar))
 
 } // namespace
 
-void maiusculas(QWidget *controle)
+void maiusculas(QWidget *controle, std::function<bool()> ativo)
 {
-    new Filtro(controle, [](QWidget *alvo, QEvent *e) {
+    new Filtro(controle, [ativo = std::move(ativo)](QWidget *alvo, QEvent *e) {
+        if (ativo && !ativo())
+            return false;
         if (e->type() == QEvent::InputMethod) {
             auto *im = static_cast<QInputMethodEvent *>(e);
             const QString s = im->commitString().toUpper();

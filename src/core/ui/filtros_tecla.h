@@ -9,8 +9,8 @@ class QWidget;
 // rules may be set on one control. A rule lives as long as its control.
 namespace arv::ui::filtros {
 
-// Letters become capitals as they are typed.
-void maiusculas(QWidget *controle);
+// Letters become capitals as they are typed (while ativo answers true, when given).
+void maiusculas(QWidget *controle, std::function<bool()> ativo = {});
 // Only digits are typed (Backspace, Enter and the editing keys still work).
 void somenteDigitos(QWidget *controle);
 // "," and "." are not typed.

@@ -136,6 +136,8 @@ void FichaCadastral::montarOpcoes()
     PESQUISA = new partes::PesquisaPartes(corpo());
     FRAGRID = PESQUISA->FRAGRID;
     GRIDDADOS = PESQUISA->GRIDDADOS;
+    // Only the window's own keys are made capitals here: the search takes its text as typed.
+    FRAGRID->definirMaiusculas(false);
     // The order of the list stands with the search.
     CMBORDENAR = kit::lista(FRAGRID, "CMBORDENAR");
     FRAGRID->grade()->addWidget(kit::legenda(FRAGRID, QStringLiteral("ORDENAR POR")), ui::QuadroBusca::linhaLivre(), 0);

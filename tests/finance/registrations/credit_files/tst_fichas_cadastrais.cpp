@@ -457,6 +457,15 @@ private Q_SLOTS:
             depois->close();
     }
 
+    // The search takes its text as typed (the file's own keys alone become capitals).
+    void pesquisaComoDigitada()
+    {
+        auto t = abrir(Ficha::Cliente);
+        escolher(t->CMBSEL, passoCliente(69));
+        QTest::keyClicks(t->FRAGRID->TXTPESQUISA, QStringLiteral("Cliente Ficha"));
+        QCOMPARE(t->FRAGRID->TXTPESQUISA->text(), QStringLiteral("Cliente Ficha"));
+    }
+
     // Picking a kind of complement starts its text over.
     void complementoDoSocio()
     {
