@@ -278,7 +278,9 @@ void PesquisaPartes::mostrar(ResultadoPartes &&r)
 {
     AJUSTAR_GRIDSELRAZAO();
     if (r.partes.empty()) {
-        ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"), QString(), window());
+        if (avisoVazio_)
+            ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"), QString(),
+                    window());
         Q_EMIT pesquisaConcluida(0);
         return;
     }

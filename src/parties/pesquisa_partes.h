@@ -68,6 +68,8 @@ public:
     void definirColunaNome(const QString &coluna);
     void definirLimite(int limite);
     void definirCuringas(bool curingas);
+    // Whether a search that finds nothing says so (the default) or only shows the empty grid.
+    void definirAvisoVazio(bool avisa) { avisoVazio_ = avisa; }
     // The cells of a row (default: celulasParte) and the grid's headings (default:
     // the eight columns CODIGO ... DOCUMENTO). A row's cells are made when the grid
     // first reads them, from the party alone.
@@ -125,6 +127,7 @@ private:
     // Shared with the grid's rows, whose cells are made from them when shown.
     std::shared_ptr<const std::vector<ParteEncontrada>> partes_;
     QTimer *pausa_ = nullptr;
+    bool avisoVazio_ = true;
     bool pendente_ = false;
     bool emVoo_ = false;
     quint64 geracao_ = 0;

@@ -79,11 +79,13 @@ void recusar(QWidget *controle, bool (*aceita)(QChar))
 
 namespace {
 
-// Letters arrive as capitals, or as small letters.
-void caixaDasLetras(QWidget *controle, bool capitais)
+// Letters arrive as capitals, or as small letters (while ativo answers true, when given).
+void caixaDasLetras(QWidget *controle, bool capitais, std::function<bool()> ativo)
 {
     const auto converter = [capitais](const QString &t) { return capitais ? t.toUpper() : t.toLower(); };
-    new Filtro(controle, [converter](QWidget *alvo, QEvent *e) {
+    new Filtro(controle, [converter, ativo = std::move(ativo)](QWidget *alvo, QEvent *e) {
+        if (ativo && !ativo())
+            return false;
         if (e->type() == QEvent::InputMethod) {
             auto *im = static_cast<QInputMethodEvent *>(e);
             const QString s = converter(im->commitString());
@@ -104,14 +106,14 @@ void caixaDasLetras(QWidget *controle, bool capitais)
 
 } // namespace
 
-void maiusculas(QWidget *controle)
+void maiusculas(QWidget *controle, std::function<bool()> ativo)
 {
-    caixaDasLetras(controle, true);
+    caixaDasLetras(controle, true, std::move(ativo));
 }
 
 void minusculas(QWidget *controle)
 {
-    caixaDasLetras(controle, false);
+    caixaDasLetras(controle, false, {});
 }
 
 void somenteDigitos(QWidget *controle)
@@ -127,6 +129,11 @@ void semVirgulaPonto(QWidget *controle)
 void semVirgula(QWidget *controle)
 {
     recusar(controle, [](QChar c) { return c != u','; });
+}
+
+void semPonto(QWidget *controle)
+{
+    recusar(controle, [](QChar c) { return c != u'.'; });
 }
 
 void somenteValor(QWidget *controle)

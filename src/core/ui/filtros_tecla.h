@@ -9,8 +9,8 @@ class QWidget;
 // rules may be set on one control. A rule lives as long as its control.
 namespace arv::ui::filtros {
 
-// Letters become capitals as they are typed.
-void maiusculas(QWidget *controle);
+// Letters become capitals as they are typed (while ativo answers true, when given).
+void maiusculas(QWidget *controle, std::function<bool()> ativo = {});
 // Letters become small letters as they are typed.
 void minusculas(QWidget *controle);
 // Only digits are typed (Backspace, Enter and the editing keys still work).
@@ -19,6 +19,8 @@ void somenteDigitos(QWidget *controle);
 void semVirgulaPonto(QWidget *controle);
 // "," is not typed ("." is).
 void semVirgula(QWidget *controle);
+// "." is not typed ("," is).
+void semPonto(QWidget *controle);
 // Only digits and "," are typed: an amount or a rate. A line box is marked as a
 // money box (marcarCaixaValor).
 void somenteValor(QWidget *controle);

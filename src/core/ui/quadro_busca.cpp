@@ -64,7 +64,7 @@ QuadroBusca::QuadroBusca(const QString &rotulo, Recursos recursos, QWidget *pai)
     grade_->setColumnStretch(2, 1);
     grade_->setColumnStretch(3, 1);
 
-    filtros::maiusculas(TXTPESQUISA);
+    filtros::maiusculas(TXTPESQUISA, [this] { return maiusculas_; });
     if (recursos.testFlag(AceitaPonto))
         filtros::semVirgula(TXTPESQUISA);
     else

@@ -81,6 +81,9 @@ public:
     // Empties the box; no search follows.
     void limpar();
 
+    // Whether the letters typed into the box become capitals (the default).
+    void definirMaiusculas(bool maiusculas) { maiusculas_ = maiusculas; }
+
     static QString titulo(Disparo d);
 
     // The frame's grid: the box takes row 0 (columns 0 to 4), the options row 1.
@@ -98,6 +101,7 @@ Q_SIGNALS:
 private:
     QGridLayout *grade_ = nullptr;
     Disparo disparo_ = Disparo::Enter;
+    bool maiusculas_ = true;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(QuadroBusca::Recursos)

@@ -186,6 +186,8 @@ void BlocoEndereco::CMBCOMPLEMENTO_Click()
     const int i = CMBCOMPLEMENTO->currentIndex();
     if (i < 0)
         return;
+    if (regras_.escolhaEsvaziaComplemento)
+        TXTCOMPLEMENTO->clear();
     TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != semComplemento());
     // The code of the kind picked, kept with the entry: never "0", never another row's.
     LBLCCE = QString::number(CMBCOMPLEMENTO->itemData(i).toLongLong());
@@ -233,7 +235,7 @@ void BlocoEndereco::MSKCEP_Enter()
     // No digit typed: the address is left out, or, where the owner says so, the
     // empty code is told not registered like any other.
     if (MSKCEP->vazia()) {
-        if (cepVazioNaoLocalizado_)
+        if (cepVazioNaoLocalizado_ || regras_.vazioProcurado)
             naoLocalizado();
         else
             LBLIDcep.clear();
@@ -271,12 +273,16 @@ void BlocoEndereco::MOSTRAR_CEP(qint32 idCep)
 
 void BlocoEndereco::MOSTRAR_CEP()
 {
-    tela_.guardar(proc_.MOSTRAR_CEP, QStringLiteral("MOSTRAR_CEP"), [this] {
+    const QString nome = regras_.nomeMostrarCep.isEmpty() ? QStringLiteral("MOSTRAR_CEP") : regras_.nomeMostrarCep;
+    tela_.guardar(proc_.MOSTRAR_CEP, nome, [this] {
         bool ok = false;
         const qint32 id = LBLIDcep.toInt(&ok);
-        const std::optional<CepLido> c = ok ? lerCep(id, false) : std::nullopt;
+        const std::optional<CepLido> c = ok ? lerCep(id, regras_.somenteCepVivo) : std::nullopt;
         if (!c) {
             mostrarAjuda();
+            // A code whose row is no longer live is mended in the postal-code screen.
+            if (ok && regras_.cepMortoAbreCadastro)
+                BTCEP_Click();
             return;
         }
         LBLIDcep = QString::number(c->IDcep);
@@ -293,7 +299,7 @@ void BlocoEndereco::MOSTRAR_CEP()
         LBLREGIAOCIDADE->setText(c->REGIAO);
         LBLCLG = c->CLG;
         LBLENDERECO->setText(ruaMostrada(c->LOGRADOURO, c->ENDERECO));
-        if (c->TIPO_CEP == kTipoEspecial)
+        if (regras_.numeroDeTodoCep || c->TIPO_CEP == kTipoEspecial)
             TXTNUMERO->setText(c->NUMERO);
         if (c->NOME_CCE.isEmpty()) {
             // No kind named by the code: "S/COMPLEMENTO" with its own code, so

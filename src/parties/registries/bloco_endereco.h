@@ -100,6 +100,18 @@ public:
     // number is typed next; without one, the type named "NORMAL" is.
     void definirTipoDeRua(qint32 codigo) { tipoDeRua_ = codigo; }
 
+    // Where an owner's address works otherwise than the registries' (the credit
+    // files' partner addresses); every rule off is the registries' way.
+    struct Regras {
+        bool vazioProcurado = false;          // Enter on the bare mask looks it up, and is told it is not found
+        bool numeroDeTodoCep = false;         // every code, not only a large user's, sets the number (empty without one)
+        bool somenteCepVivo = false;          // only a live postal row is shown ...
+        bool cepMortoAbreCadastro = false;    // ... and one that is not opens the postal-code screen
+        bool escolhaEsvaziaComplemento = false; // picking a kind empties the complement text
+        QString nomeMostrarCep;               // the display's name in the error registry (empty: "MOSTRAR_CEP")
+    };
+    void definirRegras(const Regras &regras) { regras_ = regras; }
+
 Q_SIGNALS:
     // A postal row was shown (a look-up or a hand-back): an owner with address
     // boxes of its own takes the street, district and city from here.
@@ -117,6 +129,7 @@ private:
     QString naoLocalizado_;
     bool seletorRuas_ = true;
     std::optional<qint32> tipoDeRua_;
+    Regras regras_;
 };
 
 } // namespace arv::partes

@@ -3,6 +3,7 @@
 // the payment terms, and "&Concluir".
 #include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
 
+#include "checks/protocolos.h"
 #include "core/db/configuracao.h"
 #include "core/records/documentacao.h"
 #include "core/text/filtro_data.h"
@@ -25,6 +26,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +42,7 @@
 namespace arv::compras {
 
 using namespace ctrlepf_tela;
+using namespace Qt::StringLiterals;
 
 using texto::Dinheiro;
 using texto::Taxa;
@@ -132,28 +135,54 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
                                                       }}},
                                        .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                                        .guarda = guarda()});
-    // A kind chosen leaves the other kind's inputs shown.
-    ligarDatas({.etiquetas = {{Evento::CMBFILTRO_Click, etiqueta(30)}, {Evento::CMBDATA_Click, etiqueta(31)}},
+    // The date block: a kind chosen hides the other kinds' boxes; the lists take no
+    // typing, the boxes digits only, and Enter in the start box goes on to the end.
+    ligarDatas({.etiquetas = {{Evento::CMBFILTRO_Click, etiqueta(35)},
+                              {Evento::CMBDATA_Click, etiqueta(36)},
+                              {Evento::MSKDATAINICIO_KeyPress, etiqueta(38)}},
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
                 .foco = Qt::TabFocusReason,
-                .esconderAoEscolher = false});
-    for (QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_NFR, TXTNFE, TXTNR_DF})
+                .teclasDoBloco = true});
+    ui::eventos::semDigitacao(CMBORDENAR);
+
+    // The number filters: digits only (nine, an NF-e's number, so that every one
+    // typed is a number the checks can take). Enter re-arms the search, but in the
+    // RMT and RMX boxes; leaving a box checks its number.
+    for (QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_NFR, TXTNFE}) {
         ui::filtros::somenteDigitos(c);
-    for (QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_NFR, TXTCTRLINTERNO,
-                         static_cast<QLineEdit *>(MSKDTDOCFISCAL), static_cast<QLineEdit *>(MSKDT_NFR),
-                         TXTSERIE_PECA, TXTSERIAL_CLIENTE, static_cast<QLineEdit *>(MSKDATA),
-                         static_cast<QLineEdit *>(MSKDATAINICIO), static_cast<QLineEdit *>(MSKDATAFIM)})
-        connect(c, &QLineEdit::textEdited, this,
-                [this] { guardar(52, QStringLiteral("ATUALIZAR_PESQUISA"), [this] { ATUALIZAR_PESQUISA(); }); });
-    // These checks run once editing is finished (Enter, or the box left after a change),
-    // not on every leaving.
-    aoConcluir(TXTDOCFISCAL, 32, "TXTDOCFISCAL_LostFocus", [this] { TXTDOCFISCAL_LostFocus(); });
-    aoConcluir(TXTNR_FISCAL, 35, "TXTNR_FISCAL_LostFocus", [this] { TXTNR_FISCAL_LostFocus(); });
-    aoConcluir(TXTNFE, 36, "TXTNFE_LostFocus", [this] { TXTNFE_LostFocus(); });
-    aoConcluir(MSKDTDOCFISCAL, 31, "MSKDTDOCFISCAL_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDTDOCFISCAL, true); });
-    aoConcluir(MSKDT_NFE, 27, "MSKDT_NFE_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFE, false); });
-    aoConcluir(MSKDT_NFR, 92, "MSKDT_NFR_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFR, false); });
+        c->setMaxLength(9);
+    }
+    ui::filtros::somenteDigitos(TXTNR_DF);
+    const auto rearmar = [this] { ATUALIZAR_PESQUISA(); };
+    aoEnter(TXTNFE, 41, u"TXTNFE_KeyPress"_s, rearmar);
+    aoEnter(TXTNR_CTRLEPF, 42, u"TXTNR_CTRLEPF_KeyPress"_s, rearmar);
+    aoEnter(TXTNR_FISCAL, 44, u"TXTNR_FISCAL_KeyPress"_s, rearmar);
+    aoEnter(TXTNR_NFR, 46, u"TXTNR_NFR_KeyPress"_s, rearmar);
+    aoSair(TXTNR_CTRLEPF, 43, u"TXTNR_CTRLEPF_LostFocus"_s,
+           [this] { numeroDoFiltro_LostFocus(TXTNR_CTRLEPF, &verificacoes::CONSISTIR_CTRLEPF_EXISTE); });
+    aoSair(TXTNR_FISCAL, 45, u"TXTNR_FISCAL_LostFocus"_s, [this] { TXTNR_FISCAL_LostFocus(); });
+    aoSair(TXTNR_NFR, 47, u"TXTNR_NFR_LostFocus"_s, [this] { TXTNR_NFR_LostFocus(); });
+    aoSair(TXTNR_RMT, 49, u"TXTNR_RMT_LostFocus"_s,
+           [this] { numeroDoFiltro_LostFocus(TXTNR_RMT, &verificacoes::CONSISTIR_RMT_EXISTE); });
+    aoSair(TXTRMX, 51, u"TXTRMX_LostFocus"_s,
+           [this] { numeroDoFiltro_LostFocus(TXTRMX, &verificacoes::CONSISTIR_RMX_EXISTE); });
+    // The remittance's document and the notes' dates: Enter re-arms the search
+    // without a check, leaving the box checks it.
+    const auto digitosEEnter = [](QKeyEvent *k) {
+        const int t = ui::eventos::codigoTecla(k);
+        return !(t == 0 || t == 8 || t == 13 || (t >= '0' && t <= '9'));
+    };
+    for (ui::CaixaMascara *c : {MSKDTDOCFISCAL, MSKDT_NFE, MSKDT_NFR})
+        ui::eventos::regraTecla(c, digitosEEnter);
+    aoEnter(TXTDOCFISCAL, 30, u"TXTDOCFISCAL_KeyPress"_s, rearmar);
+    aoEnter(MSKDTDOCFISCAL, 90, u"MSKDTDOCFISCAL_KeyPress"_s, rearmar);
+    aoEnter(MSKDT_NFE, 26, u"MSKDT_NFE_KeyPress"_s, rearmar);
+    aoEnter(MSKDT_NFR, 91, u"MSKDT_NFR_KeyPress"_s, rearmar);
+    aoSair(TXTDOCFISCAL, 32, u"TXTDOCFISCAL_LostFocus"_s, [this] { TXTDOCFISCAL_LostFocus(); });
+    aoSair(MSKDTDOCFISCAL, 31, u"MSKDTDOCFISCAL_LostFocus"_s, [this] { dataDoFiltro_LostFocus(MSKDTDOCFISCAL, true); });
+    aoSair(MSKDT_NFE, 27, u"MSKDT_NFE_LostFocus"_s, [this] { dataDoFiltro_LostFocus(MSKDT_NFE, false); });
+    aoSair(MSKDT_NFR, 92, u"MSKDT_NFR_LostFocus"_s, [this] { dataDoFiltro_LostFocus(MSKDT_NFR, false); });
     ui::filtros::semVirgulaPonto(TXTOBSERVACAO);
     ui::filtros::enterAvanca(TXTNR_DF);
     connect(MSKDT_DF, &QLineEdit::editingFinished, this,
@@ -781,7 +810,8 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTDOCFISCAL_LostFocus()
     ATUALIZAR_PESQUISA();
 }
 
-// The remittance's fiscal record: an own exit pre-note of model 55.
+// The remittance's fiscal record: an own exit pre-note of model 55. Found, nothing
+// more: Enter re-arms the search.
 void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTNR_FISCAL_LostFocus()
 {
     if (TXTNR_FISCAL->text().isEmpty())
@@ -791,19 +821,26 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTNR_FISCAL_LostFocus()
                      this)) {
         TXTNR_FISCAL->clear();
         TXTNR_FISCAL->setFocus();
-        return;
     }
-    ATUALIZAR_PESQUISA();
 }
 
-// The customer's entry note, as the fiscal book keeps received NF-e.
-void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTNFE_LostFocus()
+// The repairer's return note, as the fiscal book keeps third parties' NF-e; one
+// not found is emptied and the focus goes on.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTNR_NFR_LostFocus()
 {
-    if (TXTNFE->text().isEmpty())
+    if (TXTNR_NFR->text().isEmpty())
         return;
-    if (!ui::aceitar(fiscal::LOCALIZAR_DOCUMENTO_FISCAL_TIPO(1, 55, 1, TXTNFE->text().toInt()), this)) {
-        TXTNFE->clear();
-        TXTNFE->setFocus();
+    if (!ui::aceitar(fiscal::LOCALIZAR_DOCUMENTO_FISCAL_TIPO(1, 55, 1, TXTNR_NFR->text().toInt()), this))
+        TXTNR_NFR->clear();
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::numeroDoFiltro_LostFocus(QLineEdit *caixa, db::Verificacao (*existe)(qint32))
+{
+    if (caixa->text().isEmpty())
+        return;
+    if (!ui::aceitar(existe(caixa->text().toInt()), this)) {
+        caixa->clear();
+        caixa->setFocus();
         return;
     }
     ATUALIZAR_PESQUISA();

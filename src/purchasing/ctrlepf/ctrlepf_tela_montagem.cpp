@@ -66,6 +66,7 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
       LBLCOLORVIEW(kit::legenda(this, QStringLiteral("C. View"), "LBLCOLORVIEW", kInterruptor)),
       PAINEL(partes::criarFiltroParte(sessao, kTitulo.toString(), this)),
       CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      CMBGRID(kit::lista(this, "CMBGRID")),
       TXTNR_CTRLEPF(kit::caixa(this, "TXTNR_CTRLEPF")),
       TXTNR_RMT(kit::caixa(this, "TXTNR_RMT")),
       TXTRMX(kit::caixa(this, "TXTRMX")),
@@ -303,7 +304,8 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarPesquisa()
 
     auto *opcoes = kit::quadro(nullptr, "FRAOPCAO_CSTA", QStringLiteral("Opcoes de Consulta"));
     auto *o = new QFormLayout(opcoes);
-    o->addRow(QStringLiteral("Ordenar Por"), CMBORDENAR);
+    o->addRow(kit::legenda(nullptr, QStringLiteral("Grid")), CMBGRID);
+    o->addRow(kit::legenda(nullptr, QStringLiteral("Ordenar Por"), "LBLMORDENAR"), CMBORDENAR);
     grade->addWidget(opcoes, 1, 1);
 
     auto *numeros = kit::quadro(nullptr, "FRA");
@@ -314,26 +316,33 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarPesquisa()
     n->addRow(QStringLiteral("NR FISCAL"), TXTNR_FISCAL);
     grade->addWidget(numeros, 2, 0);
 
-    auto *notas = kit::quadro(nullptr, nullptr);
-    auto *nt = new QGridLayout(notas);
+    // The notes' frames: a caption beside the number and the date.
+    auto *notas = new QWidget;
+    auto *nv = new QVBoxLayout(notas);
+    nv->setContentsMargins(0, 0, 0, 0);
     auto *doc = kit::quadro(nullptr, "FRADOCUMENTOFISCAL", QStringLiteral("DOCUMENTO FISCAL"));
     auto *d = new QHBoxLayout(doc);
-    d->addWidget(kit::legenda(nullptr, QStringLiteral("DOCUMENTO FISCAL - PROPRIO")));
+    d->addWidget(kit::legenda(nullptr, QStringLiteral("DOCUMENTO FISCAL - PROPRIO"), "LBLMDOCUMENTO"));
     d->addWidget(TXTDOCFISCAL);
     d->addWidget(MSKDTDOCFISCAL);
-    nt->addWidget(doc, 0, 0, 1, 3);
-    nt->addWidget(kit::legenda(nullptr, QStringLiteral("NFR-NOTA FISCAL DE RETORNO")), 1, 0);
-    nt->addWidget(TXTNR_NFR, 1, 1);
-    nt->addWidget(MSKDT_NFR, 1, 2);
-    nt->addWidget(kit::legenda(nullptr, QStringLiteral("NFE-NOTA FISCAL DE ENTRADA")), 2, 0);
-    nt->addWidget(TXTNFE, 2, 1);
-    nt->addWidget(MSKDT_NFE, 2, 2);
-    nt->addWidget(kit::legenda(nullptr, QStringLiteral("CTRLE INTERNO")), 3, 0);
-    nt->addWidget(TXTCTRLINTERNO, 3, 1);
-    nt->addWidget(kit::legenda(nullptr, QStringLiteral("SERIE FABRICANTE (NR_SERIE)")), 4, 0);
-    nt->addWidget(TXTSERIE_PECA, 4, 1);
-    nt->addWidget(kit::legenda(nullptr, QStringLiteral("SERIAL CLIENTE")), 5, 0);
-    nt->addWidget(TXTSERIAL_CLIENTE, 5, 1);
+    nv->addWidget(doc);
+    const auto nota = [nv](const char *nome, QLabel *legenda, QLineEdit *numero, QLineEdit *data) {
+        auto *q = kit::quadro(nullptr, nome);
+        auto *l = new QHBoxLayout(q);
+        l->addWidget(legenda);
+        l->addWidget(numero);
+        l->addWidget(data);
+        nv->addWidget(q);
+    };
+    nota("FRANOTA_RETORNO", kit::legenda(nullptr, QStringLiteral("NFR-NOTA FISCAL DE RETORNO")), TXTNR_NFR, MSKDT_NFR);
+    nota("FRANOTAENTRADA", kit::legenda(nullptr, QStringLiteral("NFE-NOTA FISCAL DE ENTRADA"), "LBLMDOCTERCEIRO"),
+         TXTNFE, MSKDT_NFE);
+    auto *unidade = kit::quadro(nullptr, "FRANUMEROS");
+    auto *u = new QFormLayout(unidade);
+    u->addRow(QStringLiteral("CTRLE INTERNO"), TXTCTRLINTERNO);
+    u->addRow(QStringLiteral("SERIE FABRICANTE (NR_SERIE)"), TXTSERIE_PECA);
+    u->addRow(QStringLiteral("SERIAL CLIENTE"), TXTSERIAL_CLIENTE);
+    nv->addWidget(unidade);
     grade->addWidget(notas, 2, 1);
     auto *est = new QFormLayout(FRAPESQUISA_ESTORNO);
     est->addRow(QStringLiteral("NOTA FISCAL DE FATURA"), TXTNR_NFFAT);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/aviso.h"
 #include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
 #include "purchasing/ctrlepf/ctrlepf_despesa_dados.h"
@@ -57,6 +58,7 @@ public:
     // Search.
     partes::PainelParte *const PAINEL;
     QComboBox *const CMBORDENAR;
+    QComboBox *const CMBGRID; // no items; nothing reads it
     QLineEdit *const TXTNR_CTRLEPF;
     QLineEdit *const TXTNR_RMT;
     QLineEdit *const TXTRMX;
@@ -232,7 +234,10 @@ private:
     void MSKDT_DF_LostFocus();
     void TXTDOCFISCAL_LostFocus();
     void TXTNR_FISCAL_LostFocus();
-    void TXTNFE_LostFocus();
+    void TXTNR_NFR_LostFocus();
+    // A protocol or control number left: its existence check; a number not
+    // found is emptied and the focus goes back, one found re-arms the search.
+    void numeroDoFiltro_LostFocus(QLineEdit *caixa, db::Verificacao (*existe)(qint32));
     void dataDoFiltro_LostFocus(ui::CaixaMascara *caixa, bool manterFoco);
     void menuManutencao(const QString &palavra);
     // A database failure inside a named step of a writer, recorded under the step.

@@ -41,12 +41,41 @@ CTRLEPROD_FRMCTRLEPF_DESPESA *abrir(const QString &contexto = u"DESPESA CTRLEPF"
     return t;
 }
 
+// The same, the window active so that the focus moves as a user moves it.
+CTRLEPROD_FRMCTRLEPF_DESPESA *abrirAtiva()
+{
+    auto *t = abrir();
+    t->activateWindow();
+    if (!QTest::qWaitForWindowActive(t))
+        qWarning("the screen did not become active");
+    return t;
+}
+
+// A box typed into and left for another control.
+void digitarESair(QWidget *caixa, const QString &texto, QWidget *seguinte)
+{
+    caixa->setFocus();
+    QTest::keyClicks(caixa, texto);
+    seguinte->setFocus();
+}
+
 void pesquisar(CTRLEPROD_FRMCTRLEPF_DESPESA *t)
 {
     teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
     teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
     QVERIFY(t->BTPESQUISAR->isVisible());
     t->BTPESQUISAR->click();
+}
+
+// The repairer's controls searched, the search button hidden, the search tab in
+// front and no message left.
+CTRLEPROD_FRMCTRLEPF_DESPESA *pesquisada()
+{
+    auto *t = abrirAtiva();
+    pesquisar(t);
+    t->TABGERAL->setCurrentIndex(0);
+    servicos().mensagens.limpar();
+    return t;
 }
 
 // The two open controls worth 1.000,00 ticked and taken to the billing view,
@@ -260,22 +289,211 @@ private Q_SLOTS:
     // The remittance NF-e typed as a filter must be the repairer's in the fiscal book.
     void documentoFiscal()
     {
-        auto *t = abrir();
+        auto *t = abrirAtiva();
         teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
-        t->TXTDOCFISCAL->setText(u"55599"_s);
-        Q_EMIT t->TXTDOCFISCAL->editingFinished();
+        digitarESair(t->TXTDOCFISCAL, u"55599"_s, t->CMBORDENAR);
         QCOMPARE(servicos().mensagens.textos(),
                  QStringList{u"NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - Por "
                              "Favor Verifique o Numero Informado ,Se Esta Correto"_s});
         QCOMPARE(t->TXTDOCFISCAL->text(), QString());
         servicos().mensagens.limpar();
-        t->TXTDOCFISCAL->setText(u"55501"_s);
-        Q_EMIT t->TXTDOCFISCAL->editingFinished();
+        digitarESair(t->TXTDOCFISCAL, u"55501"_s, t->CMBORDENAR);
         QCOMPARE(servicos().mensagens.textos(), QStringList{});
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
         t->close();
+    }
+
+    // The search tab's number and date filters: what leaving each box checks, what
+    // a refusal empties and where the focus goes, and which leaving re-arms the
+    // search (the search button shown again after a search hid it).
+    void saidaDosFiltros_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("mensagem"); // the start of the one message; empty: none
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<bool>("foco");
+        QTest::addColumn<bool>("rearma");
+        const QString nao = u" NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O "
+                            "PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "_s;
+        const QString fiscal = u"Documento Fiscal Não Localizado nos Arquivos Fiscais"_s;
+        QTest::newRow("control not found") << u"TXTNR_CTRLEPF"_s << u"987654"_s << (u"CTRLEPF"_s + nao) << QString()
+                                           << true << false;
+        QTest::newRow("control deleted") << u"TXTNR_CTRLEPF"_s << u"105"_s << (u"CTRLEPF"_s + nao) << QString() << true
+                                         << false;
+        QTest::newRow("control open") << u"TXTNR_CTRLEPF"_s << u"101"_s << QString() << u"101"_s << false << true;
+        QTest::newRow("control billed") << u"TXTNR_CTRLEPF"_s << u"104"_s << QString() << u"104"_s << false << true;
+        QTest::newRow("RMT not found") << u"TXTNR_RMT"_s << u"987654"_s << (u"RMT"_s + nao) << QString() << true
+                                       << false;
+        QTest::newRow("RMT of an RMX number") << u"TXTNR_RMT"_s << u"7641"_s << (u"RMT"_s + nao) << QString() << true
+                                              << false;
+        QTest::newRow("RMT live") << u"TXTNR_RMT"_s << u"31"_s << QString() << u"31"_s << false << true;
+        QTest::newRow("RMX not found") << u"TXTRMX"_s << u"987654"_s << (u"RMX"_s + nao) << QString() << true << false;
+        QTest::newRow("RMX deleted") << u"TXTRMX"_s << u"7642"_s << (u"RMX"_s + nao) << QString() << true << false;
+        QTest::newRow("RMX live") << u"TXTRMX"_s << u"7641"_s << QString() << u"7641"_s << false << true;
+        QTest::newRow("RMX empty") << u"TXTRMX"_s << QString() << QString() << QString() << false << false;
+        QTest::newRow("fiscal record not found")
+            << u"TXTNR_FISCAL"_s << u"987654"_s << u"Não Foi Localizado a Prenota Fiscal"_s << QString() << true
+            << false;
+        QTest::newRow("return note not found") << u"TXTNR_NFR"_s << u"987654"_s << fiscal << QString() << false
+                                               << false;
+        QTest::newRow("entry note: no check") << u"TXTNFE"_s << u"987654"_s << QString() << u"987654"_s << false
+                                              << false;
+        QTest::newRow("own document empty") << u"TXTDOCFISCAL"_s << QString() << QString() << QString() << false
+                                            << true;
+        QTest::newRow("own document's date refused")
+            << u"MSKDTDOCFISCAL"_s << u"32052024"_s << u"*"_s << u"__/__/____"_s << true << false;
+        QTest::newRow("entry note's date refused")
+            << u"MSKDT_NFE"_s << u"32052024"_s << u"*"_s << u"__/__/____"_s << false << false;
+        QTest::newRow("return note's date refused")
+            << u"MSKDT_NFR"_s << u"32052024"_s << u"*"_s << u"__/__/____"_s << false << false;
+        QTest::newRow("return note's date") << u"MSKDT_NFR"_s << u"12052024"_s << QString() << u"12/05/2024"_s << false
+                                            << true;
+    }
+
+    void saidaDosFiltros()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, fica);
+        QFETCH(bool, foco);
+        QFETCH(bool, rearma);
+        executar(u"DELETE FROM DEREC_RMX WHERE RMX IN (7641, 7642)"_s);
+        executar(u"INSERT INTO DEREC_RMX (RMX, SIT_REG) VALUES (7641, 'E'), (7642, 'X')"_s);
+        auto *t = pesquisada();
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        digitarESair(c, digitado, t->CMBORDENAR);
+        if (mensagem.isEmpty())
+            QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        else if (mensagem == u"*")
+            QCOMPARE(servicos().mensagens.textos().size(), 1);
+        else {
+            QCOMPARE(servicos().mensagens.textos().size(), 1);
+            const QString dito = servicos().mensagens.ultimoTexto();
+            QVERIFY2(dito.startsWith(mensagem), qPrintable(dito));
+        }
+        QCOMPARE(c->text(), fica);
+        QCOMPARE(c->hasFocus(), foco);
+        QCOMPARE(t->BTPESQUISAR->isVisible(), rearma);
+        t->close();
+        executar(u"DELETE FROM DEREC_RMX WHERE RMX IN (7641, 7642)"_s);
+    }
+
+    // Enter re-arms the search without a check, but in the RMT and RMX boxes,
+    // where it does nothing; letters, commas and points are not typed.
+    void enterDosFiltros_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<bool>("rearma");
+        for (const char *c : {"TXTNFE", "TXTNR_CTRLEPF", "TXTNR_FISCAL", "TXTNR_NFR", "TXTDOCFISCAL"})
+            QTest::newRow(c) << QString::fromLatin1(c) << true;
+        for (const char *c : {"TXTNR_RMT", "TXTRMX"})
+            QTest::newRow(c) << QString::fromLatin1(c) << false;
+    }
+
+    void enterDosFiltros()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(bool, rearma);
+        auto *t = pesquisada();
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setFocus();
+        QTest::keyClicks(c, u"9a,8.7"_s);
+        QCOMPARE(c->text(), u"987"_s);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QTest::keyClick(c, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(t->BTPESQUISAR->isVisible(), rearma);
+        QVERIFY(c->hasFocus());
+        QTest::keyClicks(c, u"1234567890"_s);
+        QCOMPARE(c->text().size(), 9);
+        t->close();
+    }
+
+    // The date kinds show only their own boxes; Enter in the period's start goes
+    // on to its end; the lists take no typing. The tab's frames and the empty
+    // "Grid" list as the screen lays them out.
+    void blocoDeDatas()
+    {
+        auto *t = pesquisada();
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(t->MSKDATA->isVisible());
+        QCOMPARE(t->LBLMDATA->text(), u"DATA(DIA)"_s);
+        QTest::keyClicks(t->MSKDATA, u"12052024"_s);
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        QVERIFY(!t->MSKDATA->isVisible() && !t->LBLMDATA->isVisible());
+        QVERIFY(t->MSKDATAINICIO->isVisible() && t->MSKDATAFIM->isVisible());
+        QVERIFY(t->MSKDATAINICIO->hasFocus());
+        QTest::keyClicks(t->MSKDATAINICIO, u"01052024"_s);
+        QTest::keyClick(t->MSKDATAINICIO, Qt::Key_Return);
+        QVERIFY(t->MSKDATAFIM->hasFocus());
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QVERIFY(!t->MSKDATAINICIO->isVisible() && !t->MSKDATAFIM->isVisible());
+        QCOMPARE(t->MSKDATA->text(), u"__/____"_s);
+        for (QComboBox *l : {t->CMBDATA, t->CMBORDENAR}) {
+            const QString antes = l->currentText();
+            l->setFocus();
+            QTest::keyClicks(l, u"PD"_s);
+            QCOMPARE(l->currentText(), antes);
+        }
+        QCOMPARE(t->CMBGRID->count(), 0);
+        QVERIFY(t->CMBGRID->isVisible());
+        for (const auto &[quadro, caixas] :
+             std::initializer_list<std::pair<const char *, std::vector<QWidget *>>>{
+                 {"FRANOTA_RETORNO", {t->TXTNR_NFR, t->MSKDT_NFR}},
+                 {"FRANOTAENTRADA", {t->TXTNFE, t->MSKDT_NFE}},
+                 {"FRANUMEROS", {t->TXTCTRLINTERNO, t->TXTSERIE_PECA, t->TXTSERIAL_CLIENTE}},
+                 {"FRA", {t->TXTNR_CTRLEPF, t->TXTNR_RMT, t->TXTRMX, t->TXTNR_FISCAL}}}) {
+            auto *q = t->findChild<QGroupBox *>(QString::fromLatin1(quadro));
+            QVERIFY2(q, quadro);
+            for (QWidget *w : caixas)
+                QVERIFY2(q->isAncestorOf(w), qPrintable(w->objectName()));
+        }
+        QCOMPARE(t->findChild<QLabel *>(u"LBLMDOCTERCEIRO"_s)->text(), u"NFE-NOTA FISCAL DE ENTRADA"_s);
+        QCOMPARE(t->findChild<QLabel *>(u"LBLMDOCUMENTO"_s)->text(), u"DOCUMENTO FISCAL - PROPRIO"_s);
+        QCOMPARE(t->findChild<QLabel *>(u"LBLMORDENAR"_s)->text(), u"Ordenar Por"_s);
+        t->TABGERAL->setCurrentIndex(0);
+        teste::retratar(*t, u"ctrlepf_filtros"_s);
+        t->close();
+    }
+
+    // A failure in a number box's check is recorded under the box's own handler.
+    void etiquetasDasSaidas_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("control") << u"TXTNR_CTRLEPF"_s << u"os_ctrlepf"_s << u"Y-0701-00043"_s
+                                 << u"TXTNR_CTRLEPF_LostFocus"_s;
+        QTest::newRow("RMT") << u"TXTNR_RMT"_s << u"os_ctrlepf_rmt"_s << u"Y-0701-00049"_s << u"TXTNR_RMT_LostFocus"_s;
+        QTest::newRow("RMX") << u"TXTRMX"_s << u"DEREC_RMX"_s << u"Y-0701-00051"_s << u"TXTRMX_LostFocus"_s;
+    }
+
+    void etiquetasDasSaidas()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        auto *t = pesquisada();
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE "_s + tabela + u" TO tst_sem_tabela"_s);
+        digitarESair(t->findChild<QLineEdit *>(caixa), u"5"_s, t->CMBORDENAR);
+        executar(u"RENAME TABLE tst_sem_tabela TO "_s + tabela);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        delete t;
     }
 
     // A company without its fiscal configuration cannot be billed.

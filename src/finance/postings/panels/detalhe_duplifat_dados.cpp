@@ -139,6 +139,34 @@ void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &co
             q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM COMPRA CP WHERE CP.NR_DESPESA = A.NR_DESPESA "
                                  "AND CP.RMR = ?)"),
                   {static_cast<qint64>(*f.rmr)});
+        if (f.nrFiscal)
+            q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM COMPRA CP JOIN fiscal_arqlf_arqentrada FE "
+                                 "ON FE.RMR = CP.RMR WHERE CP.NR_DESPESA = A.NR_DESPESA AND FE.NR_FISCAL = ?)"),
+                  {*f.nrFiscal});
+        return;
+    }
+    // The billing record of the posting, and the documents it billed.
+    if (f.tipoFaturamento || f.nFat) {
+        db::Consulta r(QStringLiteral("AND EXISTS (SELECT 1 FROM fatlog_faturamento FT WHERE FT.nFat = A.nFAT"));
+        if (f.tipoFaturamento)
+            r.add(QStringLiteral("AND FT.IDtFat = ?"), {*f.tipoFaturamento});
+        if (f.nFat)
+            r.add(QStringLiteral("AND FT.nFat = ?"), {*f.nFat});
+        q.add(r.sql() + u')', r.parametros());
+    }
+    if (f.nrFat || f.rmx || f.nrFiscal) {
+        db::Consulta d(QStringLiteral("AND EXISTS (SELECT 1 FROM fatlog_faturamento_relfat RF JOIN fatlog_fatfiscal FF "
+                                      "ON FF.NR_Fat = RF.NR_FAT"));
+        if (f.rmx)
+            d.add(QStringLiteral("JOIN fiscal_arqlf_arqsaida S ON S.NR_FISCAL = FF.NR_FISCAL"));
+        d.add(QStringLiteral("WHERE RF.nFat = A.nFAT"));
+        if (f.nrFat)
+            d.add(QStringLiteral("AND RF.NR_FAT = ?"), {*f.nrFat});
+        if (f.nrFiscal)
+            d.add(QStringLiteral("AND FF.NR_FISCAL = ?"), {*f.nrFiscal});
+        if (f.rmx)
+            d.add(QStringLiteral("AND S.RMX = ?"), {*f.rmx});
+        q.add(d.sql() + u')', d.parametros());
     }
 }
 

@@ -65,6 +65,15 @@ struct FiltroDetalhe {
     QString ordemCompra;                // the order's code or number as typed; empty: none
     std::optional<qint32> tipoDespesa;  // payables only
     std::optional<qint64> rmr;          // payables only: the receiving protocol of the posting's purchase
+    // The fiscal record of the posting's document: on payables the entry of its
+    // purchase's receipt, on receivables a document its billing record billed.
+    std::optional<qint64> nrFiscal;
+    // Receivables only: the posting's billing record (its type IDtFat, its nFat), a
+    // billed document of it (NR_FAT) and that document's shipping protocol (RMX).
+    std::optional<qint32> tipoFaturamento;
+    std::optional<qint64> nrFat;
+    std::optional<qint64> nFat;
+    std::optional<qint64> rmx;
     QString ordem;                      // "Nr Duplicata", "Nr Fatura", "Razão Social", "Data de Emissão", "Data de Vencto"
     QString cms = QStringLiteral("3");
 };

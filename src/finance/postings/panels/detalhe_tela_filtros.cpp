@@ -5,6 +5,7 @@
 #include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
 
 #include "checks/protocolos.h"
+#include "core/db/configuracao.h"
 #include "core/db/leitura.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -17,6 +18,7 @@
 #include "finance/ledger/notas_fiscais.h"
 #include "finance/postings/panels/detalhe_tela_interno.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "fiscal/prenota.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
@@ -156,29 +158,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
         tipoDespesa_.reset();
         ATUALIZAR_PESQUISA();
     });
-    aoTecla(TXTRMR, "F-0248-05050", "TXTRMR_KeyPress", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        ATUALIZAR_PESQUISA();
-        BTPESQUISAR->click();
-        return true;
-    });
-    aoSair(TXTRMR, "F-0248-05051", "TXTRMR_LostFocus ", [this] {
-        if (TXTRMR->text().isEmpty())
-            return;
-        const std::optional<qint64> rmr = db::chaveNumerica(TXTRMR->text());
-        if (rmr && ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), static_cast<qint32>(*rmr), sessao().data,
-                                                           sessao().cRSS),
-                               this)) {
-            ATUALIZAR_PESQUISA();
-            return;
-        }
-        TXTRMR->clear();
-    });
-    aoRotulo(LBLMRMR, "F-0248-05052", "LBLMRMR_Click ", [this] {
-        TXTRMR->clear();
-        ATUALIZAR_PESQUISA();
-    });
+    ligarPrenota();
 
     // Purchase order: by its code (letters allowed) or by its number (digits only).
     auto opcaoOrdem = [this](bool numero) {
@@ -220,6 +200,122 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
 }
 
 // ---- Filter reactions -----------------------------------------------------------------------
+
+// The billing record (receivables) and the pre-note: digits only; a number left is
+// checked where a check is named, and a refused one is emptied.
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
+{
+    // Enter: the box's own step, the key then left to the box.
+    const auto enter = [this](QLineEdit *caixa, const char *etiqueta, const char *nome, std::function<void()> acao) {
+        aoTecla(caixa, etiqueta, QString::fromLatin1(nome), [acao = std::move(acao)](QKeyEvent *k) {
+            if (ehEnter(k))
+                acao();
+            return false;
+        });
+    };
+    const auto numero = [](QLineEdit *caixa) { return db::chaveNumerica(caixa->text()); };
+    // A number that no 32-bit number holds names no document: refused as one not found.
+    const auto cabe = [](const std::optional<qint64> &n) { return n && *n <= 2147483647; };
+
+    aoEscolher(CMBTIPO_FAT, "F-0248-05030", "CMBTIPO_FAT_Click ", [this] {
+        if (CMBTIPO_FAT->currentText().isEmpty())
+            return;
+        tipoFaturamento_ = db::OBTER_CODIGO(CMBTIPO_FAT->currentText(), QStringLiteral("fatlog_fatfiscal_idtipo"),
+                                            QStringLiteral("TIPO_FATURAMENTO"), QStringLiteral("IDtFAT"));
+        TXTNR_FAT->clear();
+        TXTnFat->clear();
+        TXTnFat->setFocus(Qt::OtherFocusReason);
+    });
+    aoRotulo(LBLMFATURAMENTO, "F-0248-05031", "LBLMFATURAMENTO_Click", [this] {
+        CMBTIPO_FAT->setCurrentIndex(-1);
+        tipoFaturamento_.reset();
+        TXTNR_FAT->clear();
+        TXTnFat->clear();
+    });
+    enter(TXTNR_FAT, "F-0248-05035", "TXTNR_FAT_KeyPress ", [this] {
+        TXTnFat->setFocus(Qt::OtherFocusReason);
+        ATUALIZAR_PESQUISA();
+    });
+    aoSair(TXTNR_FAT, "F-0248-05036", "TXTNR_FAT_LostFocus", [this] {
+        if (!TXTNR_FAT->text().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMNR_FAT, "F-0248-05037", "LBLMNR_FAT_Click", [this] { TXTNR_FAT->clear(); });
+    enter(TXTnFat, "F-0248-05038", "TXTnFat_KeyPress", [this] {
+        TXTRMX->setFocus(Qt::OtherFocusReason);
+        ATUALIZAR_PESQUISA();
+    });
+    aoSair(TXTnFat, "F-0248-05039", "TXTnFat_LostFocus", [this] {
+        if (!TXTnFat->text().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMnFAT, "F-0248-05040", "LBLMnFAT_Click", [this] { TXTnFat->clear(); });
+
+    // The pre-note: another party's entry of model 55 that the step may act on.
+    enter(TXTNR_FISCAL, "F-0248-05043", "TXTNR_FISCAL_KeyPress ", [this] {
+        ATUALIZAR_PESQUISA();
+        BTPESQUISAR->click();
+    });
+    aoSair(TXTNR_FISCAL, "F-0248-05044", "TXTNR_FISCAL_LostFocus  ", [this, numero] {
+        if (TXTNR_FISCAL->text().isEmpty())
+            return;
+        const std::optional<qint64> nr = numero(TXTNR_FISCAL);
+        if (ui::aceitar(fiscal::CONSISTIR_PRENOTA(PSE.value_or(0), nr.value_or(0), 1, 1, 55, sessao().data,
+                                                  sessao().cRSS),
+                        this))
+            return;
+        TXTNR_FISCAL->clear();
+        TXTNR_FISCAL->setFocus(Qt::OtherFocusReason);
+    });
+    aoRotulo(LBLMFISCAL, "F-0248-05045", "LBLMFISCAL_Click", [this] { TXTNR_FISCAL->clear(); });
+
+    // The shipping protocol: a live one.
+    enter(TXTRMX, "F-0248-05046", "TXTRMX_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
+    aoSair(TXTRMX, "F-0248-05047", "TXTRMX_LostFocus ", [this, numero, cabe] {
+        if (TXTRMX->text().isEmpty())
+            return;
+        const std::optional<qint64> nr = numero(TXTRMX);
+        if (ui::aceitar(verificacoes::CONSISTIR_RMX_EXISTE(cabe(nr) ? static_cast<qint32>(*nr) : 0), this))
+            return;
+        TXTRMX->clear();
+        TXTRMX->setFocus(Qt::OtherFocusReason);
+    });
+    aoRotulo(LBLMRMX, "F-0248-05048", "LBLMRMX_Click ", [this] { TXTRMX->clear(); });
+
+    // The receiving protocol: the step's gate; a refused one goes first in the tab
+    // order, the focus where the user put it.
+    enter(TXTRMR, "F-0248-05050", "TXTRMR_KeyPress", [this] {
+        ATUALIZAR_PESQUISA();
+        BTPESQUISAR->click();
+    });
+    aoSair(TXTRMR, "F-0248-05051", "TXTRMR_LostFocus ", [this, numero, cabe] {
+        if (TXTRMR->text().isEmpty())
+            return;
+        const std::optional<qint64> rmr = numero(TXTRMR);
+        if (ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), cabe(rmr) ? static_cast<qint32>(*rmr) : 0,
+                                                    sessao().data, sessao().cRSS),
+                        this))
+            return;
+        TXTRMR->clear();
+        primeiroNaTabulacao(TXTRMR);
+    });
+    aoRotulo(LBLMRMR, "F-0248-05052", "LBLMRMR_Click ", [this] { TXTRMR->clear(); });
+}
+
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::primeiroNaTabulacao(QWidget *w)
+{
+    // The chain of the controls that take Tab, in its order, w taken out and put first.
+    QList<QWidget *> ordem;
+    for (QWidget *c = nextInFocusChain(); c && c != this; c = c->nextInFocusChain())
+        // A control that hands its focus to another is no stop of its own.
+        if (c != w && (c->focusPolicy() & Qt::TabFocus) && isAncestorOf(c) && !c->focusProxy())
+            ordem << c;
+    QWidget *anterior = w;
+    for (QWidget *c : ordem) {
+        QWidget::setTabOrder(anterior, c);
+        anterior = c;
+    }
+}
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ATUALIZAR_PESQUISA()
 {

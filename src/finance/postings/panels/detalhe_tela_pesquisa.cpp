@@ -91,9 +91,15 @@ duplifat::FiltroDetalhe FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::filtroDaTela()
     f.empresa = empresa_;
     f.buscaOrdem = OPTNR_OC->isChecked() ? duplifat::BuscaOrdem::Numero : duplifat::BuscaOrdem::Codigo;
     f.ordemCompra = TXTOC->text().trimmed();
+    f.nrFiscal = numero(TXTNR_FISCAL, "NR FISCAL");
     if (f.lado == duplifat::Lado::Pagar) {
         f.tipoDespesa = tipoDespesa_;
         f.rmr = numero(TXTRMR, "RMR");
+    } else {
+        f.tipoFaturamento = tipoFaturamento_;
+        f.nrFat = numero(TXTNR_FAT, "NR FAT");
+        f.nFat = numero(TXTnFat, "nFat");
+        f.rmx = numero(TXTRMX, "RMX");
     }
     return f;
 }

@@ -120,6 +120,18 @@ FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(const d
           kit::quadro(this, "FRALANCAMENTO_DESPESA", QStringLiteral("Lançamento de Despesa"))),
       LBLMTIPO_DESPESA(kit::legenda(this, QStringLiteral("Tipo de Despesa"), "LBLMTIPO_DESPESA")),
       CMBDESPESA(kit::lista(this, "CMBDESPESA")),
+      FRAFAT(kit::quadro(this, "FRAFAT", QStringLiteral("Dados do Faturamento"))),
+      LBLMFATURAMENTO(kit::legenda(this, QStringLiteral("Tipo Faturamento"), "LBLMFATURAMENTO")),
+      CMBTIPO_FAT(kit::lista(this, "CMBTIPO_FAT")),
+      LBLMNR_FAT(kit::legenda(this, QStringLiteral("NR FAT"), "LBLMNR_FAT")),
+      TXTNR_FAT(kit::caixa(this, "TXTNR_FAT")),
+      LBLMnFAT(kit::legenda(this, QStringLiteral("nFat"), "LBLMnFAT")),
+      TXTnFat(kit::caixa(this, "TXTnFat")),
+      FRAPRENOTA(kit::quadro(this, "FRAPRENOTA", QStringLiteral("Prenota "))),
+      LBLMFISCAL(kit::legenda(this, QStringLiteral("NR FISCAL"), "LBLMFISCAL")),
+      TXTNR_FISCAL(kit::caixa(this, "TXTNR_FISCAL")),
+      LBLMRMX(kit::legenda(this, QStringLiteral("RMX"), "LBLMRMX")),
+      TXTRMX(kit::caixa(this, "TXTRMX")),
       LBLMRMR(kit::legenda(this, QStringLiteral("RMR"), "LBLMRMR")),
       TXTRMR(kit::caixa(this, "TXTRMR")),
       FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
@@ -230,14 +242,29 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     auto *despesa = new QGridLayout(FRALANCAMENTO_DESPESA);
     despesa->addWidget(LBLMTIPO_DESPESA, 0, 0);
     despesa->addWidget(CMBDESPESA, 0, 1);
-    despesa->addWidget(LBLMRMR, 1, 0);
-    despesa->addWidget(TXTRMR, 1, 1);
     LBLMTIPO_DESPESA->setCursor(Qt::PointingHandCursor);
-    LBLMRMR->setCursor(Qt::PointingHandCursor);
+    auto *fat = new QGridLayout(FRAFAT);
+    fat->addWidget(LBLMFATURAMENTO, 0, 0);
+    fat->addWidget(CMBTIPO_FAT, 0, 1, 1, 3);
+    fat->addWidget(LBLMNR_FAT, 1, 0);
+    fat->addWidget(TXTNR_FAT, 1, 1);
+    fat->addWidget(LBLMnFAT, 1, 2);
+    fat->addWidget(TXTnFat, 1, 3);
+    auto *prenota = new QGridLayout(FRAPRENOTA);
+    prenota->addWidget(LBLMFISCAL, 0, 0);
+    prenota->addWidget(TXTNR_FISCAL, 0, 1);
+    prenota->addWidget(LBLMRMX, 0, 2);
+    prenota->addWidget(TXTRMX, 0, 3);
+    prenota->addWidget(LBLMRMR, 0, 4);
+    prenota->addWidget(TXTRMR, 0, 5);
+    for (QLabel *l : {LBLMFATURAMENTO, LBLMNR_FAT, LBLMnFAT, LBLMFISCAL, LBLMRMX, LBLMRMR})
+        l->setCursor(Qt::PointingHandCursor);
     auto *arquivo = kit::quadro(PAGINA_ARQUIVO, "FRAPESQUISA_ARQUIVO");
     auto *av = new QVBoxLayout(arquivo);
     av->addWidget(FRANOTAFISCAL_FATURA);
+    av->addWidget(FRAFAT);
     av->addWidget(FRALANCAMENTO_DESPESA);
+    av->addWidget(FRAPRENOTA);
     av->addStretch(1);
     (new QVBoxLayout(PAGINA_ARQUIVO))->addWidget(arquivo);
 
@@ -299,9 +326,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
 
     // Lists are picked, never typed into; numbers take digits; letters become capitals.
     for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBMODELO_NFFATURA, CMBEMPRESA, CMBDESPESA,
-                         CMBGRID, CMBORDENAR, PAINEL->CMBTIPORAZAO})
+                         CMBGRID, CMBORDENAR, CMBTIPO_FAT, PAINEL->CMBTIPORAZAO})
         ui::eventos::semDigitacao(c);
-    for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTRMR}) {
+    for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNR_FAT, TXTnFat, TXTNR_FISCAL, TXTRMX, TXTRMR}) {
         ui::filtros::somenteDigitos(t);
         t->setMaxLength(10);
     }
@@ -345,7 +372,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::LIMPAR_CAMPOS()
     PAINEL->limpar();
     PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(-1);
     PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
-    for (QLineEdit *t : {TXTvDuplFat, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNR_NFFAT})
+    for (QLineEdit *t : {TXTvDuplFat, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNR_FAT, TXTNR_NFFAT})
         t->clear();
     empresa_.reset();
     MSKDT_NFFAT->setText(kDataVazia);
@@ -389,7 +416,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CARREGAR_COMBO()
     CMBORDENAR->setCurrentText(QStringLiteral("Data de Vencto"));
     if (lado == duplifat::Lado::Pagar)
         ui::PREENCHER_COMBO(CMBDESPESA, QStringLiteral("fin_despesa_idtipo"), QStringLiteral("TIPO_DESPESA"));
+    else if (lado == duplifat::Lado::Receber)
+        ui::PREENCHER_COMBO(CMBTIPO_FAT, QStringLiteral("fatlog_fatfiscal_idtipo"), QStringLiteral("TIPO_FATURAMENTO"));
     tipoDespesa_.reset();
+    tipoFaturamento_.reset();
 }
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::mostrarPagina(QWidget *pagina, bool visivel)
@@ -461,6 +491,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ladoEscolhido(duplifat::Lado lado)
     (pagar ? OPTNFDUPLICATA : OPTNFFATURA)->setChecked(true);
     LBLMDESPREC->setText(pagar ? kCabecalhoDespesa : kCabecalhoReceita);
     FRALANCAMENTO_DESPESA->setVisible(pagar);
+    for (QWidget *w : {static_cast<QWidget *>(LBLMRMR), static_cast<QWidget *>(TXTRMR)})
+        w->setVisible(pagar);
+    for (QWidget *w : {static_cast<QWidget *>(FRAFAT), static_cast<QWidget *>(LBLMRMX), static_cast<QWidget *>(TXTRMX)})
+        w->setVisible(!pagar);
     LBLMPESQUISA_OC->setText(OPTNR_OC->isChecked() ? (pagar ? QStringLiteral("NR OCF .:") : QStringLiteral("NR OCC .:"))
                                                    : (pagar ? QStringLiteral("OCF .:") : QStringLiteral("OCC .:")));
     OPTOC->setText(pagar ? QStringLiteral("OCF") : QStringLiteral("OCC"));

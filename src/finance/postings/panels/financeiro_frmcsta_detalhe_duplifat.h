@@ -74,6 +74,21 @@ public:
     QGroupBox *const FRALANCAMENTO_DESPESA; // payables
     QLabel *const LBLMTIPO_DESPESA;
     QComboBox *const CMBDESPESA;
+    // Receivables: the billing record's type and numbers.
+    QGroupBox *const FRAFAT;
+    QLabel *const LBLMFATURAMENTO;
+    QComboBox *const CMBTIPO_FAT;
+    QLabel *const LBLMNR_FAT;
+    QLineEdit *const TXTNR_FAT;
+    QLabel *const LBLMnFAT;
+    QLineEdit *const TXTnFat;
+    // The pre-note: its fiscal number on both sides, the shipping protocol on
+    // receivables, the receiving protocol on payables.
+    QGroupBox *const FRAPRENOTA;
+    QLabel *const LBLMFISCAL;
+    QLineEdit *const TXTNR_FISCAL;
+    QLabel *const LBLMRMX;
+    QLineEdit *const TXTRMX;
     QLabel *const LBLMRMR;
     QLineEdit *const TXTRMR;
 
@@ -145,6 +160,9 @@ private:
     void CMBOPCAO_PESQUISA_Click();
     std::optional<ui::Inconsistencia> CONSISTE_TEMPO();
     void ladoEscolhido(duplifat::Lado lado);
+    void ligarPrenota();
+    // A refused receiving protocol goes first in the screen's tab order.
+    void primeiroNaTabulacao(QWidget *w);
     void statusClicado(QCheckBox *clicado);
     void GRIDDADOS_Click(int linha);
     void limparInstalment();
@@ -158,6 +176,7 @@ private:
     std::optional<qint32> empresa_;                    // LBLCE
     std::optional<qint32> modelo_;                     // LBLmDFat
     std::optional<qint32> tipoDespesa_;                // LBLIDtDespesa
+    std::optional<qint32> tipoFaturamento_;            // LBLIDtFAT
 };
 
 } // namespace arv::lancamentos

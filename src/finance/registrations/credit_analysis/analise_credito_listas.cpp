@@ -173,8 +173,11 @@ void FINANCEIRO_FRMANALISE_CREDITO::BTFECHAR_REFHISTEXT_Click()
 
 void FINANCEIRO_FRMANALISE_CREDITO::BtExcluir_Click()
 {
-    if (!ui::PERGUNTAR(QStringLiteral("Deseja Realmente Excluir essa Referencia Externa ?"), QStringLiteral("ATENÇÃO !"),
-                       this))
+    // Yes and No under "ATENÇÃO !", with no icon.
+    if (ui::Mensagens::atual().mostrar(this, QStringLiteral("Deseja Realmente Excluir essa Referencia Externa ?"),
+                                       QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Nenhum,
+                                       ui::Mensagens::Botoes::SimNao)
+        != ui::Mensagens::Resposta::Sim)
         return;
     if (!excluirHistoricoExterno(LBLIDfcH.toInt()))
         ui::MSG(QStringLiteral("ESTA REFERENCIA EXTERNA JÁ FOI EXCLUIDA POR OUTRO USUARIO !"), QString(), this);

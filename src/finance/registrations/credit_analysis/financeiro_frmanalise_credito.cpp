@@ -6,6 +6,7 @@
 
 #include "core/db/configuracao.h"
 #include "core/text/dinheiro.h"
+#include "core/text/numero_texto.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
@@ -85,7 +86,9 @@ FINANCEIRO_FRMANALISE_CREDITO::FINANCEIRO_FRMANALISE_CREDITO(const db::Sessao &s
     : ui::Tela(u'F', 238, sessao, pai)
 {
     setWindowTitle(kLegenda);
-    resize(1100, 760);
+    // The screen opens at the desktop's top-left corner, 12000 by 9000 twips.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+    move(0, 0);
     renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(proc::BtSalvar_Click), QStringLiteral("BTSALVAR_Click"));
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
                          QStringLiteral("BTCancel_Click"));
@@ -282,12 +285,15 @@ QWidget *FINANCEIRO_FRMANALISE_CREDITO::montarAnalise()
 void FINANCEIRO_FRMANALISE_CREDITO::ligarRegras()
 {
     // Every letter typed on the screen is a capital.
-    for (QWidget *w : std::initializer_list<QWidget *>{TXTRAZAO, TXTREFERENCIA_EXTERNA, TXTOBS_ANALISE})
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTRAZAO, TXTREFERENCIA_EXTERNA, TXTOBS_ANALISE, TXTvOPERACAO,
+                                                       TXTvCREDITOCOM, TXTvCREDITOSERV})
         ui::filtros::maiusculas(w);
     ui::filtros::semVirgulaPonto(TXTRAZAO);
     ui::filtros::limitar(TXTREFERENCIA_EXTERNA, 255);
+    // The amounts drop the point and take any other key; the checks refuse a text
+    // that is no amount.
     for (QWidget *w : std::initializer_list<QWidget *>{TXTvOPERACAO, TXTvCREDITOCOM, TXTvCREDITOSERV})
-        ui::filtros::somenteValor(w);
+        ui::filtros::semPonto(w);
     for (QWidget *w : std::initializer_list<QWidget *>{TXTRAZAO, MSKDATA, TXTvOPERACAO})
         ui::filtros::enterAvanca(w);
     MSKDATA->installEventFilter(this);
@@ -468,13 +474,15 @@ void FINANCEIRO_FRMANALISE_CREDITO::MOSTRAR_OBJETOS()
     CMBSEL->show();
 
     // The options frame takes the height only while it holds the search list.
-    const bool comLista = m == ui::modo::INFORMAR;
+    const bool comLista = m == ui::modo::INFORMAR || m == ui::modo::INICIAR;
     FRAOPCAO->setSizePolicy(QSizePolicy::Preferred, comLista ? QSizePolicy::Expanding : QSizePolicy::Maximum);
     if (m == ui::modo::INICIAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
         LBLAJUDA->show();
         FRAOPCAO->show();
+        // The client list waits empty under its headings.
         PESQUISA->AJUSTAR_GRIDSELRAZAO();
+        GRIDDADOS->show();
         return;
     }
     if (m == ui::modo::INFORMAR) {
@@ -619,6 +627,13 @@ bool valorValido(const QString &texto)
     return d && d->centavos() >= 0;
 }
 
+// An amount its column holds.
+bool cabe(const QString &texto)
+{
+    const std::optional<texto::Dinheiro> d = texto::Dinheiro::doBrasil(texto.trimmed());
+    return d && texto::cabeNaColuna(*d);
+}
+
 QString textoValorInvalido(const QString &campo)
 {
     return QStringLiteral("O ") + campo + QStringLiteral(" INFORMADO NÃO É UM VALOR VÁLIDO !");
@@ -657,6 +672,9 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMANALISE_CREDITO::consistirAnalis
         return falha(textoValorInvalido(QStringLiteral("VALOR DE CREDITO DE COMERCIO")), TXTvCREDITOCOM);
     if (!TXTvCREDITOSERV->text().isEmpty() && !valorValido(TXTvCREDITOSERV->text()))
         return falha(textoValorInvalido(QStringLiteral("VALOR DE CREDITO DE SERVIÇO")), TXTvCREDITOSERV);
+    for (QLineEdit *c : {TXTvCREDITOCOM, TXTvCREDITOSERV})
+        if (!c->text().isEmpty() && !cabe(c->text()))
+            return falha(texto::mensagemValorMaiorQuePermitido(), c);
     return std::nullopt;
 }
 
@@ -672,6 +690,8 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMANALISE_CREDITO::consistirHistor
         return falha(QStringLiteral("É Obrigatório Informar o VALOR  !"), TXTvOPERACAO);
     if (!valorValido(TXTvOPERACAO->text()))
         return falha(textoValorInvalido(QStringLiteral("VALOR")), TXTvOPERACAO);
+    if (!cabe(TXTvOPERACAO->text()))
+        return falha(texto::mensagemValorMaiorQuePermitido(), TXTvOPERACAO);
     // A date left half typed or impossible never reaches the table.
     if (!MSKDATA->completa() || !QDate::fromString(MSKDATA->texto(), QStringLiteral("dd/MM/yyyy")).isValid()) {
         MSKDATA->clear();

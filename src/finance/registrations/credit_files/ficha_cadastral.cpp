@@ -59,7 +59,9 @@ FichaCadastral::FichaCadastral(const DescritorFicha &descritor, const db::Sessao
 {
     renomearModelo();
     setWindowTitle(D.legenda);
-    resize(1000, 720);
+    // The credit files open at the desktop's top-left corner, 12000 by 9000 twips.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+    move(0, 0);
 
     montarOpcoes();
     TABGERAL = nomeado(new QTabWidget(corpo()), "TABGERAL");
@@ -134,6 +136,8 @@ void FichaCadastral::montarOpcoes()
     PESQUISA = new partes::PesquisaPartes(corpo());
     FRAGRID = PESQUISA->FRAGRID;
     GRIDDADOS = PESQUISA->GRIDDADOS;
+    // Only the window's own keys are made capitals here: the search takes its text as typed.
+    FRAGRID->definirMaiusculas(false);
     // The order of the list stands with the search.
     CMBORDENAR = kit::lista(FRAGRID, "CMBORDENAR");
     FRAGRID->grade()->addWidget(kit::legenda(FRAGRID, QStringLiteral("ORDENAR POR")), ui::QuadroBusca::linhaLivre(), 0);
@@ -180,6 +184,19 @@ QWidget *FichaCadastral::montarSocios()
     ENDERECO->definirSufixoNomes(QStringLiteral("_SOCIO"));
     // A code missing from the local register is not imported here: the user registers it in "CEP".
     ENDERECO->definirImportacao(false);
+    ENDERECO->definirSeletorRuas(false);
+    // Enter always looks the code up, and a new kind of complement starts empty. On
+    // the client file a code takes its number whatever its kind, and a code whose
+    // row is no longer live opens the postal-code screen; the company file shows
+    // such a row and keeps a typed number but for a large user's code.
+    partes::BlocoEndereco::Regras regras;
+    regras.vazioProcurado = true;
+    regras.escolhaEsvaziaComplemento = true;
+    regras.numeroDeTodoCep = cliente;
+    regras.somenteCepVivo = cliente;
+    regras.cepMortoAbreCadastro = cliente;
+    regras.nomeMostrarCep = QStringLiteral("MOSTRAR_CEP_SOCIO");
+    ENDERECO->definirRegras(regras);
     ENDERECO->TXTREFERENCIALOCALEND->hide();
     TABSOCIO->addTab(ENDERECO, cliente ? QStringLiteral("ENDEREÇO") : QStringLiteral("Endereço"));
 
@@ -311,10 +328,10 @@ void FichaCadastral::ligarRegras()
     ui::filtros::enterExecuta(TXTPARTEP, [this] { TXTCELULAR->setFocus(); });
     ui::filtros::somenteDigitos(TXTRG);
     ui::filtros::somenteValor(TXTPARTEP);
-    ui::filtros::somenteValor(TXTCAPITAL);
+    // The capital, the mobile and the e-mail take whatever is typed; the checks
+    // refuse a capital that is no amount.
     // The state registration takes digits and points.
     TXTIE->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), TXTIE));
-    ui::filtros::semVirgula(TXTEMail);
     // The class and the office are only picked from their lists.
     CMBCLASSE->installEventFilter(this);
     CMBOCCARGO->installEventFilter(this);

@@ -172,6 +172,9 @@ private:
     bool passoSocios() const; // the company steps whose search lists partners
     void ajustarPesquisa();
     void MOSTRAR_SOCIO();
+    void exibirSocio(const db::Linha &socio);
+    void exibirEmpresaDoSocio(qint32 chave);
+    void carregarReferenciasDoSocio();
     void exibirParte(const db::Linha &parte);
     void CARREGAR_GRIDSOCIO();
     void aplicar(const Disposicao &d);
@@ -187,6 +190,7 @@ private:
     std::optional<ui::Inconsistencia> consistirReferencia(PainelReferencia &p) const;
     bool gravarReferenciaDaTela(PainelReferencia &p);
     bool excluirReferenciaDaTela(LadoReferencia lado, const QString &pergunta);
+    bool perguntarExclusao(const QString &pergunta);
     void saidaReferencia(QObject *objeto);
     std::optional<ui::Inconsistencia> falha(const QString &texto, QWidget *controle, int aba, bool comTitulo) const;
 };

@@ -204,12 +204,13 @@ std::optional<db::Linha> lerSocio(Ficha ficha, qint32 chave)
     return r.primeira();
 }
 
-std::optional<qint32> empresaDoSocio(qint32 chave)
+std::optional<qint32> empresaDoSocio(qint32 chave, std::optional<qint32> preferida)
 {
+    // Any tie counts, whatever its state, as the partner list takes them.
     const db::Resultado r = db::lerEm(kConexao,
                                       QStringLiteral("SELECT CE FROM SIS_RS_EMPRESA_SOCIO WHERE cRSocio = ? "
-                                                     "AND SIT_REG = 'E' AND CE IS NOT NULL ORDER BY CE LIMIT 1"),
-                                      {chave});
+                                                     "AND CE IS NOT NULL ORDER BY CE = ? DESC, CE LIMIT 1"),
+                                      {chave, preferida ? db::Valor(*preferida) : db::Valor::nulo()});
     if (r.vazio())
         return std::nullopt;
     return static_cast<qint32>(r.primeira().inteiro(u"CE"));
@@ -258,7 +259,7 @@ QStringList celulasSocio(const db::Linha &l)
             documento,            cidade,                 estado,              parte ? textoParticipacao(*parte) : QString()};
 }
 
-std::optional<db::Linha> lerParte(Ficha ficha, qint32 crs)
+std::optional<db::Linha> lerParte(Ficha ficha, qint32 crs, bool qualquerEstado)
 {
     QString sql = QStringLiteral(
                       "SELECT A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.NUMERO, A.COMPLEMENTO, A.CLASSE, A.CNPJ, A.CPF,"
@@ -275,7 +276,7 @@ std::optional<db::Linha> lerParte(Ficha ficha, qint32 crs)
                                    " LEFT JOIN ZTR_UF F ON F.cUF = S.cUF"
                                    " WHERE A.CRS = ?");
     // The client file shows a deleted client too; the company file live companies only.
-    if (ficha == Ficha::Empresa)
+    if (ficha == Ficha::Empresa && !qualquerEstado)
         sql += QStringLiteral(" AND A.SIT_REG = 'E'");
     const db::Resultado r = db::lerEm(kConexao, sql + QStringLiteral(" LIMIT 1"), {crs});
     if (r.vazio())

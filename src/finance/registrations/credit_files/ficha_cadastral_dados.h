@@ -53,8 +53,9 @@ db::Aviso avisoSemSocio();
 // One live partner with its address chain (columns named as the client table
 // names them: NOME_SOCIO, CEP, ENDERECO, LOGRADOURO, NOME_CCE, BAIRRO, ...).
 std::optional<db::Linha> lerSocio(Ficha ficha, qint32 chave);
-// The company a company partner is tied to (its first live tie).
-std::optional<qint32> empresaDoSocio(qint32 chave);
+// The company a company partner is tied to: the company preferida when the
+// partner is tied to it, else its first tie.
+std::optional<qint32> empresaDoSocio(qint32 chave, std::optional<qint32> preferida);
 
 // The live partners of one client or company, once each, ordered by "NOME" or
 // "CODIGO" (any other text: the database's order).
@@ -64,8 +65,9 @@ db::Resultado lerSocios(Ficha ficha, qint32 dono, const QString &ordem);
 QStringList celulasSocio(const db::Linha &socio);
 
 // The client or company shown in the credit file's header; nothing when the
-// code has no row (a company must be live; a client may be deleted).
-std::optional<db::Linha> lerParte(Ficha ficha, qint32 crs);
+// code has no row (a company must be live unless qualquerEstado; a client may
+// be deleted).
+std::optional<db::Linha> lerParte(Ficha ficha, qint32 crs, bool qualquerEstado = false);
 
 // The reference kinds of a credit file (all live kinds, or the partners' only).
 QStringList tiposReferencia(Ficha ficha, bool soDeSocios);

@@ -154,7 +154,8 @@ void selecao(Disposicao &d, Ficha f, QStringView modo, QStringView passo)
     const Trabalho w = trabalho(f, passo);
     d.selecao = true;
     if (modo == u"INICIAR" || modo == u"INFORMAR") {
-        d.mostrar << QStringLiteral("FRAOPCAO") << QStringLiteral("CMBSEL");
+        // The selection grid shows empty under its headings; its search frame stays hidden.
+        d.mostrar << QStringLiteral("FRAOPCAO") << QStringLiteral("CMBSEL") << QStringLiteral("GRIDDADOS");
         d.habilitar << QStringLiteral("FRAOPCAO") << QStringLiteral("CMBSEL");
         d.dicaVisivel = true;
         d.gradeSelecao = true;
@@ -206,7 +207,7 @@ void modoSel(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
         d.mostrar << QStringLiteral("CMBOPCAO") << QStringLiteral("FRARAZAOSOCIAL") << QStringLiteral("GRIDSOCIO");
         d.abas.insert(d.abas.end(), {{kTabGeral, 1}, {kTabGeral, 2}});
         comTipoDono(d, f, tipo, true, false);
-        d.atuais.push_back({kTabGeral, 2});
+        d.atuais.push_back({kTabGeral, 0});
         break;
     case Trabalho::Consultar:
         d.dica = QStringLiteral("TECLE SOBRE O SOCIO PARA MAIS DETALHES ,TECLE SOBRE AS REFERENCIAS PARA MAIS DETALHES");
@@ -262,7 +263,7 @@ void modoSelSocio(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
         d.mostrar << QStringLiteral("CMBOPCAO");
         d.atuais.push_back({kTabSocio, 0});
         comTipoSocio(d, f, tipo, false, true);
-        d.atuais.push_back({kTabGeral, 1});
+        d.atuais.push_back({kTabGeral, 0});
         d.modoSeguinte = QStringLiteral("INCLUIR");
         break;
     case Trabalho::ManterRefSocio:
@@ -271,7 +272,7 @@ void modoSelSocio(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
         d.mostrar << QStringLiteral("CMBOPCAO");
         d.atuais.push_back({kTabSocio, 0});
         comTipoSocio(d, f, tipo, true, true);
-        d.atuais.push_back({kTabGeral, 1});
+        d.atuais.push_back({kTabGeral, 0});
         break;
     default: d.atuais.push_back({kTabGeral, 0}); break;
     }
@@ -288,8 +289,9 @@ void modoIncluir(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
         d.mostrar << QStringLiteral("CMBSEL") << QStringLiteral("CMBOPCAO");
         d.abas.push_back({kTabGeral, 2});
         comTipoDono(d, f, tipo, false, true);
-        // The entry panel is what the user fills: its page comes forward.
-        d.atuais.push_back({kTabGeral, 2});
+        // The client file ends on its first page; the company file, which sets
+        // no page of its own there, brings the entry panel's page forward.
+        d.atuais.push_back({kTabGeral, f == Ficha::Cliente ? 0 : 2});
     } else if (w == Trabalho::NovoSocio) {
         d.dica = QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA INCLUIR O CADASTRO DO SOCIO");
         d.mostrar << kTabSocio << QStringLiteral("FRADADOS_SOCIO") << QStringLiteral("FRAENDERECO_PRINCIPAL")
@@ -313,7 +315,7 @@ void modoAlterar(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
         d.desabilitar << QStringLiteral("GRIDSOCIO");
         d.abas.insert(d.abas.end(), {{kTabGeral, 0}, {kTabGeral, 1}, {kTabGeral, 2}});
         comTipoDono(d, f, tipo, false, false);
-        d.atuais.push_back({kTabGeral, 2});
+        d.atuais.push_back({kTabGeral, 0});
     } else if (w == Trabalho::ManterSocio) {
         d.dica = QStringLiteral("ALTERE OS DADOS DO SOCIO QUE DESEJA E TECLE SALVAR");
         d.mostrar << QStringLiteral("FRARAZAOSOCIAL") << kTabSocio << QStringLiteral("FRADADOS_SOCIO")

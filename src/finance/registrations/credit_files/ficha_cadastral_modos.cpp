@@ -138,10 +138,10 @@ void FichaCadastral::LIMPAR_CAMPOS()
     LBLCRS.clear();
     LBLCRSocio.clear();
     LBLCODIDIE.clear();
-    for (QLabel *l : {LBLCLASSE, LBLRAZAOSOCIAL, LBLCONTATO_PRINCIPAL, LBLddd, LBLEMAIL, LBLTELEFONE, LBLIERG,
-                      LBLCNPJCPF, LBLCEP, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE, LBLUFDESTINO})
+    for (QLabel *l : {LBLTIPORAZAO, LBLCLASSE, LBLRAZAOSOCIAL, LBLCONTATO_PRINCIPAL, LBLddd, LBLEMAIL, LBLTELEFONE,
+                      LBLIERG, LBLCNPJCPF, LBLCEP, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE,
+                      LBLUFDESTINO})
         l->clear();
-    LBLTIPORAZAO->setText(QStringLiteral("TIPO DE RAZAO SOCIAL"));
     for (QLineEdit *c : {TXTNOMECLIENTE, TXTIE, TXTRG, TXTCELULAR, TXTEMail, TXTPARTEP, TXTCAPITAL})
         c->clear();
     MSKCNPJ->setText(ui::mascara::CNPJ.toString());
@@ -293,6 +293,12 @@ void FichaCadastral::aplicar(const Disposicao &d)
 
 void FichaCadastral::ajustarPesquisa()
 {
+    // The company file lists every match, a typed "%" or "_" keeping its
+    // wildcard meaning; an empty list of partners is told by its empty grid.
+    const bool empresa = D.ficha == Ficha::Empresa;
+    PESQUISA->definirCuringas(empresa);
+    PESQUISA->definirLimite(empresa ? 0 : ui::Grade::LIMITE_PADRAO);
+    PESQUISA->definirAvisoVazio(!passoSocios());
     if (passoSocios()) {
         PESQUISA->definirRegistro(partes::RegistroPartes::socios());
         PESQUISA->definirAjuste([](ui::Grade &g) { g.definirCabecalhos(cabecalhosSocios); });

@@ -127,7 +127,6 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
     std::stable_sort(ordem.begin(), ordem.end(), [](const CampoReferencia *a, const CampoReferencia *b) {
         return std::pair(a->linha, a->coluna_) < std::pair(b->linha, b->coluna_);
     });
-    int posicao = 0;
     for (const CampoReferencia *campo : ordem) {
         const CampoReferencia &c = *campo;
         const QByteArray nome = s(c.controle).toUtf8();
@@ -162,18 +161,18 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
         }
         }
         p.controles[s(c.coluna)] = w;
+        // Each box on its row under its caption, so that a row of five fits the
+        // frame; the details across the frame below them all.
         if (c.forma == FormaCampo::Detalhes) {
-            g->addWidget(kit::legenda(p.entrada, s(c.legenda)), 10, 0, 1, 7);
-            g->addWidget(w, 11, 0, 1, 7);
+            g->addWidget(kit::legenda(p.entrada, s(c.legenda)), 20, 0, 1, 6);
+            g->addWidget(w, 21, 0, 1, 6);
         } else {
-            const int linha = posicao / 3, coluna = 2 * (posicao % 3);
             if (!c.legenda.isEmpty())
-                g->addWidget(kit::legenda(p.entrada, s(c.legenda)), linha, coluna);
-            g->addWidget(w, linha, coluna + 1);
-            ++posicao;
+                g->addWidget(kit::legenda(p.entrada, s(c.legenda)), 2 * c.linha, c.coluna_);
+            g->addWidget(w, 2 * c.linha + 1, c.coluna_);
         }
     }
-    g->setColumnStretch(6, 1);
+    g->setColumnStretch(5, 1);
     qobject_cast<QVBoxLayout *>(p.entrada->layout())->addLayout(g);
     // The close button stands beside the entry frame, not in it: an opened
     // reference is shown disabled and can still be closed.
@@ -223,8 +222,9 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
             w->setProperty("regraReferencia", true);
         }
         if (c.controle == d.mostraSalvar) {
-            const auto mostrar = [this] {
-                if (LBLPROCESSO == ui::modo::INCLUIR || LBLPROCESSO == ui::modo::ALTERAR)
+            const bool qualquerModo = d.salvarEmQualquerModo;
+            const auto mostrar = [this, qualquerModo] {
+                if (qualquerModo || LBLPROCESSO == ui::modo::INCLUIR || LBLPROCESSO == ui::modo::ALTERAR)
                     BtSalvar->show();
             };
             if (auto *t = qobject_cast<QPlainTextEdit *>(w))
@@ -232,16 +232,29 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
             else if (auto *l = qobject_cast<QLineEdit *>(w))
                 connect(l, &QLineEdit::textChanged, this, mostrar);
         }
-        // Input rules of the boxes: no separators in names and numbers, Enter moves on.
+        // Input rules of the boxes: no separators in names and numbers (the e-mail
+        // and the account's date take a point, the manager's name a comma).
         if (c.forma == FormaCampo::Texto) {
-            if (c.controle.contains(u"EMAIL"))
+            if (c.controle.contains(u"EMAIL") || c.coluna == u"CONTA_DESDE")
                 ui::filtros::semVirgula(w);
-            else if (c.coluna != u"CONTA_DESDE")
+            else if (c.coluna == u"CONTATO_BANCARIO")
+                ui::filtros::semPonto(w);
+            else
                 ui::filtros::semVirgulaPonto(w);
-            ui::filtros::enterAvanca(w);
-        } else if (mascarada(c.forma)) {
-            ui::filtros::enterAvanca(w);
         }
+    }
+    // Enter moves along the typed boxes of the panel in their order, past the
+    // lists; the details, last, take Enter as a new line.
+    for (size_t i = 0; i < ordem.size(); ++i) {
+        const CampoReferencia &c = *ordem[i];
+        if (c.forma != FormaCampo::Texto && !mascarada(c.forma))
+            continue;
+        QWidget *seguinte = nullptr;
+        for (size_t j = i + 1; j < ordem.size() && !seguinte; ++j)
+            if (ordem[j]->forma != FormaCampo::Codigo && ordem[j]->forma != FormaCampo::Achado)
+                seguinte = p.controle(ordem[j]->coluna);
+        if (seguinte)
+            ui::filtros::enterExecuta(p.controle(c.coluna), [seguinte] { seguinte->setFocus(); });
     }
 }
 
@@ -407,7 +420,7 @@ bool FichaCadastral::gravarReferenciaDaTela(PainelReferencia &p)
 
 bool FichaCadastral::excluirReferenciaDaTela(LadoReferencia lado, const QString &pergunta)
 {
-    if (!ui::PERGUNTAR(pergunta, QStringLiteral("ATENÇÃO !"), this))
+    if (!perguntarExclusao(pergunta))
         return false;
     PainelReferencia *p = painelReferencia(lado, CMBOPCAO->currentText());
     // A kind this file does not keep, or no reference opened: nothing to mark.

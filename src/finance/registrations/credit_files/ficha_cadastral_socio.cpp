@@ -5,6 +5,7 @@
 #include "parties/registries/classe_pessoa.h"
 
 #include "core/text/documentos.h"
+#include "core/text/numero_texto.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"
@@ -52,7 +53,10 @@ void FichaCadastral::CmbClasse_Click()
     MSKCPF->setText(ui::mascara::CPF.toString());
     partes::mostrarDocumentosDaClasse({LBLMCPFCNPJ, LBLMRGIE, MSKCPF, TXTRG, MSKCNPJ, TXTIE, OPTIE, OPTISENTO}, classe);
     CMBINDICADORIE->setEnabled(true);
+    // The document of the class comes next after the class: the CPF of a person,
+    // the indicator of a legal entity.
     if (classe == u"PESSOA FISICA") {
+        QWidget::setTabOrder(CMBCLASSE, MSKCPF);
         mostrarTextoCombo(CMBINDICADORIE, kIsento);
         guardar(D.proc.CMBINDICADORIE_Click, QStringLiteral("CMBINDICADORIE_Click"), [this] { CMBINDICADORIE_Click(); });
         CMBINDICADORIE->setEnabled(false);
@@ -60,7 +64,7 @@ void FichaCadastral::CmbClasse_Click()
         CMBINDICADORIE->clear();
         CMBINDICADORIE->addItems(kIndicadores);
         CMBINDICADORIE->setCurrentIndex(-1);
-        CMBINDICADORIE->setFocus();
+        QWidget::setTabOrder(CMBCLASSE, CMBINDICADORIE);
     }
 }
 
@@ -86,10 +90,17 @@ void FichaCadastral::MOSTRAR_SOCIO()
     // Never without a partner key: an empty key names no partner.
     if (!ok)
         return;
-    const std::optional<db::Linha> lido = lerSocio(D.ficha, chave);
-    if (!lido)
-        return;
-    const db::Linha &a = *lido;
+    // A partner gone meanwhile shows nothing; its reference lists are read all the same.
+    if (const std::optional<db::Linha> lido = lerSocio(D.ficha, chave)) {
+        exibirSocio(*lido);
+        if (D.ficha == Ficha::Empresa)
+            exibirEmpresaDoSocio(chave);
+    }
+    carregarReferenciasDoSocio();
+}
+
+void FichaCadastral::exibirSocio(const db::Linha &a)
+{
     TXTNOMECLIENTE->setText(a.texto(u"NOME_SOCIO"));
     const QString classe = a.texto(u"CLASSE");
     if (a.nulo(u"CLASSE")) {
@@ -160,6 +171,9 @@ void FichaCadastral::MOSTRAR_SOCIO()
     if (ENDERECO->CMBCOMPLEMENTO->findText(r.NOME_CCE) < 0 && !r.NOME_CCE.isEmpty())
         ENDERECO->CMBCOMPLEMENTO->addItem(r.NOME_CCE, r.d.CCE.toLongLong());
     ENDERECO->exibir(r);
+    // A stored complement is shown, whatever kind it stands under.
+    if (!r.d.COMPLEMENTO.isEmpty())
+        ENDERECO->TXTCOMPLEMENTO->show();
 
     MSKTELEFONE->setText(a.nulo(u"TELEFONE") ? ui::mascara::FONE.toString() : a.texto(u"TELEFONE"));
     TXTCELULAR->setText(a.texto(u"CELULAR"));
@@ -173,6 +187,10 @@ void FichaCadastral::MOSTRAR_SOCIO()
     else
         mostrarTextoCombo(CMBOCCARGO, a.texto(u"OC_EP") == u"S" ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
 
+}
+
+void FichaCadastral::carregarReferenciasDoSocio()
+{
     // The partner's references: the kind chosen in its maintenance (and the
     // company's consultation), every kind where the owner is consulted.
     const qint32 p = PSE.value_or(0);
@@ -184,12 +202,37 @@ void FichaCadastral::MOSTRAR_SOCIO()
         if (PainelReferencia *r = painelReferencia(LadoReferencia::Socio, CMBOPCAO->currentText()))
             guardar(r->d->procCarregar, r->d->nomeCarregar.toString(), [this, r] { carregarLista(*r); });
     }
+}
 
-    // A partner picked in the register, with no company open, shows the company it is tied to.
-    if (D.ficha == Ficha::Empresa && LBLCRS.isEmpty())
-        if (const std::optional<qint32> empresa = empresaDoSocio(chave))
-            if (const std::optional<db::Linha> e = lerParte(Ficha::Empresa, *empresa))
-                exibirParte(*e);
+void FichaCadastral::exibirEmpresaDoSocio(qint32 chave)
+{
+    // The header shows the company the partner is tied to: the open company when
+    // it is one of them. The company code the writers use stays the open company's.
+    bool aberta = false;
+    const qint32 dono = LBLCRS.toInt(&aberta);
+    const std::optional<qint32> empresa = empresaDoSocio(chave, aberta ? std::optional<qint32>(dono) : std::nullopt);
+    const std::optional<db::Linha> e = empresa ? lerParte(Ficha::Empresa, *empresa, true) : std::nullopt;
+    if (!e) {
+        // No company behind the partner: the header empties, its type and captions stay.
+        for (QLabel *l : {LBLRAZAOSOCIAL, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO, LBLBAIRRO, LBLCIDADE, LBLTELEFONE,
+                          LBLUFDESTINO, LBLEMAIL, LBLddd, LBLCEP, LBLCLASSE, LBLIERG, LBLCNPJCPF,
+                          LBLCONTATO_PRINCIPAL})
+            l->clear();
+        return;
+    }
+    const bool documentosVisiveis = !LBLIERG->isHidden();
+    exibirParte(*e);
+    const QString classe = e->texto(u"CLASSE");
+    if (e->nulo(u"CLASSE")) {
+        // A company without class empties its documents; they stay where they were.
+        LBLIERG->setVisible(documentosVisiveis);
+        LBLCNPJCPF->setVisible(documentosVisiveis);
+        LBLIERG->clear();
+        LBLCNPJCPF->clear();
+    } else if (classe == u"J" || classe == u"F") {
+        LBLMOSTRACPF->setText(classe == u"J" ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
+        LBLMOSTRARG->setText(classe == u"J" ? QStringLiteral("IE") : QStringLiteral("RG"));
+    }
 }
 
 // ---- Field rules --------------------------------------------------------------------
@@ -297,8 +340,11 @@ std::optional<ui::Inconsistencia> FichaCadastral::CONSISTE()
         return titulada(QStringLiteral("A PARTICIPAÇÃO SOCIETARIA NÃO PODE SER MAIOR QUE 100 !"), TXTPARTEP, 0);
     if (TXTCAPITAL->text().isEmpty())
         return titulada(QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO !"), TXTCAPITAL, 0);
-    if (!texto::Dinheiro::doBrasil(TXTCAPITAL->text()))
+    const std::optional<texto::Dinheiro> capital = texto::Dinheiro::doBrasil(TXTCAPITAL->text());
+    if (!capital)
         return titulada(QStringLiteral("O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"), TXTCAPITAL, 0);
+    if (!texto::cabeNaColuna(*capital))
+        return titulada(texto::mensagemValorMaiorQuePermitido(), TXTCAPITAL, 0);
     if (ENDERECO->LBLIDcep.isEmpty())
         return titulada(D.cepFaltando, ENDERECO->MSKCEP, -1);
     if (ENDERECO->TXTNUMERO->text().isEmpty())
@@ -371,13 +417,21 @@ void FichaCadastral::BTSALVAR_Click()
     reiniciarEm(ui::modo::INICIAR);
 }
 
+bool FichaCadastral::perguntarExclusao(const QString &pergunta)
+{
+    // Yes and No under "ATENÇÃO !", with no icon.
+    return ui::Mensagens::atual().mostrar(this, pergunta, QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Nenhum,
+                                          ui::Mensagens::Botoes::SimNao)
+           == ui::Mensagens::Resposta::Sim;
+}
+
 void FichaCadastral::BtExcluir_Click()
 {
     const qint32 p = PSE.value_or(0);
     const PainelReferencia *dono = painelReferencia(LadoReferencia::Dono, u"2-BANCARIA");
     const PainelReferencia *socio = painelReferencia(LadoReferencia::Socio, u"2-BANCARIA");
     if (p == D.passoManterSocio) {
-        if (!ui::PERGUNTAR(QStringLiteral("Deseja Realmente Excluir esse SOCIO ?"), QStringLiteral("ATENÇÃO !"), this))
+        if (!perguntarExclusao(QStringLiteral("Deseja Realmente Excluir esse SOCIO ?")))
             return;
         // A company partner leaves the register: every company's list loses it, its ties stay.
         const db::Verificacao v =

@@ -300,6 +300,7 @@ DescritorReferencia outras(Ficha f)
     d.rotuloChave = u"LBLIDfcO";
     // The company's panel has no finding: the contact is what the user fills first.
     d.mostraSalvar = cli ? u"TXTOUTRASREFERENCIAS" : u"TXTCONTATO_REFCLI_OUTROS";
+    d.salvarEmQualquerModo = !cli;
     return d;
 }
 

@@ -76,8 +76,9 @@ struct DescritorReferencia {
     qint32 passoIncluir = 0, passoManter = 0;
     // The panels and their controls.
     QStringView painel, painelGrade, nomeGrade, fechar, rotuloChave, legendaPainel;
-    // The box whose change shows the save button.
+    // The box whose change shows the save button: in the modes that save, or in any mode.
     QStringView mostraSalvar;
+    bool salvarEmQualquerModo = false;
     // Numbers and names of the procedures in the error tags.
     int procClique = 0, procCarregar = 0, procGravar = 0, procFechar = 0;
     QStringView nomeCarregar, nomeGravar;

@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <tuple>
+
 using namespace arv;
 using namespace arv::lancamentos;
 using namespace arv::teste::lancamentos;
@@ -235,6 +237,33 @@ private Q_SLOTS:
             f.tipoDespesa = 2;
             f.rmr = 901;
         }) << base + kFimFatura << QStringList{u"799"_s};
+        QTest::newRow("nr fiscal nas despesas") << Preparo([](FiltroDetalhe &f) {
+            f.nrFiscal = 61;
+            f.rmx = 62;
+            f.nFat = 63;
+        }) << base + u" AND EXISTS (SELECT 1 FROM COMPRA CP JOIN fiscal_arqlf_arqentrada FE ON FE.RMR = CP.RMR "
+                      "WHERE CP.NR_DESPESA = A.NR_DESPESA AND FE.NR_FISCAL = ?)"_s
+                      + kFim
+                                                << QStringList{u"750"_s, u"61"_s};
+        QTest::newRow("faturamento da receita") << Preparo([](FiltroDetalhe &f) {
+            f.lado = duplifat::Lado::Receber;
+            f.tipoFaturamento = 2;
+            f.nFat = 300;
+        }) << base + u" AND EXISTS (SELECT 1 FROM fatlog_faturamento FT WHERE FT.nFat = A.nFAT AND FT.IDtFat = ? "
+                      "AND FT.nFat = ?)"_s
+                      + kFimFatura
+                                                << QStringList{u"799"_s, u"2"_s, u"300"_s};
+        QTest::newRow("documento faturado, rmx e nr fiscal") << Preparo([](FiltroDetalhe &f) {
+            f.lado = duplifat::Lado::Receber;
+            f.nrFat = 71;
+            f.nrFiscal = 72;
+            f.rmx = 73;
+            f.rmr = 74;
+        }) << base + u" AND EXISTS (SELECT 1 FROM fatlog_faturamento_relfat RF JOIN fatlog_fatfiscal FF ON "
+                      "FF.NR_Fat = RF.NR_FAT JOIN fiscal_arqlf_arqsaida S ON S.NR_FISCAL = FF.NR_FISCAL WHERE RF.nFat = "
+                      "A.nFAT AND RF.NR_FAT = ? AND FF.NR_FISCAL = ? AND S.RMX = ?)"_s
+                      + kFimFatura
+                                                             << QStringList{u"799"_s, u"71"_s, u"72"_s, u"73"_s};
         QTest::newRow("razao social") << Preparo([](FiltroDetalhe &f) { f.ordem = u"Razão Social"_s; })
                                       << base + u" ORDER BY A.cRS, A1.NR_DUPLICATA LIMIT 6001"_s
                                       << QStringList{u"750"_s};
@@ -296,6 +325,13 @@ private Q_SLOTS:
         QVERIFY(t->BTCANCELAR->isVisible());
         QVERIFY(t->BTSAIR->isVisible());
         QCOMPARE(!t->FRALANCAMENTO_DESPESA->isHidden(), pagar);
+        // The pre-note frame on both sides; the receiving protocol on payables, the
+        // billing record and the shipping protocol on receivables.
+        QVERIFY(!t->FRAPRENOTA->isHidden() && !t->TXTNR_FISCAL->isHidden());
+        QCOMPARE(!t->TXTRMR->isHidden() && !t->LBLMRMR->isHidden(), pagar);
+        QCOMPARE(!t->FRAFAT->isHidden(), !pagar);
+        QCOMPARE(!t->TXTRMX->isHidden() && !t->LBLMRMX->isHidden(), !pagar);
+        QCOMPARE(t->FRAPRENOTA->parentWidget(), t->FRALANCAMENTO_DESPESA->parentWidget());
         QCOMPARE(t->OPTNFDUPLICATA->isChecked(), pagar);
         QCOMPARE(t->FRATITULO->title(), pagar ? u"Detalhes da Despesa/Duplicata"_s : u"Detalhes da Receita/Fatura"_s);
         // The lists at their defaults.
@@ -399,6 +435,138 @@ private Q_SLOTS:
             QCOMPARE(c->text(), QString());
         QCOMPARE(t->MSKDT_EM->texto(), u"__/__/____"_s);
         QCOMPARE(t->MSKDT_VENCTO->texto(), u"__/__/____"_s);
+    }
+
+    // ---- The billing record and the pre-note ------------------------------------------------------
+
+    // A box left: its check, what a refusal empties and where the focus is then;
+    // a box accepted asks for a new search only where its handler says so.
+    void prenotaDeixada_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("mensagem"); // the start of the one message; empty: none
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<bool>("foco");
+        QTest::addColumn<bool>("rearma");
+        const QString fatura = u"DETALHAR FATURA"_s;
+        const QString duplicata = u"DETALHAR DUPLICATA"_s;
+        const QString rmx = u"RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O "
+                            "PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "_s;
+        QTest::newRow("rmx not found") << fatura << u"TXTRMX"_s << u"987654"_s << rmx << QString() << true << false;
+        QTest::newRow("rmx deleted") << fatura << u"TXTRMX"_s << u"8802"_s << rmx << QString() << true << false;
+        QTest::newRow("rmx past 32 bits") << fatura << u"TXTRMX"_s << u"9999999999"_s << rmx << QString() << true
+                                          << false;
+        QTest::newRow("rmx live") << fatura << u"TXTRMX"_s << u"8801"_s << QString() << u"8801"_s << false << false;
+        QTest::newRow("rmx empty") << fatura << u"TXTRMX"_s << QString() << QString() << QString() << false << false;
+        QTest::newRow("pre-note not found")
+            << fatura << u"TXTNR_FISCAL"_s << u"987654"_s << u"Não Foi Localizado a Prenota Fiscal  (NR_FISCAL)"_s
+            << QString() << true << false;
+        QTest::newRow("billing number") << fatura << u"TXTNR_FAT"_s << u"71"_s << QString() << u"71"_s << false << true;
+        QTest::newRow("billing record") << fatura << u"TXTnFat"_s << u"300"_s << QString() << u"300"_s << false << true;
+        QTest::newRow("rmr refused") << duplicata << u"TXTRMR"_s << u"987654"_s << u"*"_s << QString() << false
+                                     << false;
+    }
+    void prenotaDeixada()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, fica);
+        QFETCH(bool, foco);
+        QFETCH(bool, rearma);
+        rodar(u"DELETE FROM DEREC_RMX WHERE RMX IN (8801, 8802);"
+              "INSERT INTO DEREC_RMX (RMX, SIT_REG) VALUES (8801, 'E'), (8802, 'X');"_s);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(contexto);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->TABGERAL->setCurrentWidget(t->PAGINA_ARQUIVO);
+        servicos().mensagens.limpar();
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c && c->isVisible());
+        c->setFocus();
+        QTest::keyClicks(c, digitado);
+        t->CMBMODELO_NFFATURA->setFocus();
+        if (mensagem.isEmpty()) {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        } else {
+            QCOMPARE(servicos().mensagens.textos().size(), 1);
+            const QString dito = servicos().mensagens.ultimoTexto();
+            QVERIFY2(mensagem == u"*" || dito.startsWith(mensagem), qPrintable(dito));
+        }
+        QCOMPARE(c->text(), fica);
+        QCOMPARE(c->hasFocus(), foco);
+        QCOMPARE(t->BTPESQUISAR->isVisible(), rearma);
+        if (caixa == u"TXTRMR") {
+            // Refused, the receiving protocol is the first control Tab reaches.
+            QWidget *primeiro = t->nextInFocusChain();
+            while (primeiro != t && (!(primeiro->focusPolicy() & Qt::TabFocus) || primeiro->focusProxy()))
+                primeiro = primeiro->nextInFocusChain();
+            QCOMPARE(primeiro, t->TXTRMR);
+            teste::retratar(*t, u"detalhe_duplifat_arquivo_pagar"_s);
+        }
+        rodar(u"DELETE FROM DEREC_RMX WHERE RMX IN (8801, 8802);"_s);
+    }
+
+    // Enter: the billing numbers go on to the next box, the shipping protocol only
+    // asks for a new search, the fiscal number searches at once; the captions
+    // empty their boxes; a billing type empties the numbers and waits in nFat.
+    void prenotaPeloTeclado()
+    {
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR FATURA"_s);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->TABGERAL->setCurrentWidget(t->PAGINA_ARQUIVO);
+        for (QLineEdit *c : {t->TXTNR_FAT, t->TXTnFat, t->TXTNR_FISCAL, t->TXTRMX}) {
+            c->setFocus();
+            QTest::keyClicks(c, u"7a,.8"_s);
+            QCOMPARE(c->text(), u"78"_s);
+            c->clear();
+        }
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QTest::keyClick(t->TXTRMX, Qt::Key_Return);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(t->TXTRMX->hasFocus());
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
+        t->TXTNR_FAT->setFocus();
+        QTest::keyClick(t->TXTNR_FAT, Qt::Key_Return);
+        QVERIFY(t->TXTnFat->hasFocus());
+        QTest::keyClick(t->TXTnFat, Qt::Key_Return);
+        QVERIFY(t->TXTRMX->hasFocus());
+        servicos().mensagens.limpar();
+        t->TXTNR_FISCAL->setFocus();
+        QTest::keyClick(t->TXTNR_FISCAL, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"Não Foi Selecionado Nenhum Registro,Com a Pesquisa Selecionada"_s});
+        servicos().mensagens.limpar();
+
+        // The captions.
+        t->BTPESQUISAR->hide();
+        for (const auto &[rotulo, caixa] : {std::pair{t->LBLMRMX, t->TXTRMX}, std::pair{t->LBLMFISCAL, t->TXTNR_FISCAL},
+                                            std::pair{t->LBLMNR_FAT, t->TXTNR_FAT}, std::pair{t->LBLMnFAT, t->TXTnFat}}) {
+            caixa->setText(u"5"_s);
+            QTest::mouseClick(rotulo, Qt::LeftButton);
+            QCOMPARE(caixa->text(), QString());
+        }
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        rodar(u"DELETE FROM fatlog_fatfiscal_idtipo WHERE IDtFAT = 8;"
+              "INSERT INTO fatlog_fatfiscal_idtipo (IDtFAT, TIPO_FATURAMENTO, SIT_REG) VALUES (8, 'TIPO TESTE', 'E');"_s);
+        t->BTCANCELAR->click();
+        t->TABGERAL->setCurrentWidget(t->PAGINA_ARQUIVO);
+        t->TXTNR_FAT->setText(u"71"_s);
+        t->TXTnFat->setText(u"300"_s);
+        teste::escolher(t->CMBTIPO_FAT, u"TIPO TESTE"_s);
+        QCOMPARE(t->TXTNR_FAT->text(), QString());
+        QCOMPARE(t->TXTnFat->text(), QString());
+        QVERIFY(t->TXTnFat->hasFocus());
+        t->TXTNR_FAT->setText(u"71"_s);
+        QTest::mouseClick(t->LBLMFATURAMENTO, Qt::LeftButton);
+        QCOMPARE(t->CMBTIPO_FAT->currentText(), QString());
+        QCOMPARE(t->TXTNR_FAT->text(), QString());
+        teste::retratar(*t, u"detalhe_duplifat_arquivo"_s);
+        rodar(u"DELETE FROM fatlog_fatfiscal_idtipo WHERE IDtFAT = 8;"_s);
     }
 
     // ---- A posted, adjusted and settled instalment, traced ---------------------------------------
@@ -617,6 +785,46 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhas(), 1);
         QCOMPARE(t->GRIDDADOS->texto(0, 0), u"FATURA"_s);
         QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
+    // The invoices of the billed document that went out under a shipping protocol.
+    void faturaPeloRmx()
+    {
+        const Conclusao d = concluir(receita("80,00"), sessao_);
+        QVERIFY(d.gravada);
+        const Conclusao e = concluir(receita("90,00"), sessao_);
+        QVERIFY(e.gravada);
+        rodar(QStringLiteral("DELETE FROM fatlog_faturamento WHERE nFat IN (8301, 8302);"
+                             "DELETE FROM fatlog_faturamento_relfat WHERE nFat IN (8301, 8302);"
+                             "DELETE FROM fatlog_fatfiscal WHERE NR_Fat IN (8311, 8312);"
+                             "DELETE FROM fiscal_arqlf_arqsaida WHERE NR_FISCAL IN (8321, 8322);"
+                             "UPDATE fin_receita SET nFAT = 8301 WHERE NR_RECEITA = %1;"
+                             "UPDATE fin_receita SET nFAT = 8302 WHERE NR_RECEITA = %2;"
+                             "INSERT INTO fatlog_faturamento (nFat, NR_RECEITA, IDtFat, SIT_REG) VALUES "
+                             "(8301, %1, 1, 'E'), (8302, %2, 2, 'E');"
+                             "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES "
+                             "(8301, 8311, 'E'), (8302, 8312, 'E');"
+                             "INSERT INTO fatlog_fatfiscal (NR_Fat, NR_FISCAL, SIT_REG) VALUES "
+                             "(8311, 8321, 'E'), (8312, 8322, 'E');"
+                             "INSERT INTO fiscal_arqlf_arqsaida (NR_FISCAL, RMX) VALUES (8321, 8331), (8322, 8332);")
+                  .arg(d.numero)
+                  .arg(e.numero));
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR FATURA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        for (const auto &[caixa, numero, receita] :
+             {std::tuple{t->TXTRMX, u"8332"_s, e.numero}, std::tuple{t->TXTNR_FAT, u"8311"_s, d.numero},
+              std::tuple{t->TXTnFat, u"8302"_s, e.numero}, std::tuple{t->TXTNR_FISCAL, u"8321"_s, d.numero}}) {
+            for (QLineEdit *c : {t->TXTRMX, t->TXTNR_FAT, t->TXTnFat, t->TXTNR_FISCAL})
+                c->clear();
+            caixa->setText(numero);
+            t->BTPESQUISAR->click();
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+            QCOMPARE(t->GRIDDADOS->texto(1, C::NR_LANCAMENTO), QString::number(receita));
+        }
+        rodar(u"DELETE FROM fatlog_faturamento WHERE nFat IN (8301, 8302);"
+              "DELETE FROM fatlog_faturamento_relfat WHERE nFat IN (8301, 8302);"
+              "DELETE FROM fatlog_fatfiscal WHERE NR_Fat IN (8311, 8312);"
+              "DELETE FROM fiscal_arqlf_arqsaida WHERE NR_FISCAL IN (8321, 8322);"_s);
     }
 };
 

@@ -5,8 +5,10 @@
 #include "parties/pesquisa_partes.h"
 
 #include "core/db/erro_banco.h"
+#include "core/text/numero_texto.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 
 #include "teste_main.h"
@@ -157,6 +159,58 @@ private Q_SLOTS:
         QVERIFY(t->BTSAIR->isVisibleTo(t.get()));
         QVERIFY(!t->BTCancel->isVisibleTo(t.get()));
         QCOMPARE(t->CMBSEL->count(), 4);
+        // The client list waits empty under its headings; its search frame is hidden.
+        QVERIFY(t->GRIDDADOS->isVisibleTo(t.get()));
+        QVERIFY(!t->FRAGRID->isVisibleTo(t.get()));
+        QCOMPARE(t->GRIDDADOS->colunas(), 8);
+        teste::retratar(*t, QStringLiteral("analise_inicio"));
+    }
+
+    // At the desktop's corner, 12000 by 9000 twips.
+    void janela()
+    {
+        FINANCEIRO_FRMANALISE_CREDITO t(sessao_);
+        QCOMPARE(t.size(), QSize(800, 600));
+        QCOMPARE(t.pos(), QPoint(0, 0));
+    }
+
+    // What the boxes take as the analyst types: letters become capitals, the
+    // amounts drop only the point.
+    void caixasDigitadas_data()
+    {
+        QTest::addColumn<qint32>("pse");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("commerce credit") << cadastros::PSE_ANALISE << "TXTvCREDITOCOM" << "1.2a0,5-" << "12A0,5-";
+        QTest::newRow("service credit") << cadastros::PSE_ANALISE << "TXTvCREDITOSERV" << "7.50,x" << "750,X";
+        QTest::newRow("observations") << cadastros::PSE_ANALISE << "TXTOBS_ANALISE" << "bom, pagador." << "BOM, PAGADOR.";
+        QTest::newRow("external amount") << cadastros::PSE_HISTORICO_INCLUIR << "TXTvOPERACAO" << "1.234,5b" << "1234,5B";
+        QTest::newRow("external firm") << cadastros::PSE_HISTORICO_INCLUIR << "TXTRAZAO" << "firma, s.a" << "FIRMA SA";
+    }
+    void caixasDigitadas()
+    {
+        QFETCH(qint32, pse);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, texto);
+        auto t = abrir();
+        ate(t.get(), pse, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->clear();
+        QTest::keyClicks(c, digitado);
+        QCOMPARE(c->text(), texto);
+        teste::retratar(*t, QStringLiteral("analise_") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // The search box takes capitals too.
+    void pesquisaMaiuscula()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, passo(cadastros::PSE_ANALISE_CONSULTA));
+        QTest::keyClicks(t->FRAGRID->TXTPESQUISA, QStringLiteral("analisada"));
+        QCOMPARE(t->FRAGRID->TXTPESQUISA->text(), QStringLiteral("ANALISADA"));
     }
 
     // Each position over a first analysis and over rows already there: the
@@ -333,6 +387,8 @@ private Q_SLOTS:
         QTest::newRow("negativo") << QStringLiteral("-5,00") << recusado;
         QTest::newRow("duas virgulas") << QStringLiteral("1,2,3") << recusado;
         QTest::newRow("tres casas") << QStringLiteral("1,234") << recusado;
+        QTest::newRow("past its column") << QStringLiteral("99999999999999,00")
+                                         << texto::mensagemValorMaiorQuePermitido();
     }
     void valores()
     {
@@ -346,7 +402,7 @@ private Q_SLOTS:
         t->TXTvCREDITOCOM->setText(digitado);
         t->TXTvCREDITOSERV->setText(QStringLiteral("1,00"));
         t->BtSalvar->click();
-        if (gravado.contains(u'!')) {
+        if (gravado.contains(u' ')) {
             QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{gravado});
             QCOMPARE(contar(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDCOM")), 0);
         } else {
@@ -472,6 +528,7 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.vistas().back().texto,
                  QStringLiteral("Deseja Realmente Excluir essa Referencia Externa ?"));
         QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO !"));
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().icone, ui::Mensagens::Icone::Nenhum);
         QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT WHERE IDfcH = ?"), {id}),
                  QStringLiteral("X"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));

@@ -3,16 +3,19 @@
 
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
+#include "parties/sis_frmcep.h"
 
 #include "core/db/erro_banco.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
+#include "core/text/numero_texto.h"
 
 #include "teste_main.h"
 #include "tela_teste.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,7 +45,7 @@ const QString kDados = QStringLiteral(
     "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (9101, 'BAIRRO FICHA', 3550308, 'E');"
     "INSERT INTO ZTR_CEP_IDTIPO (IDtCEP, TIPO_CEP, SIT_REG) VALUES (95, 'NORMAL', 'E');"
     "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
-    " (9101, '04077-950', 95, 2, 'RUA FICHA', 9101, 'E');"
+    " (9101, '04077-950', 95, 2, 'RUA FICHA', 9101, 'E'), (9102, '04077-951', 95, 2, 'RUA FECHADA', 9101, 'X');"
     "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, TELEFONE, IDcep, SIT_REG) VALUES "
     " (9100, 'CLIENTE FICHA TESTE LTDA', 1, 1, 'J', '11.222.333/0001-81', '123.456', '3000-0001', 9101, 'E');"
     "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IDcep, EaSis, SIT_REG) VALUES "
@@ -305,6 +308,10 @@ private Q_SLOTS:
         QTest::newRow("capital no number") << "10" << "1,2,3"
                                            << "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !" << "";
         QTest::newRow("share empty") << "" << "10" << "É Obrigatório Informar a Participação Societaria Do Socio !" << "";
+        QTest::newRow("capital letters") << "10" << "1O0" << "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !"
+                                         << "";
+        QTest::newRow("capital past its column") << "10" << "99999999999999,00"
+                                                 << texto::mensagemValorMaiorQuePermitido() << "";
     }
     void numerosDigitados()
     {
@@ -330,6 +337,169 @@ private Q_SLOTS:
         }
     }
 
+    // Both files open at the desktop's corner, 12000 by 9000 twips.
+    void janela_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::newRow("client") << Ficha::Cliente;
+        QTest::newRow("company") << Ficha::Empresa;
+    }
+    void janela()
+    {
+        QFETCH(Ficha, ficha);
+        std::unique_ptr<FichaCadastral> t;
+        if (ficha == Ficha::Cliente)
+            t = std::make_unique<cadastros::FINANCEIRO_FRMCADASTRO_CLIENTE_FICHACADASTRAL>(sessao_, nullptr);
+        else
+            t = std::make_unique<cadastros::FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL>(sessao_, nullptr);
+        QCOMPARE(t->size(), QSize(800, 600));
+        QCOMPARE(t->pos(), QPoint(0, 0));
+    }
+
+    // The partner's boxes: what each takes as it is typed, and where the class sends the user.
+    void caixasDoSocio_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("capital takes any text") << "TXTCAPITAL" << "1.2A0,5" << "1.2A0,5";
+        QTest::newRow("e-mail takes a comma") << "TXTEMail" << "a,b@x.com" << "a,b@x.com";
+        QTest::newRow("mobile takes any text") << "TXTCELULAR" << "(11) 9.8" << "(11) 9.8";
+        QTest::newRow("share: digits and comma") << "TXTPARTEP" << "12.5,a" << "125,";
+        QTest::newRow("state registration: digits and points") << "TXTIE" << "1.2-3a" << "1.23";
+        QTest::newRow("identity card: digits") << "TXTRG" << "12.3-4" << "1234";
+    }
+    void caixasDoSocio()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, texto);
+        auto t = novoSocio(Ficha::Cliente);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->clear();
+        QTest::keyClicks(c, digitado);
+        QCOMPARE(c->text(), texto);
+    }
+
+    // Choosing a class: a person's CPF box gets the cursor; a legal entity's leaves
+    // it in the class box, with the indicator next.
+    void classeDoSocio_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("foco");
+        QTest::addColumn<QString>("seguinte");
+        QTest::newRow("person") << "PESSOA FISICA" << "MSKCPF" << "TXTRG";
+        QTest::newRow("legal entity") << "PESSOA JURIDICA" << "CMBCLASSE" << "CMBINDICADORIE";
+    }
+    void classeDoSocio()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, foco);
+        QFETCH(QString, seguinte);
+        auto t = novoSocio(Ficha::Empresa);
+        t->TABGERAL->setCurrentIndex(1);
+        t->TABSOCIO->setCurrentIndex(0);
+        t->activateWindow();
+        t->CMBCLASSE->setFocus();
+        escolher(t->CMBCLASSE, classe);
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+        if (foco == u"CMBCLASSE")
+            QCOMPARE(t->CMBCLASSE->nextInFocusChain()->objectName(), seguinte);
+    }
+
+    // The partner's address: Enter on the code as each file takes it.
+    void enderecoDoSocio_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("endereco");
+        QTest::addColumn<bool>("cadastroCep");
+        const QString naoLocalizado = QStringLiteral(
+            "CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E ATUALIZE O CADASTRO "
+            "-PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !");
+        for (const Ficha f : {Ficha::Cliente, Ficha::Empresa}) {
+            const bool cli = f == Ficha::Cliente;
+            const QByteArray p = cli ? "client " : "company ";
+            QTest::newRow(QByteArray(p + "nothing typed").constData()) << f << "" << naoLocalizado << "77" << false << false;
+            QTest::newRow(QByteArray(p + "unknown code").constData()) << f << "01001000" << naoLocalizado << "77" << false << false;
+            // A street code without a large user: the client file takes its (empty)
+            // number, the company file keeps the one typed.
+            QTest::newRow(QByteArray(p + "street code").constData()) << f << "04077950" << "" << (cli ? "" : "77") << true << false;
+            // A code whose row is no longer live: the client file sends the user to
+            // the postal-code screen, the company file shows it.
+            QTest::newRow(QByteArray(p + "code gone").constData()) << f << "04077951" << "" << (cli ? "77" : "77") << !cli << cli;
+        }
+    }
+    void enderecoDoSocio()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, cep);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, numero);
+        QFETCH(bool, endereco);
+        QFETCH(bool, cadastroCep);
+        auto t = novoSocio(ficha);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("77"));
+        Servicos::atual().mensagens.limpar();
+        QDialog *antes = Servicos::atual().navegador.ultima();
+        t->ENDERECO->MSKCEP->setText(cep);
+        QTest::keyClick(t->ENDERECO->MSKCEP, Qt::Key_Return);
+        QCOMPARE(Servicos::atual().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(t->ENDERECO->TXTNUMERO->text(), numero);
+        QCOMPARE(!t->ENDERECO->FRAENDERECO_PRINCIPAL_CAD->isHidden(), endereco);
+        QDialog *depois = Servicos::atual().navegador.ultima();
+        QCOMPARE(depois != antes && qobject_cast<partes::SIS_FRMCEP *>(depois), cadastroCep);
+        if (depois != antes && depois)
+            depois->close();
+    }
+
+    // The search takes its text as typed (the file's own keys alone become capitals).
+    void pesquisaComoDigitada()
+    {
+        auto t = abrir(Ficha::Cliente);
+        escolher(t->CMBSEL, passoCliente(69));
+        QTest::keyClicks(t->FRAGRID->TXTPESQUISA, QStringLiteral("Cliente Ficha"));
+        QCOMPARE(t->FRAGRID->TXTPESQUISA->text(), QStringLiteral("Cliente Ficha"));
+    }
+
+    // Picking a kind of complement starts its text over.
+    void complementoDoSocio()
+    {
+        auto t = novoSocio(Ficha::Cliente);
+        t->ENDERECO->TXTCOMPLEMENTO->setText(QStringLiteral("FUNDOS"));
+        escolher(t->ENDERECO->CMBCOMPLEMENTO, QStringLiteral("APARTAMENTO"));
+        QCOMPARE(t->ENDERECO->TXTCOMPLEMENTO->text(), QString());
+        QVERIFY(!t->ENDERECO->TXTCOMPLEMENTO->isHidden());
+        t->ENDERECO->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+        escolher(t->ENDERECO->CMBCOMPLEMENTO, QStringLiteral("S/COMPLEMENTO"));
+        QCOMPARE(t->ENDERECO->TXTCOMPLEMENTO->text(), QString());
+        QVERIFY(t->ENDERECO->TXTCOMPLEMENTO->isHidden());
+
+        // A stored partner's complement shows, whatever kind it stands under.
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE_SOCIO (CRSocio, CRS, NOME_SOCIO, CLASSE, CPF, IDcep, NUMERO, CCE,"
+                           " COMPLEMENTO, TELEFONE, OC_EP, SIT_REG) SELECT 9150, 9100, 'SOCIO DOS FUNDOS', 'F',"
+                           " '529.982.247-25', 9101, '5', CCE, 'FUNDOS', '____-____', 'N', 'E' FROM ZTR_COMPLEMENTO"
+                           " WHERE NOME_CCE = 'S/COMPLEMENTO'"));
+        t = abrir(Ficha::Cliente);
+        escolher(t->CMBSEL, passoCliente(1015));
+        escolherNaGrade(t.get(), QStringLiteral("CLIENTE FICHA"), QStringLiteral("9100"));
+        t->TABGERAL->setCurrentIndex(1);
+        teste::clicarLinha(t->GRIDSOCIO, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_SOCIO"));
+        QCOMPARE(t->ENDERECO->CMBCOMPLEMENTO->currentText(), QStringLiteral("S/COMPLEMENTO"));
+        QCOMPARE(t->ENDERECO->TXTCOMPLEMENTO->text(), QStringLiteral("FUNDOS"));
+        t->TABGERAL->setCurrentIndex(1);
+        t->TABSOCIO->setCurrentIndex(1);
+        teste::retratar(*t, QStringLiteral("ficha_endereco_socio"));
+        QVERIFY(!t->ENDERECO->TXTCOMPLEMENTO->isHidden());
+    }
+
     // The panels of a few steps, through the real widgets.
     void disposicao_data()
     {
@@ -343,7 +513,8 @@ private Q_SLOTS:
                                         << QStringList{"TABGERAL", "CMBOPCAO", "LBLAJUDA"} << 0;
         QTest::newRow("client consult") << Ficha::Cliente << 69 << "CONSULTAR" << QStringList{"FRAGRID"}
                                         << QStringList{"TABGERAL"} << 0;
-        QTest::newRow("client reference") << Ficha::Cliente << 67 << "INFORMAR" << QStringList{"CMBOPCAO", "LBLAJUDA"}
+        QTest::newRow("client reference") << Ficha::Cliente << 67 << "INFORMAR"
+                                          << QStringList{"CMBOPCAO", "LBLAJUDA", "GRIDDADOS"}
                                           << QStringList{"FRAGRID", "TABGERAL"} << 5;
         QTest::newRow("client partner reference") << Ficha::Cliente << 1016 << "INFORMAR" << QStringList{"CMBOPCAO"}
                                                   << QStringList{"FRAGRID"} << 3;
@@ -362,7 +533,12 @@ private Q_SLOTS:
         QFETCH(int, tipos);
         auto t = abrir(ficha);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        // The selection grid waits empty under its headings, without its search frame.
+        QVERIFY(t->GRIDDADOS->isVisibleTo(t.get()));
+        QVERIFY(!t->FRAGRID->isVisibleTo(t.get()));
+        QCOMPARE(t->GRIDDADOS->colunas(), 8);
         QVERIFY(!t->BTSAIR->isHidden());
+        teste::retratar(*t, QStringLiteral("ficha_inicio_") + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(t->BTCANCELAR->isHidden());
         QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
         escolher(t->CMBSEL, passoCliente(pse));
@@ -429,6 +605,7 @@ private Q_SLOTS:
                  QStringLiteral("9100|529.982.247-25|3456-1111||9101|3"));
         // Back at the start, every box is empty again: the next partner inherits nothing.
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLTIPORAZAO->text(), QString());
         QCOMPARE(t->TXTCAPITAL->text(), QString());
         QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
         QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("____-____"));
@@ -468,6 +645,7 @@ private Q_SLOTS:
         Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
         t->BtExcluir->click();
         QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO !"));
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().icone, ui::Mensagens::Icone::Nenhum);
         QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CLIENTE_SOCIO")), QStringLiteral("X"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }

@@ -4,6 +4,7 @@
 #include "parties/pesquisa_partes.h"
 
 #include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 
 #include "teste_main.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -370,6 +372,7 @@ private Q_SLOTS:
         Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
         t->BtExcluir->click();
         QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO !"));
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().icone, ui::Mensagens::Icone::Nenhum);
         QCOMPARE(Servicos::atual().mensagens.vistas().back().texto,
                  lado == LadoReferencia::Dono ? QStringLiteral("Deseja Realmente Excluir essa Referencia ?")
                                               : QStringLiteral("Deseja Realmente Excluir essa Referencia Do Socio ?"));
@@ -636,6 +639,179 @@ private Q_SLOTS:
         QCOMPARE(p->grade->texto(1, 1), QStringLiteral("GER"));
         QCOMPARE(p->grade->texto(1, 6), QStringLiteral("BANCO BRADESCO"));
         QCOMPARE(painel(t.get(), {Ficha::Empresa, LadoReferencia::Socio, "1-COMERCIAL"})->grade->linhasDados(), 0);
+    }
+
+    // The page each step leaves in front: the file's first page, with the
+    // partner's references on their own tab where a partner is picked.
+    void paginaDoPasso_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<LadoReferencia>("lado");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("manter");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("abas"); // a tab set below and its page in front ("" none)
+        QTest::addColumn<int>("aba");
+        QTest::newRow("client new bank") << Ficha::Cliente << LadoReferencia::Dono << "2-BANCARIA" << false << 0
+                                         << "TABREFCLI" << 0;
+        QTest::newRow("client bank list") << Ficha::Cliente << LadoReferencia::Dono << "1-COMERCIAL" << true << 0
+                                          << "TABREFCLI" << 1;
+        QTest::newRow("client other list") << Ficha::Cliente << LadoReferencia::Dono << "5-OUTRAS" << true << 0
+                                           << "TABOUTRAS" << 2;
+        QTest::newRow("company bank list") << Ficha::Empresa << LadoReferencia::Dono << "2-BANCARIA" << true << 0
+                                           << "TABREFEMPRESA" << 0;
+        // The company's new reference sets no page of its own: its entry comes forward.
+        QTest::newRow("company new commercial") << Ficha::Empresa << LadoReferencia::Dono << "1-COMERCIAL" << false << 2
+                                                << "TABREFEMPRESA" << 1;
+        QTest::newRow("client partner new bank") << Ficha::Cliente << LadoReferencia::Socio << "2-BANCARIA" << false << 0
+                                                 << "TABSOCIO" << 2;
+        QTest::newRow("client partner restriction list") << Ficha::Cliente << LadoReferencia::Socio << "3-ORGÃO RESTRIÇÃO"
+                                                         << true << 0 << "TABREFSOCIO" << 2;
+        QTest::newRow("company partner commercial list") << Ficha::Empresa << LadoReferencia::Socio << "1-COMERCIAL"
+                                                         << true << 0 << "TABREFSOCIO" << 1;
+    }
+    void paginaDoPasso()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(LadoReferencia, lado);
+        QFETCH(QString, tipo);
+        QFETCH(bool, manter);
+        QFETCH(int, pagina);
+        QFETCH(QString, abas);
+        QFETCH(int, aba);
+        auto t = ate({ficha, lado, tipo}, manter, sessao_);
+        QCOMPARE(t->LBLPROCESSO, manter ? (lado == LadoReferencia::Dono ? QStringLiteral("SEL") : QStringLiteral("SEL_SOCIO"))
+                                        : QStringLiteral("INCLUIR"));
+        QCOMPARE(t->TABGERAL->currentIndex(), pagina);
+        QCOMPARE(t->findChild<QTabWidget *>(abas)->currentIndex(), aba);
+        teste::retratar(*t, QStringLiteral("ficha_passo_") + QString::fromLatin1(QTest::currentDataTag()));
+        trazerAFrente(painel(t.get(), {ficha, lado, tipo})->entrada);
+        teste::retratar(*t, QStringLiteral("ficha_painel_") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // The boxes of the reference panels: what each takes, on which row it stands,
+    // and where Enter leads.
+    void caixasDosPaineis_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<LadoReferencia>("lado");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<QString>("enter"); // the box Enter moves to ("" stays)
+        const auto D = LadoReferencia::Dono;
+        const auto S = LadoReferencia::Socio;
+        QTest::newRow("client bank agency") << Ficha::Cliente << D << "2-BANCARIA" << "TXTAGENCIA_REFCLI" << "12.3,4"
+                                            << "1234" << 0 << "TXTCC_REFCLI";
+        QTest::newRow("client account since") << Ficha::Cliente << D << "2-BANCARIA" << "TXTCONTADESDE_REFCLI"
+                                              << "03,2010." << "032010." << 0 << "TXTGERENTE_REFCLI";
+        QTest::newRow("client bank manager") << Ficha::Cliente << D << "2-BANCARIA" << "TXTGERENTE_REFCLI" << "SILVA, J."
+                                             << "SILVA, J" << 1 << "TXTEMAIL_REFCLI_BANCARIA";
+        QTest::newRow("client bank e-mail") << Ficha::Cliente << D << "2-BANCARIA" << "TXTEMAIL_REFCLI_BANCARIA"
+                                            << "a,b@c.d" << "ab@c.d" << 1 << "TXTREFERENCIA_BANCARIA";
+        QTest::newRow("company partner account since") << Ficha::Empresa << S << "2-BANCARIA" << "TXTCONTADESDE_REFSOCIO"
+                                                       << "1,1.1" << "11.1" << 0 << "TXTGERENTE_REFSOCIO";
+        QTest::newRow("company partner manager") << Ficha::Empresa << S << "2-BANCARIA" << "TXTGERENTE_REFSOCIO"
+                                                 << "A.B,C" << "AB,C" << 1 << "TXTEMAIL_REFSOCIO_BANCARIA";
+        QTest::newRow("client commercial contact") << Ficha::Cliente << D << "1-COMERCIAL" << "TXTCONTATOEMPRESA_REFCLI"
+                                                   << "A.B,C" << "ABC" << 1 << "TXTEMAIL_REFCLI_COM";
+        QTest::newRow("client partner commercial e-mail") << Ficha::Cliente << S << "1-COMERCIAL"
+                                                          << "TXTEMAIL_REFSOCIO_COM" << "x@y.z" << "x@y.z" << 0
+                                                          << "TXTCONTATOEMPRESA_REFSOCIO";
+        QTest::newRow("client other e-mail") << Ficha::Cliente << D << "5-OUTRAS" << "TXTEMAIL_REFCLI_OUTRAS" << "x@y.z"
+                                             << "x@y.z" << 0 << "TXTOUTRASREFERENCIAS";
+    }
+    void caixasDosPaineis()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(LadoReferencia, lado);
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, texto);
+        QFETCH(int, linha);
+        QFETCH(QString, enter);
+        auto t = ate({ficha, lado, tipo}, false, sessao_);
+        FichaCadastral::PainelReferencia *p = painel(t.get(), {ficha, lado, tipo});
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        QTest::keyClicks(c, digitado);
+        QCOMPARE(c->text(), texto);
+        auto *g = qobject_cast<QGridLayout *>(p->entrada->layout()->itemAt(0)->layout());
+        QVERIFY(g);
+        int r = -1, col = -1, rs = 0, cs = 0;
+        g->getItemPosition(g->indexOf(c), &r, &col, &rs, &cs);
+        // Each box stands under its caption.
+        QCOMPARE(r, 2 * linha + 1);
+        trazerAFrente(c);
+        t->activateWindow();
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Return);
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), enter);
+    }
+
+    // The company's other contact shows the save button in any mode; the
+    // commercial notes only where a save is meant.
+    void salvarPeloContatoDaEmpresa()
+    {
+        auto t = abrir(Ficha::Empresa, sessao_);
+        escolher(t->CMBSEL, passo(2245));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONSULTAR"));
+        QVERIFY(t->BtSalvar->isHidden());
+        t->findChild<QPlainTextEdit *>(QStringLiteral("TXTOBS_REFCLI_COM"))->setPlainText(QStringLiteral("X"));
+        QVERIFY(t->BtSalvar->isHidden());
+        t->findChild<QLineEdit *>(QStringLiteral("TXTCONTATO_REFCLI_OUTROS"))->setText(QStringLiteral("Y"));
+        QVERIFY(!t->BtSalvar->isHidden());
+    }
+
+    // The company file's searches: "%" and "_" match anything, and an empty list of
+    // partners says nothing.
+    void pesquisaDaEmpresa_data()
+    {
+        QTest::addColumn<qint32>("pse");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<bool>("aviso");
+        QTest::newRow("company by wildcard") << 2245 << "EMPRESA%TESTE" << "9100" << false;
+        QTest::newRow("company by one letter") << 2245 << "EMPRESA_REF" << "9100" << false;
+        QTest::newRow("no company") << 2245 << "NINGUEM AQUI" << "" << true;
+        QTest::newRow("partner by wildcard") << 2241 << "SOCIO%EMPRESA" << "9200" << false;
+        QTest::newRow("no partner") << 2241 << "NINGUEM AQUI" << "" << false;
+    }
+    void pesquisaDaEmpresa()
+    {
+        QFETCH(qint32, pse);
+        QFETCH(QString, texto);
+        QFETCH(QString, codigo);
+        QFETCH(bool, aviso);
+        auto t = abrir(Ficha::Empresa, sessao_);
+        escolher(t->CMBSEL, passo(pse));
+        t->FRAGRID->TXTPESQUISA->setText(texto);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), codigo.isEmpty() ? 0 : 1);
+        if (!codigo.isEmpty())
+            QCOMPARE(t->GRIDDADOS->texto(1, 0), codigo);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 aviso ? QStringList{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA")}
+                       : QStringList());
+    }
+
+    // A company partner shows, in the header, the company it is tied to with that
+    // company's document captions.
+    void empresaDoSocio()
+    {
+        auto t = abrir(Ficha::Empresa, sessao_);
+        escolher(t->CMBSEL, passo(2241));
+        escolherNaGrade(t.get(), QStringLiteral("SOCIO REF EMPRESA"), QStringLiteral("9200"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_SOCIO"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("EMPRESA REF TESTE LTDA"));
+        QCOMPARE(t->LBLCNPJCPF->text(), QStringLiteral("44.555.666/0001-07"));
+        QCOMPARE(t->LBLMOSTRACPF->text(), QStringLiteral("CNPJ"));
+        QCOMPARE(t->LBLMOSTRARG->text(), QStringLiteral("IE"));
+        QCOMPARE(t->LBLCRS, QString());
     }
 
     // Workstations saving one bank account for one client at once: one gets it.
