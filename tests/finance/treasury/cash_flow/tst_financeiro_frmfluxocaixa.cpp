@@ -113,6 +113,9 @@ private Q_SLOTS:
     {
         auto t = abrir();
         QCOMPARE(t->windowTitle(), QStringLiteral("FLUXO DE CAIXA"));
+        // Top-left, at least 12000 x 9000 twips.
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        QVERIFY(t->width() >= ui::Grade::twipsParaPixels(12000) && t->height() >= ui::Grade::twipsParaPixels(9000));
         QVERIFY(!t->FRAOPCAO->isHidden());
         QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("SELECIONE UMA OPÇÃO RECEITA OU DESPESA"));
         QCOMPARE(abas(t->TABGERAL), (QList<bool>{false, false, false, false, false, true}));
