@@ -199,6 +199,10 @@ private Q_SLOTS:
             t.LBLnTroca = u"77"_s;
             t.CARREGAR_GRIDBORDERO();
         }) << u"F-0248-00833"_s << u"CARREGAR_GRIDFATURA"_s;
+        QTest::newRow("titulos da despesa") << u"zxtemp_cambio_bordero"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+            t.LBLnTroca = u"77"_s;
+            t.CARREGAR_GRIDDEBITO();
+        }) << u"F-0430-00036"_s << u"CARREGAR_GRIDDEBITO"_s;
         QTest::newRow("faturas da receita") << u"fin_receita_fatura"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
             t.LBLNR_RECEITA->setText(u"1"_s);
             t.CARREGAR_GRIDCREDITO();

@@ -177,6 +177,9 @@ private Q_SLOTS:
         FINANCEIRO_FRMCAMBIO *t = abrir();
         QVERIFY(t);
         QCOMPARE(t->windowTitle(), u"FACTORY "_s);
+        // Top-left, at least 12000 x 9000 twips.
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        QVERIFY(t->width() >= ui::Grade::twipsParaPixels(12000) && t->height() >= ui::Grade::twipsParaPixels(9000));
         QCOMPARE(t->PRC, std::optional<qint32>(34708));
         QCOMPARE(t->LBLMDADOS, u"CONSULTAS e RELATORIOS "_s);
         QCOMPARE(abasVisiveis(*t), QStringList{u"Informação"_s});
