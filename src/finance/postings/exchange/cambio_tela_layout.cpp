@@ -118,12 +118,13 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarPesquisa()
     auto *janela = kit::quadro(this, nullptr, QStringLiteral("Vencimento"));
     auto *jv = new QVBoxLayout(janela);
     jv->addWidget(CMBOPCAO_PESQUISA);
-    jv->addWidget(LBLTEMPO);
     QFont tempo = LBLTEMPO->font();
     tempo.setBold(true);
-    tempo.setPointSize(18);
+    tempo.setPointSize(24);
     LBLTEMPO->setFont(tempo);
     LBLTEMPO->setStyleSheet(QStringLiteral("background-color: yellow"));
+    // The longest word breaks over two lines rather than widening the page.
+    LBLTEMPO->setWordWrap(true);
     LBLTEMPO->hide();
 
     montarBlocoDatas();
@@ -170,6 +171,8 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarPesquisa()
     g->addWidget(FRATITULO, 1, 0);
     g->addWidget(FRAEMPRESA, 1, 1);
     g->addWidget(FRADATAS, 1, 2, 2, 1);
+    // The horizon word takes the date frame's place, at its left edge and width.
+    g->addWidget(LBLTEMPO, 1, 2, 2, 1, Qt::AlignTop);
     g->addWidget(FRAOC, 2, 0, 1, 2);
     g->addLayout(ordem, 3, 0);
     g->setRowStretch(4, 1);
