@@ -448,6 +448,12 @@ qint32 Gravacao::GRAVAR_FIN_RECEITA_FATURA(const ItemPagamento *item, Dinheiro v
         if (operacaoDeConta(operacao)) {
             i.texto(QStringLiteral("CONTA_CORRENTE"), p_.conta, 30)
                 .texto(QStringLiteral("FANTASIA_BANCO"), item->banco, 60);
+            // The invoice's slip number is the number the slip lists find it by: kept only
+            // when the typed text is one.
+            bool numero = false;
+            const qint32 boleto = item->NR_BOLETO.trimmed().toInt(&numero);
+            if (numero && boleto > 0)
+                i.com(QStringLiteral("NR_BOLETO"), boleto);
         } else if (operacao == op::CARTAO_CREDITO || operacao == op::CARTAO_DEBITO) {
             const bool credito = operacao == op::CARTAO_CREDITO;
             const CartaoAcerto k = p_.cartao.value_or(CartaoAcerto{});

@@ -251,6 +251,11 @@ void FINANCEIRO_FRMCAMBIO::carregarBordero()
 
 void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDEBITO()
 {
+    guardar(QStringLiteral("F-0430-00036"), QStringLiteral("CARREGAR_GRIDDEBITO"), [this] { carregarDebitos(); });
+}
+
+void FINANCEIRO_FRMCAMBIO::carregarDebitos()
+{
     GridDebito->montarDeNovo(kColunasDebito);
     GridDebito->show();
     const std::optional<qint64> troca = db::chaveNumerica(LBLnTroca);

@@ -118,12 +118,13 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarPesquisa()
     auto *janela = kit::quadro(this, nullptr, QStringLiteral("Vencimento"));
     auto *jv = new QVBoxLayout(janela);
     jv->addWidget(CMBOPCAO_PESQUISA);
-    jv->addWidget(LBLTEMPO);
     QFont tempo = LBLTEMPO->font();
     tempo.setBold(true);
-    tempo.setPointSize(18);
+    tempo.setPointSize(24);
     LBLTEMPO->setFont(tempo);
     LBLTEMPO->setStyleSheet(QStringLiteral("background-color: yellow"));
+    // The longest word breaks over two lines rather than widening the page.
+    LBLTEMPO->setWordWrap(true);
     LBLTEMPO->hide();
 
     montarBlocoDatas();
@@ -170,6 +171,8 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarPesquisa()
     g->addWidget(FRATITULO, 1, 0);
     g->addWidget(FRAEMPRESA, 1, 1);
     g->addWidget(FRADATAS, 1, 2, 2, 1);
+    // The horizon word takes the date frame's place, at its left edge and width.
+    g->addWidget(LBLTEMPO, 1, 2, 2, 1, Qt::AlignTop);
     g->addWidget(FRAOC, 2, 0, 1, 2);
     g->addLayout(ordem, 3, 0);
     g->setRowStretch(4, 1);
@@ -214,6 +217,9 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarFaturas()
     auto *p = new QVBoxLayout(PAGINAS[aba::FATURAS]);
     p->addWidget(FRARESULTADO, 1);
     p->addWidget(FRARESULTADO_SEL);
+    // Alone on the tab, the detail keeps its own height.
+    FRARESULTADO_SEL->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    p->addStretch(0);
     return PAGINAS[aba::FATURAS];
 }
 
@@ -327,10 +333,11 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarInformacao()
 
 void FINANCEIRO_FRMCAMBIO::regrasTeclas()
 {
-    // Lists are picked, never typed into.
+    // Lists are picked, never typed into; the party type alone takes keys as its list
+    // does, a letter picking the type it starts.
     for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBEMPRESA, CMBTIPO_OC, CMBORDENAR,
                          CMBMODELO_NFFATURA, CMBRAZAO_SOCIAL, CMBTIPO_CAMBIO, CMBTIPO_JUROS, CMBCCSP,
-                         CMBJUSTIFICATIVA, PAINEL->CMBTIPORAZAO})
+                         CMBJUSTIFICATIVA})
         ui::eventos::semDigitacao(c);
     for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNUMERO}) {
         ui::filtros::somenteDigitos(t);
@@ -382,10 +389,13 @@ void FINANCEIRO_FRMCAMBIO::ligar()
         FRARESULTADO->hide();
         FRARESULTADO_SEL->show();
     });
+    // Back from the detail to the list; the bordero's tab waits for the next change of it.
     clique(BTCANCELASEL, "F-0430-00001", "BTCANCELASEL_Click", [this] {
-        FRARESULTADO_SEL->hide();
+        mostrarAba(aba::FATURAS, true);
         FRARESULTADO->show();
-        BTCANCELASEL->hide();
+        mostrarAba(aba::TITULOS_SEL, false);
+        FRARESULTADO_SEL->hide();
+        TABGERAL->setCurrentIndex(aba::FATURAS);
     });
     clique(BTDESCONTO, "D-0157-00100", "BTDESCONTO_Click", [this] { entrarContexto(QStringLiteral("DESCONTO")); });
     clique(BTFACTORYNG, "D-0157-00100", "BTFACTORYNG_Click ", [this] { entrarContexto(QStringLiteral("FACTORY")); });

@@ -138,9 +138,11 @@ void FINANCEIRO_FRMCAMBIO::GRIDDADOS_Click(int linha)
     TXTvFaceFatura->setText(LBLvFATURA->text());
     // Each title is deposited on its own due date unless the user types another.
     MSKDTDEPOSITO->setText(kDataVazia);
-    FRARESULTADO_SEL->show();
+    // The detail takes the list's place until it is left.
     BTCANCELASEL->show();
     BTDESMARCAR->hide();
+    FRARESULTADO->hide();
+    FRARESULTADO_SEL->show();
     CALCULAR_DIAS();
     MOSTRAR_VALOR_TITULO();
     marcarTitulo(r);

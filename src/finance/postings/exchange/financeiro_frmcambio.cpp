@@ -247,6 +247,7 @@ FINANCEIRO_FRMCAMBIO::FINANCEIRO_FRMCAMBIO(const db::Sessao &sessao, const QStri
       contexto_(contexto)
 {
     setWindowTitle(QStringLiteral("FACTORY "));
+    move(0, 0);
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
     MNU_CADASTRO->setObjectName(QStringLiteral("MNU_CADASTRO"));
     MNU_PARAMETROS->setObjectName(QStringLiteral("MNU_PARAMETROS"));

@@ -388,6 +388,7 @@ private:
     void ligarBordero();
     void carregarBordero();
     void carregarCreditos();
+    void carregarDebitos();
     void carregarDuplicatas();
     void voltarAosTitulos();
     void mostrarEstatisticas(const cambio::EstatisticasBordero &e);

@@ -231,9 +231,12 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
     BTAJUDA->setText(QStringLiteral("AJUDA"));
     BTSAIR->setText(QStringLiteral("&Sair"));
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
-    // The picture buttons: the figure says what they do, the tip says it in words.
+    // The picture buttons: the figure says what they do, the tip (where they have one)
+    // says it in words; the detail button has none.
+    BTDETALHAR->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    BTDETALHAR->setIconSize(QSize(24, 24));
+    BTDETALHAR->setAccessibleName(QStringLiteral("DETALHAR"));
     const std::tuple<QPushButton *, QStyle::StandardPixmap, QString> figuras[] = {
-        {BTDETALHAR, QStyle::SP_FileDialogContentsView, QStringLiteral("DETALHAR")},
         {BTCONFIRMASEL, QStyle::SP_DialogApplyButton,
          QStringLiteral("TECLE CONFIRMAR PARA CONFIRMAR OS DADOS DE PREVISAO DE PAGTO DA FATURA")},
         {BTANULA, QStyle::SP_DialogCancelButton, QStringLiteral("ANULA A SELEÇÃO DA FATURA SELECIONADA")},

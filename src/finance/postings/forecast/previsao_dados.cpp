@@ -176,7 +176,7 @@ FaturaTravada travarFatura(db::Conexao &c, const ContextoPrevisao &ctx, qint32 n
     f.SPS = v::codigoDoBanco(l.campo(u"SPS"));
     switch (exige) {
     case Exige::Aberta:
-        if (!f.SPS || *f.SPS >= SPS_LIMITE_ABERTO)
+        if (!f.SPS || *f.SPS > SPS_ULTIMO_ABERTO)
             throw Recusa{recusa(fatura + QStringLiteral(" NÃO ESTA EM ABERTO") + nada)};
         break;
     case Exige::AguardaPosicao:
@@ -427,8 +427,8 @@ db::Consulta consultaSelecao(const FiltroFaturas &f, int limite)
         "LEFT JOIN SIS_RS_ADMINISTRADORA R9 ON A.IDtRS = 9 AND R9.CRS = A.cRS "
         "LEFT JOIN SIS_RS_EMPRESA R10 ON A.IDtRS = 10 AND R10.CRS = A.cRS "
         "LEFT JOIN SIS_RS_CONTABILIDADE R11 ON A.IDtRS = 11 AND R11.CRS = A.cRS "
-        "WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A1.SPS < ?"),
-        {SPS_LIMITE_ABERTO});
+        "WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A1.SPS <= ?"),
+        {SPS_ULTIMO_ABERTO});
     adicionarFiltroData(q, f.data);
     adicionarCriteriosFatura(q, f);
     if (f.tipoCtrls)
@@ -567,9 +567,9 @@ std::vector<LinhaCasada> casarCronograma(const ClientePrevisao &cliente, const s
                                       "LEFT JOIN fin_receita B ON B.nFAT = A.nFat AND B.SIT_REG = 'E'"));
         q.add(escopo);
         q.add(QStringLiteral("LEFT JOIN fin_receita_fatura C ON C.NR_RECEITA = B.NR_RECEITA AND C.SIT_REG = 'E' "
-                             "AND C.SPS < ? WHERE A.SIT_REG = 'E' AND A.NR_NFFAT = ? "
+                             "AND C.SPS <= ? WHERE A.SIT_REG = 'E' AND A.NR_NFFAT = ? "
                              "ORDER BY C.NR_FATURA IS NULL, C.DT_VCTO, C.NR_FATURA, A.nFat"),
-              {SPS_LIMITE_ABERTO, l.nota});
+              {SPS_ULTIMO_ABERTO, l.nota});
         porNota.insert(l.nota, c.consultar(q));
     }
     for (const LinhaCronograma &l : linhas) {

@@ -33,8 +33,8 @@ inline constexpr qint32 SPS_RETIRADA = 791;
 inline constexpr qint32 SPS_DATA_AGENDADA = 793;
 inline constexpr qint32 SPS_DATA_VENCIMENTO = 794;
 inline constexpr qint32 SPS_ENCERRADO = 999;
-// Open receivable titles are those whose status is below this one.
-inline constexpr qint32 SPS_LIMITE_ABERTO = 799;
+// Open receivable titles are those whose status is at most this one.
+inline constexpr qint32 SPS_ULTIMO_ABERTO = 799;
 
 // Mode words of the screen that the status rule reads.
 namespace modo {
@@ -111,7 +111,7 @@ QString colunaDataFiltro(const QString &campo);
 // else the first failure's text. The screen checks first; this stands behind it.
 std::optional<QString> recusaFiltroData(const texto::EntradasFiltroData &e);
 
-// The invoice selection: open invoices (status below 799) of live receivables,
+// The invoice selection: open invoices (status up to 799) of live receivables,
 // one row per combination of their notes, billings, fiscal documents and
 // references, narrowed by the filter; at most `limite` + 1 rows, so the caller
 // knows there were more. Throws ErroBanco for a date filter that does not hold.
@@ -159,7 +159,7 @@ struct LinhaCasada {
     std::optional<QDate> dataNota;
 };
 
-// Every open instalment (status below 799, live) of the customer's (or its
+// Every open instalment (status up to 799, live) of the customer's (or its
 // group's) receivables billed under each line's note, in due-date order; a line
 // whose note finds none gives one unmatched line, with the billing's note when
 // there is one.

@@ -202,7 +202,9 @@ FINANCEIRO_FRMFLUXOCAIXA::FINANCEIRO_FRMFLUXOCAIXA(const db::Sessao &sessao, QWi
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
                          QStringLiteral("BTCancel_Click"));
     setWindowTitle(QStringLiteral("FLUXO DE CAIXA"));
-    resize(1040, 700);
+    // Top-left, 12000 x 9000 twips; the screen grows within the monitor where its body needs it.
+    move(0, 0);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
     montar();
     ligarEventos();
 }
@@ -373,10 +375,11 @@ QWidget *FINANCEIRO_FRMFLUXOCAIXA::montarFluxo()
 
     par(kit::botao(FRAFLUXO, "BTPREVISAO", QStringLiteral("PREVISAO")), LBLSITUACAO,
         kit::botao(FRAFLUXO, "BTFLUXOCAIXA", QStringLiteral("FLUXO DE CAIXA")), LBLTOTALFLUXO);
-    titulo(QStringLiteral("SALDO CAIXA  // CONTA"), 0, 5);
+    // One caption over both balances: the cash box's on the left, the bank's on the right.
+    titulo(QStringLiteral("SALDO CAIXA  // CONTA"), 0);
+    l->addWidget(LBLSALDOCAIXA, linha, 1);
+    l->addWidget(LBLSALDOBANCO, linha, 4);
     ++linha;
-    par(kit::botao(FRAFLUXO, "BTSALDOCAIXA", QStringLiteral("CAIXA")), LBLSALDOCAIXA,
-        kit::botao(FRAFLUXO, "BTSALDOCONTA", QStringLiteral("CONTA")), LBLSALDOBANCO);
     par(kit::botao(FRAFLUXO, "BTCREDITOS", QStringLiteral("CREDITOS")), LBLTOTCREDITO,
         kit::botao(FRAFLUXO, "BTDEBITOS", QStringLiteral("DEBITOS")), LBLTOTDEBITO);
     par(BTCREDITOFATURA, LBLCREDITOFATURA, kit::botao(FRAFLUXO, "BTDEBITODUPLICATA", QStringLiteral("DUPLICATA")),

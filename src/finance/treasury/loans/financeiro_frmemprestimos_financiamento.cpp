@@ -278,7 +278,9 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::montarTela()
     corpo->addWidget(LBLAJUDA);
     corpo->addWidget(TABGERAL, 1);
     corpo->addLayout(botoes);
-    resize(1000, 640);
+    // Top-left, 12000 x 9000 twips; the screen grows within the monitor where its body needs it.
+    move(0, 0);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 
     // The plan, count, interest-kind and order-type lists also take typed text.
     for (QComboBox *cb : {CMBPARCELA, CmbFinanc, CMBTIPOJR, CMBTIPO_OC}) {

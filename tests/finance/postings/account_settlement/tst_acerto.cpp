@@ -327,9 +327,9 @@ private Q_SLOTS:
             << QStringLiteral("11|CREDITO|F|F|1000.00|0;12|CREDITO|A|E|500.00|0;"
                               "21|DEBITO|F|F|300.00|0;22|DEBITO|A|E|400.00|0")
             << QStringLiteral("101|1000.00|F|F|940;102|<null>|A|E|790#201|300.00|F|F|943;202|<null>|A|E|730#F;A#F;A")
-            << QStringLiteral("SELECT f.CONTA_CORRENTE, f.FANTASIA_BANCO, f.PR_BOL, c.CONTA_CORRENTE, c.NR_BOLETO "
-                              "FROM FIN_RECEITA_FATURA f JOIN FIN_CTACXA c WHERE f.NR_FATURA > 102")
-            << QStringLiteral("CONTA BOLETO|BANCO ITAU|E|CONTA BOLETO|99001");
+            << QStringLiteral("SELECT f.CONTA_CORRENTE, f.FANTASIA_BANCO, f.PR_BOL, f.NR_BOLETO, c.CONTA_CORRENTE, "
+                              "c.NR_BOLETO FROM FIN_RECEITA_FATURA f JOIN FIN_CTACXA c WHERE f.NR_FATURA > 102")
+            << QStringLiteral("CONTA BOLETO|BANCO ITAU|E|99001|CONTA BOLETO|99001");
     }
 
     void gravarAcerto()

@@ -7,6 +7,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "finance/postings/exchange/financeiro_frmcambio.h"
+#include "parties/painel_parte.h"
 
 #include "fixture_cambio_tela.h"
 #include "registro_teste.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -159,6 +161,41 @@ private Q_SLOTS:
         rodar(limpeza);
     }
 
+    // Leaving a title's detail brings the list back on its own tab and hides the
+    // bordero's tab until the bordero changes again; the party type takes typed keys
+    // as its list does.
+    void deixarODetalheETipoDeParte()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QVERIFY(t->FRARESULTADO_SEL->isVisibleTo(t) && !t->FRARESULTADO->isVisibleTo(t));
+        teste::retratar(*t, u"cambio_detalhe_do_titulo"_s);
+        t->TABGERAL->setTabVisible(2, true);
+        t->BTCANCELASEL->click();
+        QVERIFY(t->FRARESULTADO->isVisibleTo(t));
+        QVERIFY(!t->FRARESULTADO_SEL->isVisibleTo(t));
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+        QVERIFY(!t->TABGERAL->isTabVisible(2));
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+
+        QComboBox *tipo = t->PAINEL->CMBTIPORAZAO;
+        QCOMPARE(tipo->currentText(), u"CLIENTE"_s);
+        // Another type of the list, typed as its name.
+        QString outro;
+        for (int i = 0; i < tipo->count() && outro.isEmpty(); ++i)
+            if (!tipo->itemText(i).startsWith(u'C'))
+                outro = tipo->itemText(i);
+        QVERIFY(!outro.isEmpty());
+        tipo->setFocus();
+        QTest::keyClicks(tipo, outro);
+        QCOMPARE(tipo->currentText(), outro);
+    }
+
     // The first title writes the work header with the statistics as their captions
     // show them and the rate kind's code only of a stored operation (none here).
     void cabecalhoDaTroca()
@@ -199,6 +236,10 @@ private Q_SLOTS:
             t.LBLnTroca = u"77"_s;
             t.CARREGAR_GRIDBORDERO();
         }) << u"F-0248-00833"_s << u"CARREGAR_GRIDFATURA"_s;
+        QTest::newRow("titulos da despesa") << u"zxtemp_cambio_bordero"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+            t.LBLnTroca = u"77"_s;
+            t.CARREGAR_GRIDDEBITO();
+        }) << u"F-0430-00036"_s << u"CARREGAR_GRIDDEBITO"_s;
         QTest::newRow("faturas da receita") << u"fin_receita_fatura"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
             t.LBLNR_RECEITA->setText(u"1"_s);
             t.CARREGAR_GRIDCREDITO();

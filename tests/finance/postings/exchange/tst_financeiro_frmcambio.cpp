@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +178,9 @@ private Q_SLOTS:
         FINANCEIRO_FRMCAMBIO *t = abrir();
         QVERIFY(t);
         QCOMPARE(t->windowTitle(), u"FACTORY "_s);
+        // Top-left, at least 12000 x 9000 twips.
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        QVERIFY(t->width() >= ui::Grade::twipsParaPixels(12000) && t->height() >= ui::Grade::twipsParaPixels(9000));
         QCOMPARE(t->PRC, std::optional<qint32>(34708));
         QCOMPARE(t->LBLMDADOS, u"CONSULTAS e RELATORIOS "_s);
         QCOMPARE(abasVisiveis(*t), QStringList{u"Informação"_s});
@@ -438,6 +442,30 @@ private Q_SLOTS:
         QVERIFY(!t->abaVisivel(1));
         QCOMPARE(t->LBLTEMPO->text(), u"A VENCER"_s);
         QVERIFY(!t->FRADATAS->isVisibleTo(t));
+        // The word stands in bold 24 points on yellow where the date frame was.
+        QVERIFY(!t->LBLTEMPO->isHidden());
+        QVERIFY(t->LBLTEMPO->font().bold());
+        QCOMPARE(t->LBLTEMPO->font().pointSize(), 24);
+        QVERIFY(t->LBLTEMPO->styleSheet().contains(u"yellow"_s));
+        {
+            auto *g = qobject_cast<QGridLayout *>(t->FRAPESQUISA->layout());
+            QVERIFY(g);
+            int l1, c1, a1, b1, l2, c2, a2, b2;
+            g->getItemPosition(g->indexOf(t->LBLTEMPO), &l1, &c1, &a1, &b1);
+            g->getItemPosition(g->indexOf(t->FRADATAS), &l2, &c2, &a2, &b2);
+            QCOMPARE(QList<int>({l1, c1, a1, b1}), QList<int>({l2, c2, a2, b2}));
+        }
+        t->TABGERAL->setCurrentIndex(0);
+        teste::retratar(*t, u"cambio_horizonte"_s);
+        // Back to every date: the frame again, the word kept behind it.
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        QVERIFY(!t->FRADATAS->isHidden());
+        QVERIFY(t->LBLTEMPO->isHidden());
+        QCOMPARE(t->LBLTEMPO->text(), u"A VENCER"_s);
+        // The longest word still fits the frame's room.
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"VENCENDO + A VENCER"_s);
+        QCOMPARE(t->LBLTEMPO->text(), u"VENCENDO + A VENCER"_s);
+        teste::retratar(*t, u"cambio_horizonte_longo"_s);
     }
 
     // The rate calculator starts from the operation date and hands its rates back.

@@ -128,6 +128,44 @@ private Q_SLOTS:
             QVERIFY2(b->isHidden(), qPrintable(b->objectName()));
     }
 
+    // Every button's caption and tip; the picture buttons carry a tip where they have one.
+    void legendasEDicas_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("dica");
+        const auto linha = [](const char *nome, const char *legenda, const char *dica = "") {
+            QTest::newRow(nome) << QString::fromLatin1(nome) << QString::fromUtf8(legenda) << QString::fromUtf8(dica);
+        };
+        linha("BTAJUSTAR", "Ajustar Fatura");
+        linha("BTAJUDA", "AJUDA");
+        linha("BTSAIR", "&Sair");
+        linha("BTCANCELAR", "&Cancelar");
+        linha("BTIMPORTAR", "&Importar");
+        linha("BTENCERRAR", "Encerrar", "PERMITE FINALIZAR O SERVIÇO");
+        linha("BTPESQUISAR", "&Pesquisar");
+        linha("BtConfirmar", "Confirmar");
+        linha("BTEXCEL", "&Exportar");
+        linha("BtConcluir", "Conclui&r");
+        linha("BTENVIAR", "Confirmar PrevPag");
+        linha("BTMARCAR", "MARCAR TODOS");
+        linha("BTDETALHAR", "");
+        linha("BTCONFIRMASEL", "", "TECLE CONFIRMAR PARA CONFIRMAR OS DADOS DE PREVISAO DE PAGTO DA FATURA");
+        linha("BTANULA", "", "ANULA A SELEÇÃO DA FATURA SELECIONADA");
+        linha("BTDESMARCAR", "", "TICAR-TECLE ESTA TECLA PARA DESMARCAR ESTE ITEM");
+    }
+    void legendasEDicas()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, legenda);
+        QFETCH(QString, dica);
+        auto t = abrir();
+        auto *b = t->findChild<QPushButton *>(nome);
+        QVERIFY(b);
+        QCOMPARE(b->text(), legenda);
+        QCOMPARE(b->toolTip(), dica);
+    }
+
     // "Ajustar Fatura" opens the title adjustment as the invoice adjustment.
     void ajustarFatura()
     {

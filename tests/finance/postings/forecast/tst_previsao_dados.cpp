@@ -164,6 +164,37 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(db::ErroBanco, consultaSelecao(f, 10));
     }
 
+    // Up to 799 an invoice is open: it is listed, confirmed and matched by the import;
+    // from 800 on it is not.
+    void limiteDoEmAberto_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("aberta");
+        QTest::newRow("798") << 798 << true;
+        QTest::newRow("799") << 799 << true;
+        QTest::newRow("800") << 800 << false;
+    }
+    void limiteDoEmAberto()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, aberta);
+        rodar(QStringLiteral("UPDATE fin_receita_fatura SET SPS = %1 WHERE NR_FATURA = 105").arg(status));
+        FiltroFaturas f;
+        f.cliente = cliente(902);
+        f.ordem = QStringLiteral("Data Vencto");
+        f.data.legenda = QStringLiteral("Data Vencto");
+        QCOMPARE(faturasDaSelecao(f).contains(QStringLiteral("105")), aberta);
+        LinhaCronograma l;
+        l.nota = 7002;
+        l.previsao = QDate(2024, 9, 30);
+        QStringList casadas;
+        for (const LinhaCasada &c : casarCronograma(cliente(902), {l}))
+            if (c.NR_FATURA)
+                casadas << QString::number(*c.NR_FATURA);
+        QCOMPARE(casadas.contains(QStringLiteral("105")), aberta);
+        QCOMPARE(confirmarFaturas(contexto(902), {105}).ok(), aberta);
+    }
+
     // The cells of a row as the grid shows them.
     void celulasDaSelecao()
     {

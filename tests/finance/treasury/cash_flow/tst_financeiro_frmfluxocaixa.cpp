@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -112,6 +113,9 @@ private Q_SLOTS:
     {
         auto t = abrir();
         QCOMPARE(t->windowTitle(), QStringLiteral("FLUXO DE CAIXA"));
+        // Top-left, at least 12000 x 9000 twips.
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        QVERIFY(t->width() >= ui::Grade::twipsParaPixels(12000) && t->height() >= ui::Grade::twipsParaPixels(9000));
         QVERIFY(!t->FRAOPCAO->isHidden());
         QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("SELECIONE UMA OPÇÃO RECEITA OU DESPESA"));
         QCOMPARE(abas(t->TABGERAL), (QList<bool>{false, false, false, false, false, true}));
@@ -125,6 +129,53 @@ private Q_SLOTS:
         QVERIFY(!botao(t.get(), "BTAJUDA")->isHidden());
         QCOMPARE(t->CMBSEL->count(), 3);
         QCOMPARE(t->CMBSEL->currentIndex(), -1);
+    }
+
+    // The flow frame: each figure's caption, row by row (left, right); the balances share
+    // one caption.
+    void legendasDoFluxo_data()
+    {
+        QTest::addColumn<QString>("figura");
+        QTest::addColumn<QString>("legenda");
+        const auto linha = [](const char *figura, const char *legenda) {
+            QTest::newRow(figura) << QString::fromLatin1(figura) << QString::fromUtf8(legenda);
+        };
+        linha("LBLSITUACAO", "PREVISAO");
+        linha("LBLTOTALFLUXO", "FLUXO DE CAIXA");
+        linha("LBLSALDOCAIXA", "SALDO CAIXA  // CONTA");
+        linha("LBLSALDOBANCO", "");
+        linha("LBLTOTCREDITO", "CREDITOS");
+        linha("LBLTOTDEBITO", "DEBITOS");
+        linha("LBLCREDITOCHEQUE", "CHEQUE");
+        linha("LBLDEBITOCHEQUE", " CHEQUE");
+        linha("LBLCREDITOFATURA", "FATURA");
+        linha("LBLDEBITODUPLICATA", "DUPLICATA");
+        linha("LBLCREDITODCC", " DCC");
+        linha("LBLDEBITODCC", "DCC");
+        linha("LBLCREDITOACERTO", "ACERTO");
+        linha("LBLDEBITOACERTO", "ACERTO");
+    }
+    void legendasDoFluxo()
+    {
+        QFETCH(QString, figura);
+        QFETCH(QString, legenda);
+        auto t = abrir();
+        auto *g = qobject_cast<QGridLayout *>(t->FRAFLUXO->layout());
+        QVERIFY(g);
+        auto *rotuloFigura = t->FRAFLUXO->findChild<QLabel *>(figura);
+        QVERIFY(rotuloFigura);
+        int linha = -1, coluna = -1, ls = 0, cs = 0;
+        g->getItemPosition(g->indexOf(rotuloFigura), &linha, &coluna, &ls, &cs);
+        // The caption stands just left of its figure.
+        QLayoutItem *item = g->itemAtPosition(linha, coluna - 1);
+        QString texto;
+        if (item && item->widget()) {
+            if (auto *b = qobject_cast<QPushButton *>(item->widget()))
+                texto = b->text();
+            else if (auto *r = qobject_cast<QLabel *>(item->widget()))
+                texto = r->text();
+        }
+        QCOMPARE(texto, legenda);
     }
 
     // The session-day step shows that day in a fixed day kind; the box stays editable.
@@ -263,6 +314,11 @@ private Q_SLOTS:
         QVERIFY(t->GRIDSALDO->colunaVisivel(3));
         QCOMPARE(t->LBLTOTALFLUXO->text(), QStringLiteral("2.132,50"));
 
+        for (const auto &[aba, nome] : {std::pair{1, "saldos"}, std::pair{2, "receitas"}, std::pair{3, "despesas"},
+                                        std::pair{4, "fluxo"}}) {
+            t->TABGERAL->setCurrentIndex(aba);
+            teste::retratar(*t, QStringLiteral("fluxo_caixa_") + QString::fromLatin1(nome));
+        }
         // Searching again shows the same figures.
         t->BTPESQUISAR()->click();
         QCOMPARE(t->LBLTOTALFLUXO->text(), QStringLiteral("2.132,50"));

@@ -162,6 +162,10 @@ private Q_SLOTS:
         QFETCH(QStringList, acoes);
         auto t = abrir(titulo);
         QCOMPARE(t->windowTitle(), u"Financiamento"_s);
+        // Top-left, at least 12000 x 9000 twips.
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        QVERIFY(t->width() >= ui::Grade::twipsParaPixels(12000) && t->height() >= ui::Grade::twipsParaPixels(9000));
+        teste::retratar(*t, u"emprestimo_inicio_"_s + titulo);
         QCOMPARE(t->PRC.value_or(0), prc);
         QCOMPARE(t->LBLMDADOS->text(), linha);
         QStringList itens;
@@ -239,6 +243,7 @@ private Q_SLOTS:
         QCOMPARE(coluna(*t->GRIDDADOS, 9), (QStringList{u"31/01/2025"_s, u"31/01/2025"_s, u"31/01/2025"_s}));
         QCOMPARE(t->LBLTOTAL->text(), u"1.000,00"_s);
         QVERIFY(t->BtConcluir->isVisible() && t->BTANULAR->isVisible() && !t->BtCalcular->isVisible());
+        teste::retratar(*t, u"emprestimo_calculado_"_s + titulo);
 
         t->BtConcluir->click();
         QVERIFY(t->TABGERAL->isTabVisible(Tela::Proposta));
@@ -269,6 +274,7 @@ private Q_SLOTS:
         }
         QVERIFY(t->TXTDOCUMENTO->isVisible() && t->BtConfirmar->isVisible());
         QCOMPARE(t->BTCANCELAR->text(), u"ANULA"_s);
+        teste::retratar(*t, u"emprestimo_instrumento_"_s + titulo);
         t->TXTDOCUMENTO->setText(u"850001"_s);
         t->BtConfirmar->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList{});
