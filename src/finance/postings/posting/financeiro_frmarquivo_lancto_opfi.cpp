@@ -358,9 +358,7 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
     // The invoice receipt belongs to the collection screens, not built yet; the
     // search of stored titles has no query of its own on this screen.
     BTPAGAR->setEnabled(false);
-    BTPAGAR->setToolTip(QStringLiteral("Recebimento de faturas: disponível na tela de cobrança"));
     BTPESQUISAR->setEnabled(false);
-    BTPESQUISAR->setToolTip(QStringLiteral("Pesquisa de títulos: disponível nos painéis de controle"));
     // Nothing to transport yet: the freight sub-form comes with its own screen.
     BTTRANSPORTE->setEnabled(false);
 

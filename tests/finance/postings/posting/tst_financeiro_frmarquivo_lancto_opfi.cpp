@@ -162,15 +162,22 @@ private Q_SLOTS:
         retratar(*t, QStringLiteral("04_estatistica"));
         t->TABGERAL->setCurrentIndex(5);
         QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
+        // The payment opens with nothing paid yet; the amount is judged when its box is left.
         QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("1.234,50"));
-        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("1.234,50"));
-        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("1.234,50"));
+        QVERIFY(!t->BtConcluir->isVisible());
         escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DEBITO C.CORRENTE"));
         QVERIFY(t->FRAOPFI_CtaCC->isVisible());
         escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1601"));
         QCOMPARE(t->LBLcCTA, QStringLiteral("1601"));
         QVERIFY(t->OPTPAGARAGORA->isChecked());
         QCOMPARE(t->MSKDT_PAGO->text(), QStringLiteral("10/03/2024"));
+        QVERIFY(!t->BtConcluir->isVisible());
+        sair(t->TXTVALOR);
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
         retratar(*t, QStringLiteral("05_pagamento"));
         QVERIFY(t->BtConcluir->isVisible());
         const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa"));
@@ -544,8 +551,12 @@ private Q_SLOTS:
         QVERIFY(t->TABGERAL->isTabVisible(5));
         // Money shows with its two decimals.
         QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("0,50"));
-        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,50"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,50"));
         QCOMPARE(t->TXTVALOR->text(), QStringLiteral("0,50"));
+        sair(t->TXTVALOR);
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,50"));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
     }
 
     // A key in the value box before a currency asks for the currency; a second comma,
@@ -674,6 +685,8 @@ private Q_SLOTS:
         QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
         retratar(*t, QStringLiteral("11_cambio"));
         escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+        QVERIFY(!t->BtConcluir->isVisible());
+        sair(t->TXTVALOR);
         QVERIFY(t->BtConcluir->isVisible());
         t->BtConcluir->click();
         QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
@@ -1065,6 +1078,74 @@ private Q_SLOTS:
                  QStringLiteral("arv::partes::SIS_SUBFRMFILIAL"));
         QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("CLIENTE MATRIZ LTDA"));
         Servicos::atual().navegador.ultima()->close();
+        // A company is listed by its trade name and shown by its register's name.
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        escolher(t->CMBTIPORAZAO, QStringLiteral("EMPRESA"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("ARVENTIS TESTE"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1601"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("10"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("ARVENTIS TESTE LTDA"));
+    }
+
+    // Only the captions the screen names carry a hint; no other control has one.
+    void dicasDosControles_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("dica");
+        const QString conta = QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA");
+        for (const char *c : {"LBLNOMECTA_CORRENTE", "LBLAGENCIA", "LBLFANTASIABCO"})
+            QTest::newRow(c) << QString::fromLatin1(c) << conta;
+        for (const char *c : {"BTPAGAR", "BTPESQUISAR", "LBLRAZAO_SOCIAL", "LBLRAZAOSOCIAL", "LBLMDESPREC", "TXTNUMERO",
+                              "LBLMTIPO_OPFI", "TXTvValor", "CMBTIPO_RS", "BtConcluir"})
+            QTest::newRow(c) << QString::fromLatin1(c) << QString();
+    }
+
+    void dicasDosControles()
+    {
+        QFETCH(QString, controle);
+        QFETCH(QString, dica);
+        auto t = abrir(Modo::Despesa);
+        auto *w = t->findChild<QWidget *>(controle);
+        QVERIFY2(w, qPrintable(controle));
+        QCOMPARE(w->toolTip(), dica);
+    }
+
+    // A type with a term ("A PRAZO") leaves the due date as open as the type before
+    // left it; only a form without days opens it.
+    void vencimentoDoTipoAPrazo_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<bool>("aberto");
+        QTest::addColumn<QString>("vencimento");
+        QTest::newRow("a vista, 30 dias") << QStringLiteral("A VISTA") << QStringLiteral("30 DIAS") << false
+                                          << QStringLiteral("09/04/2024");
+        QTest::newRow("cheque, 30 dias") << QStringLiteral("CHEQUE") << QStringLiteral("30 DIAS") << true
+                                         << QStringLiteral("09/04/2024");
+        QTest::newRow("a vista, data informada") << QStringLiteral("A VISTA")
+                                                 << QStringLiteral("DATA DE VENCIMENTO INFORMADA") << true
+                                                 << QStringLiteral("10/03/2024");
+    }
+
+    void vencimentoDoTipoAPrazo()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, forma);
+        QFETCH(bool, aberto);
+        QFETCH(QString, vencimento);
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        t->TXTvValor->setText(QStringLiteral("100,00"));
+        sair(t->TXTvValor);
+        QVERIFY(t->TABGERAL->isTabVisible(5));
+        escolher(t->CMBTIPO_OPFI, antes);
+        escolher(t->CMBTIPO_OPFI, QStringLiteral("A PRAZO"));
+        QCOMPARE(t->LBLtOpfi, QStringLiteral("1"));
+        escolher(t->CMBFORMA_OPFI, forma);
+        QCOMPARE(t->MSKDT_VCTO->text(), vencimento);
+        QCOMPARE(t->FRAOPFI_VENCTO->isEnabled(), aberto);
     }
 
     // Number boxes take only whole numbers, with a message and never an error that ends the program.
