@@ -587,6 +587,12 @@ private Q_SLOTS:
         QVERIFY(!t->CMBTIPO_RS->isEnabled());
         QCOMPARE(t->TABGERAL->tabText(0), QStringLiteral("C.Corrente"));
         QVERIFY(t->FRACC->isVisible() && t->GRIDCONTA->isVisible() && !t->GRIDRAZAO->isVisible());
+        // The account search stands where the party search stood, under the same caption.
+        QCOMPARE(t->FRAGRID_CONTA->LBLMNOME->text(), QStringLiteral("RAZÃO SOCIAL"));
+        QCOMPARE(t->FRAGRID_CONTA->title(), QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
+        QTest::mouseClick(t->FRAGRID_CONTA->LBLMNOME, Qt::LeftButton);
+        QCOMPARE(t->FRAGRID_CONTA->title(), QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA"));
+        QTest::mouseClick(t->FRAGRID_CONTA->LBLMNOME, Qt::LeftButton);
         QStringList contas;
         for (int r = 1; r < t->GRIDCONTA->linhas(); ++r)
             contas << t->GRIDCONTA->texto(r, 1) + u'|' + t->GRIDCONTA->texto(r, 2);
