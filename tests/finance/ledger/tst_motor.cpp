@@ -381,7 +381,7 @@ private Q_SLOTS:
     }
 
     // A revenue keeps its document and remark as typed, blanks included; an expense
-    // stores blanks alone as nothing.
+    // stores blanks alone as nothing. The account movement of either keeps them as typed.
     void textosEmBranco_data()
     {
         QTest::addColumn<bool>("ehReceita");
@@ -397,11 +397,14 @@ private Q_SLOTS:
         Lancamento l = ehReceita ? receita("50,00") : despesa("50,00");
         l.documento = QStringLiteral("   ");
         l.observacao = QStringLiteral("   ");
+        l.pagarAgora = true;
+        l.pagamento = l.vencimento;
         QVERIFY(concluirOk(l).gravada);
         QCOMPARE(lista(ehReceita ? QStringLiteral("SELECT A.DOCUMENTO, A.OBSERVACAO, F.OBSERVACAO FROM FIN_RECEITA A "
                                                   "JOIN FIN_RECEITA_FATURA F ON F.NR_RECEITA = A.NR_RECEITA")
                                  : QStringLiteral("SELECT DOCUMENTO, OBSERVACAO FROM FIN_DESPESA")),
                  guardado);
+        QCOMPARE(lista(QStringLiteral("SELECT DOCUMENTO, OBSERVACAO FROM FIN_CONTA_MOVE")), QStringLiteral("   |   "));
     }
 
     // A batch of three open slips: one operation, one settlement each with its own status, the
