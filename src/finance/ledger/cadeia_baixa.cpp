@@ -115,7 +115,7 @@ const TabelaDaCadeia kBaixa{
 
 db::Parametros linhaBaixa(const DadosBaixa &d, const db::Sessao &s, const Momento &m)
 {
-    return {static_cast<qint32>(d.lado), v::codigo(d.NR_OPCX), v::texto(d.lancamento, kLarguraLancamento),
+    return {static_cast<qint32>(d.lado), v::codigo(d.NR_OPCX), v::textoComBrancos(d.lancamento, kLarguraLancamento),
             v::codigo(d.PSE), v::usuario(s), m.data, m.hora, v::codigo(d.SPS), v::codigo(d.IDtRS),
             v::codigo(d.cRS), v::codigo(d.cMZ), v::codigo(d.nDepo), v::dinheiro(d.vTotBAIXA),
             v::dinheiro(d.vTotACRE), v::dinheiro(d.vTotDESC), v::dinheiro(d.vTotPAGO), v::codigo(d.cMOPAGO),
@@ -200,10 +200,10 @@ db::Parametros linhaTituloBaixado(const DadosTituloBaixado &d, const TituloLido 
     if (d.lado == Lado::Pagar)
         return {d.titulo, d.nBAIXA, v::dinheiro(d.vBAIXA), v::dinheiro(d.vACRE), v::dinheiro(d.vDESC),
                 v::dinheiro(d.valorPago), v::codigo(cMO), v::taxa(CFMO), v::data(d.pagamento), v::codigo(OPFI),
-                v::texto(d.conta, kLarguraConta), v::codigo(d.PSE), v::usuario(s), m.data, m.hora};
+                v::textoComBrancos(d.conta, kLarguraConta), v::codigo(d.PSE), v::usuario(s), m.data, m.hora};
     return {d.titulo, d.nBAIXA, v::dinheiro(d.vBAIXA), v::dinheiro(d.vACRE), v::dinheiro(d.vDESC),
             v::dinheiro(d.valorPago ? d.valorPago : t.valor), v::codigo(cMO), v::taxa(CFMO), v::data(d.pagamento),
-            v::texto(d.conta, kLarguraConta), v::codigo(OPFI), v::codigo(d.PSE), v::usuario(s), m.data, m.hora};
+            v::textoComBrancos(d.conta, kLarguraConta), v::codigo(OPFI), v::codigo(d.PSE), v::usuario(s), m.data, m.hora};
 }
 
 const TabelaDaCadeia kMovimento{
@@ -219,8 +219,8 @@ db::Parametros linhaMovimento(const DadosMovimento &d)
     return {v::codigo(d.cCTA), v::data(d.data), v::codigoOuNulo(d.nBAIXA),
             saque ? v::dinheiro(d.valor) : db::Valor::nulo(), saque ? detalhe : db::Valor::nulo(),
             saque ? db::Valor::nulo() : v::dinheiro(d.valor), saque ? db::Valor::nulo() : detalhe,
-            v::codigo(d.OPCTRAL), v::codigo(d.OPFI), v::texto(d.documento, kLarguraDocumento),
-            v::texto(d.observacao, kLarguraObservacao)};
+            v::codigo(d.OPCTRAL), v::codigo(d.OPFI), v::textoComBrancos(d.documento, kLarguraDocumento),
+            v::textoComBrancos(d.observacao, kLarguraObservacao)};
 }
 
 const TabelaDaCadeia kTituloDaBaixa{

@@ -164,6 +164,9 @@ struct Lancamento {
 
     // Composite payment in progress (LBLnPagCp); its stored lines are the terms of "Encerrar".
     Codigo nPagCp;
+    // The status the screen holds for the rows it will write (LBLSPS_NEW; empty until a
+    // conclusion has computed one): what a line of the composite payment records.
+    Codigo SPSTela;
 
     // Bank-slip batch (PRC 34505): the slips to pay, in grid order.
     std::vector<BoletoLote> lote;

@@ -114,6 +114,13 @@ QDate baseDosPrazos(const Lancamento &l, const db::Sessao &s)
     return l.DT_DF.isValid() ? l.DT_DF : s.data;
 }
 
+// A courtesy's bills read no term: the first of several falls due on the session date.
+void vencimentoDaCortesia(TabelaParcelas &t, const Codigo &OPFI, const QDate &sessao)
+{
+    if (OPFI == operacao::Cortesia && t.parcelas.size() > 1)
+        t.parcelas.front().vencimento = sessao;
+}
+
 // Every amount of the posting must fit its money column, the posting's value
 // also in the local currency: the server would refuse it in the middle of the
 // conclusion.
@@ -349,10 +356,12 @@ private:
     void concluirDespesa()
     {
         const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
-        const TabelaParcelas parcelas = !l_.parcelasFixas.empty() ? parcelasFixas()
-                                        : l_.tituloUnico           ? tituloUnico()
-                                        : l_.vencimentoUnico       ? parcelasNoVencimento()
-                                                                   : parcelasDoLancamento(prazo);
+        TabelaParcelas parcelas = !l_.parcelasFixas.empty() ? parcelasFixas()
+                                  : l_.tituloUnico           ? tituloUnico()
+                                  : l_.vencimentoUnico       ? parcelasNoVencimento()
+                                                             : parcelasDoLancamento(prazo);
+        if (l_.parcelasFixas.empty() && !l_.tituloUnico && !l_.vencimentoUnico)
+            vencimentoDaCortesia(parcelas, l_.OPFI, s_.data);
         if (l_.pagarAgora)
             exigirConta(l_.cCTA);
         r_.SPS = statusDaConclusao(l_);
@@ -484,9 +493,9 @@ private:
         r_.NR_LCDF = static_cast<qint32>(c_.ultimoId());
         if (l_.mDF == u"99")
             c_.executar(QStringLiteral("INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_DESPESA, NR_NFSe, DT_NFSe, "
-                                       "TLF, PSE, nLDesp, SIT_REG) VALUES (?, ?, ?, ?, 0, ?, ?, 'E')"),
+                                       "TLF, PSE, SIT_REG) VALUES (?, ?, ?, ?, 0, ?, 'E')"),
                         {r_.NR_LCDF, r_.numero, v::texto(l_.NR_DF, kLarguraNumeroDocumento), v::data(l_.DT_DF),
-                         v::codigoOuNulo(l_.PSE), v::codigoOuNulo(r_.nLDesp)});
+                         v::codigoOuNulo(l_.PSE)});
     }
 
     // ---- revenue ----
@@ -554,7 +563,7 @@ private:
              v::codigo(l_.CCSP), v::codigo(l_.nAEF), empresa(s_), v::codigo(l_.IDtRS), v::codigo(l_.CRS),
              v::dinheiro(valor), v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO),
              v::data(l_.vencimento), v::codigo(l_.fOPFI), v::codigo(l_.OPFI), v::codigo(termo), l_.TPAR,
-             v::texto(l_.documento, kLarguraDocumento), v::texto(l_.observacao, kLarguraObservacao),
+             v::textoComBrancos(l_.documento, kLarguraDocumento), v::textoComBrancos(l_.observacao, kLarguraObservacao),
              v::texto(l_.CTRLE, kLarguraCtrle), v::codigo(controle),
              s_.data.isValid() ? v::data(s_.data) : hoje(), agora(), v::usuario(s_), sps});
         r_.numero = static_cast<qint32>(c_.ultimoId());
@@ -605,7 +614,8 @@ private:
         for (const Parcela &p : parcelas)
             linhas.push_back({r_.numero, p.rotulo, v::data(p.vencimento), v::data(p.vencimento), v::codigo(l_.cMO),
                               v::taxa(l_.CFMO), v::dinheiro(p.valor), v::dinheiro(p.valor), v::dinheiro(p.valor),
-                              v::codigo(l_.fOPFI), v::codigo(l_.OPFI), v::texto(l_.observacao, kLarguraObservacaoFatura),
+                              v::codigo(l_.fOPFI), v::codigo(l_.OPFI),
+                              v::textoComBrancos(l_.observacao, kLarguraObservacaoFatura),
                               v::usuario(s_), s_.data.isValid() ? v::data(s_.data) : hoje(), agora(), sps});
         const std::vector<qint64> chaves = c_.inserirLinhas(
             QStringLiteral("INSERT INTO FIN_RECEITA_FATURA (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, DT_PPGTO, cMO, CFMO, "
@@ -796,6 +806,7 @@ private:
             TabelaParcelas t = calcularParcelas(total, ln.tPar, prazoDe(ln.pOPFI, {}), vencimento, baseDosPrazos(l_, s_));
             if (!t.ok())
                 throw Recusa{*t.recusa};
+            vencimentoDaCortesia(t, ln.OPFI, s_.data);
             planos.push_back({&ln, std::move(t)});
         }
 
@@ -924,12 +935,11 @@ qint32 LANCAR_TARIFA_TED(db::Conexao &c, const TarifaTed &t, const db::Sessao &s
                kStatusTarifa});
     const qint32 despesa = static_cast<qint32>(c.ultimoId());
     c.executar(QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, vPag, "
-                              "vTroco, vACRE, vDesc, cMO, CFMO, fOPFI, OPFI, PGB, DT_DUPLI, DT_PPGTO, CUS, DT_EM, HR_EM, "
-                              "SPS, SIT_REG) VALUES (?, '001/001', ?, ?, ?, ?, 0, 0, 0, 1, 1, ?, ?, 'N', ?, ?, ?, ?, ?, "
-                              "?, 'E')"),
+                              "vTroco, vACRE, vDesc, cMO, CFMO, fOPFI, OPFI, DT_PPGTO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                              "VALUES (?, '001/001', ?, ?, ?, ?, 0, 0, 0, 1, 1, ?, ?, ?, ?, ?, ?, ?, 'E')"),
               {despesa, v::data(t.vencimento), v::dinheiro(tarifa), v::dinheiro(tarifa), v::dinheiro(tarifa),
-               kFormaTarifa, kOperacaoTarifa, v::data(t.vencimento), v::data(t.vencimento), v::usuario(s),
-               db::dataBanco(), db::horaBanco(), kStatusTarifa});
+               kFormaTarifa, kOperacaoTarifa, v::data(t.vencimento), v::usuario(s), db::dataBanco(), db::horaBanco(),
+               kStatusTarifa});
     const qint32 duplicata = static_cast<qint32>(c.ultimoId());
 
     // The fee's own bill is the one settled: it shows paid, with its settlement.

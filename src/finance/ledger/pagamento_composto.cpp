@@ -157,6 +157,9 @@ LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, cons
             QDate vencimento;
             if (l.TPAR <= 1) {
                 vencimento = l.vencimento;
+            } else if (l.OPFI == operacao::Cortesia) {
+                // A courtesy reads no term: its first instalment falls due on the session date.
+                vencimento = s.data;
             } else if (const auto prazo = lerPrazo(cx, l.pOPFI, l.prazo); prazo && prazo->dias[0]) {
                 vencimento = (l.DT_DF.isValid() ? l.DT_DF : s.data).addDays(*prazo->dias[0]);
             }
@@ -178,7 +181,7 @@ LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, cons
                  v::dinheiro(total), v::dinheiro(r.lancado), v::dinheiro(r.aberto), v::data(vencimento),
                  l.pagarAgora ? QStringLiteral("S") : QStringLiteral("N"), v::data(l.pagamento), v::codigo(l.OPFI),
                  v::texto(l.documento, 60), v::codigo(l.cCTA), v::usuario(s), db::dataBanco(), db::horaBanco(),
-                 statusDaConclusao(l)});
+                 v::codigo(l.SPSTela)});
             r.IDPagCp = static_cast<qint32>(cx.ultimoId());
             r.gravada = true;
             return r;

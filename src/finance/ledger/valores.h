@@ -50,6 +50,12 @@ inline db::Valor texto(const QString &t, int largura)
     return db::textoOuNulo(limpo);
 }
 
+// A typed text cut to its column, NULL only when empty: blanks are kept as typed.
+inline db::Valor textoComBrancos(const QString &t, int largura)
+{
+    return db::textoOuNulo(t.left(largura));
+}
+
 inline db::Valor usuario(const db::Sessao &s)
 {
     return codigoOuNulo(s.CUS);

@@ -333,9 +333,9 @@ private Q_SLOTS:
                  QStringLiteral("<null>|1|<null>|777|2024-01-10|%1|200").arg(r.numero));
         QCOMPARE(contar(QStringLiteral("fiscal_arqlf_nfseter_terceiro")), servicos);
         if (servicos)
-            QCOMPARE(lista(QStringLiteral("SELECT NR_LCDF, NR_DESPESA, NR_NFSe, TLF, PSE FROM "
+            QCOMPARE(lista(QStringLiteral("SELECT NR_LCDF, NR_DESPESA, NR_NFSe, TLF, PSE, nLDesp FROM "
                                           "fiscal_arqlf_nfseter_terceiro")),
-                     QStringLiteral("%1|%2|777|0|4210").arg(r.NR_LCDF).arg(r.numero));
+                     QStringLiteral("%1|%2|777|0|4210|<null>").arg(r.NR_LCDF).arg(r.numero));
     }
 
     // The courtesy operation posts nothing of value.
@@ -348,6 +348,63 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT vReceita FROM FIN_RECEITA")), QStringLiteral("0.00"));
         QCOMPARE(lista(QStringLiteral("SELECT vFATURA FROM FIN_RECEITA_FATURA ORDER BY NR_FATURA")),
                  QStringLiteral("0.00;0.00"));
+    }
+
+    // The courtesy operation (9) reads no term for its bills: the first of several falls
+    // due on the session date, the rest on the term's days; one bill on the typed date.
+    void cortesiaVenceNaSessao_data()
+    {
+        QTest::addColumn<int>("parcelas");
+        QTest::addColumn<QString>("vencimentos");
+        QTest::newRow("tres") << 3 << QStringLiteral("2024-01-10;2024-03-10;2024-04-09");
+        QTest::newRow("uma") << 1 << QStringLiteral("2024-01-20");
+    }
+
+    void cortesiaVenceNaSessao()
+    {
+        QFETCH(int, parcelas);
+        QFETCH(QString, vencimentos);
+        Lancamento l = despesa("700,00", parcelas);
+        l.OPFI = 9;
+        const Conclusao r = concluirOk(l);
+        QVERIFY(r.gravada);
+        QCOMPARE(lista(QStringLiteral("SELECT DT_VCTO FROM FIN_DESPESA_DUPLICATA ORDER BY NR_DUPLICATA")), vencimentos);
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vDUPLICATA) FROM FIN_DESPESA_DUPLICATA")), QStringLiteral("0.00"));
+        // A courtesy line of a composite payment is due the same way.
+        Lancamento linha = l;
+        linha.valorTotal = reais("700,00");
+        linha.valorPagar = reais("700,00");
+        const LinhaConfirmada c = confirmarLinhaComposta(linha, sessao());
+        QVERIFY(c.gravada);
+        QCOMPARE(um(QStringLiteral("SELECT DT_VCTO FROM fin_pagamento_composto_arqreldados")),
+                 vencimentos.left(10));
+    }
+
+    // A revenue keeps its document and remark as typed, blanks included; an expense
+    // stores blanks alone as nothing. The account movement of either keeps them as typed.
+    void textosEmBranco_data()
+    {
+        QTest::addColumn<bool>("ehReceita");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("receita") << true << QStringLiteral("   |   |   ");
+        QTest::newRow("despesa") << false << QStringLiteral("<null>|<null>");
+    }
+
+    void textosEmBranco()
+    {
+        QFETCH(bool, ehReceita);
+        QFETCH(QString, guardado);
+        Lancamento l = ehReceita ? receita("50,00") : despesa("50,00");
+        l.documento = QStringLiteral("   ");
+        l.observacao = QStringLiteral("   ");
+        l.pagarAgora = true;
+        l.pagamento = l.vencimento;
+        QVERIFY(concluirOk(l).gravada);
+        QCOMPARE(lista(ehReceita ? QStringLiteral("SELECT A.DOCUMENTO, A.OBSERVACAO, F.OBSERVACAO FROM FIN_RECEITA A "
+                                                  "JOIN FIN_RECEITA_FATURA F ON F.NR_RECEITA = A.NR_RECEITA")
+                                 : QStringLiteral("SELECT DOCUMENTO, OBSERVACAO FROM FIN_DESPESA")),
+                 guardado);
+        QCOMPARE(lista(QStringLiteral("SELECT DOCUMENTO, OBSERVACAO FROM FIN_CONTA_MOVE")), QStringLiteral("   |   "));
     }
 
     // A batch of three open slips: one operation, one settlement each with its own status, the
@@ -399,11 +456,14 @@ private Q_SLOTS:
         // The TED fee: an expense of the account's owner, its bill born paid and the one settled.
         const qint32 fee = r.tarifas.front();
         QCOMPARE(lista(QStringLiteral("SELECT E.IDtDespesa, E.CCSP, E.IDtRS, E.CRS, E.vDESPESA, E.OPFI, E.CTRLE, "
-                                      "E.NR_CTRLE, E.DOCUMENTO, E.SIT_DUPLI, E.SPS, E.nAEF, D.NR_PAR, D.vDUPLICATA, D.SPS "
+                                      "E.NR_CTRLE, E.DOCUMENTO, E.SIT_DUPLI, E.SPS, E.nAEF, D.NR_PAR, D.vDUPLICATA, D.SPS, "
+                                      "D.DT_PPGTO, D.PGB, D.DT_DUPLI "
                                       "FROM FIN_DESPESA_DUPLICATA D JOIN FIN_DESPESA E ON E.NR_DESPESA = D.NR_DESPESA "
                                       "WHERE D.NR_DUPLICATA = ?"),
                        {fee}),
-                 QStringLiteral("3|1506|8|5|8.50|12|DUPLICATA|%1|TARIFA TED|F|944|4|001/001|8.50|944").arg(c));
+                 QStringLiteral("3|1506|8|5|8.50|12|DUPLICATA|%1|TARIFA TED|F|944|4|001/001|8.50|944|2024-04-09|<null>|"
+                                "<null>")
+                     .arg(c));
         QCOMPARE(lista(QStringLiteral("SELECT B.vPAGO, B.CONTA, X.LANCAMENTO, X.NR_OPCX = (SELECT NR_OPCX FROM "
                                       "fin_conta_opcx), M.vSAQUE, M.OBSERVACAO, S.vSAQUE, S.SPS "
                                       "FROM fin_despesa_duplicata_baixa B JOIN fin_conta_opcx_baixa X ON "
@@ -501,13 +561,15 @@ private Q_SLOTS:
         linha2.fOPFI = 2;
         linha2.TPAR = 2;
         linha2.pOPFI = 8;
+        // The line records the status the screen holds then (none before a conclusion computed one).
+        linha2.SPSTela = 730;
         const LinhaConfirmada c2 = confirmarLinhaComposta(linha2, sessao());
         QVERIFY(c2.gravada);
         QCOMPARE(c2.item, 2);
         QVERIFY(c2.completo());
-        QCOMPARE(lista(QStringLiteral("SELECT item, opfi, tPar, vDado, vPago, vLancado, vAberto, BAIXAR FROM "
+        QCOMPARE(lista(QStringLiteral("SELECT item, opfi, tPar, vDado, vPago, vLancado, vAberto, BAIXAR, SPS FROM "
                                       "fin_pagamento_composto_arqreldados ORDER BY item")),
-                 QStringLiteral("1|12|1|120.00|100.00|100.00|200.00|S;2|3|2|200.00|200.00|300.00|0.00|N"));
+                 QStringLiteral("1|12|1|120.00|100.00|100.00|200.00|S|<null>;2|3|2|200.00|200.00|300.00|0.00|N|730"));
 
         Lancamento encerrar = l;
         encerrar.nPagCp = c1.nPagCp;

@@ -153,7 +153,8 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
       LBLMNOMECLIENTE(ui::nomeado(PESQUISA_RAZAO->FRAGRID->LBLMNOME, "LBLMNOMECLIENTE")),
       LBLLIMPARPESQUISA(PESQUISA_RAZAO->FRAGRID->LBLLIMPARPESQUISA),
       GRIDRAZAO(ui::nomeado(PESQUISA_RAZAO->GRIDDADOS, "GRIDRAZAO")),
-      FRAGRID_CONTA(ui::nomeado(new ui::QuadroBusca(QStringLiteral("CONTA"),
+      // The same caption as the party search it stands in for.
+      FRAGRID_CONTA(ui::nomeado(new ui::QuadroBusca(QStringLiteral("RAZÃO SOCIAL"),
                                                     ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, this),
                                 "FRAGRID_CONTA")),
       GRIDCONTA(ui::nomeado(new ui::Grade(this), "GRIDCONTA")),
@@ -358,9 +359,7 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
     // The invoice receipt belongs to the collection screens, not built yet; the
     // search of stored titles has no query of its own on this screen.
     BTPAGAR->setEnabled(false);
-    BTPAGAR->setToolTip(QStringLiteral("Recebimento de faturas: disponível na tela de cobrança"));
     BTPESQUISAR->setEnabled(false);
-    BTPESQUISAR->setToolTip(QStringLiteral("Pesquisa de títulos: disponível nos painéis de controle"));
     // Nothing to transport yet: the freight sub-form comes with its own screen.
     BTTRANSPORTE->setEnabled(false);
 

@@ -83,6 +83,20 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventos()
     connect(CMBTIPO_RS, &QComboBox::currentTextChanged, this, [this] { configurarPesquisa(); });
     link(LBLRAZAO_SOCIAL, QStringLiteral("F-0493-00054"), QStringLiteral("LBLRAZAOSOCIAL_Click "),
          [this] { LBLRAZAO_SOCIAL_Click(); });
+    // The search frames' two captions run under this screen's guard, the party's and
+    // the accounts' of step 4220 alike.
+    for (ui::QuadroBusca *q : {FRAGRID, FRAGRID_CONTA}) {
+        if (q->LBLLIMPARPESQUISA) {
+            disconnect(q->LBLLIMPARPESQUISA, &QLabel::linkActivated, q, nullptr);
+            link(q->LBLLIMPARPESQUISA, QStringLiteral("F-0493-00056"), QStringLiteral("LBLLIMPARPESQUISA_Click"),
+                 [q] { q->limpar(); });
+        }
+        if (q->LBLMNOME) {
+            disconnect(q->LBLMNOME, &QLabel::linkActivated, q, nullptr);
+            link(q->LBLMNOME, QStringLiteral("F-0493-00074"), QStringLiteral("LBLMNOMECLIENTE_Click"),
+                 [q] { q->alternarDisparo(); });
+        }
+    }
 
     // The account list of step 4220.
     connect(FRAGRID_CONTA, &ui::QuadroBusca::enterPressionado, this, [this] {

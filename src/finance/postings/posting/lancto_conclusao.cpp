@@ -117,6 +117,7 @@ Lancamento FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarLancamento() const
     l.valorLancado = dinheiro(LBLvLANCADO->text());
     l.valorAberto = dinheiro(LBLvAberto->text());
     l.nPagCp = codigo(LBLnPagCp);
+    l.SPSTela = codigo(LBLSPS_NEW);
 
     // The slips of the last bank-slip list, whichever list of the batch the grid shows now.
     if (l.loteBoletos())

@@ -161,7 +161,6 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::prepararPagamentoDoLote()
     escolherTexto(CMBTIPO_OPFI, QStringLiteral("A VISTA"));
     CMBTIPO_OPFI->setEnabled(true);
     CMBTIPO_OPFI_Click();
-    MOSTRAR_VALOR();
     if (PRC == prc::BOLETO_DUPLICATA && abertura_.lote) {
         if (abertura_.lote->vencimento && abertura_.lote->vencimento->isValid())
             MSKDT_VCTO->setText(texto::FORMATAR_DATA(*abertura_.lote->vencimento));

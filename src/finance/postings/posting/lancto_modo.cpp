@@ -620,9 +620,6 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::VALIDAR_STATUS()
             FRADATAPGTO->setEnabled(true);
             TXTVALOR->setEnabled(true);
         }
-        // The whole value paid by one operation is the usual case: the amount to pay
-        // is judged at once, so "Concluir" is offered without leaving the box first.
-        MOSTRAR_VALOR();
         if (modoDeAcesso(LBLOUTROFORM)) {
             TABGERAL->setCurrentIndex(pagina::PAGAMENTO);
         } else {

@@ -144,8 +144,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBTIPO_OPFI_Click()
             if (!regra.colunasOperacao.isEmpty())
                 preencher(CMBOPERACAO_FINANCEIRA, operacoesComFlags(regra.colunasOperacao));
             CMBOPERACAO_FINANCEIRA->setEnabled(true);
-            // The form's days decide whether the due date may be changed.
-            FRAOPFI_VENCTO->setEnabled(false);
+            // The due date stays as open as the last type left it; a form without
+            // days opens it (CMBFORMA_OPFI_Click).
             CMBFORMA_OPFI->setFocus(Qt::OtherFocusReason);
         } else {
             // The type is its own form.

@@ -48,7 +48,6 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPagamento()
         esq->addWidget(rotulo, l++, 1);
     }
     comoLink(LBLMTIPO_OPFI, QStringLiteral("TIPO PAGAMENTO"));
-    LBLMTIPO_OPFI->setToolTip(QStringLiteral("Clique para escolher o pagamento de novo"));
     esq->addWidget(LBLMTIPO_OPFI, l, 0);
     esq->addWidget(CMBTIPO_OPFI, l++, 1);
     esq->addWidget(kit::legenda(FRAOPFI, QStringLiteral("FORMA")), l, 0);

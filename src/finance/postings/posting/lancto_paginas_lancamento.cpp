@@ -40,7 +40,6 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaRazao()
              QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
     LBLRAZAO_SOCIAL->setStyleSheet(QStringLiteral("QLabel { background: #2e8b3a; color: white; padding: 4px; "
                                                   "font-weight: bold; } QLabel a { color: white; }"));
-    LBLRAZAO_SOCIAL->setToolTip(QStringLiteral("Clique para escolher outra razão social"));
     LBLRAZAO_SOCIAL->setWordWrap(true);
     LBLRAZAO_SOCIAL->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     r->addWidget(LBLRAZAO_SOCIAL);

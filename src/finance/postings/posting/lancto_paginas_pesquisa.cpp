@@ -38,7 +38,6 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
     LBLTITULO_OPCAO->setStyleSheet(QStringLiteral("font-weight: bold; color: #1a4f8b;"));
     t->addWidget(LBLTITULO_OPCAO, 0, 2, 1, 3);
     comoLink(LBLMDESPREC, QStringLiteral("NUMERO REC/DESP"));
-    LBLMDESPREC->setToolTip(QStringLiteral("Clique para limpar os números e datas do título"));
     t->addWidget(LBLMDESPREC, 1, 0);
     TXTNR_DESPREC->setMaxLength(11);
     t->addWidget(TXTNR_DESPREC, 1, 1);
@@ -67,7 +66,6 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
     FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
     auto *m = new QVBoxLayout(FRAMOSTRARRS);
     LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
-    LBLRAZAOSOCIAL->setToolTip(QStringLiteral("Clique para escolher outra razão social"));
     LBLRAZAOSOCIAL->setStyleSheet(QStringLiteral("color: #2e8b3a; font-weight: bold;"));
     m->addWidget(LBLRAZAOSOCIAL);
     g->addWidget(FRAMOSTRARRS, 1, 0);
@@ -103,7 +101,6 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
     LBLMSELECAO->setText(QStringLiteral("NUMERO"));
     c->addWidget(LBLMSELECAO);
     TXTNUMERO->setMaxLength(11);
-    TXTNUMERO->setToolTip(QStringLiteral("Digite o número e tecle ENTER"));
     c->addWidget(TXTNUMERO, 1);
     g->addWidget(FRACONTROLE, 3, 0);
 

@@ -164,7 +164,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBRAZAOSOCIAL_Click()
                     LBLCMZ = p->CMZ;
                 LBLMATRIZ = p->RAZAO_SOCIAL;
             }
-            LBLRAZAOSOCIAL->setText(CMBRAZAOSOCIAL->currentText());
+            // The register's own name: a company is listed by its trade name.
+            LBLRAZAOSOCIAL->setText(p->RAZAO_SOCIAL);
         }
     }
     if (db::chaveNumerica(LBLIDcRS).value_or(0) == 3)

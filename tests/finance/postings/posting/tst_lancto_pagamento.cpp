@@ -1,0 +1,307 @@
+// The posting screen's payment page: the currency and value, the amount judged
+// when its box is left, the payment types and their due dates, the current-account
+// expense with its account, the TED fee panel, courtesy and the composite payment,
+// and the controls' hints.
+#include "core/ui/caixa_mascara.h"
+#include "lancto_fixture.h"
+
+using namespace lancto_teste;
+using teste::Servicos;
+
+class tst_LanctoPagamento : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { carregarFixture(); }
+    void init() { Servicos::atual().limpar(); }
+
+    // A currency picked here is booked at its quotation; the default one at 1.
+    void moedaEstrangeiraTomaCotacao()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLCFMO->text(), QStringLiteral("1,00"));
+        QCOMPARE(t->LBLcMO, QStringLiteral("1"));
+        QCOMPARE(t->CMBMOEDA_ORIGINAL->currentText(), QStringLiteral("REAL"));
+        escolher(t->CMBMOEDA_ORIGINAL, QStringLiteral("DOLAR AMERICANO"));
+        QCOMPARE(t->LBLcMO, QStringLiteral("2"));
+        QCOMPARE(t->LBLCFMO->text(), QStringLiteral("5,4312"));
+        QCOMPARE(t->montarLancamento().CFMO, texto::Taxa::deDezMilesimos(54312));
+        escolher(t->CMBMOEDA_ORIGINAL, QStringLiteral("REAL"));
+        QCOMPARE(t->LBLCFMO->text(), QStringLiteral("1,0000"));
+    }
+
+    // Fifty cents is a value: the posting light turns green and the payment opens.
+    void cinquentaCentavosAbrePagamento()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(Tela::corStatus(t->LBLSTATUS_RAZAO), 65280);
+        QCOMPARE(Tela::corStatus(t->LBLSTATUS_LANCAMENTO), 255);
+        QVERIFY(!t->TABGERAL->isTabVisible(5));
+        t->TXTvValor->setText(QStringLiteral("0,50"));
+        sair(t->TXTvValor);
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("0,50"));
+        QCOMPARE(Tela::corStatus(t->LBLSTATUS_LANCAMENTO), 65280);
+        QVERIFY(t->TABGERAL->isTabVisible(5));
+        // Money shows with its two decimals.
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("0,50"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,50"));
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("0,50"));
+        sair(t->TXTVALOR);
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,50"));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
+    }
+
+    // A key in the value box before a currency asks for the currency; a second comma,
+    // a point and letters never reach the box.
+    void teclasDoValor()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        digitar(t->TXTvValor, QStringLiteral("12,3,4.5A"));
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("12,345"));
+        t->TXTvValor->clear();
+        t->CMBMOEDA_ORIGINAL->setCurrentIndex(-1);
+        Servicos::atual().mensagens.limpar();
+        digitar(t->TXTvValor, QStringLiteral("1"));
+        QCOMPARE(t->TXTvValor->text(), QString());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR A MOEDA ORIGINAL"));
+    }
+
+    // Step 4220 takes a current account as the party; its bank is the posting's party.
+    void despesaDeContaCorrente()
+    {
+        auto t = abrir(Modo::Despesa);
+        acao(*t, QStringLiteral("DESPESA CONTA CORRENTE"));
+        QCOMPARE(t->LBLAJUDA->text(), ajuda::H4);
+        QCOMPARE(t->CMBTIPO_RS->currentText(), QStringLiteral("CONTA"));
+        QVERIFY(!t->CMBTIPO_RS->isEnabled());
+        QCOMPARE(t->TABGERAL->tabText(0), QStringLiteral("C.Corrente"));
+        QVERIFY(t->FRACC->isVisible() && t->GRIDCONTA->isVisible() && !t->GRIDRAZAO->isVisible());
+        // The account search stands where the party search stood, under the same caption.
+        QCOMPARE(t->FRAGRID_CONTA->LBLMNOME->text(), QStringLiteral("RAZÃO SOCIAL"));
+        QCOMPARE(t->FRAGRID_CONTA->title(), QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
+        QTest::mouseClick(t->FRAGRID_CONTA->LBLMNOME, Qt::LeftButton);
+        QCOMPARE(t->FRAGRID_CONTA->title(), QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA"));
+        QTest::mouseClick(t->FRAGRID_CONTA->LBLMNOME, Qt::LeftButton);
+        QStringList contas;
+        for (int r = 1; r < t->GRIDCONTA->linhas(); ++r)
+            contas << t->GRIDCONTA->texto(r, 1) + u'|' + t->GRIDCONTA->texto(r, 2);
+        QVERIFY(contas.contains(QStringLiteral("BANCO 1601|ARVENTIS TESTE LTDA")));
+        QVERIFY(contas.contains(QStringLiteral("ENCERRADA 1603|ARVENTIS TESTE LTDA")));
+        QVERIFY(contas.contains(QStringLiteral("CAIXA 1604|ARVENTIS TESTE LTDA")));
+        retratar(*t, QStringLiteral("09_conta_corrente"));
+        t->OPTFISICA->click();
+        QCOMPARE(t->GRIDCONTA->texto(1, 2), QStringLiteral("CARLOS SOCIO"));
+        // Selecting asks for the account, not for a party.
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !"));
+        int linha = 0;
+        for (int r = 1; r < t->GRIDCONTA->linhas(); ++r)
+            if (t->GRIDCONTA->texto(r, 1) == u"BANCO 1601")
+                linha = r;
+        t->GRIDCONTA->definirLinhaAtual(linha);
+        Q_EMIT t->GRIDCONTA->cellClicked(linha - 1, 0);
+        QCOMPARE(t->LBLcCTA, QStringLiteral("1601"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("8"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1601"));
+        QCOMPARE(t->LBLRAZAO_SOCIAL->text(),
+                 QStringLiteral("BANCO .:BANCO DO BRASIL - Agencia .:1234-5 Conta .: BANCO 1601-7"));
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->LBLIDtRECDESP, QStringLiteral("3"));
+        QCOMPARE(t->CMBTIPO_RECDESP->currentText(), QStringLiteral("DESPESA CONTA CORRENTE"));
+        t->TXTDOCUMENTO->setText(QStringLiteral("TARIFA MARCO"));
+        t->TXTvValor->setText(QStringLiteral("45,90"));
+        sair(t->TXTvValor);
+        // The payment is preset: cash, current-account debit, the account of the party.
+        QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
+        QVERIFY(!t->CMBTIPO_OPFI->isEnabled());
+        QCOMPARE(t->CMBOPERACAO_FINANCEIRA->currentText(), QStringLiteral("DEBITO C.CORRENTE"));
+        QVERIFY(!t->CMBOPERACAO_FINANCEIRA->isEnabled());
+        QCOMPARE(t->LBLOPFI, QStringLiteral("12"));
+        QCOMPARE(t->LBLfOpfi, QStringLiteral("1"));
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("BANCO 1601-7"));
+        QCOMPARE(t->TXTNRDOCBANCARIO->text(), QStringLiteral("TARIFA MARCO"));
+        QVERIFY(t->OPTPAGARAGORA->isChecked());
+        escolher(t->CMBCCSP, QStringLiteral("TARIFAS BANCARIAS"));
+        t->TABGERAL->setCurrentIndex(5);
+        retratar(*t, QStringLiteral("10_conta_corrente_pagamento"));
+        QVERIFY(t->BtConcluir->isVisible());
+        t->BtConcluir->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().size() == 1, qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IDtRS, CRS, vDESPESA, SPS) FROM fin_despesa "
+                                      "ORDER BY NR_DESPESA DESC LIMIT 1")),
+                 QStringLiteral("8|1601|45.90|943"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', cCTA, vSAQUE) FROM FIN_CONTA_MOVE ORDER BY 1 DESC LIMIT 1")),
+                 QStringLiteral("1601|45.90"));
+    }
+
+    // Payment by bank transfer is in every installation's catalogue as operation 37, so a
+    // payable can carry it (and its bank slip book the TED fee).
+    void transferenciaNoCatalogo()
+    {
+        auto t = despesaPronta(QStringLiteral("TRANSFERENCIA TED"));
+        QCOMPARE(t->CMBOPERACAO_FINANCEIRA->currentText(), QStringLiteral("TRANSFERENCIA TED"));
+        QCOMPARE(t->LBLOPFI, QStringLiteral("37"));
+    }
+
+    // Money that leaves by transfer shows the account's TED fee on the account panel;
+    // another operation shows the panel without it.
+    void tarifaTedNoPainelDaConta()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO FINZTR_OPFI (OPFI, OPERACAO_FINANCEIRA, SELR, SELD, P_AV, SPS, SIT_REG) VALUES "
+            "(37, 'TRANSFERENCIA TED', 'N', 'S', 'S', 760, 'E') ON DUPLICATE KEY UPDATE SPS = 760;"
+            "INSERT INTO fin_conta_ctacc_bancaria_tarifa (cCTA, vTED, SIT_REG) VALUES (1601, 12.30, 'E') "
+            "ON DUPLICATE KEY UPDATE vTED = 12.30;"));
+        auto t = despesaPronta(QStringLiteral("TRANSFERENCIA TED"));
+        t->TABGERAL->setCurrentIndex(5);
+        QVERIFY(t->FRAOPFI_CtaCC->isVisible());
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1601"));
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("BANCO 1601-7"));
+        QCOMPARE(t->LBLAGENCIA->text(), QStringLiteral("1234-5"));
+        QVERIFY(t->LBLTARIFA_TED->isVisible());
+        QCOMPARE(t->LBLTARIFA_TED->text(), QStringLiteral("12,3"));
+        retratar(*t, QStringLiteral("15_tarifa_ted"));
+
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DEBITO C.CORRENTE"));
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1602"));
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("BANCO 1602-8"));
+        QVERIFY(!t->LBLTARIFA_TED->isVisible());
+        executar(QStringLiteral("DELETE FROM FINZTR_OPFI WHERE OPFI = 37;"
+                                "DELETE FROM fin_conta_ctacc_bancaria_tarifa WHERE cCTA = 1601;"));
+    }
+
+    // A courtesy is booked at no value.
+    void cortesiaSemValor()
+    {
+        auto t = despesaPronta(QStringLiteral("CORTESIA"));
+        t->TXTvValor->setText(QStringLiteral("0,00"));
+        t->LBLPROCESSO = QStringLiteral("CONCLUIR");
+        QVERIFY(t->consistir());
+    }
+
+    // One expense paid by two operations: "Pagar" records each part; once nothing
+    // is open "Encerrar" writes the expense with the bills of both parts.
+    void pagamentoComposto()
+    {
+        auto t = despesaPronta(QStringLiteral("BOLETO BANCARIO"));
+        t->TXTVALOR->setText(QStringLiteral("100,00"));
+        sair(t->TXTVALOR);
+        QCOMPARE(t->CMBMODELO_PAGTO->currentText(), QStringLiteral("PAGAMENTO COMPOSTO"));
+        QVERIFY(!t->CMBMODELO_PAGTO->isEnabled());
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("200,00"));
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("300,00"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("100,00"));
+        QVERIFY(t->BtConfirmar->isVisible() && !t->BtConcluir->isVisible());
+        t->BtConfirmar->click();
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("100,00"));
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QVERIFY(!t->LBLnPagCp.isEmpty());
+        QCOMPARE(t->GRIDOPERACAO->linhasDados(), 1);
+        QVERIFY(t->TXTVALOR->text().isEmpty());
+        QVERIFY(t->LBLtOpfi.isEmpty());
+        // More than is open is refused.
+        t->TXTVALOR->setText(QStringLiteral("250,00"));
+        sair(t->TXTVALOR);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O Valor Dado 250 E Maior Que o Valor Em Aberto 200"));
+        QVERIFY(t->TXTVALOR->text().isEmpty());
+        Servicos::atual().mensagens.limpar();
+        escolher(t->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+        t->TXTVALOR->setText(QStringLiteral("200,00"));
+        sair(t->TXTVALOR);
+        QCOMPARE(t->CMBMODELO_PAGTO->currentText(), QStringLiteral("PAGAMENTO COMPOSTO"));
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(t->GRIDOPERACAO->linhasDados(), 2);
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("300,00"));
+        QVERIFY(t->BTENCERRAR->isVisible());
+        t->TABGERAL->setCurrentIndex(5);
+        retratar(*t, QStringLiteral("13_composto"));
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa"));
+        t->BTENCERRAR->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa")).toInt(), antes.toInt() + 1);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(vDUPLICATA)) FROM fin_despesa_duplicata "
+                                      "WHERE NR_DESPESA = (SELECT MAX(NR_DESPESA) FROM fin_despesa)")),
+                 QStringLiteral("2|300.00"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(t->LBLnPagCp.isEmpty());
+    }
+
+    // Only the captions the screen names carry a hint; no other control has one.
+    void dicasDosControles_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("dica");
+        const QString conta = QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA");
+        for (const char *c : {"LBLNOMECTA_CORRENTE", "LBLAGENCIA", "LBLFANTASIABCO"})
+            QTest::newRow(c) << QString::fromLatin1(c) << conta;
+        for (const char *c : {"BTPAGAR", "BTPESQUISAR", "LBLRAZAO_SOCIAL", "LBLRAZAOSOCIAL", "LBLMDESPREC", "TXTNUMERO",
+                              "LBLMTIPO_OPFI", "TXTvValor", "CMBTIPO_RS", "BtConcluir"})
+            QTest::newRow(c) << QString::fromLatin1(c) << QString();
+    }
+
+    void dicasDosControles()
+    {
+        QFETCH(QString, controle);
+        QFETCH(QString, dica);
+        auto t = abrir(Modo::Despesa);
+        auto *w = t->findChild<QWidget *>(controle);
+        QVERIFY2(w, qPrintable(controle));
+        QCOMPARE(w->toolTip(), dica);
+    }
+
+    // A type with a term ("A PRAZO") leaves the due date as open as the type before
+    // left it; only a form without days opens it.
+    void vencimentoDoTipoAPrazo_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<bool>("aberto");
+        QTest::addColumn<QString>("vencimento");
+        QTest::newRow("a vista, 30 dias") << QStringLiteral("A VISTA") << QStringLiteral("30 DIAS") << false
+                                          << QStringLiteral("09/04/2024");
+        QTest::newRow("cheque, 30 dias") << QStringLiteral("CHEQUE") << QStringLiteral("30 DIAS") << true
+                                         << QStringLiteral("09/04/2024");
+        QTest::newRow("a vista, data informada") << QStringLiteral("A VISTA")
+                                                 << QStringLiteral("DATA DE VENCIMENTO INFORMADA") << true
+                                                 << QStringLiteral("10/03/2024");
+    }
+
+    void vencimentoDoTipoAPrazo()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, forma);
+        QFETCH(bool, aberto);
+        QFETCH(QString, vencimento);
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        t->TXTvValor->setText(QStringLiteral("100,00"));
+        sair(t->TXTvValor);
+        QVERIFY(t->TABGERAL->isTabVisible(5));
+        escolher(t->CMBTIPO_OPFI, antes);
+        escolher(t->CMBTIPO_OPFI, QStringLiteral("A PRAZO"));
+        QCOMPARE(t->LBLtOpfi, QStringLiteral("1"));
+        escolher(t->CMBFORMA_OPFI, forma);
+        QCOMPARE(t->MSKDT_VCTO->text(), vencimento);
+        QCOMPARE(t->FRAOPFI_VENCTO->isEnabled(), aberto);
+    }
+};
+
+ARV_TEST_MAIN(tst_LanctoPagamento)
+#include "tst_lancto_pagamento.moc"
