@@ -505,7 +505,10 @@ private Q_SLOTS:
     void retrato()
     {
         Anexo *a = abrir(aberturaDe(titulo_vista::TERCEIRO, 75011, kXml));
-        a->resize(1000, 700);
+        a->show();
+        // The window of 12000 by 9000 twips; its wrapped captions may make it taller.
+        QCOMPARE(a->width(), 800);
+        QVERIFY2(a->height() >= 600 && a->height() <= 700, qPrintable(QString::number(a->height())));
         teste::retratar(*a, u"anexo_produtos_dados"_s);
         a->TABPRODUTO->setCurrentIndex(1);
         teste::retratar(*a, u"anexo_produtos_icms"_s);

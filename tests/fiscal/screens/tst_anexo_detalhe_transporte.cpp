@@ -280,6 +280,9 @@ private Q_SLOTS:
     void retrato()
     {
         Anexo *a = abrir(aberturaDe(titulo_vista::PROPRIO_SAIDA, 76001, 879));
+        a->show();
+        // The window of 12000 by 9000 twips, or what its contents need beyond it.
+        QCOMPARE(a->size(), QSize(800, 600).expandedTo(a->minimumSizeHint()));
         teste::retratar(*a, u"anexo_transporte"_s);
         a->TABGERAL->setCurrentIndex(2);
         teste::retratar(*a, u"anexo_transporte_veiculo"_s);

@@ -165,8 +165,48 @@ private Q_SLOTS:
         QCOMPARE(t->LBLFinNFe, u"1"_s);
         QCOMPARE(t->CMBTIPO_OPFE->currentText(), u"TODOS"_s);
         QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        // The pick-list: the type's caption and the two lists, no caption of the names.
+        t->TABGERAL->setCurrentIndex(1);
+        QCOMPARE(t->PAINEL->FRARAZAO->title(), u"SELECIONE A RAZÃO SOCIAL"_s);
+        QCOMPARE(t->PAINEL->LBLMTIPORAZAO->text(), u"TIPO RS :"_s);
+        QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->isVisible());
+        QVERIFY(!t->PAINEL->LBLMRAZAOSOCIAL->isVisible());
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisible());
+        t->TABGERAL->setCurrentIndex(0);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         teste::retratar(*t.tela, u"docfiscal_inicio"_s);
+    }
+
+    // No model enabled for the search: the service says so, the list stays
+    // empty, and the screen goes on with the NF-e model by its name.
+    void semModeloHabilitado()
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        const db::Resultado habilitados =
+            c.consultar(u"SELECT IDmDF FROM fiscalztr_modelodocfiscal WHERE SEL = 'S' AND SIT_REG = 'E'"_s);
+        c.executar(u"UPDATE fiscalztr_modelodocfiscal SET SEL = 'N' WHERE SEL = 'S'"_s);
+        QStringList mensagens;
+        QString modelo, placeholder, mDF;
+        QStringList tipos;
+        int itens = -1;
+        {
+            TelaTeste t;
+            mensagens = Servicos::atual().mensagens.textos();
+            itens = t->CMBMODELOFISCAL->count();
+            placeholder = t->CMBMODELOFISCAL->placeholderText();
+            modelo = t->LBLIDmDF;
+            mDF = t->LBLmDF->text();
+            for (int i = 0; i < t->CMBTIPODOC->count(); ++i)
+                tipos << t->CMBTIPODOC->itemText(i);
+        }
+        for (const db::Linha &l : habilitados)
+            c.executar(u"UPDATE fiscalztr_modelodocfiscal SET SEL = 'S' WHERE IDmDF = ?"_s, {l.texto(u"IDmDF")});
+        QVERIFY(mensagens.contains(u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s));
+        QCOMPARE(itens, 0);
+        QCOMPARE(placeholder, kNfe);
+        QCOMPARE(modelo, u"55"_s);
+        QCOMPARE(mDF, u"55"_s);
+        QCOMPARE(tipos, (QStringList{u"Chave Acesso"_s, u"NR DF"_s, u"NR NFS"_s, u"NR FISCAL"_s, u"RMX"_s}));
     }
 
     // One search by number or key: the screen opened with its key, the documents
@@ -415,6 +455,7 @@ private Q_SLOTS:
         QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), (QStringList{u"74003"_s, u"74004"_s, u"74005"_s}));
         QCOMPARE(t->numeros, docfiscal::Numeros{});
         QVERIFY(!t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BtCancelar->isVisible());
         QCOMPARE(t->LBLAJUDA->text(), u"De Um Duplo Click No Item da GRID Que Deseja Que DETALHAR "_s);
         // A row clicked opens that document by its fiscal number.
         teste::clicarLinha(t->GRIDDADOS, 3);
@@ -456,6 +497,43 @@ private Q_SLOTS:
         QCOMPARE(t.abertas.front().chave.prNfse, std::optional<qint32>(74020));
     }
 
+    // "&Cancelar" shows once the screen left its start or a party was chosen;
+    // a list, of a search or of the documents sharing a number, leaves it as it was.
+    void cancelarVisivel_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<bool>("visivel");
+        QTest::newRow("início") << u"inicio"_s << false;
+        QTest::newRow("lista pesquisada") << u"lista"_s << false;
+        QTest::newRow("vários com o número") << u"varios"_s << false;
+        QTest::newRow("razão social escolhida") << u"parte"_s << true;
+        QTest::newRow("documento sem tela de detalhe") << u"semDetalhe"_s << true;
+    }
+    void cancelarVisivel()
+    {
+        QFETCH(QString, acao);
+        QFETCH(bool, visivel);
+        TelaTeste t;
+        if (acao == u"semDetalhe")
+            t->localizarVista = [](VistaDocumento) { return AbridorVista(); };
+        if (acao == u"lista") {
+            QTest::mouseClick(t->LBLMDESTOP, Qt::LeftButton);
+            QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+            QVERIFY(t->TABGERAL->isTabVisible(2));
+        } else if (acao == u"varios") {
+            escolherDocumento(t.tela.get(), kNfe, kTerceiros, QString());
+            pesquisarNumero(t.tela.get(), u"NR DF"_s, u"74003"_s);
+            QCOMPARE(t->LBLPROCESSO, u"DETALHADO+1"_s);
+        } else if (acao == u"parte") {
+            t->TABGERAL->setCurrentIndex(1);
+            escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE AVULSO TESTE"_s);
+        } else if (acao == u"semDetalhe") {
+            pesquisarNumero(t.tela.get(), u"NR DF"_s, u"74001"_s);
+            QCOMPARE(t->LBLPROCESSO, u"DETALHAR NFe PROPRIA"_s);
+        }
+        QCOMPARE(t->BtCancelar->isVisible(), visivel);
+    }
+
     // "&Cancelar" starts afresh: no number, no filter, no party.
     void cancelarLimpa()
     {
@@ -464,6 +542,8 @@ private Q_SLOTS:
         pesquisarNumero(t.tela.get(), u"NR DF"_s, u"74003"_s);
         escolher(t->CMBSITUACAO_DF, u"DOCUMENTO CANCELADO"_s);
         QCOMPARE(t->LBLIDsitDF, u"3"_s);
+        // The party chosen shows the button.
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"FORNECEDOR UM TESTE"_s);
         QVERIFY(t->BtCancelar->isVisible());
         QTest::mouseClick(t->BtCancelar, Qt::LeftButton);
         QCOMPARE(t->numeros, docfiscal::Numeros{});
@@ -578,6 +658,9 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"FILIAL TESTE"_s);
         QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
         QVERIFY(!t->PAINEL->FRARAZAO->isVisible());
+        // The chosen party shows by its name alone.
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+        QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
         QVERIFY(t->BtCancelar->isVisible());
         QVERIFY(t->BTPESQUISAR->isVisible());
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);

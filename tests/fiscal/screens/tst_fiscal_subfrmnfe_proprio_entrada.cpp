@@ -211,6 +211,8 @@ private Q_SLOTS:
         QCOMPARE(t.mIDTransp, 7751);
         QCOMPARE(t.mIDtEMB, qint16(2));
         teste::retratar(t, u"nfe_propria_entrada"_s);
+        t.TABGERAL->setCurrentIndex(3);
+        teste::retratar(t, u"nfe_propria_entrada_produtos"_s);
     }
 
     // An own outgoing NF-e with the same number is never shown in its place.

@@ -20,6 +20,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -255,9 +256,9 @@ private Q_SLOTS:
         QCOMPARE(a.legenda(u"LBLvTotValor"), u"1.500,00"_s);
         QCOMPARE(a.legenda(u"LBLvLiq"), u"1.500,00"_s);
         QCOMPARE(a.legenda(u"LBLvPag"), QString());
-        // Money in the one Brazilian form, a null discount and change too.
-        QCOMPARE(a.legenda(u"LBLvDesc"), u"0,00"_s);
-        QCOMPARE(a.legenda(u"LBLvTroco"), u"0,00"_s);
+        // A null discount and change show the old screen's "0.00", with a point.
+        QCOMPARE(a.legenda(u"LBLvDesc"), u"0.00"_s);
+        QCOMPARE(a.legenda(u"LBLvTroco"), u"0.00"_s);
         QCOMPARE(a.legenda(u"LBLCFMO"), u"5,1000"_s);
         QCOMPARE(a.legenda(u"LBLMOEDA_ORIGINAL"), u"REAL"_s);
         QCOMPARE(a.legenda(u"LBLcMO"), u"7811"_s);
@@ -642,6 +643,38 @@ private Q_SLOTS:
         QVERIFY(t);
         QCOMPARE(t->legendaDe(u"LBLNR_DF"), QString());
         QCOMPARE(t->mSPS, qint16(0));
+    }
+
+    // The transport page: freight, the volumes' box and the button; the carrier
+    // and pick-up frames stay hidden (the demo's document shows its carrier's
+    // name written into its frame all the same).
+    void transporte_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("visivel");
+        QTest::newRow("transport frame") << u"FRATRANSPORTE"_s << true;
+        QTest::newRow("freight modality") << u"LBLMODALIDADE_FRETE"_s << true;
+        QTest::newRow("freight kind") << u"LBLNOME_FRETE"_s << true;
+        QTest::newRow("volumes box") << u"TXTQTD_VOL"_s << true;
+        QTest::newRow("transport button") << u"BTTRANSPORTE"_s << true;
+        QTest::newRow("carrier frame") << u"FRATRANSPORTADORA"_s << false;
+        QTest::newRow("carrier name") << u"LBLTRANSPORTADORA"_s << false;
+        QTest::newRow("pick-up frame") << u"FRACOLETA"_s << false;
+    }
+    void transporte()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, visivel);
+        Aberta a(sessao_);
+        Tela &t = *a.tela;
+        t.show();
+        t.TABGERAL->setCurrentIndex(7);
+        QWidget *w = t.findChild<QWidget *>(nome);
+        QVERIFY2(w, qPrintable(nome));
+        QCOMPARE(w->isVisible(), visivel);
+        QVERIFY(t.TXTQTD_VOL->text().isEmpty());
+        if (nome == u"FRATRANSPORTE")
+            teste::retratar(t, u"nfe_terceiro_transporte"_s);
     }
 
     void botoes()

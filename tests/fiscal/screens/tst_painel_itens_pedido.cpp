@@ -10,6 +10,7 @@
 #include "teste_main.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -96,6 +97,39 @@ private Q_SLOTS:
         QCOMPARE(g.larguraColuna(C::INFO_ADICIONAL), 6000);
         QCOMPARE(g.alinhamentoColuna(C::CODIGO), ui::Grade::Alinhamento::EsquerdaCentro);
         QCOMPARE(g.alinhamentoColuna(C::QTDE), ui::Grade::Alinhamento::CentroCentro);
+    }
+
+    // The area beyond the last row and column is light pink; the cells keep the
+    // grid's own colours.
+    void areaVazia_data()
+    {
+        QTest::addColumn<int>("documento");
+        QTest::addColumn<bool>("largo");     // the panel wider than the grid's columns
+        QTest::addColumn<QString>("onde");   // "celula": the first cell; "abaixo", "direita": the viewport's edge
+        QTest::addColumn<bool>("rosa");
+        QTest::newRow("no rows: under the headings") << kVazio << false << u"celula"_s << true;
+        QTest::newRow("a row: inside its cell") << kOutro << false << u"celula"_s << false;
+        QTest::newRow("a row: below it") << kOutro << false << u"abaixo"_s << true;
+        QTest::newRow("wide columns: no room beyond") << kOutro << false << u"direita"_s << false;
+        QTest::newRow("wide panel: beyond the last column") << kOutro << true << u"direita"_s << true;
+    }
+    void areaVazia()
+    {
+        QFETCH(int, documento);
+        QFETCH(bool, largo);
+        QFETCH(QString, onde);
+        QFETCH(bool, rosa);
+        Guarda guarda;
+        PainelItensPedido p(sessao_, guarda.funcao(), aberturaDaVista);
+        GradePedido &g = *p.GRIDPEDIDO;
+        p.CARREGAR_GRIDPEDIDO(documento);
+        p.resize(largo ? 3200 : 600, 400);
+        p.show();
+        const QImage imagem = g.viewport()->grab().toImage();
+        const QPoint ponto = onde == u"celula" ? QPoint(5, 5)
+                           : onde == u"abaixo" ? QPoint(5, imagem.height() - 3)
+                                               : QPoint(imagem.width() - 3, 5);
+        QCOMPARE(imagem.pixelColor(ponto) == QColor::fromRgba(GradePedido::COR_AREA_VAZIA), rosa);
     }
 
     // Rows in item order, an item once per live part number; the labels count the

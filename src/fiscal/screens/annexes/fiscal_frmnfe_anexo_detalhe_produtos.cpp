@@ -105,7 +105,8 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS(const
     corpo->addWidget(TABPRODUTO, 1);
     botao(Botao::BTSAIR);
     renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("T-0704-00008"), QStringLiteral("BtSair_Click"));
-    resize(1000, 700);
+    // The window of 12000 by 9000 twips; its contents may ask for more.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }
 
 void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::iniciar(const AberturaAnexo &abertura)

@@ -75,7 +75,8 @@ FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE(c
     corpo->addWidget(TABGERAL, 1);
     botao(Botao::BTSAIR);
     renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("T-0694-00007"), QStringLiteral("BtSair_Click"));
-    resize(900, 560);
+    // The window of 12000 by 9000 twips.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }
 
 QWidget *FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::paginaTransportador()

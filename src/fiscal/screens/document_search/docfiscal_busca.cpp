@@ -254,7 +254,6 @@ bool FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_GRIDDF_DETALHE(std::optional<qint32> 
             LBLITENSELECIONADOS->setText(QStringLiteral("Foram Selecionados ") + QString::number(linhas.size())
                                          + QStringLiteral(" Items"));
             LBLITENSELECIONADOS->show();
-            BtCancelar->show();
             mostrarPagina(PAGINA_RESULTADO, true);
             FRARESULTADO->show();
             TABGERAL->setCurrentWidget(PAGINA_RESULTADO);

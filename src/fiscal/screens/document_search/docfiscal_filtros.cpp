@@ -133,7 +133,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::tiposDeBusca(const QStringList &tipos, const Q
 
 void FISCAL_FRMDETALHE_DOCFISCAL::CMBMODELOFISCAL_Click()
 {
-    const QString modelo = CMBMODELOFISCAL->currentText();
+    escolherModelo(CMBMODELOFISCAL->currentText());
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::escolherModelo(const QString &modelo)
+{
     if (modelo.isEmpty())
         return;
     LBLMTIPO_NF->hide();

@@ -78,6 +78,10 @@ partes::PainelParte *criarPainel(const db::Sessao &sessao, const QString &titulo
     *nomes = p->CMBRAZAOSOCIAL;
     p->FRARAZAO->setTitle(QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
     p->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
+    // The pick-list is the type's caption with the two lists, and the chosen
+    // party shows by its name alone.
+    p->LBLMRAZAOSOCIAL->hide();
+    p->LBLTIPORAZAO->hide();
     return p;
 }
 
@@ -353,11 +357,13 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
     preencherNaturezas();
     ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBMODELOFISCAL, QStringLiteral("FISCALZTR_MODELODOCFISCAL"),
                                      QStringLiteral("MODELO_FISCAL"), QStringLiteral("SEL"), QStringLiteral("S"));
-    // The NF-e model first, by its identifier, whatever name the table gives it.
-    CMBMODELOFISCAL->setCurrentIndex(CMBMODELOFISCAL->findText(db::OBTER_CAMPO(
-        QStringLiteral("55"), QStringLiteral("fiscalztr_modelodocfiscal"), QStringLiteral("IDmDF"),
-        QStringLiteral("MODELO_FISCAL"))));
-    CMBMODELOFISCAL_Click();
+    // The NF-e model first, by its identifier, whatever name the table gives it;
+    // with no model enabled its name still stands in the list and is chosen.
+    const QString nfe = db::OBTER_CAMPO(QStringLiteral("55"), QStringLiteral("fiscalztr_modelodocfiscal"),
+                                        QStringLiteral("IDmDF"), QStringLiteral("MODELO_FISCAL"));
+    CMBMODELOFISCAL->setPlaceholderText(CMBMODELOFISCAL->count() == 0 ? nfe : QString());
+    CMBMODELOFISCAL->setCurrentIndex(CMBMODELOFISCAL->findText(nfe));
+    escolherModelo(CMBMODELOFISCAL->count() == 0 ? nfe : CMBMODELOFISCAL->currentText());
     ui::PREENCHER_COMBO(CMBNOME_PRENOTA, QStringLiteral("ztr_prenota"), QStringLiteral("NOME_PRENOTA"));
     ui::PREENCHER_COMBO_TODOS(CMBTIPO_OPFE, QStringLiteral("fiscalztr_ofe_idtipo"), QStringLiteral("TIPO_OFE"));
     ui::PREENCHER_COMBO(CMBOPERACAO_ESPECIFICA, QStringLiteral("fiscalztr_ofe"), QStringLiteral("OPERACAO_ESPECIFICA"));

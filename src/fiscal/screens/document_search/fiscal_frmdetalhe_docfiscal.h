@@ -165,6 +165,8 @@ private:
 
     // Model, issuer, direction and attribute filters.
     void CMBMODELOFISCAL_Click();
+    // The model of that name chosen: its codes, the direction shown for the NF-e models.
+    void escolherModelo(const QString &modelo);
     void CMBIDENTIFICAO_EMISSOR_Click();
     void CMBTIPO_NF_Click();
     void CMBFINALIDADE_Click();

@@ -118,6 +118,9 @@ constexpr QuadroVista kQuadros[] = {
     {u"FRAFIN_OCF", kDespesa, kListaOcf},
     // Shown by a click on an item.
     {u"FRAPRODUTOSEL", kNunca, kSempre},
+    // No transport routine runs on this screen: the carrier and pick-up stay hidden.
+    {u"FRATRANSPORTADORA", kNunca, kSempre},
+    {u"FRACOLETA", kNunca, kSempre},
 };
 
 // DANFE and PDF have no action and stay out of sight.
@@ -171,7 +174,8 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO(const db::Sessao &sessao, Q
       GRIDOCF(ui::nomeado(new ui::Grade(this), "GRIDOCF")),
       BTDESTINATARIO(ui::kit::botao(this, "BTDESTINATARIO", QStringLiteral("Dest"))),
       BTEMITENTE(ui::kit::botao(this, "BTEMITENTE", QStringLiteral("Emit"))),
-      BTTRANSPORTE(ui::kit::botao(this, "BTTRANSPORTE", QStringLiteral("Transporte")))
+      BTTRANSPORTE(ui::kit::botao(this, "BTTRANSPORTE", QStringLiteral("Transporte"))),
+      TXTQTD_VOL(ui::kit::caixa(this, "TXTQTD_VOL", {.somenteLeitura = true, .largura = 80}))
 {
     // The text of the emission type stands in the combo's edit part; its list stays empty.
     CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -68,6 +69,7 @@ public:
     QPushButton *const BTDESTINATARIO;
     QPushButton *const BTEMITENTE;
     QPushButton *const BTTRANSPORTE;
+    QLineEdit *const TXTQTD_VOL;
 
     // The screen values the display keeps for the layout and the printed sheets.
     qint16 mSPS = 0;

@@ -282,11 +282,11 @@ void FISCAL_SUBFRMNFe_TERCEIRO::mostrarDespesa(const RegistroDocumento &r)
     escreverColunas(r, kDespesa, esc);
     escrever(u"LBLMOEDA_ORIGINAL", r[u"cMO"] && r[u"MOEDA_ORIGINAL"] ? *r[u"MOEDA_ORIGINAL"] : QString());
     escrever(u"LBLCFMO", taxa(r[u"CFMO"]));
-    // A null discount and change show as every other null amount ("0,00").
-    escrever(u"LBLvDesc", dinheiro(r[u"Vdesc_Despesa"]));
+    // The old screen's null texts of the discount and the change, with a point.
+    escrever(u"LBLvDesc", r[u"Vdesc_Despesa"] ? dinheiro(r[u"Vdesc_Despesa"]) : u"0.00"_s);
     escrever(u"LBLvLiq", dinheiroOuVazio(r[u"vDESPESA"]));
     escrever(u"LBLvPag", dinheiroOuVazio(r[u"vPag"]));
-    escrever(u"LBLvTroco", dinheiro(r[u"vTroco"]));
+    escrever(u"LBLvTroco", r[u"vTroco"] ? dinheiro(r[u"vTroco"]) : u"0.00"_s);
     if (!r[u"fOPFI"]) {
         for (QStringView n : {u"LBLfOpfi", u"LBLFORMA_OPFI", u"LBLTIPO_OPFI"})
             escrever(n, QString());

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -98,12 +99,29 @@ QWidget *FISCAL_SUBFRMNFe_TERCEIRO::paginaTransporte()
     QGroupBox *transporte = novoQuadro(this, "FRATRANSPORTE");
     campos(transporte, {
         {{"MODALIDADE DO FRETE", {{"LBLMODALIDADE_FRETE"}}, 2}, {"FRETE", {{"LBLNOME_FRETE"}}, 2}},
-        {{"TRANSPORTADORA", {{"LBLTRANSPORTADORA", L::Longa}}}},
     });
+    // The carrier and pick-up frames of the NF-e views: on this screen they stay
+    // out of sight, the carrier's name written into its frame all the same.
+    QGroupBox *transportadora = novoQuadro(transporte, "FRATRANSPORTADORA", QStringLiteral("TRANSPORTADORA"));
+    (new QVBoxLayout(transportadora))->addWidget(novoValor(transportadora, "LBLTRANSPORTADORA", L::Longa));
+    QGroupBox *coleta =
+        novoQuadro(transporte, "FRACOLETA", QStringLiteral("INFORMAÇOES SOBRE COLETA DE MATERIAL -TTCM:"));
+    (new QVBoxLayout(coleta))->addStretch(1);
+    auto *v = static_cast<QVBoxLayout *>(transporte->layout());
+    auto *quadros = new QHBoxLayout;
+    quadros->addWidget(transportadora, 1);
+    quadros->addWidget(coleta, 1);
+    v->addLayout(quadros);
+    // The volumes' box, which nothing on this screen fills.
+    auto *volumes = new QHBoxLayout;
+    volumes->addWidget(kit::legenda(transporte, QStringLiteral("QTDE VOLUMES")));
+    volumes->addWidget(TXTQTD_VOL);
+    volumes->addStretch(1);
+    v->addLayout(volumes);
     auto *botao = new QHBoxLayout;
     botao->addWidget(BTTRANSPORTE);
     botao->addStretch(1);
-    static_cast<QVBoxLayout *>(transporte->layout())->addLayout(botao);
+    v->addLayout(botao);
     return pagina({transporte});
 }
 

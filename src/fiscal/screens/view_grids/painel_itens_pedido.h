@@ -5,6 +5,7 @@
 #include "fiscal/screens/annexes/abertura_anexo.h"
 #include "fiscal/screens/document_view/painel_item_selecionado.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringView>
 #include <QWidget>
@@ -73,6 +74,12 @@ public:
     std::optional<TotaisPedido> carregar(qint32 nrFiscal);
     // Fills the grid as laid out.
     std::optional<TotaisPedido> preencher(qint32 nrFiscal);
+
+    // The area beyond the last row and column, as the grid was designed.
+    static constexpr QRgb COR_AREA_VAZIA = 0xFFFFC0FF; // light pink: red 255, green 192, blue 255
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
 };
 
 // The item list of an NF-e view: the grid with its item count (LBLITEM) and
