@@ -44,6 +44,21 @@ void escolherCodigoLista(QComboBox *c, const QString &codigo)
     c->setCurrentIndex(indice);
 }
 
+// Makes a control the first of the screen's tab order; the others keep theirs
+// behind it (the controls before it follow it, in their order).
+void primeiroNaTabulacao(QWidget *tela, QWidget *controle)
+{
+    std::vector<QWidget *> antes;
+    for (QWidget *w = tela->nextInFocusChain(); w && w != tela && w != controle; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            antes.push_back(w);
+    QWidget *anterior = controle;
+    for (QWidget *w : antes) {
+        QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
+}
+
 void preencherComCodigos(QComboBox *c, const std::vector<ItemLista> &itens)
 {
     c->clear();
@@ -87,6 +102,22 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.menu.push_back(partes::entradaMenuCep("MNU_FRMCADCEP"));
+    d.nomeMenu = "MNU_FRMCADFOR";
+    d.legendaMenu = QStringLiteral("CADASTRO");
+    // The menu is the screen's: a right click on a control opens nothing.
+    d.menuSoNoFundo = true;
+    // The steps, the kinds of list, the class, the indicator, the complement kind
+    // and the criterion are picked from their lists; a typed letter picks nothing.
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"),         QStringLiteral("CMBOPCAO"),
+                            QStringLiteral("CMBCLASSE"),      QStringLiteral("CMBINDICADORIE"),
+                            QStringLiteral("CMBCOMPLEMENTO"), QStringLiteral("CMBSELPESQUISA")};
+    // "&Pesquisar" loads the list of the search shown; a value left empty adds no condition.
+    d.pesquisarPelaOpcao = true;
+    // Enter on an empty postal code looks it up as any other text: not found, and told so.
+    d.cepVazioNaoLocalizado = true;
+    d.comunicacaoComColunaVazia = true;
+    d.nomesRegistrados = {{QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_PSSERVICO");
     auto &p = d.proc;
     p.Form_Load = 0;
@@ -156,6 +187,11 @@ SIS_FRMCADASTRO_PSSERVICO::SIS_FRMCADASTRO_PSSERVICO(const db::Sessao &sessao, Q
     if (auto *h = qobject_cast<QHBoxLayout *>(FRAPESQUISAR->layout()))
         h->insertWidget(1, CMBPESQUISA);
     CMBPESQUISA->hide();
+
+    montarInformacoes();
+    dicasDosBotoes();
+    // The name search takes a text of any length.
+    TXTPESQUISA->setMaxLength(32767);
 
     ligarProprias();
     // The template started the screen before these controls existed.
@@ -239,6 +275,48 @@ void SIS_FRMCADASTRO_PSSERVICO::montarRelacionamento()
     g->setRowStretch(5, 1);
 }
 
+void SIS_FRMCADASTRO_PSSERVICO::montarInformacoes()
+{
+    // "INFORMAÇOES" holds two pages of its own: the contacts, and the
+    // relationship dates.
+    const int aba = TABGERAL->indexOf(FRAOUTROS);
+    TABGERAL->removeTab(aba);
+    const int informacoes = aba - 1;
+    QWidget *contatos = TABGERAL->widget(informacoes);
+    const QString legenda = TABGERAL->tabText(informacoes);
+    TABGERAL->removeTab(informacoes);
+    TABINFO = ui::nomeado(new QTabWidget(TABGERAL), "TABINFO");
+    TABINFO->addTab(contatos, QStringLiteral("CONTATOS"));
+    TABINFO->addTab(FRAOUTROS, QStringLiteral("RELACIONAMENTOS"));
+    TABGERAL->insertTab(informacoes, TABINFO, legenda);
+}
+
+void SIS_FRMCADASTRO_PSSERVICO::dicasDosBotoes()
+{
+    const std::pair<QWidget *, QString> dicas[] = {
+        {BTAJUDA, QStringLiteral("ACESSA A TELA DE AJUDA DO SISTEMA ")},
+        {BtAlterar, QStringLiteral("ALTERA O ITEN SELECIONADO")},
+        {BTCancel, QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO")},
+        {BtExcluir, QStringLiteral("EXCLUI O ITEM SELECIONADO")},
+        {BtSalvar, QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")},
+        {BtSair, QStringLiteral("PERMITI SAIR DA TELA")},
+        {BTCONTATO, QStringLiteral("PERMITE O ACESSO AO CADASTRO DE CONTATOS")},
+        {BTTELEFONE, QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL")},
+        {BTCOMUNICACAO, QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL")},
+        {ENDERECO->BTCEP, QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL")},
+    };
+    for (const auto &[botao, dica] : dicas)
+        botao->setToolTip(dica);
+}
+
+void SIS_FRMCADASTRO_PSSERVICO::CARREGAR_GRIDCONTATO()
+{
+    // The contacts are the service provider's type's, whatever type the row carries;
+    // the phones read after them read with it too.
+    LBLIDtRS = QString::number(kTipoPrestador);
+    CadastroRazao::CARREGAR_GRIDCONTATO();
+}
+
 void SIS_FRMCADASTRO_PSSERVICO::LIMPAR_CAMPOS()
 {
     CadastroRazao::LIMPAR_CAMPOS();
@@ -315,6 +393,11 @@ void SIS_FRMCADASTRO_PSSERVICO::CmbClasse_Click()
     const bool comIndicador = classe == kFisica || classe == kJuridica;
     LBLMindIE->setVisible(comIndicador);
     CMBINDICADORIE->setVisible(comIndicador);
+    // The class's first box heads the tab order: the CPF, or a company's indicator.
+    if (classe == kFisica)
+        primeiroNaTabulacao(this, MSKCPF);
+    else if (classe == kJuridica)
+        primeiroNaTabulacao(this, CMBINDICADORIE);
     if (classe == kJuridica) {
         // No indicator is chosen, so none is kept: the box it may have locked on
         // "ISENTO" is open again.
