@@ -44,21 +44,6 @@ void escolherCodigoLista(QComboBox *c, const QString &codigo)
     c->setCurrentIndex(indice);
 }
 
-// Makes a control the first of the screen's tab order; the others keep theirs
-// behind it (the controls before it follow it, in their order).
-void primeiroNaTabulacao(QWidget *tela, QWidget *controle)
-{
-    std::vector<QWidget *> antes;
-    for (QWidget *w = tela->nextInFocusChain(); w && w != tela && w != controle; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
-            antes.push_back(w);
-    QWidget *anterior = controle;
-    for (QWidget *w : antes) {
-        QWidget::setTabOrder(anterior, w);
-        anterior = w;
-    }
-}
-
 void preencherComCodigos(QComboBox *c, const std::vector<ItemLista> &itens)
 {
     c->clear();
@@ -190,6 +175,8 @@ SIS_FRMCADASTRO_PSSERVICO::SIS_FRMCADASTRO_PSSERVICO(const db::Sessao &sessao, Q
 
     montarInformacoes();
     dicasDosBotoes();
+    // A street code is of type 1: after it a new provider's number is typed next.
+    ENDERECO->definirTipoDeRua(1);
     // The name search takes a text of any length.
     TXTPESQUISA->setMaxLength(32767);
 
@@ -395,9 +382,9 @@ void SIS_FRMCADASTRO_PSSERVICO::CmbClasse_Click()
     CMBINDICADORIE->setVisible(comIndicador);
     // The class's first box heads the tab order: the CPF, or a company's indicator.
     if (classe == kFisica)
-        primeiroNaTabulacao(this, MSKCPF);
+        ui::primeiroNaTabulacao(MSKCPF);
     else if (classe == kJuridica)
-        primeiroNaTabulacao(this, CMBINDICADORIE);
+        ui::primeiroNaTabulacao(CMBINDICADORIE);
     if (classe == kJuridica) {
         // No indicator is chosen, so none is kept: the box it may have locked on
         // "ISENTO" is open again.

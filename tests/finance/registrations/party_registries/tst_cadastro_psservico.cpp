@@ -663,7 +663,8 @@ private Q_SLOTS:
         auto t = abrir();
         const auto ordem = [&t] {
             QStringList nomes;
-            for (QWidget *w = t->nextInFocusChain(); w && w != t.get(); w = w->nextInFocusChain())
+            int n = 0;
+            for (QWidget *w = t->nextInFocusChain(); w && w != t.get() && n < 100000; w = w->nextInFocusChain(), ++n)
                 if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
                     nomes << w->objectName();
             return nomes;
@@ -678,6 +679,49 @@ private Q_SLOTS:
         a.sort();
         d.sort();
         QCOMPARE(d, a);
+    }
+
+    // A street code found: a new provider's number box takes the focus; outside
+    // the insert it only heads the tab order.
+    void numeroDoEndereco_data()
+    {
+        QTest::addColumn<bool>("inclusao");
+        QTest::newRow("new provider") << true;
+        QTest::newRow("change") << false;
+    }
+    void numeroDoEndereco()
+    {
+        QFETCH(bool, inclusao);
+        auto t = abrir();
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+        if (inclusao) {
+            escolher(t->CMBSEL, kInclusao);
+        } else {
+            inserirLinha(QStringLiteral("(95, 2, 26, 'PRESTADOR ENDERECO', 'PE', 'PE', 9901, '1', ") + semComplemento_
+                         + QStringLiteral(", 'J', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                          "NULL, 'E')"));
+            mostrar(t.get(), kManutencao, QStringLiteral("ENDERECO"), QStringLiteral("95"));
+            t->BtAlterar->click();
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        }
+        t->TABGERAL->setCurrentIndex(1);
+        t->ENDERECO->MSKCEP->setFocus();
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04099901"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9902"));
+        QCOMPARE(t->ENDERECO->TXTNUMERO->hasFocus(), inclusao);
+        if (!inclusao) {
+            QWidget *primeiro = nullptr;
+            int n = 0;
+            for (QWidget *w = t->nextInFocusChain(); w && w != t.get() && n < 100000; w = w->nextInFocusChain(), ++n)
+                if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+                    primeiro = w;
+                    break;
+                }
+            QCOMPARE(primeiro, t->ENDERECO->TXTNUMERO);
+        }
+        t->hide();
     }
 
     // The criterion's text box: 20 characters and 3135 twips until a criterion
