@@ -123,8 +123,8 @@ void CadastroSrs::montarOpcoes()
     CMBOPCAO = kit::lista(FRAOPCAO, "CMBOPCAO", {.largura = 20});
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {.quebra = true});
     FRAGRID = new ui::QuadroBusca(D.legendaPesquisa, ui::QuadroBusca::Limpar | ui::QuadroBusca::AceitaPonto, FRAOPCAO);
-    // The search text may be of any length.
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
+    TXTPESQUISA->setMaxLength(kLargura);
     CMBORDENAR = kit::lista(FRAGRID, "CMBORDENAR", {.largura = 10});
     {
         auto *h = new QHBoxLayout;

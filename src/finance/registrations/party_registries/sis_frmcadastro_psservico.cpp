@@ -177,8 +177,6 @@ SIS_FRMCADASTRO_PSSERVICO::SIS_FRMCADASTRO_PSSERVICO(const db::Sessao &sessao, Q
     dicasDosBotoes();
     // A street code is of type 1: after it a new provider's number is typed next.
     ENDERECO->definirTipoDeRua(1);
-    // The name search takes a text of any length.
-    TXTPESQUISA->setMaxLength(32767);
 
     ligarProprias();
     // The template started the screen before these controls existed.

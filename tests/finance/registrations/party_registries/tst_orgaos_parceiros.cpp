@@ -195,16 +195,14 @@ private Q_SLOTS:
         teste::retratar(*t, parceiro ? QStringLiteral("parceiro_inicio") : QStringLiteral("orgao_inicio"));
     }
 
-    // The row of buttons from left to right, and a search text of any length.
-    void ordemEPesquisa_data() { gemeos(); }
-    void ordemEPesquisa()
+    // The row of buttons from left to right.
+    void ordemDosBotoes_data() { gemeos(); }
+    void ordemDosBotoes()
     {
         QFETCH(bool, parceiro);
         auto t = abrir(parceiro);
         QVERIFY(t);
         QStringList ordem;
-        QList<QPushButton *> botoes = t->findChildren<QPushButton *>();
-        std::sort(botoes.begin(), botoes.end(), [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
         t->resize(1000, 700);
         t->show();
         QVERIFY(QTest::qWaitForWindowExposed(t.get()));
@@ -212,7 +210,7 @@ private Q_SLOTS:
                                t->btajuda, t->BtSair})
             b->show();
         QCoreApplication::processEvents();
-        botoes = {t->BtExcluir, t->BTBLOQUEAR, t->BTLIBERAR, t->BTCANCELAR, t->BtAlterar, t->BtSalvar, t->btajuda,
+        QList<QPushButton *> botoes = {t->BtExcluir, t->BTBLOQUEAR, t->BTLIBERAR, t->BTCANCELAR, t->BtAlterar, t->BtSalvar, t->btajuda,
                   t->BtSair};
         std::sort(botoes.begin(), botoes.end(), [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
         for (QPushButton *b : botoes)
@@ -220,10 +218,6 @@ private Q_SLOTS:
         QCOMPARE(ordem, (QStringList{"&Excluir", "&Bloquear", "&LIBERAR", "&Cancelar", "&Alterar", "&Salvar", "AJUDA",
                                      "&Sair"}));
         t->hide();
-        escolher(t->CMBSEL, passo(t->D.passoManter));
-        const QString longo(45, u'N');
-        t->TXTPESQUISA->setText(longo);
-        QCOMPARE(t->TXTPESQUISA->text(), longo);
     }
 
     // "AJUDA" opens the help window, named by the screen's title.
