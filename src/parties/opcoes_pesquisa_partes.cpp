@@ -3,10 +3,10 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/tela.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
-#include "core/ui/tela.h"
 #include "parties/pesquisa_partes.h"
 
 #include <QComboBox>
@@ -186,6 +186,8 @@ void OpcoesPesquisaPartes::CMBDOC_Click()
         MSKCPF->setEnabled(true);
         MSKCPF->setText(ui::mascara::CPF.toString());
         MSKCPF->setCursorPosition(0);
+        // Its frame may still be hidden: the box heads the tab order, unfocused.
+        ui::primeiroNaTabulacao(MSKCPF);
     } else {
         LBLMDOC->setText(tipo == u"RG" ? QStringLiteral("INFORME O RG E TECLE ENTER")
                                        : QStringLiteral("INFORME O IE E TECLE ENTER"));

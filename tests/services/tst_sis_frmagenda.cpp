@@ -217,6 +217,30 @@ private Q_SLOTS:
         QCOMPARE(t->CMBOPCONTATO->currentIndex(), -1);
     }
 
+    // The address block's controls carry the contact book's tool tips.
+    void dicasDoEndereco_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("dica");
+        QTest::newRow("postal-code button") << u"BTCEP"_s << u"CEP-CODIGO DO ENDEREÇAMENTO POSTAL"_s;
+        QTest::newRow("number") << u"TXTNUMERO"_s << u"NUMERO DO ENDEREÇO"_s;
+        QTest::newRow("street") << u"LBLENDERECO"_s << u"ENDEREÇO "_s;
+        QTest::newRow("district") << u"LBLBAIRRO"_s << u"NOME DO BAIRRO"_s;
+        QTest::newRow("region") << u"LBLREGIAOCIDADE"_s << u"REGIÃO DA CIDADE"_s;
+        QTest::newRow("city") << u"LBLCIDADE"_s << u"NOME DA CIDADE"_s;
+        QTest::newRow("state") << u"LBLESTADO"_s << u"NOME DO ESTADO - UF -UNIDADE FEDERATIVA"_s;
+        QTest::newRow("country") << u"LBLPAIS"_s << u"NOME DO PAÍS"_s;
+    }
+    void dicasDoEndereco()
+    {
+        QFETCH(QString, controle);
+        QFETCH(QString, dica);
+        Tela *t = naAcao(u"INCLUIR"_s);
+        QWidget *w = t->ENDERECO->findChild<QWidget *>(controle);
+        QVERIFY(w);
+        QCOMPARE(w->toolTip(), dica);
+    }
+
     void cepNaoCadastradoAvisa()
     {
         Tela *t = naAcao(u"INCLUIR"_s);

@@ -6,6 +6,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
+#include "parties/opcoes_pesquisa_partes.h"
 #include "parties/pesquisa_partes.h"
 #include "parties/sis_frmcep.h"
 #include "services/mail/correio_dados.h"
@@ -16,10 +17,13 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -69,6 +73,26 @@ int linhaDaMensagem(ui::Grade *g, int nr)
         if (g->texto(i, 7) == QString::number(nr))
             return i;
     return 0;
+}
+
+
+// Every control of a window's chain, from the window round to it again.
+QList<QWidget *> cadeia(QWidget *janela)
+{
+    QList<QWidget *> c;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela && c.size() < 100000; w = w->nextInFocusChain())
+        c << w;
+    return c;
+}
+
+// The first control Tab reaches in a window.
+QWidget *primeiroDaTabulacao(QWidget *janela)
+{
+    int n = 0;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela && n < 100000; w = w->nextInFocusChain(), ++n)
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    return nullptr;
 }
 
 } // namespace
@@ -436,6 +460,23 @@ private Q_SLOTS:
         QVERIFY(!t->FRARAZAOSOCIAL->PESQUISA->isEnabled());
         escolher(t->FRARAZAOSOCIAL->CMBTIPORAZAO, u"CLIENTE"_s);
         QVERIFY(t->FRARAZAOSOCIAL->PESQUISA->isEnabled());
+    }
+
+    // The document search starts on the CPF: its box heads the tab order, unfocused.
+    void documentoPeloCpf()
+    {
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        escolher(t->FRARAZAOSOCIAL->CMBTIPORAZAO, u"CLIENTE"_s);
+        const QList<QWidget *> antes = cadeia(t);
+        t->FRARAZAOSOCIAL->FRAOPCSTRAZAO->OPTPESQ_DOCUMENTO->click();
+        QCOMPARE(t->FRARAZAOSOCIAL->FRAOPCSTRAZAO->CMBDOC->currentText(), u"CPF"_s);
+        QCOMPARE(primeiroDaTabulacao(t), t->FRARAZAOSOCIAL->FRAOPCSTRAZAO->MSKCPF);
+        QVERIFY(!t->FRARAZAOSOCIAL->FRAOPCSTRAZAO->MSKCPF->hasFocus());
+        // Every control is still reached by Tab, once.
+        QList<QWidget *> depois = cadeia(t), a = antes;
+        std::sort(depois.begin(), depois.end());
+        std::sort(a.begin(), a.end());
+        QCOMPARE(depois, a);
     }
 
     void lerEDepoisArquivar()

@@ -308,7 +308,11 @@ private Q_SLOTS:
         tarefa(9032, 7, 850, u"C"_s, u"X"_s, u"2024-03-09"_s);
         tarefa(9033, 7, 850, u"A"_s, u"Y"_s, u"2024-03-05"_s);
         Tela *t = abrir();
+        const QStringList antes = numerosListados(t->GRIDGERSERV);
+        // Choosing the order reloads nothing; the next load of a box takes it.
         escolher(t->CMBORDENAR, ordem);
+        QCOMPARE(numerosListados(t->GRIDGERSERV), antes);
+        escolher(t->CMBOPCAO, t->CMBOPCAO->currentText());
         QCOMPARE(numerosListados(t->GRIDGERSERV), numeros);
     }
 
@@ -678,13 +682,44 @@ private Q_SLOTS:
         QCOMPARE(t->TXTCONTATO->text(), u"JOSE CONTATO"_s);
         QCOMPARE(t->TXTENDERECO->text(), u"RUA A"_s);
         QCOMPARE(t->TXTNUMERO->text(), u"5"_s);
-        QCOMPARE(t->CMBCIDADE->currentText(), QString()); // the city list is a new task's
+        QCOMPARE(t->CMBCIDADE->currentText(), u"SAO PAULO"_s);
         QCOMPARE(t->LBLUF->text(), u"SP"_s);
         QCOMPARE(t->TXTDDD->text(), u"11"_s);
         QCOMPARE(t->MSKTEL->text(), u"3333.4444"_s);
         QCOMPARE(t->MSKCEP->text(), u"01001-000"_s);
         QCOMPARE(t->TXTEMail->text(), u"JOSE@X.COM"_s);
         QVERIFY(t->LBLENDERECO->text().isEmpty());
+    }
+
+    // A task about a party of another register (a carrier, an employee) shows
+    // that party's details from its own register, by its stored code.
+    void parteDeOutroRegistro_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("carrier") << u"TRANSPORTADORA"_s << u"SIS_RS_TRANSPORTADORA"_s;
+        QTest::newRow("employee") << u"FUNCIONARIO"_s << u"SIS_RS_FUNCIONARIO"_s;
+    }
+    void parteDeOutroRegistro()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, tabela);
+        const QString idt = linha(u"SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = '%1'"_s.arg(tipo));
+        rodar(u"DELETE FROM %1 WHERE CRS = 9202;"
+              "INSERT INTO %1 (CRS, RAZAO_SOCIAL, IDtRS, IDcep, NUMERO, TELEFONE, EMAIL, SIT_REG) VALUES "
+              "(9202, 'PARTE DE OUTRO REGISTRO', %2, 9201, '7', '3111-0000', 'OUTRO@TAREFA.COM', 'E')"_s.arg(tabela, idt));
+        tarefa(9073, 7, 850);
+        rodar(u"UPDATE SIS_GERSERV SET TIPO_RS = '%1', RAZAO_SOCIAL = 'PARTE DE OUTRO REGISTRO', CRS = 9202 "
+              "WHERE NR_GERSERV = 9073"_s.arg(tipo));
+        Tela *t = abrir();
+        abrirTarefa(t, 9073);
+        QTest::mouseClick(t->BTLER, Qt::LeftButton);
+        QCOMPARE(t->CMBTIPO->currentText(), tipo);
+        QCOMPARE(t->LBLENDERECO->text(), u"PRACA DA SE"_s);
+        QCOMPARE(t->LBLNR->text(), u"7"_s);
+        QCOMPARE(t->LBLFONE->text(), u"3111-0000"_s);
+        QCOMPARE(t->LBLEMAIL->text(), u"OUTRO@TAREFA.COM"_s);
+        rodar(u"DELETE FROM %1 WHERE CRS = 9202"_s.arg(tabela));
     }
 
     void imprimirALista()

@@ -78,6 +78,17 @@ public:
     std::vector<std::unique_ptr<impressao::EscritorGravador>> impressos;
 };
 
+
+// The first control Tab reaches in a window.
+QWidget *primeiroDaTabulacao(QWidget *janela)
+{
+    int n = 0;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela && n < 100000; w = w->nextInFocusChain(), ++n)
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 class tst_SisFrmRcfi : public QObject {
@@ -383,6 +394,16 @@ private Q_SLOTS:
         QTest::keyClick(tipo, Qt::Key_Down);
         QTest::keyClicks(tipo, u"C"_s);
         QCOMPARE(tipo->currentText(), u"FUNCIONARIO"_s);
+    }
+
+    // The consultation puts the protocol number first in the tab order, without the focus.
+    void numeroPrimeiroNaTabulacao()
+    {
+        auto *t = abrir();
+        QTest::mouseClick(t->BTCSTA, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(primeiroDaTabulacao(t), t->TXTNUMERO);
+        QVERIFY(!t->TXTNUMERO->hasFocus());
     }
 
     void protocoloInexistente()

@@ -116,6 +116,19 @@ private:
 
 } // namespace
 
+void primeiroNaTabulacao(QWidget *controle)
+{
+    // Right after the window itself in its chain: the window takes the Tab
+    // focus only for the move, so that its own chain is not taken apart.
+    QWidget *janela = controle->window();
+    if (janela == controle)
+        return;
+    const Qt::FocusPolicy politica = janela->focusPolicy();
+    janela->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(janela, controle);
+    janela->setFocusPolicy(politica);
+}
+
 QString etiquetaErro(QChar area, qint32 cfs, int procedimento, FormaEtiqueta forma)
 {
     if (forma == FormaEtiqueta::Compacta)

@@ -60,6 +60,10 @@ inline constexpr QStringView SEL = u"SEL";
 enum class FormaEtiqueta { Hifenizada, Compacta };
 QString etiquetaErro(QChar area, qint32 cfs, int procedimento, FormaEtiqueta forma = FormaEtiqueta::Hifenizada);
 
+// Makes a control the first of its window's tab order, without giving it the
+// focus; the other controls keep their order behind it.
+void primeiroNaTabulacao(QWidget *controle);
+
 // Where a handler stands in the error registry: one of the screen's procedure
 // numbers (the tag etiqueta() gives it, or the one it was renamed to), or a tag
 // written out, for a procedure that keeps the tag of the screen it was copied

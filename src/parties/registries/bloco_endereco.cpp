@@ -322,6 +322,9 @@ void BlocoEndereco::MOSTRAR_CEP()
             if (emInclusao_ && emInclusao_()) {
                 TXTNUMERO->setEnabled(true);
                 TXTNUMERO->setFocus();
+            } else {
+                // Outside a new record the number only heads the tab order.
+                ui::primeiroNaTabulacao(TXTNUMERO);
             }
         }
         Q_EMIT cepMostrado();

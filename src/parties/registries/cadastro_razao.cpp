@@ -116,10 +116,13 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
     BTCancel = nomeado(botao(Botao::BtCancelar), "BTCancel");
     BTAJUDA = botao(Botao::BTAJUDA);
     BtSair = nomeado(botao(Botao::BTSAIR), "BtSair");
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+    BtSair->setText(QStringLiteral("&Sair"));
     connect(BtExcluir, &QPushButton::clicked, this,
             [this] { guardar(D.proc.BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
 
-    MENU = new QMenu(QStringLiteral("MENU CLIENTE"), this);
+    MENU = new QMenu(D.legendaMenu, this);
+    MENU->setObjectName(QString::fromLatin1(D.nomeMenu));
     for (const DescritorCadastro::EntradaMenu &e : D.menu) {
         QAction *a = MENU->addAction(e.legenda);
         a->setObjectName(QString::fromLatin1(e.nome));
@@ -176,6 +179,8 @@ void CadastroRazao::montarPesquisa()
     FRAPESQUISAR = kit::quadro(FRAOPCAO, "FRAPESQUISAR", QStringLiteral("PESQUISAR"));
     CMBSELPESQUISA = kit::lista(FRAPESQUISAR, "CMBSELPESQUISA");
     TXTOPCAO = kit::caixa(FRAPESQUISAR, "TXTOPCAO", {.maximo = 20});
+    // Its width until a criterion gives another (the state registration keeps it).
+    TXTOPCAO->setFixedWidth(ui::Grade::twipsParaPixels(3135));
     MSKCEP_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKCEP_PESQUISA", ui::mascara::CEP);
     MSKCNPJ_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKCNPJ_PESQUISA", ui::mascara::CNPJ);
     MSKFONE_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKFONE_PESQUISA", ui::mascara::FONE);
@@ -403,7 +408,13 @@ QWidget *CadastroRazao::montarContatos()
     (new QVBoxLayout(FRACONTATOS_OUTROS))->addWidget(TABCONTATO);
     GRIDCONTATO->definirCabecalhos(cabecalhosContato);
     GRIDFONE->definirCabecalhos(cabecalhosFone());
-    GRIDCOM->definirCabecalhos(cabecalhosComunicacao());
+    if (D.comunicacaoComColunaVazia) {
+        std::vector<Cabecalho> colunas(cabecalhosComunicacao().begin(), cabecalhosComunicacao().end());
+        colunas.push_back({u"", -1, ui::Grade::ALINHAMENTO_PADRAO});
+        GRIDCOM->definirCabecalhos(colunas);
+    } else {
+        GRIDCOM->definirCabecalhos(cabecalhosComunicacao());
+    }
     for (QLabel *l : {LBLITGCONTATO, LBLITGFONE, LBLITGMEIOS})
         l->hide();
 
@@ -420,8 +431,9 @@ QWidget *CadastroRazao::montarContatos()
     v->addWidget(FRACONTATOS_MSGCAD);
     v->addStretch(0);
 
-    connect(BTCONTATO, &QPushButton::clicked, this,
-            [this] { guardar(D.proc.BTCONTATO_Click, QStringLiteral("BTCONTATO_Click"), [this] { BTCONTATO_Click(); }); });
+    connect(BTCONTATO, &QPushButton::clicked, this, [this] {
+        guardar(D.proc.BTCONTATO_Click, nomeRegistrado(QStringLiteral("BTCONTATO_Click")), [this] { BTCONTATO_Click(); });
+    });
     connect(BTTELEFONE, &QPushButton::clicked, this,
             [this] { guardar(D.proc.BTTELEFONE_Click, QStringLiteral("BTTELEFONE_Click"), [this] { BTTELEFONE_Click(); }); });
     connect(BTCOMUNICACAO, &QPushButton::clicked, this, [this] {

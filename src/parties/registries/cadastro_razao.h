@@ -180,6 +180,14 @@ struct DescritorCadastro {
     bool confereEmailAoSair = true;
     // The tool tips of the address and main-contact boxes.
     bool dicas = false;
+    // The channel list carries a fifth column, without heading and never filled.
+    bool comunicacaoComColunaVazia = false;
+    // The right-click menu's name and caption.
+    const char *nomeMenu = "MNU_FRMCADCLI";
+    QString legendaMenu = QStringLiteral("MENU CLIENTE");
+    // The names some procedures are recorded under in the error registry, where
+    // the screen's own differ from the template's (its name, the recorded one).
+    QHash<QString, QString> nomesRegistrados;
     // The identity block of a registry whose party is a person or a company:
     // registration kind, class, species, CNPJ and IE or CPF and RG, the label
     // name and the NF-e recipient's IE indicator.
@@ -325,6 +333,13 @@ protected:
         QWidget *caixa = nullptr;
     };
     virtual std::optional<DocumentoDaTela> documentoUnico() const { return std::nullopt; }
+    // The condition one search criterion adds for its value (empty: none); a
+    // registry with criteria of its own adds them here.
+    virtual db::Consulta condicaoDoCriterio(const QString &criterio, const QString &valor) const;
+    // The descriptor's pick-only lists, those a registry builds after the template too.
+    void aplicarListasSemDigitacao();
+    // The name a procedure is recorded under in the error registry.
+    QString nomeRegistrado(const QString &procedimento) const;
     // The action chosen in CMBSEL: insert, maintain.
     bool inserindo() const;
     bool mantendo() const;

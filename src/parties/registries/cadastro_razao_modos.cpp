@@ -358,12 +358,7 @@ void CadastroRazao::ligarRegras()
             guardar(D.proc.CMBBANCO_Click, QStringLiteral("CMBBANCO_Click"), [this] { CMBBANCO_Click(); });
         });
 
-    // Lists changed only by a pick: a typed character would pick the item it begins.
-    for (const QString &nome : D.listasSemDigitacao)
-        if (auto *lista = findChild<QComboBox *>(nome)) {
-            lista->installEventFilter(this);
-            recusadas_.insert(lista, QStringLiteral("*todas"));
-        }
+    aplicarListasSemDigitacao();
     if (D.guardaSoltar.ativa) {
         FRACLIENTE->setAcceptDrops(true);
         FRACLIENTE->installEventFilter(this);
@@ -407,6 +402,16 @@ void CadastroRazao::ligarRegras()
         else
             guardar(D.proc.CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { BTPESQUISAR_Click(); });
     });
+}
+
+void CadastroRazao::aplicarListasSemDigitacao()
+{
+    // Lists changed only by a pick: a typed character would pick the item it begins.
+    for (const QString &nome : D.listasSemDigitacao)
+        if (auto *lista = findChild<QComboBox *>(nome); lista && !recusadas_.contains(lista)) {
+            lista->installEventFilter(this);
+            recusadas_.insert(lista, QStringLiteral("*todas"));
+        }
 }
 
 bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)

@@ -99,7 +99,7 @@ void CadastroRazao::CMBSELPESQUISA_Click()
         for (const Texto &t : textos)
             if (criterio == t.criterio) {
                 TXTOPCAO->setMaxLength(t.maximo);
-                TXTOPCAO->setFixedWidth(t.largura / 15);
+                TXTOPCAO->setFixedWidth(ui::Grade::twipsParaPixels(t.largura));
                 TXTOPCAO->clear();
                 caixa = TXTOPCAO;
             }
@@ -145,7 +145,7 @@ void CadastroRazao::BTPESQUISAR_Click()
     else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO" || criterio == u"RG"
              || criterio.startsWith(u"ENDEREÇO_"))
         valor = TXTOPCAO->text();
-    const db::Consulta condicao = condicaoCriterio(criterio, valor);
+    const db::Consulta condicao = condicaoDoCriterio(criterio, valor);
     if (condicao.vazia())
         return;
     PESQUISA->definirPorNome(false);
@@ -176,11 +176,24 @@ void CadastroRazao::pesquisarPelaOpcao()
         else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO" || criterio == u"RG"
                  || criterio.startsWith(u"ENDEREÇO_"))
             valor = TXTOPCAO->text();
-        condicao = condicaoCriterio(criterio, valor);
+        else if (criterio == u"ATUAÇÃO" || criterio == u"ATIVIDADE")
+            // The criteria picked from a value list search by the code of the value.
+            valor = LBLCODPESQUISA;
+        condicao = condicaoDoCriterio(criterio, valor);
     }
     PESQUISA->definirPorNome(porNome);
     PESQUISA->definirCondicoes(condicao);
     PESQUISA->pesquisarPorCondicoes();
+}
+
+db::Consulta CadastroRazao::condicaoDoCriterio(const QString &criterio, const QString &valor) const
+{
+    return condicaoCriterio(criterio, valor);
+}
+
+QString CadastroRazao::nomeRegistrado(const QString &procedimento) const
+{
+    return D.nomesRegistrados.value(procedimento, procedimento);
 }
 
 // ---- Contact area -----------------------------------------------------------------
@@ -224,7 +237,7 @@ DonoLista donoDaParte(const QString &crs, const QString &idtRS)
 
 void CadastroRazao::CARREGAR_GRIDCONTATO()
 {
-    guardar(D.proc.CARREGAR_GRIDCONTATO, QStringLiteral("CARREGAR_GRIDCONTATO"), [this] {
+    guardar(D.proc.CARREGAR_GRIDCONTATO, nomeRegistrado(QStringLiteral("CARREGAR_GRIDCONTATO")), [this] {
         GRIDCONTATO->limparDados();
         bool ok = false;
         const qint64 crs = LBLCRS->text().toLongLong(&ok);

@@ -184,6 +184,22 @@ void SIS_FRMAGENDA::montarContato()
     ENDERECO->definirImportacao(false);
     ENDERECO->definirSeletorRuas(false);
     ENDERECO->TXTREFERENCIALOCALEND->hide();
+    // The address block's tool tips, as the contact book words them.
+    const std::pair<QWidget *, QString> dicas[] = {
+        {ENDERECO->BTCEP, QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL")},
+        {ENDERECO->TXTNUMERO, QStringLiteral("NUMERO DO ENDEREÇO")},
+        {ENDERECO->LBLENDERECO, QStringLiteral("ENDEREÇO ")},
+        {ENDERECO->LBLBAIRRO, QStringLiteral("NOME DO BAIRRO")},
+        {ENDERECO->LBLREGIAOCIDADE, QStringLiteral("REGIÃO DA CIDADE")},
+        {ENDERECO->LBLCIDADE, QStringLiteral("NOME DA CIDADE")},
+        {ENDERECO->LBLCMUN, QStringLiteral("NOME DA CIDADE")},
+        {ENDERECO->LBLESTADO, QStringLiteral("NOME DO ESTADO - UF -UNIDADE FEDERATIVA")},
+        {ENDERECO->LBLUF, QStringLiteral("NOME DO ESTADO - UF -UNIDADE FEDERATIVA")},
+        {ENDERECO->LBLPAIS, QStringLiteral("NOME DO PAÍS")},
+        {ENDERECO->LBLCPAIS, QStringLiteral("NOME DO PAÍS")},
+    };
+    for (const auto &[controle, dica] : dicas)
+        controle->setToolTip(dica);
     MSKCEP = ENDERECO->MSKCEP;
     LBLUF = ENDERECO->LBLUF;
     TXTENDERECO = caixa(f, "TXTENDERECO", 150);

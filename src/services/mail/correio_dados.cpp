@@ -215,8 +215,6 @@ QString ParteCorreio::nome() const
 
 std::optional<ParteCorreio> lerParteCorreio(qint32 idtRS, qint32 crs)
 {
-    if (idtRS != 1 && idtRS != 4)
-        return std::nullopt;
     const std::optional<db::Linha> l = db::detalhesDaParte(idtRS, crs);
     if (!l)
         return std::nullopt;

@@ -101,8 +101,9 @@ struct ParteCorreio {
     // The branch's name for a branch; empty when the registered name is NULL.
     QString nome() const;
 };
-// The party of that code in the register of its type (1 clients, 4 suppliers),
-// whatever its state; nothing for any other type or without a row.
+// The party of that code in the register the party-type map gives its type
+// (1 clients, 4 suppliers, 3 employees, 6 carriers, ...), whatever its state;
+// nothing for a type without a register or without a row.
 std::optional<ParteCorreio> lerParteCorreio(qint32 idtRS, qint32 crs);
 
 } // namespace arv::servicos

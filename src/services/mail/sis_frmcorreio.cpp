@@ -461,6 +461,7 @@ void SIS_FRMCORREIO::MOSTRAR_OBJETOS()
         mostrarAba(ABA_LISTA, {FRAMSG_CORREIO});
         TABGERAL->setCurrentIndex(ABA_LISTA);
         recarregarCaixa();
+        LBLDESTINATARIO->clear();
     } else if (LBLPROCESSO == ANOTAR) {
         FRAOPCAO->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE O DESTINATARIO"));

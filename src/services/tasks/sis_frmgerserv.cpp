@@ -199,10 +199,8 @@ void SIS_FRMGERSERV::ligarEventos()
     aoClicarBotao(BTCANCELAR, QStringLiteral("S-0222-00101"), QStringLiteral("BTCancelar_Click"),
                   [this] { BTCANCELAR_Click(); });
     aoClicarBotao(BTSAIR, QStringLiteral("S-0222-00102"), QStringLiteral("BtSair_Click"), [this] { BTSAIR_Click(); });
+    // The order is read at the next load of a box; choosing it reloads nothing.
     aoEscolher(CMBOPCAO, QStringLiteral("S-0222-00014"), QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); });
-    // A new order reads the box again in it.
-    aoEscolher(CMBORDENAR, QStringLiteral("S-0222-00026"), QStringLiteral("CARREGAR_GRIDGERSERV"),
-               [this] { CARREGAR_GRIDGERSERV(); });
     connect(GRIDGERSERV, &arv::ui::Grade::cellDoubleClicked, this, [this] {
         guardar(QStringLiteral("S-0222-00032"), QStringLiteral("GRIDGERSERV_DblClick"),
                 [this] { GRIDGERSERV_DblClick(); });

@@ -1,6 +1,7 @@
 #include "services/tasks/sis_frmgerserv.h"
 
 #include "core/db/relogio.h"
+#include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -101,7 +102,7 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS()
             TXTNUMERO->setText(texto(t->NUMERO));
             TXTCOMPLEMENTO->setText(texto(t->COMPLEMENTO));
             TXTBAIRRO->setText(texto(t->BAIRRO));
-            CMBCIDADE->setCurrentIndex(CMBCIDADE->findText(texto(t->CIDADE)));
+            mostrar(CMBCIDADE, texto(t->CIDADE));
             LBLUF->setText(texto(t->UF));
             TXTEMail->setText(texto(t->EMAIL));
             TXTDDD->setText(texto(t->DDD));
@@ -141,15 +142,15 @@ void SIS_FRMGERSERV::MOSTRAR_DADOS()
 
 void SIS_FRMGERSERV::MOSTRAR_RAZAO()
 {
-    // Clients and suppliers through the party-type map; the registries of the
-    // other kinds keep no address of their own here.
-    const QString tipo = CMBTIPO->currentText();
-    const qint32 idtRS = tipo == u"CLIENTE" ? 1 : tipo == u"FORNECEDOR" ? 4 : 0;
+    // The party is read by its stored code from the register the party-type map
+    // gives its kind (clients, suppliers, employees, carriers, ...); a kind
+    // without a register reads nothing.
+    const std::optional<qint32> idtRS = db::tipoDoNome(CMBTIPO->currentText());
     bool ok = false;
     const qint32 crs = LblCodCLIFOR->text().toInt(&ok);
-    if (idtRS == 0 || !ok)
+    if (!idtRS || !ok)
         return;
-    const std::optional<ParteCorreio> p = lerParteCorreio(idtRS, crs);
+    const std::optional<ParteCorreio> p = lerParteCorreio(*idtRS, crs);
     if (!p)
         return;
     LBLENDERECO->setText(p->ENDERECO);

@@ -206,7 +206,7 @@ void SIS_FRMRCFI::MOSTRAR_OBJETOS()
         FRARCFI->setEnabled(true);
         mostrarAba(ABA_PESQUISA, FRAPESQUISA);
         TABGERAL->setCurrentIndex(ABA_PESQUISA);
-        TXTNUMERO->setFocus();
+        ui::primeiroNaTabulacao(TXTNUMERO);
     } else if (LBLPROCESSO == SOLICITAR) {
         opcao(QStringLiteral(
             "SELECIONE A OPÇÃO DESEJADA DE RELATORIO E SIGA AS ORIENTAÇOES DA TELA DE AJUDA"));

@@ -65,6 +65,8 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.pesquisaSemLimite = true;
     d.menu.push_back(partes::entradaMenuCep());
     d.menuSoNoFundo = true;
+    // The channel list keeps a fifth column, without heading and never filled.
+    d.comunicacaoComColunaVazia = true;
     // The class and its indicator are the insert's; a change leaves them stored.
     d.registro.classeSoNaInclusao = true;
     d.registro.tipoSoNaInclusao = true;

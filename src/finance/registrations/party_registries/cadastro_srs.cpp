@@ -88,10 +88,17 @@ CadastroSrs::CadastroSrs(const DescritorSrs &descritor, const db::Sessao &sessao
     btajuda->setEnabled(ui::ajudaDisponivel());
     BTBLOQUEAR = kit::botao(this, "BTBLOQUEAR", QStringLiteral("&Bloquear"));
     BTLIBERAR = kit::botao(this, "BTLIBERAR", QStringLiteral("&LIBERAR"));
-    // Beside "&Excluir", the other buttons that act on the row shown.
-    const int depoisExcluir = linhaBotoes()->indexOf(BtExcluir) + 1;
-    linhaBotoes()->insertWidget(depoisExcluir, BTLIBERAR);
-    linhaBotoes()->insertWidget(depoisExcluir, BTBLOQUEAR);
+    // The row of buttons in the screens' own order: first those that act on the
+    // row shown, then cancel, alter, save, help and exit.
+    {
+        QHBoxLayout *linha = linhaBotoes();
+        const int inicio = linha->indexOf(BtSalvar);
+        for (QPushButton *b : {BtExcluir, BTBLOQUEAR, BTLIBERAR, BTCANCELAR, BtAlterar, BtSalvar, btajuda, BtSair})
+            linha->removeWidget(b);
+        int posicao = inicio;
+        for (QPushButton *b : {BtExcluir, BTBLOQUEAR, BTLIBERAR, BTCANCELAR, BtAlterar, BtSalvar, btajuda, BtSair})
+            linha->insertWidget(posicao++, b);
+    }
 
     ligarEventos();
 

@@ -217,6 +217,7 @@ void CadastroSrs::MOSTRAR_DADOS()
         CMBTIPORAZAO->setCurrentIndex(CMBTIPORAZAO->findText(LBLTIPORS->text()));
         LBLCRS = r->CRS;
         LBLRAZAOSOCIAL->setText(r->CRS.isEmpty() ? QString() : r->RAZAO_SOCIAL);
+        CMBRAZAOSOCIAL->setCurrentIndex(CMBRAZAOSOCIAL->findText(LBLRAZAOSOCIAL->text()));
         ajustarFonteRazao();
     }
     MSKTELEFONE->setText(r->FONE.value_or(ui::mascara::FONE.toString()));

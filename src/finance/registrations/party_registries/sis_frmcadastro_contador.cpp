@@ -56,6 +56,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.pesquisarPelaOpcao = true;
     d.cepVazioNaoLocalizado = true;
     d.contatoNaInclusao = false;
+    // The channel list keeps a fifth column, without heading and never filled.
+    d.comunicacaoComColunaVazia = true;
     // The e-mail is typed in small letters and not checked on leaving it.
     d.caixasMinusculas = {QStringLiteral("TXTEMAIL")};
     d.confereEmailAoSair = false;

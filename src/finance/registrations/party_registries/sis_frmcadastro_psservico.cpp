@@ -87,6 +87,22 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.menu.push_back(partes::entradaMenuCep("MNU_FRMCADCEP"));
+    d.nomeMenu = "MNU_FRMCADFOR";
+    d.legendaMenu = QStringLiteral("CADASTRO");
+    // The menu is the screen's: a right click on a control opens nothing.
+    d.menuSoNoFundo = true;
+    // The steps, the kinds of list, the class, the indicator, the complement kind
+    // and the criterion are picked from their lists; a typed letter picks nothing.
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"),         QStringLiteral("CMBOPCAO"),
+                            QStringLiteral("CMBCLASSE"),      QStringLiteral("CMBINDICADORIE"),
+                            QStringLiteral("CMBCOMPLEMENTO"), QStringLiteral("CMBSELPESQUISA")};
+    // "&Pesquisar" loads the list of the search shown; a value left empty adds no condition.
+    d.pesquisarPelaOpcao = true;
+    // Enter on an empty postal code looks it up as any other text: not found, and told so.
+    d.cepVazioNaoLocalizado = true;
+    d.comunicacaoComColunaVazia = true;
+    d.nomesRegistrados = {{QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_PSSERVICO");
     auto &p = d.proc;
     p.Form_Load = 0;
@@ -156,6 +172,11 @@ SIS_FRMCADASTRO_PSSERVICO::SIS_FRMCADASTRO_PSSERVICO(const db::Sessao &sessao, Q
     if (auto *h = qobject_cast<QHBoxLayout *>(FRAPESQUISAR->layout()))
         h->insertWidget(1, CMBPESQUISA);
     CMBPESQUISA->hide();
+
+    montarInformacoes();
+    dicasDosBotoes();
+    // A street code is of type 1: after it a new provider's number is typed next.
+    ENDERECO->definirTipoDeRua(1);
 
     ligarProprias();
     // The template started the screen before these controls existed.
@@ -239,6 +260,48 @@ void SIS_FRMCADASTRO_PSSERVICO::montarRelacionamento()
     g->setRowStretch(5, 1);
 }
 
+void SIS_FRMCADASTRO_PSSERVICO::montarInformacoes()
+{
+    // "INFORMAÇOES" holds two pages of its own: the contacts, and the
+    // relationship dates.
+    const int aba = TABGERAL->indexOf(FRAOUTROS);
+    TABGERAL->removeTab(aba);
+    const int informacoes = aba - 1;
+    QWidget *contatos = TABGERAL->widget(informacoes);
+    const QString legenda = TABGERAL->tabText(informacoes);
+    TABGERAL->removeTab(informacoes);
+    TABINFO = ui::nomeado(new QTabWidget(TABGERAL), "TABINFO");
+    TABINFO->addTab(contatos, QStringLiteral("CONTATOS"));
+    TABINFO->addTab(FRAOUTROS, QStringLiteral("RELACIONAMENTOS"));
+    TABGERAL->insertTab(informacoes, TABINFO, legenda);
+}
+
+void SIS_FRMCADASTRO_PSSERVICO::dicasDosBotoes()
+{
+    const std::pair<QWidget *, QString> dicas[] = {
+        {BTAJUDA, QStringLiteral("ACESSA A TELA DE AJUDA DO SISTEMA ")},
+        {BtAlterar, QStringLiteral("ALTERA O ITEN SELECIONADO")},
+        {BTCancel, QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO")},
+        {BtExcluir, QStringLiteral("EXCLUI O ITEM SELECIONADO")},
+        {BtSalvar, QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS")},
+        {BtSair, QStringLiteral("PERMITI SAIR DA TELA")},
+        {BTCONTATO, QStringLiteral("PERMITE O ACESSO AO CADASTRO DE CONTATOS")},
+        {BTTELEFONE, QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL")},
+        {BTCOMUNICACAO, QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL")},
+        {ENDERECO->BTCEP, QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL")},
+    };
+    for (const auto &[botao, dica] : dicas)
+        botao->setToolTip(dica);
+}
+
+void SIS_FRMCADASTRO_PSSERVICO::CARREGAR_GRIDCONTATO()
+{
+    // The contacts are the service provider's type's, whatever type the row carries;
+    // the phones read after them read with it too.
+    LBLIDtRS = QString::number(kTipoPrestador);
+    CadastroRazao::CARREGAR_GRIDCONTATO();
+}
+
 void SIS_FRMCADASTRO_PSSERVICO::LIMPAR_CAMPOS()
 {
     CadastroRazao::LIMPAR_CAMPOS();
@@ -315,6 +378,11 @@ void SIS_FRMCADASTRO_PSSERVICO::CmbClasse_Click()
     const bool comIndicador = classe == kFisica || classe == kJuridica;
     LBLMindIE->setVisible(comIndicador);
     CMBINDICADORIE->setVisible(comIndicador);
+    // The class's first box heads the tab order: the CPF, or a company's indicator.
+    if (classe == kFisica)
+        ui::primeiroNaTabulacao(MSKCPF);
+    else if (classe == kJuridica)
+        ui::primeiroNaTabulacao(CMBINDICADORIE);
     if (classe == kJuridica) {
         // No indicator is chosen, so none is kept: the box it may have locked on
         // "ISENTO" is open again.

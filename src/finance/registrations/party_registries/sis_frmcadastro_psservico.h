@@ -8,6 +8,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 
 namespace arv::cadastros {
 
@@ -35,6 +36,10 @@ public:
     QComboBox *CMBPESQUISA;
     // Hidden codes.
     QString LBLcATUA, LBLcATCOM;
+    // The pages of "INFORMAÇOES": contacts and relationship.
+    QTabWidget *TABINFO = nullptr;
+
+    void CARREGAR_GRIDCONTATO() override;
 
     // Handlers the tests drive as the user would.
     void CMBCADASTRO_Click();
@@ -55,12 +60,14 @@ protected:
     void mostrarProprios(const partes::RazaoLida &r) override;
     bool GRAVAR() override;
     void CMBSELPESQUISA_Click() override;
-    void BTPESQUISAR_Click() override;
+    db::Consulta condicaoDoCriterio(const QString &criterio, const QString &valor) const override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void montarIdentidade();
     void montarRelacionamento();
+    void montarInformacoes();
+    void dicasDosBotoes();
     void ligarProprias();
     DadosPrestador dadosPrestador() const;
     // Whether another provider holds the text of a box; the warning when it does.

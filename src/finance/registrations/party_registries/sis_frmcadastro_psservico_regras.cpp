@@ -68,8 +68,8 @@ void SIS_FRMCADASTRO_PSSERVICO::ligarProprias()
     ui::filtros::enterExecuta(TXTEMAIL, [this] { TXTCONTATOPRINCIPAL->setFocus(); });
     ui::filtros::somenteDigitos(MSKCPF);
     ui::filtros::somenteDigitos(MSKNIVER);
-    for (QWidget *w : std::initializer_list<QWidget *>{TXTETIQUETA, CMBCLASSE, CMBINDICADORIE, CMBSEL, CMBOPCAO})
-        w->installEventFilter(this);
+    TXTETIQUETA->installEventFilter(this);
+    aplicarListasSemDigitacao();
 
     // Leaving a box checks it.
     aoSair(MSKCPF, Proc::MSKCPF_LostFocus, QStringLiteral("MSKCPF_LostFocus"), [this] { MSKCPF_LostFocus(); });
@@ -91,10 +91,6 @@ bool SIS_FRMCADASTRO_PSSERVICO::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
-        // The lists are picked from, never typed in.
-        if ((objeto == CMBCLASSE || objeto == CMBINDICADORIE || objeto == CMBSEL || objeto == CMBOPCAO)
-            && imprimivel(k))
-            return true;
         if (objeto == TXTETIQUETA && k->text() == u".")
             return true;
         // A code and an identity document are searched by their digits.
@@ -316,25 +312,9 @@ void SIS_FRMCADASTRO_PSSERVICO::CMBPESQUISA_Click()
     BTPESQUISAR->show();
 }
 
-void SIS_FRMCADASTRO_PSSERVICO::BTPESQUISAR_Click()
+db::Consulta SIS_FRMCADASTRO_PSSERVICO::condicaoDoCriterio(const QString &criterio, const QString &valor) const
 {
-    const QString criterio = CMBSELPESQUISA->currentText();
-    QString valor;
-    if (criterio == u"CEP" || criterio == u"ATUAÇÃO" || criterio == u"ATIVIDADE")
-        valor = LBLCODPESQUISA;
-    else if (criterio == u"CNPJ" && !MSKCNPJ_PESQUISA->vazia())
-        valor = MSKCNPJ_PESQUISA->text();
-    else if (criterio == u"CPF" && !MSKCPF_PESQUISA->vazia())
-        valor = MSKCPF_PESQUISA->text();
-    else if (criterio == u"FONE" && !MSKFONE_PESQUISA->vazia())
-        valor = MSKFONE_PESQUISA->text();
-    else if (!TXTOPCAO->isHidden())
-        valor = TXTOPCAO->text();
-    // An empty value adds no condition: every live provider is listed.
-    PESQUISA->definirPorNome(false);
-    PESQUISA->definirCondicoes(condicaoPrestador(criterio, valor));
-    PESQUISA->pesquisarPorCondicoes();
-    BTPESQUISAR->hide();
+    return condicaoPrestador(criterio, valor);
 }
 
 } // namespace arv::cadastros

@@ -92,6 +92,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.sairNaAlteracao = true;
     d.menu.push_back(partes::entradaMenuCep());
     d.menuSoNoFundo = true;
+    // The channel list keeps a fifth column, without heading and never filled.
+    d.comunicacaoComColunaVazia = true;
     // The action and the search kind are picked, never typed.
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO")};
     d.pesquisarPelaOpcao = true;

@@ -590,6 +590,238 @@ private Q_SLOTS:
         QCOMPARE(todos, (QStringList{QStringLiteral("61"), QStringLiteral("62")}));
     }
 
+    // The buttons' captions and tool tips, the screen's own.
+    void botoes_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("dica");
+        QTest::newRow("help") << "BTAJUDA" << "AJUDA" << "ACESSA A TELA DE AJUDA DO SISTEMA ";
+        QTest::newRow("alter") << "BtAlterar" << "&Alterar" << "ALTERA O ITEN SELECIONADO";
+        QTest::newRow("cancel") << "BTCancel" << "&Cancelar" << "CANCELA A OPERAÇAO DE MOMENTTO";
+        QTest::newRow("delete") << "BtExcluir" << "&Excluir" << "EXCLUI O ITEM SELECIONADO";
+        QTest::newRow("save") << "BtSalvar" << "&Salvar" << "PERMITI GRAVAR OS DADOS CADASTRADOS";
+        QTest::newRow("exit") << "BtSair" << "&Sair" << "PERMITI SAIR DA TELA";
+        QTest::newRow("search") << "BTPESQUISAR" << "&Pesquisar" << "";
+        QTest::newRow("contacts") << "BTCONTATO" << " CONTATOS" << "PERMITE O ACESSO AO CADASTRO DE CONTATOS";
+        QTest::newRow("phones") << "BTTELEFONE" << "TELEFONE" << "PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL";
+        QTest::newRow("channels") << "BTCOMUNICAÇÃO" << "MEIOS CONUNICAÇÃO"
+                                  << "PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL";
+        QTest::newRow("postal code") << "BTCEP" << "CEP" << "CEP-CODIGO DO ENDEREÇAMENTO POSTAL";
+    }
+    void botoes()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, legenda);
+        QFETCH(QString, dica);
+        auto t = abrir();
+        auto *b = t->findChild<QPushButton *>(nome);
+        QVERIFY(b);
+        QCOMPARE(b->text(), legenda);
+        QCOMPARE(b->toolTip(), dica);
+    }
+
+    // Three tabs; the third holds the contacts and the relationship dates as
+    // pages of its own.
+    void abas()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, kInclusao);
+        QStringList abas;
+        for (int i = 0; i < t->TABGERAL->count(); ++i)
+            abas << t->TABGERAL->tabText(i);
+        QCOMPARE(abas, (QStringList{QStringLiteral("DADOS"), QStringLiteral("ENDEREÇO"), QStringLiteral("INFORMAÇOES")}));
+        auto *info = t->findChild<QTabWidget *>(QStringLiteral("TABINFO"));
+        QVERIFY(info);
+        QCOMPARE(t->TABGERAL->widget(2), info);
+        QCOMPARE(info->count(), 2);
+        QCOMPARE(info->tabText(0), QStringLiteral("CONTATOS"));
+        QCOMPARE(info->tabText(1), QStringLiteral("RELACIONAMENTOS"));
+        QVERIFY(info->widget(0)->isAncestorOf(t->FRACONTATOS_PRINCIPAL));
+        QVERIFY(info->widget(1)->isAncestorOf(t->MSKNIVER));
+        QVERIFY(info->widget(1)->isAncestorOf(t->LBLDTULTIMOCONTATO));
+        t->resize(1024, 740);
+        t->TABGERAL->setCurrentIndex(2);
+        info->setCurrentIndex(1);
+        teste::retratar(*t, QStringLiteral("psservico_relacionamentos"));
+        info->setCurrentIndex(0);
+        teste::retratar(*t, QStringLiteral("psservico_contatos"));
+    }
+
+    // The class's first box heads the tab order; no control leaves the order.
+    void primeiroNaTabulacao_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("primeiro");
+        QTest::newRow("person") << "PESSOA FISICA" << "MSKCPF";
+        QTest::newRow("company") << "PESSOA JURIDICA" << "CMBINDICADORIE";
+    }
+    void primeiroNaTabulacao()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, primeiro);
+        auto t = abrir();
+        const auto ordem = [&t] {
+            QStringList nomes;
+            int n = 0;
+            for (QWidget *w = t->nextInFocusChain(); w && w != t.get() && n < 100000; w = w->nextInFocusChain(), ++n)
+                if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                    nomes << w->objectName();
+            return nomes;
+        };
+        const QStringList antes = ordem();
+        escolher(t->CMBSEL, kInclusao);
+        escolher(t->CMBCLASSE, QStringLiteral("ESTRANGEIRO"));
+        escolher(t->CMBCLASSE, classe);
+        const QStringList depois = ordem();
+        QCOMPARE(depois.value(0), primeiro);
+        QStringList a = antes, d = depois;
+        a.sort();
+        d.sort();
+        QCOMPARE(d, a);
+    }
+
+    // A street code found: a new provider's number box takes the focus; outside
+    // the insert it only heads the tab order.
+    void numeroDoEndereco_data()
+    {
+        QTest::addColumn<bool>("inclusao");
+        QTest::newRow("new provider") << true;
+        QTest::newRow("change") << false;
+    }
+    void numeroDoEndereco()
+    {
+        QFETCH(bool, inclusao);
+        auto t = abrir();
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+        if (inclusao) {
+            escolher(t->CMBSEL, kInclusao);
+        } else {
+            inserirLinha(QStringLiteral("(95, 2, 26, 'PRESTADOR ENDERECO', 'PE', 'PE', 9901, '1', ") + semComplemento_
+                         + QStringLiteral(", 'J', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                          "NULL, 'E')"));
+            mostrar(t.get(), kManutencao, QStringLiteral("ENDERECO"), QStringLiteral("95"));
+            t->BtAlterar->click();
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        }
+        t->TABGERAL->setCurrentIndex(1);
+        t->ENDERECO->MSKCEP->setFocus();
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04099901"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9902"));
+        QCOMPARE(t->ENDERECO->TXTNUMERO->hasFocus(), inclusao);
+        if (!inclusao) {
+            QWidget *primeiro = nullptr;
+            int n = 0;
+            for (QWidget *w = t->nextInFocusChain(); w && w != t.get() && n < 100000; w = w->nextInFocusChain(), ++n)
+                if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+                    primeiro = w;
+                    break;
+                }
+            QCOMPARE(primeiro, t->ENDERECO->TXTNUMERO);
+        }
+        t->hide();
+    }
+
+    // The criterion's text box: 20 characters and 3135 twips until a criterion
+    // sizes it; the state registration keeps what the last one gave.
+    void caixaDoCriterio_data()
+    {
+        QTest::addColumn<QStringList>("criterios");
+        QTest::addColumn<int>("maximo");
+        QTest::addColumn<int>("twips");
+        QTest::newRow("state registration first") << QStringList{"INSCR.ESTADUAL"} << 20 << 3135;
+        QTest::newRow("after the street") << QStringList{"ENDEREÇO_RUA", "INSCR.ESTADUAL"} << 36 << 4000;
+        QTest::newRow("code") << QStringList{"CODIGO"} << 20 << 900;
+        QTest::newRow("number") << QStringList{"ENDEREÇO_NR"} << 6 << 750;
+    }
+    void caixaDoCriterio()
+    {
+        QFETCH(QStringList, criterios);
+        QFETCH(int, maximo);
+        QFETCH(int, twips);
+        auto t = abrir();
+        escolher(t->CMBSEL, kConsulta);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        for (const QString &c : criterios)
+            escolher(t->CMBSELPESQUISA, c);
+        QCOMPARE(t->TXTOPCAO->maxLength(), maximo);
+        QCOMPARE(t->TXTOPCAO->width(), ui::Grade::twipsParaPixels(twips));
+    }
+
+    // "&Pesquisar" searches the postal code only while its box holds the code
+    // looked up: emptied, or typed without Enter, it adds no condition.
+    void pesquisaPorCep_data()
+    {
+        QTest::addColumn<QString>("digitado"); // typed after the lookup of 04099-900
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QStringList>("achados");
+        QTest::newRow("looked up") << QString() << false << QStringList{"81"};
+        QTest::newRow("emptied after the lookup") << "_____-___" << false << QStringList{"81", "82"};
+        QTest::newRow("another looked up") << "04099901" << true << QStringList{"82"};
+    }
+    void pesquisaPorCep()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(bool, enter);
+        QFETCH(QStringList, achados);
+        inserirLinha(QStringLiteral("(81, 2, 26, 'PRESTADOR CEP UM', 'A', 'A', 9901, '7', 1, 'J', NULL, NULL, NULL, "
+                                    "NULL, 2, '____-____', '____-____', NULL, NULL, NULL, 'E'), "
+                                    "(82, 2, 26, 'PRESTADOR CEP DOIS', 'B', 'B', 9902, '8', 1, 'J', NULL, NULL, NULL, "
+                                    "NULL, 2, '____-____', '____-____', NULL, NULL, NULL, 'E')"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kConsulta);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        QCOMPARE(t->CMBSELPESQUISA->currentText(), QStringLiteral("CEP"));
+        t->MSKCEP_PESQUISA->setText(QStringLiteral("04099900"));
+        t->MSKCEP_PESQUISA_Enter();
+        QCOMPARE(t->LBLCODPESQUISA, QStringLiteral("9901"));
+        if (!digitado.isEmpty()) {
+            t->MSKCEP_PESQUISA->setText(digitado);
+            if (enter)
+                t->MSKCEP_PESQUISA_Enter();
+        }
+        t->BTPESQUISAR->click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList c;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            c << t->GRIDDADOS->texto(r, 0);
+        c.sort();
+        QCOMPARE(c, achados);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+    }
+
+    // The lists of a provider stored under another party type: the channels
+    // read with the row's type; the contacts, and the phones after them, with 26.
+    // The channel list carries a fifth column without heading.
+    void listasPeloTipo()
+    {
+        inserirLinha(QStringLiteral("(91, 2, 77, 'PRESTADOR DE OUTRO TIPO', 'PT', 'PT', 9901, '1', ") + semComplemento_
+                     + QStringLiteral(", 'J', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E')"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, DDD, FONE, SIT_REG) VALUES "
+                           "(91, 26, '11', '1111-2626', 'E'), (91, 77, '11', '1111-7777', 'E');"
+                           "INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, COMUNICACAO, SIT_REG) VALUES "
+                           "(91, 26, 'TIPO26@X', 'E'), (91, 77, 'TIPO77@X', 'E');"
+                           "INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES "
+                           "('DO 26', 91, 26, 'E'), ('DO 77', 91, 77, 'E');"));
+        auto t = abrir();
+        mostrar(t.get(), kConsulta, QStringLiteral("OUTRO TIPO"), QStringLiteral("91"));
+        QCOMPARE(t->GRIDCOM->linhasDados(), 1);
+        QCOMPARE(t->GRIDCOM->texto(1, 2), QStringLiteral("TIPO77@X"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("DO 26"));
+        QCOMPARE(t->GRIDFONE->linhasDados(), 1);
+        QCOMPARE(t->GRIDFONE->texto(1, 4), QStringLiteral("1111-2626"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("26"));
+        QCOMPARE(t->GRIDCOM->colunas(), 5);
+        QCOMPARE(t->GRIDCOM->texto(0, 4), QString());
+        QCOMPARE(t->GRIDCOM->texto(0, 3), QStringLiteral("OBSERVAÇÃO"));
+    }
+
     // A shown provider's lists, and the sub-screens get its code and type 26;
     // a phone saved there is listed at once.
     void contatos()

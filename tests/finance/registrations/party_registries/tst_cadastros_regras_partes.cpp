@@ -1,6 +1,7 @@
 // Rules the party registries of the template share, over every kind: a drop on
 // the party frame, the lists that take no typing, the search button, an empty
-// postal code, the contacts button of a new record, the right-click menu.
+// postal code, the contacts button of a new record, the right-click menu, the
+// captions of help and exit.
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_agenteimobiliario.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
@@ -8,6 +9,7 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_orgaopublico.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_pspublico.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_psservico.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_sindicato.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_socio.h"
@@ -61,6 +63,7 @@ const std::map<QString, Abrir> &kinds()
         {QStringLiteral("real-estate agent"), cadastros::abrirSisFrmCadastroAgenteImobiliario},
         {QStringLiteral("public body"), cadastros::abrirSisFrmCadastroOrgaoPublico},
         {QStringLiteral("notary office"), cadastros::abrirSisFrmCadastroCartorio},
+        {QStringLiteral("service provider"), cadastros::abrirSisFrmCadastroPsservico},
     };
     return k;
 }
@@ -148,6 +151,7 @@ private Q_SLOTS:
                                                          << true;
         QTest::newRow("partner, register action") << "partner" << "IRS" << false << false;
         QTest::newRow("accounting office, register action") << "accounting office" << "IRS" << false << false;
+        QTest::newRow("service provider, register action") << "service provider" << "IRS" << false << false;
     }
     void soltarNoQuadro()
     {
@@ -198,6 +202,13 @@ private Q_SLOTS:
             QTest::addRow("%s, criterion", k) << k << "OUTROS" << "CMBSELPESQUISA" << "F";
         for (const char *k : {"public body", "notary office"})
             QTest::addRow("%s, species", k) << k << "INCLUIR" << "CMBCADASTRO" << "E";
+        QTest::newRow("service provider, action") << "service provider" << "" << "CMBSEL" << "C";
+        QTest::newRow("service provider, search kind") << "service provider" << "OUTROS" << "CMBOPCAO" << "D";
+        QTest::newRow("service provider, criterion") << "service provider" << "OUTROS" << "CMBSELPESQUISA" << "F";
+        QTest::newRow("service provider, class") << "service provider" << "INCLUIR" << "CMBCLASSE" << "E";
+        QTest::newRow("service provider, indicator") << "service provider" << "INCLUIR" << "CMBINDICADORIE" << "1";
+        QTest::newRow("service provider, complement kind")
+            << "service provider" << "INCLUIR" << "CMBCOMPLEMENTO" << "A";
     }
     void listasSemDigitacao()
     {
@@ -229,7 +240,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("opcao");
         for (const char *k : {"partner", "accounting office", "public-service provider", "union", "insurer",
-                              "real-estate agent", "public body", "notary office"}) {
+                              "real-estate agent", "public body", "notary office", "service provider"}) {
             QTest::addRow("%s, empty CNPJ", k) << k << "OUTROS";
             QTest::addRow("%s, empty name", k) << k << "DIRETO GRID";
         }
@@ -317,7 +328,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("regrava");
         for (const auto &[nome, abrir] : kinds())
-            if (nome != u"partner") // the partner's own columns: its type is written on insert only
+            // The partner's and the service provider's own writers: their type is written on insert only.
+            if (nome != u"partner" && nome != u"service provider")
                 QTest::newRow(qPrintable(nome)) << nome << (nome == u"bank" || nome == u"card administrator");
     }
     void tipoNaAlteracao()
@@ -351,7 +363,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("avisa");
         for (const char *k : {"partner", "accounting office", "public-service provider", "union", "insurer",
-                              "real-estate agent"})
+                              "real-estate agent", "service provider"})
             QTest::newRow(k) << k << true;
         for (const char *k : {"bank", "card administrator", "public body", "notary office"})
             QTest::newRow(k) << k << false;
@@ -386,7 +398,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mostrado");
         for (const auto &[nome, abrir] : kinds())
             QTest::newRow(qPrintable(nome)) << nome << (nome == u"bank" || nome == u"card administrator"
-                                                         || nome == u"partner");
+                                                         || nome == u"partner" || nome == u"service provider");
     }
     void contatoNaInclusao()
     {
@@ -432,6 +444,44 @@ private Q_SLOTS:
         clicar(t->FRAOPCAO, QPoint(2, t->FRAOPCAO->height() - 2));
         QVERIFY(t->MENU->isVisible());
         t->MENU->hide();
+    }
+
+    // Help and exit read as every registry's do.
+    void legendasDosBotoes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void legendasDosBotoes()
+    {
+        QFETCH(QString, kind);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QCOMPARE(t->BTAJUDA->text(), QStringLiteral("AJUDA"));
+        QCOMPARE(t->BtSair->text(), QStringLiteral("&Sair"));
+    }
+
+    // The channel list: a fifth column without heading where the registry keeps one.
+    void colunasDaComunicacao_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("colunas");
+        for (const auto &[nome, abrir] : kinds()) {
+            const bool cinco = nome == u"partner" || nome == u"accounting office" || nome == u"public body"
+                               || nome == u"notary office" || nome == u"service provider";
+            QTest::newRow(qPrintable(nome)) << nome << (cinco ? 5 : 4);
+        }
+    }
+    void colunasDaComunicacao()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, colunas);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QCOMPARE(t->GRIDCOM->colunas(), colunas);
+        QCOMPARE(t->GRIDCOM->texto(0, 3), QStringLiteral("OBSERVAÇÃO"));
+        QCOMPARE(t->GRIDCOM->texto(0, colunas - 1), colunas == 5 ? QString() : QStringLiteral("OBSERVAÇÃO"));
     }
 
     // The insurer's and the agent's address and main-contact boxes carry their tool tips.

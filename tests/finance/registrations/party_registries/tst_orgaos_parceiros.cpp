@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <memory>
 
 using namespace arv;
@@ -192,6 +193,31 @@ private Q_SLOTS:
         QVERIFY(t->minimumSizeHint().width() <= 1024);
         QVERIFY(t->minimumSizeHint().height() <= 740);
         teste::retratar(*t, parceiro ? QStringLiteral("parceiro_inicio") : QStringLiteral("orgao_inicio"));
+    }
+
+    // The row of buttons from left to right.
+    void ordemDosBotoes_data() { gemeos(); }
+    void ordemDosBotoes()
+    {
+        QFETCH(bool, parceiro);
+        auto t = abrir(parceiro);
+        QVERIFY(t);
+        QStringList ordem;
+        t->resize(1000, 700);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+        for (QPushButton *b : {t->BtExcluir, t->BTBLOQUEAR, t->BTLIBERAR, t->BTCANCELAR, t->BtAlterar, t->BtSalvar,
+                               t->btajuda, t->BtSair})
+            b->show();
+        QCoreApplication::processEvents();
+        QList<QPushButton *> botoes = {t->BtExcluir, t->BTBLOQUEAR, t->BTLIBERAR, t->BTCANCELAR, t->BtAlterar, t->BtSalvar, t->btajuda,
+                  t->BtSair};
+        std::sort(botoes.begin(), botoes.end(), [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
+        for (QPushButton *b : botoes)
+            ordem << b->text();
+        QCOMPARE(ordem, (QStringList{"&Excluir", "&Bloquear", "&LIBERAR", "&Cancelar", "&Alterar", "&Salvar", "AJUDA",
+                                     "&Sair"}));
+        t->hide();
     }
 
     // "AJUDA" opens the help window, named by the screen's title.
