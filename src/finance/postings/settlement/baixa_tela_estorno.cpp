@@ -74,6 +74,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_DADOS()
     LBLNR_DUPLFAT->setText(QString::number(t->numero));
     LBLNR_DESPREC->setText(QString::number(t->lancamento));
     LBLDT_DESPREC->setText(texto::FORMATAR_DATA(t->dataLancamento));
+    LBLDT_EM->setText(t->dataOperacao.isValid() ? texto::FORMATAR_DATA(t->dataOperacao) : QString());
     LBLvOrig->setText(t->vOrig ? t->vOrig->formatar() : QString());
     LBLNR_PAR->setText(t->NR_PAR);
     LBLvACRE->setText(t->vACRE ? t->vACRE->formatar() : QString());

@@ -13,7 +13,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <optional>
+
+class QLabel;
 
 namespace arv::lancamentos::baixa_tela {
 
@@ -45,6 +48,10 @@ inline QString cabecalhoDoTitulo(Lado lado)
         : QStringLiteral("              EMISSÃO      NR RECEITA          NR FATURA            "
                          "DATA RECEITA        VALOR ORIGINAL");
 }
+
+// A heading line whose captions are set apart by runs of spaces, shown one caption
+// per label of the row below it.
+void dividirCabecalho(const QLabel &cabecalho, const std::array<QLabel *, 5> &legendas);
 
 inline std::optional<qint32> numero(const QString &t)
 {

@@ -40,6 +40,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
         LBLNR_FATURA = QString::number(cel(C::FATURA).toInt());
     }
     mostrarCabecalhoTitulo();
+    // The check of the detail reads the operation of the title clicked.
+    if (const size_t i = static_cast<size_t>(linha - 1); i < opfiDaLista_.size() && opfiDaLista_[i])
+        LBLOPFI = QString::number(*opfiDaLista_[i]);
     LBLNR_DUPLFAT->setText(cel(C::FATURA));
     LBLNR_DESPREC->setText(cel(C::NR_LANCAMENTO));
     CHKAJUSTE->setChecked(false);
@@ -55,6 +58,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
     LBLvAjuste->setText(cel(C::VL_AJUSTE));
     LBLvDesc->setText(cel(C::VALOR_DESC));
     LBLvACRE->setText(cel(C::VALOR_ACRE));
+    LBLDT_EM->setText(cel(C::ORDEM_DE_COMPRA));
     LBLDT_PPGTO->setText(cel(C::DATA_PPGTO));
     LBLVALOR = cel(C::VALOR_PAGO);
     LBLSTATUS->setText(cel(C::STATUS));
@@ -66,13 +70,17 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
         INICIAR_TELA();
 }
 
+void baixa_tela::dividirCabecalho(const QLabel &cabecalho, const std::array<QLabel *, 5> &legendas)
+{
+    static const QRegularExpression separacao(QStringLiteral("\\s{2,}"));
+    const QStringList palavras = cabecalho.text().trimmed().split(separacao, Qt::SkipEmptyParts);
+    for (int c = 0; c < static_cast<int>(legendas.size()); ++c)
+        legendas[static_cast<size_t>(c)]->setText(palavras.value(c));
+}
+
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::mostrarCabecalhoTitulo()
 {
-    // The heading's words are set apart by runs of spaces; one caption per value.
-    static const QRegularExpression separacao(QStringLiteral("\\s{2,}"));
-    const QStringList legendas = LBLMDESPESARECEITA->text().trimmed().split(separacao, Qt::SkipEmptyParts);
-    for (int c = 0; c < static_cast<int>(legendasTitulo_.size()); ++c)
-        legendasTitulo_[c]->setText(legendas.value(c));
+    dividirCabecalho(*LBLMDESPESARECEITA, legendasTitulo_);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::aplicarDataPagamento()

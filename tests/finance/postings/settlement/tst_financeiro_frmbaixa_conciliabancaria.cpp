@@ -525,18 +525,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("pagar");
         QTest::addColumn<QString>("numero");
-        QTest::addColumn<QStringList>("legendas"); // issue date, posting, title, original value
+        // "EMISSÃO" takes the list's empty order column; the title's issue date stands under the posting's date.
+        QTest::addColumn<QStringList>("legendas"); // "EMISSÃO", posting, title, date, original value
         QTest::addColumn<QStringList>("valores");
         QTest::newRow("fatura") << false << QStringLiteral("000000502")
                                 << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR RECEITA"),
-                                               QStringLiteral("NR FATURA"), QStringLiteral("VALOR ORIGINAL")}
-                                << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("5000"),
-                                               QStringLiteral("000000502")};
+                                               QStringLiteral("NR FATURA"), QStringLiteral("DATA RECEITA"),
+                                               QStringLiteral("VALOR ORIGINAL")}
+                                << QStringList{QString(), QStringLiteral("5000"), QStringLiteral("000000502"),
+                                               QStringLiteral("05/01/2024")};
         QTest::newRow("duplicata") << true << QStringLiteral("000000601")
                                    << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR DESPESA"),
-                                                  QStringLiteral("NR DUPLICATA"), QStringLiteral("VALOR ORIGINAL")}
-                                   << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("6000"),
-                                                  QStringLiteral("000000601")};
+                                                  QStringLiteral("NR DUPLICATA"), QStringLiteral("DATA DESPESA"),
+                                                  QStringLiteral("VALOR ORIGINAL")}
+                                   << QStringList{QString(), QStringLiteral("6000"), QStringLiteral("000000601"),
+                                                  QStringLiteral("05/01/2024")};
     }
 
     void cabecalhoDoTituloSobreSeusValores()
@@ -550,7 +553,8 @@ private Q_SLOTS:
             return;
         QCoreApplication::processEvents();
         retratar(*tela, QStringLiteral("baixa_detalhe_") + QString::fromLatin1(QTest::currentDataTag()));
-        QLabel *const campos[] = {tela->LBLDT_DESPREC, tela->LBLNR_DESPREC, tela->LBLNR_DUPLFAT, tela->LBLvOrig};
+        QLabel *const campos[] = {tela->LBLDT_EM, tela->LBLNR_DESPREC, tela->LBLNR_DUPLFAT, tela->LBLDT_DESPREC,
+                                  tela->LBLvOrig};
         for (int i = 0; i < valores.size(); ++i)
             QCOMPARE(campos[i]->text(), valores.at(i));
         for (int i = 0; i < legendas.size(); ++i) {
@@ -617,20 +621,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("pagar");
         QTest::addColumn<QString>("passo");
-        QTest::addColumn<QStringList>("legendas"); // issue date, posting, title, original value
+        // Under "EMISSÃO" the day the settlement was made; the posting's date under its own caption.
+        QTest::addColumn<QStringList>("legendas"); // "EMISSÃO", posting, title, date, original value
         QTest::addColumn<QStringList>("valores");
         QTest::addColumn<QString>("status");
         QTest::newRow("duplicata") << true << QStringLiteral("ESTORNAR BAIXA DA DUPLICATA")
                                    << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR DESPESA"),
-                                                  QStringLiteral("NR DUPLICATA"), QStringLiteral("VALOR ORIGINAL")}
-                                   << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("6000"),
-                                                  QStringLiteral("601")}
+                                                  QStringLiteral("NR DUPLICATA"), QStringLiteral("DATA DESPESA"),
+                                                  QStringLiteral("VALOR ORIGINAL")}
+                                   << QStringList{QStringLiteral("22/01/2024"), QStringLiteral("6000"),
+                                                  QStringLiteral("601"), QStringLiteral("05/01/2024")}
                                    << QStringLiteral("DUPLICATA BAIXADA");
         QTest::newRow("fatura") << false << QStringLiteral("ESTORNAR BAIXA DA FATURA")
                                 << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR RECEITA"),
-                                               QStringLiteral("NR FATURA"), QStringLiteral("VALOR ORIGINAL")}
-                                << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("5000"),
-                                               QStringLiteral("501")}
+                                               QStringLiteral("NR FATURA"), QStringLiteral("DATA RECEITA"),
+                                               QStringLiteral("VALOR ORIGINAL")}
+                                << QStringList{QStringLiteral("22/01/2024"), QStringLiteral("5000"),
+                                               QStringLiteral("501"), QStringLiteral("05/01/2024")}
                                 << QStringLiteral("FATURA RECEBIDA NO VENCIMENTO");
     }
 
@@ -657,7 +664,8 @@ private Q_SLOTS:
         QCOMPARE(tela->TABGERAL->currentIndex(), 3);
         QCoreApplication::processEvents();
         retratar(*tela, QStringLiteral("baixa_consulta_") + QString::fromLatin1(QTest::currentDataTag()));
-        QLabel *const campos[] = {tela->LBLDT_DESPREC, tela->LBLNR_DESPREC, tela->LBLNR_DUPLFAT, tela->LBLvOrig};
+        QLabel *const campos[] = {tela->LBLDT_EM, tela->LBLNR_DESPREC, tela->LBLNR_DUPLFAT, tela->LBLDT_DESPREC,
+                                  tela->LBLvOrig};
         for (int i = 0; i < valores.size(); ++i)
             QCOMPARE(campos[i]->text(), valores.at(i));
         QCOMPARE(tela->LBLSTATUS->text(), status);
