@@ -622,7 +622,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         guardar(proc::ITENS_IMPORTADOS, QStringLiteral("BTCANCELAR_IMP_Click  "), [this] {
             mostrarAba(Conciliar, false);
             mostrarAba(ImpDados, true);
-            BtConcluir->setVisible(GRIDIMPORTA->linhasDados() > 0 && prc() != b::prc::Conciliacao);
+            mostrarConcluirDoExtrato();
             TABGERAL->setCurrentIndex(ImpDados);
         });
     });

@@ -268,6 +268,7 @@ private:
     void ligarFiltrosTitulo();
     void ATUALIZAR_PESQUISA();
     void ajustarGridImporta();
+    void mostrarConcluirDoExtrato();
 
     QString moedaPadrao_;
     std::array<QLabel *, 5> legendasTitulo_{}; // the detail's heading, one caption per value column

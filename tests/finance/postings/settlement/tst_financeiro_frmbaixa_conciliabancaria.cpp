@@ -312,6 +312,7 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLTIPO_EXTRATO->text(), QStringLiteral("DUPLICATA"));
         QCOMPARE(tela->LBLDT_VCTO->text(), QStringLiteral("2024-01-25"));
         QCOMPARE(tela->LBLQTDE_EXTRATO->text(), QStringLiteral("2"));
+        QCOMPARE(tela->LBLvVALOR->text(), QStringLiteral("9,99"));
 
         // An unmatched withdrawal leads to the open payables.
         tela->GRIDIMPORTA_Click(2);
@@ -319,6 +320,26 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLTIPO_EXTRATO->text(), QStringLiteral("DEBITO"));
         QCOMPARE(tela->LBLvVALOR->text(), QStringLiteral("9,99"));
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+    }
+
+    // After an import "Concluir" is offered where the process settles what is marked
+    // (the control page's import step), never in the reconciliation, which concludes nothing.
+    void concluirDepoisDeImportar_data()
+    {
+        QTest::addColumn<bool>("controle");
+        QTest::addColumn<bool>("oferecido");
+        QTest::newRow("conciliacao") << false << false;
+        QTest::newRow("pagina de controle") << true << true;
+    }
+    void concluirDepoisDeImportar()
+    {
+        QFETCH(bool, controle);
+        QFETCH(bool, oferecido);
+        importarExtrato("25/01/2024;DEPOSITO;200,50\n", controle);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 1);
+        QCOMPARE(!tela->BtConcluir->isHidden(), oferecido);
     }
 
     // A statement past what the screen takes is refused whole with its reason, and
@@ -841,7 +862,7 @@ private:
 
     // The bank reconciliation with a statement of this text, chosen in the file
     // dialog and imported.
-    void importarExtrato(const QByteArray &conteudo)
+    void importarExtrato(const QByteArray &conteudo, bool pelaPaginaDeControle = false)
     {
         QTemporaryDir pasta;
         const QString caminho = pasta.filePath(QStringLiteral("extrato.txt"));
@@ -850,9 +871,14 @@ private:
         f.write(conteudo);
         f.close();
 
-        tela->BTCONCBCO->click();
-        QCOMPARE(tela->PRC.value_or(0), 34504);
-        escolherPrimeiro(tela->CMBSEL);
+        if (pelaPaginaDeControle) {
+            QCOMPARE(tela->PRC.value_or(0), 34501);
+            escolher(tela->CMBSEL, QStringLiteral("IMPORTAR EXTRATO BANCARIO"));
+        } else {
+            tela->BTCONCBCO->click();
+            QCOMPARE(tela->PRC.value_or(0), 34504);
+            escolherPrimeiro(tela->CMBSEL);
+        }
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
         tela->BTIMPORTAR_Click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
