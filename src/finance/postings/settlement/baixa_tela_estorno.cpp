@@ -84,7 +84,6 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_DADOS()
     LBLDT_PPGTO->setText(t->previsao.isValid() ? texto::FORMATAR_DATA(t->previsao) : QString());
     LBLvDUPLFAT->setText(t->valor ? t->valor->formatar() : QString());
     LBLRAZAO_SOCIAL->setText(t->razaoSocial);
-    LBLSTATUS->setText(t->status);
     MSKDT_PAGO->setText(t->pagamento.isValid() ? texto::FORMATAR_DATA(t->pagamento) : kVazia);
     CMBOPERACAO_FINANCEIRA->clear();
     CMBOPERACAO_FINANCEIRA->addItem(t->operacaoPagamento);

@@ -61,7 +61,6 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
     LBLDT_EM->setText(cel(C::ORDEM_DE_COMPRA));
     LBLDT_PPGTO->setText(cel(C::DATA_PPGTO));
     LBLVALOR = cel(C::VALOR_PAGO);
-    LBLSTATUS->setText(cel(C::STATUS));
     LBLMBAIXA->clear();
     LBLFC_DT_HR_EM->clear();
     aplicarDataPagamento();

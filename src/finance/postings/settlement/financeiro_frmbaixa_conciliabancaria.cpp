@@ -169,7 +169,6 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       LBLDT_PPGTO(kit::rotulo(this, "LBLDT_PPGTO")),
       LBLMBAIXA(kit::rotulo(this, "LBLMBAIXA")),
       LBLFC_DT_HR_EM(kit::rotulo(this, "LBLFC_DT_HR_EM")),
-      LBLSTATUS(kit::rotulo(this, "LBLSTATUS")),
       FRABAIXA_TITULO(kit::quadro(this, "FRABAIXA_TITULO", QStringLiteral("BAIXA DO TITULO"))),
       MSKDT_PAGO(kit::caixaMascara(this, "MSKDT_PAGO")),
       OPTBaixaDia(kit::opcao(this, "OPTBaixaDia", QStringLiteral("DIA"))),
@@ -374,7 +373,6 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fd->addWidget(LBLvDUPLFAT, 4, 3);
     fd->addWidget(LBLMBAIXA, 4, 4);
     fd->addWidget(LBLFC_DT_HR_EM, 5, 0, 1, 4);
-    fd->addWidget(LBLSTATUS, 5, 4, 1, 2);
     auto *ft = new QGridLayout(FRABAIXA_TITULO);
     ft->addWidget(kit::legenda(this, QStringLiteral("DATA DE PAGAMENTO")), 0, 0);
     ft->addWidget(MSKDT_PAGO, 0, 1);

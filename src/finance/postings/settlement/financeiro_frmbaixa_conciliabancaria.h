@@ -119,7 +119,6 @@ public:
     QLabel *const LBLDT_PPGTO; // the title's planned payment date
     QLabel *const LBLMBAIXA;
     QLabel *const LBLFC_DT_HR_EM;
-    QLabel *const LBLSTATUS;
     QGroupBox *const FRABAIXA_TITULO;
     ui::CaixaMascara *const MSKDT_PAGO;
     QRadioButton *const OPTBaixaDia;

@@ -689,8 +689,13 @@ private Q_SLOTS:
                                   tela->LBLvOrig};
         for (int i = 0; i < valores.size(); ++i)
             QCOMPARE(campos[i]->text(), valores.at(i));
-        QCOMPARE(tela->LBLSTATUS->text(), status);
-        QCOMPARE(tela->LBLSTATUS->text(), status);
+        // The status the settlement gave, in its words.
+        QCOMPARE(um(pagar ? QStringLiteral("SELECT Z.STATUS FROM FIN_DESPESA_DUPLICATA D JOIN ztr_status Z "
+                                           "ON Z.SPS = D.SPS WHERE D.NR_DUPLICATA = ?")
+                          : QStringLiteral("SELECT Z.STATUS FROM FIN_RECEITA_FATURA F JOIN ztr_status Z "
+                                           "ON Z.SPS = F.SPS WHERE F.NR_FATURA = ?"),
+                    {nr}),
+                 status);
         QCOMPARE(tela->LBLDT_PPGTO->text(), QStringLiteral("20/01/2024"));
         for (int i = 0; i < legendas.size(); ++i) {
             QLabel *l = legenda(tela->FRADUPLIFAT, legendas.at(i));
