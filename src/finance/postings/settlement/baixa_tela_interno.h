@@ -8,6 +8,7 @@
 #include "core/text/dinheiro.h"
 #include "core/ui/tela.h"
 #include "finance/ledger/cadeia_baixa.h"
+#include "finance/postings/cabecalho_dividido.h"
 
 #include <QDate>
 #include <QString>
@@ -15,8 +16,6 @@
 
 #include <array>
 #include <optional>
-
-class QLabel;
 
 namespace arv::lancamentos::baixa_tela {
 
@@ -48,10 +47,6 @@ inline QString cabecalhoDoTitulo(Lado lado)
         : QStringLiteral("              EMISSÃO      NR RECEITA          NR FATURA            "
                          "DATA RECEITA        VALOR ORIGINAL");
 }
-
-// A heading line whose captions are set apart by runs of spaces, shown one caption
-// per label of the row below it.
-void dividirCabecalho(const QLabel &cabecalho, const std::array<QLabel *, 5> &legendas);
 
 inline std::optional<qint32> numero(const QString &t)
 {

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 namespace arv::lancamentos {
 
@@ -67,14 +66,6 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
     LBLPROCESSO = modo::SELDETALHE.toString();
     if (consistir())
         INICIAR_TELA();
-}
-
-void baixa_tela::dividirCabecalho(const QLabel &cabecalho, const std::array<QLabel *, 5> &legendas)
-{
-    static const QRegularExpression separacao(QStringLiteral("\\s{2,}"));
-    const QStringList palavras = cabecalho.text().trimmed().split(separacao, Qt::SkipEmptyParts);
-    for (int c = 0; c < static_cast<int>(legendas.size()); ++c)
-        legendas[static_cast<size_t>(c)]->setText(palavras.value(c));
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::mostrarCabecalhoTitulo()
