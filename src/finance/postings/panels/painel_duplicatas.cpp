@@ -345,6 +345,8 @@ void PainelDuplicatas::montar()
     // panel outgrows a 1024-pixel screen; its open list still widens to the longest name, and
     // a name once chosen is shown whole in its place.
     PAINEL->CMBRAZAOSOCIAL->setMinimumContentsLength(28);
+    // The party chosen shows by its name alone.
+    PAINEL->LBLTIPORAZAO->hide();
 
     // The result beneath the search, with the panel's summary.
     auto *resultado = new QVBoxLayout(FRARESULTADO);
@@ -398,6 +400,9 @@ void PainelDuplicatas::montar()
     for (QLineEdit *t : {TXTDOCFISCAL, TXTDUPLICATA, TXTVALORDUPLICATA, TXTOCF, TXTNRCHEQUE})
         if (t)
             ui::filtros::maiusculas(t);
+    if (operacao())
+        for (QComboBox *c : {CMBRELATORIO, CMBGRID})
+            ui::filtros::maiusculas(c->lineEdit());
     if (!operacao()) {
         // A bill number is a number; its value takes the Brazilian form.
         ui::filtros::somenteDigitos(TXTDUPLICATA);

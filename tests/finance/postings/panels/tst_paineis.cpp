@@ -314,13 +314,55 @@ private Q_SLOTS:
         f.valor = texto::Dinheiro::doBrasil(u"300,00");
         QCOMPARE(paineis::carregarPainel(f).duplicatas.size(), size_t(1));
         f.valor.reset();
-        // "NOME" orders by the name shown, then the bill.
+        // "NOME" keeps each party's bills together by the posting's party code (client 100,
+        // suppliers 200 and 201), not by the names shown; the bill breaks ties.
         f.ordem = paineis::ORDEM_NOME.toString();
-        QStringList nomes;
+        QStringList numeros;
         for (const paineis::DuplicataPainel &d : paineis::carregarPainel(f).duplicatas)
-            nomes << d.celulas[paineis::ColunaPainel::RAZAO_SOCIAL];
-        QCOMPARE(nomes.first(), u"ALFA SUPRIMENTOS"_s);
-        QCOMPARE(nomes.last(), u"FORNECEDOR D'OESTE"_s);
+            numeros << d.celulas[paineis::ColunaPainel::DUPLICATA];
+        QCOMPARE(numeros, (QStringList{u"000007301"_s, u"000007001"_s, u"000007002"_s, u"000007003"_s,
+                                       u"000007004"_s, u"000007101"_s}));
+    }
+
+    // The party chosen shows by its name alone, in place of the lists.
+    void parteEscolhidaPeloNome_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("operacao") << true << u"CLIENTE"_s << u"CLIENTE TESTE"_s;
+        QTest::newRow("previsao") << false << u"FORNECEDOR"_s << u"FORNECEDOR D'OESTE"_s;
+    }
+    void parteEscolhidaPeloNome()
+    {
+        QFETCH(bool, operacao);
+        QFETCH(QString, tipo);
+        QFETCH(QString, nome);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        QCOMPARE(p->PAINEL->CMBTIPORAZAO->currentText(), tipo);
+        teste::escolher(p->PAINEL->CMBRAZAOSOCIAL, nome);
+        QVERIFY(p->PAINEL->FRAMOSTRARRS->isVisible());
+        QStringList vistos;
+        for (QLabel *l : p->PAINEL->FRAMOSTRARRS->findChildren<QLabel *>())
+            if (l->isVisible())
+                vistos << l->text();
+        QCOMPARE(vistos, QStringList{nome});
+        QVERIFY(p->BTCANCELAR->isVisible() && p->BTPESQUISAR->isVisible());
+    }
+
+    // Every letter typed on the panel reads in capitals, in the lists that take typing too.
+    void letrasEmMaiusculas()
+    {
+        PainelDuplicatas *p = abrirPainel(true);
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        for (QComboBox *c : {p->CMBRELATORIO, p->CMBGRID}) {
+            c->setFocus(Qt::TabFocusReason);
+            c->lineEdit()->clear();
+            QTest::keyClicks(c->lineEdit(), u"detalhada"_s);
+            QCOMPARE(c->currentText(), u"DETALHADA"_s);
+        }
     }
 
     // ---- Operations panel -------------------------------------------------------------------
@@ -766,6 +808,8 @@ private Q_SLOTS:
         if (!lancar.isEmpty())
             QCOMPARE(h->BTLANCAR->text(), lancar);
         QVERIFY(h->CMBSEL->count() > 0);
+        QVERIFY(h->LBLAJUDA->isVisible());
+        retratar(*h, u"hub_"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
 
         // The informing face hides the mode; Cancelar brings it back with the list refilled.
         // (The actions open their lists instead: acaoDoHub.)
@@ -774,6 +818,7 @@ private Q_SLOTS:
         QCOMPARE(h->LBLPROCESSO, u"INFORMAR"_s);
         QVERIFY(h->BTCancelar->isVisible());
         QVERIFY(!h->FRADADOS->isVisible());
+        QVERIFY(!h->FRAOPCAO->isVisible() && !h->LBLAJUDA->isVisible());
         h->BTCancelar->click();
         QCOMPARE(h->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(h->CMBSEL->currentIndex(), -1);
@@ -1058,6 +1103,8 @@ private Q_SLOTS:
         t->MSKDTEMISSAO->setText(emissao);
         t->MSKDTVCTO->setText(vencimento);
         t->BTPESQUISAR->click();
+        if (QTest::currentDataTag() == QByteArray("um mes"))
+            retratar(*t, u"prazo"_s);
         if (mensagem.isEmpty()) {
             QCOMPARE(t->LBLPRAZO->text(), resultado);
             QVERIFY(servicos().mensagens.vistas().empty());
