@@ -348,7 +348,9 @@ void PainelDuplicatas::montar()
     // The party chosen shows by its name alone.
     PAINEL->LBLTIPORAZAO->hide();
 
-    // The result beneath the search, with the panel's summary.
+    // The result beneath the search, with the panel's summary; the bill number stays in
+    // view when the list scrolls sideways.
+    GRIDDADOS->fixarPrimeiraColuna();
     auto *resultado = new QVBoxLayout(FRARESULTADO);
     resultado->setContentsMargins(2, 2, 2, 2);
     resultado->addWidget(GRIDDADOS, 1);

@@ -24,7 +24,9 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -607,6 +609,46 @@ private Q_SLOTS:
                                     .arg(p->GRIDDADOS->viewport()->height())
                                     .arg(linha)
                                     .arg(p->height())));
+    }
+
+    // Scrolled sideways to its end, the list still shows each bill's number at its left,
+    // drawn like the headings, over the column it stands for.
+    void numeroFicaAoRolar_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::newRow("operacao") << true;
+        QTest::newRow("previsao") << false;
+    }
+    void numeroFicaAoRolar()
+    {
+        QFETCH(bool, operacao);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        teste::escolher(p->CMBSEL, u"VENCENDO + VENCIDAS"_s);
+        p->BTPESQUISAR->click();
+        ui::Grade *g = p->GRIDDADOS;
+        QCOMPARE(g->linhasDados(), 5);
+        assentar();
+        QScrollBar *lado = g->horizontalScrollBar();
+        QVERIFY(lado->maximum() > g->columnWidth(0));
+        lado->setValue(lado->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(g->columnViewportPosition(0) < -g->columnWidth(0)); // column 0 itself is scrolled away
+        auto *fixa = g->findChild<QTableView *>(g->objectName() + u"_FIXA"_s);
+        QVERIFY(fixa && fixa->isVisible());
+        QCOMPARE(fixa->columnWidth(0), g->columnWidth(0));
+        QCOMPARE(fixa->palette().color(QPalette::Base), g->palette().color(QPalette::Button));
+        for (int linha = 1; linha <= g->linhasDados(); ++linha) {
+            const QRect celula = g->visualRect(g->model()->index(linha - 1, 1));
+            const QPoint ponto = g->viewport()->mapTo(g, QPoint(3, celula.center().y()));
+            QCOMPARE(g->childAt(ponto), fixa->viewport());
+            const QModelIndex i = fixa->indexAt(fixa->viewport()->mapFrom(g, ponto));
+            QCOMPARE(i.column(), 0);
+            QCOMPARE(i.data().toString(), g->texto(linha, 0));
+        }
+        const QPoint cabecalho = g->horizontalHeader()->mapTo(g, QPoint(3, g->horizontalHeader()->height() / 2));
+        QCOMPARE(g->childAt(cabecalho), fixa->horizontalHeader()->viewport());
+        retratar(*p, (operacao ? u"operacao"_s : u"previsao"_s) + u"_rolada"_s);
     }
 
     // Every bill of the whole list, paid and open: its number, dates, values, fiscal note
