@@ -158,6 +158,7 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
                          QStringLiteral("BTCANCELAR_Click"));
     resize(1040, 700);
+    move(0, 0); // at the screen's top left corner
 
     // The action combo and its help line sit in the selection frame.
     linhaAcao()->removeWidget(CMBSEL);

@@ -253,6 +253,7 @@ void FINANCEIRO_FRMCTRLE_RECDESP::ligar(QPushButton *botao, int procedimento, co
 void FINANCEIRO_FRMCTRLE_RECDESP::iniciar()
 {
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        move(0, 0); // at the screen's top left corner
         LBLOUTROFORM = contexto_;
         reiniciarEm(modo::INICIAR);
     });

@@ -490,7 +490,10 @@ void PainelDuplicatas::ligar()
 
 void PainelDuplicatas::iniciar()
 {
-    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] { reiniciarEm(modo::INICIAR); });
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        move(0, 0); // at the screen's top left corner
+        reiniciarEm(modo::INICIAR);
+    });
 }
 
 bool PainelDuplicatas::acaoTudo() const

@@ -481,6 +481,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
 
 void FINANCEIRO_FRMCAIXA_INTERNO::iniciar()
 {
+    move(0, 0); // at the screen's top left corner
     reiniciarEm(ui::modo::INICIAR);
 }
 

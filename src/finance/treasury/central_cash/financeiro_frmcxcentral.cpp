@@ -159,6 +159,7 @@ FINANCEIRO_FRMCXCENTRAL::FINANCEIRO_FRMCXCENTRAL(const db::Sessao &sessao, QWidg
     renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(proc::BTSALVAR_Click), QStringLiteral("BTSALVAR_Click"));
     setWindowTitle(QStringLiteral("CAIXA CENTRAL"));
     resize(1000, 680);
+    move(0, 0); // at the screen's top left corner
     montar();
     ligarEventos();
 }

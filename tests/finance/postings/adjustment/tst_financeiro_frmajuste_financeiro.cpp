@@ -467,6 +467,22 @@ private Q_SLOTS:
 
     // ---- the screen ----
 
+    // Opened over any window, at the screen's top left corner.
+    void abreNoCanto()
+    {
+        QWidget abridor;
+        abridor.setGeometry(300, 200, 600, 500);
+        abridor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&abridor));
+        teste::Servicos::atual().navegador.limpar();
+        abrirFinanceiroFrmAjusteFinanceiro(sessao(), OrigemAjuste::AjustarDuplicata, &abridor);
+        auto *t = qobject_cast<FINANCEIRO_FRMAJUSTE_FINANCEIRO *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(t);
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QCOMPARE(teste::naTela(t).topLeft(), QPoint(0, 0));
+        t->close();
+    }
+
     void abertura_data()
     {
         QTest::addColumn<QString>("titulo");

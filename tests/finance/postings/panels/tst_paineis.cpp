@@ -783,6 +783,42 @@ private Q_SLOTS:
         }
     }
 
+    // Each screen opens at the screen's top left corner, whatever window it opens over.
+    void abreNoCanto_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::newRow("hub") << u"hub"_s;
+        QTest::newRow("operacao") << u"operacao"_s;
+        QTest::newRow("previsao") << u"previsao"_s;
+    }
+    void abreNoCanto()
+    {
+        QFETCH(QString, tela);
+        QWidget abridor;
+        abridor.setGeometry(300, 200, 600, 500);
+        abridor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&abridor));
+        ui::Tela *t = nullptr;
+        if (tela == u"hub") {
+            auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE DESPESA"_s, &abridor);
+            h->iniciar();
+            t = h;
+        } else {
+            PainelDuplicatas *p = nullptr;
+            if (tela == u"operacao")
+                p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s, &abridor);
+            else
+                p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_, &abridor);
+            p->iniciar();
+            t = p;
+        }
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QCOMPARE(teste::naTela(t).topLeft(), QPoint(0, 0));
+        t->close();
+    }
+
     // ---- Control hub ------------------------------------------------------------------------------
 
     void modosDoHub_data()

@@ -371,13 +371,20 @@ private Q_SLOTS:
         QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 2), QStringList({"", ""}));
     }
 
+    // Opened over any window, at the screen's top left corner.
     void abridor()
     {
+        QWidget abridor;
+        abridor.setGeometry(300, 200, 600, 500);
+        abridor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&abridor));
         servicos().navegador.limpar();
-        abrirFinanceiroFrmCxCentral(sessao(), nullptr);
+        abrirFinanceiroFrmCxCentral(sessao(), &abridor);
         auto *t = qobject_cast<FINANCEIRO_FRMCXCENTRAL *>(servicos().navegador.ultima());
         QVERIFY(t);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QCOMPARE(teste::naTela(t).topLeft(), QPoint(0, 0));
         t->close();
     }
 };
