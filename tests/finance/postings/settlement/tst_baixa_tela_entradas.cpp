@@ -74,6 +74,15 @@ db::Sessao sessaoTela()
 class tst_BaixaTelaEntradas : public QObject {
     Q_OBJECT
 
+    // The invoices' settlement on the test bank, its search face open.
+    void informarFaturas()
+    {
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -112,10 +121,7 @@ private Q_SLOTS:
             "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, cMO, CFMO, OPFI, "
             "SPS, SIT_REG, DT_EM) VALUES (511, 5001, '001/001', '2024-01-25', '2024-01-25', 50.00, 1, 1, 3, 790, 'E', "
             "'2024-01-05');"));
-        tela->BTBAIXAR_FATURA->click();
-        escolherPrimeiro(tela->CMBSEL);
-        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
-        tela->BtConfirmar->click();
+        informarFaturas();
         const auto titulos = [this] {
             QStringList r;
             for (int l = 1; l <= tela->GRIDDADOS->linhasDados(); ++l)
@@ -328,10 +334,7 @@ private Q_SLOTS:
         tela->show();
         tela->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(tela.get()));
-        tela->BTBAIXAR_FATURA->click();
-        escolherPrimeiro(tela->CMBSEL);
-        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
-        tela->BtConfirmar->click();
+        informarFaturas();
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
 
         QTest::mouseClick(tela->findChild<QLabel *>(QStringLiteral("LBLMORDENAR")), Qt::LeftButton);
@@ -431,10 +434,7 @@ private Q_SLOTS:
         tela->show();
         tela->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(tela.get()));
-        tela->BTBAIXAR_FATURA->click();
-        escolherPrimeiro(tela->CMBSEL);
-        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
-        tela->BtConfirmar->click();
+        informarFaturas();
         tela->TXTNR_DUPLFAT->setFocus();
         QTest::keyClicks(tela->TXTNR_DUPLFAT, QStringLiteral("502"));
         QTest::keyClick(tela->TXTNR_DUPLFAT, Qt::Key_Return);
@@ -554,10 +554,7 @@ private Q_SLOTS:
         QFETCH(bool, recusado);
         rodar(u"UPDATE FIN_RECEITA_FATURA SET OPFI = 2 WHERE NR_FATURA = 504"_s);
         tela->show();
-        tela->BTBAIXAR_FATURA->click();
-        escolherPrimeiro(tela->CMBSEL);
-        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
-        tela->BtConfirmar->click();
+        informarFaturas();
         tela->BTPESQUISAR->click();
         // The list leaves the operation of its last title.
         QCOMPARE(tela->GRIDDADOS->texto(tela->GRIDDADOS->linhasDados(), 0), u"000000504"_s);
@@ -586,10 +583,7 @@ private Q_SLOTS:
                                                       sessao())
                     .ok);
         tela->show();
-        tela->BTBAIXAR_FATURA->click();
-        escolherPrimeiro(tela->CMBSEL);
-        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
-        tela->BtConfirmar->click();
+        informarFaturas();
         tela->BTPESQUISAR->click();
         QCOMPARE(tela->mQTDE_RECEITA, 0);
         QVERIFY(!tela->BtConcluir->isHidden());
