@@ -470,12 +470,9 @@ private Q_SLOTS:
     // Opened over any window, at the screen's top left corner.
     void abreNoCanto()
     {
-        QWidget abridor;
-        abridor.setGeometry(300, 200, 600, 500);
-        abridor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&abridor));
+        const std::unique_ptr<QWidget> abridor = teste::abridorAfastado();
         teste::Servicos::atual().navegador.limpar();
-        abrirFinanceiroFrmAjusteFinanceiro(sessao(), OrigemAjuste::AjustarDuplicata, &abridor);
+        abrirFinanceiroFrmAjusteFinanceiro(sessao(), OrigemAjuste::AjustarDuplicata, abridor.get());
         auto *t = qobject_cast<FINANCEIRO_FRMAJUSTE_FINANCEIRO *>(teste::Servicos::atual().navegador.ultima());
         QVERIFY(t);
         QVERIFY(QTest::qWaitForWindowExposed(t));

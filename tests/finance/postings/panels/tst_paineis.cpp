@@ -794,21 +794,18 @@ private Q_SLOTS:
     void abreNoCanto()
     {
         QFETCH(QString, tela);
-        QWidget abridor;
-        abridor.setGeometry(300, 200, 600, 500);
-        abridor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&abridor));
+        const std::unique_ptr<QWidget> abridor = teste::abridorAfastado();
         ui::Tela *t = nullptr;
         if (tela == u"hub") {
-            auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE DESPESA"_s, &abridor);
+            auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE DESPESA"_s, abridor.get());
             h->iniciar();
             t = h;
         } else {
             PainelDuplicatas *p = nullptr;
             if (tela == u"operacao")
-                p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s, &abridor);
+                p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s, abridor.get());
             else
-                p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_, &abridor);
+                p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_, abridor.get());
             p->iniciar();
             t = p;
         }

@@ -374,12 +374,9 @@ private Q_SLOTS:
     // Opened over any window, at the screen's top left corner.
     void abridor()
     {
-        QWidget abridor;
-        abridor.setGeometry(300, 200, 600, 500);
-        abridor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&abridor));
+        const std::unique_ptr<QWidget> outra = teste::abridorAfastado();
         servicos().navegador.limpar();
-        abrirFinanceiroFrmCxCentral(sessao(), &abridor);
+        abrirFinanceiroFrmCxCentral(sessao(), outra.get());
         auto *t = qobject_cast<FINANCEIRO_FRMCXCENTRAL *>(servicos().navegador.ultima());
         QVERIFY(t);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
