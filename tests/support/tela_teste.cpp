@@ -69,6 +69,16 @@ QRect naTela(const QWidget *janela)
     return janela->geometry().marginsAdded(ui::molduraDe(janela));
 }
 
+std::unique_ptr<QWidget> abridorAfastado()
+{
+    auto abridor = std::make_unique<QWidget>();
+    abridor->setGeometry(300, 200, 600, 500);
+    abridor->show();
+    if (!QTest::qWaitForWindowExposed(abridor.get()))
+        QTest::qFail("the opener window was never shown", __FILE__, __LINE__);
+    return abridor;
+}
+
 QRect parteVisivel(const QWidget *w, const QWidget *janela)
 {
     QRect r(w->mapTo(janela, QPoint(0, 0)), w->size());

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
 class QAbstractButton;
 class QComboBox;
 class QWidget;
@@ -52,6 +54,9 @@ public:
 
 // The window on the screen with its frame and title bar.
 QRect naTela(const QWidget *janela);
+// A window shown away from the screen's corner, for a screen to open over: a
+// dialog would be centred over it unless it places itself.
+std::unique_ptr<QWidget> abridorAfastado();
 // The part of a control its window shows, inside the scrolling bodies it sits in.
 QRect parteVisivel(const QWidget *w, const QWidget *janela);
 // The buttons a user clicks to go on or to leave, shown on the screen; those of

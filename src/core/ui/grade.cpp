@@ -10,6 +10,7 @@
 #include <QBrush>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -392,6 +393,103 @@ void Grade::changeEvent(QEvent *e)
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
         for (int c = 0, n = std::min(colunas(), static_cast<int>(twips_.size())); c < n; ++c)
             mostrarLargura(c);
+    if (fixa_ && (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)) {
+        fixa_->setFont(font());
+        QPalette p = palette();
+        p.setBrush(QPalette::Base, p.button());
+        fixa_->setPalette(p);
+    }
+}
+
+// A second view of the same cells over column 0: it shares the model, the
+// selection and the row heights, and only scrolls up and down with the grid.
+void Grade::fixarPrimeiraColuna()
+{
+    if (fixa_)
+        return;
+    fixa_ = new QTableView(this);
+    fixa_->setObjectName(objectName() + QStringLiteral("_FIXA"));
+    fixa_->setModel(modelo_);
+    fixa_->setSelectionModel(selectionModel());
+    fixa_->setFocusPolicy(Qt::NoFocus);
+    fixa_->setFrameShape(QFrame::NoFrame);
+    fixa_->verticalHeader()->hide();
+    fixa_->horizontalHeader()->setHighlightSections(false);
+    fixa_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fixa_->setSelectionBehavior(selectionBehavior());
+    fixa_->setSelectionMode(selectionMode());
+    fixa_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fixa_->setWordWrap(false);
+    fixa_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixa_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixa_->setVerticalScrollMode(verticalScrollMode());
+    fixa_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    // Sideways the grid moves by pixels, so the column beside the fixed one is never
+    // kept beneath it.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    fixa_->setFont(font());
+    QPalette p = palette();
+    p.setBrush(QPalette::Base, p.button());
+    fixa_->setPalette(p);
+    viewport()->stackUnder(fixa_);
+    mostrarSoPrimeiraNaFixa();
+    connect(fixa_, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &i) { Q_EMIT cellClicked(i.row(), i.column()); });
+    connect(fixa_, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &i) { Q_EMIT cellDoubleClicked(i.row(), i.column()); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, fixa_, [this](int coluna, int, int novo) {
+        if (coluna != 0)
+            return;
+        fixa_->setColumnWidth(0, novo);
+        posicionarFixa();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, fixa_,
+            [this](int linha, int, int novo) { fixa_->setRowHeight(linha, novo); });
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, fixa_->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(fixa_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    // Columns come and go with each layout: the fixed view keeps column 0 alone.
+    connect(modelo_, &QAbstractItemModel::columnsInserted, fixa_, [this] { mostrarSoPrimeiraNaFixa(); });
+    connect(modelo_, &QAbstractItemModel::modelReset, fixa_, [this] { mostrarSoPrimeiraNaFixa(); });
+    posicionarFixa();
+    fixa_->show();
+}
+
+void Grade::mostrarSoPrimeiraNaFixa()
+{
+    for (int c = 0; c < modelo_->columnCount(); ++c)
+        fixa_->setColumnHidden(c, c != 0);
+    if (modelo_->columnCount() > 0)
+        fixa_->setColumnWidth(0, columnWidth(0));
+    posicionarFixa();
+}
+
+void Grade::posicionarFixa()
+{
+    const int largura = isColumnHidden(0) || colunas() == 0 ? 0 : columnWidth(0);
+    fixa_->setVisible(largura > 0);
+    fixa_->setGeometry(frameWidth(), frameWidth(), largura, viewport()->height() + horizontalHeader()->height());
+    fixa_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+}
+
+void Grade::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (fixa_)
+        posicionarFixa();
+}
+
+void Grade::scrollTo(const QModelIndex &indice, ScrollHint dica)
+{
+    QTableView::scrollTo(indice, dica);
+    // A cell scrolled to beneath the fixed column is brought out from under it.
+    if (!fixa_ || !indice.isValid() || indice.column() == 0)
+        return;
+    const int esquerda = columnViewportPosition(indice.column());
+    const int coberta = columnWidth(0);
+    if (esquerda < coberta)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + esquerda - coberta);
 }
 
 int Grade::linhasDados() const

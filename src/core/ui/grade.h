@@ -137,6 +137,14 @@ public:
     QColor corFundo(int linha, int coluna) const;
     QColor corTexto(int linha, int coluna) const;
 
+    // Column 0 stays in view when the grid scrolls sideways and is drawn like the
+    // headings, as the old grid's fixed column was. A click on it is a click on
+    // the grid (cellClicked, cellDoubleClicked).
+    void fixarPrimeiraColuna();
+    bool primeiraColunaFixa() const { return fixa_ != nullptr; }
+    // A cell scrolled to is never left beneath the fixed column.
+    void scrollTo(const QModelIndex &indice, ScrollHint dica = EnsureVisible) override;
+
     // Editing is off by default; lists that take typed values switch it on.
     void definirEditavel(bool editavel);
     bool editavel() const { return editavel_; }
@@ -156,6 +164,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *e) override;
+    void updateGeometries() override;
 
 private:
     // Pixels a column needs for its heading text to show whole (0 without heading).
@@ -164,6 +173,8 @@ private:
     void ajustarVetores();
     void verificarCelula(int linha, int coluna) const;
     void acrescentarSobDemanda(const db::LinhasSobDemanda &linhas, int maximo);
+    void posicionarFixa();
+    void mostrarSoPrimeiraNaFixa();
 
     ModeloGrade *const modelo_;
     // What the heading's measures are kept by (its font, style and direction), as
@@ -176,6 +187,7 @@ private:
     };
     mutable ChaveMedida chaveMedida_;
     std::vector<int> twips_;
+    QTableView *fixa_ = nullptr; // the fixed column, over column 0
     bool editavel_ = false;
     bool redimensionandoPorCodigo_ = false;
 };

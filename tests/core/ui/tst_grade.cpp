@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QStyle>
 #include <QSignalSpy>
@@ -658,6 +659,47 @@ private Q_SLOTS:
         g.limpar();
         QVERIFY(!g.corFundo(1, 0).isValid());
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.definirCorLinha(3, QColor(0, 255, 0)));
+    }
+
+    // A fixed first column: clicks on it are the grid's, a cell scrolled to is not left
+    // beneath it, and it follows the grid's columns as a new layout comes.
+    void primeiraColunaFixa()
+    {
+        Grade g;
+        g.definirColunas(8);
+        for (int c = 0; c < 8; ++c)
+            g.definirLarguraColuna(c, 1500);
+        g.adicionarLinhas(linhasNumeradas(3, 8));
+        g.fixarPrimeiraColuna();
+        g.resize(300, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        auto *fixa = g.findChild<QTableView *>();
+        QVERIFY(fixa && fixa->isVisible());
+        QCOMPARE(fixa->geometry().width(), g.columnWidth(0));
+        for (int c = 1; c < 8; ++c)
+            QVERIFY(fixa->isColumnHidden(c));
+
+        QSignalSpy clique(&g, &Grade::cellClicked);
+        QTest::mouseClick(fixa->viewport(), Qt::LeftButton, {}, fixa->visualRect(g.model()->index(2, 0)).center());
+        QCOMPARE(clique.count(), 1);
+        QCOMPARE(clique.at(0), (QVariantList{2, 0}));
+        QCOMPARE(g.linhaAtual(), 3);
+
+        // Sideways to the last column and back to the second: that one shows beside the fixed one.
+        g.scrollTo(g.model()->index(0, 7));
+        QVERIFY(g.columnViewportPosition(1) < 0);
+        g.scrollTo(g.model()->index(0, 1));
+        QCOMPARE(g.columnViewportPosition(1), g.columnWidth(0));
+
+        // A wider first column widens the fixed one; a new layout keeps it to column 0.
+        g.definirLarguraColuna(0, 2000);
+        QCOMPARE(fixa->columnWidth(0), g.columnWidth(0));
+        QCOMPARE(fixa->geometry().width(), g.columnWidth(0));
+        g.definirColunas(10);
+        for (int c = 1; c < 10; ++c)
+            QVERIFY(fixa->isColumnHidden(c));
+        QVERIFY(!fixa->isColumnHidden(0));
     }
 };
 

@@ -41,7 +41,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::AJUSTAR_GRIDDUPLICATA_BOLETO()
 {
     using A = ui::Grade::Alinhamento;
     static constexpr ui::Grade::Cabecalho colunas[] = {
-        {u"DUPLICATA", 1250, A::CentroCentro},          {u"PARCELA", 900, A::EsquerdaCentro},
+        {u"DUPLICATA", 1000, A::CentroCentro},          {u"PARCELA", 900, A::EsquerdaCentro},
         {u"RAZAO SOCIAL", 5000, A::EsquerdaCentro},     {u"VENCTO", 1200, A::EsquerdaCentro},
         {u"VL.DUPLICATAMO", 1500, A::EsquerdaCentro},   {u"MOEDA ORIGINAL", 1800, A::EsquerdaCentro},
         {u"CFMO", 800, A::CentroCentro},                {u"VL.DUPLICATA", 1500, A::EsquerdaCentro},
@@ -84,6 +84,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CARREGAR_GRIDDUPLICATA()
         total += t.vDUPLICATA.value_or(Dinheiro());
     }
     GRIDDADOS->adicionarLinhas(linhas);
+    // The bill's nine digits show whole.
+    GRIDDADOS->alargarAoConteudo({0});
     if (r.alemDoLimite) {
         ui::Grade::avisarLimite(kLimite, this);
         return;

@@ -90,9 +90,9 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_BOTOES()
 {
     for (Botao b : {Botao::BTAJUDA, Botao::BTSAIR, Botao::BtCancelar})
         botao(b)->show();
+    // The search is offered once a filter changes, the type of adjustment chosen offers the save.
     BtConcluir->hide();
-    // The search is offered at once: the filters as they open already list the open bills.
-    BTPESQUISAR->setVisible(LBLPROCESSO == ui::modo::INFORMAR);
+    BTPESQUISAR->hide();
 }
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_OBJETOS()

@@ -10,6 +10,7 @@
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
 #include "finance/postings/adjustment/ajuste_tela_interno.h"
+#include "finance/postings/cabecalho_dividido.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -110,16 +111,16 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::OPTNFFATURA_Click()
 {
     OPTNFFATURA->setChecked(true);
     LBLTIPO = QStringLiteral("CREDITO");
-    LBLMDESPREC->setText(QStringLiteral("<a href=\"#\">   NR RECEITA           NR FATURA        VALOR FATURA      "
-                                        "EMISSÃO  VENCTO</a>"));
+    LBLMDESPREC->setText(QStringLiteral("   NR RECEITA           NR FATURA        VALOR FATURA      EMISSÃO  VENCTO"));
+    dividirCabecalho(*LBLMDESPREC, legendasNumeros_);
 }
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::OPTNFDUPLICATA_Click()
 {
     OPTNFDUPLICATA->setChecked(true);
     LBLTIPO = QStringLiteral("DEBITO");
-    LBLMDESPREC->setText(QStringLiteral("<a href=\"#\">  NR DESPESA        NR DUPLICATA   VALOR DUPLICATA   "
-                                        "EMISSÃO  VENCTO</a>"));
+    LBLMDESPREC->setText(QStringLiteral("  NR DESPESA        NR DUPLICATA   VALOR DUPLICATA   EMISSÃO  VENCTO"));
+    dividirCabecalho(*LBLMDESPREC, legendasNumeros_);
 }
 
 bool FINANCEIRO_FRMAJUSTE_FINANCEIRO::eventFilter(QObject *alvo, QEvent *e)

@@ -13,6 +13,7 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/adjustment/ajuste_tela_interno.h"
+#include "finance/postings/cabecalho_dividido.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
@@ -93,7 +94,7 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
       FRADETALHES_FATURA(kit::quadro(this, "FRADETALHES_FATURA", QStringLiteral("Detalhes da Fatura"))),
       OPTNFFATURA(kit::opcao(this, "OPTNFFATURA", QStringLiteral("Fatura"))),
       OPTNFDUPLICATA(kit::opcao(this, "OPTNFDUPLICATA", QStringLiteral("Duplicata"))),
-      LBLMDESPREC(kit::legenda(this, ancora(QStringLiteral("NUMERO REC/DESP")), "LBLMDESPREC")),
+      LBLMDESPREC(kit::legenda(this, QStringLiteral("NUMERO REC/DESP"), "LBLMDESPREC")),
       TXTNR_DESPREC(kit::caixa(this, "TXTNR_DESPREC")),
       TXTNR_DUPLFAT(kit::caixa(this, "TXTNR_DUPLFAT")),
       TXTvDuplFat(kit::caixa(this, "TXTvDuplFat")),
@@ -157,6 +158,7 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
                          QStringLiteral("BTCANCELAR_Click"));
     resize(1040, 700);
+    move(0, 0); // at the screen's top left corner
 
     // The action combo and its help line sit in the selection frame.
     linhaAcao()->removeWidget(CMBSEL);
@@ -254,20 +256,26 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
     auto *fdet = new QGridLayout(FRADETALHES_FATURA);
     fdet->addWidget(OPTNFFATURA, 0, 0);
     fdet->addWidget(OPTNFDUPLICATA, 0, 1);
-    fdet->addWidget(LBLMDESPREC, 1, 0, 1, 5);
-    int coluna = 0;
-    for (const char16_t *legenda : {u"NR DESPESA", u"NR DUPLICATA", u"VALOR", u"EMISSÃO", u"VENCTO"})
-        fdet->addWidget(kit::legenda(FRADETALHES_FATURA, QString::fromUtf16(legenda)), 2, coluna++);
-    fdet->addWidget(TXTNR_DESPREC, 3, 0);
-    fdet->addWidget(TXTNR_DUPLFAT, 3, 1);
-    fdet->addWidget(TXTvDuplFat, 3, 2);
-    fdet->addWidget(MSKDT_EM, 3, 3);
-    fdet->addWidget(MSKDT_VENCTO, 3, 4);
+    // The number group's heading names the side; it is shown split, each caption over its box.
+    LBLMDESPREC->hide();
+    for (std::size_t c = 0; c < legendasNumeros_.size(); ++c) {
+        legendasNumeros_[c] = kit::legenda(FRADETALHES_FATURA, QString());
+        legendasNumeros_[c]->setCursor(Qt::PointingHandCursor);
+        // Drawn as the screen's other captions that act when clicked.
+        QFont sublinhada = legendasNumeros_[c]->font();
+        sublinhada.setUnderline(true);
+        legendasNumeros_[c]->setFont(sublinhada);
+        legendasNumeros_[c]->setStyleSheet(QStringLiteral("color: palette(link)"));
+        fdet->addWidget(legendasNumeros_[c], 1, static_cast<int>(c));
+    }
+    dividirCabecalho(*LBLMDESPREC, legendasNumeros_);
+    fdet->addWidget(TXTNR_DESPREC, 2, 0);
+    fdet->addWidget(TXTNR_DUPLFAT, 2, 1);
+    fdet->addWidget(TXTvDuplFat, 2, 2);
+    fdet->addWidget(MSKDT_EM, 2, 3);
+    fdet->addWidget(MSKDT_VENCTO, 2, 4);
     fdet->setColumnStretch(5, 1);
     OPTNFFATURA->setChecked(true);
-    QFont fixa(QStringLiteral("Monospace"));
-    fixa.setStyleHint(QFont::TypeWriter);
-    LBLMDESPREC->setFont(fixa);
 
     auto *grade = new QGridLayout(FRAPESQUISA);
     grade->setContentsMargins(0, 0, 0, 0);
@@ -453,14 +461,16 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this] {
         guardar(etq("F-0247-05003"), etq("CMBOPCAO_PESQUISA_Click"), [this] { OPTNFDUPLICATA_Click(); });
     });
-    aoLink(LBLMDESPREC, QString(g0248 + etq("05008")), etq("LBLMNUMERO_Click "), [this] {
-        TXTNR_DESPREC->clear();
-        TXTNR_DUPLFAT->clear();
-        TXTvDuplFat->clear();
-        MSKDT_EM->setText(kDataVazia);
-        MSKDT_VENCTO->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-    });
+    // The heading is one caption, shown over the five boxes: a click on any part of it clears them.
+    for (QLabel *legenda : legendasNumeros_)
+        aoRotulo(legenda, QString(g0248 + etq("05008")), etq("LBLMNUMERO_Click "), [this] {
+            TXTNR_DESPREC->clear();
+            TXTNR_DUPLFAT->clear();
+            TXTvDuplFat->clear();
+            MSKDT_EM->setText(kDataVazia);
+            MSKDT_VENCTO->setText(kDataVazia);
+            ATUALIZAR_PESQUISA();
+        });
     ui::filtros::enterExecuta(TXTNR_NFFAT, [this] {
         guardar(g0248 + etq("00559"), etq("TXTNR_NFFAT_KeyPress "), [this] { ATUALIZAR_PESQUISA(); });
     });

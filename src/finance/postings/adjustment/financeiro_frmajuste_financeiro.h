@@ -4,6 +4,7 @@
 #include "core/ui/tela.h"
 #include "finance/postings/adjustment/ajuste_titulo_dados.h"
 
+#include <array>
 #include <optional>
 
 class QCheckBox;
@@ -72,7 +73,7 @@ public:
     QGroupBox *const FRADETALHES_FATURA;
     QRadioButton *const OPTNFFATURA;
     QRadioButton *const OPTNFDUPLICATA;
-    QLabel *const LBLMDESPREC;
+    QLabel *const LBLMDESPREC; // the number group's heading, shown split over its five boxes
     QLineEdit *const TXTNR_DESPREC;
     QLineEdit *const TXTNR_DUPLFAT;
     QLineEdit *const TXTvDuplFat;
@@ -194,6 +195,7 @@ private:
 
     // The bill as it was shown, so a change by another workstation is told at the save.
     std::optional<DuplicataExibida> exibida_;
+    std::array<QLabel *, 5> legendasNumeros_{}; // the number group's heading, one caption per box
 };
 
 // Opens the title adjustment modally, as its opener's button does.

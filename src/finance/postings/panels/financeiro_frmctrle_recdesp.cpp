@@ -138,9 +138,12 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     MENU_REIMPRIMIR->setObjectName(QStringLiteral("MENU_REIMPRIMIR"));
     MENU_ESTORNAR->setObjectName(QStringLiteral("MENU_ESTORNAR"));
 
-    // Action frame: the steps of the mode, its side and the hint.
+    // Action frame: the steps of the mode, its side and the hint, shown and hidden together.
     linhaAcao()->removeWidget(CMBSEL);
-    auto *opcao = new QHBoxLayout(FRAOPCAO);
+    auto *quadroOpcao = new QVBoxLayout(FRAOPCAO);
+    auto *opcao = new QHBoxLayout;
+    quadroOpcao->addLayout(opcao);
+    quadroOpcao->addWidget(LBLAJUDA);
     opcao->addWidget(CMBSEL, 1);
     opcao->addWidget(LBLMLCTO);
     QFont destaque = LBLMLCTO->font();
@@ -193,7 +196,6 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(FRAOPCAO);
-    corpo->addWidget(LBLAJUDA);
     corpo->addLayout(meio, 1);
     corpo->addLayout(rodape);
 
@@ -251,6 +253,7 @@ void FINANCEIRO_FRMCTRLE_RECDESP::ligar(QPushButton *botao, int procedimento, co
 void FINANCEIRO_FRMCTRLE_RECDESP::iniciar()
 {
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        move(0, 0); // at the screen's top left corner
         LBLOUTROFORM = contexto_;
         reiniciarEm(modo::INICIAR);
     });

@@ -82,7 +82,7 @@ db::Consulta consultaPainel(const FiltroPainel &f)
     if (f.ordem == ORDEM_NR_DUPLICATA)
         q.add(QStringLiteral("ORDER BY A1.NR_DUPLICATA"));
     else if (f.ordem == ORDEM_NOME)
-        q.add(QStringLiteral("ORDER BY RAZAO_SOCIAL, A1.NR_DUPLICATA"));
+        q.add(QStringLiteral("ORDER BY A.cRS, A1.NR_DUPLICATA"));
     else if (f.ordem == ORDEM_EMISSAO)
         q.add(QStringLiteral("ORDER BY A1.DT_EM, A1.NR_DUPLICATA"));
     else if (f.ordem == ORDEM_VENCIMENTO)

@@ -39,7 +39,8 @@ using partes::condicaoParte;
 
 // ---- Payables panels -----------------------------------------------------------------
 
-// Orders of the panels' order list.
+// Orders of the panels' order list ("NOME" keeps each party's bills together, by the
+// posting's party code, as the instalment lists order "Razão Social").
 inline constexpr QStringView ORDEM_NR_DUPLICATA = u"NR DUPLICATA";
 inline constexpr QStringView ORDEM_NOME = u"NOME";
 inline constexpr QStringView ORDEM_EMISSAO = u"EMISSÃO";

@@ -345,8 +345,12 @@ void PainelDuplicatas::montar()
     // panel outgrows a 1024-pixel screen; its open list still widens to the longest name, and
     // a name once chosen is shown whole in its place.
     PAINEL->CMBRAZAOSOCIAL->setMinimumContentsLength(28);
+    // The party chosen shows by its name alone.
+    PAINEL->LBLTIPORAZAO->hide();
 
-    // The result beneath the search, with the panel's summary.
+    // The result beneath the search, with the panel's summary; the bill number stays in
+    // view when the list scrolls sideways.
+    GRIDDADOS->fixarPrimeiraColuna();
     auto *resultado = new QVBoxLayout(FRARESULTADO);
     resultado->setContentsMargins(2, 2, 2, 2);
     resultado->addWidget(GRIDDADOS, 1);
@@ -398,6 +402,9 @@ void PainelDuplicatas::montar()
     for (QLineEdit *t : {TXTDOCFISCAL, TXTDUPLICATA, TXTVALORDUPLICATA, TXTOCF, TXTNRCHEQUE})
         if (t)
             ui::filtros::maiusculas(t);
+    if (operacao())
+        for (QComboBox *c : {CMBRELATORIO, CMBGRID})
+            ui::filtros::maiusculas(c->lineEdit());
     if (!operacao()) {
         // A bill number is a number; its value takes the Brazilian form.
         ui::filtros::somenteDigitos(TXTDUPLICATA);
@@ -483,7 +490,10 @@ void PainelDuplicatas::ligar()
 
 void PainelDuplicatas::iniciar()
 {
-    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] { reiniciarEm(modo::INICIAR); });
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        move(0, 0); // at the screen's top left corner
+        reiniciarEm(modo::INICIAR);
+    });
 }
 
 bool PainelDuplicatas::acaoTudo() const

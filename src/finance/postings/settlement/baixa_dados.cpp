@@ -520,9 +520,13 @@ ListaTitulos listarTitulosAbertos(const FiltroTitulos &f, const QDate &hoje, int
     if (lista.quantidade > 0) {
         const db::Colunas nomes(r.colunas());
         const int valor = nomes.indiceExigido(u"VALOR"), pago = nomes.indiceExigido(u"vPAGO"),
-                  baixar = nomes.indiceExigido(u"Baixar");
+                  baixar = nomes.indiceExigido(u"Baixar"), opfi = nomes.indiceExigido(u"OPFI"),
+                  operacao = nomes.indiceExigido(u"OPERACAO_FINANCEIRA");
+        lista.OPFI.reserve(static_cast<size_t>(lista.quantidade));
         for (int i = 0; i < lista.quantidade; ++i) {
             const db::Linha &l = r[i];
+            lista.OPFI.push_back(l.campo(operacao) && !l.campo(operacao)->isEmpty() ? v::codigoDoBanco(l.campo(opfi))
+                                                                                  : std::nullopt);
             if (const auto v = v::dinheiroDoBanco(l.campo(valor)))
                 lista.total += *v;
             if (const auto p = v::dinheiroDoBanco(l.campo(pago)))

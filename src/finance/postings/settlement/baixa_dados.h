@@ -106,6 +106,7 @@ struct ListaTitulos {
     texto::Dinheiro pago;              // payments recorded in the work rows
     bool excedeu = false;              // more titles than the list shows
     bool algumMarcado = false;         // some row carries "SIM"
+    std::vector<std::optional<qint32>> OPFI; // each row's operation code, where the operation has a name
 };
 ListaTitulos listarTitulosAbertos(const FiltroTitulos &f, const QDate &hoje, int limite = kLimiteLista);
 

@@ -187,7 +187,6 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
             b.cCTA = p.cCTA;
             b.pagamento = w.pagamento;
             b.lancamento = lancamento;
-            b.conta = p.nomeConta;
             b.PSE = p.PSE;
             b.documento = p.documento.isEmpty() ? documentos[a.lancamento] : p.documento;
             b.observacao = p.observacao;
@@ -196,6 +195,7 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                 b.valor = w.valorPago;
                 b.valorPagoTitulo = w.valorPago;
                 b.SPS = sps;
+                b.conta = p.nomeConta; // the settled invoice names the account; a settled bill does not
                 b.OPFI = w.OPFI;
                 b.OPFIPago = w.OPFI;
                 b.cMOPAGO = w.cMOPAGO;
@@ -218,6 +218,8 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                 b.valor = valor;
                 b.valorPagoTitulo = valor;
                 b.vBAIXA = valor;
+                // The bill's own operation goes on the movement; without one, the operation it was marked with.
+                b.OPFI = w.OPFI;
                 b.vACRE = a.vACRE;
                 b.vDESC = a.vDESC;
                 b.SPS = kDuplicataBaixada;

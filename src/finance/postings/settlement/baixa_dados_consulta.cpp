@@ -30,7 +30,7 @@ std::optional<TituloBaixado> lerTituloComBaixa(db::Conexao &c, Lado lado, qint32
                    + t.cabecalho + QStringLiteral(" A ON A.") + t.lancamento + QStringLiteral(" = A1.") + t.lancamento
                    + QStringLiteral(" AND A.SIT_REG <> 'X' LEFT JOIN ") + t.baixado + QStringLiteral(" BX ON BX.")
                    + t.numero + QStringLiteral(" = A1.") + t.numero
-                   + QStringLiteral(" AND BX.SIT_REG = 'E' LEFT JOIN fin_conta_opcx_baixa X ON X.nBAIXA = BX.nBAIXA"
+                   + QStringLiteral(" LEFT JOIN fin_conta_opcx_baixa X ON X.nBAIXA = BX.nBAIXA"
                                     " LEFT JOIN FIN_CONTA_OPCX_BAIXA_IDTIPO XT ON XT.IDtBX = X.IDtBX"
                                     " LEFT JOIN fin_conta_opcx O ON O.NR_OPCX = X.NR_OPCX"
                                     " LEFT JOIN FIN_CONTA_OPCX_IDTIPO OT ON OT.IDtOPCX = O.IDtOPCX"

@@ -74,6 +74,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_DADOS()
     LBLNR_DUPLFAT->setText(QString::number(t->numero));
     LBLNR_DESPREC->setText(QString::number(t->lancamento));
     LBLDT_DESPREC->setText(texto::FORMATAR_DATA(t->dataLancamento));
+    LBLDT_EM->setText(t->dataOperacao.isValid() ? texto::FORMATAR_DATA(t->dataOperacao) : QString());
     LBLvOrig->setText(t->vOrig ? t->vOrig->formatar() : QString());
     LBLNR_PAR->setText(t->NR_PAR);
     LBLvACRE->setText(t->vACRE ? t->vACRE->formatar() : QString());
@@ -83,7 +84,6 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_DADOS()
     LBLDT_PPGTO->setText(t->previsao.isValid() ? texto::FORMATAR_DATA(t->previsao) : QString());
     LBLvDUPLFAT->setText(t->valor ? t->valor->formatar() : QString());
     LBLRAZAO_SOCIAL->setText(t->razaoSocial);
-    LBLSTATUS->setText(t->status);
     MSKDT_PAGO->setText(t->pagamento.isValid() ? texto::FORMATAR_DATA(t->pagamento) : kVazia);
     CMBOPERACAO_FINANCEIRA->clear();
     CMBOPERACAO_FINANCEIRA->addItem(t->operacaoPagamento);

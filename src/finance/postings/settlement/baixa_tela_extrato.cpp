@@ -60,8 +60,11 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click()
     LBLPROCESSO = modo::IMPORTAR.toString();
     if (!consistir())
         return;
-    if (CMBTIPODEARQUIVO->currentText() != u"*.TXT")
+    // Other kinds of file read nothing; "Concluir" follows the lines the grid holds.
+    if (CMBTIPODEARQUIVO->currentText() != u"*.TXT") {
+        mostrarConcluirDoExtrato();
         return;
+    }
     const std::optional<b::Extrato> e = b::lerArquivoExtrato(TXTARQUIVO->text());
     if (!e) {
         ui::MSG(QStringLiteral("NÃO FOI POSSIVEL LER O ARQUIVO ") + TXTARQUIVO->text(), QStringLiteral("ATENÇÃO"), this);
@@ -97,6 +100,12 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click()
         LBLDT_VCTO->setText(ultima.dataLida.isValid() ? ultima.dataLida.toString(QStringLiteral("yyyy-MM-dd"))
                                                       : QString());
     }
+    // The amount of the last line that has one, made positive.
+    for (auto l = extrato.rbegin(); l != extrato.rend(); ++l)
+        if (l->valor != Dinheiro()) {
+            LBLvVALOR->setText(l->valor > Dinheiro() ? l->valorTexto : valorRegional(-l->valor));
+            break;
+        }
     LBLQTDE_EXTRATO->setText(QString::number(extrato.size()));
     for (int r = 1; r < GRIDIMPORTA->linhas(); ++r) {
         const QColor cor = GRIDIMPORTA->texto(r, 15) == u"SIM" ? QColor(0, 255, 0) : QColor(255, 192, 192);
@@ -109,6 +118,13 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click()
     LBLAJUDA->setText(QStringLiteral("DE UM DUPLO CLICK NO ITEM PARA SELECIONAR O REGISTRO PARA CONCILIAÇÃO"));
     mostrarAba(Conciliar, true);
     TABGERAL->setCurrentIndex(Conciliar);
+    mostrarConcluirDoExtrato();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::mostrarConcluirDoExtrato()
+{
+    // The reconciliation itself concludes nothing: its button stays hidden.
+    BtConcluir->setVisible(GRIDIMPORTA->linhasDados() > 0 && prc() != b::prc::Conciliacao);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDIMPORTA_Click(int linha)

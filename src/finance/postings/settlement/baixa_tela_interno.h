@@ -8,11 +8,13 @@
 #include "core/text/dinheiro.h"
 #include "core/ui/tela.h"
 #include "finance/ledger/cadeia_baixa.h"
+#include "finance/postings/cabecalho_dividido.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 namespace arv::lancamentos::baixa_tela {

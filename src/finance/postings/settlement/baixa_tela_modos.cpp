@@ -268,15 +268,11 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         abaBaixaDoBoleto();
         pesquisa();
         if (prc() == b::prc::Fatura)
-            LBLTIPO = QStringLiteral("CREDITO");
+            OPTNFFATURA_Click();
         else if (prc() == b::prc::Duplicata || prc() == b::prc::Boleto)
-            LBLTIPO = QStringLiteral("DEBITO");
-        else if (prc() == b::prc::Controle) {
-            OPTNFFATURA->show();
-            OPTNFDUPLICATA->show();
-            if (LBLTIPO.isEmpty())
-                LBLTIPO = QStringLiteral("CREDITO");
-        }
+            OPTNFDUPLICATA_Click();
+        else if (prc() == b::prc::Controle && LBLTIPO.isEmpty())
+            LBLTIPO = QStringLiteral("CREDITO"); // a list needs a side; the control page keeps the last one
         if (prc() == b::prc::Manutencao) {
             if (PSE == b::pse::EstornoFatura)
                 LBLMSELECAO->setText(QStringLiteral("NR FATURA"));
@@ -301,7 +297,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         FRABAIXA_TITULO->setEnabled(false);
         TABGERAL->setTabText(Informacao, QStringLiteral("Estornar"));
         mostrarAba(Informacao, true);
-        FRAESTORNAR->setVisible(PSE != b::pse::PorBaixa);
+        FRAESTORNAR->show();
         frente = Detalhe;
     } else if (m == modo::SELDETALHE) {
         LBLAJUDA->setText(QStringLiteral("Confira os Dados Selecionados na Tela .Se Estiver Correto Adicione para Pagamento"));

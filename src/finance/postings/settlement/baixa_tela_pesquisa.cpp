@@ -160,17 +160,34 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ligarFiltrosTitulo()
         MSKDT_NFFAT->setText(vazia);
         ATUALIZAR_PESQUISA();
     });
-    aoRotulo(findChild<QLabel *>(QStringLiteral("LBLMDESPREC")), 5008, QStringLiteral("LBLMNUMERO_Click "), [this, vazia] {
-        for (QLineEdit *e : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
-            e->clear();
-        MSKDT_EM->setText(vazia);
-        MSKDT_VENCTO->setText(vazia);
-        ATUALIZAR_PESQUISA();
-    });
+    // The heading is one caption, shown over the five boxes: a click on any part of it clears them.
+    for (QLabel *legenda : legendasNumeros_)
+        aoRotulo(legenda, 5008, QStringLiteral("LBLMNUMERO_Click "), [this, vazia] {
+            for (QLineEdit *e : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
+                e->clear();
+            MSKDT_EM->setText(vazia);
+            MSKDT_VENCTO->setText(vazia);
+            ATUALIZAR_PESQUISA();
+        });
     aoClicarBotao(OPTNFFATURA, QStringLiteral("F-0247-05002"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
-                  [this] { LBLTIPO = QStringLiteral("CREDITO"); });
+                  [this] { OPTNFFATURA_Click(); });
     aoClicarBotao(OPTNFDUPLICATA, QStringLiteral("F-0247-05003"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
-                  [this] { LBLTIPO = QStringLiteral("DEBITO"); });
+                  [this] { OPTNFDUPLICATA_Click(); });
+}
+
+// The boxes keep what was typed, for the other side's columns at the next search.
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::OPTNFFATURA_Click()
+{
+    LBLTIPO = QStringLiteral("CREDITO");
+    LBLMDESPREC->setText(QStringLiteral("   NR RECEITA           NR FATURA        VALOR FATURA      EMISSÃO  VENCTO"));
+    dividirCabecalho(*LBLMDESPREC, legendasNumeros_);
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::OPTNFDUPLICATA_Click()
+{
+    LBLTIPO = QStringLiteral("DEBITO");
+    LBLMDESPREC->setText(QStringLiteral("  NR DESPESA        NR DUPLICATA   VALOR DUPLICATA   EMISSÃO  VENCTO"));
+    dividirCabecalho(*LBLMDESPREC, legendasNumeros_);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ATUALIZAR_PESQUISA()
@@ -332,6 +349,13 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()
         const b::ListaTitulos lista = b::listarTitulosAbertos(f, db::agora().date());
         GRIDDADOS->adicionarLinhas(lista.linhas);
         mQTDE_PESQUISA = lista.quantidade;
+        opfiDaLista_ = lista.OPFI;
+        // The operation of the last title listed that has one, as the list leaves it.
+        for (auto it = opfiDaLista_.rbegin(); it != opfiDaLista_.rend(); ++it)
+            if (*it) {
+                LBLOPFI = QString::number(**it);
+                break;
+            }
         BtConcluir->hide();
         if (lista.excedeu)
             ui::MSG(b::textoLimiteLista(), QString(), this);
@@ -343,9 +367,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()
             return;
         }
         LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(lista.quantidade));
-        LBLTOTAL->setText(QStringLiteral("TOTAL ") + lista.total.formatar());
-        LBLPAGO->setText(QStringLiteral("PAGO ") + lista.pago.formatar());
-        LBLABERTO->setText(QStringLiteral("ABERTO ") + (lista.total - lista.pago).formatar());
+        LBLTOTAL->setText(lista.total.formatar());
+        LBLPAGO->setText(lista.pago.formatar());
+        LBLABERTO->setText((lista.total - lista.pago).formatar());
         LBLAJUDA->setText(QStringLiteral("Selecione o Item para Baixa Dando um Duplo Click no item da Grid"));
         // Marked titles green, the others light red.
         for (int r = 1; r < GRIDDADOS->linhas(); ++r) {
@@ -353,8 +377,8 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()
             const QColor cor = marcado ? QColor(0, 255, 0) : QColor(255, 192, 192);
             GRIDDADOS->definirCorLinha(r, cor);
         }
-        BtConcluir->setVisible(lista.algumMarcado && prc() != b::prc::Conciliacao
-                               && ((LBLTIPO == u"CREDITO" && mQTDE_RECEITA > 0) || (LBLTIPO == u"DEBITO" && mQTDE_DESPESA > 0)));
+        // Settling is offered while the list holds a marked title; the reconciliation concludes nothing.
+        BtConcluir->setVisible(lista.algumMarcado && prc() != b::prc::Conciliacao);
         mostrarAba(Resultado, true);
         TABGERAL->setCurrentIndex(Resultado);
     });

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 namespace arv::lancamentos {
 
@@ -40,6 +39,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
         LBLNR_FATURA = QString::number(cel(C::FATURA).toInt());
     }
     mostrarCabecalhoTitulo();
+    // The check of the detail reads the operation of the title clicked.
+    if (const size_t i = static_cast<size_t>(linha - 1); i < opfiDaLista_.size() && opfiDaLista_[i])
+        LBLOPFI = QString::number(*opfiDaLista_[i]);
     LBLNR_DUPLFAT->setText(cel(C::FATURA));
     LBLNR_DESPREC->setText(cel(C::NR_LANCAMENTO));
     CHKAJUSTE->setChecked(false);
@@ -55,9 +57,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
     LBLvAjuste->setText(cel(C::VL_AJUSTE));
     LBLvDesc->setText(cel(C::VALOR_DESC));
     LBLvACRE->setText(cel(C::VALOR_ACRE));
+    LBLDT_EM->setText(cel(C::ORDEM_DE_COMPRA));
     LBLDT_PPGTO->setText(cel(C::DATA_PPGTO));
     LBLVALOR = cel(C::VALOR_PAGO);
-    LBLSTATUS->setText(cel(C::STATUS));
     LBLMBAIXA->clear();
     LBLFC_DT_HR_EM->clear();
     aplicarDataPagamento();
@@ -68,11 +70,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::mostrarCabecalhoTitulo()
 {
-    // The heading's words are set apart by runs of spaces; one caption per value.
-    static const QRegularExpression separacao(QStringLiteral("\\s{2,}"));
-    const QStringList legendas = LBLMDESPESARECEITA->text().trimmed().split(separacao, Qt::SkipEmptyParts);
-    for (int c = 0; c < static_cast<int>(legendasTitulo_.size()); ++c)
-        legendasTitulo_[c]->setText(legendas.value(c));
+    dividirCabecalho(*LBLMDESPESARECEITA, legendasTitulo_);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::aplicarDataPagamento()

@@ -156,6 +156,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       LBLNR_DUPLFAT(kit::rotulo(this, "LBLNR_DUPLFAT")),
       LBLNR_DESPREC(kit::rotulo(this, "LBLNR_DESPREC")),
       LBLDT_DESPREC(kit::rotulo(this, "LBLDT_DESPREC")),
+      LBLDT_EM(kit::rotulo(this, "LBLDT_EM")),
       LBLNR_PAR(kit::rotulo(this, "LBLNR_PAR")),
       LBLRAZAO_SOCIAL(kit::rotulo(this, "LBLRAZAO_SOCIAL")),
       LBLDATAVENCTO(kit::rotulo(this, "LBLDATAVENCTO")),
@@ -168,7 +169,6 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       LBLDT_PPGTO(kit::rotulo(this, "LBLDT_PPGTO")),
       LBLMBAIXA(kit::rotulo(this, "LBLMBAIXA")),
       LBLFC_DT_HR_EM(kit::rotulo(this, "LBLFC_DT_HR_EM")),
-      LBLSTATUS(kit::rotulo(this, "LBLSTATUS")),
       FRABAIXA_TITULO(kit::quadro(this, "FRABAIXA_TITULO", QStringLiteral("BAIXA DO TITULO"))),
       MSKDT_PAGO(kit::caixaMascara(this, "MSKDT_PAGO")),
       OPTBaixaDia(kit::opcao(this, "OPTBaixaDia", QStringLiteral("DIA"))),
@@ -199,6 +199,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       FRAPESQUISA(kit::quadro(this, "FRAPESQUISA", QStringLiteral("Pesquisa Financeiro Dados Principais"))),
       OPTNFFATURA(kit::opcao(this, "OPTNFFATURA", QStringLiteral("Fatura"))),
       OPTNFDUPLICATA(kit::opcao(this, "OPTNFDUPLICATA", QStringLiteral("Duplicata"))),
+      LBLMDESPREC(kit::rotulo(this, "LBLMDESPREC")),
       TXTNR_DESPREC(kit::caixa(this, "TXTNR_DESPREC")),
       TXTNR_DUPLFAT(kit::caixa(this, "TXTNR_DUPLFAT")),
       TXTvDuplFat(kit::caixa(this, "TXTvDuplFat")),
@@ -345,10 +346,14 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         legendasTitulo_[c] = kit::legenda(this, QString());
         fd->addWidget(legendasTitulo_[c], 0, c);
     }
-    fd->addWidget(LBLDT_DESPREC, 1, 0);
+    fd->addWidget(LBLDT_EM, 1, 0);
     fd->addWidget(LBLNR_DESPREC, 1, 1);
-    fd->addWidget(LBLNR_DUPLFAT, 1, 2);
-    fd->addWidget(LBLNR_PAR, 1, 3);
+    // The instalment beside its title's number.
+    auto *numeroParcela = new QHBoxLayout;
+    numeroParcela->addWidget(LBLNR_DUPLFAT);
+    numeroParcela->addWidget(LBLNR_PAR, 1);
+    fd->addLayout(numeroParcela, 1, 2);
+    fd->addWidget(LBLDT_DESPREC, 1, 3);
     fd->addWidget(LBLvOrig, 1, 4);
     fd->addWidget(kit::legenda(this, QStringLiteral("DATA PPGTO")), 0, 5);
     fd->addWidget(LBLDT_PPGTO, 1, 5);
@@ -368,7 +373,6 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fd->addWidget(LBLvDUPLFAT, 4, 3);
     fd->addWidget(LBLMBAIXA, 4, 4);
     fd->addWidget(LBLFC_DT_HR_EM, 5, 0, 1, 4);
-    fd->addWidget(LBLSTATUS, 5, 4, 1, 2);
     auto *ft = new QGridLayout(FRABAIXA_TITULO);
     ft->addWidget(kit::legenda(this, QStringLiteral("DATA DE PAGAMENTO")), 0, 0);
     ft->addWidget(MSKDT_PAGO, 0, 1);
@@ -438,11 +442,15 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     auto *fp = new QGridLayout(FRAPESQUISA);
     fp->addWidget(OPTNFFATURA, 0, 0);
     fp->addWidget(OPTNFDUPLICATA, 0, 1);
-    fp->addWidget(kit::legenda(this, QStringLiteral("NUMERO REC/DESP"), "LBLMDESPREC"), 1, 0);
-    fp->addWidget(kit::legenda(this, QStringLiteral("NR TITULO")), 1, 1);
-    fp->addWidget(kit::legenda(this, QStringLiteral("VALOR")), 1, 2);
-    fp->addWidget(kit::legenda(this, QStringLiteral("EMISSÃO")), 1, 3);
-    fp->addWidget(kit::legenda(this, QStringLiteral("VENCTO")), 1, 4);
+    // The number group's heading names the side; it is shown split, each caption over its box.
+    LBLMDESPREC->hide();
+    LBLMDESPREC->setText(QStringLiteral("NUMERO REC/DESP"));
+    for (int c = 0; c < static_cast<int>(legendasNumeros_.size()); ++c) {
+        legendasNumeros_[c] = kit::legenda(this, QString());
+        legendasNumeros_[c]->setCursor(Qt::PointingHandCursor);
+        fp->addWidget(legendasNumeros_[c], 1, c);
+    }
+    dividirCabecalho(*LBLMDESPREC, legendasNumeros_);
     fp->addWidget(TXTNR_DESPREC, 2, 0);
     fp->addWidget(TXTNR_DUPLFAT, 2, 1);
     fp->addWidget(TXTvDuplFat, 2, 2);
@@ -507,11 +515,15 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
 
     // 7 Resultado.
     auto *fr = new QGridLayout(FRARESULTADO);
-    fr->addWidget(GRIDDADOS, 0, 0, 1, 4);
+    fr->addWidget(GRIDDADOS, 0, 0, 1, 7);
     fr->addWidget(LBLITENSELECIONADOS, 1, 0);
-    fr->addWidget(LBLTOTAL, 1, 1);
-    fr->addWidget(LBLPAGO, 1, 2);
-    fr->addWidget(LBLABERTO, 1, 3);
+    int colunaTotal = 1;
+    for (const auto &[legenda, valor] : {std::pair<const char *, QLabel *>{"TOTAL", LBLTOTAL}, {"PAGO", LBLPAGO},
+                                         {"ABERTO", LBLABERTO}}) {
+        fr->addWidget(kit::legenda(this, QString::fromLatin1(legenda)), 1, colunaTotal++, Qt::AlignRight);
+        fr->addWidget(valor, 1, colunaTotal++);
+    }
+    fr->setColumnStretch(0, 1);
     paginas[Resultado]->addWidget(FRARESULTADO);
 
     // 8 Informação.
@@ -608,7 +620,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         guardar(proc::ITENS_IMPORTADOS, QStringLiteral("BTCANCELAR_IMP_Click  "), [this] {
             mostrarAba(Conciliar, false);
             mostrarAba(ImpDados, true);
-            BtConcluir->setVisible(GRIDIMPORTA->linhasDados() > 0 && prc() != b::prc::Conciliacao);
+            mostrarConcluirDoExtrato();
             TABGERAL->setCurrentIndex(ImpDados);
         });
     });

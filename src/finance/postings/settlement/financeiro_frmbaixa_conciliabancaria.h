@@ -6,6 +6,8 @@
 #include "finance/postings/settlement/abertura_baixa.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -104,6 +106,7 @@ public:
     QLabel *const LBLNR_DUPLFAT;
     QLabel *const LBLNR_DESPREC;
     QLabel *const LBLDT_DESPREC;
+    QLabel *const LBLDT_EM;    // under "EMISSÃO": the date of the settlement looked up
     QLabel *const LBLNR_PAR;
     QLabel *const LBLRAZAO_SOCIAL;
     QLabel *const LBLDATAVENCTO;
@@ -116,7 +119,6 @@ public:
     QLabel *const LBLDT_PPGTO; // the title's planned payment date
     QLabel *const LBLMBAIXA;
     QLabel *const LBLFC_DT_HR_EM;
-    QLabel *const LBLSTATUS;
     QGroupBox *const FRABAIXA_TITULO;
     ui::CaixaMascara *const MSKDT_PAGO;
     QRadioButton *const OPTBaixaDia;
@@ -151,6 +153,7 @@ public:
     QGroupBox *const FRAPESQUISA;
     QRadioButton *const OPTNFFATURA;
     QRadioButton *const OPTNFDUPLICATA;
+    QLabel *const LBLMDESPREC; // the number group's heading, shown split over its five boxes
     QLineEdit *const TXTNR_DESPREC;
     QLineEdit *const TXTNR_DUPLFAT;
     QLineEdit *const TXTvDuplFat;
@@ -248,6 +251,9 @@ private:
     void MOSTRAR_VALOR();
     void aplicarDataPagamento();
     void mostrarCabecalhoTitulo();
+    // The side of the search: LBLTIPO and the number group's heading.
+    void OPTNFFATURA_Click();
+    void OPTNFDUPLICATA_Click();
     void CMBTIPORAZAO_Click();
     void CMBRAZAOSOCIAL_Click();
     void parteEscolhida();
@@ -261,10 +267,13 @@ private:
     void ligarFiltrosTitulo();
     void ATUALIZAR_PESQUISA();
     void ajustarGridImporta();
+    void mostrarConcluirDoExtrato();
 
     QString moedaPadrao_;
     std::array<QLabel *, 5> legendasTitulo_{}; // the detail's heading, one caption per value column
+    std::array<QLabel *, 5> legendasNumeros_{}; // the search's number group heading, one caption per box
     texto::Dinheiro valorDoTitulo_; // the clicked title's current value, base of its adjustment
+    std::vector<std::optional<qint32>> opfiDaLista_; // the open-title list's operation code by row
 };
 
 } // namespace arv::lancamentos

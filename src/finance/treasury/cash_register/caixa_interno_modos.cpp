@@ -201,8 +201,6 @@ void FINANCEIRO_FRMCAIXA_INTERNO::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
         LBLAJUDA->show();
         GRIDDADOS->show();
-        // The operator sees the open session beside the actions.
-        FRACAIXA->setVisible(sessaoCaixa.has_value());
         guardar(p::AJUSTAR_GRIDCAIXACENTRAL, QStringLiteral("AJUSTAR_GRIDCAIXACENTRAL"),
                 [this] { AJUSTAR_GRIDCAIXACENTRAL(); });
     } else if (LBLPROCESSO == kSel) {

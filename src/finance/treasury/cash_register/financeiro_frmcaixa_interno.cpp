@@ -412,13 +412,12 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
 
     auto *raiz = new QGridLayout(corpo());
     raiz->setContentsMargins(0, 0, 0, 0);
+    // The action panel and the session header share one place: each mode shows one of them.
     raiz->addWidget(FRAOPCAO, 0, 0);
-    raiz->addWidget(FRACAIXA, 0, 1);
-    raiz->addWidget(TABGERAL, 1, 0, 1, 2);
-    raiz->addWidget(GRIDDADOS, 1, 0, 1, 2);
+    raiz->addWidget(FRACAIXA, 0, 0);
+    raiz->addWidget(TABGERAL, 1, 0);
+    raiz->addWidget(GRIDDADOS, 1, 0);
     raiz->setRowStretch(1, 1);
-    raiz->setColumnStretch(0, 2);
-    raiz->setColumnStretch(1, 3);
     resize(1280, 800);
 
     // ---- events ----
@@ -482,6 +481,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
 
 void FINANCEIRO_FRMCAIXA_INTERNO::iniciar()
 {
+    move(0, 0); // at the screen's top left corner
     reiniciarEm(ui::modo::INICIAR);
 }
 

@@ -159,6 +159,7 @@ FINANCEIRO_FRMCXCENTRAL::FINANCEIRO_FRMCXCENTRAL(const db::Sessao &sessao, QWidg
     renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(proc::BTSALVAR_Click), QStringLiteral("BTSALVAR_Click"));
     setWindowTitle(QStringLiteral("CAIXA CENTRAL"));
     resize(1000, 680);
+    move(0, 0); // at the screen's top left corner
     montar();
     ligarEventos();
 }
@@ -368,6 +369,12 @@ void FINANCEIRO_FRMCXCENTRAL::CARREGAR_COMBO()
     if (CMBCXCENTRAL->isEnabled())
         ui::PREENCHER_COMBO(CMBCXCENTRAL, QStringLiteral("FIN_CTACXACTRAL_CADCOFRE"), QStringLiteral("NOME_Cofre"));
     if (LBLPROCESSO == u"CONSULTA") {
+        // The query offers the four actions again, the query itself still chosen.
+        const QString escolhida = CMBSEL->currentText();
+        CMBSEL->setEnabled(true);
+        preencher(CMBSEL, {QStringLiteral("CONSULTA"), QStringLiteral("RETIRADA"), QStringLiteral("SAQUE CONTA"),
+                           QStringLiteral("MANUTENÇÃO")});
+        escolherTexto(CMBSEL, escolhida);
         preencher(CMBTIPO, {QStringLiteral("COFRE"), QStringLiteral("SANGRIAS"), QStringLiteral("SAIDAS"),
                             QStringLiteral("MOVIMENTO")});
     } else if (LBLPROCESSO == u"RETIRADA") {
@@ -637,7 +644,7 @@ void FINANCEIRO_FRMCXCENTRAL::AJUSTAR_GRIDMOVIMENTO()
 {
     using A = ui::Grade::Alinhamento;
     static constexpr ui::Grade::Cabecalho colunas[] = {
-        {u"DATA", 1300, A::CentroCentro},    {u"RAZÃO SOCIAL", 5000, A::Geral},  {u"VALOR", 1500, A::EsquerdaCentro},
+        {u"DATA", 1100, A::CentroCentro},    {u"RAZÃO SOCIAL", 5000, A::Geral},  {u"VALOR", 1500, A::EsquerdaCentro},
         {u"NR. CHEQUE", 1700, A::Geral},     {u"BANCO", 2300, A::Geral},         {u"FATURA", 1000, A::CentroCentro},
         {u"DUPLICATA", 1000, A::CentroCentro}, {u"SAIDA", 1000, A::CentroCentro},
     };
@@ -726,6 +733,8 @@ void FINANCEIRO_FRMCXCENTRAL::CARREGAR_GRIDMOVIMENTO()
                           l.texto(u"FANTASIA_BANCO"), l.texto(u"NR_FATURA"), l.texto(u"NR_DUPLICATA"), QString()});
     }
     GRIDMOVIMENTO->adicionarLinhas(linhas);
+    // The day of an item shows whole.
+    GRIDMOVIMENTO->alargarAoConteudo({0});
     BtLocal->hide();
     MOSTRAR_VALORES();
 }

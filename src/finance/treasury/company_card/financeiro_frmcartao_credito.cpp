@@ -227,7 +227,8 @@ void FINANCEIRO_FRMCARTAO_CREDITO::AJUSTAR_GRIDDADOS()
 
 void FINANCEIRO_FRMCARTAO_CREDITO::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), QString(), this);
+    // Help is asked under the screen's title of the session, as its loading sets it.
+    ui::abrirAjuda(sessao(), QStringLiteral("CARTÃO CREDITO"), this);
 }
 
 void abrirFinanceiroFrmCartaoCredito(const db::Sessao &sessao, QWidget *pai)

@@ -26,6 +26,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QCoreApplication>
+#include <QRadioButton>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -464,6 +467,19 @@ private Q_SLOTS:
 
     // ---- the screen ----
 
+    // Opened over any window, at the screen's top left corner.
+    void abreNoCanto()
+    {
+        const std::unique_ptr<QWidget> abridor = teste::abridorAfastado();
+        teste::Servicos::atual().navegador.limpar();
+        abrirFinanceiroFrmAjusteFinanceiro(sessao(), OrigemAjuste::AjustarDuplicata, abridor.get());
+        auto *t = qobject_cast<FINANCEIRO_FRMAJUSTE_FINANCEIRO *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(t);
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QCOMPARE(teste::naTela(t).topLeft(), QPoint(0, 0));
+        t->close();
+    }
+
     void abertura_data()
     {
         QTest::addColumn<QString>("titulo");
@@ -494,6 +510,8 @@ private Q_SLOTS:
         retratar(*t, QStringLiteral("ajuste_inicio"));
         escolher(t->CMBSEL, t->CMBSEL->itemText(0));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        // The search is offered once a filter changes.
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
         QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QStringLiteral("FORNECEDOR"));
         QCOMPARE(t->CMBFILTRO->currentText(), QStringLiteral("Data Vencto"));
         QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("VENCIMENTO"));
@@ -517,6 +535,10 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 8), QStringLiteral("000004711 - 02/05/2024"));
         QCOMPARE(t->GRIDDADOS->texto(1, 15), QStringLiteral("NAO"));
         QCOMPARE(t->GRIDDADOS->texto(2, 15), QStringLiteral("SIM"));
+        // The bill's number in its own width, widened only as far as its nine digits need.
+        QCOMPARE(t->GRIDDADOS->larguraColuna(0), 1000);
+        const QFontMetrics fm(t->GRIDDADOS->font());
+        QVERIFY(t->GRIDDADOS->columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("000000101")));
         QCOMPARE(t->LBLTOTAL->text(), QStringLiteral("1.500,00"));
         QCOMPARE(t->LBLABERTO->text(), QStringLiteral("1.500,00"));
         QCOMPARE(t->LBLPAGO->text(), QStringLiteral("0,00"));
@@ -676,6 +698,66 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvAJUSTADO->text(), QString());
         QCOMPARE(t->MSKDT_PROROGAR->texto(), QStringLiteral("__/__/____"));
         QVERIFY(!t->TABGERAL->isTabVisible(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Atualizar));
+    }
+
+    // The number group's heading names the title kind chosen, its captions each over
+    // its box; a click on any of them clears the five boxes and offers the search.
+    void cabecalhoDosNumerosPeloTipo_data()
+    {
+        QTest::addColumn<QString>("tipo"); // the option clicked, "" for none
+        QTest::addColumn<QString>("cabecalho");
+        QTest::newRow("ao abrir") << QString() << QStringLiteral("NUMERO REC/DESP");
+        QTest::newRow("fatura") << QStringLiteral("Fatura")
+                                << QStringLiteral("   NR RECEITA           NR FATURA        VALOR FATURA      "
+                                                  "EMISSÃO  VENCTO");
+        QTest::newRow("duplicata") << QStringLiteral("Duplicata")
+                                   << QStringLiteral("  NR DESPESA        NR DUPLICATA   VALOR DUPLICATA   "
+                                                     "EMISSÃO  VENCTO");
+    }
+    void cabecalhoDosNumerosPeloTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, cabecalho);
+        auto t = abrirPesquisa();
+        t->show();
+        if (tipo == QStringLiteral("Fatura"))
+            t->OPTNFFATURA->click();
+        else if (!tipo.isEmpty())
+            t->OPTNFDUPLICATA->click();
+        QCOMPARE(t->LBLMDESPREC->text(), cabecalho);
+        QVERIFY(!t->LBLMDESPREC->isVisibleTo(t.get()));
+        QCoreApplication::processEvents();
+        static const QRegularExpression separacao(QStringLiteral("\\s{2,}"));
+        const QStringList legendas = cabecalho.trimmed().split(separacao);
+        QWidget *const caixas[] = {t->TXTNR_DESPREC, t->TXTNR_DUPLFAT, t->TXTvDuplFat, t->MSKDT_EM, t->MSKDT_VENCTO};
+        QList<QLabel *> vistas;
+        for (QLabel *l : t->FRADETALHES_FATURA->findChildren<QLabel *>())
+            if (l->isVisible() && !l->text().isEmpty())
+                vistas << l;
+        QCOMPARE(vistas.size(), legendas.size());
+        for (int i = 0; i < legendas.size(); ++i) {
+            QLabel *l = nullptr;
+            for (QLabel *v : vistas)
+                if (v->text() == legendas.at(i))
+                    l = v;
+            QVERIFY2(l, qPrintable(legendas.at(i)));
+            QCOMPARE(l->geometry().left(), caixas[i]->geometry().left());
+            QVERIFY2(l->geometry().bottom() < caixas[i]->geometry().top(), qPrintable(legendas.at(i)));
+        }
+        if (!tipo.isEmpty())
+            retratar(*t, QStringLiteral("ajuste_numeros_") + QString::fromLatin1(QTest::currentDataTag()));
+        t->TXTNR_DESPREC->setText(QStringLiteral("12"));
+        t->TXTNR_DUPLFAT->setText(QStringLiteral("34"));
+        t->TXTvDuplFat->setText(QStringLiteral("5,00"));
+        t->MSKDT_EM->setText(QStringLiteral("01/06/2024"));
+        t->MSKDT_VENCTO->setText(QStringLiteral("15/06/2024"));
+        t->BTPESQUISAR->hide();
+        QTest::mouseClick(vistas.last(), Qt::LeftButton);
+        for (QLineEdit *e : {t->TXTNR_DESPREC, t->TXTNR_DUPLFAT, t->TXTvDuplFat})
+            QCOMPARE(e->text(), QString());
+        QCOMPARE(t->MSKDT_EM->texto(), QStringLiteral("__/__/____"));
+        QCOMPARE(t->MSKDT_VENCTO->texto(), QStringLiteral("__/__/____"));
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
     }
 
     void novoVencimentoNoPassadoRecusadoAoSair()

@@ -24,7 +24,9 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -314,13 +316,55 @@ private Q_SLOTS:
         f.valor = texto::Dinheiro::doBrasil(u"300,00");
         QCOMPARE(paineis::carregarPainel(f).duplicatas.size(), size_t(1));
         f.valor.reset();
-        // "NOME" orders by the name shown, then the bill.
+        // "NOME" keeps each party's bills together by the posting's party code (client 100,
+        // suppliers 200 and 201), not by the names shown; the bill breaks ties.
         f.ordem = paineis::ORDEM_NOME.toString();
-        QStringList nomes;
+        QStringList numeros;
         for (const paineis::DuplicataPainel &d : paineis::carregarPainel(f).duplicatas)
-            nomes << d.celulas[paineis::ColunaPainel::RAZAO_SOCIAL];
-        QCOMPARE(nomes.first(), u"ALFA SUPRIMENTOS"_s);
-        QCOMPARE(nomes.last(), u"FORNECEDOR D'OESTE"_s);
+            numeros << d.celulas[paineis::ColunaPainel::DUPLICATA];
+        QCOMPARE(numeros, (QStringList{u"000007301"_s, u"000007001"_s, u"000007002"_s, u"000007003"_s,
+                                       u"000007004"_s, u"000007101"_s}));
+    }
+
+    // The party chosen shows by its name alone, in place of the lists.
+    void parteEscolhidaPeloNome_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("operacao") << true << u"CLIENTE"_s << u"CLIENTE TESTE"_s;
+        QTest::newRow("previsao") << false << u"FORNECEDOR"_s << u"FORNECEDOR D'OESTE"_s;
+    }
+    void parteEscolhidaPeloNome()
+    {
+        QFETCH(bool, operacao);
+        QFETCH(QString, tipo);
+        QFETCH(QString, nome);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        QCOMPARE(p->PAINEL->CMBTIPORAZAO->currentText(), tipo);
+        teste::escolher(p->PAINEL->CMBRAZAOSOCIAL, nome);
+        QVERIFY(p->PAINEL->FRAMOSTRARRS->isVisible());
+        QStringList vistos;
+        for (QLabel *l : p->PAINEL->FRAMOSTRARRS->findChildren<QLabel *>())
+            if (l->isVisible())
+                vistos << l->text();
+        QCOMPARE(vistos, QStringList{nome});
+        QVERIFY(p->BTCANCELAR->isVisible() && p->BTPESQUISAR->isVisible());
+    }
+
+    // Every letter typed on the panel reads in capitals, in the lists that take typing too.
+    void letrasEmMaiusculas()
+    {
+        PainelDuplicatas *p = abrirPainel(true);
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        for (QComboBox *c : {p->CMBRELATORIO, p->CMBGRID}) {
+            c->setFocus(Qt::TabFocusReason);
+            c->lineEdit()->clear();
+            QTest::keyClicks(c->lineEdit(), u"detalhada"_s);
+            QCOMPARE(c->currentText(), u"DETALHADA"_s);
+        }
     }
 
     // ---- Operations panel -------------------------------------------------------------------
@@ -567,6 +611,46 @@ private Q_SLOTS:
                                     .arg(p->height())));
     }
 
+    // Scrolled sideways to its end, the list still shows each bill's number at its left,
+    // drawn like the headings, over the column it stands for.
+    void numeroFicaAoRolar_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::newRow("operacao") << true;
+        QTest::newRow("previsao") << false;
+    }
+    void numeroFicaAoRolar()
+    {
+        QFETCH(bool, operacao);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        teste::escolher(p->CMBSEL, u"VENCENDO + VENCIDAS"_s);
+        p->BTPESQUISAR->click();
+        ui::Grade *g = p->GRIDDADOS;
+        QCOMPARE(g->linhasDados(), 5);
+        assentar();
+        QScrollBar *lado = g->horizontalScrollBar();
+        QVERIFY(lado->maximum() > g->columnWidth(0));
+        lado->setValue(lado->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(g->columnViewportPosition(0) < -g->columnWidth(0)); // column 0 itself is scrolled away
+        auto *fixa = g->findChild<QTableView *>(g->objectName() + u"_FIXA"_s);
+        QVERIFY(fixa && fixa->isVisible());
+        QCOMPARE(fixa->columnWidth(0), g->columnWidth(0));
+        QCOMPARE(fixa->palette().color(QPalette::Base), g->palette().color(QPalette::Button));
+        for (int linha = 1; linha <= g->linhasDados(); ++linha) {
+            const QRect celula = g->visualRect(g->model()->index(linha - 1, 1));
+            const QPoint ponto = g->viewport()->mapTo(g, QPoint(3, celula.center().y()));
+            QCOMPARE(g->childAt(ponto), fixa->viewport());
+            const QModelIndex i = fixa->indexAt(fixa->viewport()->mapFrom(g, ponto));
+            QCOMPARE(i.column(), 0);
+            QCOMPARE(i.data().toString(), g->texto(linha, 0));
+        }
+        const QPoint cabecalho = g->horizontalHeader()->mapTo(g, QPoint(3, g->horizontalHeader()->height() / 2));
+        QCOMPARE(g->childAt(cabecalho), fixa->horizontalHeader()->viewport());
+        retratar(*p, (operacao ? u"operacao"_s : u"previsao"_s) + u"_rolada"_s);
+    }
+
     // Every bill of the whole list, paid and open: its number, dates, values, fiscal note
     // with its date and status read whole in their columns.
     void celulasInteiras_data()
@@ -699,6 +783,39 @@ private Q_SLOTS:
         }
     }
 
+    // Each screen opens at the screen's top left corner, whatever window it opens over.
+    void abreNoCanto_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::newRow("hub") << u"hub"_s;
+        QTest::newRow("operacao") << u"operacao"_s;
+        QTest::newRow("previsao") << u"previsao"_s;
+    }
+    void abreNoCanto()
+    {
+        QFETCH(QString, tela);
+        const std::unique_ptr<QWidget> abridor = teste::abridorAfastado();
+        ui::Tela *t = nullptr;
+        if (tela == u"hub") {
+            auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE DESPESA"_s, abridor.get());
+            h->iniciar();
+            t = h;
+        } else {
+            PainelDuplicatas *p = nullptr;
+            if (tela == u"operacao")
+                p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s, abridor.get());
+            else
+                p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_, abridor.get());
+            p->iniciar();
+            t = p;
+        }
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QCOMPARE(teste::naTela(t).topLeft(), QPoint(0, 0));
+        t->close();
+    }
+
     // ---- Control hub ------------------------------------------------------------------------------
 
     void modosDoHub_data()
@@ -766,6 +883,8 @@ private Q_SLOTS:
         if (!lancar.isEmpty())
             QCOMPARE(h->BTLANCAR->text(), lancar);
         QVERIFY(h->CMBSEL->count() > 0);
+        QVERIFY(h->LBLAJUDA->isVisible());
+        retratar(*h, u"hub_"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
 
         // The informing face hides the mode; Cancelar brings it back with the list refilled.
         // (The actions open their lists instead: acaoDoHub.)
@@ -774,6 +893,7 @@ private Q_SLOTS:
         QCOMPARE(h->LBLPROCESSO, u"INFORMAR"_s);
         QVERIFY(h->BTCancelar->isVisible());
         QVERIFY(!h->FRADADOS->isVisible());
+        QVERIFY(!h->FRAOPCAO->isVisible() && !h->LBLAJUDA->isVisible());
         h->BTCancelar->click();
         QCOMPARE(h->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(h->CMBSEL->currentIndex(), -1);
@@ -1058,6 +1178,8 @@ private Q_SLOTS:
         t->MSKDTEMISSAO->setText(emissao);
         t->MSKDTVCTO->setText(vencimento);
         t->BTPESQUISAR->click();
+        if (QTest::currentDataTag() == QByteArray("um mes"))
+            retratar(*t, u"prazo"_s);
         if (mensagem.isEmpty()) {
             QCOMPARE(t->LBLPRAZO->text(), resultado);
             QVERIFY(servicos().mensagens.vistas().empty());

@@ -157,7 +157,8 @@ private Q_SLOTS:
         QVERIFY(!r.aviso);
         QCOMPARE(r.baixados, (std::vector<qint32>{501, 502, 503}));
 
-        // Payables: 601 plain, 602 with fine and interest, each on its own date.
+        // Payables: 601 plain (a bill of no operation of its own), 602 with fine and interest, each on its own date.
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET OPFI = NULL WHERE NR_DUPLICATA = 601"));
         QVERIFY(marcarTitulo(marcacao(Lado::Pagar, 601, 11, "150,00", QDate(2024, 1, 20)), sessao()).ok);
         Marcacao m602 = marcacao(Lado::Pagar, 602, 11, "262,50", QDate(2024, 1, 27));
         m602.ajuste = true;
@@ -200,6 +201,12 @@ private Q_SLOTS:
                                    "JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA "
                                    "JOIN FIN_CONTA_MOVE_SAQUE S ON S.nSAQUE = M.nSAQUE")),
                  QStringLiteral("601:933:933:933:150.00:150.00:2024-01-20,602:933:933:933:262.50:262.50:2024-01-27"));
+        // A settled bill names no account and keeps the bill's own operation; its movement carries the
+        // bill's operation, or the one it was marked with when it has none.
+        QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(B.NR_DUPLICATA, ':', COALESCE(B.CONTA, 'n'), ':', "
+                                   "COALESCE(B.OPFI, 'n'), ':', M.OPFI) ORDER BY B.NR_DUPLICATA) "
+                                   "FROM fin_despesa_duplicata_baixa B JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA")),
+                 QStringLiteral("601:n:n:3,602:n:3:3"));
         QCOMPARE(um(QStringLiteral("SELECT CONCAT(vDUPLICATA, '/', vDuplictaMO, '/', vAJUSTE) FROM FIN_DESPESA_DUPLICATA "
                                    "WHERE NR_DUPLICATA = 602")),
                  QStringLiteral("262.50/262.50/12.50"));

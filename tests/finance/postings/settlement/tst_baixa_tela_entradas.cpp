@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <functional>
@@ -44,6 +45,15 @@ void escolherPrimeiro(QComboBox *c)
     Q_EMIT c->activated(0);
 }
 
+// The caption of a frame that reads the text given, shown.
+QLabel *legendaVisivel(QWidget *quadro, const QString &texto)
+{
+    for (QLabel *l : quadro->findChildren<QLabel *>())
+        if (l->text() == texto && l->isVisible())
+            return l;
+    return nullptr;
+}
+
 int linhaDoTitulo(ui::Grade *g, const QString &numero)
 {
     for (int r = 1; r < g->linhas(); ++r)
@@ -63,6 +73,15 @@ db::Sessao sessaoTela()
 
 class tst_BaixaTelaEntradas : public QObject {
     Q_OBJECT
+
+    // The invoices' settlement on the test bank, its search face open.
+    void informarFaturas()
+    {
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -102,10 +121,7 @@ private Q_SLOTS:
             "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, cMO, CFMO, OPFI, "
             "SPS, SIT_REG, DT_EM) VALUES (511, 5001, '001/001', '2024-01-25', '2024-01-25', 50.00, 1, 1, 3, 790, 'E', "
             "'2024-01-05');"));
-        tela->BTBAIXAR_FATURA->click();
-        escolherPrimeiro(tela->CMBSEL);
-        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
-        tela->BtConfirmar->click();
+        informarFaturas();
         const auto titulos = [this] {
             QStringList r;
             for (int l = 1; l <= tela->GRIDDADOS->linhasDados(); ++l)
@@ -318,10 +334,7 @@ private Q_SLOTS:
         tela->show();
         tela->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(tela.get()));
-        tela->BTBAIXAR_FATURA->click();
-        escolherPrimeiro(tela->CMBSEL);
-        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
-        tela->BtConfirmar->click();
+        informarFaturas();
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
 
         QTest::mouseClick(tela->findChild<QLabel *>(QStringLiteral("LBLMORDENAR")), Qt::LeftButton);
@@ -421,10 +434,7 @@ private Q_SLOTS:
         tela->show();
         tela->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(tela.get()));
-        tela->BTBAIXAR_FATURA->click();
-        escolherPrimeiro(tela->CMBSEL);
-        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
-        tela->BtConfirmar->click();
+        informarFaturas();
         tela->TXTNR_DUPLFAT->setFocus();
         QTest::keyClicks(tela->TXTNR_DUPLFAT, QStringLiteral("502"));
         QTest::keyClick(tela->TXTNR_DUPLFAT, Qt::Key_Return);
@@ -437,7 +447,9 @@ private Q_SLOTS:
         tela->TXTNR_DESPREC->setText(QStringLiteral("5000"));
         tela->MSKDT_VENCTO->setText(QStringLiteral("25/01/2024"));
         tela->BTPESQUISAR->hide();
-        QTest::mouseClick(tela->findChild<QLabel *>(QStringLiteral("LBLMDESPREC")), Qt::LeftButton);
+        QLabel *cabecalho = legendaVisivel(tela->FRAPESQUISA, QStringLiteral("VALOR FATURA"));
+        QVERIFY(cabecalho);
+        QTest::mouseClick(cabecalho, Qt::LeftButton);
         QCOMPARE((QStringList{tela->TXTNR_DESPREC->text(), tela->TXTNR_DUPLFAT->text(), tela->MSKDT_VENCTO->text()}),
                  (QStringList{QString(), QString(), QStringLiteral("__/__/____")}));
         QVERIFY(!tela->BTPESQUISAR->isHidden());
@@ -448,6 +460,146 @@ private Q_SLOTS:
         QTest::mouseClick(tela->findChild<QLabel *>(QStringLiteral("LBLMDOCFATURA")), Qt::LeftButton);
         QCOMPARE((QStringList{tela->CMBMODELO_NFFATURA->currentText(), tela->LBLmDFat, tela->MSKDT_NFFAT->text()}),
                  (QStringList{QString(), QString(), QStringLiteral("__/__/____")}));
+    }
+
+    // The number group's heading names the side the search lists, each of its captions
+    // over its box; the side's options stay hidden.
+    void cabecalhoDosNumerosPeloLado_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("cabecalho");
+        const QString fatura = u"   NR RECEITA           NR FATURA        VALOR FATURA      EMISSÃO  VENCTO"_s;
+        const QString duplicata = u"  NR DESPESA        NR DUPLICATA   VALOR DUPLICATA   EMISSÃO  VENCTO"_s;
+        QTest::newRow("fatura") << u"BAIXAR FATURA"_s << fatura;
+        QTest::newRow("duplicata") << u"BAIXAR DUPLICATA"_s << duplicata;
+        QTest::newRow("boleto") << u"BAIXAR BOLETO"_s << duplicata;
+    }
+    void cabecalhoDosNumerosPeloLado()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, cabecalho);
+        tela->show();
+        QCOMPARE(tela->LBLMDESPREC->text(), u"NUMERO REC/DESP"_s);
+        tela->abrirProcesso(contexto);
+        if (tela->LBLPROCESSO == u"INICIAR"_s) {
+            escolherPrimeiro(tela->CMBSEL);
+            escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+            tela->BtConfirmar->click();
+        }
+        QCOMPARE(tela->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(tela->LBLMDESPREC->text(), cabecalho);
+        QVERIFY(tela->OPTNFFATURA->isHidden() && tela->OPTNFDUPLICATA->isHidden());
+        QCoreApplication::processEvents();
+        QWidget *const caixas[] = {tela->TXTNR_DESPREC, tela->TXTNR_DUPLFAT, tela->TXTvDuplFat, tela->MSKDT_EM,
+                                   tela->MSKDT_VENCTO};
+        static const QRegularExpression separacao(u"\\s{2,}"_s);
+        const QStringList legendas = cabecalho.trimmed().split(separacao);
+        QCOMPARE(legendas.size(), 5);
+        for (int i = 0; i < legendas.size(); ++i) {
+            QLabel *l = legendaVisivel(tela->FRAPESQUISA, legendas.at(i));
+            QVERIFY2(l, qPrintable(legendas.at(i)));
+            QCOMPARE(l->geometry().left(), caixas[i]->geometry().left());
+            QVERIFY2(l->geometry().bottom() < caixas[i]->geometry().top(), qPrintable(legendas.at(i)));
+        }
+        retratar(*tela, u"baixa_pesquisa_"_s + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // A title found by its number, or a settlement by its own, shows the reversal's frame
+    // on the "Estornar" tab, the settlement number's step too.
+    void quadroDoEstornoEmCadaPasso_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("numero"); // "501", "601" or the settlement of 501
+        QTest::newRow("fatura") << u"ESTORNAR"_s << u"ESTORNAR BAIXA DA FATURA"_s << u"501"_s;
+        QTest::newRow("duplicata") << u"ESTORNAR"_s << u"ESTORNAR BAIXA DA DUPLICATA"_s << u"601"_s;
+        QTest::newRow("pela baixa") << u"RELATORIO"_s << u"CONSULTAR BAIXA PELO NUMERO"_s << u"baixa"_s;
+    }
+    void quadroDoEstornoEmCadaPasso()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, passo);
+        QFETCH(QString, numero);
+        namespace b = arv::lancamentos::baixa;
+        QVERIFY(b::marcarTitulo(marcacao(Lado::Receber, 501, 90, "100,00", QDate(2024, 1, 20)), sessao()).ok);
+        QVERIFY(b::concluirBaixa(conclusao(Lado::Receber, 90, {501}), sessao()).gravada);
+        QVERIFY(b::marcarTitulo(marcacao(Lado::Pagar, 601, 91, "150,00", QDate(2024, 1, 20)), sessao()).ok);
+        QVERIFY(b::concluirBaixa(conclusao(Lado::Pagar, 91, {601}), sessao()).gravada);
+        if (numero == u"baixa"_s)
+            numero = um(u"SELECT nBAIXA FROM fin_receita_fatura_baixa WHERE NR_FATURA = 501"_s);
+        tela->show();
+        tela->abrirProcesso(contexto);
+        escolher(tela->CMBSEL, passo);
+        tela->TXTNUMERO->setText(numero);
+        tela->TXTNUMERO_Enter();
+        QCOMPARE(tela->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(tela->LBLNR_DUPLFAT->text(), numero == u"601"_s ? u"601"_s : u"501"_s);
+        QVERIFY(tela->TABGERAL->isTabVisible(8));
+        QCOMPARE(tela->TABGERAL->tabText(8), u"Estornar"_s);
+        QVERIFY(!tela->FRAESTORNAR->isHidden());
+    }
+
+    // Under the invoice settlement the detail's check reads the operation of the title
+    // clicked: one the process may not settle is refused, another listed before it is not.
+    void operacaoDoTituloClicado_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("recusado");
+        QTest::newRow("operacao recusada") << u"000000504"_s << true;
+        QTest::newRow("listada antes dela") << u"000000502"_s << false;
+    }
+    void operacaoDoTituloClicado()
+    {
+        QFETCH(QString, numero);
+        QFETCH(bool, recusado);
+        rodar(u"UPDATE FIN_RECEITA_FATURA SET OPFI = 2 WHERE NR_FATURA = 504"_s);
+        tela->show();
+        informarFaturas();
+        tela->BTPESQUISAR->click();
+        // The list leaves the operation of its last title.
+        QCOMPARE(tela->GRIDDADOS->texto(tela->GRIDDADOS->linhasDados(), 0), u"000000504"_s);
+        QCOMPARE(tela->LBLOPFI, u"2"_s);
+        Servicos::atual().mensagens.limpar();
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, numero));
+        QCOMPARE(tela->LBLPROCESSO, u"SELDETALHE"_s);
+        const QStringList ditos = Servicos::atual().mensagens.textos();
+        if (recusado) {
+            QCOMPARE(ditos, QStringList{u"Esta Operação Financeira Não E Permitido Utilizar Este Processo Para a Baixa "
+                                        "da Conta Corrente ,Por Favor Verifique a Operação Financeira e Utlilize o "
+                                        "Processo Correto"_s});
+            QVERIFY(tela->TABGERAL->currentIndex() != 3);
+        } else {
+            QCOMPARE(ditos, QStringList());
+            QCOMPARE(tela->TABGERAL->currentIndex(), 3);
+            QCOMPARE(tela->LBLOPFI, u"10"_s);
+        }
+    }
+
+    // The result's totals each beside its caption; "Concluir" is offered while the list
+    // holds a title marked for settlement, by this batch or another's.
+    void totaisEConclusaoDaLista()
+    {
+        QVERIFY(arv::lancamentos::baixa::marcarTitulo(marcacao(Lado::Receber, 503, 777, "300,25", QDate(2024, 1, 25)),
+                                                      sessao())
+                    .ok);
+        tela->show();
+        informarFaturas();
+        tela->BTPESQUISAR->click();
+        QCOMPARE(tela->mQTDE_RECEITA, 0);
+        QVERIFY(!tela->BtConcluir->isHidden());
+        QCOMPARE((QStringList{tela->LBLTOTAL->text(), tela->LBLPAGO->text(), tela->LBLABERTO->text()}),
+                 (QStringList{u"1.000,00"_s, u"300,25"_s, u"699,75"_s}));
+        QCoreApplication::processEvents();
+        for (const auto &[caption, valor] : {std::pair{u"TOTAL"_s, tela->LBLTOTAL}, {u"PAGO"_s, tela->LBLPAGO},
+                                             {u"ABERTO"_s, tela->LBLABERTO}}) {
+            QLabel *l = legendaVisivel(tela->FRARESULTADO, caption);
+            QVERIFY2(l, qPrintable(caption));
+            QVERIFY(l->geometry().right() < valor->geometry().left());
+            QCOMPARE(l->geometry().center().y(), valor->geometry().center().y());
+        }
+        arv::lancamentos::baixa::desmarcarTitulo(Lado::Receber, 503);
+        tela->BTPESQUISAR->click();
+        QVERIFY(tela->BtConcluir->isHidden());
     }
 
 private:

@@ -312,6 +312,7 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLTIPO_EXTRATO->text(), QStringLiteral("DUPLICATA"));
         QCOMPARE(tela->LBLDT_VCTO->text(), QStringLiteral("2024-01-25"));
         QCOMPARE(tela->LBLQTDE_EXTRATO->text(), QStringLiteral("2"));
+        QCOMPARE(tela->LBLvVALOR->text(), QStringLiteral("9,99"));
 
         // An unmatched withdrawal leads to the open payables.
         tela->GRIDIMPORTA_Click(2);
@@ -319,6 +320,26 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLTIPO_EXTRATO->text(), QStringLiteral("DEBITO"));
         QCOMPARE(tela->LBLvVALOR->text(), QStringLiteral("9,99"));
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+    }
+
+    // After an import "Concluir" is offered where the process settles what is marked
+    // (the control page's import step), never in the reconciliation, which concludes nothing.
+    void concluirDepoisDeImportar_data()
+    {
+        QTest::addColumn<bool>("controle");
+        QTest::addColumn<bool>("oferecido");
+        QTest::newRow("conciliacao") << false << false;
+        QTest::newRow("pagina de controle") << true << true;
+    }
+    void concluirDepoisDeImportar()
+    {
+        QFETCH(bool, controle);
+        QFETCH(bool, oferecido);
+        importarExtrato("25/01/2024;DEPOSITO;200,50\n", controle);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 1);
+        QCOMPARE(!tela->BtConcluir->isHidden(), oferecido);
     }
 
     // A statement past what the screen takes is refused whole with its reason, and
@@ -525,18 +546,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("pagar");
         QTest::addColumn<QString>("numero");
-        QTest::addColumn<QStringList>("legendas"); // issue date, posting, title, original value
+        // "EMISSÃO" takes the list's empty order column; the title's issue date stands under the posting's date.
+        QTest::addColumn<QStringList>("legendas"); // "EMISSÃO", posting, title, date, original value
         QTest::addColumn<QStringList>("valores");
         QTest::newRow("fatura") << false << QStringLiteral("000000502")
                                 << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR RECEITA"),
-                                               QStringLiteral("NR FATURA"), QStringLiteral("VALOR ORIGINAL")}
-                                << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("5000"),
-                                               QStringLiteral("000000502")};
+                                               QStringLiteral("NR FATURA"), QStringLiteral("DATA RECEITA"),
+                                               QStringLiteral("VALOR ORIGINAL")}
+                                << QStringList{QString(), QStringLiteral("5000"), QStringLiteral("000000502"),
+                                               QStringLiteral("05/01/2024")};
         QTest::newRow("duplicata") << true << QStringLiteral("000000601")
                                    << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR DESPESA"),
-                                                  QStringLiteral("NR DUPLICATA"), QStringLiteral("VALOR ORIGINAL")}
-                                   << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("6000"),
-                                                  QStringLiteral("000000601")};
+                                                  QStringLiteral("NR DUPLICATA"), QStringLiteral("DATA DESPESA"),
+                                                  QStringLiteral("VALOR ORIGINAL")}
+                                   << QStringList{QString(), QStringLiteral("6000"), QStringLiteral("000000601"),
+                                                  QStringLiteral("05/01/2024")};
     }
 
     void cabecalhoDoTituloSobreSeusValores()
@@ -550,7 +574,8 @@ private Q_SLOTS:
             return;
         QCoreApplication::processEvents();
         retratar(*tela, QStringLiteral("baixa_detalhe_") + QString::fromLatin1(QTest::currentDataTag()));
-        QLabel *const campos[] = {tela->LBLDT_DESPREC, tela->LBLNR_DESPREC, tela->LBLNR_DUPLFAT, tela->LBLvOrig};
+        QLabel *const campos[] = {tela->LBLDT_EM, tela->LBLNR_DESPREC, tela->LBLNR_DUPLFAT, tela->LBLDT_DESPREC,
+                                  tela->LBLvOrig};
         for (int i = 0; i < valores.size(); ++i)
             QCOMPARE(campos[i]->text(), valores.at(i));
         for (int i = 0; i < legendas.size(); ++i) {
@@ -617,20 +642,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("pagar");
         QTest::addColumn<QString>("passo");
-        QTest::addColumn<QStringList>("legendas"); // issue date, posting, title, original value
+        // Under "EMISSÃO" the day the settlement was made; the posting's date under its own caption.
+        QTest::addColumn<QStringList>("legendas"); // "EMISSÃO", posting, title, date, original value
         QTest::addColumn<QStringList>("valores");
         QTest::addColumn<QString>("status");
         QTest::newRow("duplicata") << true << QStringLiteral("ESTORNAR BAIXA DA DUPLICATA")
                                    << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR DESPESA"),
-                                                  QStringLiteral("NR DUPLICATA"), QStringLiteral("VALOR ORIGINAL")}
-                                   << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("6000"),
-                                                  QStringLiteral("601")}
+                                                  QStringLiteral("NR DUPLICATA"), QStringLiteral("DATA DESPESA"),
+                                                  QStringLiteral("VALOR ORIGINAL")}
+                                   << QStringList{QStringLiteral("22/01/2024"), QStringLiteral("6000"),
+                                                  QStringLiteral("601"), QStringLiteral("05/01/2024")}
                                    << QStringLiteral("DUPLICATA BAIXADA");
         QTest::newRow("fatura") << false << QStringLiteral("ESTORNAR BAIXA DA FATURA")
                                 << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR RECEITA"),
-                                               QStringLiteral("NR FATURA"), QStringLiteral("VALOR ORIGINAL")}
-                                << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("5000"),
-                                               QStringLiteral("501")}
+                                               QStringLiteral("NR FATURA"), QStringLiteral("DATA RECEITA"),
+                                               QStringLiteral("VALOR ORIGINAL")}
+                                << QStringList{QStringLiteral("22/01/2024"), QStringLiteral("5000"),
+                                               QStringLiteral("501"), QStringLiteral("05/01/2024")}
                                 << QStringLiteral("FATURA RECEBIDA NO VENCIMENTO");
     }
 
@@ -657,11 +685,17 @@ private Q_SLOTS:
         QCOMPARE(tela->TABGERAL->currentIndex(), 3);
         QCoreApplication::processEvents();
         retratar(*tela, QStringLiteral("baixa_consulta_") + QString::fromLatin1(QTest::currentDataTag()));
-        QLabel *const campos[] = {tela->LBLDT_DESPREC, tela->LBLNR_DESPREC, tela->LBLNR_DUPLFAT, tela->LBLvOrig};
+        QLabel *const campos[] = {tela->LBLDT_EM, tela->LBLNR_DESPREC, tela->LBLNR_DUPLFAT, tela->LBLDT_DESPREC,
+                                  tela->LBLvOrig};
         for (int i = 0; i < valores.size(); ++i)
             QCOMPARE(campos[i]->text(), valores.at(i));
-        QCOMPARE(tela->LBLSTATUS->text(), status);
-        QCOMPARE(tela->LBLSTATUS->text(), status);
+        // The status the settlement gave, in its words.
+        QCOMPARE(um(pagar ? QStringLiteral("SELECT Z.STATUS FROM FIN_DESPESA_DUPLICATA D JOIN ztr_status Z "
+                                           "ON Z.SPS = D.SPS WHERE D.NR_DUPLICATA = ?")
+                          : QStringLiteral("SELECT Z.STATUS FROM FIN_RECEITA_FATURA F JOIN ztr_status Z "
+                                           "ON Z.SPS = F.SPS WHERE F.NR_FATURA = ?"),
+                    {nr}),
+                 status);
         QCOMPARE(tela->LBLDT_PPGTO->text(), QStringLiteral("20/01/2024"));
         for (int i = 0; i < legendas.size(); ++i) {
             QLabel *l = legenda(tela->FRADUPLIFAT, legendas.at(i));
@@ -833,7 +867,7 @@ private:
 
     // The bank reconciliation with a statement of this text, chosen in the file
     // dialog and imported.
-    void importarExtrato(const QByteArray &conteudo)
+    void importarExtrato(const QByteArray &conteudo, bool pelaPaginaDeControle = false)
     {
         QTemporaryDir pasta;
         const QString caminho = pasta.filePath(QStringLiteral("extrato.txt"));
@@ -842,9 +876,14 @@ private:
         f.write(conteudo);
         f.close();
 
-        tela->BTCONCBCO->click();
-        QCOMPARE(tela->PRC.value_or(0), 34504);
-        escolherPrimeiro(tela->CMBSEL);
+        if (pelaPaginaDeControle) {
+            QCOMPARE(tela->PRC.value_or(0), 34501);
+            escolher(tela->CMBSEL, QStringLiteral("IMPORTAR EXTRATO BANCARIO"));
+        } else {
+            tela->BTCONCBCO->click();
+            QCOMPARE(tela->PRC.value_or(0), 34504);
+            escolherPrimeiro(tela->CMBSEL);
+        }
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
         tela->BTIMPORTAR_Click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),

@@ -217,6 +217,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLSTATUS->text(), QStringLiteral("CAIXA ABERTO"));
         QCOMPARE(t->LBLNR_CXA->text(), QStringLiteral("001"));
         QCOMPARE(t->LBLNOME_CXA->text(), QStringLiteral("CAIXA 01"));
+        // The start shows the action panel in the place the session header takes in the other modes.
+        QVERIFY(t->FRAOPCAO->isVisible() && !t->FRACAIXA->isVisible());
         QCOMPARE(itens(t->CMBSEL), (QStringList{QStringLiteral("CONSULTAR SALDO DO CAIXA"),
                                                 QStringLiteral("ENTRADA DE CAIXA"), QStringLiteral("FECHAMENTO DE CAIXA")}));
     }

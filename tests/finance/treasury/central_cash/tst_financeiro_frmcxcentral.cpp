@@ -212,6 +212,26 @@ private Q_SLOTS:
                  QStringLiteral("10/06/2024|849.50"));
     }
 
+    // The query lists the four actions again, the query chosen; the vault's items
+    // list their day in its own width, widened only as far as the day needs.
+    void consultaEItensDoCofre()
+    {
+        auto t = abrirEm(QStringLiteral("CONSULTA"));
+        QStringList acoes;
+        for (int i = 0; i < t->CMBSEL->count(); ++i)
+            acoes << t->CMBSEL->itemText(i);
+        QCOMPARE(acoes, QStringList({"CONSULTA", "RETIRADA", "SAQUE CONTA", "MANUTENÇÃO"}));
+        QCOMPARE(t->CMBSEL->currentText(), QStringLiteral("CONSULTA"));
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        escolher(t->CMBSEL, QStringLiteral("RETIRADA"));
+        escolher(t->CMBTIPO, QStringLiteral("TRANSFERENCIA P/CAIXA"));
+        escolher(t->CMBOPERACAO, QStringLiteral("CHEQUE"));
+        QCOMPARE(t->GRIDMOVIMENTO->larguraColuna(0), 1100);
+        const QFontMetrics fm(t->GRIDMOVIMENTO->font());
+        QVERIFY(t->GRIDMOVIMENTO->columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("03/06/2024")));
+        QVERIFY(t->GRIDMOVIMENTO->columnWidth(0) < fm.horizontalAdvance(QStringLiteral("03/06/2024")) * 2);
+    }
+
     void transferenciaDeChequeEscolhidoNaLista()
     {
         auto t = abrirEm(QStringLiteral("RETIRADA"));
@@ -351,13 +371,17 @@ private Q_SLOTS:
         QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 2), QStringList({"", ""}));
     }
 
+    // Opened over any window, at the screen's top left corner.
     void abridor()
     {
+        const std::unique_ptr<QWidget> outra = teste::abridorAfastado();
         servicos().navegador.limpar();
-        abrirFinanceiroFrmCxCentral(sessao(), nullptr);
+        abrirFinanceiroFrmCxCentral(sessao(), outra.get());
         auto *t = qobject_cast<FINANCEIRO_FRMCXCENTRAL *>(servicos().navegador.ultima());
         QVERIFY(t);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QCOMPARE(teste::naTela(t).topLeft(), QPoint(0, 0));
         t->close();
     }
 };

@@ -16,6 +16,7 @@
 #include "core/print/impressoras.h"
 #include "core/sheet/leitor_planilha.h"
 #include "core/text/datas.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/exportar_grade.h"
@@ -1070,6 +1071,15 @@ private Q_SLOTS:
         QCOMPARE(cartao->PSE, std::optional<qint32>(4084));
         QCOMPARE(cartao->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(cartao->GRIDDADOS->linhasDados(), 0);
+        // Help is asked under the title the card screen gives itself.
+        QStringList ajudas;
+        ui::definirAbridorAjuda([&ajudas](const db::Sessao &, const QString &titulo, QWidget *) { ajudas << titulo; });
+        cartao->BTAJUDA->setEnabled(true);
+        cartao->BTAJUDA->click();
+        t->BTAJUDA->setEnabled(true);
+        t->BTAJUDA->click();
+        ui::definirAbridorAjuda({});
+        QCOMPARE(ajudas, (QStringList{QStringLiteral("CARTÃO CREDITO"), QStringLiteral("CONTA CORRENTE")}));
         cartao->BTCANCELAR->click();
         QCOMPARE(cartao->CMBSEL->currentIndex(), -1);
         QCOMPARE(cartao->CMBSEL->count(), 3);
