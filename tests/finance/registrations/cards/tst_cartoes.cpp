@@ -785,6 +785,35 @@ private Q_SLOTS:
         QVERIFY(!t.FRACONTACARTAO->isEnabled());
     }
 
+    // The company holder's name: its legal name, or a branch's own name, empty when the branch has none.
+    void nomeDoTitular_data()
+    {
+        QTest::addColumn<QString>("cadastro");
+        QTest::addColumn<QString>("filial");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("matriz") << QStringLiteral("1") << QStringLiteral("'FILIAL CENTRO'")
+                                << QStringLiteral("VORNIX INDUSTRIA LTDA");
+        QTest::newRow("filial com nome") << QStringLiteral("4") << QStringLiteral("'FILIAL CENTRO'")
+                                         << QStringLiteral("FILIAL CENTRO");
+        QTest::newRow("filial sem nome") << QStringLiteral("4") << QStringLiteral("NULL") << QString();
+    }
+    void nomeDoTitular()
+    {
+        QFETCH(QString, cadastro);
+        QFETCH(QString, filial);
+        QFETCH(QString, nome);
+        rodar(QStringLiteral("UPDATE SIS_RS_EMPRESA SET IDcRS = %1, NOME_FILIAL = %2 WHERE CRS = 501").arg(cadastro, filial));
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(VarianteCartao::Despesa, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR CARTAO DE CREDITO"));
+        t.OPTJURIDICA->setChecked(true);
+        buscar(t.TXTPESQUISA, QStringLiteral("EMPRESA"));
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(t.LBLRAZAOSOCIAL->text(), nome);
+        QCOMPARE(t.LBLTIPORAZAO->text(), QStringLiteral("EMPRESA"));
+    }
+
     // A failing procedure is recorded under this screen's tag and spelling.
     void falhaRegistraEtiqueta_data()
     {
