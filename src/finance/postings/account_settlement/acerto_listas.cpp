@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace arv::lancamentos {
 
@@ -89,6 +90,20 @@ QStringList celulasPendencia(const acerto::PendenciaLista &p)
 
 } // namespace
 
+QString acerto_tela::numeroSimples(QString t)
+{
+    static const QRegularExpression numero(QStringLiteral("^-?[0-9]+(\\.[0-9]*)?$"));
+    if (!numero.match(t).hasMatch())
+        return t;
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 // ---- the party's pending items -------------------------------------------
 
 void FINANCEIRO_FRMACERTO::CMBRAZAOSOCIAL_Click()
@@ -160,6 +175,7 @@ void FINANCEIRO_FRMACERTO::SELECIONAR_ACERTO()
             if (!lista.empty()) {
                 CARREGAR_GRIDACERTO(lista);
                 GRIDCREDITO->show();
+                BtImp->show();
                 LBLITG->setText(QString::number(lista.size()));
             } else {
                 ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUN REGISTRO"), QString(), this);
@@ -199,6 +215,8 @@ void FINANCEIRO_FRMACERTO::CARREGAR_GRIDCREDITO(const std::vector<acerto::Penden
     GRIDCREDITO->adicionarLinhas(celulas);
     LblCredito->setText(moeda(total));
     LBLTOTALCREDITO->setText(moeda(total));
+    if (LBLPROCESSO == modo::ACERTO)
+        BtImp->hide();
 }
 
 void FINANCEIRO_FRMACERTO::CARREGAR_GRIDDEBITO(const std::vector<acerto::PendenciaLista> &linhas)
@@ -213,6 +231,8 @@ void FINANCEIRO_FRMACERTO::CARREGAR_GRIDDEBITO(const std::vector<acerto::Pendenc
     GridDebito->adicionarLinhas(celulas);
     LBLDEBITO->setText(moeda(total));
     LBLTOTALDEBITO->setText(moeda(total));
+    if (LBLPROCESSO == modo::ACERTO)
+        BtImp->hide();
 }
 
 void FINANCEIRO_FRMACERTO::GRIDCREDITO_Click()
@@ -226,8 +246,10 @@ void FINANCEIRO_FRMACERTO::GRIDCREDITO_Click()
     if (!creditoComAcertos_ || linha < 1)
         return;
     const auto itens = acerto::itensDoAcerto(GRIDCREDITO->texto(linha, 0).toInt());
-    if (!itens.empty())
+    if (!itens.empty()) {
         CARREGAR_GRIDRELACERTO(itens);
+        BtImp->show();
+    }
 }
 
 void FINANCEIRO_FRMACERTO::GridDebito_Click()
@@ -266,12 +288,10 @@ void FINANCEIRO_FRMACERTO::marcar(ui::Grade *grade, bool credito)
         FRAACERTOATUAL->show();
         tem = QStringLiteral("S");
     }
-    // The other side as its label shows it; nothing ticked there reads as 0.
+    // The other side as its label shows it; nothing ticked there (an empty label) reads as 0.
     const Dinheiro outroTotal = acerto_tela::lerMoeda((credito ? LblPagar : LblReceber)->text());
     const Dinheiro diferenca = outroTotal < total ? total - outroTotal : outroTotal - total;
     (credito ? LblReceber : LblPagar)->setText(moeda(total));
-    if ((credito ? LblPagar : LblReceber)->text().isEmpty())
-        (credito ? LblPagar : LblReceber)->setText(moeda(Dinheiro()));
     LblVlAcerto->setText(moeda(diferenca));
     VERIFICA_POSICAO();
 }
@@ -428,6 +448,7 @@ void FINANCEIRO_FRMACERTO::CARREGAR_GRIDCONSULTA()
     GRIDDADOS->show();
     if (linhas.empty()) {
         ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NO ARQUIVO"), QString(), this);
+        BtImp->hide();
         if (porParte) {
             chaveDaParte();
         } else if (escolha == u"PENDENCIA") {
@@ -447,11 +468,12 @@ void FINANCEIRO_FRMACERTO::CARREGAR_GRIDCONSULTA()
         celulas.push_back({QString::number(c.NR_PDCIA), porParte ? c.emissao : c.razaoSocial,
                            porParte ? dataBr(c.vencimento) : numero(c.CAF), moeda(c.valor), moeda(c.pago),
                            moeda(c.aberto), c.TPAF, c.dataAcerto, numero(c.NR_AF), c.documento, numero(c.titulo), c.moeda,
-                           c.cotacao, moeda(c.valorMoeda), porParte ? c.dataPago : c.emissao,
+                           acerto_tela::numeroSimples(c.cotacao), moeda(c.valorMoeda), porParte ? c.dataPago : c.emissao,
                            porParte ? c.situacao : dataBr(c.vencimento)});
         (c.TPAF == u"CREDITO" ? creditos : debitos) += c.valor.value_or(Dinheiro());
     }
     GRIDDADOS->adicionarLinhas(celulas);
+    BtImp->show();
     QGroupBox *quadroTotais = porParte ? FRATOTAL : FRATOTAL1;
     (porParte ? FRATOTAL1 : FRATOTAL)->hide();
     quadroTotais->show();

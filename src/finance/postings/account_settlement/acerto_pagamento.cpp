@@ -8,6 +8,7 @@
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/grade.h"
 #include "core/ui/preencher_combo.h"
 #include "finance/ledger/cheque_captura.h"
@@ -228,7 +229,10 @@ void FINANCEIRO_FRMACERTO::mostrarMetodo(bool recarregarOperacoes)
 
     AJUSTAR_GRIDS();
     FRAVALOR->setEnabled(true);
-    TXTVALOR->setEnabled(meio != op::CHEQUE_TERCEIRO);
+    // The amount is where every means starts, a cheque of the safe too (its row then
+    // overwrites what was typed).
+    TXTVALOR->setEnabled(true);
+    ui::eventos::primeiroNaTabulacao(TXTVALOR);
     TXTVALOR->setFocus(Qt::OtherFocusReason);
 }
 
@@ -300,6 +304,7 @@ void FINANCEIRO_FRMACERTO::CMBTIPOCREDITO_Click()
     const QString tipo = CMBTIPOCREDITO->currentText();
     if (tipo == u"A VISTA") {
         mostrarCredito(true, false, false);
+        ui::eventos::primeiroNaTabulacao(TXTAUTORIZA);
         QTDE_PARCELAS = 1;
     } else if (tipo == u"PARCELADO") {
         mostrarCredito(false, true, false);
@@ -572,7 +577,8 @@ void FINANCEIRO_FRMACERTO::CARREGAR_GRIFIN01(const acerto::ItemPagamento &item)
         c[6] = moeda(item.valor);
         c[7] = moedaPadrao_;
         c[9] = MSKDATAEMISSAO->text();
-        c[12] = item.OPFI ? QString::number(*item.OPFI) : QString();
+        // An operation the catalogue does not hold reads as code 0.
+        c[12] = QString::number(item.OPFI.value_or(0));
         c[13] = item.contaInterna;
         c[14] = item.cartao;
         c[15] = item.administradora;
@@ -594,7 +600,7 @@ void FINANCEIRO_FRMACERTO::CARREGAR_GRIFIN01(const acerto::ItemPagamento &item)
         c[31] = item.tipoConta;
         c[32] = QStringLiteral("0");
         c[35] = MSKDATAPAGO->text();
-        c[36] = item.valor.paraBanco();
+        c[36] = acerto_tela::numeroSimples(item.valor.paraBanco());
         GRIDDADOS->adicionarLinha(c);
         pagamento_ = item;
     });

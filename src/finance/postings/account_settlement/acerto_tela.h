@@ -84,6 +84,9 @@ inline QString moeda(const std::optional<texto::Dinheiro> &d)
 }
 // A label or cell read back as an amount; empty or unreadable text is 0.
 texto::Dinheiro lerMoeda(const QString &texto);
+// A number as the database gives it ("1250.5000"), shown plainly: decimal comma, no
+// thousands point, no decimals it does not have ("1250,5", "3"). Other text is kept.
+QString numeroSimples(QString textoBanco);
 
 inline constexpr QStringView kTituloAviso = u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO";
 

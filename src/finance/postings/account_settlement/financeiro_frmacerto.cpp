@@ -1,6 +1,7 @@
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
 
 #include "core/text/datas.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace arv::lancamentos {
@@ -37,10 +39,11 @@ texto::Dinheiro acerto_tela::lerMoeda(const QString &texto)
 
 namespace {
 
-// A value label: framed and sunken, as the old screens showed their figures.
+// A value label: framed and sunken, as the old screens showed their figures; a
+// figure in the millions still fits, and two frames of figures share a row.
 constexpr kit::Rotulo valorAcerto(Qt::Alignment alinhamento = Qt::AlignRight | Qt::AlignVCenter)
 {
-    return {kit::Moldura::Afundada, 90, alinhamento};
+    return {kit::Moldura::Afundada, 80, alinhamento};
 }
 
 // Amounts are typed with a decimal comma and no thousands point.
@@ -61,7 +64,7 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
       TXTNR_PDCIA(kit::caixa(this, "TXTNR_PDCIA", {.maximo = 9})),
       CMBSITUACAO(kit::lista(this, "CMBSITUACAO", {.largura = 12})), LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL", QStringLiteral("RAZÃO SOCIAL"))),
-      CMBRAZAOSOCIAL(kit::lista(this, "CMBRAZAOSOCIAL", {.largura = 40})),
+      CMBRAZAOSOCIAL(kit::lista(this, "CMBRAZAOSOCIAL", {.largura = 30})),
       CMBTIPORAZAO(kit::lista(this, "CMBTIPORAZAO", {.largura = 12})),
       LBLESPECIE(kit::valor(this, "LBLESPECIE", valorAcerto(Qt::AlignLeft | Qt::AlignVCenter))),
       FRACAIXA(kit::quadro(this, "FRACAIXA", QStringLiteral("DADOS DO CAIXA"))),
@@ -109,7 +112,7 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
       TXTNRCHEQUE(kit::caixa(this, "TXTNRCHEQUE", {.maximo = 20})),
       LBLBCO(kit::legenda(this, QStringLiteral("BANCO"), "LBLBCO")),
       LBLBANCO(kit::valor(this, "LBLBANCO", valorAcerto(Qt::AlignLeft | Qt::AlignVCenter))),
-      FRACHEQUE(kit::quadro(this, "FRACHEQUE", QStringLiteral("CHEQUE"))),
+      FRACHEQUE(kit::quadro(this, "FRACHEQUE")),
       LBLNRCHEQUE(kit::valor(this, "LBLNRCHEQUE", valorAcerto())),
       LBLFANTASIABANCO(kit::valor(this, "LBLFANTASIABANCO", valorAcerto(Qt::AlignLeft | Qt::AlignVCenter))),
       LBLNRBCO(kit::valor(this, "LBLNRBCO", valorAcerto())), LBLCONTACH(kit::valor(this, "LBLCONTACH", valorAcerto())),
@@ -140,6 +143,8 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
       BTINCLUIR(kit::botao(this, "BTINCLUIR", QStringLiteral("Incluir"))),
       BTACERTAR(kit::botao(this, "BTACERTAR", QStringLiteral("ACERTAR"))),
       BTANULA(kit::botao(this, "BTANULA", QStringLiteral("ANULAR"))),
+      BtExcluir(kit::botao(this, "BtExcluir", QStringLiteral("Excluir"))),
+      BtImp(kit::botao(this, "BtImp", QStringLiteral("Im&primir"))),
       BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("Cancelar"))),
       BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
       BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))), moedaPadrao_(moedaPadrao)
@@ -167,13 +172,16 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     razao->addWidget(CMBTIPORAZAO, 1);
     razao->addWidget(LBLESPECIE, 1);
     CMBTIPORAZAO->setEnabled(false);
+    LBLESPECIE->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    auto *cx = new QHBoxLayout(FRACAIXA);
-    cx->addWidget(kit::legenda(nullptr, QStringLiteral("CAIXA")));
-    cx->addWidget(LBLCAIXA);
-    cx->addWidget(LBLOPERADOR, 1);
-    cx->addWidget(kit::legenda(nullptr, QStringLiteral("OPCX:")));
-    cx->addWidget(LBLNROP);
+    // The box and the session on one line, the operator under them: beside the
+    // party the frame keeps the screen within an office monitor's width.
+    auto *cx = new QGridLayout(FRACAIXA);
+    cx->addWidget(kit::legenda(nullptr, QStringLiteral("CAIXA")), 0, 0);
+    cx->addWidget(LBLCAIXA, 0, 1);
+    cx->addWidget(kit::legenda(nullptr, QStringLiteral("OPCX:")), 0, 2);
+    cx->addWidget(LBLNROP, 0, 3);
+    cx->addWidget(LBLOPERADOR, 1, 0, 1, 4);
     // The operator's name is read whole; the session number is short.
     LBLOPERADOR->setMinimumWidth(LBLOPERADOR->fontMetrics().horizontalAdvance(QStringLiteral("USUARIO DEMONSTRACAO W")));
     LBLNROP->setMinimumWidth(LBLNROP->fontMetrics().horizontalAdvance(QStringLiteral("9999999 ")));
@@ -191,6 +199,8 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     sit->addWidget(LblPagar, 1, 3);
     sit->addWidget(L24, 1, 4);
     sit->addWidget(LblVlAcerto, 1, 5);
+    // Side by side with the current settlement's frame within an office monitor's width.
+    sit->setContentsMargins(6, 4, 6, 4);
 
     auto *atual = new QGridLayout(FRAACERTOATUAL);
     atual->addWidget(kit::legenda(nullptr, QStringLiteral("ACERTO")), 0, 0);
@@ -207,6 +217,7 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     atual->addWidget(LblNrAcerto, 1, 5);
     atual->addWidget(L3, 2, 4);
     atual->addWidget(LblDtAcerto, 2, 5);
+    atual->setContentsMargins(6, 4, 6, 4);
 
     auto totais = [](QGroupBox *g, QLabel *itg, QLabel *credito, QLabel *debito) {
         auto *t = new QGridLayout(g);
@@ -222,23 +233,25 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     totais(FRATOTAL, LBLITG, LBLTOTALCREDITO, LBLTOTALDEBITO);
     totais(FRATOTAL1, LBLITG1, LBLTOTALCREDITO1, LBLTOTALDEBITO1);
 
+    // The amounts in the order they are typed and worked out, beside the operation
+    // and its dates; the account or card frame beside them stays within the width.
     auto *val = new QGridLayout(FRAVALOR);
     val->addWidget(kit::legenda(nullptr, QStringLiteral("OPERAÇÃO")), 0, 0);
     val->addWidget(CMBOPERACAOFI, 0, 1);
     val->addWidget(Label13, 0, 2);
     val->addWidget(TXTVALOR, 0, 3);
-    val->addWidget(kit::legenda(nullptr, QStringLiteral("TR.DEVOLVIDO:")), 0, 4);
-    val->addWidget(TxtTroco, 0, 5);
     val->addWidget(kit::legenda(nullptr, QStringLiteral("DT. VENCTO:")), 1, 0);
-    val->addWidget(MSKVENCIMENTO, 1, 1);
-    val->addWidget(kit::legenda(nullptr, QStringLiteral("TROCO:")), 1, 2);
-    val->addWidget(LblTroco, 1, 3);
-    val->addWidget(kit::legenda(nullptr, QStringLiteral("VL.PAGO:")), 1, 4);
-    val->addWidget(LBLVLPAGO, 1, 5);
+    val->addWidget(MSKVENCIMENTO, 1, 1, Qt::AlignLeft);
+    val->addWidget(kit::legenda(nullptr, QStringLiteral("TR.DEVOLVIDO:")), 1, 2);
+    val->addWidget(TxtTroco, 1, 3);
     val->addWidget(kit::legenda(nullptr, QStringLiteral("DT. PGTO")), 2, 0);
-    val->addWidget(MSKDATAPAGO, 2, 1);
+    val->addWidget(MSKDATAPAGO, 2, 1, Qt::AlignLeft);
+    val->addWidget(kit::legenda(nullptr, QStringLiteral("TROCO:")), 2, 2);
+    val->addWidget(LblTroco, 2, 3);
+    val->addWidget(kit::legenda(nullptr, QStringLiteral("VL.PAGO:")), 3, 2);
+    val->addWidget(LBLVLPAGO, 3, 3);
     // Room left over goes past the boxes, which keep their size whether or not the cheque frame is shown.
-    val->setColumnStretch(6, 1);
+    val->setColumnStretch(4, 1);
     Label13->setMinimumWidth(Label13->fontMetrics().horizontalAdvance(QStringLiteral("Valor em Aberto:")));
     caixaDeValor(TXTVALOR, false);
     caixaDeValor(TxtTroco, true);
@@ -290,8 +303,12 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
 
     auto *comandos = new QHBoxLayout;
     comandos->addStretch(1);
-    for (QPushButton *b : {BTACERTAR, BtConcluir, BTINCLUIR, BTANULA, BtSalvar, BTCANCELAR, BTAJUDA, BTSAIR})
+    for (QPushButton *b :
+         {BTACERTAR, BtConcluir, BTINCLUIR, BTANULA, BtSalvar, BtExcluir, BtImp, BTCANCELAR, BTAJUDA, BTSAIR})
         comandos->addWidget(b);
+    // Nothing is printed or deleted from this screen.
+    BtImp->setEnabled(false);
+    BtExcluir->setEnabled(false);
 
     auto *topo = new QHBoxLayout;
     topo->addWidget(FRARAZAOSOCIAL, 3);
@@ -314,8 +331,14 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     auto *areaGrades = new QWidget;
     auto *grades = new QVBoxLayout(areaGrades);
     grades->setContentsMargins(0, 0, 0, 0);
-    for (ui::Grade *g : {GRIDCREDITO, GridDebito, GRIDCHEQUE, GRIDDADOS})
+    // Each list shows its titles and a few rows however full the frames around it are.
+    for (ui::Grade *g : {GRIDCREDITO, GridDebito, GRIDCHEQUE, GRIDDADOS}) {
+        g->setMinimumHeight(110);
         grades->addWidget(g, 1);
+    }
+    // The lists take what the frames leave: the wrapped help line measures the body
+    // with the lists at their least, so nothing scrolls that the monitor can show.
+    areaGrades->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     raiz->addWidget(areaGrades, 1);
     raiz->addLayout(pagamento);
     raiz->addWidget(FRACHEQUE);
@@ -386,12 +409,18 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     });
 
     // Enter in the amount goes on to the change; leaving either box computes.
-    connect(TXTVALOR, &QLineEdit::returnPressed, this, [this] { TxtTroco->setFocus(Qt::OtherFocusReason); });
+    connect(TXTVALOR, &QLineEdit::returnPressed, this, [this] {
+        TxtTroco->setEnabled(true);
+        TxtTroco->setFocus(Qt::OtherFocusReason);
+    });
     connect(TXTVALOR, &QLineEdit::editingFinished, this, [this] {
         guardar(proc::TXTVALOR_LostFocus, QStringLiteral("TxtValor_LostFocus"), [this] { TXTVALOR_LostFocus(); });
     });
     connect(TXTVALOR, &QLineEdit::textEdited, this, [this] { chequeCapturado_ = false; });
     connect(TxtTroco, &QLineEdit::returnPressed, this, [this] { MSKDATAPAGO->setFocus(Qt::OtherFocusReason); });
+    // Leaving the change box computes the paid amount, typed in or not; Enter (or
+    // leaving it changed) also takes a received cheque, once.
+    aoSair(TxtTroco, proc::TxtTroco_LostFocus, QStringLiteral("TXTTROCO_LostFocus"), [this] { TxtTroco_LostFocus(); });
     connect(TxtTroco, &QLineEdit::editingFinished, this, [this] {
         guardar(proc::TxtTroco_LostFocus, QStringLiteral("TXTTROCO_LostFocus"), [this] { TxtTroco_LostFocus(); });
         guardar(proc::TxtTroco_KeyPress, QStringLiteral("TXTTROCO_KeyPress"), [this] { abrirCheque(); });
@@ -404,7 +433,15 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     GRIDCREDITO->hide();
     GridDebito->hide();
     GRIDCHEQUE->hide();
-    resize(1180, 780);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+}
+
+void FINANCEIRO_FRMACERTO::showEvent(QShowEvent *e)
+{
+    ui::Tela::showEvent(e);
+    // The settlement opens at the top left corner of the desktop.
+    if (!e->spontaneous())
+        move(ui::areaDisponivel(this).topLeft());
 }
 
 acerto::Posicao FINANCEIRO_FRMACERTO::posicao() const
@@ -484,13 +521,14 @@ void FINANCEIRO_FRMACERTO::CARREGAR_COMBO()
 
 void FINANCEIRO_FRMACERTO::MOSTRAR_BOTOES()
 {
-    for (QPushButton *b : {BtConcluir, BTANULA, BtSalvar, BTINCLUIR, BTCANCELAR, BTACERTAR, BTSAIR})
+    for (QPushButton *b : {BtConcluir, BTANULA, BtSalvar, BTINCLUIR, BTCANCELAR, BtImp, BtExcluir, BTACERTAR, BTSAIR})
         b->hide();
     const QString &m = LBLPROCESSO;
     if (m == modo::INICIAR) {
         BTSAIR->show();
         mMOSTRAR_MEIOS = false;
-    } else if (m == modo::INFORMAR || m == modo::CONSULTAR || m == modo::CONCLUIR) {
+    } else if (m == modo::INFORMAR || m == modo::CONSULTAR) {
+        // The options chosen from, or a consultation: back to the start.
         BTCANCELAR->show();
     } else if (m == modo::ACERTO) {
         BTCANCELAR->show();
@@ -504,7 +542,6 @@ void FINANCEIRO_FRMACERTO::MOSTRAR_BOTOES()
         BTCANCELAR->show();
     } else if (m == modo::ANULAR) {
         BTSAIR->show();
-        BTCANCELAR->show();
     } else if (m == modo::SEL) {
         if (!mMOSTRAR_MEIOS)
             BTINCLUIR->show();
@@ -560,7 +597,6 @@ void FINANCEIRO_FRMACERTO::MOSTRAR_OBJETOS()
         CMBOPCAO->setFocus(Qt::OtherFocusReason);
     } else if (m == modo::ACERTO) {
         GRIDDADOS->hide();
-        CMBOPCAO->show();
         CMBOPCAO->setEnabled(false);
         CMBRAZAOSOCIAL->setEnabled(true);
         LBLAJUDA->setText(QStringLiteral(" SELECIONE A RAZAO SOCIAL QUE DESEJA FAZER O ACERTO,APOS SELECIONAR O SISTEMA "
@@ -589,7 +625,6 @@ void FINANCEIRO_FRMACERTO::MOSTRAR_OBJETOS()
         FRAOPCAO->show();
         CMBSEL->show();
         CMBSEL->setEnabled(true);
-        CMBOPCAO->show();
         CMBOPCAO->setEnabled(false);
         FRARAZAOSOCIAL->hide();
         GRIDCREDITO->hide();

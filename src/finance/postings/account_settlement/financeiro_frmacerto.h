@@ -154,6 +154,8 @@ public:
     QPushButton *const BTINCLUIR;
     QPushButton *const BTACERTAR;
     QPushButton *const BTANULA;
+    QPushButton *const BtExcluir;
+    QPushButton *const BtImp;           // no print of the settlement lists: shown, not enabled
     QPushButton *const BTCANCELAR;
     QPushButton *const BTSAIR;
     QPushButton *const BTAJUDA;
@@ -186,6 +188,7 @@ public:
     int mNR_PARCELA = 0; // running number of those lines
 
 protected:
+    void showEvent(QShowEvent *e) override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;

@@ -75,10 +75,10 @@ std::vector<ColunaData> colunasDataDoLado(Lado lado)
     return r;
 }
 
-void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &colunaPagamento)
+void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &colunaPagamento, bool somenteVivos)
 {
     const Tabelas t = tabelas(f.lado);
-    q.add(QStringLiteral("WHERE A.SIT_REG <> 'X'"));
+    q.add(somenteVivos ? QStringLiteral("WHERE A.SIT_REG = 'E'") : QStringLiteral("WHERE A.SIT_REG <> 'X'"));
 
     // Open and paid titles by their status.
     if (f.situacao == Situacao::Pendentes)
@@ -219,7 +219,7 @@ std::optional<qint32> codigoModeloNota(const QString &modelo)
 std::optional<qint32> codigoTipoDespesa(const QString &tipo)
 {
     return codigo(QStringLiteral("SELECT IDtDESPESA AS CODIGO FROM fin_despesa_idtipo WHERE SIT_REG = 'E' "
-                                 "AND TIPO_DESPESA = ? ORDER BY IDtDESPESA LIMIT 1"),
+                                 "AND DESPESA = ? ORDER BY IDtDESPESA LIMIT 1"),
                   tipo);
 }
 

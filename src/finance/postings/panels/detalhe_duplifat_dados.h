@@ -84,7 +84,10 @@ inline constexpr int LIMITE_DETALHE = 6000;
 // The search's WHERE clause, from the filter, on a statement whose instalment is A1
 // and posting A; colunaPagamento is the payment date the date filter "Data Pagto"
 // compares. Throws as consultaDetalhe does.
-void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &colunaPagamento);
+// With somenteVivos only live postings count (SIT_REG 'E'); otherwise every posting
+// not deleted.
+void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &colunaPagamento,
+                      bool somenteVivos = false);
 
 // The statement of a search: the instalment grid's statement over the side's
 // titles and their live settlements, narrowed by the filter, at most

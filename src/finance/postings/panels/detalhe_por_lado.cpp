@@ -95,9 +95,10 @@ db::Consulta consultaPagar(const FiltroDetalhe &f)
                          "LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS"));
     if (pagamentos)
         q.add(QStringLiteral("LEFT JOIN fin_despesa_duplicata_baixa BX ON BX.NR_DUPLICATA = A1.NR_DUPLICATA "
-                             "AND BX.SIT_REG = 'E'"));
+                             "AND BX.SIT_REG = 'E' LEFT JOIN fin_conta_opcx_baixa BX1 ON BX1.nBAIXA = BX.nBAIXA"));
+    // "Data Pagto" is the settlement's payment date.
     condicoesDetalhe(q, f,
-                     pagamentos ? QStringLiteral("BX.DT_PAGO")
+                     pagamentos ? QStringLiteral("BX1.DT_PAGO")
                                 : QStringLiteral("(SELECT MAX(X.DT_PAGO) FROM fin_despesa_duplicata_baixa X "
                                                  "WHERE X.NR_DUPLICATA = A1.NR_DUPLICATA AND X.SIT_REG = 'E')"));
     return q;
@@ -123,9 +124,11 @@ db::Consulta consultaReceber(const FiltroDetalhe &f)
                          "LEFT JOIN derec_ctrls_idtipo S2 ON S2.IDtCTRLS = AF1.IDtCTRLS "
                          "LEFT JOIN derec_ctrls_protocolo S3 ON S3.NR_ERM = AF1.NR_ERM "
                          "LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS"));
+    // Invoices of live postings only.
     condicoesDetalhe(q, f,
                      QStringLiteral("(SELECT MAX(X.DT_PAGO) FROM fin_receita_fatura_baixa X "
-                                    "WHERE X.NR_FATURA = A1.NR_FATURA AND X.SIT_REG = 'E')"));
+                                    "WHERE X.NR_FATURA = A1.NR_FATURA AND X.SIT_REG = 'E')"),
+                     true);
     return q;
 }
 

@@ -137,6 +137,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     aoRotulo(LBLMFIN_EMPRESA, "F-0258-05136", "LBLMFIN_EMPRESA_Click", [this] {
         CMBEMPRESA->setCurrentIndex(-1);
         empresa_.reset();
+        // Every company's titles from the next search on: the search is offered again.
+        ATUALIZAR_PESQUISA();
     });
     connect(CHKPAGO, &QCheckBox::clicked, this, [this] {
         guardar(QStringLiteral("F-0258-05137"), QStringLiteral("CHKPAGO_Click"), [this] { statusClicado(CHKPAGO); });
@@ -152,10 +154,13 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
             return;
         tipoDespesa_ = duplifat::codigoTipoDespesa(CMBDESPESA->currentText()).value_or(0);
         ATUALIZAR_PESQUISA();
+        TXTnLDesp->clear();
+        TXTnLDesp->setFocus(Qt::OtherFocusReason);
     });
     aoRotulo(LBLMTIPO_DESPESA, "F-0258-05142", "LBLMTIPO_DESPESA_Click ", [this] {
         CMBDESPESA->setCurrentIndex(-1);
         tipoDespesa_.reset();
+        TXTnLDesp->clear();
         ATUALIZAR_PESQUISA();
     });
     ligarPrenota();
@@ -181,7 +186,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
             ATUALIZAR_PESQUISA();
         return ui::filtros::recusaTeclaPedido(c, OPTNR_OC->isChecked());
     });
-    aoSair(TXTOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] {
+    // The order box narrows the search: leaving it changed asks for a new one.
+    aoSair(TXTOC, "F-0258-00503", "ATUALIZAR_PESQUISA", [this] {
         if (!TXTOC->text().isEmpty())
             ATUALIZAR_PESQUISA();
     });
@@ -326,6 +332,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ATUALIZAR_PESQUISA()
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::statusClicado(QCheckBox *clicado)
 {
     ui::manterSituacaoMarcada(clicado, CHKPAGO, CHKPENDENTE, this);
+    // The page "Ajuste" goes with the paid titles.
+    mostrarPagina(PAGINA_AJUSTE, CHKPAGO->isChecked());
     ATUALIZAR_PESQUISA();
 }
 

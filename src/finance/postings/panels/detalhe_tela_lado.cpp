@@ -7,8 +7,10 @@
 #include "core/ui/mensagens.h"
 #include "finance/postings/panels/detalhe_por_lado.h"
 #include "finance/postings/panels/detalhe_tela_interno.h"
+#include "parties/filtro_parte.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace arv::lancamentos {
 
@@ -46,24 +48,43 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::carregarDoLado(Lado lado)
         AJUSTAR_GRIDDUPLICATA();
     else
         AJUSTAR_GRIDFATURA();
-    duplifat::FiltroDetalhe f = filtroDaTela();
-    // The payables' own filters count only on their own side.
-    if (f.lado != lado) {
-        f.tipoDespesa.reset();
-        f.rmr.reset();
-        if (lado == Lado::Pagar)
-            f.tipoDespesa = tipoDespesa_;
-    }
+    // Each listing reads its own filters of the screen and no other.
+    const duplifat::FiltroDetalhe tela = filtroDaTela();
+    duplifat::FiltroDetalhe f;
     f.lado = lado;
+    f.situacao = tela.situacao;
+    f.janela = tela.janela;
+    f.hoje = tela.hoje;
+    f.data = tela.data;
+    f.nrParcela = tela.nrParcela;
+    f.valor = tela.valor;
+    f.emissao = tela.emissao;
+    f.vencimento = tela.vencimento;
+    f.buscaOrdem = tela.buscaOrdem;
+    f.ordemCompra = tela.ordemCompra;
+    f.ordem = tela.ordem;
+    f.cms = tela.cms;
+    if (lado == Lado::Pagar) {
+        f.parte = tela.parte;
+        f.nrNota = tela.nrNota;
+        f.dataNota = tela.dataNota;
+        f.empresa = tela.empresa;
+        f.nrLancamento = tela.nrLancamento;
+    } else {
+        // Invoices are narrowed by a party only once one is chosen.
+        f.parte = parteDoFiltro(*PAINEL, false);
+    }
     const duplifat::ResultadoDetalhe r = duplifat::listarDoLado(f, CMBGRID->currentText() == u"DETALHADA");
     if (r.linhas.empty()) {
         ui::Mensagens::atual().mostrar(this, QStringLiteral("Não Ocorreu Seleção de registros !"),
                                        QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"),
                                        ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
         mostrarPagina(PAGINA_RESULTADO, false);
+        LBLAJUDA->setText(QStringLiteral("Verifique o Filtro Selecionado !!!"));
         return;
     }
     mostrarResultado(r, lado, duplifat::limiteDoLado(lado));
+    LBLAJUDA->setText(QStringLiteral("De Um Duplo Click No Item da Grid Que Deseja Detalhar!!"));
 }
 
 } // namespace arv::lancamentos

@@ -6,6 +6,7 @@
 
 #include "core/records/documentacao.h"
 #include "core/ui/ajuda.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +39,7 @@ namespace arv::lancamentos {
 
 using namespace detalhe_tela;
 using ui::nomeado;
+using namespace Qt::Literals::StringLiterals;
 namespace kit = ui::kit;
 
 namespace {
@@ -158,12 +161,34 @@ FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(const d
       BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
       BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
       BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
+      PAGINA_DESPESA(new QWidget(this)),
+      PAGINA_AJUSTE(new QWidget(this)),
+      PAGINA_DCC(new QWidget(this)),
+      PAGINA_RECEITA(new QWidget(this)),
+      PAGINA_PRODUTO(new QWidget(this)),
+      FRADESPESA(kit::quadro(this, "FRADESPESA")),
+      TABAJUSTE(nomeado(new QTabWidget(this), "TABAJUSTE")),
+      TABDCC(nomeado(new QTabWidget(this), "TABDCC")),
+      FRAPROTESTO(kit::quadro(this, "FRAPROTESTO")),
+      FRARECEITA(kit::quadro(this, "FRARECEITA")),
+      FRAPRODUTO(kit::quadro(this, "FRAPRODUTO")),
+      LBLMnLDesp(kit::legenda(this, QStringLiteral("nLDesp"), "LBLMnLDesp")),
+      TXTnLDesp(kit::caixa(this, "TXTnLDesp")),
+      LBLMTIPO_OC(kit::legenda(this, QStringLiteral("TIPO DE OCC .:"), "LBLMTIPO_OC")),
+      CMBTIPO_OC(kit::lista(this, "CMBTIPO_OC")),
+      LBLmItemOCC(kit::legenda(this, QStringLiteral("Item:"), "LBLmItemOCC")),
+      TXTItemOC(kit::caixa(this, "TXTItemOC")),
+      CMBDOCUMENTO(kit::lista(this, "CMBDOCUMENTO")),
+      TXTDOCUMENTO(kit::caixa(this, "TXTDOCUMENTO")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       contexto_(contexto)
 {
     setWindowTitle(QStringLiteral("Detalhar Duplicata/Fatura"));
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
     montar();
+    montarComplementos();
     ligar();
+    ligarComplementos();
 }
 
 // ---- Layout ---------------------------------------------------------------------------------
@@ -307,10 +332,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     d->setRowStretch(10, 1);
     (new QVBoxLayout(PAGINA_DUPLIFAT))->addWidget(FRADUPLIFAT);
 
-    TABGERAL->addTab(PAGINA_DUPLIFAT, QStringLiteral("DupliFat"));
-    TABGERAL->addTab(PAGINA_ARQUIVO, QStringLiteral("Arquivo"));
-    TABGERAL->addTab(PAGINA_PESQUISA, QStringLiteral("Pesquisa"));
-    TABGERAL->addTab(PAGINA_RESULTADO, QStringLiteral("Resultado"));
+    montarPaginas();
 
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(FRASTATUS_ARVENTIS, 1);
@@ -392,10 +414,14 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CARREGAR_COMBO()
             if (PAINEL->CMBTIPORAZAO->currentText() == u"CLIENTE")
                 PAINEL->CMBTIPORAZAO_Click();
         }
-        // The model narrows the fiscal note on both sides.
+    }
+    // Invoice-note models are offered on the receivable side only.
+    if (lado == duplifat::Lado::Receber)
         ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
                             QStringLiteral("MODELO_NFFATURA"));
-    }
+    else
+        CMBMODELO_NFFATURA->clear();
+    carregarComplementos(lado);
     modelo_.reset();
     ui::PREENCHER_COMBO_TODAS(CMBEMPRESA, QStringLiteral("SIS_RS_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
     empresa_.reset();
@@ -415,7 +441,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CARREGAR_COMBO()
                           QStringLiteral("Data de Vencto")});
     CMBORDENAR->setCurrentText(QStringLiteral("Data de Vencto"));
     if (lado == duplifat::Lado::Pagar)
-        ui::PREENCHER_COMBO(CMBDESPESA, QStringLiteral("fin_despesa_idtipo"), QStringLiteral("TIPO_DESPESA"));
+        ui::PREENCHER_COMBO(CMBDESPESA, QStringLiteral("fin_despesa_idtipo"), QStringLiteral("DESPESA"));
     else if (lado == duplifat::Lado::Receber)
         ui::PREENCHER_COMBO(CMBTIPO_FAT, QStringLiteral("fatlog_fatfiscal_idtipo"), QStringLiteral("TIPO_FATURAMENTO"));
     tipoDespesa_.reset();
@@ -435,7 +461,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::MOSTRAR_OBJETOS()
     FRAOPCAO->hide();
     FRASTATUS_ARVENTIS->hide();
     TABGERAL->hide();
-    for (QWidget *p : {PAGINA_DUPLIFAT, PAGINA_ARQUIVO, PAGINA_PESQUISA, PAGINA_RESULTADO})
+    for (QWidget *p : {PAGINA_DUPLIFAT, PAGINA_ARQUIVO, PAGINA_DESPESA, PAGINA_AJUSTE, PAGINA_DCC, PAGINA_RECEITA,
+                       PAGINA_PESQUISA, PAGINA_RESULTADO, PAGINA_PRODUTO})
         mostrarPagina(p, false);
 
     const LadoTela *lado = ladoDoProcesso(PRC);
@@ -468,6 +495,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::MOSTRAR_OBJETOS()
         FRASTATUS_ARVENTIS->show();
         TABGERAL->show();
         mostrarPagina(PAGINA_DUPLIFAT, true);
+        // With the instalment, the side's own page; the instalment clicked stays in
+        // front, as nothing is written on the side's page.
+        const bool pagar = lado && lado->lado == duplifat::Lado::Pagar;
+        mostrarPagina(pagar ? PAGINA_DESPESA : PAGINA_RECEITA, true);
         TABGERAL->setCurrentWidget(PAGINA_DUPLIFAT);
     }
 }
@@ -480,6 +511,14 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::BtCancelar_Click()
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::BTAJUDA_Click()
 {
     ui::abrirAjuda(sessao(), QString(), this);
+}
+
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::showEvent(QShowEvent *e)
+{
+    ui::Tela::showEvent(e);
+    // The query opens at the top left corner of the desktop.
+    if (!e->spontaneous())
+        move(ui::areaDisponivel(this).topLeft());
 }
 
 // The side the filters and the search work on; the frames and lists of one side
@@ -495,8 +534,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ladoEscolhido(duplifat::Lado lado)
         w->setVisible(pagar);
     for (QWidget *w : {static_cast<QWidget *>(FRAFAT), static_cast<QWidget *>(LBLMRMX), static_cast<QWidget *>(TXTRMX)})
         w->setVisible(!pagar);
-    LBLMPESQUISA_OC->setText(OPTNR_OC->isChecked() ? (pagar ? QStringLiteral("NR OCF .:") : QStringLiteral("NR OCC .:"))
-                                                   : (pagar ? QStringLiteral("OCF .:") : QStringLiteral("OCC .:")));
+    // The order's caption keeps its form ("OCC:" until an option is clicked) and names the side's order.
+    QString ordem = LBLMPESQUISA_OC->text();
+    ordem.replace(pagar ? u"OCC"_s : u"OCF"_s, pagar ? u"OCF"_s : u"OCC"_s);
+    LBLMPESQUISA_OC->setText(ordem);
     OPTOC->setText(pagar ? QStringLiteral("OCF") : QStringLiteral("OCC"));
     OPTNR_OC->setText(pagar ? QStringLiteral("NR OCF") : QStringLiteral("NR OCC"));
     if (FRADATAS->isVisibleTo(this)) {

@@ -121,6 +121,34 @@ public:
     QPushButton *const BTSAIR;
     QPushButton *const BTAJUDA;
 
+    // The pages beside the filters and the result, by index: 2 "Despesa", 3 "Ajuste"
+    // (shown while "Pagas" is ticked), 4 "DCC", 5 "Receita", 8 "Produto(s)". No
+    // procedure writes into them.
+    QWidget *const PAGINA_DESPESA;
+    QWidget *const PAGINA_AJUSTE;
+    QWidget *const PAGINA_DCC;
+    QWidget *const PAGINA_RECEITA;
+    QWidget *const PAGINA_PRODUTO;
+    QGroupBox *const FRADESPESA;
+    QTabWidget *const TABAJUSTE;
+    QTabWidget *const TABDCC;
+    QGroupBox *const FRAPROTESTO;
+    QGroupBox *const FRARECEITA;
+    QGroupBox *const FRAPRODUTO;
+    // Kept and checked, narrowing no search: the expense-posting number (payables),
+    // the order's type and item, the document kind and number.
+    QLabel *const LBLMnLDesp;
+    QLineEdit *const TXTnLDesp;
+    QLabel *const LBLMTIPO_OC;
+    QComboBox *const CMBTIPO_OC;
+    QLabel *const LBLmItemOCC;
+    QLineEdit *const TXTItemOC;
+    QComboBox *const CMBDOCUMENTO;
+    QLineEdit *const TXTDOCUMENTO;
+    // What the listings of one side tell after they ran.
+    QLabel *const LBLAJUDA;
+    std::optional<qint32> LBLIDtOC; // the order type chosen
+
     // The side of the screen, from its context word.
     std::optional<duplifat::Lado> ladoDaTela() const;
 
@@ -151,10 +179,15 @@ protected:
     std::optional<ui::Inconsistencia> CONSISTE() override;
     void BtCancelar_Click() override;
     void BTAJUDA_Click() override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void montar();
     void ligar();
+    void montarPaginas();
+    void montarComplementos();
+    void ligarComplementos();
+    void carregarComplementos(std::optional<duplifat::Lado> lado);
     void ATUALIZAR_PESQUISA();
     void mostrarPagina(QWidget *pagina, bool visivel);
     void CMBOPCAO_PESQUISA_Click();

@@ -54,8 +54,9 @@ std::optional<QString> MOSTRAR_TITULAR(const QString &tipo, const QString &cRS, 
         r.tipo->show();
     }
     QString nome = t->RAZAO_SOCIAL.value_or(QString());
-    if (r.nomeDaFilial && t->RAZAO_SOCIAL && t->CADASTRO == u"FILIAL" && t->NOME_FILIAL)
-        nome = *t->NOME_FILIAL;
+    // A branch goes by its own name, and by none when it has none.
+    if (r.nomeDaFilial && t->RAZAO_SOCIAL && t->CADASTRO == u"FILIAL")
+        nome = t->NOME_FILIAL.value_or(QString());
     r.nome->setText(nome);
     const struct {
         QLabel *rotulo;

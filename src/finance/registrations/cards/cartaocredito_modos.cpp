@@ -111,6 +111,8 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_OBJETOS()
         return;
     for (QWidget *w : std::initializer_list<QWidget *>{FRAGRID, LBLAJUDA, GRIDDADOS, TABGERAL})
         w->hide();
+    rotuloSelecao->setText(LBLSELECAO);
+    FRAOPCAO->show();
     if (m == modo::INICIAR || m == modo::INFORMAR) {
         CMBSEL->setEnabled(m == modo::INICIAR);
         GRIDDADOS->show();

@@ -71,6 +71,8 @@ bool saiuDaCaixa(const QEvent *e)
 
 FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 425, sessao, pai),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      rotuloSelecao(kit::rotulo(this, "LBLSELECAO")),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       FRAGRID(new ui::QuadroBusca(QStringLiteral("ADM"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, this)),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
@@ -87,10 +89,16 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     setWindowTitle(QStringLiteral("CADASTRO DE ADMINISTRADORA DE CARTAO DE CREDITO"));
     resize(820, 560);
 
-    linhaAcao()->insertWidget(1, LBLAJUDA, 4);
+    // The action frame: the procedure's name and the steps on the left, the search
+    // or the help line in one place on the right.
+    linhaAcao()->removeWidget(CMBSEL);
+    auto *opcao = new QGridLayout(FRAOPCAO);
+    opcao->addWidget(rotuloSelecao, 0, 0);
+    opcao->addWidget(CMBSEL, 1, 0, Qt::AlignTop);
+    opcao->addWidget(LBLAJUDA, 0, 1, 2, 1);
+    opcao->addWidget(FRAGRID, 0, 1, 2, 1);
+    opcao->setColumnStretch(1, 1);
     LBLAJUDA->setWordWrap(true);
-
-    FRAGRID->LBLMNOME->setToolTip(QStringLiteral("CLIQUE PARA PESQUISAR ENQUANTO DIGITA"));
 
     TXTDESCRICAO->setMaxLength(15);
     TXTPESQUISA->setMaxLength(60); // ADMINISTRADORA
@@ -114,7 +122,7 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(FRAGRID);
+    corpo->addWidget(FRAOPCAO);
     corpo->addWidget(GRIDDADOS, 1);
     corpo->addWidget(FRACADSTRO, 1);
 
@@ -141,6 +149,8 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     botao(Botao::BtAlterar)->setToolTip(QStringLiteral("PERMITE EDITAR AS INFORMAÇOES DA TELA"));
     botao(Botao::BTSALVAR)->setToolTip(QStringLiteral("SALVA AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
     botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS"));
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     // This screen has no help of its own: the button is there, but leads nowhere.
     botao(Botao::BTAJUDA)->setEnabled(false);
     botao(Botao::BTSAIR)->setToolTip(QStringLiteral("PERMITI SAIR DO FORMULARIO"));
@@ -218,7 +228,9 @@ void FINANCEIRO_FRMCADASTRO_ADM::MOSTRAR_OBJETOS()
     for (QWidget *w : std::initializer_list<QWidget *>{FRAGRID, LBLAJUDA, FRACADSTRO, GRIDDADOS})
         w->hide();
     const QString &m = LBLPROCESSO;
-    CMBSEL->setEnabled(m != modo::SEL && m != modo::ALTERAR);
+    rotuloSelecao->setText(LBLSELECAO);
+    FRAOPCAO->show();
+    FRAOPCAO->setEnabled(m != modo::SEL && m != modo::ALTERAR);
     if (m == modo::INICIAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
         LBLAJUDA->show();

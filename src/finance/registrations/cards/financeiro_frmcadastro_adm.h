@@ -22,6 +22,8 @@ class FINANCEIRO_FRMCADASTRO_ADM final : public ui::Tela {
 public:
     explicit FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao, QWidget *pai = nullptr);
 
+    QGroupBox *const FRAOPCAO;
+    QLabel *const rotuloSelecao; // LBLSELECAO
     QLabel *const LBLAJUDA;
     ui::QuadroBusca *const FRAGRID;
     QLineEdit *const TXTPESQUISA;

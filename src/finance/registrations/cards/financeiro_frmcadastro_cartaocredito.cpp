@@ -1,6 +1,7 @@
 #include "finance/registrations/cards/financeiro_frmcadastro_cartaocredito.h"
 
 #include "core/ui/ajuda.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -119,8 +121,10 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
                                                                          QWidget *pai)
     : ui::Tela(u'F', despesa(v) ? 424 : 294, sessao, pai),
       variante(v),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE A OPÇÃO"))),
+      rotuloSelecao(kit::rotulo(this, "LBLSELECAO")),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
-      FRAGRID(new ui::QuadroBusca(QStringLiteral("CONTA "), ui::QuadroBusca::Nenhum, this)),
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("CONTA "), ui::QuadroBusca::Limpar, this)),
       LBLMNOME(FRAGRID->LBLMNOME),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
       FRACC(kit::quadro(this, "FRACC", QStringLiteral("CONTA"))),
@@ -194,13 +198,27 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     setObjectName(despesa(v) ? QStringLiteral("FINANCEIRO_FRMCADASTRO_DESPESA_CARTAOCREDITO")
                              : QStringLiteral("FINANCEIRO_FRMCADASTRO_RECEITA_CARTAOCREDITO"));
     setWindowTitle(QString::fromUtf16(d().legenda));
-    resize(840, 660);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 
-    linhaAcao()->insertWidget(1, LBLAJUDA, 4);
+    // The action frame: the procedure's name and the steps, beside them the help
+    // line or the search in one place.
+    linhaAcao()->removeWidget(CMBSEL);
+    auto *opcao = new QGridLayout(FRAOPCAO);
+    opcao->addWidget(rotuloSelecao, 0, 0);
+    opcao->addWidget(CMBSEL, 1, 0, Qt::AlignTop);
+    opcao->addWidget(LBLAJUDA, 0, 1, 2, 1);
+    opcao->addWidget(FRAGRID, 0, 1, 2, 1);
+    opcao->setColumnStretch(1, 1);
     LBLAJUDA->setWordWrap(true);
-    // The caption names what is searched; it is no link on these screens.
+    // The caption names what is searched, and "LIMPAR PESQUISA" only stands there:
+    // neither acts on these screens.
     LBLMNOME->setStyleSheet(QString());
     LBLMNOME->setCursor(Qt::ArrowCursor);
+    if (QLabel *limpar = FRAGRID->LBLLIMPARPESQUISA) {
+        QObject::disconnect(limpar, nullptr, FRAGRID, nullptr);
+        limpar->setStyleSheet(QString());
+        limpar->setCursor(Qt::ArrowCursor);
+    }
 
     // The holder kind options, one choice.
     auto *tipo = new QButtonGroup(this);
@@ -220,7 +238,7 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(FRAGRID);
+    corpo->addWidget(FRAOPCAO);
     corpo->addWidget(GRIDDADOS, 1);
     corpo->addWidget(TABGERAL, 1);
 
@@ -244,7 +262,10 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
                     Botao::BTSAIR})
         botao(b);
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
-    linhaAcao()->addWidget(BTFECHAR);
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("A&JUDA"));
+    botao(Botao::BTSAIR)->setText(QStringLiteral("SAIR"));
+    // "FECHAR" stands with the other commands, before help and exit.
+    linhaBotoes()->insertWidget(linhaBotoes()->indexOf(botao(Botao::BTAJUDA)), BTFECHAR);
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
             [this] { guardar(proc::btexcluir_Click, QStringLiteral("btexcluir_Click"), [this] { btexcluir_Click(); }); });
     connect(BTFECHAR, &QPushButton::clicked, this,
@@ -528,6 +549,14 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MSKABERTURABANCARIA_LostFocus()
         return;
     MSKABERTURABANCARIA->clear();
     MSKABERTURABANCARIA->setFocus();
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::showEvent(QShowEvent *e)
+{
+    ui::Tela::showEvent(e);
+    // The card screens open at the top left corner of the desktop.
+    if (!e->spontaneous())
+        move(ui::areaDisponivel(this).topLeft());
 }
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BTAJUDA_Click()

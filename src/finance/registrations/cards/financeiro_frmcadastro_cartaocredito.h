@@ -41,6 +41,8 @@ public:
     qint32 passoAlterar() const;
     qint32 passoFechar() const;
 
+    QGroupBox *const FRAOPCAO;
+    QLabel *const rotuloSelecao; // LBLSELECAO
     QLabel *const LBLAJUDA;
     ui::QuadroBusca *const FRAGRID;
     QLabel *const LBLMNOME;
@@ -144,6 +146,7 @@ protected:
     void BTSALVAR_Click() override;
     void BtAlterar_Click() override;
     bool eventFilter(QObject *alvo, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     struct Definicao;

@@ -67,6 +67,7 @@ constexpr Bandeira kBandeiras[] = {
 
 FINANCEIRO_SUBFRMCARTAO::FINANCEIRO_SUBFRMCARTAO(const db::Sessao &sessao, AbridorCartao &abridor, QWidget *pai)
     : ui::Tela(u'F', 531, sessao, pai),
+      rotuloSelecao(kit::rotulo(this, "LBLSELECAO")),
       FRAOPCAO(kit::quadro(this, "FRAOPCAO")),
       CMBCONTA_CARTAO(kit::lista(this, "CMBCONTA_CARTAO")),
       LBLADMINISTRADORA(kit::rotulo(this, "LBLADMINISTRADORA")),
@@ -139,6 +140,8 @@ FINANCEIRO_SUBFRMCARTAO::FINANCEIRO_SUBFRMCARTAO(const db::Sessao &sessao, Abrid
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
+    // The screen's procedure name at the top.
+    corpo->addWidget(rotuloSelecao);
     corpo->addWidget(FRAOPCAO);
     for (QGroupBox *q : {FRACARTAO_CREDITO, FRACARTAO_DEBITO, FRACARTAO_REFEICAO, FRACARTATO_ALIMENTO,
                          FRACARTAO_COMBUSTIVEL})
@@ -180,6 +183,7 @@ bool FINANCEIRO_SUBFRMCARTAO::operacaoDeCartao() const
 void FINANCEIRO_SUBFRMCARTAO::IDENTIFICAR_FORMULARIO()
 {
     identificarProcedimento();
+    rotuloSelecao->setText(LBLSELECAO);
     lerAbridor();
 }
 

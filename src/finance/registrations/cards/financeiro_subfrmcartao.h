@@ -49,6 +49,7 @@ class FINANCEIRO_SUBFRMCARTAO final : public ui::Tela {
 public:
     FINANCEIRO_SUBFRMCARTAO(const db::Sessao &sessao, AbridorCartao &abridor, QWidget *pai = nullptr);
 
+    QLabel *const rotuloSelecao; // LBLSELECAO
     QGroupBox *const FRAOPCAO;
     QComboBox *const CMBCONTA_CARTAO;
     QLabel *const LBLADMINISTRADORA;

@@ -6,6 +6,7 @@
 #include "core/text/numero_texto.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -413,11 +414,8 @@ void FINANCEIRO_SUBFRMCHEQUE::MOSTRAR_OBJETOS()
 
 void FINANCEIRO_SUBFRMCHEQUE::mostrarPedido()
 {
-    // The start state shows what the opener handed in; its buttons stay hidden, so
-    // only the exit is offered and nothing is recorded.
-    TABGERAL->setTabVisible(kAbaRecebimento, true);
-    TABGERAL->setCurrentIndex(kAbaRecebimento);
-    TABGERAL->show();
+    // The start state takes what the opener handed in but shows no page of it: its
+    // buttons stay hidden, so only the exit is offered and nothing is recorded.
     FRACMC7->hide();
     TXTVALOR->setText(pedido_.valor ? pedido_.valor->formatar() : QString());
     TXTVALOR->setEnabled(!pedido_.valorFixo);
@@ -464,7 +462,7 @@ void FINANCEIRO_SUBFRMCHEQUE::OPTJ_Click()
     FRAFISICA->setVisible(!OPTJ->isChecked());
     FRAJURIDICA->setVisible(OPTJ->isChecked());
     if (OPTJ->isChecked())
-        setTabOrder(MSKCNPJ, TXTAGENCIA);
+        ui::eventos::primeiroNaTabulacao(MSKCNPJ);
 }
 
 void FINANCEIRO_SUBFRMCHEQUE::OPTPROPRIA_Click()
@@ -484,7 +482,7 @@ void FINANCEIRO_SUBFRMCHEQUE::OPTTER_Click()
     guardar(ui::proc::LIMPAR_CAMPOS, QStringLiteral("LIMPAR_CAMPOS"), [this] { LIMPAR_CAMPOS(); });
     TXTTITULAR->setEnabled(true);
     TXTENDCLI->clear();
-    MSKCNPJ->setFocus(Qt::OtherFocusReason);
+    ui::eventos::primeiroNaTabulacao(MSKCNPJ);
 }
 
 void FINANCEIRO_SUBFRMCHEQUE::CHKDATANASC_Click(QCheckBox *caixa)

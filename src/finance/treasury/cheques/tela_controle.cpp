@@ -3,6 +3,7 @@
 #include "core/db/leitura.h"
 #include "core/records/documentacao.h"
 #include "core/text/datas.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -66,7 +68,7 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
       etiquetas_(etiquetas),
       tipos_(std::move(tipos))
 {
-    resize(1000, 700);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
     renomearProcedimento(ui::proc::MOSTRAR_BOTOES, etiqueta(ui::proc::MOSTRAR_BOTOES), QStringLiteral("MOSTRAR_BOTAO"));
     BTCHQ_RECEBIDO->setText(tipos_.at(1).botao);
     BTCHQ_EMITIDO->setText(tipos_.at(2).botao);
@@ -89,8 +91,11 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
     dados->addWidget(kit::legenda(this, QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL")));
     dados->addStretch(1);
 
-    // Party selector: the choice and the party chosen take one place.
+    // Party selector: the choice and the party chosen take one place; the party
+    // chosen shows its name alone.
     PAINEL->definirTituloFilial(LBLFORMULARIO);
+    PAINEL->LBLTIPORAZAO->hide();
+    PAINEL->LBLMTIPORAZAO->setCursor(Qt::PointingHandCursor);
 
     // Date filter and ordering.
     // The single date and the period each have their own rows: a box shown for one kind
@@ -163,10 +168,16 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
         BTPESQUISAR->show();
     });
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
-        const bool tipo = rotulo == PAINEL->LBLTIPORAZAO;
-        guardar(tipo ? etiquetas_.LBLTIPORS_Click : etiquetas_.LBLRAZAOSOCIAL_Click,
-                tipo ? QStringLiteral("LBLTIPORS_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { PAINEL->reiniciarEscolha(); });
+        if (rotulo == PAINEL->LBLRAZAOSOCIAL)
+            guardar(etiquetas_.LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                    [this] { PAINEL->reiniciarEscolha(); });
+    });
+    // The type list's caption starts the choice again, as the chosen name does.
+    ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
+        guardar(etiquetas_.LBLTIPORS_Click, QStringLiteral("LBLTIPORS_Click"), [this] {
+            guardar(etiquetas_.LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                    [this] { PAINEL->reiniciarEscolha(); });
+        });
     });
     connect(CMBDATA, &QComboBox::activated, this,
             [this] { guardar(etiquetas_.CMBDATA_Click, QStringLiteral("CMBDATA_Click"), [this] { CMBDATA_Click(); }); });
@@ -188,6 +199,14 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
 }
 
 // ---- Kind, identity and modes ----------------------------------------------------
+
+void TelaControle::showEvent(QShowEvent *e)
+{
+    ui::Tela::showEvent(e);
+    // The control screens open at the top left corner of the desktop.
+    if (!e->spontaneous())
+        move(ui::areaDisponivel(this).topLeft());
+}
 
 void TelaControle::iniciar()
 {

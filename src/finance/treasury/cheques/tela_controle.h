@@ -117,6 +117,8 @@ protected:
     TelaControle(qint32 cfs, const db::Sessao &sessao, QString formulario, std::vector<Tipo> tipos,
                  Etiquetas etiquetas, QWidget *pai);
 
+    void showEvent(QShowEvent *e) override;
+
     // Heads the result list's columns for the mode.
     virtual void ajustarLista() = 0;
     // The rows of the search; numero: the number typed in the number box, if any.

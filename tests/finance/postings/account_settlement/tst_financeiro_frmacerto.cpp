@@ -7,6 +7,7 @@
 
 #include "fixture_acerto.h"
 
+#include "core/ui/area_tela.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -14,12 +15,16 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using arv::teste::retratar;
+using namespace Qt::StringLiterals;
 
 using namespace arv;
 using namespace arv::teste::acerto;
@@ -85,7 +90,42 @@ void digitar(QLineEdit *caixa, const QString &texto)
     Q_EMIT caixa->editingFinished();
 }
 
+// The box left for the next one with Tab, typed in or not.
+void deixar(QWidget *caixa)
+{
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(caixa, &saida);
+}
+
+// The first stop of the window's Tab order.
+QWidget *primeiraParada(QWidget *janela)
+{
+    QWidget *w = janela->nextInFocusChain();
+    while (w != janela && (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()))
+        w = w->nextInFocusChain();
+    return w;
+}
+
+// What a case expects of one control of the screen (none named: of the window).
+struct Esperado {
+    // NoCanto: the window at the desktop's top left corner, 12000 by 9000 twips.
+    // Cabe: the window, title bar included, within an office monitor, nothing to
+    // scroll to and every button in sight.
+    enum Como {
+        Visivel, Oculto, Habilitado, Desabilitado, Texto, Titulo, PrimeiroNoTab, ComFoco, Celula, NoCanto, Cabe
+    };
+    const char *objeto;
+    Como como;
+    QString texto = {};
+    int linha = 0;
+    int coluna = 0;
+};
+
 } // namespace
+
+using Preparo = std::function<std::unique_ptr<FINANCEIRO_FRMACERTO>()>;
+Q_DECLARE_METATYPE(Preparo)
+Q_DECLARE_METATYPE(QList<Esperado>)
 
 class tst_FinanceiroFrmAcerto : public QObject {
     Q_OBJECT
@@ -121,6 +161,16 @@ class tst_FinanceiroFrmAcerto : public QObject {
         t->BtConcluir->click();
     }
 
+    // One settlement of the party, saved: 700,00 received in cash.
+    static void gravarUmAcerto()
+    {
+        QVERIFY(lancamentos::acerto::gravarAcerto(
+                    pedido(lancamentos::acerto::Posicao::Receber, {11}, {21}, "700,00",
+                           item(QStringLiteral("DINHEIRO"), "700,00")),
+                    sessao())
+                    .gravado);
+    }
+
 private Q_SLOTS:
     void initTestCase() { ui::Autorizador::instalar(&autorizador_); }
     void cleanupTestCase() { ui::Autorizador::instalar(nullptr); }
@@ -135,11 +185,193 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        rodar(QStringLiteral("UPDATE FINZTR_OPFI SET OPERACAO_FINANCEIRA = 'ESPECIAL' "
+                             "WHERE OPERACAO_FINANCEIRA = 'ESPECIAL X'"));
         QVERIFY(!servicos().encerramento.encerrada());
         for (QDialog *d : servicos().navegador.abertas())
             if (d)
                 delete d;
         servicos().navegador.limpar();
+    }
+
+    // What each step of the settlement shows, offers and takes in first: the
+    // commands of each mode, the option list, the print command of the consultations,
+    // the boxes of a payment and the cells of its row.
+    void comoATelaSeMostra_data()
+    {
+        QTest::addColumn<Preparo>("preparo");
+        QTest::addColumn<QList<Esperado>>("esperados");
+        using E = Esperado;
+        auto pagarEm = [this](std::initializer_list<int> creditos, std::initializer_list<int> debitos,
+                              const char *metodo) {
+            auto t = acertar();
+            concluir(t.get(), creditos, debitos);
+            if (*metodo)
+                t->findChild<QPushButton *>(QString::fromLatin1(metodo))->click();
+            return t;
+        };
+        auto chequeDoCofre = [pagarEm] {
+            auto t = pagarEm({}, {2}, "BtCHEQUE");
+            escolher(t->CMBOPERACAOFI, QStringLiteral("CHEQUE TERCEIRO"));
+            return t;
+        };
+        auto debitosGerais = [this] {
+            rodar(QStringLiteral("UPDATE FIN_AF_PDCIA SET CFMO = 5.1230 WHERE NR_PDCIA = 21"));
+            auto t = abrir();
+            escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+            escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+            escolher(t->CMBSEL, QStringLiteral("DEBITOS"));
+            escolher(t->CMBCONSULTA, QStringLiteral("GERAL"));
+            return t;
+        };
+
+        QTest::newRow("aberta") << Preparo([this] { return abrir(); })
+                                << QList<E>{{"", E::NoCanto},        {"BtImp", E::Oculto},
+                                            {"BtExcluir", E::Oculto}, {"FRACHEQUE", E::Titulo, u""_s},
+                                            {"BTSAIR", E::Visivel}};
+        QTest::newRow("acertar") << Preparo([this] { return acertar(); })
+                                 << QList<E>{{"CMBOPCAO", E::Oculto},       {"CMBOPCAO", E::Desabilitado},
+                                             {"BtConcluir", E::Visivel},    {"BTCANCELAR", E::Visivel},
+                                             {"BtImp", E::Oculto},          {"BTSAIR", E::Oculto}};
+        QTest::newRow("um lado marcado") << Preparo([this] {
+            auto t = acertar();
+            clicarLinha(t->GridDebito, 1);
+            return t;
+        }) << QList<E>{{"LblPagar", E::Texto, u"300,00"_s}, {"LblReceber", E::Texto, u""_s},
+                       {"LblVlAcerto", E::Texto, u"300,00"_s}, {"LBLPOSICAO", E::Texto, u"PAGAR"_s}};
+        QTest::newRow("concluido") << Preparo([pagarEm] {
+            return pagarEm({1}, {1}, "");
+        }) << QList<E>{{"BtDINHEIRO", E::Visivel}, {"BTCANCELAR", E::Oculto}, {"BTSAIR", E::Oculto},
+                       {"BtConcluir", E::Oculto}, {"BTACERTAR", E::Oculto}, {"CMBOPCAO", E::Oculto},
+                       {"", E::Cabe}};
+        QTest::newRow("meio anulado") << Preparo([pagarEm] {
+            auto t = pagarEm({1}, {1}, "BtDINHEIRO");
+            t->BTANULA->click();
+            return t;
+        }) << QList<E>{{"BTSAIR", E::Visivel}, {"BTCANCELAR", E::Oculto}, {"BtDINHEIRO", E::Visivel},
+                       {"BTINCLUIR", E::Oculto}, {"BTANULA", E::Oculto}};
+        QTest::newRow("cheque do cofre") << Preparo(chequeDoCofre)
+                                         << QList<E>{{"TXTVALOR", E::Habilitado},
+                                                     {"TXTVALOR", E::PrimeiroNoTab},
+                                                     {"TxtTroco", E::Desabilitado},
+                                                     {"", E::Cabe}};
+        QTest::newRow("cheque do cofre escolhido") << Preparo([chequeDoCofre] {
+            auto t = chequeDoCofre();
+            clicarLinha(t->GRIDCHEQUE, 1);
+            return t;
+        }) << QList<E>{{"FRACHEQUE", E::Visivel}, {"LBLVLPAGO", E::Texto, u"250,00"_s}, {"", E::Cabe}};
+        QTest::newRow("pago em parte") << Preparo([pagarEm] {
+            auto t = pagarEm({1}, {1}, "BtDINHEIRO");
+            digitar(t->TXTVALOR, QStringLiteral("500"));
+            digitar(t->TxtTroco, QString());
+            t->BTINCLUIR->click();
+            return t;
+        }) << QList<E>{{"BtSalvar", E::Visivel}, {"BtDINHEIRO", E::Visivel}, {"BTCANCELAR", E::Visivel},
+                       {"", E::Cabe}};
+        QTest::newRow("Enter no valor") << Preparo([chequeDoCofre] {
+            auto t = chequeDoCofre();
+            QTest::keyClick(t->TXTVALOR, Qt::Key_Return);
+            return t;
+        }) << QList<E>{{"TxtTroco", E::Habilitado}, {"TxtTroco", E::ComFoco}};
+        QTest::newRow("troco deixado vazio") << Preparo([pagarEm] {
+            auto t = pagarEm({1}, {1}, "BtDINHEIRO");
+            digitar(t->TXTVALOR, QStringLiteral("700"));
+            deixar(t->TxtTroco);
+            return t;
+        }) << QList<E>{{"TxtTroco", E::Texto, u"0,00"_s}, {"LBLVLPAGO", E::Texto, u"700,00"_s}};
+        QTest::newRow("cartão à vista de novo") << Preparo([pagarEm] {
+            auto t = pagarEm({1}, {1}, "BTCCREDITO");
+            escolher(t->CMBTIPOCREDITO, QStringLiteral("PARCELADO"));
+            escolher(t->CMBTIPOCREDITO, QStringLiteral("A VISTA"));
+            return t;
+        }) << QList<E>{{"TXTAUTORIZA", E::Visivel}, {"TXTAUTORIZA", E::PrimeiroNoTab}, {"", E::Cabe}};
+        QTest::newRow("linha de pagamento") << Preparo([pagarEm] {
+            auto t = pagarEm({1}, {1}, "BtDINHEIRO");
+            digitar(t->TXTVALOR, QStringLiteral("250,50"));
+            digitar(t->TxtTroco, QString());
+            t->BTINCLUIR->click();
+            return t;
+        }) << QList<E>{{"GRIDDADOS", E::Celula, u"250,5"_s, 1, 36}, {"GRIDDADOS", E::Celula, u"0"_s, 1, 32}};
+        QTest::newRow("operação fora do catálogo") << Preparo([pagarEm] {
+            rodar(QStringLiteral("UPDATE FINZTR_OPFI SET OPERACAO_FINANCEIRA = 'ESPECIAL X' "
+                                 "WHERE OPERACAO_FINANCEIRA = 'ESPECIAL'"));
+            auto t = pagarEm({1}, {1}, "BTOUTROS");
+            escolher(t->CMBOPERACAOFI, QStringLiteral("ESPECIAL"));
+            digitar(t->TXTVALOR, QStringLiteral("700"));
+            digitar(t->TxtTroco, QString());
+            t->BTINCLUIR->click();
+            return t;
+        }) << QList<E>{{"GRIDDADOS", E::Celula, u"ESPECIAL"_s, 1, 5}, {"GRIDDADOS", E::Celula, u"0"_s, 1, 12},
+                       {"GRIDDADOS", E::Celula, u"700"_s, 1, 36}};
+        QTest::newRow("consulta com linhas") << Preparo(debitosGerais)
+                                             << QList<E>{{"BtImp", E::Visivel},
+                                                         {"BtImp", E::Desabilitado},
+                                                         {"CMBOPCAO", E::Oculto},
+                                                         {"GRIDDADOS", E::Celula, u"5,123"_s, 1, 12}};
+        QTest::newRow("consulta sem linhas") << Preparo([debitosGerais] {
+            auto t = debitosGerais();
+            escolher(t->CMBCONSULTA, QStringLiteral("PENDENCIA"));
+            t->TXTNR_PDCIA->setText(QStringLiteral("99"));
+            QTest::keyClick(t->TXTNR_PDCIA, Qt::Key_Return);
+            return t;
+        }) << QList<E>{{"BtImp", E::Oculto}};
+        QTest::newRow("acertos da parte") << Preparo([this] {
+            gravarUmAcerto();
+            auto t = abrir();
+            escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+            escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+            escolher(t->CMBSEL, QStringLiteral("ACERTOS"));
+            escolher(t->CMBCONSULTA, QStringLiteral("TODOS"));
+            escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+            return t;
+        }) << QList<E>{{"BtImp", E::Visivel}, {"GRIDCREDITO", E::Visivel}, {"", E::Cabe}};
+    }
+
+    void comoATelaSeMostra()
+    {
+        QFETCH(Preparo, preparo);
+        QFETCH(QList<Esperado>, esperados);
+        const teste::MolduraDeDesktop desktop;
+        auto t = preparo();
+        for (const Esperado &e : esperados) {
+            QWidget *w = *e.objeto ? t->findChild<QWidget *>(QString::fromLatin1(e.objeto)) : t.get();
+            QVERIFY2(w, e.objeto);
+            const QString onde = QStringLiteral("%1 (%2)").arg(QString::fromLatin1(e.objeto)).arg(int(e.como));
+            switch (e.como) {
+            case Esperado::Visivel: QVERIFY2(visivel(w), qPrintable(onde)); break;
+            case Esperado::Oculto: QVERIFY2(!visivel(w), qPrintable(onde)); break;
+            case Esperado::Habilitado: QVERIFY2(w->isEnabled(), qPrintable(onde)); break;
+            case Esperado::Desabilitado: QVERIFY2(!w->isEnabled(), qPrintable(onde)); break;
+            case Esperado::Texto: {
+                const QString texto = qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text()
+                                                                : qobject_cast<QLineEdit *>(w)->text();
+                QCOMPARE(texto, e.texto);
+                break;
+            }
+            case Esperado::Titulo: QCOMPARE(qobject_cast<QGroupBox *>(w)->title(), e.texto); break;
+            case Esperado::PrimeiroNoTab: QCOMPARE(primeiraParada(t.get()), w); break;
+            case Esperado::ComFoco: QCOMPARE(t->focusWidget(), w); break;
+            case Esperado::Celula: QCOMPARE(static_cast<ui::Grade *>(w)->texto(e.linha, e.coluna), e.texto); break;
+            case Esperado::NoCanto:
+                QCOMPARE(teste::naTela(t.get()).topLeft(), ui::areaDisponivel(t.get()).topLeft());
+                QCOMPARE(t->size(), QSize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)));
+                break;
+            case Esperado::Cabe: {
+                for (int i = 0; i < 10; ++i)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QRect moldura = teste::naTela(t.get());
+                QVERIFY2(QRect(0, 0, 1024, 768).contains(moldura),
+                         qPrintable(QStringLiteral("%1x%2").arg(moldura.width()).arg(moldura.height())));
+                const QScrollArea *rolagem = t->findChild<QScrollArea *>();
+                QVERIFY(rolagem);
+                QVERIFY(!rolagem->horizontalScrollBar()->isVisible());
+                QVERIFY(!rolagem->verticalScrollBar()->isVisible());
+                const QString fora = teste::botaoForaDeVista(t.get());
+                QVERIFY2(fora.isEmpty(), qPrintable(fora));
+                break;
+            }
+            }
+        }
     }
 
     // Opened: the steps listed, nothing but help and exit offered, every figure empty.
@@ -530,11 +762,7 @@ private Q_SLOTS:
     // Settlements of the party, their items, and the open items of every party.
     void consultas()
     {
-        QVERIFY(lancamentos::acerto::gravarAcerto(
-                    pedido(lancamentos::acerto::Posicao::Receber, {11}, {21}, "700,00",
-                           item(QStringLiteral("DINHEIRO"), "700,00")),
-                    sessao())
-                    .gravado);
+        gravarUmAcerto();
         auto t = abrir();
         escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
         escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));

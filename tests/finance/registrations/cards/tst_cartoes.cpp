@@ -14,6 +14,7 @@
 #include "finance/registrations/cards/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/cards/financeiro_frmcadastro_cartaocredito.h"
 #include "registro_teste.h"
+#include "tela_teste.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -784,6 +785,35 @@ private Q_SLOTS:
         QVERIFY(!t.FRACONTACARTAO->isEnabled());
     }
 
+    // The company holder's name: its legal name, or a branch's own name, empty when the branch has none.
+    void nomeDoTitular_data()
+    {
+        QTest::addColumn<QString>("cadastro");
+        QTest::addColumn<QString>("filial");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("matriz") << QStringLiteral("1") << QStringLiteral("'FILIAL CENTRO'")
+                                << QStringLiteral("VORNIX INDUSTRIA LTDA");
+        QTest::newRow("filial com nome") << QStringLiteral("4") << QStringLiteral("'FILIAL CENTRO'")
+                                         << QStringLiteral("FILIAL CENTRO");
+        QTest::newRow("filial sem nome") << QStringLiteral("4") << QStringLiteral("NULL") << QString();
+    }
+    void nomeDoTitular()
+    {
+        QFETCH(QString, cadastro);
+        QFETCH(QString, filial);
+        QFETCH(QString, nome);
+        rodar(QStringLiteral("UPDATE SIS_RS_EMPRESA SET IDcRS = %1, NOME_FILIAL = %2 WHERE CRS = 501").arg(cadastro, filial));
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(VarianteCartao::Despesa, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR CARTAO DE CREDITO"));
+        t.OPTJURIDICA->setChecked(true);
+        buscar(t.TXTPESQUISA, QStringLiteral("EMPRESA"));
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(t.LBLRAZAOSOCIAL->text(), nome);
+        QCOMPARE(t.LBLTIPORAZAO->text(), QStringLiteral("EMPRESA"));
+    }
+
     // A failing procedure is recorded under this screen's tag and spelling.
     void falhaRegistraEtiqueta_data()
     {
@@ -841,6 +871,61 @@ private Q_SLOTS:
         QCOMPARE(r.linhas(), 1);
         QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
         QCOMPARE(r[0].texto(u"ERRO"), nome);
+    }
+
+    // How the three registry screens lay their action frame, captions and place out.
+    void comoATelaSeMostra_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("quadro");
+        QTest::addColumn<QString>("ajuda");
+        QTest::addColumn<QString>("sair");
+        QTest::addColumn<bool>("noCanto");
+        QTest::newRow("administradora") << "ADM" << "SELECIONE" << "AJUDA" << "&Sair" << false;
+        QTest::newRow("cartao de credito") << "DESPESA" << "SELECIONE A OPÇÃO" << "A&JUDA" << "SAIR" << true;
+        QTest::newRow("conta cartao") << "RECEITA" << "SELECIONE A OPÇÃO" << "A&JUDA" << "SAIR" << true;
+    }
+    void comoATelaSeMostra()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, quadro);
+        QFETCH(QString, ajuda);
+        QFETCH(QString, sair);
+        QFETCH(bool, noCanto);
+        std::unique_ptr<ui::Tela> t;
+        if (tela == u"ADM")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(sessaoTeste());
+        else
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_CARTAOCREDITO>(
+                tela == u"DESPESA" ? VarianteCartao::Despesa : VarianteCartao::Receita, sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        auto *opcao = t->findChild<QGroupBox *>(QStringLiteral("FRAOPCAO"));
+        QVERIFY(opcao && opcao->isVisible());
+        QCOMPARE(opcao->title(), quadro);
+        // The action list, the procedure's name and the help line stand in it.
+        QVERIFY(opcao->isAncestorOf(t->CMBSEL));
+        auto *selecao = opcao->findChild<QLabel *>(QStringLiteral("LBLSELECAO"));
+        QVERIFY(selecao && selecao->isVisible());
+        QCOMPARE(selecao->text(), t->LBLSELECAO);
+        QVERIFY(opcao->findChild<QLabel *>(QStringLiteral("LBLAJUDA"))->isVisible());
+        QCOMPARE(t->findChild<QPushButton *>(QStringLiteral("BTAJUDA"))->text(), ajuda);
+        QCOMPARE(t->findChild<QPushButton *>(QStringLiteral("BTSAIR"))->text(), sair);
+        if (noCanto) {
+            QCOMPARE(t->pos(), QPoint(0, 0));
+            // "LIMPAR PESQUISA" stands in the search and does nothing there.
+            escolher(t->CMBSEL, QString::fromUtf8(tela == u"DESPESA" ? "INCLUIR CARTAO DE CREDITO" : "INCLUIR CONTA CARTAO"));
+            auto *limpar = t->findChild<QLabel *>(QStringLiteral("LBLLIMPARPESQUISA"));
+            QVERIFY(limpar && limpar->isVisible());
+            QCOMPARE(limpar->text(), QStringLiteral("LIMPAR PESQUISA"));
+            auto *pesquisa = t->findChild<QLineEdit *>(QStringLiteral("TXTPESQUISA"));
+            pesquisa->setText(QStringLiteral("77"));
+            QTest::mouseClick(limpar, Qt::LeftButton);
+            QCOMPARE(pesquisa->text(), QStringLiteral("77"));
+        } else {
+            QCOMPARE(t->findChild<QLabel *>(QStringLiteral("LBLMNOME"))->toolTip(), QString());
+        }
+        teste::retratar(*t, QStringLiteral("cartoes_") + tela);
     }
 
     void buscaSemResultado()

@@ -97,6 +97,11 @@ private Q_SLOTS:
         QPointer<FINANCEIRO_SUBFRMCARTAO> t = abrir(abridor);
         QVERIFY(t);
         QCOMPARE(t->FRAOPCAO->title(), QStringLiteral("CARTÃO DE CREDITO"));
+        // The screen's procedure name at its top.
+        const auto *selecao = t->findChild<QLabel *>(QStringLiteral("LBLSELECAO"));
+        QVERIFY(selecao && !selecao->isHidden());
+        QCOMPARE(selecao->text(), t->LBLSELECAO);
+        QVERIFY(!t->LBLSELECAO.isEmpty());
         QVERIFY(!t->CMBCONTA_CARTAO->isEnabled());
         QCOMPARE(t->CMBCONTA_CARTAO->currentText(), QStringLiteral("LOJA CENTRO"));
         QCOMPARE(t->LBLADMINISTRADORA->text(), QStringLiteral("REDEPAY"));

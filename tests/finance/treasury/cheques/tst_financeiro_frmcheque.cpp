@@ -492,6 +492,37 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->parte.IDtRS, QStringLiteral("1"));
     }
 
+    // The chosen party shows its name alone; the type list's caption, like the
+    // name, starts the choice again. The window opens at the desktop's corner.
+    void seletorComoATela()
+    {
+        auto t = abrir();
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("MERCADO BOA VISTA LTDA"));
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+        QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("MERCADO BOA VISTA LTDA"));
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        // Back through the type's caption (reached as the choice frame shows it).
+        t->PAINEL->FRAMOSTRARRS->hide();
+        t->PAINEL->FRARAZAO->show();
+        QTest::mouseClick(t->PAINEL->LBLMTIPORAZAO, Qt::LeftButton);
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->text().isEmpty());
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), 1); // the type's names listed again
+
+        // The account labels that tell how to choose another account.
+        const QString dica = QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA");
+        for (QLabel *l : {t->LBLNOMECTA_CORRENTE, t->LBLAGENCIA, t->LBLFANTASIABCO, t->LBLCC_CHQ, t->LBLTITULAR_CONTA,
+                          t->LBLCTACHQ})
+            QCOMPARE(l->toolTip(), dica);
+        QCOMPARE(t->LBLAGBCO->toolTip(), QString());
+    }
+
     void filtroDeDatas()
     {
         auto t = abrir();

@@ -387,6 +387,41 @@ private Q_SLOTS:
         }
     }
 
+    // A company holder, and a third party's cheque granted, put the CNPJ first in
+    // the Tab order; the focus stays where the user had it.
+    void cnpjPrimeiroNaTabulacao_data()
+    {
+        QTest::addColumn<bool>("terceiros");
+        QTest::newRow("juridica") << false;
+        QTest::newRow("terceiros concedido") << true;
+    }
+    void cnpjPrimeiroNaTabulacao()
+    {
+        QFETCH(bool, terceiros);
+        PedidoCheque p = pedidoCliente();
+        p.pagador->classe = u'F';
+        auto t = abrir(p);
+        t->TXTCONTA->setFocus();
+        const auto primeiraParada = [&t] {
+            QWidget *w = t->nextInFocusChain();
+            // The Tab stops in their order: controls that take it and do not hand it on.
+            while (w != t.get() && (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()))
+                w = w->nextInFocusChain();
+            return w;
+        };
+        QVERIFY(primeiraParada() != t->MSKCNPJ);
+        if (terceiros) {
+            servicos().navegador.aoAbrir(autorizar(QStringLiteral("GERENTE1"), QStringLiteral("segredo1")));
+            t->OPTTER->click();
+            QVERIFY(t->OPTTER->isChecked());
+        } else {
+            t->OPTJ->click();
+            QVERIFY(t->FRAJURIDICA->isVisible());
+        }
+        QCOMPARE(primeiraParada(), static_cast<QWidget *>(t->MSKCNPJ));
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->TXTCONTA));
+    }
+
     void limparGuardaDatasEEndereco()
     {
         auto t = abrir(pedidoCliente());
@@ -546,8 +581,9 @@ private Q_SLOTS:
         QCOMPARE(t->TXTVALOR->text(), QStringLiteral("1.234,56"));
     }
 
-    // The starting mode shows the opener's amount and due date, offers only the exit,
-    // records nothing (not even on Enter in the amount) and hands nothing back.
+    // The starting mode takes the opener's amount and due date but shows no page,
+    // offers only the exit, records nothing (not even on Enter in the amount) and
+    // hands nothing back.
     void modoIniciarSoMostra()
     {
         const QString contagem = QStringLiteral("SELECT (SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE) + "
@@ -580,8 +616,8 @@ private Q_SLOTS:
             return t->result();
         });
         QVERIFY(!capturarCheque(sessao(), p));
-        QCOMPARE(visto, (QStringList{u"INICIAR"_s, u"333,33"_s, u"10/08/2024"_s, u"TABGERAL+"_s, u"TXTVALOR+"_s,
-                                     u"MSKVENCIMENTO+"_s, u"BtSair+"_s, u"BtConfirmar-"_s, u"BTCANCELAR-"_s,
+        QCOMPARE(visto, (QStringList{u"INICIAR"_s, u"333,33"_s, u"10/08/2024"_s, u"TABGERAL-"_s, u"TXTVALOR-"_s,
+                                     u"MSKVENCIMENTO-"_s, u"BtSair+"_s, u"BtConfirmar-"_s, u"BTCANCELAR-"_s,
                                      u"BTLIMPAR-"_s, u"aberta+"_s}));
         QCOMPARE(teste::valor(contagem), antes);
     }

@@ -1,0 +1,397 @@
+// The detail query's rules beyond its search: its nine pages by mode, the lists
+// each side fills, the filters it keeps without narrowing a search (expense-posting
+// number, order type and item, document kind), the party shown by its name, the
+// order caption, the company caption, where the window opens, and what each of
+// the one-side listings reads of the screen and leaves as a hint.
+#include "core/db/relogio.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
+#include "parties/painel_parte.h"
+
+#include "../../ledger/fixture_lancamentos.h"
+#include "fixture_detalhe.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::teste::lancamentos;
+using namespace Qt::Literals::StringLiterals;
+using Tela = FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+void sair(QWidget *w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+QList<int> paginasVisiveis(const QTabWidget *abas)
+{
+    QList<int> r;
+    for (int i = 0; i < abas->count(); ++i)
+        if (abas->isTabVisible(i))
+            r << i;
+    return r;
+}
+
+QStringList itens(const QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+// A bill of 10,00 (posting 91, supplier 200, expense type 3) and an invoice of 20,00
+// (posting 92, client 100), both due 25/01/2024 and open.
+void duplicataEFatura(const QString &situacaoReceita = u"E"_s, int tipoParteReceita = 1)
+{
+    rodar(QStringLiteral("INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, CE, IDtDESPESA, SIT_REG) VALUES "
+                         "(91, 4, 200, 1, 3, 'E');"
+                         "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, SPS, "
+                         "SIT_REG) VALUES (5001, 91, 1, '2024-01-25', 10.00, 730, 'E');"
+                         "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, CE, SIT_REG) VALUES (92, %2, 100, 1, '%1');"
+                         "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, vFATURA, SPS, SIT_REG) "
+                         "VALUES (6001, 92, 1, '2024-01-25', 20.00, 790, 'E');")
+              .arg(situacaoReceita)
+              .arg(tipoParteReceita));
+}
+
+using Passo = std::function<void(Tela *)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Passo)
+
+class tst_DetalheDuplifatRegras : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    Tela *abrir(const QString &contexto) { return teste::detalhe::abrir(sessao_, contexto); }
+
+private Q_SLOTS:
+    void initTestCase() { sessao_ = teste::detalhe::prepararTeste(); }
+    void cleanupTestCase() { db::definirRelogio({}); }
+    void init()
+    {
+        teste::detalhe::prepararCaso({u"FIN_OCF_IDTIPO"_s, u"FIN_OCC_IDTIPO"_s});
+        rodar(u"INSERT INTO FIN_OCF_IDTIPO (IDtOCF, TIPO_OCF, SIT_REG) VALUES (91, 'OCF TESTE', 'E');"
+              "INSERT INTO FIN_OCC_IDTIPO (IDtOCC, TIPO_OC, SIT_REG) VALUES (92, 'OCC TESTE', 'E');"_s);
+    }
+    void cleanup() { teste::detalhe::fecharTelas(); }
+
+    // The nine pages in their order, and the ones each mode shows.
+    void paginas_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QList<int>>("visiveis");
+        QTest::addColumn<int>("atual");
+        QTest::newRow("duplicata, filtros") << u"DETALHAR DUPLICATA"_s << QString() << QList<int>{1, 6} << 6;
+        QTest::newRow("fatura, filtros") << u"DETALHAR FATURA"_s << QString() << QList<int>{1, 6} << 6;
+        QTest::newRow("duplicata, pagas") << u"DETALHAR DUPLICATA"_s << u"PAGAS"_s << QList<int>{1, 3, 6} << 6;
+        QTest::newRow("duplicata, pagas de novo") << u"DETALHAR DUPLICATA"_s << u"PAGAS2"_s << QList<int>{1, 6} << 6;
+        QTest::newRow("duplicata, linha clicada") << u"DETALHAR DUPLICATA"_s << u"SEL"_s << QList<int>{0, 2} << 0;
+        QTest::newRow("fatura, linha clicada") << u"DETALHAR FATURA"_s << u"SEL"_s << QList<int>{0, 5} << 0;
+    }
+    void paginas()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, acao);
+        QFETCH(QList<int>, visiveis);
+        QFETCH(int, atual);
+        duplicataEFatura();
+        Tela *t = abrir(contexto);
+        QStringList legendas;
+        for (int i = 0; i < t->TABGERAL->count(); ++i)
+            legendas << t->TABGERAL->tabText(i);
+        QCOMPARE(legendas, (QStringList{u"DupliFat"_s, u"Arquivo"_s, u"Despesa"_s, u"Ajuste"_s, u"DCC"_s, u"Receita"_s,
+                                        u"Pesquisa"_s, u"Resultado"_s, u"Produto(s)"_s}));
+        if (acao == u"PAGAS") {
+            t->CHKPAGO->click();
+        } else if (acao == u"PAGAS2") {
+            t->CHKPAGO->click();
+            t->CHKPAGO->click();
+        } else if (acao == u"SEL") {
+            teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+            t->BTPESQUISAR->click();
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+            teste::clicarLinha(t->GRIDDADOS, 1);
+            QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        }
+        QCOMPARE(paginasVisiveis(t->TABGERAL), visiveis);
+        QCOMPARE(t->TABGERAL->currentIndex(), atual);
+        // Within a 1024x768 desktop, every button in sight, on every page shown.
+        t->resize(t->size().boundedTo(QSize(1024, 768)));
+        for (int i : visiveis) {
+            t->TABGERAL->setCurrentIndex(i);
+            QCOMPARE(teste::botaoForaDeVista(t), QString());
+            teste::retratar(*t, u"detalhe_"_s + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_')
+                                    .replace(u',', QString()) + u'_' + QString::number(i));
+        }
+    }
+
+    // The lists each side fills when the filters open.
+    void listas_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("sql");   // the items expected, '|' between them
+        QTest::addColumn<QString>("texto"); // the text shown
+        const QString despesas = u"SELECT GROUP_CONCAT(DESPESA ORDER BY DESPESA SEPARATOR '|') FROM fin_despesa_idtipo "
+                                 "WHERE SIT_REG = 'E' AND DESPESA <> ''"_s;
+        const QString modelos = u"SELECT GROUP_CONCAT(MODELO_NFFATURA ORDER BY MODELO_NFFATURA SEPARATOR '|') FROM "
+                                "fiscalztr_modelodocfiscal_fatura WHERE SIT_REG = 'E' AND MODELO_NFFATURA <> ''"_s;
+        const QString comum = u"SELECT 'ACERTO|ACORDO|AJUSTE|PROTESTO|DEVOLUÇÃO MERCADORIA|BOLETO|PENDENCIA|PERMUTA|"_s;
+        QTest::newRow("duplicata: modelos") << u"DETALHAR DUPLICATA"_s << u"CMBMODELO_NFFATURA"_s << u"SELECT ''"_s
+                                            << QString();
+        QTest::newRow("fatura: modelos") << u"DETALHAR FATURA"_s << u"CMBMODELO_NFFATURA"_s << modelos << QString();
+        QTest::newRow("duplicata: despesas") << u"DETALHAR DUPLICATA"_s << u"CMBDESPESA"_s << despesas << QString();
+        QTest::newRow("duplicata: tipos de ordem") << u"DETALHAR DUPLICATA"_s << u"CMBTIPO_OC"_s
+                                                   << u"SELECT 'OCF TESTE'"_s << QString();
+        QTest::newRow("fatura: tipos de ordem") << u"DETALHAR FATURA"_s << u"CMBTIPO_OC"_s << u"SELECT 'OCC TESTE'"_s
+                                                << QString();
+        QTest::newRow("duplicata: documentos") << u"DETALHAR DUPLICATA"_s << u"CMBDOCUMENTO"_s
+                                               << comum + u"TERCERIZAÇÃO|NF.SERVIÇO|Nr.Compra'"_s << QString();
+        QTest::newRow("fatura: documentos") << u"DETALHAR FATURA"_s << u"CMBDOCUMENTO"_s
+                                            << comum + u"COMPRA|EMPRESTIMO|ORDEM SERVIÇO|ORDEM PRODUÇÃO|RMA'"_s
+                                            << u"BOLETO"_s;
+    }
+    void listas()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, lista);
+        QFETCH(QString, sql);
+        QFETCH(QString, texto);
+        Tela *t = abrir(contexto);
+        const auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        const QString esperados = um(sql);
+        QCOMPARE(itens(c), esperados.isEmpty() ? QStringList() : esperados.split(u'|'));
+        QCOMPARE(c->currentText(), texto);
+    }
+
+    // The expense-posting number: emptied by the expense type and its captions,
+    // digits only, Enter goes on, leaving it filled asks for a new search.
+    void numeroDaDespesa()
+    {
+        Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
+        QTest::keyClicks(t->TXTnLDesp, u"1a2,"_s);
+        QCOMPARE(t->TXTnLDesp->text(), u"12"_s);
+        teste::escolher(t->CMBDESPESA, u"COMPRA"_s);
+        QCOMPARE(t->TXTnLDesp->text(), QString());
+        QCOMPARE(t->focusWidget(), t->TXTnLDesp);
+        t->TXTnLDesp->setText(u"7"_s);
+        QTest::mouseClick(t->LBLMTIPO_DESPESA, Qt::LeftButton);
+        QCOMPARE(t->CMBDESPESA->currentText(), QString());
+        QCOMPARE(t->TXTnLDesp->text(), QString());
+        t->TXTnLDesp->setText(u"8"_s);
+        QTest::mouseClick(t->LBLMnLDesp, Qt::LeftButton);
+        QCOMPARE(t->TXTnLDesp->text(), QString());
+
+        t->BTPESQUISAR->hide();
+        sair(t->TXTnLDesp);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->TXTnLDesp->setText(u"8"_s);
+        sair(t->TXTnLDesp);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        t->TXTnLDesp->setFocus();
+        QTest::keyClick(t->TXTnLDesp, Qt::Key_Return);
+        QVERIFY(t->focusWidget() != t->TXTnLDesp);
+    }
+
+    // The order's type is looked up among the orders of the side searched; its
+    // caption forgets it; the item box takes the order box's keys.
+    void tipoEItemDaOrdem_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<bool>("duplicata"); // the side option "Duplicata" chosen first
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("fatura") << u"DETALHAR FATURA"_s << false << u"OCC TESTE"_s << 92;
+        QTest::newRow("fatura como duplicata") << u"DETALHAR FATURA"_s << true << u"OCC TESTE"_s << 0;
+        QTest::newRow("duplicata") << u"DETALHAR DUPLICATA"_s << false << u"OCF TESTE"_s << 91;
+    }
+    void tipoEItemDaOrdem()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(bool, duplicata);
+        QFETCH(QString, tipo);
+        QFETCH(int, codigo);
+        Tela *t = abrir(contexto);
+        if (duplicata)
+            t->OPTNFDUPLICATA->click();
+        t->TXTOC->setText(u"X1"_s);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        teste::escolher(t->CMBTIPO_OC, tipo);
+        QCOMPARE(t->LBLIDtOC, std::optional<qint32>(codigo));
+        QCOMPARE(t->TXTOC->text(), QString());
+        QCOMPARE(t->focusWidget(), t->TXTOC);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QTest::mouseClick(t->LBLMTIPO_OC, Qt::LeftButton);
+        QCOMPARE(t->CMBTIPO_OC->currentText(), QString());
+        QCOMPARE(t->LBLIDtOC, std::optional<qint32>());
+
+        // The item: letters pass for an order named by its code, not by its number.
+        QTest::keyClicks(t->TXTItemOC, u"a1,."_s);
+        QCOMPARE(t->TXTItemOC->text(), u"A1"_s);
+        t->OPTNR_OC->click();
+        t->TXTItemOC->clear();
+        QTest::keyClicks(t->TXTItemOC, u"a1"_s);
+        QCOMPARE(t->TXTItemOC->text(), u"1"_s);
+        QTest::mouseClick(t->LBLmItemOCC, Qt::LeftButton);
+        QCOMPARE(t->TXTItemOC->text(), QString());
+        // Leaving it, even empty, asks for a new search.
+        t->BTPESQUISAR->hide();
+        sair(t->TXTItemOC);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
+    // The order box's caption: "OCC:" until an option is clicked, naming the side's order.
+    void legendaDaOrdem_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QStringList>("cliques");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("fatura ao abrir") << u"DETALHAR FATURA"_s << QStringList() << u"OCC:"_s;
+        QTest::newRow("duplicata ao abrir") << u"DETALHAR DUPLICATA"_s << QStringList() << u"OCF:"_s;
+        QTest::newRow("fatura por número") << u"DETALHAR FATURA"_s << QStringList{u"OPTNR_OC"_s} << u"NR OCC .:"_s;
+        QTest::newRow("fatura por número, lado duplicata")
+            << u"DETALHAR FATURA"_s << QStringList{u"OPTNR_OC"_s, u"OPTNFDUPLICATA"_s} << u"NR OCF .:"_s;
+        QTest::newRow("duplicata por código") << u"DETALHAR DUPLICATA"_s << QStringList{u"OPTOC"_s} << u"OCF .:"_s;
+    }
+    void legendaDaOrdem()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QStringList, cliques);
+        QFETCH(QString, legenda);
+        Tela *t = abrir(contexto);
+        for (const QString &o : cliques)
+            t->findChild<QRadioButton *>(o)->click();
+        QCOMPARE(t->LBLMPESQUISA_OC->text(), legenda);
+    }
+
+    // A party chosen shows its name alone.
+    void parteMostradaPeloNome()
+    {
+        Tela *t = abrir(u"DETALHAR FATURA"_s);
+        QVERIFY(t->PAINEL->LBLMRAZAOSOCIAL->isHidden());
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE TESTE"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"CLIENTE TESTE"_s);
+        QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
+    }
+
+    // The company caption gives the company up and offers the search again.
+    void legendaDaEmpresa()
+    {
+        Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        QTest::mouseClick(t->LBLMFIN_EMPRESA, Qt::LeftButton);
+        QCOMPARE(t->CMBEMPRESA->currentText(), QString());
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+    }
+
+    // The window opens at the desktop's top left corner.
+    void abreNoCanto()
+    {
+        Tela *t = abrir(u"DETALHAR FATURA"_s);
+        QCOMPARE(t->pos(), QPoint(0, 0));
+    }
+
+    // What each one-side listing reads of the screen, and the hint it leaves.
+    void listagensDoLado_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("situacaoReceita");
+        QTest::addColumn<int>("tipoParteReceita");
+        QTest::addColumn<Passo>("preparo");
+        QTest::addColumn<bool>("listada");
+        const Passo nada = [](Tela *) {};
+        QTest::newRow("fatura de lançamento vivo") << false << u"E"_s << 1 << nada << true;
+        QTest::newRow("fatura de lançamento fechado") << false << u"F"_s << 1 << nada << false;
+        QTest::newRow("fatura: o lançamento não filtra")
+            << false << u"E"_s << 1 << Passo([](Tela *t) { t->TXTNR_DESPREC->setText(u"999"_s); }) << true;
+        QTest::newRow("fatura: a nota não filtra")
+            << false << u"E"_s << 1 << Passo([](Tela *t) { t->TXTNR_NFFAT->setText(u"4521"_s); }) << true;
+        // The type "CLIENTE" the side starts with narrows nothing until a party is chosen.
+        QTest::newRow("fatura: tipo sem parte") << false << u"E"_s << 7 << nada << true;
+        QTest::newRow("fatura: parte escolhida")
+            << false << u"E"_s << 7
+            << Passo([](Tela *t) { teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE TESTE"_s); }) << false;
+        QTest::newRow("duplicata: o tipo de despesa não filtra")
+            << true << u"E"_s << 1 << Passo([](Tela *t) { teste::escolher(t->CMBDESPESA, u"COMPRA"_s); }) << true;
+        QTest::newRow("duplicata: o lançamento filtra")
+            << true << u"E"_s << 1 << Passo([](Tela *t) { t->TXTNR_DESPREC->setText(u"999"_s); }) << false;
+        // Paid bills: "Data Pagto" is the settlement's payment date.
+        const auto pagamento = [](const QString &data) {
+            return Passo([data](Tela *t) {
+                rodar(u"UPDATE fin_despesa_duplicata SET SPS = 944 WHERE NR_DUPLICATA = 5001;"
+                      "INSERT INTO fin_conta_opcx_baixa (nBAIXA, NR_OPCX, DT_PAGO, SIT_REG) VALUES "
+                      "(771, 1, '2024-01-26', 'E');"
+                      "INSERT INTO fin_despesa_duplicata_baixa (nBAIXA, NR_DUPLICATA, vPAGO, DT_PAGO, SIT_REG) "
+                      "VALUES (771, 5001, 10.00, '2024-01-25', 'E');"_s);
+                t->CHKPAGO->click();
+                t->CHKPENDENTE->click();
+                teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+                teste::escolher(t->CMBFILTRO, u"Data Pagto"_s);
+                teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+                t->MSKDATA->setText(data);
+            });
+        };
+        QTest::newRow("duplicata paga na data da baixa") << true << u"E"_s << 1 << pagamento(u"26/01/2024"_s) << true;
+        QTest::newRow("duplicata paga: outra data") << true << u"E"_s << 1 << pagamento(u"25/01/2024"_s) << false;
+    }
+    void listagensDoLado()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, situacaoReceita);
+        QFETCH(int, tipoParteReceita);
+        QFETCH(Passo, preparo);
+        QFETCH(bool, listada);
+        duplicataEFatura(situacaoReceita, tipoParteReceita);
+        Tela *t = abrir(pagar ? u"DETALHAR DUPLICATA"_s : u"DETALHAR FATURA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        preparo(t);
+        servicos().mensagens.limpar();
+        if (pagar)
+            t->CARREGAR_GRIDDUPLICATA();
+        else
+            t->CARREGAR_GRIDFATURA();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), listada ? 1 : 0);
+        if (listada) {
+            QCOMPARE(t->GRIDDADOS->texto(1, 0), pagar ? u"000005001"_s : u"000006001"_s);
+            QCOMPARE(t->LBLAJUDA->text(), u"De Um Duplo Click No Item da Grid Que Deseja Detalhar!!"_s);
+        } else {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
+            QCOMPARE(t->LBLAJUDA->text(), u"Verifique o Filtro Selecionado !!!"_s);
+        }
+    }
+};
+
+ARV_TEST_MAIN(tst_DetalheDuplifatRegras)
+#include "tst_detalhe_duplifat_regras.moc"
