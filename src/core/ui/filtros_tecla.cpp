@@ -126,6 +126,11 @@ void semVirgulaPonto(QWidget *controle)
     recusar(controle, [](QChar c) { return c != u',' && c != u'.'; });
 }
 
+void nenhumCaractere(QWidget *controle)
+{
+    recusar(controle, [](QChar) { return false; });
+}
+
 void semVirgula(QWidget *controle)
 {
     recusar(controle, [](QChar c) { return c != u','; });

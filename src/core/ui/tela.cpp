@@ -390,7 +390,8 @@ bool Tela::consistir()
             return;
         }
         if (!falha->texto.isEmpty())
-            MSG(falha->texto, falha->titulo, this);
+            Mensagens::atual().mostrar(this, falha->texto, falha->titulo.isEmpty() ? tituloPadrao() : falha->titulo,
+                                       falha->icone, Mensagens::Botoes::Ok);
         if (falha->controle) {
             mostrarAbasDe(falha->controle);
             falha->controle->setFocus(Qt::OtherFocusReason);

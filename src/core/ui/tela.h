@@ -2,6 +2,7 @@
 
 #include "core/db/sessao.h"
 #include "core/ui/kit.h"
+#include "core/ui/mensagens.h"
 
 #include <QDialog>
 #include <QMap>
@@ -90,9 +91,10 @@ using GuardaEvento = std::function<void(const Etiqueta &, const QString &, const
 
 // The first thing CONSISTE found wrong, and where the user has to go to mend it.
 struct Inconsistencia {
-    QString texto;              // shown in a plain box with the application's title
+    QString texto;              // shown in a box with the OK button and the application's title
     QWidget *controle = nullptr; // receives the focus after the box
     QString titulo;             // empty: the application's title
+    Mensagens::Icone icone = Mensagens::Icone::Nenhum; // a plain box unless the check says otherwise
     // For a check that already told the user (the required-field boxes): only the focus moves.
     static Inconsistencia jaMostrada(QWidget *controle) { return {QString(), controle, QString()}; }
 };
