@@ -1,4 +1,8 @@
+#include "finance/registrations/accounts/financeiro_frmcadastro_caixa.h"
 #include "finance/registrations/accounts/financeiro_frmcadastro_ctamovimento.h"
+#include "finance/registrations/accounts/financeiro_frmcadastro_operadorcaixa.h"
+#include "finance/registrations/banks/financeiro_frmcadastro_banco.h"
+#include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
 #include "finance/registrations/operations/financeiro_frmcadastro_convenio.h"
 #include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 
@@ -14,6 +18,7 @@
 #include <stdexcept>
 
 using namespace arv;
+using namespace Qt::Literals::StringLiterals;
 using namespace arv::cadastros;
 
 // A screen's template procedures record the tag and spelling of that screen in
@@ -33,6 +38,14 @@ class tst_EtiquetasTelas : public QObject {
                                                                   sessao_);
         else if (tela == u"ACERTO")
             t = std::make_unique<FINANCEIRO_FRMCADASTRO_ACERTO>(sessao_);
+        else if (tela == u"CAIXA")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_CAIXA>(sessao_);
+        else if (tela == u"MOEDA")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_MOEDA>(sessao_, QStringLiteral("REAL"));
+        else if (tela == u"BANCO")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_BANCO>(sessao_);
+        else if (tela == u"OPERADORCAIXA")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessao_);
         else
             t = std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(sessao_);
         t->INICIAR_TELA();
@@ -93,6 +106,43 @@ private Q_SLOTS:
         QCOMPARE(r.linhas(), 1);
         QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
         QCOMPARE(r[0].texto(u"ERRO"), nome);
+    }
+
+    // Each screen's buttons carry its own captions, with their own shortcut letters.
+    void legendasDosBotoes_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("legenda");
+        const struct {
+            const char *tela;
+            QStringList legendas; // help, exit, cancel
+        } telas[] = {
+            {"CTAMOVIMENTO", {u"A&JUDA"_s, u"SAIR"_s, u"&Cancelar"_s}},
+            {"CAIXA", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+            {"MOEDA", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+            {"BANCO", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+            {"OPERADORCAIXA", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+            {"RESGATE", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+            {"CONVENIO", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+            {"ACERTO", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+        };
+        const QStringList botoes{u"BTAJUDA"_s, u"BTSAIR"_s, u"BtCancelar"_s};
+        for (const auto &t : telas)
+            for (int i = 0; i < botoes.size(); ++i)
+                QTest::newRow(qPrintable(QString::fromLatin1(t.tela) + u' ' + botoes[i]))
+                    << QString::fromLatin1(t.tela) << botoes[i] << t.legendas[i];
+    }
+
+    void legendasDosBotoes()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, botao);
+        QFETCH(QString, legenda);
+        std::unique_ptr<ui::Tela> t = abrir(tela);
+        auto *b = t->findChild<QPushButton *>(botao);
+        QVERIFY(b);
+        QCOMPARE(b->text(), legenda);
     }
 };
 
