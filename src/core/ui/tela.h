@@ -202,6 +202,10 @@ protected:
     QWidget *corpo() const { return corpo_; }
     // The row of CMBSEL; a screen may add controls beside it.
     QHBoxLayout *linhaAcao() const { return linhaAcao_; }
+    // Gathers what stands before the first stretch of that row (CMBSEL and what the
+    // screen put beside it) into the action frame "FRAOPCAO" with this caption; the
+    // frame takes their place at the row's start.
+    QGroupBox *emoldurarAcao(const QString &titulo);
     // The row of buttons under the body, which stays in sight when the body scrolls;
     // a screen puts its own buttons there, before or after the stretch that leads
     // the standard ones.

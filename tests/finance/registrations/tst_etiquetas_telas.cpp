@@ -4,14 +4,18 @@
 #include "finance/registrations/banks/financeiro_frmcadastro_banco.h"
 #include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
 #include "finance/registrations/operations/financeiro_frmcadastro_convenio.h"
+#include "finance/registrations/operations/financeiro_frmcadastro_opfi.h"
+#include "finance/registrations/operations/financeiro_frmcadastro_prazoopfi.h"
 #include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/ajuda.h"
 #include "registro_teste.h"
+#include "tela_teste.h"
 #include "teste_main.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
 
 #include <memory>
@@ -46,6 +50,10 @@ class tst_EtiquetasTelas : public QObject {
             t = std::make_unique<FINANCEIRO_FRMCADASTRO_BANCO>(sessao_);
         else if (tela == u"OPERADORCAIXA")
             t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessao_);
+        else if (tela == u"OPFI")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPFI>(sessao_);
+        else if (tela == u"PRAZOOPFI")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_PRAZOOPFI>(sessao_);
         else
             t = std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(sessao_);
         t->INICIAR_TELA();
@@ -143,6 +151,49 @@ private Q_SLOTS:
         auto *b = t->findChild<QPushButton *>(botao);
         QVERIFY(b);
         QCOMPARE(b->text(), legenda);
+    }
+
+    
+// The action list stands in the screen's captioned action frame.
+    void quadroDaAcao_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QStringList>("dentro"); // besides CMBSEL
+        QTest::newRow("conta movimento") << "CTAMOVIMENTO" << u"SELECIONE A OPÇÃO"_s
+                                         << QStringList{u"CMBOPCAO"_s, u"LBLAJUDA"_s};
+        QTest::newRow("caixa") << "CAIXA" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s};
+        QTest::newRow("moeda") << "MOEDA" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s};
+        QTest::newRow("banco") << "BANCO" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s};
+        QTest::newRow("operador de caixa") << "OPERADORCAIXA" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s};
+        QTest::newRow("resgate") << "RESGATE" << u"SELECIONE"_s << QStringList{};
+        QTest::newRow("convenio") << "CONVENIO" << u"SELECIONE"_s << QStringList{};
+        QTest::newRow("acerto") << "ACERTO" << u"INFORME A OPÇÃO"_s << QStringList{u"LBLAJUDA"_s};
+        QTest::newRow("opfi") << "OPFI" << u"SELECIONE"_s << QStringList{u"CMBOPCAO"_s, u"LBLAJUDA"_s, u"FRAGRID"_s};
+        QTest::newRow("prazo opfi") << "PRAZOOPFI" << u"SELECIONE"_s << QStringList{u"CMBOPCAO"_s, u"LBLAJUDA"_s};
+    }
+
+    void quadroDaAcao()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, titulo);
+        QFETCH(QStringList, dentro);
+        std::unique_ptr<ui::Tela> t = abrir(tela);
+        const QList<QGroupBox *> quadros = t->findChildren<QGroupBox *>(u"FRAOPCAO"_s);
+        QCOMPARE(quadros.size(), 1);
+        QGroupBox *q = quadros.first();
+        QCOMPARE(q->title(), titulo);
+        QVERIFY(q->isAncestorOf(t->CMBSEL));
+        for (const QString &nome : dentro) {
+            auto *w = t->findChild<QWidget *>(nome);
+            QVERIFY2(w, qPrintable(nome));
+            QVERIFY2(q->isAncestorOf(w), qPrintable(nome));
+        }
+        t->resize(1024, 768);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+        QVERIFY(t->CMBSEL->isVisible());
+        teste::retratar(*t, u"acao_"_s + tela.toLower());
     }
 };
 

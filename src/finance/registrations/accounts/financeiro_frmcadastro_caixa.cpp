@@ -84,6 +84,7 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
     setWindowTitle(QStringLiteral("CADASTRO DE CAIXA"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
+    emoldurarAcao(QStringLiteral("SELECIONE"));
 
     // Each box takes at most what its column holds.
     TXTPESQUISA->setMaxLength(15);

@@ -131,6 +131,7 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     resize(900, 650);
     linhaAcao()->insertWidget(1, CMBOPCAO);
     linhaAcao()->insertWidget(2, LBLAJUDA);
+    emoldurarAcao(QStringLiteral("SELECIONE A OPÇÃO"));
     // Three option groups: all the options are born children of the window, so
     // each group is made explicit or the last one checked would clear the others.
     for (const auto &grupo :

@@ -87,6 +87,7 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     setWindowTitle(QStringLiteral("CADASTRO DE OPERADOR DE CAIXA"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
+    emoldurarAcao(QStringLiteral("SELECIONE"));
 
     CMBORDENAR->setEditable(true);
     // The two orders the list knows.

@@ -58,6 +58,7 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
     TXTPESQUISA->setMaxLength(100); // FANTASIA_BANCO
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
+    emoldurarAcao(QStringLiteral("SELECIONE"));
 
     auto *dados = new QGridLayout(FRADADOS);
     dados->addWidget(kit::legenda(this, QStringLiteral("Código do Banco:")), 0, 0);

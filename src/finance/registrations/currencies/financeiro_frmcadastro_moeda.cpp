@@ -67,6 +67,7 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
     TXTINDICE->setMaxLength(ui::filtros::LARGURA_VALOR);
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
+    emoldurarAcao(QStringLiteral("SELECIONE"));
 
     auto *pagina = new QWidget(TABGERAL);
     auto *lp = new QVBoxLayout(pagina);

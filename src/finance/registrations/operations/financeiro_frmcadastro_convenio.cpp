@@ -117,6 +117,7 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
         guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });
 
+    emoldurarAcao(QStringLiteral("SELECIONE"));
     linhaAcao()->insertWidget(0, LBLSELECAO_ROTULO);
     linhaAcao()->addWidget(LBLAJUDA, 1);
     linhaAcao()->addWidget(FRAGRID, 1);
