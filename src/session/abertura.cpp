@@ -274,8 +274,9 @@ ABERTURA *abrirAbertura(const db::Sessao &sessao)
 {
     auto *janela = new ABERTURA(sessao);
     janela->carregar();
-    janela->show();
+    // Unread mail is read before the main window shows: the loading waits for it.
     janela->ABRIR_CORREIO_PENDENTE();
+    janela->show();
     return janela;
 }
 

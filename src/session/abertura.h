@@ -75,9 +75,9 @@ public:
     // Reads the user's flags again and applies them to the menu.
     void ATUALIZAR_TELAABERTA();
 
-    // The last step of the load, once the window is on screen: when unread
-    // internal mail waits for the user, the mail opens over the window (titled
-    // "ABERTURA") and the load goes on when it is closed.
+    // The last step of the load, before the window is shown: when unread
+    // internal mail waits for the user, the mail opens (titled "ABERTURA") and
+    // the window shows once it is closed.
     void ABRIR_CORREIO_PENDENTE();
 
     // The visible session fields (tests and the menus read them, never write).

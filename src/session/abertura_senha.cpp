@@ -24,7 +24,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,14 +64,6 @@ ABERTURA_SENHA::ABERTURA_SENHA(QWidget *pai) : ui::Tela(u'F', 474, semSessao(), 
     setWindowTitle(QStringLiteral("ACESSO AO SISTEMA ARVENTIS - FINANCEIRO 18.0"));
     CMBSEL->hide();
 
-    auto *titulo = kit::legenda(corpo(), QStringLiteral("ARVENTIS 18 - FINANCEIRO"));
-    QFont fonte = titulo->font();
-    fonte.setPointSize(fonte.pointSize() + 6);
-    fonte.setBold(true);
-    titulo->setFont(fonte);
-    titulo->setAlignment(Qt::AlignCenter);
-    titulo->setStyleSheet(QStringLiteral("color: #1f4e79;"));
-
     LBLSENHA = kit::legenda(corpo(), QStringLiteral("LOGIN USUARIO E  SENHA POR FAVOR ATUALIZE SEU CADASTRO "),
                             "LBLSENHA", {.alinhamento = Qt::AlignCenter});
 
@@ -99,8 +90,6 @@ ABERTURA_SENHA::ABERTURA_SENHA(QWidget *pai) : ui::Tela(u'F', 474, semSessao(), 
     botoes->addWidget(BTCANCELAR);
 
     auto *raiz = new QVBoxLayout(corpo());
-    raiz->addWidget(titulo);
-    raiz->addSpacing(8);
     raiz->addWidget(LBLSENHA);
     raiz->addLayout(form);
     raiz->addSpacing(8);
@@ -334,7 +323,7 @@ void ABERTURA_SENHA::conferirValidade()
             this,
             QStringLiteral("FALTA MENOS DE ") + QString::number(d.diasRestantes)
                 + QStringLiteral(" DIAS PARA SUA SENHA VENCER ,DESEJA ATUALIZAR A SENHA AGORA  ?"),
-            QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Pergunta, ui::Mensagens::Botoes::SimNao);
+            QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Nenhum, ui::Mensagens::Botoes::SimNao);
         if (r == ui::Mensagens::Resposta::Sim)
             trocarSenha();
         else

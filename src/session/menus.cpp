@@ -356,8 +356,9 @@ const Entrada ENTRADAS[] = {
      abrirContador},
     {u"MNU_CADSINDCATO", u"CADASTRO SINDICATO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 56, SEM,
      abrirSindicato},
-    // Hands the word "FINANCEIRO" to a registry screen that is not built yet.
-    {u"MNUCADRS", u"CADASTRO RAZAO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, -1, u"FINANCEIRO", nullptr},
+    // Its only work is the context word "FINANCEIRO", which screens take from their
+    // opener here: it opens nothing and records no failure of its own.
+    {u"MNUCADRS", u"CADASTRO RAZAO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Nenhum, -1, u"FINANCEIRO", nullptr},
 
     {u"MNUCADFINRS", u"CADASTRO FINANCEIRO DA RAZAO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1,
      SEM, nullptr},
@@ -386,8 +387,8 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CADVAL_TABSERV", u"CADASTRO VALORES SERVIÇO-TABELA SERVIÇO", u"MNU_FIN_TABFIN", Tipo::Acao, Efeito::Tela,
      63, SEM, abrirValorTabelaServico},
 
-    // A registry query not built yet.
-    {u"MNUCSTACADFIN", u"CONSULTA DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 64, SEM,
+    // Its handler does nothing.
+    {u"MNUCSTACADFIN", u"CONSULTA DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Nenhum, 64, SEM,
      nullptr},
     // A screen of another program of the suite.
     {u"MNU_POSICAODUPLICATA", u"POSIÇÃO DE DUPLICATA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 42,

@@ -704,7 +704,17 @@ private Q_SLOTS:
         QFETCH(bool, abre);
         mensagem(9081, 7, status);
         db::FECHAR_LOG_ACESSO(u"ARVENTIS"_s, 7);
+        // The mail is read before the main window shows: the loading waits for it.
+        std::optional<bool> principalVisivel;
+        svc().navegador.aoAbrir([&principalVisivel](QDialog *d) {
+            principalVisivel = d->parentWidget() && d->parentWidget()->isVisible();
+            return d->result();
+        });
         std::unique_ptr<sessao::ABERTURA> janela(sessao::abrirAbertura(sessao_));
+        QCOMPARE(principalVisivel.has_value(), abre);
+        if (abre)
+            QVERIFY(!*principalVisivel);
+        QVERIFY(janela->isVisible());
         QVERIFY(!svc().encerramento.encerrada());
         QDialog *aberta = svc().navegador.ultima();
         QCOMPARE(aberta != nullptr, abre);

@@ -11,6 +11,7 @@
 #include "session/sis_frmatualiza_senha.h"
 
 #include "arquivos_outros_programas.h"
+#include "tela_teste.h"
 #include "teste_main.h"
 
 #include <QAction>
@@ -342,6 +343,13 @@ private Q_SLOTS:
         auto login = entrar(usuario, senha);
 
         QCOMPARE(svc().mensagens.textos(), mensagens);
+        // The validity warning asks Yes or No under its own title, with no icon.
+        for (const teste::MensagemVista &v : svc().mensagens.vistas())
+            if (v.texto.startsWith(u"FALTA MENOS DE ")) {
+                QCOMPARE(v.titulo, QStringLiteral("ATENÇÃO !"));
+                QCOMPARE(v.icone, ui::Mensagens::Icone::Nenhum);
+                QCOMPARE(v.botoes, ui::Mensagens::Botoes::SimNao);
+            }
         QCOMPARE(resultado(), destino);
         // The login hands over by hiding; a refusal leaves it for another try.
         QCOMPARE(login->isVisible(), destino == u"RECUSA" || destino == u"FIM");
@@ -646,6 +654,15 @@ private Q_SLOTS:
     {
         sessao::ABERTURA_SENHA login;
         login.show();
+        // What the window shows: the instruction and the two captions, no other text.
+        QStringList visiveis;
+        for (const QLabel *l : login.findChildren<QLabel *>())
+            if (l->isVisible())
+                visiveis << l->text();
+        visiveis.sort();
+        QCOMPARE(visiveis, (QStringList{u"INFORME A SENHA DO FUNCIONARIO"_s, u"SENHA"_s, u"USUARIO"_s}));
+        QCOMPARE(login.BTCANCELAR->toolTip(), u"CANCELA TODA A OPERAÇÃO EM ANDAMENTO"_s);
+        teste::retratar(login, u"login"_s);
         QApplication::setActiveWindow(&login);
         QTest::keyClicks(login.TXTSENHA, QStringLiteral("a,b.c"));
         QCOMPARE(login.TXTSENHA->text(), QStringLiteral("abc"));

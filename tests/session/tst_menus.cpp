@@ -73,13 +73,15 @@ class tst_Menus : public QObject {
         return qobject_cast<FINANCEIRO_FRMFORMULARIO *>(teste::Servicos::atual().navegador.ultima());
     }
 
-    // The entries that open a screen: every enabled one but the two that end the run.
+    // The entries that open a screen: every enabled one but the two that end the run
+    // and the two whose handlers open nothing.
     QStringList entradasComTela() const
     {
         QStringList r;
         for (QAction *a : janela_->findChildren<QAction *>()) {
             const QString nome = a->objectName();
-            if (nome.isEmpty() || a->menu() || !a->isEnabled() || nome == u"Fim" || nome == u"BtSair")
+            if (nome.isEmpty() || a->menu() || !a->isEnabled() || nome == u"Fim" || nome == u"BtSair"
+                || nome == u"MNUCADRS" || nome == u"MNUCSTACADFIN")
                 continue;
             r << nome;
         }
@@ -227,7 +229,7 @@ private Q_SLOTS:
         linha("MNUCAD_SEGURADORA", QStringLiteral("CADASTRO SEGURADORA"), true);
         linha("MNUCAD_AGENTEIMOB", QStringLiteral("CADASTRO AGENTE IMOBILIARIO"), true);
         linha("MNU_CADPRESTASERV", QStringLiteral("CADASTRO P.SERVIÇO"), true);
-        linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), false);
+        linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), true);
         linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
         linha("MNU_CADFICHACADASTRAL", QStringLiteral("CADASTRO CLIENTE - FICHA CADASTRAL"), true);
         linha("MNU_CADFICHACADE", QStringLiteral("CADASTRO EMPRESA - FICHA DE CADASTRO"), true);
@@ -235,7 +237,7 @@ private Q_SLOTS:
         linha("MNU_CADVALCTRATO", QStringLiteral("CADASTRO VALORES SERVIÇO-CONTRATO"), true);
         linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), true);
         linha("MNU_CADVAL_TABSERV", QStringLiteral("CADASTRO VALORES SERVIÇO-TABELA SERVIÇO"), true);
-        linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), false);
+        linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), true);
         linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
         linha("MNU_RELFIN", QStringLiteral("RELATORIOS GERAIS"), true);
         linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), true);
@@ -414,7 +416,7 @@ private Q_SLOTS:
         QCOMPARE(saidas_, 0);
     }
 
-    // The exit entries end the run; the two entries whose screen is not built do nothing.
+    // The exit entries end the run; the two entries without a screen do nothing, enabled.
     void semTela_data()
     {
         QTest::addColumn<QString>("controle");

@@ -126,6 +126,11 @@ void semVirgulaPonto(QWidget *controle)
     recusar(controle, [](QChar c) { return c != u',' && c != u'.'; });
 }
 
+void nenhumCaractere(QWidget *controle)
+{
+    recusar(controle, [](QChar) { return false; });
+}
+
 void semVirgula(QWidget *controle)
 {
     recusar(controle, [](QChar c) { return c != u','; });
@@ -139,8 +144,29 @@ void semPonto(QWidget *controle)
 void somenteValor(QWidget *controle)
 {
     recusar(controle, [](QChar c) { return (c >= u'0' && c <= u'9') || c == u','; });
-    if (auto *caixa = qobject_cast<QLineEdit *>(controle))
+    if (auto *caixa = qobject_cast<QLineEdit *>(controle)) {
+        // One decimal comma: a second one typed is refused, unless it replaces
+        // the one selected.
+        new Filtro(caixa, [caixa](QWidget *, QEvent *e) {
+            const QString fica = caixa->hasSelectedText()
+                ? caixa->text().remove(caixa->selectionStart(), caixa->selectedText().size())
+                : caixa->text();
+            if (!fica.contains(u','))
+                return false;
+            if (e->type() == QEvent::InputMethod) {
+                auto *im = static_cast<QInputMethodEvent *>(e);
+                QString s = im->commitString();
+                if (s.contains(u',')) {
+                    s.remove(u',');
+                    im->setCommitString(s, im->replacementStart(), im->replacementLength());
+                }
+                return false;
+            }
+            const auto *k = static_cast<QKeyEvent *>(e);
+            return digitado(k) && k->text().contains(u',');
+        });
         marcarCaixaValor(caixa);
+    }
 }
 
 void limitar(QPlainTextEdit *caixa, int maximo)

@@ -17,6 +17,9 @@ void minusculas(QWidget *controle);
 void somenteDigitos(QWidget *controle);
 // "," and "." are not typed.
 void semVirgulaPonto(QWidget *controle);
+// No character is typed: a list whose entries are only chosen (arrows and the
+// mouse still choose).
+void nenhumCaractere(QWidget *controle);
 // "," is not typed ("." is).
 void semVirgula(QWidget *controle);
 // "." is not typed ("," is).

@@ -70,8 +70,9 @@ void MSG(const QString &texto, const QString &titulo, QWidget *pai)
 
 bool PERGUNTAR(const QString &texto, const QString &titulo, QWidget *pai)
 {
+    // The system's questions carry no icon: Yes and No alone.
     return Mensagens::atual().mostrar(pai, texto, titulo.isEmpty() ? tituloPadrao() : titulo,
-                                      Mensagens::Icone::Pergunta, Mensagens::Botoes::SimNao)
+                                      Mensagens::Icone::Nenhum, Mensagens::Botoes::SimNao)
         == Mensagens::Resposta::Sim;
 }
 

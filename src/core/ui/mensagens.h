@@ -28,7 +28,7 @@ QString tituloPadrao();
 
 // A plain message: OK button, no icon, the application's title unless given.
 void MSG(const QString &texto, const QString &titulo = QString(), QWidget *pai = nullptr);
-// A question with Yes and No; true for Yes.
+// A question with Yes and No, no icon; true for Yes.
 bool PERGUNTAR(const QString &texto, const QString &titulo = QString(), QWidget *pai = nullptr);
 
 } // namespace arv::ui

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -162,6 +163,27 @@ Tela::Tela(QChar area, qint32 cfs, const db::Sessao &sessao, QWidget *pai, Forma
     // activated: the user's choice only, not the refills of IDENTIFICAR_FORMULARIO.
     connect(CMBSEL, &QComboBox::activated, this,
             [this] { guardar(proc::CMBSEL_Click, QStringLiteral("CMBSEL_Click"), [this] { CMBSEL_Click(); }); });
+}
+
+QGroupBox *Tela::emoldurarAcao(const QString &titulo)
+{
+    auto *quadro = new QGroupBox(titulo, this);
+    quadro->setObjectName(QStringLiteral("FRAOPCAO"));
+    auto *dentro = new QHBoxLayout(quadro);
+    int esticar = 0;
+    while (linhaAcao_->count() > 0 && !linhaAcao_->itemAt(0)->spacerItem()) {
+        const int fator = linhaAcao_->stretch(0);
+        QLayoutItem *item = linhaAcao_->takeAt(0);
+        esticar = std::max(esticar, fator);
+        if (QWidget *w = item->widget()) {
+            delete item;
+            dentro->addWidget(w, fator);
+        } else {
+            dentro->addItem(item);
+        }
+    }
+    linhaAcao_->insertWidget(0, quadro, esticar);
+    return quadro;
 }
 
 Tela::~Tela()
@@ -390,7 +412,8 @@ bool Tela::consistir()
             return;
         }
         if (!falha->texto.isEmpty())
-            MSG(falha->texto, falha->titulo, this);
+            Mensagens::atual().mostrar(this, falha->texto, falha->titulo.isEmpty() ? tituloPadrao() : falha->titulo,
+                                       falha->icone, Mensagens::Botoes::Ok);
         if (falha->controle) {
             mostrarAbasDe(falha->controle);
             falha->controle->setFocus(Qt::OtherFocusReason);

@@ -2,6 +2,7 @@
 
 #include "core/db/sessao.h"
 #include "core/ui/kit.h"
+#include "core/ui/mensagens.h"
 
 #include <QDialog>
 #include <QMap>
@@ -90,9 +91,10 @@ using GuardaEvento = std::function<void(const Etiqueta &, const QString &, const
 
 // The first thing CONSISTE found wrong, and where the user has to go to mend it.
 struct Inconsistencia {
-    QString texto;              // shown in a plain box with the application's title
+    QString texto;              // shown in a box with the OK button and the application's title
     QWidget *controle = nullptr; // receives the focus after the box
     QString titulo;             // empty: the application's title
+    Mensagens::Icone icone = Mensagens::Icone::Nenhum; // a plain box unless the check says otherwise
     // For a check that already told the user (the required-field boxes): only the focus moves.
     static Inconsistencia jaMostrada(QWidget *controle) { return {QString(), controle, QString()}; }
 };
@@ -200,6 +202,10 @@ protected:
     QWidget *corpo() const { return corpo_; }
     // The row of CMBSEL; a screen may add controls beside it.
     QHBoxLayout *linhaAcao() const { return linhaAcao_; }
+    // Gathers what stands before the first stretch of that row (CMBSEL and what the
+    // screen put beside it) into the action frame "FRAOPCAO" with this caption; the
+    // frame takes their place at the row's start.
+    QGroupBox *emoldurarAcao(const QString &titulo);
     // The row of buttons under the body, which stays in sight when the body scrolls;
     // a screen puts its own buttons there, before or after the stretch that leads
     // the standard ones.

@@ -29,6 +29,10 @@ private Q_SLOTS:
                                         << "j.silva, 12"
                                         << "j.silva 12";
         QTest::newRow("digitos com backspace") << "D" << "123<" << "12";
+        // A money box: digits and one comma; a second comma, a point or a sign are refused.
+        QTest::newRow("valor uma virgula") << "$" << "12,5," << "12,5";
+        QTest::newRow("valor ponto e sinal") << "$" << "-1.2a,3" << "12,3";
+        QTest::newRow("valor virgula depois de apagada") << "$" << "1,<,5" << "1,5";
     }
 
     void digitacao()

@@ -1,19 +1,28 @@
+#include "finance/registrations/accounts/financeiro_frmcadastro_caixa.h"
 #include "finance/registrations/accounts/financeiro_frmcadastro_ctamovimento.h"
+#include "finance/registrations/accounts/financeiro_frmcadastro_operadorcaixa.h"
+#include "finance/registrations/banks/financeiro_frmcadastro_banco.h"
+#include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
 #include "finance/registrations/operations/financeiro_frmcadastro_convenio.h"
+#include "finance/registrations/operations/financeiro_frmcadastro_opfi.h"
+#include "finance/registrations/operations/financeiro_frmcadastro_prazoopfi.h"
 #include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/ajuda.h"
 #include "registro_teste.h"
+#include "tela_teste.h"
 #include "teste_main.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
 
 #include <memory>
 #include <stdexcept>
 
 using namespace arv;
+using namespace Qt::Literals::StringLiterals;
 using namespace arv::cadastros;
 
 // A screen's template procedures record the tag and spelling of that screen in
@@ -33,6 +42,18 @@ class tst_EtiquetasTelas : public QObject {
                                                                   sessao_);
         else if (tela == u"ACERTO")
             t = std::make_unique<FINANCEIRO_FRMCADASTRO_ACERTO>(sessao_);
+        else if (tela == u"CAIXA")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_CAIXA>(sessao_);
+        else if (tela == u"MOEDA")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_MOEDA>(sessao_, QStringLiteral("REAL"));
+        else if (tela == u"BANCO")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_BANCO>(sessao_);
+        else if (tela == u"OPERADORCAIXA")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessao_);
+        else if (tela == u"OPFI")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPFI>(sessao_);
+        else if (tela == u"PRAZOOPFI")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_PRAZOOPFI>(sessao_);
         else
             t = std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(sessao_);
         t->INICIAR_TELA();
@@ -93,6 +114,86 @@ private Q_SLOTS:
         QCOMPARE(r.linhas(), 1);
         QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
         QCOMPARE(r[0].texto(u"ERRO"), nome);
+    }
+
+    // Each screen's buttons carry its own captions, with their own shortcut letters.
+    void legendasDosBotoes_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("legenda");
+        const struct {
+            const char *tela;
+            QStringList legendas; // help, exit, cancel
+        } telas[] = {
+            {"CTAMOVIMENTO", {u"A&JUDA"_s, u"SAIR"_s, u"&Cancelar"_s}},
+            {"CAIXA", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+            {"MOEDA", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+            {"BANCO", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+            {"OPERADORCAIXA", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+            {"RESGATE", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+            {"CONVENIO", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+            {"ACERTO", {u"AJUDA"_s, u"&Sair"_s, u"&Cancelar"_s}},
+        };
+        const QStringList botoes{u"BTAJUDA"_s, u"BTSAIR"_s, u"BtCancelar"_s};
+        for (const auto &t : telas)
+            for (int i = 0; i < botoes.size(); ++i)
+                QTest::newRow(qPrintable(QString::fromLatin1(t.tela) + u' ' + botoes[i]))
+                    << QString::fromLatin1(t.tela) << botoes[i] << t.legendas[i];
+    }
+
+    void legendasDosBotoes()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, botao);
+        QFETCH(QString, legenda);
+        std::unique_ptr<ui::Tela> t = abrir(tela);
+        auto *b = t->findChild<QPushButton *>(botao);
+        QVERIFY(b);
+        QCOMPARE(b->text(), legenda);
+    }
+
+    
+// The action list stands in the screen's captioned action frame.
+    void quadroDaAcao_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QStringList>("dentro"); // besides CMBSEL
+        QTest::newRow("conta movimento") << "CTAMOVIMENTO" << u"SELECIONE A OPÇÃO"_s
+                                         << QStringList{u"CMBOPCAO"_s, u"LBLAJUDA"_s};
+        QTest::newRow("caixa") << "CAIXA" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s};
+        QTest::newRow("moeda") << "MOEDA" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s};
+        QTest::newRow("banco") << "BANCO" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s};
+        QTest::newRow("operador de caixa") << "OPERADORCAIXA" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s};
+        QTest::newRow("resgate") << "RESGATE" << u"SELECIONE"_s << QStringList{};
+        QTest::newRow("convenio") << "CONVENIO" << u"SELECIONE"_s << QStringList{};
+        QTest::newRow("acerto") << "ACERTO" << u"INFORME A OPÇÃO"_s << QStringList{u"LBLAJUDA"_s};
+        QTest::newRow("opfi") << "OPFI" << u"SELECIONE"_s << QStringList{u"CMBOPCAO"_s, u"LBLAJUDA"_s, u"FRAGRID"_s};
+        QTest::newRow("prazo opfi") << "PRAZOOPFI" << u"SELECIONE"_s << QStringList{u"CMBOPCAO"_s, u"LBLAJUDA"_s};
+    }
+
+    void quadroDaAcao()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, titulo);
+        QFETCH(QStringList, dentro);
+        std::unique_ptr<ui::Tela> t = abrir(tela);
+        const QList<QGroupBox *> quadros = t->findChildren<QGroupBox *>(u"FRAOPCAO"_s);
+        QCOMPARE(quadros.size(), 1);
+        QGroupBox *q = quadros.first();
+        QCOMPARE(q->title(), titulo);
+        QVERIFY(q->isAncestorOf(t->CMBSEL));
+        for (const QString &nome : dentro) {
+            auto *w = t->findChild<QWidget *>(nome);
+            QVERIFY2(w, qPrintable(nome));
+            QVERIFY2(q->isAncestorOf(w), qPrintable(nome));
+        }
+        t->resize(1024, 768);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+        QVERIFY(t->CMBSEL->isVisible());
+        teste::retratar(*t, u"acao_"_s + tela.toLower());
     }
 };
 

@@ -100,7 +100,6 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOUTROS_Click()
         return;
     FRADUPLICATA->hide();
     FRACHEQUE->hide();
-    FRACARTAO_SEL->hide();
     if (CMBOUTROS->currentText() == u"DESCONTO DE CHEQUE")
         FRACHEQUE->show();
     else if (CMBOUTROS->currentText() == u"DESCONTO DE DUPLICATA")

@@ -53,7 +53,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE(
         falhou = true;
     }
     auto parar = [&](const QString &texto, QWidget *controle) {
-        return ui::Inconsistencia{texto, controle, titulo};
+        return ui::Inconsistencia{texto, controle, titulo, ui::Mensagens::Icone::Alerta};
     };
     if (MSKABERTURABANCARIA->vazia())
         return parar(QStringLiteral("FAVOR INFORMAR A DATA DE ABERTURA DA CONTA !"), MSKABERTURABANCARIA);

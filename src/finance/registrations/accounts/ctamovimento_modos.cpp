@@ -163,7 +163,6 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_OBJETOS()
     FRABANCARIA->show();
     FRABANCARIA->setEnabled(m != u"SEL");
     FRAMOEDA->show();
-    FRAMOEDA->setEnabled(m != u"SEL");
     FRASTATUS->setVisible(m != u"SEL_TITULAR_CTA");
     // The bank page: while creating only for the bank types, for a stored account always.
     const bool paginaBanco = m != u"SEL_TITULAR_CTA" || tipoBanco();

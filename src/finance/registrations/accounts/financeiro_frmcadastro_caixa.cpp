@@ -84,6 +84,7 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
     setWindowTitle(QStringLiteral("CADASTRO DE CAIXA"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
+    emoldurarAcao(QStringLiteral("SELECIONE"));
 
     // Each box takes at most what its column holds.
     TXTPESQUISA->setMaxLength(15);
@@ -162,6 +163,8 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,
                     Botao::BTSAIR})
         botao(b);
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     linhaAcao()->addWidget(BTFECHAR);
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
         guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); });
@@ -242,7 +245,6 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_OBJETOS()
     } else if (LBLPROCESSO == modo::INCLUIR) {
         FRACADSTRO->show();
         FRACADSTRO->setEnabled(true);
-        TABGERAL->setCurrentIndex(0);
         LBLIDcaixa = QStringLiteral("NOVO");
         LBLcCXA->setText(LBLIDcaixa);
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
@@ -253,13 +255,11 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_OBJETOS()
         FRAGRID->show();
         TXTPESQUISA->clear();
         GRIDDADOS->show();
-        TABGERAL->setCurrentIndex(1);
         guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
     } else if (LBLPROCESSO == modo::SEL) {
         CMBSEL->setEnabled(false);
         FRACADSTRO->show();
         FRACADSTRO->setEnabled(false);
-        TABGERAL->setCurrentIndex(0);
         if (PSE == PASSO_ANTIGO_MANUTENCAO)
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
         else if (PSE == PASSO_ANTIGO_CONSULTA)
@@ -269,7 +269,6 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_OBJETOS()
         CMBSEL->setEnabled(false);
         FRACADSTRO->show();
         FRACADSTRO->setEnabled(true);
-        TABGERAL->setCurrentIndex(0);
         LBLAJUDA->setText(QStringLiteral("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO "
                                          "OU CANCELAR PARA CANCELAR TODO O PROCESSO"));
         LBLAJUDA->show();
@@ -295,7 +294,6 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::CARREGAR_GRIDDADOS()
             linhas.push_back({QString::number(cx.IDcaixa), cx.NOME_CXA, cx.TIPO_CAIXA, cx.NR_CXA, cx.OBSERVACAO, cx.STATUS});
         GRIDDADOS->adicionarLinhas(linhas);
         GRIDDADOS->show();
-        TABGERAL->setCurrentIndex(1);
     });
 }
 
@@ -328,11 +326,13 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CAIXA::CONSISTE()
         return std::nullopt;
     if (TXTDESCRICAO->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("É Obrigatório a Descrição do Caixa !"), TXTDESCRICAO,
-                                  QStringLiteral("Atenção")};
+                                  QStringLiteral("Atenção"), ui::Mensagens::Icone::Informacao};
     if (CMBTIPOCAIXA->currentText().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O TIPO DE CAIXA  "), CMBTIPOCAIXA, {}};
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O TIPO DE CAIXA  "), CMBTIPOCAIXA, {},
+                                  ui::Mensagens::Icone::Informacao};
     if (TXTNR_CAIXA->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O NUMERO DO CAIXA  "), TXTNR_CAIXA, {}};
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O NUMERO DO CAIXA  "), TXTNR_CAIXA, {},
+                                  ui::Mensagens::Icone::Informacao};
     if (LBLPROCESSO == modo::INCLUIR && nomeCaixaExiste(TXTDESCRICAO->text()))
         return ui::Inconsistencia{avisoCaixaExistente().texto, TXTDESCRICAO, {}};
     return std::nullopt;

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFont>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -130,6 +131,7 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     resize(900, 650);
     linhaAcao()->insertWidget(1, CMBOPCAO);
     linhaAcao()->insertWidget(2, LBLAJUDA);
+    emoldurarAcao(QStringLiteral("SELECIONE A OPÇÃO"));
     // Three option groups: all the options are born children of the window, so
     // each group is made explicit or the last one checked would clear the others.
     for (const auto &grupo :
@@ -301,8 +303,13 @@ QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBanco()
 QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarTitular()
 {
     QFormLayout *ft = PAINEL->formularioEscolha();
-    ft->insertRow(0, QStringLiteral(" TIPO CONTA:"), CMBTIPO_CONTA);
-    ft->insertRow(1, QStringLiteral("ESPECIE DE CONTA :"), CMBESPECIE_CONTA);
+    auto *cabecalho = kit::legenda(this, QStringLiteral("CADASTRO DE CONTAS"), "LBLMSGTITULAR");
+    QFont negrito = cabecalho->font();
+    negrito.setBold(true);
+    cabecalho->setFont(negrito);
+    ft->insertRow(0, cabecalho);
+    ft->insertRow(1, QStringLiteral(" TIPO CONTA:"), CMBTIPO_CONTA);
+    ft->insertRow(2, QStringLiteral("ESPECIE DE CONTA :"), CMBESPECIE_CONTA);
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO DE RAZÃO :"));
     ft->addRow(BtConfirmar);
     ft->setAlignment(BtConfirmar, Qt::AlignRight);
@@ -344,6 +351,8 @@ QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarTitular()
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::definirRegrasDeTecla()
 {
     ui::filtros::semVirgulaPonto(TXTCONTA);
+    // The holder kind comes only from its list, as the species choice fills it.
+    ui::filtros::nenhumCaractere(CMBTIPORAZAO);
     for (QWidget *w : std::initializer_list<QWidget *>{MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, TXTLIMITECHEQUE,
                                                         TXTJRDCHE, MSKDTIDUPLI, MSKDTFDUPLI, TXTLIMITEDUPLICATA,
                                                         TXTJRDUPLI})
@@ -382,13 +391,15 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::ligarEscolhas()
                 [this] { PAINEL->CMBTIPORAZAO_Click(); });
     });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
-        guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"),
-                [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
+        guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] {
+            PAINEL->CMBRAZAOSOCIAL_Click();
+            // Confirmar is offered for any name chosen, found or not; Cancelar only
+            // once a holder was found (parteEscolhida).
+            if (!CMBRAZAOSOCIAL->currentText().isEmpty())
+                BtConfirmar->show();
+        });
     });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        botao(Botao::BtCancelar)->show();
-        BtConfirmar->show();
-    });
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] { botao(Botao::BtCancelar)->show(); });
     // A click on the holder chosen starts the choice again, while the holder is still being chosen.
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
         if (!FRARAZAOSOCIAL->isEnabled() || LBLPROCESSO != modo::INCLUIR)
@@ -420,7 +431,10 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBotoes()
                     Botao::BTAJUDA, Botao::BTSAIR})
         botao(b);
     botao(Botao::BtImp)->hide();
+    botao(Botao::BtImp)->setText(QStringLiteral("Im&primir"));
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("A&JUDA"));
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
+    botao(Botao::BTSAIR)->setText(QStringLiteral("SAIR"));
     linhaAcao()->addWidget(BTFECHAR);
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
         guardar(proc::btexcluir_Click, QStringLiteral("btexcluir_Click"), [this] { BtExcluir_Click(); });

@@ -87,6 +87,7 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     setWindowTitle(QStringLiteral("CADASTRO DE OPERADOR DE CAIXA"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
+    emoldurarAcao(QStringLiteral("SELECIONE"));
 
     CMBORDENAR->setEditable(true);
     // The two orders the list knows.
@@ -119,6 +120,8 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     corpo->addStretch(0);
 
     ui::filtros::maiusculas(TXTNOME);
+    // The type is only chosen from its list.
+    ui::filtros::nenhumCaractere(CMBTIPORAZAO);
     // The order is matched as typed, so it reaches its box in capitals too.
     ui::filtros::maiusculas(CMBORDENAR->lineEdit());
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
@@ -153,6 +156,8 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
 
     for (Botao b : {Botao::BTSALVAR, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA, Botao::BTSAIR})
         botao(b);
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     linhaAcao()->addWidget(BTBLOQUEAR);
     linhaAcao()->addWidget(BTLIBERAR);
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
@@ -298,7 +303,8 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CONSISTE
 {
     if (LBLPROCESSO == modo::INCLUIR && TXTNOME->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O NOME DO CAIXA!"), TXTNOME,
-                                  QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO CAIXA")};
+                                  QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO CAIXA"),
+                                  ui::Mensagens::Icone::Informacao};
     return std::nullopt;
 }
 

@@ -50,9 +50,15 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0501-00101"), QStringLiteral("BTCancelAR_Click "));
     renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0501-00102"), QStringLiteral("BtSair_Click "));
     setWindowTitle(QStringLiteral("Tabela de Bancos"));
+    // "LIMPAR PESQUISA" is only a caption on this screen: a click on it does nothing.
+    QLabel *limpar = FRAGRID->LBLLIMPARPESQUISA;
+    QObject::disconnect(limpar, nullptr, FRAGRID, nullptr);
+    limpar->setStyleSheet(QString());
+    limpar->unsetCursor();
     TXTPESQUISA->setMaxLength(100); // FANTASIA_BANCO
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
+    emoldurarAcao(QStringLiteral("SELECIONE"));
 
     auto *dados = new QGridLayout(FRADADOS);
     dados->addWidget(kit::legenda(this, QStringLiteral("Código do Banco:")), 0, 0);
@@ -85,9 +91,10 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
         guardar(proc::GRIDCADASTRO_Click, QStringLiteral("GRIDCADASTRO_Click "), [this] { GRIDCADASTRO_Click(); });
     });
 
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS"));
     botao(Botao::BtCancelar);
-    botao(Botao::BTSAIR);
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
 }
 
 void FINANCEIRO_FRMCADASTRO_BANCO::LIMPAR_CAMPOS()

@@ -67,6 +67,7 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
     TXTINDICE->setMaxLength(ui::filtros::LARGURA_VALOR);
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
+    emoldurarAcao(QStringLiteral("SELECIONE"));
 
     auto *pagina = new QWidget(TABGERAL);
     auto *lp = new QVBoxLayout(pagina);
@@ -103,6 +104,8 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
 
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtCancelar, Botao::BTAJUDA, Botao::BTSAIR})
         botao(b);
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
 }
 
 void FINANCEIRO_FRMCADASTRO_MOEDA::LIMPAR_CAMPOS()
@@ -237,11 +240,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_MOEDA::CONSISTE()
 {
     if (TXTINDICE->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("Você deve Informar o Indice para a Moeda !"), TXTINDICE,
-                                  QStringLiteral("ATENÇÃO !")};
+                                  QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Informacao};
     if (!texto::Taxa::doBrasil(TXTINDICE->text()))
         return ui::Inconsistencia{QStringLiteral("O INDICE INFORMADO NÃO E UM NUMERO VALIDO ,INFORME O INDICE COM "
                                                  "VIRGULA PARA AS CASAS DECIMAIS (ATE 4 CASAS) !"),
-                                  TXTINDICE, QStringLiteral("ATENÇÃO !")};
+                                  TXTINDICE, QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Informacao};
     return std::nullopt;
 }
 

@@ -55,6 +55,7 @@ constexpr int BtExcluir_Click = 105;
 
 FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, const db::Sessao &sessao, QWidget *pai)
     : Tela(QLatin1Char('F'), tipo == Tipo::Resgate ? 429 : 428, sessao, pai),
+      LBLSELECAO_ROTULO(kit::rotulo(this, "LBLSELECAO")),
       LBLAJUDA(kit::rotulo(corpo(), "LBLAJUDA")),
       FRAGRID(new ui::QuadroBusca(QStringLiteral("CONVENIO"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar,
                                   corpo())),
@@ -116,6 +117,8 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
         guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
     });
 
+    emoldurarAcao(QStringLiteral("SELECIONE"));
+    linhaAcao()->insertWidget(0, LBLSELECAO_ROTULO);
     linhaAcao()->addWidget(LBLAJUDA, 1);
     linhaAcao()->addWidget(FRAGRID, 1);
     auto *raiz = new QVBoxLayout(corpo());
@@ -143,6 +146,12 @@ QString FINANCEIRO_FRMCADASTRO_CONVENIO::modoDoPasso(qint32 pse)
     if (pse == passoReparar_)
         return modo::REPARAR.toString();
     return LBLPROCESSO;
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::IDENTIFICAR_FORMULARIO()
+{
+    Tela::IDENTIFICAR_FORMULARIO();
+    LBLSELECAO_ROTULO->setText(LBLSELECAO);
 }
 
 void FINANCEIRO_FRMCADASTRO_CONVENIO::LIMPAR_CAMPOS()

@@ -26,6 +26,8 @@ public:
 
     FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, const db::Sessao &sessao, QWidget *pai = nullptr);
 
+    // The procedure name, shown at the top left.
+    QLabel *const LBLSELECAO_ROTULO;
     QLabel *const LBLAJUDA;
     ui::QuadroBusca *const FRAGRID;
     QLineEdit *const TXTPESQUISA;
@@ -41,6 +43,7 @@ public:
     std::optional<qint32> cCXA;
 
 protected:
+    void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;

@@ -105,11 +105,14 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
         guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDDADOS(); });
     });
 
+    // The action list sits in this frame, before the count filter.
+    linhaAcao()->removeWidget(CMBSEL);
     auto *opcao = new QGridLayout(FRAOPCAO);
-    opcao->addWidget(CMBOPCAO, 0, 0);
-    opcao->addWidget(LBLAJUDA, 0, 1);
-    opcao->addWidget(FRAGRID, 1, 0, 1, 2);
-    opcao->setColumnStretch(1, 1);
+    opcao->addWidget(CMBSEL, 0, 0);
+    opcao->addWidget(CMBOPCAO, 0, 1);
+    opcao->addWidget(LBLAJUDA, 0, 2);
+    opcao->addWidget(FRAGRID, 1, 0, 1, 3);
+    opcao->setColumnStretch(2, 1);
 
     // Start panel.
     auto *dados = new QVBoxLayout(FRADADOS);

@@ -76,10 +76,13 @@ FINANCEIRO_FRMCADASTRO_PRAZOOPFI::FINANCEIRO_FRMCADASTRO_PRAZOOPFI(const db::Ses
     // Made as the others, the step list then offers its choices only.
     CMBOPCAO->setEditable(false);
 
+    // The action list sits in this frame, before the count filter.
+    linhaAcao()->removeWidget(CMBSEL);
     auto *opcao = new QGridLayout(FRAOPCAO);
-    opcao->addWidget(CMBOPCAO, 0, 0);
-    opcao->addWidget(LBLAJUDA, 0, 1);
-    opcao->setColumnStretch(1, 1);
+    opcao->addWidget(CMBSEL, 0, 0);
+    opcao->addWidget(CMBOPCAO, 0, 1);
+    opcao->addWidget(LBLAJUDA, 0, 2);
+    opcao->setColumnStretch(2, 1);
 
     auto *cad = new QGridLayout(FRACADSTRO);
     auto *lblParcelas = kit::legenda(FRACADSTRO, QStringLiteral("PARCELAS"));

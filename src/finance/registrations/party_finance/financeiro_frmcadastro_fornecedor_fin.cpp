@@ -521,7 +521,7 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BTNOTIFICAR_Click()
     if (!LBLCRS)
         return;
     if (ui::Mensagens::atual().mostrar(this, QStringLiteral("Deseja Realmente Notificar Este fornecedor ?"),
-                                       QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Pergunta,
+                                       QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Nenhum,
                                        ui::Mensagens::Botoes::SimNao)
         != ui::Mensagens::Resposta::Sim)
         return;
@@ -544,7 +544,7 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BTDESNOTIFICAR_Click()
     if (!LBLCRS)
         return;
     if (ui::Mensagens::atual().mostrar(this, QStringLiteral("Deseja Realmente DesNotificar Este fornecedor ?"),
-                                       QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Pergunta,
+                                       QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Nenhum,
                                        ui::Mensagens::Botoes::SimNao)
         != ui::Mensagens::Resposta::Sim)
         return;

@@ -399,7 +399,7 @@ void TelaFichaParte::excluirFicha(void (*excluir)(qint32 crs))
     if (!LBLCRS)
         return;
     if (ui::Mensagens::atual().mostrar(this, QStringLiteral("Deseja Realmente Excluir essa Referencia Externa ?"),
-                                       QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Pergunta,
+                                       QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Nenhum,
                                        ui::Mensagens::Botoes::SimNao)
         != ui::Mensagens::Resposta::Sim)
         return;

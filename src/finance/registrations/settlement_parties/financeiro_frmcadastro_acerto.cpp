@@ -91,7 +91,8 @@ FINANCEIRO_FRMCADASTRO_ACERTO::FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &s
     });
 
     TABGERAL->addTab(FRACADASTRO, QStringLiteral("Cadastro Acerto"));
-    linhaAcao()->addWidget(LBLAJUDA, 1);
+    linhaAcao()->insertWidget(1, LBLAJUDA, 1);
+    emoldurarAcao(QStringLiteral("INFORME A OPÇÃO"));
     auto *raiz = new QVBoxLayout(corpo());
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->addWidget(GRIDDADOS, 1);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -28,6 +29,8 @@ using arv::teste::clicarLinha;
 using arv::teste::escolher;
 using arv::teste::valor;
 using namespace arv::cadastros;
+
+Q_DECLARE_METATYPE(arv::ui::Mensagens::Icone)
 
 namespace {
 void rodar(const QString &sql)
@@ -84,6 +87,84 @@ private Q_SLOTS:
         tela.TXTINDICE->setText(indice);
         QCOMPARE(tela.consistir(), mensagem.isEmpty());
         QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        if (!mensagem.isEmpty()) {
+            const teste::MensagemVista &v = teste::Servicos::atual().mensagens.vistas().back();
+            QCOMPARE(v.titulo, QStringLiteral("ATENÇÃO !"));
+            QCOMPARE(v.icone, ui::Mensagens::Icone::Informacao);
+        }
+    }
+
+    // The cash register's checks, in order, each with its own box.
+    void caixaConsiste_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("titulo"); // empty: the application's
+        QTest::addColumn<ui::Mensagens::Icone>("icone");
+        using I = ui::Mensagens::Icone;
+        QTest::newRow("sem nome") << "" << "CENTRAL" << "1" << "É Obrigatório a Descrição do Caixa !" << "Atenção"
+                                  << I::Informacao;
+        QTest::newRow("sem tipo") << "CX" << "" << "1" << "POR FAVOR INFORME O TIPO DE CAIXA  " << "" << I::Informacao;
+        QTest::newRow("sem numero") << "CX" << "CENTRAL" << "" << "POR FAVOR INFORME O NUMERO DO CAIXA  " << ""
+                                    << I::Informacao;
+        QTest::newRow("nome de outro") << "C5" << "CENTRAL" << "1"
+                                       << "POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME" << ""
+                                       << I::Nenhum;
+    }
+
+    void caixaConsiste()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, tipo);
+        QFETCH(QString, numero);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, titulo);
+        QFETCH(ui::Mensagens::Icone, icone);
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, SPS, SIT_REG) VALUES (5, 'C5', 783, 'E');"));
+        FINANCEIRO_FRMCADASTRO_CAIXA tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLPROCESSO = QStringLiteral("INCLUIR");
+        tela.INICIAR_TELA();
+        tela.TXTDESCRICAO->setText(nome);
+        tela.CMBTIPOCAIXA->setEditText(tipo);
+        tela.TXTNR_CAIXA->setText(numero);
+        teste::Servicos::atual().mensagens.limpar();
+        QVERIFY(!tela.consistir());
+        const auto &vistas = teste::Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas.front().texto, mensagem);
+        QCOMPARE(vistas.front().titulo, titulo.isEmpty() ? ui::tituloPadrao() : titulo);
+        QCOMPARE(vistas.front().icone, icone);
+    }
+
+    // The register's two pages are the user's to switch: no step, search or click turns them.
+    void caixaNaoTrocaDePagina()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, NR_CXA, SPS, SIT_REG) "
+                             "VALUES (5, 'C5', '5', 783, 'E');"));
+        FINANCEIRO_FRMCADASTRO_CAIXA tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        QCOMPARE(tela.TABGERAL->currentIndex(), 0);
+        tela.PSE = 797;
+        tela.LBLPROCESSO = QStringLiteral("INFORMAR");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.TABGERAL->currentIndex(), 0);
+        QTest::keyClicks(tela.TXTPESQUISA, QStringLiteral("C"));
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(tela.TABGERAL->currentIndex(), 0);
+        tela.TABGERAL->setCurrentIndex(1);
+        clicarLinha(tela.GRIDDADOS, 1);
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(tela.TABGERAL->currentIndex(), 1);
+        tela.botao(ui::Tela::Botao::BtAlterar)->click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QCOMPARE(tela.TABGERAL->currentIndex(), 1);
+        tela.TABGERAL->setCurrentIndex(0);
+        teste::retratar(tela, QStringLiteral("caixa-alterar"));
     }
 
     void caixaNovoTemChaveDoProprioInsert()
@@ -205,6 +286,11 @@ private Q_SLOTS:
         teste::Servicos::atual().mensagens.responder(sim ? ui::Mensagens::Resposta::Sim : ui::Mensagens::Resposta::Nao);
         tela.botao(ui::Tela::Botao::BtExcluir)->click();
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), mensagens);
+        // The question: Yes and No under its title, no icon.
+        const teste::MensagemVista &pergunta = teste::Servicos::atual().mensagens.vistas().front();
+        QCOMPARE(pergunta.titulo, QStringLiteral("ATENÇÃO !"));
+        QCOMPARE(pergunta.icone, ui::Mensagens::Icone::Nenhum);
+        QCOMPARE(pergunta.botoes, ui::Mensagens::Botoes::SimNao);
         QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = 5")), situacao);
     }
 
@@ -220,6 +306,38 @@ private Q_SLOTS:
                  QStringLiteral("1759E,2758X"));
         QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 759, QString()).size(), size_t(1));
         QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 758, QString()).size(), size_t(0));
+    }
+
+    // "LIMPAR PESQUISA" is a caption on the bank list: a click on it leaves the text.
+    void limparPesquisaDoBancoSemAcao()
+    {
+        FINANCEIRO_FRMCADASTRO_BANCO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLPROCESSO = QStringLiteral("INFORMAR");
+        tela.INICIAR_TELA();
+        tela.show();
+        tela.TXTPESQUISA->setText(QStringLiteral("BANCO"));
+        QLabel *limpar = tela.findChild<QLabel *>(QStringLiteral("LBLLIMPARPESQUISA"));
+        QVERIFY(limpar && limpar->isVisible());
+        QCOMPARE(limpar->text(), QStringLiteral("LIMPAR PESQUISA"));
+        QTest::mouseClick(limpar, Qt::LeftButton);
+        QCOMPARE(tela.TXTPESQUISA->text(), QStringLiteral("BANCO"));
+        teste::retratar(tela, QStringLiteral("banco-lista"));
+    }
+
+    void operadorConsiste()
+    {
+        FINANCEIRO_FRMCADASTRO_OPERADORCAIXA tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLPROCESSO = QStringLiteral("INCLUIR");
+        tela.INICIAR_TELA();
+        teste::Servicos::atual().mensagens.limpar();
+        QVERIFY(!tela.consistir());
+        const auto &vistas = teste::Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas.front().texto, QStringLiteral("POR FAVOR INFORME O NOME DO CAIXA!"));
+        QCOMPARE(vistas.front().titulo, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO CAIXA"));
+        QCOMPARE(vistas.front().icone, ui::Mensagens::Icone::Informacao);
     }
 
     void cliqueNaGradeSoComCabecalho()

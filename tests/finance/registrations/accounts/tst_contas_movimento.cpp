@@ -265,6 +265,11 @@ private Q_SLOTS:
         teste::Servicos::atual().mensagens.limpar();
         QCOMPARE(tela.consistir(), mensagens.isEmpty());
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), mensagens);
+        // Every check speaks in a warning box of its own title.
+        for (const teste::MensagemVista &v : teste::Servicos::atual().mensagens.vistas()) {
+            QCOMPARE(v.titulo, QStringLiteral("ATENÇÂO"));
+            QCOMPARE(v.icone, ui::Mensagens::Icone::Alerta);
+        }
     }
 
     void diaPoupanca_data()
@@ -573,6 +578,9 @@ private Q_SLOTS:
         tela.INICIAR_TELA();
         QVERIFY(tela.TABGERAL->isTabEnabled(1));
         QVERIFY(!tela.CMBBANCO_AGENCIA->isEnabled());
+        // The account's frame is read-only; the currency frame is never closed.
+        QVERIFY(!tela.FRABANCARIA->isEnabled());
+        QVERIFY(tela.FRAMOEDA->isEnabled());
         QCOMPARE(tela.TABCONTA->isTabEnabled(1), tipo == u"7");
         tela.botao(ui::Tela::Botao::BtAlterar)->click();
         QCOMPARE(tela.LBLPROCESSO, QStringLiteral("ALTERAR"));
@@ -581,6 +589,53 @@ private Q_SLOTS:
         QVERIFY(!tela.TABCONTA->isTabEnabled(1));
         QCOMPARE(tela.TABCONTA->isTabEnabled(0), tipo == u"1");
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // The holder choice: the kind comes only from its list, and "Confirmar" follows
+    // any name chosen, found or not.
+    void escolhaDoTitular_data()
+    {
+        QTest::addColumn<QString>("especie");
+        QTest::addColumn<QString>("tipo"); // the holder kind the species sets
+        QTest::addColumn<QString>("nome"); // chosen in the list; empty: none chosen
+        QTest::addColumn<bool>("confirmar");
+        QTest::addColumn<bool>("achado");
+        QTest::newRow("empresa achada") << "PESSOA JURIDICA" << "EMPRESA" << "VORNIX" << true << true;
+        QTest::newRow("nome que nao acha") << "PESSOA JURIDICA" << "EMPRESA" << "NAO EXISTE" << true << false;
+        QTest::newRow("socio, nenhum nome") << "PESSOA FISICA" << "SOCIO" << "" << false << false;
+    }
+
+    void escolhaDoTitular()
+    {
+        QFETCH(QString, especie);
+        QFETCH(QString, tipo);
+        QFETCH(QString, nome);
+        QFETCH(bool, confirmar);
+        QFETCH(bool, achado);
+        rodar(kPartes);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(tela.CMBESPECIE_CONTA, especie);
+        QCOMPARE(tela.CMBTIPORAZAO->currentText(), tipo);
+        // Typed letters never choose another kind ("FAMILIA" or "ASSOCIADO" by their letter).
+        tela.CMBTIPORAZAO->setFocus();
+        QTest::keyClicks(tela.CMBTIPORAZAO, QStringLiteral("FA"));
+        QCOMPARE(tela.CMBTIPORAZAO->currentText(), tipo);
+        const QLabel *cabecalho = tela.findChild<QLabel *>(QStringLiteral("LBLMSGTITULAR"));
+        QVERIFY(cabecalho);
+        QCOMPARE(cabecalho->text(), QStringLiteral("CADASTRO DE CONTAS"));
+        QVERIFY(!tela.BtConfirmar->isVisible());
+        if (!nome.isEmpty()) {
+            if (tela.CMBRAZAOSOCIAL->findText(nome) < 0)
+                tela.CMBRAZAOSOCIAL->addItem(nome);
+            escolher(tela.CMBRAZAOSOCIAL, nome);
+        }
+        QCOMPARE(tela.BtConfirmar->isVisible(), confirmar);
+        QCOMPARE(!tela.LBLCRS.isEmpty(), achado);
+        teste::retratar(tela, QStringLiteral("ctamovimento-titular-") + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     // A head-office holder offers the branch picker, which knows no title of this

@@ -147,6 +147,32 @@ private Q_SLOTS:
     }
 
     // Made on one screen, changed on the other: both keep the one table.
+    // Both screens show their procedure name at the top left, as the documentation names it.
+    void nomeDoProcedimentoNoTopo_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("cfs");
+        QTest::newRow("resgate") << int(Tipo::Resgate) << 429;
+        QTest::newRow("convenio") << int(Tipo::Convenio) << 428;
+    }
+    void nomeDoProcedimentoNoTopo()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, cfs);
+        FINANCEIRO_FRMCADASTRO_CONVENIO t(static_cast<Tipo>(tipo), sessao_);
+        t.INICIAR_TELA();
+        t.show();
+        QLabel *nome = t.findChild<QLabel *>(QStringLiteral("LBLSELECAO"));
+        QVERIFY(nome);
+        QVERIFY(nome->isVisible());
+        teste::retratar(t, QStringLiteral("convenio-") + QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(!t.LBLSELECAO.isEmpty());
+        QCOMPARE(nome->text(), teste::valorEm(QStringLiteral("ARVENTIS_DOC"),
+                                              QStringLiteral("SELECT NOME_PROCEDIMENTO FROM arventis_doc_ast_procedimento "
+                                                             "WHERE SIT_REG = 'E' AND CFS = ? LIMIT 1"),
+                                              {cfs}));
+    }
+
     void saveAndChangeAcrossScreens()
     {
         auto c = abrir(Tipo::Convenio, QStringLiteral("CADASTRAR CONVENIO"));
