@@ -66,22 +66,6 @@ int codigoTecla(const QKeyEvent *k)
     return t.at(0).unicode();
 }
 
-void primeiroNaTabulacao(QWidget *controle)
-{
-    QWidget *janela = controle->window();
-    // The Tab stops of the window in their order, the control taken out...
-    QList<QWidget *> paradas;
-    for (QWidget *w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
-        if (w != controle && janela->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
-            paradas << w;
-    // ... and put back after it, which leaves it first.
-    QWidget *anterior = controle;
-    for (QWidget *w : paradas) {
-        QWidget::setTabOrder(anterior, w);
-        anterior = w;
-    }
-}
-
 void semDigitacao(QWidget *controle)
 {
     new Regra(controle, [](QEvent *e) {

@@ -31,8 +31,5 @@ void regraTecla(QWidget *controle, std::function<bool(QKeyEvent *)> regra);
 // the character's code, 0 for a key that types nothing.
 int codigoTecla(const QKeyEvent *k);
 
-// The control becomes the first stop of its window's Tab order (the old tab
-// index 0); the others keep their order after it. The focus stays where it is.
-void primeiroNaTabulacao(QWidget *controle);
 
 } // namespace arv::ui::eventos

@@ -31,7 +31,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTBUSCA_Click(QRadioButton *opcao)
     QuadroProduto::OPTBUSCA_Click(opcao);
     // The code search puts its box first for Tab.
     if (opcao == OPTBUSCA_CODIGO)
-        primeiroNaOrdemTab(TXTCODPECA);
+        ui::primeiroNaTabulacao(TXTCODPECA);
     // The cursor waits in the box of the search chosen.
     if (isVisible())
         (opcao == OPTBUSCA_CODIGO ? TXTCODPECA : TXTPNCLIENTE)->setFocus();

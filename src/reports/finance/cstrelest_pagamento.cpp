@@ -93,7 +93,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CMBTIPO_OPFI_Click()
         fOpfi_.reset();
         preencherComCodigos(CMBOPERACAO_FINANCEIRA, cadastros::itensOperacoesComFlags({QStringLiteral("SELD"), QStringLiteral("P_AP")}));
         // The term is the next to choose: first for Tab.
-        primeiroNaOrdemTab(this, CMBFORMA_OPFI);
+        ui::primeiroNaTabulacao(CMBFORMA_OPFI);
         ATUALIZAR_PESQUISA();
         return;
     }

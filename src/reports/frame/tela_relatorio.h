@@ -51,9 +51,6 @@ struct LegendaRelatorio {
 // The help line under a synthetic report's grouping boxes.
 QString textoAjudaSintetico();
 
-// Tab reaches this control of the window first; the others keep their order after it.
-void primeiroNaOrdemTab(QWidget *janela, QWidget *controle);
-
 // The presentation of a report: analytic or synthetic, the order, the report's
 // layout and the grid's kind. Without a title the frame makes no frame of its own
 // for them: the screen lays them in one of its frames.
@@ -210,8 +207,6 @@ protected:
     // first page. True in "RELATORIO".
     bool mostrarModo(const QString &ajudaInicio, std::initializer_list<QWidget *> escondidos);
 
-    // Tab reaches this control first; the others keep their order after it.
-    void primeiroNaOrdemTab(QWidget *controle);
 
     // The result withdrawn: no print or export, its page out of sight.
     void retirarResultado();

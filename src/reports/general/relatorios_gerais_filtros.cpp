@@ -126,7 +126,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::OPTBUSCA_Click(QRadioButton *opcao)
 {
     QuadroProduto::OPTBUSCA_Click(opcao);
     if (opcao == OPTBUSCA_CODIGO)
-        primeiroNaOrdemTab(TXTCODPECA);
+        ui::primeiroNaTabulacao(TXTCODPECA);
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::BTAPAGADOR_Click()
@@ -156,7 +156,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::TXTRMR_LostFocus()
         return;
     // Refused: emptied, and first for Tab; the focus goes where the user sent it.
     TXTRMR->clear();
-    primeiroNaOrdemTab(TXTRMR);
+    ui::primeiroNaTabulacao(TXTRMR);
 }
 
 // ---- Filters no report reads ------------------------------------------------------

@@ -163,7 +163,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_COMBO()
     ui::PREENCHER_COMBO_TIPO_OPFI(CMBPAGAMENTO, QStringLiteral("SELD"));
     CMBPAGAMENTO->setCurrentIndex(-1);
     // The document's number comes first for Tab.
-    primeiroNaOrdemTab(TXTDOCFISCAL);
+    ui::primeiroNaTabulacao(TXTDOCFISCAL);
     if (PSE != kPseEntradaFiscal)
         return;
     CMBFILTRO->clear();

@@ -27,12 +27,19 @@ namespace {
 
 const QString kQuem = u"SELECT CONNECTION_ID() AS ID, ? AS VALOR"_s;
 
-// Until the read ahead has its rows; then long enough for the kept links to be
-// checked before their next use (a check is a command too).
-void esperarLida(const LeiturasAntecipadas &antecipadas, const Consulta &c)
+// Until the read ahead has its rows and its worker has sent its last command (on
+// a loaded machine it may still be putting its link back); then long enough for
+// the kept links to be checked before their next use (a check is a command too).
+void esperarLida(const LeiturasAntecipadas &antecipadas, const Consulta &c, ReleCortavel &rele)
 {
     QTRY_VERIFY_WITH_TIMEOUT(antecipadas.lida(c), 30000);
-    QThread::msleep(300);
+    for (int i = 0; i < 100; ++i) {
+        rele.armar(ReleCortavel::Corte::Nenhum);
+        QThread::msleep(300);
+        if (rele.comandos() == 0)
+            return;
+    }
+    QFAIL("the read ahead's link never went quiet");
 }
 
 } // namespace
@@ -76,7 +83,7 @@ private Q_SLOTS:
         LeiturasAntecipadas antecipadas(u"ARVENTIS"_s);
         const Consulta c(kQuem, {7});
         antecipadas.antecipar(c);
-        esperarLida(antecipadas, c);
+        esperarLida(antecipadas, c, *rele_);
         const LeiturasAntecipadas::Vez vez(&antecipadas);
         rele_->armar(ReleCortavel::Corte::Nenhum);
         const Resultado r = lerEm(u"ARVENTIS"_s, c);
@@ -112,7 +119,7 @@ private Q_SLOTS:
                                                       : Parametros{1};
         const Consulta c(kQuem, adiante);
         antecipadas.antecipar(c);
-        esperarLida(antecipadas, c);
+        esperarLida(antecipadas, c, *rele_);
         std::optional<LeiturasAntecipadas::Vez> vez;
         if (caso != u"fora")
             vez.emplace(&antecipadas);
@@ -143,7 +150,7 @@ private Q_SLOTS:
         LeiturasAntecipadas antecipadas(u"ARVENTIS"_s);
         const Consulta c(kQuem, {3});
         antecipadas.antecipar(c);
-        esperarLida(antecipadas, c);
+        esperarLida(antecipadas, c, *rele_);
         const LeiturasAntecipadas::Vez vez(&antecipadas);
         rele_->armarNoComando(ReleCortavel::Corte::Parado, 1);
         QCOMPARE(lerEm(u"ARVENTIS"_s, c).primeira().texto(u"VALOR"), u"3"_s);

@@ -301,13 +301,13 @@ private Q_SLOTS:
                            "|PSE=4210|CUS=7|DT_EM=2024-01-22|HR_EM=10:11:12|SPS=941"),
             QStringLiteral("fin_despesa_duplicata_baixa: NR_DUPLICATA_BAIXA=#1|nBAIXA=#1|NR_DUPLICATA=601|SIT_REG=E"
                            "|vBAIXA=150.00|vPAGO=150.00|cMOPAGO=1|CFMPAGO=1.0000|DT_PAGO=2024-01-20|OPFI=3"
-                           "|CONTA=BANCO TESTE|PSE=4230|CUS=7|DT_EM=2024-01-22|HR_EM=10:11:12"),
+                           "|PSE=4230|CUS=7|DT_EM=2024-01-22|HR_EM=10:11:12"),
             QStringLiteral("fin_despesa_duplicata_baixa: NR_DUPLICATA_BAIXA=#2|nBAIXA=#2|NR_DUPLICATA=602|SIT_REG=E"
                            "|vBAIXA=262.50|vPAGO=262.50|cMOPAGO=1|CFMPAGO=1.0000|DT_PAGO=2024-01-27|OPFI=3"
-                           "|CONTA=BANCO TESTE|PSE=4230|CUS=7|DT_EM=2024-01-22|HR_EM=10:11:12"),
+                           "|PSE=4230|CUS=7|DT_EM=2024-01-22|HR_EM=10:11:12"),
             QStringLiteral("fin_despesa_duplicata_baixa: NR_DUPLICATA_BAIXA=#3|nBAIXA=#3|NR_DUPLICATA=603|SIT_REG=E"
                            "|vBAIXA=300.00|vACRE=4.00|vDESC=1.50|vPAGO=300.00|cMOPAGO=1|CFMPAGO=1.0000"
-                           "|DT_PAGO=2024-01-25|OPFI=3|CONTA=BANCO TESTE|PSE=4230|CUS=7|DT_EM=2024-01-22"
+                           "|DT_PAGO=2024-01-25|OPFI=3|PSE=4230|CUS=7|DT_EM=2024-01-22"
                            "|HR_EM=10:11:12"),
             QStringLiteral("fin_receita_fatura_baixa: NR_FATURA_BAIXA=#1|nBAIXA=#4|NR_FATURA=501|SIT_REG=E"
                            "|vPAGO=100.00|cMOPAGO=1|CFMPAGO=1.0000|DT_PAGO=2024-01-20|CONTA=BANCO TESTE|OPFI=10"

@@ -9,6 +9,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/preencher_combo.h"
 #include "finance/ledger/cheque_captura.h"
@@ -232,7 +233,7 @@ void FINANCEIRO_FRMACERTO::mostrarMetodo(bool recarregarOperacoes)
     // The amount is where every means starts, a cheque of the safe too (its row then
     // overwrites what was typed).
     TXTVALOR->setEnabled(true);
-    ui::eventos::primeiroNaTabulacao(TXTVALOR);
+    ui::primeiroNaTabulacao(TXTVALOR);
     TXTVALOR->setFocus(Qt::OtherFocusReason);
 }
 
@@ -304,7 +305,7 @@ void FINANCEIRO_FRMACERTO::CMBTIPOCREDITO_Click()
     const QString tipo = CMBTIPOCREDITO->currentText();
     if (tipo == u"A VISTA") {
         mostrarCredito(true, false, false);
-        ui::eventos::primeiroNaTabulacao(TXTAUTORIZA);
+        ui::primeiroNaTabulacao(TXTAUTORIZA);
         QTDE_PARCELAS = 1;
     } else if (tipo == u"PARCELADO") {
         mostrarCredito(false, true, false);

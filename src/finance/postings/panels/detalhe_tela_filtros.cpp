@@ -303,24 +303,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligarPrenota()
                         this))
             return;
         TXTRMR->clear();
-        primeiroNaTabulacao(TXTRMR);
+        ui::primeiroNaTabulacao(TXTRMR);
     });
     aoRotulo(LBLMRMR, "F-0248-05052", "LBLMRMR_Click ", [this] { TXTRMR->clear(); });
-}
-
-void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::primeiroNaTabulacao(QWidget *w)
-{
-    // The chain of the controls that take Tab, in its order, w taken out and put first.
-    QList<QWidget *> ordem;
-    for (QWidget *c = nextInFocusChain(); c && c != this; c = c->nextInFocusChain())
-        // A control that hands its focus to another is no stop of its own.
-        if (c != w && (c->focusPolicy() & Qt::TabFocus) && isAncestorOf(c) && !c->focusProxy())
-            ordem << c;
-    QWidget *anterior = w;
-    for (QWidget *c : ordem) {
-        QWidget::setTabOrder(anterior, c);
-        anterior = c;
-    }
 }
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ATUALIZAR_PESQUISA()

@@ -194,8 +194,6 @@ private:
     std::optional<ui::Inconsistencia> CONSISTE_TEMPO();
     void ladoEscolhido(duplifat::Lado lado);
     void ligarPrenota();
-    // A refused receiving protocol goes first in the screen's tab order.
-    void primeiroNaTabulacao(QWidget *w);
     void statusClicado(QCheckBox *clicado);
     void GRIDDADOS_Click(int linha);
     void limparInstalment();

@@ -7,6 +7,7 @@
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -462,7 +463,7 @@ void FINANCEIRO_SUBFRMCHEQUE::OPTJ_Click()
     FRAFISICA->setVisible(!OPTJ->isChecked());
     FRAJURIDICA->setVisible(OPTJ->isChecked());
     if (OPTJ->isChecked())
-        ui::eventos::primeiroNaTabulacao(MSKCNPJ);
+        ui::primeiroNaTabulacao(MSKCNPJ);
 }
 
 void FINANCEIRO_SUBFRMCHEQUE::OPTPROPRIA_Click()
@@ -482,7 +483,7 @@ void FINANCEIRO_SUBFRMCHEQUE::OPTTER_Click()
     guardar(ui::proc::LIMPAR_CAMPOS, QStringLiteral("LIMPAR_CAMPOS"), [this] { LIMPAR_CAMPOS(); });
     TXTTITULAR->setEnabled(true);
     TXTENDCLI->clear();
-    ui::eventos::primeiroNaTabulacao(MSKCNPJ);
+    ui::primeiroNaTabulacao(MSKCNPJ);
 }
 
 void FINANCEIRO_SUBFRMCHEQUE::CHKDATANASC_Click(QCheckBox *caixa)
