@@ -378,10 +378,17 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarDespesa()
     auto *lancamento = nomeado(new QWidget, "FRALANCAMENTO");
     auto *l = new QFormLayout(lancamento);
     l->addRow(QStringLiteral("nLDesp"), LBLnLDesp);
-    l->addRow(QStringLiteral("RAZAO SOCIAL"), LBLFORNECEDOR);
+    // The control kind and number of the posting record: nothing on this screen fills them.
+    auto *controle = new QWidget;
+    auto *lc = new QHBoxLayout(controle);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(kit::valor(controle, "LBLCTRLE", kValorAfundado));
+    lc->addWidget(kit::valor(controle, "LBLNR_CTRLE", kValorAfundado));
+    l->addRow(QStringLiteral("             CTRLE          NR CTRLE"), controle);
+    l->addRow(kit::legenda(lancamento, QStringLiteral("RAZAO SOCIAL"), "LBLTIPO_RAZAO"), LBLFORNECEDOR);
     l->addRow(QStringLiteral("TIPO DE DESPESA"), LBLDESPESA);
     l->addRow(QStringLiteral("CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO"), LBLNOME_CCSP);
-    l->addRow(QStringLiteral("MODELO FISCAL"), LBLMODELO_FISCAL);
+    l->addRow(QString(), LBLMODELO_FISCAL);
     l->addRow(QStringLiteral("NR DF.:"), TXTNR_DF);
     l->addRow(QStringLiteral("DATA DOCUMENTO FISCAL.:"), MSKDT_DF);
     l->addRow(QStringLiteral("EMITIDO POR  -DATA E HORA"), LBLFCDTHR_EMISSAO);

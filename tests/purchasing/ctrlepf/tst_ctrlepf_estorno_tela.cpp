@@ -78,6 +78,15 @@ void confirmar(CTRLEPROD_FRMCTRLEPF_DESPESA *t)
     t->BTESTORNAR->click();
 }
 
+// The first control the Tab key reaches in the window's order.
+QWidget *primeiroNaOrdem(QWidget *janela)
+{
+    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy() && janela->isAncestorOf(w))
+            return w;
+    return nullptr;
+}
+
 int contar(const QString &sql, qint32 chave)
 {
     return teste::valor(sql, {chave}).toInt();
@@ -152,6 +161,8 @@ private Q_SLOTS:
         QVERIFY(t->BTESTORNAR->isVisible());
         t->BTESTORNAR->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR INFORMAR O MOTIVO DO ESTORNO"_s});
+        // No reason chosen: its list goes first in the Tab order.
+        QCOMPARE(primeiroNaOrdem(t), static_cast<QWidget *>(t->CMBJUSTIFICATIVA));
         servicos().mensagens.limpar();
         teste::escolher(t->CMBJUSTIFICATIVA, u"NFSE DO REPARO LANCADA EM DUPLICIDADE"_s);
         t->TXTJUSTIFICATIVA->setText(u"   "_s);
