@@ -996,6 +996,17 @@ private Q_SLOTS:
         QTest::newRow("links") << u"BEFORE INSERT ON FIN_DESPESA_CTRLEPF"_s << u"Y-0701-00081"_s
                                << u"GRAVAR_FIN_DESPESA_CTRLEPF"_s;
         QTest::newRow("controls") << u"BEFORE UPDATE ON OS_CTRLEPF"_s << u"Y-0701-00080"_s << u"GRAVAR_OS_CTRLEPF"_s;
+        QTest::newRow("RPS") << u"BEFORE INSERT ON fiscal_arqlf_nfseter_terceiro_rps"_s << u"Y-0701-00075"_s
+                             << u"GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO_RPS"_s;
+        QTest::newRow("posting record") << u"BEFORE INSERT ON FIN_DESPESA_ARQLDESP"_s << u"Y-0701-00083"_s
+                                        << u"GRAVAR_FIN_DESPESA_ARQLDESP"_s;
+        QTest::newRow("payable") << u"BEFORE INSERT ON FIN_DESPESA"_s << u"Y-0701-00076"_s << u"GRAVAR_FIN_DESPESA"_s;
+        QTest::newRow("bill") << u"BEFORE INSERT ON FIN_DESPESA_DUPLICATA"_s << u"Y-0701-00077"_s
+                              << u"GRAVAR_FIN_DESPESA_DUPLICATA"_s;
+        QTest::newRow("NFS-e") << u"BEFORE INSERT ON fiscal_arqlf_nfseter_terceiro"_s << u"Y-0701-00074"_s
+                               << u"GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO"_s;
+        QTest::newRow("supplier") << u"BEFORE UPDATE ON SIS_RS_FORNECEDOR"_s << u"Y-0701-00060"_s
+                                  << u"GRAVAR_SIS_RS_FORNECEDOR"_s;
     }
 
     void falhaNumPasso()
