@@ -247,6 +247,8 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
         connect(c, &QLineEdit::textEdited, this,
                 [this] { guardar(52, QStringLiteral("ATUALIZAR_PESQUISA"), [this] { ATUALIZAR_PESQUISA(); }); });
     }
+    // A reason is picked from the list, never typed.
+    ui::eventos::semDigitacao(CMBJUSTIFICATIVA);
     connect(CMBJUSTIFICATIVA, &QComboBox::activated, this, [this] {
         guardar(ui::etiquetaErro(u'Y', 454, 46), QStringLiteral("CMBJUSTIFICATIVA_Click"),
                 [this] { CMBJUSTIFICATIVA_Click(); });
@@ -531,7 +533,11 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
         if (TXTNR_DESPESA->text().isEmpty() && TXTNR_NFFAT->text().isEmpty())
             return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O NUMERO DA NOTA FISCAL DE FATURA"),
                                       TXTNR_NFFAT, {}};
-        if (!VALIDAR_FATURAMENTO())
+        // The payable's search fails under its own tag.
+        std::optional<bool> aceita;
+        guardar(ui::etiquetaErro(u'Y', 702, 30), QStringLiteral("VALIDAR_FATURAMENTO"),
+                [&] { aceita = VALIDAR_FATURAMENTO(); });
+        if (!aceita || !*aceita)
             return ui::Inconsistencia::jaMostrada(nullptr);
     }
     if (LBLPROCESSO == kEstornar) {

@@ -246,9 +246,10 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
     }
     i->addWidget(dados);
     auto *e = new QGridLayout(FRAESTORNAR);
-    e->addWidget(kit::legenda(nullptr, QStringLiteral("MOTIVO")), 0, 0);
+    // The kind of reversal and its word: labels nothing on this screen fills.
+    e->addWidget(kit::legenda(FRAESTORNAR, QString(), "LBLTIPODEESTORNO"), 0, 0);
     e->addWidget(CMBJUSTIFICATIVA, 0, 1);
-    e->addWidget(kit::legenda(nullptr, QStringLiteral("JUSTIFICATIVA")), 1, 0);
+    e->addWidget(kit::legenda(FRAESTORNAR, QString(), "LBLESTORNO"), 1, 0);
     e->addWidget(TXTJUSTIFICATIVA, 1, 1);
     auto *estorno = kit::legenda(nullptr, QStringLiteral("ESTORNO"));
     estorno->setStyleSheet(QStringLiteral("font-weight: bold; color: #c00000"));

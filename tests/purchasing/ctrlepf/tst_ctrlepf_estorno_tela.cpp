@@ -162,6 +162,26 @@ private Q_SLOTS:
         QCOMPARE(t->CMBJUSTIFICATIVA->count(), 3);
         QVERIFY(!t->BTESTORNAR->isVisible());
 
+        // The frame: its caption, the warning, two labels nothing fills, no caption of
+        // its own beside the reason or the justification; the reason takes no typing.
+        QCOMPARE(t->FRAESTORNAR->title(), u"JUSTIFICATIVA"_s);
+        QStringList legendas;
+        for (const QLabel *l : t->FRAESTORNAR->findChildren<QLabel *>())
+            legendas << l->text();
+        QVERIFY(!legendas.contains(u"MOTIVO"_s));
+        QVERIFY(!legendas.contains(u"JUSTIFICATIVA"_s));
+        QVERIFY(legendas.contains(u"ESTORNO"_s));
+        for (const char *nome : {"LBLTIPODEESTORNO", "LBLESTORNO"}) {
+            auto *l = t->FRAESTORNAR->findChild<QLabel *>(QString::fromLatin1(nome));
+            QVERIFY2(l, nome);
+            QCOMPARE(l->text(), QString());
+        }
+        teste::retratar(*t, u"ctrlepf_estorno"_s);
+        t->CMBJUSTIFICATIVA->setFocus();
+        QTest::keyClicks(t->CMBJUSTIFICATIVA, u"NFSE"_s);
+        QCOMPARE(t->CMBJUSTIFICATIVA->currentIndex(), -1);
+        QCOMPARE(t->LBLCES, QString());
+
         t->CHKESTORNO->click();
         QVERIFY(t->BTESTORNAR->isVisible());
         t->BTESTORNAR->click();
@@ -279,8 +299,8 @@ private Q_SLOTS:
         delete t;
     }
 
-    // A failing read of the bill grid or of the payment grid is recorded under
-    // that loader's own tag and name.
+    // A failing read of the payable's search, of the bill grid or of the payment
+    // grid is recorded under that reader's own tag and name.
     void falhaDasGrades_data()
     {
         QTest::addColumn<QString>("tabela");
@@ -290,6 +310,7 @@ private Q_SLOTS:
                                << u"CARREGAR_GRIDDUPLICATA_DESPESA"_s;
         QTest::newRow("payments") << u"fin_opfi_despesa_ccredito_cadastro"_s << u"Y-0701-00087"_s
                                   << u"CARREGAR_GRIDINFOPag"_s;
+        QTest::newRow("payable's search") << u"os_ctrlepf_envio"_s << u"Y-0702-00030"_s << u"VALIDAR_FATURAMENTO"_s;
     }
 
     void falhaDasGrades()
