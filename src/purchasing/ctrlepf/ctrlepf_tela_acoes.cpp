@@ -211,7 +211,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
         guardar(15, QStringLiteral("GRIDDADOS_Click"), [this, linha] { GRIDDADOS_Click(linha + 1); });
     });
     connect(BTDETALHAR, &QPushButton::clicked, this,
-            [this] { guardar(11, QStringLiteral("BTDETALHAR_Click"), [this] { BTDETALHAR_Click(); }); });
+            [this] { guardar(55, QStringLiteral("BTDETALHAR_Click"), [this] { BTDETALHAR_Click(); }); });
     connect(BtFaturar, &QPushButton::clicked, this,
             [this] { guardar(56, QStringLiteral("BtFaturar_Click"), [this] { BtFaturar_Click(); }); });
     connect(BtConcluir, &QPushButton::clicked, this,
@@ -741,7 +741,13 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
 {
     AJUSTAR_GRIDRELDADOS();
     LBLITENSELECIONADOS->hide();
-    const std::vector<QStringList> linhas = detalharControle(LBLNR_CTRLEPF.toInt());
+    // The read fails under the loader's own tag.
+    std::optional<std::vector<QStringList>> lidas;
+    guardar(53, QStringLiteral("CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP"),
+            [&] { lidas = detalharControle(LBLNR_CTRLEPF.toInt()); });
+    if (!lidas)
+        return;
+    const std::vector<QStringList> &linhas = *lidas;
     if (linhas.empty()) {
         LBLITENSELECIONADOS_DET->hide();
         ui::mostrarAviso(db::Aviso{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"),

@@ -968,21 +968,42 @@ private Q_SLOTS:
         t->close();
     }
 
-    // The search's read failing is recorded under the loader's own tag and name.
-    void falhaDaPesquisa()
+    // The search's read, or the detail's, failing is recorded under its loader's
+    // own tag and name.
+    void falhaDaLeitura_data()
     {
+        QTest::addColumn<bool>("detalhe");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("search") << false << u"os_ctrlepf_rmt"_s << u"Y-0701-00033"_s << u"CARREGAR_GRIDFATTERZ"_s;
+        QTest::newRow("detail") << true << u"DEREC_CTRLS_PROTOCOLO"_s << u"Y-0701-00053"_s
+                                << u"CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP"_s;
+    }
+
+    void falhaDaLeitura()
+    {
+        QFETCH(bool, detalhe);
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
         auto *t = abrir();
         teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        if (detalhe) {
+            t->BTPESQUISAR->click();
+            teste::clicarLinha(t->GRIDDADOS, 2);
+            QVERIFY(t->BTDETALHAR->isVisible());
+        }
         teste::limparRegistroErros();
-        executar(u"RENAME TABLE os_ctrlepf_rmt TO tst_rmt_fora"_s);
-        t->BTPESQUISAR->click();
-        executar(u"RENAME TABLE tst_rmt_fora TO os_ctrlepf_rmt"_s);
+        executar(u"RENAME TABLE "_s + tabela + u" TO tst_leitura_fora"_s);
+        (detalhe ? t->BTDETALHAR : t->BTPESQUISAR)->click();
+        executar(u"RENAME TABLE tst_leitura_fora TO "_s + tabela);
         QVERIFY(servicos().encerramento.encerrada());
         const db::Resultado r = teste::registroErros();
         QCOMPARE(r.linhas(), 1);
-        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"Y-0701-00033"_s);
-        QCOMPARE(r.primeira().texto(u"ERRO"), u"CARREGAR_GRIDFATTERZ"_s);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
         delete t;
     }
 
