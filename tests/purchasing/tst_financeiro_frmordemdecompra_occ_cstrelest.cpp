@@ -172,6 +172,9 @@ private Q_SLOTS:
 
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA SA"_s);
         QCOMPARE(t->PAINEL->parte.CRS, u"510"_s);
+        // The chosen customer's name alone, no party kind over it.
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+        QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 2);
         QCOMPARE(t->GRIDDADOS->texto(0, 15), u"STATUS DO PROCESSO ARVENTIS"_s);

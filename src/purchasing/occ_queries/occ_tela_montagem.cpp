@@ -174,6 +174,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
+    // The chosen customer shows its name alone.
+    PAINEL->LBLTIPORAZAO->hide();
     // The chosen product's code, part number and name in bold, each in its own size.
     for (const auto &[rotulo, pontos] :
          {std::pair<QLabel *, qreal>{LBLCODIGO, 18}, {LBLPNCLIENTE, 13.5}, {LBLPRODUTO, 9.75}}) {

@@ -927,6 +927,9 @@ private Q_SLOTS:
             teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
             QCOMPARE(t->LBLCRS, QString::number(kReparadora));
             QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+            // The name alone, no party kind over it.
+            QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+            QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
         } else {
             t->PAINEL->CMBRAZAOSOCIAL->clear();
         }
