@@ -10,6 +10,7 @@
 #include "core/print/escritor_gravador.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/exportar_grade.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
 #include "parties/painel_parte.h"
 #include "parties/sis_subfrmfilial.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +172,9 @@ private Q_SLOTS:
 
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA SA"_s);
         QCOMPARE(t->PAINEL->parte.CRS, u"510"_s);
+        // The chosen customer's name alone, no party kind over it.
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+        QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 2);
         QCOMPARE(t->GRIDDADOS->texto(0, 15), u"STATUS DO PROCESSO ARVENTIS"_s);
@@ -407,6 +412,100 @@ private Q_SLOTS:
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 2);
         QCOMPARE(t->GRIDDADOS->texto(1, 4), u"F6"_s);
+    }
+
+    // Where the screen opens and how it lays out what it shows: the top left corner,
+    // 12000 by 9000 twips within a 1024x768 monitor with its buttons in sight; the
+    // chosen product's labels in their sizes; the statistics lists in their frame on
+    // "Outros Filtros"; a period's start box above its end box, in the date block's
+    // third place.
+    void disposicao()
+    {
+        const teste::MolduraDeDesktop desktop;
+        // On a large monitor: at its corner, at its designed size grown only by what a
+        // page needs, never past an office monitor's width.
+        ui::fixarAreaDisponivel(QRect(0, 0, 1600, 1200));
+        relatorio(u"RELATORIO OCC"_s, u"OCC GERAL"_s);
+        QCOMPARE(teste::naTela(t).topLeft(), QPoint(0, 0));
+        QVERIFY(t->width() >= ui::Grade::twipsParaPixels(12000) && t->height() >= ui::Grade::twipsParaPixels(9000));
+        QVERIFY2(teste::naTela(t).width() <= 1024, qPrintable(QString::number(teste::naTela(t).width())));
+        t->close();
+        // On an office monitor: within it, the buttons in sight.
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+        relatorio(u"RELATORIO OCC"_s, u"OCC GERAL"_s);
+        QCOMPARE(teste::naTela(t).topLeft(), QPoint(0, 0));
+        QVERIFY2(teste::botaoForaDeVista(t).isEmpty(), qPrintable(teste::botaoForaDeVista(t)));
+        QCOMPARE(t->LBLCODIGO->font().pointSizeF(), 18.0);
+        QCOMPARE(t->LBLPNCLIENTE->font().pointSizeF(), 13.5);
+        QCOMPARE(t->LBLPRODUTO->font().pointSizeF(), 9.75);
+        QVERIFY(t->LBLCODIGO->font().bold() && t->LBLPNCLIENTE->font().bold() && t->LBLPRODUTO->font().bold());
+        auto *estatistica = t->findChild<QGroupBox *>(u"FRAESTATISTICA"_s);
+        QVERIFY(estatistica);
+        QCOMPARE(estatistica->title(), u"ESTATISTICA"_s);
+        for (QWidget *w : {static_cast<QWidget *>(t->CMBCENTRO_CUSTO), static_cast<QWidget *>(t->CMBNOME_ARRECADACAO),
+                           static_cast<QWidget *>(t->CMBNOME_RECCOD)}) {
+            QVERIFY(estatistica->isAncestorOf(w));
+            QVERIFY(t->FRAFILTRAR_DETALHES->isAncestorOf(w));
+        }
+        QVERIFY(t->FRAPAGAMENTO_COBRANCA->isAncestorOf(t->CMBPAGAMENTO));
+        QVERIFY(t->FRAPESQUISA->isAncestorOf(t->FRAPAGAMENTO_COBRANCA));
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        QVERIFY(t->MSKDATAINICIO->isVisible() && t->MSKDATAFIM->isVisible() && !t->MSKDATA->isVisible());
+        const QRect inicio = t->MSKDATAINICIO->geometry();
+        const QRect fim = t->MSKDATAFIM->geometry();
+        QCOMPARE(inicio.x(), fim.x());
+        QVERIFY(inicio.bottom() < fim.top());
+        QVERIFY(t->LBLINICIO->geometry().right() < inicio.left());
+        QVERIFY(t->LBLFIM->geometry().right() < fim.left());
+        QVERIFY(t->CMBDATA->geometry().right() < inicio.left());
+        teste::retratar(*t, u"occ_relatorio_periodo"_s);
+        t->TABGERAL->setCurrentIndex(Tela::OUTROS);
+        teste::retratar(*t, u"occ_outros_filtros"_s);
+        ui::fixarAreaDisponivel(std::nullopt);
+    }
+
+    // The statistics lists take their code when an entry is chosen; the collection
+    // class also brings the search back, the revenue code does not.
+    void listasEstatistica_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<bool>("pesquisaDeNovo");
+        QTest::newRow("arrecadação") << u"CMBNOME_ARRECADACAO"_s << u"ARRECADACAO TESTE"_s << u"41"_s << true;
+        QTest::newRow("arrecadação não cadastrada") << u"CMBNOME_ARRECADACAO"_s << u"OUTRA"_s << u"0"_s << true;
+        QTest::newRow("tipo de receita") << u"CMBNOME_RECCOD"_s << u"RECEITA TESTE"_s << u"52"_s << false;
+    }
+    void listasEstatistica()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, nome);
+        QFETCH(QString, codigo);
+        QFETCH(bool, pesquisaDeNovo);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"DELETE FROM finztr_receita_arrecadacao WHERE CAR = 41;"
+                           "DELETE FROM finztr_receita_reccod WHERE cCR = 52;"
+                           "INSERT INTO finztr_receita_arrecadacao (CAR, NOME_ARRECADACAO, SIT_REG) "
+                           "VALUES (41, 'ARRECADACAO TESTE', 'E');"
+                           "INSERT INTO finztr_receita_reccod (cCR, NOME_RECCOD, SIT_REG) VALUES (52, 'RECEITA TESTE', 'E');"_s);
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        // A search run: its button gone until a filter changes.
+        QTest::keyClicks(t->TXTOCC, u"PED-1"_s);
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        pesquisar();
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        t->TABGERAL->setCurrentIndex(Tela::OUTROS);
+        auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        // Nothing fills these lists on this screen; an entry stands for one the suite gives.
+        c->addItem(nome);
+        teste::escolher(c, nome);
+        QCOMPARE(lista == u"CMBNOME_ARRECADACAO" ? t->LBLCAR : t->LBLcCR, codigo);
+        QCOMPARE(t->BTPESQUISAR->isVisible(), pesquisaDeNovo);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"DELETE FROM finztr_receita_arrecadacao WHERE CAR = 41;"
+                           "DELETE FROM finztr_receita_reccod WHERE cCR = 52;"_s);
     }
 
     // "Cancelar" goes back to the start and leaves no customer, product, family or order behind.

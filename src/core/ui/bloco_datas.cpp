@@ -345,17 +345,22 @@ QGridLayout *BlocoDatas::montarBlocoTempo()
     g->addWidget(CMBFILTRO, 1, 0);
     g->addWidget(LBLMSEL, 0, 1);
     g->addWidget(CMBDATA, 1, 1);
-    // The third place: one caption and box, a period, or the two lists.
-    g->addWidget(LBLMDATA, 0, 2);
-    g->addWidget(MSKDATA, 1, 2);
-    g->addWidget(LBLINICIO, 0, 3);
-    g->addWidget(MSKDATAINICIO, 1, 3);
-    g->addWidget(LBLFIM, 0, 4);
-    g->addWidget(MSKDATAFIM, 1, 4);
+    // The third place, shared by three inputs never shown together: the caption over
+    // the one box; the start box with its caption above the end box with its own;
+    // the period list beside the year list.
+    auto *terceiro = new QGridLayout;
+    terceiro->setContentsMargins(0, 0, 0, 0);
+    terceiro->addWidget(LBLMDATA, 0, 0, 1, 2);
+    terceiro->addWidget(MSKDATA, 1, 0, 1, 2);
+    terceiro->addWidget(LBLINICIO, 0, 0);
+    terceiro->addWidget(MSKDATAINICIO, 0, 1);
+    terceiro->addWidget(LBLFIM, 1, 0);
+    terceiro->addWidget(MSKDATAFIM, 1, 1);
     if (CMBPB) {
-        g->addWidget(CMBPB, 1, 5);
-        g->addWidget(CMBANO, 1, 6);
+        terceiro->addWidget(CMBPB, 1, 0);
+        terceiro->addWidget(CMBANO, 1, 1);
     }
+    g->addLayout(terceiro, 0, 2, 2, 1);
     for (QLabel *l : {LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM})
         l->setCursor(Qt::PointingHandCursor);
     return g;

@@ -8,10 +8,12 @@
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/motor.h"
 
+#include <QRegularExpression>
 #include <QStringBuilder>
 #include <QTime>
 
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace arv::compras {
@@ -408,6 +410,22 @@ struct Passo {
     const char *nome = nullptr;
 };
 
+// The payable's writer a statement of the posting engine belongs to, by the table
+// it writes: the posting record, the bills or the payable; none for any other.
+Passo passoDoLancamento(const QString &sql)
+{
+    static const QRegularExpression tabela(QStringLiteral(R"(^\s*(?:INSERT\s+INTO|UPDATE)\s+(\w+))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QString t = tabela.match(sql).captured(1).toUpper();
+    if (t == u"FIN_DESPESA_ARQLDESP")
+        return {83, "GRAVAR_FIN_DESPESA_ARQLDESP"};
+    if (t == u"FIN_DESPESA")
+        return {76, "GRAVAR_FIN_DESPESA"};
+    if (t == u"FIN_DESPESA_DUPLICATA")
+        return {77, "GRAVAR_FIN_DESPESA_DUPLICATA"};
+    return {};
+}
+
 // The posting, step by step in the order the billing writes it; each step is
 // named as the error registry knows it.
 class GravacaoFatura {
@@ -448,11 +466,20 @@ private:
         r_.RPS_TERC = static_cast<qint32>(c_.ultimoId());
     }
 
-    // The posting record, the payable and its bills, through the posting engine.
+    // The posting record, the payable and its bills, through the posting engine. A
+    // statement of the engine that fails on one of these three tables is that
+    // table's writer failing; the engine's other failures are its own.
     void lancarDespesa()
     {
         passo_ = {};
-        const lancamentos::Conclusao d = lancamentos::concluir(c_, lancamentoDaFatura(f_), s_);
+        std::optional<lancamentos::Conclusao> concluida;
+        try {
+            concluida = lancamentos::concluir(c_, lancamentoDaFatura(f_), s_);
+        } catch (const db::ErroBanco &e) {
+            passo_ = passoDoLancamento(e.sql());
+            throw;
+        }
+        const lancamentos::Conclusao &d = *concluida;
         if (!d.gravada)
             throw d.aviso.value_or(db::Aviso{});
         r_.nLDesp = d.nLDesp;

@@ -131,7 +131,7 @@ std::vector<QStringList> duplicatasDaDespesa(qint32 nrDespesa, int limite)
                 "LEFT JOIN finztr_opfi_FORMA AS F ON F.fOPFI = B.fOPFI "
                 "LEFT JOIN finztr_opfi_TIPO AS T ON T.tOPFI = F.tOPFI "
                 "LEFT JOIN adm_estatistica AS AS1 ON AS1.CCSP = D.CCSP "
-                "LEFT JOIN adm_estatistica_despesa_despcod AS DC ON DC.TPD = AS1.TPD "
+                "LEFT JOIN finztr_despesa_despcod AS DC ON DC.TPD = AS1.TPD "
                 "LEFT JOIN adm_estatistica_centrocusto AS CC ON CC.CCC = DC.CCC "
                 "LEFT JOIN finztr_despesa_gasto AS G ON G.cGD = DC.cGD "
                 "LEFT JOIN fin_conta_opcx_baixa_ARQDADOS AS BA ON BA.NR_DUPLICATA = B.NR_DUPLICATA "

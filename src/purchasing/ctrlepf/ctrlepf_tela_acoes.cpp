@@ -39,6 +39,9 @@
 #include <QTabWidget>
 #include <QTime>
 
+#include <optional>
+#include <vector>
+
 namespace arv::compras {
 
 using namespace ctrlepf_tela;
@@ -68,6 +71,17 @@ void pintarInterruptor(QLabel *l, bool ligado)
 bool interruptorLigado(const QLabel *l)
 {
     return l->palette().color(QPalette::Window) != kDesligado;
+}
+
+// A box a check refused goes first in the window's Tab order; the focus stays where it is.
+void primeiroNaOrdemTab(QWidget *janela, QWidget *controle)
+{
+    std::vector<QWidget *> ordem{controle};
+    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
+        if (w != controle && w->focusPolicy() != Qt::NoFocus && !w->focusProxy() && janela->isAncestorOf(w))
+            ordem.push_back(w);
+    for (size_t i = 1; i < ordem.size(); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }
 
 const ui::Grade::Cabecalho kColunas[] = {
@@ -128,11 +142,9 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
                                                           LBLFORNECEDOR->setText(PAINEL->LBLRAZAOSOCIAL->text());
                                                           botao(Botao::BtCancelar)->show();
                                                       }},
-                                                     {P::LBLRAZAOSOCIAL_Click, 25, {}, false,
-                                                      [this] {
-                                                          partes::reiniciarFiltroParte(*PAINEL);
-                                                          LBLCRS.clear();
-                                                      }}},
+                                                     {P::LBLRAZAOSOCIAL_Click, 25, {}, false, [this] { largarFornecedor(); }},
+                                                     {P::LBLMTIPORAZAO_Click, 23, {}, false,
+                                                      [this] { largarFornecedor(); }}},
                                        .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                                        .guarda = guarda()});
     // The date block: a kind chosen hides the other kinds' boxes; the lists take no
@@ -145,6 +157,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
                 .foco = Qt::TabFocusReason,
                 .teclasDoBloco = true});
     ui::eventos::semDigitacao(CMBORDENAR);
+    ui::eventos::semDigitacao(PAINEL->CMBTIPORAZAO);
 
     // The number filters: digits only (nine, an NF-e's number, so that every one
     // typed is a number the checks can take). Enter re-arms the search, but in the
@@ -183,8 +196,12 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
     aoSair(MSKDTDOCFISCAL, 31, u"MSKDTDOCFISCAL_LostFocus"_s, [this] { dataDoFiltro_LostFocus(MSKDTDOCFISCAL, true); });
     aoSair(MSKDT_NFE, 27, u"MSKDT_NFE_LostFocus"_s, [this] { dataDoFiltro_LostFocus(MSKDT_NFE, false); });
     aoSair(MSKDT_NFR, 92, u"MSKDT_NFR_LostFocus"_s, [this] { dataDoFiltro_LostFocus(MSKDT_NFR, false); });
+    // The invoice's number and date: digits only, Enter goes on to the date and then
+    // to the observation, which takes every key but comma and period.
     ui::filtros::semVirgulaPonto(TXTOBSERVACAO);
-    ui::filtros::enterAvanca(TXTNR_DF);
+    ui::eventos::regraTecla(MSKDT_DF, digitosEEnter);
+    aoEnter(TXTNR_DF, 64, u"TXTNR_DF_KeyPress"_s, [this] { MSKDT_DF->setFocus(Qt::TabFocusReason); });
+    aoEnter(MSKDT_DF, 88, u"MSKDT_DF_KeyPress"_s, [this] { TXTOBSERVACAO->setFocus(Qt::TabFocusReason); });
     connect(MSKDT_DF, &QLineEdit::editingFinished, this,
             [this] { guardar(89, QStringLiteral("MSKDT_DF_LostFocus"), [this] { MSKDT_DF_LostFocus(); }); });
 
@@ -194,7 +211,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
         guardar(15, QStringLiteral("GRIDDADOS_Click"), [this, linha] { GRIDDADOS_Click(linha + 1); });
     });
     connect(BTDETALHAR, &QPushButton::clicked, this,
-            [this] { guardar(11, QStringLiteral("BTDETALHAR_Click"), [this] { BTDETALHAR_Click(); }); });
+            [this] { guardar(55, QStringLiteral("BTDETALHAR_Click"), [this] { BTDETALHAR_Click(); }); });
     connect(BtFaturar, &QPushButton::clicked, this,
             [this] { guardar(56, QStringLiteral("BtFaturar_Click"), [this] { BtFaturar_Click(); }); });
     connect(BtConcluir, &QPushButton::clicked, this,
@@ -230,6 +247,8 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
         connect(c, &QLineEdit::textEdited, this,
                 [this] { guardar(52, QStringLiteral("ATUALIZAR_PESQUISA"), [this] { ATUALIZAR_PESQUISA(); }); });
     }
+    // A reason is picked from the list, never typed.
+    ui::eventos::semDigitacao(CMBJUSTIFICATIVA);
     connect(CMBJUSTIFICATIVA, &QComboBox::activated, this, [this] {
         guardar(ui::etiquetaErro(u'Y', 454, 46), QStringLiteral("CMBJUSTIFICATIVA_Click"),
                 [this] { CMBJUSTIFICATIVA_Click(); });
@@ -261,6 +280,13 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::LIMPAR_CAMPOS()
     TXTNR_NFFAT->clear();
     TXTNR_DESPESA->clear();
     despesaEstorno_.reset();
+}
+
+// The supplier given up: the lists shown again, no supplier kept.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::largarFornecedor()
+{
+    partes::reiniciarFiltroParte(*PAINEL);
+    LBLCRS.clear();
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::IDENTIFICAR_FORMULARIO()
@@ -456,10 +482,21 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
         const auto falta = [](const QString &texto, QWidget *c, const QString &titulo = {}) {
             return std::optional<ui::Inconsistencia>(ui::Inconsistencia{texto, c, titulo});
         };
+        // The "ATENÇAO" boxes carry the information icon; a missing date puts its box
+        // first in the Tab order and leaves the focus where it is.
+        const auto atencao = [this](const QString &texto, QWidget *c) {
+            ui::Mensagens::atual().mostrar(this, texto, kAtencao, ui::Mensagens::Icone::Informacao,
+                                           ui::Mensagens::Botoes::Ok);
+            return std::optional<ui::Inconsistencia>(ui::Inconsistencia::jaMostrada(c));
+        };
+        const auto faltaData = [this, &atencao](const QString &texto, QWidget *c) {
+            primeiroNaOrdemTab(this, c);
+            return atencao(texto, nullptr);
+        };
         if (TXTNR_DF->text().isEmpty())
-            return falta(QStringLiteral("FAVOR INFORMAR O NUMERO DA NOTA FISCAL DE SERVIÇO !"), TXTNR_DF, kAtencao);
+            return atencao(QStringLiteral("FAVOR INFORMAR O NUMERO DA NOTA FISCAL DE SERVIÇO !"), TXTNR_DF);
         if (MSKDT_DF->vazia())
-            return falta(QStringLiteral("FAVOR INFORMAR A DATA DA EMISSÃO DA NOTA DE SERVIÇO !"), MSKDT_DF, kAtencao);
+            return faltaData(QStringLiteral("FAVOR INFORMAR A DATA DA EMISSÃO DA NOTA DE SERVIÇO !"), MSKDT_DF);
         // A date typed in part is no date.
         if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_DF->texto(), sessao().data))
             return ui::Inconsistencia::jaMostrada(MSKDT_DF);
@@ -470,18 +507,17 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
         if (TXTDESCRICAO_SERVICO->toPlainText().isEmpty())
             return falta(QStringLiteral("POR FAVOR INFORME A DESCRIÇÃO DO SERVIÇO"), TXTDESCRICAO_SERVICO);
         if (CMBTIPO_OPFI->currentText().trimmed().isEmpty())
-            return falta(QStringLiteral("FAVOR INFORMAR O TIPO DE PAGAMENTO !"), CMBTIPO_OPFI, kAtencao);
+            return atencao(QStringLiteral("FAVOR INFORMAR O TIPO DE PAGAMENTO !"), CMBTIPO_OPFI);
         if (CMBFORMA_OPFI->currentText().trimmed().isEmpty())
-            return falta(QStringLiteral("FAVOR INFORMAR A FORMA DE PAGAMENTO !"), CMBFORMA_OPFI, kAtencao);
+            return atencao(QStringLiteral("FAVOR INFORMAR A FORMA DE PAGAMENTO !"), CMBFORMA_OPFI);
         if (CMBOPERACAO_FINANCEIRA->currentText().trimmed().isEmpty())
-            return falta(QStringLiteral("FAVOR INFORMAR O PAGAMENTO !"), CMBOPERACAO_FINANCEIRA, kAtencao);
+            return atencao(QStringLiteral("FAVOR INFORMAR O PAGAMENTO !"), CMBOPERACAO_FINANCEIRA);
         if (MSKDT_VCTO->vazia())
-            return falta(QStringLiteral("FAVOR INFORMAR A DATA DO VENCIMENTO !"), MSKDT_VCTO, kAtencao);
+            return faltaData(QStringLiteral("FAVOR INFORMAR A DATA DO VENCIMENTO !"), MSKDT_VCTO);
         if (!ui::CONSISTIR_DATA(MSKDT_VCTO->texto()))
             return ui::Inconsistencia::jaMostrada(MSKDT_VCTO);
         if (CMBRETER_FONTE->currentText().isEmpty())
-            return falta(QStringLiteral("FAVOR INFORMAR SE HAVERA OU NÃO RETENÇÃO DE IMPOSTOS !"), CMBRETER_FONTE,
-                         kAtencao);
+            return atencao(QStringLiteral("FAVOR INFORMAR SE HAVERA OU NÃO RETENÇÃO DE IMPOSTOS !"), CMBRETER_FONTE);
         return std::nullopt;
     }
     if (LBLPROCESSO == u"PESQUISAR") {
@@ -497,13 +533,17 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
         if (TXTNR_DESPESA->text().isEmpty() && TXTNR_NFFAT->text().isEmpty())
             return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O NUMERO DA NOTA FISCAL DE FATURA"),
                                       TXTNR_NFFAT, {}};
-        if (!VALIDAR_FATURAMENTO())
+        // The payable's search fails under its own tag.
+        std::optional<bool> aceita;
+        guardar(ui::etiquetaErro(u'Y', 702, 30), QStringLiteral("VALIDAR_FATURAMENTO"),
+                [&] { aceita = VALIDAR_FATURAMENTO(); });
+        if (!aceita || !*aceita)
             return ui::Inconsistencia::jaMostrada(nullptr);
     }
     if (LBLPROCESSO == kEstornar) {
         if (CMBJUSTIFICATIVA->currentText().isEmpty()) {
-            ui::MSG(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"), {}, this);
-            return ui::Inconsistencia::jaMostrada(nullptr);
+            primeiroNaOrdemTab(this, CMBJUSTIFICATIVA);
+            return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"), nullptr, {}};
         }
         if (LBLCES.isEmpty())
             return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"), CMBJUSTIFICATIVA, {}};
@@ -568,7 +608,12 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDFATTERZ()
         f.remessaAte = periodo.fim;
     }
     f.ordem = CMBORDENAR->currentText();
-    const std::vector<ControleFaturavel> controles = pesquisarControlesFaturaveis(f);
+    // The read's failures are registered under the loader's own tag.
+    std::optional<std::vector<ControleFaturavel>> lidos;
+    guardar(33, QStringLiteral("CARREGAR_GRIDFATTERZ"), [&] { lidos = pesquisarControlesFaturaveis(f); });
+    if (!lidos)
+        return;
+    const std::vector<ControleFaturavel> &controles = *lidos;
     if (controles.empty()) {
         mostrarAba(TABGERAL, aba::Relacao, false);
         mostrarAba(TABGERAL, aba::Resultado, false);
@@ -696,7 +741,13 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
 {
     AJUSTAR_GRIDRELDADOS();
     LBLITENSELECIONADOS->hide();
-    const std::vector<QStringList> linhas = detalharControle(LBLNR_CTRLEPF.toInt());
+    // The read fails under the loader's own tag.
+    std::optional<std::vector<QStringList>> lidas;
+    guardar(53, QStringLiteral("CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP"),
+            [&] { lidas = detalharControle(LBLNR_CTRLEPF.toInt()); });
+    if (!lidas)
+        return;
+    const std::vector<QStringList> &linhas = *lidas;
     if (linhas.empty()) {
         LBLITENSELECIONADOS_DET->hide();
         ui::mostrarAviso(db::Aviso{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"),
@@ -927,8 +978,11 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::BtCancelar_Click()
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::menuManutencao(const QString &palavra)
 {
-    guardar(palavra == u"ESTORNAR" ? 18 : palavra == u"REPARO" ? 20 : 19, QStringLiteral("MNU_CMER_Click"),
-            [this, palavra] {
+    const int tag = palavra == u"ESTORNAR" ? 18 : palavra == u"REPARO" ? 20 : 19;
+    const QString nome = palavra == u"ESTORNAR" ? QStringLiteral("MNU_ESTORNAR_Click")
+                         : palavra == u"REPARO" ? QStringLiteral("MNU_REPARO_Click")
+                                                : QStringLiteral("MNU_IMPR_Click");
+    guardar(tag, nome, [this, palavra] {
                 contexto_ = palavra;
                 LBLOUTROFORM = palavra;
                 reiniciarEm(ui::modo::INICIAR);

@@ -33,6 +33,9 @@
 #include "purchasing/ctrlepf/ctrlepf_estorno_dados.h"
 #include "purchasing/ctrlepf/ctrlepf_tela_comum.h"
 
+#include <optional>
+#include <vector>
+
 namespace arv::compras {
 
 using namespace ctrlepf_tela;
@@ -76,7 +79,13 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDDUPLICATA_DESPESA()
     if (!nr || *nr == 0)
         return;
     AJUSTAR_GRIDDUPLICATA_DESPESA();
-    const std::vector<QStringList> linhas = duplicatasDaDespesa(*nr, ui::Grade::LIMITE_PADRAO);
+    // The read fails under the loader's own tag.
+    std::optional<std::vector<QStringList>> lidas;
+    guardar(85, QStringLiteral("CARREGAR_GRIDDUPLICATA_DESPESA"),
+            [&] { lidas = duplicatasDaDespesa(*nr, ui::Grade::LIMITE_PADRAO); });
+    if (!lidas)
+        return;
+    const std::vector<QStringList> &linhas = *lidas;
     if (linhas.empty()) {
         ui::mostrarAviso(db::Aviso{QStringLiteral("Não Ocorreu Seleção de registros da Duplicata !"),
                                    QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"),
@@ -94,7 +103,19 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDINFOPag_DESPESA()
     const Codigo nr = codigo(LBLNR_DESPESA->text());
     if (!nr || *nr == 0)
         return;
-    GRIDINFOPag->adicionarLinhas(pagamentosDaDespesa(*nr));
+    std::optional<std::vector<QStringList>> lidos;
+    guardar(87, QStringLiteral("CARREGAR_GRIDINFOPag"), [&] { lidos = pagamentosDaDespesa(*nr); });
+    if (!lidos || lidos->empty())
+        return;
+    // Each bill's payment stands on every other row, an empty row between two.
+    std::vector<QStringList> linhas;
+    linhas.reserve(2 * lidos->size() - 1);
+    for (const QStringList &l : *lidos) {
+        if (!linhas.empty())
+            linhas.push_back(QStringList(l.size()));
+        linhas.push_back(l);
+    }
+    GRIDINFOPag->adicionarLinhas(linhas);
 }
 
 // The controls the payable billed, in the detail's columns.

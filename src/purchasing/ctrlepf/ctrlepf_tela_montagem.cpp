@@ -246,9 +246,10 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
     }
     i->addWidget(dados);
     auto *e = new QGridLayout(FRAESTORNAR);
-    e->addWidget(kit::legenda(nullptr, QStringLiteral("MOTIVO")), 0, 0);
+    // The kind of reversal and its word: labels nothing on this screen fills.
+    e->addWidget(kit::legenda(FRAESTORNAR, QString(), "LBLTIPODEESTORNO"), 0, 0);
     e->addWidget(CMBJUSTIFICATIVA, 0, 1);
-    e->addWidget(kit::legenda(nullptr, QStringLiteral("JUSTIFICATIVA")), 1, 0);
+    e->addWidget(kit::legenda(FRAESTORNAR, QString(), "LBLESTORNO"), 1, 0);
     e->addWidget(TXTJUSTIFICATIVA, 1, 1);
     auto *estorno = kit::legenda(nullptr, QStringLiteral("ESTORNO"));
     estorno->setStyleSheet(QStringLiteral("font-weight: bold; color: #c00000"));
@@ -295,6 +296,8 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarPesquisa()
     auto *pagina = nomeado(new QWidget, "FRAPESQUISA");
     auto *grade = new QGridLayout(pagina);
     PAINEL->definirTipos({QStringLiteral("FORNECEDOR")});
+    // The chosen supplier shows its name alone.
+    PAINEL->LBLTIPORAZAO->hide();
     grade->addWidget(PAINEL, 0, 0, 1, 2);
 
     auto *tempo = montarBlocoDatas();
@@ -378,10 +381,17 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarDespesa()
     auto *lancamento = nomeado(new QWidget, "FRALANCAMENTO");
     auto *l = new QFormLayout(lancamento);
     l->addRow(QStringLiteral("nLDesp"), LBLnLDesp);
-    l->addRow(QStringLiteral("RAZAO SOCIAL"), LBLFORNECEDOR);
+    // The control kind and number of the posting record: nothing on this screen fills them.
+    auto *controle = new QWidget;
+    auto *lc = new QHBoxLayout(controle);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(kit::valor(controle, "LBLCTRLE", kValorAfundado));
+    lc->addWidget(kit::valor(controle, "LBLNR_CTRLE", kValorAfundado));
+    l->addRow(QStringLiteral("             CTRLE          NR CTRLE"), controle);
+    l->addRow(kit::legenda(lancamento, QStringLiteral("RAZAO SOCIAL"), "LBLTIPO_RAZAO"), LBLFORNECEDOR);
     l->addRow(QStringLiteral("TIPO DE DESPESA"), LBLDESPESA);
     l->addRow(QStringLiteral("CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO"), LBLNOME_CCSP);
-    l->addRow(QStringLiteral("MODELO FISCAL"), LBLMODELO_FISCAL);
+    l->addRow(QString(), LBLMODELO_FISCAL);
     l->addRow(QStringLiteral("NR DF.:"), TXTNR_DF);
     l->addRow(QStringLiteral("DATA DOCUMENTO FISCAL.:"), MSKDT_DF);
     l->addRow(QStringLiteral("EMITIDO POR  -DATA E HORA"), LBLFCDTHR_EMISSAO);

@@ -204,6 +204,7 @@ private:
     QWidget *montarDespesa();
     QWidget *montarNotaServico();
     void ligar();
+    void largarFornecedor();
 
     void mostrarAba(QTabWidget *abas, int indice, bool visivel);
     void ATUALIZAR_PESQUISA();

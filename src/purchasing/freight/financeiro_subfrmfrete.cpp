@@ -17,8 +17,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace arv::compras {
@@ -335,6 +337,10 @@ void FINANCEIRO_SUBFRMFRETE::CARREGAR_COMBO()
     for (const QString &nome : kTipos)
         tipos.push_back({cadastros::codigoTipo(nome), nome});
     seletor->definirTipos(tipos);
+    // Until a type is chosen the form list holds the term table's days.
+    seletor->CMBFORMA_OPFI->addItems(diasDosPrazos());
+    seletor->CMBFORMA_OPFI->setCurrentIndex(-1);
+    seletor->CMBFORMA_OPFI->setEnabled(true);
 }
 
 void FINANCEIRO_SUBFRMFRETE::MOSTRAR_OBJETOS()
@@ -430,7 +436,17 @@ bool FINANCEIRO_SUBFRMFRETE::eventFilter(QObject *alvo, QEvent *evento)
                          : caixa == TXTSEGURO   ? kProcSeguro
                                                 : kProcEntrega;
     if (evento->type() == QEvent::FocusOut && !FRAVALORES->isHidden()) {
-        guardar(p.foco, QString::fromLatin1(p.nome) + QStringLiteral("_LostFocus "), [this] { MOSTRAR_VALOR(); });
+        guardar(p.foco, QString::fromLatin1(p.nome) + QStringLiteral("_LostFocus "), [this, caixa] {
+            MOSTRAR_VALOR();
+            // The delivery fee is the last amount: leaving it goes on to the confirmation,
+            // unless Enter has just taken the user to the payment type.
+            if (caixa == TXTENTREGA && !focoPeloEnter_)
+                QTimer::singleShot(0, BtConfirmar, [b = QPointer<QPushButton>(BtConfirmar)] {
+                    if (b && b->isVisible())
+                        b->setFocus(Qt::OtherFocusReason);
+                });
+            focoPeloEnter_ = false;
+        });
         return false;
     }
     if (evento->type() == QEvent::KeyPress && caixa == TXTFRETE
@@ -462,8 +478,10 @@ void FINANCEIRO_SUBFRMFRETE::enterNoValor(QLineEdit *caixa)
     if (caixa == TXTENTREGA) {
         FRAPAG->setVisible(comTotal);
         crescer();
-        if (comTotal)
+        if (comTotal) {
+            focoPeloEnter_ = true;
             seletor->CMBTIPO_OPFI->setFocus();
+        }
         return;
     }
     FRAPAG->setVisible(comTotal);

@@ -113,6 +113,7 @@ private:
     DocumentoFrete &documento_;
     std::optional<aberturas::FreteAberto> aberto_;
     bool fechando_ = false;
+    bool focoPeloEnter_ = false; // Enter in the delivery fee moved the focus on
 };
 
 // Opens the sub-form modally over a document screen and returns when it closes.

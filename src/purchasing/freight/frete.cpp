@@ -195,4 +195,14 @@ std::optional<Transportadora> transportadora(qint32 crs)
     return lerTransportadora(r.primeira());
 }
 
+QStringList diasDosPrazos()
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    QStringList r;
+    for (const db::Linha &l :
+         c.consultar(QStringLiteral("SELECT DIAS FROM ztr_prazodias WHERE DIAS IS NOT NULL ORDER BY DIAS, PRAZO")))
+        r << l.texto(u"DIAS");
+    return r;
+}
+
 } // namespace arv::compras

@@ -82,4 +82,8 @@ std::vector<Transportadora> transportadorasDoFrete(const QString &cFRETE);
 // The live carrier of a code.
 std::optional<Transportadora> transportadora(qint32 crs);
 
+// The payment forms the frame offers before a payment type is chosen: the days of
+// the term table, in their order.
+QStringList diasDosPrazos();
+
 } // namespace arv::compras

@@ -120,6 +120,7 @@ public:
     QGroupBox *const FRAPAGAMENTO_COBRANCA;
     QLabel *const LBLMPAGTO;
     QComboBox *const CMBPAGAMENTO;
+    QGroupBox *const FRAESTATISTICA;
     QLabel *const LBLMCCUSTO;
     QComboBox *const CMBCENTRO_CUSTO;
     QLabel *const LBLMARRECADACAO;

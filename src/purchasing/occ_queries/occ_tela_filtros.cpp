@@ -378,6 +378,21 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
         CMBCENTRO_CUSTO->setEditText(QString());
         LBLCCC.clear();
     });
+    connect(CMBNOME_ARRECADACAO, &QComboBox::activated, this, g(83, "CMBNOME_ARRECADACAO_Click", [this] {
+                if (CMBNOME_ARRECADACAO->currentText().isEmpty())
+                    return;
+                LBLCAR = QString::number(db::OBTER_CODIGO(CMBNOME_ARRECADACAO->currentText(),
+                                                          QStringLiteral("finztr_receita_arrecadacao"),
+                                                          QStringLiteral("NOME_ARRECADACAO"), QStringLiteral("CAR")));
+                ATUALIZAR_PESQUISA();
+            }));
+    connect(CMBNOME_RECCOD, &QComboBox::activated, this, g(84, "CMBNOME_RECCOD_Click", [this] {
+                if (CMBNOME_RECCOD->currentText().isEmpty())
+                    return;
+                LBLcCR = QString::number(db::OBTER_CODIGO(CMBNOME_RECCOD->currentText(),
+                                                          QStringLiteral("finztr_receita_reccod"),
+                                                          QStringLiteral("NOME_RECCOD"), QStringLiteral("cCR")));
+            }));
     aoClicar(LBLMARRECADACAO, [this] {
         CMBNOME_ARRECADACAO->setEditText(QString());
         LBLCAR.clear();

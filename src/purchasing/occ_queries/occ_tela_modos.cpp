@@ -37,6 +37,7 @@ constexpr qint32 kPrcRelatorio = 91007;
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::iniciar()
 {
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        move(0, 0);
         LBLOUTROFORM = contexto_;
         reiniciarEm(ui::modo::INICIAR);
     });

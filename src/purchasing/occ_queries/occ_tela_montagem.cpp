@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace arv::compras {
 
 namespace kit = ui::kit;
@@ -103,6 +105,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRE
       FRAPAGAMENTO_COBRANCA(kit::quadro(this, "FRAPAGAMENTO_COBRANCA", QStringLiteral("Pesquisa Pagamento/Cobrança"))),
       LBLMPAGTO(kit::legenda(this, QStringLiteral("PAGAMENTO-OPERAÇÃO FINANCEIRA"), "LBLMPAGTO", kMao)),
       CMBPAGAMENTO(kit::lista(this, "CMBPAGAMENTO", {.digitavel = true})),
+      FRAESTATISTICA(kit::quadro(this, "FRAESTATISTICA", QStringLiteral("ESTATISTICA"))),
       LBLMCCUSTO(kit::legenda(this, QStringLiteral("Centro de Custo .:"), "LBLMCCUSTO", kMao)),
       CMBCENTRO_CUSTO(kit::lista(this, "CMBCENTRO_CUSTO", {.digitavel = true})),
       LBLMARRECADACAO(kit::legenda(this, QStringLiteral("Arrecadação"), "LBLMARRECADACAO", kMao)),
@@ -171,6 +174,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
+    // The chosen customer shows its name alone.
+    PAINEL->LBLTIPORAZAO->hide();
+    // The chosen product's code, part number and name in bold, each in its own size.
+    for (const auto &[rotulo, pontos] :
+         {std::pair<QLabel *, qreal>{LBLCODIGO, 18}, {LBLPNCLIENTE, 13.5}, {LBLPRODUTO, 9.75}}) {
+        QFont f = rotulo->font();
+        f.setBold(true);
+        f.setPointSizeF(pontos);
+        rotulo->setFont(f);
+    }
     for (QLineEdit *c : {TXTDOCFISCAL, TXTNR_NFFAT, TXTNR_PEDIDO, TXTNR_OS, TXTCTRL_INTERNO})
         ui::filtros::somenteDigitos(c);
     for (QLineEdit *c : {TXTSERIE_PECA, TXTSERIAL_CLIENTE})
@@ -207,14 +220,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     auto *pag = new QGridLayout(FRAPAGAMENTO_COBRANCA);
     pag->addWidget(LBLMPAGTO, 0, 0);
     pag->addWidget(CMBPAGAMENTO, 0, 1);
-    pag->addWidget(LBLMCCUSTO, 0, 2);
-    pag->addWidget(CMBCENTRO_CUSTO, 0, 3);
-    pag->addWidget(LBLMARRECADACAO, 1, 0);
-    pag->addWidget(CMBNOME_ARRECADACAO, 1, 1);
-    pag->addWidget(LBLMRECCOD, 1, 2);
-    pag->addWidget(CMBNOME_RECCOD, 1, 3);
     pag->setColumnStretch(1, 1);
-    pag->setColumnStretch(3, 1);
 
     auto *fat = new QFormLayout(FRANOTAFISCAL_FATURA);
     fat->addRow(LBLMDOCFATURA);
@@ -278,7 +284,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     os->addRow(LBLMCTRI, TXTCTRL_INTERNO);
     os->addRow(LBLMSERIE, TXTSERIE_PECA);
     os->addRow(LBLMSERIALCLI, TXTSERIAL_CLIENTE);
+    auto *est = new QGridLayout(FRAESTATISTICA);
+    est->addWidget(LBLMCCUSTO, 0, 0);
+    est->addWidget(CMBCENTRO_CUSTO, 0, 1);
+    est->addWidget(LBLMARRECADACAO, 1, 0);
+    est->addWidget(CMBNOME_ARRECADACAO, 1, 1);
+    est->addWidget(LBLMRECCOD, 2, 0);
+    est->addWidget(CMBNOME_RECCOD, 2, 1);
+    est->setColumnStretch(1, 1);
     st->addWidget(FRAVENDA);
+    st->addWidget(FRAESTATISTICA);
     st->addWidget(FRAOS);
     st->addStretch(1);
 
@@ -330,7 +345,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
         linhaBotoes()->addWidget(b);
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->addWidget(TABGERAL, 1);
-    resize(1180, 780);
+    // 12000 by 9000 twips; the body grows with what a page needs and scrolls only where the monitor lacks room.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 
     // Once each option sits in its frame, so each frame's options exclude only each other.
     OPTOCC->setChecked(true);

@@ -64,6 +64,8 @@ COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA(const db::Sessao &sessao, con
     ligar();
     for (QLabel *codigo : {LBLIDtSCPRA, LBLDOE, LBLCODESTQ, LBLCFSCPRA})
         codigo->setMaximumWidth(70);
+    // 12000 by 9000 twips at the top left corner.
+    move(0, 0);
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }
 
@@ -125,6 +127,15 @@ void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     FRASUPERVISOR = kit::quadro(nullptr, "FRASUPERVISOR", QStringLiteral("POSIÇÃO DO SUPERVISOR"));
+    // The supervisor's position, emptied at each start; nothing fills it and no mode shows it.
+    auto *sup = new QHBoxLayout(FRASUPERVISOR);
+    const std::pair<QLabel **, const char *> supervisor[] = {
+        {&LBLPOSICAO_SUPERVISOR, "LBLPOSICAO_SUPERVISOR"}, {&LBLSUPERVISOR, "LBLSUPERVISOR"},
+        {&LBLDATA_SUP, "LBLDATA_SUP"}, {&LBLHR_SUP, "LBLHR_SUP"}, {&LBLCF_GER, "LBLCF_GER"}};
+    for (const auto &[membro, nome] : supervisor) {
+        *membro = kit::valor(FRASUPERVISOR, nome, kCampo);
+        sup->addWidget(*membro);
+    }
     FRASUPERVISOR->hide();
     auto *p0 = new QWidget;
     auto *l0 = new QVBoxLayout(p0);
@@ -201,12 +212,30 @@ void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
     l2->addStretch(1);
     TABGERAL->addTab(p2, QStringLiteral("Posição"));
 
-    TABGERAL->addTab(new QWidget, QStringLiteral("Compra"));
-    TABGERAL->addTab(new QWidget, QStringLiteral("Recebimento"));
-    TABGERAL->addTab(new QWidget, QStringLiteral("Estoque"));
+    // Compra, Recebimento and Estoque: purchasing's side of the request, which no mode opens.
+    TABCOMPRA = nomeado(new QTabWidget, "TABCOMPRA");
+    for (const char *aba : {"CLTP", "CCPRA", "Financeiro"})
+        TABCOMPRA->addTab(new QWidget, QString::fromUtf8(aba));
+    TABGERAL->addTab(TABCOMPRA, QStringLiteral("Compra"));
+    TABPRENOTA = nomeado(new QTabWidget, "TABPRENOTA");
+    for (const char *aba : {"Prenota Fiscal", "RMR", "RMERC", "ArqLF"})
+        TABPRENOTA->addTab(new QWidget, QString::fromUtf8(aba));
+    TABGERAL->addTab(TABPRENOTA, QStringLiteral("Recebimento"));
+    FRAESTOQUE = kit::quadro(nullptr, "FRAESTOQUE");
+    auto *le = new QVBoxLayout(FRAESTOQUE);
+    const std::pair<QLabel **, const char *> carimbos[] = {{&LBLFC_DT_HR_EM_RMR, "LBLFC_DT_HR_EM_RMR"},
+                                                          {&LBLFC_DT_HR_ENTRADAESTQ, "LBLFC_DT_HR_ENTRADAESTQ"},
+                                                          {&LBLFC_DT_HR_RPRTESTQ, "LBLFC_DT_HR_RPRTESTQ"}};
+    for (const auto &[membro, nome] : carimbos) {
+        *membro = kit::valor(FRAESTOQUE, nome, kCampo);
+        le->addWidget(*membro);
+    }
+    le->addStretch(1);
+    TABGERAL->addTab(FRAESTOQUE, QStringLiteral("Estoque"));
 
-    // Pesquisa: the number entry.
-    FRAPESQUISA = nomeado(new QWidget, "FRAPESQUISA");
+    // Pesquisa: its own tab set, the number entry on its first page.
+    TABPESQUISA = nomeado(new QTabWidget, "TABPESQUISA");
+    FRAPESQUISA = kit::quadro(nullptr, "FRAPESQUISA");
     FRACONTROLE = kit::quadro(FRAPESQUISA, "FRACONTROLE", QStringLiteral("SCPRA"));
     TXTNUMERO = kit::caixa(FRACONTROLE, "TXTNUMERO");
     TXTNUMERO->setMaxLength(9);
@@ -217,7 +246,10 @@ void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
     auto *lpq = new QVBoxLayout(FRAPESQUISA);
     lpq->addWidget(FRACONTROLE);
     lpq->addStretch(1);
-    TABGERAL->addTab(FRAPESQUISA, QStringLiteral("Pesquisa"));
+    TABPESQUISA->addTab(FRAPESQUISA, QStringLiteral("Pesquisar"));
+    TABPESQUISA->addTab(new QWidget, QStringLiteral("Compra"));
+    TABPESQUISA->addTab(new QWidget, QStringLiteral("Financeiro"));
+    TABGERAL->addTab(TABPESQUISA, QStringLiteral("Pesquisa"));
 
     // Resultado: the request list.
     FRARESULTADO = kit::quadro(nullptr, "FRARESULTADO", QStringLiteral("Resultado"));
@@ -351,9 +383,12 @@ void COMPRA_FRMSOLICITACOMPRA::LIMPAR_CAMPOS()
 {
     if (LBLPROCESSO == ui::modo::INICIAR)
         CMBSEL->setCurrentIndex(-1);
-    for (QLabel *l : {LBLnScpra, LBLCFSCPRA, LBLCODESTQ, LBLCODIGO, LBLCODIGOPECA, LBLCODPROD, LBLCOMPRADOR,
-                      LBLDEPARTAMENTO, LBLDOE, LBLIDtSCPRA, LBLITEM, LBLITEMS, LBLITEMSEL, LBLNOMEPECA, LBLNOMEPRODUTO,
-                      LBLQTDE, LBLQTDEITEM, LBLQTDSCPRA, LBLTIPODEESTOQUE, LBLTIPOSCPRA, LBLFC_DT_HR_EM_SCPRA})
+    for (QLabel *l : {LBLnScpra,        LBLCF_GER,      LBLCFSCPRA,         LBLCODESTQ,       LBLCODIGO,
+                      LBLCODIGOPECA,    LBLCODPROD,     LBLCOMPRADOR,       LBLDATA_SUP,      LBLDEPARTAMENTO,
+                      LBLDOE,           LBLFC_DT_HR_EM_RMR, LBLFC_DT_HR_ENTRADAESTQ, LBLFC_DT_HR_RPRTESTQ, LBLHR_SUP,
+                      LBLIDtSCPRA,      LBLITEM,        LBLITEMS,           LBLITEMSEL,       LBLNOMEPECA,
+                      LBLNOMEPRODUTO,   LBLPOSICAO_SUPERVISOR, LBLQTDE,     LBLQTDEITEM,      LBLQTDSCPRA,
+                      LBLSUPERVISOR,    LBLTIPODEESTOQUE, LBLTIPOSCPRA,     LBLFC_DT_HR_EM_SCPRA})
         l->clear();
     LBLSPS_NEW.clear();
     for (QComboBox *c : {CMBSTATUS, CMBSTATUS_ITEM, CMBTIPOSCPRA})
@@ -478,9 +513,9 @@ std::optional<ui::Inconsistencia> COMPRA_FRMSOLICITACOMPRA::CONSISTE()
 
 void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_BOTOES_TELA()
 {
+    // The stock consultation's icon is not one of the mode's buttons: it stays in sight.
     for (QPushButton *b : {BTSAIR, BTCANCELAR, BtSalvar, BtAlterar, BtExcluir, BTANULAR, BtConcluir, BtConfirmar,
-                           BtAbortar, BTESTOQUE, BTSTATUSCOMPRA, BTIMPRIMIR, BTENCERRARPEDIDO, BTAPROVAR, BtReprovar,
-                           BTCSTESTOQUE})
+                           BtAbortar, BTESTOQUE, BTSTATUSCOMPRA, BTIMPRIMIR, BTENCERRARPEDIDO, BTAPROVAR, BtReprovar})
         b->hide();
     BTAJUDA->show();
     const QString &m = LBLPROCESSO;
@@ -490,7 +525,7 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_BOTOES_TELA()
     else if (m == u"NOVO")
         mostrar = {BTSAIR, BTCANCELAR, BtSalvar};
     else if (m == ui::modo::INCLUIR)
-        mostrar = {BtAbortar, BTESTOQUE, BTCSTESTOQUE};
+        mostrar = {BtAbortar, BTESTOQUE};
     else if (m == u"CONCLUIR")
         mostrar = {BTENCERRARPEDIDO, BTESTOQUE, BtAbortar};
     else if (m == u"SUPERVISOR")
@@ -527,8 +562,11 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
     for (QWidget *w : {static_cast<QWidget *>(FRAPEDIDOCPRA), static_cast<QWidget *>(FRASUPERVISOR),
                        static_cast<QWidget *>(FRAPRODUTOS), static_cast<QWidget *>(FRAREPARO),
                        static_cast<QWidget *>(FRAALTERAR), static_cast<QWidget *>(FRAPOSICAO_COMPRAS),
-                       static_cast<QWidget *>(FRARESULTADO), static_cast<QWidget *>(FRADADOS), FRAPESQUISA})
+                       static_cast<QWidget *>(FRARESULTADO), static_cast<QWidget *>(FRADADOS),
+                       static_cast<QWidget *>(FRAPESQUISA), static_cast<QWidget *>(TABPESQUISA)})
         w->hide();
+    for (int p = 0; p < TABPESQUISA->count(); ++p)
+        TABPESQUISA->setTabEnabled(p, false);
 
     const QString &m = LBLPROCESSO;
     auto ajuda = [this](const QString &t) {
@@ -550,8 +588,7 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
     } else if (m == ui::modo::INFORMAR) {
         FRAOPCAO->show();
         ajuda(QStringLiteral("Informe o Numero da Solicitação de Compra e Tecle ENTER"));
-        pagina(Pesquisa, FRAPESQUISA);
-        FRACONTROLE->show();
+        abrirPesquisa();
         TABGERAL->setCurrentIndex(Pesquisa);
         TXTNUMERO->setFocus();
     } else if (m == u"NOVO") {
@@ -604,7 +641,6 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
                              "EXCLUIR PARA EXCLUIR TODO O PEDIDO ,OU SAIR PARA SAIR DESTA OPÇÃO"));
         pagina(SCpra, FRAPEDIDOCPRA, false);
         pagina(Produtos, FRAREPARO, true);
-        FRAPRODUTOS->show();
         FRAALTERAR->show();
         FRAALTERAR->setEnabled(false);
         copiarItemSelecionado();
@@ -614,8 +650,7 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
         FRAOPCAO->show();
         FRAOPCAO->setEnabled(true);
         pagina(Resultado, FRARESULTADO, true);
-        pagina(Pesquisa, FRAPESQUISA);
-        FRACONTROLE->show();
+        abrirPesquisa();
         CARREGAR_GRIDSCPRA();
         TABGERAL->setCurrentIndex(Resultado);
         TXTNUMERO->setFocus();
@@ -627,6 +662,17 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
         pagina(Produtos, FRAPRODUTOS, true);
         TABGERAL->setCurrentIndex(LBLPSE == u"706" ? Produtos : SCpra);
     }
+}
+
+// Page 6 with its inner tab set: the first page on and in front, the number box in it.
+void COMPRA_FRMSOLICITACOMPRA::abrirPesquisa()
+{
+    mostrarPagina(Pesquisa, true);
+    TABPESQUISA->show();
+    TABPESQUISA->setTabEnabled(0, true);
+    TABPESQUISA->setCurrentIndex(0);
+    FRAPESQUISA->show();
+    FRACONTROLE->show();
 }
 
 void COMPRA_FRMSOLICITACOMPRA::copiarItemSelecionado()

@@ -57,6 +57,11 @@ public:
     QComboBox *CMBSTATUSSCPRA = nullptr;
     QPlainTextEdit *TXTJUSTIFICATIVA = nullptr;
     QGroupBox *FRASUPERVISOR = nullptr;
+    QLabel *LBLPOSICAO_SUPERVISOR = nullptr;
+    QLabel *LBLSUPERVISOR = nullptr;
+    QLabel *LBLDATA_SUP = nullptr;
+    QLabel *LBLHR_SUP = nullptr;
+    QLabel *LBLCF_GER = nullptr;
     // Page "Produtos".
     QGroupBox *FRAPRODUTOS = nullptr;
     ui::Grade *GRIDPEDIDO = nullptr;
@@ -81,7 +86,16 @@ public:
     QLineEdit *TXTQTDE = nullptr;
     QComboBox *CMBSTATUS = nullptr;
     // Page "Pesquisa".
-    QWidget *FRAPESQUISA = nullptr;
+    // Compra, Recebimento and Estoque: the pages no mode switches on.
+    QTabWidget *TABCOMPRA = nullptr;
+    QTabWidget *TABPRENOTA = nullptr;
+    QGroupBox *FRAESTOQUE = nullptr;
+    QLabel *LBLFC_DT_HR_EM_RMR = nullptr;
+    QLabel *LBLFC_DT_HR_ENTRADAESTQ = nullptr;
+    QLabel *LBLFC_DT_HR_RPRTESTQ = nullptr;
+    // Pesquisa: its own tab set, the number entry on its first page.
+    QTabWidget *TABPESQUISA = nullptr;
+    QGroupBox *FRAPESQUISA = nullptr;
     QGroupBox *FRACONTROLE = nullptr;
     QLineEdit *TXTNUMERO = nullptr;
     // Page "Resultado".
@@ -138,6 +152,7 @@ private:
     void MOSTRAR_BOTOES_TELA();
     void mostrarPagina(int pagina, bool ligada);
     void copiarItemSelecionado();
+    void abrirPesquisa();
     void CMBTIPOSCPRA_Click();
     void TXTNUMERO_Enter();
     void CARREGAR_GRIDSCPRA();

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <optional>
+
 namespace arv::compras {
 
 namespace {
@@ -91,7 +93,12 @@ void COMPRA_FRMSOLICITACOMPRA::BtSalvar_Click()
     nova.doe = codigo(LBLDOE->text());
     nova.statusPedido = CMBSTATUSSCPRA->currentText();
     nova.justificativa = TXTJUSTIFICATIVA->toPlainText();
-    const SolicitacaoGravada g = gravarNovaSolicitacao(sessao(), nova);
+    // The writer's failures are registered under its own tag.
+    std::optional<SolicitacaoGravada> gravada;
+    guardar(33, QStringLiteral("GRAVAR_COMPRA_SCPRA"), [&] { gravada = gravarNovaSolicitacao(sessao(), nova); });
+    if (!gravada)
+        return;
+    const SolicitacaoGravada &g = *gravada;
     LBLnScpra->setText(QString::number(g.nrScpra));
     LBLSPS_NEW = QString::number(g.sps);
     cabecalhoNaTela_ = true;
@@ -152,7 +159,9 @@ EscritaItem COMPRA_FRMSOLICITACOMPRA::escritaDoItem(qint32 pse) const
 // Writes the item; once accepted the item grid is read again.
 bool COMPRA_FRMSOLICITACOMPRA::gravarItemDaTela(const EscritaItem &e)
 {
-    if (!mostrarVeredito(gravarItem(sessao(), e)))
+    std::optional<db::Verificacao> v;
+    guardar(36, QStringLiteral("GRAVAR_COMPRA_SCPRA_PEDIDO"), [&] { v = gravarItem(sessao(), e); });
+    if (!v || !mostrarVeredito(*v))
         return false;
     CARREGAR_GRIDSCPRA_ARQPEDIDO();
     return true;
@@ -225,7 +234,13 @@ void COMPRA_FRMSOLICITACOMPRA::BTENCERRARPEDIDO_Click()
     LBLPROCESSO = QStringLiteral("ENCERRAR");
     if (!consistir())
         return;
-    const Roteamento r = GRAVAR_FLUXO_TRABALHO(sessao(), numeroNaTela(), CFS, LBLOUTROFORM, tituloForm());
+    std::optional<Roteamento> roteado;
+    guardar(38, QStringLiteral("GRAVAR_FLUXO_TRABALHO"), [&] {
+        roteado = GRAVAR_FLUXO_TRABALHO(sessao(), numeroNaTela(), CFS, LBLOUTROFORM, tituloForm());
+    });
+    if (!roteado)
+        return;
+    const Roteamento &r = *roteado;
     if (!mostrarVeredito(r.veredito))
         return;
     LBLPSE = QString::number(r.pse);
@@ -278,7 +293,13 @@ void COMPRA_FRMSOLICITACOMPRA::BtConcluir_Click()
     LBLPROCESSO = QStringLiteral("CONCLUIR");
     if (!consistir())
         return;
-    const Conclusao c = concluirSolicitacao(sessao(), numeroNaTela(), TXTJUSTIFICATIVA->toPlainText());
+    std::optional<Conclusao> concluida;
+    guardar(33, QStringLiteral("GRAVAR_COMPRA_SCPRA"), [&] {
+        concluida = concluirSolicitacao(sessao(), numeroNaTela(), TXTJUSTIFICATIVA->toPlainText());
+    });
+    if (!concluida)
+        return;
+    const Conclusao &c = *concluida;
     if (!mostrarVeredito(c.veredito))
         return;
     LBLSPS_NEW = QString::number(*c.sps);

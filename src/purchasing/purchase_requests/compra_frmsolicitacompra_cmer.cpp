@@ -132,6 +132,8 @@ COMPRA_FRMSOLICITACOMPRA_CMER::COMPRA_FRMSOLICITACOMPRA_CMER(const db::Sessao &s
     construirAbas();
     construirBotoes();
     ligar();
+    // 12000 by 9000 twips at the top left corner.
+    move(0, 0);
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }
 
@@ -603,8 +605,10 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_DADOS()
         }
     }
     // One word for an order that has neither items nor forecast.
-    const bool itens = carregarItens();
-    const bool previsao = carregarPrevisao();
+    bool itens = false;
+    bool previsao = false;
+    guardar(37, QStringLiteral("CARREGAR_GRIDRELDADOS"), [&] { itens = carregarItens(); });
+    guardar(39, QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"), [&] { previsao = carregarPrevisao(); });
     if (!itens || !previsao) {
         ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
         CMBSEL->setCurrentIndex(-1);

@@ -1,6 +1,7 @@
 #include "purchasing/purchase_requests/compra_frmsolicitacompra_cmer.h"
 
 #include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
@@ -18,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <exception>
 
 namespace arv::compras {
 
@@ -159,7 +162,18 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTESTORNAR_Click()
         if (!LBLCES.isEmpty())
             e.ces = ces;
         e.justificativa = TXTJUSTIFICATIVA->toPlainText();
-        const ResultadoEstornoOcf r = ESTORNAR_OCF(e, sessao());
+        EtapaEstorno etapa;
+        ResultadoEstornoOcf r;
+        try {
+            r = ESTORNAR_OCF(e, sessao(), &etapa);
+        } catch (const db::ErroBanco &) {
+            if (!etapa.nome)
+                throw;
+            // A writer's failure is registered under the writer's own tag.
+            const std::exception_ptr falha = std::current_exception();
+            guardar(etapa.procedimento, QString::fromLatin1(etapa.nome), [falha] { std::rethrow_exception(falha); });
+            return;
+        }
         if (!r.feito)
             ui::mostrarAviso(r.aviso, this);
     }

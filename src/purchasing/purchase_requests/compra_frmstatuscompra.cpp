@@ -90,6 +90,8 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA(const db::Sessao &sessao, QWidget
     raiz->addWidget(TABGERAL, 1);
     raiz->addLayout(botoes);
 
+    // 12000 by 9000 twips at the top left corner.
+    move(0, 0);
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 
     connect(BTPESQUISAR, &QPushButton::clicked, this,

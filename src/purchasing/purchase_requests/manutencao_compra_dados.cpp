@@ -137,10 +137,15 @@ db::Resultado motivosEstorno(db::Conexao &c)
                                       "ORDER BY STATUS, CES"));
 }
 
-ResultadoEstornoOcf ESTORNAR_OCF(const EstornoOcf &e, const db::Sessao &s)
+ResultadoEstornoOcf ESTORNAR_OCF(const EstornoOcf &e, const db::Sessao &s, EtapaEstorno *etapa)
 {
+    const auto entrar = [etapa](int procedimento, const char *nome) {
+        if (etapa)
+            *etapa = {procedimento, nome};
+    };
     db::Conexao c = abrir();
     return db::emTransacao(c, [&](db::Conexao &cx) {
+        entrar(0, nullptr);
         ResultadoEstornoOcf r;
         const long long nr = e.nrOcf;
         // The order's lock keeps an approval out until the reversal is written.
@@ -154,11 +159,15 @@ ResultadoEstornoOcf ESTORNAR_OCF(const EstornoOcf &e, const db::Sessao &s)
         j.PSE = kPseEstornar;
         j.CES = e.ces;
         j.texto = e.justificativa;
+        // The register row with its detail, then the order's forecast.
+        entrar(42, "GRAVAR_REG_ESTORNO");
         r.NR_REGEST = lancamentos::GRAVAR_REG_ESTORNO(
             cx, j, QStringLiteral("OCF"), static_cast<qint32>(nr),
             {{QStringLiteral("FIN_OCF"), QStringLiteral("SPS"), QStringLiteral("ALTERADO STATUS PARA 770")}}, s);
+        entrar(44, "ESTORNAR_FIN_OCF_PREVISAO");
         cx.executar(QStringLiteral("UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
                     {r.NR_REGEST, kAguardandoFinanceiro, nr});
+        entrar(0, nullptr);
         r.feito = true;
         return r;
     });

@@ -63,7 +63,13 @@ struct ResultadoEstornoOcf {
 // connection (a refusal writes nothing), the register row with its detail
 // "ALTERADO STATUS PARA 770", and the order's live forecast rows stamped with the
 // register's number and status 770.
-ResultadoEstornoOcf ESTORNAR_OCF(const EstornoOcf &e, const db::Sessao &s);
+// The writer at work when the database fails, by the procedure the error registry
+// knows it under; none outside the writers.
+struct EtapaEstorno {
+    int procedimento = 0;
+    const char *nome = nullptr;
+};
+ResultadoEstornoOcf ESTORNAR_OCF(const EstornoOcf &e, const db::Sessao &s, EtapaEstorno *etapa = nullptr);
 
 // A direct purchase: the stock purchase and the goods receipt of its fiscal entry.
 struct CompraDireta {

@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -52,9 +53,12 @@ const QString kSupervisor = QStringLiteral("SUPERVISOR");
 FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOrigem_, QWidget *pai)
     : ui::Tela(u'L', kCfs, sessao, pai),
       tituloOrigem(tituloOrigem_),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       FRACONTROLE(kit::quadro(this, "FRACONTROLE", QStringLiteral("INFORME A STL OU DE DUPLO CLICK NO ITEM DA GRID"))),
       TXTNUMERO(kit::caixa(this, "TXTNUMERO")),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRASOLICITA(kit::quadro(this, "FRASOLICITA")),
       LBLNR_STTL(kit::rotulo(this, "LBLNR_STTL")),
@@ -140,13 +144,23 @@ FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOr
     TABGERAL->addTab(FRARESULTADO, QStringLiteral("CONSULTAS"));
 
     auto *fc = new QHBoxLayout(FRACONTROLE);
-    fc->addWidget(kit::legenda(FRACONTROLE, QStringLiteral("SCPRA")));
+    fc->addWidget(kit::legenda(FRACONTROLE, QStringLiteral("STTL")));
     fc->addWidget(TXTNUMERO);
+    fc->addWidget(kit::legenda(FRACONTROLE, QStringLiteral("ORDENAR")));
+    fc->addWidget(CMBORDENAR);
     fc->addStretch(1);
 
+    // The choice area: the action list, the help line and the number entry.
+    auto *opcao = new QGridLayout(FRAOPCAO);
+    opcao->addWidget(CMBSEL, 0, 0);
+    opcao->addWidget(CMBOPCAO, 0, 1);
+    opcao->addWidget(LBLAJUDA, 1, 0, 1, 2);
+    opcao->addWidget(FRACONTROLE, 2, 0, 1, 2);
+    opcao->setColumnStretch(0, 1);
+    CMBOPCAO->hide();
+    linhaAcao()->insertWidget(0, FRAOPCAO, 1);
+
     auto *v = new QVBoxLayout(corpo());
-    v->addWidget(LBLAJUDA);
-    v->addWidget(FRACONTROLE);
     v->addWidget(TABGERAL, 1);
     v->addWidget(GRIDDADOS, 1);
     auto *b = new QHBoxLayout;
@@ -160,6 +174,11 @@ FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOr
     botao(Botao::BtCancelar);
     botao(Botao::BTSAIR);
     botao(Botao::BTAJUDA)->setText(QStringLiteral("A&JUDA"));
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
+    renomearProcedimento(ui::proc::BTAJUDA_Click, etiqueta(8), QStringLiteral("BTAJUDA_Click"));
+    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(9), QStringLiteral("BTCANCELAR_Click"));
+    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(10), QStringLiteral("BtSair_Click"));
     botao(Botao::BTAJUDA)->setToolTip(
         QStringLiteral("FORNECE TODAS AS INFORMAÇOES NECESSARIA PARA ENTENDER O SISTEMA "));
     botao(Botao::BtCancelar)->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
@@ -193,6 +212,8 @@ FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOr
         connect(a, &QAction::triggered, this,
                 [this, i, nome, etiqueta] { guardar(etiqueta, nome, [this, i] { MNU_SCPRA_Click(i); }); });
     }
+    // 12000 by 9000 twips at the top left corner.
+    move(0, 0);
     resize(800, 600);
 }
 
@@ -292,14 +313,18 @@ void FATLOG_FRMSTTL::MOSTRAR_BOTOES()
 void FATLOG_FRMSTTL::MOSTRAR_OBJETOS()
 {
     tarefaEscolhida_ = false;
-    for (QWidget *w : {static_cast<QWidget *>(FRACONTROLE), static_cast<QWidget *>(LBLAJUDA),
+    for (QWidget *w : {static_cast<QWidget *>(FRAOPCAO), static_cast<QWidget *>(CMBOPCAO),
+                       static_cast<QWidget *>(FRACONTROLE), static_cast<QWidget *>(LBLAJUDA),
                        static_cast<QWidget *>(GRIDDADOS), static_cast<QWidget *>(TABGERAL),
                        static_cast<QWidget *>(FRATAREFA), static_cast<QWidget *>(FRATAREFA_AJUDA)})
         w->hide();
     for (int a = 0; a < TABGERAL->count(); ++a)
         TABGERAL->setTabVisible(a, false);
     QFont f = LBLAJUDA->font();
+    // The choice area stays in every mode: another action can be picked at any time.
+    FRAOPCAO->show();
     if (LBLPROCESSO == ui::modo::INICIAR) {
+        FRAOPCAO->setEnabled(true);
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DESEJADA E SIGLA AS INSTRUÇOES DA TELA DE AJUDA"));
         GRIDDADOS->show();
@@ -323,12 +348,12 @@ void FATLOG_FRMSTTL::MOSTRAR_OBJETOS()
         TABGERAL->setCurrentIndex(Solicita);
     } else if (LBLPROCESSO == kSupervisor) {
         // The supervisor picks a waiting request from the list or by its number.
-        LBLAJUDA->show();
-        LBLAJUDA->setText(QStringLiteral("INFORME A SCPRA OU DE UM CLICK NA SOLICITAÇÃO DA LISTA"));
         FRACONTROLE->show();
         GRIDDADOS->show();
-        CARREGAR_GRIDSCPRA(*GRIDDADOS, LayoutListas::Solicitacao, std::nullopt, tipoDoSetor(tituloOrigem),
-                           LBLPSE.toInt());
+        guardar(21, QStringLiteral("CARREGAR_GRIDSCPRA"), [this] {
+            CARREGAR_GRIDSCPRA(*GRIDDADOS, LayoutListas::Solicitacao, std::nullopt, tipoDoSetor(tituloOrigem),
+                               LBLPSE.toInt());
+        });
     } else if (LBLPROCESSO == ui::modo::SEL) {
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("DE UM DUPLO CLICK NO ITEM DO PEDIDO QUE DESEJE POSICIONAR"));
@@ -498,13 +523,16 @@ void FATLOG_FRMSTTL::MOSTRAR_DADOS()
                                         : QString());
         LBLNR_STTL->setText(QString::number(h->nrScpra));
     }
-    const ResumoItens r = CARREGAR_GRIDSCPRA_ARQPEDIDO(*GRIDPEDIDO, LayoutListas::Solicitacao, nr);
-    LBLITENSELECIONADOS->setText(QStringLiteral("FORAM SELECIONADOS %1 ITEMS").arg(r.itens));
+    guardar(23, QStringLiteral("CARREGAR_GRIDSCPRA_PEDIDO"), [this, nr] {
+        const ResumoItens r = CARREGAR_GRIDSCPRA_ARQPEDIDO(*GRIDPEDIDO, LayoutListas::Solicitacao, nr);
+        LBLITENSELECIONADOS->setText(QStringLiteral("FORAM SELECIONADOS %1 ITEMS").arg(r.itens));
+    });
 }
 
 void FATLOG_FRMSTTL::BTIMPRIMIR_Click()
 {
-    const FolhaSolicitacao folha = IMPRESSAO(sessao(), LBLnScpra->text().toInt());
+    FolhaSolicitacao folha;
+    guardar(14, QStringLiteral("IMPRESSAO"), [this, &folha] { folha = IMPRESSAO(sessao(), LBLnScpra->text().toInt()); });
     if (folha.nrCtrle.isEmpty())
         return;
     imprimirFolha(sessao(), folha);

@@ -36,9 +36,12 @@ public:
     QString LBLCF_EM;        // requesting user's code
     const QString tituloOrigem;
 
+    QGroupBox *const FRAOPCAO;
     QLabel *const LBLAJUDA;
     QGroupBox *const FRACONTROLE;
     QLineEdit *const TXTNUMERO;
+    QComboBox *const CMBORDENAR;
+    QComboBox *const CMBOPCAO;
     QTabWidget *const TABGERAL;
     // Tab "SOLICITAÇÃO A LOGISTICA".
     QGroupBox *const FRASOLICITA;

@@ -303,8 +303,9 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT vUtilizado FROM sis_rs_fornecedor_fin_credserv")), QStringLiteral("NULL"));
     }
 
-    // A failure in any step leaves nothing behind; one in a step of the billing's
-    // own comes out naming that step, one inside the posting engine as it is.
+    // A failure in any step leaves nothing behind and comes out naming its step;
+    // the posting engine's statements on the posting record, the payable and the
+    // bills name those writers.
     void falhaNumPasso_data()
     {
         QTest::addColumn<QString>("tabela");
@@ -313,7 +314,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nome");
         QTest::newRow("RPS") << QStringLiteral("fiscal_arqlf_nfseter_terceiro_rps") << QStringLiteral("INSERT") << 75
                              << QStringLiteral("GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO_RPS");
-        QTest::newRow("payable") << QStringLiteral("FIN_DESPESA") << QStringLiteral("INSERT") << 0 << QString();
+        QTest::newRow("posting record") << QStringLiteral("FIN_DESPESA_ARQLDESP") << QStringLiteral("INSERT") << 83
+                                        << QStringLiteral("GRAVAR_FIN_DESPESA_ARQLDESP");
+        QTest::newRow("payable") << QStringLiteral("FIN_DESPESA") << QStringLiteral("INSERT") << 76
+                                 << QStringLiteral("GRAVAR_FIN_DESPESA");
+        QTest::newRow("bill") << QStringLiteral("FIN_DESPESA_DUPLICATA") << QStringLiteral("INSERT") << 77
+                              << QStringLiteral("GRAVAR_FIN_DESPESA_DUPLICATA");
         QTest::newRow("links") << QStringLiteral("FIN_DESPESA_CTRLEPF") << QStringLiteral("INSERT") << 81
                                << QStringLiteral("GRAVAR_FIN_DESPESA_CTRLEPF");
         QTest::newRow("NFS-e") << QStringLiteral("fiscal_arqlf_nfseter_terceiro") << QStringLiteral("INSERT") << 74

@@ -78,6 +78,15 @@ void confirmar(CTRLEPROD_FRMCTRLEPF_DESPESA *t)
     t->BTESTORNAR->click();
 }
 
+// The first control the Tab key reaches in the window's order.
+QWidget *primeiroNaOrdem(QWidget *janela)
+{
+    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy() && janela->isAncestorOf(w))
+            return w;
+    return nullptr;
+}
+
 int contar(const QString &sql, qint32 chave)
 {
     return teste::valor(sql, {chave}).toInt();
@@ -134,7 +143,12 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDUPLICATA->texto(1, 1), u"001/002"_s);
         QCOMPARE(t->GRIDDUPLICATA->texto(1, 2), u"REPARADORA TESTE"_s);
         QCOMPARE(t->GRIDINFOPag->colunas(), 4);
-        QCOMPARE(t->GRIDINFOPag->linhasDados(), 2);
+        // The two bills' payments on rows 1 and 3, an empty row between them.
+        QCOMPARE(t->GRIDINFOPag->linhasDados(), 3);
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(t->GRIDINFOPag->texto(2, c), QString());
+        QCOMPARE(t->GRIDINFOPag->texto(1, 0), t->GRIDINFOPag->texto(3, 0));
+        QVERIFY(!t->GRIDINFOPag->texto(1, 0).isEmpty());
         // The controls it billed: 101 and 102, each once per customer part number.
         QCOMPARE(t->GRIDRELDADOS->colunas(), 27);
         QStringList controles;
@@ -148,10 +162,32 @@ private Q_SLOTS:
         QCOMPARE(t->CMBJUSTIFICATIVA->count(), 3);
         QVERIFY(!t->BTESTORNAR->isVisible());
 
+        // The frame: its caption, the warning, two labels nothing fills, no caption of
+        // its own beside the reason or the justification; the reason takes no typing.
+        QCOMPARE(t->FRAESTORNAR->title(), u"JUSTIFICATIVA"_s);
+        QStringList legendas;
+        for (const QLabel *l : t->FRAESTORNAR->findChildren<QLabel *>())
+            legendas << l->text();
+        QVERIFY(!legendas.contains(u"MOTIVO"_s));
+        QVERIFY(!legendas.contains(u"JUSTIFICATIVA"_s));
+        QVERIFY(legendas.contains(u"ESTORNO"_s));
+        for (const char *nome : {"LBLTIPODEESTORNO", "LBLESTORNO"}) {
+            auto *l = t->FRAESTORNAR->findChild<QLabel *>(QString::fromLatin1(nome));
+            QVERIFY2(l, nome);
+            QCOMPARE(l->text(), QString());
+        }
+        teste::retratar(*t, u"ctrlepf_estorno"_s);
+        t->CMBJUSTIFICATIVA->setFocus();
+        QTest::keyClicks(t->CMBJUSTIFICATIVA, u"NFSE"_s);
+        QCOMPARE(t->CMBJUSTIFICATIVA->currentIndex(), -1);
+        QCOMPARE(t->LBLCES, QString());
+
         t->CHKESTORNO->click();
         QVERIFY(t->BTESTORNAR->isVisible());
         t->BTESTORNAR->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR INFORMAR O MOTIVO DO ESTORNO"_s});
+        // No reason chosen: its list goes first in the Tab order.
+        QCOMPARE(primeiroNaOrdem(t), static_cast<QWidget *>(t->CMBJUSTIFICATIVA));
         servicos().mensagens.limpar();
         teste::escolher(t->CMBJUSTIFICATIVA, u"NFSE DO REPARO LANCADA EM DUPLICIDADE"_s);
         t->TXTJUSTIFICATIVA->setText(u"   "_s);
@@ -260,6 +296,40 @@ private Q_SLOTS:
         QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s, a.NR_DESPESA), 1);
         QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA_CTRLEPF WHERE NR_DESPESA = ?"_s, a.NR_DESPESA), 2);
         QCOMPARE(contar(u"SELECT COUNT(*) FROM fiscal_arqlf_nfseter_terceiro_rps WHERE RPS_TERC = ?"_s, a.RPS_TERC), 1);
+        delete t;
+    }
+
+    // A failing read of the payable's search, of the bill grid or of the payment
+    // grid is recorded under that reader's own tag and name.
+    void falhaDasGrades_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("bills") << u"FIN_CONTA_MOVE_SAQUE_IDESPECIE"_s << u"Y-0701-00085"_s
+                               << u"CARREGAR_GRIDDUPLICATA_DESPESA"_s;
+        QTest::newRow("payments") << u"fin_opfi_despesa_ccredito_cadastro"_s << u"Y-0701-00087"_s
+                                  << u"CARREGAR_GRIDINFOPag"_s;
+        QTest::newRow("payable's search") << u"os_ctrlepf_envio"_s << u"Y-0702-00030"_s << u"VALIDAR_FATURAMENTO"_s;
+    }
+
+    void falhaDasGrades()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        postar({101, 102}, u"4321"_s, 1000, 2);
+        auto *t = abrir();
+        irParaEstorno(t);
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE "_s + tabela + u" TO tst_grade_fora"_s);
+        buscar(t, u"4321"_s);
+        executar(u"RENAME TABLE tst_grade_fora TO "_s + tabela);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
         delete t;
     }
 

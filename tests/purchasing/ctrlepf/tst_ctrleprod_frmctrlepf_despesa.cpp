@@ -2,6 +2,7 @@
 
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
 #include "parties/painel_parte.h"
 
 #include "fixture_ctrlepf.h"
@@ -9,6 +10,7 @@
 #include "tela_teste.h"
 #include "teste_main.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,9 +82,9 @@ CTRLEPROD_FRMCTRLEPF_DESPESA *pesquisada()
 
 // The two open controls worth 1.000,00 ticked and taken to the billing view,
 // with the invoice typed.
-CTRLEPROD_FRMCTRLEPF_DESPESA *faturar()
+CTRLEPROD_FRMCTRLEPF_DESPESA *faturar(bool ativa = false)
 {
-    auto *t = abrir();
+    auto *t = ativa ? abrirAtiva() : abrir();
     pesquisar(t);
     teste::clicarLinha(t->GRIDDADOS, 2);
     teste::clicarLinha(t->GRIDDADOS, 3);
@@ -91,6 +93,29 @@ CTRLEPROD_FRMCTRLEPF_DESPESA *faturar()
     t->MSKDT_DF->setText(u"15/05/2024"_s);
     servicos().mensagens.limpar();
     return t;
+}
+
+// The first control the Tab key reaches in the window's order.
+QWidget *primeiroNaOrdem(QWidget *janela)
+{
+    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy() && janela->isAncestorOf(w))
+            return w;
+    return nullptr;
+}
+
+// A control of the screen left empty, whatever kind it is.
+void esvaziar(QWidget *w)
+{
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        c->setCurrentIndex(-1);
+        if (c->isEditable())
+            c->setEditText(QString());
+    } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        e->clear();
+    } else if (auto *x = qobject_cast<QPlainTextEdit *>(w)) {
+        x->clear();
+    }
 }
 
 QStringList itens(const QComboBox *c)
@@ -775,6 +800,216 @@ private Q_SLOTS:
         t->close();
     }
 
+    // The posting's checks in their order: each one's message, its title and icon,
+    // and where the focus goes; a missing date puts its box first in the Tab order
+    // and leaves the focus where it was.
+    void checagensDaConclusao_data()
+    {
+        QTest::addColumn<QString>("falta");    // the control left empty
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("atencao");     // "ATENÇAO" with the information icon; else the plain box
+        QTest::addColumn<QString>("foco");     // the control given the focus; empty: it stays on the button
+        QTest::addColumn<QString>("primeiro"); // the control first in the Tab order; empty: any
+        QTest::newRow("number") << u"TXTNR_DF"_s << u"FAVOR INFORMAR O NUMERO DA NOTA FISCAL DE SERVIÇO !"_s << true
+                                << u"TXTNR_DF"_s << QString();
+        QTest::newRow("date") << u"MSKDT_DF"_s << u"FAVOR INFORMAR A DATA DA EMISSÃO DA NOTA DE SERVIÇO !"_s << true
+                              << QString() << u"MSKDT_DF"_s;
+        QTest::newRow("nature") << u"CMBNATUREZANFSE"_s << u"POR FAVOR INFORME A NATUREZA DA OPERAÇÃO DE SERVIÇO"_s
+                                << false << u"CMBNATUREZANFSE"_s << QString();
+        QTest::newRow("RPS type") << u"CMBTIPO_RPS"_s << u"POR FAVOR INFORME O TIPO DE RPS"_s << false
+                                  << u"CMBTIPO_RPS"_s << QString();
+        QTest::newRow("description") << u"TXTDESCRICAO_SERVICO"_s << u"POR FAVOR INFORME A DESCRIÇÃO DO SERVIÇO"_s
+                                     << false << u"TXTDESCRICAO_SERVICO"_s << QString();
+        QTest::newRow("payment type") << u"CMBTIPO_OPFI"_s << u"FAVOR INFORMAR O TIPO DE PAGAMENTO !"_s << true
+                                      << u"CMBTIPO_OPFI"_s << QString();
+        QTest::newRow("payment form") << u"CMBFORMA_OPFI"_s << u"FAVOR INFORMAR A FORMA DE PAGAMENTO !"_s << true
+                                      << u"CMBFORMA_OPFI"_s << QString();
+        QTest::newRow("operation") << u"CMBOPERACAO_FINANCEIRA"_s << u"FAVOR INFORMAR O PAGAMENTO !"_s << true
+                                   << u"CMBOPERACAO_FINANCEIRA"_s << QString();
+        QTest::newRow("due date") << u"MSKDT_VCTO"_s << u"FAVOR INFORMAR A DATA DO VENCIMENTO !"_s << true << QString()
+                                  << u"MSKDT_VCTO"_s;
+        QTest::newRow("withholding") << u"CMBRETER_FONTE"_s
+                                     << u"FAVOR INFORMAR SE HAVERA OU NÃO RETENÇÃO DE IMPOSTOS !"_s << true
+                                     << u"CMBRETER_FONTE"_s << QString();
+    }
+
+    void checagensDaConclusao()
+    {
+        QFETCH(QString, falta);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, atencao);
+        QFETCH(QString, foco);
+        QFETCH(QString, primeiro);
+        auto *t = faturar(true);
+        t->TABGERAL->setCurrentIndex(3);
+        t->TABFIN_DESPESA->setCurrentIndex(1);
+        teste::escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        teste::escolher(t->CMBFORMA_OPFI, u"30 DIAS"_s);
+        teste::escolher(t->CMBOPERACAO_FINANCEIRA, u"BOLETO BANCARIO"_s);
+        QWidget *vazio = t->findChild<QWidget *>(falta);
+        QVERIFY(vazio);
+        esvaziar(vazio);
+        servicos().mensagens.limpar();
+        t->BtConcluir->setFocus();
+        t->BtConcluir->click();
+        QCOMPARE(t->LBLPROCESSO, u"FATURAR"_s);
+        const auto &vistas = servicos().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas[0].texto, mensagem);
+        QCOMPARE(vistas[0].titulo, atencao ? u"ATENÇAO"_s : ui::tituloPadrao());
+        QCOMPARE(vistas[0].icone, atencao ? ui::Mensagens::Icone::Informacao : ui::Mensagens::Icone::Nenhum);
+        QCOMPARE(vistas[0].botoes, ui::Mensagens::Botoes::Ok);
+        QWidget *esperado = foco.isEmpty() ? static_cast<QWidget *>(t->BtConcluir) : t->findChild<QWidget *>(foco);
+        QCOMPARE(QApplication::focusWidget(), esperado);
+        if (!primeiro.isEmpty())
+            QCOMPARE(primeiroNaOrdem(t), t->findChild<QWidget *>(primeiro));
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        t->close();
+    }
+
+    // The invoice's number and date take digits only; Enter goes from the number
+    // to the date and from the date to the observation.
+    void teclasDaNota_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<QString>("seguinte");
+        QTest::newRow("number") << u"TXTNR_DF"_s << u"12.a,3"_s << u"123"_s << u"MSKDT_DF"_s;
+        QTest::newRow("date") << u"MSKDT_DF"_s << u"15a,05.2024"_s << u"15/05/2024"_s << u"TXTOBSERVACAO"_s;
+    }
+
+    void teclasDaNota()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        QFETCH(QString, seguinte);
+        auto *t = faturar(true);
+        t->TXTNR_DF->clear();
+        t->MSKDT_DF->clear();
+        t->TABGERAL->setCurrentIndex(3);
+        t->TABFIN_DESPESA->setCurrentIndex(0);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->setFocus();
+        c->setCursorPosition(0);
+        QTest::keyClicks(c, digitado);
+        const QString texto = caixa == u"MSKDT_DF" ? t->MSKDT_DF->texto() : c->text();
+        QCOMPARE(texto, fica);
+        QTest::keyClick(c, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), t->findChild<QWidget *>(seguinte));
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        t->close();
+    }
+
+    // The supplier given up by a click on its name, or on the "TIPO RS :" caption:
+    // no supplier kept, the choosing frame and its name list again; the kind list
+    // takes no typing.
+    void largarFornecedor_data()
+    {
+        QTest::addColumn<bool>("escolhido"); // a supplier chosen before the click
+        QTest::addColumn<QString>("rotulo");
+        QTest::newRow("chosen name") << true << u"LBLRAZAOSOCIAL"_s;
+        QTest::newRow("kind caption") << false << u"LBLMTIPORAZAO"_s;
+    }
+
+    void largarFornecedor()
+    {
+        QFETCH(bool, escolhido);
+        QFETCH(QString, rotulo);
+        auto *t = abrirAtiva();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        QTest::keyClicks(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
+        QTest::keyClick(t->PAINEL->CMBTIPORAZAO, Qt::Key_Down);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
+        if (escolhido) {
+            teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+            QCOMPARE(t->LBLCRS, QString::number(kReparadora));
+            QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+            // The name alone, no party kind over it.
+            QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+            QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
+        } else {
+            t->PAINEL->CMBRAZAOSOCIAL->clear();
+        }
+        QLabel *l = rotulo == u"LBLRAZAOSOCIAL" ? t->PAINEL->LBLRAZAOSOCIAL : t->PAINEL->LBLMTIPORAZAO;
+        QVERIFY(l->isVisible());
+        QTest::mouseClick(l, Qt::LeftButton);
+        QCOMPARE(t->LBLCRS, QString());
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
+        QVERIFY(itens(t->PAINEL->CMBRAZAOSOCIAL).contains(u"REPARADORA TESTE"_s));
+        QCOMPARE(t->LBLFORNECEDOR->text(), escolhido ? u"REPARADORA TESTE"_s : QString());
+        QVERIFY(!servicos().encerramento.encerrada());
+        t->close();
+    }
+
+    // The payable's page: the posting record's control kind and number beside
+    // their heading, nothing filling them, and the fiscal model without a caption.
+    void lancamentoDaDespesa()
+    {
+        auto *t = faturar();
+        for (const char *nome : {"LBLCTRLE", "LBLNR_CTRLE"}) {
+            auto *l = t->findChild<QLabel *>(QString::fromLatin1(nome));
+            QVERIFY2(l, nome);
+            QCOMPARE(l->text(), QString());
+        }
+        QStringList legendas;
+        for (const QLabel *l : t->findChildren<QLabel *>())
+            legendas << l->text();
+        QVERIFY(legendas.contains(u"             CTRLE          NR CTRLE"_s));
+        QVERIFY(!legendas.contains(u"MODELO FISCAL"_s));
+        auto *razao = t->findChild<QLabel *>(u"LBLTIPO_RAZAO"_s);
+        QVERIFY(razao);
+        QCOMPARE(razao->text(), u"RAZAO SOCIAL"_s);
+        QVERIFY(!t->LBLMODELO_FISCAL->text().isEmpty());
+        t->TABGERAL->setCurrentIndex(3);
+        t->TABFIN_DESPESA->setCurrentIndex(0);
+        teste::retratar(*t, u"ctrlepf_lancamento"_s);
+        t->close();
+    }
+
+    // The search's read, or the detail's, failing is recorded under its loader's
+    // own tag and name.
+    void falhaDaLeitura_data()
+    {
+        QTest::addColumn<bool>("detalhe");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("search") << false << u"os_ctrlepf_rmt"_s << u"Y-0701-00033"_s << u"CARREGAR_GRIDFATTERZ"_s;
+        QTest::newRow("detail") << true << u"DEREC_CTRLS_PROTOCOLO"_s << u"Y-0701-00053"_s
+                                << u"CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP"_s;
+    }
+
+    void falhaDaLeitura()
+    {
+        QFETCH(bool, detalhe);
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        auto *t = abrir();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        if (detalhe) {
+            t->BTPESQUISAR->click();
+            teste::clicarLinha(t->GRIDDADOS, 2);
+            QVERIFY(t->BTDETALHAR->isVisible());
+        }
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE "_s + tabela + u" TO tst_leitura_fora"_s);
+        (detalhe ? t->BTDETALHAR : t->BTPESQUISAR)->click();
+        executar(u"RENAME TABLE tst_leitura_fora TO "_s + tabela);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        delete t;
+    }
+
     // A database failure in one of the posting's steps is recorded under that
     // step's tag and name, and nothing of the posting stays.
     void falhaNumPasso_data()
@@ -785,6 +1020,17 @@ private Q_SLOTS:
         QTest::newRow("links") << u"BEFORE INSERT ON FIN_DESPESA_CTRLEPF"_s << u"Y-0701-00081"_s
                                << u"GRAVAR_FIN_DESPESA_CTRLEPF"_s;
         QTest::newRow("controls") << u"BEFORE UPDATE ON OS_CTRLEPF"_s << u"Y-0701-00080"_s << u"GRAVAR_OS_CTRLEPF"_s;
+        QTest::newRow("RPS") << u"BEFORE INSERT ON fiscal_arqlf_nfseter_terceiro_rps"_s << u"Y-0701-00075"_s
+                             << u"GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO_RPS"_s;
+        QTest::newRow("posting record") << u"BEFORE INSERT ON FIN_DESPESA_ARQLDESP"_s << u"Y-0701-00083"_s
+                                        << u"GRAVAR_FIN_DESPESA_ARQLDESP"_s;
+        QTest::newRow("payable") << u"BEFORE INSERT ON FIN_DESPESA"_s << u"Y-0701-00076"_s << u"GRAVAR_FIN_DESPESA"_s;
+        QTest::newRow("bill") << u"BEFORE INSERT ON FIN_DESPESA_DUPLICATA"_s << u"Y-0701-00077"_s
+                              << u"GRAVAR_FIN_DESPESA_DUPLICATA"_s;
+        QTest::newRow("NFS-e") << u"BEFORE INSERT ON fiscal_arqlf_nfseter_terceiro"_s << u"Y-0701-00074"_s
+                               << u"GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO"_s;
+        QTest::newRow("supplier") << u"BEFORE UPDATE ON SIS_RS_FORNECEDOR"_s << u"Y-0701-00060"_s
+                                  << u"GRAVAR_SIS_RS_FORNECEDOR"_s;
     }
 
     void falhaNumPasso()

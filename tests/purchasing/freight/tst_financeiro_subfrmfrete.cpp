@@ -361,6 +361,48 @@ private Q_SLOTS:
         QVERIFY(t->FRAPAG->isHidden());
     }
 
+    // Leaving the delivery fee goes on to "Confirmar"; Enter with a total goes on to the
+    // payment type instead.
+    void saidaDaEntrega_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void saidaDaEntrega()
+    {
+        QFETCH(bool, enter);
+        DocumentoTeste d;
+        FINANCEIRO_SUBFRMFRETE *t = abrirCom(d, u"2"_s, u"2"_s);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        escolher(t->CMBTRANSPORTADORA, u"TRANSVALE LOGISTICA LTDA"_s);
+        digitarValor(t->TXTFRETE, u"10"_s);
+        t->TXTENTREGA->setFocus();
+        QTRY_VERIFY(t->TXTENTREGA->hasFocus());
+        t->TXTENTREGA->clear();
+        QTest::keyClicks(t->TXTENTREGA, u"5"_s);
+        QTest::keyClick(t->TXTENTREGA, enter ? Qt::Key_Return : Qt::Key_Tab);
+        QWidget *destino = enter ? static_cast<QWidget *>(t->seletor->CMBTIPO_OPFI) : t->BtConfirmar;
+        QTRY_VERIFY(destino->hasFocus());
+        QTest::qWait(20);
+        QVERIFY(destino->hasFocus());
+        QCOMPARE(t->LBLVLTRANSPORTE->text(), u"15,00"_s);
+    }
+
+    // Before a payment type is chosen the form list holds the term table's days.
+    void formasAntesDoTipo()
+    {
+        DocumentoTeste d;
+        FINANCEIRO_SUBFRMFRETE *t = abrirCom(d, u"2"_s, u"2"_s);
+        QCOMPARE(itens(t->seletor->CMBFORMA_OPFI),
+                 (QStringList{u"7"_s, u"14"_s, u"28"_s, u"30"_s, u"45"_s, u"60"_s, u"90"_s}));
+        QVERIFY(t->seletor->CMBFORMA_OPFI->isEnabled());
+        QCOMPARE(t->seletor->CMBFORMA_OPFI->currentText(), QString());
+        escolher(t->seletor->CMBTIPO_OPFI, u"A VISTA"_s);
+        QVERIFY(!itens(t->seletor->CMBFORMA_OPFI).contains(u"30"_s));
+    }
+
     // The checks of "Confirmar" in their order; a failure leaves the screen open.
     void validacao_data()
     {

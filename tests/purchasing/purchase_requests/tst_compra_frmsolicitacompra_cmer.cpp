@@ -7,6 +7,7 @@
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "purchasing/purchase_requests/compra_frmsolicitacompra_cmer.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -443,6 +444,42 @@ private Q_SLOTS:
         if (aprovadaNoMeioTempo)
             QVERIFY(svc().mensagens.ultimoTexto().contains(u"ESTA ORDEM DE COMPRA JA ESTA APROVADA"_s));
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO"_s), u"0"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM FIN_OCF_PREVISAO WHERE NR_REGEST IS NOT NULL"_s), u"0"_s);
+    }
+
+    // A writer of the reversal that fails is registered under its own tag, and the
+    // transaction leaves nothing behind.
+    void estornoFalhaNumGravador_data()
+    {
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("register") << u"BEFORE INSERT ON SIS_REG_ESTORNO"_s << u"P-0387-00042"_s
+                                  << u"GRAVAR_REG_ESTORNO"_s;
+        QTest::newRow("forecast") << u"BEFORE UPDATE ON FIN_OCF_PREVISAO"_s << u"P-0387-00044"_s
+                                  << u"ESTORNAR_FIN_OCF_PREVISAO"_s;
+    }
+    void estornoFalhaNumGravador()
+    {
+        QFETCH(QString, gatilho);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Estornar);
+        procurar(t, kEstornar, u"NR OCF"_s, u"9201"_s);
+        escolher(t->CMBJUSTIFICATIVA, u"ORDEM DE COMPRA COM VALOR INCORRETO"_s);
+        t->TXTJUSTIFICATIVA->setPlainText(u"VALOR"_s);
+        t->CHKESTORNO->click();
+        teste::limparRegistroErros();
+        executar(u"CREATE TRIGGER tst_falha_estorno "_s + gatilho
+                 + u" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        t->BTESTORNAR->click();
+        executar(u"DROP TRIGGER tst_falha_estorno"_s);
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
         QCOMPARE(valor(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO"_s), u"0"_s);
         QCOMPARE(valor(u"SELECT COUNT(*) FROM FIN_OCF_PREVISAO WHERE NR_REGEST IS NOT NULL"_s), u"0"_s);
     }

@@ -9,15 +9,18 @@
 #include "purchasing/purchase_requests/solicitacao_compra_impressao.h"
 #include "purchasing/purchase_requests/solicitacao_compra_listas.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -309,6 +312,13 @@ private Q_SLOTS:
         QVERIFY(t->BtAbortar->isVisible());
         teste::clicarLinha(t->GRIDPEDIDO, 1);
         QCOMPARE(t->LBLPROCESSO, u"REPARO"_s);
+        // The item maintenance stands alone on its page; "ANULAR" brings the list back.
+        QVERIFY(t->FRAREPARO->isVisible() && t->FRAALTERAR->isVisible() && !t->FRAALTERAR->isEnabled());
+        QVERIFY(!t->FRAPRODUTOS->isVisible());
+        QVERIFY(t->BTCSTESTOQUE->isVisible());
+        t->BTANULAR->click();
+        QVERIFY(t->FRAPRODUTOS->isVisible() && !t->FRAREPARO->isVisible());
+        teste::clicarLinha(t->GRIDPEDIDO, 1);
         t->BtExcluir->click();
         QCOMPARE(svc().mensagens.ultimoTexto(), QString::fromUtf16(compras::kItemUnico));
         t->BtAlterar->click();
@@ -408,8 +418,27 @@ private Q_SLOTS:
         auto *t = abrir(QString());
         QCOMPARE(t->LBLMDADOS->text(), u"CMER-SPRA"_s);
         QCOMPARE(t->windowTitle(), u"FINANCEIRO - SOLICITAÇÃO DE COMPRA"_s);
+        QVERIFY(t->BTCSTESTOQUE->isVisible());
+        // The pages no mode opens carry their own tab sets.
+        const auto abas = [t](const char *nome) {
+            QStringList r;
+            auto *a = t->findChild<QTabWidget *>(QString::fromLatin1(nome));
+            for (int i = 0; a && i < a->count(); ++i)
+                r << a->tabText(i) + (a->isTabEnabled(i) ? u"+"_s : u"-"_s);
+            return r;
+        };
+        QCOMPARE(abas("TABCOMPRA"), (QStringList{u"CLTP+"_s, u"CCPRA+"_s, u"Financeiro+"_s}));
+        QCOMPARE(abas("TABPRENOTA"), (QStringList{u"Prenota Fiscal+"_s, u"RMR+"_s, u"RMERC+"_s, u"ArqLF+"_s}));
+        for (const char *nome : {"LBLPOSICAO_SUPERVISOR", "LBLSUPERVISOR", "LBLDATA_SUP", "LBLHR_SUP", "LBLCF_GER"})
+            QVERIFY2(t->FRASUPERVISOR->findChild<QLabel *>(QString::fromLatin1(nome)), nome);
         escolher(t->CMBSEL, u"SCPRA - CONSULTAR SOLICITAÇÃO"_s);
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        // The number entry on the first page of the search's own tab set, the others off.
+        QCOMPARE(abas("TABPESQUISA"), (QStringList{u"Pesquisar+"_s, u"Compra-"_s, u"Financeiro-"_s}));
+        auto *pesquisa = t->findChild<QTabWidget *>(u"TABPESQUISA"_s);
+        QVERIFY(pesquisa && pesquisa->isVisible() && pesquisa->currentIndex() == 0);
+        QVERIFY(t->FRACONTROLE->isVisible() && t->BTCSTESTOQUE->isVisible());
+        teste::retratar(*t, u"scpra_informar"_s);
         QTest::keyClicks(t->TXTNUMERO, outroTipo);
         QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
         QCOMPARE(svc().mensagens.ultimoTexto(), u"Solicitação de Compra não Localizado"_s);
@@ -436,6 +465,72 @@ private Q_SLOTS:
         QCOMPARE(svc().mensagens.ultimoTexto(), u"Por Favor Verificar o Processo ,status >>SCPRA - LIBERADA PARA COMPRAS"_s);
         QCOMPARE(s->LBLPROCESSO, u"SEL"_s);
         QCOMPARE(s->GRIDPEDIDO->linhasDados(), 0);
+    }
+
+    // A writer that fails is registered under its own tag and name, not its button's.
+    void falhaDoGravador_data()
+    {
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("save") << u"BEFORE INSERT ON COMPRA_SCPRA"_s << u"salvar"_s << u"P-0030-00033"_s
+                              << u"GRAVAR_COMPRA_SCPRA"_s;
+        QTest::newRow("approval") << u"BEFORE UPDATE ON COMPRA_SCPRA_ARQPEDIDO"_s << u"aprovar"_s << u"P-0030-00036"_s
+                                  << u"GRAVAR_COMPRA_SCPRA_PEDIDO"_s;
+        QTest::newRow("conclusion") << u"BEFORE UPDATE ON COMPRA_SCPRA"_s << u"concluir"_s << u"P-0030-00033"_s
+                                    << u"GRAVAR_COMPRA_SCPRA"_s;
+        QTest::newRow("close") << u"BEFORE INSERT ON FLUXO_TRABALHO"_s << u"encerrar"_s << u"P-0030-00038"_s
+                               << u"GRAVAR_FLUXO_TRABALHO"_s;
+    }
+    void falhaDoGravador()
+    {
+        QFETCH(QString, gatilho);
+        QFETCH(QString, acao);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        const qint32 n = solicitacao(150, {{1, 501, u"2"_s, 150}});
+        auto *t = abrir(u"SCPRA"_s);
+        QPushButton *botao = nullptr;
+        if (acao == u"salvar") {
+            escolher(t->CMBSEL, u"SCPRA - SOLICITAR COMPRA"_s);
+            t->TXTJUSTIFICATIVA->setPlainText(u"CANETAS"_s);
+            botao = t->BtSalvar;
+        } else if (acao == u"encerrar") {
+            escolher(t->CMBSEL, u"SCPRA - SOLICITAR COMPRA"_s);
+            t->LBLnScpra->setText(nr(n));
+            svc().navegador.aoAbrir([](QDialog *d) {
+                d->close();
+                return 0;
+            });
+            t->reiniciarEm(ui::modo::INCLUIR.toString());
+            t->TXTJUSTIFICATIVA->setPlainText(u"CANETAS"_s);
+            botao = t->BTENCERRARPEDIDO;
+        } else {
+            escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+            t->TXTNUMERO->setText(nr(n));
+            QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+            QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+            teste::clicarLinha(t->GRIDPEDIDO, 1);
+            botao = t->BTAPROVAR;
+            // The conclusion comes once every item has its position.
+            if (acao == u"concluir") {
+                t->BTAPROVAR->click();
+                botao = t->BtConcluir;
+            }
+        }
+        QVERIFY(botao->isVisible());
+        teste::limparRegistroErros();
+        executar(u"CREATE TRIGGER tst_falha_gravador "_s + gatilho
+                 + u" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        botao->click();
+        executar(u"DROP TRIGGER tst_falha_gravador"_s);
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        delete t;
     }
 
     // A two-item print replaces this request's staged rows only, then prints the sheet.

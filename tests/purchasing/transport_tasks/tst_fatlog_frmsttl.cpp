@@ -13,6 +13,7 @@
 #include "purchasing/transport_tasks/fatlog_frmsttl.h"
 #include "purchasing/transport_tasks/painel_parte_sttl.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <stdexcept>
 
 using namespace arv;
 using namespace Qt::StringLiterals;
@@ -151,6 +154,43 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isVisible());
         QVERIFY(!t->BtConfirmar->isVisible());
         QVERIFY(t->LBLDOE->text().isEmpty());
+        // The choice area "SELECIONE": the action list, the help line and the number
+        // entry with its ordering list, which no mode but the supervisor's shows.
+        auto *opcao = t->findChild<QGroupBox *>(u"FRAOPCAO"_s);
+        QVERIFY(opcao && opcao->isVisible());
+        QCOMPARE(opcao->title(), u"SELECIONE"_s);
+        QVERIFY(opcao->isAncestorOf(t->CMBSEL) && opcao->isAncestorOf(t->LBLAJUDA));
+        QVERIFY(opcao->isAncestorOf(t->FRACONTROLE) && !t->FRACONTROLE->isVisible());
+        QStringList legendas;
+        for (const QLabel *l : t->FRACONTROLE->findChildren<QLabel *>())
+            legendas << l->text();
+        QCOMPARE(legendas, (QStringList{u"STTL"_s, u"ORDENAR"_s}));
+        auto *ordenar = t->FRACONTROLE->findChild<QComboBox *>(u"CMBORDENAR"_s);
+        QVERIFY(ordenar && ordenar->count() == 0);
+        auto *cmbOpcao = t->findChild<QComboBox *>(u"CMBOPCAO"_s);
+        QVERIFY(cmbOpcao && !cmbOpcao->isVisible());
+        QCOMPARE(t->botao(ui::Tela::Botao::BTSAIR)->text(), u"&Sair"_s);
+        QCOMPARE(t->botao(ui::Tela::Botao::BtCancelar)->objectName(), u"BTCANCELAR"_s);
+        QCOMPARE(t->botao(ui::Tela::Botao::BtCancelar)->toolTip(), u"CANCELA TODA A OPERAÇÃO EM ANDAMENTO"_s);
+        teste::retratar(*t, u"sttl_inicio"_s);
+    }
+
+    // The help button's failure is registered under its own tag.
+    void ajudaFalha()
+    {
+        ui::definirAbridorAjuda([](const db::Sessao &, const QString &, QWidget *) {
+            throw std::runtime_error("falha de teste");
+        });
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        teste::limparRegistroErros();
+        QTest::mouseClick(t->botao(ui::Tela::Botao::BTAJUDA), Qt::LeftButton);
+        ui::definirAbridorAjuda({});
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"L-0695-00008"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"BTAJUDA_Click"_s);
     }
 
     // "A&JUDA" shows the help window for this screen, in every mode.
@@ -403,6 +443,10 @@ private Q_SLOTS:
         escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
         QCOMPARE(t->LBLPROCESSO, u"SUPERVISOR"_s);
         QCOMPARE(t->LBLPSE, u"706"_s);
+        // The list and the number entry; no help line of its own.
+        QVERIFY(t->FRACONTROLE->isVisible() && t->GRIDDADOS->isVisible());
+        QVERIFY(!t->LBLAJUDA->isVisible());
+        teste::retratar(*t, u"sttl_supervisor"_s);
         QList<QString> numeros;
         for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
             numeros << t->GRIDDADOS->texto(l, 0);
