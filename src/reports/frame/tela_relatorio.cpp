@@ -225,12 +225,7 @@ void TelaRelatorio::ordenarTab(const std::vector<QWidget *> &partes)
 
 void primeiroNaOrdemTab(QWidget *janela, QWidget *controle)
 {
-    std::vector<QWidget *> partes{controle};
-    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
-        if (w != controle && w->focusPolicy() != Qt::NoFocus && !w->focusProxy() && janela->isAncestorOf(w))
-            partes.push_back(w);
-    for (size_t i = 1; i < partes.size(); ++i)
-        QWidget::setTabOrder(partes[i - 1], partes[i]);
+    ui::eventos::primeiroNaOrdemTab(janela, controle);
 }
 
 void TelaRelatorio::primeiroNaOrdemTab(QWidget *controle)
