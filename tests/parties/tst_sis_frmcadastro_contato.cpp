@@ -426,6 +426,52 @@ private Q_SLOTS:
         delete t;
     }
 
+    // The checks of a new phone or channel, in their order, each in the box of the
+    // information icon under the validation title, the focus on the box named.
+    void conferenciaDosSubCadastros_data()
+    {
+        QTest::addColumn<bool>("fones");
+        QTest::addColumn<int>("preenchidos");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("phone kind") << true << 0 << "FAVOR INFORMAR O TIPO DE TELEFONE!" << "CMBTIPOFONE";
+        QTest::newRow("phone carrier") << true << 1 << "FAVOR INFORMAR A OPERADORA!" << "CMBOPERADORA";
+        QTest::newRow("phone number") << true << 2 << "FAVOR INFORMAR O NUEMERO DO TELEFONE!" << "MSKFONE";
+        QTest::newRow("channel kind") << false << 0 << "FAVOR INFORMAR O TIPO DE COMUNICAÇÃO!" << "CMBTIPOCOM";
+        QTest::newRow("channel text") << false << 1 << "FAVOR INFORMAR OS DADOS DA COMUNICAÇÃO!" << "TXTCOMUNICA";
+    }
+    void conferenciaDosSubCadastros()
+    {
+        QFETCH(bool, fones);
+        QFETCH(int, preenchidos);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        AberturaSubCadastro a;
+        a.titulo = QStringLiteral("CADASTRO BANCO");
+        a.crs = QStringLiteral("12");
+        a.idtRS = QStringLiteral("8");
+        if (fones)
+            abrirSisSubfrmCadastroIdfone(sessao_, a, &registro_, nullptr);
+        else
+            abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
+        auto *s = ultima<SubCadastroFoneCom>();
+        QVERIFY(s);
+        s->BTINCLUIR->click();
+        if (preenchidos >= 1)
+            escolher(s->CMBTIPO, fones ? QStringLiteral("CELULAR") : QStringLiteral("EMAIL"));
+        if (preenchidos >= 2)
+            escolher(s->CMBOPERADORA, s->CMBOPERADORA->itemText(0));
+        Servicos::atual().mensagens.limpar();
+        s->botao(Botao::BTSALVAR)->click();
+        const auto &vistas = Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas[0].texto, mensagem);
+        QCOMPARE(vistas[0].titulo, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
+        QCOMPARE(vistas[0].icone, ui::Mensagens::Icone::Informacao);
+        QCOMPARE(s->focusWidget() ? s->focusWidget()->objectName() : QString(), foco);
+        delete s;
+    }
+
     // Party level: which registry's list follows a save and a delete, by its title.
     void subCadastroDaParte_data()
     {
