@@ -4,6 +4,7 @@
 #include "core/records/documentacao.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -270,17 +271,26 @@ void FormularioCep::mostrarCep()
 
 std::optional<ui::Inconsistencia> FormularioCep::verificar(bool inclusao)
 {
-    auto falha = [](const QString &texto, QWidget *controle) {
-        return ui::Inconsistencia{texto, controle, tituloAtencao};
+    // The box of the information icon; the list of a level left out comes first in
+    // the tab order, the focus staying where it is.
+    auto falha = [this](const QString &texto, QWidget *controle) {
+        ui::Mensagens::atual().mostrar(&tela_, texto, tituloAtencao, ui::Mensagens::Icone::Informacao,
+                                       ui::Mensagens::Botoes::Ok);
+        return ui::Inconsistencia::jaMostrada(controle);
+    };
+    auto primeiro = [this, &falha](const QString &texto, QWidget *lista) {
+        std::optional<ui::Inconsistencia> f = falha(texto, nullptr);
+        ui::eventos::primeiroNaOrdemTab(&tela_, lista);
+        return f;
     };
     if (MSKCEP->texto() == cepVazio())
         return falha(QStringLiteral("FAVOR INFORMAR O CEP!"), MSKCEP);
     if (CMBESTADO->currentText().isEmpty() && LBLCUF.isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR O ESTADO!"), nullptr);
+        return primeiro(QStringLiteral("FAVOR INFORMAR O ESTADO!"), CMBESTADO);
     if (CMBCIDADE->currentText().isEmpty() && LBLCMUN.isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR A CIDADE!"), nullptr);
+        return primeiro(QStringLiteral("FAVOR INFORMAR A CIDADE!"), CMBCIDADE);
     if (CMBBAIRRO->currentText().isEmpty() && LBLCODBAIRRO.isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR O BAIRRO!"), nullptr);
+        return primeiro(QStringLiteral("FAVOR INFORMAR O BAIRRO!"), CMBBAIRRO);
     if (CMBLOGRADOURO->currentText().isEmpty() && LBLCLG.isEmpty())
         return falha(QStringLiteral("FAVOR INFORMAR O LOGRADOURO!"), CMBLOGRADOURO);
     if (TXTENDERECO->text().isEmpty())

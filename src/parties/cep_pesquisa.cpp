@@ -6,6 +6,7 @@
 #include "core/records/documentacao.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -99,14 +100,12 @@ PesquisaCep::PesquisaCep(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(t
     }
     GRIDDADOS = nomeado(new ui::Grade(this), "GRIDDADOS");
     LBLITG = kit::legenda(this, QStringLiteral("QTDE DE ITENS SELECIONADOS"), "LBLITG");
+    // The screen puts the search button in its own row of buttons.
     BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
-    auto *rodape = new QHBoxLayout;
-    rodape->addWidget(LBLITG, 1);
-    rodape->addWidget(BTPESQUISAR);
     auto *l = new QVBoxLayout(this);
     l->addWidget(FRAGRID);
     l->addWidget(GRIDDADOS, 1);
-    l->addLayout(rodape);
+    l->addWidget(LBLITG);
 
     auto liga = [this](QComboBox *c, int numero, const char *nome, void (PesquisaCep::*h)()) {
         connect(c, &QComboBox::activated, this, [this, numero, nome, h] {
@@ -176,6 +175,7 @@ void PesquisaCep::preparar()
     CMBBAIRRO_CST->setEnabled(false);
     CMBLOGRADOURO_CST->setEnabled(true);
     FRAGRID->limpar();
+    ui::eventos::primeiroNaOrdemTab(&tela_, TXTPESQUISA);
     TXTPESQUISA->setFocus();
 }
 

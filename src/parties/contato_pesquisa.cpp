@@ -93,7 +93,8 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
         l->addWidget(OPT9CST);
     }
     CMBORDENAR = kit::lista(FRAGRID, "CMBORDENAR", kLista);
-    BTPESQUISAR = kit::botao(FRAGRID, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
+    // The screen puts the search button in its own row of buttons.
+    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
 
     // The filters keep to the width their captions need; the list takes the rest.
     FRAGRID->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -109,8 +110,7 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
     g->addWidget(FRACST, 5, 1, 1, 2);
     g->addWidget(kit::legenda(FRAGRID, QStringLiteral("ORDENAR POR:")), 6, 0);
     g->addWidget(CMBORDENAR, 6, 1);
-    g->addWidget(BTPESQUISAR, 7, 1, 1, 3, Qt::AlignRight);
-    g->setRowStretch(8, 1);
+    g->setRowStretch(7, 1);
 
     GRIDCONTATO = nomeado(new ui::Grade(this), "GRIDCONTATO");
     auto *l = new QHBoxLayout(this);

@@ -145,6 +145,8 @@ void PainelParte::limpar()
 
 void PainelParte::ajustarFonteNome()
 {
+    if (!ajustaFonteNome_)
+        return;
     // Long names in smaller letters, so the whole name stays in view.
     const qsizetype n = LBLRAZAOSOCIAL->text().size();
     QFont f = LBLRAZAOSOCIAL->font();

@@ -82,6 +82,9 @@ public:
 
     // The title the branch picker knows the screen by; empty (the default): none.
     void definirTituloFilial(const QString &titulo) { tituloFilial_ = titulo; }
+    // Whether the chosen name is written smaller as it grows longer (the default),
+    // or keeps the label's own letters.
+    void definirFonteDoNome(bool ajusta) { ajustaFonteNome_ = ajusta; }
 
     // The types offered, none chosen.
     void definirTipos(const QStringList &tipos);
@@ -120,6 +123,7 @@ private:
     Exibicao exibicao_;
     QString tituloFilial_;
     QFormLayout *formulario_ = nullptr;
+    bool ajustaFonteNome_ = true;
 };
 
 } // namespace arv::partes

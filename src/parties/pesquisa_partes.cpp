@@ -58,7 +58,6 @@ PesquisaPartes::PesquisaPartes(QWidget *pai)
 {
     filtro_.registro = RegistroPartes::clientes();
     FRAGRID->TXTPESQUISA->setMaxLength(100); // RAZAO_SOCIAL
-    FRAGRID->LBLMNOME->setToolTip(QStringLiteral("CLIQUE PARA PESQUISAR ENQUANTO DIGITA OU SOMENTE AO TECLAR ENTER"));
 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 
 #include "core/db/configuracao.h"
 #include "core/records/documentacao.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -558,6 +559,11 @@ void SIS_FRMACESSO_CSTPRODUTO::COLORIRGRID_PESQUISA()
         return;
     for (int l = 1; l < GRIDESTOQUE->linhas(); ++l)
         GRIDESTOQUE->definirCorLinha(l, *tipo->cor);
+    // Cell by cell to the end: the last cell is the current one.
+    if (GRIDESTOQUE->linhas() > 1) {
+        GRIDESTOQUE->definirLinhaAtual(GRIDESTOQUE->linhas() - 1);
+        GRIDESTOQUE->definirColunaAtual(GRIDESTOQUE->colunas() - 1);
+    }
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPNCLIENTE()
@@ -612,11 +618,13 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
             TXTCODIGOESTOQUE->clear();
             TXTCODIGOESTOQUE->setMaxLength(25);
             TXTCODIGOESTOQUE->setFixedWidth(ui::Grade::twipsParaPixels(tipo->larguraTwips));
+            ui::eventos::primeiroNaOrdemTab(this, TXTCODIGOESTOQUE);
             TXTCODIGOESTOQUE->setFocus();
             break;
         case QuadroConsulta::Grid:
             FRAGRID->show();
             LBLMNOME->setText(tipo->rotulo);
+            ui::eventos::primeiroNaOrdemTab(this, TXTPESQUISA);
             TXTPESQUISA->setFocus();
             break;
         case QuadroConsulta::PnCliente:
@@ -706,6 +714,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click()
             return;
         LBLcPARTN = donoPartnumber(CMBCSTESTOQUE->currentText(), CMBPARTN->currentText()).value_or(QString());
         TXTPNCLIENTE->clear();
+        ui::eventos::primeiroNaOrdemTab(this, TXTPNCLIENTE);
         TXTPNCLIENTE->setFocus();
     });
 }
@@ -738,6 +747,14 @@ void SIS_FRMACESSO_CSTPRODUTO::CmbProducao_Click()
 
 void SIS_FRMACESSO_CSTPRODUTO::opcaoEstoque_Click()
 {
+    // A serial-number search, when the kind list offers it, reloads on the code
+    // typed as the code kinds do; the kind has no frame of its own.
+    if (CMBCSTESTOQUE->currentText() == u"SERIE") {
+        if (!TXTCODIGOESTOQUE->text().isEmpty())
+            rodar(proc::CARREGAR_GRIDPRODUTO, QStringLiteral("CARREGAR_GRIDPRODUTO"),
+                  &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+        return;
+    }
     const TipoConsulta *tipo = tipoConsulta(CMBCSTESTOQUE->currentText());
     if (!tipo || !tipo->recarregaComEstoque)
         return;

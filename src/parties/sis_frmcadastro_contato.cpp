@@ -6,6 +6,7 @@
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -133,11 +134,20 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("INFORME A OPÇÃO"));
     LBLAJUDA = kit::legenda(FRAOPCAO, QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
-    (new QVBoxLayout(FRAOPCAO))->addWidget(LBLAJUDA);
+    // The action combo sits inside its frame; the help line under it.
+    linhaAcao()->removeWidget(CMBSEL);
+    {
+        auto *l = new QVBoxLayout(FRAOPCAO);
+        l->addWidget(CMBSEL, 0, Qt::AlignLeft);
+        l->addWidget(LBLAJUDA);
+    }
 
     // The branch picker knows this screen by its own title.
     PAINEL->definirTituloFilial(LBLFORMULARIO);
     PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("CONTATO DO CLIENTE"));
+    // The frame shows the party's name alone, in the label's own letters.
+    PAINEL->LBLTIPORAZAO->hide();
+    PAINEL->definirFonteDoNome(false);
     FRARAZAO = PAINEL->FRARAZAO;
     FRAMOSTRARRS = PAINEL->FRAMOSTRARRS;
     CMBTIPORAZAO = PAINEL->CMBTIPORAZAO;
@@ -159,6 +169,12 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     GRIDCOM = FRADADOS->GRIDCOM;
     BTPESQUISAR = FRACONSULTAR->BTPESQUISAR;
     GRIDCONTATO = FRACONSULTAR->GRIDCONTATO;
+    // The search button stands in the screen's row of buttons.
+    linhaBotoes()->insertWidget(0, BTPESQUISAR);
+    // The action, the party type, the job title and the contact type come from
+    // their lists only: typing picks nothing.
+    for (QComboBox *c : {CMBSEL, CMBTIPORAZAO, CMBCARGO, CMBCONTATO})
+        ui::eventos::semDigitacao(c);
 
     GRIDDADOS = nomeado(new ui::Grade(corpo()), "GRIDDADOS");
     LBLITG = kit::legenda(corpo(), QStringLiteral("QTDE DE ITENS SELECIONADOS"), "LBLITG");
@@ -309,7 +325,8 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
         GRIDDADOS->show();
         guardar(proc::AJUSTAR_GRID, QStringLiteral("AJUSTAR_GRID"), [this] { AJUSTAR_GRID(); });
         CMBSEL->setEnabled(true);
-        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"));
+        // The help line keeps what the last mode wrote.
+        ui::eventos::primeiroNaOrdemTab(this, TXTCONTATO);
     } else if (LBLPROCESSO == modo::INFORMAR) {
         FRACONSULTAR->show();
         CMBSEL->setEnabled(false);
@@ -317,6 +334,7 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
     } else if (LBLPROCESSO == modo::INCLUIR) {
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS ,TECLE SALVAR PARA INCLUIR UM NOVO CONTATO -,EM MANUTENÇÃO ,"
                                          "VOCE PODE ACRESCENTAR NOVOS TELEFONES E MEIOS DE COMUNICAÇÃO."));
+        tamanhoDaAjuda(8);
         FRADADOS->show();
         FRADADOS->setEnabled(true);
         FRADADOS->mostrarPaginas(false, false);
@@ -329,6 +347,7 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
         OPT8->setChecked(true);
         FRADADOS->mostrarCelular();
         FRADADOS->TABCONTATO->setCurrentIndex(0);
+        ui::eventos::primeiroNaOrdemTab(this, TXTCONTATO);
         TXTCONTATO->setFocus();
     } else if (LBLPROCESSO == modo::ALTERAR) {
         FRADADOS->show();
@@ -340,14 +359,18 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
         CMBSEL->setEnabled(false);
         FRAMOSTRARRS->show();
         FRADADOS->mostrarCelular();
+        ui::eventos::primeiroNaOrdemTab(this, TXTCONTATO);
         TXTCONTATO->setFocus();
     } else if (LBLPROCESSO == modo::SEL) {
-        LBLAJUDA->setText(PSE == PASSO_MANUTENCAO
-                              ? QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO,TECLE EXCLUIR PARA "
-                                               "ELIMINAR O CONTATO,OU TECLE CANCELAR PARA REINICIAR O PROCESSO ,"
-                                               "OU SAIR PARA SAIR DA PAGINA.")
-                              : QStringLiteral("TECLE CANCELAR PARA REINICIAR O PROCESSO ,OU SAIR PARA SAIR DA "
-                                               "PAGINA DE CADASTRO"));
+        if (PSE == PASSO_MANUTENCAO) {
+            LBLAJUDA->setText(QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO,TECLE EXCLUIR PARA "
+                                             "ELIMINAR O CONTATO,OU TECLE CANCELAR PARA REINICIAR O PROCESSO ,"
+                                             "OU SAIR PARA SAIR DA PAGINA."));
+            tamanhoDaAjuda(8);
+        } else {
+            LBLAJUDA->setText(QStringLiteral("TECLE CANCELAR PARA REINICIAR O PROCESSO ,OU SAIR PARA SAIR DA "
+                                             "PAGINA DE CADASTRO"));
+        }
         FRADADOS->show();
         FRADADOS->setEnabled(true);
         FRADADOS->mostrarPaginas(true, true);
@@ -398,7 +421,17 @@ void SIS_FRMCADASTRO_CONTATO::CMBRAZAOSOCIAL_Click()
         return;
     }
     PAINEL->CMBRAZAOSOCIAL_Click();
+    // The chosen party takes the chooser's place, found or not: the chooser comes
+    // back with Cancel.
+    PAINEL->mostrarEscolhida();
     botao(Botao::BtCancelar)->show();
+}
+
+void SIS_FRMCADASTRO_CONTATO::tamanhoDaAjuda(int pontos)
+{
+    QFont f = LBLAJUDA->font();
+    f.setPointSize(pontos);
+    LBLAJUDA->setFont(f);
 }
 
 // --- save, delete -----------------------------------------------------------------

@@ -92,6 +92,8 @@ private:
     void AJUSTAR_GRID();
     void contatoEscolhido(const QString &codigo);
     void abrirSubCadastro(bool fones);
+    // The help line's letters (the modes that write a long text make them small).
+    void tamanhoDaAjuda(int pontos);
     // The contact types of the people of the company ("P") or of other parties ("E").
     QString grupoDeContatos() const;
 

@@ -6,6 +6,7 @@
 #include "core/records/documentacao.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -71,7 +72,9 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("S-0134-00101"), QStringLiteral("BTCANCELAR_Click"));
     renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("S-0134-00103"), QStringLiteral("BtSalvar_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DE CEP - ARVENTIS 18"));
-    resize(980, 640);
+    // Top-left, 11100 x 9000 twips; it grows within the monitor where its body needs it.
+    move(0, 0);
+    resize(ui::Grade::twipsParaPixels(11100), ui::Grade::twipsParaPixels(9000));
 
     FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("INFORME A OPÇÃO"));
     // The action combo sits inside its frame, in the action row.
@@ -107,16 +110,15 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
 
     LBLAJUDA = kit::rotulo(corpo(), "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
-    BTCARREGAR = kit::botao(corpo(), "BTCARREGAR", QStringLiteral("Carre&gar Cep"));
-    auto *extras = new QHBoxLayout;
-    extras->addStretch(1);
-    extras->addWidget(BTCARREGAR);
+    BTCARREGAR = kit::botao(this, "BTCARREGAR", QStringLiteral("Carre&gar Cep"));
+    // The search's button and the hand-back stand in the screen's row of buttons.
+    linhaBotoes()->insertWidget(0, FRAPESQUISA->BTPESQUISAR);
+    linhaBotoes()->insertWidget(1, BTCARREGAR);
 
     auto *raiz = new QVBoxLayout(corpo());
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->addWidget(TABGERAL, 1);
     raiz->addWidget(LBLAJUDA);
-    raiz->addLayout(extras);
 
     botao(Botao::BTSALVAR);
     botao(Botao::BtAlterar)->setText(QStringLiteral("Altera&r"));
@@ -250,6 +252,7 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral("SELECIONE O TIPO DE CEP E O MODELO DE CEP E INFORME OS DADOS OBTIDOS "
                                          "ATRAVES DO SITE DO CORREIO"));
         TABGERAL->setCurrentIndex(1);
+        ui::eventos::primeiroNaOrdemTab(this, FRACADASTRO->MSKCEP);
         FRACADASTRO->MSKCEP->setFocus();
     }
 }

@@ -321,8 +321,11 @@ std::optional<ui::Inconsistencia> SubCadastroFoneCom::CONSISTE()
 {
     if (LBLPROCESSO != modo::REPARO && LBLPROCESSO != modo::INCLUIR)
         return std::nullopt;
-    auto falha = [](const QString &texto, QWidget *controle) {
-        return ui::Inconsistencia{texto, controle, tituloAtencao};
+    // The box of the information icon under the validation title; then the focus moves.
+    auto falha = [this](const QString &texto, QWidget *controle) {
+        ui::Mensagens::atual().mostrar(this, texto, tituloAtencao, ui::Mensagens::Icone::Informacao,
+                                       ui::Mensagens::Botoes::Ok);
+        return ui::Inconsistencia::jaMostrada(controle);
     };
     if (fones_) {
         if (CMBTIPO->currentText().isEmpty())

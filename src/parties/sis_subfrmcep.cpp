@@ -95,16 +95,16 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
     CMBESTADO->lineEdit()->setMaxLength(60);
     LBLUF = kit::rotulo(FRADADOS, "LBLUF");
     LBLPAIS = kit::rotulo(FRADADOS, "LBLPAIS");
+    // The key of the row chosen is the screen's, not shown.
     LBLIDcep = kit::rotulo(FRADADOS, "LBLIDcep");
+    LBLIDcep->hide();
     CHKHOMOLOGADO = kit::marca(FRADADOS, "CHKHOMOLOGADO");
     LBLCIDADE_ESTADO = kit::rotulo(FRADADOS, "LBLCIDADE_ESTADO");
     {
         auto *g = new QGridLayout(FRADADOS);
         int r = 0;
         g->addWidget(kit::legenda(nullptr, QStringLiteral("CEP:")), r, 0);
-        g->addWidget(MSKCEP, r, 1);
-        g->addWidget(kit::legenda(nullptr, QStringLiteral("ID CEP:")), r, 2);
-        g->addWidget(LBLIDcep, r++, 3);
+        g->addWidget(MSKCEP, r++, 1);
         g->addWidget(kit::legenda(nullptr, QStringLiteral("TIPO DE CEP:")), r, 0);
         g->addWidget(CMBTIPOCEP, r++, 1, 1, 3);
         g->addWidget(kit::legenda(nullptr, QStringLiteral("LOGRADOURO .:")), r, 0);

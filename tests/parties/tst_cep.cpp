@@ -6,6 +6,7 @@
 #include "core/db/gravacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/area_tela.h"
 
 #include "../support/teste_main.h"
 #include "../support/tela_teste.h"
@@ -519,6 +520,117 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = 90")), QStringLiteral("0"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP_FAIXANR WHERE IDCEP = 90")), QStringLiteral("0"));
         QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // The screen opens at the top-left corner at its size, and the search's button
+    // and the hand-back stand in its row of buttons, in sight on a 1024x768 monitor.
+    void telaNoCantoComSeusBotoes_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("registry start") << SIS_FRMCEP::tituloProprio() << QString();
+        QTest::newRow("registry new code") << SIS_FRMCEP::tituloProprio() << "ICEP-CADASTRAR CEP";
+        QTest::newRow("picker search") << "CADASTRO BANCO" << QString();
+        QTest::newRow("picker chosen") << "CADASTRO BANCO" << "SEL";
+    }
+    void telaNoCantoComSeusBotoes()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, acao);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (71, '13015-110', 1, 2, 'BARAO DE ITAPURA', 1, 'E');"));
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+        const teste::MolduraDeDesktop desktop;
+        AberturaTeste opener;
+        SIS_FRMCEP tela(sessao_, titulo, &opener);
+        tela.show();
+        if (acao == u"SEL") {
+            tela.TXTPESQUISA->setText(QStringLiteral("ITAPURA"));
+            tela.CARREGAR_GRIDCEP();
+            teste::clicarLinha(tela.GRIDDADOS, 1);
+            QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+            QVERIFY(tela.BTCARREGAR->isVisible());
+        } else if (!acao.isEmpty()) {
+            escolher(tela.CMBSEL, acao);
+            QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INCLUIR"));
+        }
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(teste::naTela(&tela).topLeft(), QPoint(0, 0));
+        QVERIFY(tela.width() >= ui::Grade::twipsParaPixels(11100));
+        QVERIFY(tela.height() >= ui::Grade::twipsParaPixels(9000));
+        QVERIFY(QRect(0, 0, 1024, 768).contains(teste::naTela(&tela)));
+        for (QWidget *b : {static_cast<QWidget *>(tela.BTCARREGAR), static_cast<QWidget *>(tela.FRAPESQUISA->BTPESQUISAR)})
+            QVERIFY2(!tela.TABGERAL->isAncestorOf(b), qPrintable(b->objectName()));
+        const QString fora = teste::botaoForaDeVista(&tela);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        teste::retratar(tela, QStringLiteral("cep ") + QString::fromLatin1(QTest::currentDataTag()));
+        ui::fixarAreaDisponivel(std::nullopt);
+    }
+
+    // The checks of a new code in their order, each in the box of the information
+    // icon under the validation title; a level of the address left out puts its
+    // list first in the tab order and leaves the focus where it was.
+    void conferenciaDosCampos_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QString>("cuf");
+        QTest::addColumn<QString>("cmun");
+        QTest::addColumn<QString>("cbairro");
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("primeiro"); // first of the tab order, or empty
+        QTest::addColumn<QString>("foco");     // the control the focus goes to, or empty
+        QTest::newRow("no code") << QString() << QString() << QString() << QString() << QString()
+                                 << "FAVOR INFORMAR O CEP!" << QString() << "MSKCEP";
+        QTest::newRow("no state") << "13015-120" << QString() << QString() << QString() << QString()
+                                  << "FAVOR INFORMAR O ESTADO!" << "CMBESTADO" << QString();
+        QTest::newRow("no city") << "13015-120" << "35" << QString() << QString() << QString()
+                                 << "FAVOR INFORMAR A CIDADE!" << "CMBCIDADE" << QString();
+        QTest::newRow("no district") << "13015-120" << "35" << "3509502" << QString() << QString()
+                                     << "FAVOR INFORMAR O BAIRRO!" << "CMBBAIRRO" << QString();
+        QTest::newRow("no street") << "13015-120" << "35" << "3509502" << "1" << QString()
+                                   << "FAVOR INFORMAR O ENDEREÇO!" << QString() << "TXTENDERECO";
+    }
+    void conferenciaDosCampos()
+    {
+        QFETCH(QString, cep);
+        QFETCH(QString, cuf);
+        QFETCH(QString, cmun);
+        QFETCH(QString, cbairro);
+        QFETCH(QString, endereco);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, primeiro);
+        QFETCH(QString, foco);
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("ICEP-CADASTRAR CEP"));
+        FormularioCep *f = tela.FRACADASTRO;
+        if (!cep.isEmpty())
+            f->MSKCEP->setText(cep);
+        f->LBLCUF = cuf;
+        f->LBLCMUN = cmun;
+        f->LBLCODBAIRRO = cbairro;
+        f->TXTENDERECO->setText(endereco);
+        f->CHKHOMOLOGADO->setFocus();
+        Servicos::atual().mensagens.limpar();
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        const auto &vistas = Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas[0].texto, mensagem);
+        QCOMPARE(vistas[0].titulo, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
+        QCOMPARE(vistas[0].icone, ui::Mensagens::Icone::Informacao);
+        if (!primeiro.isEmpty()) {
+            QWidget *w = tela.nextInFocusChain();
+            while (w != &tela && (w->focusPolicy() == Qt::NoFocus || w->focusProxy()))
+                w = w->nextInFocusChain();
+            QCOMPARE(w->objectName(), primeiro);
+            QCOMPARE(tela.focusWidget(), f->CHKHOMOLOGADO);
+        }
+        if (!foco.isEmpty())
+            QCOMPARE(tela.focusWidget()->objectName(), foco);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP")), QStringLiteral("0"));
     }
 
     void limiteDe300()

@@ -432,6 +432,11 @@ private Q_SLOTS:
         int linha = 1;
         while (t->GRIDESTOQUE->texto(linha, 3) != nomes.first())
             ++linha;
+        // The colouring walks every cell: the last one stays current.
+        if (!cor.isEmpty()) {
+            QCOMPARE(t->GRIDESTOQUE->linhaAtual(), t->GRIDESTOQUE->linhas() - 1);
+            QCOMPARE(t->GRIDESTOQUE->colunaAtual(), 3);
+        }
         clicarLinha(t->GRIDESTOQUE, linha);
         QCOMPARE(t->GRIDESTOQUE->colunas(), 7);
         QCOMPARE(codigosGrade(t->GRIDESTOQUE), produtos);
@@ -506,6 +511,39 @@ private Q_SLOTS:
         QTest::keyClick(t->CMBCSTESTOQUE, Qt::Key_Down);
         QCOMPARE(t->CMBCSTESTOQUE->currentText(), QStringLiteral("MARCA"));
         QCOMPARE(t->FRAPROCURA->title(), QStringLiteral("INFORME A MARCA"));
+        delete t;
+    }
+
+    // A serial-number search, where the kind list offers it, is reloaded by the
+    // stock options once a code is typed, as the code kinds are.
+    void serieRecarregaComCodigo_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<bool>("recarrega");
+        QTest::newRow("a code typed") << "20010" << true;
+        QTest::newRow("no code") << QString() << false;
+    }
+    void serieRecarregaComCodigo()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(bool, recarrega);
+        teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "UPDATE ESTOQUEZTR_CONSULTA SET P_SIS = 'S' WHERE NOME_CONSULTA = 'SERIE';"));
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "UPDATE ESTOQUEZTR_CONSULTA SET P_SIS = 'N' WHERE NOME_CONSULTA = 'SERIE';"));
+        tipo(t, QStringLiteral("CODIGO"));
+        // The kind's box comes first in the tab order.
+        QWidget *w = t->nextInFocusChain();
+        while (w != t && (w->focusPolicy() == Qt::NoFocus || w->focusProxy()))
+            w = w->nextInFocusChain();
+        QCOMPARE(w, t->TXTCODIGOESTOQUE);
+        t->TXTCODIGOESTOQUE->setText(codigo);
+        tipo(t, QStringLiteral("SERIE"));
+        QCOMPARE(t->GRIDESTOQUE->linhasDados(), 0);
+        t->OPTATUAL->click();
+        QCOMPARE(t->GRIDESTOQUE->linhasDados() > 0, recarrega);
         delete t;
     }
 

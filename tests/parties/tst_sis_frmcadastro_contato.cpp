@@ -129,6 +129,104 @@ private Q_SLOTS:
         delete t;
     }
 
+    // What the screen shows and takes as its modes go: the action list in its
+    // frame, the search button in the row of buttons, the help line kept through a
+    // start and in small letters where it is long, lists that typing does not pick
+    // from, and the party chooser giving way to the party's frame.
+    void comoATelaSeMostra_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("action list and search button") << "lugares";
+        QTest::newRow("help line through a cancel") << "ajuda";
+        QTest::newRow("help line of a contact kept") << "ajuda sel";
+        QTest::newRow("typing picks no action") << "acao digitada";
+        QTest::newRow("typing picks no job title nor type") << "listas digitadas";
+        QTest::newRow("a name that finds no party") << "parte nao localizada";
+        QTest::newRow("the party's name alone, in the label's letters") << "nome da parte";
+    }
+    void comoATelaSeMostra()
+    {
+        QFETCH(QString, caso);
+        const QString ajudaIncluir = QStringLiteral("INFORME OS DADOS ,TECLE SALVAR PARA INCLUIR UM NOVO CONTATO -,EM "
+                                                    "MANUTENÇÃO ,VOCE PODE ACRESCENTAR NOVOS TELEFONES E MEIOS DE "
+                                                    "COMUNICAÇÃO.");
+        SIS_FRMCADASTRO_CONTATO *t = nullptr;
+        if (caso == u"parte nao localizada" || caso == u"nome da parte") {
+            BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+                "INSERT IGNORE INTO SIS_RS_CLIENTE (CRS, IDtRS, IDcRS, RAZAO_SOCIAL, SIT_REG) VALUES "
+                " (9701, 1, 4, 'FILIAL SEM MATRIZ', 'E'), (9702, 1, 2, 'OFICINA RAPIDA', 'E');"));
+            abrirSisFrmCadastroContato(sessao_, nullptr);
+            t = ultima<SIS_FRMCADASTRO_CONTATO>();
+        } else {
+            t = abrirDoBanco();
+        }
+        QVERIFY(t);
+        const int pontos = t->LBLAJUDA->font().pointSize();
+        if (caso == u"lugares") {
+            QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBSEL));
+            QCOMPARE(t->FRAOPCAO->title(), QStringLiteral("INFORME A OPÇÃO"));
+            QVERIFY(!t->FRACONSULTAR->isAncestorOf(t->BTPESQUISAR));
+            escolher(t->CMBSEL, QStringLiteral("ERS98-MANUTENÇÃO DO CONTATO"));
+            QVERIFY(t->BTPESQUISAR->isVisible());
+            QVERIFY(!t->FRACONSULTAR->isAncestorOf(t->BTPESQUISAR));
+        } else if (caso == u"ajuda") {
+            QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"));
+            escolher(t->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+            QCOMPARE(t->LBLAJUDA->text(), ajudaIncluir);
+            QCOMPARE(t->LBLAJUDA->font().pointSize(), 8);
+            t->botao(Botao::BtCancelar)->click();
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+            QCOMPARE(t->LBLAJUDA->text(), ajudaIncluir);
+        } else if (caso == u"ajuda sel") {
+            BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+                "INSERT INTO SIS_RS_CONTATO (CTATO, NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES (51, 'RUI', 12, 8, 'E');"));
+            escolher(t->CMBSEL, QStringLiteral("CRS98-CONSULTAR CONTATO"));
+            t->BTPESQUISAR->click();
+            clicarLinha(t->GRIDCONTATO, 1);
+            QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("TECLE CANCELAR PARA REINICIAR O PROCESSO ,OU SAIR PARA SAIR "
+                                                         "DA PAGINA DE CADASTRO"));
+            QCOMPARE(t->LBLAJUDA->font().pointSize(), pontos);
+            t->botao(Botao::BtCancelar)->click();
+            escolher(t->CMBSEL, QStringLiteral("ERS98-MANUTENÇÃO DO CONTATO"));
+            t->BTPESQUISAR->click();
+            clicarLinha(t->GRIDCONTATO, 1);
+            QVERIFY(t->LBLAJUDA->text().startsWith(QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO")));
+            QCOMPARE(t->LBLAJUDA->font().pointSize(), 8);
+        } else if (caso == u"acao digitada") {
+            QTest::keyClick(t->CMBSEL, Qt::Key_I);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+            QCOMPARE(t->CMBSEL->currentIndex(), -1);
+        } else if (caso == u"listas digitadas") {
+            escolher(t->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+            QTest::keyClick(t->CMBCARGO, Qt::Key_G);
+            QTest::keyClick(t->CMBCONTATO, Qt::Key_F);
+            QCOMPARE(t->CMBCARGO->currentIndex(), -1);
+            QCOMPARE(t->CMBCONTATO->currentIndex(), -1);
+            t->botao(Botao::BTSALVAR)->click();
+            QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O TIPO DE CONTATO"));
+        } else if (caso == u"parte nao localizada") {
+            escolher(t->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+            escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+            escolher(t->CMBRAZAOSOCIAL, QStringLiteral("FILIAL SEM MATRIZ"));
+            QVERIFY(t->FRARAZAO->isHidden());
+            QVERIFY(!t->FRAMOSTRARRS->isHidden());
+            QVERIFY(t->LBLCRS.isEmpty());
+            QVERIFY(!t->botao(Botao::BtCancelar)->isHidden());
+        } else if (caso == u"nome da parte") {
+            const int tamanho = t->LBLRAZAOSOCIAL->font().pointSize();
+            escolher(t->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+            escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+            escolher(t->CMBRAZAOSOCIAL, QStringLiteral("OFICINA RAPIDA"));
+            QCOMPARE(t->LBLCRS, QStringLiteral("9702"));
+            QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("OFICINA RAPIDA"));
+            QCOMPARE(t->LBLRAZAOSOCIAL->font().pointSize(), tamanho);
+            for (const QLabel *l : t->FRAMOSTRARRS->findChildren<QLabel *>())
+                QVERIFY2(l == t->LBLRAZAOSOCIAL || !l->isVisible() || l->text().isEmpty(), qPrintable(l->objectName()));
+        }
+        teste::retratar(*t, QStringLiteral("contato ") + caso);
+        delete t;
+    }
+
     // The checks of a save, in screen order: each row fills the fields before its own.
     void consistencias_data()
     {
@@ -326,6 +424,52 @@ private Q_SLOTS:
         QCOMPARE(f->LBLPROCESSO, QStringLiteral("INICIAR"));
         delete f;
         delete t;
+    }
+
+    // The checks of a new phone or channel, in their order, each in the box of the
+    // information icon under the validation title, the focus on the box named.
+    void conferenciaDosSubCadastros_data()
+    {
+        QTest::addColumn<bool>("fones");
+        QTest::addColumn<int>("preenchidos");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("phone kind") << true << 0 << "FAVOR INFORMAR O TIPO DE TELEFONE!" << "CMBTIPOFONE";
+        QTest::newRow("phone carrier") << true << 1 << "FAVOR INFORMAR A OPERADORA!" << "CMBOPERADORA";
+        QTest::newRow("phone number") << true << 2 << "FAVOR INFORMAR O NUEMERO DO TELEFONE!" << "MSKFONE";
+        QTest::newRow("channel kind") << false << 0 << "FAVOR INFORMAR O TIPO DE COMUNICAÇÃO!" << "CMBTIPOCOM";
+        QTest::newRow("channel text") << false << 1 << "FAVOR INFORMAR OS DADOS DA COMUNICAÇÃO!" << "TXTCOMUNICA";
+    }
+    void conferenciaDosSubCadastros()
+    {
+        QFETCH(bool, fones);
+        QFETCH(int, preenchidos);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        AberturaSubCadastro a;
+        a.titulo = QStringLiteral("CADASTRO BANCO");
+        a.crs = QStringLiteral("12");
+        a.idtRS = QStringLiteral("8");
+        if (fones)
+            abrirSisSubfrmCadastroIdfone(sessao_, a, &registro_, nullptr);
+        else
+            abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
+        auto *s = ultima<SubCadastroFoneCom>();
+        QVERIFY(s);
+        s->BTINCLUIR->click();
+        if (preenchidos >= 1)
+            escolher(s->CMBTIPO, fones ? QStringLiteral("CELULAR") : QStringLiteral("EMAIL"));
+        if (preenchidos >= 2)
+            escolher(s->CMBOPERADORA, s->CMBOPERADORA->itemText(0));
+        Servicos::atual().mensagens.limpar();
+        s->botao(Botao::BTSALVAR)->click();
+        const auto &vistas = Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas[0].texto, mensagem);
+        QCOMPARE(vistas[0].titulo, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
+        QCOMPARE(vistas[0].icone, ui::Mensagens::Icone::Informacao);
+        QCOMPARE(s->focusWidget() ? s->focusWidget()->objectName() : QString(), foco);
+        delete s;
     }
 
     // Party level: which registry's list follows a save and a delete, by its title.

@@ -7,6 +7,7 @@
 #include "tela_teste.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +97,11 @@ private Q_SLOTS:
         clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QCOMPARE(t->TXTENDERECO->text(), QStringLiteral("AVENIDA BRASIL"));
+        // The key of the row chosen stays the screen's own: not shown, nor captioned.
+        QVERIFY(t->FRADADOS->isVisible());
+        QVERIFY(!t->LBLIDcep->isVisible());
+        for (const QLabel *l : t->FRADADOS->findChildren<QLabel *>())
+            QVERIFY2(!(l->isVisible() && l->text() == u"ID CEP:"), "a caption of the hidden key");
         QVERIFY(!t->BTCONFIRMAR->isHidden());
         t->BTCONFIRMAR->click();
         QCOMPARE(endereco_.recebidos, recebidos);

@@ -150,14 +150,12 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::CMBFAT_Click(LadoFichaCliente &l)
         return;
     if (l.lado == LadoCliente::Comercio && modoEdicao())
         botao(Botao::BTSALVAR)->show();
-    l.FRAOPFI_OPERACAO->show();
-    l.LBLMSGFAT->show();
-    // A new billing type starts the side's payment over.
+    // A new billing type starts the side's payment over; the bank-slip and account
+    // frames stay as they are until a payment type is picked.
     l.seletor->definirTipos({});
-    for (QWidget *w : std::initializer_list<QWidget *>{l.FRABOLETO, l.FRACONTA_MOVIMENTO, l.FRACONTA_MOVIMENTO_CORRENTE})
-        w->hide();
-    l.CMBCTACORRENTE->clear();
-    l.CMBIMPRBOLETO->clear();
+    l.FRAOPFI_OPERACAO->show();
+    l.FRAOPFI_PARCELA->show();
+    l.LBLMSGFAT->show();
     const RegraTipoFaturamento regra = regraTipoFaturamento(*cTFC, l.lado);
     if (regra.exigeAprovado && LBLPAFCC != PAFCC_APROVADO) {
         ui::MSG(mensagemCreditoNaoAprovado(LBLANALISE->text()), QString(), this);
@@ -168,6 +166,7 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::CMBFAT_Click(LadoFichaCliente &l)
         return;
     l.LBLMSGFAT->setText(l.CMBFAT->currentText() + regra.mensagem);
     l.seletor->definirTipos(regra.tipos);
+    l.FRAOPFI_PARCELA->show();
 }
 
 void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::tipoPagamentoEscolhido(LadoFichaCliente &l)

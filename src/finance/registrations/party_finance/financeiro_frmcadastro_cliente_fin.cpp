@@ -408,7 +408,8 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::consistirC
         return falha(QStringLiteral("É Obrigatório Informar O TIPO DE FATURAMENTO DO CLIENTE - SERVIÇO !"), SERV.CMBFAT);
     if (!chave(COM.CMBFAT))
         return falha(QStringLiteral("É Obrigatório Informar O TIPO DE FATURAMENTO DO CLIENTE - COMERCIO !"), COM.CMBFAT);
-    if (auto f = consistirOperacoes(COM.seletor, SERV.seletor, QStringLiteral("CLIENTE")))
+    // A missing operation leaves the focus where it is (the client's rule).
+    if (auto f = consistirOperacoes(COM.seletor, SERV.seletor, QStringLiteral("CLIENTE"), false))
         return f;
     if (COM.seletor->escolha().OPFI == 15 && !chave(COM.CMBCTACORRENTE))
         return falha(QStringLiteral("É Obrigatório Informar A CONTA CORRENTE DO CLIENTE - COMERCIO !"),

@@ -148,7 +148,6 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
     // Everything typed on the screen is in capitals.
     for (QLineEdit *e : {TXTOBS, TXTDESTINATARIO, TXTEMAIL_ENVIO})
         ui::filtros::maiusculas(e);
-    TXTOBS->setToolTip(QStringLiteral("OBSERVAÇÃO DA POSIÇÃO DE CREDITO DO FORNECEDOR-max 255 carateres"));
 
     partes::ProcedimentosPesquisa pp;
     pp.escolher = 14;
@@ -321,8 +320,10 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::CARREGAR_COMBO()
 {
     TelaFichaParte::CARREGAR_COMBO();
     if (LBLPROCESSO == ui::modo::SEL) {
-        COM->recarregar();
-        SERV->recarregar();
+        // Both sides list the payment types flagged for receiving, as the client's do.
+        const std::vector<ItemCatalogo> tipos = itensTiposDoLado(Lado::Receita);
+        COM->definirTipos(tipos);
+        SERV->definirTipos(tipos);
         CMBPAD->clear();
         CMBPAD->addItems({QStringLiteral("SIM"), QStringLiteral("NÃO")});
         CMBPAD->setCurrentIndex(-1);

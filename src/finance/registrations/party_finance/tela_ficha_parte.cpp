@@ -3,6 +3,7 @@
 #include "checks/status_etapas.h"
 #include "core/records/status.h"
 #include "core/ui/avisos.h"
+#include "core/ui/eventos.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -51,7 +52,9 @@ std::optional<qint32> TelaFichaParte::chaveOuNada(qint32 k)
 
 ui::Inconsistencia TelaFichaParte::falha(const QString &texto, QWidget *foco)
 {
-    return ui::Inconsistencia{texto, foco, kTituloValidacao};
+    ui::Mensagens::atual().mostrar(this, texto, kTituloValidacao, ui::Mensagens::Icone::Informacao,
+                                   ui::Mensagens::Botoes::Ok);
+    return ui::Inconsistencia::jaMostrada(foco);
 }
 
 TelaFichaParte::TelaFichaParte(qint32 cfs, const QString &legendaStatus, const db::Sessao &sessao, QWidget *pai)
@@ -88,9 +91,11 @@ TelaFichaParte::TelaFichaParte(qint32 cfs, const QString &legendaStatus, const d
     // At least 18 characters wide; the lists keep sizing to their texts.
     CMBOPCAO->setMinimumContentsLength(18);
     CMBORDENAR->setMinimumContentsLength(18);
-    resize(1000, 720);
+    // Top-left, 12000 x 9000 twips; the screen grows within the monitor where its body needs it.
     move(0, 0);
-    linhaAcao()->insertWidget(1, LBLAJUDA);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+    // The step list and the help line belong to the frame "SELECIONE".
+    linhaAcao()->removeWidget(CMBSEL);
 }
 
 TelaFichaParte::~TelaFichaParte() = default;
@@ -102,11 +107,13 @@ void TelaFichaParte::montarPesquisa(const partes::RegistroPartes &registro,
     CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
     (new QHBoxLayout(FRAORDEN))->addWidget(CMBORDENAR);
     auto *op = new QGridLayout(FRAOPCAO);
-    op->addWidget(CMBOPCAO, 0, 0);
-    op->addWidget(FRAORDEN, 0, 1);
-    op->setColumnStretch(2, 1);
-    op->addWidget(PESQUISA, 1, 0, 1, 3);
-    op->setRowStretch(1, 1);
+    op->addWidget(CMBSEL, 0, 0);
+    op->addWidget(CMBOPCAO, 0, 1);
+    op->addWidget(FRAORDEN, 0, 2);
+    op->setColumnStretch(3, 1);
+    op->addWidget(LBLAJUDA, 1, 0, 1, 4);
+    op->addWidget(PESQUISA, 2, 0, 1, 4);
+    op->setRowStretch(2, 1);
     PESQUISA->definirRegistro(registro);
     PESQUISA->vincular(this, procedimentos);
     connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,
@@ -171,6 +178,11 @@ void TelaFichaParte::criarBotoes()
 
 void TelaFichaParte::guardarEtapas(SeletorOperacao *seletor, const std::array<GuardaEtapa, 5> &guardas)
 {
+    // A payment on term leaves the form to choose: the focus goes there.
+    connect(seletor, &SeletorOperacao::tipoEscolhido, this, [seletor](qint32 tOPFI) {
+        if (tOPFI == 1)
+            seletor->CMBFORMA_OPFI->setFocus();
+    });
     seletor->definirGuarda([this, guardas](SeletorOperacao::Etapa e, const std::function<void()> &corpo) {
         const GuardaEtapa &g = guardas.at(static_cast<std::size_t>(e));
         if (g.etiqueta.isEmpty())
@@ -338,7 +350,8 @@ TelaFichaParte::consistirParte(const std::function<db::Verificacao(qint32)> &ver
 }
 
 std::optional<ui::Inconsistencia> TelaFichaParte::consistirOperacoes(const SeletorOperacao *com,
-                                                                    const SeletorOperacao *serv, const QString &parte)
+                                                                    const SeletorOperacao *serv, const QString &parte,
+                                                                    bool focoNaOperacao)
 {
     const EscolhaOperacao &ec = com->escolha();
     const EscolhaOperacao &es = serv->escolha();
@@ -357,11 +370,15 @@ std::optional<ui::Inconsistencia> TelaFichaParte::consistirOperacoes(const Selet
     if (ec.OPFI == 0)
         return falha(QStringLiteral("É Obrigatório Informar A OPERAÇÃO FINANCEIRA DE FATURAMENTO DO ") + parte
                          + QStringLiteral(" - COMERCIO !"),
-                     com->CMBOPFI);
-    if (es.OPFI == 0)
-        return falha(QStringLiteral("É Obrigatório Informar A OPERAÇÃO FINANCEIRA DE FATURAMENTO DO ") + parte
-                         + QStringLiteral(" - SERVIÇO !"),
-                     serv->CMBOPFI);
+                     focoNaOperacao ? com->CMBOPFI : nullptr);
+    if (es.OPFI == 0) {
+        ui::Inconsistencia f = falha(QStringLiteral("É Obrigatório Informar A OPERAÇÃO FINANCEIRA DE FATURAMENTO DO ")
+                                         + parte + QStringLiteral(" - SERVIÇO !"),
+                                     focoNaOperacao ? serv->CMBOPFI : nullptr);
+        if (!focoNaOperacao)
+            ui::eventos::primeiroNaOrdemTab(this, serv->CMBOPFI);
+        return f;
+    }
     return std::nullopt;
 }
 

@@ -91,8 +91,9 @@ protected:
     static constexpr ui::kit::Rotulo kDado{.selecionavel = true};
     static QString texto(const db::Campo &c);
     static std::optional<qint32> chaveOuNada(qint32 k);
-    // A failed check under the validation title.
-    static ui::Inconsistencia falha(const QString &texto, QWidget *foco);
+    // A failed check: the box of the information icon under the validation title,
+    // then the focus on foco (none: it stays where it is).
+    ui::Inconsistencia falha(const QString &texto, QWidget *foco);
 
     // The search panel: mode box ("DIRETO GRID"), order and the party search of the
     // register; a click on a party shows it. semOrdem is the order when the order
@@ -138,12 +139,13 @@ protected:
     // In "SEL": the party's registration status admits the step.
     std::optional<ui::Inconsistencia> consistirParte(const std::function<db::Verificacao(qint32)> &verificar);
     // Type, form and operation of both sides, goods before services; parte names the
-    // party in the operation's message.
-    static std::optional<ui::Inconsistencia> consistirOperacoes(const SeletorOperacao *com,
-                                                                const SeletorOperacao *serv, const QString &parte);
+    // party in the operation's message. A missing operation puts the focus on its
+    // list, or, where the screen says so (focoNaOperacao false), leaves the focus
+    // where it is and puts the services list first in the tab order.
+    std::optional<ui::Inconsistencia> consistirOperacoes(const SeletorOperacao *com, const SeletorOperacao *serv,
+                                                         const QString &parte, bool focoNaOperacao = true);
     // Instalment count and term of each side paid in instalments, goods first.
-    static std::optional<ui::Inconsistencia> consistirParcelas(const SeletorOperacao *com,
-                                                               const SeletorOperacao *serv);
+    std::optional<ui::Inconsistencia> consistirParcelas(const SeletorOperacao *com, const SeletorOperacao *serv);
     // The operation, form, instalments and term of one side as a save writes them,
     // nothing where nothing is chosen.
     template <typename Termos>

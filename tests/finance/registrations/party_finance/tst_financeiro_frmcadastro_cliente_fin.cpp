@@ -1,6 +1,7 @@
 #include "finance/registrations/party_finance/financeiro_frmcadastro_cliente_fin.h"
 
 #include "core/db/conexao.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
@@ -311,6 +312,106 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 103")),
                  QStringLiteral("0"));
+    }
+    // What the screen shows and where: its place and size, the step list and help
+    // line in their frame, the checks of a missing operation and their focus, the
+    // billing type opening the instalment frame without touching the bank slip and
+    // account, the form list after a payment on term, the search's name label.
+    void comoATelaSeMostra_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("place at the start") << "lugar inicio";
+        QTest::newRow("place of a record") << "lugar registro";
+        QTest::newRow("goods operation missing") << "operacao comercio";
+        QTest::newRow("services operation missing") << "operacao servico";
+        QTest::newRow("a billing type over a bank slip") << "faturamento e boleto";
+        QTest::newRow("payment on term") << "a prazo";
+        QTest::newRow("name label of the search") << "rotulo da pesquisa";
+    }
+    void comoATelaSeMostra()
+    {
+        QFETCH(QString, caso);
+        executar(QStringLiteral(
+            "INSERT IGNORE INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) VALUES "
+            "(112, 'CLI APROVADO', 1, 3, 'J', '12', 821, 'E');"
+            "INSERT IGNORE INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, ConPGTO, SPS, SIT_REG) VALUES "
+            "(112, 1, 'S', 821, 'E');"));
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+        const teste::MolduraDeDesktop desktop;
+        std::unique_ptr<Tela> t;
+        if (caso == u"lugar inicio" || caso == u"rotulo da pesquisa") {
+            t = std::make_unique<Tela>(sessao());
+            t->INICIAR_TELA();
+        } else {
+            t = abrirComCliente(kIncluir, 112, QStringLiteral("CLI APROVADO"));
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        }
+        t->show();
+        Servicos::atual().mensagens.limpar();
+        if (caso.startsWith(u"lugar")) {
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCOMPARE(teste::naTela(t.get()).topLeft(), QPoint(0, 0));
+            QVERIFY(t->width() >= ui::Grade::twipsParaPixels(12000));
+            QVERIFY(t->height() >= ui::Grade::twipsParaPixels(9000));
+            QVERIFY(QRect(0, 0, 1024, 768).contains(teste::naTela(t.get())));
+            QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBSEL));
+            QVERIFY(t->FRAOPCAO->isAncestorOf(t->LBLAJUDA));
+            const QString fora = teste::botaoForaDeVista(t.get());
+            QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        } else if (caso.startsWith(u"operacao")) {
+            escolherCodigo(t->CMBFATURAMENTO, 1);
+            for (LadoFichaCliente *l : {&t->COM, &t->SERV}) {
+                escolherCodigo(l->CMBFAT, 1);
+                escolher(l->seletor->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+                if (l == &t->COM && caso == u"operacao servico")
+                    escolher(l->seletor->CMBOPFI, QStringLiteral("DINHEIRO"));
+            }
+            QVERIFY(!t->COM.seletor->CMBFORMA_OPFI->currentText().isEmpty());
+            QVERIFY(!t->SERV.seletor->CMBFORMA_OPFI->currentText().isEmpty());
+            t->COM.CMBTFOP->setFocus();
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            const auto &vistas = Servicos::atual().mensagens.vistas();
+            QCOMPARE(vistas.size(), size_t(1));
+            QCOMPARE(vistas[0].texto, caso == u"operacao comercio"
+                                          ? QStringLiteral("É Obrigatório Informar A OPERAÇÃO FINANCEIRA DE FATURAMENTO "
+                                                           "DO CLIENTE - COMERCIO !")
+                                          : QStringLiteral("É Obrigatório Informar A OPERAÇÃO FINANCEIRA DE FATURAMENTO "
+                                                           "DO CLIENTE - SERVIÇO !"));
+            QCOMPARE(vistas[0].titulo, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
+            QCOMPARE(vistas[0].icone, ui::Mensagens::Icone::Informacao);
+            QCOMPARE(t->focusWidget(), t->COM.CMBTFOP);
+            if (caso == u"operacao servico") {
+                QWidget *w = t->nextInFocusChain();
+                while (w != t.get() && (w->focusPolicy() == Qt::NoFocus || w->focusProxy()))
+                    w = w->nextInFocusChain();
+                QCOMPARE(w, t->SERV.seletor->CMBOPFI);
+            }
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        } else if (caso == u"faturamento e boleto") {
+            escolherCodigo(t->COM.CMBFAT, 2);
+            escolher(t->COM.seletor->CMBTIPO_OPFI, QStringLiteral("A PRAZO"));
+            escolher(t->COM.seletor->CMBFORMA_OPFI, QStringLiteral("30 DIAS"));
+            escolher(t->COM.seletor->CMBOPFI, QStringLiteral("BOLETO BANCARIO"));
+            escolher(t->COM.CMBIMPRBOLETO, QStringLiteral("NÃO IMPRIME"));
+            QVERIFY(t->COM.FRAOPFI_PARCELA->isHidden());
+            escolherCodigo(t->COM.CMBFAT, 1);
+            QVERIFY(!t->COM.FRAOPFI_PARCELA->isHidden());
+            QVERIFY(!t->COM.FRABOLETO->isHidden());
+            QVERIFY(!t->COM.FRACONTA_MOVIMENTO->isHidden());
+            QCOMPARE(t->COM.CMBIMPRBOLETO->currentText(), QStringLiteral("NÃO IMPRIME"));
+            QVERIFY(t->COM.seletor->CMBTIPO_OPFI->currentText().isEmpty());
+            QVERIFY(t->COM.seletor->CMBOPFI->currentText().isEmpty());
+        } else if (caso == u"a prazo") {
+            escolherCodigo(t->COM.CMBFAT, 2);
+            escolher(t->COM.seletor->CMBTIPO_OPFI, QStringLiteral("A PRAZO"));
+            QCOMPARE(t->focusWidget(), t->COM.seletor->CMBFORMA_OPFI);
+        } else if (caso == u"rotulo da pesquisa") {
+            QVERIFY(t->PESQUISA->FRAGRID->LBLMNOME->toolTip().isEmpty());
+        }
+        teste::retratar(*t, QStringLiteral("ficha do cliente ") + caso);
+        t.reset();
+        ui::fixarAreaDisponivel(std::nullopt);
     }
 };
 

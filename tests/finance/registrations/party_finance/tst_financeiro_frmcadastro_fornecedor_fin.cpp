@@ -1,6 +1,7 @@
 #include "finance/registrations/party_finance/financeiro_frmcadastro_fornecedor_fin.h"
 
 #include "core/db/conexao.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
@@ -408,6 +409,79 @@ private Q_SLOTS:
         QCOMPARE(t->LBLSPS->text(), QStringLiteral("840"));
         QCOMPARE(t->luzes[0]->palette().color(QPalette::Window), QColor(0, 192, 0));
         QCOMPARE(t->luzes[5]->palette().color(QPalette::Window), QColor(255, 0, 0));
+    }
+    // What the screen shows and where: its place and size with the step list and
+    // help line in their frame, the payment types of a kept record, the
+    // observation box, a failed check in the information box.
+    void comoATelaSeMostra_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("place at the start") << "lugar inicio";
+        QTest::newRow("place of a record") << "lugar registro";
+        QTest::newRow("payment types of a kept record") << "tipos";
+        QTest::newRow("observation box") << "observacao";
+        QTest::newRow("a failed check") << "conferencia";
+    }
+    void comoATelaSeMostra()
+    {
+        QFETCH(QString, caso);
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+        const teste::MolduraDeDesktop desktop;
+        std::unique_ptr<Tela> t;
+        if (caso == u"lugar inicio") {
+            t = std::make_unique<Tela>(sessao());
+            t->INICIAR_TELA();
+        } else if (caso == u"tipos") {
+            t = abrirComFornecedor(kManter, 201);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        } else {
+            executar(QStringLiteral(
+                "INSERT IGNORE INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) "
+                "VALUES (230, 'FORN 230', 4, 3, 'J', '30', 834, 'E');"));
+            t = abrirComFornecedor(kIncluir, 230);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        }
+        t->show();
+        Servicos::atual().mensagens.limpar();
+        if (caso.startsWith(u"lugar")) {
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCOMPARE(teste::naTela(t.get()).topLeft(), QPoint(0, 0));
+            QVERIFY(t->width() >= ui::Grade::twipsParaPixels(12000));
+            QVERIFY(t->height() >= ui::Grade::twipsParaPixels(9000));
+            QVERIFY(QRect(0, 0, 1024, 768).contains(teste::naTela(t.get())));
+            QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBSEL));
+            QVERIFY(t->FRAOPCAO->isAncestorOf(t->LBLAJUDA));
+            const QString fora = teste::botaoForaDeVista(t.get());
+            QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        } else if (caso == u"tipos") {
+            const QStringList esperados =
+                valor(QStringLiteral("SELECT GROUP_CONCAT(TIPO_OPFI ORDER BY TIPO_OPFI SEPARATOR '|') FROM "
+                                     "FINZTR_OPFI_TIPO WHERE SELR = 'S' AND SIT_REG = 'E'"))
+                    .split(u'|');
+            QVERIFY(esperados.contains(QStringLiteral("DESCONTO PROMOCIONAL")));
+            for (const SeletorOperacao *s : {t->COM, t->SERV}) {
+                QStringList itens;
+                for (int i = 0; i < s->CMBTIPO_OPFI->count(); ++i)
+                    itens << s->CMBTIPO_OPFI->itemText(i);
+                QCOMPARE(itens, esperados);
+            }
+        } else if (caso == u"observacao") {
+            QVERIFY(t->TXTOBS->toolTip().isEmpty());
+        } else if (caso == u"conferencia") {
+            t->botao(ui::Tela::Botao::BTSALVAR)->show();
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            const auto &vistas = Servicos::atual().mensagens.vistas();
+            QCOMPARE(vistas.size(), size_t(1));
+            QCOMPARE(vistas[0].texto,
+                     QStringLiteral("É Obrigatório Informar A POSIÇÃO DE CREDITO DO FATURAMENTO DO FORNECEDOR !"));
+            QCOMPARE(vistas[0].titulo, QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
+            QCOMPARE(vistas[0].icone, ui::Mensagens::Icone::Informacao);
+            QCOMPARE(t->focusWidget(), t->CMBPOSICAOCREDITO);
+        }
+        teste::retratar(*t, QStringLiteral("ficha do fornecedor ") + caso);
+        t.reset();
+        ui::fixarAreaDisponivel(std::nullopt);
     }
 };
 
