@@ -1,6 +1,7 @@
 #include "parties/opcoes_pesquisa_partes.h"
 
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/tela.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -80,6 +82,18 @@ OpcoesPesquisaPartes::OpcoesPesquisaPartes(PesquisaPartes *pesquisa, QWidget *pa
     ui::filtros::enterExecuta(MSKCPF, [this] { enter(proc_.teclaCpf, "MSKCPF_KeyPress"); });
     ui::filtros::enterExecuta(MSKCNPJ, [this] { enter(proc_.teclaCnpj, "MSKCNPJ_KeyPress"); });
     ui::filtros::enterExecuta(TXTDOC, [this] { enter(proc_.teclaDocumento, "TXTDOC_KeyPress"); });
+    // Ahead of the rules above: an empty box that takes any first key.
+    ui::eventos::regraTecla(TXTDOC, [this](QKeyEvent *k) {
+        if (!documentoLivreVazio_ || !TXTDOC->text().isEmpty())
+            return false;
+        const int t = ui::eventos::codigoTecla(k);
+        if (t == 13)
+            return true;
+        if (t < 32 || k->text().isEmpty())
+            return false;
+        TXTDOC->insert(k->text());
+        return true;
+    });
 
     connect(OPTPESQ_NOME, &QRadioButton::clicked, this,
             [this] { guardar(proc_.opcaoNome, "OPTPESQ_NOME_Click", [this] { escolher(Opcao::Nome); }); });

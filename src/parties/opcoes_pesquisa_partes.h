@@ -69,6 +69,10 @@ public:
     // Runs the handlers under the screen's guard with its procedure numbers.
     void vincular(ui::Tela *tela, const ProcedimentosOpcoes &procedimentos);
 
+    // Where the screen has it so: while the RG or IE box is empty its first key goes
+    // in as typed and Enter there does nothing; digits alone after that.
+    void definirDocumentoLivreVazio(bool livre) { documentoLivreVazio_ = livre; }
+
     enum class Opcao { Nome, Fone, Documento };
     Opcao opcao() const;
     // Selects the option and shows its frame (OPTPESQ_NOME_Click and the others).
@@ -94,6 +98,7 @@ private:
     PesquisaPartes *pesquisa_;
     ui::Tela *tela_ = nullptr;
     ProcedimentosOpcoes proc_;
+    bool documentoLivreVazio_ = false;
 };
 
 } // namespace arv::partes

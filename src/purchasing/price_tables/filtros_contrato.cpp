@@ -31,15 +31,20 @@ FiltrosContrato::FiltrosContrato(QWidget *pai)
       ui::BlocoDatas(this, {.tipos = ui::BlocoDatas::Tipos::DiaMesPeriodo}),
       LBLMCTRATO(kit::legenda(this, QStringLiteral("TIPO DE CONTRATO"), "LBLMCTRATO", kLegendaClicavel)),
       CMBTIPO_CONTRATO(kit::lista(this, "CMBTIPO_CONTRATO", {.largura = 24})),
-      LBLMOCC(kit::legenda(this, QStringLiteral("MODELO DE CONTRATO"), "LBLMOCC", kLegendaClicavel)),
+      LBLMOCC(kit::legenda(this, QStringLiteral("MODELO DE CONTRATO"), "LBLMOCC")),
       CMBMODELO_CTRATO(kit::lista(this, "CMBMODELO_CTRATO", {.largura = 24})),
-      Label1(kit::legenda(this, QStringLiteral("OPERAÇÃO FISCAL"), "Label1", kLegendaClicavel)),
+      Label1(kit::legenda(this, QStringLiteral("OPERAÇÃO FISCAL"), "Label1")),
       CMBTIPO_OPFISCAL(kit::lista(this, "CMBTIPO_OPFISCAL", {.largura = 24})),
       FRADUPLICATA(kit::quadro(this, "FRADUPLICATA")),
       LBLMnCTRATO(kit::legenda(FRADUPLICATA, QStringLiteral("NUMERO CONTRATO"), "LBLMnCTRATO")),
       TXTFATURA(kit::caixa(FRADUPLICATA, "TXTFATURA", {.maximo = 9}))
 {
     setObjectName(QStringLiteral("FILTROS"));
+    // The date column shows a text of its own beside its one entry; it is still
+    // chosen from the list only.
+    CMBFILTRO->setEditable(true);
+    CMBFILTRO->lineEdit()->setReadOnly(true);
+    CMBFILTRO->setInsertPolicy(QComboBox::NoInsert);
     // A contract number is a whole number.
     ui::filtros::somenteDigitos(TXTFATURA);
     auto *numero = new QHBoxLayout(FRADUPLICATA);
@@ -99,14 +104,10 @@ void FiltrosContrato::ligar(ui::Tela &tela, std::function<void()> atualizarPesqu
         escolher(CMBTIPO_OPFISCAL, LBLIDtOpFiscal, operacoes, QStringLiteral("TIPO_OPFISCAL"),
                  QStringLiteral("IDtOpFiscal"));
     });
-    // A caption clicked gives its choice up; the search then takes any.
+    // The type's caption gives its choice up; the model and the fiscal operation
+    // have no such reset.
     tela.aoRotulo(LBLMCTRATO, 17, QStringLiteral("LBLMCTRATO_Click "),
                   [this] { esquecer(CMBTIPO_CONTRATO, LBLIDtCTRATO); });
-    const QString semEtiqueta = QStringLiteral("999999");
-    tela.aoRotulo(LBLMOCC, semEtiqueta, QStringLiteral("LBLMOCC_Click"),
-                  [this] { esquecer(CMBMODELO_CTRATO, LBLIDmCTRATO); });
-    tela.aoRotulo(Label1, semEtiqueta, QStringLiteral("Label1_Click"),
-                  [this] { esquecer(CMBTIPO_OPFISCAL, LBLIDtOpFiscal); });
 }
 
 void FiltrosContrato::escolher(QComboBox *lista, QString &codigo, const QString &tabela, const QString &colunaNome,
@@ -133,9 +134,12 @@ void FiltrosContrato::carregar()
     LBLIDtCTRATO.clear();
     LBLIDmCTRATO.clear();
     LBLIDtOpFiscal.clear();
+    // The end date is shown to start with but is not in the list: once the emission
+    // date is chosen the list offers nothing else.
     CMBFILTRO->clear();
-    CMBFILTRO->addItems({kDataEmissao.toString(), kDataVencimento.toString()});
-    CMBFILTRO->setCurrentIndex(1);
+    CMBFILTRO->addItem(kDataEmissao.toString());
+    CMBFILTRO->setCurrentIndex(-1);
+    CMBFILTRO->setEditText(kDataVencimento.toString());
     CMBFILTRO_Click();
 }
 

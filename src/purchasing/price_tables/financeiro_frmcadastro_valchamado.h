@@ -47,8 +47,9 @@ public:
     // The title the product finder knows the screen by.
     const QString LBLFORMULARIO = QStringLiteral("CADASTRO VALCHAMADO");
 
-    // The action frame.
+    // The action frame: the procedure's name beside the actions, and the help line.
     QGroupBox *const FRAOPCAO;
+    QLabel *const LBLSELECAOTXT; // LBLSELECAO
     QLabel *const LBLAJUDA;
     QPushButton *const BTCARREGARRAZAO;
     // The start list.
@@ -90,6 +91,7 @@ public:
     void MOSTRAR_RAZAO();
 
 protected:
+    void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;

@@ -45,6 +45,12 @@ QString FINANCEIRO_FRMCADASTRO_VALCHAMADO::modoDoPasso(qint32 pse)
     return SELECIONANDO_RAZAO.toString();
 }
 
+void FINANCEIRO_FRMCADASTRO_VALCHAMADO::IDENTIFICAR_FORMULARIO()
+{
+    ui::Tela::IDENTIFICAR_FORMULARIO();
+    LBLSELECAOTXT->setText(LBLSELECAO);
+}
+
 void FINANCEIRO_FRMCADASTRO_VALCHAMADO::LIMPAR_CAMPOS()
 {
     // Starting over empties the search and the value step; the client chosen stays,
@@ -174,8 +180,8 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::MOSTRAR_OBJETOS()
         CARREGAR_GRIDCONTRATO();
     } else if (m == ui::modo::SEL) {
         // The value step: the product, its base values and the value to store,
-        // beside the products the contract prices.
-        opcao(QStringLiteral("INFORME O PRODUTO E O VALOR E TECLE SALVAR"));
+        // beside the products the contract prices. The action frame stays hidden:
+        // another action is chosen after Cancelar.
         TABGERAL->show();
         mostrarPagina(PaginaValores, FRADADOS);
         FRAPRODUTOS_CONTRATO->show();

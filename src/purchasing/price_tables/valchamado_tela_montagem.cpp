@@ -32,6 +32,7 @@ namespace kit = ui::kit;
 FINANCEIRO_FRMCADASTRO_VALCHAMADO::FINANCEIRO_FRMCADASTRO_VALCHAMADO(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 708, sessao, pai),
       FRAOPCAO(kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      LBLSELECAOTXT(kit::rotulo(FRAOPCAO, "LBLSELECAO")),
       LBLAJUDA(kit::rotulo(FRAOPCAO, "LBLAJUDA", {.selecionavel = true, .quebra = true})),
       BTCARREGARRAZAO(kit::botao(corpo(), "BTCARREGARRAZAO", QStringLiteral("Selecionar Razão "))),
       GRIDDADOS(nomeado(new ui::Grade(corpo()), "GRIDDADOS")),
@@ -69,9 +70,11 @@ FINANCEIRO_FRMCADASTRO_VALCHAMADO::~FINANCEIRO_FRMCADASTRO_VALCHAMADO()
 
 void FINANCEIRO_FRMCADASTRO_VALCHAMADO::montarTela()
 {
-    auto *opcao = new QHBoxLayout(FRAOPCAO);
-    opcao->addWidget(CMBSEL);
-    opcao->addWidget(LBLAJUDA, 1);
+    auto *opcao = new QGridLayout(FRAOPCAO);
+    opcao->addWidget(LBLSELECAOTXT, 0, 0);
+    opcao->addWidget(CMBSEL, 1, 0);
+    opcao->addWidget(LBLAJUDA, 0, 1, 2, 1);
+    opcao->setColumnStretch(1, 1);
     BTCARREGARRAZAO->setToolTip(QStringLiteral("SELECIONA  A RAZAO ,E DA INICIO AO PROCESSO "));
 
     TABGERAL->addTab(montarPaginaRazao(), QStringLiteral("Razão Social"));
@@ -166,6 +169,7 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::ligar()
     FRAOPCSTRAZAO->vincular(this, {.opcaoDocumento = 41, .opcaoNome = 42, .opcaoFone = 43, .selecionar = 44,
                                    .tipoDocumento = 45, .tipoFone = 46, .consisteCadastro = 51,
                                    .teclaDocumento = 50, .teclaFone = 52, .teclaCpf = 53, .teclaCnpj = 54});
+    FRAOPCSTRAZAO->definirDocumentoLivreVazio(true);
     PESQUISA->definirRegistro(partes::RegistroPartes::clientes());
     PESQUISA->definirLimite(0);
     connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,

@@ -242,27 +242,28 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_VALCTRATO::CONSISTE()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_VALCTRATO::consistirValores()
 {
-    // The four first checks speak in a warning box of their own.
-    auto atencao = [this](const char *texto, QWidget *foco) {
+    // The four first checks speak in a warning box of their own. No check moves the
+    // focus: the user goes back to the box he means to correct.
+    auto atencao = [this](const char *texto) {
         ui::mostrarAviso(db::Aviso{QString::fromUtf8(texto), QStringLiteral("ATENÇÃO"), db::Aviso::Icone::Exclamacao},
                          this);
-        return std::optional(ui::Inconsistencia::jaMostrada(foco));
+        return std::optional(ui::Inconsistencia::jaMostrada(nullptr));
     };
     if (PRODUTO->LBLCODPROD.isEmpty())
-        return atencao("FAVOR INFORMAR O CODIGO DO PRODUTO !", nullptr);
+        return atencao("FAVOR INFORMAR O CODIGO DO PRODUTO !");
     // A box that does not read as an amount is as good as empty.
     const std::optional<texto::Dinheiro> vFAT = texto::Dinheiro::doBrasil(TXTvFAT->text());
     if (!vFAT)
-        return atencao("FAVOR INFORMAR O VALOR DO FATURAMENTO !", TXTvFAT);
+        return atencao("FAVOR INFORMAR O VALOR DO FATURAMENTO !");
     const std::optional<texto::Dinheiro> vSERV = texto::Dinheiro::doBrasil(TXTvSERV->text());
     if (!vSERV)
-        return atencao("FAVOR INFORMAR O VALOR DO SERVIÇO !", TXTvSERV);
+        return atencao("FAVOR INFORMAR O VALOR DO SERVIÇO !");
     const std::optional<texto::Dinheiro> vVDA = texto::Dinheiro::doBrasil(TXTvVDA->text());
     if (!vVDA)
-        return atencao("FAVOR INFORMAR O VALOR DE VENDA !", TXTvVDA);
+        return atencao("FAVOR INFORMAR O VALOR DE VENDA !");
     const std::optional<texto::Dinheiro> soma = texto::somarVerificado(*vVDA, *vSERV);
     if (!soma || *soma != *vFAT)
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR VERIFIQUE OS VALORES INFORMADO"), TXTvFAT, QString()};
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR VERIFIQUE OS VALORES INFORMADO"), nullptr, QString()};
     if (passo() == u"305") {
         const std::optional<qint64> nr = db::chaveNumerica(LBLNR_CTRATO->text());
         const std::optional<qint64> codprod = db::chaveNumerica(PRODUTO->LBLCODPROD);

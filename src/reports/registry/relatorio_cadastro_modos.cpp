@@ -136,7 +136,9 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_COMBO()
     }
     if (LBLPROCESSO != kRelatorio)
         return;
-    // The party type list holds "CLIENTE" alone (set at load); a party already chosen stays.
+    // The party type list is given "CLIENTE" alone again, none shown; a party already
+    // chosen stays.
+    PAINEL->definirTipos({QStringLiteral("CLIENTE")});
     if (pendencias())
         preencherListasPendencia();
 }
@@ -158,10 +160,15 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::MOSTRAR_OBJETOS()
     FRAPESQUISA_FISCAL->setEnabled(true);
     PAINEL->show();
     FRADATAS->show();
+    FRARELATORIO->show();
+    // Every report starts in the analytic form, the synthetic page on with its
+    // grouping out of sight.
+    OPTANALITICO_Click();
+    mostrarPagina(SINTETICO, true);
     TABGERAL->setCurrentIndex(PESQUISA);
     if (PSE == kPseTabelaContrato) {
         // The contract list filters by the contract's emission date only: the price
-        // rows keep no entry-note date. It has no form, order or layout to choose.
+        // rows keep no entry-note date.
         CMBFILTRO->clear();
         CMBFILTRO->addItem(kEmissao.toString());
         CMBFILTRO->setCurrentIndex(0);
@@ -170,7 +177,6 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::MOSTRAR_OBJETOS()
     }
     if (!pendencias())
         return;
-    FRARELATORIO->show();
     FRAPENDENCIA->show();
     if (LBLCODPROD.isEmpty()) {
         FRAPRODUTO->show();
@@ -179,18 +185,17 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::MOSTRAR_OBJETOS()
     } else {
         FRAPRODUTO_SELECIONADO->show();
     }
-    if (OPTSINTETICO->isChecked())
-        OPTSINTETICO_Click();
-    else
-        OPTANALITICO_Click();
 }
 
-// The lists of the pending items' forms; a new form starts the date filter again.
+// The analytic form; the pending items' reports fill their lists for it, and a new
+// form starts their date filter again.
 void SIS_FRMRELATORIO_CADASTRO_FIN::OPTANALITICO_Click()
 {
+    OPTSINTETICO->setChecked(false);
     OPTANALITICO->setChecked(true);
     FRAAGRUPAMENTO->hide();
-    mostrarPagina(SINTETICO, false);
+    if (!pendencias())
+        return;
     CMBFILTRO->clear();
     CMBFILTRO->addItems({kEmissao.toString(), kNfEntrada.toString()});
     CMBFILTRO->setCurrentIndex(0);
@@ -210,26 +215,30 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::OPTANALITICO_Click()
 void SIS_FRMRELATORIO_CADASTRO_FIN::OPTSINTETICO_Click()
 {
     OPTANALITICO_Click();
+    OPTANALITICO->setChecked(false);
     OPTSINTETICO->setChecked(true);
     mostrarPagina(SINTETICO, true);
     FRAAGRUPAMENTO->show();
     // A grouping the search already fixes would give a single group.
     CHKAGRP_RAZAO->setVisible(PAINEL->parte.CRS.isEmpty());
+    if (pendencias())
+        TABGERAL->setCurrentIndex(SINTETICO);
 }
 
 std::optional<ui::Inconsistencia> SIS_FRMRELATORIO_CADASTRO_FIN::CONSISTE()
 {
-    // A date typed only in part is refused before any check reads it as a number.
+    // A date typed only in part is refused before any check reads it as a number,
+    // whichever page is in front.
     for (ui::CaixaMascara *c : {MSKDATA, MSKDATAINICIO, MSKDATAFIM, MSKDTNOTA})
-        if (c->isVisibleTo(this) && emParte(c))
+        if (c->isVisibleTo(FRAPESQUISA_FISCAL) && emParte(c))
             return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), c, QString()};
-    if (MSKDTNOTA->isVisibleTo(this) && MSKDTNOTA->texto() != ui::mascara::DATA
+    if (MSKDTNOTA->isVisibleTo(FRAPESQUISA_FISCAL) && MSKDTNOTA->texto() != ui::mascara::DATA
         && !ui::CONSISTIR_DATA(MSKDTNOTA->texto()))
         return ui::Inconsistencia::jaMostrada(MSKDTNOTA);
     if (CMBFILTRO->currentText() != u"NÃO FILTRAR" && !CMBDATA->currentText().isEmpty())
         if (std::optional<ui::Inconsistencia> i = CONSISTE_TEMPO(this))
             return i;
-    if (pendencias() && OPTSINTETICO->isChecked() && codigoSintetico(agrupamento()).isEmpty())
+    if (OPTSINTETICO->isChecked() && codigoSintetico(agrupamento()).isEmpty())
         return ui::Inconsistencia{
             QStringLiteral("POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO "
                            "OU NOTA FISCAL OU STATUS DO PROCESSO ARVENTIS (SPS), PARA REALIZAR A PESQUISA"),

@@ -113,6 +113,8 @@ class tst_FinanceiroFrmCadastroValChamado : public QObject {
         QCOMPARE(t->TABGERAL->currentIndex(), 2);
         QVERIFY(t->FRADADOS->isVisible() && t->TXTvSERV->isVisible() && t->GRIDPRODUTOS->isVisible());
         QVERIFY(t->BtSalvar->isVisible());
+        // The value step hides the action frame with its help line.
+        QVERIFY(!t->FRAOPCAO->isVisible() && !t->LBLAJUDA->isVisible());
     }
 
     // The product by its code among the services, as a user looks it up.
@@ -159,6 +161,10 @@ private Q_SLOTS:
         QVERIFY(t->GRIDDADOS->isVisible() && !t->TABGERAL->isVisible());
         QCOMPARE(t->GRIDDADOS->colunas(), 14);
         QCOMPARE(t->CMBSEL->count(), 2);
+        // The procedure's name stands in the action frame.
+        auto *selecao = t->FRAOPCAO->findChild<QLabel *>(u"LBLSELECAO"_s);
+        QVERIFY(selecao && selecao->isVisible());
+        QCOMPARE(selecao->text(), u"CADASTRO TABELA VALORES - CHAMADO TECNICO"_s);
         QVERIFY(!t->BTCANCELAR->isVisible() && !t->BtSalvar->isVisible() && t->BtSair->isVisible());
         teste::retratar(*t, u"valchamado_inicio"_s);
         QCOMPARE(teste::botaoForaDeVista(t), QString());
@@ -228,6 +234,28 @@ private Q_SLOTS:
         }
         QCOMPARE(codigos(t->PESQUISA), achados);
         QCOMPARE(t->GRIDRAZAO->linhasDados(), static_cast<int>(achados.size()));
+    }
+
+    // The document search: an empty RG box takes its first key as typed and does
+    // nothing on Enter, then digits only.
+    void documento()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, kServico);
+        partes::OpcoesPesquisaPartes *o = t->FRAOPCSTRAZAO;
+        QTest::mouseClick(o->OPTPESQ_DOCUMENTO, Qt::LeftButton);
+        QCOMPARE(o->CMBDOC->currentText(), u"CPF"_s);
+        QVERIFY(o->MSKCPF->isVisible());
+        escolher(o->CMBDOC, u"RG"_s);
+        QVERIFY(o->TXTDOC->isVisible() && o->TXTDOC->text().isEmpty());
+        QTest::keyClick(o->TXTDOC, Qt::Key_Return);
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QTest::keyClicks(o->TXTDOC, u"Ab1"_s);
+        QCOMPARE(o->TXTDOC->text(), u"A1"_s);
+        QTest::keyClick(o->TXTDOC, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"_s);
     }
 
     // One table of stores: new rows, a change in place, a deleted row left alone,

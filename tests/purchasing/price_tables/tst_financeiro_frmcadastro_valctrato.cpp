@@ -272,6 +272,9 @@ private Q_SLOTS:
         } else {
             QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
             QCOMPARE(t->LBLPROCESSO, pse == 305 ? u"INCLUIR"_s : u"ALTERAR"_s);
+            // A refused value takes no box into the focus.
+            for (QLineEdit *caixa : {t->TXTvFAT, t->TXTvVDA, t->TXTvSERV})
+                QVERIFY2(t->focusWidget() != caixa, qPrintable(caixa->objectName()));
         }
         QCOMPARE(precoGravado(contrato.toInt(), produto), gravado);
         QCOMPARE(valor(u"SELECT COUNT(*) FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = ? AND CODPROD = ? AND "
@@ -415,7 +418,15 @@ private Q_SLOTS:
         auto *t = abrir();
         escolher(t->CMBSEL, passoDe(305));
         compras::precos::FiltrosContrato *f = t->FILTROS;
+        // The end date is shown, the emission date the list's one entry; typing changes nothing.
         QCOMPARE(f->CMBFILTRO->currentText(), u"DATA VENCTO"_s);
+        QCOMPARE(f->CMBFILTRO->count(), 1);
+        QCOMPARE(f->CMBFILTRO->itemText(0), u"DATA EMISSÃO"_s);
+        f->CMBFILTRO->setFocus();
+        QTest::keyClicks(f->CMBFILTRO, u"X"_s);
+        QTest::keyClick(f->CMBFILTRO, Qt::Key_Return);
+        QCOMPARE(f->CMBFILTRO->currentText(), u"DATA VENCTO"_s);
+        QCOMPARE(f->CMBFILTRO->count(), 1);
         QCOMPARE(f->CMBDATA->count(), 3);
         QVERIFY(!t->BTPESQUISAR->isVisible());
         escolher(f->CMBDATA, u"DIA/MES/ANO"_s);
@@ -454,11 +465,39 @@ private Q_SLOTS:
         // The caption gives the type up: both contracts of the head office end in 2024 or later.
         QTest::mouseClick(f->LBLMCTRATO, Qt::LeftButton);
         QCOMPARE(f->LBLIDtCTRATO, QString());
+        // The model's and the fiscal operation's captions give nothing up.
+        escolher(f->CMBMODELO_CTRATO, u"MODELO VENDA"_s);
+        escolher(f->CMBTIPO_OPFISCAL, u"VENDA DE MERCADORIA"_s);
+        QTest::mouseClick(f->LBLMOCC, Qt::LeftButton);
+        QTest::mouseClick(f->Label1, Qt::LeftButton);
+        QCOMPARE(f->LBLIDmCTRATO, u"1"_s);
+        QCOMPARE(f->LBLIDtOpFiscal, u"1"_s);
+        QCOMPARE(f->CMBMODELO_CTRATO->currentText(), u"MODELO VENDA"_s);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
         escolher(f->CMBDATA, u"PERIODO"_s);
         f->MSKDATAINICIO->setText(u"01/01/2024"_s);
         f->MSKDATAFIM->setText(u"31/12/2025"_s);
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
-        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 2);
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTRATO->texto(1, 0), u"9612"_s);
+        escolher(f->CMBMODELO_CTRATO, u"MODELO SERVICO"_s);
+        escolher(f->CMBTIPO_OPFISCAL, u"PRESTACAO DE SERVICO"_s);
+        // Once the emission date is chosen the end date cannot be chosen again.
+        escolher(f->CMBFILTRO, u"DATA EMISSÃO"_s);
+        QCOMPARE(f->CMBFILTRO->currentText(), u"DATA EMISSÃO"_s);
+        QCOMPARE(f->CMBFILTRO->findText(u"DATA VENCTO"_s), -1);
+        escolher(f->CMBDATA, u"PERIODO"_s);
+        f->MSKDATAINICIO->setText(u"01/01/2024"_s);
+        f->MSKDATAFIM->setText(u"31/01/2024"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTRATO->texto(1, 0), u"9611"_s);
+        // The model and the fiscal operation still narrow a wider period.
+        escolher(f->CMBDATA, u"PERIODO"_s);
+        f->MSKDATAINICIO->setText(u"01/01/2024"_s);
+        f->MSKDATAFIM->setText(u"31/12/2025"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->GRIDCONTRATO->linhasDados(), 1);
         // A new action starts the choice over: nothing of this client is searched.
         escolher(t->CMBSEL, passoDe(306));
         QCOMPARE(t->LBLCRS, QString());

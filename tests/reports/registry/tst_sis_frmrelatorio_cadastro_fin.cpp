@@ -216,7 +216,10 @@ private Q_SLOTS:
         // D01 offers the search once an order is chosen; D02 at once.
         teste::escolher(t->CMBOPCAO, u"D01-PENDENCIA FISCAL"_s);
         QCOMPARE(t->LBLcREL, u"47"_s);
-        QCOMPARE(abas(t->TABGERAL), QStringList{u"PESQUISA"_s});
+        // The synthetic page is on from the start, its grouping out of sight until chosen.
+        QCOMPARE(abas(t->TABGERAL), (QStringList{u"PESQUISA"_s, u"Relatorio Sintético"_s}));
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::PESQUISA));
+        QVERIFY(t->OPTANALITICO->isChecked() && t->FRAAGRUPAMENTO->isHidden());
         QVERIFY(t->FRAPENDENCIA->isVisible() && t->FRAPRODUTO->isVisible() && t->FRARELATORIO->isVisible());
         QCOMPARE(itens(t->CMBFILTRO), (QStringList{u"EMISSÃO"_s, u"NF ENTRADA"_s}));
         QCOMPARE(t->CMBORDENAR->currentText(), u"TEMPO"_s);
@@ -228,16 +231,31 @@ private Q_SLOTS:
         teste::escolher(t->CMBOPCAO, u"D02-PENDENCIA FISCAL-SERVIÇO"_s);
         QCOMPARE(t->LBLcREL, u"45"_s);
         QVERIFY(t->BTPESQUISAR->isVisible());
-        // The synthetic form shows its grouping page.
+        // The synthetic form brings its grouping page forward.
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
         QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
         QCOMPARE(abas(t->TABGERAL), (QStringList{u"PESQUISA"_s, u"Relatorio Sintético"_s}));
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::SINTETICO));
+        QVERIFY(t->FRAAGRUPAMENTO->isVisible());
         teste::retratar(*t, u"relatorio_cadastro_pendencias"_s);
-        // The contract list has neither form nor pending filters, and no entry-note date.
+        // The contract list has no pending filters and no entry-note date; a new report
+        // starts in the analytic form, with no party type shown.
         relatorio(u"TABELA DE VALORES CONTRATO"_s, u"TABELA DE VALORES POR CONTRATO"_s);
         QCOMPARE(t->LBLcREL, u"37"_s);
-        QVERIFY(!t->FRAPENDENCIA->isVisible() && !t->FRARELATORIO->isVisible() && !t->FRAPRODUTO->isVisible());
+        QVERIFY(!t->FRAPENDENCIA->isVisible() && !t->FRAPRODUTO->isVisible());
+        QVERIFY(t->FRARELATORIO->isVisible() && t->OPTANALITICO->isChecked());
+        QCOMPARE(abas(t->TABGERAL), (QStringList{u"PESQUISA"_s, u"Relatorio Sintético"_s}));
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QString());
+        QCOMPARE(itens(t->PAINEL->CMBTIPORAZAO), QStringList{u"CLIENTE"_s});
         QCOMPARE(itens(t->CMBFILTRO), QStringList{u"EMISSÃO"_s});
         QVERIFY(t->BTPESQUISAR->isVisible());
+        teste::retratar(*t, u"relatorio_cadastro_tabela"_s);
+        // The synthetic form asks for a grouping for this list too.
+        QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+        QCOMPARE(itens(t->CMBFILTRO), QStringList{u"EMISSÃO"_s});
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto().left(40), u"POR FAVOR INFORME PELO MEMOS 1 TIPO DE A"_s);
+        servicos().mensagens.limpar();
         QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
         QVERIFY(t->FRADADOS->isVisible() && !t->TABGERAL->isVisible());
     }

@@ -1,7 +1,9 @@
 #include "finance/treasury/account_transfer/financeiro_frmtrconta.h"
 
+#include "core/text/dinheiro.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -122,6 +124,11 @@ void FINANCEIRO_FRMTRCONTA::montar()
     LBLITENSELECIONADOS->setText(QStringLiteral("FORAM SELECIONADOS ITEMS"));
 
     ui::instalarFiltroValor(MSKVALPAGO);
+    // Left, the amount shows in its display format ("##,##0.00").
+    ui::eventos::aoDeixar(MSKVALPAGO, [this] {
+        if (const std::optional<texto::Dinheiro> v = texto::Dinheiro::doBrasil(MSKVALPAGO->text().trimmed()))
+            MSKVALPAGO->setText(v->formatar());
+    });
     // Letters typed anywhere on the screen are capitals; the document is the one free text.
     ui::filtros::maiusculas(TXTDOCTO);
 

@@ -438,8 +438,12 @@ void FINANCEIRO_FRMTRCONTA::CARREGA_GRIDDADOS()
                           t.operacao, t.tipoTransferencia, t.emitente, t.destinatario, cheque ? QString() : t.cheque,
                           cheque ? t.cheque : QString(), t.emissao, QString()});
     }
+    const qint64 contagem = static_cast<qint64>(linhas.size());
+    // No transfer: the heading and the one empty row the list starts with.
+    if (linhas.empty())
+        linhas.emplace_back(GRIDDADOS->colunas());
     GRIDDADOS->adicionarLinhas(linhas);
-    LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(linhas.size())));
+    LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(contagem));
     GRIDDADOS->show();
 }
 

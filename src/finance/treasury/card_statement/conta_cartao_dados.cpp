@@ -399,7 +399,8 @@ QStringList administradoras()
 
 QStringList meses()
 {
-    return coluna(QStringLiteral("SELECT MES FROM ZTR_MES ORDER BY MES_NR"));
+    // In the order of the names, as the list filler reads a column.
+    return coluna(QStringLiteral("SELECT MES FROM ZTR_MES WHERE MES IS NOT NULL ORDER BY MES"));
 }
 
 QStringList anos()

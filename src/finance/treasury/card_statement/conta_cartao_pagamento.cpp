@@ -256,7 +256,10 @@ void FINANCEIRO_FRMCONTA_CARTAO::CALCULAR_VENCIMENTO()
     const QString tipo = LBLTIPOPAGTO->text();
     if (tipo != QStringView(cc::kAVista) && tipo != QStringView(cc::kParcelado))
         return;
-    const QDate base(ANO_PGTO.toInt(), MES_PGTO.toInt(), 1);
+    // Entering the payment: the first instalment falls in the month of the bill's
+    // date as the box shows it, whatever month and year the lists hold.
+    const QString data = MSKVENCIMENTO->texto();
+    const QDate base(data.mid(6, 4).toInt(), data.mid(3, 2).toInt(), 1);
     const QDate vencimento = cc::vencimentoParcela(diaPagamento_, base, 1);
     if (vencimento.isValid())
         MSKVENCIMENTO->setText(texto::FORMATAR_DATA(vencimento));

@@ -6,6 +6,7 @@
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
+#include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "finance/treasury/card_statement/conta_cartao_comum.h"
 #include "finance/treasury/card_statement/conta_cartao_dados.h"
@@ -73,6 +74,9 @@ FINANCEIRO_FRMCONTA_CARTAO::FINANCEIRO_FRMCONTA_CARTAO(const db::Sessao &sessao,
       moedaPadrao_(moedaPadrao)
 {
     setWindowTitle(QStringLiteral("CARTAO DE CREDITO"));
+    // The names this screen records its errors under.
+    renomearProcedimento(ui::proc::MOSTRAR_BOTOES, etiqueta(ui::proc::MOSTRAR_BOTOES), QStringLiteral("MOSTRAR_BOTOES "));
+    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(ui::proc::BTSAIR_Click), QStringLiteral("BtSair_Click"));
     montar();
     ligarEventos();
     // 12000 by 9000 twips, as the screen was always drawn.
@@ -215,6 +219,12 @@ QString FINANCEIRO_FRMCONTA_CARTAO::modoDoPasso(qint32)
     return QString();
 }
 
+void FINANCEIRO_FRMCONTA_CARTAO::IDENTIFICAR_FORMULARIO()
+{
+    ui::Tela::IDENTIFICAR_FORMULARIO();
+    LBLSELECAO->setText(ui::Tela::LBLSELECAO);
+}
+
 void FINANCEIRO_FRMCONTA_CARTAO::LIMPAR_CAMPOS()
 {
     CMBSEL->setCurrentIndex(-1);
@@ -238,11 +248,9 @@ void FINANCEIRO_FRMCONTA_CARTAO::CARREGAR_COMBO()
             c->setCurrentIndex(-1);
         CMBOPCAO->clear();
         const QStringList cartoes = cc::cartoesPagar();
-        if (cartoes.isEmpty()) {
-            ui::mostrarAviso(db::Aviso{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"),
-                                       QString(), db::Aviso::Icone::Informacao},
-                             this);
-        }
+        if (cartoes.isEmpty())
+            ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), QString(),
+                    this);
         CMBOPCAO->addItems(cartoes);
         CMBOPCAO->setCurrentIndex(-1);
     } else if (LBLPROCESSO == QStringView(cc::kReceber)) {
@@ -285,11 +293,8 @@ void FINANCEIRO_FRMCONTA_CARTAO::MOSTRAR_OBJETOS()
         LBLOPCAO->show();
         CMBOPCAO->show();
     } else if (LBLPROCESSO == QStringView(cc::kPagto)) {
-        // The payment beside the bill and card it pays.
-        for (int pagina : {TipoPagamento, Cartao, Pagamento})
-            TABGERAL->setTabVisible(pagina, true);
-        FRATIPOPAG->show();
-        FRAADM->show();
+        // The payment tab alone; the bill and card it pays stay in their labels.
+        TABGERAL->setTabVisible(Pagamento, true);
         FRAPAGTO->show();
         TABGERAL->show();
         TABGERAL->setCurrentIndex(Pagamento);

@@ -95,6 +95,7 @@ public:
     QString ANO_PGTO;
 
 protected:
+    void IDENTIFICAR_FORMULARIO() override;
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;

@@ -194,6 +194,10 @@ private Q_SLOTS:
         QVERIFY(!t->CMBOPCAO->isVisible());
         QCOMPARE(paginasVisiveis(t->TABGERAL), (QStringList{u"Resultado"_s, u"Informação"_s}));
         QCOMPARE(t->TABGERAL->tabText(t->TABGERAL->currentIndex()), u"Informação"_s);
+        // No transfer yet: the list's heading and one empty row.
+        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QString());
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), ui::Grade::textoContagem(0));
         QCOMPARE(botoesVisiveis(*t), (QStringList{u"BTAJUDA"_s, u"BtSair"_s}));
         QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA OPÇÃO DE SELEÇÃO E SIGA AS INSTRUÇOES"_s);
 
@@ -280,6 +284,15 @@ private Q_SLOTS:
     void datas()
     {
         auto t = transferir(u"SAQUE C.CORRENTE"_s);
+        // The amount typed shows in its display format once the box is left.
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        t->TABGERAL->setCurrentIndex(FINANCEIRO_FRMTRCONTA::Favorecido);
+        t->MSKVALPAGO->setFocus();
+        QTest::keyClicks(t->MSKVALPAGO, u"1234,5"_s);
+        QCOMPARE(t->MSKVALPAGO->text(), u"1234,5"_s);
+        t->MSKDATAPAGO->setFocus();
+        QCOMPARE(t->MSKVALPAGO->text(), u"1.234,50"_s);
         t->OPTDIAANTERIOR->click();
         QCOMPARE(t->MSKDATAPAGO->texto(), u"09/06/2024"_s);
         t->OPTDIAATUAL->click();

@@ -10,6 +10,7 @@
 #include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
 #include "finance/treasury/card_statement/financeiro_frmconta_cartao.h"
 
 #include <QCoreApplication>
@@ -101,6 +102,9 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isVisible());
         QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
         QCOMPARE(itens(t->CMBSEL), (QStringList{u"DESPESA"_s, u"RECEITA"_s}));
+        // The procedure's name in the action frame.
+        QVERIFY(t->LBLSELECAO->isVisible());
+        QCOMPARE(t->LBLSELECAO->text(), u"CONTA CARTAO"_s);
         QCOMPARE(botoesVisiveis(*t), (QStringList{u"BTCANCELAR"_s, u"BTAJUDA"_s, u"BTSAIR"_s}));
         QCOMPARE(cabecalhos(t->GRIDDADOS),
                  (QStringList{u"DATA COMPRA"_s, u"RAZÃO SOCIAL"_s, u"VALOR EMITIDO"_s, u"ORPAG"_s, u"DATA PGTO"_s,
@@ -119,7 +123,10 @@ private Q_SLOTS:
         QCOMPARE(itens(t->CMBPARCELA).first(), u"2"_s);
         QCOMPARE(itens(t->CMBPARCELA).last(), u"12"_s);
         QVERIFY(itens(t->CMBANO).contains(u"2021"_s));
-        QCOMPARE(itens(t->CMBMES).at(2), u"MARÇO"_s);
+        // The months in the order of their names, as the month table's column is read.
+        QCOMPARE(itens(t->CMBMES),
+                 (QStringList{u"ABRIL"_s, u"AGOSTO"_s, u"DEZEMBRO"_s, u"FEVEREIRO"_s, u"JANEIRO"_s, u"JULHO"_s,
+                              u"JUNHO"_s, u"MAIO"_s, u"MARÇO"_s, u"NOVEMBRO"_s, u"OUTUBRO"_s, u"SETEMBRO"_s}));
         QCOMPARE(itens(t->CMBJUROS), (QStringList{u"SEM JUROS"_s, u"COM JUROS"_s}));
         QCOMPARE(botoesVisiveis(*t), (QStringList{u"BTCANCELAR"_s, u"BTAJUDA"_s}));
         escolher(t->CMBOPCAO, u"VISA EMPRESA"_s);
@@ -135,6 +142,19 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(t->CMBSEL->currentText(), QString());
         QVERIFY(t->BTSAIR->isVisible());
+    }
+
+    // No card to pay with: the filler's plain box, and an empty option list.
+    void semCartao()
+    {
+        rodar(u"UPDATE FIN_CAD_ADM SET CARTAO_CREDITO = 'RECEBER'"_s);
+        auto t = abrir();
+        escolher(t->CMBSEL, u"DESPESA"_s);
+        carregarCartoes();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Nenhum);
+        QCOMPARE(servicos().mensagens.vistas().back().botoes, ui::Mensagens::Botoes::Ok);
+        QCOMPARE(t->CMBOPCAO->count(), 0);
     }
 
     void ladoDeReceber()
@@ -173,9 +193,18 @@ private Q_SLOTS:
         QCOMPARE(t->CMBMES->currentText(), u"MAIO"_s);
         QCOMPARE(t->CMBANO->currentText(), u"2021"_s);
         QVERIFY(t->BTPAGAR->isVisible());
+        // A month chosen in the list, and the row clicked again: the payment still
+        // starts in the month of the bill's date.
+        escolher(t->CMBMES, u"JULHO"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->CMBMES->currentText(), u"JULHO"_s);
         t->BTPAGAR->click();
         QCOMPARE(t->LBLPROCESSO, u"PAGTO"_s);
         QCOMPARE(t->MSKVENCIMENTO->texto(), u"10/05/2021"_s);
+        // The payment tab alone.
+        QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCONTA_CARTAO::Pagamento));
+        QVERIFY(!t->TABGERAL->isTabVisible(FINANCEIRO_FRMCONTA_CARTAO::TipoPagamento));
+        QVERIFY(!t->TABGERAL->isTabVisible(FINANCEIRO_FRMCONTA_CARTAO::Cartao));
         QCOMPARE(botoesVisiveis(*t), (QStringList{u"BTSALVAR"_s, u"BTCANCELAR"_s, u"BTAJUDA"_s}));
         QCOMPARE(t->TXTTAXA->text(), u"0,00"_s);
         QVERIFY(!t->FRAJUROS->isEnabled());
