@@ -5,6 +5,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -280,7 +281,7 @@ std::optional<ui::Inconsistencia> FormularioCep::verificar(bool inclusao)
     };
     auto primeiro = [this, &falha](const QString &texto, QWidget *lista) {
         std::optional<ui::Inconsistencia> f = falha(texto, nullptr);
-        ui::eventos::primeiroNaOrdemTab(&tela_, lista);
+        ui::primeiroNaTabulacao(lista);
         return f;
     };
     if (MSKCEP->texto() == cepVazio())

@@ -7,6 +7,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -175,7 +176,7 @@ void PesquisaCep::preparar()
     CMBBAIRRO_CST->setEnabled(false);
     CMBLOGRADOURO_CST->setEnabled(true);
     FRAGRID->limpar();
-    ui::eventos::primeiroNaOrdemTab(&tela_, TXTPESQUISA);
+    ui::primeiroNaTabulacao(TXTPESQUISA);
     TXTPESQUISA->setFocus();
 }
 

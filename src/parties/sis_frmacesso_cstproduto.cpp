@@ -4,6 +4,7 @@
 #include "core/db/configuracao.h"
 #include "core/records/documentacao.h"
 #include "core/ui/eventos.h"
+#include "core/ui/tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -618,13 +619,13 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
             TXTCODIGOESTOQUE->clear();
             TXTCODIGOESTOQUE->setMaxLength(25);
             TXTCODIGOESTOQUE->setFixedWidth(ui::Grade::twipsParaPixels(tipo->larguraTwips));
-            ui::eventos::primeiroNaOrdemTab(this, TXTCODIGOESTOQUE);
+            ui::primeiroNaTabulacao(TXTCODIGOESTOQUE);
             TXTCODIGOESTOQUE->setFocus();
             break;
         case QuadroConsulta::Grid:
             FRAGRID->show();
             LBLMNOME->setText(tipo->rotulo);
-            ui::eventos::primeiroNaOrdemTab(this, TXTPESQUISA);
+            ui::primeiroNaTabulacao(TXTPESQUISA);
             TXTPESQUISA->setFocus();
             break;
         case QuadroConsulta::PnCliente:
@@ -714,7 +715,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click()
             return;
         LBLcPARTN = donoPartnumber(CMBCSTESTOQUE->currentText(), CMBPARTN->currentText()).value_or(QString());
         TXTPNCLIENTE->clear();
-        ui::eventos::primeiroNaOrdemTab(this, TXTPNCLIENTE);
+        ui::primeiroNaTabulacao(TXTPNCLIENTE);
         TXTPNCLIENTE->setFocus();
     });
 }

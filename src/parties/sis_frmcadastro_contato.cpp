@@ -7,6 +7,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -326,7 +327,7 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
         guardar(proc::AJUSTAR_GRID, QStringLiteral("AJUSTAR_GRID"), [this] { AJUSTAR_GRID(); });
         CMBSEL->setEnabled(true);
         // The help line keeps what the last mode wrote.
-        ui::eventos::primeiroNaOrdemTab(this, TXTCONTATO);
+        ui::primeiroNaTabulacao(TXTCONTATO);
     } else if (LBLPROCESSO == modo::INFORMAR) {
         FRACONSULTAR->show();
         CMBSEL->setEnabled(false);
@@ -347,7 +348,7 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
         OPT8->setChecked(true);
         FRADADOS->mostrarCelular();
         FRADADOS->TABCONTATO->setCurrentIndex(0);
-        ui::eventos::primeiroNaOrdemTab(this, TXTCONTATO);
+        ui::primeiroNaTabulacao(TXTCONTATO);
         TXTCONTATO->setFocus();
     } else if (LBLPROCESSO == modo::ALTERAR) {
         FRADADOS->show();
@@ -359,7 +360,7 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
         CMBSEL->setEnabled(false);
         FRAMOSTRARRS->show();
         FRADADOS->mostrarCelular();
-        ui::eventos::primeiroNaOrdemTab(this, TXTCONTATO);
+        ui::primeiroNaTabulacao(TXTCONTATO);
         TXTCONTATO->setFocus();
     } else if (LBLPROCESSO == modo::SEL) {
         if (PSE == PASSO_MANUTENCAO) {

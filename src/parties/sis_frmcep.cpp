@@ -7,6 +7,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -252,7 +253,7 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral("SELECIONE O TIPO DE CEP E O MODELO DE CEP E INFORME OS DADOS OBTIDOS "
                                          "ATRAVES DO SITE DO CORREIO"));
         TABGERAL->setCurrentIndex(1);
-        ui::eventos::primeiroNaOrdemTab(this, FRACADASTRO->MSKCEP);
+        ui::primeiroNaTabulacao(FRACADASTRO->MSKCEP);
         FRACADASTRO->MSKCEP->setFocus();
     }
 }

@@ -8,8 +8,6 @@
 #include <QObject>
 #include <QWidget>
 
-#include <vector>
-
 namespace arv::ui::eventos {
 
 namespace {
@@ -75,16 +73,6 @@ void semDigitacao(QWidget *controle)
             return false;
         return codigoTecla(static_cast<QKeyEvent *>(e)) >= 32;
     });
-}
-
-void primeiroNaOrdemTab(QWidget *janela, QWidget *controle)
-{
-    std::vector<QWidget *> partes{controle};
-    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
-        if (w != controle && w->focusPolicy() != Qt::NoFocus && !w->focusProxy() && janela->isAncestorOf(w))
-            partes.push_back(w);
-    for (size_t i = 1; i < partes.size(); ++i)
-        QWidget::setTabOrder(partes[i - 1], partes[i]);
 }
 
 void regraTecla(QWidget *controle, std::function<bool(QKeyEvent *)> regra)

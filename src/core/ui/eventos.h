@@ -24,10 +24,6 @@ QObject *aoDeixar(QWidget *controle, std::function<void()> acao);
 // arrow keys and the mouse still choose).
 void semDigitacao(QWidget *controle);
 
-// The control becomes the first of its window's tab order, the others following
-// in their present order; the focus stays where it is.
-void primeiroNaOrdemTab(QWidget *janela, QWidget *controle);
-
 // A key rule: true when the key is used up.
 void regraTecla(QWidget *controle, std::function<bool(QKeyEvent *)> regra);
 

@@ -10,6 +10,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -71,17 +72,6 @@ void pintarInterruptor(QLabel *l, bool ligado)
 bool interruptorLigado(const QLabel *l)
 {
     return l->palette().color(QPalette::Window) != kDesligado;
-}
-
-// A box a check refused goes first in the window's Tab order; the focus stays where it is.
-void primeiroNaOrdemTab(QWidget *janela, QWidget *controle)
-{
-    std::vector<QWidget *> ordem{controle};
-    for (QWidget *w = janela->nextInFocusChain(); w != janela; w = w->nextInFocusChain())
-        if (w != controle && w->focusPolicy() != Qt::NoFocus && !w->focusProxy() && janela->isAncestorOf(w))
-            ordem.push_back(w);
-    for (size_t i = 1; i < ordem.size(); ++i)
-        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }
 
 const ui::Grade::Cabecalho kColunas[] = {
@@ -490,7 +480,7 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
             return std::optional<ui::Inconsistencia>(ui::Inconsistencia::jaMostrada(c));
         };
         const auto faltaData = [this, &atencao](const QString &texto, QWidget *c) {
-            primeiroNaOrdemTab(this, c);
+            ui::primeiroNaTabulacao(c);
             return atencao(texto, nullptr);
         };
         if (TXTNR_DF->text().isEmpty())
@@ -542,7 +532,7 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
     }
     if (LBLPROCESSO == kEstornar) {
         if (CMBJUSTIFICATIVA->currentText().isEmpty()) {
-            primeiroNaOrdemTab(this, CMBJUSTIFICATIVA);
+            ui::primeiroNaTabulacao(CMBJUSTIFICATIVA);
             return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"), nullptr, {}};
         }
         if (LBLCES.isEmpty())

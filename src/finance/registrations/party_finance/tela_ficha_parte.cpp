@@ -4,6 +4,7 @@
 #include "core/records/status.h"
 #include "core/ui/avisos.h"
 #include "core/ui/eventos.h"
+#include "core/ui/tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -376,7 +377,7 @@ std::optional<ui::Inconsistencia> TelaFichaParte::consistirOperacoes(const Selet
                                          + parte + QStringLiteral(" - SERVIÇO !"),
                                      focoNaOperacao ? serv->CMBOPFI : nullptr);
         if (!focoNaOperacao)
-            ui::eventos::primeiroNaOrdemTab(this, serv->CMBOPFI);
+            ui::primeiroNaTabulacao(serv->CMBOPFI);
         return f;
     }
     return std::nullopt;
