@@ -239,6 +239,23 @@ private Q_SLOTS:
             QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
         QCOMPARE(t->CMBSEL->count(), 8);
         QVERIFY(!t->BTESTCAD->isEnabled());
+        // Captions and hints of the buttons, as the screen has them.
+        const std::pair<QPushButton *, QStringList> botoes[] = {
+            {t->BTGERARDSIC, {u"Gerar DSIC"_s, QString()}},
+            {t->BTPDS, {u"PDS"_s, QString()}},
+            {t->btconcluir, {u"Conclui&r"_s, QString()}},
+            {t->BTPESQUISAR, {u"&Pesquisar"_s, QString()}},
+            {t->BTSALVAR, {u"SALVAR"_s, QString()}},
+            {t->BTIMPRIMIR, {u"Im&primir"_s, QString()}},
+            {t->BTREIMPRIMIR, {u"Reimprimir"_s, QString()}},
+            {t->BTAJUDA, {u"AJUDA"_s, QString()}},
+            {t->BTCANCELAR, {u"CANCELAR"_s, QString()}},
+            {t->BTSAIR, {u"SAIR"_s, QString()}},
+            {t->BTAPAGADOR, {QString(), QString()}},
+            {t->BTESTCAD, {u"ESTATISTICA CADASTRO"_s, u"CADASTRA A RELAÇÃO ENTRE CLIENTE E VENDEDOR"_s}},
+        };
+        for (const auto &[b, esperado] : botoes)
+            QCOMPARE((QStringList{b->text(), b->toolTip()}), esperado);
         QVERIFY(svc().mensagens.vistas().empty());
     }
 

@@ -149,7 +149,6 @@ void SIS_FRMDSIC::montarPesquisa(QWidget *aba)
     LBLOPERACAO = negrito(kit::rotulo(FRAPESQUISA, "LBLOPERACAO"));
     BTAPAGADOR = kit::botao(FRAPESQUISA, "BTAPAGADOR");
     BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    BTAPAGADOR->setToolTip(QStringLiteral("LIMPAR OS FILTROS"));
     auto *g = new QGridLayout(FRAPESQUISA);
     g->addWidget(LBLOPERACAO, 0, 0, 1, 3);
     g->addWidget(LBLMMODARVENTIS, 1, 0);
