@@ -48,6 +48,9 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO(const db::Sessao &sessao, QWidget *pai) : u
     CMBANO->lineEdit()->setMaxLength(4);
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     linhaAcao()->removeWidget(CMBSEL);
+    // The screen's three lists take typed text.
+    CMBSEL->setEditable(true);
+    CMBSEL->setInsertPolicy(QComboBox::NoInsert);
     {
         auto *g = new QGridLayout(FRAOPCAO);
         g->addWidget(LBLSELECAOTXT, 0, 0, 1, 3);
