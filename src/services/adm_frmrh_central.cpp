@@ -65,10 +65,14 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL(const db::Sessao &sessao, QWidget *pai) : u
     CMBOPCAO = kit::lista(FRAOPCAO, "CMBOPCAO");
     CMBOPCAO->hide();
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
-    linhaAcao()->insertWidget(0, LBLSELECAOTXT);
-    auto *opcao = new QHBoxLayout(FRAOPCAO);
-    opcao->addWidget(LBLAJUDA, 1);
-    opcao->addWidget(CMBOPCAO);
+    linhaAcao()->removeWidget(CMBSEL);
+    CMBSEL->setParent(FRAOPCAO);
+    auto *opcao = new QGridLayout(FRAOPCAO);
+    opcao->addWidget(LBLSELECAOTXT, 0, 0, 1, 2);
+    opcao->addWidget(CMBSEL, 1, 0);
+    opcao->addWidget(CMBOPCAO, 1, 1);
+    opcao->addWidget(LBLAJUDA, 0, 2, 2, 1);
+    opcao->setColumnStretch(2, 1);
 
     TABGERAL = nomeado(new QTabWidget(corpo()), QStringLiteral("TABGERAL"));
 
@@ -143,8 +147,10 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL(const db::Sessao &sessao, QWidget *pai) : u
     BtConcluir = kit::botao(this, "BtConcluir", QStringLiteral("Concluir"));
     BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
     BtSair = kit::botao(this, "BtSair", QStringLiteral("&Sair"));
+    // The row of picture buttons along the top, left to right.
+    int posicao = 0;
     for (QPushButton *b : {BTJUSTIFICATIVA, BTCANCELAR, BtConcluir, BTAJUDA, BtSair})
-        linhaBotoes()->addWidget(b);
+        linhaAcao()->insertWidget(posicao++, b);
 
     aoClicarBotao(BTJUSTIFICATIVA, QStringLiteral("D-0157-00100"), QStringLiteral("BTJUSTIFICATIVA_Click"),
                   [this] { BTJUSTIFICATIVA_Click(); });
@@ -260,12 +266,16 @@ QString ADM_FRMRH_CENTRAL::modoDoPasso(qint32 pse)
 
 void ADM_FRMRH_CENTRAL::BTJUSTIFICATIVA_Click()
 {
+    // The step's action text in the list, even the lookup's "SEM PSE", and the
+    // list's own choice handler, as a pick of the user runs it.
     const QString acao = db::OBTER_SEL_PROCESSO(PASSO_JUSTIFICATIVA);
-    CMBSEL->setCurrentIndex(CMBSEL->findText(acao));
-    if (CMBSEL->currentText().isEmpty())
-        return;
-    PSE = db::OBTER_PSE(CMBSEL->currentText(), PRC.value_or(0));
-    reiniciarEm(modoDoPasso(*PSE));
+    int i = CMBSEL->findText(acao);
+    if (i < 0 && !acao.isEmpty()) {
+        CMBSEL->addItem(acao);
+        i = CMBSEL->count() - 1;
+    }
+    CMBSEL->setCurrentIndex(i);
+    Q_EMIT CMBSEL->activated(i);
 }
 
 void ADM_FRMRH_CENTRAL::CMBTIPO_JUSTIFICATIVA_Click()
@@ -328,16 +338,19 @@ std::optional<ui::Inconsistencia> ADM_FRMRH_CENTRAL::CONSISTE()
         return std::nullopt;
     if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBTIPO_JUSTIFICATIVA, *LBLIDtJRH,
                                              QStringLiteral("Tipo de Justificativa"))) {
+        // First in the tab order; the focus stays where it is.
         CMBTIPO_JUSTIFICATIVA->setEnabled(true);
+        ui::primeiroNaTabulacao(CMBTIPO_JUSTIFICATIVA);
         TABGERAL->setCurrentIndex(ABA_JUSTIFICATIVA);
-        return ui::Inconsistencia::jaMostrada(CMBTIPO_JUSTIFICATIVA);
+        return ui::Inconsistencia::jaMostrada(nullptr);
     }
     if (!ui::CONSISTIR_DATA_OBRIGATORIA(*MSKDT_OJRH, QStringLiteral("Data da Ocorrencia")))
         return ui::Inconsistencia::jaMostrada(MSKDT_OJRH);
     if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBMOTIVO, *LBLMotJRH, QStringLiteral("Motivo da Justificativa"))) {
         CMBMOTIVO->setEnabled(true);
+        ui::primeiroNaTabulacao(CMBMOTIVO);
         TABGERAL->setCurrentIndex(ABA_JUSTIFICATIVA);
-        return ui::Inconsistencia::jaMostrada(CMBMOTIVO);
+        return ui::Inconsistencia::jaMostrada(nullptr);
     }
     return std::nullopt;
 }

@@ -101,6 +101,8 @@ void CascataDocumentacao::escolher(const ui::Etiqueta &etiqueta, const QString &
         // A pick of an empty text changes nothing, on the cascade nor on the screen.
         if (lista->currentText().isEmpty())
             return;
+        if (ligacao_.antes)
+            ligacao_.antes(nivel);
         (this->*passo)();
         if (ligacao_.escolhido)
             ligacao_.escolhido(nivel);

@@ -62,6 +62,8 @@ public:
         ui::Etiqueta topico;
         ui::Etiqueta procedimento;
         ui::Etiqueta passo;
+        // Before a level's own work, inside the same guard: what the screen does first.
+        std::function<void(Nivel)> antes{};
         // After a level's own work, inside the same guard: what the screen does next.
         std::function<void(Nivel)> escolhido{};
     };

@@ -63,19 +63,26 @@ QString rgb(const QColor &c)
     return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-QFont fonte(const QWidget *w, qreal pontos, bool negrito = true)
+// The faces the adding machine is drawn in; the desktop substitutes one it has.
+const QString kArial = QStringLiteral("Arial");
+const QString kSansSerif = QStringLiteral("MS Sans Serif");
+
+QFont fonte(const QWidget *w, qreal pontos, bool negrito = true, const QString &familia = QString())
 {
     QFont f = w->font();
+    if (!familia.isEmpty())
+        f.setFamily(familia);
     f.setPointSizeF(pontos);
     f.setBold(negrito);
     return f;
 }
 
 // A key of the pad or the left column: its face filled with its colour, its caption large.
-QPushButton *teclaColorida(QWidget *pai, const char *nome, const QString &legenda, const QColor &face, qreal pontos = 24)
+QPushButton *teclaColorida(QWidget *pai, const char *nome, const QString &legenda, const QColor &face, qreal pontos = 24,
+                           const QString &familia = kSansSerif)
 {
     QPushButton *b = kit::botao(pai, nome, legenda);
-    b->setFont(fonte(b, pontos));
+    b->setFont(fonte(b, pontos, true, familia));
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; }"
                                     "QPushButton:focus { border: 2px solid black; }"
                                     "QPushButton:pressed { border: 3px inset gray; }")
@@ -90,10 +97,11 @@ constexpr char kPontos[] = "pontosDesenho";
 
 // A display on white. Its text never widens the window: the layout ignores the
 // text's width, and a number too long for the display is drawn smaller.
-QLabel *mostrador(QWidget *pai, const char *nome, qreal pontos, Qt::Alignment alinhamento, const QColor &cor)
+QLabel *mostrador(QWidget *pai, const char *nome, qreal pontos, Qt::Alignment alinhamento, const QColor &cor,
+                  const QString &familia = QString())
 {
     QLabel *l = kit::rotulo(pai, nome, {.moldura = kit::Moldura::Afundada, .alinhamento = alinhamento});
-    l->setFont(fonte(l, pontos));
+    l->setFont(fonte(l, pontos, true, familia));
     l->setProperty(kPontos, pontos);
     l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
     l->setStyleSheet(QStringLiteral("QLabel { background-color: white; color: %1; }").arg(rgb(cor)));
@@ -158,7 +166,7 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA(const db::Sessao &sessao, QWidget *pai) :
     // panel across both and in front of them when shown.
     const QColor azul(0, 0, 192);
     FRA1 = kit::quadro(corpo(), "FRA1");
-    LBLT = mostrador(FRA1, "LBLT", 36, Qt::AlignCenter, Qt::black);
+    LBLT = mostrador(FRA1, "LBLT", 36, Qt::AlignCenter, Qt::black, kArial);
     auto *l1 = new QVBoxLayout(FRA1);
     l1->addWidget(LBLT);
 
@@ -167,7 +175,7 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA(const db::Sessao &sessao, QWidget *pai) :
     LBLOPERACAO->setFrameShape(QFrame::NoFrame);
     LBLMSUB = kit::legenda(FRASUBTOTAL, QStringLiteral("SUBTOTAL"), "LBLMSUB", {.alinhamento = Qt::AlignCenter});
     LBLMSUB->setFont(fonte(LBLMSUB, 8.25));
-    LBLSUBTOTAL = mostrador(FRASUBTOTAL, "LBLSUBTOTAL", 27, Qt::AlignRight | Qt::AlignVCenter, QColor(0, 0, 128));
+    LBLSUBTOTAL = mostrador(FRASUBTOTAL, "LBLSUBTOTAL", 27, Qt::AlignLeft | Qt::AlignVCenter, QColor(0, 0, 128));
     auto *ls = new QVBoxLayout(FRASUBTOTAL);
     ls->setSpacing(2);
     ls->addWidget(LBLOPERACAO);
@@ -178,7 +186,7 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA(const db::Sessao &sessao, QWidget *pai) :
     LBLT1 = kit::legenda(FRATOTAL, QStringLiteral("TOTAL"), "LBLT1", {.alinhamento = Qt::AlignCenter});
     LBLT1->setFont(fonte(LBLT1, 48));
     LBLT1->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(192, 255, 255); color: %1; }").arg(rgb(azul)));
-    LBLTOTAL = mostrador(FRATOTAL, "LBLTOTAL", 48, Qt::AlignRight | Qt::AlignVCenter, Qt::black);
+    LBLTOTAL = mostrador(FRATOTAL, "LBLTOTAL", 48, Qt::AlignLeft | Qt::AlignVCenter, Qt::black);
     auto *lt = new QHBoxLayout(FRATOTAL);
     lt->addWidget(LBLT1, 3);
     lt->addWidget(LBLTOTAL, 7);
@@ -201,9 +209,9 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA(const db::Sessao &sessao, QWidget *pai) :
         f->setFixedHeight(altura);
 
     // Left column.
-    BTVOZ = teclaColorida(corpo(), "BTVOZ", QStringLiteral("VOZ"), kDesligado, font().pointSizeF());
+    BTVOZ = teclaColorida(corpo(), "BTVOZ", QStringLiteral("VOZ"), kDesligado, font().pointSizeF(), font().family());
     BTVOZ->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
-    BTSOM = teclaColorida(corpo(), "BTSOM", QStringLiteral("SOM"), kDesligado, font().pointSizeF());
+    BTSOM = teclaColorida(corpo(), "BTSOM", QStringLiteral("SOM"), kDesligado, font().pointSizeF(), font().family());
     BTSOM->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     BTMUDAR = teclaColorida(corpo(), "BTMUDAR", QStringLiteral("+/_"), QColor(255, 192, 255));
     BTPORCENTAGEM = teclaColorida(corpo(), "BTPORCENTAGEM", QStringLiteral("%"), QColor(192, 192, 255));
@@ -235,7 +243,7 @@ SIS_FRMCALCULADORA::SIS_FRMCALCULADORA(const db::Sessao &sessao, QWidget *pai) :
 
     // Tape.
     LSTBOX1 = ui::nomeado(new QListWidget(corpo()), "LSTBOX1");
-    LSTBOX1->setFont(fonte(LSTBOX1, 24));
+    LSTBOX1->setFont(fonte(LSTBOX1, 24, true, kSansSerif));
     LSTBOX1->setMinimumWidth(180);
 
     auto *meio = new QHBoxLayout;

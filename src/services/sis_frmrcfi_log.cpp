@@ -165,6 +165,12 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::T
                     .topico = CMBDOC_TOPICO_Click_,
                     .procedimento = CMBDOC_PROCEDIMENTO_Click_,
                     .passo = CMBPROCESSOS_Click_,
+                    // A new subject first takes the request tab away.
+                    .antes =
+                        [this](CascataDocumentacao::Nivel n) {
+                            if (n == CascataDocumentacao::Nivel::Assunto)
+                                TABGERAL->setTabEnabled(DIAGNOSTICO, false);
+                        },
                     .escolhido = [this](CascataDocumentacao::Nivel n) { nivelEscolhido(n); }});
     connect(TXTDETALHE_ASSUNTO, &QPlainTextEdit::textChanged, this, [this] {
         guardar(TXTDETALHE_ASSUNTO_Change_, QStringLiteral("TXTDETALHE_ASSUNTO_Change"),
@@ -249,8 +255,6 @@ void SIS_FRMRCFI_LOG::nivelEscolhido(CascataDocumentacao::Nivel nivel)
 {
     switch (nivel) {
     case CascataDocumentacao::Nivel::Assunto:
-        TABGERAL->setTabEnabled(DIAGNOSTICO, false);
-        break;
     case CascataDocumentacao::Nivel::Topico:
         break;
     case CascataDocumentacao::Nivel::Procedimento:

@@ -115,6 +115,17 @@ private Q_SLOTS:
         QVERIFY(!t->BtConcluir->isVisible());
         QVERIFY(!t->CMBOPCAO->isVisible());
         QCOMPARE(t->CMBSEL->findText(u"JUSTIFICAR"_s) >= 0, true);
+        // The action list and the procedure's name stand in the option frame; the
+        // picture buttons along the top, left to right, above it.
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBSEL));
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->findChild<QLabel *>(u"LBLSELECAOTXT"_s)));
+        int x = -1;
+        for (QPushButton *b : {t->BTJUSTIFICATIVA, t->BTAJUDA, t->BtSair}) {
+            const QPoint p = b->mapTo(t, QPoint(0, 0));
+            QVERIFY2(p.x() > x, qPrintable(b->objectName()));
+            QVERIFY2(p.y() + b->height() <= t->FRAOPCAO->mapTo(t, QPoint(0, 0)).y(), qPrintable(b->objectName()));
+            x = p.x();
+        }
         QVERIFY(svc().mensagens.vistas().empty());
     }
 
@@ -131,6 +142,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLFUNCIONARIO->text(), u"ANA PAULA RIBEIRO"_s);
         QCOMPARE(t->LBLCF->text(), u"41"_s);
         QVERIFY(!t->LBLCF->isVisible());
+        teste::retratar(*t, u"rh_justificativa"_s);
         QVERIFY(!t->BtConcluir->isVisible());
         QVERIFY(t->BTCANCELAR->isVisible());
         QVERIFY(!t->BTJUSTIFICATIVA->isVisible());
@@ -310,8 +322,22 @@ private Q_SLOTS:
         QCOMPARE(m.texto, kMsgObrigatorio.arg(campo));
         QCOMPARE(m.icone, ui::Mensagens::Icone::Alerta);
         QCOMPARE(t->LBLPROCESSO, u"JUSTIFICAR"_s);
+        // The date takes the focus; the type and the reason head the tab order.
         QVERIFY(t->focusWidget());
-        QCOMPARE(t->focusWidget()->objectName(), foco);
+        if (foco == u"MSKDT_OJRH") {
+            QCOMPARE(t->focusWidget()->objectName(), foco);
+        } else {
+            QCOMPARE(t->focusWidget()->objectName(), u"BtConcluir"_s);
+            QWidget *primeiro = nullptr;
+            int n = 0;
+            for (QWidget *w = t->nextInFocusChain(); w && w != t && n < 100000; w = w->nextInFocusChain(), ++n)
+                if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+                    primeiro = w;
+                    break;
+                }
+            QVERIFY(primeiro);
+            QCOMPARE(primeiro->objectName(), foco);
+        }
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM rh_justificativa"_s), u"0"_s);
     }
 

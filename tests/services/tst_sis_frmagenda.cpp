@@ -147,7 +147,9 @@ private Q_SLOTS:
         QVERIFY(t->CMBSEL->findText(u"INCLUIR"_s) >= 0);
         QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
         QVERIFY(t->GRIDDADOS->isVisible());
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        // The headings over one empty row.
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->textosLinha(1), QStringList(5));
         QCOMPARE(t->GRIDDADOS->texto(0, 0), u"APELIDO"_s);
         QCOMPARE(t->GRIDDADOS->texto(0, 4), u"CONTATO"_s);
         QCOMPARE(t->GRIDDADOS->larguraColuna(0), 4000);
@@ -161,6 +163,7 @@ private Q_SLOTS:
         QVERIFY(!t->FRAGRID->isVisible());
         // A click on the empty grid does nothing.
         Q_EMIT t->GRIDDADOS->cellClicked(0, 0);
+        teste::clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QVERIFY(svc().mensagens.vistas().empty());
     }
@@ -172,6 +175,8 @@ private Q_SLOTS:
         Tela *t = naAcao(u"INCLUIR"_s);
         QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
         QVERIFY(t->FRACLIENTE->isVisible() && t->FRACLIENTE->isEnabled());
+        // The help line keeps the caption of the start view.
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"_s);
         QVERIFY(t->FRAANOTCAO->isVisible());
         QVERIFY(!t->FRAPESSOAL->isVisible());
         QVERIFY(t->BtSalvar->isVisible());
@@ -378,10 +383,18 @@ private Q_SLOTS:
         QCOMPARE(t->CMBOPCAO->currentText(), u"DIRETO GRID"_s);
         QCOMPARE(t->CMBOPCAO->count(), 6);
         QVERIFY(t->FRAGRID->isVisible());
+        QTest::keyClicks(t->TXTPESQUISA, u"amigo"_s);
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(apelidos(t), QStringList{u"AMIGO"_s});
+        // Enter in the emptied box leaves the list as it is.
+        t->TXTPESQUISA->clear();
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(apelidos(t), QStringList{u"AMIGO"_s});
+        // Only the comma is kept out.
+        QTest::keyClicks(t->TXTPESQUISA, u"a.m,"_s);
+        QCOMPARE(t->TXTPESQUISA->text(), u"A.M"_s);
         QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
-        QTest::keyClicks(t->TXTPESQUISA, u"a,m"_s);
-        QCOMPARE(t->TXTPESQUISA->text(), u"AM"_s);
         // The other options search nothing.
         escolher(t->CMBOPCAO, u"TELEFONE"_s);
         QVERIFY(!t->FRAGRID->isVisible());
@@ -456,15 +469,84 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 
+    // A stored letter the book does not know leaves the kind shown as it was:
+    // none after the start, the last contact's after another one was shown.
     void exibeTipoDesconhecidoSemMudar()
     {
         gravarContato(5, 41, u"AMIGO"_s, u"CARLOS"_s);
+        gravarContato(6, 41, u"BETO"_s, u"ROBERTO"_s);
         teste::BancoTeste::atual().executarScript(u"arventis"_s,
                                                   u"UPDATE SIS_AGENDA SET TIPO_CONTATO = 'X' WHERE NR_CONTATO = 5"_s);
         Tela *t = pesquisar(u"AMIGO"_s);
         teste::clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->CMBOPCONTATO->currentIndex(), -1);
         QCOMPARE(t->TXTAPELIDO->text(), u"AMIGO"_s);
+        escolher(t->CMBSEL, u"INFORMAR"_s);
+        t->TXTPESQUISA->clear();
+        QTest::keyClicks(t->TXTPESQUISA, u"BETO"_s);
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->CMBOPCONTATO->currentText(), u"FAMILIAR"_s);
+        escolher(t->CMBSEL, u"INFORMAR"_s);
+        t->TXTPESQUISA->clear();
+        QTest::keyClicks(t->TXTPESQUISA, u"AMIGO"_s);
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->TXTAPELIDO->text(), u"AMIGO"_s);
+        QCOMPARE(t->CMBOPCONTATO->currentText(), u"FAMILIAR"_s);
+    }
+
+    // "A&JUDA" and "Cancelar" keep the visibility a view gave them; the other
+    // buttons follow each view.
+    void botoesPorVista()
+    {
+        auto vistos = [](Tela *t) {
+            QStringList r;
+            for (QPushButton *b : t->findChildren<QPushButton *>())
+                if (b->isVisible() && b->parentWidget() == t)
+                    r << b->objectName();
+            r.sort();
+            return r;
+        };
+        Tela *t = naAcao(u"INFORMAR"_s);
+        QCOMPARE(vistos(t), (QStringList{u"BTAJUDA"_s, u"BTCANCELAR"_s, u"BTSAIR"_s}));
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(vistos(t), (QStringList{u"BTAGCOMPR"_s, u"BTAGENDA"_s, u"BTAJUDA"_s, u"BTCALENDARIO"_s,
+                                         u"BTCANCELAR"_s, u"BTSAIR"_s}));
+    }
+
+    // The postal code of the contact: the bare mask is looked up like any code,
+    // a key whose row is gone opens the postal-code screen, the address carries
+    // its condominium frame, and clearing the screen leaves the address in front.
+    void cepDoContato()
+    {
+        Tela *t = naAcao(u"INCLUIR"_s);
+        QTest::mouseClick(t->MSKCEP, Qt::LeftButton);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E "
+                             "ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"_s});
+        svc().mensagens.limpar();
+        QTest::keyClicks(t->MSKCEP, u"13025320"_s);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        QVERIFY(t->ENDERECO->FRAENDERECO_PRINCIPAL_CAD->isVisible());
+        auto *condominio = t->ENDERECO->findChild<QGroupBox *>(u"FRACONDOMINIO"_s);
+        QVERIFY(condominio && condominio->isVisible());
+        QCOMPARE(condominio->title(), u"CONDOMINIO"_s);
+        QCOMPARE(t->LBLCONDOMINIO->text(), QString());
+        teste::retratar(*t, u"agenda_cep"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        escolher(t->CMBSEL, u"INCLUIR"_s);
+        QCOMPARE(t->MSKCEP->text(), u"_____-___"_s);
+        QVERIFY(t->ENDERECO->FRAENDERECO_PRINCIPAL_CAD->isVisible());
+        QVERIFY(!t->ENDERECO->FRAENDERECO_PRINCIPAL_AJUDA->isVisible());
+        QVERIFY(svc().navegador.abertas().isEmpty());
+        t->ENDERECO->MOSTRAR_CEP(987654);
+        QVERIFY(qobject_cast<partes::SIS_FRMCEP *>(svc().navegador.ultima()));
+        QVERIFY(!t->ENDERECO->FRAENDERECO_PRINCIPAL_CAD->isVisible());
+        QVERIFY(t->ENDERECO->FRAENDERECO_PRINCIPAL_AJUDA->isVisible());
+        svc().navegador.ultima()->close();
     }
 
     void excluir_data()

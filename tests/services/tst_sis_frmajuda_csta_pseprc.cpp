@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -274,6 +275,14 @@ private Q_SLOTS:
         QCOMPARE(t->CMBDOC_AST->count(), 2);
         QCOMPARE(t->CMBRELATORIO->currentText(), u"PADRÃO"_s);
         QCOMPARE(t->CMBORDENAR->currentText(), u"CODIGO"_s);
+        // The report options the screen offers besides kind and order: in sight, empty.
+        for (QWidget *w : std::initializer_list<QWidget *>{t->CMBGRID, t->FRAAGRUPAR, t->CMBAGRUPAR,
+                                                             t->OPTANALITICO, t->OPTSINTETICO})
+            QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+        QCOMPARE(t->FRAAGRUPAR->title(), u"AGRUPAR"_s);
+        QCOMPARE((QStringList{t->OPTANALITICO->text(), t->OPTSINTETICO->text()}),
+                 (QStringList{u"RELATORIO ANALITICO"_s, u"RELATORIO SINTETICO"_s}));
+        QCOMPARE(t->CMBGRID->count() + t->CMBAGRUPAR->count(), 0);
         QCOMPARE(t->CMBMODULOARVENTIS->count(), 3); // the deleted module is left out
         QCOMPARE(t->CMBMODULOARVENTIS->itemText(0), u"FINANCEIRO"_s);
         // Text order: "100%" between "10%" and "20%".

@@ -89,6 +89,43 @@ private Q_SLOTS:
         QCOMPARE(t->pos(), QPoint(0, 0));
     }
 
+    // The faces, sizes and alignments the displays, keys and tape are drawn in.
+    void aparencia_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("familia");
+        QTest::addColumn<qreal>("pontos");
+        QTest::addColumn<int>("alinhamento"); // 0: not a display
+        const int centro = int(Qt::AlignCenter);
+        const int esquerda = int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("entry") << u"LBLT"_s << u"Arial"_s << 36.0 << centro;
+        QTest::newRow("operation") << u"LBLOPERACAO"_s << QString() << 8.25 << centro;
+        QTest::newRow("subtotal") << u"LBLSUBTOTAL"_s << QString() << 27.0 << esquerda;
+        QTest::newRow("total") << u"LBLTOTAL"_s << QString() << 48.0 << esquerda;
+        QTest::newRow("digit") << u"BT7"_s << u"MS Sans Serif"_s << 24.0 << 0;
+        QTest::newRow("equals") << u"BTIGUAL"_s << u"MS Sans Serif"_s << 24.0 << 0;
+        QTest::newRow("clear") << u"BTLIMPA"_s << u"MS Sans Serif"_s << 13.5 << 0;
+        QTest::newRow("tape") << u"LSTBOX1"_s << u"MS Sans Serif"_s << 24.0 << 0;
+    }
+
+    void aparencia()
+    {
+        QFETCH(QString, controle);
+        QFETCH(QString, familia);
+        QFETCH(qreal, pontos);
+        QFETCH(int, alinhamento);
+        SIS_FRMCALCULADORA *t = abrir();
+        QVERIFY(t);
+        auto *w = t->findChild<QWidget *>(controle);
+        QVERIFY(w);
+        if (!familia.isEmpty())
+            QCOMPARE(w->font().family(), familia);
+        QCOMPARE(w->font().pointSizeF(), pontos);
+        QVERIFY(w->font().bold());
+        if (alinhamento)
+            QCOMPARE(int(qobject_cast<QLabel *>(w)->alignment()), alinhamento);
+    }
+
     // "12 + 3 =" clicked on the keys: tape, panels, displays and "Im&primir".
     void somaPelasTeclas()
     {

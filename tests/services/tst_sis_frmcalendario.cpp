@@ -115,6 +115,27 @@ private Q_SLOTS:
         QCOMPARE(digitos(t), u"02102020"_s);
     }
 
+    // The three lists take typed text, as the screen's lists do; Enter adds
+    // nothing to them and starts nothing.
+    void listasDigitaveis()
+    {
+        Tela *t = abrir();
+        escolher(t->CMBSEL, u"INFORMAR"_s);
+        for (QComboBox *c : {t->CMBSEL, t->CMBMES, t->CMBANO})
+            QVERIFY2(c->isEditable(), qPrintable(c->objectName()));
+        const int acoes = t->CMBSEL->count();
+        QTest::keyClicks(t->CMBANO, u"2010"_s);
+        QTest::keyClick(t->CMBANO, Qt::Key_Return);
+        QCOMPARE(itens(t->CMBANO), (QStringList{u"2003"_s, u"2004"_s, u"2005"_s}));
+        QCOMPARE(t->CMBANO->currentText(), u"2010"_s);
+        t->CMBSEL->setEditText(QString());
+        QTest::keyClicks(t->CMBSEL, u"QUALQUER"_s);
+        QTest::keyClick(t->CMBSEL, Qt::Key_Return);
+        QCOMPARE(t->CMBSEL->count(), acoes);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+    }
+
     void sairFecha()
     {
         Tela *t = abrir();

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -238,18 +239,63 @@ private Q_SLOTS:
             QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
         QCOMPARE(t->CMBSEL->count(), 8);
         QVERIFY(!t->BTESTCAD->isEnabled());
+        // Captions and hints of the buttons, as the screen has them.
+        const std::pair<QPushButton *, QStringList> botoes[] = {
+            {t->BTGERARDSIC, {u"Gerar DSIC"_s, QString()}},
+            {t->BTPDS, {u"PDS"_s, QString()}},
+            {t->btconcluir, {u"Conclui&r"_s, QString()}},
+            {t->BTPESQUISAR, {u"&Pesquisar"_s, QString()}},
+            {t->BTSALVAR, {u"SALVAR"_s, QString()}},
+            {t->BTIMPRIMIR, {u"Im&primir"_s, QString()}},
+            {t->BTREIMPRIMIR, {u"Reimprimir"_s, QString()}},
+            {t->BTAJUDA, {u"AJUDA"_s, QString()}},
+            {t->BTCANCELAR, {u"CANCELAR"_s, QString()}},
+            {t->BTSAIR, {u"SAIR"_s, QString()}},
+            {t->BTAPAGADOR, {QString(), QString()}},
+            {t->BTESTCAD, {u"ESTATISTICA CADASTRO"_s, u"CADASTRA A RELAÇÃO ENTRE CLIENTE E VENDEDOR"_s}},
+        };
+        for (const auto &[b, esperado] : botoes)
+            QCOMPARE((QStringList{b->text(), b->toolTip()}), esperado);
         QVERIFY(svc().mensagens.vistas().empty());
     }
 
-    // "Gerar DSIC" ends where step 5457 does.
-    void gerarDsicLevaAoPds()
+    // "Gerar DSIC" ends where step 5457 does; a step the documentation lacks shows
+    // the lookup's answer in the action list and leads to the number entry.
+    void gerarDsic_data()
     {
+        QTest::addColumn<bool>("documentado");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("modo");
+        QTest::newRow("step documented") << true << u"PDS-PROCESSOS EM DESENVOLVIMENTO"_s << u"PDS"_s;
+        QTest::newRow("step not documented") << false << u"SEM PSE"_s << u"INFORMAR"_s;
+    }
+
+    void gerarDsic()
+    {
+        QFETCH(bool, documentado);
+        QFETCH(QString, acao);
+        QFETCH(QString, modo);
+        auto &b = teste::BancoTeste::atual();
+        const auto restaurar = qScopeGuard([&b] {
+            b.executarScript(u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'E' WHERE PSE = 5457"_s);
+        });
+        if (!documentado)
+            b.executarScript(u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 5457"_s);
         auto *t = abrir();
         t->BTGERARDSIC->click();
-        QCOMPARE(t->LBLPROCESSO, u"PDS"_s);
+        QCOMPARE(t->CMBSEL->currentText(), acao);
+        QCOMPARE(t->LBLPROCESSO, modo);
+        if (!documentado) {
+            QVERIFY(t->FRACONTROLE->isVisible());
+            return;
+        }
         QCOMPARE(t->textoPSE(), u"5457"_s);
         QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::AST_PSE));
         QVERIFY(t->CMBDOC_AST->findText(u"SUPORTE E DESENVOLVIMENTO DO SISTEMA"_s) >= 0);
+        // The subject's code shows once a subject is chosen.
+        QVERIFY(!t->LBLAST->isVisible());
+        escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+        QVERIFY(t->LBLAST->isVisible());
     }
 
     void outroPassoPedeONumero()
@@ -411,6 +457,66 @@ private Q_SLOTS:
         // The live occurrences only.
         QCOMPARE(t->GRIDDETALHE_ERRO->linhasDados(), 2);
         QCOMPARE(t->GRIDDETALHE_ERRO->texto(2, 6), u"902-BRUNO CAIXA"_s);
+    }
+
+    // The panel writes the tree's subject only with its text: a subject whose text
+    // is missing leaves neither the code nor the text.
+    void assuntoDoErro_data()
+    {
+        QTest::addColumn<bool>("comTexto");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("assunto");
+        QTest::newRow("subject with its text") << true << u"301"_s << u"ACESSO AO SISTEMA FINANCEIRO"_s;
+        QTest::newRow("subject without a text") << false << QString() << QString();
+    }
+
+    void assuntoDoErro()
+    {
+        QFETCH(bool, comTexto);
+        QFETCH(QString, codigo);
+        QFETCH(QString, assunto);
+        auto &b = teste::BancoTeste::atual();
+        const QString texto = doc(u"SELECT ASSUNTO FROM arventis_doc_ast WHERE AST = 301"_s);
+        const auto restaurar = qScopeGuard([&b, texto] {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS_DOC"_s);
+            c.executar(u"UPDATE arventis_doc_ast SET ASSUNTO = ? WHERE AST = 301"_s, {texto});
+        });
+        if (!comTexto)
+            b.executarScript(u"arventis_doc"_s, u"UPDATE arventis_doc_ast SET ASSUNTO = NULL WHERE AST = 301"_s);
+        auto *t = erroParaProtocolo();
+        QCOMPARE(t->LBLAST->text(), codigo);
+        QCOMPARE(t->CMBDOC_AST->currentText(), assunto);
+        QCOMPARE(t->LBLTOP->text(), u"30101"_s);
+    }
+
+    // An error consulted under "CORREÇOES A REPARAR": its panel in front, the tree
+    // behind it disabled, the protocol's detail first in the tab order.
+    void correcaoConsultada()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"CORREÇOES A REPARAR"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDERRO, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL_ERRO"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"CONSULTA A CORREÇÃO DE ERROS"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::CES));
+        QVERIFY(t->TABGERAL->isTabVisible(SIS_FRMDSIC::AST_PSE));
+        QVERIFY(!t->TABGERAL->widget(SIS_FRMDSIC::AST_PSE)->isEnabled());
+        QVERIFY(!t->TABGERAL->isTabVisible(SIS_FRMDSIC::DSIC));
+        QVERIFY(t->GRIDDETALHE_ERRO->isEnabled());
+        QVERIFY(!t->FRAOPCAO->isEnabled());
+        QVERIFY(!t->BTSALVAR->isVisible());
+        QVERIFY(t->BTCANCELAR->isVisible());
+        QWidget *primeiro = nullptr;
+        int n = 0;
+        for (QWidget *w = t->nextInFocusChain(); w && w != t && n < 100000; w = w->nextInFocusChain(), ++n)
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+                primeiro = w;
+                break;
+            }
+        QCOMPARE(primeiro, static_cast<QWidget *>(t->TXTDETALHE_DSIC));
+        QVERIFY(QApplication::focusWidget() != t->TXTDETALHE_DSIC);
     }
 
     // Each kind made, then positioned or closed: every row of the action, written together.

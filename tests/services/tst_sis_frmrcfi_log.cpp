@@ -1,6 +1,7 @@
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
+#include "core/ui/mensagens.h"
 #include "services/sis_frmrcfi_log.h"
 
 #include "teste_main.h"
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -194,6 +196,41 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabEnabled(servicos::SIS_FRMRCFI_LOG::DIAGNOSTICO));
         QVERIFY(!t->FRAPROCEDIMENTO->isVisible());
         QVERIFY(!t->FRAPROCESSOS->isVisible());
+    }
+
+    // A new subject takes the request tab away before its topics are read: the
+    // message of a subject without topics already finds the tab switched off.
+    void outroAssuntoDesligaODiagnosticoPrimeiro()
+    {
+        auto &b = teste::BancoTeste::atual();
+        const auto remover = qScopeGuard([&b] {
+            b.executarScript(u"arventis_doc"_s, u"DELETE FROM arventis18_modulo_ast WHERE AST = 99001;"
+                                                "DELETE FROM arventis_doc_ast WHERE AST = 99001"_s);
+        });
+        b.executarScript(u"arventis_doc"_s,
+                         u"INSERT INTO arventis_doc_ast (AST, ASSUNTO, SIT_REG) VALUES (99001, 'SEM TOPICOS', 'E');"
+                         "INSERT INTO arventis18_modulo_ast (CMS, AST, SIT_REG) VALUES (3, 99001, 'E')"_s);
+        auto *t = abrir();
+        ateOPasso(t);
+        QVERIFY(t->TABGERAL->isTabEnabled(servicos::SIS_FRMRCFI_LOG::DIAGNOSTICO));
+        struct Observadas final : ui::Mensagens {
+            servicos::SIS_FRMRCFI_LOG *tela = nullptr;
+            QList<bool> diagnostico;
+            Resposta mostrar(QWidget *pai, const QString &texto, const QString &titulo, Icone icone,
+                             Botoes botoes) override
+            {
+                diagnostico << tela->TABGERAL->isTabEnabled(servicos::SIS_FRMRCFI_LOG::DIAGNOSTICO);
+                return svc().mensagens.mostrar(pai, texto, titulo, icone, botoes);
+            }
+        } observadas;
+        observadas.tela = t;
+        ui::Mensagens::instalar(&observadas);
+        const auto devolver = qScopeGuard([] { ui::Mensagens::instalar(&svc().mensagens); });
+        escolher(t->CMBDOC_AST, u"SEM TOPICOS"_s);
+        QCOMPARE(svc().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        QCOMPARE(observadas.diagnostico, QList<bool>{false});
+        QCOMPARE(t->CMBDOC_TOPICO->count(), 0);
     }
 
     void sairNaoGravaNada_data()

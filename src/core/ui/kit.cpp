@@ -139,6 +139,8 @@ QComboBox *lista(QWidget *pai, const char *nome, const Lista &l)
 {
     auto *c = nomeado(new QComboBox(pai), nome);
     c->setEditable(l.digitavel);
+    // What is typed stays in the box: Enter never adds it to the list.
+    c->setInsertPolicy(QComboBox::NoInsert);
     if (l.largura > 0) {
         c->setMinimumContentsLength(l.largura);
         if (!l.cresce)

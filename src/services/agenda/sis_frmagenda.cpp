@@ -110,7 +110,9 @@ SIS_FRMAGENDA::SIS_FRMAGENDA(const db::Sessao &sessao, QWidget *pai) : ui::Tela(
         l->addWidget(CMBOPCAO);
     }
 
-    FRAGRID = new ui::QuadroBusca(QStringLiteral("RAZÃO SOCIAL"), ui::QuadroBusca::Limpar, corpo());
+    // Only the comma is kept out of the search text.
+    FRAGRID = new ui::QuadroBusca(QStringLiteral("RAZÃO SOCIAL"),
+                                  ui::QuadroBusca::Limpar | ui::QuadroBusca::AceitaPonto, corpo());
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     TXTPESQUISA->setMaxLength(100);
     CMBORDENAR = kit::lista(FRAGRID, "CMBORDENAR", {.largura = 10});
@@ -151,13 +153,15 @@ SIS_FRMAGENDA::SIS_FRMAGENDA(const db::Sessao &sessao, QWidget *pai) : ui::Tela(
     for (QPushButton *b : {BtSalvar, BtAlterar, BtExcluir, BTCONSULTAR, BTIMPRIMIR, BTCALENDARIO, BTAGCOMPR, BTAGENDA,
                            BTCANCELAR, BTAJUDA, BTSAIR})
         linhaBotoes()->addWidget(b);
+    // Out of sight until a view shows it; the views then leave it as it is.
+    BTCANCELAR->hide();
 
     ligarEventos();
 
     // Form_Load
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
         move(0, 0);
-        resize(1000, 700);
+        resize(800, 600);
         reiniciarEm(modo::INICIAR);
     });
 }
@@ -184,6 +188,17 @@ void SIS_FRMAGENDA::montarContato()
     ENDERECO->definirImportacao(false);
     ENDERECO->definirSeletorRuas(false);
     ENDERECO->TXTREFERENCIALOCALEND->hide();
+    // Enter on the bare mask asks the register like any code, and a key whose
+    // row is gone sends the user to the postal-code screen.
+    partes::BlocoEndereco::Regras regras;
+    regras.vazioProcurado = true;
+    regras.cepMortoAbreCadastro = true;
+    ENDERECO->definirRegras(regras);
+    // The condominium of the address: a frame that nothing fills.
+    auto *condominio = kit::quadro(ENDERECO->FRAENDERECO_PRINCIPAL_CAD, "FRACONDOMINIO", QStringLiteral("CONDOMINIO"));
+    LBLCONDOMINIO = kit::valor(condominio, "LBLCONDOMINIO");
+    (new QHBoxLayout(condominio))->addWidget(LBLCONDOMINIO);
+    static_cast<QGridLayout *>(ENDERECO->FRAENDERECO_PRINCIPAL_CAD->layout())->addWidget(condominio, 6, 0, 1, 6);
     // The address block's tool tips, as the contact book words them.
     const std::pair<QWidget *, QString> dicas[] = {
         {ENDERECO->BTCEP, QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL")},
@@ -285,8 +300,12 @@ void SIS_FRMAGENDA::ligarEventos()
         ui::filtros::somenteDigitos(c);
 
     aoEscolher(CMBOPCAO, proc::CMBOPCAO_Click, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); });
+    // Enter in an empty box does nothing.
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
-        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDDADOS(); });
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
+            if (!TXTPESQUISA->text().isEmpty())
+                guardar(proc::CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); });
+        });
     });
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this] {
         guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
@@ -335,9 +354,9 @@ void SIS_FRMAGENDA::limparContato()
     MSKANIVERSARIO->clear();
     TXTANOTACAO->clear();
     // The postal block back to its start: no code, no address, no complement.
+    // Which of its address and help stands in front is the last look-up's.
     ENDERECO->limpar();
     ENDERECO->carregarComplementos();
-    ENDERECO->mostrarAjuda();
 }
 
 void SIS_FRMAGENDA::CARREGAR_COMBO()
@@ -364,8 +383,9 @@ void SIS_FRMAGENDA::CMBOPCAO_Click()
 
 void SIS_FRMAGENDA::MOSTRAR_BOTOES()
 {
+    // "A&JUDA" and "Cancelar" keep what they showed.
     for (QPushButton *b : {BtAlterar, BtExcluir, BTSAIR, BTCONSULTAR, BtSalvar, BTIMPRIMIR, BTAGCOMPR, BTAGENDA,
-                           BTCALENDARIO, BTCANCELAR})
+                           BTCALENDARIO})
         b->hide();
     if (LBLPROCESSO == modo::INICIAR) {
         for (QPushButton *b : {BTSAIR, BTAJUDA, BTAGCOMPR, BTAGENDA, BTCALENDARIO})
@@ -412,7 +432,6 @@ void SIS_FRMAGENDA::MOSTRAR_OBJETOS()
             w->show();
         guardar(proc::CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); });
     } else if (LBLPROCESSO == modo::INCLUIR) {
-        LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS DO CONTATO E TECLE SALVAR"));
         for (QWidget *w : {static_cast<QWidget *>(FRAOPCAO), static_cast<QWidget *>(LBLAJUDA),
                            static_cast<QWidget *>(FRAANOTCAO), static_cast<QWidget *>(FRACLIENTE),
                            static_cast<QWidget *>(FRABOTOES)})
@@ -455,7 +474,9 @@ bool SIS_FRMAGENDA::identificarDono()
 
 void SIS_FRMAGENDA::AJUSTAR_GRIDDADOS()
 {
+    // The headings over one empty row.
     GRIDDADOS->montarDeNovo(kColunas);
+    GRIDDADOS->definirLinhas(2);
 }
 
 void SIS_FRMAGENDA::CARREGAR_GRIDDADOS()
@@ -463,6 +484,8 @@ void SIS_FRMAGENDA::CARREGAR_GRIDDADOS()
     AJUSTAR_GRIDDADOS();
     if (!cf_ || FRAGRID->texto().isEmpty())
         return;
+    // One row per contact found, none when there is none.
+    GRIDDADOS->limparDados();
     const std::vector<QStringList> linhas = pesquisarAgenda(*cf_, FRAGRID->texto(), FRAGRID->casamento(),
                                                             CMBORDENAR->currentText(), ui::Grade::LIMITE_PADRAO + 1);
     GRIDDADOS->adicionarLinhasLimitado(linhas);
@@ -489,7 +512,9 @@ void SIS_FRMAGENDA::MOSTRAR_DADOS()
         ui::MSG(naoEncontrado(), QString(), this);
         return;
     }
-    limparContato();
+    // Every field is written below but the kind of an unknown letter, which
+    // stays as it was; the postal block shows no other code's address.
+    ENDERECO->limpar();
     TXTAPELIDO->setText(k->APELIDO);
     TXTNOMECLIENTE->setText(k->RAZAO_SOCIAL);
     TXTENDERECO->setText(k->ENDERECO);

@@ -54,6 +54,7 @@ public:
     partes::BlocoEndereco *ENDERECO = nullptr;
     ui::CaixaMascara *MSKCEP = nullptr;
     QLabel *LBLUF = nullptr;
+    QLabel *LBLCONDOMINIO = nullptr;
     QLineEdit *TXTENDERECO = nullptr;
     QLineEdit *TXTBAIRRO = nullptr;
     QLineEdit *TXTCIDADE = nullptr;

@@ -48,6 +48,11 @@ SIS_FRMCALENDARIO::SIS_FRMCALENDARIO(const db::Sessao &sessao, QWidget *pai) : u
     CMBANO->lineEdit()->setMaxLength(4);
     LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     linhaAcao()->removeWidget(CMBSEL);
+    // The screen's three lists take typed text.
+    CMBSEL->setEditable(true);
+    CMBSEL->setInsertPolicy(QComboBox::NoInsert);
+    // An action text is at most as long as the step's column.
+    CMBSEL->lineEdit()->setMaxLength(100);
     {
         auto *g = new QGridLayout(FRAOPCAO);
         g->addWidget(LBLSELECAOTXT, 0, 0, 1, 3);

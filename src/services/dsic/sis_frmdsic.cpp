@@ -149,7 +149,6 @@ void SIS_FRMDSIC::montarPesquisa(QWidget *aba)
     LBLOPERACAO = negrito(kit::rotulo(FRAPESQUISA, "LBLOPERACAO"));
     BTAPAGADOR = kit::botao(FRAPESQUISA, "BTAPAGADOR");
     BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    BTAPAGADOR->setToolTip(QStringLiteral("LIMPAR OS FILTROS"));
     auto *g = new QGridLayout(FRAPESQUISA);
     g->addWidget(LBLOPERACAO, 0, 0, 1, 3);
     g->addWidget(LBLMMODARVENTIS, 1, 0);
@@ -188,6 +187,8 @@ void SIS_FRMDSIC::montarArvore(QWidget *aba)
     LBLPRC_CSTA->setObjectName(QStringLiteral("LBLPRC_CSTA"));
     LBLPSE_CSTA = CASCATA->LBLPSE;
     LBLPSE_CSTA->setObjectName(QStringLiteral("LBLPSE_CSTA"));
+    // The subject's code shows once a subject is chosen.
+    LBLAST->hide();
     CHECKDSIC = kit::marca(FRADADOS_GERAIS, "CHECKDSIC", QStringLiteral("DESABILTAR A IMPRESSAO DO DSIC"));
     auto *l = new QVBoxLayout(FRADADOS_GERAIS);
     l->addWidget(CASCATA);
@@ -503,7 +504,8 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
             mostrarAba(CES);
             TABGERAL->setCurrentIndex(CES);
             GRIDDETALHE_ERRO->setEnabled(true);
-            TXTDETALHE_DSIC->setFocus(Qt::OtherFocusReason);
+            // First in the tab order; the focus stays where it is.
+            ui::primeiroNaTabulacao(TXTDETALHE_DSIC);
         } else if (pse == QString::number(kPassoGerar)) {
             ajuda(QStringLiteral("GERAR PROTOCOLO DSIC-INFORME OS DADOS DO PROTOCOLO E TECLE SALVAR"));
             mostrarAba(AST_PSE, false);
@@ -690,15 +692,11 @@ void SIS_FRMDSIC::nivelEscolhido(int nivel)
 void SIS_FRMDSIC::BTGERARDSIC_Click()
 {
     PSE = kPassoPds;
-    const int i = CMBSEL->findText(db::OBTER_SEL_PROCESSO(kPassoPds));
-    CMBSEL->setCurrentIndex(i);
+    // The step's action text in the list, even the lookup's "SEM PSE" when the
+    // step is not documented: the choice then finds no step and asks for a number.
+    mostrarTexto(CMBSEL, db::OBTER_SEL_PROCESSO(kPassoPds));
     // The action list's choice, as the user's pick runs it.
-    if (i >= 0)
-        Q_EMIT CMBSEL->activated(i);
-    else {
-        PSE = 0;
-        reiniciarEm(modo::INFORMAR);
-    }
+    Q_EMIT CMBSEL->activated(CMBSEL->currentIndex());
 }
 
 void abrirSisFrmDsic(const db::Sessao &sessao, QWidget *pai)

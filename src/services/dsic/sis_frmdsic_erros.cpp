@@ -196,8 +196,12 @@ void SIS_FRMDSIC::MOSTRAR_ERRO()
         LBLERRO->setText(d->erro);
         LBLQTDE->setText(d->qtde);
         LBLAST->setText(d->lugar.ast);
-        if (!d->lugar.ast.isEmpty())
+        if (!d->lugar.ast.isEmpty()) {
             mostrarTexto(CMBDOC_AST, d->lugar.assunto);
+            // A subject without its text leaves no code behind either.
+            if (d->lugar.assunto.isEmpty())
+                LBLAST->clear();
+        }
         LBLTOP->setText(d->lugar.top);
         if (!d->lugar.top.isEmpty())
             mostrarTexto(CMBDOC_TOPICO, d->lugar.topico);

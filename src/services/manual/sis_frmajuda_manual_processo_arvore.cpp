@@ -124,8 +124,12 @@ QWidget *SIS_FRMAJUDA_MANUAL_PROCESSO::montarAbaProcessos()
 
 void SIS_FRMAJUDA_MANUAL_PROCESSO::ligarArvore()
 {
-    cascata->ligar({guarda(), CMBDOC_AST_Click_, CMBDOC_TOPICO_Click_, CMBDOC_PROCEDIMENTO_Click_, CMBPROCESSOS_Click_,
-                    [this](CascataDocumentacao::Nivel n) { aposEscolha(static_cast<int>(n)); }});
+    cascata->ligar({.guarda = guarda(),
+                    .assunto = CMBDOC_AST_Click_,
+                    .topico = CMBDOC_TOPICO_Click_,
+                    .procedimento = CMBDOC_PROCEDIMENTO_Click_,
+                    .passo = CMBPROCESSOS_Click_,
+                    .escolhido = [this](CascataDocumentacao::Nivel n) { aposEscolha(static_cast<int>(n)); }});
     aoEscolher(CMBRELATORIO, CMBRELATORIO_Click_, QStringLiteral("CMBRELATORIO_Click"), [this] { CMBRELATORIO_Click(); });
     aoEscolher(CMBRPS, CMBRPS_Click_, QStringLiteral("CMBRPS_Click"), [this] { CMBRPS_Click(); });
 }

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSizePolicy>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -80,6 +81,11 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC(const db::Sessao &sessao, QWi
       FRARELATORIO(kit::quadro(nullptr, "FRARELATORIO", QStringLiteral("OPÇOES RELATORIO"))),
       CMBRELATORIO(kit::lista(FRARELATORIO, "CMBRELATORIO", {.largura = 14})),
       CMBORDENAR(kit::lista(FRARELATORIO, "CMBORDENAR", {.largura = 10})),
+      CMBGRID(kit::lista(FRARELATORIO, "CMBGRID", {.largura = 10})),
+      FRAAGRUPAR(kit::quadro(FRARELATORIO, "FRAAGRUPAR", QStringLiteral("AGRUPAR"))),
+      CMBAGRUPAR(kit::lista(FRAAGRUPAR, "CMBAGRUPAR", {.largura = 14})),
+      OPTANALITICO(kit::opcao(FRAAGRUPAR, "OPTANALITICO", QStringLiteral("RELATORIO ANALITICO"))),
+      OPTSINTETICO(kit::opcao(FRAAGRUPAR, "OPTSINTETICO", QStringLiteral("RELATORIO SINTETICO"))),
       FRAFILTRAR_DETALHES(kit::quadro(nullptr, "FRAFILTRAR_DETALHES")),
       FRAPESQUISA_ERROS(kit::quadro(FRAFILTRAR_DETALHES, "FRAPESQUISA_ERROS")),
       LBLMMODARVENTIS(kit::legenda(FRAPESQUISA_ERROS, QStringLiteral("MODULO ARVENTIS"), "LBLMMODARVENTIS")),
@@ -158,7 +164,14 @@ QWidget *SIS_FRMAJUDA_CSTA_PSEPRC::montarPaginaProcessos()
     opcoes->addWidget(CMBRELATORIO, 0, 0, 1, 2);
     opcoes->addWidget(kit::legenda(FRARELATORIO, QStringLiteral("ORDENAR POR")), 1, 0);
     opcoes->addWidget(CMBORDENAR, 1, 1);
-    opcoes->setRowStretch(2, 1);
+    opcoes->addWidget(kit::legenda(FRARELATORIO, QStringLiteral("Grid")), 2, 0);
+    opcoes->addWidget(CMBGRID, 2, 1);
+    auto *agrupar = new QVBoxLayout(FRAAGRUPAR);
+    agrupar->addWidget(CMBAGRUPAR);
+    agrupar->addWidget(OPTANALITICO);
+    agrupar->addWidget(OPTSINTETICO);
+    opcoes->addWidget(FRAAGRUPAR, 3, 0, 1, 2);
+    opcoes->setRowStretch(4, 1);
 
     auto *pagina = new QWidget;
     auto *l = new QHBoxLayout(pagina);

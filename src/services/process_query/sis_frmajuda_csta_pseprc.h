@@ -9,6 +9,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace arv::ui {
@@ -67,6 +68,12 @@ public:
     QGroupBox *const FRARELATORIO;
     QComboBox *const CMBRELATORIO;
     QComboBox *const CMBORDENAR;
+    // Offered with the report options; nothing fills or reads them.
+    QComboBox *const CMBGRID;
+    QGroupBox *const FRAAGRUPAR;
+    QComboBox *const CMBAGRUPAR;
+    QRadioButton *const OPTANALITICO;
+    QRadioButton *const OPTSINTETICO;
 
     // Tab "Modulos": the filters and the statistics.
     QGroupBox *const FRAFILTRAR_DETALHES;
