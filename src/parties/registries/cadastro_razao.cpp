@@ -116,6 +116,8 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
     BTCancel = nomeado(botao(Botao::BtCancelar), "BTCancel");
     BTAJUDA = botao(Botao::BTAJUDA);
     BtSair = nomeado(botao(Botao::BTSAIR), "BtSair");
+    BTAJUDA->setText(D.legendaAjuda);
+    BtSair->setText(D.legendaSair);
     connect(BtExcluir, &QPushButton::clicked, this,
             [this] { guardar(D.proc.BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
 

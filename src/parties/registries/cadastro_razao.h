@@ -73,6 +73,8 @@ struct DescritorCadastro {
     bool abaOutros = false;
     // "&Sair" stays while a record is edited.
     bool sairNaAlteracao = false;
+    // The help and exit buttons' captions, as the registries' screens are designed.
+    QString legendaAjuda = QStringLiteral("AJUDA"), legendaSair = QStringLiteral("&Sair");
     QString legendaNome, legendaFantasia;
     QString textoAjuda;       // LBLAJUDA in "INICIAR"
     QString textoMsgCad;      // FRACONTATOS_MSGCAD while inserting

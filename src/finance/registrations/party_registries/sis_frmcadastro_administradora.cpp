@@ -96,10 +96,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
 SIS_FRMCADASTRO_ADMINISTRADORA::SIS_FRMCADASTRO_ADMINISTRADORA(const db::Sessao &sessao, QWidget *pai)
     : partes::CadastroRazao(descritor(), sessao, pai)
 {
-    // The registry's window and its help and exit buttons as the screen is designed.
+    // The registry's window as the screen is designed.
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-    BtSair->setText(QStringLiteral("&Sair"));
 }
 
 void abrirSisFrmCadastroAdministradora(const db::Sessao &sessao, QWidget *pai)

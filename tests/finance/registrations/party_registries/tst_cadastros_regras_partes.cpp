@@ -270,6 +270,22 @@ private Q_SLOTS:
         BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
     }
 
+    // The help and exit buttons carry the registry's own captions.
+    void legendasAjudaESair_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void legendasAjudaESair()
+    {
+        QFETCH(QString, kind);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QCOMPARE(t->BTAJUDA->text(), QStringLiteral("AJUDA"));
+        QCOMPARE(t->BtSair->text(), QStringLiteral("&Sair"));
+    }
+
     // A search lists every live row it finds: no row limit, no limit message.
     void semLimite_data()
     {
