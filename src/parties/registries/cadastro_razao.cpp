@@ -226,7 +226,8 @@ void CadastroRazao::montarPesquisa()
         PESQUISA->definirLimite(0);
     PESQUISA->vincular(this, {D.proc.CARREGAR_GRIDDADOS, D.proc.AJUSTAR_GRIDDADOS, D.proc.GRIDDADOS_Click,
                               D.proc.TXTPESQUISA_KeyPress, D.proc.TXTPESQUISA_Change, D.proc.OPTFIM_Click,
-                              D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click});
+                              D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click, D.proc.LBLMNOMEPRODUTO_Click,
+                              D.proc.LBLLIMPARPESQUISA_Click});
     PESQUISA->definirAjuste([especie = D.gradeEspecie](ui::Grade &g) {
         if (especie)
             g.definirCabecalhos(cabecalhosDadosEspecie);

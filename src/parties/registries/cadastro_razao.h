@@ -138,6 +138,9 @@ struct DescritorCadastro {
             CmbClasse_Click = -1, CMBINDICADORIE_Click = -1;
         // "&Pesquisar" under a tag of its own; -1: under CARREGAR_GRIDDADOS.
         int BTPESQUISAR_Click = -1;
+        // The search frame's caption (the switch of when to search) and "LIMPAR
+        // PESQUISA"; -1: the click has no tag of its own.
+        int LBLMNOMEPRODUTO_Click = -1, LBLLIMPARPESQUISA_Click = -1;
     } proc;
     QString nomeGravar;       // "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"
     // The criteria of "OUTROS", in their order.

@@ -72,6 +72,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     p.OPTFIM_Click = 43;
     p.OPTQQPARTE_Click = 44;
     p.OPTCOMECA_Click = 45;
+    p.LBLMNOMEPRODUTO_Click = 42;
+    p.LBLLIMPARPESQUISA_Click = 46;
     p.TXTEMAIL_LostFocus = 50;
     p.TXTIE_LostFocus = 52;
     p.MSKCNPJ_LostFocus = 58;

@@ -40,6 +40,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     d.guardaSoltar = {.ativa = true, .procedimento = 28, .passo = d.passoIncluir, .acao = {}};
     // The numbers of this screen's procedures in its error tags are the
     // template's defaults.
+    d.proc.LBLMNOMEPRODUTO_Click = 43;
+    d.proc.LBLLIMPARPESQUISA_Click = 47;
     return d;
 }
 

@@ -80,6 +80,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     p.OPTFIM_Click = 39;
     p.OPTQQPARTE_Click = 40;
     p.OPTCOMECA_Click = 41;
+    p.LBLMNOMEPRODUTO_Click = 33;
+    p.LBLLIMPARPESQUISA_Click = 42;
     p.MSKCNPJ_LostFocus = 47;
     p.CARREGAR_GRIDCONTATO = 50;
     p.MOSTRAR_CEP = 51;

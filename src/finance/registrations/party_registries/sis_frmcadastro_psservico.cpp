@@ -114,6 +114,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     p.OPTFIM_Click = 52;
     p.OPTQQPARTE_Click = 53;
     p.OPTCOMECA_Click = 54;
+    p.LBLMNOMEPRODUTO_Click = 42;
+    p.LBLLIMPARPESQUISA_Click = 55;
     p.TXTEMAIL_LostFocus = 57;
     p.MSKCNPJ_LostFocus = 63;
     p.MOSTRAR_BOTOES = 64;

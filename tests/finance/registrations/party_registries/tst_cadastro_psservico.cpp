@@ -126,6 +126,15 @@ class tst_CadastroPsservico : public QObject {
     }
 
 private Q_SLOTS:
+    // The search frame's caption and "LIMPAR PESQUISA" run under the screen's own tags.
+    void legendasDaBusca()
+    {
+        auto t = abrir();
+        QVERIFY(t);
+        teste::conferirLegendasGuardadas(*t, *t->FRAGRID, QStringLiteral("S-0525-00042"),
+                                         QStringLiteral("S-0525-00055"));
+    }
+
     void initTestCase()
     {
         sessao_.CUS = 7;
