@@ -399,9 +399,12 @@ QWidget *CadastroRazao::montarContatos()
     BTTELEFONE = b1;
     BTCOMUNICACAO = b2;
     BTCOMUNICACAO->setObjectName(QStringLiteral("BTCOMUNICAÇÃO"));
-    TABCONTATO->addTab(w0, QStringLiteral("CONTATOS"));
-    TABCONTATO->addTab(w1, QStringLiteral("TELEFONE"));
-    TABCONTATO->addTab(w2, QStringLiteral("OUTROS MEIOS DE COMUNICAÇÃO"));
+    TABCONTATO->addTab(w0, D.abasContato.value(0));
+    TABCONTATO->addTab(w1, D.abasContato.value(1));
+    TABCONTATO->addTab(w2, D.abasContato.value(2));
+    BTCONTATO->setToolTip(D.dicaContato);
+    BTTELEFONE->setToolTip(D.dicaTelefone);
+    BTCOMUNICACAO->setToolTip(D.dicaComunicacao);
     TABCONTATO->setCurrentIndex(2);
     (new QVBoxLayout(FRACONTATOS_OUTROS))->addWidget(TABCONTATO);
     GRIDCONTATO->definirCabecalhos(cabecalhosContato);

@@ -75,6 +75,10 @@ struct DescritorCadastro {
     bool sairNaAlteracao = false;
     // The help and exit buttons' captions, as the registries' screens are designed.
     QString legendaAjuda = QStringLiteral("AJUDA"), legendaSair = QStringLiteral("&Sair");
+    // The tabs of the contacts, phones and channels lists, and their buttons' tips.
+    QStringList abasContato{QStringLiteral("CONTATOS"), QStringLiteral("TELEFONE"),
+                            QStringLiteral("OUTROS MEIOS DE COMUNICAÇÃO")};
+    QString dicaContato, dicaTelefone, dicaComunicacao;
     QString legendaNome, legendaFantasia;
     QString textoAjuda;       // LBLAJUDA in "INICIAR"
     QString textoMsgCad;      // FRACONTATOS_MSGCAD while inserting

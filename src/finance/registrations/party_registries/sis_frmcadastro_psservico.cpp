@@ -136,6 +136,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     using P = partes::DescritorCadastro::Procedimentos;
     p.semNumero({&P::MSKFAX_LostFocus, &P::MSKTELEFONE_LostFocus, &P::TXTIE_LostFocus, &P::OPTIE_Click,
                  &P::OPTISENTO_Click, &P::CMBTIPO_RS_Click, &P::CMBESPECIE_RS_Click, &P::CMBBANCO_Click});
+    d.dicaContato = QStringLiteral("PERMITE O ACESSO AO CADASTRO DE CONTATOS");
+    d.dicaTelefone = QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL");
+    d.dicaComunicacao = QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL");
     return d;
 }
 

@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <map>
 #include <memory>
@@ -312,6 +313,35 @@ private Q_SLOTS:
         auto t = abrir(kind);
         QVERIFY(t);
         teste::conferirLegendasGuardadas(*t, *t->FRAGRID, alternar, limpar);
+    }
+
+    // The tabs of the contacts, phones and channels lists and their buttons' tips:
+    // the accountant's own, the others the template's.
+    void abasDeContato_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void abasDeContato()
+    {
+        QFETCH(QString, kind);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        const bool contador = kind == u"accounting office";
+        QStringList abas;
+        for (int i = 0; i < t->TABCONTATO->count(); ++i)
+            abas << t->TABCONTATO->tabText(i);
+        const QStringList esperadas = contador ? QStringList{QStringLiteral("Contatos"), QStringLiteral("Telefone"),
+                                                             QStringLiteral("Outros Meios de Comunicação")}
+                                               : QStringList{QStringLiteral("CONTATOS"), QStringLiteral("TELEFONE"),
+                                                             QStringLiteral("OUTROS MEIOS DE COMUNICAÇÃO")};
+        QCOMPARE(abas, esperadas);
+        QCOMPARE(t->BTCONTATO->toolTip(), contador ? QStringLiteral("PERMITE O ACESSO AO CADASTRO DE CONTATOS") : QString());
+        QCOMPARE(t->BTTELEFONE->toolTip(),
+                 contador ? QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL") : QString());
+        QCOMPARE(t->BTCOMUNICACAO->toolTip(),
+                 contador ? QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL") : QString());
     }
 
     // A search lists every live row it finds: no row limit, no limit message.
