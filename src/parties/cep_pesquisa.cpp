@@ -47,7 +47,9 @@ constexpr int CARREGAR_GRIDCEP = 36;
 // The state filter has no tag of its own; it is recorded under the search load's.
 constexpr int CMBESTADO_CST_Click = 36;
 constexpr int AJUSTAR_GRIDCEP = 37;
+constexpr int LBLMNOMEPRODUTO_Click = 46;
 constexpr int OPTFIM_Click = 47;
+constexpr int LBLLIMPARPESQUISA_Click = 50;
 constexpr int OPTQQPARTE_Click = 48;
 constexpr int OPTCOMECA_Click = 49;
 } // namespace proc
@@ -128,6 +130,8 @@ PesquisaCep::PesquisaCep(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(t
             BTPESQUISAR->hide();
         });
     });
+    FRAGRID->guardarLegendas(tela_.guarda(), {proc::LBLMNOMEPRODUTO_Click, QStringLiteral("LBLMNOMEPRODUTO_Click"),
+                                              proc::LBLLIMPARPESQUISA_Click});
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         tela_.guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"),
                       [this] { CARREGAR_GRIDCEP(); });

@@ -36,9 +36,11 @@ constexpr int AJUSTAR_GRIDCONTATO = 33;
 constexpr int CARREGA_GRIDCONTATO = 34;
 constexpr int TXTPESQUISA_Change = 35;
 constexpr int TXTPESQUISA_KeyPress = 36;
+constexpr int LBLMNOMEPRODUTO_Click = 37;
 constexpr int OPTFIM_Click = 38;
 constexpr int OPTQQPARTE_Click = 39;
 constexpr int OPTCOMECA_Click = 40;
+constexpr int LBLLIMPARPESQUISA_Click = 41;
 constexpr int OPT8CST_Click = 42;
 constexpr int OPT9CST_Click = 43;
 constexpr int CMBOPCST_Click = 44;
@@ -117,6 +119,8 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
     l->addWidget(FRAGRID);
     l->addWidget(GRIDCONTATO, 1);
 
+    FRAGRID->guardarLegendas(tela_.guarda(), {proc::LBLMNOMEPRODUTO_Click, QStringLiteral("LBLMNOMEPRODUTO_Click"),
+                                              proc::LBLLIMPARPESQUISA_Click});
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         tela_.guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"),
                       [this] { CARREGAR_GRIDCONTATO(); });

@@ -95,6 +95,10 @@ void PesquisaPartes::vincular(ui::Tela *tela, const ProcedimentosPesquisa &proce
 {
     tela_ = tela;
     proc_ = procedimentos;
+    const auto etiqueta = [](int numero) { return numero >= 0 ? ui::Etiqueta(numero) : ui::Etiqueta(); };
+    if (tela && (procedimentos.alternar >= 0 || procedimentos.limpar >= 0))
+        FRAGRID->guardarLegendas(tela->guarda(), {etiqueta(procedimentos.alternar), procedimentos.nomeAlternar,
+                                                  etiqueta(procedimentos.limpar), procedimentos.nomeLimpar});
 }
 
 void PesquisaPartes::definirRegistro(const RegistroPartes &registro)

@@ -29,6 +29,10 @@ struct ProcedimentosPesquisa {
     int opcaoFim = -1;         // OPTFIM_Click
     int opcaoQualquerParte = -1; // OPTQQPARTE_Click
     int opcaoComeco = -1;      // OPTCOMECA_Click
+    int alternar = -1;         // the caption's click, which switches when to search
+    int limpar = -1;           // LBLLIMPARPESQUISA_Click
+    QString nomeAlternar = QStringLiteral("LBLMNOMEPRODUTO_Click");
+    QString nomeLimpar = QStringLiteral("LBLLIMPARPESQUISA_Click");
 };
 
 // The grid's default columns: code, legal name, party type, telephone, main

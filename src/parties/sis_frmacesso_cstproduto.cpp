@@ -46,8 +46,10 @@ constexpr int BTPESQUISAR_Click = 13;
 constexpr int AJUSTAR_GRIDPNCLIENTE = 14;
 constexpr int CARREGAR_GRIDPNCLIENTE = 15;
 constexpr int CMBCSTESTOQUE_Click = 16;
+constexpr int LBLMNOME_Click = 17;
 constexpr int TXTPESQUISA_Change = 21;
 constexpr int TXTPESQUISA_KeyPress = 22;
+constexpr int LBLLIMPARPESQUISA_Click = 23;
 constexpr int TXTPNCLIENTE_KeyPress = 24;
 constexpr int CMBPROCURAR_Click_25 = 25;
 constexpr int CMBPROCURAR_Click_26 = 26;
@@ -271,6 +273,8 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
     for (QLineEdit *t : {TXTCODIGOESTOQUE, TXTPNCLIENTE})
         ui::filtros::maiusculas(t);
     ui::filtros::semVirgulaPonto(TXTPNCLIENTE);
+    FRAGRID->guardarLegendas(guarda(), {proc::LBLMNOME_Click, QStringLiteral("LBLMNOMEPRODUTO_Click"),
+                                        proc::LBLLIMPARPESQUISA_Click});
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { pesquisarNome(); });
     });

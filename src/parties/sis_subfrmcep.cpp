@@ -31,6 +31,7 @@ namespace modo = ui::modo;
 // The procedures of this screen, by their numbers in its error tags.
 namespace proc {
 constexpr int BTCONFIRMAR_Click = 8;
+constexpr int LBLMOSTRAR_Click = 9;
 constexpr int GRIDDADOS_Click = 10;
 constexpr int TXTPESQUISA_Change = 13;
 constexpr int TXTPESQUISA_KeyPress = 14;
@@ -143,6 +144,7 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
     raiz->addWidget(FRADADOS, 1);
     raiz->addLayout(botoes);
 
+    FRAGRID->guardarLegendas(guarda(), {proc::LBLMOSTRAR_Click, QStringLiteral("LBLMOSTRAR_Click"), {}});
     connect(BTCONFIRMAR, &QPushButton::clicked, this, [this] {
         guardar(proc::BTCONFIRMAR_Click, QStringLiteral("BTCONFIRMAR_Click"), [this] { BTCONFIRMAR_Click(); });
     });

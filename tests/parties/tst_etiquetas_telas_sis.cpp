@@ -1,9 +1,14 @@
+#include "parties/sis_frmacesso_cstproduto.h"
+#include "parties/sis_frmcadastro_contato.h"
 #include "parties/sis_frmcep.h"
+#include "parties/sis_subfrmcep.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/ajuda.h"
+#include "core/ui/quadro_busca.h"
 #include "registro_teste.h"
+#include "tela_teste.h"
 #include "teste_main.h"
 
 #include <QComboBox>
@@ -26,6 +31,14 @@ class tst_EtiquetasTelasSis : public QObject {
     {
         if (tela == u"CEP")
             return std::make_unique<SIS_FRMCEP>(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        if (tela == u"CONTATO")
+            return std::make_unique<SIS_FRMCADASTRO_CONTATO>(sessao_, SIS_FRMCADASTRO_CONTATO::tituloProprio(),
+                                                             QString(), nullptr);
+        if (tela == u"SUBCEP")
+            return std::make_unique<SIS_SUBFRMCEP>(sessao_, QStringLiteral("CADASTRO BANCO"), QString(), QString(),
+                                                   QStringLiteral("CEP"), nullptr);
+        if (tela == u"PRODUTO")
+            return std::make_unique<SIS_FRMACESSO_CSTPRODUTO>(sessao_, nullptr);
         AberturaSubCadastro a;
         a.titulo = QStringLiteral("CADASTRO BANCO");
         a.crs = QStringLiteral("12");
@@ -46,6 +59,28 @@ private Q_SLOTS:
     }
 
     void cleanup() { ui::definirAbridorAjuda({}); }
+
+    // The search frame's caption and "LIMPAR PESQUISA" run under the screen's own tags.
+    void legendasDaBusca_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("alternar");
+        QTest::addColumn<QString>("limpar");
+        QTest::newRow("cep") << "CEP" << "S-0134-00046" << "S-0134-00050";
+        QTest::newRow("contatos") << "CONTATO" << "S-0183-00037" << "S-0183-00041";
+        QTest::newRow("escolha do cep") << "SUBCEP" << "S-0456-00009" << "";
+        QTest::newRow("produtos") << "PRODUTO" << "S-0228-00017" << "S-0228-00023";
+    }
+    void legendasDaBusca()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, alternar);
+        QFETCH(QString, limpar);
+        std::unique_ptr<ui::Tela> t = abrir(tela);
+        auto *quadro = t->findChild<ui::QuadroBusca *>(QStringLiteral("FRAGRID"));
+        QVERIFY(quadro);
+        teste::conferirLegendasGuardadas(*t, *quadro, alternar, limpar);
+    }
 
     void falhaRegistraEtiquetaDaTela_data()
     {

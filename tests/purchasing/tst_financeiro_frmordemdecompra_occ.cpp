@@ -16,6 +16,8 @@
 
 #include "teste_main.h"
 #include "tela_teste.h"
+#include "core/ui/quadro_busca.h"
+#include "parties/pesquisa_partes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -139,6 +141,14 @@ private:
     }
 
 private Q_SLOTS:
+    // The customer search's caption and "LIMPAR PESQUISA" run under the screen's own tags.
+    void legendasDaBusca()
+    {
+        auto *t = abrir();
+        teste::conferirLegendasGuardadas(*t, *t->PESQUISA->FRAGRID, QStringLiteral("F-0193-00084"),
+                                         QStringLiteral("F-0193-00066"));
+    }
+
     void initTestCase()
     {
         db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });

@@ -385,6 +385,8 @@ private Q_SLOTS:
                                          << "CMBCENTRO_CUSTO_Click";
         QTest::newRow("numero da OCF") << "TXTOCF" << "FIN_OCF" << "D147092" << "TXTOCF_LostFocus";
         QTest::newRow("pesquisar") << "BTPESQUISAR" << "FIN_OCF" << "F247011" << "BTPESQUISAR_Click";
+        // The search's date check keeps its own tag inside the search's.
+        QTest::newRow("data da pesquisa") << "CMBDATA" << "ARVENTIS_ANOS" << "F518050" << "CONSISTE_TEMPO";
         QTest::newRow("tipo de pagamento") << "CMBTIPO_OPFI" << "FINZTR_OPFI_FORMA" << "F518179"
                                            << "CMBTIPO_OPFI_Click";
     }
@@ -407,6 +409,10 @@ private Q_SLOTS:
             QTest::keyClicks(t->TXTOCF, u"9001"_s);
             t->TXTVALOR->setFocus();
         } else if (acao == u"BTPESQUISAR") {
+            QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        } else if (acao == u"CMBDATA") {
+            teste::escolher(t->CMBDATA, u"ANO"_s);
+            QTest::keyClicks(t->MSKDATA, u"2024"_s);
             QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
         } else if (acao == u"CMBTIPO_OPFI") {
             teste::escolher(t->OPFI->CMBTIPO_OPFI, u"A PRAZO"_s);

@@ -16,6 +16,8 @@
 
 #include "teste_main.h"
 #include "tela_teste.h"
+#include "core/ui/quadro_busca.h"
+#include "parties/pesquisa_partes.h"
 
 #include <algorithm>
 
@@ -145,6 +147,15 @@ private:
     }
 
 private Q_SLOTS:
+    // The sender search's caption and "LIMPAR PESQUISA" run under the screen's own tags.
+    void legendasDaBusca()
+    {
+        Tela *t = abrir();
+        QVERIFY(t->FRARAZAOSOCIAL);
+        teste::conferirLegendasGuardadas(*t, *t->FRARAZAOSOCIAL->PESQUISA->FRAGRID, QStringLiteral("P029064"),
+                                         QStringLiteral("P029045"));
+    }
+
     void initTestCase()
     {
         db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 0, 0)); });

@@ -4,6 +4,9 @@
 #include "core/db/conexao.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+#include "core/ui/tela.h"
+#include "servicos_teste.h"
 
 #include <QAbstractScrollArea>
 #include <QStringList>
@@ -22,11 +25,35 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <stdexcept>
 #include <map>
 #include <utility>
 #include <vector>
 
 namespace arv::teste {
+
+void conferirLegendasGuardadas(ui::Tela &tela, ui::QuadroBusca &quadro, const QString &alternar,
+                               const QString &limpar)
+{
+    const auto texto = [&tela](const ui::Etiqueta &e) {
+        return e.procedimento() ? tela.etiquetaRegistrada(*e.procedimento()) : e.texto();
+    };
+    QCOMPARE(texto(quadro.legendas().alternar), alternar);
+    QCOMPARE(texto(quadro.legendas().limpar), limpar);
+    Servicos &servicos = Servicos::atual();
+    tela.guardar(QStringLiteral("T-TESTE"), QStringLiteral("TESTE"),
+                 [] { throw std::runtime_error("falha de teste"); });
+    QVERIFY(servicos.encerramento.encerrada());
+    const ui::QuadroBusca::Disparo disparo = quadro.disparo();
+    quadro.TXTPESQUISA->setText(QStringLiteral("ABC"));
+    if (quadro.LBLMNOME && !alternar.isEmpty())
+        Q_EMIT quadro.LBLMNOME->linkActivated(QString());
+    if (quadro.LBLLIMPARPESQUISA && !limpar.isEmpty())
+        Q_EMIT quadro.LBLLIMPARPESQUISA->linkActivated(QString());
+    QCOMPARE(quadro.disparo(), disparo);
+    QCOMPARE(quadro.texto(), QStringLiteral("ABC"));
+    servicos.encerramento.limpar();
+}
 
 void escolher(QComboBox *combo, const QString &texto)
 {

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace arv::ui {
 class Grade;
+class QuadroBusca;
+class Tela;
 }
 
 namespace arv::teste {
@@ -34,6 +36,12 @@ void clicarLinha(ui::Grade *grade, int linha);
 // The alignment a grid cell shows (row 1 is the first data row): the one it
 // carries, else the view's own, left and vertically centred.
 int alinhamentoExibido(const ui::Grade &grade, int linha, int coluna);
+
+// A search frame's caption (the switch of when to search) and "LIMPAR PESQUISA"
+// run under the screen's guard with these tags (empty: unguarded): after a
+// failure of the screen, neither click does anything more.
+void conferirLegendasGuardadas(ui::Tela &tela, ui::QuadroBusca &quadro, const QString &alternar,
+                               const QString &limpar);
 
 // With ARV_TELAS naming a folder, saves a picture of the widget there as
 // <nome>.png, once pending layouts have settled: a look at a screen as its user

@@ -79,7 +79,8 @@ QuadroBusca::QuadroBusca(const QString &rotulo, Recursos recursos, QWidget *pai)
     });
     for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM})
         connect(o, &QRadioButton::clicked, this, &QuadroBusca::casamentoEscolhido);
-    if (LBLMNOME && recursos.testFlag(Alternavel))
+    alternavel_ = LBLMNOME && recursos.testFlag(Alternavel);
+    if (alternavel_)
         connect(LBLMNOME, &QLabel::linkActivated, this, &QuadroBusca::alternarDisparo);
     if (LBLLIMPARPESQUISA)
         connect(LBLLIMPARPESQUISA, &QLabel::linkActivated, this, &QuadroBusca::limpar);
@@ -148,6 +149,23 @@ void QuadroBusca::alternarDisparo()
 void QuadroBusca::limpar()
 {
     TXTPESQUISA->clear();
+}
+
+void QuadroBusca::guardarLegendas(const GuardaEvento &guarda, const Legendas &legendas)
+{
+    legendas_ = legendas;
+    if (alternavel_ && !legendas.alternar.vazia()) {
+        disconnect(LBLMNOME, &QLabel::linkActivated, this, nullptr);
+        connect(LBLMNOME, &QLabel::linkActivated, this, [this, guarda] {
+            guarda(legendas_.alternar, legendas_.nomeAlternar, [this] { alternarDisparo(); });
+        });
+    }
+    if (LBLLIMPARPESQUISA && !legendas.limpar.vazia()) {
+        disconnect(LBLLIMPARPESQUISA, &QLabel::linkActivated, this, nullptr);
+        connect(LBLLIMPARPESQUISA, &QLabel::linkActivated, this, [this, guarda] {
+            guarda(legendas_.limpar, legendas_.nomeLimpar, [this] { limpar(); });
+        });
+    }
 }
 
 } // namespace arv::ui

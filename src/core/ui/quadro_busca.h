@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/casamento.h"
+#include "core/ui/tela.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -81,6 +82,19 @@ public:
     // Empties the box; no search follows.
     void limpar();
 
+    // The clicks on the caption (the switch of when to search) and on "LIMPAR
+    // PESQUISA" run under the screen's guard with the tags and names its
+    // procedures have; an empty tag leaves that click outside the guard.
+    struct Legendas {
+        Etiqueta alternar;
+        QString nomeAlternar;
+        Etiqueta limpar;
+        QString nomeLimpar = QStringLiteral("LBLLIMPARPESQUISA_Click");
+    };
+    void guardarLegendas(const GuardaEvento &guarda, const Legendas &legendas);
+    // What guardarLegendas() was given (empty tags before it).
+    const Legendas &legendas() const { return legendas_; }
+
     // Whether the letters typed into the box become capitals (the default).
     void definirMaiusculas(bool maiusculas) { maiusculas_ = maiusculas; }
 
@@ -102,6 +116,8 @@ private:
     QGridLayout *grade_ = nullptr;
     Disparo disparo_ = Disparo::Enter;
     bool maiusculas_ = true;
+    bool alternavel_ = false;
+    Legendas legendas_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(QuadroBusca::Recursos)

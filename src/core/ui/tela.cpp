@@ -299,6 +299,12 @@ void Tela::aoEnter(QWidget *controle, const Etiqueta &etiqueta, const QString &n
     });
 }
 
+QString Tela::etiquetaRegistrada(int procedimento) const
+{
+    const auto renomeado = renomeados_.constFind(procedimento);
+    return renomeado != renomeados_.cend() ? renomeado->first : etiqueta(procedimento);
+}
+
 void Tela::renomearProcedimento(int procedimento, const QString &etiqueta, const QString &nome)
 {
     renomeados_.insert(procedimento, {etiqueta, nome});

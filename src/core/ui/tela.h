@@ -139,6 +139,8 @@ public:
 
     // The tag of one of this screen's procedures.
     QString etiqueta(int procedimento) const;
+    // The tag guardar() records for it: a renamed procedure's own (renomearProcedimento).
+    QString etiquetaRegistrada(int procedimento) const;
 
     // Runs a handler under the error guard with this screen's step, process and
     // the procedure's tag. After a failure the screen runs nothing more. A box

@@ -183,8 +183,9 @@ struct SessaoCaixaAberta {
 // caller's transaction; nullopt when the user has none open.
 std::optional<SessaoCaixaAberta> travarSessaoCaixaDoUsuario(db::Conexao &c, qint32 CUS);
 
-// A title is open while its status is below this.
-inline constexpr qint32 kStatusFechado = 799;
+// A title is open while its status is below this: open titles are those at most
+// 799, the last of them a receivable protested at the notary.
+inline constexpr qint32 kStatusFechado = 800;
 
 // Sets the live title's status.
 void atualizarStatusTitulo(db::Conexao &c, Lado lado, qint32 titulo, qint32 sps);

@@ -25,7 +25,7 @@ void inserir(db::Conexao &c, const ParcelaXml &p, const db::Valor &valor, const 
 } // namespace
 
 QString GRAVAR_XML_COBRANCA_DETALHE(db::Conexao &c, const ParcelaXml &p, const texto::Dinheiro &valorLancamento,
-                                    const Lancamento &l, const QString &rotuloAtual)
+                                    const Lancamento &l, std::optional<int> parcelas, const QString &rotuloAtual)
 {
     QString rotulo = rotuloAtual;
     db::executarEmTransacao(c, [&](db::Conexao &cx) {
@@ -38,7 +38,8 @@ QString GRAVAR_XML_COBRANCA_DETALHE(db::Conexao &c, const ParcelaXml &p, const t
             inserir(cx, p, v::dinheiro(valorLancamento), p.item ? db::Valor(*p.item) : db::Valor::nulo(), rotulo, l);
             return;
         }
-        rotulo = l.TPAR >= 1 ? rotuloParcela(1, l.TPAR) : QStringLiteral("999");
+        // The posting's count, as the screen holds it, names the instalment.
+        rotulo = parcelas ? rotuloParcela(1, *parcelas) : QStringLiteral("999");
         db::Consulta u(QStringLiteral("UPDATE XML_COBRANCA_DETALHE SET NR_PAR = ?"), {rotulo});
         if (p.dVenc.isValid())
             u.add(QStringLiteral(", DT_VCTO = ?"), {v::data(p.dVenc)});
@@ -55,7 +56,7 @@ QString GRAVAR_XML_COBRANCA_DETALHE(db::Conexao &c, const ParcelaXml &p, const t
 }
 
 QString GERAR_XML_COBRANCA_DETALHE(db::Conexao &c, const ParcelaXml &p, const texto::Dinheiro &valorLancamento,
-                                   const Lancamento &l)
+                                   const Lancamento &l, std::optional<int> parcelas)
 {
     QString rotulo;
     db::executarEmTransacao(c, [&](db::Conexao &cx) {
@@ -65,8 +66,9 @@ QString GERAR_XML_COBRANCA_DETALHE(db::Conexao &c, const ParcelaXml &p, const te
                  .vazio())
             return;
         const db::Valor valor = v::dinheiro(p.vDup ? p.vDup : std::optional<texto::Dinheiro>(valorLancamento));
-        for (int i = 1; i <= l.TPAR; ++i) {
-            rotulo = rotuloParcela(i, l.TPAR);
+        const int n = parcelas.value_or(0);
+        for (int i = 1; i <= n; ++i) {
+            rotulo = rotuloParcela(i, n);
             inserir(cx, p, valor, i, rotulo, l);
         }
     });

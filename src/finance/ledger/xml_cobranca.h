@@ -30,14 +30,16 @@ struct ParcelaXml {
 // take the posting's label, due date, value, form and operation and become posted
 // (729) — without an item every row of the XML; when it has none, the instalment
 // is inserted, not yet posted. `valorLancamento` stands in for a missing XML value.
-// Returns the instalment label it used.
+// `parcelas` is the instalment count as the screen holds it (LBLTPAR; none when
+// empty, which labels the posting "999"). Returns the instalment label it used.
 QString GRAVAR_XML_COBRANCA_DETALHE(db::Conexao &c, const ParcelaXml &p, const texto::Dinheiro &valorLancamento,
-                                    const Lancamento &l, const QString &rotuloAtual);
+                                    const Lancamento &l, std::optional<int> parcelas, const QString &rotuloAtual);
 
-// An XML without rows gets one per posting instalment (001/00n ...), not yet posted;
-// an XML that has rows is left alone. Returns the last label built.
+// An XML without rows gets one per posting instalment (001/00n ...) of the count
+// the screen holds (none: no rows), not yet posted; an XML that has rows is left
+// alone. Returns the last label built.
 QString GERAR_XML_COBRANCA_DETALHE(db::Conexao &c, const ParcelaXml &p, const texto::Dinheiro &valorLancamento,
-                                   const Lancamento &l);
+                                   const Lancamento &l, std::optional<int> parcelas);
 
 // Compares the XML's due dates with the term's dates from `base`, instalment by
 // instalment (from two instalments on); the message of the first that differs.

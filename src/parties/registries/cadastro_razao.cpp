@@ -116,8 +116,8 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
     BTCancel = nomeado(botao(Botao::BtCancelar), "BTCancel");
     BTAJUDA = botao(Botao::BTAJUDA);
     BtSair = nomeado(botao(Botao::BTSAIR), "BtSair");
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-    BtSair->setText(QStringLiteral("&Sair"));
+    BTAJUDA->setText(D.legendaAjuda);
+    BtSair->setText(D.legendaSair);
     connect(BtExcluir, &QPushButton::clicked, this,
             [this] { guardar(D.proc.BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
 
@@ -229,7 +229,8 @@ void CadastroRazao::montarPesquisa()
         PESQUISA->definirLimite(0);
     PESQUISA->vincular(this, {D.proc.CARREGAR_GRIDDADOS, D.proc.AJUSTAR_GRIDDADOS, D.proc.GRIDDADOS_Click,
                               D.proc.TXTPESQUISA_KeyPress, D.proc.TXTPESQUISA_Change, D.proc.OPTFIM_Click,
-                              D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click});
+                              D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click, D.proc.LBLMNOMEPRODUTO_Click,
+                              D.proc.LBLLIMPARPESQUISA_Click});
     PESQUISA->definirAjuste([especie = D.gradeEspecie](ui::Grade &g) {
         if (especie)
             g.definirCabecalhos(cabecalhosDadosEspecie);
@@ -401,9 +402,12 @@ QWidget *CadastroRazao::montarContatos()
     BTTELEFONE = b1;
     BTCOMUNICACAO = b2;
     BTCOMUNICACAO->setObjectName(QStringLiteral("BTCOMUNICAÇÃO"));
-    TABCONTATO->addTab(w0, QStringLiteral("CONTATOS"));
-    TABCONTATO->addTab(w1, QStringLiteral("TELEFONE"));
-    TABCONTATO->addTab(w2, QStringLiteral("OUTROS MEIOS DE COMUNICAÇÃO"));
+    TABCONTATO->addTab(w0, D.abasContato.value(0));
+    TABCONTATO->addTab(w1, D.abasContato.value(1));
+    TABCONTATO->addTab(w2, D.abasContato.value(2));
+    BTCONTATO->setToolTip(D.dicaContato);
+    BTTELEFONE->setToolTip(D.dicaTelefone);
+    BTCOMUNICACAO->setToolTip(D.dicaComunicacao);
     TABCONTATO->setCurrentIndex(2);
     (new QVBoxLayout(FRACONTATOS_OUTROS))->addWidget(TABCONTATO);
     GRIDCONTATO->definirCabecalhos(cabecalhosContato);

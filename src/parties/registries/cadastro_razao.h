@@ -73,6 +73,12 @@ struct DescritorCadastro {
     bool abaOutros = false;
     // "&Sair" stays while a record is edited.
     bool sairNaAlteracao = false;
+    // The help and exit buttons' captions, as the registries' screens are designed.
+    QString legendaAjuda = QStringLiteral("AJUDA"), legendaSair = QStringLiteral("&Sair");
+    // The tabs of the contacts, phones and channels lists, and their buttons' tips.
+    QStringList abasContato{QStringLiteral("CONTATOS"), QStringLiteral("TELEFONE"),
+                            QStringLiteral("OUTROS MEIOS DE COMUNICAÇÃO")};
+    QString dicaContato, dicaTelefone, dicaComunicacao;
     QString legendaNome, legendaFantasia;
     QString textoAjuda;       // LBLAJUDA in "INICIAR"
     QString textoMsgCad;      // FRACONTATOS_MSGCAD while inserting
@@ -136,6 +142,9 @@ struct DescritorCadastro {
             CmbClasse_Click = -1, CMBINDICADORIE_Click = -1;
         // "&Pesquisar" under a tag of its own; -1: under CARREGAR_GRIDDADOS.
         int BTPESQUISAR_Click = -1;
+        // The search frame's caption (the switch of when to search) and "LIMPAR
+        // PESQUISA"; -1: the click has no tag of its own.
+        int LBLMNOMEPRODUTO_Click = -1, LBLLIMPARPESQUISA_Click = -1;
     } proc;
     QString nomeGravar;       // "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"
     // The criteria of "OUTROS", in their order.

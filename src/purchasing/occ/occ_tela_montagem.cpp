@@ -661,7 +661,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
 
     // The customer finder.
     PESQUISA->vincular(this, {.carregar = 68, .ajustar = 67, .escolher = 77, .teclaPesquisa = 65,
-                              .mudancaPesquisa = 63, .opcaoFim = 86, .opcaoQualquerParte = 87, .opcaoComeco = 88});
+                              .mudancaPesquisa = 63, .opcaoFim = 86, .opcaoQualquerParte = 87, .opcaoComeco = 88,
+                              .alternar = 84, .limpar = 66, .nomeAlternar = QStringLiteral("LBLMNOMECLIENTE_Click")});
     FRAOPCSTRAZAO->vincular(this, {.opcaoDocumento = 70, .opcaoNome = 71, .opcaoFone = 72, .selecionar = 73,
                                    .tipoDocumento = 74, .tipoFone = 75, .consisteCadastro = 80, .teclaDocumento = 79,
                                    .teclaFone = 81, .teclaCpf = 82, .teclaCnpj = 83});

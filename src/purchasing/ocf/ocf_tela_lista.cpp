@@ -164,7 +164,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTPESQUISAR_Click()
     if (!consistir())
         return;
     if (!CMBDATA->currentText().isEmpty()) {
-        if (const std::optional<ui::Inconsistencia> falha = consistirDatas(this)) {
+        // The date check keeps its own tag; after a failure in it nothing more runs.
+        std::optional<ui::Inconsistencia> falha;
+        bool checada = false;
+        guardar(QStringLiteral("F518050"), QStringLiteral("CONSISTE_TEMPO"), [this, &falha, &checada] {
+            falha = consistirDatas(this);
+            checada = true;
+        });
+        if (!checada)
+            return;
+        if (falha) {
             if (falha->controle)
                 falha->controle->setFocus(Qt::OtherFocusReason);
             return;

@@ -165,7 +165,8 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::ligar()
 
     // The client search: every match listed, the client of a clicked row shown.
     PESQUISA->vincular(this, {.carregar = 39, .ajustar = 38, .escolher = 48, .teclaPesquisa = 36,
-                              .mudancaPesquisa = 34});
+                              .mudancaPesquisa = 34, .alternar = 55, .limpar = 37,
+                              .nomeAlternar = QStringLiteral("LBLMNOMECLIENTE_Click")});
     FRAOPCSTRAZAO->vincular(this, {.opcaoDocumento = 41, .opcaoNome = 42, .opcaoFone = 43, .selecionar = 44,
                                    .tipoDocumento = 45, .tipoFone = 46, .consisteCadastro = 51,
                                    .teclaDocumento = 50, .teclaFone = 52, .teclaCpf = 53, .teclaCnpj = 54});

@@ -115,13 +115,17 @@ void PainelParteSttl::vincular(ui::Tela *tela, std::function<qint32()> pse)
     pse_ = std::move(pse);
     if (lado == Lado::Origem) {
         PESQUISA->vincular(tela, {.carregar = 37, .ajustar = 36, .escolher = 46, .teclaPesquisa = 34,
-                                  .mudancaPesquisa = 32});
+                                  .mudancaPesquisa = 32, .alternar = 53, .limpar = 35,
+                                  .nomeAlternar = QStringLiteral("LBLMNOMECLIENTE_ORIG_Click"),
+                                  .nomeLimpar = QStringLiteral("LBLLIMPARPESQUISA_ORIG_Click")});
         FRAOPCSTRAZAO->vincular(tela, {.opcaoDocumento = 39, .opcaoNome = 40, .opcaoFone = 41, .selecionar = 42,
                                        .tipoDocumento = 43, .tipoFone = 44, .consisteCadastro = 49,
                                        .teclaDocumento = 48, .teclaFone = 50, .teclaCpf = 51, .teclaCnpj = 52});
     } else {
         PESQUISA->vincular(tela, {.carregar = 61, .ajustar = 60, .escolher = 70, .teclaPesquisa = 58,
-                                  .mudancaPesquisa = 56});
+                                  .mudancaPesquisa = 56, .alternar = 77, .limpar = 59,
+                                  .nomeAlternar = QStringLiteral("LBLMNOMECLIENTE_DEST_Click"),
+                                  .nomeLimpar = QStringLiteral("LBLLIMPARPESQUISA_DEST_Click")});
         FRAOPCSTRAZAO->vincular(tela, {.opcaoDocumento = 63, .opcaoNome = 64, .opcaoFone = 65, .selecionar = 66,
                                        .tipoDocumento = 67, .tipoFone = 68, .consisteCadastro = 73,
                                        .teclaDocumento = 72, .teclaFone = 74, .teclaCpf = 75, .teclaCnpj = 76});

@@ -233,12 +233,13 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarEmpresa()
 void FINANCEIRO_FRMCSTRELEST_FIN::statusClicado(QCheckBox *clicado)
 {
     ui::manterSituacaoMarcada(clicado, CHKPAGO, CHKPENDENTE, this);
-    // The paid filters with their tab, while paid titles are searched.
+    // The paid filters with their tab, while paid titles are searched. The account
+    // list comes back beside a chosen account's details, which stay as they are.
     const bool pagas = CHKPAGO->isChecked();
     TABGERAL->setTabVisible(PAGAMENTO, pagas);
     FRAPESQUISA_PGTO->setVisible(pagas);
-    FRACONTA_MOVIMENTO->setVisible(pagas && !cCTA_);
-    FRACONTA_MOVIMENTO_CORRENTE->setVisible(pagas && cCTA_.has_value());
+    if (pagas)
+        FRACONTA_MOVIMENTO->show();
     ATUALIZAR_PESQUISA();
 }
 

@@ -319,10 +319,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::MOSTRAR_OBJETOS()
     const bool despesa = PRC == PRC_CONSULTAR_DUPLICATA && PSE == PSE_DESPESA;
     OPTNFFATURA->setEnabled(!despesa);
     OPTNFDUPLICATA->setEnabled(!despesa);
-    // The paid filters show while paid titles are searched.
-    TABGERAL->setTabVisible(PAGAMENTO, CHKPAGO->isChecked());
-    FRACONTA_MOVIMENTO->setVisible(CHKPAGO->isChecked() && !cCTA_);
-    FRACONTA_MOVIMENTO_CORRENTE->setVisible(CHKPAGO->isChecked() && cCTA_.has_value());
+    // The paid filters' tab and frames wait for a click on a status box, whatever
+    // "Pagas" still holds.
     TABGERAL->setCurrentIndex(PESQUISAR);
 }
 
@@ -336,7 +334,6 @@ void FINANCEIRO_FRMCSTRELEST_FIN::mostrarPaineisDoLado()
     LBLMDESPREC->setText(receber ? kCabecalhoReceita : kCabecalhoDespesa);
     alinharCabecalho();
     FRAEMPRESA->setTitle(receber ? QStringLiteral("Receita") : QStringLiteral("Despesa"));
-    (receber ? OPTNFFATURA : OPTNFDUPLICATA)->setChecked(true);
     FRAFAT->setVisible(receber);
     FRAESTATISTICA_DESPESA->setVisible(!receber);
     FRAESTATISTICA_RECEITA->setVisible(receber);

@@ -208,9 +208,19 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::MOSTRAR_OBJETOS()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMRELATORIO_GERAIS::CONSISTE()
 {
-    if (FRADATAS->isVisibleTo(this) && CMBFILTRO->currentText() != u"NÃO FILTRAR" && !CMBDATA->currentText().isEmpty())
-        if (std::optional<ui::Inconsistencia> i = CONSISTE_TEMPO(this))
+    if (FRADATAS->isVisibleTo(this) && CMBFILTRO->currentText() != u"NÃO FILTRAR" && !CMBDATA->currentText().isEmpty()) {
+        // The date check keeps its own tag; after a failure in it nothing more runs.
+        std::optional<ui::Inconsistencia> i;
+        bool checada = false;
+        guardar(QStringLiteral("F518050"), QStringLiteral("CONSISTE_TEMPO"), [this, &i, &checada] {
+            i = CONSISTE_TEMPO(this);
+            checada = true;
+        });
+        if (!checada)
+            return ui::Inconsistencia::jaMostrada(nullptr);
+        if (i)
             return i;
+    }
     // A date or number typed only in part, or letters pasted into a number box, is
     // refused as leaving the box refuses it.
     if (MSKDTDOCFISCAL->texto() != ui::mascara::DATA && !ui::CONSISTIR_DATA(MSKDTDOCFISCAL->texto())) {

@@ -130,7 +130,8 @@ void PainelRemetenteCorreio::vincular(ui::Tela *tela, std::function<qint32()> ps
     tela_ = tela;
     pse_ = std::move(pse);
     PESQUISA->vincular(tela, {.carregar = 29048, .ajustar = 29047, .escolher = 29057, .teclaPesquisa = 29044,
-                              .mudancaPesquisa = 29042, .opcaoFim = 29068});
+                              .mudancaPesquisa = 29042, .opcaoFim = 29068, .alternar = 29064, .limpar = 29045,
+                              .nomeAlternar = QStringLiteral("LBLMNOMECLIENTE_Click")});
     FRAOPCSTRAZAO->vincular(tela, {.opcaoDocumento = 29050, .opcaoNome = 29051, .opcaoFone = 29052,
                                    .selecionar = 29053, .tipoDocumento = 29054, .tipoFone = 29055,
                                    .consisteCadastro = 29060, .teclaDocumento = 29059, .teclaFone = 29061,

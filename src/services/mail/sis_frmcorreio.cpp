@@ -48,7 +48,7 @@ constexpr TagPainel kTagsPainel[] = {
     {29056, "LIMPAR_CLIENTE"},          {29057, "GRIDRAZAO_Click"},        {29058, "MOSTRAR_RAZAO"},
     {29059, "TXTDOC_KeyPress"},         {29060, "CONSISTE_CADASTRO"},      {29061, "MSKTEL_KeyPress"},
     {29062, "MSKCPF_KeyPress"},         {29063, "MSKCNPJ_KeyPress"},       {29064, "LBLMNOMECLIENTE_Click"},
-    {29068, "OPTFIM_Click"},
+    {29045, "LBLLIMPARPESQUISA_Click"}, {29068, "OPTFIM_Click"},
 };
 
 // The mailbox list's columns: caption, width in twips, alignment.

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include <functional>
+
 using namespace arv;
 using ui::QuadroBusca;
 
@@ -48,6 +50,36 @@ private Q_SLOTS:
         QCOMPARE(q.title(), QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
         QTest::keyClicks(q.TXTPESQUISA, QStringLiteral("b"));
         QCOMPARE(mudou.count(), 1);
+    }
+
+    // The caption's and the link's clicks go through the screen's guard with the
+    // screen's tags; a guard that runs nothing more (an ended screen) leaves the frame.
+    void legendasGuardadas()
+    {
+        QuadroBusca q(QStringLiteral("CAIXA"), QuadroBusca::Alternavel | QuadroBusca::Limpar);
+        QStringList vistas;
+        bool encerrada = false;
+        q.guardarLegendas(
+            [&](const ui::Etiqueta &e, const QString &nome, const std::function<void()> &corpo) {
+                vistas << e.texto() + u' ' + nome;
+                if (!encerrada)
+                    corpo();
+            },
+            {QStringLiteral("F-0293-00020"), QStringLiteral("LBLMNOME_Click"), QStringLiteral("F-0293-00019")});
+        QTest::keyClicks(q.TXTPESQUISA, QStringLiteral("jo"));
+        QTest::mouseClick(q.LBLMNOME, Qt::LeftButton);
+        QCOMPARE(q.disparo(), QuadroBusca::Disparo::CadaMudanca);
+        QTest::mouseClick(q.LBLLIMPARPESQUISA, Qt::LeftButton);
+        QVERIFY(q.texto().isEmpty());
+        QCOMPARE(vistas, (QStringList{QStringLiteral("F-0293-00020 LBLMNOME_Click"),
+                                      QStringLiteral("F-0293-00019 LBLLIMPARPESQUISA_Click")}));
+        encerrada = true;
+        QTest::keyClicks(q.TXTPESQUISA, QStringLiteral("a"));
+        QTest::mouseClick(q.LBLMNOME, Qt::LeftButton);
+        QTest::mouseClick(q.LBLLIMPARPESQUISA, Qt::LeftButton);
+        QCOMPARE(q.disparo(), QuadroBusca::Disparo::CadaMudanca);
+        QCOMPARE(q.texto(), QStringLiteral("A"));
+        QCOMPARE(vistas.size(), 4);
     }
 
     // A frame that does not switch keeps searching on Enter; its caption is plain.

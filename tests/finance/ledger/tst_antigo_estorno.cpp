@@ -272,8 +272,12 @@ private Q_SLOTS:
         p.VNRXML = 41;
         p.nDup = QStringLiteral("1");
         p.dVenc = QDate(2024, 2, 9);
-        QCOMPARE(GERAR_XML_COBRANCA_DETALHE(c, p, reais("300,00"), l), QStringLiteral("003/003"));
-        QCOMPARE(GERAR_XML_COBRANCA_DETALHE(c, p, reais("300,00"), l), QString());
+        // An XML of another number, with no instalment count on the screen: no rows.
+        ParcelaXml semContagem = p;
+        semContagem.VNRXML = 42;
+        QCOMPARE(GERAR_XML_COBRANCA_DETALHE(c, semContagem, reais("300,00"), l, std::nullopt), QString());
+        QCOMPARE(GERAR_XML_COBRANCA_DETALHE(c, p, reais("300,00"), l, 3), QStringLiteral("003/003"));
+        QCOMPARE(GERAR_XML_COBRANCA_DETALHE(c, p, reais("300,00"), l, 3), QString());
         QCOMPARE(lista(QStringLiteral("SELECT ITEM, NR_PAR, vDup, DT_VCTO, SPS FROM XML_COBRANCA_DETALHE ORDER BY ITEM")),
                  QStringLiteral("1|001/003|300.00|2024-01-20|<null>;2|002/003|300.00|2024-01-20|<null>;"
                                 "3|003/003|300.00|2024-01-20|<null>"));
@@ -281,9 +285,14 @@ private Q_SLOTS:
         // Recording the posting against item 2 posts that row only.
         p.item = 2;
         p.vDup = reais("100,00");
-        QCOMPARE(GRAVAR_XML_COBRANCA_DETALHE(c, p, reais("300,00"), l, {}), QStringLiteral("001/003"));
+        QCOMPARE(GRAVAR_XML_COBRANCA_DETALHE(c, p, reais("300,00"), l, 3, {}), QStringLiteral("001/003"));
         QCOMPARE(lista(QStringLiteral("SELECT ITEM, vDup, OPFI, SPS FROM XML_COBRANCA_DETALHE ORDER BY ITEM")),
                  QStringLiteral("1|300.00|12|<null>;2|100.00|12|729;3|300.00|12|<null>"));
+        // With no instalment count on the screen the posting's label is "999".
+        p.item = 3;
+        QCOMPARE(GRAVAR_XML_COBRANCA_DETALHE(c, p, reais("300,00"), l, std::nullopt, {}), QStringLiteral("999"));
+        QCOMPARE(lista(QStringLiteral("SELECT ITEM, NR_PAR, SPS FROM XML_COBRANCA_DETALHE ORDER BY ITEM")),
+                 QStringLiteral("1|001/003|<null>;2|001/003|729;3|999|729"));
 
         // The XML's due dates against the term from the base date: the first that differs.
         rodar(QStringLiteral("UPDATE XML_COBRANCA_DETALHE SET dVenc = CASE ITEM WHEN 1 THEN '2024-02-09' "

@@ -18,6 +18,7 @@ using namespace arv;
 using namespace arv::lancamentos;
 using namespace arv::lancamentos::baixa;
 using namespace arv::teste::baixa;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -123,6 +124,45 @@ private Q_SLOTS:
         arv::teste::BancoTeste::atual().limpar(QStringLiteral("arventis"),
                                                {QStringLiteral("fin_conta_opcx_baixa_ARQDADOS")});
         carregarTitulos();
+    }
+
+    // A title is open up to status 799, the receivable protested at the notary:
+    // the lock takes it; a settled one is refused, a deleted one not found.
+    void tituloAbertoAte799_data()
+    {
+        QTest::addColumn<int>("lado");
+        QTest::addColumn<int>("sps");
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<int>("resposta"); // 0 taken, 1 refused as not open, 2 not found
+        QTest::newRow("fatura 790") << int(Lado::Receber) << 790 << u"E"_s << 0;
+        QTest::newRow("fatura 798") << int(Lado::Receber) << 798 << u"E"_s << 0;
+        QTest::newRow("fatura 799") << int(Lado::Receber) << 799 << u"E"_s << 0;
+        QTest::newRow("fatura 800") << int(Lado::Receber) << 800 << u"E"_s << 1;
+        QTest::newRow("fatura 940") << int(Lado::Receber) << 940 << u"E"_s << 1;
+        QTest::newRow("fatura excluida") << int(Lado::Receber) << 790 << u"X"_s << 2;
+        QTest::newRow("duplicata 799") << int(Lado::Pagar) << 799 << u"E"_s << 0;
+        QTest::newRow("duplicata 933") << int(Lado::Pagar) << 933 << u"E"_s << 1;
+    }
+    void tituloAbertoAte799()
+    {
+        QFETCH(int, lado);
+        QFETCH(int, sps);
+        QFETCH(QString, situacao);
+        QFETCH(int, resposta);
+        const bool receber = Lado(lado) == Lado::Receber;
+        const qint32 titulo = receber ? 501 : 601;
+        rodar(QStringLiteral("UPDATE %1 SET SPS = %2, SIT_REG = '%3' WHERE %4 = %5")
+                  .arg(receber ? u"FIN_RECEITA_FATURA"_s : u"FIN_DESPESA_DUPLICATA"_s)
+                  .arg(sps)
+                  .arg(situacao)
+                  .arg(receber ? u"NR_FATURA"_s : u"NR_DUPLICATA"_s)
+                  .arg(titulo));
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        std::optional<TituloRecusado> r;
+        db::executarEmTransacao(c, [&](db::Conexao &cx) { r = travarTitulosAbertos(cx, Lado(lado), {titulo}); });
+        QCOMPARE(r.has_value(), resposta != 0);
+        if (r)
+            QCOMPARE(r->localizado, resposta == 1);
     }
 
     // The chain may leave out of an insert a column that no row of it fills:

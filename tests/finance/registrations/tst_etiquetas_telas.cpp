@@ -2,14 +2,21 @@
 #include "finance/registrations/accounts/financeiro_frmcadastro_ctamovimento.h"
 #include "finance/registrations/accounts/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/banks/financeiro_frmcadastro_banco.h"
+#include "finance/registrations/cards/financeiro_frmcadastro_adm.h"
+#include "finance/registrations/credit_analysis/financeiro_frmanalise_credito.h"
+#include "finance/registrations/credit_files/financeiro_frmcadastro_cliente_fichacadastral.h"
+#include "finance/registrations/credit_files/financeiro_frmcadastro_empresa_fichacadastral.h"
 #include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
-#include "finance/registrations/operations/financeiro_frmcadastro_convenio.h"
 #include "finance/registrations/operations/financeiro_frmcadastro_opfi.h"
+#include "finance/registrations/party_finance/financeiro_frmcadastro_cliente_fin.h"
+#include "finance/registrations/party_finance/financeiro_frmcadastro_fornecedor_fin.h"
+#include "finance/registrations/operations/financeiro_frmcadastro_convenio.h"
 #include "finance/registrations/operations/financeiro_frmcadastro_prazoopfi.h"
 #include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/ajuda.h"
+#include "core/ui/quadro_busca.h"
 #include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
@@ -54,6 +61,18 @@ class tst_EtiquetasTelas : public QObject {
             t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPFI>(sessao_);
         else if (tela == u"PRAZOOPFI")
             t = std::make_unique<FINANCEIRO_FRMCADASTRO_PRAZOOPFI>(sessao_);
+        else if (tela == u"ADM")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(sessao_);
+        else if (tela == u"FICHA CLIENTE")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_CLIENTE_FICHACADASTRAL>(sessao_);
+        else if (tela == u"FICHA EMPRESA")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL>(sessao_);
+        else if (tela == u"CLIENTE FIN")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_CLIENTE_FIN>(sessao_);
+        else if (tela == u"FORNECEDOR FIN")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN>(sessao_);
+        else if (tela == u"ANALISE")
+            t = std::make_unique<FINANCEIRO_FRMANALISE_CREDITO>(sessao_);
         else
             t = std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(sessao_);
         t->INICIAR_TELA();
@@ -82,6 +101,34 @@ private Q_SLOTS:
         QTest::newRow("convenio, escolha da acao") << "CONVENIO" << "ESCOLHA" << "F-0428-00009" << "CMBSEL_Click";
         QTest::newRow("acerto, ajuda") << "ACERTO" << "AJUDA" << "F-0041-00100" << "btajuda_Click";
         QTest::newRow("conta movimento, ajuda") << "CTAMOVIMENTO" << "AJUDA" << "F-0043-00100" << "BTAJUDA_Click";
+    }
+
+    // The search frame's caption and "LIMPAR PESQUISA" run under the screen's own tags.
+    void legendasDaBusca_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("alternar");
+        QTest::addColumn<QString>("limpar");
+        QTest::newRow("resgate") << "RESGATE" << "F-0429-00020" << "F-0429-00019";
+        QTest::newRow("convenio") << "CONVENIO" << "F-0428-00020" << "F-0428-00019";
+        QTest::newRow("caixa") << "CAIXA" << "F-0293-00020" << "F-0293-00019";
+        QTest::newRow("operacoes") << "OPFI" << "F-0427-00018" << "F-0427-00017";
+        QTest::newRow("administradoras") << "ADM" << "F-0425-00018" << "F-0425-00017";
+        QTest::newRow("ficha do cliente") << "FICHA CLIENTE" << "F-0199-00025" << "F-0199-00044";
+        QTest::newRow("ficha da empresa") << "FICHA EMPRESA" << "F-0221-00023" << "F-0221-00041";
+        QTest::newRow("cliente financeiro") << "CLIENTE FIN" << "F-0359-00016" << "F-0359-00020";
+        QTest::newRow("fornecedor financeiro") << "FORNECEDOR FIN" << "F-0211-00015" << "F-0211-00019";
+        QTest::newRow("analise de credito") << "ANALISE" << "F-0238-00019" << "F-0238-00025";
+    }
+    void legendasDaBusca()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, alternar);
+        QFETCH(QString, limpar);
+        std::unique_ptr<ui::Tela> t = abrir(tela);
+        auto *quadro = t->findChild<ui::QuadroBusca *>();
+        QVERIFY(quadro);
+        teste::conferirLegendasGuardadas(*t, *quadro, alternar, limpar);
     }
 
     void falhaRegistraEtiquetaDaTela()

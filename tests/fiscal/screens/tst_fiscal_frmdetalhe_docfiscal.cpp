@@ -178,7 +178,7 @@ private Q_SLOTS:
     }
 
     // No model enabled for the search: the service says so, the list stays
-    // empty, and the screen goes on with the NF-e model by its name.
+    // empty, and the screen goes on with the model of the NF-e's own name.
     void semModeloHabilitado()
     {
         db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
@@ -203,10 +203,13 @@ private Q_SLOTS:
             c.executar(u"UPDATE fiscalztr_modelodocfiscal SET SEL = 'S' WHERE IDmDF = ?"_s, {l.texto(u"IDmDF")});
         QVERIFY(mensagens.contains(u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s));
         QCOMPARE(itens, 0);
-        QCOMPARE(placeholder, kNfe);
-        QCOMPARE(modelo, u"55"_s);
-        QCOMPARE(mDF, u"55"_s);
-        QCOMPARE(tipos, (QStringList{u"Chave Acesso"_s, u"NR DF"_s, u"NR NFS"_s, u"NR FISCAL"_s, u"RMX"_s}));
+        // The screen's own name for the NF-e, looked up as it stands: the seeded
+        // models name it otherwise, so no model is found.
+        QCOMPARE(placeholder, u"Nota Fiscal Eletrônica-Nfe"_s);
+        QCOMPARE(modelo, u"0"_s);
+        QCOMPARE(mDF, u"NÃO OBTIDO-STR"_s);
+        // No model, no issuer case: the search modes stay as the screen starts them.
+        QCOMPARE(tipos, (QStringList{u"NR DF"_s, u"NR FISCAL"_s, u"Chave Acesso"_s, u"RMX"_s}));
     }
 
     // One search by number or key: the screen opened with its key, the documents

@@ -12,6 +12,8 @@
 #include "fixture_tabelas_valores.h"
 #include "teste_main.h"
 #include "tela_teste.h"
+#include "core/ui/quadro_busca.h"
+#include "parties/pesquisa_partes.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -128,6 +130,14 @@ class tst_FinanceiroFrmCadastroValChamado : public QObject {
     }
 
 private Q_SLOTS:
+    // The client search's caption and "LIMPAR PESQUISA" run under the screen's own tags.
+    void legendasDaBusca()
+    {
+        auto *t = abrir();
+        teste::conferirLegendasGuardadas(*t, *t->PESQUISA->FRAGRID, QStringLiteral("F-0708-00055"),
+                                         QStringLiteral("F-0708-00037"));
+    }
+
     void initTestCase()
     {
         db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });

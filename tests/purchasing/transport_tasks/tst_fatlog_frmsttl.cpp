@@ -16,6 +16,8 @@
 #include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
+#include "core/ui/quadro_busca.h"
+#include "parties/pesquisa_partes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -117,6 +119,17 @@ class tst_FatlogFrmSttl : public QObject {
     }
 
 private Q_SLOTS:
+    // Each party search's caption and "LIMPAR PESQUISA" run under the screen's own tags.
+    void legendasDaBusca()
+    {
+        FATLOG_FRMSTTL *t = abrir();
+        teste::conferirLegendasGuardadas(*t, *t->ORIG->PESQUISA->FRAGRID, QStringLiteral("L-0695-00053"),
+                                         QStringLiteral("L-0695-00035"));
+        FATLOG_FRMSTTL *u = abrir();
+        teste::conferirLegendasGuardadas(*u, *u->DEST->PESQUISA->FRAGRID, QStringLiteral("L-0695-00077"),
+                                         QStringLiteral("L-0695-00059"));
+    }
+
     void initTestCase()
     {
         db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9)); });

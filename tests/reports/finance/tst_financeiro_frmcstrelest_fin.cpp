@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -234,10 +235,10 @@ private Q_SLOTS:
             QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
             QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->count() > 0);
             QCOMPARE(t->CMBTIPO_CTRLS->currentText(), u"CM-COLETA MATERIAL"_s);
-            QVERIFY(t->OPTNFFATURA->isChecked());
-        } else {
-            QVERIFY(t->OPTNFDUPLICATA->isChecked());
         }
+        // The side comes from the mode; the options keep "Fatura" until one is clicked.
+        QVERIFY(t->OPTNFFATURA->isChecked());
+        QVERIFY(!t->OPTNFDUPLICATA->isChecked());
         teste::retratar(*t, u"filtros_"_s + QString::fromLatin1(QTest::currentDataTag()));
     }
 
@@ -512,6 +513,38 @@ private Q_SLOTS:
         teste::consulta::rodar(u"DELETE FROM FIN_CONTA WHERE cCTA = 801;"_s);
     }
 
+    // A status box clicked with "Pagas" ticked brings the account list back beside a
+    // chosen account's details; a new state hides the paid filters, "Pagas" still
+    // ticked, until a status box is clicked again.
+    void contaEDetalhesJuntos()
+    {
+        teste::consulta::rodar(u"DELETE FROM FIN_CONTA WHERE cCTA = 801;"
+                               "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+                               "(801, 'CONTA MOVIMENTO', '7', 1, 785, 'E');"_s);
+        const auto apagar = qScopeGuard([] { teste::consulta::rodar(u"DELETE FROM FIN_CONTA WHERE cCTA = 801;"_s); });
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        auto quadros = [t] {
+            t->TABGERAL->setCurrentIndex(Tela::PAGAMENTO);
+            return visiveis({t->FRACONTA_MOVIMENTO, t->FRACONTA_MOVIMENTO_CORRENTE});
+        };
+        t->CHKPAGO->click();
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::PAGAMENTO));
+        QCOMPARE(quadros(), QStringList{u"FRACONTA_MOVIMENTO"_s});
+        teste::escolher(t->CMBNOME_CONTA, u"CONTA MOVIMENTO"_s);
+        QCOMPARE(quadros(), QStringList{u"FRACONTA_MOVIMENTO_CORRENTE"_s});
+        t->CHKPENDENTE->click();
+        QVERIFY(t->CHKPAGO->isChecked() && !t->CHKPENDENTE->isChecked());
+        QCOMPARE(quadros(), (QStringList{u"FRACONTA_MOVIMENTO"_s, u"FRACONTA_MOVIMENTO_CORRENTE"_s}));
+        teste::retratar(*t, u"consulta_conta_e_detalhes"_s);
+
+        teste::escolher(t->CMBSEL, u"CONSULTAR DUPLICATA"_s);
+        QVERIFY(t->CHKPAGO->isChecked());
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::PAGAMENTO));
+        t->CHKPENDENTE->click();
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::PAGAMENTO));
+        QCOMPARE(quadros(), QStringList{u"FRACONTA_MOVIMENTO"_s});
+    }
+
     // The paid box cannot be the last one unticked.
     void umaSituacaoAoMenos()
     {
@@ -533,6 +566,7 @@ private Q_SLOTS:
         QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
         QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"CLIENTE BETA"_s);
         QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->toolTip(), QString());
         teste::retratar(*t, u"consulta_parte_escolhida"_s);
     }
 

@@ -7,6 +7,7 @@
 
 #include "fixture_movimento_estoque.h"
 #include "fixture_relatorios_gerais.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/print/escolha_impressora.h"
@@ -21,6 +22,7 @@
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -325,6 +327,30 @@ private Q_SLOTS:
             t->findChild<QRadioButton *>(acao)->click();
         }
         QCOMPARE(primeiroDaOrdem(t), primeiro);
+    }
+
+    // A failure inside the date check is registered under the check's own tag, and
+    // the search goes no further.
+    void falhaNaChecagemDeDatas()
+    {
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"2024"_s);
+        teste::limparRegistroErros();
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE ARVENTIS_ANOS TO tst_fora_ARVENTIS_ANOS"_s);
+        const auto voltar = qScopeGuard([&] {
+            b.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_ARVENTIS_ANOS TO ARVENTIS_ANOS"_s);
+            servicos().encerramento.limpar();
+        });
+        pesquisar();
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F518050"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CONSISTE_TEMPO"_s);
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
     }
 
     // The branch picker reads the head office, hands back code, kind and name, and

@@ -1,6 +1,7 @@
 // The collections desk's debt agreement writer.
 
 #include "finance/postings/collections/dcc_acordo.h"
+#include "finance/postings/collections/dcc_dados.h"
 
 #include "core/db/conexao.h"
 #include "finance/ledger/cadeia_baixa.h"
@@ -68,8 +69,8 @@ Dinheiro dividaListada(const Acordo &a)
     for (qint32 nr : nrs) {
         const db::Resultado r = c.consultar(QStringLiteral("SELECT vDUPLICATA FROM FIN_DESPESA_DUPLICATA "
                                                            "WHERE NR_DUPLICATA = ? AND SIT_REG = 'E' AND "
-                                                           "(SPS IS NULL OR SPS < 799)"),
-                                            {nr});
+                                                           "(SPS IS NULL OR SPS <= ?)"),
+                                            {nr, ULTIMO_STATUS_ABERTO});
         if (!r.vazio())
             total += r.primeira().dinheiro(u"vDUPLICATA").value_or(Dinheiro());
     }

@@ -133,9 +133,9 @@ db::Consulta consultaFaturas(const FiltroFatura &f)
     q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E'"));
 
     if (f.pendentes && f.ajustadas)
-        q.add(QStringLiteral("AND (A1.SPS < ? OR A1.SPS = 933)"), {kStatusFechado});
+        q.add(QStringLiteral("AND (A1.SPS <= ? OR A1.SPS = 933)"), {ULTIMO_STATUS_ABERTO});
     else if (f.pendentes)
-        q.add(QStringLiteral("AND A1.SPS < ?"), {kStatusFechado});
+        q.add(QStringLiteral("AND A1.SPS <= ?"), {ULTIMO_STATUS_ABERTO});
     else if (f.ajustadas)
         q.add(QStringLiteral("AND A1.SPS = 933"));
 

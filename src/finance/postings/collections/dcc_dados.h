@@ -24,6 +24,9 @@ using duplifat::Lado;
 
 // Most titles one search lists; a further matching row is only told.
 inline constexpr int LIMITE_DCC = 2000;
+// Open titles are those at most this status, the last of the desk's own (a
+// receivable protested at the notary).
+inline constexpr qint32 ULTIMO_STATUS_ABERTO = 799;
 
 // Process of each side, and its side word ("RECEITA" / "DESPESA").
 inline constexpr qint32 PRC_RECEITA = 34101;

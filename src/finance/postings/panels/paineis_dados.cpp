@@ -93,7 +93,8 @@ db::Consulta consultaPainel(const FiltroPainel &f)
 
 bool statusAberto(qint32 sps)
 {
-    return sps < 799;
+    // Open titles are those at most 799, the last of the collections desk's states.
+    return sps <= 799;
 }
 
 bool statusPago(qint32 sps)

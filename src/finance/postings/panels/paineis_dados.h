@@ -66,7 +66,7 @@ struct FiltroPainel {
 db::Consulta consultaPainel(const FiltroPainel &filtro);
 
 // Status codes the totals tell apart.
-bool statusAberto(qint32 sps); // below 799
+bool statusAberto(qint32 sps); // at most 799
 bool statusPago(qint32 sps);   // 933, 943, 944
 
 // One listed bill: the sixteen cells of the grid and what the totals need.

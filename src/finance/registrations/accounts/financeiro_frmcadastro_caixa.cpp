@@ -49,6 +49,8 @@ constexpr int AJUSTAR_GRIDDADOS = 14;
 constexpr int CARREGAR_GRIDDADOS = 15;
 constexpr int GRIDDADOS_Click = 16;
 constexpr int TXTDESCRICAO_LostFocus = 21;
+constexpr int LBLLIMPARPESQUISA_Click = 19;
+constexpr int LBLMNOME_Click = 20;
 constexpr int TXTPESQUISA_Change = 24;
 constexpr int TXTPESQUISA_KeyPress = 25;
 constexpr int CMBTIPOCAIXA_Click = 26;
@@ -126,6 +128,8 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
 
     for (QWidget *w : std::initializer_list<QWidget *>{TXTDESCRICAO, TXTNR_CAIXA, CMBTIPOCAIXA})
         ui::filtros::maiusculas(w);
+    FRAGRID->guardarLegendas(guarda(), {proc::LBLMNOME_Click, QStringLiteral("LBLMNOME_Click"),
+                                        proc::LBLLIMPARPESQUISA_Click});
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
             CARREGAR_GRIDDADOS();

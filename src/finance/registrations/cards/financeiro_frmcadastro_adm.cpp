@@ -48,6 +48,8 @@ constexpr int GRAVAR_SIS_PRODUTO_CXA_MARCA = 16;
 constexpr int GRIDDADOS_Click = 16;
 constexpr int MSKCNPJ_LostFocus = 19;
 constexpr int TXTDESCRICAO_LostFocus = 21;
+constexpr int LBLLIMPARPESQUISA_Click = 17;
+constexpr int LBLMNOME_Click = 18;
 constexpr int TXTPESQUISA_Change = 23;
 constexpr int TXTPESQUISA_KeyPress = 24;
 constexpr int BTCancelar_Click = 101;
@@ -129,6 +131,8 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     // Every typed letter is a capital on this screen.
     ui::filtros::maiusculas(TXTDESCRICAO);
     ui::filtros::semVirgulaPonto(MSKCNPJ);
+    FRAGRID->guardarLegendas(guarda(), {proc::LBLMNOME_Click, QStringLiteral("LBLMNOME_Click"),
+                                        proc::LBLLIMPARPESQUISA_Click});
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"),
                 [this] { guardar(proc::CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); }); });

@@ -47,7 +47,8 @@ const QString kManutencao = QStringLiteral("MANUTENÇÃO-ATUALIZE OS DADOS E TEC
 namespace proc {
 constexpr int GRAVAR_SIS_RS_CLIENTE_FINANCEIRO = 14, BtSalvar_Click = 15, GRIDDADOS_Click = 17,
               GRIDHEXTERNO_Click = 18, MSKDATA_LostFocus = 21, OPTFIM_Click = 22,
-              OPTQQPARTE_Click = 23, OPTCOMECA_Click = 24, TXTPESQUISA_Change = 28, TXTPESQUISA_KeyPress = 29,
+              OPTQQPARTE_Click = 23, OPTCOMECA_Click = 24, LBLMNOME_Click = 19, LBLLIMPARPESQUISA_Click = 25,
+              TXTPESQUISA_Change = 28, TXTPESQUISA_KeyPress = 29,
               AJUSTAR_GRIDSELRAZAO = 30, CARREGAR_GRIDSELRAZAO = 31, CMBCREDITO_COM_Click = 32,
               CMBCREDITO_SERV_Click = 33, CMBPOSICAOANALISE_Click = 34, CMBHISTORICO_INTERNO_Click = 35,
               GRAVAR_SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT = 36, BTFECHAR_REFHISTEXT_Click = 41,
@@ -111,7 +112,8 @@ FINANCEIRO_FRMANALISE_CREDITO::FINANCEIRO_FRMANALISE_CREDITO(const db::Sessao &s
     FRAGRID->grade()->addWidget(FRAORDEN, ui::QuadroBusca::linhaLivre(), 0, 1, 2);
     PESQUISA->vincular(this, {proc::CARREGAR_GRIDSELRAZAO, proc::AJUSTAR_GRIDSELRAZAO, proc::GRIDDADOS_Click,
                               proc::TXTPESQUISA_KeyPress, proc::TXTPESQUISA_Change, proc::OPTFIM_Click,
-                              proc::OPTQQPARTE_Click, proc::OPTCOMECA_Click});
+                              proc::OPTQQPARTE_Click, proc::OPTCOMECA_Click, proc::LBLMNOME_Click,
+                              proc::LBLLIMPARPESQUISA_Click, QStringLiteral("LBLMNOME_Click")});
     connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &p) { clienteEscolhido(p.CRS); });
     connect(CMBORDENAR, &QComboBox::currentTextChanged, this, [this](const QString &t) {

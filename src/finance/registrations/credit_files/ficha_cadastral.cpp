@@ -144,7 +144,8 @@ void FichaCadastral::montarOpcoes()
     FRAGRID->grade()->addWidget(CMBORDENAR, ui::QuadroBusca::linhaLivre(), 1);
     PESQUISA->vincular(this, {D.proc.CARREGAR_GRIDSELRAZAO, D.proc.AJUSTAR_GRIDSELRAZAO, D.proc.GRIDDADOS_Click,
                               D.proc.TXTPESQUISA_KeyPress, D.proc.TXTPESQUISA_Change, D.proc.OPTFIM_Click,
-                              D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click});
+                              D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click, D.proc.LBLMNOME_Click,
+                              D.proc.LBLLIMPARPESQUISA_Click, QStringLiteral("LBLMNOME_Click")});
     ajustarPesquisa();
     connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &p) { parteEscolhida(p.CRS); });

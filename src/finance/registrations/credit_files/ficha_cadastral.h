@@ -49,7 +49,7 @@ struct DescritorFicha {
     struct Procedimentos {
         int CmbOpcao_Click = 10, GRIDDADOS_Click = 16, GRIDSOCIO_Click = 20, MOSTRAR_SOCIO = 21, LBLMNOME_Click = 25,
             MSKCEP_KeyPress = 26, MOSTRAR_CEP_SOCIO = 27, MSKCNPJ_LostFocus = 28, MSKCPF_LostFocus = 35,
-            OPTFIM_Click = 41, OPTQQPARTE_Click = 42, OPTCOMECA_Click = 43, TXTIE_LostFocus = 68,
+            OPTFIM_Click = 41, OPTQQPARTE_Click = 42, OPTCOMECA_Click = 43, LBLLIMPARPESQUISA_Click = 44, TXTIE_LostFocus = 68,
             TXTNUMERO_Change = 71, TXTPESQUISA_Change = 79, TXTPESQUISA_KeyPress = 80, AJUSTAR_GRIDSELRAZAO = 82,
             CARREGAR_GRIDSELRAZAO = 83, CmbClasse_Click = 84, GRAVAR_SOCIO = 87, CMBINDICADORIE_Click = 88,
             CMBCOMPLEMENTO_Click = 89, CARREGAR_GRIDSOCIO = 91, BtAlterar_Click = 104, BtExcluir_Click = 105,

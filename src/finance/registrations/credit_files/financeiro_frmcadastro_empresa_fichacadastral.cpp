@@ -32,6 +32,7 @@ DescritorFicha FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL::descritor()
     p.OPTFIM_Click = 38;
     p.OPTQQPARTE_Click = 39;
     p.OPTCOMECA_Click = 40;
+    p.LBLLIMPARPESQUISA_Click = 41;
     p.TXTIE_LostFocus = 63;
     p.TXTNUMERO_Change = 66;
     p.TXTPESQUISA_Change = 70;

@@ -46,6 +46,8 @@ constexpr int AJUSTAR_GRIDDADOS = 14;
 constexpr int CARREGAR_GRIDDADOS = 15;
 constexpr int GRIDDADOS_Click = 16;
 constexpr int TXTDESCRICAO_LostFocus = 21;
+constexpr int LBLLIMPARPESQUISA_Click = 19;
+constexpr int LBLMNOME_Click = 20;
 constexpr int TXTPESQUISA_Change = 24;
 constexpr int TXTPESQUISA_KeyPress = 25;
 constexpr int BtExcluir_Click = 105;
@@ -93,6 +95,8 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
         ui::filtros::maiusculas(e);
     ui::filtros::somenteDigitos(TXTNR_CAIXA);
 
+    FRAGRID->guardarLegendas(guarda(), {proc::LBLMNOME_Click, QStringLiteral("LBLMNOME_Click"),
+                                        proc::LBLLIMPARPESQUISA_Click});
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
     });

@@ -35,6 +35,8 @@ constexpr int GRAVAR_FINZTR_OPFI = 13;
 constexpr int AJUSTAR_GRIDDADOS = 14;
 constexpr int CARREGAR_GRIDDADOS = 15;
 constexpr int GRIDDADOS_Click = 16;
+constexpr int LBLLIMPARPESQUISA_Click = 17;
+constexpr int LBLMNOME_Click = 18;
 constexpr int TXTPESQUISA_Change = 19;
 constexpr int TXTPESQUISA_KeyPress = 20;
 constexpr int CMBTIPO_Click = 21;
@@ -98,6 +100,8 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
     TXTPESQUISA->setMaxLength(60); // OPERACAO_FINANCEIRA
 
     // Search frame.
+    FRAGRID->guardarLegendas(guarda(), {proc::LBLMNOME_Click, QStringLiteral("LBLMNOME_Click"),
+                                        proc::LBLLIMPARPESQUISA_Click});
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
     });

@@ -80,6 +80,9 @@ FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::FINANCEIRO_FRMCADASTRO_CLIENTE_FIN(const db:
     pp.opcaoFim = 17;
     pp.opcaoQualquerParte = 18;
     pp.opcaoComeco = 19;
+    pp.alternar = 16;
+    pp.nomeAlternar = QStringLiteral("LBLMNOME_Click");
+    pp.limpar = 20;
     montarPesquisa(partes::RegistroPartes::clientes(), pp, partes::OrdemPartes::Nenhuma);
 
     // Tab 0: the client's register data and credit position.

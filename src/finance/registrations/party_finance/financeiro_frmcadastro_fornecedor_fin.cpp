@@ -154,6 +154,9 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
     pp.opcaoFim = 16;
     pp.opcaoQualquerParte = 17;
     pp.opcaoComeco = 18;
+    pp.alternar = 15;
+    pp.nomeAlternar = QStringLiteral("LBLMNOME_Click");
+    pp.limpar = 19;
     pp.mudancaPesquisa = 23;
     pp.teclaPesquisa = 24;
     pp.ajustar = 26;

@@ -72,6 +72,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     p.OPTFIM_Click = 43;
     p.OPTQQPARTE_Click = 44;
     p.OPTCOMECA_Click = 45;
+    p.LBLMNOMEPRODUTO_Click = 42;
+    p.LBLLIMPARPESQUISA_Click = 46;
     p.TXTEMAIL_LostFocus = 50;
     p.TXTIE_LostFocus = 52;
     p.MSKCNPJ_LostFocus = 58;
@@ -96,10 +98,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
 SIS_FRMCADASTRO_ADMINISTRADORA::SIS_FRMCADASTRO_ADMINISTRADORA(const db::Sessao &sessao, QWidget *pai)
     : partes::CadastroRazao(descritor(), sessao, pai)
 {
-    // The registry's window and its help and exit buttons as the screen is designed.
+    // The registry's window as the screen is designed.
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-    BtSair->setText(QStringLiteral("&Sair"));
 }
 
 void abrirSisFrmCadastroAdministradora(const db::Sessao &sessao, QWidget *pai)

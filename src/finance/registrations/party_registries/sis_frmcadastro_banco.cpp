@@ -40,16 +40,16 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     d.guardaSoltar = {.ativa = true, .procedimento = 28, .passo = d.passoIncluir, .acao = {}};
     // The numbers of this screen's procedures in its error tags are the
     // template's defaults.
+    d.proc.LBLMNOMEPRODUTO_Click = 43;
+    d.proc.LBLLIMPARPESQUISA_Click = 47;
     return d;
 }
 
 SIS_FRMCADASTRO_BANCO::SIS_FRMCADASTRO_BANCO(const db::Sessao &sessao, QWidget *pai)
     : partes::CadastroRazao(descritor(), sessao, pai)
 {
-    // The registry's window and its help and exit buttons as the screen is designed.
+    // The registry's window as the screen is designed.
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
-    BTAJUDA->setText(QStringLiteral("AJUDA"));
-    BtSair->setText(QStringLiteral("&Sair"));
 }
 
 void abrirSisFrmCadastroBanco(const db::Sessao &sessao, QWidget *pai)

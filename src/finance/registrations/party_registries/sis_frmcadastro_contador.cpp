@@ -82,6 +82,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     p.OPTFIM_Click = 39;
     p.OPTQQPARTE_Click = 40;
     p.OPTCOMECA_Click = 41;
+    p.LBLMNOMEPRODUTO_Click = 33;
+    p.LBLLIMPARPESQUISA_Click = 42;
     p.MSKCNPJ_LostFocus = 47;
     p.CARREGAR_GRIDCONTATO = 50;
     p.MOSTRAR_CEP = 51;
@@ -96,6 +98,11 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     using P = partes::DescritorCadastro::Procedimentos;
     p.semNumero({&P::TXTEMAIL_LostFocus, &P::TXTIE_LostFocus, &P::OPTIE_Click, &P::OPTISENTO_Click,
                  &P::CMBTIPO_RS_Click, &P::CMBESPECIE_RS_Click, &P::CMBBANCO_Click, &P::MNU_FRMCACCLI_CEP_Click});
+    // The accountant's lists are captioned in small letters, and their buttons tell what they open.
+    d.abasContato = {QStringLiteral("Contatos"), QStringLiteral("Telefone"), QStringLiteral("Outros Meios de Comunicação")};
+    d.dicaContato = QStringLiteral("PERMITE O ACESSO AO CADASTRO DE CONTATOS");
+    d.dicaTelefone = QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL");
+    d.dicaComunicacao = QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL");
     return d;
 }
 

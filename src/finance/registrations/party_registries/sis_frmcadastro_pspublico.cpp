@@ -47,6 +47,8 @@ TipoPrestadorSindicato SIS_FRMCADASTRO_PSPUBLICO::tipo()
     p.OPTFIM_Click = 42;
     p.OPTQQPARTE_Click = 43;
     p.OPTCOMECA_Click = 44;
+    p.LBLMNOMEPRODUTO_Click = 41;
+    p.LBLLIMPARPESQUISA_Click = 45;
     p.OPTIE_Click = 46;
     p.OPTISENTO_Click = 47;
     p.TXTEMAIL_LostFocus = 50;

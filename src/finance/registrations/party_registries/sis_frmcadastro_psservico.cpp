@@ -130,6 +130,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     p.OPTFIM_Click = 52;
     p.OPTQQPARTE_Click = 53;
     p.OPTCOMECA_Click = 54;
+    p.LBLMNOMEPRODUTO_Click = 42;
+    p.LBLLIMPARPESQUISA_Click = 55;
     p.TXTEMAIL_LostFocus = 57;
     p.MSKCNPJ_LostFocus = 63;
     p.MOSTRAR_BOTOES = 64;
@@ -150,6 +152,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     using P = partes::DescritorCadastro::Procedimentos;
     p.semNumero({&P::MSKFAX_LostFocus, &P::MSKTELEFONE_LostFocus, &P::TXTIE_LostFocus, &P::OPTIE_Click,
                  &P::OPTISENTO_Click, &P::CMBTIPO_RS_Click, &P::CMBESPECIE_RS_Click, &P::CMBBANCO_Click});
+    d.dicaContato = QStringLiteral("PERMITE O ACESSO AO CADASTRO DE CONTATOS");
+    d.dicaTelefone = QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL");
+    d.dicaComunicacao = QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL");
     return d;
 }
 

@@ -35,6 +35,8 @@ void numerarComoSeguradora(partes::DescritorCadastro::Procedimentos &p)
     p.OPTFIM_Click = 43;
     p.OPTQQPARTE_Click = 44;
     p.OPTCOMECA_Click = 45;
+    p.LBLMNOMEPRODUTO_Click = 42;
+    p.LBLLIMPARPESQUISA_Click = 46;
     p.OPTIE_Click = 47;
     p.OPTISENTO_Click = 48;
     p.TXTEMAIL_LostFocus = 52;

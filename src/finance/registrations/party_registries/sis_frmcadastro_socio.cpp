@@ -126,6 +126,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     p.OPTFIM_Click = 35;
     p.OPTQQPARTE_Click = 36;
     p.OPTCOMECA_Click = 37;
+    // The partner's caption only names the box: no click of its own.
+    p.LBLLIMPARPESQUISA_Click = 38;
     p.CARREGAR_GRIDCONTATO = 45;
     p.MOSTRAR_BOTOES = 46;
     p.TXTPESQUISA_Change = 49;

@@ -65,6 +65,9 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::ligarPesquisa()
     p.opcaoFim = 64;
     p.opcaoQualquerParte = 65;
     p.opcaoComeco = 66;
+    p.alternar = 62;
+    p.nomeAlternar = QStringLiteral("LBLMNOMECLIENTE_Click");
+    p.limpar = 44;
     pesquisa->vincular(this, p);
     connect(pesquisa, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &parte) { GRIDRAZAO_Click(parte); });

@@ -358,12 +358,14 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
     ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBMODELOFISCAL, QStringLiteral("FISCALZTR_MODELODOCFISCAL"),
                                      QStringLiteral("MODELO_FISCAL"), QStringLiteral("SEL"), QStringLiteral("S"));
     // The NF-e model first, by its identifier, whatever name the table gives it;
-    // with no model enabled its name still stands in the list and is chosen.
+    // with no model enabled the list stands empty under the screen's own name for
+    // it, and the model is looked up by that name.
     const QString nfe = db::OBTER_CAMPO(QStringLiteral("55"), QStringLiteral("fiscalztr_modelodocfiscal"),
                                         QStringLiteral("IDmDF"), QStringLiteral("MODELO_FISCAL"));
-    CMBMODELOFISCAL->setPlaceholderText(CMBMODELOFISCAL->count() == 0 ? nfe : QString());
+    const QString semModelo = QStringLiteral("Nota Fiscal Eletrônica-Nfe");
+    CMBMODELOFISCAL->setPlaceholderText(CMBMODELOFISCAL->count() == 0 ? semModelo : QString());
     CMBMODELOFISCAL->setCurrentIndex(CMBMODELOFISCAL->findText(nfe));
-    escolherModelo(CMBMODELOFISCAL->count() == 0 ? nfe : CMBMODELOFISCAL->currentText());
+    escolherModelo(CMBMODELOFISCAL->count() == 0 ? semModelo : CMBMODELOFISCAL->currentText());
     ui::PREENCHER_COMBO(CMBNOME_PRENOTA, QStringLiteral("ztr_prenota"), QStringLiteral("NOME_PRENOTA"));
     ui::PREENCHER_COMBO_TODOS(CMBTIPO_OPFE, QStringLiteral("fiscalztr_ofe_idtipo"), QStringLiteral("TIPO_OFE"));
     ui::PREENCHER_COMBO(CMBOPERACAO_ESPECIFICA, QStringLiteral("fiscalztr_ofe"), QStringLiteral("OPERACAO_ESPECIFICA"));

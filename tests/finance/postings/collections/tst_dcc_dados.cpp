@@ -66,13 +66,13 @@ using CD = duplifat::ColunaData;
 const std::vector<CasoFatura> &casosFatura()
 {
     static const std::vector<CasoFatura> c = {
-        {"padrao: abertas vencidas", [](auto &) {}, u"A1.SPS < ? AND A1.DT_VCTO < ?"_s, {u"799"_s, u"2024-01-22"_s}},
+        {"padrao: abertas vencidas", [](auto &) {}, u"A1.SPS <= ? AND A1.DT_VCTO < ?"_s, {u"799"_s, u"2024-01-22"_s}},
         {"vivas", [](auto &) {}, u"WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E'"_s, {}},
         {"ordem padrao", [](auto &f) { f.ordem = u"Data de Vencto"_s; }, u"ORDER BY A1.DT_VCTO, A1.NR_FATURA"_s, {}},
         {"ordem numero", [](auto &f) { f.ordem = u"Nr Fatura"_s; }, u"ORDER BY A1.NR_FATURA, A1.NR_FATURA"_s, {}},
         {"ordem parte", [](auto &f) { f.ordem = u"Razão Social"_s; }, u"ORDER BY A.cRS"_s, {}},
         {"ordem emissao", [](auto &f) { f.ordem = u"Data de Emissão"_s; }, u"ORDER BY A1.DT_EM"_s, {}},
-        {"abertas e ajustadas", [](auto &f) { f.ajustadas = true; }, u"(A1.SPS < ? OR A1.SPS = 933)"_s, {u"799"_s}},
+        {"abertas e ajustadas", [](auto &f) { f.ajustadas = true; }, u"(A1.SPS <= ? OR A1.SPS = 933)"_s, {u"799"_s}},
         {"so ajustadas", [](auto &f) { f.pendentes = false; f.ajustadas = true; }, u"AND A1.SPS = 933"_s, {}},
         {"vencendo", [](auto &f) { f.janela = paineis::Janela::Vencendo; }, u"A1.DT_VCTO = ?"_s, {u"2024-01-22"_s}},
         {"a vencer", [](auto &f) { f.janela = paineis::Janela::AVencer; }, u"A1.DT_VCTO > ?"_s, {u"2024-01-22"_s}},
@@ -268,6 +268,8 @@ private Q_SLOTS:
         QTest::newRow("vencendo") << 4 << QStringList{u"902"_s} << u"1.000,00"_s;
         QTest::newRow("tudo no periodo") << 5 << QStringList{u"905"_s, u"906"_s} << u"500,50"_s;
         QTest::newRow("nota") << 6 << QStringList{u"901"_s} << u"100,10"_s;
+        // An invoice the desk protested at the notary (799) is still open.
+        QTest::newRow("protestada no cartorio") << 7 << QStringList{u"905"_s, u"906"_s, u"901"_s} << u"600,60"_s;
     }
     void faturasListadas()
     {
@@ -286,6 +288,7 @@ private Q_SLOTS:
             f.data = data(CD::Vencimento, "PERIODO", "", "05/01/2024", "15/01/2024");
             break;
         case 6: f.nrNota = 4521; break;
+        case 7: teste::lancamentos::rodar(u"UPDATE fin_receita_fatura SET SPS = 799 WHERE NR_FATURA = 906"_s); break;
         default: break;
         }
         const dcc::Lista l = dcc::listarFaturas(f, false);

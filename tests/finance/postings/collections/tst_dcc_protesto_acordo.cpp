@@ -336,6 +336,11 @@ private Q_SLOTS:
     {
         QCOMPARE(dcc::dividaListada(acordo({931, 932, 933, 917, 915})).formatar(), u"333,33"_s);
         QCOMPARE(dcc::dividaListada(acordo({})).formatar(), u"0,00"_s);
+        // Open up to 799; a bill beyond it is no debt of the agreement.
+        rodar(u"UPDATE FIN_DESPESA_DUPLICATA SET SPS = 799 WHERE NR_DUPLICATA = 933"_s);
+        QCOMPARE(dcc::dividaListada(acordo({931, 932, 933})).formatar(), u"333,33"_s);
+        rodar(u"UPDATE FIN_DESPESA_DUPLICATA SET SPS = 800 WHERE NR_DUPLICATA = 933"_s);
+        QCOMPARE(dcc::dividaListada(acordo({931, 932, 933})).formatar(), u"300,00"_s);
     }
 
     // The older client table's credit mark: only a live client.

@@ -56,7 +56,8 @@ const QDate kHoje(2024, 3, 15);
 
 // Bills of every kind a panel meets, due around 15/03/2024:
 //   7000 (supplier 200): 7001 overdue open 100,00; 7002 due today open 200,00; 7003 due
-//        tomorrow open 300,00; 7004 overdue paid 150,00; 7005 deleted under the live posting.
+//        tomorrow open 300,00 (at 799, the last open status); 7004 overdue paid 150,00;
+//        7005 deleted under the live posting.
 //   7100 (supplier 201), two purchases and two fiscal links: 7101 due today open 50,00.
 //   7200 deleted posting: 7201 due today 77,00.
 //   7300 (client 100): 7301 due today paid 10,00.
@@ -81,7 +82,7 @@ void carregarDuplicatas()
         "SIT_REG, DT_EM) VALUES "
         "(7001, 7000, '001/004', '2024-03-14', 100.00, 1, 3, 730, 'E', '2024-03-01'),"
         "(7002, 7000, '002/004', '2024-03-15', 200.00, 1, 3, 730, 'E', '2024-03-02'),"
-        "(7003, 7000, '003/004', '2024-03-16', 300.00, 1, 3, 730, 'E', '2024-03-03'),"
+        "(7003, 7000, '003/004', '2024-03-16', 300.00, 1, 3, 799, 'E', '2024-03-03'),"
         "(7004, 7000, '004/004', '2024-03-10', 150.00, 1, 3, 943, 'E', '2024-03-04'),"
         "(7005, 7000, '005/004', '2024-03-16', 999.00, 1, 3, 730, 'X', '2024-03-05'),"
         "(7101, 7100, '001/001', '2024-03-15', 50.00, 1, 3, 730, 'E', '2024-03-01'),"

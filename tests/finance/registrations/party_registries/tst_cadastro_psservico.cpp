@@ -126,6 +126,26 @@ class tst_CadastroPsservico : public QObject {
     }
 
 private Q_SLOTS:
+    // The search frame's caption and "LIMPAR PESQUISA" run under the screen's own tags.
+    void legendasDaBusca()
+    {
+        auto t = abrir();
+        QVERIFY(t);
+        teste::conferirLegendasGuardadas(*t, *t->FRAGRID, QStringLiteral("S-0525-00042"),
+                                         QStringLiteral("S-0525-00055"));
+    }
+
+    // The buttons of the contacts, phones and channels lists tell what they open.
+    void dicasDosContatos()
+    {
+        auto t = abrir();
+        QVERIFY(t);
+        QCOMPARE(t->BTCONTATO->toolTip(), QStringLiteral("PERMITE O ACESSO AO CADASTRO DE CONTATOS"));
+        QCOMPARE(t->BTTELEFONE->toolTip(), QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL"));
+        QCOMPARE(t->BTCOMUNICACAO->toolTip(),
+                 QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL"));
+    }
+
     void initTestCase()
     {
         sessao_.CUS = 7;

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <map>
 #include <memory>
@@ -279,6 +280,79 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isHidden());
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
         BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
+    }
+
+    // The help and exit buttons carry the registry's own captions.
+    void legendasAjudaESair_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void legendasAjudaESair()
+    {
+        QFETCH(QString, kind);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QCOMPARE(t->BTAJUDA->text(), QStringLiteral("AJUDA"));
+        QCOMPARE(t->BtSair->text(), QStringLiteral("&Sair"));
+    }
+
+    // The search frame's caption and "LIMPAR PESQUISA" run under each registry's
+    // own tags; the partner's caption only names its box.
+    void legendasDaBusca_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("alternar");
+        QTest::addColumn<QString>("limpar");
+        QTest::newRow("bank") << "bank" << "S-0042-00043" << "S-0042-00047";
+        QTest::newRow("card administrator") << "card administrator" << "S-0209-00042" << "S-0209-00046";
+        QTest::newRow("accounting office") << "accounting office" << "S-0091-00033" << "S-0091-00042";
+        QTest::newRow("partner") << "partner" << "" << "S-0190-00038";
+        QTest::newRow("public-service provider") << "public-service provider" << "S-0495-00041" << "S-0495-00045";
+        QTest::newRow("union") << "union" << "S-0519-00042" << "S-0519-00046";
+        QTest::newRow("insurer") << "insurer" << "S-0505-00042" << "S-0505-00046";
+        QTest::newRow("real-estate agent") << "real-estate agent" << "S-0506-00042" << "S-0506-00046";
+        QTest::newRow("public body") << "public body" << "S-0188-00042" << "S-0188-00046";
+        QTest::newRow("notary office") << "notary office" << "S-0499-00041" << "S-0499-00046";
+    }
+    void legendasDaBusca()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, alternar);
+        QFETCH(QString, limpar);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        teste::conferirLegendasGuardadas(*t, *t->FRAGRID, alternar, limpar);
+    }
+
+    // The tabs of the contacts, phones and channels lists and their buttons' tips:
+    // the accountant's own, the others the template's.
+    void abasDeContato_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void abasDeContato()
+    {
+        QFETCH(QString, kind);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        const bool contador = kind == u"accounting office";
+        QStringList abas;
+        for (int i = 0; i < t->TABCONTATO->count(); ++i)
+            abas << t->TABCONTATO->tabText(i);
+        const QStringList esperadas = contador ? QStringList{QStringLiteral("Contatos"), QStringLiteral("Telefone"),
+                                                             QStringLiteral("Outros Meios de Comunicação")}
+                                               : QStringList{QStringLiteral("CONTATOS"), QStringLiteral("TELEFONE"),
+                                                             QStringLiteral("OUTROS MEIOS DE COMUNICAÇÃO")};
+        QCOMPARE(abas, esperadas);
+        QCOMPARE(t->BTCONTATO->toolTip(), contador ? QStringLiteral("PERMITE O ACESSO AO CADASTRO DE CONTATOS") : QString());
+        QCOMPARE(t->BTTELEFONE->toolTip(),
+                 contador ? QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL") : QString());
+        QCOMPARE(t->BTCOMUNICACAO->toolTip(),
+                 contador ? QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL") : QString());
     }
 
     // A search lists every live row it finds: no row limit, no limit message.

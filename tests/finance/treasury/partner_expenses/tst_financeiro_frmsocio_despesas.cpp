@@ -8,6 +8,8 @@
 #include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
+#include "core/ui/quadro_busca.h"
+#include "parties/pesquisa_partes.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/ajuda.h"
@@ -139,6 +141,15 @@ class tst_FinanceiroFrmsocioDespesas : public QObject {
     QStringList ajudas_;
 
 private Q_SLOTS:
+    // The partner search's caption and "LIMPAR PESQUISA" run under the screen's own tags.
+    void legendasDaBusca()
+    {
+        auto t = abrir();
+        auto *quadro = t->findChild<ui::QuadroBusca *>(QStringLiteral("FRAGRID"));
+        QVERIFY(quadro);
+        teste::conferirLegendasGuardadas(*t, *quadro, QStringLiteral("F-0492-00062"), QStringLiteral("F-0492-00044"));
+    }
+
     void initTestCase()
     {
         teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
