@@ -327,7 +327,8 @@ private Q_SLOTS:
     }
 
     // The tabs of the contacts, phones and channels lists and their buttons' tips:
-    // the accountant's own, the others the template's.
+    // the accountant's own, the others the template's; the service provider's
+    // buttons carry the accountant's tips.
     void abasDeContato_data()
     {
         QTest::addColumn<QString>("kind");
@@ -348,11 +349,12 @@ private Q_SLOTS:
                                                : QStringList{QStringLiteral("CONTATOS"), QStringLiteral("TELEFONE"),
                                                              QStringLiteral("OUTROS MEIOS DE COMUNICAÇÃO")};
         QCOMPARE(abas, esperadas);
-        QCOMPARE(t->BTCONTATO->toolTip(), contador ? QStringLiteral("PERMITE O ACESSO AO CADASTRO DE CONTATOS") : QString());
+        const bool dicas = contador || kind == u"service provider";
+        QCOMPARE(t->BTCONTATO->toolTip(), dicas ? QStringLiteral("PERMITE O ACESSO AO CADASTRO DE CONTATOS") : QString());
         QCOMPARE(t->BTTELEFONE->toolTip(),
-                 contador ? QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL") : QString());
+                 dicas ? QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL") : QString());
         QCOMPARE(t->BTCOMUNICACAO->toolTip(),
-                 contador ? QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL") : QString());
+                 dicas ? QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL") : QString());
     }
 
     // A search lists every live row it finds: no row limit, no limit message.
