@@ -477,7 +477,7 @@ private Q_SLOTS:
         QFETCH(QString, assunto);
         auto &b = teste::BancoTeste::atual();
         const QString texto = doc(u"SELECT ASSUNTO FROM arventis_doc_ast WHERE AST = 301"_s);
-        const auto restaurar = qScopeGuard([&b, texto] {
+        const auto restaurar = qScopeGuard([texto] {
             db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS_DOC"_s);
             c.executar(u"UPDATE arventis_doc_ast SET ASSUNTO = ? WHERE AST = 301"_s, {texto});
         });

@@ -479,7 +479,7 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
                                            ui::Mensagens::Botoes::Ok);
             return std::optional<ui::Inconsistencia>(ui::Inconsistencia::jaMostrada(c));
         };
-        const auto faltaData = [this, &atencao](const QString &texto, QWidget *c) {
+        const auto faltaData = [&atencao](const QString &texto, QWidget *c) {
             ui::primeiroNaTabulacao(c);
             return atencao(texto, nullptr);
         };

@@ -414,9 +414,10 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     // The adjustment boxes: digits and one comma; Enter moves on to the next box.
     const std::pair<QLineEdit *, QLineEdit *> cadeiaAjuste[] = {
         {TXTvJuros, TXTvMulta}, {TXTvMulta, TXTvOutros}, {TXTvOutros, TXTvDesc}, {TXTvDesc, nullptr}};
-    for (const auto &[caixa, proxima] : cadeiaAjuste) {
-        caixa->setMaxLength(ui::filtros::LARGURA_VALOR);
-        ui::instalarFiltroValor(caixa, [proxima] {
+    for (const auto &par : cadeiaAjuste) {
+        QLineEdit *proxima = par.second;
+        par.first->setMaxLength(ui::filtros::LARGURA_VALOR);
+        ui::instalarFiltroValor(par.first, [proxima] {
             if (proxima)
                 proxima->setFocus(Qt::TabFocusReason);
         });

@@ -314,8 +314,10 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::ligarEventos()
     // Enter moves on along the payment, as the boxes are filled in order.
     const std::pair<QWidget *, QWidget *> seguintes[] = {
         {MSKVENCIMENTO, TXTDOCUMENTO}, {TXTDOCUMENTO, TXTNRCHEQUE}, {TxtVLDADO, TxtTroco}, {TxtTroco, BtSalvar}};
-    for (const auto &[caixa, seguinte] : seguintes)
-        ui::filtros::enterExecuta(caixa, [seguinte] { seguinte->setFocus(Qt::OtherFocusReason); });
+    for (const auto &par : seguintes) {
+        QWidget *seguinte = par.second;
+        ui::filtros::enterExecuta(par.first, [seguinte] { seguinte->setFocus(Qt::OtherFocusReason); });
+    }
     ui::filtros::enterExecuta(TXTNRCHEQUE, [] {});
     // Typing the value opens the classification; Enter goes to the document
     // number of a consumption, else to the expense type.
