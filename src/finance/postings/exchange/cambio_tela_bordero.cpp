@@ -210,8 +210,9 @@ void FINANCEIRO_FRMCAMBIO::carregarBordero()
     }
     const bool limitado = static_cast<int>(linhas.size()) > cambio::LIMITE_BORDERO;
     preencherLimitado(GRIDFATURA, linhas, cambio::LIMITE_BORDERO);
-    // Nine digits do not fit the widths of the old program's narrower font.
-    GRIDFATURA->alargarAoConteudo({0, 1});
+    // Nine digits, and the title's number with its note, do not fit the widths
+    // of the old program's narrower font.
+    GRIDFATURA->alargarAoConteudo({0, 1, 31});
     // Past the limit the rows shown are not the whole bordero: no total is told.
     if (limitado)
         return;

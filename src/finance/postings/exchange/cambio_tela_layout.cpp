@@ -190,7 +190,7 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarFaturas()
     // Four pairs a row, so the list above keeps its room at 1024x768.
     auto *s = new QGridLayout(FRARESULTADO_SEL);
     s->setVerticalSpacing(2);
-    pares(s, 0, {{"FATURA", LBLNR_FATURA}, {"PARCELA", LBLNR_PAR}, {"VALOR", LBLvFATURA}, {"SACADO", LBLSACADO}});
+    pares(s, 0, {{"FATURA", LBLNR_FATURA}, {"PARCELA", LBLNR_PAR}, {"VALOR", LBLvFATURA}});
     pares(s, 1, {{"NF", LBLNR_NFFATURA}, {"DATA NF", LBLDT_NFFATURA}, {"VENCTO", LBLDATA_VENCTO},
                  {"DEPOSITO", MSKDTDEPOSITO}});
     pares(s, 2, {{"DIAS", LBLDIAS}, {"DIAS COMP.", LBLDiasComp}, {"DIAS PAGTO", LBLDiasPagto},
@@ -207,6 +207,9 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarFaturas()
         b->addWidget(x);
     b->addStretch(1);
     s->addLayout(b, 6, 4, 1, 4);
+    // The drawee's name takes a row of its own, so a long name shows whole.
+    s->addWidget(kit::legenda(nullptr, QStringLiteral("SACADO")), 7, 0);
+    s->addWidget(LBLSACADO, 7, 1, 1, 7);
     for (QLabel *l : {LBLNR_FATURA, LBLNR_PAR, LBLvFATURA, LBLSACADO, LBLNR_NFFATURA, LBLDT_NFFATURA, LBLDATA_VENCTO,
                       LBLDIAS, LBLDiasComp, LBLDiasPagto, LBLDT_COMPENSACAO, LBLjrOper, LBLvJurosFatura,
                       LBLvTARIFAFATURA, LBLvIOFFatura, LBLvISSFATURA, LBLvIMPOSTOSFATURA, LBLvFATURIZACAOFATURA,
