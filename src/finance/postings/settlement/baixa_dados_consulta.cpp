@@ -122,7 +122,9 @@ db::Verificacao CONSISTIR_STATUS_LANCAMENTO(qint32 passo, Lado lado, qint32 nume
     const db::Linha &l = r.primeira();
     const std::optional<qint32> sps = v::codigoDoBanco(l.campo(u"SPS"));
     const bool estorno = passo == pse::EstornoFatura || passo == pse::EstornoDuplicata || passo == pse::EstornoBoleto;
-    if (estorno && (!sps || *sps < kStatusFechado))
+    // A reversal asks for a settled title: the open codes below 799 are refused,
+    // and 799, the desk's protested receivable, passes.
+    if (estorno && (!sps || *sps < 799))
         return db::Verificacao::recusada({QStringLiteral("Por Favor Verifique o Status do Processo >") + l.texto(u"STATUS"),
                                           QStringLiteral("Erro de Validação - Anote o Erro .: 999999"),
                                           db::Aviso::Icone::Informacao});

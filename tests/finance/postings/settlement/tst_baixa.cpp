@@ -301,6 +301,12 @@ private Q_SLOTS:
         QCOMPARE(CONSISTIR_STATUS_LANCAMENTO(pse::EstornoFatura, Lado::Receber, 999).aviso->texto,
                  QStringLiteral("Arquivo Não Localizado"));
         QVERIFY(CONSISTIR_STATUS_LANCAMENTO(pse::EstornoFatura, Lado::Receber, 502).ok);
+        // The open codes end at 799, the desk's protested receivable, which the look-up lets through.
+        rodar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = 799 WHERE NR_FATURA = 503"));
+        QVERIFY(CONSISTIR_STATUS_LANCAMENTO(pse::EstornoFatura, Lado::Receber, 503).ok);
+        rodar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = 798 WHERE NR_FATURA = 503"));
+        QVERIFY(!CONSISTIR_STATUS_LANCAMENTO(pse::EstornoFatura, Lado::Receber, 503).ok);
+        rodar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = 790 WHERE NR_FATURA = 503"));
 
         const std::optional<TituloBaixado> t = lerTituloBaixado(Lado::Receber, 502);
         QVERIFY(t && t->nBAIXA);
