@@ -572,15 +572,20 @@ private Q_SLOTS:
             return comoAdministrador(u"DROP USER IF EXISTS '%1'@'127.0.0.1', '%1'@'localhost', '%2'@'127.0.0.1', "
                                      "'%2'@'localhost'"_s.arg(admin, programa));
         };
-        const auto desfazer = qScopeGuard([&] {
+        const auto semBancos = [&] {
             QString apagar;
             for (const QString &banco : {u"arventis18"_s, u"arventis18_doc"_s, u"arventis18_log"_s,
                                          u"arventis18_confarv"_s, u"arventis18_cep"_s, u"copia"_s})
                 apagar += u"DROP DATABASE IF EXISTS `"_s + prefixo + banco + u"`; "_s;
-            comoAdministrador(apagar);
+            return comoAdministrador(apagar);
+        };
+        const auto desfazer = qScopeGuard([&] {
+            semBancos();
             semUsuarios();
             db::esvaziarConexoesGuardadas();
         });
+        // A run cut short leaves its databases behind: start from none.
+        QCOMPARE(semBancos(), QString());
         QCOMPARE(semUsuarios(), QString());
         QString contas;
         for (const QString &host : {u"127.0.0.1"_s, u"localhost"_s})
