@@ -644,6 +644,9 @@ private Q_SLOTS:
     // Two titles staged from the screen, the revenue handed back, the closing.
     void borderoReceitaEEncerramento()
     {
+        // The client's invoices come from NF-e 5102: the stored bordero keeps its number.
+        rodar(u"INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+              "VALUES (1, 5102, '2020-08-20', 1, 'E')"_s);
         FINANCEIRO_FRMCAMBIO *t = novoDesconto();
         t->TXTTxJr->setText(u"3"_s);
         t->TXTTxServ->setText(u"1"_s);
@@ -747,8 +750,8 @@ private Q_SLOTS:
         QCOMPARE(lista(u"SELECT IDtTxJuros, Prz_MEDIO, FLOAT_MEDIO, FLOAT_FACE, FLOAT_COMP, Juros_Medio, MAIOR_VCTO, "
                        "MENOR_VCTO FROM fin_cambio WHERE NR_RECEITA = 77"_s),
                  u"1|52.8600|1.0000|1.0000|1.0000|5.2900|2020-11-02|2020-10-01"_s);
-        QCOMPARE(lista(u"SELECT NR_FATURA, DT_VCTO FROM fin_cambio_bordero ORDER BY nBordero"_s),
-                 u"11|2020-10-01;12|2020-11-02"_s);
+        QCOMPARE(lista(u"SELECT NR_FATURA, DT_VCTO, NR_NFFat, DT_NFFat FROM fin_cambio_bordero ORDER BY nBordero"_s),
+                 u"11|2020-10-01|5102|2020-08-20;12|2020-11-02|5102|2020-08-20"_s);
         QCOMPARE(lista(u"SELECT NR_PAR, vDUPLICATA, SPS FROM FIN_DESPESA_DUPLICATA ORDER BY NR_DUPLICATA"_s),
                  u"001/002|1000.00|730;002/002|2500.00|730"_s);
         QCOMPARE(um(u"SELECT COUNT(*) FROM fin_receita_arqlancamento WHERE nr_receita = 77"_s), u"1"_s);
@@ -779,6 +782,8 @@ private Q_SLOTS:
         // The stored bordero is laid out as the one being built.
         QCOMPARE(colunasDaGrade(*t->GRIDFATURA), kColunasBordero);
         QCOMPARE(foraDoAlinhamentoBordero(*t->GRIDFATURA), QStringList());
+        QCOMPARE((QStringList{t->GRIDFATURA->texto(1, 20), t->GRIDFATURA->texto(1, 31)}),
+                 (QStringList{u"000005102"_s, u"000005102"_s}));
         QCOMPARE(t->GRIDCREDITO->linhasDados(), 1);
         QCOMPARE((QStringList{t->LBLPrz_MEDIO->text(), t->LBLJUROS_MEDIO->text(), t->LBLMAIORVENC->text()}),
                  (QStringList{u"52,86"_s, u"5,29"_s, u"02/11/2020"_s}));
@@ -816,7 +821,7 @@ private Q_SLOTS:
         rodar(u"DELETE FROM fin_cambio WHERE nCAMBIO NOT IN (4301, 4302); DELETE FROM fin_cambio_bordero;"
               "DELETE FROM FIN_RECEITA WHERE NR_RECEITA = 77; DELETE FROM FIN_RECEITA_FATURA WHERE NR_RECEITA = 77;"
               "DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA_ARQLDESP;"
-              "DELETE FROM fin_receita_arqlancamento; DELETE FROM SIS_REG_ESTORNO;"_s);
+              "DELETE FROM fin_receita_arqlancamento; DELETE FROM SIS_REG_ESTORNO; DELETE FROM fin_receita_nffatura;"_s);
     }
 
     // The title number is the fiscal note's, marked "-P" when the title goes for other
