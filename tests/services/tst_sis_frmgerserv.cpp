@@ -786,6 +786,34 @@ private Q_SLOTS:
         QVERIFY(t->FRAGERENTE->isVisible());
     }
 
+    // A new task takes the greatest number plus one: 1 in an empty table, over
+    // gaps, and a deleted last task's number again.
+    void numeroDaNovaTarefa_data()
+    {
+        QTest::addColumn<QList<int>>("existentes");
+        QTest::addColumn<int>("excluida");
+        QTest::addColumn<int>("esperado");
+        QTest::newRow("vazia") << QList<int>{} << 0 << 1;
+        QTest::newRow("com lacunas") << QList<int>{9041, 9045} << 9041 << 9046;
+        QTest::newRow("ultima excluida") << QList<int>{9041, 9045} << 9045 << 9042;
+        QTest::newRow("todas excluidas") << QList<int>{9041} << 9041 << 1;
+    }
+    void numeroDaNovaTarefa()
+    {
+        QFETCH(QList<int>, existentes);
+        QFETCH(int, excluida);
+        QFETCH(int, esperado);
+        for (int nr : existentes)
+            tarefa(nr, 7, 850);
+        if (excluida != 0)
+            QVERIFY(servicos::EXCLUIR_GERSERV(excluida));
+        servicos::NovaTarefa n;
+        n.CF = 7;
+        n.TEXTO = u"NOVA"_s;
+        QCOMPARE(servicos::GRAVAR_GERSERV(n), esperado);
+        QCOMPARE(teste::valor(u"SELECT TEXTO FROM SIS_GERSERV WHERE NR_GERSERV = ?"_s, {esperado}), u"NOVA"_s);
+    }
+
     // Workstations saving at once each store their tasks, under numbers of their own.
     void estacoesGravando()
     {

@@ -327,10 +327,12 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_COMBO()
     }
 }
 
-void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_DADOS()
+void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_DADOS_FISCAIS()
 {
-    configuracao_ = lerConfiguracaoFiscal(sessao().cRSS);
-    if (configuracao_) {
+    guardar(72, QStringLiteral("MOSTRAR_DADOS_FISCAIS"), [this] {
+        configuracao_ = lerConfiguracaoFiscal(sessao().cRSS);
+        if (!configuracao_)
+            return;
         const AliquotasServico a = aliquotasComoMostradas(configuracao_->aliquotas);
         LBLpPis->setText(taxa4(a.pPIS));
         LBLpCofins->setText(taxa4(a.pCofins));
@@ -338,7 +340,12 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_DADOS()
         LBLpCSLL->setText(taxa2(a.pCSLL));
         LBLpIRPJ->setText(taxa2(a.pIRPJ));
         LBLpINSS->setText(taxa2(a.pINSS));
-    }
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_DADOS()
+{
+    MOSTRAR_DADOS_FISCAIS();
     const std::optional<RegraServico> regra = lerRegraServico(LBLCRS.toInt());
     if (!regra) {
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), {}, this);
@@ -790,6 +797,11 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::BtFaturar_Click()
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::CALCULAR_VALOR()
 {
+    guardar(59, QStringLiteral("CALCULAR_VALOR "), [this] { calcularValor(); });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::calcularValor()
+{
     const AliquotasServico aliquotas = configuracao_ ? configuracao_->aliquotas : AliquotasServico{};
     impostos_ = calcularImpostosServico(selecionado(), aliquotas, CMBRETER_FONTE->currentText() == kReter,
                                         OPTISS_SIM->isChecked());
@@ -814,8 +826,12 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CALCULAR_VALOR()
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBRETER_FONTE_Click()
 {
-    if (!CMBRETER_FONTE->currentText().isEmpty())
-        CALCULAR_VALOR();
+    if (CMBRETER_FONTE->currentText().isEmpty())
+        return;
+    CALCULAR_VALOR();
+    // What is left after the federal withholding, withheld only above 10,00: the
+    // payable's value.
+    LBLvISS_LIQUIDO->setText(impostos_.despesa.formatar());
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::MSKDT_DF_LostFocus()

@@ -156,6 +156,7 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
       LBLNR_NFSe(kit::valor(this, "LBLNR_NFSe", kValorAfundado)),
       LBLDT_NFSe(kit::valor(this, "LBLDT_NFSe", kValorAfundado)),
       LBLvTotRet(kit::valor(this, "LBLvTotRet", kValorAfundado)),
+      LBLvISS_LIQUIDO(kit::valor(this, "LBLvISS_LIQUIDO", kValorAfundado)),
       TXTDESCRICAO_SERVICO(kit::texto(this, "TXTDESCRICAO_SERVICO")),
       OPTISS_SIM(kit::opcao(this, "OPTISS_SIM", QStringLiteral("ISS-RETER"))),
       OPTISS_NAO(kit::opcao(this, "OPTISS_NAO", QStringLiteral("ISS-NÃO RETER"))),
@@ -474,6 +475,8 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarNotaServico()
     n->addRow(QStringLiteral("CODIGO DO SERVIÇO / ATIVIDADE"), CMBNATUREZANFSE);
     n->addRow(QStringLiteral("Retenção de Impostos Federal na Fonte"), CMBRETER_FONTE);
     n->addRow(QStringLiteral("Total de Imposto Retido .:"), LBLvTotRet);
+    // Kept for the posting only; the user never sees it.
+    LBLvISS_LIQUIDO->hide();
     auto *obra = new QFormLayout(FRACONSTRUCAO_CIVIL);
     obra->addRow(QStringLiteral("Lista de Obras Cadastradas"), CMBOBRA_CADE);
     obra->addRow(QStringLiteral("Código A.R.T:"), CMBARTE);

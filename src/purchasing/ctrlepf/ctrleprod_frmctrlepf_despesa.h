@@ -142,6 +142,8 @@ public:
     QLabel *const LBLNR_NFSe;
     QLabel *const LBLDT_NFSe;
     QLabel *const LBLvTotRet;
+    // The value after federal withholding, as the withholding choice last set it (hidden).
+    QLabel *const LBLvISS_LIQUIDO;
     QPlainTextEdit *const TXTDESCRICAO_SERVICO;
     QRadioButton *const OPTISS_SIM;
     QRadioButton *const OPTISS_NAO;
@@ -217,7 +219,10 @@ private:
     void CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP();
     void BtFaturar_Click();
     void BtConcluir_Click();
+    // The company's tax rates into their labels (the configuration is kept for the computation).
+    void MOSTRAR_DADOS_FISCAIS();
     void CALCULAR_VALOR();
+    void calcularValor();
     void CMBRETER_FONTE_Click();
     void CMBTIPO_OPFI_Click();
     void CMBFORMA_OPFI_Click();

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace arv::compras {
 
 using ui::nomeado;
@@ -64,6 +66,8 @@ PainelParteSttl::PainelParteSttl(Lado lado_, QWidget *pai)
     LBLRAZAOSOCIAL->setToolTip(
         QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
     LBLRAZAOSOCIAL->setWordWrap(true);
+    // The RG or IE box takes any first key while empty, and Enter there does nothing.
+    FRAOPCSTRAZAO->definirDocumentoLivreVazio(true);
 
     auto *f = new QFormLayout(FRAMOSTRAR);
     f->addRow(QStringLiteral("RAZÃO SOCIAL"), LBLRAZAOSOCIAL);
@@ -113,6 +117,37 @@ void PainelParteSttl::vincular(ui::Tela *tela, std::function<qint32()> pse)
 {
     tela_ = tela;
     pse_ = std::move(pse);
+    // The shared search and its options record their procedures under generic
+    // names; the error registry gets each panel's own, as this screen spells them.
+    struct Nome {
+        int procedimento;
+        const char *nome;
+    };
+    static constexpr Nome kOrigem[] = {
+        {32, "TXTPESQUISA_ORIG_change"},     {34, "TXTPESQUISA_KeyPress"},
+        {36, "AJUSTAR_GRIDSELRAZAO_ORIG"},   {37, "CARREGAR_GRIDSELRAZAO_ORIG"},
+        {38, "CMBTIPORAZAO_ORIG_Click"},     {39, "OPTPESQ_DOCUMENTO_Click "},
+        {40, "OPTPESQ_NOME_ORIG_Click "},    {41, "OPTPESQFONE_ORIG_Click"},
+        {42, "SELECIONAR_OPCAO_PESQUISA_ORIG"}, {43, "CMBDOC_ORIG_Click"},
+        {44, "CMBFONE_ORIG_Click"},          {45, "LIMPAR_CLIENTE_ORIG"},
+        {46, "GRIDRAZAO_Click"},             {48, "TXTDOC_ORIG_KeyPress"},
+        {49, "CONSISTE_CADASTRO_ORIG"},      {50, "MSKTEL_ORIG_KeyPress"},
+        {51, "MSKCPF_ORIG_KeyPress"},        {52, "MSKCNPJ_ORIG_KeyPress"},
+    };
+    static constexpr Nome kDestino[] = {
+        {56, "TXTPESQUISA_Change"},          {58, "TXTPESQUISA_KeyPress"},
+        {60, "AJUSTAR_GRIDSELRAZAO_DEST"},   {61, "CARREGAR_GRIDSELRAZAO_DEST"},
+        {62, "CMBTIPORAZAO_DEST_Click"},     {63, "OPTPESQ_DOCUMENTO_Click "},
+        {64, "OPTPESQ_NOME_DEST_Click "},    {65, "OPTPESQFONE_DEST_Click"},
+        {66, "SELECIONAR_OPCAO_PESQUISA_DEST"}, {67, "CMBDOC_DEST_Click"},
+        {68, "CMBFONE_DEST_Click"},          {69, "LIMPAR_CLIENTE_DEST"},
+        {70, "GRIDRAZAO_Click"},             {72, "TXTDOC_KeyPress"},
+        {73, "CONSISTE_CADASTRO_DEST"},      {74, "MSKTEL_DEST_KeyPress"},
+        {75, "MSKCPF_DEST_KeyPress"},        {76, "MSKCNPJ_DEST_KeyPress"},
+    };
+    if (tela)
+        for (const Nome &n : lado == Lado::Origem ? std::span<const Nome>(kOrigem) : std::span<const Nome>(kDestino))
+            tela->renomearProcedimento(n.procedimento, tela->etiqueta(n.procedimento), QString::fromLatin1(n.nome));
     if (lado == Lado::Origem) {
         PESQUISA->vincular(tela, {.carregar = 37, .ajustar = 36, .escolher = 46, .teclaPesquisa = 34,
                                   .mudancaPesquisa = 32, .alternar = 53, .limpar = 35,

@@ -123,16 +123,23 @@ qint32 GRAVAR_GERSERV(const NovaTarefa &t)
 
 qint32 GRAVAR_GERSERV(db::Conexao &c, const NovaTarefa &t)
 {
-    // Its number is the key of this very insert: another workstation's save never takes it.
-    return inserirMensagem(
-        c,
-        QStringLiteral("INSERT INTO SIS_GERSERV (STATUS, NOME_REDATOR, DT_EM, HORA, CF, TP_SERV, ACAO, "
-                       "CODIGO_TAREFA, TEXTO, NOME_USUARIO, NOME_EMITENTE, SPS) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {db::textoOuNulo(t.STATUS), db::textoOuNulo(t.NOME_REDATOR), dataOuNula(t.DT_EM), db::horaBanco(),
-         numeroOuNulo(t.CF), db::textoOuNulo(t.TP_SERV), db::textoOuNulo(t.ACAO), numeroOuNulo(t.CODIGO_TAREFA),
-         db::textoOuNulo(t.TEXTO), db::textoOuNulo(t.NOME_USUARIO), db::textoOuNulo(t.NOME_EMITENTE),
-         statusTarefa::NOVA});
+    return db::emTransacao(c, [&](db::Conexao &con) {
+        // The greatest number plus one, so a deleted last task's number is given
+        // again. The read locks the last task until the commit: a workstation saving
+        // at the same time waits and takes the next number (on an empty table the
+        // server refuses one of the two inserts as a deadlock and the save runs again).
+        const std::optional<QString> ultimo =
+            con.valor(QStringLiteral("SELECT MAX(NR_GERSERV) FROM SIS_GERSERV FOR UPDATE"));
+        const qint32 nr = ultimo && !ultimo->isEmpty() ? ultimo->toInt() + 1 : 1;
+        con.executar(QStringLiteral("INSERT INTO SIS_GERSERV (NR_GERSERV, STATUS, NOME_REDATOR, DT_EM, HORA, CF, "
+                                    "TP_SERV, ACAO, CODIGO_TAREFA, TEXTO, NOME_USUARIO, NOME_EMITENTE, SPS) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {nr, db::textoOuNulo(t.STATUS), db::textoOuNulo(t.NOME_REDATOR), dataOuNula(t.DT_EM),
+                      db::horaBanco(), numeroOuNulo(t.CF), db::textoOuNulo(t.TP_SERV), db::textoOuNulo(t.ACAO),
+                      numeroOuNulo(t.CODIGO_TAREFA), db::textoOuNulo(t.TEXTO), db::textoOuNulo(t.NOME_USUARIO),
+                      db::textoOuNulo(t.NOME_EMITENTE), statusTarefa::NOVA});
+        return nr;
+    });
 }
 
 bool marcarTarefa(qint32 nr, qint32 sps)

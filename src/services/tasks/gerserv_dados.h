@@ -60,7 +60,7 @@ struct NovaTarefa {
     QDate DT_EM;
     std::optional<qint32> CF, CODIGO_TAREFA;
 };
-// Stores a new task (850) in one transaction; its number is the key of this very insert.
+// Stores a new task (850) in one transaction under the greatest number plus one.
 qint32 GRAVAR_GERSERV(const NovaTarefa &t);
 qint32 GRAVAR_GERSERV(db::Conexao &c, const NovaTarefa &t);
 

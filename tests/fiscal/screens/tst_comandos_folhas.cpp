@@ -179,14 +179,20 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{u"FICHA IMPRESSA COM SUCESSO!!!!"_s});
     }
 
-    // Without a document the sheet is not begun and nothing is said.
+    // Without a fiscal number the sheet prints its heading and document lines,
+    // is sent, and the command says it was printed.
     void fichaSemDocumento()
     {
         FonteTeste f(TelaNfe::PropriaSaida);
         imprimirFichaEscrituracao(
             f, [](QStringView, const std::function<void()> &corpo) { corpo(); }, nullptr);
-        QVERIFY(saida_.impressos.empty());
-        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        const EscritorGravador &e = *saida_.impressos.front().escritor;
+        QVERIFY(linhaQueComeca(e, u"   FAEF-FICHA ESCRITURAÇÃO DOCUMENTO NFe PROPRIO  >>> "_s));
+        QVERIFY(linhaQueComeca(e, u"Operação Fiscal Especifa (OFE) .:"_s));
+        QVERIFY(rodapes(e).empty());
+        QCOMPARE(fins(e), 1);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{u"FICHA IMPRESSA COM SUCESSO!!!!"_s});
     }
 };
 

@@ -3,7 +3,6 @@
 // with nulls, items in item order, fiscal-book lines, the tally and the footer.
 #include "fiscal/screens/printed_sheets/ficha_escrituracao.h"
 
-#include "core/db/conexao.h"
 
 #include "banco_teste.h"
 #include "folhas_teste.h"
@@ -89,10 +88,9 @@ std::unique_ptr<FonteTeste> fonte(TelaNfe tela, const QString &nrFiscal, const Q
     return f;
 }
 
-bool imprimir(EscritorGravador &e, const FonteTeste &f)
+void imprimir(EscritorGravador &e, const FonteTeste &f)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
-    return DOCIMPR_AEF_DETALHADO(e, f, c);
+    DOCIMPR_AEF_DETALHADO(e, f);
 }
 
 // The printed line whose item at a column is `texto`; its columns with their texts.
@@ -160,7 +158,7 @@ private Q_SLOTS:
         QFETCH(QString, aamm);
         const auto f = fonte(tela, u"79001"_s, tpNF);
         EscritorGravador e;
-        QVERIFY(imprimir(e, *f));
+        imprimir(e, *f);
         const QStringList t = textosImpressos(e);
         QVERIFY(t.at(0).startsWith(u"EMPRESA DEMONSTRAÇÃO LTDAARVENTIS18"_s));
         QCOMPARE(e.operacoes().front().orientacao, impressao::Orientacao::Paisagem);
@@ -191,7 +189,7 @@ private Q_SLOTS:
     {
         auto f = fonte(TelaNfe::PropriaEntrada, u"79003"_s, u"0"_s);
         EscritorGravador e;
-        QVERIFY(imprimir(e, *f));
+        imprimir(e, *f);
         Colunas l = linhaCom(e, 0, u"Operação Fiscal Especifa (OFE) .:VENDA NORMAL   Prenota.: PRENOTA"_s);
         QVERIFY(!l.empty());
         QCOMPARE(linhaCom(e, 0, u"Emitente do Documento.:0- Emissão (E)"_s).at(50),
@@ -200,7 +198,7 @@ private Q_SLOTS:
         f->valores[u"LBLIDF_EM"_s] = QString();
         f->valores[u"LBLtpNF"_s] = QString();
         EscritorGravador sem;
-        QVERIFY(imprimir(sem, *f));
+        imprimir(sem, *f);
         const QStringList t = textosImpressos(sem);
         QCOMPARE(indice(t, u"Lançamento DF.:"_s), -1);
         QCOMPARE(indice(t, u"Emitente do Documento"_s), -1);
@@ -243,7 +241,7 @@ private Q_SLOTS:
         QFETCH(QString, totalProduto);
         const auto f = fonte(TelaNfe::PropriaSaida, nrFiscal, u"1"_s);
         EscritorGravador e;
-        QVERIFY(imprimir(e, *f));
+        imprimir(e, *f);
         QCOMPARE(linhaCom(e, 0, linha2.at(0)), linha2);
         QCOMPARE(linhaCom(e, 0, linha3.at(0)), linha3);
         // Row 1 follows the document lines; "Total NF.:" has no zero text.
@@ -264,7 +262,7 @@ private Q_SLOTS:
     {
         const auto f = fonte(TelaNfe::PropriaSaida, u"79003"_s, u"1"_s);
         EscritorGravador e;
-        QVERIFY(imprimir(e, *f));
+        imprimir(e, *f);
         const QStringList t = textosImpressos(e);
         QCOMPARE(indice(t, u"Frete.:"_s), -1);
         QVERIFY(!linhaCom(e, 50, u"PRODUTO TRES"_s).empty());
@@ -276,7 +274,7 @@ private Q_SLOTS:
     {
         const auto f = fonte(TelaNfe::Terceiro, u"79001"_s, u"1"_s);
         EscritorGravador e;
-        QVERIFY(imprimir(e, *f));
+        imprimir(e, *f);
         QStringList nomes;
         QStringList numeros;
         const Colunas cabecalho = linhaCom(e, 298, u"vTotNF"_s);
@@ -315,7 +313,7 @@ private Q_SLOTS:
     {
         const auto f = fonte(TelaNfe::PropriaSaida, u"79001"_s, u"1"_s);
         EscritorGravador e;
-        QVERIFY(imprimir(e, *f));
+        imprimir(e, *f);
         const Colunas cabecalho = linhaCom(e, 115, u"VL CONTABIL"_s);
         QCOMPARE(cabecalho.at(35), u"NOME PRODUTO"_s);
         QCOMPARE(cabecalho.at(131), u"VL BC ICMS "_s);
@@ -348,7 +346,7 @@ private Q_SLOTS:
     {
         const auto f = fonte(TelaNfe::PropriaEntrada, u"79002"_s, u"0"_s);
         EscritorGravador e;
-        QVERIFY(imprimir(e, *f));
+        imprimir(e, *f);
         QVERIFY(linhaCom(e, 115, u"VL CONTABIL"_s).empty());
         const Colunas tally = linhaCom(e, 0, u"ICMS .: "_s);
         QCOMPARE(tally.at(10), u"0,00"_s);
@@ -363,13 +361,21 @@ private Q_SLOTS:
         QCOMPARE(rodapes(e), (std::vector<Rodape>{{u"FarlfDet01"_s, 1, 1}}));
     }
 
-    // Without a fiscal number nothing is begun.
+    // Without a fiscal number the sheet stops after its document lines: no
+    // totals, items, book lines, tally nor footer, and what it printed is sent.
     void semNumero()
     {
         const auto f = fonte(TelaNfe::PropriaSaida, QString(), u"1"_s);
         EscritorGravador e;
-        QVERIFY(!imprimir(e, *f));
-        QVERIFY(e.operacoes().empty());
+        imprimir(e, *f);
+        const QStringList t = textosImpressos(e);
+        QCOMPARE(t.size(), 12);
+        QCOMPARE(t.at(1), QString(177, u'*'));
+        QCOMPARE(t.at(4), u"Emitente >>.:EMIT"_s);
+        QCOMPARE(t.at(7), u"LANÇAMENTO DO DOCUMENTO FISCAL - ARQLF - Nr Fiscal .:        RMX .: 9180"_s);
+        QCOMPARE(linhasImpressas(e).back().colunas.at(50), u"Tipo Nf.:TIPO NF"_s);
+        QVERIFY(rodapes(e).empty());
+        QCOMPARE(fins(e), 1);
     }
 
     // A long document flows onto further pages with nothing reprinted; the one
@@ -384,7 +390,7 @@ private Q_SLOTS:
                  + itens);
         const auto f = fonte(TelaNfe::PropriaSaida, u"79004"_s, u"1"_s);
         EscritorGravador e;
-        QVERIFY(imprimir(e, *f));
+        imprimir(e, *f);
         int ultima = 0;
         int cabecalhos = 0;
         for (const LinhaImpressa &l : linhasImpressas(e)) {

@@ -13,10 +13,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace arv;
 using namespace arv::fiscal;
@@ -35,7 +38,8 @@ void executar(const QString &sql)
 void restaurar()
 {
     executar(uR"(
-UPDATE fiscal_arqlf_nfse SET nFat = 8300, SIT_REG = 'E' WHERE PR_NFSe = 8300;
+UPDATE fiscal_arqlf_nfse SET nFat = 8300, SIT_REG = 'E', CF_EM = 1 WHERE PR_NFSe = 8300;
+DELETE FROM SIS_SRS_USUARIO WHERE CUS IN (83001, 83002);
 UPDATE fiscal_arqlf_nfse_proprio SET NR_NFSe = 1234 WHERE PR_NFSe = 8300;
 UPDATE fin_receita SET IDtRS = 1, cRS = 103, vDESC = NULL, vTroco = NULL, TPAR = 2 WHERE NR_RECEITA = 8300;
 UPDATE fin_receita_fatura SET vFATURA = 617.25 WHERE NR_FATURA = 8300;
@@ -129,6 +133,7 @@ private Q_SLOTS:
         // Fields nothing fills are not on the screen.
         QVERIFY(!v->rotulo(u"LBLpIRPJ"));
         QVERIFY(!v->rotulo(u"LBLEMITENTE"));
+        QVERIFY(!v->rotulo(u"LBLcMZ"));
         QVERIFY(!v->findChild<QPushButton *>(u"BTEMITENTE"_s));
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         fechar(v);
@@ -153,6 +158,7 @@ private Q_SLOTS:
         l("CMBOBRA", u"77"_s);
         l("CMBARTE", u"88"_s);
         l("LBLCRS", u"103"_s);
+        l("LBLCMZ", u"103"_s);
         l("LBLDESTINATARIO", u"INDUSTRIA METALURGICA PAULISTA LTDA"_s);
         l("LBLTIPO_FAT", u"FATURAMENTO DE SERVIÇO"_s);
         l("LBLNR_FAT", u"8300"_s);
@@ -193,6 +199,71 @@ private Q_SLOTS:
         Vista *v = abrir(8300);
         QVERIFY(v);
         QCOMPARE(celula(v, controle), esperado);
+        fechar(v);
+    }
+
+    // "EMITIDO POR ": the user's name, date and time; empty without a name,
+    // whatever the date and time.
+    void emitidoPor_data()
+    {
+        QTest::addColumn<int>("usuario");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("com nome") << 1 << u"USUARIO DEMONSTRACAO - 25/11/2026 - 09:45:10"_s;
+        QTest::newRow("nome em branco") << 83001 << QString();
+        QTest::newRow("nome nulo") << 83002 << QString();
+        QTest::newRow("sem usuario") << 83999 << QString();
+    }
+    void emitidoPor()
+    {
+        QFETCH(int, usuario);
+        QFETCH(QString, esperado);
+        executar(u"INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (83001, ''), (83002, NULL);"
+                 "UPDATE fiscal_arqlf_nfse SET CF_EM = %1 WHERE PR_NFSe = 8300"_s.arg(usuario));
+        Vista *v = abrir(8300);
+        QVERIFY(v);
+        QCOMPARE(celula(v, u"LBLFC_DT_HR_EM"_s), esperado);
+        fechar(v);
+    }
+
+    // The billing and receivable totals carry a fixed "R$" at their left; the
+    // service and sale totals the receivable's currency sign.
+    void sinaisDeMoeda_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("sinal");
+        QTest::newRow("TOTAL FAT") << u"LBLvTotFat"_s << u"R$"_s;
+        QTest::newRow("VALOR RECEITA") << u"LBLvTotReceita"_s << u"R$"_s;
+        QTest::newRow("TOTAL DE SERVIÇO") << u"LBLvTotServ"_s << u"LBLSIGLA_SERV"_s;
+        QTest::newRow("TOTAL VENDA") << u"LBLvTotVda"_s << u"LBLSIGLA_VDA"_s;
+    }
+    void sinaisDeMoeda()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, sinal);
+        Vista *v = abrir(8300);
+        QVERIFY(v);
+        QLabel *l = v->rotulo(valor);
+        QVERIFY(l);
+        // The widget laid out just left of the value, in the same row of its field.
+        QWidget *antes = nullptr;
+        const std::function<bool(QLayout *)> procurar = [&](QLayout *lay) {
+            for (int i = 0; i < lay->count(); ++i) {
+                if (lay->itemAt(i)->widget() == l) {
+                    antes = i > 0 ? lay->itemAt(i - 1)->widget() : nullptr;
+                    return true;
+                }
+                if (QLayout *sub = lay->itemAt(i)->layout(); sub && procurar(sub))
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(procurar(l->parentWidget()->layout()));
+        auto *rotuloAntes = qobject_cast<QLabel *>(antes);
+        QVERIFY(rotuloAntes);
+        if (sinal.startsWith(u"LBL"))
+            QCOMPARE(rotuloAntes->objectName(), sinal);
+        else
+            QCOMPARE(rotuloAntes->text(), sinal);
         fechar(v);
     }
 
@@ -425,6 +496,7 @@ private Q_SLOTS:
         QVERIFY(v);
         teste::retratar(*v, u"nfse_propria"_s);
         v->TABGERAL->setCurrentIndex(5);
+        teste::retratar(*v, u"nfse_propria_faturamento"_s);
         v->TABFIN->setCurrentIndex(1);
         teste::retratar(*v, u"nfse_propria_receita"_s);
         v->TABGERAL->setCurrentIndex(4);

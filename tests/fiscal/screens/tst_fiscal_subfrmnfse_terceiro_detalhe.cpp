@@ -139,6 +139,8 @@ private Q_SLOTS:
         QVERIFY(v->botaoVista(u"BTSAIR")->isVisible());
         QCOMPARE(v->botaoVista(u"BTAJUDA")->isEnabled(), ui::ajudaDisponivel());
         QVERIFY(!v->findChild<QPushButton *>(u"BTDESTINATARIO"_s));
+        // The payable's mark code is this view's LBLcMZ; the issued view's LBLCMZ is not here.
+        QVERIFY(!v->rotulo(u"LBLCMZ"));
         fechar(v);
     }
 
@@ -152,6 +154,7 @@ private Q_SLOTS:
         l("LBLOCF", QString());
         l("LBLNOME_CCSP", u"SERVICOS DE TERCEIROS - REPARO EXTERNO"_s);
         l("LBLEMITENTE", u"EMBALAGENS PRIMAVERA LTDA"_s);
+        l("LBLcMZ", u"201"_s);
         l("LBLNR_DESPESA", u"8310"_s);
         l("LBLvDESPESA", u"2.000,00"_s);
         l("LBLvOrig", u"2.000,00"_s);

@@ -576,6 +576,39 @@ private Q_SLOTS:
         t->close();
     }
 
+    // The value after federal withholding is kept out of sight, set by the
+    // withholding choice only: empty on entry, kept by the ISS options.
+    void valorAposRetencao_data()
+    {
+        QTest::addColumn<QStringList>("passos");
+        QTest::addColumn<QString>("aposRetencao");
+        QTest::addColumn<QString>("federal");
+        QTest::newRow("entrada") << QStringList() << QString() << u"0,00"_s;
+        QTest::newRow("reter") << QStringList{u"RETER"_s} << u"953,50"_s << u"46,50"_s;
+        QTest::newRow("reter e ISS") << QStringList{u"RETER"_s, u"ISS"_s} << u"953,50"_s << u"46,50"_s;
+        QTest::newRow("ISS e reter") << QStringList{u"ISS"_s, u"RETER"_s} << u"953,50"_s << u"46,50"_s;
+        QTest::newRow("reter e nao pagar") << QStringList{u"RETER"_s, u"NAO"_s} << u"1.000,00"_s << u"0,00"_s;
+    }
+    void valorAposRetencao()
+    {
+        QFETCH(QStringList, passos);
+        QFETCH(QString, aposRetencao);
+        QFETCH(QString, federal);
+        auto *t = faturar();
+        for (const QString &p : passos) {
+            if (p == u"ISS")
+                t->OPTISS_SIM->click();
+            else
+                teste::escolher(t->CMBRETER_FONTE,
+                                p == u"RETER" ? u"RETER IMPOSTO NA FONTE"_s : u"NÃO PAGAR IMPOSTO A PARTE"_s);
+        }
+        QCOMPARE(t->LBLvISS_LIQUIDO->text(), aposRetencao);
+        QVERIFY(t->LBLvISS_LIQUIDO->isHidden());
+        QCOMPARE(t->LBLvRETENCAOFEDERAL->text(), federal);
+        QCOMPARE(t->LBLvTotRet->text(), federal);
+        t->close();
+    }
+
     // Choosing not to withhold after withholding computes everything again: no
     // withheld amount is left on screen and the payable is the whole service.
     void naoPagarAParteRecalcula()

@@ -500,6 +500,80 @@ private Q_SLOTS:
         QCOMPARE(svc().mensagens.ultimoTexto(), u"POR FAVOR INFORME O NUMERO DA SCPRA "_s);
     }
 
+    // The RG or IE box: while empty, Enter does nothing (no message, no search)
+    // and its first key goes in as typed; after it only digits and Backspace.
+    void documentoVazio_data()
+    {
+        QTest::addColumn<bool>("destino");
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("origem RG") << false << u"RG"_s;
+        QTest::newRow("origem IE") << false << u"IE"_s;
+        QTest::newRow("destino RG") << true << u"RG"_s;
+        QTest::newRow("destino IE") << true << u"IE"_s;
+    }
+    void documentoVazio()
+    {
+        QFETCH(bool, destino);
+        QFETCH(QString, tipo);
+        FATLOG_FRMSTTL *t = novo(u"COLETA E ENTREGA"_s, u"COLETAR E ENTREGAR MERCADORIA"_s);
+        QVERIFY(t);
+        PainelParteSttl *p = destino ? t->DEST : t->ORIG;
+        t->TABGERAL->setCurrentIndex(destino ? FATLOG_FRMSTTL::Destino : FATLOG_FRMSTTL::Origem);
+        partes::OpcoesPesquisaPartes *o = p->FRAOPCSTRAZAO;
+        QTest::mouseClick(o->OPTPESQ_DOCUMENTO, Qt::LeftButton);
+        escolher(o->CMBDOC, tipo);
+        QVERIFY(o->TXTDOC->isVisible() && o->TXTDOC->text().isEmpty());
+        QTest::keyClick(o->TXTDOC, Qt::Key_Return);
+        QVERIFY(svc().mensagens.vistas().empty());
+        QVERIFY(!p->PESQUISA->pesquisando());
+        QTest::keyClicks(o->TXTDOC, u"X"_s);
+        QCOMPARE(o->TXTDOC->text(), u"X"_s);
+        QTest::keyClicks(o->TXTDOC, u"Y.,7"_s);
+        QCOMPARE(o->TXTDOC->text(), u"X7"_s);
+        QVERIFY(svc().mensagens.vistas().empty());
+    }
+
+    // Each procedure of the two panels is recorded under its tag and the name this
+    // screen gives it, whatever the shared search calls it.
+    void nomesNoRegistro_data()
+    {
+        QTest::addColumn<int>("procedimento");
+        QTest::addColumn<QString>("nome");
+        const std::pair<int, const char *> nomes[] = {
+            {32, "TXTPESQUISA_ORIG_change"}, {34, "TXTPESQUISA_KeyPress"},
+            {36, "AJUSTAR_GRIDSELRAZAO_ORIG"}, {37, "CARREGAR_GRIDSELRAZAO_ORIG"}, {38, "CMBTIPORAZAO_ORIG_Click"},
+            {39, "OPTPESQ_DOCUMENTO_Click "}, {40, "OPTPESQ_NOME_ORIG_Click "}, {41, "OPTPESQFONE_ORIG_Click"},
+            {42, "SELECIONAR_OPCAO_PESQUISA_ORIG"}, {43, "CMBDOC_ORIG_Click"}, {44, "CMBFONE_ORIG_Click"},
+            {45, "LIMPAR_CLIENTE_ORIG"}, {46, "GRIDRAZAO_Click"}, {48, "TXTDOC_ORIG_KeyPress"},
+            {49, "CONSISTE_CADASTRO_ORIG"}, {50, "MSKTEL_ORIG_KeyPress"}, {51, "MSKCPF_ORIG_KeyPress"},
+            {52, "MSKCNPJ_ORIG_KeyPress"},
+            {56, "TXTPESQUISA_Change"}, {58, "TXTPESQUISA_KeyPress"},
+            {60, "AJUSTAR_GRIDSELRAZAO_DEST"}, {61, "CARREGAR_GRIDSELRAZAO_DEST"}, {62, "CMBTIPORAZAO_DEST_Click"},
+            {63, "OPTPESQ_DOCUMENTO_Click "}, {64, "OPTPESQ_NOME_DEST_Click "}, {65, "OPTPESQFONE_DEST_Click"},
+            {66, "SELECIONAR_OPCAO_PESQUISA_DEST"}, {67, "CMBDOC_DEST_Click"}, {68, "CMBFONE_DEST_Click"},
+            {69, "LIMPAR_CLIENTE_DEST"}, {70, "GRIDRAZAO_Click"}, {72, "TXTDOC_KeyPress"},
+            {73, "CONSISTE_CADASTRO_DEST"}, {74, "MSKTEL_DEST_KeyPress"}, {75, "MSKCPF_DEST_KeyPress"},
+            {76, "MSKCNPJ_DEST_KeyPress"},
+        };
+        for (const auto &[n, nome] : nomes)
+            QTest::newRow(qPrintable(QString::number(n))) << n << QString::fromLatin1(nome);
+    }
+    void nomesNoRegistro()
+    {
+        QFETCH(int, procedimento);
+        QFETCH(QString, nome);
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        teste::limparRegistroErros();
+        // A generic name, as the shared search passes one: the screen's own wins.
+        t->guardar(procedimento, u"GENERICO"_s, [] { throw std::runtime_error("falha de teste"); });
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"L-0695-%1"_s.arg(procedimento, 5, 10, QChar(u'0')));
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+    }
+
     // Each menu entry opens the maintenance screen with its word.
     void menu_data()
     {

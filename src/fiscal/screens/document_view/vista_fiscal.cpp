@@ -340,6 +340,8 @@ void VistaFiscal::campos(QGroupBox *painel, std::initializer_list<std::initializ
                 campo->addWidget(kit::legenda(painel, QString::fromUtf8(c.legenda)));
             auto *valores = new QHBoxLayout;
             for (const Valor &val : c.valores) {
+                if (val.antes)
+                    valores->addWidget(kit::legenda(painel, QString::fromUtf8(val.antes)));
                 QLabel *l = novoValor(painel, val.nome, val.largura);
                 valores->addWidget(l, val.largura == Largura::Codigo ? 0 : 1);
             }

@@ -78,6 +78,7 @@ protected:
     struct Valor {
         const char *nome;
         Largura largura = Largura::Normal;
+        const char *antes = nullptr; // a fixed text left of the value ("R$")
     };
     // One field: its caption over its values (or left of them), which stand side by side.
     struct Campo {

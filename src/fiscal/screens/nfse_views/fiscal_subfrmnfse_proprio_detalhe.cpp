@@ -113,7 +113,7 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE(const db::S
     TABFIN->addTab(paginaReceita(), QStringLiteral("Receita/Fatura"));
     TABFIN->addTab(paginaCobranca(), QStringLiteral("Detalhe Pagamento"));
     TABGERAL->addTab(pagina({TABFIN}, false), QStringLiteral("Financeiro"));
-    rotulosOcultos({"LBLNR_FAT", "LBLIDtFAT"});
+    rotulosOcultos({"LBLNR_FAT", "LBLIDtFAT", "LBLCMZ"});
 
     // The strip under the tab set holds no data: a click on it reads the invoice again.
     GRIDDADOS->definirColunas(2);
@@ -176,12 +176,12 @@ QWidget *FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::paginaFaturamento()
     campos(q, {{{"nFat", {{"LBLnFat"}}},
                 {"TOTAL DE SERVIÇO", {{"LBLSIGLA_SERV", Largura::Codigo}, {"LBLvTotServ"}}},
                 {"TOTAL VENDA", {{"LBLSIGLA_VDA", Largura::Codigo}, {"LBLvTotVda"}}},
-                {"TOTAL FAT", {{"LBLvTotFat"}}}},
+                {"TOTAL FAT", {{"LBLvTotFat", Largura::Normal, "R$"}}}},
                {{"IPI", {{"LBLvTotIPI"}}},
                 {"ICMS ST", {{"LBLvTotIST"}}},
                 {"VALOR OUTROS", {{"LBLvTotOUTROS"}}},
                 {"VALOR DESC", {{"LBLvTotDESC"}}},
-                {"VALOR RECEITA", {{"LBLvTotReceita"}}}},
+                {"VALOR RECEITA", {{"LBLvTotReceita", Largura::Normal, "R$"}}}},
                {{"MOEDA", {{"LBLMOEDA_ORIGINAL"}, {"LBLCFMO", Largura::Curta}}}}});
     QGroupBox *frete = novoQuadro(q, "FRAVALFRETE", QStringLiteral("VALORES DO TRANSPORTE - FRETE"));
     campos(frete, {{{"VL. SEGURADO:", {{"LBLvTotSEGURADO"}}},
@@ -265,9 +265,10 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::MOSTRAR_DADOS()
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::mostrarPrenota(const RegistroDocumento &r)
 {
     escrever(u"LBLPR_NFSe", vista::texto(r[u"PR_NFSe"]));
-    escrever(u"LBLFC_DT_HR_EM", r[u"NOME"] ? *r[u"NOME"] + QStringLiteral(" - ") + vista::data(r[u"DT_EM"])
-                                                 + QStringLiteral(" - ") + vista::hora(r[u"HR_EM"])
-                                           : QString());
+    const QString nome = vista::texto(r[u"NOME"]);
+    escrever(u"LBLFC_DT_HR_EM", nome.isEmpty() ? QString()
+                                               : nome + QStringLiteral(" - ") + vista::data(r[u"DT_EM"])
+                                                     + QStringLiteral(" - ") + vista::hora(r[u"HR_EM"]));
     escrever(u"LBLNR_NFFAT", vista::zeros(r[u"NR_NFFat"], 9));
     escrever(u"LBLDT_NFFAT", vista::data(r[u"DT_NFFat"]));
     escrever(u"LBLIDtRS", vista::texto(r[u"IDtRS"]));

@@ -90,7 +90,7 @@ FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE(const db:
     TABFIN_DESPESA->addTab(paginaDespesa(), QStringLiteral("Despesa/Duplicata"));
     TABFIN_DESPESA->addTab(paginaCobranca(), QStringLiteral("Detalhe Pagamento"));
     TABGERAL->addTab(pagina({TABFIN_DESPESA}, false), QStringLiteral("Financeiro"));
-    rotulosOcultos({"LBLcCSP", "LBLcRS"});
+    rotulosOcultos({"LBLcCSP", "LBLcRS", "LBLcMZ"});
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
@@ -197,7 +197,7 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::MOSTRAR_DADOS()
     escrever(u"LBLTIPO_RS_EMIT", r[u"IDtRS"] ? vista::texto(r[u"TIPO_RS"]) : QString());
     escrever(u"LBLcRS", vista::texto(r[u"cRS"]));
     escrever(u"LBLEMITENTE", r[u"cRS"] ? vista::texto(r[u"RAZAO_SOCIAL"]) : QString());
-    escrever(u"LBLCMZ", vista::texto(r[u"cMZ"]));
+    escrever(u"LBLcMZ", vista::texto(r[u"cMZ"]));
     escrever(u"LBLNR_DESPESA", vista::texto(r[u"NR_DESPESA"]));
     mostrarPagamento(r, u"vDESPESA", u"Vdesc_despesa", QString());
     escrever(u"LBLvDESPESA", vista::dinheiro(r[u"vDESPESA"]));

@@ -28,7 +28,7 @@ VistaNfse::VistaNfse(const DescritorVista &descritor, const db::Sessao &sessao, 
 {
     TXTDESCRICAO_SERVICO->setReadOnly(true);
     rotulosOcultos({"LBLIDtRPS", "LBLcNopServ", "LBLvTotCSLL", "LBLvTotPIS", "LBLvTotCofins", "LBLfOpfi", "LBLTOpfi",
-                    "LBLOpfi", "LBLpOPFI", "LBLcMO", "LBLIDtRS", "LBLCMZ"});
+                    "LBLOpfi", "LBLpOPFI", "LBLcMO", "LBLIDtRS"});
 }
 
 QComboBox *VistaNfse::listaTexto(const char *nome)

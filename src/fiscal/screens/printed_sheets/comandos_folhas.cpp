@@ -1,6 +1,5 @@
 #include "fiscal/screens/printed_sheets/comandos_folhas.h"
 
-#include "core/db/conexao.h"
 #include "core/db/sessao.h"
 #include "core/print/escolha_impressora.h"
 #include "core/ui/mensagens.h"
@@ -64,13 +63,11 @@ void imprimirFichaFiscal(const FonteFolhas &fonte, const db::Sessao &sessao, con
 
 void imprimirFichaEscrituracao(const FonteFolhas &fonte, const GuardaFolha &guarda, QWidget *pai)
 {
-    if (fonte.valorFolha(u"LBLNR_FISCAL").trimmed().isEmpty())
-        return;
     bool impressa = false;
     impressao::imprimirNaAtual(codigoFichaEscrituracao(fonte), [&](impressao::EscritorPagina &e) {
         guarda(u"DOCIMPR_AEF_DETALHADO", [&] {
-            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-            impressa = DOCIMPR_AEF_DETALHADO(e, fonte, c);
+            DOCIMPR_AEF_DETALHADO(e, fonte);
+            impressa = true;
         });
     });
     if (impressa)

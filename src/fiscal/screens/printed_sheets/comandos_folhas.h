@@ -30,7 +30,7 @@ void imprimirProdutos(const FonteFolhas &fonte, const db::Sessao &sessao, const 
 void imprimirFichaFiscal(const FonteFolhas &fonte, const db::Sessao &sessao, const GuardaFolha &guarda,
                          QWidget *pai);
 // "Ficha AEF": the bookkeeping sheet on the current printer, no dialog, then
-// "FICHA IMPRESSA COM SUCESSO!!!!"; with no document shown, nothing at all.
+// "FICHA IMPRESSA COM SUCESSO!!!!" once the sheet has run through.
 void imprimirFichaEscrituracao(const FonteFolhas &fonte, const GuardaFolha &guarda, QWidget *pai);
 
 // A view's three buttons ("Rprod", "FFD", "Ficha AEF"), each click run under the

@@ -133,8 +133,8 @@ constexpr Total kTotais[] = {
 
 class Ficha {
 public:
-    Ficha(EscritorPagina &e, const FonteFolhas &f, db::Conexao &c)
-        : e_(e), f_(f), c_(c), terceiro_(f.telaNfe() == TelaNfe::Terceiro), nr_(v(u"LBLNR_FISCAL"))
+    Ficha(EscritorPagina &e, const FonteFolhas &f)
+        : e_(e), f_(f), terceiro_(f.telaNfe() == TelaNfe::Terceiro), nr_(v(u"LBLNR_FISCAL"))
     {
     }
 
@@ -156,7 +156,7 @@ private:
 
     EscritorPagina &e_;
     const FonteFolhas &f_;
-    db::Conexao &c_;
+    db::Conexao c_;
     const bool terceiro_;
     const QString nr_;
     texto::Dinheiro icms_, ipi_, pis_, cofins_;
@@ -357,6 +357,13 @@ void Ficha::imprimir()
 {
     cabecalho();
     documento();
+    // Without a fiscal number there is nothing to read: the sheet stops after its
+    // document lines, and what it printed is sent.
+    if (nr_.trimmed().isEmpty()) {
+        e_.encerrarDocumento();
+        return;
+    }
+    c_ = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     totais();
     itens();
     livro();
@@ -366,13 +373,9 @@ void Ficha::imprimir()
 
 } // namespace
 
-bool DOCIMPR_AEF_DETALHADO(impressao::EscritorPagina &e, const FonteFolhas &fonte, db::Conexao &c)
+void DOCIMPR_AEF_DETALHADO(impressao::EscritorPagina &e, const FonteFolhas &fonte)
 {
-    // Without a document there is nothing to book: no sheet is begun.
-    if (fonte.valorFolha(u"LBLNR_FISCAL").trimmed().isEmpty())
-        return false;
-    Ficha(e, fonte, c).imprimir();
-    return true;
+    Ficha(e, fonte).imprimir();
 }
 
 QString palavraApuracao(const FonteFolhas &fonte)

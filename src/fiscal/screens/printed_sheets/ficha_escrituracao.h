@@ -2,10 +2,6 @@
 
 #include <QString>
 
-namespace arv::db {
-class Conexao;
-}
-
 namespace arv::impressao {
 class EscritorPagina;
 }
@@ -21,9 +17,10 @@ class FonteFolhas;
 // lines and the sheet's only footer. Its text flows onto further pages as a
 // printer's does, with nothing reprinted there.
 //
-// True when the sheet was printed and its document ended. A view with no fiscal
-// number prints nothing and the writer is left untouched.
-bool DOCIMPR_AEF_DETALHADO(impressao::EscritorPagina &e, const FonteFolhas &fonte, db::Conexao &c);
+// The database is read on one "ARVENTIS" connection, opened once the view's
+// fiscal number is known; a view with none gets its heading and document lines
+// only, and that much is printed.
+void DOCIMPR_AEF_DETALHADO(impressao::EscritorPagina &e, const FonteFolhas &fonte);
 
 // The tally's word: "DEBITO" for an own document of type 1, "CREDITO" for any
 // other, and always on the received view.
