@@ -177,6 +177,10 @@ struct Lancamento {
     // in place of the term's instalments; their sum is the value.
     std::vector<ParcelaFixa> parcelasFixas;
     Codigo IDoOF;                          // origin code of the expense; none: the posting screen's
+    // The expense header's bill state and CAF when the caller fixes them; none: the
+    // posting screen's rule by operation, and no CAF.
+    std::optional<QString> SIT_DUPLI;
+    Codigo CAF;
     std::optional<RegistroDespesa> registro; // launch record's columns; none: value and audit only
 
     // Choices of the screens that book an expense their own way (the partners'

@@ -400,7 +400,9 @@ private:
         const Codigo estatistica = ted ? Codigo(kEstatisticaTarifa) : l_.CCSP;
         const Codigo matriz = l_.IDtRecDesp == kTipoDespesaTarifa ? Codigo() : l_.CMZ;
         QString situacao = QStringLiteral("E");
-        if (l_.OPFI == operacao::Dinheiro)
+        if (l_.SIT_DUPLI)
+            situacao = *l_.SIT_DUPLI;
+        else if (l_.OPFI == operacao::Dinheiro)
             situacao = QStringLiteral("F");
         else if (l_.OPFI == operacao::Boleto && l_.tOPFI != 3)
             situacao = QStringLiteral("A");
@@ -410,11 +412,11 @@ private:
             QStringLiteral("INSERT INTO FIN_DESPESA (IDtDespesa, DT_DESPESA, IDoOF, nAEF, CCSP, CE, IDtRS, CRS, CMZ, CAF, "
                            "vOrig, vDesc, vAcre, vDESPESA, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, TPAR, pOPFI, "
                            "CTRLE, NR_CTRLE, DOCUMENTO, OBSERVACAO, SIT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG, nLDesp) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, 0, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                            "?, ?, ?, ?, ?, 'E', ?)"),
             {v::codigo(tipo), v::data(l_.dataLancamento), l_.IDoOF.value_or(kOrigemDespesa), v::codigo(l_.nAEF), v::codigo(estatistica),
-             empresa(s_), v::codigo(l_.IDtRS), v::codigo(l_.CRS), v::codigo(matriz), v::dinheiro(valor),
-             v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO), v::data(l_.vencimento),
+             empresa(s_), v::codigo(l_.IDtRS), v::codigo(l_.CRS), v::codigo(matriz), v::codigo(l_.CAF),
+             v::dinheiro(valor), v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO), v::data(l_.vencimento),
              v::codigo(l_.fOPFI), v::codigo(l_.OPFI), l_.TPAR, v::codigo(termo), v::texto(l_.CTRLE, kLarguraCtrle),
              v::codigo(l_.NR_CTRLE), v::texto(l_.documento, kLarguraDocumento),
              v::texto(l_.observacao, kLarguraObservacao), situacao, v::usuario(s_), hoje(), agora(), sps,

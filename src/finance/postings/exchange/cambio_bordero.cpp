@@ -227,6 +227,9 @@ Lancamento despesaDaOperacao(const DadosDespesa &dd)
     d.TPAR = 1;
     d.documento = documento;
     d.IDoOF = kOrigemCambio;
+    // The counterparty's payable is an ordinary open expense, whatever its operation.
+    d.SIT_DUPLI = QStringLiteral("E");
+    d.CAF = 0;
     RegistroDespesa r;
     r.IDtDESPESA = kTipoLancamentoDespesa;
     r.documento = documento;

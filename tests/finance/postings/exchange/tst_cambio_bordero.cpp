@@ -131,8 +131,8 @@ private Q_SLOTS:
                        "FROM FIN_DESPESA_ARQLDESP"_s),
                  u"17|4000.00|4000.00|1|CAMBIO .:%1|CAMBIO|%1|4110|%2"_s.arg(troca).arg(r.NR_DESPESA));
         QCOMPARE(lista(u"SELECT IDoOF, DT_DESPESA, CCSP, IDtRS, CRS, vOrig, vDESPESA, vPag, DT_VCTO, fOPFI, OPFI, "
-                       "DOCUMENTO, SPS FROM FIN_DESPESA"_s),
-                 u"2|2020-09-01|1979|47|41|4000.00|4000.00|4000.00|2020-12-01|1|3|CAMBIO .:%1|730"_s.arg(troca));
+                       "DOCUMENTO, SPS, SIT_DUPLI, CMZ, CAF FROM FIN_DESPESA"_s),
+                 u"2|2020-09-01|1979|47|41|4000.00|4000.00|4000.00|2020-12-01|1|3|CAMBIO .:%1|730|E|0|0"_s.arg(troca));
         QCOMPARE(lista(u"SELECT NR_PAR, DT_VCTO, vDUPLICATA, DT_DUPLI, PGB, SPS FROM FIN_DESPESA_DUPLICATA "
                        "ORDER BY NR_DUPLICATA"_s),
                  u"001/003|2020-10-05|1000.00|2020-10-05|S|730;002/003|2020-11-03|2500.00|2020-11-03|S|730;"
