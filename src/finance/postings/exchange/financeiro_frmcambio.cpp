@@ -113,7 +113,7 @@ FINANCEIRO_FRMCAMBIO::FINANCEIRO_FRMCAMBIO(const db::Sessao &sessao, const QStri
       LBLNR_FATURA(kit::valor(this, "LBLNR_FATURA", kit::kValorNumero)),
       LBLNR_PAR(kit::valor(this, "LBLNR_PAR", kit::kValorNumero)),
       LBLvFATURA(kit::valor(this, "LBLvFATURA", kit::kValorNumero)),
-      LBLSACADO(kit::valor(this, "LBLSACADO", kit::kValorNumero)),
+      LBLSACADO(kit::valor(this, "LBLSACADO", kit::kValor)),
       LBLNR_NFFATURA(kit::valor(this, "LBLNR_NFFATURA", kit::kValorNumero)),
       LBLDT_NFFATURA(kit::valor(this, "LBLDT_NFFATURA", kit::kValorNumero)),
       LBLDATA_VENCTO(kit::valor(this, "LBLDATA_VENCTO", kit::kValorNumero)),
