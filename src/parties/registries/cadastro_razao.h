@@ -404,6 +404,7 @@ private:
 
     void DEFINIR_FORMULARIO();
     void pesquisarPelaOpcao();
+    QString valorDigitado(const QString &criterio) const;
     void AJUSTAR_GRIDDADOS();
     void escolherPorCodigo(QComboBox *combo, QString &rotulo);
 

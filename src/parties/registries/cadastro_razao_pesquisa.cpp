@@ -133,18 +133,7 @@ void CadastroRazao::BTPESQUISAR_Click()
     }
     // The criterion filled searches its column as the registry stores it.
     const QString criterio = CMBSELPESQUISA->currentText();
-    QString valor;
-    if (criterio == u"CEP")
-        valor = LBLCODPESQUISA;
-    else if (criterio == u"CNPJ" && !MSKCNPJ_PESQUISA->vazia())
-        valor = MSKCNPJ_PESQUISA->text();
-    else if (criterio == u"FONE" && !MSKFONE_PESQUISA->vazia())
-        valor = MSKFONE_PESQUISA->text();
-    else if (criterio == u"CPF" && !MSKCPF_PESQUISA->vazia())
-        valor = MSKCPF_PESQUISA->text();
-    else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO" || criterio == u"RG"
-             || criterio.startsWith(u"ENDEREÇO_"))
-        valor = TXTOPCAO->text();
+    const QString valor = criterio == u"CEP" ? LBLCODPESQUISA : valorDigitado(criterio);
     const db::Consulta condicao = condicaoDoCriterio(criterio, valor);
     if (condicao.vazia())
         return;
@@ -162,28 +151,35 @@ void CadastroRazao::pesquisarPelaOpcao()
     const bool porNome = CMBOPCAO->currentText() == u"DIRETO GRID";
     if (CMBOPCAO->currentText() == u"OUTROS") {
         const QString criterio = CMBSELPESQUISA->currentText();
-        QString valor;
         if (criterio == u"CEP" && D.cepSoComCodigo && !MSKCEP_PESQUISA->vazia() && LBLCODPESQUISA.isEmpty())
             return;
+        QString valor;
         if (criterio == u"CEP")
             valor = MSKCEP_PESQUISA->vazia() ? QString() : LBLCODPESQUISA;
-        else if (criterio == u"CNPJ" && !MSKCNPJ_PESQUISA->vazia())
-            valor = MSKCNPJ_PESQUISA->text();
-        else if (criterio == u"FONE" && !MSKFONE_PESQUISA->vazia())
-            valor = MSKFONE_PESQUISA->text();
-        else if (criterio == u"CPF" && !MSKCPF_PESQUISA->vazia())
-            valor = MSKCPF_PESQUISA->text();
-        else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO" || criterio == u"RG"
-                 || criterio.startsWith(u"ENDEREÇO_"))
-            valor = TXTOPCAO->text();
         else if (criterio == u"ATUAÇÃO" || criterio == u"ATIVIDADE")
             // The criteria picked from a value list search by the code of the value.
             valor = LBLCODPESQUISA;
+        else
+            valor = valorDigitado(criterio);
         condicao = condicaoDoCriterio(criterio, valor);
     }
     PESQUISA->definirPorNome(porNome);
     PESQUISA->definirCondicoes(condicao);
     PESQUISA->pesquisarPorCondicoes();
+}
+
+// The value typed for a criterion of its own box; a mask left blank gives none.
+QString CadastroRazao::valorDigitado(const QString &criterio) const
+{
+    if (criterio == u"CNPJ")
+        return MSKCNPJ_PESQUISA->vazia() ? QString() : MSKCNPJ_PESQUISA->text();
+    if (criterio == u"FONE")
+        return MSKFONE_PESQUISA->vazia() ? QString() : MSKFONE_PESQUISA->text();
+    if (criterio == u"CPF")
+        return MSKCPF_PESQUISA->vazia() ? QString() : MSKCPF_PESQUISA->text();
+    if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO" || criterio == u"RG" || criterio.startsWith(u"ENDEREÇO_"))
+        return TXTOPCAO->text();
+    return {};
 }
 
 db::Consulta CadastroRazao::condicaoDoCriterio(const QString &criterio, const QString &valor) const

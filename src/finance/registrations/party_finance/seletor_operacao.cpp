@@ -190,12 +190,7 @@ void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
         case 16: encher(CMBOPFI, itensOperacoesComFlags({QStringLiteral("SELD"), QStringLiteral("P_DP")})); return;
         case 3:
             encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_PA")));
-            for (int n = 2; n <= 6; ++n)
-                CMBPARCELA->addItem(QString::number(n) + QStringLiteral(" PARCELA"), n);
-            CMBPARCELA->setEnabled(true);
-            CMBPARCELA->setCurrentIndex(0);
-            escolha_.parcelas = 2;
-            reconstruirPrazos();
+            oferecerParcelas();
             return;
         case 4:
         case 8: mostrarNomeSemCodigo(nome); return;
@@ -216,12 +211,7 @@ void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
         case 3:
             CMBFORMA_OPFI->setEnabled(true);
             encher(CMBOPFI, itensOperacoesComFlags({QStringLiteral("P_PA")}));
-            for (int n = 2; n <= 6; ++n)
-                CMBPARCELA->addItem(QString::number(n) + QStringLiteral(" PARCELA"), n);
-            CMBPARCELA->setEnabled(true);
-            CMBPARCELA->setCurrentIndex(0);
-            escolha_.parcelas = 2;
-            reconstruirPrazos();
+            oferecerParcelas();
             return;
         default:
             encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_DF")));
@@ -245,12 +235,7 @@ void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
     case 16: encher(CMBOPFI, itensOperacoesComFlags(flagsOperacoes(t))); break;
     case 3:
         encher(CMBOPFI, itensOperacoesComFlags(flagsOperacoes(t)));
-        for (int n = 2; n <= 6; ++n)
-            CMBPARCELA->addItem(QString::number(n) + QStringLiteral(" PARCELA"), n);
-        CMBPARCELA->setEnabled(true);
-        CMBPARCELA->setCurrentIndex(0);
-        escolha_.parcelas = 2;
-        reconstruirPrazos();
+        oferecerParcelas();
         break;
     case 4:
     case 8: escolherOperacaoFixa(nome); break;
@@ -284,12 +269,7 @@ void SeletorOperacao::preencherDoTipoFrete(qint32 t, const QString &nome)
     case 2: encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_AV"))); break;
     case 3:
         encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_PA")));
-        for (int n = 2; n <= 6; ++n)
-            CMBPARCELA->addItem(QString::number(n) + QStringLiteral(" PARCELA"), n);
-        CMBPARCELA->setEnabled(true);
-        CMBPARCELA->setCurrentIndex(0);
-        escolha_.parcelas = 2;
-        reconstruirPrazos();
+        oferecerParcelas();
         break;
     default:
         escolherOperacaoFixa(nome);
@@ -446,6 +426,17 @@ void SeletorOperacao::parcelaEscolhida()
     escolha_.parcelas = chaveDoItem(CMBPARCELA, i);
     reconstruirPrazos();
     Q_EMIT escolhaMudou();
+}
+
+// The instalment kinds offer two to six instalments, two chosen.
+void SeletorOperacao::oferecerParcelas()
+{
+    for (int n = 2; n <= 6; ++n)
+        CMBPARCELA->addItem(QString::number(n) + QStringLiteral(" PARCELA"), n);
+    CMBPARCELA->setEnabled(true);
+    CMBPARCELA->setCurrentIndex(0);
+    escolha_.parcelas = 2;
+    reconstruirPrazos();
 }
 
 void SeletorOperacao::reconstruirPrazos()

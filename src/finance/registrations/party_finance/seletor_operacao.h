@@ -133,6 +133,7 @@ private:
     void mostrarNomeSemCodigo(const QString &nome);
     bool recusarOperacao();
     void reconstruirPrazos();
+    void oferecerParcelas();
     QStringList flagsOperacoes(qint32 tipo) const;
     bool ficha() const
     {
