@@ -446,8 +446,12 @@ void Grade::fixarPrimeiraColuna()
         fixa_->setColumnWidth(0, novo);
         posicionarFixa();
     });
-    connect(verticalHeader(), &QHeaderView::sectionResized, fixa_,
-            [this](int linha, int, int novo) { fixa_->setRowHeight(linha, novo); });
+    connect(verticalHeader(), &QHeaderView::sectionResized, fixa_, [this](int linha, int, int novo) {
+        fixa_->setRowHeight(linha, novo);
+        posicionarFixa();
+    });
+    // Rows come and go: the fixed column ends where they end.
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, fixa_, [this] { posicionarFixa(); });
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, fixa_->verticalScrollBar(),
             &QAbstractSlider::setValue);
     connect(fixa_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
@@ -478,8 +482,10 @@ void Grade::posicionarFixa()
     fixa_->horizontalHeader()->setVisible(cabecalho);
     const int alturaCabecalho = cabecalho ? horizontalHeader()->height() : 0;
     fixa_->horizontalHeader()->setFixedHeight(alturaCabecalho);
+    // Below the last row the grid's own empty area shows, as under every other column.
     const QRect area = viewport()->geometry();
-    fixa_->setGeometry(area.x(), area.y() - alturaCabecalho, largura, area.height() + alturaCabecalho);
+    const int altura = std::min(area.height(), verticalHeader()->length());
+    fixa_->setGeometry(area.x(), area.y() - alturaCabecalho, largura, altura + alturaCabecalho);
 }
 
 void Grade::updateGeometries()

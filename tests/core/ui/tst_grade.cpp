@@ -743,9 +743,18 @@ private Q_SLOTS:
         g->definirLinhaAtual(3);
         QCOMPARE(lado->value(), rolada);
 
-        // The heading of column 0 lies over the grid's; without headings there is none.
+        // The heading of column 0 lies over the grid's, and below the last row the
+        // grid's own empty area shows, as under the other columns; more rows, more
+        // of the fixed column.
         QCOMPARE(fixa->horizontalHeader()->height(), g->horizontalHeader()->height());
         QCOMPARE(fixa->mapTo(g, QPoint(0, 0)), g->horizontalHeader()->mapTo(g, QPoint(0, 0)));
+        const int linhasAltura = g->verticalHeader()->length();
+        QVERIFY(linhasAltura < g->viewport()->height());
+        QCOMPARE(fixa->height(), g->horizontalHeader()->height() + linhasAltura);
+        QCOMPARE(g->childAt(g->viewport()->mapTo(g, QPoint(3, linhasAltura + 5))), g->viewport());
+        g->adicionarLinhas(linhasNumeradas(20, 8));
+        QCOMPARE(fixa->height(), g->horizontalHeader()->height() + g->viewport()->height());
+        // Without headings there is none over the cells.
         g->horizontalHeader()->hide();
         QTRY_COMPARE(fixa->mapTo(g, QPoint(0, 0)), g->viewport()->mapTo(g, QPoint(0, 0)));
         QVERIFY(fixa->horizontalHeader()->isHidden());
