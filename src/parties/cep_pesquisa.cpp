@@ -98,6 +98,7 @@ PesquisaCep::PesquisaCep(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(t
         g->addWidget(FRACIDADEBAIRRO, ui::QuadroBusca::linhaLivre() + 1, 0, 1, 5);
     }
     GRIDDADOS = nomeado(new ui::Grade(this), "GRIDDADOS");
+    GRIDDADOS->fixarPrimeiraColuna();
     LBLITG = kit::legenda(this, QStringLiteral("QTDE DE ITENS SELECIONADOS"), "LBLITG");
     BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
     auto *rodape = new QHBoxLayout;
