@@ -316,6 +316,7 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     grades->setContentsMargins(0, 0, 0, 0);
     for (ui::Grade *g : {GRIDCREDITO, GridDebito, GRIDCHEQUE, GRIDDADOS})
         grades->addWidget(g, 1);
+    GRIDDADOS->fixarPrimeiraColuna();
     raiz->addWidget(areaGrades, 1);
     raiz->addLayout(pagamento);
     raiz->addWidget(FRACHEQUE);
