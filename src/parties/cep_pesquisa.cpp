@@ -102,6 +102,7 @@ PesquisaCep::PesquisaCep(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(t
         g->addWidget(FRACIDADEBAIRRO, ui::QuadroBusca::linhaLivre() + 1, 0, 1, 5);
     }
     GRIDDADOS = nomeado(new ui::Grade(this), "GRIDDADOS");
+    GRIDDADOS->fixarPrimeiraColuna();
     LBLITG = kit::legenda(this, QStringLiteral("QTDE DE ITENS SELECIONADOS"), "LBLITG");
     // The screen puts the search button in its own row of buttons.
     BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));

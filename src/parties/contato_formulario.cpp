@@ -141,6 +141,7 @@ FormularioContato::FormularioContato(ui::Tela &tela, QWidget *pai) : QGroupBox(p
         auto *pagina = new QWidget;
         BTTELEFONE = kit::botao(pagina, "BTTELEFONE", QStringLiteral("TELEFONE"));
         GRIDFONE = nomeado(new ui::Grade(pagina), "GRIDFONE");
+        GRIDFONE->fixarPrimeiraColuna();
         auto *l = new QVBoxLayout(pagina);
         l->addWidget(BTTELEFONE, 0, Qt::AlignLeft);
         l->addWidget(GRIDFONE, 1);
@@ -150,6 +151,7 @@ FormularioContato::FormularioContato(ui::Tela &tela, QWidget *pai) : QGroupBox(p
         auto *pagina = new QWidget;
         BTCOMUNICACAO = kit::botao(pagina, "BTCOMUNICACAO", QStringLiteral("MEIOS CONUNICAÇÃO"));
         GRIDCOM = nomeado(new ui::Grade(pagina), "GRIDCOM");
+        GRIDCOM->fixarPrimeiraColuna();
         auto *l = new QVBoxLayout(pagina);
         l->addWidget(BTCOMUNICACAO, 0, Qt::AlignLeft);
         l->addWidget(GRIDCOM, 1);

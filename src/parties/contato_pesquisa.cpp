@@ -115,6 +115,7 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
     g->setRowStretch(7, 1);
 
     GRIDCONTATO = nomeado(new ui::Grade(this), "GRIDCONTATO");
+    GRIDCONTATO->fixarPrimeiraColuna();
     auto *l = new QHBoxLayout(this);
     l->addWidget(FRAGRID);
     l->addWidget(GRIDCONTATO, 1);

@@ -409,6 +409,9 @@ void Grade::fixarPrimeiraColuna()
         return;
     fixa_ = new QTableView(this);
     fixa_->setObjectName(objectName() + QStringLiteral("_FIXA"));
+    // Screens may rename a shared grid after making it.
+    connect(this, &QObject::objectNameChanged, fixa_,
+            [this](const QString &nome) { fixa_->setObjectName(nome + QStringLiteral("_FIXA")); });
     fixa_->setModel(modelo_);
     fixa_->setSelectionModel(selectionModel());
     fixa_->setFocusPolicy(Qt::NoFocus);
@@ -443,8 +446,12 @@ void Grade::fixarPrimeiraColuna()
         fixa_->setColumnWidth(0, novo);
         posicionarFixa();
     });
-    connect(verticalHeader(), &QHeaderView::sectionResized, fixa_,
-            [this](int linha, int, int novo) { fixa_->setRowHeight(linha, novo); });
+    connect(verticalHeader(), &QHeaderView::sectionResized, fixa_, [this](int linha, int, int novo) {
+        fixa_->setRowHeight(linha, novo);
+        posicionarFixa();
+    });
+    // Rows come and go: the fixed column ends where they end.
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, fixa_, [this] { posicionarFixa(); });
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, fixa_->verticalScrollBar(),
             &QAbstractSlider::setValue);
     connect(fixa_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
@@ -465,12 +472,20 @@ void Grade::mostrarSoPrimeiraNaFixa()
     posicionarFixa();
 }
 
+// Over column 0 as the grid draws it: its heading beside the grid's own (or none
+// when the grid shows no headings), its cells beside the viewport's.
 void Grade::posicionarFixa()
 {
-    const int largura = isColumnHidden(0) || colunas() == 0 ? 0 : columnWidth(0);
+    const int largura = isColumnHidden(0) || colunas() == 0 ? 0 : std::min(columnWidth(0), viewport()->width());
     fixa_->setVisible(largura > 0);
-    fixa_->setGeometry(frameWidth(), frameWidth(), largura, viewport()->height() + horizontalHeader()->height());
-    fixa_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    const bool cabecalho = !horizontalHeader()->isHidden();
+    fixa_->horizontalHeader()->setVisible(cabecalho);
+    const int alturaCabecalho = cabecalho ? horizontalHeader()->height() : 0;
+    fixa_->horizontalHeader()->setFixedHeight(alturaCabecalho);
+    // Below the last row the grid's own empty area shows, as under every other column.
+    const QRect area = viewport()->geometry();
+    const int altura = std::min(area.height(), verticalHeader()->length());
+    fixa_->setGeometry(area.x(), area.y() - alturaCabecalho, largura, altura + alturaCabecalho);
 }
 
 void Grade::updateGeometries()
@@ -482,6 +497,14 @@ void Grade::updateGeometries()
 
 void Grade::scrollTo(const QModelIndex &indice, ScrollHint dica)
 {
+    // Column 0 is always in view beside the fixed column: going to it (a click there,
+    // a row made current) moves the grid up or down only.
+    if (fixa_ && fixa_->isVisible() && indice.isValid() && indice.column() == 0) {
+        const int lado = horizontalScrollBar()->value();
+        QTableView::scrollTo(indice, dica);
+        horizontalScrollBar()->setValue(lado);
+        return;
+    }
     QTableView::scrollTo(indice, dica);
     // A cell scrolled to beneath the fixed column is brought out from under it.
     if (!fixa_ || !indice.isValid() || indice.column() == 0)
@@ -719,6 +742,8 @@ void Grade::selecionarLinha(int linha)
 void Grade::permitirSelecaoMultipla(bool multipla)
 {
     setSelectionMode(multipla ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    if (fixa_)
+        fixa_->setSelectionMode(selectionMode());
 }
 
 void Grade::limpar()

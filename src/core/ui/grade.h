@@ -139,7 +139,8 @@ public:
 
     // Column 0 stays in view when the grid scrolls sideways and is drawn like the
     // headings, as the old grid's fixed column was. A click on it is a click on
-    // the grid (cellClicked, cellDoubleClicked).
+    // the grid (the focus, the current row, cellClicked, cellDoubleClicked), and
+    // leaves the grid scrolled as it was.
     void fixarPrimeiraColuna();
     bool primeiraColunaFixa() const { return fixa_ != nullptr; }
     // A cell scrolled to is never left beneath the fixed column.

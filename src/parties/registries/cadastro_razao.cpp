@@ -211,6 +211,8 @@ void CadastroRazao::montarPesquisa()
     FRAGRID = PESQUISA->FRAGRID;
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     GRIDDADOS = PESQUISA->GRIDDADOS;
+    if (D.resultadoColunaFixa)
+        GRIDDADOS->fixarPrimeiraColuna();
     CMBPESQUISARPOR = kit::lista(FRAGRID, "CMBPESQUISARPOR");
     FRAGRID->grade()->addWidget(kit::legenda(FRAGRID, QStringLiteral("PESQUISAR POR .:")),
                                 ui::QuadroBusca::linhaLivre(), 0);
@@ -384,6 +386,8 @@ QWidget *CadastroRazao::montarContatos()
         auto *w = new QWidget(TABCONTATO);
         auto *bt = kit::botao(w, nomeBotao, legendaBotao);
         grade = nomeado(new ui::Grade(w), nomeGrade);
+        if (D.listasColunaFixa)
+            grade->fixarPrimeiraColuna();
         contagem = kit::legenda(w, QStringLiteral("QTDE DE ITENS SELECIONADOS"), nomeContagem);
         auto *v = new QVBoxLayout(w);
         auto *h = new QHBoxLayout;

@@ -191,6 +191,10 @@ struct DescritorCadastro {
     bool dicas = false;
     // The channel list carries a fifth column, without heading and never filled.
     bool comunicacaoComColunaVazia = false;
+    // Column 0 stays in view when the list scrolls sideways: of the result list,
+    // and of the contact, phone and channel lists.
+    bool resultadoColunaFixa = false;
+    bool listasColunaFixa = false;
     // The right-click menu's name and caption.
     const char *nomeMenu = "MNU_FRMCADCLI";
     QString legendaMenu = QStringLiteral("MENU CLIENTE");

@@ -222,6 +222,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
     TABGERAL->addTab(montarDespesa(), QStringLiteral("Despesa"));
     auto *detalhe = nomeado(new QWidget, "FRADETALHE_LDESP");
     auto *d = new QVBoxLayout(detalhe);
+    GRIDRELDADOS->fixarPrimeiraColuna();
     d->addWidget(GRIDRELDADOS, 1);
     d->addWidget(LBLITENSELECIONADOS_DET);
     TABGERAL->addTab(detalhe, QStringLiteral("Detalhe nLDesp"));
@@ -450,12 +451,14 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarDespesa()
     valores->setRowStretch(linha, 1);
     g->addLayout(valores, 0, 2, 3, 1);
     // The posted payable's instalments and payments belong to the reversal; laid out empty.
+    GRIDDUPLICATA->fixarPrimeiraColuna();
     g->addWidget(GRIDDUPLICATA, 3, 0, 1, 3);
     g->setRowStretch(3, 1);
     TABFIN_DESPESA->addTab(despesa, QStringLiteral("DESPESA/DUPLICATA"));
 
     auto *cobranca = kit::quadro(nullptr, "FRACOBRANCA", QStringLiteral("COBRANÇA"));
     auto *c = new QVBoxLayout(cobranca);
+    GRIDINFOPag->fixarPrimeiraColuna();
     c->addWidget(GRIDINFOPag);
     TABFIN_DESPESA->addTab(cobranca, QStringLiteral("DETALHE COBRANÇA"));
     TABFIN_DESPESA->addTab(new QWidget, QStringLiteral("OCF-CTRLEPF"));

@@ -207,6 +207,7 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::paginaProdutos()
     // The items sit on the page itself: this viewer draws no frame around them.
     auto *w = new QWidget(this);
     montarItens(w, LBLTOTALITEMS, LBLTOTALSUBITEMS, GRIDRELDADOS);
+    GRIDRELDADOS->fixarPrimeiraColuna();
     return w;
 }
 

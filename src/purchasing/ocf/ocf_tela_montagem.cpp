@@ -313,6 +313,7 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaProdutos()
 {
     auto *fra = kit::quadro(TABPRODUTOS, "FRAPRODUTOS");
     montarItens(fra, LBLTOTALITEMS, LBLTOTALSUBITEMS, GRIDRELDADOS);
+    GRIDRELDADOS->fixarPrimeiraColuna();
     (new QVBoxLayout(TABPRODUTOS))->addWidget(fra);
     return TABPRODUTOS;
 }

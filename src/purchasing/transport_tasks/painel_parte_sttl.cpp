@@ -62,6 +62,7 @@ PainelParteSttl::PainelParteSttl(Lado lado_, QWidget *pai)
     setObjectName(lado == Lado::Origem ? QStringLiteral("FRARAZAOSOCIAL_ORIG") : QStringLiteral("FRARAZAOSOCIAL_DEST"));
     PESQUISA->GRIDDADOS->setObjectName(lado == Lado::Origem ? QStringLiteral("GRIDRAZAO_ORIG")
                                                              : QStringLiteral("GRIDRAZAO_DEST"));
+    PESQUISA->GRIDDADOS->fixarPrimeiraColuna();
     // Every live party that matches the typed value is listed, up to the shared search's limit.
     LBLRAZAOSOCIAL->setToolTip(
         QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));

@@ -160,6 +160,7 @@ FATLOG_FRMCSTESTREL_FATURAMENTO::~FATLOG_FRMCSTESTREL_FATURAMENTO() = default;
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
 {
+    GRIDDADOS->fixarPrimeiraColuna();
     for (QLineEdit *c : {TXTNFE, TXTNR_FAT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_CTRLS, TXTNR_ERM})
         ui::filtros::somenteDigitos(c);
 

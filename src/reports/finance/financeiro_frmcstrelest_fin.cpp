@@ -425,6 +425,7 @@ QWidget *FINANCEIRO_FRMCSTRELEST_FIN::montarResultado()
     for (QLabel *l : {LBLTOTAL, LBLPAGO, LBLABERTO})
         l->setMinimumWidth(120);
     auto *v = new QVBoxLayout(FRARESULTADO);
+    GRIDDADOS->fixarPrimeiraColuna();
     v->addWidget(GRIDDADOS, 1);
     v->addLayout(totais);
     auto *p = new QWidget(this);

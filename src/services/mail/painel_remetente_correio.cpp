@@ -63,6 +63,7 @@ PainelRemetenteCorreio::PainelRemetenteCorreio(QWidget *pai)
 {
     setObjectName(QStringLiteral("FRARAZAOSOCIAL"));
     PESQUISA->GRIDDADOS->setObjectName(QStringLiteral("GRIDRAZAO"));
+    PESQUISA->GRIDDADOS->fixarPrimeiraColuna();
     // The typed name is compared with RAZAO_SOCIAL; the phone kind only shows its word.
     PESQUISA->FRAGRID->TXTPESQUISA->setMaxLength(100);
     FRAOPCSTRAZAO->CMBFONE->lineEdit()->setMaxLength(20);

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QStyle>
@@ -700,6 +701,64 @@ private Q_SLOTS:
         for (int c = 1; c < 10; ++c)
             QVERIFY(fixa->isColumnHidden(c));
         QVERIFY(!fixa->isColumnHidden(0));
+    }
+
+    // Scrolled sideways, a click on the fixed column is the grid's click: the focus
+    // leaves the box for the grid and the row becomes current, and the grid stays
+    // scrolled where it was. The fixed column keeps the grid's name and headings.
+    void cliqueNaColunaFixaRolada()
+    {
+        QWidget janela;
+        auto *caixa = new QLineEdit(&janela);
+        auto *g = new Grade(&janela);
+        g->setObjectName(QStringLiteral("GRIDDADOS"));
+        g->definirColunas(8);
+        for (int c = 0; c < 8; ++c) {
+            g->definirTexto(0, c, QStringLiteral("C%1").arg(c));
+            g->definirLarguraColuna(c, 1500);
+        }
+        g->adicionarLinhas(linhasNumeradas(3, 8));
+        g->fixarPrimeiraColuna();
+        g->setObjectName(QStringLiteral("GRIDPEDIDO"));
+        caixa->setGeometry(0, 0, 100, 24);
+        g->setGeometry(0, 30, 300, 200);
+        janela.resize(320, 240);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        caixa->setFocus();
+        QTRY_VERIFY(caixa->hasFocus());
+        auto *fixa = g->findChild<QTableView *>(QStringLiteral("GRIDPEDIDO_FIXA"));
+        QVERIFY(fixa);
+
+        QScrollBar *lado = g->horizontalScrollBar();
+        lado->setValue(lado->maximum());
+        const int rolada = lado->value();
+        QVERIFY(rolada > g->columnWidth(0));
+        QTest::mouseClick(fixa->viewport(), Qt::LeftButton, {}, fixa->visualRect(g->model()->index(1, 0)).center());
+        QCOMPARE(g->linhaAtual(), 2);
+        QCOMPARE(g->colunaAtual(), 0);
+        QCOMPARE(lado->value(), rolada);
+        QVERIFY(g->hasFocus());
+        // Made current by the screen, a row keeps the grid scrolled as well.
+        g->definirLinhaAtual(3);
+        QCOMPARE(lado->value(), rolada);
+
+        // The heading of column 0 lies over the grid's, and below the last row the
+        // grid's own empty area shows, as under the other columns; more rows, more
+        // of the fixed column.
+        QCOMPARE(fixa->horizontalHeader()->height(), g->horizontalHeader()->height());
+        QCOMPARE(fixa->mapTo(g, QPoint(0, 0)), g->horizontalHeader()->mapTo(g, QPoint(0, 0)));
+        const int linhasAltura = g->verticalHeader()->length();
+        QVERIFY(linhasAltura < g->viewport()->height());
+        QCOMPARE(fixa->height(), g->horizontalHeader()->height() + linhasAltura);
+        QCOMPARE(g->childAt(g->viewport()->mapTo(g, QPoint(3, linhasAltura + 5))), g->viewport());
+        g->adicionarLinhas(linhasNumeradas(20, 8));
+        QCOMPARE(fixa->height(), g->horizontalHeader()->height() + g->viewport()->height());
+        // Without headings there is none over the cells.
+        g->horizontalHeader()->hide();
+        QTRY_COMPARE(fixa->mapTo(g, QPoint(0, 0)), g->viewport()->mapTo(g, QPoint(0, 0)));
+        QVERIFY(fixa->horizontalHeader()->isHidden());
+        QCOMPARE(fixa->height(), g->viewport()->height());
     }
 };
 

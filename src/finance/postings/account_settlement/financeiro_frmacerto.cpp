@@ -339,6 +339,7 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     // The lists take what the frames leave: the wrapped help line measures the body
     // with the lists at their least, so nothing scrolls that the monitor can show.
     areaGrades->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    GRIDDADOS->fixarPrimeiraColuna();
     raiz->addWidget(areaGrades, 1);
     raiz->addLayout(pagamento);
     raiz->addWidget(FRACHEQUE);

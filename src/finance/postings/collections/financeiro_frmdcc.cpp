@@ -288,6 +288,7 @@ void FINANCEIRO_FRMDCC::montarResultado()
         valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     auto *rv = new QVBoxLayout(FRARESULTADO);
+    GRIDDADOS->fixarPrimeiraColuna();
     rv->addWidget(GRIDDADOS, 1);
     auto *baixo = new QHBoxLayout;
     baixo->addWidget(LBLITENSELECIONADOS, 1);

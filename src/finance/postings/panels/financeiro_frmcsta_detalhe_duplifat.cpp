@@ -295,6 +295,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
 
     // "Resultado".
     auto *rv = new QVBoxLayout(FRARESULTADO);
+    GRIDDADOS->fixarPrimeiraColuna();
     rv->addWidget(GRIDDADOS, 1);
     rv->addWidget(LBLITENSELECIONADOS);
     (new QVBoxLayout(PAGINA_RESULTADO))->addWidget(FRARESULTADO);

@@ -154,6 +154,7 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaResultado()
     FRALISTA_LOTE->hide();
     g->addWidget(FRALISTA_LOTE, 2, 0, 1, 5);
 
+    GRIDDADOS->fixarPrimeiraColuna();
     g->addWidget(GRIDDADOS, 3, 0, 1, 5);
     g->setColumnStretch(4, 1);
     g->setRowStretch(3, 1);

@@ -125,6 +125,7 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(FRAOPCAO);
+    GRIDDADOS->fixarPrimeiraColuna();
     corpo->addWidget(GRIDDADOS, 1);
     corpo->addWidget(FRACADSTRO, 1);
 

@@ -239,6 +239,7 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(FRAOPCAO);
+    GRIDDADOS->fixarPrimeiraColuna();
     corpo->addWidget(GRIDDADOS, 1);
     corpo->addWidget(TABGERAL, 1);
 

@@ -136,6 +136,9 @@ void FichaCadastral::montarOpcoes()
     PESQUISA = new partes::PesquisaPartes(corpo());
     FRAGRID = PESQUISA->FRAGRID;
     GRIDDADOS = PESQUISA->GRIDDADOS;
+    // The company file's lists keep their code in view when they scroll sideways.
+    if (D.ficha == Ficha::Empresa)
+        GRIDDADOS->fixarPrimeiraColuna();
     // Only the window's own keys are made capitals here: the search takes its text as typed.
     FRAGRID->definirMaiusculas(false);
     // The order of the list stands with the search.
@@ -171,6 +174,8 @@ QWidget *FichaCadastral::montarSocios()
 {
     auto *pagina = new QWidget(TABGERAL);
     GRIDSOCIO = nomeado(new ui::Grade(pagina), "GRIDSOCIO");
+    if (D.ficha == Ficha::Empresa)
+        GRIDSOCIO->fixarPrimeiraColuna();
     TABSOCIO = nomeado(new QTabWidget(pagina), "TABSOCIO");
     BTFECHARSOCIO = kit::botao(pagina, "BTFECHARSOCIO", QStringLiteral("FECHAR"));
     BTFECHARSOCIO->hide();

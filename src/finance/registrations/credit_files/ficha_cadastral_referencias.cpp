@@ -186,6 +186,7 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
     v->insertLayout(v->indexOf(p.entrada) + 1, h);
 
     p.grade = ui::nomeado(new ui::Grade(p.lista), s(d.nomeGrade));
+    p.grade->fixarPrimeiraColuna();
     p.lista->layout()->addWidget(p.grade);
     p.lista->setMinimumHeight(180);
 

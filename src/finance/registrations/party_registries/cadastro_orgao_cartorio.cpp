@@ -48,6 +48,7 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.registro.tabelaEspecies = db::tipoParte(idtRS)->especies.toString();
     d.registro.gravaAtualizacao = true;
     d.registro.soLinhaViva = true;
+    d.resultadoColunaFixa = true;
     d.registro.temEtiqueta = true;
     d.registro.temClasse = true;
     // The species list is the frame's CMBCADASTRO.

@@ -41,6 +41,7 @@ void ocultarLinha(QWidget *quadro, int linha)
 partes::DescritorCadastro descritorPrestadorSindicato()
 {
     partes::DescritorCadastro d;
+    d.resultadoColunaFixa = true;
     d.registro.temEtiqueta = true;
     d.registro.temContatoPrincipal = false;
     d.registro.temReferencia = false;

@@ -149,6 +149,7 @@ void CadastroSrs::montarOpcoes()
     g->setColumnStretch(1, 1);
 
     GRIDDADOS = nomeado(new ui::Grade(corpo()), "GRIDDADOS");
+    GRIDDADOS->fixarPrimeiraColuna();
 }
 
 void CadastroSrs::montarDados()

@@ -92,6 +92,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     p.MSKCEP_PESQUISA_KeyPress = 83;
     p.CMBESPECIE_RS_Click = -1;
     p.CMBBANCO_Click = -1;
+    d.resultadoColunaFixa = d.listasColunaFixa = true;
     return d;
 }
 

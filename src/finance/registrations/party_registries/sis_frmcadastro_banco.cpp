@@ -32,6 +32,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
                       [](ui::Tela &tela) { abrirFinanceiroFrmCadastroBanco(tela.sessao(), &tela); }});
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA");
     d.menuSoNoFundo = true;
+    d.resultadoColunaFixa = d.listasColunaFixa = true;
     // The action and the search kind and criterion are picked, never typed.
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA")};
     // Every live bank found is listed.

@@ -62,6 +62,7 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     partes::DescritorCadastro d;
     d.cfs = cfs;
     d.idtRS = idtRS;
+    d.resultadoColunaFixa = true;
     // The register and its species list are the party-type map's, as every reader of the type finds them.
     d.registro.tabela = db::tabelaDoTipoRS(idtRS);
     d.registro.tabelaEspecies = db::tipoParte(idtRS)->especies.toString();

@@ -580,6 +580,8 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     auto *baixa = new QVBoxLayout(FRABAIXA);
     baixa->addLayout(cabecalhoBaixa);
     baixa->addWidget(LBLMDEPOSITOSAQUEBAIXA);
+    GRIDBAIXACTA->fixarPrimeiraColuna();
+    GRIDDUPLIFAT->fixarPrimeiraColuna();
     baixa->addWidget(GRIDBAIXACTA, 1);
     baixa->addWidget(LBLMFATURADUPLICATABAIXA);
     baixa->addWidget(GRIDDUPLIFAT, 2);

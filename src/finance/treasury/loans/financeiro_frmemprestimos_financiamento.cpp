@@ -229,6 +229,7 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::montarTela()
     LBLTOTAL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LBLTOTAL->setFont(destaque);
     auto *resultado = new QVBoxLayout(FRARESULTADO);
+    GRIDDADOS->fixarPrimeiraColuna();
     resultado->addWidget(GRIDDADOS, 1);
     auto *total = new QHBoxLayout;
     total->addStretch(1);

@@ -309,6 +309,9 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaPagamento()
     detalhe->addWidget(BTCONFIRMA_COBRA, 1, c);
     detalhe->addWidget(BTCANCELAR_COBR, 1, c + 1);
     auto *xml = new QVBoxLayout(FRAOPFI_XML);
+    // Both instalment lists keep their detail column in view.
+    GRIDDADOS->fixarPrimeiraColuna();
+    GRIDDESPESA->fixarPrimeiraColuna();
     xml->addWidget(GRIDDADOS, 1);
     xml->addWidget(FRAOPFI_XML_DETALHE);
 

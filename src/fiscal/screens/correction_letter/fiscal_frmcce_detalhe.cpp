@@ -152,6 +152,8 @@ FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE(const db::Sessao &sessao, QWidget *
         c->lineEdit()->setReadOnly(true);
     ui::filtros::somenteDigitos(TXTNUMERO);
     LBLMOSTRAOS->setText(QStringLiteral("INFORME O NR  TECLE ENTER"));
+    // The goods-issue list keeps its item in view when it scrolls sideways, as the item grid does.
+    GRIDRELDADOS->fixarPrimeiraColuna();
 
     TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
     TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));

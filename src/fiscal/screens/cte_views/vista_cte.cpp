@@ -39,6 +39,8 @@ VistaCte::VistaCte(const DescritorVista &descritor, Emissor emissor_, const db::
       GRIDRELDADOS(ui::nomeado(new ui::Grade(this), "GRIDRELDADOS"))
 {
     CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);
+    // The goods-issue list keeps its item in view when it scrolls sideways, as the item grid does.
+    GRIDRELDADOS->fixarPrimeiraColuna();
     TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
     TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
     TABGERAL->addTab(paginaPartes(), QStringLiteral("Dest/Emit"));

@@ -54,6 +54,8 @@ VistaNfce::VistaNfce(const DescritorVista &descritor, Emissor emissor_, const db
     CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);
     for (QPushButton *b : {BTEMITENTE, BTDESTINATARIO, BTTRANSPORTE})
         b->hide();
+    // The goods-issue list keeps its item in view when it scrolls sideways, as the item grid does.
+    GRIDRELDADOS->fixarPrimeiraColuna();
     TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
     TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
     TABGERAL->addTab(paginaConsumidor(), QStringLiteral("Consumidor"));

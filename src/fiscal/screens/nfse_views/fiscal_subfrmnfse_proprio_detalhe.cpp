@@ -103,6 +103,9 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE(const db::S
       GRIDINFOPag(ui::nomeado(new ui::Grade(this), "GRIDINFOPag")),
       GRIDDADOS(ui::nomeado(new ui::Grade(this), "GRIDDADOS"))
 {
+    // The billed items and the instalments keep their column 0 in view when they scroll sideways.
+    GRIDRELDADOS->fixarPrimeiraColuna();
+    GRIDFATURA->fixarPrimeiraColuna();
     montarNotaServico();
     TABGERAL->addTab(pagina({TABNOTASERV}, false), QStringLiteral("Nota Fiscal "));
     TABGERAL->addTab(paginaPrenota(), QStringLiteral("PRNFSe"));
@@ -120,6 +123,8 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE(const db::S
     GRIDDADOS->definirLinhas(2);
     GRIDDADOS->horizontalHeader()->hide();
     GRIDDADOS->setFixedHeight(ui::Grade::twipsParaPixels(375));
+    // Its first column is drawn fixed, as the other lists' are.
+    GRIDDADOS->fixarPrimeiraColuna();
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this](int, int) { guardarProcedimento(u"GRIDDADOS_Click", [this] { GRIDDADOS_Click(); }); });
 

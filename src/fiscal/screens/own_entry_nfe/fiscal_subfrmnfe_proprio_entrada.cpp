@@ -191,6 +191,11 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA(const db::Ses
     CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);
     // The receiving control has a screen of its own, not part of this program yet.
     BTCTRLES->setEnabled(false);
+    // Every list of the view keeps its column 0 in view when it scrolls sideways
+    // (the item and fiscal-book grids do so of their own).
+    for (ui::Grade *g : {GRIDRefDF, GRIDCCe, GRIDRMERC, GRIDRELDADOS, GRIDRELNOTA, GRIDPAGAMENTO, GRIDINFOPag, GRIDOCF,
+                         GRIDRELPCFOR, GRIDESPECIEVOL})
+        g->fixarPrimeiraColuna();
     // As designed: two columns and an empty row until a loader lays it out.
     GRIDRELDADOS->definirColunas(2);
     GRIDRELDADOS->definirLinhas(2);

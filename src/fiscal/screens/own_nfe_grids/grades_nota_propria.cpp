@@ -167,6 +167,7 @@ GradeInsumos::GradeInsumos(ui::Tela &vista, const NotaNaVista &nota, QWidget *pa
     : ui::Grade(pai), vista_(vista), nota_(nota)
 {
     setObjectName(QStringLiteral("GRIDINSUMO"));
+    fixarPrimeiraColuna();
 }
 
 void GradeInsumos::AJUSTAR_GRIDINSUMO()
@@ -195,6 +196,7 @@ GradeMaoDeObra::GradeMaoDeObra(ui::Tela &vista, const NotaNaVista &nota, QWidget
     : ui::Grade(pai), vista_(vista), nota_(nota)
 {
     setObjectName(QStringLiteral("GRIDMAODEOBRA"));
+    fixarPrimeiraColuna();
 }
 
 void GradeMaoDeObra::AJUSTAR_GRIDMAODEOBRA()
@@ -244,6 +246,7 @@ GradeLivroFiscal::GradeLivroFiscal(ui::Tela &vista, const NotaNaVista &nota, QWi
     : ui::Grade(pai), vista_(vista), nota_(nota)
 {
     setObjectName(QStringLiteral("GRIDRELNOTA_ARQSF"));
+    fixarPrimeiraColuna();
 }
 
 void GradeLivroFiscal::AJUSTAR_GRIDFISCAL()

@@ -181,6 +181,11 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO(const db::Sessao &sessao, Q
     CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);
     // The transport annex does not know this view: its button stands disabled.
     BTTRANSPORTE->setEnabled(false);
+    // Every list of the view keeps its column 0 in view when it scrolls sideways
+    // (the item grid does so of its own).
+    for (ui::Grade *g : {GRIDRefDF, GRIDCCe, GRIDRMERC, GRIDRELNOTA_ARQSF, GRIDRELDADOS, GRIDRELNOTA, GRIDPAGAMENTO,
+                         GRIDINFOPag, GRIDOCF})
+        g->fixarPrimeiraColuna();
     TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
     TABGERAL->addTab(paginaPrenotaEntrada(TABPRENOTA, GRIDRMERC, GRIDRELNOTA_ARQSF,
                                           {"REGISTRADO POR -DATA E HORA", false, "LBLIDENTIFICA_EMITENTE", true}),

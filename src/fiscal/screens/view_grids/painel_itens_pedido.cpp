@@ -86,6 +86,8 @@ const QString kItens = uR"(SELECT A.nRelNota, A.IDpRnf, A.ITEM, A.infAdProd, A.N
 GradePedido::GradePedido(QWidget *pai) : ui::Grade(pai)
 {
     setObjectName(u"GRIDPEDIDO"_s);
+    // The item number stays in view when the grid scrolls sideways.
+    fixarPrimeiraColuna();
 }
 
 void GradePedido::paintEvent(QPaintEvent *e)
