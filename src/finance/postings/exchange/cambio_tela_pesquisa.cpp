@@ -141,12 +141,14 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
         TXTOC->setFocus(Qt::OtherFocusReason);
     });
     aoRotulo(LBLmItemOCC, "F-0248-00592", "LBLmItemOCC_Click", [this] { TXTItemOC->clear(); });
-    for (QLineEdit *caixa : {TXTOC, TXTItemOC})
-        ui::eventos::regraTecla(caixa, [this](QKeyEvent *k) {
+    // The order's number and its item: one key rule, each under its own tag.
+    const std::pair<QLineEdit *, std::pair<const char *, const char *>> teclasOrdem[] = {
+        {TXTOC, {"F-0248-00584", "TXTOCC_KeyPress"}}, {TXTItemOC, {"F-0248-00590", "TXTItemOCC_KeyPress"}}};
+    for (const auto &[caixa, etiqueta] : teclasOrdem)
+        ui::eventos::regraTecla(caixa, [this, tag = etiqueta.first, nome = etiqueta.second](QKeyEvent *k) {
             const int c = ui::eventos::codigoTecla(k);
             if (c == 13)
-                guardar(QStringLiteral("F-0248-00584"), QStringLiteral("TXTOCC_KeyPress"),
-                        [this] { ATUALIZAR_PESQUISA(); });
+                guardar(QString::fromLatin1(tag), QString::fromLatin1(nome), [this] { ATUALIZAR_PESQUISA(); });
             return ui::filtros::recusaTeclaPedido(c, OPTNR_OC->isChecked());
         });
     aoSair(TXTItemOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); });
