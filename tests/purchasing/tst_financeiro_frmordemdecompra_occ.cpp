@@ -538,6 +538,9 @@ private Q_SLOTS:
         QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?"_s, {nr}), u"3"_s);
         QTest::mouseClick(t->BtAbortar, Qt::LeftButton);
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"ATENÇÃO VOCE DESEJA REALMENTE ABORTAR ESTE PROCESSO"_s);
+        // OK and Cancel with no icon, as every question of the system.
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Nenhum);
+        QCOMPARE(servicos().mensagens.vistas().back().botoes, ui::Mensagens::Botoes::OkCancelar);
         for (const QString &tabela : {u"FIN_OCC"_s, u"fin_occ_arqpedido"_s, u"fin_occ_arqpedido_detalhe"_s})
             QCOMPARE(valor(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE NR_OCC = ?"_s, {nr}), u"0"_s);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
