@@ -30,8 +30,6 @@ using arv::teste::escolher;
 using arv::teste::valor;
 using namespace arv::cadastros;
 
-Q_DECLARE_METATYPE(arv::ui::Mensagens::Icone)
-
 namespace {
 void rodar(const QString &sql)
 {
