@@ -564,15 +564,20 @@ private Q_SLOTS:
         QVERIFY(t->isVisible());
     }
 
-    // The checks stop at the first failure, in their order.
+    // The checks stop at the first failure, in their order, each with the information icon.
     void consisteEmOrdem()
     {
         auto t = abrir();
         ateInclusao(*t);
-        const auto salvar = [&] {
+        const auto salvar = [&]() -> QString {
             servicos().mensagens.limpar();
             t->BtSalvar->click();
-            return servicos().mensagens.ultimoTexto();
+            const auto &vistas = servicos().mensagens.vistas();
+            if (vistas.empty())
+                return QString();
+            if (vistas.back().icone != ui::Mensagens::Icone::Informacao)
+                return vistas.back().texto + u" (sem o ícone de informação)"_s;
+            return vistas.back().texto;
         };
         t->MSKDT_VCTO->clear();
         QCOMPARE(salvar(), u"FAVOR INFORMAR O VALOR DA DESPESA !"_s);
