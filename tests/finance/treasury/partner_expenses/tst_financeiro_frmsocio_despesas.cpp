@@ -486,6 +486,12 @@ private Q_SLOTS:
         } else {
             t->OPTPESQ_DOCUMENTO->click();
             QCOMPARE(t->CMBDOC->currentText(), u"CPF"_s);
+            // The CPF box heads the tab order, unfocused.
+            QWidget *primeiro = t->nextInFocusChain();
+            while (primeiro && primeiro != t.get() && !(primeiro->focusPolicy() & Qt::TabFocus))
+                primeiro = primeiro->nextInFocusChain();
+            QCOMPARE(primeiro, static_cast<QWidget *>(t->MSKCPF));
+            QVERIFY(!t->MSKCPF->hasFocus());
             QTest::keyClicks(t->MSKCPF, digitado);
             QTest::keyClick(t->MSKCPF, Qt::Key_Return);
         }
