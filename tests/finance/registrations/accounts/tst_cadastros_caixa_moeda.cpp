@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -376,6 +377,10 @@ private Q_SLOTS:
         auto passo = [&](const QString &acao, const QStringList &listados, QPushButton *botao, const QString &depois) {
             escolher(t->CMBSEL, acao);
             QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+            // The search stands in the action frame.
+            auto *opcao = t->findChild<QGroupBox *>(QStringLiteral("FRAOPCAO"));
+            QVERIFY(opcao && opcao->isAncestorOf(t->FRAGRID) && t->FRAGRID->isVisible());
+            teste::retratar(*t, QStringLiteral("operador-pesquisa"));
             escolher(t->CMBORDENAR, QStringLiteral("NOME"));
             QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("jo"));
             QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
