@@ -87,6 +87,17 @@ private:
     // From the start to a saved header: step, customer by name, contract, header.
     void cabecalho(FINANCEIRO_FRMORDEMDECOMPRA_OCC *t, int pse, const QString &cliente, const QString &occ)
     {
+        preencherCabecalho(t, pse, cliente, occ);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+    }
+
+    // The same road up to the header typed, not saved yet.
+    void preencherCabecalho(FINANCEIRO_FRMORDEMDECOMPRA_OCC *t, int pse, const QString &cliente, const QString &occ)
+    {
         escolher(t->CMBSEL, passoDe(pse));
         QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
         QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, cliente);
@@ -112,9 +123,6 @@ private:
         escolher(t->CMBCOMPRADOR, u"COMPRADOR UM"_s);
         QVERIFY(t->BtSalvar->isVisible());
         teste::retratar(*t, u"occ_cabecalho_"_s + QString::number(pse));
-        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
-        QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
-        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
     }
 
     void item(FINANCEIRO_FRMORDEMDECOMPRA_OCC *t, const ItemDigitado &i)
@@ -538,6 +546,9 @@ private Q_SLOTS:
         QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?"_s, {nr}), u"3"_s);
         QTest::mouseClick(t->BtAbortar, Qt::LeftButton);
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"ATENÇÃO VOCE DESEJA REALMENTE ABORTAR ESTE PROCESSO"_s);
+        // OK and Cancel with no icon, as every question of the system.
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Nenhum);
+        QCOMPARE(servicos().mensagens.vistas().back().botoes, ui::Mensagens::Botoes::OkCancelar);
         for (const QString &tabela : {u"FIN_OCC"_s, u"fin_occ_arqpedido"_s, u"fin_occ_arqpedido_detalhe"_s})
             QCOMPARE(valor(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE NR_OCC = ?"_s, {nr}), u"0"_s);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
@@ -572,6 +583,51 @@ private Q_SLOTS:
         QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = 8801"_s), u"3"_s);
     }
 
+    // A header missing one field is refused in the box of that check: a warning
+    // under "ATENÇÃO", a notice under the system's title, or a plain box.
+    void cabecalhoRecusado_data()
+    {
+        using I = ui::Mensagens::Icone;
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<I>("icone");
+        const QString atencao = u"ATENÇÃO"_s;
+        const QString sistema = u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s;
+        QTest::newRow("order number") << u"TXTOCC"_s << u"FAVOR INFORMAR O NUMERO DA OC !"_s << atencao << I::Alerta;
+        QTest::newRow("order date") << u"MSKDATAOC"_s << u"FAVOR INFORMAR A DATA DE ORIGEM DA OCC !"_s << atencao
+                                    << I::Alerta;
+        QTest::newRow("validity") << u"MSKDATAVALIDADE"_s << u"FAVOR INFORMAR A VALIDADE DA OCC !"_s << atencao
+                                  << I::Alerta;
+        QTest::newRow("order type") << u"CMBTIPOOC"_s << u"FAVOR INFORMAR O TIPO DE OC"_s << QString() << I::Nenhum;
+        QTest::newRow("payment type") << u"CMBTIPO_OPFI"_s << u"FAVOR INFORMAR O TIPO DE OPERAÇÃO FINANCEIRA!"_s
+                                      << sistema << I::Informacao;
+    }
+    void cabecalhoRecusado()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, titulo);
+        QFETCH(ui::Mensagens::Icone, icone);
+        auto *t = abrir();
+        preencherCabecalho(t, 290, u"OCC UM"_s, u"OC-RECUSA"_s);
+        if (QTest::currentTestFailed())
+            return;
+        if (auto *caixa = t->findChild<QLineEdit *>(campo))
+            caixa->clear();
+        else if (auto *lista = t->findChild<QComboBox *>(campo))
+            lista->setCurrentIndex(-1);
+        else
+            QFAIL(qPrintable(campo));
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY(!t->ordemSalva().has_value());
+        QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+        const teste::MensagemVista &vista = servicos().mensagens.vistas().back();
+        QCOMPARE(vista.titulo, titulo.isEmpty() ? ui::tituloPadrao() : titulo);
+        QCOMPARE(vista.icone, icone);
+    }
+
     // Quantities are whole numbers from 1 to 32,767; an item needs its amounts.
     void quantidadeRecusada_data()
     {
@@ -591,6 +647,9 @@ private Q_SLOTS:
             return;
         item(t, {u"PN-A"_s, qtde, QString()});
         QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+        // An item's checks warn under "ATENÇÃO".
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Alerta);
         QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido WHERE NR_OCC = ?"_s, {*t->ordemSalva()}), u"0"_s);
     }
 

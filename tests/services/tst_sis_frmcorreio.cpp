@@ -490,6 +490,23 @@ private Q_SLOTS:
         QCOMPARE(depois, a);
     }
 
+    // An empty RG box takes its first key as typed and does nothing on Enter,
+    // then digits only.
+    void documentoLivreVazio()
+    {
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        escolher(t->FRARAZAOSOCIAL->CMBTIPORAZAO, u"CLIENTE"_s);
+        partes::OpcoesPesquisaPartes *o = t->FRARAZAOSOCIAL->FRAOPCSTRAZAO;
+        o->OPTPESQ_DOCUMENTO->click();
+        escolher(o->CMBDOC, u"RG"_s);
+        QVERIFY(o->TXTDOC->isVisible() && o->TXTDOC->text().isEmpty());
+        svc().mensagens.limpar();
+        QTest::keyClick(o->TXTDOC, Qt::Key_Return);
+        QVERIFY(svc().mensagens.vistas().empty());
+        QTest::keyClicks(o->TXTDOC, u"Ab1"_s);
+        QCOMPARE(o->TXTDOC->text(), u"A1"_s);
+    }
+
     void lerEDepoisArquivar()
     {
         mensagem(9021, 7, 925);

@@ -6,6 +6,7 @@
 #include "core/ui/navegador.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QPointer>
 #include <QString>
 
@@ -108,3 +109,6 @@ struct Servicos {
 };
 
 } // namespace arv::teste
+
+// A box's icon as a column of a table of cases.
+Q_DECLARE_METATYPE(arv::ui::Mensagens::Icone)

@@ -19,7 +19,6 @@ public:
         case Icone::Informacao: caixa.setIcon(QMessageBox::Information); break;
         case Icone::Alerta: caixa.setIcon(QMessageBox::Warning); break;
         case Icone::Critico: caixa.setIcon(QMessageBox::Critical); break;
-        case Icone::Pergunta: caixa.setIcon(QMessageBox::Question); break;
         }
         switch (botoes) {
         case Botoes::Ok: caixa.setStandardButtons(QMessageBox::Ok); break;

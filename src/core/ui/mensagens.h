@@ -10,7 +10,8 @@ namespace arv::ui {
 // exact texts. The default shows a QMessageBox.
 class Mensagens {
 public:
-    enum class Icone { Nenhum, Informacao, Alerta, Critico, Pergunta };
+    // No question of the system carries a question mark: a question is asked with no icon.
+    enum class Icone { Nenhum, Informacao, Alerta, Critico };
     enum class Botoes { Ok, OkCancelar, SimNao, SimNaoCancelar };
     enum class Resposta { Ok, Cancelar, Sim, Nao };
 

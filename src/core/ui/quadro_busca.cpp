@@ -41,7 +41,8 @@ QuadroBusca::QuadroBusca(const QString &rotulo, Recursos recursos, QWidget *pai)
       OPTFIM(kit::opcao(this, "OPTFIM", QStringLiteral("FIM"))),
       LBLMNOME(rotuloSe(rotulo, "LBLMNOME", !rotulo.isEmpty() || recursos.testFlag(Alternavel), this)),
       LBLLIMPARPESQUISA(
-          rotuloSe(QStringLiteral("LIMPAR PESQUISA"), "LBLLIMPARPESQUISA", recursos.testFlag(Limpar), this))
+          rotuloSe(QStringLiteral("LIMPAR PESQUISA"), "LBLLIMPARPESQUISA",
+                   recursos.testFlag(Limpar) || recursos.testFlag(LegendaLimpar), this))
 {
     setObjectName(QStringLiteral("FRAGRID"));
 
@@ -80,10 +81,15 @@ QuadroBusca::QuadroBusca(const QString &rotulo, Recursos recursos, QWidget *pai)
     for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM})
         connect(o, &QRadioButton::clicked, this, &QuadroBusca::casamentoEscolhido);
     alternavel_ = LBLMNOME && recursos.testFlag(Alternavel);
+    limpavel_ = recursos.testFlag(Limpar);
     if (alternavel_)
         connect(LBLMNOME, &QLabel::linkActivated, this, &QuadroBusca::alternarDisparo);
-    if (LBLLIMPARPESQUISA)
+    if (LBLLIMPARPESQUISA && recursos.testFlag(Limpar)) {
         connect(LBLLIMPARPESQUISA, &QLabel::linkActivated, this, &QuadroBusca::limpar);
+    } else if (LBLLIMPARPESQUISA) {
+        LBLLIMPARPESQUISA->setStyleSheet(QString());
+        LBLLIMPARPESQUISA->unsetCursor();
+    }
 }
 
 QString QuadroBusca::titulo(Disparo d)
@@ -160,7 +166,7 @@ void QuadroBusca::guardarLegendas(const GuardaEvento &guarda, const Legendas &le
             guarda(legendas_.alternar, legendas_.nomeAlternar, [this] { alternarDisparo(); });
         });
     }
-    if (LBLLIMPARPESQUISA && !legendas.limpar.vazia()) {
+    if (LBLLIMPARPESQUISA && limpavel_ && !legendas.limpar.vazia()) {
         disconnect(LBLLIMPARPESQUISA, &QLabel::linkActivated, this, nullptr);
         connect(LBLLIMPARPESQUISA, &QLabel::linkActivated, this, [this, guarda] {
             guarda(legendas_.limpar, legendas_.nomeLimpar, [this] { limpar(); });

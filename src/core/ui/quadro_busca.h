@@ -52,6 +52,8 @@ public:
         Limpar = 0x2,
         // "." may be typed in the box; "," never is.
         AceitaPonto = 0x4,
+        // "LIMPAR PESQUISA" as a plain caption: a click on it does nothing.
+        LegendaLimpar = 0x8,
     };
     Q_DECLARE_FLAGS(Recursos, Recurso)
 
@@ -64,7 +66,7 @@ public:
     QRadioButton *const OPTCOMECA;
     QRadioButton *const OPTFIM;
     RotuloLink *const LBLMNOME;          // null without a caption
-    RotuloLink *const LBLLIMPARPESQUISA; // null without the link
+    RotuloLink *const LBLLIMPARPESQUISA; // null without the link or the caption
 
     QString texto() const;
     texto::Casamento casamento() const;
@@ -117,6 +119,7 @@ private:
     Disparo disparo_ = Disparo::Enter;
     bool maiusculas_ = true;
     bool alternavel_ = false;
+    bool limpavel_ = false; // "LIMPAR PESQUISA" empties the box
     Legendas legendas_;
 };
 

@@ -145,6 +145,8 @@ struct DescritorCadastro {
         // The search frame's caption (the switch of when to search) and "LIMPAR
         // PESQUISA"; -1: the click has no tag of its own.
         int LBLMNOMEPRODUTO_Click = -1, LBLLIMPARPESQUISA_Click = -1;
+        // The order choice; -1: it has no tag of its own.
+        int CMBORDENAR_Click = -1;
     } proc;
     QString nomeGravar;       // "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"
     // The criteria of "OUTROS", in their order.

@@ -377,7 +377,11 @@ void CadastroRazao::ligarRegras()
         PESQUISA->definirColunaNome(colunas.value(CMBPESQUISARPOR->currentText(), QStringLiteral("RAZAO_SOCIAL")));
     });
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
-        PESQUISA->definirOrdem(CMBORDENAR->currentText() == u"CODIGO" ? OrdemPartes::Codigo : OrdemPartes::Nome);
+        guardarEm(D.proc.CMBORDENAR_Click >= 0 ? ui::Etiqueta(D.proc.CMBORDENAR_Click) : ui::Etiqueta(),
+                  QStringLiteral("CMBORDENAR_Click"), [this] {
+                      PESQUISA->definirOrdem(CMBORDENAR->currentText() == u"CODIGO" ? OrdemPartes::Codigo
+                                                                                     : OrdemPartes::Nome);
+                  });
     });
     TXTOPCAO->installEventFilter(this);
     for (QWidget *w : std::initializer_list<QWidget *>{TXTOPCAO, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA})

@@ -524,7 +524,7 @@ void FINANCEIRO_SUBFRMFRETE::receberPagamento(const aberturas::PagamentoFrete &p
 std::optional<ui::Inconsistencia> FINANCEIRO_SUBFRMFRETE::CONSISTE()
 {
     const auto falha = [](const QString &texto, QWidget *controle = nullptr) {
-        return ui::Inconsistencia{texto, controle, kAtencao};
+        return ui::Inconsistencia{texto, controle, kAtencao, ui::Mensagens::Icone::Informacao};
     };
     if (LBLModFrete->text().isEmpty())
         return falha(QStringLiteral("POR FAVOR O SISTEMA NÃO CARREGOU O MODULO DE FRETE"));

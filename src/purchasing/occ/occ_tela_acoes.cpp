@@ -721,7 +721,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BtAbortar_Click()
 {
     using M = ui::Mensagens;
     if (M::atual().mostrar(this, QStringLiteral("ATENÇÃO VOCE DESEJA REALMENTE ABORTAR ESTE PROCESSO"),
-                           QStringLiteral("ATENÇÃO"), M::Icone::Pergunta, M::Botoes::OkCancelar)
+                           QStringLiteral("ATENÇÃO"), M::Icone::Nenhum, M::Botoes::OkCancelar)
         != M::Resposta::Ok)
         return;
     if (passo() != kPseServico && passo() != kPseVenda && passo() != kPseRma)

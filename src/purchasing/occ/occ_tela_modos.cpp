@@ -567,26 +567,31 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::CONSISTE()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirCabecalho()
 {
+    // Warnings under "ATENÇÃO", notices under the system's title, plain boxes for the rest.
     const QString atencao = QStringLiteral("ATENÇÃO");
     const QString sistema = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
+    constexpr auto alerta = ui::Mensagens::Icone::Alerta;
+    constexpr auto informacao = ui::Mensagens::Icone::Informacao;
     if (LBLRAZAOSOCIAL->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR SELECIONAR A RAZAO SOCIAL !"), nullptr, atencao};
+        return ui::Inconsistencia{QStringLiteral("FAVOR SELECIONAR A RAZAO SOCIAL !"), nullptr, atencao, alerta};
     // The carrier missing does not end the checks: the later ones still speak, and
     // the order is not written even when none of them fails.
     bool semTransportador = false;
     if (LBLModFrete != u"9") {
         if (CMBMODFRETE->currentText().isEmpty()) {
             CMBMODFRETE->setEnabled(true);
-            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A MODALIDADE DE FRETE! "), CMBMODFRETE, atencao};
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A MODALIDADE DE FRETE! "), CMBMODFRETE, atencao,
+                                      alerta};
         }
         const QString tipoFrete = CMBFRETE->currentText();
         if (tipoFrete.isEmpty()) {
             CMBFRETE->setEnabled(true);
-            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O TIPO DE FRETE! "), CMBFRETE, atencao};
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O TIPO DE FRETE! "), CMBFRETE, atencao, alerta};
         }
         if (tipoFrete == u"ENTREGA C/FRETE-TRANSPORTADORA" || tipoFrete == u"ENTREGA C/FRETE-INCLUSO N.FISCAL") {
             if (LBLFRETE->text() == u"0,00" || LBLFRETE->text().isEmpty())
-                return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DO FRETE! "), nullptr, atencao};
+                return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DO FRETE! "), nullptr, atencao,
+                                          alerta};
             if (LBLcTP.isEmpty()) {
                 ui::MSG(QStringLiteral("POR FAVOR INFORME O TRANSPORTADOR"), QString(), this);
                 semTransportador = true;
@@ -595,48 +600,48 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirCabe
     }
     auto falha = [&](ui::Inconsistencia i) -> std::optional<ui::Inconsistencia> { return i; };
     if (TXTOCC->text().isEmpty())
-        return falha({QStringLiteral("FAVOR INFORMAR O NUMERO DA OC !"), TXTOCC, atencao});
+        return falha({QStringLiteral("FAVOR INFORMAR O NUMERO DA OC !"), TXTOCC, atencao, alerta});
     if (MSKDATAOC->vazia())
-        return falha({QStringLiteral("FAVOR INFORMAR A DATA DE ORIGEM DA OCC !"), MSKDATAOC, atencao});
+        return falha({QStringLiteral("FAVOR INFORMAR A DATA DE ORIGEM DA OCC !"), MSKDATAOC, atencao, alerta});
     if (!texto::lerDataBrasil(MSKDATAOC->texto()))
         return falha({QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), MSKDATAOC, QString()});
     if (MSKDATAVALIDADE->vazia())
-        return falha({QStringLiteral("FAVOR INFORMAR A VALIDADE DA OCC !"), MSKDATAVALIDADE, atencao});
+        return falha({QStringLiteral("FAVOR INFORMAR A VALIDADE DA OCC !"), MSKDATAVALIDADE, atencao, alerta});
     if (!texto::lerDataBrasil(MSKDATAVALIDADE->texto()))
         return falha({QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), MSKDATAVALIDADE, QString()});
     if (CMBTIPOOC->currentText().isEmpty())
         return falha({QStringLiteral("FAVOR INFORMAR O TIPO DE OC"), CMBTIPOOC, QString()});
     // An action named "SURCHARGE" asks for the service order and its surcharge value.
     if (CMBSEL->currentText() == u"SURCHARGE") {
-        auto informar = [this](const QString &texto, QWidget *foco) {
-            ui::Mensagens::atual().mostrar(this, texto, QString(), ui::Mensagens::Icone::Informacao,
-                                           ui::Mensagens::Botoes::Ok);
-            return ui::Inconsistencia::jaMostrada(foco);
-        };
         if (TXTNUMERO->text().trimmed().isEmpty())
-            return informar(QStringLiteral("FAVOR INFORMAR A ORDEM DE SERVIÇO !!!!!!"), TXTNUMERO);
+            return falha({QStringLiteral("FAVOR INFORMAR A ORDEM DE SERVIÇO !!!!!!"), TXTNUMERO, QString(),
+                          informacao});
         const QString surcharge = extras_->TXTVLORCA->text().trimmed();
         if (surcharge.isEmpty() || surcharge == u"0,00")
-            return informar(QStringLiteral("FAVOR INFORMAR O VALOR DA SURCHARGE !!!!!!"), extras_->TXTVLORCA);
+            return falha({QStringLiteral("FAVOR INFORMAR O VALOR DA SURCHARGE !!!!!!"), extras_->TXTVLORCA, QString(),
+                          informacao});
     }
     if (CHKDIVERGE->isChecked() && CMBDIVERGE->currentText().isEmpty())
-        return falha({QStringLiteral("FAVOR INFORMAR A DIVERGENCIA !"), CMBDIVERGE, atencao});
+        return falha({QStringLiteral("FAVOR INFORMAR A DIVERGENCIA !"), CMBDIVERGE, atencao, alerta});
     if (CMBTIPOOC->currentText() == u"ESPECIAL" && TXTItemOC->text().isEmpty())
-        return falha({QStringLiteral("FAVOR INFORMAR O NR DO ITEM DA OCESPECIAL !"), TXTItemOC, atencao});
+        return falha({QStringLiteral("FAVOR INFORMAR O NR DO ITEM DA OCESPECIAL !"), TXTItemOC, atencao, alerta});
     if (CMBMODOOC->currentText() != u"RMA") {
         const cadastros::EscolhaOperacao &e = OPFI->escolha();
         if (CMBTIPO_OPFI->currentText().isEmpty())
-            return falha({QStringLiteral("FAVOR INFORMAR O TIPO DE OPERAÇÃO FINANCEIRA!"), CMBTIPO_OPFI, sistema});
+            return falha({QStringLiteral("FAVOR INFORMAR O TIPO DE OPERAÇÃO FINANCEIRA!"), CMBTIPO_OPFI, sistema,
+                          informacao});
         if (CMBFORMA_OPFI->currentText().isEmpty())
-            return falha({QStringLiteral("FAVOR INFORMAR A FORMA DE OPERACÃO FINANCEIRA !"), CMBFORMA_OPFI, sistema});
+            return falha({QStringLiteral("FAVOR INFORMAR A FORMA DE OPERACÃO FINANCEIRA !"), CMBFORMA_OPFI, sistema,
+                          informacao});
         if (CMBOPERACAO_FINANCEIRA->currentText().isEmpty() || LBLOPFI.isEmpty() || e.OPFI == 0) {
             CMBOPERACAO_FINANCEIRA->setEnabled(true);
-            return falha({QStringLiteral("FAVOR INFORMAR A OPERAÇÃO FINANCEIRA !"), CMBOPERACAO_FINANCEIRA, sistema});
+            return falha({QStringLiteral("FAVOR INFORMAR A OPERAÇÃO FINANCEIRA !"), CMBOPERACAO_FINANCEIRA, sistema,
+                          informacao});
         }
         if (CMBIMPRBOLETO->currentText().isEmpty()) {
             CMBIMPRBOLETO->setEnabled(true);
             return falha({QStringLiteral("FAVOR INFORMAR SE VAI OU NÃO IMPRIMIR O BOLETO PARA ANEXAR A NOTA FISCAL !"),
-                          CMBIMPRBOLETO, sistema});
+                          CMBIMPRBOLETO, sistema, informacao});
         }
     }
     if ((passo() == kPseServico || passo() == kPseRma) && LBLcCSP.isEmpty())
@@ -648,30 +653,34 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirCabe
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirItem()
 {
+    // An item's checks warn under "ATENÇÃO".
     const QString atencao = QStringLiteral("ATENÇÃO");
+    constexpr auto alerta = ui::Mensagens::Icone::Alerta;
     if (LBLTFOP != u"1" && LBLcFamProd.isEmpty()) {
         CMBFAMILIA_PRODUTO->setCurrentIndex(-1);
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A FAMILIA DO PRODUTO !"), CMBFAMILIA_PRODUTO, atencao};
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A FAMILIA DO PRODUTO !"), CMBFAMILIA_PRODUTO,
+                                  atencao, alerta};
     }
     if (LBLTFOP == u"1" && LBLCODPROD.isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O CODIGO DO PRODUTO !"), nullptr, atencao};
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O CODIGO DO PRODUTO !"), nullptr, atencao, alerta};
     // Every item carries its three amounts, read by the one money parser; in a
     // service order they come from the contract and cannot be typed.
     if (!texto::Dinheiro::doBrasil(TXTvOC->text()))
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"), TXTvOC, atencao};
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"), TXTvOC, atencao,
+                                  alerta};
     if (!texto::Dinheiro::doBrasil(TXTvSERV->text()))
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DO SERVIÇO !"), TXTvSERV, atencao};
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DO SERVIÇO !"), TXTvSERV, atencao, alerta};
     if (!texto::Dinheiro::doBrasil(TXTvVDA->text()))
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA PEÇA !"), TXTvVDA, atencao};
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA PEÇA !"), TXTvVDA, atencao, alerta};
     if (TXTQTDE->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR QTDE DA OC !"), TXTQTDE, atencao};
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR QTDE DA OC !"), TXTQTDE, atencao, alerta};
     bool ok = false;
     const int qtde = TXTQTDE->text().toInt(&ok);
     if (!ok || qtde < 1 || qtde > kQuantidadeMaxima)
         return ui::Inconsistencia{QStringLiteral("QUANTIDADE INVALIDA ,INFORME UMA QTDE DE 1 A 32767 !"), TXTQTDE,
-                                  atencao};
+                                  atencao, alerta};
     if (LBLTFOP == u"1" && CMBPARTN->currentText() != u"AUSENTE" && LBLPNCLIENTE->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O PARTNUMBER !"), nullptr, atencao};
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O PARTNUMBER !"), nullptr, atencao, alerta};
     return std::nullopt;
 }
 

@@ -250,7 +250,7 @@ void COMPRA_FRMSOLICITACOMPRA::BTENCERRARPEDIDO_Click()
 void COMPRA_FRMSOLICITACOMPRA::BtAbortar_Click()
 {
     const auto resposta = ui::Mensagens::atual().mostrar(this, QStringLiteral("ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"),
-                                                         QStringLiteral("ATENÇÃO"), ui::Mensagens::Icone::Alerta,
+                                                         QStringLiteral("ATENÇÃO"), ui::Mensagens::Icone::Nenhum,
                                                          ui::Mensagens::Botoes::OkCancelar);
     if (resposta != ui::Mensagens::Resposta::Ok)
         return;

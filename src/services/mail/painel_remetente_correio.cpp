@@ -137,6 +137,7 @@ void PainelRemetenteCorreio::vincular(ui::Tela *tela, std::function<qint32()> ps
                                    .selecionar = 29053, .tipoDocumento = 29054, .tipoFone = 29055,
                                    .consisteCadastro = 29060, .teclaDocumento = 29059, .teclaFone = 29061,
                                    .teclaCpf = 29062, .teclaCnpj = 29063});
+    FRAOPCSTRAZAO->definirDocumentoLivreVazio(true);
 }
 
 void PainelRemetenteCorreio::guardar(int procedimento, const QString &nome, const std::function<void()> &corpo)

@@ -475,6 +475,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{mensagem});
             QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, u"ATENÇAO"_s);
+            QCOMPARE(Servicos::atual().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
             QVERIFY(t->isVisible());
             QVERIFY(d.passos.isEmpty());
             if (!foco.isEmpty())

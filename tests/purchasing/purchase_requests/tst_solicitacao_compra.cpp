@@ -335,6 +335,9 @@ private Q_SLOTS:
         });
         t->BtAbortar->click();
         QCOMPARE(svc().mensagens.ultimoTexto(), u"ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"_s);
+        // OK and Cancel with no icon, as every question of the system.
+        QCOMPARE(svc().mensagens.vistas().back().icone, ui::Mensagens::Icone::Nenhum);
+        QCOMPARE(svc().mensagens.vistas().back().botoes, ui::Mensagens::Botoes::OkCancelar);
         QCOMPARE(valor(u"SELECT CONCAT(A.SIT_REG, B.SIT_REG) FROM COMPRA_SCPRA A JOIN COMPRA_SCPRA_ARQPEDIDO B "
                        "ON B.NR_SCPRA = A.NR_SCPRA WHERE A.NR_SCPRA = ?"_s,
                        {n}),

@@ -402,7 +402,8 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE
                 nullptr, QString()};
     } else if (m == modo::IMPORTAR) {
         if (TXTARQUIVO->text().trimmed().isEmpty())
-            return ui::Inconsistencia{b::textoArquivoAusente(), TXTARQUIVO, QStringLiteral("ATENÇÃO")};
+            return ui::Inconsistencia{b::textoArquivoAusente(), TXTARQUIVO, QStringLiteral("ATENÇÃO"),
+                                      ui::Mensagens::Icone::Alerta};
     }
     return std::nullopt;
 }

@@ -87,7 +87,13 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     setWindowTitle(QStringLiteral("CADASTRO DE OPERADOR DE CAIXA"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
-    emoldurarAcao(QStringLiteral("SELECIONE"));
+    // The search stands in the action frame, under the help line beside the step list.
+    auto *dentro = static_cast<QBoxLayout *>(emoldurarAcao(QStringLiteral("SELECIONE"))->layout());
+    dentro->removeWidget(LBLAJUDA);
+    auto *direita = new QVBoxLayout;
+    direita->addWidget(LBLAJUDA);
+    direita->addWidget(FRAGRID);
+    dentro->addLayout(direita, 1);
 
     CMBORDENAR->setEditable(true);
     // The two orders the list knows.
@@ -114,7 +120,6 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(FRAGRID);
     corpo->addWidget(GRIDDADOS, 1);
     corpo->addWidget(FRADADOS);
     corpo->addStretch(0);

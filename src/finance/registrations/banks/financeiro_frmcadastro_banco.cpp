@@ -38,7 +38,8 @@ namespace kit = ui::kit;
 FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 501, sessao, pai),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
-      FRAGRID(new ui::QuadroBusca(QStringLiteral("RAZÃO SOCIAL"), ui::QuadroBusca::Limpar, this)),
+      // "LIMPAR PESQUISA" is only a caption on this screen.
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("RAZÃO SOCIAL"), ui::QuadroBusca::LegendaLimpar, this)),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
       GRIDCADASTRO(nomeado(new ui::Grade(this), "GRIDCADASTRO")),
       FRADADOS(kit::quadro(this, "FRADADOS")),
@@ -50,11 +51,6 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0501-00101"), QStringLiteral("BTCancelAR_Click "));
     renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0501-00102"), QStringLiteral("BtSair_Click "));
     setWindowTitle(QStringLiteral("Tabela de Bancos"));
-    // "LIMPAR PESQUISA" is only a caption on this screen: a click on it does nothing.
-    QLabel *limpar = FRAGRID->LBLLIMPARPESQUISA;
-    QObject::disconnect(limpar, nullptr, FRAGRID, nullptr);
-    limpar->setStyleSheet(QString());
-    limpar->unsetCursor();
     TXTPESQUISA->setMaxLength(100); // FANTASIA_BANCO
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);

@@ -124,7 +124,7 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
       FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE A OPÇÃO"))),
       rotuloSelecao(kit::rotulo(this, "LBLSELECAO")),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
-      FRAGRID(new ui::QuadroBusca(QStringLiteral("CONTA "), ui::QuadroBusca::Limpar, this)),
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("CONTA "), ui::QuadroBusca::LegendaLimpar, this)),
       LBLMNOME(FRAGRID->LBLMNOME),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
       FRACC(kit::quadro(this, "FRACC", QStringLiteral("CONTA"))),
@@ -210,15 +210,10 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     opcao->addWidget(FRAGRID, 0, 1, 2, 1);
     opcao->setColumnStretch(1, 1);
     LBLAJUDA->setWordWrap(true);
-    // The caption names what is searched, and "LIMPAR PESQUISA" only stands there:
-    // neither acts on these screens.
+    // The caption names what is searched, and "LIMPAR PESQUISA" only stands there
+    // (LegendaLimpar): neither acts on these screens.
     LBLMNOME->setStyleSheet(QString());
     LBLMNOME->setCursor(Qt::ArrowCursor);
-    if (QLabel *limpar = FRAGRID->LBLLIMPARPESQUISA) {
-        QObject::disconnect(limpar, nullptr, FRAGRID, nullptr);
-        limpar->setStyleSheet(QString());
-        limpar->setCursor(Qt::ArrowCursor);
-    }
 
     // The holder kind options, one choice.
     auto *tipo = new QButtonGroup(this);

@@ -49,7 +49,8 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
                                                            QWidget *pai)
     : ui::Tela(u'F', 44, sessao, pai),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
-      FRAGRID(new ui::QuadroBusca(QString(), ui::QuadroBusca::Limpar, this)),
+      // "LIMPAR PESQUISA" is only a caption on this screen.
+      FRAGRID(new ui::QuadroBusca(QString(), ui::QuadroBusca::LegendaLimpar, this)),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
       GRIDCADASTRO(nomeado(new ui::Grade(this), "GRIDCADASTRO")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),

@@ -314,9 +314,7 @@ void CadastroSrs::BTSALVAR_Click()
 
 void CadastroSrs::BtExcluir_Click()
 {
-    if (ui::Mensagens::atual().mostrar(this, D.perguntaExclusao, QStringLiteral("ATENÇÃO !"),
-                                       ui::Mensagens::Icone::Pergunta, ui::Mensagens::Botoes::SimNao)
-        == ui::Mensagens::Resposta::Sim)
+    if (ui::PERGUNTAR(D.perguntaExclusao, QStringLiteral("ATENÇÃO !"), this))
         ui::aceitar(excluirSrs(D.tabela, LBLCODIGO->text()), this);
     guardar(ui::proc::BtCancelar_Click, QStringLiteral("BTCancelar_Click"), [this] { BtCancelar_Click(); });
 }

@@ -89,6 +89,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     p.BTCOMUNICACAO_Click = 72;
     p.BTTELEFONE_Click = 73;
     p.CMBSELPESQUISA_Click = 75;
+    p.CMBORDENAR_Click = 79;
     p.MSKCEP_PESQUISA_KeyPress = 83;
     p.CMBESPECIE_RS_Click = -1;
     p.CMBBANCO_Click = -1;

@@ -322,6 +322,7 @@ void FINANCEIRO_FRMTRCONTA::CmbOperacao_Click()
         MSKDATACOMP->setText(MSKDATAPAGO->texto());
         LBLDOC->hide();
         TXTDOCTO->hide();
+        ui::primeiroNaTabulacao(MSKDATAPAGO);
     }
     BtConfirma->show();
 }

@@ -40,7 +40,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCOMISSAOVDASERV::CONSISTE()
 {
     const QString tipo = CMBSEL->currentText();
     const auto falha = [](const char *texto, QWidget *foco, const QString &titulo) {
-        return ui::Inconsistencia{QString::fromUtf8(texto), foco, titulo};
+        return ui::Inconsistencia{QString::fromUtf8(texto), foco, titulo, ui::Mensagens::Icone::Informacao};
     };
     if (TxtVlDespesa->text().trimmed().isEmpty())
         return falha("FAVOR INFORMAR O VALOR DA DESPESA !", TxtVlDespesa, kCurto);

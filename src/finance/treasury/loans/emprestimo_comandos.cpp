@@ -46,9 +46,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::falha
 {
     if (!informacao)
         return ui::Inconsistencia{texto, controle, QString()};
-    ui::Mensagens::atual().mostrar(this, texto, TITULO_INFORMACAO.toString(), ui::Mensagens::Icone::Informacao,
-                                   ui::Mensagens::Botoes::Ok);
-    return ui::Inconsistencia::jaMostrada(controle);
+    return ui::Inconsistencia{texto, controle, TITULO_INFORMACAO.toString(), ui::Mensagens::Icone::Informacao};
 }
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::CONSISTE()

@@ -222,7 +222,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::CMBDOC_Click()
         MSKCPF->setEnabled(true);
         MSKCPF->clear();
         MSKCPF->show();
-        MSKCPF->setFocus(Qt::OtherFocusReason);
+        // Its frame may still be hidden: the box heads the tab order, unfocused.
+        ui::primeiroNaTabulacao(MSKCPF);
     } else {
         LBLMDOC->setText(tipo == u"RG" ? QStringLiteral("INFORME O RG E TECLE ENTER")
                                        : QStringLiteral("INFORME O IE E TECLE ENTER"));

@@ -59,7 +59,7 @@ bool FINANCEIRO_FRMSOCIO_DESPESAS::cortesia() const
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMSOCIO_DESPESAS::CONSISTE()
 {
     const auto falha = [](const QString &texto, QWidget *controle, const QString &titulo) {
-        return std::optional<ui::Inconsistencia>(ui::Inconsistencia{texto, controle, titulo});
+        return std::optional<ui::Inconsistencia>(ui::Inconsistencia{texto, controle, titulo, ui::Mensagens::Icone::Informacao});
     };
     if (LBLPROCESSO == u"SELECIONAR") {
         if (LBLcRS.trimmed().isEmpty())

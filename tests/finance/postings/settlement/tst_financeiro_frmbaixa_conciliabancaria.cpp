@@ -888,6 +888,9 @@ private:
         tela->BTIMPORTAR_Click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
                  QStringLiteral("POR FAVOR INFORMAR O ARQUIVO QUE DESEJA IMPORTAR !"));
+        // A warning box under "ATENÇÃO".
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().icone, ui::Mensagens::Icone::Alerta);
         // The file is chosen in the file dialog, as a user does.
         Servicos::atual().navegador.aoAbrir([caminho](QDialog *d) {
             auto *escolha = qobject_cast<QFileDialog *>(d);

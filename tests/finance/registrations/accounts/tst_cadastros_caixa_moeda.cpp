@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,8 +30,6 @@ using arv::teste::clicarLinha;
 using arv::teste::escolher;
 using arv::teste::valor;
 using namespace arv::cadastros;
-
-Q_DECLARE_METATYPE(arv::ui::Mensagens::Icone)
 
 namespace {
 void rodar(const QString &sql)
@@ -308,21 +307,33 @@ private Q_SLOTS:
         QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 758, QString()).size(), size_t(0));
     }
 
-    // "LIMPAR PESQUISA" is a caption on the bank list: a click on it leaves the text.
-    void limparPesquisaDoBancoSemAcao()
+    // "LIMPAR PESQUISA" is a caption on the bank and currency lists: a click on it
+    // leaves the text.
+    void limparPesquisaSemAcao()
     {
+        const auto conferir = [](ui::Tela &tela, QLineEdit *pesquisa) {
+            pesquisa->setText(QStringLiteral("BANCO"));
+            QLabel *limpar = tela.findChild<QLabel *>(QStringLiteral("LBLLIMPARPESQUISA"));
+            QVERIFY(limpar && limpar->isVisible());
+            QCOMPARE(limpar->text(), QStringLiteral("LIMPAR PESQUISA"));
+            QCOMPARE(limpar->cursor().shape(), Qt::ArrowCursor);
+            QTest::mouseClick(limpar, Qt::LeftButton);
+            QCOMPARE(pesquisa->text(), QStringLiteral("BANCO"));
+        };
         FINANCEIRO_FRMCADASTRO_BANCO tela(sessaoTeste());
         tela.INICIAR_TELA();
         tela.LBLPROCESSO = QStringLiteral("INFORMAR");
         tela.INICIAR_TELA();
         tela.show();
-        tela.TXTPESQUISA->setText(QStringLiteral("BANCO"));
-        QLabel *limpar = tela.findChild<QLabel *>(QStringLiteral("LBLLIMPARPESQUISA"));
-        QVERIFY(limpar && limpar->isVisible());
-        QCOMPARE(limpar->text(), QStringLiteral("LIMPAR PESQUISA"));
-        QTest::mouseClick(limpar, Qt::LeftButton);
-        QCOMPARE(tela.TXTPESQUISA->text(), QStringLiteral("BANCO"));
+        conferir(tela, tela.TXTPESQUISA);
         teste::retratar(tela, QStringLiteral("banco-lista"));
+
+        FINANCEIRO_FRMCADASTRO_MOEDA moeda(sessaoTeste(), QStringLiteral("REAL"));
+        moeda.INICIAR_TELA();
+        moeda.show();
+        escolher(moeda.CMBSEL, QStringLiteral("ALTERAR INDICE DA MOEDA"));
+        conferir(moeda, moeda.TXTPESQUISA);
+        teste::retratar(moeda, QStringLiteral("moeda-lista"));
     }
 
     void operadorConsiste()
@@ -366,6 +377,10 @@ private Q_SLOTS:
         auto passo = [&](const QString &acao, const QStringList &listados, QPushButton *botao, const QString &depois) {
             escolher(t->CMBSEL, acao);
             QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+            // The search stands in the action frame.
+            auto *opcao = t->findChild<QGroupBox *>(QStringLiteral("FRAOPCAO"));
+            QVERIFY(opcao && opcao->isAncestorOf(t->FRAGRID) && t->FRAGRID->isVisible());
+            teste::retratar(*t, QStringLiteral("operador-pesquisa"));
             escolher(t->CMBORDENAR, QStringLiteral("NOME"));
             QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("jo"));
             QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);

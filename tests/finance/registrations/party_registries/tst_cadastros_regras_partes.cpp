@@ -299,30 +299,35 @@ private Q_SLOTS:
     }
 
     // The search frame's caption and "LIMPAR PESQUISA" run under each registry's
-    // own tags; the partner's caption only names its box.
+    // own tags; the partner's caption only names its box. Only the administrator's
+    // order choice has a tag of its own.
     void legendasDaBusca_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("alternar");
         QTest::addColumn<QString>("limpar");
-        QTest::newRow("bank") << "bank" << "S-0042-00043" << "S-0042-00047";
-        QTest::newRow("card administrator") << "card administrator" << "S-0209-00042" << "S-0209-00046";
-        QTest::newRow("accounting office") << "accounting office" << "S-0091-00033" << "S-0091-00042";
-        QTest::newRow("partner") << "partner" << "" << "S-0190-00038";
-        QTest::newRow("public-service provider") << "public-service provider" << "S-0495-00041" << "S-0495-00045";
-        QTest::newRow("union") << "union" << "S-0519-00042" << "S-0519-00046";
-        QTest::newRow("insurer") << "insurer" << "S-0505-00042" << "S-0505-00046";
-        QTest::newRow("real-estate agent") << "real-estate agent" << "S-0506-00042" << "S-0506-00046";
-        QTest::newRow("public body") << "public body" << "S-0188-00042" << "S-0188-00046";
-        QTest::newRow("notary office") << "notary office" << "S-0499-00041" << "S-0499-00046";
+        QTest::addColumn<QString>("ordenar");
+        QTest::newRow("bank") << "bank" << "S-0042-00043" << "S-0042-00047" << "";
+        QTest::newRow("card administrator") << "card administrator" << "S-0209-00042" << "S-0209-00046" << "S-0209-00079";
+        QTest::newRow("accounting office") << "accounting office" << "S-0091-00033" << "S-0091-00042" << "";
+        QTest::newRow("partner") << "partner" << "" << "S-0190-00038" << "";
+        QTest::newRow("public-service provider") << "public-service provider" << "S-0495-00041" << "S-0495-00045" << "";
+        QTest::newRow("union") << "union" << "S-0519-00042" << "S-0519-00046" << "";
+        QTest::newRow("insurer") << "insurer" << "S-0505-00042" << "S-0505-00046" << "";
+        QTest::newRow("real-estate agent") << "real-estate agent" << "S-0506-00042" << "S-0506-00046" << "";
+        QTest::newRow("public body") << "public body" << "S-0188-00042" << "S-0188-00046" << "";
+        QTest::newRow("notary office") << "notary office" << "S-0499-00041" << "S-0499-00046" << "";
     }
     void legendasDaBusca()
     {
         QFETCH(QString, kind);
         QFETCH(QString, alternar);
         QFETCH(QString, limpar);
+        QFETCH(QString, ordenar);
         auto t = abrir(kind);
         QVERIFY(t);
+        const int ordem = t->D.proc.CMBORDENAR_Click;
+        QCOMPARE(ordem >= 0 ? t->etiquetaRegistrada(ordem) : QString(), ordenar);
         teste::conferirLegendasGuardadas(*t, *t->FRAGRID, alternar, limpar);
     }
 

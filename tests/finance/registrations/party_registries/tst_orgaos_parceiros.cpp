@@ -328,6 +328,9 @@ private Q_SLOTS:
         t->BtExcluir->click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), g.d.perguntaExclusao);
         QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO !"));
+        // A plain question: Yes and No, no icon.
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().icone, ui::Mensagens::Icone::Nenhum);
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().botoes, ui::Mensagens::Botoes::SimNao);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM ") + g.tabela() + QStringLiteral(" WHERE ") + g.chave()
                        + QStringLiteral(" = 501")),

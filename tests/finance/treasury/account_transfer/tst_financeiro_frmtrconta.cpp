@@ -218,6 +218,11 @@ private Q_SLOTS:
         QCOMPARE(botoesVisiveis(*t), (QStringList{u"BTAJUDA"_s, u"BtSair"_s, u"BtCancelar"_s}));
         escolher(t->CmbOperacao, u"DINHEIRO"_s);
         QVERIFY(t->BtConfirma->isVisible());
+        // Cash: the date box heads the tab order.
+        QWidget *primeiro = t->nextInFocusChain();
+        while (primeiro && primeiro != t.get() && !(primeiro->focusPolicy() & Qt::TabFocus))
+            primeiro = primeiro->nextInFocusChain();
+        QCOMPARE(primeiro, static_cast<QWidget *>(t->MSKDATAPAGO));
 
         t->BtCancelar->click();
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);

@@ -310,6 +310,7 @@ private Q_SLOTS:
         t->BtSalvar->click();
         QCOMPARE(servicos().mensagens.vistas().back().texto, u"FAVOR INFORMAR O VALOR DA DESPESA !"_s);
         QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇAO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
         teste::clicarLinha(t->GridComissao, 1);
         t->BtSalvar->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O TIPO DE PAGAMENTO !"_s);
@@ -326,6 +327,7 @@ private Q_SLOTS:
         t->BtSalvar->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O VALOR DE PAGAMENTO !"_s);
         QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
         t->TxtVLDADO->setText(u"150,00"_s);
         deixar(t->TxtVLDADO);
         t->TxtTroco->setText(u"0,00"_s);

@@ -486,6 +486,12 @@ private Q_SLOTS:
         } else {
             t->OPTPESQ_DOCUMENTO->click();
             QCOMPARE(t->CMBDOC->currentText(), u"CPF"_s);
+            // The CPF box heads the tab order, unfocused.
+            QWidget *primeiro = t->nextInFocusChain();
+            while (primeiro && primeiro != t.get() && !(primeiro->focusPolicy() & Qt::TabFocus))
+                primeiro = primeiro->nextInFocusChain();
+            QCOMPARE(primeiro, static_cast<QWidget *>(t->MSKCPF));
+            QVERIFY(!t->MSKCPF->hasFocus());
             QTest::keyClicks(t->MSKCPF, digitado);
             QTest::keyClick(t->MSKCPF, Qt::Key_Return);
         }
@@ -564,15 +570,20 @@ private Q_SLOTS:
         QVERIFY(t->isVisible());
     }
 
-    // The checks stop at the first failure, in their order.
+    // The checks stop at the first failure, in their order, each with the information icon.
     void consisteEmOrdem()
     {
         auto t = abrir();
         ateInclusao(*t);
-        const auto salvar = [&] {
+        const auto salvar = [&]() -> QString {
             servicos().mensagens.limpar();
             t->BtSalvar->click();
-            return servicos().mensagens.ultimoTexto();
+            const auto &vistas = servicos().mensagens.vistas();
+            if (vistas.empty())
+                return QString();
+            if (vistas.back().icone != ui::Mensagens::Icone::Informacao)
+                return vistas.back().texto + u" (sem o ícone de informação)"_s;
+            return vistas.back().texto;
         };
         t->MSKDT_VCTO->clear();
         QCOMPARE(salvar(), u"FAVOR INFORMAR O VALOR DA DESPESA !"_s);
