@@ -77,6 +77,9 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.pesquisarPelaOpcao = true;
     d.cepSoComCodigo = true;
     d.contatoNaInclusao = false;
+    // The names these two screens record their errors under.
+    d.nomesRegistrados = {{QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
     // The procedures both screens number alike; the template's they do not have.
     auto &p = d.proc;
     p.numerarPartida();
