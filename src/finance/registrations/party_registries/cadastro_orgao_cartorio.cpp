@@ -63,6 +63,7 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.sairNaAlteracao = true;
     d.criterios = partes::criteriosComEndereco();
     d.curingasNaPesquisa = true;
+    d.ieComLimiteProprio = true;
     d.pesquisaSemLimite = true;
     d.menu.push_back(partes::entradaMenuCep());
     d.menuSoNoFundo = true;

@@ -719,6 +719,32 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // The state registration criterion takes 20 digits whatever criterion came
+    // before it.
+    void criterioIeComVinteDigitos_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("anterior");
+        for (const char *tipo : {"orgao", "cartorio"})
+            for (const char *anterior : {"ENDEREÇO_NR", "ENDEREÇO_RUA"})
+                QTest::newRow(qPrintable(QString::fromLatin1(tipo) + u' ' + QString::fromUtf8(anterior)))
+                    << QString::fromLatin1(tipo) << QString::fromUtf8(anterior);
+    }
+    void criterioIeComVinteDigitos()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, anterior);
+        const Tipo k = tipoDe(tipo);
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.consultar);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t->CMBSELPESQUISA, anterior);
+        escolher(t->CMBSELPESQUISA, QStringLiteral("INSCR.ESTADUAL"));
+        QVERIFY(!t->TXTOPCAO->isHidden());
+        QTest::keyClicks(t->TXTOPCAO, QStringLiteral("1234567890123456789012"));
+        QCOMPARE(t->TXTOPCAO->text(), QStringLiteral("12345678901234567890"));
+    }
+
     // A contacts list that cannot be read is recorded under each registry's own
     // tag and under the name its error registry knows it by.
     void contatosIlegiveisRegistrados_data()
