@@ -63,6 +63,9 @@ struct DescritorCadastro {
     // Insert and maintenance run the full checks (else the insert only, and the
     // maintenance only requires the name).
     bool consisteManutencao = true;
+    // The state-registration criterion takes 20 characters of its own (else it
+    // keeps the length the criterion before it gave the box).
+    bool ieComLimiteProprio = false;
     // CNPJ required and checked, and the state registration checked, on save.
     bool exigeDocumentos = false;
     // After a save: back to the start (else the saved record stays shown).

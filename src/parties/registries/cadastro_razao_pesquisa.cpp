@@ -93,6 +93,8 @@ void CadastroRazao::CMBSELPESQUISA_Click()
         MSKCPF_PESQUISA->setText(ui::mascara::CPF.toString());
         caixa = MSKCPF_PESQUISA;
     } else if (criterio == u"INSCR.ESTADUAL") {
+        if (D.ieComLimiteProprio)
+            TXTOPCAO->setMaxLength(20);
         TXTOPCAO->clear();
         caixa = TXTOPCAO;
     } else {

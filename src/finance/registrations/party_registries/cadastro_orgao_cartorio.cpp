@@ -63,6 +63,7 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.sairNaAlteracao = true;
     d.criterios = partes::criteriosComEndereco();
     d.curingasNaPesquisa = true;
+    d.ieComLimiteProprio = true;
     d.pesquisaSemLimite = true;
     d.menu.push_back(partes::entradaMenuCep());
     d.menuSoNoFundo = true;
@@ -77,6 +78,9 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.pesquisarPelaOpcao = true;
     d.cepSoComCodigo = true;
     d.contatoNaInclusao = false;
+    // The names these two screens record their errors under.
+    d.nomesRegistrados = {{QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
     // The procedures both screens number alike; the template's they do not have.
     auto &p = d.proc;
     p.numerarPartida();

@@ -11,6 +11,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -716,6 +717,60 @@ private Q_SLOTS:
         QCOMPARE(saidas.count(QStringLiteral("RECUSADO")), 1);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + k.tabela + QStringLiteral(" WHERE CNPJ = ?"), {kCnpj}),
                  QStringLiteral("1"));
+    }
+
+    // The state registration criterion takes 20 digits whatever criterion came
+    // before it.
+    void criterioIeComVinteDigitos_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("anterior");
+        for (const char *tipo : {"orgao", "cartorio"})
+            for (const char *anterior : {"ENDEREÇO_NR", "ENDEREÇO_RUA"})
+                QTest::newRow(qPrintable(QString::fromLatin1(tipo) + u' ' + QString::fromUtf8(anterior)))
+                    << QString::fromLatin1(tipo) << QString::fromUtf8(anterior);
+    }
+    void criterioIeComVinteDigitos()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, anterior);
+        const Tipo k = tipoDe(tipo);
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, k.consultar);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t->CMBSELPESQUISA, anterior);
+        escolher(t->CMBSELPESQUISA, QStringLiteral("INSCR.ESTADUAL"));
+        QVERIFY(!t->TXTOPCAO->isHidden());
+        QTest::keyClicks(t->TXTOPCAO, QStringLiteral("1234567890123456789012"));
+        QCOMPARE(t->TXTOPCAO->text(), QStringLiteral("12345678901234567890"));
+    }
+
+    // A contacts list that cannot be read is recorded under each registry's own
+    // tag and under the name its error registry knows it by.
+    void contatosIlegiveisRegistrados_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("orgao") << "orgao" << "S-0188-00059";
+        QTest::newRow("cartorio") << "cartorio" << "S-0499-00056";
+    }
+    void contatosIlegiveisRegistrados()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, etiqueta);
+        teste::limparRegistroErros();
+        auto t = abrir(tipo);
+        t->LBLCRS->setText(QStringLiteral("1"));
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("RENAME TABLE SIS_RS_CONTATO TO tst_contato_fora;"));
+        t->CARREGAR_GRIDCONTATO();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("RENAME TABLE tst_contato_fora TO SIS_RS_CONTATO;"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("CARREGA_GRIDCONTATO"));
     }
 
     // Cancel empties its clearing list; the other fields keep the record shown last.
