@@ -30,16 +30,23 @@ const QString kQuem = u"SELECT CONNECTION_ID() AS ID, ? AS VALOR"_s;
 // Until the read ahead has its rows and its worker has sent its last command (on
 // a loaded machine it may still be putting its link back); then long enough for
 // the kept links to be checked before their next use (a check is a command too).
-void esperarLida(const LeiturasAntecipadas &antecipadas, const Consulta &c, ReleCortavel &rele)
+// Until the relay has passed on everything already sent: on a loaded machine
+// it may count a command after the read that sent it has ended.
+void esperarSilencio(ReleCortavel &rele)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(antecipadas.lida(c), 30000);
     for (int i = 0; i < 100; ++i) {
         rele.armar(ReleCortavel::Corte::Nenhum);
         QThread::msleep(300);
         if (rele.comandos() == 0)
             return;
     }
-    QFAIL("the read ahead's link never went quiet");
+    QFAIL("the links never went quiet");
+}
+
+void esperarLida(const LeiturasAntecipadas &antecipadas, const Consulta &c, ReleCortavel &rele)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(antecipadas.lida(c), 30000);
+    esperarSilencio(rele);
 }
 
 } // namespace
@@ -137,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(antecipadas.antecipada(c));
         if (caso == u"fora")
             return;
-        rele_->armar(ReleCortavel::Corte::Nenhum);
+        esperarSilencio(*rele_);
         const Valor &v = adiante.front();
         QCOMPARE(lerEm(nome, c).primeira().texto(u"VALOR"), v.tipo() == Valor::Tipo::Texto ? v.texto() : QString::number(v.numero()));
         QCOMPARE(rele_->comandos(), 0);
