@@ -30,6 +30,17 @@ QString dataMostrada(const QString &banco)
     return d ? texto::FORMATAR_DATA(*d) : banco;
 }
 
+// A stored name the pick list does not offer (a row deleted since, or a kind the
+// list names otherwise) is still shown, without becoming an entry to pick.
+void mostrarNomeFora(QComboBox *combo, const QString &nome)
+{
+    const bool fora = combo->currentIndex() < 0;
+    if (!combo->isEditable())
+        combo->setPlaceholderText(fora ? nome : QString());
+    else if (fora)
+        combo->setEditText(nome);
+}
+
 // The entry of a pick list whose code is the stored one; none when it is not listed.
 void escolherCodigo(QComboBox *combo, const QString &codigo, const QString &nome)
 {
@@ -40,8 +51,7 @@ void escolherCodigo(QComboBox *combo, const QString &codigo, const QString &nome
             break;
         }
     combo->setCurrentIndex(indice);
-    if (indice < 0 && combo->isEditable())
-        combo->setEditText(nome);
+    mostrarNomeFora(combo, nome);
 }
 
 } // namespace
@@ -67,10 +77,9 @@ void CadastroRazao::MOSTRAR_DADOS()
     LBLIDtRS = d.IDtRS;
     if (D.registro.temClasseAdm) {
         // The kind list names the record's kind by its own code.
-        CMBTIPO->setCurrentIndex(-1);
         LBLcRSADM = d.cRSADM;
-        int i = CMBTIPO->findText(r->TIPO_RSADM);
-        CMBTIPO->setCurrentIndex(i);
+        CMBTIPO->setCurrentIndex(CMBTIPO->findText(r->TIPO_RSADM));
+        mostrarNomeFora(CMBTIPO, r->TIPO_RSADM);
     } else {
         escolherCodigo(CMBTIPO, d.IDtRS, r->TIPO);
     }

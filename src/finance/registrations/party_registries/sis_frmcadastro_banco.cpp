@@ -17,6 +17,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     // The species list is the party-type map's, as every reader of the type finds it.
     d.registro.tabelaTipos = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO");
     d.registro.colunaTipo = QStringLiteral("TIPO_RS");
+    // Its result grid names the type by the same list.
+    d.tiposNaGrade = d.registro.tabelaTipos;
     d.registro.tabelaEspecies = db::tipoParte(d.idtRS)->especies.toString();
     d.registro.temAgencia = true;
     d.registro.gravaAtualizacao = true;
