@@ -383,6 +383,25 @@ private Q_SLOTS:
         QCOMPARE(msgs.textos(), QStringList());
     }
 
+    // The complement kind is only picked from its list: a typed letter neither
+    // changes the kind shown nor the code saved, on either registry.
+    void complementoSemDigitacao()
+    {
+        for (bool b : {true, false}) {
+            auto tela = abrir(b);
+            escolher(tela->CMBSEL, passo(b, 'I'));
+            QComboBox *kind = tela->ENDERECO->CMBCOMPLEMENTO;
+            QCOMPARE(kind->currentText(), QStringLiteral("S/COMPLEMENTO"));
+            const QString codigo = tela->ENDERECO->LBLCCE;
+            tela->TABGERAL->setCurrentWidget(tela->ENDERECO);
+            tela->ENDERECO->mostrarEndereco(true);
+            kind->setFocus();
+            QTest::keyClicks(kind, QStringLiteral("SALA"));
+            QCOMPARE(kind->currentText(), QStringLiteral("S/COMPLEMENTO"));
+            QCOMPARE(tela->ENDERECO->LBLCCE, codigo);
+        }
+    }
+
     // The address block: a street, a large user, a shared code through the
     // street picker, a code imported from the postal-code database, an unknown code.
     void endereco_data()
