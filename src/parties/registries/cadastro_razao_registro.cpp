@@ -5,6 +5,7 @@
 #include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"
+#include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 
 #include <QComboBox>
@@ -172,7 +173,8 @@ void CadastroRazao::OPTIE_Click()
 {
     TXTIE->setEnabled(true);
     TXTIE->clear();
-    setTabOrder(TXTIE, TXTIE->nextInFocusChain());
+    // The number to type comes first in the tab order.
+    ui::primeiroNaTabulacao(TXTIE);
 }
 
 void CadastroRazao::OPTISENTO_Click()

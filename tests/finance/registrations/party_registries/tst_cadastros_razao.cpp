@@ -367,6 +367,13 @@ private Q_SLOTS:
         tela->OPTIE->click();
         QCOMPARE(tela->TXTIE->text(), QString());
         QVERIFY(tela->TXTIE->isEnabled());
+        // The emptied box is the first stop of the tab order.
+        {
+            QWidget *w = tela->nextInFocusChain();
+            while (w && w != tela.get() && !(w->focusPolicy() & Qt::TabFocus))
+                w = w->nextInFocusChain();
+            QCOMPARE(w ? w->objectName() : QString(), QStringLiteral("TXTIE"));
+        }
 
         // Back at the start the emptied registration box is a number box again.
         tela->OPTISENTO->click();
