@@ -601,6 +601,8 @@ private Q_SLOTS:
         QCOMPARE(adm->GRIDDADOS->texto(1, 2), QStringLiteral("ADMINISTRADORA"));
         QCOMPARE(adm->LBLcRSADM, QStringLiteral("2"));
         QCOMPARE(adm->CMBTIPO->placeholderText(), QStringLiteral("CARTAO DE DEBITO"));
+        adm->TABGERAL->setCurrentIndex(0);
+        teste::retratar(*adm, QStringLiteral("administradora_tipo"));
         escolher(adm->CMBSEL, passo(false, 'I'));
         QCOMPARE(adm->CMBTIPO->placeholderText(), QString());
     }
