@@ -112,7 +112,9 @@ db::Consulta montarPesquisa(const FiltroPartes &f)
                    + db::exigirIdentificador(r.tabela)
                    + QStringLiteral(" AS A "
                                     "LEFT JOIN SIS_RS_IDCADASTRO AS E ON E.IDcRS = A.IDcRS "
-                                    "LEFT JOIN SIS_RS_IDTIPO AS G ON G.IDtRS = A.IDtRS "
+                                    "LEFT JOIN ")
+                   + db::exigirIdentificador(r.tabelaTipos.isEmpty() ? QStringLiteral("SIS_RS_IDTIPO") : r.tabelaTipos)
+                   + QStringLiteral(" AS G ON G.IDtRS = A.IDtRS "
                                     "LEFT JOIN ZTR_CEP AS C ON C.IDcep = A.IDcep "
                                     "LEFT JOIN ZTR_BAIRRO AS B ON B.cBAIRRO = C.cBAIRRO "
                                     "LEFT JOIN ZTR_CIDADE AS S ON S.cMun = B.cMun "

@@ -37,6 +37,8 @@ struct RegistroPartes {
     bool temPartSoc = false;
     // The register's species list, whose name a search reads (ESPECIE_RS); empty: none.
     QString tabelaEspecies;
+    // The list that names the type (TIPO_RS by IDtRS); empty: the party-type map SIS_RS_IDTIPO.
+    QString tabelaTipos;
 
     static RegistroPartes clientes();
     static RegistroPartes fornecedores();

@@ -225,6 +225,7 @@ void CadastroRazao::montarPesquisa()
     r.temCpf = r.temRg = r.temClasse = true;
     if (D.gradeEspecie)
         r.tabelaEspecies = D.registro.tabelaEspecies;
+    r.tabelaTipos = D.tiposNaGrade;
     PESQUISA->definirRegistro(r);
     PESQUISA->definirCuringas(D.curingasNaPesquisa);
     if (D.pesquisaSemLimite)

@@ -56,6 +56,8 @@ struct DescritorCadastro {
     // The result grid shows the species (ESPECIE) and the phone where it shows
     // the phone and the main contact.
     bool gradeEspecie = false;
+    // The type list the result grid names the type by (empty: the party-type map's).
+    QString tiposNaGrade;
     // The words for a postal code neither register knows (empty: the address block's).
     QString mensagemCepNaoLocalizado;
     // The insert action tried once on every return to the start (empty: none).

@@ -61,6 +61,10 @@ void CadastroRazao::LIMPAR_CAMPOS()
         CMBSEL->setCurrentIndex(-1);
         CMBOPCAO->setCurrentIndex(-1);
         (CMBESPECIE_RS ? CMBESPECIE_RS : CMBTIPO)->setCurrentIndex(-1);
+        // No name of the record shown before stays in the pick lists.
+        for (QComboBox *c : {CMBTIPO, CMBESPECIE_RS, CMBBANCO})
+            if (c)
+                c->setPlaceholderText(QString());
     }
     TXTPESQUISA->clear();
     TXTFANTASIA->clear();
@@ -88,6 +92,7 @@ void CadastroRazao::CARREGAR_COMBO()
     if (LBLPROCESSO == modo::SEL || LBLPROCESSO == modo::INCLUIR) {
         const auto encher = [](QComboBox *combo, const QString &tabela, const QString &nome, const QString &codigo) {
             combo->clear();
+            combo->setPlaceholderText(QString());
             for (const ItemCodigo &i : itensComCodigo(tabela, nome, codigo))
                 combo->addItem(i.nome, i.codigo);
             combo->setCurrentIndex(-1);

@@ -5,6 +5,7 @@
 #include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"
+#include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 
 #include <QComboBox>
@@ -30,6 +31,17 @@ QString dataMostrada(const QString &banco)
     return d ? texto::FORMATAR_DATA(*d) : banco;
 }
 
+// A stored name the pick list does not offer (a row deleted since, or a kind the
+// list names otherwise) is still shown, without becoming an entry to pick.
+void mostrarNomeFora(QComboBox *combo, const QString &nome)
+{
+    const bool fora = combo->currentIndex() < 0;
+    if (!combo->isEditable())
+        combo->setPlaceholderText(fora ? nome : QString());
+    else if (fora)
+        combo->setEditText(nome);
+}
+
 // The entry of a pick list whose code is the stored one; none when it is not listed.
 void escolherCodigo(QComboBox *combo, const QString &codigo, const QString &nome)
 {
@@ -40,8 +52,7 @@ void escolherCodigo(QComboBox *combo, const QString &codigo, const QString &nome
             break;
         }
     combo->setCurrentIndex(indice);
-    if (indice < 0 && combo->isEditable())
-        combo->setEditText(nome);
+    mostrarNomeFora(combo, nome);
 }
 
 } // namespace
@@ -67,10 +78,9 @@ void CadastroRazao::MOSTRAR_DADOS()
     LBLIDtRS = d.IDtRS;
     if (D.registro.temClasseAdm) {
         // The kind list names the record's kind by its own code.
-        CMBTIPO->setCurrentIndex(-1);
         LBLcRSADM = d.cRSADM;
-        int i = CMBTIPO->findText(r->TIPO_RSADM);
-        CMBTIPO->setCurrentIndex(i);
+        CMBTIPO->setCurrentIndex(CMBTIPO->findText(r->TIPO_RSADM));
+        mostrarNomeFora(CMBTIPO, r->TIPO_RSADM);
     } else {
         escolherCodigo(CMBTIPO, d.IDtRS, r->TIPO);
     }
@@ -163,7 +173,8 @@ void CadastroRazao::OPTIE_Click()
 {
     TXTIE->setEnabled(true);
     TXTIE->clear();
-    setTabOrder(TXTIE, TXTIE->nextInFocusChain());
+    // The number to type comes first in the tab order.
+    ui::primeiroNaTabulacao(TXTIE);
 }
 
 void CadastroRazao::OPTISENTO_Click()

@@ -37,9 +37,10 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
                       [](ui::Tela &tela) { partes::abrirSisFrmCadastroContato(tela.sessao(), &tela); }});
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_ADMINISTRADORA");
     d.menuSoNoFundo = true;
-    // The action, the search kind, the criterion and the order are picked, never typed.
+    // The action, the search kind, the criterion, the order and the complement
+    // kind are picked, never typed.
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"),
-                            QStringLiteral("CMBORDENAR")};
+                            QStringLiteral("CMBORDENAR"), QStringLiteral("CMBCOMPLEMENTO")};
     // Every live administrator found is listed.
     d.pesquisaSemLimite = true;
     // A drop on the party frame is refused while the insert action is chosen.

@@ -17,6 +17,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     // The species list is the party-type map's, as every reader of the type finds it.
     d.registro.tabelaTipos = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO");
     d.registro.colunaTipo = QStringLiteral("TIPO_RS");
+    // Its result grid names the type by the same list.
+    d.tiposNaGrade = d.registro.tabelaTipos;
     d.registro.tabelaEspecies = db::tipoParte(d.idtRS)->especies.toString();
     d.registro.temAgencia = true;
     d.registro.gravaAtualizacao = true;
@@ -33,8 +35,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA");
     d.menuSoNoFundo = true;
     d.resultadoColunaFixa = d.listasColunaFixa = true;
-    // The action and the search kind and criterion are picked, never typed.
-    d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA")};
+    // The action, the search kind and criterion and the complement kind are picked, never typed.
+    d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"),
+                            QStringLiteral("CMBCOMPLEMENTO")};
     // Every live bank found is listed.
     d.pesquisaSemLimite = true;
     // A drop on the party frame is refused while the insert step is chosen.

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTabWidget>
 
@@ -366,6 +367,13 @@ private Q_SLOTS:
         tela->OPTIE->click();
         QCOMPARE(tela->TXTIE->text(), QString());
         QVERIFY(tela->TXTIE->isEnabled());
+        // The emptied box is the first stop of the tab order.
+        {
+            QWidget *w = tela->nextInFocusChain();
+            while (w && w != tela.get() && !(w->focusPolicy() & Qt::TabFocus))
+                w = w->nextInFocusChain();
+            QCOMPARE(w ? w->objectName() : QString(), QStringLiteral("TXTIE"));
+        }
 
         // Back at the start the emptied registration box is a number box again.
         tela->OPTISENTO->click();
@@ -380,6 +388,25 @@ private Q_SLOTS:
         msgs.limpar();
         tela->numeroLostFocus(false);
         QCOMPARE(msgs.textos(), QStringList());
+    }
+
+    // The complement kind is only picked from its list: a typed letter neither
+    // changes the kind shown nor the code saved, on either registry.
+    void complementoSemDigitacao()
+    {
+        for (bool b : {true, false}) {
+            auto tela = abrir(b);
+            escolher(tela->CMBSEL, passo(b, 'I'));
+            QComboBox *kind = tela->ENDERECO->CMBCOMPLEMENTO;
+            QCOMPARE(kind->currentText(), QStringLiteral("S/COMPLEMENTO"));
+            const QString codigo = tela->ENDERECO->LBLCCE;
+            tela->TABGERAL->setCurrentWidget(tela->ENDERECO);
+            tela->ENDERECO->mostrarEndereco(true);
+            kind->setFocus();
+            QTest::keyClicks(kind, QStringLiteral("SALA"));
+            QCOMPARE(kind->currentText(), QStringLiteral("S/COMPLEMENTO"));
+            QCOMPARE(tela->ENDERECO->LBLCCE, codigo);
+        }
     }
 
     // The address block: a street, a large user, a shared code through the
@@ -531,6 +558,53 @@ private Q_SLOTS:
         tela->TXTPESQUISA->setText(QStringLiteral("A"));
         tela->PESQUISA->pesquisar();
         QCOMPARE(listados(), (QStringList{QStringLiteral("21"), QStringLiteral("22")}));
+    }
+
+    // The grid names a bank's type by the bank's own type list and an
+    // administrator's by the party-type map; the display still shows a stored
+    // name that its pick list does not offer, and no later record keeps it.
+    void nomesDeTipo()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES "
+                           "(1, 'BANCO DE TESTE', 'E');"
+                           "INSERT INTO SIS_RS_INSTITUICAO_FINANCEIRA (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+                           "(31, 'OMEGA TIPO', 1, 'E');"
+                           "INSERT INTO SIS_RS_ADMINISTRADORA (CRS, RAZAO_SOCIAL, IDtRS, cRSADM, SIT_REG) VALUES "
+                           "(32, 'OMEGA ADM', 9, 2, 'E');"));
+        const auto limpar = qScopeGuard([] {
+            BancoTeste::atual().executarScript(
+                QStringLiteral("arventis"),
+                QStringLiteral("DELETE FROM SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO WHERE IDtRS = 1"));
+        });
+        auto banco = abrir(true);
+        escolher(banco->CMBSEL, passo(true, 'C'));
+        mostrar(banco.get(), QStringLiteral("OMEGA"), QStringLiteral("31"));
+        QCOMPARE(banco->GRIDDADOS->texto(1, 2), QStringLiteral("BANCO DE TESTE"));
+        QCOMPARE(banco->CMBTIPO->currentText(), QStringLiteral("BANCO DE TESTE"));
+        // The type deleted since: its name is shown, not offered.
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO SET SIT_REG = 'X' WHERE IDtRS = 1"));
+        escolher(banco->CMBSEL, passo(true, 'C'));
+        mostrar(banco.get(), QStringLiteral("OMEGA"), QStringLiteral("31"));
+        QCOMPARE(banco->CMBTIPO->currentIndex(), -1);
+        QCOMPARE(banco->CMBTIPO->placeholderText(), QStringLiteral("BANCO DE TESTE"));
+        QCOMPARE(banco->CMBTIPO->findText(QStringLiteral("BANCO DE TESTE")), -1);
+        escolher(banco->CMBSEL, passo(true, 'I'));
+        QCOMPARE(banco->CMBTIPO->placeholderText(), QString());
+
+        auto adm = abrir(false);
+        escolher(adm->CMBSEL, passo(false, 'C'));
+        mostrar(adm.get(), QStringLiteral("OMEGA"), QStringLiteral("32"));
+        QCOMPARE(adm->GRIDDADOS->texto(1, 2), QStringLiteral("ADMINISTRADORA"));
+        QCOMPARE(adm->LBLcRSADM, QStringLiteral("2"));
+        QCOMPARE(adm->CMBTIPO->placeholderText(), QStringLiteral("CARTAO DE DEBITO"));
+        adm->TABGERAL->setCurrentIndex(0);
+        teste::retratar(*adm, QStringLiteral("administradora_tipo"));
+        escolher(adm->CMBSEL, passo(false, 'I'));
+        QCOMPARE(adm->CMBTIPO->placeholderText(), QString());
     }
 
     // The contact area lists the party's own contacts, phones and channels, of
