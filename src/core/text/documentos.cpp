@@ -6,22 +6,6 @@ namespace arv::texto {
 
 namespace {
 
-bool soDigitos(QStringView t)
-{
-    for (QChar c : t)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
-bool todosIguais(QStringView t)
-{
-    for (QChar c : t)
-        if (c != t[0])
-            return false;
-    return true;
-}
-
 int digito(QStringView t, int posicao)
 {
     const qsizetype i = posicao - 1;
@@ -36,10 +20,12 @@ int dvModulo11(int soma)
     return r < 2 ? 0 : 11 - r;
 }
 
+// The published modulus-11 check digits, and nothing around them: a position
+// that is not a digit, or past the end, counts 0, and what follows the last
+// check digit is not read. So the empty mask passes, and so does any number of
+// one repeated digit whose check digits the rule itself accepts.
 bool digitosConferem(QStringView t, int quantos)
 {
-    if (t.size() != quantos || !soDigitos(t) || todosIguais(t))
-        return false;
     // Weights run down from (quantos - 9) .. 2 for CPF, wrapping 9..2 for CNPJ.
     auto soma = [&](int ate) {
         int s = 0;

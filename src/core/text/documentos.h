@@ -12,8 +12,8 @@ namespace arv::texto {
 QString LIMPAR_MASCARA(QStringView texto);
 
 // Check digits of a CNPJ / CPF (modulus 11 of the Receita Federal). The caller's
-// text is replaced by its unmasked form, whatever the answer. A number must be
-// exactly 14 / 11 digits once unmasked, and one repeated digit is refused.
+// text is replaced by its unmasked form, whatever the answer. Only the check
+// digits are tested: a position that is not a digit, or is missing, counts 0.
 bool CONSISTIR_CNPJ(QString &cnpj);
 bool CONSISTIR_CPF(QString &cpf);
 // The same checks, leaving the text alone.

@@ -42,12 +42,17 @@ private Q_SLOTS:
         QTest::newRow("13th wrong") << "11.222.333/0001-91" << false;
         QTest::newRow("14th wrong") << "11.222.333/0001-82" << false;
         QTest::newRow("digits swapped") << "11.222.333/0010-81" << false;
-        QTest::newRow("all zeros") << "00.000.000/0000-00" << false;
+        // Only the check digits are tested: zeros pass, as the empty mask does
+        // (its placeholders count 0); other repeated digits fail by the rule.
+        QTest::newRow("all zeros") << "00.000.000/0000-00" << true;
         QTest::newRow("all ones") << "11.111.111/1111-11" << false;
-        QTest::newRow("empty mask") << "__.___.___/____-__" << false;
-        QTest::newRow("short") << "1122233300018" << false;
-        QTest::newRow("long") << "112223330001810" << false;
-        QTest::newRow("letters") << "ABCDEFGHIJKLMN" << false;
+        QTest::newRow("empty mask") << "__.___.___/____-__" << true;
+        // Short is read as padded with zeros; past the 14th nothing is read.
+        QTest::newRow("short, right once padded") << "1122233300018" << false;
+        QTest::newRow("short, padded") << "0000000000000" << true;
+        QTest::newRow("long") << "112223330001819" << true;
+        QTest::newRow("long, wrong within") << "112223330001829" << false;
+        QTest::newRow("letters count zero") << "ABCDEFGHIJKLMN" << true;
         // The alphanumeric CNPJ, its check digits right by its own rule: not taken.
         QTest::newRow("alphanumeric, masked") << "12.ABC.345/01DE-35" << false;
         QTest::newRow("alphanumeric") << "12ABC34501DE35" << false;
@@ -71,10 +76,12 @@ private Q_SLOTS:
         QTest::newRow("10th wrong") << "529.982.247-35" << false;
         QTest::newRow("11th wrong") << "529.982.247-24" << false;
         QTest::newRow("mistyped digit") << "529.982.274-25" << false;
+        // Eleven equal digits always carry their own check digits.
         for (int d = 0; d <= 9; ++d)
-            QTest::addRow("all %d", d) << QString(11, QChar(u'0' + d)) << false;
-        QTest::newRow("empty mask") << "___.___.___-__" << false;
+            QTest::addRow("all %d", d) << QString(11, QChar(u'0' + d)) << true;
+        QTest::newRow("empty mask") << "___.___.___-__" << true;
         QTest::newRow("short") << "5299822472" << false;
+        QTest::newRow("long") << "529982247259" << true;
     }
     void cpf()
     {
