@@ -63,6 +63,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.confereEmailAoSair = false;
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
+    // The contact button and list are recorded under the names the error registry knows.
+    d.nomesRegistrados = {{QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
     auto &p = d.proc;
     p.numerarPartida();
     p.CMBSEL_Click = 9;

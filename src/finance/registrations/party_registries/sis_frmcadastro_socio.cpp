@@ -99,6 +99,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.pesquisarPelaOpcao = true;
     d.cepVazioNaoLocalizado = true;
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SOCIO");
+    // The contact button and list are recorded under the names the error registry knows.
+    d.nomesRegistrados = {{QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
     auto &p = d.proc;
     p.Form_Load = 0;
     p.IDENTIFICAR_FORMULARIO = 1;
