@@ -58,6 +58,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.contatoNaInclusao = false;
     // The channel list keeps a fifth column, without heading and never filled.
     d.comunicacaoComColunaVazia = true;
+    // The phone and channel lists keep their key column in view.
+    d.fonesColunaFixa = true;
     // The e-mail is typed in small letters and not checked on leaving it.
     d.caixasMinusculas = {QStringLiteral("TXTEMAIL")};
     d.confereEmailAoSair = false;

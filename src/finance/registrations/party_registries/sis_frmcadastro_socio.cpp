@@ -94,6 +94,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.menuSoNoFundo = true;
     // The channel list keeps a fifth column, without heading and never filled.
     d.comunicacaoComColunaVazia = true;
+    // The phone and channel lists keep their key column in view.
+    d.fonesColunaFixa = true;
     // The action and the search kind are picked, never typed.
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO")};
     d.pesquisarPelaOpcao = true;
