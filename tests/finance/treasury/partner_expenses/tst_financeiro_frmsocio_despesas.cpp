@@ -537,6 +537,17 @@ private Q_SLOTS:
             QVERIFY(q->isHidden());
     }
 
+    // A term payment goes on to its form, which brings the due date.
+    void aPrazoLevaAForma()
+    {
+        auto t = abrir();
+        ateInclusao(*t);
+        t->CMBTIPO_OPFI->setFocus(Qt::OtherFocusReason);
+        escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        QVERIFY(t->CMBFORMA_OPFI->isEnabled());
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), u"CMBFORMA_OPFI"_s);
+    }
+
     // Instalments leave the form open to a change.
     void parceladoDeixaAForma()
     {
