@@ -190,10 +190,11 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     raiz->addWidget(GRIDDADOS, 1);
     raiz->addWidget(LBLITG);
 
-    botao(Botao::BTSALVAR);
+    // The save and cancel buttons carry this screen's own names.
+    botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
     botao(Botao::BtAlterar);
     botao(Botao::BtExcluir)->setText(QStringLiteral("Excluir"));
-    botao(Botao::BtCancelar);
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {

@@ -121,10 +121,11 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
     raiz->addWidget(TABGERAL, 1);
     raiz->addWidget(LBLAJUDA);
 
-    botao(Botao::BTSALVAR);
+    // The save and cancel buttons carry this screen's own names.
+    botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
     botao(Botao::BtAlterar)->setText(QStringLiteral("Altera&r"));
     botao(Botao::BtExcluir);
-    botao(Botao::BtCancelar);
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
     botao(Botao::BTAJUDA)->setText(QStringLiteral("&Ajuda"));
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {

@@ -151,6 +151,9 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
     raiz->addWidget(FRAGRID, 1);
     raiz->addStretch(0);
 
+    // The save and cancel buttons carry these screens' own names.
+    botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
     botao(Botao::BTSALVAR)->setToolTip(QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"));
     botao(Botao::BtAlterar)->setToolTip(QStringLiteral("ALTERA O ITEN SELECIONADO"));
     botao(Botao::BtExcluir)->setToolTip(QStringLiteral("EXCLUI O ITEM SELECIONADO"));

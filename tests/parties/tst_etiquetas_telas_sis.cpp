@@ -60,6 +60,23 @@ private Q_SLOTS:
 
     void cleanup() { ui::definirAbridorAjuda({}); }
 
+    // The save and cancel buttons go by the names these screens give them.
+    void nomesDosBotoes_data()
+    {
+        QTest::addColumn<QString>("tela");
+        for (const char *t : {"CEP", "CONTATO", "FONE", "COM"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void nomesDosBotoes()
+    {
+        QFETCH(QString, tela);
+        std::unique_ptr<ui::Tela> t = abrir(tela);
+        QCOMPARE(t->findChild<QPushButton *>(QStringLiteral("BtSalvar")), t->botao(ui::Tela::Botao::BTSALVAR));
+        QCOMPARE(t->findChild<QPushButton *>(QStringLiteral("BTCANCELAR")), t->botao(ui::Tela::Botao::BtCancelar));
+        QVERIFY(!t->findChild<QPushButton *>(QStringLiteral("BTSALVAR")));
+        QVERIFY(!t->findChild<QPushButton *>(QStringLiteral("BtCancelar")));
+    }
+
     // The search frame's caption and "LIMPAR PESQUISA" run under the screen's own tags.
     void legendasDaBusca_data()
     {

@@ -14,6 +14,7 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_agenteimobiliario.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_cartorio.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_contador.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_orgaopublico.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_orgaorestricao.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_parceiro.h"
@@ -21,6 +22,7 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_pspublico.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_seguradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_sindicato.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_socio.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 #include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
@@ -175,6 +177,10 @@ const std::vector<Tela> &telas()
         {"CADASTRO ADMINISTRADORA",
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_ADMINISTRADORA>(s); },
          {"GRIDDADOS", "GRIDCONTATO", "GRIDFONE", "GRIDCOM"}},
+        {"CADASTRO SOCIO", [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_SOCIO>(s); },
+         {"GRIDFONE", "GRIDCOM"}},
+        {"CADASTRO CONTADOR", [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_CONTADOR>(s); },
+         {"GRIDFONE", "GRIDCOM"}},
         {"CADASTRO ORGAO PUBLICO",
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_ORGAOPUBLICO>(s); }, {"GRIDDADOS"}},
         {"CADASTRO CARTORIO", [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_CARTORIO>(s); },
@@ -339,6 +345,12 @@ const std::vector<Tela> &telasSemColunaFixa()
         {"CADASTRO PSSERVICO",
          [](const db::Sessao &s) { return std::make_unique<cadastros::SIS_FRMCADASTRO_PSSERVICO>(s); },
          {"GRIDDADOS"}},
+        {"CADASTRO SOCIO",
+         [](const db::Sessao &s) { return std::make_unique<cadastros::SIS_FRMCADASTRO_SOCIO>(s); },
+         {"GRIDCONTATO"}},
+        {"CADASTRO CONTADOR",
+         [](const db::Sessao &s) { return std::make_unique<cadastros::SIS_FRMCADASTRO_CONTADOR>(s); },
+         {"GRIDCONTATO"}},
         {"FONE",
          [](const db::Sessao &s) {
              return std::make_unique<partes::SIS_SUBFRMCADASTRO_IDFONE>(s, aberturaSub(), nullptr);

@@ -383,11 +383,11 @@ QWidget *CadastroRazao::montarContatos()
     FRACONTATOS_OUTROS = kit::quadro(pagina, "FRACONTATOS_OUTROS", QStringLiteral("OUTROS"));
     TABCONTATO = nomeado(new QTabWidget(FRACONTATOS_OUTROS), "TABCONTATO");
     const auto aba = [this](const char *nomeBotao, const QString &legendaBotao, const char *nomeGrade,
-                            const char *nomeContagem, ui::Grade *&grade, QLabel *&contagem) {
+                            const char *nomeContagem, ui::Grade *&grade, QLabel *&contagem, bool fixa) {
         auto *w = new QWidget(TABCONTATO);
         auto *bt = kit::botao(w, nomeBotao, legendaBotao);
         grade = nomeado(new ui::Grade(w), nomeGrade);
-        if (D.listasColunaFixa)
+        if (fixa)
             grade->fixarPrimeiraColuna();
         contagem = kit::legenda(w, QStringLiteral("QTDE DE ITENS SELECIONADOS"), nomeContagem);
         auto *v = new QVBoxLayout(w);
@@ -399,10 +399,13 @@ QWidget *CadastroRazao::montarContatos()
         v->addWidget(grade, 1);
         return std::pair{w, bt};
     };
-    auto [w0, b0] = aba("BTCONTATO", QStringLiteral(" CONTATOS"), "GRIDCONTATO", "LBLITGCONTATO", GRIDCONTATO, LBLITGCONTATO);
-    auto [w1, b1] = aba("BTTELEFONE", QStringLiteral("TELEFONE"), "GRIDFONE", "LBLITGFONE", GRIDFONE, LBLITGFONE);
+    const bool fonesFixos = D.listasColunaFixa || D.fonesColunaFixa;
+    auto [w0, b0] = aba("BTCONTATO", QStringLiteral(" CONTATOS"), "GRIDCONTATO", "LBLITGCONTATO", GRIDCONTATO, LBLITGCONTATO,
+                        D.listasColunaFixa);
+    auto [w1, b1] =
+        aba("BTTELEFONE", QStringLiteral("TELEFONE"), "GRIDFONE", "LBLITGFONE", GRIDFONE, LBLITGFONE, fonesFixos);
     auto [w2, b2] = aba("BTCOMUNICAÇÃO", QStringLiteral("MEIOS CONUNICAÇÃO"), "GRIDCOM", "LBLITGMEIOS", GRIDCOM,
-                        LBLITGMEIOS);
+                        LBLITGMEIOS, fonesFixos);
     BTCONTATO = b0;
     BTTELEFONE = b1;
     BTCOMUNICACAO = b2;

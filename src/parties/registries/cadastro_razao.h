@@ -202,6 +202,8 @@ struct DescritorCadastro {
     // and of the contact, phone and channel lists.
     bool resultadoColunaFixa = false;
     bool listasColunaFixa = false;
+    // Only of the phone and channel lists.
+    bool fonesColunaFixa = false;
     // The right-click menu's name and caption.
     const char *nomeMenu = "MNU_FRMCADCLI";
     QString legendaMenu = QStringLiteral("MENU CLIENTE");

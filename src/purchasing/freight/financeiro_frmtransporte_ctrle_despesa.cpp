@@ -107,7 +107,8 @@ FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA(c
       LBLCTRL(kit::rotulo(this, "LBLCTRL", kCampo)),
       LBLNRCTRL(kit::rotulo(this, "LBLNRCTRL", kCampo)),
       // The payment page's own controls under this screen's names.
-      pagamento(this), FRAOPFI(pagamento.FRAOPFI), FRAOPFI_OPERACAO(pagamento.FRAOPFI_OPERACAO),
+      pagamento(this, cadastros::PerfilSeletor::Lancamento),
+      FRAOPFI(pagamento.FRAOPFI), FRAOPFI_OPERACAO(pagamento.FRAOPFI_OPERACAO),
       seletor(pagamento.seletor), CMBTIPO_OPFI(seletor->CMBTIPO_OPFI), CMBFORMA_OPFI(seletor->CMBFORMA_OPFI),
       CMBOPERACAO_FINANCEIRA(seletor->CMBOPFI), LBLOPFI(kit::rotulo(this, "LBLOPFI", kCampo)),
       FRAOPFI_VENCTO(pagamento.FRAOPFI_VENCTO), MSKDT_VCTO(pagamento.MSKDT_VCTO),

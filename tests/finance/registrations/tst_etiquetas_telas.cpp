@@ -163,6 +163,23 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"ERRO"), nome);
     }
 
+    // The client's and the supplier's finance records name their save and cancel buttons.
+    void nomesDosBotoes_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::newRow("cliente") << u"CLIENTE FIN"_s;
+        QTest::newRow("fornecedor") << u"FORNECEDOR FIN"_s;
+    }
+    void nomesDosBotoes()
+    {
+        QFETCH(QString, tela);
+        std::unique_ptr<ui::Tela> t = abrir(tela);
+        QCOMPARE(t->findChild<QPushButton *>(u"BtSalvar"_s), t->botao(ui::Tela::Botao::BTSALVAR));
+        QCOMPARE(t->findChild<QPushButton *>(u"BTCancel"_s), t->botao(ui::Tela::Botao::BtCancelar));
+        QVERIFY(!t->findChild<QPushButton *>(u"BTSALVAR"_s));
+        QVERIFY(!t->findChild<QPushButton *>(u"BtCancelar"_s));
+    }
+
     // Each screen's buttons carry its own captions, with their own shortcut letters.
     void legendasDosBotoes_data()
     {

@@ -22,10 +22,11 @@ namespace kit = ui::kit;
 
 namespace {
 
-ConfiguracaoSeletor configuracaoDespesa()
+ConfiguracaoSeletor configuracaoDespesa(PerfilSeletor perfil)
 {
     ConfiguracaoSeletor c;
     c.lado = Lado::Despesa;
+    c.perfil = perfil;
     c.nomes.operacao = "CMBOPERACAO_FINANCEIRA";
     c.layoutProprio = false;
     return c;
@@ -78,10 +79,10 @@ void ocultarDespesa(QTabWidget *abas, std::initializer_list<QWidget *> controles
         abas->setTabVisible(i, false);
 }
 
-PagamentoDespesa::PagamentoDespesa(QWidget *tela)
+PagamentoDespesa::PagamentoDespesa(QWidget *tela, PerfilSeletor perfil)
     : FRAOPFI(kit::quadro(tela, "FRAOPFI")),
       FRAOPFI_OPERACAO(kit::quadro(tela, "FRAOPFI_OPERACAO", QStringLiteral("PAGAMENTO"))),
-      seletor(new SeletorOperacao(configuracaoDespesa(), tela)),
+      seletor(new SeletorOperacao(configuracaoDespesa(perfil), tela)),
       FRAOPFI_VENCTO(kit::quadro(tela, "FRAOPFI_VENCTO", QStringLiteral("VENCIMENTO"))),
       MSKDT_VCTO(kit::caixaMascara(tela, "MSKDT_VCTO")),
       FRAOPFI_PARCELA(kit::quadro(tela, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"))),

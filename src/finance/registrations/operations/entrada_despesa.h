@@ -20,6 +20,7 @@ class CaixaMascara;
 namespace arv::cadastros {
 
 class SeletorOperacao;
+enum class PerfilSeletor;
 
 // The expense screens (a partner's expense, a transport expense) are built
 // alike: an action frame, a help line and a status frame above the pages "Razão
@@ -54,7 +55,8 @@ void ocultarDespesa(QTabWidget *abas, std::initializer_list<QWidget *> controles
 // document's bills, which each screen fills with its own controls. Every control
 // is the screen's child and carries the name the screens give it.
 struct PagamentoDespesa {
-    explicit PagamentoDespesa(QWidget *tela);
+    // The chain follows the rules of the screen that shows it.
+    explicit PagamentoDespesa(QWidget *tela, PerfilSeletor perfil);
 
     QGroupBox *const FRAOPFI;
     QGroupBox *const FRAOPFI_OPERACAO;

@@ -182,7 +182,8 @@ void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
     }
     CMBFORMA_OPFI->setEnabled(t == 3
                               && (config_.perfil == PerfilSeletor::FichaFornecedor
-                                  || config_.perfil == PerfilSeletor::CobrancaOcc));
+                                  || config_.perfil == PerfilSeletor::CobrancaOcc
+                                  || config_.perfil == PerfilSeletor::DespesaSocio));
     CMBOPFI->setEnabled(true);
     if (config_.perfil == PerfilSeletor::CobrancaOcc) {
         switch (t) {
@@ -218,6 +219,10 @@ void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
             escolha_.vencimentoEditavel = true;
             return;
         }
+    }
+    if (config_.perfil == PerfilSeletor::DespesaSocio && (t == 4 || t == 8)) {
+        mostrarOperacaoSemCodigo(CMBFORMA_OPFI->currentText());
+        return;
     }
     if (config_.perfil == PerfilSeletor::FiltroOcf) {
         switch (t) {

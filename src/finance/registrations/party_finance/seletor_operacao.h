@@ -48,8 +48,19 @@ EscolhaOperacao escolhaGuardada(const OperacaoGuardada &o);
 // operations flagged on the payables side, for instalments and for the types
 // without rules of their own the type names flagged for them, and shows types 4
 // and 8 with their form's name as operation without choosing one, the list as the
-// earlier type left it.
-enum class PerfilSeletor { Lancamento, FichaCliente, FichaFornecedor, Frete, FiltroOcf, ReparoOcf, CobrancaOcc };
+// earlier type left it. The partners' expenses follow the posting screens but
+// show types 4 and 8 with their form's name as operation without choosing one,
+// and leave the form open to a change for instalments.
+enum class PerfilSeletor {
+    Lancamento,
+    FichaCliente,
+    FichaFornecedor,
+    Frete,
+    FiltroOcf,
+    ReparoOcf,
+    CobrancaOcc,
+    DespesaSocio
+};
 
 // objectNames of the five combos (a screen with two chains names them apart).
 struct NomesSeletor {

@@ -171,6 +171,9 @@ void TelaFichaParte::criarBotoes()
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,
                     Botao::BTSAIR})
         botao(b);
+    // The save and cancel buttons carry these screens' own names.
+    botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCancel"));
     botao(Botao::BtExcluir)->setToolTip(QStringLiteral("EXCLUI O ITEM SELECIONADO"));
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
         guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click "), [this] { BtExcluir_Click(); });

@@ -58,11 +58,16 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.contatoNaInclusao = false;
     // The channel list keeps a fifth column, without heading and never filled.
     d.comunicacaoComColunaVazia = true;
+    // The phone and channel lists keep their key column in view.
+    d.fonesColunaFixa = true;
     // The e-mail is typed in small letters and not checked on leaving it.
     d.caixasMinusculas = {QStringLiteral("TXTEMAIL")};
     d.confereEmailAoSair = false;
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
+    // The contact button and list are recorded under the names the error registry knows.
+    d.nomesRegistrados = {{QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
     auto &p = d.proc;
     p.numerarPartida();
     p.CMBSEL_Click = 9;

@@ -94,11 +94,16 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.menuSoNoFundo = true;
     // The channel list keeps a fifth column, without heading and never filled.
     d.comunicacaoComColunaVazia = true;
+    // The phone and channel lists keep their key column in view.
+    d.fonesColunaFixa = true;
     // The action and the search kind are picked, never typed.
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO")};
     d.pesquisarPelaOpcao = true;
     d.cepVazioNaoLocalizado = true;
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SOCIO");
+    // The contact button and list are recorded under the names the error registry knows.
+    d.nomesRegistrados = {{QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
     auto &p = d.proc;
     p.Form_Load = 0;
     p.IDENTIFICAR_FORMULARIO = 1;

@@ -473,7 +473,11 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::tipoEscolhido(qint32 tOPFI)
         MSKDT_VCTO->setEnabled(editavel);
     };
     switch (tOPFI) {
-    case 1: MSKDT_VCTO->setEnabled(true); break;
+    case 1:
+        // The form is chosen next; it brings the due date.
+        MSKDT_VCTO->setEnabled(true);
+        CMBFORMA_OPFI->setFocus(Qt::OtherFocusReason);
+        break;
     case 2:
     case 16: vencer(hoje, false); break;
     case 3:

@@ -117,7 +117,8 @@ FINANCEIRO_FRMSOCIO_DESPESAS::FINANCEIRO_FRMSOCIO_DESPESAS(const db::Sessao &ses
       LBLNR_DESPESA(kit::rotulo(this, "LBLNR_DESPESA", kCampo)),
       LBLCFDTHR_EMISSAO(kit::rotulo(this, "LBLCFDTHR_EMISSAO", kCampo)),
       // The payment page's own controls under this screen's names.
-      pagamento(this), FRAOPFI(pagamento.FRAOPFI), FRAOPFI_OPERACAO(pagamento.FRAOPFI_OPERACAO),
+      pagamento(this, cadastros::PerfilSeletor::DespesaSocio),
+      FRAOPFI(pagamento.FRAOPFI), FRAOPFI_OPERACAO(pagamento.FRAOPFI_OPERACAO),
       seletor(pagamento.seletor), CMBTIPO_OPFI(seletor->CMBTIPO_OPFI), CMBFORMA_OPFI(seletor->CMBFORMA_OPFI),
       CMBOPERACAO_FINANCEIRA(seletor->CMBOPFI), CMBPARCELA(seletor->CMBPARCELA), CMBPRAZO_OPFI(seletor->CMBPRAZO_OPFI),
       FRAOPFI_VENCTO(pagamento.FRAOPFI_VENCTO), MSKDT_VCTO(pagamento.MSKDT_VCTO),

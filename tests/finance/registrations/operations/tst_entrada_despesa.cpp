@@ -65,7 +65,7 @@ private Q_SLOTS:
         QFETCH(QString, classe);
         QFETCH(QString, titulo);
         QDialog tela;
-        PagamentoDespesa pagina(&tela);
+        PagamentoDespesa pagina(&tela, PerfilSeletor::Lancamento);
         QWidget *w = tela.findChild<QWidget *>(nome);
         QVERIFY2(w, qPrintable(nome));
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), classe);
@@ -79,7 +79,7 @@ private Q_SLOTS:
     {
         QDialog tela;
         QTabWidget abas(&tela);
-        PagamentoDespesa p(&tela);
+        PagamentoDespesa p(&tela, PerfilSeletor::Lancamento);
         QGridLayout *op = p.montarOperacao();
         QLabel extra(&tela);
         op->addWidget(&extra, 1, 3);
@@ -116,7 +116,7 @@ private Q_SLOTS:
     void regrasDasCaixas()
     {
         QDialog tela;
-        PagamentoDespesa p(&tela);
+        PagamentoDespesa p(&tela, PerfilSeletor::Lancamento);
         tela.show();
         p.TXTNRDOCBANCARIO->setFocus();
         QTest::keyClicks(p.TXTNRDOCBANCARIO, QStringLiteral("abc123456789012345678xyz"));

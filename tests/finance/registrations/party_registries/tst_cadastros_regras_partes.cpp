@@ -21,6 +21,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -360,6 +361,35 @@ private Q_SLOTS:
                  dicas ? QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL") : QString());
         QCOMPARE(t->BTCOMUNICACAO->toolTip(),
                  dicas ? QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL") : QString());
+    }
+
+    // A failing contact list is recorded under the tag and the name each
+    // registry gives its load.
+    void falhaDaListaDeContatos_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("partner") << "partner" << "S-0190-00045";
+        QTest::newRow("accounting office") << "accounting office" << "S-0091-00050";
+    }
+    void falhaDaListaDeContatos()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tag);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        t->LBLCRS->setText(QStringLiteral("1"));
+        teste::limparRegistroErros();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("RENAME TABLE SIS_RS_CONTATO TO tst_fora_de_lugar"));
+        t->CARREGAR_GRIDCONTATO();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("RENAME TABLE tst_fora_de_lugar TO SIS_RS_CONTATO"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), tag);
+        QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("CARREGA_GRIDCONTATO"));
     }
 
     // A search lists every live row it finds: no row limit, no limit message.

@@ -17,6 +17,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/ledger/xml_cobranca.h"
+#include "finance/registrations/party_finance/seletor_operacao.h"
 #include "finance/postings/panels/paineis_dados.h"
 #include "finance/postings/settlement/baixa_dados.h"
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
@@ -174,6 +175,12 @@ private Q_SLOTS:
               (7003, 1, '1', '2025-02-10', 50.00, NULL, NULL, NULL, 'E');
             INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, SIT_REG) VALUES
               (9901, 'TESTE 30/60/90', 3, 30, 60, 90, 'E'), (9902, 'TESTE 30/45/90', 3, 30, 45, 90, 'E');
+            INSERT INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI, SELR, SELD, PGBol, OPSEL, SPS, SIT_REG) VALUES
+              (4, 'FATURA 30 TESTE', 'S', 'S', 'N', 'SELD', 760, 'E'), (8, 'FATURA 7 TESTE', 'S', 'S', 'N', 'SELD', 760, 'E');
+            INSERT INTO FINZTR_OPFI_FORMA (fOPFI, FORMA_OPFI, tOPFI, indPag, SIT_REG) VALUES
+              (9804, 'FATURA 30 TESTE', 4, '1', 'E'), (9808, 'FATURA 7 TESTE', 8, '1', 'E');
+            INSERT INTO FINZTR_OPFI (OPFI, OPERACAO_FINANCEIRA, SELR, SELD, SPS, SIT_REG) VALUES
+              (9814, 'FATURA 30 TESTE', 'S', 'S', 760, 'E'), (9818, 'FATURA 7 TESTE', 'S', 'S', 760, 'E');
             INSERT INTO SIS_FUNCIONARIO (CF, NOME, CARGO, STATUS, SIT_REG) VALUES
               (501, 'TECNICO A', 'TÉCNICO', 'A', 'E'), (502, 'VENDEDOR A', 'VENDEDOR', 'A', 'E'),
               (503, 'GERENTE A', 'GERENTE', 'A', 'E'), (504, 'VENDEDOR I', 'VENDEDOR', 'I', 'E');
@@ -509,6 +516,55 @@ private Q_SLOTS:
     }
 
     // A save of each kind, with the header and its bills checked to the cent.
+    // Types 4 and 8 show their form's name as the operation and choose none: the
+    // payable stores no operation; their due dates are fixed.
+    void tipoDeVencimentoFixo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("vencimento");
+        QTest::newRow("tipo 4") << u"FATURA 30 TESTE"_s << u"02/03/2025"_s;
+        QTest::newRow("tipo 8") << u"FATURA 7 TESTE"_s << u"07/02/2025"_s;
+    }
+    void tipoDeVencimentoFixo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, vencimento);
+        auto t = abrir();
+        ateInclusao(*t);
+        escolher(t->CMBTIPO_OPFI, tipo);
+        QCOMPARE(t->CMBFORMA_OPFI->currentText(), tipo);
+        QVERIFY(!t->CMBFORMA_OPFI->isEnabled());
+        QCOMPARE(t->CMBOPERACAO_FINANCEIRA->currentText(), tipo);
+        QVERIFY(!t->CMBOPERACAO_FINANCEIRA->isEnabled());
+        QCOMPARE(t->seletor->escolha().OPFI, 0);
+        QCOMPARE(t->MSKDT_VCTO->text(), vencimento);
+        QVERIFY(!t->MSKDT_VCTO->isEnabled());
+        for (QWidget *q : {t->FRAOPFI_BOLETO, t->FRAOPFI_CtaCC, t->FRAOPFI_CtaCartao, t->FRAOPFI_DOCUMENTOOP})
+            QVERIFY(q->isHidden());
+    }
+
+    // A term payment goes on to its form, which brings the due date.
+    void aPrazoLevaAForma()
+    {
+        auto t = abrir();
+        ateInclusao(*t);
+        t->CMBTIPO_OPFI->setFocus(Qt::OtherFocusReason);
+        escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        QVERIFY(t->CMBFORMA_OPFI->isEnabled());
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), u"CMBFORMA_OPFI"_s);
+    }
+
+    // Instalments leave the form open to a change.
+    void parceladoDeixaAForma()
+    {
+        auto t = abrir();
+        ateInclusao(*t);
+        escolher(t->CMBTIPO_OPFI, u"PARCELADO"_s);
+        QCOMPARE(t->CMBFORMA_OPFI->currentText(), u"PARCELADO"_s);
+        QVERIFY(t->CMBFORMA_OPFI->isEnabled());
+        QVERIFY(t->FRAOPFI_VENCTO->isHidden());
+    }
+
     void salvar_data()
     {
         QTest::addColumn<QString>("moeda");
