@@ -57,11 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     (void)checarDiaMes(t);
     (void)checarPeriodo(t, t.mid(1));
 
+    // The checks read the unmasked text's first 14 / 11 positions and nothing more.
     QString cnpj = t, cpf = t;
     const bool cnpjOk = CONSISTIR_CNPJ(cnpj);
-    exigir(!cnpjOk || cnpj.size() == 14);
+    exigir(cnpj == LIMPAR_MASCARA(t));
+    QString cnpjInicio = cnpj.left(14);
+    exigir(CONSISTIR_CNPJ(cnpjInicio) == cnpjOk);
     const bool cpfOk = CONSISTIR_CPF(cpf);
-    exigir(!cpfOk || cpf.size() == 11);
+    exigir(cpf == LIMPAR_MASCARA(t));
+    QString cpfInicio = cpf.left(11);
+    exigir(CONSISTIR_CPF(cpfInicio) == cpfOk);
     (void)CONSISTIR_EMAIL(t);
 
     static const char *estados[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",
