@@ -382,18 +382,7 @@ private Q_SLOTS:
         sessao_.cRSS = 1;
         sessao_.empresa = u"EMPRESA DA SESSAO"_s;
         sessao_.data = QDate(2026, 12, 1);
-        teste::BancoTeste &banco = teste::BancoTeste::atual();
-        for (const char *arquivo :
-             {"db/demo/arventis/0110_contas.sql", "db/demo/arventis/0120_demo.sql", "db/demo/arventis/0130_produtos.sql",
-              "db/demo/arventis/1400_partes.sql", "db/demo/arventis/1500_clientes_fornecedores.sql",
-              "db/demo/arventis/2700_previsao_pagamento.sql", "db/demo/arventis/7300_frete.sql",
-              "db/demo/arventis/8030_documentos_fiscais.sql", "db/demo/arventis/8060_grades_itens_nota.sql",
-              "db/demo/arventis/8120_consulta_documento_fiscal.sql", "db/demo/arventis/8150_anexos_nfe.sql",
-              "db/demo/arventis/8180_nfe_propria_saida.sql", "db/demo/arventis/8210_nfe_propria_entrada.sql",
-              "db/demo/arventis/8240_nfe_terceiro.sql", "db/demo/arventis/8300_nfse.sql",
-              "db/demo/arventis/8330_nfce.sql", "db/demo/arventis/8390_cte.sql"})
-            banco.carregarArquivo(u"arventis"_s, QString::fromLatin1(arquivo));
-        banco.carregarArquivo(u"confarv"_s, u"db/demo/confarv/7510_ctrlepf_despesa.sql"_s);
+        teste::BancoTeste::atual().carregarDocumentosFiscaisDemo();
     }
     void init() { Servicos::atual().limpar(); }
 

@@ -38,6 +38,8 @@ public:
     void executarScript(const QString &chave, const QString &sql);
     // Loads one .sql file of the project (path below the source folder) into a key's database.
     void carregarArquivo(const QString &chave, const QString &caminhoRelativo);
+    // The demo company's fiscal documents and what they stand on: every view opens on them.
+    void carregarDocumentosFiscaisDemo();
     // Empties the listed tables of a key's database (between tests).
     void limpar(const QString &chave, const QStringList &tabelas);
 
