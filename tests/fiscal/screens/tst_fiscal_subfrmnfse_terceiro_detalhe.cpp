@@ -325,9 +325,11 @@ private Q_SLOTS:
         v->show();
         QCOMPARE(celula(v, u"LBLNR_NFSe"_s), nfse);
         v->TABGERAL->setCurrentIndex(0);
+        v->TABNOTASERV->setCurrentIndex(2);
         QTest::mouseClick(v->botaoVista(u"BtCancelar"), Qt::LeftButton);
         QCOMPARE(celula(v, u"LBLNR_NFSe"_s), nfse);
         QCOMPARE(v->TABGERAL->currentIndex(), 3);
+        QCOMPARE(v->TABNOTASERV->currentIndex(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         fechar(v);
         if (busca)
