@@ -309,6 +309,11 @@ void FichaCadastral::ajustarPesquisa()
         PESQUISA->definirAjuste([](ui::Grade &g) { g.definirCabecalhos(cabecalhosPartes); });
         PESQUISA->definirCelulas(partes::celulasParte);
     }
+    ordenarPesquisa();
+}
+
+void FichaCadastral::ordenarPesquisa()
+{
     const QString ordem = CMBORDENAR->currentText();
     PESQUISA->definirOrdem(ordem == u"NOME"     ? partes::OrdemPartes::Nome
                            : ordem == u"CODIGO" ? partes::OrdemPartes::Codigo

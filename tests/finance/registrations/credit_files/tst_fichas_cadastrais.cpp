@@ -489,6 +489,34 @@ private Q_SLOTS:
         QCOMPARE(vistas, QStringList());
     }
 
+    // A new order reloads nothing and applies at the next search.
+    void ordemDaPesquisa()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) VALUES "
+                           "(9200, 'ZZ ORDEM FICHA', 1, 1, 'J', 'E'), (9201, 'AA ORDEM FICHA', 1, 1, 'J', 'E');"));
+        auto t = abrir(Ficha::Cliente);
+        escolher(t->CMBSEL, passoCliente(69));
+        QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NOME"));
+        const auto codigos = [&t] {
+            t->FRAGRID->TXTPESQUISA->setText(QStringLiteral("ORDEM FICHA"));
+            t->PESQUISA->pesquisar();
+            [&] { QVERIFY(t->PESQUISA->aguardarPesquisa()); }();
+            QStringList r;
+            for (int i = 1; i <= t->GRIDDADOS->linhasDados(); ++i)
+                r << t->GRIDDADOS->texto(i, 0);
+            return r;
+        };
+        const QStringList porNome = codigos();
+        escolher(t->CMBORDENAR, QStringLiteral("CODIGO"));
+        const QStringList porCodigo = codigos();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS IN (9200, 9201);"));
+        QCOMPARE(porNome, (QStringList{QStringLiteral("9201"), QStringLiteral("9200")}));
+        QCOMPARE(porCodigo, (QStringList{QStringLiteral("9200"), QStringLiteral("9201")}));
+    }
+
     // Picking a kind of complement starts its text over.
     void complementoDoSocio()
     {
