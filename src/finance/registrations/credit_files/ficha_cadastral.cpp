@@ -150,6 +150,8 @@ void FichaCadastral::montarOpcoes()
                               D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click, D.proc.LBLMNOME_Click,
                               D.proc.LBLLIMPARPESQUISA_Click, QStringLiteral("LBLMNOME_Click")});
     ajustarPesquisa();
+    // A new order reloads nothing: the next search takes it.
+    connect(CMBORDENAR, &QComboBox::currentTextChanged, this, [this] { ordenarPesquisa(); });
     connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &p) { parteEscolhida(p.CRS); });
     connect(CMBOPCAO, &QComboBox::activated, this,

@@ -171,6 +171,8 @@ private:
     QString passo() const;
     bool passoSocios() const; // the company steps whose search lists partners
     void ajustarPesquisa();
+    // The list order of the next search, from CMBORDENAR.
+    void ordenarPesquisa();
     void MOSTRAR_SOCIO();
     void exibirSocio(const db::Linha &socio);
     void exibirEmpresaDoSocio(qint32 chave);

@@ -293,11 +293,11 @@ void FichaCadastral::aplicar(const Disposicao &d)
 
 void FichaCadastral::ajustarPesquisa()
 {
-    // The company file lists every match, a typed "%" or "_" keeping its
-    // wildcard meaning; an empty list of partners is told by its empty grid.
+    // Both files list every match, with no count; the company file keeps a typed
+    // "%" or "_" as a wildcard. An empty list of partners is told by its empty grid.
     const bool empresa = D.ficha == Ficha::Empresa;
     PESQUISA->definirCuringas(empresa);
-    PESQUISA->definirLimite(empresa ? 0 : ui::Grade::LIMITE_PADRAO);
+    PESQUISA->definirLimite(0);
     PESQUISA->definirAvisoVazio(!passoSocios());
     if (passoSocios()) {
         PESQUISA->definirRegistro(partes::RegistroPartes::socios());
@@ -309,6 +309,11 @@ void FichaCadastral::ajustarPesquisa()
         PESQUISA->definirAjuste([](ui::Grade &g) { g.definirCabecalhos(cabecalhosPartes); });
         PESQUISA->definirCelulas(partes::celulasParte);
     }
+    ordenarPesquisa();
+}
+
+void FichaCadastral::ordenarPesquisa()
+{
     const QString ordem = CMBORDENAR->currentText();
     PESQUISA->definirOrdem(ordem == u"NOME"     ? partes::OrdemPartes::Nome
                            : ordem == u"CODIGO" ? partes::OrdemPartes::Codigo

@@ -466,6 +466,57 @@ private Q_SLOTS:
         QCOMPARE(t->FRAGRID->TXTPESQUISA->text(), QStringLiteral("Cliente Ficha"));
     }
 
+    // The client search lists every match, past the usual 2000, and tells no limit.
+    void pesquisaSemLimite()
+    {
+        QStringList clientes;
+        for (int i = 1; i <= 2001; ++i)
+            clientes << QStringLiteral("(%1, 'MUITOS FICHA %2', 1, 1, 'J', 'E')").arg(30000 + i).arg(i);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) VALUES ")
+                + clientes.join(u',') + u';');
+        auto t = abrir(Ficha::Cliente);
+        escolher(t->CMBSEL, passoCliente(69));
+        t->FRAGRID->TXTPESQUISA->setText(QStringLiteral("MUITOS FICHA"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        const int linhas = t->GRIDDADOS->linhasDados();
+        const QStringList vistas = Servicos::atual().mensagens.textos();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS BETWEEN 30001 AND 32001;"));
+        QCOMPARE(linhas, 2001);
+        QCOMPARE(vistas, QStringList());
+    }
+
+    // A new order reloads nothing and applies at the next search.
+    void ordemDaPesquisa()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) VALUES "
+                           "(9200, 'ZZ ORDEM FICHA', 1, 1, 'J', 'E'), (9201, 'AA ORDEM FICHA', 1, 1, 'J', 'E');"));
+        auto t = abrir(Ficha::Cliente);
+        escolher(t->CMBSEL, passoCliente(69));
+        QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NOME"));
+        const auto codigos = [&t] {
+            t->FRAGRID->TXTPESQUISA->setText(QStringLiteral("ORDEM FICHA"));
+            t->PESQUISA->pesquisar();
+            [&] { QVERIFY(t->PESQUISA->aguardarPesquisa()); }();
+            QStringList r;
+            for (int i = 1; i <= t->GRIDDADOS->linhasDados(); ++i)
+                r << t->GRIDDADOS->texto(i, 0);
+            return r;
+        };
+        const QStringList porNome = codigos();
+        escolher(t->CMBORDENAR, QStringLiteral("CODIGO"));
+        const QStringList porCodigo = codigos();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS IN (9200, 9201);"));
+        QCOMPARE(porNome, (QStringList{QStringLiteral("9201"), QStringLiteral("9200")}));
+        QCOMPARE(porCodigo, (QStringList{QStringLiteral("9200"), QStringLiteral("9201")}));
+    }
+
     // Picking a kind of complement starts its text over.
     void complementoDoSocio()
     {
