@@ -193,10 +193,9 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CHKTODOS_Click()
         TXTSANGRIA->setEnabled(true);
     else if (escolha != kTodas)
         TXTSANGRIA->setEnabled(false);
-    if (marcar)
-        guardar(p::MOSTRAR_TOTAL, QStringLiteral("MOSTRAR_TOTAL"), [this] { MOSTRAR_TOTAL(); });
-    else
-        TXTSANGRIA->setText(QStringLiteral("0,00"));
+    // All rows ticked offer the kind's whole balance; a click on the list then
+    // shows what the ticked rows brought in.
+    TXTSANGRIA->setText(marcar ? LBLDISPONIVEL->text() : QStringLiteral("0,00"));
 }
 
 void FINANCEIRO_FRMCAIXA_INTERNO::MOSTRAR_TOTAL()
