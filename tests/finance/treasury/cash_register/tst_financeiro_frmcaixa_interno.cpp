@@ -7,6 +7,7 @@
 #include "tela_teste.h"
 
 #include "fixture_caixa.h"
+#include "registro_teste.h"
 
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
@@ -610,6 +611,29 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDSALDO->texto(1, 5), QString());
         QCOMPARE(t->TXTSANGRIA->text(), QStringLiteral("0,00"));
         QVERIFY(!t->BTOK->isVisible());
+    }
+
+    // The listing's failure is logged as its own, also when a kind chosen asks for it.
+    void listagemFalhaComSuaEtiqueta()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        abrirSessao();
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SAIDA"));
+        teste::limparRegistroErros();
+        servicos().limpar();
+        rodar(QStringLiteral("RENAME TABLE FIN_CTACXA TO tst_ctacxa_fora"));
+        teste::escolher(t->CmbOperacao, QStringLiteral("CHEQUE"));
+        rodar(QStringLiteral("RENAME TABLE tst_ctacxa_fora TO FIN_CTACXA"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QVERIFY(r.linhas() >= 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0045-00049"), QStringLiteral("GRAVAR_FIN_CTACXA_DIFCAIXA ")}));
+        servicos().limpar();
     }
 };
 
