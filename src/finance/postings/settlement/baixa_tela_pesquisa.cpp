@@ -357,6 +357,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()
                 break;
             }
         BtConcluir->hide();
+        // A list cut at the limit still shows its own count, totals, colours and
+        // conclude button, so nothing of an earlier search stands beside it; the
+        // limit is told only when titles were left out.
         if (lista.excedeu)
             ui::MSG(b::textoLimiteLista(), QString(), this);
         if (lista.linhas.empty()) {

@@ -141,6 +141,13 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CmbOperacao_Click()
 
 void FINANCEIRO_FRMCAIXA_INTERNO::GRAVAR_FIN_CTACXA_DIFCAIXA(bool avisarVazio)
 {
+    // A failed read is logged as the listing's own, whoever asked for it.
+    guardar(p::GRAVAR_FIN_CTACXA_DIFCAIXA, QStringLiteral("GRAVAR_FIN_CTACXA_DIFCAIXA "),
+            [this, avisarVazio] { listarCaixaAntigo(avisarVazio); });
+}
+
+void FINANCEIRO_FRMCAIXA_INTERNO::listarCaixaAntigo(bool avisarVazio)
+{
     guardar(p::AJUSTAR_GRIDSALDO, QStringLiteral("AJUSTAR_GRIDSALDO"), [this] { AJUSTAR_GRIDSALDO(); });
     const QString escolha = CmbOperacao->currentText();
     const std::optional<Especie> especie = especieDoNome(escolha);
@@ -193,10 +200,9 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CHKTODOS_Click()
         TXTSANGRIA->setEnabled(true);
     else if (escolha != kTodas)
         TXTSANGRIA->setEnabled(false);
-    if (marcar)
-        guardar(p::MOSTRAR_TOTAL, QStringLiteral("MOSTRAR_TOTAL"), [this] { MOSTRAR_TOTAL(); });
-    else
-        TXTSANGRIA->setText(QStringLiteral("0,00"));
+    // All rows ticked offer the kind's whole balance; a click on the list then
+    // shows what the ticked rows brought in.
+    TXTSANGRIA->setText(marcar ? LBLDISPONIVEL->text() : QStringLiteral("0,00"));
 }
 
 void FINANCEIRO_FRMCAIXA_INTERNO::MOSTRAR_TOTAL()

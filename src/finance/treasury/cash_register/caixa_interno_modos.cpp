@@ -166,8 +166,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_COMBO()
         LBLHORA->setText(db::agora().time().toString(QStringLiteral("HH:mm")));
         vNR_SANGRIA.reset();
         MOSTRAR_CONTA_CAIXA();
-        guardar(p::GRAVAR_FIN_CTACXA_DIFCAIXA, QStringLiteral("GRAVAR_FIN_CTACXA_DIFCAIXA "),
-                [this] { GRAVAR_FIN_CTACXA_DIFCAIXA(false); });
+        GRAVAR_FIN_CTACXA_DIFCAIXA(false);
         guardar(p::AJUSTAR_GRIDSANGRIA, QStringLiteral("AJUSTAR_GRIDSANGRIA"), [this] { AJUSTAR_GRIDSANGRIA(); });
     }
 }

@@ -213,6 +213,7 @@ private:
     void CmbOperacao_Click();
     // Lists the older cash box of the kind chosen; despite its old name it writes nothing.
     void GRAVAR_FIN_CTACXA_DIFCAIXA(bool avisarVazio = true);
+    void listarCaixaAntigo(bool avisarVazio);
     void AJUSTAR_GRIDSALDO();
     void GRIDSALDO_Click();
     void CHKTODOS_Click();

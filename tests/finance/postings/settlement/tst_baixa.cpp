@@ -96,6 +96,35 @@ private Q_SLOTS:
         QCOMPARE(primeira.at(16), QStringLiteral("NF 500"));
     }
 
+    // The list stops at its limit; it tells it only when titles were left out.
+    void listaNoLimite_data()
+    {
+        QTest::addColumn<int>("limite");
+        QTest::addColumn<bool>("excedeu");
+        QTest::addColumn<int>("quantidade");
+        QTest::newRow("exactly the limit") << 4 << false << 4;
+        QTest::newRow("one over the limit") << 3 << true << 3;
+    }
+
+    void listaNoLimite()
+    {
+        QFETCH(int, limite);
+        QFETCH(bool, excedeu);
+        QFETCH(int, quantidade);
+        const ListaTitulos todos = listarTitulosAbertos(filtro(Lado::Receber), kHoje);
+        QCOMPARE(todos.quantidade, 4);
+        const ListaTitulos l = listarTitulosAbertos(filtro(Lado::Receber), kHoje, limite);
+        QCOMPARE(l.excedeu, excedeu);
+        QCOMPARE(l.quantidade, quantidade);
+        QCOMPARE(static_cast<int>(l.linhas.size()), quantidade);
+        QCOMPARE(static_cast<int>(l.OPFI.size()), quantidade);
+        // The totals are those of the titles listed.
+        texto::Dinheiro total;
+        for (const QStringList &linha : l.linhas)
+            total += texto::Dinheiro::doBrasil(linha.at(8)).value();
+        QCOMPARE(l.total, total);
+    }
+
     void filtrosDaLista_data()
     {
         QTest::addColumn<QString>("campo");

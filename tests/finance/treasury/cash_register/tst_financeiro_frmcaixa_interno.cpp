@@ -7,6 +7,7 @@
 #include "tela_teste.h"
 
 #include "fixture_caixa.h"
+#include "registro_teste.h"
 
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
@@ -576,6 +577,63 @@ private Q_SLOTS:
                  QStringLiteral("30.00|30.00"));
         QCOMPARE(saldoConta(), QStringLiteral("-400.00"));
         rodar(QStringLiteral("DELETE FROM FIN_CTACXACTRAL_CADCOFRE WHERE NOME_Cofre = 'COFRE MATRIZ'"));
+    }
+
+    // Ticking every row offers the kind's balance, what came in less what went out;
+    // a click on the list then shows what the ticked rows brought in.
+    void sangriaMarcandoTodos()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        const qint32 nr = abrirSessao();
+        rodar(QStringLiteral(
+                  "INSERT INTO FIN_CTACXA (NR_CTACXA, NR_OPCX, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, vDEPO, vSAQUE, "
+                  "OPERACAO_FINANCEIRA, NR_CHQ, SIT_CXA, SIT_REG) VALUES "
+                  "(21, %1, 'CAIXA LOJA', '2024-06-09', 'CLIENTE A', 50.00, NULL, 'CHEQUE', '000301', 'E', 'E'), "
+                  "(22, %1, 'CAIXA LOJA', '2024-06-10', 'CLIENTE B', 70.00, NULL, 'CHEQUE', '000302', 'E', 'E'), "
+                  "(23, %1, 'CAIXA LOJA', '2024-06-11', 'CLIENTE C', NULL, 30.00, 'CHEQUE', '000303', 'E', 'E');")
+                  .arg(nr));
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        teste::escolher(t->CmbOperacao, QStringLiteral("CHEQUE"));
+        QCOMPARE(t->GRIDSALDO->linhasDados(), 3);
+        QCOMPARE(t->LBLDISPONIVEL->text(), QStringLiteral("90,00"));
+        t->CHKTODOS->click();
+        for (int linha : {1, 2, 3})
+            QCOMPARE(t->GRIDSALDO->texto(linha, 5), QStringLiteral("Sim"));
+        QVERIFY(!t->TXTSANGRIA->isEnabled());
+        QCOMPARE(t->TXTSANGRIA->text(), QStringLiteral("90,00"));
+        QVERIFY(t->BTOK->isVisible());
+        teste::clicarLinha(t->GRIDSALDO, 2);
+        QCOMPARE(t->TXTSANGRIA->text(), QStringLiteral("120,00"));
+        t->CHKTODOS->click();
+        QCOMPARE(t->GRIDSALDO->texto(1, 5), QString());
+        QCOMPARE(t->TXTSANGRIA->text(), QStringLiteral("0,00"));
+        QVERIFY(!t->BTOK->isVisible());
+    }
+
+    // The listing's failure is logged as its own, also when a kind chosen asks for it.
+    void listagemFalhaComSuaEtiqueta()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        abrirSessao();
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SAIDA"));
+        teste::limparRegistroErros();
+        servicos().limpar();
+        rodar(QStringLiteral("RENAME TABLE FIN_CTACXA TO tst_ctacxa_fora"));
+        teste::escolher(t->CmbOperacao, QStringLiteral("CHEQUE"));
+        rodar(QStringLiteral("RENAME TABLE tst_ctacxa_fora TO FIN_CTACXA"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QVERIFY(r.linhas() >= 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0045-00049"), QStringLiteral("GRAVAR_FIN_CTACXA_DIFCAIXA ")}));
+        servicos().limpar();
     }
 };
 
