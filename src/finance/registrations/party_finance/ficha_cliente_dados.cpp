@@ -103,15 +103,12 @@ void gravarTermosLado(db::Conexao &c, const QString &tabela, qint32 crs, std::op
     c.executar(sql, p);
 }
 
-void GRAVAR_SIS_RS_CLIENTE_FINANCEIRO(db::Conexao &c, qint32 crs, const TermosCliente &termos,
-                                     const db::Sessao &sessao, const QString &data, const QString &hora)
+// The finance record belongs to the credit analysis: a client without one gets
+// none here, and the billing terms are saved all the same.
+void GRAVAR_SIS_RS_CLIENTE_FINANCEIRO(db::Conexao &c, qint32 crs, const TermosCliente &termos, const QString &data)
 {
-    const db::Valor cus = sessao.CUS > 0 ? db::Valor(sessao.CUS) : db::Valor::nulo();
-    c.executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, ConPGTO, DT_ATUA, CUS, DT_EM, HR_EM, "
-                              "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E') "
-                              "ON DUPLICATE KEY UPDATE ConPGTO = IF(SIT_REG = 'E', VALUES(ConPGTO), ConPGTO), "
-                              "DT_ATUA = IF(SIT_REG = 'E', VALUES(DT_ATUA), DT_ATUA)"),
-               {crs, termos.conPGTO ? QStringLiteral("S") : QStringLiteral("N"), data, cus, data, hora});
+    c.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE_FINANCEIRO SET ConPGTO = ?, DT_ATUA = ? WHERE CRS = ?"),
+               {termos.conPGTO ? QStringLiteral("S") : QStringLiteral("N"), data, crs});
 }
 
 void GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATCOM(db::Conexao &c, qint32 crs, const TermosCliente &termos,
@@ -279,7 +276,7 @@ db::Verificacao gravarFichaCliente(qint32 crs, const TermosCliente &termos, cons
             return db::Verificacao::recusada(
                 {QStringLiteral("POR FAVOR VERIFIQUE-CADASTRO DO CLIENTE NÃO FOI LOCALIZADO"), QString(),
                  db::Aviso::Icone::Nenhum});
-        GRAVAR_SIS_RS_CLIENTE_FINANCEIRO(c, crs, termos, sessao, data, hora);
+        GRAVAR_SIS_RS_CLIENTE_FINANCEIRO(c, crs, termos, data);
         GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATCOM(c, crs, termos, sessao, hora);
         GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATSERV(c, crs, termos, sessao, hora);
         ATUALIZAR_STATUS_CLIENTE(c, crs);

@@ -91,7 +91,7 @@ struct TermosCliente {
 };
 
 // Saves a client's finance record in one transaction: the payment-forecast flag
-// (the finance row is created when the client has none), both billing-terms rows
+// (only on the finance row the credit analysis made), both billing-terms rows
 // (one per client, made live again when deleted), and the registration status,
 // which moves to 823 only from 821. The client is locked and read again first:
 // a client no longer live is refused with its message.

@@ -4,6 +4,7 @@
 #include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
+#include "finance/registrations/party_finance/ficha_cliente_dados.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/pesquisa_partes.h"
 
@@ -296,6 +297,39 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', OPFI, fOPFI) FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM "
                                       "WHERE CRS = 104")),
                  QStringLiteral("14|20"));
+    }
+
+    // The forecast flag goes only onto the finance row the credit analysis made,
+    // deleted or not; a client without one gets none, and its terms are saved.
+    void flagDePrevisaoSoNaFichaExistente_data()
+    {
+        QTest::addColumn<int>("crs");
+        QTest::addColumn<QString>("ficha"); // the finance row after the save
+        QTest::newRow("no finance row") << 113 << "NULL";
+        QTest::newRow("deleted finance row") << 114 << "S|2024-06-03|X";
+    }
+    void flagDePrevisaoSoNaFichaExistente()
+    {
+        QFETCH(int, crs);
+        QFETCH(QString, ficha);
+        executar(QStringLiteral(
+            "INSERT IGNORE INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) VALUES "
+            "(113, 'CLI SEM FICHA', 1, 3, 'J', '13', 823, 'E'), (114, 'CLI FICHA EXCLUIDA', 1, 3, 'J', '14', 823, 'E');"
+            "INSERT IGNORE INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, ConPGTO, SPS, SIT_REG) VALUES "
+            "(114, 1, 'N', 823, 'X');"));
+        TermosCliente termos;
+        termos.cMFC = 2;
+        termos.comercio.OPFI = 3;
+        termos.servico.OPFI = 7;
+        termos.conPGTO = true;
+        QVERIFY(gravarFichaCliente(crs, termos, sessao()).ok);
+        const QString c = QString::number(crs);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', ConPGTO, DT_ATUA, SIT_REG) FROM SIS_RS_CLIENTE_FINANCEIRO "
+                                      "WHERE CRS = ") + c),
+                 ficha);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', A.OPFI, B.OPFI) FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM A "
+                                      "JOIN SIS_RS_CLIENTE_FINANCEIRO_FATSERV B ON B.CRS = A.CRS WHERE A.CRS = ") + c),
+                 QStringLiteral("3|7"));
     }
 
     // The first missing field stops the save with its message and writes nothing.
