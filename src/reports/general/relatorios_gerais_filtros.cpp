@@ -144,6 +144,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CMBESTOQUE_Click()
         CMBESTOQUE->setFocus();
     LBLTE = QString::number(db::OBTER_CODIGO(CMBESTOQUE->currentText(), QStringLiteral("estoqueztr_tipo"),
                                              QStringLiteral("NOME_ESTOQUE"), QStringLiteral("TE")));
+    // Print and export read the stock type afresh: a result searched under
+    // another one is withdrawn, so nothing is printed that the grid does not show.
     ATUALIZAR_PESQUISA();
 }
 
@@ -282,6 +284,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::ligarFiltros()
     aoRotulo(LBLMTPESTQ, 142, QStringLiteral("LBLMTPESTQ_Click"), [this] {
         esvaziar(CMBESTOQUE);
         LBLTE.clear();
+        // As for a choice: the shown result no longer matches what would print.
         ATUALIZAR_PESQUISA();
     });
     aoEnter(TXTRMR, QStringLiteral("T681193"), QStringLiteral("TXTRMR_KeyPress"), [this] {
