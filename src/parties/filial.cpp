@@ -40,10 +40,11 @@ const std::vector<RegraFilial> &regrasFilial()
         {QStringLiteral("Prev Pag -RECEITA"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("CADASTRO TABVALCTRATO"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("DETALHE DOC FISCAL"), true, DevolucaoFilial::Padrao, true},
-        // The payables panels and the detail query filter by the branch or group chosen.
-        {QStringLiteral("CTRL OPFI"), true, DevolucaoFilial::Padrao, true},
-        {QStringLiteral("Prev Pag -DESPESA"), true, DevolucaoFilial::Padrao, true},
-        {QStringLiteral("DETALHAR_DUPLIFAT"), true, DevolucaoFilial::Padrao, true},
+        // The payables panels and the detail query filter by the branch or group
+        // chosen; "Cancelar" only closes the picker on them.
+        {QStringLiteral("CTRL OPFI"), true, DevolucaoFilial::Padrao, false},
+        {QStringLiteral("Prev Pag -DESPESA"), true, DevolucaoFilial::Padrao, false},
+        {QStringLiteral("DETALHAR_DUPLIFAT"), true, DevolucaoFilial::Padrao, false},
         // The exchange screen's title search filters by the branch or group chosen.
         {QStringLiteral("ENTRADA FACTORY"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("DCC"), true, DevolucaoFilial::Padrao, true},

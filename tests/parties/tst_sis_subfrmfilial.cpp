@@ -95,10 +95,10 @@ private Q_SLOTS:
         linha("FINANCEIRO_FRMBAIXA_CONCILIABANCARIA", QStringLiteral("BAIXAR CONTA CORRENTE"), "tudo");
         linha("FINANCEIRO_FRMCTACORRENTE", QString(), "");
         linha("FINANCEIRO_FRMAJUSTE_FINANCEIRO", QString(), "");
-        linha("FINANCEIRO_FRMOPERACAO_FINANCEIRA", QStringLiteral("CTRL OPFI"), "tudo");
+        linha("FINANCEIRO_FRMOPERACAO_FINANCEIRA", QStringLiteral("CTRL OPFI"), "escolha");
         linha("FINANCEIRO_FRMCTRLE_RECDESP", QString(), "");
-        linha("FINANCEIRO_FRMPREVISAOPAG_DESPESA", QStringLiteral("Prev Pag -DESPESA"), "tudo");
-        linha("FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT", QStringLiteral("DETALHAR_DUPLIFAT"), "tudo");
+        linha("FINANCEIRO_FRMPREVISAOPAG_DESPESA", QStringLiteral("Prev Pag -DESPESA"), "escolha");
+        linha("FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT", QStringLiteral("DETALHAR_DUPLIFAT"), "escolha");
         linha("FINANCEIRO_FRMBOLETO_BANCARIO_CTRL", QStringLiteral("CTRL BOLETO BANCARIO"), "");
         linha("FINANCEIRO_FRMCHEQUE", QStringLiteral("CHEQUE"), "");
         linha("FINANCEIRO_FRMPREVISAOPAG_RECEITA", QStringLiteral("Prev Pag -RECEITA"), "tudo");
