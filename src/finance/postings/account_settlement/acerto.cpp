@@ -816,8 +816,12 @@ void Gravacao::GRAVAR_SALDO(const QString &conta, Dinheiro valor)
 {
     if (valor == Dinheiro())
         return;
-    const QString dia = diaTexto(p_.pagamento);
-    const db::Valor diaBanco = v::data(p_.pagamento);
+    // The balance moves on the item's due date, when the money leaves the account (a
+    // cheque clears on its date), while the movement keeps the payment date; a due
+    // date left empty falls back to the payment date, never to a day-less row.
+    const QDate d = p_.vencimento.isValid() ? p_.vencimento : p_.pagamento;
+    const QString dia = diaTexto(d);
+    const db::Valor diaBanco = v::data(d);
     // One account's balance rows change one save at a time.
     c_.consultar(QStringLiteral("SELECT CONTA_CORRENTE FROM FIN_CTACC_CADASTRO WHERE CONTA_CORRENTE = ? FOR UPDATE"),
                  {conta});

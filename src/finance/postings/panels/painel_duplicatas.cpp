@@ -459,6 +459,9 @@ void PainelDuplicatas::ligar()
                 .guarda = guardaDe(*this),
                 .foco = Qt::TabFocusReason,
                 .saidaSoVisivel = true,
+                // An empty or half-typed period box is refused like any wrong date: the
+                // date check tells why, the block asks for a right one and empties it.
+                .recusaSaida = [](const texto::EntradasFiltroData &e) { return !ui::CONSISTIR_DATA(e.data); },
                 .fimHoje = sessao().data});
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardar(proc::CMBORDENAR_Click, QStringLiteral("CMBORDENAR_Click"), [this] { CMBORDENAR_Click(); });

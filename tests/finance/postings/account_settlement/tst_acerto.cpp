@@ -141,6 +141,8 @@ ac::PedidoAcerto pedidoDoCaso(const QString &caso)
         i.contaCorrente = QStringLiteral("12345");
         i.pagamento = QDate(2024, 3, 12);
         ac::PedidoAcerto p = pedido(P::Pagar, {}, {21}, "300,00", i);
+        // Due between two balance days: the balance moves on that day, the movement keeps its payment date.
+        p.vencimento = QDate(2024, 3, 5);
         p.conta = QStringLiteral("12345");
         p.respostaBaixa = caso.endsWith(u"sem baixa") ? QStringLiteral("N") : QStringLiteral("S");
         return p;
@@ -240,7 +242,7 @@ private Q_SLOTS:
             << cliente + QStringLiteral("300.00") << QStringLiteral("#300.00|CHEQUE|A|E|730|300.00|A|A")
             << QStringLiteral("DEBITOS|300.00|F|F|300.00|<null>") << QString()
             << QStringLiteral("100.00|100.00|0.00|0.00|0.00")
-            << QStringLiteral("12345|05/03/2024|300.00|000777#01/03/2024|1000.00;05/03/2024|700.00;10/03/2024|900.00")
+            << QStringLiteral("12345|05/03/2024|300.00|000777#01/03/2024|1000.00;10/03/2024|1200.00;20/03/2024|900.00")
             << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|A|E|500.00|0;"
                               "21|DEBITO|F|F|300.00|0;22|DEBITO|A|E|400.00|0")
             << QStringLiteral("101|<null>|A|E|790;102|<null>|A|E|790#201|300.00|F|F|944;202|<null>|A|E|730#A;A#F;A")
@@ -306,7 +308,7 @@ private Q_SLOTS:
             << cliente + QStringLiteral("300.00") << QStringLiteral("#300.00|DEBITO C.CORRENTE|A|E|730|300.00|A|A")
             << QStringLiteral("DEBITOS|300.00|F|F|300.00|<null>") << QString()
             << QStringLiteral("100.00|100.00|0.00|0.00|0.00")
-            << QStringLiteral("12345|12/03/2024|300.00|<null>#01/03/2024|1000.00;10/03/2024|1200.00;12/03/2024|900.00")
+            << QStringLiteral("12345|12/03/2024|300.00|<null>#01/03/2024|1000.00;05/03/2024|700.00;10/03/2024|900.00")
             << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|A|E|500.00|0;"
                               "21|DEBITO|F|F|300.00|0;22|DEBITO|A|E|400.00|0")
             << QStringLiteral("101|<null>|A|E|790;102|<null>|A|E|790#201|300.00|F|F|944;202|<null>|A|E|730#A;A#F;A")

@@ -464,6 +464,53 @@ private Q_SLOTS:
         QCOMPARE(p->MSKDATAFIM->texto(), u"15/03/2024"_s);
     }
 
+    // A period box left empty or half typed is refused as a wrong date: the date check's
+    // message, then the request for a right date, and the box is emptied; a right date passes.
+    void caixaDoPeriodoAoSair_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::addColumn<bool>("inicio");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<int>("mensagens");
+        for (const bool operacao : {true, false})
+            for (const bool inicio : {true, false}) {
+                const char *painel = operacao ? "operacao" : "previsao";
+                const char *caixa = inicio ? "inicio" : "fim";
+                QTest::addRow("%s %s vazia", painel, caixa) << operacao << inicio << QString() << 2;
+                QTest::addRow("%s %s pela metade", painel, caixa) << operacao << inicio << u"1005"_s << 2;
+                QTest::addRow("%s %s certa", painel, caixa) << operacao << inicio << u"10052024"_s << 0;
+            }
+    }
+
+    void caixaDoPeriodoAoSair()
+    {
+        QFETCH(bool, operacao);
+        QFETCH(bool, inicio);
+        QFETCH(QString, digitado);
+        QFETCH(int, mensagens);
+        PainelDuplicatas *p = operacao ? static_cast<PainelDuplicatas *>(new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s))
+                                       : new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        teste::escolher(p->CMBSEL, u"TUDO"_s);
+        teste::escolher(p->CMBDATA, u"PERIODO"_s);
+        ui::CaixaMascara *caixa = inicio ? p->MSKDATAINICIO : p->MSKDATAFIM;
+        caixa->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(caixa, digitado);
+        servicos().mensagens.limpar();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(caixa, &saida);
+        QCOMPARE(int(servicos().mensagens.vistas().size()), mensagens);
+        if (mensagens > 0) {
+            QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME A DATA CORRETA"_s);
+            QCOMPARE(caixa->texto(), u"__/__/____"_s);
+        } else {
+            QCOMPARE(caixa->texto(), u"10/05/2024"_s);
+        }
+        p->close();
+    }
+
     // The operations panel's buttons: cheque, slip, card, card statement and settlement screens open; the
     // reports wait for theirs.
     void botoesDoPainelOperacao()
