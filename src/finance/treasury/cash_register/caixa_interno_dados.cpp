@@ -538,6 +538,9 @@ Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
                 l.cCTA = p.cCTA;
                 l.nomeConta = p.nomeConta;
                 l.documento = kDocumentoDiferenca;
+                // A surplus is filed under the order control, as every receivable of the register is.
+                if (sobra)
+                    l.CTRLE = QStringLiteral("PEDIDO");
                 l.dataLancamento = s.data;
                 l.vencimento = s.data;
                 l.pagamento = s.data;
@@ -547,6 +550,10 @@ Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
                 if (!r.gravada)
                     throw Recusa{r.aviso.value_or(aviso(QStringLiteral("A DIFERENÇA DO CAIXA NÃO FOI LANÇADA !")))};
                 f.lancamento = r.numero;
+                // A shortage is booked under its own expense, spending and cost-centre codes.
+                if (!sobra)
+                    c.executar(QStringLiteral("UPDATE FIN_DESPESA SET TPD = 28, CGD = 6, CCC = 8 WHERE NR_DESPESA = ?"),
+                               {r.numero});
                 if (sobra)
                     lancamentos::GRAVAR_FIN_RECEITA_RELFAT(
                         c, {r.numero, kEstatisticaDiferenca, s.data, f.diferenca, r.SPS}, s);

@@ -311,6 +311,9 @@ private Q_SLOTS:
                                           "SPS, SIT_REG) FROM fin_despesa WHERE NR_DESPESA = ?"),
                            {f.lancamento}),
                      QStringLiteral("10|1|12.50|14|20|F.DH.CAIXA|2024-06-10|943|E"));
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TPD, CGD, CCC) FROM fin_despesa WHERE NR_DESPESA = ?"),
+                           {f.lancamento}),
+                     QStringLiteral("28|6|8"));
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NR_DESPESA, NR_PAR, vDUPLICATA, DT_VCTO, SPS) "
                                           "FROM fin_despesa_duplicata")),
                      QStringLiteral("%1|001/001|12.50|2024-06-10|943").arg(f.lancamento));
@@ -337,6 +340,8 @@ private Q_SLOTS:
                                           "FROM fin_receita WHERE NR_RECEITA = ?"),
                            {f.lancamento}),
                      QStringLiteral("10|1|10.00|14|F.DH.CAIXA|2024-06-10|940"));
+            QCOMPARE(valor(QStringLiteral("SELECT CTRLE FROM fin_receita WHERE NR_RECEITA = ?"), {f.lancamento}),
+                     QStringLiteral("PEDIDO"));
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NR_RECEITA, NR_PAR, vFATURA, SPS) FROM "
                                           "fin_receita_fatura")),
                      QStringLiteral("%1|001/001|10.00|940").arg(f.lancamento));
