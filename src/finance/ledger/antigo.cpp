@@ -49,7 +49,8 @@ qint32 GRAVAR_FIN_CTACXA(db::Conexao &c, const MovimentoCaixa &m)
         i.codigo(QStringLiteral("NR_DUPLICATA"), m.NR_DUPLICATA);
     i.com(QStringLiteral("DOCUMENTO"), v::texto(m.documento, 60))
         .com(QStringLiteral("OBSERVACAO"), v::texto(m.observacao, 255))
-        .com(QStringLiteral("OPERACAO_FINANCEIRA"), db::textoOuNulo(operacaoDoCaixa(m.operacao)))
+        .com(QStringLiteral("OPERACAO_FINANCEIRA"),
+             db::textoOuNulo(m.operacaoFinanceira.isEmpty() ? operacaoDoCaixa(m.operacao) : m.operacaoFinanceira))
         .com(QStringLiteral("NR_CHQ"), cheque ? db::Valor(m.NR_CHQ) : db::Valor::nulo());
     // The detail columns only when they hold something, so older rows keep their NULLs.
     const DetalheCaixa &d = m.detalhe;

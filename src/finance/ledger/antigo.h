@@ -56,6 +56,8 @@ struct MovimentoCaixa {
     QString observacao;
     QString operacao;                   // kind of money ("DINHEIRO", "CHEQUE", ...)
     QString NR_CHQ;                     // cheque number, kept for "CHEQUE" only
+    // OPERACAO_FINANCEIRA as the caller words it; when empty, operacaoDoCaixa(operacao).
+    QString operacaoFinanceira;
     // The settlement screens also keep the party's name and species, and pay bills
     // out of the cash box (a withdrawal with the bill it pays).
     QString razaoSocial;

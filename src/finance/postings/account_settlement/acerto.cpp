@@ -671,13 +671,22 @@ void Gravacao::GRAVAR_CTACAIXA(const ItemPagamento &item, const TitulosGravados 
     m.documento = m.observacao = documentoDoAcerto(nrAf_);
     m.saque = !receber;
     if (!receber) {
+        // The book names the settlement's means; an own cheque item keeps its account and number.
         m.NR_DUPLICATA = t.NR_DUPLICATA;
-        m.operacao = p_.operacaoPagar;
+        m.operacao = item.operacao;
+        m.operacaoFinanceira = p_.operacaoPagar;
+        if (item.operacao == op::CHEQUE) {
+            m.NR_CHQ = item.NR_CHQ;
+            m.detalhe.contaCorrente = item.contaCorrente;
+        }
         GRAVAR_FIN_CTACXA(c_, m);
         return;
     }
     m.NR_FATURA = t.NR_FATURA;
     m.operacao = item.operacao;
+    // A receipt keeps its own means; only a special or settlement receipt counts as a voucher.
+    m.operacaoFinanceira = item.operacao == op::ESPECIAL || item.operacao == op::ACERTO ? QStringLiteral("VALE")
+                                                                                        : item.operacao;
     DetalheCaixa &d = m.detalhe;
     if (operacaoDeConta(item.operacao)) {
         d.contaCorrente = item.contaCorrente;

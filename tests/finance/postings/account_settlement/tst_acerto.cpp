@@ -440,6 +440,50 @@ private Q_SLOTS:
                  livroAntigo);
     }
 
+    // The cash book names a receipt by its own means (a special or settlement receipt as a
+    // voucher) and a payment by the settlement's means, with an own cheque's account and number.
+    void operacaoNoLivroDeCaixa_data()
+    {
+        QTest::addColumn<int>("posicao");
+        QTest::addColumn<QString>("operacaoDoAcerto");
+        QTest::addColumn<QString>("operacaoDoItem");
+        QTest::addColumn<QString>("movimento");
+        const int receber = static_cast<int>(ac::Posicao::Receber);
+        const int pagar = static_cast<int>(ac::Posicao::Pagar);
+        QTest::newRow("receber credito em conta") << receber << QString() << QStringLiteral("CREDITO C.CORRENTE")
+                                                  << QStringLiteral("300.00|<null>|CREDITO C.CORRENTE|<null>|<null>");
+        QTest::newRow("receber especial") << receber << QString() << QStringLiteral("ESPECIAL")
+                                          << QStringLiteral("300.00|<null>|VALE|<null>|<null>");
+        QTest::newRow("pagar especial em dinheiro") << pagar << QStringLiteral("ESPECIAL") << QStringLiteral("DINHEIRO")
+                                                    << QStringLiteral("<null>|300.00|ESPECIAL|<null>|<null>");
+        QTest::newRow("pagar cheque proprio em dinheiro")
+            << pagar << QStringLiteral("DINHEIRO") << QStringLiteral("CHEQUE")
+            << QStringLiteral("<null>|300.00|DINHEIRO|000777|12345");
+    }
+
+    void operacaoNoLivroDeCaixa()
+    {
+        QFETCH(int, posicao);
+        QFETCH(QString, operacaoDoAcerto);
+        QFETCH(QString, operacaoDoItem);
+        QFETCH(QString, movimento);
+        const auto lado = static_cast<ac::Posicao>(posicao);
+        ac::ItemPagamento i = item(operacaoDoItem, "300,00");
+        if (operacaoDoItem == u"CHEQUE") {
+            i.contaCorrente = QStringLiteral("12345");
+            i.NR_CHQ = QStringLiteral("000777");
+        }
+        ac::PedidoAcerto p = lado == ac::Posicao::Receber ? pedido(lado, {11}, {21}, "700,00", i)
+                                                          : pedido(lado, {}, {21}, "300,00", i);
+        if (!operacaoDoAcerto.isEmpty())
+            p.operacaoPagar = operacaoDoAcerto;
+        const ac::ResultadoAcerto r = ac::gravarAcerto(p, sessao());
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QCOMPARE(lista(QStringLiteral("SELECT vDEPO, vSAQUE, OPERACAO_FINANCEIRA, NR_CHQ, CONTA_CORRENTE FROM FIN_CTACXA "
+                                      "ORDER BY NR_CTACXA")),
+                 movimento);
+    }
+
     // Another workstation closing the user's session, not committed yet: the save waits
     // for the close and then finds no open session, so none of its cash goes there.
     void sessaoFechadaPorOutraEstacao()
