@@ -134,8 +134,7 @@ ListaPainel carregarPainel(const FiltroPainel &filtro)
         cel[C::TIPO_PAGAMENTO] = l.texto(u"TIPO_OPFI");
         cel[C::FORMA_PAGAMENTO] = l.texto(u"FORMA_OPFI");
         cel[C::PAGAMENTO] = l.texto(u"OPFI");
-        cel[C::DOCUMENTO] = l.texto(u"DOCUMENTO");
-        cel[C::STATUS] = l.texto(u"STATUS");
+        // "DOCUMENTO", "DATA PGTO", "VALOR PGTO" and "STATUS" keep the layout's empty text.
         lista.total += d.valor;
         if (statusAberto(d.sps))
             lista.aberto += d.valor;

@@ -301,8 +301,9 @@ private Q_SLOTS:
         QCOMPARE(c[C::CFMO], u"1,000"_s);
         QCOMPARE(c[C::NOTA_FISCAL], u"000004521 - 01/03/2024"_s);
         QCOMPARE(c[C::PAGAMENTO], u"3"_s);
-        QCOMPARE(c[C::DOCUMENTO], u"NF 71"_s);
-        QCOMPARE(c[C::STATUS], u"DUPLICATA EM ABERTO"_s);
+        // The document and the status are read but not shown.
+        QCOMPARE(c[C::DOCUMENTO], QString());
+        QCOMPARE(c[C::STATUS], QString());
         // Without a purchase the fiscal link names the document.
         f.nrDuplicata = 7002;
         QCOMPARE(paineis::carregarPainel(f).duplicatas.front().celulas[C::NOTA_FISCAL], u"000000077 - 05/02/2024"_s);
@@ -724,8 +725,9 @@ private Q_SLOTS:
                       C::STATUS})
             for (int l = 1; l <= g.linhasDados(); ++l)
                 QVERIFY2(cabeInteiro(g, l, c), qPrintable(g.texto(0, c) + u": "_s + g.texto(l, c)));
-        // The paid bills' longer status among them.
-        QVERIFY(!coluna(g, C::STATUS).filter(u"DUPLICATA PAGA"_s).isEmpty());
+        // The payment and status columns keep their empty text.
+        for (int c : {C::DOCUMENTO, C::DATA_PGTO, C::VALOR_PGTO, C::STATUS})
+            QCOMPARE(coluna(g, c), QStringList(g.linhasDados(), QString()));
     }
 
     // On a 1024-pixel office screen the whole panel stays in view, "Cancelar" and "Sair" with
