@@ -270,9 +270,10 @@ void FichaCadastral::carregarLista(PainelReferencia &p)
     for (const ColunaReferencia &c : p.d->grade)
         cabecalhos.push_back({c.titulo, c.largura, c.alinhamento});
     p.grade->montarDeNovo(cabecalhos);
-    // A list belongs to one client, company or partner.
+    // A list belongs to one client, company or partner, and shows all of its
+    // references: no cap and no message.
     if (ok)
-        p.grade->adicionarLinhasLimitado(linhasReferencias(*p.d, codigo, CMBORDENAR->currentText()));
+        p.grade->adicionarLinhas(linhasReferencias(*p.d, codigo, CMBORDENAR->currentText()));
     p.grade->show();
 }
 

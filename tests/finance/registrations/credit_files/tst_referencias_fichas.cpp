@@ -597,6 +597,32 @@ private Q_SLOTS:
                  QStringLiteral("CLIENTE COM RESTRIÇOES"));
     }
 
+    // A reference list shows the owner's whole result: past the usual search cap,
+    // with no message.
+    void listaSemLimite()
+    {
+        const int n = ui::Grade::LIMITE_PADRAO + 1;
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE_FICHACADE_OUTROS (CRS, NOME_CONTATO, SIT_REG)"
+                           " SELECT 9100, CONCAT('CONTATO ', LPAD(a.d + 10 * b.d + 100 * c.d + 1000 * e.d, 4, '0')), 'E'"
+                           " FROM (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION"
+                           " SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) a,"
+                           " (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION"
+                           " SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) b,"
+                           " (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION"
+                           " SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) c,"
+                           " (SELECT 0 d UNION SELECT 1 UNION SELECT 2) e"
+                           " WHERE a.d + 10 * b.d + 100 * c.d + 1000 * e.d < %1;")
+                .arg(n));
+        auto t = abrir(Ficha::Cliente, sessao_);
+        escolher(t->CMBSEL, passo(69));
+        escolherNaGrade(t.get(), QStringLiteral("CLIENTE REF"), QStringLiteral("9100"));
+        FichaCadastral::PainelReferencia *p = painel(t.get(), {Ficha::Cliente, LadoReferencia::Dono, "5-OUTRAS"});
+        QCOMPARE(p->grade->linhasDados(), n);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+    }
+
     // The lists follow the order box: "NOME" by the list's name, "CODIGO" by key.
     void ordemDasListas()
     {
