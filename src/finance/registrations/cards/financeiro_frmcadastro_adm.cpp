@@ -1,4 +1,5 @@
 #include "finance/registrations/cards/financeiro_frmcadastro_adm.h"
+#include "finance/registrations/cards/quadro_opcao_cartoes.h"
 
 #include "core/text/documentos.h"
 #include "core/ui/avisos.h"
@@ -94,13 +95,7 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     // The action frame: the procedure's name and the steps on the left, the search
     // or the help line in one place on the right.
     linhaAcao()->removeWidget(CMBSEL);
-    auto *opcao = new QGridLayout(FRAOPCAO);
-    opcao->addWidget(rotuloSelecao, 0, 0);
-    opcao->addWidget(CMBSEL, 1, 0, Qt::AlignTop);
-    opcao->addWidget(LBLAJUDA, 0, 1, 2, 1);
-    opcao->addWidget(FRAGRID, 0, 1, 2, 1);
-    opcao->setColumnStretch(1, 1);
-    LBLAJUDA->setWordWrap(true);
+    montarQuadroOpcaoCartoes(FRAOPCAO, rotuloSelecao, CMBSEL, LBLAJUDA, FRAGRID);
 
     TXTDESCRICAO->setMaxLength(15);
     TXTPESQUISA->setMaxLength(60); // ADMINISTRADORA

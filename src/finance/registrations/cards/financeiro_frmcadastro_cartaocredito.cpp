@@ -10,6 +10,7 @@
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
 #include "finance/registrations/cards/cartaocredito_comum.h"
+#include "finance/registrations/cards/quadro_opcao_cartoes.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -203,13 +204,7 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     // The action frame: the procedure's name and the steps, beside them the help
     // line or the search in one place.
     linhaAcao()->removeWidget(CMBSEL);
-    auto *opcao = new QGridLayout(FRAOPCAO);
-    opcao->addWidget(rotuloSelecao, 0, 0);
-    opcao->addWidget(CMBSEL, 1, 0, Qt::AlignTop);
-    opcao->addWidget(LBLAJUDA, 0, 1, 2, 1);
-    opcao->addWidget(FRAGRID, 0, 1, 2, 1);
-    opcao->setColumnStretch(1, 1);
-    LBLAJUDA->setWordWrap(true);
+    montarQuadroOpcaoCartoes(FRAOPCAO, rotuloSelecao, CMBSEL, LBLAJUDA, FRAGRID);
     // The caption names what is searched, and "LIMPAR PESQUISA" only stands there
     // (LegendaLimpar): neither acts on these screens.
     LBLMNOME->setStyleSheet(QString());
