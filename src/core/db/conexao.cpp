@@ -432,6 +432,11 @@ QElapsedTimer detalhe::desdeATentativa(const Conexao &c)
     return c.ligacao_ ? QElapsedTimer() : c.desdeATentativa_;
 }
 
+bool detalhe::ligacaoQuebrada(const Conexao &c)
+{
+    return c.ligacao_ && c.ligacao_->quebrada;
+}
+
 bool detalhe::semEsperarPor(const Conexao &c)
 {
     const QString &texto = textoDaLigacao(c);

@@ -32,6 +32,9 @@ void confirmarCom(Conexao &c, const QString &sql, const Parametros &valores);
 // is open, or tried none): that try counts in the wait of a unit of work for a
 // new link.
 QElapsedTimer desdeATentativa(const Conexao &c);
+// The connection's link must not be used again (lost, or a transaction end that
+// failed and may have left the server's transaction open); false without one.
+bool ligacaoQuebrada(const Conexao &c);
 // Under SemEsperarServidorCalado, with the connection's server found silent.
 bool semEsperarPor(const Conexao &c);
 void entrarSemEspera();
@@ -169,6 +172,7 @@ private:
     friend const QString &detalhe::textoDaLigacao(const Conexao &c);
     friend void detalhe::confirmarCom(Conexao &c, const QString &sql, const Parametros &valores);
     friend QElapsedTimer detalhe::desdeATentativa(const Conexao &c);
+    friend bool detalhe::ligacaoQuebrada(const Conexao &c);
     friend bool detalhe::semEsperarPor(const Conexao &c);
     explicit Conexao(std::unique_ptr<detalhe::Ligacao> l);
     detalhe::Ligacao &ligacao(const QString &sql);

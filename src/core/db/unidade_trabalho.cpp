@@ -373,17 +373,51 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const 
     const auto espera = [&c] { return static_cast<qint64>(esperaReligarMs(c)); };
     // A save found stored by its token wrote what its runs write: counted as one.
     bool escreveu = true;
+    std::optional<ErroBanco> ultimaFalha;
     for (int tentativa = 1;; ++tentativa) {
+        // A run again after a conflict whose rollback failed: that link may still
+        // hold the transaction, token and all, so the unit runs on a new one (the
+        // server drops the old transaction with its link).
+        if (detalhe::ligacaoQuebrada(c)) {
+            if (!desdeAQueda.isValid())
+                desdeAQueda.start();
+            if (++religadas > kTentativasReligar || !religarComEspera(c, desdeAQueda, espera()))
+                throw GravacaoNaoFeita(ultimaFalha.value_or(ErroBanco(QStringLiteral("ligação perdida"))));
+        }
         PassoUnidade passo = PassoUnidade::Trabalho;
         const bool comFicha = !ficha.isEmpty() && temFicha(c);
         try {
-            rodarUmaVez(c, trabalho, comFicha ? &ficha : nullptr, &passo, &escreveu);
+            if (!rodarUmaVez(c, trabalho, comFicha ? &ficha : nullptr, &passo, &escreveu)) {
+                // The token was there already: an earlier run of this save is
+                // stored, or the link still held a transaction with the token in
+                // it. Looked up again outside that transaction (rolled back by now,
+                // or its link replaced).
+                std::optional<bool> gravada;
+                if (!detalhe::ligacaoQuebrada(c))
+                    gravada = fichaGravada(c, ficha);
+                if (!gravada) {
+                    if (!desdeAQueda.isValid())
+                        desdeAQueda.start();
+                    if (++religadas <= kTentativasReligar)
+                        gravada = conferirGravacao(c, ficha, desdeAQueda, espera());
+                }
+                if (!gravada)
+                    throw DesfechoDesconhecido(
+                        ultimaFalha.value_or(ErroBanco(QStringLiteral("ficha da gravação sem resposta"))));
+                if (!*gravada) {
+                    if (tentativa >= kTentativasTransacao)
+                        throw GravacaoNaoFeita(
+                            ultimaFalha.value_or(ErroBanco(QStringLiteral("ficha da gravação presa na ligação"))));
+                    continue;
+                }
+            }
             if (escreveu)
                 ++confirmadasNaLinha;
             if (comFicha)
                 podarFichas(c);
             return;
         } catch (const ErroBanco &e) {
+            ultimaFalha = e;
             DecisaoFalha decisao = decidirFalha(e, passo);
             if (decisao == DecisaoFalha::Conferir && !comFicha) {
                 // No token to look up: a node that lost the cluster rolled the
@@ -468,6 +502,13 @@ int esperaReligarMs(const Conexao &c)
     const QRegularExpressionMatch m = leitura.match(detalhe::textoDaLigacao(c));
     const qint64 segundos = m.hasMatch() ? m.captured(1).toLongLong() : kTempoLeitura;
     return int(qBound(qint64(kEsperaReligarMinimaMs), segundos * 1000, qint64(kEsperaReligarMaximaMs)));
+}
+
+void detalhe::resultadoPerdido()
+{
+    // Only a unit that committed on its own leaves its save stored with no
+    // result handed back: what it stored is not known here.
+    throw DesfechoDesconhecido(ErroBanco(QStringLiteral("a gravação foi achada feita sem o resultado da unidade")));
 }
 
 void detalhe::executarComFicha(Conexao &c, const QString &ficha, const std::function<void(Conexao &)> &trabalho)

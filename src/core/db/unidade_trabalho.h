@@ -123,6 +123,8 @@ namespace detalhe {
 // The runner with the save's token given: what a run again after a lost answer
 // does. A token already stored means the save is: the unit does not run again.
 void executarComFicha(Conexao &c, const QString &ficha, const std::function<void(Conexao &)> &trabalho);
+// A save found stored whose unit handed back no result (DesfechoDesconhecido).
+[[noreturn]] void resultadoPerdido();
 } // namespace detalhe
 
 // Forms that hand back the unit's result.
@@ -135,6 +137,8 @@ auto emTransacao(Conexao &c, F &&trabalho) -> std::invoke_result_t<F &, Conexao 
     } else {
         std::optional<R> r;
         executarEmTransacao(c, [&](Conexao &cx) { r.emplace(trabalho(cx)); });
+        if (!r)
+            detalhe::resultadoPerdido();
         return std::move(*r);
     }
 }
@@ -148,6 +152,8 @@ auto emTransacao(const QString &nomeConexao, F &&trabalho) -> std::invoke_result
     } else {
         std::optional<R> r;
         executarEmTransacao(nomeConexao, [&](Conexao &cx) { r.emplace(trabalho(cx)); });
+        if (!r)
+            detalhe::resultadoPerdido();
         return std::move(*r);
     }
 }

@@ -176,6 +176,27 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // The link still holds an open transaction with the save's token in it (left
+    // there when its rollback failed, unseen): the token met again there is no
+    // stored save: the unit runs, once, and lands. (Taken for stored, the save
+    // was told done with nothing written, and a unit's result was never set.)
+    void fichaPresaNaLigacaoNaoEhGravacao()
+    {
+        const QString ficha = QStringLiteral("fedcba9876543210fedcba9876543210");
+        Conexao c = ABRIR_CONEXAO(kArventis);
+        c.executar(QStringLiteral("START TRANSACTION"));
+        c.executar(QStringLiteral("INSERT INTO ARV_GRAVACAO (FICHA, ESTACAO) VALUES (?, 'PRESA')"), {ficha});
+        int vezes = 0;
+        detalhe::executarComFicha(c, ficha, [&](Conexao &cx) {
+            ++vezes;
+            cx.executar(QStringLiteral("UPDATE t_contador SET V = V + 1 WHERE ID = 1"));
+        });
+        QCOMPARE(vezes, 1);
+        QCOMPARE(valor(QStringLiteral("SELECT V FROM t_contador WHERE ID = 1")), QStringLiteral("1"));
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(ESTACAO) FROM ARV_GRAVACAO WHERE FICHA = '") + ficha + u'\''),
+                 QSysInfo::machineHostName().left(64));
+    }
+
     // A server that stops answering a read ends the wait with a lost link after
     // the read timeout, instead of freezing the workstation; the next connection
     // works.
