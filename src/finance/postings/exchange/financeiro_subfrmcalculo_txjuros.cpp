@@ -148,6 +148,10 @@ void FINANCEIRO_SUBFRMCALCULO_TXJUROS::ligar()
 {
     // Value boxes: digits and one comma; Enter moves along the chain, and stays in the last.
     QLineEdit *const cadeia[] = {TXTvFace, TXTvCompra, TXTvAdValorem, TXTvDespServ, TXTvOutrasDespesa, TXTvISS, TXTvIOF};
+    // The names each box's leave is logged under, as the error registry keys them.
+    const char *const saidas[] = {"TXTvFACE_LostFocus ",     "TXTvCompra_LostFocus ",           "TXTvAdValorem_LostFocus ",
+                                  "TXTvDespServ_LostFocus", "TXTvOutrasDespesa_LostFocus   ", "TXTvISS_LostFocus ",
+                                  "TXTvIOF_LostFocus "};
     for (size_t i = 0; i < std::size(cadeia); ++i) {
         QLineEdit *proxima = i + 1 < std::size(cadeia) ? cadeia[i + 1] : nullptr;
         ui::instalarFiltroValor(cadeia[i], [proxima] {
@@ -155,8 +159,9 @@ void FINANCEIRO_SUBFRMCALCULO_TXJUROS::ligar()
                 proxima->setFocus(Qt::TabFocusReason);
         });
         QLineEdit *caixa = cadeia[i];
-        ui::eventos::aoDeixar(caixa, [this, caixa] {
-            guardar(QStringLiteral("F-0248-05004"), QStringLiteral("MOSTRAR_VALOR"), [this, caixa] {
+        const QString nome = QString::fromLatin1(saidas[i]);
+        ui::eventos::aoDeixar(caixa, [this, caixa, nome] {
+            guardar(QStringLiteral("F-0248-05004"), nome, [this, caixa] {
                 if (!caixa->text().isEmpty())
                     MOSTRAR_VALOR();
             });

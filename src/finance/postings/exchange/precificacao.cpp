@@ -99,7 +99,8 @@ ValoresOperacao totaisOperacao(const EntradaOperacao &e)
     v.faturizacao = e.compra + v.tarifa + v.impostos;
     v.totalDesconto = quatroCasas(juros + e.adValorem + v.tarifa + v.impostos);
     v.liquidoOperacao = e.face - (juros + e.adValorem + v.tarifa + v.impostos);
-    v.liquido = v.liquidoOperacao + v.acerto;
+    // A settlement of either sign is kept back from what the operation releases.
+    v.liquido = v.acerto > Decimal() ? v.liquidoOperacao - v.acerto : v.liquidoOperacao + v.acerto;
     if (!e.face.zero())
         v.percentualDesconto = quatroCasas(v.totalDesconto.vezes(kCem, kPar).dividido(e.face, kPar));
     return v;

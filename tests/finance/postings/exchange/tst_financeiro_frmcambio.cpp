@@ -425,15 +425,15 @@ private Q_SLOTS:
         QCOMPARE(t->TXTvCompraFatura->text(), u"950,00"_s);
         QCOMPARE(t->TXTTxJr->text(), u"3"_s);
 
-        // The operation's totals with a credit settlement.
+        // The operation's totals: a credit settlement is kept back from the net.
         t->LBLvCompra->setText(u"950,00"_s);
         t->LBLvADValor->setText(u"10"_s);
         t->TXTvAcerto_Credito->setText(u"100"_s);
         t->MOSTRAR_VALOR_OPERACAO();
         QCOMPARE(t->LBLvADValor->text(), u"10,00"_s);
         QCOMPARE(t->LBLvLiqOperacao->text(), u"940,00"_s);
-        QCOMPARE(t->LBLvLIQUIDO->text(), u"1.040,00"_s);
-        QCOMPARE(t->LBLvReceita->text(), u"1.040,00"_s);
+        QCOMPARE(t->LBLvLIQUIDO->text(), u"840,00"_s);
+        QCOMPARE(t->LBLvReceita->text(), u"840,00"_s);
         QCOMPARE(t->LBLpDescOper->text(), u"6,00"_s);
 
         // A changed filter asks for a new search.

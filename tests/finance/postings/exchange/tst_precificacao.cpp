@@ -168,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(precoPorTaxa(e).juros, Decimal());
     }
 
-    // The operation's totals: a credit settlement raises the net, a debit lowers it.
+    // The operation's totals: a settlement of either sign lowers the net by its size.
     void operacao_data()
     {
         QTest::addColumn<QString>("credito");
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("acerto");
         QTest::addColumn<QString>("liquido");
         QTest::newRow("sem acerto") << u""_s << u""_s << u"0,00"_s << u"921,20"_s;
-        QTest::newRow("credito 100") << u"100"_s << u""_s << u"100,00"_s << u"1.021,20"_s;
+        QTest::newRow("credito 100") << u"100"_s << u""_s << u"100,00"_s << u"821,20"_s;
         QTest::newRow("debito 100") << u""_s << u"100"_s << u"-100,00"_s << u"821,20"_s;
     }
     void operacao()
