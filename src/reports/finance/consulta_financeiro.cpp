@@ -104,7 +104,9 @@ db::Consulta consultaDespesa(const FiltroFinanceiro &f, int limite)
           " LEFT JOIN finztr_opfi_TIPO B2 ON B2.tOPFI = B1.tOPFI"
           " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS"
           " LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS"_s);
-    q.add(u"WHERE A1.SIT_REG = 'E' AND A.SIT_REG <> 'X'"_s);
+    // The bill's own row state alone: a live bill lists under a deleted posting,
+    // and without its posting row, as long as no filter asks for the posting.
+    q.add(u"WHERE A1.SIT_REG = 'E'"_s);
     condicoesFinanceiro(q, d, Baixas::Ausentes);
     ordenarFinanceiro(q, d);
     limitar(q, limite);
@@ -152,6 +154,8 @@ ResultadoFinanceiro buscarDespesa(const FiltroFinanceiro &f, const QString &leia
     ResultadoFinanceiro r;
     r.limite = limite;
     somar(r, lidas, u"NR_DUPLICATA"_s, u"vDUPLICATA"_s, false);
+    // The limit is reached with its last bill written, whether or not more follow.
+    r.haMais = r.mostradas() >= limite;
     const int colunas = leiaute == u"DETALHADA" ? C::TOTAL_DETALHADA : C::TOTAL_NORMAL;
     const int total = lidas.linhas();
     if (total > 0) {

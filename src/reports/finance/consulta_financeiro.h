@@ -25,9 +25,9 @@ inline constexpr int LIMITE_DESPESA = 2000;
 // narrowed by the filter and ordered as it names, at most limite + 1 rows.
 db::Consulta consultaDuplFat(const FiltroFinanceiro &f, int limite = LIMITE_DUPLFAT);
 
-// The payables query: the live bills of postings not deleted, each once, with the
-// posting's party, fiscal document, currency, payment means and status, narrowed
-// by the same filter (lado is the payables'), at most limite + 1 rows.
+// The payables query: the live bills, each once, whatever their posting's state,
+// with the posting's party, fiscal document, currency, payment means and status,
+// narrowed by the same filter (lado is the payables'), at most limite + 1 rows.
 db::Consulta consultaDespesa(const FiltroFinanceiro &f, int limite = LIMITE_DESPESA);
 
 // What a search found, as the grid and its labels show it.
@@ -37,7 +37,8 @@ struct ResultadoFinanceiro {
     db::LinhasSobDemanda linhas;
     std::vector<qint32> status; // the SPS of each row shown
     int limite = 0;
-    bool haMais = false;        // more rows matched than the grid shows
+    // More rows matched than the grid shows; for the payables query, the limit reached.
+    bool haMais = false;
     // Of the rows shown: the instalments counted once each, their values added
     // once each, each settlement's paid value once, and the difference.
     qint32 titulos = 0;

@@ -186,9 +186,15 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPESA()
         ui::mostrarAviso(db::Aviso{QStringLiteral("Não Ocorreu Seleção de registros !"), kTituloAtencao,
                                    db::Aviso::Icone::Informacao},
                          this);
+        BtImp->hide();
+        BTEXCEL->hide();
         return;
     }
-    mostrarResultado(r, true);
+    // The bills carry no status colours: only the instalment search paints its rows.
+    mostrarResultado(r, false);
+    // The 2000th bill is told even when it was the last one.
+    if (r.haMais && int(r.linhas.size()) <= r.limite)
+        ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
     // The bills stand alone on screen: the filter pages come back with the next choice of step.
     for (int aba : {PESQUISAR, ARQUIVO, OPFI, ESTATISTICA, DETALHES})
         TABGERAL->setTabVisible(aba, false);

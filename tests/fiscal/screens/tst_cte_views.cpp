@@ -394,7 +394,8 @@ INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (8394, 8
     }
 
     // A client branch, a party of type 2, a document without a party code, a
-    // company branch with and without its branch name, a party code with no row.
+    // company branch with and without its branch name (an issuing branch is named
+    // by its legal name), a party code with no row.
     void parteIncomum_data()
     {
         QTest::addColumn<QString>("ajuste");
@@ -419,7 +420,7 @@ INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (8394, 8
             << QStringList{u"NAO HA DADOS NA TABELA !"_s};
         QTest::newRow("company branch")
             << u"UPDATE FISCAL_ARQLF SET CE = 2 WHERE NR_FISCAL = 8390"_s
-            << QStringList{u"LBLEMITENTE=FILIAL CAMPINAS"_s, u"LBLCNPJ_EMIT=12.345.678/0002-76"_s,
+            << QStringList{empresa, u"LBLCNPJ_EMIT=12.345.678/0002-76"_s,
                            u"LBLCRT_EMIT="_s}
             << QStringList();
         QTest::newRow("company branch without its name")

@@ -513,6 +513,35 @@ private Q_SLOTS:
         QCOMPARE((*l).at(C::VALOR_MOEDA), u"12,34"_s);
     }
 
+    // The payables query asks the bill's own row state only: a live bill under a
+    // deleted posting lists, and so does one whose posting row is missing; a deleted
+    // bill does not.
+    void despesasPeloEstadoDaDuplicata()
+    {
+        teste::consulta::rodar(
+            u"INSERT INTO fin_despesa (NR_DESPESA, SIT_REG, IDtRS, cRS, CE, DT_DESPESA, vDESPESA, cMO, SPS) VALUES "
+            "(620, 'X', 4, 200, 1, '2024-01-05', 5.00, 1, 730);"
+            "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, SPS, SIT_REG, vDUPLICATA, NR_PAR, DT_VCTO, "
+            "cMO, CFMO) VALUES (6201, 620, 730, 'E', 5.00, '001/001', '2024-02-01', 1, 1.0000), "
+            "(6202, 620, 730, 'X', 6.00, '001/001', '2024-02-01', 1, 1.0000), "
+            "(6301, 630, 730, 'E', 7.00, '001/001', '2024-02-01', 1, 1.0000);"_s);
+        FiltroFinanceiro f = filtro();
+        f.ordem = u"Nr Duplicata"_s;
+        const ResultadoFinanceiro r = buscarDespesa(f, u"NORMAL"_s);
+        QStringList vistas;
+        for (const QStringList &l : r.linhas)
+            vistas << l.at(C::FATURA);
+        QCOMPARE(vistas, (QStringList{u"000006001"_s, u"000006002"_s, u"000006003"_s, u"000006004"_s,
+                                      u"000006005"_s, u"000006201"_s, u"000006301"_s}));
+        QCOMPARE(r.total.formatar(), u"162,00"_s);
+        // The bill without its posting has no party to name.
+        QCOMPARE(r.linhas[6].at(C::RAZAO_SOCIAL), QString());
+        // A chosen party asks for the posting: the bill without one drops out.
+        f.parte.idtRS = 4;
+        f.parte.crs = 200;
+        QCOMPARE(int(buscarDespesa(f, u"NORMAL"_s).linhas.size()), 6);
+    }
+
     // At the limit the grid gets one row more, to tell; the totals are the rows shown.
     void limite_data()
     {

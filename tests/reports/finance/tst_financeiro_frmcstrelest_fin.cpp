@@ -369,6 +369,29 @@ private Q_SLOTS:
         QCOMPARE(t->LBLABERTO->text(), u"60,00"_s);
     }
 
+    // The payables' bills: the limit is told once its last bill is in, even with none
+    // left over; the rows carry no status colours.
+    void despesasAteOLimite_data()
+    {
+        QTest::addColumn<int>("limite");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::newRow("cinco de cinco") << 5 << QStringList{kLimite};
+        QTest::newRow("cinco de seis") << 6 << QStringList{};
+    }
+    void despesasAteOLimite()
+    {
+        QFETCH(int, limite);
+        QFETCH(QStringList, mensagens);
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DESPESA"_s);
+        t->definirLimites(limite, limite);
+        pesquisar(t, u"A VENCER"_s);
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 5);
+        QCOMPARE(t->LBLTOTAL->text(), u"150,00"_s);
+        for (int linha = 1; linha <= 5; ++linha)
+            QVERIFY(!t->GRIDDADOS->corFundo(linha, 0).isValid());
+    }
+
     // ---- Stale results and what a new start clears -----------------------------------------------
 
     // A side switch takes the result away and the other side's numbers with it.

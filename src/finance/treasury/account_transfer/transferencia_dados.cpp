@@ -130,7 +130,9 @@ void GRAVAR_CTACORRENTE(db::Conexao &c, const Transferencia &t, qint32 numero, b
 void GRAVAR_SALDOATUAL(db::Conexao &c, const Transferencia &t, bool emitente)
 {
     const LadoTransferencia &lado = emitente ? t.emitente : t.destinatario;
-    lancamentos::moverSaldoDiario(c, kSaldoAtual, lado.conta.left(kLarguraConta), diaDoMovimento(t, emitente),
+    // The balance moves on the transfer's day on both sides, a cheque drawn too: the
+    // cheque is committed when it is written, while its movement waits for the clearing.
+    lancamentos::moverSaldoDiario(c, kSaldoAtual, lado.conta.left(kLarguraConta), t.data,
                                   emitente ? -t.valor : t.valor);
 }
 

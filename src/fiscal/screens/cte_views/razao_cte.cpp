@@ -38,7 +38,12 @@ void mostrarEmpresa(const db::Linha &l, qint32 codigo, bool emite, const Escrita
 {
     const Lado &lado = emite ? kEmitente : kDestinatario;
     escrever(lado.tipo, QStringLiteral("EMPRESA"));
-    escrever(lado.nome, nomeDoRegistro(l));
+    // The issuing company is named by its legal name, a branch too; on the
+    // receiving side it is named as any party is.
+    if (!emite)
+        escrever(lado.nome, nomeDoRegistro(l));
+    else if (!l.nulo(u"RAZAO_SOCIAL"))
+        escrever(lado.nome, l.texto(u"RAZAO_SOCIAL"));
     if (const std::optional<RegimeTributario> regime = regimeDaEmpresa(codigo)) {
         escrever(lado.crt, regime->CRT);
         escrever(lado.regime, regime->REGIME_TRIBUTARIO);

@@ -396,7 +396,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(t->TABGERAL->tabText(t->TABGERAL->currentIndex()), u"Resultado"_s);
         QCOMPARE(saldosBancarios(),
-                 u"BB 1|05/06/2024|1000.0000;BB 1|12/06/2024|-250.5000;ITAU 2|10/06/2024|1250.5000"_s);
+                 u"BB 1|05/06/2024|1000.0000;BB 1|10/06/2024|-250.5000;ITAU 2|10/06/2024|1250.5000"_s);
         QCOMPARE(cheques().section(u'|', 0, 10),
                  u"BB 1|EMPRESA|EMPRESA|1|BANCO DO BRASIL|10/06/2024|10/06/2024|12/06/2024|1250.5000|000321|1"_s);
         // What a return to the start empties, and what it keeps.
@@ -411,8 +411,8 @@ private Q_SLOTS:
         preencher(*t, u"B:BB 1"_s, u"I:COFRE X"_s, u"DINHEIRO"_s, u"100,00"_s, u"11/06/2024"_s);
         t->BtConfirma->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList());
-        QCOMPARE(saldosBancarios(), u"BB 1|05/06/2024|1000.0000;BB 1|11/06/2024|900.0000;"
-                                    "BB 1|12/06/2024|-350.5000;ITAU 2|10/06/2024|1250.5000"_s);
+        QCOMPARE(saldosBancarios(), u"BB 1|05/06/2024|1000.0000;BB 1|10/06/2024|-250.5000;"
+                                    "BB 1|11/06/2024|-350.5000;ITAU 2|10/06/2024|1250.5000"_s);
         QCOMPARE(saldosInternos().section(u';', 3), u"COFRE X|100.0000|100.0000|0.0000|A"_s);
 
         QCOMPARE(t->GRIDDADOS->linhas(), 3);

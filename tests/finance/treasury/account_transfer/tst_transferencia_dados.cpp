@@ -94,12 +94,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("internos");
         QTest::addColumn<QString>("saldosInternos");
 
-        // The cheque moves its issuer on the clearing day, the recipient on the transfer's.
+        // The cheque's movement stands on the clearing day; both balances move on the transfer's.
         QTest::newRow("banco para banco em cheque")
             << u"('BB 1', '05/06/2024', 1000)"_s << u"SAQUE C.CORRENTE"_s << u"B:BB 1"_s << u"B:ITAU 2"_s
             << u"CHEQUE"_s << u"250,00"_s << u"10/06/2024"_s << u"12/06/2024"_s << u"000777"_s
             << u"1|BB 1|12/06/2024|250.0000|<null>|000777;1|ITAU 2|10/06/2024|<null>|250.0000|<null>"_s
-            << u"BB 1|05/06/2024|1000.0000;BB 1|12/06/2024|750.0000;ITAU 2|10/06/2024|250.0000"_s
+            << u"BB 1|05/06/2024|1000.0000;BB 1|10/06/2024|750.0000;ITAU 2|10/06/2024|250.0000"_s
             << u"BB 1|EMPRESA|EMPRESA|1|BANCO DO BRASIL|10/06/2024|10/06/2024|12/06/2024|250.0000|000777|1|C|F"_s
             << QString() << QString();
         // A later day starts from the last balance; the safe takes the cash as a deposit.
@@ -154,7 +154,7 @@ private Q_SLOTS:
             << u"SAQUE C.CORRENTE"_s << u"B:BB 1"_s << u"B:ITAU 2"_s << u"CHEQUE"_s << u"100,00"_s
             << u"30/12/2024"_s << u"31/12/2024"_s << u"9"_s
             << u"1|BB 1|31/12/2024|100.0000|<null>|9;1|ITAU 2|30/12/2024|<null>|100.0000|<null>"_s
-            << u"BB 1|30/12/2024|1000.0000;BB 1|31/12/2024|900.0000;BB 1|02/01/2025|1400.0000;"
+            << u"BB 1|30/12/2024|900.0000;BB 1|02/01/2025|1400.0000;"
                "ITAU 2|30/12/2024|100.0000;ITAU 2|02/01/2025|140.0000"_s
             << u"BB 1|EMPRESA|EMPRESA|1|BANCO DO BRASIL|10/06/2024|30/12/2024|31/12/2024|100.0000|9|1|C|F"_s
             << QString() << QString();
