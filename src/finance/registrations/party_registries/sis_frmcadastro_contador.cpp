@@ -62,6 +62,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.fonesColunaFixa = true;
     // The e-mail is typed in small letters and not checked on leaving it.
     d.caixasMinusculas = {QStringLiteral("TXTEMAIL")};
+    // The office's contact, e-mail and site boxes refuse no character.
+    d.caixasComVirgula = {QStringLiteral("TXTCONTATOPRINCIPAL"), QStringLiteral("TXTEMAIL"), QStringLiteral("TXTSITE")};
     d.confereEmailAoSair = false;
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");

@@ -98,6 +98,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.fonesColunaFixa = true;
     // The action and the search kind are picked, never typed.
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO")};
+    // The main contact's name takes any character.
+    d.caixasComVirgula = {QStringLiteral("TXTCONTATOPRINCIPAL")};
     d.pesquisarPelaOpcao = true;
     d.cepVazioNaoLocalizado = true;
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SOCIO");

@@ -662,6 +662,11 @@ private Q_SLOTS:
         // A point is typed in the e-mail box.
         QTest::keyClicks(t->TXTEMAIL, QStringLiteral("a@b.com"));
         QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("A@B.COM"));
+        // The main contact's name takes a comma; the e-mail does not.
+        QTest::keyClicks(t->TXTEMAIL, QStringLiteral(","));
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("A@B.COM"));
+        QTest::keyClicks(t->TXTCONTATOPRINCIPAL, QStringLiteral("silva, jose"));
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QStringLiteral("SILVA, JOSE"));
     }
 
     // The check of special characters in a name, which no screen runs.
