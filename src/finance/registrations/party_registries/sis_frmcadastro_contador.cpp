@@ -10,6 +10,7 @@
 #include "core/ui/validacao.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -162,6 +163,7 @@ SIS_FRMCADASTRO_CONTADOR::SIS_FRMCADASTRO_CONTADOR(const db::Sessao &sessao, QWi
     MSKCPF->setText(ui::mascara::CPF.toString());
     // After a street's postal code a new office's number is typed next.
     ENDERECO->definirTipoDeRua(1);
+    ENDERECO->BTCEP->setToolTip(QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL"));
     TXTEMAIL->setMaxLength(50);
 }
 
