@@ -192,6 +192,9 @@ struct DescritorCadastro {
     // Boxes (objectNames) whose typed letters become small letters; every other
     // box of the screen takes capitals.
     QStringList caixasMinusculas;
+    // Boxes (objectNames) of the main contact, e-mail and site that take a typed
+    // comma, which the other registries refuse there.
+    QStringList caixasComVirgula;
     // Leaving the e-mail box empties a text that is no address.
     bool confereEmailAoSair = true;
     // The tool tips of the address and main-contact boxes.

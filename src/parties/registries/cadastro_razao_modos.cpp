@@ -317,15 +317,19 @@ void CadastroRazao::ligarRegras()
         recusar(TXTAGENCIA, QStringLiteral("."));
         enterPara(TXTAGENCIA, TXTNOMECLIENTE);
     }
-    ui::filtros::semVirgula(TXTCONTATOPRINCIPAL);
+    const auto semVirgula = [this](QLineEdit *c) {
+        if (!D.caixasComVirgula.contains(c->objectName()))
+            ui::filtros::semVirgula(c);
+    };
+    semVirgula(TXTCONTATOPRINCIPAL);
     enterPara(TXTCONTATOPRINCIPAL, MSKTELEFONE);
     ui::filtros::somenteDigitos(MSKTELEFONE);
     enterPara(MSKTELEFONE, MSKFAX);
     ui::filtros::somenteDigitos(MSKFAX);
     enterPara(MSKFAX, TXTEMAIL);
-    ui::filtros::semVirgula(TXTEMAIL);
+    semVirgula(TXTEMAIL);
     enterPara(TXTEMAIL, TXTSITE);
-    ui::filtros::semVirgula(TXTSITE);
+    semVirgula(TXTSITE);
     if (FRAOUTROS)
         ui::filtros::enterExecuta(TXTSITE, [this] { TABGERAL->setCurrentWidget(FRAOUTROS); });
     ui::filtros::semVirgula(TXTPESQUISA);

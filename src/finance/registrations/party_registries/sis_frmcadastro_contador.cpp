@@ -10,6 +10,7 @@
 #include "core/ui/validacao.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -62,6 +63,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.fonesColunaFixa = true;
     // The e-mail is typed in small letters and not checked on leaving it.
     d.caixasMinusculas = {QStringLiteral("TXTEMAIL")};
+    // The office's contact, e-mail and site boxes refuse no character.
+    d.caixasComVirgula = {QStringLiteral("TXTCONTATOPRINCIPAL"), QStringLiteral("TXTEMAIL"), QStringLiteral("TXTSITE")};
     d.confereEmailAoSair = false;
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
@@ -160,6 +163,7 @@ SIS_FRMCADASTRO_CONTADOR::SIS_FRMCADASTRO_CONTADOR(const db::Sessao &sessao, QWi
     MSKCPF->setText(ui::mascara::CPF.toString());
     // After a street's postal code a new office's number is typed next.
     ENDERECO->definirTipoDeRua(1);
+    ENDERECO->BTCEP->setToolTip(QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL"));
     TXTEMAIL->setMaxLength(50);
 }
 

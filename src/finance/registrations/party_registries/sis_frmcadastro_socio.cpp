@@ -98,6 +98,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.fonesColunaFixa = true;
     // The action and the search kind are picked, never typed.
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO")};
+    // The main contact's name takes any character.
+    d.caixasComVirgula = {QStringLiteral("TXTCONTATOPRINCIPAL")};
     d.pesquisarPelaOpcao = true;
     d.cepVazioNaoLocalizado = true;
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SOCIO");
@@ -440,12 +442,16 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_SOCIO::CONSISTE()
         return f;
     // Share and capital are numbers: a text that is none is refused as a missing one.
     // Both messages bring the address page to the front, as the old screen did,
-    // and leave the focus where it was.
-    if (!texto::Taxa::doBrasil(TXTPERCENTUAL->text()))
+    // and leave the focus where it was; the refused box is the first stop of Tab.
+    if (!texto::Taxa::doBrasil(TXTPERCENTUAL->text())) {
+        ui::primeiroNaTabulacao(TXTPERCENTUAL);
         return falha(QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !"), nullptr, 1);
-    if (!texto::Dinheiro::doBrasil(TXTvCAPSOCIAL->text()))
+    }
+    if (!texto::Dinheiro::doBrasil(TXTvCAPSOCIAL->text())) {
+        ui::primeiroNaTabulacao(TXTvCAPSOCIAL);
         return falha(QStringLiteral("É Obrigatório Informar O VALOR DO CAPITAL SOCIAL DO SOCIO NA SOCIEDADE !"),
                      nullptr, 1);
+    }
     if (mantendo())
         return std::nullopt;
     // A new partner: its CPF in no other partner's row. The save tests it again under its lock.

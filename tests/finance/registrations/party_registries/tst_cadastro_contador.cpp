@@ -171,9 +171,14 @@ private Q_SLOTS:
         t->TXTEMAIL->setFocus();
         QTest::keyClicks(t->TXTEMAIL, QStringLiteral("Fiscal@Escritorio.COM"));
         QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("fiscal@escritorio.com"));
-        // The name box next to it still takes capitals.
-        QTest::keyClicks(t->TXTCONTATOPRINCIPAL, QStringLiteral("ana"));
-        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QStringLiteral("ANA"));
+        // The name box next to it still takes capitals; it, the e-mail and the
+        // site refuse no comma.
+        QTest::keyClicks(t->TXTCONTATOPRINCIPAL, QStringLiteral("ana, maria"));
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QStringLiteral("ANA, MARIA"));
+        QTest::keyClicks(t->TXTEMAIL, QStringLiteral(","));
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("fiscal@escritorio.com,"));
+        QTest::keyClicks(t->TXTSITE, QStringLiteral("a,b"));
+        QCOMPARE(t->TXTSITE->text(), QStringLiteral("A,B"));
         t->TXTEMAIL->setText(QStringLiteral("sem arroba"));
         t->TXTEMAIL->setFocus();
         t->TXTSITE->setFocus();

@@ -41,6 +41,16 @@ using cadastros::SIS_FRMCADASTRO_SOCIO;
 
 namespace {
 
+// The first control Tab reaches in a window.
+QWidget *primeiroDaTabulacao(QWidget *janela)
+{
+    int n = 0;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela && n < 100000; w = w->nextInFocusChain(), ++n)
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    return nullptr;
+}
+
 const QString kCeps = QStringLiteral(
     "INSERT IGNORE INTO ZTR_REGIAO (cREGIAO, REGIAO, SIT_REG) VALUES (9191, 'ZONA SOCIO', 'E');"
     "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
@@ -305,6 +315,7 @@ private Q_SLOTS:
         QFETCH(QString, percentual);
         QFETCH(QString, capital);
         QFETCH(QString, mensagem);
+        const QString parte = QStringLiteral("É Obrigatório Informar O PERCENTUAL  DO SOCIO NA SOCIEDADE !");
         auto t = abrir();
         preencher(t.get());
         t->TXTPERCENTUAL->setText(percentual);
@@ -314,6 +325,9 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_SOCIO")), QStringLiteral("0"));
         QCOMPARE(t->TABGERAL->currentIndex(), 1);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        // The refused box becomes the first stop of the Tab key.
+        QCOMPARE(primeiroDaTabulacao(t.get()),
+                 mensagem == parte ? static_cast<QWidget *>(t->TXTPERCENTUAL) : t->TXTvCAPSOCIAL);
     }
 
     // The checks stop at the first failure, each on its page.
@@ -662,6 +676,11 @@ private Q_SLOTS:
         // A point is typed in the e-mail box.
         QTest::keyClicks(t->TXTEMAIL, QStringLiteral("a@b.com"));
         QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("A@B.COM"));
+        // The main contact's name takes a comma; the e-mail does not.
+        QTest::keyClicks(t->TXTEMAIL, QStringLiteral(","));
+        QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("A@B.COM"));
+        QTest::keyClicks(t->TXTCONTATOPRINCIPAL, QStringLiteral("silva, jose"));
+        QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QStringLiteral("SILVA, JOSE"));
     }
 
     // The check of special characters in a name, which no screen runs.

@@ -332,9 +332,9 @@ private Q_SLOTS:
         teste::conferirLegendasGuardadas(*t, *t->FRAGRID, alternar, limpar);
     }
 
-    // The tabs of the contacts, phones and channels lists and their buttons' tips:
-    // the accountant's own, the others the template's; the service provider's
-    // buttons carry the accountant's tips.
+    // The tabs of the contacts, phones and channels lists and their buttons' tips
+    // (with the postal-code button's): the accountant's own, the others the
+    // template's; the service provider's buttons carry the accountant's tips.
     void abasDeContato_data()
     {
         QTest::addColumn<QString>("kind");
@@ -361,6 +361,9 @@ private Q_SLOTS:
                  dicas ? QStringLiteral("PERMITE CADASTRAR NOVOS TELEFONES PARA A RAZAO SOCIAL") : QString());
         QCOMPARE(t->BTCOMUNICACAO->toolTip(),
                  dicas ? QStringLiteral("PERMITE CADASTRAR MOVOS MEIOS DE COMUNICAÇÃO DA RAZAO SOCIAL") : QString());
+        // The postal-code button tells what it opens on the same two screens.
+        QCOMPARE(t->ENDERECO->BTCEP->toolTip(),
+                 dicas ? QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL") : QString());
     }
 
     // A failing contact list is recorded under the tag and the name each
