@@ -410,6 +410,33 @@ private Q_SLOTS:
         QCOMPARE(saldoConta(), QStringLiteral("0.00"));
     }
 
+    // The register names the reversed bill by its own number, a bank slip's reversal too.
+    void registroDoEstornoPorPasso_data()
+    {
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<QString>("registro");
+        QTest::newRow("duplicata") << int(pse::EstornoDuplicata) << "9831/NR DUPLICATA/601";
+        QTest::newRow("boleto") << int(pse::EstornoBoleto) << "9832/NR DUPLICATA/601";
+    }
+    void registroDoEstornoPorPasso()
+    {
+        QFETCH(int, passo);
+        QFETCH(QString, registro);
+        QVERIFY(marcarTitulo(marcacao(Lado::Pagar, 601, 40, "150,00", QDate(2024, 1, 20)), sessao()).ok);
+        QVERIFY(concluirBaixa(conclusao(Lado::Pagar, 40, {601}), sessao()).gravada);
+        const std::optional<TituloBaixado> t = lerTituloBaixado(Lado::Pagar, 601);
+        QVERIFY(t && t->nBAIXA);
+        PedidoEstorno e;
+        e.lado = Lado::Pagar;
+        e.titulo = 601;
+        e.nBAIXA = *t->nBAIXA;
+        e.PSE = passo;
+        e.justificativa = QStringLiteral("PAGA NA CONTA ERRADA");
+        QVERIFY(ESTORNAR_BAIXA(e, sessao()).feito);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(PSE, '/', CTRL, '/', NR_CTRL) FROM SIS_REG_ESTORNO")), registro);
+        QCOMPARE(contar(QStringLiteral("fin_despesa_duplicata_baixa")), 0);
+    }
+
     void statusDevolvidoPeloEstorno_data()
     {
         QTest::addColumn<bool>("pagar");

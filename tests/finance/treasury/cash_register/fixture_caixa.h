@@ -54,7 +54,8 @@ inline void limparMovimento()
          QStringLiteral("FIN_CTACXA_SALDO"), QStringLiteral("FIN_SANGRIA"), QStringLiteral("RELSANGRIA"),
          QStringLiteral("venda_comanda"), QStringLiteral("FIN_OPFI_CHQ_CTA_BAIXA"), QStringLiteral("FIN_OPFI_CHQ_CTA"),
          QStringLiteral("FIN_CHQ_CADCHEQUE"), QStringLiteral("FIN_OPFI_CHQ_CTA_CADASTRO"),
-         QStringLiteral("FIN_RECEITA_RELFAT"), QStringLiteral("FIN_CTACXACTRAL_SALDO"), QStringLiteral("COFRE")});
+         QStringLiteral("FIN_RECEITA_RELFAT"), QStringLiteral("FIN_RECEITA_RELFAT_COM"),
+         QStringLiteral("FIN_CTACXACTRAL_SALDO"), QStringLiteral("COFRE")});
     rodar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 781 WHERE IDcaixa IN (1, 2)"));
 }
 
