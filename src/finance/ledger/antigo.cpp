@@ -201,12 +201,6 @@ qint32 GRAVAR_FIN_RECEITA_RELFAT(db::Conexao &c, const PreFatura &p, const db::S
     return nr;
 }
 
-void GRAVAR_FIN_RECEITA_RELFAT_COM(db::Conexao &c, qint32 NR_FAT, Codigo NR_VDA)
-{
-    c.executar(QStringLiteral("INSERT INTO FIN_RECEITA_RELFAT_COM (NR_FAT, NR_VDA, SIT_REG) VALUES (?, ?, 'E')"),
-               {NR_FAT, v::codigo(NR_VDA)});
-}
-
 qint32 GRAVAR_FIN_OPFI_BOLETO(db::Conexao &c, const BoletoPago &b, const db::Sessao &s)
 {
     if (!b.NR_BOLETO || *b.NR_BOLETO == 0) {

@@ -210,8 +210,6 @@ struct PreFatura {
 };
 // Its NR_FAT, numbered on the caller's transaction.
 qint32 GRAVAR_FIN_RECEITA_RELFAT(db::Conexao &c, const PreFatura &p, const db::Sessao &s);
-// The pre-invoice's link to the sale it covers; no sale gives a null sale number.
-void GRAVAR_FIN_RECEITA_RELFAT_COM(db::Conexao &c, qint32 NR_FAT, Codigo NR_VDA);
 
 // ---- older save of a collection ----
 

@@ -554,13 +554,10 @@ Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
                 if (!sobra)
                     c.executar(QStringLiteral("UPDATE FIN_DESPESA SET TPD = 28, CGD = 6, CCC = 8 WHERE NR_DESPESA = ?"),
                                {r.numero});
-                // A drawer's surplus covers no sale: its pre-invoice's sale link carries none.
+                // A drawer's surplus covers no sale: its pre-invoice gets no sale link.
                 if (sobra)
-                    lancamentos::GRAVAR_FIN_RECEITA_RELFAT_COM(
-                        c,
-                        lancamentos::GRAVAR_FIN_RECEITA_RELFAT(
-                            c, {r.numero, kEstatisticaDiferenca, s.data, f.diferenca, r.SPS}, s),
-                        {});
+                    lancamentos::GRAVAR_FIN_RECEITA_RELFAT(
+                        c, {r.numero, kEstatisticaDiferenca, s.data, f.diferenca, r.SPS}, s);
                 if (!r.titulos.empty()) {
                     f.titulo = r.titulos.front().numero;
                     f.nBAIXA = r.titulos.front().nBAIXA;

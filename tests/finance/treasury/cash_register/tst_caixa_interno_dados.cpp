@@ -367,16 +367,11 @@ private Q_SLOTS:
                                           "CFMO, IFNULL(vVDA, '-'), IFNULL(vSERV, '-'), ModFrete, CUS, SPS, SIT_REG) "
                                           "FROM FIN_RECEITA_RELFAT")),
                      QStringLiteral("%1|1|2024-06-10|10.00|0.00|0.00|1|1.0000|-|-|9|7|940|E").arg(f.lancamento));
-            // and the pre-invoice's sale link, which names no sale: the drawer's surplus is none.
-            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', L.NR_FAT = R.NR_FAT, IFNULL(L.NR_VDA, '-'), L.SIT_REG, "
-                                          "(SELECT COUNT(*) FROM FIN_RECEITA_RELFAT_COM)) "
-                                          "FROM FIN_RECEITA_RELFAT_COM L JOIN FIN_RECEITA_RELFAT R")),
-                     QStringLiteral("1|-|E|1"));
         }
-        if (diferenca.startsWith(u'-') || diferenca == u"0.00") {
+        if (diferenca.startsWith(u'-') || diferenca == u"0.00")
             QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_RECEITA_RELFAT")), QStringLiteral("0"));
-            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_RECEITA_RELFAT_COM")), QStringLiteral("0"));
-        }
+        // A drawer's surplus covers no sale: no pre-invoice of it gets a sale link.
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_RECEITA_RELFAT_COM")), QStringLiteral("0"));
 
         // The tickets start again: no other session is open.
         QVERIFY(zerarComandas(nr));
