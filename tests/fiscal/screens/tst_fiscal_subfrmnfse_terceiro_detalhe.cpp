@@ -88,6 +88,19 @@ class tst_FiscalSubfrmnfseTerceiroDetalhe : public QObject {
         return u"<sem controle>"_s;
     }
 
+    // The texts on the repair-units frame beside its grid: its caption alone,
+    // never a count of what was loaded.
+    static QStringList textosDetalhe(const Vista *v)
+    {
+        QStringList textos;
+        const auto *q = v->findChild<QGroupBox *>(u"FRADETALHE"_s);
+        if (!q)
+            return {u"<sem quadro>"_s};
+        for (const QLabel *l : q->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            textos << l->text();
+        return textos;
+    }
+
     static QString statusDe(int sps)
     {
         db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
@@ -234,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(g->texto(1, 19), u"8310"_s);
         QCOMPARE(g->texto(1, 20), QString());
         QCOMPARE(g->texto(2, 4), u"PN-FUS-02"_s);
-        QCOMPARE(celula(v, u"LBLITENSELECIONADOS"_s), u"1"_s);
+        QCOMPARE(textosDetalhe(v), QStringList{u"FORAM SELECIONADOS ITEMS"_s});
         fechar(v);
     }
 
@@ -244,7 +257,7 @@ private Q_SLOTS:
         Vista *v = abrir(8311);
         QVERIFY(v);
         QCOMPARE(v->GRIDRELDADOS->linhasDados(), 0);
-        QCOMPARE(celula(v, u"LBLITENSELECIONADOS"_s), u"0"_s);
+        QCOMPARE(textosDetalhe(v), QStringList{u"FORAM SELECIONADOS ITEMS"_s});
         QCOMPARE(v->GRIDINFOPag->linhasDados(), 1);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         fechar(v);

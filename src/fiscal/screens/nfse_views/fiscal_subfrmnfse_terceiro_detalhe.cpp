@@ -115,7 +115,8 @@ QWidget *FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::paginaDetalhe()
     QGroupBox *q = novoQuadro(this, "FRADETALHE");
     auto *v = new QVBoxLayout(q);
     v->addWidget(GRIDRELDADOS, 1);
-    campos(q, {{{"FORAM SELECIONADOS ITEMS", {{"LBLITENSELECIONADOS", Largura::Curta}}}}});
+    // A fixed caption: the load leaves it as it stands.
+    campos(q, {{{"FORAM SELECIONADOS ITEMS", {}}}});
     return pagina({q}, false);
 }
 
@@ -221,7 +222,7 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::MOSTRAR_OBJETOS()
 void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
 {
     guardarProcedimento(u"CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP", [this] {
-        const nfse::Carga carga = nfse::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP(
+        nfse::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP(
             *GRIDRELDADOS, numeroDe(legendaDe(u"LBLNR_DESPESA")), [this] {
                 ui::Mensagens::atual().mostrar(this,
                                                QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS "
@@ -229,7 +230,6 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
                                                QStringLiteral("ATENÇÃO"), ui::Mensagens::Icone::Alerta,
                                                ui::Mensagens::Botoes::Ok);
             });
-        escrever(u"LBLITENSELECIONADOS", QString::number(carga.distintos));
     });
 }
 
