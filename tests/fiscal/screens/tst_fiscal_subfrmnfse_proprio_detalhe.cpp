@@ -171,10 +171,10 @@ private Q_SLOTS:
         l("LBLMOEDA_ORIGINAL", u"REAL"_s);
         l("LBLNR_RECEITA", u"8300"_s);
         l("LBLvOrig", u"1.234,50"_s);
-        l("LBLvDesc", u"0,00"_s);
+        l("LBLvDesc", u"0.00"_s);
         l("LBLvLiq", u"1.234,50"_s);
         l("LBLvPag", QString());
-        l("LBLvTroco", u"0,00"_s);
+        l("LBLvTroco", u"0.00"_s);
         l("LBLFORMA_OPFI", u"PARCELADO"_s);
         l("LBLOPERACAO_FINANCEIRA", u"BOLETO BANCARIO"_s);
         l("LBLTPAR", u"2"_s);
@@ -334,12 +334,12 @@ private Q_SLOTS:
         QCOMPARE(g->colunas(), 13);
         QCOMPARE(g->linhasDados(), 3);
         QCOMPARE(g->textosLinha(1),
-                 (QStringList{u"001"_s, u"001/002"_s, u"1234-1"_s, u"2026-12-25"_s, u"617,25"_s, u"CARTAO CREDITO"_s,
+                 (QStringList{u"001"_s, u"001/002"_s, u"1234-1"_s, u"2026-12-25"_s, u"617.25"_s, u"CARTAO CREDITO"_s,
                               u"8300"_s, u"1"_s, u"03"_s, u"2"_s, u"01.425.787/0001-04"_s, u"01"_s, u"AUT-830001"_s}));
         QCOMPARE(g->texto(2, 0), u"002"_s);
         QCOMPARE(g->texto(2, 12), u"AUT-830002"_s);
         QCOMPARE(g->textosLinha(3),
-                 (QStringList{u"003"_s, u"002/002"_s, u"1234-2"_s, u"2027-01-25"_s, u"617,25"_s, u"BOLETO BANCARIO"_s,
+                 (QStringList{u"003"_s, u"002/002"_s, u"1234-2"_s, u"2027-01-25"_s, u"617.25"_s, u"BOLETO BANCARIO"_s,
                               u"8301"_s, u"1"_s, u"15"_s, QString(), QString(), QString(), QString()}));
         // The payment details of the same receivable.
         const ui::Grade *p = v->GRIDINFOPag;
@@ -361,8 +361,8 @@ private Q_SLOTS:
         QCOMPARE(celula(v, u"LBLnFat"_s), QString());
         QCOMPARE(celula(v, u"LBLNR_RECEITA"_s), QString());
         QCOMPARE(celula(v, u"LBLvTotFat"_s), u"0,00"_s);
-        QCOMPARE(celula(v, u"LBLvDesc"_s), u"0,00"_s);
-        QCOMPARE(celula(v, u"LBLvTroco"_s), u"0,00"_s);
+        QCOMPARE(celula(v, u"LBLvDesc"_s), u"0.00"_s);
+        QCOMPARE(celula(v, u"LBLvTroco"_s), u"0.00"_s);
         QCOMPARE(celula(v, u"LBLTPAR"_s), u"1"_s);
         QCOMPARE(celula(v, u"LBLDESTINATARIO"_s), QString());
         QVERIFY(v->quadro(u"FRAOPFI_PARCELA")->isHidden());
@@ -435,22 +435,25 @@ private Q_SLOTS:
         fechar(v);
     }
 
-    // Money in the one Brazilian form, whatever the column.
+    // Money in the Brazilian form, but the change and the instalment's value
+    // with a point and no thousands mark, and an empty discount or change "0.00".
     void dinheiro_data()
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("controle");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("troco") << u"UPDATE fin_receita SET vTroco = 1234.5 WHERE NR_RECEITA = 8300"_s
-                               << u"LBLvTroco"_s << u"1.234,50"_s;
+                               << u"LBLvTroco"_s << u"1234.50"_s;
         QTest::newRow("troco vazio") << u"UPDATE fin_receita SET vTroco = NULL WHERE NR_RECEITA = 8300"_s
-                                     << u"LBLvTroco"_s << u"0,00"_s;
+                                     << u"LBLvTroco"_s << u"0.00"_s;
         QTest::newRow("desconto") << u"UPDATE fin_receita SET vDESC = 1234.5 WHERE NR_RECEITA = 8300"_s
                                   << u"LBLvDesc"_s << u"1.234,50"_s;
         QTest::newRow("desconto vazio") << u"UPDATE fin_receita SET vDESC = NULL WHERE NR_RECEITA = 8300"_s
-                                        << u"LBLvDesc"_s << u"0,00"_s;
+                                        << u"LBLvDesc"_s << u"0.00"_s;
+        QTest::newRow("pago") << u"UPDATE fin_receita SET vPag = 1234.5 WHERE NR_RECEITA = 8300"_s
+                              << u"LBLvPag"_s << u"1.234,50"_s;
         QTest::newRow("VL.FATURA") << u"UPDATE fin_receita_fatura SET vFATURA = 1234.5 WHERE NR_FATURA = 8300"_s
-                                   << u"GRIDFATURA"_s << u"1.234,50"_s;
+                                   << u"GRIDFATURA"_s << u"1234.50"_s;
         QTest::newRow("VL.FATURA vazio") << u"UPDATE fin_receita_fatura SET vFATURA = NULL WHERE NR_FATURA = 8300"_s
                                          << u"GRIDFATURA"_s << u"0,00"_s;
     }

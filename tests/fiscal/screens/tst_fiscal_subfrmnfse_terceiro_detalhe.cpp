@@ -41,7 +41,7 @@ void restaurar()
 {
     executar(uR"(
 UPDATE fiscal_arqlf_nfseter_terceiro SET NR_NFSe = 5678 WHERE NR_LCDF = 8310;
-UPDATE fin_despesa SET IDtRS = 4, cRS = 201, vTroco = NULL, vPag = 1500.00 WHERE NR_DESPESA = 8310;
+UPDATE fin_despesa SET IDtRS = 4, cRS = 201, vTroco = NULL, vDesc = NULL, vPag = 1500.00 WHERE NR_DESPESA = 8310;
 )"_s);
 }
 
@@ -171,10 +171,10 @@ private Q_SLOTS:
         l("LBLNR_DESPESA", u"8310"_s);
         l("LBLvDESPESA", u"2.000,00"_s);
         l("LBLvOrig", u"2.000,00"_s);
-        l("LBLvDesc", u"0,00"_s);
+        l("LBLvDesc", u"0.00"_s);
         l("LBLvLiq", u"2.000,00"_s);
         l("LBLvPag", u"1.500,00"_s);
-        l("LBLvTroco", u"0,00"_s);
+        l("LBLvTroco", u"0.00"_s);
         l("LBLMOEDA_ORIGINAL", u"REAL"_s);
         l("LBLFORMA_OPFI", u"PARCELADO"_s);
         l("LBLOPERACAO_FINANCEIRA", u"BOLETO BANCARIO"_s);
@@ -282,8 +282,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("controle");
         QTest::addColumn<QString>("esperado");
+        // The change with a point and no thousands mark, the paid value in the Brazilian form.
         QTest::newRow("troco") << u"UPDATE fin_despesa SET vTroco = 1234.5 WHERE NR_DESPESA = 8310"_s << u"LBLvTroco"_s
-                               << u"1.234,50"_s;
+                               << u"1234.50"_s;
+        QTest::newRow("desconto") << u"UPDATE fin_despesa SET vDesc = 1234.5 WHERE NR_DESPESA = 8310"_s << u"LBLvDesc"_s
+                                  << u"1.234,50"_s;
         QTest::newRow("pago") << u"UPDATE fin_despesa SET vPag = 1234.5 WHERE NR_DESPESA = 8310"_s << u"LBLvPag"_s
                               << u"1.234,50"_s;
         QTest::newRow("fornecedor") << u"UPDATE fin_despesa SET IDtRS = 4, cRS = 201 WHERE NR_DESPESA = 8310"_s

@@ -1,6 +1,7 @@
 #include "fiscal/screens/nfse_views/grades_nfse.h"
 
 #include "core/db/conexao.h"
+#include "core/text/numero_texto.h"
 #include "core/ui/grade.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/nfse_views/nfse_dados.h"
@@ -123,8 +124,13 @@ int CARREGAR_GRIDFATURA_NFe(ui::Grade &grade, std::optional<qint32> nrReceita)
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = saida::lerParcelas(c, *nrReceita);
     std::vector<QStringList> linhas;
-    for (const db::Linha &l : r)
-        linhas.push_back(saida::celulasParcela(l, static_cast<int>(linhas.size()) + 1));
+    for (const db::Linha &l : r) {
+        QStringList celulas = saida::celulasParcela(l, static_cast<int>(linhas.size()) + 1);
+        // Here the instalment's value shows with a point and no thousands mark.
+        if (const db::Campo &valor = l.campo(u"vFATURA"))
+            celulas[4] = arv::texto::FORMATAR_NUMERO(vista::dinheiro(valor));
+        linhas.push_back(std::move(celulas));
+    }
     grade.adicionarLinhas(linhas);
     return static_cast<int>(linhas.size());
 }

@@ -27,7 +27,8 @@ void AJUSTAR_GRIDFAT(ui::Grade &grade);
 Carga CARREGAR_GRIDFAT(ui::Grade &grade, std::optional<qint32> nFat);
 
 // GRIDFATURA: the receivable's live instalments, "nPar" 001, 002, ... in
-// instalment order, an instalment once per card receipt.
+// instalment order, an instalment once per card receipt, its value as
+// "1234.50" ("0,00" when empty).
 void AJUSTAR_GRIDFATURA_NFe(ui::Grade &grade);
 int CARREGAR_GRIDFATURA_NFe(ui::Grade &grade, std::optional<qint32> nrReceita);
 

@@ -1,5 +1,6 @@
 #include "fiscal/screens/nfse_views/vista_nfse.h"
 
+#include "core/text/numero_texto.h"
 #include "core/ui/kit.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/document_view/registro_documento.h"
@@ -181,10 +182,13 @@ void VistaNfse::mostrarPagamento(const RegistroDocumento &r, QStringView colunaL
                                  const QString &tparNulo)
 {
     escrever(u"LBLvOrig", vista::dinheiroOuVazio(r[u"vOrig"]));
-    escrever(u"LBLvDesc", vista::dinheiro(r[colunaDesconto]));
+    // The discount and the change show "0.00" with a point when empty, and the
+    // change its amount with a point and no thousands mark, as the screens have them.
+    escrever(u"LBLvDesc", r[colunaDesconto] ? vista::dinheiro(r[colunaDesconto]) : QStringLiteral("0.00"));
     escrever(u"LBLvLiq", vista::dinheiroOuVazio(r[colunaLiquido]));
     escrever(u"LBLvPag", vista::dinheiroOuVazio(r[u"vPag"]));
-    escrever(u"LBLvTroco", vista::dinheiro(r[u"vTroco"]));
+    escrever(u"LBLvTroco",
+             r[u"vTroco"] ? arv::texto::FORMATAR_NUMERO(vista::dinheiro(r[u"vTroco"])) : QStringLiteral("0.00"));
     escrever(u"LBLfOpfi", vista::texto(r[u"fOpfi"]));
     const bool comForma = r[u"fOpfi"].has_value();
     escrever(u"LBLFORMA_OPFI", comForma ? vista::texto(r[u"FORMA_OPFI"]) : QString());

@@ -50,7 +50,7 @@ protected:
     // colunaRps names the record's RPS column.
     void mostrarNotaServico(const RegistroDocumento &r, QStringView colunaRps);
     // The posting's values and its payment frames; the discount and the change
-    // "0,00" when empty, the instalment count as stored or tparNulo.
+    // "0.00" when empty, the instalment count as stored or tparNulo.
     void mostrarPagamento(const RegistroDocumento &r, QStringView colunaLiquido, QStringView colunaDesconto,
                           const QString &tparNulo);
 
