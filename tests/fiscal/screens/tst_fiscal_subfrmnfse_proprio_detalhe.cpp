@@ -124,17 +124,32 @@ private Q_SLOTS:
             QVERIFY(v->abaOferecida(u"TABGERAL", i));
         QCOMPARE(v->TABGERAL->tabText(0), u"Nota Fiscal "_s);
         QCOMPARE(v->TABGERAL->tabText(3), u"Detalhe nFat"_s);
-        QCOMPARE(v->TABFIN->count(), 3);
+        // The "info" page with its empty grid, offered and shown.
+        QCOMPARE(v->TABFIN->count(), 4);
+        QCOMPARE(v->TABFIN->tabText(3), u"info"_s);
+        QVERIFY(v->abaOferecida(u"TABFIN", 3));
+        QVERIFY(!v->quadro(u"FRAFINANCEIRO")->isHidden());
+        QCOMPARE(v->GRIDFINANCEIRO->linhasDados(), 0);
         QVERIFY(v->botaoVista(u"BtCancelar")->isVisible());
         QCOMPARE(v->botaoVista(u"BtCancelar")->text(), u"&Cancelar"_s);
         QVERIFY(v->botaoVista(u"BTSAIR")->isVisible());
         QVERIFY(v->botaoVista(u"BTAJUDA")->isVisible());
         QCOMPARE(v->botaoVista(u"BTAJUDA")->isEnabled(), ui::ajudaDisponivel());
-        // Fields nothing fills are not on the screen.
+        // Fields nothing fills are not on the screen, but the issuer line is, empty.
         QVERIFY(!v->rotulo(u"LBLpIRPJ"));
-        QVERIFY(!v->rotulo(u"LBLEMITENTE"));
         QVERIFY(!v->rotulo(u"LBLcMZ"));
-        QVERIFY(!v->findChild<QPushButton *>(u"BTEMITENTE"_s));
+        QCOMPARE(celula(v, u"LBLEMITENTE"_s), QString());
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        // "Dest" and "Emit" are there and open nothing.
+        v->TABGERAL->setCurrentIndex(2);
+        for (const auto &[nome, legenda] : {std::pair{u"BTDESTINATARIO"_s, u"Dest"_s}, std::pair{u"BTEMITENTE"_s, u"Emit"_s}}) {
+            auto *b = v->findChild<QPushButton *>(nome);
+            QVERIFY2(b, qPrintable(nome));
+            QCOMPARE(b->text(), legenda);
+            QVERIFY(b->isVisible());
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QCOMPARE(Servicos::atual().navegador.ultima(), static_cast<QDialog *>(v));
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         fechar(v);
     }
@@ -280,7 +295,7 @@ private Q_SLOTS:
     }
 
     // One fiscal billing in two controls, another in none: three rows, each with
-    // its item number, two fiscal billings counted.
+    // its item number, and the count the last row's number.
     void gradeFaturamento()
     {
         Vista *v = abrir(8300);
@@ -306,7 +321,7 @@ private Q_SLOTS:
         QCOMPARE(g->texto(3, 22), QString());
         const QLabel *contagem = v->rotulo(u"LBLITENSELECIONADOS_fat");
         QVERIFY(!contagem->isHidden());
-        QCOMPARE(contagem->text(), u"Foram selecionados >> 2 Items"_s);
+        QCOMPARE(contagem->text(), u"Foram selecionados >> 3 Items"_s);
         fechar(v);
     }
 
@@ -504,6 +519,8 @@ private Q_SLOTS:
         teste::retratar(*v, u"nfse_propria_receita"_s);
         v->TABGERAL->setCurrentIndex(4);
         teste::retratar(*v, u"nfse_propria_fatfiscal"_s);
+        v->TABGERAL->setCurrentIndex(2);
+        teste::retratar(*v, u"nfse_propria_dest"_s);
         fechar(v);
     }
 };

@@ -8,8 +8,6 @@
 #include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
 #include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
 
-#include <QSet>
-
 #include <vector>
 
 namespace arv::fiscal::nfse {
@@ -73,10 +71,8 @@ Carga CARREGAR_GRIDFAT(ui::Grade &grade, std::optional<qint32> nFat)
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = lerFaturamentosFiscais(c, *nFat);
     std::vector<QStringList> linhas;
-    QSet<QString> faturamentos;
     for (const db::Linha &l : r) {
         using vista::dinheiroOuVazio;
-        faturamentos.insert(l.texto(u"NR_FAT"));
         linhas.push_back({QString::number(static_cast<int>(linhas.size()) + 1),
                           l.texto(u"NR_FAT"),
                           vista::data(l.campo(u"DT_FAT")),
@@ -107,7 +103,6 @@ Carga CARREGAR_GRIDFAT(ui::Grade &grade, std::optional<qint32> nFat)
     }
     grade.adicionarLinhas(linhas);
     carga.linhas = static_cast<int>(linhas.size());
-    carga.distintos = static_cast<int>(faturamentos.size());
     return carga;
 }
 
@@ -159,7 +154,6 @@ Carga CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP(ui::Grade &grade, std::optional<qint32
                 semDetalhe();
             continue;
         }
-        ++carga.distintos;
         for (const db::Linha &l : detalhe) {
             const db::Campo &dtNfe = l.campo(u"DT_NFE");
             const db::Campo &nrNfRmt = l.campo(u"NR_NFRMT");
