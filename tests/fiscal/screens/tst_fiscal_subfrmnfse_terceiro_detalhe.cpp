@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -157,6 +158,23 @@ private Q_SLOTS:
         fechar(v);
     }
 
+    // The ISS retention choice is on the NFSe page as designed, "ISS-NÃO RETER"
+    // chosen, whatever the invoice holds.
+    void retencaoIss()
+    {
+        Vista *v = abrir(8310);
+        QVERIFY(v);
+        const auto *sim = v->findChild<QRadioButton *>(u"OPTISS_SIM"_s);
+        const auto *nao = v->findChild<QRadioButton *>(u"OPTISS_NAO"_s);
+        QVERIFY(sim && nao);
+        QCOMPARE(sim->text(), u"ISS-RETER"_s);
+        QCOMPARE(nao->text(), u"ISS-NÃO RETER"_s);
+        QVERIFY(!sim->isChecked());
+        QVERIFY(nao->isChecked());
+        QVERIFY(v->findChild<QComboBox *>(u"CMBRETER_FONTE"_s));
+        fechar(v);
+    }
+
     void rotulos_data()
     {
         QTest::addColumn<QString>("controle");
@@ -186,8 +204,11 @@ private Q_SLOTS:
         l("LBLRPS", u"8310"_s);
         l("CMBTIPO_RPS", u"1-RPS"_s);
         l("CMBNATUREZANFSE", u"TRIBUTAÇÃO NO MUNICIPIO"_s);
-        l("CMBOBRA", u"55"_s);
-        l("CMBARTE", u"66"_s);
+        // The work codes the invoice holds are not shown.
+        l("CMBOBRA_CADE", QString());
+        l("CMBOBRA", QString());
+        l("CMBARTE", QString());
+        l("CMBRETER_FONTE", QString());
         l("LBLvSERVICO", u"2.000,00"_s);
         l("LBLpISS", u"5,00"_s);
         l("LBLvTotIss", u"100,00"_s);

@@ -27,6 +27,8 @@ public:
     QTabWidget *const TABNOTASERV;
     QComboBox *const CMBTIPO_RPS;
     QComboBox *const CMBNATUREZANFSE;
+    QComboBox *const CMBRETER_FONTE;
+    QComboBox *const CMBOBRA_CADE;
     QComboBox *const CMBOBRA;
     QComboBox *const CMBARTE;
     QPlainTextEdit *const TXTDESCRICAO_SERVICO;
