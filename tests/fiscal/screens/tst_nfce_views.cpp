@@ -157,8 +157,17 @@ private Q_SLOTS:
         QVERIFY(v->botaoVista(u"BTCANCELAR")->isVisible());
         for (QStringView b : {u"BTDANFE", u"BTXML", u"BTPDF"})
             QVERIFY(!v->botaoVista(b)->isVisible());
-        for (QPushButton *b : {v->BTEMITENTE, v->BTDESTINATARIO, v->BTTRANSPORTE})
-            QVERIFY(!b->isVisibleTo(v));
+        // "Emit", "Dest" and the transport button stand on their pages and do nothing.
+        Servicos::atual().mensagens.limpar();
+        const qsizetype abertas = Servicos::atual().navegador.abertas().size();
+        for (auto [b, aba] : {std::pair{v->BTEMITENTE, 2}, std::pair{v->BTDESTINATARIO, 2}, std::pair{v->BTTRANSPORTE, 7}}) {
+            QVERIFY2(b->isVisibleTo(v->TABGERAL->widget(aba)), qPrintable(b->objectName()));
+            v->TABGERAL->setCurrentIndex(aba);
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), abertas);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        v->TABGERAL->setCurrentIndex(0);
         QVERIFY(!v->ITENS->FRAPRODUTOSEL->isVisibleTo(v));
         // The status frame holds the screen's state out of sight.
         QVERIFY(!v->quadro(u"FRASTATUS_ARVENTIS")->isVisibleTo(v));
