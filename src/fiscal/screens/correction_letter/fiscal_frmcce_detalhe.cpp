@@ -98,11 +98,12 @@ constexpr QuadroVista kQuadros[] = {
     {u"FRADADOSAD", kSempre, kSempre},
 };
 
-// DANFE, XML and PDF show with an NF-e consultation's document, but do nothing.
+// DANFE, XML and PDF show with an NF-e consultation's document but stand
+// disabled: they have no action.
 constexpr BotaoVista kBotoes[] = {
-    {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kDocumento, kConsultaNfe, true},
-    {u"BTXML", u"&XML", u"VISUALIZA O ARQUIVO XML DA NOTA FISCAL", kDocumento, kConsultaNfe, true},
-    {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kDocumento, kConsultaNfe, true},
+    {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kDocumento, kConsultaNfe, false},
+    {u"BTXML", u"&XML", u"VISUALIZA O ARQUIVO XML DA NOTA FISCAL", kDocumento, kConsultaNfe, false},
+    {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kDocumento, kConsultaNfe, false},
     {u"BTRPROD", u"Rprod", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kConsultaNfe, true},
     {u"BTCANCELAR", u"&Cancelar", {}, kComEscolha, kSempre, true},
     {u"BTAJUDA", u"AJUDA", u"ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS", kSempre, kSempre, true},
