@@ -38,7 +38,7 @@ void restaurar()
 {
     executar(uR"(
 UPDATE FISCAL_ARQLF SET tpNf = 1, IDtRS = 1, CRS = 103, CE = 1, vTotNF = 600.00, vTotICMS = 108.00, tpImp = 4,
-  tpEmis = 1, finNFe = 1 WHERE NR_FISCAL = 8330;
+  tpEmis = 1, finNFe = 1, vTotICMSUF_Dest = NULL, vTotICMSUF_Rem = NULL, vTotFCPUF_Dest = NULL WHERE NR_FISCAL = 8330;
 UPDATE FISCAL_ARQLF SET tpNf = 1, IDtRS = 4, CRS = 2001, CE = 1 WHERE NR_FISCAL = 8331;
 UPDATE DEREC_RMX SET IDtRMX = 2 WHERE RMX = 8330;
 UPDATE fiscal_arqlf_relnota SET qCom = 0.5 WHERE nRelNota = 8331;
@@ -246,12 +246,16 @@ private Q_SLOTS:
 
     void totais()
     {
-        executar(u"UPDATE FISCAL_ARQLF SET vTotNF = 1234567.50, vTotICMS = NULL WHERE NR_FISCAL = 8330"_s);
+        executar(u"UPDATE FISCAL_ARQLF SET vTotNF = 1234567.50, vTotICMS = NULL, vTotICMSUF_Dest = 12.34, "
+                 "vTotICMSUF_Rem = 5.67, vTotFCPUF_Dest = 8.90 WHERE NR_FISCAL = 8330"_s);
         VistaNfce *v = abrir(Emissor::Proprio, 8330);
         QVERIFY(v);
         QCOMPARE(l(v, u"LBLvTotNF"), u"1.234.567,50"_s);
         QCOMPARE(l(v, u"LBLvTotICMS"), u"0,00"_s);
         QCOMPARE(l(v, u"LBLvTotFCPSTRet"), u"0,00"_s);
+        // The interstate totals are not among the consumer invoice's: they stay empty.
+        for (QStringView n : {u"LBLvTotICMSUF_Dest", u"LBLvTotICMSUF_Rem", u"LBLvTotFCPUF_Dest"})
+            QVERIFY2(l(v, n).isEmpty(), qPrintable(n.toString()));
         // No source holds the service and sale totals: out of sight.
         QVERIFY(!v->rotulo(u"LBLvTotServ")->isVisibleTo(v));
         QVERIFY(!v->rotulo(u"LBLvTotVda")->isVisibleTo(v));
