@@ -677,6 +677,20 @@ private Q_SLOTS:
             teste::retratar(t, u"nfe_terceiro_transporte"_s);
     }
 
+    // The items frame carries its fixed hint about the double click.
+    void dicaDosItens()
+    {
+        Aberta a(sessao_);
+        Tela &t = *a.tela;
+        QGroupBox *pedido = t.quadro(u"FRAPRODUTOS_ARQPEDIDO");
+        QVERIFY(pedido);
+        const auto *dica = pedido->findChild<QLabel *>(u"LBLMSGPRODUTO"_s);
+        QVERIFY(dica);
+        QCOMPARE(dica->text(), u"DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO "
+                               "SELECIONADO "_s);
+        QVERIFY(!dica->isHidden());
+    }
+
     void botoes()
     {
         Aberta a(sessao_);
