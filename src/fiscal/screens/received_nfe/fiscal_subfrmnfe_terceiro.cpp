@@ -321,7 +321,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::carregarProdutos()
 void FISCAL_SUBFRMNFe_TERCEIRO::carregarFinanceiro()
 {
     const std::optional<qint32> despesa = numero(u"LBLNR_DESPESA");
-    guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO", [&] { pe::CARREGAR_GRIDPAGAMENTO(*GRIDPAGAMENTO, despesa); });
+    // This view shows no settlement: whether a bill is paid shows in its status alone.
+    guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO",
+                        [&] { pe::CARREGAR_GRIDPAGAMENTO(*GRIDPAGAMENTO, despesa, false); });
     guardarProcedimento(u"CARREGAR_GRIDINFOPag_DESPESA", [&] { CARREGAR_GRIDINFOPag_DESPESA(*GRIDINFOPag, despesa); });
     if (mIDbxOCF == 3) {
         const std::optional<qint32> rmr = numero(u"LBLRMR");
