@@ -136,9 +136,11 @@ private Q_SLOTS:
         QVERIFY(v->botaoVista(u"BTSAIR")->isVisible());
         QVERIFY(v->botaoVista(u"BTAJUDA")->isVisible());
         QCOMPARE(v->botaoVista(u"BTAJUDA")->isEnabled(), ui::ajudaDisponivel());
-        // Fields nothing fills are not on the screen, but the issuer line is, empty.
-        QVERIFY(!v->rotulo(u"LBLpIRPJ"));
+        // The mark code is not on the screen; the issuer line and the rates beside
+        // the income-tax and social-security lines are, empty.
         QVERIFY(!v->rotulo(u"LBLcMZ"));
+        for (const QString &n : {u"LBLpIRPJ"_s, u"LBLpINSS"_s})
+            QCOMPARE(celula(v, n), QString());
         QCOMPARE(celula(v, u"LBLEMITENTE"_s), QString());
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         // "Dest" and "Emit" are there and open nothing.

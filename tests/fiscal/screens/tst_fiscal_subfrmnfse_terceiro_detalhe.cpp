@@ -152,7 +152,18 @@ private Q_SLOTS:
         QVERIFY(v->botaoVista(u"BtCancelar")->isVisible());
         QVERIFY(v->botaoVista(u"BTSAIR")->isVisible());
         QCOMPARE(v->botaoVista(u"BTAJUDA")->isEnabled(), ui::ajudaDisponivel());
-        QVERIFY(!v->findChild<QPushButton *>(u"BTDESTINATARIO"_s));
+        // "Emit" and "Dest" are on their page and open nothing.
+        Servicos::atual().mensagens.limpar();
+        v->TABGERAL->setCurrentIndex(1);
+        for (const auto &[nome, legenda] : {std::pair{u"BTEMITENTE"_s, u"Emit"_s}, std::pair{u"BTDESTINATARIO"_s, u"Dest"_s}}) {
+            auto *b = v->findChild<QPushButton *>(nome);
+            QVERIFY2(b, qPrintable(nome));
+            QCOMPARE(b->text(), legenda);
+            QVERIFY(b->isVisible());
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QCOMPARE(Servicos::atual().navegador.ultima(), static_cast<QDialog *>(v));
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
         // The payable's mark code is this view's LBLcMZ; the issued view's LBLCMZ is not here.
         QVERIFY(!v->rotulo(u"LBLCMZ"));
         fechar(v);
@@ -194,6 +205,11 @@ private Q_SLOTS:
         l("LBLvPag", u"1.500,00"_s);
         l("LBLvTroco", u"0.00"_s);
         l("LBLMOEDA_ORIGINAL", u"REAL"_s);
+        // Fields of the pages that nothing fills: there, and empty.
+        for (const char *c : {"LBLnLctoDesp", "LBLTIPO_DEPESA", "LBLCTRLE", "LBLNR_CTRLE", "LBLMODELO_NF",
+                              "LBLDATA_NFFATURA", "LBLOBSERVACAO", "LBLTIPO_RS_Dest", "LBLDESTINATARIO", "LBLpIRPJ",
+                              "LBLpINSS"})
+            l(c, QString());
         l("LBLFORMA_OPFI", u"PARCELADO"_s);
         l("LBLOPERACAO_FINANCEIRA", u"BOLETO BANCARIO"_s);
         l("LBLTPAR", u"2"_s);
@@ -382,6 +398,11 @@ private Q_SLOTS:
         teste::retratar(*v, u"nfse_terceiro_despesa"_s);
         v->TABGERAL->setCurrentIndex(2);
         teste::retratar(*v, u"nfse_terceiro_reparos"_s);
+        v->TABGERAL->setCurrentIndex(1);
+        teste::retratar(*v, u"nfse_terceiro_partes"_s);
+        v->TABGERAL->setCurrentIndex(0);
+        v->TABNOTASERV->setCurrentIndex(2);
+        teste::retratar(*v, u"nfse_terceiro_valores"_s);
         fechar(v);
     }
 };

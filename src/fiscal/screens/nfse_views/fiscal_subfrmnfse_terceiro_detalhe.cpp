@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "fiscal/screens/document_view/formato_vista.h"
@@ -11,6 +12,8 @@
 #include "fiscal/screens/payable_payments/grade_pagamento_despesa.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -106,7 +109,14 @@ FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::~FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE()
 QWidget *FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::paginaEmitente()
 {
     QGroupBox *q = novoQuadro(this, "FRADESTINATARIO");
-    campos(q, {{{"EMITENTE ", {{"LBLTIPO_RS_EMIT"}, {"LBLEMITENTE", Largura::Longa}}}}});
+    // The recipient row is on the page but nothing fills it; the buttons open nothing.
+    campos(q, {{{"EMITENTE ", {{"LBLTIPO_RS_EMIT"}, {"LBLEMITENTE", Largura::Longa}}}},
+               {{"DESTINATARIO", {{"LBLTIPO_RS_Dest"}, {"LBLDESTINATARIO", Largura::Longa}}}}});
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(ui::kit::botao(q, "BTEMITENTE", QStringLiteral("Emit")));
+    botoes->addWidget(ui::kit::botao(q, "BTDESTINATARIO", QStringLiteral("Dest")));
+    botoes->addStretch(1);
+    qobject_cast<QVBoxLayout *>(q->layout())->addLayout(botoes);
     return pagina({q});
 }
 
@@ -123,9 +133,17 @@ QWidget *FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::paginaDetalhe()
 QWidget *FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::paginaLancamento()
 {
     QGroupBox *q = novoQuadro(this, "FRALANCAMENTO");
+    // The posting's number, kind, control, model, date and note are on the page
+    // but nothing fills them.
     campos(q, {{{"NR DF.:", {{"LBLNR_LCDF"}}}, {"EMITIDO POR  -DATA E HORA", {{"LBLFCDTHR_EMISSAO", Largura::Longa}}, 3}},
+               {{"nLDesp", {{"LBLnLctoDesp"}}},
+                {"TIPO DE DESPESA", {{"LBLTIPO_DEPESA", Largura::Longa}}, 2},
+                {"             CTRLE          NR CTRLE", {{"LBLCTRLE"}, {"LBLNR_CTRLE"}}, 2}},
                {{"Ordem de Compra -OCF", {{"LBLOCF"}}},
-                {"CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO", {{"LBLNOME_CCSP", Largura::Longa}}, 3}}});
+                {"CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO", {{"LBLNOME_CCSP", Largura::Longa}}, 3}},
+               {{nullptr, {{"LBLMODELO_NF"}}},
+                {"DATA DOCUMENTO FISCAL.:", {{"LBLDATA_NFFATURA"}}},
+                {"OBSERVAÇÃO", {{"LBLOBSERVACAO", Largura::Longa}}, 2}}});
     return pagina({q});
 }
 

@@ -122,8 +122,11 @@ QWidget *VistaNfse::paginaValores()
                 {"%PIS", {{"LBLpPis", Largura::Curta}}},
                 {"COFINS", {{"LBLvTotRetCofins"}}},
                 {"%COFINS", {{"LBLpCofins", Largura::Curta}}}},
-               {{"BASE CALCULO IRRF -IMPOSTO RETIDO", {{"LBLvTotBC_IRRF"}, {"LBLvTotIRRF"}}},
-                {"BASE CALCULO -INSS -PREVIDENCIA", {{"LBLvTotBC_RetPrev"}, {"LBLvTotRetPrev"}}}},
+               // The third box of each row, the rate, is on the page but nothing fills it.
+               {{"BASE CALCULO IRRF -IMPOSTO RETIDO",
+                 {{"LBLvTotBC_IRRF"}, {"LBLvTotIRRF"}, {"LBLpIRPJ", Largura::Curta}}},
+                {"BASE CALCULO -INSS -PREVIDENCIA",
+                 {{"LBLvTotBC_RetPrev"}, {"LBLvTotRetPrev"}, {"LBLpINSS", Largura::Curta}}}},
                {{"Base Calculo Iss .:", {{"LBLvTotBC_Iss"}}},
                 {"Aliquota Iss .:", {{"LBLpISS", Largura::Curta}}},
                 {"Valor do  Iss  .:", {{"LBLvTotIss"}}}},
