@@ -47,6 +47,7 @@ UPDATE fiscal_arqlf_nfe_terceiro_chave SET cDV = NULL, cNF = NULL WHERE IDdDFe =
     teste::BancoTeste::atual().executarScript(u"arventis_doc"_s, uR"(
 UPDATE arventis_doc_pse_processo SET SIT_REG = 'E' WHERE PRC = 68801;
 DELETE FROM arventis_doc_pse_processo WHERE PSE = 879 AND PRC = 68801;
+DELETE FROM arventis_doc_pse_processo WHERE PSE IN (88901, 88902) AND PRC = 68801;
 )"_s);
 }
 
@@ -231,14 +232,15 @@ private Q_SLOTS:
         QTest::newRow("option chosen") << u"CONSULTA NFe"_s << QString() << QString() << false
                                        << sempre + QStringList{u"FRAOPCAO"_s, u"FRAPESQUISA"_s, u"CMBOPCAO"_s,
                                                                u"BTCANCELAR"_s};
+        const QStringList botoesNfe{u"BTRPROD"_s, u"BTDANFE"_s, u"BTXML"_s, u"BTPDF"_s};
         QTest::newRow("own NF-e shown") << u"CONSULTA NFe"_s << u"EMISSÃO PROPRIA"_s << u"8180"_s << false
-                                        << documento + QStringList{u"BTRPROD"_s};
+                                        << documento + botoesNfe;
         QTest::newRow("received NF-e shown") << u"CONSULTA NFe"_s << u"EMISSÃO TERCEIRO"_s << u"8126"_s << false
-                                             << documento + QStringList{u"BTRPROD"_s};
+                                             << documento + botoesNfe;
         QTest::newRow("pre-note shown") << u"PRENOTA FISCAL"_s << u"EMISSÃO PROPRIA"_s << u"8181"_s << false
                                         << documento;
         QTest::newRow("shown again by the pick-up grid")
-            << u"CONSULTA NFe"_s << u"EMISSÃO PROPRIA"_s << u"8180"_s << true << documento + QStringList{u"BTRPROD"_s};
+            << u"CONSULTA NFe"_s << u"EMISSÃO PROPRIA"_s << u"8180"_s << true << documento + botoesNfe;
     }
     void quadrosPorModo()
     {
@@ -384,9 +386,9 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (879, 'NFS
         QCOMPARE(t->TABGERAL->currentIndex(), 0);
         QVERIFY(t->FRAMOSTRA->isVisible());
         QVERIFY(visivel("BTCANCELAR"));
-        QCOMPARE(visivel("BTRPROD"), opcao == u"CONSULTA NFe");
-        for (const char *b : {"BTDANFE", "BTXML", "BTPDF"})
-            QVERIFY2(!visivel(b), b);
+        // DANFE, XML, PDF and the product list with the NF-e consultation's document only.
+        for (const char *b : {"BTRPROD", "BTDANFE", "BTXML", "BTPDF"})
+            QVERIFY2(visivel(b) == (opcao == u"CONSULTA NFe"), b);
     }
 
     void prenotaEstornada()
@@ -402,11 +404,18 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (879, 'NFS
         QTest::addColumn<QString>("opcao");
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("caixa");
+        // Digits and a capital P always; comma and point never; other keys only
+        // for a part's serial or the KUV number.
         for (const QString &o : {u"CONSULTA NFe"_s, u"PRENOTA FISCAL"_s}) {
-            QTest::newRow(qPrintable(o + u" letters"_s)) << o << u"81a8P0p"_s << u"8180"_s;
+            QTest::newRow(qPrintable(o + u" letters"_s)) << o << u"81a8P0p"_s << u"818P0"_s;
+            QTest::newRow(qPrintable(o + u" other keys"_s)) << o << u"8-1 8/0"_s << u"8180"_s;
             QTest::newRow(qPrintable(o + u" comma and point"_s)) << o << u"81,8.0"_s << u"8180"_s;
             QTest::newRow(qPrintable(o + u" overlong"_s)) << o << u"21474836479"_s << u"2147483647"_s;
             QTest::newRow(qPrintable(o + u" beyond 32 bits"_s)) << o << u"2147483648"_s << u"214748364"_s;
+        }
+        for (const QString &o : {u"SERIE PECA"_s, u"KUV 52S"_s}) {
+            QTest::newRow(qPrintable(o + u" letters"_s)) << o << u"81a8P0p-x/"_s << u"81a8P0p-x/"_s;
+            QTest::newRow(qPrintable(o + u" comma and point"_s)) << o << u"81,8.0"_s << u"8180"_s;
         }
     }
     void teclas()
@@ -414,6 +423,15 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (879, 'NFS
         QFETCH(QString, opcao);
         QFETCH(QString, digitado);
         QFETCH(QString, caixa);
+        if (opcao == u"SERIE PECA" || opcao == u"KUV 52S") {
+            teste::BancoTeste::atual().executarScript(u"arventis_doc"_s, uR"(
+INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (88901, 'SERIE PECA', 68801, 'E'),
+  (88902, 'KUV 52S', 68801, 'E');
+)"_s);
+            delete t;
+            t = nullptr;
+            abrir();
+        }
         teste::escolher(t->CMBSEL, opcao);
         t->TXTNUMERO->setFocus();
         QTest::keyClicks(t->TXTNUMERO, digitado);

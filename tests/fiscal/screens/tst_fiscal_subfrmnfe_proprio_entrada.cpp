@@ -407,8 +407,11 @@ private Q_SLOTS:
         Tela &t = *a.tela;
         for (QStringView b : {u"BTFFD", u"BTRPROD", u"BTFEF", u"BTSAIR", u"BTAJUDA"})
             QVERIFY2(!t.botaoVista(b)->isHidden(), qPrintable(b.toString()));
-        for (QStringView b : {u"BTDANFE", u"BTPDF"})
-            QVERIFY2(t.botaoVista(b)->isHidden(), qPrintable(b.toString()));
+        // DANFE and PDF in sight, standing disabled: they do nothing.
+        for (QStringView b : {u"BTDANFE", u"BTPDF"}) {
+            QVERIFY2(!t.botaoVista(b)->isHidden(), qPrintable(b.toString()));
+            QVERIFY2(!t.botaoVista(b)->isEnabled(), qPrintable(b.toString()));
+        }
         // The three printed sheets.
         for (QStringView b : {u"BTFFD", u"BTRPROD", u"BTFEF"})
             QVERIFY2(t.botaoVista(b)->isEnabled(), qPrintable(b.toString()));

@@ -355,7 +355,7 @@ private Q_SLOTS:
         QTest::newRow("as found, kind 3")
             << QString() << todas << QList<int>{0, 1, 2} << QList<int>{0, 1, 2, 3, 4, 5} << true
             << QStringList{u"FRAOPFI_PARCELA"_s, u"FRAFIN_OCF"_s, u"FRAFIN_DETPGTO"_s, u"FRAOPFI_OPERACAO"_s}
-            << QStringList{u"FRAOPFI_VENCTO"_s, u"FRAFIN_OCF_SEL"_s, u"FRAPRODUTOSEL"_s} << 4 << 2 << 2 << 2
+            << QStringList{u"FRAOPFI_VENCTO"_s, u"FRAFIN_OCF_SEL"_s, u"FRAPRODUTOSEL"_s} << 4 << 2 << 3 << 2
             << u"2611"_s;
         QTest::newRow("status 554")
             << u"UPDATE FISCAL_ARQLF SET SPS = 554 WHERE NR_FISCAL = 78101"_s << QList<int>{0, 1, 2} << QList<int>{0}
@@ -363,7 +363,7 @@ private Q_SLOTS:
             << 0 << u"2611"_s;
         QTest::newRow("no status")
             << u"UPDATE FISCAL_ARQLF SET SPS = NULL WHERE NR_FISCAL = 78101"_s << todas << QList<int>{0, 1, 2}
-            << QList<int>{0, 1, 2, 3, 4, 5} << true << QStringList{} << QStringList{} << 4 << 2 << 2 << 2
+            << QList<int>{0, 1, 2, 3, 4, 5} << true << QStringList{} << QStringList{} << 4 << 2 << 3 << 2
             << u"2611"_s;
         QTest::newRow("no payable")
             << u"UPDATE fin_despesa SET nLDesp = NULL WHERE NR_DESPESA = 7811; DELETE FROM fin_despesa_arqldesp WHERE nLDesp = 7811"_s
@@ -373,10 +373,10 @@ private Q_SLOTS:
             << u"UPDATE finztr_opfi_FORMA SET tOPFI = 7812 WHERE fOPFI = 7811; UPDATE compra_rmerc_bxocf SET IDbxOCF = 0 WHERE RMR = 7811"_s
             << todas << QList<int>{0, 1, 2} << QList<int>{0, 1, 2, 3, 4, 5} << true
             << QStringList{u"FRAOPFI_VENCTO"_s, u"FRAFIN_OCF_SEL"_s}
-            << QStringList{u"FRAOPFI_PARCELA"_s, u"FRAFIN_OCF"_s} << 4 << 2 << 2 << 0 << u"2611"_s;
+            << QStringList{u"FRAOPFI_PARCELA"_s, u"FRAFIN_OCF"_s} << 4 << 2 << 3 << 0 << u"2611"_s;
         QTest::newRow("empty book period")
             << u"UPDATE FISCAL_ARQLF SET nAEF = NULL WHERE NR_FISCAL = 78101"_s << todas << QList<int>{0, 1, 2}
-            << QList<int>{0, 1, 2, 3, 4, 5} << true << QStringList{} << QStringList{} << 4 << 2 << 2 << 2
+            << QList<int>{0, 1, 2, 3, 4, 5} << true << QStringList{} << QStringList{} << 4 << 2 << 3 << 2
             << QString();
     }
     void paineis()
@@ -466,8 +466,8 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(), esperadas);
     }
 
-    // Items once per part number, counted once each; bills live only, the settled
-    // one with its payment; each OCF once per receipt line.
+    // Items once per part number, counted once each; every bill of the payable,
+    // the deleted one too, none with its payment; each OCF once per receipt line.
     void grades()
     {
         Aberta a(sessao_);
@@ -478,16 +478,19 @@ private Q_SLOTS:
         QCOMPARE(t.ITENS->LBLITEM->text(), u"3"_s);
         QCOMPARE(t.ITENS->LBLQTDEITEM->text(), u"8"_s);
         QCOMPARE(t.GRIDRELNOTA->linhasDados(), 3);
-        QCOMPARE(t.GRIDPAGAMENTO->linhasDados(), 2);
+        QCOMPARE(t.GRIDPAGAMENTO->linhasDados(), 3);
         QCOMPARE(t.GRIDPAGAMENTO->textosLinha(1).mid(0, 9),
                  (QStringList{u"000078111"_s, u"1/2"_s, u"DISTRIBUIDORA LITORAL LTDA"_s, QString(), u"750,00"_s,
                               u"REAL"_s, u"1,000"_s, u"750,00"_s, u"000004455 - 01/03/2024"_s}));
-        QCOMPARE(t.GRIDPAGAMENTO->texto(1, 13), u"05/04/2024"_s);
-        QCOMPARE(t.GRIDPAGAMENTO->texto(1, 14), u"750,00"_s);
+        // A paid bill shows it in its status alone: the payment columns stay empty.
+        QCOMPARE(t.GRIDPAGAMENTO->texto(1, 13), QString());
+        QCOMPARE(t.GRIDPAGAMENTO->texto(1, 14), QString());
         QCOMPARE(t.GRIDPAGAMENTO->texto(1, 15), u"DUPLICATA PAGA NO VENCIMENTO"_s);
         QCOMPARE(t.GRIDPAGAMENTO->texto(2, 0), u"000078112"_s);
         QCOMPARE(t.GRIDPAGAMENTO->texto(2, 13), QString());
         QCOMPARE(t.GRIDPAGAMENTO->texto(2, 14), QString());
+        // The deleted bill of the live payable is listed with its status.
+        QCOMPARE(t.GRIDPAGAMENTO->texto(3, 0), u"000078113"_s);
         QCOMPARE(t.GRIDINFOPag->linhasDados(), 2);
         // OCF 15 has two finance positions and still shows once for its one line.
         QCOMPARE(t.GRIDOCF->linhasDados(), 2);
@@ -496,7 +499,7 @@ private Q_SLOTS:
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
     }
 
-    // More than 2000 live bills: the first 2000 in bill order and the limit message once.
+    // More than 2000 bills: the first 2000 in bill order and the limit message once.
     void limiteDuplicatas()
     {
         executar(uR"(INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, NR_PAR, vDUPLICATA, SIT_REG)
@@ -511,7 +514,8 @@ private Q_SLOTS:
         Aberta a(sessao_);
         QCOMPARE(a.tela->GRIDPAGAMENTO->linhasDados(), 2000);
         QCOMPARE(a.tela->GRIDPAGAMENTO->texto(1, 0), u"000078111"_s);
-        QCOMPARE(a.tela->GRIDPAGAMENTO->texto(2000, 0), u"000791998"_s);
+        // 78111 to 78113 first, the deleted one among them.
+        QCOMPARE(a.tela->GRIDPAGAMENTO->texto(2000, 0), u"000791997"_s);
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{ui::Grade::textoLimite(2000)});
         executar(u"DELETE FROM fin_despesa_duplicata WHERE NR_DUPLICATA > 790000 AND NR_DESPESA = 7811"_s);
     }
@@ -677,14 +681,31 @@ private Q_SLOTS:
             teste::retratar(t, u"nfe_terceiro_transporte"_s);
     }
 
+    // The items frame carries its fixed hint about the double click.
+    void dicaDosItens()
+    {
+        Aberta a(sessao_);
+        Tela &t = *a.tela;
+        QGroupBox *pedido = t.quadro(u"FRAPRODUTOS_ARQPEDIDO");
+        QVERIFY(pedido);
+        const auto *dica = pedido->findChild<QLabel *>(u"LBLMSGPRODUTO"_s);
+        QVERIFY(dica);
+        QCOMPARE(dica->text(), u"DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR CONSULTAR OS DETALHES DO PRODUTO "
+                               "SELECIONADO "_s);
+        QVERIFY(!dica->isHidden());
+    }
+
     void botoes()
     {
         Aberta a(sessao_);
         Tela &t = *a.tela;
         for (QStringView b : {u"BTFFD", u"BTRPROD", u"BTFEF", u"BTSAIR", u"BTAJUDA"})
             QVERIFY2(!t.botaoVista(b)->isHidden(), qPrintable(b.toString()));
-        for (QStringView b : {u"BTDANFE", u"BTPDF"})
-            QVERIFY2(t.botaoVista(b)->isHidden(), qPrintable(b.toString()));
+        // DANFE and PDF in sight, standing disabled: they do nothing.
+        for (QStringView b : {u"BTDANFE", u"BTPDF"}) {
+            QVERIFY2(!t.botaoVista(b)->isHidden(), qPrintable(b.toString()));
+            QVERIFY2(!t.botaoVista(b)->isEnabled(), qPrintable(b.toString()));
+        }
         // The three printed sheets; the transport annex does not read this view.
         for (QStringView b : {u"BTFFD", u"BTRPROD", u"BTFEF"})
             QVERIFY2(t.botaoVista(b)->isEnabled(), qPrintable(b.toString()));
@@ -825,9 +846,11 @@ private Q_SLOTS:
         // The first line's product has two part numbers: it shows once for each.
         QCOMPARE(t.GRIDRELDADOS->linhasDados(), 4);
         QCOMPARE(t.GRIDRELDADOS->texto(0, 3), u"IDPROD"_s);
-        QCOMPARE(t.GRIDPAGAMENTO->linhasDados(), 2);
-        QCOMPARE(t.GRIDPAGAMENTO->texto(1, 13), u"12/12/2026"_s);
-        QCOMPARE(t.GRIDPAGAMENTO->texto(1, 14), u"750,00"_s);
+        // The three bills, the deleted 8242 among them; the paid one says so in its status alone.
+        QCOMPARE(t.GRIDPAGAMENTO->linhasDados(), 3);
+        QCOMPARE(t.GRIDPAGAMENTO->texto(3, 0), u"000008242"_s);
+        QCOMPARE(t.GRIDPAGAMENTO->texto(1, 13), QString());
+        QCOMPARE(t.GRIDPAGAMENTO->texto(1, 14), QString());
         QCOMPARE(t.GRIDOCF->linhasDados(), 3);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         // The live bills add up to the payable.
@@ -868,7 +891,7 @@ private Q_SLOTS:
         QTest::newRow("parties") << u"SIS_RS_IDCADASTRO"_s << u"T-0681-00013"_s << u"MOSTRAR_RAZAO"_s;
         QTest::newRow("receipt lines") << u"sis_rs_empresa_diretoria_depto_setor"_s << u"D-0144-00029"_s
                                        << u"CARREGAR_GRIDRELRMR"_s;
-        QTest::newRow("bills") << u"fin_despesa_duplicata_baixa"_s << u"F-0247-00019"_s << u"CARREGAR_GRIDPAGAMENTO"_s;
+        QTest::newRow("bills") << u"fin_despesa_duplicata"_s << u"F-0247-00019"_s << u"CARREGAR_GRIDPAGAMENTO"_s;
         QTest::newRow("OCFs") << u"compra_pcfor_idpedido"_s << u"T-0039-00119"_s << u"CARREGAR_GRIDFIN_OCF_RELACAO"_s;
     }
     void falhas()

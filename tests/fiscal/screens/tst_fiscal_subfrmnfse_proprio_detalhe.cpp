@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -124,18 +125,52 @@ private Q_SLOTS:
             QVERIFY(v->abaOferecida(u"TABGERAL", i));
         QCOMPARE(v->TABGERAL->tabText(0), u"Nota Fiscal "_s);
         QCOMPARE(v->TABGERAL->tabText(3), u"Detalhe nFat"_s);
-        QCOMPARE(v->TABFIN->count(), 3);
+        // The "info" page with its empty grid, offered and shown.
+        QCOMPARE(v->TABFIN->count(), 4);
+        QCOMPARE(v->TABFIN->tabText(3), u"info"_s);
+        QVERIFY(v->abaOferecida(u"TABFIN", 3));
+        QVERIFY(!v->quadro(u"FRAFINANCEIRO")->isHidden());
+        QCOMPARE(v->GRIDFINANCEIRO->linhasDados(), 0);
         QVERIFY(v->botaoVista(u"BtCancelar")->isVisible());
         QCOMPARE(v->botaoVista(u"BtCancelar")->text(), u"&Cancelar"_s);
         QVERIFY(v->botaoVista(u"BTSAIR")->isVisible());
         QVERIFY(v->botaoVista(u"BTAJUDA")->isVisible());
         QCOMPARE(v->botaoVista(u"BTAJUDA")->isEnabled(), ui::ajudaDisponivel());
-        // Fields nothing fills are not on the screen.
-        QVERIFY(!v->rotulo(u"LBLpIRPJ"));
-        QVERIFY(!v->rotulo(u"LBLEMITENTE"));
+        // The mark code is not on the screen; the issuer line and the rates beside
+        // the income-tax and social-security lines are, empty.
         QVERIFY(!v->rotulo(u"LBLcMZ"));
-        QVERIFY(!v->findChild<QPushButton *>(u"BTEMITENTE"_s));
+        for (const QString &n : {u"LBLpIRPJ"_s, u"LBLpINSS"_s})
+            QCOMPARE(celula(v, n), QString());
+        QCOMPARE(celula(v, u"LBLEMITENTE"_s), QString());
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        // "Dest" and "Emit" are there and open nothing.
+        v->TABGERAL->setCurrentIndex(2);
+        for (const auto &[nome, legenda] : {std::pair{u"BTDESTINATARIO"_s, u"Dest"_s}, std::pair{u"BTEMITENTE"_s, u"Emit"_s}}) {
+            auto *b = v->findChild<QPushButton *>(nome);
+            QVERIFY2(b, qPrintable(nome));
+            QCOMPARE(b->text(), legenda);
+            QVERIFY(b->isVisible());
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QCOMPARE(Servicos::atual().navegador.ultima(), static_cast<QDialog *>(v));
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // The ISS retention choice is on the NFSe page as designed, "ISS-NÃO RETER"
+    // chosen, whatever the invoice holds.
+    void retencaoIss()
+    {
+        Vista *v = abrir(8300);
+        QVERIFY(v);
+        const auto *sim = v->findChild<QRadioButton *>(u"OPTISS_SIM"_s);
+        const auto *nao = v->findChild<QRadioButton *>(u"OPTISS_NAO"_s);
+        QVERIFY(sim && nao);
+        QCOMPARE(sim->text(), u"ISS-RETER"_s);
+        QCOMPARE(nao->text(), u"ISS-NÃO RETER"_s);
+        QVERIFY(!sim->isChecked());
+        QVERIFY(nao->isChecked());
+        QVERIFY(v->findChild<QComboBox *>(u"CMBRETER_FONTE"_s));
         fechar(v);
     }
 
@@ -155,8 +190,11 @@ private Q_SLOTS:
         l("LBLRPS", u"8300"_s);
         l("CMBTIPO_RPS", u"1-RPS"_s);
         l("CMBNATUREZANFSE", u"TRIBUTAÇÃO NO MUNICIPIO"_s);
-        l("CMBOBRA", u"77"_s);
-        l("CMBARTE", u"88"_s);
+        // The work codes the invoice holds are not shown.
+        l("CMBOBRA_CADE", QString());
+        l("CMBOBRA", QString());
+        l("CMBARTE", QString());
+        l("CMBRETER_FONTE", QString());
         l("LBLCRS", u"103"_s);
         l("LBLCMZ", u"103"_s);
         l("LBLDESTINATARIO", u"INDUSTRIA METALURGICA PAULISTA LTDA"_s);
@@ -171,10 +209,10 @@ private Q_SLOTS:
         l("LBLMOEDA_ORIGINAL", u"REAL"_s);
         l("LBLNR_RECEITA", u"8300"_s);
         l("LBLvOrig", u"1.234,50"_s);
-        l("LBLvDesc", u"0,00"_s);
+        l("LBLvDesc", u"0.00"_s);
         l("LBLvLiq", u"1.234,50"_s);
         l("LBLvPag", QString());
-        l("LBLvTroco", u"0,00"_s);
+        l("LBLvTroco", u"0.00"_s);
         l("LBLFORMA_OPFI", u"PARCELADO"_s);
         l("LBLOPERACAO_FINANCEIRA", u"BOLETO BANCARIO"_s);
         l("LBLTPAR", u"2"_s);
@@ -280,7 +318,7 @@ private Q_SLOTS:
     }
 
     // One fiscal billing in two controls, another in none: three rows, each with
-    // its item number, two fiscal billings counted.
+    // its item number, and the count the last row's number.
     void gradeFaturamento()
     {
         Vista *v = abrir(8300);
@@ -306,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(g->texto(3, 22), QString());
         const QLabel *contagem = v->rotulo(u"LBLITENSELECIONADOS_fat");
         QVERIFY(!contagem->isHidden());
-        QCOMPARE(contagem->text(), u"Foram selecionados >> 2 Items"_s);
+        QCOMPARE(contagem->text(), u"Foram selecionados >> 3 Items"_s);
         fechar(v);
     }
 
@@ -334,12 +372,12 @@ private Q_SLOTS:
         QCOMPARE(g->colunas(), 13);
         QCOMPARE(g->linhasDados(), 3);
         QCOMPARE(g->textosLinha(1),
-                 (QStringList{u"001"_s, u"001/002"_s, u"1234-1"_s, u"2026-12-25"_s, u"617,25"_s, u"CARTAO CREDITO"_s,
+                 (QStringList{u"001"_s, u"001/002"_s, u"1234-1"_s, u"2026-12-25"_s, u"617.25"_s, u"CARTAO CREDITO"_s,
                               u"8300"_s, u"1"_s, u"03"_s, u"2"_s, u"01.425.787/0001-04"_s, u"01"_s, u"AUT-830001"_s}));
         QCOMPARE(g->texto(2, 0), u"002"_s);
         QCOMPARE(g->texto(2, 12), u"AUT-830002"_s);
         QCOMPARE(g->textosLinha(3),
-                 (QStringList{u"003"_s, u"002/002"_s, u"1234-2"_s, u"2027-01-25"_s, u"617,25"_s, u"BOLETO BANCARIO"_s,
+                 (QStringList{u"003"_s, u"002/002"_s, u"1234-2"_s, u"2027-01-25"_s, u"617.25"_s, u"BOLETO BANCARIO"_s,
                               u"8301"_s, u"1"_s, u"15"_s, QString(), QString(), QString(), QString()}));
         // The payment details of the same receivable.
         const ui::Grade *p = v->GRIDINFOPag;
@@ -361,8 +399,8 @@ private Q_SLOTS:
         QCOMPARE(celula(v, u"LBLnFat"_s), QString());
         QCOMPARE(celula(v, u"LBLNR_RECEITA"_s), QString());
         QCOMPARE(celula(v, u"LBLvTotFat"_s), u"0,00"_s);
-        QCOMPARE(celula(v, u"LBLvDesc"_s), u"0,00"_s);
-        QCOMPARE(celula(v, u"LBLvTroco"_s), u"0,00"_s);
+        QCOMPARE(celula(v, u"LBLvDesc"_s), u"0.00"_s);
+        QCOMPARE(celula(v, u"LBLvTroco"_s), u"0.00"_s);
         QCOMPARE(celula(v, u"LBLTPAR"_s), u"1"_s);
         QCOMPARE(celula(v, u"LBLDESTINATARIO"_s), QString());
         QVERIFY(v->quadro(u"FRAOPFI_PARCELA")->isHidden());
@@ -435,22 +473,25 @@ private Q_SLOTS:
         fechar(v);
     }
 
-    // Money in the one Brazilian form, whatever the column.
+    // Money in the Brazilian form, but the change and the instalment's value
+    // with a point and no thousands mark, and an empty discount or change "0.00".
     void dinheiro_data()
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("controle");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("troco") << u"UPDATE fin_receita SET vTroco = 1234.5 WHERE NR_RECEITA = 8300"_s
-                               << u"LBLvTroco"_s << u"1.234,50"_s;
+                               << u"LBLvTroco"_s << u"1234.50"_s;
         QTest::newRow("troco vazio") << u"UPDATE fin_receita SET vTroco = NULL WHERE NR_RECEITA = 8300"_s
-                                     << u"LBLvTroco"_s << u"0,00"_s;
+                                     << u"LBLvTroco"_s << u"0.00"_s;
         QTest::newRow("desconto") << u"UPDATE fin_receita SET vDESC = 1234.5 WHERE NR_RECEITA = 8300"_s
                                   << u"LBLvDesc"_s << u"1.234,50"_s;
         QTest::newRow("desconto vazio") << u"UPDATE fin_receita SET vDESC = NULL WHERE NR_RECEITA = 8300"_s
-                                        << u"LBLvDesc"_s << u"0,00"_s;
+                                        << u"LBLvDesc"_s << u"0.00"_s;
+        QTest::newRow("pago") << u"UPDATE fin_receita SET vPag = 1234.5 WHERE NR_RECEITA = 8300"_s
+                              << u"LBLvPag"_s << u"1.234,50"_s;
         QTest::newRow("VL.FATURA") << u"UPDATE fin_receita_fatura SET vFATURA = 1234.5 WHERE NR_FATURA = 8300"_s
-                                   << u"GRIDFATURA"_s << u"1.234,50"_s;
+                                   << u"GRIDFATURA"_s << u"1234.50"_s;
         QTest::newRow("VL.FATURA vazio") << u"UPDATE fin_receita_fatura SET vFATURA = NULL WHERE NR_FATURA = 8300"_s
                                          << u"GRIDFATURA"_s << u"0,00"_s;
     }
@@ -501,6 +542,8 @@ private Q_SLOTS:
         teste::retratar(*v, u"nfse_propria_receita"_s);
         v->TABGERAL->setCurrentIndex(4);
         teste::retratar(*v, u"nfse_propria_fatfiscal"_s);
+        v->TABGERAL->setCurrentIndex(2);
+        teste::retratar(*v, u"nfse_propria_dest"_s);
         fechar(v);
     }
 };

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -41,7 +42,7 @@ void restaurar()
 {
     executar(uR"(
 UPDATE fiscal_arqlf_nfseter_terceiro SET NR_NFSe = 5678 WHERE NR_LCDF = 8310;
-UPDATE fin_despesa SET IDtRS = 4, cRS = 201, vTroco = NULL, vPag = 1500.00 WHERE NR_DESPESA = 8310;
+UPDATE fin_despesa SET IDtRS = 4, cRS = 201, vTroco = NULL, vDesc = NULL, vPag = 1500.00 WHERE NR_DESPESA = 8310;
 )"_s);
 }
 
@@ -86,6 +87,19 @@ class tst_FiscalSubfrmnfseTerceiroDetalhe : public QObject {
         if (const auto *c = v->findChild<QComboBox *>(nome))
             return VistaNfse::textoDe(c);
         return u"<sem controle>"_s;
+    }
+
+    // The texts on the repair-units frame beside its grid: its caption alone,
+    // never a count of what was loaded.
+    static QStringList textosDetalhe(const Vista *v)
+    {
+        QStringList textos;
+        const auto *q = v->findChild<QGroupBox *>(u"FRADETALHE"_s);
+        if (!q)
+            return {u"<sem quadro>"_s};
+        for (const QLabel *l : q->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            textos << l->text();
+        return textos;
     }
 
     static QString statusDe(int sps)
@@ -138,9 +152,37 @@ private Q_SLOTS:
         QVERIFY(v->botaoVista(u"BtCancelar")->isVisible());
         QVERIFY(v->botaoVista(u"BTSAIR")->isVisible());
         QCOMPARE(v->botaoVista(u"BTAJUDA")->isEnabled(), ui::ajudaDisponivel());
-        QVERIFY(!v->findChild<QPushButton *>(u"BTDESTINATARIO"_s));
+        // "Emit" and "Dest" are on their page and open nothing.
+        Servicos::atual().mensagens.limpar();
+        v->TABGERAL->setCurrentIndex(1);
+        for (const auto &[nome, legenda] : {std::pair{u"BTEMITENTE"_s, u"Emit"_s}, std::pair{u"BTDESTINATARIO"_s, u"Dest"_s}}) {
+            auto *b = v->findChild<QPushButton *>(nome);
+            QVERIFY2(b, qPrintable(nome));
+            QCOMPARE(b->text(), legenda);
+            QVERIFY(b->isVisible());
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QCOMPARE(Servicos::atual().navegador.ultima(), static_cast<QDialog *>(v));
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
         // The payable's mark code is this view's LBLcMZ; the issued view's LBLCMZ is not here.
         QVERIFY(!v->rotulo(u"LBLCMZ"));
+        fechar(v);
+    }
+
+    // The ISS retention choice is on the NFSe page as designed, "ISS-NÃO RETER"
+    // chosen, whatever the invoice holds.
+    void retencaoIss()
+    {
+        Vista *v = abrir(8310);
+        QVERIFY(v);
+        const auto *sim = v->findChild<QRadioButton *>(u"OPTISS_SIM"_s);
+        const auto *nao = v->findChild<QRadioButton *>(u"OPTISS_NAO"_s);
+        QVERIFY(sim && nao);
+        QCOMPARE(sim->text(), u"ISS-RETER"_s);
+        QCOMPARE(nao->text(), u"ISS-NÃO RETER"_s);
+        QVERIFY(!sim->isChecked());
+        QVERIFY(nao->isChecked());
+        QVERIFY(v->findChild<QComboBox *>(u"CMBRETER_FONTE"_s));
         fechar(v);
     }
 
@@ -158,11 +200,16 @@ private Q_SLOTS:
         l("LBLNR_DESPESA", u"8310"_s);
         l("LBLvDESPESA", u"2.000,00"_s);
         l("LBLvOrig", u"2.000,00"_s);
-        l("LBLvDesc", u"0,00"_s);
+        l("LBLvDesc", u"0.00"_s);
         l("LBLvLiq", u"2.000,00"_s);
         l("LBLvPag", u"1.500,00"_s);
-        l("LBLvTroco", u"0,00"_s);
+        l("LBLvTroco", u"0.00"_s);
         l("LBLMOEDA_ORIGINAL", u"REAL"_s);
+        // Fields of the pages that nothing fills: there, and empty.
+        for (const char *c : {"LBLnLctoDesp", "LBLTIPO_DEPESA", "LBLCTRLE", "LBLNR_CTRLE", "LBLMODELO_NF",
+                              "LBLDATA_NFFATURA", "LBLOBSERVACAO", "LBLTIPO_RS_Dest", "LBLDESTINATARIO", "LBLpIRPJ",
+                              "LBLpINSS"})
+            l(c, QString());
         l("LBLFORMA_OPFI", u"PARCELADO"_s);
         l("LBLOPERACAO_FINANCEIRA", u"BOLETO BANCARIO"_s);
         l("LBLTPAR", u"2"_s);
@@ -173,8 +220,11 @@ private Q_SLOTS:
         l("LBLRPS", u"8310"_s);
         l("CMBTIPO_RPS", u"1-RPS"_s);
         l("CMBNATUREZANFSE", u"TRIBUTAÇÃO NO MUNICIPIO"_s);
-        l("CMBOBRA", u"55"_s);
-        l("CMBARTE", u"66"_s);
+        // The work codes the invoice holds are not shown.
+        l("CMBOBRA_CADE", QString());
+        l("CMBOBRA", QString());
+        l("CMBARTE", QString());
+        l("CMBRETER_FONTE", QString());
         l("LBLvSERVICO", u"2.000,00"_s);
         l("LBLpISS", u"5,00"_s);
         l("LBLvTotIss", u"100,00"_s);
@@ -234,7 +284,7 @@ private Q_SLOTS:
         QCOMPARE(g->texto(1, 19), u"8310"_s);
         QCOMPARE(g->texto(1, 20), QString());
         QCOMPARE(g->texto(2, 4), u"PN-FUS-02"_s);
-        QCOMPARE(celula(v, u"LBLITENSELECIONADOS"_s), u"1"_s);
+        QCOMPARE(textosDetalhe(v), QStringList{u"FORAM SELECIONADOS ITEMS"_s});
         fechar(v);
     }
 
@@ -244,7 +294,7 @@ private Q_SLOTS:
         Vista *v = abrir(8311);
         QVERIFY(v);
         QCOMPARE(v->GRIDRELDADOS->linhasDados(), 0);
-        QCOMPARE(celula(v, u"LBLITENSELECIONADOS"_s), u"0"_s);
+        QCOMPARE(textosDetalhe(v), QStringList{u"FORAM SELECIONADOS ITEMS"_s});
         QCOMPARE(v->GRIDINFOPag->linhasDados(), 1);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         fechar(v);
@@ -269,8 +319,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("controle");
         QTest::addColumn<QString>("esperado");
+        // The change with a point and no thousands mark, the paid value in the Brazilian form.
         QTest::newRow("troco") << u"UPDATE fin_despesa SET vTroco = 1234.5 WHERE NR_DESPESA = 8310"_s << u"LBLvTroco"_s
-                               << u"1.234,50"_s;
+                               << u"1234.50"_s;
+        QTest::newRow("desconto") << u"UPDATE fin_despesa SET vDesc = 1234.5 WHERE NR_DESPESA = 8310"_s << u"LBLvDesc"_s
+                                  << u"1.234,50"_s;
         QTest::newRow("pago") << u"UPDATE fin_despesa SET vPag = 1234.5 WHERE NR_DESPESA = 8310"_s << u"LBLvPag"_s
                               << u"1.234,50"_s;
         QTest::newRow("fornecedor") << u"UPDATE fin_despesa SET IDtRS = 4, cRS = 201 WHERE NR_DESPESA = 8310"_s
@@ -345,6 +398,11 @@ private Q_SLOTS:
         teste::retratar(*v, u"nfse_terceiro_despesa"_s);
         v->TABGERAL->setCurrentIndex(2);
         teste::retratar(*v, u"nfse_terceiro_reparos"_s);
+        v->TABGERAL->setCurrentIndex(1);
+        teste::retratar(*v, u"nfse_terceiro_partes"_s);
+        v->TABGERAL->setCurrentIndex(0);
+        v->TABNOTASERV->setCurrentIndex(2);
+        teste::retratar(*v, u"nfse_terceiro_valores"_s);
         fechar(v);
     }
 };

@@ -240,7 +240,7 @@ INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, PESO_L
     void duplicatas()
     {
         Grade g;
-        QCOMPARE(CARREGAR_GRIDPAGAMENTO(g, 7741), 3);
+        QCOMPARE(CARREGAR_GRIDPAGAMENTO(g, 7741), 4);
         QCOMPARE(g.colunas(), 16);
         QCOMPARE(celula(g, 0, 8), u"NOTA FISCAL / DATA"_s);
         QCOMPARE(celula(g, 0, 13), u"DATA PGTO"_s);
@@ -258,7 +258,14 @@ INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, PESO_L
         QCOMPARE(celula(g, 2, 14), QString());
         QCOMPARE(celula(g, 3, 0), u"000000059"_s);
         QCOMPARE(celula(g, 3, 4), QString());
+        // A deleted bill of the live payable is listed too: its own state is not tested.
+        QCOMPARE(celula(g, 4, 0), u"000000060"_s);
+        QCOMPARE(celula(g, 4, 4), u"5,00"_s);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        // Without the settlements the two payment columns stay empty.
+        QCOMPARE(CARREGAR_GRIDPAGAMENTO(g, 7741, false), 4);
+        QCOMPARE(celula(g, 1, 13), QString());
+        QCOMPARE(celula(g, 1, 14), QString());
         // A deleted payable has no rows; no payable reads nothing.
         QCOMPARE(CARREGAR_GRIDPAGAMENTO(g, 7743), 0);
         QCOMPARE(CARREGAR_GRIDPAGAMENTO(g, std::nullopt), 0);

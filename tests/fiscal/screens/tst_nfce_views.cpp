@@ -38,7 +38,7 @@ void restaurar()
 {
     executar(uR"(
 UPDATE FISCAL_ARQLF SET tpNf = 1, IDtRS = 1, CRS = 103, CE = 1, vTotNF = 600.00, vTotICMS = 108.00, tpImp = 4,
-  tpEmis = 1, finNFe = 1 WHERE NR_FISCAL = 8330;
+  tpEmis = 1, finNFe = 1, vTotICMSUF_Dest = NULL, vTotICMSUF_Rem = NULL, vTotFCPUF_Dest = NULL WHERE NR_FISCAL = 8330;
 UPDATE FISCAL_ARQLF SET tpNf = 1, IDtRS = 4, CRS = 2001, CE = 1 WHERE NR_FISCAL = 8331;
 UPDATE DEREC_RMX SET IDtRMX = 2 WHERE RMX = 8330;
 UPDATE fiscal_arqlf_relnota SET qCom = 0.5 WHERE nRelNota = 8331;
@@ -157,8 +157,17 @@ private Q_SLOTS:
         QVERIFY(v->botaoVista(u"BTCANCELAR")->isVisible());
         for (QStringView b : {u"BTDANFE", u"BTXML", u"BTPDF"})
             QVERIFY(!v->botaoVista(b)->isVisible());
-        for (QPushButton *b : {v->BTEMITENTE, v->BTDESTINATARIO, v->BTTRANSPORTE})
-            QVERIFY(!b->isVisibleTo(v));
+        // "Emit", "Dest" and the transport button stand on their pages and do nothing.
+        Servicos::atual().mensagens.limpar();
+        const qsizetype abertas = Servicos::atual().navegador.abertas().size();
+        for (auto [b, aba] : {std::pair{v->BTEMITENTE, 2}, std::pair{v->BTDESTINATARIO, 2}, std::pair{v->BTTRANSPORTE, 7}}) {
+            QVERIFY2(b->isVisibleTo(v->TABGERAL->widget(aba)), qPrintable(b->objectName()));
+            v->TABGERAL->setCurrentIndex(aba);
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), abertas);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        v->TABGERAL->setCurrentIndex(0);
         QVERIFY(!v->ITENS->FRAPRODUTOSEL->isVisibleTo(v));
         // The status frame holds the screen's state out of sight.
         QVERIFY(!v->quadro(u"FRASTATUS_ARVENTIS")->isVisibleTo(v));
@@ -237,12 +246,16 @@ private Q_SLOTS:
 
     void totais()
     {
-        executar(u"UPDATE FISCAL_ARQLF SET vTotNF = 1234567.50, vTotICMS = NULL WHERE NR_FISCAL = 8330"_s);
+        executar(u"UPDATE FISCAL_ARQLF SET vTotNF = 1234567.50, vTotICMS = NULL, vTotICMSUF_Dest = 12.34, "
+                 "vTotICMSUF_Rem = 5.67, vTotFCPUF_Dest = 8.90 WHERE NR_FISCAL = 8330"_s);
         VistaNfce *v = abrir(Emissor::Proprio, 8330);
         QVERIFY(v);
         QCOMPARE(l(v, u"LBLvTotNF"), u"1.234.567,50"_s);
         QCOMPARE(l(v, u"LBLvTotICMS"), u"0,00"_s);
         QCOMPARE(l(v, u"LBLvTotFCPSTRet"), u"0,00"_s);
+        // The interstate totals are not among the consumer invoice's: they stay empty.
+        for (QStringView n : {u"LBLvTotICMSUF_Dest", u"LBLvTotICMSUF_Rem", u"LBLvTotFCPUF_Dest"})
+            QVERIFY2(l(v, n).isEmpty(), qPrintable(n.toString()));
         // No source holds the service and sale totals: out of sight.
         QVERIFY(!v->rotulo(u"LBLvTotServ")->isVisibleTo(v));
         QVERIFY(!v->rotulo(u"LBLvTotVda")->isVisibleTo(v));

@@ -1,7 +1,6 @@
 #include "fiscal/screens/correction_letter/fiscal_frmcce_detalhe.h"
 
 #include "core/ui/avisos.h"
-#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -99,11 +98,12 @@ constexpr QuadroVista kQuadros[] = {
     {u"FRADADOSAD", kSempre, kSempre},
 };
 
-// DANFE, XML and PDF have no action and stay out of sight.
+// DANFE, XML and PDF show with an NF-e consultation's document but stand
+// disabled: they have no action.
 constexpr BotaoVista kBotoes[] = {
-    {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kNunca, kSempre, false},
-    {u"BTXML", u"&XML", u"VISUALIZA O ARQUIVO XML DA NOTA FISCAL", kNunca, kSempre, false},
-    {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kNunca, kSempre, false},
+    {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kDocumento, kConsultaNfe, false},
+    {u"BTXML", u"&XML", u"VISUALIZA O ARQUIVO XML DA NOTA FISCAL", kDocumento, kConsultaNfe, false},
+    {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kDocumento, kConsultaNfe, false},
     {u"BTRPROD", u"Rprod", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kConsultaNfe, true},
     {u"BTCANCELAR", u"&Cancelar", {}, kComEscolha, kSempre, true},
     {u"BTAJUDA", u"AJUDA", u"ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS", kSempre, kSempre, true},
@@ -150,7 +150,6 @@ FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE(const db::Sessao &sessao, QWidget *
     // The code texts stand in the combos' edit parts; their lists stay empty.
     for (QComboBox *c : {CMBTIPODE_EMISSAONFe, CMBMODFRETE, CMBFRETE, CMBTIPO_COLETA})
         c->lineEdit()->setReadOnly(true);
-    ui::filtros::somenteDigitos(TXTNUMERO);
     LBLMOSTRAOS->setText(QStringLiteral("INFORME O NR  TECLE ENTER"));
     // The goods-issue list keeps its item in view when it scrolls sideways, as the item grid does.
     GRIDRELDADOS->fixarPrimeiraColuna();
@@ -339,15 +338,26 @@ bool FISCAL_FRMCCe_DETALHE::TXTNUMERO_KeyPress(QKeyEvent *e)
             TXTNUMERO_Enter();
         return true;
     }
-    if (e->text().size() != 1 || !e->text().at(0).isDigit())
-        return false; // the digits-only rule takes the other keys
-    // The number stays a 32-bit whole number, whatever the option.
+    // Keys that type nothing (Backspace, the arrows) go on to the box.
+    if (e->text().isEmpty() || e->key() == Qt::Key_Backspace)
+        return false;
+    const QChar c = e->text().size() == 1 ? e->text().at(0) : QChar();
+    if (c == u',' || c == u'.')
+        return true;
+    if (c == u'P')
+        return false;
+    if (c < u'0' || c > u'9') {
+        // Any other key only for a part's serial or the KUV number.
+        const QString opcao = CMBSEL->currentText();
+        return opcao != u"SERIE PECA" && opcao != u"KUV 52S";
+    }
+    // A number of digits alone stays a 32-bit whole number, whatever the option.
     QString texto = TXTNUMERO->text();
     const int inicio = TXTNUMERO->hasSelectedText() ? TXTNUMERO->selectionStart() : TXTNUMERO->cursorPosition();
-    texto.replace(inicio, TXTNUMERO->selectedText().size(), e->text());
+    texto.replace(inicio, TXTNUMERO->selectedText().size(), c);
     bool ok = false;
     const qint64 n = texto.toLongLong(&ok);
-    return !ok || n > std::numeric_limits<qint32>::max();
+    return ok && n > std::numeric_limits<qint32>::max();
 }
 
 void FISCAL_FRMCCe_DETALHE::TXTNUMERO_Enter()

@@ -84,7 +84,7 @@ void mostrarCarimbosModelo(const EscritaRegistro &k)
 namespace {
 
 // The money totals of the NF-e family's record, by the frames that show them.
-enum GrupoTotal { Impostos = 1, Frete = 2, Fundos = 4 };
+enum GrupoTotal { Impostos = 1, Frete = 2, Fundos = 4, Interestaduais = 8 };
 
 struct Total {
     const char16_t *rotulo;
@@ -110,11 +110,11 @@ constexpr Total kTotais[] = {
     {u"LBLvTotTRIB", u"vTotTRIB", Impostos},
     {u"LBLvTotFCP", u"vTotFCP", Fundos},
     {u"LBLvTotFCPST", u"vTotFCPST", Fundos},
-    {u"LBLvTotFCPUF_Dest", u"vTotFCPUF_Dest", Fundos},
+    {u"LBLvTotFCPUF_Dest", u"vTotFCPUF_Dest", Interestaduais},
     {u"LBLvTotFCPSTRet", u"vTotFCPSTRet", Fundos},
     {u"LBLvTotIPIdev", u"vTotIPIdev", Fundos},
-    {u"LBLvTotICMSUF_Dest", u"vTotICMSUF_Dest", Fundos},
-    {u"LBLvTotICMSUF_Rem", u"vTotICMSUF_Rem", Fundos},
+    {u"LBLvTotICMSUF_Dest", u"vTotICMSUF_Dest", Interestaduais},
+    {u"LBLvTotICMSUF_Rem", u"vTotICMSUF_Rem", Interestaduais},
     {u"LBLvTotFRETE", u"vTotFRETE", Frete},
     {u"LBLvTotSEGURO", u"vTotSEGURO", Frete},
     {u"LBLvTotDESC", u"vTotDESC", Frete},
@@ -139,10 +139,15 @@ void mostrarTotaisModelo(const EscritaRegistro &k)
 
 void mostrarTotaisNfe(const EscritaRegistro &k)
 {
-    mostrarTotais(k, Impostos | Fundos);
+    mostrarTotais(k, Impostos | Fundos | Interestaduais);
 }
 
 void mostrarTodosTotais(const EscritaRegistro &k)
+{
+    mostrarTotais(k, Impostos | Frete | Fundos | Interestaduais);
+}
+
+void mostrarTotaisNfce(const EscritaRegistro &k)
 {
     mostrarTotais(k, Impostos | Frete | Fundos);
 }

@@ -30,5 +30,8 @@ void mostrarTotaisModelo(const EscritaRegistro &k);
 void mostrarTotaisNfe(const EscritaRegistro &k);
 // All of them.
 void mostrarTodosTotais(const EscritaRegistro &k);
+// All but the interstate ones (ICMS and poverty fund of the destination state,
+// ICMS of the sender's), which a consumer invoice's display leaves empty.
+void mostrarTotaisNfce(const EscritaRegistro &k);
 
 } // namespace arv::fiscal

@@ -55,7 +55,7 @@ void VistaNfce::mostrarCarimbos(const RegistroDocumento &r)
 
 void VistaNfce::mostrarTotais(const RegistroDocumento &r)
 {
-    mostrarTodosTotais({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
+    mostrarTotaisNfce({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
     escrever(u"LBLNR_RECEITA", vista::texto(r[u"NR_RECEITA"]));
     // Revenue is posted for an outgoing document only.
     if (legendaDe(u"LBLtpNF") == u"1")

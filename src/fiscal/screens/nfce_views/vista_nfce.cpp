@@ -52,8 +52,7 @@ VistaNfce::VistaNfce(const DescritorVista &descritor, Emissor emissor_, const db
       BTTRANSPORTE(ui::kit::botao(this, "BTTRANSPORTE", QStringLiteral("Transporte")))
 {
     CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);
-    for (QPushButton *b : {BTEMITENTE, BTDESTINATARIO, BTTRANSPORTE})
-        b->hide();
+    // "Emit", "Dest" and the transport button stay on their pages and do nothing.
     // The goods-issue list keeps its item in view when it scrolls sideways, as the item grid does.
     GRIDRELDADOS->fixarPrimeiraColuna();
     TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));

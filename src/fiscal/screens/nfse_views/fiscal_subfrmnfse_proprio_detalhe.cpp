@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_pagamento.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "fiscal/screens/document_view/formato_vista.h"
@@ -12,8 +13,10 @@
 #include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -66,6 +69,7 @@ constexpr AbaVista kAbas[] = {
     {u"TABFIN", 0, u"Faturamento", kSempre, kSempre},
     {u"TABFIN", 1, u"Receita/Fatura", kSempre, kSempre},
     {u"TABFIN", 2, u"Detalhe Pagamento", kSempre, kSempre},
+    {u"TABFIN", 3, u"info", kSempre, kSempre},
 };
 
 constexpr QuadroVista kQuadros[] = {
@@ -77,7 +81,7 @@ constexpr QuadroVista kQuadros[] = {
     {u"FRAFATURAMENTO", kSempre, kSempre},       {u"FRAVALFRETE", kSempre, kSempre},
     {u"FRARECEITA", kSempre, kSempre},           {u"FRAOPFI_OPERACAO", kSempre, kSempre},
     {u"FRAOPFI_PARCELA", kParcelado, kSempre},   {u"FRAOPFI_VENCTO", kNaoParcelado, kSempre},
-    {u"FRACOBRANCA", kSempre, kSempre},
+    {u"FRACOBRANCA", kSempre, kSempre},          {u"FRAFINANCEIRO", kSempre, kSempre},
 };
 
 constexpr BotaoVista kBotoes[] = {
@@ -101,6 +105,7 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE(const db::S
       GRIDFATURAMENTO(ui::nomeado(new ui::Grade(this), "GRIDFATURAMENTO")),
       GRIDFATURA(ui::nomeado(new ui::Grade(this), "GRIDFATURA")),
       GRIDINFOPag(ui::nomeado(new ui::Grade(this), "GRIDINFOPag")),
+      GRIDFINANCEIRO(ui::nomeado(new ui::Grade(this), "GRIDFINANCEIRO")),
       GRIDDADOS(ui::nomeado(new ui::Grade(this), "GRIDDADOS"))
 {
     // The billed items and the instalments keep their column 0 in view when they scroll sideways.
@@ -115,6 +120,7 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE(const db::S
     TABFIN->addTab(paginaFaturamento(), QStringLiteral("Faturamento"));
     TABFIN->addTab(paginaReceita(), QStringLiteral("Receita/Fatura"));
     TABFIN->addTab(paginaCobranca(), QStringLiteral("Detalhe Pagamento"));
+    TABFIN->addTab(paginaInfo(), QStringLiteral("info"));
     TABGERAL->addTab(pagina({TABFIN}, false), QStringLiteral("Financeiro"));
     rotulosOcultos({"LBLNR_FAT", "LBLIDtFAT", "LBLCMZ"});
 
@@ -154,7 +160,15 @@ QWidget *FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::paginaPrenota()
 QWidget *FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::paginaDestinatario()
 {
     QGroupBox *q = novoQuadro(this, "FRADESTINATARIO");
-    campos(q, {{{"DESTINATARIO", {{"LBLDESTINATARIO", Largura::Longa}, {"LBLCRS", Largura::Codigo}}}}});
+    // The issuer line and the two buttons are on the page, but nothing fills the
+    // line and the buttons open nothing.
+    campos(q, {{{"DESTINATARIO", {{"LBLDESTINATARIO", Largura::Longa}, {"LBLCRS", Largura::Codigo}}}},
+               {{"EMITENTE ", {{"LBLEMITENTE", Largura::Longa}}}}});
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(ui::kit::botao(q, "BTDESTINATARIO", QStringLiteral("Dest")));
+    botoes->addWidget(ui::kit::botao(q, "BTEMITENTE", QStringLiteral("Emit")));
+    botoes->addStretch(1);
+    qobject_cast<QVBoxLayout *>(q->layout())->addLayout(botoes);
     return pagina({q});
 }
 
@@ -217,6 +231,14 @@ QWidget *FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::paginaCobranca()
 {
     QGroupBox *q = novoQuadro(this, "FRACOBRANCA", QStringLiteral("COBRANÇA"));
     (new QVBoxLayout(q))->addWidget(GRIDINFOPag);
+    return pagina({q}, false);
+}
+
+QWidget *FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::paginaInfo()
+{
+    // Nothing fills this grid: the page shows it empty.
+    QGroupBox *q = novoQuadro(this, "FRAFINANCEIRO");
+    (new QVBoxLayout(q))->addWidget(GRIDFINANCEIRO);
     return pagina({q}, false);
 }
 
@@ -322,8 +344,8 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::CARREGAR_GRIDFAT()
             return;
         }
         if (carga.linhas > 0) {
-            // The fiscal billings, each counted once however many rows it takes.
-            contagem->setText(ui::Grade::textoContagem(carga.distintos));
+            // The item number of the last row: a fiscal billing listed twice counts twice.
+            contagem->setText(ui::Grade::textoContagem(carga.linhas));
             contagem->show();
         }
     });

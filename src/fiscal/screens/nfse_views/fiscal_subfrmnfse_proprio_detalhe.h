@@ -36,6 +36,7 @@ public:
     ui::Grade *const GRIDFATURAMENTO;
     ui::Grade *const GRIDFATURA;
     ui::Grade *const GRIDINFOPag;
+    ui::Grade *const GRIDFINANCEIRO;
     ui::Grade *const GRIDDADOS;
 
 protected:
@@ -52,6 +53,7 @@ private:
     QWidget *paginaFaturamento();
     QWidget *paginaReceita();
     QWidget *paginaCobranca();
+    QWidget *paginaInfo();
 
     void mostrarPrenota(const RegistroDocumento &r);
     void mostrarFaturamento(const RegistroDocumento &r);

@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "fiscal/screens/document_view/formato_vista.h"
@@ -11,6 +12,8 @@
 #include "fiscal/screens/payable_payments/grade_pagamento_despesa.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -106,7 +109,14 @@ FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::~FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE()
 QWidget *FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::paginaEmitente()
 {
     QGroupBox *q = novoQuadro(this, "FRADESTINATARIO");
-    campos(q, {{{"EMITENTE ", {{"LBLTIPO_RS_EMIT"}, {"LBLEMITENTE", Largura::Longa}}}}});
+    // The recipient row is on the page but nothing fills it; the buttons open nothing.
+    campos(q, {{{"EMITENTE ", {{"LBLTIPO_RS_EMIT"}, {"LBLEMITENTE", Largura::Longa}}}},
+               {{"DESTINATARIO", {{"LBLTIPO_RS_Dest"}, {"LBLDESTINATARIO", Largura::Longa}}}}});
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(ui::kit::botao(q, "BTEMITENTE", QStringLiteral("Emit")));
+    botoes->addWidget(ui::kit::botao(q, "BTDESTINATARIO", QStringLiteral("Dest")));
+    botoes->addStretch(1);
+    qobject_cast<QVBoxLayout *>(q->layout())->addLayout(botoes);
     return pagina({q});
 }
 
@@ -115,16 +125,25 @@ QWidget *FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::paginaDetalhe()
     QGroupBox *q = novoQuadro(this, "FRADETALHE");
     auto *v = new QVBoxLayout(q);
     v->addWidget(GRIDRELDADOS, 1);
-    campos(q, {{{"FORAM SELECIONADOS ITEMS", {{"LBLITENSELECIONADOS", Largura::Curta}}}}});
+    // A fixed caption: the load leaves it as it stands.
+    campos(q, {{{"FORAM SELECIONADOS ITEMS", {}}}});
     return pagina({q}, false);
 }
 
 QWidget *FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::paginaLancamento()
 {
     QGroupBox *q = novoQuadro(this, "FRALANCAMENTO");
+    // The posting's number, kind, control, model, date and note are on the page
+    // but nothing fills them.
     campos(q, {{{"NR DF.:", {{"LBLNR_LCDF"}}}, {"EMITIDO POR  -DATA E HORA", {{"LBLFCDTHR_EMISSAO", Largura::Longa}}, 3}},
+               {{"nLDesp", {{"LBLnLctoDesp"}}},
+                {"TIPO DE DESPESA", {{"LBLTIPO_DEPESA", Largura::Longa}}, 2},
+                {"             CTRLE          NR CTRLE", {{"LBLCTRLE"}, {"LBLNR_CTRLE"}}, 2}},
                {{"Ordem de Compra -OCF", {{"LBLOCF"}}},
-                {"CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO", {{"LBLNOME_CCSP", Largura::Longa}}, 3}}});
+                {"CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO", {{"LBLNOME_CCSP", Largura::Longa}}, 3}},
+               {{nullptr, {{"LBLMODELO_NF"}}},
+                {"DATA DOCUMENTO FISCAL.:", {{"LBLDATA_NFFATURA"}}},
+                {"OBSERVAÇÃO", {{"LBLOBSERVACAO", Largura::Longa}}, 2}}});
     return pagina({q});
 }
 
@@ -221,7 +240,7 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::MOSTRAR_OBJETOS()
 void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
 {
     guardarProcedimento(u"CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP", [this] {
-        const nfse::Carga carga = nfse::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP(
+        nfse::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP(
             *GRIDRELDADOS, numeroDe(legendaDe(u"LBLNR_DESPESA")), [this] {
                 ui::Mensagens::atual().mostrar(this,
                                                QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS "
@@ -229,7 +248,6 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
                                                QStringLiteral("ATENÇÃO"), ui::Mensagens::Icone::Alerta,
                                                ui::Mensagens::Botoes::Ok);
             });
-        escrever(u"LBLITENSELECIONADOS", QString::number(carga.distintos));
     });
 }
 

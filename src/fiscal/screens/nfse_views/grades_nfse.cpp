@@ -1,13 +1,12 @@
 #include "fiscal/screens/nfse_views/grades_nfse.h"
 
 #include "core/db/conexao.h"
+#include "core/text/numero_texto.h"
 #include "core/ui/grade.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/nfse_views/nfse_dados.h"
 #include "fiscal/screens/own_nfe_exit/proprio_saida_dados.h"
 #include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
-
-#include <QSet>
 
 #include <vector>
 
@@ -72,10 +71,8 @@ Carga CARREGAR_GRIDFAT(ui::Grade &grade, std::optional<qint32> nFat)
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = lerFaturamentosFiscais(c, *nFat);
     std::vector<QStringList> linhas;
-    QSet<QString> faturamentos;
     for (const db::Linha &l : r) {
         using vista::dinheiroOuVazio;
-        faturamentos.insert(l.texto(u"NR_FAT"));
         linhas.push_back({QString::number(static_cast<int>(linhas.size()) + 1),
                           l.texto(u"NR_FAT"),
                           vista::data(l.campo(u"DT_FAT")),
@@ -106,7 +103,6 @@ Carga CARREGAR_GRIDFAT(ui::Grade &grade, std::optional<qint32> nFat)
     }
     grade.adicionarLinhas(linhas);
     carga.linhas = static_cast<int>(linhas.size());
-    carga.distintos = static_cast<int>(faturamentos.size());
     return carga;
 }
 
@@ -123,8 +119,13 @@ int CARREGAR_GRIDFATURA_NFe(ui::Grade &grade, std::optional<qint32> nrReceita)
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = saida::lerParcelas(c, *nrReceita);
     std::vector<QStringList> linhas;
-    for (const db::Linha &l : r)
-        linhas.push_back(saida::celulasParcela(l, static_cast<int>(linhas.size()) + 1));
+    for (const db::Linha &l : r) {
+        QStringList celulas = saida::celulasParcela(l, static_cast<int>(linhas.size()) + 1);
+        // Here the instalment's value shows with a point and no thousands mark.
+        if (const db::Campo &valor = l.campo(u"vFATURA"))
+            celulas[4] = arv::texto::FORMATAR_NUMERO(vista::dinheiro(valor));
+        linhas.push_back(std::move(celulas));
+    }
     grade.adicionarLinhas(linhas);
     return static_cast<int>(linhas.size());
 }
@@ -153,7 +154,6 @@ Carga CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP(ui::Grade &grade, std::optional<qint32
                 semDetalhe();
             continue;
         }
-        ++carga.distintos;
         for (const db::Linha &l : detalhe) {
             const db::Campo &dtNfe = l.campo(u"DT_NFE");
             const db::Campo &nrNfRmt = l.campo(u"NR_NFRMT");

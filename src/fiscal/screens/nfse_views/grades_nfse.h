@@ -14,27 +14,27 @@ namespace arv::fiscal::nfse {
 // The grids of the service-invoice views. Each lays its grid out afresh and
 // reads nothing without a key (or with 0); no grid has a row limit.
 
-// What a load wrote: its rows and how many different documents they list.
+// What a load wrote: its rows.
 struct Carga {
     int linhas = 0;
-    int distintos = 0;
 };
 
 // GRIDFATURAMENTO: the fiscal billings of a billing, "ITEM" numbered 1, 2, ...;
 // a fiscal billing repeats once per control, goods issue and own NF-e of its
-// document and counts once.
+// document, each row with its own number.
 void AJUSTAR_GRIDFAT(ui::Grade &grade);
 Carga CARREGAR_GRIDFAT(ui::Grade &grade, std::optional<qint32> nFat);
 
 // GRIDFATURA: the receivable's live instalments, "nPar" 001, 002, ... in
-// instalment order, an instalment once per card receipt.
+// instalment order, an instalment once per card receipt, its value as
+// "1234.50" ("0,00" when empty).
 void AJUSTAR_GRIDFATURA_NFe(ui::Grade &grade);
 int CARREGAR_GRIDFATURA_NFe(ui::Grade &grade, std::optional<qint32> nrReceita);
 
 // GRIDRELDADOS of the received view: the outside-repair units the expense paid,
 // a unit once per client part number, goods-return record and control of its
 // outgoing document; semDetalhe runs for each linked unit without a row, and the
-// load goes on. distintos counts the units listed.
+// load goes on.
 void AJUSTAR_GRIDRELDADOS_CTRLEPF_LDESP(ui::Grade &grade);
 Carga CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP(ui::Grade &grade, std::optional<qint32> nrDespesa,
                                           const std::function<void()> &semDetalhe);

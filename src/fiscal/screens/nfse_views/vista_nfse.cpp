@@ -1,5 +1,6 @@
 #include "fiscal/screens/nfse_views/vista_nfse.h"
 
+#include "core/text/numero_texto.h"
 #include "core/ui/kit.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/document_view/registro_documento.h"
@@ -7,9 +8,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +25,8 @@ VistaNfse::VistaNfse(const DescritorVista &descritor, const db::Sessao &sessao, 
       TABNOTASERV(novoConjunto(this, "TABNOTASERV")),
       CMBTIPO_RPS(listaTexto("CMBTIPO_RPS")),
       CMBNATUREZANFSE(listaTexto("CMBNATUREZANFSE")),
+      CMBRETER_FONTE(listaTexto("CMBRETER_FONTE")),
+      CMBOBRA_CADE(listaTexto("CMBOBRA_CADE")),
       CMBOBRA(listaTexto("CMBOBRA")),
       CMBARTE(listaTexto("CMBARTE")),
       TXTDESCRICAO_SERVICO(kit::texto(this, "TXTDESCRICAO_SERVICO"))
@@ -73,12 +78,26 @@ QWidget *VistaNfse::paginaNfse()
     listas->setColumnStretch(1, 2);
     qobject_cast<QVBoxLayout *>(nfse->layout())->addLayout(listas);
 
+    // The retention choice: nothing fills it; the options keep "ISS-NÃO RETER".
+    auto *retencao = new QHBoxLayout;
+    retencao->addWidget(kit::legenda(nfse, QStringLiteral("Retenção de Impostos :")));
+    retencao->addWidget(CMBRETER_FONTE, 1);
+    QRadioButton *reter = kit::opcao(nfse, "OPTISS_SIM", QStringLiteral("ISS-RETER"));
+    QRadioButton *naoReter = kit::opcao(nfse, "OPTISS_NAO", QStringLiteral("ISS-NÃO RETER"));
+    naoReter->setChecked(true);
+    retencao->addWidget(reter);
+    retencao->addWidget(naoReter);
+    qobject_cast<QVBoxLayout *>(nfse->layout())->addLayout(retencao);
+
     QGroupBox *obra = novoQuadro(nfse, "FRACONSTRUCAO_CIVIL", QStringLiteral("CONSTRUÇÃO CIVIL"));
     auto *g = new QGridLayout(obra);
-    g->addWidget(kit::legenda(obra, QStringLiteral("Código Obra:")), 0, 0);
-    g->addWidget(CMBOBRA, 1, 0);
-    g->addWidget(kit::legenda(obra, QStringLiteral("Código A.R.T:")), 0, 1);
-    g->addWidget(CMBARTE, 1, 1);
+    g->addWidget(kit::legenda(obra, QStringLiteral("Lista de Obras Cadastradas")), 0, 0);
+    g->addWidget(CMBOBRA_CADE, 1, 0);
+    g->addWidget(kit::legenda(obra, QStringLiteral("Código Obra:")), 0, 1);
+    g->addWidget(CMBOBRA, 1, 1);
+    g->addWidget(kit::legenda(obra, QStringLiteral("Código A.R.T:")), 0, 2);
+    g->addWidget(CMBARTE, 1, 2);
+    g->setColumnStretch(0, 2);
     qobject_cast<QVBoxLayout *>(nfse->layout())->addWidget(obra);
     return pagina({nfse});
 }
@@ -103,8 +122,11 @@ QWidget *VistaNfse::paginaValores()
                 {"%PIS", {{"LBLpPis", Largura::Curta}}},
                 {"COFINS", {{"LBLvTotRetCofins"}}},
                 {"%COFINS", {{"LBLpCofins", Largura::Curta}}}},
-               {{"BASE CALCULO IRRF -IMPOSTO RETIDO", {{"LBLvTotBC_IRRF"}, {"LBLvTotIRRF"}}},
-                {"BASE CALCULO -INSS -PREVIDENCIA", {{"LBLvTotBC_RetPrev"}, {"LBLvTotRetPrev"}}}},
+               // The third box of each row, the rate, is on the page but nothing fills it.
+               {{"BASE CALCULO IRRF -IMPOSTO RETIDO",
+                 {{"LBLvTotBC_IRRF"}, {"LBLvTotIRRF"}, {"LBLpIRPJ", Largura::Curta}}},
+                {"BASE CALCULO -INSS -PREVIDENCIA",
+                 {{"LBLvTotBC_RetPrev"}, {"LBLvTotRetPrev"}, {"LBLpINSS", Largura::Curta}}}},
                {{"Base Calculo Iss .:", {{"LBLvTotBC_Iss"}}},
                 {"Aliquota Iss .:", {{"LBLpISS", Largura::Curta}}},
                 {"Valor do  Iss  .:", {{"LBLvTotIss"}}}},
@@ -142,7 +164,7 @@ void VistaNfse::limparValores()
     for (QLabel *l : findChildren<QLabel *>())
         if (rotulo(l->objectName()) == l)
             l->clear();
-    for (QComboBox *c : {CMBTIPO_RPS, CMBNATUREZANFSE, CMBOBRA, CMBARTE})
+    for (QComboBox *c : {CMBTIPO_RPS, CMBNATUREZANFSE, CMBRETER_FONTE, CMBOBRA_CADE, CMBOBRA, CMBARTE})
         c->lineEdit()->clear();
     TXTDESCRICAO_SERVICO->clear();
 }
@@ -158,8 +180,9 @@ void VistaNfse::mostrarNotaServico(const RegistroDocumento &r, QStringView colun
     CMBTIPO_RPS->lineEdit()->setText(r[u"IDtRPS"] ? vista::texto(r[u"TIPO_RPS"]) : QString());
     escrever(u"LBLcNopServ", vista::texto(r[u"cNopServ"]));
     CMBNATUREZANFSE->lineEdit()->setText(r[u"cNopServ"] ? vista::texto(r[u"NOME_NATUREZAOP"]) : QString());
-    CMBOBRA->lineEdit()->setText(vista::texto(r[u"cObra"]));
-    CMBARTE->lineEdit()->setText(vista::texto(r[u"cArte"]));
+    // The construction-work fields are emptied whatever the invoice holds.
+    for (QComboBox *c : {CMBOBRA_CADE, CMBOBRA, CMBARTE})
+        c->lineEdit()->clear();
     TXTDESCRICAO_SERVICO->setPlainText(vista::texto(r[u"Descricao_Servico"]));
 
     for (const auto &[rotulo, coluna] : std::initializer_list<std::pair<QStringView, QStringView>>{
@@ -181,10 +204,13 @@ void VistaNfse::mostrarPagamento(const RegistroDocumento &r, QStringView colunaL
                                  const QString &tparNulo)
 {
     escrever(u"LBLvOrig", vista::dinheiroOuVazio(r[u"vOrig"]));
-    escrever(u"LBLvDesc", vista::dinheiro(r[colunaDesconto]));
+    // The discount and the change show "0.00" with a point when empty, and the
+    // change its amount with a point and no thousands mark, as the screens have them.
+    escrever(u"LBLvDesc", r[colunaDesconto] ? vista::dinheiro(r[colunaDesconto]) : QStringLiteral("0.00"));
     escrever(u"LBLvLiq", vista::dinheiroOuVazio(r[colunaLiquido]));
     escrever(u"LBLvPag", vista::dinheiroOuVazio(r[u"vPag"]));
-    escrever(u"LBLvTroco", vista::dinheiro(r[u"vTroco"]));
+    escrever(u"LBLvTroco",
+             r[u"vTroco"] ? arv::texto::FORMATAR_NUMERO(vista::dinheiro(r[u"vTroco"])) : QStringLiteral("0.00"));
     escrever(u"LBLfOpfi", vista::texto(r[u"fOpfi"]));
     const bool comForma = r[u"fOpfi"].has_value();
     escrever(u"LBLFORMA_OPFI", comForma ? vista::texto(r[u"FORMA_OPFI"]) : QString());

@@ -27,6 +27,8 @@ public:
     QTabWidget *const TABNOTASERV;
     QComboBox *const CMBTIPO_RPS;
     QComboBox *const CMBNATUREZANFSE;
+    QComboBox *const CMBRETER_FONTE;
+    QComboBox *const CMBOBRA_CADE;
     QComboBox *const CMBOBRA;
     QComboBox *const CMBARTE;
     QPlainTextEdit *const TXTDESCRICAO_SERVICO;
@@ -50,7 +52,7 @@ protected:
     // colunaRps names the record's RPS column.
     void mostrarNotaServico(const RegistroDocumento &r, QStringView colunaRps);
     // The posting's values and its payment frames; the discount and the change
-    // "0,00" when empty, the instalment count as stored or tparNulo.
+    // "0.00" when empty, the instalment count as stored or tparNulo.
     void mostrarPagamento(const RegistroDocumento &r, QStringView colunaLiquido, QStringView colunaDesconto,
                           const QString &tparNulo);
 

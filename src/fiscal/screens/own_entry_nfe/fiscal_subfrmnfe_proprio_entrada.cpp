@@ -135,13 +135,13 @@ constexpr QuadroVista kQuadros[] = {
     {u"FRACOLETA", kComTransporte, kColeta},
 };
 
-// DANFE and PDF have no action and stay out of sight.
+// DANFE and PDF show with the printed sheets but stand disabled: they have no action.
 constexpr BotaoVista kBotoes[] = {
     {u"BTFFD", u"FFD", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kSempre, true},
     {u"BTRPROD", u"Rprod", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kDeOutraTela, true},
     {u"BTFEF", u"Ficha AEF", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kDeOutraTela, true},
-    {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kNunca, kSempre, false},
-    {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kNunca, kSempre, false},
+    {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kDocumento, kDeOutraTela, false},
+    {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kDocumento, kDeOutraTela, false},
     {u"BTAJUDA", u"AJUDA", {}, kSempre, kSempre, true},
     {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
 };

@@ -178,12 +178,12 @@ void AJUSTAR_GRIDPAGAMENTO(ui::Grade &grade)
     grade.show();
 }
 
-int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrDespesa)
+int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrDespesa, bool comPagamentos)
 {
     AJUSTAR_GRIDPAGAMENTO(grade);
     if (!nrDespesa)
         return 0;
-    const Duplicatas d = lerDuplicatas(*nrDespesa);
+    const Duplicatas d = lerDuplicatas(*nrDespesa, comPagamentos);
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(d.linhas.linhas()));
     for (const db::Linha &l : d.linhas) {

@@ -38,11 +38,12 @@ struct ChaveVolumes {
 void AJUSTAR_GRIDESPECIEVOL(ui::Grade &grade, qint16 idtEmb);
 int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const ChaveVolumes &chave);
 
-// GRIDPAGAMENTO: the payable's live bills in bill order, with the party's name,
-// and the date and amount of each bill's latest live settlement (empty while the
-// bill is open). At most 2000 rows: with more, the limit message, once.
+// GRIDPAGAMENTO: every bill of the live payable, deleted ones too, in bill order,
+// with the party's name; comPagamentos adds the date and amount of each bill's
+// latest live settlement (empty while the bill is open), else those two columns
+// stay empty. At most 2000 rows: with more, the limit message, once.
 void AJUSTAR_GRIDPAGAMENTO(ui::Grade &grade);
-int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrDespesa);
+int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrDespesa, bool comPagamentos = true);
 
 // GRIDOCF: the OCFs of the receipt's lines, by OCF.
 void AJUSTAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade);

@@ -173,7 +173,7 @@ db::Resultado lerLinhasRecebimento(qint32 rmr)
                {rmr});
 }
 
-Duplicatas lerDuplicatas(qint32 nrDespesa)
+Duplicatas lerDuplicatas(qint32 nrDespesa, bool comPagamentos)
 {
     const QString sql =
         uR"(SELECT A1.NR_DUPLICATA, A1.NR_PAR, A1.DT_VCTO, A1.vDUPLICATA, M.MOEDA_ORIGINAL, M.INDICE, A2.NR_DF,
@@ -188,11 +188,11 @@ Duplicatas lerDuplicatas(qint32 nrDespesa)
  LEFT JOIN finztr_opfi_TIPO B2 ON B2.tOPFI = B1.tOPFI
  LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS
  LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS
- WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A.NR_DESPESA = ? ORDER BY A1.NR_DUPLICATA LIMIT 2001)"_s;
+ WHERE A.SIT_REG = 'E' AND A.NR_DESPESA = ? ORDER BY A1.NR_DUPLICATA LIMIT 2001)"_s;
     Duplicatas d;
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     d.linhas = c.consultar(sql, {nrDespesa});
-    if (!d.linhas.vazio())
+    if (comPagamentos && !d.linhas.vazio())
         d.pagamentos = lancamentos::pagamentosDoLancamento(c, lancamentos::Lado::Pagar, nrDespesa);
     return d;
 }

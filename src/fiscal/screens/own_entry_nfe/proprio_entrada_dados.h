@@ -52,7 +52,7 @@ struct Duplicatas {
     db::Resultado linhas;
     std::map<qint32, lancamentos::PagamentoDoTitulo> pagamentos;
 };
-Duplicatas lerDuplicatas(qint32 nrDespesa);
+Duplicatas lerDuplicatas(qint32 nrDespesa, bool comPagamentos);
 
 // GRIDOCF: the OCFs of the goods receipt's live lines, one row per line and per
 // live supplier-order link, by OCF (a line without an OCF row first).

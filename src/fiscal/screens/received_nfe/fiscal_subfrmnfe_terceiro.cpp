@@ -123,13 +123,13 @@ constexpr QuadroVista kQuadros[] = {
     {u"FRACOLETA", kNunca, kSempre},
 };
 
-// DANFE and PDF have no action and stay out of sight.
+// DANFE and PDF show with the printed sheets but stand disabled: they have no action.
 constexpr BotaoVista kBotoes[] = {
     {u"BTFFD", u"FFD", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kSempre, true},
     {u"BTRPROD", u"Rprod", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kSempre, true},
     {u"BTFEF", u"Ficha AEF", u"IMPRIMI RELATORIO DE PRODUTOS DA NOTA FISCAL", kDocumento, kSempre, true},
-    {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kNunca, kSempre, false},
-    {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kNunca, kSempre, false},
+    {u"BTDANFE", u"DANFE", u"IMPRIMI A DANFE DA NOTA FISCAL", kDocumento, kSempre, false},
+    {u"BTPDF", u"&PDF", u"GERA O ARQUIVO PDF DA NOTA FISCAL", kDocumento, kSempre, false},
     {u"BTAJUDA", u"AJUDA", {}, kSempre, kSempre, true},
     {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
 };
@@ -321,7 +321,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::carregarProdutos()
 void FISCAL_SUBFRMNFe_TERCEIRO::carregarFinanceiro()
 {
     const std::optional<qint32> despesa = numero(u"LBLNR_DESPESA");
-    guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO", [&] { pe::CARREGAR_GRIDPAGAMENTO(*GRIDPAGAMENTO, despesa); });
+    // This view shows no settlement: whether a bill is paid shows in its status alone.
+    guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO",
+                        [&] { pe::CARREGAR_GRIDPAGAMENTO(*GRIDPAGAMENTO, despesa, false); });
     guardarProcedimento(u"CARREGAR_GRIDINFOPag_DESPESA", [&] { CARREGAR_GRIDINFOPag_DESPESA(*GRIDINFOPag, despesa); });
     if (mIDbxOCF == 3) {
         const std::optional<qint32> rmr = numero(u"LBLRMR");

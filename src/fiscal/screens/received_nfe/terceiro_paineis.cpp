@@ -51,7 +51,16 @@ QWidget *FISCAL_SUBFRMNFe_TERCEIRO::paginaNotaFiscal()
 
 QWidget *FISCAL_SUBFRMNFe_TERCEIRO::paginaProdutos()
 {
-    return paginaItensEntrada(TABPRODUTO, ITENS, GRIDRELDADOS, 2, GRIDRELNOTA);
+    QWidget *pagina = paginaItensEntrada(TABPRODUTO, ITENS, GRIDRELDADOS, 2, GRIDRELNOTA);
+    // The fixed hint over the items: a double click picks an item as a click does.
+    if (QGroupBox *pedido = quadroMontado(u"FRAPRODUTOS_ARQPEDIDO")) {
+        QLabel *dica = kit::legenda(pedido, QStringLiteral("DE  UM DUPLO CLICK NO ITEM DA GRID ,SE VOCE DESEJAR "
+                                                            "CONSULTAR OS DETALHES DO PRODUTO SELECIONADO "));
+        dica->setObjectName(QStringLiteral("LBLMSGPRODUTO"));
+        dica->setWordWrap(true);
+        qobject_cast<QVBoxLayout *>(pedido->layout())->insertWidget(0, dica);
+    }
+    return pagina;
 }
 
 QWidget *FISCAL_SUBFRMNFe_TERCEIRO::paginaFinanceiro()
