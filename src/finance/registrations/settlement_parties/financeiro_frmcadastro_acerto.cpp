@@ -106,7 +106,9 @@ FINANCEIRO_FRMCADASTRO_ACERTO::FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &s
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
-    resize(820, 520);
+    // Top left, 12000 x 9000 twips.
+    move(0, 0);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }
 
 void FINANCEIRO_FRMCADASTRO_ACERTO::BTAJUDA_Click()

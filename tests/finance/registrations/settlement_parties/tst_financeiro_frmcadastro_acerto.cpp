@@ -138,6 +138,7 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) "
                            "VALUES (4039, 'OUTRO PASSO', 4101, 'E')"));
         auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_ACERTO>(sessao_);
+        QCOMPARE(t->size(), QSize(800, 600)); // 12000 x 9000 twips
         t->INICIAR_TELA();
         t->show();
         QVERIFY(t->FRAOPCAO->isVisible());
@@ -156,6 +157,7 @@ private Q_SLOTS:
         QVERIFY(t->TABGERAL->isTabEnabled(0));
         QVERIFY(!t->TABGERAL->isTabEnabled(1));
         QVERIFY(!t->TABGERAL->isTabEnabled(2));
+        teste::retratar(*t, QStringLiteral("acerto_inclusao"));
 
         escolher(t->CMBSEL, QStringLiteral("OUTRO PASSO"));
         teste::BancoTeste::atual().executarScript(
