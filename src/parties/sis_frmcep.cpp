@@ -54,7 +54,8 @@ bool openerRecebeCep(const QString &titulo)
         QStringLiteral("CADASTRO PS PUBLICO"),     QStringLiteral("CADASTRO CONTADOR"),
         QStringLiteral("CADASTRO ORGAOPUBLICO"),   QStringLiteral("CADASTRO SOCIO"),
         QStringLiteral("CADASTRO PSSERVICO"),      QStringLiteral("CADASTRO CARTORIO"),
-        QStringLiteral("CADASTRO SINDICATO"),
+        QStringLiteral("CADASTRO SINDICATO"),      QStringLiteral("CADASTRO SEGURADORA"),
+        QStringLiteral("CADASTRO AGENTE IMOBILIARIO"),
         QStringLiteral("CADASTRO FICHACADASTRO CLIENTE"), QStringLiteral("CADASTRO FICHACADASTRO EMPRESA"),
         QStringLiteral("CORREIO"),
     };

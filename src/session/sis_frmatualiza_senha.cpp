@@ -11,6 +11,7 @@
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/tela.h"
 #include "core/ui/texto_invalido.h"
 #include "session/dados_sessao.h"
 
@@ -246,6 +247,7 @@ void SIS_FRMATUALIZA_SENHA::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral(
             "INFORME A SENHA ATUAL PARA DAR INICIO A ATUALIZAÇÃO DE SUA SENHA JUNTO AO SISTEMA"));
         LBLAJUDA->show();
+        ui::primeiroNaTabulacao(TXTUSUARIO);
         TXTUSUARIO->setFocus();
     }
 }

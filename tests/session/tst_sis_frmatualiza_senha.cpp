@@ -113,6 +113,17 @@ private Q_SLOTS:
         QVERIFY(!t->FRASENHA->isVisible());
     }
 
+    // The current user name heads the window's tab order.
+    void usuarioPrimeiroNaTabulacao()
+    {
+        auto t = abrir();
+        QWidget *primeiro = t->nextInFocusChain();
+        while (primeiro && primeiro != t.get() && !(primeiro->focusPolicy() & Qt::TabFocus))
+            primeiro = primeiro->nextInFocusChain();
+        QVERIFY(primeiro);
+        QCOMPARE(primeiro->objectName(), u"TXTUSUARIO"_s);
+    }
+
     void semModuloTrocaASenha()
     {
         // Stage 1 checks no module flag: MARIA has P_FIN "N".

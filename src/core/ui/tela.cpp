@@ -183,6 +183,10 @@ QGroupBox *Tela::emoldurarAcao(const QString &titulo)
         }
     }
     linhaAcao_->insertWidget(0, quadro, esticar);
+    // A frame holding a stretching part takes the whole line, not half of it
+    // beside the line's closing space.
+    if (esticar > 0 && linhaAcao_->count() > 1 && linhaAcao_->itemAt(1)->spacerItem())
+        linhaAcao_->setStretch(1, 0);
     return quadro;
 }
 

@@ -224,17 +224,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tela");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QStringList>("dentro"); // besides CMBSEL
+        QTest::addColumn<bool>("linhaInteira");  // the frame spans the window
         QTest::newRow("conta movimento") << "CTAMOVIMENTO" << u"SELECIONE A OPÇÃO"_s
-                                         << QStringList{u"CMBOPCAO"_s, u"LBLAJUDA"_s};
-        QTest::newRow("caixa") << "CAIXA" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s};
-        QTest::newRow("moeda") << "MOEDA" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s};
-        QTest::newRow("banco") << "BANCO" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s};
-        QTest::newRow("operador de caixa") << "OPERADORCAIXA" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s};
-        QTest::newRow("resgate") << "RESGATE" << u"SELECIONE"_s << QStringList{};
-        QTest::newRow("convenio") << "CONVENIO" << u"SELECIONE"_s << QStringList{};
-        QTest::newRow("acerto") << "ACERTO" << u"INFORME A OPÇÃO"_s << QStringList{u"LBLAJUDA"_s};
-        QTest::newRow("opfi") << "OPFI" << u"SELECIONE"_s << QStringList{u"CMBOPCAO"_s, u"LBLAJUDA"_s, u"FRAGRID"_s};
-        QTest::newRow("prazo opfi") << "PRAZOOPFI" << u"SELECIONE"_s << QStringList{u"CMBOPCAO"_s, u"LBLAJUDA"_s};
+                                         << QStringList{u"CMBOPCAO"_s, u"LBLAJUDA"_s} << false;
+        QTest::newRow("caixa") << "CAIXA" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s} << false;
+        QTest::newRow("moeda") << "MOEDA" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s} << false;
+        QTest::newRow("banco") << "BANCO" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s} << false;
+        QTest::newRow("operador de caixa") << "OPERADORCAIXA" << u"SELECIONE"_s << QStringList{u"LBLAJUDA"_s} << false;
+        QTest::newRow("resgate") << "RESGATE" << u"SELECIONE"_s << QStringList{} << false;
+        QTest::newRow("convenio") << "CONVENIO" << u"SELECIONE"_s << QStringList{} << false;
+        QTest::newRow("acerto") << "ACERTO" << u"INFORME A OPÇÃO"_s << QStringList{u"LBLAJUDA"_s} << true;
+        QTest::newRow("opfi") << "OPFI" << u"SELECIONE"_s << QStringList{u"CMBOPCAO"_s, u"LBLAJUDA"_s, u"FRAGRID"_s} << true;
+        QTest::newRow("prazo opfi") << "PRAZOOPFI" << u"SELECIONE"_s << QStringList{u"CMBOPCAO"_s, u"LBLAJUDA"_s} << false;
     }
 
     void quadroDaAcao()
@@ -242,6 +243,7 @@ private Q_SLOTS:
         QFETCH(QString, tela);
         QFETCH(QString, titulo);
         QFETCH(QStringList, dentro);
+        QFETCH(bool, linhaInteira);
         std::unique_ptr<ui::Tela> t = abrir(tela);
         const QList<QGroupBox *> quadros = t->findChildren<QGroupBox *>(u"FRAOPCAO"_s);
         QCOMPARE(quadros.size(), 1);
@@ -257,6 +259,8 @@ private Q_SLOTS:
         t->show();
         QVERIFY(QTest::qWaitForWindowExposed(t.get()));
         QVERIFY(t->CMBSEL->isVisible());
+        if (linhaInteira)
+            QVERIFY2(q->width() > t->width() - 60, qPrintable(QString::number(q->width())));
         teste::retratar(*t, u"acao_"_s + tela.toLower());
     }
 };

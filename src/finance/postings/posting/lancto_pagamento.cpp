@@ -8,6 +8,7 @@
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/cheque_captura.h"
 #include "finance/openers/aberturas.h"
@@ -145,8 +146,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBTIPO_OPFI_Click()
                 preencher(CMBOPERACAO_FINANCEIRA, operacoesComFlags(regra.colunasOperacao));
             CMBOPERACAO_FINANCEIRA->setEnabled(true);
             // The due date stays as open as the last type left it; a form without
-            // days opens it (CMBFORMA_OPFI_Click).
-            CMBFORMA_OPFI->setFocus(Qt::OtherFocusReason);
+            // days opens it (CMBFORMA_OPFI_Click). The form list heads the tab order;
+            // the focus stays where the user is.
+            ui::primeiroNaTabulacao(CMBFORMA_OPFI);
         } else {
             // The type is its own form.
             preencher(CMBFORMA_OPFI, formasDoTipo(tipo));

@@ -91,8 +91,11 @@ FINANCEIRO_FRMCADASTRO_ACERTO::FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &s
     });
 
     TABGERAL->addTab(FRACADASTRO, QStringLiteral("Cadastro Acerto"));
+    // Only the first page is used; the others stand in the tab set as it was laid out.
+    for (const char *pagina : {"Detalhes Cobranca", "Relacionamento", "Lancamento", "Receita", "Despesa"})
+        TABGERAL->addTab(new QWidget(TABGERAL), QString::fromUtf8(pagina));
     linhaAcao()->insertWidget(1, LBLAJUDA, 1);
-    emoldurarAcao(QStringLiteral("INFORME A OPÇÃO"));
+    FRAOPCAO = emoldurarAcao(QStringLiteral("INFORME A OPÇÃO"));
     auto *raiz = new QVBoxLayout(corpo());
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->addWidget(GRIDDADOS, 1);
@@ -103,7 +106,9 @@ FINANCEIRO_FRMCADASTRO_ACERTO::FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &s
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
-    resize(820, 520);
+    // Top left, 12000 x 9000 twips.
+    move(0, 0);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }
 
 void FINANCEIRO_FRMCADASTRO_ACERTO::BTAJUDA_Click()
@@ -149,20 +154,26 @@ void FINANCEIRO_FRMCADASTRO_ACERTO::MOSTRAR_BOTOES()
 
 void FINANCEIRO_FRMCADASTRO_ACERTO::MOSTRAR_OBJETOS()
 {
+    FRAOPCAO->hide();
     LBLAJUDA->hide();
     GRIDDADOS->hide();
     TABGERAL->hide();
-    CMBSEL->show();
+    for (int i = 0; i < 3; ++i)
+        TABGERAL->setTabEnabled(i, false);
     if (LBLPROCESSO == modo::INICIAR) {
+        FRAOPCAO->show();
+        CMBSEL->setEnabled(true);
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
         GRIDDADOS->show();
     } else if (LBLPROCESSO == modo::INCLUIR) {
+        FRAOPCAO->show();
+        FRAOPCAO->setEnabled(true);
         TABGERAL->show();
+        TABGERAL->setTabEnabled(0, true);
         TABGERAL->setCurrentIndex(0);
-    } else {
-        CMBSEL->hide(); // "INFORMAR": the register offers no other action
     }
+    // "INFORMAR": no frame, so no action list either; only the help button stays.
 }
 
 void FINANCEIRO_FRMCADASTRO_ACERTO::CMBOPCAO_Click()

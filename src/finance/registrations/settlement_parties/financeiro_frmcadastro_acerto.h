@@ -24,6 +24,7 @@ public:
     explicit FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &sessao, QWidget *pai = nullptr);
 
     QLabel *const LBLAJUDA;
+    QGroupBox *FRAOPCAO = nullptr; // the action frame
     ui::Grade *const GRIDDADOS;
     QTabWidget *const TABGERAL;
     QGroupBox *const FRACADASTRO;

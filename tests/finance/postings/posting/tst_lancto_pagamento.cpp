@@ -297,6 +297,11 @@ private Q_SLOTS:
         escolher(t->CMBTIPO_OPFI, antes);
         escolher(t->CMBTIPO_OPFI, QStringLiteral("A PRAZO"));
         QCOMPARE(t->LBLtOpfi, QStringLiteral("1"));
+        // The form list heads the window's tab order.
+        QWidget *primeiro = t->nextInFocusChain();
+        while (primeiro && primeiro != t.get() && !(primeiro->focusPolicy() & Qt::TabFocus))
+            primeiro = primeiro->nextInFocusChain();
+        QCOMPARE(primeiro, static_cast<QWidget *>(t->CMBFORMA_OPFI));
         escolher(t->CMBFORMA_OPFI, forma);
         QCOMPARE(t->MSKDT_VCTO->text(), vencimento);
         QCOMPARE(t->FRAOPFI_VENCTO->isEnabled(), aberto);

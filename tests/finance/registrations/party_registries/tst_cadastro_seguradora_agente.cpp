@@ -4,6 +4,7 @@
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
 #include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_frmcep.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
 
 #include "core/db/conexao.h"
@@ -655,6 +656,34 @@ private Q_SLOTS:
         QCOMPARE(contato->LBLRAZAOSOCIAL->text(), QStringLiteral("SEGURADORA LISTAS"));
         QCOMPARE(contato->windowTitle(), QStringLiteral("CONTATOS-SEGURADORA"));
         delete contato;
+    }
+
+    // The postal-code screen opened by "CEP" hands the code chosen there back
+    // into the registry's address, as it does for the other registries.
+    void cepDevolvido_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("insurer") << int(Tipo::Seguradora) << "CADASTRO CEP-CADASTRO SEGURADORA";
+        QTest::newRow("real-estate agent") << int(Tipo::AgenteEmpresa) << "CADASTRO CEP-CADASTRO AGENTE IMOBILIARIO";
+    }
+    void cepDevolvido()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, legenda);
+        const auto k = static_cast<Tipo>(tipo);
+        auto t = abrir(k);
+        escolher(t->CMBSEL, dadosDe(k).inclusao);
+        t->ENDERECO->BTCEP->click();
+        auto *cep = ultima<partes::SIS_FRMCEP>();
+        QVERIFY(cep);
+        QCOMPARE(cep->windowTitle(), legenda);
+        cep->LBLIDcep->setText(QStringLiteral("9292"));
+        cep->BTCARREGAR_Click();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9292"));
+        QCOMPARE(t->ENDERECO->MSKCEP->text(), QStringLiteral("04088-930"));
+        QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO SEGURO"));
+        delete cep;
     }
 };
 

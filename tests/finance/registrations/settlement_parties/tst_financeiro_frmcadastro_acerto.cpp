@@ -2,12 +2,16 @@
 #include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 
 #include "core/db/conexao.h"
+#include "core/ui/grade.h"
 
 #include "teste_main.h"
 #include "tela_teste.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 using namespace arv;
 using arv::teste::escolher;
@@ -122,6 +126,51 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CAF FROM CLIENTE WHERE CRS = 12")), QStringLiteral("58"));
         QCOMPARE(valor(QStringLiteral("SELECT CAF FROM FORNECEDOR WHERE CRS = 22")), QStringLiteral("58"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(CAF) FROM CLIENTE")), QStringLiteral("1"));
+    }
+
+    // What each mode shows: the start shows the action frame and the empty grid;
+    // the entry shows the first page of the six; any other step shows no frame,
+    // no tab set and no button but the help.
+    void layoutByMode()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis_doc"),
+            QStringLiteral("INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) "
+                           "VALUES (4039, 'OUTRO PASSO', 4101, 'E')"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_ACERTO>(sessao_);
+        QCOMPARE(t->size(), QSize(800, 600)); // 12000 x 9000 twips
+        t->INICIAR_TELA();
+        t->show();
+        QVERIFY(t->FRAOPCAO->isVisible());
+        QVERIFY(t->CMBSEL->isVisible() && t->CMBSEL->isEnabled());
+        QVERIFY(t->GRIDDADOS->isVisible());
+        QVERIFY(!t->TABGERAL->isVisible());
+
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR ACERTO"));
+        QVERIFY(t->FRAOPCAO->isVisible());
+        QVERIFY(!t->GRIDDADOS->isVisible());
+        QVERIFY(!t->LBLAJUDA->isVisible());
+        QVERIFY(t->TABGERAL->isVisible());
+        QCOMPARE(t->TABGERAL->count(), 6);
+        QCOMPARE(t->TABGERAL->tabText(5), QStringLiteral("Despesa"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        QVERIFY(t->TABGERAL->isTabEnabled(0));
+        QVERIFY(!t->TABGERAL->isTabEnabled(1));
+        QVERIFY(!t->TABGERAL->isTabEnabled(2));
+        teste::retratar(*t, QStringLiteral("acerto_inclusao"));
+
+        escolher(t->CMBSEL, QStringLiteral("OUTRO PASSO"));
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis_doc"), QStringLiteral("DELETE FROM arventis_doc_pse_processo WHERE PSE = 4039"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QVERIFY(!t->FRAOPCAO->isVisible());
+        QVERIFY(!t->TABGERAL->isVisible());
+        QVERIFY(!t->GRIDDADOS->isVisible());
+        QStringList vistos;
+        for (QPushButton *b : t->findChildren<QPushButton *>())
+            if (b->isVisible())
+                vistos << b->objectName();
+        QCOMPARE(vistos, QStringList{QStringLiteral("BTAJUDA")});
     }
 
     // The code comes from the insert: a workstation saving while another's save is
