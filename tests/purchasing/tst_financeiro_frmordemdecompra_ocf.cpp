@@ -159,6 +159,55 @@ private Q_SLOTS:
     }
 
     // The amount box: a Brazilian amount filters, text that is no amount is refused.
+    // The order's statistics code leads to the purchasing side's expense code
+    // (finztr_despesa_despcod), not to the posting screen's one of the same number:
+    // the list's names, its expense-code filter, the order's classification and the
+    // viewer's read it.
+    void classificacaoPeloCatalogoDeCompras()
+    {
+        rodar(u"INSERT INTO adm_estatistica (CCSP, NOME_CCSP, TPD) VALUES (9595, 'ESTATISTICA COMPRAS', 9595) "
+              "ON DUPLICATE KEY UPDATE NOME_CCSP = VALUES(NOME_CCSP), TPD = VALUES(TPD);"
+              "INSERT INTO finztr_despesa_despcod (TPD, NOME_DESPCOD, CCC, CGD, GRD, SIT_REG) VALUES "
+              "(9595, 'DESPESA DE COMPRAS', 9595, 9595, 9595, 'E') ON DUPLICATE KEY UPDATE "
+              "NOME_DESPCOD = VALUES(NOME_DESPCOD), CCC = 9595, CGD = 9595, GRD = 9595;"
+              "INSERT INTO adm_estatistica_despesa_despcod (TPD, NOME_DESPCOD, cGD, CCC, GRD) VALUES "
+              "(9595, 'DESPESA DO LANCAMENTO', 9596, 9596, 9596) ON DUPLICATE KEY UPDATE "
+              "NOME_DESPCOD = VALUES(NOME_DESPCOD), cGD = 9596, CCC = 9596, GRD = 9596;"
+              "INSERT INTO adm_estatistica_centrocusto (CCC, CENTRO_CUSTO) VALUES (9595, 'CENTRO COMPRAS'), "
+              "(9596, 'CENTRO LANCAMENTO') ON DUPLICATE KEY UPDATE CENTRO_CUSTO = VALUES(CENTRO_CUSTO);"
+              "INSERT INTO finztr_despesa_gasto (cGD, NOME_GASTO) VALUES (9595, 'GASTO COMPRAS'), "
+              "(9596, 'GASTO LANCAMENTO') ON DUPLICATE KEY UPDATE NOME_GASTO = VALUES(NOME_GASTO);"
+              "INSERT INTO finztr_despesa_grd (GRD, GRUPO_DESPESA) VALUES (9595, 'GRUPO COMPRAS'), "
+              "(9596, 'GRUPO LANCAMENTO') ON DUPLICATE KEY UPDATE GRUPO_DESPESA = VALUES(GRUPO_DESPESA);"
+              "UPDATE FIN_OCF SET CCSP = 9595 WHERE NR_OCF = 9001"_s);
+        auto limpar = qScopeGuard([] { rodar(u"UPDATE FIN_OCF SET CCSP = NULL WHERE NR_OCF = 9001"_s); });
+        abrirLista();
+        QCOMPARE(t->GRIDDADOS->textosLinha(1).mid(13, 3),
+                 (QStringList{u"CENTRO COMPRAS"_s, u"GASTO COMPRAS"_s, u"DESPESA DE COMPRAS"_s}));
+        teste::escolher(t->CMBNOME_DESPCOD, u"DESPESA DE COMPRAS"_s);
+        QCOMPARE(t->LBLTPD, u"9595"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE((QStringList{t->LBLNOME_DESPCOD->text(), t->LBLCENTRO_CUSTO->text(), t->LBLNOME_GASTO->text(),
+                              t->LBLGRUPO_DESPESA->text()}),
+                 (QStringList{u"DESPESA DE COMPRAS"_s, u"CENTRO COMPRAS"_s, u"GASTO COMPRAS"_s, u"GRUPO COMPRAS"_s}));
+        t->close();
+        t = nullptr;
+        auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->iniciar();
+        v->show();
+        teste::escolher(v->CMBOPCAO, u"NR OCF"_s);
+        QTest::keyClicks(v->TXTNUMERO, u"9001"_s);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE((QStringList{v->LBLTIPODEDESPESA->text(), v->LBLCENTROCUSTO->text(), v->LBLGASTO->text(),
+                              v->LBLGRUPODESPESA->text()}),
+                 (QStringList{u"DESPESA DE COMPRAS"_s, u"CENTRO COMPRAS"_s, u"GASTO COMPRAS"_s, u"GRUPO COMPRAS"_s}));
+        v->close();
+    }
+
     void filtroDeValor_data()
     {
         QTest::addColumn<QString>("valor");

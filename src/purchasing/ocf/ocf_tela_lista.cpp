@@ -363,7 +363,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
         MOSTRAR_BTPESQUISAR();
     });
     aoEscolher(CMBNOME_DESPCOD, "F518140", "CMBNOME_DESPCOD_Click", [this, codigoDe] {
-        LBLTPD = codigoDe(CMBNOME_DESPCOD, "adm_estatistica_despesa_despcod", "NOME_DESPCOD", "TPD");
+        LBLTPD = codigoDe(CMBNOME_DESPCOD, "finztr_despesa_despcod", "NOME_DESPCOD", "TPD");
         MOSTRAR_BTPESQUISAR();
     });
     aoRotulo(rotuloDe("LBLMCCUSTO"), "F518135", "LBLMCCUSTO_Click", [this] {

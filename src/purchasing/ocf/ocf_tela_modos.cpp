@@ -97,7 +97,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_COMBO()
         ui::PREENCHER_COMBO(CMBNOME_GASTO, QStringLiteral("FINZTR_DESPESA_GASTO"), QStringLiteral("NOME_GASTO"));
         ui::PREENCHER_COMBO(CMBCENTRO_CUSTO, QStringLiteral("ADM_ESTATISTICA_CENTROCUSTO"),
                             QStringLiteral("CENTRO_CUSTO"));
-        ui::PREENCHER_COMBO(CMBNOME_DESPCOD, QStringLiteral("adm_estatistica_despesa_despcod"),
+        ui::PREENCHER_COMBO(CMBNOME_DESPCOD, QStringLiteral("finztr_despesa_despcod"),
                             QStringLiteral("NOME_DESPCOD"));
         for (QComboBox *c : {CMBNOME_GASTO, CMBCENTRO_CUSTO, CMBNOME_DESPCOD})
             c->setCurrentIndex(-1);
