@@ -17,6 +17,8 @@
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QScopeGuard>
@@ -143,6 +145,41 @@ private Q_SLOTS:
         QCOMPARE(visiveis({t->BTCTRL_VAL_OCF, t->BTOC, t->BTCONSULTA, t->BTAJUDA, t->BTSAIR}),
                  (QStringList{u"AJ&UDA"_s, u"&Sair"_s}));
         QCOMPARE(t->CMBSEL->count(), 1);
+    }
+
+    // The query button and the menu's maintenance write their word before they open
+    // their screen; the word stays, so the next start view offers only the steps
+    // meant for it (none in these documentation tables) and says so.
+    void palavraDeOutraTelaFica_data()
+    {
+        QTest::addColumn<QString>("abrir");
+        QTest::newRow("consultar") << u"BTCONSULTA"_s;
+        QTest::newRow("relatorio") << u"BTRELATORIO"_s;
+        QTest::newRow("estorno") << u"MNU_SISOC_ESTORNO"_s;
+        QTest::newRow("manutencao") << u"MNU_SISOC_REPARO"_s;
+    }
+    void palavraDeOutraTelaFica()
+    {
+        QFETCH(QString, abrir);
+        abrirLista();
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QVERIFY(t->CMBSEL->findText(u"LIBERAR OCF - FINANCEIRO"_s) >= 0);
+        if (auto *b = t->findChild<QPushButton *>(abrir))
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            t->MNU_SISOC->findChild<QAction *>(abrir)->trigger();
+        QWidget *outra = servicos().navegador.ultima();
+        QVERIFY(outra && outra != t);
+        outra->close();
+        servicos().limpar();
+        // Still the start view with the approval's steps until it is built again.
+        teste::escolher(t->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"LIBERAR"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->CMBSEL->count(), 0);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
     }
 
     void listaDoPasso162()

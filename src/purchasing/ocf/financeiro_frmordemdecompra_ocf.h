@@ -45,8 +45,10 @@ class FINANCEIRO_FRMORDEMDECOMPRA_OCF final : public ui::Tela,
     Q_OBJECT
 
 public:
-    // contexto: the word the opener hands over ("OCF"), kept for the screen's life;
-    // only "Ctrl Validade OCF" changes it.
+    // contexto: the word the opener hands over ("OCF"). The screen writes its own
+    // word before it opens another screen ("Ctrl Validade OCF", the query, the
+    // report, the menu's maintenance); the word stays, and the next start view
+    // identifies the screen by it.
     FINANCEIRO_FRMORDEMDECOMPRA_OCF(const db::Sessao &sessao, const QString &contexto, QWidget *pai = nullptr);
 
     // Form_Load.

@@ -257,6 +257,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarBotoes()
     auto abrirConsulta = [this](QPushButton *b, const QString &etiqueta, const QString &nome, const QString &contexto) {
         connect(b, &QPushButton::clicked, this, [this, etiqueta, nome, contexto] {
             guardar(etiqueta, nome, [this, contexto] {
+                contexto_ = contexto;
                 auto *c = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST(sessao(), contexto, this);
                 c->setAttribute(Qt::WA_DeleteOnClose);
                 c->iniciar();

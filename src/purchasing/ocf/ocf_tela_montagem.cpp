@@ -214,7 +214,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
         const QString n = QString::fromLatin1(e.nome) + QStringLiteral("_Click"), c = QString::fromLatin1(e.contexto),
                       etiqueta = QString::fromLatin1(e.etiqueta);
         connect(a, &QAction::triggered, this, [this, n, c, etiqueta] {
-            guardar(etiqueta, n, [this, c] { abrirFinanceiroFrmOrdemDeCompraOcfCmer(sessao(), c, this); });
+            guardar(etiqueta, n, [this, c] {
+                contexto_ = c;
+                abrirFinanceiroFrmOrdemDeCompraOcfCmer(sessao(), c, this);
+            });
         });
     }
     resize(1000, 680);
