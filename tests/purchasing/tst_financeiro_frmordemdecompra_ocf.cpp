@@ -606,14 +606,22 @@ private Q_SLOTS:
 
     void aprovarPelaTela()
     {
+        // A retired forecast row takes the status as well.
+        rodar(u"UPDATE FIN_OCF_PREVISAO SET SIT_REG = 'X' WHERE NR_OCF = 9001 AND PARCELA = '2'"_s);
         abrirOrdem(u"9001"_s);
-        t->TXTOBS_REPROVADO->setPlainText(u"SOBROU DE OUTRA ORDEM"_s);
+        QCOMPARE(t->TXTOBS_REPROVADO->toPlainText(), QString());
+        // A note typed under the reproval and kept when the user approves after all.
+        teste::escolher(t->CMBPOSICAOFIN, u"02-REPROVAR A ORDEM DE COMPRA"_s);
+        t->TXTOBS_REPROVADO->setPlainText(u"CONFERIR PRAZO"_s);
         teste::escolher(t->CMBPOSICAOFIN, u"01-APROVAR A ORDEM DE COMPRA"_s);
         QVERIFY(t->BTAPROVAR->isVisible() && !t->BtReprovar->isVisible());
         QTest::mouseClick(t->BTAPROVAR, Qt::LeftButton);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(um(u"SELECT CONCAT(SPS, '|', DT_VALOC) FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"774|2024-02-15"_s);
-        QCOMPARE(um(u"SELECT CONCAT(PFIN, '|', COALESCE(OBS_PFIN, 'NULL')) FROM FIN_OCF_POSICAO"_s), u"1|NULL"_s);
+        QCOMPARE(um(u"SELECT CONCAT(PFIN, '|', COALESCE(OBS_PFIN, 'NULL')) FROM FIN_OCF_POSICAO"_s),
+                 u"1|CONFERIR PRAZO"_s);
+        QCOMPARE(um(u"SELECT GROUP_CONCAT(SPS ORDER BY PARCELA) FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001"_s),
+                 u"774,774"_s);
         QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"2"_s);
     }
 

@@ -56,7 +56,8 @@ void GRAVAR_FIN_OCF_POSICAO(db::Conexao &c, const Decisao &d)
 
 void GRAVAR_FIN_OCF_PREVISAO(db::Conexao &c, qint64 nrOcf, int novo)
 {
-    c.executar(QStringLiteral("UPDATE FIN_OCF_PREVISAO SET SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
+    // Every forecast row of the order, retired ones too.
+    c.executar(QStringLiteral("UPDATE FIN_OCF_PREVISAO SET SPS = ? WHERE NR_OCF = ?"),
                {novo, static_cast<long long>(nrOcf)});
 }
 

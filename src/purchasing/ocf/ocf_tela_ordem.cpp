@@ -214,9 +214,8 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCF::decidir(int posicao)
     d.posicao = static_cast<Posicao>(posicao);
     if (MSKDTVALOC->texto() != ui::mascara::DATA)
         d.validade = texto::lerDataBrasil(MSKDTVALOC->texto());
-    // Only a reproval records the reason.
-    if (d.posicao == Posicao::Reprovar)
-        d.motivo = TXTOBS_REPROVADO->toPlainText();
+    // The position records the reason box as it stands; each order starts with it empty.
+    d.motivo = TXTOBS_REPROVADO->toPlainText();
     d.cus = sessao().CUS;
     d.dataSessao = sessao().data;
     d.cfs = CFS;
