@@ -609,6 +609,8 @@ private Q_SLOTS:
         // A retired forecast row takes the status as well.
         rodar(u"UPDATE FIN_OCF_PREVISAO SET SIT_REG = 'X' WHERE NR_OCF = 9001 AND PARCELA = '2'"_s);
         abrirOrdem(u"9001"_s);
+        // The forecast tab holds the forecast alone: the positions are the viewer's.
+        QCOMPARE(t->FRAPREVISAO->findChildren<ui::Grade *>(), (QList<ui::Grade *>{t->GRIDPCX}));
         QCOMPARE(t->TXTOBS_REPROVADO->toPlainText(), QString());
         // A note typed under the reproval and kept when the user approves after all.
         teste::escolher(t->CMBPOSICAOFIN, u"02-REPROVAR A ORDEM DE COMPRA"_s);

@@ -114,7 +114,6 @@ public:
     QGroupBox *const FRAREPROVADO;
     QGroupBox *const FRAPREVISAO;
     ui::Grade *const GRIDPCX;
-    ui::Grade *const GRIDPOSICAO;
     QComboBox *const CMBCCSP;
     QLabel *const LBLCENTRO_CUSTO;
     QLabel *const LBLNOME_GASTO;
@@ -189,7 +188,6 @@ private:
     void CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor);
     void CARREGAR_GRIDRELDADOS_CTRLEPF(qint64 nrOcf);
     void CARREGAR_GRIDFIN_OCF_PREVISAO(qint64 nrOcf);
-    void CARREGAR_GRIDPOSICAO(qint64 nrOcf);
     void CMBPOSICAOFIN_Click();
 
     // The decisions.
