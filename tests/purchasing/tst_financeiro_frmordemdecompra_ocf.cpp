@@ -470,7 +470,8 @@ private Q_SLOTS:
         QTest::newRow("centro de custo") << "CMBCENTRO_CUSTO" << "ADM_ESTATISTICA_CENTROCUSTO" << "F518134"
                                          << "CMBCENTRO_CUSTO_Click";
         QTest::newRow("numero da OCF") << "TXTOCF" << "FIN_OCF" << "D147092" << "TXTOCF_LostFocus";
-        QTest::newRow("pesquisar") << "BTPESQUISAR" << "FIN_OCF" << "F247011" << "BTPESQUISAR_Click";
+        // The list's load, run by the search, traps its own failure under its tag.
+        QTest::newRow("pesquisar") << "BTPESQUISAR" << "FIN_OCF" << "F-0192-00008" << "CARREGAR_GRIDFIN_OCF";
         // The search's date check keeps its own tag inside the search's.
         QTest::newRow("data da pesquisa") << "CMBDATA" << "ARVENTIS_ANOS" << "F518050" << "CONSISTE_TEMPO";
         QTest::newRow("tipo de pagamento") << "CMBTIPO_OPFI" << "FINZTR_OPFI_FORMA" << "F518179"

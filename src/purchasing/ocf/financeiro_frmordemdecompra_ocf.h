@@ -176,6 +176,7 @@ private:
 
     // The list.
     void CARREGAR_GRIDFIN_OCF();
+    void carregarLista();
     void GRIDDADOS_Click();
     FiltrosOcf filtros() const;
     void BTPESQUISAR_Click();

@@ -119,7 +119,14 @@ FiltrosOcf FINANCEIRO_FRMORDEMDECOMPRA_OCF::filtros() const
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDFIN_OCF()
 {
-    GRIDDADOS->montarDeNovo(kColunasLista);
+    // The layout and the load each fail under their own tag.
+    guardar(QStringLiteral("F-0192-00007"), QStringLiteral("AJUSTAR_GRIDFIN_OCF"),
+            [this] { GRIDDADOS->montarDeNovo(kColunasLista); });
+    guardar(QStringLiteral("F-0192-00008"), QStringLiteral("CARREGAR_GRIDFIN_OCF"), [this] { carregarLista(); });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::carregarLista()
+{
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = listarAguardando(c, filtros(), sessao().data);
     c.fechar();
