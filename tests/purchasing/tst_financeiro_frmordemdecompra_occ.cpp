@@ -19,6 +19,7 @@
 #include "core/ui/quadro_busca.h"
 #include "parties/pesquisa_partes.h"
 
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +221,25 @@ private Q_SLOTS:
                 w->deleteLater();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         servicos().limpar();
+    }
+
+    // The customer finder lists every match, past the usual 2000, and tells no limit.
+    void pesquisaSemLimite()
+    {
+        QStringList clientes;
+        for (int i = 1; i <= 2001; ++i)
+            clientes << QStringLiteral("(%1, 'MUITOS OCC %2', 1, 3, %1, 'J', 'E')").arg(40000 + i).arg(i);
+        executar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, SIT_REG) VALUES "_s
+                 + clientes.join(u',') + u';');
+        auto apagar = qScopeGuard([] { executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS BETWEEN 40001 AND 42001;"_s); });
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(290));
+        servicos().mensagens.limpar();
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"MUITOS OCC"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 2001);
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
     }
 
     // Closed while the order number holds the focus (one this customer already has,

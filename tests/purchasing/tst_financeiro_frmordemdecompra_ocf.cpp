@@ -17,6 +17,8 @@
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QScopeGuard>
@@ -145,6 +147,41 @@ private Q_SLOTS:
         QCOMPARE(t->CMBSEL->count(), 1);
     }
 
+    // The query button and the menu's maintenance write their word before they open
+    // their screen; the word stays, so the next start view offers only the steps
+    // meant for it (none in these documentation tables) and says so.
+    void palavraDeOutraTelaFica_data()
+    {
+        QTest::addColumn<QString>("abrir");
+        QTest::newRow("consultar") << u"BTCONSULTA"_s;
+        QTest::newRow("relatorio") << u"BTRELATORIO"_s;
+        QTest::newRow("estorno") << u"MNU_SISOC_ESTORNO"_s;
+        QTest::newRow("manutencao") << u"MNU_SISOC_REPARO"_s;
+    }
+    void palavraDeOutraTelaFica()
+    {
+        QFETCH(QString, abrir);
+        abrirLista();
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QVERIFY(t->CMBSEL->findText(u"LIBERAR OCF - FINANCEIRO"_s) >= 0);
+        if (auto *b = t->findChild<QPushButton *>(abrir))
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            t->MNU_SISOC->findChild<QAction *>(abrir)->trigger();
+        QWidget *outra = servicos().navegador.ultima();
+        QVERIFY(outra && outra != t);
+        outra->close();
+        servicos().limpar();
+        // Still the start view with the approval's steps until it is built again.
+        teste::escolher(t->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"LIBERAR"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->CMBSEL->count(), 0);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    }
+
     void listaDoPasso162()
     {
         abrirLista();
@@ -159,6 +196,55 @@ private Q_SLOTS:
     }
 
     // The amount box: a Brazilian amount filters, text that is no amount is refused.
+    // The order's statistics code leads to the purchasing side's expense code
+    // (finztr_despesa_despcod), not to the posting screen's one of the same number:
+    // the list's names, its expense-code filter, the order's classification and the
+    // viewer's read it.
+    void classificacaoPeloCatalogoDeCompras()
+    {
+        rodar(u"INSERT INTO adm_estatistica (CCSP, NOME_CCSP, TPD) VALUES (9595, 'ESTATISTICA COMPRAS', 9595) "
+              "ON DUPLICATE KEY UPDATE NOME_CCSP = VALUES(NOME_CCSP), TPD = VALUES(TPD);"
+              "INSERT INTO finztr_despesa_despcod (TPD, NOME_DESPCOD, CCC, CGD, GRD, SIT_REG) VALUES "
+              "(9595, 'DESPESA DE COMPRAS', 9595, 9595, 9595, 'E') ON DUPLICATE KEY UPDATE "
+              "NOME_DESPCOD = VALUES(NOME_DESPCOD), CCC = 9595, CGD = 9595, GRD = 9595;"
+              "INSERT INTO adm_estatistica_despesa_despcod (TPD, NOME_DESPCOD, cGD, CCC, GRD) VALUES "
+              "(9595, 'DESPESA DO LANCAMENTO', 9596, 9596, 9596) ON DUPLICATE KEY UPDATE "
+              "NOME_DESPCOD = VALUES(NOME_DESPCOD), cGD = 9596, CCC = 9596, GRD = 9596;"
+              "INSERT INTO adm_estatistica_centrocusto (CCC, CENTRO_CUSTO) VALUES (9595, 'CENTRO COMPRAS'), "
+              "(9596, 'CENTRO LANCAMENTO') ON DUPLICATE KEY UPDATE CENTRO_CUSTO = VALUES(CENTRO_CUSTO);"
+              "INSERT INTO finztr_despesa_gasto (cGD, NOME_GASTO) VALUES (9595, 'GASTO COMPRAS'), "
+              "(9596, 'GASTO LANCAMENTO') ON DUPLICATE KEY UPDATE NOME_GASTO = VALUES(NOME_GASTO);"
+              "INSERT INTO finztr_despesa_grd (GRD, GRUPO_DESPESA) VALUES (9595, 'GRUPO COMPRAS'), "
+              "(9596, 'GRUPO LANCAMENTO') ON DUPLICATE KEY UPDATE GRUPO_DESPESA = VALUES(GRUPO_DESPESA);"
+              "UPDATE FIN_OCF SET CCSP = 9595 WHERE NR_OCF = 9001"_s);
+        auto limpar = qScopeGuard([] { rodar(u"UPDATE FIN_OCF SET CCSP = NULL WHERE NR_OCF = 9001"_s); });
+        abrirLista();
+        QCOMPARE(t->GRIDDADOS->textosLinha(1).mid(13, 3),
+                 (QStringList{u"CENTRO COMPRAS"_s, u"GASTO COMPRAS"_s, u"DESPESA DE COMPRAS"_s}));
+        teste::escolher(t->CMBNOME_DESPCOD, u"DESPESA DE COMPRAS"_s);
+        QCOMPARE(t->LBLTPD, u"9595"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE((QStringList{t->LBLNOME_DESPCOD->text(), t->LBLCENTRO_CUSTO->text(), t->LBLNOME_GASTO->text(),
+                              t->LBLGRUPO_DESPESA->text()}),
+                 (QStringList{u"DESPESA DE COMPRAS"_s, u"CENTRO COMPRAS"_s, u"GASTO COMPRAS"_s, u"GRUPO COMPRAS"_s}));
+        t->close();
+        t = nullptr;
+        auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->iniciar();
+        v->show();
+        teste::escolher(v->CMBOPCAO, u"NR OCF"_s);
+        QTest::keyClicks(v->TXTNUMERO, u"9001"_s);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE((QStringList{v->LBLTIPODEDESPESA->text(), v->LBLCENTROCUSTO->text(), v->LBLGASTO->text(),
+                              v->LBLGRUPODESPESA->text()}),
+                 (QStringList{u"DESPESA DE COMPRAS"_s, u"CENTRO COMPRAS"_s, u"GASTO COMPRAS"_s, u"GRUPO COMPRAS"_s}));
+        v->close();
+    }
+
     void filtroDeValor_data()
     {
         QTest::addColumn<QString>("valor");
@@ -384,7 +470,8 @@ private Q_SLOTS:
         QTest::newRow("centro de custo") << "CMBCENTRO_CUSTO" << "ADM_ESTATISTICA_CENTROCUSTO" << "F518134"
                                          << "CMBCENTRO_CUSTO_Click";
         QTest::newRow("numero da OCF") << "TXTOCF" << "FIN_OCF" << "D147092" << "TXTOCF_LostFocus";
-        QTest::newRow("pesquisar") << "BTPESQUISAR" << "FIN_OCF" << "F247011" << "BTPESQUISAR_Click";
+        // The list's load, run by the search, traps its own failure under its tag.
+        QTest::newRow("pesquisar") << "BTPESQUISAR" << "FIN_OCF" << "F-0192-00008" << "CARREGAR_GRIDFIN_OCF";
         // The search's date check keeps its own tag inside the search's.
         QTest::newRow("data da pesquisa") << "CMBDATA" << "ARVENTIS_ANOS" << "F518050" << "CONSISTE_TEMPO";
         QTest::newRow("tipo de pagamento") << "CMBTIPO_OPFI" << "FINZTR_OPFI_FORMA" << "F518179"
@@ -520,14 +607,24 @@ private Q_SLOTS:
 
     void aprovarPelaTela()
     {
+        // A retired forecast row takes the status as well.
+        rodar(u"UPDATE FIN_OCF_PREVISAO SET SIT_REG = 'X' WHERE NR_OCF = 9001 AND PARCELA = '2'"_s);
         abrirOrdem(u"9001"_s);
-        t->TXTOBS_REPROVADO->setPlainText(u"SOBROU DE OUTRA ORDEM"_s);
+        // The forecast tab holds the forecast alone: the positions are the viewer's.
+        QCOMPARE(t->FRAPREVISAO->findChildren<ui::Grade *>(), (QList<ui::Grade *>{t->GRIDPCX}));
+        QCOMPARE(t->TXTOBS_REPROVADO->toPlainText(), QString());
+        // A note typed under the reproval and kept when the user approves after all.
+        teste::escolher(t->CMBPOSICAOFIN, u"02-REPROVAR A ORDEM DE COMPRA"_s);
+        t->TXTOBS_REPROVADO->setPlainText(u"CONFERIR PRAZO"_s);
         teste::escolher(t->CMBPOSICAOFIN, u"01-APROVAR A ORDEM DE COMPRA"_s);
         QVERIFY(t->BTAPROVAR->isVisible() && !t->BtReprovar->isVisible());
         QTest::mouseClick(t->BTAPROVAR, Qt::LeftButton);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(um(u"SELECT CONCAT(SPS, '|', DT_VALOC) FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"774|2024-02-15"_s);
-        QCOMPARE(um(u"SELECT CONCAT(PFIN, '|', COALESCE(OBS_PFIN, 'NULL')) FROM FIN_OCF_POSICAO"_s), u"1|NULL"_s);
+        QCOMPARE(um(u"SELECT CONCAT(PFIN, '|', COALESCE(OBS_PFIN, 'NULL')) FROM FIN_OCF_POSICAO"_s),
+                 u"1|CONFERIR PRAZO"_s);
+        QCOMPARE(um(u"SELECT GROUP_CONCAT(SPS ORDER BY PARCELA) FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001"_s),
+                 u"774,774"_s);
         QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"2"_s);
     }
 

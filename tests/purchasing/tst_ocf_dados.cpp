@@ -171,6 +171,17 @@ private Q_SLOTS:
     }
 
     // The mail names the order, its supplier and its value as the header shows it.
+    // A note an earlier reproval closed (its decision reversed since) is closed again
+    // under the new status; no second note is added.
+    void notaJaFechadaReprovada()
+    {
+        rodar(QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, PSE, SPS, SIT_REG) VALUES "
+                             "('OCF', 9001, 'OUTRO COMENTARIO', 162, 774, 'F')"));
+        QVERIFY(decidirAgora(pedido(9001, Posicao::Reprovar)));
+        QCOMPARE(linhas(QStringLiteral("SELECT CTRL, NR_CTRL, COMENTARIO, PSE, SPS, SIT_REG FROM FLUXO_TRABALHO")),
+                 QStringLiteral("OCF|9001|FLUXO ENCERRADO|0|772|F"));
+    }
+
     void textoDoCorreio()
     {
         QVERIFY(decidirAgora(pedido(9001, Posicao::Aprovar)));

@@ -1,5 +1,5 @@
-// The demo company's supplier purchase orders as a new user finds them. They are
-// classified in the one expense-code catalogue the posting screen keeps: the goods
+// The demo company's supplier purchase orders as a new user finds them. Their
+// statistics codes lead to the purchasing side's expense codes: the goods
 // order shows its expense code, cost centre and spending class in the approval
 // list, the order viewer and the query, and each of the three finds it by them.
 #include "teste_main.h"

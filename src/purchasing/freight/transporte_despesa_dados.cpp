@@ -59,12 +59,12 @@ std::optional<qint32> despesaDaDuplicata(qint32 nrDuplicata)
     return static_cast<qint32>(r.primeira().inteiro(u"NR_DESPESA"));
 }
 
-// The expense-code catalogue the posting screen classifies payables in, as every
-// purchasing screen reads it.
+// The expense codes of the purchasing side (finztr_despesa_despcod), as the
+// supplier-order screens read them.
 std::optional<CodigoDespesa> codigoDespesa(qint32 tpd)
 {
     const db::Resultado r = db::lerEm(
-        kArventis, QStringLiteral("SELECT NOME_DESPCOD, CCC, cGD FROM adm_estatistica_despesa_despcod WHERE TPD = ?"),
+        kArventis, QStringLiteral("SELECT NOME_DESPCOD, CCC, cGD FROM finztr_despesa_despcod WHERE TPD = ?"),
         {tpd});
     if (r.vazio())
         return std::nullopt;

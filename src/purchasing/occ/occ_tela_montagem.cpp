@@ -667,6 +667,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
                                    .tipoDocumento = 74, .tipoFone = 75, .consisteCadastro = 80, .teclaDocumento = 79,
                                    .teclaFone = 81, .teclaCpf = 82, .teclaCnpj = 83});
     PESQUISA->definirRegistro(partes::RegistroPartes::clientes());
+    // The finder lists every matching customer: no row cap.
+    PESQUISA->definirLimite(0);
     connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &p) { GRIDRAZAO_Click(p); });
     connect(FRAOPCSTRAZAO, &partes::OpcoesPesquisaPartes::limparParte, this,

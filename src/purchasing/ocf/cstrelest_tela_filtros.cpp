@@ -313,7 +313,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
     aoEscolher(CMBNOME_DESPCOD, "F-0230-00140", "CMBNOME_DESPCOD_Click", [this, codigoDe] {
         if (CMBNOME_DESPCOD->currentText().isEmpty())
             return;
-        LBLTPD = codigoDe(CMBNOME_DESPCOD, "adm_estatistica_despesa_despcod", "NOME_DESPCOD", "TPD");
+        LBLTPD = codigoDe(CMBNOME_DESPCOD, "finztr_despesa_despcod", "NOME_DESPCOD", "TPD");
         ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMDESPCOD, "F-0230-00114", "LBLMDESPCOD_Click", [this] {

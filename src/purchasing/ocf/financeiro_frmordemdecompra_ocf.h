@@ -45,8 +45,10 @@ class FINANCEIRO_FRMORDEMDECOMPRA_OCF final : public ui::Tela,
     Q_OBJECT
 
 public:
-    // contexto: the word the opener hands over ("OCF"), kept for the screen's life;
-    // only "Ctrl Validade OCF" changes it.
+    // contexto: the word the opener hands over ("OCF"). The screen writes its own
+    // word before it opens another screen ("Ctrl Validade OCF", the query, the
+    // report, the menu's maintenance); the word stays, and the next start view
+    // identifies the screen by it.
     FINANCEIRO_FRMORDEMDECOMPRA_OCF(const db::Sessao &sessao, const QString &contexto, QWidget *pai = nullptr);
 
     // Form_Load.
@@ -112,7 +114,6 @@ public:
     QGroupBox *const FRAREPROVADO;
     QGroupBox *const FRAPREVISAO;
     ui::Grade *const GRIDPCX;
-    ui::Grade *const GRIDPOSICAO;
     QComboBox *const CMBCCSP;
     QLabel *const LBLCENTRO_CUSTO;
     QLabel *const LBLNOME_GASTO;
@@ -175,6 +176,7 @@ private:
 
     // The list.
     void CARREGAR_GRIDFIN_OCF();
+    void carregarLista();
     void GRIDDADOS_Click();
     FiltrosOcf filtros() const;
     void BTPESQUISAR_Click();
@@ -187,7 +189,6 @@ private:
     void CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor);
     void CARREGAR_GRIDRELDADOS_CTRLEPF(qint64 nrOcf);
     void CARREGAR_GRIDFIN_OCF_PREVISAO(qint64 nrOcf);
-    void CARREGAR_GRIDPOSICAO(qint64 nrOcf);
     void CMBPOSICAOFIN_Click();
 
     // The decisions.

@@ -446,7 +446,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::CARREGAR_COMBO()
     ui::PREENCHER_COMBO(CMBSTATUS, u"ztr_status_fatura"_s, u"STATUS"_s);
     ui::PREENCHER_COMBO(CMBCENTRO_CUSTO, u"adm_estatistica_centrocusto"_s, u"CENTRO_CUSTO"_s);
     ui::PREENCHER_COMBO(CMBNOME_GASTO, u"finztr_despesa_gasto"_s, u"NOME_GASTO"_s);
-    ui::PREENCHER_COMBO(CMBNOME_DESPCOD, u"adm_estatistica_despesa_despcod"_s, u"NOME_DESPCOD"_s);
+    ui::PREENCHER_COMBO(CMBNOME_DESPCOD, u"finztr_despesa_despcod"_s, u"NOME_DESPCOD"_s);
     for (QComboBox *c : {CMBUSUARIO, CMBTIPO_OCF, CMBSTATUS, CMBCENTRO_CUSTO, CMBNOME_GASTO, CMBNOME_DESPCOD})
         c->setCurrentIndex(-1);
     for (QString *s : {&LBLIDtOCF, &LBLSPS, &LBLCUS, &LBLCCC, &LBLcGD, &LBLTPD})

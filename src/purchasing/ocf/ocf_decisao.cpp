@@ -56,7 +56,8 @@ void GRAVAR_FIN_OCF_POSICAO(db::Conexao &c, const Decisao &d)
 
 void GRAVAR_FIN_OCF_PREVISAO(db::Conexao &c, qint64 nrOcf, int novo)
 {
-    c.executar(QStringLiteral("UPDATE FIN_OCF_PREVISAO SET SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
+    // Every forecast row of the order, retired ones too.
+    c.executar(QStringLiteral("UPDATE FIN_OCF_PREVISAO SET SPS = ? WHERE NR_OCF = ?"),
                {novo, static_cast<long long>(nrOcf)});
 }
 
@@ -93,7 +94,8 @@ void GRAVAR_OS_CTRLEPF_ENVIO(db::Conexao &c, qint64 nrOcf)
                {status::REPARO_LIBERADO, static_cast<long long>(nrOcf)});
 }
 
-// Closes the order's open notes, or leaves one closed note when it has none.
+// Closes the order's notes, those already closed included, or leaves one closed
+// note when it has none.
 void GRAVAR_FLUXO_TRABALHO(db::Conexao &c, const Decisao &d, int novo)
 {
     const long long nr = d.nrOcf;
@@ -103,7 +105,7 @@ void GRAVAR_FLUXO_TRABALHO(db::Conexao &c, const Decisao &d, int novo)
                              .has_value();
     if (temNota) {
         c.executar(QStringLiteral("UPDATE FLUXO_TRABALHO SET COMENTARIO = 'FLUXO ENCERRADO', PSE = 0, SIT_REG = 'F', "
-                                  "SPS = ? WHERE CTRL = 'OCF' AND NR_CTRL = ? AND SIT_REG = 'E'"),
+                                  "SPS = ? WHERE CTRL = 'OCF' AND NR_CTRL = ?"),
                    {novo, nr});
         return;
     }

@@ -119,7 +119,14 @@ FiltrosOcf FINANCEIRO_FRMORDEMDECOMPRA_OCF::filtros() const
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDFIN_OCF()
 {
-    GRIDDADOS->montarDeNovo(kColunasLista);
+    // The layout and the load each fail under their own tag.
+    guardar(QStringLiteral("F-0192-00007"), QStringLiteral("AJUSTAR_GRIDFIN_OCF"),
+            [this] { GRIDDADOS->montarDeNovo(kColunasLista); });
+    guardar(QStringLiteral("F-0192-00008"), QStringLiteral("CARREGAR_GRIDFIN_OCF"), [this] { carregarLista(); });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::carregarLista()
+{
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = listarAguardando(c, filtros(), sessao().data);
     c.fechar();
@@ -363,7 +370,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
         MOSTRAR_BTPESQUISAR();
     });
     aoEscolher(CMBNOME_DESPCOD, "F518140", "CMBNOME_DESPCOD_Click", [this, codigoDe] {
-        LBLTPD = codigoDe(CMBNOME_DESPCOD, "adm_estatistica_despesa_despcod", "NOME_DESPCOD", "TPD");
+        LBLTPD = codigoDe(CMBNOME_DESPCOD, "finztr_despesa_despcod", "NOME_DESPCOD", "TPD");
         MOSTRAR_BTPESQUISAR();
     });
     aoRotulo(rotuloDe("LBLMCCUSTO"), "F518135", "LBLMCCUSTO_Click", [this] {

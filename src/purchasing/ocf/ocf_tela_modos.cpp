@@ -97,7 +97,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_COMBO()
         ui::PREENCHER_COMBO(CMBNOME_GASTO, QStringLiteral("FINZTR_DESPESA_GASTO"), QStringLiteral("NOME_GASTO"));
         ui::PREENCHER_COMBO(CMBCENTRO_CUSTO, QStringLiteral("ADM_ESTATISTICA_CENTROCUSTO"),
                             QStringLiteral("CENTRO_CUSTO"));
-        ui::PREENCHER_COMBO(CMBNOME_DESPCOD, QStringLiteral("adm_estatistica_despesa_despcod"),
+        ui::PREENCHER_COMBO(CMBNOME_DESPCOD, QStringLiteral("finztr_despesa_despcod"),
                             QStringLiteral("NOME_DESPCOD"));
         for (QComboBox *c : {CMBNOME_GASTO, CMBCENTRO_CUSTO, CMBNOME_DESPCOD})
             c->setCurrentIndex(-1);
@@ -257,6 +257,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarBotoes()
     auto abrirConsulta = [this](QPushButton *b, const QString &etiqueta, const QString &nome, const QString &contexto) {
         connect(b, &QPushButton::clicked, this, [this, etiqueta, nome, contexto] {
             guardar(etiqueta, nome, [this, contexto] {
+                contexto_ = contexto;
                 auto *c = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST(sessao(), contexto, this);
                 c->setAttribute(Qt::WA_DeleteOnClose);
                 c->iniciar();

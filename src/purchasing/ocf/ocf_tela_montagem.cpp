@@ -110,7 +110,6 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF::FINANCEIRO_FRMORDEMDECOMPRA_OCF(const db::Sessa
       FRAREPROVADO(kit::quadro(this, "FRAREPROVADO", QStringLiteral("OBSERVAÇÕES DO PEDIDO-maximo de 255 caracters"))),
       FRAPREVISAO(kit::quadro(this, "FRAPREVISAO")),
       GRIDPCX(nomeado(new ui::Grade(this), "GRIDPCX")),
-      GRIDPOSICAO(nomeado(new ui::Grade(this), "GRIDPOSICAO")),
       CMBCCSP(kit::lista(this, "CMBCCSP")),
       LBLCENTRO_CUSTO(kit::rotulo(this, "LBLCENTRO_CUSTO", kCopiavel)),
       LBLNOME_GASTO(kit::rotulo(this, "LBLNOME_GASTO", kCopiavel)),
@@ -214,7 +213,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
         const QString n = QString::fromLatin1(e.nome) + QStringLiteral("_Click"), c = QString::fromLatin1(e.contexto),
                       etiqueta = QString::fromLatin1(e.etiqueta);
         connect(a, &QAction::triggered, this, [this, n, c, etiqueta] {
-            guardar(etiqueta, n, [this, c] { abrirFinanceiroFrmOrdemDeCompraOcfCmer(sessao(), c, this); });
+            guardar(etiqueta, n, [this, c] {
+                contexto_ = c;
+                abrirFinanceiroFrmOrdemDeCompraOcfCmer(sessao(), c, this);
+            });
         });
     }
     resize(1000, 680);
@@ -262,13 +264,12 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaOcf()
     CMBPOSICAOFIN->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     LBLPCFOR_EMITOPOR->setWordWrap(true);
     // The order fits a 1024x768 screen: the grids give up height before the window grows.
-    for (ui::Grade *g : {GRIDPCX, GRIDPOSICAO, GRIDRELDADOS, GRIDDADOS}) {
+    for (ui::Grade *g : {GRIDPCX, GRIDRELDADOS, GRIDDADOS}) {
         g->setMinimumHeight(70);
         g->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     }
     auto *prev = new QVBoxLayout(FRAPREVISAO);
-    prev->addWidget(GRIDPCX, 2);
-    prev->addWidget(GRIDPOSICAO, 1);
+    prev->addWidget(GRIDPCX, 1);
     auto *dica = kit::legenda(FRAPREVISAO,
                               QStringLiteral("FINANCEIRO - VERIFIQUE O FLUXO DE CAIXA -INFORME A POSIÇÃO DO FINANCEIRO "
                                              "E TECLE SALVAR PARA CONTINUAR COM O PROCESSO"));

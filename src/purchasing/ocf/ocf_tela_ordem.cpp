@@ -126,7 +126,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
                 [this] { CARREGAR_GRIDRELDADOS_PCFOR(LBLNRPCFOR->text().toLongLong()); });
     guardar(QStringLiteral("F-0192-00031"), QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"),
             [this, nr] { CARREGAR_GRIDFIN_OCF_PREVISAO(nr); });
-    CARREGAR_GRIDPOSICAO(nr);
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor)
@@ -174,12 +173,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDFIN_OCF_PREVISAO(qint64 nrOcf
     }
 }
 
-void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDPOSICAO(qint64 nrOcf)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    grades::posicoes(*GRIDPOSICAO, posicoes(c, nrOcf));
-}
-
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CMBPOSICAOFIN_Click()
 {
     const QString texto = CMBPOSICAOFIN->currentText();
@@ -214,9 +207,8 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCF::decidir(int posicao)
     d.posicao = static_cast<Posicao>(posicao);
     if (MSKDTVALOC->texto() != ui::mascara::DATA)
         d.validade = texto::lerDataBrasil(MSKDTVALOC->texto());
-    // Only a reproval records the reason.
-    if (d.posicao == Posicao::Reprovar)
-        d.motivo = TXTOBS_REPROVADO->toPlainText();
+    // The position records the reason box as it stands; each order starts with it empty.
+    d.motivo = TXTOBS_REPROVADO->toPlainText();
     d.cus = sessao().CUS;
     d.dataSessao = sessao().data;
     d.cfs = CFS;

@@ -76,7 +76,7 @@ std::optional<db::Linha> lerOrdem(db::Conexao &c, qint64 nrOcf)
                        "FROM FIN_OCF AS A "
                        "LEFT JOIN finztr_opfi AS B ON B.OPFI = A.OPFI "
                        "LEFT JOIN adm_estatistica_centrocusto AS C ON C.CCC = A.CCC "
-                       "LEFT JOIN adm_estatistica_despesa_despcod AS D ON D.TPD = A.TPD "
+                       "LEFT JOIN finztr_despesa_despcod AS D ON D.TPD = A.TPD "
                        "LEFT JOIN finztr_despesa_grd AS E ON E.GRD = A.GRD "
                        "LEFT JOIN finztr_despesa_gasto AS G ON G.cGD = A.cGD "
                        "LEFT JOIN sis_rs_fornecedor AS R ON R.CRS = A.CRS "

@@ -97,6 +97,9 @@ PainelParteSttl::PainelParteSttl(Lado lado_, QWidget *pai)
     f->addRow(QStringLiteral("TELEFONE/EMAIL"), fone);
     f->addRow(QStringLiteral("CONTATO PRINCIPAL"), LBLCONTATO_PRINCIPAL);
 
+    // Every live party that matches is listed: no row cap.
+    PESQUISA->definirLimite(0);
+
     auto *v = new QVBoxLayout(this);
     v->addWidget(FRAOPCSTRAZAO);
     v->addWidget(PESQUISA, 1);

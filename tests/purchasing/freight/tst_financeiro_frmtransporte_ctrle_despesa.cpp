@@ -89,12 +89,12 @@ private Q_SLOTS:
         executar(u"INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, NOME_MOEDA, SIGLA, INDICE, SIT_REG) VALUES "
                  "(90, 'MOEDA SEM INDICE', 'MOEDA SEM INDICE', 'MSI', NULL, 'E');"
                  "INSERT INTO FIN_CONTA (NOME_CONTA, IDtCTA, SPS, SIT_REG) VALUES ('CONTA FRETE', 1, 785, 'E');"
-                 // The expense code in the posting screen's catalogue; the other catalogue
-                 // names the same code otherwise and must not be the one read.
-                 "INSERT INTO adm_estatistica_despesa_despcod (TPD, NOME_DESPCOD, cGD, CCC) VALUES "
-                 "(12, 'FRETES E CARRETOS', 5, 8);"
+                 // The expense code in the purchasing side's catalogue; the posting screen's
+                 // catalogue names the same codes otherwise and must not be the one read.
                  "INSERT INTO finztr_despesa_despcod (TPD, NOME_DESPCOD, CCC, CGD, SIT_REG) VALUES "
-                 "(12, 'OUTRO CATALOGO', 8, 5, 'E'), (77, 'OUTRO CATALOGO', 8, 99, 'E');"
+                 "(12, 'FRETES E CARRETOS', 8, 5, 'E');"
+                 "INSERT INTO adm_estatistica_despesa_despcod (TPD, NOME_DESPCOD, cGD, CCC) VALUES "
+                 "(12, 'OUTRO CATALOGO', 5, 8), (77, 'OUTRO CATALOGO', 99, 8);"
                  "INSERT INTO adm_estatistica_centrocusto (CCC, CENTRO_CUSTO) VALUES (8, 'LOGISTICA');"
                  "INSERT INTO finztr_despesa_gasto (cGD, NOME_GASTO) VALUES (5, 'TRANSPORTE');"
                  "INSERT INTO FIN_DESPESA (NR_DESPESA, DT_EM, SIT_DUPLI, RAZAO_SOCIAL, ESPECIE_RS, CRS, vDESPESA, "

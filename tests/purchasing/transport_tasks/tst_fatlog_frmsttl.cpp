@@ -19,6 +19,7 @@
 #include "core/ui/quadro_busca.h"
 #include "parties/pesquisa_partes.h"
 
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -318,6 +319,28 @@ private Q_SLOTS:
         QCOMPARE(svc().mensagens.ultimoTexto(), mensagem);
         QCOMPARE(t->LBLIDtSTLL, u"3"_s);
         QCOMPARE(t->LBLcSTTL, u"302"_s);
+    }
+
+    // The party search lists every match, past the usual 2000, and tells no limit.
+    void pesquisaSemLimite()
+    {
+        QStringList clientes;
+        for (int i = 1; i <= 2001; ++i)
+            clientes << QStringLiteral("(%1, 'MUITOS STTL %2', 1, 3, %1, 'J', 'E')").arg(40000 + i).arg(i);
+        executar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, SIT_REG) VALUES "_s
+                 + clientes.join(u',') + u';');
+        auto apagar = qScopeGuard(
+            [] { executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS BETWEEN 40001 AND 42001;"_s); });
+        FATLOG_FRMSTTL *t = novo(u"COLETA"_s, u"COLETAR MERCADORIA"_s);
+        QVERIFY(t);
+        for (PainelParteSttl *p : {t->ORIG, t->DEST}) {
+            svc().mensagens.limpar();
+            p->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"MUITOS STTL"_s);
+            QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+            QVERIFY(p->PESQUISA->aguardarPesquisa());
+            QCOMPARE(p->PESQUISA->GRIDDADOS->linhasDados(), 2001);
+            QCOMPARE(svc().mensagens.textos(), QStringList());
+        }
     }
 
     // Cancel then "NOVO": the earlier request stays, the priority is back at NORMAL.
