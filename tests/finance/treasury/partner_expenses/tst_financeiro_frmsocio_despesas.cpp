@@ -565,6 +565,30 @@ private Q_SLOTS:
         QVERIFY(t->FRAOPFI_VENCTO->isHidden());
     }
 
+    // A card payment opens the card panel with the live card administrators to pick from.
+    void cartaoOfereceAdministradoras()
+    {
+        teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                  u"INSERT INTO FINZTR_ADM_CARTAO (cAdmC, ADMINISTRADORA, SIT_REG) VALUES "
+                                                  "(9901, 'ZETA CARTOES', 'E'), (9902, 'ALFA CARTOES', 'E'), "
+                                                  "(9903, 'BETA ANTIGA', 'X');"_s);
+        auto t = abrir();
+        ateInclusao(*t);
+        escolher(t->CMBTIPO_OPFI, u"A VISTA"_s);
+        escolher(t->CMBOPERACAO_FINANCEIRA, u"CARTAO CREDITO"_s);
+        QVERIFY(!t->FRAOPFI_CtaCartao->isHidden());
+        QVERIFY(t->CMBADMINISTRADORA->isVisibleTo(t->FRAOPFI_CtaCartao));
+        QStringList nomes;
+        for (int i = 0; i < t->CMBADMINISTRADORA->count(); ++i)
+            nomes << t->CMBADMINISTRADORA->itemText(i);
+        QVERIFY(nomes.contains(u"ALFA CARTOES"_s) && nomes.contains(u"ZETA CARTOES"_s));
+        QVERIFY(!nomes.contains(u"BETA ANTIGA"_s));
+        QVERIFY(nomes.indexOf(u"ALFA CARTOES"_s) < nomes.indexOf(u"ZETA CARTOES"_s));
+        QCOMPARE(t->CMBADMINISTRADORA->currentIndex(), -1);
+        teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                  u"DELETE FROM FINZTR_ADM_CARTAO WHERE cAdmC IN (9901, 9902, 9903);"_s);
+    }
+
     void salvar_data()
     {
         QTest::addColumn<QString>("moeda");
