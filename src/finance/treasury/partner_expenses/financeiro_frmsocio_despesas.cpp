@@ -365,6 +365,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::montarTela()
     registro.tabela = QStringLiteral("SIS_RS_SOCIO");
     registro.temNomeFilial = false;
     pesquisa->definirRegistro(registro);
+    // Every matching partner is listed.
+    pesquisa->definirLimite(0);
     // A branch row shows its legal name: partners keep no branch name.
     pesquisa->definirCelulas([](const partes::ParteEncontrada &p) {
         partes::ParteEncontrada copia = p;

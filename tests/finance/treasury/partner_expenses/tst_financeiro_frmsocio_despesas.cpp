@@ -565,6 +565,28 @@ private Q_SLOTS:
         QVERIFY(t->FRAOPFI_VENCTO->isHidden());
     }
 
+    // The partner search lists every match, past the usual 2000, and tells no limit.
+    void pesquisaSemLimite()
+    {
+        QStringList socios;
+        for (int i = 1; i <= 2001; ++i)
+            socios << u"(%1, 'MUITOS SOCIOS %2', 1, 7, 'F', 'E')"_s.arg(40000 + i).arg(i);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, SIT_REG) VALUES "_s
+                               + socios.join(u',') + u';');
+        auto t = abrir();
+        escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+        QTest::keyClicks(t->pesquisa->FRAGRID->TXTPESQUISA, u"MUITOS SOCIOS"_s);
+        QTest::keyClick(t->pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        const int linhas = t->GRIDRAZAO->linhasDados();
+        const QStringList vistas = servicos().mensagens.textos();
+        teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                  u"DELETE FROM SIS_RS_SOCIO WHERE CRS BETWEEN 40001 AND 42001;"_s);
+        QCOMPARE(linhas, 2001);
+        QCOMPARE(vistas, QStringList());
+    }
+
     // A card payment opens the card panel with the live card administrators to pick from.
     void cartaoOfereceAdministradoras()
     {
