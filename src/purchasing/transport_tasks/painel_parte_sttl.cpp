@@ -63,7 +63,8 @@ PainelParteSttl::PainelParteSttl(Lado lado_, QWidget *pai)
     PESQUISA->GRIDDADOS->setObjectName(lado == Lado::Origem ? QStringLiteral("GRIDRAZAO_ORIG")
                                                              : QStringLiteral("GRIDRAZAO_DEST"));
     PESQUISA->GRIDDADOS->fixarPrimeiraColuna();
-    // Every live party that matches the typed value is listed, up to the shared search's limit.
+    // Every live party that matches the typed value is listed.
+    PESQUISA->definirLimite(0);
     LBLRAZAOSOCIAL->setToolTip(
         QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
     LBLRAZAOSOCIAL->setWordWrap(true);

@@ -104,6 +104,8 @@ FINANCEIRO_FRMANALISE_CREDITO::FINANCEIRO_FRMANALISE_CREDITO(const db::Sessao &s
     FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"));
     PESQUISA = new partes::PesquisaPartes(FRAOPCAO);
     PESQUISA->definirRegistro(partes::RegistroPartes::clientes());
+    // Every matching client is listed.
+    PESQUISA->definirLimite(0);
     FRAGRID = PESQUISA->FRAGRID;
     GRIDDADOS = PESQUISA->GRIDDADOS;
     FRAORDEN = kit::quadro(FRAGRID, "FRAORDEN", QStringLiteral("ORDENAR POR"));

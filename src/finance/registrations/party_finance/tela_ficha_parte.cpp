@@ -116,6 +116,8 @@ void TelaFichaParte::montarPesquisa(const partes::RegistroPartes &registro,
     op->addWidget(PESQUISA, 2, 0, 1, 4);
     op->setRowStretch(2, 1);
     PESQUISA->definirRegistro(registro);
+    // Every matching party is listed.
+    PESQUISA->definirLimite(0);
     PESQUISA->vincular(this, procedimentos);
     connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &p) { GRIDDADOS_Click(p); });

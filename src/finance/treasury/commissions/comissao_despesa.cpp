@@ -168,7 +168,13 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::consultarPorNumero()
                        static_cast<QWidget *>(FRAOBS)})
         w->setEnabled(!excluindo_);
     FRATELAPAG->setEnabled(false);
+    // From the bill list the expense keeps its value, type, form and due date:
+    // the alteration classifies it, documents it and may change how it is paid.
     TxtVlDespesa->setReadOnly(false);
+    for (QWidget *w : {static_cast<QWidget *>(TxtVlDespesa), static_cast<QWidget *>(CMBTIPOOPERACAOFI),
+                       static_cast<QWidget *>(CMBFORMAOPERACAOFI), static_cast<QWidget *>(MSKVENCIMENTO)})
+        w->setEnabled(false);
+    MSKVENCIMENTO->show();
     BtSalvar->show();
     BTCancel->show();
     CARREGAR_DESPCOD();

@@ -13,6 +13,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
+#include "finance/ledger/cartoes_dados.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 #include "parties/pesquisa_partes.h"
@@ -539,7 +540,18 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::mostrarPainelDaOperacao(qint32 OPFI)
         return;
     switch (OPFI) {
     case 10: case 11: case 12: case 15: FRAOPFI_CtaCC->show(); break;
-    case 4: case 5: case 19: case 20: case 22: case 23: case 24: case 26: case 27: FRAOPFI_CtaCartao->show(); break;
+    case 4: case 5: case 19: case 20: case 22: case 23: case 24: case 26: case 27:
+        FRAOPFI_CtaCartao->show();
+        // The live card administrators, by name, read once.
+        if (CMBADMINISTRADORA->count() == 0) {
+            QStringList nomes;
+            for (const db::Linha &l : cadastros::pesquisarAdministradoras(QString(), texto::Casamento::QualquerParte))
+                nomes << l.texto(u"ADMINISTRADORA");
+            nomes.sort();
+            CMBADMINISTRADORA->addItems(nomes);
+            CMBADMINISTRADORA->setCurrentIndex(-1);
+        }
+        break;
     case 21:
         FRAOPFI_DOCUMENTOOP->show();
         LBLMDOCUMENTOOP->setText(QStringLiteral("CARTA DE CREDITO"));

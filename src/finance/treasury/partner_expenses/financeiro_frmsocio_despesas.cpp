@@ -125,6 +125,7 @@ FINANCEIRO_FRMSOCIO_DESPESAS::FINANCEIRO_FRMSOCIO_DESPESAS(const db::Sessao &ses
       FRAOPFI_PARCELA(pagamento.FRAOPFI_PARCELA), FRAOPFI_CtaCC(pagamento.FRAOPFI_CtaCC),
       CMBCONTA_CORRENTE(pagamento.CMBCONTA_CORRENTE), TXTNRDOCBANCARIO(pagamento.TXTNRDOCBANCARIO),
       FRAOPFI_CtaCartao(pagamento.FRAOPFI_CtaCartao),
+      CMBADMINISTRADORA(kit::lista(this, "CMBADMINISTRADORA", kLista)),
       TXTNRORPAG(kit::caixa(this, "TXTNRORPAG", {.maximo = 20})),
       FRAOPFI_DOCUMENTOOP(pagamento.FRAOPFI_DOCUMENTOOP),
       LBLMDOCUMENTOOP(kit::rotulo(this, "LBLMDOCUMENTOOP", kCampo)),
@@ -282,10 +283,13 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaPagamento()
         kit::legenda(this, QStringLiteral("SELECIONE A CONTA CORRENTE E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO")), 1,
         0, 1, 2);
     auto *cartao = new QGridLayout(FRAOPFI_CtaCartao);
-    cartao->addWidget(kit::legenda(this, QStringLiteral("NR ORPAG.:")), 0, 0);
-    cartao->addWidget(TXTNRORPAG, 0, 1);
+    cartao->addWidget(kit::legenda(this, QStringLiteral("ADMINISTRADORA")), 0, 0);
+    cartao->addWidget(CMBADMINISTRADORA, 0, 1);
+    ui::eventos::semDigitacao(CMBADMINISTRADORA);
+    cartao->addWidget(kit::legenda(this, QStringLiteral("NR ORPAG.:")), 1, 0);
+    cartao->addWidget(TXTNRORPAG, 1, 1);
     cartao->addWidget(
-        kit::legenda(this, QStringLiteral("SELECIONE A ADMINISTRADORA E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO")), 1,
+        kit::legenda(this, QStringLiteral("SELECIONE A ADMINISTRADORA E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO")), 2,
         0, 1, 2);
     auto *docop = new QGridLayout(FRAOPFI_DOCUMENTOOP);
     docop->addWidget(LBLMDOCUMENTOOP, 0, 0);
@@ -361,6 +365,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::montarTela()
     registro.tabela = QStringLiteral("SIS_RS_SOCIO");
     registro.temNomeFilial = false;
     pesquisa->definirRegistro(registro);
+    // Every matching partner is listed.
+    pesquisa->definirLimite(0);
     // A branch row shows its legal name: partners keep no branch name.
     pesquisa->definirCelulas([](const partes::ParteEncontrada &p) {
         partes::ParteEncontrada copia = p;

@@ -194,6 +194,7 @@ public:
     QComboBox *const CMBCONTA_CORRENTE;
     QLineEdit *const TXTNRDOCBANCARIO;
     QGroupBox *const FRAOPFI_CtaCartao;
+    QComboBox *const CMBADMINISTRADORA;
     QLineEdit *const TXTNRORPAG;
     QGroupBox *const FRAOPFI_DOCUMENTOOP;
     QLabel *const LBLMDOCUMENTOOP;

@@ -247,6 +247,34 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTOTAL->text(), u"300,30"_s);
     }
 
+    // A type only lists its names: the list on show stays; a name picked asks for a new search.
+    void tipoSoListaNomes_data()
+    {
+        QTest::addColumn<bool>("receita");
+        QTest::newRow("receita") << true;
+        QTest::newRow("despesa") << false;
+    }
+    void tipoSoListaNomes()
+    {
+        QFETCH(bool, receita);
+        teste::dcc::faturas();
+        teste::dcc::duplicatas();
+        Tela *t = nosFiltros(receita);
+        t->BTPESQUISAR->click();
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        const int resultado = t->TABGERAL->indexOf(t->PAGINA_RESULTADO);
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        const QString tipo = receita ? u"CLIENTE"_s : u"FORNECEDOR"_s;
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, tipo);
+        QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->count() > 0);
+        QCOMPARE(t->PAINEL->parte.IDtRS, receita ? u"1"_s : u"4"_s);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QVERIFY(t->TABGERAL->isTabVisible(resultado));
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, t->PAINEL->CMBRAZAOSOCIAL->itemText(0));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+    }
+
     // A party picked by its name: the live row, whatever the apostrophe in the name.
     void parteComApostrofo()
     {

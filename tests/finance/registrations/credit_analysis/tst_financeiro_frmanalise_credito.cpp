@@ -213,6 +213,29 @@ private Q_SLOTS:
         QCOMPARE(t->FRAGRID->TXTPESQUISA->text(), QStringLiteral("ANALISADA"));
     }
 
+    // The client search lists every match, past the usual 2000, and tells no limit.
+    void pesquisaSemLimite()
+    {
+        QStringList clientes;
+        for (int i = 1; i <= 2001; ++i)
+            clientes << QStringLiteral("(%1, 'MUITOS ANALISE %2', 1, 1, 'J', 'E')").arg(30000 + i).arg(i);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) VALUES ")
+                + clientes.join(u',') + u';');
+        auto t = abrir();
+        escolher(t->CMBSEL, passo(cadastros::PSE_ANALISE_CONSULTA));
+        t->FRAGRID->TXTPESQUISA->setText(QStringLiteral("MUITOS ANALISE"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        const int linhas = t->GRIDDADOS->linhasDados();
+        const QStringList vistas = Servicos::atual().mensagens.textos();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS BETWEEN 30001 AND 32001;"));
+        QCOMPARE(linhas, 2001);
+        QCOMPARE(vistas, QStringList());
+    }
+
     // Each position over a first analysis and over rows already there: the
     // finance record keeps the other screen's columns, the credits follow the rule.
     void posicoes_data()

@@ -243,6 +243,27 @@ private Q_SLOTS:
     }
 
     // The register data as the client's row and address give them; the stored term shows in its chain.
+    // The client search lists every match, past the usual 2000, and tells no limit.
+    void pesquisaSemLimite()
+    {
+        QStringList clientes;
+        for (int i = 1; i <= 2001; ++i)
+            clientes << QStringLiteral("(%1, 'MUITOS FINANCEIRO %2', 1, 1, 'J', 'E')").arg(30000 + i).arg(i);
+        executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) VALUES ")
+                 + clientes.join(u',') + u';');
+        auto t = std::make_unique<Tela>(sessao());
+        t->INICIAR_TELA();
+        escolher(t->CMBSEL, kManter);
+        t->PESQUISA->FRAGRID->TXTPESQUISA->setText(QStringLiteral("MUITOS FINANCEIRO"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        const int linhas = t->PESQUISA->GRIDDADOS->linhasDados();
+        const QStringList vistas = Servicos::atual().mensagens.textos();
+        executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS BETWEEN 30001 AND 32001;"));
+        QCOMPARE(linhas, 2001);
+        QCOMPARE(vistas, QStringList());
+    }
+
     void dadosCadastraisMostrados()
     {
         executar(QStringLiteral(

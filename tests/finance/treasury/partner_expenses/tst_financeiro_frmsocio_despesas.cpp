@@ -565,6 +565,52 @@ private Q_SLOTS:
         QVERIFY(t->FRAOPFI_VENCTO->isHidden());
     }
 
+    // The partner search lists every match, past the usual 2000, and tells no limit.
+    void pesquisaSemLimite()
+    {
+        QStringList socios;
+        for (int i = 1; i <= 2001; ++i)
+            socios << u"(%1, 'MUITOS SOCIOS %2', 1, 7, 'F', 'E')"_s.arg(40000 + i).arg(i);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, SIT_REG) VALUES "_s
+                               + socios.join(u',') + u';');
+        auto t = abrir();
+        escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+        QTest::keyClicks(t->pesquisa->FRAGRID->TXTPESQUISA, u"MUITOS SOCIOS"_s);
+        QTest::keyClick(t->pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        const int linhas = t->GRIDRAZAO->linhasDados();
+        const QStringList vistas = servicos().mensagens.textos();
+        teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                  u"DELETE FROM SIS_RS_SOCIO WHERE CRS BETWEEN 40001 AND 42001;"_s);
+        QCOMPARE(linhas, 2001);
+        QCOMPARE(vistas, QStringList());
+    }
+
+    // A card payment opens the card panel with the live card administrators to pick from.
+    void cartaoOfereceAdministradoras()
+    {
+        teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                  u"INSERT INTO FINZTR_ADM_CARTAO (cAdmC, ADMINISTRADORA, SIT_REG) VALUES "
+                                                  "(9901, 'ZETA CARTOES', 'E'), (9902, 'ALFA CARTOES', 'E'), "
+                                                  "(9903, 'BETA ANTIGA', 'X');"_s);
+        auto t = abrir();
+        ateInclusao(*t);
+        escolher(t->CMBTIPO_OPFI, u"A VISTA"_s);
+        escolher(t->CMBOPERACAO_FINANCEIRA, u"CARTAO CREDITO"_s);
+        QVERIFY(!t->FRAOPFI_CtaCartao->isHidden());
+        QVERIFY(t->CMBADMINISTRADORA->isVisibleTo(t->FRAOPFI_CtaCartao));
+        QStringList nomes;
+        for (int i = 0; i < t->CMBADMINISTRADORA->count(); ++i)
+            nomes << t->CMBADMINISTRADORA->itemText(i);
+        QVERIFY(nomes.contains(u"ALFA CARTOES"_s) && nomes.contains(u"ZETA CARTOES"_s));
+        QVERIFY(!nomes.contains(u"BETA ANTIGA"_s));
+        QVERIFY(nomes.indexOf(u"ALFA CARTOES"_s) < nomes.indexOf(u"ZETA CARTOES"_s));
+        QCOMPARE(t->CMBADMINISTRADORA->currentIndex(), -1);
+        teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                  u"DELETE FROM FINZTR_ADM_CARTAO WHERE cAdmC IN (9901, 9902, 9903);"_s);
+    }
+
     void salvar_data()
     {
         QTest::addColumn<QString>("moeda");
