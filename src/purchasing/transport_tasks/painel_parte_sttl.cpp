@@ -63,8 +63,6 @@ PainelParteSttl::PainelParteSttl(Lado lado_, QWidget *pai)
     PESQUISA->GRIDDADOS->setObjectName(lado == Lado::Origem ? QStringLiteral("GRIDRAZAO_ORIG")
                                                              : QStringLiteral("GRIDRAZAO_DEST"));
     PESQUISA->GRIDDADOS->fixarPrimeiraColuna();
-    // Every live party that matches the typed value is listed.
-    PESQUISA->definirLimite(0);
     LBLRAZAOSOCIAL->setToolTip(
         QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
     LBLRAZAOSOCIAL->setWordWrap(true);

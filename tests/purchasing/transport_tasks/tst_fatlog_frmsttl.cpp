@@ -416,28 +416,6 @@ private Q_SLOTS:
         QCOMPARE(achados, codigos);
     }
 
-    // The party search lists every live match, past the usual 2000, and tells no limit.
-    void pesquisaSemLimite()
-    {
-        QStringList clientes;
-        for (int i = 1; i <= 2001; ++i)
-            clientes << u"(%1, 'MUITOS STTL %2', 1, 1, 'J', 'E')"_s.arg(30000 + i).arg(i);
-        executar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) VALUES "_s
-                 + clientes.join(u',') + u';');
-        FATLOG_FRMSTTL *t = novo(u"COLETA"_s, u"COLETAR MERCADORIA"_s);
-        QVERIFY(t);
-        PainelParteSttl *p = t->ORIG;
-        t->TABGERAL->setCurrentIndex(FATLOG_FRMSTTL::Origem);
-        p->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"MUITOS STTL"_s);
-        QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
-        QVERIFY(p->PESQUISA->aguardarPesquisa());
-        const int achados = static_cast<int>(p->PESQUISA->partes().size());
-        const QStringList vistas = teste::Servicos::atual().mensagens.textos();
-        executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS BETWEEN 30001 AND 32001;"_s);
-        QCOMPARE(achados, 2001);
-        QCOMPARE(vistas, QStringList());
-    }
-
     // A company picked on the origin panel shows its address, phone, documents and contact.
     void parteEscolhida()
     {
