@@ -604,14 +604,12 @@ void FINANCEIRO_FRMACERTO::MOSTRAR_OBJETOS()
                                          "MOSTRA TODOS OS ACERTOS PENDENTES"));
         // The party's lists stay in view while its items are ticked.
         FRASITACERTO->setVisible(mTEM_CREDITO == u"S" || mTEM_DEBITO == u"S" || !LblVlAcerto->text().isEmpty());
-        FRAACERTOATUAL->setVisible(posicao() != Posicao::Nenhuma);
         CMBRAZAOSOCIAL->setFocus(Qt::OtherFocusReason);
     } else if (m == modo::CONCLUIR) {
         FRACAIXA->show();
         FRAOPCAO->hide();
         CMBSEL->hide();
         FRASITACERTO->show();
-        FRAACERTOATUAL->show();
         GRIDCREDITO->setEnabled(false);
         GridDebito->setEnabled(false);
         LBLAJUDA->setText(posicao() == Posicao::Receber

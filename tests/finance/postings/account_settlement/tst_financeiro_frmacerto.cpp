@@ -440,6 +440,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPOSICAO->text(), QStringLiteral("RECEBER"));
         retratar(*t, QStringLiteral("acerto_listas"));
         QVERIFY(visivel(t->BTACERTAR));
+        // Ticks show the totals, never the current settlement's frame.
+        QVERIFY(!visivel(t->FRAACERTOATUAL));
         QCOMPARE(t->GRIDCREDITO->texto(1, 6), QStringLiteral("SIM"));
         // A second click takes the tick back.
         clicarLinha(t->GRIDCREDITO, 1);
@@ -590,6 +592,26 @@ private Q_SLOTS:
         QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
         QCOMPARE(t->GRIDDADOS->colunas() == 37 ? t->GRIDDADOS->linhasDados() : 0, 0);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+    }
+
+    // The current settlement's frame: hidden while items are ticked and concluded, shown
+    // with the settlement's figures once a means is chosen.
+    void quadroDoAcertoAtual()
+    {
+        auto t = acertar();
+        clicarLinha(t->GridDebito, 2);
+        QVERIFY(!visivel(t->FRAACERTOATUAL));
+        t->BTACERTAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ACERTO"));
+        QVERIFY(!visivel(t->FRAACERTOATUAL));
+        t->BtConcluir->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONCLUIR"));
+        QVERIFY(!visivel(t->FRAACERTOATUAL));
+        t->BtDINHEIRO->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(visivel(t->FRAACERTOATUAL));
+        QCOMPARE(t->LBLACERTO->text(), t->LblVlAcerto->text());
+        QCOMPARE(t->LBLPAGO->text(), QStringLiteral("0,00"));
     }
 
     // Paying with another holder's cheque from the safe: the safe's cheques only, the
