@@ -34,7 +34,8 @@ QString colunaDoSaldo(const QString &operacao)
 
 qint32 GRAVAR_FIN_CTACXA(db::Conexao &c, const MovimentoCaixa &m)
 {
-    const bool cheque = m.operacao == u"CHEQUE" && !m.NR_CHQ.isEmpty();
+    // "CH.TER" is another holder's cheque paid out of the cash box.
+    const bool cheque = (m.operacao == u"CHEQUE" || m.operacao == u"CH.TER") && !m.NR_CHQ.isEmpty();
     Insercao i(QStringLiteral("FIN_CTACXA"));
     i.com(QStringLiteral("CONTA_INTERNA"), db::textoOuNulo(m.contaInterna))
         .codigo(QStringLiteral("NR_OPCXA"), m.NR_OPCXA)
@@ -57,8 +58,11 @@ qint32 GRAVAR_FIN_CTACXA(db::Conexao &c, const MovimentoCaixa &m)
     i.texto(QStringLiteral("CONTA_CORRENTE"), d.contaCorrente, 30)
         .texto(QStringLiteral("NR_BOLETO"), d.NR_BOLETO, 20)
         .texto(QStringLiteral("FANTASIA_BANCO"), d.fantasiaBanco, 60)
-        .texto(QStringLiteral("NR_BCO"), d.NR_BCO, 10)
-        .texto(QStringLiteral("CARTAO_CREDITO"), d.cartao, 30);
+        .texto(QStringLiteral("NR_BCO"), d.NR_BCO, 10);
+    if (d.cartaoMesmoVazio)
+        i.com(QStringLiteral("CARTAO_CREDITO"), db::Valor(d.cartao.left(30)));
+    else
+        i.texto(QStringLiteral("CARTAO_CREDITO"), d.cartao, 30);
     if (d.dataCheque.isValid())
         i.com(QStringLiteral("DT_CHQ"), d.dataCheque.toString(QStringLiteral("dd/MM/yyyy")));
     i.texto(QStringLiteral("CC_CHQ"), d.contaChequeRecebido, 20)

@@ -42,6 +42,7 @@ struct DetalheCaixa {
     QString endereco;                   // END_CLIBALCAO
     QString praca;                      // NR_COMP
     QString tipoConta;                  // TP_CC: "F" a person, "J" a company
+    bool cartaoMesmoVazio = false;      // a card receipt names its card column even when empty
 };
 
 struct MovimentoCaixa {

@@ -123,24 +123,25 @@ db::Aviso pendenciaFechada(qint32 nr)
     throw detalhe::Recusa{a};
 }
 
-// The kind of money a receipt adds to, so the kinds add up to the cash box's balance.
-QString especieRecebida(const QString &operacao)
+// The kind of money a receipt adds to besides the balance: the item's own word, exactly;
+// empty for none (a card receipt, a slip or an agreement raise the balance only).
+QString especieRecebida(const QString &operacao, const QString &operacaoReceber)
 {
-    if (operacao == op::DINHEIRO)
-        return QStringLiteral("DINHEIRO");
-    if (operacao == op::CHEQUE || operacao == op::CHEQUE_TERCEIRO)
-        return QStringLiteral("CHEQUE");
-    if (operacaoDeCartao(operacao))
-        return QStringLiteral("CARTAO");
-    return QStringLiteral("VALE");
+    if (operacao == op::DINHEIRO || operacao == op::CHEQUE || operacao == u"CARTAO")
+        return operacao;
+    if (operacao == op::ESPECIAL || operacaoReceber == op::ACERTO)
+        return QStringLiteral("VALE");
+    return QString();
 }
 
-// The kind of money a payment takes from, by the operation paid.
+// The kind of money a payment takes from, by the operation paid; empty for none.
 QString especiePaga(const QString &operacao)
 {
+    if (operacao == op::DINHEIRO || operacao == op::CHEQUE || operacao == u"CARTAO")
+        return operacao;
     if (operacao == op::ACERTO || operacao == op::ESPECIAL)
         return QStringLiteral("VALE");
-    return operacao; // "DINHEIRO", "CHEQUE", "CARTAO" name their own column
+    return QString();
 }
 
 QString tipoContaDoCheque(const QString &tipo)
@@ -150,6 +151,25 @@ QString tipoContaDoCheque(const QString &tipo)
     if (tipo.startsWith(u'J'))
         return QStringLiteral("J");
     return QString();
+}
+
+// The cash book's word for another holder's cheque paid out of the cash box.
+constexpr QStringView kChequeTerceiroPago = u"CH.TER";
+
+// What the cash book keeps of a cheque besides its number and account.
+void detalheDoCheque(DetalheCaixa &d, const ItemPagamento &item)
+{
+    d.fantasiaBanco = item.banco;
+    d.dataCheque = item.dataCheque;
+    d.NR_BCO = item.NR_BCO;
+    d.agencia = item.agencia;
+    d.cpfCnpj = item.cpfCnpj;
+    d.rgIe = item.rgIe;
+    d.telefone = item.telefone;
+    d.titular = item.titular;
+    d.endereco = item.endereco;
+    d.praca = item.praca;
+    d.tipoConta = tipoContaDoCheque(item.tipoConta);
 }
 
 // One run of the save, on the transaction's connection. It lives for one try: the
@@ -678,6 +698,10 @@ void Gravacao::GRAVAR_CTACAIXA(const ItemPagamento &item, const TitulosGravados 
         if (item.operacao == op::CHEQUE) {
             m.NR_CHQ = item.NR_CHQ;
             m.detalhe.contaCorrente = item.contaCorrente;
+        } else if (item.operacao == kChequeTerceiroPago) {
+            m.NR_CHQ = item.NR_CHQ;
+            detalheDoCheque(m.detalhe, item);
+            m.detalhe.contaCheque = item.contaCheque;
         }
         GRAVAR_FIN_CTACXA(c_, m);
         return;
@@ -695,20 +719,11 @@ void Gravacao::GRAVAR_CTACAIXA(const ItemPagamento &item, const TitulosGravados 
         d.NR_BCO = item.NR_BCO;
     } else if (operacaoDeCartao(item.operacao)) {
         d.cartao = item.cartao;
-    } else if (item.operacao == op::CHEQUE || item.operacao == op::CHEQUE_TERCEIRO) {
+        d.cartaoMesmoVazio = true;
+    } else if (item.operacao == op::CHEQUE) {
         m.NR_CHQ = item.NR_CHQ;
-        d.fantasiaBanco = item.banco;
-        d.dataCheque = item.dataCheque;
-        d.NR_BCO = item.NR_BCO;
+        detalheDoCheque(d, item);
         d.contaChequeRecebido = item.contaCheque;
-        d.agencia = item.agencia;
-        d.cpfCnpj = item.cpfCnpj;
-        d.rgIe = item.rgIe;
-        d.telefone = item.telefone;
-        d.titular = item.titular;
-        d.endereco = item.endereco;
-        d.praca = item.praca;
-        d.tipoConta = tipoContaDoCheque(item.tipoConta);
     }
     GRAVAR_FIN_CTACXA(c_, m);
 }
@@ -717,7 +732,7 @@ void Gravacao::GRAVAR_SALDOCAIXA(const ItemPagamento &item, const TitulosGravado
 {
     const bool receber = p_.posicao == Posicao::Receber;
     if (receber)
-        GRAVAR_FIN_CTACXA_SALDO(c_, p_.contaInterna, item.valor, especieRecebida(item.operacao));
+        GRAVAR_FIN_CTACXA_SALDO(c_, p_.contaInterna, item.valor, especieRecebida(item.operacao, p_.operacaoReceber));
     else
         GRAVAR_FIN_CTACXA_SALDO(c_, p_.contaInterna, -item.valor, especiePaga(p_.operacaoPagar));
     // Cash that moved also joins the user's open cash session, which the screens read.

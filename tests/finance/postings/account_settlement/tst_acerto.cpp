@@ -271,7 +271,7 @@ private Q_SLOTS:
                 << QStringLiteral("100.00|CARTAO CREDITO|A|E|790|100.00|A|A;400.00|ACERTO|A|E|790|400.00|A|A#")
                 << QStringLiteral("RECEITA|100.00|A|E|<null>|CLIENTE UM LTDA")
                 << QStringLiteral("100.00|<null>|CARTAO CREDITO|<null>|CREDIPAG LOJA|<null>")
-                << QStringLiteral("200.00|100.00|0.00|100.00|0.00") << kBancoInicial
+                << QStringLiteral("200.00|100.00|0.00|0.00|0.00") << kBancoInicial
                 << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|F|F|500.00|0;21|DEBITO|A|E|300.00|0;"
                                   "22|DEBITO|A|E|400.00|0;23|CREDITO|A|E|400.00|1")
                 << QStringLiteral("101|<null>|A|E|790;102|500.00|F|F|941#201|<null>|A|E|730;202|<null>|A|E|730#A;F#A;A")
@@ -325,7 +325,7 @@ private Q_SLOTS:
             << cliente + QStringLiteral("700.00") << QStringLiteral("700.00|BOLETO BANCARIO|A|E|790|700.00|A|A#")
             << QStringLiteral("RECEITA|700.00|A|E|<null>|CLIENTE UM LTDA")
             << QStringLiteral("700.00|<null>|BOLETO BANCARIO|<null>|<null>|<null>")
-            << QStringLiteral("800.00|100.00|0.00|0.00|700.00") << kBancoInicial
+            << QStringLiteral("800.00|100.00|0.00|0.00|0.00") << kBancoInicial
             << QStringLiteral("11|CREDITO|F|F|1000.00|0;12|CREDITO|A|E|500.00|0;"
                               "21|DEBITO|F|F|300.00|0;22|DEBITO|A|E|400.00|0")
             << QStringLiteral("101|1000.00|F|F|940;102|<null>|A|E|790#201|300.00|F|F|943;202|<null>|A|E|730#F;A#F;A")
@@ -482,6 +482,65 @@ private Q_SLOTS:
         QCOMPARE(lista(QStringLiteral("SELECT vDEPO, vSAQUE, OPERACAO_FINANCEIRA, NR_CHQ, CONTA_CORRENTE FROM FIN_CTACXA "
                                       "ORDER BY NR_CTACXA")),
                  movimento);
+    }
+
+    // The cash book keeps the details of the item's own kind, compared exactly, and the
+    // open session's balance grows one kind column only for a kind that names one.
+    void detalhesEEspeciesDoCaixa_data()
+    {
+        QTest::addColumn<int>("posicao");
+        QTest::addColumn<QString>("operacaoDoItem");
+        QTest::addColumn<QString>("movimento");
+        QTest::addColumn<QString>("saldo");
+        const int receber = static_cast<int>(ac::Posicao::Receber);
+        const int pagar = static_cast<int>(ac::Posicao::Pagar);
+        // movimento: NR_CHQ, CARTAO_CREDITO, CC_CHQ, CONTA_CHQ, TITULAR_CHQ, NR_COMP
+        QTest::newRow("receber cartao sem numero")
+            << receber << QStringLiteral("CARTAO CREDITO") << QStringLiteral("<null>||<null>|<null>|<null>|<null>")
+            << QStringLiteral("400.00|100.00|0.00|0.00|0.00");
+        QTest::newRow("receber cartao debito")
+            << receber << QStringLiteral("CARTAO DEBITO") << QStringLiteral("<null>||<null>|<null>|<null>|<null>")
+            << QStringLiteral("400.00|100.00|0.00|0.00|0.00");
+        QTest::newRow("receber convenio") << receber << QStringLiteral("CONVENIO")
+                                          << QStringLiteral("<null>|<null>|<null>|<null>|<null>|<null>")
+                                          << QStringLiteral("400.00|100.00|0.00|0.00|0.00");
+        QTest::newRow("receber cheque") << receber << QStringLiteral("CHEQUE")
+                                        << QStringLiteral("000888|<null>|5566|<null>|MARIA TERCEIRA|018")
+                                        << QStringLiteral("400.00|100.00|300.00|0.00|0.00");
+        QTest::newRow("receber cheque terceiro")
+            << receber << QStringLiteral("CHEQUE TERCEIRO")
+            << QStringLiteral("<null>|<null>|<null>|<null>|<null>|<null>") << QStringLiteral("400.00|100.00|0.00|0.00|0.00");
+        QTest::newRow("pagar cheque de terceiro em dinheiro")
+            << pagar << QStringLiteral("CH.TER") << QStringLiteral("000888|<null>|<null>|5566|MARIA TERCEIRA|018")
+            << QStringLiteral("-200.00|-200.00|0.00|0.00|0.00");
+    }
+
+    void detalhesEEspeciesDoCaixa()
+    {
+        QFETCH(int, posicao);
+        QFETCH(QString, operacaoDoItem);
+        QFETCH(QString, movimento);
+        QFETCH(QString, saldo);
+        const auto lado = static_cast<ac::Posicao>(posicao);
+        ac::ItemPagamento i = item(operacaoDoItem, "300,00");
+        if (operacaoDoItem.contains(u"CH")) {
+            i.NR_CHQ = QStringLiteral("000888");
+            i.contaCheque = QStringLiteral("5566");
+            i.titular = QStringLiteral("MARIA TERCEIRA");
+            i.praca = QStringLiteral("018");
+        }
+        ac::PedidoAcerto p = lado == ac::Posicao::Receber ? pedido(lado, {11}, {21}, "700,00", i)
+                                                          : pedido(lado, {}, {21}, "300,00", i);
+        if (lado == ac::Posicao::Pagar)
+            p.operacaoPagar = QStringLiteral("DINHEIRO");
+        const ac::ResultadoAcerto r = ac::gravarAcerto(p, sessao());
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_CHQ, CARTAO_CREDITO, CC_CHQ, CONTA_CHQ, TITULAR_CHQ, NR_COMP FROM "
+                                      "FIN_CTACXA ORDER BY NR_CTACXA")),
+                 movimento);
+        QCOMPARE(lista(QStringLiteral("SELECT SALDO_ATUAL, DINHEIRO, CHEQUE, CARTAO, VALE FROM FIN_CTACXA_SALDO "
+                                      "WHERE NR_OPCXA = 7")),
+                 saldo);
     }
 
     // Another workstation closing the user's session, not committed yet: the save waits
