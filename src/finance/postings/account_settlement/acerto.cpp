@@ -922,6 +922,7 @@ qint32 Gravacao::GRAVAR_PENDENCIA(const TitulosGravados &resto)
 
 void Gravacao::ATUALIZAR_PENDENCIA()
 {
+    // A closed title and its link take the company's own factor, which is kept empty.
     const db::Valor nrAf(nrAf_);
     const db::Valor dtAf = v::data(p_.emissao);
     const db::Valor pago = v::data(p_.pagamento);
@@ -941,7 +942,7 @@ void Gravacao::ATUALIZAR_PENDENCIA()
             continue;
         if (c_.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET NR_AF = ?, DT_AF = ?, "
                                        "POSICAO_FINANCEIRA = 'ENCERRADO', DT_PAGO = ?, vPAGO = vFATURA, "
-                                       "vPAGOMOEDA = vFATURA, SIT_TITULO = 'F', SIT_REG = 'F', "
+                                       "vPAGOMOEDA = vFATURA, CFMP = NULL, CFMO = NULL, SIT_TITULO = 'F', SIT_REG = 'F', "
                                        "SPS = CASE WHEN DT_VCTO <=> ? THEN 940 ELSE 941 END WHERE NR_FATURA = ?"),
                         {nrAf, dtAf, pago, pago, *fatura})
             == 0)
@@ -952,7 +953,8 @@ void Gravacao::ATUALIZAR_PENDENCIA()
             continue;
         c_.executar(QStringLiteral("UPDATE FIN_RECEITA_RELCREDITO l JOIN FIN_RECEITA_FATURA f ON f.NR_FATURA = l.NR_FATURA "
                                    "SET l.NR_AF = ?, l.DT_AF = ?, l.DT_PAGO = ?, l.vPAGO = f.vFATURA, "
-                                   "l.vPAGOMOEDA = f.vFATURA, l.SIT_TITULO = 'F', l.SIT_REG = 'F' WHERE l.NR_FATURA = ?"),
+                                   "l.vPAGOMOEDA = f.vFATURA, l.CFMP = NULL, l.CFMO = NULL, l.SIT_TITULO = 'F', "
+                                   "l.SIT_REG = 'F' WHERE l.NR_FATURA = ?"),
                     {nrAf, dtAf, pago, *fatura});
         c_.executar(QStringLiteral("UPDATE FIN_RECEITA SET NR_AF = ?, DT_AF = ?, SIT_TITULO = 'F', SIT_REG = 'F' "
                                    "WHERE NR_RECEITA = ?"),
@@ -965,7 +967,8 @@ void Gravacao::ATUALIZAR_PENDENCIA()
         if (!duplicata || *duplicata == 0)
             continue;
         if (c_.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET NR_AF = ?, DT_AF = ?, DT_PAGO = ?, "
-                                       "vPAGO = vDUPLICATA, vPAGOMOEDA = vDUPLICATA, SIT_TITULO = 'F', SIT_REG = 'F', "
+                                       "vPAGO = vDUPLICATA, vPAGOMOEDA = vDUPLICATA, CFMP = NULL, CFMO = NULL, "
+                                       "SIT_TITULO = 'F', SIT_REG = 'F', "
                                        "SPS = CASE WHEN DT_VCTO <=> ? THEN 943 ELSE 944 END WHERE NR_DUPLICATA = ?"),
                         {nrAf, dtAf, pago, pago, *duplicata})
             == 0)
@@ -977,7 +980,8 @@ void Gravacao::ATUALIZAR_PENDENCIA()
             continue;
         c_.executar(QStringLiteral("UPDATE FIN_DESPESA_RELDEBITO l JOIN FIN_DESPESA_DUPLICATA d "
                                    "ON d.NR_DUPLICATA = l.NR_DUPLICATA SET l.NR_AF = ?, l.DT_AF = ?, l.DT_PAGO = ?, "
-                                   "l.vPAGO = d.vDUPLICATA, l.vPAGOMOEDA = d.vDUPLICATA, l.SIT_TITULO = 'F', "
+                                   "l.vPAGO = d.vDUPLICATA, l.vPAGOMOEDA = d.vDUPLICATA, l.CFMP = NULL, l.CFMO = NULL, "
+                                   "l.SIT_TITULO = 'F', "
                                    "l.SIT_REG = 'F' WHERE l.NR_RELDEBITO = ?"),
                     {nrAf, dtAf, pago, link.primeira().inteiro(u"NR_RELDEBITO")});
         c_.executar(QStringLiteral("UPDATE FIN_DESPESA SET NR_AF = ?, DT_AF = ?, SIT_TITULO = 'F', SIT_REG = 'F' "

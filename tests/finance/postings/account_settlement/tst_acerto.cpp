@@ -707,6 +707,25 @@ private Q_SLOTS:
         QCOMPARE(lista(QStringLiteral("SELECT * FROM FIN_CHQ_TALAOCHEQUE")), folhas);
     }
 
+    // The closed titles and their links take the company's own factor, kept empty; the
+    // titles left open keep theirs.
+    void fechadosPerdemACotacao()
+    {
+        for (const char *t : {"FIN_RECEITA_FATURA", "FIN_RECEITA_RELCREDITO", "FIN_DESPESA_DUPLICATA",
+                              "FIN_DESPESA_RELDEBITO"})
+            rodar(QStringLiteral("UPDATE %1 SET CFMP = 1.5, CFMO = 2.5").arg(QLatin1String(t)));
+        QVERIFY(ac::gravarAcerto(pedidoDoCaso(QStringLiteral("receber dinheiro")), sessao()).gravado);
+        const QString sql = QStringLiteral("SELECT CONCAT_WS('/', COALESCE(CFMP, '-'), COALESCE(CFMO, '-')) FROM %1 "
+                                           "WHERE %2 IN (%3) ORDER BY %2");
+        QCOMPARE(lista(sql.arg(u"FIN_RECEITA_FATURA", u"NR_FATURA", u"101, 102")), QStringLiteral("-/-;1.5000/2.5000"));
+        QCOMPARE(lista(sql.arg(u"FIN_RECEITA_RELCREDITO", u"NR_FATURA", u"101, 102")),
+                 QStringLiteral("-/-;1.5000/2.5000"));
+        QCOMPARE(lista(sql.arg(u"FIN_DESPESA_DUPLICATA", u"NR_DUPLICATA", u"201, 202")),
+                 QStringLiteral("-/-;1.5000/2.5000"));
+        QCOMPARE(lista(sql.arg(u"FIN_DESPESA_RELDEBITO", u"NR_DUPLICATA", u"201, 202")),
+                 QStringLiteral("-/-;1.5000/2.5000"));
+    }
+
     // A blank sheet already in the chequebook is issued, not added again.
     void folhaEmBrancoEhEmitida()
     {
