@@ -602,14 +602,11 @@ void FINANCEIRO_FRMACERTO::MOSTRAR_OBJETOS()
         CMBRAZAOSOCIAL->setEnabled(true);
         LBLAJUDA->setText(QStringLiteral(" SELECIONE A RAZAO SOCIAL QUE DESEJA FAZER O ACERTO,APOS SELECIONAR O SISTEMA "
                                          "MOSTRA TODOS OS ACERTOS PENDENTES"));
-        // The party's lists stay in view while its items are ticked.
-        FRASITACERTO->setVisible(mTEM_CREDITO == u"S" || mTEM_DEBITO == u"S" || !LblVlAcerto->text().isEmpty());
         CMBRAZAOSOCIAL->setFocus(Qt::OtherFocusReason);
     } else if (m == modo::CONCLUIR) {
         FRACAIXA->show();
         FRAOPCAO->hide();
         CMBSEL->hide();
-        FRASITACERTO->show();
         GRIDCREDITO->setEnabled(false);
         GridDebito->setEnabled(false);
         LBLAJUDA->setText(posicao() == Posicao::Receber

@@ -595,21 +595,28 @@ private Q_SLOTS:
     }
 
     // The current settlement's frame: hidden while items are ticked and concluded, shown
-    // with the settlement's figures once a means is chosen.
+    // with the settlement's figures once a means is chosen. The situation frame shows
+    // with the party's items, goes with each new layout and comes back with the means.
     void quadroDoAcertoAtual()
     {
         auto t = acertar();
+        QVERIFY(visivel(t->FRASITACERTO));
         clicarLinha(t->GridDebito, 2);
         QVERIFY(!visivel(t->FRAACERTOATUAL));
         t->BTACERTAR->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("ACERTO"));
         QVERIFY(!visivel(t->FRAACERTOATUAL));
+        QVERIFY(!visivel(t->FRASITACERTO));
         t->BtConcluir->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONCLUIR"));
         QVERIFY(!visivel(t->FRAACERTOATUAL));
+        QVERIFY(!visivel(t->FRASITACERTO));
+        QVERIFY(visivel(t->FRACAIXA));
+        retratar(*t, QStringLiteral("acerto_concluir"));
         t->BtDINHEIRO->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QVERIFY(visivel(t->FRAACERTOATUAL));
+        QVERIFY(visivel(t->FRASITACERTO));
         QCOMPARE(t->LBLACERTO->text(), t->LblVlAcerto->text());
         QCOMPARE(t->LBLPAGO->text(), QStringLiteral("0,00"));
     }
