@@ -553,9 +553,10 @@ acerto::ItemPagamento FINANCEIRO_FRMACERTO::itemDaTela() const
         }
         if (o == op::CHEQUE || o == op::CARTAO_DEBITO || o == op::DEBITO_CC)
             i.contaCorrente = CMBCONTA->currentText();
+        // An own cheque names its account and number only; the bank's name goes with a
+        // cheque from the safe.
         if (o == op::CHEQUE) {
             i.NR_CHQ = TXTNRCHEQUE->text().trimmed();
-            i.banco = LBLBANCO->text();
         } else if (o == op::CHEQUE_TERCEIRO) {
             // The cheque chosen in the safe is the one that leaves it.
             chequeDaTela();

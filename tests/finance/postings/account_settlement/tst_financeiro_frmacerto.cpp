@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -657,6 +658,30 @@ private Q_SLOTS:
                  QStringLiteral("F|ACERTO"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TPAF, VALOR_PENDENCIA) FROM FIN_AF_PDCIA WHERE NR_PDCIA = 23")),
                  QStringLiteral("DEBITO|150.00"));
+    }
+
+    // An own cheque paid carries its account and number in the payment row; the bank's
+    // name column is kept for a cheque from the safe.
+    void chequeProprioNaLinhaDoPagamento()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, IDtCTA, SPS, SIT_REG) "
+                             "VALUES (9701, '12345', 1, 785, 'E')"));
+        const auto semConta = qScopeGuard([] { rodar(QStringLiteral("DELETE FROM FIN_CONTA WHERE cCTA = 9701")); });
+        auto t = acertar();
+        concluir(t.get(), {}, {2});
+        t->BtCHEQUE->click();
+        QCOMPARE(t->CMBOPERACAOFI->currentText(), QStringLiteral("CHEQUE"));
+        escolher(t->CMBCONTA, QStringLiteral("12345"));
+        QCOMPARE(t->LBLBANCO->text(), QStringLiteral("BANCO DO BRASIL"));
+        t->TXTNRCHEQUE->setText(QStringLiteral("000321"));
+        digitar(t->TXTVALOR, QStringLiteral("400"));
+        digitar(t->TxtTroco, QString());
+        servicos().limpar();
+        t->BTINCLUIR->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(t->GRIDDADOS->texto(1, 18), QStringLiteral("12345"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 19), QStringLiteral("000321"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 20), QString());
     }
 
     // A received cheque is captured once, when the change box is left, with the amount handed over.
