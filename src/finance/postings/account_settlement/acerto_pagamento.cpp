@@ -602,7 +602,7 @@ void FINANCEIRO_FRMACERTO::CARREGAR_GRIFIN01(const acerto::ItemPagamento &item)
         c[31] = item.tipoConta;
         c[32] = QStringLiteral("0");
         c[35] = MSKDATAPAGO->text();
-        c[36] = acerto_tela::numeroSimples(item.valor.paraBanco());
+        c[36] = acerto_tela::numeroSimples(mVALOR_ITEM.paraBanco());
         GRIDDADOS->adicionarLinha(c);
         pagamento_ = item;
     });

@@ -968,6 +968,7 @@ void FINANCEIRO_FRMACERTO::BTSALVAR_Click()
         return;
     }
     LblNrAcerto->setText(QString::number(r.NR_AF));
+    mVALOR_ITEM = p.saldo > Dinheiro() ? p.saldo : !p.itens.empty() ? p.itens.back().valor : p.totalPago;
     reiniciarEm(modo::INICIAR);
 }
 

@@ -292,7 +292,7 @@ private Q_SLOTS:
             digitar(t->TxtTroco, QString());
             t->BTINCLUIR->click();
             return t;
-        }) << QList<E>{{"GRIDDADOS", E::Celula, u"250,5"_s, 1, 36}, {"GRIDDADOS", E::Celula, u"0"_s, 1, 32}};
+        }) << QList<E>{{"GRIDDADOS", E::Celula, u"0"_s, 1, 36}, {"GRIDDADOS", E::Celula, u"0"_s, 1, 32}};
         QTest::newRow("operação fora do catálogo") << Preparo([pagarEm] {
             rodar(QStringLiteral("UPDATE FINZTR_OPFI SET OPERACAO_FINANCEIRA = 'ESPECIAL X' "
                                  "WHERE OPERACAO_FINANCEIRA = 'ESPECIAL'"));
@@ -303,7 +303,7 @@ private Q_SLOTS:
             t->BTINCLUIR->click();
             return t;
         }) << QList<E>{{"GRIDDADOS", E::Celula, u"ESPECIAL"_s, 1, 5}, {"GRIDDADOS", E::Celula, u"0"_s, 1, 12},
-                       {"GRIDDADOS", E::Celula, u"700"_s, 1, 36}};
+                       {"GRIDDADOS", E::Celula, u"0"_s, 1, 36}};
         QTest::newRow("consulta com linhas") << Preparo(debitosGerais)
                                              << QList<E>{{"BtImp", E::Visivel},
                                                          {"BtImp", E::Desabilitado},
@@ -661,7 +661,8 @@ private Q_SLOTS:
     }
 
     // An own cheque paid carries its account and number in the payment row; the bank's
-    // name column is kept for a cheque from the safe.
+    // name column is kept for a cheque from the safe. The row's last column shows the
+    // value the last save wrote last.
     void chequeProprioNaLinhaDoPagamento()
     {
         rodar(QStringLiteral("INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, IDtCTA, SPS, SIT_REG) "
@@ -674,7 +675,7 @@ private Q_SLOTS:
         escolher(t->CMBCONTA, QStringLiteral("12345"));
         QCOMPARE(t->LBLBANCO->text(), QStringLiteral("BANCO DO BRASIL"));
         t->TXTNRCHEQUE->setText(QStringLiteral("000321"));
-        digitar(t->TXTVALOR, QStringLiteral("400"));
+        digitar(t->TXTVALOR, QStringLiteral("250,50"));
         digitar(t->TxtTroco, QString());
         servicos().limpar();
         t->BTINCLUIR->click();
@@ -682,6 +683,22 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 18), QStringLiteral("12345"));
         QCOMPARE(t->GRIDDADOS->texto(1, 19), QStringLiteral("000321"));
         QCOMPARE(t->GRIDDADOS->texto(1, 20), QString());
+        // "VALOR PAGTO" shows what the last save wrote last: nothing before the first save.
+        QCOMPARE(t->GRIDDADOS->texto(1, 36), QStringLiteral("0"));
+        t->BtSalvar->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        escolher(t->CMBSEL, QStringLiteral("ACERTO FINANCEIRO"));
+        escolher(t->CMBOPCAO, QStringLiteral("ACERTAR"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+        concluir(t.get(), {}, {1});
+        t->BtDINHEIRO->click();
+        digitar(t->TXTVALOR, QStringLiteral("300"));
+        digitar(t->TxtTroco, QString());
+        t->BTINCLUIR->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(t->GRIDDADOS->texto(1, 5), QStringLiteral("DINHEIRO"));
+        // The remainder of 149,50 was written last, in plain digits.
+        QCOMPARE(t->GRIDDADOS->texto(1, 36), QStringLiteral("149,5"));
     }
 
     // A received cheque is captured once, when the change box is left, with the amount handed over.
