@@ -105,7 +105,7 @@ qint32 GRAVAR_FIN_AF_PDCIA(db::Conexao &c, const PendenciaAcerto &p)
         // it would lose the pending item while the save reports success.
         const bool credito = p.TPAF == u"CREDITO";
         const std::optional<Dinheiro> fatura = credito ? p.valorTitulo : std::nullopt;
-        const std::optional<Dinheiro> duplicata = credito ? std::nullopt : p.valorTitulo;
+        const std::optional<Dinheiro> duplicata = credito && !p.valorDePendencia ? std::nullopt : p.valorTitulo;
         cx.executar(QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_PDCIA, NR_FATURA, NR_DUPLICATA, RAZAO_SOCIAL, "
                                    "DT_EM, DT_VCTO, vPENDENCIA, vRECEITAMOEDA, MOEDA_ORIGINAL, CFMO, vRECEITA, vFATURA, "
                                    "vFATURAMO, vDUPLICATA, VALOR_PENDENCIA, vDUPLICATAMO, MOEDA_PADRAO, CFMP, TPAF, "

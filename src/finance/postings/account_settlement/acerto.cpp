@@ -909,6 +909,7 @@ qint32 Gravacao::GRAVAR_PENDENCIA(const TitulosGravados &resto)
     else
         pd.NR_DUPLICATA = resto.NR_DUPLICATA;
     pd.valorTitulo = p_.saldo;
+    pd.valorDePendencia = true;
     pd.razaoSocial = p_.parte.razaoSocial;
     pd.emissao = p_.dataAcerto;
     pd.vencimento = p_.dataAcerto;

@@ -707,6 +707,29 @@ private Q_SLOTS:
         QCOMPARE(lista(QStringLiteral("SELECT * FROM FIN_CHQ_TALAOCHEQUE")), folhas);
     }
 
+    // The remainder's pending item keeps the remaining balance as its pending value on
+    // either side, dated and due on the session date.
+    void restoGuardaValorPendente_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("pendencia");
+        QTest::newRow("receber") << QStringLiteral("receber dinheiro com resto")
+                                 << QStringLiteral("CREDITO|500.00|500.00|500.00|500.00|2024-03-20|2024-03-20");
+        QTest::newRow("pagar") << QStringLiteral("pagar dinheiro com resto")
+                               << QStringLiteral("DEBITO|<null>|450.00|450.00|450.00|2024-03-20|2024-03-20");
+    }
+    void restoGuardaValorPendente()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, pendencia);
+        const ac::ResultadoAcerto r = ac::gravarAcerto(pedidoDoCaso(caso), sessao());
+        QVERIFY(r.gravado && r.NR_PDCIA > 0);
+        QCOMPARE(lista(QStringLiteral("SELECT TPAF, vFATURA, vDUPLICATA, VALOR_PENDENCIA, vDUPLICATAMO, DT_EM, DT_VCTO "
+                                      "FROM FIN_AF_PDCIA WHERE NR_PDCIA = %1")
+                           .arg(r.NR_PDCIA)),
+                 pendencia);
+    }
+
     // The closed titles and their links take the company's own factor, kept empty; the
     // titles left open keep theirs.
     void fechadosPerdemACotacao()
