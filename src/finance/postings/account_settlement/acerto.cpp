@@ -123,27 +123,6 @@ db::Aviso pendenciaFechada(qint32 nr)
     throw detalhe::Recusa{a};
 }
 
-// The kind of money a receipt adds to besides the balance: the item's own word, exactly;
-// empty for none (a card receipt, a slip or an agreement raise the balance only).
-QString especieRecebida(const QString &operacao, const QString &operacaoReceber)
-{
-    if (operacao == op::DINHEIRO || operacao == op::CHEQUE || operacao == u"CARTAO")
-        return operacao;
-    if (operacao == op::ESPECIAL || operacaoReceber == op::ACERTO)
-        return QStringLiteral("VALE");
-    return QString();
-}
-
-// The kind of money a payment takes from, by the operation paid; empty for none.
-QString especiePaga(const QString &operacao)
-{
-    if (operacao == op::DINHEIRO || operacao == op::CHEQUE || operacao == u"CARTAO")
-        return operacao;
-    if (operacao == op::ACERTO || operacao == op::ESPECIAL)
-        return QStringLiteral("VALE");
-    return QString();
-}
-
 QString tipoContaDoCheque(const QString &tipo)
 {
     if (tipo.startsWith(u'F'))
