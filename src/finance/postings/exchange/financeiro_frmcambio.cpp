@@ -576,12 +576,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAMBIO::CONSISTE()
         if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTTxServ, QStringLiteral("Taxa de Serviço da Operação")))
             return ja(TXTTxServ);
     } else if (m == modo::AD_BORDERO) {
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvFaceFatura, QStringLiteral("Valor de Face")))
-            return ja(TXTvFaceFatura);
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*LBLvJurosFatura, QStringLiteral("Valor de Juros")))
+        // The title's figures are told, the focus stays where the user left it.
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvFaceFatura, QStringLiteral("Valor de Face"))
+            || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*LBLvJurosFatura, QStringLiteral("Valor de Juros"))
+            || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvAdValorFATURA, QStringLiteral("Valor de ADVALOREM")))
             return ja(nullptr);
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvAdValorFATURA, QStringLiteral("Valor de ADVALOREM")))
-            return ja(TXTvAdValorFATURA);
     } else if (m == modo::ENCERRAR) {
         // The operation closes only with its revenue posted.
         if (LBLNR_RECEITA->text() == u"Nova") {

@@ -273,7 +273,11 @@ private Q_SLOTS:
         preparo(*t);
         t->LBLPROCESSO = modo;
         servicos().limpar();
+        t->TXTNUMERO->setFocus(Qt::OtherFocusReason);
         QCOMPARE(t->consistir(), mensagem.isEmpty());
+        // A title's missing figure is told without moving the focus.
+        if (modo == u"AD.BORDERO")
+            QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->TXTNUMERO));
         if (mensagem.isEmpty()) {
             QCOMPARE(servicos().mensagens.textos(), QStringList());
             return;
