@@ -16,6 +16,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 #include "finance/openers/aberturas.h"
 #include "finance/postings/exchange/abertura_cambio.h"
@@ -590,8 +591,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAMBIO::CONSISTE()
             return ja(nullptr);
         }
     } else if (m == modo::ESTORNAR) {
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno")))
-            return ja(CMBJUSTIFICATIVA);
+        // A missing reason comes first in the tab order; the focus is not moved.
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"))) {
+            ui::primeiroNaTabulacao(CMBJUSTIFICATIVA);
+            return ja(nullptr);
+        }
         const QLabel justificativa(TXTJUSTIFICATIVA->toPlainText());
         if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(justificativa, QStringLiteral("Justificativa do Estorno")))
             return ja(TXTJUSTIFICATIVA);
