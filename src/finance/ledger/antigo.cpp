@@ -34,7 +34,8 @@ QString colunaDoSaldo(const QString &operacao)
 
 qint32 GRAVAR_FIN_CTACXA(db::Conexao &c, const MovimentoCaixa &m)
 {
-    const bool cheque = m.operacao == u"CHEQUE" && !m.NR_CHQ.isEmpty();
+    // "CH.TER" is another holder's cheque paid out of the cash box.
+    const bool cheque = (m.operacao == u"CHEQUE" || m.operacao == u"CH.TER") && !m.NR_CHQ.isEmpty();
     Insercao i(QStringLiteral("FIN_CTACXA"));
     i.com(QStringLiteral("CONTA_INTERNA"), db::textoOuNulo(m.contaInterna))
         .codigo(QStringLiteral("NR_OPCXA"), m.NR_OPCXA)
@@ -57,8 +58,11 @@ qint32 GRAVAR_FIN_CTACXA(db::Conexao &c, const MovimentoCaixa &m)
     i.texto(QStringLiteral("CONTA_CORRENTE"), d.contaCorrente, 30)
         .texto(QStringLiteral("NR_BOLETO"), d.NR_BOLETO, 20)
         .texto(QStringLiteral("FANTASIA_BANCO"), d.fantasiaBanco, 60)
-        .texto(QStringLiteral("NR_BCO"), d.NR_BCO, 10)
-        .texto(QStringLiteral("CARTAO_CREDITO"), d.cartao, 30);
+        .texto(QStringLiteral("NR_BCO"), d.NR_BCO, 10);
+    if (d.cartaoMesmoVazio)
+        i.com(QStringLiteral("CARTAO_CREDITO"), db::Valor(d.cartao.left(30)));
+    else
+        i.texto(QStringLiteral("CARTAO_CREDITO"), d.cartao, 30);
     if (d.dataCheque.isValid())
         i.com(QStringLiteral("DT_CHQ"), d.dataCheque.toString(QStringLiteral("dd/MM/yyyy")));
     i.texto(QStringLiteral("CC_CHQ"), d.contaChequeRecebido, 20)
@@ -101,7 +105,7 @@ qint32 GRAVAR_FIN_AF_PDCIA(db::Conexao &c, const PendenciaAcerto &p)
         // it would lose the pending item while the save reports success.
         const bool credito = p.TPAF == u"CREDITO";
         const std::optional<Dinheiro> fatura = credito ? p.valorTitulo : std::nullopt;
-        const std::optional<Dinheiro> duplicata = credito ? std::nullopt : p.valorTitulo;
+        const std::optional<Dinheiro> duplicata = credito && !p.valorDePendencia ? std::nullopt : p.valorTitulo;
         cx.executar(QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_PDCIA, NR_FATURA, NR_DUPLICATA, RAZAO_SOCIAL, "
                                    "DT_EM, DT_VCTO, vPENDENCIA, vRECEITAMOEDA, MOEDA_ORIGINAL, CFMO, vRECEITA, vFATURA, "
                                    "vFATURAMO, vDUPLICATA, VALOR_PENDENCIA, vDUPLICATAMO, MOEDA_PADRAO, CFMP, TPAF, "

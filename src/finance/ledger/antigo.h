@@ -42,6 +42,7 @@ struct DetalheCaixa {
     QString endereco;                   // END_CLIBALCAO
     QString praca;                      // NR_COMP
     QString tipoConta;                  // TP_CC: "F" a person, "J" a company
+    bool cartaoMesmoVazio = false;      // a card receipt names its card column even when empty
 };
 
 struct MovimentoCaixa {
@@ -88,6 +89,9 @@ struct PendenciaAcerto {
     // The title's value as the settlement lists read it: vFATURA / vFATURAMO of a
     // credit, vDUPLICATA / VALOR_PENDENCIA / vDUPLICATAMO of a debit; unset: none.
     std::optional<texto::Dinheiro> valorTitulo;
+    // A settlement's remainder also keeps its value as a debit's (vDUPLICATA,
+    // VALOR_PENDENCIA, vDUPLICATAMO) whatever its side.
+    bool valorDePendencia = false;
     QString razaoSocial;
     QDate emissao;
     QDate vencimento;

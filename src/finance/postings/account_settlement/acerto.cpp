@@ -123,26 +123,6 @@ db::Aviso pendenciaFechada(qint32 nr)
     throw detalhe::Recusa{a};
 }
 
-// The kind of money a receipt adds to, so the kinds add up to the cash box's balance.
-QString especieRecebida(const QString &operacao)
-{
-    if (operacao == op::DINHEIRO)
-        return QStringLiteral("DINHEIRO");
-    if (operacao == op::CHEQUE || operacao == op::CHEQUE_TERCEIRO)
-        return QStringLiteral("CHEQUE");
-    if (operacaoDeCartao(operacao))
-        return QStringLiteral("CARTAO");
-    return QStringLiteral("VALE");
-}
-
-// The kind of money a payment takes from, by the operation paid.
-QString especiePaga(const QString &operacao)
-{
-    if (operacao == op::ACERTO || operacao == op::ESPECIAL)
-        return QStringLiteral("VALE");
-    return operacao; // "DINHEIRO", "CHEQUE", "CARTAO" name their own column
-}
-
 QString tipoContaDoCheque(const QString &tipo)
 {
     if (tipo.startsWith(u'F'))
@@ -150,6 +130,25 @@ QString tipoContaDoCheque(const QString &tipo)
     if (tipo.startsWith(u'J'))
         return QStringLiteral("J");
     return QString();
+}
+
+// The cash book's word for another holder's cheque paid out of the cash box.
+constexpr QStringView kChequeTerceiroPago = u"CH.TER";
+
+// What the cash book keeps of a cheque besides its number and account.
+void detalheDoCheque(DetalheCaixa &d, const ItemPagamento &item)
+{
+    d.fantasiaBanco = item.banco;
+    d.dataCheque = item.dataCheque;
+    d.NR_BCO = item.NR_BCO;
+    d.agencia = item.agencia;
+    d.cpfCnpj = item.cpfCnpj;
+    d.rgIe = item.rgIe;
+    d.telefone = item.telefone;
+    d.titular = item.titular;
+    d.endereco = item.endereco;
+    d.praca = item.praca;
+    d.tipoConta = tipoContaDoCheque(item.tipoConta);
 }
 
 // One run of the save, on the transaction's connection. It lives for one try: the
@@ -678,6 +677,10 @@ void Gravacao::GRAVAR_CTACAIXA(const ItemPagamento &item, const TitulosGravados 
         if (item.operacao == op::CHEQUE) {
             m.NR_CHQ = item.NR_CHQ;
             m.detalhe.contaCorrente = item.contaCorrente;
+        } else if (item.operacao == kChequeTerceiroPago) {
+            m.NR_CHQ = item.NR_CHQ;
+            detalheDoCheque(m.detalhe, item);
+            m.detalhe.contaCheque = item.contaCheque;
         }
         GRAVAR_FIN_CTACXA(c_, m);
         return;
@@ -695,20 +698,11 @@ void Gravacao::GRAVAR_CTACAIXA(const ItemPagamento &item, const TitulosGravados 
         d.NR_BCO = item.NR_BCO;
     } else if (operacaoDeCartao(item.operacao)) {
         d.cartao = item.cartao;
-    } else if (item.operacao == op::CHEQUE || item.operacao == op::CHEQUE_TERCEIRO) {
+        d.cartaoMesmoVazio = true;
+    } else if (item.operacao == op::CHEQUE) {
         m.NR_CHQ = item.NR_CHQ;
-        d.fantasiaBanco = item.banco;
-        d.dataCheque = item.dataCheque;
-        d.NR_BCO = item.NR_BCO;
+        detalheDoCheque(d, item);
         d.contaChequeRecebido = item.contaCheque;
-        d.agencia = item.agencia;
-        d.cpfCnpj = item.cpfCnpj;
-        d.rgIe = item.rgIe;
-        d.telefone = item.telefone;
-        d.titular = item.titular;
-        d.endereco = item.endereco;
-        d.praca = item.praca;
-        d.tipoConta = tipoContaDoCheque(item.tipoConta);
     }
     GRAVAR_FIN_CTACXA(c_, m);
 }
@@ -717,7 +711,7 @@ void Gravacao::GRAVAR_SALDOCAIXA(const ItemPagamento &item, const TitulosGravado
 {
     const bool receber = p_.posicao == Posicao::Receber;
     if (receber)
-        GRAVAR_FIN_CTACXA_SALDO(c_, p_.contaInterna, item.valor, especieRecebida(item.operacao));
+        GRAVAR_FIN_CTACXA_SALDO(c_, p_.contaInterna, item.valor, especieRecebida(item.operacao, p_.operacaoReceber));
     else
         GRAVAR_FIN_CTACXA_SALDO(c_, p_.contaInterna, -item.valor, especiePaga(p_.operacaoPagar));
     // Cash that moved also joins the user's open cash session, which the screens read.
@@ -894,6 +888,7 @@ qint32 Gravacao::GRAVAR_PENDENCIA(const TitulosGravados &resto)
     else
         pd.NR_DUPLICATA = resto.NR_DUPLICATA;
     pd.valorTitulo = p_.saldo;
+    pd.valorDePendencia = true;
     pd.razaoSocial = p_.parte.razaoSocial;
     pd.emissao = p_.dataAcerto;
     pd.vencimento = p_.dataAcerto;
@@ -907,6 +902,7 @@ qint32 Gravacao::GRAVAR_PENDENCIA(const TitulosGravados &resto)
 
 void Gravacao::ATUALIZAR_PENDENCIA()
 {
+    // A closed title and its link take the company's own factor, which is kept empty.
     const db::Valor nrAf(nrAf_);
     const db::Valor dtAf = v::data(p_.emissao);
     const db::Valor pago = v::data(p_.pagamento);
@@ -926,7 +922,7 @@ void Gravacao::ATUALIZAR_PENDENCIA()
             continue;
         if (c_.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET NR_AF = ?, DT_AF = ?, "
                                        "POSICAO_FINANCEIRA = 'ENCERRADO', DT_PAGO = ?, vPAGO = vFATURA, "
-                                       "vPAGOMOEDA = vFATURA, SIT_TITULO = 'F', SIT_REG = 'F', "
+                                       "vPAGOMOEDA = vFATURA, CFMP = NULL, CFMO = NULL, SIT_TITULO = 'F', SIT_REG = 'F', "
                                        "SPS = CASE WHEN DT_VCTO <=> ? THEN 940 ELSE 941 END WHERE NR_FATURA = ?"),
                         {nrAf, dtAf, pago, pago, *fatura})
             == 0)
@@ -937,7 +933,8 @@ void Gravacao::ATUALIZAR_PENDENCIA()
             continue;
         c_.executar(QStringLiteral("UPDATE FIN_RECEITA_RELCREDITO l JOIN FIN_RECEITA_FATURA f ON f.NR_FATURA = l.NR_FATURA "
                                    "SET l.NR_AF = ?, l.DT_AF = ?, l.DT_PAGO = ?, l.vPAGO = f.vFATURA, "
-                                   "l.vPAGOMOEDA = f.vFATURA, l.SIT_TITULO = 'F', l.SIT_REG = 'F' WHERE l.NR_FATURA = ?"),
+                                   "l.vPAGOMOEDA = f.vFATURA, l.CFMP = NULL, l.CFMO = NULL, l.SIT_TITULO = 'F', "
+                                   "l.SIT_REG = 'F' WHERE l.NR_FATURA = ?"),
                     {nrAf, dtAf, pago, *fatura});
         c_.executar(QStringLiteral("UPDATE FIN_RECEITA SET NR_AF = ?, DT_AF = ?, SIT_TITULO = 'F', SIT_REG = 'F' "
                                    "WHERE NR_RECEITA = ?"),
@@ -950,7 +947,8 @@ void Gravacao::ATUALIZAR_PENDENCIA()
         if (!duplicata || *duplicata == 0)
             continue;
         if (c_.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET NR_AF = ?, DT_AF = ?, DT_PAGO = ?, "
-                                       "vPAGO = vDUPLICATA, vPAGOMOEDA = vDUPLICATA, SIT_TITULO = 'F', SIT_REG = 'F', "
+                                       "vPAGO = vDUPLICATA, vPAGOMOEDA = vDUPLICATA, CFMP = NULL, CFMO = NULL, "
+                                       "SIT_TITULO = 'F', SIT_REG = 'F', "
                                        "SPS = CASE WHEN DT_VCTO <=> ? THEN 943 ELSE 944 END WHERE NR_DUPLICATA = ?"),
                         {nrAf, dtAf, pago, pago, *duplicata})
             == 0)
@@ -962,7 +960,8 @@ void Gravacao::ATUALIZAR_PENDENCIA()
             continue;
         c_.executar(QStringLiteral("UPDATE FIN_DESPESA_RELDEBITO l JOIN FIN_DESPESA_DUPLICATA d "
                                    "ON d.NR_DUPLICATA = l.NR_DUPLICATA SET l.NR_AF = ?, l.DT_AF = ?, l.DT_PAGO = ?, "
-                                   "l.vPAGO = d.vDUPLICATA, l.vPAGOMOEDA = d.vDUPLICATA, l.SIT_TITULO = 'F', "
+                                   "l.vPAGO = d.vDUPLICATA, l.vPAGOMOEDA = d.vDUPLICATA, l.CFMP = NULL, l.CFMO = NULL, "
+                                   "l.SIT_TITULO = 'F', "
                                    "l.SIT_REG = 'F' WHERE l.NR_RELDEBITO = ?"),
                     {nrAf, dtAf, pago, link.primeira().inteiro(u"NR_RELDEBITO")});
         c_.executar(QStringLiteral("UPDATE FIN_DESPESA SET NR_AF = ?, DT_AF = ?, SIT_TITULO = 'F', SIT_REG = 'F' "

@@ -10,6 +10,24 @@ namespace {
 constexpr qint32 kOperacaoDinheiro = 14;
 } // namespace
 
+QString especieRecebida(const QString &operacao, const QString &operacaoReceber)
+{
+    if (operacao == op::DINHEIRO || operacao == op::CHEQUE || operacao == u"CARTAO")
+        return operacao;
+    if (operacao == op::ESPECIAL || operacaoReceber == op::ACERTO)
+        return QStringLiteral("VALE");
+    return QString();
+}
+
+QString especiePaga(const QString &operacao)
+{
+    if (operacao == op::DINHEIRO || operacao == op::CHEQUE || operacao == u"CARTAO")
+        return operacao;
+    if (operacao == op::ACERTO || operacao == op::ESPECIAL)
+        return QStringLiteral("VALE");
+    return QString();
+}
+
 void baixarNoCaixa(db::Conexao &c, const SessaoCaixaAberta &sessao, const PedidoAcerto &p, const ItemPagamento &item,
                    qint32 titulo, const QString &documento, const db::Sessao &s)
 {

@@ -285,7 +285,8 @@ void FINANCEIRO_FRMACERTO::marcar(ui::Grade *grade, bool credito)
             w->show();
         for (QWidget *w : std::initializer_list<QWidget *>{L2, L3, LblNrAcerto, LblDtAcerto})
             w->hide();
-        FRAACERTOATUAL->show();
+        // The current settlement's frame is never shown by a tick: it holds the figures
+        // of the payments, which start when a means is chosen.
         tem = QStringLiteral("S");
     }
     // The other side as its label shows it; nothing ticked there (an empty label) reads as 0.

@@ -553,9 +553,10 @@ acerto::ItemPagamento FINANCEIRO_FRMACERTO::itemDaTela() const
         }
         if (o == op::CHEQUE || o == op::CARTAO_DEBITO || o == op::DEBITO_CC)
             i.contaCorrente = CMBCONTA->currentText();
+        // An own cheque names its account and number only; the bank's name goes with a
+        // cheque from the safe.
         if (o == op::CHEQUE) {
             i.NR_CHQ = TXTNRCHEQUE->text().trimmed();
-            i.banco = LBLBANCO->text();
         } else if (o == op::CHEQUE_TERCEIRO) {
             // The cheque chosen in the safe is the one that leaves it.
             chequeDaTela();
@@ -601,7 +602,7 @@ void FINANCEIRO_FRMACERTO::CARREGAR_GRIFIN01(const acerto::ItemPagamento &item)
         c[31] = item.tipoConta;
         c[32] = QStringLiteral("0");
         c[35] = MSKDATAPAGO->text();
-        c[36] = acerto_tela::numeroSimples(item.valor.paraBanco());
+        c[36] = acerto_tela::numeroSimples(mVALOR_ITEM.paraBanco());
         GRIDDADOS->adicionarLinha(c);
         pagamento_ = item;
     });

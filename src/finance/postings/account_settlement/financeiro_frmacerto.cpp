@@ -602,16 +602,11 @@ void FINANCEIRO_FRMACERTO::MOSTRAR_OBJETOS()
         CMBRAZAOSOCIAL->setEnabled(true);
         LBLAJUDA->setText(QStringLiteral(" SELECIONE A RAZAO SOCIAL QUE DESEJA FAZER O ACERTO,APOS SELECIONAR O SISTEMA "
                                          "MOSTRA TODOS OS ACERTOS PENDENTES"));
-        // The party's lists stay in view while its items are ticked.
-        FRASITACERTO->setVisible(mTEM_CREDITO == u"S" || mTEM_DEBITO == u"S" || !LblVlAcerto->text().isEmpty());
-        FRAACERTOATUAL->setVisible(posicao() != Posicao::Nenhuma);
         CMBRAZAOSOCIAL->setFocus(Qt::OtherFocusReason);
     } else if (m == modo::CONCLUIR) {
         FRACAIXA->show();
         FRAOPCAO->hide();
         CMBSEL->hide();
-        FRASITACERTO->show();
-        FRAACERTOATUAL->show();
         GRIDCREDITO->setEnabled(false);
         GridDebito->setEnabled(false);
         LBLAJUDA->setText(posicao() == Posicao::Receber
@@ -973,6 +968,7 @@ void FINANCEIRO_FRMACERTO::BTSALVAR_Click()
         return;
     }
     LblNrAcerto->setText(QString::number(r.NR_AF));
+    mVALOR_ITEM = p.saldo > Dinheiro() ? p.saldo : !p.itens.empty() ? p.itens.back().valor : p.totalPago;
     reiniciarEm(modo::INICIAR);
 }
 

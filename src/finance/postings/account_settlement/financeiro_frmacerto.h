@@ -270,6 +270,9 @@ private:
     std::optional<texto::Dinheiro> mVALOR_PAGO;
     std::optional<acerto::ContaCartao> contaCartao_;
     std::optional<acerto::ItemPagamento> pagamento_;
+    // The value the last save wrote last (the remainder's, or its last payment's); the
+    // payment row shows it under "VALOR PAGTO", 0 before the first save.
+    texto::Dinheiro mVALOR_ITEM;
     QDate dataCheque_;                  // due date of the cheque taken
     QString enderecoCheque_;
     bool chequeCapturado_ = false;      // the received cheque's capture ran for this payment

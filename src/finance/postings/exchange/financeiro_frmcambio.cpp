@@ -16,6 +16,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 #include "finance/openers/aberturas.h"
 #include "finance/postings/exchange/abertura_cambio.h"
@@ -576,12 +577,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAMBIO::CONSISTE()
         if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTTxServ, QStringLiteral("Taxa de Serviço da Operação")))
             return ja(TXTTxServ);
     } else if (m == modo::AD_BORDERO) {
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvFaceFatura, QStringLiteral("Valor de Face")))
-            return ja(TXTvFaceFatura);
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*LBLvJurosFatura, QStringLiteral("Valor de Juros")))
+        // The title's figures are told, the focus stays where the user left it.
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvFaceFatura, QStringLiteral("Valor de Face"))
+            || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*LBLvJurosFatura, QStringLiteral("Valor de Juros"))
+            || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvAdValorFATURA, QStringLiteral("Valor de ADVALOREM")))
             return ja(nullptr);
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvAdValorFATURA, QStringLiteral("Valor de ADVALOREM")))
-            return ja(TXTvAdValorFATURA);
     } else if (m == modo::ENCERRAR) {
         // The operation closes only with its revenue posted.
         if (LBLNR_RECEITA->text() == u"Nova") {
@@ -591,8 +591,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAMBIO::CONSISTE()
             return ja(nullptr);
         }
     } else if (m == modo::ESTORNAR) {
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno")))
-            return ja(CMBJUSTIFICATIVA);
+        // A missing reason comes first in the tab order; the focus is not moved.
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"))) {
+            ui::primeiroNaTabulacao(CMBJUSTIFICATIVA);
+            return ja(nullptr);
+        }
         const QLabel justificativa(TXTJUSTIFICATIVA->toPlainText());
         if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(justificativa, QStringLiteral("Justificativa do Estorno")))
             return ja(TXTJUSTIFICATIVA);

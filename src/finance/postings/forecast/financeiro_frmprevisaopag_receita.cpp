@@ -5,6 +5,7 @@
 #include "core/text/datas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -137,6 +138,7 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
       FRAOPCAO_CSTA_REL(kit::quadro(this, "FRAOPCAO_CSTA_REL")),
       CMBORDENAR(kit::lista(this, "CMBORDENAR")),
       LBLMORDENAR(kit::link(this, "LBLMORDENAR", QStringLiteral("Ordenar Por"))),
+      CMBGRID(kit::lista(this, "CMBGRID", {.largura = 10})),
       FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
       FRACONTROLESAIDA(kit::quadro(this, "FRACONTROLESAIDA", QStringLiteral("CONTROLE DE SAIDA - PROTOCOLO DE SAIDA"))),
       CMBTIPO_CTRLS(kit::lista(this, "CMBTIPO_CTRLS")),
@@ -344,6 +346,8 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarPesquisa()
     auto *r = new QHBoxLayout(FRAOPCAO_CSTA_REL);
     r->addWidget(LBLMORDENAR);
     r->addWidget(CMBORDENAR, 1);
+    r->addWidget(CMBGRID);
+    ui::eventos::semDigitacao(CMBGRID);
 
     g->addWidget(FRADATAS, 0, 0);
     g->addWidget(FRANOTAFISCAL_FATURA, 0, 1);

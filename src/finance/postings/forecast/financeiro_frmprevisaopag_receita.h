@@ -82,6 +82,7 @@ public:
     QGroupBox *const FRAOPCAO_CSTA_REL;
     QComboBox *const CMBORDENAR;
     ui::RotuloLink *const LBLMORDENAR;
+    QComboBox *const CMBGRID;           // the grid choice: never filled, takes no key
 
     // Page 1 "+Filtros Pesq".
     QGroupBox *const FRAFILTRAR_DETALHES;

@@ -271,7 +271,7 @@ private Q_SLOTS:
                 << QStringLiteral("100.00|CARTAO CREDITO|A|E|790|100.00|A|A;400.00|ACERTO|A|E|790|400.00|A|A#")
                 << QStringLiteral("RECEITA|100.00|A|E|<null>|CLIENTE UM LTDA")
                 << QStringLiteral("100.00|<null>|CARTAO CREDITO|<null>|CREDIPAG LOJA|<null>")
-                << QStringLiteral("200.00|100.00|0.00|100.00|0.00") << kBancoInicial
+                << QStringLiteral("200.00|100.00|0.00|0.00|0.00") << kBancoInicial
                 << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|F|F|500.00|0;21|DEBITO|A|E|300.00|0;"
                                   "22|DEBITO|A|E|400.00|0;23|CREDITO|A|E|400.00|1")
                 << QStringLiteral("101|<null>|A|E|790;102|500.00|F|F|941#201|<null>|A|E|730;202|<null>|A|E|730#A;F#A;A")
@@ -325,7 +325,7 @@ private Q_SLOTS:
             << cliente + QStringLiteral("700.00") << QStringLiteral("700.00|BOLETO BANCARIO|A|E|790|700.00|A|A#")
             << QStringLiteral("RECEITA|700.00|A|E|<null>|CLIENTE UM LTDA")
             << QStringLiteral("700.00|<null>|BOLETO BANCARIO|<null>|<null>|<null>")
-            << QStringLiteral("800.00|100.00|0.00|0.00|700.00") << kBancoInicial
+            << QStringLiteral("800.00|100.00|0.00|0.00|0.00") << kBancoInicial
             << QStringLiteral("11|CREDITO|F|F|1000.00|0;12|CREDITO|A|E|500.00|0;"
                               "21|DEBITO|F|F|300.00|0;22|DEBITO|A|E|400.00|0")
             << QStringLiteral("101|1000.00|F|F|940;102|<null>|A|E|790#201|300.00|F|F|943;202|<null>|A|E|730#F;A#F;A")
@@ -482,6 +482,65 @@ private Q_SLOTS:
         QCOMPARE(lista(QStringLiteral("SELECT vDEPO, vSAQUE, OPERACAO_FINANCEIRA, NR_CHQ, CONTA_CORRENTE FROM FIN_CTACXA "
                                       "ORDER BY NR_CTACXA")),
                  movimento);
+    }
+
+    // The cash book keeps the details of the item's own kind, compared exactly, and the
+    // open session's balance grows one kind column only for a kind that names one.
+    void detalhesEEspeciesDoCaixa_data()
+    {
+        QTest::addColumn<int>("posicao");
+        QTest::addColumn<QString>("operacaoDoItem");
+        QTest::addColumn<QString>("movimento");
+        QTest::addColumn<QString>("saldo");
+        const int receber = static_cast<int>(ac::Posicao::Receber);
+        const int pagar = static_cast<int>(ac::Posicao::Pagar);
+        // movimento: NR_CHQ, CARTAO_CREDITO, CC_CHQ, CONTA_CHQ, TITULAR_CHQ, NR_COMP
+        QTest::newRow("receber cartao sem numero")
+            << receber << QStringLiteral("CARTAO CREDITO") << QStringLiteral("<null>||<null>|<null>|<null>|<null>")
+            << QStringLiteral("400.00|100.00|0.00|0.00|0.00");
+        QTest::newRow("receber cartao debito")
+            << receber << QStringLiteral("CARTAO DEBITO") << QStringLiteral("<null>||<null>|<null>|<null>|<null>")
+            << QStringLiteral("400.00|100.00|0.00|0.00|0.00");
+        QTest::newRow("receber convenio") << receber << QStringLiteral("CONVENIO")
+                                          << QStringLiteral("<null>|<null>|<null>|<null>|<null>|<null>")
+                                          << QStringLiteral("400.00|100.00|0.00|0.00|0.00");
+        QTest::newRow("receber cheque") << receber << QStringLiteral("CHEQUE")
+                                        << QStringLiteral("000888|<null>|5566|<null>|MARIA TERCEIRA|018")
+                                        << QStringLiteral("400.00|100.00|300.00|0.00|0.00");
+        QTest::newRow("receber cheque terceiro")
+            << receber << QStringLiteral("CHEQUE TERCEIRO")
+            << QStringLiteral("<null>|<null>|<null>|<null>|<null>|<null>") << QStringLiteral("400.00|100.00|0.00|0.00|0.00");
+        QTest::newRow("pagar cheque de terceiro em dinheiro")
+            << pagar << QStringLiteral("CH.TER") << QStringLiteral("000888|<null>|<null>|5566|MARIA TERCEIRA|018")
+            << QStringLiteral("-200.00|-200.00|0.00|0.00|0.00");
+    }
+
+    void detalhesEEspeciesDoCaixa()
+    {
+        QFETCH(int, posicao);
+        QFETCH(QString, operacaoDoItem);
+        QFETCH(QString, movimento);
+        QFETCH(QString, saldo);
+        const auto lado = static_cast<ac::Posicao>(posicao);
+        ac::ItemPagamento i = item(operacaoDoItem, "300,00");
+        if (operacaoDoItem.contains(u"CH")) {
+            i.NR_CHQ = QStringLiteral("000888");
+            i.contaCheque = QStringLiteral("5566");
+            i.titular = QStringLiteral("MARIA TERCEIRA");
+            i.praca = QStringLiteral("018");
+        }
+        ac::PedidoAcerto p = lado == ac::Posicao::Receber ? pedido(lado, {11}, {21}, "700,00", i)
+                                                          : pedido(lado, {}, {21}, "300,00", i);
+        if (lado == ac::Posicao::Pagar)
+            p.operacaoPagar = QStringLiteral("DINHEIRO");
+        const ac::ResultadoAcerto r = ac::gravarAcerto(p, sessao());
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_CHQ, CARTAO_CREDITO, CC_CHQ, CONTA_CHQ, TITULAR_CHQ, NR_COMP FROM "
+                                      "FIN_CTACXA ORDER BY NR_CTACXA")),
+                 movimento);
+        QCOMPARE(lista(QStringLiteral("SELECT SALDO_ATUAL, DINHEIRO, CHEQUE, CARTAO, VALE FROM FIN_CTACXA_SALDO "
+                                      "WHERE NR_OPCXA = 7")),
+                 saldo);
     }
 
     // Another workstation closing the user's session, not committed yet: the save waits
@@ -646,6 +705,48 @@ private Q_SLOTS:
         QCOMPARE(r.aviso->texto, mensagem);
         QCOMPARE(contagens(), antes);
         QCOMPARE(lista(QStringLiteral("SELECT * FROM FIN_CHQ_TALAOCHEQUE")), folhas);
+    }
+
+    // The remainder's pending item keeps the remaining balance as its pending value on
+    // either side, dated and due on the session date.
+    void restoGuardaValorPendente_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("pendencia");
+        QTest::newRow("receber") << QStringLiteral("receber dinheiro com resto")
+                                 << QStringLiteral("CREDITO|500.00|500.00|500.00|500.00|2024-03-20|2024-03-20");
+        QTest::newRow("pagar") << QStringLiteral("pagar dinheiro com resto")
+                               << QStringLiteral("DEBITO|<null>|450.00|450.00|450.00|2024-03-20|2024-03-20");
+    }
+    void restoGuardaValorPendente()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, pendencia);
+        const ac::ResultadoAcerto r = ac::gravarAcerto(pedidoDoCaso(caso), sessao());
+        QVERIFY(r.gravado && r.NR_PDCIA > 0);
+        QCOMPARE(lista(QStringLiteral("SELECT TPAF, vFATURA, vDUPLICATA, VALOR_PENDENCIA, vDUPLICATAMO, DT_EM, DT_VCTO "
+                                      "FROM FIN_AF_PDCIA WHERE NR_PDCIA = %1")
+                           .arg(r.NR_PDCIA)),
+                 pendencia);
+    }
+
+    // The closed titles and their links take the company's own factor, kept empty; the
+    // titles left open keep theirs.
+    void fechadosPerdemACotacao()
+    {
+        for (const char *t : {"FIN_RECEITA_FATURA", "FIN_RECEITA_RELCREDITO", "FIN_DESPESA_DUPLICATA",
+                              "FIN_DESPESA_RELDEBITO"})
+            rodar(QStringLiteral("UPDATE %1 SET CFMP = 1.5, CFMO = 2.5").arg(QLatin1String(t)));
+        QVERIFY(ac::gravarAcerto(pedidoDoCaso(QStringLiteral("receber dinheiro")), sessao()).gravado);
+        const QString sql = QStringLiteral("SELECT CONCAT_WS('/', COALESCE(CFMP, '-'), COALESCE(CFMO, '-')) FROM %1 "
+                                           "WHERE %2 IN (%3) ORDER BY %2");
+        QCOMPARE(lista(sql.arg(u"FIN_RECEITA_FATURA", u"NR_FATURA", u"101, 102")), QStringLiteral("-/-;1.5000/2.5000"));
+        QCOMPARE(lista(sql.arg(u"FIN_RECEITA_RELCREDITO", u"NR_FATURA", u"101, 102")),
+                 QStringLiteral("-/-;1.5000/2.5000"));
+        QCOMPARE(lista(sql.arg(u"FIN_DESPESA_DUPLICATA", u"NR_DUPLICATA", u"201, 202")),
+                 QStringLiteral("-/-;1.5000/2.5000"));
+        QCOMPARE(lista(sql.arg(u"FIN_DESPESA_RELDEBITO", u"NR_DUPLICATA", u"201, 202")),
+                 QStringLiteral("-/-;1.5000/2.5000"));
     }
 
     // A blank sheet already in the chequebook is issued, not added again.

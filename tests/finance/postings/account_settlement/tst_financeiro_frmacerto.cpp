@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -291,7 +292,7 @@ private Q_SLOTS:
             digitar(t->TxtTroco, QString());
             t->BTINCLUIR->click();
             return t;
-        }) << QList<E>{{"GRIDDADOS", E::Celula, u"250,5"_s, 1, 36}, {"GRIDDADOS", E::Celula, u"0"_s, 1, 32}};
+        }) << QList<E>{{"GRIDDADOS", E::Celula, u"0"_s, 1, 36}, {"GRIDDADOS", E::Celula, u"0"_s, 1, 32}};
         QTest::newRow("operação fora do catálogo") << Preparo([pagarEm] {
             rodar(QStringLiteral("UPDATE FINZTR_OPFI SET OPERACAO_FINANCEIRA = 'ESPECIAL X' "
                                  "WHERE OPERACAO_FINANCEIRA = 'ESPECIAL'"));
@@ -302,7 +303,7 @@ private Q_SLOTS:
             t->BTINCLUIR->click();
             return t;
         }) << QList<E>{{"GRIDDADOS", E::Celula, u"ESPECIAL"_s, 1, 5}, {"GRIDDADOS", E::Celula, u"0"_s, 1, 12},
-                       {"GRIDDADOS", E::Celula, u"700"_s, 1, 36}};
+                       {"GRIDDADOS", E::Celula, u"0"_s, 1, 36}};
         QTest::newRow("consulta com linhas") << Preparo(debitosGerais)
                                              << QList<E>{{"BtImp", E::Visivel},
                                                          {"BtImp", E::Desabilitado},
@@ -440,6 +441,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPOSICAO->text(), QStringLiteral("RECEBER"));
         retratar(*t, QStringLiteral("acerto_listas"));
         QVERIFY(visivel(t->BTACERTAR));
+        // Ticks show the totals, never the current settlement's frame.
+        QVERIFY(!visivel(t->FRAACERTOATUAL));
         QCOMPARE(t->GRIDCREDITO->texto(1, 6), QStringLiteral("SIM"));
         // A second click takes the tick back.
         clicarLinha(t->GRIDCREDITO, 1);
@@ -592,6 +595,33 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
     }
 
+    // The current settlement's frame: hidden while items are ticked and concluded, shown
+    // with the settlement's figures once a means is chosen. The situation frame shows
+    // with the party's items, goes with each new layout and comes back with the means.
+    void quadroDoAcertoAtual()
+    {
+        auto t = acertar();
+        QVERIFY(visivel(t->FRASITACERTO));
+        clicarLinha(t->GridDebito, 2);
+        QVERIFY(!visivel(t->FRAACERTOATUAL));
+        t->BTACERTAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ACERTO"));
+        QVERIFY(!visivel(t->FRAACERTOATUAL));
+        QVERIFY(!visivel(t->FRASITACERTO));
+        t->BtConcluir->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONCLUIR"));
+        QVERIFY(!visivel(t->FRAACERTOATUAL));
+        QVERIFY(!visivel(t->FRASITACERTO));
+        QVERIFY(visivel(t->FRACAIXA));
+        retratar(*t, QStringLiteral("acerto_concluir"));
+        t->BtDINHEIRO->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(visivel(t->FRAACERTOATUAL));
+        QVERIFY(visivel(t->FRASITACERTO));
+        QCOMPARE(t->LBLACERTO->text(), t->LblVlAcerto->text());
+        QCOMPARE(t->LBLPAGO->text(), QStringLiteral("0,00"));
+    }
+
     // Paying with another holder's cheque from the safe: the safe's cheques only, the
     // chosen one's value paid, the rest left pending, the cheque gone from the safe.
     void chequeDoCofre()
@@ -628,6 +658,47 @@ private Q_SLOTS:
                  QStringLiteral("F|ACERTO"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TPAF, VALOR_PENDENCIA) FROM FIN_AF_PDCIA WHERE NR_PDCIA = 23")),
                  QStringLiteral("DEBITO|150.00"));
+    }
+
+    // An own cheque paid carries its account and number in the payment row; the bank's
+    // name column is kept for a cheque from the safe. The row's last column shows the
+    // value the last save wrote last.
+    void chequeProprioNaLinhaDoPagamento()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, IDtCTA, SPS, SIT_REG) "
+                             "VALUES (9701, '12345', 1, 785, 'E')"));
+        const auto semConta = qScopeGuard([] { rodar(QStringLiteral("DELETE FROM FIN_CONTA WHERE cCTA = 9701")); });
+        auto t = acertar();
+        concluir(t.get(), {}, {2});
+        t->BtCHEQUE->click();
+        QCOMPARE(t->CMBOPERACAOFI->currentText(), QStringLiteral("CHEQUE"));
+        escolher(t->CMBCONTA, QStringLiteral("12345"));
+        QCOMPARE(t->LBLBANCO->text(), QStringLiteral("BANCO DO BRASIL"));
+        t->TXTNRCHEQUE->setText(QStringLiteral("000321"));
+        digitar(t->TXTVALOR, QStringLiteral("250,50"));
+        digitar(t->TxtTroco, QString());
+        servicos().limpar();
+        t->BTINCLUIR->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(t->GRIDDADOS->texto(1, 18), QStringLiteral("12345"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 19), QStringLiteral("000321"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 20), QString());
+        // "VALOR PAGTO" shows what the last save wrote last: nothing before the first save.
+        QCOMPARE(t->GRIDDADOS->texto(1, 36), QStringLiteral("0"));
+        t->BtSalvar->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        escolher(t->CMBSEL, QStringLiteral("ACERTO FINANCEIRO"));
+        escolher(t->CMBOPCAO, QStringLiteral("ACERTAR"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+        concluir(t.get(), {}, {1});
+        t->BtDINHEIRO->click();
+        digitar(t->TXTVALOR, QStringLiteral("300"));
+        digitar(t->TxtTroco, QString());
+        t->BTINCLUIR->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(t->GRIDDADOS->texto(1, 5), QStringLiteral("DINHEIRO"));
+        // The remainder of 149,50 was written last, in plain digits.
+        QCOMPARE(t->GRIDDADOS->texto(1, 36), QStringLiteral("149,5"));
     }
 
     // A received cheque is captured once, when the change box is left, with the amount handed over.

@@ -273,7 +273,18 @@ private Q_SLOTS:
         preparo(*t);
         t->LBLPROCESSO = modo;
         servicos().limpar();
+        t->TXTNUMERO->setFocus(Qt::OtherFocusReason);
         QCOMPARE(t->consistir(), mensagem.isEmpty());
+        // A title's missing figure, or a reversal's missing reason, is told without moving the
+        // focus; the missing reason comes first in the tab order.
+        if (modo == u"AD.BORDERO" || QTest::currentDataTag() == QByteArrayLiteral("estorno sem motivo"))
+            QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->TXTNUMERO));
+        if (QTest::currentDataTag() == QByteArrayLiteral("estorno sem motivo")) {
+            QWidget *primeiro = t->nextInFocusChain();
+            while (primeiro && primeiro != t && !(primeiro->focusPolicy() & Qt::TabFocus))
+                primeiro = primeiro->nextInFocusChain();
+            QCOMPARE(primeiro, static_cast<QWidget *>(t->CMBJUSTIFICATIVA));
+        }
         if (mensagem.isEmpty()) {
             QCOMPARE(servicos().mensagens.textos(), QStringList());
             return;

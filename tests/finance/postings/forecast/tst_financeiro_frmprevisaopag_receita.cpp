@@ -200,6 +200,13 @@ private Q_SLOTS:
         QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
         QCOMPARE(t->CMBRAZAOSOCIAL->count(), 3); // the customers that take part in forecasts
         QCOMPARE(t->CMBORDENAR->currentText(), passo.startsWith(u"IMPORTAR") ? QString() : QStringLiteral("Data Vencto"));
+        // Beside the order, the grid choice: nothing in it, and nothing typed reaches it.
+        auto *grade = t->FRAOPCAO_CSTA_REL->findChild<QComboBox *>(QStringLiteral("CMBGRID"));
+        QVERIFY(grade);
+        QCOMPARE(grade->count(), 0);
+        QTest::keyClicks(grade, QStringLiteral("ABC1"));
+        QCOMPARE(grade->currentText(), QString());
+        teste::retratar(*t, QStringLiteral("previsao_") + passo);
         QVERIFY(!t->BTCANCELAR->isHidden());
         QVERIFY(t->BTPESQUISAR->isHidden());
     }
