@@ -325,6 +325,21 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
     }
 
+    // "TUDO" with a day of a year left blank asks for it before any search.
+    void tudoSemDiaAno()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::escolher(t->CMBDATA, u"DIA/ANO"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"__/____"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"_s});
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->MSKDATA));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
     // The date lists keep their width when a kind shows its box beside them.
     void listasDeDataNaLargura_data()
     {
