@@ -407,6 +407,32 @@ private Q_SLOTS:
             QVERIFY(!t->GRIDDADOS->corFundo(linha, 0).isValid());
     }
 
+    // The instalments: the limit is told once its last row is in, even with none left over.
+    void duplicatasAteOLimite_data()
+    {
+        QTest::addColumn<int>("folga");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::newRow("no limite") << 0 << QStringList{kLimite};
+        QTest::newRow("abaixo do limite") << 1 << QStringList{};
+    }
+    void duplicatasAteOLimite()
+    {
+        QFETCH(int, folga);
+        QFETCH(QStringList, mensagens);
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        pesquisar(t, u"A VENCER"_s);
+        const int linhas = t->GRIDDADOS->linhasDados();
+        QVERIFY(linhas > 1);
+        const QString total = t->LBLTOTAL->text();
+        t->definirLimites(linhas + folga, linhas + folga);
+        pesquisar(t, u"VENCIDAS"_s);
+        servicos().mensagens.limpar();
+        pesquisar(t, u"A VENCER"_s);
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        QCOMPARE(t->LBLTOTAL->text(), total);
+    }
+
     // ---- Stale results and what a new start clears -----------------------------------------------
 
     // A side switch takes the result away and the other side's numbers with it.
