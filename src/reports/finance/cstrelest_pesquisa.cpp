@@ -171,9 +171,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDUPLFAT()
     }
     // The payables' rows carry their status colours; the receivables' stay plain.
     mostrarResultado(r, f->lado == Lado::Pagar);
-    // The limit is told with its last row written, even with none left over.
-    if (static_cast<qint64>(r.linhas.size()) == r.limite)
-        ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
+    avisarNoLimite(static_cast<qint64>(r.linhas.size()), r.limite);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPESA()
