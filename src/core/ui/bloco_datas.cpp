@@ -47,7 +47,7 @@ using K = BlocoDatas::ChecagemTempo;
 constexpr BlocoDatas::TipoTempo kTiposTempo[] = {
     {u"DIA/MES/ANO", E::Caixa, mascara::DATA, u"DATA(DIA)", K::Data, u"FAVOR INFORMAR A DATA A SER PESQUISADO", 0},
     {u"DIA/MES", E::Caixa, u"__/__", u"DIA/MES", K::DiaMes, u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO", 0},
-    {u"DIA/ANO", E::Caixa, u"__/____", u"DIA/ANO", K::DiaAno, u"", 0},
+    {u"DIA/ANO", E::Caixa, u"__/____", u"DIA/ANO", K::DiaAno, u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO", 0},
     {u"DIA", E::Caixa, u"__", u"DIA", K::Nenhuma, u"FAVOR INFORMAR O DIA A SER PESQUISADO", 0},
     {u"MES/ANO", E::Caixa, mascara::MES_ANO, u"MES/ANO", K::MesAno, u"FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO",
      0},

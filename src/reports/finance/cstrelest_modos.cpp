@@ -474,6 +474,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTRELEST_FIN::CONSISTE()
     if (!CMBFILTRO->currentText().isEmpty() && CMBDATA->currentText().isEmpty())
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A OPÇÃO DE FILTRO DA DATA A SER UTILIZADA NA PESQUISA"),
                                   CMBDATA, kTituloAtencao};
+    // A day of a year left blank is asked for as a day and month are.
+    if (!CMBFILTRO->currentText().isEmpty() && CMBDATA->currentText() == u"DIA/ANO"
+        && MSKDATA->texto() == mascaraVazia(CMBDATA->currentText()))
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), MSKDATA,
+                                  kTituloAtencao, ui::Mensagens::Icone::Informacao};
     return consistirDatas(this);
 }
 

@@ -171,6 +171,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDUPLFAT()
     }
     // The payables' rows carry their status colours; the receivables' stay plain.
     mostrarResultado(r, f->lado == Lado::Pagar);
+    avisarNoLimite(static_cast<qint64>(r.linhas.size()), r.limite);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPESA()

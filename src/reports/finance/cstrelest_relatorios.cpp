@@ -157,6 +157,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDRELFATFIN()
     for (int i = 0; i < mostradas; ++i)
         total += grupos[size_t(i)].valor.value_or(texto::Dinheiro());
     mostrarResultadoRelatorio(mostradas, total);
+    avisarNoLimite(static_cast<qint64>(linhas.size()), limiteRelatorio_);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::TOTALIZAR()
@@ -183,6 +184,15 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDFATURA_SEL()
     GRIDDADOS->alargarAoConteudo({1});
     // The selection has no listing of its own: export only.
     mostrarResultadoRelatorio(r.faturas, r.total);
+    avisarNoLimite(static_cast<qint64>(r.linhas.size()), r.limite);
+}
+
+void FINANCEIRO_FRMCSTRELEST_FIN::avisarNoLimite(qint64 linhas, int limite)
+{
+    // A list that fills its limit exactly tells it too: with its last row in, the
+    // user cannot know whether more would have followed.
+    if (linhas == limite)
+        ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPREC(qint32 lote)
@@ -196,8 +206,13 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDESPREC(qint32 lote)
         if (r.linhas.empty())
             return;
         GRIDDADOS->adicionarLinhasLimitado(r.linhas, r.limite, ui::Grade::LIMITE_PADRAO);
+        // At the limit, its last row included, the load ends without its summary.
         if (r.haMais)
             return;
+        if (static_cast<qint64>(r.linhas.size()) == r.limite) {
+            avisarNoLimite(r.limite, r.limite);
+            return;
+        }
         // The batch's paid amounts are the load's: they never reach the paid label.
         LBLTOTAL->setText(r.total.formatar());
         LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(r.titulos));

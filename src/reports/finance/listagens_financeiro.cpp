@@ -282,11 +282,12 @@ std::vector<Campo> titulosPendencia()
 }
 
 // Title, the billing note, the date filter and the order line; the month listing adds
-// its total. The title is the due window's, or the step's where the report has none.
+// its total. The title is the due window's: the report has none, so the step is named
+// only on the order line.
 void cabecalhoPendencia(impressao::EscritorPagina &e, impressao::Listagem &p, const TelaListagem &t, bool comTotal)
 {
     p.abrir();
-    p.blocoTitulo(t.opcao.isEmpty() ? t.acao : t.opcao);
+    p.blocoTitulo(t.opcao);
     const bool comData = t.dataNotaFatura != u"__/__/____" && !t.dataNotaFatura.isEmpty();
     if (comData)
         e.imprimirNaColuna(0, u"NOTA FISCAL .:"_s + t.notaFatura + u'-' + t.dataNotaFatura, Linha::Terminada);

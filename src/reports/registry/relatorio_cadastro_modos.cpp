@@ -235,9 +235,19 @@ std::optional<ui::Inconsistencia> SIS_FRMRELATORIO_CADASTRO_FIN::CONSISTE()
     if (MSKDTNOTA->isVisibleTo(FRAPESQUISA_FISCAL) && MSKDTNOTA->texto() != ui::mascara::DATA
         && !ui::CONSISTIR_DATA(MSKDTNOTA->texto()))
         return ui::Inconsistencia::jaMostrada(MSKDTNOTA);
-    if (CMBFILTRO->currentText() != u"NÃO FILTRAR" && !CMBDATA->currentText().isEmpty())
-        if (std::optional<ui::Inconsistencia> i = CONSISTE_TEMPO(this))
+    if (CMBFILTRO->currentText() != u"NÃO FILTRAR" && !CMBDATA->currentText().isEmpty()) {
+        // The date check keeps its own tag; after a failure in it nothing more runs.
+        std::optional<ui::Inconsistencia> i;
+        bool checada = false;
+        guardar(QStringLiteral("S720125"), QStringLiteral("CONSISTE_TEMPO"), [this, &i, &checada] {
+            i = CONSISTE_TEMPO(this);
+            checada = true;
+        });
+        if (!checada)
+            return ui::Inconsistencia::jaMostrada(nullptr);
+        if (i)
             return i;
+    }
     if (OPTSINTETICO->isChecked() && codigoSintetico(agrupamento()).isEmpty())
         return ui::Inconsistencia{
             QStringLiteral("POR FAVOR INFORME PELO MEMOS 1 TIPO DE AGRUPAMENTO AGRUPAMENTO DESEJADO NA PESQUISA ,PRODUTO "

@@ -289,7 +289,7 @@ private Q_SLOTS:
         const char *data = "FAVOR INFORMAR A DATA A SER PESQUISADO";
         linha("DIA/MES/ANO", E::Caixa, "__/__/____", "DATA(DIA)", K::Data, data, 0);
         linha("DIA/MES", E::Caixa, "__/__", "DIA/MES", K::DiaMes, "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO", 0);
-        linha("DIA/ANO", E::Caixa, "__/____", "DIA/ANO", K::DiaAno, "", 0);
+        linha("DIA/ANO", E::Caixa, "__/____", "DIA/ANO", K::DiaAno, "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO", 0);
         linha("DIA", E::Caixa, "__", "DIA", K::Nenhuma, "FAVOR INFORMAR O DIA A SER PESQUISADO", 0);
         linha("MES/ANO", E::Caixa, "__/____", "MES/ANO", K::MesAno, "FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", 0);
         linha("ANO", E::Caixa, "____", "ANO", K::Ano, "FAVOR INFORMAR O ANO DA PESQUISA", 0);
@@ -385,6 +385,9 @@ private Q_SLOTS:
         QTest::newRow("DIA vazio") << u"DIA"_s << u"__"_s << QString() << QString()
                                    << u"FAVOR INFORMAR O DIA A SER PESQUISADO"_s << u"MSKDATA"_s;
         QTest::newRow("DIA 45") << u"DIA"_s << u"45"_s << QString() << QString() << QString() << QString();
+        // A day of a year left blank is told as a day and month are.
+        QTest::newRow("DIA/ANO vazio") << u"DIA/ANO"_s << u"__/____"_s << QString() << QString()
+                                       << u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"_s << u"MSKDATA"_s;
         QTest::newRow("ANO vazio") << u"ANO"_s << u"____"_s << QString() << QString()
                                    << u"FAVOR INFORMAR O ANO DA PESQUISA"_s << u"MSKDATA"_s;
         QTest::newRow("APOS vazio") << u"APOS A DATA"_s << u"__/__/____"_s << QString() << QString()

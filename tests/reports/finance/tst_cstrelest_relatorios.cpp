@@ -191,6 +191,41 @@ private Q_SLOTS:
         teste::retratar(*t, u"relatorio_receita_selecao"_s);
     }
 
+    // The pendency and the selection tell their limit once their last row is in, even
+    // with none left over.
+    void limiteDoRelatorio_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<int>("limite");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("pendencia no limite") << u"PENDENCIA DE FATURAMENTO"_s << 4 << 4 << true;
+        QTest::newRow("pendencia abaixo") << u"PENDENCIA DE FATURAMENTO"_s << 5 << 4 << false;
+        QTest::newRow("selecao no limite") << u"SELECAO DE FATURAS"_s << 1 << 1 << true;
+        QTest::newRow("selecao abaixo") << u"SELECAO DE FATURAS"_s << 2 << 1 << false;
+    }
+    void limiteDoRelatorio()
+    {
+        QFETCH(QString, passo);
+        QFETCH(int, limite);
+        QFETCH(int, linhas);
+        QFETCH(bool, avisa);
+        Tela *t = abrir(u"RELATORIO RECEITA"_s, passo);
+        t->definirLimites(6000, 2000, limite);
+        if (passo == u"PENDENCIA DE FATURAMENTO") {
+            teste::escolher(t->CMBFILTRO, u"Data Emissão"_s);
+            teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+            QTest::keyClicks(t->MSKDATA, u"012024"_s);
+        }
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        QCOMPARE(servicos().mensagens.textos(),
+                 avisa ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
+                                     "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}
+                       : QStringList{});
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> %1 Items"_s.arg(linhas));
+    }
+
     // The invoice query prints its general listing; the payables query's own grid none.
     void consultas()
     {

@@ -325,6 +325,21 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
     }
 
+    // "TUDO" with a day of a year left blank asks for it before any search.
+    void tudoSemDiaAno()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::escolher(t->CMBDATA, u"DIA/ANO"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"__/____"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"_s});
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->MSKDATA));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
     // The date lists keep their width when a kind shows its box beside them.
     void listasDeDataNaLargura_data()
     {
@@ -390,6 +405,32 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTOTAL->text(), u"150,00"_s);
         for (int linha = 1; linha <= 5; ++linha)
             QVERIFY(!t->GRIDDADOS->corFundo(linha, 0).isValid());
+    }
+
+    // The instalments: the limit is told once its last row is in, even with none left over.
+    void duplicatasAteOLimite_data()
+    {
+        QTest::addColumn<int>("folga");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::newRow("no limite") << 0 << QStringList{kLimite};
+        QTest::newRow("abaixo do limite") << 1 << QStringList{};
+    }
+    void duplicatasAteOLimite()
+    {
+        QFETCH(int, folga);
+        QFETCH(QStringList, mensagens);
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        pesquisar(t, u"A VENCER"_s);
+        const int linhas = t->GRIDDADOS->linhasDados();
+        QVERIFY(linhas > 1);
+        const QString total = t->LBLTOTAL->text();
+        t->definirLimites(linhas + folga, linhas + folga);
+        pesquisar(t, u"VENCIDAS"_s);
+        servicos().mensagens.limpar();
+        pesquisar(t, u"A VENCER"_s);
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        QCOMPARE(t->LBLTOTAL->text(), total);
     }
 
     // ---- Stale results and what a new start clears -----------------------------------------------

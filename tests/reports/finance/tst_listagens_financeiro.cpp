@@ -254,6 +254,9 @@ private Q_SLOTS:
         QCOMPARE(linhaCom(e, u"NOTA FISCAL"_s), u"NOTA FISCAL .:55-06/03/2020"_s);
         QVERIFY(linhaCom(e, u"TOTAL .:>3,00"_s).startsWith(u"PENDENCIA DE FATURAMENTO    Relatorio .: -GERAL"_s));
         const QHash<QString, int> p = paginasDosTextos(e);
+        // The title between the star rules is the due window's, none here: the step
+        // stands on the order line only.
+        QVERIFY(!p.contains(u"PENDENCIA DE FATURAMENTO"_s));
         QCOMPARE(p.value(u"PARTE 38"_s), 1);
         QCOMPARE(p.value(u"PARTE 39"_s), 2);
         QCOMPARE(rodapes(e, {u"0058-RDPDREPARORS"_s, u"0058-RELFINFAT"_s}),

@@ -329,6 +329,21 @@ private Q_SLOTS:
         QCOMPARE(primeiroDaOrdem(t), primeiro);
     }
 
+    // A day of a year left untouched is asked for before any search.
+    void diaAnoVazio()
+    {
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        teste::escolher(t->CMBDATA, u"DIA/ANO"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"__/____"_s);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
+        QVERIFY(t->MSKDATA->hasFocus());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     // A failure inside the date check is registered under the check's own tag, and
     // the search goes no further.
     void falhaNaChecagemDeDatas()

@@ -6,6 +6,7 @@
 #include "teste_main.h"
 
 #include "fixture_relatorio_cadastro.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -261,6 +263,31 @@ private Q_SLOTS:
     }
 
     // The group of a head office, searched and exported; a date in part; nothing found.
+    // A failure inside the date check is registered under the check's own tag, and
+    // the search goes no further.
+    void falhaNaChecagemDeDatas()
+    {
+        abrir();
+        relatorio(u"TABELA DE VALORES CONTRATO"_s, u"TABELA DE VALORES POR CONTRATO"_s);
+        escolherCliente(u"OFICINA CENTRAL LTDA"_s, "OPTMATRIZFILIAL");
+        teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        digitar(t->MSKDATA, u"10032025"_s);
+        teste::limparRegistroErros();
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE ARVENTIS_ANOS TO tst_fora_ARVENTIS_ANOS"_s);
+        const auto voltar = qScopeGuard([&] {
+            b.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_ARVENTIS_ANOS TO ARVENTIS_ANOS"_s);
+            servicos().encerramento.limpar();
+        });
+        pesquisar();
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"S720125"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CONSISTE_TEMPO"_s);
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+    }
+
     void tabelaContrato()
     {
         abrir();

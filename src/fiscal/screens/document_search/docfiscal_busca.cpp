@@ -182,16 +182,6 @@ std::optional<ui::Inconsistencia> FISCAL_FRMDETALHE_DOCFISCAL::consistirPesquisa
         return std::nullopt;
     std::optional<ui::Inconsistencia> falha;
     guardar(QStringLiteral("F-0248-00550"), QStringLiteral("CONSISTE_TEMPO"), [this, &falha] {
-        // A day of a year left blank is told as the other partial dates are.
-        if (!CMBFILTRO->currentText().isEmpty() && CMBDATA->currentText() == u"DIA/ANO"
-            && MSKDATA->texto() == mascaraVazia(CMBDATA->currentText())) {
-            ui::mostrarAviso(db::Aviso{QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"),
-                                       QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"),
-                                       db::Aviso::Icone::Informacao},
-                             this);
-            falha = ui::Inconsistencia::jaMostrada(MSKDATA);
-            return;
-        }
         falha = CONSISTE_TEMPO(this);
     });
     return falha;
