@@ -556,9 +556,9 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (88901, 'S
         QTest::addColumn<int>("colunas");
         QTest::addColumn<int>("linhas");
         QTest::addColumn<QString>("ctrl");
-        // The service list reads the items' orders whatever the protocol's type.
+        // The service list shows the items' service orders for type 1 only.
         QTest::newRow("1: service with its orders") << 1 << 17 << 2 << u"CI-8180"_s;
-        QTest::newRow("2: service with its orders") << 2 << 17 << 2 << u"CI-8180"_s;
+        QTest::newRow("2: service without orders") << 2 << 17 << 2 << QString();
         QTest::newRow("5: commerce") << 5 << 8 << -1 << QString();
         QTest::newRow("3: no list") << 3 << 0 << 0 << QString();
     }

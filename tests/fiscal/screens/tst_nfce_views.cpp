@@ -424,10 +424,14 @@ INSERT INTO DEREC_RMX_RELDADOS (NR_RELDADOS, RMX, ITEM, SUBITEM, CODPROD, nVDA, 
         const int esperadas = colunas == 17 ? 3 : linhas;
         QCOMPARE(v->GRIDRELDADOS->linhasDados(), esperadas);
         if (colunas == 17) {
-            // Every item once, with its service order's control in both pairs.
-            QCOMPARE(v->GRIDRELDADOS->texto(1, 6), u"CI-8335"_s);
-            QCOMPARE(v->GRIDRELDADOS->texto(1, 9), u"CI-8335"_s);
-            QCOMPARE(v->GRIDRELDADOS->texto(1, 10), u"SP-8335"_s);
+            // Every item once; a goods issue of type 1 shows its service order's
+            // control and serial in both pairs, one of type 2 leaves them empty.
+            const bool comOrdem = tipo == u"1";
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 5), u"8335"_s);
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 6), comOrdem ? u"CI-8335"_s : QString());
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 7), comOrdem ? u"SP-8335"_s : QString());
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 9), comOrdem ? u"CI-8335"_s : QString());
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 10), comOrdem ? u"SP-8335"_s : QString());
             QCOMPARE(v->GRIDRELDADOS->texto(2, 6), QString());
         }
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
@@ -454,6 +458,41 @@ INSERT INTO SIS_PRODUTO_PNCLIENTE (CODPROD, PN_CLIENTE, SIT_REG) VALUES (3, 'PN-
         QCOMPARE(v->ITENS->LBLITEM->text(), u"2"_s);
         QCOMPARE(v->ITENS->LBLQTDEITEM->text(), u"5,5"_s);
         fechar(v);
+    }
+
+    // The service list shows an item's service-order control and serial for the
+    // goods-issue types that carry them (1 and 6) or, where a view asks it, for all.
+    void ordemServicoPorTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("soUmESeis");
+        QTest::addColumn<bool>("mostra");
+        QTest::newRow("type 1, by type") << u"1"_s << true << true;
+        QTest::newRow("type 2, by type") << u"2"_s << true << false;
+        QTest::newRow("type 2, every type") << u"2"_s << false << true;
+    }
+    void ordemServicoPorTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, soUmESeis);
+        QFETCH(bool, mostra);
+        executar(uR"(
+INSERT INTO OS (NR_OS, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES (8335, 'CI-8335', 'SP-8335', 'E');
+INSERT INTO DEREC_RMX_RELDADOS (NR_RELDADOS, RMX, ITEM, SUBITEM, CODPROD, OS_ADECLI, OS_UTIL, SIT_REG) VALUES
+  (8336, 8336, 1, 1, 3, 8335, 8346, 'E');
+)"_s);
+        ui::Grade g;
+        carregarListaRmx(
+            g, tipo, 8336, [](QStringView, const std::function<void()> &corpo) { corpo(); },
+            soUmESeis ? OrdemServicoNaLista::SoTiposUmESeis : OrdemServicoNaLista::TodosOsTipos);
+        QCOMPARE(g.linhasDados(), 1);
+        QCOMPARE(g.texto(1, ColunaServico::OSADECLI), u"8335"_s);
+        QCOMPARE(g.texto(1, ColunaServico::OS_UTIL), u"8346"_s);
+        const QString ctrl = mostra ? u"CI-8335"_s : QString(), serie = mostra ? u"SP-8335"_s : QString();
+        QCOMPARE(g.texto(1, ColunaServico::CTRLI_ADECLI), ctrl);
+        QCOMPARE(g.texto(1, ColunaServico::SERIE_ADECLI), serie);
+        QCOMPARE(g.texto(1, ColunaServico::CTRLI_UTIL), ctrl);
+        QCOMPARE(g.texto(1, ColunaServico::SERIE_UTIL), serie);
     }
 
     // A goods-issue list runs its loader and, inside it, its layout, each under

@@ -328,7 +328,8 @@ void FISCAL_FRMCCe_DETALHE::mostrarInformar()
 void FISCAL_FRMCCe_DETALHE::carregarReldados()
 {
     carregarListaRmx(*GRIDRELDADOS, legendaDe(u"LBLIDtRMX"), numeroDe(legendaDe(u"LBLRMX")),
-                     [this](QStringView p, const std::function<void()> &corpo) { guardarProcedimento(p, corpo); });
+                     [this](QStringView p, const std::function<void()> &corpo) { guardarProcedimento(p, corpo); },
+                     OrdemServicoNaLista::SoTiposUmESeis);
 }
 
 bool FISCAL_FRMCCe_DETALHE::TXTNUMERO_KeyPress(QKeyEvent *e)

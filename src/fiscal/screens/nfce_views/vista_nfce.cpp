@@ -115,7 +115,8 @@ void VistaNfce::MOSTRAR_OBJETOS()
 void VistaNfce::carregarListaRmx()
 {
     fiscal::carregarListaRmx(*GRIDRELDADOS, legendaDe(u"LBLIDtRMX"), numeroDe(legendaDe(u"LBLRMX")),
-                     [this](QStringView p, const std::function<void()> &corpo) { guardarProcedimento(p, corpo); });
+                     [this](QStringView p, const std::function<void()> &corpo) { guardarProcedimento(p, corpo); },
+                     OrdemServicoNaLista::SoTiposUmESeis);
 }
 
 } // namespace arv::fiscal

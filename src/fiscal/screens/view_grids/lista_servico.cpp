@@ -57,14 +57,17 @@ int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx)
     return preencherListaServico(grade, rmx);
 }
 
-int preencherListaServico(ui::Grade &grade, qint32 rmx)
+int preencherListaServico(ui::Grade &grade, qint32 rmx, OrdemServicoNaLista os, QStringView tipo)
 {
+    bool ok = false;
+    const int n = tipo.trimmed().toInt(&ok);
+    const bool comOrdem = os == OrdemServicoNaLista::TodosOsTipos || (ok && (n == 1 || n == 6));
     const db::Resultado r = lerItensDoProtocolo(grade, kItens, rmx);
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(r.linhas()));
     for (const db::Linha &l : r) {
-        const QString ctrl = l.texto(u"CTRL_INTERNO");
-        const QString serie = l.texto(u"SERIE_PECA");
+        const QString ctrl = comOrdem ? l.texto(u"CTRL_INTERNO") : QString();
+        const QString serie = comOrdem ? l.texto(u"SERIE_PECA") : QString();
         linhas.push_back({l.texto(u"ITEM"), l.texto(u"SUBITEM"), l.texto(u"CODPROD"), l.texto(u"NOME_PRODUTO"),
                           l.texto(u"PN_CLIENTE"), l.texto(u"OS_ADECLI"), ctrl, serie, l.texto(u"OS_UTIL"), ctrl, serie,
                           l.texto(u"NR_NFE"), vista::data(l.campo(u"DT_NFE")), vista::dinheiroOuVazio(l.campo(u"vNFE")),
@@ -74,13 +77,14 @@ int preencherListaServico(ui::Grade &grade, qint32 rmx)
     return static_cast<int>(linhas.size());
 }
 
-void carregarListaRmx(ui::Grade &grade, QStringView tipo, std::optional<qint32> rmx, const GuardaLista &guarda)
+void carregarListaRmx(ui::Grade &grade, QStringView tipo, std::optional<qint32> rmx, const GuardaLista &guarda,
+                      OrdemServicoNaLista os)
 {
     // Each layout runs under its own name inside its loader's.
     if ((tipo == u"1" || tipo == u"2") && rmx)
         guarda(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO", [&] {
             guarda(u"AJUSTAR_GRIDRELDADOS_SERVICO", [&] { AJUSTAR_GRIDRELDADOS_SERVICO(grade); });
-            preencherListaServico(grade, *rmx);
+            preencherListaServico(grade, *rmx, os, tipo);
         });
     else if (tipo == u"5" && rmx)
         guarda(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", [&] {

@@ -44,14 +44,22 @@ void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade);
 // carry the protocol, an item is listed once. An empty protocol says "NÃO HA
 // ITENS DISPONIVEIS PARA LIBERAR MATERIAL". Returns the rows listed.
 int CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO(ui::Grade &grade, qint32 rmx);
-// The same rows into a grid already laid out.
-int preencherListaServico(ui::Grade &grade, qint32 rmx);
+// Which goods issues show their items' service-order control and serial: every
+// one, or those of type 1 and 6 alone (the other types' items leave the four
+// cells empty).
+enum class OrdemServicoNaLista { TodosOsTipos, SoTiposUmESeis };
+
+// The same rows into a grid already laid out; with SoTiposUmESeis, tipo is the
+// goods issue's type.
+int preencherListaServico(ui::Grade &grade, qint32 rmx,
+                          OrdemServicoNaLista os = OrdemServicoNaLista::TodosOsTipos, QStringView tipo = {});
 
 // The goods-issue list a view shows by the goods issue's type: "1" and "2" the
 // service list, "5" the commerce list, each loader and its layout run through the
 // view's guard under their own names; any other type, or no goods issue, leaves
 // the grid empty.
 using GuardaLista = std::function<void(QStringView procedimento, const std::function<void()> &corpo)>;
-void carregarListaRmx(ui::Grade &grade, QStringView tipo, std::optional<qint32> rmx, const GuardaLista &guarda);
+void carregarListaRmx(ui::Grade &grade, QStringView tipo, std::optional<qint32> rmx, const GuardaLista &guarda,
+                      OrdemServicoNaLista os = OrdemServicoNaLista::TodosOsTipos);
 
 } // namespace arv::fiscal
