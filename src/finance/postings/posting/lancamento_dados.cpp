@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/configuracao.h"
 #include "core/db/leitura.h"
+#include "core/records/consultas_ordens.h"
 #include "core/records/listas.h"
 #include "core/records/tipos_parte.h"
 #include "finance/ledger/cartoes_dados.h"
@@ -329,46 +330,9 @@ std::optional<ParteEscolhida> parteDoTipo(qint32 idtRS, qint32 crs)
 
 db::Verificacao OBTER_IDERS(qint32 idtRS, qint32 crs, qint32 pse)
 {
-    // The kinds of party that may carry a utility species.
-    QString tabela;
-    switch (idtRS) {
-    case 3: case 4: case 5: case 6: case 10: case 11: case 17: case 34: tabela = db::tabelaDoTipoRS(idtRS); break;
-    default: break;
-    }
-    struct Especie {
-        qint32 pse;
-        qint32 especie;
-        const char16_t *nome;
-    };
-    static const Especie especies[] = {{2746, 2, u"AGUA E ESGOTO"},
-                                       {2747, 1, u"ENERGIA ELETRICA"},
-                                       {2748, 5, u"GAS"},
-                                       {2749, 4, u"COMUNICAÇÃO"},
-                                       {2750, 3, u"TELECOMUNICAÇÃO"}};
-    const Especie *esperada = nullptr;
-    for (const Especie &e : especies)
-        if (e.pse == pse)
-            esperada = &e;
-    if (!esperada)
-        return db::Verificacao::aceita();
-    // A party whose kind has no register of species here is no provider of the
-    // utility the step pays: refused as a wrong species.
-    std::optional<qint64> especie;
-    if (!tabela.isEmpty()) {
-        const db::Resultado r = db::lerEm(
-            kArventis, QStringLiteral("SELECT IDeRS FROM ") + tabela + QStringLiteral(" WHERE SIT_REG = 'E' AND CRS = ? LIMIT 1"),
-            {crs});
-        if (r.vazio())
-            return db::Verificacao::aceita();
-        especie = r.primeira().inteiro(u"IDeRS");
-    }
-    if (especie && *especie == esperada->especie)
-        return db::Verificacao::aceita();
-    return db::Verificacao::recusada(
-        db::Aviso{QStringLiteral("A ESPECIE DA RAZAO SOCIAL DESTE PS PUBLICO NÃO SE REFERE A ESPECIE SELECIONADA ")
-                      + QString::fromUtf16(esperada->nome)
-                      + QStringLiteral(" ,SELECIONE CORRETAMENTE A RAZAO SOCIAL E A SUA ESPECIE"),
-                  QStringLiteral("Atenção !"), db::Aviso::Icone::Informacao});
+    // The shared species check: a provider whose species is not recorded passes,
+    // as it does everywhere else the check runs.
+    return db::CONSISTIR_ESPECIE_PSPUBLICO(idtRS, crs, pse);
 }
 
 std::optional<db::Linha> receitaGravada(BuscaGravada busca, qint64 numero)

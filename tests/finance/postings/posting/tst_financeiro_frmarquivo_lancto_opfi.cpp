@@ -3,6 +3,7 @@
 
 #include "finance/ledger/motor.h"
 #include "finance/openers/frete.h"
+#include "finance/postings/posting/lancamento_dados.h"
 
 using namespace lancto_teste;
 
@@ -455,6 +456,35 @@ private Q_SLOTS:
         escolherRazao(*t, QStringLiteral("SA"), QStringLiteral("LUZ E FORCA SA"));
         QCOMPARE(t->LBLIDtRS, QStringLiteral("17"));
         QVERIFY(t->BTCARREGARRAZAO->isVisible());
+    }
+
+    // The species check of a chosen provider: one of another species is refused with
+    // the step's message; one whose species is not recorded passes.
+    void especieDaRazaoEscolhida_data()
+    {
+        QTest::addColumn<int>("crs");
+        QTest::addColumn<int>("pse");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("water provider for electricity") << 1601 << 2747 << false;
+        QTest::newRow("electricity provider for electricity") << 1602 << 2747 << true;
+        QTest::newRow("species not recorded") << 1699 << 2747 << true;
+        QTest::newRow("party not registered") << 1698 << 2747 << true;
+    }
+    void especieDaRazaoEscolhida()
+    {
+        QFETCH(int, crs);
+        QFETCH(int, pse);
+        QFETCH(bool, aceita);
+        executar(QStringLiteral("DELETE FROM SIS_RS_PSPUBLICO WHERE CRS = 1699;"
+                                "INSERT INTO SIS_RS_PSPUBLICO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, IDeRS, CLASSE, SIT_REG) "
+                                "VALUES (1699, 'PROVEDOR SEM ESPECIE', 17, 1, NULL, 'J', 'E')"));
+        const arv::db::Verificacao v = arv::lancamentos::OBTER_IDERS(17, crs, pse);
+        executar(QStringLiteral("DELETE FROM SIS_RS_PSPUBLICO WHERE CRS = 1699"));
+        QCOMPARE(v.ok, aceita);
+        if (!aceita)
+            QCOMPARE(v.aviso->texto, QStringLiteral("A ESPECIE DA RAZAO SOCIAL DESTE PS PUBLICO NÃO SE REFERE A ESPECIE "
+                                                    "SELECIONADA ENERGIA ELETRICA ,SELECIONE CORRETAMENTE A RAZAO "
+                                                    "SOCIAL E A SUA ESPECIE"));
     }
 
     // The fiscal model of the expenses with fiscal documents follows the step.
