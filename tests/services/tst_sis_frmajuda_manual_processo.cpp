@@ -43,7 +43,7 @@ const QString kSucessoEtiqueta = u"ETIQUETA IMPRESSO COM SUCESSO"_s;
 
 // The documentation of the tests: two subjects, a topic, a procedure and three
 // steps, one with reports (one of them deleted, one linked twice, one missing),
-// one without, one whose links all point at missing reports.
+// one without, one whose links all point at missing reports, and a deleted one.
 const char16_t kDocumentacao[] =
     u"INSERT INTO arventis_doc_ast (AST, ASSUNTO, LAST, FAIXA, PASTA, SIT_REG) VALUES "
     "(901, 'ASSUNTO A', 1, 'F-901', 'PASTA A', 'E'), (902, 'ASSUNTO B', 2, NULL, NULL, 'E'), "
@@ -54,7 +54,7 @@ const char16_t kDocumentacao[] =
     "(9102, 'PROCEDIMENTO A1', 9011, 'E');"
     "INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES "
     "(9201, 'PASSO COM RELATORIOS', 9102, 'E'), (9202, 'PASSO SEM RELATORIOS', 9102, 'E'), "
-    "(9203, 'PASSO SO COM AUSENTES', 9102, 'E');"
+    "(9203, 'PASSO SO COM AUSENTES', 9102, 'E'), (9204, 'PASSO APAGADO', 9102, 'D');"
     "INSERT INTO arventis_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES "
     "(931, 'RELATORIO UM', 'E'), (932, 'RELATORIO APAGADO', 'D'), (933, 'RELATORIO SEM PRINTS', 'E');"
     "INSERT INTO arventis_doc_relatorio_pse (NR_RELATORIO_PSE, PSE, cREL, SIT_REG) VALUES "
@@ -292,11 +292,14 @@ private Q_SLOTS:
         for (QPushButton *b : {t->BTimprAST, t->BTimprTABAST, t->BTAFSD})
             QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
         QVERIFY(!t->BTimprTOP->isVisible());
+        QVERIFY(!t->BTimprTABTOP->isVisible());
 
         escolher(t->CMBDOC_TOPICO, u"TOPICO A1"_s);
         QCOMPARE(t->LBLTOP->text(), u"9011"_s);
         QVERIFY(t->FRAPROCEDIMENTO->isVisible());
         QVERIFY(t->BTimprTOP->isVisible());
+        QVERIFY(t->BTimprTABTOP->isVisible());
+        QVERIFY(!t->BTimprTABPRC->isVisible());
 
         escolher(t->CMBDOC_PROCEDIMENTO, u"PROCEDIMENTO A1"_s);
         QCOMPARE(t->LBLPRC->text(), u"9102"_s);
@@ -305,12 +308,15 @@ private Q_SLOTS:
         QVERIFY(t->LBLTOP->isVisible());
         QVERIFY(t->FRAPROCESSOS->isVisible());
         QVERIFY(t->BTimprPRC->isVisible());
+        QVERIFY(t->BTimprTABPRC->isVisible());
+        QVERIFY(!t->BTimprTABPSE->isVisible());
         QCOMPARE(t->CMBPROCESSOS->count(), 3);
 
         escolher(t->CMBPROCESSOS, u"PASSO COM RELATORIOS"_s);
         QCOMPARE(t->LBLPSE->text(), u"9201"_s);
         QCOMPARE(t->textoPSE(), u"9201"_s);
         QVERIFY(t->BTimprPSE->isVisible());
+        QVERIFY(t->BTimprTABPSE->isVisible());
         QVERIFY(t->FRARELATORIO->isVisible());
         QVERIFY(t->CMBRELATORIO->isVisible());
         QVERIFY(t->BTRELATORIO->isVisible());
@@ -408,6 +414,12 @@ private Q_SLOTS:
         QTest::newRow("reports") << u"BTRELATORIO"_s << u" RELATORIOS ARVENTIS"_s << u"HP RELATORIO"_s << kSucesso;
         QTest::newRow("RPS") << u"BTRPS"_s << u" RPS-RELATORIOS ARVENTIS"_s << u"HP RELATORIO"_s << kSucesso;
         QTest::newRow("subjects") << u"BTimprTABAST"_s << u"ASSUNTO"_s << u"HP RELATORIO"_s << kSucesso;
+        QTest::newRow("topics") << u"BTimprTABTOP"_s << u"TOP      AST       TOPICO"_s << u"HP RELATORIO"_s
+                                << kSucesso;
+        QTest::newRow("procedures") << u"BTimprTABPRC"_s << u"PRC      TOP       PROCEDIMENTO"_s
+                                    << u"HP RELATORIO"_s << kSucesso;
+        QTest::newRow("steps") << u"BTimprTABPSE"_s << u"PSE      PRC       PROCESSO"_s
+                               << u"HP RELATORIO"_s << kSucesso;
         QTest::newRow("AFSD") << u"BTAFSD"_s << u"DETALHE"_s << u"HP RELATORIO"_s << kSucesso;
         QTest::newRow("folder") << u"BTETIQUETA"_s << u"PASTA 07"_s << u"ZEBRA ETIQUETA"_s << kSucessoEtiqueta;
         QTest::newRow("ASF") << u"BTETQASF"_s << u"ASF-12"_s << u"ZEBRA ETIQUETA"_s << kSucessoEtiqueta;
@@ -475,6 +487,49 @@ private Q_SLOTS:
         QCOMPARE(svc().mensagens.textos().size(), 4);
     }
 
+    // The catalogues of the lower levels: every live entry of the level with its
+    // parent, grouped under the parent; deleted entries left out.
+    void tabelasDosNiveis_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QStringList>("linhas"); // consecutive lines of the listing
+        QTest::addColumn<QString>("apagado");
+        QTest::newRow("topics") << u"BTimprTABTOP"_s
+                                << QStringList{u"9011     901       TOPICO A1"_s, u"9012     901       TOPICO A2"_s}
+                                << u"TOPICO APAGADO"_s;
+        QTest::newRow("procedures") << u"BTimprTABPRC"_s << QStringList{u"9102     9011      PROCEDIMENTO A1"_s}
+                                    << QString();
+        QTest::newRow("steps") << u"BTimprTABPSE"_s
+                               << QStringList{u"9201     9102      PASSO COM RELATORIOS"_s,
+                                              u"9202     9102      PASSO SEM RELATORIOS"_s,
+                                              u"9203     9102      PASSO SO COM AUSENTES"_s}
+                               << QString();
+    }
+    void tabelasDosNiveis()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QStringList, linhas);
+        QFETCH(QString, apagado);
+        SaidaGravadora saida;
+        Impressao impressao(saida);
+        auto t = abrir();
+        ateOPasso(t.get());
+        clicar(t->findChild<QPushButton *>(botao));
+        QCOMPARE(saida.escritores.size(), size_t(1));
+        QStringList impresso;
+        for (int p = 1;; ++p) {
+            const QStringList pagina = teste::paginaImpressa(*saida.escritores.front(), p);
+            if (pagina.isEmpty())
+                break;
+            impresso << pagina;
+        }
+        const QString texto = impresso.join(u'\n');
+        QVERIFY2(texto.contains(linhas.join(u'\n')), qPrintable(texto));
+        if (!apagado.isEmpty())
+            QVERIFY(!texto.contains(apagado));
+        QVERIFY(!texto.contains(u"PASSO APAGADO"_s));
+    }
+
     // No printer configured for the kind: the current printer, and still the message.
     void semImpressoraDaEstacao()
     {
@@ -499,6 +554,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("procedimento");
         QTest::newRow("AST") << u"BTimprAST"_s << u"S-0145-00027"_s << u"RELATORIO_AST"_s;
         QTest::newRow("PSE") << u"BTimprPSE"_s << u"S-0145-00024"_s << u"RELATORIO_PSE"_s;
+        QTest::newRow("topics") << u"BTimprTABTOP"_s << u"S-0145-00020"_s << u"BTimprTABTOP_Click"_s;
+        QTest::newRow("procedures") << u"BTimprTABPRC"_s << u"S-0145-00021"_s << u"BTimprTABPRC_Click"_s;
+        QTest::newRow("steps") << u"BTimprTABPSE"_s << u"S-0145-00022"_s << u"BTimprTABPSE_Click"_s;
         QTest::newRow("AFSD") << u"BTAFSD"_s << u"S-0145-00027"_s << u"RELATORIO_AFSD"_s;
     }
     void falhaDaImpressora()

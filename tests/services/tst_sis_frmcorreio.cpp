@@ -627,8 +627,16 @@ private Q_SLOTS:
 
     void mensagemProntaViraAssunto()
     {
+        // The two ready-made texts are the screen's own: a row added to or
+        // removed from the old register changes nothing.
+        rodar(u"UPDATE sis_correio_msgpronta SET SIT_REG = 'D' WHERE IDmsgPRONTA = 1;"
+              "INSERT INTO sis_correio_msgpronta (IDmsgPRONTA, MSG_PRONTA, SIT_REG) VALUES (93, 'OUTRA', 'E')"_s);
         Tela *t = anotar();
+        rodar(u"UPDATE sis_correio_msgpronta SET SIT_REG = 'E' WHERE IDmsgPRONTA = 1;"
+              "DELETE FROM sis_correio_msgpronta WHERE IDmsgPRONTA = 93"_s);
         QCOMPARE(t->CMBMSGPRONTA->count(), 2);
+        QCOMPARE(t->CMBMSGPRONTA->itemText(0), u"RETORNAR A LIGAÇAO"_s);
+        QCOMPARE(t->CMBMSGPRONTA->itemText(1), u"CLIENTE COBRA POSICAO OS"_s);
         escolher(t->CMBMSGPRONTA, u"CLIENTE COBRA POSICAO OS"_s);
         QCOMPARE(t->TXTASSUNTOPRI->text(), u"CLIENTE COBRA POSICAO OS"_s);
         QCOMPARE(t->CMBSTATUS_MSG->currentText(), u"1-NORMAL"_s);

@@ -450,6 +450,10 @@ private Q_SLOTS:
     void trocaDeTipoTrocaAsAcoes()
     {
         Tela *t = abrir();
+        // The lists go by the names the other screens and the error rows know.
+        QCOMPARE(t->findChild<QComboBox *>(u"CMBTIPOSERVIÇO"_s), t->CMBTIPOSERVICO);
+        QCOMPARE(t->findChild<QComboBox *>(u"CMBAÇÃO"_s), t->CMBACAO);
+        QCOMPARE(t->findChild<QGroupBox *>(u"FRASERVIÇOINTERNO"_s), t->FRASERVICOINTERNO);
         QTest::mouseClick(t->BTANOTAR, Qt::LeftButton);
         escolher(t->CMBTIPOSERVICO, u"INTERNO"_s);
         escolher(t->CMBTIPOSERVICO, u"EXTERNO"_s);

@@ -71,13 +71,21 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
     LBLCRS = kit::rotulo(this, "LBLCRS");
     LBLCRS->setMinimumWidth(70);
     linhaAcao()->addWidget(LBLSELECAOTXT);
-    linhaAcao()->addWidget(kit::legenda(this, QStringLiteral("CODIGO ")));
-    linhaAcao()->addWidget(LBLCRS);
+    if (!D.codigoNoQuadro) {
+        linhaAcao()->addWidget(kit::legenda(this, QStringLiteral("CODIGO ")));
+        linhaAcao()->addWidget(LBLCRS);
+    }
 
     montarPesquisa();
 
     TABGERAL = nomeado(new QTabWidget(corpo()), "TABGERAL");
     TABGERAL->addTab(montarDados(), QStringLiteral("DADOS"));
+    if (D.codigoNoQuadro) {
+        // Top right of the frame, past the columns the registries lay out.
+        auto *g = qobject_cast<QGridLayout *>(FRACLIENTE->layout());
+        g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("CODIGO ")), 0, 4);
+        g->addWidget(LBLCRS, 0, 5);
+    }
     ENDERECO = new BlocoEndereco(*this, D.tituloCep.isEmpty() ? D.titulo : D.tituloCep,
                                  {D.proc.BTCEP_Click, D.proc.CMBCOMPLEMENTO_Click, D.proc.MSKCEP_KeyPress,
                                   D.proc.MOSTRAR_CEP},

@@ -68,6 +68,9 @@ struct DescritorCadastro {
     // The state-registration criterion takes 20 characters of its own (else it
     // keeps the length the criterion before it gave the box).
     bool ieComLimiteProprio = false;
+    // The record's code stands inside the party frame of page "DADOS" (else in
+    // the action row, seen in every mode).
+    bool codigoNoQuadro = false;
     // CNPJ required and checked, and the state registration checked, on save.
     bool exigeDocumentos = false;
     // After a save: back to the start (else the saved record stays shown).

@@ -67,9 +67,8 @@ std::vector<ItemCorreio> tiposDeRemetente()
 
 std::vector<ItemCorreio> mensagensProntas()
 {
-    return itens(QStringLiteral("SELECT IDmsgPRONTA, MSG_PRONTA FROM sis_correio_msgpronta WHERE SIT_REG = 'E' "
-                                "AND MSG_PRONTA IS NOT NULL ORDER BY IDmsgPRONTA"),
-                 QStringLiteral("IDmsgPRONTA"), QStringLiteral("MSG_PRONTA"));
+    // The screen's own two texts, not a register's.
+    return {{1, QStringLiteral("RETORNAR A LIGAÇAO")}, {2, QStringLiteral("CLIENTE COBRA POSICAO OS")}};
 }
 
 std::vector<MensagemListada> carregarCaixa(std::optional<qint32> cus, std::optional<qint32> nrMsg,

@@ -287,6 +287,36 @@ void RELATORIO_AFSD(EscritorPagina &e, const std::vector<Campos> &cursos)
            cursos);
 }
 
+void RELATORIO_TABTOP(EscritorPagina &e, const std::vector<Campos> &topicos)
+{
+    tabela(e,
+           {{{0, QStringLiteral("TOP")}, {10, QStringLiteral("AST")}, {20, QStringLiteral("TOPICO")}},
+            95,
+            QStringLiteral("DPS-003-TOP-GERAL"),
+            QStringLiteral("1.00-31/12/2026")},
+           topicos);
+}
+
+void RELATORIO_TABPRC(EscritorPagina &e, const std::vector<Campos> &procedimentos)
+{
+    tabela(e,
+           {{{0, QStringLiteral("PRC")}, {10, QStringLiteral("TOP")}, {20, QStringLiteral("PROCEDIMENTO")}},
+            95,
+            QStringLiteral("DPS-004-PRC-GERAL"),
+            QStringLiteral("1.00-31/12/2026")},
+           procedimentos);
+}
+
+void RELATORIO_TABPSE(EscritorPagina &e, const std::vector<Campos> &passos)
+{
+    tabela(e,
+           {{{0, QStringLiteral("PSE")}, {10, QStringLiteral("PRC")}, {20, QStringLiteral("PROCESSO")}},
+            95,
+            QStringLiteral("DPS-005-PSE-GERAL"),
+            QStringLiteral("1.00-31/12/2026")},
+           passos);
+}
+
 void IMPRIMIR_ETIQUETA_PASTA(EscritorPagina &e, const EtiquetaPasta &d)
 {
     e.definirTamanhoFonte(8);

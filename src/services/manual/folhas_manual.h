@@ -35,6 +35,9 @@ void RELATORIO_RPS(impressao::EscritorPagina &e, const CaminhoArvore &c, const s
 // once, at the end, with the number of pages.
 void RELATORIO_TABAST(impressao::EscritorPagina &e, const std::vector<Campos> &assuntos);
 void RELATORIO_AFSD(impressao::EscritorPagina &e, const std::vector<Campos> &cursos);
+void RELATORIO_TABTOP(impressao::EscritorPagina &e, const std::vector<Campos> &topicos);
+void RELATORIO_TABPRC(impressao::EscritorPagina &e, const std::vector<Campos> &procedimentos);
+void RELATORIO_TABPSE(impressao::EscritorPagina &e, const std::vector<Campos> &passos);
 
 // The labels, with the label printer's own paper and orientation.
 struct EtiquetaPasta {

@@ -95,6 +95,26 @@ std::vector<Campos> cursosAfsd()
                                                  "WHERE SIT_REG = 'E' ORDER BY DETALHE")));
 }
 
+// The catalogues of the lower levels, grouped under their parents so that a
+// level's entries print together.
+std::vector<Campos> topicos()
+{
+    return linhas(db::lerEm(kDoc, QStringLiteral("SELECT TOP, AST, NOME_TOPICO FROM arventis_doc_ast_topico "
+                                                 "WHERE SIT_REG = 'E' ORDER BY AST, TOP")));
+}
+
+std::vector<Campos> procedimentos()
+{
+    return linhas(db::lerEm(kDoc, QStringLiteral("SELECT PRC, TOP, NOME_PROCEDIMENTO FROM arventis_doc_ast_procedimento "
+                                                 "WHERE SIT_REG = 'E' ORDER BY TOP, PRC")));
+}
+
+std::vector<Campos> passos()
+{
+    return linhas(db::lerEm(kDoc, QStringLiteral("SELECT PSE, PRC, SEL FROM arventis_doc_pse_processo "
+                                                 "WHERE SIT_REG = 'E' ORDER BY PRC, PSE")));
+}
+
 bool passoTemRelatorios(const QString &pse)
 {
     return !porCodigo(QStringLiteral("SELECT 1 FROM arventis_doc_relatorio_pse WHERE PSE = ? AND SIT_REG = 'E' LIMIT 1"),

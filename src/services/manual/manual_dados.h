@@ -28,6 +28,9 @@ std::vector<Campos> printsDoRelatorio(const QString &crel);       // dRS, PRINT,
 // The whole tables of the listings.
 std::vector<Campos> assuntos();  // AST, LAST, ASSUNTO, FAIXA, PASTA
 std::vector<Campos> cursosAfsd(); // TITULO, DETALHE, CMS, by DETALHE
+std::vector<Campos> topicos();        // TOP, AST, NOME_TOPICO, by AST and TOP
+std::vector<Campos> procedimentos();  // PRC, TOP, NOME_PROCEDIMENTO, by TOP and PRC
+std::vector<Campos> passos();         // PSE, PRC, SEL, by PRC and PSE
 
 // The reports frame of a step: whether a live link exists, and the names of the
 // linked reports (a link to a missing report names nothing).

@@ -71,8 +71,11 @@ public:
     QPushButton *BTimprTABAST = nullptr;
     QPushButton *BTAFSD = nullptr;
     QPushButton *BTimprTOP = nullptr;
+    QPushButton *BTimprTABTOP = nullptr;
     QPushButton *BTimprPRC = nullptr;
+    QPushButton *BTimprTABPRC = nullptr;
     QPushButton *BTimprPSE = nullptr;
+    QPushButton *BTimprTABPSE = nullptr;
     QGroupBox *FRARELATORIO = nullptr;
     QComboBox *CMBRELATORIO = nullptr;
     QPushButton *BTRELATORIO = nullptr;

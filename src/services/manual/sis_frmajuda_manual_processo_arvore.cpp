@@ -83,14 +83,20 @@ QWidget *SIS_FRMAJUDA_MANUAL_PROCESSO::montarAbaProcessos()
                             QStringLiteral("IMPRIME A TABELA ASSUNTO"));
     BTimprTOP = botaoImpressao(FRATOPICO, "BTimprTOP", QStringLiteral("TOP"),
                                QStringLiteral("IMPRIME A CAPA DO TOPICO SELECIONADO"));
+    BTimprTABTOP = botaoImpressao(FRATOPICO, "BTimprTABTOP", QStringLiteral("----"),
+                                  QStringLiteral("IMPRIME A TABELA DE TOPICOS"));
     BTimprPRC = botaoImpressao(FRAPROCEDIMENTO, "BTimprPRC", QStringLiteral("PRC"),
                                QStringLiteral("IMPRIME A CAPA DO PROCEDIMENTO SELECIONADO"));
+    BTimprTABPRC = botaoImpressao(FRAPROCEDIMENTO, "BTimprTABPRC", QStringLiteral("----"),
+                                  QStringLiteral("IMPRIME A TABELA DE PROCEDIMENTOS"));
     BTimprPSE = botaoImpressao(FRAPROCESSOS, "BTimprPSE", QStringLiteral("PSE"),
                                QStringLiteral("IMPRIME A CAPA DO PROCESSO SELECIONADO"));
+    BTimprTABPSE = botaoImpressao(FRAPROCESSOS, "BTimprTABPSE", QStringLiteral("----"),
+                                  QStringLiteral("IMPRIME A TABELA DE PROCESSO"));
     refazerNivel(cascata->FRAASSUNTO, CMBDOC_AST, LBLLAST, {BTimprAST, BTimprTABAST, BTAFSD});
-    refazerNivel(FRATOPICO, CMBDOC_TOPICO, LBLTOP, {BTimprTOP});
-    refazerNivel(FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC, {BTimprPRC});
-    QGridLayout *passo = refazerNivel(FRAPROCESSOS, CMBPROCESSOS, LBLPSE, {BTimprPSE});
+    refazerNivel(FRATOPICO, CMBDOC_TOPICO, LBLTOP, {BTimprTOP, BTimprTABTOP});
+    refazerNivel(FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC, {BTimprPRC, BTimprTABPRC});
+    QGridLayout *passo = refazerNivel(FRAPROCESSOS, CMBPROCESSOS, LBLPSE, {BTimprPSE, BTimprTABPSE});
 
     // The reports of the chosen step, inside its frame.
     FRARELATORIO = kit::quadro(FRAPROCESSOS, "FRARELATORIO", QStringLiteral("RELATORIOS"));
@@ -112,7 +118,7 @@ QWidget *SIS_FRMAJUDA_MANUAL_PROCESSO::montarAbaProcessos()
     r->addWidget(LBLIDprint, 1, 1);
     r->addWidget(BTRPS, 1, 2);
     r->setColumnStretch(0, 1);
-    passo->addWidget(FRARELATORIO, 1, 0, 1, 3);
+    passo->addWidget(FRARELATORIO, 1, 0, 1, 4);
     FRARELATORIO->hide();
 
     auto *dados = new QVBoxLayout(FRADADOS);
@@ -146,6 +152,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::aposEscolha(int nivel)
         break;
     case Nivel::Topico:
         BTimprTOP->show();
+        BTimprTABTOP->show();
         FRARELATORIO->hide();
         break;
     case Nivel::Procedimento:
@@ -154,12 +161,14 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::aposEscolha(int nivel)
         definirProcesso(LBLPRC->text());
         definirPasso(QString());
         BTimprPRC->show();
+        BTimprTABPRC->show();
         FRARELATORIO->hide();
         break;
     case Nivel::Passo:
         FRARELATORIO->hide();
         definirPasso(LBLPSE->text());
         BTimprPSE->show();
+        BTimprTABPSE->show();
         CMBRELATORIO->hide();
         CMBRPS->hide();
         mostrarRelatoriosDoPasso();

@@ -32,6 +32,9 @@ constexpr int BTimprPRC_Click_ = 16;
 constexpr int BTimprPSE_Click_ = 17;
 constexpr int BTimprTOP_Click_ = 18;
 constexpr int BTimprTABAST_Click_ = 19;
+constexpr int BTimprTABTOP_Click_ = 20;
+constexpr int BTimprTABPRC_Click_ = 21;
+constexpr int BTimprTABPSE_Click_ = 22;
 constexpr int BTRELATORIO_Click_ = 17;
 constexpr int BTRPS_Click_ = 17;
 constexpr int BTAFSD_Click_ = 19;
@@ -174,6 +177,27 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::ligarImpressoes()
         imprimir(kRelatorio, RELATORIO_TABAST_, QStringLiteral("RELATORIO_TABAST"), QStringLiteral("TABELA_AST"),
                  []() -> Impressao {
                      return [l = manual::assuntos()](impressao::EscritorPagina &e) { manual::RELATORIO_TABAST(e, l); };
+                 });
+    });
+    // The catalogues of the lower levels: the whole live table of the level.
+    aoClicarBotao(BTimprTABTOP, BTimprTABTOP_Click_, QStringLiteral("BTimprTABTOP_Click"), [this] {
+        imprimir(kRelatorio, BTimprTABTOP_Click_, QStringLiteral("BTimprTABTOP_Click"), QStringLiteral("TABELA_TOP"),
+                 []() -> Impressao {
+                     return [l = manual::topicos()](impressao::EscritorPagina &e) { manual::RELATORIO_TABTOP(e, l); };
+                 });
+    });
+    aoClicarBotao(BTimprTABPRC, BTimprTABPRC_Click_, QStringLiteral("BTimprTABPRC_Click"), [this] {
+        imprimir(kRelatorio, BTimprTABPRC_Click_, QStringLiteral("BTimprTABPRC_Click"), QStringLiteral("TABELA_PRC"),
+                 []() -> Impressao {
+                     return [l = manual::procedimentos()](impressao::EscritorPagina &e) {
+                         manual::RELATORIO_TABPRC(e, l);
+                     };
+                 });
+    });
+    aoClicarBotao(BTimprTABPSE, BTimprTABPSE_Click_, QStringLiteral("BTimprTABPSE_Click"), [this] {
+        imprimir(kRelatorio, BTimprTABPSE_Click_, QStringLiteral("BTimprTABPSE_Click"), QStringLiteral("TABELA_PSE"),
+                 []() -> Impressao {
+                     return [l = manual::passos()](impressao::EscritorPagina &e) { manual::RELATORIO_TABPSE(e, l); };
                  });
     });
     aoClicarBotao(BTAFSD, BTAFSD_Click_, QStringLiteral("BTAFSD_Click"), [this] {

@@ -55,6 +55,7 @@ QWidget *SIS_FRMGERSERV::montarServico()
     CMBDESTINATARIO = kit::lista(t, "CMBDESTINATARIO", {.largura = 22});
     LBLCODUSER = kit::valor(t, "LBLCODUSER", {kit::Moldura::Painel, 60, {}, true});
     CMBTIPOSERVICO = kit::lista(t, "CMBTIPOSERVICO", {.largura = 10});
+    CMBTIPOSERVICO->setObjectName(QStringLiteral("CMBTIPOSERVIÇO"));
     auto *lt = new QGridLayout(t);
     lt->addWidget(kit::legenda(t, QStringLiteral("DESTINO")), 0, 0);
     lt->addWidget(CMBPRESTA, 0, 1);
@@ -84,6 +85,7 @@ QWidget *SIS_FRMGERSERV::montarServico()
     QWidget *r = FRAREDACAO;
     TXTREDACAO = kit::caixa(r, "TXTREDACAO", {.maximo = 100});
     CMBACAO = kit::lista(r, "CMBACAO", {.largura = 22});
+    CMBACAO->setObjectName(QStringLiteral("CMBAÇÃO"));
     CMBSERVSEL = kit::lista(r, "CMBSERVSEL", {.largura = 16});
     FRAPEDIDO = kit::quadro(r, "FRAPEDIDO", QStringLiteral("INFORME O NR DO PEDIDO"));
     TXTPEDIDO = kit::caixa(FRAPEDIDO, "TXTPEDIDO", {.maximo = 20});
@@ -100,6 +102,7 @@ QWidget *SIS_FRMGERSERV::montarServico()
     TXTREDACAO->hide();
 
     FRASERVICOINTERNO = kit::quadro(nullptr, "FRASERVICOINTERNO", QStringLiteral("SERVIÇO INTERNO"));
+    FRASERVICOINTERNO->setObjectName(QStringLiteral("FRASERVIÇOINTERNO"));
     LBLINTERNO = kit::rotulo(FRASERVICOINTERNO, "LBLINTERNO", {.quebra = true});
     (new QVBoxLayout(FRASERVICOINTERNO))->addWidget(LBLINTERNO);
 

@@ -41,6 +41,7 @@ void ocultarLinha(QWidget *quadro, int linha)
 partes::DescritorCadastro descritorPrestadorSindicato()
 {
     partes::DescritorCadastro d;
+    d.codigoNoQuadro = true;
     d.resultadoColunaFixa = true;
     d.registro.temEtiqueta = true;
     d.registro.temContatoPrincipal = false;

@@ -35,6 +35,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
                                 42, 55);
     d.registro.temFantasiaIe = false;
     d.registro.temContador = true;
+    d.codigoNoQuadro = true;
     d.registro.emissaoNula = true;
     d.registro.soLinhaViva = true;
     d.registro.tipoSoNaInclusao = true;

@@ -60,6 +60,7 @@ void numerarComoSeguradora(partes::DescritorCadastro::Procedimentos &p)
 partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
 {
     partes::DescritorCadastro d;
+    d.codigoNoQuadro = true;
     d.cfs = cfs;
     d.idtRS = idtRS;
     d.resultadoColunaFixa = true;

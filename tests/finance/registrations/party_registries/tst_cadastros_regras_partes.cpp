@@ -283,6 +283,36 @@ private Q_SLOTS:
         BancoTeste::atual().limpar(QStringLiteral("arventis"), {tabela});
     }
 
+    // The record's code, captioned "CODIGO ": inside the party frame of page
+    // "DADOS" on the registries that keep it there, else in the action row.
+    void codigoDoRegistro_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("noQuadro");
+        const QStringList noQuadro{QStringLiteral("partner"), QStringLiteral("accounting office"),
+                                   QStringLiteral("public-service provider"), QStringLiteral("union"),
+                                   QStringLiteral("insurer"), QStringLiteral("real-estate agent")};
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome << noQuadro.contains(nome);
+    }
+    void codigoDoRegistro()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, noQuadro);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QWidget *quadro = t->findChild<QGroupBox *>(QStringLiteral("FRACLIENTE"));
+        QVERIFY(quadro);
+        QCOMPARE(quadro->isAncestorOf(t->LBLCRS), noQuadro);
+        // Its caption stands beside it, in the same place.
+        QLabel *legenda = nullptr;
+        for (QLabel *l : t->LBLCRS->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (l->text() == QStringLiteral("CODIGO "))
+                legenda = l;
+        QVERIFY(legenda);
+        QCOMPARE(quadro->isAncestorOf(legenda), noQuadro);
+    }
+
     // The help and exit buttons carry the registry's own captions.
     void legendasAjudaESair_data()
     {
