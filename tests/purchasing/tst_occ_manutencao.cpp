@@ -404,6 +404,7 @@ private Q_SLOTS:
         QTest::keyClicks(t->TXTNUMERO, u"P123P"_s);
         QCOMPARE(t->TXTNUMERO->text(), u"P123"_s);
         QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->TXTNUMERO->text(), u"P000123"_s); // rewritten as it was looked up
         QCOMPARE(t->LBLPROCESSO, u"LIBERAR SURCHARGE"_s);
         QVERIFY(t->BtSalvar->isVisible());
         QVERIFY(t->FRAORCA->isVisible());
