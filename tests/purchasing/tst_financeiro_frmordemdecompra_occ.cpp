@@ -114,6 +114,13 @@ private:
         teste::retratar(*t, u"occ_contratos_"_s + QString::number(pse));
         teste::clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        // A service order offers every part-number code of the repair module's list.
+        if (pse == 290) {
+            QStringList partns;
+            for (int i = 0; i < t->CMBPARTN->count(); ++i)
+                partns << t->CMBPARTN->itemText(i);
+            QCOMPARE(partns, (QStringList{u"PARTN SERVICO A"_s, u"PARTN SERVICO B"_s}));
+        }
         QTest::keyClicks(t->TXTOCC, occ);
         QTest::keyClick(t->TXTOCC, Qt::Key_Tab);
         Q_EMIT t->TXTOCC->editingFinished();
@@ -205,7 +212,9 @@ private Q_SLOTS:
             "('PN-A', 9501, NULL, 'E'), ('PN-B', 9502, NULL, 'E');"
             "INSERT INTO FIN_TABVALCONTRATO (NR_CTRATO, CODPROD, CCSP, vFAT, vVDA, vSERV, SIT_REG) VALUES "
             "(9101, 9501, 19, 150.00, 50.00, 100.00, 'E'), (9101, 9502, 19, 80.10, 0.00, 80.10, 'E'),"
-            "(9103, 9501, 19, 180.00, 60.00, 120.00, 'E');"_s);
+            "(9103, 9501, 19, 180.00, 60.00, 120.00, 'E');"
+            "INSERT INTO osztr_partn (cPARTN, PARTN, SIT_REG) VALUES (9911, 'PARTN SERVICO B', 'E'), "
+            "(9912, 'PARTN SERVICO A', 'X'), (9913, NULL, 'E');"_s);
     }
 
     void init()

@@ -331,6 +331,16 @@ std::vector<QString> nomesFamilias(qint32 cPartn)
     return r;
 }
 
+std::vector<QString> partnsServico()
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    std::vector<QString> r;
+    for (const db::Linha &l :
+         c.consultar(QStringLiteral("SELECT PARTN FROM osztr_partn WHERE PARTN IS NOT NULL ORDER BY PARTN")))
+        r.push_back(l.texto(u"PARTN"));
+    return r;
+}
+
 std::optional<FamiliaProduto> familiaPorNome(const QString &nome, qint32 cPartn)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);

@@ -117,6 +117,9 @@ struct FamiliaProduto {
     std::optional<texto::Dinheiro> vContrato;
 };
 std::vector<QString> nomesFamilias(qint32 cPartn);
+// The part-number codes a service order offers: every row of the repair module's
+// list, whatever its row state, by name.
+std::vector<QString> partnsServico();
 std::optional<FamiliaProduto> familiaPorNome(const QString &nome, qint32 cPartn);
 
 // How a price save meets the live row of its contract and product.

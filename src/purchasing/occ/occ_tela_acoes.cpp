@@ -210,9 +210,12 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBCOMPRADOR_Click()
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBMODOOC_Click()
 {
     const QString modo = CMBMODOOC->currentText();
-    if (modo == u"SERVIÇO")
-        ui::PREENCHER_COMBO(CMBPARTN, QStringLiteral("osztr_partn"), QStringLiteral("PARTN"));
-    else if (modo == u"VENDA")
+    if (modo == u"SERVIÇO") {
+        CMBPARTN->clear();
+        for (const QString &p : partnsServico())
+            CMBPARTN->addItem(p);
+        CMBPARTN->setCurrentIndex(-1);
+    } else if (modo == u"VENDA")
         ui::PREENCHER_COMBO(CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"));
 }
 
