@@ -114,6 +114,13 @@ private:
         teste::retratar(*t, u"occ_contratos_"_s + QString::number(pse));
         teste::clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        // A service order offers every part-number code of the repair module's list.
+        if (pse == 290) {
+            QStringList partns;
+            for (int i = 0; i < t->CMBPARTN->count(); ++i)
+                partns << t->CMBPARTN->itemText(i);
+            QCOMPARE(partns, (QStringList{u"PARTN SERVICO A"_s, u"PARTN SERVICO B"_s}));
+        }
         QTest::keyClicks(t->TXTOCC, occ);
         QTest::keyClick(t->TXTOCC, Qt::Key_Tab);
         Q_EMIT t->TXTOCC->editingFinished();
@@ -205,7 +212,9 @@ private Q_SLOTS:
             "('PN-A', 9501, NULL, 'E'), ('PN-B', 9502, NULL, 'E');"
             "INSERT INTO FIN_TABVALCONTRATO (NR_CTRATO, CODPROD, CCSP, vFAT, vVDA, vSERV, SIT_REG) VALUES "
             "(9101, 9501, 19, 150.00, 50.00, 100.00, 'E'), (9101, 9502, 19, 80.10, 0.00, 80.10, 'E'),"
-            "(9103, 9501, 19, 180.00, 60.00, 120.00, 'E');"_s);
+            "(9103, 9501, 19, 180.00, 60.00, 120.00, 'E');"
+            "INSERT INTO osztr_partn (cPARTN, PARTN, SIT_REG) VALUES (9911, 'PARTN SERVICO B', 'E'), "
+            "(9912, 'PARTN SERVICO A', 'X'), (9913, NULL, 'E');"_s);
     }
 
     void init()
@@ -674,22 +683,69 @@ private Q_SLOTS:
     }
 
     // A product without a price under the order's own contract gets none from
-    // another contract, and cannot be confirmed without amounts.
+    // another contract: a service order's item is then written without amounts.
     void precoDoProprioContrato()
     {
         auto *t = abrir();
         cabecalho(t, 290, u"OCC DOIS"_s, u"OC-DOIS"_s);
         if (QTest::currentTestFailed())
             return;
-        item(t, {u"PN-B"_s, u"1"_s, QString()});
-        QCOMPARE(servicos().mensagens.textos(),
-                 (QStringList{u"POR FAVOR CADASTRE O VALOR DO PRODUTO"_s, u"FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"_s}));
-        QTest::mouseClick(t->BTAPAGADOR, Qt::LeftButton);
+        item(t, {u"PN-B"_s, u"2"_s, QString()});
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR CADASTRE O VALOR DO PRODUTO"_s});
+        const qint32 nr = *t->ordemSalva();
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', IFNULL(vOC, 'N'), IFNULL(vVDA, 'N'), IFNULL(vSERV, 'N'), QTDE) "
+                       "FROM fin_occ_arqpedido WHERE NR_OCC = ?"_s,
+                       {nr}),
+                 u"N|N|N|2"_s);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', COUNT(*), COUNT(vOC), COUNT(vVDA), COUNT(vSERV)) "
+                       "FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?"_s,
+                       {nr}),
+                 u"2|0|0|0"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 1);
+        QVERIFY(t->BTADICIONAR->isVisible());
+        QTest::mouseClick(t->BTADICIONAR, Qt::LeftButton);
         QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
         QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
         QCOMPARE(t->TXTvOC->text(), u"180,00"_s); // contract 9103's price, not 9101's
         QCOMPARE(t->TXTvSERV->text(), u"120,00"_s);
         QCOMPARE(t->TXTvVDA->text(), u"60,00"_s);
+    }
+
+    // A sale order asks for its amounts and takes an item without a quantity
+    // (no unit rows); a service order asks for the quantity.
+    void valoresEQuantidadeDoItem_data()
+    {
+        QTest::addColumn<int>("pse");
+        QTest::addColumn<QString>("qtde");
+        QTest::addColumn<QString>("vOC");
+        QTest::addColumn<QString>("mensagem"); // empty: the item is written
+        QTest::addColumn<QString>("linha");    // the item row: vOC|QTDE
+        QTest::newRow("291 sem valor") << 291 << u"3"_s << QString() << u"FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"_s
+                                       << QString();
+        QTest::newRow("291 sem quantidade") << 291 << QString() << u"200,00"_s << QString() << u"200.00|N"_s;
+        QTest::newRow("290 sem quantidade") << 290 << QString() << QString() << u"FAVOR INFORMAR QTDE DA OC !"_s
+                                            << QString();
+    }
+    void valoresEQuantidadeDoItem()
+    {
+        QFETCH(int, pse);
+        QFETCH(QString, qtde);
+        QFETCH(QString, vOC);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, linha);
+        auto *t = abrir();
+        cabecalho(t, pse, u"OCC UM"_s, u"OC-VQ-"_s + QString::number(pse) + qtde);
+        if (QTest::currentTestFailed())
+            return;
+        servicos().mensagens.limpar();
+        item(t, {u"PN-A"_s, qtde, vOC});
+        const qint32 nr = *t->ordemSalva();
+        QCOMPARE(servicos().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(valor(u"SELECT COALESCE(GROUP_CONCAT(CONCAT_WS('|', vOC, IFNULL(QTDE, 'N'))), '') "
+                       "FROM fin_occ_arqpedido WHERE NR_OCC = ?"_s,
+                       {nr}),
+                 linha);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?"_s, {nr}), u"0"_s);
     }
 
     // A product priced under two contracts: the registration changes the chosen

@@ -404,6 +404,7 @@ private Q_SLOTS:
         QTest::keyClicks(t->TXTNUMERO, u"P123P"_s);
         QCOMPARE(t->TXTNUMERO->text(), u"P123"_s);
         QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->TXTNUMERO->text(), u"P000123"_s); // rewritten as it was looked up
         QCOMPARE(t->LBLPROCESSO, u"LIBERAR SURCHARGE"_s);
         QVERIFY(t->BtSalvar->isVisible());
         QVERIFY(t->FRAORCA->isVisible());
@@ -619,7 +620,7 @@ private Q_SLOTS:
                  "('PN-IMP-A', 9601, NULL, 'E'), ('12345', 9602, NULL, 'E');"
                  "DELETE FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 1 AND CODPROD IN (9601, 9602);"
                  "INSERT INTO FIN_TABVALCONTRATO (NR_CTRATO, CODPROD, CCSP, vFAT, vVDA, vSERV, SIT_REG) VALUES "
-                 "(1, 9601, 19, 120.50, 20.50, 100.00, 'E'), (1, 9602, 19, 70.00, 0.00, 70.00, 'E');"
+                 "(1, 9601, 19, 120.50, 20.50, 100.00, 'E'), (1, 9602, 19, 70.00, NULL, 70.00, 'E');"
                  "INSERT INTO FIN_OCC (NR_OCC, OCC, CRS, IDtRS, SPS, SIT_REG) VALUES (8950, '4600003', 4, 1, 736, 'E');"_s);
         QTemporaryDir dir;
         const QString caminho = dir.filePath(u"kuv.xls"_s);
@@ -701,11 +702,13 @@ private Q_SLOTS:
                        "WHERE CRS = 4 AND NR_OCC <> 8950"_s),
                  u"4600001/1/4/0/1/1/736/2024-03-01/2024-12-31/7/2024-03-15,"
                  "4600004/1/4/0/1/1/736/2024-03-05/-/7/2024-03-15"_s);
-        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', A.OCC, I.ITEM, I.CODPROD, I.QTDE, I.vOC, I.vVDA, I.vSERV, "
-                       "(SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe AS D WHERE D.IDpOCC = I.IDpOCC AND D.vOC = I.vOC)) "
+        // A sale value the contract leaves empty stays empty in the item and its units.
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', A.OCC, I.ITEM, I.CODPROD, I.QTDE, I.vOC, IFNULL(I.vVDA, 'N'), "
+                       "I.vSERV, (SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe AS D WHERE D.IDpOCC = I.IDpOCC "
+                       "AND D.vOC = I.vOC AND (D.vVDA = I.vVDA OR (D.vVDA IS NULL AND I.vVDA IS NULL)))) "
                        "ORDER BY A.OCC) FROM FIN_OCC AS A JOIN fin_occ_arqpedido AS I ON I.NR_OCC = A.NR_OCC "
                        "WHERE A.CRS = 4"_s),
-                 u"4600001/1/9601/2/120.50/20.50/100.00/2,4600004/1/9602/3/70.00/0.00/70.00/3"_s);
+                 u"4600001/1/9601/2/120.50/20.50/100.00/2,4600004/1/9602/3/70.00/N/70.00/3"_s);
     }
 };
 

@@ -515,8 +515,11 @@ void AcoesExtrasOcc::TXTNUMERO_Enter()
     const NumeroUnidade tipo = OPTOS->isChecked()      ? NumeroUnidade::OrdemServico
                                : OPTCTRLI->isChecked() ? NumeroUnidade::ControleInterno
                                                        : NumeroUnidade::Serie;
+    // An internal control is shown as it is looked up: "P" and six digits.
+    if (tipo == NumeroUnidade::ControleInterno)
+        t.TXTNUMERO->setText(controleInterno(numero));
     unidade_ = 0;
-    const std::optional<UnidadeSurcharge> u = localizarUnidade(tipo, numero);
+    const std::optional<UnidadeSurcharge> u = localizarUnidade(tipo, t.TXTNUMERO->text());
     if (!u) {
         ui::MSG(QStringLiteral("OC NÃO LOCALIZADA"), QString(), &t);
         return;

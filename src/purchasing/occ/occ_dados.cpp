@@ -19,6 +19,11 @@ db::Valor dataOuNulo(const std::optional<QDate> &d)
     return d && d->isValid() ? db::Valor(d->toString(QStringLiteral("yyyy-MM-dd"))) : db::Valor::nulo();
 }
 
+db::Valor valorOuNulo(const std::optional<texto::Dinheiro> &v)
+{
+    return v ? db::Valor(v->paraBanco()) : db::Valor::nulo();
+}
+
 QString dinheiro(const db::Linha &l, QStringView coluna)
 {
     const auto v = l.dinheiro(coluna);
@@ -326,6 +331,16 @@ std::vector<QString> nomesFamilias(qint32 cPartn)
     return r;
 }
 
+std::vector<QString> partnsServico()
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    std::vector<QString> r;
+    for (const db::Linha &l :
+         c.consultar(QStringLiteral("SELECT PARTN FROM osztr_partn WHERE PARTN IS NOT NULL ORDER BY PARTN")))
+        r.push_back(l.texto(u"PARTN"));
+    return r;
+}
+
 std::optional<FamiliaProduto> familiaPorNome(const QString &nome, qint32 cPartn)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
@@ -457,19 +472,20 @@ ItemGravado gravarItem(db::Conexao &c, const ItemOcc &item)
                               "vOC, QTDE, QTDE_FAT, QTDE_LSTR, QTDE_DISPO, QTDE_SURG, QTDE_CANC, SPS, SIT_REG) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, ?, 'E')"),
                {item.NR_OCC, g.ITEM, db::codigoOuNulo(item.CODPROD), db::codigoOuNulo(item.cFamProd),
-                db::textoOuNulo(item.PN_CLIENTE), item.vVDA.paraBanco(), item.vSERV.paraBanco(), item.vOC.paraBanco(),
-                item.QTDE, item.SPS});
+                db::textoOuNulo(item.PN_CLIENTE), valorOuNulo(item.vVDA), valorOuNulo(item.vSERV),
+                valorOuNulo(item.vOC), item.QTDE ? db::Valor(*item.QTDE) : db::Valor::nulo(), item.SPS});
     g.IDpOCC = static_cast<qint32>(c.ultimoId());
-    if (!item.comUnidades || item.QTDE <= 0)
+    const int unidades = item.QTDE.value_or(0);
+    if (!item.comUnidades || unidades <= 0)
         return g;
     // One row per unit, numbered from 1, all in one statement: the numbers go as
     // one JSON array the server turns into rows, so the statement's text is the
     // same for every item (prepared once) and binds a dozen values, not a dozen
     // per unit.
     QString subitens;
-    subitens.reserve(item.QTDE * 6 + 2);
+    subitens.reserve(unidades * 6 + 2);
     subitens += u'[';
-    for (int subitem = 1; subitem <= item.QTDE; ++subitem) {
+    for (int subitem = 1; subitem <= unidades; ++subitem) {
         if (subitem > 1)
             subitens += u',';
         subitens += QString::number(subitem);
@@ -483,7 +499,7 @@ ItemGravado gravarItem(db::Conexao &c, const ItemOcc &item)
                        "SELECT ?, ?, ?, U.SUBITEM, ?, ?, ?, ?, ?, ?, 1, 'N', ?, 'E' "
                        "FROM JSON_TABLE(?, '$[*]' COLUMNS (SUBITEM INT PATH '$')) AS U ORDER BY U.SUBITEM"),
         {item.NR_OCC, g.ITEM, g.IDpOCC, item.IDsOCC, db::codigoOuNulo(item.CODPROD), db::codigoOuNulo(item.cFamProd),
-         item.vOC.paraBanco(), item.vVDA.paraBanco(), item.vSERV.paraBanco(), item.SPS, subitens});
+         valorOuNulo(item.vOC), valorOuNulo(item.vVDA), valorOuNulo(item.vSERV), item.SPS, subitens});
     return g;
 }
 

@@ -117,6 +117,9 @@ struct FamiliaProduto {
     std::optional<texto::Dinheiro> vContrato;
 };
 std::vector<QString> nomesFamilias(qint32 cPartn);
+// The part-number codes a service order offers: every row of the repair module's
+// list, whatever its row state, by name.
+std::vector<QString> partnsServico();
 std::optional<FamiliaProduto> familiaPorNome(const QString &nome, qint32 cPartn);
 
 // How a price save meets the live row of its contract and product.
@@ -186,8 +189,10 @@ HeaderGravado gravarCabecalho(db::Conexao &conexao, const CabecalhoOcc &c);
 struct ItemOcc {
     qint32 NR_OCC = 0;
     QString CODPROD, cFamProd, PN_CLIENTE;
-    texto::Dinheiro vVDA, vSERV, vOC;
-    int QTDE = 0;
+    // A box left empty is written as null: a service order takes its amounts from
+    // the contract, which may have none for the product.
+    std::optional<texto::Dinheiro> vVDA, vSERV, vOC;
+    std::optional<int> QTDE;
     qint32 SPS = 0;
     qint32 IDsOCC = 1;
     bool comUnidades = true; // steps 290 and 292; a sale order has none

@@ -154,9 +154,10 @@ OrdensGeradas gerarOrdens(const std::vector<LinhaPlanilhaOcc> &linhas, qint32 cu
         ItemOcc item;
         item.CODPROD = p->CODPROD;
         item.PN_CLIENTE = p->PN_CLIENTE;
-        item.vOC = *preco->vFAT;
-        item.vVDA = preco->vVDA.value_or(texto::Dinheiro());
-        item.vSERV = preco->vSERV.value_or(texto::Dinheiro());
+        // An amount the contract leaves empty is written empty, as on the screen.
+        item.vOC = preco->vFAT;
+        item.vVDA = preco->vVDA;
+        item.vSERV = preco->vSERV;
         item.QTDE = qtde;
         item.SPS = kSpsOccServico;
         item.IDsOCC = 1;

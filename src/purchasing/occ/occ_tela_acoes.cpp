@@ -210,9 +210,12 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBCOMPRADOR_Click()
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBMODOOC_Click()
 {
     const QString modo = CMBMODOOC->currentText();
-    if (modo == u"SERVIÇO")
-        ui::PREENCHER_COMBO(CMBPARTN, QStringLiteral("osztr_partn"), QStringLiteral("PARTN"));
-    else if (modo == u"VENDA")
+    if (modo == u"SERVIÇO") {
+        CMBPARTN->clear();
+        for (const QString &p : partnsServico())
+            CMBPARTN->addItem(p);
+        CMBPARTN->setCurrentIndex(-1);
+    } else if (modo == u"VENDA")
         ui::PREENCHER_COMBO(CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"));
 }
 
@@ -689,10 +692,12 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BtConfirmar_Click()
     item.CODPROD = LBLTFOP == u"1" ? LBLCODPROD : QString();
     item.cFamProd = LBLTFOP == u"1" ? QString() : LBLcFamProd;
     item.PN_CLIENTE = LBLPNCLIENTE->text();
-    item.vVDA = *texto::Dinheiro::doBrasil(TXTvVDA->text());
-    item.vSERV = *texto::Dinheiro::doBrasil(TXTvSERV->text());
-    item.vOC = *texto::Dinheiro::doBrasil(TXTvOC->text());
-    item.QTDE = TXTQTDE->text().toInt();
+    // The checks let a service order's amounts and other steps' quantity be empty: null.
+    item.vVDA = texto::Dinheiro::doBrasil(TXTvVDA->text());
+    item.vSERV = texto::Dinheiro::doBrasil(TXTvSERV->text());
+    item.vOC = texto::Dinheiro::doBrasil(TXTvOC->text());
+    if (!TXTQTDE->text().isEmpty())
+        item.QTDE = TXTQTDE->text().toInt();
     item.SPS = LBLSPS_NEW.toInt();
     item.IDsOCC = LBLIDsOCC.isEmpty() ? 1 : LBLIDsOCC.toInt();
     item.comUnidades = passo() == kPseServico || passo() == kPseRma;

@@ -663,22 +663,29 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirItem
     }
     if (LBLTFOP == u"1" && LBLCODPROD.isEmpty())
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O CODIGO DO PRODUTO !"), nullptr, atencao, alerta};
-    // Every item carries its three amounts, read by the one money parser; in a
-    // service order they come from the contract and cannot be typed.
-    if (!texto::Dinheiro::doBrasil(TXTvOC->text()))
+    // A service order takes its amounts from the contract and asks only for the
+    // quantity; every other step asks for the three amounts and no quantity. A
+    // text the money parser cannot read is refused as not given.
+    const bool servico = passo() == kPseServico;
+    const auto semValor = [servico](const QLineEdit *v) {
+        return v->text().isEmpty() ? !servico : !texto::Dinheiro::doBrasil(v->text());
+    };
+    if (semValor(TXTvOC))
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"), TXTvOC, atencao,
                                   alerta};
-    if (!texto::Dinheiro::doBrasil(TXTvSERV->text()))
+    if (semValor(TXTvSERV))
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DO SERVIÇO !"), TXTvSERV, atencao, alerta};
-    if (!texto::Dinheiro::doBrasil(TXTvVDA->text()))
+    if (semValor(TXTvVDA))
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA PEÇA !"), TXTvVDA, atencao, alerta};
-    if (TXTQTDE->text().isEmpty())
+    if (servico && TXTQTDE->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR QTDE DA OC !"), TXTQTDE, atencao, alerta};
-    bool ok = false;
-    const int qtde = TXTQTDE->text().toInt(&ok);
-    if (!ok || qtde < 1 || qtde > kQuantidadeMaxima)
-        return ui::Inconsistencia{QStringLiteral("QUANTIDADE INVALIDA ,INFORME UMA QTDE DE 1 A 32767 !"), TXTQTDE,
-                                  atencao, alerta};
+    if (!TXTQTDE->text().isEmpty()) {
+        bool ok = false;
+        const int qtde = TXTQTDE->text().toInt(&ok);
+        if (!ok || qtde < 1 || qtde > kQuantidadeMaxima)
+            return ui::Inconsistencia{QStringLiteral("QUANTIDADE INVALIDA ,INFORME UMA QTDE DE 1 A 32767 !"),
+                                      TXTQTDE, atencao, alerta};
+    }
     if (LBLTFOP == u"1" && CMBPARTN->currentText() != u"AUSENTE" && LBLPNCLIENTE->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O PARTNUMBER !"), nullptr, atencao, alerta};
     return std::nullopt;
