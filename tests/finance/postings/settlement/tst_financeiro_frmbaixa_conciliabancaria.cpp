@@ -885,6 +885,8 @@ private:
             escolherPrimeiro(tela->CMBSEL);
         }
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
+        // The file frame keeps the caption the suite's file pickers share.
+        QCOMPARE(tela->FRAARQUIVO->title(), QStringLiteral("ARQUIVO DA NFe P/EMITIR"));
         tela->BTIMPORTAR_Click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
                  QStringLiteral("POR FAVOR INFORMAR O ARQUIVO QUE DESEJA IMPORTAR !"));
