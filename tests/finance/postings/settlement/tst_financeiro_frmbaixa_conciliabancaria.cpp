@@ -499,6 +499,11 @@ private Q_SLOTS:
         tela->BTESTORNAR->click();
         QVERIFY(Servicos::atual().mensagens.ultimoTexto().contains(QStringLiteral("Motivo do Estorno")));
         QCOMPARE(contar(QStringLiteral("SIS_REG_ESTORNO")), 0);
+        // The reason's list is the first control Tab reaches.
+        QWidget *primeiro = tela->nextInFocusChain();
+        while (primeiro != tela.get() && (!(primeiro->focusPolicy() & Qt::TabFocus) || primeiro->focusProxy()))
+            primeiro = primeiro->nextInFocusChain();
+        QCOMPARE(primeiro, static_cast<QWidget *>(tela->CMBJUSTIFICATIVA));
 
         escolherPrimeiro(tela->CMBJUSTIFICATIVA);
         tela->TXTJUSTIFICATIVA->setText(QStringLiteral("PAGA NA CONTA ERRADA"));
