@@ -46,9 +46,6 @@ constexpr std::array<ui::Grade::Cabecalho, 13> kBoletos{{
     {u"STATUS", 10000, A::EsquerdaCentro},
 }};
 
-// The bills' own total, beside the amount the payment page pays (fine and interest included).
-const QString kTotalDuplicatas = QStringLiteral("TOTAL DAS DUPLICATAS");
-
 // The operation code of a payment by bank transfer, whose fee the account's bank charges.
 constexpr QStringView kOperacaoTed = u"37";
 
@@ -73,8 +70,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::AJUSTAR_GRIDDUPLICATA_BOLETO()
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_BOLETO()
 {
     guardar(QStringLiteral("F-0242-00052"), QStringLiteral("CARREGAR_GRIDDUPLICATA"), [this] {
-        // A list of an earlier load leaves neither rows nor totals behind.
-        AJUSTAR_GRIDDUPLICATA_BOLETO();
+        // An empty batch leaves the totals of the last list as they were.
+        gQTDE_ITENS = 0;
         ui::MONTAR_GRID_LANCAMENTOS(*GRIDDADOS, QStringLiteral("DEBITO"), QStringLiteral("NORMAL"),
                                     QStringLiteral("PADRAO"));
         const lote::ListaLote lista = lote::boletosDoLote(numeroDoLote(LBLNRCTRL));
@@ -93,15 +90,16 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_BOLETO()
                 ui::Grade::avisarLimite(lote::kLimiteBoletos, this);
                 return;
             }
-            // The batch's total is its bills' value; what is paid is what each slip's
-            // work row stages for it, fine and interest included.
+            // The posting's value is the batch's: its bills' own total. Each slip is
+            // still paid what its work row stages for it (fine and interest included).
             LBLvDISPONIVEL->setText(lista.total.formatar());
-            TXTvValor->setText(lista.pago.formatar());
+            TXTvValor->setText(LBLvDISPONIVEL->text());
             TXTVALOR->setText(TXTvValor->text());
             TXTVALOR->setEnabled(true);
             LBLvTOTAL->setText(TXTvValor->text());
+            // Narrowed to its first heading: only the total is shown.
             LBLMRESULTADO->show();
-            LBLMRESULTADO->setText(kTotalDuplicatas);
+            LBLMRESULTADO->setText(QStringLiteral("TOTAL"));
             LBLvSELECIONADO->hide();
             LBLvPdte->hide();
             LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(gQTDE_ITENS));
@@ -136,7 +134,6 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_TEMP()
             return;
         }
         LBLvDISPONIVEL->setText(lista.total.formatar());
-        LBLMRESULTADO->setText(kTotalDuplicatas);
         LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(gQTDE_ITENS));
         LBLITENSELECIONADOS->show();
     });

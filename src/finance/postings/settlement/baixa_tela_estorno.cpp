@@ -114,7 +114,15 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTESTORNAR_Click()
     e.PSE = PSE.value_or(0);
     e.CES = numero(LBLCES);
     e.justificativa = TXTJUSTIFICATIVA->text();
-    const b::ResultadoEstorno r = b::ESTORNAR_BAIXA(e, sessao());
+    b::ResultadoEstorno r;
+    bool desfez = false;
+    // The undoing has its own tag: a failure there is logged as its own, not as the button's.
+    guardar(QStringLiteral("Y-0454-00041"), QStringLiteral("ESTORNAR_FISCAL_ARQLF_RELNOTA"), [&] {
+        r = b::ESTORNAR_BAIXA(e, sessao());
+        desfez = true;
+    });
+    if (!desfez)
+        return;
     // The reason, the justification and the consent stay for the next reversal; the
     // button shows again only once the consent is given anew.
     if (r.feito) {

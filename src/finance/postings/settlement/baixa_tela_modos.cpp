@@ -363,8 +363,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE
             return ja(CMBNOME_CONTA);
     } else if (m == modo::ESTORNAR) {
         const QLabel codigo(LBLCES);
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBJUSTIFICATIVA, codigo, QStringLiteral("Motivo do Estorno")))
-            return ja(CMBJUSTIFICATIVA);
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBJUSTIFICATIVA, codigo, QStringLiteral("Motivo do Estorno"))) {
+            // The reason's list goes first in the Tab order; the focus stays where it was.
+            ui::primeiroNaTabulacao(CMBJUSTIFICATIVA);
+            return ja(nullptr);
+        }
         if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno")))
             return ja(TXTJUSTIFICATIVA);
     } else if (m == modo::ADBAIXA || m == modo::ADBOLETO) {

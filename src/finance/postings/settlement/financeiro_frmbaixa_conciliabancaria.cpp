@@ -137,7 +137,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       LBLAGENCIA(kit::rotulo(this, "LBLAGENCIA")),
       LBLFANTASIABCO(kit::rotulo(this, "LBLFANTASIABCO")),
       BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
-      FRAARQUIVO(kit::quadro(this, "FRAARQUIVO", QStringLiteral("ARQUIVO DO EXTRATO BANCARIO"))),
+      FRAARQUIVO(kit::quadro(this, "FRAARQUIVO", QStringLiteral("ARQUIVO DA NFe P/EMITIR"))),
       CMBTIPODEARQUIVO(kit::lista(this, "CMBTIPODEARQUIVO")),
       TXTARQUIVO(kit::caixa(this, "TXTARQUIVO")),
       BTARQUIVO(kit::botao(this, "BTARQUIVO", QStringLiteral("..."))),

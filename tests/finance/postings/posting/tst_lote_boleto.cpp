@@ -380,9 +380,11 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->colunas(), int(C::TOTAL_NORMAL));
         QCOMPARE(t->GRIDDADOS->texto(2, C::NAJUSTE), QStringLiteral("S"));
         QCOMPARE(t->LBLvDISPONIVEL->text(), QStringLiteral("400,00"));
-        QCOMPARE(t->LBLMRESULTADO->text(), QStringLiteral("TOTAL DAS DUPLICATAS"));
-        QCOMPARE(t->TXTvValor->text(), QStringLiteral("412,50"));
-        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("412,50"));
+        QCOMPARE(t->LBLMRESULTADO->text(), QStringLiteral("TOTAL"));
+        // The posting's value is the bills' own total; each slip is paid what was staged for it.
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("400,00"));
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("400,00"));
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("400,00"));
         QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 2 Items"));
         QCOMPARE(t->gQTDE_ITENS, 2);
         QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
@@ -444,11 +446,16 @@ private Q_SLOTS:
     {
         auto t = telaDoLote(4242);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        // An empty batch leaves the totals the screen showed.
+        t->LBLvDISPONIVEL->setText(QStringLiteral("9,99"));
+        t->LBLvSELECIONADO->setText(QStringLiteral("1,00"));
         t->OPTBOLETOS_LOTE->click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("Não Ocorreu Seleção de registros !"));
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         QCOMPARE(t->GRIDDADOS->colunas(), int(C::TOTAL_NORMAL));
-        QVERIFY(t->LBLvDISPONIVEL->text().isEmpty());
+        QCOMPARE(t->LBLvDISPONIVEL->text(), QStringLiteral("9,99"));
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("1,00"));
+        QCOMPARE(t->gQTDE_ITENS, 0);
         QVERIFY(t->loteAPagar().empty());
         QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
 

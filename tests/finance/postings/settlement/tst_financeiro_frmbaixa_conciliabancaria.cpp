@@ -2,6 +2,7 @@
 // a settled receivable, the account chosen shown with its check digit, branch and
 // bank, a statement imported and matched (its dates whole), and a reversal.
 #include "arquivos_outros_programas.h"
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -498,6 +499,11 @@ private Q_SLOTS:
         tela->BTESTORNAR->click();
         QVERIFY(Servicos::atual().mensagens.ultimoTexto().contains(QStringLiteral("Motivo do Estorno")));
         QCOMPARE(contar(QStringLiteral("SIS_REG_ESTORNO")), 0);
+        // The reason's list is the first control Tab reaches.
+        QWidget *primeiro = tela->nextInFocusChain();
+        while (primeiro != tela.get() && (!(primeiro->focusPolicy() & Qt::TabFocus) || primeiro->focusProxy()))
+            primeiro = primeiro->nextInFocusChain();
+        QCOMPARE(primeiro, static_cast<QWidget *>(tela->CMBJUSTIFICATIVA));
 
         escolherPrimeiro(tela->CMBJUSTIFICATIVA);
         tela->TXTJUSTIFICATIVA->setText(QStringLiteral("PAGA NA CONTA ERRADA"));
@@ -516,6 +522,37 @@ private Q_SLOTS:
         QVERIFY(tela->CHKESTORNO->isChecked());
         QVERIFY(tela->BTESTORNAR->isHidden());
         QCOMPARE(tela->BTESTORNAR->toolTip(), QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
+    }
+
+    // A failure while the settlement is undone is logged under the undoing's own tag.
+    void estornoQueFalhaComSuaEtiqueta()
+    {
+        QVERIFY(arv::lancamentos::baixa::marcarTitulo(marcacao(Lado::Pagar, 601, 90, "150,00", QDate(2024, 1, 20)), sessao()).ok);
+        QVERIFY(arv::lancamentos::baixa::concluirBaixa(conclusao(Lado::Pagar, 90, {601}), sessao()).gravada);
+        tela->MNU_ESTORNAR_Click();
+        escolher(tela->CMBSEL, QStringLiteral("ESTORNAR BAIXA DA DUPLICATA"));
+        tela->TXTNUMERO->setText(QStringLiteral("601"));
+        tela->TXTNUMERO_Enter();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SEL"));
+        tela->CHKESTORNO->setChecked(true);
+        escolherPrimeiro(tela->CMBJUSTIFICATIVA);
+        tela->TXTJUSTIFICATIVA->setText(QStringLiteral("PAGA NA CONTA ERRADA"));
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        limparRegistroErros();
+        // The ended application is forgotten whatever the checks below find.
+        struct Esquecer {
+            ~Esquecer() { Servicos::atual().limpar(); }
+        } esquecer;
+        rodar(QStringLiteral("RENAME TABLE FIN_CONTA_MOVE TO tst_move_fora"));
+        tela->BTESTORNAR->click();
+        rodar(QStringLiteral("RENAME TABLE tst_move_fora TO FIN_CONTA_MOVE"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("Y-0454-00041"), QStringLiteral("ESTORNAR_FISCAL_ARQLF_RELNOTA")}));
+        // Nothing of the reversal stays: the bill is still settled.
+        QVERIFY(um(QStringLiteral("SELECT SPS FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 601")) != u"730");
     }
 
     // Fine, interest, other values and discount: each box under its own caption.
@@ -885,6 +922,8 @@ private:
             escolherPrimeiro(tela->CMBSEL);
         }
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
+        // The file frame keeps the caption the suite's file pickers share.
+        QCOMPARE(tela->FRAARQUIVO->title(), QStringLiteral("ARQUIVO DA NFe P/EMITIR"));
         tela->BTIMPORTAR_Click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
                  QStringLiteral("POR FAVOR INFORMAR O ARQUIVO QUE DESEJA IMPORTAR !"));
