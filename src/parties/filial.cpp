@@ -47,7 +47,6 @@ const std::vector<RegraFilial> &regrasFilial()
         {QStringLiteral("DETALHAR_DUPLIFAT"), true, DevolucaoFilial::Padrao, false},
         // The exchange screen's title search filters by the branch or group chosen.
         {QStringLiteral("ENTRADA FACTORY"), true, DevolucaoFilial::Padrao, true},
-        {QStringLiteral("DCC"), true, DevolucaoFilial::Padrao, true},
         // A partner of the credit file takes the branch chosen; "Cancelar" leaves
         // it the head office it chose.
         {QStringLiteral("CADASTRO PARCEIRO"), true, DevolucaoFilial::Padrao, false},

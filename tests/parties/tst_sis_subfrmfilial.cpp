@@ -103,7 +103,7 @@ private Q_SLOTS:
         linha("FINANCEIRO_FRMCHEQUE", QStringLiteral("CHEQUE"), "");
         linha("FINANCEIRO_FRMPREVISAOPAG_RECEITA", QStringLiteral("Prev Pag -RECEITA"), "tudo");
         linha("FINANCEIRO_FRMCAMBIO", QStringLiteral("ENTRADA FACTORY"), "tudo");
-        linha("FINANCEIRO_FRMDCC", QStringLiteral("DCC"), "tudo");
+        linha("FINANCEIRO_FRMDCC", QString(), "");
         linha("FINANCEIRO_FRMORDEMDECOMPRA_OCF", QString(), "");
         linha("FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST", QStringLiteral("RELATORIO FIN OCF"), "");
         linha("FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST", QStringLiteral("RELATORIO FIN OCC"), "tudo");

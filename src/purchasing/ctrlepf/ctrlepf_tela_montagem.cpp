@@ -298,6 +298,8 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarPesquisa()
     auto *pagina = nomeado(new QWidget, "FRAPESQUISA");
     auto *grade = new QGridLayout(pagina);
     PAINEL->definirTipos({QStringLiteral("FORNECEDOR")});
+    PAINEL->FRARAZAO->setTitle(QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     // The chosen supplier shows its name alone.
     PAINEL->LBLTIPORAZAO->hide();
     grade->addWidget(PAINEL, 0, 0, 1, 2);

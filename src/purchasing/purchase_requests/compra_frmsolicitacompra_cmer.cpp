@@ -604,15 +604,20 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_DADOS()
             valorFrete_ = l.dinheiro(u"vTotFRETE").value_or(texto::Dinheiro());
         }
     }
-    // One word for an order that has neither items nor forecast.
-    bool itens = false;
-    bool previsao = false;
-    guardar(37, QStringLiteral("CARREGAR_GRIDRELDADOS"), [&] { itens = carregarItens(); });
-    guardar(39, QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"), [&] { previsao = carregarPrevisao(); });
-    if (!itens || !previsao) {
+    // Each load that finds nothing says so: an order with neither items nor
+    // forecast tells it twice.
+    const auto nenhum = [this] {
         ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
         CMBSEL->setCurrentIndex(-1);
-    }
+    };
+    guardar(37, QStringLiteral("CARREGAR_GRIDRELDADOS"), [&] {
+        if (!carregarItens())
+            nenhum();
+    });
+    guardar(39, QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"), [&] {
+        if (!carregarPrevisao())
+            nenhum();
+    });
 }
 
 bool COMPRA_FRMSOLICITACOMPRA_CMER::carregarItens()

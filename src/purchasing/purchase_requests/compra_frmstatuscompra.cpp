@@ -96,7 +96,9 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA(const db::Sessao &sessao, QWidget
 
     connect(BTPESQUISAR, &QPushButton::clicked, this,
             [this] { guardar(QStringLiteral("P-0275-00002"), QStringLiteral("BTPESQUISAR_Click "), [this] { BTPESQUISAR_Click(); }); });
-    connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BtCancelar_Click(); });
+    // Cancel shares the help button's tag: the registry counts both under one row.
+    connect(BTCANCELAR, &QPushButton::clicked, this,
+            [this] { guardar(100, QStringLiteral("BTCancelar_Click"), [this] { BtCancelar_Click(); }); });
     connect(BTSAIR, &QPushButton::clicked, this,
             [this] { guardar(ui::proc::BTSAIR_Click, QStringLiteral("BtSair_Click"), [this] { close(); }); });
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {

@@ -279,7 +279,13 @@ Roteamento GRAVAR_FLUXO_TRABALHO(const db::Sessao &sessao, qint32 nrScpra, qint3
     });
 }
 
-std::optional<Cabecalho> lerCabecalho(qint32 nrScpra)
+QString tabelaDepartamentos(RegistroDepartamentos registro)
+{
+    return registro == RegistroDepartamentos::Empresa ? QStringLiteral("sis_rs_empresa_depto")
+                                                      : QStringLiteral("sis_rs_empresa_diretoria_depto");
+}
+
+std::optional<Cabecalho> lerCabecalho(qint32 nrScpra, RegistroDepartamentos departamentos)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado r = c.consultar(
@@ -287,7 +293,9 @@ std::optional<Cabecalho> lerCabecalho(qint32 nrScpra)
                        "A.JUSTIFICATIVA, A.DOE, P.TIPO_SCPRA, E.NOME_DEPTO, U.NOME, T.NOME_ESTOQUE, Z.STATUS "
                        "FROM COMPRA_SCPRA AS A "
                        "LEFT JOIN COMPRA_SCPRA_IDTIPO AS P ON P.IDtSCPRA = A.IDtSCPRA "
-                       "LEFT JOIN sis_rs_empresa_diretoria_depto AS E ON E.DOE = A.DOE "
+                       "LEFT JOIN ")
+            + tabelaDepartamentos(departamentos)
+            + QStringLiteral(" AS E ON E.DOE = A.DOE "
                        "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
                        "LEFT JOIN ESTOQUEZTR_TIPO AS T ON T.TE = A.TE "
                        "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "

@@ -122,7 +122,13 @@ struct Cabecalho {
     QString tipoScpra, nomeDepto, nomeUsuario, nomeEstoque, status, statusPedido, justificativa;
     QString dtEm, hrEm;  // as stored
 };
-std::optional<Cabecalho> lerCabecalho(qint32 nrScpra);
+// Where a request's department is named: the directorate's departments (the
+// request screens) or the company's (the transport task screen).
+enum class RegistroDepartamentos { Diretoria, Empresa };
+QString tabelaDepartamentos(RegistroDepartamentos registro);
+
+std::optional<Cabecalho> lerCabecalho(qint32 nrScpra,
+                                      RegistroDepartamentos departamentos = RegistroDepartamentos::Diretoria);
 
 // A request type by its name, with the stock kind and department it gives.
 struct TipoSolicitacao {

@@ -145,7 +145,7 @@ std::optional<qint32> tipoDoSetor(const QString &titulo)
 }
 
 int CARREGAR_GRIDSCPRA(ui::Grade &grade, LayoutListas layout, std::optional<qint32> nrScpra,
-                       std::optional<qint32> idtScpra, qint32 pse)
+                       std::optional<qint32> idtScpra, qint32 pse, RegistroDepartamentos departamentos)
 {
     const bool manutencao = layout == LayoutListas::Manutencao;
     if (manutencao)
@@ -157,11 +157,13 @@ int CARREGAR_GRIDSCPRA(ui::Grade &grade, LayoutListas layout, std::optional<qint
                                   "A.JUSTIFICATIVA, P.TIPO_SCPRA, E.NOME_DEPTO, U.NOME, T.NOME_ESTOQUE, Z.STATUS "
                                   "FROM COMPRA_SCPRA AS A "
                                   "LEFT JOIN COMPRA_SCPRA_IDTIPO AS P ON P.IDtSCPRA = A.IDtSCPRA "
-                                  "LEFT JOIN sis_rs_empresa_diretoria_depto AS E ON E.DOE = A.DOE "
-                                  "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
-                                  "LEFT JOIN ESTOQUEZTR_TIPO AS T ON T.TE = A.TE "
-                                  "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-                                  "WHERE A.SIT_REG = 'E'"));
+                                  "LEFT JOIN ")
+                   + tabelaDepartamentos(departamentos)
+                   + QStringLiteral(" AS E ON E.DOE = A.DOE "
+                                    "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
+                                    "LEFT JOIN ESTOQUEZTR_TIPO AS T ON T.TE = A.TE "
+                                    "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+                                    "WHERE A.SIT_REG = 'E'"));
     if (nrScpra)
         q.add(QStringLiteral("AND A.NR_SCPRA = ?"), {*nrScpra});
     if (idtScpra)

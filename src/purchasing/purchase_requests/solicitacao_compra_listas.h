@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/decimal.h"
+#include "purchasing/purchase_requests/solicitacao_compra_dados.h"
 
 #include <QString>
 
@@ -21,7 +22,8 @@ enum class LayoutListas { Solicitacao, Manutencao };
 // Live requests, of the type when given, of the number when given, and at step
 // 706 only those awaiting the supervisor (150); ordered by number. The rows listed.
 int CARREGAR_GRIDSCPRA(ui::Grade &grade, LayoutListas layout, std::optional<qint32> nrScpra,
-                       std::optional<qint32> idtScpra, qint32 pse);
+                       std::optional<qint32> idtScpra, qint32 pse,
+                       RegistroDepartamentos departamentos = RegistroDepartamentos::Diretoria);
 
 // The request type of a sector word handed by an opener; nullopt outside the table.
 std::optional<qint32> tipoDoSetor(const QString &titulo);

@@ -352,7 +352,7 @@ void FATLOG_FRMSTTL::MOSTRAR_OBJETOS()
         GRIDDADOS->show();
         guardar(21, QStringLiteral("CARREGAR_GRIDSCPRA"), [this] {
             CARREGAR_GRIDSCPRA(*GRIDDADOS, LayoutListas::Solicitacao, std::nullopt, tipoDoSetor(tituloOrigem),
-                               LBLPSE.toInt());
+                               LBLPSE.toInt(), RegistroDepartamentos::Empresa);
         });
     } else if (LBLPROCESSO == ui::modo::SEL) {
         LBLAJUDA->show();
@@ -503,7 +503,8 @@ void FATLOG_FRMSTTL::TXTNUMERO_Enter()
 void FATLOG_FRMSTTL::MOSTRAR_DADOS()
 {
     const qint32 nr = TXTNUMERO->text().toInt();
-    const std::optional<Cabecalho> h = lerCabecalho(nr);
+    // The department is named from the company's departments, as the request's own.
+    const std::optional<Cabecalho> h = lerCabecalho(nr, RegistroDepartamentos::Empresa);
     LBLnScpra->clear();
     if (h) {
         LBLnScpra->setText(QString::number(h->nrScpra));

@@ -968,6 +968,8 @@ private Q_SLOTS:
         }
         QLabel *l = rotulo == u"LBLRAZAOSOCIAL" ? t->PAINEL->LBLRAZAOSOCIAL : t->PAINEL->LBLMTIPORAZAO;
         QVERIFY(l->isVisible());
+        QCOMPARE(t->PAINEL->LBLMTIPORAZAO->text(), u"TIPO RS :"_s);
+        QCOMPARE(t->PAINEL->FRARAZAO->title(), u"SELECIONE A RAZÃO SOCIAL"_s);
         QTest::mouseClick(l, Qt::LeftButton);
         QCOMPARE(t->LBLCRS, QString());
         QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisible());

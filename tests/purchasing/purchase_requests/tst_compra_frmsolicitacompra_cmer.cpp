@@ -356,12 +356,12 @@ private Q_SLOTS:
         QCOMPARE(t->LBLNROCF->text(), u"9201"_s);
     }
 
-    // An order with neither items nor forecast says so once.
+    // An order with neither items nor forecast: each load says it found nothing.
     void ordemSemItensNemPrevisao()
     {
         COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Estornar);
         procurar(t, kEstornar, u"NR OCF"_s, u"9203"_s);
-        QCOMPARE(svc().mensagens.textos(), QStringList{kNenhumArquivo});
+        QCOMPARE(svc().mensagens.textos(), (QStringList{kNenhumArquivo, kNenhumArquivo}));
         QCOMPARE(t->LBLNROCF->text(), u"9203"_s);
         QCOMPARE(t->GRIDRELDADOS->linhasDados(), 0);
         QCOMPARE(t->GRIDPCX->linhasDados(), 0);

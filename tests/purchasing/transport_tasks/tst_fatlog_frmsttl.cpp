@@ -473,7 +473,10 @@ private Q_SLOTS:
                  "HR_EM, SPS, SIT_REG) VALUES (7401, 9, 2, 2, 'URGENTE', 'TONER', 7, '2024-03-15', '09:30:00', 150, 'E'),"
                  "(7402, 9, 2, 2, 'NORMAL', 'PAPEL', 7, '2024-03-15', '09:40:00', 151, 'E');"
                  "INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, QTDE, STATUS_SCPRA, "
-                 "SIT_REG) VALUES (7401, 1, 9701, 2, 2, 2, 'NORMAL', 'E'), (7401, 2, 9702, 3, 3, 3, 'NORMAL', 'E')"_s);
+                 "SIT_REG) VALUES (7401, 1, 9701, 2, 2, 2, 'NORMAL', 'E'), (7401, 2, 9702, 3, 3, 3, 'NORMAL', 'E');"
+                 // The department by the company's register, not the directorate's.
+                 "REPLACE INTO sis_rs_empresa_depto (DOE, NOME_DEPTO, SIT_REG) VALUES (2, 'FINANCEIRO - EMPRESA', 'E');"
+                 "REPLACE INTO sis_rs_empresa_diretoria_depto (DOE, NOME_DEPTO, SIT_REG) VALUES (2, 'DIRETORIA', 'E')"_s);
         FATLOG_FRMSTTL *t = abrir();
         QVERIFY(t);
         escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
@@ -488,8 +491,10 @@ private Q_SLOTS:
             numeros << t->GRIDDADOS->texto(l, 0);
         QVERIFY(numeros.contains(u"7401"_s));
         QVERIFY(!numeros.contains(u"7402"_s));
+        QCOMPARE(t->GRIDDADOS->texto(numeros.indexOf(u"7401"_s) + 1, 6), u"FINANCEIRO - EMPRESA"_s);
         teste::clicarLinha(t->GRIDDADOS, numeros.indexOf(u"7401"_s) + 1);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLDEPARTAMENTO->text(), u"FINANCEIRO - EMPRESA"_s);
         QCOMPARE(t->LBLnScpra->text(), u"7401"_s);
         QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"TONER"_s);
         QCOMPARE(t->CMBSTATUSSCPRA->currentText(), u"URGENTE"_s);

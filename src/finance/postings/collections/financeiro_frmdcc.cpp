@@ -124,6 +124,10 @@ FINANCEIRO_FRMDCC::FINANCEIRO_FRMDCC(const db::Sessao &sessao, const QString &pa
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
                          QStringLiteral("BTCANCELAR_Click"));
     montar();
+    // The chosen party shows by its name alone, with no hint over it: a click on
+    // the name gives it up.
+    PAINEL->LBLTIPORAZAO->hide();
+    PAINEL->LBLRAZAOSOCIAL->setToolTip(QString());
     // Every letter typed on the desk arrives in capitals.
     for (QLineEdit *e : findChildren<QLineEdit *>())
         if (!qobject_cast<ui::CaixaMascara *>(e))

@@ -48,7 +48,9 @@ public:
     void iniciar();
 
     // State the old screen kept in hidden labels.
-    const QString LBLFORMULARIO = QStringLiteral("DCC"); // the desk's title, as the branch picker knows it
+    // The desk hands the branch picker no title: the picker knows it not, so a
+    // head office chosen stays the party searched, whatever the user does there.
+    const QString LBLFORMULARIO;
     QString LBLTIPO;      // "CREDITO" receivables, "DEBITO" payables
     QString LBLSPS_NEW;   // the status a notice or protest writes
     QString LBLCARGRID;   // "RECEITA" / "DESPESA" for the older-layout loader

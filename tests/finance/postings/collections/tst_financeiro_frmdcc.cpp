@@ -9,6 +9,7 @@
 #include "core/ui/grade.h"
 #include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
 #include "parties/painel_parte.h"
+#include "parties/sis_subfrmfilial.h"
 
 #include "fixture_dcc.h"
 #include "tela_teste.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace arv;
@@ -231,20 +233,53 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 0), receita ? u"000000901"_s : u"000000911"_s);
     }
 
-    // The head office with its branches, as the branch picker hands it back.
-    void matrizEFiliais()
+    // A head office picked opens the branch picker, which knows the desk by no
+    // title: whatever the user does there, the desk keeps the head office it
+    // chose, shows its name alone and searches its own invoices only.
+    void matrizFicaEscolhida_data()
     {
+        QTest::addColumn<bool>("confirma");
+        QTest::newRow("matriz e filiais confirmada") << true;
+        QTest::newRow("cancelada") << false;
+    }
+    void matrizFicaEscolhida()
+    {
+        QFETCH(bool, confirma);
         teste::dcc::faturas();
         Tela *t = nosFiltros(true);
-        t->PAINEL->CMBRAZAOSOCIAL->addItem(u"CLIENTE MATRIZ"_s);
-        t->PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(t->PAINEL->CMBRAZAOSOCIAL->count() - 1);
-        t->PAINEL->receberEscolhaFilial({u"110"_s, partes::TipoEscolhaFilial::MatrizFilial, u"CLIENTE MATRIZ"_s});
-        t->PAINEL->parte.IDtRS = u"1"_s;
+        QString titulo = u"?"_s;
+        int listadas = -1;
+        servicos().navegador.aoAbrir([&](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            titulo = f->LBLOUTROFORM;
+            listadas = f->CMBRAZAO->count();
+            if (confirma) {
+                f->OPTMATRIZFILIAL->click();
+                f->BtConfirma->click();
+            } else {
+                f->BtCancela->click();
+            }
+            return d->result();
+        });
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE MATRIZ"_s);
+        QCOMPARE(titulo, QString()); // opened, with no title
+        QCOMPARE(listadas, 0);
+        QCOMPARE(t->PAINEL->parte.CRS, u"110"_s);
+        QCOMPARE(t->PAINEL->parte.IDcRS, u"3"_s);
+        QCOMPARE(t->PAINEL->parte.tipoEscolha, QString());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"CLIENTE MATRIZ"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(!t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(t->BTCANCELAR->isVisible());
+        QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->toolTip(), QString());
         t->BTPESQUISAR_Click();
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
-        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"000000905"_s);
-        QCOMPARE(t->GRIDDADOS->texto(2, 0), u"000000901"_s);
-        QCOMPARE(t->LBLTOTAL->text(), u"300,30"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"000000901"_s);
+        QCOMPARE(t->LBLTOTAL->text(), u"100,10"_s);
     }
 
     // A type only lists its names: the list on show stays; a name picked asks for a new search.
