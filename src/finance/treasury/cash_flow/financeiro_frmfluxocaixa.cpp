@@ -382,19 +382,14 @@ QWidget *FINANCEIRO_FRMFLUXOCAIXA::montarFluxo()
     ++linha;
     par(kit::botao(FRAFLUXO, "BTCREDITOS", QStringLiteral("CREDITOS")), LBLTOTCREDITO,
         kit::botao(FRAFLUXO, "BTDEBITOS", QStringLiteral("DEBITOS")), LBLTOTDEBITO);
-    par(BTCREDITOFATURA, LBLCREDITOFATURA, kit::botao(FRAFLUXO, "BTDEBITODUPLICATA", QStringLiteral("DUPLICATA")),
-        LBLDEBITODUPLICATA);
     par(kit::botao(FRAFLUXO, "BTCREDITOCHEQUE", QStringLiteral("CHEQUE")), LBLCREDITOCHEQUE,
         kit::botao(FRAFLUXO, "BTDEBITOCHEQUE", QStringLiteral(" CHEQUE")), LBLDEBITOCHEQUE);
+    // The credit-card row is left out: nothing fills its figures.
+    par(BTCREDITOFATURA, LBLCREDITOFATURA, kit::botao(FRAFLUXO, "BTDEBITODUPLICATA", QStringLiteral("DUPLICATA")),
+        LBLDEBITODUPLICATA);
+    par(BTCREDITODCC, LBLCREDITODCC, kit::botao(FRAFLUXO, "BTDEBITODCC", QStringLiteral("DCC")), LBLDEBITODCC);
     par(kit::botao(FRAFLUXO, "BTCREDITOACERTO", QStringLiteral("ACERTO")), LBLCREDITOACERTO,
         kit::botao(FRAFLUXO, "BTDEBITOACERTO", QStringLiteral("ACERTO")), LBLDEBITOACERTO);
-    par(BTCREDITODCC, LBLCREDITODCC, kit::botao(FRAFLUXO, "BTDEBITODCC", QStringLiteral("DCC")), LBLDEBITODCC);
-    auto *nota = kit::legenda(FRAFLUXO,
-                              QStringLiteral("CHEQUE e ACERTO fazem parte de FATURA e DUPLICATA. Os cheques emitidos "
-                                             "ficam à parte e não entram no fluxo. Clique em FATURA ou DCC para ver "
-                                             "as faturas do valor."),
-                              nullptr, {.quebra = true});
-    l->addWidget(nota, linha++, 0, 1, 5);
     l->setColumnMinimumWidth(2, 40);
     l->setColumnStretch(5, 1);
     l->setRowStretch(linha, 1);
@@ -881,13 +876,13 @@ void FINANCEIRO_FRMFLUXOCAIXA::IMPRESSAO()
                           LBLSALDOBANCO->text()},
                          {QStringLiteral("CREDITOS"), LBLTOTCREDITO->text(), QStringLiteral("DEBITOS"),
                           LBLTOTDEBITO->text()},
-                         {QStringLiteral("FATURA"), LBLCREDITOFATURA->text(), QStringLiteral("DUPLICATA"),
-                          LBLDEBITODUPLICATA->text()},
                          {QStringLiteral("CHEQUE"), LBLCREDITOCHEQUE->text(), QStringLiteral("CHEQUE EMITIDO"),
                           LBLDEBITOCHEQUE->text()},
+                         {QStringLiteral("FATURA"), LBLCREDITOFATURA->text(), QStringLiteral("DUPLICATA"),
+                          LBLDEBITODUPLICATA->text()},
+                         {QStringLiteral("DCC"), LBLCREDITODCC->text(), QStringLiteral("DCC"), LBLDEBITODCC->text()},
                          {QStringLiteral("ACERTO"), LBLCREDITOACERTO->text(), QStringLiteral("ACERTO"),
-                          LBLDEBITOACERTO->text()},
-                         {QStringLiteral("DCC"), LBLCREDITODCC->text(), QStringLiteral("DCC"), LBLDEBITODCC->text()}};
+                          LBLDEBITOACERTO->text()}};
         }
         auto secao = [](const QLabel *titulo, const ui::Grade &grade, const QString &total) {
             fluxo::RelatorioFluxo::Secao sec{titulo->text(), {}, total};

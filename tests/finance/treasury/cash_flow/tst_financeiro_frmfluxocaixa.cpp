@@ -178,6 +178,32 @@ private Q_SLOTS:
         QCOMPARE(texto, legenda);
     }
 
+    // The figures stand row by row in the frame's own order, and the frame shows no
+    // text besides the figures and their captions.
+    void ordemDoFluxo()
+    {
+        auto t = abrir();
+        auto *g = qobject_cast<QGridLayout *>(t->FRAFLUXO->layout());
+        QVERIFY(g);
+        const QStringList ordem{"LBLSITUACAO",      "LBLSALDOCAIXA",    "LBLTOTCREDITO",
+                                "LBLCREDITOCHEQUE", "LBLCREDITOFATURA", "LBLCREDITODCC",
+                                "LBLCREDITOACERTO"};
+        int anterior = -1;
+        for (const QString &nome : ordem) {
+            auto *r = t->FRAFLUXO->findChild<QLabel *>(nome);
+            QVERIFY2(r, qPrintable(nome));
+            int linha = -1, coluna = -1, ls = 0, cs = 0;
+            g->getItemPosition(g->indexOf(r), &linha, &coluna, &ls, &cs);
+            QVERIFY2(linha == anterior + 1, qPrintable(nome));
+            anterior = linha;
+        }
+        QStringList textos;
+        for (QLabel *r : t->FRAFLUXO->findChildren<QLabel *>())
+            if (!r->objectName().startsWith(QLatin1String("LBL")))
+                textos << r->text();
+        QCOMPARE(textos, QStringList{QStringLiteral("SALDO CAIXA  // CONTA")});
+    }
+
     // The session-day step shows that day in a fixed day kind; the box stays editable.
     void passoDoDia()
     {
