@@ -460,7 +460,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCONSULTA->text(), QStringLiteral("CONSULTA DOS TOTAIS DE FATURA"));
         QCOMPARE(linhasDa(*t->GRIDCONSULTA),
                  (QStringList{"10/06/2024|200,00|CLIENTE D'ÁVILA", "17/06/2024|300,00|CLIENTE D'ÁVILA"}));
-        QCOMPARE(t->LBLTOTALCONSULTA->text(), t->LBLCREDITOFATURA->text());
+        // The panel holds its title and the grid, no total of its own.
+        QCOMPARE(t->FRAFLUXO_DIARIO->findChildren<QLabel *>().size(), 1);
         QCOMPARE(t->GRIDCONSULTA->alinhamentoColuna(2), ui::Grade::Alinhamento::Geral);
         QCOMPARE(teste::alinhamentoExibido(*t->GRIDCONSULTA, 1, 1), int(Qt::AlignLeft | Qt::AlignVCenter));
         QVERIFY(t->FRARECEITA->isHidden());
