@@ -354,17 +354,21 @@ void FINANCEIRO_FRMCAMBIO::GRIDFATURA_Click(int linha)
         return;
     LBLnBordero = QString::number(GRIDFATURA->texto(linha, 0).toLongLong());
     LBLNR_FATURA->setText(GRIDFATURA->texto(linha, 1));
-    LBLNR_PAR->setText(GRIDFATURA->texto(linha, 30));
+    LBLNRPARCELA->setText(GRIDFATURA->texto(linha, 30));
     LBLDATA_VENCTO->setText(GRIDFATURA->texto(linha, 2));
     LBLvFATURA->setText(GRIDFATURA->texto(linha, 3));
+    LBLvCAMBIO->setText(GRIDFATURA->texto(linha, 4));
+    LBLTIPO_OPFI->setText(GRIDFATURA->texto(linha, 24));
+    LBLFORMA_OPFI->setText(GRIDFATURA->texto(linha, 25));
+    LBLOPERACAO_FINANCEIRA->setText(GRIDFATURA->texto(linha, 26));
     LBLSACADO->setText(GRIDFATURA->texto(linha, 19));
     LBLNR_NFFATURA->setText(GRIDFATURA->texto(linha, 20));
     notaDoTitulo_ = static_cast<size_t>(linha) <= notasDoBordero_.size()
                       ? notasDoBordero_[static_cast<size_t>(linha - 1)]
                       : std::nullopt;
     LBLDT_NFFATURA->setText(GRIDFATURA->texto(linha, 21));
-    LBLNR_RECEITA_TITULO->setText(GRIDFATURA->texto(linha, 29));
-    TXTvFaceFatura->setText(GRIDFATURA->texto(linha, 4));
+    LBLNR_RECEITA_SEL->setText(GRIDFATURA->texto(linha, 29));
+    TXTvFaceFatura->setText(LBLvCAMBIO->text());
     reiniciarEm(modo::REMOVER_BORDERO);
 }
 

@@ -148,6 +148,10 @@ private Q_SLOTS:
 
         // The only title taken out: told, and the operation's totals follow the empty bordero.
         teste::clicarLinha(t->GRIDFATURA, 1);
+        QCOMPARE((QStringList{t->LBLvCAMBIO->text(), t->LBLTIPO_OPFI->text(), t->LBLFORMA_OPFI->text(),
+                              t->LBLOPERACAO_FINANCEIRA->text(), t->LBLNRPARCELA->text(), t->TXTvFaceFatura->text()}),
+                 (QStringList{g.texto(1, 4), g.texto(1, 24), g.texto(1, 25), g.texto(1, 26), g.texto(1, 30),
+                              g.texto(1, 4)}));
         servicos().limpar();
         t->BTDESMARCAR->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});

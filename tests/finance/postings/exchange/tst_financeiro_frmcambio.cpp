@@ -391,6 +391,12 @@ private Q_SLOTS:
         teste::clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->LBLNR_FATURA->text(), u"000000011"_s);
         QCOMPARE(t->TXTvFaceFatura->text(), u"1.000,00"_s);
+        // The detail shows the title's value and its operation's type, form and name.
+        QCOMPARE(t->LBLvCAMBIO->text(), u"1.000,00"_s);
+        QCOMPARE((QStringList{t->LBLTIPO_OPFI->text(), t->LBLFORMA_OPFI->text(), t->LBLOPERACAO_FINANCEIRA->text(),
+                              t->LBLNRPARCELA->text(), t->LBLNR_RECEITA_SEL->text()}),
+                 (QStringList{t->GRIDDADOS->texto(1, 13), t->GRIDDADOS->texto(1, 14), t->GRIDDADOS->texto(1, 15),
+                              t->GRIDDADOS->texto(1, 1), t->GRIDDADOS->texto(1, 22)}));
         QCOMPARE(t->MSKDTDEPOSITO->texto(), u"01/10/2020"_s);
         QCOMPARE(t->LBLDIAS->text(), u"30"_s);
         QCOMPARE(t->LBLjrOper->text(), u"3,00000000"_s);
