@@ -28,6 +28,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <limits>
 
 namespace arv::lancamentos {
 
@@ -265,7 +266,8 @@ void FINANCEIRO_FRMCAMBIO::carregarDebitos()
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     std::vector<QStringList> linhas;
     int item = 0;
-    for (const db::Linha &l : cambio::lerBorderoTrabalho(c, *troca)) {
+    // Every title of the bordero: this list has no limit.
+    for (const db::Linha &l : cambio::lerBorderoTrabalho(c, *troca, std::numeric_limits<int>::max() - 1)) {
         const std::optional<texto::Dinheiro> fatura = l.dinheiro(u"vFATURA");
         const std::optional<texto::Dinheiro> face = l.dinheiro(u"vFACE");
         QString documento = l.texto(u"NR_NFFat");
@@ -275,7 +277,7 @@ void FINANCEIRO_FRMCAMBIO::carregarDebitos()
                           celulaDinheiro(l.campo(u"vFACE")), celulaData(l.campo(u"DT_VCTO")), documento,
                           l.texto(u"nBordero"), CMBRAZAO_SOCIAL->currentText()});
     }
-    preencherLimitado(GridDebito, linhas, cambio::LIMITE_BORDERO);
+    GridDebito->adicionarLinhas(linhas);
 }
 
 void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDCREDITO()

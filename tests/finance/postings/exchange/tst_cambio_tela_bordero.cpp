@@ -335,7 +335,7 @@ private Q_SLOTS:
 
     // A bordero past its 5000 rows shows the first 5000 and says so; what it shows
     // then is not the whole bordero, so no total is written. At 5000 nothing is left
-    // out and nothing is said.
+    // out and nothing is said. The debit list shows them all.
     void borderoNoLimite_data()
     {
         QTest::addColumn<int>("titulos");
@@ -374,6 +374,12 @@ private Q_SLOTS:
                       : QStringList());
         QCOMPARE(t->LBLvFace->text(), alem ? u"antes"_s : u"5.000,00"_s);
         QCOMPARE(t->LBLITENSELECIONADOS_SEL->text(), alem ? u"antes"_s : u"Foram selecionados >> 5000 Items"_s);
+        // The debit list has no limit of its own: every title of the bordero, untold.
+        servicos().limpar();
+        t->CARREGAR_GRIDDEBITO();
+        QCOMPARE(t->GridDebito->linhasDados(), titulos);
+        QCOMPARE(t->GridDebito->texto(titulos, 0), QString::number(titulos));
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
         rodar(u"DELETE FROM zxtemp_cambio_bordero;"_s);
     }
 
