@@ -507,8 +507,10 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
             BTADRECEITA->setVisible(LBLNR_RECEITA->text() == u"Nova");
             TABGERAL->setCurrentIndex(aba::RECEITA);
         } else {
-            // The stored operation's titles, invoices and bills, as the document prints them.
+            // The stored operation's titles, its payable's titles, invoices and bills, as the
+            // document prints them.
             CARREGAR_GRIDBORDERO();
+            CARREGAR_GRIDDEBITO();
             CARREGAR_GRIDCREDITO();
             CARREGAR_GRIDDUPLICATA();
             if (PRC == PRC_MANUTENCAO && PSE == 4119) {

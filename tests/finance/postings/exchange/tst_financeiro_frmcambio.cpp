@@ -790,6 +790,7 @@ private Q_SLOTS:
 
         // Reprinted from the maintenance context, step 4118.
         gravador->limpar();
+        t->GridDebito->limpar();
         t->MNU_REIMPRIMIR->trigger();
         teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
         t->TXTNUMERO->setText(nCambio);
@@ -802,6 +803,9 @@ private Q_SLOTS:
         QCOMPARE((QStringList{t->GRIDFATURA->texto(1, 20), t->GRIDFATURA->texto(1, 31)}),
                  (QStringList{u"000005102"_s, u"000005102"_s}));
         QCOMPARE(t->GRIDCREDITO->linhasDados(), 1);
+        // So is the payable's title list, from the trade's work rows.
+        QCOMPARE(t->GridDebito->linhasDados(), 2);
+        QCOMPARE(t->GridDebito->texto(1, 3), u"1.000,00"_s);
         QCOMPARE((QStringList{t->LBLPrz_MEDIO->text(), t->LBLJUROS_MEDIO->text(), t->LBLMAIORVENC->text()}),
                  (QStringList{u"52,86"_s, u"5,29"_s, u"02/11/2020"_s}));
         servicos().limpar();
