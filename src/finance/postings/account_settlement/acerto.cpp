@@ -627,9 +627,12 @@ void Gravacao::GRAVAR_CTACARTAOCREDITO(const ItemPagamento &item, qint32 nrFatur
 {
     const CartaoAcerto k = p_.cartao.value_or(CartaoAcerto{});
     const bool parcelado = k.tipoCredito == u"PARCELADO" && k.parcelas > 1;
-    // One receivable per instalment, in cents; the last takes what does not divide.
+    // Instalments the store carries: one receivable per instalment, in cents, the last
+    // taking what does not divide. Those the administrator carries: one receivable,
+    // which the shared writer leaves without amounts.
+    const bool pelaLoja = parcelado && k.parceladoPor == u"LOJA";
     const QList<Dinheiro> parcelas =
-        parcelado ? item.valor.parcelar(k.parcelas, Dinheiro::ParcelaDoResto::Ultima) : QList<Dinheiro>{item.valor};
+        pelaLoja ? item.valor.parcelar(k.parcelas, Dinheiro::ParcelaDoResto::Ultima) : QList<Dinheiro>{item.valor};
     for (qsizetype n = 0; n < parcelas.size(); ++n) {
         CartaoReceber r;
         r.cartao = k.contaCartao;
@@ -640,7 +643,7 @@ void Gravacao::GRAVAR_CTACARTAOCREDITO(const ItemPagamento &item, qint32 nrFatur
         r.parceladoPor = k.parceladoPor;
         r.aVistaEmParceladoPor = false;
         r.parcela = parcelado ? static_cast<int>(n + 1) : 0;
-        r.parcelas = 1;
+        r.parcelas = parcelado && !pelaLoja ? k.parcelas : 1;
         r.administradora = k.administradora;
         r.razaoSocial = p_.parte.razaoSocial;
         r.especie = p_.parte.especie;

@@ -28,6 +28,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <limits>
 
 namespace arv::lancamentos {
 
@@ -265,7 +266,8 @@ void FINANCEIRO_FRMCAMBIO::carregarDebitos()
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     std::vector<QStringList> linhas;
     int item = 0;
-    for (const db::Linha &l : cambio::lerBorderoTrabalho(c, *troca)) {
+    // Every title of the bordero: this list has no limit.
+    for (const db::Linha &l : cambio::lerBorderoTrabalho(c, *troca, std::numeric_limits<int>::max() - 1)) {
         const std::optional<texto::Dinheiro> fatura = l.dinheiro(u"vFATURA");
         const std::optional<texto::Dinheiro> face = l.dinheiro(u"vFACE");
         QString documento = l.texto(u"NR_NFFat");
@@ -275,7 +277,7 @@ void FINANCEIRO_FRMCAMBIO::carregarDebitos()
                           celulaDinheiro(l.campo(u"vFACE")), celulaData(l.campo(u"DT_VCTO")), documento,
                           l.texto(u"nBordero"), CMBRAZAO_SOCIAL->currentText()});
     }
-    preencherLimitado(GridDebito, linhas, cambio::LIMITE_BORDERO);
+    GridDebito->adicionarLinhas(linhas);
 }
 
 void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDCREDITO()
@@ -354,17 +356,21 @@ void FINANCEIRO_FRMCAMBIO::GRIDFATURA_Click(int linha)
         return;
     LBLnBordero = QString::number(GRIDFATURA->texto(linha, 0).toLongLong());
     LBLNR_FATURA->setText(GRIDFATURA->texto(linha, 1));
-    LBLNR_PAR->setText(GRIDFATURA->texto(linha, 30));
+    LBLNRPARCELA->setText(GRIDFATURA->texto(linha, 30));
     LBLDATA_VENCTO->setText(GRIDFATURA->texto(linha, 2));
     LBLvFATURA->setText(GRIDFATURA->texto(linha, 3));
+    LBLvCAMBIO->setText(GRIDFATURA->texto(linha, 4));
+    LBLTIPO_OPFI->setText(GRIDFATURA->texto(linha, 24));
+    LBLFORMA_OPFI->setText(GRIDFATURA->texto(linha, 25));
+    LBLOPERACAO_FINANCEIRA->setText(GRIDFATURA->texto(linha, 26));
     LBLSACADO->setText(GRIDFATURA->texto(linha, 19));
     LBLNR_NFFATURA->setText(GRIDFATURA->texto(linha, 20));
     notaDoTitulo_ = static_cast<size_t>(linha) <= notasDoBordero_.size()
                       ? notasDoBordero_[static_cast<size_t>(linha - 1)]
                       : std::nullopt;
     LBLDT_NFFATURA->setText(GRIDFATURA->texto(linha, 21));
-    LBLNR_RECEITA_TITULO->setText(GRIDFATURA->texto(linha, 29));
-    TXTvFaceFatura->setText(GRIDFATURA->texto(linha, 4));
+    LBLNR_RECEITA_SEL->setText(GRIDFATURA->texto(linha, 29));
+    TXTvFaceFatura->setText(LBLvCAMBIO->text());
     reiniciarEm(modo::REMOVER_BORDERO);
 }
 

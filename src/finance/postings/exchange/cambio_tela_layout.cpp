@@ -190,7 +190,7 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarFaturas()
     // Four pairs a row, so the list above keeps its room at 1024x768.
     auto *s = new QGridLayout(FRARESULTADO_SEL);
     s->setVerticalSpacing(2);
-    pares(s, 0, {{"FATURA", LBLNR_FATURA}, {"PARCELA", LBLNR_PAR}, {"VALOR", LBLvFATURA}});
+    pares(s, 0, {{"FATURA", LBLNR_FATURA}, {"PARCELA", LBLNRPARCELA}, {"VALOR", LBLvFATURA}});
     pares(s, 1, {{"NF", LBLNR_NFFATURA}, {"DATA NF", LBLDT_NFFATURA}, {"VENCTO", LBLDATA_VENCTO},
                  {"DEPOSITO", MSKDTDEPOSITO}});
     pares(s, 2, {{"DIAS", LBLDIAS}, {"DIAS COMP.", LBLDiasComp}, {"DIAS PAGTO", LBLDiasPagto},
@@ -201,19 +201,21 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarFaturas()
                  {"TARIFAS", LBLvTARIFAFATURA}});
     pares(s, 5, {{"IOF", LBLvIOFFatura}, {"ISS", LBLvISSFATURA}, {"IMPOSTOS", LBLvIMPOSTOSFATURA},
                  {"FATURIZAÇÃO", LBLvFATURIZACAOFATURA}});
-    pares(s, 6, {{"LIQUIDO", LBLvLiquidoFatura}, {"NR RECEITA", LBLNR_RECEITA_TITULO}});
+    pares(s, 6, {{"LIQUIDO", LBLvLiquidoFatura}, {"NR RECEITA", LBLNR_RECEITA_SEL}});
     auto *b = new QHBoxLayout;
     for (QPushButton *x : {BTADICIONAR, BTDESMARCAR, BTCANCELASEL, BTCANCELAR_TITULO})
         b->addWidget(x);
     b->addStretch(1);
     s->addLayout(b, 6, 4, 1, 4);
+    pares(s, 7, {{"VALOR CAMBIO", LBLvCAMBIO}, {"TIPO OPFI", LBLTIPO_OPFI}, {"FORMA OPFI", LBLFORMA_OPFI},
+                 {"OPERAÇÃO", LBLOPERACAO_FINANCEIRA}});
     // The drawee's name takes a row of its own, so a long name shows whole.
-    s->addWidget(kit::legenda(nullptr, QStringLiteral("SACADO")), 7, 0);
-    s->addWidget(LBLSACADO, 7, 1, 1, 7);
-    for (QLabel *l : {LBLNR_FATURA, LBLNR_PAR, LBLvFATURA, LBLSACADO, LBLNR_NFFATURA, LBLDT_NFFATURA, LBLDATA_VENCTO,
+    s->addWidget(kit::legenda(nullptr, QStringLiteral("SACADO")), 8, 0);
+    s->addWidget(LBLSACADO, 8, 1, 1, 7);
+    for (QLabel *l : {LBLNR_FATURA, LBLNRPARCELA, LBLvFATURA, LBLSACADO, LBLNR_NFFATURA, LBLDT_NFFATURA, LBLDATA_VENCTO,
                       LBLDIAS, LBLDiasComp, LBLDiasPagto, LBLDT_COMPENSACAO, LBLjrOper, LBLvJurosFatura,
                       LBLvTARIFAFATURA, LBLvIOFFatura, LBLvISSFATURA, LBLvIMPOSTOSFATURA, LBLvFATURIZACAOFATURA,
-                      LBLvLiquidoFatura, LBLNR_RECEITA_TITULO})
+                      LBLvLiquidoFatura, LBLNR_RECEITA_SEL, LBLvCAMBIO})
         l->setMinimumWidth(70);
     GRIDDADOS->setMinimumHeight(160);
 

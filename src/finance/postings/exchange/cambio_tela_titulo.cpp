@@ -126,15 +126,19 @@ void FINANCEIRO_FRMCAMBIO::GRIDDADOS_Click(int linha)
         return;
     const int r = linha; // row 0 holds the headings
     LBLNR_FATURA->setText(GRIDDADOS->texto(r, C::TIPO_RAZAO));
-    LBLNR_PAR->setText(GRIDDADOS->texto(r, C::PARCELA));
+    LBLNRPARCELA->setText(GRIDDADOS->texto(r, C::PARCELA));
     LBLSACADO->setText(GRIDDADOS->texto(r, C::RAZAO_SOCIAL));
     LBLDATA_VENCTO->setText(GRIDDADOS->texto(r, C::VENCTO));
     LBLvFATURA->setText(GRIDDADOS->texto(r, C::VALOR_PADRAO));
+    LBLvCAMBIO->setText(GRIDDADOS->texto(r, C::VALOR_PADRAO));
+    LBLTIPO_OPFI->setText(GRIDDADOS->texto(r, C::TIPO_OPFI));
+    LBLFORMA_OPFI->setText(GRIDDADOS->texto(r, C::FORMA_OPFI));
+    LBLOPERACAO_FINANCEIRA->setText(GRIDDADOS->texto(r, C::OPERACAO_FINANCEIRA));
     LBLNR_NFFATURA->setText(GRIDDADOS->texto(r, C::NOTA_FISCAL));
     notaDoTitulo_ = static_cast<size_t>(r) <= notasDaPesquisa_.size() ? notasDaPesquisa_[static_cast<size_t>(r - 1)]
                                                                        : std::nullopt;
     LBLDT_NFFATURA->setText(GRIDDADOS->texto(r, C::DATA_NFISCAL));
-    LBLNR_RECEITA_TITULO->setText(GRIDDADOS->texto(r, C::NR_LANCAMENTO));
+    LBLNR_RECEITA_SEL->setText(GRIDDADOS->texto(r, C::NR_LANCAMENTO));
     TXTvFaceFatura->setText(LBLvFATURA->text());
     // Each title is deposited on its own due date unless the user types another.
     MSKDTDEPOSITO->setText(kDataVazia);

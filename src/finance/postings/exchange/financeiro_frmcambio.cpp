@@ -112,13 +112,17 @@ FINANCEIRO_FRMCAMBIO::FINANCEIRO_FRMCAMBIO(const db::Sessao &sessao, const QStri
       LBLvPDTE(kit::valor(this, "LBLvPDTE", kit::kValorNumero)),
       FRARESULTADO_SEL(kit::quadro(this, "FRARESULTADO_SEL", QStringLiteral("DETALHE DO ITEM SELECIONADO"))),
       LBLNR_FATURA(kit::valor(this, "LBLNR_FATURA", kit::kValorNumero)),
-      LBLNR_PAR(kit::valor(this, "LBLNR_PAR", kit::kValorNumero)),
+      LBLNRPARCELA(kit::valor(this, "LBLNRPARCELA", kit::kValorNumero)),
       LBLvFATURA(kit::valor(this, "LBLvFATURA", kit::kValorNumero)),
       LBLSACADO(kit::valor(this, "LBLSACADO", kit::kValor)),
       LBLNR_NFFATURA(kit::valor(this, "LBLNR_NFFATURA", kit::kValorNumero)),
       LBLDT_NFFATURA(kit::valor(this, "LBLDT_NFFATURA", kit::kValorNumero)),
       LBLDATA_VENCTO(kit::valor(this, "LBLDATA_VENCTO", kit::kValorNumero)),
-      LBLNR_RECEITA_TITULO(kit::valor(this, "LBLNR_RECEITA_TITULO", kit::kValorNumero)),
+      LBLNR_RECEITA_SEL(kit::valor(this, "LBLNR_RECEITA_SEL", kit::kValorNumero)),
+      LBLvCAMBIO(kit::valor(this, "LBLvCAMBIO", kit::kValorNumero)),
+      LBLTIPO_OPFI(kit::valor(this, "LBLTIPO_OPFI", kit::kValor)),
+      LBLFORMA_OPFI(kit::valor(this, "LBLFORMA_OPFI", kit::kValor)),
+      LBLOPERACAO_FINANCEIRA(kit::valor(this, "LBLOPERACAO_FINANCEIRA", kit::kValor)),
       MSKDTDEPOSITO(kit::caixaMascara(this, "MSKDTDEPOSITO")),
       LBLDIAS(kit::valor(this, "LBLDIAS", kit::kValorNumero)),
       LBLDiasPagto(kit::valor(this, "LBLDiasPagto", kit::kValorNumero)),
@@ -503,8 +507,10 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
             BTADRECEITA->setVisible(LBLNR_RECEITA->text() == u"Nova");
             TABGERAL->setCurrentIndex(aba::RECEITA);
         } else {
-            // The stored operation's titles, invoices and bills, as the document prints them.
+            // The stored operation's titles, its payable's titles, invoices and bills, as the
+            // document prints them.
             CARREGAR_GRIDBORDERO();
+            CARREGAR_GRIDDEBITO();
             CARREGAR_GRIDCREDITO();
             CARREGAR_GRIDDUPLICATA();
             if (PRC == PRC_MANUTENCAO && PSE == 4119) {

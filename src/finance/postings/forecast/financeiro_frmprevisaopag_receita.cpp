@@ -921,9 +921,6 @@ bool FINANCEIRO_FRMPREVISAOPAG_RECEITA::eventFilter(QObject *alvo, QEvent *e)
         // These lists are chosen from, never typed into.
         if (!navegacao && (alvo == CMBSEL || alvo == CMBTIPORAZAO || alvo == CMBFILTRO || alvo == CMBDATA))
             return true;
-        // An order typed as its number takes no letters.
-        if (alvo == TXTOC && OPTNR_OC->isChecked() && !k->text().isEmpty() && k->text().at(0).isLetter())
-            return true;
     } else if (e->type() == QEvent::FocusOut) {
         // A box left for a message or a menu is not left by the user.
         const auto razao = static_cast<QFocusEvent *>(e)->reason();

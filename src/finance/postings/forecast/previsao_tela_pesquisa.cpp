@@ -10,6 +10,7 @@
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -97,8 +98,17 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
     // Key rules.
     for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DUPLFAT, TXTNR_CTRLS, TXTNR_ERM, TXTQTDE})
         f::somenteDigitos(t);
-    for (QLineEdit *t : {TXTIR_CLIENTE, TXTOC})
-        f::semVirgulaPonto(t);
+    f::semVirgulaPonto(TXTIR_CLIENTE);
+    // The order box takes digits alone while the order is named by its number.
+    ui::eventos::regraTecla(TXTOC, [this](QKeyEvent *k) {
+        const int codigo = ui::eventos::codigoTecla(k);
+        if (codigo == 0)
+            return false;
+        bool recusada = false;
+        guardar(etiqueta248(584), QStringLiteral("TXTOCC_KeyPress"),
+                [&] { recusada = f::recusaTeclaPedido(codigo, OPTNR_OC->isChecked()); });
+        return recusada;
+    });
     for (QWidget *t : {static_cast<QWidget *>(TXTIR_CLIENTE), static_cast<QWidget *>(TXTOC),
                        static_cast<QWidget *>(CMBORDENAR->lineEdit())})
         f::maiusculas(t);

@@ -195,8 +195,7 @@ FINANCEIRO_FRMFLUXOCAIXA::FINANCEIRO_FRMFLUXOCAIXA(const db::Sessao &sessao, QWi
       FRADADOS(kit::quadro(this, "FRADADOS")),
       FRAFLUXO_DIARIO(kit::quadro(this, "FRAFLUXO_DIARIO", QStringLiteral("CONSULTA SELECIONADA"))),
       LBLCONSULTA(kit::rotulo(this, "LBLCONSULTA")),
-      GRIDCONSULTA(nomeado(new ui::Grade(this), "GRIDCONSULTA")),
-      LBLTOTALCONSULTA(kit::rotulo(this, "LBLTOTALCONSULTA", kFigura))
+      GRIDCONSULTA(nomeado(new ui::Grade(this), "GRIDCONSULTA"))
 {
     renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(proc::BTPESQUISAR_Click), QStringLiteral("BTPESQUISAR_Click"));
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
@@ -290,11 +289,7 @@ void FINANCEIRO_FRMFLUXOCAIXA::montar()
     dados->addWidget(texto);
     dados->addStretch(1);
     auto *consulta = new QVBoxLayout(FRAFLUXO_DIARIO);
-    auto *linhaConsulta = new QHBoxLayout;
-    linhaConsulta->addWidget(LBLCONSULTA, 1);
-    linhaConsulta->addWidget(kit::legenda(FRAFLUXO_DIARIO, QStringLiteral("TOTAL R$")));
-    linhaConsulta->addWidget(LBLTOTALCONSULTA);
-    consulta->addLayout(linhaConsulta);
+    consulta->addWidget(LBLCONSULTA);
     consulta->addWidget(GRIDCONSULTA, 1);
 
     auto pagina = [this](const QString &legendaAba, std::initializer_list<QWidget *> quadros) {
@@ -382,19 +377,14 @@ QWidget *FINANCEIRO_FRMFLUXOCAIXA::montarFluxo()
     ++linha;
     par(kit::botao(FRAFLUXO, "BTCREDITOS", QStringLiteral("CREDITOS")), LBLTOTCREDITO,
         kit::botao(FRAFLUXO, "BTDEBITOS", QStringLiteral("DEBITOS")), LBLTOTDEBITO);
-    par(BTCREDITOFATURA, LBLCREDITOFATURA, kit::botao(FRAFLUXO, "BTDEBITODUPLICATA", QStringLiteral("DUPLICATA")),
-        LBLDEBITODUPLICATA);
     par(kit::botao(FRAFLUXO, "BTCREDITOCHEQUE", QStringLiteral("CHEQUE")), LBLCREDITOCHEQUE,
         kit::botao(FRAFLUXO, "BTDEBITOCHEQUE", QStringLiteral(" CHEQUE")), LBLDEBITOCHEQUE);
+    // The credit-card row is left out: nothing fills its figures.
+    par(BTCREDITOFATURA, LBLCREDITOFATURA, kit::botao(FRAFLUXO, "BTDEBITODUPLICATA", QStringLiteral("DUPLICATA")),
+        LBLDEBITODUPLICATA);
+    par(BTCREDITODCC, LBLCREDITODCC, kit::botao(FRAFLUXO, "BTDEBITODCC", QStringLiteral("DCC")), LBLDEBITODCC);
     par(kit::botao(FRAFLUXO, "BTCREDITOACERTO", QStringLiteral("ACERTO")), LBLCREDITOACERTO,
         kit::botao(FRAFLUXO, "BTDEBITOACERTO", QStringLiteral("ACERTO")), LBLDEBITOACERTO);
-    par(BTCREDITODCC, LBLCREDITODCC, kit::botao(FRAFLUXO, "BTDEBITODCC", QStringLiteral("DCC")), LBLDEBITODCC);
-    auto *nota = kit::legenda(FRAFLUXO,
-                              QStringLiteral("CHEQUE e ACERTO fazem parte de FATURA e DUPLICATA. Os cheques emitidos "
-                                             "ficam à parte e não entram no fluxo. Clique em FATURA ou DCC para ver "
-                                             "as faturas do valor."),
-                              nullptr, {.quebra = true});
-    l->addWidget(nota, linha++, 0, 1, 5);
     l->setColumnMinimumWidth(2, 40);
     l->setColumnStretch(5, 1);
     l->setRowStretch(linha, 1);
@@ -855,7 +845,7 @@ void FINANCEIRO_FRMFLUXOCAIXA::CARREGAR_GRIDCONSULTA()
     // The invoices behind the figure: the period of the figures shown.
     const fluxo::ListaTitulos lista =
         fluxo::consultarFaturas(titulo == kConsultaCobranca, periodo_.value_or(fluxo::PeriodoFluxo::todo()));
-    LBLTOTALCONSULTA->setText(lista.total.formatar());
+    totalConsulta_ = lista.total.formatar();
     FRADADOS->hide();
     FRAFLUXO_DIARIO->show();
     mostrarAba(Informacao, true);
@@ -881,13 +871,13 @@ void FINANCEIRO_FRMFLUXOCAIXA::IMPRESSAO()
                           LBLSALDOBANCO->text()},
                          {QStringLiteral("CREDITOS"), LBLTOTCREDITO->text(), QStringLiteral("DEBITOS"),
                           LBLTOTDEBITO->text()},
-                         {QStringLiteral("FATURA"), LBLCREDITOFATURA->text(), QStringLiteral("DUPLICATA"),
-                          LBLDEBITODUPLICATA->text()},
                          {QStringLiteral("CHEQUE"), LBLCREDITOCHEQUE->text(), QStringLiteral("CHEQUE EMITIDO"),
                           LBLDEBITOCHEQUE->text()},
+                         {QStringLiteral("FATURA"), LBLCREDITOFATURA->text(), QStringLiteral("DUPLICATA"),
+                          LBLDEBITODUPLICATA->text()},
+                         {QStringLiteral("DCC"), LBLCREDITODCC->text(), QStringLiteral("DCC"), LBLDEBITODCC->text()},
                          {QStringLiteral("ACERTO"), LBLCREDITOACERTO->text(), QStringLiteral("ACERTO"),
-                          LBLDEBITOACERTO->text()},
-                         {QStringLiteral("DCC"), LBLCREDITODCC->text(), QStringLiteral("DCC"), LBLDEBITODCC->text()}};
+                          LBLDEBITOACERTO->text()}};
         }
         auto secao = [](const QLabel *titulo, const ui::Grade &grade, const QString &total) {
             fluxo::RelatorioFluxo::Secao sec{titulo->text(), {}, total};
@@ -907,7 +897,7 @@ void FINANCEIRO_FRMFLUXOCAIXA::IMPRESSAO()
             r.secoes.push_back(
                 secao(LBLDESPESA, *GRIDDUPLICATA, totalDe(kDespesas, totaisDespesa, LBLDESPESA->text())));
         if (!LBLCONSULTA->text().isEmpty())
-            r.secoes.push_back(secao(LBLCONSULTA, *GRIDCONSULTA, LBLTOTALCONSULTA->text()));
+            r.secoes.push_back(secao(LBLCONSULTA, *GRIDCONSULTA, totalConsulta_));
 
         const db::Versao v = db::versaoPrograma();
         const QString versao = QStringLiteral("%1.%2.%3").arg(v.maior).arg(v.menor).arg(v.rev);

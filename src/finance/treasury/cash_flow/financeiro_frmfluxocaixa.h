@@ -95,7 +95,6 @@ public:
     QGroupBox *const FRAFLUXO_DIARIO;
     QLabel *const LBLCONSULTA;
     ui::Grade *const GRIDCONSULTA;
-    QLabel *const LBLTOTALCONSULTA;
 
     // The list commands (BTAFATURAR ... BTAPAGAR) and their total labels, by list.
     std::array<QPushButton *, fluxo::kListas> botoesReceita{};
@@ -151,6 +150,7 @@ private:
 
     std::optional<fluxo::Posicao> posicao_;
     std::optional<fluxo::PeriodoFluxo> periodo_;   // the period of the figures shown
+    QString totalConsulta_;                        // the last consult's total, for the print
     std::array<texto::Dinheiro, fluxo::kListas> somasReceita_{}, somasDespesa_{};
     FabricaEscritor fabricaEscritor_;
 };

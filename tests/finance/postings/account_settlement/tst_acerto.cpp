@@ -112,7 +112,7 @@ ac::PedidoAcerto pedidoDoCaso(const QString &caso)
     }
     if (caso == u"pagar cheque do cofre")
         return pedido(P::Pagar, {}, {22}, "400,00", chequeDoCofre("850101"));
-    if (caso == u"receber cartao parcelado" || caso == u"receber cartao a vista") {
+    if (caso.startsWith(u"receber cartao parcelado") || caso == u"receber cartao a vista") {
         ac::ItemPagamento i = item(QStringLiteral("CARTAO CREDITO"), "100,00");
         i.cartao = QStringLiteral("CREDIPAG LOJA");
         i.administradora = QStringLiteral("CREDIPAG");
@@ -122,9 +122,9 @@ ac::PedidoAcerto pedidoDoCaso(const QString &caso)
         k.administradora = QStringLiteral("CREDIPAG");
         k.contaCartao = QStringLiteral("CREDIPAG LOJA");
         k.contaCorrente = QStringLiteral("12345");
-        if (caso == u"receber cartao parcelado") {
+        if (caso.startsWith(u"receber cartao parcelado")) {
             k.tipoCredito = QStringLiteral("PARCELADO");
-            k.parceladoPor = QStringLiteral("LOJA");
+            k.parceladoPor = caso.endsWith(u"administradora") ? QStringLiteral("ADMINISTRADORA") : QStringLiteral("LOJA");
             k.parcelas = 3;
         } else {
             k.tipoCredito = QStringLiteral("A VISTA");
@@ -288,6 +288,10 @@ private Q_SLOTS:
                               "CREDIPAG|AUT77;"
                               "3|33.34|1.30|32.04|<null>|2024-03-20|PARCELADO|LOJA|CREDITO|CREDIPAG LOJA|AUT77|"
                               "CREDIPAG|AUT77"));
+        // Instalments the administrator carries: one receivable with no amounts.
+        cartao("receber cartao parcelado administradora",
+               QStringLiteral("1|<null>|<null>|<null>|<null>|2024-03-20|PARCELADO|ADMINISTRADORA|CREDITO|CREDIPAG LOJA|"
+                              "AUT77|CREDIPAG|AUT77"));
         // One payment: no instalment and nobody who carries them.
         cartao("receber cartao a vista",
                QStringLiteral("0|100.00|3.90|96.10|<null>|2024-03-20|A VISTA|<null>|CREDITO|CREDIPAG LOJA|AUT77|"

@@ -148,6 +148,10 @@ private Q_SLOTS:
 
         // The only title taken out: told, and the operation's totals follow the empty bordero.
         teste::clicarLinha(t->GRIDFATURA, 1);
+        QCOMPARE((QStringList{t->LBLvCAMBIO->text(), t->LBLTIPO_OPFI->text(), t->LBLFORMA_OPFI->text(),
+                              t->LBLOPERACAO_FINANCEIRA->text(), t->LBLNRPARCELA->text(), t->TXTvFaceFatura->text()}),
+                 (QStringList{g.texto(1, 4), g.texto(1, 24), g.texto(1, 25), g.texto(1, 26), g.texto(1, 30),
+                              g.texto(1, 4)}));
         servicos().limpar();
         t->BTDESMARCAR->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
@@ -331,7 +335,7 @@ private Q_SLOTS:
 
     // A bordero past its 5000 rows shows the first 5000 and says so; what it shows
     // then is not the whole bordero, so no total is written. At 5000 nothing is left
-    // out and nothing is said.
+    // out and nothing is said. The debit list shows them all.
     void borderoNoLimite_data()
     {
         QTest::addColumn<int>("titulos");
@@ -370,6 +374,12 @@ private Q_SLOTS:
                       : QStringList());
         QCOMPARE(t->LBLvFace->text(), alem ? u"antes"_s : u"5.000,00"_s);
         QCOMPARE(t->LBLITENSELECIONADOS_SEL->text(), alem ? u"antes"_s : u"Foram selecionados >> 5000 Items"_s);
+        // The debit list has no limit of its own: every title of the bordero, untold.
+        servicos().limpar();
+        t->CARREGAR_GRIDDEBITO();
+        QCOMPARE(t->GridDebito->linhasDados(), titulos);
+        QCOMPARE(t->GridDebito->texto(titulos, 0), QString::number(titulos));
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
         rodar(u"DELETE FROM zxtemp_cambio_bordero;"_s);
     }
 

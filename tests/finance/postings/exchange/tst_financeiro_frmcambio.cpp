@@ -391,6 +391,12 @@ private Q_SLOTS:
         teste::clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->LBLNR_FATURA->text(), u"000000011"_s);
         QCOMPARE(t->TXTvFaceFatura->text(), u"1.000,00"_s);
+        // The detail shows the title's value and its operation's type, form and name.
+        QCOMPARE(t->LBLvCAMBIO->text(), u"1.000,00"_s);
+        QCOMPARE((QStringList{t->LBLTIPO_OPFI->text(), t->LBLFORMA_OPFI->text(), t->LBLOPERACAO_FINANCEIRA->text(),
+                              t->LBLNRPARCELA->text(), t->LBLNR_RECEITA_SEL->text()}),
+                 (QStringList{t->GRIDDADOS->texto(1, 13), t->GRIDDADOS->texto(1, 14), t->GRIDDADOS->texto(1, 15),
+                              t->GRIDDADOS->texto(1, 1), t->GRIDDADOS->texto(1, 22)}));
         QCOMPARE(t->MSKDTDEPOSITO->texto(), u"01/10/2020"_s);
         QCOMPARE(t->LBLDIAS->text(), u"30"_s);
         QCOMPARE(t->LBLjrOper->text(), u"3,00000000"_s);
@@ -784,6 +790,7 @@ private Q_SLOTS:
 
         // Reprinted from the maintenance context, step 4118.
         gravador->limpar();
+        t->GridDebito->limpar();
         t->MNU_REIMPRIMIR->trigger();
         teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
         t->TXTNUMERO->setText(nCambio);
@@ -796,6 +803,9 @@ private Q_SLOTS:
         QCOMPARE((QStringList{t->GRIDFATURA->texto(1, 20), t->GRIDFATURA->texto(1, 31)}),
                  (QStringList{u"000005102"_s, u"000005102"_s}));
         QCOMPARE(t->GRIDCREDITO->linhasDados(), 1);
+        // So is the payable's title list, from the trade's work rows.
+        QCOMPARE(t->GridDebito->linhasDados(), 2);
+        QCOMPARE(t->GridDebito->texto(1, 3), u"1.000,00"_s);
         QCOMPARE((QStringList{t->LBLPrz_MEDIO->text(), t->LBLJUROS_MEDIO->text(), t->LBLMAIORVENC->text()}),
                  (QStringList{u"52,86"_s, u"5,29"_s, u"02/11/2020"_s}));
         servicos().limpar();

@@ -317,6 +317,20 @@ private Q_SLOTS:
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
     }
 
+    // The customer-order box: digits alone while the order is named by its number,
+    // any sign but a comma or a point while it is named by its text.
+    void teclasDaOrdem()
+    {
+        auto t = abrirNoPasso(kPlanilha);
+        t->OPTNR_OC->click();
+        QTest::keyClicks(t->TXTOC, QStringLiteral("A1,.-/2"));
+        QCOMPARE(t->TXTOC->text(), QStringLiteral("12"));
+        t->OPTOC->click();
+        QCOMPARE(t->TXTOC->text(), QString());
+        QTest::keyClicks(t->TXTOC, QStringLiteral("A1,.-b"));
+        QCOMPARE(t->TXTOC->text(), QStringLiteral("A1-B"));
+    }
+
     // A name that its type's register does not have: told, and no earlier customer stays.
     void clienteNaoLocalizado()
     {

@@ -178,6 +178,32 @@ private Q_SLOTS:
         QCOMPARE(texto, legenda);
     }
 
+    // The figures stand row by row in the frame's own order, and the frame shows no
+    // text besides the figures and their captions.
+    void ordemDoFluxo()
+    {
+        auto t = abrir();
+        auto *g = qobject_cast<QGridLayout *>(t->FRAFLUXO->layout());
+        QVERIFY(g);
+        const QStringList ordem{"LBLSITUACAO",      "LBLSALDOCAIXA",    "LBLTOTCREDITO",
+                                "LBLCREDITOCHEQUE", "LBLCREDITOFATURA", "LBLCREDITODCC",
+                                "LBLCREDITOACERTO"};
+        int anterior = -1;
+        for (const QString &nome : ordem) {
+            auto *r = t->FRAFLUXO->findChild<QLabel *>(nome);
+            QVERIFY2(r, qPrintable(nome));
+            int linha = -1, coluna = -1, ls = 0, cs = 0;
+            g->getItemPosition(g->indexOf(r), &linha, &coluna, &ls, &cs);
+            QVERIFY2(linha == anterior + 1, qPrintable(nome));
+            anterior = linha;
+        }
+        QStringList textos;
+        for (QLabel *r : t->FRAFLUXO->findChildren<QLabel *>())
+            if (!r->objectName().startsWith(QLatin1String("LBL")))
+                textos << r->text();
+        QCOMPARE(textos, QStringList{QStringLiteral("SALDO CAIXA  // CONTA")});
+    }
+
     // The session-day step shows that day in a fixed day kind; the box stays editable.
     void passoDoDia()
     {
@@ -434,7 +460,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCONSULTA->text(), QStringLiteral("CONSULTA DOS TOTAIS DE FATURA"));
         QCOMPARE(linhasDa(*t->GRIDCONSULTA),
                  (QStringList{"10/06/2024|200,00|CLIENTE D'ÁVILA", "17/06/2024|300,00|CLIENTE D'ÁVILA"}));
-        QCOMPARE(t->LBLTOTALCONSULTA->text(), t->LBLCREDITOFATURA->text());
+        // The panel holds its title and the grid, no total of its own.
+        QCOMPARE(t->FRAFLUXO_DIARIO->findChildren<QLabel *>().size(), 1);
         QCOMPARE(t->GRIDCONSULTA->alinhamentoColuna(2), ui::Grade::Alinhamento::Geral);
         QCOMPARE(teste::alinhamentoExibido(*t->GRIDCONSULTA, 1, 1), int(Qt::AlignLeft | Qt::AlignVCenter));
         QVERIFY(t->FRARECEITA->isHidden());
