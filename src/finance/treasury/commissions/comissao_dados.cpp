@@ -354,15 +354,19 @@ private:
                                               p_.pagamento.isValid() ? p_.pagamento : p_.vencimento, p_.vencimento);
     }
 
-    void pagos(Insercao &i) const
+    // The paid amount of the bill and its link: under the operation "BOLETOS" the bill
+    // is paid for its whole value; the expense keeps the amount paid.
+    Dinheiro pagoDoTitulo() const { return p_.operacaoFinanceira == u"BOLETOS" ? valor_ : p_.pago; }
+
+    void pagos(Insercao &i, Dinheiro pago) const
     {
-        i.dinheiro(QStringLiteral("vPAGO"), p_.pago)
+        i.dinheiro(QStringLiteral("vPAGO"), pago)
             .data(QStringLiteral("DT_PAGO"), p_.pagamento)
             .texto(QStringLiteral("MOEDA_PAGO"), p_.moedaPadrao, 60)
             .com(QStringLiteral("CFMPAGO"), cotacao());
     }
 
-    void estados(Insercao &i, const Estados &e) const
+    void estados(Insercao &i, const Estados &e, Dinheiro pago) const
     {
         if (!e.registro.isEmpty())
             i.com(QStringLiteral("SIT_REG"), e.registro);
@@ -371,7 +375,7 @@ private:
         if (!e.dupli.isEmpty())
             i.com(QStringLiteral("SIT_DUPLI"), e.dupli);
         if (e.pagos)
-            pagos(i);
+            pagos(i, pago);
     }
 
     static QString tipoDaEspecie(const QString &especie)
@@ -426,7 +430,7 @@ private:
             .texto(QStringLiteral("FORMA_OPFI"), p_.formaOpfi, 30)
             .texto(QStringLiteral("OPERACAO_FINANCEIRA"), p_.operacaoFinanceira, 30)
             .texto(QStringLiteral("observacao"), p_.observacao.trimmed(), 255);
-        estados(i, e);
+        estados(i, e, p_.pago);
         i.com(QStringLiteral("SPS"), status(e.registro == u"F"));
         if (!p_.alterar)
             return i.inserir(c_);
@@ -472,7 +476,7 @@ private:
             i.com(QStringLiteral("OBSERVACAO"), p_.observacao.left(255));
         if (p_.pagarAgora)
             meios(i);
-        estados(i, e);
+        estados(i, e, pagoDoTitulo());
         i.com(QStringLiteral("SPS"), status(e.registro == u"F"));
         if (!p_.alterar)
             return i.inserir(c_);
@@ -516,7 +520,7 @@ private:
             .data(QStringLiteral("DT_VCTO"), p_.vencimento)
             .dinheiro(QStringLiteral("vDESPESAMO"), valor_);
         moedas(i);
-        estados(i, e);
+        estados(i, e, pagoDoTitulo());
         if (!p_.alterar) {
             i.inserir(c_);
             return;

@@ -97,7 +97,7 @@ struct PedidoPagamento {
     qint32 IDtRS = 3;                    // FUNCIONARIO
     QDate emissao, vencimento, pagamento;
     Dinheiro valor;                      // the expense
-    Dinheiro pago;                       // the amount paid (LBLVLPAGO)
+    Dinheiro pago;                       // the amount paid (LBLVLPAGO); under "BOLETOS" the bill is paid whole
     std::optional<qint32> TPD, CGD, CCC;
     QString documento, nrDocumento;
     QDate dataDocumento;

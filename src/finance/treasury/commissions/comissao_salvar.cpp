@@ -94,8 +94,6 @@ comissao::PedidoPagamento FINANCEIRO_FRMCOMISSAOVDASERV::pedido() const
     p.pagamento = OPTSIM->isChecked() ? dataDa(MSKDATAPAGO) : QDate();
     p.valor = comissao::Dinheiro::doBrasil(TxtVlDespesa->text()).value_or(comissao::Dinheiro());
     p.pago = comissao::Dinheiro::doBrasil(LBLVLPAGO->text()).value_or(comissao::Dinheiro());
-    if (CMBOPERACAOFI->currentText() == u"BOLETOS")
-        p.pago = p.valor;
     p.TPD = numero(LBLTIPODESPESA->text());
     p.CGD = numero(LBLCODIGOGASTO->text());
     p.CCC = numero(LBLCODIGOCCUSTO->text());

@@ -166,6 +166,21 @@ private Q_SLOTS:
                  u"199.50"_s);
     }
 
+    // The operation "BOLETOS" pays the bill and its link for the whole expense; the
+    // expense itself keeps the amount paid, as "VALOR PAGO" shows it.
+    void boletosPagamTituloInteiro()
+    {
+        PedidoPagamento p = pedidoAna(true, u"DINHEIRO"_s, u"S"_s);
+        p.operacaoFinanceira = u"BOLETOS"_s;
+        p.pago = reais("150,00");
+        const ResultadoPagamento r = gravarPagamento(p, sessao());
+        QVERIFY(!r.aviso);
+        QVERIFY(r.NR_DUPLICATA);
+        QCOMPARE(estados(u"FIN_DESPESA"_s, u"NR_DESPESA"_s, r.NR_DESPESA), u"F/F/F/150.00"_s);
+        QCOMPARE(estados(u"FIN_DESPESA_DUPLICATA"_s, u"NR_DUPLICATA"_s, *r.NR_DUPLICATA), u"F/F/F/199.50"_s);
+        QCOMPARE(estados(u"FIN_DESPESA_RELDEBITO"_s, u"NR_DUPLICATA"_s, *r.NR_DUPLICATA), u"F/F/-/199.50"_s);
+    }
+
     // 150,00 + 49,50 in cash, 200,00 handed, 0,50 given back: 199,50 paid; the receipt
     // stages the expense value with the employee's CPF.
     void casoTrabalhado()
