@@ -429,7 +429,8 @@ private:
         i.texto(QStringLiteral("TIPO_OPFI"), p_.tipoOpfi, 30)
             .texto(QStringLiteral("FORMA_OPFI"), p_.formaOpfi, 30)
             .texto(QStringLiteral("OPERACAO_FINANCEIRA"), p_.operacaoFinanceira, 30)
-            .texto(QStringLiteral("observacao"), p_.observacao.trimmed(), 255);
+            // Written as typed, unless it is blanks alone.
+            .texto(QStringLiteral("observacao"), p_.observacao, 255);
         estados(i, e, p_.pago);
         i.com(QStringLiteral("SPS"), status(e.registro == u"F"));
         if (!p_.alterar)

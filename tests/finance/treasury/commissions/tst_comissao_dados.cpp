@@ -181,6 +181,42 @@ private Q_SLOTS:
         QCOMPARE(estados(u"FIN_DESPESA_RELDEBITO"_s, u"NR_DUPLICATA"_s, *r.NR_DUPLICATA), u"F/F/-/199.50"_s);
     }
 
+    // The observation as typed: blanks alone reach the bill only; a text keeps its
+    // blanks on both. Under "COMISSAO" the bill still takes the document typed.
+    void observacaoEDocumento_data()
+    {
+        QTest::addColumn<QString>("obs");
+        QTest::addColumn<QString>("despesa");
+        QTest::addColumn<QString>("duplicata");
+        QTest::newRow("so brancos") << u"   "_s << u"-"_s << u"[   ]"_s;
+        QTest::newRow("texto com brancos") << u" PAGO EM MAOS "_s << u"[ PAGO EM MAOS ]"_s << u"[ PAGO EM MAOS ]"_s;
+        QTest::newRow("vazia") << QString() << u"-"_s << u"-"_s;
+    }
+    void observacaoEDocumento()
+    {
+        QFETCH(QString, obs);
+        QFETCH(QString, despesa);
+        QFETCH(QString, duplicata);
+        PedidoPagamento p = pedidoAna(true, u"DINHEIRO"_s, u"S"_s);
+        p.observacao = obs;
+        p.documento = u"RECIBO"_s;
+        p.nrDocumento = u"77"_s;
+        const ResultadoPagamento r = gravarPagamento(p, sessao());
+        QVERIFY(!r.aviso);
+        QVERIFY(r.NR_DUPLICATA);
+        QCOMPARE(v(u"SELECT IFNULL(CONCAT('[', observacao, ']'), '-') FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s,
+                   {r.NR_DESPESA}),
+                 despesa);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', IFNULL(CONCAT('[', OBSERVACAO, ']'), '-'), DOCUMENTO, NR_CONS, "
+                   "IFNULL(DT_NFCONS, '-')) FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ?"_s,
+                   {*r.NR_DUPLICATA}),
+                 duplicata + u"|RECIBO|77|-"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', IFNULL(DOCUMENTO, '-'), IFNULL(NR_CONS, '-')) FROM FIN_DESPESA "
+                   "WHERE NR_DESPESA = ?"_s,
+                   {r.NR_DESPESA}),
+                 u"-|-"_s);
+    }
+
     // 150,00 + 49,50 in cash, 200,00 handed, 0,50 given back: 199,50 paid; the receipt
     // stages the expense value with the employee's CPF.
     void casoTrabalhado()
