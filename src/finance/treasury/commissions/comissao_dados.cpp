@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 #include "core/db/gravacao.h"
 #include "core/db/leitura.h"
 #include "core/db/resultado.h"
@@ -19,6 +20,8 @@ namespace {
 
 const QString kArventis = QStringLiteral("ARVENTIS");
 const QString kComissao = QStringLiteral("COMISSAO");
+// The payment screen's form number, in its error tags.
+constexpr qint32 kFormulario = 246;
 
 using lancamentos::Insercao;
 
@@ -249,11 +252,18 @@ bool pagarDepoisGravaTitulo(bool alterar, const QString &meio)
 
 namespace {
 
+// The writer step running, for the error registry: its procedure number in the
+// screen's tags and its name as recorded; none outside the named writers.
+struct Passo {
+    int procedimento = 0;
+    const char *nome = nullptr;
+};
+
 class Gravacao {
 public:
-    Gravacao(db::Conexao &c, const PedidoPagamento &p, const db::Sessao &s)
+    Gravacao(db::Conexao &c, const PedidoPagamento &p, const db::Sessao &s, Passo &passo)
         : c_(c), p_(p), s_(s), baixa_(p.baixaAutomatica == u"S"), cotacao_(cotacaoNa(c, p.moedaPadrao)),
-          valor_(p.valor)
+          valor_(p.valor), passo_(passo)
     {
     }
 
@@ -262,21 +272,29 @@ public:
         ResultadoPagamento r;
         if (p_.tipoLista == kComissao)
             travarComissoes();
+        entrar(28, "GRAVAR_DESPESA ");
         r.NR_DESPESA = GRAVAR_DESPESA();
         const bool titulo = p_.pagarAgora || pagarDepoisGravaTitulo(p_.alterar, p_.meio);
         if (titulo) {
+            entrar(38, "GRAVAR_FIN_DESPESA_DUPLICATA ");
             r.NR_DUPLICATA = GRAVAR_FIN_DESPESA_DUPLICATA(r.NR_DESPESA);
+            entrar(32, "GRAVAR_FIN_DESPESA_RELDEBITO ");
             if (r.NR_DUPLICATA)
                 GRAVAR_FIN_DESPESA_RELDEBITO(*r.NR_DUPLICATA, r.NR_DESPESA);
         }
         if (p_.tipoLista == kComissao) {
+            entrar(29, "GRAVAR_COMISSAO");
             GRAVAR_COMISSAO(r.NR_DESPESA);
+            entrar(43, "GRAVAR_PENDENCIA");
             GRAVAR_PENDENCIA(r.NR_DESPESA);
         }
+        passo_ = {};
         return r;
     }
 
 private:
+    void entrar(int procedimento, const char *nome) { passo_ = {procedimento, nome}; }
+
     db::Valor cotacao() const { return cotacao_ ? db::Valor(cotacao_->paraBanco()) : db::Valor(std::nullopt); }
 
     // The ticked commissions are locked in key order (two workstations never wait
@@ -570,6 +588,7 @@ private:
     Dinheiro valor_;
     // The commissions locked, each once, in key order.
     std::vector<qint32> travadas_;
+    Passo &passo_;
 };
 
 } // namespace
@@ -577,12 +596,20 @@ private:
 ResultadoPagamento gravarPagamento(const PedidoPagamento &p, const db::Sessao &s)
 {
     db::Conexao c = conectar();
+    Passo passo;
     try {
-        return db::emTransacao(c, [&](db::Conexao &cx) { return Gravacao(cx, p, s).executar(); });
+        return db::emTransacao(c, [&](db::Conexao &cx) {
+            passo = {};
+            return Gravacao(cx, p, s, passo).executar();
+        });
     } catch (const Recusa &r) {
         ResultadoPagamento recusado;
         recusado.aviso = r.aviso;
         return recusado;
+    } catch (const db::ErroBanco &e) {
+        if (!passo.nome)
+            throw;
+        throw db::FalhaDoPasso(e, kFormulario, passo.procedimento, QString::fromLatin1(passo.nome));
     }
 }
 
