@@ -3,6 +3,7 @@
 #include "core/db/aviso.h"
 #include "core/db/consulta.h"
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 #include "core/db/sessao.h"
 #include "core/text/dinheiro.h"
 #include "purchasing/ctrlepf/impostos_ctrlepf.h"
@@ -85,19 +86,7 @@ struct RegraServico {
 };
 std::optional<RegraServico> lerRegraServico(qint32 crs);
 
-// A database failure inside one of the writers' named steps: the error registry
-// records it under that step's own tag (form, procedure number) and name, as a
-// support analyst knows the step. The failure itself is kept whole.
-class FalhaDoPasso final : public db::ErroBanco {
-public:
-    FalhaDoPasso(const db::ErroBanco &falha, qint32 formulario, int procedimento, const QString &nome)
-        : db::ErroBanco(falha), formulario(formulario), procedimento(procedimento), nome(nome)
-    {
-    }
-    qint32 formulario;
-    int procedimento;
-    QString nome;
-};
+using db::FalhaDoPasso;
 
 // Everything "&Concluir" writes from.
 struct FaturaCtrlepf {

@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 #include "core/db/gravacao.h"
 #include "core/db/leitura.h"
 #include "core/db/resultado.h"
@@ -19,6 +20,8 @@ namespace {
 
 const QString kArventis = QStringLiteral("ARVENTIS");
 const QString kComissao = QStringLiteral("COMISSAO");
+// The payment screen's form number, in its error tags.
+constexpr qint32 kFormulario = 246;
 
 using lancamentos::Insercao;
 
@@ -249,11 +252,18 @@ bool pagarDepoisGravaTitulo(bool alterar, const QString &meio)
 
 namespace {
 
+// The writer step running, for the error registry: its procedure number in the
+// screen's tags and its name as recorded; none outside the named writers.
+struct Passo {
+    int procedimento = 0;
+    const char *nome = nullptr;
+};
+
 class Gravacao {
 public:
-    Gravacao(db::Conexao &c, const PedidoPagamento &p, const db::Sessao &s)
+    Gravacao(db::Conexao &c, const PedidoPagamento &p, const db::Sessao &s, Passo &passo)
         : c_(c), p_(p), s_(s), baixa_(p.baixaAutomatica == u"S"), cotacao_(cotacaoNa(c, p.moedaPadrao)),
-          valor_(p.valor)
+          valor_(p.valor), passo_(passo)
     {
     }
 
@@ -262,21 +272,29 @@ public:
         ResultadoPagamento r;
         if (p_.tipoLista == kComissao)
             travarComissoes();
+        entrar(28, "GRAVAR_DESPESA ");
         r.NR_DESPESA = GRAVAR_DESPESA();
         const bool titulo = p_.pagarAgora || pagarDepoisGravaTitulo(p_.alterar, p_.meio);
         if (titulo) {
+            entrar(38, "GRAVAR_FIN_DESPESA_DUPLICATA ");
             r.NR_DUPLICATA = GRAVAR_FIN_DESPESA_DUPLICATA(r.NR_DESPESA);
+            entrar(32, "GRAVAR_FIN_DESPESA_RELDEBITO ");
             if (r.NR_DUPLICATA)
                 GRAVAR_FIN_DESPESA_RELDEBITO(*r.NR_DUPLICATA, r.NR_DESPESA);
         }
         if (p_.tipoLista == kComissao) {
+            entrar(29, "GRAVAR_COMISSAO");
             GRAVAR_COMISSAO(r.NR_DESPESA);
+            entrar(43, "GRAVAR_PENDENCIA");
             GRAVAR_PENDENCIA(r.NR_DESPESA);
         }
+        passo_ = {};
         return r;
     }
 
 private:
+    void entrar(int procedimento, const char *nome) { passo_ = {procedimento, nome}; }
+
     db::Valor cotacao() const { return cotacao_ ? db::Valor(cotacao_->paraBanco()) : db::Valor(std::nullopt); }
 
     // The ticked commissions are locked in key order (two workstations never wait
@@ -354,15 +372,19 @@ private:
                                               p_.pagamento.isValid() ? p_.pagamento : p_.vencimento, p_.vencimento);
     }
 
-    void pagos(Insercao &i) const
+    // The paid amount of the bill and its link: under the operation "BOLETOS" the bill
+    // is paid for its whole value; the expense keeps the amount paid.
+    Dinheiro pagoDoTitulo() const { return p_.operacaoFinanceira == u"BOLETOS" ? valor_ : p_.pago; }
+
+    void pagos(Insercao &i, Dinheiro pago) const
     {
-        i.dinheiro(QStringLiteral("vPAGO"), p_.pago)
+        i.dinheiro(QStringLiteral("vPAGO"), pago)
             .data(QStringLiteral("DT_PAGO"), p_.pagamento)
             .texto(QStringLiteral("MOEDA_PAGO"), p_.moedaPadrao, 60)
             .com(QStringLiteral("CFMPAGO"), cotacao());
     }
 
-    void estados(Insercao &i, const Estados &e) const
+    void estados(Insercao &i, const Estados &e, Dinheiro pago) const
     {
         if (!e.registro.isEmpty())
             i.com(QStringLiteral("SIT_REG"), e.registro);
@@ -371,7 +393,7 @@ private:
         if (!e.dupli.isEmpty())
             i.com(QStringLiteral("SIT_DUPLI"), e.dupli);
         if (e.pagos)
-            pagos(i);
+            pagos(i, pago);
     }
 
     static QString tipoDaEspecie(const QString &especie)
@@ -425,8 +447,9 @@ private:
         i.texto(QStringLiteral("TIPO_OPFI"), p_.tipoOpfi, 30)
             .texto(QStringLiteral("FORMA_OPFI"), p_.formaOpfi, 30)
             .texto(QStringLiteral("OPERACAO_FINANCEIRA"), p_.operacaoFinanceira, 30)
-            .texto(QStringLiteral("observacao"), p_.observacao.trimmed(), 255);
-        estados(i, e);
+            // Written as typed, unless it is blanks alone.
+            .texto(QStringLiteral("observacao"), p_.observacao, 255);
+        estados(i, e, p_.pago);
         i.com(QStringLiteral("SPS"), status(e.registro == u"F"));
         if (!p_.alterar)
             return i.inserir(c_);
@@ -472,7 +495,7 @@ private:
             i.com(QStringLiteral("OBSERVACAO"), p_.observacao.left(255));
         if (p_.pagarAgora)
             meios(i);
-        estados(i, e);
+        estados(i, e, pagoDoTitulo());
         i.com(QStringLiteral("SPS"), status(e.registro == u"F"));
         if (!p_.alterar)
             return i.inserir(c_);
@@ -516,7 +539,7 @@ private:
             .data(QStringLiteral("DT_VCTO"), p_.vencimento)
             .dinheiro(QStringLiteral("vDESPESAMO"), valor_);
         moedas(i);
-        estados(i, e);
+        estados(i, e, pagoDoTitulo());
         if (!p_.alterar) {
             i.inserir(c_);
             return;
@@ -565,6 +588,7 @@ private:
     Dinheiro valor_;
     // The commissions locked, each once, in key order.
     std::vector<qint32> travadas_;
+    Passo &passo_;
 };
 
 } // namespace
@@ -572,12 +596,20 @@ private:
 ResultadoPagamento gravarPagamento(const PedidoPagamento &p, const db::Sessao &s)
 {
     db::Conexao c = conectar();
+    Passo passo;
     try {
-        return db::emTransacao(c, [&](db::Conexao &cx) { return Gravacao(cx, p, s).executar(); });
+        return db::emTransacao(c, [&](db::Conexao &cx) {
+            passo = {};
+            return Gravacao(cx, p, s, passo).executar();
+        });
     } catch (const Recusa &r) {
         ResultadoPagamento recusado;
         recusado.aviso = r.aviso;
         return recusado;
+    } catch (const db::ErroBanco &e) {
+        if (!passo.nome)
+            throw;
+        throw db::FalhaDoPasso(e, kFormulario, passo.procedimento, QString::fromLatin1(passo.nome));
     }
 }
 

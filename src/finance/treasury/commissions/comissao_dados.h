@@ -97,7 +97,7 @@ struct PedidoPagamento {
     qint32 IDtRS = 3;                    // FUNCIONARIO
     QDate emissao, vencimento, pagamento;
     Dinheiro valor;                      // the expense
-    Dinheiro pago;                       // the amount paid (LBLVLPAGO)
+    Dinheiro pago;                       // the amount paid (LBLVLPAGO); under "BOLETOS" the bill is paid whole
     std::optional<qint32> TPD, CGD, CCC;
     QString documento, nrDocumento;
     QDate dataDocumento;
@@ -119,7 +119,8 @@ struct ResultadoPagamento {
 
 // The whole save on one transaction: expense, bill and link as the rules say, the
 // ticked commissions closed only while still emitted, and under "COMISSAO" the
-// receipt staged for this workstation.
+// receipt staged for this workstation. A database failure inside one of the
+// writers comes out as db::FalhaDoPasso naming that writer.
 ResultadoPagamento gravarPagamento(const PedidoPagamento &p, const db::Sessao &s);
 
 // Marks an unpaid expense, its bill and link "X" and reopens its commissions; a

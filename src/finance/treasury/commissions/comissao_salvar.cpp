@@ -1,4 +1,5 @@
 // Validation, the save and what follows it: the receipt and the direct payment.
+#include "core/db/falha_passo.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -94,8 +95,6 @@ comissao::PedidoPagamento FINANCEIRO_FRMCOMISSAOVDASERV::pedido() const
     p.pagamento = OPTSIM->isChecked() ? dataDa(MSKDATAPAGO) : QDate();
     p.valor = comissao::Dinheiro::doBrasil(TxtVlDespesa->text()).value_or(comissao::Dinheiro());
     p.pago = comissao::Dinheiro::doBrasil(LBLVLPAGO->text()).value_or(comissao::Dinheiro());
-    if (CMBOPERACAOFI->currentText() == u"BOLETOS")
-        p.pago = p.valor;
     p.TPD = numero(LBLTIPODESPESA->text());
     p.CGD = numero(LBLCODIGOGASTO->text());
     p.CCC = numero(LBLCODIGOCCUSTO->text());
@@ -140,7 +139,14 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::BtSalvar_Click()
             return;
         }
     }
-    const comissao::ResultadoPagamento r = comissao::gravarPagamento(p, sessao());
+    comissao::ResultadoPagamento r;
+    try {
+        r = comissao::gravarPagamento(p, sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        // Recorded under the writer's own tag and name.
+        guardar(f.procedimento, f.nome, [&f] { throw f; });
+        return;
+    }
     if (r.aviso) {
         ui::mostrarAviso(*r.aviso, this);
         return;

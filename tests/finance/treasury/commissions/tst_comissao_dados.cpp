@@ -7,6 +7,7 @@
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/gravacao.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/ledger/antigo.h"
@@ -164,6 +165,106 @@ private Q_SLOTS:
             QCOMPARE(v(u"SELECT COUNT(*) FROM "_s + QString::fromLatin1(t)), u"0"_s);
         QCOMPARE(v(u"SELECT VLDUPLICATA FROM IMPRDESPESA WHERE cCUARV = 5 AND NR_DESPESA = ?"_s, {r.NR_DESPESA}),
                  u"199.50"_s);
+    }
+
+    // The operation "BOLETOS" pays the bill and its link for the whole expense; the
+    // expense itself keeps the amount paid, as "VALOR PAGO" shows it.
+    void boletosPagamTituloInteiro()
+    {
+        PedidoPagamento p = pedidoAna(true, u"DINHEIRO"_s, u"S"_s);
+        p.operacaoFinanceira = u"BOLETOS"_s;
+        p.pago = reais("150,00");
+        const ResultadoPagamento r = gravarPagamento(p, sessao());
+        QVERIFY(!r.aviso);
+        QVERIFY(r.NR_DUPLICATA);
+        QCOMPARE(estados(u"FIN_DESPESA"_s, u"NR_DESPESA"_s, r.NR_DESPESA), u"F/F/F/150.00"_s);
+        QCOMPARE(estados(u"FIN_DESPESA_DUPLICATA"_s, u"NR_DUPLICATA"_s, *r.NR_DUPLICATA), u"F/F/F/199.50"_s);
+        QCOMPARE(estados(u"FIN_DESPESA_RELDEBITO"_s, u"NR_DUPLICATA"_s, *r.NR_DUPLICATA), u"F/F/-/199.50"_s);
+    }
+
+    // A database failure in a writer names that writer for the error registry, and
+    // nothing of the payment stays written.
+    void falhaNoEscritor_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<int>("procedimento");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("despesa") << u"FIN_DESPESA"_s << u"INSERT"_s << 28 << u"GRAVAR_DESPESA "_s;
+        QTest::newRow("duplicata") << u"FIN_DESPESA_DUPLICATA"_s << u"INSERT"_s << 38
+                                   << u"GRAVAR_FIN_DESPESA_DUPLICATA "_s;
+        QTest::newRow("vinculo") << u"FIN_DESPESA_RELDEBITO"_s << u"INSERT"_s << 32
+                                 << u"GRAVAR_FIN_DESPESA_RELDEBITO "_s;
+        QTest::newRow("comissoes") << u"FIN_COMISSAO"_s << u"UPDATE"_s << 29 << u"GRAVAR_COMISSAO"_s;
+        QTest::newRow("recibo") << u"IMPRDESPESA"_s << u"INSERT"_s << 43 << u"GRAVAR_PENDENCIA"_s;
+    }
+    void falhaNoEscritor()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(int, procedimento);
+        QFETCH(QString, nome);
+        const auto executar = [](const QString &sql) {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(sql);
+        };
+        executar(u"CREATE TRIGGER tst_falha_escritor BEFORE %1 ON %2 FOR EACH ROW "
+                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s.arg(evento, tabela));
+        std::optional<db::FalhaDoPasso> falha;
+        bool outra = false;
+        try {
+            gravarPagamento(pedidoAna(true, u"DINHEIRO"_s, u"S"_s), sessao());
+        } catch (const db::FalhaDoPasso &f) {
+            falha = f;
+        } catch (const db::ErroBanco &) {
+            outra = true;
+        }
+        executar(u"DROP TRIGGER tst_falha_escritor"_s);
+        QVERIFY(!outra);
+        QVERIFY(falha);
+        QCOMPARE(falha->formulario, 246);
+        QCOMPARE(falha->procedimento, procedimento);
+        QCOMPARE(falha->nome, nome);
+        QVERIFY(falha->mensagem().contains(u"falha de teste"_s));
+        for (const char *t : {"FIN_DESPESA", "FIN_DESPESA_DUPLICATA", "FIN_DESPESA_RELDEBITO", "IMPRDESPESA"})
+            QCOMPARE(v(u"SELECT COUNT(*) FROM "_s + QString::fromLatin1(t)), u"0"_s);
+        QCOMPARE(v(u"SELECT GROUP_CONCAT(SIT_COMISSAO ORDER BY ID_COMISSAO) FROM FIN_COMISSAO"_s), u"E,E,L,E"_s);
+    }
+
+    // The observation as typed: blanks alone reach the bill only; a text keeps its
+    // blanks on both. Under "COMISSAO" the bill still takes the document typed.
+    void observacaoEDocumento_data()
+    {
+        QTest::addColumn<QString>("obs");
+        QTest::addColumn<QString>("despesa");
+        QTest::addColumn<QString>("duplicata");
+        QTest::newRow("so brancos") << u"   "_s << u"-"_s << u"[   ]"_s;
+        QTest::newRow("texto com brancos") << u" PAGO EM MAOS "_s << u"[ PAGO EM MAOS ]"_s << u"[ PAGO EM MAOS ]"_s;
+        QTest::newRow("vazia") << QString() << u"-"_s << u"-"_s;
+    }
+    void observacaoEDocumento()
+    {
+        QFETCH(QString, obs);
+        QFETCH(QString, despesa);
+        QFETCH(QString, duplicata);
+        PedidoPagamento p = pedidoAna(true, u"DINHEIRO"_s, u"S"_s);
+        p.observacao = obs;
+        p.documento = u"RECIBO"_s;
+        p.nrDocumento = u"77"_s;
+        const ResultadoPagamento r = gravarPagamento(p, sessao());
+        QVERIFY(!r.aviso);
+        QVERIFY(r.NR_DUPLICATA);
+        QCOMPARE(v(u"SELECT IFNULL(CONCAT('[', observacao, ']'), '-') FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s,
+                   {r.NR_DESPESA}),
+                 despesa);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', IFNULL(CONCAT('[', OBSERVACAO, ']'), '-'), DOCUMENTO, NR_CONS, "
+                   "IFNULL(DT_NFCONS, '-')) FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ?"_s,
+                   {*r.NR_DUPLICATA}),
+                 duplicata + u"|RECIBO|77|-"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', IFNULL(DOCUMENTO, '-'), IFNULL(NR_CONS, '-')) FROM FIN_DESPESA "
+                   "WHERE NR_DESPESA = ?"_s,
+                   {r.NR_DESPESA}),
+                 u"-|-"_s);
     }
 
     // 150,00 + 49,50 in cash, 200,00 handed, 0,50 given back: 199,50 paid; the receipt

@@ -4,6 +4,9 @@
 // the expense shown from its bill.
 #include "teste_main.h"
 #include "tela_teste.h"
+#include "registro_teste.h"
+
+#include "core/db/conexao.h"
 
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
@@ -275,6 +278,37 @@ private Q_SLOTS:
         QCOMPARE(QString::number(recibos_.at(0).NR_DESPESA), nr);
         QCOMPARE(recibos_.at(0).valor, *texto::Dinheiro::doBrasil(u"199,50"));
         QCOMPARE(recibos_.at(0).cpf, u"123.456.789-09"_s);
+    }
+
+    // A writer's database failure under "Salvar" is recorded under that writer's tag
+    // and name, and the program ends with nothing of the payment written.
+    void falhaNoEscritorRegistrada()
+    {
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
+        t->BtConcluir->click();
+        t->OPTSIM->click();
+        escolher(t->CMBCONTA, u"CAIXA 01"_s);
+        t->TxtVLDADO->setText(u"200,00"_s);
+        deixar(t->TxtVLDADO);
+        t->TxtTroco->setText(u"0,50"_s);
+        deixar(t->TxtTroco);
+        const auto executar = [](const QString &sql) {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(sql);
+        };
+        teste::limparRegistroErros();
+        executar(u"CREATE TRIGGER tst_falha_escritor BEFORE INSERT ON FIN_DESPESA_DUPLICATA FOR EACH ROW "
+                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        t->BtSalvar->click();
+        executar(u"DROP TRIGGER tst_falha_escritor"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0246-00038"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"GRAVAR_FIN_DESPESA_DUPLICATA "_s);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
     }
 
     // A commission changed by its module after the list was read: "Salvar" tells the
