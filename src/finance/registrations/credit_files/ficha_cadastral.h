@@ -77,6 +77,7 @@ public:
     QString LBLCRSocio;  // the partner on screen
     QString LBLIDtREF;   // the reference kind's code
     QString LBLCODIDIE;  // the partner's state-registration indicator
+    QString gTIPO_PESSOA; // the class of the client or company last shown: "F", "J", ... or "0" for none
 
     // Frame.
     QGroupBox *FRAOPCAO;

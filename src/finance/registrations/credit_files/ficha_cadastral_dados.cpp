@@ -259,7 +259,11 @@ QStringList celulasSocio(const db::Linha &l)
             documento,            cidade,                 estado,              parte ? textoParticipacao(*parte) : QString()};
 }
 
-std::optional<db::Linha> lerParte(Ficha ficha, qint32 crs, bool qualquerEstado)
+namespace {
+
+// The header row of a client or company: one code, or (crs empty) the first
+// live company by code.
+std::optional<db::Linha> lerCabecalho(Ficha ficha, std::optional<qint32> crs, bool qualquerEstado)
 {
     QString sql = QStringLiteral(
                       "SELECT A.CRS, A.RAZAO_SOCIAL, A.NOME_FILIAL, A.NUMERO, A.COMPLEMENTO, A.CLASSE, A.CNPJ, A.CPF,"
@@ -273,15 +277,37 @@ std::optional<db::Linha> lerParte(Ficha ficha, qint32 crs, bool qualquerEstado)
                                    " LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO"
                                    " LEFT JOIN ZTR_CIDADE S ON B.cMun = S.cMun"
                                    " LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun"
-                                   " LEFT JOIN ZTR_UF F ON F.cUF = S.cUF"
-                                   " WHERE A.CRS = ?");
+                                   " LEFT JOIN ZTR_UF F ON F.cUF = S.cUF");
+    QStringList condicoes;
+    db::Parametros parametros;
+    if (crs) {
+        condicoes << QStringLiteral("A.CRS = ?");
+        parametros.emplace_back(*crs);
+    }
     // The client file shows a deleted client too; the company file live companies only.
     if (ficha == Ficha::Empresa && !qualquerEstado)
-        sql += QStringLiteral(" AND A.SIT_REG = 'E'");
-    const db::Resultado r = db::lerEm(kConexao, sql + QStringLiteral(" LIMIT 1"), {crs});
+        condicoes << QStringLiteral("A.SIT_REG = 'E'");
+    if (!condicoes.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    // Without a code the first company is the one of the lowest code, the same on every workstation.
+    if (!crs)
+        sql += QStringLiteral(" ORDER BY A.CRS");
+    const db::Resultado r = db::lerEm(kConexao, sql + QStringLiteral(" LIMIT 1"), parametros);
     if (r.vazio())
         return std::nullopt;
     return r.primeira();
+}
+
+} // namespace
+
+std::optional<db::Linha> lerParte(Ficha ficha, qint32 crs, bool qualquerEstado)
+{
+    return lerCabecalho(ficha, crs, qualquerEstado);
+}
+
+std::optional<db::Linha> lerEmpresaOuPrimeira(std::optional<qint32> crs)
+{
+    return lerCabecalho(Ficha::Empresa, crs, false);
 }
 
 QStringList tiposReferencia(Ficha ficha, bool soDeSocios)

@@ -68,6 +68,9 @@ QStringList celulasSocio(const db::Linha &socio);
 // code has no row (a company must be live unless qualquerEstado; a client may
 // be deleted).
 std::optional<db::Linha> lerParte(Ficha ficha, qint32 crs, bool qualquerEstado = false);
+// A live company of that code, or with no code the live company of the lowest
+// code; nothing when there is none.
+std::optional<db::Linha> lerEmpresaOuPrimeira(std::optional<qint32> crs);
 
 // The reference kinds of a credit file (all live kinds, or the partners' only).
 QStringList tiposReferencia(Ficha ficha, bool soDeSocios);

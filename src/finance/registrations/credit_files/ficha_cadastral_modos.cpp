@@ -365,6 +365,7 @@ void FichaCadastral::exibirParte(const db::Linha &a)
 {
     // A company of class "F" shows no documents: its register keeps a company's.
     exibirRazaoSocial(a, D.ficha == Ficha::Empresa);
+    gTIPO_PESSOA = a.nulo(u"CLASSE") ? QStringLiteral("0") : a.texto(u"CLASSE");
 }
 
 void FichaCadastral::CARREGAR_GRIDSOCIO()

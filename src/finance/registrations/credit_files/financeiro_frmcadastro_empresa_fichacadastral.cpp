@@ -1,7 +1,10 @@
 #include "finance/registrations/credit_files/financeiro_frmcadastro_empresa_fichacadastral.h"
 
+#include "core/db/resultado.h"
+#include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace arv::cadastros {
@@ -54,6 +57,42 @@ FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL::FINANCEIRO_FRMCADASTRO_EMPRESA_FI
                                                                                            QWidget *pai)
     : FichaCadastral(descritor(), sessao, pai)
 {
+}
+
+void FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL::MOSTRAR_EMPRESA()
+{
+    guardar(113, QStringLiteral("MOSTRAR_EMPRESA"), [this] {
+        std::optional<qint32> crs;
+        if (!LBLCRS.isEmpty()) {
+            bool ok = false;
+            crs = LBLCRS.toInt(&ok);
+            // A code that is no number names no company.
+            if (!ok) {
+                ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+                return;
+            }
+        }
+        const std::optional<db::Linha> a = lerEmpresaOuPrimeira(crs);
+        if (!a) {
+            ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+            return;
+        }
+        exibirIdentificacao(*a);
+        const QString classe = a->texto(u"CLASSE");
+        if (a->nulo(u"CLASSE")) {
+            gTIPO_PESSOA = QStringLiteral("0");
+            LBLIERG->clear();
+            LBLCNPJCPF->clear();
+        } else if (classe == u"F" || classe == u"J") {
+            const bool fisica = classe == u"F";
+            LBLMRGIE->setText(fisica ? QStringLiteral("RG") : QStringLiteral("IE"));
+            LBLMCPFCNPJ->setText(fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
+            // The company register keeps a company's documents: a person shows none.
+            LBLIERG->setText(fisica ? QString() : a->texto(u"IE"));
+            LBLCNPJCPF->setText(fisica ? QString() : a->texto(u"CNPJ"));
+        }
+        LBLCONTATO_PRINCIPAL->setText(a->texto(u"CONTATO_PRINCIPAL"));
+    });
 }
 
 void abrirFinanceiroFrmCadastroEmpresaFichaCadastral(const db::Sessao &sessao, QWidget *pai)

@@ -14,6 +14,12 @@ public:
     explicit FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL(const db::Sessao &sessao, QWidget *pai = nullptr);
 
     static DescritorFicha descritor();
+
+    // The company in LBLCRS, or with LBLCRS empty the first live company, in
+    // the header frame as MOSTRAR_DADOS shows it; a company of class "F" or
+    // "J" also names its documents in the partner panel's captions. Loads no
+    // grid.
+    void MOSTRAR_EMPRESA();
 };
 
 // Opens it modally (menu "CADASTRO EMPRESA - FICHA DE CADASTRO").

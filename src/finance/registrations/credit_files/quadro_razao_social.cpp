@@ -65,7 +65,7 @@ QGridLayout *QuadroRazaoSocial::montarRazaoSocial(QWidget *pai, const LegendasRa
     return g;
 }
 
-void QuadroRazaoSocial::exibirRazaoSocial(const db::Linha &a, bool semDocumentosPessoa)
+void QuadroRazaoSocial::exibirIdentificacao(const db::Linha &a)
 {
     LBLTIPORAZAO->show();
     if (!a.nulo(u"TIPO_RS"))
@@ -84,8 +84,13 @@ void QuadroRazaoSocial::exibirRazaoSocial(const db::Linha &a, bool semDocumentos
     LBLEMAIL->setText(a.texto(u"EMAIL"));
     LBLddd->setText(a.texto(u"DDD"));
     LBLCEP->setText(a.texto(u"CEP"));
+    LBLCLASSE->setText(a.texto(u"CLASSE"));
+}
+
+void QuadroRazaoSocial::exibirRazaoSocial(const db::Linha &a, bool semDocumentosPessoa)
+{
+    exibirIdentificacao(a);
     const QString classe = a.texto(u"CLASSE");
-    LBLCLASSE->setText(classe);
     if (a.nulo(u"CLASSE")) {
         LBLIERG->hide();
         LBLCNPJCPF->hide();

@@ -48,6 +48,9 @@ struct QuadroRazaoSocial {
     // class that is neither "F" nor "J"), CONTATO_PRINCIPAL. semDocumentosPessoa:
     // a row of class "F" shows its document labels empty.
     void exibirRazaoSocial(const db::Linha &a, bool semDocumentosPessoa = false);
+    // The part of that display before the documents: TIPO_RS, the name, the
+    // address, the phones, the e-mail and CLASSE.
+    void exibirIdentificacao(const db::Linha &a);
 };
 
 } // namespace arv::cadastros

@@ -54,7 +54,12 @@ const QString kDados = QStringLiteral(
     "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CPF, RG, SIT_REG) VALUES "
     " (9101, 'PESSOA FICHA TESTE', 1, 1, 'F', '111.444.777-35', '998877', 'E');"
     "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CPF, RG, EaSis, SIT_REG) VALUES "
-    " (9101, 'PESSOA FICHA TESTE', 10, 1, 'F', '111.444.777-35', '998877', 'N', 'E');");
+    " (9101, 'PESSOA FICHA TESTE', 10, 1, 'F', '111.444.777-35', '998877', 'N', 'E');"
+    // A deleted company below every live code, and a live one with no class.
+    "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, EaSis, SIT_REG) VALUES "
+    " (9090, 'EMPRESA APAGADA FICHA', 10, 1, 'J', '22.333.444/0001-05', '777', 'N', 'X');"
+    "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CONTATO_PRINCIPAL, EaSis, SIT_REG) VALUES "
+    " (9103, 'EMPRESA SEM CLASSE FICHA', 10, 1, 'MARIA', 'N', 'E');");
 
 const QString kCpf = QStringLiteral("529.982.247-25");
 const QString kCnpj = QStringLiteral("11.444.777/0001-61");
@@ -625,9 +630,82 @@ private Q_SLOTS:
         escolherNaGrade(t.get(), QStringLiteral("PESSOA FICHA"), QStringLiteral("9101"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QCOMPARE(t->LBLCLASSE->text(), QStringLiteral("F"));
+        QCOMPARE(t->gTIPO_PESSOA, QStringLiteral("F"));
         QCOMPARE(t->LBLCNPJCPF->text(), documento);
         QCOMPARE(t->LBLIERG->text(), segundo);
         QCOMPARE(t->GRIDSOCIO->linhasDados(), 0);
+    }
+
+    // The company display no screen calls: the code in LBLCRS, or the first live
+    // company when it is empty; the partner panel's captions follow the class.
+    void mostrarEmpresa_data()
+    {
+        QTest::addColumn<QString>("crs");
+        QTest::addColumn<QString>("razao");
+        QTest::addColumn<QString>("documento");  // LBLCNPJCPF
+        QTest::addColumn<QString>("inscricao");  // LBLIERG
+        QTest::addColumn<QString>("contato");
+        QTest::addColumn<QString>("legendas");   // LBLMRGIE|LBLMCPFCNPJ
+        QTest::addColumn<QString>("tipoPessoa");
+        QTest::addColumn<QString>("mensagem");
+        const QString antes = QStringLiteral("ANTES");
+        QTest::newRow("company J") << "9100" << "EMPRESA FICHA TESTE LTDA" << "44.555.666/0001-07" << "" << ""
+                                   << "IE|CNPJ" << "?" << "";
+        QTest::newRow("no code: first live") << "" << "EMPRESA FICHA TESTE LTDA" << "44.555.666/0001-07" << ""
+                                             << "" << "IE|CNPJ" << "?" << "";
+        QTest::newRow("person F: no documents") << "9101" << "PESSOA FICHA TESTE" << "" << "" << "" << "RG|CPF" << "?"
+                                                << "";
+        QTest::newRow("no class") << "9103" << "EMPRESA SEM CLASSE FICHA" << "" << "" << "MARIA" << "?|?" << "0"
+                                  << "";
+        QTest::newRow("deleted") << "9090" << antes << antes << antes << antes << "?|?" << "?"
+                                 << "NAO HA DADOS NA TABELA !";
+        QTest::newRow("none") << "98765" << antes << antes << antes << antes << "?|?" << "?"
+                              << "NAO HA DADOS NA TABELA !";
+    }
+    void mostrarEmpresa()
+    {
+        QFETCH(QString, crs);
+        QFETCH(QString, razao);
+        QFETCH(QString, documento);
+        QFETCH(QString, inscricao);
+        QFETCH(QString, contato);
+        QFETCH(QString, legendas);
+        QFETCH(QString, tipoPessoa);
+        QFETCH(QString, mensagem);
+        // A partner of the company that a grid load would list.
+        QVERIFY(!cadastros::gravarSocio(Ficha::Empresa, socioNovo(), true, 7, sessao_.data).aviso);
+        auto tela = abrir(Ficha::Empresa);
+        auto *t = qobject_cast<cadastros::FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL *>(tela.get());
+        QVERIFY(t);
+        // What the frame showed before, to see what the display leaves.
+        for (QLabel *l : {t->LBLRAZAOSOCIAL, t->LBLCNPJCPF, t->LBLIERG, t->LBLCONTATO_PRINCIPAL})
+            l->setText(QStringLiteral("ANTES"));
+        t->LBLMRGIE->setText(QStringLiteral("?"));
+        t->LBLMCPFCNPJ->setText(QStringLiteral("?"));
+        t->gTIPO_PESSOA = QStringLiteral("?");
+        const bool iergVisivel = t->LBLIERG->isVisibleTo(t);
+        const int socios = t->GRIDSOCIO->linhasDados();
+        // The fixture's company is the live one of the lowest code; the deleted one is lower.
+        if (crs.isEmpty())
+            QCOMPARE(valor(QStringLiteral("SELECT MIN(CRS) FROM SIS_RS_EMPRESA WHERE SIT_REG = 'E'")),
+                     QStringLiteral("9100"));
+        t->LBLCRS = crs;
+        Servicos::atual().mensagens.limpar();
+        t->MOSTRAR_EMPRESA();
+        QCOMPARE(Servicos::atual().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        if (!mensagem.isEmpty())
+            QVERIFY(Servicos::atual().mensagens.vistas().back().botoes == ui::Mensagens::Botoes::Ok);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), razao);
+        QCOMPARE(t->LBLCNPJCPF->text(), documento);
+        QCOMPARE(t->LBLIERG->text(), inscricao);
+        QCOMPARE(t->LBLCONTATO_PRINCIPAL->text(), contato);
+        QCOMPARE(t->LBLMRGIE->text() + u'|' + t->LBLMCPFCNPJ->text(), legendas);
+        QCOMPARE(t->gTIPO_PESSOA, tipoPessoa);
+        QCOMPARE(t->LBLCRS, crs);
+        // No grid is loaded and the documents keep their visibility.
+        QCOMPARE(t->GRIDSOCIO->linhasDados(), socios);
+        QCOMPARE(t->LBLIERG->isVisibleTo(t), iergVisivel);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
     // A client's partner added, changed and deleted through the screen.
