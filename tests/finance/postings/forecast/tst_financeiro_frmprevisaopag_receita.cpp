@@ -348,6 +348,32 @@ private Q_SLOTS:
         QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
     }
 
+    // The chosen customer shows by its name alone; the type list's caption, like the
+    // name, gives the choice up: the name list is read again and the name box emptied.
+    void legendaDoTipoVoltaAEscolher()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO DOIS LTDA"));
+        QVERIFY(!t->FRAMOSTRARRS->isHidden());
+        QVERIFY(t->PAINEL->LBLTIPORAZAO->isHidden());
+        QCOMPARE(t->LBLRAZAOSOCIAL->toolTip(), QString());
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
+        QLabel *tipo = t->PAINEL->LBLMTIPORAZAO;
+        QCOMPARE(tipo->objectName(), QStringLiteral("LBLTIPORS"));
+        QCOMPARE(tipo->text(), QStringLiteral("TIPO RAZÃO :."));
+        QVERIFY(tipo->isVisible());
+        const int nomes = t->CMBRAZAOSOCIAL->count();
+        QVERIFY(nomes > 0);
+        t->CMBRAZAOSOCIAL->setCurrentIndex(0);
+        t->CMBRAZAOSOCIAL->addItem(QStringLiteral("SOBRA DE OUTRA LISTA"));
+        QTest::mouseClick(tipo, Qt::LeftButton);
+        QCOMPARE(t->CMBRAZAOSOCIAL->currentText(), QString());
+        QCOMPARE(t->CMBRAZAOSOCIAL->count(), nomes);
+        QVERIFY(!t->cliente().CRS);
+        QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
+        QVERIFY(t->FRAMOSTRARRS->isHidden());
+    }
+
     // The whole road of two invoices: searched and confirmed, positioned on the report
     // (one kept on its due date, one moved), closed: 794 and 793, batches closed.
     void confirmarPosicionarEncerrar()
