@@ -27,6 +27,7 @@
 using namespace arv;
 using namespace arv::lancamentos;
 using namespace arv::teste::previsao;
+using namespace Qt::StringLiterals;
 using Tela = FINANCEIRO_FRMPREVISAOPAG_RECEITA;
 
 namespace {
@@ -522,6 +523,40 @@ private Q_SLOTS:
         QVERIFY(!t->BTEXCEL->isHidden());
         t->BTEXCEL->click();
         QCOMPARE(abridor_.abertos.size(), 1);
+    }
+
+    // The statement lists every combination of the rows behind an item: a fiscal record
+    // under two shipping controls, a product with two customer part numbers.
+    void extratoUmaLinhaPorCombinacao_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QStringList>("pns");
+        QTest::newRow("uma") << QString() << QStringList{QString()};
+        QTest::newRow("dois controles")
+            << u"INSERT INTO DEREC_CTRLS_ARQPEDIDO (NR_CTRLS, NR_FISCAL, SIT_REG) VALUES (61, 100, 'E'), (62, 100, 'E');"_s
+            << QStringList{QString(), QString()};
+        QTest::newRow("dois PN")
+            << u"INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, SIT_REG) VALUES ('PN-X', 901, 'E'), "
+               "('PN-Y', 901, 'E');"_s
+            << QStringList{u"PN-X"_s, u"PN-Y"_s};
+    }
+    void extratoUmaLinhaPorCombinacao()
+    {
+        QFETCH(QString, extra);
+        QFETCH(QStringList, pns);
+        const QString limpar = u"DELETE FROM DEREC_CTRLS_ARQPEDIDO WHERE NR_FISCAL = 100;"
+                               "DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD = 901;"_s;
+        rodar(limpar + extra);
+        auto t = abrirNoPasso(kExtrato, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        rodar(limpar);
+        QCOMPARE(t->GRIDRELFAT->linhas() - 1, pns.size());
+        QCOMPARE(coluna(t->GRIDRELFAT, 2), pns);
+        for (int r = 1; r < t->GRIDRELFAT->linhas(); ++r)
+            QCOMPARE(t->GRIDRELFAT->texto(r, 0), u"100"_s);
     }
 };
 
