@@ -104,6 +104,7 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
               }},
           partes::PainelParte::Exibicao::Alternada, this)),
       FRARAZAOSOCIAL(nomeado(PAINEL->FRARAZAO, "FRARAZAOSOCIAL")),
+      LBLTIPORS(nomeado(PAINEL->LBLMTIPORAZAO, "LBLTIPORS")),
       CMBTIPORAZAO(PAINEL->CMBTIPORAZAO),
       CMBRAZAOSOCIAL(PAINEL->CMBRAZAOSOCIAL),
       FRAMOSTRARRS(PAINEL->FRAMOSTRARRS),
@@ -222,7 +223,10 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
     setWindowTitle(titulo());
     PAINEL->definirTituloFilial(titulo());
     FRARAZAOSOCIAL->setTitle(QStringLiteral("RAZÃO SOCIAL"));
-    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
+    LBLTIPORS->setText(QStringLiteral("TIPO RAZÃO :."));
+    // The chosen customer shows by its name alone, with no hint over it.
+    PAINEL->LBLTIPORAZAO->hide();
+    LBLRAZAOSOCIAL->setToolTip(QString());
     // Top-left, 12000 x 9000 twips.
     move(0, 0);
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));

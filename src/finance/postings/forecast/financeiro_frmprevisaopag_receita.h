@@ -46,6 +46,7 @@ public:
     // The customer: type and name lists (FRARAZAOSOCIAL) or the name chosen (FRAMOSTRARRS).
     partes::PainelParte *const PAINEL;
     QGroupBox *const FRARAZAOSOCIAL;
+    QLabel *const LBLTIPORS; // caption of the type list; a click goes back to choosing
     QComboBox *const CMBTIPORAZAO;
     QComboBox *const CMBRAZAOSOCIAL;
     QGroupBox *const FRAMOSTRARRS;
@@ -232,6 +233,8 @@ private:
     void CMBTIPORAZAO_Click();
     void CMBRAZAOSOCIAL_Click();
     void LBLRAZAOSOCIAL_Click();
+    // The chosen name or the type list's caption clicked, under its own tag.
+    void rotuloDoClienteClicado(bool tipo);
 
     // Date filter.
     void CMBFILTRO_Click();

@@ -502,6 +502,8 @@ std::optional<db::Linha> lerCabecalhoExtrato(const FiltroFaturas &f)
 
 db::Resultado lerItensExtrato(qint64 nFat)
 {
+    // One line per combination of the joined rows: an item under two shipping controls,
+    // two exit files or two invoice notes is listed once for each, as the statement always was.
     db::Conexao c = detalhe::abrirArventis();
     return c.consultar(QStringLiteral(
                            "SELECT AF.NR_OS, P.NOME_PRODUTO, P1.PN_CLIENTE, A2.NR_NFE, A2.DT_NFE, AFO.SERIAL_CLIENTE, "
@@ -509,12 +511,16 @@ db::Resultado lerItensExtrato(qint64 nFat)
                            "FROM fatlog_faturamento A "
                            "LEFT JOIN fatlog_faturamento_relfat A1 ON A1.nFat = A.nFat "
                            "LEFT JOIN fatlog_fatfiscal A2 ON A2.NR_Fat = A1.NR_FAT "
+                           "LEFT JOIN fin_receita_nffatura B1 ON B1.NR_RECEITA = A.NR_RECEITA "
                            "LEFT JOIN fiscal_lfrelretorno AF ON AF.NR_FISCAL = A2.NR_FISCAL "
                            "LEFT JOIN OS AFO ON AFO.NR_OS = AF.NR_OS "
                            "LEFT JOIN SIS_PRODUTO P ON P.CODPROD = AF.CODPROD "
                            "LEFT JOIN SIS_PRODUTO_PNCLIENTE P1 ON P1.CODPROD = AF.CODPROD "
+                           "LEFT JOIN DEREC_CTRLS_ARQPEDIDO B4 ON B4.NR_FISCAL = AF.NR_FISCAL "
+                           "LEFT JOIN fiscal_arqlf_arqsaida F1 ON F1.NR_FISCAL = AF.NR_FISCAL "
                            "LEFT JOIN fiscal_arqlf_nfe_proprio F3 ON F3.NR_FISCAL = AF.NR_FISCAL "
-                           "WHERE A.SIT_REG = 'E' AND A.nFat = ? ORDER BY AF.nRelRetorno, P1.cPNCLIENTE"),
+                           "WHERE A.SIT_REG = 'E' AND A.nFat = ? "
+                           "ORDER BY AF.nRelRetorno, P1.cPNCLIENTE, B4.ARV_ID, F1.RMX, F3.NR_DF"),
                        {nFat});
 }
 

@@ -131,14 +131,11 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
         guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
     });
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *r) {
-        // The chosen customer is changed only where it is chosen.
-        if (LBLPROCESSO != modo::INFORMAR && LBLPROCESSO != modo::PESQUISAR)
-            return;
-        const bool tipo = r != LBLRAZAOSOCIAL;
-        guardar(tipo ? proc::LBLTIPORS_Click : proc::LBLRAZAOSOCIAL_Click,
-                tipo ? QStringLiteral("LBLTIPORS_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { LBLRAZAOSOCIAL_Click(); });
+        if (r == LBLRAZAOSOCIAL)
+            rotuloDoClienteClicado(false);
     });
+    // The type list's caption gives the chosen customer up too (a new name list).
+    ui::eventos::aoClicar(LBLTIPORS, [this] { rotuloDoClienteClicado(true); });
 
     // The date filter.
     connect(CMBFILTRO, &QComboBox::activated, this,
@@ -283,6 +280,16 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBRAZAOSOCIAL_Click()
     // The import step has no search: its customer only narrows the matching.
     if (PSE != pv::PASSO_IMPORTAR)
         BTPESQUISAR->show();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::rotuloDoClienteClicado(bool tipo)
+{
+    // The chosen customer is changed only where it is chosen.
+    if (LBLPROCESSO != modo::INFORMAR && LBLPROCESSO != modo::PESQUISAR)
+        return;
+    guardar(tipo ? proc::LBLTIPORS_Click : proc::LBLRAZAOSOCIAL_Click,
+            tipo ? QStringLiteral("LBLTIPORS_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
+            [this] { LBLRAZAOSOCIAL_Click(); });
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::LBLRAZAOSOCIAL_Click()

@@ -27,6 +27,7 @@
 using namespace arv;
 using namespace arv::lancamentos;
 using namespace arv::teste::previsao;
+using namespace Qt::StringLiterals;
 using Tela = FINANCEIRO_FRMPREVISAOPAG_RECEITA;
 
 namespace {
@@ -348,6 +349,32 @@ private Q_SLOTS:
         QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
     }
 
+    // The chosen customer shows by its name alone; the type list's caption, like the
+    // name, gives the choice up: the name list is read again and the name box emptied.
+    void legendaDoTipoVoltaAEscolher()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO DOIS LTDA"));
+        QVERIFY(!t->FRAMOSTRARRS->isHidden());
+        QVERIFY(t->PAINEL->LBLTIPORAZAO->isHidden());
+        QCOMPARE(t->LBLRAZAOSOCIAL->toolTip(), QString());
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
+        QLabel *tipo = t->PAINEL->LBLMTIPORAZAO;
+        QCOMPARE(tipo->objectName(), QStringLiteral("LBLTIPORS"));
+        QCOMPARE(tipo->text(), QStringLiteral("TIPO RAZÃO :."));
+        QVERIFY(tipo->isVisible());
+        const int nomes = t->CMBRAZAOSOCIAL->count();
+        QVERIFY(nomes > 0);
+        t->CMBRAZAOSOCIAL->setCurrentIndex(0);
+        t->CMBRAZAOSOCIAL->addItem(QStringLiteral("SOBRA DE OUTRA LISTA"));
+        QTest::mouseClick(tipo, Qt::LeftButton);
+        QCOMPARE(t->CMBRAZAOSOCIAL->currentText(), QString());
+        QCOMPARE(t->CMBRAZAOSOCIAL->count(), nomes);
+        QVERIFY(!t->cliente().CRS);
+        QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
+        QVERIFY(t->FRAMOSTRARRS->isHidden());
+    }
+
     // The whole road of two invoices: searched and confirmed, positioned on the report
     // (one kept on its due date, one moved), closed: 794 and 793, batches closed.
     void confirmarPosicionarEncerrar()
@@ -496,6 +523,40 @@ private Q_SLOTS:
         QVERIFY(!t->BTEXCEL->isHidden());
         t->BTEXCEL->click();
         QCOMPARE(abridor_.abertos.size(), 1);
+    }
+
+    // The statement lists every combination of the rows behind an item: a fiscal record
+    // under two shipping controls, a product with two customer part numbers.
+    void extratoUmaLinhaPorCombinacao_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QStringList>("pns");
+        QTest::newRow("uma") << QString() << QStringList{QString()};
+        QTest::newRow("dois controles")
+            << u"INSERT INTO DEREC_CTRLS_ARQPEDIDO (NR_CTRLS, NR_FISCAL, SIT_REG) VALUES (61, 100, 'E'), (62, 100, 'E');"_s
+            << QStringList{QString(), QString()};
+        QTest::newRow("dois PN")
+            << u"INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, SIT_REG) VALUES ('PN-X', 901, 'E'), "
+               "('PN-Y', 901, 'E');"_s
+            << QStringList{u"PN-X"_s, u"PN-Y"_s};
+    }
+    void extratoUmaLinhaPorCombinacao()
+    {
+        QFETCH(QString, extra);
+        QFETCH(QStringList, pns);
+        const QString limpar = u"DELETE FROM DEREC_CTRLS_ARQPEDIDO WHERE NR_FISCAL = 100;"
+                               "DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD = 901;"_s;
+        rodar(limpar + extra);
+        auto t = abrirNoPasso(kExtrato, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        rodar(limpar);
+        QCOMPARE(t->GRIDRELFAT->linhas() - 1, pns.size());
+        QCOMPARE(coluna(t->GRIDRELFAT, 2), pns);
+        for (int r = 1; r < t->GRIDRELFAT->linhas(); ++r)
+            QCOMPARE(t->GRIDRELFAT->texto(r, 0), u"100"_s);
     }
 };
 
