@@ -32,7 +32,9 @@ namespace modo = ui::modo;
 
 // Opens a button's screen modally over the main window; returns when it closes.
 // moedaPadrao: the session's default currency, which the postings take.
-using Abridor = void (*)(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai);
+// titulos: what the main window's openers hand on between screens.
+using Abridor = void (*)(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai,
+                         PassagemTitulos &titulos);
 
 struct BotaoPainel {
     const char16_t *nome;
@@ -49,15 +51,17 @@ struct BotaoPainel {
 
 using E = BotaoPainel::Efeito;
 
-void abrirPrevisaoReceita(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+void abrirPrevisaoReceita(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai, PassagemTitulos &)
 {
     lancamentos::abrirFinanceiroFrmPrevisaoPagReceita(sessao, pai);
 }
 
-// The purchase request screen takes its identity from the title it is handed: none here.
-void abrirSolicitacaoCompra(const db::Sessao &sessao, const QString &, const QString &contexto, QWidget *pai)
+// The purchase request screen takes its identity from the title it is handed: none
+// here; it carries the caption the transport task screen last prepared.
+void abrirSolicitacaoCompra(const db::Sessao &sessao, const QString &, const QString &contexto, QWidget *pai,
+                            PassagemTitulos &titulos)
 {
-    compras::abrirSolicitacaoCompra(sessao, contexto, pai);
+    compras::abrirSolicitacaoCompra(sessao, contexto, pai, titulos.legendaSolicitacaoCompra);
 }
 
 const char16_t DICA_COMPRAS[] = u"GERENCIADOR DE COMPRAS";
@@ -65,55 +69,58 @@ const char16_t DICA_PREVISAO[] =
     u"Prev Pag -Previsão de Pagamento -Permite enviar Relatorios de faturas a Vencer e confirmar as datas de pagamento "
     u"no sistema financeiro do FORNECEDOR ajustar com o sistema arventis";
 
-void abrirPrevisaoDespesa(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+void abrirPrevisaoDespesa(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai, PassagemTitulos &)
 {
     lancamentos::abrirFinanceiroFrmPrevisaoPagDespesa(sessao, pai);
 }
-void abrirDias(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+void abrirDias(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai, PassagemTitulos &)
 {
     lancamentos::abrirFinanceiroFrmCstaPrazo(sessao, pai);
 }
-void abrirDetalhe(const db::Sessao &sessao, const QString &, const QString &contexto, QWidget *pai)
+void abrirDetalhe(const db::Sessao &sessao, const QString &, const QString &contexto, QWidget *pai, PassagemTitulos &)
 {
     lancamentos::abrirFinanceiroFrmCstaDetalheDuplifat(sessao, contexto, pai);
 }
 // Finance's approval of supplier purchase orders, with the context "OCF".
-void abrirOcf(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+void abrirOcf(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai, PassagemTitulos &)
 {
     compras::abrirFinanceiroFrmOrdemDeCompraOcf(sessao, pai);
 }
 
-// The transport task request: the launcher hands no sector title.
-void abrirSttl(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+// The transport task request: the launcher hands no title of its own, so the
+// screen reads the last one handed over.
+void abrirSttl(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai, PassagemTitulos &titulos)
 {
-    compras::abrirSttl(sessao, QString(), pai);
+    compras::abrirSttl(sessao, titulos, pai);
 }
-void abrirOcc(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+void abrirOcc(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai, PassagemTitulos &)
 {
     compras::abrirFinanceiroFrmOrdemDeCompraOcc(sessao, pai);
 }
 // The fiscal-document search; it opens the detail screen of the document found.
-void abrirDocumentoFiscal(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+void abrirDocumentoFiscal(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai, PassagemTitulos &)
 {
     fiscal::abrirFiscalFrmDetalheDocfiscal(sessao, pai);
 }
 
 // The receivable and payable control, as the main menu's "RECEITA" and "DESPESA" open it.
-void abrirControle(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai)
+void abrirControle(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai,
+                   PassagemTitulos &)
 {
     lancamentos::abrirFinanceiroFrmCtrleRecdesp(sessao, moedaPadrao, contexto, pai);
 }
 // The title settlement in its invoice or bill process.
-void abrirBaixa(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai)
+void abrirBaixa(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai,
+                PassagemTitulos &)
 {
     lancamentos::abrirBaixaConciliacao(sessao, moedaPadrao, contexto, pai);
 }
 // The calculator takes nothing from the panel: the row's context word is not read.
-void abrirCalculadora(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+void abrirCalculadora(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai, PassagemTitulos &)
 {
     servicos::abrirSisFrmCalculadora(sessao, pai);
 }
-void abrirSenha(const db::Sessao &sessao, const QString &, const QString &contexto, QWidget *pai)
+void abrirSenha(const db::Sessao &sessao, const QString &, const QString &contexto, QWidget *pai, PassagemTitulos &)
 {
     abrirSisFrmAtualizaSenha(sessao, contexto, pai);
 }
@@ -199,8 +206,8 @@ void montarFigura(QToolButton *bt, const QString &legenda, const QIcon &icone)
 } // namespace
 
 FINANCEIRO_FRMFORMULARIO::FINANCEIRO_FRMFORMULARIO(const db::Sessao &sessao, const QString &moedaPadrao,
-                                                   QWidget *pai)
-    : ui::Tela(u'F', 562, sessao, pai), moedaPadrao_(moedaPadrao)
+                                                   QWidget *pai, PassagemTitulos *titulos)
+    : ui::Tela(u'F', 562, sessao, pai), moedaPadrao_(moedaPadrao), titulos_(titulos ? titulos : &titulosProprios_)
 {
     setWindowTitle(QStringLiteral("FORMULARIOS"));
     CMBSEL->hide(); // a single mode, no action list
@@ -227,7 +234,10 @@ FINANCEIRO_FRMFORMULARIO::FINANCEIRO_FRMFORMULARIO(const db::Sessao &sessao, con
                     // The password change ends the run; the user signs in again.
                     db::FECHAR_LOG_ACESSO(QStringLiteral("ARVENTIS"), this->sessao().CUS);
                 }
-                b.abrir(this->sessao(), moedaPadrao_, QString::fromUtf16(b.contexto), parentWidget());
+                const QString contexto = QString::fromUtf16(b.contexto);
+                if (!contexto.isEmpty())
+                    titulos_->ultimoTitulo = contexto;
+                b.abrir(this->sessao(), moedaPadrao_, contexto, parentWidget(), *titulos_);
             });
         });
     }

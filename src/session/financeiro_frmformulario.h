@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/ui/tela.h"
+#include "purchasing/transport_tasks/fatlog_frmsttl.h"
 
 #include <QMap>
 
 class QToolButton;
 
 namespace arv::sessao {
+
+using compras::PassagemTitulos;
 
 // The launcher panel: twenty picture buttons to the controls and settlements of
 // receivables and payables, the document queries, purchase and transport
@@ -18,14 +21,17 @@ class FINANCEIRO_FRMFORMULARIO final : public ui::Tela {
 
 public:
     // moedaPadrao: the session's default currency, handed on to the postings.
+    // titulos: the main window's hand-over; without one the panel keeps its own.
     explicit FINANCEIRO_FRMFORMULARIO(const db::Sessao &sessao, const QString &moedaPadrao = QString(),
-                                      QWidget *pai = nullptr);
+                                      QWidget *pai = nullptr, PassagemTitulos *titulos = nullptr);
 
     // A button by its control name ("BTDIAS", "BTATUALIZAR_SHA", ...).
     QToolButton *botaoPainel(const QString &nome) const { return botoes_.value(nome); }
 
 private:
     QString moedaPadrao_;
+    PassagemTitulos titulosProprios_;
+    PassagemTitulos *const titulos_;
     QMap<QString, QToolButton *> botoes_;
 };
 

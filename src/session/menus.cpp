@@ -69,6 +69,7 @@ public:
 
     const AmbienteMenus ambiente;
     QPointer<FINANCEIRO_FRMFORMULARIO> painel;
+    PassagemTitulos titulos; // shared with the launcher panel
 
     const db::Sessao &sessao() const { return *ambiente.sessao; }
 };
@@ -290,7 +291,7 @@ void abrirRcfi(EstadoMenus &e, const QString &)
 void abrirFormularios(EstadoMenus &e, const QString &)
 {
     if (!e.painel)
-        e.painel = new FINANCEIRO_FRMFORMULARIO(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
+        e.painel = new FINANCEIRO_FRMFORMULARIO(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela, &e.titulos);
     ui::Navegador::atual().abrirModal(e.painel);
 }
 
@@ -426,6 +427,9 @@ void ligar(QAction *acao, const Entrada &e, EstadoMenus *estado)
     acao->setEnabled(e.efeito != Efeito::Tela || e.abrir);
     QObject::connect(acao, &QAction::triggered, estado, [estado, &e, controle] {
         const auto corpo = [estado, &e] {
+            // An entry with a context word hands it over, whether or not it opens a screen.
+            if (e.efeito != Efeito::Sair && e.contexto[0] != u'\0')
+                estado->titulos.ultimoTitulo = QString::fromUtf16(e.contexto);
             switch (e.efeito) {
             case Efeito::Tela:
                 if (e.abrir)

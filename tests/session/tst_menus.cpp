@@ -3,6 +3,8 @@
 #include "session/menus.h"
 
 #include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
+#include "purchasing/purchase_requests/compra_frmsolicitacompra.h"
+#include "purchasing/transport_tasks/fatlog_frmsttl.h"
 
 #include "core/db/conexao.h"
 #include "core/records/log_acesso.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QMainWindow>
 #include <QMenu>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -437,6 +440,84 @@ private Q_SLOTS:
     }
 
     // The panel is made once: its exit only hides it, and it comes back as it was.
+    // The launcher hands the transport task screen no title of its own: the screen
+    // takes the last one handed over. A sector's title sets its department and the
+    // caption the purchase-request screen opens with; a word of no sector after it
+    // leaves the department empty and that caption as it was. Each row runs on a
+    // main window of its own, outside the finance module, where the purchase-request
+    // screen sets no caption of its own.
+    void sttlPeloUltimoTitulo_data()
+    {
+        QTest::addColumn<QStringList>("passos");
+        QTest::addColumn<QString>("doe");
+        QTest::addColumn<QString>("legenda");
+        const QString financeiro = QStringLiteral("FINANCEIRO - SOLICITAÇÃO DE COMPRA");
+        QTest::newRow("nothing handed over") << QStringList{} << QString() << QString();
+        QTest::newRow("CADASTRO RAZAO") << QStringList{QStringLiteral("MNUCADRS")} << QStringLiteral("2")
+                                        << financeiro;
+        QTest::newRow("a word of no sector") << QStringList{QStringLiteral("BTCALCULADORA")} << QString() << QString();
+        QTest::newRow("CADASTRO RAZAO, then a word of no sector")
+            << QStringList{QStringLiteral("MNUCADRS"), QStringLiteral("BTSTTL"), QStringLiteral("BTCALCULADORA")}
+            << QString() << financeiro;
+        // The transport task screen's pop-up menu hands its word over too.
+        QTest::newRow("CADASTRO RAZAO, then the pop-up menu's word")
+            << QStringList{QStringLiteral("MNUCADRS"), QStringLiteral("BTSTTL:MNU_SCPRA_ESTORNAR")} << QString()
+            << financeiro;
+    }
+    void sttlPeloUltimoTitulo()
+    {
+        QFETCH(QStringList, passos);
+        QFETCH(QString, doe);
+        QFETCH(QString, legenda);
+        db::Sessao sessao = sessao_;
+        sessao.CMS = QStringLiteral("5");
+        QMainWindow janela;
+        AmbienteMenus amb;
+        amb.sessao = &sessao;
+        amb.moedaPadrao = QStringLiteral("REAL");
+        amb.janela = &janela;
+        amb.sair = [] {};
+        amb.guardar = [](int proc, const QString &nome, const std::function<void()> &corpo) {
+            ui::executarGuardado(ui::Procedimento{QStringLiteral("9943"), QStringLiteral("98403"),
+                                                  ui::etiquetaErro(u'F', 325, proc), nome},
+                                 corpo);
+        };
+        montarMenus(janela.menuBar(), janela.addToolBar(QStringLiteral("BOTOES")), amb);
+        const auto clicar = [&janela](const QString &nome) {
+            if (nome.startsWith(u"MNU")) {
+                janela.findChild<QAction *>(nome)->trigger();
+                return;
+            }
+            janela.findChild<QAction *>(QStringLiteral("BTFORMULARIOS"))->trigger();
+            auto *painel = qobject_cast<FINANCEIRO_FRMFORMULARIO *>(teste::Servicos::atual().navegador.ultima());
+            QVERIFY(painel);
+            QTest::mouseClick(painel->botaoPainel(nome), Qt::LeftButton);
+        };
+        for (const QString &passo : passos) {
+            // "BTSTTL:<entry>": the entry of the opened screen's pop-up menu.
+            const QString nome = passo.section(u':', 0, 0);
+            clicar(nome);
+            if (const QString entrada = passo.section(u':', 1); !entrada.isEmpty()) {
+                auto *aberta = teste::Servicos::atual().navegador.ultima();
+                QVERIFY(aberta);
+                QAction *a = aberta->findChild<QAction *>(entrada);
+                QVERIFY(a);
+                a->trigger();
+            }
+            fecharAbertas();
+        }
+        clicar(QStringLiteral("BTSTTL"));
+        auto *t = qobject_cast<compras::FATLOG_FRMSTTL *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(t);
+        QCOMPARE(t->LBLDOE->text(), doe);
+        fecharAbertas();
+        clicar(QStringLiteral("BTSOLCPRA"));
+        auto *s = qobject_cast<compras::COMPRA_FRMSOLICITACOMPRA *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(s);
+        QCOMPARE(s->windowTitle(), legenda);
+        fecharAbertas();
+    }
+
     void painelFicaCarregado()
     {
         FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();

@@ -784,11 +784,13 @@ void COMPRA_FRMSOLICITACOMPRA::MNU_SCPRA_Click(const QString &palavra)
     reiniciar();
 }
 
-void abrirSolicitacaoCompra(const db::Sessao &sessao, const QString &titulo, QWidget *pai)
+void abrirSolicitacaoCompra(const db::Sessao &sessao, const QString &titulo, QWidget *pai, const QString &legenda)
 {
     auto *tela = new COMPRA_FRMSOLICITACOMPRA(sessao, titulo, pai);
     tela->setAttribute(Qt::WA_DeleteOnClose);
     tela->INICIAR_TELA();
+    if (!legenda.isEmpty())
+        tela->setWindowTitle(legenda);
     ui::Navegador::atual().abrirModal(tela);
 }
 

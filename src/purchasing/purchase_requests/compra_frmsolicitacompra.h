@@ -184,6 +184,9 @@ private:
 };
 
 // Opens the screen modally for the opener's title.
-void abrirSolicitacaoCompra(const db::Sessao &sessao, const QString &titulo, QWidget *pai);
+// legenda: the caption another screen prepared for it (the transport task
+// screen's sector); it replaces the caption of the screen's own start.
+void abrirSolicitacaoCompra(const db::Sessao &sessao, const QString &titulo, QWidget *pai,
+                            const QString &legenda = QString());
 
 } // namespace arv::compras

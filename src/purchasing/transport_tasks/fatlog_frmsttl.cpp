@@ -50,7 +50,8 @@ const QString kSupervisor = QStringLiteral("SUPERVISOR");
 
 } // namespace
 
-FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOrigem_, QWidget *pai)
+FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOrigem_, QWidget *pai,
+                               PassagemTitulos *titulos)
     : ui::Tela(u'L', kCfs, sessao, pai),
       tituloOrigem(tituloOrigem_),
       FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
@@ -85,7 +86,8 @@ FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOr
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
       BTIMPRIMIR(kit::botao(this, "BTIMPRIMIR", QStringLiteral("Im&primir"))),
-      MNU_SCPRA(nomeado(new QMenu(this), "MNU_SCPRA"))
+      MNU_SCPRA(nomeado(new QMenu(this), "MNU_SCPRA")),
+      titulos_(titulos)
 {
     setWindowTitle(QStringLiteral("STTL-SOLICITAÇÃO DE TAREFAS DE TRANSPORTES E LOGISTICA"));
     LBLDOE->hide();
@@ -232,6 +234,9 @@ void FATLOG_FRMSTTL::mouseReleaseEvent(QMouseEvent *e)
 void FATLOG_FRMSTTL::MNU_SCPRA_Click(int palavra)
 {
     static const PalavraCmer palavras[] = {PalavraCmer::Estornar, PalavraCmer::Reparo, PalavraCmer::Reimprimir};
+    // The word is handed over: the next screen opened from the launcher reads it.
+    if (titulos_)
+        titulos_->ultimoTitulo = textoPalavra(palavras[palavra]);
     abrirSolicitacaoCompraCmer(sessao(), palavras[palavra], this);
 }
 
@@ -240,10 +245,13 @@ void FATLOG_FRMSTTL::MNU_SCPRA_Click(int palavra)
 void FATLOG_FRMSTTL::IDENTIFICAR_OUTROFORMULARIO()
 {
     guardar(28, QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), [this] {
-        // The purchase-request screen takes its own sector caption when it opens;
-        // here only the department follows the title.
-        if (const auto s = setorDoTitulo(tituloOrigem))
+        // A title of no sector leaves both the department and the purchase-request
+        // screen's caption as they were.
+        if (const auto s = setorDoTitulo(tituloOrigem)) {
+            if (titulos_)
+                titulos_->legendaSolicitacaoCompra = s->legenda;
             LBLDOE->setText(QString::number(s->doe));
+        }
     });
 }
 
@@ -545,12 +553,25 @@ void FATLOG_FRMSTTL::BTAJUDA_Click()
     ui::abrirAjuda(sessao(), windowTitle(), this);
 }
 
-void abrirSttl(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai)
+namespace {
+
+void abrirModal(FATLOG_FRMSTTL *tela)
 {
-    auto *tela = new FATLOG_FRMSTTL(sessao, tituloOrigem, pai);
     tela->setAttribute(Qt::WA_DeleteOnClose);
     tela->INICIAR_TELA();
     ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace
+
+void abrirSttl(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai)
+{
+    abrirModal(new FATLOG_FRMSTTL(sessao, tituloOrigem, pai));
+}
+
+void abrirSttl(const db::Sessao &sessao, PassagemTitulos &titulos, QWidget *pai)
+{
+    abrirModal(new FATLOG_FRMSTTL(sessao, titulos.ultimoTitulo, pai, &titulos));
 }
 
 } // namespace arv::compras

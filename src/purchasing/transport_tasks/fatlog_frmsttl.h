@@ -19,6 +19,14 @@ namespace arv::compras {
 
 class PainelParteSttl;
 
+// What the main window's openers hand on from one screen to the next: the last
+// title or context word handed over, which this screen reads as its sector, and
+// the caption it prepares for the purchase-request screen.
+struct PassagemTitulos {
+    QString ultimoTitulo;
+    QString legendaSolicitacaoCompra;
+};
+
 // Transport task request screen (form 695, "STTL-SOLICITAÇÃO DE TAREFAS DE
 // TRANSPORTES E LOGISTICA"): a task type and task, a priority, an observation and
 // the origin and destination parties the type calls for. The request is checked,
@@ -27,8 +35,11 @@ class FATLOG_FRMSTTL final : public ui::Tela {
     Q_OBJECT
 
 public:
-    // tituloOrigem: the opener's sector title; the launcher hands none.
-    FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai = nullptr);
+    // tituloOrigem: the last title handed over before the screen opened (the
+    // launcher hands none of its own). titulos, when given, takes the caption of the
+    // title's sector for the purchase-request screen and the pop-up menu's word.
+    FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai = nullptr,
+                   PassagemTitulos *titulos = nullptr);
 
     QString LBLPSE;          // the chosen step as text
     QString LBLIDtSTLL;      // task type code
@@ -102,11 +113,15 @@ private:
     void TXTNUMERO_Enter();
     void BTIMPRIMIR_Click();
 
+    PassagemTitulos *const titulos_;
     bool tarefaEscolhida_ = false;
     QString textoSupervisor_; // the supervisor step's action text
 };
 
-// Opens the screen modally, as the launcher panel's button does.
+// Opens the screen modally under the title, with no hand-over to write to.
 void abrirSttl(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai);
+// Opens the screen modally as the launcher panel's button does: under the last
+// title handed over.
+void abrirSttl(const db::Sessao &sessao, PassagemTitulos &titulos, QWidget *pai);
 
 } // namespace arv::compras

@@ -189,6 +189,57 @@ private Q_SLOTS:
         teste::retratar(*t, u"sttl_inicio"_s);
     }
 
+    // The opener's title picks the sector exactly: its department and the caption it
+    // prepares for the purchase-request screen; any other title changes neither.
+    void setor_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("doe");     // empty: none set
+        QTest::addColumn<QString>("legenda"); // empty: left as it was
+        const auto linha = [](const char *titulo, const char *doe, const QString &legenda) {
+            QTest::newRow(*titulo ? titulo : "empty") << QString::fromUtf8(titulo) << QString::fromUtf8(doe) << legenda;
+        };
+        const QString financeiro = u"FINANCEIRO - SOLICITAÇÃO DE COMPRA"_s;
+        linha("TECNICO", "7", u"TECNICO - SOLICITAÇÃO DE COMPRA"_s);
+        linha("CENTRAL COMPRAS", "8", u"CENTRAL COMPRAS - SOLICITAÇÃO DE COMPRA"_s);
+        linha("SUPERVISOR ADM", "1", u"ADM-CTRL GERAL - SOLICITAÇÃO DE COMPRA"_s);
+        linha("ADMINISTRACAO", "1", u"ADM-CTRL GERAL - SOLICITAÇÃO DE COMPRA"_s);
+        linha("FISCAL", "3", u"FISCAL - SOLICITAÇÃO DE COMPRA"_s);
+        linha("DEREC", "9", u"DEREC - SOLICITAÇÃO DE COMPRA"_s);
+        linha("FINANCEIRO", "2", financeiro);
+        linha("ADM ATIVO IMOBILIZADO", "1", u"ADM ATIVO IMOBILIZADO - SOLICITAÇÃO DE COMPRA"_s);
+        linha("CECM", "4", u"CECM - SOLICITAÇÃO DE COMPRA"_s);
+        linha("SGI", "11", u"SGI - SOLICITAÇÃO DE COMPRA"_s);
+        linha("CEMP", "11", financeiro);
+        linha("SUPERVISOR TECNICO", "7", u"SUPERVISOR TECNICO - SOLICITAÇÃO DE COMPRA"_s);
+        linha("CTRL PRODUCAO", "12", u"CTRL PRODUCAO - SOLICITAÇÃO DE COMPRA"_s);
+        linha("CTRL QUALIDADE", "13", financeiro);
+        linha("", "", QString());
+        linha("tecnico", "", QString());
+        linha("TECNICO ", "", QString());
+        linha("COMERCIAL", "", QString());
+    }
+    void setor()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, doe);
+        QFETCH(QString, legenda);
+        const QString antes = u"CAPTION BEFORE"_s;
+        compras::PassagemTitulos titulos{titulo, antes};
+        compras::abrirSttl(sessao_, titulos, nullptr);
+        auto *t = qobject_cast<FATLOG_FRMSTTL *>(svc().navegador.ultima());
+        QVERIFY(t);
+        QCOMPARE(t->LBLDOE->text(), doe);
+        QCOMPARE(titulos.legendaSolicitacaoCompra, legenda.isEmpty() ? antes : legenda);
+        // Back to the start, the set-up runs again over a caption changed meanwhile.
+        titulos.legendaSolicitacaoCompra = antes;
+        t->show();
+        QTest::mouseClick(t->botao(ui::Tela::Botao::BtCancelar), Qt::LeftButton);
+        QCOMPARE(t->LBLDOE->text(), doe);
+        QCOMPARE(titulos.legendaSolicitacaoCompra, legenda.isEmpty() ? antes : legenda);
+        QCOMPARE(titulos.ultimoTitulo, titulo);
+    }
+
     // The help button's failure is registered under its own tag.
     void ajudaFalha()
     {
@@ -626,6 +677,13 @@ private Q_SLOTS:
         QCOMPARE(m->LBLENTRFORN, palavra);
         QCOMPARE(m->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"MEIO PEDIDO"_s);
+        // Opened from the launcher, the word is handed over in place of the title.
+        compras::PassagemTitulos titulos{u"FINANCEIRO"_s, QString()};
+        compras::abrirSttl(sessao_, titulos, nullptr);
+        auto *u = qobject_cast<FATLOG_FRMSTTL *>(svc().navegador.ultima());
+        QVERIFY(u && u != t);
+        u->MNU_SCPRA->findChild<QAction *>(entrada)->trigger();
+        QCOMPARE(titulos.ultimoTitulo, palavra);
     }
 };
 
