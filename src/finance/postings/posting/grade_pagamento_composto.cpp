@@ -76,11 +76,8 @@ void AJUSTAR_GRIDPAGTOCOMPOSTO(ui::Grade &g)
     g.montarDeNovo(kCabecalhos);
 }
 
-void CARREGAR_GRIDPAGTOCOMPOSTO(ui::Grade &g, const Codigo &nPagCp)
+std::vector<QStringList> linhasGridPagtoComposto(qint32 nPagCp)
 {
-    if (!nPagCp)
-        return;
-    AJUSTAR_GRIDPAGTOCOMPOSTO(g);
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = c.consultar(
         QStringLiteral("SELECT A.IDPagCp, A.nPagCp, A.opfi, A.fOPFI, A.tOPFI, A.ITEM, A.vDado, A.vTroco, A.vTrocoDado, "
@@ -95,7 +92,7 @@ void CARREGAR_GRIDPAGTOCOMPOSTO(ui::Grade &g, const Codigo &nPagCp)
                        "LEFT JOIN fin_conta F ON F.cCTA = A.cCTA "
                        "LEFT JOIN ZTR_STATUS G ON G.SPS = A.SPS "
                        "WHERE A.SIT_REG = 'E' AND A.nPagCp = ? ORDER BY A.ITEM"),
-        {*nPagCp});
+        {nPagCp});
     std::vector<QStringList> linhas;
     for (const db::Linha &l : r) {
         const db::Campo &vencimento = l.campo(u"DT_VCTO");
@@ -108,7 +105,15 @@ void CARREGAR_GRIDPAGTOCOMPOSTO(ui::Grade &g, const Codigo &nPagCp)
                           simples(vencimento), l.texto(u"DOCUMENTO"), l.texto(u"BAIXAR"), simples(l.campo(u"DT_PGTO")),
                           simples(l.campo(u"vPAGO")), l.texto(u"cCTA"), l.texto(u"NR_RCCD")});
     }
-    g.adicionarLinhas(linhas);
+    return linhas;
+}
+
+void CARREGAR_GRIDPAGTOCOMPOSTO(ui::Grade &g, const Codigo &nPagCp)
+{
+    if (!nPagCp)
+        return;
+    AJUSTAR_GRIDPAGTOCOMPOSTO(g);
+    g.adicionarLinhas(linhasGridPagtoComposto(*nPagCp));
 }
 
 } // namespace arv::lancamentos

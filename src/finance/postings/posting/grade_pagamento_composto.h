@@ -2,6 +2,10 @@
 
 #include "finance/ledger/lancamento.h"
 
+#include <QStringList>
+
+#include <vector>
+
 namespace arv::ui {
 class Grade;
 }
@@ -13,5 +17,7 @@ namespace arv::lancamentos {
 // leaves the grid as it is.
 void AJUSTAR_GRIDPAGTOCOMPOSTO(ui::Grade &g);
 void CARREGAR_GRIDPAGTOCOMPOSTO(ui::Grade &g, const Codigo &nPagCp);
+// The cells of the live lines of one composite payment, as the grid shows them.
+std::vector<QStringList> linhasGridPagtoComposto(qint32 nPagCp);
 
 } // namespace arv::lancamentos

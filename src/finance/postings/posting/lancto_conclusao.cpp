@@ -161,7 +161,12 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtConfirmar_Click()
         return;
     }
     LBLnPagCp = QString::number(r.nPagCp);
-    CARREGAR_GRIDPAGTOCOMPOSTO(*GRIDOPERACAO, r.nPagCp);
+    // The grid's layout and load are procedures of their own, each under its own tag.
+    guardar(QStringLiteral("X-0706-00041"), QStringLiteral("CARREGAR_GRIDOPERACAO"), [this, &r] {
+        guardar(QStringLiteral("X-0706-00040"), QStringLiteral("AJUSTAR_GRIDOPERACAO"),
+                [this] { AJUSTAR_GRIDPAGTOCOMPOSTO(*GRIDOPERACAO); });
+        GRIDOPERACAO->adicionarLinhas(linhasGridPagtoComposto(r.nPagCp));
+    });
     LBLvLANCADO->setText(r.lancado.formatar());
     LBLvAberto->setText(r.aberto.formatar());
     FRAOPFI_GRID->show();

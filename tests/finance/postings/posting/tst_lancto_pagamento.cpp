@@ -4,6 +4,7 @@
 // and the controls' hints.
 #include "core/ui/caixa_mascara.h"
 #include "lancto_fixture.h"
+#include "registro_teste.h"
 
 using namespace lancto_teste;
 using teste::Servicos;
@@ -188,6 +189,25 @@ private Q_SLOTS:
         t->TXTvValor->setText(QStringLiteral("0,00"));
         t->LBLPROCESSO = QStringLiteral("CONCLUIR");
         QVERIFY(t->consistir());
+    }
+
+    // A failing read of the composite payment's lines is recorded under the grid
+    // load's own tag, not under "Pagar"'s.
+    void falhaDaGradeDoComposto()
+    {
+        auto t = despesaPronta(QStringLiteral("BOLETO BANCARIO"));
+        t->TXTVALOR->setText(QStringLiteral("100,00"));
+        sair(t->TXTVALOR);
+        teste::limparRegistroErros();
+        executar(QStringLiteral("RENAME TABLE finztr_opfi_PRAZO_FATURA TO tst_prazo_fora"));
+        t->BtConfirmar->click();
+        executar(QStringLiteral("RENAME TABLE tst_prazo_fora TO finztr_opfi_PRAZO_FATURA"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("X-0706-00041"), QStringLiteral("CARREGAR_GRIDOPERACAO")}));
+        Servicos::atual().limpar();
     }
 
     // One expense paid by two operations: "Pagar" records each part; once nothing

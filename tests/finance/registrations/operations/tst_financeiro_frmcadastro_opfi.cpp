@@ -140,6 +140,31 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabEnabled(2));
     }
 
+    // The screen opens at 12000 by 9000 twips, and in each mode its 28 boxes,
+    // tabs and buttons stay inside it.
+    void windowSize_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("start") << QString();
+        QTest::newRow("activation") << QStringLiteral("ATIVAR / DESATIVAR OPERACOES");
+        QTest::newRow("view") << QStringLiteral("CONSULTAR CONFIGURACAO");
+        QTest::newRow("search") << QStringLiteral("CONSULTAR OPERACOES");
+    }
+    void windowSize()
+    {
+        QFETCH(QString, acao);
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPFI>(sessao_);
+        t->INICIAR_TELA();
+        t->show();
+        if (!acao.isEmpty())
+            escolher(t->CMBSEL, acao);
+        QCOMPARE(t->size(), QSize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)));
+        QCOMPARE(t->size(), QSize(800, 600));
+        QVERIFY(t->minimumSizeHint().width() <= 800);
+        QVERIFY(t->minimumSizeHint().height() <= 600);
+        teste::retratar(*t, QStringLiteral("opfi_") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
     // The picker: type, then form, then operation, then term.
     void picker()
     {
