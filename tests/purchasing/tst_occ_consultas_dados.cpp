@@ -161,13 +161,18 @@ private Q_SLOTS:
                                       << QStringList{u"5|5|ARRUELA|||||"_s,
                                                      u"6|6|ARRUELA|||||OCC - ORDEM DE CONSERTO EM ABERTO"_s};
 
+        // The customer chosen does not narrow the totals, nor does a deleted order
+        // (7004) hide its live units.
         f = cliente(u"500"_s);
         QTest::newRow("7393 cliente") << 7393 << f
-                                      << QStringList{u"1|PED-1|1|PN-10|F5|3|1.244,50"_s, u"2|PED-1|2|PN-12|F6|1|"_s,
+                                      << QStringList{u"1|PED-1|1|PN-10|F5|7|1.244,50"_s, u"2|PED-1|2|PN-12|F6|1|"_s,
                                                      u"3|PED-1||||2|"_s};
         f.matrizEFiliais = true;
         f.cFamProd = u"5"_s;
-        QTest::newRow("7393 grupo e familia") << 7393 << f << QStringList{u"1|PED-1|1|PN-10|F5|4|1.244,50"_s};
+        QTest::newRow("7393 grupo e familia") << 7393 << f << QStringList{u"1|PED-1|1|PN-10|F5|7|1.244,50"_s};
+        f = FiltrosOcc();
+        f.OCC = u"PED-3"_s;
+        QTest::newRow("7393 pedido excluido") << 7393 << f << QStringList{u"1|PED-3|1|PN-10|F5|1|"_s};
         f = FiltrosOcc();
         f.OCC = u"PED-9"_s;
         QTest::newRow("7393 nada") << 7393 << f << QStringList();

@@ -348,16 +348,16 @@ std::vector<QStringList> listarUnidades(const FiltrosOcc &f)
 std::vector<QStringList> listarFamilias(const FiltrosOcc &f)
 {
     // Each family's sum, and its first unit (the lowest key) for the order, item,
-    // part number and value shown beside it.
+    // part number and value shown beside it. The totals span every customer: only
+    // the order text, the product and the family narrow them, and a unit counts by
+    // its own state whatever its order's.
     db::Consulta q(QStringLiteral(
         "SELECT G.QTDp, U.ITEM, U.PN_CLIENTE, U.vOC, O.OCC, P1.FAMILIA FROM (SELECT A.cFamProd, SUM(A.QTDE) AS QTDp, "
-        "MIN(A.IDOCC) AS PRIMEIRA FROM fin_occ_arqpedido_detalhe AS A JOIN FIN_OCC AS A1 ON A1.NR_OCC = A.NR_OCC "
-        "WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A.SPS = ?"),
+        "MIN(A.IDOCC) AS PRIMEIRA FROM fin_occ_arqpedido_detalhe AS A LEFT JOIN FIN_OCC AS A1 ON A1.NR_OCC = A.NR_OCC "
+        "WHERE A.SIT_REG = 'E' AND A.SPS = ?"),
         {kSpsDisponivel});
     if (!f.OCC.isEmpty())
         q.add(QStringLiteral("AND A1.OCC = ?"), {f.OCC});
-    // The customer chosen, as the other item reports read it (alias A1 is the order).
-    condicaoCliente(q, f, QStringLiteral("A1"));
     if (!f.CODPROD.isEmpty())
         q.add(QStringLiteral("AND A.CODPROD = ?"), {db::codigoOuNulo(f.CODPROD)});
     if (!f.cFamProd.isEmpty())
