@@ -321,7 +321,8 @@ std::vector<QStringList> listarUnidades(const FiltrosOcc &f)
         "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS "
         "WHERE A.SIT_REG = 'E' AND B.SIT_REG = 'E' AND A.OCC = ?"),
         {f.OCC});
-    condicaoCliente(q, f);
+    // The units are the order's whatever customer the screen holds: only the
+    // product and the family narrow them.
     if (!f.CODPROD.isEmpty())
         q.add(QStringLiteral("AND B.CODPROD = ?"), {db::codigoOuNulo(f.CODPROD)});
     if (!f.cFamProd.isEmpty())
