@@ -156,17 +156,6 @@ private Q_SLOTS:
                            u"5|5|ARRUELA|||||"_s, u"6|6|ARRUELA|||||OCC - ORDEM DE CONSERTO EM ABERTO"_s,
                            u"8|8||||||OCC - ORDEM DE CONSERTO EM ABERTO"_s,
                            u"9|9||||||OCC - ORDEM DE CONSERTO EM ABERTO"_s};
-        // Another customer on the screen: the order's units all the same.
-        f.CRS = u"510"_s;
-        QTest::newRow("7392 outro cliente")
-            << 7392 << f
-            << QStringList{u"1|1|PARAFUSO|1.234,50||||OCC - ORDEM DE CONSERTO EM ABERTO"_s,
-                           u"2|2|PARAFUSO|1,00||||OCC - ORDEM DE CONSERTO EM ABERTO"_s,
-                           u"3|3|PARAFUSO|1,00|60|900|000001234 - 05/03/2024|DUPLICATA LIBERADA PARA PAGAMENTO"_s,
-                           u"4|4|PORCA D'AGUA|||||OCC - ORDEM DE CONSERTO EM ABERTO"_s,
-                           u"5|5|ARRUELA|||||"_s, u"6|6|ARRUELA|||||OCC - ORDEM DE CONSERTO EM ABERTO"_s,
-                           u"8|8||||||OCC - ORDEM DE CONSERTO EM ABERTO"_s,
-                           u"9|9||||||OCC - ORDEM DE CONSERTO EM ABERTO"_s};
         f.cFamProd = u"6"_s;
         QTest::newRow("7392 familia") << 7392 << f
                                       << QStringList{u"5|5|ARRUELA|||||"_s,

@@ -321,8 +321,7 @@ std::vector<QStringList> listarUnidades(const FiltrosOcc &f)
         "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS "
         "WHERE A.SIT_REG = 'E' AND B.SIT_REG = 'E' AND A.OCC = ?"),
         {f.OCC});
-    // The units are the order's whatever customer the screen holds: only the
-    // product and the family narrow them.
+    condicaoCliente(q, f);
     if (!f.CODPROD.isEmpty())
         q.add(QStringLiteral("AND B.CODPROD = ?"), {db::codigoOuNulo(f.CODPROD)});
     if (!f.cFamProd.isEmpty())
