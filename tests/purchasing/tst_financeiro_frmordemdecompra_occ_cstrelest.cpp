@@ -402,7 +402,8 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->parte.tipoEscolha, u"MATRIZ + FILIAL"_s);
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 4);
-        QCOMPARE(t->GRIDDADOS->texto(1, 5), u"4"_s);
+        // The totals are the family's available units: the customer chosen does not narrow them.
+        QCOMPARE(t->GRIDDADOS->texto(1, 5), u"7"_s);
         QCOMPARE(t->GRIDDADOS->texto(3, 5), u"2"_s);
         // A family chosen: the totals narrow to it.
         t->TABGERAL->setCurrentIndex(Tela::PRODUTO);
