@@ -211,16 +211,8 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
             [this] { guardar(29, QStringLiteral("OPTISS_SIM_Click"), [this] { CALCULAR_VALOR(); }); });
     connect(OPTISS_NAO, &QRadioButton::clicked, this,
             [this] { guardar(28, QStringLiteral("OPTISS_NAO_Click"), [this] { CALCULAR_VALOR(); }); });
-    connect(CMBTIPO_RPS, &QComboBox::activated, this, [this] {
-        guardar(13, QStringLiteral("CMBTIPO_RPS_Click"),
-                [this] { LBLIDtRPS = codigoDe(CMBTIPO_RPS->currentText(), "fiscalztr_nfse_tiporps", "TIPO_RPS", "IDtRPS"); });
-    });
-    connect(CMBNATUREZANFSE, &QComboBox::activated, this, [this] {
-        guardar(73, QStringLiteral("CMBNATUREZANFSE_Click"), [this] {
-            LBLcNopServ =
-                codigoDe(CMBNATUREZANFSE->currentText(), "fiscalztr_naturezaopserv", "NOME_NATUREZAOP", "cNopServ");
-        });
-    });
+    aoEscolher(CMBTIPO_RPS, 13, QStringLiteral("CMBTIPO_RPS_Click"), [this] { CMBTIPO_RPS_Click(); });
+    aoEscolher(CMBNATUREZANFSE, 73, QStringLiteral("CMBNATUREZANFSE_Click"), [this] { CMBNATUREZANFSE_Click(); });
     // The payment handlers under their own tags and names, spelt as the registry keeps them.
     aoEscolher(CMBTIPO_OPFI, 65, QStringLiteral("CMBTIPO_OPFI_Click "), [this] { CMBTIPO_OPFI_Click(); });
     aoEscolher(CMBFORMA_OPFI, 66, QStringLiteral("CMBFORMA_OPFI_Click "), [this] { CMBFORMA_OPFI_Click(); });
@@ -320,7 +312,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_COMBO()
                                                       QStringLiteral("cNopServ"), QStringLiteral("NOME_NATUREZAOP")));
         ui::PREENCHER_COMBO(CMBTIPO_RPS, QStringLiteral("fiscalztr_nfse_tiporps"), QStringLiteral("TIPO_RPS"));
         mostrarTexto(CMBTIPO_RPS, QStringLiteral("1-RPS"));
-        LBLIDtRPS = codigoDe(CMBTIPO_RPS->currentText(), "fiscalztr_nfse_tiporps", "TIPO_RPS", "IDtRPS");
+        CMBTIPO_RPS_Click();
         CMBRETER_FONTE->clear();
         CMBRETER_FONTE->addItems({kReter, kNaoPagar});
         CMBRETER_FONTE->setCurrentIndex(1);
@@ -822,6 +814,20 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::calcularValor()
     LBLvTroco->setText(QStringLiteral("0,00"));
     LBLvDesc->setText(QStringLiteral("0,00"));
     LBLvPag->setText(LBLvLiq->text());
+}
+
+// An empty pick (a catalogue row without a name) keeps the code already chosen.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBTIPO_RPS_Click()
+{
+    if (!CMBTIPO_RPS->currentText().isEmpty())
+        LBLIDtRPS = codigoDe(CMBTIPO_RPS->currentText(), "fiscalztr_nfse_tiporps", "TIPO_RPS", "IDtRPS");
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBNATUREZANFSE_Click()
+{
+    if (!CMBNATUREZANFSE->currentText().isEmpty())
+        LBLcNopServ =
+            codigoDe(CMBNATUREZANFSE->currentText(), "fiscalztr_naturezaopserv", "NOME_NATUREZAOP", "cNopServ");
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBRETER_FONTE_Click()

@@ -224,6 +224,8 @@ private:
     void CALCULAR_VALOR();
     void calcularValor();
     void CMBRETER_FONTE_Click();
+    void CMBTIPO_RPS_Click();
+    void CMBNATUREZANFSE_Click();
     void CMBTIPO_OPFI_Click();
     void CMBFORMA_OPFI_Click();
     void CMBOPERACAO_FINANCEIRA_Click();

@@ -936,6 +936,41 @@ private Q_SLOTS:
         t->close();
     }
 
+    // A catalogue row without a name shows as an empty item; picking it keeps
+    // the code already chosen (the preset one here).
+    void listaVaziaNaoMudaCodigo_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("linha"); // the nameless live row, code 9
+        QTest::addColumn<QString>("apaga");
+        QTest::newRow("RPS type") << u"CMBTIPO_RPS"_s
+                                  << u"INSERT INTO fiscalztr_nfse_tiporps (IDtRPS, TIPO_RPS, SIT_REG) "
+                                     "VALUES (9, '', 'E')"_s
+                                  << u"DELETE FROM fiscalztr_nfse_tiporps WHERE IDtRPS = 9"_s;
+        QTest::newRow("nature") << u"CMBNATUREZANFSE"_s
+                                << u"INSERT INTO fiscalztr_naturezaopserv (cNATUREZAOP, NOME_NATUREZAOP, cNopServ, "
+                                   "SIT_REG) VALUES (9, '', 9, 'E')"_s
+                                << u"DELETE FROM fiscalztr_naturezaopserv WHERE cNATUREZAOP = 9"_s;
+    }
+
+    void listaVaziaNaoMudaCodigo()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, linha);
+        QFETCH(QString, apaga);
+        executar(apaga);
+        executar(linha);
+        auto *t = faturar();
+        executar(apaga);
+        QCOMPARE(t->LBLIDtRPS, u"1"_s);
+        QCOMPARE(t->LBLcNopServ, u"1"_s);
+        teste::escolher(t->findChild<QComboBox *>(lista), QString());
+        QCOMPARE(t->LBLIDtRPS, u"1"_s);
+        QCOMPARE(t->LBLcNopServ, u"1"_s);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        t->close();
+    }
+
     // The supplier given up by a click on its name, or on the "TIPO RS :" caption:
     // no supplier kept, the choosing frame and its name list again; the kind list
     // takes no typing.

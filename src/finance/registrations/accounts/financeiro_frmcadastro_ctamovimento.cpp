@@ -128,7 +128,9 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     renomearProcedimento(ui::proc::BtAlterar_Click, QStringLiteral("F-0043-00003"), QStringLiteral("BtAlterar_Click"));
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0043-00101"), QStringLiteral("BTCANCELAR_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DE CONTA MOVIMENTO"));
-    resize(900, 650);
+    // Top left, 12000 x 9000 twips.
+    move(0, 0);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
     linhaAcao()->insertWidget(1, CMBOPCAO);
     linhaAcao()->insertWidget(2, LBLAJUDA);
     emoldurarAcao(QStringLiteral("SELECIONE A OPÇÃO"));

@@ -591,6 +591,37 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // The window opens at the top left corner at 12000 by 9000 twips, and what
+    // each mode shows fits in it.
+    void janelaNoCanto_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::newRow("start") << QString();
+        QTest::newRow("new account") << "INCLUIR";
+        QTest::newRow("shown account") << "SEL";
+    }
+
+    void janelaNoCanto()
+    {
+        QFETCH(QString, modo);
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1"))).valor;
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        if (!modo.isEmpty()) {
+            tela.PSE = modo == u"SEL" ? 4031 : 4030;
+            tela.LBLcCTA = QString::number(chave);
+            tela.LBLPROCESSO = modo;
+            tela.INICIAR_TELA();
+        }
+        tela.show();
+        QCOMPARE(tela.size(), QSize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)));
+        QCOMPARE(teste::naTela(&tela).topLeft(), QPoint(0, 0));
+        QVERIFY(tela.minimumSizeHint().width() <= tela.width());
+        QVERIFY(tela.minimumSizeHint().height() <= tela.height());
+        QCOMPARE(teste::botaoForaDeVista(&tela), QString());
+        teste::retratar(tela, QStringLiteral("ctamovimento_") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
     // The holder choice: the kind comes only from its list, and "Confirmar" follows
     // any name chosen, found or not.
     void escolhaDoTitular_data()

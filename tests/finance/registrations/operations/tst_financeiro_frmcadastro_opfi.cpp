@@ -140,8 +140,8 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabEnabled(2));
     }
 
-    // The screen opens at 12000 by 9000 twips, and in each mode its 28 boxes,
-    // tabs and buttons stay inside it.
+    // The screen opens at the top left corner at 12000 by 9000 twips, and in each
+    // mode its 28 boxes, tabs and buttons stay inside it.
     void windowSize_data()
     {
         QTest::addColumn<QString>("acao");
@@ -160,6 +160,7 @@ private Q_SLOTS:
             escolher(t->CMBSEL, acao);
         QCOMPARE(t->size(), QSize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)));
         QCOMPARE(t->size(), QSize(800, 600));
+        QCOMPARE(teste::naTela(t.get()).topLeft(), QPoint(0, 0));
         QVERIFY(t->minimumSizeHint().width() <= 800);
         QVERIFY(t->minimumSizeHint().height() <= 600);
         teste::retratar(*t, QStringLiteral("opfi_") + QString::fromLatin1(QTest::currentDataTag()));
