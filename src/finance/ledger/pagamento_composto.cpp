@@ -118,10 +118,15 @@ AvaliacaoValor avaliarValorDado(Dinheiro total, Dinheiro jaDado, Dinheiro digita
     return a;
 }
 
-LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, const db::Sessao &s)
+LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, const db::Sessao &s, EtapaComposto *etapa)
 {
+    auto passar = [etapa](EtapaComposto e) {
+        if (etapa)
+            *etapa = e;
+    };
     return detalhe::comRecusa<LinhaConfirmada>(c, [&](db::Conexao &cx) {
             LinhaConfirmada r;
+            passar(l.nPagCp ? EtapaComposto::Linha : EtapaComposto::Cabecalho);
             if (l.nPagCp) {
                 // The header's lock puts the lines of one payment in a row, whatever window adds them.
                 if (cx.consultar(QStringLiteral("SELECT nPagCp FROM fin_pagamento_composto WHERE nPagCp = ? FOR UPDATE"),
@@ -143,6 +148,7 @@ LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, cons
                 r.nPagCp = static_cast<qint32>(cx.ultimoId());
                 r.item = 1;
             }
+            passar(EtapaComposto::Linha);
 
             // The line's whole amount counts against what is open, in the posting's currency.
             const Dinheiro digitado = l.valorPagar.value_or(Dinheiro());
@@ -188,10 +194,10 @@ LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, cons
         });
 }
 
-LinhaConfirmada confirmarLinhaComposta(const Lancamento &l, const db::Sessao &s)
+LinhaConfirmada confirmarLinhaComposta(const Lancamento &l, const db::Sessao &s, EtapaComposto *etapa)
 {
     db::Conexao c = detalhe::abrirArventis();
-    return confirmarLinhaComposta(c, l, s);
+    return confirmarLinhaComposta(c, l, s, etapa);
 }
 
 } // namespace arv::lancamentos

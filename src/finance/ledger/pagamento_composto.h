@@ -74,7 +74,10 @@ struct LinhaConfirmada {
     texto::Dinheiro aberto;
     bool completo() const { return gravada && aberto == texto::Dinheiro(); }
 };
-LinhaConfirmada confirmarLinhaComposta(const Lancamento &l, const db::Sessao &s);
-LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, const db::Sessao &s);
+// Which writer a failure met: the header of a new payment, or the line.
+enum class EtapaComposto { Cabecalho, Linha };
+LinhaConfirmada confirmarLinhaComposta(const Lancamento &l, const db::Sessao &s, EtapaComposto *etapa = nullptr);
+LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, const db::Sessao &s,
+                                       EtapaComposto *etapa = nullptr);
 
 } // namespace arv::lancamentos

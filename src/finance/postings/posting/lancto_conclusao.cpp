@@ -15,6 +15,7 @@
 #include "finance/ledger/pagamento_composto.h"
 #include "finance/openers/frete.h"
 #include "finance/postings/posting/grade_pagamento_composto.h"
+#include "finance/postings/posting/lancto_interno.h"
 #include "parties/sis_subfrmfilial.h"
 
 #include <QComboBox>
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <exception>
 
 namespace arv::lancamentos {
 
@@ -155,7 +158,23 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtConfirmar_Click()
     LBLPROCESSO = palavra::CONFIRMAR.toString();
     if (!consistir())
         return;
-    const LinhaConfirmada r = confirmarLinhaComposta(montarLancamento(), sessao());
+    const Lancamento l = montarLancamento();
+    // A failing writer is recorded under its own tag and name, the header's or the line's.
+    EtapaComposto etapa = LBLnPagCp.isEmpty() ? EtapaComposto::Cabecalho : EtapaComposto::Linha;
+    LinhaConfirmada r;
+    std::exception_ptr falha;
+    try {
+        r = confirmarLinhaComposta(l, sessao(), &etapa);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (falha) {
+        guardar(QStringLiteral("F-0050-00030"),
+                etapa == EtapaComposto::Cabecalho ? QStringLiteral("GRAVAR_FIN_PAGAMENTO_COMPOSTO ")
+                                                  : QStringLiteral("GRAVAR_FIN_PAGAMENTO_COMPOSTO_ARQDADOS "),
+                [&falha] { std::rethrow_exception(falha); });
+        return;
+    }
     if (!r.gravada) {
         ui::mostrarAviso(r.aviso, this);
         return;
@@ -167,7 +186,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtConfirmar_Click()
                 [this] { AJUSTAR_GRIDPAGTOCOMPOSTO(*GRIDOPERACAO); });
         GRIDOPERACAO->adicionarLinhas(linhasGridPagtoComposto(r.nPagCp));
     });
-    LBLvLANCADO->setText(r.lancado.formatar());
+    LBLvLANCADO->setText(lancto_tela::quatroCasas(r.lancado));
     LBLvAberto->setText(r.aberto.formatar());
     FRAOPFI_GRID->show();
     for (QWidget *q : {static_cast<QWidget *>(FRAOPFI_BOLETO), static_cast<QWidget *>(FRAOPFI_CtaCartao),

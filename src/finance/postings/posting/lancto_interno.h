@@ -31,6 +31,12 @@ inline std::optional<texto::Dinheiro> valorBrasil(const QString &t)
     return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
 }
 
+// The payment's running totals (to pay, given so far) show four decimals.
+inline QString quatroCasas(texto::Dinheiro v)
+{
+    return texto::detalhe::formatarBrasil(v.centavos() * 100, 4);
+}
+
 inline QString maisDias(QDate base, int dias)
 {
     return texto::FORMATAR_DATA(base.addDays(dias));

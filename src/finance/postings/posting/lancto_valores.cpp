@@ -73,8 +73,8 @@ bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_VALOR()
         }
         escolherTexto(CMBMODELO_PAGTO, a.modelo);
         TXTVALOR->setText(digitado.formatar());
-        LBLvTOTAL->setText(total.formatar());
-        LBLvLANCADO->setText(a.lancado.formatar());
+        LBLvTOTAL->setText(quatroCasas(total));
+        LBLvLANCADO->setText(quatroCasas(a.lancado));
         LBLvAberto->setText(a.aberto.formatar());
         const bool composto = a.modelo == u"PAGAMENTO COMPOSTO";
         BtConcluir->setVisible(!composto);

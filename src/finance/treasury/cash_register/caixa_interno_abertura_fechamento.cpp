@@ -178,12 +178,13 @@ void FINANCEIRO_FRMCAIXA_INTERNO::ZERAR_CONTAGEM()
         l->clear();
 }
 
-void FINANCEIRO_FRMCAIXA_INTERNO::APURAR()
+void FINANCEIRO_FRMCAIXA_INTERNO::APURAR(bool contarDinheiro)
 {
     const std::array<QLineEdit *, 4> caixas{TXTDINHEIRO, TXTCHEQUE, TXTCARTAO, TXTVALE};
     const std::array<QLabel *, 4> acertos{LBLDHACERTO, LBLCHACERTO, LBLCARTAOACERTO, LBLVALEACERTO};
     for (Especie e : kEspecies)
-        apuracao.contado[e] = lerValor(caixas[static_cast<size_t>(e)]->text());
+        if (e != Especie::Dinheiro || contarDinheiro)
+            apuracao.contado[e] = lerValor(caixas[static_cast<size_t>(e)]->text());
     const PorEspecie acerto = apuracao.acertos();
     for (Especie e : kEspecies)
         acertos[static_cast<size_t>(e)]->setText(valorTexto(acerto[e]));
@@ -193,9 +194,12 @@ void FINANCEIRO_FRMCAIXA_INTERNO::APURAR()
 
 void FINANCEIRO_FRMCAIXA_INTERNO::formatarContagem(QLineEdit *caixa)
 {
-    // Leaving an empty box keeps it empty: it has not been counted yet.
-    if (caixa->text().isEmpty())
+    // Leaving the cash box empty changes nothing: the cash counted before still
+    // counts. Any other box left is counted, an empty one as "0,00".
+    const bool dinheiro = caixa == TXTDINHEIRO;
+    if (dinheiro && caixa->text().isEmpty())
         return;
+    APURAR(dinheiro);
     const QString formatado = valorTexto(lerValor(caixa->text()));
     if (formatado != caixa->text())
         caixa->setText(formatado);

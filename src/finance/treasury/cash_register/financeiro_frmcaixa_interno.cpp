@@ -3,6 +3,7 @@
 
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -435,7 +436,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     ui::instalarFiltroValor(TXTENTRADA);
     ui::instalarFiltroValor(TXTSANGRIA);
 
-    // The count: every change recomputes; Enter moves on; leaving rewrites the amount.
+    // The count: Enter counts and moves on; leaving counts and rewrites the amount.
     struct Contagem {
         QLineEdit *caixa;
         QLineEdit *proxima;
@@ -450,17 +451,21 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
         {TXTVALE, nullptr, p::TXTVALE_Change, p::TXTVALE_KeyPress, p::TXTVALE_LostFocus, "TXTVALE"}};
     for (const Contagem &k : contagens) {
         const QString nome = QString::fromLatin1(k.nome);
-        ui::instalarFiltroValor(k.caixa, [this, k, nome] {
-            guardar(k.tecla, nome + QStringLiteral("_KeyPress"), [this, k] {
-                APURAR();
+        const bool dinheiro = k.caixa == TXTDINHEIRO;
+        ui::instalarFiltroValor(k.caixa, [this, k, nome, dinheiro] {
+            guardar(k.tecla, nome + QStringLiteral("_KeyPress"), [this, k, dinheiro] {
+                APURAR(dinheiro);
                 if (k.proxima)
                     k.proxima->setFocus(Qt::TabFocusReason);
             });
         });
-        connect(k.caixa, &QLineEdit::textChanged, this, [this, k, nome] {
-            guardar(k.mudanca, nome + QStringLiteral("_Change"), [this] { APURAR(); });
-        });
-        connect(k.caixa, &QLineEdit::editingFinished, this, [this, k, nome] {
+        // Typing cash changes no figure until Enter or leaving the box.
+        if (!dinheiro)
+            connect(k.caixa, &QLineEdit::textChanged, this, [this, k, nome] {
+                guardar(k.mudanca, nome + QStringLiteral("_Change"), [this] { APURAR(false); });
+            });
+        // Leaving counts even a box never typed into.
+        ui::eventos::aoDeixar(k.caixa, [this, k, nome] {
             guardar(k.saida, nome + QStringLiteral("_LostFocus"), [this, k] { formatarContagem(k.caixa); });
         });
     }

@@ -206,7 +206,9 @@ private:
     void CARREGAR_GRIDMOVE();
     void MOSTRAR_VALORES();
     void ZERAR_CONTAGEM();
-    void APURAR();
+    // The cash box counts only on Enter or when left with an amount; the other
+    // boxes at every change, and the cash then keeps what it last counted.
+    void APURAR(bool contarDinheiro = true);
     void formatarContagem(QLineEdit *caixa);
     void somarAbertura();
     void CMBOPENTRADA_Click();

@@ -177,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(t->MSKDT_PAGO->text(), QStringLiteral("10/03/2024"));
         QVERIFY(!t->BtConcluir->isVisible());
         sair(t->TXTVALOR);
-        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("1.234,5000"));
         QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
         retratar(*t, QStringLiteral("05_pagamento"));
         QVERIFY(t->BtConcluir->isVisible());

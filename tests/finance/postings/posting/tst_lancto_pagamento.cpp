@@ -55,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,50"));
         QCOMPARE(t->TXTVALOR->text(), QStringLiteral("0,50"));
         sair(t->TXTVALOR);
-        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,50"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,5000"));
         QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
     }
 
@@ -191,6 +191,35 @@ private Q_SLOTS:
         QVERIFY(t->consistir());
     }
 
+    // A failing writer of "Pagar" is recorded under the writers' tag and the name
+    // of the one that failed: the header's on a first line, the line's after it.
+    void falhaDosGravadoresDoComposto_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("cabecalho") << QStringLiteral("fin_pagamento_composto") << QStringLiteral("GRAVAR_FIN_PAGAMENTO_COMPOSTO ");
+        QTest::newRow("linha") << QStringLiteral("fin_pagamento_composto_arqreldados")
+                               << QStringLiteral("GRAVAR_FIN_PAGAMENTO_COMPOSTO_ARQDADOS ");
+    }
+    void falhaDosGravadoresDoComposto()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, nome);
+        auto t = despesaPronta(QStringLiteral("BOLETO BANCARIO"));
+        t->TXTVALOR->setText(QStringLiteral("100,00"));
+        sair(t->TXTVALOR);
+        teste::limparRegistroErros();
+        executar(QStringLiteral("RENAME TABLE %1 TO tst_composto_fora").arg(tabela));
+        t->BtConfirmar->click();
+        executar(QStringLiteral("RENAME TABLE tst_composto_fora TO %1").arg(tabela));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0050-00030"), nome}));
+        Servicos::atual().limpar();
+    }
+
     // A failing read of the composite payment's lines is recorded under the grid
     // load's own tag, not under "Pagar"'s.
     void falhaDaGradeDoComposto()
@@ -220,11 +249,11 @@ private Q_SLOTS:
         QCOMPARE(t->CMBMODELO_PAGTO->currentText(), QStringLiteral("PAGAMENTO COMPOSTO"));
         QVERIFY(!t->CMBMODELO_PAGTO->isEnabled());
         QCOMPARE(t->LBLvAberto->text(), QStringLiteral("200,00"));
-        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("300,00"));
-        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("100,00"));
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("300,0000"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("100,0000"));
         QVERIFY(t->BtConfirmar->isVisible() && !t->BtConcluir->isVisible());
         t->BtConfirmar->click();
-        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("100,00"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("100,0000"));
         QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
         QVERIFY(!t->LBLnPagCp.isEmpty());
         QCOMPARE(t->GRIDOPERACAO->linhasDados(), 1);
@@ -246,7 +275,7 @@ private Q_SLOTS:
         QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
         QCOMPARE(t->GRIDOPERACAO->linhasDados(), 2);
         QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
-        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("300,00"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("300,0000"));
         QVERIFY(t->BTENCERRAR->isVisible());
         t->TABGERAL->setCurrentIndex(5);
         retratar(*t, QStringLiteral("13_composto"));

@@ -363,6 +363,7 @@ private Q_SLOTS:
         teste::escolher(t->CMBSEL, QStringLiteral("FECHAMENTO DE CAIXA"));
         QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("NAO HA MOVIMENTO DE CAIXA P/ESTA OPERAÇÃO"));
         digitar(t->TXTDINHEIRO, QStringLiteral("100"));
+        QTest::keyClick(t->TXTDINHEIRO, Qt::Key_Return);
         QCOMPARE(t->LBLDHACERTO->text(), QStringLiteral("-50,00"));
         QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("-50,00"));
         t->BTCANCELAR->click();
@@ -370,6 +371,37 @@ private Q_SLOTS:
         QVERIFY(t->TXTDINHEIRO->text().isEmpty());
         QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("-150,00"));
         QCOMPARE(t->apuracao.contado, PorEspecie());
+    }
+
+    // Cash is counted on Enter or when its box is left with an amount; leaving it
+    // empty keeps the cash counted before. The other boxes count as they change and,
+    // left empty, show "0,00".
+    void contagemDoDinheiroAoConfirmar()
+    {
+        QVERIFY(abrirSessao() > 0);
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("FECHAMENTO DE CAIXA"));
+        QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("-150,00"));
+        digitar(t->TXTDINHEIRO, QStringLiteral("100"));
+        QCOMPARE(t->LBLDHACERTO->text(), QStringLiteral("-150,00"));
+        QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("-150,00"));
+        QTest::keyClick(t->TXTDINHEIRO, Qt::Key_Return);
+        QVERIFY(t->TXTCHEQUE->hasFocus());
+        QCOMPARE(t->TXTDINHEIRO->text(), QStringLiteral("100,00"));
+        QCOMPARE(t->LBLDHACERTO->text(), QStringLiteral("-50,00"));
+        QCOMPARE(t->LBLSALDOATUAL->text(), QStringLiteral("100,00"));
+        QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("-50,00"));
+
+        digitar(t->TXTDINHEIRO, QString());
+        t->TXTCHEQUE->setFocus();
+        QVERIFY(t->TXTDINHEIRO->text().isEmpty());
+        t->TXTCARTAO->setFocus();
+        QCOMPARE(t->TXTCHEQUE->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLCHACERTO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("-50,00"));
+        digitar(t->TXTCARTAO, QStringLiteral("20"));
+        QCOMPARE(t->LBLCARTAOACERTO->text(), QStringLiteral("20,00"));
+        QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("-30,00"));
     }
 
     void fechamentoDepoisDeNovaEntrada()
