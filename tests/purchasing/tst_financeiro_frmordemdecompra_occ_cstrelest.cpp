@@ -5,6 +5,7 @@
 #include "teste_main.h"
 
 #include "fixture_occ.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/print/escritor_gravador.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -372,6 +374,39 @@ private Q_SLOTS:
         QVERIFY(t->LBLNR_OCC.isEmpty());
     }
 
+    // A refill of the item staging that fails is recorded under the refill's own
+    // name, for the item quantities and for the item detail alike.
+    void falhaDaPreparacaoDosItens_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("relatorio");
+        QTest::newRow("quantidades") << u"QTDE ITEMS OCC"_s << u"QTDE ITEMS OCC"_s;
+        QTest::newRow("detalhe") << u"DETALHE ITEMS OCC"_s << u"RELATORIO DETALHADO OCC"_s;
+    }
+    void falhaDaPreparacaoDosItens()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QString, relatorio);
+        this->relatorio(passo, relatorio);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa();
+        t->TXTOCC->setFocus();
+        QTest::keyClicks(t->TXTOCC, u"PED-1"_s);
+        t->CMBORDENAR->setFocus();
+        teste::limparRegistroErros();
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE sis_produto_partn_familia TO tst_familia_fora"_s);
+        const auto volta = qScopeGuard([&banco] {
+            banco.executarScript(u"arventis"_s, u"RENAME TABLE tst_familia_fora TO sis_produto_partn_familia"_s);
+        });
+        pesquisar();
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QVERIFY(r.linhas() >= 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0237-00022"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"AJUSTAR_GRIDRELDADOS"_s);
+    }
+
     // The order list printed: its filter lines and one row per order.
     void listaDeOrdensImpressa()
     {
@@ -402,7 +437,8 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->parte.tipoEscolha, u"MATRIZ + FILIAL"_s);
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 4);
-        QCOMPARE(t->GRIDDADOS->texto(1, 5), u"4"_s);
+        // Every customer's units of the family, the chosen one's and the others'.
+        QCOMPARE(t->GRIDDADOS->texto(1, 5), u"7"_s);
         QCOMPARE(t->GRIDDADOS->texto(3, 5), u"2"_s);
         // A family chosen: the totals narrow to it.
         t->TABGERAL->setCurrentIndex(Tela::PRODUTO);
