@@ -67,6 +67,16 @@ public:
     QStringList abertos;
 };
 
+// The first control the Tab key reaches in a window.
+QString primeiroDaTabulacao(QWidget *janela)
+{
+    int n = 0;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela && n < 100000; w = w->nextInFocusChain(), ++n)
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w->objectName();
+    return {};
+}
+
 } // namespace
 
 class tst_FinanceiroFrmOrdemDeCompraOccCstRelEst : public QObject {
@@ -216,6 +226,16 @@ private Q_SLOTS:
         QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
         QVERIFY(t->PAINEL->parte.CRS.isEmpty());
         QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+    }
+
+    // Back to the code search, the code box comes first in the tab order.
+    void codigoPrimeiroNaTabulacao()
+    {
+        relatorio(u"FAMILIA OCC"_s, u"FAMILIA DE PRODUTOS OCC"_s);
+        t->OPTBUSCA_NOME->click();
+        QVERIFY(primeiroDaTabulacao(t) != u"TXTCODPECA");
+        t->OPTBUSCA_CODIGO->click();
+        QCOMPARE(primeiroDaTabulacao(t), u"TXTCODPECA"_s);
     }
 
     // A product found by its code in the chosen stock kind narrows the item reports.

@@ -13,6 +13,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
@@ -444,7 +445,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::OPTBUSCA_Click(QRadioButton *opc
         LBLMCSTPNPRODUTO->setText(u"PN CLIENTE"_s);
     TXTPNCLIENTE->clear();
     TXTCODPECA->clear();
-    (codigo ? TXTCODPECA : TXTPNCLIENTE)->setFocus(Qt::OtherFocusReason);
+    // The code box comes first in the tab order; a name is typed at once.
+    if (codigo)
+        ui::primeiroNaTabulacao(TXTCODPECA);
+    else
+        TXTPNCLIENTE->setFocus(Qt::OtherFocusReason);
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::EXIBIR_TELA_PRODUTO()
