@@ -505,6 +505,9 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
         QVERIFY(box->text().isEmpty());
         QVERIFY(t->LBLNR_OCF.isEmpty());
+        // A refused protocol box is the first stop of the Tab key.
+        if (caixa == u"TXTRMR")
+            QCOMPARE(primeiroDaTabulacao(t), caixa);
         // Nothing refused stays behind to narrow the search.
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 3);

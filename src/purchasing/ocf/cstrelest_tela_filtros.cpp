@@ -423,8 +423,8 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::TXTRMR_LostFocus()
     }
     TXTRMR->clear();
     rmrVerificado_.clear();
-    // First in the tab order of its page, where the user types it again.
-    TXTRMR->setFocus(Qt::OtherFocusReason);
+    // First in the tab order, where the user types it again.
+    ui::primeiroNaTabulacao(TXTRMR);
     return false;
 }
 
