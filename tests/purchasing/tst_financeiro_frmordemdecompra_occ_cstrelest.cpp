@@ -383,6 +383,22 @@ private Q_SLOTS:
         QVERIFY(textos.contains(u"OCC.:PED-1    NR OCC >7001"_s));
         QVERIFY(textos.contains(u"Descrição do Produto"_s));
         QVERIFY(textos.contains(u"0058-RDPDREPARORS"_s));
+        // One rule between the items and the units' headings, one under them.
+        const qsizetype cabecalho = textos.indexOf(u"Descrição do Produto"_s);
+        const qsizetype ultimoItem = textos.lastIndexOf(u"P10"_s, cabecalho);
+        QVERIFY(ultimoItem >= 0 && cabecalho > ultimoItem);
+        const auto pedacos = [&textos](qsizetype de, qsizetype ate) {
+            qsizetype n = 0;
+            for (qsizetype i = de; i < ate && i < textos.size(); ++i)
+                n += textos.at(i) == u"-.-" ? 1 : 0;
+            return n;
+        };
+        qsizetype abaixo = textos.indexOf(u"-.-"_s, cabecalho);
+        qsizetype fimAbaixo = abaixo;
+        while (fimAbaixo < textos.size() && textos.at(fimAbaixo) == u"-.-")
+            ++fimAbaixo;
+        QVERIFY(fimAbaixo > abaixo);
+        QCOMPARE(pedacos(ultimoItem, cabecalho), fimAbaixo - abaixo);
 
         // The analytic export takes the unit grid.
         QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
