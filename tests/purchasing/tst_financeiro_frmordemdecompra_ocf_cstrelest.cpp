@@ -513,6 +513,21 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
     }
 
+    // A product from the finder leaves the product grouping as it was; one found by
+    // its code takes the grouping away.
+    void produtoDoLocalizadorMantemAgrupamento()
+    {
+        abrir(u"RELATORIO OCF"_s);
+        teste::escolher(t->CMBSEL, u"REL03-RELATORIO OCF"_s);
+        teste::escolher(t->CMBOPCAO, u"REL03-OCF POR PRODUTO"_s);
+        t->CHKAGRP_PRODUTO->setChecked(true);
+        QVERIFY(!t->CHKAGRP_PRODUTO->isHidden());
+        t->receberProduto({u"P10"_s, u"10"_s, u"PRODUTO DEZ"_s, u"PN-10"_s}, true);
+        QVERIFY(t->FRAPRODUTO_SELECIONADO->isVisible());
+        QVERIFY(!t->CHKAGRP_PRODUTO->isHidden());
+        QVERIFY(t->CHKAGRP_PRODUTO->isChecked());
+    }
+
     // Back to the code search, the code box comes first in the tab order.
     void codigoPrimeiroNaTabulacao()
     {

@@ -476,6 +476,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::EXIBIR_TELA_PRODUTO()
     if (!p->PN_CLIENTE.isEmpty() && pn <= 30)
         definirTamanho(LBLPNCLIENTE, pn <= 8 ? 24 : pn <= 12 ? 18 : 10);
     receberProduto({p->CODIGO, p->CODPROD, p->NOME_PRODUTO, p->PN_CLIENTE}, true);
+    // A product searched for cannot be a grouping as well; one taken from the
+    // finder leaves the grouping as it was.
+    CHKAGRP_PRODUTO->setChecked(false);
+    CHKAGRP_PRODUTO->hide();
 }
 
 bool FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::comercioSelecionado() const
@@ -492,9 +496,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::receberProduto(const partes::Pro
     LBLPNCLIENTE->setText(produto.PNCLIENTE);
     FRAPRODUTO->hide();
     FRAPRODUTO_SELECIONADO->show();
-    // A product searched for cannot be a grouping as well.
-    CHKAGRP_PRODUTO->setChecked(false);
-    CHKAGRP_PRODUTO->hide();
     if (mostrarPesquisar)
         ATUALIZAR_PESQUISA();
 }
