@@ -5,6 +5,7 @@
 #include "teste_main.h"
 
 #include "fixture_occ.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/print/escritor_gravador.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -64,6 +66,16 @@ public:
     }
     QStringList abertos;
 };
+
+// The first control the Tab key reaches in a window.
+QString primeiroDaTabulacao(QWidget *janela)
+{
+    int n = 0;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela && n < 100000; w = w->nextInFocusChain(), ++n)
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w->objectName();
+    return {};
+}
 
 } // namespace
 
@@ -216,6 +228,16 @@ private Q_SLOTS:
         QVERIFY(t->PAINEL->FRARAZAO->isVisible());
     }
 
+    // Back to the code search, the code box comes first in the tab order.
+    void codigoPrimeiroNaTabulacao()
+    {
+        relatorio(u"FAMILIA OCC"_s, u"FAMILIA DE PRODUTOS OCC"_s);
+        t->OPTBUSCA_NOME->click();
+        QVERIFY(primeiroDaTabulacao(t) != u"TXTCODPECA");
+        t->OPTBUSCA_CODIGO->click();
+        QCOMPARE(primeiroDaTabulacao(t), u"TXTCODPECA"_s);
+    }
+
     // A product found by its code in the chosen stock kind narrows the item reports.
     void produtoDireto()
     {
@@ -361,6 +383,22 @@ private Q_SLOTS:
         QVERIFY(textos.contains(u"OCC.:PED-1    NR OCC >7001"_s));
         QVERIFY(textos.contains(u"Descrição do Produto"_s));
         QVERIFY(textos.contains(u"0058-RDPDREPARORS"_s));
+        // One rule between the items and the units' headings, one under them.
+        const qsizetype cabecalho = textos.indexOf(u"Descrição do Produto"_s);
+        const qsizetype ultimoItem = textos.lastIndexOf(u"P10"_s, cabecalho);
+        QVERIFY(ultimoItem >= 0 && cabecalho > ultimoItem);
+        const auto pedacos = [&textos](qsizetype de, qsizetype ate) {
+            qsizetype n = 0;
+            for (qsizetype i = de; i < ate && i < textos.size(); ++i)
+                n += textos.at(i) == u"-.-" ? 1 : 0;
+            return n;
+        };
+        qsizetype abaixo = textos.indexOf(u"-.-"_s, cabecalho);
+        qsizetype fimAbaixo = abaixo;
+        while (fimAbaixo < textos.size() && textos.at(fimAbaixo) == u"-.-")
+            ++fimAbaixo;
+        QVERIFY(fimAbaixo > abaixo);
+        QCOMPARE(pedacos(ultimoItem, cabecalho), fimAbaixo - abaixo);
 
         // The analytic export takes the unit grid.
         QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
@@ -370,6 +408,39 @@ private Q_SLOTS:
         // The order's number goes with the order field.
         t->TXTOCC->clear();
         QVERIFY(t->LBLNR_OCC.isEmpty());
+    }
+
+    // A refill of the item staging that fails is recorded under the refill's own
+    // name, for the item quantities and for the item detail alike.
+    void falhaDaPreparacaoDosItens_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("relatorio");
+        QTest::newRow("quantidades") << u"QTDE ITEMS OCC"_s << u"QTDE ITEMS OCC"_s;
+        QTest::newRow("detalhe") << u"DETALHE ITEMS OCC"_s << u"RELATORIO DETALHADO OCC"_s;
+    }
+    void falhaDaPreparacaoDosItens()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QString, relatorio);
+        this->relatorio(passo, relatorio);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa();
+        t->TXTOCC->setFocus();
+        QTest::keyClicks(t->TXTOCC, u"PED-1"_s);
+        t->CMBORDENAR->setFocus();
+        teste::limparRegistroErros();
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE sis_produto_partn_familia TO tst_familia_fora"_s);
+        const auto volta = qScopeGuard([&banco] {
+            banco.executarScript(u"arventis"_s, u"RENAME TABLE tst_familia_fora TO sis_produto_partn_familia"_s);
+        });
+        pesquisar();
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QVERIFY(r.linhas() >= 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0237-00022"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"AJUSTAR_GRIDRELDADOS"_s);
     }
 
     // The order list printed: its filter lines and one row per order.

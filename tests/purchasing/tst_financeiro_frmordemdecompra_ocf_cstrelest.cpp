@@ -109,6 +109,16 @@ const QStringList kLinha9001{u"9001"_s, u"OCF-A"_s, u"05/03/2024"_s, u"501"_s, Q
                              u"300"_s,  QString(),  QString(),       QString(), QString(), QString(),
                              QString(), QString(),  QString(),       u"OCF AGUARDANDO LIBERAÇÃO DO FINANCEIRO"_s};
 
+// The first control the Tab key reaches in a window.
+QString primeiroDaTabulacao(QWidget *janela)
+{
+    int n = 0;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela && n < 100000; w = w->nextInFocusChain(), ++n)
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w->objectName();
+    return {};
+}
+
 } // namespace
 
 class tst_FinanceiroFrmOrdemDeCompraOcfCstRelEst : public QObject {
@@ -495,9 +505,39 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
         QVERIFY(box->text().isEmpty());
         QVERIFY(t->LBLNR_OCF.isEmpty());
+        // A refused protocol box is the first stop of the Tab key.
+        if (caixa == u"TXTRMR")
+            QCOMPARE(primeiroDaTabulacao(t), caixa);
         // Nothing refused stays behind to narrow the search.
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+    }
+
+    // A product from the finder leaves the product grouping as it was; one found by
+    // its code takes the grouping away.
+    void produtoDoLocalizadorMantemAgrupamento()
+    {
+        abrir(u"RELATORIO OCF"_s);
+        teste::escolher(t->CMBSEL, u"REL03-RELATORIO OCF"_s);
+        teste::escolher(t->CMBOPCAO, u"REL03-OCF POR PRODUTO"_s);
+        t->CHKAGRP_PRODUTO->setChecked(true);
+        QVERIFY(!t->CHKAGRP_PRODUTO->isHidden());
+        t->receberProduto({u"P10"_s, u"10"_s, u"PRODUTO DEZ"_s, u"PN-10"_s}, true);
+        QVERIFY(t->FRAPRODUTO_SELECIONADO->isVisible());
+        QVERIFY(!t->CHKAGRP_PRODUTO->isHidden());
+        QVERIFY(t->CHKAGRP_PRODUTO->isChecked());
+    }
+
+    // Back to the code search, the code box comes first in the tab order.
+    void codigoPrimeiroNaTabulacao()
+    {
+        abrir(u"RELATORIO OCF"_s);
+        teste::escolher(t->CMBSEL, u"REL03-RELATORIO OCF"_s);
+        teste::escolher(t->CMBOPCAO, u"REL03-OCF POR PRODUTO"_s);
+        QVERIFY(t->FRAPRODUTO->isVisible());
+        t->OPTBUSCA_NOME->click();
+        t->OPTBUSCA_CODIGO->click();
+        QCOMPARE(primeiroDaTabulacao(t), u"TXTCODPECA"_s);
     }
 
     // An order found by its code passes its check and narrows the list to itself.

@@ -78,7 +78,9 @@ int RELATORIO_OCC_DETALHEe(EscritorPagina &e, const DadosListagem &d, const ui::
                                       {198, itens.texto(r, 13)}});
     });
     e.terminarLinha();
-    impressao::IMPRIMIR_LINHA(e, QStringLiteral("-.-"));
+    // The units' own heading block opens with its rule: one rule between the sections.
+    if (!unidades)
+        impressao::IMPRIMIR_LINHA(e, QStringLiteral("-.-"));
     if (unidades) {
         Secao secaoUnidades;
         secaoUnidades.titulos = {{0, QStringLiteral("Item")},

@@ -10,6 +10,7 @@
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
 #include "fiscal/localizar_documento.h"
@@ -341,7 +342,12 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
 
     // Product.
     for (QRadioButton *o : {OPTBUSCA_CODIGO, OPTBUSCA_NOME, OPTBUSCA_PNCLIENTE})
-        connect(o, &QRadioButton::clicked, this, g(70, "OPTBUSCA_Click", [this, o] { OPTBUSCA_Click(o); }));
+        connect(o, &QRadioButton::clicked, this, g(70, "OPTBUSCA_Click", [this, o] {
+                    OPTBUSCA_Click(o);
+                    // The code box comes first when the user tabs back to it.
+                    if (o == OPTBUSCA_CODIGO)
+                        ui::primeiroNaTabulacao(TXTCODPECA);
+                }));
     for (QRadioButton *o : {OPTTIPO_COMERCIO, OPTTIPO_SERVICO})
         connect(o, &QRadioButton::clicked, this, [this, o] { OPTTIPO_Click(o); });
     ui::filtros::enterExecuta(TXTCODPECA, g(71, "EXIBIR_TELA_PRODUTO", [this] { EXIBIR_TELA_PRODUTO(); }));

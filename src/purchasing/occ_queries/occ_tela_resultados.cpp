@@ -153,7 +153,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDDADOS_OCC()
 
 bool FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::carregarItens(ui::Grade *grade)
 {
-    occ::GRAVAR_fin_occ_zrelatorio_pedido(filtros(), sessao().NR_LOG);
+    // The refill is its own step, with its own trap, whichever grid it serves.
+    bool gravado = false;
+    guardar(QStringLiteral("F-0237-00022"), QStringLiteral("AJUSTAR_GRIDRELDADOS"), [this, &gravado] {
+        occ::GRAVAR_fin_occ_zrelatorio_pedido(filtros(), sessao().NR_LOG);
+        gravado = true;
+    });
+    if (!gravado)
+        return false;
     const auto cab = cabecalhosItens(LBLTFOP == u"1");
     grade->montarDeNovo(cab);
     const std::vector<QStringList> linhas = occ::listarItensQtde(sessao().NR_LOG, LBLTFOP);

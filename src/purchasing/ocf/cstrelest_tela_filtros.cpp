@@ -13,6 +13,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
@@ -422,8 +423,8 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::TXTRMR_LostFocus()
     }
     TXTRMR->clear();
     rmrVerificado_.clear();
-    // First in the tab order of its page, where the user types it again.
-    TXTRMR->setFocus(Qt::OtherFocusReason);
+    // First in the tab order, where the user types it again.
+    ui::primeiroNaTabulacao(TXTRMR);
     return false;
 }
 
@@ -444,7 +445,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::OPTBUSCA_Click(QRadioButton *opc
         LBLMCSTPNPRODUTO->setText(u"PN CLIENTE"_s);
     TXTPNCLIENTE->clear();
     TXTCODPECA->clear();
-    (codigo ? TXTCODPECA : TXTPNCLIENTE)->setFocus(Qt::OtherFocusReason);
+    // The code box comes first in the tab order; a name is typed at once.
+    if (codigo)
+        ui::primeiroNaTabulacao(TXTCODPECA);
+    else
+        TXTPNCLIENTE->setFocus(Qt::OtherFocusReason);
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::EXIBIR_TELA_PRODUTO()
@@ -471,6 +476,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::EXIBIR_TELA_PRODUTO()
     if (!p->PN_CLIENTE.isEmpty() && pn <= 30)
         definirTamanho(LBLPNCLIENTE, pn <= 8 ? 24 : pn <= 12 ? 18 : 10);
     receberProduto({p->CODIGO, p->CODPROD, p->NOME_PRODUTO, p->PN_CLIENTE}, true);
+    // A product searched for cannot be a grouping as well; one taken from the
+    // finder leaves the grouping as it was.
+    CHKAGRP_PRODUTO->setChecked(false);
+    CHKAGRP_PRODUTO->hide();
 }
 
 bool FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::comercioSelecionado() const
@@ -487,9 +496,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::receberProduto(const partes::Pro
     LBLPNCLIENTE->setText(produto.PNCLIENTE);
     FRAPRODUTO->hide();
     FRAPRODUTO_SELECIONADO->show();
-    // A product searched for cannot be a grouping as well.
-    CHKAGRP_PRODUTO->setChecked(false);
-    CHKAGRP_PRODUTO->hide();
     if (mostrarPesquisar)
         ATUALIZAR_PESQUISA();
 }
