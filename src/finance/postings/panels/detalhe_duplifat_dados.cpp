@@ -192,8 +192,14 @@ ResultadoDetalhe buscarDetalhe(const FiltroDetalhe &f, const QString &leiaute)
     d.linhas = ui::linhasGridLancamentos(tipoDoLado(f.lado), leiaute, r, LIMITE_DETALHE);
     d.haMais = r.linhas() > LIMITE_DETALHE;
     d.status.reserve(d.linhas.size());
-    for (size_t i = 0; i < d.linhas.size(); ++i)
-        d.status.push_back(static_cast<qint32>(r[static_cast<int>(i)].inteiro(u"SPS")));
+    for (size_t i = 0; i < d.linhas.size(); ++i) {
+        const db::Linha &l = r[static_cast<int>(i)];
+        d.status.push_back(static_cast<qint32>(l.inteiro(u"SPS")));
+        // This query's note cell carries the note's date too, after " -".
+        QString &nota = d.linhas[i][ui::ColunaParcela::NOTA_FISCAL];
+        if (!nota.isEmpty())
+            nota += QStringLiteral(" -") + ui::formato::data(l.campo(u"DT_NFFat"));
+    }
     return d;
 }
 

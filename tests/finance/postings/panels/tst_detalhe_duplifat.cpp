@@ -681,7 +681,8 @@ private Q_SLOTS:
         t->TXTNR_NFFAT->setText(u"4530"_s);
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhas(), 2);
-        QCOMPARE(t->GRIDDADOS->texto(1, C::NOTA_FISCAL), u"NFe .: 000004521"_s);
+        // The note's cell ends in " -" and its date.
+        QCOMPARE(t->GRIDDADOS->texto(1, C::NOTA_FISCAL), u"NFe .: 000004521 -05/01/2024"_s);
 
         // The invoice side: the receivable instalment box looks among the invoices.
         t->TXTNR_NFFAT->clear();
