@@ -205,8 +205,8 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
     for (const CampoReferencia &c : d.campos) {
         QWidget *w = p.controle(c.coluna);
         if (c.forma == FormaCampo::Codigo) {
-            // The code follows the name shown, however it came there: a name
-            // with no live row (a stored one) has no code.
+            // The code follows the name picked; an opened reference then sets
+            // its stored code over it.
             auto *cb = static_cast<QComboBox *>(w);
             connect(cb, &QComboBox::currentIndexChanged, this, [painel, cb] {
                 const QVariant codigo = cb->currentData();
@@ -348,11 +348,10 @@ void FichaCadastral::exibirReferencia(PainelReferencia &p, const db::Linha &l)
         QWidget *w = p.controle(c.coluna);
         const bool nulo = l.nulo(c.coluna);
         if (c.forma == FormaCampo::Codigo) {
-            // The code is the live row's of the name shown: a registry row no
-            // longer live leaves none, and a change has to pick another.
+            // The name is the registry's, the code the stored one: a code whose
+            // registry row is gone shows no name and is kept by a change.
             definirTexto(w, nulo ? QString() : l.texto(u"NOME_FONTE"));
-            const QVariant codigo = static_cast<QComboBox *>(w)->currentData();
-            p.codigo = codigo.isValid() ? QString::number(codigo.toLongLong()) : QString();
+            p.codigo = nulo ? QString() : l.texto(c.coluna);
         } else if (mascarada(c.forma)) {
             static_cast<QLineEdit *>(w)->setText(nulo ? mascaraVazia(c.forma) : l.texto(c.coluna));
         } else {

@@ -523,6 +523,57 @@ private Q_SLOTS:
         QCOMPARE(cnpj->text(), QStringLiteral("11.444.777/0001-61"));
     }
 
+    // A stored registry code opens as stored, though its row is gone from the
+    // list: the name shows empty (or as the registry keeps it) and a change keeps the code.
+    void codigoSemRegistroVivo_data()
+    {
+        QTest::addColumn<LadoReferencia>("lado");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("insercao");
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("alteracao");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("partner bank not in the list") << LadoReferencia::Socio << "2-BANCARIA"
+            << "INSERT INTO SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA (CRSocio, IDtREF, CONTATO_BANCARIO, TELEFONE, EMAIL,"
+               " CONTA, AGENCIA, cBCO, CONTA_DESDE, REFERENCIA_BANCARIA, SIT_REG) VALUES (9200, 2, 'G', '1111-2222',"
+               " 'g@b.com.br', '2', '1', 987654, '2000', 'R', 'E')"
+            << "CMBBANCO_REFSOCIO" << "" << "TXTREFERENCIA_BANCARIA_SOCIO=MUDOU"
+            << "SELECT cBCO FROM SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA" << "987654";
+        QTest::newRow("client body deleted from its register") << LadoReferencia::Dono << "3-ORGÃO RESTRIÇÃO"
+            << "INSERT IGNORE INTO SIS_SRS_ORGAORESTRICAO (cORGR, NOME_ORGAO, SIT_REG) VALUES (9399, 'ORGAO FECHADO', 'X');"
+               "INSERT INTO sis_rs_cliente_fichacade_ogrstr (CRS, IDtREF, cORGR, INFO_OBTIDA, REFERENCIA_OBTIDA, SIT_REG)"
+               " VALUES (9100, 3, 9399, 'CLIENTE COM RESTRIÇOES', 'R', 'E')"
+            << "CMBORGAORESTRICAO" << "ORGAO FECHADO" << "TXTRESTRIÇOES=MUDOU"
+            << "SELECT cORGR FROM sis_rs_cliente_fichacade_ogrstr" << "9399";
+    }
+    void codigoSemRegistroVivo()
+    {
+        QFETCH(LadoReferencia, lado);
+        QFETCH(QString, tipo);
+        QFETCH(QString, insercao);
+        QFETCH(QString, lista);
+        QFETCH(QString, nome);
+        QFETCH(QString, alteracao);
+        QFETCH(QString, consulta);
+        QFETCH(QString, codigo);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), insercao);
+        const Caso caso{Ficha::Cliente, lado, tipo};
+        auto t = ate(caso, true, sessao_);
+        FichaCadastral::PainelReferencia *p = painel(t.get(), caso);
+        trazerAFrente(p->grade);
+        teste::clicarLinha(p->grade, 1);
+        QCOMPARE(p->codigo, codigo);
+        QCOMPARE(t->findChild<QComboBox *>(lista)->currentText(), nome);
+        t->BtAlterar->click();
+        preencher(t.get(), {alteracao});
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(consulta), codigo);
+    }
+
     // A seeded bank reads the same through both pairs of names.
     void bancoDasDuasFormas()
     {
