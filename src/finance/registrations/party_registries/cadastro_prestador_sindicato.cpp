@@ -180,6 +180,9 @@ std::optional<ui::Inconsistencia> CadastroPrestadorSindicato::CONSISTE()
 
 void CadastroPrestadorSindicato::mostrarProprios(const partes::RazaoLida &r)
 {
+    // The screen keeps its own party type whatever the row holds: the lists and
+    // the sub-screens are keyed by it.
+    LBLIDtRS = QString::number(D.idtRS);
     CMBTIPO->setEditText(r.CADASTRO);
     mostrarDatas(r);
 }

@@ -598,6 +598,37 @@ private Q_SLOTS:
         delete contato;
     }
 
+    // A stored row whose party type is not the screen's (written by another
+    // program) is shown under the screen's own type: its lists, and what the
+    // sub-screens are handed, stay those of this registry.
+    void tipoDaTelaNaExibicao_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tipoGravado");
+        QTest::newRow("public-service provider, no type") << QStringLiteral("PS PUBLICO") << QStringLiteral("NULL");
+        QTest::newRow("union, another type") << QStringLiteral("SINDICATO") << QStringLiteral("5");
+    }
+    void tipoDaTelaNaExibicao()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tipoGravado);
+        const Tipo k = tipo(kind);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + k.tabela
+                + QStringLiteral(" (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (73, 'PARTE DE OUTRO TIPO', ")
+                + tipoGravado
+                + QStringLiteral(", 'E');"
+                                 "INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, DDD, FONE, SIT_REG) VALUES (73, ")
+                + k.idtRS + QStringLiteral(", '11', '3456.7890', 'E'), (73, 5, '21', '2222.0000', 'E');"));
+        auto t = abrir(k);
+        escolher(t->CMBSEL, k.manter);
+        mostrar(t.get(), QStringLiteral("OUTRO TIPO"), QStringLiteral("73"));
+        QCOMPARE(t->LBLIDtRS, k.idtRS);
+        QCOMPARE(t->GRIDFONE->linhasDados(), 1);
+        QCOMPARE(t->GRIDFONE->texto(1, 4), QStringLiteral("3456.7890"));
+    }
+
     // The order chosen is the order listed.
     void ordem()
     {
