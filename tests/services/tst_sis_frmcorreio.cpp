@@ -715,6 +715,29 @@ private Q_SLOTS:
         QCOMPARE(t->TXTENDERECO->text(), u"PRACA DA SE"_s);
     }
 
+    // A typed code opens no screen: a known one brings its address, an unknown one
+    // keeps its digits and drops the postal-code row of the code shown before.
+    void cepDigitadoNaoAbreTela()
+    {
+        Tela *t = anotar(u"NOVO CONTATO"_s);
+        QTest::keyClicks(t->MSKCEP, u"01001000"_s);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        QVERIFY(svc().navegador.abertas().isEmpty());
+        QCOMPARE(t->LBLIDcep->text(), u"9101"_s);
+        QCOMPARE(t->TXTENDERECO->text(), u"PRACA DA SE"_s);
+
+        t->MSKCEP->esvaziar();
+        QTest::keyClicks(t->MSKCEP, u"99999999"_s);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        QVERIFY(svc().navegador.abertas().isEmpty());
+        QCOMPARE(t->MSKCEP->texto(), u"99999-999"_s);
+        QVERIFY(t->LBLIDcep->text().isEmpty());
+        QVERIFY(t->TXTENDERECO->text().isEmpty());
+        QVERIFY(t->TXTBAIRRO->text().isEmpty());
+        QVERIFY(t->LBLUF->text().isEmpty());
+        QVERIFY(t->TXTNUMERO->isEnabled());
+    }
+
     void contagemSegueALista()
     {
         mensagem(9095, 7, 925);

@@ -222,15 +222,23 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click()
 
 void SIS_FRMCORREIO::MSKCEP_KeyPress()
 {
-    // A typed code known here is taken at once; an empty or unknown one is looked
-    // for in the postal-code screen, which hands the chosen code back.
-    const qint32 id = MSKCEP->vazia() ? 0 : partes::idCepPorCodigo(MSKCEP->texto());
-    if (id != 0) {
-        MOSTRAR_CEP(id);
-    } else {
+    // Only the untouched box opens the postal-code screen, which hands the chosen
+    // code back. A typed code opens nothing: a known one brings its address; an
+    // unknown one stays as typed, and the address of a code shown before goes, so
+    // that the message never keeps a postal-code row the box no longer shows.
+    if (MSKCEP->vazia()) {
         auto *cep = new partes::SIS_FRMCEP(sessao(), LBLFORMULARIO, this, this);
         cep->setAttribute(Qt::WA_DeleteOnClose);
         ui::Navegador::atual().abrirModal(cep);
+    } else if (const qint32 id = partes::idCepPorCodigo(MSKCEP->texto()); id != 0) {
+        MOSTRAR_CEP(id);
+    } else {
+        LBLIDcep->clear();
+        for (QLineEdit *t : {TXTENDERECO, TXTBAIRRO, TXTDDD})
+            t->clear();
+        CMBCIDADE->setCurrentIndex(-1);
+        CMBCIDADE->clearEditText();
+        LBLUF->clear();
     }
     TXTNUMERO->setEnabled(true);
     TXTNUMERO->setFocus();
