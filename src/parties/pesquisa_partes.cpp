@@ -148,15 +148,20 @@ void PesquisaPartes::definirAjuste(std::function<void(ui::Grade &)> ajuste)
 
 void PesquisaPartes::guardar(int procedimento, const char *nome, const std::function<void()> &corpo)
 {
+    guardar(procedimento, QString::fromLatin1(nome), corpo);
+}
+
+void PesquisaPartes::guardar(int procedimento, const QString &nome, const std::function<void()> &corpo)
+{
     if (tela_ && procedimento >= 0)
-        tela_->guardar(procedimento, QString::fromLatin1(nome), corpo);
+        tela_->guardar(procedimento, nome, corpo);
     else
         corpo();
 }
 
 void PesquisaPartes::AJUSTAR_GRIDSELRAZAO()
 {
-    guardar(proc_.ajustar, "AJUSTAR_GRIDSELRAZAO", [this] {
+    guardar(proc_.ajustar, proc_.nomeAjustar, [this] {
         partes_.reset();
         GRIDDADOS->limparDados();
         ajuste_(*GRIDDADOS);
@@ -233,7 +238,7 @@ void PesquisaPartes::disparar()
     if (emVoo_)
         return; // the query in flight ends first; its result is then dropped for this one
     pendente_ = false;
-    guardar(proc_.carregar, "CARREGAR_GRIDSELRAZAO", [this] {
+    guardar(proc_.carregar, proc_.nomeCarregar, [this] {
         auto trabalho = std::make_shared<Trabalho>();
         trabalho->filtro = filtro_;
         trabalho->filtro.campo = campo_;
@@ -264,7 +269,7 @@ void PesquisaPartes::receber(quint64 geracao, std::shared_ptr<Trabalho> trabalho
         disparar();
         return;
     }
-    guardar(proc_.carregar, "CARREGAR_GRIDSELRAZAO", [this, trabalho] {
+    guardar(proc_.carregar, proc_.nomeCarregar, [this, trabalho] {
         if (trabalho->erro)
             std::rethrow_exception(trabalho->erro);
         mostrar(std::move(trabalho->resultado));

@@ -33,6 +33,9 @@ struct ProcedimentosPesquisa {
     int limpar = -1;           // LBLLIMPARPESQUISA_Click
     QString nomeAlternar = QStringLiteral("LBLMNOMEPRODUTO_Click");
     QString nomeLimpar = QStringLiteral("LBLLIMPARPESQUISA_Click");
+    // The names the loader and the reset are recorded under with their tags.
+    QString nomeCarregar = QStringLiteral("CARREGAR_GRIDSELRAZAO");
+    QString nomeAjustar = QStringLiteral("AJUSTAR_GRIDSELRAZAO");
 };
 
 // The grid's default columns: code, legal name, party type, telephone, main
@@ -114,6 +117,7 @@ Q_SIGNALS:
 private:
     struct Trabalho;
     void guardar(int procedimento, const char *nome, const std::function<void()> &corpo);
+    void guardar(int procedimento, const QString &nome, const std::function<void()> &corpo);
     void pedir(bool agora);
     void disparar();
     void receber(quint64 geracao, std::shared_ptr<Trabalho> trabalho);

@@ -238,10 +238,14 @@ void CadastroRazao::montarPesquisa()
     PESQUISA->definirCuringas(D.curingasNaPesquisa);
     if (D.pesquisaSemLimite)
         PESQUISA->definirLimite(0);
-    PESQUISA->vincular(this, {D.proc.CARREGAR_GRIDDADOS, D.proc.AJUSTAR_GRIDDADOS, D.proc.GRIDDADOS_Click,
-                              D.proc.TXTPESQUISA_KeyPress, D.proc.TXTPESQUISA_Change, D.proc.OPTFIM_Click,
-                              D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click, D.proc.LBLMNOMEPRODUTO_Click,
-                              D.proc.LBLLIMPARPESQUISA_Click});
+    ProcedimentosPesquisa procedimentos{D.proc.CARREGAR_GRIDDADOS, D.proc.AJUSTAR_GRIDDADOS, D.proc.GRIDDADOS_Click,
+                                        D.proc.TXTPESQUISA_KeyPress, D.proc.TXTPESQUISA_Change, D.proc.OPTFIM_Click,
+                                        D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click, D.proc.LBLMNOMEPRODUTO_Click,
+                                        D.proc.LBLLIMPARPESQUISA_Click};
+    // The registries' grid is loaded and reset under the grid's own names.
+    procedimentos.nomeCarregar = QStringLiteral("CARREGAR_GRIDDADOS");
+    procedimentos.nomeAjustar = QStringLiteral("AJUSTAR_GRIDDADOS");
+    PESQUISA->vincular(this, procedimentos);
     PESQUISA->definirAjuste([especie = D.gradeEspecie](ui::Grade &g) {
         if (especie)
             g.definirCabecalhos(cabecalhosDadosEspecie);

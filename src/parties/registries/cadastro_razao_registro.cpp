@@ -408,6 +408,7 @@ void CadastroRazao::BTSALVAR_Click()
         return;
     if (!consistir())
         return;
+    const bool alteracao = LBLPROCESSO == modo::ALTERAR;
     bool gravou = false;
     guardar(D.proc.GRAVAR, D.nomeGravar, [this, &gravou] { gravou = GRAVAR(); });
     if (!gravou)
@@ -416,6 +417,9 @@ void CadastroRazao::BTSALVAR_Click()
         reiniciarEm(modo::INICIAR);
         return;
     }
+    // An update leaves the record open as it was, for further changes.
+    if (alteracao)
+        return;
     // The record stays on the screen, shown as saved: a second "&Salvar" cannot
     // insert it again.
     reiniciarEm(modo::SEL);

@@ -268,6 +268,11 @@ private Q_SLOTS:
         tela->TXTCONTATOPRINCIPAL->clear();
         tela->BtSalvar->click();
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        // The bank starts over; the administrator stays open for more changes.
+        QCOMPARE(tela->LBLPROCESSO, banco ? QStringLiteral("INICIAR") : QStringLiteral("ALTERAR"));
+        QCOMPARE(tela->LBLCRS->text(), banco ? QString() : crs);
+        if (!banco)
+            QVERIFY(tela->TXTNOMECLIENTE->isEnabled());
         QCOMPARE(valor(QStringLiteral("SELECT IFNULL(CONTATO_PRINCIPAL, 'NULL') FROM ") + t), QStringLiteral("NULL"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + t), QStringLiteral("1"));
 

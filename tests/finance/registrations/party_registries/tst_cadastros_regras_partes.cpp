@@ -425,6 +425,39 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("CARREGA_GRIDCONTATO"));
     }
 
+    // A failing search is recorded under the grid loader's tag and name.
+    void falhaDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("bank") << "bank" << "S-0042-00069";
+        QTest::newRow("card administrator") << "card administrator" << "S-0209-00066";
+        QTest::newRow("insurer") << "insurer" << "S-0505-00066";
+    }
+    void falhaDaPesquisa()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tag);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        const QString tabela = t->D.registro.tabela;
+        escolher(t->CMBSEL, acao(t.get(), QStringLiteral("CRS")));
+        teste::limparRegistroErros();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("RENAME TABLE ") + tabela + QStringLiteral(" TO tst_fora_de_lugar"));
+        t->TXTPESQUISA->setText(QStringLiteral("LOTE"));
+        t->PESQUISA->pesquisar();
+        const bool terminou = t->PESQUISA->aguardarPesquisa();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("RENAME TABLE tst_fora_de_lugar TO ") + tabela);
+        QVERIFY(terminou);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), tag);
+        QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("CARREGAR_GRIDDADOS"));
+    }
+
     // A search lists every live row it finds: no row limit, no limit message.
     void semLimite_data()
     {
