@@ -457,6 +457,53 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRELATORIO->linhasDados(), 0);
     }
 
+    // The report stops once its grid holds 2000 invoices, even when nothing is left
+    // unread: no count and no colours, so "Encerrar" is not offered.
+    void relatorioNoLimite_data()
+    {
+        QTest::addColumn<int>("aguardando");
+        QTest::addColumn<bool>("limite");
+        QTest::newRow("1999") << 1998 << false;
+        QTest::newRow("2000") << 1999 << true;
+        QTest::newRow("2001") << 2000 << true;
+    }
+    void relatorioNoLimite()
+    {
+        QFETCH(int, aguardando);
+        QFETCH(bool, limite);
+        // Invoices of another receivable of the same customer, already awaiting its position.
+        rodar(QStringLiteral(
+                  "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, vOrig, vDESC, vRECEITA, DOCUMENTO, nFAT, SPS, "
+                  "SIT_REG) VALUES (200, 1, 901, 901, 10.00, 0, 10.00, 'DOC 200', NULL, 777, 'E');"
+                  "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_EM, cMO, vFATURA, SPS, "
+                  "SIT_REG) SELECT 5000 + a.d + 10 * b.d + 100 * c.d + 1000 * e.d, 200, '001/001', '2024-12-01', "
+                  "'2024-06-01', 1, 10.00, 777, 'E' FROM "
+                  "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION "
+                  "SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) a, "
+                  "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION "
+                  "SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) b, "
+                  "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION "
+                  "SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) c, (SELECT 0 d UNION SELECT 1) e "
+                  "WHERE a.d + 10 * b.d + 100 * c.d + 1000 * e.d < %1;")
+                  .arg(aguardando));
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        t->LBLITENSELECIONADOS_RELATORIO->setText(QStringLiteral("ANTES"));
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BtConfirmar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CARPGTO"));
+        QCOMPARE(t->GRIDRELATORIO->linhasDados(), std::min(aguardando + 1, 2000));
+        const QString aviso = QStringLiteral(
+            "LIMITE DE LANÇAMENTO POR PREVPAG 2000 ,ENCERRE ESTE PROCESSO E ABRA OUTRO NOVAMENTE");
+        QCOMPARE(msg.textos().contains(aviso), limite);
+        QCOMPARE(t->LBLITENSELECIONADOS_RELATORIO->text() == QStringLiteral("ANTES"), limite);
+        QCOMPARE(t->GRIDRELATORIO->corFundo(1, 0) == QColor(255, 192, 192), !limite);
+        // Hidden by the step's buttons before the load; a load cut short never shows it.
+        QVERIFY(t->BTENCERRAR->isHidden());
+    }
+
     // "Confirmar PrevPag": the marked rows in the standard model, or in the KUV layout
     // for the customer that has it; one marked invoice copies nothing.
     void planilhaParaOCliente_data()
