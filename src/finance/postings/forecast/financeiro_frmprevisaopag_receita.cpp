@@ -163,6 +163,7 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       BTMARCAR(kit::botao(this, "BTMARCAR", QStringLiteral("MARCAR TODOS"))),
       BTDETALHAR(kit::botao(this, "BTDETALHAR")),
+      BTANULARSEL(kit::botao(this, "BTANULARSEL")),
       LBLvDISPO(kit::valor(this, "LBLvDISPO", kValorPrevisao)),
       LBLvSELECIONADO(kit::valor(this, "LBLvSELECIONADO", kValorPrevisao)),
       LBLvPdte(kit::valor(this, "LBLvPdte", kValorPrevisao)),
@@ -246,6 +247,9 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
         {BTCONFIRMASEL, QStyle::SP_DialogApplyButton,
          QStringLiteral("TECLE CONFIRMAR PARA CONFIRMAR OS DADOS DE PREVISAO DE PAGTO DA FATURA")},
         {BTANULA, QStyle::SP_DialogCancelButton, QStringLiteral("ANULA A SELEÇÃO DA FATURA SELECIONADA")},
+        // Offered beside the invoice grid; clicking it changes nothing.
+        {BTANULARSEL, QStyle::SP_DialogCancelButton,
+         QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO")},
         {BTDESMARCAR, QStyle::SP_TrashIcon, QStringLiteral("TICAR-TECLE ESTA TECLA PARA DESMARCAR ESTE ITEM")}};
     for (const auto &[b, figura, dica] : figuras) {
         b->setIcon(style()->standardIcon(figura));
@@ -444,7 +448,10 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarResultado()
     auto *g = new QGridLayout(FRARESULTADO);
     g->addWidget(GRIDDADOS, 0, 0, 1, 8);
     g->addWidget(BTMARCAR, 1, 0);
-    g->addWidget(BTDETALHAR, 1, 1);
+    auto *figuras = new QHBoxLayout;
+    figuras->addWidget(BTANULARSEL);
+    figuras->addWidget(BTDETALHAR);
+    g->addLayout(figuras, 1, 1);
     g->addWidget(kit::legenda(this, QStringLiteral("TOTAL DISPONIVEL")), 1, 2);
     g->addWidget(LBLvDISPO, 1, 3);
     g->addWidget(kit::legenda(this, QStringLiteral("SELECIONADO")), 1, 4);

@@ -115,6 +115,7 @@ public:
     ui::Grade *const GRIDDADOS;
     QPushButton *const BTMARCAR;
     QPushButton *const BTDETALHAR;
+    QPushButton *const BTANULARSEL;
     QLabel *const LBLvDISPO;
     QLabel *const LBLvSELECIONADO;
     QLabel *const LBLvPdte;

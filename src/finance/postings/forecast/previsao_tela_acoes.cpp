@@ -128,8 +128,9 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDRELATORIO()
             for (int i = 0; i < std::min(r.linhas(), limite); ++i)
                 linhas.push_back(gr::celulasRelatorio(r[i]));
             GRIDRELATORIO->adicionarLinhas(linhas);
-            if (r.linhas() > limite) {
-                // Cut short: neither the count nor the colours, so nothing can be closed.
+            if (r.linhas() >= limite) {
+                // A full grid is cut short even with nothing left unread: neither the
+                // count nor the colours, so nothing can be closed.
                 ui::MSG(QStringLiteral("LIMITE DE LANÇAMENTO POR PREVPAG 2000 ,ENCERRE ESTE PROCESSO E ABRA OUTRO "
                                        "NOVAMENTE"),
                         QString(), this);

@@ -487,7 +487,9 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_SEL()
     linhas.reserve(static_cast<size_t>(r.linhas()));
     for (const db::Linha &l : r)
         linhas.push_back(gr::celulasSelecao(l));
-    GRIDDADOS->adicionarLinhasLimitado(linhas);
+    // Cut short at the cap: the rows stay, the counter, totals and pages keep the last search's.
+    if (GRIDDADOS->adicionarLinhasLimitado(linhas) < static_cast<int>(linhas.size()))
+        return;
     // Totals count each invoice once, however many rows the joins give it.
     texto::Dinheiro total;
     QSet<QString> vistas;

@@ -299,6 +299,8 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::CMBCONTA_Click()
             LBLNUMERO->setText(QStringLiteral("DOCUMENTO"));
         LBLMVENC->show();
         MSKDTVENC->show();
+        // Tab comes back to the document number first.
+        ui::primeiroNaTabulacao(TXTDOCUMENTO);
     } else if (legendaConta == legenda::CARTAO_DEBITO) {
         LBLMOSTRABCO->setText(QStringLiteral("BANCO"));
         LBLBANCO->setText(emprestimo::bancoDaConta(escolha).value_or(QString()));

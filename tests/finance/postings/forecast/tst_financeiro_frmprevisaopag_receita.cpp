@@ -70,6 +70,25 @@ void sair(QWidget *caixa)
     QCoreApplication::sendEvent(caixa, &e);
 }
 
+// A receivable 200 of customer 901 with so many invoices in one status, due after the fixture's.
+void faturasEmMassa(int quantas, int sps)
+{
+    rodar(QStringLiteral(
+          "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, vOrig, vDESC, vRECEITA, DOCUMENTO, nFAT, SPS, "
+          "SIT_REG) VALUES (200, 1, 901, 901, 10.00, 0, 10.00, 'DOC 200', NULL, %2, 'E');"
+          "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_EM, cMO, vFATURA, SPS, "
+          "SIT_REG) SELECT 5000 + a.d + 10 * b.d + 100 * c.d + 1000 * e.d, 200, '001/001', '2024-12-01', "
+          "'2024-06-01', 1, 10.00, %2, 'E' FROM "
+          "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION "
+          "SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) a, "
+          "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION "
+          "SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) b, "
+          "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION "
+          "SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) c, (SELECT 0 d UNION SELECT 1) e "
+          "WHERE a.d + 10 * b.d + 100 * c.d + 1000 * e.d < %1;")
+          .arg(quantas).arg(sps));
+}
+
 QStringList visiveis(const QTabWidget *abas)
 {
     QStringList r;
@@ -151,6 +170,7 @@ private Q_SLOTS:
         linha("BTENVIAR", "Confirmar PrevPag");
         linha("BTMARCAR", "MARCAR TODOS");
         linha("BTDETALHAR", "");
+        linha("BTANULARSEL", "", "TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO");
         linha("BTCONFIRMASEL", "", "TECLE CONFIRMAR PARA CONFIRMAR OS DADOS DE PREVISAO DE PAGTO DA FATURA");
         linha("BTANULA", "", "ANULA A SELEÇÃO DA FATURA SELECIONADA");
         linha("BTDESMARCAR", "", "TICAR-TECLE ESTA TECLA PARA DESMARCAR ESTE ITEM");
@@ -455,6 +475,78 @@ private Q_SLOTS:
         QCOMPARE(fatura(100), QStringLiteral("791|2024-07-10"));
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("0"));
         QCOMPARE(t->GRIDRELATORIO->linhasDados(), 0);
+    }
+
+    // A search that finds more than 2000 rows shows the first 2000 and its warning,
+    // and leaves the counter, the totals, the pages and the search button as they were.
+    void pesquisaNoLimite_data()
+    {
+        QTest::addColumn<int>("achadas");
+        QTest::newRow("2000") << 2000;
+        QTest::newRow("2001") << 2001;
+    }
+    void pesquisaNoLimite()
+    {
+        QFETCH(int, achadas);
+        const bool limite = achadas > 2000;
+        int doCliente = 0;
+        {
+            auto antes = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+            antes->BTPESQUISAR->click();
+            doCliente = antes->GRIDDADOS->linhasDados();
+        }
+        faturasEmMassa(achadas - doCliente, 790);
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->LBLITENSELECIONADOS->setText(QStringLiteral("ANTES"));
+        t->LBLvDISPO->setText(QStringLiteral("ANTES"));
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2000);
+        QCOMPARE(msg.textos().contains(ui::Grade::textoLimite(2000)), limite);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(),
+                 limite ? QStringLiteral("ANTES") : QStringLiteral("Foram selecionados >> 2000 Items"));
+        QCOMPARE(t->LBLvDISPO->text() == QStringLiteral("ANTES"), limite);
+        QCOMPARE(t->BTPESQUISAR->isHidden(), !limite);
+    }
+
+    // The report stops once its grid holds 2000 invoices, even when nothing is left
+    // unread: no count and no colours, so "Encerrar" is not offered.
+    void relatorioNoLimite_data()
+    {
+        QTest::addColumn<int>("aguardando");
+        QTest::addColumn<bool>("limite");
+        QTest::newRow("1999") << 1998 << false;
+        QTest::newRow("2000") << 1999 << true;
+        QTest::newRow("2001") << 2000 << true;
+    }
+    void relatorioNoLimite()
+    {
+        QFETCH(int, aguardando);
+        QFETCH(bool, limite);
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BtConfirmar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CARPGTO"));
+        // Invoices of another receivable of the same customer, already awaiting its position:
+        // the report reloads with them once the first invoice's position is recorded.
+        faturasEmMassa(aguardando, 777);
+        t->LBLITENSELECIONADOS_RELATORIO->setText(QStringLiteral("ANTES"));
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
+        teste::clicarLinha(t->GRIDRELATORIO, 1);
+        t->TXTIR_CLIENTE->setText(QStringLiteral("IR-1"));
+        t->BTCONFIRMASEL->click();
+        QCOMPARE(t->GRIDRELATORIO->linhasDados(), std::min(aguardando + 1, 2000));
+        const QString aviso = QStringLiteral(
+            "LIMITE DE LANÇAMENTO POR PREVPAG 2000 ,ENCERRE ESTE PROCESSO E ABRA OUTRO NOVAMENTE");
+        QCOMPARE(msg.textos().contains(aviso), limite);
+        QCOMPARE(t->LBLITENSELECIONADOS_RELATORIO->text() == QStringLiteral("ANTES"), limite);
+        const int ultima = t->GRIDRELATORIO->linhasDados();
+        QCOMPARE(t->GRIDRELATORIO->corFundo(ultima, 0) == QColor(255, 192, 192), !limite);
+        // Hidden while a row lacks its document; a load cut short never shows it.
+        QVERIFY(t->BTENCERRAR->isHidden());
     }
 
     // "Confirmar PrevPag": the marked rows in the standard model, or in the KUV layout

@@ -108,6 +108,16 @@ void clicarParcela(Tela &t, int linha)
     clicarLinha(t.GRIDDADOS, linha);
 }
 
+// The first control Tab reaches in a window.
+QWidget *primeiroDaTabulacao(QWidget *janela)
+{
+    int n = 0;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela && n < 100000; w = w->nextInFocusChain(), ++n)
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    return nullptr;
+}
+
 QStringList coluna(const ui::Grade &g, int c)
 {
     QStringList r;
@@ -134,7 +144,9 @@ private Q_SLOTS:
             INSERT IGNORE INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI, SELR, SELD, PGBol, OPSEL, SPS, SIT_REG) VALUES
               (90, 'C.CREDITO', 'N', 'S', 'N', 'SELD', 760, 'E'),
               (91, 'C.DEBITO', 'S', 'N', 'N', 'SELR', 760, 'E'),
-              (92, 'BOLETO BANCARIO', 'S', 'S', 'N', 'SELR', 760, 'E');
+              (92, 'BOLETO BANCARIO', 'S', 'S', 'N', 'SELR', 760, 'E'),
+              (93, 'CREDITO C.CORRENTE', 'S', 'N', 'N', 'SELR', 760, 'E'),
+              (94, 'CARTAO DEBITO', 'N', 'S', 'N', 'SELD', 760, 'E');
         )"_s);
     }
 
@@ -453,6 +465,32 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 13), u"CAIXA 555-1"_s);
         QCOMPARE(t->GRIDDADOS->texto(1, 16), QString());
         QVERIFY(t->BtSalvar->isVisible());
+    }
+
+    // An account chosen for a cheque or a credit into an account puts the document
+    // number first in the Tab order; a card's account does not.
+    void documentoPrimeiroNaTabulacao_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("primeiro");
+        QTest::newRow("cheque a pagar") << u"EMPRESTIMO-DESPESA"_s << u"CHEQUE"_s << true;
+        QTest::newRow("credito a receber") << u"EMPRESTIMO-RECEITA"_s << u"CREDITO C.CORRENTE"_s << true;
+        QTest::newRow("cartao de debito a pagar") << u"EMPRESTIMO-DESPESA"_s << u"CARTAO DEBITO"_s << false;
+    }
+    void documentoPrimeiroNaTabulacao()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, tipo);
+        QFETCH(bool, primeiro);
+        auto t = abrir(titulo);
+        calcular(*t, u"SEM JUROS"_s, u"300,00"_s, u"1"_s);
+        t->BtConcluir->click();
+        clicarParcela(*t, 1);
+        escolher(t->CMBTIPOOPERACAOFI, tipo);
+        QVERIFY(primeiroDaTabulacao(t.get()) != t->TXTDOCUMENTO);
+        escolher(t->CMBCONTA, u"BB 12345-6"_s);
+        QCOMPARE(primeiroDaTabulacao(t.get()) == t->TXTDOCUMENTO, primeiro);
     }
 
     // Plans with a down payment open with its row, dated as typed; the proposal fills the box.
