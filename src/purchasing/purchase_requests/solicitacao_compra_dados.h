@@ -125,7 +125,9 @@ struct Cabecalho {
 // Where a request's department is named: the directorate's departments (the
 // request screens) or the company's (the transport task screen).
 enum class RegistroDepartamentos { Diretoria, Empresa };
-QString tabelaDepartamentos(RegistroDepartamentos registro);
+// The tables a request is read from with its type, department, user, stock
+// kind and status names, up to the live-rows condition.
+QString origemDasSolicitacoes(RegistroDepartamentos registro);
 
 std::optional<Cabecalho> lerCabecalho(qint32 nrScpra,
                                       RegistroDepartamentos departamentos = RegistroDepartamentos::Diretoria);

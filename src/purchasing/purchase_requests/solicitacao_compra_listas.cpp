@@ -154,16 +154,8 @@ int CARREGAR_GRIDSCPRA(ui::Grade &grade, LayoutListas layout, std::optional<qint
         grade.montarDeNovo(kSolicitacoes);
     grade.setEnabled(false);
     db::Consulta q(QStringLiteral("SELECT A.NR_SCPRA, A.TE, A.IDtSCPRA, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A.STATUS_PEDIDO, "
-                                  "A.JUSTIFICATIVA, P.TIPO_SCPRA, E.NOME_DEPTO, U.NOME, T.NOME_ESTOQUE, Z.STATUS "
-                                  "FROM COMPRA_SCPRA AS A "
-                                  "LEFT JOIN COMPRA_SCPRA_IDTIPO AS P ON P.IDtSCPRA = A.IDtSCPRA "
-                                  "LEFT JOIN ")
-                   + tabelaDepartamentos(departamentos)
-                   + QStringLiteral(" AS E ON E.DOE = A.DOE "
-                                    "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = A.CUS "
-                                    "LEFT JOIN ESTOQUEZTR_TIPO AS T ON T.TE = A.TE "
-                                    "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-                                    "WHERE A.SIT_REG = 'E'"));
+                                  "A.JUSTIFICATIVA, P.TIPO_SCPRA, E.NOME_DEPTO, U.NOME, T.NOME_ESTOQUE, Z.STATUS ")
+                   + origemDasSolicitacoes(departamentos));
     if (nrScpra)
         q.add(QStringLiteral("AND A.NR_SCPRA = ?"), {*nrScpra});
     if (idtScpra)
