@@ -155,8 +155,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_COMBO()
                                          QStringLiteral("VENCENDO + VENCIDAS"), QStringLiteral("VENCENDO + A VENCER"),
                                          QStringLiteral("A VENCER"), QStringLiteral("VENCIDAS"), QStringLiteral("DCC")});
             CMBOPCAO_PESQUISA->setCurrentText(QStringLiteral("TUDO"));
-        } else if (modoRelatorio() && !modoRelatorioReceita()) {
-            // The receivables report's steps have no reports to choose.
+        } else if (modoRelatorio()) {
+            // A step without reports offers none: its filters wait for one to be chosen.
             ui::PREENCHER_COMBO_RELATORIO(CMBNOME_RELATORIO, QString::number(PSE.value_or(0)));
         }
         return;
@@ -288,9 +288,6 @@ void FINANCEIRO_FRMCSTRELEST_FIN::MOSTRAR_OBJETOS()
             CMBOPCAO_PESQUISA_Click();
             // A query goes straight on to its filters.
             reiniciarEm(modo::CONSULTAR);
-        } else if (modoRelatorioReceita()) {
-            // The receivables report's steps have no reports to choose: their filters follow.
-            reiniciarEm(modo::RELATORIO);
         } else if (modoRelatorio()) {
             CMBNOME_RELATORIO->show();
             TABGERAL->show();
@@ -304,7 +301,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::MOSTRAR_OBJETOS()
 
     const bool consulta = LBLPROCESSO == modo::CONSULTAR;
     CMBOPCAO_PESQUISA->setVisible(consulta);
-    CMBNOME_RELATORIO->setVisible(!consulta && !modoRelatorioReceita());
+    CMBNOME_RELATORIO->setVisible(!consulta);
     for (QWidget *w : std::initializer_list<QWidget *>{LBLMRELATORIO, CMBRELATORIO, OPTANALITICO, OPTSINTETICO})
         w->setVisible(!consulta);
     TABGERAL->show();

@@ -143,6 +143,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::BTPESQUISAR_Click()
 {
     if (!consistir())
         return;
+    if (modoRelatorio())
+        DEFINIR_RELATORIO();
     if (PRC == PRC_CONSULTAR_DUPLICATA && PSE == PSE_DESPESA)
         guardar(QStringLiteral("F-0247-00021"), QStringLiteral("CARREGAR_GRIDDESPESA"), [this] { CARREGAR_GRIDDESPESA(); });
     else if ((PRC == PRC_CONSULTAR_DUPLICATA && PSE == PSE_DUPLICATA) || (PRC == PRC_CONSULTAR_FATURA && PSE == PSE_FATURA))
@@ -154,6 +156,13 @@ void FINANCEIRO_FRMCSTRELEST_FIN::BTPESQUISAR_Click()
     else if (PRC == PRC_RELATORIO_RECEITA && PSE == PSE_FATURA_SEL)
         guardar(QStringLiteral("F-0259-00074"), QStringLiteral("CARREGAR_GRIDFATURA_SEL"),
                 [this] { CARREGAR_GRIDFATURA_SEL(); });
+}
+
+void FINANCEIRO_FRMCSTRELEST_FIN::DEFINIR_RELATORIO()
+{
+    // The report chosen (LBLcREL) changes neither the statement nor the grid of
+    // either report mode: the payables report has no loader, the receivables
+    // report's loader follows its step.
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDDUPLFAT()

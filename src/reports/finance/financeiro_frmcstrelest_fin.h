@@ -283,6 +283,8 @@ private:
 
     void ATUALIZAR_PESQUISA();
     void BTPESQUISAR_Click();
+    // What the report chosen in a report mode adds to the search, before the step's loader.
+    void DEFINIR_RELATORIO();
     void BTEXCEL_Click();
     void BtImp_Click();
     void AJUSTAR_GRIDRELFATFIN();

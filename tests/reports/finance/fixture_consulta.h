@@ -107,4 +107,29 @@ inline db::Sessao sessao()
     return s;
 }
 
+// The shipped documentation links no report to the receivables report's steps;
+// the tests that go past its report choice offer one of their own.
+inline const QString kRelatorioReceita = QStringLiteral("RECEITAS DO TESTE");
+constexpr qint32 kCodigoRelatorioReceita = 9621;
+
+inline void retirarRelatorioReceita()
+{
+    BancoTeste::atual().executarScript(
+        QStringLiteral("arventis_doc"),
+        QStringLiteral("DELETE FROM arventis_doc_relatorio_pse WHERE cREL = %1;"
+                       "DELETE FROM arventis_doc_relatorio WHERE cREL = %1")
+            .arg(kCodigoRelatorioReceita));
+}
+
+inline void ofertarRelatorioReceita()
+{
+    retirarRelatorioReceita();
+    BancoTeste::atual().executarScript(
+        QStringLiteral("arventis_doc"),
+        QStringLiteral("INSERT INTO arventis_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (%1, '%2', 'E');"
+                       "INSERT INTO arventis_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (7650, %1, 'E'), (7651, %1, 'E')")
+            .arg(kCodigoRelatorioReceita)
+            .arg(kRelatorioReceita));
+}
+
 } // namespace arv::teste::consulta

@@ -92,6 +92,8 @@ class tst_CstrelestRelatorios : public QObject {
         t->iniciar();
         t->show();
         teste::escolher(t->CMBSEL, passo);
+        if (titulo == u"RELATORIO RECEITA")
+            teste::escolher(t->CMBNOME_RELATORIO, teste::consulta::kRelatorioReceita);
         return t;
     }
 
@@ -103,9 +105,11 @@ private Q_SLOTS:
         impressao::ListaImpressoras::instalar(&impressoras_);
         impressao::Saida::instalar(&saida_);
         impressao::DialogoImpressora::instalar(&dialogo_);
+        teste::consulta::ofertarRelatorioReceita();
     }
     void cleanupTestCase()
     {
+        teste::consulta::retirarRelatorioReceita();
         impressao::ListaImpressoras::instalar(nullptr);
         impressao::Saida::instalar(nullptr);
         impressao::DialogoImpressora::instalar(nullptr);

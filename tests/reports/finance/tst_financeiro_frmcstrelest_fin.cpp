@@ -266,6 +266,53 @@ private Q_SLOTS:
         QVERIFY(!r->BtImp->isVisible());
     }
 
+    // The receivables report's steps wait for a report: with none offered the step
+    // says so and stays at its choice; a report chosen opens the filters, its code kept.
+    void relatorioReceita_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::newRow("pendencia") << u"PENDENCIA DE FATURAMENTO"_s;
+        QTest::newRow("selecao") << u"SELECAO DE FATURAS"_s;
+    }
+    void relatorioReceita()
+    {
+        QFETCH(QString, passo);
+        const QStringList botoes{u"BTCANCELAR"_s, u"BTSAIR"_s};
+        teste::consulta::retirarRelatorioReceita();
+        Tela *v = consultar(u"RELATORIO RECEITA"_s, passo);
+        QCOMPARE(v->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(v->CMBNOME_RELATORIO->isVisible());
+        QCOMPARE(v->CMBNOME_RELATORIO->count(), 0);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+        QCOMPARE(abasVisiveis(v->TABGERAL), QStringList{u"Informação"_s});
+        QCOMPARE(visiveis({v->BTCANCELAR, v->BTPESQUISAR, v->BtImp, v->BTSAIR, v->BTEXCEL}), botoes);
+        v->close();
+        servicos().limpar();
+
+        teste::consulta::ofertarRelatorioReceita();
+        const auto retirar = qScopeGuard([] { teste::consulta::retirarRelatorioReceita(); });
+        Tela *t = consultar(u"RELATORIO RECEITA"_s, passo);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(itens(t->CMBNOME_RELATORIO), QStringList{teste::consulta::kRelatorioReceita});
+        QCOMPARE(abasVisiveis(t->TABGERAL), QStringList{u"Informação"_s});
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::INFORMACAO));
+        QCOMPARE(visiveis({t->BTCANCELAR, t->BTPESQUISAR, t->BtImp, t->BTSAIR, t->BTEXCEL}), botoes);
+        teste::retratar(*t, u"relatorio_receita_escolha"_s);
+
+        teste::escolher(t->CMBNOME_RELATORIO, teste::consulta::kRelatorioReceita);
+        QCOMPARE(t->LBLPROCESSO, u"RELATORIO"_s);
+        QCOMPARE(t->LBLcREL, std::optional<qint32>(teste::consulta::kCodigoRelatorioReceita));
+        QVERIFY(t->CMBNOME_RELATORIO->isVisible());
+        QCOMPARE(t->CMBNOME_RELATORIO->currentText(), teste::consulta::kRelatorioReceita);
+        QCOMPARE(abasVisiveis(t->TABGERAL),
+                 (QStringList{u"Pesquisar"_s, u"Arquivo"_s, u"OPFI"_s, u"Estatistica"_s, u"+ Detalhes"_s}));
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::PESQUISAR));
+        QCOMPARE(t->LBLTIPO, u"CREDITO"_s);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        teste::retratar(*t, u"relatorio_receita_filtros"_s);
+    }
+
     // ---- Searches -----------------------------------------------------------------------------------
 
     // The bills at every status, coloured by their own status; the totals to the cent.
