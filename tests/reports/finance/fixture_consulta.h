@@ -107,29 +107,21 @@ inline db::Sessao sessao()
     return s;
 }
 
-// The shipped documentation links no report to the receivables report's steps;
-// the tests that go past its report choice offer one of their own.
-inline const QString kRelatorioReceita = QStringLiteral("RECEITAS DO TESTE");
-constexpr qint32 kCodigoRelatorioReceita = 9621;
-
-inline void retirarRelatorioReceita()
+// Each receivables-report step offers one report, named after the step, whose
+// code is the step's.
+inline qint32 codigoRelatorioReceita(const QString &passo)
 {
-    BancoTeste::atual().executarScript(
-        QStringLiteral("arventis_doc"),
-        QStringLiteral("DELETE FROM arventis_doc_relatorio_pse WHERE cREL = %1;"
-                       "DELETE FROM arventis_doc_relatorio WHERE cREL = %1")
-            .arg(kCodigoRelatorioReceita));
+    return passo == u"SELECAO DE FATURAS" ? 7651 : 7650;
 }
 
-inline void ofertarRelatorioReceita()
+// Takes the steps' report links out of service (and back), for the step that
+// offers none.
+inline void desligarRelatoriosReceita(bool desligar)
 {
-    retirarRelatorioReceita();
     BancoTeste::atual().executarScript(
         QStringLiteral("arventis_doc"),
-        QStringLiteral("INSERT INTO arventis_doc_relatorio (cREL, RELATORIO, SIT_REG) VALUES (%1, '%2', 'E');"
-                       "INSERT INTO arventis_doc_relatorio_pse (PSE, cREL, SIT_REG) VALUES (7650, %1, 'E'), (7651, %1, 'E')")
-            .arg(kCodigoRelatorioReceita)
-            .arg(kRelatorioReceita));
+        QStringLiteral("UPDATE arventis_doc_relatorio_pse SET SIT_REG = '%1' WHERE PSE IN (7650, 7651)")
+            .arg(desligar ? QStringLiteral("D") : QStringLiteral("E")));
 }
 
 } // namespace arv::teste::consulta

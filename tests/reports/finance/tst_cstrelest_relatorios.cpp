@@ -93,7 +93,7 @@ class tst_CstrelestRelatorios : public QObject {
         t->show();
         teste::escolher(t->CMBSEL, passo);
         if (titulo == u"RELATORIO RECEITA")
-            teste::escolher(t->CMBNOME_RELATORIO, teste::consulta::kRelatorioReceita);
+            teste::escolher(t->CMBNOME_RELATORIO, passo);
         return t;
     }
 
@@ -105,11 +105,9 @@ private Q_SLOTS:
         impressao::ListaImpressoras::instalar(&impressoras_);
         impressao::Saida::instalar(&saida_);
         impressao::DialogoImpressora::instalar(&dialogo_);
-        teste::consulta::ofertarRelatorioReceita();
     }
     void cleanupTestCase()
     {
-        teste::consulta::retirarRelatorioReceita();
         impressao::ListaImpressoras::instalar(nullptr);
         impressao::Saida::instalar(nullptr);
         impressao::DialogoImpressora::instalar(nullptr);

@@ -278,7 +278,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, passo);
         const QStringList botoes{u"BTCANCELAR"_s, u"BTSAIR"_s};
-        teste::consulta::retirarRelatorioReceita();
+        teste::consulta::desligarRelatoriosReceita(true);
+        auto religar = qScopeGuard([] { teste::consulta::desligarRelatoriosReceita(false); });
         Tela *v = consultar(u"RELATORIO RECEITA"_s, passo);
         QCOMPARE(v->LBLPROCESSO, u"INFORMAR"_s);
         QVERIFY(v->CMBNOME_RELATORIO->isVisible());
@@ -290,21 +291,21 @@ private Q_SLOTS:
         v->close();
         servicos().limpar();
 
-        teste::consulta::ofertarRelatorioReceita();
-        const auto retirar = qScopeGuard([] { teste::consulta::retirarRelatorioReceita(); });
+        religar.dismiss();
+        teste::consulta::desligarRelatoriosReceita(false);
         Tela *t = consultar(u"RELATORIO RECEITA"_s, passo);
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
-        QCOMPARE(itens(t->CMBNOME_RELATORIO), QStringList{teste::consulta::kRelatorioReceita});
+        QCOMPARE(itens(t->CMBNOME_RELATORIO), QStringList{passo});
         QCOMPARE(abasVisiveis(t->TABGERAL), QStringList{u"Informação"_s});
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::INFORMACAO));
         QCOMPARE(visiveis({t->BTCANCELAR, t->BTPESQUISAR, t->BtImp, t->BTSAIR, t->BTEXCEL}), botoes);
         teste::retratar(*t, u"relatorio_receita_escolha"_s);
 
-        teste::escolher(t->CMBNOME_RELATORIO, teste::consulta::kRelatorioReceita);
+        teste::escolher(t->CMBNOME_RELATORIO, passo);
         QCOMPARE(t->LBLPROCESSO, u"RELATORIO"_s);
-        QCOMPARE(t->LBLcREL, std::optional<qint32>(teste::consulta::kCodigoRelatorioReceita));
+        QCOMPARE(t->LBLcREL, std::optional<qint32>(teste::consulta::codigoRelatorioReceita(passo)));
         QVERIFY(t->CMBNOME_RELATORIO->isVisible());
-        QCOMPARE(t->CMBNOME_RELATORIO->currentText(), teste::consulta::kRelatorioReceita);
+        QCOMPARE(t->CMBNOME_RELATORIO->currentText(), passo);
         QCOMPARE(abasVisiveis(t->TABGERAL),
                  (QStringList{u"Pesquisar"_s, u"Arquivo"_s, u"OPFI"_s, u"Estatistica"_s, u"+ Detalhes"_s}));
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::PESQUISAR));
