@@ -42,7 +42,8 @@ teste::Servicos &svc()
 
 class UmaImpressora final : public impressao::ListaImpressoras {
 public:
-    QStringList nomes() const override { return {u"PDF"_s}; }
+    QStringList nomes() const override { return nomes_; }
+    QStringList nomes_{u"PDF"_s};
 };
 
 class SaidaGravadora final : public impressao::Saida {
@@ -835,6 +836,47 @@ private Q_SLOTS:
         QVERIFY(impresso.contains(u"FINANCEIRO"_s));
         QVERIFY(impresso.contains(u"Foram selecionados >> 2 Items"_s));
         QVERIFY(impresso.contains(u"S-0483-00004"_s));
+    }
+
+    // The sheet and the listing go to the printer the run has now: the screen
+    // looks up no printer of the workstation's, so it switches none.
+    void imprimeNaImpressoraAtual_data()
+    {
+        QTest::addColumn<bool>("folha");
+        QTest::addRow("protocol sheet") << true;
+        QTest::addRow("error listing") << false;
+    }
+    void imprimeNaImpressoraAtual()
+    {
+        QFETCH(bool, folha);
+        const QString nr = folha ? criar(servicos::dsic::kCes) : QString();
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"INSERT INTO arventis_computador_printer (cCUARV, DEVICE_ETIQUETA, "
+                                        "DEVICE_RELATORIO, DEVICE_CUPOM, DEVICE_DANFE, SIT_REG) "
+                                        "VALUES (77, 'PDF', 'LASER-SUPORTE', 'PDF', 'PDF', 'E')"_s);
+        impressoras_.nomes_ = {u"PDF"_s, u"LASER-SUPORTE"_s};
+        impressao::SELECIONAR_IMPRESSORA(u"PDF"_s);
+        sessao_.cCUARV = 77;
+        const auto volta = qScopeGuard([&] {
+            sessao_.cCUARV = 0;
+            impressoras_.nomes_ = {u"PDF"_s};
+            impressao::esquecerImpressoraAtual();
+            b.executarScript(u"arventis"_s, u"DELETE FROM arventis_computador_printer WHERE cCUARV = 77"_s);
+        });
+        saida_.impressos.clear();
+        auto *t = abrir();
+        if (folha) {
+            escolher(t->CMBSEL, u"REIMPRIMIR PROTOCOLO DSIC"_s);
+            QTest::keyClicks(t->TXTNUMERO, nr);
+            QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+            t->BTREIMPRIMIR->click();
+        } else {
+            escolher(t->CMBSEL, u"CORREÇOES A REPARAR"_s);
+            t->BTPESQUISAR->click();
+            t->BTIMPRIMIR->click();
+        }
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        QCOMPARE(impressao::impressoraAtual(), u"PDF"_s);
     }
 
     // Two workstations making protocols for two sets of errors at once: each
