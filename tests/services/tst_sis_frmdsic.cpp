@@ -42,7 +42,8 @@ teste::Servicos &svc()
 
 class UmaImpressora final : public impressao::ListaImpressoras {
 public:
-    QStringList nomes() const override { return {u"PDF"_s}; }
+    QStringList nomes() const override { return nomes_; }
+    QStringList nomes_{u"PDF"_s};
 };
 
 class SaidaGravadora final : public impressao::Saida {
@@ -519,6 +520,57 @@ private Q_SLOTS:
         QVERIFY(QApplication::focusWidget() != t->TXTDETALHE_DSIC);
     }
 
+    // The tree in the PDS action prepares a new protocol when a step is picked and
+    // touches the search nothing; outside it, any pick puts the search out of date.
+    void arvoreDentroEForaDoPds()
+    {
+        auto *t = abrir();
+        t->BTGERARDSIC->click();
+        escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+        escolher(t->CMBDOC_TOPICO, u"ENTRADA E SESSAO DO USUARIO"_s);
+        escolher(t->CMBDOC_PROCEDIMENTO, u"RCFI LOG"_s);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        for (int i = 0; i < t->TABGERAL->count(); ++i)
+            QCOMPARE(t->TABGERAL->isTabVisible(i), i == SIS_FRMDSIC::AST_PSE);
+        escolher(t->CMBPROCESSOS, u"LIBERAR LOG ABERTO"_s);
+        QCOMPARE(t->LBLPSE_CSTA->text(), QString::number(kPasso));
+        QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::DSIC));
+        QCOMPARE(t->LBLIDtDSIC, u"3"_s);
+        QCOMPARE(t->LBLNR_DSIC->text(), u"NOVO"_s);
+        QCOMPARE(t->TXTTITULO->text(), u"LIBERAR LOG ABERTO"_s);
+        QCOMPARE(t->LBLFCEMDTHR_DSIC->text(), u"ANA SUPORTE-15/03/2024-16:30:00"_s);
+        QVERIFY(t->BTPDS->isVisible());
+        QVERIFY(t->FRAPDS->isVisible());
+        QVERIFY(!t->CHKFIN->isVisible());
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QVERIFY(svc().mensagens.textos().isEmpty());
+
+        // Back to a search: the subject list keeps its texts.
+        t->BTCANCELAR->click();
+        escolher(t->CMBSEL, u"CORREÇOES A REPARAR"_s);
+        escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(SIS_FRMDSIC::ERROS));
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        t->TABGERAL->setCurrentIndex(SIS_FRMDSIC::AST_PSE);
+        escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+        QVERIFY(!t->TABGERAL->isTabVisible(SIS_FRMDSIC::ERROS));
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        escolher(t->CMBDOC_TOPICO, u"ENTRADA E SESSAO DO USUARIO"_s);
+        escolher(t->CMBDOC_PROCEDIMENTO, u"RCFI LOG"_s);
+        escolher(t->CMBPROCESSOS, u"LIBERAR LOG ABERTO"_s);
+        QVERIFY(t->LBLTOP->isVisible());
+        QVERIFY(t->LBLPRC_CSTA->isVisible());
+        // A subject again: the procedure's and topic's codes hide; the step's keeps its value.
+        escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+        QVERIFY(!t->LBLTOP->isVisible());
+        QVERIFY(!t->LBLPRC_CSTA->isVisible());
+        QCOMPARE(t->LBLPSE_CSTA->text(), QString::number(kPasso));
+        QCOMPARE(t->LBLPROCESSO, u"PESQUISAR"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::AST_PSE));
+    }
+
     // Each kind made, then positioned or closed: every row of the action, written together.
     void protocolos_data()
     {
@@ -835,6 +887,47 @@ private Q_SLOTS:
         QVERIFY(impresso.contains(u"FINANCEIRO"_s));
         QVERIFY(impresso.contains(u"Foram selecionados >> 2 Items"_s));
         QVERIFY(impresso.contains(u"S-0483-00004"_s));
+    }
+
+    // The sheet and the listing go to the printer the run has now: the screen
+    // looks up no printer of the workstation's, so it switches none.
+    void imprimeNaImpressoraAtual_data()
+    {
+        QTest::addColumn<bool>("folha");
+        QTest::addRow("protocol sheet") << true;
+        QTest::addRow("error listing") << false;
+    }
+    void imprimeNaImpressoraAtual()
+    {
+        QFETCH(bool, folha);
+        const QString nr = folha ? criar(servicos::dsic::kCes) : QString();
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"INSERT INTO arventis_computador_printer (cCUARV, DEVICE_ETIQUETA, "
+                                        "DEVICE_RELATORIO, DEVICE_CUPOM, DEVICE_DANFE, SIT_REG) "
+                                        "VALUES (77, 'PDF', 'LASER-SUPORTE', 'PDF', 'PDF', 'E')"_s);
+        impressoras_.nomes_ = {u"PDF"_s, u"LASER-SUPORTE"_s};
+        impressao::SELECIONAR_IMPRESSORA(u"PDF"_s);
+        sessao_.cCUARV = 77;
+        const auto volta = qScopeGuard([&] {
+            sessao_.cCUARV = 0;
+            impressoras_.nomes_ = {u"PDF"_s};
+            impressao::esquecerImpressoraAtual();
+            b.executarScript(u"arventis"_s, u"DELETE FROM arventis_computador_printer WHERE cCUARV = 77"_s);
+        });
+        saida_.impressos.clear();
+        auto *t = abrir();
+        if (folha) {
+            escolher(t->CMBSEL, u"REIMPRIMIR PROTOCOLO DSIC"_s);
+            QTest::keyClicks(t->TXTNUMERO, nr);
+            QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+            t->BTREIMPRIMIR->click();
+        } else {
+            escolher(t->CMBSEL, u"CORREÇOES A REPARAR"_s);
+            t->BTPESQUISAR->click();
+            t->BTIMPRIMIR->click();
+        }
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        QCOMPARE(impressao::impressoraAtual(), u"PDF"_s);
     }
 
     // Two workstations making protocols for two sets of errors at once: each

@@ -260,8 +260,9 @@ void SIS_FRMDSIC::BTIMPRIMIR_Click()
         l.chave = mSELECAO_RELATORIO;
         for (int i = 1; i < GRIDERRO->linhas(); ++i)
             l.linhas.push_back(GRIDERRO->textosLinha(i));
-        impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("ERROS_SISTEMA"),
-                                     [&l](impressao::EscritorPagina &e) { dsic::RELATORIO_ERROS(e, l); });
+        // On the run's current printer, as the protocol sheet.
+        impressao::imprimirNaAtual(QStringLiteral("ERROS_SISTEMA"),
+                                   [&l](impressao::EscritorPagina &e) { dsic::RELATORIO_ERROS(e, l); });
         impresso = true;
     });
     if (impresso)

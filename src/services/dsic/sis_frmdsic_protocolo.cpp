@@ -318,8 +318,9 @@ void SIS_FRMDSIC::IMPRIMIR_DSIC()
 {
     guardarDsic(IMPRIMIR_DSIC_, QStringLiteral("IMPRIMIR_DSIC"), [this] {
         const dsic::FolhaDsic f = folha();
-        impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("DSIC_") + f.nrDsic,
-                                     [&f](impressao::EscritorPagina &e) { dsic::IMPRIMIR_DSIC(e, f); });
+        // On the run's current printer: this screen chooses none of its own.
+        impressao::imprimirNaAtual(QStringLiteral("DSIC_") + f.nrDsic,
+                                   [&f](impressao::EscritorPagina &e) { dsic::IMPRIMIR_DSIC(e, f); });
     });
 }
 
