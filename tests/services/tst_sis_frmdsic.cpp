@@ -625,7 +625,7 @@ private Q_SLOTS:
         // The step is stamped by a PDS protocol and by every position.
         const bool carimbado = tipo == servicos::dsic::kPds || posicoes == u"1";
         QCOMPARE(doc(u"SELECT DATA FROM arventis_doc_pse_processo WHERE PSE = ?"_s, {kPasso}),
-                 carimbado ? u"2024-03-15"_s : u"NULL"_s);
+                 carimbado ? u"15/03/2024"_s : u"NULL"_s);
         QCOMPARE(doc(u"SELECT IDPSE FROM arventis_doc_pse_processo WHERE PSE = ?"_s, {kPasso}),
                  tipo == servicos::dsic::kPds ? u"2"_s : u"NULL"_s);
         QVERIFY(svc().mensagens.textos().contains(u"DOCUMENTO IMPRESSO COM SUCESSO!!!"_s));
@@ -680,7 +680,7 @@ private Q_SLOTS:
         QCOMPARE(doc(u"SELECT SPS FROM ARVENTIS_DSIC"_s), u"999"_s);
         QCOMPARE(doc(u"SELECT CONCAT(SPS, '|', NR_DSIC) FROM ARVENTIS_ERRO WHERE NR_ERRO = 11"_s), u"999|"_s + nr);
         QCOMPARE(doc(u"SELECT COUNT(*) FROM arventis_dsic_pds_arqposicao WHERE NR_DSIC = ?"_s, {nr.toInt()}), u"1"_s);
-        QCOMPARE(doc(u"SELECT DATA FROM arventis_doc_pse_processo WHERE PSE = ?"_s, {kPasso}), u"2024-03-15"_s);
+        QCOMPARE(doc(u"SELECT DATA FROM arventis_doc_pse_processo WHERE PSE = ?"_s, {kPasso}), u"15/03/2024"_s);
         // Nothing is printed by "Concluir"; the closed error leaves the open list.
         QVERIFY(saida_.impressos.empty());
         QCOMPARE(doc(u"SELECT COUNT(*) FROM ARVENTIS_ERRO WHERE SPS <> 999 AND NR_ERRO = 11"_s), u"0"_s);

@@ -289,7 +289,7 @@ void carimbarPasso(db::Conexao &c, const QString &pse, const QString &idpse, QDa
     if (pse.isEmpty())
         return;
     db::Consulta q(QStringLiteral("UPDATE arventis_doc_pse_processo SET DATA = ?, SIT_REG = 'E'"),
-                   {data.toString(u"yyyy-MM-dd")});
+                   {data.toString(u"dd/MM/yyyy")});
     if (!idpse.isEmpty())
         q.add(QStringLiteral(", IDPSE = ?"), {codigoOuNulo(idpse)});
     q.add(QStringLiteral("WHERE PSE = ?"), {codigoOuNulo(pse)});
