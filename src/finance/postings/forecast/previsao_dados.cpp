@@ -141,7 +141,8 @@ struct FaturaTravada {
     qint32 NR_FATURA = 0;
     std::optional<QDate> vencimento;
     std::optional<qint32> SPS;
-    ClientePrevisao cliente;  // the invoice's own customer
+    ClientePrevisao cliente;     // the invoice's own customer
+    bool doEscolhido = false;    // of the customer chosen on the screen (or its group)
 };
 
 enum class Exige { Aberta, AguardaPosicao };
@@ -180,6 +181,7 @@ FaturaTravada travarFatura(db::Conexao &c, const ContextoPrevisao &ctx, qint32 n
     f.cliente.IDtRS = v::codigoDoBanco(l.campo(u"IDtRS"));
     f.cliente.CRS = v::codigoDoBanco(l.campo(u"cRS"));
     f.cliente.CMZ = v::codigoDoBanco(l.campo(u"cMZ"));
+    f.doEscolhido = cli.definido() && doCliente;
     f.vencimento = dataDoBanco(l.campo(u"DT_VCTO"));
     f.SPS = v::codigoDoBanco(l.campo(u"SPS"));
     switch (exige) {
@@ -646,8 +648,9 @@ ResultadoPrevisao gravarPosicao(const ContextoPrevisao &ctx, const PosicaoFatura
         if (p.NR_PrevPag) {
             lote = travarLote(c, *p.NR_PrevPag);
         } else {
-            // The report row may be another customer's: the batch is the invoice's customer's.
-            lote = criarLote(c, ctx, f.cliente);
+            // The batch is the chosen customer's; a report row of another customer
+            // makes one of the invoice's own customer.
+            lote = criarLote(c, ctx, f.doEscolhido ? ctx.cliente : f.cliente);
             r.loteCriado = lote;
         }
         // The forecast moves the due date; the original stays on the batch's row.

@@ -321,6 +321,22 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag WHERE CRS = 902")), QStringLiteral("0"));
     }
 
+    // A batch takes the customer chosen on the screen, head office and group included;
+    // only another customer's invoice from the report makes one of its own customer.
+    void clienteDoLote()
+    {
+        ContextoPrevisao grupo = contexto(903);
+        grupo.cliente = cliente(903, 903, true);
+        QVERIFY(confirmarFaturas(grupo, {104}).ok());
+        QVERIFY(gravarPosicao(grupo, posicao(104, QDate(2024, 7, 15), QStringLiteral("IR-G"))).ok());
+        QVERIFY(confirmarFaturas(contexto(902), {103}).ok());
+        QVERIFY(gravarPosicao(grupo, posicao(103, QDate(2024, 7, 20), QStringLiteral("IR-O"))).ok());
+        QCOMPARE(lista(QStringLiteral("SELECT A.NR_FATURA, P.IDtRS, P.CRS, P.CMZ FROM fin_prevpag P JOIN "
+                                      "fin_prevpag_arqdados_receita A ON A.NR_PRevPag = P.NR_PrevPag "
+                                      "ORDER BY A.NR_FATURA")),
+                 QStringLiteral("103|1|902|902;104|1|903|903"));
+    }
+
     // Removing one invoice of a batch of two keeps the batch and the other invoice's rows.
     void retiradaSoDaFatura()
     {
