@@ -295,6 +295,8 @@ private:
     void BTAJUSTAR_Click();
 
     QString pastaAtual_;
+    // The customer of each report row, for the position frame: the grid has no column for it.
+    QStringList clientesRelatorio_;
 };
 
 // Opens the forecast screen modally over pai; the launcher panel, the main menu

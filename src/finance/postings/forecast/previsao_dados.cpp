@@ -141,9 +141,14 @@ struct FaturaTravada {
     qint32 NR_FATURA = 0;
     std::optional<QDate> vencimento;
     std::optional<qint32> SPS;
+    ClientePrevisao cliente;     // the invoice's own customer
+    bool doEscolhido = false;    // of the customer chosen on the screen (or its group)
 };
 
 enum class Exige { Aberta, AguardaPosicao };
+// The report lists every customer's invoices that await a position, and its actions
+// work on any row of it; the search and the import take the chosen customer's alone.
+enum class Escopo { ClienteEscolhido, QualquerCliente };
 
 db::Aviso recusa(const QString &texto)
 {
@@ -151,9 +156,10 @@ db::Aviso recusa(const QString &texto)
 }
 
 // Reads the invoice under lock and refuses it (throwing) unless it is live, of the
-// chosen customer and in the state the action needs.
+// chosen customer where the action asks it, and in the state the action needs.
 FaturaTravada travarFatura(db::Conexao &c, const ContextoPrevisao &ctx, qint32 nr, Exige exige,
-                           const QString &nada = QStringLiteral(" ,NADA FOI GRAVADO !"))
+                           const QString &nada = QStringLiteral(" ,NADA FOI GRAVADO !"),
+                           Escopo escopo = Escopo::ClienteEscolhido)
 {
     const db::Resultado r = c.consultar(
         QStringLiteral("SELECT A1.NR_FATURA, A1.DT_VCTO, A1.SPS, A1.SIT_REG, A.IDtRS, A.cRS, A.cMZ, "
@@ -168,10 +174,14 @@ FaturaTravada travarFatura(db::Conexao &c, const ContextoPrevisao &ctx, qint32 n
     const bool doCliente = (!cli.IDtRS || v::codigoDoBanco(l.campo(u"IDtRS")) == cli.IDtRS)
                         && (cli.grupo ? v::codigoDoBanco(l.campo(u"cMZ")) == cli.CMZ
                                       : v::codigoDoBanco(l.campo(u"cRS")) == cli.CRS);
-    if (!cli.definido() || !doCliente)
+    if (escopo == Escopo::ClienteEscolhido && (!cli.definido() || !doCliente))
         throw Recusa{recusa(fatura + QStringLiteral(" NÃO PERTENCE AO CLIENTE SELECIONADO") + nada)};
     FaturaTravada f;
     f.NR_FATURA = nr;
+    f.cliente.IDtRS = v::codigoDoBanco(l.campo(u"IDtRS"));
+    f.cliente.CRS = v::codigoDoBanco(l.campo(u"cRS"));
+    f.cliente.CMZ = v::codigoDoBanco(l.campo(u"cMZ"));
+    f.doEscolhido = cli.definido() && doCliente;
     f.vencimento = dataDoBanco(l.campo(u"DT_VCTO"));
     f.SPS = v::codigoDoBanco(l.campo(u"SPS"));
     switch (exige) {
@@ -196,12 +206,12 @@ void gravarStatus(db::Conexao &c, qint32 nr, std::optional<qint32> sps)
 }
 
 // A new batch of the customer, with the status of its step; its key.
-qint32 criarLote(db::Conexao &c, const ContextoPrevisao &ctx)
+qint32 criarLote(db::Conexao &c, const ContextoPrevisao &ctx, const ClientePrevisao &cliente)
 {
     const qint32 especie = ctx.pse == PASSO_POSICAO ? 2 : 1;
     c.executar(QStringLiteral("INSERT INTO fin_prevpag (IDtPrevPag, IDePrevPag, IDtRS, CRS, CMZ, CUS, DT_EM, HR_EM, "
                               "SPS, SIT_REG) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-               {especie, v::codigo(ctx.cliente.IDtRS), v::codigo(ctx.cliente.CRS), v::codigo(ctx.cliente.CMZ),
+               {especie, v::codigo(cliente.IDtRS), v::codigo(cliente.CRS), v::codigo(cliente.CMZ),
                 v::codigoOuNulo(ctx.CUS), db::dataBanco(), db::horaBanco(),
                 v::codigo(STATUS_PREVISAO(modo::PREVERPGTO, ctx.pse))});
     return static_cast<qint32>(c.ultimoId());
@@ -526,12 +536,13 @@ db::Resultado lerItensExtrato(qint64 nFat)
 
 // ---- Forecast report -----------------------------------------------------------------------
 
-db::Resultado lerRelatorio(const ClientePrevisao &cliente, int limite)
+db::Resultado lerRelatorio(int limite)
 {
     db::Consulta q(QStringLiteral(
                        "SELECT A1.NR_FATURA, A1.DT_VCTO, A1.vFATURA, ANF.mDFat, ANF.NR_NFFat, ANF.DT_NFFat, "
                        "K.NR_DF, K.DT_EM AS DT_DF, AOCC.OCC, F1.infAdProd, F1.PN_CLIENTE, F2.QTD_IPRNF, "
-                       "S.NR_PrevPag, S.DT_VCTO AS DT_PREVPAG, S.IR_CLIENTE, AD.DT_VCTO AS DT_VCTO_ORIGINAL "
+                       "S.NR_PrevPag, S.DT_VCTO AS DT_PREVPAG, S.IR_CLIENTE, AD.DT_VCTO AS DT_VCTO_ORIGINAL, "
+                       "R.RAZAO_SOCIAL "
                        "FROM fin_receita A "
                        "JOIN fin_receita_fatura A1 ON A1.NR_RECEITA = A.NR_RECEITA "
                        "LEFT JOIN fin_receita_nffatura ANF ON ANF.NR_RECEITA = A.NR_RECEITA "
@@ -544,9 +555,9 @@ db::Resultado lerRelatorio(const ClientePrevisao &cliente, int limite)
                        "LEFT JOIN FISCAL_ARQLF F2 ON F2.NR_FISCAL = FRF.NR_FISCAL "
                        "LEFT JOIN fin_receita_fatura_prevpag S ON S.FATURA_VIVA = A1.NR_FATURA "
                        "LEFT JOIN fin_prevpag_arqdados_receita AD ON AD.FATURA_VIVA = A1.NR_FATURA "
+                       "LEFT JOIN SIS_RS_CLIENTE R ON A.IDtRS IN (1, 2) AND R.CRS = A.cRS "
                        "WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A1.SPS = ?"),
                    {SPS_AGUARDA_POSICAO});
-    q.add(condicaoCliente(cliente, QStringLiteral("A")));
     q.add(QStringLiteral("ORDER BY A1.DT_VCTO, A1.NR_FATURA, F1.nRelNota LIMIT ") + QString::number(limite + 1));
     db::Conexao c = detalhe::abrirArventis();
     return c.consultar(q);
@@ -631,12 +642,15 @@ ResultadoPrevisao gravarPosicao(const ContextoPrevisao &ctx, const PosicaoFatura
 {
     return detalhe::comRecusa<ResultadoPrevisao>([&](db::Conexao &c) {
         ResultadoPrevisao r;
-        const FaturaTravada f = travarFatura(c, ctx, p.NR_FATURA, Exige::AguardaPosicao);
+        const FaturaTravada f = travarFatura(c, ctx, p.NR_FATURA, Exige::AguardaPosicao,
+                                             QStringLiteral(" ,NADA FOI GRAVADO !"), Escopo::QualquerCliente);
         qint32 lote = 0;
         if (p.NR_PrevPag) {
             lote = travarLote(c, *p.NR_PrevPag);
         } else {
-            lote = criarLote(c, ctx);
+            // The batch is the chosen customer's; a report row of another customer
+            // makes one of the invoice's own customer.
+            lote = criarLote(c, ctx, f.doEscolhido ? ctx.cliente : f.cliente);
             r.loteCriado = lote;
         }
         // The forecast moves the due date; the original stays on the batch's row.
@@ -670,7 +684,7 @@ ResultadoPrevisao concluirImportacao(const ContextoPrevisao &ctx, const std::vec
                 f.vencimento = texto::lerDataBanco(*original);
             travadas.push_back(f);
         }
-        const qint32 lote = criarLote(c, ctx);
+        const qint32 lote = criarLote(c, ctx, ctx.cliente);
         r.loteCriado = lote;
         for (size_t i = 0; i < linhas.size(); ++i) {
             const LinhaConcluida &l = linhas[i];
@@ -696,7 +710,7 @@ ResultadoPrevisao encerrarPrevisoes(const ContextoPrevisao &ctx, const std::vect
         };
         std::vector<Fechamento> fechar;
         for (qint32 nr : nrs) {
-            const FaturaTravada f = travarFatura(c, ctx, nr, Exige::AguardaPosicao, nada);
+            const FaturaTravada f = travarFatura(c, ctx, nr, Exige::AguardaPosicao, nada, Escopo::QualquerCliente);
             const db::Resultado p = c.consultar(
                 QStringLiteral("SELECT S.NR_PrevPag, S.DT_VCTO, S.IR_CLIENTE, AD.DT_VCTO AS ORIGINAL "
                                "FROM fin_receita_fatura_prevpag S "
@@ -730,7 +744,7 @@ ResultadoPrevisao retirarFatura(const ContextoPrevisao &ctx, qint32 nr, std::opt
 {
     return detalhe::comRecusa<ResultadoPrevisao>([&](db::Conexao &c) {
         ResultadoPrevisao r;
-        travarFatura(c, ctx, nr, Exige::AguardaPosicao);
+        travarFatura(c, ctx, nr, Exige::AguardaPosicao, QStringLiteral(" ,NADA FOI GRAVADO !"), Escopo::QualquerCliente);
         QSet<qint32> lotes;
         if (loteMostrado)
             lotes.insert(*loteMostrado);

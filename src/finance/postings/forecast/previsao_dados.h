@@ -128,9 +128,9 @@ db::Resultado lerItensExtrato(qint64 nFat);
 
 // ---- Forecast report -------------------------------------------------------------
 
-// The invoices of the customer that await its position (status 777), in due-date
-// order, with their current forecast; at most `limite` + 1 rows.
-db::Resultado lerRelatorio(const ClientePrevisao &c, int limite);
+// The invoices of every customer that await the customer's position (status 777), in
+// due-date order, with their current forecast and customer's name; at most `limite` + 1 rows.
+db::Resultado lerRelatorio(int limite);
 
 // ---- Schedule import ---------------------------------------------------------------
 

@@ -119,14 +119,17 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDRELATORIO()
     guardar(proc::CARREGAR_GRIDRELATORIO, QStringLiteral("CARREGAR_GRIDRELATORIO"), [this] {
         guardar(proc::AJUSTAR_GRIDRELATORIO, QStringLiteral("AJUSTAR_GRIDRELATORIO"), [this] { AJUSTAR_GRIDRELATORIO(); });
         constexpr int limite = 2000;
-        const pv::ClientePrevisao c = cliente();
-        const db::Resultado r = c.definido() ? pv::lerRelatorio(c, limite) : db::Resultado();
+        // Every customer's invoices awaiting a position, whoever is chosen on the screen.
+        const db::Resultado r = pv::lerRelatorio(limite);
+        clientesRelatorio_.clear();
         if (r.vazio()) {
             informar(this, kNaoSelecionou);
         } else {
             std::vector<QStringList> linhas;
-            for (int i = 0; i < std::min(r.linhas(), limite); ++i)
+            for (int i = 0; i < std::min(r.linhas(), limite); ++i) {
                 linhas.push_back(gr::celulasRelatorio(r[i]));
+                clientesRelatorio_.append(r[i].texto(u"RAZAO_SOCIAL"));
+            }
             GRIDRELATORIO->adicionarLinhas(linhas);
             if (r.linhas() >= limite) {
                 // A full grid is cut short even with nothing left unread: neither the
@@ -168,8 +171,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::GRIDRELATORIO_Click(int linha)
     LBLNR_DF->setText(celula(gr::rel::NR_DF));
     LBLDT_DF->setText(celula(gr::rel::DT_DF));
     LBLNR_PrevPag = celula(gr::rel::NR_PREVPAG);
-    // The customer whose report this is.
-    LBLRAZAO_SOCIAL->setText(LBLRAZAOSOCIAL->text());
+    // The row's own customer: the report lists every customer's invoices.
+    LBLRAZAO_SOCIAL->setText(clientesRelatorio_.value(linha - 1));
     // The forecast starts at the current due date, which is accepted even when past.
     LBLDT_VCTO = celula(gr::rel::VENCTO);
     MSKDT_PPGTO->setText(LBLDT_VCTO.isEmpty() ? ui::mascara::DATA.toString() : LBLDT_VCTO);

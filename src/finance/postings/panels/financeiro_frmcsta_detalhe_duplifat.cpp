@@ -39,7 +39,6 @@ namespace arv::lancamentos {
 
 using namespace detalhe_tela;
 using ui::nomeado;
-using namespace Qt::Literals::StringLiterals;
 namespace kit = ui::kit;
 
 namespace {
@@ -535,12 +534,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ladoEscolhido(duplifat::Lado lado)
         w->setVisible(pagar);
     for (QWidget *w : {static_cast<QWidget *>(FRAFAT), static_cast<QWidget *>(LBLMRMX), static_cast<QWidget *>(TXTRMX)})
         w->setVisible(!pagar);
-    // The order's caption keeps its form ("OCC:" until an option is clicked) and names the side's order.
-    QString ordem = LBLMPESQUISA_OC->text();
-    ordem.replace(pagar ? u"OCC"_s : u"OCF"_s, pagar ? u"OCF"_s : u"OCC"_s);
-    LBLMPESQUISA_OC->setText(ordem);
-    OPTOC->setText(pagar ? QStringLiteral("OCF") : QStringLiteral("OCC"));
-    OPTNR_OC->setText(pagar ? QStringLiteral("NR OCF") : QStringLiteral("NR OCC"));
+    // The order's captions stay as they are: only the order options name the side's order.
     if (FRADATAS->isVisibleTo(this)) {
         // The date columns of the side; a chosen column the side keeps stays chosen.
         const QString coluna = CMBFILTRO->currentText();

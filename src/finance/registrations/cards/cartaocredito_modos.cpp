@@ -24,10 +24,14 @@ using namespace cartaocredito;
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::LIMPAR_CAMPOS()
 {
-    // Everything: a new card starts from nothing of the record shown before.
     TXTPESQUISA->clear();
+    // The revolving rate, the financing rate and the two settlement terms are not
+    // emptied: a new card is offered those of the record shown last.
     for (QLineEdit *w : caixasCartao())
-        w->clear();
+        if (w != TXTTXJR_ROT && w != TXTTX_FIN && w != TXTPRAZO_CREDITO && w != TXTPRAZO_DEBITO)
+            w->clear();
+    // The codes are emptied with the combos, whose texts the refill empties: a code the
+    // screen no longer shows would be saved with the new card.
     for (QComboBox *c : {CMBADMINISTRADORA, CMBBANDEIRA, CMBRECEBIVEIS, CMBMOEDA})
         if (c) {
             c->setCurrentIndex(-1);

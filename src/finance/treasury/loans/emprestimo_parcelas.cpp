@@ -210,9 +210,12 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::CMBTIPOOPERACAOFI_Click()
         pronto();
     } else if (receita && umDe(t, {tipo::CREDITO_CC, tipo::ESPECIAL, tipo::ANTECIPADO, tipo::BOLETO_BANCARIO})) {
         // A receivable credit into an account: the account list, the slip number not typed.
-        CMBCONTA->clear();
-        CMBCONTA->addItems(emprestimo::contasCorrentes());
-        CMBCONTA->setCurrentIndex(-1);
+        // An advance reads no list: it offers what the list already holds.
+        if (t != tipo::ANTECIPADO) {
+            CMBCONTA->clear();
+            CMBCONTA->addItems(emprestimo::contasCorrentes());
+            CMBCONTA->setCurrentIndex(-1);
+        }
         TXTDOCUMENTO->setEnabled(false);
         LBLNUMERO->setText(QStringLiteral("BOLETO"));
         LBLOPERACAO->setText(legenda::CONTA_CORRENTE.toString());

@@ -454,6 +454,46 @@ private Q_SLOTS:
         QVERIFY(t->BTEXCEL->isHidden());
     }
 
+    // The report lists every customer's invoices awaiting a position, in due-date order,
+    // whoever is chosen; a row of another customer is positioned into a batch of its own
+    // customer, and "Encerrar" closes every listed forecast.
+    void relatorioDeTodosOsClientes()
+    {
+        rodar(QStringLiteral("UPDATE fin_receita_fatura SET SPS = 777 WHERE NR_FATURA = 103"));
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        t->BTMARCAR->click();
+        t->BtConfirmar->click();
+        QCOMPARE(coluna(t->GRIDRELATORIO, 0), (QStringList{"000000100", "000000103", "000000101"}));
+        QCOMPARE(t->LBLITENSELECIONADOS_RELATORIO->text(), QStringLiteral("Foram selecionados >> 3 Items"));
+
+        teste::clicarLinha(t->GRIDRELATORIO, 2);
+        QCOMPARE(t->LBLNR_FATURA->text(), QStringLiteral("000000103"));
+        QCOMPARE(t->LBLRAZAO_SOCIAL->text(), QStringLiteral("CLIENTE PREVISAO DOIS LTDA"));
+        t->TXTIR_CLIENTE->setText(QStringLiteral("IR-103"));
+        t->BTCONFIRMASEL->click();
+        QVERIFY(t->FRAPREVISAO_POSICAO->isHidden());
+        QCOMPARE(t->GRIDRELATORIO->texto(2, 5), QStringLiteral("IR-103"));
+        QCOMPARE(lista(QStringLiteral("SELECT P.IDtRS, P.CRS, P.CMZ FROM fin_prevpag P JOIN "
+                                      "fin_prevpag_arqdados_receita A ON A.NR_PRevPag = P.NR_PrevPag "
+                                      "WHERE A.NR_FATURA = 103")),
+                 QStringLiteral("1|902|902"));
+        for (int linha : {1, 3}) {
+            teste::clicarLinha(t->GRIDRELATORIO, linha);
+            QCOMPARE(t->LBLRAZAO_SOCIAL->text(), QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+            t->TXTIR_CLIENTE->setText(QStringLiteral("IR-%1").arg(linha));
+            t->BTCONFIRMASEL->click();
+        }
+        QVERIFY(!t->BTENCERRAR->isHidden());
+        t->BTENCERRAR->click();
+        QCOMPARE(fatura(100), QStringLiteral("794|2024-07-10"));
+        QCOMPARE(fatura(101), QStringLiteral("794|2024-08-10"));
+        QCOMPARE(fatura(103), QStringLiteral("794|2024-07-20"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*), MIN(SPS), MAX(SPS) FROM fin_prevpag")),
+                 QStringLiteral("3|999|999"));
+        QVERIFY(t->BTENCERRAR->isHidden());
+    }
+
     // The remove button asks first; "No" keeps everything, "Yes" takes the invoice out.
     void retirarPergunta()
     {

@@ -252,8 +252,8 @@ private Q_SLOTS:
                                       "ORDER BY NR_FATURA")),
                  QStringLiteral("%1|100|2024-07-10|IR-1;%2|101|2024-08-25|IR-2").arg(*p1.loteCriado).arg(*p2.loteCriado));
 
-        // The report: the customer's invoices awaiting position, with their forecasts.
-        const db::Resultado rel = lerRelatorio(cliente(901), 2000);
+        // The report: the invoices awaiting position, with their forecasts.
+        const db::Resultado rel = lerRelatorio(2000);
         QCOMPARE(rel.linhas(), 2);
         QCOMPARE(grades::celulasRelatorio(rel[1]).mid(0, 7),
                  (QStringList{"000000101", "NFe .: 000007001", "01/06/2024", "25/08/2024", "2.500,50", "IR-2",
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(fatura(100), QStringLiteral("794|2024-07-10"));
         QCOMPARE(fatura(101), QStringLiteral("793|2024-08-25"));
         QCOMPARE(lista(QStringLiteral("SELECT DISTINCT SPS FROM fin_prevpag")), QStringLiteral("999"));
-        QVERIFY(lerRelatorio(cliente(901), 2000).vazio());
+        QVERIFY(lerRelatorio(2000).vazio());
     }
 
     // A second position keeps the first batch and the original due date on the batch's
@@ -302,11 +302,11 @@ private Q_SLOTS:
         const auto loteDois = gravarPosicao(dois, posicao(103, QDate(2024, 7, 25), QStringLiteral("IR-B"))).loteCriado;
         QVERIFY(loteDois && loteDois != loteUm);
         QVERIFY(gravarPosicao(dois, posicao(103, QDate(2024, 7, 28), QStringLiteral("IR-C"), loteDois)).ok());
-        // The first customer's invoice cannot be positioned for the second customer.
-        const ResultadoPrevisao alheia = gravarPosicao(dois, posicao(100, QDate(2024, 9, 1), QStringLiteral("X")));
+        // The first customer's invoices cannot be confirmed for the second customer.
+        const ResultadoPrevisao alheia = confirmarFaturas(dois, {101});
         QVERIFY(!alheia.ok());
         QCOMPARE(alheia.aviso->texto,
-                 QStringLiteral("A FATURA 000000100 NÃO PERTENCE AO CLIENTE SELECIONADO ,NADA FOI GRAVADO !"));
+                 QStringLiteral("A FATURA 000000101 NÃO PERTENCE AO CLIENTE SELECIONADO ,NADA FOI GRAVADO !"));
         QVERIFY(retirarFatura(dois, 103, loteDois).ok());
 
         QCOMPARE(lista(QStringLiteral(
@@ -319,6 +319,22 @@ private Q_SLOTS:
         QCOMPARE(fatura(103), QStringLiteral("791|2024-07-28"));
         // The second customer's batch was left empty and went with its rows.
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag WHERE CRS = 902")), QStringLiteral("0"));
+    }
+
+    // A batch takes the customer chosen on the screen, head office and group included;
+    // only another customer's invoice from the report makes one of its own customer.
+    void clienteDoLote()
+    {
+        ContextoPrevisao grupo = contexto(903);
+        grupo.cliente = cliente(903, 903, true);
+        QVERIFY(confirmarFaturas(grupo, {104}).ok());
+        QVERIFY(gravarPosicao(grupo, posicao(104, QDate(2024, 7, 15), QStringLiteral("IR-G"))).ok());
+        QVERIFY(confirmarFaturas(contexto(902), {103}).ok());
+        QVERIFY(gravarPosicao(grupo, posicao(103, QDate(2024, 7, 20), QStringLiteral("IR-O"))).ok());
+        QCOMPARE(lista(QStringLiteral("SELECT A.NR_FATURA, P.IDtRS, P.CRS, P.CMZ FROM fin_prevpag P JOIN "
+                                      "fin_prevpag_arqdados_receita A ON A.NR_PRevPag = P.NR_PrevPag "
+                                      "ORDER BY A.NR_FATURA")),
+                 QStringLiteral("103|1|902|902;104|1|903|903"));
     }
 
     // Removing one invoice of a batch of two keeps the batch and the other invoice's rows.

@@ -270,17 +270,21 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isHidden());
     }
 
-    // The order box's caption: "OCC:" until an option is clicked, naming the side's order.
+    // The order box's caption: "OCC:" on either side until an option is clicked, which
+    // names the order of the side the search works on; the side options leave it, and
+    // the options' own captions never change.
     void legendaDaOrdem_data()
     {
         QTest::addColumn<QString>("contexto");
         QTest::addColumn<QStringList>("cliques");
         QTest::addColumn<QString>("legenda");
         QTest::newRow("fatura ao abrir") << u"DETALHAR FATURA"_s << QStringList() << u"OCC:"_s;
-        QTest::newRow("duplicata ao abrir") << u"DETALHAR DUPLICATA"_s << QStringList() << u"OCF:"_s;
+        QTest::newRow("duplicata ao abrir") << u"DETALHAR DUPLICATA"_s << QStringList() << u"OCC:"_s;
         QTest::newRow("fatura por número") << u"DETALHAR FATURA"_s << QStringList{u"OPTNR_OC"_s} << u"NR OCC .:"_s;
-        QTest::newRow("fatura por número, lado duplicata")
-            << u"DETALHAR FATURA"_s << QStringList{u"OPTNR_OC"_s, u"OPTNFDUPLICATA"_s} << u"NR OCF .:"_s;
+        QTest::newRow("fatura por número, depois lado duplicata")
+            << u"DETALHAR FATURA"_s << QStringList{u"OPTNR_OC"_s, u"OPTNFDUPLICATA"_s} << u"NR OCC .:"_s;
+        QTest::newRow("fatura, lado duplicata, por número")
+            << u"DETALHAR FATURA"_s << QStringList{u"OPTNFDUPLICATA"_s, u"OPTNR_OC"_s} << u"NR OCF .:"_s;
         QTest::newRow("duplicata por código") << u"DETALHAR DUPLICATA"_s << QStringList{u"OPTOC"_s} << u"OCF .:"_s;
     }
     void legendaDaOrdem()
@@ -292,6 +296,8 @@ private Q_SLOTS:
         for (const QString &o : cliques)
             t->findChild<QRadioButton *>(o)->click();
         QCOMPARE(t->LBLMPESQUISA_OC->text(), legenda);
+        QCOMPARE(t->OPTOC->text(), u"OCC"_s);
+        QCOMPARE(t->OPTNR_OC->text(), u"NR OCC"_s);
     }
 
     // A party chosen shows its name alone.

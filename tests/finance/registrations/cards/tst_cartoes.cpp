@@ -590,7 +590,8 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
-    // After a record was shown, a new card starts from empty boxes and code labels.
+    // After a record was shown, a new card starts from empty code labels and boxes,
+    // except the rates and terms that a start leaves: those of the record shown.
     void iniciarNaoDeixaNada_data() { ciclo_data(); }
 
     void iniciarNaoDeixaNada()
@@ -616,9 +617,14 @@ private Q_SLOTS:
         buscar(t.TXTPESQUISA, QStringLiteral("EMPRESA"));
         clicarLinha(t.GRIDDADOS, 1);
         QCOMPARE(t.LBLPROCESSO, QStringLiteral("INCLUIR"));
+        const QHash<QString, QString> mantidas =
+            despesa ? QHash<QString, QString>{{QStringLiteral("TXTTXJR_ROT"), QStringLiteral("2,5")}}
+                    : QHash<QString, QString>{{QStringLiteral("TXTTX_FIN"), QStringLiteral("1,99")},
+                                              {QStringLiteral("TXTPRAZO_CREDITO"), QStringLiteral("30")},
+                                              {QStringLiteral("TXTPRAZO_DEBITO"), QStringLiteral("1")}};
         for (QLineEdit *w : t.findChildren<QLineEdit *>())
             if (w->objectName().startsWith(u"TXT") && w != t.TXTPESQUISA)
-                QVERIFY2(w->text().isEmpty(), qPrintable(w->objectName()));
+                QCOMPARE(w->text(), mantidas.value(w->objectName()));
         for (const QString *codigo : {&t.LBLcAdmC, &t.LBLtBand, &t.LBLIDtRC, &t.LBLNR_CCREDITO, &t.LBLSPS_NEW})
             QVERIFY(codigo->isEmpty());
         QCOMPARE(t.CMBADMINISTRADORA->currentIndex(), -1);

@@ -146,7 +146,8 @@ private Q_SLOTS:
               (91, 'C.DEBITO', 'S', 'N', 'N', 'SELR', 760, 'E'),
               (92, 'BOLETO BANCARIO', 'S', 'S', 'N', 'SELR', 760, 'E'),
               (93, 'CREDITO C.CORRENTE', 'S', 'N', 'N', 'SELR', 760, 'E'),
-              (94, 'CARTAO DEBITO', 'N', 'S', 'N', 'SELD', 760, 'E');
+              (94, 'CARTAO DEBITO', 'N', 'S', 'N', 'SELD', 760, 'E'),
+              (95, 'ANTECIPADO', 'S', 'N', 'N', 'SELR', 760, 'E');
         )"_s);
     }
 
@@ -465,6 +466,39 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 13), u"CAIXA 555-1"_s);
         QCOMPARE(t->GRIDDADOS->texto(1, 16), QString());
         QVERIFY(t->BtSalvar->isVisible());
+    }
+
+    // A receivable advance reads no account list: before any list it offers nothing and
+    // cannot be confirmed; after a credit into an account it offers that list again.
+    void antecipadoSemLerContas()
+    {
+        auto t = abrir(u"EMPRESTIMO-RECEITA"_s);
+        calcular(*t, u"SEM JUROS"_s, u"300,00"_s, u"2"_s);
+        t->BtConcluir->click();
+        clicarParcela(*t, 1);
+        escolher(t->CMBTIPOOPERACAOFI, u"ANTECIPADO"_s);
+        QVERIFY(t->CMBCONTA->isVisible());
+        QCOMPARE(t->CMBCONTA->count(), 0);
+        QCOMPARE(t->LBLOPERACAO->text(), u"CONTA CORRENTE"_s);
+        QCOMPARE(t->LBLNUMERO->text(), u"BOLETO"_s);
+        QVERIFY(!t->TXTDOCUMENTO->isEnabled());
+        QVERIFY(!t->BtConfirmar->isVisible());
+        t->BTCANCELAR->click();
+
+        clicarParcela(*t, 1);
+        escolher(t->CMBTIPOOPERACAOFI, u"CREDITO C.CORRENTE"_s);
+        escolher(t->CMBCONTA, u"BB 12345-6"_s);
+        t->BtConfirmar->click();
+        QCOMPARE(t->GRIDDADOS->texto(1, 13), u"BB 12345-6"_s);
+        clicarParcela(*t, 2);
+        escolher(t->CMBTIPOOPERACAOFI, u"ANTECIPADO"_s);
+        QCOMPARE(t->CMBCONTA->count(), 2);
+        escolher(t->CMBCONTA, u"BB 12345-6"_s);
+        QCOMPARE(t->LBLBANCO->text(), u"BANCO DO BRASIL"_s);
+        t->BtConfirmar->click();
+        QCOMPARE(t->GRIDDADOS->texto(2, 5), u"ANTECIPADO"_s);
+        QCOMPARE(t->GRIDDADOS->texto(2, 13), u"BB 12345-6"_s);
+        QCOMPARE(t->GRIDDADOS->texto(2, 16), u"BANCO DO BRASIL"_s);
     }
 
     // An account chosen for a cheque or a credit into an account puts the document
