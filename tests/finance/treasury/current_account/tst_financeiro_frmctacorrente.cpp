@@ -1005,7 +1005,9 @@ private Q_SLOTS:
         QVERIFY(abridor_.abertos.first().endsWith(u".pdf"));
         QVERIFY(t->paginasImpressas() > 1);
         QCOMPARE(paginasDoPdf(abridor_.abertos.first()), t->paginasImpressas());
-        QVERIFY(t->BTIMPRIMIR->isVisible());
+        // Printed, the button goes until the next search.
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        QVERIFY(t->BTEXCEL->isVisible());
         // The user is told where the statement went.
         const QString gravado = QStringLiteral("NÃO HÁ IMPRESSORA NESTA ESTAÇÃO: O DOCUMENTO FOI GRAVADO EM ")
                                 + QDir::toNativeSeparators(QFileInfo(abridor_.abertos.first()).absoluteFilePath());
