@@ -919,6 +919,29 @@ private Q_SLOTS:
         QCOMPARE(vereditoSaldo(texto::Dinheiro::deCentavos(disponivel), texto::Dinheiro::deCentavos(atual)), veredito);
     }
 
+    // The picture buttons of the settlement detail: a figure each, and the tip only
+    // where the screen has one.
+    void botoesDeFigura_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("dica");
+        const QString anular = QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO");
+        QTest::newRow("BTFECHAR_BAIXADET") << QStringLiteral("BTFECHAR_BAIXADET") << anular;
+        QTest::newRow("BTANULARSEL") << QStringLiteral("BTANULARSEL") << anular;
+        QTest::newRow("BTDETALHAR") << QStringLiteral("BTDETALHAR") << QString();
+    }
+    void botoesDeFigura()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, dica);
+        auto t = abrir();
+        auto *b = t->findChild<QPushButton *>(botao);
+        QVERIFY(b);
+        QVERIFY(!b->icon().isNull());
+        QVERIFY(b->text().isEmpty());
+        QCOMPARE(b->toolTip(), dica);
+    }
+
     // 2.005 movements: the list has no row cap, all are listed and no limit is told.
     void semLimiteDeLinhas()
     {
