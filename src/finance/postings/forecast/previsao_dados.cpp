@@ -417,6 +417,9 @@ db::Consulta consultaSelecao(const FiltroFaturas &f, int limite)
         "LEFT JOIN fin_receita_nffatura A2 ON A2.NR_RECEITA = A.NR_RECEITA "
         "LEFT JOIN derec_ctrls_idtipo AF1A ON AF1A.IDtCTRLS = A2.IDtCTRLS "
         "LEFT JOIN derec_ctrls_protocolo AF1B ON AF1B.NR_ERM = A2.NR_ERM "
+        // Read for nothing: each order link of the receivable repeats the invoice, as
+        // the list has always shown it.
+        "LEFT JOIN fin_receita_occ A3 ON A3.NR_RECEITA = A.NR_RECEITA "
         "LEFT JOIN fin_moeda M ON M.cMO = A1.cMO "
         "LEFT JOIN FINZTR_OPFI B ON B.OPFI = A1.OPFI "
         "LEFT JOIN FINZTR_OPFI_FORMA B1 ON B1.fOPFI = A1.fOPFI "

@@ -139,8 +139,8 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_GRIDMOVE()
         ui::MSG(QStringLiteral("NAO HA MOVIMENTO DE CAIXA P/ESTA OPERAÇÃO"), QString(), this);
     saldo = somarSessao(sessaoCaixa ? sessaoCaixa->abertura : PorEspecie(), movimentos);
     apuracao.esperado = saldo.esperado();
+    // The settlements and the difference stay as the last count left them.
     guardar(p::MOSTRAR_VALORES, QStringLiteral("MOSTRAR_VALORES"), [this] { MOSTRAR_VALORES(); });
-    APURAR();
 }
 
 void FINANCEIRO_FRMCAIXA_INTERNO::MOSTRAR_VALORES()
@@ -161,7 +161,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::MOSTRAR_VALORES()
             {{{LBLEDH, LBLENTRADADH}, {LBLECH, LBLENTRADACH}, {LBLECC, LBLENTRADACARTAO}, {LBLEVALE, LBLENTRADAVL}}});
     mostrar(saldo.saidas, {LBLTOTSAIDA, LBLTOTALSAIDA},
             {{{LBLSDH, LBLSDINHEIRO}, {LBLSCH, LBLSCHEQUE}, {LBLSCC, LBLSCARTAO}, {LBLSVALE, LBLSVL}}});
-    mostrar(esperado, {LBLSALDOREAL, LBLSALDO},
+    mostrar(esperado, {LBLSALDOREAL, LBLSALDO, LBLSALDOATUAL},
             {{{LBLDHREAL, LBLDINHEIRO}, {LBLCHREAL, LBLCHEQUE}, {LBLCCREAL, LBLCARTAO}, {LBLVLREAL, LBLVALE}}});
 }
 
@@ -174,32 +174,37 @@ void FINANCEIRO_FRMCAIXA_INTERNO::ZERAR_CONTAGEM()
         t->clear();
     }
     apuracao = Apuracao{};
+    acertos = PorEspecie{};
     for (QLabel *l : {LBLDHACERTO, LBLCHACERTO, LBLCARTAOACERTO, LBLVALEACERTO, LBLSALDOATUAL, LBLDIFERENCA})
         l->clear();
 }
 
-void FINANCEIRO_FRMCAIXA_INTERNO::APURAR(bool contarDinheiro)
+void FINANCEIRO_FRMCAIXA_INTERNO::contar(Especie e, bool comTotal)
 {
     const std::array<QLineEdit *, 4> caixas{TXTDINHEIRO, TXTCHEQUE, TXTCARTAO, TXTVALE};
-    const std::array<QLabel *, 4> acertos{LBLDHACERTO, LBLCHACERTO, LBLCARTAOACERTO, LBLVALEACERTO};
-    for (Especie e : kEspecies)
-        if (e != Especie::Dinheiro || contarDinheiro)
-            apuracao.contado[e] = lerValor(caixas[static_cast<size_t>(e)]->text());
-    const PorEspecie acerto = apuracao.acertos();
-    for (Especie e : kEspecies)
-        acertos[static_cast<size_t>(e)]->setText(valorTexto(acerto[e]));
-    LBLSALDOATUAL->setText(valorTexto(apuracao.contado.total()));
-    LBLDIFERENCA->setText(valorTexto(apuracao.diferenca()));
+    const std::array<QLabel *, 4> rotulos{LBLDHACERTO, LBLCHACERTO, LBLCARTAOACERTO, LBLVALEACERTO};
+    const auto i = static_cast<size_t>(e);
+    apuracao.contado[e] = lerValor(caixas[i]->text());
+    acertos[e] = apuracao.contado[e] - apuracao.esperado[e];
+    rotulos[i]->setText(valorTexto(acertos[e]));
+    if (comTotal)
+        LBLSALDOATUAL->setText(valorTexto(apuracao.contado.total()));
+    LBLDIFERENCA->setText(valorTexto(acertos.total()));
 }
 
-void FINANCEIRO_FRMCAIXA_INTERNO::formatarContagem(QLineEdit *caixa)
+void FINANCEIRO_FRMCAIXA_INTERNO::APURAR()
+{
+    for (Especie e : kEspecies)
+        contar(e);
+}
+
+void FINANCEIRO_FRMCAIXA_INTERNO::formatarContagem(QLineEdit *caixa, Especie e)
 {
     // Leaving the cash box empty changes nothing: the cash counted before still
     // counts. Any other box left is counted, an empty one as "0,00".
-    const bool dinheiro = caixa == TXTDINHEIRO;
-    if (dinheiro && caixa->text().isEmpty())
+    if (e == Especie::Dinheiro && caixa->text().isEmpty())
         return;
-    APURAR(dinheiro);
+    contar(e);
     const QString formatado = valorTexto(lerValor(caixa->text()));
     if (formatado != caixa->text())
         caixa->setText(formatado);

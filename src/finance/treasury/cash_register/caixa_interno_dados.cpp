@@ -501,6 +501,38 @@ db::ComAviso<qint32> abrirCaixa(const PedidoAbertura &p, const db::Sessao &s)
 
 // ---- close ----
 
+namespace {
+
+// A shortage's expense and its paid bill also carry the older columns the older
+// readers of the payables look at: the company as party kind, the amounts in the
+// default currency, the payment at sight and the titles closed, dated by the
+// session. The expense is booked under its own expense, spending and cost codes.
+void gravarFaltaComoAntiga(db::Conexao &c, qint32 NR_DESPESA, const PedidoFechamento &p, const db::Sessao &s)
+{
+    const db::Resultado moeda = c.consultar(
+        QStringLiteral("SELECT MOEDA_ORIGINAL, INDICE FROM fin_moeda WHERE cMO = ? AND SIT_REG = 'E' LIMIT 1"),
+        {kMoedaPadrao});
+    const db::Valor nomeMoeda =
+        moeda.vazio() ? db::Valor::nulo() : v::texto(moeda.primeira().texto(u"MOEDA_ORIGINAL"), 60);
+    const db::Valor taxa = moeda.vazio() ? db::Valor::nulo() : db::Valor(moeda.primeira().texto(u"INDICE"));
+    const db::Valor dia = v::data(s.data);
+    c.executar(QStringLiteral("UPDATE FIN_DESPESA SET TIPO_RS = 'EMPRESA', DT_EM = ?, vDESPESAMO = vDESPESA, "
+                              "MOEDA_PADRAO = ?, CFMP = ?, MOEDA_ORIGINAL = ?, TPD = 28, CGD = 6, CCC = 8, "
+                              "TIPO_OPFI = 'A VISTA', FORMA_OPFI = 'A VISTA', SIT_DUPLI = 'F', SIT_TITULO = 'F' "
+                              "WHERE NR_DESPESA = ?"),
+               {dia, nomeMoeda, taxa, nomeMoeda, NR_DESPESA});
+    c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA D JOIN FIN_DESPESA E ON E.NR_DESPESA = D.NR_DESPESA "
+                              "SET D.TIPO_RS = 'EMPRESA', D.CRS = E.CRS, D.DT_EM = ?, D.vDUPLICATAMO = D.vDUPLICATA, "
+                              "D.MOEDA_ORIGINAL = ?, D.MOEDA_PADRAO = ?, D.CFMP = ?, D.CONTA_INTERNA = ?, "
+                              "D.TIPO_OPFI = 'A VISTA', D.FORMA_OPFI = 'A VISTA', D.DOCUMENTO = 'F.DH CAIXA', "
+                              "D.vPAGO = D.vDUPLICATA, D.DT_PAGO = ?, D.MOEDA_PAGO = ?, D.CFMPAGO = ?, "
+                              "D.SIT_DUPLI = 'F', D.SIT_TITULO = 'F' WHERE D.NR_DESPESA = ?"),
+               {dia, nomeMoeda, nomeMoeda, taxa, v::texto(QString::number(p.cCTA), kLarguraContaInterna), dia,
+                nomeMoeda, taxa, NR_DESPESA});
+}
+
+} // namespace
+
 Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
 {
     Fechamento f;
@@ -546,14 +578,15 @@ Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
                 l.pagamento = s.data;
                 l.pagarAgora = true;
                 l.NR_OPCXCaixa = p.NR_OPCX;
+                // A shortage is paid as it is posted: its bill is closed from the start.
+                if (!sobra)
+                    l.SIT_DUPLI = QStringLiteral("F");
                 const lancamentos::Conclusao r = lancamentos::concluir(c, l, s);
                 if (!r.gravada)
                     throw Recusa{r.aviso.value_or(aviso(QStringLiteral("A DIFERENÇA DO CAIXA NÃO FOI LANÇADA !")))};
                 f.lancamento = r.numero;
-                // A shortage is booked under its own expense, spending and cost-centre codes.
                 if (!sobra)
-                    c.executar(QStringLiteral("UPDATE FIN_DESPESA SET TPD = 28, CGD = 6, CCC = 8 WHERE NR_DESPESA = ?"),
-                               {r.numero});
+                    gravarFaltaComoAntiga(c, r.numero, p, s);
                 // A drawer's surplus covers no sale: its pre-invoice gets no sale link.
                 if (sobra)
                     lancamentos::GRAVAR_FIN_RECEITA_RELFAT(

@@ -440,21 +440,26 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     struct Contagem {
         QLineEdit *caixa;
         QLineEdit *proxima;
+        Especie especie;
         int mudanca, tecla, saida;
         const char *nome;
     };
     const Contagem contagens[] = {
-        {TXTDINHEIRO, TXTCHEQUE, p::TXTDINHEIRO_KeyPress, p::TXTDINHEIRO_KeyPress, p::TXTDINHEIRO_LostFocus,
-         "TXTDINHEIRO"},
-        {TXTCHEQUE, TXTCARTAO, p::TXTCHEQUE_Change, p::TXTCHEQUE_KeyPress, p::TXTCHEQUE_LostFocus, "TXTCHEQUE"},
-        {TXTCARTAO, TXTVALE, p::TXTCARTAO_Change, p::TXTCARTAO_KeyPress, p::TXTCARTAO_LostFocus, "TXTCARTAO"},
-        {TXTVALE, nullptr, p::TXTVALE_Change, p::TXTVALE_KeyPress, p::TXTVALE_LostFocus, "TXTVALE"}};
+        {TXTDINHEIRO, TXTCHEQUE, Especie::Dinheiro, p::TXTDINHEIRO_KeyPress, p::TXTDINHEIRO_KeyPress,
+         p::TXTDINHEIRO_LostFocus, "TXTDINHEIRO"},
+        {TXTCHEQUE, TXTCARTAO, Especie::Cheque, p::TXTCHEQUE_Change, p::TXTCHEQUE_KeyPress, p::TXTCHEQUE_LostFocus,
+         "TXTCHEQUE"},
+        {TXTCARTAO, TXTVALE, Especie::Cartao, p::TXTCARTAO_Change, p::TXTCARTAO_KeyPress, p::TXTCARTAO_LostFocus,
+         "TXTCARTAO"},
+        {TXTVALE, nullptr, Especie::Vale, p::TXTVALE_Change, p::TXTVALE_KeyPress, p::TXTVALE_LostFocus, "TXTVALE"}};
     for (const Contagem &k : contagens) {
         const QString nome = QString::fromLatin1(k.nome);
-        const bool dinheiro = k.caixa == TXTDINHEIRO;
+        const bool dinheiro = k.especie == Especie::Dinheiro;
+        // Enter counts the box (the counted total only for cash: the other boxes
+        // wrote it as they changed) and moves on.
         ui::instalarFiltroValor(k.caixa, [this, k, nome, dinheiro] {
             guardar(k.tecla, nome + QStringLiteral("_KeyPress"), [this, k, dinheiro] {
-                APURAR(dinheiro);
+                contar(k.especie, dinheiro);
                 if (k.proxima)
                     k.proxima->setFocus(Qt::TabFocusReason);
             });
@@ -462,11 +467,11 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
         // Typing cash changes no figure until Enter or leaving the box.
         if (!dinheiro)
             connect(k.caixa, &QLineEdit::textChanged, this, [this, k, nome] {
-                guardar(k.mudanca, nome + QStringLiteral("_Change"), [this] { APURAR(false); });
+                guardar(k.mudanca, nome + QStringLiteral("_Change"), [this, k] { contar(k.especie); });
             });
         // Leaving counts even a box never typed into.
         ui::eventos::aoDeixar(k.caixa, [this, k, nome] {
-            guardar(k.saida, nome + QStringLiteral("_LostFocus"), [this, k] { formatarContagem(k.caixa); });
+            guardar(k.saida, nome + QStringLiteral("_LostFocus"), [this, k] { formatarContagem(k.caixa, k.especie); });
         });
     }
 

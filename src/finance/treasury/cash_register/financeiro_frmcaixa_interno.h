@@ -180,6 +180,7 @@ public:
     std::optional<CaixaFisico> caixaEscolhido; // the register chosen for an opening
     SaldoSessao saldo;                      // the session's figures, as last loaded
     Apuracao apuracao;                      // the count of a close
+    PorEspecie acertos;                     // each kind's settlement as its last count left it
     std::optional<ChequeCapturado> chequeEntrada; // the cheque of a cash entry
     std::optional<qint32> vNR_SANGRIA;      // the pick-up the list shows
 
@@ -206,10 +207,13 @@ private:
     void CARREGAR_GRIDMOVE();
     void MOSTRAR_VALORES();
     void ZERAR_CONTAGEM();
-    // The cash box counts only on Enter or when left with an amount; the other
-    // boxes at every change, and the cash then keeps what it last counted.
-    void APURAR(bool contarDinheiro = true);
-    void formatarContagem(QLineEdit *caixa);
+    // One kind's count: its amount from its box and its settlement against what
+    // the session recorded. The cash box counts only on Enter or when left with an
+    // amount, the other boxes at every change; a kind not counted adds nothing.
+    void contar(Especie e, bool comTotal = true);
+    // Every kind at once, as the close stores them.
+    void APURAR();
+    void formatarContagem(QLineEdit *caixa, Especie e);
     void somarAbertura();
     void CMBOPENTRADA_Click();
     void CmbOperacao_Click();

@@ -66,22 +66,15 @@ MovimentoListado movimento(const db::Linha &l)
     return m;
 }
 
-// Reads up to limite rows of a statement that asks for one more, so that the
-// caller knows whether the list was cut.
+// Reads every row of a statement: the account's lists have no row cap.
 template <typename T, typename Ler>
-std::vector<T> lerLimitado(db::Consulta q, int limite, bool *haMais, Ler ler)
+std::vector<T> lerTodas(const db::Consulta &q, Ler ler)
 {
-    q.add(QStringLiteral("LIMIT ") + QString::number(limite + 1));
     const db::Resultado r = db::lerEm(kArventis, q.sql(), q.parametros());
     std::vector<T> linhas;
-    linhas.reserve(static_cast<size_t>(std::min(r.linhas(), limite)));
-    for (const db::Linha &l : r) {
-        if (static_cast<int>(linhas.size()) == limite)
-            break;
+    linhas.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r)
         linhas.push_back(ler(l));
-    }
-    if (haMais)
-        *haMais = r.linhas() > limite;
     return linhas;
 }
 
@@ -226,7 +219,7 @@ std::optional<texto::Dinheiro> MovimentoListado::valor() const
     return std::nullopt;
 }
 
-std::vector<MovimentoListado> listarMovimentos(const FiltroMovimentos &f, int limite, bool *haMais)
+std::vector<MovimentoListado> listarMovimentos(const FiltroMovimentos &f)
 {
     // Only the movement's own joins: the card receipts of a settlement would list
     // its movement once per receipt.
@@ -245,10 +238,10 @@ std::vector<MovimentoListado> listarMovimentos(const FiltroMovimentos &f, int li
     case OrdemMovimentos::Vencimento: q.add(QStringLiteral("ORDER BY A.NR_MOVE")); break;
     case OrdemMovimentos::RazaoSocial: q.add(QStringLiteral("ORDER BY B.LANCAMENTO, A.DT_MOVE, A.NR_MOVE")); break;
     }
-    return lerLimitado<MovimentoListado>(std::move(q), limite, haMais, movimento);
+    return lerTodas<MovimentoListado>(q, movimento);
 }
 
-std::vector<MovimentoListado> movimentosDaBaixa(qint32 nBAIXA, int limite, bool *haMais)
+std::vector<MovimentoListado> movimentosDaBaixa(qint32 nBAIXA)
 {
     // The cheques of a settlement come joined in one text, so each movement stays
     // one row and its amount is never listed twice.
@@ -266,10 +259,10 @@ std::vector<MovimentoListado> movimentosDaBaixa(qint32 nBAIXA, int limite, bool 
                              "WHERE L.nBAIXA = ? AND L.SIT_REG <> 'X' GROUP BY L.nBAIXA) CH ON CH.nBAIXA = A.nBAIXA "
                              "WHERE A.SIT_REG <> 'X' AND A.nBAIXA = ? ORDER BY A.DT_MOVE, A.NR_MOVE"),
         {nBAIXA, nBAIXA});
-    return lerLimitado<MovimentoListado>(std::move(q), limite, haMais, movimento);
+    return lerTodas<MovimentoListado>(q, movimento);
 }
 
-std::vector<TituloDaBaixa> titulosDaBaixa(qint32 nBAIXA, const QString &tipoBaixa, int limite, bool *haMais)
+std::vector<TituloDaBaixa> titulosDaBaixa(qint32 nBAIXA, const QString &tipoBaixa)
 {
     QString colunas = QStringLiteral("NULL AS NR_DUPLICATA, NULL AS NR_FATURA, NULL AS DT_PAGO, NULL AS vPAGO, "
                                      "NULL AS vBAIXA, NULL AS OPERACAO_FINANCEIRA");
@@ -295,7 +288,7 @@ std::vector<TituloDaBaixa> titulosDaBaixa(qint32 nBAIXA, const QString &tipoBaix
                                         "LEFT JOIN fin_conta_opcx_baixa_idtipo B2 ON B2.IDtBX = B.IDtBX ")
                        + juncoes + QStringLiteral("WHERE B.SIT_REG <> 'X' AND B.nBAIXA = ? ") + ordem,
                    {nBAIXA});
-    return lerLimitado<TituloDaBaixa>(std::move(q), limite, haMais, [](const db::Linha &l) {
+    return lerTodas<TituloDaBaixa>(q, [](const db::Linha &l) {
         TituloDaBaixa t;
         t.nBAIXA = static_cast<qint32>(l.inteiro(u"nBAIXA"));
         t.DT_EM = data(l.campo(u"DT_EM"));

@@ -79,15 +79,14 @@ struct MovimentoListado {
     std::optional<texto::Dinheiro> valor() const;
 };
 
-// The account's movements that are not deleted, each listed once; at most
-// `limite` rows (haMais tells whether more matched).
-std::vector<MovimentoListado> listarMovimentos(const FiltroMovimentos &f, int limite, bool *haMais = nullptr);
+// The account's movements that are not deleted, each listed once, every one of them.
+std::vector<MovimentoListado> listarMovimentos(const FiltroMovimentos &f);
 
 // ---- A settlement in detail ------------------------------------------------------
 
 // The settlement's movements on whatever account, once each, by date; its cheques
 // and their banks joined in one text.
-std::vector<MovimentoListado> movimentosDaBaixa(qint32 nBAIXA, int limite, bool *haMais = nullptr);
+std::vector<MovimentoListado> movimentosDaBaixa(qint32 nBAIXA);
 
 // The titles a settlement paid, or the settlement alone when it paid none of
 // the kind (or is of another kind than "RECEITA" and "DESPESA").
@@ -101,8 +100,7 @@ struct TituloDaBaixa {
     db::Campo OPERACAO_FINANCEIRA;
     db::Campo NR_DUPLICATA, NR_FATURA;
 };
-std::vector<TituloDaBaixa> titulosDaBaixa(qint32 nBAIXA, const QString &tipoBaixa, int limite,
-                                          bool *haMais = nullptr);
+std::vector<TituloDaBaixa> titulosDaBaixa(qint32 nBAIXA, const QString &tipoBaixa);
 
 // ---- Balance ----------------------------------------------------------------------
 

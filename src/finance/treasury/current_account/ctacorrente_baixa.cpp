@@ -48,8 +48,7 @@ void FINANCEIRO_FRMCTACORRENTE::AJUSTAR_GRIDBAIXA()
 void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDBAIXA_CONTA()
 {
     guarda("F-0052-00044", "AJUSTAR_GRIDBAIXA_CONTA ", [this] { AJUSTAR_GRIDBAIXA_CONTA(); });
-    bool cortada = false;
-    const std::vector<MovimentoListado> movimentos = movimentosDaBaixa(LBLnBAIXA->text().toInt(), kLimite, &cortada);
+    const std::vector<MovimentoListado> movimentos = movimentosDaBaixa(LBLnBAIXA->text().toInt());
     if (movimentos.empty()) {
         ui::MSG(kSemSelecao, QString(), this);
         return;
@@ -65,8 +64,6 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDBAIXA_CONTA()
     // A settlement's cheques and their banks come joined in one text: those columns widen
     // to hold every number rather than cut the list after the first.
     GRIDBAIXACTA->alargarAoConteudo({3, 4});
-    if (cortada)
-        ui::Grade::avisarLimite(kLimite, this);
     LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(movimentos.size())));
     LBLITENSELECIONADOS->show();
 }
@@ -76,9 +73,8 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDBAIXA()
     guarda("F-0052-00044", "AJUSTAR_GRIDCONTA_CORRENTE", [this] { AJUSTAR_GRIDBAIXA(); });
     for (QLabel *l : {LBLCUS_EM, LBLDT_EM, LBLHR_EM, LBLNR_OPCX})
         l->clear();
-    bool cortada = false;
     const QString tipo = LBLTIPO_BAIXA->text();
-    const std::vector<TituloDaBaixa> titulos = titulosDaBaixa(LBLnBAIXA->text().toInt(), tipo, kLimite, &cortada);
+    const std::vector<TituloDaBaixa> titulos = titulosDaBaixa(LBLnBAIXA->text().toInt(), tipo);
     if (titulos.empty()) {
         ui::MSG(kSemSelecao, QString(), this);
         return;
@@ -100,8 +96,6 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDBAIXA()
                           textoCampo(t.TIPO_BAIXA), QString()});
     }
     GRIDDUPLIFAT->adicionarLinhas(linhas);
-    if (cortada)
-        ui::Grade::avisarLimite(kLimite, this);
     LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(titulos.size())));
     LBLITENSELECIONADOS->show();
 }

@@ -26,8 +26,6 @@ inline constexpr QStringView kSelecionar = u"SELECIONAR";
 inline const QString kSemSelecao = QStringLiteral("NÃO OCORREU SELEÇÃO DOS ITEMS SELECIONADOS");
 inline const QString kTipoContaCorrente = QStringLiteral("CONTA CORRENTE");
 
-inline constexpr int kLimite = ui::Grade::LIMITE_PADRAO;
-
 inline QString textoCampo(const db::Campo &c)
 {
     return c.value_or(QString());

@@ -243,7 +243,7 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
         : ordem == u"Data de Vencto"      ? OrdemMovimentos::Vencimento
         : ordem == u"Razão Social"        ? OrdemMovimentos::RazaoSocial
                                           : OrdemMovimentos::DataMovimento;
-    movimentos_ = listarMovimentos(f, kLimite, &listaCortada_);
+    movimentos_ = listarMovimentos(f);
     if (movimentos_.empty()) {
         ui::MSG(kSemSelecao, QString(), this);
         return;
@@ -253,8 +253,6 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
     for (const MovimentoListado &m : movimentos_)
         linhas.push_back(celulasMovimento(m));
     GRIDDADOS->adicionarLinhas(linhas);
-    if (listaCortada_)
-        ui::Grade::avisarLimite(kLimite, this);
     LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(movimentos_.size())));
     LBLITENSELECIONADOS->show();
     TABGERAL->setTabVisible(Extrato, true);

@@ -83,6 +83,8 @@ void FINANCEIRO_FRMCTACORRENTE::BTIMPRIMIR_Click()
     guarda("F-0052-00507", "IMPRESSAO", [this] {
         impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("EXTRATO_") + LBLcCTA,
                                      [this](impressao::EscritorPagina &e) { paginasImpressas_ = imprimirLista(e); });
+        // Printed once per search: the next search offers it again.
+        BTIMPRIMIR->hide();
     });
 }
 

@@ -274,14 +274,16 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
     for (QLineEdit *t : {TXTNR_DUPLFAT, TXTNR_MOVE, TXTNR_DEPO, TXTNR_SAQUE, TXTNR_TRANSF, TXTNR_OPCX, TXTnCX, TXTnCbca,
                          TXTnBAIXA})
         ui::filtros::somenteDigitos(t);
+    // The detail button has no tip of its own: its figure and its name say it.
     const std::tuple<QPushButton *, QStyle::StandardPixmap, QString> figuras[] = {
         {BTFECHAR_BAIXADET, QStyle::SP_DialogCloseButton, kDicaAnular},
-        {BTDETALHAR, QStyle::SP_FileDialogContentsView, QStringLiteral("DETALHAR A BAIXA SELECIONADA")},
+        {BTDETALHAR, QStyle::SP_FileDialogContentsView, QString()},
         {BTANULARSEL, QStyle::SP_DialogCancelButton, kDicaAnular}};
     for (const auto &[b, figura, dica] : figuras) {
         b->setIcon(style()->standardIcon(figura));
         b->setToolTip(dica);
     }
+    BTDETALHAR->setAccessibleName(QStringLiteral("DETALHAR A BAIXA SELECIONADA"));
     // The date block's lists behave as the screen's own.
     for (QComboBox *c : {CMBFILTRO, CMBDATA, CMBANO, CMBPB})
         comoLista(c);

@@ -351,7 +351,6 @@ private:
     QTimer *const Timer1;
     std::vector<MovimentoListado> movimentos_;
     std::optional<ContaCorrenteCheque> conta_;
-    bool listaCortada_ = false;
     int paginasImpressas_ = 0;
 };
 

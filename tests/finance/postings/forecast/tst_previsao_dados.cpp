@@ -195,6 +195,32 @@ private Q_SLOTS:
         QCOMPARE(confirmarFaturas(contexto(902), {105}).ok(), aberta);
     }
 
+    // The selection lists an invoice once per combination of the rows joined to its
+    // receivable: each link to a customer order repeats it.
+    void selecaoUmaLinhaPorVinculoDePedido_data()
+    {
+        QTest::addColumn<int>("vinculos");
+        QTest::addColumn<int>("vezes");
+        QTest::newRow("sem vínculo") << 0 << 1;
+        QTest::newRow("um vínculo") << 1 << 1;
+        QTest::newRow("dois vínculos") << 2 << 2;
+    }
+    void selecaoUmaLinhaPorVinculoDePedido()
+    {
+        QFETCH(int, vinculos);
+        QFETCH(int, vezes);
+        const QString receita = um(QStringLiteral("SELECT NR_RECEITA FROM fin_receita_fatura WHERE NR_FATURA = 100"));
+        FiltroFaturas f;
+        f.nrFatura = 100;
+        const qsizetype antes = faturasDaSelecao(f).size();
+        QVERIFY(antes > 0);
+        for (int i = 1; i <= vinculos; ++i)
+            rodar(QStringLiteral("INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (%1, %2)").arg(receita).arg(i));
+        const qsizetype depois = faturasDaSelecao(f).size();
+        rodar(QStringLiteral("DELETE FROM fin_receita_occ WHERE NR_RECEITA = %1").arg(receita));
+        QCOMPARE(depois, antes * vezes);
+    }
+
     // The cells of a row as the grid shows them.
     void celulasDaSelecao()
     {

@@ -314,6 +314,20 @@ private Q_SLOTS:
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TPD, CGD, CCC) FROM fin_despesa WHERE NR_DESPESA = ?"),
                            {f.lancamento}),
                      QStringLiteral("28|6|8"));
+            // The older columns of the expense and its paid bill: company, default
+            // currency, payment at sight, titles closed, all dated by the session.
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TIPO_RS, DT_EM, vDESPESAMO, MOEDA_PADRAO, CFMP, "
+                                          "MOEDA_ORIGINAL, TIPO_OPFI, FORMA_OPFI, SIT_DUPLI, SIT_TITULO) "
+                                          "FROM fin_despesa WHERE NR_DESPESA = ?"),
+                           {f.lancamento}),
+                     QStringLiteral("EMPRESA|2024-06-10|12.50|REAL|1.0000|REAL|A VISTA|A VISTA|F|F"));
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TIPO_RS, CRS, DT_EM, vDUPLICATAMO, MOEDA_ORIGINAL, "
+                                          "MOEDA_PADRAO, CFMP, CONTA_INTERNA, TIPO_OPFI, FORMA_OPFI, DOCUMENTO, vPAGO, "
+                                          "DT_PAGO, MOEDA_PAGO, CFMPAGO, SIT_DUPLI, SIT_TITULO) "
+                                          "FROM fin_despesa_duplicata")),
+                     QStringLiteral("EMPRESA|1|2024-06-10|12.50|REAL|REAL|1.0000|%1|A VISTA|A VISTA|F.DH CAIXA|12.50|"
+                                    "2024-06-10|REAL|1.0000|F|F")
+                         .arg(kConta));
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NR_DESPESA, NR_PAR, vDUPLICATA, DT_VCTO, SPS) "
                                           "FROM fin_despesa_duplicata")),
                      QStringLiteral("%1|001/001|12.50|2024-06-10|943").arg(f.lancamento));

@@ -369,8 +369,32 @@ private Q_SLOTS:
         t->BTCANCELAR->click();
         teste::escolher(t->CMBSEL, QStringLiteral("FECHAMENTO DE CAIXA"));
         QVERIFY(t->TXTDINHEIRO->text().isEmpty());
-        QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("-150,00"));
+        QVERIFY(t->LBLDIFERENCA->text().isEmpty());
         QCOMPARE(t->apuracao.contado, PorEspecie());
+    }
+
+    // Only what was counted settles: before any count the close shows the balance
+    // as the counted total and no difference; a kind not yet counted adds nothing.
+    void tipoNaoContadoNaoSoma()
+    {
+        QVERIFY(abrirSessao() > 0);
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("FECHAMENTO DE CAIXA"));
+        QCOMPARE(t->LBLSALDOATUAL->text(), QStringLiteral("150,00"));
+        for (QLabel *l : {t->LBLDHACERTO, t->LBLCHACERTO, t->LBLCARTAOACERTO, t->LBLVALEACERTO, t->LBLDIFERENCA})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u' ' + l->text()));
+        digitar(t->TXTCHEQUE, QStringLiteral("30"));
+        QCOMPARE(t->LBLCHACERTO->text(), QStringLiteral("30,00"));
+        QCOMPARE(t->LBLSALDOATUAL->text(), QStringLiteral("30,00"));
+        QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("30,00"));
+        for (QLabel *l : {t->LBLDHACERTO, t->LBLCARTAOACERTO, t->LBLVALEACERTO})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + u' ' + l->text()));
+        digitar(t->TXTDINHEIRO, QStringLiteral("140"));
+        QTest::keyClick(t->TXTDINHEIRO, Qt::Key_Return);
+        QCOMPARE(t->LBLDHACERTO->text(), QStringLiteral("-10,00"));
+        QCOMPARE(t->LBLSALDOATUAL->text(), QStringLiteral("170,00"));
+        QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("20,00"));
+        QVERIFY(t->LBLVALEACERTO->text().isEmpty());
     }
 
     // Cash is counted on Enter or when its box is left with an amount; leaving it
@@ -381,10 +405,10 @@ private Q_SLOTS:
         QVERIFY(abrirSessao() > 0);
         auto t = abrirTela();
         teste::escolher(t->CMBSEL, QStringLiteral("FECHAMENTO DE CAIXA"));
-        QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("-150,00"));
+        QVERIFY(t->LBLDIFERENCA->text().isEmpty());
         digitar(t->TXTDINHEIRO, QStringLiteral("100"));
-        QCOMPARE(t->LBLDHACERTO->text(), QStringLiteral("-150,00"));
-        QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("-150,00"));
+        QVERIFY(t->LBLDHACERTO->text().isEmpty());
+        QVERIFY(t->LBLDIFERENCA->text().isEmpty());
         QTest::keyClick(t->TXTDINHEIRO, Qt::Key_Return);
         QVERIFY(t->TXTCHEQUE->hasFocus());
         QCOMPARE(t->TXTDINHEIRO->text(), QStringLiteral("100,00"));

@@ -298,7 +298,7 @@ private Q_SLOTS:
             c.executar(QStringLiteral("UPDATE FIN_CONTA_MOVE SET SIT_REG = 'X' WHERE NR_MOVE = ?"), {apagado});
         });
         fx::rodar(QStringLiteral("UPDATE fin_conta_opcx_baixa SET IDtBX = 3 WHERE nBAIXA = %1").arg(baixaTransferencia_));
-        // 2.005 deposits of 1,00 on account 4, one a day, for the row limit and the pages.
+        // 2.005 deposits of 1,00 on account 4, one a day, for a list past 2.000 rows and the pages.
         fx::rodar(QStringLiteral(
             "INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, vDEPO, OBSERVACAO, SIT_REG) "
             "SELECT 4, DATE_ADD('2020-01-01', INTERVAL n DAY), 1.00, 'DEPOSITO DIARIO', 'E' FROM "
@@ -919,16 +919,40 @@ private Q_SLOTS:
         QCOMPARE(vereditoSaldo(texto::Dinheiro::deCentavos(disponivel), texto::Dinheiro::deCentavos(atual)), veredito);
     }
 
-    // 2.005 movements: the list stops at 2.000 and says so.
-    void limiteDeLinhas()
+    // The picture buttons of the settlement detail: a figure each, and the tip only
+    // where the screen has one.
+    void botoesDeFigura_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("dica");
+        const QString anular = QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO");
+        QTest::newRow("BTFECHAR_BAIXADET") << QStringLiteral("BTFECHAR_BAIXADET") << anular;
+        QTest::newRow("BTANULARSEL") << QStringLiteral("BTANULARSEL") << anular;
+        QTest::newRow("BTDETALHAR") << QStringLiteral("BTDETALHAR") << QString();
+    }
+    void botoesDeFigura()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, dica);
+        auto t = abrir();
+        auto *b = t->findChild<QPushButton *>(botao);
+        QVERIFY(b);
+        QVERIFY(!b->icon().isNull());
+        QVERIFY(b->text().isEmpty());
+        QCOMPARE(b->toolTip(), dica);
+    }
+
+    // 2.005 movements: the list has no row cap, all are listed and no limit is told.
+    void semLimiteDeLinhas()
     {
         auto t = abrir();
         conta(*t, QStringLiteral("EXTRATO DA CONTA CORRENTE"), QStringLiteral("CONTA LONGA"));
         periodo(*t, QStringLiteral("01/01/2020"), QStringLiteral("31/12/2030"));
+        servicos().mensagens.limpar();
         t->BTPESQUISAR->click();
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 2000);
-        QCOMPARE(servicos().mensagens.textos(), QStringList{ui::Grade::textoLimite()});
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 2000 Items"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2005);
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 2005 Items"));
         QCOMPARE(t->GRIDDADOS->texto(1, 1), QStringLiteral("01/01/2020"));
     }
 
@@ -1005,7 +1029,9 @@ private Q_SLOTS:
         QVERIFY(abridor_.abertos.first().endsWith(u".pdf"));
         QVERIFY(t->paginasImpressas() > 1);
         QCOMPARE(paginasDoPdf(abridor_.abertos.first()), t->paginasImpressas());
-        QVERIFY(t->BTIMPRIMIR->isVisible());
+        // Printed, the button goes until the next search.
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        QVERIFY(t->BTEXCEL->isVisible());
         // The user is told where the statement went.
         const QString gravado = QStringLiteral("NÃO HÁ IMPRESSORA NESTA ESTAÇÃO: O DOCUMENTO FOI GRAVADO EM ")
                                 + QDir::toNativeSeparators(QFileInfo(abridor_.abertos.first()).absoluteFilePath());
