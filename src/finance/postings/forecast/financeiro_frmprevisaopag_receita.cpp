@@ -657,10 +657,10 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_COMBO()
     CMBTIPORAZAO->setCurrentIndex(0);
     CMBTIPORAZAO_Click();
     if (PSE == pv::PASSO_IMPORTAR) {
-        // Only the workbook formats that have a reader are offered.
+        // A text file can be listed but is not imported; both workbook formats are.
         CMBTIPODEARQUIVO->clear();
-        CMBTIPODEARQUIVO->addItems({QStringLiteral("*.XLS"), QStringLiteral("*.XLSX")});
-        CMBTIPODEARQUIVO->setCurrentIndex(0);
+        CMBTIPODEARQUIVO->addItems({QStringLiteral("*.TXT"), QStringLiteral("*.XLS"), QStringLiteral("*.XLSX")});
+        CMBTIPODEARQUIVO->setCurrentText(QStringLiteral("*.XLS"));
         if (Drive1->count() == 0)
             for (const QFileInfo &d : QDir::drives())
                 Drive1->addItem(d.absolutePath());

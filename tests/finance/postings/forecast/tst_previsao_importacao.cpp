@@ -162,8 +162,10 @@ private Q_SLOTS:
         QVERIFY(t->TABGERAL->isTabVisible(2));
         QVERIFY(!t->TABGERAL->isTabVisible(0));
         QCOMPARE(t->CMBTIPODEARQUIVO->currentText(), QStringLiteral("*.XLS"));
-        // Only the formats that have a reader.
-        QCOMPARE(t->CMBTIPODEARQUIVO->count(), 2);
+        QStringList tipos;
+        for (int i = 0; i < t->CMBTIPODEARQUIVO->count(); ++i)
+            tipos << t->CMBTIPODEARQUIVO->itemText(i);
+        QCOMPARE(tipos, (QStringList{QStringLiteral("*.TXT"), QStringLiteral("*.XLS"), QStringLiteral("*.XLSX")}));
         teste::escolher(t->CMBTIPODEARQUIVO, fim == u"xlsx" ? QStringLiteral("*.XLSX") : QStringLiteral("*.XLS"));
         t->abrirPasta(pasta.path());
         QCOMPARE(t->File1->count(), 1);
@@ -385,6 +387,32 @@ private Q_SLOTS:
             QStringLiteral("A PLANILHA NÃO PODE SER LIDA ,VERIFIQUE O ARQUIVO ESCOLHIDO !")));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("0"));
+    }
+
+    // A text file is listed under "*.TXT", but importing it reads nothing and says nothing.
+    void arquivoTextoNaoImporta()
+    {
+        QTemporaryDir pasta;
+        QFile f(pasta.filePath(QStringLiteral("PREVPAG.TXT")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("7000;05/01/2024\r\n");
+        f.close();
+        auto t = std::make_unique<FINANCEIRO_FRMPREVISAOPAG_RECEITA>(sessao());
+        t->INICIAR_TELA();
+        t->show();
+        teste::escolher(t->CMBSEL, QStringLiteral("IMPORTAR PLANILHA DO CLIENTE"));
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        teste::escolher(t->CMBTIPODEARQUIVO, QStringLiteral("*.TXT"));
+        t->abrirPasta(pasta.path());
+        QCOMPARE(t->File1->count(), 1);
+        t->File1->setCurrentRow(0);
+        Q_EMIT t->File1->itemClicked(t->File1->item(0));
+        t->TXTQTDE->setText(QStringLiteral("1"));
+        teste::Servicos::atual().mensagens.limpar();
+        t->BTIMPORTAR->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
+        QCOMPARE(t->GRIDIMPORTA->linhasDados(), 0);
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 };
 
