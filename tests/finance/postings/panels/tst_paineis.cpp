@@ -216,11 +216,10 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
-    // ---- The payables panels' list, per due window --------------------------------------
+    // ---- The payables panels' list ------------------------------------------------------
 
-    void listaPorJanela_data()
+    void listaDasDuplicatas_data()
     {
-        QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("parte");
         QTest::addColumn<QStringList>("duplicatas");
         QTest::addColumn<QString>("total");
@@ -228,42 +227,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pago");
         // Deleted bills and bills of deleted postings never show; a posting with two
         // purchases and two fiscal links shows its bill once; paid bills count as paid.
-        QTest::newRow("VENCENDO") << u"VENCENDO"_s << QString()
-                                  << QStringList{u"000007002"_s, u"000007101"_s, u"000007301"_s} << u"260,00"_s
-                                  << u"250,00"_s << u"10,00"_s;
-        QTest::newRow("VENCIDAS") << u"VENCIDAS"_s << QString() << QStringList{u"000007004"_s, u"000007001"_s}
-                                  << u"250,00"_s << u"100,00"_s << u"150,00"_s;
-        QTest::newRow("A VENCER") << u"A VENCER"_s << QString() << QStringList{u"000007003"_s} << u"300,00"_s
-                                  << u"300,00"_s << u"0,00"_s;
-        QTest::newRow("VENCENDO + VENCIDAS")
-            << u"VENCENDO + VENCIDAS"_s << QString()
-            << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007101"_s, u"000007301"_s}
-            << u"510,00"_s << u"350,00"_s << u"160,00"_s;
-        QTest::newRow("VENCENDO + A VENCER")
-            << u"VENCENDO + A VENCER"_s << QString()
-            << QStringList{u"000007002"_s, u"000007101"_s, u"000007301"_s, u"000007003"_s} << u"560,00"_s
-            << u"550,00"_s << u"10,00"_s;
-        QTest::newRow("TUDO") << u"TUDO"_s << QString()
-                              << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007101"_s,
-                                             u"000007301"_s, u"000007003"_s}
-                              << u"810,00"_s << u"650,00"_s << u"160,00"_s;
-        QTest::newRow("TUDO de um fornecedor")
-            << u"TUDO"_s << u"200"_s
-            << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007003"_s} << u"750,00"_s
-            << u"600,00"_s << u"150,00"_s;
-        QTest::newRow("nenhuma") << u"VENCENDO"_s << u"999"_s << QStringList{} << u"0,00"_s << u"0,00"_s << u"0,00"_s;
+        QTest::newRow("todas") << QString()
+                               << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007101"_s,
+                                              u"000007301"_s, u"000007003"_s}
+                               << u"810,00"_s << u"650,00"_s << u"160,00"_s;
+        QTest::newRow("de um fornecedor")
+            << u"200"_s << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007003"_s}
+            << u"750,00"_s << u"600,00"_s << u"150,00"_s;
+        QTest::newRow("nenhuma") << u"999"_s << QStringList{} << u"0,00"_s << u"0,00"_s << u"0,00"_s;
     }
-    void listaPorJanela()
+    void listaDasDuplicatas()
     {
-        QFETCH(QString, janela);
         QFETCH(QString, parte);
         QFETCH(QStringList, duplicatas);
         QFETCH(QString, total);
         QFETCH(QString, aberto);
         QFETCH(QString, pago);
         paineis::FiltroPainel f;
-        f.janela = *paineis::janelaDoTexto(janela);
-        f.hoje = kHoje;
         f.ordem = paineis::ORDEM_VENCIMENTO.toString();
         if (!parte.isEmpty()) {
             f.parte.idtRS = 4;
@@ -280,12 +260,37 @@ private Q_SLOTS:
         QCOMPARE(dinheiro(l.pago), pago);
     }
 
+    // The action chosen names a process step, not a due window: each lists every bill,
+    // on both panels, whatever the bills' due dates.
+    void acaoNaoEstreitaALista_data()
+    {
+        QTest::addColumn<bool>("previsao");
+        QTest::addColumn<QString>("acao");
+        for (const bool previsao : {false, true})
+            for (const QString &acao : {u"VENCENDO"_s, u"VENCIDAS"_s, u"A VENCER"_s, u"VENCENDO + VENCIDAS"_s,
+                                        u"VENCENDO + A VENCER"_s})
+                QTest::addRow("%s %s", previsao ? "previsao" : "operacao", qPrintable(acao)) << previsao << acao;
+    }
+    void acaoNaoEstreitaALista()
+    {
+        QFETCH(bool, previsao);
+        QFETCH(QString, acao);
+        PainelDuplicatas *p = previsao ? static_cast<PainelDuplicatas *>(new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_))
+                                       : new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        teste::escolher(p->CMBSEL, acao);
+        teste::escolher(p->CMBORDENAR, u"NR DUPLICATA"_s);
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), (QStringList{u"000007001"_s, u"000007002"_s, u"000007003"_s,
+                                                        u"000007004"_s, u"000007101"_s, u"000007301"_s}));
+        p->close();
+    }
+
     // One bill's cells: the party's name, the NF-e of its first purchase, the status text.
     void celulasDaDuplicata()
     {
         paineis::FiltroPainel f;
-        f.janela = paineis::Janela::Tudo;
-        f.hoje = kHoje;
         f.nrDuplicata = 7101;
         const paineis::ListaPainel l = paineis::carregarPainel(f);
         QCOMPARE(l.duplicatas.size(), size_t(1));
@@ -313,8 +318,6 @@ private Q_SLOTS:
     void valorEOrdem()
     {
         paineis::FiltroPainel f;
-        f.janela = paineis::Janela::Tudo;
-        f.hoje = kHoje;
         f.valor = texto::Dinheiro::doBrasil(u"300,00");
         QCOMPARE(paineis::carregarPainel(f).duplicatas.size(), size_t(1));
         f.valor.reset();
@@ -399,13 +402,14 @@ private Q_SLOTS:
         QCOMPARE(p->CMBORDENAR->currentText(), u"VENCIMENTO"_s);
         QCOMPARE(p->CMBDATA->count(), 6);
 
+        // The action names a step, not a due window: every bill is listed.
         p->BTPESQUISAR->click();
-        QCOMPARE(p->GRIDDADOS->linhas(), 4);
+        QCOMPARE(p->GRIDDADOS->linhas(), 7);
         QCOMPARE(p->GRIDDADOS->colunas(), 16);
         QCOMPARE(p->GRIDDADOS->texto(0, 8), u"NOTA FISCAL / DATA"_s);
-        QCOMPARE(p->LBLTOTAL->text(), u"260,00"_s);
-        QCOMPARE(p->LBLABERTO->text(), u"250,00"_s);
-        QCOMPARE(p->LBLPAGO->text(), u"10,00"_s);
+        QCOMPARE(p->LBLTOTAL->text(), u"810,00"_s);
+        QCOMPARE(p->LBLABERTO->text(), u"650,00"_s);
+        QCOMPARE(p->LBLPAGO->text(), u"160,00"_s);
         QVERIFY(p->FRATOTAL->isVisible());
         QVERIFY(p->BtImp->isVisible());
         QCOMPARE(p->CMBRELATORIO->currentText(), u"PADRÃO"_s);
@@ -413,7 +417,8 @@ private Q_SLOTS:
 
         // Choosing an order searches again at once.
         teste::escolher(p->CMBORDENAR, u"NR DUPLICATA"_s);
-        QCOMPARE(coluna(*p->GRIDDADOS, 0), (QStringList{u"000007002"_s, u"000007101"_s, u"000007301"_s}));
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), (QStringList{u"000007001"_s, u"000007002"_s, u"000007003"_s,
+                                                        u"000007004"_s, u"000007101"_s, u"000007301"_s}));
 
         // Back to the opening face: choices and results gone.
         p->BTCANCELAR->click();
@@ -598,8 +603,9 @@ private Q_SLOTS:
         QCOMPARE(p->PAINEL->LBLRAZAOSOCIAL->text(), u"FORNECEDOR D'OESTE"_s);
         QCOMPARE(p->PAINEL->LBLRAZAOSOCIAL->font().pointSize(), 14);
         p->BTPESQUISAR->click();
-        QCOMPARE(coluna(*p->GRIDDADOS, 0), (QStringList{u"000007002"_s, u"000007003"_s}));
-        QCOMPARE(p->LBLITG->text(), u"2"_s);
+        QCOMPARE(coluna(*p->GRIDDADOS, 0),
+                 (QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007003"_s}));
+        QCOMPARE(p->LBLITG->text(), u"4"_s);
         QVERIFY(p->LBLITG->isVisible());
 
         // Bill number and value narrow it further.
@@ -650,7 +656,7 @@ private Q_SLOTS:
         PainelDuplicatas *p = abrirPainel(operacao);
         teste::escolher(p->CMBSEL, u"VENCENDO + VENCIDAS"_s);
         p->BTPESQUISAR->click();
-        QCOMPARE(p->GRIDDADOS->linhasDados(), 5);
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 6);
         const int linha = p->GRIDDADOS->rowHeight(0);
         QVERIFY(linha > 0);
         QTRY_VERIFY2(p->GRIDDADOS->viewport()->height() >= 5 * linha,
@@ -676,7 +682,7 @@ private Q_SLOTS:
         teste::escolher(p->CMBSEL, u"VENCENDO + VENCIDAS"_s);
         p->BTPESQUISAR->click();
         ui::Grade *g = p->GRIDDADOS;
-        QCOMPARE(g->linhasDados(), 5);
+        QCOMPARE(g->linhasDados(), 6);
         assentar();
         QScrollBar *lado = g->horizontalScrollBar();
         QVERIFY(lado->maximum() > g->columnWidth(0));

@@ -814,7 +814,6 @@ private Q_SLOTS:
         QCOMPARE(t->result(), int(QDialog::Accepted));
         // The payables panel lists the three open bills under the partner.
         lancamentos::paineis::FiltroPainel filtro;
-        filtro.hoje = kSessao;
         filtro.parte.idtRS = 7;
         filtro.parte.crs = 901;
         filtro.ordem = lancamentos::paineis::ORDEM_VENCIMENTO.toString();
