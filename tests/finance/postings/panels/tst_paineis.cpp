@@ -1,4 +1,5 @@
 #include "core/db/relogio.h"
+#include "core/records/documentacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
@@ -943,7 +944,6 @@ private Q_SLOTS:
         retratar(*h, u"hub_"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
 
         // The informing face hides the mode; Cancelar brings it back with the list refilled.
-        // (The actions open their lists instead: acaoDoHub.)
         h->CMBSEL->setCurrentIndex(0);
         h->reiniciarEm(u"INFORMAR");
         QCOMPARE(h->LBLPROCESSO, u"INFORMAR"_s);
@@ -956,55 +956,58 @@ private Q_SLOTS:
         QCOMPARE(h->PRC, std::optional<qint32>(prc));
     }
 
-    // Every action the hub offers leads to a working screen: a control mode's action to
-    // the list of its side's titles, and the hub is as it was when that list closes; the
-    // managers' reports are not built, so their action is shown disabled.
+    // An action of any mode takes the hub to its informing face: no screen opens, the mode's
+    // page and buttons hide and only Sair, Cancelar and help stay; Cancelar brings the same
+    // mode back with the list refilled, the chosen step still held.
     void acaoDoHub_data()
     {
         QTest::addColumn<QString>("contexto");
         QTest::addColumn<bool>("gerenciador");
-        QTest::addColumn<QString>("tela");
-        QTest::addColumn<int>("prc");
-        QTest::newRow("payables") << u"CTRLE DESPESA"_s << false
-                                  << u"arv::lancamentos::FINANCEIRO_FRMOPERACAO_FINANCEIRA"_s << 35120;
-        QTest::newRow("receivables") << u"CTRLE RECEITA"_s << false
-                                     << u"arv::lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT"_s << 90912;
-        QTest::newRow("payables manager") << u"CTRLE DESPESA"_s << true << QString() << 0;
-        QTest::newRow("receivables manager") << u"CTRLE RECEITA"_s << true << QString() << 0;
+        QTest::newRow("payables") << u"CTRLE DESPESA"_s << false;
+        QTest::newRow("receivables") << u"CTRLE RECEITA"_s << false;
+        QTest::newRow("payables manager") << u"CTRLE DESPESA"_s << true;
+        QTest::newRow("receivables manager") << u"CTRLE RECEITA"_s << true;
     }
     void acaoDoHub()
     {
         QFETCH(QString, contexto);
         QFETCH(bool, gerenciador);
-        QFETCH(QString, tela);
-        QFETCH(int, prc);
         FINANCEIRO_FRMCTRLE_RECDESP *h = abrirHub(contexto, gerenciador);
         const std::optional<qint32> modo = h->PRC;
         QVERIFY(h->CMBSEL->count() > 0);
-        auto *itens = qobject_cast<QStandardItemModel *>(h->CMBSEL->model());
-        QVERIFY(itens);
-        for (int i = 0; i < h->CMBSEL->count(); ++i) {
-            const QString acao = h->CMBSEL->itemText(i);
-            QVERIFY2(itens->item(i)->isEnabled() == !tela.isEmpty(), qPrintable(acao));
-            if (tela.isEmpty())
-                continue;
+        const QStringList acoes = [h] {
+            QStringList r;
+            for (int i = 0; i < h->CMBSEL->count(); ++i)
+                r << h->CMBSEL->itemText(i);
+            return r;
+        }();
+        for (const QString &acao : acoes) {
+            // Every step can be chosen, in the manager modes too.
+            auto *itens = qobject_cast<QStandardItemModel *>(h->CMBSEL->model());
+            QVERIFY(itens);
+            QVERIFY2(itens->item(h->CMBSEL->findText(acao))->isEnabled(), qPrintable(acao));
             servicos().limpar();
             teste::escolher(h->CMBSEL, acao);
-            QCOMPARE(servicos().navegador.abertas().size(), 1);
-            auto *aberta = qobject_cast<ui::Tela *>(servicos().navegador.ultima());
-            QVERIFY(aberta);
-            QCOMPARE(QString::fromLatin1(aberta->metaObject()->className()), tela);
-            QCOMPARE(aberta->parentWidget(), h);
-            QCOMPARE(aberta->PRC, std::optional<qint32>(prc));
-            QVERIFY(aberta->isVisible());
+            QVERIFY2(servicos().navegador.abertas().empty(), qPrintable(acao));
             QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
-            QVERIFY(h->PSE.has_value());
+            QCOMPARE(h->LBLPROCESSO, u"INFORMAR"_s);
+            QCOMPARE(h->PSE, std::optional<qint32>(db::OBTER_PSE(acao, modo.value_or(0))));
+            QVERIFY(h->TABGERAL->isVisible());
+            QVERIFY(!h->FRADADOS->isVisible() && !h->FRAOPCAO->isVisible());
+            QStringList mostrados;
+            for (QPushButton *b : h->findChildren<QPushButton *>())
+                if (b->isVisible())
+                    mostrados << b->objectName();
+            mostrados.sort();
+            QCOMPARE(mostrados, (QStringList{u"BTAJUDA"_s, u"BTCancelar"_s, u"BtSair"_s}));
+            const std::optional<qint32> passo = h->PSE;
+            h->BTCancelar->click();
             QCOMPARE(h->LBLPROCESSO, u"INICIAR"_s);
             QCOMPARE(h->PRC, modo);
             QCOMPARE(h->CMBSEL->currentIndex(), -1);
+            QCOMPARE(h->CMBSEL->count(), int(acoes.size()));
+            QCOMPARE(h->PSE, passo);
             QVERIFY(h->FRADADOS->isVisible());
-            QVERIFY(h->BTLANCAR->isVisible());
-            aberta->close();
         }
     }
 
