@@ -284,6 +284,8 @@ void FINANCEIRO_FRMCTRLE_RECDESP::MOSTRAR_OBJETOS()
 {
     const bool iniciar = LBLPROCESSO == modo::INICIAR;
     TABGERAL->show();
+    // The informing face shows the tab set with no page.
+    TABGERAL->setTabVisible(0, iniciar);
     FRAOPCAO->setVisible(iniciar);
     FRADADOS->setVisible(iniciar);
     LBLAJUDA->show();

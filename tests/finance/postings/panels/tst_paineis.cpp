@@ -993,6 +993,7 @@ private Q_SLOTS:
             QCOMPARE(h->LBLPROCESSO, u"INFORMAR"_s);
             QCOMPARE(h->PSE, std::optional<qint32>(db::OBTER_PSE(acao, modo.value_or(0))));
             QVERIFY(h->TABGERAL->isVisible());
+            QVERIFY(!h->TABGERAL->isTabVisible(0));
             QVERIFY(!h->FRADADOS->isVisible() && !h->FRAOPCAO->isVisible());
             QStringList mostrados;
             for (QPushButton *b : h->findChildren<QPushButton *>())
@@ -1007,6 +1008,7 @@ private Q_SLOTS:
             QCOMPARE(h->CMBSEL->currentIndex(), -1);
             QCOMPARE(h->CMBSEL->count(), int(acoes.size()));
             QCOMPARE(h->PSE, passo);
+            QVERIFY(h->TABGERAL->isTabVisible(0));
             QVERIFY(h->FRADADOS->isVisible());
         }
     }
