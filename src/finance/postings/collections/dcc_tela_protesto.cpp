@@ -344,10 +344,12 @@ void FINANCEIRO_FRMDCC::MSKDT_PL_LostFocus()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMDCC::CONSISTE_PROTESTO()
 {
+    // The missing field is enabled and heads the tab order; the focus stays where it is.
     auto naPagina = [this](QWidget *campo) {
         campo->setEnabled(true);
+        ui::primeiroNaTabulacao(campo);
         TABGERAL->setCurrentWidget(PAGINA_PROTESTO);
-        return ui::Inconsistencia::jaMostrada(campo);
+        return ui::Inconsistencia::jaMostrada(nullptr);
     };
     if (!comboPresente(CMBCARTORIO, LBLcCartorio, "Razão Social do Cartorio de Protesto"))
         return naPagina(CMBCARTORIO);

@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -90,12 +89,6 @@ inline constexpr int BTCONSULTA_Click = 34;
 inline constexpr int BTRELATORIO_Click = 35;
 inline constexpr int BTESTATISTICA_Click = 36;
 } // namespace proc
-
-// The control modes list their side's titles; a manager mode's step has no list: its reports open from its buttons.
-bool modoTemLista(qint32 prc)
-{
-    return prc == FINANCEIRO_FRMCTRLE_RECDESP::PRC_CTRLE_DESPESA || prc == FINANCEIRO_FRMCTRLE_RECDESP::PRC_CTRLE_RECEITA;
-}
 
 } // namespace
 
@@ -285,17 +278,14 @@ void FINANCEIRO_FRMCTRLE_RECDESP::IDENTIFICAR_FORMULARIO()
         return;
     LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(*PRC);
     preencherAcoes();
-    // An action with no screen behind it yet is offered disabled, never as a dead end.
-    if (!modoTemLista(*PRC))
-        if (auto *itens = qobject_cast<QStandardItemModel *>(CMBSEL->model()))
-            for (int i = 0; i < itens->rowCount(); ++i)
-                itens->item(i)->setEnabled(false);
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::MOSTRAR_OBJETOS()
 {
     const bool iniciar = LBLPROCESSO == modo::INICIAR;
     TABGERAL->show();
+    // The informing face shows the tab set with no page.
+    TABGERAL->setTabVisible(0, iniciar);
     FRAOPCAO->setVisible(iniciar);
     FRADADOS->setVisible(iniciar);
     LBLAJUDA->show();
@@ -355,26 +345,6 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BtCancelar_Click()
 {
     // The mode stays the one the context word chose.
     reiniciarEm(modo::INICIAR);
-}
-
-QString FINANCEIRO_FRMCTRLE_RECDESP::modoDoPasso(qint32 pse)
-{
-    if (!abrirListaDoModo())
-        return ui::Tela::modoDoPasso(pse);
-    // Back from the list the hub is as it was, no action chosen.
-    CMBSEL->setCurrentIndex(-1);
-    return QString();
-}
-
-bool FINANCEIRO_FRMCTRLE_RECDESP::abrirListaDoModo()
-{
-    if (PRC == PRC_CTRLE_DESPESA)
-        abrirFinanceiroFrmOperacaoFinanceira(sessao(), moedaPadrao_, this);
-    else if (PRC == PRC_CTRLE_RECEITA)
-        abrirFinanceiroFrmCstaDetalheDuplifat(sessao(), QStringLiteral("DETALHAR FATURA"), this);
-    else
-        return false;
-    return true;
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::BTAJUDA_Click()

@@ -80,8 +80,6 @@ protected:
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void BtCancelar_Click() override;
-    // The mode's action opens the list of the side's titles; nothing to fill here.
-    QString modoDoPasso(qint32 pse) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
@@ -101,8 +99,6 @@ private:
     void BTESTATISTICA_Click();
     void BTAJUDA_Click() override;
     void manutencao(const QString &acao);
-    // Opens the list of the mode's titles; false when the mode has none yet.
-    bool abrirListaDoModo();
 
     QString moedaPadrao_;
     QString contexto_;

@@ -73,7 +73,6 @@ db::Consulta consultaPainel(const FiltroPainel &f)
                          " LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS"));
     // A bill deleted under a live posting is gone for the users too.
     q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E'"));
-    condicaoJanela(q, f.janela, QStringLiteral("A1.DT_VCTO"), f.hoje);
     condicaoParte(q, f.parte);
     if (f.valor)
         q.add(QStringLiteral("AND A1.vDUPLICATA = ?"), {f.valor->paraBanco()});

@@ -50,9 +50,9 @@ inline constexpr QStringView ORDEM_VENCIMENTO = u"VENCIMENTO";
 inline constexpr int LIMITE_PAINEL = 2000;
 
 // What one search of a payables panel asks for.
+// The panel's action and its date block narrow nothing: every search lists the
+// same bills for the same party, number, value and order.
 struct FiltroPainel {
-    Janela janela = Janela::Tudo;
-    QDate hoje;
     ParteFiltro parte;
     std::optional<qint64> nrDuplicata;      // forecast panel: the bill number box
     std::optional<texto::Dinheiro> valor;   // forecast panel: the value box

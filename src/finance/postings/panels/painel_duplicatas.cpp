@@ -679,8 +679,6 @@ void PainelDuplicatas::CARREGAR_GRIDDUPLICATA()
     guardar(proc::AJUSTAR_GRIDDUPLICATA, QStringLiteral("AJUSTAR_GRIDDUPLICATA"),
             [this] { AJUSTAR_GRIDDUPLICATA(); });
     paineis::FiltroPainel f;
-    f.janela = paineis::janelaDoTexto(CMBSEL->currentText()).value_or(paineis::Janela::Tudo);
-    f.hoje = paineis::hoje();
     f.parte = parteDoFiltro(*PAINEL, false);
     f.ordem = CMBORDENAR->currentText();
     f.cms = sessao().CMS;

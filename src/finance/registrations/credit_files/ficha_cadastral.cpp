@@ -145,11 +145,7 @@ void FichaCadastral::montarOpcoes()
     CMBORDENAR = kit::lista(FRAGRID, "CMBORDENAR");
     FRAGRID->grade()->addWidget(kit::legenda(FRAGRID, QStringLiteral("ORDENAR POR")), ui::QuadroBusca::linhaLivre(), 0);
     FRAGRID->grade()->addWidget(CMBORDENAR, ui::QuadroBusca::linhaLivre(), 1);
-    PESQUISA->vincular(this, {D.proc.CARREGAR_GRIDSELRAZAO, D.proc.AJUSTAR_GRIDSELRAZAO, D.proc.GRIDDADOS_Click,
-                              D.proc.TXTPESQUISA_KeyPress, D.proc.TXTPESQUISA_Change, D.proc.OPTFIM_Click,
-                              D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click, D.proc.LBLMNOME_Click,
-                              D.proc.LBLLIMPARPESQUISA_Click, QStringLiteral("LBLMNOME_Click")});
-    ajustarPesquisa();
+    ajustarPesquisa(false);
     // A new order reloads nothing: the next search takes it.
     connect(CMBORDENAR, &QComboBox::currentTextChanged, this, [this] { ordenarPesquisa(); });
     connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,

@@ -54,6 +54,8 @@ struct DescritorFicha {
             CARREGAR_GRIDSELRAZAO = 83, CmbClasse_Click = 84, GRAVAR_SOCIO = 87, CMBINDICADORIE_Click = 88,
             CMBCOMPLEMENTO_Click = 89, CARREGAR_GRIDSOCIO = 91, BtAlterar_Click = 104, BtExcluir_Click = 105,
             BTFECHARSOCIO_Click = 138;
+        // The company file's partner list: laid out and loaded under procedures of its own.
+        int AJUSTAR_GRIDSELRAZAO_SOCIO = -1, CARREGAR_GRIDDADOS = -1;
     } proc;
     QString nomeGravar; // "GRAVAR_SIS_RS_CLIENTE_SOCIO"
 };
@@ -171,7 +173,7 @@ private:
 
     QString passo() const;
     bool passoSocios() const; // the company steps whose search lists partners
-    void ajustarPesquisa();
+    void ajustarPesquisa(bool socios);
     // The list order of the next search, from CMBORDENAR.
     void ordenarPesquisa();
     void MOSTRAR_SOCIO();

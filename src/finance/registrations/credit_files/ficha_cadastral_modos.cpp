@@ -276,8 +276,11 @@ void FichaCadastral::aplicar(const Disposicao &d)
     // The search shows the frame and the grid it lays out itself.
     PESQUISA->setVisible(d.gradeSelecao);
     if (d.gradeSelecao) {
-        ajustarPesquisa();
+        // The list starts empty with the company headings in every step; a partner
+        // search lays out the partner list itself.
+        ajustarPesquisa(false);
         PESQUISA->AJUSTAR_GRIDSELRAZAO();
+        ajustarPesquisa(passoSocios());
     }
     // A company partner whose address has no complement shows no complement box.
     if (D.ficha == Ficha::Empresa && LBLPROCESSO == kSelSocio && (passo() == u"2242" || passo() == u"2241")
@@ -291,15 +294,29 @@ void FichaCadastral::aplicar(const Disposicao &d)
     }
 }
 
-void FichaCadastral::ajustarPesquisa()
+void FichaCadastral::ajustarPesquisa(bool socios)
 {
     // Both files list every match, with no count; the company file keeps a typed
     // "%" or "_" as a wildcard. An empty list of partners is told by its empty grid.
     const bool empresa = D.ficha == Ficha::Empresa;
+    partes::ProcedimentosPesquisa proc{D.proc.CARREGAR_GRIDSELRAZAO, D.proc.AJUSTAR_GRIDSELRAZAO,
+                                       D.proc.GRIDDADOS_Click,       D.proc.TXTPESQUISA_KeyPress,
+                                       D.proc.TXTPESQUISA_Change,    D.proc.OPTFIM_Click,
+                                       D.proc.OPTQQPARTE_Click,      D.proc.OPTCOMECA_Click,
+                                       D.proc.LBLMNOME_Click,        D.proc.LBLLIMPARPESQUISA_Click,
+                                       QStringLiteral("LBLMNOME_Click")};
+    // The partner list records its failures under its own procedures.
+    if (socios) {
+        proc.carregar = D.proc.CARREGAR_GRIDDADOS;
+        proc.nomeCarregar = QStringLiteral("CARREGAR_GRIDDADOS");
+        proc.ajustar = D.proc.AJUSTAR_GRIDSELRAZAO_SOCIO;
+        proc.nomeAjustar = QStringLiteral("AJUSTAR_GRIDSELRAZAO_SOCIO");
+    }
+    PESQUISA->vincular(this, proc);
     PESQUISA->definirCuringas(empresa);
     PESQUISA->definirLimite(0);
-    PESQUISA->definirAvisoVazio(!passoSocios());
-    if (passoSocios()) {
+    PESQUISA->definirAvisoVazio(!socios);
+    if (socios) {
         PESQUISA->definirRegistro(partes::RegistroPartes::socios());
         PESQUISA->definirAjuste([](ui::Grade &g) { g.definirCabecalhos(cabecalhosSocios); });
         PESQUISA->definirCelulas(celulasSocioEncontrado);

@@ -47,6 +47,8 @@ DescritorFicha FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL::descritor()
     p.CMBINDICADORIE_Click = 78;
     p.CMBCOMPLEMENTO_Click = 79;
     p.CARREGAR_GRIDSOCIO = 81;
+    p.AJUSTAR_GRIDSELRAZAO_SOCIO = 111;
+    p.CARREGAR_GRIDDADOS = 112;
     p.BTFECHARSOCIO_Click = 109;
     p.BtExcluir_Click = 110;
     p.BtAlterar_Click = 115;

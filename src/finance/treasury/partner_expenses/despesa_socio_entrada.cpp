@@ -420,20 +420,16 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::LIMPAR_CLIENTE()
         l->clear();
 }
 
-// A click on the partner's name searches again: the finder comes back with the
-// name option, and the partner chosen is dropped.
+// A click on the partner's name drops the partner chosen: the name option is
+// set again, the detail and the name text emptied, and the screen goes to
+// "SELECIONANDO RAZAO", where only the buttons stay ("Cancelar" starts over).
 void FINANCEIRO_FRMSOCIO_DESPESAS::LBLRAZAOSOCIAL_Click()
 {
-    if (LBLPROCESSO != modo::SELECIONAR)
-        return;
     OPTPESQ_NOME->setChecked(true);
-    pesquisa->show();
     SELECIONAR_OPCAO_PESQUISA();
     LIMPAR_CLIENTE();
-    LBLRAZAOSOCIAL->clear();
-    FRADETALHE->hide();
     pesquisa->limpar();
-    VALIDAR_STATUS();
+    reiniciarEm(modo::SELECIONANDO_RAZAO);
 }
 
 void FINANCEIRO_FRMSOCIO_DESPESAS::BTCARREGARRAZAO_Click()

@@ -30,6 +30,7 @@ namespace despesa_socio::modo {
 inline constexpr QStringView SELECIONAR = u"SELECIONAR";
 inline constexpr QStringView ENCERRAR = u"ENCERRAR";
 inline constexpr QStringView LANCAR_DESPESA = u"LANCAR DESPESA";
+inline constexpr QStringView SELECIONANDO_RAZAO = u"SELECIONANDO RAZAO";
 } // namespace despesa_socio::modo
 
 // What the screen hands back after a save: the expense's number, the payment

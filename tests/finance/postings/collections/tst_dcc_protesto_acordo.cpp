@@ -73,8 +73,6 @@ QStringList listadoDa87(const QString &leitor)
                 r << linha.at(0);
     } else if (leitor == u"painel") {
         paineis::FiltroPainel f;
-        f.janela = paineis::Janela::Tudo;
-        f.hoje = hoje;
         f.parte.idtRS = 4;
         f.parte.crs = 210;
         for (const paineis::DuplicataPainel &d : paineis::carregarPainel(f).duplicatas)

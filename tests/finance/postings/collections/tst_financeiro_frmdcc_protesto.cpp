@@ -231,6 +231,24 @@ private Q_SLOTS:
         if (!legenda.isEmpty())
             QVERIFY2(textos.front().contains(u"!! "_s + legenda + u" !!"_s), qPrintable(textos.front()));
         QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_PROTESTO);
+        // A missing choice or protocol heads the tab order and takes no focus; the
+        // deadline takes the focus.
+        QWidget *campo = falta.startsWith(u"prazo") ? static_cast<QWidget *>(t->MSKDT_PL)
+                         : falta.startsWith(u"cartorio") ? static_cast<QWidget *>(t->CMBCARTORIO)
+                         : falta == u"protocolo"         ? static_cast<QWidget *>(t->TXTPROTOCOLO)
+                         : falta == u"natureza"          ? static_cast<QWidget *>(t->CMBNATUREZA_TITULO)
+                         : falta == u"endosso0"          ? static_cast<QWidget *>(t->CMBENDOSSO)
+                                                         : static_cast<QWidget *>(t->CMBTIPO_PROTESTO);
+        QVERIFY(campo->isEnabled());
+        if (falta.startsWith(u"prazo")) {
+            QCOMPARE(t->focusWidget(), campo);
+        } else {
+            QVERIFY(t->focusWidget() != campo);
+            QWidget *primeiro = t->nextInFocusChain();
+            while (primeiro && primeiro != t && !(primeiro->focusPolicy() & Qt::TabFocus))
+                primeiro = primeiro->nextInFocusChain();
+            QCOMPARE(primeiro, campo);
+        }
         QCOMPARE(t->LBLPROCESSO, u"PROTESTAR"_s);
         QCOMPARE(contar(u"fin_dcc_protesto"_s), 0);
         QCOMPARE(um(u"SELECT SPS FROM fin_despesa_duplicata WHERE NR_DUPLICATA = 911"_s), u"730"_s);

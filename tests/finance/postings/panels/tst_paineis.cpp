@@ -1,4 +1,5 @@
 #include "core/db/relogio.h"
+#include "core/records/documentacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
@@ -216,11 +217,10 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
-    // ---- The payables panels' list, per due window --------------------------------------
+    // ---- The payables panels' list ------------------------------------------------------
 
-    void listaPorJanela_data()
+    void listaDasDuplicatas_data()
     {
-        QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("parte");
         QTest::addColumn<QStringList>("duplicatas");
         QTest::addColumn<QString>("total");
@@ -228,42 +228,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pago");
         // Deleted bills and bills of deleted postings never show; a posting with two
         // purchases and two fiscal links shows its bill once; paid bills count as paid.
-        QTest::newRow("VENCENDO") << u"VENCENDO"_s << QString()
-                                  << QStringList{u"000007002"_s, u"000007101"_s, u"000007301"_s} << u"260,00"_s
-                                  << u"250,00"_s << u"10,00"_s;
-        QTest::newRow("VENCIDAS") << u"VENCIDAS"_s << QString() << QStringList{u"000007004"_s, u"000007001"_s}
-                                  << u"250,00"_s << u"100,00"_s << u"150,00"_s;
-        QTest::newRow("A VENCER") << u"A VENCER"_s << QString() << QStringList{u"000007003"_s} << u"300,00"_s
-                                  << u"300,00"_s << u"0,00"_s;
-        QTest::newRow("VENCENDO + VENCIDAS")
-            << u"VENCENDO + VENCIDAS"_s << QString()
-            << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007101"_s, u"000007301"_s}
-            << u"510,00"_s << u"350,00"_s << u"160,00"_s;
-        QTest::newRow("VENCENDO + A VENCER")
-            << u"VENCENDO + A VENCER"_s << QString()
-            << QStringList{u"000007002"_s, u"000007101"_s, u"000007301"_s, u"000007003"_s} << u"560,00"_s
-            << u"550,00"_s << u"10,00"_s;
-        QTest::newRow("TUDO") << u"TUDO"_s << QString()
-                              << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007101"_s,
-                                             u"000007301"_s, u"000007003"_s}
-                              << u"810,00"_s << u"650,00"_s << u"160,00"_s;
-        QTest::newRow("TUDO de um fornecedor")
-            << u"TUDO"_s << u"200"_s
-            << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007003"_s} << u"750,00"_s
-            << u"600,00"_s << u"150,00"_s;
-        QTest::newRow("nenhuma") << u"VENCENDO"_s << u"999"_s << QStringList{} << u"0,00"_s << u"0,00"_s << u"0,00"_s;
+        QTest::newRow("todas") << QString()
+                               << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007101"_s,
+                                              u"000007301"_s, u"000007003"_s}
+                               << u"810,00"_s << u"650,00"_s << u"160,00"_s;
+        QTest::newRow("de um fornecedor")
+            << u"200"_s << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007003"_s}
+            << u"750,00"_s << u"600,00"_s << u"150,00"_s;
+        QTest::newRow("nenhuma") << u"999"_s << QStringList{} << u"0,00"_s << u"0,00"_s << u"0,00"_s;
     }
-    void listaPorJanela()
+    void listaDasDuplicatas()
     {
-        QFETCH(QString, janela);
         QFETCH(QString, parte);
         QFETCH(QStringList, duplicatas);
         QFETCH(QString, total);
         QFETCH(QString, aberto);
         QFETCH(QString, pago);
         paineis::FiltroPainel f;
-        f.janela = *paineis::janelaDoTexto(janela);
-        f.hoje = kHoje;
         f.ordem = paineis::ORDEM_VENCIMENTO.toString();
         if (!parte.isEmpty()) {
             f.parte.idtRS = 4;
@@ -280,12 +261,37 @@ private Q_SLOTS:
         QCOMPARE(dinheiro(l.pago), pago);
     }
 
+    // The action chosen names a process step, not a due window: each lists every bill,
+    // on both panels, whatever the bills' due dates.
+    void acaoNaoEstreitaALista_data()
+    {
+        QTest::addColumn<bool>("previsao");
+        QTest::addColumn<QString>("acao");
+        for (const bool previsao : {false, true})
+            for (const QString &acao : {u"VENCENDO"_s, u"VENCIDAS"_s, u"A VENCER"_s, u"VENCENDO + VENCIDAS"_s,
+                                        u"VENCENDO + A VENCER"_s})
+                QTest::addRow("%s %s", previsao ? "previsao" : "operacao", qPrintable(acao)) << previsao << acao;
+    }
+    void acaoNaoEstreitaALista()
+    {
+        QFETCH(bool, previsao);
+        QFETCH(QString, acao);
+        PainelDuplicatas *p = previsao ? static_cast<PainelDuplicatas *>(new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_))
+                                       : new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        teste::escolher(p->CMBSEL, acao);
+        teste::escolher(p->CMBORDENAR, u"NR DUPLICATA"_s);
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), (QStringList{u"000007001"_s, u"000007002"_s, u"000007003"_s,
+                                                        u"000007004"_s, u"000007101"_s, u"000007301"_s}));
+        p->close();
+    }
+
     // One bill's cells: the party's name, the NF-e of its first purchase, the status text.
     void celulasDaDuplicata()
     {
         paineis::FiltroPainel f;
-        f.janela = paineis::Janela::Tudo;
-        f.hoje = kHoje;
         f.nrDuplicata = 7101;
         const paineis::ListaPainel l = paineis::carregarPainel(f);
         QCOMPARE(l.duplicatas.size(), size_t(1));
@@ -313,8 +319,6 @@ private Q_SLOTS:
     void valorEOrdem()
     {
         paineis::FiltroPainel f;
-        f.janela = paineis::Janela::Tudo;
-        f.hoje = kHoje;
         f.valor = texto::Dinheiro::doBrasil(u"300,00");
         QCOMPARE(paineis::carregarPainel(f).duplicatas.size(), size_t(1));
         f.valor.reset();
@@ -399,13 +403,14 @@ private Q_SLOTS:
         QCOMPARE(p->CMBORDENAR->currentText(), u"VENCIMENTO"_s);
         QCOMPARE(p->CMBDATA->count(), 6);
 
+        // The action names a step, not a due window: every bill is listed.
         p->BTPESQUISAR->click();
-        QCOMPARE(p->GRIDDADOS->linhas(), 4);
+        QCOMPARE(p->GRIDDADOS->linhas(), 7);
         QCOMPARE(p->GRIDDADOS->colunas(), 16);
         QCOMPARE(p->GRIDDADOS->texto(0, 8), u"NOTA FISCAL / DATA"_s);
-        QCOMPARE(p->LBLTOTAL->text(), u"260,00"_s);
-        QCOMPARE(p->LBLABERTO->text(), u"250,00"_s);
-        QCOMPARE(p->LBLPAGO->text(), u"10,00"_s);
+        QCOMPARE(p->LBLTOTAL->text(), u"810,00"_s);
+        QCOMPARE(p->LBLABERTO->text(), u"650,00"_s);
+        QCOMPARE(p->LBLPAGO->text(), u"160,00"_s);
         QVERIFY(p->FRATOTAL->isVisible());
         QVERIFY(p->BtImp->isVisible());
         QCOMPARE(p->CMBRELATORIO->currentText(), u"PADRÃO"_s);
@@ -413,7 +418,8 @@ private Q_SLOTS:
 
         // Choosing an order searches again at once.
         teste::escolher(p->CMBORDENAR, u"NR DUPLICATA"_s);
-        QCOMPARE(coluna(*p->GRIDDADOS, 0), (QStringList{u"000007002"_s, u"000007101"_s, u"000007301"_s}));
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), (QStringList{u"000007001"_s, u"000007002"_s, u"000007003"_s,
+                                                        u"000007004"_s, u"000007101"_s, u"000007301"_s}));
 
         // Back to the opening face: choices and results gone.
         p->BTCANCELAR->click();
@@ -598,8 +604,9 @@ private Q_SLOTS:
         QCOMPARE(p->PAINEL->LBLRAZAOSOCIAL->text(), u"FORNECEDOR D'OESTE"_s);
         QCOMPARE(p->PAINEL->LBLRAZAOSOCIAL->font().pointSize(), 14);
         p->BTPESQUISAR->click();
-        QCOMPARE(coluna(*p->GRIDDADOS, 0), (QStringList{u"000007002"_s, u"000007003"_s}));
-        QCOMPARE(p->LBLITG->text(), u"2"_s);
+        QCOMPARE(coluna(*p->GRIDDADOS, 0),
+                 (QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007003"_s}));
+        QCOMPARE(p->LBLITG->text(), u"4"_s);
         QVERIFY(p->LBLITG->isVisible());
 
         // Bill number and value narrow it further.
@@ -650,7 +657,7 @@ private Q_SLOTS:
         PainelDuplicatas *p = abrirPainel(operacao);
         teste::escolher(p->CMBSEL, u"VENCENDO + VENCIDAS"_s);
         p->BTPESQUISAR->click();
-        QCOMPARE(p->GRIDDADOS->linhasDados(), 5);
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 6);
         const int linha = p->GRIDDADOS->rowHeight(0);
         QVERIFY(linha > 0);
         QTRY_VERIFY2(p->GRIDDADOS->viewport()->height() >= 5 * linha,
@@ -676,7 +683,7 @@ private Q_SLOTS:
         teste::escolher(p->CMBSEL, u"VENCENDO + VENCIDAS"_s);
         p->BTPESQUISAR->click();
         ui::Grade *g = p->GRIDDADOS;
-        QCOMPARE(g->linhasDados(), 5);
+        QCOMPARE(g->linhasDados(), 6);
         assentar();
         QScrollBar *lado = g->horizontalScrollBar();
         QVERIFY(lado->maximum() > g->columnWidth(0));
@@ -937,7 +944,6 @@ private Q_SLOTS:
         retratar(*h, u"hub_"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
 
         // The informing face hides the mode; Cancelar brings it back with the list refilled.
-        // (The actions open their lists instead: acaoDoHub.)
         h->CMBSEL->setCurrentIndex(0);
         h->reiniciarEm(u"INFORMAR");
         QCOMPARE(h->LBLPROCESSO, u"INFORMAR"_s);
@@ -950,55 +956,60 @@ private Q_SLOTS:
         QCOMPARE(h->PRC, std::optional<qint32>(prc));
     }
 
-    // Every action the hub offers leads to a working screen: a control mode's action to
-    // the list of its side's titles, and the hub is as it was when that list closes; the
-    // managers' reports are not built, so their action is shown disabled.
+    // An action of any mode takes the hub to its informing face: no screen opens, the mode's
+    // page and buttons hide and only Sair, Cancelar and help stay; Cancelar brings the same
+    // mode back with the list refilled, the chosen step still held.
     void acaoDoHub_data()
     {
         QTest::addColumn<QString>("contexto");
         QTest::addColumn<bool>("gerenciador");
-        QTest::addColumn<QString>("tela");
-        QTest::addColumn<int>("prc");
-        QTest::newRow("payables") << u"CTRLE DESPESA"_s << false
-                                  << u"arv::lancamentos::FINANCEIRO_FRMOPERACAO_FINANCEIRA"_s << 35120;
-        QTest::newRow("receivables") << u"CTRLE RECEITA"_s << false
-                                     << u"arv::lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT"_s << 90912;
-        QTest::newRow("payables manager") << u"CTRLE DESPESA"_s << true << QString() << 0;
-        QTest::newRow("receivables manager") << u"CTRLE RECEITA"_s << true << QString() << 0;
+        QTest::newRow("payables") << u"CTRLE DESPESA"_s << false;
+        QTest::newRow("receivables") << u"CTRLE RECEITA"_s << false;
+        QTest::newRow("payables manager") << u"CTRLE DESPESA"_s << true;
+        QTest::newRow("receivables manager") << u"CTRLE RECEITA"_s << true;
     }
     void acaoDoHub()
     {
         QFETCH(QString, contexto);
         QFETCH(bool, gerenciador);
-        QFETCH(QString, tela);
-        QFETCH(int, prc);
         FINANCEIRO_FRMCTRLE_RECDESP *h = abrirHub(contexto, gerenciador);
         const std::optional<qint32> modo = h->PRC;
         QVERIFY(h->CMBSEL->count() > 0);
-        auto *itens = qobject_cast<QStandardItemModel *>(h->CMBSEL->model());
-        QVERIFY(itens);
-        for (int i = 0; i < h->CMBSEL->count(); ++i) {
-            const QString acao = h->CMBSEL->itemText(i);
-            QVERIFY2(itens->item(i)->isEnabled() == !tela.isEmpty(), qPrintable(acao));
-            if (tela.isEmpty())
-                continue;
+        const QStringList acoes = [h] {
+            QStringList r;
+            for (int i = 0; i < h->CMBSEL->count(); ++i)
+                r << h->CMBSEL->itemText(i);
+            return r;
+        }();
+        for (const QString &acao : acoes) {
+            // Every step can be chosen, in the manager modes too.
+            auto *itens = qobject_cast<QStandardItemModel *>(h->CMBSEL->model());
+            QVERIFY(itens);
+            QVERIFY2(itens->item(h->CMBSEL->findText(acao))->isEnabled(), qPrintable(acao));
             servicos().limpar();
             teste::escolher(h->CMBSEL, acao);
-            QCOMPARE(servicos().navegador.abertas().size(), 1);
-            auto *aberta = qobject_cast<ui::Tela *>(servicos().navegador.ultima());
-            QVERIFY(aberta);
-            QCOMPARE(QString::fromLatin1(aberta->metaObject()->className()), tela);
-            QCOMPARE(aberta->parentWidget(), h);
-            QCOMPARE(aberta->PRC, std::optional<qint32>(prc));
-            QVERIFY(aberta->isVisible());
+            QVERIFY2(servicos().navegador.abertas().empty(), qPrintable(acao));
             QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
-            QVERIFY(h->PSE.has_value());
+            QCOMPARE(h->LBLPROCESSO, u"INFORMAR"_s);
+            QCOMPARE(h->PSE, std::optional<qint32>(db::OBTER_PSE(acao, modo.value_or(0))));
+            QVERIFY(h->TABGERAL->isVisible());
+            QVERIFY(!h->TABGERAL->isTabVisible(0));
+            QVERIFY(!h->FRADADOS->isVisible() && !h->FRAOPCAO->isVisible());
+            QStringList mostrados;
+            for (QPushButton *b : h->findChildren<QPushButton *>())
+                if (b->isVisible())
+                    mostrados << b->objectName();
+            mostrados.sort();
+            QCOMPARE(mostrados, (QStringList{u"BTAJUDA"_s, u"BTCancelar"_s, u"BtSair"_s}));
+            const std::optional<qint32> passo = h->PSE;
+            h->BTCancelar->click();
             QCOMPARE(h->LBLPROCESSO, u"INICIAR"_s);
             QCOMPARE(h->PRC, modo);
             QCOMPARE(h->CMBSEL->currentIndex(), -1);
+            QCOMPARE(h->CMBSEL->count(), int(acoes.size()));
+            QCOMPARE(h->PSE, passo);
+            QVERIFY(h->TABGERAL->isTabVisible(0));
             QVERIFY(h->FRADADOS->isVisible());
-            QVERIFY(h->BTLANCAR->isVisible());
-            aberta->close();
         }
     }
 

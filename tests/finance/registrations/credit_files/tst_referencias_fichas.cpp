@@ -7,6 +7,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -874,6 +875,56 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(),
                  aviso ? QStringList{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA")}
                        : QStringList());
+    }
+
+    // The list of every step starts with the company headings; a partner search lays out
+    // the partner list, found or not.
+    void cabecalhosDaListaDeSocios()
+    {
+        auto t = abrir(Ficha::Empresa, sessao_);
+        escolher(t->CMBSEL, passo(2241));
+        QCOMPARE(t->GRIDDADOS->colunas(), 8);
+        QCOMPARE(t->GRIDDADOS->texto(0, 1), QStringLiteral("RAZÃO SOCIAL"));
+        t->FRAGRID->TXTPESQUISA->setText(QStringLiteral("NINGUEM AQUI"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDDADOS->colunas(), 9);
+        QCOMPARE(t->GRIDDADOS->texto(0, 1), QStringLiteral("NOME DO SOCIO"));
+    }
+
+    // A failing search is recorded under the list it loads: the companies' or the partners'.
+    void falhaDaPesquisa_data()
+    {
+        QTest::addColumn<qint32>("pse");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("companies") << 2245 << "SIS_RS_EMPRESA" << "F-0221-00074" << "CARREGAR_GRIDSELRAZAO";
+        QTest::newRow("partners") << 2241 << "SIS_RS_SOCIO" << "F-0221-00112" << "CARREGAR_GRIDDADOS";
+    }
+    void falhaDaPesquisa()
+    {
+        QFETCH(qint32, pse);
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        auto t = abrir(Ficha::Empresa, sessao_);
+        escolher(t->CMBSEL, passo(pse));
+        teste::limparRegistroErros();
+        const QString fora = QStringLiteral("tst_fora_") + tabela;
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("RENAME TABLE %1 TO %2;").arg(tabela, fora));
+        t->FRAGRID->TXTPESQUISA->setText(QStringLiteral("REF"));
+        t->PESQUISA->pesquisar();
+        const bool acabou = t->PESQUISA->aguardarPesquisa();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("RENAME TABLE %1 TO %2;").arg(fora, tabela));
+        QVERIFY(acabou);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), nome);
     }
 
     // A company partner shows, in the header, the company it is tied to with that

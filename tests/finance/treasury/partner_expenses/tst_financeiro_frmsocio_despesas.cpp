@@ -515,6 +515,35 @@ private Q_SLOTS:
         QVERIFY(!t->GRIDRAZAO->isVisible());
     }
 
+    // A click on the chosen partner's name drops the partner: the screen keeps only its
+    // buttons until "Cancelar" starts over.
+    void novaPesquisaPeloNome()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+        QTest::keyClicks(t->pesquisa->FRAGRID->TXTPESQUISA, u"ANA D'AVILA 100%"_s);
+        QTest::keyClick(t->pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        t->GRIDRAZAO->definirLinhaAtual(1);
+        Q_EMIT t->GRIDRAZAO->cellClicked(0, 0);
+        QCOMPARE(t->LBLcRS, u"901"_s);
+        t->OPTPESQFONE->click();
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+        QVERIFY(t->OPTPESQ_NOME->isChecked());
+        QCOMPARE(t->LBLcRS, QString());
+        QCOMPARE(t->pesquisa->FRAGRID->TXTPESQUISA->text(), QString());
+        QVERIFY(!t->TABGERAL->isVisible());
+        QStringList botoes;
+        for (QPushButton *b : t->findChildren<QPushButton *>())
+            if (b->isVisible())
+                botoes << b->objectName();
+        botoes.sort();
+        QCOMPARE(botoes, (QStringList{u"BTAJUDA"_s, u"BTCANCELAR"_s, u"BtSair"_s}));
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
     // A save of each kind, with the header and its bills checked to the cent.
     // Types 4 and 8 show their form's name as the operation and choose none: the
     // payable stores no operation; their due dates are fixed.
@@ -814,7 +843,6 @@ private Q_SLOTS:
         QCOMPARE(t->result(), int(QDialog::Accepted));
         // The payables panel lists the three open bills under the partner.
         lancamentos::paineis::FiltroPainel filtro;
-        filtro.hoje = kSessao;
         filtro.parte.idtRS = 7;
         filtro.parte.crs = 901;
         filtro.ordem = lancamentos::paineis::ORDEM_VENCIMENTO.toString();
