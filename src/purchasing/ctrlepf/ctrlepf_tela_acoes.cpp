@@ -277,6 +277,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::IDENTIFICAR_FORMULARIO()
     PRC = lancamento ? kPrcDespesaCtrlepf : kPrcManutencaoCtrlepf;
     LBLMDADOS->setText(lancamento ? QStringLiteral("DESPESA CTRLEPF") : QStringLiteral("CMER-DESPESA CTRLEPF"));
     LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(*PRC);
+    LBLSELECAOTXT->setText(LBLSELECAO);
     if (lancamento) {
         preencherAcoes();
         return;

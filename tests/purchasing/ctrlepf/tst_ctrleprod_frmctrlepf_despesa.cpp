@@ -1,5 +1,6 @@
 #include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
 
+#include "core/records/documentacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -203,6 +204,20 @@ private Q_SLOTS:
             obtidos << t->CMBSEL->itemText(i);
         QCOMPARE(obtidos, passos);
         QCOMPARE(t->TABGERAL->currentIndex(), 8);
+        // The "SELECIONE" frame holds the step combo, the procedure's name and the
+        // guidance line.
+        auto *opcao = t->findChild<QGroupBox *>(u"FRAOPCAO"_s);
+        QVERIFY(opcao);
+        QCOMPARE(opcao->title(), u"SELECIONE"_s);
+        QVERIFY(opcao->isVisible());
+        auto *nome = opcao->findChild<QLabel *>(u"LBLSELECAO"_s);
+        QVERIFY(nome);
+        QVERIFY(nome->isVisible());
+        QVERIFY(!nome->text().isEmpty());
+        QCOMPARE(nome->text(), db::OBTER_NOME_PROCEDIMENTO_PRC(prc));
+        QVERIFY(opcao->isAncestorOf(t->CMBSEL));
+        QVERIFY(opcao->isAncestorOf(t->LBLAJUDA));
+        QVERIFY(t->LBLAJUDA->isVisible());
         t->close();
     }
 
