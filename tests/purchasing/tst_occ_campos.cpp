@@ -253,6 +253,21 @@ private Q_SLOTS:
         t->close();
     }
 
+    // The bank-slip choice the contract's display showed stays in view, with its
+    // value, whatever operation is chosen afterwards.
+    void boletoFicaComOContrato()
+    {
+        auto *t = noContrato();
+        QVERIFY(!t->FRABOLETO->isHidden());
+        QCOMPARE(t->CMBIMPRBOLETO->currentText(), u"IMPRIME"_s);
+        servicos().navegador.aoAbrir([](QDialog *) { return 0; });
+        escolher(t->CMBTIPO_OPFI, u"CHEQUE"_s);
+        QCOMPARE(t->LBLOPFI, u"6"_s);
+        QVERIFY(!t->FRABOLETO->isHidden());
+        QCOMPARE(t->CMBIMPRBOLETO->currentText(), u"IMPRIME"_s);
+        t->close();
+    }
+
     // A box left with a date that does not exist: the date check's message, then
     // "POR FAVOR INFORME A DATA CORRETA", and the box empty again. The order's two
     // dates are not checked while empty.
