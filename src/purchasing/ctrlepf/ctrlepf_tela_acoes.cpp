@@ -1004,8 +1004,13 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::menuManutencao(const QString &palavra)
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton)
-        MNU_CMER->popup(e->globalPosition().toPoint());
+    // The menu belongs to the window's own surface: a release over a grid, a frame
+    // or any other control (which hands it on here unhandled) offers nothing.
+    if (e->button() == Qt::RightButton) {
+        const QWidget *sob = childAt(e->position().toPoint());
+        if (!sob || sob == corpo() || sob->isAncestorOf(corpo()))
+            MNU_CMER->popup(e->globalPosition().toPoint());
+    }
     ui::Tela::mouseReleaseEvent(e);
 }
 

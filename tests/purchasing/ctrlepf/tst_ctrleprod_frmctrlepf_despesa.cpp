@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -218,6 +219,37 @@ private Q_SLOTS:
         QVERIFY(opcao->isAncestorOf(t->CMBSEL));
         QVERIFY(opcao->isAncestorOf(t->LBLAJUDA));
         QVERIFY(t->LBLAJUDA->isVisible());
+        t->close();
+    }
+
+    // The right button offers the maintenance menu over the window's own surface
+    // only, not over a frame, a label or a grid.
+    void menuDoBotaoDireito()
+    {
+        auto *t = abrir();
+        QMenu *menu = t->findChild<QMenu *>(u"MNU_CMER"_s);
+        QVERIFY(menu);
+        const auto soltar = [t, menu](QWidget *w, QPoint p) {
+            QTest::mousePress(w, Qt::RightButton, {}, p);
+            QTest::mouseRelease(w, Qt::RightButton, {}, p);
+            const bool aberto = menu->isVisible();
+            menu->hide();
+            return aberto;
+        };
+        auto *opcao = t->findChild<QGroupBox *>(u"FRAOPCAO"_s);
+        QVERIFY(opcao);
+        QVERIFY(!soltar(opcao, QPoint(opcao->width() - 3, opcao->height() - 3)));
+        QVERIFY(!soltar(t->LBLMDADOS, QPoint(2, 2)));
+        // A point of the window that no control covers.
+        QPoint livre(-1, -1);
+        for (int y = 1; y < t->height() && livre.x() < 0; y += 2)
+            for (const int x : {1, 3, t->width() - 2})
+                if (!t->childAt(QPoint(x, y))) {
+                    livre = QPoint(x, y);
+                    break;
+                }
+        QVERIFY(livre.x() >= 0);
+        QVERIFY(soltar(t, livre));
         t->close();
     }
 
