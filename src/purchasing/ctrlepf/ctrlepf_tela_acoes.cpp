@@ -17,6 +17,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
+#include "core/ui/superficie.h"
 #include "fiscal/localizar_documento.h"
 #include "fiscal/prenota.h"
 #include "parties/filtro_parte.h"
@@ -1006,11 +1007,8 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::mouseReleaseEvent(QMouseEvent *e)
 {
     // The menu belongs to the window's own surface: a release over a grid, a frame
     // or any other control (which hands it on here unhandled) offers nothing.
-    if (e->button() == Qt::RightButton) {
-        const QWidget *sob = childAt(e->position().toPoint());
-        if (!sob || sob == corpo() || sob->isAncestorOf(corpo()))
-            MNU_CMER->popup(e->globalPosition().toPoint());
-    }
+    if (e->button() == Qt::RightButton && ui::naSuperficie(*this, corpo(), e->position().toPoint()))
+        MNU_CMER->popup(e->globalPosition().toPoint());
     ui::Tela::mouseReleaseEvent(e);
 }
 
