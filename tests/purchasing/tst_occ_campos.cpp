@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -250,6 +251,54 @@ private Q_SLOTS:
         QCOMPARE(t->LBLOPFI, u"6"_s);
         QCOMPARE(aberta, u"arv::tesouraria::FINANCEIRO_SUBFRMCHEQUE"_s);
         QVERIFY(t->BtSalvar->isVisible());
+        t->close();
+    }
+
+    // The bank-slip choice the contract's display showed stays in view, with its
+    // value, whatever operation is chosen afterwards.
+    void boletoFicaComOContrato()
+    {
+        auto *t = noContrato();
+        QVERIFY(!t->FRABOLETO->isHidden());
+        QCOMPARE(t->CMBIMPRBOLETO->currentText(), u"IMPRIME"_s);
+        servicos().navegador.aoAbrir([](QDialog *) { return 0; });
+        escolher(t->CMBTIPO_OPFI, u"CHEQUE"_s);
+        QCOMPARE(t->LBLOPFI, u"6"_s);
+        QVERIFY(!t->FRABOLETO->isHidden());
+        QCOMPARE(t->CMBIMPRBOLETO->currentText(), u"IMPRIME"_s);
+        t->close();
+    }
+
+    // The right button offers the order's menu over the screen's own surface only:
+    // not over the tab set, a frame or a label on it.
+    void menuSoNaSuperficie()
+    {
+        auto *t = noContrato();
+        const auto soltar = [t](QWidget *w, QPoint p) {
+            QTest::mousePress(w, Qt::RightButton, {}, p);
+            QTest::mouseRelease(w, Qt::RightButton, {}, p);
+            const bool aberto = t->MNU_SISOC->isVisible();
+            t->MNU_SISOC->hide();
+            return aberto;
+        };
+        QVERIFY(!soltar(t->TABGERAL, QPoint(t->TABGERAL->width() / 2, t->TABGERAL->height() / 2)));
+        QGroupBox *quadro = nullptr;
+        for (QGroupBox *g : t->findChildren<QGroupBox *>())
+            if (g->isVisible() && g->childAt(QPoint(2, g->height() - 3)) == nullptr) {
+                quadro = g;
+                break;
+            }
+        QVERIFY(quadro);
+        QVERIFY(!soltar(quadro, QPoint(2, quadro->height() - 3)));
+        QPoint livre(-1, -1);
+        for (int y = 1; y < t->height() && livre.x() < 0; y += 2)
+            for (const int x : {1, 3, t->width() - 2})
+                if (!t->childAt(QPoint(x, y))) {
+                    livre = QPoint(x, y);
+                    break;
+                }
+        QVERIFY(livre.x() >= 0);
+        QVERIFY(soltar(t, livre));
         t->close();
     }
 

@@ -17,6 +17,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
+#include "core/ui/superficie.h"
 #include "fiscal/localizar_documento.h"
 #include "fiscal/prenota.h"
 #include "parties/filtro_parte.h"
@@ -277,6 +278,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::IDENTIFICAR_FORMULARIO()
     PRC = lancamento ? kPrcDespesaCtrlepf : kPrcManutencaoCtrlepf;
     LBLMDADOS->setText(lancamento ? QStringLiteral("DESPESA CTRLEPF") : QStringLiteral("CMER-DESPESA CTRLEPF"));
     LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(*PRC);
+    LBLSELECAOTXT->setText(LBLSELECAO);
     if (lancamento) {
         preencherAcoes();
         return;
@@ -1003,7 +1005,9 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::menuManutencao(const QString &palavra)
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton)
+    // The menu belongs to the window's own surface: a release over a grid, a frame
+    // or any other control (which hands it on here unhandled) offers nothing.
+    if (e->button() == Qt::RightButton && ui::naSuperficie(*this, corpo(), e->position().toPoint()))
         MNU_CMER->popup(e->globalPosition().toPoint());
     ui::Tela::mouseReleaseEvent(e);
 }

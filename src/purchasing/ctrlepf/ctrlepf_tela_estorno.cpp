@@ -94,6 +94,10 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDDUPLICATA_DESPESA()
         return;
     }
     GRIDDUPLICATA->adicionarLinhasLimitado(linhas);
+    // A payable with exactly the limit of rows tells it too: with its last row in,
+    // the user cannot know whether more would have followed.
+    if (static_cast<qint64>(linhas.size()) == ui::Grade::LIMITE_PADRAO)
+        ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
     GRIDDUPLICATA->alargarAoConteudo({0});
 }
 

@@ -61,6 +61,7 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
       TABFIN_DESPESA(nomeado(new QTabWidget(this), "TABFIN_DESPESA")),
       TABNOTASERV(nomeado(new QTabWidget(this), "TABNOTASERV")),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA", kCopiavel)),
+      LBLSELECAOTXT(kit::rotulo(this, "LBLSELECAO", kCopiavel)),
       LBLMDADOS(kit::legenda(this, QStringLiteral("LANÇAMENTO DESPESA-CTRLEPF"), "LBLMDADOS", kCopiavel)),
       LBLGRIDSEL(kit::legenda(this, QStringLiteral("Grid Sel"), "LBLGRIDSEL", kInterruptor)),
       LBLCOLORVIEW(kit::legenda(this, QStringLiteral("C. View"), "LBLCOLORVIEW", kInterruptor)),
@@ -265,8 +266,16 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
     i->addStretch(1);
     TABGERAL->addTab(info, QStringLiteral("Informação"));
 
+    // The "SELECIONE" frame: the step combo with the procedure's name under it,
+    // and the guidance line beside them.
     LBLAJUDA->setWordWrap(true);
-    linhaAcao()->addWidget(LBLAJUDA, 1);
+    linhaAcao()->insertWidget(1, LBLAJUDA, 1);
+    auto *dentro = qobject_cast<QHBoxLayout *>(emoldurarAcao(QStringLiteral("SELECIONE"))->layout());
+    dentro->removeWidget(CMBSEL);
+    auto *passo = new QVBoxLayout;
+    dentro->insertLayout(0, passo);
+    passo->addWidget(CMBSEL);
+    passo->addWidget(LBLSELECAOTXT);
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(TABGERAL, 1);

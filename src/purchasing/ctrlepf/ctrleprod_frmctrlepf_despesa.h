@@ -50,6 +50,8 @@ public:
     QTabWidget *const TABFIN_DESPESA;
     QTabWidget *const TABNOTASERV;
     QLabel *const LBLAJUDA;
+    // The procedure's name, shown under the step combo.
+    QLabel *const LBLSELECAOTXT;
     QLabel *const LBLMDADOS;
     // The colour switches: green on, red off. "Grid Sel" colours the ticked rows.
     QLabel *const LBLGRIDSEL;

@@ -335,7 +335,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::operacaoEscolhida(qint32 op)
         pedido.origem = QStringLiteral("OCC-ORDEM DE COMPRA");
         aberturas::capturarCheque(sessao(), pedido, this);
     }
-    FRABOLETO->setVisible(op == 3 || op == 15);
+    // The bank-slip frame stays as the contract's display left it: the operation
+    // chosen afterwards neither shows nor hides it.
     BtSalvar->show();
 }
 

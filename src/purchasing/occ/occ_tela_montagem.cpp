@@ -11,6 +11,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/quadro_busca.h"
+#include "core/ui/superficie.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/opcoes_pesquisa_partes.h"
 #include "parties/pesquisa_partes.h"
@@ -762,7 +763,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton)
+    // Only the screen's own surface offers the menu, not a control on it.
+    if (e->button() == Qt::RightButton && ui::naSuperficie(*this, corpo(), e->position().toPoint()))
         MNU_SISOC->popup(e->globalPosition().toPoint());
     ui::Tela::mouseReleaseEvent(e);
 }

@@ -9,6 +9,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
+#include "core/ui/superficie.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/painel_parte.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cstrelest.h"
@@ -226,7 +227,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTCTRL_VAL_OCF_Click()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton)
+    // Only the screen's own surface offers the menu, not a control on it.
+    if (e->button() == Qt::RightButton && ui::naSuperficie(*this, corpo(), e->position().toPoint()))
         MNU_SISOC->popup(e->globalPosition().toPoint());
     ui::Tela::mouseReleaseEvent(e);
 }

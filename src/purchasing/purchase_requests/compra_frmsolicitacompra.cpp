@@ -11,6 +11,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
+#include "core/ui/superficie.h"
 #include "purchasing/purchase_requests/solicitacao_compra_dados.h"
 
 #include <QComboBox>
@@ -329,7 +330,8 @@ void COMPRA_FRMSOLICITACOMPRA::construirBotoes()
 
 void COMPRA_FRMSOLICITACOMPRA::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton)
+    // Only the screen's own surface offers the menu, not a control on it.
+    if (e->button() == Qt::RightButton && ui::naSuperficie(*this, corpo(), e->position().toPoint()))
         MNU_SCPRA->popup(e->globalPosition().toPoint());
     ui::Tela::mouseReleaseEvent(e);
 }

@@ -13,6 +13,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/superficie.h"
 #include "purchasing/purchase_requests/compra_frmsolicitacompra_cmer.h"
 #include "purchasing/purchase_requests/solicitacao_compra_dados.h"
 #include "purchasing/purchase_requests/solicitacao_compra_impressao.h"
@@ -226,7 +227,8 @@ void FATLOG_FRMSTTL::keyPressEvent(QKeyEvent *e)
 
 void FATLOG_FRMSTTL::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton)
+    // Only the screen's own surface offers the menu, not a control on it.
+    if (e->button() == Qt::RightButton && ui::naSuperficie(*this, corpo(), e->position().toPoint()))
         MNU_SCPRA->popup(e->globalPosition().toPoint());
     ui::Tela::mouseReleaseEvent(e);
 }

@@ -333,9 +333,22 @@ private Q_SLOTS:
         delete t;
     }
 
-    // The bill grid: one row per settlement line, and the 2000-row stop.
+    // The bill grid: one row per settlement line, and the 2000-row stop, told from
+    // the 2000th row on.
+    void gradeDeDuplicatas_data()
+    {
+        QTest::addColumn<int>("acrescidas");
+        QTest::addColumn<int>("mostradas");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("below the limit") << 1998 << 1999 << false;
+        QTest::newRow("at the limit") << 1999 << 2000 << true;
+        QTest::newRow("beyond the limit") << 2000 << 2000 << true;
+    }
     void gradeDeDuplicatas()
     {
+        QFETCH(int, acrescidas);
+        QFETCH(int, mostradas);
+        QFETCH(bool, avisa);
         const FaturaConcluida a = postar({101}, u"4321"_s, 600, 1);
         const QString bill =
             teste::valor(u"SELECT MIN(NR_DUPLICATA) FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = ?"_s, {a.NR_DESPESA});
@@ -359,12 +372,12 @@ private Q_SLOTS:
                  "SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL "
                  "SELECT 8 UNION ALL SELECT 9) AS y, (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL "
                  "SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL "
-                 "SELECT 8 UNION ALL SELECT 9) AS z, (SELECT 0 AS d UNION ALL SELECT 1) AS w LIMIT 2000"_s,
-                 {a.NR_DESPESA});
+                 "SELECT 8 UNION ALL SELECT 9) AS z, (SELECT 0 AS d UNION ALL SELECT 1) AS w LIMIT ?"_s,
+                 {a.NR_DESPESA, acrescidas});
         servicos().mensagens.limpar();
         buscar(t, u"4321"_s);
-        QCOMPARE(t->GRIDDUPLICATA->linhasDados(), 2000);
-        QCOMPARE(servicos().mensagens.textos(), QStringList{ui::Grade::textoLimite()});
+        QCOMPARE(t->GRIDDUPLICATA->linhasDados(), mostradas);
+        QCOMPARE(servicos().mensagens.textos(), avisa ? QStringList{ui::Grade::textoLimite()} : QStringList{});
         t->close();
     }
 };

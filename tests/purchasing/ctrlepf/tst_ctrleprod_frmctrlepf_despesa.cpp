@@ -1,5 +1,6 @@
 #include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
 
+#include "core/records/documentacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -203,6 +205,51 @@ private Q_SLOTS:
             obtidos << t->CMBSEL->itemText(i);
         QCOMPARE(obtidos, passos);
         QCOMPARE(t->TABGERAL->currentIndex(), 8);
+        // The "SELECIONE" frame holds the step combo, the procedure's name and the
+        // guidance line.
+        auto *opcao = t->findChild<QGroupBox *>(u"FRAOPCAO"_s);
+        QVERIFY(opcao);
+        QCOMPARE(opcao->title(), u"SELECIONE"_s);
+        QVERIFY(opcao->isVisible());
+        auto *nome = opcao->findChild<QLabel *>(u"LBLSELECAO"_s);
+        QVERIFY(nome);
+        QVERIFY(nome->isVisible());
+        QVERIFY(!nome->text().isEmpty());
+        QCOMPARE(nome->text(), db::OBTER_NOME_PROCEDIMENTO_PRC(prc));
+        QVERIFY(opcao->isAncestorOf(t->CMBSEL));
+        QVERIFY(opcao->isAncestorOf(t->LBLAJUDA));
+        QVERIFY(t->LBLAJUDA->isVisible());
+        t->close();
+    }
+
+    // The right button offers the maintenance menu over the window's own surface
+    // only, not over a frame, a label or a grid.
+    void menuDoBotaoDireito()
+    {
+        auto *t = abrir();
+        QMenu *menu = t->findChild<QMenu *>(u"MNU_CMER"_s);
+        QVERIFY(menu);
+        const auto soltar = [t, menu](QWidget *w, QPoint p) {
+            QTest::mousePress(w, Qt::RightButton, {}, p);
+            QTest::mouseRelease(w, Qt::RightButton, {}, p);
+            const bool aberto = menu->isVisible();
+            menu->hide();
+            return aberto;
+        };
+        auto *opcao = t->findChild<QGroupBox *>(u"FRAOPCAO"_s);
+        QVERIFY(opcao);
+        QVERIFY(!soltar(opcao, QPoint(opcao->width() - 3, opcao->height() - 3)));
+        QVERIFY(!soltar(t->LBLMDADOS, QPoint(2, 2)));
+        // A point of the window that no control covers.
+        QPoint livre(-1, -1);
+        for (int y = 1; y < t->height() && livre.x() < 0; y += 2)
+            for (const int x : {1, 3, t->width() - 2})
+                if (!t->childAt(QPoint(x, y))) {
+                    livre = QPoint(x, y);
+                    break;
+                }
+        QVERIFY(livre.x() >= 0);
+        QVERIFY(soltar(t, livre));
         t->close();
     }
 

@@ -18,6 +18,7 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/tela.h"
 #include "core/ui/validacao.h"
+#include "core/ui/superficie.h"
 #include "finance/openers/aberturas.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/exchange/cambio_tela_interno.h"
@@ -655,7 +656,8 @@ void FINANCEIRO_FRMCAMBIO::TXTNUMERO_Enter()
 
 void FINANCEIRO_FRMCAMBIO::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton) {
+    // Only the screen's background offers the menu, not a control on it.
+    if (e->button() == Qt::RightButton && ui::naSuperficie(*this, corpo(), e->position().toPoint())) {
         guardar(QStringLiteral("F-0430-00013"), QStringLiteral("Form_MouseUp"),
                 [this, e] { MENU_FACTORY->popup(e->globalPosition().toPoint()); });
         return;

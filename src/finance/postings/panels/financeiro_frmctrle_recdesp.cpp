@@ -6,6 +6,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
+#include "core/ui/superficie.h"
 #include "finance/openers/aberturas.h"
 #include "finance/postings/collections/financeiro_frmdcc.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
@@ -468,8 +469,7 @@ void FINANCEIRO_FRMCTRLE_RECDESP::manutencao(const QString &acao)
 void FINANCEIRO_FRMCTRLE_RECDESP::mouseReleaseEvent(QMouseEvent *e)
 {
     // Only the window's own surface opens the menu: never a button or the tab set.
-    QWidget *sob = childAt(e->position().toPoint());
-    if (e->button() == Qt::RightButton && (!sob || sob == corpo())) {
+    if (e->button() == Qt::RightButton && ui::naSuperficie(*this, corpo(), e->position().toPoint())) {
         const QPoint onde = e->globalPosition().toPoint();
         guardar(proc::Form_MouseUp, QStringLiteral("Form_MouseUp"), [this, onde] { MNU_CTRL->popup(onde); });
         e->accept();

@@ -11,6 +11,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/quadro_busca.h"
+#include "core/ui/superficie.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -371,7 +372,8 @@ void FichaCadastral::ligarRegras()
 
 void FichaCadastral::contextMenuEvent(QContextMenuEvent *evento)
 {
-    if (MNU_CADFICHA)
+    // Only the window's own surface offers the menu, not a control on it.
+    if (MNU_CADFICHA && ui::naSuperficie(*this, corpo(), evento->pos()))
         MNU_CADFICHA->popup(evento->globalPos());
 }
 

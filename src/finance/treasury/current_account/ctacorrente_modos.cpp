@@ -14,6 +14,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
+#include "core/ui/superficie.h"
 #include "finance/treasury/account_transfer/financeiro_frmtrconta.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
@@ -242,7 +243,9 @@ void FINANCEIRO_FRMCTACORRENTE::BtCancelar_Click()
 
 void FINANCEIRO_FRMCTACORRENTE::contextMenuEvent(QContextMenuEvent *e)
 {
-    MNU_CTACC->popup(e->globalPos());
+    // Only the screen's background offers the menu, not a control on it.
+    if (ui::naSuperficie(*this, corpo(), e->pos()))
+        MNU_CTACC->popup(e->globalPos());
     e->accept();
 }
 

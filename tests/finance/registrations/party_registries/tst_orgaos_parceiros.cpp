@@ -16,6 +16,8 @@
 #include "tela_teste.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -26,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -682,6 +685,45 @@ private Q_SLOTS:
         // A partner without a party: the earlier kind's names cannot be chosen.
         escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE SEM ID"));
         QVERIFY(!t->CMBRAZAOSOCIAL->isEnabled());
+    }
+
+    // The credit file's pop-up menu opens over the window's own surface, not over
+    // a frame or any other control on it.
+    void menuDaFichaSoNaSuperficie()
+    {
+        cadastros::abrirFinanceiroFrmCadastroClienteFichaCadastral(sessao_, nullptr);
+        std::unique_ptr<cadastros::FichaCadastral> ficha(ultima<cadastros::FichaCadastral>());
+        QVERIFY(ficha && ficha->MNU_CADFICHA);
+        ficha->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ficha.get()));
+        QMenu *menu = ficha->MNU_CADFICHA;
+        // The right button's context-menu request, as the window system sends it to
+        // the widget under the pointer (which hands it on when it has no menu).
+        const auto clicar = [menu](QWidget *w, QPoint p) {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, p, w->mapToGlobal(p));
+            QApplication::sendEvent(w, &e);
+            const bool aberto = menu->isVisible();
+            menu->hide();
+            return aberto;
+        };
+        QGroupBox *quadro = nullptr;
+        for (QGroupBox *g : ficha->findChildren<QGroupBox *>())
+            if (g->isVisible() && g->childAt(QPoint(2, g->height() - 3)) == nullptr) {
+                quadro = g;
+                break;
+            }
+        QVERIFY(quadro);
+        QVERIFY(!clicar(quadro, QPoint(2, quadro->height() - 3)));
+        QVERIFY(!clicar(ficha->CMBSEL, QPoint(5, 5)));
+        QPoint livre(-1, -1);
+        for (int y = 1; y < ficha->height() && livre.x() < 0; y += 2)
+            for (const int x : {1, 3, ficha->width() - 2})
+                if (!ficha->childAt(QPoint(x, y))) {
+                    livre = QPoint(x, y);
+                    break;
+                }
+        QVERIFY(livre.x() >= 0);
+        QVERIFY(clicar(ficha.get(), livre));
     }
 
     // The credit file's pop-up menu opens both screens, and a body saved there
