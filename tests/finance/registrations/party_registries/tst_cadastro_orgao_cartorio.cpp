@@ -243,6 +243,35 @@ private Q_SLOTS:
         teste::retratar(*t, QStringLiteral("cadastro_") + tipo);
     }
 
+    // The class rule only orders the tabs: the company's indicator first, its
+    // CNPJ next; the indicator it runs takes the cursor nowhere.
+    void classeSoOrdenaTabulacao_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    void classeSoOrdenaTabulacao()
+    {
+        QFETCH(QString, tipo);
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, tipoDe(tipo).incluir);
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        t->TXTNOMECLIENTE->setFocus();
+        QCOMPARE(QApplication::focusWidget(), t->TXTNOMECLIENTE);
+        t->CmbClasse_Click();
+        QCOMPARE(QApplication::focusWidget(), t->TXTNOMECLIENTE);
+        QStringList ordem;
+        int n = 0;
+        for (QWidget *w = t->nextInFocusChain(); w && w != t.get() && ordem.size() < 2 && n < 100000;
+             w = w->nextInFocusChain(), ++n)
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                ordem << w->objectName();
+        QCOMPARE(ordem, (QStringList{QStringLiteral("CMBINDICADORIE"), QStringLiteral("MSKCNPJ")}));
+    }
+
     void salvar_data()
     {
         QTest::addColumn<QString>("tipo");
