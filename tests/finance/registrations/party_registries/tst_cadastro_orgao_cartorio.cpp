@@ -691,6 +691,29 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral("SEM LOGRADOURO"));
     }
 
+    // A postal code looked up whose street has no kind: the street line is the
+    // empty kind, one blank and the street, as the look-up joins them.
+    void ruaSemTipoNaConsulta_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    void ruaSemTipoNaConsulta()
+    {
+        QFETCH(QString, tipo);
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, tipoDe(tipo).incluir);
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088922"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9232"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral(" SEM LOGRADOURO"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088911"));
+        t->ENDERECO->MSKCEP_Enter();
+        const QString logradouro = valor(QStringLiteral("SELECT LOGRADOURO FROM ZTR_LOGRADOURO WHERE CLG = 2"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), logradouro + QStringLiteral(" DOS ORGAOS"));
+    }
+
     // The postal-code screen opened by "CEP" knows each registry by its title
     // and hands the code chosen there back into its address.
     void cepDevolvido_data()
