@@ -21,6 +21,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <utility>
+
 namespace arv::sessao {
 
 namespace kit = ui::kit;
@@ -57,11 +59,14 @@ void abrirPrevisaoReceita(const db::Sessao &sessao, const QString &, const QStri
 }
 
 // The purchase request screen takes its identity from the title it is handed: none
-// here; it carries the caption the transport task screen last prepared.
+// here. It carries the caption the transport task screen prepared for the one
+// screen the launcher shows next; once that screen is closed the caption is gone,
+// and the next one starts with its own.
 void abrirSolicitacaoCompra(const db::Sessao &sessao, const QString &, const QString &contexto, QWidget *pai,
                             PassagemTitulos &titulos)
 {
-    compras::abrirSolicitacaoCompra(sessao, contexto, pai, titulos.legendaSolicitacaoCompra);
+    const QString legenda = std::exchange(titulos.legendaSolicitacaoCompra, QString());
+    compras::abrirSolicitacaoCompra(sessao, contexto, pai, legenda);
 }
 
 const char16_t DICA_COMPRAS[] = u"GERENCIADOR DE COMPRAS";

@@ -516,6 +516,13 @@ private Q_SLOTS:
         QVERIFY(s);
         QCOMPARE(s->windowTitle(), legenda);
         fecharAbertas();
+        // The caption went with the screen it was prepared on: once that one is
+        // closed, the next purchase request starts with its own.
+        clicar(QStringLiteral("BTSOLCPRA"));
+        s = qobject_cast<compras::COMPRA_FRMSOLICITACOMPRA *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(s);
+        QCOMPARE(s->windowTitle(), QString());
+        fecharAbertas();
     }
 
     void painelFicaCarregado()

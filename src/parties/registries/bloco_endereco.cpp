@@ -298,7 +298,10 @@ void BlocoEndereco::MOSTRAR_CEP()
         LBLcBAIRRO = c->cBAIRRO;
         LBLREGIAOCIDADE->setText(c->REGIAO);
         LBLCLG = c->CLG;
-        LBLENDERECO->setText(ruaMostrada(c->LOGRADOURO, c->ENDERECO));
+        // The look-up joins kind, blank and street: a street without a kind keeps the blank.
+        LBLENDERECO->setText(regras_.ruaSemTipoSoONome || c->ENDERECO.isEmpty()
+                                 ? ruaMostrada(c->LOGRADOURO, c->ENDERECO)
+                                 : c->LOGRADOURO + u' ' + c->ENDERECO);
         if (regras_.numeroDeTodoCep || c->TIPO_CEP == kTipoEspecial)
             TXTNUMERO->setText(c->NUMERO);
         if (c->NOME_CCE.isEmpty()) {

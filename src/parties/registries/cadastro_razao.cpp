@@ -193,14 +193,16 @@ void CadastroRazao::montarPesquisa()
     MSKCNPJ_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKCNPJ_PESQUISA", ui::mascara::CNPJ);
     MSKFONE_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKFONE_PESQUISA", ui::mascara::FONE);
     MSKCPF_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKCPF_PESQUISA", ui::mascara::CPF);
-    BTPESQUISAR = kit::botao(FRAPESQUISAR, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
+    // The search button is the screen's, in its button row: hiding the criteria
+    // (the name search) leaves a button a value's Enter has shown in sight.
+    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
+    linhaBotoes()->insertWidget(0, BTPESQUISAR);
     {
         auto *h = new QHBoxLayout(FRAPESQUISAR);
         h->addWidget(CMBSELPESQUISA);
         for (QWidget *w : std::initializer_list<QWidget *>{TXTOPCAO, MSKCEP_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA,
                                                            MSKCPF_PESQUISA})
             h->addWidget(w);
-        h->addWidget(BTPESQUISAR);
         h->addStretch(1);
     }
     FRAORDEN = kit::quadro(FRAOPCAO, "FRAORDEN", QStringLiteral("ORDENAR POR"));

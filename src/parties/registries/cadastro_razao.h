@@ -226,6 +226,11 @@ struct DescritorCadastro {
         QList<qint64> especiesEmpresa; // species codes that are companies
         bool opcoesIe = false;     // OPTIE / OPTISENTO for a company
         bool indicadorNoIe = false; // the indicator empties the IE box ("2" writes "ISENTO")
+        // What an indicator chosen does beside its code: a person's CPF heads the
+        // tab order and the cursor goes to a company's CNPJ (FocoNoCnpj), the
+        // class's document box heads the tab order (Tabulacao), or nothing more.
+        enum class AposIndicador { FocoNoCnpj, Tabulacao, Nada };
+        AposIndicador aposIndicador = AposIndicador::FocoNoCnpj;
         // Without the block: the screen lays the document and state-registration
         // boxes out itself, beside a class list of its own making.
         bool dispostaPelaTela = false;

@@ -8,6 +8,7 @@
 #include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/kit.h"
+#include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 
 #include <QComboBox>
@@ -202,6 +203,7 @@ void CadastroRazao::CmbClasse_Click()
     } else if (classe == kJuridica) {
         // LBLCODIDIE keeps its code until an indicator is chosen.
         encherIndicadores(CMBINDICADORIE);
+        ui::primeiroNaTabulacao(CMBINDICADORIE);
     }
 }
 
@@ -220,16 +222,29 @@ void CadastroRazao::CMBINDICADORIE_Click()
     if (codigo.isEmpty())
         return;
     LBLCODIDIE = codigo;
+    const DescritorCadastro::Identidade &id = D.identidade;
     // On a screen without the IE options the indicator says whether the box holds a number.
-    if (D.identidade.indicadorNoIe) {
+    if (id.indicadorNoIe) {
         TXTIE->clear();
         const bool isento = codigo == u"2";
         if (isento)
             TXTIE->setText(kIsento);
         TXTIE->setEnabled(!isento);
     }
-    if (CMBCLASSE->currentText() != kFisica && MSKCNPJ->isVisible() && MSKCNPJ->isEnabled())
-        MSKCNPJ->setFocus();
+    const bool fisica = CMBCLASSE->currentText() == kFisica;
+    switch (id.aposIndicador) {
+    case DescritorCadastro::Identidade::AposIndicador::FocoNoCnpj:
+        if (fisica)
+            ui::primeiroNaTabulacao(MSKCPF);
+        else if (MSKCNPJ->isVisible() && MSKCNPJ->isEnabled())
+            MSKCNPJ->setFocus();
+        break;
+    case DescritorCadastro::Identidade::AposIndicador::Tabulacao:
+        ui::primeiroNaTabulacao(fisica ? static_cast<QWidget *>(MSKCPF) : MSKCNPJ);
+        break;
+    case DescritorCadastro::Identidade::AposIndicador::Nada:
+        break;
+    }
 }
 
 void CadastroRazao::exibirIdentidade(const RazaoLida &r)

@@ -21,7 +21,8 @@ class PainelParteSttl;
 
 // What the main window's openers hand on from one screen to the next: the last
 // title or context word handed over, which this screen reads as its sector, and
-// the caption it prepares for the purchase-request screen.
+// the caption it prepares for the purchase-request screen the launcher shows
+// next (that screen carries it until it is closed).
 struct PassagemTitulos {
     QString ultimoTitulo;
     QString legendaSolicitacaoCompra;

@@ -189,6 +189,36 @@ private Q_SLOTS:
         teste::retratar(*t, u"sttl_inicio"_s);
     }
 
+    // The start mode lays the main list out as the workflow list: eight headed
+    // columns at their widths and alignments, and no row; a cancel lays it out again.
+    void listaDeFluxo()
+    {
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        const auto layout = [t] {
+            QStringList r;
+            for (int c = 0; c < t->GRIDDADOS->colunas(); ++c)
+                r << t->GRIDDADOS->texto(0, c) + u'|' + QString::number(t->GRIDDADOS->larguraColuna(c)) + u'|'
+                        + QString::number(static_cast<int>(t->GRIDDADOS->alinhamentoColuna(c)));
+            return r;
+        };
+        const QStringList esperado{u"NR FLUXO|1000|1"_s,
+                                   u"CTRL|1000|1"_s,
+                                   u"NR_CTRL|1200|1"_s,
+                                   u"COMENTARIO|5000|1"_s,
+                                   u"STATUS|4000|4"_s,
+                                   u"PSE-PROCESSO ARVENTIS A EXECUTAR|5000|1"_s,
+                                   u"DADOS DA EMISSÃO |4000|1"_s,
+                                   u"STATUS DO PROCESSO ARVENTIS|10000|1"_s};
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(t->GRIDDADOS->isVisible());
+        QCOMPARE(layout(), esperado);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QTest::mouseClick(t->botao(ui::Tela::Botao::BtCancelar), Qt::LeftButton);
+        QCOMPARE(layout(), esperado);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
     // The opener's title picks the sector exactly: its department and the caption it
     // prepares for the purchase-request screen; any other title changes neither.
     void setor_data()

@@ -201,6 +201,7 @@ QWidget *FichaCadastral::montarSocios()
     regras.somenteCepVivo = cliente;
     regras.cepMortoAbreCadastro = cliente;
     regras.nomeMostrarCep = QStringLiteral("MOSTRAR_CEP_SOCIO");
+    regras.ruaSemTipoSoONome = true;
     ENDERECO->definirRegras(regras);
     ENDERECO->TXTREFERENCIALOCALEND->hide();
     TABSOCIO->addTab(ENDERECO, cliente ? QStringLiteral("ENDEREÇO") : QStringLiteral("Endereço"));

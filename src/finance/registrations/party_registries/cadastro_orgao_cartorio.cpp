@@ -10,6 +10,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/kit.h"
+#include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 
 #include <QComboBox>
@@ -55,6 +56,8 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
     d.nomeComboEspecie = "CMBCADASTRO";
     // The indicator says whether the state-registration box holds a number.
     d.identidade.indicadorNoIe = true;
+    // The indicator leaves the cursor where it is: the document box only heads the tabs.
+    d.identidade.aposIndicador = partes::DescritorCadastro::Identidade::AposIndicador::Tabulacao;
     // One party type: no type to choose, the species says the kind.
     d.legendaTipo.clear();
     d.legendaNome = QStringLiteral("RAZAO SOCIAL");
@@ -194,6 +197,8 @@ void CadastroOrgaoCartorio::CmbClasse_Click()
     CMBINDICADORIE->setCurrentIndex(CMBINDICADORIE->findText(partes::indicadorIsento()));
     CMBINDICADORIE_Click();
     CMBINDICADORIE->setEnabled(false);
+    // The indicator heads the tab order, the CNPJ it put first right after it.
+    ui::primeiroNaTabulacao(CMBINDICADORIE);
 }
 
 std::optional<ui::Inconsistencia> CadastroOrgaoCartorio::CONSISTE()

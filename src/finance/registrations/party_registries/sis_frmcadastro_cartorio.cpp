@@ -61,6 +61,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CARTORIO::descritor()
     p.CMBSELPESQUISA_Click = 68;
     p.GRAVAR = 69;
     p.MSKCEP_PESQUISA_KeyPress = 73;
+    p.BTPESQUISAR_Click = 14;
     p.LBLMNOMEPRODUTO_Click = 41;
     p.LBLLIMPARPESQUISA_Click = 46;
     return d;

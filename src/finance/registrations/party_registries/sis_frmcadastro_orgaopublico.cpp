@@ -56,6 +56,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ORGAOPUBLICO::descritor()
     p.GRAVAR = 76;
     p.MSKCEP_PESQUISA_KeyPress = 80;
     p.numerarBotoes(true);
+    // The search button logs under the start's number, as the screen's designers gave it.
+    p.BTPESQUISAR_Click = 2;
     p.LBLMNOMEPRODUTO_Click = 42;
     p.LBLLIMPARPESQUISA_Click = 46;
     return d;

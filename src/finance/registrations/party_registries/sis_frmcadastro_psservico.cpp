@@ -66,6 +66,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     d.recarregaListas = true;
     // The indicator says whether the state-registration box holds a number.
     d.identidade.indicadorNoIe = true;
+    // Choosing it moves neither the cursor nor the tab order.
+    d.identidade.aposIndicador = partes::DescritorCadastro::Identidade::AposIndicador::Nada;
     d.registro.soLinhaViva = true;
     // The label box is the template's, beside the trade name.
     d.registro.temEtiqueta = true;

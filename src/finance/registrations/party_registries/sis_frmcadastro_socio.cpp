@@ -325,6 +325,7 @@ void SIS_FRMCADASTRO_SOCIO::CmbClasse_Click()
     partes::mostrarDocumentosDaClasse({LBLMCPFCNPJ, LBLMRGIE, MSKCPF, TXTRG, MSKCNPJ, TXTIE, OPTIE, OPTISENTO}, classe);
     CMBINDICADORIE->setEnabled(true);
     if (classe == kFisica) {
+        ui::primeiroNaTabulacao(MSKCPF);
         TXTCONTATOPRINCIPAL->setText(TXTNOMECLIENTE->text());
         CMBINDICADORIE->setCurrentIndex(CMBINDICADORIE->findText(partes::indicadorIsento()));
         CMBINDICADORIE_Click();
@@ -345,7 +346,10 @@ void SIS_FRMCADASTRO_SOCIO::CMBINDICADORIE_Click()
         return;
     if (const QString codigo = partes::codigoIndicadorIe(texto); !codigo.isEmpty())
         LBLCODIDIE = codigo;
-    if (!pessoaFisica())
+    // A person's CPF heads the tab order; a company's CNPJ takes the cursor.
+    if (pessoaFisica())
+        ui::primeiroNaTabulacao(MSKCPF);
+    else
         MSKCNPJ->setFocus();
 }
 

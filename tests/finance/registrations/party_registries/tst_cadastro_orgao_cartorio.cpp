@@ -243,6 +243,35 @@ private Q_SLOTS:
         teste::retratar(*t, QStringLiteral("cadastro_") + tipo);
     }
 
+    // The class rule only orders the tabs: the company's indicator first, its
+    // CNPJ next; the indicator it runs takes the cursor nowhere.
+    void classeSoOrdenaTabulacao_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    void classeSoOrdenaTabulacao()
+    {
+        QFETCH(QString, tipo);
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, tipoDe(tipo).incluir);
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        t->TXTNOMECLIENTE->setFocus();
+        QCOMPARE(QApplication::focusWidget(), t->TXTNOMECLIENTE);
+        t->CmbClasse_Click();
+        QCOMPARE(QApplication::focusWidget(), t->TXTNOMECLIENTE);
+        QStringList ordem;
+        int n = 0;
+        for (QWidget *w = t->nextInFocusChain(); w && w != t.get() && ordem.size() < 2 && n < 100000;
+             w = w->nextInFocusChain(), ++n)
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                ordem << w->objectName();
+        QCOMPARE(ordem, (QStringList{QStringLiteral("CMBINDICADORIE"), QStringLiteral("MSKCNPJ")}));
+    }
+
     void salvar_data()
     {
         QTest::addColumn<QString>("tipo");
@@ -660,6 +689,29 @@ private Q_SLOTS:
         escolher(t->CMBSEL, k.consultar);
         mostrar(t.get(), QStringLiteral("SEM RUA"), QStringLiteral("82"));
         QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral("SEM LOGRADOURO"));
+    }
+
+    // A postal code looked up whose street has no kind: the street line is the
+    // empty kind, one blank and the street, as the look-up joins them.
+    void ruaSemTipoNaConsulta_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("public body") << "orgao";
+        QTest::newRow("notary office") << "cartorio";
+    }
+    void ruaSemTipoNaConsulta()
+    {
+        QFETCH(QString, tipo);
+        auto t = abrir(tipo);
+        escolher(t->CMBSEL, tipoDe(tipo).incluir);
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088922"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9232"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral(" SEM LOGRADOURO"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04088911"));
+        t->ENDERECO->MSKCEP_Enter();
+        const QString logradouro = valor(QStringLiteral("SELECT LOGRADOURO FROM ZTR_LOGRADOURO WHERE CLG = 2"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), logradouro + QStringLiteral(" DOS ORGAOS"));
     }
 
     // The postal-code screen opened by "CEP" knows each registry by its title

@@ -13,6 +13,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -666,6 +667,22 @@ private Q_SLOTS:
         teste::retratar(*t, QStringLiteral("psservico_relacionamentos"));
         info->setCurrentIndex(0);
         teste::retratar(*t, QStringLiteral("psservico_contatos"));
+    }
+
+    // An indicator chosen writes its code and the IE box; the cursor stays where it was.
+    void indicadorSemMoverFoco()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, kInclusao);
+        QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA JURIDICA"));
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        t->CMBINDICADORIE->setFocus();
+        QCOMPARE(QApplication::focusWidget(), t->CMBINDICADORIE);
+        escolher(t->CMBINDICADORIE, QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+        QCOMPARE(t->LBLCODIDIE, QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), t->CMBINDICADORIE);
     }
 
     // The class's first box heads the tab order; no control leaves the order.

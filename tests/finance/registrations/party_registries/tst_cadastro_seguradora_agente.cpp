@@ -344,6 +344,13 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCODIDIE, pessoa ? QStringLiteral("2") : QString());
         // A person is his own main contact.
         QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), pessoa ? QStringLiteral("JOSE CORRETOR") : QString());
+        // The class's first box heads the tab order: the CPF, or a firm's indicator.
+        QWidget *primeiro = t->nextInFocusChain();
+        for (int n = 0; primeiro && primeiro != t.get() && n < 100000; primeiro = primeiro->nextInFocusChain(), ++n)
+            if ((primeiro->focusPolicy() & Qt::TabFocus) && !primeiro->focusProxy())
+                break;
+        QVERIFY(primeiro);
+        QCOMPARE(primeiro->objectName(), pessoa ? QStringLiteral("MSKCPF") : QStringLiteral("CMBINDICADORIE"));
     }
 
     // A new record after a shown one: the indicator's code it was not given is not

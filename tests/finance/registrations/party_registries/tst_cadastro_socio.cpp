@@ -221,6 +221,13 @@ private Q_SLOTS:
         escolher(t->CMBCLASSE, QStringLiteral("PESSOA FISICA"));
         QCOMPARE(t->TXTCONTATOPRINCIPAL->text(), QStringLiteral("ANA"));
         QCOMPARE(t->LBLCODIDIE, QStringLiteral("2"));
+        // A person's CPF heads the tab order.
+        QWidget *primeiro = t->nextInFocusChain();
+        for (int n = 0; primeiro && primeiro != t.get() && n < 100000; primeiro = primeiro->nextInFocusChain(), ++n)
+            if ((primeiro->focusPolicy() & Qt::TabFocus) && !primeiro->focusProxy())
+                break;
+        QVERIFY(primeiro);
+        QCOMPARE(primeiro->objectName(), QStringLiteral("MSKCPF"));
     }
 
     // One save over the registries' descriptors: each screen's row as stored.

@@ -235,6 +235,31 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, processo);
     }
 
+    // "&Pesquisar" stands outside the criteria frame: once a value's Enter has
+    // shown it, choosing the name search keeps it in sight.
+    void pesquisarForaDosCriterios_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void pesquisarForaDosCriterios()
+    {
+        QFETCH(QString, kind);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        escolher(t->CMBSEL, acao(t.get(), QStringLiteral("CRS")));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+        QTest::keyClick(t->MSKCNPJ_PESQUISA, Qt::Key_Return);
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+        escolher(t->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+        QVERIFY(t->FRAPESQUISAR->isHidden());
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+        teste::retratar(*t, QStringLiteral("pesquisar_") + QString(kind).replace(u' ', u'_'));
+    }
+
     // "&Pesquisar" runs the search of the option shown: a criterion left empty
     // adds no condition, an empty name finds every name; the button then hides.
     void botaoPesquisar_data()
