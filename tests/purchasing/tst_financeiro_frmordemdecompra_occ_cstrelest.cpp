@@ -8,7 +8,9 @@
 #include "registro_teste.h"
 #include "tela_teste.h"
 
+#include "core/print/escolha_impressora.h"
 #include "core/print/escritor_gravador.h"
+#include "core/print/impressoras.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/exportar_grade.h"
 #include "core/ui/area_tela.h"
@@ -78,6 +80,22 @@ QString primeiroDaTabulacao(QWidget *janela)
 }
 
 } // namespace
+
+class DuasImpressoras final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {u"PDF"_s, u"LASER-OCC"_s}; }
+};
+
+class SaidaContada final : public impressao::Saida {
+public:
+    void imprimir(const impressao::Documento &documento, const QString &) override
+    {
+        impressao::EscritorGravador e;
+        documento(e);
+        ++impressos;
+    }
+    int impressos = 0;
+};
 
 class tst_FinanceiroFrmOrdemDeCompraOccCstRelEst : public QObject {
     Q_OBJECT
@@ -463,6 +481,37 @@ private Q_SLOTS:
         QVERIFY(textos.contains(u"RELATORIO OCC    Relatorio .: -GERAL - Ordenadas Por .: EMISSÃO"_s));
         QVERIFY(textos.contains(u" 2 "_s));
         QVERIFY(textos.contains(u"0208-RFOCCPDTERS"_s));
+    }
+
+    // The listing goes to the printer the run has now: the screen looks up no
+    // printer of the workstation's, so it switches none.
+    void imprimeNaImpressoraAtual()
+    {
+        DuasImpressoras impressoras;
+        SaidaContada saida;
+        impressao::ListaImpressoras::instalar(&impressoras);
+        impressao::Saida::instalar(&saida);
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"INSERT INTO arventis_computador_printer (cCUARV, DEVICE_ETIQUETA, "
+                                        "DEVICE_RELATORIO, DEVICE_CUPOM, DEVICE_DANFE, SIT_REG) "
+                                        "VALUES (77, 'PDF', 'LASER-OCC', 'PDF', 'PDF', 'E')"_s);
+        impressao::SELECIONAR_IMPRESSORA(u"PDF"_s);
+        sessao_.cCUARV = 77;
+        const auto volta = qScopeGuard([&] {
+            sessao_.cCUARV = 0;
+            impressao::esquecerImpressoraAtual();
+            impressao::ListaImpressoras::instalar(nullptr);
+            impressao::Saida::instalar(nullptr);
+            b.executarScript(u"arventis"_s, u"DELETE FROM arventis_computador_printer WHERE cCUARV = 77"_s);
+        });
+        relatorio(u"RELATORIO OCC"_s, u"OCC PENDENTES"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"032024"_s);
+        pesquisar();
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        QTest::mouseClick(t->BTIMPRIMIR, Qt::LeftButton);
+        QCOMPARE(saida.impressos, 1);
+        QCOMPARE(impressao::impressoraAtual(), u"PDF"_s);
     }
 
     void familias()

@@ -170,8 +170,10 @@ private:
         QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
         QCOMPARE(t->LBLNR_DSIC->text(), nr);
-        QVERIFY(t->CHKFIN->isVisible());
+        // The detail the display wrote does not open the way to a position; the user's edit does.
+        QVERIFY(!t->CHKFIN->isVisible());
         QTest::keyClicks(t->TXTDETALHE_DSIC, u" OK"_s);
+        QVERIFY(t->CHKFIN->isVisible());
         t->CHKFIN->click();
         QVERIFY(t->btconcluir->isVisible());
         escolher(t->CMBPOSICAO_DSIC, tipo);

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTabWidget>
 
@@ -64,7 +65,8 @@ QStringList protocolosDaLista(const Tela *t)
 
 class UmaImpressora final : public impressao::ListaImpressoras {
 public:
-    QStringList nomes() const override { return {u"PDF"_s}; }
+    QStringList nomes() const override { return nomes_; }
+    QStringList nomes_{u"PDF"_s};
 };
 
 class SaidaGravadora final : public impressao::Saida {
@@ -772,6 +774,35 @@ private Q_SLOTS:
         QVERIFY(!fontes.front().negrito);
         for (size_t i = 1; i < fontes.size(); ++i)
             QVERIFY(fontes[i].negrito);
+        QCOMPARE(svc().mensagens.textos(), QStringList{u"Relatorio Impresso Com Sucesso"_s});
+    }
+
+    // The blank form goes to the printer the run has now: the screen looks up
+    // no printer of the workstation's, so it switches none.
+    void formularioNaImpressoraAtual()
+    {
+        UmaImpressora impressoras;
+        impressoras.nomes_ = {u"PDF"_s, u"LASER-SUPORTE"_s};
+        SaidaGravadora saida;
+        impressao::ListaImpressoras::instalar(&impressoras);
+        impressao::Saida::instalar(&saida);
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"INSERT INTO arventis_computador_printer (cCUARV, DEVICE_ETIQUETA, "
+                                        "DEVICE_RELATORIO, DEVICE_CUPOM, DEVICE_DANFE, SIT_REG) "
+                                        "VALUES (77, 'PDF', 'LASER-SUPORTE', 'PDF', 'PDF', 'E')"_s);
+        impressao::SELECIONAR_IMPRESSORA(u"PDF"_s);
+        sessao_.cCUARV = 77;
+        const auto volta = qScopeGuard([&] {
+            sessao_.cCUARV = 0;
+            impressao::esquecerImpressoraAtual();
+            impressao::ListaImpressoras::instalar(nullptr);
+            impressao::Saida::instalar(nullptr);
+            b.executarScript(u"arventis"_s, u"DELETE FROM arventis_computador_printer WHERE cCUARV = 77"_s);
+        });
+        auto *t = abrir();
+        QTest::mouseClick(t->BTRCFIOFF, Qt::LeftButton);
+        QCOMPARE(saida.impressos.size(), size_t(1));
+        QCOMPARE(impressao::impressoraAtual(), u"PDF"_s);
         QCOMPARE(svc().mensagens.textos(), QStringList{u"Relatorio Impresso Com Sucesso"_s});
     }
 

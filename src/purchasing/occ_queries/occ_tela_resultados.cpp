@@ -270,8 +270,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::BTIMPRIMIR_Click()
     if (!relatorio() || (PSE != 7390 && PSE != 7392))
         return;
     guardar(507, QStringLiteral("IMPRESSAO"), [this] {
-        impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("OCC_%1").arg(PSE.value_or(0)),
-                                     [this](impressao::EscritorPagina &e) { imprimirEm(e); });
+        // On the run's current printer: the listings choose none of their own.
+        impressao::imprimirNaAtual(QStringLiteral("OCC_%1").arg(PSE.value_or(0)),
+                                   [this](impressao::EscritorPagina &e) { imprimirEm(e); });
     });
 }
 

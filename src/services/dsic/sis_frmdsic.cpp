@@ -525,9 +525,9 @@ void SIS_FRMDSIC::MOSTRAR_OBJETOS()
             mostrarAba(AST_PSE, false);
             mostrarAba(DSIC);
             FRAPDS->show();
-            // The protocol just written into the detail box is a change of it: the
-            // way to a position is open.
-            CHKFIN->setVisible(LBLPROCESSO == modo::SEL);
+            // Hidden again after the display filled the detail box: only the user's
+            // own edit of it opens the way to a position.
+            CHKFIN->hide();
             if (LBLIDtDSIC == u"1") {
                 mostrarAba(CES);
                 GRIDDETALHE_ERRO->setEnabled(true);

@@ -113,7 +113,7 @@ void FINANCEIRO_FRMCAMBIO::BTENCERRAR_Click()
     LBLnLDesp = QString::number(r.nLRec);
     CARREGAR_GRIDDUPLICATA();
     // The operation is closed whatever the printer does.
-    if (!imprimirDocumento())
+    if (!imprimirDocumento(Impressora::Atual))
         ui::MSG(QStringLiteral("Não Foi Possível Imprimir o Documento do Cambio ") + LBLnCambio
                     + QStringLiteral(", Reimprima-o Pelo Menu REMPRIMIR"),
                 QStringLiteral("ATENÇÃO"), this);
@@ -140,7 +140,7 @@ void FINANCEIRO_FRMCAMBIO::BtAbortar_Click()
     BtCancelar_Click();
 }
 
-bool FINANCEIRO_FRMCAMBIO::imprimirDocumento()
+bool FINANCEIRO_FRMCAMBIO::imprimirDocumento(Impressora impressora)
 {
     cambio::DocumentoCambio d;
     d.empresa = sessao().empresa;
@@ -180,8 +180,11 @@ bool FINANCEIRO_FRMCAMBIO::imprimirDocumento()
             cambio::DOCIMPR_CAMBIO(*fabricaEscritor_(), d);
             return true;
         }
-        impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("CAMBIO_") + LBLnCambio,
-                                     [&d](impressao::EscritorPagina &e) { cambio::DOCIMPR_CAMBIO(e, d); });
+        const impressao::Documento documento = [&d](impressao::EscritorPagina &e) { cambio::DOCIMPR_CAMBIO(e, d); };
+        if (impressora == Impressora::DaEstacao)
+            impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("CAMBIO_") + LBLnCambio, documento);
+        else
+            impressao::imprimirNaAtual(QStringLiteral("CAMBIO_") + LBLnCambio, documento);
         return true;
     } catch (const std::exception &) {
         return false;
@@ -194,7 +197,7 @@ void FINANCEIRO_FRMCAMBIO::BTIMPRIMIR_Click()
     if (ui::PERGUNTAR(QStringLiteral("ATENÇÃO !!!!!!!! Por Favor Muita Atenção !!!! Prepare a Impressora para Impressão "
                                      "do  Documento - Apos Tecle Sim Para Confirmar a Impressão"),
                       QStringLiteral("Atenção Selecione a Impressora para a Impressão do Documento"), this)) {
-        if (imprimirDocumento())
+        if (imprimirDocumento(Impressora::DaEstacao))
             ui::MSG(QStringLiteral("Documento Impresso Com Sucesso"), QString(), this);
         else
             ui::MSG(QStringLiteral("Não Foi Possível Imprimir o Documento do Cambio ") + LBLnCambio,

@@ -321,8 +321,11 @@ public:
     // The operation document (cambio_tela_fechamento.cpp): printed after the
     // closing and reprinted for a stored operation (step 4118).
     void BTIMPRIMIR_Click();
-    bool imprimirDocumento();
-    // Where the document goes; none: the workstation's report printer.
+    // The closing prints on the run's current printer; the reprint first makes the
+    // workstation's report printer current.
+    enum class Impressora { Atual, DaEstacao };
+    bool imprimirDocumento(Impressora impressora);
+    // Where the document goes; none: the printer the call names.
     using FabricaEscritor = std::function<std::shared_ptr<impressao::EscritorPagina>()>;
     void definirEscritor(FabricaEscritor fabrica) { fabricaEscritor_ = std::move(fabrica); }
     // Typed into the rate boxes by the rate calculator.

@@ -1,8 +1,12 @@
 // The exchange screen's bordero list as its titles enter it: the fiscal note's
 // number of every model, the invoice's due date, the totals beside the list, the
 // work header's statistics, the limit of the list, the revenue's and the
-// payable's lists, and the tags a failing writer or list is logged under.
+// payable's lists, the tags a failing writer or list is logged under, and the
+// printer the operation document goes to.
 #include "core/db/conexao.h"
+#include "core/print/escolha_impressora.h"
+#include "core/print/escritor_gravador.h"
+#include "core/print/impressoras.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
@@ -14,12 +18,14 @@
 #include "tela_teste.h"
 #include "teste_main.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <functional>
@@ -37,6 +43,22 @@ teste::Servicos &servicos()
 }
 
 using Preparo = std::function<void(FINANCEIRO_FRMCAMBIO &)>;
+
+class DuasImpressoras final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {u"PDF"_s, u"LASER-CAMBIO"_s}; }
+};
+
+class SaidaContada final : public impressao::Saida {
+public:
+    void imprimir(const impressao::Documento &documento, const QString &) override
+    {
+        impressao::EscritorGravador e;
+        documento(e);
+        ++impressos;
+    }
+    int impressos = 0;
+};
 
 } // namespace
 
@@ -383,6 +405,56 @@ private Q_SLOTS:
         rodar(u"DELETE FROM zxtemp_cambio_bordero;"_s);
     }
 
+
+    // The closing prints on the printer the run has now; only the reprint makes the
+    // workstation's report printer current.
+    void encerramentoNaImpressoraAtual()
+    {
+        DuasImpressoras impressoras;
+        SaidaContada saida;
+        impressao::ListaImpressoras::instalar(&impressoras);
+        impressao::Saida::instalar(&saida);
+        rodar(u"INSERT INTO arventis_computador_printer (cCUARV, DEVICE_ETIQUETA, DEVICE_RELATORIO, DEVICE_CUPOM, "
+              "DEVICE_DANFE, SIT_REG) VALUES (77, 'PDF', 'LASER-CAMBIO', 'PDF', 'PDF', 'E')"_s);
+        impressao::SELECIONAR_IMPRESSORA(u"PDF"_s);
+        const qint32 estacao = sessao_.cCUARV;
+        sessao_.cCUARV = 77;
+        const auto volta = qScopeGuard([&] {
+            sessao_.cCUARV = estacao;
+            impressao::esquecerImpressoraAtual();
+            impressao::ListaImpressoras::instalar(nullptr);
+            impressao::Saida::instalar(nullptr);
+            rodar(u"DELETE FROM arventis_computador_printer WHERE cCUARV = 77;"
+                  "DELETE FROM fin_cambio WHERE nCAMBIO NOT IN (4301, 4302); DELETE FROM fin_cambio_bordero;"
+                  "DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA_ARQLDESP;"
+                  "DELETE FROM fin_receita_arqlancamento;"_s);
+        });
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTADICIONAR->click();
+        t->BtConcluir->click();
+        t->lancamentoConcluido(u"79"_s);
+        servicos().limpar();
+        t->BTENCERRAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Cambio Efetuado Com Sucesso!!!"_s});
+        QCOMPARE(saida.impressos, 1);
+        QCOMPARE(impressao::impressoraAtual(), u"PDF"_s);
+
+        t->MNU_REIMPRIMIR->trigger();
+        teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
+        t->TXTNUMERO->setText(u"4301"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        servicos().limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BTIMPRIMIR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Documento Impresso Com Sucesso"_s);
+        QCOMPARE(saida.impressos, 2);
+        QCOMPARE(impressao::impressoraAtual(), u"LASER-CAMBIO"_s);
+    }
 };
 
 ARV_TEST_MAIN(tst_CambioTelaBordero)
