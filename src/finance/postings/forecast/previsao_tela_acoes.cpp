@@ -220,11 +220,6 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTDESMARCAR_Click()
     const auto nr = numeroFatura(LBLNR_FATURA->text());
     if (!nr)
         return;
-    // Taking an invoice out of its forecast deletes its rows: asked first.
-    if (!ui::PERGUNTAR(QStringLiteral("CONFIRMA A RETIRADA DA FATURA ") + LBLNR_FATURA->text()
-                           + QStringLiteral(" DA PREVISÃO DE PAGAMENTO ?"),
-                       QStringLiteral("ATENÇÃO"), this))
-        return;
     LBLPROCESSO = modo::RETIRAR.toString();
     ATUALIZAR_STATUS_ARVENTIS();
     const pv::ResultadoPrevisao r = pv::retirarFatura(contexto(), *nr, numeroFatura(LBLNR_PrevPag));
