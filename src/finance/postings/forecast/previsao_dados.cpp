@@ -748,39 +748,21 @@ ResultadoPrevisao retirarFatura(const ContextoPrevisao &ctx, qint32 nr, std::opt
     return detalhe::comRecusa<ResultadoPrevisao>([&](db::Conexao &c) {
         ResultadoPrevisao r;
         travarFatura(c, ctx, nr, Exige::AguardaPosicao, QStringLiteral(" ,NADA FOI GRAVADO !"), Escopo::QualquerCliente);
-        QSet<qint32> lotes;
+        // The batch under lock first, so no other workstation positions an invoice into
+        // it while its rows go.
         if (loteMostrado)
-            lotes.insert(*loteMostrado);
-        for (const QString &sql :
-             {QStringLiteral("SELECT NR_PRevPag FROM fin_prevpag_arqdados_receita WHERE FATURA_VIVA = ?"),
-              QStringLiteral("SELECT NR_PrevPag FROM fin_receita_fatura_prevpag WHERE FATURA_VIVA = ?")})
-            for (const db::Linha &l : c.consultar(sql, {nr}))
-                if (const auto lote = v::codigoDoBanco(l.campo(0)))
-                    lotes.insert(*lote);
-        // The batches under lock before their rows go, so no other workstation adds to
-        // one that is about to be found empty.
-        QList<qint32> ordenados(lotes.begin(), lotes.end());
-        std::sort(ordenados.begin(), ordenados.end());
-        for (qint32 lote : ordenados)
-            c.consultar(QStringLiteral("SELECT NR_PrevPag FROM fin_prevpag WHERE NR_PrevPag = ? FOR UPDATE"), {lote});
+            c.consultar(QStringLiteral("SELECT NR_PrevPag FROM fin_prevpag WHERE NR_PrevPag = ? FOR UPDATE"),
+                        {*loteMostrado});
         gravarStatus(c, nr, STATUS_PREVISAO(modo::RETIRAR, ctx.pse));
-        c.executar(QStringLiteral("DELETE FROM fin_prevpag_arqdados_receita WHERE NR_FATURA = ? AND SIT_REG = 'E'"),
-                   {nr});
-        c.executar(QStringLiteral("DELETE FROM fin_receita_fatura_prevpag WHERE NR_FATURA = ? AND SIT_REG = 'E'"),
-                   {nr});
-        for (qint32 lote : ordenados) {
-            const bool temFaturas =
-                c.valor(QStringLiteral("SELECT 1 FROM fin_prevpag_arqdados_receita WHERE NR_PRevPag = ? "
-                                       "AND SIT_REG = 'E' LIMIT 1 LOCK IN SHARE MODE"),
-                        {lote})
-                    .has_value()
-                || c.valor(QStringLiteral("SELECT 1 FROM fin_receita_fatura_prevpag WHERE NR_PrevPag = ? "
-                                          "AND SIT_REG = 'E' LIMIT 1 LOCK IN SHARE MODE"),
-                           {lote})
-                       .has_value();
-            if (!temFaturas)
-                c.executar(QStringLiteral("DELETE FROM fin_prevpag WHERE NR_PrevPag = ? AND SIT_REG = 'E'"), {lote});
-        }
+        // The whole batch goes, the rows of every invoice it holds with it; an invoice
+        // shown without a batch only takes its status.
+        if (loteMostrado)
+            for (const QString &sql : {QStringLiteral("DELETE FROM fin_prevpag WHERE SIT_REG = 'E' AND NR_PrevPag = ?"),
+                                       QStringLiteral("DELETE FROM fin_prevpag_arqdados_receita WHERE SIT_REG = 'E' "
+                                                      "AND NR_PRevPag = ?"),
+                                       QStringLiteral("DELETE FROM fin_receita_fatura_prevpag WHERE SIT_REG = 'E' "
+                                                      "AND NR_PrevPag = ?")})
+                c.executar(sql, {*loteMostrado});
         r.faturas = 1;
         return r;
     });

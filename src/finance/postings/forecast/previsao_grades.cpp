@@ -323,7 +323,8 @@ QStringList celulasRelatorio(const db::Linha &l)
 QStringList celulasImportacao(const LinhaCasada &l)
 {
     QStringList c(7);
-    c[imp::SEL] = l.NR_FATURA ? kMarca : QString();
+    // Every line starts marked; a line without an invoice writes nothing when saved.
+    c[imp::SEL] = kMarca;
     if (l.NR_FATURA)
         c[imp::FATURA] = QStringLiteral("%1").arg(*l.NR_FATURA, 9, 10, QLatin1Char('0'));
     if (l.valor)

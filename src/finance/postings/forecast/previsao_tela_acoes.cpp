@@ -220,11 +220,6 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTDESMARCAR_Click()
     const auto nr = numeroFatura(LBLNR_FATURA->text());
     if (!nr)
         return;
-    // Taking an invoice out of its forecast deletes its rows: asked first.
-    if (!ui::PERGUNTAR(QStringLiteral("CONFIRMA A RETIRADA DA FATURA ") + LBLNR_FATURA->text()
-                           + QStringLiteral(" DA PREVISÃO DE PAGAMENTO ?"),
-                       QStringLiteral("ATENÇÃO"), this))
-        return;
     LBLPROCESSO = modo::RETIRAR.toString();
     ATUALIZAR_STATUS_ARVENTIS();
     const pv::ResultadoPrevisao r = pv::retirarFatura(contexto(), *nr, numeroFatura(LBLNR_PrevPag));
@@ -427,14 +422,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::GRIDIMPORTA_Click(int linha)
     if (linha < 1 || linha >= GRIDIMPORTA->linhas())
         return;
     BtConcluir->hide();
-    if (!GRIDIMPORTA->texto(linha, gr::imp::SEL).isEmpty()) {
-        GRIDIMPORTA->definirTexto(linha, gr::imp::SEL, QString());
-    } else if (GRIDIMPORTA->texto(linha, gr::imp::FATURA).isEmpty()) {
-        // A line that found no open invoice of the customer has nothing to save.
-        alertar(this, QStringLiteral("ESTA LINHA NÃO TEM FATURA EM ABERTO DO CLIENTE E NÃO PODE SER SALVA !"));
-    } else {
-        GRIDIMPORTA->definirTexto(linha, gr::imp::SEL, gr::kMarca);
-    }
+    GRIDIMPORTA->definirTexto(linha, gr::imp::SEL,
+                              GRIDIMPORTA->texto(linha, gr::imp::SEL).isEmpty() ? gr::kMarca : QString());
     for (int i = 1; i < GRIDIMPORTA->linhas(); ++i)
         if (GRIDIMPORTA->texto(i, gr::imp::SEL) == gr::kMarca) {
             BtConcluir->show();

@@ -494,8 +494,9 @@ private Q_SLOTS:
         QVERIFY(t->BTENCERRAR->isHidden());
     }
 
-    // The remove button asks first; "No" keeps everything, "Yes" takes the invoice out.
-    void retirarPergunta()
+    // The remove button asks nothing: the invoice goes back to 791 with its batch
+    // deleted, the report is reloaded (now empty, which it says) and the panel closed.
+    void retirarSemPergunta()
     {
         auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
         t->BTPESQUISAR->click();
@@ -506,15 +507,16 @@ private Q_SLOTS:
         t->BTCONFIRMASEL->click();
         teste::clicarLinha(t->GRIDRELATORIO, 1);
         auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
         msg.responder(ui::Mensagens::Resposta::Nao);
         t->BTDESMARCAR->click();
-        QCOMPARE(msg.ultimoTexto(), QStringLiteral("CONFIRMA A RETIRADA DA FATURA 000000100 DA PREVISÃO DE PAGAMENTO ?"));
-        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-10"));
-        msg.responder(ui::Mensagens::Resposta::Sim);
-        t->BTDESMARCAR->click();
+        // Only the reloaded report's word that nothing awaits a position.
+        QCOMPARE(msg.textos(), QStringList{QStringLiteral("Não Ocorreu Seleção de registros !")});
         QCOMPARE(fatura(100), QStringLiteral("791|2024-07-10"));
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("0"));
         QCOMPARE(t->GRIDRELATORIO->linhasDados(), 0);
+        QVERIFY(t->FRAPREVISAO_POSICAO->isHidden());
+        QVERIFY(t->LBLNR_FATURA->text().isEmpty());
     }
 
     // A search that finds more than 2000 rows shows the first 2000 and its warning,

@@ -363,20 +363,44 @@ private Q_SLOTS:
                  QStringLiteral("103|1|902|902;104|1|903|903"));
     }
 
-    // Removing one invoice of a batch of two keeps the batch and the other invoice's rows.
-    void retiradaSoDaFatura()
+    // Removing the forecast of one invoice of a batch of two deletes the batch and the
+    // rows of both invoices; only the removed invoice changes status, and the other stays
+    // in the report without that batch's forecast. An invoice shown without a batch only
+    // takes its status: the rows of the import batch that first took it stay.
+    void retiradaLevaOLoteInteiro()
     {
         const ContextoPrevisao ctx = contexto(901);
         QVERIFY(confirmarFaturas(ctx, {100, 101}).ok());
         const auto lote = gravarPosicao(ctx, posicao(100, QDate(2024, 7, 10), QStringLiteral("IR-1"))).loteCriado;
-        QVERIFY(gravarPosicao(ctx, posicao(101, QDate(2024, 8, 10), QStringLiteral("IR-2"), lote)).ok());
+        QVERIFY(lote);
+        QVERIFY(gravarPosicao(ctx, posicao(101, QDate(2024, 8, 20), QStringLiteral("IR-2"), lote)).ok());
         QVERIFY(retirarFatura(ctx, 100, lote).ok());
         QCOMPARE(fatura(100), QStringLiteral("791|2024-07-10"));
-        QCOMPARE(lista(QStringLiteral("SELECT NR_FATURA FROM fin_prevpag_arqdados_receita")), QStringLiteral("101"));
-        QCOMPARE(lista(QStringLiteral("SELECT NR_FATURA FROM fin_receita_fatura_prevpag")), QStringLiteral("101"));
-        QCOMPARE(lista(QStringLiteral("SELECT NR_PrevPag FROM fin_prevpag")), QString::number(*lote));
-        QVERIFY(retirarFatura(ctx, 101, lote).ok());
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("0"));
+        QCOMPARE(fatura(101), QStringLiteral("777|2024-08-20"));
+        QCOMPARE(lista(QStringLiteral("SELECT (SELECT COUNT(*) FROM fin_prevpag), "
+                                      "(SELECT COUNT(*) FROM fin_prevpag_arqdados_receita), "
+                                      "(SELECT COUNT(*) FROM fin_receita_fatura_prevpag)")),
+                 QStringLiteral("0|0|0"));
+        const db::Resultado rel = lerRelatorio(2000);
+        QCOMPARE(rel.linhas(), 1);
+        const QStringList c = grades::celulasRelatorio(rel[0]);
+        QCOMPARE(c[0], QStringLiteral("000000101"));
+        QCOMPARE(c[5], QString());
+        QCOMPARE(c[6], QString());
+        QCOMPARE(c[13], QString());
+
+        // 102 imported (its batch of the import keeps its row), confirmed again and
+        // removed from a report row without a batch number.
+        rodar(QStringLiteral("UPDATE fin_receita_fatura SET SPS = 790 WHERE NR_FATURA = 102"));
+        const ResultadoPrevisao imp = concluirImportacao(contexto(901, PASSO_IMPORTAR),
+                                                         {{102, QStringLiteral("IR-3"), QDate(2024, 9, 5)}});
+        QVERIFY(imp.ok());
+        QVERIFY(confirmarFaturas(ctx, {102}).ok());
+        QVERIFY(retirarFatura(ctx, 102, std::nullopt).ok());
+        QCOMPARE(fatura(102).section(u'|', 0, 0), QStringLiteral("791"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PRevPag, NR_FATURA, IR_CLIENTE FROM fin_prevpag_arqdados_receita")),
+                 QStringLiteral("%1|102|IR-3").arg(*imp.loteCriado));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PrevPag FROM fin_prevpag")), QString::number(*imp.loteCriado));
     }
 
     // An import over an invoice whose due date an earlier forecast moved compares

@@ -72,9 +72,9 @@ ClientePrevisao cliente901()
 const QStringList kGradeEsperada = {
     "SIM|000000100|1.000,00|000007001|01/06/2024|IR-77|10/07/2024",
     "SIM|000000101|2.500,50|000007001|01/06/2024|IR-77|10/07/2024",
-    "|||000007003|01/06/2024|IR-78|25/07/2024",
-    "|||000007002|02/06/2024|IR-79|30/07/2024",
-    "|||||123|05/08/2024",
+    "SIM|||000007003|01/06/2024|IR-78|25/07/2024",
+    "SIM|||000007002|02/06/2024|IR-79|30/07/2024",
+    "SIM|||||123|05/08/2024",
 };
 
 const QString kRecusadas = QStringLiteral("LINHAS DA PLANILHA RECUSADAS:\n"
@@ -199,18 +199,19 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(2));
         QVERIFY(!t->BtConcluir->isHidden());
 
-        // An unmatched line cannot be ticked; unticking the last ticked line hides "Concluir".
+        // Any line, matched or not, is unticked and ticked again without a word;
+        // unticking the last ticked line hides "Concluir", ticking any line shows it.
         msg.limpar();
-        teste::clicarLinha(t->GRIDIMPORTA, 3);
-        QCOMPARE(t->GRIDIMPORTA->texto(3, 0), QString());
-        QCOMPARE(msg.ultimoTexto(),
-                 QStringLiteral("ESTA LINHA NÃO TEM FATURA EM ABERTO DO CLIENTE E NÃO PODE SER SALVA !"));
-        teste::clicarLinha(t->GRIDIMPORTA, 1);
-        teste::clicarLinha(t->GRIDIMPORTA, 2);
+        for (int i = 1; i <= 5; ++i)
+            teste::clicarLinha(t->GRIDIMPORTA, i);
         QVERIFY(t->BtConcluir->isHidden());
+        teste::clicarLinha(t->GRIDIMPORTA, 3);
+        QCOMPARE(t->GRIDIMPORTA->texto(3, 0), QStringLiteral("SIM"));
+        QVERIFY(!t->BtConcluir->isHidden());
+        QCOMPARE(msg.textos(), QStringList());
+        // Saved with an unmatched line ticked: that line writes nothing.
         teste::clicarLinha(t->GRIDIMPORTA, 1);
         teste::clicarLinha(t->GRIDIMPORTA, 2);
-        QVERIFY(!t->BtConcluir->isHidden());
 
         t->BtConcluir->click();
         QCOMPARE(lista(QStringLiteral("SELECT IDtPrevPag, IDePrevPag, IDtRS, CRS, CUS, SPS FROM fin_prevpag")),
@@ -299,7 +300,7 @@ private Q_SLOTS:
         QStringList grade;
         for (int i = 1; i < t->GRIDIMPORTA->linhas(); ++i)
             grade << t->GRIDIMPORTA->textosLinha(i).join(u'|');
-        QCOMPARE(grade, QStringList{QStringLiteral("|||000007003|01/06/2024|IR-78|25/07/2024")});
+        QCOMPARE(grade, QStringList{QStringLiteral("SIM|||000007003|01/06/2024|IR-78|25/07/2024")});
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
