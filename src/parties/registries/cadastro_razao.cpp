@@ -65,6 +65,8 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
 {
     renomearModelo();
     setWindowTitle(D.legenda);
+    // Every registry opens at the desktop's top left corner.
+    move(0, 0);
     resize(1000, 720);
 
     LBLSELECAOTXT = kit::rotulo(this, "LBLSELECAO");

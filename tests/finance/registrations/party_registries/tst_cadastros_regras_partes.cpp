@@ -18,6 +18,7 @@
 #include "parties/registries/bloco_endereco.h"
 
 #include "core/db/conexao.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 
@@ -621,6 +622,32 @@ private Q_SLOTS:
         clicar(t->FRAOPCAO, QPoint(2, t->FRAOPCAO->height() - 2));
         QVERIFY(t->MENU->isVisible());
         t->MENU->hide();
+    }
+
+    // Every registry opens at the desktop's top left corner, whoever opened it.
+    void abreNoCanto_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void abreNoCanto()
+    {
+        QFETCH(QString, kind);
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+        const teste::MolduraDeDesktop desktop;
+        const std::unique_ptr<QWidget> abridor = teste::abridorAfastado();
+        kinds().at(kind)(sessao_, abridor.get());
+        auto *t = qobject_cast<CadastroRazao *>(Servicos::atual().navegador.ultima());
+        QVERIFY(t);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(teste::naTela(t).topLeft(), QPoint(0, 0));
+        QVERIFY(QRect(0, 0, 1024, 768).contains(teste::naTela(t)));
+        t->close();
+        ui::fixarAreaDisponivel(std::nullopt);
     }
 
     // Help and exit read as every registry's do.
