@@ -361,6 +361,8 @@ void SIS_FRMCADASTRO_PSSERVICO::CMBCADASTRO_Click()
     if (CMBCADASTRO->currentText() == kRazao) {
         CMBCLASSE->clear();
         CMBCLASSE->addItems({kFisica, kJuridica, kEstrangeiro});
+        // The list comes with no class chosen: the first one is not taken for the user's.
+        CMBCLASSE->setCurrentIndex(-1);
         CMBCLASSE->setEnabled(true);
         LBLIDtRS = QString::number(kTipoPrestador);
         return;

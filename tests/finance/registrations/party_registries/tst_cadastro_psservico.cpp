@@ -217,6 +217,13 @@ private Q_SLOTS:
         QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA JURIDICA"));
         QVERIFY(!t->CMBCLASSE->isEnabled());
         QCOMPARE(t->LBLIDcRS, QStringLiteral("3"));
+        // "RAZAO" again: the three classes offered and none chosen yet, so the
+        // save asks for one rather than taking the first of the list.
+        escolher(t->CMBCADASTRO, QStringLiteral("RAZAO"));
+        QCOMPARE(t->CMBCLASSE->count(), 3);
+        QVERIFY(t->CMBCLASSE->isEnabled());
+        QCOMPARE(t->CMBCLASSE->currentText(), QString());
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("26"));
 
         t->BTCancel->click();
         escolher(t->CMBSEL, kConsulta);
