@@ -40,7 +40,8 @@ const QString kCeps = QStringLiteral(
     "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) VALUES (9901, 'BAIRRO PRESTADOR', 3550308, 9901, "
     "'E');"
     "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
-    " (9901, '04099-900', 1, 2, 'DOS PRESTADORES', 9901, 'E'), (9902, '04099-901', 1, 2, 'OUTRA RUA', 9901, 'E');"
+    " (9901, '04099-900', 1, 2, 'DOS PRESTADORES', 9901, 'E'), (9902, '04099-901', 1, 2, 'OUTRA RUA', 9901, 'E'),"
+    " (9903, '04099-902', 1, NULL, 'SEM TIPO DE RUA', 9901, 'E');"
     "INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (901, 'CAMPO UM', 'E'), (902, 'CAMPO DOIS', 'E');"
     "INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES "
     " (9011, 901, 'REPETIDA', 'E'), (9021, 902, 'REPETIDA', 'E'), (9022, 902, 'SO DO DOIS', 'E');");
@@ -156,7 +157,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         BancoTeste::atual().executarScript(QStringLiteral("arventis"),
-                                           QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep IN (9901, 9902);"
+                                           QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep IN (9901, 9902, 9903);"
                                                           "DELETE FROM ZTR_BAIRRO WHERE cBAIRRO = 9901;"
                                                           "DELETE FROM ZTR_REGIAO WHERE cREGIAO = 9901;"
                                                           "DELETE FROM SIS_RS_ATUA_ATIVIDADE WHERE cATUA IN (901, 902);"
@@ -847,6 +848,24 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDCOM->colunas(), 5);
         QCOMPARE(t->GRIDCOM->texto(0, 4), QString());
         QCOMPARE(t->GRIDCOM->texto(0, 3), QStringLiteral("OBSERVAÇÃO"));
+    }
+
+    // A postal code without street kind: the street line keeps the blank before
+    // the street's name, in the record shown and in a code looked up.
+    void ruaSemTipo()
+    {
+        inserirLinha(QStringLiteral("(72, 2, 26, 'PRESTADOR SEM TIPO', 'PS', 'PS', 9903, '1', ") + semComplemento_
+                     + QStringLiteral(", 'J', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E')"));
+        auto t = abrir();
+        mostrar(t.get(), kConsulta, QStringLiteral("SEM TIPO"), QStringLiteral("72"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral(" SEM TIPO DE RUA"));
+        t->BTCancel->click();
+        escolher(t->CMBSEL, kInclusao);
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04099902"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9903"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral(" SEM TIPO DE RUA"));
     }
 
     // A shown provider's lists, and the sub-screens get its code and type 26;
