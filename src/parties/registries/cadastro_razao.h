@@ -211,7 +211,7 @@ struct DescritorCadastro {
     // Only of the phone and channel lists.
     bool fonesColunaFixa = false;
     // The right-click menu's name and caption.
-    const char *nomeMenu = "MNU_FRMCADCLI";
+    const char *nomeMenu = "MNU_FRMCADCLIENTE";
     QString legendaMenu = QStringLiteral("MENU CLIENTE");
     // The names some procedures are recorded under in the error registry, where
     // the screen's own differ from the template's (its name, the recorded one).

@@ -650,6 +650,27 @@ private Q_SLOTS:
         ui::fixarAreaDisponivel(std::nullopt);
     }
 
+    // The right-click menu goes by the name each registry gives it.
+    void nomeDoMenu_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("menu");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome
+                                            << (nome == u"bank"               ? QStringLiteral("MNU_BANCO")
+                                                : nome == u"service provider" ? QStringLiteral("MNU_FRMCADFOR")
+                                                                              : QStringLiteral("MNU_FRMCADCLIENTE"));
+    }
+    void nomeDoMenu()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, menu);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QCOMPARE(t->MENU->objectName(), menu);
+        QCOMPARE(t->findChild<QMenu *>(menu), t->MENU);
+    }
+
     // Help and exit read as every registry's do.
     void legendasDosBotoes_data()
     {
