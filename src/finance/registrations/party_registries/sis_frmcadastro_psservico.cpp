@@ -161,6 +161,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
 SIS_FRMCADASTRO_PSSERVICO::SIS_FRMCADASTRO_PSSERVICO(const db::Sessao &sessao, QWidget *pai)
     : partes::CadastroRazao(descritor(), sessao, pai)
 {
+    // The party frame of page "DADOS" is this screen's FRADADOS.
+    FRACLIENTE->setObjectName(QStringLiteral("FRADADOS"));
     FRACLIENTE->setTitle(QStringLiteral("DADOS DO FORNECEDOR"));
     montarIdentidade();
     montarRelacionamento();

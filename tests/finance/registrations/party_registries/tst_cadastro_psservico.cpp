@@ -194,6 +194,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIDtRS, QStringLiteral("26"));
         QCOMPARE(t->LBLSPS, QStringLiteral("833"));
         QCOMPARE(t->LBLDTULTIMOCONTATO->text(), QStringLiteral("10/05/2024"));
+        QCOMPARE(t->findChild<QGroupBox *>(QStringLiteral("FRADADOS")), t->FRACLIENTE);
+        QCOMPARE(t->FRACLIENTE->title(), QStringLiteral("DADOS DO FORNECEDOR"));
         QCOMPARE(t->LblDtCadastro->text(), QStringLiteral("10/05/2024"));
         QVERIFY(!t->CMBSEL->isEnabled());
         QVERIFY(t->MSKCNPJ->isVisibleTo(t.get()));

@@ -302,7 +302,8 @@ private Q_SLOTS:
         QFETCH(bool, noQuadro);
         auto t = abrir(kind);
         QVERIFY(t);
-        QWidget *quadro = t->findChild<QGroupBox *>(QStringLiteral("FRACLIENTE"));
+        // The party frame of page "DADOS" (the service provider's FRADADOS).
+        QWidget *quadro = t->FRACLIENTE;
         QVERIFY(quadro);
         QCOMPARE(quadro->isAncestorOf(t->LBLCRS), noQuadro);
         // Its caption stands beside it, in the same place.
