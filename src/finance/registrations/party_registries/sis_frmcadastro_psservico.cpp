@@ -334,6 +334,7 @@ void SIS_FRMCADASTRO_PSSERVICO::CARREGAR_COMBO()
         return;
     const std::vector<ItemLista> tipos = tiposCadastro();
     preencherComCodigos(CMBCADASTRO, tipos);
+    CMBCADASTRO->setPlaceholderText(QString());
     if (tipos.empty())
         ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), QString(), this);
     preencherComCodigos(CMBATUACAO, atuacoes());
@@ -424,6 +425,8 @@ void SIS_FRMCADASTRO_PSSERVICO::mostrarProprios(const partes::RazaoLida &r)
     if (!p)
         return;
     escolherCodigoLista(CMBCADASTRO, r.classeEncontrada);
+    // A kind the list does not offer is still named, without becoming one to pick.
+    CMBCADASTRO->setPlaceholderText(CMBCADASTRO->currentIndex() < 0 ? r.CADASTRO : QString());
     TXTETIQUETA->setText(p->ETIQUETA.value_or(QString()));
     const QString letra = p->CLASSE.value_or(QString());
     if (!p->CLASSE) {

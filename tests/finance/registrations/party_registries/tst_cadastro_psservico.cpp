@@ -870,6 +870,28 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral(" SEM TIPO DE RUA"));
     }
 
+    // A provider stored under a register kind the list does not offer still
+    // shows that kind's name; the next record shown takes its own.
+    void cadastroForaDaLista()
+    {
+        inserirLinha(QStringLiteral("(73, 1, 26, 'PRESTADOR UNICO', 'PU', 'PU', 9901, '1', ") + semComplemento_
+                     + QStringLiteral(", 'J', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E'), (74, 2, 26, 'PRESTADOR RAZAO', 'PR', 'PR', 9901, '1', ")
+                     + semComplemento_
+                     + QStringLiteral(", 'J', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E')"));
+        const QString unico = valor(QStringLiteral("SELECT CADASTRO FROM SIS_RS_IDCADASTRO WHERE IDcRS = 1"));
+        auto t = abrir();
+        mostrar(t.get(), kConsulta, QStringLiteral("PRESTADOR UNICO"), QStringLiteral("73"));
+        QCOMPARE(t->LBLIDcRS, QStringLiteral("1"));
+        QCOMPARE(t->CMBCADASTRO->currentIndex(), -1);
+        QCOMPARE(t->CMBCADASTRO->placeholderText(), unico);
+        QCOMPARE(t->CMBCADASTRO->findText(unico), -1);
+        mostrar(t.get(), kConsulta, QStringLiteral("PRESTADOR RAZAO"), QStringLiteral("74"));
+        QCOMPARE(t->CMBCADASTRO->currentText(), QStringLiteral("RAZAO"));
+        QCOMPARE(t->CMBCADASTRO->placeholderText(), QString());
+    }
+
     // A shown provider's lists, and the sub-screens get its code and type 26;
     // a phone saved there is listed at once.
     void contatos()
