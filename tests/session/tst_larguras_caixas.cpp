@@ -557,7 +557,7 @@ private Q_SLOTS:
             linha(tela, "TXTIE", tabela, "IE");
             linha(tela, "TXTRG", tabela, "RG");
             linha(tela, "TXTCONTATOPRINCIPAL", tabela, "CONTATO_PRINCIPAL");
-            linha(tela, "TXTEMAIL", tabela, "EMAIL");
+            linha(tela, "TXTEMail", tabela, "EMAIL");
             linha(tela, "TXTSITE", tabela, "SITE");
             linha(tela, "TXTNUMERO", tabela, "NUMERO");
             linha(tela, "TXTCOMPLEMENTO", tabela, "COMPLEMENTO");

@@ -210,6 +210,8 @@ struct DescritorCadastro {
     bool listasColunaFixa = false;
     // Only of the phone and channel lists.
     bool fonesColunaFixa = false;
+    // The main contact's e-mail box (objectName).
+    const char *nomeEmail = "TXTEMAIL";
     // The right-click menu's name and caption.
     const char *nomeMenu = "MNU_FRMCADCLIENTE";
     QString legendaMenu = QStringLiteral("MENU CLIENTE");
