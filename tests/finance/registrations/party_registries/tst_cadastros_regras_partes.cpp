@@ -672,6 +672,28 @@ private Q_SLOTS:
         QCOMPARE(t->findChild<QMenu *>(menu), t->MENU);
     }
 
+    // The main contact's e-mail box goes by each registry's name for it.
+    void nomeDoEmail_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caixa");
+        const QStringList comMinuscula{QStringLiteral("partner"), QStringLiteral("accounting office"),
+                                       QStringLiteral("public body"), QStringLiteral("notary office"),
+                                       QStringLiteral("insurer"), QStringLiteral("real-estate agent")};
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome
+                                            << (comMinuscula.contains(nome) ? QStringLiteral("TXTEMail")
+                                                                            : QStringLiteral("TXTEMAIL"));
+    }
+    void nomeDoEmail()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, caixa);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QCOMPARE(t->TXTEMAIL->objectName(), caixa);
+    }
+
     // Help and exit read as every registry's do.
     void legendasDosBotoes_data()
     {
