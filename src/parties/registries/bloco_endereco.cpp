@@ -36,12 +36,13 @@ constexpr QStringView kTipoEspecial = u"ESPECIAL";
 // A code several street rows share: the street picker chooses the row.
 constexpr qint32 kCepDeCidade = 4;
 
-// Street kind and street; a code without a kind shows its street alone.
+// Street kind, one blank, street; a code without a kind keeps the blank before
+// its street, as the street line always read.
 QString ruaMostrada(const QString &logradouro, const QString &endereco)
 {
     if (endereco.isEmpty())
         return QString();
-    return logradouro.isEmpty() ? endereco : logradouro + u' ' + endereco;
+    return logradouro + u' ' + endereco;
 }
 
 } // namespace

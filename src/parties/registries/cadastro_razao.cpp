@@ -65,6 +65,8 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
 {
     renomearModelo();
     setWindowTitle(D.legenda);
+    // Every registry opens at the desktop's top left corner.
+    move(0, 0);
     resize(1000, 720);
 
     LBLSELECAOTXT = kit::rotulo(this, "LBLSELECAO");
@@ -375,7 +377,7 @@ QWidget *CadastroRazao::montarContatos()
     TXTCONTATOPRINCIPAL = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTCONTATOPRINCIPAL", {.maximo = 30});
     MSKTELEFONE = kit::caixaMascara(FRACONTATOS_PRINCIPAL, "MSKTELEFONE", ui::mascara::FONE);
     MSKFAX = kit::caixaMascara(FRACONTATOS_PRINCIPAL, "MSKFAX", ui::mascara::FONE);
-    TXTEMAIL = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTEMAIL", {.maximo = 30});
+    TXTEMAIL = kit::caixa(FRACONTATOS_PRINCIPAL, D.nomeEmail, {.maximo = 30});
     TXTSITE = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTSITE", {.maximo = 30});
     for (QLineEdit *c : {TXTCONTATOPRINCIPAL, TXTEMAIL, TXTSITE})
         c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QString(32, u'W')));

@@ -210,8 +210,10 @@ struct DescritorCadastro {
     bool listasColunaFixa = false;
     // Only of the phone and channel lists.
     bool fonesColunaFixa = false;
+    // The main contact's e-mail box (objectName).
+    const char *nomeEmail = "TXTEMAIL";
     // The right-click menu's name and caption.
-    const char *nomeMenu = "MNU_FRMCADCLI";
+    const char *nomeMenu = "MNU_FRMCADCLIENTE";
     QString legendaMenu = QStringLiteral("MENU CLIENTE");
     // The names some procedures are recorded under in the error registry, where
     // the screen's own differ from the template's (its name, the recorded one).

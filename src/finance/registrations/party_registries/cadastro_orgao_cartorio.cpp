@@ -44,6 +44,7 @@ partes::DescritorCadastro CadastroOrgaoCartorio::descritorComum(qint32 idtRS)
 {
     partes::DescritorCadastro d;
     d.idtRS = idtRS;
+    d.nomeEmail = "TXTEMail";
     // The register and its species list are the party-type map's.
     d.registro.tabela = db::tabelaDoTipoRS(idtRS);
     d.registro.tabelaEspecies = db::tipoParte(idtRS)->especies.toString();

@@ -34,6 +34,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
                       [](ui::Tela &tela) { abrirFinanceiroFrmCadastroBanco(tela.sessao(), &tela); }});
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA");
     d.menuSoNoFundo = true;
+    d.nomeMenu = "MNU_BANCO";
     d.resultadoColunaFixa = d.listasColunaFixa = true;
     // The action, the search kind and criterion and the complement kind are picked, never typed.
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"),

@@ -33,6 +33,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     partes::DescritorCadastro d =
         partes::descritorDoTipo(QStringLiteral("CADASTRO CONTADOR"), QStringLiteral("CADASTRO DO CONTADOR"), 91, 11, 29,
                                 42, 55);
+    d.nomeEmail = "TXTEMail";
     d.registro.temFantasiaIe = false;
     d.registro.temContador = true;
     d.codigoNoQuadro = true;
@@ -63,9 +64,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     // The phone and channel lists keep their key column in view.
     d.fonesColunaFixa = true;
     // The e-mail is typed in small letters and not checked on leaving it.
-    d.caixasMinusculas = {QStringLiteral("TXTEMAIL")};
+    d.caixasMinusculas = {QStringLiteral("TXTEMail")};
     // The office's contact, e-mail and site boxes refuse no character.
-    d.caixasComVirgula = {QStringLiteral("TXTCONTATOPRINCIPAL"), QStringLiteral("TXTEMAIL"), QStringLiteral("TXTSITE")};
+    d.caixasComVirgula = {QStringLiteral("TXTCONTATOPRINCIPAL"), QStringLiteral("TXTEMail"), QStringLiteral("TXTSITE")};
     d.confereEmailAoSair = false;
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");

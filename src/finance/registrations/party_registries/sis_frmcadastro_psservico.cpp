@@ -163,6 +163,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
 SIS_FRMCADASTRO_PSSERVICO::SIS_FRMCADASTRO_PSSERVICO(const db::Sessao &sessao, QWidget *pai)
     : partes::CadastroRazao(descritor(), sessao, pai)
 {
+    // The party frame of page "DADOS" is this screen's FRADADOS.
+    FRACLIENTE->setObjectName(QStringLiteral("FRADADOS"));
     FRACLIENTE->setTitle(QStringLiteral("DADOS DO FORNECEDOR"));
     montarIdentidade();
     montarRelacionamento();
@@ -334,6 +336,7 @@ void SIS_FRMCADASTRO_PSSERVICO::CARREGAR_COMBO()
         return;
     const std::vector<ItemLista> tipos = tiposCadastro();
     preencherComCodigos(CMBCADASTRO, tipos);
+    CMBCADASTRO->setPlaceholderText(QString());
     if (tipos.empty())
         ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), QString(), this);
     preencherComCodigos(CMBATUACAO, atuacoes());
@@ -363,6 +366,8 @@ void SIS_FRMCADASTRO_PSSERVICO::CMBCADASTRO_Click()
     if (CMBCADASTRO->currentText() == kRazao) {
         CMBCLASSE->clear();
         CMBCLASSE->addItems({kFisica, kJuridica, kEstrangeiro});
+        // The list comes with no class chosen: the first one is not taken for the user's.
+        CMBCLASSE->setCurrentIndex(-1);
         CMBCLASSE->setEnabled(true);
         LBLIDtRS = QString::number(kTipoPrestador);
         return;
@@ -422,6 +427,8 @@ void SIS_FRMCADASTRO_PSSERVICO::mostrarProprios(const partes::RazaoLida &r)
     if (!p)
         return;
     escolherCodigoLista(CMBCADASTRO, r.classeEncontrada);
+    // A kind the list does not offer is still named, without becoming one to pick.
+    CMBCADASTRO->setPlaceholderText(CMBCADASTRO->currentIndex() < 0 ? r.CADASTRO : QString());
     TXTETIQUETA->setText(p->ETIQUETA.value_or(QString()));
     const QString letra = p->CLASSE.value_or(QString());
     if (!p->CLASSE) {

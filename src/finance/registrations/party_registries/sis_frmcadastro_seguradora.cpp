@@ -83,6 +83,7 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.recarregaListas = true;
     d.sairNaAlteracao = true;
     d.legendaContato = QStringLiteral("CONTATO PRINCIPAL :");
+    d.nomeEmail = "TXTEMail";
     d.textoMsgCad = partes::textoAposCadastro(QStringLiteral("DO CLIENTE"));
     // The criteria that search something in these registers: no indicator and no
     // name criteria (the direct search finds names).

@@ -72,6 +72,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     partes::DescritorCadastro d =
         partes::descritorDoTipo(QStringLiteral("CADASTRO SOCIO"), QStringLiteral("CADASTRO DE SOCIO"), 190, 7, 24, 37, 50);
     d.registro.temSocio = true;
+    d.nomeEmail = "TXTEMail";
     d.codigoNoQuadro = true;
     d.registro.temEtiqueta = true;
     d.registro.temClasse = true;

@@ -672,8 +672,8 @@ private Q_SLOTS:
         QCOMPARE(codigos.join(u','), achados);
     }
 
-    // The street of a postal code without street kind shows alone, and the next
-    // record never keeps the previous one's street.
+    // The street of a postal code without street kind shows after its blank, and
+    // the next record never keeps the previous one's street.
     void enderecoSemLogradouro()
     {
         const Tipo k = tipoDe(QStringLiteral("orgao"));
@@ -688,7 +688,7 @@ private Q_SLOTS:
         QCOMPARE(t->ENDERECO->LBLENDERECO->text(), logradouro + QStringLiteral(" DOS ORGAOS"));
         escolher(t->CMBSEL, k.consultar);
         mostrar(t.get(), QStringLiteral("SEM RUA"), QStringLiteral("82"));
-        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral("SEM LOGRADOURO"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral(" SEM LOGRADOURO"));
     }
 
     // A postal code looked up whose street has no kind: the street line is the

@@ -41,7 +41,8 @@ const QString kCeps = QStringLiteral(
     "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) VALUES (9901, 'BAIRRO PRESTADOR', 3550308, 9901, "
     "'E');"
     "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
-    " (9901, '04099-900', 1, 2, 'DOS PRESTADORES', 9901, 'E'), (9902, '04099-901', 1, 2, 'OUTRA RUA', 9901, 'E');"
+    " (9901, '04099-900', 1, 2, 'DOS PRESTADORES', 9901, 'E'), (9902, '04099-901', 1, 2, 'OUTRA RUA', 9901, 'E'),"
+    " (9903, '04099-902', 1, NULL, 'SEM TIPO DE RUA', 9901, 'E');"
     "INSERT INTO SIS_RS_ATUA (cATUA, NOME_ATUACAO, SIT_REG) VALUES (901, 'CAMPO UM', 'E'), (902, 'CAMPO DOIS', 'E');"
     "INSERT INTO SIS_RS_ATUA_ATIVIDADE (cATCOM, cATUA, NOME_ATIVIDADE, SIT_REG) VALUES "
     " (9011, 901, 'REPETIDA', 'E'), (9021, 902, 'REPETIDA', 'E'), (9022, 902, 'SO DO DOIS', 'E');");
@@ -157,7 +158,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         BancoTeste::atual().executarScript(QStringLiteral("arventis"),
-                                           QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep IN (9901, 9902);"
+                                           QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep IN (9901, 9902, 9903);"
                                                           "DELETE FROM ZTR_BAIRRO WHERE cBAIRRO = 9901;"
                                                           "DELETE FROM ZTR_REGIAO WHERE cREGIAO = 9901;"
                                                           "DELETE FROM SIS_RS_ATUA_ATIVIDADE WHERE cATUA IN (901, 902);"
@@ -194,6 +195,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIDtRS, QStringLiteral("26"));
         QCOMPARE(t->LBLSPS, QStringLiteral("833"));
         QCOMPARE(t->LBLDTULTIMOCONTATO->text(), QStringLiteral("10/05/2024"));
+        QCOMPARE(t->findChild<QGroupBox *>(QStringLiteral("FRADADOS")), t->FRACLIENTE);
+        QCOMPARE(t->FRACLIENTE->title(), QStringLiteral("DADOS DO FORNECEDOR"));
         QCOMPARE(t->LblDtCadastro->text(), QStringLiteral("10/05/2024"));
         QVERIFY(!t->CMBSEL->isEnabled());
         QVERIFY(t->MSKCNPJ->isVisibleTo(t.get()));
@@ -218,6 +221,13 @@ private Q_SLOTS:
         QCOMPARE(t->CMBCLASSE->currentText(), QStringLiteral("PESSOA JURIDICA"));
         QVERIFY(!t->CMBCLASSE->isEnabled());
         QCOMPARE(t->LBLIDcRS, QStringLiteral("3"));
+        // "RAZAO" again: the three classes offered and none chosen yet, so the
+        // save asks for one rather than taking the first of the list.
+        escolher(t->CMBCADASTRO, QStringLiteral("RAZAO"));
+        QCOMPARE(t->CMBCLASSE->count(), 3);
+        QVERIFY(t->CMBCLASSE->isEnabled());
+        QCOMPARE(t->CMBCLASSE->currentText(), QString());
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("26"));
 
         t->BTCancel->click();
         escolher(t->CMBSEL, kConsulta);
@@ -857,6 +867,46 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDCOM->colunas(), 5);
         QCOMPARE(t->GRIDCOM->texto(0, 4), QString());
         QCOMPARE(t->GRIDCOM->texto(0, 3), QStringLiteral("OBSERVAÇÃO"));
+    }
+
+    // A postal code without street kind: the street line keeps the blank before
+    // the street's name, in the record shown and in a code looked up.
+    void ruaSemTipo()
+    {
+        inserirLinha(QStringLiteral("(72, 2, 26, 'PRESTADOR SEM TIPO', 'PS', 'PS', 9903, '1', ") + semComplemento_
+                     + QStringLiteral(", 'J', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E')"));
+        auto t = abrir();
+        mostrar(t.get(), kConsulta, QStringLiteral("SEM TIPO"), QStringLiteral("72"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral(" SEM TIPO DE RUA"));
+        t->BTCancel->click();
+        escolher(t->CMBSEL, kInclusao);
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04099902"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9903"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral(" SEM TIPO DE RUA"));
+    }
+
+    // A provider stored under a register kind the list does not offer still
+    // shows that kind's name; the next record shown takes its own.
+    void cadastroForaDaLista()
+    {
+        inserirLinha(QStringLiteral("(73, 1, 26, 'PRESTADOR UNICO', 'PU', 'PU', 9901, '1', ") + semComplemento_
+                     + QStringLiteral(", 'J', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E'), (74, 2, 26, 'PRESTADOR RAZAO', 'PR', 'PR', 9901, '1', ")
+                     + semComplemento_
+                     + QStringLiteral(", 'J', NULL, NULL, NULL, NULL, NULL, '____-____', '____-____', NULL, NULL, "
+                                      "NULL, 'E')"));
+        const QString unico = valor(QStringLiteral("SELECT CADASTRO FROM SIS_RS_IDCADASTRO WHERE IDcRS = 1"));
+        auto t = abrir();
+        mostrar(t.get(), kConsulta, QStringLiteral("PRESTADOR UNICO"), QStringLiteral("73"));
+        QCOMPARE(t->LBLIDcRS, QStringLiteral("1"));
+        QCOMPARE(t->CMBCADASTRO->currentIndex(), -1);
+        QCOMPARE(t->CMBCADASTRO->placeholderText(), unico);
+        QCOMPARE(t->CMBCADASTRO->findText(unico), -1);
+        mostrar(t.get(), kConsulta, QStringLiteral("PRESTADOR RAZAO"), QStringLiteral("74"));
+        QCOMPARE(t->CMBCADASTRO->currentText(), QStringLiteral("RAZAO"));
+        QCOMPARE(t->CMBCADASTRO->placeholderText(), QString());
     }
 
     // A shown provider's lists, and the sub-screens get its code and type 26;

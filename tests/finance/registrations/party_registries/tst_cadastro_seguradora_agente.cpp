@@ -201,6 +201,8 @@ private Q_SLOTS:
         QVERIFY(!t->GRIDDADOS->isHidden());
         QVERIFY(t->TABGERAL->isHidden());
         QCOMPARE(t->GRIDDADOS->texto(0, 3), QStringLiteral("ESPECIE"));
+        // The main contact's e-mail box goes by its designed name.
+        QCOMPARE(t->findChild<QLineEdit *>(QStringLiteral("TXTEMail")), t->TXTEMAIL);
         QVERIFY(t->minimumSizeHint().width() <= 1024);
         QVERIFY(t->minimumSizeHint().height() <= 740);
     }

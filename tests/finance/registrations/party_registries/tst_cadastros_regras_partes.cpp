@@ -18,6 +18,7 @@
 #include "parties/registries/bloco_endereco.h"
 
 #include "core/db/conexao.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 
@@ -326,7 +327,8 @@ private Q_SLOTS:
         QFETCH(bool, noQuadro);
         auto t = abrir(kind);
         QVERIFY(t);
-        QWidget *quadro = t->findChild<QGroupBox *>(QStringLiteral("FRACLIENTE"));
+        // The party frame of page "DADOS" (the service provider's FRADADOS).
+        QWidget *quadro = t->FRACLIENTE;
         QVERIFY(quadro);
         QCOMPARE(quadro->isAncestorOf(t->LBLCRS), noQuadro);
         // Its caption stands beside it, in the same place.
@@ -646,6 +648,75 @@ private Q_SLOTS:
         clicar(t->FRAOPCAO, QPoint(2, t->FRAOPCAO->height() - 2));
         QVERIFY(t->MENU->isVisible());
         t->MENU->hide();
+    }
+
+    // Every registry opens at the desktop's top left corner, whoever opened it.
+    void abreNoCanto_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void abreNoCanto()
+    {
+        QFETCH(QString, kind);
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+        const teste::MolduraDeDesktop desktop;
+        const std::unique_ptr<QWidget> abridor = teste::abridorAfastado();
+        kinds().at(kind)(sessao_, abridor.get());
+        auto *t = qobject_cast<CadastroRazao *>(Servicos::atual().navegador.ultima());
+        QVERIFY(t);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(teste::naTela(t).topLeft(), QPoint(0, 0));
+        QVERIFY(QRect(0, 0, 1024, 768).contains(teste::naTela(t)));
+        t->close();
+        ui::fixarAreaDisponivel(std::nullopt);
+    }
+
+    // The right-click menu goes by the name each registry gives it.
+    void nomeDoMenu_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("menu");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome
+                                            << (nome == u"bank"               ? QStringLiteral("MNU_BANCO")
+                                                : nome == u"service provider" ? QStringLiteral("MNU_FRMCADFOR")
+                                                                              : QStringLiteral("MNU_FRMCADCLIENTE"));
+    }
+    void nomeDoMenu()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, menu);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QCOMPARE(t->MENU->objectName(), menu);
+        QCOMPARE(t->findChild<QMenu *>(menu), t->MENU);
+    }
+
+    // The main contact's e-mail box goes by each registry's name for it.
+    void nomeDoEmail_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caixa");
+        const QStringList comMinuscula{QStringLiteral("partner"), QStringLiteral("accounting office"),
+                                       QStringLiteral("public body"), QStringLiteral("notary office"),
+                                       QStringLiteral("insurer"), QStringLiteral("real-estate agent")};
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome
+                                            << (comMinuscula.contains(nome) ? QStringLiteral("TXTEMail")
+                                                                            : QStringLiteral("TXTEMAIL"));
+    }
+    void nomeDoEmail()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, caixa);
+        auto t = abrir(kind);
+        QVERIFY(t);
+        QCOMPARE(t->TXTEMAIL->objectName(), caixa);
     }
 
     // Help and exit read as every registry's do.
