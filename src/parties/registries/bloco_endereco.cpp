@@ -37,12 +37,13 @@ constexpr QStringView kTipoEspecial = u"ESPECIAL";
 constexpr qint32 kCepDeCidade = 4;
 
 // Street kind, one blank, street; a code without a kind keeps the blank before
-// its street, as the street line always read.
-QString ruaMostrada(const QString &logradouro, const QString &endereco)
+// its street, as the street line always read, unless the screen shows the
+// street alone.
+QString ruaMostrada(const QString &logradouro, const QString &endereco, bool soONomeSemTipo)
 {
     if (endereco.isEmpty())
         return QString();
-    return logradouro + u' ' + endereco;
+    return soONomeSemTipo && logradouro.isEmpty() ? endereco : logradouro + u' ' + endereco;
 }
 
 } // namespace
@@ -299,10 +300,7 @@ void BlocoEndereco::MOSTRAR_CEP()
         LBLcBAIRRO = c->cBAIRRO;
         LBLREGIAOCIDADE->setText(c->REGIAO);
         LBLCLG = c->CLG;
-        // The look-up joins kind, blank and street: a street without a kind keeps the blank.
-        LBLENDERECO->setText(regras_.ruaSemTipoSoONome || c->ENDERECO.isEmpty()
-                                 ? ruaMostrada(c->LOGRADOURO, c->ENDERECO)
-                                 : c->LOGRADOURO + u' ' + c->ENDERECO);
+        LBLENDERECO->setText(ruaMostrada(c->LOGRADOURO, c->ENDERECO, regras_.ruaSemTipoSoONome));
         if (regras_.numeroDeTodoCep || c->TIPO_CEP == kTipoEspecial)
             TXTNUMERO->setText(c->NUMERO);
         if (c->NOME_CCE.isEmpty()) {
@@ -357,7 +355,7 @@ void BlocoEndereco::exibir(const RazaoLida &r)
     LBLBAIRRO->setText(r.BAIRRO);
     LBLREGIAOCIDADE->setText(r.REGIAO);
     LBLCLG = r.CLG;
-    LBLENDERECO->setText(ruaMostrada(r.LOGRADOURO, r.ENDERECO));
+    LBLENDERECO->setText(ruaMostrada(r.LOGRADOURO, r.ENDERECO, regras_.ruaSemTipoSoONome));
     TXTNUMERO->setText(r.d.NUMERO);
     LBLCCE = r.d.CCE;
     escolherComplemento(r.NOME_CCE, r.d.CCE.isEmpty() ? std::nullopt : std::optional<qint64>(r.d.CCE.toLongLong()));
