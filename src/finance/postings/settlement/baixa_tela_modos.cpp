@@ -280,7 +280,6 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
                 LBLMSELECAO->setText(QStringLiteral("NR DUPLICATA"));
             else if (PSE == b::pse::PorBaixa)
                 LBLMSELECAO->setText(QStringLiteral("nBaixa"));
-            BTPESQUISAR->hide();
             FRAPESQUISA->setEnabled(true);
         }
         CMBOPCAO_PESQUISA->setCurrentIndex(CMBOPCAO_PESQUISA->findText(QStringLiteral("TUDO")));

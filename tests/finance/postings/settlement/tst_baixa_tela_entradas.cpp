@@ -539,6 +539,34 @@ private Q_SLOTS:
         QVERIFY(!tela->FRAESTORNAR->isHidden());
     }
 
+    // Every process's search face offers "&Pesquisar", the reversal's look-up by number
+    // too, and a changed criterion offers it again.
+    void pesquisaOferecidaEmCadaProcesso_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("passo"); // empty: the process picks its own step
+        QTest::newRow("estorno") << u"ESTORNAR"_s << u"ESTORNAR BAIXA DA DUPLICATA"_s;
+        QTest::newRow("pela baixa") << u"RELATORIO"_s << u"CONSULTAR BAIXA PELO NUMERO"_s;
+        QTest::newRow("boleto") << u"BAIXAR BOLETO"_s << QString();
+    }
+    void pesquisaOferecidaEmCadaProcesso()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, passo);
+        tela->show();
+        tela->abrirProcesso(contexto);
+        if (!passo.isEmpty())
+            escolher(tela->CMBSEL, passo);
+        QCOMPARE(tela->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(tela->BTPESQUISAR->isVisible());
+        tela->BTPESQUISAR->hide();
+        escolher(tela->CMBORDENAR, u"Data de Emissão"_s);
+        QVERIFY(tela->BTPESQUISAR->isVisible());
+        tela->BTPESQUISAR->hide();
+        escolher(tela->CMBDATA, u"ANO"_s);
+        QVERIFY(tela->BTPESQUISAR->isVisible());
+    }
+
     // Under the invoice settlement the detail's check reads the operation of the title
     // clicked: one the process may not settle is refused, another listed before it is not.
     void operacaoDoTituloClicado_data()
