@@ -522,8 +522,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::showEvent(QShowEvent *e)
         move(ui::areaDisponivel(this).topLeft());
 }
 
-// The side the filters and the search work on; the frames and lists of one side
-// follow it, so no filter is offered that the search could not apply.
+// The side the filters and the search work on; the frames of one side follow it.
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ladoEscolhido(duplifat::Lado lado)
 {
     LBLTIPO = duplifat::tipoDoLado(lado);
@@ -541,18 +540,6 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ladoEscolhido(duplifat::Lado lado)
     LBLMPESQUISA_OC->setText(ordem);
     OPTOC->setText(pagar ? QStringLiteral("OCF") : QStringLiteral("OCC"));
     OPTNR_OC->setText(pagar ? QStringLiteral("NR OCF") : QStringLiteral("NR OCC"));
-    if (FRADATAS->isVisibleTo(this)) {
-        // The date columns of the side; a chosen column the side keeps stays chosen.
-        const QString coluna = CMBFILTRO->currentText();
-        CMBFILTRO->clear();
-        for (duplifat::ColunaData c : duplifat::colunasDataDoLado(lado))
-            CMBFILTRO->addItem(duplifat::textoColunaData(c));
-        CMBFILTRO->setCurrentIndex(CMBFILTRO->findText(coluna));
-        if (CMBFILTRO->currentIndex() < 0) {
-            CMBFILTRO->setCurrentText(QStringLiteral("Data Vencto"));
-            CMBFILTRO_Click();
-        }
-    }
 }
 
 void abrirFinanceiroFrmCstaDetalheDuplifat(const db::Sessao &sessao, const QString &contexto, QWidget *pai)

@@ -341,7 +341,12 @@ private Q_SLOTS:
         QCOMPARE(t->CMBORDENAR->itemText(0), pagar ? u"Nr Duplicata"_s : u"Nr Fatura"_s);
         QCOMPARE(t->CMBEMPRESA->currentText(), u"TODAS"_s);
         QCOMPARE(t->CMBFILTRO->currentText(), u"Data Vencto"_s);
-        QCOMPARE(t->CMBFILTRO->findText(u"Data NFE"_s) >= 0, pagar);
+        // The same five date columns on either side.
+        QStringList colunas;
+        for (int i = 0; i < t->CMBFILTRO->count(); ++i)
+            colunas << t->CMBFILTRO->itemText(i);
+        QCOMPARE(colunas, (QStringList{u"Data Emissão"_s, u"Data Vencto"_s, u"Data Pagto"_s, u"Data NFE"_s,
+                                       u"Data Duplicata"_s}));
         QCOMPARE(t->CMBDATA->count(), 6);
         QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), pagar ? QString() : u"CLIENTE"_s);
         QVERIFY(t->CHKPENDENTE->isChecked());
