@@ -663,6 +663,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     aoTecla(CMBJUSTIFICATIVA, QStringLiteral("Y-0454-00047"), QStringLiteral("CMBJUSTIFICATIVA_KeyPress"), semTecla);
     aoTecla(CMBSEL, 11, QStringLiteral("CMBSEL_KeyPress"), semTecla);
     aoTecla(CMBNOME_CONTA, QStringLiteral("F-0052-05092"), QStringLiteral("CmbCtaCorrente_Click"), semTecla);
+    aoTecla(CMBFILTRO, QStringLiteral("F-0063-00532"), QStringLiteral("CMBFILTRO_Click"), semTecla);
+    aoTecla(CMBDATA, QStringLiteral("F-0063-00534"), QStringLiteral("CMBDATA_KeyPress"), semTecla);
 
     // The payment: its date, the adjustment switch and boxes, the operation and the currency.
     aoSair(MSKDT_PAGO, 20, QStringLiteral("MSKDT_PAGO_LostFocus"), [this] {
@@ -756,14 +758,18 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     });
     aoEscolher(CMBOPCAO_PESQUISA, QStringLiteral("F-0247-05001"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
                [this] { CMBOPCAO_PESQUISA_Click(); });
-    // The date block wires its own events, under the tags of this screen's search.
+    // The date block wires its own events, under the tags of this screen's search and
+    // each under its own name ("LBLINICIO_Click" without the blank other registries spell).
     using Evento = ui::BlocoDatas::Evento;
-    ligarDatas({.etiquetas = etiquetasNumeradas(
-                    QStringLiteral("F-0063-"),
-                    {Evento::CMBFILTRO_Click, Evento::CMBDATA_Click, Evento::LBLMFILTRAR_Click, Evento::LBLMSEL_Click,
-                     Evento::LBLMDATA_Click, Evento::LBLINICIO_Click, Evento::LBLFIM_Click, Evento::MSKDATA_KeyPress,
-                     Evento::MSKDATA_LostFocus, Evento::MSKDATAINICIO_KeyPress, Evento::MSKDATAINICIO_LostFocus,
-                     Evento::MSKDATAFIM_KeyPress, Evento::MSKDATAFIM_LostFocus}),
+    std::vector<ui::BlocoDatas::EtiquetaEvento> etiquetasDatas = etiquetasNumeradas(
+        QStringLiteral("F-0063-"),
+        {Evento::CMBFILTRO_Click, Evento::CMBDATA_Click, Evento::LBLMFILTRAR_Click, Evento::LBLMSEL_Click,
+         Evento::LBLMDATA_Click, Evento::LBLINICIO_Click, Evento::LBLFIM_Click, Evento::MSKDATA_KeyPress,
+         Evento::MSKDATA_LostFocus, Evento::MSKDATAINICIO_KeyPress, Evento::MSKDATAINICIO_LostFocus,
+         Evento::MSKDATAFIM_KeyPress, Evento::MSKDATAFIM_LostFocus});
+    for (ui::BlocoDatas::EtiquetaEvento &e : etiquetasDatas)
+        e.nome = nomeEvento(e.evento);
+    ligarDatas({.etiquetas = std::move(etiquetasDatas),
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
                 .saidaData = ui::BlocoDatas::SaidaData::SoDiaMesAno});

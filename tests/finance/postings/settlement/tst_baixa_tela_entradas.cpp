@@ -228,6 +228,8 @@ private Q_SLOTS:
         QTest::newRow("acao") << QStringLiteral("CMBSEL");
         QTest::newRow("conta") << QStringLiteral("CMBNOME_CONTA");
         QTest::newRow("motivo") << QStringLiteral("CMBJUSTIFICATIVA");
+        QTest::newRow("coluna da data") << QStringLiteral("CMBFILTRO");
+        QTest::newRow("tipo da data") << QStringLiteral("CMBDATA");
     }
     void listasSemDigitacao()
     {
