@@ -373,6 +373,33 @@ private Q_SLOTS:
         QVERIFY(tela->MSKDATA->isHidden() && tela->MSKDATAINICIO->isHidden());
     }
 
+    // A period whose boxes still read empty narrows nothing: the list is the one
+    // without a kind of date.
+    void periodoVazioNaoFiltra_data()
+    {
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::newRow("as duas vazias") << u"__/__/____"_s << u"__/__/____"_s;
+        QTest::newRow("so o inicio") << u"01/01/2024"_s << u"__/__/____"_s;
+        QTest::newRow("so o fim") << u"__/__/____"_s << u"31/01/2024"_s;
+    }
+    void periodoVazioNaoFiltra()
+    {
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        informarFaturas();
+        tela->BTPESQUISAR->click();
+        const int todos = tela->GRIDDADOS->linhasDados();
+        QVERIFY(todos > 0);
+        escolher(tela->CMBDATA, u"PERIODO"_s);
+        tela->MSKDATAINICIO->setText(inicio);
+        tela->MSKDATAFIM->setText(fim);
+        Servicos::atual().mensagens.limpar();
+        tela->BTPESQUISAR->click();
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), todos);
+    }
+
     // The title's boxes of the search, each checked as it is left: an invoice note or
     // a bill that does not exist, an issue date after today, a date out of the
     // calendar are told and emptied; an invoice number is not looked up as a bill.
