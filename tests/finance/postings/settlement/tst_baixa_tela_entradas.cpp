@@ -373,6 +373,32 @@ private Q_SLOTS:
         QVERIFY(tela->MSKDATA->isHidden() && tela->MSKDATAINICIO->isHidden());
     }
 
+    // The invoices' search offers the receivable party types with "CLIENTE" chosen; in
+    // the income module the one type "RENDA", chosen.
+    void tiposDeParteDasFaturas_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("soUm");
+        QTest::newRow("financeiro") << u"3"_s << u"CLIENTE"_s << false;
+        QTest::newRow("rendas") << u"98"_s << u"RENDA"_s << true;
+    }
+    void tiposDeParteDasFaturas()
+    {
+        QFETCH(QString, modulo);
+        QFETCH(QString, tipo);
+        QFETCH(bool, soUm);
+        db::Sessao s = sessaoTela();
+        s.CMS = modulo;
+        tela = std::make_unique<Tela>(s, QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA"));
+        tela->INICIAR_TELA();
+        informarFaturas();
+        QCOMPARE(tela->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(tela->CMBTIPORAZAO->currentText(), tipo);
+        QCOMPARE(tela->CMBTIPORAZAO->count() == 1, soUm);
+        QCOMPARE(tela->LBLIDtRS, um(u"SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ?"_s, {tipo}));
+    }
+
     // A period whose boxes still read empty narrows nothing: the list is the one
     // without a kind of date.
     void periodoVazioNaoFiltra_data()
