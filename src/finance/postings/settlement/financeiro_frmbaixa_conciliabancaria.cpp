@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -227,7 +228,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       LBLMSELECAO(kit::rotulo(this, "LBLMSELECAO")),
       TXTNUMERO(kit::caixa(this, "TXTNUMERO")),
       BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
-      BTLIMPA_PESQUISA(kit::botao(this, "BTLIMPA_PESQUISA", QStringLiteral("Limpar"))),
+      BTLIMPA_PESQUISA(kit::botao(this, "BTLIMPA_PESQUISA")),
       FRARESULTADO(kit::quadro(this, "FRARESULTADO", QStringLiteral("RESULTADO"))),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
@@ -503,7 +504,11 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fp->addWidget(CMBORDENAR, 10, 1);
     fp->addWidget(kit::legenda(this, QStringLiteral("Grid")), 10, 2, Qt::AlignRight); // beside its list
     fp->addWidget(CMBGRID, 10, 3);
-    fp->addWidget(BTLIMPA_PESQUISA, 10, 4);
+    fp->addWidget(kit::legenda(this, QStringLiteral("Grid Sel"), "LBLGRIDSEL"), 11, 3);
+    // A picture, no caption: it clears the whole search panel.
+    BTLIMPA_PESQUISA->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    BTLIMPA_PESQUISA->setAccessibleName(QStringLiteral("Limpar"));
+    fp->addWidget(BTLIMPA_PESQUISA, 10, 4, Qt::AlignLeft);
     fp->addWidget(BTPESQUISAR, 11, 0);
     paginas[Pesquisa]->addWidget(FRAPESQUISA);
     paginas[Pesquisa]->addStretch(1);

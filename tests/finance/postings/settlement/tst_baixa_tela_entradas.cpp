@@ -316,6 +316,12 @@ private Q_SLOTS:
         tela->BtConfirmar->click();
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
         QVERIFY(!tela->TABGERAL->isTabVisible(0));
+        // The grid's list carries both its captions.
+        auto *gridSel = tela->findChild<QLabel *>(QStringLiteral("LBLGRIDSEL"));
+        QVERIFY(gridSel && !gridSel->isHidden());
+        QCOMPARE(gridSel->text(), QStringLiteral("Grid Sel"));
+        // The clear button is a picture without a caption.
+        QVERIFY(tela->BTLIMPA_PESQUISA->text().isEmpty() && !tela->BTLIMPA_PESQUISA->icon().isNull());
         tela->botao(ui::Tela::Botao::BtCancelar)->click();
         escolherPrimeiro(tela->CMBSEL);
         QVERIFY(!tela->FRACONTA_MOVIMENTO->isHidden() && tela->FRACONTA_MOVIMENTO_CORRENTE->isHidden());
