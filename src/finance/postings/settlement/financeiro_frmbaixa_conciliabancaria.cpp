@@ -723,6 +723,9 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this] {
         guardar(proc::LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] { LBLRAZAOSOCIAL_Click(); });
     });
+    // The type's caption gives the party choice up as a click on the name does.
+    aoRotulo(PAINEL->LBLMTIPORAZAO, QStringLiteral("F-0063-00528"), QStringLiteral("LBLTIPORS_Click"),
+             [this] { LBLRAZAOSOCIAL_Click(); });
     // The account: its type, status option and name; a click on the panel chooses again.
     aoEscolher(CMBTIPO_CONTA, QStringLiteral("F-0052-05090"), QStringLiteral("CMBTIPO_CONTA_Click"), [this] {
         if (CMBTIPO_CONTA->currentText() == u"CONTA CORRENTE")

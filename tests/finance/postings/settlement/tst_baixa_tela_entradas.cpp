@@ -11,6 +11,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
+#include "parties/painel_parte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -403,6 +404,25 @@ private Q_SLOTS:
         QCOMPARE(tela->CMBTIPORAZAO->currentText(), tipo);
         QCOMPARE(tela->CMBTIPORAZAO->count() == 1, soUm);
         QCOMPARE(tela->LBLIDtRS, um(u"SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ?"_s, {tipo}));
+    }
+
+    // A click on the type's caption gives the type up: no type, no party, the
+    // party list keeps its names, and the search is not asked again.
+    void legendaDoTipoDesfazEscolha()
+    {
+        tela->show();
+        informarFaturas();
+        QCOMPARE(tela->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        QVERIFY(!tela->LBLIDtRS.isEmpty());
+        const int nomes = tela->CMBRAZAOSOCIAL->count();
+        QVERIFY(nomes > 0);
+        tela->BTPESQUISAR->hide();
+        QTest::mouseClick(tela->PAINEL->LBLMTIPORAZAO, Qt::LeftButton);
+        QCOMPARE(tela->CMBTIPORAZAO->currentText(), QString());
+        QCOMPARE(tela->CMBRAZAOSOCIAL->currentText(), QString());
+        QVERIFY(tela->LBLIDtRS.isEmpty() && tela->LBLCRS.isEmpty());
+        QCOMPARE(tela->CMBRAZAOSOCIAL->count(), nomes);
+        QVERIFY(tela->BTPESQUISAR->isHidden());
     }
 
     // A period whose boxes still read empty narrows nothing: the list is the one
