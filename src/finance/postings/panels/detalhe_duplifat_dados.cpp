@@ -66,13 +66,9 @@ std::optional<qint32> codigo(const QString &sql, const QString &texto)
 
 } // namespace
 
-std::vector<ColunaData> colunasDataDoLado(Lado lado)
+std::vector<ColunaData> colunasData()
 {
-    std::vector<ColunaData> r;
-    for (ColunaData c : kColunas)
-        if (ladoTemColuna(lado, c))
-            r.push_back(c);
-    return r;
+    return {std::begin(kColunas), std::end(kColunas)};
 }
 
 void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &colunaPagamento, bool somenteVivos)
@@ -103,6 +99,7 @@ void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &co
     if (f.janela != paineis::Janela::Tudo) {
         paineis::condicaoJanela(q, f.janela, QStringLiteral("A1.DT_VCTO"), f.hoje);
     } else if (f.data && ladoTemColuna(f.lado, f.data->coluna)) {
+        // A receivable has no fiscal-document or own date: those two columns add nothing there.
         if (db::MONTAR_FILTRO_DATA(q, colunaData(f.data->coluna, colunaPagamento), f.data->entradas, f.hoje)
             == texto::FiltroData::Recusado)
             throw std::invalid_argument("detail query: the date filter's inputs make no date");

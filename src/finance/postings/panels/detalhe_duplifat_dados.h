@@ -32,9 +32,10 @@ using lancamentos::ColunaData;
 using lancamentos::colunaDataDoTexto;
 using lancamentos::ladoTemColuna;
 using lancamentos::textoColunaData;
-// The columns the side's date filter offers, in their order: "Data Emissão", "Data Vencto",
-// "Data Pagto", and the payables' "Data NFE" and "Data Duplicata".
-std::vector<ColunaData> colunasDataDoLado(Lado lado);
+// The columns the date filter offers on either side, in their order: "Data Emissão",
+// "Data Vencto", "Data Pagto", "Data NFE" and "Data Duplicata". The last two narrow
+// only payables; receivables have no such dates to compare.
+std::vector<ColunaData> colunasData();
 
 struct FiltroData {
     ColunaData coluna = ColunaData::Vencimento;

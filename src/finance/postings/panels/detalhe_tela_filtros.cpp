@@ -336,8 +336,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBOPCAO_PESQUISA_Click()
         LBLTEMPO->hide();
         BTPESQUISAR->hide();
         CMBFILTRO->clear();
-        const duplifat::Lado lado = ladoDoTipo(LBLTIPO);
-        for (duplifat::ColunaData c : duplifat::colunasDataDoLado(lado))
+        for (duplifat::ColunaData c : duplifat::colunasData())
             CMBFILTRO->addItem(duplifat::textoColunaData(c));
         CMBFILTRO->setCurrentText(QStringLiteral("Data Vencto"));
         CMBFILTRO_Click();

@@ -83,8 +83,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::carregarDoLado(Lado lado)
         LBLAJUDA->setText(QStringLiteral("Verifique o Filtro Selecionado !!!"));
         return;
     }
-    mostrarResultado(r, lado, duplifat::limiteDoLado(lado));
-    LBLAJUDA->setText(QStringLiteral("De Um Duplo Click No Item da Grid Que Deseja Detalhar!!"));
+    if (mostrarResultado(r, lado, duplifat::limiteDoLado(lado)))
+        LBLAJUDA->setText(QStringLiteral("De Um Duplo Click No Item da Grid Que Deseja Detalhar!!"));
 }
 
 } // namespace arv::lancamentos

@@ -117,7 +117,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CARREGAR_GRIDDUPLFAT()
     mostrarResultado(r, f.lado, duplifat::LIMITE_DETALHE);
 }
 
-void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::mostrarResultado(const duplifat::ResultadoDetalhe &r, duplifat::Lado lado,
+bool FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::mostrarResultado(const duplifat::ResultadoDetalhe &r, duplifat::Lado lado,
                                                           int limite)
 {
     GRIDDADOS->adicionarLinhas(r.linhas);
@@ -125,8 +125,15 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::mostrarResultado(const duplifat::Resul
     GRIDDADOS->alargarAoConteudo({ui::ColunaParcela::FATURA});
     // The row click and the display follow the side these rows are of.
     ladoBusca_ = lado;
-    const QString quantos = r.haMais ? QString::number(limite) + u'+' : QString::number(r.linhas.size());
-    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + quantos + QStringLiteral(" Items"));
+    // A list that reaches its cap stops there with the message (which names the usual
+    // 2000 items whatever the cap), also when no row was left out: the rows written stay
+    // uncoloured, and the count, the result page and the search button keep what they were.
+    if (static_cast<int>(r.linhas.size()) >= limite) {
+        ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
+        return false;
+    }
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(r.linhas.size())
+                                 + QStringLiteral(" Items"));
     LBLITENSELECIONADOS->show();
     mostrarPagina(PAGINA_RESULTADO, true);
     TABGERAL->setCurrentWidget(PAGINA_RESULTADO);
@@ -134,9 +141,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::mostrarResultado(const duplifat::Resul
     BTPESQUISAR->hide();
     if (lado == duplifat::Lado::Pagar)
         colorir(r.status);
-    // The message names the usual 2000 items, whatever the listing's own cap.
-    if (r.haMais)
-        ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
+    return true;
 }
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::colorir(const std::vector<qint32> &status)

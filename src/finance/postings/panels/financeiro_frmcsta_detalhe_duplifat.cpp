@@ -521,8 +521,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::showEvent(QShowEvent *e)
         move(ui::areaDisponivel(this).topLeft());
 }
 
-// The side the filters and the search work on; the frames and lists of one side
-// follow it, so no filter is offered that the search could not apply.
+// The side the filters and the search work on; the frames of one side follow it.
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ladoEscolhido(duplifat::Lado lado)
 {
     LBLTIPO = duplifat::tipoDoLado(lado);
@@ -534,19 +533,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ladoEscolhido(duplifat::Lado lado)
         w->setVisible(pagar);
     for (QWidget *w : {static_cast<QWidget *>(FRAFAT), static_cast<QWidget *>(LBLMRMX), static_cast<QWidget *>(TXTRMX)})
         w->setVisible(!pagar);
-    // The order's captions stay as they are: only the order options name the side's order.
-    if (FRADATAS->isVisibleTo(this)) {
-        // The date columns of the side; a chosen column the side keeps stays chosen.
-        const QString coluna = CMBFILTRO->currentText();
-        CMBFILTRO->clear();
-        for (duplifat::ColunaData c : duplifat::colunasDataDoLado(lado))
-            CMBFILTRO->addItem(duplifat::textoColunaData(c));
-        CMBFILTRO->setCurrentIndex(CMBFILTRO->findText(coluna));
-        if (CMBFILTRO->currentIndex() < 0) {
-            CMBFILTRO->setCurrentText(QStringLiteral("Data Vencto"));
-            CMBFILTRO_Click();
-        }
-    }
+    // The order's captions and the date columns stay as they are: only the order
+    // options name the side's order, and both sides offer every date column.
 }
 
 void abrirFinanceiroFrmCstaDetalheDuplifat(const db::Sessao &sessao, const QString &contexto, QWidget *pai)

@@ -199,8 +199,9 @@ private:
     void limparInstalment();
     void colorir(const std::vector<qint32> &status);
     void carregarDoLado(duplifat::Lado lado);
-    // A listing's rows on the result page, counted, coloured and past its limit told.
-    void mostrarResultado(const duplifat::ResultadoDetalhe &r, duplifat::Lado lado, int limite);
+    // A listing's rows on the result page, counted and coloured; false when the list
+    // reached its limit, which is told and leaves the page as it was.
+    bool mostrarResultado(const duplifat::ResultadoDetalhe &r, duplifat::Lado lado, int limite);
 
     QString contexto_;
     duplifat::Lado ladoBusca_ = duplifat::Lado::Pagar; // side of the rows on show

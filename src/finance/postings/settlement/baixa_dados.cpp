@@ -403,6 +403,7 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
         filtraPagamento = coluna == u"P.DT_PAGO";
         const QString d = f.data;
         const auto parte = [&](int inicio, int tamanho) { return db::Valor(d.mid(inicio, tamanho)); };
+        // A box that still reads empty narrows nothing; a period needs both its ends.
         if (!coluna.isEmpty()) {
             if (f.tipoData == u"DIA/MES/ANO" && !vaziaData(d))
                 q.add(QStringLiteral("AND ") + coluna + QStringLiteral(" = ?"), {dataSql(d)});
@@ -420,7 +421,7 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
                 q.add(QStringLiteral("AND DAY(") + coluna + QStringLiteral(") = ? AND MONTH(") + coluna
                           + QStringLiteral(") = ?"),
                       {parte(0, 2), parte(3, 2)});
-            else if (f.tipoData == u"PERIODO")
+            else if (f.tipoData == u"PERIODO" && !vaziaData(f.dataInicio) && !vaziaData(f.dataFim))
                 q.add(QStringLiteral("AND ") + coluna + QStringLiteral(" BETWEEN ? AND ?"),
                       {dataSql(f.dataInicio), dataSql(f.dataFim)});
         }

@@ -137,9 +137,15 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_COMBO()
             ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"),
                                              QStringLiteral("P_LD"), QStringLiteral("S"));
         else if (prc() == b::prc::Fatura) {
-            ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"),
-                                             QStringLiteral("P_LR"), QStringLiteral("S"));
-            CMBTIPORAZAO->setCurrentIndex(CMBTIPORAZAO->findText(QStringLiteral("CLIENTE")));
+            // The income module settles the invoices of its incomes only.
+            if (sessao().CMS == u"98") {
+                CMBTIPORAZAO->addItem(QStringLiteral("RENDA"));
+                CMBTIPORAZAO->setCurrentIndex(0);
+            } else {
+                ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"),
+                                                 QStringLiteral("TIPO_RS"), QStringLiteral("P_LR"), QStringLiteral("S"));
+                CMBTIPORAZAO->setCurrentIndex(CMBTIPORAZAO->findText(QStringLiteral("CLIENTE")));
+            }
             CMBTIPORAZAO_Click();
         }
         ui::PREENCHER_COMBO_TODAS(CMBEMPRESA, QStringLiteral("SIS_RS_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
@@ -280,7 +286,6 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
                 LBLMSELECAO->setText(QStringLiteral("NR DUPLICATA"));
             else if (PSE == b::pse::PorBaixa)
                 LBLMSELECAO->setText(QStringLiteral("nBaixa"));
-            BTPESQUISAR->hide();
             FRAPESQUISA->setEnabled(true);
         }
         CMBOPCAO_PESQUISA->setCurrentIndex(CMBOPCAO_PESQUISA->findText(QStringLiteral("TUDO")));

@@ -190,11 +190,11 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::OPTNFDUPLICATA_Click()
     dividirCabecalho(*LBLMDESPREC, legendasNumeros_);
 }
 
+// A changed criterion offers the search again, in every process: the list on screen
+// no longer matches the filters.
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ATUALIZAR_PESQUISA()
 {
-    if (LBLPROCESSO == modo::INFORMAR || LBLPROCESSO == modo::AD_ITEM || LBLPROCESSO == modo::VOLTARITEM ||
-        LBLPROCESSO == modo::RETBAIXA || LBLPROCESSO == modo::RETBOLETO)
-        BTPESQUISAR->setVisible(prc() != b::prc::Manutencao);
+    BTPESQUISAR->show();
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBTIPORAZAO_Click()

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -227,7 +228,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       LBLMSELECAO(kit::rotulo(this, "LBLMSELECAO")),
       TXTNUMERO(kit::caixa(this, "TXTNUMERO")),
       BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
-      BTLIMPA_PESQUISA(kit::botao(this, "BTLIMPA_PESQUISA", QStringLiteral("Limpar"))),
+      BTLIMPA_PESQUISA(kit::botao(this, "BTLIMPA_PESQUISA")),
       FRARESULTADO(kit::quadro(this, "FRARESULTADO", QStringLiteral("RESULTADO"))),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
@@ -503,7 +504,11 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fp->addWidget(CMBORDENAR, 10, 1);
     fp->addWidget(kit::legenda(this, QStringLiteral("Grid")), 10, 2, Qt::AlignRight); // beside its list
     fp->addWidget(CMBGRID, 10, 3);
-    fp->addWidget(BTLIMPA_PESQUISA, 10, 4);
+    fp->addWidget(kit::legenda(this, QStringLiteral("Grid Sel"), "LBLGRIDSEL"), 11, 3);
+    // A picture, no caption: it clears the whole search panel.
+    BTLIMPA_PESQUISA->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    BTLIMPA_PESQUISA->setAccessibleName(QStringLiteral("Limpar"));
+    fp->addWidget(BTLIMPA_PESQUISA, 10, 4, Qt::AlignLeft);
     fp->addWidget(BTPESQUISAR, 11, 0);
     paginas[Pesquisa]->addWidget(FRAPESQUISA);
     paginas[Pesquisa]->addStretch(1);
@@ -663,6 +668,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     aoTecla(CMBJUSTIFICATIVA, QStringLiteral("Y-0454-00047"), QStringLiteral("CMBJUSTIFICATIVA_KeyPress"), semTecla);
     aoTecla(CMBSEL, 11, QStringLiteral("CMBSEL_KeyPress"), semTecla);
     aoTecla(CMBNOME_CONTA, QStringLiteral("F-0052-05092"), QStringLiteral("CmbCtaCorrente_Click"), semTecla);
+    aoTecla(CMBFILTRO, QStringLiteral("F-0063-00532"), QStringLiteral("CMBFILTRO_Click"), semTecla);
+    aoTecla(CMBDATA, QStringLiteral("F-0063-00534"), QStringLiteral("CMBDATA_KeyPress"), semTecla);
 
     // The payment: its date, the adjustment switch and boxes, the operation and the currency.
     aoSair(MSKDT_PAGO, 20, QStringLiteral("MSKDT_PAGO_LostFocus"), [this] {
@@ -716,6 +723,9 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this] {
         guardar(proc::LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] { LBLRAZAOSOCIAL_Click(); });
     });
+    // The type's caption gives the party choice up as a click on the name does.
+    aoRotulo(PAINEL->LBLMTIPORAZAO, QStringLiteral("F-0063-00528"), QStringLiteral("LBLTIPORS_Click"),
+             [this] { LBLRAZAOSOCIAL_Click(); });
     // The account: its type, status option and name; a click on the panel chooses again.
     aoEscolher(CMBTIPO_CONTA, QStringLiteral("F-0052-05090"), QStringLiteral("CMBTIPO_CONTA_Click"), [this] {
         if (CMBTIPO_CONTA->currentText() == u"CONTA CORRENTE")
@@ -756,14 +766,18 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     });
     aoEscolher(CMBOPCAO_PESQUISA, QStringLiteral("F-0247-05001"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
                [this] { CMBOPCAO_PESQUISA_Click(); });
-    // The date block wires its own events, under the tags of this screen's search.
+    // The date block wires its own events, under the tags of this screen's search and
+    // each under its own name ("LBLINICIO_Click" without the blank other registries spell).
     using Evento = ui::BlocoDatas::Evento;
-    ligarDatas({.etiquetas = etiquetasNumeradas(
-                    QStringLiteral("F-0063-"),
-                    {Evento::CMBFILTRO_Click, Evento::CMBDATA_Click, Evento::LBLMFILTRAR_Click, Evento::LBLMSEL_Click,
-                     Evento::LBLMDATA_Click, Evento::LBLINICIO_Click, Evento::LBLFIM_Click, Evento::MSKDATA_KeyPress,
-                     Evento::MSKDATA_LostFocus, Evento::MSKDATAINICIO_KeyPress, Evento::MSKDATAINICIO_LostFocus,
-                     Evento::MSKDATAFIM_KeyPress, Evento::MSKDATAFIM_LostFocus}),
+    std::vector<ui::BlocoDatas::EtiquetaEvento> etiquetasDatas = etiquetasNumeradas(
+        QStringLiteral("F-0063-"),
+        {Evento::CMBFILTRO_Click, Evento::CMBDATA_Click, Evento::LBLMFILTRAR_Click, Evento::LBLMSEL_Click,
+         Evento::LBLMDATA_Click, Evento::LBLINICIO_Click, Evento::LBLFIM_Click, Evento::MSKDATA_KeyPress,
+         Evento::MSKDATA_LostFocus, Evento::MSKDATAINICIO_KeyPress, Evento::MSKDATAINICIO_LostFocus,
+         Evento::MSKDATAFIM_KeyPress, Evento::MSKDATAFIM_LostFocus});
+    for (ui::BlocoDatas::EtiquetaEvento &e : etiquetasDatas)
+        e.nome = nomeEvento(e.evento);
+    ligarDatas({.etiquetas = std::move(etiquetasDatas),
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
                 .saidaData = ui::BlocoDatas::SaidaData::SoDiaMesAno});

@@ -341,7 +341,12 @@ private Q_SLOTS:
         QCOMPARE(t->CMBORDENAR->itemText(0), pagar ? u"Nr Duplicata"_s : u"Nr Fatura"_s);
         QCOMPARE(t->CMBEMPRESA->currentText(), u"TODAS"_s);
         QCOMPARE(t->CMBFILTRO->currentText(), u"Data Vencto"_s);
-        QCOMPARE(t->CMBFILTRO->findText(u"Data NFE"_s) >= 0, pagar);
+        // The same five date columns on either side.
+        QStringList colunas;
+        for (int i = 0; i < t->CMBFILTRO->count(); ++i)
+            colunas << t->CMBFILTRO->itemText(i);
+        QCOMPARE(colunas, (QStringList{u"Data Emissão"_s, u"Data Vencto"_s, u"Data Pagto"_s, u"Data NFE"_s,
+                                       u"Data Duplicata"_s}));
         QCOMPARE(t->CMBDATA->count(), 6);
         QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), pagar ? QString() : u"CLIENTE"_s);
         QVERIFY(t->CHKPENDENTE->isChecked());
@@ -759,20 +764,53 @@ private Q_SLOTS:
         QVERIFY(t->LBLSACADOR->text().isEmpty());
     }
 
-    // Past the search's 6000 rows the grid stops there and the message names the usual 2000 items.
+    // The search stops once its 6000th row is written, also when no row is left: the
+    // message names the usual 2000 items, and the rows stay out of sight, uncoloured,
+    // with the count, the result page and the search button as they were. One row
+    // fewer is a listing like any other.
+    void limiteDeLinhas_data()
+    {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<bool>("noLimite");
+        QTest::newRow("acima") << 6001 << true;
+        QTest::newRow("no limite") << 6000 << true;
+        QTest::newRow("abaixo") << 5999 << false;
+    }
     void limiteDeLinhas()
     {
-        rodar(u"INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, CE, DT_DESPESA, SIT_REG) VALUES "
-              "(91, 4, 200, 1, '2024-01-05', 'E');"
-              "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, SIT_REG) "
-              "SELECT 100000 + seq, 91, '2024-01-25', 1.00, 730, 'E' FROM seq_1_to_6001"_s);
+        QFETCH(int, linhas);
+        QFETCH(bool, noLimite);
+        rodar(QStringLiteral("INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, CE, DT_DESPESA, SIT_REG) VALUES "
+                             "(91, 4, 200, 1, '2024-01-05', 'E');"
+                             "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, "
+                             "SIT_REG) SELECT 100000 + seq, 91, '2024-01-25', 1.00, 730, 'E' FROM seq_1_to_%1")
+                  .arg(linhas));
         FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
         teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        const QString contagem = t->LBLITENSELECIONADOS->text();
+        const bool contagemVisivel = t->LBLITENSELECIONADOS->isVisible();
         t->BTPESQUISAR->click();
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 6000);
-        QCOMPARE(servicos().mensagens.textos(),
-                 QStringList{u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
-                             ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s});
+        const int resultado = t->TABGERAL->indexOf(t->PAGINA_RESULTADO);
+        if (noLimite) {
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 6000);
+            QCOMPARE(servicos().mensagens.textos(),
+                     QStringList{u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
+                                 ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s});
+            QCOMPARE(t->LBLITENSELECIONADOS->text(), contagem);
+            QCOMPARE(t->LBLITENSELECIONADOS->isVisible(), contagemVisivel);
+            QVERIFY(!t->TABGERAL->isTabVisible(resultado));
+            QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_PESQUISA);
+            QVERIFY(t->BTPESQUISAR->isVisible());
+        } else {
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 5999);
+            QVERIFY(servicos().mensagens.textos().isEmpty());
+            QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 5999 Items"_s);
+            QVERIFY(t->TABGERAL->isTabVisible(resultado));
+            QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
+            QVERIFY(!t->BTPESQUISAR->isVisible());
+        }
+        // Status 730 is coloured only on a listing that ran to its end.
+        QCOMPARE(t->GRIDDADOS->corFundo(1, 0) == QColor(0xC0, 0xFF, 0xFF), !noLimite);
     }
 
     // No row back: the user is told, the grid keeps its headings.

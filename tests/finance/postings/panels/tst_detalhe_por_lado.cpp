@@ -188,15 +188,21 @@ private Q_SLOTS:
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
     }
 
-    // Past each side's cap the listing stops there; the message names the usual 2000 items.
+    // Each side's listing stops once its cap's last row is written, also when no row is
+    // left: the message names the usual 2000 items, and the count, the result page, the
+    // search button and the hint keep what they were, the rows uncoloured. One row fewer
+    // is listed, counted and coloured.
     void limiteDoLado_data()
     {
         QTest::addColumn<bool>("pagar");
         QTest::addColumn<int>("linhas");
         QTest::addColumn<int>("mostradas");
-        QTest::addColumn<bool>("avisa");
-        QTest::newRow("duplicatas no limite") << true << 4000 << 4000 << false;
+        QTest::addColumn<bool>("noLimite");
+        QTest::newRow("duplicatas abaixo") << true << 3999 << 3999 << false;
+        QTest::newRow("duplicatas no limite") << true << 4000 << 4000 << true;
         QTest::newRow("duplicatas acima") << true << 4001 << 4000 << true;
+        QTest::newRow("faturas abaixo") << false << 1999 << 1999 << false;
+        QTest::newRow("faturas no limite") << false << 2000 << 2000 << true;
         QTest::newRow("faturas acima") << false << 2001 << 2000 << true;
     }
     void limiteDoLado()
@@ -204,7 +210,7 @@ private Q_SLOTS:
         QFETCH(bool, pagar);
         QFETCH(int, linhas);
         QFETCH(int, mostradas);
-        QFETCH(bool, avisa);
+        QFETCH(bool, noLimite);
         if (pagar)
             rodar(QStringLiteral("INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, SIT_REG) VALUES (91, 4, 200, 'E');"
                                  "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, "
@@ -217,12 +223,22 @@ private Q_SLOTS:
                       .arg(linhas));
         Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
         teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        const QString contagem = t->LBLITENSELECIONADOS->text();
+        const QString ajuda = t->LBLAJUDA->text();
         if (pagar)
             t->CARREGAR_GRIDDUPLICATA();
         else
             t->CARREGAR_GRIDFATURA();
         QCOMPARE(t->GRIDDADOS->linhasDados(), mostradas);
-        QCOMPARE(servicos().mensagens.textos(), avisa ? QStringList{kLimite} : QStringList());
+        QCOMPARE(servicos().mensagens.textos(), noLimite ? QStringList{kLimite} : QStringList());
+        QCOMPARE(t->LBLITENSELECIONADOS->text(),
+                 noLimite ? contagem : u"Foram selecionados >> %1 Items"_s.arg(mostradas));
+        QCOMPARE(t->LBLAJUDA->text(),
+                 noLimite ? ajuda : u"De Um Duplo Click No Item da Grid Que Deseja Detalhar!!"_s);
+        QCOMPARE(t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)), !noLimite);
+        QCOMPARE(t->BTPESQUISAR->isVisible(), noLimite);
+        if (pagar) // status 730
+            QCOMPARE(t->GRIDDADOS->corFundo(1, 0) == QColor(0xC0, 0xFF, 0xFF), !noLimite);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
+#include "parties/painel_parte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -228,6 +229,8 @@ private Q_SLOTS:
         QTest::newRow("acao") << QStringLiteral("CMBSEL");
         QTest::newRow("conta") << QStringLiteral("CMBNOME_CONTA");
         QTest::newRow("motivo") << QStringLiteral("CMBJUSTIFICATIVA");
+        QTest::newRow("coluna da data") << QStringLiteral("CMBFILTRO");
+        QTest::newRow("tipo da data") << QStringLiteral("CMBDATA");
     }
     void listasSemDigitacao()
     {
@@ -314,6 +317,12 @@ private Q_SLOTS:
         tela->BtConfirmar->click();
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
         QVERIFY(!tela->TABGERAL->isTabVisible(0));
+        // The grid's list carries both its captions.
+        auto *gridSel = tela->findChild<QLabel *>(QStringLiteral("LBLGRIDSEL"));
+        QVERIFY(gridSel && !gridSel->isHidden());
+        QCOMPARE(gridSel->text(), QStringLiteral("Grid Sel"));
+        // The clear button is a picture without a caption.
+        QVERIFY(tela->BTLIMPA_PESQUISA->text().isEmpty() && !tela->BTLIMPA_PESQUISA->icon().isNull());
         tela->botao(ui::Tela::Botao::BtCancelar)->click();
         escolherPrimeiro(tela->CMBSEL);
         QVERIFY(!tela->FRACONTA_MOVIMENTO->isHidden() && tela->FRACONTA_MOVIMENTO_CORRENTE->isHidden());
@@ -369,6 +378,78 @@ private Q_SLOTS:
         tela->BTLIMPA_PESQUISA->click();
         QCOMPARE(tela->CMBDATA->currentText(), QString());
         QVERIFY(tela->MSKDATA->isHidden() && tela->MSKDATAINICIO->isHidden());
+    }
+
+    // The invoices' search offers the receivable party types with "CLIENTE" chosen; in
+    // the income module the one type "RENDA", chosen.
+    void tiposDeParteDasFaturas_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("soUm");
+        QTest::newRow("financeiro") << u"3"_s << u"CLIENTE"_s << false;
+        QTest::newRow("rendas") << u"98"_s << u"RENDA"_s << true;
+    }
+    void tiposDeParteDasFaturas()
+    {
+        QFETCH(QString, modulo);
+        QFETCH(QString, tipo);
+        QFETCH(bool, soUm);
+        db::Sessao s = sessaoTela();
+        s.CMS = modulo;
+        tela = std::make_unique<Tela>(s, QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA"));
+        tela->INICIAR_TELA();
+        informarFaturas();
+        QCOMPARE(tela->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(tela->CMBTIPORAZAO->currentText(), tipo);
+        QCOMPARE(tela->CMBTIPORAZAO->count() == 1, soUm);
+        QCOMPARE(tela->LBLIDtRS, um(u"SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ?"_s, {tipo}));
+    }
+
+    // A click on the type's caption gives the type up: no type, no party, the
+    // party list keeps its names, and the search is not asked again.
+    void legendaDoTipoDesfazEscolha()
+    {
+        tela->show();
+        informarFaturas();
+        QCOMPARE(tela->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        QVERIFY(!tela->LBLIDtRS.isEmpty());
+        const int nomes = tela->CMBRAZAOSOCIAL->count();
+        QVERIFY(nomes > 0);
+        tela->BTPESQUISAR->hide();
+        QTest::mouseClick(tela->PAINEL->LBLMTIPORAZAO, Qt::LeftButton);
+        QCOMPARE(tela->CMBTIPORAZAO->currentText(), QString());
+        QCOMPARE(tela->CMBRAZAOSOCIAL->currentText(), QString());
+        QVERIFY(tela->LBLIDtRS.isEmpty() && tela->LBLCRS.isEmpty());
+        QCOMPARE(tela->CMBRAZAOSOCIAL->count(), nomes);
+        QVERIFY(tela->BTPESQUISAR->isHidden());
+    }
+
+    // A period whose boxes still read empty narrows nothing: the list is the one
+    // without a kind of date.
+    void periodoVazioNaoFiltra_data()
+    {
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::newRow("as duas vazias") << u"__/__/____"_s << u"__/__/____"_s;
+        QTest::newRow("so o inicio") << u"01/01/2024"_s << u"__/__/____"_s;
+        QTest::newRow("so o fim") << u"__/__/____"_s << u"31/01/2024"_s;
+    }
+    void periodoVazioNaoFiltra()
+    {
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        informarFaturas();
+        tela->BTPESQUISAR->click();
+        const int todos = tela->GRIDDADOS->linhasDados();
+        QVERIFY(todos > 0);
+        escolher(tela->CMBDATA, u"PERIODO"_s);
+        tela->MSKDATAINICIO->setText(inicio);
+        tela->MSKDATAFIM->setText(fim);
+        Servicos::atual().mensagens.limpar();
+        tela->BTPESQUISAR->click();
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), todos);
     }
 
     // The title's boxes of the search, each checked as it is left: an invoice note or
@@ -537,6 +618,34 @@ private Q_SLOTS:
         QVERIFY(tela->TABGERAL->isTabVisible(8));
         QCOMPARE(tela->TABGERAL->tabText(8), u"Estornar"_s);
         QVERIFY(!tela->FRAESTORNAR->isHidden());
+    }
+
+    // Every process's search face offers "&Pesquisar", the reversal's look-up by number
+    // too, and a changed criterion offers it again.
+    void pesquisaOferecidaEmCadaProcesso_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("passo"); // empty: the process picks its own step
+        QTest::newRow("estorno") << u"ESTORNAR"_s << u"ESTORNAR BAIXA DA DUPLICATA"_s;
+        QTest::newRow("pela baixa") << u"RELATORIO"_s << u"CONSULTAR BAIXA PELO NUMERO"_s;
+        QTest::newRow("boleto") << u"BAIXAR BOLETO"_s << QString();
+    }
+    void pesquisaOferecidaEmCadaProcesso()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, passo);
+        tela->show();
+        tela->abrirProcesso(contexto);
+        if (!passo.isEmpty())
+            escolher(tela->CMBSEL, passo);
+        QCOMPARE(tela->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(tela->BTPESQUISAR->isVisible());
+        tela->BTPESQUISAR->hide();
+        escolher(tela->CMBORDENAR, u"Data de Emissão"_s);
+        QVERIFY(tela->BTPESQUISAR->isVisible());
+        tela->BTPESQUISAR->hide();
+        escolher(tela->CMBDATA, u"ANO"_s);
+        QVERIFY(tela->BTPESQUISAR->isVisible());
     }
 
     // Under the invoice settlement the detail's check reads the operation of the title
