@@ -141,7 +141,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::limparCodigos()
     tOpfi_.reset();
     fOpfi_.reset();
     opfi_.reset();
-    cCTA_.reset();
+    esquecerConta();
 }
 
 // ---- Lists ---------------------------------------------------------------------------------------
@@ -192,7 +192,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_COMBO()
     CMBTIPO_CONTA->addItem(QStringLiteral("CONTA CORRENTE"));
     CMBTIPO_CONTA->setCurrentIndex(0);
     CMBTIPO_CONTA->setEnabled(false);
-    CARREGAR_CONTACORRENTE();
+    guardar(QStringLiteral("F-518-05090"), QStringLiteral("CMBTIPO_CONTA_Click"), [this] { CMBTIPO_CONTA_Click(); });
     carregarListasDoLado();
 }
 

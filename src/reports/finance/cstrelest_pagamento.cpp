@@ -179,16 +179,26 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarPagamento()
     auto outraConta = [this] {
         FRACONTA_MOVIMENTO_CORRENTE->hide();
         FRACONTA_MOVIMENTO->show();
-        CMBNOME_CONTA->setCurrentIndex(-1);
-        cCTA_.reset();
+        esquecerConta();
     };
     aoRotulo(LBLNOMECTA_CORRENTE, "F-0052-05099", QStringLiteral("LBLNOMECTA_CORRENTE_Click"), outraConta);
     aoRotulo(LBLAGENCIA, "F-0052-05097", QStringLiteral("LBLAGENCIA_Click"), outraConta);
     aoRotulo(LBLFANTASIABCO, "F-0052-05098", QStringLiteral("LBLFANTASIABCO_Click"), outraConta);
-    aoRotulo(LBLMCONTA, "F-518-05102", QStringLiteral("LBLMCONTA_Click"), [this] {
-        CMBNOME_CONTA->setCurrentIndex(-1);
-        cCTA_.reset();
-    });
+    aoRotulo(LBLMCONTA, "F-518-05102", QStringLiteral("LBLMCONTA_Click"), [this] { esquecerConta(); });
+}
+
+void FINANCEIRO_FRMCSTRELEST_FIN::esquecerConta()
+{
+    CMBNOME_CONTA->setPlaceholderText(QString());
+    CMBNOME_CONTA->setCurrentIndex(-1);
+    cCTA_.reset();
+}
+
+void FINANCEIRO_FRMCSTRELEST_FIN::CMBTIPO_CONTA_Click()
+{
+    if (CMBTIPO_CONTA->currentText() == u"CONTA CORRENTE")
+        guardar(QStringLiteral("F-0052-05093"), QStringLiteral("CARREGAR_CONTACORRENTE"),
+                [this] { CARREGAR_CONTACORRENTE(); });
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_CONTACORRENTE()
@@ -197,11 +207,18 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_CONTACORRENTE()
     const SituacaoConta s = OPTCCATIVA->isChecked()       ? SituacaoConta::Ativas
                           : OPTCCENCERRADA->isChecked()   ? SituacaoConta::Encerradas
                                                           : SituacaoConta::Todas;
-    // Another state lists other accounts; the account chosen stays chosen.
+    // Another state lists other accounts; the account chosen stays chosen, its name
+    // still shown where the new list does not hold it.
+    const QString escolhida = !cCTA_                             ? QString()
+                            : CMBNOME_CONTA->currentIndex() < 0 ? CMBNOME_CONTA->placeholderText()
+                                                                : CMBNOME_CONTA->currentText();
     CMBNOME_CONTA->clear();
     for (const financeiro::ItemFiltro &i : financeiro::contasCorrentes(s))
         CMBNOME_CONTA->addItem(i.nome, i.codigo);
-    CMBNOME_CONTA->setCurrentIndex(cCTA_ ? CMBNOME_CONTA->findData(*cCTA_) : -1);
+    // The placeholder first: emptied while no entry is current, it makes the first current.
+    const int i = cCTA_ ? CMBNOME_CONTA->findData(*cCTA_) : -1;
+    CMBNOME_CONTA->setPlaceholderText(i < 0 ? escolhida : QString());
+    CMBNOME_CONTA->setCurrentIndex(i);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::EXIBIR_FRACONTA_CORRENTE()

@@ -312,7 +312,9 @@ private:
     void carregarColunasData();
     void statusClicado(QCheckBox *clicado);
     void CMBTIPO_OPFI_Click();
+    void CMBTIPO_CONTA_Click();
     void CARREGAR_CONTACORRENTE();
+    void esquecerConta();
     void EXIBIR_FRACONTA_CORRENTE();
     void limparCodigos();
     // The title row's boxes under the words of their heading.

@@ -7,6 +7,7 @@
 #include "reports/finance/financeiro_frmcstrelest_fin.h"
 
 #include "fixture_consulta.h"
+#include "registro_teste.h"
 #include "servicos_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
@@ -655,6 +656,58 @@ private Q_SLOTS:
         t->CHKPENDENTE->click();
         QVERIFY(t->TABGERAL->isTabVisible(Tela::PAGAMENTO));
         QCOMPARE(quadros(), QStringList{u"FRACONTA_MOVIMENTO"_s});
+    }
+
+    // Another account state lists other accounts; the account chosen keeps its name
+    // on show, its code and its details, also where the new list does not hold it.
+    void contaFicaAoTrocarSituacao()
+    {
+        teste::consulta::rodar(u"DELETE FROM FIN_CONTA WHERE cCTA IN (801, 802);"
+                               "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+                               "(801, 'CONTA MOVIMENTO', '7', 1, 785, 'E'), (802, 'CONTA ENCERRADA', '1', 1, 786, 'E');"_s);
+        const auto apagar =
+            qScopeGuard([] { teste::consulta::rodar(u"DELETE FROM FIN_CONTA WHERE cCTA IN (801, 802);"_s); });
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        t->CHKPAGO->click();
+        t->TABGERAL->setCurrentIndex(Tela::PAGAMENTO);
+        teste::escolher(t->CMBNOME_CONTA, u"CONTA MOVIMENTO"_s);
+        t->CHKPENDENTE->click();
+        QVERIFY(t->FRACONTA_MOVIMENTO->isVisible());
+        // What the list shows: its entry, or the name it keeps without offering it.
+        auto mostrado = [t] {
+            return t->CMBNOME_CONTA->currentIndex() < 0 ? t->CMBNOME_CONTA->placeholderText()
+                                                        : t->CMBNOME_CONTA->currentText();
+        };
+        for (QRadioButton *o : {t->OPTCCENCERRADA, t->OPTCCTODAS, t->OPTCCENCERRADA, t->OPTCCATIVA}) {
+            o->click();
+            QCOMPARE(mostrado(), u"CONTA MOVIMENTO"_s);
+            QCOMPARE(itens(t->CMBNOME_CONTA).contains(u"CONTA ENCERRADA"_s), o != t->OPTCCATIVA);
+            QCOMPARE(itens(t->CMBNOME_CONTA).contains(u"CONTA MOVIMENTO"_s), o != t->OPTCCENCERRADA);
+            QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+            QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), u"CONTA MOVIMENTO-7"_s);
+        }
+        t->OPTCCENCERRADA->click();
+        teste::retratar(*t, u"consulta_conta_fora_da_lista"_s);
+        // The caption gives the choice up: nothing is shown any more, whatever the list.
+        QTest::mouseClick(t->LBLMCONTA, Qt::LeftButton);
+        QCOMPARE(mostrado(), QString());
+        t->OPTCCTODAS->click();
+        QCOMPARE(mostrado(), QString());
+        QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+    }
+
+    // The accounts loaded with the step fail under the loader's own tag.
+    void contasFalhamComSuaEtiqueta()
+    {
+        teste::limparRegistroErros();
+        teste::consulta::rodar(u"RENAME TABLE FIN_CONTA TO tst_conta_fora;"_s);
+        const auto volta = qScopeGuard([] { teste::consulta::rodar(u"RENAME TABLE tst_conta_fora TO FIN_CONTA;"_s); });
+        consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{u"F-0052-05093"_s, u"CARREGAR_CONTACORRENTE"_s}));
+        servicos().limpar();
     }
 
     // The paid box cannot be the last one unticked.

@@ -2,9 +2,9 @@
 #include "core/db/erro_banco.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/guardas.h"
 #include "finance/ledger/estorno.h"
 #include "finance/postings/exchange/cambio_bordero.h"
-#include "finance/postings/settlement/baixa_dados.h"
 
 namespace arv::lancamentos::cambio {
 
@@ -54,24 +54,17 @@ EstornoCambio estornarOperacao(db::Conexao &c, const PedidoEstornoCambio &p, con
         r.NR_REGEST = GRAVAR_REG_ESTORNO(cx, j, QStringLiteral("CAMBIO"), static_cast<qint32>(p.nCambio), {}, s);
 
         if (receita) {
-            // Every settlement of every invoice, each with its movements and balances.
+            // Every settlement of every invoice goes, with its movement, deposit and
+            // settlement row, taken off one at a time as the settled-invoice removal
+            // does; the titles go below, so no title keeps a settlement. The
+            // operations stay, and the only register row is the operation's own.
             const db::Resultado baixas = cx.consultar(
-                QStringLiteral("SELECT B.NR_FATURA, B.nBAIXA FROM fin_receita_fatura F "
+                QStringLiteral("SELECT B.NR_FATURA FROM fin_receita_fatura F "
                                "JOIN fin_receita_fatura_baixa B ON B.NR_FATURA = F.NR_FATURA AND B.SIT_REG = 'E' "
                                "WHERE F.NR_RECEITA = ? ORDER BY B.NR_FATURA, B.nBAIXA FOR UPDATE"),
                 {*receita});
-            for (const db::Linha &l : baixas) {
-                baixa::PedidoEstorno e;
-                e.lado = Lado::Receber;
-                e.titulo = static_cast<qint32>(l.inteiro(u"NR_FATURA"));
-                e.nBAIXA = static_cast<qint32>(l.inteiro(u"nBAIXA"));
-                e.PSE = p.PSE;
-                e.CES = p.CES;
-                e.justificativa = p.justificativa;
-                const baixa::ResultadoEstorno feito = baixa::ESTORNAR_BAIXA(cx, e, s);
-                if (!feito.feito)
-                    throw db::ErroBanco(feito.aviso ? feito.aviso->texto : QStringLiteral("estorno da baixa"));
-            }
+            for (const db::Linha &l : baixas)
+                db::EXCLUIR_BAIXA_FATURA(cx, QStringLiteral("DEPOSITO"), static_cast<qint32>(l.inteiro(u"NR_FATURA")));
             cx.executar(QStringLiteral("DELETE FROM fin_receita_fatura WHERE NR_RECEITA = ?"), {*receita});
             cx.executar(QStringLiteral("DELETE FROM fin_receita WHERE NR_RECEITA = ?"), {*receita});
         }

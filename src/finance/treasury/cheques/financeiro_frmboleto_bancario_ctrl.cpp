@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace arv::tesouraria {
 
 using ui::nomeado;
@@ -134,13 +136,15 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::AJUSTAR_GRIDBOLETO()
         {u"DT.VENCTO", 1200, A::CentroCentro}, {u"DT.PAGO", 1200, A::Geral},
         {u"BANCO", 2000, A::Geral}, {u"DT.EMISSÃO", 1200, A::CentroCentro}};
     // The search mode heads column 8 with the kind of title; the others leave
-    // the columns after "TRANSFCC" without a heading.
+    // the columns after "TRANSFCC" without a heading: eleven at the start, and
+    // in any other mode as many as the grid has, ten at least for the status.
     if (informar)
         colunas.push_back({u"RECEITA", 1200, A::CentroCentro});
     colunas.push_back({u"TRANSFCC", 1500, A::Geral});
     if (!informar) {
-        colunas.push_back({u"", -1, A::Geral});
-        colunas.push_back({u"", -1, A::Geral});
+        const int total = LBLPROCESSO == INICIAR ? 11 : std::max(GRIDBOLETO->colunas(), 10);
+        while (static_cast<int>(colunas.size()) < total)
+            colunas.push_back({u"", -1, A::Geral});
     }
     GRIDBOLETO->definirCabecalhos(colunas);
 }

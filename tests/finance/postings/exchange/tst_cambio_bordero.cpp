@@ -293,7 +293,8 @@ private Q_SLOTS:
     }
 
     // An invoice of the revenue received twice: both settlements go with their
-    // movements, then the revenue, the payable, the operation and its bordero.
+    // movements, then the revenue, the payable, the operation and its bordero. The
+    // settlements' own operations stay, and the only register row is the operation's.
     void estornoDesfazTodasAsBaixas()
     {
         carregarReferencias();
@@ -317,6 +318,9 @@ private Q_SLOTS:
         }
         QCOMPARE(contar(u"fin_receita_fatura_baixa"_s), 2);
         QCOMPARE(um(u"SELECT SUM(vDEPO) FROM FIN_CONTA_MOVE"_s), u"900.00"_s);
+        const QString operacoes = um(u"SELECT GROUP_CONCAT(NR_OPCX ORDER BY NR_OPCX) FROM fin_conta_opcx"_s);
+        QVERIFY(!operacoes.isEmpty());
+        const QString registrosAntes = um(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO"_s);
 
         cambio::PedidoEstornoCambio p;
         p.nCambio = r.nCambio;
@@ -328,8 +332,10 @@ private Q_SLOTS:
         QCOMPARE(lista(u"SELECT PSE, CTRL, NR_CTRL, CES, JUSTIFICATIVA FROM SIS_REG_ESTORNO WHERE NR_REGEST = ?"_s,
                        {e.NR_REGEST}),
                  u"4119|CAMBIO|%1|4120|VALOR ERRADO"_s.arg(r.nCambio));
+        QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO"_s).toInt(), registrosAntes.toInt() + 1);
+        QCOMPARE(um(u"SELECT GROUP_CONCAT(NR_OPCX ORDER BY NR_OPCX) FROM fin_conta_opcx"_s), operacoes);
         for (const QString &t : {u"fin_receita_fatura_baixa"_s, u"fin_conta_opcx_baixa"_s, u"FIN_CONTA_MOVE"_s,
-                                 u"FIN_CONTA_MOVE_DEPO"_s, u"fin_conta_opcx"_s, u"FIN_RECEITA"_s,
+                                 u"FIN_CONTA_MOVE_DEPO"_s, u"FIN_RECEITA"_s,
                                  u"FIN_DESPESA"_s, u"FIN_DESPESA_DUPLICATA"_s,
                                  u"fin_cambio"_s, u"fin_cambio_bordero"_s})
             QVERIFY2(contar(t) == 0, qPrintable(t));

@@ -123,6 +123,22 @@ private Q_SLOTS:
         QCOMPARE(totalLinhas(), QStringLiteral("4|1"));
     }
 
+    // A load in a mode other than the start and the search keeps the columns the
+    // grid has: "TRANSFCC" over column 8, the status under column 9 without a heading.
+    void listaEmOutroModoMantemColunas()
+    {
+        auto t = abrir();
+        t->BTCONSULTAR->click();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDBOLETO->colunas(), 10);
+        t->LBLPROCESSO = QStringLiteral("INCLUIR");
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDBOLETO->colunas(), 10);
+        QCOMPARE(t->GRIDBOLETO->texto(0, 8), QStringLiteral("TRANSFCC"));
+        QCOMPARE(t->GRIDBOLETO->texto(0, 9), QString());
+        QCOMPARE(t->GRIDBOLETO->texto(1, 9), QStringLiteral("CHEQUE LIBERADO"));
+    }
+
     void porNumeroEVazia()
     {
         auto t = abrir();
