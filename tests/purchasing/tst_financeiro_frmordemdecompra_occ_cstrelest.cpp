@@ -2,6 +2,7 @@
 // opener with the customer-order screen's two words: the consult list, the
 // report kinds with their validation, the branch picker, the item detail with
 // its units, export and listing, the family totals and the cancel button.
+#include "impressora_estacao.h"
 #include "teste_main.h"
 
 #include "fixture_occ.h"
@@ -491,19 +492,11 @@ private Q_SLOTS:
         SaidaContada saida;
         impressao::ListaImpressoras::instalar(&impressoras);
         impressao::Saida::instalar(&saida);
-        auto &b = teste::BancoTeste::atual();
-        b.executarScript(u"arventis"_s, u"INSERT INTO arventis_computador_printer (cCUARV, DEVICE_ETIQUETA, "
-                                        "DEVICE_RELATORIO, DEVICE_CUPOM, DEVICE_DANFE, SIT_REG) "
-                                        "VALUES (77, 'PDF', 'LASER-OCC', 'PDF', 'PDF', 'E')"_s);
-        impressao::SELECIONAR_IMPRESSORA(u"PDF"_s);
-        sessao_.cCUARV = 77;
-        const auto volta = qScopeGuard([&] {
-            sessao_.cCUARV = 0;
-            impressao::esquecerImpressoraAtual();
+        const auto volta = qScopeGuard([] {
             impressao::ListaImpressoras::instalar(nullptr);
             impressao::Saida::instalar(nullptr);
-            b.executarScript(u"arventis"_s, u"DELETE FROM arventis_computador_printer WHERE cCUARV = 77"_s);
         });
+        const teste::EstacaoComImpressora estacao(sessao_.cCUARV, u"LASER-OCC"_s);
         relatorio(u"RELATORIO OCC"_s, u"OCC PENDENTES"_s);
         teste::escolher(t->CMBDATA, u"MES/ANO"_s);
         QTest::keyClicks(t->MSKDATA, u"032024"_s);

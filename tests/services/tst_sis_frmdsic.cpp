@@ -11,6 +11,7 @@
 #include "services/dsic/dsic_impressao.h"
 #include "services/dsic/sis_frmdsic.h"
 
+#include "impressora_estacao.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -903,19 +904,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, folha);
         const QString nr = folha ? criar(servicos::dsic::kCes) : QString();
-        auto &b = teste::BancoTeste::atual();
-        b.executarScript(u"arventis"_s, u"INSERT INTO arventis_computador_printer (cCUARV, DEVICE_ETIQUETA, "
-                                        "DEVICE_RELATORIO, DEVICE_CUPOM, DEVICE_DANFE, SIT_REG) "
-                                        "VALUES (77, 'PDF', 'LASER-SUPORTE', 'PDF', 'PDF', 'E')"_s);
         impressoras_.nomes_ = {u"PDF"_s, u"LASER-SUPORTE"_s};
-        impressao::SELECIONAR_IMPRESSORA(u"PDF"_s);
-        sessao_.cCUARV = 77;
-        const auto volta = qScopeGuard([&] {
-            sessao_.cCUARV = 0;
-            impressoras_.nomes_ = {u"PDF"_s};
-            impressao::esquecerImpressoraAtual();
-            b.executarScript(u"arventis"_s, u"DELETE FROM arventis_computador_printer WHERE cCUARV = 77"_s);
-        });
+        const auto volta = qScopeGuard([&] { impressoras_.nomes_ = {u"PDF"_s}; });
+        const teste::EstacaoComImpressora estacao(sessao_.cCUARV, u"LASER-SUPORTE"_s);
         saida_.impressos.clear();
         auto *t = abrir();
         if (folha) {

@@ -9,6 +9,7 @@
 #include "parties/painel_parte.h"
 #include "services/tickets/sis_frmrcfi.h"
 
+#include "impressora_estacao.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -786,19 +787,11 @@ private Q_SLOTS:
         SaidaGravadora saida;
         impressao::ListaImpressoras::instalar(&impressoras);
         impressao::Saida::instalar(&saida);
-        auto &b = teste::BancoTeste::atual();
-        b.executarScript(u"arventis"_s, u"INSERT INTO arventis_computador_printer (cCUARV, DEVICE_ETIQUETA, "
-                                        "DEVICE_RELATORIO, DEVICE_CUPOM, DEVICE_DANFE, SIT_REG) "
-                                        "VALUES (77, 'PDF', 'LASER-SUPORTE', 'PDF', 'PDF', 'E')"_s);
-        impressao::SELECIONAR_IMPRESSORA(u"PDF"_s);
-        sessao_.cCUARV = 77;
-        const auto volta = qScopeGuard([&] {
-            sessao_.cCUARV = 0;
-            impressao::esquecerImpressoraAtual();
+        const auto volta = qScopeGuard([] {
             impressao::ListaImpressoras::instalar(nullptr);
             impressao::Saida::instalar(nullptr);
-            b.executarScript(u"arventis"_s, u"DELETE FROM arventis_computador_printer WHERE cCUARV = 77"_s);
         });
+        const teste::EstacaoComImpressora estacao(sessao_.cCUARV, u"LASER-SUPORTE"_s);
         auto *t = abrir();
         QTest::mouseClick(t->BTRCFIOFF, Qt::LeftButton);
         QCOMPARE(saida.impressos.size(), size_t(1));

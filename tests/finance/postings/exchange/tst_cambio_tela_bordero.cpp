@@ -16,6 +16,7 @@
 #include "fixture_cambio_tela.h"
 #include "registro_teste.h"
 #include "tela_teste.h"
+#include "impressora_estacao.h"
 #include "teste_main.h"
 
 #include <QAction>
@@ -414,21 +415,14 @@ private Q_SLOTS:
         SaidaContada saida;
         impressao::ListaImpressoras::instalar(&impressoras);
         impressao::Saida::instalar(&saida);
-        rodar(u"INSERT INTO arventis_computador_printer (cCUARV, DEVICE_ETIQUETA, DEVICE_RELATORIO, DEVICE_CUPOM, "
-              "DEVICE_DANFE, SIT_REG) VALUES (77, 'PDF', 'LASER-CAMBIO', 'PDF', 'PDF', 'E')"_s);
-        impressao::SELECIONAR_IMPRESSORA(u"PDF"_s);
-        const qint32 estacao = sessao_.cCUARV;
-        sessao_.cCUARV = 77;
         const auto volta = qScopeGuard([&] {
-            sessao_.cCUARV = estacao;
-            impressao::esquecerImpressoraAtual();
             impressao::ListaImpressoras::instalar(nullptr);
             impressao::Saida::instalar(nullptr);
-            rodar(u"DELETE FROM arventis_computador_printer WHERE cCUARV = 77;"
-                  "DELETE FROM fin_cambio WHERE nCAMBIO NOT IN (4301, 4302); DELETE FROM fin_cambio_bordero;"
+            rodar(u"DELETE FROM fin_cambio WHERE nCAMBIO NOT IN (4301, 4302); DELETE FROM fin_cambio_bordero;"
                   "DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA_ARQLDESP;"
                   "DELETE FROM fin_receita_arqlancamento;"_s);
         });
+        const teste::EstacaoComImpressora estacao(sessao_.cCUARV, u"LASER-CAMBIO"_s);
         FINANCEIRO_FRMCAMBIO *t = novoDesconto();
         t->TXTTxJr->setText(u"3"_s);
         t->TXTTxServ->setText(u"1"_s);
