@@ -282,21 +282,10 @@ private Q_SLOTS:
             return aberto;
         };
         QVERIFY(!soltar(t->TABGERAL, QPoint(t->TABGERAL->width() / 2, t->TABGERAL->height() / 2)));
-        QGroupBox *quadro = nullptr;
-        for (QGroupBox *g : t->findChildren<QGroupBox *>())
-            if (g->isVisible() && g->childAt(QPoint(2, g->height() - 3)) == nullptr) {
-                quadro = g;
-                break;
-            }
+        QGroupBox *quadro = teste::quadroDeFundoLivre(t);
         QVERIFY(quadro);
         QVERIFY(!soltar(quadro, QPoint(2, quadro->height() - 3)));
-        QPoint livre(-1, -1);
-        for (int y = 1; y < t->height() && livre.x() < 0; y += 2)
-            for (const int x : {1, 3, t->width() - 2})
-                if (!t->childAt(QPoint(x, y))) {
-                    livre = QPoint(x, y);
-                    break;
-                }
+        const QPoint livre = teste::pontoLivre(t);
         QVERIFY(livre.x() >= 0);
         QVERIFY(soltar(t, livre));
         t->close();

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -127,6 +128,23 @@ QList<QAbstractButton *> botoesDaTela(QWidget *tela)
             r << b;
     }
     return r;
+}
+
+QPoint pontoLivre(const QWidget *janela)
+{
+    for (int y = 1; y < janela->height(); y += 2)
+        for (const int x : {1, 3, janela->width() - 2})
+            if (!janela->childAt(QPoint(x, y)))
+                return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+
+QGroupBox *quadroDeFundoLivre(const QWidget *janela)
+{
+    for (QGroupBox *g : janela->findChildren<QGroupBox *>())
+        if (g->isVisible() && g->childAt(QPoint(2, g->height() - 3)) == nullptr)
+            return g;
+    return nullptr;
 }
 
 QString botaoForaDeVista(QWidget *tela)

@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QGroupBox;
 class QWidget;
 
 namespace arv::ui {
@@ -73,6 +74,12 @@ QList<QAbstractButton *> botoesDaTela(QWidget *tela);
 // Every button of botoesDaTela whole in sight, or the first one that is not, with
 // where it stands ("" when all are).
 QString botaoForaDeVista(QWidget *tela);
+
+// A point of the window's own surface that no control covers ((-1, -1) when
+// there is none), and a frame shown whose lower left corner no control covers
+// (nullptr when none): where a right-button menu opens or not.
+QPoint pontoLivre(const QWidget *janela);
+QGroupBox *quadroDeFundoLivre(const QWidget *janela);
 
 // The value boxes of a screen that show less than their whole text: the labels
 // drawn in a frame and the edit part of the combos, each told as "name: text

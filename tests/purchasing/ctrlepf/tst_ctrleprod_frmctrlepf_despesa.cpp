@@ -241,13 +241,7 @@ private Q_SLOTS:
         QVERIFY(!soltar(opcao, QPoint(opcao->width() - 3, opcao->height() - 3)));
         QVERIFY(!soltar(t->LBLMDADOS, QPoint(2, 2)));
         // A point of the window that no control covers.
-        QPoint livre(-1, -1);
-        for (int y = 1; y < t->height() && livre.x() < 0; y += 2)
-            for (const int x : {1, 3, t->width() - 2})
-                if (!t->childAt(QPoint(x, y))) {
-                    livre = QPoint(x, y);
-                    break;
-                }
+        const QPoint livre = teste::pontoLivre(t);
         QVERIFY(livre.x() >= 0);
         QVERIFY(soltar(t, livre));
         t->close();

@@ -706,22 +706,11 @@ private Q_SLOTS:
             menu->hide();
             return aberto;
         };
-        QGroupBox *quadro = nullptr;
-        for (QGroupBox *g : ficha->findChildren<QGroupBox *>())
-            if (g->isVisible() && g->childAt(QPoint(2, g->height() - 3)) == nullptr) {
-                quadro = g;
-                break;
-            }
+        QGroupBox *quadro = teste::quadroDeFundoLivre(ficha.get());
         QVERIFY(quadro);
         QVERIFY(!clicar(quadro, QPoint(2, quadro->height() - 3)));
         QVERIFY(!clicar(ficha->CMBSEL, QPoint(5, 5)));
-        QPoint livre(-1, -1);
-        for (int y = 1; y < ficha->height() && livre.x() < 0; y += 2)
-            for (const int x : {1, 3, ficha->width() - 2})
-                if (!ficha->childAt(QPoint(x, y))) {
-                    livre = QPoint(x, y);
-                    break;
-                }
+        const QPoint livre = teste::pontoLivre(ficha.get());
         QVERIFY(livre.x() >= 0);
         QVERIFY(clicar(ficha.get(), livre));
     }
