@@ -51,7 +51,8 @@ DELETE FROM OS WHERE NR_OS = 8335;
 DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD = 3 AND PN_CLIENTE LIKE 'PN-NFCE-%';
 DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL = 8334;
 DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL = 8334;
-DELETE FROM sis_rs_cliente WHERE CRS = 8339;
+DELETE FROM sis_rs_cliente WHERE CRS IN (8338, 8339);
+DELETE FROM SIS_RS_EMPRESA WHERE CRS = 8338;
 DELETE FROM fiscal_arqlf_transp_vol WHERE IDTransp BETWEEN 8335 AND 8339;
 DELETE FROM fiscal_arqlf_transp WHERE IDTransp BETWEEN 8335 AND 8339;
 )"_s);
@@ -381,6 +382,60 @@ INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, IDtRS, IDcRS) VALUES (8339, 'SUBC
         if (destinatario != u"*")
             QCOMPARE(l(v, u"LBLDESTINATARIO"), destinatario);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // The own exit NFC-e by the rows it names: the party (addressee) as its register
+    // row holds it, whatever its state, and the company (issuer).
+    void registroDaParte_data()
+    {
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QString>("tipoDestinatario");
+        QTest::addColumn<QString>("destinatario");
+        QTest::addColumn<QString>("emitente");
+        QTest::addColumn<QStringList>("mensagens");
+        const QString cliente = u"INSERT INTO sis_rs_cliente (CRS, RAZAO_SOCIAL, NOME_FILIAL, IDtRS, IDcRS, SIT_REG) "
+                                u"VALUES (8338, %1, 'FILIAL NFCE CENTRO', %2, %3, '%4')"_s;
+        const QString empresa = u"ARVENTIS DEMONSTRACAO LTDA"_s;
+        QTest::newRow("a branch by its branch name") << cliente.arg(u"'MATRIZ NFCE'"_s).arg(1).arg(4).arg(u"E"_s)
+                                                     << u"CRS = 8338"_s << u"CLIENTE"_s << u"FILIAL NFCE CENTRO"_s
+                                                     << empresa << QStringList{};
+        QTest::newRow("a branch without a company name")
+            << cliente.arg(u"NULL"_s).arg(1).arg(4).arg(u"E"_s) << u"CRS = 8338"_s << u"CLIENTE"_s << QString()
+            << empresa << QStringList{};
+        QTest::newRow("a type without a text") << cliente.arg(u"'SEM TIPO NFCE'"_s).arg(77).arg(1).arg(u"E"_s)
+                                               << u"CRS = 8338"_s << QString() << u"SEM TIPO NFCE"_s << empresa
+                                               << QStringList{};
+        QTest::newRow("a deleted row") << cliente.arg(u"'EXCLUIDO NFCE'"_s).arg(1).arg(1).arg(u"X"_s)
+                                       << u"CRS = 8338"_s << u"CLIENTE"_s << u"EXCLUIDO NFCE"_s << empresa
+                                       << QStringList{};
+        QTest::newRow("no row: told once, the company still shown")
+            << QString() << u"CRS = 8338"_s << QString() << QString() << empresa
+            << QStringList{u"NAO HA DADOS NA TABELA !"_s};
+        QTest::newRow("a company without a name")
+            << u"INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS) VALUES (8338, NULL, 10, 1)"_s
+            << u"CE = 8338"_s << u"CLIENTE"_s << u"INDUSTRIA METALURGICA PAULISTA LTDA"_s << QString()
+            << QStringList{};
+    }
+    void registroDaParte()
+    {
+        QFETCH(QString, registro);
+        QFETCH(QString, ajuste);
+        QFETCH(QString, tipoDestinatario);
+        QFETCH(QString, destinatario);
+        QFETCH(QString, emitente);
+        QFETCH(QStringList, mensagens);
+        if (!registro.isEmpty())
+            executar(registro + u";"_s);
+        executar(u"UPDATE FISCAL_ARQLF SET "_s + ajuste + u" WHERE NR_FISCAL = 8330"_s);
+        VistaNfce *v = abrir(Emissor::Proprio, 8330);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLTIPO_RS_Dest"), tipoDestinatario);
+        QCOMPARE(l(v, u"LBLDESTINATARIO"), destinatario);
+        QCOMPARE(l(v, u"LBLTIPO_RS_EMIT"), u"EMPRESA"_s);
+        QCOMPARE(l(v, u"LBLEMITENTE"), emitente);
+        QCOMPARE(Servicos::atual().mensagens.textos(), mensagens);
         fechar(v);
     }
 

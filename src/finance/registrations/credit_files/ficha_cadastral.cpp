@@ -333,7 +333,9 @@ void FichaCadastral::ligarRegras()
     ui::filtros::enterExecuta(MSKCPF, [this] { TXTRG->setFocus(); });
     ui::filtros::enterExecuta(TXTPARTEP, [this] { TXTCELULAR->setFocus(); });
     ui::filtros::somenteDigitos(TXTRG);
-    ui::filtros::somenteValor(TXTPARTEP);
+    // The share takes digits and commas, every comma typed: the check before the
+    // save refuses a share that is no number.
+    TXTPARTEP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), TXTPARTEP));
     // The capital, the mobile and the e-mail take whatever is typed; the checks
     // refuse a capital that is no amount.
     // The state registration takes digits and points.

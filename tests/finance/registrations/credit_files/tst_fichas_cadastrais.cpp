@@ -309,6 +309,8 @@ private Q_SLOTS:
         QTest::newRow("whole") << "100" << "50000" << "" << "100.0000|50000.00";
         QTest::newRow("share no number") << "abc" << "10" << "A PARTICIPAÇÃO SOCIETARIA INFORMADA NÃO É UM NUMERO VALIDO !"
                                          << "";
+        QTest::newRow("share two commas") << "1,2,5" << "10"
+                                          << "A PARTICIPAÇÃO SOCIETARIA INFORMADA NÃO É UM NUMERO VALIDO !" << "";
         QTest::newRow("share over 100") << "150" << "10" << "A PARTICIPAÇÃO SOCIETARIA NÃO PODE SER MAIOR QUE 100 !" << "";
         QTest::newRow("capital no number") << "10" << "1,2,3"
                                            << "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !" << "";
@@ -371,6 +373,8 @@ private Q_SLOTS:
         QTest::newRow("e-mail takes a comma") << "TXTEMail" << "a,b@x.com" << "a,b@x.com";
         QTest::newRow("mobile takes any text") << "TXTCELULAR" << "(11) 9.8" << "(11) 9.8";
         QTest::newRow("share: digits and comma") << "TXTPARTEP" << "12.5,a" << "125,";
+        // Every comma arrives: the check before the save refuses a share that is no number.
+        QTest::newRow("share: a second comma") << "TXTPARTEP" << "1,2,5" << "1,2,5";
         QTest::newRow("state registration: digits and points") << "TXTIE" << "1.2-3a" << "1.23";
         QTest::newRow("identity card: digits") << "TXTRG" << "12.3-4" << "1234";
     }
@@ -379,12 +383,15 @@ private Q_SLOTS:
         QFETCH(QString, caixa);
         QFETCH(QString, digitado);
         QFETCH(QString, texto);
-        auto t = novoSocio(Ficha::Cliente);
-        auto *c = t->findChild<QLineEdit *>(caixa);
-        QVERIFY(c);
-        c->clear();
-        QTest::keyClicks(c, digitado);
-        QCOMPARE(c->text(), texto);
+        // Both credit files take the partner's boxes alike.
+        for (const Ficha f : {Ficha::Cliente, Ficha::Empresa}) {
+            auto t = novoSocio(f);
+            auto *c = t->findChild<QLineEdit *>(caixa);
+            QVERIFY(c);
+            c->clear();
+            QTest::keyClicks(c, digitado);
+            QCOMPARE(c->text(), texto);
+        }
     }
 
     // Choosing a class: a person's CPF box gets the cursor; a legal entity's leaves
