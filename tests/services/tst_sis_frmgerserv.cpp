@@ -220,6 +220,27 @@ private Q_SLOTS:
         QVERIFY(svc().mensagens.vistas().empty());
     }
 
+    // The right button offers the task menu over the window's own surface only:
+    // not over the tab set, a frame or a label on it.
+    void menuSoNaSuperficie()
+    {
+        Tela *t = abrir();
+        const auto soltar = [t](QWidget *w, QPoint p) {
+            QTest::mousePress(w, Qt::RightButton, {}, p);
+            QTest::mouseRelease(w, Qt::RightButton, {}, p);
+            const bool aberto = t->MNU_FRMCADTAREFA->isVisible();
+            t->MNU_FRMCADTAREFA->hide();
+            return aberto;
+        };
+        QVERIFY(!soltar(t->TABGERAL, QPoint(t->TABGERAL->width() / 2, t->TABGERAL->height() - 3)));
+        QGroupBox *quadro = teste::quadroDeFundoLivre(t);
+        QVERIFY(quadro);
+        QVERIFY(!soltar(quadro, QPoint(2, quadro->height() - 3)));
+        const QPoint livre = teste::pontoLivre(t);
+        QVERIFY(livre.x() >= 0);
+        QVERIFY(soltar(t, livre));
+    }
+
     // Each box holds the user's own tasks of its statuses, never another user's.
     void caixas_data()
     {

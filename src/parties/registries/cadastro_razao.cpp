@@ -10,9 +10,8 @@
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/quadro_busca.h"
+#include "core/ui/superficie.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -25,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -511,27 +509,13 @@ DescritorCadastro::EntradaMenu entradaMenuCep(const char *nome)
     return {nome, QStringLiteral("CADASTRO CEP"), [](ui::Tela &tela) { abrirSisFrmCep(tela.sessao(), &tela); }};
 }
 
-namespace {
-
-// A control of the screen: a right click there is the control's, not the screen's.
-// Frames, pages and the screen's own surface are not controls.
-bool sobreControle(QWidget *w, const QWidget *tela)
-{
-    for (; w && w != tela; w = w->parentWidget())
-        if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w)
-            || qobject_cast<QLabel *>(w) || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QPlainTextEdit *>(w)
-            || qobject_cast<QTabBar *>(w))
-            return true;
-    return false;
-}
-
-} // namespace
-
 void CadastroRazao::contextMenuEvent(QContextMenuEvent *evento)
 {
     if (D.menu.empty())
         return;
-    if (D.menuSoNoFundo && sobreControle(childAt(evento->pos()), this))
+    // A frame, a tab page or a label hands the click on unhandled; only the
+    // window's own surface offers the menu.
+    if (D.menuSoNoFundo && !ui::naSuperficie(*this, corpo(), evento->pos()))
         return;
     abrirMenu(evento->globalPos());
 }

@@ -7,6 +7,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/superficie.h"
 #include "services/mail/correio_dados.h"
 #include "services/tasks/gerserv_dados.h"
 
@@ -498,7 +499,8 @@ void SIS_FRMGERSERV::BtAlterar_Click()
 
 void SIS_FRMGERSERV::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton)
+    // Only the window's own surface offers the menu, not a frame or a control on it.
+    if (e->button() == Qt::RightButton && ui::naSuperficie(*this, corpo(), e->position().toPoint()))
         MNU_FRMCADTAREFA->popup(e->globalPosition().toPoint());
     ui::Tela::mouseReleaseEvent(e);
 }

@@ -102,6 +102,8 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.contatoNaInclusao = false;
     auto &p = d.proc;
     numerarComoSeguradora(p);
+    // "&Pesquisar" logs under the start's number, as these screens give it.
+    p.BTPESQUISAR_Click = 2;
     p.MSKFAX_LostFocus = 39;
     p.MSKTELEFONE_LostFocus = 41;
     p.CmbClasse_Click = 82;

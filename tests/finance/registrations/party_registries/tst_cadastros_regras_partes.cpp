@@ -621,7 +621,8 @@ private Q_SLOTS:
         teste::retratar(*t, QStringLiteral("inclusao_") + QString(kind).replace(u' ', u'_'));
     }
 
-    // The right-click menu: over the screen's own surface, not over a control.
+    // The right-click menu: over the screen's own surface, not over a control, a
+    // frame or a tab page on it.
     void menuNoFundo_data()
     {
         QTest::addColumn<QString>("kind");
@@ -642,12 +643,26 @@ private Q_SLOTS:
             QContextMenuEvent e(QContextMenuEvent::Mouse, p, t->mapToGlobal(p));
             QApplication::sendEvent(t.get(), &e);
         };
+        const auto aberto = [&t] {
+            const bool visivel = t->MENU->isVisible();
+            t->MENU->hide();
+            return visivel;
+        };
         clicar(t->BtSair, t->BtSair->rect().center());
-        QVERIFY(!t->MENU->isVisible());
-        // A frame's own margin is the screen's surface.
+        QVERIFY(!aberto());
+        // A frame's margin and an empty spot of a tab page belong to them.
+        QVERIFY(!t->FRAOPCAO->childAt(QPoint(2, t->FRAOPCAO->height() - 2)));
         clicar(t->FRAOPCAO, QPoint(2, t->FRAOPCAO->height() - 2));
-        QVERIFY(t->MENU->isVisible());
-        t->MENU->hide();
+        QVERIFY(!aberto());
+        QWidget *pagina = t->TABGERAL->currentWidget();
+        QVERIFY(pagina);
+        clicar(pagina, QPoint(pagina->width() - 2, pagina->height() - 2));
+        QVERIFY(!aberto());
+        // Where nothing lies under the pointer, the screen's surface offers it.
+        const QPoint livre = teste::pontoLivre(t.get());
+        QVERIFY(livre.x() >= 0);
+        clicar(t.get(), livre);
+        QVERIFY(aberto());
     }
 
     // Every registry opens at the desktop's top left corner, whoever opened it.
