@@ -14,7 +14,8 @@
 
 namespace arv::impressao {
 
-EscritorImpressora::EscritorImpressora() : impressora_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+EscritorImpressora::EscritorImpressora()
+    : proprio_(std::make_unique<QPrinter>(QPrinter::HighResolution)), impressora_(proprio_.get())
 {
     const QString nome = impressoraAtual();
     if (!nome.isEmpty())
@@ -23,7 +24,7 @@ EscritorImpressora::EscritorImpressora() : impressora_(std::make_unique<QPrinter
 }
 
 EscritorImpressora::EscritorImpressora(const QString &arquivoPdf)
-    : impressora_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : proprio_(std::make_unique<QPrinter>(QPrinter::HighResolution)), impressora_(proprio_.get())
 {
     impressora_->setOutputFormat(QPrinter::PdfFormat);
     impressora_->setOutputFileName(arquivoPdf);
@@ -31,6 +32,11 @@ EscritorImpressora::EscritorImpressora(const QString &arquivoPdf)
     // A printer never prints to the paper's edge; the PDF keeps a printer's usual
     // frame, in which a landscape listing's fullest page still fits.
     impressora_->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    preparar();
+}
+
+EscritorImpressora::EscritorImpressora(QPrinter &impressora) : impressora_(&impressora)
+{
     preparar();
 }
 
@@ -52,7 +58,7 @@ QPainter &EscritorImpressora::pintor()
     if (!pintor_)
         pintor_ = std::make_unique<QPainter>();
     if (!pintor_->isActive()) {
-        if (!pintor_->begin(impressora_.get()))
+        if (!pintor_->begin(impressora_))
             throw std::runtime_error("the printer could not start the document");
         pintor_->setFont(fonte_);
         pintor_->setPen(Qt::black);
@@ -62,7 +68,7 @@ QPainter &EscritorImpressora::pintor()
 
 double EscritorImpressora::larguraTexto(const QString &texto) const
 {
-    return QFontMetricsF(fonte_, impressora_.get()).horizontalAdvance(texto);
+    return QFontMetricsF(fonte_, impressora_).horizontalAdvance(texto);
 }
 
 double EscritorImpressora::alturaTexto() const
@@ -71,7 +77,7 @@ double EscritorImpressora::alturaTexto() const
     // size; a substitute with taller lines would push a full page's last rows and
     // its footer off the sheet.
     const double arial = tamanhoFonte() * 1.15 * impressora_->resolution() / 72.0;
-    return std::min(QFontMetricsF(fonte_, impressora_.get()).lineSpacing(), arial);
+    return std::min(QFontMetricsF(fonte_, impressora_).lineSpacing(), arial);
 }
 
 double EscritorImpressora::larguraPagina() const
@@ -91,7 +97,7 @@ double EscritorImpressora::larguraColuna() const
     // the listings' column positions were laid out against).
     static constexpr int pesos[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
                                       56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2};
-    const QFontMetricsF m(fonte_, impressora_.get());
+    const QFontMetricsF m(fonte_, impressora_);
     double soma = 166 * m.horizontalAdvance(QLatin1Char(' '));
     for (int i = 0; i < 26; ++i)
         soma += pesos[i] * m.horizontalAdvance(QLatin1Char(static_cast<char>('a' + i)));
@@ -101,7 +107,7 @@ double EscritorImpressora::larguraColuna() const
 void EscritorImpressora::desenhar(double x, double y, const QString &texto)
 {
     QPainter &p = pintor();
-    p.drawText(QPointF(x, y + QFontMetricsF(fonte_, impressora_.get()).ascent()), texto);
+    p.drawText(QPointF(x, y + QFontMetricsF(fonte_, impressora_).ascent()), texto);
 }
 
 void EscritorImpressora::aoNovaPagina()

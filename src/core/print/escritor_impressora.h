@@ -21,6 +21,9 @@ public:
     EscritorImpressora();
     // A PDF file on A4 paper instead of a printer.
     explicit EscritorImpressora(const QString &arquivoPdf);
+    // A device someone else keeps and set up, such as the report window's preview;
+    // it must outlive the writer.
+    explicit EscritorImpressora(QPrinter &impressora);
     ~EscritorImpressora() override; // ends an unfinished document
 
     EscritorImpressora(const EscritorImpressora &) = delete;
@@ -46,7 +49,8 @@ private:
     void preparar();
     QPainter &pintor();
 
-    std::unique_ptr<QPrinter> impressora_;
+    std::unique_ptr<QPrinter> proprio_; // empty on a device handed in
+    QPrinter *impressora_;
     std::unique_ptr<QPainter> pintor_;
     QFont fonte_;
 };

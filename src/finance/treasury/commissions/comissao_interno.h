@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
+class QWidget;
+
 // Shared by the files of the commission payment screen.
 namespace arv::impressao {
 class EscritorPagina;
@@ -57,7 +61,10 @@ QStringList tiposDeParte();
 void preencherPagamento(FINANCEIRO_FRMCOMISSAOVDASERV &tela);
 // The receipt's page.
 void escreverRecibo(impressao::EscritorPagina &e, const Recibo &r);
-// The receipt on the workstation's printer, or a PDF opened for the user when there is none.
-void imprimirRecibo(const Recibo &r, const db::Sessao &s);
+// The receipt shown in the report window, from which the user prints it on the
+// workstation's printer (a PDF opened for the user when there is none); `guarda` runs
+// that print under the screen's guard.
+void mostrarRecibo(const Recibo &r, const db::Sessao &s, QWidget *pai,
+                   std::function<void(const std::function<void()> &)> guarda);
 
 } // namespace arv::tesouraria::comissao

@@ -1,6 +1,6 @@
-// The commission receipt, printed from this workstation's staging row.
-#include "core/print/escolha_impressora.h"
+// The commission receipt, shown from this workstation's staging row.
 #include "core/print/escritor_pagina.h"
+#include "core/print/janela_relatorio.h"
 #include "core/print/moldura.h"
 #include "finance/treasury/commissions/comissao_interno.h"
 
@@ -31,10 +31,16 @@ void escreverRecibo(impressao::EscritorPagina &e, const Recibo &r)
     e.encerrarDocumento();
 }
 
-void imprimirRecibo(const Recibo &r, const db::Sessao &s)
+void mostrarRecibo(const Recibo &r, const db::Sessao &s, QWidget *pai,
+                   std::function<void(const std::function<void()> &)> guarda)
 {
-    impressao::imprimirDocumento(s.cCUARV, QStringLiteral("RECIBOCOMISSAO_%1").arg(r.NR_DESPESA),
-                                 [&r](impressao::EscritorPagina &e) { escreverRecibo(e, r); });
+    impressao::Relatorio relatorio;
+    relatorio.titulo = QStringLiteral("RECIBO DE COMISSÃO");
+    relatorio.cCUARV = s.cCUARV;
+    relatorio.nomePdf = QStringLiteral("RECIBOCOMISSAO_%1").arg(r.NR_DESPESA);
+    relatorio.documento = [r](impressao::EscritorPagina &e) { escreverRecibo(e, r); };
+    relatorio.guarda = std::move(guarda);
+    impressao::mostrarRelatorio(relatorio, pai);
 }
 
 } // namespace arv::tesouraria::comissao

@@ -162,7 +162,9 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::IMPRESSAO(qint32 cCUARV)
 {
     guardar(comissao::proc::IMPRESSAO, QStringLiteral("IMPRESSAO"), [this, cCUARV] {
         if (const std::optional<comissao::Recibo> r = comissao::reciboDaEstacao(cCUARV))
-            imprimir_(*r);
+            comissao::mostrarRecibo(*r, sessao(), this, [this](const std::function<void()> &imprimir) {
+                guardar(comissao::proc::IMPRESSAO, QStringLiteral("IMPRESSAO"), imprimir);
+            });
     });
 }
 

@@ -238,7 +238,6 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
             ui::filtros::maiusculas(e);
     GridComissao->setMinimumHeight(ui::Grade::twipsParaPixels(1200));
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
-    imprimir_ = [this](const comissao::Recibo &r) { comissao::imprimirRecibo(r, this->sessao()); };
     ligarEventos();
 }
 

@@ -38,11 +38,6 @@ public:
     // Loads the screen as its opener finds it: mode "INICIAR".
     void iniciar();
 
-    // Where the receipt goes; the default prints it on the workstation's printer
-    // (or a PDF when there is none). Tests record it.
-    using ImpressaoRecibo = std::function<void(const comissao::Recibo &)>;
-    void definirImpressao(ImpressaoRecibo impressao) { imprimir_ = std::move(impressao); }
-
     // Selection frame
     QGroupBox *const FRAOPCAO;
     QComboBox *const CMBOPCAO;
@@ -172,7 +167,6 @@ private:
     void BTDESPCOD_Click();
 
     QString moedaPadrao_;
-    ImpressaoRecibo imprimir_;
     std::vector<qint32> idsLinhas_;     // the key of each list row
     std::vector<qint32> duplicatasLinhas_; // the bill of each bill-list row
     comissao::Dinheiro vTOTAL_LISTA;

@@ -5,12 +5,15 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 #include "registro_teste.h"
+#include "relatorio_teste.h"
 
 #include "core/db/conexao.h"
+#include "core/db/sessao.h"
 
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/print/janela_relatorio.h"
 #include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
 #include "finance/treasury/commissions/pagamento_direto.h"
 #include "fixture_comissao.h"
@@ -75,8 +78,18 @@ private Q_SLOTS:
         sessao_.usuario = u"DEMO"_s;
         sessao_.data = QDate(2024, 6, 10);
         ui::Autorizador::instalar(&autorizador_);
+        impressao::JanelaRelatorio::instalar(&janela_);
+        impressao::Saida::instalar(&saida_);
+        impressao::ListaImpressoras::instalar(&impressoras_);
+        db::dadosEmpresa().nome = u"EMPRESA DEMONSTRAÇÃO LTDA"_s;
     }
-    void cleanupTestCase() { ui::Autorizador::instalar(nullptr); }
+    void cleanupTestCase()
+    {
+        ui::Autorizador::instalar(nullptr);
+        impressao::JanelaRelatorio::instalar(nullptr);
+        impressao::Saida::instalar(nullptr);
+        impressao::ListaImpressoras::instalar(nullptr);
+    }
 
     void init()
     {
@@ -87,7 +100,9 @@ private Q_SLOTS:
         servicos().limpar();
         autorizador_.resposta = true;
         autorizador_.perfis.clear();
-        recibos_.clear();
+        janela_.mostrados.clear();
+        saida_.impressos.clear();
+        dialogo_.abertoEm.clear();
     }
 
     // The employee's emitted commissions, marked and unmarked, their total in the value box.
@@ -238,7 +253,9 @@ private Q_SLOTS:
     }
 
     // The worked case through the screen: 150,00 and 49,50 paid in cash with 200,00
-    // handed and 0,50 given back; the receipt printed from the staging row.
+    // handed and 0,50 given back; the receipt shown in the report window from the
+    // staging row, with the sum of the commissions and not the amount handed, and
+    // nothing sent to a printer: the user prints it from the window.
     void pagamentoEmDinheiro()
     {
         auto t = abrir();
@@ -274,10 +291,88 @@ private Q_SLOTS:
                  u"CAIXA 01|199.50|F"_s);
         QCOMPARE(v(u"SELECT GROUP_CONCAT(SIT_COMISSAO ORDER BY ID_COMISSAO) FROM FIN_COMISSAO WHERE CRS = 71"_s),
                  u"L,L,L"_s);
-        QCOMPARE(recibos_.size(), 1);
-        QCOMPARE(QString::number(recibos_.at(0).NR_DESPESA), nr);
-        QCOMPARE(recibos_.at(0).valor, *texto::Dinheiro::doBrasil(u"199,50"));
-        QCOMPARE(recibos_.at(0).cpf, u"123.456.789-09"_s);
+        QCOMPARE(janela_.mostrados.size(), size_t(1));
+        const teste::JanelaGravadora::Mostrado &recibo = janela_.mostrados.front();
+        QCOMPARE(recibo.relatorio.titulo, u"RECIBO DE COMISSÃO"_s);
+        QCOMPARE(recibo.relatorio.cCUARV, 7);
+        const QStringList linhas = recibo.linhas();
+        for (const QString &l : QStringList{u"EMPRESA DEMONSTRAÇÃO LTDA"_s, u"DESPESA NR.: "_s + nr,
+                                 u"FUNCIONARIO: ANA VENDEDORA"_s, u"CPF: 123.456.789-09"_s, u"VALOR R$: 199,50"_s})
+            QVERIFY2(linhas.contains(l), qPrintable(l + u" not in: "_s + linhas.join(u" / "_s)));
+        QCOMPARE(saida_.impressos.size(), size_t(0));
+    }
+
+    // The receipt in the report window itself: one page, the window within the monitor
+    // with its buttons in sight, nothing printed until "Imprimir", which prints the
+    // receipt once on the chosen printer. A printer that fails there is recorded under
+    // the receipt's tag, the payment saved before it kept.
+    void reciboNaJanela_data()
+    {
+        QTest::addColumn<bool>("falha");
+        QTest::newRow("imprime") << false;
+        QTest::newRow("impressora falha") << true;
+    }
+
+    void reciboNaJanela()
+    {
+        QFETCH(bool, falha);
+        const teste::MolduraDeDesktop desktop;
+        teste::limparRegistroErros();
+        saida_.falhar = falha;
+        impressao::JanelaRelatorio::instalar(nullptr);
+        impressao::DialogoImpressora::instalar(&dialogo_);
+        dialogo_.resposta = impressao::Escolha{u"HP LaserJet 1020"_s, 1};
+        struct {
+            bool vista = false, cabe = false;
+            int paginas = 0;
+            size_t antes = 99;
+            QString foraDeVista;
+        } visto;
+        servicos().navegador.aoAbrir([&](QDialog *d) {
+            auto *janela = qobject_cast<impressao::TelaRelatorio *>(d);
+            if (!janela)
+                return int(QDialog::Rejected);
+            visto.vista = QTest::qWaitForWindowExposed(janela);
+            teste::retratar(*janela, u"comissao_recibo"_s);
+            visto.paginas = janela->paginas();
+            visto.cabe = QRect(0, 0, 1024, 768).contains(teste::naTela(janela));
+            visto.foraDeVista = teste::botaoForaDeVista(janela);
+            visto.antes = saida_.impressos.size();
+            janela->BTIMPRIMIR->click();
+            janela->BTSAIR->click();
+            return janela->result();
+        });
+        auto t = abrir();
+        pagarAnaEmDinheiro(*t);
+        t->BtSalvar->click();
+        impressao::JanelaRelatorio::instalar(&janela_);
+        impressao::DialogoImpressora::instalar(nullptr);
+        saida_.falhar = false;
+        QVERIFY(visto.vista);
+        QCOMPARE(visto.paginas, 1);
+        QVERIFY(visto.cabe);
+        QCOMPARE(visto.foraDeVista, QString());
+        QCOMPARE(visto.antes, size_t(0));
+        QCOMPARE(dialogo_.abertoEm.size(), 1);
+        QCOMPARE(v(u"SELECT GROUP_CONCAT(SIT_COMISSAO ORDER BY ID_COMISSAO) FROM FIN_COMISSAO WHERE CRS = 71"_s),
+                 u"L,L,L"_s);
+        if (falha) {
+            QVERIFY(servicos().encerramento.encerrada());
+            const db::Resultado r = teste::registroErros();
+            QCOMPARE(r.linhas(), 1);
+            QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0246-00044"_s);
+            QCOMPARE(r[0].texto(u"ERRO"), u"IMPRESSAO"_s);
+            QCOMPARE(saida_.impressos.size(), size_t(0));
+            return;
+        }
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(saida_.impressos.size(), size_t(1));
+        const QStringList linhas = teste::linhasImpressas(*saida_.impressos.front().escritor);
+        const QString nr = v(u"SELECT MAX(NR_DESPESA) FROM FIN_DESPESA"_s);
+        for (const QString &l : QStringList{u"EMPRESA DEMONSTRAÇÃO LTDA"_s, u"DESPESA NR.: "_s + nr,
+                                            u"FUNCIONARIO: ANA VENDEDORA"_s, u"VALOR R$: 199,50"_s})
+            QVERIFY2(linhas.contains(l), qPrintable(l + u" not in: "_s + linhas.join(u" / "_s)));
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 
     // A writer's database failure under "Salvar" is recorded under that writer's tag
@@ -285,15 +380,7 @@ private Q_SLOTS:
     void falhaNoEscritorRegistrada()
     {
         auto t = abrir();
-        marcarAna(*t);
-        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
-        t->BtConcluir->click();
-        t->OPTSIM->click();
-        escolher(t->CMBCONTA, u"CAIXA 01"_s);
-        t->TxtVLDADO->setText(u"200,00"_s);
-        deixar(t->TxtVLDADO);
-        t->TxtTroco->setText(u"0,50"_s);
-        deixar(t->TxtTroco);
+        pagarAnaEmDinheiro(*t);
         const auto executar = [](const QString &sql) {
             db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
             c.executar(sql);
@@ -331,7 +418,7 @@ private Q_SLOTS:
         QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
         QCOMPARE(v(u"SELECT GROUP_CONCAT(SIT_COMISSAO ORDER BY ID_COMISSAO) FROM FIN_COMISSAO WHERE CRS = 71"_s),
                  u"E,E,L"_s);
-        QVERIFY(recibos_.isEmpty());
+        QVERIFY(janela_.mostrados.empty());
     }
 
     // The validation tells one failure at a time, in its order, and writes nothing.
@@ -423,7 +510,7 @@ private Q_SLOTS:
                  u"BETO TECNICO|72|35.90|TARIFA|E"_s);
         QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI) FROM FIN_DESPESA_DUPLICATA"_s), u"F|F|F"_s);
         QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_COMISSAO WHERE SIT_COMISSAO = 'L'"_s), u"1"_s);
-        QVERIFY(recibos_.isEmpty());
+        QVERIFY(janela_.mostrados.empty());
     }
 
     // A shortfall above the limit is refused and the amount paid not shown.
@@ -462,7 +549,7 @@ private Q_SLOTS:
         QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI, SPS) FROM FIN_DESPESA"_s), u"E|A|E|730"_s);
         QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI) FROM FIN_DESPESA_DUPLICATA"_s),
                  u"F|F|F"_s);
-        QCOMPARE(recibos_.size(), 1);
+        QCOMPARE(janela_.mostrados.size(), size_t(1));
     }
 
     // The cash desk asks for the cashier and an open session only when it is chosen.
@@ -575,10 +662,24 @@ private:
     std::unique_ptr<Tela> abrir()
     {
         auto t = std::make_unique<Tela>(sessao_, u"REAL"_s);
-        t->definirImpressao([this](const comissao::Recibo &r) { recibos_ << r; });
         t->iniciar();
         t->show();
         return t;
+    }
+
+    // Ana's two commissions concluded and paid now in cash from "CAIXA 01": 200,00
+    // handed, 0,50 given back; ready to save.
+    void pagarAnaEmDinheiro(Tela &t)
+    {
+        marcarAna(t);
+        escolher(t.CMBOPERACAOFI, u"DINHEIRO"_s);
+        t.BtConcluir->click();
+        t.OPTSIM->click();
+        escolher(t.CMBCONTA, u"CAIXA 01"_s);
+        t.TxtVLDADO->setText(u"200,00"_s);
+        deixar(t.TxtVLDADO);
+        t.TxtTroco->setText(u"0,50"_s);
+        deixar(t.TxtTroco);
     }
 
     // Ana's commissions marked, the payment stated as paid at sight, overdue, due today.
@@ -597,7 +698,10 @@ private:
 
     db::Sessao sessao_;
     AutorizadorTeste autorizador_;
-    QList<comissao::Recibo> recibos_;
+    teste::JanelaGravadora janela_;
+    teste::SaidaGravadora saida_;
+    teste::DialogoImpressoraRoteirizado dialogo_;
+    teste::ImpressorasFixas impressoras_{{u"HP LaserJet 1020"_s}};
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmComissaoVdaServ)
