@@ -150,11 +150,15 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_COMBO()
         }
         ui::PREENCHER_COMBO_TODAS(CMBEMPRESA, QStringLiteral("SIS_RS_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
         LBLCE.clear();
-        const QString primeiro = LBLTIPO == u"DEBITO" ? QStringLiteral("Nr Duplicata") : QStringLiteral("Nr Fatura");
-        preencher(CMBORDENAR,
-                  {primeiro, QStringLiteral("Razão Social"), QStringLiteral("Nr da NF Fatura"),
-                   QStringLiteral("Data de Emissão"), QStringLiteral("Data de Vencto")},
-                  QStringLiteral("Data de Vencto"));
+        // The titles' own number is offered only for a side already known.
+        QStringList ordens;
+        if (LBLTIPO == u"DEBITO")
+            ordens << QStringLiteral("Nr Duplicata");
+        else if (LBLTIPO == u"CREDITO")
+            ordens << QStringLiteral("Nr Fatura");
+        ordens << QStringLiteral("Razão Social") << QStringLiteral("Nr da NF Fatura") << QStringLiteral("Data de Emissão")
+               << QStringLiteral("Data de Vencto");
+        preencher(CMBORDENAR, ordens, QStringLiteral("Data de Vencto"));
         preencher(CMBGRID, {QStringLiteral("NORMAL")}, QStringLiteral("NORMAL"));
         preencher(CMBOPCAO_PESQUISA,
                   {QStringLiteral("TUDO"), QStringLiteral("VENCENDO"), QStringLiteral("VENCENDO + VENCIDAS"),

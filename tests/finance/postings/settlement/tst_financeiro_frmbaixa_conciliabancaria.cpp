@@ -771,6 +771,41 @@ private Q_SLOTS:
         QVERIFY(!tela->CHKPENDENTE->isChecked());
     }
 
+    // The order list opens with the number of the side's titles only when the side
+    // is known as the search is laid out; the control page and the reversal look-up
+    // know no side until something sets it.
+    void ordemPeloNumeroSoComLado_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QStringList>("itens");
+        const QStringList comuns{QStringLiteral("Razão Social"), QStringLiteral("Nr da NF Fatura"),
+                                 QStringLiteral("Data de Emissão"), QStringLiteral("Data de Vencto")};
+        QTest::newRow("controle") << QString() << QStringLiteral("PESQUISAR TITULOS EM ABERTO") << comuns;
+        QTest::newRow("estorno") << QStringLiteral("ESTORNAR") << QStringLiteral("ESTORNAR BAIXA DA DUPLICATA")
+                                 << comuns;
+        QTest::newRow("boleto") << QStringLiteral("BAIXAR BOLETO") << QString()
+                                << QStringList{QStringLiteral("Nr Duplicata")} + comuns;
+    }
+
+    void ordemPeloNumeroSoComLado()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, passo);
+        QFETCH(QStringList, itens);
+        QVERIFY(tela->LBLTIPO.isEmpty());
+        if (!contexto.isEmpty())
+            tela->abrirProcesso(contexto);
+        if (!passo.isEmpty())
+            escolher(tela->CMBSEL, passo);
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QStringList lidos;
+        for (int i = 0; i < tela->CMBORDENAR->count(); ++i)
+            lidos << tela->CMBORDENAR->itemText(i);
+        QCOMPARE(lidos, itens);
+        QCOMPARE(tela->CMBORDENAR->currentText(), QStringLiteral("Data de Vencto"));
+    }
+
     void pesquisaComLegendasAoLadoDasListas_data()
     {
         QTest::addColumn<QString>("texto");
