@@ -718,6 +718,9 @@ private Q_SLOTS:
         if (digitado == u"9001") {
             // Every line of the supplier order, the deleted one too; the status of the order itself.
             QCOMPARE(v->GRIDRELDADOS->linhasDados(), 3);
+            // 2,5 + 2,5 + 9 summed whole after each line, a half to the even neighbour: 2, 4, 13.
+            QCOMPARE(v->LBLTOTALITEMS->text(), u"3"_s);
+            QCOMPARE(v->LBLTOTALSUBITEMS->text(), u"13"_s);
             QCOMPARE(v->GRIDPOSICAO->texto(1, 6), u"OCF REPROVADA PELO FINANCEIRO"_s);
         }
         QCOMPARE(abas(v->TABGERAL),

@@ -406,7 +406,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::carregarGrades(qint64 nrOcf, qin
         if (!itens.vazio()) {
             const TotaisItens t = totalizarPcfor(itens);
             LBLTOTALITEMS->setText(QString::number(t.itens));
-            LBLTOTALSUBITEMS->setText(grades::quantidade(t.quantidade));
+            LBLTOTALSUBITEMS->setText(QString::number(t.quantidadeInteira));
         }
     });
     guardar(QStringLiteral("F-0231-00019"), QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"), [this, nrOcf] {

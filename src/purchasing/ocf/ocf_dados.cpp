@@ -13,6 +13,20 @@ db::Valor codigo(std::optional<qint32> v)
     return v ? db::Valor(static_cast<int>(*v)) : db::Valor::nulo();
 }
 
+// Ten-thousandths to the nearest whole number, a half to the even neighbour.
+qint64 inteiroMaisProximoPar(qint64 dezMilesimos)
+{
+    qint64 inteiro = dezMilesimos / 10000;
+    qint64 resto = dezMilesimos % 10000;
+    if (resto < 0) {
+        resto += 10000;
+        --inteiro;
+    }
+    if (resto > 5000 || (resto == 5000 && inteiro % 2 != 0))
+        ++inteiro;
+    return inteiro;
+}
+
 } // namespace
 
 db::Resultado listarAguardando(db::Conexao &c, const FiltrosOcf &f, QDate hoje)
@@ -137,8 +151,10 @@ TotaisItens totalizarPcfor(const db::Resultado &itens)
     qint64 soma = 0;
     for (int i = 0; i < itens.linhas(); ++i) {
         ++t.itens;
-        if (const std::optional<texto::Taxa> q = itens[i].taxa(u"QTDE"))
+        if (const std::optional<texto::Taxa> q = itens[i].taxa(u"QTDE")) {
             soma += q->dezMilesimos();
+            t.quantidadeInteira = inteiroMaisProximoPar(t.quantidadeInteira * 10000 + q->dezMilesimos());
+        }
     }
     t.quantidade = texto::Taxa::deDezMilesimos(soma);
     return t;

@@ -62,10 +62,13 @@ std::optional<db::Linha> lerOcf(db::Conexao &c, qint64 nrOcf);
 db::Resultado itensPcfor(db::Conexao &c, qint64 nrPcfor, bool todasAsLinhas = false);
 db::Resultado itensReparo(db::Conexao &c, qint64 nrOcf);
 
-// Item totals: rows and the quantity summed in fixed point (2,5 + 2,5 = 5).
+// Item totals: rows and the quantity summed in fixed point (2,5 + 2,5 = 5); the
+// viewer's whole sum is brought to a whole number after each line, a half to the
+// even neighbour (2,5 + 2,5 = 2, then 4).
 struct TotaisItens {
     int itens = 0;
     texto::Taxa quantidade;
+    qint64 quantidadeInteira = 0;
 };
 TotaisItens totalizarPcfor(const db::Resultado &itens);
 

@@ -246,6 +246,16 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRAZAO->linhasDados(), static_cast<int>(achados.size()));
     }
 
+    // The name box keeps what is typed, case included; only the comma is dropped.
+    void caixaDoNome()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, kVenda);
+        QLineEdit *caixa = t->PESQUISA->FRAGRID->TXTPESQUISA;
+        QTest::keyClicks(caixa, u"Silva, J."_s);
+        QCOMPARE(caixa->text(), u"Silva J."_s);
+    }
+
     // The document search: an empty RG box takes its first key as typed and does
     // nothing on Enter, then digits only.
     void documento()
