@@ -359,6 +359,23 @@ private Q_SLOTS:
         QVERIFY(!t->BTESTORNAR->isVisible());
     }
 
+    // The justification box is empty only when it holds nothing: blanks go on to
+    // the question, and the reversal is recorded.
+    void justificativaDeBrancos()
+    {
+        decidida(774);
+        achar(u"ESTORNAR"_s, kEstornarAprovacao, u"9001"_s);
+        QTest::mouseClick(t->CHKESTORNO, Qt::LeftButton);
+        teste::escolher(t->CMBJUSTIFICATIVA, u"APROVAÇÃO DADA POR ENGANO"_s);
+        t->TXTJUSTIFICATIVA->setText(u"   "_s);
+        servicos().mensagens.limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY(servicos().mensagens.textos().front().startsWith(u"CONFIRMA O ESTORNO DA APROVAÇÃO"_s));
+        QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO"_s), u"1"_s);
+    }
+
     void estornoRecusadoOuNegado()
     {
         decidida(774);

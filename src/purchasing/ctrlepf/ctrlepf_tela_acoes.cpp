@@ -515,8 +515,15 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
         if (LBLCRS.isEmpty())
             return ui::Inconsistencia{QStringLiteral("POR FAVOR SELECIONE O CLIENTE - PARAMETRO OBRIGATORIO NA PESQUISA"),
                                       nullptr, {}};
-        if (!CMBDATA->currentText().isEmpty())
-            return consistirDatas(this);
+        if (CMBFILTRO->currentText() != u"NÃO FILTRAR" && !CMBDATA->currentText().isEmpty()) {
+            if (std::optional<ui::Inconsistencia> falha = consistirDatas(this))
+                return falha;
+        }
+        // Nothing to narrow the repairer's controls by.
+        if (TXTDOCFISCAL->text().isEmpty() && TXTNFE->text().isEmpty() && CMBFILTRO->currentText().isEmpty()
+            && CMBDATA->currentText().isEmpty())
+            return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O PERIODO PARA A BUSCAR DO REGISTRO"), nullptr,
+                                      {}};
     }
     if (LBLPROCESSO == kPesquisarEstornar) {
         if (LBLCRS.isEmpty())
@@ -538,8 +545,7 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
         }
         if (LBLCES.isEmpty())
             return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"), CMBJUSTIFICATIVA, {}};
-        // Blanks alone justify nothing.
-        if (TXTJUSTIFICATIVA->text().trimmed().isEmpty())
+        if (TXTJUSTIFICATIVA->text().isEmpty())
             return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"), TXTJUSTIFICATIVA,
                                       {}};
     }

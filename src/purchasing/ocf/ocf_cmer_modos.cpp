@@ -219,7 +219,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::CONSISTE
         }
         if (LBLCES.isEmpty() || LBLCES == u"0")
             return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"), CMBJUSTIFICATIVA, {}};
-        if (TXTJUSTIFICATIVA->text().trimmed().isEmpty())
+        if (TXTJUSTIFICATIVA->text().isEmpty())
             return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"),
                                       TXTJUSTIFICATIVA, {}};
     }

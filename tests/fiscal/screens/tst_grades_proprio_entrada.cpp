@@ -311,9 +311,10 @@ INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, PESO_L
         QCOMPARE(g.textosLinha(1), (QStringList{QString(), u"12"_s, QString(), QString()}));
         QCOMPARE(g.textosLinha(2), (QStringList{u"7709"_s, u"9"_s, u"OC-9"_s, QString()}));
         QCOMPARE(g.textosLinha(3), (QStringList{u"7715"_s, u"15"_s, u"OC-15"_s, u"MATERIA PRIMA"_s}));
-        // No receipt: emptied, not left with this receipt's orders.
+        // No receipt: neither laid out nor read, the grid keeps what it showed.
         QCOMPARE(CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(g, std::nullopt), 0);
-        QCOMPARE(g.linhas(), 1);
+        QCOMPARE(g.linhas(), 4);
+        QCOMPARE(g.textosLinha(3), (QStringList{u"7715"_s, u"15"_s, u"OC-15"_s, u"MATERIA PRIMA"_s}));
     }
 };
 

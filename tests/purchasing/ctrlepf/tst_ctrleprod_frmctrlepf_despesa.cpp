@@ -257,6 +257,43 @@ private Q_SLOTS:
         t->close();
     }
 
+    // With a supplier, the search needs the date column, a date kind, the remittance
+    // number or the entry note; the date kind is checked only under a date column.
+    void periodoDaPesquisa_data()
+    {
+        QTest::addColumn<QString>("filtro");   // "" empties the date column
+        QTest::addColumn<QString>("documento"); // TXTDOCFISCAL
+        QTest::addColumn<QString>("nfe");       // TXTNFE
+        QTest::addColumn<QString>("aviso");     // "" searches
+        const QString periodo = u"POR FAVOR INFORME O PERIODO PARA A BUSCAR DO REGISTRO"_s;
+        QTest::newRow("as set up") << u"Data NFe Saida"_s << QString() << QString() << QString();
+        QTest::newRow("no column, no kind") << QString() << QString() << QString() << periodo;
+        QTest::newRow("no column, entry note") << QString() << QString() << u"77"_s << QString();
+        QTest::newRow("no column, remittance") << QString() << u"77"_s << QString() << QString();
+    }
+    void periodoDaPesquisa()
+    {
+        QFETCH(QString, filtro);
+        QFETCH(QString, documento);
+        QFETCH(QString, nfe);
+        QFETCH(QString, aviso);
+        auto *t = abrir();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        if (filtro.isEmpty()) {
+            t->CMBFILTRO->setCurrentIndex(-1);
+            t->CMBDATA->setCurrentIndex(-1);
+        }
+        t->TXTDOCFISCAL->setText(documento);
+        t->TXTNFE->setText(nfe);
+        servicos().mensagens.limpar();
+        QMetaObject::invokeMethod(t->BTPESQUISAR, "click");
+        QCOMPARE(servicos().mensagens.textos().contains(aviso), !aviso.isEmpty());
+        QCOMPARE(t->BTPESQUISAR->isHidden(), aviso.isEmpty());
+        QCOMPARE(t->LBLPROCESSO, u"PESQUISAR"_s);
+        t->close();
+    }
+
     // Search, ticks and the selected value as the money sum of the ticked rows.
     void pesquisaESelecao()
     {

@@ -243,10 +243,10 @@ void AJUSTAR_GRIDFIN_OCF(ui::Grade &grade)
 
 int CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(ui::Grade &grade, std::optional<qint32> rmr)
 {
-    // Without a receipt the grid is emptied too: it never shows another document's orders.
-    AJUSTAR_GRIDFIN_OCF(grade);
+    // Without a receipt there is nothing to read: the grid is left as it stands.
     if (!rmr)
         return 0;
+    AJUSTAR_GRIDFIN_OCF(grade);
     std::vector<QStringList> linhas;
     for (const db::Linha &l : lerPedidosFornecedor(*rmr))
         linhas.push_back({txt(l, u"NR_PCFOR"), txt(l, u"NR_OCF_RECEBIDA"), txt(l, u"OCF"), txt(l, u"NOME_ESTOQUE")});
