@@ -417,7 +417,7 @@ std::optional<ContaDoCartao> contaDoCartao(const QString &cartao)
 std::optional<ContaDoCartao> contaDoCartao(db::Conexao &c, const QString &nome)
 {
     const db::Resultado r =
-        c.consultar(QStringLiteral("SELECT k.NOME_ADMINISTRADORA, k.CODIGO_ADM, k.NOME_TITULAR, k.DT_PAGAMENTO, "
+        c.consultar(QStringLiteral("SELECT k.NOME_ADMINISTRADORA, k.NOME_TITULAR, k.DT_PAGAMENTO, "
                                    "k.CONTA_CORRENTE, (SELECT a.CODIGO_ADM FROM ADMINISTRADORA a WHERE "
                                    "a.NOME_ADMINISTRADORA = k.NOME_ADMINISTRADORA ORDER BY a.CODIGO_ADM LIMIT 1) AS ADM "
                                    "FROM FIN_CONTACARTAO k WHERE k.CARTAO_CREDITO = ? AND k.SIT_REG = 'E' "
@@ -428,8 +428,8 @@ std::optional<ContaDoCartao> contaDoCartao(db::Conexao &c, const QString &nome)
     const db::Linha &l = r.primeira();
     ContaDoCartao k;
     k.administradora = l.texto(u"NOME_ADMINISTRADORA");
-    const std::optional<qint64> adm = l.numero(u"ADM") ? l.numero(u"ADM") : l.numero(u"CODIGO_ADM");
-    if (adm)
+    // The code is the administrators' registry's alone: a name it does not hold has none.
+    if (const std::optional<qint64> adm = l.numero(u"ADM"))
         k.codigoAdm = static_cast<qint32>(*adm);
     k.titular = l.texto(u"NOME_TITULAR");
     if (const std::optional<qint64> dia = l.numero(u"DT_PAGAMENTO"); dia && *dia >= 1 && *dia <= 31)
