@@ -5,6 +5,7 @@
 #include "teste_main.h"
 
 #include "fixture_conta_cartao.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/ui/area_tela.h"
@@ -316,6 +317,31 @@ private Q_SLOTS:
         QCOMPARE(lista(u"SELECT d.CRS, e.CRS FROM FIN_DESPESA_DUPLICATA d JOIN FIN_DESPESA e ON e.NR_DESPESA = "
                        "d.NR_DESPESA WHERE d.SIT_DUPLI = 'C'"_s),
                  u"<null>|<null>"_s);
+    }
+
+    // A failure inside a writer of the save reaches the error registry under that
+    // writer's tag and name, and the program ends.
+    void falhaRegistradaNoEscritor()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTPAGAR->click();
+        const QString banco = teste::BancoTeste::atual().nomeBanco(u"arventis"_s);
+        teste::BancoTeste::atual().admin().executar(u"CREATE TRIGGER %1.tst_falha_despesa BEFORE INSERT ON "
+                                                    "%1.FIN_DESPESA FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                                                    "SET MESSAGE_TEXT = 'falha de teste'"_s.arg(banco));
+        teste::limparRegistroErros();
+        servicos().encerramento.limpar();
+        t->BTSALVAR->click();
+        teste::BancoTeste::atual().admin().executar(u"DROP TRIGGER %1.tst_falha_despesa"_s.arg(banco));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"F-0513-00029"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"GRAVAR_DESPESA"_s);
+        QCOMPARE(lista(u"SELECT COUNT(*) FROM FIN_CTACCREDITO"_s) + duplicatasCartao(), u"0"_s);
+        servicos().encerramento.limpar();
     }
 
     // A card without a payment day is refused at "PAGAR".
