@@ -375,9 +375,10 @@ protected:
     // The address checks of a registry's own validation: a postal code, a number,
     // a complement kind and, but for "no complement", its text. The postal code's
     // and the number's messages are the registry's; paginaEndereco is the page
-    // they bring to the front (-1: none).
+    // they bring to the front (-1: none). With numeroNaTabulacao a missing number
+    // makes its box the first stop of Tab and leaves the focus where it was.
     std::optional<ui::Inconsistencia> consistirEndereco(const QString &cepFaltando, const QString &numeroFaltando,
-                                                        int paginaEndereco) const;
+                                                        int paginaEndereco, bool numeroNaTabulacao = false) const;
     // A check's refusal on the data page: its message (empty: already told) and
     // the box that gets the focus.
     std::optional<ui::Inconsistencia> recusaNosDados(const QString &texto, QWidget *controle) const;

@@ -199,7 +199,9 @@ SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO(const db::Sessao &sessao, QWidget *
     ui::filtros::somenteValor(TXTvCAPSOCIAL);
     ui::filtros::somenteDigitos(MSKCELULAR);
     aoEnter(MSKCELULAR, kMSKCELULAR_KeyPress, QStringLiteral("MSKCELULAR_KeyPress"), [this] { MSKCELULAR_Enter(); });
-    ui::filtros::enterExecuta(MSKTELEFONE, [this] { MSKCELULAR->setFocus(); });
+    // The CNPJ, the main contact and the phone have no Enter of their own: it does nothing there.
+    for (QWidget *c : std::initializer_list<QWidget *>{MSKCNPJ, TXTCONTATOPRINCIPAL, MSKTELEFONE})
+        ui::filtros::enterExecuta(c, [] {});
     // The e-mail goes on to the complement kind, on the address page.
     ui::filtros::enterExecuta(TXTEMAIL, [this] {
         TABGERAL->setCurrentWidget(ENDERECO);
@@ -325,6 +327,7 @@ void SIS_FRMCADASTRO_SOCIO::CmbClasse_Click()
     partes::mostrarDocumentosDaClasse({LBLMCPFCNPJ, LBLMRGIE, MSKCPF, TXTRG, MSKCNPJ, TXTIE, OPTIE, OPTISENTO}, classe);
     CMBINDICADORIE->setEnabled(true);
     if (classe == kFisica) {
+        ui::primeiroNaTabulacao(MSKCPF);
         TXTCONTATOPRINCIPAL->setText(TXTNOMECLIENTE->text());
         CMBINDICADORIE->setCurrentIndex(CMBINDICADORIE->findText(partes::indicadorIsento()));
         CMBINDICADORIE_Click();
@@ -345,7 +348,9 @@ void SIS_FRMCADASTRO_SOCIO::CMBINDICADORIE_Click()
         return;
     if (const QString codigo = partes::codigoIndicadorIe(texto); !codigo.isEmpty())
         LBLCODIDIE = codigo;
-    if (!pessoaFisica())
+    if (pessoaFisica())
+        ui::primeiroNaTabulacao(MSKCPF);
+    else
         MSKCNPJ->setFocus();
 }
 
@@ -438,8 +443,9 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_SOCIO::CONSISTE()
         return std::nullopt;
     if (TXTNOMECLIENTE->text().isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar o Nome do SOCIO !"), TXTNOMECLIENTE, 0);
+    // A missing number, like share and capital below, only becomes the first stop of Tab.
     if (auto f = consistirEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ENDEREÇO DO SOCIO !"),
-                                   QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !"), 1))
+                                   QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !"), 1, true))
         return f;
     // Share and capital are numbers: a text that is none is refused as a missing one.
     // Both messages bring the address page to the front, as the old screen did,

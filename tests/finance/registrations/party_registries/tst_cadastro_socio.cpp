@@ -16,6 +16,7 @@
 #include "tela_teste.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -362,6 +363,67 @@ private Q_SLOTS:
                  QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
         QCOMPARE(t->TABGERAL->currentIndex(), pagina);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_SOCIO")), QStringLiteral("0"));
+    }
+
+    // A missing number brings the address page to the front and makes its box the
+    // first stop of Tab; the focus stays where it was.
+    void numeroFaltandoPrimeiroNaTabulacao()
+    {
+        auto t = abrir();
+        preencher(t.get());
+        t->ENDERECO->TXTNUMERO->clear();
+        t->TABGERAL->setCurrentIndex(1);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        t->ENDERECO->CMBCOMPLEMENTO->setFocus();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+        QCOMPARE(primeiroDaTabulacao(t.get()), static_cast<QWidget *>(t->ENDERECO->TXTNUMERO));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->ENDERECO->CMBCOMPLEMENTO));
+    }
+
+    // Choosing a person puts the CPF box first in the Tab order again.
+    void pessoaPoeCpfPrimeiroNaTabulacao()
+    {
+        auto t = abrir();
+        preencher(t.get());
+        t->TXTPERCENTUAL->clear();
+        t->BtSalvar->click();
+        QCOMPARE(primeiroDaTabulacao(t.get()), static_cast<QWidget *>(t->TXTPERCENTUAL));
+        escolher(t->CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        QCOMPARE(primeiroDaTabulacao(t.get()), static_cast<QWidget *>(t->TXTPERCENTUAL));
+        escolher(t->CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+        QCOMPARE(primeiroDaTabulacao(t.get()), static_cast<QWidget *>(t->MSKCPF));
+    }
+
+    // The CNPJ, the main contact and the phone have no Enter of their own: the
+    // focus stays in the box.
+    void enterSemRegra_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("CNPJ") << "MSKCNPJ" << 0;
+        QTest::newRow("main contact") << "TXTCONTATOPRINCIPAL" << 2;
+        QTest::newRow("phone") << "MSKTELEFONE" << 2;
+    }
+    void enterSemRegra()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(int, pagina);
+        auto t = abrir();
+        escolher(t->CMBSEL, kInclusao);
+        escolher(t->CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        t->TABGERAL->setCurrentIndex(pagina);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        auto *w = t->findChild<QWidget *>(caixa);
+        QVERIFY(w);
+        w->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w);
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w);
     }
 
     // The CPF of another partner, a deleted one too, stops a new partner with
