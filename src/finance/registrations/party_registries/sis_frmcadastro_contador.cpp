@@ -164,6 +164,10 @@ SIS_FRMCADASTRO_CONTADOR::SIS_FRMCADASTRO_CONTADOR(const db::Sessao &sessao, QWi
     MSKCPF->setText(ui::mascara::CPF.toString());
     // After a street's postal code a new office's number is typed next.
     ENDERECO->definirTipoDeRua(1);
+    // Picking a complement kind starts its text afresh.
+    partes::BlocoEndereco::Regras regras;
+    regras.escolhaEsvaziaComplemento = true;
+    ENDERECO->definirRegras(regras);
     ENDERECO->BTCEP->setToolTip(QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL"));
     TXTEMAIL->setMaxLength(50);
 }

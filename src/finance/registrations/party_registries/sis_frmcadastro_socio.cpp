@@ -166,6 +166,10 @@ SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO(const db::Sessao &sessao, QWidget *
     // shown like any other.
     ENDERECO->definirImportacao(false);
     ENDERECO->definirSeletorRuas(false);
+    // Picking a complement kind starts its text afresh.
+    partes::BlocoEndereco::Regras regras;
+    regras.escolhaEsvaziaComplemento = true;
+    ENDERECO->definirRegras(regras);
 
     // The options are shown for a company and read by nothing.
     OPTIE->disconnect(this);

@@ -365,6 +365,39 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_SOCIO")), QStringLiteral("0"));
     }
 
+    // Picking a complement kind empties the complement text; "S/COMPLEMENTO" also
+    // hides its box. On both screens.
+    void escolhaDoComplementoEsvazia_data()
+    {
+        QTest::addColumn<bool>("contador");
+        QTest::newRow("partner") << false;
+        QTest::newRow("accounting office") << true;
+    }
+    void escolhaDoComplementoEsvazia()
+    {
+        QFETCH(bool, contador);
+        std::unique_ptr<partes::CadastroRazao> t;
+        if (contador) {
+            cadastros::abrirSisFrmCadastroContador(sessao_, nullptr);
+            t.reset(ultima<SIS_FRMCADASTRO_CONTADOR>());
+            escolher(t->CMBSEL, QStringLiteral("IRS11-CADASTRAR CONTABILIDADE"));
+        } else {
+            t = abrir();
+            escolher(t->CMBSEL, kInclusao);
+        }
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04089190"));
+        t->ENDERECO->MSKCEP_Enter();
+        escolher(t->ENDERECO->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+        t->ENDERECO->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+        escolher(t->ENDERECO->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+        QVERIFY(t->ENDERECO->TXTCOMPLEMENTO->text().isEmpty());
+        QVERIFY(!t->ENDERECO->TXTCOMPLEMENTO->isHidden());
+        t->ENDERECO->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+        escolher(t->ENDERECO->CMBCOMPLEMENTO, partes::BlocoEndereco::semComplemento());
+        QVERIFY(t->ENDERECO->TXTCOMPLEMENTO->text().isEmpty());
+        QVERIFY(t->ENDERECO->TXTCOMPLEMENTO->isHidden());
+    }
+
     // A missing number brings the address page to the front and makes its box the
     // first stop of Tab; the focus stays where it was.
     void numeroFaltandoPrimeiroNaTabulacao()
