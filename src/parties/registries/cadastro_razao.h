@@ -190,6 +190,8 @@ struct DescritorCadastro {
     bool cepVazioNaoLocalizado = false;
     // The contacts button is shown with a new record (inside the hidden lists frame).
     bool contatoNaInclusao = true;
+    // A new record starts on the first page; off, the page last in front stays.
+    bool primeiraPaginaNaInclusao = true;
     // The right-click menu opens over the screen's own surface only, not over a control.
     bool menuSoNoFundo = false;
     // Boxes (objectNames) whose typed letters become small letters; every other

@@ -52,6 +52,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.sairNaAlteracao = true;
+    // The page a check brought to the front stays while the screen is open.
+    d.primeiraPaginaNaInclusao = false;
     // The action, the search kind, the order and the criterion are picked, never typed.
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBORDENAR"),
                             QStringLiteral("CMBSELPESQUISA")};

@@ -91,6 +91,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.sairNaAlteracao = true;
+    // The page a check brought to the front stays while the screen is open.
+    d.primeiraPaginaNaInclusao = false;
     d.menu.push_back(partes::entradaMenuCep());
     d.menuSoNoFundo = true;
     // The channel list keeps a fifth column, without heading and never filled.

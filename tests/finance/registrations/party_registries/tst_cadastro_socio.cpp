@@ -417,6 +417,22 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->ENDERECO->CMBCOMPLEMENTO));
     }
 
+    // The page a refused save brought to the front stays there for the next new
+    // partner: a new record does not go back to the first page.
+    void paginaFicaNaNovaInclusao()
+    {
+        auto t = abrir();
+        preencher(t.get());
+        t->TXTPERCENTUAL->clear();
+        t->BtSalvar->click();
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+        t->BTCancel->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        escolher(t->CMBSEL, kInclusao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+    }
+
     // Choosing a person puts the CPF box first in the Tab order again.
     void pessoaPoeCpfPrimeiroNaTabulacao()
     {
