@@ -14,6 +14,7 @@
 #include "services/mail/sis_frmcorreio.h"
 #include "session/abertura.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 #include "core/ui/quadro_busca.h"
@@ -586,6 +587,55 @@ private Q_SLOTS:
         QCOMPARE(linha(u"SELECT SIT_REG FROM SIS_CORREIO WHERE NR_MSG = 9031"_s), situacao);
         QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
         QCOMPARE(linhaDaMensagem(t->GRIDCORREIO, 9031) > 0, !confirma);
+    }
+
+    // A failure while reading or archiving reaches the error registry under the
+    // message writer's tag, or, in the stamp, which has no tag of its own, under
+    // the button's; nothing stays written.
+    void falhaNaGravacao_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("carimbada");
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("read, status") << u"BTLER"_s << false << u"UPDATE ON %1.SIS_CORREIO"_s << u"S-0111-00027"_s
+                                      << u"GRAVAR_SIS_CORREIO "_s;
+        QTest::newRow("read, stamp") << u"BTLER"_s << false << u"INSERT ON %1.SIS_CORREIO_ARQPOSICAO"_s
+                                     << u"S-0111-00008"_s << u"BTLER_Click "_s;
+        QTest::newRow("archive unread, stamp") << u"BTARQUIVAR"_s << false << u"INSERT ON %1.SIS_CORREIO_ARQPOSICAO"_s
+                                               << u"S-0111-00003"_s << u"BTARQUIVAR_Click"_s;
+        QTest::newRow("archive, stamp") << u"BTARQUIVAR"_s << true << u"UPDATE ON %1.SIS_CORREIO_ARQPOSICAO"_s
+                                        << u"S-0111-00003"_s << u"BTARQUIVAR_Click"_s;
+    }
+    void falhaNaGravacao()
+    {
+        QFETCH(QString, botao);
+        QFETCH(bool, carimbada);
+        QFETCH(QString, gatilho);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        mensagem(9045, 7, 925);
+        if (carimbada)
+            rodar(u"INSERT INTO SIS_CORREIO_ARQPOSICAO (NR_MSG, DT_LER, HR_LER, SIT_REG) VALUES "
+                  "(9045, '2024-03-14', '09:00:00', 'E')"_s);
+        Tela *t = abrir();
+        abrirMensagem(t, 9045);
+        const QString banco = teste::BancoTeste::atual().nomeBanco(u"arventis"_s);
+        teste::BancoTeste::atual().admin().executar(u"CREATE TRIGGER %1.tst_falha_correio BEFORE %2 FOR EACH ROW "
+                                                    "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s
+                                                        .arg(banco, gatilho.arg(banco)));
+        teste::limparRegistroErros();
+        QTest::mouseClick(t->findChild<QPushButton *>(botao), Qt::LeftButton);
+        teste::BancoTeste::atual().admin().executar(u"DROP TRIGGER %1.tst_falha_correio"_s.arg(banco));
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        QCOMPARE(linha(u"SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = 9045"_s), u"925"_s);
+        QCOMPARE(linha(u"SELECT COUNT(*), MIN(DT_ARQ) FROM SIS_CORREIO_ARQPOSICAO"_s),
+                 carimbada ? u"1|NULL"_s : u"0|NULL"_s);
     }
 
     // Another workstation deleted the message while it was on screen: told, nothing written.

@@ -190,6 +190,8 @@ struct DescritorCadastro {
     bool cepVazioNaoLocalizado = false;
     // The contacts button is shown with a new record (inside the hidden lists frame).
     bool contatoNaInclusao = true;
+    // A new record starts on the first page; off, the page last in front stays.
+    bool primeiraPaginaNaInclusao = true;
     // The right-click menu opens over the screen's own surface only, not over a control.
     bool menuSoNoFundo = false;
     // Boxes (objectNames) whose typed letters become small letters; every other
@@ -382,9 +384,10 @@ protected:
     // The address checks of a registry's own validation: a postal code, a number,
     // a complement kind and, but for "no complement", its text. The postal code's
     // and the number's messages are the registry's; paginaEndereco is the page
-    // they bring to the front (-1: none).
+    // they bring to the front (-1: none). With numeroNaTabulacao a missing number
+    // makes its box the first stop of Tab and leaves the focus where it was.
     std::optional<ui::Inconsistencia> consistirEndereco(const QString &cepFaltando, const QString &numeroFaltando,
-                                                        int paginaEndereco) const;
+                                                        int paginaEndereco, bool numeroNaTabulacao = false) const;
     // A check's refusal on the data page: its message (empty: already told) and
     // the box that gets the focus.
     std::optional<ui::Inconsistencia> recusaNosDados(const QString &texto, QWidget *controle) const;

@@ -200,7 +200,8 @@ void CadastroRazao::MOSTRAR_OBJETOS()
         ENDERECO->setEnabled(true);
         FRACONTATOS_MSGCAD->show();
         FRACONTATOS_OUTROS->hide();
-        TABGERAL->setCurrentIndex(0);
+        if (D.primeiraPaginaNaInclusao)
+            TABGERAL->setCurrentIndex(0);
     } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar || LBLPROCESSO == modo::INFORMAR) {
         FRAOPCAO->show();
         CMBOPCAO->show();

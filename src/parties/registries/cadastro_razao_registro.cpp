@@ -441,12 +441,16 @@ void CadastroRazao::BtExcluir_Click()
 
 std::optional<ui::Inconsistencia> CadastroRazao::consistirEndereco(const QString &cepFaltando,
                                                                  const QString &numeroFaltando,
-                                                                 int paginaEndereco) const
+                                                                 int paginaEndereco, bool numeroNaTabulacao) const
 {
     if (ENDERECO->LBLIDcep.isEmpty())
         return falha(cepFaltando, ENDERECO->MSKCEP, paginaEndereco);
-    if (ENDERECO->TXTNUMERO->text().isEmpty())
-        return falha(numeroFaltando, ENDERECO->TXTNUMERO, paginaEndereco);
+    if (ENDERECO->TXTNUMERO->text().isEmpty()) {
+        if (!numeroNaTabulacao)
+            return falha(numeroFaltando, ENDERECO->TXTNUMERO, paginaEndereco);
+        ui::primeiroNaTabulacao(ENDERECO->TXTNUMERO);
+        return falha(numeroFaltando, nullptr, paginaEndereco);
+    }
     if (ENDERECO->CMBCOMPLEMENTO->currentText().isEmpty() || ENDERECO->LBLCCE.isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar O TIPO DE COMPLEMENTO DO ENDEREÇO !"),
                      ENDERECO->CMBCOMPLEMENTO, 1);

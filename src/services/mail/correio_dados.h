@@ -80,7 +80,9 @@ enum class Posicao { Ler, Arquivar };
 // Reads (926) or archives (928) the live message and stamps it, in one
 // transaction under the message's lock: the first stamp is the read moment, an
 // archive of a stamped message writes its archive moment. False when the message
-// is no longer live (deleted by another workstation): nothing is written.
+// is no longer live (deleted by another workstation): nothing is written. A
+// database failure while stamping comes out as db::FalhaDoPasso naming the stamp
+// writer, which has no tag of its own: its caller's button records it.
 bool GRAVAR_POSICAO(qint32 nrMsg, Posicao posicao, const QDate &dataSessao);
 bool GRAVAR_POSICAO(db::Conexao &c, qint32 nrMsg, Posicao posicao, const QDate &dataSessao);
 // Marks the live message deleted; false when it was no longer live.

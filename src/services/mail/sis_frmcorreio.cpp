@@ -1,5 +1,6 @@
 #include "services/mail/sis_frmcorreio.h"
 
+#include "core/db/falha_passo.h"
 #include "core/records/documentacao.h"
 #include "core/records/log_acesso.h"
 #include "core/ui/ajuda.h"
@@ -598,10 +599,24 @@ void SIS_FRMCORREIO::esquecerEscolhida()
     LBLPOSICAO_MSG->clear();
 }
 
+std::function<bool(qint32)> SIS_FRMCORREIO::gravadorDePosicao(Posicao posicao, const QString &etiquetaBotao,
+                                                             const QString &nomeBotao)
+{
+    return [this, posicao, etiquetaBotao, nomeBotao](qint32 nr) {
+        try {
+            return GRAVAR_POSICAO(nr, posicao, sessao().data);
+        } catch (const db::FalhaDoPasso &f) {
+            // The stamp writer has no trap of its own: its failure is the button's.
+            guardar(etiquetaBotao, nomeBotao, [&f] { throw f; });
+            return true;
+        }
+    };
+}
+
 bool SIS_FRMCORREIO::gravarPosicao(Posicao posicao)
 {
     return gravarEstado(mensagemEscolhida(), QStringLiteral("S-0111-00027"), QStringLiteral("GRAVAR_SIS_CORREIO "),
-                        [&](qint32 nr) { return GRAVAR_POSICAO(nr, posicao, sessao().data); });
+                        gravadorDePosicao(posicao, QStringLiteral("S-0111-00008"), QStringLiteral("BTLER_Click ")));
 }
 
 void SIS_FRMCORREIO::BTLER_Click()
@@ -614,7 +629,8 @@ void SIS_FRMCORREIO::BTLER_Click()
 void SIS_FRMCORREIO::BTARQUIVAR_Click()
 {
     arquivarEscolhida(mensagemEscolhida(), QStringLiteral("S-0111-00027"), QStringLiteral("GRAVAR_SIS_CORREIO "),
-                      [this](qint32 nr) { return GRAVAR_POSICAO(nr, Posicao::Arquivar, sessao().data); });
+                      gravadorDePosicao(Posicao::Arquivar, QStringLiteral("S-0111-00003"),
+                                        QStringLiteral("BTARQUIVAR_Click")));
 }
 
 void SIS_FRMCORREIO::BtExcluir_Click()

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -153,6 +155,9 @@ private:
     void esquecerEscolhida() override;
     // Reads or archives the chosen message; false (told) when it was gone.
     bool gravarPosicao(Posicao posicao);
+    // The read or archive writer of a button, whose tag records a failed stamp.
+    std::function<bool(qint32)> gravadorDePosicao(Posicao posicao, const QString &etiquetaBotao,
+                                                  const QString &nomeBotao);
 
     qint32 ultimaMensagem_ = 0;
 };

@@ -53,6 +53,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.sairNaAlteracao = true;
+    // The page a check brought to the front stays while the screen is open.
+    d.primeiraPaginaNaInclusao = false;
     // The action, the search kind, the order and the criterion are picked, never typed.
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBORDENAR"),
                             QStringLiteral("CMBSELPESQUISA")};
@@ -165,6 +167,10 @@ SIS_FRMCADASTRO_CONTADOR::SIS_FRMCADASTRO_CONTADOR(const db::Sessao &sessao, QWi
     MSKCPF->setText(ui::mascara::CPF.toString());
     // After a street's postal code a new office's number is typed next.
     ENDERECO->definirTipoDeRua(1);
+    // Picking a complement kind starts its text afresh.
+    partes::BlocoEndereco::Regras regras;
+    regras.escolhaEsvaziaComplemento = true;
+    ENDERECO->definirRegras(regras);
     ENDERECO->BTCEP->setToolTip(QStringLiteral("CEP-CODIGO DO ENDEREÇAMENTO POSTAL"));
     TXTEMAIL->setMaxLength(50);
 }

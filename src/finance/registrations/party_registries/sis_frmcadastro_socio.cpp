@@ -92,6 +92,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.curingasNaPesquisa = true;
     d.pesquisaSemLimite = true;
     d.sairNaAlteracao = true;
+    // The page a check brought to the front stays while the screen is open.
+    d.primeiraPaginaNaInclusao = false;
     d.menu.push_back(partes::entradaMenuCep());
     d.menuSoNoFundo = true;
     // The channel list keeps a fifth column, without heading and never filled.
@@ -167,6 +169,10 @@ SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO(const db::Sessao &sessao, QWidget *
     // shown like any other.
     ENDERECO->definirImportacao(false);
     ENDERECO->definirSeletorRuas(false);
+    // Picking a complement kind starts its text afresh.
+    partes::BlocoEndereco::Regras regras;
+    regras.escolhaEsvaziaComplemento = true;
+    ENDERECO->definirRegras(regras);
 
     // The options are shown for a company and read by nothing.
     OPTIE->disconnect(this);
@@ -200,7 +206,9 @@ SIS_FRMCADASTRO_SOCIO::SIS_FRMCADASTRO_SOCIO(const db::Sessao &sessao, QWidget *
     ui::filtros::somenteValor(TXTvCAPSOCIAL);
     ui::filtros::somenteDigitos(MSKCELULAR);
     aoEnter(MSKCELULAR, kMSKCELULAR_KeyPress, QStringLiteral("MSKCELULAR_KeyPress"), [this] { MSKCELULAR_Enter(); });
-    ui::filtros::enterExecuta(MSKTELEFONE, [this] { MSKCELULAR->setFocus(); });
+    // The CNPJ, the main contact and the phone have no Enter of their own: it does nothing there.
+    for (QWidget *c : std::initializer_list<QWidget *>{MSKCNPJ, TXTCONTATOPRINCIPAL, MSKTELEFONE})
+        ui::filtros::enterExecuta(c, [] {});
     // The e-mail goes on to the complement kind, on the address page.
     ui::filtros::enterExecuta(TXTEMAIL, [this] {
         TABGERAL->setCurrentWidget(ENDERECO);
@@ -326,7 +334,7 @@ void SIS_FRMCADASTRO_SOCIO::CmbClasse_Click()
     partes::mostrarDocumentosDaClasse({LBLMCPFCNPJ, LBLMRGIE, MSKCPF, TXTRG, MSKCNPJ, TXTIE, OPTIE, OPTISENTO}, classe);
     CMBINDICADORIE->setEnabled(true);
     if (classe == kFisica) {
-        ui::primeiroNaTabulacao(MSKCPF);
+        // The exempt indicator that follows puts the CPF first in the tab order.
         TXTCONTATOPRINCIPAL->setText(TXTNOMECLIENTE->text());
         CMBINDICADORIE->setCurrentIndex(CMBINDICADORIE->findText(partes::indicadorIsento()));
         CMBINDICADORIE_Click();
@@ -443,8 +451,9 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_SOCIO::CONSISTE()
         return std::nullopt;
     if (TXTNOMECLIENTE->text().isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar o Nome do SOCIO !"), TXTNOMECLIENTE, 0);
+    // A missing number, like share and capital below, only becomes the first stop of Tab.
     if (auto f = consistirEndereco(QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ENDEREÇO DO SOCIO !"),
-                                   QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !"), 1))
+                                   QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !"), 1, true))
         return f;
     // Share and capital are numbers: a text that is none is refused as a missing one.
     // Both messages bring the address page to the front, as the old screen did,

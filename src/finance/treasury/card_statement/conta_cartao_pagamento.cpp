@@ -3,6 +3,7 @@
 // date of the first instalment, the check and the save.
 #include "finance/treasury/card_statement/financeiro_frmconta_cartao.h"
 
+#include "core/db/falha_passo.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -313,7 +314,14 @@ void FINANCEIRO_FRMCONTA_CARTAO::BTSALVAR_Click()
             p.tac = *cc::lerTac(TXTTAC->text());
         }
     }
-    const cc::ResultadoPagamento r = cc::gravarPagamento(p, sessao());
+    cc::ResultadoPagamento r;
+    try {
+        r = cc::gravarPagamento(p, sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        // Recorded under the writer's own tag and name.
+        guardar(f.procedimento, f.nome, [&f] { throw f; });
+        return;
+    }
     if (!r.gravado()) {
         ui::mostrarAviso(r.aviso, this);
         return;

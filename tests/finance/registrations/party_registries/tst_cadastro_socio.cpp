@@ -16,6 +16,7 @@
 #include "tela_teste.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -369,6 +370,116 @@ private Q_SLOTS:
                  QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
         QCOMPARE(t->TABGERAL->currentIndex(), pagina);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_SOCIO")), QStringLiteral("0"));
+    }
+
+    // Picking a complement kind empties the complement text; "S/COMPLEMENTO" also
+    // hides its box. On both screens.
+    void escolhaDoComplementoEsvazia_data()
+    {
+        QTest::addColumn<bool>("contador");
+        QTest::newRow("partner") << false;
+        QTest::newRow("accounting office") << true;
+    }
+    void escolhaDoComplementoEsvazia()
+    {
+        QFETCH(bool, contador);
+        std::unique_ptr<partes::CadastroRazao> t;
+        if (contador) {
+            cadastros::abrirSisFrmCadastroContador(sessao_, nullptr);
+            t.reset(ultima<SIS_FRMCADASTRO_CONTADOR>());
+            escolher(t->CMBSEL, QStringLiteral("IRS11-CADASTRAR CONTABILIDADE"));
+        } else {
+            t = abrir();
+            escolher(t->CMBSEL, kInclusao);
+        }
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04089190"));
+        t->ENDERECO->MSKCEP_Enter();
+        escolher(t->ENDERECO->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+        t->ENDERECO->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+        escolher(t->ENDERECO->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+        QVERIFY(t->ENDERECO->TXTCOMPLEMENTO->text().isEmpty());
+        QVERIFY(!t->ENDERECO->TXTCOMPLEMENTO->isHidden());
+        t->ENDERECO->TXTCOMPLEMENTO->setText(QStringLiteral("12"));
+        escolher(t->ENDERECO->CMBCOMPLEMENTO, partes::BlocoEndereco::semComplemento());
+        QVERIFY(t->ENDERECO->TXTCOMPLEMENTO->text().isEmpty());
+        QVERIFY(t->ENDERECO->TXTCOMPLEMENTO->isHidden());
+    }
+
+    // A missing number brings the address page to the front and makes its box the
+    // first stop of Tab; the focus stays where it was.
+    void numeroFaltandoPrimeiroNaTabulacao()
+    {
+        auto t = abrir();
+        preencher(t.get());
+        t->ENDERECO->TXTNUMERO->clear();
+        t->TABGERAL->setCurrentIndex(1);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        t->ENDERECO->CMBCOMPLEMENTO->setFocus();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("É Obrigatório Informar O NUMERO DO ENDEREÇO DO SOCIO !"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+        QCOMPARE(primeiroDaTabulacao(t.get()), static_cast<QWidget *>(t->ENDERECO->TXTNUMERO));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->ENDERECO->CMBCOMPLEMENTO));
+    }
+
+    // The page a refused save brought to the front stays there for the next new
+    // partner: a new record does not go back to the first page.
+    void paginaFicaNaNovaInclusao()
+    {
+        auto t = abrir();
+        preencher(t.get());
+        t->TXTPERCENTUAL->clear();
+        t->BtSalvar->click();
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+        t->BTCancel->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        escolher(t->CMBSEL, kInclusao);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+    }
+
+    // Choosing a person puts the CPF box first in the Tab order again.
+    void pessoaPoeCpfPrimeiroNaTabulacao()
+    {
+        auto t = abrir();
+        preencher(t.get());
+        t->TXTPERCENTUAL->clear();
+        t->BtSalvar->click();
+        QCOMPARE(primeiroDaTabulacao(t.get()), static_cast<QWidget *>(t->TXTPERCENTUAL));
+        escolher(t->CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        QCOMPARE(primeiroDaTabulacao(t.get()), static_cast<QWidget *>(t->TXTPERCENTUAL));
+        escolher(t->CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+        QCOMPARE(primeiroDaTabulacao(t.get()), static_cast<QWidget *>(t->MSKCPF));
+    }
+
+    // The CNPJ, the main contact and the phone have no Enter of their own: the
+    // focus stays in the box.
+    void enterSemRegra_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("CNPJ") << "MSKCNPJ" << 0;
+        QTest::newRow("main contact") << "TXTCONTATOPRINCIPAL" << 2;
+        QTest::newRow("phone") << "MSKTELEFONE" << 2;
+    }
+    void enterSemRegra()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(int, pagina);
+        auto t = abrir();
+        escolher(t->CMBSEL, kInclusao);
+        escolher(t->CMBCLASSE, QStringLiteral("PESSOA JURIDICA"));
+        t->TABGERAL->setCurrentIndex(pagina);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        auto *w = t->findChild<QWidget *>(caixa);
+        QVERIFY(w);
+        w->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w);
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w);
     }
 
     // The CPF of another partner, a deleted one too, stops a new partner with

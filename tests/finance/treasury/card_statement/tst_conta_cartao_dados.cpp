@@ -3,13 +3,15 @@
 // cent, interest with a fee, a payment day beyond the month's end, a payment that
 // extends an existing card bill); live rows only in the lists and the saves, a bill
 // deleted by another workstation before or during the save; the refusals that write
-// nothing; a failure in the last instalment that leaves nothing; and eight
+// nothing; a failure in the last instalment that leaves nothing, and a failure in
+// each writer told under that writer's name; and eight
 // workstations, each its own process, paying bills of one card into the same month at once.
 #include "teste_main.h"
 
 #include "fixture_conta_cartao.h"
 
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 #include "core/db/gravacao.h"
 #include "core/text/datas.h"
 #include "finance/treasury/card_statement/conta_cartao_dados.h"
@@ -396,6 +398,74 @@ private Q_SLOTS:
         QCOMPARE(nadaEscrito(), u"0"_s);
         QCOMPARE(lista(u"SELECT SIT_TITULO, vPAGO FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 1"_s), u"C|<null>"_s);
         QCOMPARE(saldos(), u"CARTAO 31|1000.00|01/01/2021;VISA EMPRESA|5000.00|01/01/2021"_s);
+    }
+
+    // A database failure inside one of the save's writers comes out naming that
+    // writer, so that it is recorded under its own tag; nothing stays written. With
+    // "estende", a first payment leaves the card bill of the due date to be extended.
+    void falhaNoEscritor_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<bool>("estende");
+        QTest::addColumn<int>("procedimento");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("movimento") << u"FIN_CTACCREDITO"_s << u"INSERT"_s << false << 25 << u"GRAVAR_CTACCREDITO"_s;
+        QTest::newRow("vínculo do movimento")
+            << u"FIN_CTACCREDITO"_s << u"UPDATE"_s << false << 25 << u"GRAVAR_CTACCREDITO"_s;
+        QTest::newRow("duplicata paga")
+            << u"FIN_DESPESA_DUPLICATA"_s << u"UPDATE"_s << false << 26 << u"GRAVAR_FIN_DESPESA_DUPLICATA"_s;
+        QTest::newRow("duplicata do cartão")
+            << u"FIN_DESPESA_DUPLICATA"_s << u"INSERT"_s << false << 26 << u"GRAVAR_FIN_DESPESA_DUPLICATA"_s;
+        QTest::newRow("despesa") << u"FIN_DESPESA"_s << u"INSERT"_s << false << 29 << u"GRAVAR_DESPESA"_s;
+        QTest::newRow("vínculo da despesa")
+            << u"FIN_DESPESA_RELDEBITO"_s << u"INSERT"_s << false << 30 << u"GRAVAR_FIN_DESPESA_RELDEBITO "_s;
+        QTest::newRow("fatura") << u"FIN_RECEITA_FATURACARTAO"_s << u"INSERT"_s << false << 32
+                                << u"GRAVAR_FATURACARTAO"_s;
+        QTest::newRow("fatura somada") << u"FIN_RECEITA_FATURACARTAO"_s << u"UPDATE"_s << true << 32
+                                       << u"GRAVAR_FATURACARTAO"_s;
+        QTest::newRow("linha da fatura")
+            << u"FIN_RELFATURACARTAO"_s << u"INSERT"_s << false << 33 << u"GRAVAR_RELFATURACARTAO"_s;
+        QTest::newRow("saldo") << u"FIN_CTACCREITO_SALDO"_s << u"UPDATE"_s << false << 28 << u"GRAVAR_SALDOCARTAO"_s;
+    }
+    void falhaNoEscritor()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(bool, estende);
+        QFETCH(int, procedimento);
+        QFETCH(QString, nome);
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
+        if (estende) {
+            pendente(2, u"VISA EMPRESA"_s, u"A VISTA"_s, u"40.00"_s);
+            QVERIFY(gravarPagamento(pagamento(u"VISA EMPRESA"_s, 2, u"10/05/2021"_s), sessao()).gravado());
+        }
+        const QString antes = lista(u"SELECT COUNT(*) FROM FIN_CTACCREDITO"_s) + duplicatasCartao() + despesas()
+                              + faturas() + linhasFatura() + saldos();
+        const QString banco = teste::BancoTeste::atual().nomeBanco(u"arventis"_s);
+        teste::BancoTeste::atual().admin().executar(u"CREATE TRIGGER %1.tst_falha_escritor BEFORE %2 ON %1.%3 FOR EACH "
+                                                    "ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s
+                                                        .arg(banco, evento, tabela));
+        std::optional<db::FalhaDoPasso> falha;
+        bool outra = false;
+        try {
+            gravarPagamento(pagamento(u"VISA EMPRESA"_s, 1, u"10/05/2021"_s), sessao());
+        } catch (const db::FalhaDoPasso &f) {
+            falha = f;
+        } catch (const db::ErroBanco &) {
+            outra = true;
+        }
+        teste::BancoTeste::atual().admin().executar(u"DROP TRIGGER %1.tst_falha_escritor"_s.arg(banco));
+        QVERIFY(!outra);
+        QVERIFY(falha);
+        QCOMPARE(falha->formulario, 513);
+        QCOMPARE(falha->procedimento, procedimento);
+        QCOMPARE(falha->nome, nome);
+        QVERIFY(falha->mensagem().contains(u"falha de teste"_s));
+        QCOMPARE(lista(u"SELECT COUNT(*) FROM FIN_CTACCREDITO"_s) + duplicatasCartao() + despesas() + faturas()
+                     + linhasFatura() + saldos(),
+                 antes);
+        QCOMPARE(lista(u"SELECT SIT_TITULO, vPAGO FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 1"_s), u"C|<null>"_s);
     }
 
     // Eight workstations, each its own process, pay at once bills of one card that all

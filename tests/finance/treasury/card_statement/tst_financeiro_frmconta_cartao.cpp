@@ -5,6 +5,7 @@
 #include "teste_main.h"
 
 #include "fixture_conta_cartao.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/ui/area_tela.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -286,6 +288,60 @@ private Q_SLOTS:
         QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
         QCOMPARE(t->LBLPROCESSO, u"PAGTO"_s);
         QCOMPARE(lista(u"SELECT COUNT(*) FROM FIN_CTACCREDITO"_s) + duplicatasCartao(), u"0"_s);
+    }
+
+    // A card whose administrator the administrators' registry does not hold: the
+    // administrator's code keeps what it showed, and the payment's rows carry none.
+    void administradoraSemCadastro()
+    {
+        const auto restaurar = qScopeGuard([] { carregarCartoes(); });
+        rodar(u"INSERT INTO FIN_CAD_ADM (TIPO_CARTAO, CARTAO_CREDITO, NOME_ADMINISTRADORA, SIT_REG) VALUES "
+              "('OUTRA ADM', 'PAGAR', 'ADM SEM CADASTRO', 'E');"
+              "INSERT INTO FIN_CONTACARTAO (CODIGO_ADM, NOME_ADMINISTRADORA, CARTAO_CREDITO, CONTA_CORRENTE, "
+              "NOME_TITULAR, DT_PAGAMENTO, SIT_REG) VALUES (3, 'ADM SEM CADASTRO', 'OUTRA ADM', '12345', 'ANA', 10, 'E')"_s);
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
+        pendente(2, u"OUTRA ADM"_s, u"A VISTA"_s, u"50.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLCODAD->text(), u"77"_s);
+        escolher(t->CMBOPCAO, u"OUTRA ADM"_s);
+        escolher(t->CMBSELOPCAO, u"PENDENCIAS"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLDUPLICATA->text(), u"2"_s);
+        QCOMPARE(t->LBLAD->text(), u"ADM SEM CADASTRO"_s);
+        QCOMPARE(t->LBLCODAD->text(), u"77"_s);
+        t->BTPAGAR->click();
+        t->BTSALVAR->click();
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(lista(u"SELECT RAZAO_SOCIAL, CRS FROM FIN_CTACCREDITO"_s), u"ADM SEM CADASTRO|<null>"_s);
+        QCOMPARE(lista(u"SELECT d.CRS, e.CRS FROM FIN_DESPESA_DUPLICATA d JOIN FIN_DESPESA e ON e.NR_DESPESA = "
+                       "d.NR_DESPESA WHERE d.SIT_DUPLI = 'C'"_s),
+                 u"<null>|<null>"_s);
+    }
+
+    // A failure inside a writer of the save reaches the error registry under that
+    // writer's tag and name, and the program ends.
+    void falhaRegistradaNoEscritor()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTPAGAR->click();
+        const QString banco = teste::BancoTeste::atual().nomeBanco(u"arventis"_s);
+        teste::BancoTeste::atual().admin().executar(u"CREATE TRIGGER %1.tst_falha_despesa BEFORE INSERT ON "
+                                                    "%1.FIN_DESPESA FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                                                    "SET MESSAGE_TEXT = 'falha de teste'"_s.arg(banco));
+        teste::limparRegistroErros();
+        servicos().encerramento.limpar();
+        t->BTSALVAR->click();
+        teste::BancoTeste::atual().admin().executar(u"DROP TRIGGER %1.tst_falha_despesa"_s.arg(banco));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"F-0513-00029"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"GRAVAR_DESPESA"_s);
+        QCOMPARE(lista(u"SELECT COUNT(*) FROM FIN_CTACCREDITO"_s) + duplicatasCartao(), u"0"_s);
+        servicos().encerramento.limpar();
     }
 
     // A card without a payment day is refused at "PAGAR".
