@@ -152,7 +152,7 @@ void SIS_FRMRCFI::GRIDDADOS_Click()
 void SIS_FRMRCFI::BTRCFIOFF_Click()
 {
     bool encerrado = false;
-    guardar(QStringLiteral("Y-0243-00087"), QStringLiteral("RELATORIO_REL_RMX_ENVIO_SERV"), [this, &encerrado] {
+    guardar(QStringLiteral("Y-0243-00087"), QStringLiteral("RELATORIO_REL_RMX_ENVIO_SERV"), [&encerrado] {
         // On the run's current printer: the blank form chooses none of its own.
         impressao::imprimirNaAtual(QStringLiteral("RCFI_OFF"), [&encerrado](impressao::EscritorPagina &e) {
             RELATORIO_REL_RMX_ENVIO_SERV(e);
