@@ -435,7 +435,7 @@ private:
     void detalhes(const TabelaDaCadeia &tabela, bool saque)
     {
         inserir(
-            tabela, [&](size_t i) { return pagar(i) == saque; },
+            tabela, [&](size_t i) { return pagar(i) == saque && !pedidos_[i].semMovimento; },
             [&](size_t i) {
                 const PedidoBaixa &p = pedidos_[i];
                 return linhaDetalhe(p.valor, p.SPSDetalhe ? p.SPSDetalhe : p.SPS, s_, m_);
@@ -502,7 +502,7 @@ private:
     void GRAVAR_FIN_CONTA_MOVE()
     {
         inserir(
-            kMovimento, [](size_t) { return true; },
+            kMovimento, [&](size_t i) { return !pedidos_[i].semMovimento; },
             [&](size_t i) {
                 const PedidoBaixa &p = pedidos_[i];
                 DadosMovimento m;

@@ -118,6 +118,10 @@ struct PedidoBaixa {
     // title (with the withdrawal that paid a bill) in fin_conta_opcx_baixa_ARQDADOS.
     bool baixaDeCaixa = false;
     Codigo IDtRS, cRS;
+    // The settlement and the settled title only: the caller writes the money that
+    // leaves or enters the account (withdrawals or deposits with their movements)
+    // under the settlement itself.
+    bool semMovimento = false;
     // The title as the caller's transaction has just written it, or has already
     // read it under lock: taken as it is instead of being read again. Without it,
     // the title is read and locked here.

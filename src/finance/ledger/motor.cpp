@@ -152,7 +152,9 @@ public:
         exigirValoresNasColunas();
         if (l_.despesa() && l_.parcelasDoXml && botao == Botao::Concluir)
             return concluirDespesaXml();
-        if (l_.loteBoletos())
+        if (l_.loteBoletos() && botao == Botao::Encerrar)
+            pagarLoteComposto();
+        else if (l_.loteBoletos())
             pagarLote();
         else if (botao == Botao::Encerrar)
             encerrarComposto();
@@ -690,7 +692,8 @@ private:
 
     // ---- bank-slip batch ----
 
-    void pagarLote()
+    // The batch's checks, every slip locked and open; then its one operation.
+    qint32 abrirLote()
     {
         if (l_.lote.empty())
             throw Recusa{mensagens::loteVazio()};
@@ -703,52 +706,65 @@ private:
         if (const auto recusado = travarTitulosAbertos(c_, Lado::Pagar, numeros))
             throw Recusa{avisoDoLote(*recusado)};
         r_.SPS = statusDaConclusao(l_);
+        return GRAVAR_FIN_CONTA_OPCX(c_, l_.cCTA, s_);
+    }
 
-        const qint32 operacaoLote = GRAVAR_FIN_CONTA_OPCX(c_, l_.cCTA, s_);
+    // One slip settled under the batch's operation: its status or its adjustment, the
+    // settlement and the settled bill, and, unless the caller moves the money itself,
+    // the withdrawal of what it was paid with its movement.
+    ChavesBaixa baixarBoleto(const BoletoLote &b, qint32 operacaoLote, bool semMovimento)
+    {
+        // Checked again, under its lock, right before it is paid: whatever ran before
+        // it in this batch must have left it open.
+        if (const auto recusado = travarTituloAberto(c_, Lado::Pagar, b.NR_DUPLICATA))
+            throw Recusa{avisoDoLote(*recusado)};
+        // Each slip's status comes from its own dates.
+        const qint32 sps = statusDaConclusao(Natureza::Despesa, true, b.pagamento, b.vencimento);
+        Codigo ajuste;
+        if (b.comAjuste)
+            ajuste = ATUALIZAR_AJUSTE_DUPLICATA(c_, b.NR_DUPLICATA, sps, s_);
+        else
+            atualizarStatusTitulo(c_, Lado::Pagar, b.NR_DUPLICATA, sps);
+
+        PedidoBaixa p;
+        p.lado = Lado::Pagar;
+        p.titulo = b.NR_DUPLICATA;
+        p.NR_OPCX = operacaoLote;
+        p.cCTA = l_.cCTA;
+        p.valor = b.valorPago;
+        p.pagamento = b.pagamento;
+        p.lancamento = textoDaBaixa(l_);
+        p.conta = QStringLiteral("PAGTO BOLETO");
+        p.PSE = l_.PSE ? Codigo(l_.PSE) : Codigo();
+        p.SPS = sps;
+        p.OPFI = l_.OPFI;
+        p.documento = l_.documento;
+        p.observacao = l_.observacao;
+        p.semMovimento = semMovimento;
+        const ChavesBaixa k = baixarTitulo(c_, p, s_);
+        if (ajuste)
+            ligarAjusteBaixa(c_, *ajuste, k.nBAIXA);
+
+        TituloConcluido t;
+        t.numero = b.NR_DUPLICATA;
+        t.valor = b.valorPago;
+        t.vencimento = b.vencimento;
+        t.SPS = sps;
+        t.NR_OPCX = operacaoLote;
+        t.nBAIXA = k.nBAIXA;
+        r_.titulos.push_back(t);
+        return k;
+    }
+
+    void pagarLote()
+    {
+        const qint32 operacaoLote = abrirLote();
         for (const BoletoLote &b : l_.lote) {
-            // Checked again, under its lock, right before it is paid: whatever ran before
-            // it in this batch must have left it open.
-            if (const auto recusado = travarTituloAberto(c_, Lado::Pagar, b.NR_DUPLICATA))
-                throw Recusa{avisoDoLote(*recusado)};
-            // Each slip's status comes from its own dates.
-            const qint32 sps = statusDaConclusao(Natureza::Despesa, true, b.pagamento, b.vencimento);
-            Codigo ajuste;
-            if (b.comAjuste)
-                ajuste = ATUALIZAR_AJUSTE_DUPLICATA(c_, b.NR_DUPLICATA, sps, s_);
-            else
-                atualizarStatusTitulo(c_, Lado::Pagar, b.NR_DUPLICATA, sps);
-
-            PedidoBaixa p;
-            p.lado = Lado::Pagar;
-            p.titulo = b.NR_DUPLICATA;
-            p.NR_OPCX = operacaoLote;
-            p.cCTA = l_.cCTA;
-            p.valor = b.valorPago;
-            p.pagamento = b.pagamento;
-            p.lancamento = textoDaBaixa(l_);
-            p.conta = QStringLiteral("PAGTO BOLETO");
-            p.PSE = l_.PSE ? Codigo(l_.PSE) : Codigo();
-            p.SPS = sps;
-            p.OPFI = l_.OPFI;
-            p.documento = l_.documento;
-            p.observacao = l_.observacao;
-            const ChavesBaixa k = baixarTitulo(c_, p, s_);
-            if (ajuste)
-                ligarAjusteBaixa(c_, *ajuste, k.nBAIXA);
-
-            TituloConcluido t;
-            t.numero = b.NR_DUPLICATA;
-            t.valor = b.valorPago;
-            t.vencimento = b.vencimento;
-            t.SPS = sps;
-            t.NR_OPCX = operacaoLote;
-            t.nBAIXA = k.nBAIXA;
-            r_.titulos.push_back(t);
-
+            const ChavesBaixa k = baixarBoleto(b, operacaoLote, false);
             if (k.OPFI == operacao::Transferencia) {
                 TarifaTed tarifa;
                 tarifa.cCTA = l_.cCTA;
-                tarifa.PSE = p.PSE;
+                tarifa.PSE = l_.PSE ? Codigo(l_.PSE) : Codigo();
                 tarifa.dataLancamento = l_.dataLancamento;
                 tarifa.nAEF = l_.nAEF;
                 tarifa.vencimento = b.vencimento;
@@ -757,6 +773,72 @@ private:
                 tarifa.pagamento = b.pagamento;
                 if (const qint32 nr = LANCAR_TARIFA_TED(c_, tarifa, s_))
                     r_.tarifas.push_back(nr);
+            }
+        }
+    }
+
+    // "Encerrar" on a batch whose money was given in composite lines. Every slip gets its
+    // one settlement and settled bill; the money leaves as the lines say, once: each line
+    // settled at once, split over its instalments, withdrawn towards the slips in grid
+    // order (a piece that passes a slip's paid value goes on to the next), so each slip's
+    // movements add up to what it was paid. The lines write no bill, and no TED fee is
+    // booked here.
+    void pagarLoteComposto()
+    {
+        if (!l_.nPagCp)
+            throw Recusa{mensagens::compostoSemLinhas()};
+        c_.consultar(QStringLiteral("SELECT nPagCp FROM fin_pagamento_composto WHERE nPagCp = ? FOR UPDATE"),
+                     {*l_.nPagCp});
+        const std::vector<LinhaComposta> linhas = lerLinhasComposto(c_, *l_.nPagCp);
+        if (linhas.empty())
+            throw Recusa{mensagens::compostoSemLinhas()};
+        for (const LinhaComposta &ln : linhas)
+            if (ln.baixar)
+                exigirConta(ln.cCTA ? ln.cCTA : l_.cCTA);
+
+        const qint32 operacaoLote = abrirLote();
+        struct AFavor {
+            qint32 nBAIXA;
+            qint32 sps;
+            Dinheiro aberto;
+        };
+        std::vector<AFavor> boletos;
+        for (const BoletoLote &b : l_.lote) {
+            const ChavesBaixa k = baixarBoleto(b, operacaoLote, true);
+            boletos.push_back({k.nBAIXA, r_.titulos.back().SPS, b.valorPago});
+        }
+
+        size_t atual = 0;
+        for (const LinhaComposta &ln : linhas) {
+            if (!ln.baixar)
+                continue;
+            const Codigo conta = ln.cCTA ? ln.cCTA : l_.cCTA;
+            const QDate pagamento = ln.pagamento.isValid() ? ln.pagamento : l_.pagamento;
+            for (const Dinheiro &parte : dividirValor(ln.vPago, std::max(1, ln.tPar))) {
+                Dinheiro resto = parte;
+                while (resto > Dinheiro()) {
+                    AFavor &alvo = boletos[atual];
+                    const bool ultimo = atual + 1 == boletos.size();
+                    // The last slip takes whatever the lines give beyond the others.
+                    const Dinheiro pedaco = ultimo ? resto : std::min(resto, std::max(alvo.aberto, Dinheiro()));
+                    if (pedaco > Dinheiro()) {
+                        DadosMovimento m;
+                        m.lado = Lado::Pagar;
+                        m.cCTA = conta;
+                        m.data = pagamento;
+                        m.nBAIXA = alvo.nBAIXA;
+                        m.valor = pedaco;
+                        m.nDepositoSaque = GRAVAR_FIN_CONTA_MOVE_SAQUE(c_, pedaco, Codigo(alvo.sps), s_);
+                        m.OPFI = ln.OPFI;
+                        m.documento = ln.documento;
+                        m.observacao = l_.observacao;
+                        GRAVAR_FIN_CONTA_MOVE(c_, m);
+                        alvo.aberto -= pedaco;
+                        resto -= pedaco;
+                    }
+                    if (!ultimo && alvo.aberto <= Dinheiro())
+                        ++atual;
+                }
             }
         }
     }

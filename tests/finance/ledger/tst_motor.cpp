@@ -527,6 +527,86 @@ private Q_SLOTS:
                  QStringLiteral("730"));
     }
 
+    // A batch closed with "Encerrar" after its money was given in composite lines: 400,00
+    // in cash, 200,00 from the account in two instalments. Each slip keeps its one
+    // settlement and settled bill; the money leaves once, line by line, towards the slips
+    // in order, so each slip's movements add up to what it was paid; no TED fee.
+    void loteEncerradoComLinhas()
+    {
+        const Conclusao aberta = concluirOk(despesa("600,00", 2));
+        QVERIFY(aberta.gravada);
+        const qint32 a = aberta.titulos[0].numero, b = aberta.titulos[1].numero;
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET OPFI = 37 WHERE NR_DUPLICATA = %1").arg(b));
+        Lancamento l;
+        l.natureza = Natureza::Despesa;
+        l.PRC = processo::LoteBoletos;
+        l.PSE = etapa::VariosBoletos;
+        l.razaoSocialLote = QStringLiteral("Varios Boletos");
+        l.cCTA = 1;
+        l.nAEF = 4;
+        l.valor = reais("600,00");
+        l.valorTotal = reais("600,00");
+        l.cMO = 1;
+        l.CFMO = Taxa::deInteiro(1);
+        l.dataLancamento = QDate(2024, 3, 1);
+        l.vencimento = QDate(2024, 3, 10);
+        l.pagamento = QDate(2024, 3, 10);
+        l.lote = {{a, QDate(2024, 2, 9), QDate(2024, 2, 9), reais("300,00"), false},
+                  {b, QDate(2024, 3, 10), QDate(2024, 3, 12), reais("300,00"), false}};
+
+        Lancamento linha1 = l;
+        linha1.tOPFI = 1;
+        linha1.fOPFI = 1;
+        linha1.OPFI = 12;
+        linha1.TPAR = 1;
+        linha1.valorPagar = reais("400,00");
+        linha1.valorPago = reais("400,00");
+        linha1.pagarAgora = true;
+        linha1.pagamento = QDate(2024, 3, 11);
+        linha1.documento = QStringLiteral("DINHEIRO");
+        const LinhaConfirmada c1 = confirmarLinhaComposta(linha1, sessao());
+        QVERIFY(c1.gravada);
+        Lancamento linha2 = linha1;
+        linha2.nPagCp = c1.nPagCp;
+        linha2.OPFI = 3;
+        linha2.TPAR = 2;
+        linha2.pOPFI = 8;
+        linha2.valorPagar = reais("200,00");
+        linha2.valorPago = reais("200,00");
+        linha2.documento = QStringLiteral("CONTA");
+        const LinhaConfirmada c2 = confirmarLinhaComposta(linha2, sessao());
+        QVERIFY(c2.gravada);
+        QVERIFY(c2.completo());
+
+        l.nPagCp = c1.nPagCp;
+        const Conclusao r = concluirOk(l, Botao::Encerrar);
+        QVERIFY(r.gravada);
+        QCOMPARE(r.titulos.size(), size_t(2));
+        QVERIFY(r.tarifas.empty());
+
+        QCOMPARE(contar(QStringLiteral("fin_conta_opcx")), 1);
+        QCOMPARE(lista(QStringLiteral("SELECT B.NR_DUPLICATA, B.vPAGO, B.CONTA, X.SPS, D.SPS "
+                                      "FROM fin_despesa_duplicata_baixa B JOIN fin_conta_opcx_baixa X ON "
+                                      "X.nBAIXA = B.nBAIXA JOIN FIN_DESPESA_DUPLICATA D ON D.NR_DUPLICATA = "
+                                      "B.NR_DUPLICATA ORDER BY B.NR_DUPLICATA")),
+                 QStringLiteral("%1|300.00|PAGTO BOLETO|943|943;%2|300.00|PAGTO BOLETO|944|944").arg(a).arg(b));
+        QCOMPARE(lista(QStringLiteral("SELECT B.NR_DUPLICATA, M.vSAQUE, S.vSAQUE, M.OPFI, M.DOCUMENTO, M.DT_MOVE, "
+                                      "M.cCTA FROM FIN_CONTA_MOVE M JOIN fin_despesa_duplicata_baixa B ON "
+                                      "B.nBAIXA = M.nBAIXA JOIN FIN_CONTA_MOVE_SAQUE S ON S.nSAQUE = M.nSAQUE "
+                                      "ORDER BY M.NR_MOVE")),
+                 QStringLiteral("%1|300.00|300.00|12|DINHEIRO|2024-03-11|1;"
+                                "%2|100.00|100.00|12|DINHEIRO|2024-03-11|1;"
+                                "%2|100.00|100.00|3|CONTA|2024-03-11|1;"
+                                "%2|100.00|100.00|3|CONTA|2024-03-11|1")
+                     .arg(a)
+                     .arg(b));
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE")), QStringLiteral("600.00"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA WHERE DOCUMENTO = 'TARIFA TED'")),
+                 QStringLiteral("0"));
+        // The composite lines post no bill of their own.
+        QCOMPARE(contar(QStringLiteral("FIN_DESPESA_DUPLICATA")), 2);
+    }
+
     // Composite payment: 100,00 now in cash, 200,00 in two slips later; "Encerrar" posts each
     // line once, under one operation, its bills valued from the line.
     void pagamentoComposto()

@@ -135,9 +135,11 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::AJUSTAR_GRIDBOLETO()
         {u"RAZÃO SOCIAL", 4000, A::EsquerdaCentro}, {u"VALOR", 1200, A::Geral},
         {u"DT.VENCTO", 1200, A::CentroCentro}, {u"DT.PAGO", 1200, A::Geral},
         {u"BANCO", 2000, A::Geral}, {u"DT.EMISSÃO", 1200, A::CentroCentro}};
-    // The search mode heads column 8 with the kind of title; the others leave
-    // the columns after "TRANSFCC" without a heading: eleven at the start, and
-    // in any other mode as many as the grid has, ten at least for the status.
+    // The search mode heads column 8 with the kind of title: "DUPLICATA" only for
+    // slips of our own issue, a choice nothing on this screen offers or sets, so it
+    // reads "RECEITA". The others leave the columns after "TRANSFCC" without a
+    // heading: eleven at the start, and in any other mode as many as the grid has,
+    // ten at least for the status.
     if (informar)
         colunas.push_back({u"RECEITA", 1200, A::CentroCentro});
     colunas.push_back({u"TRANSFCC", 1500, A::Geral});
