@@ -628,6 +628,48 @@ private Q_SLOTS:
         QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"2"_s);
     }
 
+    // A server failure in one of the decision's writers is recorded under that
+    // writer's own tag and name, and nothing of the decision stays.
+    void falhaNoEscritorDaDecisao_data()
+    {
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<bool>("aprovar");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("registro");
+        QTest::newRow("posicao") << u"9001"_s << true << u"FIN_OCF_POSICAO"_s << u"F-0192-00012|GRAVAR_FIN_OCF_POSICAO"_s;
+        QTest::newRow("previsao") << u"9001"_s << true << u"FIN_OCF_PREVISAO"_s
+                                  << u"F-0192-00038|GRAVAR_FIN_OCF_PREVISAO"_s;
+        QTest::newRow("pedido") << u"9001"_s << true << u"COMPRA_PCFOR_OCF"_s << u"F-0192-00039|GRAVAR_COMPRA_PCFOR_OCF"_s;
+        QTest::newRow("correio") << u"9001"_s << true << u"SIS_CORREIO"_s << u"S111027|GRAVAR_SIS_CORREIO"_s;
+        QTest::newRow("fluxo") << u"9001"_s << false << u"FLUXO_TRABALHO"_s << u"F-0192-00017|GRAVAR_FLUXO_TRABALHO"_s;
+        QTest::newRow("posicao da os") << u"9002"_s << true << u"OS_ARQUIVO_POSICAO"_s
+                                       << u"Y089011|GRAVAR_OS_ARQUIVO_POSICAO"_s;
+        QTest::newRow("envio") << u"9002"_s << true << u"OS_CTRLEPF_ENVIO"_s << u"Y089011|GRAVAR_OS_CTRLEPF_ENVIO"_s;
+    }
+    void falhaNoEscritorDaDecisao()
+    {
+        QFETCH(QString, ordem);
+        QFETCH(bool, aprovar);
+        QFETCH(QString, tabela);
+        QFETCH(QString, registro);
+        teste::limparRegistroErros();
+        const QString antes = um(u"SELECT SPS FROM FIN_OCF WHERE NR_OCF = "_s + ordem);
+        abrirOrdem(ordem);
+        teste::escolher(t->CMBPOSICAOFIN, aprovar ? u"01-APROVAR A ORDEM DE COMPRA"_s
+                                                  : u"02-REPROVAR A ORDEM DE COMPRA"_s);
+        t->TXTOBS_REPROVADO->setPlainText(u"SEM VERBA"_s);
+        // The writer's table is away while the decision runs, and back whatever the outcome.
+        const QString fora = u"tst_decisao_fora"_s;
+        rodar(u"RENAME TABLE %1 TO %2"_s.arg(tabela, fora));
+        const auto devolver = qScopeGuard([&] { rodar(u"RENAME TABLE %1 TO %2"_s.arg(fora, tabela)); });
+        QTest::mouseClick(aprovar ? t->BTAPROVAR : t->BtReprovar, Qt::LeftButton);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), registro);
+        QCOMPARE(um(u"SELECT SPS FROM FIN_OCF WHERE NR_OCF = "_s + ordem), antes);
+    }
+
     // Another workstation decided the order meanwhile: the user is told, nothing is written.
     void ordemDecididaEmOutraEstacao()
     {

@@ -10,6 +10,7 @@
 #include "core/sheet/leitor_planilha.h"
 
 #include "planilha_teste.h"
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -441,6 +443,46 @@ private Q_SLOTS:
                            "CUS, CTRL_INTERNO, SERIE_PECA) FROM FLUXO_TRABALHO"_s),
                      u"296|ORÇAMENTO APROVADO-LIBERAR P/REPARO|NORMAL|E|TECNICO|S|2024-03-15|10:20:30|"
                      "15/03/2024-10:20:30|7|P000123|SN-1"_s);
+    }
+
+    // A server failure in the budget stamp or the workflow note is recorded under
+    // that writer's own tag, and the release is not kept.
+    void surchargeFalhaNoEscritor_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("registro");
+        QTest::newRow("posicao do orcamento") << u"OS_ORCA_POSICAO"_s << u"F-0193-00041|GRAVAR_OS_ARQUIVO_POSICAO"_s;
+        QTest::newRow("fluxo de trabalho") << u"FLUXO_TRABALHO"_s << u"F-0193-00042|GRAVAR_FLUXO_TRABALHO"_s;
+    }
+    void surchargeFalhaNoEscritor()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, registro);
+        teste::limparRegistroErros();
+        ordem(8908, u"4500008"_s, 901, 736);
+        executar(u"UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 7005, SIT_FAT = 'E', SIT_OC = 'A', vOC = 80.00 "
+                 "WHERE NR_OCC = 8908 AND ITEM = 1 AND SUBITEM = 1;"
+                 "INSERT INTO OS_ORCA_POSICAO (NR_OS, POSICAO, SIT_REG) VALUES (7005, 'ORCADO', 'E');"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"OCC - LIBERAR SURCHARGE"_s);
+        AcoesExtrasOcc *x = extras(t);
+        QTest::keyClicks(t->TXTNUMERO, u"7005"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"LIBERAR SURCHARGE"_s);
+        QTest::keyClicks(x->TXTVLORCA, u"12,50"_s);
+        QTest::keyClicks(x->TXTITEM, u"3"_s);
+        // The writer's table is away while the save runs, and back whatever the outcome.
+        const QString fora = u"tst_surcharge_fora"_s;
+        executar(u"RENAME TABLE %1 TO %2"_s.arg(tabela, fora));
+        const auto devolver = qScopeGuard([&] { executar(u"RENAME TABLE %1 TO %2"_s.arg(fora, tabela)); });
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), registro);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', SIT_OC, vFATURA IS NULL) FROM fin_occ_arqpedido_detalhe "
+                       "WHERE NR_OS = 7005"_s),
+                 u"A|1"_s);
     }
 
     // Another workstation released the unit after this one found it: nothing written.

@@ -15,9 +15,15 @@ public:
         : ErroBanco(falha), formulario(formulario), procedimento(procedimento), nome(nome)
     {
     }
+    // A step that carries a tag of another form, written out whole ("Y089011").
+    FalhaDoPasso(const ErroBanco &falha, const QString &etiqueta, const QString &nome)
+        : ErroBanco(falha), formulario(0), procedimento(0), nome(nome), etiqueta(etiqueta)
+    {
+    }
     qint32 formulario;
     int procedimento;
     QString nome;
+    QString etiqueta; // empty: the tag is the form's and the procedure's
 };
 
 } // namespace arv::db

@@ -3,6 +3,7 @@
 #include "purchasing/occ/occ_acoes_extras.h"
 
 #include "checks/pedidos.h"
+#include "core/db/falha_passo.h"
 #include "core/db/relogio.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
@@ -586,7 +587,15 @@ bool AcoesExtrasOcc::BtSalvar_Click()
     l.CUS = t.sessao().CUS;
     l.data = t.sessao().data.isValid() ? t.sessao().data : db::agora().date();
     l.hora = db::agora().time();
-    if (!liberarSurcharge(l).feito) {
+    SurchargeLiberada feita;
+    try {
+        feita = liberarSurcharge(l);
+    } catch (const db::FalhaDoPasso &f) {
+        // Recorded under the writer's own tag and name.
+        t.guardar(ui::etiquetaErro(u'F', f.formulario, f.procedimento), f.nome, [&f] { throw f; });
+        return true;
+    }
+    if (!feita.feito) {
         ui::MSG(QStringLiteral("ESTA OC NÃO PODE SER ALTERADO ,POIS JA FOI UTILIZADA PELO SISTEMA"), QString(), &t);
         return true;
     }

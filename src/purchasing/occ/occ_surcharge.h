@@ -50,7 +50,8 @@ struct SurchargeLiberada {
 // One transaction: the unit (by its key, still "E"/"A") takes the order value in
 // vOC and vSERV, the budget in vVDA (and vORCA when not zero), their sum in
 // vFATURA and the position; the service order's budget position is stamped and
-// its "OS" workflow note written or updated.
+// its "OS" workflow note written or updated. A server failure in the stamp or the
+// note comes out as db::FalhaDoPasso naming that writer; nothing stays written.
 SurchargeLiberada liberarSurcharge(const LiberacaoSurcharge &l);
 
 } // namespace arv::compras::occ

@@ -97,7 +97,8 @@ struct Decisao {
 };
 
 // Runs the decision in one transaction on the connection. False when the order
-// is no longer a live order awaiting finance: then nothing is written.
+// is no longer a live order awaiting finance: then nothing is written. A server
+// failure in one of its writers comes out as db::FalhaDoPasso naming that writer.
 bool decidir(db::Conexao &c, const Decisao &d);
 
 // The text of the approval mail, as the buyer reads it.

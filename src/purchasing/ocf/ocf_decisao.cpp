@@ -1,8 +1,11 @@
 #include "purchasing/ocf/ocf_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
+
+#include <functional>
 
 namespace arv::compras {
 
@@ -148,11 +151,10 @@ void GRAVAR_SIS_CORREIO(db::Conexao &c, const Decisao &d)
     }
 }
 
-} // namespace
-
-bool decidir(db::Conexao &c, const Decisao &d)
+bool decidirNaTransacao(db::Conexao &c, const Decisao &d, const std::function<void(const char *, const char *)> &em)
 {
-    return db::emTransacao(c, [&d](db::Conexao &cx) {
+    return db::emTransacao(c, [&d, &em](db::Conexao &cx) {
+        em(nullptr, nullptr);
         // The order under its lock before anything else: a plain read first would fix
         // the snapshot before a reversal this decision waits on, and the later reads
         // (the position already there) would still see the reversed rows.
@@ -166,32 +168,71 @@ bool decidir(db::Conexao &c, const Decisao &d)
         switch (d.posicao) {
         case Posicao::Aprovar: {
             const int novo = reparo ? status::APROVADA_REPARO : status::APROVADA;
+            em("F-0192-00035", "GRAVAR_FIN_OCF");
             if (!GRAVAR_FIN_OCF(cx, d, novo))
                 return false;
+            em("F-0192-00012", "GRAVAR_FIN_OCF_POSICAO");
             GRAVAR_FIN_OCF_POSICAO(cx, d);
+            em("F-0192-00038", "GRAVAR_FIN_OCF_PREVISAO");
             GRAVAR_FIN_OCF_PREVISAO(cx, d.nrOcf, novo);
             if (reparo) {
+                em("Y089011", "GRAVAR_OS_ARQUIVO_POSICAO");
                 GRAVAR_OS_ARQUIVO_POSICAO(cx, d.nrOcf);
+                em("Y089068", "GRAVAR_OS_CTRLEPF");
                 GRAVAR_OS_CTRLEPF(cx, d.nrOcf);
+                em("Y089011", "GRAVAR_OS_CTRLEPF_ENVIO");
                 GRAVAR_OS_CTRLEPF_ENVIO(cx, d.nrOcf);
-            } else
+            } else {
+                em("F-0192-00039", "GRAVAR_COMPRA_PCFOR_OCF");
                 GRAVAR_COMPRA_PCFOR_OCF(cx, d.nrOcf, status::APROVADA);
+            }
+            em("S111027", "GRAVAR_SIS_CORREIO");
             GRAVAR_SIS_CORREIO(cx, d);
+            em(nullptr, nullptr);
             return true;
         }
         case Posicao::Reprovar:
+            em("F-0192-00035", "GRAVAR_FIN_OCF");
             if (!GRAVAR_FIN_OCF(cx, d, status::REPROVADA))
                 return false;
+            em("F-0192-00012", "GRAVAR_FIN_OCF_POSICAO");
             GRAVAR_FIN_OCF_POSICAO(cx, d);
+            em("F-0192-00038", "GRAVAR_FIN_OCF_PREVISAO");
             GRAVAR_FIN_OCF_PREVISAO(cx, d.nrOcf, status::REPROVADA);
+            em("F-0192-00039", "GRAVAR_COMPRA_PCFOR_OCF");
             GRAVAR_COMPRA_PCFOR_OCF(cx, d.nrOcf, status::REPROVADA);
+            em("F-0192-00017", "GRAVAR_FLUXO_TRABALHO");
             GRAVAR_FLUXO_TRABALHO(cx, d, status::REPROVADA);
+            em(nullptr, nullptr);
             return true;
-        case Posicao::Renegociar:
-            return GRAVAR_FIN_OCF(cx, d, std::nullopt);
+        case Posicao::Renegociar: {
+            em("F-0192-00035", "GRAVAR_FIN_OCF");
+            const bool gravada = GRAVAR_FIN_OCF(cx, d, std::nullopt);
+            em(nullptr, nullptr);
+            return gravada;
+        }
         }
         return false;
     });
+}
+
+} // namespace
+
+bool decidir(db::Conexao &c, const Decisao &d)
+{
+    // The writer at work when the server fails names the failure, under its own tag.
+    struct Passo {
+        const char *etiqueta = nullptr;
+        const char *nome = nullptr;
+    } passo;
+    const auto em = [&passo](const char *etiqueta, const char *nome) { passo = {etiqueta, nome}; };
+    try {
+        return decidirNaTransacao(c, d, em);
+    } catch (const db::ErroBanco &e) {
+        if (!passo.nome)
+            throw;
+        throw db::FalhaDoPasso(e, QString::fromLatin1(passo.etiqueta), QString::fromLatin1(passo.nome));
+    }
 }
 
 } // namespace arv::compras

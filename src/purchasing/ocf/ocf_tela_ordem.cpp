@@ -4,6 +4,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao.h"
+#include "core/db/falha_passo.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -213,7 +214,15 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCF::decidir(int posicao)
     d.dataSessao = sessao().data;
     d.cfs = CFS;
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    if (!compras::decidir(c, d)) {
+    bool decidida = false;
+    try {
+        decidida = compras::decidir(c, d);
+    } catch (const db::FalhaDoPasso &f) {
+        // Recorded under the writer's own tag and name.
+        guardar(f.etiqueta, f.nome, [&f] { throw f; });
+        return false;
+    }
+    if (!decidida) {
         ui::MSG(QStringLiteral("ESTA ORDEM DE COMPRA NÃO ESTÁ MAIS AGUARDANDO A POSIÇÃO DO FINANCEIRO"), QString(),
                 this);
         return false;

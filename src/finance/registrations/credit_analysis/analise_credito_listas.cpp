@@ -78,29 +78,63 @@ QString totais(int quantidade, texto::Dinheiro total, const QString &rotulo)
            + QStringLiteral(" REAIS");
 }
 
+// The tags the lists' own procedures record a failure under.
+namespace proc {
+constexpr int AJUSTAR_GRIDREFCLI_HISTORICOEXT = 39, CARREGAR_GRIDREFCLI_HISTORICOEXT = 40,
+              AJUSTAR_GRIDFATGERAL = 42, CARREGAR_GRIDFATGERAL = 43, AJUSTAR_GRIDPAGOFORAPRAZO = 44,
+              CARREGAR_GRIDPAGOFORAPRAZO = 45;
+} // namespace proc
+
+// Each reference view's layout and loader, in the order of visoesReferencia().
+struct ProcedimentosVisao {
+    int ajustar;
+    const char *nomeAjustar;
+    int carregar;
+    const char *nomeCarregar;
+};
+constexpr std::array<ProcedimentosVisao, 8> kProcedimentosVisao{{
+    {52, "AJUSTAR_GRIDREFCLI_BANCARIA", 48, "CARREGAR_GRIDREFCLI_BANCARIA"},
+    {49, "AJUSTAR_GRIDREFCLI_COMERCIAL", 53, "CARREGAR_GRIDREFCLI_COMERCIAL"},
+    {56, "AJUSTAR_GRIDREFCLI_ORGRSTR", 57, "CARREGAR_GRIDREFCLI_ORGRSTR"},
+    {60, "AJUSTAR_GRIDREFCLI_PARCEIRO", 61, "CARREGAR_GRIDREFCLI_PARCEIRO"},
+    {62, "AJUSTAR_GRIDREFCLI_OUTROS", 63, "CARREGAR_GRIDREFCLI_OUTROS"},
+    {47, "AJUSTAR_GRIDREFSOCIO_BANCARIA", 51, "CARREGAR_GRIDREFSOCIO_BANCARIO"},
+    {54, "AJUSTAR_GRIDREFSOCIO_COMERCIAL", 55, "CARREGAR_GRIDREFSOCIO_COMERCIAL"},
+    {58, "AJUSTAR_GRIDREFSOCIO_ORGRSTR", 59, "CARREGAR_GRIDREFSOCIO_ORGRSTR"},
+}};
+
+const ProcedimentosVisao &procedimentosDa(const VisaoReferencia &v)
+{
+    return kProcedimentosVisao.at(static_cast<size_t>(&v - visoesReferencia().data()));
+}
+
 } // namespace
 
 // ---- External history --------------------------------------------------------
 
 void FINANCEIRO_FRMANALISE_CREDITO::AJUSTAR_GRIDREFCLI_HISTORICOEXT()
 {
-    GRIDHEXTERNO->montarDeNovo(kHistoricoExterno);
+    guardar(proc::AJUSTAR_GRIDREFCLI_HISTORICOEXT, QStringLiteral("AJUSTAR_GRIDREFCLI_HISTORICOEXT"),
+            [this] { GRIDHEXTERNO->montarDeNovo(kHistoricoExterno); });
 }
 
 void FINANCEIRO_FRMANALISE_CREDITO::CARREGAR_GRIDREFCLI_HISTORICOEXT(bool avisarVazio)
 {
-    AJUSTAR_GRIDREFCLI_HISTORICOEXT();
-    std::vector<QStringList> linhas;
-    for (const db::Linha &l : historicoExterno(LBLCRS.toInt(), CMBORDENAR->currentText()))
-        linhas.push_back({l.texto(u"IDfcH"), l.texto(u"RAZAO"), l.texto(u"OPERACAO_REALIZADA"), textoData(l, u"DATA"),
-                          textoDinheiro(l, u"vOPERACAO"), l.texto(u"OBSERVACAO")});
-    if (linhas.empty()) {
-        if (avisarVazio)
-            ui::MSG(kNaoLocalizado, QString(), this);
-        return;
-    }
-    GRIDHEXTERNO->adicionarLinhasLimitado(linhas, static_cast<int>(linhas.size()));
-    GRIDHEXTERNO->show();
+    guardar(proc::CARREGAR_GRIDREFCLI_HISTORICOEXT, QStringLiteral("CARREGAR_GRIDREFCLI_HISTORICOEXT"),
+            [this, avisarVazio] {
+        AJUSTAR_GRIDREFCLI_HISTORICOEXT();
+        std::vector<QStringList> linhas;
+        for (const db::Linha &l : historicoExterno(LBLCRS.toInt(), CMBORDENAR->currentText()))
+            linhas.push_back({l.texto(u"IDfcH"), l.texto(u"RAZAO"), l.texto(u"OPERACAO_REALIZADA"),
+                              textoData(l, u"DATA"), textoDinheiro(l, u"vOPERACAO"), l.texto(u"OBSERVACAO")});
+        if (linhas.empty()) {
+            if (avisarVazio)
+                ui::MSG(kNaoLocalizado, QString(), this);
+            return;
+        }
+        GRIDHEXTERNO->adicionarLinhasLimitado(linhas, static_cast<int>(linhas.size()));
+        GRIDHEXTERNO->show();
+    });
 }
 
 void FINANCEIRO_FRMANALISE_CREDITO::CMBOPERACAOREALIZADA_Click()
@@ -218,10 +252,16 @@ void FINANCEIRO_FRMANALISE_CREDITO::CMBHISTORICO_INTERNO_Click()
 
 void FINANCEIRO_FRMANALISE_CREDITO::AJUSTAR_GRIDFATGERAL()
 {
-    GRIDDETALHE->montarDeNovo(kReceitas);
+    guardar(proc::AJUSTAR_GRIDFATGERAL, QStringLiteral("AJUSTAR_GRIDFATGERAL"),
+            [this] { GRIDDETALHE->montarDeNovo(kReceitas); });
 }
 
 void FINANCEIRO_FRMANALISE_CREDITO::CARREGAR_GRIDFATGERAL()
+{
+    guardar(proc::CARREGAR_GRIDFATGERAL, QStringLiteral("CARREGAR_GRIDFATGERAL"), [this] { carregarReceitas(); });
+}
+
+void FINANCEIRO_FRMANALISE_CREDITO::carregarReceitas()
 {
     AJUSTAR_GRIDFATGERAL();
     const bool dcc = CMBHISTORICO_INTERNO->currentText() == u"INFORMAÇOES DO DCC";
@@ -246,10 +286,17 @@ void FINANCEIRO_FRMANALISE_CREDITO::CARREGAR_GRIDFATGERAL()
 
 void FINANCEIRO_FRMANALISE_CREDITO::AJUSTAR_GRIDPAGOFORAPRAZO()
 {
-    GRIDDETALHE->montarDeNovo(kPagamentos);
+    guardar(proc::AJUSTAR_GRIDPAGOFORAPRAZO, QStringLiteral("AJUSTAR_GRIDPAGOFORAPRAZO"),
+            [this] { GRIDDETALHE->montarDeNovo(kPagamentos); });
 }
 
 void FINANCEIRO_FRMANALISE_CREDITO::CARREGAR_GRIDPAGOFORAPRAZO()
+{
+    guardar(proc::CARREGAR_GRIDPAGOFORAPRAZO, QStringLiteral("CARREGAR_GRIDPAGOFORAPRAZO"),
+            [this] { carregarPagamentos(); });
+}
+
+void FINANCEIRO_FRMANALISE_CREDITO::carregarPagamentos()
 {
     AJUSTAR_GRIDPAGOFORAPRAZO();
     std::vector<QStringList> linhas;
@@ -286,11 +333,20 @@ void FINANCEIRO_FRMANALISE_CREDITO::CMBDETALHARFICHACAD_Click()
 
 void FINANCEIRO_FRMANALISE_CREDITO::ajustarReferencias(const VisaoReferencia &v)
 {
-    GRIDREFERENCIAS->montarDeNovo(v.colunas);
-    GRIDREFERENCIAS->show();
+    const ProcedimentosVisao &p = procedimentosDa(v);
+    guardar(p.ajustar, QString::fromLatin1(p.nomeAjustar), [this, &v] {
+        GRIDREFERENCIAS->montarDeNovo(v.colunas);
+        GRIDREFERENCIAS->show();
+    });
 }
 
 void FINANCEIRO_FRMANALISE_CREDITO::carregarReferencias(const VisaoReferencia &v)
+{
+    const ProcedimentosVisao &p = procedimentosDa(v);
+    guardar(p.carregar, QString::fromLatin1(p.nomeCarregar), [this, &v] { lerReferencias(v); });
+}
+
+void FINANCEIRO_FRMANALISE_CREDITO::lerReferencias(const VisaoReferencia &v)
 {
     ajustarReferencias(v);
     std::vector<QStringList> linhas;

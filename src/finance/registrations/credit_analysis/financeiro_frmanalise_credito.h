@@ -129,6 +129,10 @@ private:
     void CARREGAR_GRIDPAGOFORAPRAZO();
     void ajustarReferencias(const VisaoReferencia &v);
     void carregarReferencias(const VisaoReferencia &v);
+    // The loaders' bodies, run under their procedures' tags.
+    void carregarReceitas();
+    void carregarPagamentos();
+    void lerReferencias(const VisaoReferencia &v);
     void GRAVAR_SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT();
     void gravarAnalise();
 };

@@ -11,6 +11,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -643,6 +645,78 @@ private Q_SLOTS:
         QCOMPARE(t->LBLMSGHISTORICOINT->text(), QString());
         QCOMPARE(t->CMBPOSICAOANALISE->currentIndex(), -1);
         QVERIFY(!!t->FRACREDITO->isHidden());
+    }
+
+    // A list whose read fails is recorded under that list's own loader, not the
+    // choice that ran it.
+    void falhaDaListaTemEtiquetaPropria_data()
+    {
+        QTest::addColumn<QString>("lista"); // empty: the list loaded with the client
+        QTest::addColumn<QString>("escolha");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("registro");
+        QTest::newRow("historico externo") << "" << "" << "SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT"
+                                           << "F-0238-00040|CARREGAR_GRIDREFCLI_HISTORICOEXT";
+        QTest::newRow("faturamento") << "CMBHISTORICO_INTERNO" << "FATURAMENTO INTERNO GERAL" << "fin_receita"
+                                     << "F-0238-00043|CARREGAR_GRIDFATGERAL";
+        QTest::newRow("dcc") << "CMBHISTORICO_INTERNO" << "INFORMAÇOES DO DCC" << "fin_receita"
+                             << "F-0238-00043|CARREGAR_GRIDFATGERAL";
+        QTest::newRow("fora do prazo") << "CMBHISTORICO_INTERNO" << "PAGAMENTO FORA PRAZO" << "fin_conta_opcx_baixa"
+                                       << "F-0238-00045|CARREGAR_GRIDPAGOFORAPRAZO";
+        const struct {
+            const char *escolha, *tabela, *registro;
+        } visoes[] = {
+            {"EMPRESA-BANCARIA", "SIS_RS_CLIENTE_FICHACADE_BANCARIA", "F-0238-00048|CARREGAR_GRIDREFCLI_BANCARIA"},
+            {"EMPRESA-COMERCIAL", "SIS_RS_CLIENTE_FICHACADE_COMERCIAL", "F-0238-00053|CARREGAR_GRIDREFCLI_COMERCIAL"},
+            {"EMPRESA-ORGAO RESTRIÇÃO", "SIS_RS_CLIENTE_FICHACADE_OGRSTR", "F-0238-00057|CARREGAR_GRIDREFCLI_ORGRSTR"},
+            {"EMPRESA-PARCEIROS", "SIS_RS_CLIENTE_FICHACADE_PARCEIRO", "F-0238-00061|CARREGAR_GRIDREFCLI_PARCEIRO"},
+            {"EMPRESA-OUTRAS", "SIS_RS_CLIENTE_FICHACADE_OUTROS", "F-0238-00063|CARREGAR_GRIDREFCLI_OUTROS"},
+            {"SOCIO-BANCARIA", "SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA", "F-0238-00051|CARREGAR_GRIDREFSOCIO_BANCARIO"},
+            {"SOCIO-COMERCIAL", "SIS_RS_CLIENTE_SOCIO_FICHACADE_COMERCIAL",
+             "F-0238-00055|CARREGAR_GRIDREFSOCIO_COMERCIAL"},
+            {"SOCIO-ORGAO RESTRICAO", "SIS_RS_CLIENTE_SOCIO_FICHACADE_ORGRSTR",
+             "F-0238-00059|CARREGAR_GRIDREFSOCIO_ORGRSTR"},
+        };
+        for (const auto &v : visoes) {
+            const QString escolha = QStringLiteral("DETALHES DAS REFERENCIAS ")
+                                    + (QString::fromUtf8(v.escolha).startsWith(u"SOCIO") ? QStringLiteral("DO ")
+                                                                                         : QStringLiteral("DA "))
+                                    + QString::fromUtf8(v.escolha);
+            QTest::newRow(v.escolha) << "CMBDETALHARFICHACAD" << escolha << QString::fromLatin1(v.tabela)
+                                     << QString::fromLatin1(v.registro);
+        }
+    }
+    void falhaDaListaTemEtiquetaPropria()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, escolha);
+        QFETCH(QString, tabela);
+        QFETCH(QString, registro);
+        teste::limparRegistroErros();
+        auto t = abrir();
+        // The list's table is away while it loads, and back whatever the outcome.
+        const auto renomear = [](const QString &de, const QString &para) {
+            BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                               QStringLiteral("RENAME TABLE %1 TO %2;").arg(de, para));
+        };
+        const QString fora = QStringLiteral("tst_lista_fora");
+        bool afastada = false;
+        const auto devolver = qScopeGuard([&] {
+            if (afastada)
+                renomear(fora, tabela);
+        });
+        if (!lista.isEmpty())
+            ate(t.get(), cadastros::PSE_ANALISE_CONSULTA, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        renomear(tabela, fora);
+        afastada = true;
+        if (lista.isEmpty())
+            ate(t.get(), cadastros::PSE_ANALISE_CONSULTA, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        else
+            escolher(t->findChild<QComboBox *>(lista), escolha);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), registro);
     }
 
     // A client approved before shows its credits formatted with their type names.
