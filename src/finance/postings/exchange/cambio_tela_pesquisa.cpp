@@ -55,7 +55,8 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
 
     // Due window and date block.
     aoEscolher(CMBOPCAO_PESQUISA, "F-0430-00019", "CMBOPCAO_PESQUISA_Click", [this] { CMBOPCAO_PESQUISA_Click(); });
-    // The date block; a box left is checked by its kind, a value typed in part told at once.
+    // The date block; a box left is checked by its kind (a kind's empty box is left
+    // alone), the check telling its own refusal before the screen's.
     std::vector<EtiquetaEvento> datas = etiquetasNumeradas(
         QStringLiteral("F-518-"), {Evento::CMBFILTRO_Click, Evento::CMBDATA_Click, Evento::LBLMFILTRAR_Click,
                                    Evento::LBLMSEL_Click, Evento::LBLMDATA_Click, Evento::LBLINICIO_Click,
@@ -65,8 +66,7 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     ligarDatas({.etiquetas = std::move(datas),
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
-                .recusaSaida =
-                    [](const texto::EntradasFiltroData &e) { return cambio::checarDatasBusca(e).has_value(); }});
+                .saidaData = SaidaData::PorTipo});
 
     // Company, and open or paid.
     aoEscolher(CMBEMPRESA, "F-518-05135", "CMBEMPRESA_Click", [this] {

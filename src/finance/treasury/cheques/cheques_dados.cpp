@@ -171,11 +171,16 @@ QString numeroCheque(qint64 numero)
     return QStringLiteral("%1").arg(numero, 9, 10, QLatin1Char('0'));
 }
 
-db::ComAviso<std::optional<TalaoRegistrado>> registrarTalao(const TalaoCheque &t)
+db::ComAviso<std::optional<TalaoRegistrado>> registrarTalao(const TalaoCheque &t, EtapaTalao *etapa)
 {
     if (t.folhas > kMaximoFolhasTalao)
         return {std::nullopt, db::Aviso{textoMaximoFolhas(), {}, db::Aviso::Icone::Nenhum}};
     const qint64 ultimo = t.primeiro + t.folhas - 1;
+    auto emEtapa = [etapa](EtapaTalao e) {
+        if (etapa)
+            *etapa = e;
+    };
+    emEtapa(EtapaTalao::Folhas);
     try {
         return {db::emTransacao(kArventis, [&](db::Conexao &c) -> std::optional<TalaoRegistrado> {
                     // The account row is the lock two registrations of one account meet on,
@@ -196,6 +201,7 @@ db::ComAviso<std::optional<TalaoRegistrado>> registrarTalao(const TalaoCheque &t
                         const ContaCorrenteCheque &a = t.conta;
                         const QString documento = t.pessoaFisica ? a.CPF.value_or(QString()) : a.CNPJ.value_or(QString());
                         const db::Valor hoje(db::dataBanco());
+                        emEtapa(EtapaTalao::ContaCheque);
                         c.executar(
                             QStringLiteral("INSERT INTO FIN_OPFI_CHQ_CTA_CADASTRO (IDtRS, cRS, cBCO, NR_BCO, IDcCHQ, "
                                            "CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, TP_CC, NR_COMP, TITULAR_CHQ, CLIDESDE, "
@@ -210,10 +216,12 @@ db::ComAviso<std::optional<TalaoRegistrado>> registrarTalao(const TalaoCheque &t
                              db::horaBanco(), t.SPS ? db::Valor(*t.SPS) : db::Valor::nulo(), hoje});
                         r.CTACHQ = static_cast<qint32>(c.ultimoId());
                         r.contaNova = true;
+                        emEtapa(EtapaTalao::Ligacao);
                         c.executar(QStringLiteral("INSERT INTO FIN_CONTA_CTACC_BANCARIA_CHQ (cCTA, CTACHQ, SIT_REG) "
                                                   "VALUES (?, ?, 'E') ON DUPLICATE KEY UPDATE CTACHQ = VALUES(CTACHQ), "
                                                   "SIT_REG = 'E'"),
                                    {t.conta.cCTA, r.CTACHQ});
+                        emEtapa(EtapaTalao::Folhas);
                     }
                     const db::Resultado repetido = c.consultar(
                         QStringLiteral("SELECT NR_CHQ FROM FIN_OPFI_CHQ_CTA WHERE CTACHQ = ? AND "

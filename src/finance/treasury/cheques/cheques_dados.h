@@ -93,10 +93,15 @@ struct TalaoRegistrado {
     bool contaNova = false;         // the account's cheque account was made now
 };
 
+// Which of the registration's writers a statement belongs to: a failure is
+// recorded under that writer's name.
+enum class EtapaTalao { ContaCheque, Ligacao, Folhas };
+
 // The account's cheque account (made and linked on its first chequebook) and one
 // sheet per number, in one transaction; refused when a number of the range is
-// already registered for the account.
-db::ComAviso<std::optional<TalaoRegistrado>> registrarTalao(const TalaoCheque &talao);
+// already registered for the account. `etapa`, when given, holds the writer of the
+// statement running when a failure is thrown.
+db::ComAviso<std::optional<TalaoRegistrado>> registrarTalao(const TalaoCheque &talao, EtapaTalao *etapa = nullptr);
 
 // Sets a sheet's status (when given) and keeps it live; false when there is no such sheet.
 bool atualizarStatusCheque(qint32 idCheque, std::optional<qint32> sps);

@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace arv::tesouraria {
 
 using ui::nomeado;
@@ -51,6 +53,7 @@ constexpr int OPTCCENCERRADA_Click = 27;
 constexpr int OPTCCTODAS_Click = 28;
 constexpr int GRAVAR_TALAOCHEQUE = 30;
 constexpr int GRAVAR_FIN_OPFI_CHQ_CTA_CADASTRO = 31;
+constexpr int GRAVAR_FIN_CONTA_CTACC_BANCARIA_CHQ = 32;
 constexpr int CMBTIPO_CONTA_Click = 39;
 constexpr int CMBCTACORRENTE_Click = 40;
 constexpr int LBLNOMECTA_CORRENTE_Click = 41;
@@ -538,23 +541,34 @@ void FINANCEIRO_FRMCHEQUE::BTSALVAR_Click()
     bool gravado = false;
     guardar(p::GRAVAR_TALAOCHEQUE, QStringLiteral("GRAVAR_TALAOCHEQUE"), [this, &gravado] {
         if (LBLPROCESSO == INCLUIR) {
-            guardar(p::GRAVAR_FIN_OPFI_CHQ_CTA_CADASTRO, QStringLiteral("GRAVAR_FIN_OPFI_CHQ_CTA_CADASTRO"),
-                    [this, &gravado] {
-                        TalaoCheque t;
-                        t.conta = *contaEscolhida_;
-                        t.pessoaFisica = OPTPESSOA_FISICA->isChecked();
-                        t.primeiro = TXTPRIMEIRO->text().toLongLong();
-                        t.folhas = *folhasDoTexto(CMBQTDE->currentText());
-                        t.SPS = LBLSPS_NEW;
-                        t.CUS = sessao().CUS;
-                        const auto r = tesouraria::registrarTalao(t);
-                        if (r.aviso)
-                            ui::mostrarAviso(r.aviso, this);
-                        if (r.valor) {
-                            LBLCTACHQ->setText(QString::number(r.valor->CTACHQ));
-                            gravado = true;
-                        }
-                    });
+            TalaoCheque t;
+            t.conta = *contaEscolhida_;
+            t.pessoaFisica = OPTPESSOA_FISICA->isChecked();
+            t.primeiro = TXTPRIMEIRO->text().toLongLong();
+            t.folhas = *folhasDoTexto(CMBQTDE->currentText());
+            t.SPS = LBLSPS_NEW;
+            t.CUS = sessao().CUS;
+            // One transaction writes the cheque account, its link and the sheets; a
+            // failure is recorded under the writer whose statement failed.
+            EtapaTalao etapa = EtapaTalao::Folhas;
+            try {
+                const auto r = tesouraria::registrarTalao(t, &etapa);
+                if (r.aviso)
+                    ui::mostrarAviso(r.aviso, this);
+                if (r.valor) {
+                    LBLCTACHQ->setText(QString::number(r.valor->CTACHQ));
+                    gravado = true;
+                }
+            } catch (...) {
+                if (etapa == EtapaTalao::Folhas)
+                    throw;
+                const std::exception_ptr falha = std::current_exception();
+                const bool conta = etapa == EtapaTalao::ContaCheque;
+                guardar(conta ? p::GRAVAR_FIN_OPFI_CHQ_CTA_CADASTRO : p::GRAVAR_FIN_CONTA_CTACC_BANCARIA_CHQ,
+                        conta ? QStringLiteral("GRAVAR_FIN_OPFI_CHQ_CTA_CADASTRO")
+                              : QStringLiteral("GRAVAR_FIN_CONTA_CTACC_BANCARIA_CHQ"),
+                        [falha] { std::rethrow_exception(falha); });
+            }
         } else {
             ATUALIZAR_STATUS_ARVENTIS();
             atualizarStatusCheque(*chequeEscolhido_, LBLSPS_NEW);

@@ -572,6 +572,41 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"O NUMERO INFORMADO EM NUMERO REC"_s));
     }
 
+    // A date box left: the date check's own refusal first, then the screen's; a period box
+    // is emptied, the single box keeps what was typed; a kind's empty box is left alone.
+    void saidaDasDatas_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("fica");
+        const QStringList recusa{u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s, u"POR FAVOR INFORME A DATA CORRETA"_s};
+        QTest::newRow("dia/mes/ano") << u"DIA/MES/ANO"_s << u"MSKDATA"_s << u"31022024"_s << recusa << u"31/02/2024"_s;
+        QTest::newRow("inicio") << u"PERIODO"_s << u"MSKDATAINICIO"_s << u"31022024"_s << recusa << u"__/__/____"_s;
+        QTest::newRow("fim") << u"PERIODO"_s << u"MSKDATAFIM"_s << u"31022024"_s << recusa << u"__/__/____"_s;
+        QTest::newRow("mes/ano vazio") << u"MES/ANO"_s << u"MSKDATA"_s << u""_s << QStringList() << u"__/____"_s;
+        QTest::newRow("inicio vazio") << u"PERIODO"_s << u"MSKDATAINICIO"_s << u""_s << QStringList() << u"__/__/____"_s;
+    }
+    void saidaDasDatas()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        teste::escolher(t->CMBDATA, tipo);
+        auto *box = t->findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(box);
+        if (!digitado.isEmpty())
+            box->setText(digitado);
+        servicos().limpar();
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &saida);
+        QTEST(servicos().mensagens.textos(), "mensagens");
+        QTEST(box->texto(), "fica");
+    }
+
     // The customer order: "OCC" finds the party's live order by its text, "NR OCC" takes its number.
     void ordemDoCliente()
     {

@@ -4,6 +4,7 @@
 // limit, and a detail that leaves the next search as the selector shows it.
 #include "teste_main.h"
 #include "tela_teste.h"
+#include "registro_teste.h"
 
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
@@ -256,6 +257,56 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.vistas().empty());
         QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001001'")),
                  QStringLiteral("2"));
+    }
+
+    // A statement that fails is recorded under the writer it belongs to, and nothing of
+    // the registration stays.
+    void falhaNoRegistro_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<bool>("contaJaLigada");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("conta cheque") << "FIN_OPFI_CHQ_CTA_CADASTRO" << false << "F-0048-00031"
+                                      << "GRAVAR_FIN_OPFI_CHQ_CTA_CADASTRO";
+        QTest::newRow("ligacao") << "FIN_CONTA_CTACC_BANCARIA_CHQ" << false << "F-0048-00032"
+                                 << "GRAVAR_FIN_CONTA_CTACC_BANCARIA_CHQ";
+        QTest::newRow("folhas") << "FIN_OPFI_CHQ_CTA" << false << "F-0048-00030" << "GRAVAR_TALAOCHEQUE";
+        QTest::newRow("folhas de conta ja ligada") << "FIN_OPFI_CHQ_CTA" << true << "F-0048-00030"
+                                                   << "GRAVAR_TALAOCHEQUE";
+    }
+
+    void falhaNoRegistro()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(bool, contaJaLigada);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        auto t = abrir();
+        if (contaJaLigada) {
+            registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("1 FOLHA"));
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        }
+        const QString antes = teste::valor(QStringLiteral(
+            "SELECT CONCAT_WS('|', (SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA), (SELECT COUNT(*) FROM "
+            "FIN_OPFI_CHQ_CTA_CADASTRO), (SELECT COUNT(*) FROM FIN_CONTA_CTACC_BANCARIA_CHQ))"));
+        const QString banco = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+        teste::BancoTeste::atual().admin().executar(
+            QStringLiteral("CREATE TRIGGER %1.tst_falha_talao BEFORE INSERT ON %1.%2 FOR EACH ROW "
+                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                .arg(banco, tabela));
+        teste::limparRegistroErros();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("2001"), QStringLiteral("4 FOLHAS"));
+        teste::BancoTeste::atual().admin().executar(QStringLiteral("DROP TRIGGER %1.tst_falha_talao").arg(banco));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        QCOMPARE(teste::valor(QStringLiteral(
+                     "SELECT CONCAT_WS('|', (SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA), (SELECT COUNT(*) FROM "
+                     "FIN_OPFI_CHQ_CTA_CADASTRO), (SELECT COUNT(*) FROM FIN_CONTA_CTACC_BANCARIA_CHQ))")),
+                 antes);
     }
 
     void folhas_data()
