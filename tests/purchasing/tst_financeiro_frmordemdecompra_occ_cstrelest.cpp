@@ -229,6 +229,77 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhas(), 1);
     }
 
+    // What the order, item and sales-order fields take from the keyboard: never a
+    // comma or a full stop; with the number option, and always in the sales-order
+    // field, digits alone; Backspace everywhere.
+    void teclasDaOrdem_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<bool>("numero");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("order by text") << u"TXTOCC"_s << false << u"A1B2-/X"_s;
+        QTest::newRow("order by number") << u"TXTOCC"_s << true << u"12"_s;
+        QTest::newRow("item by text") << u"TXTItemOCC"_s << false << u"A1B2-/X"_s;
+        QTest::newRow("item by number") << u"TXTItemOCC"_s << true << u"12"_s;
+        QTest::newRow("sales order") << u"TXTNR_PEDIDO"_s << false << u"12"_s;
+    }
+    void teclasDaOrdem()
+    {
+        QFETCH(QString, campo);
+        QFETCH(bool, numero);
+        QFETCH(QString, esperado);
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        if (numero) {
+            QTest::mouseClick(t->OPTNR_OCC, Qt::LeftButton);
+            QVERIFY(t->OPTNR_OCC->isChecked());
+            QCOMPARE(t->LBLMPESQUISA_OCC->text(), u"NR OCC .:"_s);
+        }
+        auto *c = t->findChild<QLineEdit *>(campo);
+        QVERIFY(c);
+        c->setFocus();
+        QTest::keyClicks(c, u"a1,b.2-/x"_s);
+        QCOMPARE(c->text(), esperado);
+        QTest::keyClick(c, Qt::Key_Backspace);
+        QCOMPARE(c->text(), esperado.chopped(1));
+    }
+
+    // The order frame's captions: each empties its own field; clearing the type
+    // keeps the search withdrawn, choosing one brings the search back and empties
+    // the order field; the options set the order caption.
+    void legendasDaOrdem()
+    {
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        QCOMPARE(t->LBLMPESQUISA_OCC->text(), u"OCC:"_s);
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        pesquisar();
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->LBLIDtOCC.isEmpty());
+        pesquisar();
+        QTest::mouseClick(t->LBLMTIPO_OCC, Qt::LeftButton);
+        QCOMPARE(t->CMBTIPO_OCC->currentText(), QString());
+        QVERIFY(t->LBLIDtOCC.isEmpty());
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        for (QLineEdit *c : {t->TXTOCC, t->TXTItemOCC, t->TXTNR_PEDIDO})
+            QTest::keyClicks(c, u"7"_s);
+        QTest::mouseClick(t->LBLMPESQUISA_OCC, Qt::LeftButton);
+        QCOMPARE(t->TXTOCC->text(), QString());
+        QCOMPARE(t->TXTItemOCC->text(), u"7"_s);
+        QTest::mouseClick(t->LBLmItemOCC, Qt::LeftButton);
+        QCOMPARE(t->TXTItemOCC->text(), QString());
+        QCOMPARE(t->TXTNR_PEDIDO->text(), u"7"_s);
+        QTest::mouseClick(t->LBLMPEDIDOVDA, Qt::LeftButton);
+        QCOMPARE(t->TXTNR_PEDIDO->text(), QString());
+        QTest::keyClicks(t->TXTOCC, u"7"_s);
+        QTest::mouseClick(t->OPTOCC, Qt::LeftButton);
+        QCOMPARE(t->LBLMPESQUISA_OCC->text(), u"OCC .:"_s);
+        QCOMPARE(t->TXTOCC->text(), QString());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     // Two customers of one name: the line chosen tells which.
     void homonimos()
     {

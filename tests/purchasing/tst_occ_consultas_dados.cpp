@@ -79,6 +79,13 @@ private Q_SLOTS:
         f.ordenar = u"NR_OCC"_s;
         QTest::newRow("90903 filial pela matriz")
             << 90903 << f << QStringList{u"7001|PED-1|OCC PENDENTE"_s, u"7003|PED-2|OCC PENDENTE"_s};
+        // A branch without its head office's code filters nothing, whatever customer code is left.
+        f = cliente(u"510"_s, u"4"_s);
+        f.ordenar = u"EMISSÃO"_s;
+        QTest::newRow("90903 filial sem matriz")
+            << 90903 << f
+            << QStringList{u"7002|PED-1|OCC PARCIALMENTE ATENDIDA"_s, u"7001|PED-1|OCC PENDENTE"_s,
+                           u"7003|PED-2|OCC PENDENTE"_s};
         f = FiltrosOcc();
         f.OCC = u"PED-1"_s;
         f.ordenar = u"NR_OCC"_s;

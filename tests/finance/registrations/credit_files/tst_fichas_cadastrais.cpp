@@ -1,5 +1,6 @@
 #include "finance/registrations/credit_files/financeiro_frmcadastro_cliente_fichacadastral.h"
 #include "finance/registrations/credit_files/financeiro_frmcadastro_empresa_fichacadastral.h"
+#include "finance/registrations/credit_files/ficha_cadastral_disposicao.h"
 
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <memory>
 
 using namespace arv;
@@ -615,6 +617,103 @@ private Q_SLOTS:
         if (modo == u"CONSULTAR")
             QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NOME"));
         QVERIFY(!t->BTCANCELAR->isHidden());
+    }
+
+    // The company file's own layout cases: textual steps, three reference kinds,
+    // and the partner's "Outras" tab never reached.
+    void disposicaoDaEmpresa_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("mostrados");
+        QTest::addColumn<QStringList>("abas");
+        QTest::addColumn<QStringList>("atuais");
+        QTest::addColumn<QString>("seguinte");
+        const QStringList listaOutras{"CMBOPCAO", "FRARAZAOSOCIAL", "GRIDSOCIO", "TABREFEMPRESA",
+                                      "FRAREFEMPRESA_OUTROS_GRID"};
+        const QStringList tresAbas{"TABGERAL:0", "TABGERAL:1", "TABGERAL:2", "TABREFEMPRESA:2"};
+        QTest::newRow("SEL 02243 is no new reference") << "SEL" << "02243" << "" << QStringList{"TABGERAL"}
+                                                       << QStringList{"TABGERAL:0"} << QStringList{} << "";
+        QTest::newRow("SEL 2243 starts the entry") << "SEL" << "2243" << "" << QStringList{} << QStringList{"TABGERAL:0"}
+                                                   << QStringList{} << "INCLUIR";
+        QTest::newRow("SEL 2240 starts the entry") << "SEL" << "2240" << "" << QStringList{}
+                                                   << QStringList{"TABGERAL:0"} << QStringList{} << "INCLUIR";
+        QTest::newRow("SEL 2244 other") << "SEL" << "2244" << "5-OUTRAS" << listaOutras << tresAbas
+                                        << QStringList{"TABREFEMPRESA:2", "TABGERAL:0"} << "";
+        QTest::newRow("SEL 2244 body") << "SEL" << "2244" << "3-ORGÃO RESTRIÇÃO" << listaOutras << tresAbas
+                                       << QStringList{"TABREFEMPRESA:2", "TABGERAL:0"} << "";
+        QTest::newRow("SEL 2244 no kind") << "SEL" << "2244" << "" << listaOutras << tresAbas
+                                          << QStringList{"TABREFEMPRESA:2", "TABGERAL:0"} << "";
+        QTest::newRow("SEL 2244 bank") << "SEL" << "2244" << "2-BANCARIA"
+                                       << QStringList{"TABREFEMPRESA", "FRAREFEMPRESA_BANCARIA_GRID"}
+                                       << QStringList{"TABGERAL:0", "TABGERAL:1", "TABGERAL:2", "TABREFEMPRESA:0"}
+                                       << QStringList{"TABREFEMPRESA:0", "TABGERAL:0"} << "";
+        // Tab 1 stays off; the page is not set back to the first one.
+        QTest::newRow("INCLUIR 2243 partners") << "INCLUIR" << "2243" << "4-PARCEIROS"
+                                               << QStringList{"CMBOPCAO", "TABREFEMPRESA", "FRAREFEMPRESA_OUTROS"}
+                                               << QStringList{"TABGERAL:0", "TABGERAL:2", "TABREFEMPRESA:2"}
+                                               << QStringList{"TABREFEMPRESA:2", "TABGERAL:2"} << "";
+        QTest::newRow("ALTERAR 2244 no kind") << "ALTERAR" << "2244" << ""
+                                              << QStringList{"CMBOPCAO", "GRIDSOCIO", "FRAREFEMPRESA_OUTROS"}
+                                              << tresAbas << QStringList{"TABREFEMPRESA:2", "TABGERAL:0"} << "";
+        QTest::newRow("SEL_SOCIO 2246 other kind") << "SEL_SOCIO" << "2246" << "5-OUTRAS"
+                                                   << QStringList{"CMBOPCAO", "FRADADOS_SOCIO"}
+                                                   << QStringList{"TABGERAL:0", "TABGERAL:1", "TABSOCIO:0", "TABSOCIO:1"}
+                                                   << QStringList{"TABSOCIO:0", "TABGERAL:0"} << "INCLUIR";
+        QTest::newRow("SEL_SOCIO 2248 body") << "SEL_SOCIO" << "2248" << "3-ORGÃO RESTRIÇÃO"
+                                             << QStringList{"CMBOPCAO", "FRADADOS_SOCIO"}
+                                             << QStringList{"TABGERAL:0", "TABGERAL:1", "TABSOCIO:0", "TABSOCIO:1"}
+                                             << QStringList{"TABSOCIO:0", "TABGERAL:0"} << "";
+    }
+    void disposicaoDaEmpresa()
+    {
+        QFETCH(QString, modo);
+        QFETCH(QString, passo);
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, mostrados);
+        QFETCH(QStringList, abas);
+        QFETCH(QStringList, atuais);
+        QFETCH(QString, seguinte);
+        const auto nomes = [](const std::vector<std::pair<QString, int>> &v) {
+            QStringList l;
+            for (const auto &[nome, aba] : v)
+                l << nome + u':' + QString::number(aba);
+            return l;
+        };
+        const cadastros::Disposicao d = cadastros::disposicao(Ficha::Empresa, modo, passo, tipo);
+        for (const QString &m : mostrados)
+            QVERIFY2(d.mostrar.contains(m), qPrintable(m));
+        QCOMPARE(nomes(d.abas), abas);
+        QCOMPARE(nomes(d.atuais), atuais);
+        QCOMPARE(d.modoSeguinte, seguinte);
+        if (modo == u"ALTERAR")
+            QVERIFY(d.desabilitar.contains(QStringLiteral("GRIDSOCIO")));
+    }
+
+    // "2241" shows the partner as "2242" does; and no case of the company file
+    // turns on the partner's "Outras" tab or shows its panels.
+    void disposicaoDaEmpresaSocio()
+    {
+        const auto mesma = [](const cadastros::Disposicao &a, const cadastros::Disposicao &b) {
+            return a.mostrar == b.mostrar && a.habilitar == b.habilitar && a.desabilitar == b.desabilitar
+                   && a.abas == b.abas && a.atuais == b.atuais && a.dica == b.dica && a.modoSeguinte == b.modoSeguinte;
+        };
+        QVERIFY(mesma(cadastros::disposicao(Ficha::Empresa, u"SEL_SOCIO", u"2241", u""),
+                      cadastros::disposicao(Ficha::Empresa, u"SEL_SOCIO", u"2242", u"")));
+        for (const QString &modo : QStringList{"INICIAR", "INFORMAR", "CONSULTAR", "SEL", "SEL_SOCIO", "INCLUIR", "ALTERAR"})
+            for (int p = 2240; p <= 2248; ++p)
+                for (const QString &tipo :
+                     QStringList{"2-BANCARIA", "1-COMERCIAL", "3-ORGÃO RESTRIÇÃO", "4-PARCEIROS", "5-OUTRAS", ""}) {
+                    const cadastros::Disposicao d = cadastros::disposicao(Ficha::Empresa, modo, QString::number(p), tipo);
+                    const QString caso = modo + u' ' + QString::number(p) + u' ' + tipo;
+                    QVERIFY2(std::find(d.abas.begin(), d.abas.end(), std::pair{QStringLiteral("TABREFSOCIO"), 2})
+                                 == d.abas.end(),
+                             qPrintable(caso));
+                    QVERIFY2(!d.mostrar.contains(QStringLiteral("FRAREFSOCIO_OUTRAS"))
+                                 && !d.mostrar.contains(QStringLiteral("FRAREFSOCIO_OUTRAS_GRID")),
+                             qPrintable(caso));
+                }
     }
 
     // The header names a person's documents on the client file; a company of
