@@ -229,7 +229,7 @@ private Q_SLOTS:
         auto *t = abrir();
         QMenu *menu = t->findChild<QMenu *>(u"MNU_CMER"_s);
         QVERIFY(menu);
-        const auto soltar = [t, menu](QWidget *w, QPoint p) {
+        const auto soltar = [menu](QWidget *w, QPoint p) {
             QTest::mousePress(w, Qt::RightButton, {}, p);
             QTest::mouseRelease(w, Qt::RightButton, {}, p);
             const bool aberto = menu->isVisible();
