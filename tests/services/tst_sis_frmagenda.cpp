@@ -279,8 +279,9 @@ private Q_SLOTS:
         QCOMPARE(t->TXTENDERECO->text(), QString());
     }
 
-    // Leaving the empty box for another box opens the postal-code screen, and the
-    // box then takes the code it showed last; a button or a typed code opens nothing.
+    // Leaving the empty box for another control, a button too, opens the
+    // postal-code screen, and the box then takes the code it showed last; a typed
+    // code opens nothing.
     void deixarCepVazioAbreCadastro()
     {
         Tela *t = naAcao(u"INCLUIR"_s);
@@ -288,7 +289,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(t));
         t->MSKCEP->setFocus();
         t->BtSalvar->setFocus();
-        QVERIFY(svc().navegador.abertas().isEmpty());
+        QVERIFY(qobject_cast<partes::SIS_FRMCEP *>(svc().navegador.ultima()));
+        svc().navegador.ultima()->close();
+        svc().navegador.limpar();
         t->MSKCEP->setFocus();
         t->TXTDDD->setFocus();
         auto *cep = qobject_cast<partes::SIS_FRMCEP *>(svc().navegador.ultima());

@@ -13,7 +13,6 @@
 #include "services/agenda/sis_frmcalendario.h"
 #include "services/agenda/sis_frmdiario.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -561,10 +560,9 @@ void SIS_FRMAGENDA::mostrarPagina(QGroupBox *pagina)
 
 void SIS_FRMAGENDA::MSKCEP_LostFocus()
 {
-    // Only a move to another box of the contact: a button pressed (Salvar,
-    // Cancelar) does its own work without the postal-code screen in its way.
-    QWidget *destino = QApplication::focusWidget();
-    if (!destino || qobject_cast<QAbstractButton *>(destino) || !FRACLIENTE->isAncestorOf(destino))
+    // Any control of the screen that takes the focus, a button too; nothing when
+    // the focus goes nowhere (the screen taken apart).
+    if (!QApplication::focusWidget())
         return;
     if (MSKCEP->text() != ui::mascara::CEP) {
         ENDERECO->TXTNUMERO->setEnabled(true);
