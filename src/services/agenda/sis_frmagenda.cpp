@@ -182,7 +182,9 @@ void SIS_FRMAGENDA::montarContato()
     ENDERECO = new partes::BlocoEndereco(*this, LBLFORMULARIO,
                                          {proc::BTCEP_Click, proc::MSKCEP_KeyPress, proc::MSKCEP_KeyPress,
                                           proc::MOSTRAR_CEP},
-                                         [] { return false; }, f);
+                                         // A street code puts the cursor into the number only
+                                         // under the client registration's action.
+                                         [this] { return CMBSEL->currentText() == u"IRS01-CADASTRAR CLIENTE"; }, f);
     // Only the local register: a code it lacks sends the user to the postal-code screen.
     ENDERECO->definirImportacao(false);
     ENDERECO->definirSeletorRuas(false);
