@@ -290,6 +290,20 @@ private Q_SLOTS:
         QCOMPARE(t->TXTENDERECO->text(), QString());
     }
 
+    // The complement kind is picked from its list or typed, in capitals.
+    void complementoDigitado()
+    {
+        Tela *t = naAcao(u"INCLUIR"_s);
+        QComboBox *c = t->ENDERECO->CMBCOMPLEMENTO;
+        QCOMPARE(c->currentText(), u"S/COMPLEMENTO"_s);
+        QVERIFY(c->lineEdit());
+        c->lineEdit()->selectAll();
+        QTest::keyClicks(c, u"loja"_s);
+        QCOMPARE(c->currentText(), u"LOJA"_s);
+        QTest::keyClicks(c->lineEdit(), u" a"_s);
+        QCOMPARE(c->currentText(), u"LOJA A"_s);
+    }
+
     // A found street code puts the cursor into the number box only while the
     // action reads "IRS01-CADASTRAR CLIENTE"; otherwise the focus stays.
     void cepDeRuaNoCadastroDeCliente_data()

@@ -189,6 +189,10 @@ void SIS_FRMAGENDA::montarContato()
     ENDERECO->definirImportacao(false);
     ENDERECO->definirSeletorRuas(false);
     ENDERECO->TXTREFERENCIALOCALEND->hide();
+    // The complement kind is picked from its list or typed.
+    ENDERECO->CMBCOMPLEMENTO->setEditable(true);
+    ENDERECO->CMBCOMPLEMENTO->setInsertPolicy(QComboBox::NoInsert);
+    ENDERECO->CMBCOMPLEMENTO->lineEdit()->setMaxLength(30); // NOME_CCE
     // Enter on the bare mask asks the register like any code, and a key whose
     // row is gone sends the user to the postal-code screen.
     partes::BlocoEndereco::Regras regras;
@@ -296,6 +300,9 @@ void SIS_FRMAGENDA::ligarEventos()
                          TXTPESQUISA, ENDERECO->TXTNUMERO, ENDERECO->TXTCOMPLEMENTO})
         ui::filtros::maiusculas(c);
     ui::filtros::maiusculas(TXTANOTACAO);
+    // Keys reach the typed complement kind through the list or its own box.
+    ui::filtros::maiusculas(ENDERECO->CMBCOMPLEMENTO);
+    ui::filtros::maiusculas(ENDERECO->CMBCOMPLEMENTO->lineEdit());
     for (QWidget *c : {static_cast<QWidget *>(MSKFAX), static_cast<QWidget *>(MSKFONE),
                        static_cast<QWidget *>(MSKCELULAR), static_cast<QWidget *>(MSKANIVERSARIO)})
         ui::filtros::somenteDigitos(c);
