@@ -104,6 +104,16 @@ private:
         QTest::keyClicks(t->TXTCIDADE, u"campinas"_s);
     }
 
+    // A street code of the kind named "NORMAL".
+    void cepNormal()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s,
+            u"INSERT IGNORE INTO ZTR_CEP_IDTIPO (IDtCEP, TIPO_CEP, SIT_REG) VALUES (97, 'NORMAL', 'E');"
+            "INSERT IGNORE INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SPS, SIT_REG) VALUES "
+            "(9712, '13025-321', 97, 2, 'BARAO DE ITAPURA', 9711, 807, 'E')"_s);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -123,6 +133,7 @@ private Q_SLOTS:
             "INSERT IGNORE INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SPS, SIT_REG) VALUES "
             "(9711, '13025-320', 1, 2, 'BARAO DE ITAPURA', 9711, 807, 'E')"_s);
     }
+
 
     void init()
     {
@@ -279,8 +290,50 @@ private Q_SLOTS:
         QCOMPARE(t->TXTENDERECO->text(), QString());
     }
 
-    // Leaving the empty box for another box opens the postal-code screen, and the
-    // box then takes the code it showed last; a button or a typed code opens nothing.
+    // The complement kind is picked from its list or typed, in capitals.
+    void complementoDigitado()
+    {
+        Tela *t = naAcao(u"INCLUIR"_s);
+        QComboBox *c = t->ENDERECO->CMBCOMPLEMENTO;
+        QCOMPARE(c->currentText(), u"S/COMPLEMENTO"_s);
+        QVERIFY(c->lineEdit());
+        c->lineEdit()->selectAll();
+        QTest::keyClicks(c, u"loja"_s);
+        QCOMPARE(c->currentText(), u"LOJA"_s);
+        QTest::keyClicks(c->lineEdit(), u" a"_s);
+        QCOMPARE(c->currentText(), u"LOJA A"_s);
+    }
+
+    // A found street code puts the cursor into the number box only while the
+    // action reads "IRS01-CADASTRAR CLIENTE"; otherwise the focus stays.
+    void cepDeRuaNoCadastroDeCliente_data()
+    {
+        QTest::addColumn<bool>("cadastrarCliente");
+        QTest::newRow("client registration") << true;
+        QTest::newRow("contact book action") << false;
+    }
+    void cepDeRuaNoCadastroDeCliente()
+    {
+        QFETCH(bool, cadastrarCliente);
+        cepNormal();
+        Tela *t = naAcao(u"INCLUIR"_s);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        if (cadastrarCliente) {
+            t->CMBSEL->addItem(u"IRS01-CADASTRAR CLIENTE"_s);
+            t->CMBSEL->setCurrentIndex(t->CMBSEL->count() - 1);
+        }
+        QTest::mouseClick(t->MSKCEP, Qt::LeftButton);
+        QTest::keyClicks(t->MSKCEP, u"13025321"_s);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        QCOMPARE(t->ENDERECO->LBLTIPOCEP, u"NORMAL"_s);
+        QCOMPARE(t->ENDERECO->TXTNUMERO->hasFocus(), cadastrarCliente);
+        QCOMPARE(t->MSKCEP->hasFocus(), !cadastrarCliente);
+    }
+
+    // Leaving the empty box for another control, a button too, opens the
+    // postal-code screen, and the box then takes the code it showed last; a typed
+    // code opens nothing.
     void deixarCepVazioAbreCadastro()
     {
         Tela *t = naAcao(u"INCLUIR"_s);
@@ -288,7 +341,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(t));
         t->MSKCEP->setFocus();
         t->BtSalvar->setFocus();
-        QVERIFY(svc().navegador.abertas().isEmpty());
+        QVERIFY(qobject_cast<partes::SIS_FRMCEP *>(svc().navegador.ultima()));
+        svc().navegador.ultima()->close();
+        svc().navegador.limpar();
         t->MSKCEP->setFocus();
         t->TXTDDD->setFocus();
         auto *cep = qobject_cast<partes::SIS_FRMCEP *>(svc().navegador.ultima());

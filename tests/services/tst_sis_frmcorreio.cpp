@@ -508,6 +508,22 @@ private Q_SLOTS:
         QCOMPARE(o->TXTDOC->text(), u"A1"_s);
     }
 
+    // Every letter typed on the screen arrives as a capital, in the sender's
+    // search boxes too.
+    void maiusculasNaPesquisaDoRemetente()
+    {
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        escolher(t->FRARAZAOSOCIAL->CMBTIPORAZAO, u"CLIENTE"_s);
+        QLineEdit *nome = t->FRARAZAOSOCIAL->PESQUISA->FRAGRID->TXTPESQUISA;
+        QTest::keyClicks(nome, u"cli"_s);
+        QCOMPARE(nome->text(), u"CLI"_s);
+        partes::OpcoesPesquisaPartes *o = t->FRARAZAOSOCIAL->FRAOPCSTRAZAO;
+        o->OPTPESQ_DOCUMENTO->click();
+        escolher(o->CMBDOC, u"RG"_s);
+        QTest::keyClicks(o->TXTDOC, u"x1"_s);
+        QCOMPARE(o->TXTDOC->text(), u"X1"_s);
+    }
+
     void lerEDepoisArquivar()
     {
         mensagem(9021, 7, 925);

@@ -8,6 +8,7 @@
 #include "services/tasks/gerserv_dados.h"
 #include "services/tasks/sis_frmgerserv.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -553,6 +554,49 @@ private Q_SLOTS:
     }
 
     // Open, read, archive: each a status of the task picked from the list.
+    // A failure of the task writer reaches the error registry under the writer's
+    // own tag, whichever button ran it; nothing stays written.
+    void falhaNaGravacao_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("sps");
+        QTest::newRow("save") << u"BTENVIAR"_s << u"INSERT ON %1.SIS_GERSERV"_s << u"850"_s;
+        QTest::newRow("read") << u"BTLER"_s << u"UPDATE ON %1.SIS_GERSERV"_s << u"850"_s;
+        QTest::newRow("archive") << u"BTARQUIVAR"_s << u"UPDATE ON %1.SIS_GERSERV"_s << u"851"_s;
+    }
+    void falhaNaGravacao()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, gatilho);
+        QFETCH(QString, sps);
+        tarefa(9045, 7, 850);
+        Tela *t = nullptr;
+        if (botao == u"BTENVIAR") {
+            t = anotar();
+            QTest::keyClicks(t->TXTASSUNTO, u"conferir"_s);
+        } else {
+            t = abrir();
+            escolher(t->CMBOPCAO, u"SERVIÇO NOVO"_s);
+            abrirTarefa(t, 9045);
+            if (botao == u"BTARQUIVAR")
+                QTest::mouseClick(t->BTLER, Qt::LeftButton);
+        }
+        const QString banco = teste::BancoTeste::atual().nomeBanco(u"arventis"_s);
+        teste::BancoTeste::atual().admin().executar(u"CREATE TRIGGER %1.tst_falha_gerserv BEFORE %2 FOR EACH ROW "
+                                                    "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s
+                                                        .arg(banco, gatilho.arg(banco)));
+        teste::limparRegistroErros();
+        QTest::mouseClick(t->findChild<QPushButton *>(botao), Qt::LeftButton);
+        teste::BancoTeste::atual().admin().executar(u"DROP TRIGGER %1.tst_falha_gerserv"_s.arg(banco));
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"S-0222-00028"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"GRAVAR_GERSERV "_s);
+        QCOMPARE(linhas(u"SELECT NR_GERSERV, SPS FROM SIS_GERSERV"_s), u"9045|"_s + sps);
+    }
+
     void verEArquivar()
     {
         tarefa(9041, 7, 850);

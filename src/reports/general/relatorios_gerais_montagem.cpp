@@ -176,6 +176,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
         w->hide();
 
     montarBlocoDatas();
+    FRADATAS->setTitle(QStringLiteral("Tempo"));
 
     // Page 0 "Pesquisa".
     auto *p0 = new QGridLayout(FRAPESQUISA_FISCAL);

@@ -13,7 +13,6 @@
 #include "services/agenda/sis_frmcalendario.h"
 #include "services/agenda/sis_frmdiario.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -183,11 +182,17 @@ void SIS_FRMAGENDA::montarContato()
     ENDERECO = new partes::BlocoEndereco(*this, LBLFORMULARIO,
                                          {proc::BTCEP_Click, proc::MSKCEP_KeyPress, proc::MSKCEP_KeyPress,
                                           proc::MOSTRAR_CEP},
-                                         [] { return false; }, f);
+                                         // A street code puts the cursor into the number only
+                                         // under the client registration's action.
+                                         [this] { return CMBSEL->currentText() == u"IRS01-CADASTRAR CLIENTE"; }, f);
     // Only the local register: a code it lacks sends the user to the postal-code screen.
     ENDERECO->definirImportacao(false);
     ENDERECO->definirSeletorRuas(false);
     ENDERECO->TXTREFERENCIALOCALEND->hide();
+    // The complement kind is picked from its list or typed.
+    ENDERECO->CMBCOMPLEMENTO->setEditable(true);
+    ENDERECO->CMBCOMPLEMENTO->setInsertPolicy(QComboBox::NoInsert);
+    ENDERECO->CMBCOMPLEMENTO->lineEdit()->setMaxLength(30); // NOME_CCE
     // Enter on the bare mask asks the register like any code, and a key whose
     // row is gone sends the user to the postal-code screen.
     partes::BlocoEndereco::Regras regras;
@@ -295,6 +300,9 @@ void SIS_FRMAGENDA::ligarEventos()
                          TXTPESQUISA, ENDERECO->TXTNUMERO, ENDERECO->TXTCOMPLEMENTO})
         ui::filtros::maiusculas(c);
     ui::filtros::maiusculas(TXTANOTACAO);
+    // Keys reach the typed complement kind through the list or its own box.
+    ui::filtros::maiusculas(ENDERECO->CMBCOMPLEMENTO);
+    ui::filtros::maiusculas(ENDERECO->CMBCOMPLEMENTO->lineEdit());
     for (QWidget *c : {static_cast<QWidget *>(MSKFAX), static_cast<QWidget *>(MSKFONE),
                        static_cast<QWidget *>(MSKCELULAR), static_cast<QWidget *>(MSKANIVERSARIO)})
         ui::filtros::somenteDigitos(c);
@@ -561,10 +569,9 @@ void SIS_FRMAGENDA::mostrarPagina(QGroupBox *pagina)
 
 void SIS_FRMAGENDA::MSKCEP_LostFocus()
 {
-    // Only a move to another box of the contact: a button pressed (Salvar,
-    // Cancelar) does its own work without the postal-code screen in its way.
-    QWidget *destino = QApplication::focusWidget();
-    if (!destino || qobject_cast<QAbstractButton *>(destino) || !FRACLIENTE->isAncestorOf(destino))
+    // Any control of the screen that takes the focus, a button too; nothing when
+    // the focus goes nowhere (the screen taken apart).
+    if (!QApplication::focusWidget())
         return;
     if (MSKCEP->text() != ui::mascara::CEP) {
         ENDERECO->TXTNUMERO->setEnabled(true);

@@ -4,6 +4,7 @@
 #include "core/db/configuracao.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
@@ -67,6 +68,8 @@ PainelRemetenteCorreio::PainelRemetenteCorreio(QWidget *pai)
     // The typed name is compared with RAZAO_SOCIAL; the phone kind only shows its word.
     PESQUISA->FRAGRID->TXTPESQUISA->setMaxLength(100);
     FRAOPCSTRAZAO->CMBFONE->lineEdit()->setMaxLength(20);
+    // The mail screen types every letter as a capital, an RG or IE typed in full too.
+    ui::filtros::maiusculas(FRAOPCSTRAZAO->TXTDOC);
     // Every live party of the register that matches is listed, up to the search's limit.
     LBLRAZAOSOCIAL->setToolTip(
         QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));

@@ -282,6 +282,11 @@ private Q_SLOTS:
         QTest::newRow("estoque") << u"LBLMTPESTQ"_s << u"Tipo de Estoque"_s;
         QTest::newRow("imprimir") << u"BtImp"_s << u"Im&primir"_s;
         QTest::newRow("cancelar") << u"BTCANCELAR"_s << u"&Cancelar"_s;
+        QTest::newRow("tempo") << u"FRADATAS"_s << u"Tempo"_s;
+        QTest::newRow("filtrar por data") << u"LBLMFILTRAR"_s << u"Filtrar Por Data"_s;
+        QTest::newRow("opcoes de filtro") << u"LBLMSEL"_s << u"Opcoes de Filtro "_s;
+        QTest::newRow("inicio") << u"LBLINICIO"_s << u"INICIO:"_s;
+        QTest::newRow("fim") << u"LBLFIM"_s << u"FIM.:"_s;
     }
     void legendas()
     {
