@@ -1,10 +1,11 @@
--- Postal-code types, street kinds, complement kinds, country and states.
+-- Postal-code types, street kinds, complement kinds, country and states. A
+-- street's code is of the kind "NORMAL", a large user's own code "ESPECIAL".
 INSERT INTO ZTR_CEP_IDTIPO (IDtCEP, TIPO_CEP, SIT_REG) VALUES
-  (1, 'LOGRADOURO', 'E'),
+  (1, 'NORMAL', 'E'),
   (2, 'LADO PAR DO LOGRADOURO', 'E'),
   (3, 'LADO IMPAR DO LOGRADOURO', 'E'),
   (4, 'CEP UNICO DE CIDADE', 'E'),
-  (5, 'GRANDE USUARIO', 'E'),
+  (5, 'ESPECIAL', 'E'),
   (6, 'FAIXA DE NUMERACAO', 'E')
 ON DUPLICATE KEY UPDATE TIPO_CEP = VALUES(TIPO_CEP), SIT_REG = VALUES(SIT_REG);
 
