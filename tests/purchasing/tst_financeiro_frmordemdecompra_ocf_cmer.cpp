@@ -579,6 +579,33 @@ private Q_SLOTS:
                  u"1|2020-03-01|40|40|617.28;2|2020-03-01|40|40|617.28"_s);
     }
 
+    // A one-payment type with its due date emptied is refused before anything is
+    // written; the focus stays where it was, the due-date box becomes the first stop of Tab.
+    void vencimentoEmBranco()
+    {
+        rodar(u"UPDATE FIN_OCF SET SPS = 774 WHERE NR_OCF = 9001"_s);
+        achar(u"REPARO"_s, kReparo, u"9001"_s);
+        QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, u"CHEQUE"_s);
+        t->MSKDT_VCTO->esvaziar();
+        t->MSKDTEMISSAO->setText(u"15/01/2020"_s);
+        t->MSKDTEMISSAO->setFocus();
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Favor Informar a Data do Vencimento !"_s});
+        QCOMPARE(t->LBLPROCESSO, u"ALTERAR"_s);
+        QWidget *primeiro = nullptr;
+        int n = 0;
+        for (QWidget *w = t->nextInFocusChain(); w && w != t && n < 100000; w = w->nextInFocusChain(), ++n)
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+                primeiro = w;
+                break;
+            }
+        QCOMPARE(primeiro, static_cast<QWidget *>(t->MSKDT_VCTO));
+        QVERIFY(!t->MSKDT_VCTO->hasFocus());
+        QCOMPARE(um(u"SELECT COALESCE(fOPFI, 'NULL') FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"NULL"_s);
+    }
+
     void dataImpossivel_data()
     {
         QTest::addColumn<QString>("emissao");

@@ -106,8 +106,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::consisti
         return informar(QStringLiteral("Obrigatório Informar a Forma de Pagamento !"), OPFI->CMBFORMA_OPFI);
     if (OPFI->CMBOPFI->currentText().trimmed().isEmpty() || e.OPFI == 0)
         return informar(QStringLiteral("Obrigatório Informar o Pagamento !"), OPFI->CMBOPFI);
-    if (!parcelado && MSKDT_VCTO->texto().trimmed() == ui::mascara::DATA)
+    if (!parcelado && MSKDT_VCTO->texto().trimmed() == ui::mascara::DATA) {
+        // The focus stays where it was: the box only becomes the first stop of Tab.
+        ui::primeiroNaTabulacao(MSKDT_VCTO);
         return informar(QStringLiteral("Favor Informar a Data do Vencimento !"), nullptr);
+    }
     if (MSKDTEMISSAO->texto() == ui::mascara::DATA)
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME A DATA DE EMISSÃO DA NOTA"), MSKDTEMISSAO, {}};
     if (parcelado && OPFI->CMBPARCELA->currentText().trimmed().isEmpty())
