@@ -166,7 +166,10 @@ LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, cons
             } else if (l.OPFI == operacao::Cortesia) {
                 // A courtesy reads no term: its first instalment falls due on the session date.
                 vencimento = s.data;
-            } else if (const auto prazo = lerPrazo(cx, l.pOPFI, l.prazo); prazo && prazo->dias[0]) {
+            } else if (const auto prazo = lerPrazo(cx, l.pOPFI, l.prazo); !prazo) {
+                // A term the catalogue does not hold gives no days: the session date.
+                vencimento = s.data;
+            } else if (prazo->dias[0]) {
                 vencimento = (l.DT_DF.isValid() ? l.DT_DF : s.data).addDays(*prazo->dias[0]);
             }
             const Codigo termo = l.pOPFI ? l.pOPFI : [&]() -> Codigo {

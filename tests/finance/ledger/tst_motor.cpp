@@ -716,6 +716,32 @@ private Q_SLOTS:
                  QStringLiteral("6"));
     }
 
+    // A line of several instalments whose term is not in the catalogue falls due on
+    // the session date.
+    void compostoVencimentoSemPrazo_data()
+    {
+        QTest::addColumn<QString>("prazo");
+        QTest::addColumn<QString>("vencimento");
+        QTest::newRow("prazo desconhecido") << QStringLiteral("PRAZO QUE NAO EXISTE") << QStringLiteral("2024-01-10");
+        QTest::newRow("sem prazo") << QString() << QStringLiteral("2024-01-10");
+    }
+
+    void compostoVencimentoSemPrazo()
+    {
+        QFETCH(QString, prazo);
+        QFETCH(QString, vencimento);
+        Lancamento l = despesa("300,00");
+        l.valorTotal = reais("300,00");
+        l.valorPagar = reais("100,00");
+        l.OPFI = 3;
+        l.fOPFI = 2;
+        l.TPAR = 2;
+        l.pOPFI = {};
+        l.prazo = prazo;
+        QVERIFY(confirmarLinhaComposta(l, sessao()).gravada);
+        QCOMPARE(lista(QStringLiteral("SELECT DT_VCTO FROM fin_pagamento_composto_arqreldados")), vencimento);
+    }
+
     // "Encerrar" while part of the amount is still open is refused.
     void compostoAbertoRecusado()
     {

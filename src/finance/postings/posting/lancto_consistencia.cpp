@@ -51,9 +51,8 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE()
         if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBJUSTIFICATIVA, *rotuloCodigo(LBLCES),
                                                  QStringLiteral("Motivo do Estorno")))
             return ui::Inconsistencia::jaMostrada(CMBJUSTIFICATIVA);
-        // Blanks alone justify nothing.
-        const QLineEdit justificativa(TXTJUSTIFICATIVA->text().trimmed());
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(justificativa, justificativa,
+        // As the other reversals: only an empty box is refused.
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*TXTJUSTIFICATIVA, *TXTJUSTIFICATIVA,
                                                  QStringLiteral("Justificativa do Estorno")))
             return ui::Inconsistencia::jaMostrada(TXTJUSTIFICATIVA);
         return std::nullopt;

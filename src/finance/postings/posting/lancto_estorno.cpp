@@ -81,7 +81,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTESTORNAR_Click()
     const bool fatura = pse == passoEstorno::FATURA;
     if (!ui::PERGUNTAR(fatura ? perguntaEstornoFatura() : perguntaEstornoReceita(), QStringLiteral("Atenção"), this))
         return;
-    Justificativa j{pse, std::nullopt, TXTJUSTIFICATIVA->text().trimmed()};
+    Justificativa j{pse, std::nullopt, TXTJUSTIFICATIVA->text()};
     if (const auto ces = db::chaveNumerica(LBLCES))
         j.CES = static_cast<qint32>(*ces);
     const qint32 numero =

@@ -233,7 +233,8 @@ std::vector<OperadorListado> pesquisarOperadores(const QString &texto, texto::Ca
     db::Consulta q(QStringLiteral("SELECT T.cCXA, T.NOME, T.DT_EM, T.HR_EM, Z.STATUS "
                                   "FROM SIS_SRS_CAIXA T LEFT JOIN ztr_status Z ON Z.SPS = T.SPS "
                                   "WHERE T.SIT_REG = 'E' AND T.NOME LIKE ?"),
-                   {padraoLike(texto, casamento)});
+                   // A typed "%" keeps its wildcard meaning; the text is bound all the same.
+                   {db::padraoLikeComCuringas(texto, casamento)});
     if (spsFiltro)
         q.add(QStringLiteral("AND T.SPS = ?"), {spsFiltro});
     if (ordem == u"NOME")

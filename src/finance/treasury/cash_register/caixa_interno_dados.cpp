@@ -134,7 +134,7 @@ void travarSessaoAberta(db::Conexao &c, qint32 NR_OPCX)
 
 const QString kSelecaoMovimentos = QStringLiteral(
     "SELECT A.NR_MOVE, A.DT_MOVE, A.nBaixa AS nBAIXA, A.vDEPO, A.vSAQUE, A.DOCUMENTO, A.OBSERVACAO, B.NR_OPCX, "
-    "COALESCE(B.Opfi, A.OPFI) AS OPFI, F.OPERACAO_FINANCEIRA, COALESCE(R.RAZAO_SOCIAL, E.RAZAO_SOCIAL) AS RAZAO_SOCIAL, "
+    "B.Opfi AS OPFI, F.OPERACAO_FINANCEIRA, COALESCE(R.RAZAO_SOCIAL, E.RAZAO_SOCIAL) AS RAZAO_SOCIAL, "
     "Q.NR_DUPLICATA, Q.NR_FATURA, C1.NR_CHQ, C1.DT_CHQ, C2.CC_CHQ, C2.AG_CHQ, C2.CPFCNPJ_CHQ, C2.RGIE_CHQ, C2.TP_CC, "
     "C2.NR_COMP, C2.TITULAR_CHQ, C2.TEL_CHQ, C2.END_CLIBALCAO, C2A.RAZAO_SOCIAL AS NOME_BANCO, C2A.NR_BCO, "
     "K.NR_ORPAG, K1.CONTA_CARTAO "
@@ -142,7 +142,7 @@ const QString kSelecaoMovimentos = QStringLiteral(
     "JOIN fin_conta_opcx_baixa B ON B.nBAIXA = A.nBaixa "
     "LEFT JOIN SIS_RS_CONSUMIDOR R ON R.CRS = B.cRS AND R.IDtRS = B.IDtRS "
     "LEFT JOIN SIS_RS_EMPRESA E ON E.CRS = B.cRS AND E.IDtRS = B.IDtRS "
-    "LEFT JOIN FINZTR_OPFI F ON F.OPFI = COALESCE(B.Opfi, A.OPFI) "
+    "LEFT JOIN FINZTR_OPFI F ON F.OPFI = B.Opfi "
     // One row per movement: the first title, cheque and card receipt of its settlement.
     "LEFT JOIN fin_conta_opcx_baixa_ARQDADOS Q ON Q.IDarqdados = (SELECT MIN(Q0.IDarqdados) "
     "FROM fin_conta_opcx_baixa_ARQDADOS Q0 WHERE Q0.nBAIXA = A.nBaixa AND Q0.SIT_REG = 'E') "

@@ -146,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(!t->BTESTORNAR->isVisible());
 
         const QStringList antes = tl::contagens();
-        // No reason, then no justification (blanks are none): told, nothing written.
+        // No reason, then no justification: told, nothing written.
         t->CHKESTORNO->setChecked(true);
         t->BTESTORNAR->click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
@@ -154,12 +154,18 @@ private Q_SLOTS:
                                 "Obrigatorio!,Por Favor Informe a Informação Solicitada"));
         escolher(t->CMBJUSTIFICATIVA, QStringLiteral("FATURA RECEBIDA EM DUPLICIDADE"));
         QCOMPARE(t->LBLCES, QStringLiteral("9673"));
-        t->TXTJUSTIFICATIVA->setText(QStringLiteral("   "));
+        t->TXTJUSTIFICATIVA->clear();
         t->BTESTORNAR->click();
         QVERIFY(Servicos::atual().mensagens.ultimoTexto().startsWith(
             QStringLiteral("Informação Obrigatoria Ausente !! Justificativa do Estorno !!")));
+        // As in the other reversals only an empty box is refused: blanks reach the question.
+        t->TXTJUSTIFICATIVA->setText(QStringLiteral("   "));
+        Servicos::atual().mensagens.limpar();
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BTESTORNAR->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("CONFIRMA O ESTORNO DESTA FATURA ?")});
         // The question, answered No: nothing written, the invoice still shown.
-        t->TXTJUSTIFICATIVA->setText(QStringLiteral("RECEBIDA DUAS VEZES"));
+        t->TXTJUSTIFICATIVA->setText(QStringLiteral(" RECEBIDA DUAS VEZES"));
         Servicos::atual().mensagens.limpar();
         Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
         t->BTESTORNAR->click();
@@ -193,7 +199,7 @@ private Q_SLOTS:
                  QStringLiteral("%1|E|E").arg(r.numero));
         QCOMPARE(tl::lista(QStringLiteral("SELECT PSE, CTRL, NR_CTRL, CES, JUSTIFICATIVA, CUS, DT_EM, SIT_REG "
                                           "FROM SIS_REG_ESTORNO")),
-                 QStringLiteral("9671|NR FATURA|%1|9673|RECEBIDA DUAS VEZES|1|2024-03-10|E").arg(primeira));
+                 QStringLiteral("9671|NR FATURA|%1|9673| RECEBIDA DUAS VEZES|1|2024-03-10|E").arg(primeira));
         QCOMPARE(tl::lista(QStringLiteral("SELECT TABELA FROM SIS_REG_ESTORNO_DETALHE ORDER BY TABELA")),
                  QStringLiteral("FIN_CTACXA;FIN_CTACXA_SALDO;FIN_RECEITA;FIN_RECEITA_FATURA;FIN_RECEITA_RELCREDITO"));
 

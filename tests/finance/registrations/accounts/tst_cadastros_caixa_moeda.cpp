@@ -415,6 +415,9 @@ private Q_SLOTS:
         QTest::newRow("ponto no nome") << "j.s" << "J.S" << QStringList{QStringLiteral("J.SILVA")};
         QTest::newRow("virgula fica de fora")
             << "jo,a" << "JOA" << QStringList{QStringLiteral("JOANA"), QStringLiteral("JOAO")};
+        // A typed "%" keeps its wildcard meaning: every live cashier.
+        QTest::newRow("por cento lista todos")
+            << "%" << "%" << QStringList{QStringLiteral("J.SILVA"), QStringLiteral("JOANA"), QStringLiteral("JOAO")};
     }
 
     void operadorPesquisaPeloTeclado()

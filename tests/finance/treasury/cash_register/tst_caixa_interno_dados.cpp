@@ -252,6 +252,18 @@ private Q_SLOTS:
         const auto comCheque = std::find_if(m2.begin(), m2.end(), [](const MovimentoSessao &x) { return x.opfi == 6; });
         QCOMPARE(comCheque->NR_CHQ, QStringLiteral("000101"));
 
+        // The kind is the settlement's operation: a settlement without one shows no
+        // operation and counts as voucher, whatever its movement carries.
+        const qint32 cartao = valor(QStringLiteral("SELECT nBaixa FROM fin_conta_move WHERE vDEPO = 20")).toInt();
+        rodar(QStringLiteral("UPDATE fin_conta_opcx_baixa SET Opfi = NULL WHERE nBAIXA = %1;").arg(cartao));
+        const std::vector<MovimentoSessao> m3 = movimentosDaSessao(nr, kConta);
+        const auto semOperacao =
+            std::find_if(m3.begin(), m3.end(), [cartao](const MovimentoSessao &x) { return x.nBAIXA == cartao; });
+        QVERIFY(semOperacao != m3.end());
+        QVERIFY(!semOperacao->opfi);
+        QVERIFY(semOperacao->operacao.isEmpty());
+        QCOMPARE(saldoDe(nr).entradas, PorEspecie(reais("500,00"), reais("50,00"), Dinheiro(), reais("25,00")));
+
         // Another session's movements never count.
         QVERIFY(movimentosDaSessao(nr + 1000, kConta).empty());
     }
