@@ -427,11 +427,10 @@ bool FichaCadastral::excluirReferenciaDaTela(LadoReferencia lado, const QString 
     // A kind this file does not keep, or no reference opened: nothing to mark.
     if (!p || p->chave.isEmpty())
         return true;
-    const db::Verificacao v = excluirReferencia(*p->d, p->chave);
-    if (!v) {
+    // One deleted meanwhile on another workstation is told; the screen then
+    // starts over all the same, as after every delete.
+    if (const db::Verificacao v = excluirReferencia(*p->d, p->chave); !v)
         ui::mostrarAviso(v.aviso, this);
-        return false;
-    }
     return true;
 }
 

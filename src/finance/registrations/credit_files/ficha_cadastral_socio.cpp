@@ -434,12 +434,11 @@ void FichaCadastral::BtExcluir_Click()
         if (!perguntarExclusao(QStringLiteral("Deseja Realmente Excluir esse SOCIO ?")))
             return;
         // A company partner leaves the register: every company's list loses it, its ties stay.
+        // One deleted meanwhile is told, and the screen starts over all the same.
         const db::Verificacao v =
             D.ficha == Ficha::Cliente ? excluirSocioCliente(LBLCRSocio) : excluirSocioEmpresa(LBLCRSocio);
-        if (!v) {
+        if (!v)
             ui::mostrarAviso(v.aviso, this);
-            return;
-        }
     } else if (p == dono->d->passoManter) {
         if (!excluirReferenciaDaTela(LadoReferencia::Dono, QStringLiteral("Deseja Realmente Excluir essa Referencia ?")))
             return;

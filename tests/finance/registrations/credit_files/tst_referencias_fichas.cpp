@@ -3,6 +3,7 @@
 
 #include "parties/pesquisa_partes.h"
 
+#include "core/db/gravacao.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
@@ -617,6 +618,57 @@ private Q_SLOTS:
         escolherNaGrade(t.get(), QStringLiteral("EMPRESA REF"), QStringLiteral("9100"));
         QCOMPARE(t->GRIDSOCIO->linhasDados(), 1);
         QCOMPARE(t->GRIDSOCIO->texto(1, 0), QStringLiteral("9200"));
+    }
+
+    // A reference or partner another workstation deleted after it was opened:
+    // the delete tells so and the screen still starts over, nothing written.
+    void excluidoEmOutraEstacao_data()
+    {
+        QTest::addColumn<int>("pse");
+        QTest::addColumn<QString>("insercao");
+        QTest::addColumn<QString>("exclusao");
+        QTest::addColumn<QString>("consulta");
+        QTest::newRow("referencia da empresa")
+            << 2244
+            << QStringLiteral("INSERT INTO SIS_RS_EMPRESA_FICHACADE_BANCARIA (CRS, IDtREF, cBCO, AGENCIA, CONTA, "
+                              "TELEFONE, SIT_REG) VALUES (9100, 2, 1, '77', '88', '____-____', 'E')")
+            << QStringLiteral("UPDATE SIS_RS_EMPRESA_FICHACADE_BANCARIA SET SIT_REG = 'X', AGENCIA = 'OUTRA'")
+            << QStringLiteral("SELECT CONCAT(SIT_REG, AGENCIA) FROM SIS_RS_EMPRESA_FICHACADE_BANCARIA");
+        QTest::newRow("socio da empresa")
+            << 2242
+            << QStringLiteral("INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, CLASSE, CPF, SIT_REG) VALUES "
+                              "(9202, 'SOCIO SAI ANTES', 'F', '123.456.789-09', 'E');"
+                              "INSERT INTO SIS_RS_EMPRESA_SOCIO (cRSocio, CE, SIT_REG) VALUES (9202, 9100, 'E');")
+            << QStringLiteral("UPDATE SIS_RS_SOCIO SET SIT_REG = 'X', RAZAO_SOCIAL = 'OUTRA' WHERE CRS = 9202")
+            << QStringLiteral("SELECT CONCAT(SIT_REG, RAZAO_SOCIAL) FROM SIS_RS_SOCIO WHERE CRS = 9202");
+    }
+    void excluidoEmOutraEstacao()
+    {
+        QFETCH(int, pse);
+        QFETCH(QString, insercao);
+        QFETCH(QString, exclusao);
+        QFETCH(QString, consulta);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), insercao);
+        std::unique_ptr<FichaCadastral> t;
+        if (pse == 2244) {
+            const Caso caso{Ficha::Empresa, LadoReferencia::Dono, QStringLiteral("2-BANCARIA")};
+            t = ate(caso, true, sessao_);
+            FichaCadastral::PainelReferencia *p = painel(t.get(), caso);
+            trazerAFrente(p->grade);
+            teste::clicarLinha(p->grade, 1);
+        } else {
+            t = abrir(Ficha::Empresa, sessao_);
+            escolher(t->CMBSEL, passo(2242));
+            escolherNaGrade(t.get(), QStringLiteral("SOCIO SAI ANTES"), QStringLiteral("9202"));
+        }
+        QVERIFY(!t->BtExcluir->isHidden());
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), exclusao);
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().texto, db::avisoRegistroExcluido().texto);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(t->BtExcluir->isHidden());
+        QCOMPARE(valor(consulta), QStringLiteral("XOUTRA"));
     }
 
     // The consultation shows every list of the client; a reference opens read-only.
