@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 #include "core/db/leitura.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
@@ -101,14 +102,11 @@ std::optional<ClienteAntigo> clienteAntigo(qint32 crs)
                          l.campo(u"IE"),           l.campo(u"ENDERECO"), l.campo(u"NUMERO"), l.campo(u"COMPLEMENTO")};
 }
 
-qint32 gravarChequeRecebido(const ChequeRecebido &q, const QDate &dataSessao, const QString &horaCaptura)
-{
-    return db::emTransacao(kArventis,
-                           [&](db::Conexao &c) { return gravarChequeRecebido(c, q, dataSessao, horaCaptura); });
-}
+namespace {
 
-qint32 gravarChequeRecebido(db::Conexao &conexao, const ChequeRecebido &q, const QDate &dataSessao,
-                            const QString &horaCaptura)
+// The account and then the cheque; `noCheque` tells which of the two was being written.
+qint32 gravarContaECheque(db::Conexao &conexao, const ChequeRecebido &q, const QDate &dataSessao,
+                          const QString &horaCaptura, bool &noCheque)
 {
     const QString documento = q.pessoaFisica ? q.CPF : q.CNPJ;
     const db::Valor sessao(dataSessao.toString(QStringLiteral("yyyy-MM-dd")));
@@ -135,6 +133,7 @@ qint32 gravarChequeRecebido(db::Conexao &conexao, const ChequeRecebido &q, const
                     db::textoOuNulo(q.END_CLIBALCAO), db::textoOuNulo(q.TITULAR_CHQ), dataOuNulo(q.clienteDesde),
                     sessao});
         const auto ctachq = static_cast<qint32>(c.ultimoId());
+        noCheque = true;
 
         // The cheque keeps the account data typed with it, so a later capture of
         // the same cheque finds them again.
@@ -150,6 +149,31 @@ qint32 gravarChequeRecebido(db::Conexao &conexao, const ChequeRecebido &q, const
                     q.pessoaFisica ? db::textoOuNulo(q.RGIE_CHQ) : db::Valor::nulo(), db::textoOuNulo(q.NR_COMP)});
         return ctachq;
     });
+}
+
+} // namespace
+
+qint32 gravarChequeRecebido(const ChequeRecebido &q, const QDate &dataSessao, const QString &horaCaptura)
+{
+    bool noCheque = false;
+    try {
+        return db::emTransacao(kArventis, [&](db::Conexao &c) {
+            noCheque = false;
+            return gravarContaECheque(c, q, dataSessao, horaCaptura, noCheque);
+        });
+    } catch (const db::ErroBanco &e) {
+        // The capture screen records a failure of the cheque row under that writer's own tag.
+        if (!noCheque)
+            throw;
+        throw db::FalhaDoPasso(e, kFormularioCaptura, kProcGravarCheque, QStringLiteral("GRAVAR_FIN_CHQ_CADCHEQUE"));
+    }
+}
+
+qint32 gravarChequeRecebido(db::Conexao &conexao, const ChequeRecebido &q, const QDate &dataSessao,
+                            const QString &horaCaptura)
+{
+    bool noCheque = false;
+    return gravarContaECheque(conexao, q, dataSessao, horaCaptura, noCheque);
 }
 
 void gravarParcelaXml(const ParcelaXmlCheque &p)

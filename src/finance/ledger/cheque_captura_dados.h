@@ -40,7 +40,8 @@ std::optional<ClienteAntigo> clienteAntigo(qint32 crs);
 
 // Records the issuer's account (a new one, or one met again, which only takes the
 // date) and the cheque (a cheque number met again for the account is updated), in
-// one transaction. The issuer account's key.
+// one transaction. The issuer account's key. A failure of the cheque's row is a
+// db::FalhaDoPasso naming the capture screen's cheque writer.
 qint32 gravarChequeRecebido(const ChequeRecebido &cheque, const QDate &dataSessao, const QString &horaCaptura);
 // The same inside the caller's transaction on c: the save that takes the cheque.
 qint32 gravarChequeRecebido(db::Conexao &c, const ChequeRecebido &cheque, const QDate &dataSessao,
@@ -55,6 +56,10 @@ ChequeRecebido contaComoGravada(const ChequeRecebido &cheque);
 // posting's data and status 729; an instalment without a row gets one. Throws
 // ErroBanco when the instalment names no XML or item.
 void gravarParcelaXml(const ParcelaXmlCheque &parcela);
+
+// The capture screen's form number and its cheque writer's procedure number.
+inline constexpr qint32 kFormularioCaptura = 4;
+inline constexpr int kProcGravarCheque = 5;
 
 // Status of an XML instalment paid with a cheque.
 inline constexpr qint32 kStatusParcelaXmlLancada = 729;

@@ -1,5 +1,6 @@
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 
+#include "core/db/falha_passo.h"
 #include "core/db/relogio.h"
 #include "core/records/consultas_validacao.h"
 #include "core/text/datas.h"
@@ -30,6 +31,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace arv::tesouraria {
 
@@ -673,10 +676,19 @@ void FINANCEIRO_SUBFRMCHEQUE::BtConfirmar_Click()
         return;
     if (!consistir())
         return;
-    if (LBLPROCESSO == kReceber)
-        guardar(p::GRAVAR_FIN_CHQ_CADCTACHQUE, QStringLiteral("GRAVAR_FIN_CHQ_CADCTACHQUE"),
-                [this] { gravarRecebimento(); });
-    else if (LBLPROCESSO == kPagamento)
+    if (LBLPROCESSO == kReceber) {
+        std::optional<db::FalhaDoPasso> falhaDoCheque;
+        guardar(p::GRAVAR_FIN_CHQ_CADCTACHQUE, QStringLiteral("GRAVAR_FIN_CHQ_CADCTACHQUE"), [this, &falhaDoCheque] {
+            try {
+                gravarRecebimento();
+            } catch (const db::FalhaDoPasso &f) {
+                falhaDoCheque.emplace(f);
+            }
+        });
+        // The cheque's row has a writer and a tag of its own.
+        if (falhaDoCheque)
+            guardar(falhaDoCheque->procedimento, falhaDoCheque->nome, [&falhaDoCheque] { throw *falhaDoCheque; });
+    } else if (LBLPROCESSO == kPagamento)
         guardar(etiqueta(0), QStringLiteral("GRAVAR_XML_COBRANCA_DETALHE"), [this] { gravarPagamento(); });
     if (resultado_)
         accept();

@@ -4,6 +4,7 @@
 // paid by the company's cheque, and the opener's typed request and result.
 #include "teste_main.h"
 #include "tela_teste.h"
+#include "registro_teste.h"
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"
@@ -218,6 +219,41 @@ private Q_SLOTS:
         QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("2"));
         QCOMPARE(teste::valor(QStringLiteral("SELECT vCHQ FROM FIN_CHQ_CADCHEQUE WHERE NR_CHQ = '850001'")),
                  QStringLiteral("99.00"));
+    }
+
+    // A failure of either writer is recorded under that writer's own tag and name,
+    // and nothing of the capture is left behind.
+    void falhaDeCadaGravador_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("account") << u"FIN_OPFI_CHQ_CTA_CADASTRO"_s << u"F-0004-00004"_s
+                                 << u"GRAVAR_FIN_CHQ_CADCTACHQUE"_s;
+        QTest::newRow("cheque") << u"FIN_CHQ_CADCHEQUE"_s << u"F-0004-00005"_s << u"GRAVAR_FIN_CHQ_CADCHEQUE"_s;
+    }
+    void falhaDeCadaGravador()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        auto t = abrir(pedidoCliente());
+        preencherCheque(*t);
+        const QString banco = teste::BancoTeste::atual().nomeBanco(u"arventis"_s);
+        teste::BancoTeste::atual().admin().executar(u"CREATE TRIGGER %1.tst_falha_cheque BEFORE INSERT ON %1.%2 "
+                                                    "FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+                                                    "'falha de teste'"_s.arg(banco, tabela));
+        teste::limparRegistroErros();
+        t->BtConfirmar->click();
+        teste::BancoTeste::atual().admin().executar(u"DROP TRIGGER %1.tst_falha_cheque"_s.arg(banco));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        QVERIFY(!t->resultado());
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO"_s), u"0"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE"_s), u"0"_s);
     }
 
     void chequeAnteriorPreencheConta()
