@@ -161,7 +161,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_OBJETOS()
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), windowTitle(), this);
+    // The help stays open beside the screen, which the user goes on working in.
+    ui::abrirAjudaSemEsperar(sessao(), windowTitle(), this);
 }
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::contextMenuEvent(QContextMenuEvent *e)

@@ -8,6 +8,7 @@
 
 #include "core/db/conexao.h"
 #include "core/text/datas.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/ledger/notas_fiscais.h"
@@ -32,6 +33,7 @@
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -163,6 +165,23 @@ private Q_SLOTS:
     }
 
     // ---- the adjustment written ----
+
+    // The help button shows the help window without waiting for it to close; the
+    // screen's mode does not change.
+    void ajudaSemEsperar()
+    {
+        QStringList abertas;
+        ui::definirAbridorAjuda(
+            [&abertas](const db::Sessao &, const QString &t, QWidget *) { abertas << u"modal " + t; },
+            [&abertas](const db::Sessao &, const QString &t, QWidget *) { abertas << u"beside " + t; });
+        const auto restaurar = qScopeGuard([] { ui::definirAbridorAjuda({}); });
+        auto t = abrir();
+        QPushButton *ajuda = t->botao(ui::Tela::Botao::BTAJUDA);
+        QVERIFY(ajuda->isVisible() && ajuda->isEnabled());
+        ajuda->click();
+        QCOMPARE(abertas, QStringList{QStringLiteral("beside Ajuste de Duplicata")});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
 
     // A right click offers the menu over the screen's background only: not over
     // the tab set, the action frame, the help line or a frame on it.
