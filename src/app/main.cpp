@@ -23,7 +23,7 @@ int main(int argc, char **argv)
 
     // The screens' help buttons reach the help window through this hook: they
     // sit in libraries below the session area.
-    arv::ui::definirAbridorAjuda(&arv::sessao::abrirSisFrmAjuda);
+    arv::ui::definirAbridorAjuda(&arv::sessao::abrirSisFrmAjuda, &arv::sessao::abrirSisFrmAjudaSemEsperar);
     // A screen of one area opens another area's screens through these openers.
     arv::programa::instalarAberturas();
 

@@ -12,6 +12,7 @@
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/superficie.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -137,6 +138,17 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
     });
     connect(FRAPESQUISA, &PesquisaCep::cepEscolhido, this, &SIS_FRMCEP::cepEscolhido);
     connect(FRAPESQUISA, &PesquisaCep::dica, LBLAJUDA, &QLabel::setText);
+
+    MNU_FRMCADCEP = nomeado(new QMenu(QStringLiteral("CADASTRO DE CEP"), this), "MNU_FRMCADCEP");
+    // The district, city, state and country registries belong to other modules
+    // and are not built here: their entries are shown disabled.
+    for (const QString &t : {QStringLiteral("CADASTRO BAIRRO"), QStringLiteral("CADASTRO CIDADE"),
+                             QStringLiteral("CADASTRO ESTADO"), QStringLiteral("CADASTRO PAIS")})
+        MNU_FRMCADCEP->addAction(t)->setEnabled(false);
+    QMenu *estrutura = MNU_FRMCADCEP->addMenu(QStringLiteral("STRUTURA DO CEP"));
+    for (const QString &t : {QStringLiteral("CADASTRO COMPLEMENTO"), QStringLiteral("CADASTRO LOGRADOURO"),
+                             QStringLiteral("CADASTRO FAIXA CEP CIDADE")})
+        estrutura->addAction(t);
 
     // Load: the opener's title decides the role.
     LBLOUTROFORM = tituloOpener;
@@ -295,18 +307,9 @@ void SIS_FRMCEP::cepEscolhido(const QString &cep, const QString &idCep)
 
 void SIS_FRMCEP::contextMenuEvent(QContextMenuEvent *evento)
 {
-    QMenu menu(QStringLiteral("CADASTRO DE CEP"), this);
-    menu.setObjectName(QStringLiteral("MNU_FRMCADCEP"));
-    // The district, city, state and country registries belong to other modules
-    // and are not built here: their entries are shown disabled.
-    for (const QString &t : {QStringLiteral("CADASTRO BAIRRO"), QStringLiteral("CADASTRO CIDADE"),
-                             QStringLiteral("CADASTRO ESTADO"), QStringLiteral("CADASTRO PAIS")})
-        menu.addAction(t)->setEnabled(false);
-    QMenu *estrutura = menu.addMenu(QStringLiteral("STRUTURA DO CEP"));
-    for (const QString &t : {QStringLiteral("CADASTRO COMPLEMENTO"), QStringLiteral("CADASTRO LOGRADOURO"),
-                             QStringLiteral("CADASTRO FAIXA CEP CIDADE")})
-        estrutura->addAction(t);
-    menu.exec(evento->globalPos());
+    // Only the screen's own surface offers the menu, not a tab, frame or control on it.
+    if (ui::naSuperficie(*this, corpo(), evento->pos()))
+        MNU_FRMCADCEP->popup(evento->globalPos());
 }
 
 // --- save, delete, hand-back -------------------------------------------------------

@@ -10,6 +10,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 
@@ -46,6 +47,8 @@ public:
     PesquisaCep *FRAPESQUISA;
     QLabel *LBLAJUDA;
     QPushButton *BTCARREGAR;
+    // The registry menu a right click on the screen's surface pops up.
+    QMenu *MNU_FRMCADCEP;
     // The controls the tests and the openers reach, from the two parts.
     QLabel *LBLIDcep;
     QLineEdit *TXTENDERECO;
@@ -73,7 +76,7 @@ protected:
     void BTSALVAR_Click() override;
     void BtAlterar_Click() override;
     void BTSAIR_Click() override;
-    // Right click on the screen: the registry menu MNU_FRMCADCEP.
+    // Right click on the screen's surface: the registry menu MNU_FRMCADCEP.
     void contextMenuEvent(QContextMenuEvent *evento) override;
 
 private:

@@ -437,4 +437,13 @@ void abrirSisFrmAjuda(const db::Sessao &sessao, const QString &tituloOrigem, QWi
     ui::Navegador::atual().abrirModal(tela);
 }
 
+void abrirSisFrmAjudaSemEsperar(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai)
+{
+    auto *tela = new SIS_FRMAJUDA(sessao, tituloOrigem, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->carregar();
+    tela->setWindowModality(Qt::NonModal);
+    tela->show();
+}
+
 } // namespace arv::sessao

@@ -76,5 +76,7 @@ private:
 };
 
 void abrirSisFrmAjuda(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai);
+// The same window left open beside its opener: it returns at once.
+void abrirSisFrmAjudaSemEsperar(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai);
 
 } // namespace arv::sessao

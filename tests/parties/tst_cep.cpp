@@ -11,11 +11,14 @@
 #include "../support/teste_main.h"
 #include "../support/tela_teste.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace arv;
@@ -631,6 +634,48 @@ private Q_SLOTS:
         if (!foco.isEmpty())
             QCOMPARE(tela.focusWidget()->objectName(), foco);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP")), QStringLiteral("0"));
+    }
+
+    // A right click offers the registry menu over the screen's own surface only:
+    // not over the tab set, a frame, a tab page or a label on it.
+    void menuSoNaSuperficie_data()
+    {
+        QTest::addColumn<QString>("onde");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("tab set") << "TABGERAL" << false;
+        QTest::newRow("action frame") << "FRAOPCAO" << false;
+        QTest::newRow("information page") << "FRADADOS" << false;
+        QTest::newRow("help line") << "LBLAJUDA" << false;
+        QTest::newRow("surface") << QString() << true;
+    }
+    void menuSoNaSuperficie()
+    {
+        QFETCH(QString, onde);
+        QFETCH(bool, abre);
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tela));
+        QWidget *sobre = &tela;
+        QPoint ponto = teste::pontoLivre(&tela);
+        if (!onde.isEmpty()) {
+            sobre = tela.findChild<QWidget *>(onde);
+            QVERIFY(sobre && sobre->isVisible());
+            ponto = QPoint(2, sobre->height() - 3);
+            if (auto *abas = qobject_cast<QTabWidget *>(sobre)) {
+                sobre = abas->tabBar();
+                ponto = abas->tabBar()->tabRect(0).center();
+            }
+            QVERIFY(!sobre->childAt(ponto));
+        }
+        QVERIFY(ponto.x() >= 0);
+        QCOMPARE(teste::abreMenu(sobre, ponto, tela.MNU_FRMCADCEP), abre);
+        // The menu holds the registry entries and the postal structure below them.
+        QStringList entradas;
+        for (QAction *a : tela.MNU_FRMCADCEP->actions())
+            entradas << a->text();
+        QCOMPARE(entradas, (QStringList{QStringLiteral("CADASTRO BAIRRO"), QStringLiteral("CADASTRO CIDADE"),
+                                        QStringLiteral("CADASTRO ESTADO"), QStringLiteral("CADASTRO PAIS"),
+                                        QStringLiteral("STRUTURA DO CEP")}));
     }
 
     void limiteDe300()

@@ -141,6 +141,25 @@ private Q_SLOTS:
         delete t; // takes the help window with it
     }
 
+    // The help left open beside its opener: it is shown at once, not through the
+    // modal opening, and the opener stays usable under it.
+    void ajudaSemEsperar()
+    {
+        auto *t = new cadastros::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(sessao_);
+        t->INICIAR_TELA();
+        t->show();
+        const int antes = Servicos::atual().navegador.abertas().size();
+        sessao::abrirSisFrmAjudaSemEsperar(sessao_, QStringLiteral("Ajuste de Duplicata"), t);
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), antes);
+        auto *janela = t->findChild<sessao::SIS_FRMAJUDA *>();
+        QVERIFY(janela);
+        QVERIFY(janela->isVisible());
+        QVERIFY(!janela->isModal());
+        QCOMPARE(janela->windowModality(), Qt::NonModal);
+        QCOMPARE(janela->LBLAJUDA->text(), LINHA_GERAL);
+        delete t; // takes the help window with it
+    }
+
     // The help window does not change which list the channel sub-screen refreshes
     // after a save: the opener stays the one that opened it.
     void canalSalvoDepoisDaAjuda()

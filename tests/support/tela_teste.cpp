@@ -9,6 +9,9 @@
 #include "servicos_teste.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QStringList>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -145,6 +148,15 @@ QGroupBox *quadroDeFundoLivre(const QWidget *janela)
         if (g->isVisible() && g->childAt(QPoint(2, g->height() - 3)) == nullptr)
             return g;
     return nullptr;
+}
+
+bool abreMenu(QWidget *sobre, QPoint onde, QMenu *menu)
+{
+    QContextMenuEvent e(QContextMenuEvent::Mouse, onde, sobre->mapToGlobal(onde));
+    QApplication::sendEvent(sobre, &e);
+    const bool aberto = menu->isVisible();
+    menu->hide();
+    return aberto;
 }
 
 QString botaoForaDeVista(QWidget *tela)

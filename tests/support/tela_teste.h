@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QComboBox;
 class QGroupBox;
+class QMenu;
 class QWidget;
 
 namespace arv::ui {
@@ -80,6 +81,10 @@ QString botaoForaDeVista(QWidget *tela);
 // (nullptr when none): where a right-button menu opens or not.
 QPoint pontoLivre(const QWidget *janela);
 QGroupBox *quadroDeFundoLivre(const QWidget *janela);
+// A right click at a point of a widget: its context-menu event, handed on to the
+// window as the toolkit does when the widget leaves it unhandled. True when the
+// menu given opened (it is closed again).
+bool abreMenu(QWidget *sobre, QPoint onde, QMenu *menu);
 
 // The value boxes of a screen that show less than their whole text: the labels
 // drawn in a frame and the edit part of the combos, each told as "name: text

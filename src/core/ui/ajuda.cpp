@@ -12,11 +12,18 @@ AbridorAjuda &abridor()
     return a;
 }
 
+AbridorAjuda &abridorSemEsperar()
+{
+    static AbridorAjuda a;
+    return a;
+}
+
 } // namespace
 
-void definirAbridorAjuda(AbridorAjuda novo)
+void definirAbridorAjuda(AbridorAjuda novo, AbridorAjuda semEsperar)
 {
     abridor() = std::move(novo);
+    abridorSemEsperar() = std::move(semEsperar);
 }
 
 bool ajudaDisponivel()
@@ -28,6 +35,14 @@ void abrirAjuda(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *
 {
     if (const AbridorAjuda &a = abridor())
         a(sessao, tituloOrigem, pai);
+}
+
+void abrirAjudaSemEsperar(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai)
+{
+    if (const AbridorAjuda &a = abridorSemEsperar())
+        a(sessao, tituloOrigem, pai);
+    else
+        abrirAjuda(sessao, tituloOrigem, pai);
 }
 
 } // namespace arv::ui

@@ -17,8 +17,10 @@ namespace arv::ui {
 // tituloOrigem: the title of the screen the user asks help from.
 using AbridorAjuda = std::function<void(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai)>;
 
-// An empty opener takes the help away again.
-void definirAbridorAjuda(AbridorAjuda abridor);
+// An empty opener takes the help away again. semEsperar shows the window and
+// returns at once, leaving it open beside the screen; without it such a screen
+// gets the window the way abridor shows it.
+void definirAbridorAjuda(AbridorAjuda abridor, AbridorAjuda semEsperar = {});
 
 // True once the program has handed the help window over: help buttons are
 // enabled only then.
@@ -26,5 +28,8 @@ bool ajudaDisponivel();
 
 // Shows the help window modally over pai; does nothing while none is handed over.
 void abrirAjuda(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai);
+// Shows the help window without waiting for it to close: the screen stays usable
+// beside it.
+void abrirAjudaSemEsperar(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai);
 
 } // namespace arv::ui

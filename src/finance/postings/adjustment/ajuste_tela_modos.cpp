@@ -11,6 +11,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/superficie.h"
 #include "finance/postings/adjustment/ajuste_tela_interno.h"
 #include "parties/painel_parte.h"
 
@@ -160,28 +161,15 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_OBJETOS()
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), windowTitle(), this);
+    // The help stays open beside the screen, which the user goes on working in.
+    ui::abrirAjudaSemEsperar(sessao(), windowTitle(), this);
 }
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::contextMenuEvent(QContextMenuEvent *e)
 {
-    QMenu menu(QStringLiteral("MENU"), this);
-    menu.setObjectName(QStringLiteral("MNU_AJUSTE"));
-    QAction *reparo = menu.addAction(QStringLiteral("MANUTENÇÃO"));
-    reparo->setObjectName(QStringLiteral("MNU_REPARO"));
-    QAction *reimprimir = menu.addAction(QStringLiteral("REIMPRIMIR"));
-    reimprimir->setObjectName(QStringLiteral("MNU_REIMPRIMIR"));
-    QAction *estornar = menu.addAction(QStringLiteral("ESTORNAR"));
-    estornar->setObjectName(QStringLiteral("MNU_ESTORNAR"));
-    const QAction *escolhida = menu.exec(e->globalPos());
-    const QString etq = QStringLiteral("F-0587-00042");
-    if (escolhida == reparo)
-        guardar(etq, QStringLiteral("MNU_REPARO_Click "), [this] { reiniciarNoContexto(QStringLiteral("REPARO")); });
-    else if (escolhida == reimprimir)
-        guardar(etq, QStringLiteral("MNU_REIMPRIMIR_Click "),
-                [this] { reiniciarNoContexto(QStringLiteral("REIMPRIMIR")); });
-    else if (escolhida == estornar)
-        guardar(etq, QStringLiteral("MNU_ESTORNAR_Click"), [this] { reiniciarNoContexto(QStringLiteral("ESTORNAR")); });
+    // Only the screen's background offers the menu, not a tab, frame or control on it.
+    if (ui::naSuperficie(*this, corpo(), e->pos()))
+        MNU_AJUSTE->popup(e->globalPos());
 }
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::reiniciarNoContexto(const QString &contexto)

@@ -17,6 +17,7 @@
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,10 +25,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace arv::lancamentos {
 
@@ -159,6 +163,21 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
                          QStringLiteral("BTCANCELAR_Click"));
     resize(1040, 700);
     move(0, 0); // at the screen's top left corner
+
+    // The menu of the screen's background: each entry restarts the screen in its context.
+    MNU_AJUSTE = nomeado(new QMenu(QStringLiteral("MENU"), this), "MNU_AJUSTE");
+    const QString etqMenu = QStringLiteral("F-0587-00042");
+    for (const auto &[nome, texto, contexto, procedimento] :
+         {std::tuple{"MNU_REPARO", "MANUTENÇÃO", "REPARO", "MNU_REPARO_Click "},
+          std::tuple{"MNU_REIMPRIMIR", "REIMPRIMIR", "REIMPRIMIR", "MNU_REIMPRIMIR_Click "},
+          std::tuple{"MNU_ESTORNAR", "ESTORNAR", "ESTORNAR", "MNU_ESTORNAR_Click"}}) {
+        QAction *a = MNU_AJUSTE->addAction(QString::fromUtf8(texto));
+        a->setObjectName(QString::fromLatin1(nome));
+        connect(a, &QAction::triggered, this,
+                [this, etqMenu, ctx = QString::fromLatin1(contexto), proc = QString::fromLatin1(procedimento)] {
+                    guardar(etqMenu, proc, [this, ctx] { reiniciarNoContexto(ctx); });
+                });
+    }
 
     // The action combo and its help line sit in the selection frame.
     linhaAcao()->removeWidget(CMBSEL);

@@ -12,6 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -132,6 +133,8 @@ public:
     QLabel *const LBLvAJUSTAR;
     QLabel *const LBLvAJUSTADO;
     QPushButton *const BtConcluir;
+    // The menu a right click on the screen's background pops up.
+    QMenu *MNU_AJUSTE = nullptr;
 
     // Page 7: result.
     QGroupBox *const FRARESULTADO;

@@ -12,6 +12,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/superficie.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/settlement/baixa_dados.h"
 #include "finance/postings/settlement/baixa_tela_interno.h"
@@ -435,12 +436,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTAJUDA_Click()
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::contextMenuEvent(QContextMenuEvent *e)
 {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("MNU_BAIXA"));
-    QAction *estornar = menu.addAction(QStringLiteral("ESTORNAR PROCESSOS"));
-    estornar->setObjectName(QStringLiteral("MNU_ESTORNAR"));
-    if (menu.exec(e->globalPos()) == estornar)
-        guardar(QStringLiteral("F-0063-05004"), QStringLiteral("TxtvDesc_KeyPress "), [this] { MNU_ESTORNAR_Click(); });
+    // Only the window's own surface offers the menu, not a tab, frame or control on it.
+    if (ui::naSuperficie(*this, corpo(), e->pos()))
+        MNU_BAIXA->popup(e->globalPos());
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MNU_ESTORNAR_Click()

@@ -21,6 +21,7 @@
 #include "finance/postings/settlement/baixa_tela_interno.h"
 #include "parties/painel_parte.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -30,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -257,6 +259,12 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     LBLOUTROFORM = contexto;
     linhaAcao()->insertWidget(1, LBLAJUDA, 1);
     LBLAJUDA->setWordWrap(true);
+    MNU_BAIXA = nomeado(new QMenu(QStringLiteral("MENU"), this), "MNU_BAIXA");
+    QAction *estornar = MNU_BAIXA->addAction(QStringLiteral("ESTORNAR PROCESSOS"));
+    estornar->setObjectName(QStringLiteral("MNU_ESTORNAR"));
+    connect(estornar, &QAction::triggered, this, [this] {
+        guardar(QStringLiteral("F-0063-05004"), QStringLiteral("TxtvDesc_KeyPress "), [this] { MNU_ESTORNAR_Click(); });
+    });
 
     // Tab pages, in order.
     const QStringList abas{QStringLiteral("Baixa"),   QStringLiteral("Imp.Dados"), QStringLiteral("Conciliar "),

@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -212,6 +213,8 @@ public:
     QPushButton *const BTIMPORTAR;
     QPushButton *const BtConcluir;
     QPushButton *const BTESTORNAR;
+    // The menu a right click on the window's surface pops up ("ESTORNAR PROCESSOS").
+    QMenu *MNU_BAIXA = nullptr;
 
     // The commands, as the buttons run them.
     void BTPESQUISAR_Click();

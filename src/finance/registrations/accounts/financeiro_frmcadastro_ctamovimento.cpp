@@ -8,11 +8,13 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
+#include "core/ui/superficie.h"
 #include "finance/ledger/contas_dados.h"
 #include "finance/registrations/accounts/ctamovimento_comum.h"
 #include "finance/registrations/accounts/financeiro_frmcadastro_caixa.h"
 #include "finance/registrations/accounts/fonte_titular.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -155,6 +157,13 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     corpo->addWidget(FRAGRID);
     corpo->addWidget(GRIDDADOS, 1);
     corpo->addWidget(TABGERAL, 1);
+
+    MNU_CADFICHA = nomeado(new QMenu(QStringLiteral("MENU"), this), "MNU_CADFICHA");
+    QAction *caixa = MNU_CADFICHA->addAction(QStringLiteral("CADASTRAR CAIXA "));
+    caixa->setObjectName(QStringLiteral("MNU_CADCAIXA"));
+    connect(caixa, &QAction::triggered, this, [this] {
+        guardar(proc::MNU_CADCAIXA_Click, QStringLiteral("MNU_CADCAIXA_Click"), [this] { MNU_CADCAIXA_Click(); });
+    });
 
     definirRegrasDeTecla();
     ligarEscolhas();
@@ -452,12 +461,9 @@ bool FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::tipoBanco() const
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::contextMenuEvent(QContextMenuEvent *e)
 {
-    QMenu menu(QStringLiteral("MENU"), this);
-    menu.setObjectName(QStringLiteral("MNU_CADFICHA"));
-    QAction *caixa = menu.addAction(QStringLiteral("CADASTRAR CAIXA "));
-    caixa->setObjectName(QStringLiteral("MNU_CADCAIXA"));
-    if (menu.exec(e->globalPos()) == caixa)
-        guardar(proc::MNU_CADCAIXA_Click, QStringLiteral("MNU_CADCAIXA_Click"), [this] { MNU_CADCAIXA_Click(); });
+    // Only the window's own surface offers the menu, not a tab, frame or control on it.
+    if (ui::naSuperficie(*this, corpo(), e->pos()))
+        MNU_CADFICHA->popup(e->globalPos());
 }
 
 bool FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::eventFilter(QObject *alvo, QEvent *e)

@@ -8,6 +8,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -107,6 +108,8 @@ public:
     QComboBox *const CMBRAZAOSOCIAL;
     QPushButton *const BTFECHAR;
     QPushButton *const BtConfirmar;
+    // The menu a right click on the window's surface pops up ("CADASTRAR CAIXA ").
+    QMenu *MNU_CADFICHA = nullptr;
 
     // What the hidden labels carried.
     QString LBLcCTA;

@@ -8,6 +8,7 @@
 
 #include "core/db/conexao.h"
 #include "core/text/datas.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/ledger/notas_fiscais.h"
@@ -16,6 +17,7 @@
 #include "finance/postings/settlement/baixa_dados.h"
 #include "parties/painel_parte.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,11 +26,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -160,6 +165,87 @@ private Q_SLOTS:
     }
 
     // ---- the adjustment written ----
+
+    // The help button shows the help window without waiting for it to close; the
+    // screen's mode does not change.
+    void ajudaSemEsperar()
+    {
+        QStringList abertas;
+        ui::definirAbridorAjuda(
+            [&abertas](const db::Sessao &, const QString &t, QWidget *) { abertas << u"modal " + t; },
+            [&abertas](const db::Sessao &, const QString &t, QWidget *) { abertas << u"beside " + t; });
+        const auto restaurar = qScopeGuard([] { ui::definirAbridorAjuda({}); });
+        auto t = abrir();
+        QPushButton *ajuda = t->botao(ui::Tela::Botao::BTAJUDA);
+        QVERIFY(ajuda->isVisible() && ajuda->isEnabled());
+        ajuda->click();
+        QCOMPARE(abertas, QStringList{QStringLiteral("beside Ajuste de Duplicata")});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // A right click offers the menu over the screen's background only: not over
+    // the tab set, the action frame, the help line or a frame on it.
+    void menuSoNoFundo_data()
+    {
+        QTest::addColumn<QString>("onde");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("tab set") << "TABGERAL" << false;
+        QTest::newRow("action frame") << "FRAOPCAO" << false;
+        QTest::newRow("help line") << "LBLAJUDA" << false;
+        QTest::newRow("a frame's margin") << "*" << false;
+        QTest::newRow("background") << QString() << true;
+    }
+    void menuSoNoFundo()
+    {
+        QFETCH(QString, onde);
+        QFETCH(bool, abre);
+        auto t = abrir();
+        QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+        QWidget *sobre = t.get();
+        QPoint ponto = teste::pontoLivre(t.get());
+        if (!onde.isEmpty()) {
+            // "*": the first frame shown whose lower left corner no control covers.
+            sobre = onde == u"*" ? teste::quadroDeFundoLivre(t.get()) : t->findChild<QWidget *>(onde);
+            QVERIFY(sobre && sobre->isVisible());
+            ponto = QPoint(2, sobre->height() - 3);
+            if (auto *abas = qobject_cast<QTabWidget *>(sobre)) {
+                sobre = abas->tabBar();
+                ponto = abas->tabBar()->tabRect(abas->currentIndex()).center();
+            }
+            QVERIFY(!sobre->childAt(ponto));
+        }
+        QVERIFY(ponto.x() >= 0);
+        QCOMPARE(teste::abreMenu(sobre, ponto, t->MNU_AJUSTE), abre);
+    }
+
+    // Each entry of the menu, in its order, restarts the screen in its context.
+    void menuReiniciaNoContexto_data()
+    {
+        QTest::addColumn<int>("entrada");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("contexto");
+        QTest::newRow("maintenance") << 0 << "MNU_REPARO" << "MANUTENÇÃO" << "REPARO";
+        QTest::newRow("reprint") << 1 << "MNU_REIMPRIMIR" << "REIMPRIMIR" << "REIMPRIMIR";
+        QTest::newRow("reversal") << 2 << "MNU_ESTORNAR" << "ESTORNAR" << "ESTORNAR";
+    }
+    void menuReiniciaNoContexto()
+    {
+        QFETCH(int, entrada);
+        QFETCH(QString, nome);
+        QFETCH(QString, texto);
+        QFETCH(QString, contexto);
+        auto t = abrir();
+        const QList<QAction *> entradas = t->MNU_AJUSTE->actions();
+        QCOMPARE(entradas.size(), 3);
+        QAction *a = entradas.at(entrada);
+        QCOMPARE(a->objectName(), nome);
+        QCOMPARE(a->text(), texto);
+        a->trigger();
+        QCOMPARE(t->LBLOUTROFORM, contexto);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->PRC.value_or(0), 35599);
+    }
 
     void ajuste_data()
     {

@@ -18,6 +18,7 @@
 #include "core/ui/grade_lancamentos.h"
 #include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -29,10 +30,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -475,6 +478,45 @@ private Q_SLOTS:
                 QVERIFY2(cabeInteiro(tela->GRIDDADOS, 1, c), qPrintable(tela->GRIDDADOS->texto(0, c)));
             }
         QVERIFY(datas > 0);
+    }
+
+    // A right click offers the menu over the window's own surface only: not over
+    // the tab set, the help line or a frame on it. Its one entry opens the reversal.
+    void menuSoNaSuperficie_data()
+    {
+        QTest::addColumn<QString>("onde");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("tab set") << "TABGERAL" << false;
+        QTest::newRow("help line") << "LBLAJUDA" << false;
+        QTest::newRow("a frame's margin") << "*" << false;
+        QTest::newRow("surface") << QString() << true;
+    }
+    void menuSoNaSuperficie()
+    {
+        QFETCH(QString, onde);
+        QFETCH(bool, abre);
+        tela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tela.get()));
+        QWidget *sobre = tela.get();
+        QPoint ponto = teste::pontoLivre(tela.get());
+        if (!onde.isEmpty()) {
+            // "*": the first frame shown whose lower left corner no control covers.
+            sobre = onde == u"*" ? teste::quadroDeFundoLivre(tela.get()) : tela->findChild<QWidget *>(onde);
+            QVERIFY(sobre && sobre->isVisible());
+            ponto = QPoint(2, sobre->height() - 3);
+            if (auto *abas = qobject_cast<QTabWidget *>(sobre)) {
+                sobre = abas->tabBar();
+                ponto = abas->tabBar()->tabRect(abas->currentIndex()).center();
+            }
+            QVERIFY(!sobre->childAt(ponto));
+        }
+        QVERIFY(ponto.x() >= 0);
+        QCOMPARE(teste::abreMenu(sobre, ponto, tela->MNU_BAIXA), abre);
+        const QList<QAction *> entradas = tela->MNU_BAIXA->actions();
+        QCOMPARE(entradas.size(), 1);
+        QCOMPARE(entradas.first()->text(), QStringLiteral("ESTORNAR PROCESSOS"));
+        entradas.first()->trigger();
+        QCOMPARE(tela->PRC.value_or(0), 34599);
     }
 
     void estornarPelaTela()

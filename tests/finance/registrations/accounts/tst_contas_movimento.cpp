@@ -12,13 +12,17 @@
 #include "finance/registrations/accounts/financeiro_frmcadastro_ctamovimento.h"
 #include "parties/sis_subfrmfilial.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -620,6 +624,50 @@ private Q_SLOTS:
         QVERIFY(tela.minimumSizeHint().height() <= tela.height());
         QCOMPARE(teste::botaoForaDeVista(&tela), QString());
         teste::retratar(tela, QStringLiteral("ctamovimento_") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // A right click offers the menu over the window's own surface only: not over
+    // the tab set, a frame or a label on it. Its one entry opens the cash register.
+    void menuSoNaSuperficie_data()
+    {
+        QTest::addColumn<QString>("onde");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("tab set") << "TABGERAL" << false;
+        QTest::newRow("action frame") << "FRAOPCAO" << false;
+        QTest::newRow("help line") << "LBLAJUDA" << false;
+        QTest::newRow("a frame's margin") << "*" << false;
+        QTest::newRow("surface") << QString() << true;
+    }
+    void menuSoNaSuperficie()
+    {
+        QFETCH(QString, onde);
+        QFETCH(bool, abre);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.PSE = 4030;
+        tela.LBLPROCESSO = QStringLiteral("INCLUIR");
+        tela.INICIAR_TELA();
+        tela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tela));
+        QWidget *sobre = &tela;
+        QPoint ponto = teste::pontoLivre(&tela);
+        if (!onde.isEmpty()) {
+            // "*": the first frame shown whose lower left corner no control covers.
+            sobre = onde == u"*" ? teste::quadroDeFundoLivre(&tela) : tela.findChild<QWidget *>(onde);
+            QVERIFY(sobre && sobre->isVisible());
+            ponto = QPoint(2, sobre->height() - 3);
+            if (auto *abas = qobject_cast<QTabWidget *>(sobre)) {
+                sobre = abas->tabBar();
+                ponto = abas->tabBar()->tabRect(0).center();
+            }
+            QVERIFY(!sobre->childAt(ponto));
+        }
+        QVERIFY(ponto.x() >= 0);
+        QCOMPARE(teste::abreMenu(sobre, ponto, tela.MNU_CADFICHA), abre);
+        const QList<QAction *> entradas = tela.MNU_CADFICHA->actions();
+        QCOMPARE(entradas.size(), 1);
+        QCOMPARE(entradas.first()->text(), QStringLiteral("CADASTRAR CAIXA "));
+        QCOMPARE(entradas.first()->objectName(), QStringLiteral("MNU_CADCAIXA"));
     }
 
     // The holder choice: the kind comes only from its list, and "Confirmar" follows
