@@ -658,7 +658,8 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DADOS()
     const ChequeListado &c = r.front();
     auto ou = [](const db::Campo &v, const QString &nulo = {}) { return v ? *v : nulo; };
     LBLNR_CHQ->setText(ou(c.NR_CHQ));
-    LBLTIPORAZAO->setText(c.IDtRS_BAIXA ? ou(c.TIPO_RS) : QString());
+    // The settlement party's type is named only for a book whose money account has a holder type.
+    LBLTIPORAZAO->setText(c.IDtRS_CONTA ? ou(c.TIPO_RS) : QString());
     LBLvCHQ->setText(c.vCHQ ? u' ' + c.vCHQ->formatar() : QString());
     LBLDT_VCTO->setText(textoData(c.DT_VCTO));
     LBLDT_ACHQ->setText(textoData(c.DT_ACHQ));

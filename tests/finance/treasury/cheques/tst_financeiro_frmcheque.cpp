@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -416,6 +417,41 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvCHQ->text(), QStringLiteral(" 1.500,25"));
         QCOMPARE(t->LBLTIPORAZAO->text(), QStringLiteral("FUNCIONARIO"));
         QVERIFY(!t->FRACTACHEQUE_BAIXA->isHidden());
+    }
+
+    // The detail names the settlement party's type only when the money account
+    // that holds the chequebook has a party type of its own.
+    void tipoDaParteNoDetalhe_data()
+    {
+        QTest::addColumn<bool>("contaComTipo");
+        QTest::addColumn<bool>("baixado");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("conta com tipo, baixado") << true << true << QStringLiteral("FUNCIONARIO");
+        QTest::newRow("conta sem tipo, baixado") << false << true << QString();
+        QTest::newRow("conta com tipo, sem baixa") << true << false << QString();
+    }
+
+    void tipoDaParteNoDetalhe()
+    {
+        QFETCH(bool, contaComTipo);
+        QFETCH(bool, baixado);
+        QFETCH(QString, esperado);
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("1 FOLHA"));
+        if (baixado)
+            rodar(QStringLiteral(
+                "INSERT INTO FIN_OPFI_CHQ_CTA_BAIXA (IDcheque, nBAIXA, SIT_REG) "
+                "SELECT idCHEQUE, 2402, 'E' FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001001';"
+                "INSERT INTO fin_conta_opcx_baixa (nBAIXA, IDtRS, cRS, SIT_REG) VALUES (2402, 3, 1, 'E');"));
+        const auto restaurar = qScopeGuard([] { rodar(QStringLiteral("UPDATE FIN_CONTA SET IDtRS = 10 WHERE cCTA = 1")); });
+        if (!contaComTipo)
+            rodar(QStringLiteral("UPDATE FIN_CONTA SET IDtRS = NULL WHERE cCTA = 1"));
+        pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"));
+        QCOMPARE(t->Gridcheque->linhasDados(), 1);
+        teste::clicarLinha(t->Gridcheque, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLFAVORECIDO->text(), baixado ? QStringLiteral("MARIA APARECIDA SOUZA") : QStringLiteral("0"));
+        QCOMPARE(t->LBLTIPORAZAO->text(), esperado);
     }
 
     void detalheNaoRestringeAProximaPesquisa()
