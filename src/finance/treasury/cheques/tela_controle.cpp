@@ -96,6 +96,8 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
     PAINEL->definirTituloFilial(LBLFORMULARIO);
     PAINEL->LBLTIPORAZAO->hide();
     PAINEL->LBLMTIPORAZAO->setCursor(Qt::PointingHandCursor);
+    // The party type is picked from its list, never typed.
+    ui::eventos::semDigitacao(PAINEL->CMBTIPORAZAO);
 
     // Date filter and ordering.
     // The single date and the period each have their own rows: a box shown for one kind

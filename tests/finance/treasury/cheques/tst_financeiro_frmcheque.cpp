@@ -506,6 +506,22 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"LIMITE DE PESQUISA POR USUARIO 2000"));
     }
 
+    // The party type is only picked from its list: typing in it changes nothing,
+    // while the arrow keys still choose.
+    void tipoDaParteNaoSeDigita()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        QComboBox *tipo = t->PAINEL->CMBTIPORAZAO;
+        tipo->setFocus();
+        QTest::keyClicks(tipo, QStringLiteral("CF"));
+        QCOMPARE(tipo->currentIndex(), -1);
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), 0);
+        QTest::keyClick(tipo, Qt::Key_Down);
+        QCOMPARE(tipo->currentText(), QStringLiteral("CLIENTE"));
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), 1);
+    }
+
     void seletorDeParte()
     {
         auto t = abrir();
