@@ -259,6 +259,8 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
     CMBQTDE->lineEdit()->setMaxLength(12);
     ui::filtros::maiusculas(CMBQTDE->lineEdit());
     ui::filtros::somenteDigitos(TXTPRIMEIRO);
+    // An account is picked from its list; typing its name chooses nothing.
+    ui::eventos::semDigitacao(CMBCTACORRENTE);
     OPTCCATIVA->setChecked(true);
     OPTPESSOA_JURIDICA->setChecked(true);
 

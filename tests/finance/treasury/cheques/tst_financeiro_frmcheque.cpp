@@ -506,8 +506,8 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"LIMITE DE PESQUISA POR USUARIO 2000"));
     }
 
-    // The party type is only picked from its list: typing in it changes nothing,
-    // while the arrow keys still choose.
+    // The party type, the party and the account are only picked from their lists:
+    // typing in them changes nothing, while the arrow keys still choose.
     void tipoDaParteNaoSeDigita()
     {
         auto t = abrir();
@@ -520,6 +520,19 @@ private Q_SLOTS:
         QTest::keyClick(tipo, Qt::Key_Down);
         QCOMPARE(tipo->currentText(), QStringLiteral("CLIENTE"));
         QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), 1);
+
+        // Nor does typing a party's or an account's name choose it.
+        QComboBox *nome = t->PAINEL->CMBRAZAOSOCIAL;
+        nome->setFocus();
+        QTest::keyClicks(nome, QStringLiteral("M"));
+        QCOMPARE(nome->currentIndex(), -1);
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        t->CMBCTACORRENTE->setFocus();
+        QTest::keyClicks(t->CMBCTACORRENTE, QStringLiteral("1"));
+        QCOMPARE(t->CMBCTACORRENTE->currentIndex(), -1);
+        QVERIFY(!t->LBLcCTA);
+        QTest::keyClick(t->CMBCTACORRENTE, Qt::Key_Down);
+        QVERIFY(t->LBLcCTA);
     }
 
     void seletorDeParte()
