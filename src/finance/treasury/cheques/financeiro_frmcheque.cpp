@@ -403,8 +403,9 @@ void FINANCEIRO_FRMCHEQUE::CMBTIPO_CONTA_Click()
 {
     if (CMBTIPO_CONTA->currentText().isEmpty())
         return;
+    // The type fills the list itself: a failure there is the type's.
     if (tipoDeConta(CMBTIPO_CONTA->currentText()) == 1)
-        guardar(QStringLiteral("F28025"), QStringLiteral("CARREGAR_CONTACORRENTE"), [this] { CARREGAR_CONTACORRENTE(); });
+        CARREGAR_CONTACORRENTE();
 }
 
 void FINANCEIRO_FRMCHEQUE::CARREGAR_CONTACORRENTE()

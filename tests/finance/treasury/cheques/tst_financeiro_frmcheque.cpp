@@ -535,6 +535,26 @@ private Q_SLOTS:
         QVERIFY(t->LBLcCTA);
     }
 
+    // The account list the set-up fills through the account type fails under the
+    // type's own tag; the status options fill it under the filler's.
+    void falhaDaListaDeContas()
+    {
+        auto t = abrir();
+        const auto ultimoErro = [] {
+            return teste::valorEm(QStringLiteral("ARVENTIS_DOC"),
+                                  QStringLiteral("SELECT COD_ERRO FROM ARVENTIS_ERRO ORDER BY NR_ERRO DESC LIMIT 1"));
+        };
+        rodar(QStringLiteral("RENAME TABLE FIN_CONTA TO FIN_CONTA_FORA"));
+        const auto restaurar = qScopeGuard([] { rodar(QStringLiteral("RENAME TABLE FIN_CONTA_FORA TO FIN_CONTA")); });
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        QCOMPARE(ultimoErro(), QStringLiteral("F-0048-00039"));
+        servicos().limpar();
+        auto outra = abrir();
+        outra->OPTCCTODAS->click();
+        QCOMPARE(ultimoErro(), QStringLiteral("F28025"));
+        servicos().limpar();
+    }
+
     void seletorDeParte()
     {
         auto t = abrir();
