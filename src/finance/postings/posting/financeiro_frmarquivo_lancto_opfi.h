@@ -494,7 +494,6 @@ private:
     QString moedaPadrao_;
     AberturaLancamento abertura_;
     QLabel *rotuloCodigo_ = nullptr;     // lends a hidden code to the required-field checks
-    QLabel *rotuloUltimo_ = nullptr;     // names the last posting written
     QWidget *quadroContas_ = nullptr;    // the account search of step 4220
     std::vector<BoletoLote> loteAPagar_; // the batch's slips a conclusion pays
     std::vector<QPointer<QObject>> filtrosSaida_; // the leave handlers, taken off first when the screen goes

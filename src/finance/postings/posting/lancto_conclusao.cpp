@@ -228,17 +228,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::concluir(lancamentos::Botao botao)
         accept();
         return;
     }
-    QString gravado;
-    if (c.numero)
-        gravado = (lado() == LadoLancamento::Receita ? QStringLiteral("RECEITA Nr ") : QStringLiteral("DESPESA Nr "))
-            + QString::number(c.numero) + QStringLiteral(" - ") + QString::number(c.titulos.size())
-            + (c.titulos.size() == 1 ? QStringLiteral(" PARCELA") : QStringLiteral(" PARCELAS"));
-    else
-        gravado = QStringLiteral("BAIXA DE ") + QString::number(c.titulos.size()) + QStringLiteral(" BOLETO(S)");
+    // The next posting starts from a clean screen.
     BtCancelar_Click();
-    // The next posting starts from a clean screen; the last one stays named there.
-    rotuloUltimo_->setText(QStringLiteral("ÚLTIMO LANÇAMENTO GRAVADO: ") + gravado);
-    rotuloUltimo_->show();
 }
 
 // ---- branch picker of the search panel ----------------------------------------------------------------

@@ -172,11 +172,6 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaInfo()
     LBLMDADOS->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; color: #1a4f8b;"));
     d->addWidget(LBLMDADOS);
     d->addWidget(kit::legenda(FRADADOS, QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL")));
-    rotuloUltimo_ = kit::rotulo(FRADADOS, "LBLULTIMO_LANCAMENTO");
-    rotuloUltimo_->setStyleSheet(QStringLiteral("color: #2e8b3a; font-weight: bold; font-size: 11pt;"));
-    rotuloUltimo_->hide();
-    d->addSpacing(12);
-    d->addWidget(rotuloUltimo_);
     d->addStretch(1);
     return pagina;
 }

@@ -288,12 +288,14 @@ std::vector<ChequeListado> listarCheques(const FiltroCheques &filtro, int limite
     db::Consulta q(
         QStringLiteral("SELECT A.idCHEQUE, A.NR_CHQ, A.vCHQ, A.DT_VCTO, A.DT_ACHQ, A.DT_EM, A.DT_PAGO, A.SPS, "
                        "AF.CC_CHQ, AF.TITULAR_CHQ, AF.IDcCHQ, A1.cCTA, K.FANTASIA_BANCO, S.nBAIXA, "
-                       "M1.IDtRS AS IDtRS_BAIXA, TR.TIPO_RS, M1A.DUPLICATAS, M1A.FATURAS, Z.STATUS, ")
+                       "C.IDtRS AS IDtRS_CONTA, TR.TIPO_RS, M1A.DUPLICATAS, M1A.FATURAS, Z.STATUS, ")
         + favorecido()
         + QStringLiteral(" AS FAVORECIDO "
                          "FROM FIN_OPFI_CHQ_CTA A "
                          "LEFT JOIN FIN_OPFI_CHQ_CTA_CADASTRO AF ON AF.CTACHQ = A.CTACHQ "
                          "LEFT JOIN FIN_CONTA_CTACC_BANCARIA_CHQ A1 ON A1.CTACHQ = A.CTACHQ AND A1.SIT_REG = 'E' "
+                         "LEFT JOIN FIN_CONTA_CTACC_BANCARIA B ON B.cCTA = A1.cCTA "
+                         "LEFT JOIN FIN_CONTA C ON C.cCTA = B.cCTA "
                          "LEFT JOIN SIS_RS_INSTITUICAO_FINANCEIRA I ON I.CRS = AF.cBCO "
                          "LEFT JOIN FINZTR_BANCO_CENTRAL K ON K.NR_BCO = COALESCE(I.NR_BCO, AF.NR_BCO) "
                          "LEFT JOIN (SELECT IDcheque, MAX(nBAIXA) AS nBAIXA FROM FIN_OPFI_CHQ_CTA_BAIXA "
@@ -336,7 +338,7 @@ std::vector<ChequeListado> listarCheques(const FiltroCheques &filtro, int limite
         c.cCTA = l.campo(u"cCTA");
         c.FANTASIA_BANCO = l.campo(u"FANTASIA_BANCO");
         c.nBAIXA = l.campo(u"nBAIXA");
-        c.IDtRS_BAIXA = l.campo(u"IDtRS_BAIXA");
+        c.IDtRS_CONTA = l.campo(u"IDtRS_CONTA");
         c.TIPO_RS = l.campo(u"TIPO_RS");
         c.DUPLICATAS = l.campo(u"DUPLICATAS");
         c.FATURAS = l.campo(u"FATURAS");

@@ -126,7 +126,8 @@ struct ChequeListado {
     db::Campo cCTA;                 // the current account of the sheet's cheque account
     db::Campo FANTASIA_BANCO;
     db::Campo nBAIXA;
-    db::Campo IDtRS_BAIXA, TIPO_RS; // the settlement's party type and its name
+    db::Campo IDtRS_CONTA;          // the party type of the money account holding the book
+    db::Campo TIPO_RS;              // the name of the settlement party's type
     db::Campo DUPLICATAS, FATURAS;  // settled bill or invoice numbers
     db::Campo FAVORECIDO;           // payee: the settlement party's name
     db::Campo STATUS;

@@ -262,6 +262,8 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
     CMBQTDE->lineEdit()->setMaxLength(12);
     ui::filtros::maiusculas(CMBQTDE->lineEdit());
     ui::filtros::somenteDigitos(TXTPRIMEIRO);
+    // An account is picked from its list; typing its name chooses nothing.
+    ui::eventos::semDigitacao(CMBCTACORRENTE);
     OPTCCATIVA->setChecked(true);
     OPTPESSOA_JURIDICA->setChecked(true);
 
@@ -404,8 +406,9 @@ void FINANCEIRO_FRMCHEQUE::CMBTIPO_CONTA_Click()
 {
     if (CMBTIPO_CONTA->currentText().isEmpty())
         return;
+    // The type fills the list itself: a failure there is the type's.
     if (tipoDeConta(CMBTIPO_CONTA->currentText()) == 1)
-        guardar(QStringLiteral("F28025"), QStringLiteral("CARREGAR_CONTACORRENTE"), [this] { CARREGAR_CONTACORRENTE(); });
+        CARREGAR_CONTACORRENTE();
 }
 
 void FINANCEIRO_FRMCHEQUE::CARREGAR_CONTACORRENTE()
@@ -672,7 +675,8 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DADOS()
     const ChequeListado &c = r.front();
     auto ou = [](const db::Campo &v, const QString &nulo = {}) { return v ? *v : nulo; };
     LBLNR_CHQ->setText(ou(c.NR_CHQ));
-    LBLTIPORAZAO->setText(c.IDtRS_BAIXA ? ou(c.TIPO_RS) : QString());
+    // The settlement party's type is named only for a book whose money account has a holder type.
+    LBLTIPORAZAO->setText(c.IDtRS_CONTA ? ou(c.TIPO_RS) : QString());
     LBLvCHQ->setText(c.vCHQ ? u' ' + c.vCHQ->formatar() : QString());
     LBLDT_VCTO->setText(textoData(c.DT_VCTO));
     LBLDT_ACHQ->setText(textoData(c.DT_ACHQ));

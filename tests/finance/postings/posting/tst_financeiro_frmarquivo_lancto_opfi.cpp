@@ -25,6 +25,17 @@ QString obrigatorioIss(const QString &legenda)
         + QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
 }
 
+// What the screen's captions read where the user sees them.
+QStringList rotulosVisiveis(const QWidget &tela)
+{
+    QStringList r;
+    for (const QLabel *l : tela.findChildren<QLabel *>())
+        if (l->isVisibleTo(&tela) && !l->text().isEmpty())
+            r << l->objectName() + QStringLiteral(": ") + l->text();
+    r.sort();
+    return r;
+}
+
 } // namespace
 
 class tst_FinanceiroFrmarquivoLanctoOpfi : public QObject {
@@ -135,6 +146,7 @@ private Q_SLOTS:
     {
         auto t = abrir(Modo::RhDespesa);
         retratar(*t, QStringLiteral("01_inicio_rh"));
+        const QStringList rotulosDoInicio = rotulosVisiveis(*t);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(t->LBLMDADOS->text(), QStringLiteral("LANÇAMENTO DE DESPESAS RH"));
         acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
@@ -192,11 +204,11 @@ private Q_SLOTS:
                                       "fin_despesa_duplicata WHERE NR_DESPESA = (SELECT MAX(NR_DESPESA) FROM "
                                       "fin_despesa)")),
                  QStringLiteral("1|1234.50|943"));
-        // The screen starts again in its mode, naming the posting just written.
+        // The screen starts again in its mode, as it opened: nothing of the posting just written is left.
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(t->LBLOUTROFORM, QStringLiteral("RHDESPESA"));
         QVERIFY(t->LBLSPS_NEW.isEmpty() && t->LBLCRS.isEmpty() && t->LBLcCTA.isEmpty());
-        QVERIFY(t->findChild<QLabel *>(QStringLiteral("LBLULTIMO_LANCAMENTO"))->text().contains(u"DESPESA Nr "));
+        QCOMPARE(rotulosVisiveis(*t), rotulosDoInicio);
         retratar(*t, QStringLiteral("06_gravado"));
     }
 

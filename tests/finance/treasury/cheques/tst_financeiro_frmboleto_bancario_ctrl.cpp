@@ -96,6 +96,24 @@ private Q_SLOTS:
         QVERIFY(t->PAINEL->FRARAZAO->isVisible());
     }
 
+    // The party type and the party are picked from their lists, never typed.
+    void parteNaoSeDigita()
+    {
+        auto t = abrir();
+        t->BTCONSULTAR->click();
+        QComboBox *tipo = t->PAINEL->CMBTIPORAZAO;
+        tipo->setFocus();
+        QTest::keyClicks(tipo, QStringLiteral("C"));
+        QCOMPARE(tipo->currentIndex(), -1);
+        QTest::keyClick(tipo, Qt::Key_Down);
+        QCOMPARE(tipo->currentText(), QStringLiteral("CLIENTE"));
+        QComboBox *nome = t->PAINEL->CMBRAZAOSOCIAL;
+        nome->setFocus();
+        QTest::keyClicks(nome, QStringLiteral("M"));
+        QCOMPARE(nome->currentIndex(), -1);
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+    }
+
     void listaAsFolhas()
     {
         auto t = abrir();

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -469,6 +470,41 @@ private Q_SLOTS:
         QVERIFY(!t->FRACTACHEQUE_BAIXA->isHidden());
     }
 
+    // The detail names the settlement party's type only when the money account
+    // that holds the chequebook has a party type of its own.
+    void tipoDaParteNoDetalhe_data()
+    {
+        QTest::addColumn<bool>("contaComTipo");
+        QTest::addColumn<bool>("baixado");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("conta com tipo, baixado") << true << true << QStringLiteral("FUNCIONARIO");
+        QTest::newRow("conta sem tipo, baixado") << false << true << QString();
+        QTest::newRow("conta com tipo, sem baixa") << true << false << QString();
+    }
+
+    void tipoDaParteNoDetalhe()
+    {
+        QFETCH(bool, contaComTipo);
+        QFETCH(bool, baixado);
+        QFETCH(QString, esperado);
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("1 FOLHA"));
+        if (baixado)
+            rodar(QStringLiteral(
+                "INSERT INTO FIN_OPFI_CHQ_CTA_BAIXA (IDcheque, nBAIXA, SIT_REG) "
+                "SELECT idCHEQUE, 2402, 'E' FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001001';"
+                "INSERT INTO fin_conta_opcx_baixa (nBAIXA, IDtRS, cRS, SIT_REG) VALUES (2402, 3, 1, 'E');"));
+        const auto restaurar = qScopeGuard([] { rodar(QStringLiteral("UPDATE FIN_CONTA SET IDtRS = 10 WHERE cCTA = 1")); });
+        if (!contaComTipo)
+            rodar(QStringLiteral("UPDATE FIN_CONTA SET IDtRS = NULL WHERE cCTA = 1"));
+        pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"));
+        QCOMPARE(t->Gridcheque->linhasDados(), 1);
+        teste::clicarLinha(t->Gridcheque, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLFAVORECIDO->text(), baixado ? QStringLiteral("MARIA APARECIDA SOUZA") : QStringLiteral("0"));
+        QCOMPARE(t->LBLTIPORAZAO->text(), esperado);
+    }
+
     void detalheNaoRestringeAProximaPesquisa()
     {
         auto t = abrir();
@@ -519,6 +555,55 @@ private Q_SLOTS:
         QCOMPARE(t->Gridcheque->linhasDados(), 2000);
         QCOMPARE(t->LBLITG->text(), QStringLiteral("2000"));
         QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"LIMITE DE PESQUISA POR USUARIO 2000"));
+    }
+
+    // The party type, the party and the account are only picked from their lists:
+    // typing in them changes nothing, while the arrow keys still choose.
+    void tipoDaParteNaoSeDigita()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        QComboBox *tipo = t->PAINEL->CMBTIPORAZAO;
+        tipo->setFocus();
+        QTest::keyClicks(tipo, QStringLiteral("CF"));
+        QCOMPARE(tipo->currentIndex(), -1);
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), 0);
+        QTest::keyClick(tipo, Qt::Key_Down);
+        QCOMPARE(tipo->currentText(), QStringLiteral("CLIENTE"));
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), 1);
+
+        // Nor does typing a party's or an account's name choose it.
+        QComboBox *nome = t->PAINEL->CMBRAZAOSOCIAL;
+        nome->setFocus();
+        QTest::keyClicks(nome, QStringLiteral("M"));
+        QCOMPARE(nome->currentIndex(), -1);
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        t->CMBCTACORRENTE->setFocus();
+        QTest::keyClicks(t->CMBCTACORRENTE, QStringLiteral("1"));
+        QCOMPARE(t->CMBCTACORRENTE->currentIndex(), -1);
+        QVERIFY(!t->LBLcCTA);
+        QTest::keyClick(t->CMBCTACORRENTE, Qt::Key_Down);
+        QVERIFY(t->LBLcCTA);
+    }
+
+    // The account list the set-up fills through the account type fails under the
+    // type's own tag; the status options fill it under the filler's.
+    void falhaDaListaDeContas()
+    {
+        auto t = abrir();
+        const auto ultimoErro = [] {
+            return teste::valorEm(QStringLiteral("ARVENTIS_DOC"),
+                                  QStringLiteral("SELECT COD_ERRO FROM ARVENTIS_ERRO ORDER BY NR_ERRO DESC LIMIT 1"));
+        };
+        rodar(QStringLiteral("RENAME TABLE FIN_CONTA TO FIN_CONTA_FORA"));
+        const auto restaurar = qScopeGuard([] { rodar(QStringLiteral("RENAME TABLE FIN_CONTA_FORA TO FIN_CONTA")); });
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        QCOMPARE(ultimoErro(), QStringLiteral("F-0048-00039"));
+        servicos().limpar();
+        auto outra = abrir();
+        outra->OPTCCTODAS->click();
+        QCOMPARE(ultimoErro(), QStringLiteral("F28025"));
+        servicos().limpar();
     }
 
     void seletorDeParte()
