@@ -73,11 +73,6 @@ std::optional<db::Consulta> condicaoDaChave(ChaveOs tipo, const QString &chave)
     return std::nullopt;
 }
 
-bool semPreco(const std::optional<texto::Dinheiro> &preco)
-{
-    return !preco || preco->centavos() == 0;
-}
-
 // What the gate reads beyond the order's own row, each piece only when a rule
 // of the step asks for it, on the lookup's connection.
 class LeitorOs {
@@ -183,14 +178,16 @@ public:
             {nrOs_});
         const std::optional<qint32> crs = retorno.vazio() ? std::nullopt : codigo32(numero(retorno.primeira(), u"CRS"));
         const std::optional<qint32> cmz = retorno.vazio() ? std::nullopt : codigo32(numero(retorno.primeira(), u"CMZ"));
-        // An empty client or product has no price.
-        const auto preco = [&](std::optional<qint32> produto, qint32 matriz) -> std::optional<texto::Dinheiro> {
+        // A price of zero is missing; a price row without a value is not. An empty
+        // client or product has no price to ask for.
+        const auto semPreco = [&](std::optional<qint32> produto, qint32 matriz) {
             if (!crs || !produto)
-                return std::nullopt;
-            return OBTER_VALOR_SERVICO(conexao_, *crs, matriz, ccsp, *produto, nrOs_);
+                return true;
+            const std::optional<texto::Dinheiro> v = OBTER_VALOR_SERVICO(conexao_, *crs, matriz, ccsp, *produto, nrOs_);
+            return v && v->centavos() == 0;
         };
         if (!cmz)
-            return {semPreco(preco(codprod_, 0)) ? 1 : 0};
+            return {semPreco(codprod_, 0) ? 1 : 0};
         if (!retorno.vazio() && codigo(retorno.primeira(), u"TFOP") == 2
             && detalhes_->primeira().texto(u"cFamProd").isEmpty())
             return {2};
@@ -204,7 +201,7 @@ public:
             if (!produto)
                 return {3};
         }
-        return {semPreco(preco(produto, *cmz)) ? 4 : 0};
+        return {semPreco(produto, *cmz) ? 4 : 0};
     }
 
 private:

@@ -215,6 +215,11 @@ QWidget *SIS_FRMAJUDA::montarPaginaStatus()
     escolha->setColumnStretch(1, 1);
     CMBTIPODESPS->setMinimumContentsLength(25);
     CMBSTATUS->setMinimumContentsLength(40);
+    // A typed code puts its status text here, also one this type's list lacks;
+    // the user still only picks from the list.
+    CMBSTATUS->setEditable(true);
+    CMBSTATUS->lineEdit()->setReadOnly(true);
+    CMBSTATUS->setInsertPolicy(QComboBox::NoInsert);
 
     auto *resultado = new QGridLayout(FRASPS);
     LBLSPS->setMinimumWidth(50);
@@ -404,6 +409,7 @@ void SIS_FRMAJUDA::TXTNUMERO_Enter()
     // The typed code is looked up itself, not through its text.
     CMBSTATUS->setCurrentIndex(CMBSTATUS->findData(static_cast<qint32>(sps)));
     mostrarStatus(static_cast<qint32>(sps));
+    CMBSTATUS->setEditText(LBLSTATUS->text());
 }
 
 void SIS_FRMAJUDA::mostrarStatus(qint32 sps)

@@ -498,7 +498,9 @@ private Q_SLOTS:
         ok("general price", ordem(11, um, 7001, 300, {}));
         nao("no price", ordem(11, um, 7003, 300, {}), kPrecoSemMatriz);
         nao("no price with a head office", ordem(11, um, 7003, 300, 301), kPrecoComMatriz);
-        nao("a price row without value", ordem(11, um, 7002, 300, {}), kPrecoSemMatriz);
+        ok("a price row without value", ordem(11, um, 7002, 300, {}));
+        ok("a price row without value, with a head office", ordem(11, um, 7002, 300, 301));
+        nao("a zero price with a head office", ordem(11, um, 7004, 300, 301), kPrecoComMatriz);
         nao("a zero price", ordem(11, um, 7004, 300, {}), kPrecoSemMatriz);
         nao("no return protocol", ordem(11, um, 7001, {}, {}), kPrecoSemMatriz);
         ok("no price needed for code 8", ordem(8, um, 7003, 300, {}));

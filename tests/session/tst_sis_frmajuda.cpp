@@ -310,6 +310,9 @@ private Q_SLOTS:
         QCOMPARE(r.detalhe, detalhe);
         QCOMPARE(r.outPse, outPse);
         QCOMPARE(r.processo, processo);
+        // The status combo shows the typed code's text, found in its list or not.
+        QCOMPARE(t->CMBSTATUS->currentText(), status);
+        teste::retratar(*t, QStringLiteral("ajuda_codigo"));
     }
 
     // Above 999 the explorer says so and keeps what it showed; so it does for a

@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 #include "core/text/datas.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/ledger/recusa.h"
@@ -188,12 +189,30 @@ void movimentarConta(db::Conexao &c, const ContaBancaria &k, lancamentos::Lado l
     lancamentos::GRAVAR_FIN_CONTA_MOVE(c, m);
 }
 
+// The central cash screen, whose writers' tags the save's failures carry.
+constexpr qint32 kFormCxCentral = 53;
+
+// The writer of a save now running: a database failure inside it is recorded under
+// that writer's own tag and name, as support knows the step.
+struct Passo {
+    int procedimento = 0;
+    const char *nome = nullptr;
+};
+
+template <typename F>
+void em(Passo &passo, int procedimento, const char *nome, F &&escritor)
+{
+    passo = {procedimento, nome};
+    std::forward<F>(escritor)();
+    passo = {};
+}
+
 db::Aviso aviso(const QString &t)
 {
     return {t, QStringLiteral("ATENÇÃO"), db::Aviso::Icone::Exclamacao};
 }
 
-qint32 saqueConta(db::Conexao &c, const SaqueConta &s, const db::Sessao &sessao)
+qint32 saqueConta(db::Conexao &c, const SaqueConta &s, const db::Sessao &sessao, Passo &passo)
 {
     exigirCofre(c, s.cofre);
     if (s.valor <= Dinheiro())
@@ -202,27 +221,35 @@ qint32 saqueConta(db::Conexao &c, const SaqueConta &s, const db::Sessao &sessao)
     const ContaBancaria conta = travarContaAntiga(c, s.contaCorrente);
     const bool cheque = s.tipo == QStringView(kSaqueCheque);
 
-    c.executar(QStringLiteral("INSERT INTO FIN_MOVIMENTO (NOME_COFRE, DT_EM, TIPO_CONTA, CONTA_CORRENTE) "
-                              "VALUES (?, ?, 'BANCARIA', ?)"),
-               {texto(s.cofre, kLarguraCofre), textoDia(sessao.data),
-                texto(conta.nomeAntigo, kLarguraConta)});
-    const qint32 nrMove = static_cast<qint32>(c.ultimoId());
-    c.executar(
-        QStringLiteral("INSERT INTO RELMOVIMENTO (NR_MOVE, vMOVIMENTO, OPERACAO_FINANCEIRA, RAZAO_SOCIAL, NR_CHQ) "
-                       "VALUES (?, ?, ?, ?, ?)"),
-        {nrMove, s.valor.paraBanco(), cheque ? QStringLiteral("CHEQUE") : QStringLiteral("DINHEIRO"),
-         texto(sessao.empresa, kLarguraRazao), cheque ? texto(s.numeroCheque, kLarguraCheque) : db::Valor::nulo()});
-    c.executar(QStringLiteral("INSERT INTO FIN_CTACC (NR_MOVE, DT_MOVE, CONTA_CORRENTE, RAZAO_SOCIAL, vSAQUE, SIT_REG) "
-                              "VALUES (?, ?, ?, ?, ?, 'E')"),
-               {nrMove, textoDia(s.data), texto(conta.nomeAntigo, kLarguraConta), texto(sessao.empresa, kLarguraRazao),
-                s.valor.paraBanco()});
-    GRAVAR_SALDOATUAL(c, conta.nomeAntigo, s.data, -s.valor);
+    qint32 nrMove = 0;
+    em(passo, 6, "GRAVAR_MOVIMENTO", [&] {
+        c.executar(QStringLiteral("INSERT INTO FIN_MOVIMENTO (NOME_COFRE, DT_EM, TIPO_CONTA, CONTA_CORRENTE) "
+                                  "VALUES (?, ?, 'BANCARIA', ?)"),
+                   {texto(s.cofre, kLarguraCofre), textoDia(sessao.data), texto(conta.nomeAntigo, kLarguraConta)});
+        nrMove = static_cast<qint32>(c.ultimoId());
+    });
+    em(passo, 8, "GRAVAR_RELMOVIMENTO", [&] {
+        c.executar(
+            QStringLiteral("INSERT INTO RELMOVIMENTO (NR_MOVE, vMOVIMENTO, OPERACAO_FINANCEIRA, RAZAO_SOCIAL, NR_CHQ) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {nrMove, s.valor.paraBanco(), cheque ? QStringLiteral("CHEQUE") : QStringLiteral("DINHEIRO"),
+             texto(sessao.empresa, kLarguraRazao), cheque ? texto(s.numeroCheque, kLarguraCheque) : db::Valor::nulo()});
+    });
+    em(passo, 15, "GRAVAR_CTACORRENTE", [&] {
+        c.executar(QStringLiteral("INSERT INTO FIN_CTACC (NR_MOVE, DT_MOVE, CONTA_CORRENTE, RAZAO_SOCIAL, vSAQUE, "
+                                  "SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
+                   {nrMove, textoDia(s.data), texto(conta.nomeAntigo, kLarguraConta),
+                    texto(sessao.empresa, kLarguraRazao), s.valor.paraBanco()});
+    });
+    em(passo, 12, "GRAVAR_SALDOATUAL", [&] { GRAVAR_SALDOATUAL(c, conta.nomeAntigo, s.data, -s.valor); });
     movimentarConta(c, conta, lancamentos::Lado::Pagar, s.valor, s.data, kDocumentoSaque, s.cofre, nrMove, sessao);
 
     // A cheque cashed at the bank enters the vault as cash, like a card withdrawal.
-    if (const auto nr = linhaDinheiro(c, s.cofre, true, s.data))
-        moverDinheiroCofre(c, *nr, s.valor);
-    moverSaldo(c, s.cofre, QString::fromUtf16(kDinheiro), s.valor);
+    em(passo, 20, "GRAVAR_COFRE", [&] {
+        if (const auto nr = linhaDinheiro(c, s.cofre, true, s.data))
+            moverDinheiroCofre(c, *nr, s.valor);
+    });
+    em(passo, 11, "GRAVAR_SALDO_COFRE", [&] { moverSaldo(c, s.cofre, QString::fromUtf16(kDinheiro), s.valor); });
     return nrMove;
 }
 
@@ -240,7 +267,7 @@ db::Linha travarCheque(db::Conexao &c, const QString &cofre, const std::optional
     return r.primeira();
 }
 
-qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao)
+qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao, Passo &passo)
 {
     exigirCofre(c, r.cofre);
     const bool deposito = r.tipo == QStringView(kDeposito);
@@ -271,6 +298,7 @@ qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao
     if (deposito)
         conta = travarContaMovimento(c, r.conta);
 
+    passo = {13, "GRAVAR_SAIDA"};
     c.executar(QStringLiteral("INSERT INTO FIN_CTACXACTRAL_SAIDA (NOME_COFRE, DT_EM, CONTA_INTERNA, CONTA_CORRENTE, "
                               "DOCUMENTO, vTOTAL, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E')"),
                {texto(r.cofre, kLarguraCofre), textoDia(r.data),
@@ -280,6 +308,7 @@ qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao
     const qint32 nr = static_cast<qint32>(c.ultimoId());
 
     auto campo = [&](QStringView col) { return linhaCheque ? db::Valor(linhaCheque->campo(col)) : db::Valor::nulo(); };
+    passo = {14, "GRAVAR_RELSAIDA"};
     c.executar(QStringLiteral("INSERT INTO FIN_CTACXACTRAL_SAIDA_RELDADOS (NR_SCXACTRAL, vSAIDA, OPERACAO_FINANCEIRA, "
                               "FANTASIA_BANCO, NR_CHQ, CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, RGIE_CHQ, TEL_CHQ, TITULAR_CHQ, "
                               "END_CLIBALCAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -288,6 +317,7 @@ qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao
                 campo(u"NR_TELCHEQUE"), campo(u"NOME_TITULARCHEQUE"), campo(u"END_CLIBALCAO")});
 
     // The vault's contents: its cash row, or the cheque that leaves.
+    passo = {20, "GRAVAR_COFRE"};
     if (operacao == QStringView(kDinheiro)) {
         if (const auto nrDinheiro = linhaDinheiro(c, r.cofre, false, r.data))
             moverDinheiroCofre(c, *nrDinheiro, -valor);
@@ -296,14 +326,17 @@ qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao
                                   "WHERE NR_COFRE = ?"),
                    {nr, texto(r.contaInterna, kLarguraConta), textoDia(r.data), linhaCheque->inteiro(u"NR_COFRE")});
     }
+    passo = {11, "GRAVAR_SALDO_COFRE"};
     moverSaldo(c, r.cofre, operacao, -valor);
+    passo = {};
 
     if (deposito) {
+        passo = {15, "GRAVAR_CTACORRENTE"};
         c.executar(QStringLiteral("INSERT INTO FIN_CTACC (NR_SCXACTRAL, DT_MOVE, CONTA_CORRENTE, RAZAO_SOCIAL, vDEPO, "
                                   "DOCUMENTO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E')"),
                    {nr, textoDia(r.data), texto(conta.nomeAntigo, kLarguraConta),
                     texto(sessao.empresa, kLarguraRazao), valor.paraBanco(), kDocumentoDeposito});
-        GRAVAR_SALDOATUAL(c, conta.nomeAntigo, r.data, valor);
+        em(passo, 12, "GRAVAR_SALDOATUAL", [&] { GRAVAR_SALDOATUAL(c, conta.nomeAntigo, r.data, valor); });
         movimentarConta(c, conta, lancamentos::Lado::Receber, valor, r.data, kDocumentoDeposito, r.cofre, nr, sessao);
         return nr;
     }
@@ -313,6 +346,7 @@ qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao
         c.valor(QStringLiteral("SELECT NR_OPCXA FROM FIN_CTACXA_SALDO WHERE CONTA_INTERNA = ? AND SIT_CXA = 'A' "
                                "ORDER BY NR_OPCXA DESC LIMIT 1 LOCK IN SHARE MODE"),
                 {r.contaInterna});
+    passo = {10, "GRAVAR_CTACAIXA"};
     c.executar(
         QStringLiteral("INSERT INTO FIN_CTACXA (NR_SCXACTRAL, NR_OPCXA, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, "
                        "vDEPO, OPERACAO_FINANCEIRA, NR_FATURA, CRS, TIPO_RS, ESPECIE_RS, FANTASIA_BANCO, NR_CHQ, "
@@ -343,17 +377,26 @@ qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao
          campo(u"TP_CC"),
          campo(u"PRACA"),
          campo(u"NR_BCO")});
+    passo = {};
     return nr;
 }
 
 template <typename F>
 ResultadoCofre salvar(F &&unidade)
 {
-    return lancamentos::detalhe::comRecusa<ResultadoCofre>([&](db::Conexao &c) {
-        ResultadoCofre r;
-        r.numero = unidade(c);
-        return r;
-    });
+    Passo passo;
+    try {
+        return lancamentos::detalhe::comRecusa<ResultadoCofre>([&](db::Conexao &c) {
+            passo = {};
+            ResultadoCofre r;
+            r.numero = unidade(c, passo);
+            return r;
+        });
+    } catch (const db::ErroBanco &e) {
+        if (!passo.nome)
+            throw;
+        throw db::FalhaDoPasso(e, kFormCxCentral, passo.procedimento, QString::fromLatin1(passo.nome));
+    }
 }
 
 db::Conexao abrir()
@@ -392,12 +435,12 @@ std::optional<SaldoCofre> lerSaldoCofre(const QString &cofre)
 
 ResultadoCofre gravarSaqueConta(const SaqueConta &s, const db::Sessao &sessao)
 {
-    return salvar([&](db::Conexao &c) { return saqueConta(c, s, sessao); });
+    return salvar([&](db::Conexao &c, Passo &passo) { return saqueConta(c, s, sessao, passo); });
 }
 
 ResultadoCofre gravarRetirada(const RetiradaCofre &r, const db::Sessao &sessao)
 {
-    return salvar([&](db::Conexao &c) { return retirada(c, r, sessao); });
+    return salvar([&](db::Conexao &c, Passo &passo) { return retirada(c, r, sessao, passo); });
 }
 
 void GRAVAR_SALDOATUAL(db::Conexao &c, const QString &contaCorrente, const QDate &dia, Dinheiro valor)

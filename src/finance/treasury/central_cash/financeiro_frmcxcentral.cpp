@@ -1,5 +1,6 @@
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 
+#include "core/db/falha_passo.h"
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
 #include "core/ui/ajuda.h"
@@ -848,6 +849,16 @@ void FINANCEIRO_FRMCXCENTRAL::BTSALVAR_Click()
 {
     if (!consistir())
         return;
+    try {
+        salvar();
+    } catch (const db::FalhaDoPasso &f) {
+        // Recorded under the writer's own tag and name.
+        guardar(f.procedimento, f.nome, [&f] { throw f; });
+    }
+}
+
+void FINANCEIRO_FRMCXCENTRAL::salvar()
+{
     const QString tipo = CMBTIPO->currentText();
     ResultadoCofre r;
     if (LBLPROCESSO == u"SAQUE") {

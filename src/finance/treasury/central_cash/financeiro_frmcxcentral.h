@@ -114,6 +114,7 @@ protected:
     QString modoDoPasso(qint32 pse) override;
     void BTAJUDA_Click() override;
     void BTSALVAR_Click() override;
+    void salvar();
 
 private:
     void montar();

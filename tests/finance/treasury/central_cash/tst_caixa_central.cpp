@@ -7,6 +7,7 @@
 #include "../../ledger/fixture_lancamentos.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
 #include "finance/ledger/caixa_central_dados.h"
@@ -14,6 +15,7 @@
 #include <QProcess>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace arv;
@@ -303,6 +305,78 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT NR_OPCXA FROM FIN_CTACXA")), QStringLiteral("<null>"));
         QCOMPARE(sessaoAbertaCaixa(QStringLiteral("CAIXA 01")), std::optional<qint32>(77));
         QCOMPARE(sessaoAbertaCaixa(QStringLiteral("CAIXA 02")), std::nullopt);
+    }
+
+    // A database failure inside one writer of a save comes out naming that writer,
+    // so it is recorded under the writer's own tag; nothing of the save stays.
+    void falhaNoEscritor_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<int>("procedimento");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("saque: diário") << "saque" << "FIN_MOVIMENTO" << "INSERT" << 6 << "GRAVAR_MOVIMENTO";
+        QTest::newRow("saque: detalhe") << "saque" << "RELMOVIMENTO" << "INSERT" << 8 << "GRAVAR_RELMOVIMENTO";
+        QTest::newRow("saque: banco") << "saque" << "FIN_CTACC" << "INSERT" << 15 << "GRAVAR_CTACORRENTE";
+        QTest::newRow("saque: saldo do banco") << "saque" << "FIN_CTACC_SALDO" << "INSERT" << 12 << "GRAVAR_SALDOATUAL";
+        QTest::newRow("saque: saldo do banco somado")
+            << "saque anterior" << "FIN_CTACC_SALDO" << "UPDATE" << 12 << "GRAVAR_SALDOATUAL";
+        QTest::newRow("saque: cofre") << "saque" << "COFRE" << "UPDATE" << 20 << "GRAVAR_COFRE";
+        QTest::newRow("saída: cabeçalho") << "deposito" << "FIN_CTACXACTRAL_SAIDA" << "INSERT" << 13 << "GRAVAR_SAIDA";
+        QTest::newRow("saída: detalhe")
+            << "deposito" << "FIN_CTACXACTRAL_SAIDA_RELDADOS" << "INSERT" << 14 << "GRAVAR_RELSAIDA";
+        QTest::newRow("depósito: cofre") << "deposito" << "COFRE" << "UPDATE" << 20 << "GRAVAR_COFRE";
+        QTest::newRow("depósito: saldo do cofre")
+            << "deposito" << "FIN_CTACXACTRAL_SALDO" << "UPDATE" << 11 << "GRAVAR_SALDO_COFRE";
+        QTest::newRow("depósito: banco") << "deposito" << "FIN_CTACC" << "INSERT" << 15 << "GRAVAR_CTACORRENTE";
+        QTest::newRow("depósito: saldo do banco")
+            << "deposito" << "FIN_CTACC_SALDO" << "INSERT" << 12 << "GRAVAR_SALDOATUAL";
+        QTest::newRow("transferência: caixa") << "transferencia" << "FIN_CTACXA" << "INSERT" << 10 << "GRAVAR_CTACAIXA";
+    }
+    void falhaNoEscritor()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(int, procedimento);
+        QFETCH(QString, nome);
+        if (acao == u"saque anterior")
+            QVERIFY(gravarSaqueConta(saque("10,00", QString::fromUtf16(kSaqueCartao)), sessao()).gravado());
+        auto fotografia = [] {
+            QString t;
+            for (const QString &tab : kTabelas)
+                t += lista(QStringLiteral("SELECT * FROM ") + tab) + QStringLiteral("#");
+            return t;
+        };
+        const QString antes = fotografia();
+        const QString banco = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+        teste::BancoTeste::atual().admin().executar(
+            QStringLiteral("CREATE TRIGGER %1.tst_falha_escritor BEFORE %2 ON %1.%3 FOR EACH ROW "
+                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                .arg(banco, evento, tabela));
+        std::optional<db::FalhaDoPasso> falha;
+        bool outra = false;
+        try {
+            if (acao.startsWith(u"saque"))
+                gravarSaqueConta(saque("300,00", QString::fromUtf16(kSaqueCartao)), sessao());
+            else if (acao == u"deposito")
+                gravarRetirada(deposito("500,00"), sessao());
+            else
+                gravarRetirada(transferencia("10,00"), sessao());
+        } catch (const db::FalhaDoPasso &f) {
+            falha = f;
+        } catch (const db::ErroBanco &) {
+            outra = true;
+        }
+        teste::BancoTeste::atual().admin().executar(QStringLiteral("DROP TRIGGER %1.tst_falha_escritor").arg(banco));
+        QVERIFY(!outra);
+        QVERIFY(falha);
+        QCOMPARE(falha->formulario, 53);
+        QCOMPARE(falha->procedimento, procedimento);
+        QCOMPARE(falha->nome, nome);
+        QVERIFY(falha->mensagem().contains(QStringLiteral("falha de teste")));
+        QCOMPARE(fotografia(), antes);
     }
 
     // ---- vault to bank ----

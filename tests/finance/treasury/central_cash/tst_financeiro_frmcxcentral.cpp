@@ -4,6 +4,7 @@
 // of each mode in their order, and the vault's queries.
 #include "teste_main.h"
 #include "../../ledger/fixture_lancamentos.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
@@ -210,6 +211,32 @@ private Q_SLOTS:
         QCOMPARE(lista(QStringLiteral("SELECT DT_MOVE, SALDO_ATUAL FROM FIN_CTACC_SALDO WHERE CONTA_CORRENTE = "
                                       "'BB TESTE 1'")),
                  QStringLiteral("10/06/2024|849.50"));
+    }
+
+    // A failure of the running bank balance reaches the error registry under that
+    // writer's tag and name, and the program ends; nothing of the withdrawal stays.
+    void falhaNoSaldoDoBancoRegistrada()
+    {
+        auto t = abrirEm(QStringLiteral("SAQUE CONTA"));
+        escolher(t->CMBTIPO, QStringLiteral("S.CARTAO"));
+        QTest::keyClicks(t->TXTVALORSAQUE, QStringLiteral("300"));
+        escolher(t->CMBCCORRENTE, QStringLiteral("BB TESTE 1"));
+        const QString banco = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+        teste::BancoTeste::atual().admin().executar(
+            QStringLiteral("CREATE TRIGGER %1.tst_falha_saldo BEFORE INSERT ON %1.FIN_CTACC_SALDO FOR EACH ROW "
+                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                .arg(banco));
+        teste::limparRegistroErros();
+        servicos().encerramento.limpar();
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        teste::BancoTeste::atual().admin().executar(QStringLiteral("DROP TRIGGER %1.tst_falha_saldo").arg(banco));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), QStringLiteral("F-0053-00012"));
+        QCOMPARE(r.primeira().texto(u"ERRO"), QStringLiteral("GRAVAR_SALDOATUAL"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_MOVIMENTO")), QStringLiteral("0"));
+        servicos().encerramento.limpar();
     }
 
     // The query lists the four actions again, the query chosen; the vault's items
