@@ -378,9 +378,10 @@ private:
     }
 
     // The launch record first, then the header; each points at the other.
-    void gravarCabecalhoDespesa(qint32 sps, const std::optional<PrazoParcelas> &prazo)
+    void gravarCabecalhoDespesa(qint32 sps, const std::optional<PrazoParcelas> &prazo,
+                                std::optional<Dinheiro> valorDoCabecalho = std::nullopt)
     {
-        const Dinheiro valor = CALCULAR_VALORDESPESA(l_);
+        const Dinheiro valor = valorDoCabecalho ? *valorDoCabecalho : CALCULAR_VALORDESPESA(l_);
         if (l_.registro)
             c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, IDtDESPESA, vTotLDesp, vTotServ, "
                                        "vTotVda, vTotTransp, vTotEntrega, vTotSegurado, vTotOutros, cMO, CFMO, DOCUMENTO, "
@@ -896,7 +897,12 @@ private:
 
         r_.SPS = todasBaixadas ? statusDaConclusao(l_.natureza, true, l_.pagamento, l_.vencimento)
                                : statusDaConclusao(l_.natureza, false, {}, {});
-        gravarCabecalhoDespesa(r_.SPS, prazoDe(l_.pOPFI, l_.prazo));
+        // The operation still chosen on the screen is only the last line's: a courtesy
+        // line confirmed last must not zero the header of what the other lines paid.
+        Lancamento semCortesia = l_;
+        semCortesia.OPFI = {};
+        semCortesia.operacaoEscolhida.clear();
+        gravarCabecalhoDespesa(r_.SPS, prazoDe(l_.pOPFI, l_.prazo), valorDoLancamento(semCortesia));
 
         Codigo operacaoDoComposto; // one operation per conclusion, for every settled line
         for (const Plano &plano : planos) {

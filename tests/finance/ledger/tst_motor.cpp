@@ -757,6 +757,68 @@ private Q_SLOTS:
                  QStringLiteral("O PAGAMENTO COMPOSTO AINDA TEM VALOR EM ABERTO ,INFORME AS OPERAÇÕES QUE FALTAM !"));
         QCOMPARE(contar(QStringLiteral("FIN_DESPESA")), 0);
     }
+
+    // 300,00 paid by 200,00 in cash now and 100,00 as a courtesy, in either order. The
+    // courtesy line counts what it covers, so the lines add up to the posting and it
+    // closes; its bill is worth nothing and only the cash leaves the account. The header
+    // keeps the posting's amount whichever line was confirmed last.
+    void compostoComCortesia_data()
+    {
+        QTest::addColumn<bool>("cortesiaPorUltimo");
+        QTest::newRow("cortesia por último") << true;
+        QTest::newRow("cortesia primeiro") << false;
+    }
+
+    void compostoComCortesia()
+    {
+        QFETCH(bool, cortesiaPorUltimo);
+        Lancamento l = despesa("300,00");
+        l.valorTotal = reais("300,00");
+
+        Lancamento dinheiro = l;
+        dinheiro.valorPagar = reais("200,00");
+        dinheiro.pagarAgora = true;
+        dinheiro.valorDado = reais("200,00");
+        dinheiro.valorPago = reais("200,00");
+        dinheiro.pagamento = QDate(2024, 1, 10);
+        dinheiro.vencimento = QDate(2024, 1, 10);
+        Lancamento cortesia = l;
+        cortesia.OPFI = 9;
+        cortesia.valorPagar = reais("100,00");
+
+        Lancamento primeira = cortesiaPorUltimo ? dinheiro : cortesia;
+        Lancamento segunda = cortesiaPorUltimo ? cortesia : dinheiro;
+        const LinhaConfirmada c1 = confirmarLinhaComposta(primeira, sessao());
+        QVERIFY(c1.gravada);
+        QCOMPARE(c1.aberto.formatar(), cortesiaPorUltimo ? QStringLiteral("100,00") : QStringLiteral("200,00"));
+        segunda.nPagCp = c1.nPagCp;
+        const LinhaConfirmada c2 = confirmarLinhaComposta(segunda, sessao());
+        QVERIFY(c2.gravada);
+        QVERIFY(c2.completo());
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vPago) FROM fin_pagamento_composto_arqreldados")),
+                 QStringLiteral("300.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT opfi, vDado, vPago, vLancado, vAberto, BAIXAR FROM "
+                                      "fin_pagamento_composto_arqreldados ORDER BY item")),
+                 cortesiaPorUltimo ? QStringLiteral("12|200.00|200.00|200.00|100.00|S;9|100.00|100.00|300.00|0.00|N")
+                                   : QStringLiteral("9|100.00|100.00|100.00|200.00|N;12|200.00|200.00|300.00|0.00|S"));
+
+        // "Encerrar" with the operation of the last line still chosen on the screen.
+        Lancamento encerrar = l;
+        encerrar.OPFI = segunda.OPFI;
+        encerrar.nPagCp = c1.nPagCp;
+        encerrar.pagamento = QDate(2024, 1, 10);
+        const Conclusao r = concluirOk(encerrar, Botao::Encerrar);
+        QVERIFY(r.gravada);
+        QCOMPARE(lista(QStringLiteral("SELECT vTotLDesp FROM FIN_DESPESA_ARQLDESP")), QStringLiteral("300.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT vOrig, vDESPESA, vPag FROM FIN_DESPESA")),
+                 QStringLiteral("300.00|300.00|300.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT OPFI, vDUPLICATA, SPS FROM FIN_DESPESA_DUPLICATA ORDER BY NR_DUPLICATA")),
+                 cortesiaPorUltimo ? QStringLiteral("12|200.00|943;9|0.00|730")
+                                   : QStringLiteral("9|0.00|730;12|200.00|943"));
+        QCOMPARE(lista(QStringLiteral("SELECT vPAGO FROM fin_despesa_duplicata_baixa")), QStringLiteral("200.00"));
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE")), QStringLiteral("200.00"));
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM fin_conta_move_saque")), QStringLiteral("200.00"));
+    }
 };
 
 ARV_TEST_MAIN(tst_Motor)

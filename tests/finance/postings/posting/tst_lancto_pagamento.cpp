@@ -290,6 +290,40 @@ private Q_SLOTS:
         QVERIFY(t->LBLnPagCp.isEmpty());
     }
 
+    // 200,00 in cash and then 100,00 as a courtesy: "Encerrar" runs with the courtesy still
+    // chosen, and the expense keeps its 300,00; the courtesy's bill is worth nothing.
+    void compostoTerminaEmCortesia()
+    {
+        auto t = despesaPronta(QStringLiteral("DINHEIRO"));
+        t->TXTVALOR->setText(QStringLiteral("200,00"));
+        sair(t->TXTVALOR);
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("100,00"));
+        escolher(t->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("CORTESIA"));
+        QCOMPARE(t->LBLOPFI, QStringLiteral("9"));
+        t->TXTVALOR->setText(QStringLiteral("100,00"));
+        sair(t->TXTVALOR);
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("300,0000"));
+        QVERIFY(t->BTENCERRAR->isVisible());
+        QCOMPARE(t->LBLOPFI, QStringLiteral("9"));
+        t->BTENCERRAR->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        const QString ultima = QStringLiteral("(SELECT MAX(NR_DESPESA) FROM fin_despesa)");
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', D.vDESPESA, A.vTotLDesp) FROM fin_despesa D "
+                                      "JOIN FIN_DESPESA_ARQLDESP A ON A.nLDesp = D.nLDesp WHERE D.NR_DESPESA = %1")
+                           .arg(ultima)),
+                 QStringLiteral("300.00|300.00"));
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', OPFI, vDUPLICATA) ORDER BY NR_DUPLICATA "
+                                      "SEPARATOR ';') FROM fin_despesa_duplicata WHERE NR_DESPESA = %1")
+                           .arg(ultima)),
+                 QStringLiteral("14|200.00;9|0.00"));
+    }
+
     // Only the captions the screen names carry a hint; no other control has one.
     void dicasDosControles_data()
     {
