@@ -207,6 +207,20 @@ void em(Passo &passo, int procedimento, const char *nome, F &&escritor)
     passo = {};
 }
 
+// A writer run on the caller's transaction: a database failure inside it goes out
+// naming that writer, for the caller's screen to record under its tag.
+template <typename F>
+void comoPasso(int procedimento, const char *nome, F &&escritor)
+{
+    try {
+        std::forward<F>(escritor)();
+    } catch (const db::FalhaDoPasso &) {
+        throw;
+    } catch (const db::ErroBanco &e) {
+        throw db::FalhaDoPasso(e, kFormCxCentral, procedimento, QString::fromLatin1(nome));
+    }
+}
+
 db::Aviso aviso(const QString &t)
 {
     return {t, QStringLiteral("ATENÇÃO"), db::Aviso::Icone::Exclamacao};
@@ -463,44 +477,55 @@ qint32 gravarSangria(db::Conexao &c, const Sangria &p, const db::Sessao &sessao)
     exigirCofre(c, p.cofre);
     travarSaldoCriando(c, p.cofre);
     const QString hoje = textoDia(sessao.data);
-    c.executar(QStringLiteral("INSERT INTO FIN_SANGRIA (NOME_COFRE, DT_EM, NOME_FUNCIONARIO) VALUES (?, ?, ?)"),
-               {texto(p.cofre, kLarguraCofre), hoje, texto(p.funcionario, 60)});
-    const qint32 nr = static_cast<qint32>(c.ultimoId());
+    qint32 nr = 0;
+    comoPasso(18, "GRAVAR_SANGRIA", [&] {
+        c.executar(QStringLiteral("INSERT INTO FIN_SANGRIA (NOME_COFRE, DT_EM, NOME_FUNCIONARIO) VALUES (?, ?, ?)"),
+                   {texto(p.cofre, kLarguraCofre), hoje, texto(p.funcionario, 60)});
+        nr = static_cast<qint32>(c.ultimoId());
+    });
     Dinheiro dinheiro;
     for (const ItemSangria &i : p.itens) {
         const db::Valor dia = i.data.isValid() ? db::Valor(textoDia(i.data)) : db::Valor::nulo();
-        c.executar(QStringLiteral("INSERT INTO RELSANGRIA (NR_SANGRIA, NOME_COFRE, DT_EM, CONTA_INTERNA, DT_MOVE, "
-                                  "NR_FATURA, RAZAO_SOCIAL, vMOVIMENTO, FANTASIA_BANCO, NR_CHQ, CC_CHQ, AG_CHQ, "
-                                  "CPFCNPJ_CHQ, RGIE_CHQ, TEL_CHQ, TITULAR_CHQ, END_CLIBALCAO, CARTAO_CREDITO, NR_ORPAG, "
-                                  "OPERACAO_FINANCEIRA, vSANGRIA, OPFI) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {nr, texto(p.cofre, kLarguraCofre), hoje, texto(p.contaInterna, kLarguraContaInterna), dia,
-                    v::codigo(i.NR_FATURA), texto(i.razaoSocial, kLarguraRazao), i.valor.paraBanco(),
-                    texto(i.banco, 60), texto(i.numeroCheque, kLarguraCheque), texto(i.contaCheque, 20),
-                    texto(i.agenciaCheque, 20), texto(i.cpfCnpjCheque, 20), texto(i.rgIeCheque, 20),
-                    texto(i.telefoneCheque, 20), texto(i.titularCheque, 100), texto(i.enderecoBalcao, kLarguraRazao),
-                    texto(i.cartaoCredito, 30), texto(i.ordemPagamento, 30), texto(i.operacao, 30),
-                    i.valor.paraBanco(), v::codigo(p.OPFI)});
-        moverSaldo(c, p.cofre, i.operacao, i.valor);
+        comoPasso(21, "GRAVAR_RELSANGRIA", [&] {
+            c.executar(
+                QStringLiteral("INSERT INTO RELSANGRIA (NR_SANGRIA, NOME_COFRE, DT_EM, CONTA_INTERNA, DT_MOVE, "
+                               "NR_FATURA, RAZAO_SOCIAL, vMOVIMENTO, FANTASIA_BANCO, NR_CHQ, CC_CHQ, AG_CHQ, "
+                               "CPFCNPJ_CHQ, RGIE_CHQ, TEL_CHQ, TITULAR_CHQ, END_CLIBALCAO, CARTAO_CREDITO, NR_ORPAG, "
+                               "OPERACAO_FINANCEIRA, vSANGRIA, OPFI) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {nr, texto(p.cofre, kLarguraCofre), hoje, texto(p.contaInterna, kLarguraContaInterna), dia,
+                 v::codigo(i.NR_FATURA), texto(i.razaoSocial, kLarguraRazao), i.valor.paraBanco(),
+                 texto(i.banco, 60), texto(i.numeroCheque, kLarguraCheque), texto(i.contaCheque, 20),
+                 texto(i.agenciaCheque, 20), texto(i.cpfCnpjCheque, 20), texto(i.rgIeCheque, 20),
+                 texto(i.telefoneCheque, 20), texto(i.titularCheque, 100), texto(i.enderecoBalcao, kLarguraRazao),
+                 texto(i.cartaoCredito, 30), texto(i.ordemPagamento, 30), texto(i.operacao, 30),
+                 i.valor.paraBanco(), v::codigo(p.OPFI)});
+        });
+        comoPasso(11, "GRAVAR_SALDO_COFRE", [&] { moverSaldo(c, p.cofre, i.operacao, i.valor); });
         if (i.operacao == QStringView(kDinheiro))
             dinheiro += i.valor;
         // Each cheque stays in the vault as an item of its own, to leave it one by one.
         if (i.operacao == QStringView(kCheque))
-            c.executar(QStringLiteral("INSERT INTO COFRE (NOME_COFRE, DT_MOVE, RAZAO_SOCIAL, vCOFRE, "
-                                      "OPERACAO_FINANCEIRA, NR_FATURA, NR_CHQ, FANTASIA_BANCO, NR_CONTACHEQUE, "
-                                      "AGENCIA_BCOCHEQUE, NR_CPFCHEQUE, NR_RGCHEQUE, NR_TELCHEQUE, NOME_TITULARCHEQUE, "
-                                      "END_CLIBALCAO, DT_CHQ, TP_CC, PRACA, NR_BCO, SIT_REG) "
-                                      "VALUES (?, ?, ?, ?, 'CHEQUE', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                       {texto(p.cofre, kLarguraCofre), dia, texto(i.razaoSocial, kLarguraRazao), i.valor.paraBanco(),
-                        v::codigo(i.NR_FATURA), texto(i.numeroCheque, kLarguraCheque),
-                        texto(i.banco, 60), texto(i.contaCheque, 20), texto(i.agenciaCheque, 20),
-                        texto(i.cpfCnpjCheque, 20), texto(i.rgIeCheque, 20), texto(i.telefoneCheque, 20),
-                        texto(i.titularCheque, 100), texto(i.enderecoBalcao, kLarguraRazao), texto(i.dataCheque, 10),
-                        texto(i.tipoConta, 1), texto(i.praca, 60), texto(i.numeroBanco, 10)});
+            comoPasso(20, "GRAVAR_COFRE", [&] {
+                c.executar(
+                    QStringLiteral("INSERT INTO COFRE (NOME_COFRE, DT_MOVE, RAZAO_SOCIAL, vCOFRE, "
+                                   "OPERACAO_FINANCEIRA, NR_FATURA, NR_CHQ, FANTASIA_BANCO, NR_CONTACHEQUE, "
+                                   "AGENCIA_BCOCHEQUE, NR_CPFCHEQUE, NR_RGCHEQUE, NR_TELCHEQUE, NOME_TITULARCHEQUE, "
+                                   "END_CLIBALCAO, DT_CHQ, TP_CC, PRACA, NR_BCO, SIT_REG) "
+                                   "VALUES (?, ?, ?, ?, 'CHEQUE', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                    {texto(p.cofre, kLarguraCofre), dia, texto(i.razaoSocial, kLarguraRazao), i.valor.paraBanco(),
+                     v::codigo(i.NR_FATURA), texto(i.numeroCheque, kLarguraCheque), texto(i.banco, 60),
+                     texto(i.contaCheque, 20), texto(i.agenciaCheque, 20), texto(i.cpfCnpjCheque, 20),
+                     texto(i.rgIeCheque, 20), texto(i.telefoneCheque, 20), texto(i.titularCheque, 100),
+                     texto(i.enderecoBalcao, kLarguraRazao), texto(i.dataCheque, 10), texto(i.tipoConta, 1),
+                     texto(i.praca, 60), texto(i.numeroBanco, 10)});
+            });
     }
     if (dinheiro != Dinheiro()) {
-        if (const auto nrDinheiro = linhaDinheiro(c, p.cofre, true, sessao.data))
-            moverDinheiroCofre(c, *nrDinheiro, dinheiro);
+        comoPasso(20, "GRAVAR_COFRE", [&] {
+            if (const auto nrDinheiro = linhaDinheiro(c, p.cofre, true, sessao.data))
+                moverDinheiroCofre(c, *nrDinheiro, dinheiro);
+        });
     }
     return nr;
 }

@@ -125,7 +125,8 @@ bool cofreAtivo(db::Conexao &c, const QString &cofre);
 // and the vault receiving each item by its kind: cash on the vault's cash row, a
 // cheque as an item the vault holds, and the vault's balance of the kind and total
 // (its row locked, made at zero on the vault's first movement). Refused unless the
-// vault is live.
+// vault is live. A database failure inside one of its writers (header, line, vault
+// balance, vault contents) comes out as db::FalhaDoPasso naming that writer.
 // The pick-up's number.
 qint32 gravarSangria(db::Conexao &c, const Sangria &s, const db::Sessao &sessao);
 

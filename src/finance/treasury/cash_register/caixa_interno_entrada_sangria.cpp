@@ -3,6 +3,7 @@
 
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 
+#include "core/db/falha_passo.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
@@ -254,7 +255,15 @@ void FINANCEIRO_FRMCAIXA_INTERNO::confirmarSangriaTela()
             if (GRIDSALDO->texto(linha, kColunaSangria) == kMarcado && static_cast<size_t>(linha) <= linhasSaldo_.size())
                 pedido.linhas.push_back(linhasSaldo_[static_cast<size_t>(linha - 1)].NR_CTACXA);
     }
-    const db::ComAviso<qint32> r = confirmarSangria(pedido, sessao());
+    db::ComAviso<qint32> r;
+    try {
+        r = confirmarSangria(pedido, sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        // Recorded under the vault writer's own tag and name, not this button's.
+        guardar(f.etiqueta.isEmpty() ? ui::etiquetaErro(u'F', f.formulario, f.procedimento) : f.etiqueta, f.nome,
+                [&f] { throw f; });
+        return;
+    }
     if (r.aviso) {
         ui::mostrarAviso(r.aviso, this);
         GRAVAR_FIN_CTACXA_DIFCAIXA(false);

@@ -669,6 +669,42 @@ private Q_SLOTS:
         QVERIFY(!t->BTOK->isVisible());
     }
 
+    // A failure of the vault's pick-up header reaches the error registry under that
+    // writer's tag and name, not the button's, and the program ends; nothing stays.
+    void sangriaFalhaNoCabecalhoRegistrada()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        const qint32 nr = abrirSessao();
+        rodar(QStringLiteral("INSERT INTO FIN_CTACXA (NR_CTACXA, NR_OPCX, CONTA_INTERNA, DT_MOVE, vDEPO, "
+                             "OPERACAO_FINANCEIRA, SIT_CXA, SIT_REG) VALUES "
+                             "(14, %1, 'CAIXA LOJA', '2024-06-10', 200.00, 'DINHEIRO', 'E', 'E')")
+                  .arg(nr));
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        teste::escolher(t->CmbOperacao, QStringLiteral("DINHEIRO"));
+        digitar(t->TXTSANGRIA, QStringLiteral("50"));
+        const QString caixaAntes = valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXA"));
+        const QString banco = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+        teste::BancoTeste::atual().admin().executar(
+            QStringLiteral("CREATE TRIGGER %1.tst_falha_sangria BEFORE INSERT ON %1.FIN_SANGRIA FOR EACH ROW "
+                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                .arg(banco));
+        teste::limparRegistroErros();
+        servicos().limpar();
+        t->BTOK->click();
+        teste::BancoTeste::atual().admin().executar(QStringLiteral("DROP TRIGGER %1.tst_falha_sangria").arg(banco));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0053-00018"), QStringLiteral("GRAVAR_SANGRIA")}));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM RELSANGRIA")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXA")), caixaAntes);
+        servicos().limpar();
+    }
+
     // The listing's failure is logged as its own, also when a kind chosen asks for it.
     void listagemFalhaComSuaEtiqueta()
     {

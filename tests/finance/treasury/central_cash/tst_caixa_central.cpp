@@ -98,6 +98,24 @@ RetiradaCofre deposito(const char *valor, const QString &conta = QStringLiteral(
     return r;
 }
 
+// A pick-up into vault A: 120,00 of cash and a cheque of 80,00.
+Sangria sangria()
+{
+    ItemSangria dinheiro;
+    dinheiro.data = QDate(2024, 6, 10);
+    dinheiro.razaoSocial = QStringLiteral("VENDA BALCAO");
+    dinheiro.valor = d("120,00");
+    dinheiro.operacao = QString::fromUtf16(kDinheiro);
+    ItemSangria cheque = dinheiro;
+    cheque.valor = d("80,00");
+    cheque.operacao = QString::fromUtf16(kCheque);
+    cheque.numeroCheque = QStringLiteral("000777");
+    Sangria s;
+    s.cofre = QStringLiteral("COFRE A");
+    s.itens = {dinheiro, cheque};
+    return s;
+}
+
 SaqueConta saque(const char *valor, const QString &tipo, const QString &conta = QStringLiteral("BB TESTE 1"))
 {
     SaqueConta s;
@@ -333,6 +351,13 @@ private Q_SLOTS:
         QTest::newRow("depósito: saldo do banco")
             << "deposito" << "FIN_CTACC_SALDO" << "INSERT" << 12 << "GRAVAR_SALDOATUAL";
         QTest::newRow("transferência: caixa") << "transferencia" << "FIN_CTACXA" << "INSERT" << 10 << "GRAVAR_CTACAIXA";
+        QTest::newRow("sangria: cabeçalho") << "sangria" << "FIN_SANGRIA" << "INSERT" << 18 << "GRAVAR_SANGRIA";
+        QTest::newRow("sangria: linha") << "sangria" << "RELSANGRIA" << "INSERT" << 21 << "GRAVAR_RELSANGRIA";
+        // The balance row is locked first by an update that changes nothing.
+        QTest::newRow("sangria: saldo do cofre")
+            << "sangria" << "FIN_CTACXACTRAL_SALDO" << "UPDATE SALDO_ATUAL" << 11 << "GRAVAR_SALDO_COFRE";
+        QTest::newRow("sangria: cheque no cofre") << "sangria" << "COFRE" << "INSERT" << 20 << "GRAVAR_COFRE";
+        QTest::newRow("sangria: dinheiro no cofre") << "sangria" << "COFRE" << "UPDATE" << 20 << "GRAVAR_COFRE";
     }
     void falhaNoEscritor()
     {
@@ -351,10 +376,14 @@ private Q_SLOTS:
         };
         const QString antes = fotografia();
         const QString banco = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+        // "UPDATE COLUNA": only an update that changes that column fails.
+        const QString coluna = evento.section(u' ', 1);
+        const QString falhar = QStringLiteral("SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'");
         teste::BancoTeste::atual().admin().executar(
-            QStringLiteral("CREATE TRIGGER %1.tst_falha_escritor BEFORE %2 ON %1.%3 FOR EACH ROW "
-                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
-                .arg(banco, evento, tabela));
+            QStringLiteral("CREATE TRIGGER %1.tst_falha_escritor BEFORE %2 ON %1.%3 FOR EACH ROW %4")
+                .arg(banco, evento.section(u' ', 0, 0), tabela,
+                     coluna.isEmpty() ? falhar
+                                      : QStringLiteral("IF NEW.%1 <> OLD.%1 THEN %2; END IF").arg(coluna, falhar)));
         std::optional<db::FalhaDoPasso> falha;
         bool outra = false;
         try {
@@ -362,6 +391,9 @@ private Q_SLOTS:
                 gravarSaqueConta(saque("300,00", QString::fromUtf16(kSaqueCartao)), sessao());
             else if (acao == u"deposito")
                 gravarRetirada(deposito("500,00"), sessao());
+            else if (acao == u"sangria")
+                db::executarEmTransacao(QStringLiteral("ARVENTIS"),
+                                        [](db::Conexao &c) { gravarSangria(c, sangria(), sessao()); });
             else
                 gravarRetirada(transferencia("10,00"), sessao());
         } catch (const db::FalhaDoPasso &f) {
