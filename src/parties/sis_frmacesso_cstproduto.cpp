@@ -589,6 +589,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE()
     if (linhas.empty())
         return;
     GRIDPNCLIENTE->adicionarLinhas(linhas);
+    GRIDPNCLIENTE->definirLinhaAtual(GRIDPNCLIENTE->linhasDados());
     GRIDPNCLIENTE->setVisible(true);
 }
 

@@ -280,6 +280,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLSTATUS_SITPECA->text(), QStringLiteral("LIBERADO"));
         QCOMPARE(t->GRIDPNCLIENTE->linhasDados(), 2);
         QCOMPARE(t->GRIDPNCLIENTE->texto(0, 3), QStringLiteral("NOME PN CLIENTE"));
+        // Filled row by row, the list ends on its last row.
+        QCOMPARE(t->GRIDPNCLIENTE->linhaAtual(), 2);
         QStringList donos{t->GRIDPNCLIENTE->texto(1, 1), t->GRIDPNCLIENTE->texto(2, 1)};
         donos.sort();
         QCOMPARE(donos, (QStringList{QStringLiteral("DISTRIBUIDORA CENTRAL"), QStringLiteral("REDE ESCOLAR NORTE")}));
