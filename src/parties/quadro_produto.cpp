@@ -34,7 +34,8 @@ std::optional<ProdutoLocalizado> localizarProduto(BuscaProduto busca, const QStr
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
-    return ProdutoLocalizado{l.texto(u"CODPROD"), l.texto(u"CODIGO"), l.texto(u"NOME_PRODUTO"), l.texto(u"PN_CLIENTE")};
+    return ProdutoLocalizado{l.texto(u"CODPROD"),      l.texto(u"CODIGO"),       l.texto(u"NOME_PRODUTO"),
+                             l.texto(u"PN_CLIENTE"),   !l.nulo(u"NOME_PRODUTO"), !l.nulo(u"PN_CLIENTE")};
 }
 
 QuadroProduto::QuadroProduto(QWidget *tela, const FormaProduto &forma)
@@ -197,10 +198,10 @@ bool QuadroProduto::localizarProdutoDigitado(QWidget *tela)
     FRAPRODUTO->hide();
     FRAPRODUTO_SELECIONADO->show();
     mostrarProduto({p->CODIGO, p->CODPROD, p->NOME_PRODUTO, p->PN_CLIENTE});
-    // Long names in smaller letters.
-    if (!p->NOME_PRODUTO.isEmpty())
+    // Long names in smaller letters; a missing value keeps the size it had.
+    if (p->comNome)
         ui::ajustarFonteAoTexto(LBLPRODUTO, {24, 24, 20, 20, 18, 8});
-    if (!p->PN_CLIENTE.isEmpty())
+    if (p->comPn)
         ui::ajustarFonteAoTexto(LBLPNCLIENTE, {24, 18, 18, 10, 10, 0});
     return true;
 }

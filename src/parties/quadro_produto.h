@@ -20,6 +20,7 @@ namespace arv::partes {
 enum class BuscaProduto { Codigo, Nome, PnCliente };
 struct ProdutoLocalizado {
     QString CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE;
+    bool comNome = false, comPn = false; // the column held a value, even an empty one
 };
 std::optional<ProdutoLocalizado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio);
 

@@ -85,7 +85,7 @@ public:
 void carregarDocumentos()
 {
     rodar(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
-          "(41, 'P41', 'PARAFUSO SEXTAVADO', 'E', 'E'), (42, 'P42', 'PORCA', 'E', 'E');"
+          "(41, 'P41', 'PARAFUSO SEXTAVADO', 'E', 'E'), (42, 'P42', 'PORCA', 'E', 'E'), (43, 'P43', '', 'E', 'E');"
           "INSERT INTO compra_pcfor_arqpedido (NR_PCFOR, ITEM, CODPROD, QTDE, vCPRA, cMO, CFMO, SIT_REG) VALUES "
           "(501, 4, 41, 1.0000, 3.00, 1, 1, 'E'), (502, 1, 42, 1.0000, 3.00, 1, 1, 'E'),"
           "(502, 2, 41, 1.0000, 3.00, 1, 1, 'X');"
@@ -350,11 +350,18 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(),
                  QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s});
         QVERIFY(t->FRAPRODUTO->isVisible() && t->LBLCODPROD.isEmpty());
+        // A name stored empty is sized as the shortest; the next name sizes it again.
+        digitar(t->TXTCODPECA, u"P43"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"43"_s);
+        QCOMPARE(t->LBLPRODUTO->font().pointSizeF(), 24.0);
+        QTest::mouseClick(t->BTAPAGADOR, Qt::LeftButton);
         digitar(t->TXTCODPECA, u"P41"_s);
         QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
         QVERIFY(t->FRAPRODUTO_SELECIONADO->isVisible() && !t->FRAPRODUTO->isVisible());
         QCOMPARE(t->LBLPRODUTO->text(), u"PARAFUSO SEXTAVADO"_s);
         QCOMPARE(t->LBLCODPROD, u"41"_s);
+        QCOMPARE(t->LBLPRODUTO->font().pointSizeF(), 20.0);
         teste::retratar(*t, u"cstrelest_produto"_s);
         pesquisar();
         QCOMPARE(coluna(0), QStringList{u"9001"_s});

@@ -120,11 +120,11 @@ private Q_SLOTS:
             "(9521, 'T1', 'NOME DEZ C', 'S', 'E'), (9522, 'T2', 'NOME ONZE C', 'S', 'E'),"
             "(9523, 'T3', 'NOME DE VINTE CARACTE', 'S', 'E'), (9524, 'T4', 'NOME COM TRINTA E UM CARACTERES', 'S', 'E'),"
             "(9525, 'T5', 'NOME DE VINTE CARACT', 'S', 'E'), (9526, 'T6', 'NOME DE TRINTA CARACTERES AQUI', 'S', 'E'),"
-            "(9527, 'T7', NULL, 'S', 'E');"
+            "(9527, 'T7', NULL, 'S', 'E'), (9528, 'T8', '', 'S', 'E');"
             "INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, cPARTN, SIT_REG) VALUES "
             "('PN-00008', 9521, NULL, 'E'), ('PN-000009', 9522, NULL, 'E'), ('PN-0000000013', 9523, NULL, 'E'),"
             "('PN-0000000000000000000000000031', 9524, NULL, 'E'), ('PN-000000012', 9525, NULL, 'E'),"
-            "('PN-000000000000000000000000030', 9526, NULL, 'E');"_s);
+            "('PN-000000000000000000000000030', 9526, NULL, 'E'), ('', 9528, NULL, 'E');"_s);
     }
 
     void cleanup()
@@ -331,7 +331,8 @@ private Q_SLOTS:
     }
 
     // A product found by a typed search sizes its name and part number to their
-    // length; an empty one, or a part number over 30 characters, leaves the size.
+    // length, an empty one as the shortest; a missing one, or a part number over 30
+    // characters, leaves the size.
     // The hint over the code box empties it.
     void rotulosDoProduto_data()
     {
@@ -345,6 +346,7 @@ private Q_SLOTS:
         QTest::newRow("30 e 30") << u"T6"_s << 18.0 << 10.0;
         QTest::newRow("31 e 31") << u"T4"_s << 8.0 << 13.5;
         QTest::newRow("sem nome nem pn") << u"T7"_s << 9.75 << 13.5;
+        QTest::newRow("nome e pn vazios") << u"T8"_s << 24.0 << 24.0;
     }
     void rotulosDoProduto()
     {

@@ -302,7 +302,8 @@ std::optional<ProdutoAchado> buscarProduto(BuscaProduto busca, const QString &te
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
-    return ProdutoAchado{l.texto(u"CODPROD"), l.texto(u"CODIGO"), l.texto(u"NOME_PRODUTO"), l.texto(u"PN_CLIENTE")};
+    return ProdutoAchado{l.texto(u"CODPROD"),    l.texto(u"CODIGO"),       l.texto(u"NOME_PRODUTO"),
+                         l.texto(u"PN_CLIENTE"), !l.nulo(u"NOME_PRODUTO"), !l.nulo(u"PN_CLIENTE")};
 }
 
 std::optional<PrecoContrato> precoContrato(qint32 nrCtrato, bool porFamilia, qint32 codigo)

@@ -99,6 +99,7 @@ std::vector<std::pair<qint32, QString>> compradores(qint32 crs);
 enum class BuscaProduto { Codigo, Nome, PnCliente };
 struct ProdutoAchado {
     QString CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE;
+    bool comNome = false, comPn = false; // the column held a value, even an empty one
 };
 std::optional<ProdutoAchado> buscarProduto(BuscaProduto busca, const QString &texto, bool servico,
                                            std::optional<qint32> cPartn);

@@ -422,12 +422,12 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::EXIBIR_TELA_PRODUTO()
     LBLCODIGO->setText(p->CODIGO);
     LBLPRODUTO->setText(p->NOME_PRODUTO);
     LBLPNCLIENTE->setText(p->PN_CLIENTE);
-    // The long texts shrink to fit their labels; an empty one leaves the size.
+    // The long texts shrink to fit their labels; a missing one leaves the size.
     const qsizetype nome = p->NOME_PRODUTO.size();
     const qsizetype pn = p->PN_CLIENTE.size();
-    if (nome > 0)
+    if (p->comNome)
         tamanhoDaFonte(LBLPRODUTO, nome <= 10 ? 24 : nome <= 20 ? 20 : nome <= 30 ? 18 : 8);
-    if (pn > 0 && pn <= 30)
+    if (p->comPn && pn <= 30)
         tamanhoDaFonte(LBLPNCLIENTE, pn <= 8 ? 24 : pn <= 12 ? 18 : 10);
     if (passo() == kPseServico) {
         guardar(31, QStringLiteral("EXIBIR_VALOROC"), [this] { EXIBIR_VALOROC(); });

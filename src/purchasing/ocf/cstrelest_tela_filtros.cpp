@@ -470,10 +470,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::EXIBIR_TELA_PRODUTO()
                 QString(), this);
         return;
     }
-    if (!p->NOME_PRODUTO.isEmpty())
+    if (p->comNome)
         definirTamanho(LBLPRODUTO, tamanhoNome(p->NOME_PRODUTO.size()));
     const qsizetype pn = p->PN_CLIENTE.size();
-    if (!p->PN_CLIENTE.isEmpty() && pn <= 30)
+    if (p->comPn && pn <= 30)
         definirTamanho(LBLPNCLIENTE, pn <= 8 ? 24 : pn <= 12 ? 18 : 10);
     receberProduto({p->CODIGO, p->CODPROD, p->NOME_PRODUTO, p->PN_CLIENTE}, true);
     // A product searched for cannot be a grouping as well; one taken from the

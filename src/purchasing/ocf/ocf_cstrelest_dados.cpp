@@ -342,7 +342,8 @@ std::optional<ProdutoAchado> localizarProduto(BuscaProduto busca, const QString 
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
-    return ProdutoAchado{l.texto(u"CODPROD"), l.texto(u"CODIGO"), l.texto(u"NOME_PRODUTO"), l.texto(u"PN_CLIENTE")};
+    return ProdutoAchado{l.texto(u"CODPROD"),    l.texto(u"CODIGO"),       l.texto(u"NOME_PRODUTO"),
+                         l.texto(u"PN_CLIENTE"), !l.nulo(u"NOME_PRODUTO"), !l.nulo(u"PN_CLIENTE")};
 }
 
 } // namespace arv::compras::cstrelest

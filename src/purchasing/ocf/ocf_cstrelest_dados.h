@@ -87,6 +87,7 @@ std::vector<QStringList> buscarCstRelEst(const FiltroCstRelEst &f);
 enum class BuscaProduto { Codigo, Nome, PnCliente };
 struct ProdutoAchado {
     QString CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE;
+    bool comNome = false, comPn = false; // the column held a value, even an empty one
 };
 std::optional<ProdutoAchado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio);
 

@@ -22,13 +22,13 @@
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
 
 #include <QAbstractButton>
-#include <QScopeGuard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -672,6 +672,54 @@ private Q_SLOTS:
             QCOMPARE(p->texto(3 + r, 6), codigo[r - 1]);
         }
         QCOMPARE(p->texto(4 + n, 1), QString());
+    }
+
+    // The direct search sizes the labels by what the product row holds: a name or a
+    // part number stored empty is text of length zero and gets the smallest-text size;
+    // only a missing one leaves the size as it was.
+    void tamanhoDaFonteDoProduto_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("pn"); // "NULL": no part-number row
+        QTest::addColumn<qreal>("tamanhoNome");
+        QTest::addColumn<qreal>("tamanhoPn");
+        QTest::newRow("name 10, pn 8") << u"'ABCDEFGHIJ'"_s << u"'12345678'"_s << 24.0 << 24.0;
+        QTest::newRow("name 11, pn 12") << u"'ABCDEFGHIJK'"_s << u"'123456789012'"_s << 20.0 << 18.0;
+        QTest::newRow("name 30, pn 30") << u"REPEAT('N', 30)"_s << u"REPEAT('P', 30)"_s << 18.0 << 10.0;
+        QTest::newRow("name 31, pn 31") << u"REPEAT('N', 31)"_s << u"REPEAT('P', 31)"_s << 8.0 << 0.0;
+        QTest::newRow("empty name, empty pn") << u"''"_s << u"''"_s << 24.0 << 24.0;
+        QTest::newRow("no name, no pn") << u"NULL"_s << u"NULL"_s << 0.0 << 0.0;
+    }
+    void tamanhoDaFonteDoProduto()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, pn);
+        QFETCH(qreal, tamanhoNome);
+        QFETCH(qreal, tamanhoPn);
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s,
+                         u"DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD = 8669;"
+                         "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
+                         "(8669, '86690', %1, 'E', 'E') ON DUPLICATE KEY UPDATE NOME_PRODUTO = VALUES(NOME_PRODUTO);"_s
+                             .arg(nome)
+                             + (pn == u"NULL" ? QString()
+                                              : u"INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD) VALUES (%1, 8669);"_s
+                                                    .arg(pn)));
+        const auto limpar = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s, u"DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD = 8669;"
+                                            "DELETE FROM SIS_PRODUTO WHERE CODPROD = 8669;"_s);
+        });
+        abrir();
+        relatorio(u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        QFont f = t->LBLPRODUTO->font();
+        f.setPointSizeF(13.5);
+        t->LBLPRODUTO->setFont(f);
+        t->LBLPNCLIENTE->setFont(f);
+        QTest::keyClicks(t->TXTCODPECA, u"86690"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"8669"_s);
+        QCOMPARE(t->LBLPRODUTO->font().pointSizeF(), tamanhoNome > 0 ? tamanhoNome : 13.5);
+        QCOMPARE(t->LBLPNCLIENTE->font().pointSizeF(), tamanhoPn > 0 ? tamanhoPn : 13.5);
     }
 
     // The purchases list, run by no control: its grid, count and empty result.
