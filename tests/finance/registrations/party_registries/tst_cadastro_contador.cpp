@@ -188,6 +188,37 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
     }
 
+    // Enter takes the cursor on to the next box of the office's record.
+    void enterLeva_data()
+    {
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("para");
+        QTest::newRow("nome") << u"TXTNOMECLIENTE"_s << 0 << u"TXTCONTADOR"_s;
+        QTest::newRow("cpf") << u"MSKCPF"_s << 0 << u"MSKCNPJ"_s;
+        QTest::newRow("cnpj") << u"MSKCNPJ"_s << 0 << u"TXTCRC"_s;
+        QTest::newRow("fone") << u"MSKTELEFONE"_s << 2 << u"MSKFAX"_s;
+        QTest::newRow("fax") << u"MSKFAX"_s << 2 << u"TXTEMail"_s;
+    }
+    void enterLeva()
+    {
+        QFETCH(QString, de);
+        QFETCH(int, pagina);
+        QFETCH(QString, para);
+        auto t = abrir();
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        escolher(t->CMBSEL, kInclusao);
+        t->TABGERAL->setCurrentIndex(pagina);
+        auto *c = t->findChild<QWidget *>(de);
+        QVERIFY(c && c->isVisible());
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), para);
+    }
+
     // Boxes with no key rule of their own on the office's screen: commas and points
     // are typed, and Enter leaves the cursor where it is.
     void caixasSemRegra_data()
