@@ -186,6 +186,15 @@ void limitar(QPlainTextEdit *caixa, int maximo)
     });
 }
 
+void semRegras(QWidget *controle)
+{
+    // Filtro has no meta-object of its own: found by its C++ type among the children.
+    const QObjectList filhos = controle->children();
+    for (QObject *o : filhos)
+        if (auto *f = dynamic_cast<Filtro *>(o))
+            delete f;
+}
+
 void enterAvanca(QWidget *controle)
 {
     new Filtro(controle, [](QWidget *alvo, QEvent *e) {

@@ -35,6 +35,9 @@ inline constexpr int LARGURA_VALOR = 20;
 // A text box of several lines takes at most maximo characters, as a line box
 // with that maxLength does (its "maxLength" property tells the limit).
 void limitar(QPlainTextEdit *caixa, int maximo);
+// The control's rules given up: keys reach it as typed, until a rule is set again.
+void semRegras(QWidget *controle);
+
 // Enter moves to the next control, as Tab does.
 void enterAvanca(QWidget *controle);
 // Enter runs the lookup; the focus stays. The lookup is screen code: run it

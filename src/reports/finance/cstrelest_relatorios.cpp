@@ -150,14 +150,17 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDRELFATFIN()
     linhas.reserve(grupos.size());
     for (const fin::LinhaPendencia &g : grupos)
         linhas.push_back({g.mes, g.ano, g.razaoSocial, g.valor ? g.valor->formatar() : QString(), g.nomeCcsp});
-    const int mostradas = GRIDDADOS->adicionarLinhasLimitado(linhas, limiteRelatorio_);
-    // The count and the total are those of the rows shown; the month subtotals cover
-    // the whole pendency.
+    const int mostradas = GRIDDADOS->adicionarLinhasLimitado(linhas, limiteRelatorio_, ui::Grade::LIMITE_PADRAO);
+    // At the limit, its last row in, the load ends without its summary: the labels,
+    // the result tab and the buttons stay as they were.
+    if (static_cast<qint64>(linhas.size()) >= limiteRelatorio_) {
+        avisarNoLimite(static_cast<qint64>(linhas.size()), limiteRelatorio_);
+        return;
+    }
     texto::Dinheiro total;
     for (int i = 0; i < mostradas; ++i)
         total += grupos[size_t(i)].valor.value_or(texto::Dinheiro());
     mostrarResultadoRelatorio(mostradas, total);
-    avisarNoLimite(static_cast<qint64>(linhas.size()), limiteRelatorio_);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::TOTALIZAR()

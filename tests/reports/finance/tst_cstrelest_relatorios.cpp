@@ -201,10 +201,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("limite");
         QTest::addColumn<int>("linhas");
         QTest::addColumn<bool>("avisa");
-        QTest::newRow("pendencia no limite") << u"PENDENCIA DE FATURAMENTO"_s << 4 << 4 << true;
-        QTest::newRow("pendencia abaixo") << u"PENDENCIA DE FATURAMENTO"_s << 5 << 4 << false;
-        QTest::newRow("selecao no limite") << u"SELECAO DE FATURAS"_s << 1 << 1 << true;
-        QTest::newRow("selecao abaixo") << u"SELECAO DE FATURAS"_s << 2 << 1 << false;
+        QTest::addColumn<bool>("resumo");
+        QTest::newRow("pendencia no limite") << u"PENDENCIA DE FATURAMENTO"_s << 4 << 4 << true << false;
+        QTest::newRow("pendencia acima") << u"PENDENCIA DE FATURAMENTO"_s << 3 << 3 << true << false;
+        QTest::newRow("pendencia abaixo") << u"PENDENCIA DE FATURAMENTO"_s << 5 << 4 << false << true;
+        QTest::newRow("selecao no limite") << u"SELECAO DE FATURAS"_s << 1 << 1 << true << true;
+        QTest::newRow("selecao abaixo") << u"SELECAO DE FATURAS"_s << 2 << 1 << false << true;
     }
     void limiteDoRelatorio()
     {
@@ -212,6 +214,7 @@ private Q_SLOTS:
         QFETCH(int, limite);
         QFETCH(int, linhas);
         QFETCH(bool, avisa);
+        QFETCH(bool, resumo);
         Tela *t = abrir(u"RELATORIO RECEITA"_s, passo);
         t->definirLimites(6000, 2000, limite);
         if (passo == u"PENDENCIA DE FATURAMENTO") {
@@ -219,13 +222,22 @@ private Q_SLOTS:
             teste::escolher(t->CMBDATA, u"MES/ANO"_s);
             QTest::keyClicks(t->MSKDATA, u"012024"_s);
         }
+        const QString contagemAntes = t->LBLITENSELECIONADOS->text();
+        const QString totalAntes = t->LBLTOTAL->text();
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
         QCOMPARE(servicos().mensagens.textos(),
                  avisa ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
                                      "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}
                        : QStringList{});
-        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> %1 Items"_s.arg(linhas));
+        // The pendency's load ends at its limit without its summary.
+        QCOMPARE(t->LBLITENSELECIONADOS->text(),
+                 resumo ? u"Foram selecionados >> %1 Items"_s.arg(linhas) : contagemAntes);
+        if (!resumo) {
+            QCOMPARE(t->LBLTOTAL->text(), totalAntes);
+            QVERIFY(!t->BTPESQUISAR->isHidden());
+            QVERIFY(t->BTEXCEL->isHidden());
+        }
     }
 
     // The invoice query prints its general listing; the payables query's own grid none.

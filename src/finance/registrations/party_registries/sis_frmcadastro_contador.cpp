@@ -159,7 +159,18 @@ SIS_FRMCADASTRO_CONTADOR::SIS_FRMCADASTRO_CONTADOR(const db::Sessao &sessao, QWi
     ui::filtros::somenteDigitos(TXTCRC);
     ui::filtros::somenteDigitos(MSKCPF);
     ui::filtros::enterExecuta(MSKCPF, [this] { MSKCNPJ->setFocus(); });
+    // The office has no state registration: Enter in the CNPJ goes on to the CRC,
+    // the next box of the tab order.
+    ui::filtros::enterExecuta(MSKCNPJ, [this] { TXTCRC->setFocus(Qt::TabFocusReason); });
     aoSair(MSKCPF, 44, QStringLiteral("MSKCPF_LostFocus"), [this] { MSKCPF_LostFocus(); });
+    // The address number and complement, the contact and the site take any
+    // character and Enter moves nowhere; the e-mail only lowers its letters.
+    for (QLineEdit *c : {ENDERECO->TXTNUMERO, ENDERECO->TXTCOMPLEMENTO, TXTCONTATOPRINCIPAL, TXTSITE}) {
+        ui::filtros::semRegras(c);
+        ui::filtros::maiusculas(c);
+    }
+    ui::filtros::semRegras(TXTEMAIL);
+    ui::filtros::minusculas(TXTEMAIL);
     setTabOrder(TXTNOMECLIENTE, TXTCONTADOR);
     setTabOrder(TXTCONTADOR, MSKCPF);
     setTabOrder(MSKCPF, MSKCNPJ);

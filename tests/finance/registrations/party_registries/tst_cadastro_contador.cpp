@@ -31,6 +31,8 @@ using arv::teste::Servicos;
 using arv::teste::valor;
 using cadastros::SIS_FRMCADASTRO_CONTADOR;
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QString kCeps = QStringLiteral(
@@ -184,6 +186,84 @@ private Q_SLOTS:
         t->TXTSITE->setFocus();
         QCOMPARE(t->TXTEMAIL->text(), QStringLiteral("sem arroba"));
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+    }
+
+    // Enter takes the cursor on to the next box of the office's record.
+    void enterLeva_data()
+    {
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("para");
+        QTest::newRow("nome") << u"TXTNOMECLIENTE"_s << 0 << u"TXTCONTADOR"_s;
+        QTest::newRow("cpf") << u"MSKCPF"_s << 0 << u"MSKCNPJ"_s;
+        QTest::newRow("cnpj") << u"MSKCNPJ"_s << 0 << u"TXTCRC"_s;
+        QTest::newRow("fone") << u"MSKTELEFONE"_s << 2 << u"MSKFAX"_s;
+        QTest::newRow("fax") << u"MSKFAX"_s << 2 << u"TXTEMail"_s;
+    }
+    void enterLeva()
+    {
+        QFETCH(QString, de);
+        QFETCH(int, pagina);
+        QFETCH(QString, para);
+        auto t = abrir();
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        escolher(t->CMBSEL, kInclusao);
+        t->TABGERAL->setCurrentIndex(pagina);
+        auto *c = t->findChild<QWidget *>(de);
+        QVERIFY(c && c->isVisible());
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), para);
+    }
+
+    // Boxes with no key rule of their own on the office's screen: commas and points
+    // are typed, and Enter leaves the cursor where it is.
+    void caixasSemRegra_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("numero") << u"TXTNUMERO"_s << 1 << u"12,a.b"_s << u"12,A.B"_s;
+        QTest::newRow("complemento") << u"TXTCOMPLEMENTO"_s << 1 << u"s.1,2"_s << u"S.1,2"_s;
+        QTest::newRow("contato") << u"TXTCONTATOPRINCIPAL"_s << 2 << u"ana, m."_s << u"ANA, M."_s;
+        QTest::newRow("email") << u"TXTEMail"_s << 2 << u"A@B.COM"_s << u"a@b.com"_s;
+        QTest::newRow("site") << u"TXTSITE"_s << 2 << u"www.a.com"_s << u"WWW.A.COM"_s;
+    }
+    void caixasSemRegra()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(int, pagina);
+        QFETCH(QString, digitado);
+        QFETCH(QString, esperado);
+        auto t = abrir();
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        escolher(t->CMBSEL, kInclusao);
+        t->TABGERAL->setCurrentIndex(pagina);
+        if (pagina == 1) {
+            // The address boxes show once a postal code is found.
+            t->ENDERECO->MSKCEP->setText(u"04088900"_s);
+            t->ENDERECO->MSKCEP_Enter();
+        }
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        if (!c->isVisible()) {
+            // The complement box shows for a kind that needs a text.
+            QComboBox *kinds = t->ENDERECO->CMBCOMPLEMENTO;
+            for (int i = 0; i < kinds->count() && !c->isVisible(); ++i)
+                escolher(kinds, kinds->itemText(i));
+        }
+        QVERIFY(c->isVisible());
+        c->setFocus();
+        QTest::keyClicks(c, digitado);
+        QCOMPARE(c->text(), esperado);
+        QTest::keyClick(c, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), c);
     }
 
     // Insert, an update with boxes emptied, and the delete.
