@@ -386,7 +386,7 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
 
     // Live titles of live postings, still open.
     db::Consulta q;
-    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND COALESCE(A1.SPS, 0) < ?"), {kStatusFechado});
+    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A1.SPS < ?"), {kStatusFechado});
     if (f.soBoletos)
         q.add(QStringLiteral("AND A1.OPFI = ?"), {operacao::Boleto});
 
