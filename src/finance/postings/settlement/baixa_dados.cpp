@@ -440,11 +440,9 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
     if (f.IDtRS)
         q.add(QStringLiteral("AND A.IDtRS = ?"), {*f.IDtRS});
     if (f.grupo) {
-        // The group: postings under the head office's group code, and the head
-        // office's own postings whether or not they carry that code.
-        if (f.CMZ && f.CRS)
-            q.add(QStringLiteral("AND (A.cMZ = ? OR A.cRS = ?)"), {*f.CMZ, *f.CRS});
-        else if (f.CMZ)
+        // The group is what its group code gathers, whatever each posting's party;
+        // with no group code known the party narrows nothing.
+        if (f.CMZ)
             q.add(QStringLiteral("AND A.cMZ = ?"), {*f.CMZ});
     } else if (f.CRS) {
         q.add(QStringLiteral("AND A.cRS = ?"), {*f.CRS});
