@@ -386,7 +386,7 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
 
     // Live titles of live postings, still open.
     db::Consulta q;
-    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND COALESCE(A1.SPS, 0) < ?"), {kStatusFechado});
+    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A1.SPS < ?"), {kStatusFechado});
     if (f.soBoletos)
         q.add(QStringLiteral("AND A1.OPFI = ?"), {operacao::Boleto});
 
@@ -440,11 +440,9 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
     if (f.IDtRS)
         q.add(QStringLiteral("AND A.IDtRS = ?"), {*f.IDtRS});
     if (f.grupo) {
-        // The group: postings under the head office's group code, and the head
-        // office's own postings whether or not they carry that code.
-        if (f.CMZ && f.CRS)
-            q.add(QStringLiteral("AND (A.cMZ = ? OR A.cRS = ?)"), {*f.CMZ, *f.CRS});
-        else if (f.CMZ)
+        // The group is what its group code gathers, whatever each posting's party;
+        // with no group code known the party narrows nothing.
+        if (f.CMZ)
             q.add(QStringLiteral("AND A.cMZ = ?"), {*f.CMZ});
     } else if (f.CRS) {
         q.add(QStringLiteral("AND A.cRS = ?"), {*f.CRS});

@@ -296,10 +296,8 @@ static b::FiltroTitulos filtroDaTela(const FINANCEIRO_FRMBAIXA_CONCILIABANCARIA 
         f.IDtRS = numero(t.LBLIDtRS);
     if (!t.LBLRAZAOSOCIAL->text().isEmpty()) {
         f.CRS = numero(t.LBLCRS);
-        // The group of a head office is its CMZ; a head office without one heads a
-        // group under its own code.
         f.grupo = t.LBLTIPOCST_RS == u"MATRIZ + FILIAL";
-        f.CMZ = numero(t.LBLCMZ.isEmpty() ? t.LBLCRS : t.LBLCMZ);
+        f.CMZ = numero(t.LBLCMZ);
     }
     f.nrNFFat = t.TXTNR_NFFAT->text();
     f.dtNFFat = t.MSKDT_NFFAT->text();

@@ -498,12 +498,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("escolha");
         QTest::addColumn<QString>("escopo");
         QTest::addColumn<QStringList>("titulos");
-        // 610: a posting of the head office that carries no group code.
+        // 610: a posting of the head office that carries no group code: the head
+        // office's own, but outside the group the group code gathers.
         const QStringList matriz{QStringLiteral("000000601"), QStringLiteral("000000602"), QStringLiteral("000000603"),
                                  QStringLiteral("000000604"), QStringLiteral("000000610")};
-        QStringList grupo = QStringList(matriz) << QStringLiteral("000000608");
-        grupo.sort();
-        QStringList todos = QStringList(grupo) << QStringLiteral("000000609");
+        QStringList grupo{QStringLiteral("000000601"), QStringLiteral("000000602"), QStringLiteral("000000603"),
+                          QStringLiteral("000000604"), QStringLiteral("000000608")};
+        QStringList todos = QStringList(matriz) << QStringLiteral("000000608") << QStringLiteral("000000609");
         todos.sort();
         QTest::newRow("grupo") << QStringLiteral("GRUPO") << QStringLiteral("MATRIZ + FILIAL") << grupo;
         QTest::newRow("matriz") << QStringLiteral("MATRIZ") << QStringLiteral("MATRIZ") << matriz;

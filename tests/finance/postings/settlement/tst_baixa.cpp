@@ -137,6 +137,8 @@ private Q_SLOTS:
         QTest::newRow("numero") << "titulo" << "603" << QStringList{"000000603"};
         QTest::newRow("parte") << "parte" << "200" << QStringList{"000000601", "000000602", "000000603", "000000604"};
         QTest::newRow("outra parte") << "parte" << "201" << QStringList{};
+        // A bill with no status is not an open one.
+        QTest::newRow("sem status") << "status nulo" << "603" << QStringList{"000000602", "000000604"};
     }
 
     void filtrosDaLista()
@@ -155,6 +157,10 @@ private Q_SLOTS:
             f.nrTitulo = valor;
         else if (campo == u"parte")
             f.CRS = valor.toInt();
+        else if (campo == u"status nulo") {
+            f.janela = QStringLiteral("A VENCER");
+            rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = NULL WHERE NR_DUPLICATA = ") + valor);
+        }
         QCOMPARE(numerosListados(listarTitulosAbertos(f, kHoje)), esperados);
     }
 
