@@ -736,6 +736,21 @@ private Q_SLOTS:
         QCOMPARE(execucoes, 2);
         for (int no = 1; no <= kNos; ++no)
             QCOMPARE(umNoNo(no, QStringLiteral("SELECT V FROM zxtemp_ociosa WHERE ID = 1")), QStringLiteral("4"));
+        // Aborted so, the transaction's first word after it may be its ROLLBACK,
+        // which hears the abort: the link is sound and stays.
+        const QString qualLigacao = QStringLiteral("SELECT CONNECTION_ID()");
+        const QString antes = pelo1.valor(qualLigacao).value();
+        pelo1.iniciarTransacao();
+        pelo1.executar(somar, {1});
+        pelo2.executar(somar, {1});
+        umNoNo(1, QStringLiteral("SELECT V FROM zxtemp_ociosa WHERE ID = 1"));
+        try {
+            pelo1.desfazer();
+        } catch (const db::ErroBanco &e) {
+            QVERIFY2(e.codigoNativo() == 1213, qPrintable(e.mensagem()));
+        }
+        QVERIFY(!db::detalhe::ligacaoQuebrada(pelo1));
+        QCOMPARE(pelo1.valor(qualLigacao).value(), antes);
         executarNoNo(1, QStringLiteral("DROP TABLE zxtemp_ociosa"));
     }
 

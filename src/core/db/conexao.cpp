@@ -259,6 +259,12 @@ void autocommit(Ligacao &l, bool ligado)
     }
 }
 
+// The server's answer that it rolled the transaction back itself.
+bool desfeitaPeloServidor(int nativo, QStringView estado)
+{
+    return nativo == 1213 || estado == u"40001";
+}
+
 void terminar(Ligacao &l, SQLSMALLINT como)
 {
     const SQLRETURN r = SQLEndTran(SQL_HANDLE_DBC, l.dbc, como);
@@ -266,9 +272,10 @@ void terminar(Ligacao &l, SQLSMALLINT como)
     if (!SQL_SUCCEEDED(r)) {
         const Diagnostico d = diagnostico(SQL_HANDLE_DBC, l.dbc);
         // A deadlock or a cluster's certification failure at COMMIT: the server
-        // rolled the transaction back and the link is sound.
-        const bool desfeitaPeloServidor = como == SQL_COMMIT && (d.nativo == 1213 || d.estado == u"40001");
-        if (desfeitaPeloServidor) {
+        // rolled the transaction back and the link is sound. The same answer to a
+        // ROLLBACK is the cluster's abort of an idle transaction, reported on the
+        // first statement after it: the transaction is gone, the link sound.
+        if (desfeitaPeloServidor(d.nativo, d.estado)) {
             l.sentencas.fechar();
             l.manual = true;
         } else if (ligacaoPerdida(d)) {
@@ -415,8 +422,9 @@ void Conexao::fechar()
     if (ligacao_->transacao) {
         try {
             terminar(*ligacao_, SQL_ROLLBACK);
-        } catch (const ErroBanco &) {
-            ligacao_->quebrada = true;
+        } catch (const ErroBanco &e) {
+            if (!desfeitaPeloServidor(e.codigoNativo(), e.estadoSql()))
+                ligacao_->quebrada = true;
         }
     }
     guardadas().devolver(std::move(ligacao_));
@@ -458,7 +466,7 @@ void detalhe::confirmarCom(Conexao &c, const QString &sql, const Parametros &val
         // As a failed COMMIT: rolled back by the server (a deadlock, a
         // certification failure) on a sound link, else of unknown outcome.
         l.transacao = false;
-        if (e.codigoNativo() == 1213 || e.estadoSql() == u"40001") {
+        if (desfeitaPeloServidor(e.codigoNativo(), e.estadoSql())) {
             l.sentencas.fechar();
             l.manual = true;
         } else if (ligacaoPerdida(e.estadoSql(), e.codigoNativo(), e.mensagem())) {
