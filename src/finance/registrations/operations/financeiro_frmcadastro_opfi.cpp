@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace arv::cadastros {
 
 namespace kit = ui::kit;
@@ -149,23 +151,28 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
             [this] { guardar(proc::CMBTIPO_Click, QStringLiteral("CMBTIPO_Click "), [this] { CMBTIPO_Click(); }); });
 
     // Detail pages of a picked operation.
+    // Name, payment means and status each under their caption, the code to the
+    // right; the three sides on one row, each caption followed by its value.
     auto *pDados = ui::nomeado(new QWidget, "FRAOPFI_DADOS");
-    auto *fd = new QFormLayout(pDados);
-    auto *linhaOpfi = new QHBoxLayout;
-    linhaOpfi->addWidget(registrarDetalhe(kit::valor(pDados, "LBLOPERACAO_FINANCEIRA", kDetalhe)), 1);
-    linhaOpfi->addWidget(registrarDetalhe(kit::valor(pDados, "LBLOPFI", kDetalhe)));
-    fd->addRow(QStringLiteral("OPERAÇÃO FINANCEIRA"), linhaOpfi);
-    fd->addRow(QStringLiteral("RECEITA"), registrarDetalhe(kit::valor(pDados, "LBLSELR", kDetalhe)));
-    fd->addRow(QStringLiteral("DESPESA"), registrarDetalhe(kit::valor(pDados, "LBLSELD", kDetalhe)));
-    fd->addRow(QStringLiteral("FINANCIAMENTO"), registrarDetalhe(kit::valor(pDados, "LBLP_FIN", kDetalhe)));
-    auto *linhaPag = new QHBoxLayout;
-    linhaPag->addWidget(registrarDetalhe(kit::valor(pDados, "LBLNOME_Pag", kDetalhe)), 1);
-    linhaPag->addWidget(registrarDetalhe(kit::valor(pDados, "LBLTpag", kDetalhe)));
-    fd->addRow(QStringLiteral("TpPag-Forma de Pagamento NFe/NFCe"), linhaPag);
-    auto *linhaSts = new QHBoxLayout;
-    linhaSts->addWidget(registrarDetalhe(kit::valor(pDados, "LBLSTATUS", kDetalhe)), 1);
-    linhaSts->addWidget(registrarDetalhe(kit::valor(pDados, "LBLSPS", kDetalhe)));
-    fd->addRow(QStringLiteral("STATUS DO PROCESSO ARVENTIS"), linhaSts);
+    auto *fd = new QVBoxLayout(pDados);
+    const auto sobLegenda = [&](const QString &legenda, const char *nome, const char *codigo) {
+        fd->addWidget(kit::legenda(pDados, legenda));
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(registrarDetalhe(kit::valor(pDados, nome, kDetalhe)), 1);
+        linha->addWidget(registrarDetalhe(kit::valor(pDados, codigo, kDetalhe)));
+        fd->addLayout(linha);
+    };
+    sobLegenda(QStringLiteral("OPERAÇÃO FINANCEIRA"), "LBLOPERACAO_FINANCEIRA", "LBLOPFI");
+    auto *linhaLados = new QHBoxLayout;
+    for (const auto &[legenda, nome] : {std::pair{"RECEITA", "LBLSELR"}, std::pair{"DESPESA", "LBLSELD"},
+                                        std::pair{"FINANCIAMENTO", "LBLP_FIN"}}) {
+        linhaLados->addWidget(kit::legenda(pDados, QString::fromLatin1(legenda)));
+        linhaLados->addWidget(registrarDetalhe(kit::valor(pDados, nome, kDetalhe)), 1);
+    }
+    fd->addLayout(linhaLados);
+    sobLegenda(QStringLiteral("TpPag-Forma de Pagamento NFe/NFCe"), "LBLNOME_Pag", "LBLTpag");
+    sobLegenda(QStringLiteral("STATUS DO PROCESSO ARVENTIS"), "LBLSTATUS", "LBLSPS");
+    fd->addStretch(1);
 
     auto *pPerm = ui::nomeado(new QWidget, "FRAOPFI_PERMISAO");
     auto *gp = new QGridLayout(pPerm);

@@ -15,7 +15,10 @@ namespace arv::cadastros::cliente_fin {
 
 // Guard procedure numbers of the screen.
 namespace proc {
+inline constexpr int ATUALIZAR_STATUS_CLIENTE = 8;
 inline constexpr int MOSTRAR_STATUS_CLIENTE = 13;
+inline constexpr int GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATCOM = 22;
+inline constexpr int GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATSERV = 23;
 inline constexpr int CMBPARCELA_SERV_Click = 31;
 inline constexpr int CMBPARCELA_COM_Click = 32;
 inline constexpr int CMBFAT_COM_Click = 33;

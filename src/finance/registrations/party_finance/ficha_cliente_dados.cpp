@@ -1,15 +1,19 @@
 #include "finance/registrations/party_finance/ficha_cliente_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
+#include "finance/registrations/party_finance/cliente_fin_comum.h"
 
 namespace arv::cadastros {
 
 namespace {
 
 const QString kArventis = QStringLiteral("ARVENTIS");
+// The client finance record screen, whose writers' tags a save's failures carry.
+constexpr qint32 kFormClienteFin = 359;
 
 db::Valor codigoOuNulo(const std::optional<qint32> &c)
 {
@@ -268,20 +272,41 @@ db::Verificacao gravarFichaCliente(qint32 crs, const TermosCliente &termos, cons
 {
     const QString data = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
     const QString hora = db::horaBanco();
-    return db::emTransacao(kArventis, [&](db::Conexao &c) -> db::Verificacao {
-        // The client row is locked first: two saves of one client run one after the other.
-        const db::Resultado cli = c.consultar(
-            QStringLiteral("SELECT SPS FROM SIS_RS_CLIENTE WHERE CRS = ? AND SIT_REG = 'E' FOR UPDATE"), {crs});
-        if (cli.vazio())
-            return db::Verificacao::recusada(
-                {QStringLiteral("POR FAVOR VERIFIQUE-CADASTRO DO CLIENTE NÃO FOI LOCALIZADO"), QString(),
-                 db::Aviso::Icone::Nenhum});
-        GRAVAR_SIS_RS_CLIENTE_FINANCEIRO(c, crs, termos, data);
-        GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATCOM(c, crs, termos, sessao, hora);
-        GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATSERV(c, crs, termos, sessao, hora);
-        ATUALIZAR_STATUS_CLIENTE(c, crs);
-        return db::Verificacao::aceita();
-    });
+    // The writer now running: its database failure is recorded under its own tag
+    // and name, as support knows the step; the save still rolls back whole.
+    int procedimento = 0;
+    const char *nome = nullptr;
+    const auto passo = [&](int p, const char *n) {
+        procedimento = p;
+        nome = n;
+    };
+    try {
+        return db::emTransacao(kArventis, [&](db::Conexao &c) -> db::Verificacao {
+            passo(0, nullptr);
+            // The client row is locked first: two saves of one client run one after the other.
+            const db::Resultado cli = c.consultar(
+                QStringLiteral("SELECT SPS FROM SIS_RS_CLIENTE WHERE CRS = ? AND SIT_REG = 'E' FOR UPDATE"), {crs});
+            if (cli.vazio())
+                return db::Verificacao::recusada(
+                    {QStringLiteral("POR FAVOR VERIFIQUE-CADASTRO DO CLIENTE NÃO FOI LOCALIZADO"), QString(),
+                     db::Aviso::Icone::Nenhum});
+            passo(cliente_fin::proc::GRAVAR_SIS_RS_CLIENTE_FINANCEIRO, "GRAVAR_SIS_RS_CLIENTE_FINANCEIRO");
+            GRAVAR_SIS_RS_CLIENTE_FINANCEIRO(c, crs, termos, data);
+            passo(cliente_fin::proc::GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATCOM, "GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATCOM");
+            GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATCOM(c, crs, termos, sessao, hora);
+            passo(cliente_fin::proc::GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATSERV,
+                  "GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATSERV");
+            GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATSERV(c, crs, termos, sessao, hora);
+            passo(cliente_fin::proc::ATUALIZAR_STATUS_CLIENTE, "ATUALIZAR_STATUS_CLIENTE");
+            ATUALIZAR_STATUS_CLIENTE(c, crs);
+            passo(0, nullptr);
+            return db::Verificacao::aceita();
+        });
+    } catch (const db::ErroBanco &e) {
+        if (!nome)
+            throw;
+        throw db::FalhaDoPasso(e, kFormClienteFin, procedimento, QString::fromLatin1(nome));
+    }
 }
 
 void excluirTermosCliente(qint32 crs)

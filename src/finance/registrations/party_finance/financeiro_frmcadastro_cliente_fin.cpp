@@ -2,6 +2,7 @@
 
 #include "checks/cadastro.h"
 #include "checks/status_etapas.h"
+#include "core/db/falha_passo.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/kit.h"
@@ -442,7 +443,14 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::BTSALVAR_Click()
     t.conPGTO = CHKConPGTO->isChecked();
     bool gravou = false;
     guardar(proc::GRAVAR_SIS_RS_CLIENTE_FINANCEIRO, QStringLiteral("GRAVAR_SIS_RS_CLIENTE_FINANCEIRO"),
-            [&] { gravou = ui::aceitar(gravarFichaCliente(*LBLCRS, t, sessao()), this); });
+            [&] {
+                try {
+                    gravou = ui::aceitar(gravarFichaCliente(*LBLCRS, t, sessao()), this);
+                } catch (const db::FalhaDoPasso &f) {
+                    // Recorded under the writer's own tag and name.
+                    guardar(f.procedimento, f.nome, [&f] { throw f; });
+                }
+            });
     if (!gravou)
         return;
     reiniciarEm(ui::modo::INICIAR);

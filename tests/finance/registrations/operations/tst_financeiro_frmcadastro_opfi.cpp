@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <tuple>
+
 using namespace arv;
 using arv::teste::escolher;
 using arv::teste::valor;
@@ -138,6 +140,47 @@ private Q_SLOTS:
         QCOMPARE(t->detalhe.value(QStringLiteral("LBLSPS"))->text(), QStringLiteral("761"));
         QCOMPARE(t->TABGERAL->currentIndex(), 1);
         QVERIFY(!t->TABGERAL->isTabEnabled(2));
+    }
+
+    // The main details page: name, payment means and status each under its caption
+    // with its code to the right; the three sides on one row, caption then value.
+    void mainDetailsLayout()
+    {
+        auto t = abrir(QStringLiteral("CONSULTAR OPERACOES"));
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("VALE PRESENTE"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        clicarLinha(t->GRIDDADOS, 1);
+        t->show();
+        teste::retratar(*t, QStringLiteral("opfi_dados_principais"));
+        QWidget *pagina = t->findChild<QWidget *>(QStringLiteral("FRAOPFI_DADOS"));
+        QVERIFY(pagina);
+        const auto onde = [pagina](QWidget *w) { return QRect(w->mapTo(pagina, QPoint(0, 0)), w->size()); };
+        const auto legenda = [&](const QString &texto) -> QRect {
+            for (QLabel *l : pagina->findChildren<QLabel *>())
+                if (l->text() == texto)
+                    return onde(l);
+            return {};
+        };
+        const auto valorDe = [&](const char *nome) { return onde(t->detalhe.value(QString::fromLatin1(nome))); };
+        for (const auto &[texto, nome, codigo] :
+             {std::tuple{"OPERAÇÃO FINANCEIRA", "LBLOPERACAO_FINANCEIRA", "LBLOPFI"},
+              std::tuple{"TpPag-Forma de Pagamento NFe/NFCe", "LBLNOME_Pag", "LBLTpag"},
+              std::tuple{"STATUS DO PROCESSO ARVENTIS", "LBLSTATUS", "LBLSPS"}}) {
+            const QRect c = legenda(QString::fromUtf8(texto));
+            QVERIFY2(c.isValid(), texto);
+            QVERIFY2(c.bottom() < valorDe(nome).top(), texto);
+            QCOMPARE(valorDe(codigo).center().y(), valorDe(nome).center().y());
+            QVERIFY2(valorDe(codigo).left() > valorDe(nome).right(), codigo);
+        }
+        int antes = -1;
+        for (const auto &[texto, nome] : {std::pair{"RECEITA", "LBLSELR"}, std::pair{"DESPESA", "LBLSELD"},
+                                          std::pair{"FINANCIAMENTO", "LBLP_FIN"}}) {
+            const QRect c = legenda(QString::fromLatin1(texto));
+            QVERIFY2(c.isValid(), texto);
+            QCOMPARE(c.center().y(), valorDe("LBLSELR").center().y());
+            QVERIFY2(c.left() > antes && valorDe(nome).left() > c.right(), texto);
+            antes = valorDe(nome).right();
+        }
     }
 
     // The screen opens at the top left corner at 12000 by 9000 twips, and in each

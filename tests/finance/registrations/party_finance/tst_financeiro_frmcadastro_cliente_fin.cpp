@@ -8,6 +8,7 @@
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/pesquisa_partes.h"
 
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 #include "pesquisa_teste.h"
@@ -318,6 +319,62 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', OPFI, fOPFI) FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM "
                                       "WHERE CRS = 104")),
                  QStringLiteral("14|20"));
+    }
+
+    // A database failure inside one writer of the save reaches the error registry
+    // under that writer's own tag and name, and the program ends; nothing of the
+    // save stays.
+    void falhaDoEscritorRegistrada_data()
+    {
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("forecast flag") << "BEFORE UPDATE ON %1.SIS_RS_CLIENTE_FINANCEIRO"
+                                       << "F-0359-00054" << "GRAVAR_SIS_RS_CLIENTE_FINANCEIRO";
+        QTest::newRow("goods terms") << "BEFORE INSERT ON %1.SIS_RS_CLIENTE_FINANCEIRO_FATCOM"
+                                     << "F-0359-00022" << "GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATCOM";
+        QTest::newRow("services terms") << "BEFORE INSERT ON %1.SIS_RS_CLIENTE_FINANCEIRO_FATSERV"
+                                        << "F-0359-00023" << "GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATSERV";
+        QTest::newRow("client status") << "BEFORE UPDATE ON %1.SIS_RS_CLIENTE"
+                                       << "F-0359-00008" << "ATUALIZAR_STATUS_CLIENTE";
+    }
+    void falhaDoEscritorRegistrada()
+    {
+        QFETCH(QString, gatilho);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        executar(QStringLiteral(
+            "INSERT IGNORE INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) VALUES "
+            "(120, 'CLI FALHA', 1, 3, 'J', '120', 821, 'E');"
+            "INSERT IGNORE INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, ConPGTO, SPS, SIT_REG) VALUES "
+            "(120, 1, 'N', 821, 'E');"));
+        auto t = abrirComCliente(kIncluir, 120, QStringLiteral("CLI FALHA"));
+        escolherCodigo(t->CMBFATURAMENTO, 1);
+        for (LadoFichaCliente *l : {&t->COM, &t->SERV}) {
+            escolherCodigo(l->CMBFAT, 1);
+            escolher(l->seletor->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+            escolher(l->seletor->CMBOPFI, QStringLiteral("DINHEIRO"));
+        }
+        const QString banco = BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+        BancoTeste::atual().admin().executar(
+            QStringLiteral("CREATE TRIGGER %1.tst_falha_escritor ").arg(banco) + gatilho.arg(banco)
+            + QStringLiteral(" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"));
+        teste::limparRegistroErros();
+        Servicos::atual().encerramento.limpar();
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        BancoTeste::atual().admin().executar(QStringLiteral("DROP TRIGGER %1.tst_falha_escritor").arg(banco));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', A.SPS, F.SPS, F.ConPGTO, "
+                                      "(SELECT COUNT(*) FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 120), "
+                                      "(SELECT COUNT(*) FROM SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS = 120)) "
+                                      "FROM SIS_RS_CLIENTE A JOIN SIS_RS_CLIENTE_FINANCEIRO F ON F.CRS = A.CRS "
+                                      "WHERE A.CRS = 120")),
+                 QStringLiteral("821|821|N|0|0"));
+        Servicos::atual().encerramento.limpar();
     }
 
     // The forecast flag goes only onto the finance row the credit analysis made,
