@@ -225,8 +225,8 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::montarLado(LadoFichaCliente &l, LadoCli
         fc->addRow(QStringLiteral("TIPO .:"), l.CMBTIPO_CONTA);
         fc->addRow(QStringLiteral("CONTA .:"), l.CMBCTACORRENTE);
         g->addWidget(l.FRACONTA_MOVIMENTO, 2, 1);
-        l.FRACONTA_MOVIMENTO_CORRENTE = kit::quadro(l.ABA, doLado("FRACONTA_MOVIMENTO_CORRENTE_%1", sx).constData(),
-                                                    QStringLiteral("CONTA DE MOVIMENTO"));
+        // The chosen account's frame carries only the headings of its three labels.
+        l.FRACONTA_MOVIMENTO_CORRENTE = kit::quadro(l.ABA, doLado("FRACONTA_MOVIMENTO_CORRENTE_%1", sx).constData());
         l.LBLFANTASIABCO = kit::rotulo(l.ABA, doLado("LBLFANTASIABCO_%1", sx).constData());
         l.LBLAGENCIA = kit::rotulo(l.ABA, doLado("LBLAGENCIA_%1", sx).constData());
         l.LBLNOMECTA_CORRENTE = kit::rotulo(l.ABA, doLado("LBLNOMECTA_CORRENTE_%1", sx).constData());

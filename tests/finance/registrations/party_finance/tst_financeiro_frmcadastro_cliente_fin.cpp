@@ -14,6 +14,7 @@
 #include "pesquisa_teste.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -439,6 +440,7 @@ private Q_SLOTS:
         QTest::newRow("a billing type over a bank slip") << "faturamento e boleto";
         QTest::newRow("payment on term") << "a prazo";
         QTest::newRow("name label of the search") << "rotulo da pesquisa";
+        QTest::newRow("the account shown and chosen again") << "conta";
     }
     void comoATelaSeMostra()
     {
@@ -520,6 +522,38 @@ private Q_SLOTS:
             QCOMPARE(t->focusWidget(), t->COM.seletor->CMBFORMA_OPFI);
         } else if (caso == u"rotulo da pesquisa") {
             QVERIFY(t->PESQUISA->FRAGRID->LBLMNOME->toolTip().isEmpty());
+        } else if (caso == u"conta") {
+            // The chosen account's frame carries only its three headings; the choice has its own caption.
+            const auto legenda = [](QWidget *campo) {
+                auto *f = qobject_cast<QFormLayout *>(campo->parentWidget()->layout());
+                auto *l = f ? qobject_cast<QLabel *>(f->labelForField(campo)) : nullptr;
+                return l ? l->text() : QStringLiteral("?");
+            };
+            escolherCodigo(t->COM.CMBFAT, 2);
+            escolher(t->COM.seletor->CMBTIPO_OPFI, QStringLiteral("A PRAZO"));
+            escolher(t->COM.seletor->CMBFORMA_OPFI, QStringLiteral("30 DIAS"));
+            escolher(t->COM.seletor->CMBOPFI, QStringLiteral("BOLETO BANCARIO"));
+            QCOMPARE(t->COM.FRACONTA_MOVIMENTO->title(), QStringLiteral("CONTA DE MOVIMENTO"));
+            QCOMPARE(legenda(t->COM.CMBTIPO_CONTA), QStringLiteral("TIPO .:"));
+            QCOMPARE(legenda(t->COM.CMBCTACORRENTE), QStringLiteral("CONTA .:"));
+            escolherCodigo(t->COM.CMBCTACORRENTE, 1);
+            QVERIFY(t->COM.FRACONTA_MOVIMENTO->isHidden() && !t->COM.FRACONTA_MOVIMENTO_CORRENTE->isHidden());
+            for (LadoFichaCliente *l : {&t->COM, &t->SERV}) {
+                QCOMPARE(l->FRACONTA_MOVIMENTO_CORRENTE->title(), QString());
+                QCOMPARE(legenda(l->LBLFANTASIABCO), QStringLiteral("BANCO"));
+                QCOMPARE(legenda(l->LBLAGENCIA), QStringLiteral("AGENCIA"));
+                QCOMPARE(legenda(l->LBLNOMECTA_CORRENTE), QStringLiteral("CONTA CORRENTE"));
+                for (QLabel *r : {l->LBLFANTASIABCO, l->LBLAGENCIA, l->LBLNOMECTA_CORRENTE})
+                    QCOMPARE(r->toolTip(), QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA"));
+            }
+            QCOMPARE(t->COM.LBLNOMECTA_CORRENTE->text(), QStringLiteral("12345-6"));
+            t->TABGERAL->setCurrentWidget(t->COM.ABA);
+            t->COM.TABFINANCEIRO->setCurrentIndex(1);
+            teste::retratar(*t, QStringLiteral("ficha do cliente conta mostrada"));
+            // One click on the name goes back to the choice, with no account.
+            QTest::mouseClick(t->COM.LBLNOMECTA_CORRENTE, Qt::LeftButton);
+            QVERIFY(!t->COM.FRACONTA_MOVIMENTO->isHidden() && t->COM.FRACONTA_MOVIMENTO_CORRENTE->isHidden());
+            QCOMPARE(t->COM.CMBCTACORRENTE->currentIndex(), -1);
         }
         teste::retratar(*t, QStringLiteral("ficha do cliente ") + caso);
         t.reset();
