@@ -16,6 +16,7 @@
 
 #include "banco_teste.h"
 #include "comandos_teste.h"
+#include "registro_teste.h"
 #include "rele_cortavel.h"
 #include "tela_teste.h"
 #include "teste_main.h"
@@ -1216,6 +1217,38 @@ private Q_SLOTS:
             QVERIFY2(ra.left() < rb.right() && rb.left() < ra.right(), qPrintable(onde));
         }
         fechar(v);
+    }
+
+    // A failing read is recorded under the tag and name of the procedure that
+    // made it, and the program ends: the document record and the volumes list.
+    void falhas_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("procedimento");
+        QTest::newRow("document") << u"derec_embalagem_idtipo"_s << -1 << u"T-0680-000012"_s << u"MOSTRAR_DADOS"_s;
+        QTest::newRow("volumes") << u"fiscal_arqlf_transp_vol_lacres"_s << 7 << u"D149102"_s
+                                 << u"CARREGAR_GRIDESPECIEVOL"_s;
+    }
+    void falhas()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(int, aba);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, procedimento);
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE %1 TO tst_fora_de_lugar"_s.arg(tabela));
+        Vista *v = abrir(8180);
+        if (v && aba >= 0 && !Servicos::atual().encerramento.encerrada())
+            v->TABGERAL->setCurrentIndex(aba);
+        fechar(v);
+        executar(u"RENAME TABLE tst_fora_de_lugar TO %1"_s.arg(tabela));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), procedimento);
     }
 
     // Exit closes the screen.
