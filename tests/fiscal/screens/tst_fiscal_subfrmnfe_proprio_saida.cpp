@@ -16,6 +16,7 @@
 
 #include "banco_teste.h"
 #include "comandos_teste.h"
+#include "registro_teste.h"
 #include "rele_cortavel.h"
 #include "tela_teste.h"
 #include "teste_main.h"
@@ -62,6 +63,10 @@ UPDATE DEREC_RMX SET IDtRMX = 1 WHERE RMX = 8180;
 UPDATE FISCAL_ARQLF_TRANSP SET MODfrete = 0 WHERE IDTransp = 8180;
 UPDATE fiscal_arqlf_transp_ctrls SET IDtCTRLS = 3 WHERE IDtranspCtrls = 8180;
 UPDATE fiscal_arqlf_transp_vol SET IDtEMB = 2 WHERE IDTransp = 8180;
+UPDATE fatlog_faturamento SET IDbxOCC = 1 WHERE nFat = 8180;
+UPDATE fiscal_arqlf_ref_prnf SET ORDEM_COMPRA = 'OC-8180', ITEM = '5' WHERE nRefPrnf = 8180;
+UPDATE derec_ctrls_protocolo SET DT_FIN = '2026-11-21', HR_FIN = '08:30:00', DT_EM = '2026-11-20', HR_EM = '16:00:00'
+  WHERE NR_ERM = 8180;
 )"_s);
 }
 
@@ -379,6 +384,64 @@ private Q_SLOTS:
             executar(u"UPDATE fin_receita SET "_s + mudanca + u" WHERE NR_RECEITA = 8180"_s);
         Vista *v = abrir(8180);
         QVERIFY(v);
+        QCOMPARE(v->legendaDe(rotulo), esperado);
+        fechar(v);
+    }
+
+    // The closing panels by what the document holds, each row one change to it: the
+    // customer order, the freight, the shipping control, the status and the form.
+    void registroDoDocumento_data()
+    {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("rotulo");
+        QTest::addColumn<QString>("esperado");
+        auto r = [](const char *nome, const QString &mudanca, const char *rotulo, const QString &esperado) {
+            QTest::newRow(nome) << mudanca << QString::fromLatin1(rotulo) << esperado;
+        };
+        const QString ordem = u"UPDATE fiscal_arqlf_ref_prnf SET %1 WHERE nRefPrnf = 8180"_s;
+        const QString faturamento = u"UPDATE fatlog_faturamento SET IDbxOCC = %1 WHERE nFat = 8180"_s;
+        const QString controle = u"UPDATE fiscal_arqlf_transp_ctrls SET IDtCTRLS = %1 WHERE IDtranspCtrls = 8180"_s;
+        const QString protocolo = u"UPDATE derec_ctrls_protocolo SET %1 WHERE NR_ERM = 8180"_s;
+        r("billing settles orders its own way", faturamento.arg(3), "LBLORDEMCOMPRA", QString());
+        r("no settlement kind", faturamento.arg(u"NULL"_s), "LBLORDEMCOMPRA", u"OC-8180 - ITEM 005"_s);
+        r("item 12", ordem.arg(u"ITEM = '12'"_s), "LBLORDEMCOMPRA", u"OC-8180 - ITEM 012"_s);
+        r("item 1234", ordem.arg(u"ITEM = '1234'"_s), "LBLORDEMCOMPRA", u"OC-8180 - ITEM 1234"_s);
+        r("no item", ordem.arg(u"ITEM = NULL"_s), "LBLORDEMCOMPRA", u"OC-8180"_s);
+        r("no order", ordem.arg(u"ORDEM_COMPRA = NULL"_s), "LBLORDEMCOMPRA", QString());
+        r("no freight modality code", u"UPDATE FISCAL_ARQLF_TRANSP SET MODfrete = NULL WHERE IDTransp = 8180"_s,
+          "LBLModFrete", u"0"_s);
+        r("no freight modality text", u"UPDATE FISCAL_ARQLF_TRANSP SET MODfrete = NULL WHERE IDTransp = 8180"_s,
+          "LBLMODALIDADE_FRETE", QString());
+        r("entry caption", u"UPDATE FISCAL_ARQLF SET tpNf = 0 WHERE NR_FISCAL = 8180"_s, "LBLMTIPOCTRL",
+          u"TIPO ENTRADA.:"_s);
+        r("entry without exit date", u"UPDATE FISCAL_ARQLF SET tpNf = 0 WHERE NR_FISCAL = 8180"_s, "LBLDATASAIDA",
+          QString());
+        r("control type 1 without exit date", controle.arg(1), "LBLDATASAIDA", QString());
+        r("control type 2 without exit time", controle.arg(2) + u";"_s + protocolo.arg(u"HR_FIN = NULL"_s),
+          "LBLDATASAIDA", u"21/11/2026 - "_s);
+        r("protocol stamp without time", protocolo.arg(u"HR_EM = NULL"_s), "LBLFC_DT_HR_EM_CTRLS",
+          u"USUARIO DEMONSTRACAO-20/11/2026"_s);
+        r("no status code", u"UPDATE FISCAL_ARQLF SET SPS = NULL WHERE NR_FISCAL = 8180"_s, "LBLSPS", u"0"_s);
+        r("no status text", u"UPDATE FISCAL_ARQLF SET SPS = NULL WHERE NR_FISCAL = 8180"_s, "LBLSTATUS_ARVENTIS",
+          QString());
+        const QString semForma = u"UPDATE fin_receita SET fOPFI = NULL WHERE NR_RECEITA = 8180"_s;
+        r("no form", semForma, "LBLFORMA_OPFI", QString());
+        r("no form, no type", semForma, "LBLTIPO_OPFI", QString());
+        r("no form, type code untouched", semForma, "LBLtOpfi", QString());
+        r("form's type code", QString(), "LBLtOpfi", u"<tOPFI>"_s);
+    }
+    void registroDoDocumento()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(QString, rotulo);
+        QFETCH(QString, esperado);
+        if (!mudanca.isEmpty())
+            executar(mudanca);
+        if (esperado == u"<tOPFI>")
+            esperado = teste::valor(u"SELECT tOPFI FROM finztr_opfi_FORMA WHERE fOPFI = 30"_s);
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        QVERIFY2(v->rotulo(rotulo), qPrintable(rotulo));
         QCOMPARE(v->legendaDe(rotulo), esperado);
         fechar(v);
     }
@@ -1216,6 +1279,38 @@ private Q_SLOTS:
             QVERIFY2(ra.left() < rb.right() && rb.left() < ra.right(), qPrintable(onde));
         }
         fechar(v);
+    }
+
+    // A failing read is recorded under the tag and name of the procedure that
+    // made it, and the program ends: the document record and the volumes list.
+    void falhas_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("procedimento");
+        QTest::newRow("document") << u"derec_embalagem_idtipo"_s << -1 << u"T-0680-000012"_s << u"MOSTRAR_DADOS"_s;
+        QTest::newRow("volumes") << u"fiscal_arqlf_transp_vol_lacres"_s << 7 << u"D149102"_s
+                                 << u"CARREGAR_GRIDESPECIEVOL"_s;
+    }
+    void falhas()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(int, aba);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, procedimento);
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE %1 TO tst_fora_de_lugar"_s.arg(tabela));
+        Vista *v = abrir(8180);
+        if (v && aba >= 0 && !Servicos::atual().encerramento.encerrada())
+            v->TABGERAL->setCurrentIndex(aba);
+        fechar(v);
+        executar(u"RENAME TABLE tst_fora_de_lugar TO %1"_s.arg(tabela));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), procedimento);
     }
 
     // Exit closes the screen.

@@ -10,6 +10,7 @@
 #include "parties/painel_parte.h"
 
 #include "fixture_previsao.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -350,6 +352,115 @@ private Q_SLOTS:
         QCOMPARE(t->TXTOC->text(), QString());
         QTest::keyClicks(t->TXTOC, QStringLiteral("A1,.-b"));
         QCOMPARE(t->TXTOC->text(), QStringLiteral("A1-B"));
+    }
+
+    // The exit control: a number left without a type is told and still checked,
+    // one no live control has is told and emptied; a type chosen or its caption
+    // clicked empties the number; the protocol is checked only beside a number.
+    void controleDeSaida()
+    {
+        const QString limpar = QStringLiteral(
+            "DELETE FROM derec_ctrls WHERE NR_CTRLS = 71; DELETE FROM derec_ctrls_protocolo WHERE NR_ERM = 81;"
+            "DELETE FROM derec_ctrls_idtipo WHERE IDtCTRLS = 61;");
+        rodar(limpar + QStringLiteral(
+                  "INSERT INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES (61, 'ENTREGA PREVISAO', 'E');"
+                  "INSERT INTO derec_ctrls_protocolo (NR_ERM, SIT_REG) VALUES (81, 'E');"
+                  "INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, IDtCTRLS, IDtRS, CRS, SPS, SIT_REG) VALUES "
+                  "(71, 81, 61, 1, 901, 597, 'E');"));
+        const auto volta = qScopeGuard([&] { rodar(limpar); });
+        const QString naoLocalizado = QStringLiteral(
+            "PROTOCOLO CTRLS NÃO FOI LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O "
+            "PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ");
+        auto &s = teste::Servicos::atual();
+        auto t = abrirNoPasso(kPlanilha);
+
+        // Without a type, and with no customer chosen.
+        t->BTPESQUISAR->hide();
+        t->TXTNR_CTRLS->setText(QStringLiteral("71"));
+        sair(t->TXTNR_CTRLS);
+        QCOMPARE(s.mensagens.textos(), QStringList{QStringLiteral("Por Favor Informe O tipo do Controle de Saida")});
+        QCOMPARE(t->TXTNR_CTRLS->text(), QStringLiteral("71"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        s.mensagens.limpar();
+        t->TXTNR_CTRLS->setText(QStringLiteral("72"));
+        sair(t->TXTNR_CTRLS);
+        QCOMPARE(s.mensagens.textos(),
+                 (QStringList{QStringLiteral("Por Favor Informe O tipo do Controle de Saida"), naoLocalizado}));
+        QCOMPARE(t->TXTNR_CTRLS->text(), QString());
+
+        // A type chosen: its code kept, the number emptied.
+        t->TXTNR_CTRLS->setText(QStringLiteral("71"));
+        teste::escolher(t->CMBTIPO_CTRLS, QStringLiteral("ENTREGA PREVISAO"));
+        QCOMPARE(t->LBLIDtCTRLS, QStringLiteral("61"));
+        QCOMPARE(t->TXTNR_CTRLS->text(), QString());
+
+        // A protocol without a control number is not checked; beside one it is.
+        s.mensagens.limpar();
+        t->TXTNR_ERM->setText(QStringLiteral("99"));
+        sair(t->TXTNR_ERM);
+        QCOMPARE(s.mensagens.textos(), QStringList());
+        QCOMPARE(t->TXTNR_ERM->text(), QStringLiteral("99"));
+        t->TXTNR_CTRLS->setText(QStringLiteral("71"));
+        sair(t->TXTNR_CTRLS);
+        QCOMPARE(s.mensagens.textos(), QStringList());
+        sair(t->TXTNR_ERM);
+        QCOMPARE(s.mensagens.textos(), QStringList{QStringLiteral(
+                     "PROTOCOLO CTRLS NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE "
+                     "SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ")});
+        QCOMPARE(t->TXTNR_ERM->text(), QString());
+        s.mensagens.limpar();
+        t->TXTNR_ERM->setText(QStringLiteral("81"));
+        sair(t->TXTNR_ERM);
+        QCOMPARE(s.mensagens.textos(), QStringList());
+        QCOMPARE(t->TXTNR_ERM->text(), QStringLiteral("81"));
+
+        // The type's caption empties the type and the number; the protocol's its box.
+        Q_EMIT t->LBLMCTRLS->linkActivated(QStringLiteral("#"));
+        QCOMPARE(t->CMBTIPO_CTRLS->currentText(), QString());
+        QCOMPARE(t->LBLIDtCTRLS, QString());
+        QCOMPARE(t->TXTNR_CTRLS->text(), QString());
+        QCOMPARE(t->TXTNR_ERM->text(), QStringLiteral("81"));
+        Q_EMIT t->LBLMERM->linkActivated(QStringLiteral("#"));
+        QCOMPARE(t->TXTNR_ERM->text(), QString());
+    }
+
+    // A failing check of the exit control or its protocol is recorded under its
+    // box's tag and name, and the program ends.
+    void controleDeSaidaFalha_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("control") << QStringLiteral("derec_ctrls") << QStringLiteral("F-0248-05038");
+        QTest::newRow("protocol") << QStringLiteral("derec_ctrls_protocolo") << QStringLiteral("F-0248-05041");
+    }
+    void controleDeSaidaFalha()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        auto t = abrirNoPasso(kPlanilha);
+        const bool protocolo = tabela == u"derec_ctrls_protocolo";
+        if (protocolo) {
+            rodar(QStringLiteral("DELETE FROM derec_ctrls WHERE NR_CTRLS = 71;"
+                                 "INSERT INTO derec_ctrls (NR_CTRLS, IDtRS, CRS, SIT_REG) VALUES (71, 1, 901, 'E');"));
+            t->TXTNR_CTRLS->setText(QStringLiteral("71"));
+            sair(t->TXTNR_CTRLS);
+        }
+        teste::limparRegistroErros();
+        rodar(QStringLiteral("RENAME TABLE %1 TO tst_fora_de_lugar").arg(tabela));
+        {
+            QLineEdit *caixa = protocolo ? t->TXTNR_ERM : t->TXTNR_CTRLS;
+            caixa->setText(QStringLiteral("71"));
+            sair(caixa);
+        }
+        rodar(QStringLiteral("RENAME TABLE tst_fora_de_lugar TO %1; DELETE FROM derec_ctrls WHERE NR_CTRLS = 71;")
+                  .arg(tabela));
+        const bool encerrada = teste::Servicos::atual().encerramento.encerrada();
+        teste::Servicos::atual().encerramento.limpar();
+        QVERIFY(encerrada);
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("TXTNR_CTRLS_LostFocus "));
     }
 
     // A name that its type's register does not have: told, and no earlier customer stays.

@@ -763,6 +763,51 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), esperadas);
     }
 
+    // The "TEMPO" frame of the step whose date column is free: before a kind is
+    // chosen no box is offered (a date typed there would narrow nothing); a column
+    // picked hides the boxes and offers the kinds; "MES/ANO" shows its own mask
+    // and is not checked when left; the kind's caption empties the kind.
+    void quadroTempoSemTipo()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO POR DATA"), QStringLiteral("BANCO TESTE"));
+        QVERIFY(t->CMBFILTRO->isEnabled());
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        for (QWidget *w : std::initializer_list<QWidget *>{t->MSKDATA, t->MSKDATAINICIO, t->MSKDATAFIM, t->CMBANO,
+                                                          t->CMBPB})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+
+        teste::escolher(t->CMBFILTRO, QStringLiteral("Data Emissão"));
+        for (QWidget *w : std::initializer_list<QWidget *>{t->MSKDATA, t->LBLMDATA, t->MSKDATAINICIO, t->MSKDATAFIM,
+                                                          t->LBLINICIO, t->LBLFIM})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QStringList tipos;
+        for (int i = 0; i < t->CMBDATA->count(); ++i)
+            tipos << t->CMBDATA->itemText(i);
+        QCOMPARE(tipos, (QStringList{QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"),
+                                     QStringLiteral("PERIODO")}));
+
+        teste::escolher(t->CMBDATA, QStringLiteral("MES/ANO"));
+        QCOMPARE(t->MSKDATA->texto(), QStringLiteral("__/____"));
+        QCOMPARE(t->LBLMDATA->text(), QStringLiteral("MES/ANO"));
+        QVERIFY(!t->MSKDATAINICIO->isVisible());
+        t->MSKDATA->setText(QStringLiteral("13/2024"));
+        t->BTSAIR->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+
+        QTest::mouseClick(t->LBLMSEL, Qt::LeftButton);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QVERIFY(!t->MSKDATA->isVisible());
+        QVERIFY(!t->LBLMDATA->isVisible());
+
+        // "FIM.:" empties the end of the period alone.
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        QTest::mouseClick(t->LBLFIM, Qt::LeftButton);
+        QCOMPARE(t->MSKDATAINICIO->texto(), QStringLiteral("01/01/2024"));
+        QCOMPARE(t->MSKDATAFIM->texto(), QStringLiteral("__/__/____"));
+    }
+
     // The detail of a settlement: its titles with paid date and value, and its
     // movements on every account, each once, its cheques joined.
     void detalheDaBaixa()
