@@ -788,14 +788,7 @@ private:
     {
         if (!l_.nPagCp)
             throw Recusa{mensagens::compostoSemLinhas()};
-        c_.consultar(QStringLiteral("SELECT nPagCp FROM fin_pagamento_composto WHERE nPagCp = ? FOR UPDATE"),
-                     {*l_.nPagCp});
-        const std::vector<LinhaComposta> linhas = lerLinhasComposto(c_, *l_.nPagCp);
-        if (linhas.empty())
-            throw Recusa{mensagens::compostoSemLinhas()};
-        for (const LinhaComposta &ln : linhas)
-            if (ln.baixar)
-                exigirConta(ln.cCTA ? ln.cCTA : l_.cCTA);
+        const std::vector<LinhaComposta> linhas = linhasDoComposto();
 
         const qint32 operacaoLote = abrirLote();
         struct AFavor {
@@ -846,6 +839,22 @@ private:
 
     // ---- composite payment ----
 
+    // The composite payment's lines, its header locked: a late "Pagar" of another
+    // window waits while we close. Refused without lines, or with a settled line
+    // whose account is missing.
+    std::vector<LinhaComposta> linhasDoComposto()
+    {
+        c_.consultar(QStringLiteral("SELECT nPagCp FROM fin_pagamento_composto WHERE nPagCp = ? FOR UPDATE"),
+                     {*l_.nPagCp});
+        std::vector<LinhaComposta> linhas = lerLinhasComposto(c_, *l_.nPagCp);
+        if (linhas.empty())
+            throw Recusa{mensagens::compostoSemLinhas()};
+        for (const LinhaComposta &ln : linhas)
+            if (ln.baixar)
+                exigirConta(ln.cCTA ? ln.cCTA : l_.cCTA);
+        return linhas;
+    }
+
     void encerrarComposto()
     {
         if (!l_.despesa())
@@ -854,19 +863,12 @@ private:
             throw Recusa{mensagens::compostoSemLinhas()};
         if (!l_.valor)
             throw Recusa{mensagens::semValor()};
-        // The header's lock keeps a late "Pagar" of another window out while we close.
-        c_.consultar(QStringLiteral("SELECT nPagCp FROM fin_pagamento_composto WHERE nPagCp = ? FOR UPDATE"),
-                     {*l_.nPagCp});
-        const std::vector<LinhaComposta> linhas = lerLinhasComposto(c_, *l_.nPagCp);
-        if (linhas.empty())
-            throw Recusa{mensagens::compostoSemLinhas()};
+        const std::vector<LinhaComposta> linhas = linhasDoComposto();
         Dinheiro soma;
         bool todasBaixadas = true;
         for (const LinhaComposta &ln : linhas) {
             soma += ln.vPago;
             todasBaixadas = todasBaixadas && ln.baixar;
-            if (ln.baixar)
-                exigirConta(ln.cCTA ? ln.cCTA : l_.cCTA);
         }
         if (soma != *l_.valor)
             throw Recusa{mensagens::compostoAberto()};
