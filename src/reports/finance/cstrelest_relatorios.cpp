@@ -182,12 +182,17 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDFATURA_SEL()
         semSelecao(this);
         return;
     }
-    GRIDDADOS->adicionarLinhasLimitado(r.linhas, r.limite);
+    GRIDDADOS->adicionarLinhasLimitado(r.linhas, r.limite, ui::Grade::LIMITE_PADRAO);
     // The nine-digit invoice number is wider than its heading.
     GRIDDADOS->alargarAoConteudo({1});
+    // At the limit, its last row in, the load ends without its summary: the labels,
+    // the result tab and the buttons stay as they were (past it the grid has told).
+    if (static_cast<qint64>(r.linhas.size()) >= r.limite) {
+        avisarNoLimite(static_cast<qint64>(r.linhas.size()), r.limite);
+        return;
+    }
     // The selection has no listing of its own: export only.
     mostrarResultadoRelatorio(r.faturas, r.total);
-    avisarNoLimite(static_cast<qint64>(r.linhas.size()), r.limite);
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::avisarNoLimite(qint64 linhas, int limite)

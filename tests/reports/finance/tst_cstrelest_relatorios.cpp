@@ -205,7 +205,7 @@ private Q_SLOTS:
         QTest::newRow("pendencia no limite") << u"PENDENCIA DE FATURAMENTO"_s << 4 << 4 << true << false;
         QTest::newRow("pendencia acima") << u"PENDENCIA DE FATURAMENTO"_s << 3 << 3 << true << false;
         QTest::newRow("pendencia abaixo") << u"PENDENCIA DE FATURAMENTO"_s << 5 << 4 << false << true;
-        QTest::newRow("selecao no limite") << u"SELECAO DE FATURAS"_s << 1 << 1 << true << true;
+        QTest::newRow("selecao no limite") << u"SELECAO DE FATURAS"_s << 1 << 1 << true << false;
         QTest::newRow("selecao abaixo") << u"SELECAO DE FATURAS"_s << 2 << 1 << false << true;
     }
     void limiteDoRelatorio()
@@ -230,7 +230,7 @@ private Q_SLOTS:
                  avisa ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
                                      "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}
                        : QStringList{});
-        // The pendency's load ends at its limit without its summary.
+        // Both loads end at their limit without their summary.
         QCOMPARE(t->LBLITENSELECIONADOS->text(),
                  resumo ? u"Foram selecionados >> %1 Items"_s.arg(linhas) : contagemAntes);
         if (!resumo) {
