@@ -3,6 +3,7 @@
 #include "checks/pedidos.h"
 #include "core/db/conexao.h"
 #include "core/db/configuracao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/ledger/estorno.h"
@@ -17,11 +18,11 @@ db::Valor codigoOuNulo(qint32 v)
     return v ? db::Valor(static_cast<int>(v)) : db::Valor::nulo();
 }
 
-} // namespace
-
-ResultadoEstornoOcf estornarOcf(db::Conexao &c, const EstornoOcf &e, const db::Sessao &s)
+template <typename Em>
+ResultadoEstornoOcf estornarNaTransacao(db::Conexao &c, const EstornoOcf &e, const db::Sessao &s, Em em)
 {
     return db::emTransacao(c, [&](db::Conexao &cx) {
+        em(nullptr, nullptr);
         ResultadoEstornoOcf r;
         const long long nr = e.nrOcf;
         // The guard locks the order's row: a second workstation waits there and
@@ -38,20 +39,49 @@ ResultadoEstornoOcf estornarOcf(db::Conexao &c, const EstornoOcf &e, const db::S
             j.CES = e.ces;
         j.texto = e.justificativa;
         const QString novo = QString::number(status::AGUARDANDO);
-        r.NR_REGEST = lancamentos::GRAVAR_REG_ESTORNO(
-            cx, j, QStringLiteral("OCF"), static_cast<qint32>(e.nrOcf),
-            {{QStringLiteral("FIN_OCF"), QStringLiteral("SPS"), QStringLiteral("ALTERADO STATUS PARA ") + novo}}, s);
+        em("F-0233-00032", "GRAVAR_REG_ESTORNO");
+        r.NR_REGEST =
+            lancamentos::GRAVAR_REG_ESTORNO(cx, j, QStringLiteral("OCF"), static_cast<qint32>(e.nrOcf), {}, s);
+        em("F-0233-00033", "GRAVAR_SIS_REG_ESTORNO_DETALHE");
+        lancamentos::GRAVAR_SIS_REG_ESTORNO_DETALHE(
+            cx, r.NR_REGEST,
+            {{QStringLiteral("FIN_OCF"), QStringLiteral("SPS"), QStringLiteral("ALTERADO STATUS PARA ") + novo}});
+        em("F-0233-00031", "ESTORNAR_FIN_OCF");
         cx.executar(QStringLiteral("UPDATE FIN_OCF SET NR_REGEST = ?, SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
                     {r.NR_REGEST, status::AGUARDANDO, nr});
+        em("F-0233-00035", "ESTORNAR_FIN_OCF_POSICAO");
         cx.executar(QStringLiteral("UPDATE FIN_OCF_POSICAO SET NR_REGEST = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
                     {r.NR_REGEST, nr});
+        em("F-0233-00034", "ESTORNAR_FIN_OCF_PREVISAO");
         cx.executar(
             QStringLiteral("UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
             {r.NR_REGEST, status::AGUARDANDO, nr});
+        // Its own tag, logged under the order writer's name.
+        em("F-0233-00043", "ESTORNAR_FIN_OCF");
         cx.executar(QStringLiteral("UPDATE COMPRA_PCFOR_OCF SET SPS = ? WHERE NR_OCF = ?"), {status::AGUARDANDO, nr});
+        em(nullptr, nullptr);
         r.feito = true;
         return r;
     });
+}
+
+} // namespace
+
+ResultadoEstornoOcf estornarOcf(db::Conexao &c, const EstornoOcf &e, const db::Sessao &s)
+{
+    // The writer at work when the server fails names the failure, under its own tag.
+    struct Passo {
+        const char *etiqueta = nullptr;
+        const char *nome = nullptr;
+    } passo;
+    const auto em = [&passo](const char *etiqueta, const char *nome) { passo = {etiqueta, nome}; };
+    try {
+        return estornarNaTransacao(c, e, s, em);
+    } catch (const db::ErroBanco &f) {
+        if (!passo.nome)
+            throw;
+        throw db::FalhaDoPasso(f, QString::fromLatin1(passo.etiqueta), QString::fromLatin1(passo.nome));
+    }
 }
 
 QString rotuloParcela(int i, int n)
