@@ -3,7 +3,6 @@
 #include "checks/pedidos.h"
 #include "core/db/conexao.h"
 #include "core/db/configuracao.h"
-#include "core/db/falha_passo.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/ledger/estorno.h"
@@ -18,8 +17,8 @@ db::Valor codigoOuNulo(qint32 v)
     return v ? db::Valor(static_cast<int>(v)) : db::Valor::nulo();
 }
 
-template <typename Em>
-ResultadoEstornoOcf estornarNaTransacao(db::Conexao &c, const EstornoOcf &e, const db::Sessao &s, Em em)
+ResultadoEstornoOcf estornarNaTransacao(db::Conexao &c, const EstornoOcf &e, const db::Sessao &s,
+                                        const MarcarPasso &em)
 {
     return db::emTransacao(c, [&](db::Conexao &cx) {
         em(nullptr, nullptr);
@@ -69,19 +68,7 @@ ResultadoEstornoOcf estornarNaTransacao(db::Conexao &c, const EstornoOcf &e, con
 
 ResultadoEstornoOcf estornarOcf(db::Conexao &c, const EstornoOcf &e, const db::Sessao &s)
 {
-    // The writer at work when the server fails names the failure, under its own tag.
-    struct Passo {
-        const char *etiqueta = nullptr;
-        const char *nome = nullptr;
-    } passo;
-    const auto em = [&passo](const char *etiqueta, const char *nome) { passo = {etiqueta, nome}; };
-    try {
-        return estornarNaTransacao(c, e, s, em);
-    } catch (const db::ErroBanco &f) {
-        if (!passo.nome)
-            throw;
-        throw db::FalhaDoPasso(f, QString::fromLatin1(passo.etiqueta), QString::fromLatin1(passo.nome));
-    }
+    return comPassosNomeados([&](const MarcarPasso &em) { return estornarNaTransacao(c, e, s, em); });
 }
 
 QString rotuloParcela(int i, int n)
