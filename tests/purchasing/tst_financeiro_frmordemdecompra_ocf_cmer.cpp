@@ -6,6 +6,7 @@
 
 #include "colunas_grade.h"
 #include "fixture_ocf.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/print/escritor_gravador.h"
@@ -440,6 +441,54 @@ private Q_SLOTS:
         QCOMPARE(linhas(u"SELECT PFIN, NR_REGEST IS NULL FROM FIN_OCF_POSICAO WHERE NR_OCF = 9001 AND SIT_REG = 'E' "
                         "ORDER BY idPOCF"_s),
                  u"1|0;1|1"_s);
+    }
+
+    // A writer of the reversal that fails is recorded under its own tag and name,
+    // and nothing of the reversal stays.
+    void estornoFalhaNumGravador_data()
+    {
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("register") << u"BEFORE INSERT ON SIS_REG_ESTORNO"_s << u"F-0233-00032"_s
+                                  << u"GRAVAR_REG_ESTORNO"_s;
+        QTest::newRow("register detail") << u"BEFORE INSERT ON SIS_REG_ESTORNO_DETALHE"_s << u"F-0233-00033"_s
+                                         << u"GRAVAR_SIS_REG_ESTORNO_DETALHE"_s;
+        QTest::newRow("order") << u"BEFORE UPDATE ON FIN_OCF"_s << u"F-0233-00031"_s << u"ESTORNAR_FIN_OCF"_s;
+        QTest::newRow("position") << u"BEFORE UPDATE ON FIN_OCF_POSICAO"_s << u"F-0233-00035"_s
+                                  << u"ESTORNAR_FIN_OCF_POSICAO"_s;
+        QTest::newRow("forecast") << u"BEFORE UPDATE ON FIN_OCF_PREVISAO"_s << u"F-0233-00034"_s
+                                  << u"ESTORNAR_FIN_OCF_PREVISAO"_s;
+        QTest::newRow("order links") << u"BEFORE UPDATE ON COMPRA_PCFOR_OCF"_s << u"F-0233-00043"_s
+                                     << u"ESTORNAR_FIN_OCF"_s;
+    }
+    void estornoFalhaNumGravador()
+    {
+        QFETCH(QString, gatilho);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        decidida(774);
+        achar(u"ESTORNAR"_s, kEstornarAprovacao, u"9001"_s);
+        QTest::mouseClick(t->CHKESTORNO, Qt::LeftButton);
+        teste::escolher(t->CMBJUSTIFICATIVA, u"APROVAÇÃO DADA POR ENGANO"_s);
+        QTest::keyClicks(t->TXTJUSTIFICATIVA, u"X"_s);
+        const QString antes = linhas(u"SELECT SPS, NR_REGEST FROM FIN_OCF WHERE NR_OCF = 9001"_s);
+        teste::limparRegistroErros();
+        rodar(u"CREATE TRIGGER tst_falha_estorno "_s + gatilho
+              + u" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        auto semGatilho = qScopeGuard([] { rodar(u"DROP TRIGGER tst_falha_estorno"_s); });
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r.primeira().texto(u"COD_ERRO"), r.primeira().texto(u"ERRO")}),
+                 (QStringList{etiqueta, nome}));
+        QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO"_s), u"0"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO_DETALHE"_s), u"0"_s);
+        QCOMPARE(linhas(u"SELECT SPS, NR_REGEST FROM FIN_OCF WHERE NR_OCF = 9001"_s), antes);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM FIN_OCF_POSICAO WHERE NR_REGEST IS NOT NULL"_s), u"0"_s);
+        QCOMPARE(um(u"SELECT GROUP_CONCAT(DISTINCT SPS) FROM COMPRA_PCFOR_OCF WHERE NR_OCF = 9001"_s), u"774"_s);
     }
 
     // Three instalments of 30/60/90 days from an invoice of 10/01/2020.

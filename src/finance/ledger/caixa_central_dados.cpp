@@ -216,6 +216,9 @@ void comoPasso(int procedimento, const char *nome, F &&escritor)
         std::forward<F>(escritor)();
     } catch (const db::FalhaDoPasso &) {
         throw;
+    } catch (const db::ChaveGeradaRepetida &) {
+        // Kept as it is: the caller's unit runs again on it.
+        throw;
     } catch (const db::ErroBanco &e) {
         throw db::FalhaDoPasso(e, kFormCxCentral, procedimento, QString::fromLatin1(nome));
     }

@@ -169,11 +169,16 @@ qint32 GRAVAR_REG_ESTORNO(db::Conexao &c, const Justificativa &j, const QString 
                {v::codigo(j.PSE), ctrl, nrCtrl, v::codigo(j.CES), v::texto(j.texto, 255), v::usuario(s),
                 s.data.isValid() ? v::data(s.data) : db::Valor(db::dataBanco()), db::horaBanco()});
     const qint32 nr = static_cast<qint32>(c.ultimoId());
+    GRAVAR_SIS_REG_ESTORNO_DETALHE(c, nr, detalhes);
+    return nr;
+}
+
+void GRAVAR_SIS_REG_ESTORNO_DETALHE(db::Conexao &c, qint32 nrRegest, const std::vector<DetalheEstorno> &detalhes)
+{
     for (const DetalheEstorno &d : detalhes)
         c.executar(QStringLiteral("INSERT INTO SIS_REG_ESTORNO_DETALHE (NR_REGEST, TABELA, CAMPO, INFORMACAO) "
                                   "VALUES (?, ?, ?, ?)"),
-                   {nr, d.tabela, d.campo, d.informacao.left(255)});
-    return nr;
+                   {nrRegest, d.tabela, d.campo, d.informacao.left(255)});
 }
 
 Estorno ESTORNAR_FATURA(qint32 nrFatura, const Justificativa &j, const db::Sessao &s)

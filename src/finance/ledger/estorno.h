@@ -35,6 +35,9 @@ struct DetalheEstorno {
 // `ctrl` says what kind of number `nrCtrl` is ("NR FATURA", "NR DUPLICATA", "NR RECEITA" ...).
 qint32 GRAVAR_REG_ESTORNO(db::Conexao &c, const Justificativa &j, const QString &ctrl, qint32 nrCtrl,
                           const std::vector<DetalheEstorno> &detalhes, const db::Sessao &s);
+// The detail rows alone, under a register row already written: for a screen
+// whose error registry knows the detail writer by a tag of its own.
+void GRAVAR_SIS_REG_ESTORNO_DETALHE(db::Conexao &c, qint32 nrRegest, const std::vector<DetalheEstorno> &detalhes);
 
 
 // The posting screen's maintenance steps that reverse: a revenue still open, and an

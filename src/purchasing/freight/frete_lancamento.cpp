@@ -1,6 +1,7 @@
 #include "purchasing/freight/frete_lancamento.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/resultado.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/taxa.h"
@@ -19,25 +20,40 @@ namespace op = operacao_frete;
 namespace {
 
 const QString kTransportadora = QStringLiteral("TRANSPORTADORA");
+// The freight sub-form, whose writers these are.
+constexpr qint32 kFormularioFrete = 265;
+
+// The writer at work: a database failure inside it goes out naming that writer,
+// under the freight sub-form's tag ("F-0265-000NN"), as the error registry knows it.
+struct PassoFrete {
+    int procedimento = 0;
+    const char *nome = nullptr;
+};
 
 // One run of the posting on the transaction's connection; the runner builds a new
 // one when it runs the unit again.
 class Gravacao {
 public:
-    Gravacao(db::Conexao &c, const LancamentoFrete &l, const db::Sessao &s)
-        : c_(c), l_(l), s_(s), cotacao_(cotacaoPadrao())
+    Gravacao(db::Conexao &c, const LancamentoFrete &l, const db::Sessao &s, PassoFrete &passo)
+        : c_(c), l_(l), s_(s), passo_(passo), cotacao_(cotacaoPadrao())
     {
     }
 
     FreteLancado executar()
     {
         FreteLancado r;
+        passo_ = {6, "GRAVAR_DESPESA "};
         r.NR_DESPESA = GRAVAR_DESPESA();
+        passo_ = {24, "GRAVAR_FIN_DESPESA_DUPLICATA"};
         r.NR_DUPLICATA = GRAVAR_FIN_DESPESA_DUPLICATA();
+        passo_ = {25, "GRAVAR_FIN_DESPESA_RELDEBITO"};
         r.NR_RELDEBITO = GRAVAR_FIN_DESPESA_RELDEBITO(r.NR_DUPLICATA, r.NR_DESPESA);
+        passo_ = {7, "GRAVAR_FIN_RECEITA"};
         r.NR_RECEITA = GRAVAR_FIN_RECEITA(r.NR_DESPESA);
         r.NR_FATURA = r.NR_RECEITA;
+        passo_ = {26, "GRAVAR_fin_conta_opcx_baixa"};
         r.nBAIXA = GRAVAR_fin_conta_opcx_baixa(r);
+        passo_ = {};
         return r;
     }
 
@@ -248,6 +264,7 @@ private:
     db::Conexao &c_;
     const LancamentoFrete &l_;
     const db::Sessao &s_;
+    PassoFrete &passo_;
     const std::optional<texto::Taxa> cotacao_;
 };
 
@@ -255,7 +272,20 @@ private:
 
 FreteLancado lancarFrete(db::Conexao &c, const LancamentoFrete &l, const db::Sessao &s)
 {
-    return db::emTransacao(c, [&](db::Conexao &cx) { return Gravacao(cx, l, s).executar(); });
+    PassoFrete passo;
+    try {
+        return db::emTransacao(c, [&](db::Conexao &cx) {
+            passo = {};
+            return Gravacao(cx, l, s, passo).executar();
+        });
+    } catch (const db::ChaveGeradaRepetida &) {
+        // Kept as it is: a unit around this one runs again on it.
+        throw;
+    } catch (const db::ErroBanco &e) {
+        if (!passo.nome)
+            throw;
+        throw db::FalhaDoPasso(e, kFormularioFrete, passo.procedimento, QString::fromLatin1(passo.nome));
+    }
 }
 
 FreteLancado lancarFrete(const LancamentoFrete &l, const db::Sessao &s)

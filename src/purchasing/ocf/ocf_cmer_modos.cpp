@@ -6,6 +6,7 @@
 #include "checks/pedidos.h"
 #include "core/db/conexao.h"
 #include "core/db/configuracao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/versao.h"
 #include "core/records/documentacao.h"
 #include "core/ui/avisos.h"
@@ -271,7 +272,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::BTESTORNAR_Click()
         e.ces = LBLCES.toInt();
         e.justificativa = TXTJUSTIFICATIVA->text();
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        const ResultadoEstornoOcf r = estornarOcf(c, e, sessao());
+        ResultadoEstornoOcf r;
+        try {
+            r = estornarOcf(c, e, sessao());
+        } catch (const db::FalhaDoPasso &f) {
+            // Recorded under the writer's own tag and name.
+            guardar(f.etiqueta, f.nome, [&f] { throw f; });
+            return;
+        }
         if (r.feito)
             LBLREGESTORNO = QString::number(r.NR_REGEST);
         else

@@ -151,7 +151,7 @@ void GRAVAR_SIS_CORREIO(db::Conexao &c, const Decisao &d)
     }
 }
 
-bool decidirNaTransacao(db::Conexao &c, const Decisao &d, const std::function<void(const char *, const char *)> &em)
+bool decidirNaTransacao(db::Conexao &c, const Decisao &d, const MarcarPasso &em)
 {
     return db::emTransacao(c, [&d, &em](db::Conexao &cx) {
         em(nullptr, nullptr);
@@ -220,19 +220,7 @@ bool decidirNaTransacao(db::Conexao &c, const Decisao &d, const std::function<vo
 
 bool decidir(db::Conexao &c, const Decisao &d)
 {
-    // The writer at work when the server fails names the failure, under its own tag.
-    struct Passo {
-        const char *etiqueta = nullptr;
-        const char *nome = nullptr;
-    } passo;
-    const auto em = [&passo](const char *etiqueta, const char *nome) { passo = {etiqueta, nome}; };
-    try {
-        return decidirNaTransacao(c, d, em);
-    } catch (const db::ErroBanco &e) {
-        if (!passo.nome)
-            throw;
-        throw db::FalhaDoPasso(e, QString::fromLatin1(passo.etiqueta), QString::fromLatin1(passo.nome));
-    }
+    return comPassosNomeados([&](const MarcarPasso &em) { return decidirNaTransacao(c, d, em); });
 }
 
 } // namespace arv::compras

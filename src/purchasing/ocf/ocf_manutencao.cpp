@@ -17,11 +17,11 @@ db::Valor codigoOuNulo(qint32 v)
     return v ? db::Valor(static_cast<int>(v)) : db::Valor::nulo();
 }
 
-} // namespace
-
-ResultadoEstornoOcf estornarOcf(db::Conexao &c, const EstornoOcf &e, const db::Sessao &s)
+ResultadoEstornoOcf estornarNaTransacao(db::Conexao &c, const EstornoOcf &e, const db::Sessao &s,
+                                        const MarcarPasso &em)
 {
     return db::emTransacao(c, [&](db::Conexao &cx) {
+        em(nullptr, nullptr);
         ResultadoEstornoOcf r;
         const long long nr = e.nrOcf;
         // The guard locks the order's row: a second workstation waits there and
@@ -38,20 +38,37 @@ ResultadoEstornoOcf estornarOcf(db::Conexao &c, const EstornoOcf &e, const db::S
             j.CES = e.ces;
         j.texto = e.justificativa;
         const QString novo = QString::number(status::AGUARDANDO);
-        r.NR_REGEST = lancamentos::GRAVAR_REG_ESTORNO(
-            cx, j, QStringLiteral("OCF"), static_cast<qint32>(e.nrOcf),
-            {{QStringLiteral("FIN_OCF"), QStringLiteral("SPS"), QStringLiteral("ALTERADO STATUS PARA ") + novo}}, s);
+        em("F-0233-00032", "GRAVAR_REG_ESTORNO");
+        r.NR_REGEST =
+            lancamentos::GRAVAR_REG_ESTORNO(cx, j, QStringLiteral("OCF"), static_cast<qint32>(e.nrOcf), {}, s);
+        em("F-0233-00033", "GRAVAR_SIS_REG_ESTORNO_DETALHE");
+        lancamentos::GRAVAR_SIS_REG_ESTORNO_DETALHE(
+            cx, r.NR_REGEST,
+            {{QStringLiteral("FIN_OCF"), QStringLiteral("SPS"), QStringLiteral("ALTERADO STATUS PARA ") + novo}});
+        em("F-0233-00031", "ESTORNAR_FIN_OCF");
         cx.executar(QStringLiteral("UPDATE FIN_OCF SET NR_REGEST = ?, SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
                     {r.NR_REGEST, status::AGUARDANDO, nr});
+        em("F-0233-00035", "ESTORNAR_FIN_OCF_POSICAO");
         cx.executar(QStringLiteral("UPDATE FIN_OCF_POSICAO SET NR_REGEST = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
                     {r.NR_REGEST, nr});
+        em("F-0233-00034", "ESTORNAR_FIN_OCF_PREVISAO");
         cx.executar(
             QStringLiteral("UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
             {r.NR_REGEST, status::AGUARDANDO, nr});
+        // Its own tag, logged under the order writer's name.
+        em("F-0233-00043", "ESTORNAR_FIN_OCF");
         cx.executar(QStringLiteral("UPDATE COMPRA_PCFOR_OCF SET SPS = ? WHERE NR_OCF = ?"), {status::AGUARDANDO, nr});
+        em(nullptr, nullptr);
         r.feito = true;
         return r;
     });
+}
+
+} // namespace
+
+ResultadoEstornoOcf estornarOcf(db::Conexao &c, const EstornoOcf &e, const db::Sessao &s)
+{
+    return comPassosNomeados([&](const MarcarPasso &em) { return estornarNaTransacao(c, e, s, em); });
 }
 
 QString rotuloParcela(int i, int n)

@@ -1,6 +1,7 @@
 // The buttons, grid clicks and hand-overs of the purchase request screen.
 #include "purchasing/purchase_requests/compra_frmsolicitacompra.h"
 
+#include "core/db/falha_passo.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -339,7 +340,14 @@ void COMPRA_FRMSOLICITACOMPRA::BTIMPRIMIR_Click()
     BTSAIR->show();
     BTCANCELAR->show();
     FolhaSolicitacao folha;
-    guardar(12, QStringLiteral("IMPRESSAO"), [this, &folha] { folha = IMPRESSAO(sessao(), numeroNaTela()); });
+    guardar(12, QStringLiteral("IMPRESSAO"), [this, &folha] {
+        try {
+            folha = IMPRESSAO(sessao(), numeroNaTela());
+        } catch (const db::FalhaDoPasso &f) {
+            // Recorded under the staging writer's own tag and name.
+            guardar(f.procedimento, f.nome, [&f] { throw f; });
+        }
+    });
     // The sheet prints once the staging is committed.
     if (!folha.nrCtrle.isEmpty())
         imprimirFolha(sessao(), folha);

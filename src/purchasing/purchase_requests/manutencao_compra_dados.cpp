@@ -159,11 +159,13 @@ ResultadoEstornoOcf ESTORNAR_OCF(const EstornoOcf &e, const db::Sessao &s, Etapa
         j.PSE = kPseEstornar;
         j.CES = e.ces;
         j.texto = e.justificativa;
-        // The register row with its detail, then the order's forecast.
+        // The register row, its detail, then the order's forecast.
         entrar(42, "GRAVAR_REG_ESTORNO");
-        r.NR_REGEST = lancamentos::GRAVAR_REG_ESTORNO(
-            cx, j, QStringLiteral("OCF"), static_cast<qint32>(nr),
-            {{QStringLiteral("FIN_OCF"), QStringLiteral("SPS"), QStringLiteral("ALTERADO STATUS PARA 770")}}, s);
+        r.NR_REGEST = lancamentos::GRAVAR_REG_ESTORNO(cx, j, QStringLiteral("OCF"), static_cast<qint32>(nr), {}, s);
+        entrar(43, "GRAVAR_SIS_REG_ESTORNO_DETALHE");
+        lancamentos::GRAVAR_SIS_REG_ESTORNO_DETALHE(
+            cx, r.NR_REGEST,
+            {{QStringLiteral("FIN_OCF"), QStringLiteral("SPS"), QStringLiteral("ALTERADO STATUS PARA 770")}});
         entrar(44, "ESTORNAR_FIN_OCF_PREVISAO");
         cx.executar(QStringLiteral("UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
                     {r.NR_REGEST, kAguardandoFinanceiro, nr});

@@ -4,6 +4,7 @@
 
 #include "reports/finance/financeiro_frmcstrelest_fin.h"
 
+#include "core/db/falha_passo.h"
 #include "core/print/escolha_impressora.h"
 #include "core/records/log_acesso.h"
 #include "core/ui/avisos.h"
@@ -141,7 +142,14 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDRELFATFIN()
     AJUSTAR_GRIDRELFATFIN();
     if (nLOG == 0)
         nLOG = db::ABRIR_LOG_FORMULARIO(PRC.value_or(0), sessao());
-    const std::vector<fin::LinhaPendencia> grupos = fin::reconstruirPendencia(nLOG, *f);
+    std::vector<fin::LinhaPendencia> grupos;
+    try {
+        grupos = fin::reconstruirPendencia(nLOG, *f);
+    } catch (const db::FalhaDoPasso &falha) {
+        // Recorded under the rebuild's own tag and name.
+        guardar(falha.etiqueta, falha.nome, [&falha] { throw falha; });
+        return;
+    }
     if (grupos.empty()) {
         semSelecao(this);
         return;

@@ -4,6 +4,7 @@
 #include "reports/finance/relatorio_receita.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/leitura_confirmada.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/records/tipos_parte.h"
@@ -213,14 +214,25 @@ std::vector<LinhaPendencia> reconstruirPendencia(qint32 nLOG, const FiltroFinanc
     // The session's own rows only, read committed: another workstation's rebuild
     // takes no gap lock this one would wait on.
     db::LeituraConfirmada nivel(c);
-    return db::emTransacao(c, [&](db::Conexao &cx) {
-        apagarSessao(cx, nLOG);
-        cx.executar(detalhe);
-        cx.inserirSelecionadasSemChaves(consultaGruposPendencia(nLOG));
-        cx.executar(consultaMesesPendencia(nLOG));
-        // The grid's rows as this transaction wrote them: no second visit.
-        return lerPendencia(cx, nLOG);
-    });
+    // The work tables' rebuild is a procedure of its own in the error registry;
+    // the read of the grid's rows is the loader's.
+    bool naReconstrucao = false;
+    try {
+        return db::emTransacao(c, [&](db::Conexao &cx) {
+            naReconstrucao = true;
+            apagarSessao(cx, nLOG);
+            cx.executar(detalhe);
+            cx.inserirSelecionadasSemChaves(consultaGruposPendencia(nLOG));
+            cx.executar(consultaMesesPendencia(nLOG));
+            naReconstrucao = false;
+            // The grid's rows as this transaction wrote them: no second visit.
+            return lerPendencia(cx, nLOG);
+        });
+    } catch (const db::ErroBanco &e) {
+        if (!naReconstrucao)
+            throw;
+        throw db::FalhaDoPasso(e, u"F-0259-00127"_s, u"'CARREGAR_GRIDPDCIA_FISCAL"_s);
+    }
 }
 
 void TOTALIZAR(qint32 nLOG)

@@ -60,7 +60,8 @@ struct LinhaPendencia {
 
 // Rebuilds the session's pendency in one transaction (read committed): its rows deleted
 // and written again, the month subtotals included. A failure leaves the rows as they were.
-// Returns the group rows written, as lerPendencia reads them.
+// Returns the group rows written, as lerPendencia reads them. A database failure
+// while the work tables are rebuilt goes out as a db::FalhaDoPasso naming the rebuild.
 std::vector<LinhaPendencia> reconstruirPendencia(qint32 nLOG, const FiltroFinanceiro &f);
 // The month subtotals of the session's rows, alone.
 void TOTALIZAR(qint32 nLOG);

@@ -2,9 +2,12 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 #include "core/db/resultado.h"
 
 #include "teste_main.h"
+
+#include <optional>
 
 using namespace arv;
 using namespace arv::compras;
@@ -251,6 +254,49 @@ private Q_SLOTS:
         }
         executar(u"DROP TRIGGER tst_frete_falha"_s);
         QVERIFY(lancou);
+        QCOMPARE(contagens(), antes);
+    }
+
+    // A database failure inside one writer goes out naming that writer under the
+    // freight sub-form's tag; nothing of the posting stays.
+    void falhaNomeiaOEscritor_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<int>("procedimento");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("expense") << u"FIN_DESPESA"_s << u"INSERT"_s << 6 << u"GRAVAR_DESPESA "_s;
+        QTest::newRow("bill") << u"FIN_DESPESA_DUPLICATA"_s << u"INSERT"_s << 24 << u"GRAVAR_FIN_DESPESA_DUPLICATA"_s;
+        QTest::newRow("link") << u"FIN_DESPESA_RELDEBITO"_s << u"INSERT"_s << 25 << u"GRAVAR_FIN_DESPESA_RELDEBITO"_s;
+        QTest::newRow("refund") << u"FIN_RECEITA"_s << u"INSERT"_s << 7 << u"GRAVAR_FIN_RECEITA"_s;
+        QTest::newRow("refund number") << u"FIN_RECEITA"_s << u"UPDATE"_s << 7 << u"GRAVAR_FIN_RECEITA"_s;
+        QTest::newRow("register") << u"fin_conta_opcx_baixa"_s << u"INSERT"_s << 26 << u"GRAVAR_fin_conta_opcx_baixa"_s;
+    }
+    void falhaNomeiaOEscritor()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(int, procedimento);
+        QFETCH(QString, nome);
+        executar(u"CREATE TRIGGER tst_frete_falha BEFORE "_s + evento + u" ON "_s + tabela
+                 + u" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        const QString antes = contagens();
+        std::optional<db::FalhaDoPasso> falha;
+        bool outra = false;
+        try {
+            lancarFrete(frete(u"BOLETO BANCARIO"_s, false), sessao_);
+        } catch (const db::FalhaDoPasso &f) {
+            falha = f;
+        } catch (const db::ErroBanco &) {
+            outra = true;
+        }
+        executar(u"DROP TRIGGER tst_frete_falha"_s);
+        QVERIFY(!outra);
+        QVERIFY(falha);
+        QCOMPARE(falha->formulario, 265);
+        QCOMPARE(falha->procedimento, procedimento);
+        QCOMPARE(falha->nome, nome);
+        QVERIFY(falha->mensagem().contains(u"falha de teste"_s));
         QCOMPARE(contagens(), antes);
     }
 

@@ -457,6 +457,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nome");
         QTest::newRow("register") << u"BEFORE INSERT ON SIS_REG_ESTORNO"_s << u"P-0387-00042"_s
                                   << u"GRAVAR_REG_ESTORNO"_s;
+        QTest::newRow("register detail") << u"BEFORE INSERT ON SIS_REG_ESTORNO_DETALHE"_s << u"P-0387-00043"_s
+                                         << u"GRAVAR_SIS_REG_ESTORNO_DETALHE"_s;
         QTest::newRow("forecast") << u"BEFORE UPDATE ON FIN_OCF_PREVISAO"_s << u"P-0387-00044"_s
                                   << u"ESTORNAR_FIN_OCF_PREVISAO"_s;
     }

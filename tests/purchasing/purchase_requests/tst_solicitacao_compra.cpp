@@ -536,6 +536,46 @@ private Q_SLOTS:
         delete t;
     }
 
+    // A staging writer of the print that fails is registered under its own tag and
+    // name, not under the print's; nothing of the staging stays.
+    void falhaDaImpressao_data()
+    {
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("header") << u"BEFORE INSERT ON ESTOQUEIMPR_SCPRA"_s << u"P-0030-00034"_s
+                                << u"GRAVAR_ESTOQUEIMPR_SCPRA"_s;
+        QTest::newRow("items") << u"BEFORE INSERT ON ESTOQUEIMPR_SCPRA_DETALHES"_s << u"P-0030-00035"_s
+                               << u"GRAVAR_ESTOQUEIMPR_SCPRA_DETALHE"_s;
+    }
+    void falhaDaImpressao()
+    {
+        QFETCH(QString, gatilho);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        const qint32 n = solicitacao(151, {{1, 501, u"2"_s, 151}});
+        executar(u"INSERT INTO ESTOQUEIMPR_SCPRA (NR_CTRLE, TIPO_SCPRA) VALUES (?, 'VELHA')"_s.replace(u"?"_s, nr(n)));
+        auto *t = abrir(QString());
+        escolher(t->CMBSEL, u"SCPRA - CONSULTAR SOLICITAÇÃO"_s);
+        t->TXTNUMERO->setText(nr(n));
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        teste::limparRegistroErros();
+        executar(u"CREATE TRIGGER tst_falha_impressao "_s + gatilho
+                 + u" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        t->BTIMPRIMIR->click();
+        executar(u"DROP TRIGGER tst_falha_impressao"_s);
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r.primeira().texto(u"COD_ERRO"), r.primeira().texto(u"ERRO")}),
+                 (QStringList{etiqueta, nome}));
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(TIPO_SCPRA) FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = ?"_s, {n}),
+                 u"VELHA"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA_DETALHES WHERE NR_CTRLE = ?"_s, {n}), u"0"_s);
+        delete t;
+    }
+
     // A two-item print replaces this request's staged rows only, then prints the sheet.
     void impressao()
     {

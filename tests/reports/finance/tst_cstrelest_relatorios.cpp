@@ -11,6 +11,7 @@
 #include "reports/finance/financeiro_frmcstrelest_fin.h"
 
 #include "fixture_consulta.h"
+#include "registro_teste.h"
 #include "servicos_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
@@ -175,6 +176,45 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
         QCOMPARE(c.valor(u"SELECT COUNT(*) FROM zxtemp_relfin WHERE nLOG = ?"_s, {nLOG}), std::optional<QString>(u"0"_s));
+    }
+
+    // A failing rebuild of the work tables is recorded under the rebuild's own tag
+    // and name; a failing read of the grid's rows under the loader's.
+    void falhaDaPendencia_data()
+    {
+        QTest::addColumn<QString>("falhar");
+        QTest::addColumn<QString>("voltar");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("rebuild")
+            << u"CREATE TRIGGER tst_falha_pendencia BEFORE INSERT ON zxtemp_relfin_detalhe FOR EACH ROW "
+               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste';"_s
+            << u"DROP TRIGGER tst_falha_pendencia;"_s << u"F-0259-00127"_s << u"'CARREGAR_GRIDPDCIA_FISCAL"_s;
+        QTest::newRow("grid rows") << u"RENAME TABLE adm_estatistica TO tst_estatistica_fora;"_s
+                                   << u"RENAME TABLE tst_estatistica_fora TO adm_estatistica;"_s << u"F-0259-00074"_s
+                                   << u"CARREGAR_GRIDFATURA_SEL"_s;
+    }
+    void falhaDaPendencia()
+    {
+        QFETCH(QString, falhar);
+        QFETCH(QString, voltar);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        Tela *t = abrir(u"RELATORIO RECEITA"_s, u"PENDENCIA DE FATURAMENTO"_s);
+        teste::escolher(t->CMBFILTRO, u"Data Emissão"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"012024"_s);
+        teste::limparRegistroErros();
+        teste::consulta::rodar(falhar);
+        t->BTPESQUISAR->click();
+        teste::consulta::rodar(voltar);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{etiqueta, nome}));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        t->close();
+        servicos().limpar();
     }
 
     // The invoices awaiting confirmation: listed with their total and count, exported,

@@ -192,11 +192,13 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
 
     PainelReferencia *painel = &p;
     connect(p.grade, &arv::ui::Grade::cellClicked, this, [this, painel] {
-        guardar(painel->d->procClique, s(painel->d->nomeGrade) + QStringLiteral("_Click"),
+        // The references' procedures by their own tags: some numbers are also those of
+        // template procedures this screen logs under another name.
+        guardar(etiqueta(painel->d->procClique), s(painel->d->nomeGrade) + QStringLiteral("_Click"),
                 [this, painel] { abrirReferencia(*painel); });
     });
     connect(p.fechar, &QPushButton::clicked, this, [this, painel] {
-        guardar(painel->d->procFechar, s(painel->d->fechar) + QStringLiteral("_Click"),
+        guardar(etiqueta(painel->d->procFechar), s(painel->d->fechar) + QStringLiteral("_Click"),
                 [this, painel] { fecharReferencia(*painel); });
     });
 
@@ -281,7 +283,7 @@ void FichaCadastral::carregarListas(LadoReferencia lado)
 {
     for (PainelReferencia &p : referencias)
         if (p.d->lado == lado)
-            guardar(p.d->procCarregar, s(p.d->nomeCarregar), [this, &p] { carregarLista(p); });
+            guardar(etiqueta(p.d->procCarregar), s(p.d->nomeCarregar), [this, &p] { carregarLista(p); });
 }
 
 void FichaCadastral::preencherListas(PainelReferencia &p)
@@ -406,7 +408,7 @@ bool FichaCadastral::gravarReferenciaDaTela(PainelReferencia &p)
     bool gravado = false;
     const QString nome = p.d->nomeGravar.isEmpty() ? QStringLiteral("GRAVAR_") + s(p.d->tabela).toUpper()
                                                    : s(p.d->nomeGravar);
-    guardar(p.d->procGravar, nome, [this, &p, &gravado] {
+    guardar(etiqueta(p.d->procGravar), nome, [this, &p, &gravado] {
         const bool inclusao = PSE.value_or(0) == p.d->passoIncluir;
         const db::ComAviso<qint32> r =
             gravarReferencia(*p.d, referenciaDaTela(p), inclusao, sessao().CUS, sessao().data);

@@ -200,7 +200,7 @@ void FichaCadastral::carregarReferenciasDoSocio()
         carregarListas(LadoReferencia::Socio);
     } else if (doTipo) {
         if (PainelReferencia *r = painelReferencia(LadoReferencia::Socio, CMBOPCAO->currentText()))
-            guardar(r->d->procCarregar, r->d->nomeCarregar.toString(), [this, r] { carregarLista(*r); });
+            guardar(etiqueta(r->d->procCarregar), r->d->nomeCarregar.toString(), [this, r] { carregarLista(*r); });
     }
 }
 

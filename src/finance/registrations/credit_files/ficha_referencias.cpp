@@ -333,7 +333,8 @@ void numerar(DescritorReferencia &d)
         break;
     case T::Outras:
         n = cli ? N{18, 121, 103, 122} : N{18, 103, 90, 114};
-        d.nomeCarregar = u"CARREGAR_GRIDREFCLI_OUTROS";
+        // Both files log this list under the company search list's name.
+        d.nomeCarregar = u"CARREGAR_GRIDSELRAZAO";
         break;
     }
     d.procClique = n.clique;

@@ -3,6 +3,7 @@
 #include "parties/registries/cadastro_razao_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/leitura.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
@@ -14,6 +15,9 @@ namespace arv::cadastros {
 namespace {
 
 const QString kConexao = QStringLiteral("ARVENTIS");
+// The provider screen and its participant writer, as the error registry knows them.
+constexpr qint32 kFormularioPrestador = 525;
+constexpr int kGravarParticipante = 74;
 
 using db::codigoOuNulo;
 using db::textoOuNulo;
@@ -137,24 +141,35 @@ GravacaoPrestador inserirPrestador(db::Conexao &c, const DadosPrestador &d, qint
     const QString insercao = QStringLiteral("INSERT INTO SIS_RS_PSSERVICO (") + col.nomes.join(QStringLiteral(", "))
                              + QStringLiteral(") VALUES (") + marcas(col.nomes.size()) + u')';
     const std::optional<DocumentoPrestador> doc = documentoDoPrestador(d);
-    return db::emTransacao(c, [&](db::Conexao &cx) {
-        if (doc) {
-            // Saves of one document queue here: the second sees the first's row.
-            db::travarTipoParte(cx, kTipoPrestador);
-            const QString recusa = recusaDocumento(cx, *doc, std::nullopt);
-            if (!recusa.isEmpty())
-                return GravacaoPrestador{GravacaoPrestador::Resultado::Recusado, 0, recusa};
-        }
-        cx.executar(insercao, col.valores);
-        // The key of this very insert, never the table's last one.
-        const qint64 crs = cx.ultimoId();
-        if (d.IDcRS.toInt() == 3) // a head office is its own head office
-            cx.executar(QStringLiteral("UPDATE SIS_RS_PSSERVICO SET CMZ = ? WHERE CRS = ?"),
-                        {static_cast<long long>(crs), static_cast<long long>(crs)});
-        cx.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, SIT_REG) VALUES (?, ?, 'E')"),
-                    {codigoOuNulo(d.IDtRS), static_cast<long long>(crs)});
-        return GravacaoPrestador{GravacaoPrestador::Resultado::Gravado, crs, QString()};
-    });
+    bool naListaDeParticipantes = false;
+    try {
+        return db::emTransacao(c, [&](db::Conexao &cx) {
+            naListaDeParticipantes = false;
+            if (doc) {
+                // Saves of one document queue here: the second sees the first's row.
+                db::travarTipoParte(cx, kTipoPrestador);
+                const QString recusa = recusaDocumento(cx, *doc, std::nullopt);
+                if (!recusa.isEmpty())
+                    return GravacaoPrestador{GravacaoPrestador::Resultado::Recusado, 0, recusa};
+            }
+            cx.executar(insercao, col.valores);
+            // The key of this very insert, never the table's last one.
+            const qint64 crs = cx.ultimoId();
+            if (d.IDcRS.toInt() == 3) // a head office is its own head office
+                cx.executar(QStringLiteral("UPDATE SIS_RS_PSSERVICO SET CMZ = ? WHERE CRS = ?"),
+                            {static_cast<long long>(crs), static_cast<long long>(crs)});
+            naListaDeParticipantes = true;
+            cx.executar(QStringLiteral("INSERT INTO SIS_RS_PARTICIPANTE (IDtRS, CRS, SIT_REG) VALUES (?, ?, 'E')"),
+                        {codigoOuNulo(d.IDtRS), static_cast<long long>(crs)});
+            naListaDeParticipantes = false;
+            return GravacaoPrestador{GravacaoPrestador::Resultado::Gravado, crs, QString()};
+        });
+    } catch (const db::ErroBanco &e) {
+        if (!naListaDeParticipantes)
+            throw;
+        // The participant writer has a tag of its own; it logs under the provider writer's name.
+        throw db::FalhaDoPasso(e, kFormularioPrestador, kGravarParticipante, QStringLiteral("GRAVAR_SIS_RS_PSSERVICO"));
+    }
 }
 
 GravacaoPrestador atualizarPrestador(db::Conexao &c, const DadosPrestador &d, bool conferirDocumento)

@@ -6,6 +6,7 @@
 #include "parties/registries/bloco_endereco.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/records/guardas.h"
 #include "core/text/datas.h"
 #include "core/text/documentos.h"
@@ -253,9 +254,15 @@ bool SIS_FRMCADASTRO_PSSERVICO::GRAVAR()
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const DadosPrestador d = dadosPrestador();
-    const GravacaoPrestador g = LBLPROCESSO == ui::modo::INCLUIR
-                                    ? inserirPrestador(c, d, sessao().CUS, sessao().data)
-                                    : atualizarPrestador(c, d, conferirDocumento_);
+    GravacaoPrestador g;
+    try {
+        g = LBLPROCESSO == ui::modo::INCLUIR ? inserirPrestador(c, d, sessao().CUS, sessao().data)
+                                             : atualizarPrestador(c, d, conferirDocumento_);
+    } catch (const db::FalhaDoPasso &f) {
+        // Recorded under the participant writer's own tag.
+        guardar(etiqueta(f.procedimento), f.nome, [&f] { throw f; });
+        return false;
+    }
     switch (g.resultado) {
     case GravacaoPrestador::Resultado::Recusado:
         // Another workstation saved the document since the check.

@@ -12,6 +12,7 @@
 #include "core/ui/quadro_busca.h"
 #include "core/text/numero_texto.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -257,6 +258,46 @@ private Q_SLOTS:
             QVERIFY(!cadastros::gravarSocio(ficha, outro, true, 7, sessao_.data).aviso);
             QVERIFY(!cadastros::excluirSocioCliente(QString()).ok);
         }
+    }
+
+    // A failed partner save is recorded under the partner writer's tag and name,
+    // the company's tie included (the two writers share them); nothing stays.
+    void falhaDoEscritorDoSocio_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("client partner") << Ficha::Cliente << QStringLiteral("SIS_RS_CLIENTE_SOCIO")
+                                        << QStringLiteral("F-0199-00087")
+                                        << QStringLiteral("GRAVAR_SIS_RS_CLIENTE_SOCIO");
+        QTest::newRow("company partner") << Ficha::Empresa << QStringLiteral("SIS_RS_SOCIO")
+                                         << QStringLiteral("F-0221-00077") << QStringLiteral("GRAVAR_SIS_RS_SOCIO");
+        QTest::newRow("company tie") << Ficha::Empresa << QStringLiteral("SIS_RS_EMPRESA_SOCIO")
+                                     << QStringLiteral("F-0221-00077") << QStringLiteral("GRAVAR_SIS_RS_SOCIO");
+    }
+    void falhaDoEscritorDoSocio()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        auto t = novoSocio(ficha);
+        preencherSocio(t.get(), QStringLiteral("50"), QStringLiteral("500,00"));
+        teste::limparRegistroErros();
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("CREATE TRIGGER TRG_TESTE_SOCIO BEFORE INSERT ON ") + tabela
+                + QStringLiteral(" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"));
+        t->BtSalvar->click();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral("DROP TRIGGER TRG_TESTE_SOCIO"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{etiqueta, nome}));
+        for (const char *t : {"SIS_RS_CLIENTE_SOCIO", "SIS_RS_SOCIO", "SIS_RS_EMPRESA_SOCIO"})
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(t)), QStringLiteral("0"));
+        Servicos::atual().limpar();
     }
 
     // A company partner whose tie cannot be written leaves no partner behind.

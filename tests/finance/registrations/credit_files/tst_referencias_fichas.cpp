@@ -23,9 +23,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <map>
 #include <memory>
 
 using namespace arv;
+using namespace Qt::StringLiterals;
 using arv::teste::BancoTeste;
 using arv::teste::escolher;
 using arv::teste::Servicos;
@@ -942,6 +944,85 @@ private Q_SLOTS:
         QVERIFY(t->PESQUISA->aguardarPesquisa());
         QCOMPARE(t->GRIDDADOS->colunas(), 9);
         QCOMPARE(t->GRIDDADOS->texto(0, 1), QStringLiteral("NOME DO SOCIO"));
+    }
+
+    // A writer whose statement the server refuses is recorded under that writer's
+    // own tag and name, and nothing is stored.
+    void falhaDoEscritor_data()
+    {
+        referencias_data();
+    }
+    void falhaDoEscritor()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(LadoReferencia, lado);
+        QFETCH(QString, tipo);
+        QFETCH(QString, tabela);
+        QFETCH(QStringList, campos);
+        // The tag of each writer, by the file and the row's table.
+        static const std::map<QString, QString> etiquetas = {
+            {u"SIS_RS_CLIENTE_FICHACADE_BANCARIA"_s, u"F-0199-00095"_s},
+            {u"SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA"_s, u"F-0199-00105"_s},
+            {u"SIS_RS_CLIENTE_FICHACADE_COMERCIAL"_s, u"F-0199-00098"_s},
+            {u"SIS_RS_CLIENTE_SOCIO_FICHACADE_COMERCIAL"_s, u"F-0199-00104"_s},
+            {u"sis_rs_cliente_fichacade_ogrstr"_s, u"F-0199-00101"_s},
+            {u"SIS_RS_CLIENTE_SOCIO_FICHACADE_ORGRSTR"_s, u"F-0199-00106"_s},
+            {u"SIS_RS_CLIENTE_FICHACADE_PARCEIRO"_s, u"F-0199-00102"_s},
+            {u"SIS_RS_CLIENTE_FICHACADE_OUTROS"_s, u"F-0199-00103"_s},
+            {u"SIS_RS_EMPRESA_FICHACADE_BANCARIA"_s, u"F-0221-00086"_s},
+            {u"SIS_RS_SOCIO_FICHACADE_BANCARIA"_s, u"F-0221-00092"_s},
+            {u"SIS_RS_EMPRESA_FICHACADE_COMERCIAL"_s, u"F-0221-00089"_s},
+            {u"SIS_RS_SOCIO_FICHACADE_COMERCIAL"_s, u"F-0221-00091"_s},
+            {u"SIS_RS_EMPRESA_FICHACADE_OUTROS"_s, u"F-0221-00090"_s},
+        };
+        static const std::map<QString, QString> nomes = {
+            {u"sis_rs_cliente_fichacade_ogrstr"_s, u"GRAVAR_SIS_RS_CLIENTE_FICHACADE_RESTRICAO"_s},
+            {u"SIS_RS_CLIENTE_SOCIO_FICHACADE_ORGRSTR"_s, u"GRAVAR_SIS_RS_CLIENTE_SOCIO_FICHACADE_RESTRICAO"_s},
+        };
+        const auto n = nomes.find(tabela);
+        const QString nome = n != nomes.end() ? n->second : u"GRAVAR_"_s + tabela.toUpper();
+        auto t = ate(Caso{ficha, lado, tipo}, false, sessao_);
+        preencher(t.get(), campos);
+        QVERIFY(!t->BtSalvar->isHidden());
+        teste::limparRegistroErros();
+        BancoTeste::atual().executarScript(
+            u"arventis"_s, u"CREATE TRIGGER tst_falha_ref BEFORE INSERT ON "_s + tabela
+                               + u" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste';"_s);
+        t->BtSalvar->click();
+        BancoTeste::atual().executarScript(u"arventis"_s, u"DROP TRIGGER tst_falha_ref;"_s);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{etiquetas.at(tabela), nome}));
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM "_s + tabela), u"0"_s);
+    }
+
+    // A failing read of the other references' list is recorded under that list's
+    // tag, with the name both files log for it.
+    void falhaDaListaDeOutras_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("client") << Ficha::Cliente << u"SIS_RS_CLIENTE_FICHACADE_OUTROS"_s << u"F-0199-00121"_s;
+        QTest::newRow("company") << Ficha::Empresa << u"SIS_RS_EMPRESA_FICHACADE_OUTROS"_s << u"F-0221-00103"_s;
+    }
+    void falhaDaListaDeOutras()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        teste::limparRegistroErros();
+        const QString fora = u"tst_fora_"_s + tabela;
+        BancoTeste::atual().executarScript(u"arventis"_s, u"RENAME TABLE %1 TO %2;"_s.arg(tabela, fora));
+        auto t = ate(Caso{ficha, LadoReferencia::Dono, u"5-OUTRAS"_s}, true, sessao_);
+        BancoTeste::atual().executarScript(u"arventis"_s, u"RENAME TABLE %1 TO %2;"_s.arg(fora, tabela));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{etiqueta, u"CARREGAR_GRIDSELRAZAO"_s}));
     }
 
     // A failing search is recorded under the list it loads: the companies' or the partners'.

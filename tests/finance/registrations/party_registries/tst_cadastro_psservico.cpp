@@ -10,6 +10,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -314,6 +315,48 @@ private Q_SLOTS:
         QVERIFY(falhou);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PSSERVICO")), QStringLiteral("0"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE")), QStringLiteral("0"));
+    }
+
+    // A failing writer of the save is recorded under its own tag: the provider's
+    // row and its head-office code under the provider writer's, the participant
+    // row under its own, both with the provider writer's name; nothing stays.
+    void falhaDoEscritor_data()
+    {
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("provider") << QStringLiteral("BEFORE INSERT ON SIS_RS_PSSERVICO")
+                                  << QStringLiteral("S-0525-00081");
+        QTest::newRow("head office") << QStringLiteral("BEFORE UPDATE ON SIS_RS_PSSERVICO")
+                                     << QStringLiteral("S-0525-00081");
+        QTest::newRow("participant") << QStringLiteral("BEFORE INSERT ON SIS_RS_PARTICIPANTE")
+                                     << QStringLiteral("S-0525-00074");
+    }
+    void falhaDoEscritor()
+    {
+        QFETCH(QString, gatilho);
+        QFETCH(QString, etiqueta);
+        auto t = abrir();
+        preencherEmpresa(t.get());
+        escolher(t->CMBCADASTRO, QStringLiteral("MATRIZ"));
+        escolher(t->CMBINDICADORIE, QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        escolher(t->CMBATUACAO, QStringLiteral("CAMPO DOIS"));
+        escolher(t->CMBATIVIDADE, QStringLiteral("REPETIDA"));
+        teste::limparRegistroErros();
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("CREATE TRIGGER TRG_TESTE_ESCRITOR ") + gatilho
+                + QStringLiteral(" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"));
+        t->BtSalvar->click();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DROP TRIGGER TRG_TESTE_ESCRITOR"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{etiqueta, QStringLiteral("GRAVAR_SIS_RS_PSSERVICO")}));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PSSERVICO")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_PARTICIPANTE")), QStringLiteral("0"));
+        Servicos::atual().limpar();
     }
 
     // Saves of every class, as the user types them.

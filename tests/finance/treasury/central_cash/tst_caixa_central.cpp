@@ -411,6 +411,36 @@ private Q_SLOTS:
         QCOMPARE(fotografia(), antes);
     }
 
+    // A pick-up runs in its caller's unit of work: a generated key the server found
+    // taken (two cluster nodes handing out one number) still makes that unit run
+    // again, and the pick-up is stored once.
+    void sangriaComChaveRepetidaRodaDeNovo()
+    {
+        const QString banco = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+        teste::BancoTeste::atual().admin().executar(
+            QStringLiteral("CREATE TABLE %1.tst_vez (n INT) ENGINE=MyISAM").arg(banco));
+        teste::BancoTeste::atual().admin().executar(QStringLiteral("INSERT INTO %1.tst_vez VALUES (0)").arg(banco));
+        teste::BancoTeste::atual().admin().executar(
+            QStringLiteral("CREATE TRIGGER %1.tst_chave_repetida BEFORE INSERT ON %1.FIN_SANGRIA FOR EACH ROW "
+                           "BEGIN IF (SELECT n FROM %1.tst_vez) = 0 THEN UPDATE %1.tst_vez SET n = 1; "
+                           "SIGNAL SQLSTATE '23000' SET MYSQL_ERRNO = 1062, "
+                           "MESSAGE_TEXT = 'Duplicate entry ''1'' for key ''PRIMARY'''; END IF; END")
+                .arg(banco));
+        bool falhou = false;
+        try {
+            db::executarEmTransacao(QStringLiteral("ARVENTIS"),
+                                    [](db::Conexao &c) { gravarSangria(c, sangria(), sessao()); });
+        } catch (const db::ErroBanco &) {
+            falhou = true;
+        }
+        const QString vezes = um(QStringLiteral("SELECT n FROM tst_vez"));
+        teste::BancoTeste::atual().admin().executar(QStringLiteral("DROP TRIGGER %1.tst_chave_repetida").arg(banco));
+        teste::BancoTeste::atual().admin().executar(QStringLiteral("DROP TABLE %1.tst_vez").arg(banco));
+        QCOMPARE(vezes, QStringLiteral("1"));
+        QVERIFY(!falhou);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_SANGRIA")), QStringLiteral("1"));
+    }
+
     // ---- vault to bank ----
 
     void depositoNoBanco()
