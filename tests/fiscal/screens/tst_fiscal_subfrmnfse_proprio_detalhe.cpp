@@ -161,6 +161,23 @@ private Q_SLOTS:
 
     // The ISS retention choice is on the NFSe page as designed, "ISS-NÃO RETER"
     // chosen, whatever the invoice holds.
+    // The view stands at the screen's top left corner, over an opener placed away from it.
+    void abreNoCanto()
+    {
+        const std::unique_ptr<QWidget> abridor = teste::abridorAfastado();
+        Servicos::atual().navegador.limpar();
+        ChaveDocumento chave;
+        chave.modelo = 99;
+        chave.prNfse = 8300;
+        abridorDaVista(VistaDocumento::NfsePropria)(sessao_, chave, abridor.get());
+        auto *v = qobject_cast<Vista *>(Servicos::atual().navegador.ultima());
+        QVERIFY(v);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        QCOMPARE(teste::naTela(v).topLeft(), QPoint(0, 0));
+        fechar(v);
+    }
+
     void retencaoIss()
     {
         Vista *v = abrir(8300);
