@@ -7,6 +7,7 @@
 
 #include "banco_teste.h"
 #include "folhas_teste.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -16,6 +17,7 @@
 #include <QRect>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -285,6 +287,33 @@ private Q_SLOTS:
         QVERIFY(v);
         const QStringList f = faltas(v, esperados);
         QVERIFY2(f.isEmpty(), qPrintable(f.join(u"; "_s)));
+        fechar(v);
+    }
+
+    // A failing read of the document is recorded under each screen's display tag.
+    void falhaDaLeitura_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("own") << true << u"T-0686-00011"_s;
+        QTest::newRow("received") << false << u"T-0687-00011"_s;
+    }
+    void falhaDaLeitura()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(QString, etiqueta);
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE fiscal_arqlf_dadosad TO tst_fora_dadosad"_s);
+        const auto voltar = qScopeGuard([] {
+            executar(u"RENAME TABLE tst_fora_dadosad TO fiscal_arqlf_dadosad"_s);
+            Servicos::atual().encerramento.limpar();
+        });
+        VistaCte *v = abrir(proprio, proprio ? 8390 : 8391);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), u"MOSTRAR_DADOS"_s);
         fechar(v);
     }
 
