@@ -249,6 +249,20 @@ private Q_SLOTS:
         }
     }
 
+    // The search boxes take no comma and no full stop, other punctuation yes, and
+    // hold 6 and 25 characters.
+    void teclasDoPainel()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, kNovo);
+        compras::precos::PainelProduto *p = t->PRODUTO;
+        QTest::keyClicks(p->TXTCODPECA, u"A,B.-/12345"_s);
+        QCOMPARE(p->TXTCODPECA->text(), u"AB-/12"_s);
+        p->OPTBUSCA_PNCLIENTE->click();
+        QTest::keyClicks(p->TXTPNCLIENTE, u"PN,.-/"_s + QString(30, u'9'));
+        QCOMPARE(p->TXTPNCLIENTE->text(), u"PN-/"_s + QString(21, u'9'));
+    }
+
     // A lookup that fails is recorded under the panel's lookup tag, not the key's.
     void falhaDaBuscaDeProduto()
     {
