@@ -749,8 +749,8 @@ private Q_SLOTS:
         QTest::keyClicks(t->MSKDATAINICIO, u"31022024"_s);
         QTest::keyClick(t->MSKDATAINICIO, Qt::Key_Return);
         QVERIFY(t->MSKDATAFIM->hasFocus());
-        QCOMPARE(svc().mensagens.textos(),
-                 (QStringList{u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s, u"POR FAVOR INFORME A DATA CORRETA"_s}));
+        QCOMPARE(svc().mensagens.textos(), (QStringList{u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s,
+                                                        u"POR FAVOR INFORME A DATA CORRETA"_s}));
         QCOMPARE(t->MSKDATAINICIO->texto(), u"__/__/____"_s);
         svc().mensagens.limpar();
         QTest::keyClicks(t->MSKDATAFIM, u"10"_s);

@@ -62,20 +62,25 @@ using AbrirNoCanto = std::function<void(const db::Sessao &, QWidget *)>;
 const std::vector<std::pair<const char *, AbrirNoCanto>> &telasNoCanto()
 {
     static const std::vector<std::pair<const char *, AbrirNoCanto>> t = {
-        {"currency", [](const db::Sessao &s, QWidget *p) { cadastros::abrirFinanceiroFrmCadastroMoeda(s, u"REAL"_s, p); }},
+        {"currency",
+         [](const db::Sessao &s, QWidget *p) { cadastros::abrirFinanceiroFrmCadastroMoeda(s, u"REAL"_s, p); }},
         {"posting",
          [](const db::Sessao &s, QWidget *p) {
              lancamentos::abrirLancamento(s, u"REAL"_s, lancamentos::AberturaLancamento{}, p);
          }},
-        {"collections", [](const db::Sessao &s, QWidget *p) { lancamentos::abrirFinanceiroFrmDcc(s, u"REAL"_s, u"RECEITA"_s, p); }},
+        {"collections",
+         [](const db::Sessao &s, QWidget *p) { lancamentos::abrirFinanceiroFrmDcc(s, u"REAL"_s, u"RECEITA"_s, p); }},
         {"partner expenses",
          [](const db::Sessao &s, QWidget *p) {
              tesouraria::abrirFinanceiroFrmSocioDespesas(s, u"REAL"_s, tesouraria::AberturaDespesaSocio{}, p);
          }},
-        {"commissions", [](const db::Sessao &s, QWidget *p) { tesouraria::abrirFinanceiroFrmComissaoVdaServ(s, u"REAL"_s, p); }},
+        {"commissions",
+         [](const db::Sessao &s, QWidget *p) { tesouraria::abrirFinanceiroFrmComissaoVdaServ(s, u"REAL"_s, p); }},
         {"account transfer", [](const db::Sessao &s, QWidget *p) { tesouraria::abrirFinanceiroFrmTrConta(s, p); }},
-        {"card statement", [](const db::Sessao &s, QWidget *p) { tesouraria::abrirFinanceiroFrmContaCartao(s, u"REAL"_s, p); }},
-        {"supplier-order approval", [](const db::Sessao &s, QWidget *p) { compras::abrirFinanceiroFrmOrdemDeCompraOcf(s, p); }},
+        {"card statement",
+         [](const db::Sessao &s, QWidget *p) { tesouraria::abrirFinanceiroFrmContaCartao(s, u"REAL"_s, p); }},
+        {"supplier-order approval",
+         [](const db::Sessao &s, QWidget *p) { compras::abrirFinanceiroFrmOrdemDeCompraOcf(s, p); }},
         {"supplier-order detail",
          [](const db::Sessao &s, QWidget *p) {
              ui::Navegador::atual().abrirModal(new compras::FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(s, p));
@@ -88,7 +93,8 @@ const std::vector<std::pair<const char *, AbrirNoCanto>> &telasNoCanto()
          }},
         {"customer order", [](const db::Sessao &s, QWidget *p) { compras::abrirFinanceiroFrmOrdemDeCompraOcc(s, p); }},
         {"parts in stock", [](const db::Sessao &s, QWidget *p) { compras::abrirFinanceiroFrmOrdemDeCompraOac(s, p); }},
-        {"outside-repair expense", [](const db::Sessao &s, QWidget *p) { compras::abrirCtrleprodFrmCtrlepfDespesa(s, p); }},
+        {"outside-repair expense",
+         [](const db::Sessao &s, QWidget *p) { compras::abrirCtrleprodFrmCtrlepfDespesa(s, p); }},
     };
     return t;
 }
