@@ -701,6 +701,79 @@ private Q_SLOTS:
         }
     }
 
+    // The date group: no kind at first; a kind shows its box or boxes empty under
+    // its caption, the focus in the (first) one; the captions empty their boxes; a
+    // refused period date is told and emptied; another column takes the kind away
+    // and leaves the search button as it was.
+    void grupoDeDatas()
+    {
+        auto *t = abrir();
+        QTest::mouseClick(t->BTCSTA, Qt::LeftButton);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        QCOMPARE(t->FRADATAS->title(), u"Tempo"_s);
+        QStringList tipos;
+        for (int i = 0; i < t->CMBDATA->count(); ++i)
+            tipos << t->CMBDATA->itemText(i);
+        QCOMPARE(tipos, (QStringList{u"ANO"_s, u"DIA/MES/ANO"_s, u"DIA/MES"_s, u"DIA/ANO"_s, u"MES/ANO"_s,
+                                     u"PERIODO"_s}));
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        const auto caixasVisiveis = [t] {
+            QStringList v;
+            for (QWidget *w : std::initializer_list<QWidget *>{t->MSKDATA, t->MSKDATAINICIO, t->MSKDATAFIM,
+                                                              t->LBLMDATA, t->LBLINICIO, t->LBLFIM})
+                if (w->isVisible())
+                    v << w->objectName();
+            return v.join(u' ');
+        };
+        QCOMPARE(caixasVisiveis(), QString());
+
+        escolher(t->CMBDATA, u"DIA/MES"_s);
+        QCOMPARE(caixasVisiveis(), u"MSKDATA LBLMDATA"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"__/__"_s);
+        QCOMPARE(t->LBLMDATA->text(), u"DIA/MES"_s);
+        QVERIFY(t->MSKDATA->hasFocus());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::keyClicks(t->MSKDATA, u"1a,.2"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"12/__"_s);
+        QTest::mouseClick(t->LBLMDATA, Qt::LeftButton);
+        QCOMPARE(t->MSKDATA->texto(), u"__/__"_s);
+
+        escolher(t->CMBDATA, u"PERIODO"_s);
+        QCOMPARE(caixasVisiveis(), u"MSKDATAINICIO MSKDATAFIM LBLINICIO LBLFIM"_s);
+        QCOMPARE(t->LBLINICIO->text(), u"INICIO:"_s);
+        QCOMPARE(t->LBLFIM->text(), u"FIM.:"_s);
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"__/__/____"_s);
+        QCOMPARE(t->MSKDATAFIM->texto(), u"__/__/____"_s);
+        QVERIFY(t->MSKDATAINICIO->hasFocus());
+        QTest::keyClicks(t->MSKDATAINICIO, u"31022024"_s);
+        QTest::keyClick(t->MSKDATAINICIO, Qt::Key_Return);
+        QVERIFY(t->MSKDATAFIM->hasFocus());
+        QCOMPARE(svc().mensagens.textos(), (QStringList{u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s,
+                                                        u"POR FAVOR INFORME A DATA CORRETA"_s}));
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"__/__/____"_s);
+        svc().mensagens.limpar();
+        QTest::keyClicks(t->MSKDATAFIM, u"10"_s);
+        QTest::mouseClick(t->LBLFIM, Qt::LeftButton);
+        QCOMPARE(t->MSKDATAFIM->texto(), u"__/__/____"_s);
+        QVERIFY(t->MSKDATAFIM->hasFocus());
+        QVERIFY(svc().mensagens.vistas().empty());
+        // No typing picks a kind.
+        t->CMBDATA->setFocus();
+        QTest::keyClicks(t->CMBDATA, u"A"_s);
+        QCOMPARE(t->CMBDATA->currentText(), u"PERIODO"_s);
+
+        t->BTPESQUISAR->hide();
+        escolher(t->CMBFILTRO, u"Data Posição"_s);
+        QCOMPARE(caixasVisiveis(), QString());
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QCOMPARE(t->CMBDATA->count(), 6);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->LBLMSEL, Qt::LeftButton);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(svc().mensagens.vistas().empty());
+    }
+
     // A search whose date group is not filled is told, and lists nothing new.
     void pesquisaSemData()
     {

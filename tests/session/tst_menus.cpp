@@ -2,7 +2,21 @@
 #include "session/financeiro_frmformulario.h"
 #include "session/menus.h"
 
+#include "finance/postings/collections/financeiro_frmdcc.h"
 #include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
+#include "finance/postings/posting/abertura_lancamento.h"
+#include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
+#include "finance/treasury/account_transfer/financeiro_frmtrconta.h"
+#include "finance/treasury/card_statement/financeiro_frmconta_cartao.h"
+#include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
+#include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
+#include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
+#include "purchasing/occ/financeiro_frmordemdecompra_oac.h"
+#include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cmer.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cstrelest.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 #include "purchasing/purchase_requests/compra_frmsolicitacompra.h"
 #include "purchasing/transport_tasks/fatlog_frmsttl.h"
 
@@ -10,6 +24,7 @@
 #include "core/records/log_acesso.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/guarda.h"
+#include "core/ui/navegador.h"
 #include "core/ui/tela.h"
 
 #include "teste_main.h"
@@ -30,9 +45,61 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace arv;
 using arv::teste::valorEm;
 using namespace arv::sessao;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using AbrirNoCanto = std::function<void(const db::Sessao &, QWidget *)>;
+
+// Screens whose loading places them at the top left corner, each by its opener.
+const std::vector<std::pair<const char *, AbrirNoCanto>> &telasNoCanto()
+{
+    static const std::vector<std::pair<const char *, AbrirNoCanto>> t = {
+        {"currency",
+         [](const db::Sessao &s, QWidget *p) { cadastros::abrirFinanceiroFrmCadastroMoeda(s, u"REAL"_s, p); }},
+        {"posting",
+         [](const db::Sessao &s, QWidget *p) {
+             lancamentos::abrirLancamento(s, u"REAL"_s, lancamentos::AberturaLancamento{}, p);
+         }},
+        {"collections",
+         [](const db::Sessao &s, QWidget *p) { lancamentos::abrirFinanceiroFrmDcc(s, u"REAL"_s, u"RECEITA"_s, p); }},
+        {"partner expenses",
+         [](const db::Sessao &s, QWidget *p) {
+             tesouraria::abrirFinanceiroFrmSocioDespesas(s, u"REAL"_s, tesouraria::AberturaDespesaSocio{}, p);
+         }},
+        {"commissions",
+         [](const db::Sessao &s, QWidget *p) { tesouraria::abrirFinanceiroFrmComissaoVdaServ(s, u"REAL"_s, p); }},
+        {"account transfer", [](const db::Sessao &s, QWidget *p) { tesouraria::abrirFinanceiroFrmTrConta(s, p); }},
+        {"card statement",
+         [](const db::Sessao &s, QWidget *p) { tesouraria::abrirFinanceiroFrmContaCartao(s, u"REAL"_s, p); }},
+        {"supplier-order approval",
+         [](const db::Sessao &s, QWidget *p) { compras::abrirFinanceiroFrmOrdemDeCompraOcf(s, p); }},
+        {"supplier-order detail",
+         [](const db::Sessao &s, QWidget *p) {
+             ui::Navegador::atual().abrirModal(new compras::FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(s, p));
+         }},
+        {"supplier-order maintenance",
+         [](const db::Sessao &s, QWidget *p) { compras::abrirFinanceiroFrmOrdemDeCompraOcfCmer(s, QString(), p); }},
+        {"supplier-order query",
+         [](const db::Sessao &s, QWidget *p) {
+             ui::Navegador::atual().abrirModal(new compras::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST(s, QString(), p));
+         }},
+        {"customer order", [](const db::Sessao &s, QWidget *p) { compras::abrirFinanceiroFrmOrdemDeCompraOcc(s, p); }},
+        {"parts in stock", [](const db::Sessao &s, QWidget *p) { compras::abrirFinanceiroFrmOrdemDeCompraOac(s, p); }},
+        {"outside-repair expense",
+         [](const db::Sessao &s, QWidget *p) { compras::abrirCtrleprodFrmCtrlepfDespesa(s, p); }},
+    };
+    return t;
+}
+
+} // namespace
 
 namespace {
 
@@ -654,6 +721,30 @@ private Q_SLOTS:
         if (prc)
             QCOMPARE(t->PRC, std::optional<qint32>(prc));
         aberta->close();
+    }
+
+    // Screens that load at the screen's top left corner stand there whatever
+    // window opens them, not centred over it.
+    void abreNoCanto_data()
+    {
+        QTest::addColumn<int>("tela");
+        for (int i = 0; i < static_cast<int>(telasNoCanto().size()); ++i)
+            QTest::newRow(telasNoCanto()[static_cast<size_t>(i)].first) << i;
+    }
+    void abreNoCanto()
+    {
+        QFETCH(int, tela);
+        const std::unique_ptr<QWidget> abridor = teste::abridorAfastado();
+        teste::Servicos::atual().limpar();
+        telasNoCanto()[static_cast<size_t>(tela)].second(sessao_, abridor.get());
+        const auto &abertas = teste::Servicos::atual().navegador.abertas();
+        QVERIFY(!abertas.isEmpty() && abertas.first());
+        QPointer<QDialog> d = abertas.first().data();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        const QPoint canto = teste::naTela(d).topLeft();
+        delete d.data();
+        QCOMPARE(canto, QPoint(0, 0));
     }
 
     // Every screen the main window opens, from its menus, its buttons and the launcher

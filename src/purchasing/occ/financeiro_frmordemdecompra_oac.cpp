@@ -48,6 +48,8 @@ FINANCEIRO_FRMORDEMDECOMPRA_OAC::FINANCEIRO_FRMORDEMDECOMPRA_OAC(const db::Sessa
       BTSAIR(nomeado(botao(Botao::BTSAIR), "BTSAIR")),
       BTAJUDA(nomeado(botao(Botao::BTAJUDA), "BTAJUDA"))
 {
+    // At the screen's top left corner, not centred over its opener.
+    move(0, 0);
     setWindowTitle(QStringLiteral("ORDEM DE COMPRA OAC"));
     BTCANCELAR->setText(QStringLiteral("&Cancelar"));
     BTSAIR->setText(QStringLiteral("&Sair"));

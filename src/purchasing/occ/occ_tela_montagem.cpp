@@ -225,6 +225,8 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC::FINANCEIRO_FRMORDEMDECOMPRA_OCC(const db::Sessa
       MNU_SISOC(nomeado(new QMenu(QStringLiteral("ORDEMDECOMPRA"), this), "MNU_SISOC")),
       contexto_(contexto)
 {
+    // At the screen's top left corner, not centred over its opener.
+    move(0, 0);
     setWindowTitle(QStringLiteral("ORDEM DE COMPRA - OCC"));
     GRIDRAZAO->setObjectName(QStringLiteral("GRIDRAZAO"));
     OPFI->CMBPARCELA->setParent(FRAOPFI_PARCELA);

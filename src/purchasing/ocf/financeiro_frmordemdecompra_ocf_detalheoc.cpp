@@ -84,6 +84,8 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETAL
       LBLTOTALSUBITEMS(kit::rotulo(this, "LBLTOTALSUBITEMS", kCopiavel)),
       GRIDPOSICAO(nomeado(new ui::Grade(this), "GRIDPOSICAO"))
 {
+    // At the screen's top left corner, not centred over its opener.
+    move(0, 0);
     setWindowTitle(QStringLiteral("DETALHE - ORDEM DE COMPRA -OCF"));
     TXTNUMERO->setToolTip(QStringLiteral("INFORME O NR E TECLE ENTER"));
 

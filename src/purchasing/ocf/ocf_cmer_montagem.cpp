@@ -147,6 +147,8 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER(const
       BTDIAS(kit::botao(this, "BTDIAS", QStringLiteral("DIAS"))),
       LBLENTRFORN(contexto)
 {
+    // At the screen's top left corner, not centred over its opener.
+    move(0, 0);
     setWindowTitle(QStringLiteral("CENTRAL DE MANUTENÇÃO/ESTORNO/REIMPRESSAO -ORDEM DE COMPRA -OCF"));
     for (size_t i = 0; i < LBLMS.size(); ++i) {
         LBLMS[i] = kit::rotulo(FRAMOSTRA, kCaixasEtapa[i], kCopiavel);

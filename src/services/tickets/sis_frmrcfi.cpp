@@ -435,6 +435,10 @@ void SIS_FRMRCFI::ligarPesquisa()
                 .guarda = guardaDe(*this),
                 .saidaData = SaidaData::PorTipo,
                 .teclasDoBloco = true});
+    // The two date lists take no key; their key rules stand under their own tags.
+    const auto semTecla = [](QKeyEvent *e) { return ui::eventos::codigoTecla(e) != 0; };
+    aoTecla(CMBFILTRO, tag(532), QStringLiteral("CMBFILTRO_Click"), semTecla);
+    aoTecla(CMBDATA, tag(534), QStringLiteral("CMBDATA_KeyPress"), semTecla);
 }
 
 void abrirSisFrmRcfi(const db::Sessao &sessao, QWidget *pai)

@@ -193,6 +193,23 @@ private Q_SLOTS:
         QVERIFY(!Servicos::atual().encerramento.encerrada());
     }
 
+    // The annex stands at the screen's top left corner, over an opener placed away from it.
+    void abreNoCanto()
+    {
+        const std::unique_ptr<QWidget> abridor = teste::abridorAfastado();
+        aberto_.reset();
+        Servicos::atual().navegador.limpar();
+        QVERIFY(abrirDetalheProdutos(aberturaDe(titulo_vista::PROPRIO_SAIDA, 75011), sessao_, abridor.get()));
+        auto *a = qobject_cast<Anexo *>(Servicos::atual().navegador.ultima());
+        QVERIFY(a);
+        a->setAttribute(Qt::WA_DeleteOnClose, false);
+        // Gone before its opener, which would take it along.
+        const std::unique_ptr<Anexo> dono(a);
+        a->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        QCOMPARE(teste::naTela(a).topLeft(), QPoint(0, 0));
+    }
+
     void semItemEscolhidoNaoAbre()
     {
         AberturaAnexo a = aberturaDe(titulo_vista::PROPRIO_SAIDA, 75011);

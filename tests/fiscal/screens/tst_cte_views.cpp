@@ -7,6 +7,7 @@
 
 #include "banco_teste.h"
 #include "folhas_teste.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -16,6 +17,7 @@
 #include <QRect>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -39,6 +41,10 @@ UPDATE FISCAL_ARQLF SET tpNf = 1, IDF_EM = 0, IDtRS = 1, CRS = 103, CE = 1, vTot
   WHERE NR_FISCAL = 8390;
 UPDATE FISCAL_ARQLF SET tpNf = 1, IDtRS = 6, CRS = 7301, CE = 1 WHERE NR_FISCAL = 8391;
 UPDATE DEREC_RMX SET IDtRMX = 2 WHERE RMX = 8390;
+UPDATE FISCAL_ARQLF SET PRNF = 8390 WHERE NR_FISCAL = 8390;
+UPDATE fiscal_arqlf_nfe_proprio SET CF_LNF = NULL, DT_LNF = NULL, HR_LNF = NULL WHERE NR_FISCAL = 8390;
+UPDATE fiscal_arqlf_nfe_proprio_chave SET CHAVE = '35261212345678000195570010000083901000083903'
+  WHERE NR_DF = 8390 AND cNF = '00008390';
 UPDATE SIS_RS_EMPRESA SET NOME_FILIAL = 'FILIAL CAMPINAS' WHERE CRS = 2;
 DELETE FROM fiscal_arqlf_arqsaida WHERE RMX BETWEEN 8395 AND 8399 OR (RMX = 8390 AND NR_FISCAL <> 8390);
 DELETE FROM DEREC_RMX WHERE RMX BETWEEN 8395 AND 8399;
@@ -237,6 +243,77 @@ private Q_SLOTS:
         const QStringList f = faltas(v, esperados);
         QVERIFY2(f.isEmpty(), qPrintable(f.join(u"; "_s)));
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // The pre-note, goods-issue and stamp fields, each by its own rule: a null code
+    // empties its name, a goods issue without a type empties the type's two labels,
+    // a stamp shows as much of name, date and time as it has.
+    void prenotaECarimbos_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("pre-note code without a name")
+            << u"UPDATE FISCAL_ARQLF SET PRNF = 8419 WHERE NR_FISCAL = 8390"_s
+            << QStringList{u"LBLPRNF=8419"_s, u"LBLTIPO_PRENOTA="_s};
+        QTest::newRow("no pre-note") << u"UPDATE FISCAL_ARQLF SET PRNF = NULL WHERE NR_FISCAL = 8390"_s
+                                     << QStringList{u"LBLPRNF="_s, u"LBLTIPO_PRENOTA="_s};
+        QTest::newRow("goods issue without a type")
+            << u"UPDATE DEREC_RMX SET IDtRMX = NULL WHERE RMX = 8390"_s
+            << QStringList{u"LBLRMX=8390"_s, u"LBLIDtRMX="_s, u"LBLTIPO_RMX="_s};
+        QTest::newRow("goods issue of a type without a name")
+            << u"UPDATE DEREC_RMX SET IDtRMX = 8419 WHERE RMX = 8390"_s
+            << QStringList{u"LBLRMX=8390"_s, u"LBLIDtRMX=8419"_s, u"LBLTIPO_RMX="_s};
+        QTest::newRow("no access key") << u"UPDATE fiscal_arqlf_nfe_proprio_chave SET CHAVE = NULL "
+                                          "WHERE NR_DF = 8390 AND cNF = '00008390'"_s
+                                       << QStringList{u"LBLCHAVE="_s, u"LBLcDV=3"_s, u"LBLcNF=00008390"_s};
+        QTest::newRow("release by name alone")
+            << u"UPDATE fiscal_arqlf_nfe_proprio SET CF_LNF = 1, HR_LNF = '10:00:00' WHERE NR_FISCAL = 8390"_s
+            << QStringList{u"LBLNFe_LIBERADAPOR=USUARIO DEMONSTRACAO"_s};
+        QTest::newRow("release without its time")
+            << u"UPDATE fiscal_arqlf_nfe_proprio SET CF_LNF = 1, DT_LNF = '2026-12-02' WHERE NR_FISCAL = 8390"_s
+            << QStringList{u"LBLNFe_LIBERADAPOR=USUARIO DEMONSTRACAO-02/12/2026"_s};
+        QTest::newRow("release date without a name")
+            << u"UPDATE fiscal_arqlf_nfe_proprio SET DT_LNF = '2026-12-02', HR_LNF = '10:00:00' "
+               "WHERE NR_FISCAL = 8390"_s
+            << QStringList{u"LBLNFe_LIBERADAPOR="_s};
+    }
+    void prenotaECarimbos()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, esperados);
+        executar(sql);
+        VistaCte *v = abrir(true, 8390);
+        QVERIFY(v);
+        const QStringList f = faltas(v, esperados);
+        QVERIFY2(f.isEmpty(), qPrintable(f.join(u"; "_s)));
+        fechar(v);
+    }
+
+    // A failing read of the document is recorded under each screen's display tag.
+    void falhaDaLeitura_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("own") << true << u"T-0686-00011"_s;
+        QTest::newRow("received") << false << u"T-0687-00011"_s;
+    }
+    void falhaDaLeitura()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(QString, etiqueta);
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE fiscal_arqlf_dadosad TO tst_fora_dadosad"_s);
+        const auto voltar = qScopeGuard([] {
+            executar(u"RENAME TABLE tst_fora_dadosad TO fiscal_arqlf_dadosad"_s);
+            Servicos::atual().encerramento.limpar();
+        });
+        VistaCte *v = abrir(proprio, proprio ? 8390 : 8391);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), u"MOSTRAR_DADOS"_s);
         fechar(v);
     }
 

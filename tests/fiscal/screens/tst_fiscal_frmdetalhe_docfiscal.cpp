@@ -403,6 +403,17 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNUMERO->text(), u"1234"_s);
     }
 
+    // The search stands at the screen's top left corner, over an opener placed away from it.
+    void abreNoCanto()
+    {
+        const std::unique_ptr<QWidget> abridor = teste::abridorAfastado();
+        FISCAL_FRMDETALHE_DOCFISCAL t(sessao(), abridor.get());
+        t.iniciar();
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QCOMPARE(teste::naTela(&t).topLeft(), QPoint(0, 0));
+    }
+
     // A kind whose detail screen is not part of the program: the document is
     // found, keeps its key and the screen stays, usable.
     void semTelaDeDetalhe()

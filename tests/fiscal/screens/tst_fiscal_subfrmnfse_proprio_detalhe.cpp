@@ -7,6 +7,7 @@
 #include "fiscal/screens/vistas_documento.h"
 
 #include "banco_teste.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -159,6 +161,23 @@ private Q_SLOTS:
 
     // The ISS retention choice is on the NFSe page as designed, "ISS-NÃO RETER"
     // chosen, whatever the invoice holds.
+    // The view stands at the screen's top left corner, over an opener placed away from it.
+    void abreNoCanto()
+    {
+        const std::unique_ptr<QWidget> abridor = teste::abridorAfastado();
+        Servicos::atual().navegador.limpar();
+        ChaveDocumento chave;
+        chave.modelo = 99;
+        chave.prNfse = 8300;
+        abridorDaVista(VistaDocumento::NfsePropria)(sessao_, chave, abridor.get());
+        auto *v = qobject_cast<Vista *>(Servicos::atual().navegador.ultima());
+        QVERIFY(v);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        QCOMPARE(teste::naTela(v).topLeft(), QPoint(0, 0));
+        fechar(v);
+    }
+
     void retencaoIss()
     {
         Vista *v = abrir(8300);
@@ -412,6 +431,28 @@ private Q_SLOTS:
         QCOMPARE(v->GRIDINFOPag->linhasDados(), 0);
         QCOMPARE(v->GRIDINFOPag->colunas(), 4);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // A failing read of the invoice is recorded under the display's tag, with the
+    // view's process, and ends the application.
+    void falhaDaLeitura()
+    {
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE fiscal_arqlf_nfse_proprio TO tst_fora_nfse_proprio"_s);
+        const auto voltar = qScopeGuard([] {
+            executar(u"RENAME TABLE tst_fora_nfse_proprio TO fiscal_arqlf_nfse_proprio"_s);
+            Servicos::atual().encerramento.limpar();
+        });
+        Vista *v = abrir(8300);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"T-0684-00012"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"MOSTRAR_DADOS"_s);
+        QCOMPARE(r[0].texto(u"PRC"), u"93010"_s);
+        // No step is ever chosen here: the registry writes its "1" for the empty one.
+        QCOMPARE(r[0].texto(u"PSE"), u"1"_s);
         fechar(v);
     }
 

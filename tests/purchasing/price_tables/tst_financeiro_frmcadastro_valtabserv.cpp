@@ -3,10 +3,12 @@
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
 #include "purchasing/price_tables/financeiro_frmcadastro_valtabserv.h"
 #include "purchasing/price_tables/painel_produto.h"
 
 #include "fixture_tabelas_valores.h"
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -174,6 +177,112 @@ private Q_SLOTS:
         db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
         const std::optional<texto::Dinheiro> preco = verificacoes::OBTER_VALOR_SERVICO(c, 9601, 0, 11, 9621, 0);
         QCOMPARE(preco ? preco->formatar() : u"-"_s, lido);
+    }
+
+    // The product panel's lookup: by code, whole name or part number, among the kind
+    // chosen; what it finds goes to the selected face, what it misses is told plainly
+    // and leaves the search face and the labels as they were.
+    void painelProduto_data()
+    {
+        QTest::addColumn<QString>("busca");   // OPTBUSCA_...
+        QTest::addColumn<bool>("servico");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("achado");  // CODPROD|CODIGO|PN|NOME, or the message
+        QTest::newRow("code of a service") << "CODIGO" << true << "S9621"
+                                           << "9621|S9621|PN-MON-A|CONSERTO DE MONITOR";
+        QTest::newRow("code of goods under services")
+            << "CODIGO" << true << "E9623" << "NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS";
+        QTest::newRow("code of goods under goods") << "CODIGO" << false << "E9623"
+                                                   << "9623|E9623||MONITOR 24 POLEGADAS";
+        QTest::newRow("empty code") << "CODIGO" << true << ""
+                                    << "NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS";
+        QTest::newRow("whole name") << "NOME" << true << "CONSERTO DE TECLADO" << "9622|S9622||CONSERTO DE TECLADO";
+        QTest::newRow("part of a name") << "NOME" << true << "CONSERTO"
+                                        << "NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS";
+        QTest::newRow("second part number") << "PNCLIENTE" << true << "PN-MON-B"
+                                            << "9621|S9621|PN-MON-B|CONSERTO DE MONITOR";
+        QTest::newRow("no part number") << "PNCLIENTE" << true << "PN-NENHUM"
+                                        << "NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS";
+    }
+    void painelProduto()
+    {
+        QFETCH(QString, busca);
+        QFETCH(bool, servico);
+        QFETCH(QString, texto);
+        QFETCH(QString, achado);
+        auto *t = abrir();
+        escolher(t->CMBSEL, kNovo);
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        compras::precos::PainelProduto *p = t->PRODUTO;
+        QCOMPARE(p->FRAPRODUTO->title(), u"PRODUTO"_s);
+        (servico ? p->OPTTIPO_SERVICO : p->OPTTIPO_COMERCIO)->click();
+        QCOMPARE(p->FRAPRODUTO->title(), servico ? u"PRODUTO"_s : u"ESTOQUE"_s);
+        QRadioButton *opcao = p->findChild<QRadioButton *>(u"OPTBUSCA_"_s + busca);
+        QVERIFY(opcao);
+        QTest::keyClicks(p->TXTCODPECA, u"X1"_s);
+        opcao->click();
+        QVERIFY(p->TXTCODPECA->text().isEmpty() && p->TXTPNCLIENTE->text().isEmpty());
+        QLineEdit *caixa = busca == u"CODIGO" ? p->TXTCODPECA : p->TXTPNCLIENTE;
+        QVERIFY(caixa->isVisible() && caixa->hasFocus());
+        QCOMPARE(p->LBLMCSTCODIGO->isVisible(), busca == u"CODIGO");
+        if (busca != u"CODIGO")
+            QCOMPARE(p->LBLMCSTPNPRODUTO->text(), busca == u"NOME" ? u"PRODUTO"_s : u"PN CLIENTE"_s);
+        QTest::keyClicks(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Return);
+        const QStringList lido{p->LBLCODPROD, p->LBLCODIGO->text(), p->LBLPNCLIENTE->text(), p->LBLPRODUTO->text()};
+        if (achado.contains(u'|')) {
+            QVERIFY(servicos().mensagens.vistas().empty());
+            QCOMPARE(lido.join(u'|'), achado);
+            QVERIFY(p->FRAPRODUTO_SELECIONADO->isVisible() && !p->FRAPRODUTO->isVisible());
+            // Cleared: the labels go, the typed text stays for another Enter.
+            p->BTAPAGADOR->click();
+            QCOMPARE(p->LBLCODPROD, QString());
+            QVERIFY(p->FRAPRODUTO->isVisible() && !p->FRAPRODUTO_SELECIONADO->isVisible());
+            QCOMPARE(caixa->text(), texto);
+            QVERIFY(opcao->isChecked());
+        } else {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{achado});
+            QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Nenhum);
+            QCOMPARE(lido.join(u'|'), u"|||"_s);
+            QVERIFY(p->FRAPRODUTO->isVisible() && !p->FRAPRODUTO_SELECIONADO->isVisible());
+        }
+    }
+
+    // The search boxes take no comma and no full stop, other punctuation yes, and
+    // hold 6 and 25 characters.
+    void teclasDoPainel()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, kNovo);
+        compras::precos::PainelProduto *p = t->PRODUTO;
+        QTest::keyClicks(p->TXTCODPECA, u"A,B.-/12345"_s);
+        QCOMPARE(p->TXTCODPECA->text(), u"AB-/12"_s);
+        p->OPTBUSCA_PNCLIENTE->click();
+        QTest::keyClicks(p->TXTPNCLIENTE, u"PN,.-/"_s + QString(30, u'9'));
+        QCOMPARE(p->TXTPNCLIENTE->text(), u"PN-/"_s + QString(21, u'9'));
+    }
+
+    // A lookup that fails is recorded under the panel's lookup tag, not the key's.
+    void falhaDaBuscaDeProduto()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, kNovo);
+        compras::precos::PainelProduto *p = t->PRODUTO;
+        teste::limparRegistroErros();
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE SIS_PRODUTO_PNCLIENTE TO tst_fora_SIS_PRODUTO_PNCLIENTE"_s);
+        const auto voltar = qScopeGuard([&] {
+            b.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_SIS_PRODUTO_PNCLIENTE TO SIS_PRODUTO_PNCLIENTE"_s);
+            servicos().encerramento.limpar();
+        });
+        QTest::keyClicks(p->TXTCODPECA, u"S9621"_s);
+        QTest::keyClick(p->TXTCODPECA, Qt::Key_Return);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0709-00007"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"EXIBIR_TELA_PRODUTO"_s);
     }
 
     // The list: live rows of status 884, all of them or one product code's.

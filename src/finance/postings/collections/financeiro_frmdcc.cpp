@@ -117,6 +117,8 @@ FINANCEIRO_FRMDCC::FINANCEIRO_FRMDCC(const db::Sessao &sessao, const QString &pa
       BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair"))),
       palavraLado_(palavraLado)
 {
+    // At the screen's top left corner, not centred over its opener.
+    move(0, 0);
     setWindowTitle(QStringLiteral("DCC"));
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
     renomearProcedimento(ui::proc::MOSTRAR_BOTOES, etiqueta(ui::proc::MOSTRAR_BOTOES), QStringLiteral("MOSTRAR_BOTAO"));

@@ -316,6 +316,8 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
       BTESTORNAR(kit::botao(this, "BTESTORNAR")),
       moedaPadrao_(moedaPadrao), abertura_(abertura)
 {
+    // At the screen's top left corner, not centred over its opener.
+    move(0, 0);
     // Procedures that keep the tags and names they are recorded under.
     renomearProcedimento(ui::proc::INICIAR_TELA, QStringLiteral("F-0434-00002"), QStringLiteral("INICIAR_TELA "));
     renomearProcedimento(ui::proc::CMBSEL_Click, QStringLiteral("X-0706-00009"), QStringLiteral("CMBSEL_Click "));

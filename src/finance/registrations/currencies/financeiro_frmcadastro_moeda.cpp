@@ -61,6 +61,8 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
       TXTINDICE(kit::caixa(this, "TXTINDICE")),
       moedaPadrao_(moedaPadrao)
 {
+    // At the screen's top left corner, not centred over its opener.
+    move(0, 0);
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0044-00100"), QStringLiteral("BTAJUDA_Click "));
     setWindowTitle(QStringLiteral("CADASTRO DE MOEDAS"));
     // Each box takes at most what its column holds.

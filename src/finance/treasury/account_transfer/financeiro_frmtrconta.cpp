@@ -101,6 +101,8 @@ FINANCEIRO_FRMTRCONTA::FINANCEIRO_FRMTRCONTA(const db::Sessao &sessao, QWidget *
       LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
       FRADADOS(kit::quadro(this, "FRADADOS"))
 {
+    // At the screen's top left corner, not centred over its opener.
+    move(0, 0);
     setWindowTitle(QStringLiteral("TRANSFERENCIA"));
     montar();
     ligarEventos();

@@ -73,6 +73,8 @@ FINANCEIRO_FRMCONTA_CARTAO::FINANCEIRO_FRMCONTA_CARTAO(const db::Sessao &sessao,
       BTPAGAR(kit::botao(this, "BTPAGAR", QStringLiteral("PAGAR"))),
       moedaPadrao_(moedaPadrao)
 {
+    // At the screen's top left corner, not centred over its opener.
+    move(0, 0);
     setWindowTitle(QStringLiteral("CARTAO DE CREDITO"));
     // The names this screen records its errors under.
     renomearProcedimento(ui::proc::MOSTRAR_BOTOES, etiqueta(ui::proc::MOSTRAR_BOTOES), QStringLiteral("MOSTRAR_BOTOES "));

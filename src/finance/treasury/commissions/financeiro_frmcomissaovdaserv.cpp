@@ -93,6 +93,8 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
       BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
       moedaPadrao_(moedaPadrao)
 {
+    // At the screen's top left corner, not centred over its opener.
+    move(0, 0);
     setWindowTitle(QStringLiteral("COMISSAO"));
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
     PAINEL->setObjectName(QStringLiteral("PAINEL"));

@@ -37,6 +37,8 @@ AnexoNfe::AnexoNfe(qint32 cfs, const db::Sessao &sessao, QWidget *pai)
     CMBSEL->hide(); // a view's document shown, no action to choose
     for (QLabel *l : {LBLNR_FISCAL, LBLNR_DF, LBLMNOTAFISCAL})
         l->hide();
+    // At the screen's top left corner, not centred over the view that opens it.
+    move(0, 0);
 }
 
 void AnexoNfe::identificar(const QString &etiquetaOutro)

@@ -146,7 +146,6 @@ FISCAL_FRMCCe_DETALHE::FISCAL_FRMCCe_DETALHE(const db::Sessao &sessao, QWidget *
       GRIDRELDADOS(ui::nomeado(new ui::Grade(this), "GRIDRELDADOS"))
 {
     renomearProcedimento(proc::MOSTRAR_DADOS, QStringLiteral("T-0688-00011"), QStringLiteral("MOSTRAR_DADOS"));
-    move(0, 0);
     // The code texts stand in the combos' edit parts; their lists stay empty.
     for (QComboBox *c : {CMBTIPODE_EMISSAONFe, CMBMODFRETE, CMBFRETE, CMBTIPO_COLETA})
         c->lineEdit()->setReadOnly(true);

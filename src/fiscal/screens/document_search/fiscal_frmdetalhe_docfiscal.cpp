@@ -303,7 +303,11 @@ void FISCAL_FRMDETALHE_DOCFISCAL::montarFiltros()
 
 void FISCAL_FRMDETALHE_DOCFISCAL::iniciar()
 {
-    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] { reiniciarEm(modo::INICIAR); });
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        // At the screen's top left corner, not centred over its opener.
+        move(0, 0);
+        reiniciarEm(modo::INICIAR);
+    });
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::IDENTIFICAR_FORMULARIO()

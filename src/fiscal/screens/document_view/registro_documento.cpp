@@ -39,11 +39,15 @@ QString chaveDoCabecalho(QStringView chave)
 
 QString juntarNotaPropria()
 {
+    // A number without a key of the header's model may still have its key row with
+    // the key left empty: its check digit and numeric code are the document's.
     return QStringLiteral(
                "LEFT JOIN fiscal_arqlf_nfe_proprio B ON B.NR_FISCAL = A.NR_FISCAL AND B.SIT_REG = 'E' "
-               "LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.ARV_ID = (SELECT MIN(K2.ARV_ID) "
+               "LEFT JOIN fiscal_arqlf_nfe_proprio_chave B2 ON B2.ARV_ID = COALESCE((SELECT MIN(K2.ARV_ID) "
                "FROM fiscal_arqlf_nfe_proprio_chave K2 WHERE K2.NR_DF = B.NR_DF AND ")
-        + chaveDoCabecalho(u"K2.CHAVE") + QStringLiteral(") ");
+        + chaveDoCabecalho(u"K2.CHAVE")
+        + QStringLiteral("), (SELECT MIN(K3.ARV_ID) FROM fiscal_arqlf_nfe_proprio_chave K3 "
+                         "WHERE K3.NR_DF = B.NR_DF AND K3.CHAVE IS NULL)) ");
 }
 
 } // namespace arv::fiscal

@@ -45,7 +45,8 @@ QString juntarPrimeiro(QStringView tabela, QStringView alias, QStringView chave,
 // row) and that document's access key (alias B2). The own NF-e, NFC-e and CT-e
 // keep their keys in one table by document number, which they may share: the
 // document's key is the one of its number whose model (digits 21-22) and series
-// (digits 23-25, where the header has one) are the header's; none when no key is.
+// (digits 23-25, where the header has one) are the header's; without one, a key
+// row of its number whose key is empty (its check digit and numeric code).
 QString juntarNotaPropria();
 // The condition that the key column `chave` (alias.CHAVE) is the key of the
 // header FISCAL_ARQLF A: its model and series digits are the header's.

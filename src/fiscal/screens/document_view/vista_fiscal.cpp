@@ -102,6 +102,8 @@ VistaFiscal::VistaFiscal(const DescritorVista &descritor, const db::Sessao &sess
     }
     if (descritor.larguraTwips > 0)
         resize(ui::Grade::twipsParaPixels(descritor.larguraTwips), ui::Grade::twipsParaPixels(descritor.alturaTwips));
+    // Every view stands at the screen's top left corner, not centred over its opener.
+    move(0, 0);
 }
 
 QLabel *VistaFiscal::rotuloMontado(QStringView nome) const

@@ -233,8 +233,6 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::iniciar(const ChaveDocumento &chave,
     {
         const db::LeiturasAntecipadas::Vez vez(antecipadas_);
         guardar(proc::Form_Load, QStringLiteral("Form_Load"), [&] {
-            // At the screen's top left corner, at the size the descriptor gives.
-            move(0, 0);
             chave_ = chave;
             LBLPROCESSO = ui::modo::INICIAR.toString();
             INICIAR_TELA();

@@ -460,6 +460,9 @@ private Q_SLOTS:
         QTest::newRow("bank") << "bank" << "S-0042-00069";
         QTest::newRow("card administrator") << "card administrator" << "S-0209-00066";
         QTest::newRow("insurer") << "insurer" << "S-0505-00066";
+        QTest::newRow("real-estate agent") << "real-estate agent" << "S-0506-00066";
+        QTest::newRow("public-service provider") << "public-service provider" << "S-0495-00063";
+        QTest::newRow("union") << "union" << "S-0519-00066";
     }
     void falhaDaPesquisa()
     {
