@@ -148,6 +148,16 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
             PAINEL->reiniciarEscolha();
         });
     });
+    // The type's caption beside the lists gives the party up as a click on the name does.
+    PAINEL->LBLMTIPORAZAO->setObjectName(QStringLiteral("LBLTIPORS"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
+    PAINEL->LBLMTIPORAZAO->setCursor(Qt::PointingHandCursor);
+    ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
+        guarda("F-0052-00528", "LBLTIPORS_Click", [this] {
+            LBLCRS.clear();
+            PAINEL->reiniciarEscolha();
+        });
+    });
 
     // Invoice note.
     connect(CMBMODELO_NFFATURA, &QComboBox::activated, this, [this] {

@@ -621,6 +621,30 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.textos().isEmpty());
     }
 
+    // The type's caption beside the party lists gives the chosen party up: the code the
+    // account's holder left is emptied and the names of the type shown come again.
+    void legendaDoTipoDaParte()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("5"));
+        auto *legendaTipo = t->findChild<QLabel *>(QStringLiteral("LBLTIPORS"));
+        QVERIFY(legendaTipo);
+        QCOMPARE(legendaTipo->text(), QStringLiteral("TIPO RAZÃO :."));
+        for (int p = 0; p < t->TABGERAL->count(); ++p)
+            if (t->TABGERAL->widget(p)->isAncestorOf(legendaTipo))
+                t->TABGERAL->setCurrentIndex(p);
+        QVERIFY(legendaTipo->isVisible());
+        t->PAINEL->CMBRAZAOSOCIAL->clear();
+        QTest::mouseClick(legendaTipo, Qt::LeftButton);
+        QCOMPARE(t->LBLCRS, QString());
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QStringLiteral("CLIENTE"));
+        QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->findText(QStringLiteral("D'ÁVILA COMERCIO LTDA")) >= 0);
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+    }
+
     // Each filter of the search pages narrows the detailed statement of the quarter.
     void filtrosDasPaginas_data()
     {
