@@ -448,13 +448,25 @@ private Q_SLOTS:
         QCOMPARE(t->LBLINSTITUICAO->text(), QString());
         QCOMPARE(t->LBLENDERECO_AGENCIA->text(), QString());
 
+        // Back to the choice: no account is chosen, and the search takes every account's
+        // live movements of the period, the transfer's two sides among them.
         QTest::mouseClick(t->LBLAGENCIA, Qt::LeftButton);
         QCOMPARE(t->LBLcCTA, QString());
         QVERIFY(t->FRACONTA_MOVIMENTO->isVisible());
         periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
         t->BTPESQUISAR->click();
-        QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !")});
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        const QString todas = fx::um(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_MOVE WHERE SIT_REG <> 'X' "
+                                                    "AND DT_MOVE BETWEEN '2024-01-01' AND '2024-03-31'"));
+        QVERIFY(todas.toInt() > fx::um(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_MOVE WHERE SIT_REG <> 'X' "
+                                                      "AND cCTA = 1 AND DT_MOVE BETWEEN '2024-01-01' AND '2024-03-31'"))
+                                     .toInt());
+        QCOMPARE(QString::number(t->GRIDDADOS->linhasDados()), todas);
+        int transferencia = 0;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            if (t->GRIDDADOS->texto(l, 6) == u"TED 55")
+                ++transferencia;
+        QCOMPARE(transferencia, 2);
     }
 
     // The movements of account 1 by date filter and order: only account 1's live
