@@ -422,6 +422,10 @@ private Q_SLOTS:
         QCOMPARE(nomes(), QStringList{QStringLiteral("CONTA VELHA")});
         t->OPTCCTODAS->click();
         QCOMPARE(nomes().size(), 4);
+        // A typed letter picks no account: only a choice from the list counts.
+        QTest::keyClick(t->CMBNOME_CONTA, 'B');
+        QCOMPARE(t->CMBNOME_CONTA->currentIndex(), -1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
 
         teste::escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SELECIONAR"));
