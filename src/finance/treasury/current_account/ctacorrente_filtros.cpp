@@ -128,8 +128,10 @@ void FINANCEIRO_FRMCTACORRENTE::ligarDatas()
 
 void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
 {
-    // Party.
+    // Party. The names refilled on going back to the lists are the type choice's own work.
     connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] { CMBTIPORAZAO_Click(); });
+    PAINEL->guardarTipoCom(
+        [this](const std::function<void()> &tipo) { guarda("F-0052-00526", "CMBTIPORAZAO_Click", tipo); });
     connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guarda("F-0052-00529", "CMBRAZAOSOCIAL_Click", [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
     });

@@ -8,6 +8,7 @@
 // and the screens its buttons open, the company card screen among them.
 #include "teste_main.h"
 #include "tela_teste.h"
+#include "registro_teste.h"
 
 #include "../../ledger/fixture_lancamentos.h"
 
@@ -659,6 +660,30 @@ private Q_SLOTS:
         QVERIFY(t->PAINEL->FRARAZAO->isVisible());
         QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisible());
         QVERIFY(servicos().mensagens.textos().isEmpty());
+    }
+
+    // Going back to the party lists refills the type's names as the type choice does:
+    // a failure there is recorded under the type choice's tag and name.
+    void voltaAsListasComEtiquetaDoTipo()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("D'ÁVILA COMERCIO LTDA"));
+        for (int p = 0; p < t->TABGERAL->count(); ++p)
+            if (t->TABGERAL->widget(p)->isAncestorOf(t->PAINEL))
+                t->TABGERAL->setCurrentIndex(p);
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+        teste::limparRegistroErros();
+        servicos().limpar();
+        fx::rodar(QStringLiteral("RENAME TABLE SIS_RS_CLIENTE TO tst_cliente_fora"));
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        fx::rodar(QStringLiteral("RENAME TABLE tst_cliente_fora TO SIS_RS_CLIENTE"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0052-00526"), QStringLiteral("CMBTIPORAZAO_Click")}));
+        servicos().limpar();
     }
 
     // Each filter of the search pages narrows the detailed statement of the quarter.
