@@ -132,6 +132,11 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
     connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] { CMBTIPORAZAO_Click(); });
     PAINEL->guardarTipoCom(
         [this](const std::function<void()> &tipo) { guarda("F-0052-00526", "CMBTIPORAZAO_Click", tipo); });
+    // Type and name are picked from their lists: a typed key neither changes the type
+    // nor picks a party.
+    const auto semTecla = [](QKeyEvent *e) { return e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab; };
+    aoTecla(PAINEL->CMBTIPORAZAO, QStringLiteral("F-518-00527"), QStringLiteral("CMBTIPORAZAO_KeyPress"), semTecla);
+    ui::eventos::regraTecla(PAINEL->CMBRAZAOSOCIAL, semTecla);
     connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guarda("F-0052-00529", "CMBRAZAOSOCIAL_Click", [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
     });

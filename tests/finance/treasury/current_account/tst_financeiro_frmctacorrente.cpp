@@ -662,6 +662,29 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.textos().isEmpty());
     }
 
+    // The party type and name are picked from their lists: a typed key changes
+    // neither the type nor the names it lists, and picks no party.
+    void tipoDaParteSemDigitacao()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QStringLiteral("CLIENTE"));
+        t->PAINEL->CMBRAZAOSOCIAL->clear();
+        t->PAINEL->CMBRAZAOSOCIAL->addItem(QStringLiteral("NOME ANTERIOR"));
+        QTest::keyClick(t->PAINEL->CMBTIPORAZAO, 'F');
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QStringLiteral("CLIENTE"));
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), 1);
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->itemText(0), QStringLiteral("NOME ANTERIOR"));
+        // Nor does a typed letter pick a party from the names.
+        t->PAINEL->CMBTIPORAZAO_Click();
+        const QString antes = t->LBLCRS;
+        QTest::keyClick(t->PAINEL->CMBRAZAOSOCIAL, 'D');
+        QTest::keyClick(t->PAINEL->CMBRAZAOSOCIAL, Qt::Key_Down);
+        QCOMPARE(t->LBLCRS, antes);
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentIndex(), -1);
+        QVERIFY(!t->PAINEL->FRARAZAO->isHidden());
+    }
+
     // Going back to the party lists refills the type's names as the type choice does:
     // a failure there is recorded under the type choice's tag and name.
     void voltaAsListasComEtiquetaDoTipo()
