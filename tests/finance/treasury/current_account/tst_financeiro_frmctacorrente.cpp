@@ -652,6 +652,7 @@ private Q_SLOTS:
             if (t->TABGERAL->widget(p)->isAncestorOf(legendaTipo))
                 t->TABGERAL->setCurrentIndex(p);
         QVERIFY(legendaTipo->isVisible());
+        retratar(*t, QStringLiteral("ctacorrente_pesquisar"));
         t->PAINEL->CMBRAZAOSOCIAL->clear();
         QTest::mouseClick(legendaTipo, Qt::LeftButton);
         QCOMPARE(t->LBLCRS, QString());
