@@ -125,7 +125,10 @@ void PainelParte::reiniciarEscolha()
     FRARAZAO->show();
     if (exibicao_ == Exibicao::Alternada)
         FRAMOSTRARRS->hide();
-    CMBTIPORAZAO_Click();
+    if (guardaTipo_)
+        guardaTipo_([this] { CMBTIPORAZAO_Click(); });
+    else
+        CMBTIPORAZAO_Click();
 }
 
 void PainelParte::mostrarParte(const QString &tipo, const QString &nome)

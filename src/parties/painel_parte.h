@@ -94,6 +94,9 @@ public:
     void CMBRAZAOSOCIAL_Click();
     // Back to the lists for another party of the same type.
     void reiniciarEscolha();
+    // Where a screen's type choice traps its own errors: the names refilled on going
+    // back to the lists run under that trap, not under the caller's.
+    void guardarTipoCom(std::function<void(const std::function<void()> &)> guarda) { guardaTipo_ = std::move(guarda); }
     // Shows a party the screen read (a stored record).
     void mostrarParte(const QString &tipo, const QString &nome);
     // The chosen party in place of the lists (Exibicao::Alternada).
@@ -124,6 +127,7 @@ private:
     QString tituloFilial_;
     QFormLayout *formulario_ = nullptr;
     bool ajustaFonteNome_ = true;
+    std::function<void(const std::function<void()> &)> guardaTipo_;
 };
 
 } // namespace arv::partes

@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/numero_texto.h"
@@ -986,16 +987,42 @@ Conclusao concluir(const Lancamento &l, const db::Sessao &s, Botao botao)
     return concluir(c, l, s, botao);
 }
 
+namespace {
+
+// A conclusion that is a procedure of its own: a database failure in it leaves
+// the transaction's runner (which tells a retry by the failure's own kind) and
+// then goes on named as that procedure; a text no column keeps stays as it is,
+// for the screen to tell.
+template <typename F>
+Conclusao comoProcedimento(const char *etiqueta, const char *nome, F &&conclusao)
+{
+    try {
+        return std::forward<F>(conclusao)();
+    } catch (const db::FalhaDoPasso &) {
+        throw;
+    } catch (const db::TextoInvalido &) {
+        throw;
+    } catch (const db::ErroBanco &e) {
+        throw db::FalhaDoPasso(e, QString::fromLatin1(etiqueta), QString::fromLatin1(nome));
+    }
+}
+
+} // namespace
+
 Conclusao BtSalvar_Click(const Lancamento &l, const QString &operacao, const PagamentoAntigo &p, const db::Sessao &s)
 {
     if (operacao != u"COBRANCA")
         return {};
-    return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).salvarCobranca(p); });
+    return comoProcedimento("F-0434-00015", "BtSalvar_Click ", [&] {
+        return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).salvarCobranca(p); });
+    });
 }
 
 Conclusao CONCLUIR_DESPESA_XML(const Lancamento &l, const db::Sessao &s)
 {
-    return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).concluirDespesaXml(); });
+    return comoProcedimento("F-0050-00003", "BtConcluir_Click", [&] {
+        return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).concluirDespesaXml(); });
+    });
 }
 
 qint32 LANCAR_TARIFA_TED(db::Conexao &c, const TarifaTed &t, const db::Sessao &s)

@@ -8,6 +8,7 @@
 
 #include "core/db/configuracao_ini.h"
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/grade.h"
 #include "finance/ledger/antigo.h"
@@ -323,6 +324,50 @@ private Q_SLOTS:
                                       "ORDER BY NR_DUPLICATA")),
                  QStringLiteral("001/002|120.00|2024-02-01|730;002/002|180.00|2024-01-10|730"));
         QCOMPARE(contar(QStringLiteral("FIN_DESPESA_ARQLDESP")), 1);
+    }
+
+    // A database failure in the older save or the fiscal-XML conclusion goes out named
+    // as that procedure, with its tag, for the screen that runs it to record; nothing
+    // stays written.
+    void falhaComEtiquetaDoProcedimento_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("gravacao antiga") << QStringLiteral("FIN_RECEITA_FATURA") << QStringLiteral("F-0434-00015")
+                                         << QStringLiteral("BtSalvar_Click ");
+        QTest::newRow("despesa do xml") << QStringLiteral("FIN_DESPESA") << QStringLiteral("F-0050-00003")
+                                        << QStringLiteral("BtConcluir_Click");
+    }
+    void falhaComEtiquetaDoProcedimento()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        rodar(QStringLiteral("DROP TRIGGER IF EXISTS tst_falha_procedimento;"
+                             "CREATE TRIGGER tst_falha_procedimento BEFORE INSERT ON %1 FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                  .arg(tabela));
+        const QStringList antes = contagens();
+        std::optional<db::FalhaDoPasso> falha;
+        try {
+            if (etiqueta == u"F-0434-00015") {
+                BtSalvar_Click(receita("100,00", 2), QStringLiteral("COBRANCA"), dinheiro(), sessao());
+            } else {
+                Lancamento l = despesa("300,00", 2);
+                l.PSE = etapa::XmlParcelas;
+                CONCLUIR_DESPESA_XML(l, sessao());
+            }
+        } catch (const db::FalhaDoPasso &f) {
+            falha = f;
+        } catch (const db::ErroBanco &) {
+            // Not named: told below.
+        }
+        rodar(QStringLiteral("DROP TRIGGER IF EXISTS tst_falha_procedimento"));
+        QVERIFY2(falha, "the failure went out without the procedure's tag");
+        QCOMPARE((QStringList{falha->etiqueta, falha->nome}), (QStringList{etiqueta, nome}));
+        QVERIFY(falha->mensagem().contains(QStringLiteral("falha de teste")));
+        QCOMPARE(contagens(), antes);
     }
 
     void gradeDeCobranca_data()

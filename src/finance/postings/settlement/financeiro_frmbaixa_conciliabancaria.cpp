@@ -5,6 +5,7 @@
 #include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 
 #include "core/db/configuracao.h"
+#include "core/text/numero_texto.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
@@ -420,21 +421,13 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     OPTVENCTO->setChecked(true);
     TXTOBSERVACAO->setMaxLength(255);
     TXTCFMPAGO->setMaxLength(12);
-    // The adjustment boxes: digits and one comma; Enter moves on to the next box.
-    const std::pair<QLineEdit *, QLineEdit *> cadeiaAjuste[] = {
-        {TXTvJuros, TXTvMulta}, {TXTvMulta, TXTvOutros}, {TXTvOutros, TXTvDesc}, {TXTvDesc, nullptr}};
-    for (const auto &par : cadeiaAjuste) {
-        QLineEdit *proxima = par.second;
-        par.first->setMaxLength(ui::filtros::LARGURA_VALOR);
-        ui::instalarFiltroValor(par.first, [proxima] {
-            if (proxima)
-                proxima->setFocus(Qt::TabFocusReason);
-        });
+    for (QLineEdit *caixa : {TXTvJuros, TXTvMulta, TXTvOutros, TXTvDesc}) {
+        caixa->setMaxLength(ui::filtros::LARGURA_VALOR);
+        ui::marcarCaixaValor(caixa);
     }
     TXTvDuplFat->setMaxLength(ui::filtros::LARGURA_VALOR);
     new FiltroValor(TXTvDuplFat, u',');
     ui::marcarCaixaValor(TXTvDuplFat);
-    new FiltroValor(TXTCFMPAGO, u'.');
 
     // 4 Despesa, 5 Receita.
     auto *fdp = new QGridLayout(FRADESPESA);
@@ -680,6 +673,37 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     aoTecla(CMBDATA, QStringLiteral("F-0063-00534"), QStringLiteral("CMBDATA_KeyPress"), semTecla);
 
     // The payment: its date, the adjustment switch and boxes, the operation and the currency.
+    // The date box takes digits, Backspace and Enter; the rate takes digits and both
+    // separators as often as typed, its reading is checked before marking.
+    aoTecla(MSKDT_PAGO, 20, QStringLiteral("MSKDT_PAGO_KeyPress"), [](QKeyEvent *k) {
+        const int c = ui::eventos::codigoTecla(k);
+        return c != 0 && c != 8 && c != 13 && !(c >= '0' && c <= '9');
+    });
+    aoTecla(TXTCFMPAGO, 559, QStringLiteral("TXTCFMPAGO_KeyPress "), [](QKeyEvent *k) {
+        const int c = ui::eventos::codigoTecla(k);
+        return c != 0 && c != 8 && c != ',' && c != '.' && !(c >= '0' && c <= '9');
+    });
+    // The adjustment boxes: digits and one comma; Enter moves on to the next box.
+    const std::tuple<QLineEdit *, QLineEdit *, ui::Etiqueta, const char *> teclasAjuste[] = {
+        {TXTvJuros, TXTvMulta, QStringLiteral("X-0706-00029"), "TXTvJuros_KeyPress "},
+        {TXTvMulta, TXTvOutros, QStringLiteral("X-0706-00029"), "TXTvMulta_KeyPress "},
+        {TXTvOutros, TXTvDesc, QStringLiteral("X-0706-00029"), "TXTvOutros_KeyPress  "},
+        {TXTvDesc, nullptr, 5004, "TxtvDesc_KeyPress "}};
+    for (const auto &[caixa, proxima, etiqueta, nome] : teclasAjuste)
+        aoTecla(caixa, etiqueta, QString::fromLatin1(nome), [caixa = caixa, proxima = proxima](QKeyEvent *k) {
+            const int c = ui::eventos::codigoTecla(k);
+            if (c == 0)
+                return false;
+            switch (texto::FILTRAR_TECLA_VALOR(c, caixa->text())) {
+            case texto::TeclaValor::Aceitar: return false;
+            case texto::TeclaValor::Enter:
+                if (proxima)
+                    proxima->setFocus(Qt::TabFocusReason);
+                return true;
+            case texto::TeclaValor::Descartar: return true;
+            }
+            return true;
+        });
     aoSair(MSKDT_PAGO, 20, QStringLiteral("MSKDT_PAGO_LostFocus"), [this] {
         if (!MSKDT_PAGO->vazia() && !ui::CONSISTIR_DATA(MSKDT_PAGO->text()))
             MSKDT_PAGO->setText(QStringLiteral("__/__/____"));

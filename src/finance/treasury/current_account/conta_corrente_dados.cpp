@@ -224,8 +224,9 @@ std::vector<MovimentoListado> listarMovimentos(const FiltroMovimentos &f)
     // Only the movement's own joins: the card receipts of a settlement would list
     // its movement once per receipt.
     db::Consulta q(QStringLiteral("SELECT ") + kColunasMovimento + u' ' + kJuncoesMovimento
-                       + QStringLiteral("WHERE A.SIT_REG <> 'X' AND A.cCTA = ?"),
-                   {f.cCTA});
+                       + QStringLiteral("WHERE A.SIT_REG <> 'X'"));
+    if (f.cCTA)
+        q.add(QStringLiteral("AND A.cCTA = ?"), {*f.cCTA});
     if (f.periodo)
         q.add(QStringLiteral("AND A.DT_MOVE BETWEEN ? AND ?"),
               {dataBanco(f.periodo->inicio), dataBanco(f.periodo->fim)});

@@ -35,7 +35,7 @@ enum class OrdemMovimentos {
 enum class LadoTitulo { Ambos, Duplicatas, Faturas };
 
 struct FiltroMovimentos {
-    qint32 cCTA = 0;
+    std::optional<qint32> cCTA;   // none: the movements of every account
     std::optional<PeriodoMovimento> periodo;
     std::optional<qint32> OPFI;   // the settlement's financial operation
     OrdemMovimentos ordem = OrdemMovimentos::DataMovimento;

@@ -115,10 +115,6 @@ void filtrosDasPaginas(const FINANCEIRO_FRMCTACORRENTE &t, FiltroMovimentos &f)
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCTACORRENTE::CONSISTE()
 {
-    // The list is of one account: with none chosen it would list every account's.
-    if (LBLcCTA.isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !"), CMBNOME_CONTA, QString()};
-
     const QString tipo = CMBDATA->currentText();
     if (tipo == u"DIA/MES/ANO") {
         if (MSKDATA->vazia())
@@ -225,7 +221,9 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
 {
     guarda("F-0052-00044", "AJUSTAR_GRIDCONTA_CORRENTE", [this] { AJUSTAR_GRIDCONTA_CORRENTE(); });
     FiltroMovimentos f;
-    f.cCTA = LBLcCTA.toInt();
+    // With no account chosen the list takes every account's movements.
+    if (!LBLcCTA.isEmpty())
+        f.cCTA = LBLcCTA.toInt();
     f.periodo = periodoDaPesquisa();
     if (!LBLOPFI.isEmpty())
         f.OPFI = LBLOPFI.toInt();

@@ -128,8 +128,15 @@ void FINANCEIRO_FRMCTACORRENTE::ligarDatas()
 
 void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
 {
-    // Party.
+    // Party. The names refilled on going back to the lists are the type choice's own work.
     connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] { CMBTIPORAZAO_Click(); });
+    PAINEL->guardarTipoCom(
+        [this](const std::function<void()> &tipo) { guarda("F-0052-00526", "CMBTIPORAZAO_Click", tipo); });
+    // Type and name are picked from their lists: a typed key neither changes the type
+    // nor picks a party.
+    const auto semTecla = [](QKeyEvent *e) { return e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab; };
+    aoTecla(PAINEL->CMBTIPORAZAO, QStringLiteral("F-518-00527"), QStringLiteral("CMBTIPORAZAO_KeyPress"), semTecla);
+    ui::eventos::regraTecla(PAINEL->CMBRAZAOSOCIAL, semTecla);
     connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guarda("F-0052-00529", "CMBRAZAOSOCIAL_Click", [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
     });
@@ -144,6 +151,16 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *r) {
         const bool tipo = r == PAINEL->LBLTIPORAZAO;
         guarda(tipo ? "F-0052-00528" : "F-0052-00530", tipo ? "LBLTIPORS_Click" : "LBLRAZAOSOCIAL_Click", [this] {
+            LBLCRS.clear();
+            PAINEL->reiniciarEscolha();
+        });
+    });
+    // The type's caption beside the lists gives the party up as a click on the name does.
+    PAINEL->LBLMTIPORAZAO->setObjectName(QStringLiteral("LBLTIPORS"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
+    PAINEL->LBLMTIPORAZAO->setCursor(Qt::PointingHandCursor);
+    ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
+        guarda("F-0052-00528", "LBLTIPORS_Click", [this] {
             LBLCRS.clear();
             PAINEL->reiniciarEscolha();
         });

@@ -249,6 +249,37 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLPROCESSO, antes);
     }
 
+    // What each payment box takes as it is typed: the rate both separators as often
+    // as typed (its reading is checked before marking), an amount one comma and no
+    // point, the date digits only; Enter leaves the rate's text as it was.
+    void teclasDoPagamento_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("cotacao") << "TXTCFMPAGO" << "1.000,5,5X" << "1.000,5,5";
+        QTest::newRow("cotacao com pontos") << "TXTCFMPAGO" << "5..2" << "5..2";
+        QTest::newRow("juros") << "TXTvJuros" << "1,2.3,A" << "1,23";
+        QTest::newRow("desconto") << "TXTvDesc" << "7.5,0" << "75,0";
+        QTest::newRow("data") << "MSKDT_PAGO" << "0A1/02X2024" << "01/02/2024";
+    }
+    void teclasDoPagamento()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
+        tela->CHKAJUSTE->setChecked(true);
+        auto *c = tela->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->clear();
+        c->setFocus();
+        QTest::keyClicks(c, digitado);
+        QTest::keyClick(c, Qt::Key_Return);
+        QCOMPARE(c->text(), fica);
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+    }
+
     // The payment's entry: a date out of the calendar is emptied on leaving, Enter goes
     // along the adjustment boxes, interest and fine show four places, the required
     // boxes are told as the required-field check tells them, and unticking the

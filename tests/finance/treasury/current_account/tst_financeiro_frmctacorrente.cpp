@@ -8,6 +8,7 @@
 // and the screens its buttons open, the company card screen among them.
 #include "teste_main.h"
 #include "tela_teste.h"
+#include "registro_teste.h"
 
 #include "../../ledger/fixture_lancamentos.h"
 
@@ -422,6 +423,10 @@ private Q_SLOTS:
         QCOMPARE(nomes(), QStringList{QStringLiteral("CONTA VELHA")});
         t->OPTCCTODAS->click();
         QCOMPARE(nomes().size(), 4);
+        // A typed letter picks no account: only a choice from the list counts.
+        QTest::keyClick(t->CMBNOME_CONTA, 'B');
+        QCOMPARE(t->CMBNOME_CONTA->currentIndex(), -1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
 
         teste::escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SELECIONAR"));
@@ -448,13 +453,25 @@ private Q_SLOTS:
         QCOMPARE(t->LBLINSTITUICAO->text(), QString());
         QCOMPARE(t->LBLENDERECO_AGENCIA->text(), QString());
 
+        // Back to the choice: no account is chosen, and the search takes every account's
+        // live movements of the period, the transfer's two sides among them.
         QTest::mouseClick(t->LBLAGENCIA, Qt::LeftButton);
         QCOMPARE(t->LBLcCTA, QString());
         QVERIFY(t->FRACONTA_MOVIMENTO->isVisible());
         periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
         t->BTPESQUISAR->click();
-        QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !")});
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        const QString todas = fx::um(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_MOVE WHERE SIT_REG <> 'X' "
+                                                    "AND DT_MOVE BETWEEN '2024-01-01' AND '2024-03-31'"));
+        QVERIFY(todas.toInt() > fx::um(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_MOVE WHERE SIT_REG <> 'X' "
+                                                      "AND cCTA = 1 AND DT_MOVE BETWEEN '2024-01-01' AND '2024-03-31'"))
+                                     .toInt());
+        QCOMPARE(QString::number(t->GRIDDADOS->linhasDados()), todas);
+        int transferencia = 0;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            if (t->GRIDDADOS->texto(l, 6) == u"TED 55")
+                ++transferencia;
+        QCOMPARE(transferencia, 2);
     }
 
     // The movements of account 1 by date filter and order: only account 1's live
@@ -619,6 +636,78 @@ private Q_SLOTS:
         t->BTPESQUISAR->click();
         QCOMPARE(linhas(t->GRIDDADOS, {1, 2, 3, 11}), QStringLiteral("05/02/2024|CLIENTE TESTE|500,00|RECEITA"));
         QVERIFY(servicos().mensagens.textos().isEmpty());
+    }
+
+    // The type's caption beside the party lists gives the chosen party up: the code the
+    // account's holder left is emptied and the names of the type shown come again.
+    void legendaDoTipoDaParte()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("5"));
+        auto *legendaTipo = t->findChild<QLabel *>(QStringLiteral("LBLTIPORS"));
+        QVERIFY(legendaTipo);
+        QCOMPARE(legendaTipo->text(), QStringLiteral("TIPO RAZÃO :."));
+        for (int p = 0; p < t->TABGERAL->count(); ++p)
+            if (t->TABGERAL->widget(p)->isAncestorOf(legendaTipo))
+                t->TABGERAL->setCurrentIndex(p);
+        QVERIFY(legendaTipo->isVisible());
+        retratar(*t, QStringLiteral("ctacorrente_pesquisar"));
+        t->PAINEL->CMBRAZAOSOCIAL->clear();
+        QTest::mouseClick(legendaTipo, Qt::LeftButton);
+        QCOMPARE(t->LBLCRS, QString());
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QStringLiteral("CLIENTE"));
+        QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->findText(QStringLiteral("D'ÁVILA COMERCIO LTDA")) >= 0);
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+    }
+
+    // The party type and name are picked from their lists: a typed key changes
+    // neither the type nor the names it lists, and picks no party.
+    void tipoDaParteSemDigitacao()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QStringLiteral("CLIENTE"));
+        t->PAINEL->CMBRAZAOSOCIAL->clear();
+        t->PAINEL->CMBRAZAOSOCIAL->addItem(QStringLiteral("NOME ANTERIOR"));
+        QTest::keyClick(t->PAINEL->CMBTIPORAZAO, 'F');
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QStringLiteral("CLIENTE"));
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), 1);
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->itemText(0), QStringLiteral("NOME ANTERIOR"));
+        // Nor does a typed letter pick a party from the names.
+        t->PAINEL->CMBTIPORAZAO_Click();
+        const QString antes = t->LBLCRS;
+        QTest::keyClick(t->PAINEL->CMBRAZAOSOCIAL, 'D');
+        QTest::keyClick(t->PAINEL->CMBRAZAOSOCIAL, Qt::Key_Down);
+        QCOMPARE(t->LBLCRS, antes);
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentIndex(), -1);
+        QVERIFY(!t->PAINEL->FRARAZAO->isHidden());
+    }
+
+    // Going back to the party lists refills the type's names as the type choice does:
+    // a failure there is recorded under the type choice's tag and name.
+    void voltaAsListasComEtiquetaDoTipo()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("D'ÁVILA COMERCIO LTDA"));
+        for (int p = 0; p < t->TABGERAL->count(); ++p)
+            if (t->TABGERAL->widget(p)->isAncestorOf(t->PAINEL))
+                t->TABGERAL->setCurrentIndex(p);
+        QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
+        teste::limparRegistroErros();
+        servicos().limpar();
+        fx::rodar(QStringLiteral("RENAME TABLE SIS_RS_CLIENTE TO tst_cliente_fora"));
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        fx::rodar(QStringLiteral("RENAME TABLE tst_cliente_fora TO SIS_RS_CLIENTE"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0052-00526"), QStringLiteral("CMBTIPORAZAO_Click")}));
+        servicos().limpar();
     }
 
     // Each filter of the search pages narrows the detailed statement of the quarter.
