@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "core/db/relogio.h"
 #include "core/records/chaves.h"
 #include "finance/ledger/antigo.h"
@@ -1006,6 +1007,9 @@ ResultadoAcerto gravarAcerto(db::Conexao &c, const PedidoAcerto &p, const db::Se
             return Gravacao(cx, p, s, passo).executar();
         });
     } catch (const db::FalhaDoPasso &) {
+        throw;
+    } catch (const db::TextoInvalido &) {
+        // A box's text no column can keep: the screen refuses it as its check would.
         throw;
     } catch (const db::ErroBanco &e) {
         if (!passo.nome)

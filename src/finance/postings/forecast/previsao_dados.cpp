@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "core/db/leitura.h"
 #include "core/db/relogio.h"
 #include "core/records/tipos_parte.h"
@@ -215,6 +216,9 @@ ResultadoPrevisao salvar(F &&unidade)
             return unidade(c, passo);
         });
     } catch (const db::FalhaDoPasso &) {
+        throw;
+    } catch (const db::TextoInvalido &) {
+        // A box's text no column can keep: the screen refuses it as its check would.
         throw;
     } catch (const db::ErroBanco &e) {
         if (!passo.nome)

@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
 #include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "finance/ledger/recusa.h"
 #include "finance/ledger/tipos_razao.h"
 #include "finance/ledger/valores.h"
