@@ -1001,21 +1001,12 @@ void Gravacao::ATUALIZAR_PENDENCIA()
 ResultadoAcerto gravarAcerto(db::Conexao &c, const PedidoAcerto &p, const db::Sessao &s)
 {
     db::PassoAtual passo;
-    try {
+    return db::comPassos(kFormAcerto, passo, [&] {
         return detalhe::comRecusa<ResultadoAcerto>(c, [&](db::Conexao &cx) {
             passo = {};
             return Gravacao(cx, p, s, passo).executar();
         });
-    } catch (const db::FalhaDoPasso &) {
-        throw;
-    } catch (const db::TextoInvalido &) {
-        // A box's text no column can keep: the screen refuses it as its check would.
-        throw;
-    } catch (const db::ErroBanco &e) {
-        if (!passo.nome)
-            throw;
-        throw db::FalhaDoPasso(e, kFormAcerto, passo.procedimento, QString::fromLatin1(passo.nome));
-    }
+    });
 }
 
 ResultadoAcerto gravarAcerto(const PedidoAcerto &p, const db::Sessao &s)

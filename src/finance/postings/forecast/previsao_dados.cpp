@@ -210,21 +210,12 @@ template <typename F>
 ResultadoPrevisao salvar(F &&unidade)
 {
     db::PassoAtual passo;
-    try {
+    return db::comPassos(kFormPrevisao, passo, [&] {
         return detalhe::comRecusa<ResultadoPrevisao>([&](db::Conexao &c) {
             passo = {};
             return unidade(c, passo);
         });
-    } catch (const db::FalhaDoPasso &) {
-        throw;
-    } catch (const db::TextoInvalido &) {
-        // A box's text no column can keep: the screen refuses it as its check would.
-        throw;
-    } catch (const db::ErroBanco &e) {
-        if (!passo.nome)
-            throw;
-        throw db::FalhaDoPasso(e, kFormPrevisao, passo.procedimento, QString::fromLatin1(passo.nome));
-    }
+    });
 }
 
 // The invoice's status (GRAVAR_FIN_RECEITA_FATURA).

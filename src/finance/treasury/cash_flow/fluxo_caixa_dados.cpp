@@ -584,16 +584,12 @@ Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
     // A read that fails inside one figure's own query is told under that figure's
     // procedure; the rest of the position is the whole flow's.
     db::PassoAtual passo;
-    try {
+    return db::comPassos(kFormFluxo, passo, [&] {
         db::Conexao c = lancamentos::detalhe::abrirArventis();
         // One snapshot: every figure sees the same moment, while others post and settle.
         db::Transacao leitura(c);
         return lerPosicao(c, passo, periodo, dia);
-    } catch (const db::ErroBanco &e) {
-        if (!passo.nome)
-            throw;
-        throw db::FalhaDoPasso(e, kFormFluxo, passo.procedimento, QString::fromLatin1(passo.nome));
-    }
+    });
 }
 
 ListaTitulos listarReceitas(ListaReceita lista, const QDate &dia)
