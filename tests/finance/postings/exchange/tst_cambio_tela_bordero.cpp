@@ -73,6 +73,22 @@ class tst_CambioTelaBordero : public QObject {
     FINANCEIRO_FRMCAMBIO *abrir() { return abrirCambio(sessao_); }
     FINANCEIRO_FRMCAMBIO *novoDesconto() { return novoDescontoCambio(sessao_); }
 
+    // A new discount of one title, concluded and its revenue posted: ready to close.
+    FINANCEIRO_FRMCAMBIO *prontoParaEncerrar()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTADICIONAR->click();
+        t->BtConcluir->click();
+        t->lancamentoConcluido(u"79"_s);
+        servicos().limpar();
+        return t;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -419,16 +435,7 @@ private Q_SLOTS:
         const auto volta = qScopeGuard([] {
             rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
         });
-        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
-        t->TXTTxJr->setText(u"3"_s);
-        t->TXTTxServ->setText(u"1"_s);
-        t->BtConfirmar->click();
-        t->BTPESQUISAR->click();
-        teste::clicarLinha(t->GRIDDADOS, 1);
-        t->BTADICIONAR->click();
-        t->BtConcluir->click();
-        t->lancamentoConcluido(u"79"_s);
-        servicos().limpar();
+        FINANCEIRO_FRMCAMBIO *t = prontoParaEncerrar();
         const int operacoes = contar(u"fin_cambio"_s), despesas = contar(u"FIN_DESPESA"_s);
         teste::limparRegistroErros();
         rodar(u"RENAME TABLE fin_receita_arqlancamento TO tst_tabela_fora"_s);
@@ -460,16 +467,7 @@ private Q_SLOTS:
                   "DELETE FROM fin_receita_arqlancamento;"_s);
         });
         const teste::EstacaoComImpressora estacao(sessao_.cCUARV, u"LASER-CAMBIO"_s);
-        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
-        t->TXTTxJr->setText(u"3"_s);
-        t->TXTTxServ->setText(u"1"_s);
-        t->BtConfirmar->click();
-        t->BTPESQUISAR->click();
-        teste::clicarLinha(t->GRIDDADOS, 1);
-        t->BTADICIONAR->click();
-        t->BtConcluir->click();
-        t->lancamentoConcluido(u"79"_s);
-        servicos().limpar();
+        FINANCEIRO_FRMCAMBIO *t = prontoParaEncerrar();
         t->BTENCERRAR->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"Cambio Efetuado Com Sucesso!!!"_s});
         QCOMPARE(saida.impressos, 1);
