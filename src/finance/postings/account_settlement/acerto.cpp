@@ -1,6 +1,8 @@
 #include "finance/postings/account_settlement/acerto.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "core/db/relogio.h"
 #include "core/records/chaves.h"
 #include "finance/ledger/antigo.h"
@@ -101,6 +103,9 @@ namespace {
 
 const QString kAcerto = QStringLiteral("ACERTO");
 
+// The settlement screen, whose writers' tags ("F-0040-00nnn") a failed save carries.
+constexpr qint32 kFormAcerto = 40;
+
 QString documentoDoAcerto(qint32 nrAf)
 {
     return QStringLiteral("ACERTO ") + QString::number(nrAf);
@@ -155,8 +160,8 @@ void detalheDoCheque(DetalheCaixa &d, const ItemPagamento &item)
 // transaction runner builds a new one when it runs the unit again.
 class Gravacao {
 public:
-    Gravacao(db::Conexao &c, const PedidoAcerto &p, const db::Sessao &s)
-        : c_(c), p_(p), s_(s), baixa_(baixaAutomatica(p)), hora_(db::horaBanco())
+    Gravacao(db::Conexao &c, const PedidoAcerto &p, const db::Sessao &s, db::PassoAtual &passo)
+        : c_(c), p_(p), s_(s), baixa_(baixaAutomatica(p)), hora_(db::horaBanco()), passo_(passo)
     {
     }
 
@@ -211,6 +216,7 @@ private:
     const db::Sessao &s_;
     const QString baixa_;
     const QString hora_;
+    db::PassoAtual &passo_;
     qint32 nrAf_ = 0;
     std::map<qint32, PendenciaTravada> travadas_;
     std::optional<SessaoCaixaAberta> sessaoCaixa_;
@@ -329,6 +335,7 @@ void Gravacao::titulo(Insercao &i, const QString &colunaValor, Dinheiro valor, c
 
 void Gravacao::GRAVAR_ACERTO()
 {
+    const db::NoPasso passo(passo_, 100, "GRAVAR_ACERTO");
     Insercao i(QStringLiteral("FIN_ACERTO"));
     i.com(QStringLiteral("CAF"), p_.parte.CAF)
         .data(QStringLiteral("DT_AF"), p_.dataAcerto)
@@ -402,6 +409,7 @@ void Gravacao::gravarPagamento(const ItemPagamento &item, TitulosGravados &t)
 
 qint32 Gravacao::GRAVAR_FIN_RECEITA(const ItemPagamento *item, Dinheiro valor)
 {
+    const db::NoPasso passo(passo_, 102, "GRAVAR_FIN_RECEITA");
     const bool dinheiro = item && item->operacao == op::DINHEIRO;
     const QDate vencimento = item ? item->vencimento : p_.dataAcerto;
     Insercao i(QStringLiteral("FIN_RECEITA"));
@@ -428,6 +436,7 @@ qint32 Gravacao::GRAVAR_FIN_RECEITA(const ItemPagamento *item, Dinheiro valor)
 
 qint32 Gravacao::GRAVAR_FIN_RECEITA_FATURA(const ItemPagamento *item, Dinheiro valor, qint32 nrReceita)
 {
+    const db::NoPasso passo(passo_, 107, "GRAVAR_FIN_RECEITA_FATURA");
     const QString operacao = item ? item->operacao : kAcerto;
     const bool dinheiro = item && operacao == op::DINHEIRO;
     const QDate vencimento = item ? item->vencimento : p_.dataAcerto;
@@ -506,6 +515,7 @@ qint32 Gravacao::GRAVAR_FIN_RECEITA_FATURA(const ItemPagamento *item, Dinheiro v
 
 qint32 Gravacao::GRAVAR_DESPESA(const ItemPagamento *item, Dinheiro valor)
 {
+    const db::NoPasso passo(passo_, 103, "GRAVAR_DESPESA");
     const QString operacao = item ? item->operacao : kAcerto;
     const bool dinheiro = item && operacao == op::DINHEIRO;
     const QDate vencimento = item ? item->vencimento : p_.dataAcerto;
@@ -545,6 +555,7 @@ qint32 Gravacao::GRAVAR_DESPESA(const ItemPagamento *item, Dinheiro valor)
 
 qint32 Gravacao::GRAVAR_FIN_DESPESA_DUPLICATA(const ItemPagamento *item, Dinheiro valor)
 {
+    const db::NoPasso passo(passo_, 105, "GRAVAR_FIN_DESPESA_DUPLICATA");
     const QString operacao = item ? item->operacao : kAcerto;
     const bool dinheiro = item && operacao == op::DINHEIRO;
     const QDate vencimento = item ? item->vencimento : p_.dataAcerto;
@@ -589,6 +600,7 @@ qint32 Gravacao::GRAVAR_FIN_DESPESA_DUPLICATA(const ItemPagamento *item, Dinheir
 void Gravacao::GRAVAR_FIN_DESPESA_RELDEBITO(const ItemPagamento *item, Dinheiro valor, qint32 nrDuplicata,
                                             qint32 nrDespesa)
 {
+    const db::NoPasso passo(passo_, 106, "GRAVAR_FIN_DESPESA_RELDEBITO");
     lancamentos::VinculoDespesa v;
     v.NR_DUPLICATA = nrDuplicata;
     v.NR_DESPESA = nrDespesa;
@@ -603,6 +615,7 @@ void Gravacao::GRAVAR_FIN_DESPESA_RELDEBITO(const ItemPagamento *item, Dinheiro 
 
 void Gravacao::GRAVAR_RELBAIXA(bool receber, qint32 titulo, Dinheiro valor)
 {
+    const db::NoPasso passo(passo_, 77, "GRAVAR_RELBAIXA");
     RegistroBaixa r;
     r.tipoTitulo = receber ? RegistroBaixa::Titulo::Fatura : RegistroBaixa::Titulo::Duplicata;
     r.titulo = titulo;
@@ -625,6 +638,7 @@ void Gravacao::GRAVAR_RELBAIXA(bool receber, qint32 titulo, Dinheiro valor)
 
 void Gravacao::GRAVAR_CTACARTAOCREDITO(const ItemPagamento &item, qint32 nrFatura)
 {
+    const db::NoPasso passo(passo_, 75, "GRAVAR_CTACARTAOCREDITO");
     const CartaoAcerto k = p_.cartao.value_or(CartaoAcerto{});
     const bool parcelado = k.tipoCredito == u"PARCELADO" && k.parcelas > 1;
     // Instalments the store carries: one receivable per instalment, in cents, the last
@@ -660,6 +674,7 @@ void Gravacao::GRAVAR_CTACARTAOCREDITO(const ItemPagamento &item, qint32 nrFatur
 
 void Gravacao::GRAVAR_CTACAIXA(const ItemPagamento &item, const TitulosGravados &t)
 {
+    const db::NoPasso passo(passo_, 108, "GRAVAR_CTACAIXA");
     const bool receber = p_.posicao == Posicao::Receber;
     MovimentoCaixa m;
     m.contaInterna = p_.contaInterna;
@@ -712,6 +727,7 @@ void Gravacao::GRAVAR_CTACAIXA(const ItemPagamento &item, const TitulosGravados 
 
 void Gravacao::GRAVAR_SALDOCAIXA(const ItemPagamento &item, const TitulosGravados &t)
 {
+    const db::NoPasso passo(passo_, 74, "GRAVAR_SALDOCAIXA");
     const bool receber = p_.posicao == Posicao::Receber;
     if (receber)
         GRAVAR_FIN_CTACXA_SALDO(c_, p_.contaInterna, item.valor, especieRecebida(item.operacao, p_.operacaoReceber));
@@ -726,6 +742,7 @@ void Gravacao::GRAVAR_SALDOCAIXA(const ItemPagamento &item, const TitulosGravado
 
 void Gravacao::GRAVAR_TALAOCHEQUE(const ItemPagamento &item, qint32 nrDuplicata)
 {
+    const db::NoPasso passo(passo_, 109, "GRAVAR_TALAOCHEQUE");
     const db::Resultado r = c_.consultar(QStringLiteral("SELECT NR_TALAO, SIT_CHQ, NR_DUPLICATA FROM "
                                                         "FIN_CHQ_TALAOCHEQUE WHERE NR_CHQ = ? AND CONTA_CORRENTE = ? "
                                                         "ORDER BY NR_TALAO LIMIT 1 FOR UPDATE"),
@@ -760,6 +777,7 @@ void Gravacao::GRAVAR_TALAOCHEQUE(const ItemPagamento &item, qint32 nrDuplicata)
 
 void Gravacao::GRAVAR_COFRE(const ItemPagamento &item)
 {
+    const db::NoPasso passo(passo_, 110, "GRAVAR_COFRE");
     const db::Resultado r =
         item.NR_CHQ.trimmed().isEmpty()
         ? db::Resultado()
@@ -790,6 +808,7 @@ QString Gravacao::contaDoBanco(const QString &conta)
 
 Dinheiro Gravacao::GRAVAR_CTABANCARIA(const QString &conta, Dinheiro valor, qint32 nrDuplicata)
 {
+    const db::NoPasso passo(passo_, 83, "GRAVAR_CTABANCARIA");
     const db::Resultado r = c_.consultar(QStringLiteral("SELECT NR_CTACC, vSAQUE FROM FIN_CTACC WHERE NR_DUPLICATA = ? "
                                                         "ORDER BY NR_CTACC LIMIT 1 FOR UPDATE"),
                                          {nrDuplicata});
@@ -820,6 +839,7 @@ Dinheiro Gravacao::GRAVAR_CTABANCARIA(const QString &conta, Dinheiro valor, qint
 
 void Gravacao::GRAVAR_SALDO(const QString &conta, Dinheiro valor)
 {
+    const db::NoPasso passo(passo_, 84, "GRAVAR_SALDO");
     if (valor == Dinheiro())
         return;
     // The balance moves on the item's due date, when the money leaves the account (a
@@ -845,6 +865,7 @@ void Gravacao::GRAVAR_SALDO(const QString &conta, Dinheiro valor)
 
 void Gravacao::GRAVAR_RELACERTO(const ItemPagamento &item, const TitulosGravados &t)
 {
+    const db::NoPasso passo(passo_, 101, "GRAVAR_RELACERTO");
     Insercao i(QStringLiteral("FIN_RELACERTO"));
     i.com(QStringLiteral("NR_AF"), nrAf_);
     if (p_.posicao == Posicao::Receber) {
@@ -882,6 +903,7 @@ void Gravacao::GRAVAR_RELACERTO(const ItemPagamento &item, const TitulosGravados
 
 qint32 Gravacao::GRAVAR_PENDENCIA(const TitulosGravados &resto)
 {
+    const db::NoPasso passo(passo_, 104, "GRAVAR_PENDENCIA");
     // What is left to receive stays a credit of the party, what is left to pay a debit.
     const bool receber = p_.posicao == Posicao::Receber;
     PendenciaAcerto pd;
@@ -905,6 +927,7 @@ qint32 Gravacao::GRAVAR_PENDENCIA(const TitulosGravados &resto)
 
 void Gravacao::ATUALIZAR_PENDENCIA()
 {
+    const db::NoPasso passo(passo_, 57, "ATUALIZAR_PENDENCIA");
     // A closed title and its link take the company's own factor, which is kept empty.
     const db::Valor nrAf(nrAf_);
     const db::Valor dtAf = v::data(p_.emissao);
@@ -977,7 +1000,13 @@ void Gravacao::ATUALIZAR_PENDENCIA()
 
 ResultadoAcerto gravarAcerto(db::Conexao &c, const PedidoAcerto &p, const db::Sessao &s)
 {
-    return detalhe::comRecusa<ResultadoAcerto>(c, [&](db::Conexao &cx) { return Gravacao(cx, p, s).executar(); });
+    db::PassoAtual passo;
+    return db::comPassos(kFormAcerto, passo, [&] {
+        return detalhe::comRecusa<ResultadoAcerto>(c, [&](db::Conexao &cx) {
+            passo = {};
+            return Gravacao(cx, p, s, passo).executar();
+        });
+    });
 }
 
 ResultadoAcerto gravarAcerto(const PedidoAcerto &p, const db::Sessao &s)

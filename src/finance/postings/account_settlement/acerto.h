@@ -164,7 +164,8 @@ struct ResultadoAcerto {
 // links and money rows, the remainder's title and pending item, and the closing of
 // the ticked items with their titles; all or nothing, in one transaction (run
 // again whole after a deadlock). A ticked item closed meanwhile, a cheque no longer
-// in the safe or an issued cheque already used refuses the whole save.
+// in the safe or an issued cheque already used refuses the whole save. A database
+// failure inside one of its writers comes out as db::FalhaDoPasso naming that writer.
 ResultadoAcerto gravarAcerto(const PedidoAcerto &p, const db::Sessao &s);
 ResultadoAcerto gravarAcerto(db::Conexao &c, const PedidoAcerto &p, const db::Sessao &s);
 

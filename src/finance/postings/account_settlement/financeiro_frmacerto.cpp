@@ -1,5 +1,6 @@
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
 
+#include "core/db/falha_passo.h"
 #include "core/text/datas.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/autorizacao.h"
@@ -962,7 +963,15 @@ void FINANCEIRO_FRMACERTO::BTSALVAR_Click()
         p.respostaBaixa = ui::PERGUNTAR(acerto::textoPerguntaBaixa(p.pagamento), QStringLiteral("Atenção"), this)
             ? QStringLiteral("S")
             : QStringLiteral("N");
-    const acerto::ResultadoAcerto r = acerto::gravarAcerto(p, sessao());
+    acerto::ResultadoAcerto r;
+    try {
+        r = acerto::gravarAcerto(p, sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        // Recorded under the writer's own tag and name, not this button's. The tag is
+        // written out: some writers' numbers are this screen's renamed buttons'.
+        guardar(ui::etiquetaErro(u'F', f.formulario, f.procedimento), f.nome, [&f] { throw f; });
+        return;
+    }
     if (!r.gravado) {
         ui::mostrarAviso(r.aviso, this);
         return;

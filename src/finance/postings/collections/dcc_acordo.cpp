@@ -4,6 +4,7 @@
 #include "finance/postings/collections/dcc_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/passo_atual.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/recusa.h"
@@ -178,11 +179,20 @@ Conclusao GRAVAR_FIN_DESPESA(db::Conexao &c, const Acordo &a, qint32 NR_ACORDO, 
 
 } // namespace
 
+namespace {
+// The collections desk, whose writers' tags ("F-0054-000nn") a failed agreement carries.
+constexpr qint32 kFormDcc = 54;
+} // namespace
+
 // FECHAR_ACORDO: the listed bills locked and read, the agreement, its links and
 // closings, and the new payable, all or nothing.
 ResultadoAcordo fecharAcordo(db::Conexao &c, const Acordo &a, const db::Sessao &s)
 {
-    return detalhe::comRecusa<ResultadoAcordo>(c, [&](db::Conexao &cx) {
+    db::PassoAtual passo;
+    const auto unidade = [&](db::Conexao &cx) {
+        passo = {};
+        // What no writer of its own does (the bills read under lock) is the closing's.
+        const db::NoPasso fechar(passo, 19, "FECHAR_ACORDO");
         ResultadoAcordo r;
         const std::vector<qint32> nrs = duplicatasDaParte(cx, a);
         if (nrs.empty())
@@ -200,15 +210,25 @@ ResultadoAcordo fecharAcordo(db::Conexao &c, const Acordo &a, const db::Sessao &
         }
         r.valor = r.divida + a.encargos;
 
-        r.NR_ACORDO = GRAVAR_ACORDO(cx, a, r.divida, r.valor, s);
-        GRAVAR_RELACORDO(cx, r.NR_ACORDO, bills, s);
-        r.lancamento = GRAVAR_FIN_DESPESA(cx, a, r.NR_ACORDO, r.valor, bills.front().nr, s);
+        {
+            const db::NoPasso no(passo, 14, "GRAVAR_ACORDO");
+            r.NR_ACORDO = GRAVAR_ACORDO(cx, a, r.divida, r.valor, s);
+        }
+        {
+            const db::NoPasso no(passo, 20, "GRAVAR_RELACORDO");
+            GRAVAR_RELACORDO(cx, r.NR_ACORDO, bills, s);
+        }
+        {
+            const db::NoPasso no(passo, 21, "GRAVAR_FIN_DESPESA ");
+            r.lancamento = GRAVAR_FIN_DESPESA(cx, a, r.NR_ACORDO, r.valor, bills.front().nr, s);
+        }
         if (!r.lancamento.gravada)
             throw Recusa{r.lancamento.aviso.value_or(avisoAcordoSemDuplicatas())};
         r.substituidas = nrs;
         r.gravado = true;
         return r;
-    });
+    };
+    return db::comPassos(kFormDcc, passo, [&] { return detalhe::comRecusa<ResultadoAcordo>(c, unidade); });
 }
 
 ResultadoAcordo fecharAcordo(const Acordo &a, const db::Sessao &s)

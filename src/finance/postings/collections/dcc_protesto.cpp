@@ -3,6 +3,7 @@
 #include "finance/postings/collections/dcc_protesto.h"
 
 #include "core/db/conexao.h"
+#include "core/db/passo_atual.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/records/tipos_parte.h"
@@ -124,6 +125,9 @@ qint32 statusMaximoProtesto(Lado lado)
     return lado == Lado::Receber ? 798 : statusMaximoDuplicata(PASSO_PROTESTO_DESPESA);
 }
 
+// The collections desk, whose writers' tags ("F-0054-000nn") a failed protest carries.
+constexpr qint32 kFormDcc = 54;
+
 db::Aviso avisoSemStatusProtesto()
 {
     return {QStringLiteral("Este Processo Não Define o Status do Protesto !! O Protesto Não Foi Gravado"),
@@ -141,7 +145,9 @@ ResultadoProtesto protestar(db::Conexao &c, const Protesto &p, const db::Sessao 
     }
     const bool pagar = p.lado == Lado::Pagar;
     const auto titulo = static_cast<qint32>(p.titulo);
-    return detalhe::comRecusa<ResultadoProtesto>(c, [&](db::Conexao &cx) {
+    db::PassoAtual passo;
+    const auto unidade = [&](db::Conexao &cx) {
+        passo = {};
         const db::Resultado t = cx.consultar(
             pagar ? QStringLiteral("SELECT vDUPLICATA AS VALOR, DT_VCTO, SPS, SIT_REG FROM FIN_DESPESA_DUPLICATA "
                                    "WHERE NR_DUPLICATA = ? FOR UPDATE")
@@ -161,6 +167,8 @@ ResultadoProtesto protestar(db::Conexao &c, const Protesto &p, const db::Sessao 
         r.valorProtesto = r.saldo + p.custas;
         const QDate vencimento = t.primeira().data(u"DT_VCTO").value_or(QDate());
         const QDateTime agora = db::agora();
+        std::optional<db::NoPasso> no;
+        no.emplace(passo, 12, "GRAVAR_FIN_DCC_PROTESTO");
         cx.executar(QStringLiteral("INSERT INTO fin_dcc_protesto (IDtProtesto, cNatTit, cEndosso, NR_DUPLICATA, "
                                    "NR_FATURA, vSaldo, DT_VCTO, vCustas, vProtesto, DT_PL, CUS, DT_EM, HR_EM, SPS, "
                                    "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
@@ -170,7 +178,13 @@ ResultadoProtesto protestar(db::Conexao &c, const Protesto &p, const db::Sessao 
                      v::data(p.prazo), v::usuario(s), v::data(agora.date()),
                      agora.time().toString(QStringLiteral("HH:mm:ss")), *sps});
         r.nProtesto = static_cast<qint32>(cx.ultimoId());
+        no.reset();
 
+        // The protested title takes its new status under its own writer.
+        if (pagar)
+            no.emplace(passo, 11, "GRAVAR_FIN_DESPESA_DUPLICATA");
+        else
+            no.emplace(passo, 9, "GRAVAR_FIN_RECEITA_FATURA");
         qint64 alteradas = 0;
         if (!pagar)
             alteradas = cx.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = ?, SIT_REG = 'E' "
@@ -186,11 +200,13 @@ ResultadoProtesto protestar(db::Conexao &c, const Protesto &p, const db::Sessao 
             alteradas = cx.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = ?, SIT_REG = 'E' "
                                                    "WHERE NR_DUPLICATA = ? AND SIT_REG = 'E'"),
                                     {*sps, p.titulo});
+        no.reset();
         if (alteradas < 1)
             throw Recusa{avisoTituloRecusado(p.lado, {titulo, false})};
         r.gravado = true;
         return r;
-    });
+    };
+    return db::comPassos(kFormDcc, passo, [&] { return detalhe::comRecusa<ResultadoProtesto>(c, unidade); });
 }
 
 ResultadoProtesto protestar(const Protesto &p, const db::Sessao &s)

@@ -5,6 +5,7 @@
 #include "finance/postings/collections/financeiro_frmdcc.h"
 
 #include "core/db/configuracao.h"
+#include "core/db/falha_passo.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -248,7 +249,13 @@ void FINANCEIRO_FRMDCC::BtConcluir_Click()
     LBLPROCESSO = ui::modo::SEL.toString();
     if (!valido || !ui::PEDIR_AUTORIZACAO(QStringLiteral("GERENTE"), this))
         return;
-    const dcc::ResultadoAcordo r = dcc::fecharAcordo(acordoDaTela(), sessao());
+    dcc::ResultadoAcordo r;
+    try {
+        r = dcc::fecharAcordo(acordoDaTela(), sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        registrarFalhaDoPasso(f);
+        return;
+    }
     if (!r.gravado) {
         if (r.aviso)
             ui::mostrarAviso(*r.aviso, this);

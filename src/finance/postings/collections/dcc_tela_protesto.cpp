@@ -4,6 +4,7 @@
 #include "finance/postings/collections/financeiro_frmdcc.h"
 
 #include "core/db/configuracao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
@@ -377,6 +378,13 @@ bool FINANCEIRO_FRMDCC::CONSISTE_STATUS()
     return sps.has_value();
 }
 
+void FINANCEIRO_FRMDCC::registrarFalhaDoPasso(const db::FalhaDoPasso &f)
+{
+    // The tag is written out: the writers' numbers are not this screen's handlers'.
+    guardar(f.etiqueta.isEmpty() ? ui::etiquetaErro(u'F', f.formulario, f.procedimento) : f.etiqueta, f.nome,
+            [&f] { throw f; });
+}
+
 void FINANCEIRO_FRMDCC::BtProtesto_Click()
 {
     LBLPROCESSO = kModoProtestar.toString();
@@ -397,7 +405,13 @@ void FINANCEIRO_FRMDCC::BtProtesto_Click()
     // The costs as typed, by the one Brazilian reader ("150" is 150,00).
     p.custas = texto::Dinheiro::doBrasil(TXTvCustas->text()).value_or(texto::Dinheiro());
     p.prazo = texto::lerDataBrasil(MSKDT_PL->texto()).value_or(QDate());
-    const dcc::ResultadoProtesto r = dcc::protestar(p, sessao());
+    dcc::ResultadoProtesto r;
+    try {
+        r = dcc::protestar(p, sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        registrarFalhaDoPasso(f);
+        return;
+    }
     if (!r.gravado) {
         if (r.aviso)
             ui::mostrarAviso(*r.aviso, this);

@@ -18,6 +18,10 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace arv::db {
+class FalhaDoPasso;
+}
+
 namespace arv::partes {
 class PainelParte;
 }
@@ -251,6 +255,9 @@ protected:
     void BTAJUDA_Click() override;
 
 private:
+    // A writer's failure of the protest or the agreement, recorded under the writer's
+    // own tag and name rather than the button's.
+    void registrarFalhaDoPasso(const db::FalhaDoPasso &f);
     void montar();
     void montarTitulo(QGridLayout *grade);
     void montarProtesto();

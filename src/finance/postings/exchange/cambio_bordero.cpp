@@ -1,6 +1,7 @@
 #include "finance/postings/exchange/cambio_bordero.h"
 
 #include "core/db/conexao.h"
+#include "core/db/passo_atual.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
@@ -99,34 +100,54 @@ const QString kJuncoesBordero = QStringLiteral(
     " LEFT JOIN finztr_opfi_tipo B2 ON B2.tOPFI = B1.tOPFI"
     " LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS ");
 
+// The exchange screen, whose staging writers' tag ("F-0430-00004") a failed add carries.
+constexpr qint32 kFormCambio = 430;
+constexpr int kGravarCabecalho = 4;
+
+Encenacao encenar(db::Conexao &cx, db::PassoAtual &passo, std::optional<qint64> nTroca, const Colunas &cabecalho,
+                  qint64 NR_FATURA, const Colunas &titulo)
+{
+    Encenacao r;
+    const qint32 fatura = static_cast<qint32>(NR_FATURA);
+    if (const auto recusado = travarTituloAberto(cx, Lado::Receber, fatura)) {
+        r.recusa = avisoTituloRecusado(Lado::Receber, *recusado);
+        return r;
+    }
+    if (tituloEmBorderoGravado(cx, {fatura})) {
+        r.recusa = tituloEmOutraOperacao(NR_FATURA);
+        return r;
+    }
+    if (nTroca
+        && cx.valor(QStringLiteral("SELECT nBordero FROM zxtemp_cambio_bordero WHERE nTroca = ? AND NR_FATURA = ? "
+                                   "LOCK IN SHARE MODE"),
+                    {*nTroca, NR_FATURA})) {
+        r.recusa = tituloJaNoBordero(NR_FATURA);
+        return r;
+    }
+    if (nTroca) {
+        r.nTroca = *nTroca;
+    } else {
+        const db::NoPasso no(passo, kGravarCabecalho, "GRAVAR_FIN_CAMBIO");
+        r.nTroca = inserir(cx, QStringLiteral("zxtemp_cambio"), cabecalho);
+    }
+    Colunas linha{{QStringLiteral("nTroca"), r.nTroca}, {QStringLiteral("NR_FATURA"), NR_FATURA}};
+    linha.insert(linha.end(), titulo.begin(), titulo.end());
+    const db::NoPasso no(passo, kGravarCabecalho, "GRAVAR_FIN_CAMBIO_BORDERO");
+    r.nBordero = inserir(cx, QStringLiteral("zxtemp_cambio_bordero"), linha);
+    return r;
+}
+
 } // namespace
 
 Encenacao encenarTitulo(db::Conexao &c, std::optional<qint64> nTroca, const Colunas &cabecalho, qint64 NR_FATURA,
                         const Colunas &titulo)
 {
-    return db::emTransacao(c, [&](db::Conexao &cx) {
-        Encenacao r;
-        const qint32 fatura = static_cast<qint32>(NR_FATURA);
-        if (const auto recusado = travarTituloAberto(cx, Lado::Receber, fatura)) {
-            r.recusa = avisoTituloRecusado(Lado::Receber, *recusado);
-            return r;
-        }
-        if (tituloEmBorderoGravado(cx, {fatura})) {
-            r.recusa = tituloEmOutraOperacao(NR_FATURA);
-            return r;
-        }
-        if (nTroca
-            && cx.valor(QStringLiteral("SELECT nBordero FROM zxtemp_cambio_bordero WHERE nTroca = ? AND NR_FATURA = ? "
-                                       "LOCK IN SHARE MODE"),
-                        {*nTroca, NR_FATURA})) {
-            r.recusa = tituloJaNoBordero(NR_FATURA);
-            return r;
-        }
-        r.nTroca = nTroca ? *nTroca : inserir(cx, QStringLiteral("zxtemp_cambio"), cabecalho);
-        Colunas linha{{QStringLiteral("nTroca"), r.nTroca}, {QStringLiteral("NR_FATURA"), NR_FATURA}};
-        linha.insert(linha.end(), titulo.begin(), titulo.end());
-        r.nBordero = inserir(cx, QStringLiteral("zxtemp_cambio_bordero"), linha);
-        return r;
+    db::PassoAtual passo;
+    return db::comPassos(kFormCambio, passo, [&] {
+        return db::emTransacao(c, [&](db::Conexao &cx) {
+            passo = {};
+            return encenar(cx, passo, nTroca, cabecalho, NR_FATURA, titulo);
+        });
     });
 }
 
@@ -301,11 +322,10 @@ qint64 GRAVAR_FIN_RECEITA_ARQLANCAMENTO(db::Conexao &c, qint64 nCambio, const Fe
     return inserir(c, QStringLiteral("fin_receita_arqlancamento"), origem);
 }
 
-} // namespace
-
-OperacaoFechada fecharOperacao(db::Conexao &c, const Fechamento &f, const db::Sessao &s)
+OperacaoFechada fechar(db::Conexao &c, db::PassoAtual &passo, const Fechamento &f, const db::Sessao &s)
 {
     return db::emTransacao(c, [&](db::Conexao &cx) {
+        passo = {};
         OperacaoFechada r;
         const db::Resultado linhas = cx.consultar(
             QStringLiteral("SELECT nBordero, NR_FATURA, vFACE, vCOMPRA, DT_VCTO, Dias_Dep, dias_Comp, JrOper "
@@ -351,9 +371,21 @@ OperacaoFechada fecharOperacao(db::Conexao &c, const Fechamento &f, const db::Se
         r.titulos = linhas.linhas();
         r.nCambio = GRAVAR_FIN_CAMBIO(cx, f, r.NR_DESPESA, estatisticas, s);
         GRAVAR_FIN_CAMBIO_BORDERO(cx, r.nCambio, f.nTroca, s);
-        r.nLRec = GRAVAR_FIN_RECEITA_ARQLANCAMENTO(cx, r.nCambio, f, s);
+        {
+            // Under the posting screen's tag and name, as the engine's origin writer records it.
+            const db::NoPasso no(passo, "F-0050-00030", "GRAVAR_FIN_RECEITA_ARQLANCAMENTO  ");
+            r.nLRec = GRAVAR_FIN_RECEITA_ARQLANCAMENTO(cx, r.nCambio, f, s);
+        }
         return r;
     });
+}
+
+} // namespace
+
+OperacaoFechada fecharOperacao(db::Conexao &c, const Fechamento &f, const db::Sessao &s)
+{
+    db::PassoAtual passo;
+    return db::comPassos(kFormCambio, passo, [&] { return fechar(c, passo, f, s); });
 }
 
 void abortarOperacao(db::Conexao &c, qint64 nCambio)

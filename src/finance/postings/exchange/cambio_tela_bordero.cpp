@@ -5,6 +5,7 @@
 #include "finance/postings/exchange/financeiro_frmcambio.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/leitura.h"
 #include "core/db/sessao.h"
 #include "core/text/datas.h"
@@ -459,14 +460,21 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("SPS"), inteiro(LBLSPS_NEW)},
         {QStringLiteral("SIT_REG"), db::Valor(QStringLiteral("E"))},
     };
-    // The header and the title are written together; a failure is logged under the
-    // writer of the first row the unit writes.
+    // The header and the title are written together; a failure of either writer is
+    // logged under that writer's name, one before them under the first row's writer.
     const bool novo = LBLnTroca == u"Novo";
     guardar(QStringLiteral("F-0430-00004"), novo ? QStringLiteral("GRAVAR_FIN_CAMBIO") : QStringLiteral("GRAVAR_FIN_CAMBIO_BORDERO"),
             [&] {
                 db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-                const cambio::Encenacao e = cambio::encenarTitulo(
-                    c, novo ? std::nullopt : db::chaveNumerica(LBLnTroca), cabecalho, *fatura, titulo);
+                cambio::Encenacao e;
+                try {
+                    e = cambio::encenarTitulo(c, novo ? std::nullopt : db::chaveNumerica(LBLnTroca), cabecalho,
+                                              *fatura, titulo);
+                } catch (const db::FalhaDoPasso &f) {
+                    guardar(f.etiqueta.isEmpty() ? ui::etiquetaErro(u'F', f.formulario, f.procedimento) : f.etiqueta,
+                            f.nome, [&f] { throw f; });
+                    return;
+                }
                 if (e.recusa) {
                     ui::mostrarAviso(*e.recusa, this);
                     LBLPROCESSO = modo::AD_FATURA.toString();

@@ -4,6 +4,7 @@
 #include "finance/postings/exchange/financeiro_frmcambio.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/leitura.h"
 #include "core/db/sessao.h"
 #include "core/text/datas.h"
@@ -99,7 +100,16 @@ void FINANCEIRO_FRMCAMBIO::BTENCERRAR_Click()
     };
 
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const cambio::OperacaoFechada r = cambio::fecharOperacao(c, f, sessao());
+    cambio::OperacaoFechada r;
+    try {
+        r = cambio::fecharOperacao(c, f, sessao());
+    } catch (const db::FalhaDoPasso &falha) {
+        // Recorded under the writer's own tag and name, not the closing button's.
+        guardar(falha.etiqueta.isEmpty() ? ui::etiquetaErro(u'F', falha.formulario, falha.procedimento)
+                                         : falha.etiqueta,
+                falha.nome, [&falha] { throw falha; });
+        return;
+    }
     c.fechar();
     if (r.recusa) {
         ui::mostrarAviso(*r.recusa, this);

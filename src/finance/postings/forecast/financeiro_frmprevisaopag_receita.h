@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -293,6 +296,9 @@ private:
     void BTENVIAR_Click();
     void BTEXCEL_Click();
     void BTAJUSTAR_Click();
+    // Runs one forecast save. A failure inside one of its writers is recorded under
+    // that writer's own tag and name: nothing then, as the program ends.
+    std::optional<previsao::ResultadoPrevisao> gravar(const std::function<previsao::ResultadoPrevisao()> &save);
 
     QString pastaAtual_;
     // The customer of each report row, for the position frame: the grid has no column for it.

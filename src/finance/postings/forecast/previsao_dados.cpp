@@ -2,6 +2,8 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "core/db/leitura.h"
 #include "core/db/relogio.h"
 #include "core/records/tipos_parte.h"
@@ -197,17 +199,39 @@ FaturaTravada travarFatura(db::Conexao &c, const ContextoPrevisao &ctx, qint32 n
     return f;
 }
 
-void gravarStatus(db::Conexao &c, qint32 nr, std::optional<qint32> sps)
+// The forecast screen, whose writers' tags ("F-0509-00nnn") a failed save carries.
+constexpr qint32 kFormPrevisao = 509;
+constexpr int GRAVAR_FIN_PREVPAG = 82, GRAVAR_FIN_PREVPAG_ARQDADOS_RECEITA = 86, GRAVAR_FIN_RECEITA_FATURA = 88,
+              GRAVAR_FIN_RECEITA_FATURA_PREVPAG = 107;
+
+// A save of the forecast: one transaction; a database failure inside one of its
+// writers goes out naming that writer.
+template <typename F>
+ResultadoPrevisao salvar(F &&unidade)
+{
+    db::PassoAtual passo;
+    return db::comPassos(kFormPrevisao, passo, [&] {
+        return detalhe::comRecusa<ResultadoPrevisao>([&](db::Conexao &c) {
+            passo = {};
+            return unidade(c, passo);
+        });
+    });
+}
+
+// The invoice's status (GRAVAR_FIN_RECEITA_FATURA).
+void gravarStatus(db::Conexao &c, db::PassoAtual &passo, qint32 nr, std::optional<qint32> sps)
 {
     if (!sps)
         return;
+    const db::NoPasso no(passo, GRAVAR_FIN_RECEITA_FATURA, "GRAVAR_FIN_RECEITA_FATURA");
     c.executar(QStringLiteral("UPDATE fin_receita_fatura SET SPS = ? WHERE NR_FATURA = ? AND SIT_REG = 'E'"),
                {*sps, nr});
 }
 
 // A new batch of the customer, with the status of its step; its key.
-qint32 criarLote(db::Conexao &c, const ContextoPrevisao &ctx, const ClientePrevisao &cliente)
+qint32 criarLote(db::Conexao &c, db::PassoAtual &passo, const ContextoPrevisao &ctx, const ClientePrevisao &cliente)
 {
+    const db::NoPasso no(passo, GRAVAR_FIN_PREVPAG, "GRAVAR_FIN_PREVPAG");
     const qint32 especie = ctx.pse == PASSO_POSICAO ? 2 : 1;
     c.executar(QStringLiteral("INSERT INTO fin_prevpag (IDtPrevPag, IDePrevPag, IDtRS, CRS, CMZ, CUS, DT_EM, HR_EM, "
                               "SPS, SIT_REG) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
@@ -229,9 +253,10 @@ qint32 travarLote(db::Conexao &c, qint32 lote)
 
 // The invoice's row of the batch: the first batch and the original due date stay;
 // the document and the forecast date change when given.
-void gravarArqDados(db::Conexao &c, qint32 lote, qint32 nr, std::optional<QDate> original,
+void gravarArqDados(db::Conexao &c, db::PassoAtual &passo, qint32 lote, qint32 nr, std::optional<QDate> original,
                     std::optional<QDate> previsao, const QString &ir)
 {
+    const db::NoPasso no(passo, GRAVAR_FIN_PREVPAG_ARQDADOS_RECEITA, "GRAVAR_FIN_PREVPAG_ARQDADOS_RECEITA");
     c.executar(QStringLiteral("INSERT INTO fin_prevpag_arqdados_receita (NR_PRevPag, NR_FATURA, DT_VCTO, DT_PrevPag, "
                               "IR_CLIENTE, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E') ON DUPLICATE KEY UPDATE "
                               "IR_CLIENTE = COALESCE(VALUES(IR_CLIENTE), IR_CLIENTE), "
@@ -240,8 +265,10 @@ void gravarArqDados(db::Conexao &c, qint32 lote, qint32 nr, std::optional<QDate>
 }
 
 // The invoice's current forecast: the batch in hand, the forecast date and the document.
-void gravarPrevisaoFatura(db::Conexao &c, qint32 lote, qint32 nr, std::optional<QDate> previsao, const QString &ir)
+void gravarPrevisaoFatura(db::Conexao &c, db::PassoAtual &passo, qint32 lote, qint32 nr,
+                          std::optional<QDate> previsao, const QString &ir)
 {
+    const db::NoPasso no(passo, GRAVAR_FIN_RECEITA_FATURA_PREVPAG, "GRAVAR_FIN_RECEITA_FATURA_PREVPAG");
     c.executar(QStringLiteral("INSERT INTO fin_receita_fatura_prevpag (NR_FATURA, NR_PrevPag, DT_VCTO, IR_CLIENTE, "
                               "SIT_REG) VALUES (?, ?, ?, ?, 'E') ON DUPLICATE KEY UPDATE NR_PrevPag = VALUES(NR_PrevPag), "
                               "DT_VCTO = COALESCE(VALUES(DT_VCTO), DT_VCTO), "
@@ -630,11 +657,11 @@ ResultadoPrevisao confirmarFaturas(const ContextoPrevisao &ctx, const std::vecto
 {
     const std::optional<qint32> sps = STATUS_PREVISAO(modo::CARPGTO, ctx.pse);
     const std::vector<qint32> nrs = semRepetir(faturas);
-    return detalhe::comRecusa<ResultadoPrevisao>([&](db::Conexao &c) {
+    return salvar([&](db::Conexao &c, db::PassoAtual &passo) {
         ResultadoPrevisao r;
         for (qint32 nr : nrs) {
             travarFatura(c, ctx, nr, Exige::Aberta);
-            gravarStatus(c, nr, sps);
+            gravarStatus(c, passo, nr, sps);
             ++r.faturas;
         }
         return r;
@@ -643,7 +670,7 @@ ResultadoPrevisao confirmarFaturas(const ContextoPrevisao &ctx, const std::vecto
 
 ResultadoPrevisao gravarPosicao(const ContextoPrevisao &ctx, const PosicaoFatura &p)
 {
-    return detalhe::comRecusa<ResultadoPrevisao>([&](db::Conexao &c) {
+    return salvar([&](db::Conexao &c, db::PassoAtual &passo) {
         ResultadoPrevisao r;
         const FaturaTravada f = travarFatura(c, ctx, p.NR_FATURA, Exige::AguardaPosicao,
                                              QStringLiteral(" ,NADA FOI GRAVADO !"), Escopo::QualquerCliente);
@@ -653,15 +680,17 @@ ResultadoPrevisao gravarPosicao(const ContextoPrevisao &ctx, const PosicaoFatura
         } else {
             // The batch is the chosen customer's; a report row of another customer
             // makes one of the invoice's own customer.
-            lote = criarLote(c, ctx, f.doEscolhido ? ctx.cliente : f.cliente);
+            lote = criarLote(c, passo, ctx, f.doEscolhido ? ctx.cliente : f.cliente);
             r.loteCriado = lote;
         }
         // The forecast moves the due date; the original stays on the batch's row.
-        if (p.previsao)
+        if (p.previsao) {
+            const db::NoPasso no(passo, GRAVAR_FIN_RECEITA_FATURA, "GRAVAR_FIN_RECEITA_FATURA");
             c.executar(QStringLiteral("UPDATE fin_receita_fatura SET DT_VCTO = ? WHERE NR_FATURA = ? AND SIT_REG = 'E'"),
                        {v::data(*p.previsao), p.NR_FATURA});
-        gravarArqDados(c, lote, p.NR_FATURA, f.vencimento, p.previsao, p.IR_CLIENTE);
-        gravarPrevisaoFatura(c, lote, p.NR_FATURA, p.previsao, p.IR_CLIENTE);
+        }
+        gravarArqDados(c, passo, lote, p.NR_FATURA, f.vencimento, p.previsao, p.IR_CLIENTE);
+        gravarPrevisaoFatura(c, passo, lote, p.NR_FATURA, p.previsao, p.IR_CLIENTE);
         r.faturas = 1;
         return r;
     });
@@ -674,7 +703,7 @@ ResultadoPrevisao concluirImportacao(const ContextoPrevisao &ctx, const std::vec
         r.aviso = recusa(QStringLiteral("NENHUM ITEM FOI MARCADO PARA SALVAR ,NADA FOI GRAVADO !"));
         return r;
     }
-    return detalhe::comRecusa<ResultadoPrevisao>([&](db::Conexao &c) {
+    return salvar([&](db::Conexao &c, db::PassoAtual &passo) {
         ResultadoPrevisao r;
         // Invoices first, then the batch: the order every forecast action locks in.
         std::vector<FaturaTravada> travadas;
@@ -687,12 +716,13 @@ ResultadoPrevisao concluirImportacao(const ContextoPrevisao &ctx, const std::vec
                 f.vencimento = texto::lerDataBanco(*original);
             travadas.push_back(f);
         }
-        const qint32 lote = criarLote(c, ctx, ctx.cliente);
+        const qint32 lote = criarLote(c, passo, ctx, ctx.cliente);
         r.loteCriado = lote;
         for (size_t i = 0; i < linhas.size(); ++i) {
             const LinhaConcluida &l = linhas[i];
-            gravarStatus(c, l.NR_FATURA, STATUS_PREVISAO(modo::ENCERRAR, ctx.pse, l.previsao, travadas[i].vencimento));
-            gravarArqDados(c, lote, l.NR_FATURA, travadas[i].vencimento, l.previsao, l.IR_CLIENTE);
+            gravarStatus(c, passo, l.NR_FATURA,
+                         STATUS_PREVISAO(modo::ENCERRAR, ctx.pse, l.previsao, travadas[i].vencimento));
+            gravarArqDados(c, passo, lote, l.NR_FATURA, travadas[i].vencimento, l.previsao, l.IR_CLIENTE);
             ++r.faturas;
         }
         return r;
@@ -703,7 +733,7 @@ ResultadoPrevisao encerrarPrevisoes(const ContextoPrevisao &ctx, const std::vect
 {
     std::vector<qint32> nrs = semRepetir(faturas);
     std::sort(nrs.begin(), nrs.end());
-    return detalhe::comRecusa<ResultadoPrevisao>([&](db::Conexao &c) {
+    return salvar([&](db::Conexao &c, db::PassoAtual &passo) {
         ResultadoPrevisao r;
         const QString nada = QStringLiteral(" ,NENHUMA PREVISÃO FOI ENCERRADA !");
         struct Fechamento {
@@ -732,11 +762,12 @@ ResultadoPrevisao encerrarPrevisoes(const ContextoPrevisao &ctx, const std::vect
         for (const Fechamento &f : fechar)
             if (f.lote && !lotes.contains(*f.lote)) {
                 lotes.insert(*f.lote);
+                const db::NoPasso no(passo, GRAVAR_FIN_PREVPAG, "GRAVAR_FIN_PREVPAG");
                 c.executar(QStringLiteral("UPDATE fin_prevpag SET SPS = ? WHERE NR_PrevPag = ? AND SIT_REG = 'E'"),
                            {*STATUS_PREVISAO(modo::FECHARPREVPAG, ctx.pse), *f.lote});
             }
         for (const Fechamento &f : fechar) {
-            gravarStatus(c, f.nr, STATUS_PREVISAO(modo::ENCERRAR, ctx.pse, f.previsao, f.original));
+            gravarStatus(c, passo, f.nr, STATUS_PREVISAO(modo::ENCERRAR, ctx.pse, f.previsao, f.original));
             ++r.faturas;
         }
         return r;
@@ -745,7 +776,7 @@ ResultadoPrevisao encerrarPrevisoes(const ContextoPrevisao &ctx, const std::vect
 
 ResultadoPrevisao retirarFatura(const ContextoPrevisao &ctx, qint32 nr, std::optional<qint32> loteMostrado)
 {
-    return detalhe::comRecusa<ResultadoPrevisao>([&](db::Conexao &c) {
+    return salvar([&](db::Conexao &c, db::PassoAtual &passo) {
         ResultadoPrevisao r;
         travarFatura(c, ctx, nr, Exige::AguardaPosicao, QStringLiteral(" ,NADA FOI GRAVADO !"), Escopo::QualquerCliente);
         // The batch under lock first, so no other workstation positions an invoice into
@@ -753,7 +784,7 @@ ResultadoPrevisao retirarFatura(const ContextoPrevisao &ctx, qint32 nr, std::opt
         if (loteMostrado)
             c.consultar(QStringLiteral("SELECT NR_PrevPag FROM fin_prevpag WHERE NR_PrevPag = ? FOR UPDATE"),
                         {*loteMostrado});
-        gravarStatus(c, nr, STATUS_PREVISAO(modo::RETIRAR, ctx.pse));
+        gravarStatus(c, passo, nr, STATUS_PREVISAO(modo::RETIRAR, ctx.pse));
         // The whole batch goes, the rows of every invoice it holds with it; an invoice
         // shown without a batch only takes its status.
         if (loteMostrado)

@@ -2,6 +2,7 @@
 // invoice, the schedule import, and the buttons that write, send and export.
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 
+#include "core/db/falha_passo.h"
 #include "core/sheet/leitor_planilha.h"
 #include "core/ui/exportar_grade.h"
 #include "core/text/datas.h"
@@ -199,9 +200,11 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTCONFIRMASEL_Click()
     if (!MSKDT_PPGTO->vazia())
         p.previsao = texto::lerDataBrasil(MSKDT_PPGTO->texto());
     p.IR_CLIENTE = TXTIR_CLIENTE->text();
-    const pv::ResultadoPrevisao r = pv::gravarPosicao(contexto(), p);
+    const auto r = gravar([&] { return pv::gravarPosicao(contexto(), p); });
+    if (!r)
+        return;
     // Refused or written, the report shows the invoices as they now stand.
-    ui::mostrarAviso(r.aviso, this);
+    ui::mostrarAviso(r->aviso, this);
     CARREGAR_GRIDRELATORIO();
     guardar(proc::BTANULA_Click, QStringLiteral("BTANULA_Click"), [this] { BTANULA_Click(); });
 }
@@ -222,8 +225,10 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTDESMARCAR_Click()
         return;
     LBLPROCESSO = modo::RETIRAR.toString();
     ATUALIZAR_STATUS_ARVENTIS();
-    const pv::ResultadoPrevisao r = pv::retirarFatura(contexto(), *nr, numeroFatura(LBLNR_PrevPag));
-    ui::mostrarAviso(r.aviso, this);
+    const auto r = gravar([&] { return pv::retirarFatura(contexto(), *nr, numeroFatura(LBLNR_PrevPag)); });
+    if (!r)
+        return;
+    ui::mostrarAviso(r->aviso, this);
     CARREGAR_GRIDRELATORIO();
     guardar(proc::BTANULA_Click, QStringLiteral("BTANULA_Click"), [this] { BTANULA_Click(); });
 }
@@ -236,9 +241,12 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BtConfirmar_Click()
     if (!consistir())
         return;
     ATUALIZAR_STATUS_ARVENTIS();
-    const pv::ResultadoPrevisao r = pv::confirmarFaturas(contexto(), faturasMarcadas(*GRIDDADOS, gr::sel::FATURA));
-    if (!r.ok()) {
-        ui::mostrarAviso(r.aviso, this);
+    const std::vector<qint32> faturas = faturasMarcadas(*GRIDDADOS, gr::sel::FATURA);
+    const auto r = gravar([&] { return pv::confirmarFaturas(contexto(), faturas); });
+    if (!r)
+        return;
+    if (!r->ok()) {
+        ui::mostrarAviso(r->aviso, this);
         return;
     }
     // Still "CARPGTO": the report page, where each invoice's position is entered.
@@ -262,10 +270,12 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BtConcluir_Click()
             continue;
         linhas.push_back({*nr, GRIDIMPORTA->texto(i, gr::imp::IR_CLIENTE), *dia});
     }
-    const pv::ResultadoPrevisao r = pv::concluirImportacao(contexto(), linhas);
-    if (!r.ok()) {
+    const auto r = gravar([&] { return pv::concluirImportacao(contexto(), linhas); });
+    if (!r)
+        return;
+    if (!r->ok()) {
         // Nothing was saved: the lines stay for the user to mend.
-        ui::mostrarAviso(r.aviso, this);
+        ui::mostrarAviso(r->aviso, this);
         return;
     }
     BtCancelar_Click();
@@ -281,9 +291,11 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTENCERRAR_Click()
         if (const auto nr = numeroFatura(GRIDRELATORIO->texto(i, gr::rel::FATURA)))
             faturas.push_back(*nr);
     if (!faturas.empty()) {
-        const pv::ResultadoPrevisao r = pv::encerrarPrevisoes(contexto(), faturas);
-        if (!r.ok()) {
-            ui::mostrarAviso(r.aviso, this);
+        const auto r = gravar([&] { return pv::encerrarPrevisoes(contexto(), faturas); });
+        if (!r)
+            return;
+        if (!r->ok()) {
+            ui::mostrarAviso(r->aviso, this);
             CARREGAR_GRIDRELATORIO();
             return;
         }
@@ -291,6 +303,18 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTENCERRAR_Click()
     BTEXCEL->show();
     BTENCERRAR->hide();
     LBLAJUDA->setText(QStringLiteral("TECLE O BOTAO EXCELL PARA EXPORTAR OS DADOS"));
+}
+
+std::optional<pv::ResultadoPrevisao>
+FINANCEIRO_FRMPREVISAOPAG_RECEITA::gravar(const std::function<pv::ResultadoPrevisao()> &save)
+{
+    try {
+        return save();
+    } catch (const db::FalhaDoPasso &f) {
+        // The tag is written out: the writers' numbers are not this screen's handlers'.
+        guardar(ui::etiquetaErro(u'F', f.formulario, f.procedimento), f.nome, [&f] { throw f; });
+        return std::nullopt;
+    }
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTENVIAR_Click()

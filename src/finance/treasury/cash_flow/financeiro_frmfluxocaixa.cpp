@@ -1,5 +1,6 @@
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 
+#include "core/db/falha_passo.h"
 #include "core/db/versao.h"
 #include "core/print/escolha_impressora.h"
 #include "core/text/datas.h"
@@ -635,7 +636,13 @@ void FINANCEIRO_FRMFLUXOCAIXA::MOSTRAR_FLUXO()
     BTCancel()->show();
 
     periodo_ = periodo;
-    posicao_ = fluxo::lerPosicao(*periodo, dia());
+    try {
+        posicao_ = fluxo::lerPosicao(*periodo, dia());
+    } catch (const db::FalhaDoPasso &f) {
+        // Recorded under the figure's own procedure, not the whole flow's.
+        guardar(ui::etiquetaErro(u'F', f.formulario, f.procedimento), f.nome, [&f] { throw f; });
+        return;
+    }
 
     guardar(proc::MOSTRAR_RECEITA, QStringLiteral("MOSTRAR_RECEITA"), [this] { MOSTRAR_RECEITA(); });
     guardar(proc::MOSTRAR_DESPESA, QStringLiteral("MOSTRAR_DESPESA"), [this] { MOSTRAR_DESPESA(); });

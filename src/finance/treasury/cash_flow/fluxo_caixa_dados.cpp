@@ -2,6 +2,8 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
+#include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "finance/ledger/recusa.h"
 #include "finance/ledger/tipos_razao.h"
 #include "finance/ledger/valores.h"
@@ -481,11 +483,13 @@ Dinheiro Posicao::fluxo(bool cobrancaReceita, bool cobrancaDespesa) const
     return saldoBanco + saldoCaixa + totalCredito(creditos, cobrancaReceita) - totalDebito(debitos, cobrancaDespesa);
 }
 
-Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
+namespace {
+
+// The dashboard screen, whose procedures' tags ("F-0059-000nn") a failed read carries.
+constexpr qint32 kFormFluxo = 59;
+
+Posicao lerPosicao(db::Conexao &c, db::PassoAtual &passo, const PeriodoFluxo &periodo, const QDate &dia)
 {
-    db::Conexao c = lancamentos::detalhe::abrirArventis();
-    // One snapshot: every figure sees the same moment, while others post and settle.
-    db::Transacao leitura(c);
     Posicao p;
 
     const Condicao cheque = pagaCom(c, QStringLiteral("CHEQUE"));
@@ -498,12 +502,17 @@ Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
     const auto aberta = [&](const Grupo &g) { return g.aberta == true && noPeriodo(g); };
     const auto naCobranca = [&](const Grupo &g) { return g.aberta == false && noPeriodo(g); };
 
+    std::optional<db::NoPasso> no;
+    no.emplace(passo, 31, "MOSTRAR_RECEITA");
     const std::vector<Grupo> cr = gruposDoLado(c, receber(), {cheque, acerto});
+    no.reset();
     p.creditos = {somaDosGrupos(cr, aberta), somaDosGrupos(cr, aberta, 0), somaDosGrupos(cr, aberta, 1),
                   somaDosGrupos(cr, naCobranca)};
     p.totaisReceita = totaisDasListas<ListaReceita>(cr, definicaoReceita, dia);
 
+    no.emplace(passo, 34, "MOSTRAR_DESPESA");
     const std::vector<Grupo> de = gruposDoLado(c, pagar(), {acerto});
+    no.reset();
     p.debitos.duplicata = somaDosGrupos(de, aberta);
     p.debitos.acerto = somaDosGrupos(de, aberta, 0);
     p.debitos.dcc = somaDosGrupos(de, naCobranca);
@@ -514,11 +523,14 @@ Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
                                         "AND SIT_CHQ = 'A'"));
     if (!periodo.todos())
         cheques.add(QStringLiteral("AND DT_VCTO BETWEEN ? AND ?"), {sqlData(*periodo.inicio), sqlData(*periodo.fim)});
+    no.emplace(passo, 44, "MOSTRAR_DEBITOCHEQUE");
     p.debitos.cheque = somar(c, cheques.sql(), cheques.parametros());
+    no.reset();
 
     // Each account's balance is its movements up to the day, summed as the account
     // screen sums them: its latest balance on or before the day, whatever was booked
     // for later days.
+    no.emplace(passo, 43, "MOSTRAR_SALDOBANCARIO");
     const db::Resultado contas = c.consultar(
         QStringLiteral("SELECT C.cCTA, C.NOME_CONTA, C.IDtCTA, C.SPS, T.TIPO_CONTA, B.vLIMITE, "
                        "(SELECT SUM(COALESCE(M.vDEPO, 0) - COALESCE(M.vSAQUE, 0)) FROM FIN_CONTA_MOVE M "
@@ -528,6 +540,7 @@ Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
                        "WHERE C.SIT_REG = 'E' AND C.IDtCTA IN (")
             + kTiposConta + QStringLiteral(") ORDER BY C.IDtCTA = %1, C.NOME_CONTA, C.cCTA").arg(kTipoCaixaInterno),
         {sqlData(dia)});
+    no.reset();
     for (const db::Linha &l : contas) {
         SaldoConta s;
         s.nome = l.texto(u"NOME_CONTA");
@@ -542,9 +555,11 @@ Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
             continue;
         p.contas.push_back(std::move(s));
     }
+    no.emplace(passo, 35, "MOSTRAR_SALDOCAIXA");
     const db::Resultado cofres = c.consultar(QStringLiteral(
         "SELECT S.NOME_COFRE, S.SALDO_ATUAL FROM FIN_CTACXACTRAL_SALDO S "
         "JOIN FIN_CTACXACTRAL_CADCOFRE K ON K.NOME_Cofre = S.NOME_COFRE WHERE K.SIT_REG = 'E' ORDER BY S.NOME_COFRE"));
+    no.reset();
     for (const db::Linha &l : cofres) {
         SaldoConta s;
         s.nome = l.texto(u"NOME_COFRE");
@@ -560,6 +575,21 @@ Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
     p.totaisDespesa[static_cast<size_t>(ListaDespesa::APagar)] =
         somar(c, QStringLiteral("SELECT SUM(") + kValorAPagar + QStringLiteral(") ") + despesasAPagar());
     return p;
+}
+
+} // namespace
+
+Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
+{
+    // A read that fails inside one figure's own query is told under that figure's
+    // procedure; the rest of the position is the whole flow's.
+    db::PassoAtual passo;
+    return db::comPassos(kFormFluxo, passo, [&] {
+        db::Conexao c = lancamentos::detalhe::abrirArventis();
+        // One snapshot: every figure sees the same moment, while others post and settle.
+        db::Transacao leitura(c);
+        return lerPosicao(c, passo, periodo, dia);
+    });
 }
 
 ListaTitulos listarReceitas(ListaReceita lista, const QDate &dia)

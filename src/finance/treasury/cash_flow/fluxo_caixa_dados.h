@@ -87,7 +87,9 @@ struct Posicao {
 };
 
 // Titles in the period, balances on the day (each account's latest balance on or
-// before it) and list totals measured from the day.
+// before it) and list totals measured from the day. A database failure inside the
+// credits', debits', issued cheques', accounts' or vaults' read comes out as
+// db::FalhaDoPasso naming the procedure of that figure.
 Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia);
 
 // One listed row: a title, a posting or a revenue to invoice.

@@ -7,6 +7,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 #include "finance/postings/account_settlement/acerto.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 using namespace arv;
@@ -778,6 +780,71 @@ private Q_SLOTS:
         }
         rodar(QStringLiteral("DROP TRIGGER tst_acerto_falha"));
         QVERIFY(lancou);
+        QCOMPARE(contagens(), antes);
+    }
+
+    // A database failure inside one writer of the save comes out naming that writer,
+    // for the screen to record under the writer's own tag; nothing of the save stays.
+    void falhaNoEscritor_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<int>("procedimento");
+        QTest::addColumn<QString>("nome");
+        const QString rd = QStringLiteral("receber dinheiro");
+        const QString pd = QStringLiteral("pagar dinheiro");
+        const QString pc = QStringLiteral("pagar cheque proprio");
+        QTest::newRow("cabeçalho") << rd << "FIN_ACERTO" << "INSERT" << 100 << "GRAVAR_ACERTO";
+        QTest::newRow("receita") << rd << "FIN_RECEITA" << "INSERT" << 102 << "GRAVAR_FIN_RECEITA";
+        QTest::newRow("fatura") << rd << "FIN_RECEITA_FATURA" << "INSERT" << 107 << "GRAVAR_FIN_RECEITA_FATURA";
+        QTest::newRow("fatura: ligação à receita")
+            << rd << "FIN_RECEITA_RELCREDITO" << "INSERT" << 107 << "GRAVAR_FIN_RECEITA_FATURA";
+        QTest::newRow("baixa da fatura") << rd << "fin_conta_opcx_baixa" << "INSERT" << 77 << "GRAVAR_RELBAIXA";
+        QTest::newRow("caixa") << rd << "FIN_CTACXA" << "INSERT" << 108 << "GRAVAR_CTACAIXA";
+        QTest::newRow("saldo do caixa") << rd << "FIN_CTACXA_SALDO" << "UPDATE" << 74 << "GRAVAR_SALDOCAIXA";
+        QTest::newRow("item do acerto") << rd << "FIN_RELACERTO" << "INSERT" << 101 << "GRAVAR_RELACERTO";
+        QTest::newRow("fechamento") << rd << "FIN_AF_PDCIA" << "UPDATE" << 57 << "ATUALIZAR_PENDENCIA";
+        QTest::newRow("fechamento: fatura")
+            << rd << "FIN_RECEITA_FATURA" << "UPDATE" << 57 << "ATUALIZAR_PENDENCIA";
+        QTest::newRow("pendência do resto")
+            << "receber dinheiro com resto" << "FIN_AF_PDCIA" << "INSERT" << 104 << "GRAVAR_PENDENCIA";
+        QTest::newRow("cartão")
+            << "receber cartao a vista" << "FIN_CTACCDEBITOCREDITO" << "INSERT" << 75 << "GRAVAR_CTACARTAOCREDITO";
+        QTest::newRow("despesa") << pd << "FIN_DESPESA" << "INSERT" << 103 << "GRAVAR_DESPESA";
+        QTest::newRow("duplicata")
+            << pd << "FIN_DESPESA_DUPLICATA" << "INSERT" << 105 << "GRAVAR_FIN_DESPESA_DUPLICATA";
+        QTest::newRow("ligação da duplicata")
+            << pd << "FIN_DESPESA_RELDEBITO" << "INSERT" << 106 << "GRAVAR_FIN_DESPESA_RELDEBITO";
+        QTest::newRow("baixa da duplicata") << pd << "fin_conta_opcx_baixa" << "INSERT" << 77 << "GRAVAR_RELBAIXA";
+        QTest::newRow("cheque emitido") << pc << "FIN_CHQ_TALAOCHEQUE" << "INSERT" << 109 << "GRAVAR_TALAOCHEQUE";
+        QTest::newRow("banco") << pc << "FIN_CTACC" << "INSERT" << 83 << "GRAVAR_CTABANCARIA";
+        QTest::newRow("saldo do banco") << pc << "FIN_CTACC_SALDO" << "UPDATE" << 84 << "GRAVAR_SALDO";
+        QTest::newRow("cheque do cofre") << "pagar cheque do cofre" << "COFRE" << "UPDATE" << 110 << "GRAVAR_COFRE";
+    }
+
+    void falhaNoEscritor()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(int, procedimento);
+        QFETCH(QString, nome);
+        const QString antes = contagens();
+        rodar(QStringLiteral("CREATE TRIGGER tst_acerto_falha BEFORE %1 ON %2 FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                  .arg(evento, tabela));
+        std::optional<db::FalhaDoPasso> falha;
+        try {
+            ac::gravarAcerto(pedidoDoCaso(caso), sessao());
+        } catch (const db::FalhaDoPasso &f) {
+            falha = f;
+        } catch (const db::ErroBanco &) {
+        }
+        rodar(QStringLiteral("DROP TRIGGER tst_acerto_falha"));
+        QVERIFY(falha);
+        QCOMPARE((QList<QVariant>{falha->formulario, falha->procedimento, falha->nome}),
+                 (QList<QVariant>{40, procedimento, nome}));
         QCOMPARE(contagens(), antes);
     }
 

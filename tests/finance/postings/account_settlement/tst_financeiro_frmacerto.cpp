@@ -6,6 +6,7 @@
 #include "tela_teste.h"
 
 #include "fixture_acerto.h"
+#include "registro_teste.h"
 
 #include "core/ui/area_tela.h"
 #include "core/ui/autorizacao.h"
@@ -544,6 +545,48 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SALDO_ATUAL, DINHEIRO) FROM FIN_CTACXA_SALDO")),
                  QStringLiteral("800.00|800.00"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA WHERE NR_PDCIA > 22")), QStringLiteral("0"));
+    }
+
+    // A writer's failure on the save reaches the error registry under that writer's
+    // tag and name (the header and the item share their numbers with the renamed
+    // Cancel and Exit buttons), the program ends and nothing of the save stays.
+    void salvarFalhaNoEscritor_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("cabeçalho") << "FIN_ACERTO" << "F-0040-00100" << "GRAVAR_ACERTO";
+        QTest::newRow("item") << "FIN_RELACERTO" << "F-0040-00101" << "GRAVAR_RELACERTO";
+        QTest::newRow("receita") << "FIN_RECEITA" << "F-0040-00102" << "GRAVAR_FIN_RECEITA";
+        QTest::newRow("caixa") << "FIN_CTACXA" << "F-0040-00108" << "GRAVAR_CTACAIXA";
+    }
+
+    void salvarFalhaNoEscritor()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        auto t = acertar();
+        concluir(t.get(), {1}, {1});
+        t->BtDINHEIRO->click();
+        digitar(t->TXTVALOR, QStringLiteral("700"));
+        digitar(t->TxtTroco, QStringLiteral("0"));
+        t->BTINCLUIR->click();
+        QVERIFY(visivel(t->BtSalvar));
+        rodar(QStringLiteral("CREATE TRIGGER tst_frmacerto_falha BEFORE INSERT ON %1 FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                  .arg(tabela));
+        teste::limparRegistroErros();
+        t->BtSalvar->click();
+        rodar(QStringLiteral("DROP TRIGGER tst_frmacerto_falha"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{etiqueta, nome}));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_ACERTO")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA WHERE SIT_TITULO = 'F'")),
+                 QStringLiteral("0"));
+        servicos().limpar();
     }
 
     // The payment's checks, in their order, each with its message and the box to mend.

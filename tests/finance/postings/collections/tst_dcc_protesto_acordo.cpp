@@ -11,6 +11,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 
 #include "fixture_dcc_acordo.h"
 #include "teste_main.h"
@@ -18,6 +19,7 @@
 #include <QProcess>
 
 #include <memory>
+#include <optional>
 
 using namespace arv;
 using namespace arv::lancamentos;
@@ -327,6 +329,71 @@ private Q_SLOTS:
             QCOMPARE(r.aviso ? r.aviso->texto : QString(), mensagem);
         }
         QCOMPARE(gravados(), antes);
+    }
+
+    // A database failure inside one writer of a protest or an agreement comes out
+    // naming that writer, for the screen to record under the writer's own tag and
+    // name; nothing of the save stays.
+    void falhaNoEscritor_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<int>("procedimento");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("protesto: linha") << u"protesto duplicata"_s << u"fin_dcc_protesto"_s << u"INSERT"_s << 12
+                                         << u"GRAVAR_FIN_DCC_PROTESTO"_s;
+        QTest::newRow("protesto: duplicata") << u"protesto duplicata"_s << u"FIN_DESPESA_DUPLICATA"_s << u"UPDATE"_s
+                                             << 11 << u"GRAVAR_FIN_DESPESA_DUPLICATA"_s;
+        QTest::newRow("protesto: fatura") << u"protesto fatura"_s << u"FIN_RECEITA_FATURA"_s << u"UPDATE"_s << 9
+                                          << u"GRAVAR_FIN_RECEITA_FATURA"_s;
+        QTest::newRow("acordo: cabeçalho")
+            << u"acordo"_s << u"FIN_ACORDO"_s << u"INSERT"_s << 14 << u"GRAVAR_ACORDO"_s;
+        QTest::newRow("acordo: vínculo")
+            << u"acordo"_s << u"FIN_ACORDO_RELDADOS"_s << u"INSERT"_s << 20 << u"GRAVAR_RELACORDO"_s;
+        QTest::newRow("acordo: duplicata substituída")
+            << u"acordo"_s << u"FIN_DESPESA_DUPLICATA"_s << u"UPDATE"_s << 20 << u"GRAVAR_RELACORDO"_s;
+        QTest::newRow("acordo: nova despesa")
+            << u"acordo"_s << u"FIN_DESPESA_ARQLDESP"_s << u"INSERT"_s << 21 << u"GRAVAR_FIN_DESPESA "_s;
+        QTest::newRow("acordo: novas duplicatas")
+            << u"acordo"_s << u"FIN_DESPESA_DUPLICATA"_s << u"INSERT"_s << 21 << u"GRAVAR_FIN_DESPESA "_s;
+    }
+    void falhaNoEscritor()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(int, procedimento);
+        QFETCH(QString, nome);
+        const auto estado = []() -> QString {
+            return gravados() + lista(u"SELECT GROUP_CONCAT(SPS ORDER BY NR_FATURA) FROM fin_receita_fatura"_s);
+        };
+        const QString antes = estado();
+        rodar(u"CREATE TRIGGER tst_falha_acordo BEFORE %1 ON %2 FOR EACH ROW "
+              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s.arg(evento, tabela));
+        std::optional<db::FalhaDoPasso> falha;
+        try {
+            if (acao == u"acordo") {
+                dcc::fecharAcordo(acordo({933, 931, 932}), sessao_);
+            } else {
+                const bool receita = acao == u"protesto fatura";
+                dcc::Protesto p;
+                p.lado = receita ? dcc::Lado::Receber : dcc::Lado::Pagar;
+                p.passo = receita ? 4207 : 4217;
+                p.titulo = receita ? 901 : 911;
+                p.custas = *texto::Dinheiro::doBrasil(u"150");
+                p.prazo = QDate(2024, 2, 15);
+                dcc::protestar(p, sessao_);
+            }
+        } catch (const db::FalhaDoPasso &f) {
+            falha = f;
+        } catch (const db::ErroBanco &) {
+        }
+        rodar(u"DROP TRIGGER tst_falha_acordo"_s);
+        QVERIFY(falha);
+        QCOMPARE((QList<QVariant>{falha->formulario, falha->procedimento, falha->nome}),
+                 (QList<QVariant>{54, procedimento, nome}));
+        QCOMPARE(estado(), antes);
     }
 
     // The debt the page shows: the party's listed bills still open.

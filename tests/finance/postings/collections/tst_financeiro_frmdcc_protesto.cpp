@@ -326,7 +326,8 @@ private Q_SLOTS:
                 teste::retratar(*t, receita ? u"dcc_pesquisa_receita"_s : u"dcc_pesquisa_despesa"_s);
             }
         } else if (caso == u"falha ao concluir o acordo") {
-            // A failing write is recorded under the button's own tag and name.
+            // A failing write is recorded under its writer's own tag and name, the
+            // agreement's links here, not under the button's.
             Tela *t = noTitulo(false, u"ACORDO DE DIVIDA"_s, u"000000911"_s);
             QVERIFY(t);
             teste::escolher(t->CMBTIPO_ACORDO, u"PARCELAR DIVIDA"_s);
@@ -343,8 +344,8 @@ private Q_SLOTS:
             QVERIFY(servicos().encerramento.encerrada());
             const db::Resultado r = teste::registroErros();
             QCOMPARE(r.linhas(), 1);
-            QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0054-00103"_s);
-            QCOMPARE(r[0].texto(u"ERRO"), u"BtConcluir_Click"_s);
+            QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0054-00020"_s);
+            QCOMPARE(r[0].texto(u"ERRO"), u"GRAVAR_RELACORDO"_s);
             QCOMPARE(contar(u"FIN_ACORDO"_s), 0);
         } else {
             QFAIL("caso sem regra");

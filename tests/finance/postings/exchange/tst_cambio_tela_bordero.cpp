@@ -73,6 +73,22 @@ class tst_CambioTelaBordero : public QObject {
     FINANCEIRO_FRMCAMBIO *abrir() { return abrirCambio(sessao_); }
     FINANCEIRO_FRMCAMBIO *novoDesconto() { return novoDescontoCambio(sessao_); }
 
+    // A new discount of one title, concluded and its revenue posted: ready to close.
+    FINANCEIRO_FRMCAMBIO *prontoParaEncerrar()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTADICIONAR->click();
+        t->BtConcluir->click();
+        t->lancamentoConcluido(u"79"_s);
+        servicos().limpar();
+        return t;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -255,10 +271,14 @@ private Q_SLOTS:
         QTest::addColumn<Preparo>("acao");
         QTest::addColumn<QString>("etiqueta");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("primeiro titulo") << u"zxtemp_cambio_bordero"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+        const Preparo primeiro = [](FINANCEIRO_FRMCAMBIO &t) {
             teste::clicarLinha(t.GRIDDADOS, 1);
             t.BTADICIONAR->click();
-        }) << u"F-0430-00004"_s << u"GRAVAR_FIN_CAMBIO"_s;
+        };
+        QTest::newRow("cabeçalho do primeiro titulo")
+            << u"zxtemp_cambio"_s << primeiro << u"F-0430-00004"_s << u"GRAVAR_FIN_CAMBIO"_s;
+        QTest::newRow("primeiro titulo")
+            << u"zxtemp_cambio_bordero"_s << primeiro << u"F-0430-00004"_s << u"GRAVAR_FIN_CAMBIO_BORDERO"_s;
         QTest::newRow("lista do bordero") << u"zxtemp_cambio_bordero"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
             t.LBLnTroca = u"77"_s;
             t.CARREGAR_GRIDBORDERO();
@@ -407,6 +427,30 @@ private Q_SLOTS:
     }
 
 
+    // A failure of the revenue's origin writer on closing is logged under the posting
+    // screen's tag and name, which the engine's origin writer shares; the program ends
+    // and nothing of the closing stays.
+    void encerramentoFalhaNaOrigemDaReceita()
+    {
+        const auto volta = qScopeGuard([] {
+            rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
+        });
+        FINANCEIRO_FRMCAMBIO *t = prontoParaEncerrar();
+        const int operacoes = contar(u"fin_cambio"_s), despesas = contar(u"FIN_DESPESA"_s);
+        teste::limparRegistroErros();
+        rodar(u"RENAME TABLE fin_receita_arqlancamento TO tst_tabela_fora"_s);
+        t->BTENCERRAR->click();
+        rodar(u"RENAME TABLE tst_tabela_fora TO fin_receita_arqlancamento"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{u"F-0050-00030"_s, u"GRAVAR_FIN_RECEITA_ARQLANCAMENTO  "_s}));
+        QCOMPARE(contar(u"fin_cambio"_s), operacoes);
+        QCOMPARE(contar(u"FIN_DESPESA"_s), despesas);
+        servicos().limpar();
+    }
+
     // The closing prints on the printer the run has now; only the reprint makes the
     // workstation's report printer current.
     void encerramentoNaImpressoraAtual()
@@ -423,16 +467,7 @@ private Q_SLOTS:
                   "DELETE FROM fin_receita_arqlancamento;"_s);
         });
         const teste::EstacaoComImpressora estacao(sessao_.cCUARV, u"LASER-CAMBIO"_s);
-        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
-        t->TXTTxJr->setText(u"3"_s);
-        t->TXTTxServ->setText(u"1"_s);
-        t->BtConfirmar->click();
-        t->BTPESQUISAR->click();
-        teste::clicarLinha(t->GRIDDADOS, 1);
-        t->BTADICIONAR->click();
-        t->BtConcluir->click();
-        t->lancamentoConcluido(u"79"_s);
-        servicos().limpar();
+        FINANCEIRO_FRMCAMBIO *t = prontoParaEncerrar();
         t->BTENCERRAR->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"Cambio Efetuado Com Sucesso!!!"_s});
         QCOMPARE(saida.impressos, 1);

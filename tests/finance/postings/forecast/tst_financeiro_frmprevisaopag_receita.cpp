@@ -565,6 +565,28 @@ private Q_SLOTS:
         QVERIFY(t->BTEXCEL->isHidden());
     }
 
+    // A failing writer of "Confirmar" reaches the error registry under that writer's
+    // tag and name, not the button's, and the program ends; nothing is written.
+    void confirmarFalhaNoEscritor()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        t->BTMARCAR->click();
+        rodar(QStringLiteral("CREATE TRIGGER tst_previsao_tela_falha BEFORE UPDATE ON fin_receita_fatura "
+                             "FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"));
+        teste::limparRegistroErros();
+        t->BtConfirmar->click();
+        rodar(QStringLiteral("DROP TRIGGER tst_previsao_tela_falha"));
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0509-00088"), QStringLiteral("GRAVAR_FIN_RECEITA_FATURA")}));
+        QCOMPARE(fatura(100), QStringLiteral("790|2024-07-10"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CARPGTO"));
+        teste::Servicos::atual().limpar();
+    }
+
     // The report lists every customer's invoices awaiting a position, in due-date order,
     // whoever is chosen; a row of another customer is positioned into a batch of its own
     // customer, and "Encerrar" closes every listed forecast.

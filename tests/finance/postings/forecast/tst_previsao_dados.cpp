@@ -1,12 +1,14 @@
 // The payment forecast's data: the status rule, the invoice search, the report,
 // and the writers with the rows they leave.
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 #include "finance/postings/forecast/previsao_dados.h"
 #include "finance/postings/forecast/previsao_grades.h"
 
 #include "fixture_previsao.h"
 #include "teste_main.h"
 
+#include <optional>
 #include <thread>
 
 using namespace arv;
@@ -452,6 +454,83 @@ private Q_SLOTS:
         const ResultadoPrevisao vazio = concluirImportacao(contexto(901, PASSO_IMPORTAR), {});
         QVERIFY(!vazio.ok());
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag WHERE SPS = 793")), QStringLiteral("0"));
+    }
+
+    // A database failure inside one writer of a forecast save comes out naming that
+    // writer, for the screen to record under the writer's own tag; nothing of it stays.
+    void falhaNoEscritor_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<int>("procedimento");
+        QTest::addColumn<QString>("nome");
+        const QString lote = QStringLiteral("GRAVAR_FIN_PREVPAG");
+        const QString fatura = QStringLiteral("GRAVAR_FIN_RECEITA_FATURA");
+        const QString linha = QStringLiteral("GRAVAR_FIN_PREVPAG_ARQDADOS_RECEITA");
+        QTest::newRow("confirmar: fatura") << "confirmar" << "fin_receita_fatura" << "UPDATE" << 88 << fatura;
+        QTest::newRow("posição: lote") << "posicionar" << "fin_prevpag" << "INSERT" << 82 << lote;
+        QTest::newRow("posição: vencimento") << "posicionar" << "fin_receita_fatura" << "UPDATE" << 88 << fatura;
+        QTest::newRow("posição: linha do lote")
+            << "posicionar" << "fin_prevpag_arqdados_receita" << "INSERT" << 86 << linha;
+        QTest::newRow("posição: previsão da fatura") << "posicionar" << "fin_receita_fatura_prevpag" << "INSERT"
+                                                     << 107 << "GRAVAR_FIN_RECEITA_FATURA_PREVPAG";
+        QTest::newRow("importação: lote") << "concluir" << "fin_prevpag" << "INSERT" << 82 << lote;
+        QTest::newRow("importação: fatura") << "concluir" << "fin_receita_fatura" << "UPDATE" << 88 << fatura;
+        QTest::newRow("importação: linha do lote")
+            << "concluir" << "fin_prevpag_arqdados_receita" << "INSERT" << 86 << linha;
+        QTest::newRow("encerrar: lote") << "encerrar" << "fin_prevpag" << "UPDATE" << 82 << lote;
+        QTest::newRow("encerrar: fatura") << "encerrar" << "fin_receita_fatura" << "UPDATE" << 88 << fatura;
+        QTest::newRow("retirar: fatura") << "retirar" << "fin_receita_fatura" << "UPDATE" << 88 << fatura;
+    }
+
+    void falhaNoEscritor()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(int, procedimento);
+        QFETCH(QString, nome);
+        const ContextoPrevisao ctx = contexto(901);
+        std::optional<qint32> lote;
+        if (acao != u"concluir")
+            QVERIFY(confirmarFaturas(ctx, {100}).ok());
+        if (acao == u"encerrar" || acao == u"retirar") {
+            lote = gravarPosicao(ctx, posicao(100, QDate(2024, 7, 20), QStringLiteral("IR-1"))).loteCriado;
+            QVERIFY(lote);
+        }
+        const auto estado = []() -> QString {
+            return lista(QStringLiteral("SELECT (SELECT COUNT(*) FROM fin_prevpag), "
+                                        "(SELECT MAX(SPS) FROM fin_prevpag), "
+                                        "(SELECT COUNT(*) FROM fin_prevpag_arqdados_receita), "
+                                        "(SELECT COUNT(*) FROM fin_receita_fatura_prevpag)"))
+                + u'#' + fatura(100);
+        };
+        const QString antes = estado();
+        rodar(QStringLiteral("CREATE TRIGGER tst_previsao_falha BEFORE %1 ON %2 FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                  .arg(evento, tabela));
+        std::optional<db::FalhaDoPasso> falha;
+        try {
+            if (acao == u"confirmar")
+                confirmarFaturas(ctx, {100});
+            else if (acao == u"posicionar")
+                gravarPosicao(ctx, posicao(100, QDate(2024, 7, 20), QStringLiteral("IR-1")));
+            else if (acao == u"concluir")
+                concluirImportacao(contexto(901, PASSO_IMPORTAR), {{100, QStringLiteral("IR-2"), QDate(2024, 7, 15)}});
+            else if (acao == u"encerrar")
+                encerrarPrevisoes(ctx, {100});
+            else
+                retirarFatura(ctx, 100, lote);
+        } catch (const db::FalhaDoPasso &f) {
+            falha = f;
+        } catch (const db::ErroBanco &) {
+        }
+        rodar(QStringLiteral("DROP TRIGGER tst_previsao_falha"));
+        QVERIFY(falha);
+        QCOMPARE((QList<QVariant>{falha->formulario, falha->procedimento, falha->nome}),
+                 (QList<QVariant>{509, procedimento, nome}));
+        QCOMPARE(estado(), antes);
     }
 
     // Two workstations positioning the same invoice at once leave one live row of each kind.

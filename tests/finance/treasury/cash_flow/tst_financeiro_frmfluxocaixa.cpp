@@ -4,6 +4,7 @@
 // exact titles, the invoice consults, the way back to the start, and the print.
 #include "teste_main.h"
 #include "fixture_fluxo.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/print/escritor_gravador.h"
@@ -129,6 +130,42 @@ private Q_SLOTS:
         QVERIFY(!botao(t.get(), "BTAJUDA")->isHidden());
         QCOMPARE(t->CMBSEL->count(), 3);
         QCOMPARE(t->CMBSEL->currentIndex(), -1);
+    }
+
+    // A read of the position that fails is recorded under the procedure of the figure
+    // it was reading, and the program ends; what the flow itself reads stays its own.
+    void falhaNaLeitura_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("créditos") << "fin_receita_fatura" << "F-0059-00031" << "MOSTRAR_RECEITA";
+        QTest::newRow("débitos") << "fin_despesa_duplicata" << "F-0059-00034" << "MOSTRAR_DESPESA";
+        QTest::newRow("cheques emitidos") << "FIN_CHQ_TALAOCHEQUE" << "F-0059-00044" << "MOSTRAR_DEBITOCHEQUE";
+        QTest::newRow("contas") << "FIN_CONTA_CTACC_BANCARIA" << "F-0059-00043" << "MOSTRAR_SALDOBANCARIO";
+        QTest::newRow("cofres") << "FIN_CTACXACTRAL_CADCOFRE" << "F-0059-00035" << "MOSTRAR_SALDOCAIXA";
+        QTest::newRow("operações") << "FINZTR_OPFI" << "F-0059-00030" << "MOSTRAR_FLUXO";
+    }
+
+    void falhaNaLeitura()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        auto t = abrirNoPasso(QStringLiteral("FLUXO GERAL"));
+        const auto renomear = [](const QString &de, const QString &para) {
+            teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                                      QStringLiteral("RENAME TABLE %1 TO %2").arg(de, para));
+        };
+        renomear(tabela, QStringLiteral("tst_fluxo_fora"));
+        teste::limparRegistroErros();
+        t->BTPESQUISAR()->click();
+        renomear(QStringLiteral("tst_fluxo_fora"), tabela);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{etiqueta, nome}));
+        servicos().limpar();
     }
 
     // The flow frame: each figure's caption, row by row (left, right); the balances share

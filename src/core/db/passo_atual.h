@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+namespace arv::db {
+
+// The named step a save is in, kept outside its transaction so that a failure
+// can be told under that step after the rollback; empty between steps. A step
+// that carries another form's tag has it written out.
+struct PassoAtual {
+    int procedimento = 0;
+    const char *nome = nullptr;
+    const char *etiqueta = nullptr;
+};
+
+// Marks one writer's step while it runs. A failure leaving the writer keeps the
+// mark for the caller; a writer that returns gives back the step it was called in.
+class NoPasso {
+public:
+    NoPasso(PassoAtual &atual, int procedimento, const char *nome) : NoPasso(atual, {procedimento, nome, nullptr}) {}
+    NoPasso(PassoAtual &atual, const char *etiqueta, const char *nome) : NoPasso(atual, {0, nome, etiqueta}) {}
+    ~NoPasso()
+    {
+        if (std::uncaught_exceptions() == excecoes_)
+            atual_ = antes_;
+    }
+    NoPasso(const NoPasso &) = delete;
+    NoPasso &operator=(const NoPasso &) = delete;
+
+private:
+    NoPasso(PassoAtual &atual, PassoAtual marca) : atual_(atual), antes_(atual), excecoes_(std::uncaught_exceptions())
+    {
+        atual_ = marca;
+    }
+    PassoAtual &atual_;
+    const PassoAtual antes_;
+    const int excecoes_;
+};
+
+// Runs a save (or a read) whole, its transaction runner inside: a database failure
+// that leaves it while a step is marked comes out as FalhaDoPasso naming that step,
+// under the form's tag or the step's own. The unit clears the mark when it starts,
+// so that a run again forgets where the last run stopped. A failure already named,
+// and a box's text that no column can keep (the screen refuses it as its check
+// would), go out as they are.
+template <typename F>
+decltype(auto) comPassos(qint32 formulario, PassoAtual &passo, F &&trabalho)
+{
+    passo = {};
+    try {
+        return std::forward<F>(trabalho)();
+    } catch (const FalhaDoPasso &) {
+        throw;
+    } catch (const TextoInvalido &) {
+        throw;
+    } catch (const ErroBanco &e) {
+        if (!passo.nome)
+            throw;
+        if (passo.etiqueta)
+            throw FalhaDoPasso(e, QString::fromLatin1(passo.etiqueta), QString::fromLatin1(passo.nome));
+        throw FalhaDoPasso(e, formulario, passo.procedimento, QString::fromLatin1(passo.nome));
+    }
+}
+
+} // namespace arv::db
