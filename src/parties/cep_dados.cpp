@@ -2,7 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
-#include "core/db/falha_passo.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/gravacao.h"
 #include "core/db/unidade_trabalho.h"
 

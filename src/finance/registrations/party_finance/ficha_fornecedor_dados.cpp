@@ -1,7 +1,7 @@
 #include "finance/registrations/party_finance/ficha_fornecedor_dados.h"
 
 #include "core/db/conexao.h"
-#include "core/db/falha_passo.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"

@@ -1,7 +1,7 @@
 #include "finance/registrations/settlement_parties/cadastro_acerto.h"
 
 #include "core/db/conexao.h"
-#include "core/db/falha_passo.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/unidade_trabalho.h"
 
 namespace arv::cadastros {
