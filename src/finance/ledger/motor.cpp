@@ -531,13 +531,13 @@ private:
         bool origemFilial = false;
         if (l_.PRC == processo::Receitas && (etapaFilial(l_.PSE) || l_.PSE == etapa::ReceitaOutras)) {
             origemFilial = etapaFilial(l_.PSE);
-            r_.origem = gravarOrigemFilial(origemFilial);
+            r_.origem = comoEscritor(Escritor::OrigemFilial, [&] { return gravarOrigemFilial(origemFilial); });
             controle = r_.origem;
         }
         gravarCabecalhoReceita(r_.SPS, controle, prazo);
-        gravarRegistroOrigem(controle, origemFilial);
+        comoEscritor(Escritor::RegistroReceita, [&] { gravarRegistroOrigem(controle, origemFilial); });
         if (l_.PSE == etapa::ReceitaNFe || l_.PSE == etapa::ReceitaNFSe)
-            gravarNotaFatura();
+            comoEscritor(Escritor::NotaFatura, [&] { gravarNotaFatura(); });
         std::vector<TituloConcluido> titulos = gravarFaturas(parcelas.parcelas, r_.SPS);
         if (l_.pagarAgora)
             baixarTodosAgora(titulos, Lado::Receber);

@@ -19,6 +19,9 @@ enum class Escritor {
     NfseTerceiro,        // fiscal_arqlf_nfseter_terceiro
     Receita,             // FIN_RECEITA
     Fatura,              // FIN_RECEITA_FATURA
+    OrigemFilial,        // fin_receita_arqlancamento_filial
+    RegistroReceita,     // fin_receita_arqlancamento
+    NotaFatura,          // fin_receita_nffatura
     Ajuste,              // FIN_AJUSTE of a bill settled in a batch
     AjusteDuplicata,     // the bill's accumulated adjustment
     Operacao,            // fin_conta_opcx

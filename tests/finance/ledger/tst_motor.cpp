@@ -365,6 +365,9 @@ private Q_SLOTS:
         linha("deposito", "receita", "FIN_CONTA_MOVE_DEPO", "INSERT", Escritor::Deposito);
         linha("fatura baixada", "receita", "fin_receita_fatura_baixa", "INSERT", Escritor::FaturaBaixada);
         linha("movimento", "receita", "FIN_CONTA_MOVE", "INSERT", Escritor::Movimento);
+        linha("origem filial", "filial", "fin_receita_arqlancamento_filial", "INSERT", Escritor::OrigemFilial);
+        linha("registro da receita", "filial", "fin_receita_arqlancamento", "INSERT", Escritor::RegistroReceita);
+        linha("nota da fatura", "filial", "fin_receita_nffatura", "INSERT", Escritor::NotaFatura);
         linha("ajuste do lote", "lote", "FIN_AJUSTE", "INSERT", Escritor::AjusteDuplicata);
         linha("ajuste na duplicata", "lote", "FIN_DESPESA_DUPLICATA", "UPDATE", Escritor::AjusteDuplicata);
         linha("ajuste ligado", "lote", "FIN_AJUSTE", "UPDATE", Escritor::Ajuste);
@@ -394,6 +397,15 @@ private Q_SLOTS:
             l.nAEF = 4;
             l.dataLancamento = QDate(2024, 3, 1);
             l.lote = {{b, QDate(2024, 3, 10), QDate(2024, 3, 12), reais("312,50"), true}};
+        } else if (caso == u"filial") {
+            // A branch's revenue with its invoice note: origin row, origin record, note.
+            l = receita("2.500,00");
+            l.PRC = 35002;
+            l.PSE = 4280;
+            l.IDmDF = 3;
+            l.mDF = QStringLiteral("55");
+            l.NR_DF = QStringLiteral("123");
+            l.DT_DF = QDate(2024, 2, 5);
         } else if (caso == u"receita") {
             l = receita("1.000,00");
             l.pagarAgora = true;

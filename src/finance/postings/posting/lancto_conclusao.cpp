@@ -223,6 +223,9 @@ std::map<Escritor, NomeDoEscritor> nomesDosEscritores()
         {Escritor::NfseTerceiro, n("F-0493-00087", "GRAVAR_FISCAL_ARQLF_NFSe_TERCEIRO")},
         {Escritor::Receita, n("L-0522-00065", "GRAVAR_FIN_RECEITA")},
         {Escritor::Fatura, n("L-0522-00064", "GRAVAR_FIN_RECEITA_FATURA")},
+        {Escritor::OrigemFilial, n("F-0050-00030", "GRAVAR_FIN_DESPESAnLDesp ")},
+        {Escritor::RegistroReceita, n("F-0050-00030", "GRAVAR_FIN_RECEITA_ARQLANCAMENTO  ")},
+        {Escritor::NotaFatura, n("D-0245-00088", "GRAVAR_FIN_RECEITA_NFFATURA")},
         // Both adjustment writers of a batch report under one tag and name.
         {Escritor::Ajuste, n("Y-0454-00048", "GRAVAR_FIN_AJUSTE ")},
         {Escritor::AjusteDuplicata, n("Y-0454-00048", "GRAVAR_FIN_AJUSTE ")},
