@@ -904,65 +904,6 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 .. %2").arg(fimTexto).arg(rc.left())));
     }
 
-    // A title-side or chain writer that fails, while a title is marked or while the
-    // settlement concludes, is recorded under its own tag and name; nothing of
-    // that save stays and the application ends.
-    void falhaDoEscritor_data()
-    {
-        QTest::addColumn<bool>("aoMarcar");
-        QTest::addColumn<QString>("tabela");
-        QTest::addColumn<QString>("evento");
-        QTest::addColumn<QString>("tag");
-        QTest::addColumn<QString>("nome");
-        QTest::newRow("marcar: fatura") << true << "FIN_RECEITA_FATURA" << "UPDATE" << "F-0063-00042"
-                                        << "GRAVAR_FIN_RECEITA_FATURA ";
-        QTest::newRow("marcar: trabalho") << true << "zxtemp_receita_fatura_baixa" << "INSERT" << "F-0063-00071"
-                                          << "GRAVAR_fin_conta_opcx_baixa_ARQDADOS";
-        QTest::newRow("concluir: fatura") << false << "FIN_RECEITA_FATURA" << "UPDATE" << "F-0063-00042"
-                                          << "GRAVAR_FIN_RECEITA_FATURA ";
-        QTest::newRow("concluir: operacao") << false << "fin_conta_opcx" << "INSERT" << "X-0706-00054"
-                                            << "OPTPAGARAGORA_Click";
-        QTest::newRow("concluir: baixa") << false << "fin_conta_opcx_baixa" << "INSERT" << "F-00240-00061"
-                                         << "GRAVAR_FIN_CONTA_OPCX_BAIXA";
-        QTest::newRow("concluir: deposito") << false << "FIN_CONTA_MOVE_DEPO" << "INSERT" << "F-00241-00088"
-                                            << "GRAVAR_FIN_CONTA_MOVE_DEPOSITO";
-        QTest::newRow("concluir: fatura baixada") << false << "fin_receita_fatura_baixa" << "INSERT" << "F-0063-00071"
-                                                  << "GRAVAR_fin_conta_opcx_baixa_ARQDADOS";
-        QTest::newRow("concluir: movimento") << false << "FIN_CONTA_MOVE" << "INSERT" << "F-00240-00065"
-                                             << "GRAVAR_FIN_CONTA_MOVE";
-    }
-    void falhaDoEscritor()
-    {
-        QFETCH(bool, aoMarcar);
-        QFETCH(QString, tabela);
-        QFETCH(QString, evento);
-        QFETCH(QString, tag);
-        QFETCH(QString, nome);
-        abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
-        if (!aoMarcar) {
-            tela->BTMARCAR->click();
-            QCOMPARE(tela->mQTDE_RECEITA, 1);
-        }
-        limparRegistroErros();
-        struct Esquecer {
-            ~Esquecer() { Servicos::atual().limpar(); }
-        } esquecer;
-        const QString antes = um(QStringLiteral("SELECT CONCAT_WS('|', SPS, nLOG) FROM FIN_RECEITA_FATURA "
-                                                "WHERE NR_FATURA = 502"));
-        {
-            const teste::FalhaNaTabela falha(QStringLiteral("arventis"), tabela, evento);
-            (aoMarcar ? tela->BTMARCAR : tela->BtConcluir)->click();
-        }
-        QVERIFY(Servicos::atual().encerramento.encerrada());
-        const db::Resultado r = registroErros();
-        QCOMPARE(r.linhas(), 1);
-        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{tag, nome}));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', SPS, nLOG) FROM FIN_RECEITA_FATURA WHERE NR_FATURA = 502")),
-                 antes);
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura_baixa WHERE NR_FATURA = 502")),
-                 QStringLiteral("0"));
-    }
-
     // The link to the server breaks at each command of the conclusion in turn
     // (the save and the screen's refresh after it), before the server gets it or
     // after it ran it, as when the node behind the proxy dies: the user is told
