@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/gravacao.h"
 #include "core/db/unidade_trabalho.h"
 
@@ -387,8 +388,12 @@ Verificacao CONSISTIR_EXCLUSAO_CEP(qint32 idCep)
 
 namespace {
 
-db::ComAviso<qint32> gravarCep(Conexao &con, const DadosCep &d, qint32 idCep)
+// The postal-code screen, whose writers record their failures under their own tags.
+constexpr qint32 kFormularioCep = 134;
+
+db::ComAviso<qint32> gravarCep(Conexao &con, db::PassoDaGravacao &passo, const DadosCep &d, qint32 idCep)
 {
+    passo.recomecar();
     const QString situacao = d.homologado ? QStringLiteral("U") : QStringLiteral("E");
     const int tipo = d.idtCep.toInt();
     const bool incluir = idCep == 0;
@@ -403,19 +408,24 @@ db::ComAviso<qint32> gravarCep(Conexao &con, const DadosCep &d, qint32 idCep)
         q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1 FOR UPDATE"));
         if (const std::optional<QString> existente = con.valor(q.sql(), q.parametros()))
             return {0, avisoCepExistente(*existente)};
-        con.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDtCEP, CEP, cBAIRRO, CLG, ENDERECO, SPS, SIT_REG) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
-                     {codigo(d.idtCep), d.cep, codigo(d.cBairro), codigo(d.clg), textoOuNulo(d.endereco),
-                      d.homologado ? 806 : 807});
-        idCep = static_cast<qint32>(con.ultimoId());
+        passo.em(26, QStringLiteral("GRAVAR_ZTR_CEP"), [&] {
+            con.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDtCEP, CEP, cBAIRRO, CLG, ENDERECO, SPS, SIT_REG) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
+                         {codigo(d.idtCep), d.cep, codigo(d.cBairro), codigo(d.clg), textoOuNulo(d.endereco),
+                          d.homologado ? 806 : 807});
+            idCep = static_cast<qint32>(con.ultimoId());
+        });
     } else {
         // Postal codes are removed for good: a code removed on another workstation
         // meanwhile is not there to change.
         if (!con.valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE IDcep = ? FOR UPDATE"), {idCep}))
             return {0, db::avisoRegistroExcluido()};
-        con.executar(QStringLiteral("UPDATE ZTR_CEP SET IDtCEP = ?, CLG = ?, ENDERECO = ?, cBAIRRO = ?, SIT_REG = ? "
-                                    "WHERE IDcep = ?"),
-                     {codigo(d.idtCep), codigo(d.clg), textoOuNulo(d.endereco), codigo(d.cBairro), situacao, idCep});
+        passo.em(26, QStringLiteral("GRAVAR_ZTR_CEP"), [&] {
+            con.executar(QStringLiteral("UPDATE ZTR_CEP SET IDtCEP = ?, CLG = ?, ENDERECO = ?, cBAIRRO = ?, "
+                                        "SIT_REG = ? WHERE IDcep = ?"),
+                         {codigo(d.idtCep), codigo(d.clg), textoOuNulo(d.endereco), codigo(d.cBairro), situacao,
+                          idCep});
+        });
     }
 
     // A postal row has at most the one model row of its type: a change of type
@@ -424,12 +434,15 @@ db::ComAviso<qint32> gravarCep(Conexao &con, const DadosCep &d, qint32 idCep)
                                  : tipo == 6              ? QStringLiteral("ZTR_CEP_FAIXANR")
                                  : (tipo == 2 || tipo == 3) ? QStringLiteral("ZTR_CEP_LADO")
                                                           : QString();
+    // Part of the postal row's change of type.
     if (!incluir) {
-        for (const QString &tabela :
-             {QStringLiteral("ZTR_CEP_GDUSER"), QStringLiteral("ZTR_CEP_FAIXANR"), QStringLiteral("ZTR_CEP_LADO")}) {
-            if (tabela != tabelaModelo)
-                con.executar(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE IDCEP = ?"), {idCep});
-        }
+        passo.em(26, QStringLiteral("GRAVAR_ZTR_CEP"), [&] {
+            for (const QString &tabela :
+                 {QStringLiteral("ZTR_CEP_GDUSER"), QStringLiteral("ZTR_CEP_FAIXANR"), QStringLiteral("ZTR_CEP_LADO")}) {
+                if (tabela != tabelaModelo)
+                    con.executar(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE IDCEP = ?"), {idCep});
+            }
+        });
     }
     auto temModelo = [&](const QString &tabela) {
         return con.valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE IDCEP = ?"), {idCep})
@@ -439,35 +452,41 @@ db::ComAviso<qint32> gravarCep(Conexao &con, const DadosCep &d, qint32 idCep)
     };
 
     if (tipo == 5) {
-        if (!incluir && temModelo(tabelaModelo))
-            con.executar(QStringLiteral("UPDATE ZTR_CEP_GDUSER SET USUARIO = ?, CCE = ?, NUMERO = ?, COMPLEMENTO = ?, "
-                                        "SIT_REG = ? WHERE IDCEP = ?"),
-                         {textoOuNulo(d.usuario), codigo(d.cce), textoOuNulo(d.numero), textoOuNulo(d.complemento),
-                          situacao, idCep});
-        else
-            con.executar(QStringLiteral("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
-                                        "VALUES (?, ?, ?, ?, ?, ?)"),
-                         {idCep, textoOuNulo(d.usuario), textoOuNulo(d.numero), textoOuNulo(d.complemento),
-                          codigo(d.cce), situacao});
+        passo.em(52, QStringLiteral("GRAVAR_CEP_GDUSER"), [&] {
+            if (!incluir && temModelo(tabelaModelo))
+                con.executar(QStringLiteral("UPDATE ZTR_CEP_GDUSER SET USUARIO = ?, CCE = ?, NUMERO = ?, COMPLEMENTO = ?, "
+                                            "SIT_REG = ? WHERE IDCEP = ?"),
+                             {textoOuNulo(d.usuario), codigo(d.cce), textoOuNulo(d.numero), textoOuNulo(d.complemento),
+                              situacao, idCep});
+            else
+                con.executar(QStringLiteral("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
+                                            "VALUES (?, ?, ?, ?, ?, ?)"),
+                             {idCep, textoOuNulo(d.usuario), textoOuNulo(d.numero), textoOuNulo(d.complemento),
+                              codigo(d.cce), situacao});
+        });
     } else if (tipo == 6) {
-        if (!incluir && temModelo(tabelaModelo))
-            con.executar(QStringLiteral("UPDATE ZTR_CEP_FAIXANR SET NR_MAIORQMENORQ = ?, NR_MAIORQ = ?, NR_MENORQ = ?, "
-                                        "SIT_REG = ? WHERE IDCEP = ?"),
-                         {textoOuNulo(d.numeroInicial), textoOuNulo(d.numeroInicial), textoOuNulo(d.numeroFinal),
-                          situacao, idCep});
-        else
-            con.executar(QStringLiteral("INSERT INTO ZTR_CEP_FAIXANR (IDCEP, NR_MAIORQMENORQ, NR_MAIORQ, NR_MENORQ, "
-                                        "SIT_REG) VALUES (?, ?, ?, ?, ?)"),
-                         {idCep, textoOuNulo(d.numeroInicial), textoOuNulo(d.numeroInicial),
-                          textoOuNulo(d.numeroFinal), situacao});
+        passo.em(54, QStringLiteral("GRAVAR_CEPFAIXANR"), [&] {
+            if (!incluir && temModelo(tabelaModelo))
+                con.executar(QStringLiteral("UPDATE ZTR_CEP_FAIXANR SET NR_MAIORQMENORQ = ?, NR_MAIORQ = ?, NR_MENORQ = ?, "
+                                            "SIT_REG = ? WHERE IDCEP = ?"),
+                             {textoOuNulo(d.numeroInicial), textoOuNulo(d.numeroInicial), textoOuNulo(d.numeroFinal),
+                              situacao, idCep});
+            else
+                con.executar(QStringLiteral("INSERT INTO ZTR_CEP_FAIXANR (IDCEP, NR_MAIORQMENORQ, NR_MAIORQ, NR_MENORQ, "
+                                            "SIT_REG) VALUES (?, ?, ?, ?, ?)"),
+                             {idCep, textoOuNulo(d.numeroInicial), textoOuNulo(d.numeroInicial),
+                              textoOuNulo(d.numeroFinal), situacao});
+        });
     } else if (tipo == 2 || tipo == 3) {
-        const QString lado = tipo == 2 ? QStringLiteral("PAR") : QStringLiteral("IMPAR");
-        if (!incluir && temModelo(tabelaModelo))
-            con.executar(QStringLiteral("UPDATE ZTR_CEP_LADO SET CEP_LADO = ?, SIT_REG = ? WHERE IDCEP = ?"),
-                         {lado, situacao, idCep});
-        else
-            con.executar(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, ?, ?)"),
-                         {idCep, lado, situacao});
+        passo.em(55, QStringLiteral("GRAVAR_CEP_LADO"), [&] {
+            const QString lado = tipo == 2 ? QStringLiteral("PAR") : QStringLiteral("IMPAR");
+            if (!incluir && temModelo(tabelaModelo))
+                con.executar(QStringLiteral("UPDATE ZTR_CEP_LADO SET CEP_LADO = ?, SIT_REG = ? WHERE IDCEP = ?"),
+                             {lado, situacao, idCep});
+            else
+                con.executar(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, ?, ?)"),
+                             {idCep, lado, situacao});
+        });
     }
     return {idCep, std::nullopt};
 }
@@ -476,12 +495,16 @@ db::ComAviso<qint32> gravarCep(Conexao &con, const DadosCep &d, qint32 idCep)
 
 db::ComAviso<qint32> GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep)
 {
-    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return GRAVAR_ZTR_CEP(c, d, idCep); });
+    db::PassoDaGravacao passo(kFormularioCep);
+    return passo.salvar([&] {
+        return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return gravarCep(c, passo, d, idCep); });
+    });
 }
 
 db::ComAviso<qint32> GRAVAR_ZTR_CEP(Conexao &c, const DadosCep &d, qint32 id)
 {
-    return db::emTransacao(c, [&](Conexao &con) { return gravarCep(con, d, id); });
+    db::PassoDaGravacao passo(kFormularioCep);
+    return passo.salvar([&] { return db::emTransacao(c, [&](Conexao &con) { return gravarCep(con, passo, d, id); }); });
 }
 
 

@@ -7,6 +7,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -320,8 +321,14 @@ void SIS_FRMCEP::BTSALVAR_Click()
         return;
     // The save checks again: another workstation may have registered the code, or
     // removed the row, since the checks above.
-    const db::ComAviso<qint32> r =
-        GRAVAR_ZTR_CEP(FRACADASTRO->dados(), PSE == PASSO_CADASTRAR ? 0 : FRACADASTRO->idEmEdicao());
+    db::ComAviso<qint32> r;
+    try {
+        r = GRAVAR_ZTR_CEP(FRACADASTRO->dados(), PSE == PASSO_CADASTRAR ? 0 : FRACADASTRO->idEmEdicao());
+    } catch (const db::FalhaDoPasso &f) {
+        // The postal row's and each model row's writer have traps of their own.
+        ui::registrarFalhaDoPasso(*this, f);
+        return;
+    }
     if (r.aviso) {
         ui::mostrarAviso(*r.aviso, this);
         return;

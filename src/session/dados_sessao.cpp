@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/gravacao.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
@@ -13,6 +14,10 @@ namespace arv::sessao {
 
 namespace {
 const QString kArventis = QStringLiteral("ARVENTIS");
+
+// The password screen, whose user-row writer records its failures under its own tag.
+constexpr qint32 kFormularioSenha = 482;
+constexpr int kGravarUsuario = 16;
 } // namespace
 
 Instalacao lerInstalacao()
@@ -123,34 +128,60 @@ bool loginDeOutroUsuario(const QString &login, qint32 cus)
         .has_value();
 }
 
+namespace {
+
+db::Verificacao gravarNovaSenha(db::Conexao &t, db::PassoDaGravacao &passo, qint32 cus, const QString &login,
+                                const QString &embaralhada, const QDate &dataSessao)
+{
+    passo.recomecar();
+    // The login check again, under lock (it reads the latest rows and locks the
+    // place of the name): two users cannot take one login at the same moment.
+    if (t.valor(QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE USUARIO = ? AND SIT_REG = 'E' AND CUS <> ? "
+                               "LIMIT 1 FOR UPDATE"),
+                {login, cus}))
+        return db::Verificacao::recusada(
+            {QStringLiteral("ESTE USUARIO JA EXISTE  ,UTILIZE OUTRO USUARIO"), {}, db::Aviso::Icone::Nenhum});
+    if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("SISINI_ACESSO"), QStringLiteral("CUS"), cus); !v)
+        return v;
+    t.executar(QStringLiteral("UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ? "
+                              "WHERE CUS = ? AND SIT_REG = 'E'"),
+               {embaralhada, login, dataSessao.toString(QStringLiteral("yyyy-MM-dd")), cus});
+    passo.em(kGravarUsuario, QStringLiteral("GRAVAR_SIS_SRS_USUARIO"), [&] {
+        t.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPS = ? WHERE CUS = ? AND SIT_REG = 'E'"),
+                   {SPS_SENHA_ATUALIZADA, cus});
+    });
+    return db::Verificacao::aceita();
+}
+
+// The save on the link `emTransacao` gives it (the named connection, or the caller's).
+template <typename EmTransacao>
+db::Verificacao gravarSenhaEm(EmTransacao &&emTransacao, qint32 cus, const QString &login, QString senha,
+                              const QDate &dataSessao)
+{
+    const QString embaralhada = db::EMBARALHAR_SENHA(senha);
+    if (const auto caractere = db::caractereNaoArmazenavel(senha))
+        return db::Verificacao::recusada(db::avisoSenhaNaoArmazenavel(*caractere));
+    db::PassoDaGravacao passo(kFormularioSenha);
+    return passo.salvar([&] {
+        return emTransacao([&](db::Conexao &t) -> db::Verificacao {
+            return gravarNovaSenha(t, passo, cus, login, embaralhada, dataSessao);
+        });
+    });
+}
+
+} // namespace
+
 db::Verificacao GRAVAR_NOVA_SENHA(qint32 cus, const QString &login, const QString &senha, const QDate &dataSessao)
 {
-    return db::emTransacao(kArventis, [&](db::Conexao &c) { return GRAVAR_NOVA_SENHA(c, cus, login, senha, dataSessao); });
+    return gravarSenhaEm([](auto &&unidade) { return db::emTransacao(kArventis, unidade); }, cus, login, senha,
+                         dataSessao);
 }
 
 db::Verificacao GRAVAR_NOVA_SENHA(db::Conexao &c, qint32 cus, const QString &login, QString senha,
                                   const QDate &dataSessao)
 {
-    const QString embaralhada = db::EMBARALHAR_SENHA(senha);
-    if (const auto caractere = db::caractereNaoArmazenavel(senha))
-        return db::Verificacao::recusada(db::avisoSenhaNaoArmazenavel(*caractere));
-    return db::emTransacao(c, [&](db::Conexao &t) -> db::Verificacao {
-        // The login check again, under lock (it reads the latest rows and locks the
-        // place of the name): two users cannot take one login at the same moment.
-        if (t.valor(QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE USUARIO = ? AND SIT_REG = 'E' AND CUS <> ? "
-                                   "LIMIT 1 FOR UPDATE"),
-                    {login, cus}))
-            return db::Verificacao::recusada(
-                {QStringLiteral("ESTE USUARIO JA EXISTE  ,UTILIZE OUTRO USUARIO"), {}, db::Aviso::Icone::Nenhum});
-        if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("SISINI_ACESSO"), QStringLiteral("CUS"), cus); !v)
-            return v;
-        t.executar(QStringLiteral("UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ? "
-                                  "WHERE CUS = ? AND SIT_REG = 'E'"),
-                   {embaralhada, login, dataSessao.toString(QStringLiteral("yyyy-MM-dd")), cus});
-        t.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPS = ? WHERE CUS = ? AND SIT_REG = 'E'"),
-                   {SPS_SENHA_ATUALIZADA, cus});
-        return db::Verificacao::aceita();
-    });
+    return gravarSenhaEm([&c](auto &&unidade) { return db::emTransacao(c, unidade); }, cus, login, std::move(senha),
+                         dataSessao);
 }
 
 } // namespace arv::sessao

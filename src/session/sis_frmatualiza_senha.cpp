@@ -6,6 +6,7 @@
 #include "core/records/usuarios.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/guarda.h"
 #include "core/ui/kit.h"
@@ -331,12 +332,22 @@ void SIS_FRMATUALIZA_SENHA::BTATUALIZAR_Click()
             [this] { LBLSPS_NEW = QString::number(SPS_SENHA_ATUALIZADA); });
     bool gravado = false;
     std::optional<db::Aviso> recusa;
-    guardar(GRAVAR_SISINI_ACESSO, QStringLiteral("GRAVAR_SISINI_ACESSO"), [this, &gravado, &recusa] {
-        const db::Verificacao v =
-            GRAVAR_NOVA_SENHA(LBLCUS.toInt(), TXTUSUARIO_NOVO->text(), TXTSENHA_NOVA->text(), sessao().data);
-        recusa = v.aviso;
-        gravado = v.ok;
+    std::optional<db::FalhaDoPasso> falhaDoUsuario;
+    guardar(GRAVAR_SISINI_ACESSO, QStringLiteral("GRAVAR_SISINI_ACESSO"), [this, &gravado, &recusa, &falhaDoUsuario] {
+        try {
+            const db::Verificacao v =
+                GRAVAR_NOVA_SENHA(LBLCUS.toInt(), TXTUSUARIO_NOVO->text(), TXTSENHA_NOVA->text(), sessao().data);
+            recusa = v.aviso;
+            gravado = v.ok;
+        } catch (const db::FalhaDoPasso &f) {
+            falhaDoUsuario = f;
+        }
     });
+    if (falhaDoUsuario) {
+        // The user row's writer has a trap of its own.
+        ui::registrarFalhaDoPasso(*this, *falhaDoUsuario);
+        return;
+    }
     if (recusa)
         ui::mostrarAviso(*recusa, this);
     if (gravado)

@@ -3,11 +3,13 @@
 #include "parties/sis_frmcep.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/gravacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/area_tela.h"
 
+#include "../support/registro_teste.h"
 #include "../support/teste_main.h"
 #include "../support/tela_teste.h"
 
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <optional>
 
 using namespace arv;
 using arv::teste::escolher;
@@ -227,6 +231,81 @@ private Q_SLOTS:
 
         excluirCep(id);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = ?"), {id}), QStringLiteral("0"));
+    }
+
+    // A writer of the save that fails names itself, for the screen to record the
+    // failure under its tag; nothing of the save stays.
+    void falhaDoEscritor_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<int>("procedimento");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("cep") << "1" << "ZTR_CEP" << 26 << "GRAVAR_ZTR_CEP";
+        QTest::newRow("lado par") << "2" << "ZTR_CEP_LADO" << 55 << "GRAVAR_CEP_LADO";
+        QTest::newRow("lado impar") << "3" << "ZTR_CEP_LADO" << 55 << "GRAVAR_CEP_LADO";
+        QTest::newRow("grande usuario") << "5" << "ZTR_CEP_GDUSER" << 52 << "GRAVAR_CEP_GDUSER";
+        QTest::newRow("faixa") << "6" << "ZTR_CEP_FAIXANR" << 54 << "GRAVAR_CEPFAIXANR";
+    }
+    void falhaDoEscritor()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, tabela);
+        QFETCH(int, procedimento);
+        QFETCH(QString, nome);
+        DadosCep d;
+        d.cep = QStringLiteral("13015-951");
+        d.idtCep = tipo;
+        d.clg = QStringLiteral("1");
+        d.endereco = QStringLiteral("GLICERIO");
+        d.cBairro = QStringLiteral("1");
+        d.usuario = QStringLiteral("SHOPPING CENTRAL");
+        d.numeroInicial = QStringLiteral("100");
+        d.numeroFinal = QStringLiteral("200");
+        std::optional<db::FalhaDoPasso> falha;
+        {
+            const teste::FalhaNaTabela gatilho(QStringLiteral("arventis"), tabela, QStringLiteral("INSERT"));
+            try {
+                GRAVAR_ZTR_CEP(d, 0);
+            } catch (const db::FalhaDoPasso &f) {
+                falha = f;
+            }
+        }
+        QVERIFY(falha);
+        QCOMPARE(falha->formulario, 134);
+        QCOMPARE(falha->procedimento, procedimento);
+        QCOMPARE(falha->nome, nome);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE CEP = ?"), {d.cep}), QStringLiteral("0"));
+    }
+
+    // The screen records the postal row's failure under its writer's tag and ends.
+    void falhaDoEscritorNaTela()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (82, '17381-000', 4, 2, 'TERCEIRA', 1, 'E');"));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        escolher(tela.CMBSEL, QStringLiteral("ECEP-MANUTENÇÃO DO CEP"));
+        tela.TXTPESQUISA->setText(QStringLiteral("TERCEIRA"));
+        tela.CARREGAR_GRIDCEP();
+        tela.GRIDDADOS->definirLinhaAtual(1);
+        tela.GRIDDADOS_Click();
+        tela.botao(ui::Tela::Botao::BtAlterar)->click();
+        tela.MSKCEP_LostFocus();
+        tela.TXTENDERECO->setText(QStringLiteral("TERCEIRA AVENIDA"));
+        teste::limparRegistroErros();
+        {
+            const teste::FalhaNaTabela gatilho(QStringLiteral("arventis"), QStringLiteral("ZTR_CEP"),
+                                               QStringLiteral("UPDATE"));
+            tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        }
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), QStringLiteral("S-0134-00026"));
+        QCOMPARE(r.primeira().texto(u"ERRO"), QStringLiteral("GRAVAR_ZTR_CEP"));
+        QCOMPARE(valor(QStringLiteral("SELECT ENDERECO FROM ZTR_CEP WHERE IDcep = 82")), QStringLiteral("TERCEIRA"));
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = 82;"));
     }
 
     // The save checks the new code again, under lock: a code that a live row got

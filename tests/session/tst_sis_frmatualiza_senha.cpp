@@ -6,6 +6,7 @@
 #include "core/text/datas.h"
 #include "session/sis_frmatualiza_senha.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 
 #include <QGroupBox>
@@ -206,6 +207,39 @@ private Q_SLOTS:
         // The dead row of the same user is left as it was.
         QCOMPARE(maria[1].texto(u"USUARIO"), u"MARIA_VELHA"_s);
         QCOMPARE(maria[1].texto(u"ACESSO"), u"xyz"_s);
+    }
+
+    // A writer that fails is recorded under its own tag and name; the save rolls
+    // back whole and the application ends.
+    void falhaDoEscritor_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("acesso") << u"SISINI_ACESSO"_s << u"S-0482-00012"_s << u"GRAVAR_SISINI_ACESSO"_s;
+        QTest::newRow("usuario") << u"SIS_SRS_USUARIO"_s << u"S-0482-00016"_s << u"GRAVAR_SIS_SRS_USUARIO"_s;
+    }
+    void falhaDoEscritor()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
+        auto t = provar();
+        QTest::keyClicks(t->TXTSENHA_NOVA, u"nova77"_s);
+        QTest::keyClicks(t->TXTCONFIRMA, u"nova77"_s);
+        teste::limparRegistroErros();
+        {
+            const teste::FalhaNaTabela falha(u"arventis"_s, tabela, u"UPDATE"_s);
+            QTest::mouseClick(t->BTATUALIZAR, Qt::LeftButton);
+        }
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), tag);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        QCOMPARE(ler(u"SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = 7 ORDER BY NR_ACESSO"_s)[0].texto(u"DT_ATUA"),
+                 u"2023-01-01"_s);
+        QCOMPARE(ler(u"SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = 7"_s).primeira().texto(u"SPS"), u"858"_s);
     }
 
     void titulosDasMensagens()

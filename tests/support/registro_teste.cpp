@@ -2,6 +2,7 @@
 
 #include "banco_teste.h"
 #include "core/db/conexao.h"
+#include "core/db/consulta.h"
 
 namespace arv::teste {
 
@@ -23,6 +24,23 @@ void renomearTabelaDoc(const QString &de, const QString &para)
     db::exigirIdentificador(para);
     BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"),
                                        QStringLiteral("RENAME TABLE %1 TO %2;").arg(de, para));
+}
+
+FalhaNaTabela::FalhaNaTabela(const QString &banco, const QString &tabela, const QString &evento)
+{
+    db::exigirIdentificador(tabela);
+    if (evento != u"INSERT" && evento != u"UPDATE" && evento != u"DELETE")
+        qFatal("evento de gatilho desconhecido");
+    BancoTeste &b = BancoTeste::atual();
+    gatilho_ = b.nomeBanco(banco) + QStringLiteral(".tst_falha_na_tabela");
+    b.admin().executar(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3.%4 FOR EACH ROW "
+                                      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                           .arg(gatilho_, evento, b.nomeBanco(banco), tabela));
+}
+
+FalhaNaTabela::~FalhaNaTabela()
+{
+    BancoTeste::atual().admin().executar(QStringLiteral("DROP TRIGGER IF EXISTS ") + gatilho_);
 }
 
 } // namespace arv::teste

@@ -13,4 +13,18 @@ db::Resultado registroErros();
 // Renames a table of the documentation database, to make a handler's read fail.
 void renomearTabelaDoc(const QString &de, const QString &para);
 
+// While it lives, every `evento` ("INSERT", "UPDATE", "DELETE") on `tabela` of the
+// test database `banco` ("arventis", ...) fails with "falha de teste", as a writer's
+// statement the server refuses.
+class FalhaNaTabela {
+public:
+    FalhaNaTabela(const QString &banco, const QString &tabela, const QString &evento);
+    ~FalhaNaTabela();
+    FalhaNaTabela(const FalhaNaTabela &) = delete;
+    FalhaNaTabela &operator=(const FalhaNaTabela &) = delete;
+
+private:
+    QString gatilho_;
+};
+
 } // namespace arv::teste

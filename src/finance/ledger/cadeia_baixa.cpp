@@ -1,4 +1,5 @@
 #include "finance/ledger/cadeia_baixa.h"
+#include "finance/ledger/nomes_escritores.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
@@ -239,24 +240,28 @@ db::Parametros linhaTituloDaBaixa(const TituloDaBaixa &t)
 
 qint32 GRAVAR_FIN_CONTA_OPCX(db::Conexao &c, const Codigo &cCTA, const db::Sessao &s, qint32 tipo, qint32 sps)
 {
-    return inserirUma(c, kOperacao, linhaOperacao(cCTA, s, tipo, sps, Momento()));
+    return comoEscritor(Escritor::Operacao,
+                        [&] { return inserirUma(c, kOperacao, linhaOperacao(cCTA, s, tipo, sps, Momento())); });
 }
 
 qint32 GRAVAR_FIN_CONTA_OPCX_BAIXA(db::Conexao &c, const DadosBaixa &d, const db::Sessao &s)
 {
-    return inserirUma(c, kBaixa, linhaBaixa(d, s, Momento()));
+    return comoEscritor(Escritor::Baixa, [&] { return inserirUma(c, kBaixa, linhaBaixa(d, s, Momento())); });
 }
 
 qint32 GRAVAR_FIN_CONTA_MOVE_SAQUE(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
                                    const db::Sessao &s, qint32 tipo, qint32 especie)
 {
-    return inserirUma(c, kSaque, linhaDetalhe(tipo, especie, valor, sps, s, Momento()));
+    return comoEscritor(Escritor::Saque,
+                        [&] { return inserirUma(c, kSaque, linhaDetalhe(tipo, especie, valor, sps, s, Momento())); });
 }
 
 qint32 GRAVAR_FIN_CONTA_MOVE_DEPOSITO(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
                                       const db::Sessao &s, qint32 tipo, qint32 especie)
 {
-    return inserirUma(c, kDeposito, linhaDetalhe(tipo, especie, valor, sps, s, Momento()));
+    return comoEscritor(Escritor::Deposito, [&] {
+        return inserirUma(c, kDeposito, linhaDetalhe(tipo, especie, valor, sps, s, Momento()));
+    });
 }
 
 namespace {
@@ -329,7 +334,7 @@ std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero)
 
 qint32 GRAVAR_FIN_CONTA_MOVE(db::Conexao &c, const DadosMovimento &d)
 {
-    return inserirUma(c, kMovimento, linhaMovimento(d));
+    return comoEscritor(Escritor::Movimento, [&] { return inserirUma(c, kMovimento, linhaMovimento(d)); });
 }
 
 ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao &s)
@@ -371,14 +376,15 @@ public:
     std::vector<ChavesBaixa> gravar()
     {
         lerTitulos();
-        GRAVAR_FIN_CONTA_OPCX();
-        GRAVAR_FIN_CONTA_MOVE_SAQUE();
-        GRAVAR_FIN_CONTA_MOVE_DEPOSITO();
-        GRAVAR_FIN_CONTA_OPCX_BAIXA();
-        GRAVAR_FIN_DESPESA_DUPLICATA_BAIXA();
-        GRAVAR_FIN_RECEITA_FATURA_BAIXA();
-        GRAVAR_FIN_CONTA_MOVE();
-        gravarTitulosDasBaixasDeCaixa();
+        // Each writer under the name the running save gives it.
+        comoEscritor(Escritor::Operacao, [this] { GRAVAR_FIN_CONTA_OPCX(); });
+        comoEscritor(Escritor::Saque, [this] { GRAVAR_FIN_CONTA_MOVE_SAQUE(); });
+        comoEscritor(Escritor::Deposito, [this] { GRAVAR_FIN_CONTA_MOVE_DEPOSITO(); });
+        comoEscritor(Escritor::Baixa, [this] { GRAVAR_FIN_CONTA_OPCX_BAIXA(); });
+        comoEscritor(Escritor::DuplicataBaixada, [this] { GRAVAR_FIN_DESPESA_DUPLICATA_BAIXA(); });
+        comoEscritor(Escritor::FaturaBaixada, [this] { GRAVAR_FIN_RECEITA_FATURA_BAIXA(); });
+        comoEscritor(Escritor::Movimento, [this] { GRAVAR_FIN_CONTA_MOVE(); });
+        comoEscritor(Escritor::TituloDaBaixa, [this] { gravarTitulosDasBaixasDeCaixa(); });
         return std::move(k_);
     }
 

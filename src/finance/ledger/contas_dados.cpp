@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/gravacao.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
@@ -193,37 +194,58 @@ bool tipoBancario(const QString &idtCta)
     return idtCta == u"1" || idtCta == u"2" || idtCta == u"3";
 }
 
+namespace {
+
+// The movement-account screen, whose detail writers record their failures under their own tags.
+constexpr qint32 kFormularioConta = 43;
+
+db::ComAviso<qint32> gravarContaMovimento(Conexao &t, db::PassoDaGravacao &passo, const ContaMovimento &dados)
+{
+    passo.recomecar();
+    ContaMovimento conta = dados;
+    // The account is locked live before anything is written: an edit saved
+    // after another workstation deleted it must not revive its detail rows.
+    if (!conta.inclusao) {
+        if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("FIN_CONTA"), QStringLiteral("cCTA"), conta.cCTA);
+            !v)
+            return {0, v.aviso};
+    }
+    gravarFinConta(t, conta);
+    auto bancaria = [&] {
+        passo.em(18, QStringLiteral("GRAVAR_FIN_CONTA_CTACC_BANCARIA"), [&] { gravarBancaria(t, conta); });
+    };
+    if (conta.IDtCTA == u"1") {
+        bancaria();
+        if (conta.duplicata.contratada)
+            passo.em(19, QStringLiteral("GRAVAR_FIN_CONTA_CTACC_DESC_DUPLICATA"),
+                     [&] { gravarFacilidade(t, conta, conta.duplicata, kDuplicata); });
+        if (conta.cheque.contratada)
+            passo.em(20, QStringLiteral("GRAVAR_FIN_CONTA_CTACC_DESC_CHEQUE"),
+                     [&] { gravarFacilidade(t, conta, conta.cheque, kCheque); });
+    } else if (conta.IDtCTA == u"2") {
+        bancaria();
+        passo.em(61, QStringLiteral("GRAVAR_FIN_CONTA_CTACC_BANCARIA_POUPANCA"), [&] { gravarPoupanca(t, conta); });
+    } else if (conta.IDtCTA == u"3" || conta.IDtCTA == u"7") {
+        bancaria();
+    }
+    return {conta.cCTA, std::nullopt};
+}
+
+} // namespace
+
 db::ComAviso<qint32> GRAVAR_CONTA_MOVIMENTO(const ContaMovimento &conta)
 {
-    return db::emTransacao(kArventis, [&](Conexao &c) { return GRAVAR_CONTA_MOVIMENTO(c, conta); });
+    db::PassoDaGravacao passo(kFormularioConta);
+    return passo.salvar([&] {
+        return db::emTransacao(kArventis, [&](Conexao &c) { return gravarContaMovimento(c, passo, conta); });
+    });
 }
 
 db::ComAviso<qint32> GRAVAR_CONTA_MOVIMENTO(Conexao &c, const ContaMovimento &dados)
 {
-    return db::emTransacao(c, [&](Conexao &t) -> db::ComAviso<qint32> {
-        ContaMovimento conta = dados;
-        // The account is locked live before anything is written: an edit saved
-        // after another workstation deleted it must not revive its detail rows.
-        if (!conta.inclusao) {
-            if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("FIN_CONTA"), QStringLiteral("cCTA"), conta.cCTA);
-                !v)
-                return {0, v.aviso};
-        }
-        gravarFinConta(t, conta);
-        if (conta.IDtCTA == u"1") {
-            gravarBancaria(t, conta);
-            if (conta.duplicata.contratada)
-                gravarFacilidade(t, conta, conta.duplicata, kDuplicata);
-            if (conta.cheque.contratada)
-                gravarFacilidade(t, conta, conta.cheque, kCheque);
-        } else if (conta.IDtCTA == u"2") {
-            gravarBancaria(t, conta);
-            gravarPoupanca(t, conta);
-        } else if (conta.IDtCTA == u"3" || conta.IDtCTA == u"7") {
-            gravarBancaria(t, conta);
-        }
-        return {conta.cCTA, std::nullopt};
-    });
+    db::PassoDaGravacao passo(kFormularioConta);
+    return passo.salvar(
+        [&] { return db::emTransacao(c, [&](Conexao &t) { return gravarContaMovimento(t, passo, dados); }); });
 }
 
 db::Verificacao EXCLUIR_CONTA_MOVIMENTO(qint32 cCTA)

@@ -1,4 +1,5 @@
 #include "finance/ledger/motor.h"
+#include "finance/ledger/nomes_escritores.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
@@ -150,6 +151,9 @@ public:
 
     Conclusao concluir(Botao botao)
     {
+        // A run again of the save forgets the writer the last run stopped in.
+        if (NomesDosEscritores *n = NomesDosEscritores::atuais())
+            n->recomecar();
         exigirValoresNasColunas();
         if (l_.despesa() && l_.parcelasDoXml && botao == Botao::Concluir)
             return concluirDespesaXml();
@@ -383,21 +387,23 @@ private:
                                 std::optional<Dinheiro> valorDoCabecalho = std::nullopt)
     {
         const Dinheiro valor = valorDoCabecalho ? *valorDoCabecalho : CALCULAR_VALORDESPESA(l_);
-        if (l_.registro)
-            c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, IDtDESPESA, vTotLDesp, vTotServ, "
-                                       "vTotVda, vTotTransp, vTotEntrega, vTotSegurado, vTotOutros, cMO, CFMO, DOCUMENTO, "
-                                       "CTRLE, NR_CTRLE, IDmDF, NR_DF, DT_DF, CUS, DT_EM, HR_EM, PSE, SIT_REG) "
-                                       "VALUES (NULL, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                        {l_.registro->IDtDESPESA, v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO),
-                         v::taxa(l_.CFMO), v::texto(l_.registro->documento, kLarguraDocumento),
-                         v::texto(l_.registro->CTRLE, kLarguraCtrle), v::codigo(l_.registro->NR_CTRLE),
-                         v::codigo(l_.registro->IDmDF), v::texto(l_.registro->NR_DF, 20), v::data(l_.registro->DT_DF),
-                         v::usuario(s_), hoje(), agora(), v::codigoOuNulo(l_.PSE)});
-        else
-            c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, vTotLDesp, CUS, DT_EM, HR_EM, PSE, "
-                                       "SIT_REG) VALUES (NULL, ?, ?, ?, ?, ?, 'E')"),
-                        {v::dinheiro(valor), v::usuario(s_), hoje(), agora(), v::codigoOuNulo(l_.PSE)});
-        r_.nLDesp = static_cast<qint32>(c_.ultimoId());
+        comoEscritor(Escritor::RegistroDespesa, [&] {
+            if (l_.registro)
+                c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, IDtDESPESA, vTotLDesp, vTotServ, "
+                                           "vTotVda, vTotTransp, vTotEntrega, vTotSegurado, vTotOutros, cMO, CFMO, DOCUMENTO, "
+                                           "CTRLE, NR_CTRLE, IDmDF, NR_DF, DT_DF, CUS, DT_EM, HR_EM, PSE, SIT_REG) "
+                                           "VALUES (NULL, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                            {l_.registro->IDtDESPESA, v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO),
+                             v::taxa(l_.CFMO), v::texto(l_.registro->documento, kLarguraDocumento),
+                             v::texto(l_.registro->CTRLE, kLarguraCtrle), v::codigo(l_.registro->NR_CTRLE),
+                             v::codigo(l_.registro->IDmDF), v::texto(l_.registro->NR_DF, 20), v::data(l_.registro->DT_DF),
+                             v::usuario(s_), hoje(), agora(), v::codigoOuNulo(l_.PSE)});
+            else
+                c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, vTotLDesp, CUS, DT_EM, HR_EM, PSE, "
+                                           "SIT_REG) VALUES (NULL, ?, ?, ?, ?, ?, 'E')"),
+                            {v::dinheiro(valor), v::usuario(s_), hoje(), agora(), v::codigoOuNulo(l_.PSE)});
+            r_.nLDesp = static_cast<qint32>(c_.ultimoId());
+        });
 
         const bool ted = l_.OPFI == operacao::Transferencia;
         const Codigo tipo = ted ? Codigo(kTipoDespesaTarifa) : l_.IDtRecDesp;
@@ -412,22 +418,24 @@ private:
             situacao = QStringLiteral("A");
         const Codigo termo = l_.pOPFI ? l_.pOPFI : (prazo ? Codigo(prazo->pOPFI) : Codigo());
 
-        c_.executar(
-            QStringLiteral("INSERT INTO FIN_DESPESA (IDtDespesa, DT_DESPESA, IDoOF, nAEF, CCSP, CE, IDtRS, CRS, CMZ, CAF, "
-                           "vOrig, vDesc, vAcre, vDESPESA, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, TPAR, pOPFI, "
-                           "CTRLE, NR_CTRLE, DOCUMENTO, OBSERVACAO, SIT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG, nLDesp) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?, 'E', ?)"),
-            {v::codigo(tipo), v::data(l_.dataLancamento), l_.IDoOF.value_or(kOrigemDespesa), v::codigo(l_.nAEF), v::codigo(estatistica),
-             empresa(s_), v::codigo(l_.IDtRS), v::codigo(l_.CRS), v::codigo(matriz), v::codigo(l_.CAF),
-             v::dinheiro(valor), v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO), v::data(l_.vencimento),
-             v::codigo(l_.fOPFI), v::codigo(l_.OPFI), l_.TPAR, v::codigo(termo), v::texto(l_.CTRLE, kLarguraCtrle),
-             v::codigo(l_.NR_CTRLE), v::texto(l_.documento, kLarguraDocumento),
-             v::texto(l_.observacao, kLarguraObservacao), situacao, v::usuario(s_), hoje(), agora(), sps,
-             r_.nLDesp});
-        r_.numero = static_cast<qint32>(c_.ultimoId());
-        c_.executar(QStringLiteral("UPDATE FIN_DESPESA_ARQLDESP SET NR_DESPESA = ? WHERE nLDesp = ?"),
-                    {r_.numero, r_.nLDesp});
+        comoEscritor(Escritor::Despesa, [&] {
+            c_.executar(
+                QStringLiteral("INSERT INTO FIN_DESPESA (IDtDespesa, DT_DESPESA, IDoOF, nAEF, CCSP, CE, IDtRS, CRS, CMZ, CAF, "
+                               "vOrig, vDesc, vAcre, vDESPESA, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, TPAR, pOPFI, "
+                               "CTRLE, NR_CTRLE, DOCUMENTO, OBSERVACAO, SIT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG, nLDesp) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, 'E', ?)"),
+                {v::codigo(tipo), v::data(l_.dataLancamento), l_.IDoOF.value_or(kOrigemDespesa), v::codigo(l_.nAEF), v::codigo(estatistica),
+                 empresa(s_), v::codigo(l_.IDtRS), v::codigo(l_.CRS), v::codigo(matriz), v::codigo(l_.CAF),
+                 v::dinheiro(valor), v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO), v::data(l_.vencimento),
+                 v::codigo(l_.fOPFI), v::codigo(l_.OPFI), l_.TPAR, v::codigo(termo), v::texto(l_.CTRLE, kLarguraCtrle),
+                 v::codigo(l_.NR_CTRLE), v::texto(l_.documento, kLarguraDocumento),
+                 v::texto(l_.observacao, kLarguraObservacao), situacao, v::usuario(s_), hoje(), agora(), sps,
+                 r_.nLDesp});
+            r_.numero = static_cast<qint32>(c_.ultimoId());
+            c_.executar(QStringLiteral("UPDATE FIN_DESPESA_ARQLDESP SET NR_DESPESA = ? WHERE nLDesp = ?"),
+                        {r_.numero, r_.nLDesp});
+        });
     }
 
     TituloConcluido gravarDuplicata(const Parcela &p, const Codigo &fOPFI, const Codigo &OPFI, qint32 sps)
@@ -447,10 +455,12 @@ private:
                               OPFI == operacao::Boleto ? QStringLiteral("S") : QStringLiteral("N"),
                               v::data(p.vencimento), v::usuario(s_), hoje(), agora(), sps});
         }
-        const std::vector<qint64> chaves = c_.inserirLinhas(
-            QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, vPag, "
-                           "vTroco, vACRE, vDesc, cMO, CFMO, fOPFI, OPFI, PGB, DT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG)"),
-            QStringLiteral("(?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"), linhas);
+        const std::vector<qint64> chaves = comoEscritor(Escritor::Duplicata, [&] {
+            return c_.inserirLinhas(
+                QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, vPag, "
+                               "vTroco, vACRE, vDesc, cMO, CFMO, fOPFI, OPFI, PGB, DT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG)"),
+                QStringLiteral("(?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"), linhas);
+        });
         std::vector<TituloConcluido> titulos;
         for (size_t i = 0; i < parcelas.size(); ++i) {
             const Parcela &p = parcelas[i];
@@ -489,19 +499,23 @@ private:
 
     void gravarVinculosFiscais()
     {
-        c_.executar(QStringLiteral("INSERT INTO fiscal_contabil_arqlcdf (nAEF, IDtRS, cRS, cMZ, NR_DF, DT_DF, IDF_EM, "
-                                   "IDmDF, NR_DESPESA, DT_EM, HR_EM, CUS, SIT_REG) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, 'E')"),
-                    {v::codigo(l_.nAEF), v::codigo(l_.IDtRS), v::codigo(l_.CRS), v::codigo(l_.CMZ),
-                     v::texto(l_.NR_DF, kLarguraNumeroDocumento), v::data(l_.DT_DF),
-                     l_.IDmDF && *l_.IDmDF != 0 ? db::Valor(*l_.IDmDF) : db::Valor::nulo(), r_.numero, hoje(), agora(),
-                     v::usuario(s_)});
-        r_.NR_LCDF = static_cast<qint32>(c_.ultimoId());
+        comoEscritor(Escritor::VinculoContabil, [&] {
+            c_.executar(QStringLiteral("INSERT INTO fiscal_contabil_arqlcdf (nAEF, IDtRS, cRS, cMZ, NR_DF, DT_DF, IDF_EM, "
+                                       "IDmDF, NR_DESPESA, DT_EM, HR_EM, CUS, SIT_REG) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, 'E')"),
+                        {v::codigo(l_.nAEF), v::codigo(l_.IDtRS), v::codigo(l_.CRS), v::codigo(l_.CMZ),
+                         v::texto(l_.NR_DF, kLarguraNumeroDocumento), v::data(l_.DT_DF),
+                         l_.IDmDF && *l_.IDmDF != 0 ? db::Valor(*l_.IDmDF) : db::Valor::nulo(), r_.numero, hoje(), agora(),
+                         v::usuario(s_)});
+            r_.NR_LCDF = static_cast<qint32>(c_.ultimoId());
+        });
         if (l_.mDF == u"99")
-            c_.executar(QStringLiteral("INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_DESPESA, NR_NFSe, DT_NFSe, "
-                                       "TLF, PSE, SIT_REG) VALUES (?, ?, ?, ?, 0, ?, 'E')"),
-                        {r_.NR_LCDF, r_.numero, v::texto(l_.NR_DF, kLarguraNumeroDocumento), v::data(l_.DT_DF),
-                         v::codigoOuNulo(l_.PSE)});
+            comoEscritor(Escritor::NfseTerceiro, [&] {
+                c_.executar(QStringLiteral("INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_DESPESA, NR_NFSe, DT_NFSe, "
+                                           "TLF, PSE, SIT_REG) VALUES (?, ?, ?, ?, 0, ?, 'E')"),
+                            {r_.NR_LCDF, r_.numero, v::texto(l_.NR_DF, kLarguraNumeroDocumento), v::data(l_.DT_DF),
+                             v::codigoOuNulo(l_.PSE)});
+            });
     }
 
     // ---- revenue ----
@@ -518,13 +532,13 @@ private:
         bool origemFilial = false;
         if (l_.PRC == processo::Receitas && (etapaFilial(l_.PSE) || l_.PSE == etapa::ReceitaOutras)) {
             origemFilial = etapaFilial(l_.PSE);
-            r_.origem = gravarOrigemFilial(origemFilial);
+            r_.origem = comoEscritor(Escritor::OrigemFilial, [&] { return gravarOrigemFilial(origemFilial); });
             controle = r_.origem;
         }
         gravarCabecalhoReceita(r_.SPS, controle, prazo);
-        gravarRegistroOrigem(controle, origemFilial);
+        comoEscritor(Escritor::RegistroReceita, [&] { gravarRegistroOrigem(controle, origemFilial); });
         if (l_.PSE == etapa::ReceitaNFe || l_.PSE == etapa::ReceitaNFSe)
-            gravarNotaFatura();
+            comoEscritor(Escritor::NotaFatura, [&] { gravarNotaFatura(); });
         std::vector<TituloConcluido> titulos = gravarFaturas(parcelas.parcelas, r_.SPS);
         if (l_.pagarAgora)
             baixarTodosAgora(titulos, Lado::Receber);
@@ -557,22 +571,24 @@ private:
     {
         const Dinheiro valor = valorDoLancamento(l_);
         const Codigo termo = l_.pOPFI ? l_.pOPFI : (prazo ? Codigo(prazo->pOPFI) : Codigo());
-        c_.executar(
-            QStringLiteral("INSERT INTO FIN_RECEITA (IDtReceita, DT_RECEITA, IDoOF, CCSP, nAEF, CE, IDtRS, CRS, CMZ, "
-                           "vOrig, vDesc, vReceita, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, pOPFI, TPAR, "
-                           "DOCUMENTO, OBSERVACAO, CTRLE, NR_CTRLE, DT_EM, HR_EM, CUS, SPS, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, 'E')"),
-            // The posting date, as the expense header keeps it: the lists' "DT LCTO".
-            {v::codigo(l_.IDtRecDesp), v::data(l_.dataLancamento),
-             processoCambio(l_.PRC) ? kOrigemReceitaCambio : kOrigemReceita,
-             v::codigo(l_.CCSP), v::codigo(l_.nAEF), empresa(s_), v::codigo(l_.IDtRS), v::codigo(l_.CRS),
-             v::dinheiro(valor), v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO),
-             v::data(l_.vencimento), v::codigo(l_.fOPFI), v::codigo(l_.OPFI), v::codigo(termo), l_.TPAR,
-             v::textoComBrancos(l_.documento, kLarguraDocumento), v::textoComBrancos(l_.observacao, kLarguraObservacao),
-             v::texto(l_.CTRLE, kLarguraCtrle), v::codigo(controle),
-             s_.data.isValid() ? v::data(s_.data) : hoje(), agora(), v::usuario(s_), sps});
-        r_.numero = static_cast<qint32>(c_.ultimoId());
+        comoEscritor(Escritor::Receita, [&] {
+            c_.executar(
+                QStringLiteral("INSERT INTO FIN_RECEITA (IDtReceita, DT_RECEITA, IDoOF, CCSP, nAEF, CE, IDtRS, CRS, CMZ, "
+                               "vOrig, vDesc, vReceita, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, pOPFI, TPAR, "
+                               "DOCUMENTO, OBSERVACAO, CTRLE, NR_CTRLE, DT_EM, HR_EM, CUS, SPS, SIT_REG) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                               "?, 'E')"),
+                // The posting date, as the expense header keeps it: the lists' "DT LCTO".
+                {v::codigo(l_.IDtRecDesp), v::data(l_.dataLancamento),
+                 processoCambio(l_.PRC) ? kOrigemReceitaCambio : kOrigemReceita,
+                 v::codigo(l_.CCSP), v::codigo(l_.nAEF), empresa(s_), v::codigo(l_.IDtRS), v::codigo(l_.CRS),
+                 v::dinheiro(valor), v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO),
+                 v::data(l_.vencimento), v::codigo(l_.fOPFI), v::codigo(l_.OPFI), v::codigo(termo), l_.TPAR,
+                 v::textoComBrancos(l_.documento, kLarguraDocumento), v::textoComBrancos(l_.observacao, kLarguraObservacao),
+                 v::texto(l_.CTRLE, kLarguraCtrle), v::codigo(controle),
+                 s_.data.isValid() ? v::data(s_.data) : hoje(), agora(), v::usuario(s_), sps});
+            r_.numero = static_cast<qint32>(c_.ultimoId());
+        });
     }
 
     // The origin record ties the revenue to what it came from, so its detail view finds it.
@@ -623,11 +639,13 @@ private:
                               v::codigo(l_.fOPFI), v::codigo(l_.OPFI),
                               v::textoComBrancos(l_.observacao, kLarguraObservacaoFatura),
                               v::usuario(s_), s_.data.isValid() ? v::data(s_.data) : hoje(), agora(), sps});
-        const std::vector<qint64> chaves = c_.inserirLinhas(
-            QStringLiteral("INSERT INTO FIN_RECEITA_FATURA (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, DT_PPGTO, cMO, CFMO, "
-                           "vOrig, vPAG, vFATURA, vTroco, vACRE, vDESC, fOPFI, OPFI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
-                           "SIT_REG)"),
-            QStringLiteral("(?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, 'E')"), linhas);
+        const std::vector<qint64> chaves = comoEscritor(Escritor::Fatura, [&] {
+            return c_.inserirLinhas(
+                QStringLiteral("INSERT INTO FIN_RECEITA_FATURA (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, DT_PPGTO, cMO, CFMO, "
+                               "vOrig, vPAG, vFATURA, vTroco, vACRE, vDESC, fOPFI, OPFI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
+                               "SIT_REG)"),
+                QStringLiteral("(?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, 'E')"), linhas);
+        });
         std::vector<TituloConcluido> titulos;
         for (size_t i = 0; i < parcelas.size(); ++i) {
             TituloConcluido t;
@@ -724,7 +742,8 @@ private:
         const qint32 sps = statusDaConclusao(Natureza::Despesa, true, b.pagamento, b.vencimento);
         Codigo ajuste;
         if (b.comAjuste)
-            ajuste = ATUALIZAR_AJUSTE_DUPLICATA(c_, b.NR_DUPLICATA, sps, s_);
+            ajuste = comoEscritor(Escritor::AjusteDuplicata,
+                                  [&] { return ATUALIZAR_AJUSTE_DUPLICATA(c_, b.NR_DUPLICATA, sps, s_); });
         else
             atualizarStatusTitulo(c_, Lado::Pagar, b.NR_DUPLICATA, sps);
 
@@ -745,7 +764,7 @@ private:
         p.semMovimento = semMovimento;
         const ChavesBaixa k = baixarTitulo(c_, p, s_);
         if (ajuste)
-            ligarAjusteBaixa(c_, *ajuste, k.nBAIXA);
+            comoEscritor(Escritor::Ajuste, [&] { ligarAjusteBaixa(c_, *ajuste, k.nBAIXA); });
 
         TituloConcluido t;
         t.numero = b.NR_DUPLICATA;

@@ -6,11 +6,17 @@
 #include "teste_main.h"
 
 #include "fixture_lancamentos.h"
+#include "registro_teste.h"
 
 #include "core/db/erro_banco.h"
 #include "core/text/numero_texto.h"
+#include "core/db/passo_gravacao.h"
 #include "finance/ledger/motor.h"
+#include "finance/ledger/nomes_escritores.h"
 #include "finance/ledger/pagamento_composto.h"
+
+#include <map>
+#include <optional>
 
 using namespace arv;
 using namespace arv::lancamentos;
@@ -336,6 +342,105 @@ private Q_SLOTS:
             QCOMPARE(lista(QStringLiteral("SELECT NR_LCDF, NR_DESPESA, NR_NFSe, TLF, PSE, nLDesp FROM "
                                           "fiscal_arqlf_nfseter_terceiro")),
                      QStringLiteral("%1|%2|777|0|4210|<null>").arg(r.NR_LCDF).arg(r.numero));
+    }
+
+    // With the names of a screen's writers set for the save, a writer that fails
+    // comes out under its name; the save rolls back whole.
+    void escritorNomeado_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<int>("escritor");
+        const auto linha = [](const char *nome, const char *caso, const char *tabela, const char *evento, Escritor e) {
+            QTest::newRow(nome) << caso << tabela << evento << static_cast<int>(e);
+        };
+        linha("registro", "despesa", "FIN_DESPESA_ARQLDESP", "INSERT", Escritor::RegistroDespesa);
+        linha("despesa", "despesa", "FIN_DESPESA", "INSERT", Escritor::Despesa);
+        linha("duplicata", "despesa", "FIN_DESPESA_DUPLICATA", "INSERT", Escritor::Duplicata);
+        linha("vinculo contabil", "fiscal", "fiscal_contabil_arqlcdf", "INSERT", Escritor::VinculoContabil);
+        linha("nfse", "fiscal", "fiscal_arqlf_nfseter_terceiro", "INSERT", Escritor::NfseTerceiro);
+        linha("receita", "receita", "FIN_RECEITA", "INSERT", Escritor::Receita);
+        linha("fatura", "receita", "FIN_RECEITA_FATURA", "INSERT", Escritor::Fatura);
+        linha("deposito", "receita", "FIN_CONTA_MOVE_DEPO", "INSERT", Escritor::Deposito);
+        linha("fatura baixada", "receita", "fin_receita_fatura_baixa", "INSERT", Escritor::FaturaBaixada);
+        linha("movimento", "receita", "FIN_CONTA_MOVE", "INSERT", Escritor::Movimento);
+        linha("origem filial", "filial", "fin_receita_arqlancamento_filial", "INSERT", Escritor::OrigemFilial);
+        linha("registro da receita", "filial", "fin_receita_arqlancamento", "INSERT", Escritor::RegistroReceita);
+        linha("nota da fatura", "filial", "fin_receita_nffatura", "INSERT", Escritor::NotaFatura);
+        linha("ajuste do lote", "lote", "FIN_AJUSTE", "INSERT", Escritor::AjusteDuplicata);
+        linha("ajuste na duplicata", "lote", "FIN_DESPESA_DUPLICATA", "UPDATE", Escritor::AjusteDuplicata);
+        linha("ajuste ligado", "lote", "FIN_AJUSTE", "UPDATE", Escritor::Ajuste);
+        linha("operacao do lote", "lote", "fin_conta_opcx", "INSERT", Escritor::Operacao);
+        linha("saque do lote", "lote", "FIN_CONTA_MOVE_SAQUE", "INSERT", Escritor::Saque);
+    }
+    void escritorNomeado()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(int, escritor);
+        Lancamento l;
+        if (caso == u"lote") {
+            // One adjusted slip paid in a batch.
+            const Conclusao aberta = concluirOk(despesa("300,00"));
+            const qint32 b = aberta.titulos[0].numero;
+            rodar(QStringLiteral("INSERT INTO zxtemp_despesa_duplicata_baixa (NR_DUPLICATA, nLOG, vPAGO, vMulta, "
+                                 "vJuros, vOutros, vAjuste, SIT_REG) VALUES (%1, 5, 312.50, 10.00, 2.50, NULL, 12.50, "
+                                 "'E')")
+                      .arg(b));
+            l.natureza = Natureza::Despesa;
+            l.PRC = processo::LoteBoletos;
+            l.PSE = etapa::VariosBoletos;
+            l.razaoSocialLote = QStringLiteral("Varios Boletos");
+            l.cCTA = 1;
+            l.nAEF = 4;
+            l.dataLancamento = QDate(2024, 3, 1);
+            l.lote = {{b, QDate(2024, 3, 10), QDate(2024, 3, 12), reais("312,50"), true}};
+        } else if (caso == u"filial") {
+            // A branch's revenue with its invoice note: origin row, origin record, note.
+            l = receita("2.500,00");
+            l.PRC = 35002;
+            l.PSE = 4280;
+            l.IDmDF = 3;
+            l.mDF = QStringLiteral("55");
+            l.NR_DF = QStringLiteral("123");
+            l.DT_DF = QDate(2024, 2, 5);
+        } else if (caso == u"receita") {
+            l = receita("1.000,00");
+            l.pagarAgora = true;
+            l.pagamento = QDate(2024, 1, 20);
+        } else {
+            l = despesa("450,00");
+            if (caso == u"fiscal") {
+                l.PRC = 35109;
+                l.mDF = QStringLiteral("99");
+                l.NR_DF = QStringLiteral("777");
+            }
+        }
+        std::map<Escritor, NomeDoEscritor> nomes;
+        for (int e = 0; e <= static_cast<int>(Escritor::TituloDaBaixa); ++e)
+            nomes[static_cast<Escritor>(e)] = {QStringLiteral("T-%1").arg(e), QStringLiteral("ESCRITOR_%1").arg(e)};
+        const QStringList antes = contagens();
+        std::optional<db::FalhaDoPasso> falha;
+        {
+            const teste::FalhaNaTabela gatilho(QStringLiteral("arventis"), tabela, evento);
+            db::PassoDaGravacao passo(434);
+            const NomesDosEscritores nomeados(passo, nomes);
+            try {
+                passo.salvar([&] { return concluir(l, sessao()); });
+            } catch (const db::FalhaDoPasso &f) {
+                falha = f;
+            } catch (const db::ErroBanco &) {
+            }
+        }
+        QVERIFY(falha);
+        QCOMPARE(falha->etiqueta, QStringLiteral("T-%1").arg(escritor));
+        QCOMPARE(falha->nome, QStringLiteral("ESCRITOR_%1").arg(escritor));
+        QVERIFY(falha->mensagem().contains(QStringLiteral("falha de teste")));
+        QCOMPARE(contagens(), antes);
+        // Without names set, the same failure stays the caller's.
+        QVERIFY(!NomesDosEscritores::atuais());
     }
 
     // The courtesy operation posts nothing of value.

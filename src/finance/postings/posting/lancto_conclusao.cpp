@@ -11,7 +11,9 @@
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
+#include "core/ui/falha_passo_tela.h"
 #include "finance/ledger/motor.h"
+#include "finance/ledger/nomes_escritores.h"
 #include "finance/ledger/pagamento_composto.h"
 #include "finance/openers/frete.h"
 #include "finance/postings/posting/grade_pagamento_composto.h"
@@ -26,6 +28,7 @@
 #include <QRadioButton>
 
 #include <exception>
+#include <map>
 
 namespace arv::lancamentos {
 
@@ -203,9 +206,53 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtConfirmar_Click()
     }
 }
 
+namespace {
+
+// The tags and names under which this screen's writers record a failure: most
+// keep the tags of the screens they were copied from.
+std::map<Escritor, NomeDoEscritor> nomesDosEscritores()
+{
+    auto n = [](const char *etiqueta, const char *nome) {
+        return NomeDoEscritor{QString::fromLatin1(etiqueta), QString::fromLatin1(nome)};
+    };
+    return {
+        {Escritor::RegistroDespesa, n("F-0050-00030", "GRAVAR_FIN_DESPESAnLDesp ")},
+        {Escritor::Despesa, n("F-0050-00030", "GRAVAR_FIN_DESPESA ")},
+        {Escritor::Duplicata, n("F-0050-00032", "GRAVAR_FIN_DESPESA_DUPLICATA ")},
+        {Escritor::VinculoContabil, n("F-0493-00048", "GRAVAR_FISCAL_CONTABIL_ARQLCDF ")},
+        {Escritor::NfseTerceiro, n("F-0493-00087", "GRAVAR_FISCAL_ARQLF_NFSe_TERCEIRO")},
+        {Escritor::Receita, n("L-0522-00065", "GRAVAR_FIN_RECEITA")},
+        {Escritor::Fatura, n("L-0522-00064", "GRAVAR_FIN_RECEITA_FATURA")},
+        {Escritor::OrigemFilial, n("F-0050-00030", "GRAVAR_FIN_DESPESAnLDesp ")},
+        {Escritor::RegistroReceita, n("F-0050-00030", "GRAVAR_FIN_RECEITA_ARQLANCAMENTO  ")},
+        {Escritor::NotaFatura, n("D-0245-00088", "GRAVAR_FIN_RECEITA_NFFATURA")},
+        // Both adjustment writers of a batch report under one tag and name.
+        {Escritor::Ajuste, n("Y-0454-00048", "GRAVAR_FIN_AJUSTE ")},
+        {Escritor::AjusteDuplicata, n("Y-0454-00048", "GRAVAR_FIN_AJUSTE ")},
+        {Escritor::Operacao, n("X-0706-00054", "OPTPAGARAGORA_Click")},
+        {Escritor::Deposito, n("F-00241-00088", "GRAVAR_FIN_CONTA_MOVE_DEPOSITO")},
+        {Escritor::Saque, n("F-00240-00064", "GRAVAR_FIN_CONTA_MOVE_SAQUE")},
+        {Escritor::Baixa, n("F-00240-00061", "GRAVAR_FIN_CONTA_OPCX_BAIXA")},
+        {Escritor::DuplicataBaixada, n("F-0242-00071", "GRAVAR_fin_conta_opcx_baixa_ARQDADOS")},
+        {Escritor::FaturaBaixada, n("F-0242-00071", "GRAVAR_fin_conta_opcx_baixa_ARQDADOS")},
+        {Escritor::Movimento, n("F-00240-00065", "GRAVAR_FIN_CONTA_MOVE")},
+    };
+}
+
+} // namespace
+
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::concluir(lancamentos::Botao botao)
 {
-    const Conclusao c = lancamentos::concluir(montarLancamento(), sessao(), botao);
+    Conclusao c;
+    try {
+        db::PassoDaGravacao passo(CFS);
+        const NomesDosEscritores nomes(passo, nomesDosEscritores());
+        c = passo.salvar([&] { return lancamentos::concluir(montarLancamento(), sessao(), botao); });
+    } catch (const db::FalhaDoPasso &f) {
+        // Each writer has a trap of its own.
+        ui::registrarFalhaDoPasso(*this, f);
+        return;
+    }
     if (!c.gravada) {
         ui::mostrarAviso(c.aviso, this);
         return;

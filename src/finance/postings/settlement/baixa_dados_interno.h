@@ -17,6 +17,26 @@ namespace arv::lancamentos::baixa::detalhe {
 
 inline const QString kConexao = QStringLiteral("ARVENTIS");
 
+// The settlement screen, whose title-side writers record their failures under
+// their own tags and names.
+inline constexpr qint32 kFormulario = 63;
+struct EscritorDaBaixa {
+    QString etiqueta, nome;
+};
+// The title's own update (marking, unmarking, its status at conclusion).
+inline EscritorDaBaixa escritorDoTitulo(Lado lado)
+{
+    return {QStringLiteral("F-0063-00042"), lado == Lado::Pagar ? QStringLiteral("GRAVAR_FIN_DESPESA_DUPLICATA ")
+                                                                : QStringLiteral("GRAVAR_FIN_RECEITA_FATURA ")};
+}
+// The work row of a marked title.
+inline EscritorDaBaixa escritorDoTrabalho(Lado lado)
+{
+    return {QStringLiteral("F-0063-00071"), lado == Lado::Pagar
+                                                ? QStringLiteral("GRAVAR_ZXTEMP_DESPESA_DUPLICATA_BAIXA")
+                                                : QStringLiteral("GRAVAR_fin_conta_opcx_baixa_ARQDADOS")};
+}
+
 // The tables and columns of one side.
 struct Tabelas {
     QString titulo, numero, valor, lancamento, cabecalho, dataLancamento, notas, trabalho, codigoEstatistica,

@@ -4,6 +4,7 @@
 #include "finance/postings/settlement/baixa_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/ledger/valores.h"
@@ -26,57 +27,75 @@ ValoresAjuste calcularAjuste(Dinheiro valor, Dinheiro juros, Dinheiro multa, Din
 
 db::Verificacao marcarTitulo(const Marcacao &m, const db::Sessao &s)
 {
-    return db::emTransacao(kConexao, [&](db::Conexao &c) {
-        const Tabelas &t = tabelas(m.lado);
-        const std::optional<TituloLido> titulo = lerTitulo(c, m.lado, m.titulo);
-        if (!titulo || titulo->SIT_REG != u"E")
-            return db::Verificacao::recusada(avisoTituloRecusado(m.lado, {m.titulo, false}));
-        if (titulo->SPS && *titulo->SPS >= kStatusFechado)
-            return db::Verificacao::recusada(avisoTituloRecusado(m.lado, {m.titulo, true}));
+    db::PassoDaGravacao passo(kFormulario);
+    return passo.salvar([&] {
+        return db::emTransacao(kConexao, [&](db::Conexao &c) {
+            passo.recomecar();
+            const Tabelas &t = tabelas(m.lado);
+            const std::optional<TituloLido> titulo = lerTitulo(c, m.lado, m.titulo);
+            if (!titulo || titulo->SIT_REG != u"E")
+                return db::Verificacao::recusada(avisoTituloRecusado(m.lado, {m.titulo, false}));
+            if (titulo->SPS && *titulo->SPS >= kStatusFechado)
+                return db::Verificacao::recusada(avisoTituloRecusado(m.lado, {m.titulo, true}));
 
-        c.executar(QStringLiteral("UPDATE ") + t.titulo + QStringLiteral(" SET nLOG = ? WHERE ") + t.numero
-                       + QStringLiteral(" = ? AND SIT_REG = 'E'"),
-                   {m.lote, m.titulo});
-        // At most one work row per title, whichever batch wrote the old one.
-        c.executar(QStringLiteral("DELETE FROM ") + t.trabalho + QStringLiteral(" WHERE ") + t.numero
-                       + QStringLiteral(" = ?"),
-                   {m.titulo});
-        if (m.lado == Lado::Receber) {
-            c.executar(QStringLiteral("INSERT INTO zxtemp_receita_fatura_baixa (NR_FATURA, nLOG, Baixar, vPAGO, "
-                                      "cMOPAGO, CFMPAGO, DT_PAGO, Opfi, CONTA, CHK_AJUSTE, CUS, DT_EM, HR_EM, SIT_REG) "
-                                      "VALUES (?, ?, 'SIM', ?, ?, ?, ?, ?, NULL, NULL, ?, ?, ?, 'E')"),
-                       {m.titulo, m.lote, v::dinheiro(m.valorPago), v::codigo(m.cMOPAGO), v::taxa(m.CFMPAGO),
-                        v::data(m.pagamento), v::codigo(m.OPFI), v::usuario(s), db::dataBanco(), db::horaBanco()});
-        } else {
-            // Zero amounts of the payable row are left empty, as its readers expect.
-            const auto naoZero = [](const std::optional<Dinheiro> &d) {
-                return d && *d != Dinheiro() ? d : std::optional<Dinheiro>();
-            };
-            c.executar(QStringLiteral("INSERT INTO zxtemp_despesa_duplicata_baixa (NR_DUPLICATA, nLOG, Baixar, vPAGO, "
-                                      "cMOPAGO, CFMPAGO, DT_PAGO, Opfi, CHK_AJUSTE, vMulta, vJuros, vOutros, vDesc, "
-                                      "vAcre, vAjuste, CONTA, CUS, DT_EM, HR_EM, SIT_REG) "
-                                      "VALUES (?, ?, 'SIM', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, 'E')"),
-                       {m.titulo, m.lote, v::dinheiro(naoZero(m.valorPago)), v::codigo(m.cMOPAGO),
-                        v::taxa(m.CFMPAGO), v::data(m.pagamento), v::codigo(m.OPFI),
-                        m.ajuste ? QStringLiteral("S") : QStringLiteral("N"), v::dinheiro(m.vMulta),
-                        v::dinheiro(m.vJuros), v::dinheiro(m.vOutros), v::dinheiro(m.vDesc),
-                        v::dinheiro(naoZero(m.vAcre)), v::dinheiro(naoZero(m.vAjuste)), v::usuario(s),
-                        db::dataBanco(), db::horaBanco()});
-        }
-        return db::Verificacao::aceita();
+            passo.em(escritorDoTitulo(m.lado).etiqueta, escritorDoTitulo(m.lado).nome, [&] {
+                c.executar(QStringLiteral("UPDATE ") + t.titulo + QStringLiteral(" SET nLOG = ? WHERE ") + t.numero
+                               + QStringLiteral(" = ? AND SIT_REG = 'E'"),
+                           {m.lote, m.titulo});
+            });
+            const EscritorDaBaixa trabalho = escritorDoTrabalho(m.lado);
+            passo.em(trabalho.etiqueta, trabalho.nome, [&] {
+                // At most one work row per title, whichever batch wrote the old one.
+                c.executar(QStringLiteral("DELETE FROM ") + t.trabalho + QStringLiteral(" WHERE ") + t.numero
+                               + QStringLiteral(" = ?"),
+                           {m.titulo});
+                if (m.lado == Lado::Receber) {
+                    c.executar(QStringLiteral("INSERT INTO zxtemp_receita_fatura_baixa (NR_FATURA, nLOG, Baixar, vPAGO, "
+                                              "cMOPAGO, CFMPAGO, DT_PAGO, Opfi, CONTA, CHK_AJUSTE, CUS, DT_EM, HR_EM, SIT_REG) "
+                                              "VALUES (?, ?, 'SIM', ?, ?, ?, ?, ?, NULL, NULL, ?, ?, ?, 'E')"),
+                               {m.titulo, m.lote, v::dinheiro(m.valorPago), v::codigo(m.cMOPAGO), v::taxa(m.CFMPAGO),
+                                v::data(m.pagamento), v::codigo(m.OPFI), v::usuario(s), db::dataBanco(), db::horaBanco()});
+                } else {
+                    // Zero amounts of the payable row are left empty, as its readers expect.
+                    const auto naoZero = [](const std::optional<Dinheiro> &d) {
+                        return d && *d != Dinheiro() ? d : std::optional<Dinheiro>();
+                    };
+                    c.executar(QStringLiteral("INSERT INTO zxtemp_despesa_duplicata_baixa (NR_DUPLICATA, nLOG, Baixar, vPAGO, "
+                                              "cMOPAGO, CFMPAGO, DT_PAGO, Opfi, CHK_AJUSTE, vMulta, vJuros, vOutros, vDesc, "
+                                              "vAcre, vAjuste, CONTA, CUS, DT_EM, HR_EM, SIT_REG) "
+                                              "VALUES (?, ?, 'SIM', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, 'E')"),
+                               {m.titulo, m.lote, v::dinheiro(naoZero(m.valorPago)), v::codigo(m.cMOPAGO),
+                                v::taxa(m.CFMPAGO), v::data(m.pagamento), v::codigo(m.OPFI),
+                                m.ajuste ? QStringLiteral("S") : QStringLiteral("N"), v::dinheiro(m.vMulta),
+                                v::dinheiro(m.vJuros), v::dinheiro(m.vOutros), v::dinheiro(m.vDesc),
+                                v::dinheiro(naoZero(m.vAcre)), v::dinheiro(naoZero(m.vAjuste)), v::usuario(s),
+                                db::dataBanco(), db::horaBanco()});
+                }
+            });
+            return db::Verificacao::aceita();
+        });
     });
 }
 
 void desmarcarTitulo(Lado lado, qint32 titulo)
 {
-    db::executarEmTransacao(kConexao, [&](db::Conexao &c) {
-        const Tabelas &t = tabelas(lado);
-        c.executar(QStringLiteral("DELETE FROM ") + t.trabalho + QStringLiteral(" WHERE ") + t.numero
-                       + QStringLiteral(" = ?"),
-                   {titulo});
-        c.executar(QStringLiteral("UPDATE ") + t.titulo + QStringLiteral(" SET nLOG = 0 WHERE ") + t.numero
-                       + QStringLiteral(" = ? AND SIT_REG = 'E'"),
-                   {titulo});
+    db::PassoDaGravacao passo(kFormulario);
+    const EscritorDaBaixa trabalho = escritorDoTrabalho(lado), doTitulo = escritorDoTitulo(lado);
+    passo.salvar([&] {
+        db::executarEmTransacao(kConexao, [&](db::Conexao &c) {
+            passo.recomecar();
+            const Tabelas &t = tabelas(lado);
+            passo.em(trabalho.etiqueta, trabalho.nome, [&] {
+                c.executar(QStringLiteral("DELETE FROM ") + t.trabalho + QStringLiteral(" WHERE ") + t.numero
+                               + QStringLiteral(" = ?"),
+                           {titulo});
+            });
+            passo.em(doTitulo.etiqueta, doTitulo.nome, [&] {
+                c.executar(QStringLiteral("UPDATE ") + t.titulo + QStringLiteral(" SET nLOG = 0 WHERE ") + t.numero
+                               + QStringLiteral(" = ? AND SIT_REG = 'E'"),
+                           {titulo});
+            });
+        });
     });
 }
 

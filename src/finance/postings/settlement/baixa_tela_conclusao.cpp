@@ -5,6 +5,7 @@
 
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "finance/postings/settlement/baixa_dados.h"
@@ -54,7 +55,14 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BtConcluir_Click()
     for (int r = 1; r < g->linhas(); ++r)
         if (const auto nr = numero(g->texto(r, ui::ColunaParcela::FATURA)))
             p.titulos.push_back(*nr);
-    const b::ResultadoConclusao r = b::concluirBaixa(p, sessao());
+    b::ResultadoConclusao r;
+    try {
+        r = b::concluirBaixa(p, sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        // Each writer of the settlement has a trap of its own.
+        ui::registrarFalhaDoPasso(*this, f);
+        return;
+    }
     ui::mostrarAviso(r.aviso, this);
     if (!r.gravada && !r.aviso)
         return;

@@ -22,6 +22,10 @@ namespace b = baixa;
 
 namespace {
 
+// The statement grid's load and layout, procedures of their own.
+constexpr int kCarregarGridImporta = 39;
+constexpr int kAjustarGridImporta = 20;
+
 // A withdrawal's amount as the statement grid shows it: the plain regional number,
 // no thousands separator and no trailing zero decimals ("1500", "9,99", "10,5").
 QString valorRegional(Dinheiro valor)
@@ -77,40 +81,49 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click()
     if (!e->erros.isEmpty())
         ui::MSG(b::textoLinhasNaoLidas(e->erros), QStringLiteral("ATENÇÃO"), this);
     const std::vector<b::LinhaExtrato> &extrato = e->linhas;
-    const std::vector<b::Casamento> casamentos = b::conciliarExtrato(extrato);
-    ajustarGridImporta();
-    std::vector<QStringList> linhas;
-    linhas.reserve(extrato.size());
-    for (size_t i = 0; i < extrato.size(); ++i) {
-        const b::LinhaExtrato &l = extrato[i];
-        const b::Casamento &c = casamentos[i];
-        const bool deposito = l.valor > Dinheiro();
-        const bool saque = l.valor < Dinheiro();
-        linhas.push_back({QString::number(i + 1), l.descricao, QString(), l.data, deposito ? l.valorTexto : QString(),
-                          saque ? valorRegional(-l.valor) : QString(), QString(), QString(), QString(), QString(),
-                          deposito ? QStringLiteral("CREDITO") : QStringLiteral("DEBITO"),
-                          c.achou ? QString::number(c.titulo) : QString(), c.NR_PAR, c.tipoRazao, c.razaoSocial,
-                          c.achou ? QStringLiteral("SIM") : QStringLiteral("VER")});
-    }
-    GRIDIMPORTA->adicionarLinhas(linhas);
-    // The side and the date of the last line matched stay shown, as the match left them.
-    if (!extrato.empty()) {
-        const b::LinhaExtrato &ultima = extrato.back();
-        LBLTIPO_EXTRATO->setText(ultima.valor > Dinheiro() ? QStringLiteral("FATURA") : QStringLiteral("DUPLICATA"));
-        LBLDT_VCTO->setText(ultima.dataLida.isValid() ? ultima.dataLida.toString(QStringLiteral("yyyy-MM-dd"))
-                                                      : QString());
-    }
-    // The amount of the last line that has one, made positive.
-    for (auto l = extrato.rbegin(); l != extrato.rend(); ++l)
-        if (l->valor != Dinheiro()) {
-            LBLvVALOR->setText(l->valor > Dinheiro() ? l->valorTexto : valorRegional(-l->valor));
-            break;
+    // The load and its layout are procedures of their own, each under its own tag.
+    bool carregado = false;
+    guardar(kCarregarGridImporta, QStringLiteral("CARREGAR_GRIDDIMPORTA"), [&] {
+        const std::vector<b::Casamento> casamentos = b::conciliarExtrato(extrato);
+        guardar(kAjustarGridImporta, QStringLiteral("AJUSTAR_GRIDIMPORTA"), [this] { ajustarGridImporta(); });
+        std::vector<QStringList> linhas;
+        linhas.reserve(extrato.size());
+        for (size_t i = 0; i < extrato.size(); ++i) {
+            const b::LinhaExtrato &l = extrato[i];
+            const b::Casamento &c = casamentos[i];
+            const bool deposito = l.valor > Dinheiro();
+            const bool saque = l.valor < Dinheiro();
+            linhas.push_back({QString::number(i + 1), l.descricao, QString(), l.data,
+                              deposito ? l.valorTexto : QString(), saque ? valorRegional(-l.valor) : QString(),
+                              QString(), QString(), QString(), QString(),
+                              deposito ? QStringLiteral("CREDITO") : QStringLiteral("DEBITO"),
+                              c.achou ? QString::number(c.titulo) : QString(), c.NR_PAR, c.tipoRazao, c.razaoSocial,
+                              c.achou ? QStringLiteral("SIM") : QStringLiteral("VER")});
         }
-    LBLQTDE_EXTRATO->setText(QString::number(extrato.size()));
-    for (int r = 1; r < GRIDIMPORTA->linhas(); ++r) {
-        const QColor cor = GRIDIMPORTA->texto(r, 15) == u"SIM" ? QColor(0, 255, 0) : QColor(255, 192, 192);
-        GRIDIMPORTA->definirCorLinha(r, cor);
-    }
+        GRIDIMPORTA->adicionarLinhas(linhas);
+        // The side and the date of the last line matched stay shown, as the match left them.
+        if (!extrato.empty()) {
+            const b::LinhaExtrato &ultima = extrato.back();
+            LBLTIPO_EXTRATO->setText(ultima.valor > Dinheiro() ? QStringLiteral("FATURA")
+                                                               : QStringLiteral("DUPLICATA"));
+            LBLDT_VCTO->setText(ultima.dataLida.isValid() ? ultima.dataLida.toString(QStringLiteral("yyyy-MM-dd"))
+                                                          : QString());
+        }
+        // The amount of the last line that has one, made positive.
+        for (auto l = extrato.rbegin(); l != extrato.rend(); ++l)
+            if (l->valor != Dinheiro()) {
+                LBLvVALOR->setText(l->valor > Dinheiro() ? l->valorTexto : valorRegional(-l->valor));
+                break;
+            }
+        LBLQTDE_EXTRATO->setText(QString::number(extrato.size()));
+        for (int r = 1; r < GRIDIMPORTA->linhas(); ++r) {
+            const QColor cor = GRIDIMPORTA->texto(r, 15) == u"SIM" ? QColor(0, 255, 0) : QColor(255, 192, 192);
+            GRIDIMPORTA->definirCorLinha(r, cor);
+        }
+        carregado = true;
+    });
+    if (!carregado)
+        return;
     LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(extrato.size())));
     LBLTOTALDEPOSITO->setText(e->depositos.formatar());
     LBLTOTALSAQUE->setText(e->saques.formatar());

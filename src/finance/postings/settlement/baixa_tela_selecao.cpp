@@ -8,6 +8,7 @@
 #include "core/text/decimal.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "finance/postings/settlement/baixa_dados.h"
@@ -148,7 +149,15 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTMARCAR_Click()
     m.vDesc = valorOpcional(TXTvDesc->text());
     m.vAcre = valorOpcional(LBLvACRE->text());
     m.vAjuste = valorOpcional(LBLvAjuste->text());
-    if (!ui::aceitar(b::marcarTitulo(m, sessao()), this))
+    db::Verificacao marcado;
+    try {
+        marcado = b::marcarTitulo(m, sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        // The title update and its work row have traps of their own.
+        ui::registrarFalhaDoPasso(*this, f);
+        return;
+    }
+    if (!ui::aceitar(marcado, this))
         return;
     recarregarSelecao(m.lado == Lado::Pagar);
     reiniciarEm(modo::AD_ITEM);
@@ -163,7 +172,12 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTDESMARCAR_Click()
     const auto nr = numero(l == Lado::Pagar ? LBLNR_DUPLICATA : LBLNR_FATURA);
     if (!nr)
         return;
-    b::desmarcarTitulo(l, *nr);
+    try {
+        b::desmarcarTitulo(l, *nr);
+    } catch (const db::FalhaDoPasso &f) {
+        ui::registrarFalhaDoPasso(*this, f);
+        return;
+    }
     recarregarSelecao(l == Lado::Pagar);
     if (prc() == b::prc::Boleto)
         CARREGAR_GRIDPDCIA();

@@ -6,6 +6,7 @@
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/contas_dados.h"
@@ -145,12 +146,22 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTSALVAR_Click()
     c.cheque = facilidade(OPTCADCHSIM, MSKDTICH, MSKDTFCH, TXTJRDCHE, TXTSERVCH, TXTLIMITECHEQUE);
     c.duplicata = facilidade(OPTDUPLISIM, MSKDTIDUPLI, MSKDTFDUPLI, TXTJRDUPLI, TXTSERVDUPLI, TXTLIMITEDUPLICATA);
     std::optional<db::Aviso> recusa;
-    guardar(proc::GRAVAR_FIN_CONTA, QStringLiteral("GRAVAR_FIN_CONTA"), [this, &c, &recusa] {
-        const db::ComAviso<qint32> r = GRAVAR_CONTA_MOVIMENTO(c);
-        recusa = r.aviso;
-        if (!recusa)
-            LBLcCTA = QString::number(r.valor);
+    std::optional<db::FalhaDoPasso> falhaDoDetalhe;
+    guardar(proc::GRAVAR_FIN_CONTA, QStringLiteral("GRAVAR_FIN_CONTA"), [this, &c, &recusa, &falhaDoDetalhe] {
+        try {
+            const db::ComAviso<qint32> r = GRAVAR_CONTA_MOVIMENTO(c);
+            recusa = r.aviso;
+            if (!recusa)
+                LBLcCTA = QString::number(r.valor);
+        } catch (const db::FalhaDoPasso &f) {
+            falhaDoDetalhe = f;
+        }
     });
+    if (falhaDoDetalhe) {
+        // Each detail writer has a trap of its own.
+        ui::registrarFalhaDoPasso(*this, *falhaDoDetalhe);
+        return;
+    }
     if (recusa) {
         ui::mostrarAviso(*recusa, this);
         return;

@@ -2,6 +2,7 @@
 
 #include "core/text/taxa.h"
 #include "core/ui/avisos.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -256,7 +257,15 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::BTSALVAR_Click()
     if (!consistir())
         return;
     const auto indice = texto::Taxa::doBrasil(TXTINDICE->text());
-    if (!ui::aceitar(GRAVAR_INDICE_MOEDA(LBLcMO->text().toInt(), *indice, sessao().CUS), this))
+    db::Verificacao v;
+    try {
+        v = GRAVAR_INDICE_MOEDA(LBLcMO->text().toInt(), *indice, sessao().CUS);
+    } catch (const db::FalhaDoPasso &f) {
+        // Each writer has a trap of its own.
+        ui::registrarFalhaDoPasso(*this, f);
+        return;
+    }
+    if (!ui::aceitar(v, this))
         return;
     reiniciarEm(modo::INICIAR);
 }

@@ -1,6 +1,7 @@
 #include "finance/registrations/currencies/moedas_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/gravacao.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
@@ -19,25 +20,45 @@ std::vector<MoedaListada> pesquisarMoedas(const QString &texto, texto::Casamento
     return moedas;
 }
 
-db::Verificacao GRAVAR_INDICE_MOEDA(qint32 cMO, texto::Taxa indice, qint32 cus)
-{
-    return db::emTransacao(QStringLiteral("ARVENTIS"),
-                           [&](db::Conexao &c) { return GRAVAR_INDICE_MOEDA(c, cMO, indice, cus); });
-}
+namespace {
 
-db::Verificacao GRAVAR_INDICE_MOEDA(db::Conexao &c, qint32 cMO, texto::Taxa indice, qint32 cus)
+// The currency screen, whose two writers record their failures under their own tags.
+constexpr qint32 kFormularioMoeda = 44;
+
+db::Verificacao gravarIndice(db::Conexao &t, db::PassoDaGravacao &passo, qint32 cMO, texto::Taxa indice, qint32 cus)
 {
-    return db::emTransacao(c, [&](db::Conexao &t) -> db::Verificacao {
-        if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("fin_moeda"), QStringLiteral("cMO"), cMO); !v)
-            return v;
+    passo.recomecar();
+    if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("fin_moeda"), QStringLiteral("cMO"), cMO); !v)
+        return v;
+    passo.em(13, QStringLiteral("GRAVAR_FIN_MOEDA"), [&] {
         t.executar(QStringLiteral("UPDATE fin_moeda SET INDICE = ? WHERE cMO = ? AND SIT_REG = 'E'"),
                    {indice.paraBanco(), cMO});
+    });
+    passo.em(14, QStringLiteral("GRAVAR_fin_moeda_COTACAO"), [&] {
         t.executar(QStringLiteral("INSERT INTO fin_moeda_COTACAO (cMO, DT_VAL, INDICE, CUS, DT_EM, HR_EM, SIT_REG) "
                                   "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
                    {cMO, db::dataBanco(), indice.paraBanco(), cus ? db::Valor(cus) : db::Valor::nulo(),
                     db::dataBanco(), db::horaBanco()});
-        return db::Verificacao::aceita();
     });
+    return db::Verificacao::aceita();
+}
+
+} // namespace
+
+db::Verificacao GRAVAR_INDICE_MOEDA(qint32 cMO, texto::Taxa indice, qint32 cus)
+{
+    db::PassoDaGravacao passo(kFormularioMoeda);
+    return passo.salvar([&] {
+        return db::emTransacao(QStringLiteral("ARVENTIS"),
+                               [&](db::Conexao &c) { return gravarIndice(c, passo, cMO, indice, cus); });
+    });
+}
+
+db::Verificacao GRAVAR_INDICE_MOEDA(db::Conexao &c, qint32 cMO, texto::Taxa indice, qint32 cus)
+{
+    db::PassoDaGravacao passo(kFormularioMoeda);
+    return passo.salvar(
+        [&] { return db::emTransacao(c, [&](db::Conexao &t) { return gravarIndice(t, passo, cMO, indice, cus); }); });
 }
 
 std::vector<BancoCentral> pesquisarBancosCentral(const QString &texto, texto::Casamento casamento)

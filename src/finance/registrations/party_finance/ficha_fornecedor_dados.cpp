@@ -1,6 +1,7 @@
 #include "finance/registrations/party_finance/ficha_fornecedor_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
@@ -13,6 +14,8 @@ namespace arv::cadastros {
 namespace {
 
 const QString kArventis = QStringLiteral("ARVENTIS");
+// The supplier finance record screen.
+constexpr qint32 kFormularioFornecedor = 211;
 
 db::Valor codigoOuNulo(const std::optional<qint32> &c)
 {
@@ -225,17 +228,24 @@ db::Verificacao gravarFichaFornecedor(qint32 crs, qint32 pse, const RegistroForn
 {
     const QString data = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
     const QString hora = db::horaBanco();
-    return db::emTransacao(kArventis, [&](db::Conexao &c) -> db::Verificacao {
-        if (!travarFornecedor(c, crs))
-            return fornecedorNaoLocalizado();
-        GRAVAR_SIS_RS_FORNECEDOR_FIN(c, crs, r, sessao, data, hora);
-        GRAVAR_SIS_RS_FORNECEDOR_FIN_AQUISICAO(c, crs, r, sessao, data, hora);
-        GRAVAR_SIS_RS_FORNECEDOR_FIN_SERVICO(c, crs, r, sessao, data, hora);
-        // The finance record moves the supplier on only from "awaiting its finance
-        // record"; a supplier already further on (840 "CADASTRO ATIVO") keeps its status.
-        if (const std::optional<qint32> sps = statusDoPasso(pse))
-            ATUALIZAR_STATUS_ARVENTIS(c, crs, *sps, SPS_FORNECEDOR_CADASTRO_FINANCEIRO);
-        return db::Verificacao::aceita();
+    // The two terms writers record their failures under their own tags.
+    db::PassoDaGravacao passo(kFormularioFornecedor);
+    return passo.salvar([&] {
+        return db::emTransacao(kArventis, [&](db::Conexao &c) -> db::Verificacao {
+            passo.recomecar();
+            if (!travarFornecedor(c, crs))
+                return fornecedorNaoLocalizado();
+            GRAVAR_SIS_RS_FORNECEDOR_FIN(c, crs, r, sessao, data, hora);
+            passo.em(21, QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_FIN_AQUISICAO"),
+                     [&] { GRAVAR_SIS_RS_FORNECEDOR_FIN_AQUISICAO(c, crs, r, sessao, data, hora); });
+            passo.em(22, QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_FIN_SERVICO"),
+                     [&] { GRAVAR_SIS_RS_FORNECEDOR_FIN_SERVICO(c, crs, r, sessao, data, hora); });
+            // The finance record moves the supplier on only from "awaiting its finance
+            // record"; a supplier already further on (840 "CADASTRO ATIVO") keeps its status.
+            if (const std::optional<qint32> sps = statusDoPasso(pse))
+                ATUALIZAR_STATUS_ARVENTIS(c, crs, *sps, SPS_FORNECEDOR_CADASTRO_FINANCEIRO);
+            return db::Verificacao::aceita();
+        });
     });
 }
 

@@ -4,6 +4,7 @@
 #include "checks/status_etapas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -505,7 +506,15 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BTSALVAR_Click()
         return;
     if (!modoEdicao() || !LBLCRS)
         return;
-    if (!ui::aceitar(gravarFichaFornecedor(*LBLCRS, PSE.value_or(0), registroDaTela(), sessao()), this))
+    db::Verificacao v;
+    try {
+        v = gravarFichaFornecedor(*LBLCRS, PSE.value_or(0), registroDaTela(), sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        // Each terms writer has a trap of its own.
+        ui::registrarFalhaDoPasso(*this, f);
+        return;
+    }
+    if (!ui::aceitar(v, this))
         return;
     reiniciarEm(ui::modo::INICIAR);
 }

@@ -1,6 +1,7 @@
 #include "finance/registrations/settlement_parties/cadastro_acerto.h"
 
 #include "core/db/conexao.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/unidade_trabalho.h"
 
 namespace arv::cadastros {
@@ -63,30 +64,48 @@ QString tipoRsDoTipo(const QString &tipo)
     return tipo;
 }
 
+namespace {
+
+// The settlement-party register, whose party-link writers record their failures
+// under their own tags.
+constexpr qint32 kFormularioAcerto = 41;
+
+qint32 gravarAcerto(db::Conexao &t, db::PassoDaGravacao &passo, const EntradaAcerto &e)
+{
+    passo.recomecar();
+    // The database numbers the code: workstations saving at once neither
+    // share a code nor wait for each other.
+    t.executar(QStringLiteral("INSERT INTO FIN_AF_CADACERTO (RAZAO_SOCIAL, TIPO_RS, ESPECIE_RS, CRS, DT_EM, "
+                              "SIT_AF) VALUES (?, ?, ?, ?, ?, 'E')"),
+               {e.razaoSocial, tipoRsDoTipo(e.tipo), e.tipo.isEmpty() ? db::Valor::nulo() : db::Valor(e.tipo),
+                e.crs ? db::Valor(*e.crs) : db::Valor::nulo(),
+                e.data.isValid() ? db::Valor(e.data.toString(QStringLiteral("yyyy-MM-dd"))) : db::Valor::nulo()});
+    const qint32 caf = static_cast<qint32>(t.ultimoId());
+    if (e.vinculos.cliente && e.cliente)
+        passo.em(7, QStringLiteral("GRAVAR_CLIENTE"),
+                 [&] { vincular(t, QStringLiteral("CLIENTE"), QStringLiteral("CRS"), *e.cliente, caf); });
+    if (e.vinculos.fornecedor && e.fornecedor)
+        passo.em(8, QStringLiteral("GRAVAR_FORNECEDOR"),
+                 [&] { vincular(t, QStringLiteral("FORNECEDOR"), QStringLiteral("CRS"), *e.fornecedor, caf); });
+    if (e.vinculos.funcionario && e.funcionario)
+        passo.em(9, QStringLiteral("GRAVAR_FUNCIONARIO"),
+                 [&] { vincular(t, QStringLiteral("SIS_FUNCIONARIO"), QStringLiteral("CF"), *e.funcionario, caf); });
+    return caf;
+}
+
+} // namespace
+
 qint32 GRAVAR_FIN_AF_CADACERTO(const EntradaAcerto &e)
 {
-    return db::emTransacao(kArventis, [&](db::Conexao &c) { return GRAVAR_FIN_AF_CADACERTO(c, e); });
+    db::PassoDaGravacao passo(kFormularioAcerto);
+    return passo.salvar(
+        [&] { return db::emTransacao(kArventis, [&](db::Conexao &c) { return gravarAcerto(c, passo, e); }); });
 }
 
 qint32 GRAVAR_FIN_AF_CADACERTO(db::Conexao &c, const EntradaAcerto &e)
 {
-    return db::emTransacao(c, [&](db::Conexao &t) {
-        // The database numbers the code: workstations saving at once neither
-        // share a code nor wait for each other.
-        t.executar(QStringLiteral("INSERT INTO FIN_AF_CADACERTO (RAZAO_SOCIAL, TIPO_RS, ESPECIE_RS, CRS, DT_EM, "
-                                  "SIT_AF) VALUES (?, ?, ?, ?, ?, 'E')"),
-                   {e.razaoSocial, tipoRsDoTipo(e.tipo), e.tipo.isEmpty() ? db::Valor::nulo() : db::Valor(e.tipo),
-                    e.crs ? db::Valor(*e.crs) : db::Valor::nulo(),
-                    e.data.isValid() ? db::Valor(e.data.toString(QStringLiteral("yyyy-MM-dd"))) : db::Valor::nulo()});
-        const qint32 caf = static_cast<qint32>(t.ultimoId());
-        if (e.vinculos.cliente && e.cliente)
-            vincular(t, QStringLiteral("CLIENTE"), QStringLiteral("CRS"), *e.cliente, caf);
-        if (e.vinculos.fornecedor && e.fornecedor)
-            vincular(t, QStringLiteral("FORNECEDOR"), QStringLiteral("CRS"), *e.fornecedor, caf);
-        if (e.vinculos.funcionario && e.funcionario)
-            vincular(t, QStringLiteral("SIS_FUNCIONARIO"), QStringLiteral("CF"), *e.funcionario, caf);
-        return caf;
-    });
+    db::PassoDaGravacao passo(kFormularioAcerto);
+    return passo.salvar([&] { return db::emTransacao(c, [&](db::Conexao &t) { return gravarAcerto(t, passo, e); }); });
 }
 
 std::vector<Parte> clientesAcerto()

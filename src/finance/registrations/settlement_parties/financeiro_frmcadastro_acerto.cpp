@@ -2,6 +2,7 @@
 
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
@@ -244,8 +245,19 @@ void FINANCEIRO_FRMCADASTRO_ACERTO::BTSALVAR_Click()
     e.cliente = codigoEscolhido(CMBRAZAOSOCIAL);
     e.fornecedor = codigoEscolhido(CMBFORNECEDOR);
     e.funcionario = codigoEscolhido(CMBFUNCIONARIO);
-    guardar(proc::GRAVAR_FIN_AF_CADACERTO, QStringLiteral("GRAVAR_FIN_AF_CADACERTO"),
-            [&] { CAF = GRAVAR_FIN_AF_CADACERTO(e); });
+    std::optional<db::FalhaDoPasso> falhaDoVinculo;
+    guardar(proc::GRAVAR_FIN_AF_CADACERTO, QStringLiteral("GRAVAR_FIN_AF_CADACERTO"), [&] {
+        try {
+            CAF = GRAVAR_FIN_AF_CADACERTO(e);
+        } catch (const db::FalhaDoPasso &f) {
+            falhaDoVinculo = f;
+        }
+    });
+    if (falhaDoVinculo) {
+        // Each party link has a trap of its own.
+        ui::registrarFalhaDoPasso(*this, *falhaDoVinculo);
+        return;
+    }
     reiniciarEm(modo::INICIAR);
 }
 

@@ -6,6 +6,7 @@
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
@@ -219,7 +220,14 @@ void FINANCEIRO_FRMCAIXA_INTERNO::fechar()
     pedido.nomeConta = conta ? conta->nomeConta : QString();
     pedido.esperado = apuracao.esperado;
     pedido.contado = apuracao.contado;
-    const Fechamento r = fecharCaixa(pedido, sessao());
+    Fechamento r;
+    try {
+        r = fecharCaixa(pedido, sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        // Each writer of the close has a trap of its own.
+        ui::registrarFalhaDoPasso(*this, f);
+        return;
+    }
     if (!r.gravado) {
         ui::mostrarAviso(r.aviso, this);
         mostrarSessaoOuReiniciar();

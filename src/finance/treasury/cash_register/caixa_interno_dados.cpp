@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
 #include "core/db/erro_banco.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
@@ -12,9 +13,11 @@
 #include "finance/ledger/cheque_captura_dados.h"
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/motor.h"
+#include "finance/ledger/nomes_escritores.h"
 #include "finance/ledger/valores.h"
 
 #include <algorithm>
+#include <map>
 
 namespace arv::tesouraria {
 
@@ -533,83 +536,116 @@ void gravarFaltaComoAntiga(db::Conexao &c, qint32 NR_DESPESA, const PedidoFecham
 
 } // namespace
 
+namespace {
+
+// The cash register screen, and the tags and names under which the close's
+// writers record a failure.
+constexpr qint32 kFormularioCaixa = 45;
+
+std::map<lancamentos::Escritor, lancamentos::NomeDoEscritor> nomesDoFechamento()
+{
+    using lancamentos::Escritor;
+    auto n = [](const char *etiqueta, const char *nome) {
+        return lancamentos::NomeDoEscritor{QString::fromLatin1(etiqueta), QString::fromLatin1(nome)};
+    };
+    return {
+        {Escritor::Receita, n("F-0045-00043", "GRAVAR_FIN_RECEITA")},
+        {Escritor::Fatura, n("F-0045-00044", "GRAVAR_FIN_RECEITA_FATURA")},
+        {Escritor::Despesa, n("F-0045-00045", "GRAVAR_FIN_DESPESA")},
+        {Escritor::Duplicata, n("F-0045-00046", "GRAVAR_FIN_DESPESA_DUPLICATA")},
+        {Escritor::Deposito, n("F-0045-00070", "GRAVAR_FIN_CONTA_MOVE_DEPOSITO")},
+        {Escritor::Saque, n("F-0045-00072", "GRAVAR_FIN_CONTA_MOVE_SAQUE")},
+        {Escritor::Baixa, n("F-0045-00055", "GRAVAR_fin_conta_opcx_baixa")},
+        {Escritor::TituloDaBaixa, n("F-0045-00062", "GRAVAR_fin_conta_opcx_baixa_ARQDADOS")},
+    };
+}
+
+} // namespace
+
 Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
 {
     Fechamento f;
+    db::PassoDaGravacao passo(kFormularioCaixa);
+    const lancamentos::NomesDosEscritores nomes(passo, nomesDoFechamento());
     try {
-        db::executarEmTransacao(QStringLiteral("ARVENTIS"), [&](db::Conexao &c) {
-            f = Fechamento{};
-            travarSessaoAberta(c, p.NR_OPCX);
-            std::optional<qint32> IDcaixa;
-            const PorEspecie abertura = lerAbertura(c, p.NR_OPCX, &IDcaixa);
-            const SaldoSessao saldo = somarSessao(abertura, lerMovimentos(c, p.NR_OPCX, p.cCTA));
-            // What was counted is checked against what the drawer must hold now.
-            if (!(saldo.esperado() == p.esperado))
-                throw Recusa{aviso(QStringLiteral("O MOVIMENTO DO CAIXA FOI ALTERADO DEPOIS DA CONTAGEM, "
-                                                  "CONFIRA OS VALORES E SALVE NOVAMENTE !"))};
-            const Apuracao apuracao{saldo.esperado(), p.contado};
-            f.diferenca = apuracao.diferenca();
+        passo.salvar([&] {
+            db::executarEmTransacao(QStringLiteral("ARVENTIS"), [&](db::Conexao &c) {
+                passo.recomecar();
+                f = Fechamento{};
+                travarSessaoAberta(c, p.NR_OPCX);
+                std::optional<qint32> IDcaixa;
+                const PorEspecie abertura = lerAbertura(c, p.NR_OPCX, &IDcaixa);
+                const SaldoSessao saldo = somarSessao(abertura, lerMovimentos(c, p.NR_OPCX, p.cCTA));
+                // What was counted is checked against what the drawer must hold now.
+                if (!(saldo.esperado() == p.esperado))
+                    throw Recusa{aviso(QStringLiteral("O MOVIMENTO DO CAIXA FOI ALTERADO DEPOIS DA CONTAGEM, "
+                                                      "CONFIRA OS VALORES E SALVE NOVAMENTE !"))};
+                const Apuracao apuracao{saldo.esperado(), p.contado};
+                f.diferenca = apuracao.diferenca();
 
-            if (f.diferenca != Dinheiro()) {
-                const bool sobra = f.diferenca > Dinheiro();
-                lancamentos::Lancamento l;
-                l.natureza = sobra ? lancamentos::Natureza::Receita : lancamentos::Natureza::Despesa;
-                l.PSE = kPassoFechamento;
-                l.IDtRS = kTipoParteEmpresa;
-                l.CRS = s.cRSS;
-                l.razaoSocial = s.empresa;
-                l.CCSP = kEstatisticaDiferenca;
-                l.cMO = kMoedaPadrao;
-                l.CFMO = texto::Taxa::deInteiro(1);
-                // The side tells the sign; the amount is stored as it is.
-                l.valor = sobra ? f.diferenca : -f.diferenca;
-                l.tOPFI = kTipoAVista;
-                l.fOPFI = kFormaAVista;
-                l.OPFI = kOperacaoDinheiro;
-                l.TPAR = 1;
-                l.cCTA = p.cCTA;
-                l.nomeConta = p.nomeConta;
-                l.documento = kDocumentoDiferenca;
-                // A surplus is filed under the order control, as every receivable of the register is.
-                if (sobra)
-                    l.CTRLE = QStringLiteral("PEDIDO");
-                l.dataLancamento = s.data;
-                l.vencimento = s.data;
-                l.pagamento = s.data;
-                l.pagarAgora = true;
-                l.NR_OPCXCaixa = p.NR_OPCX;
-                // A shortage is paid as it is posted: its bill is closed from the start.
-                if (!sobra)
-                    l.SIT_DUPLI = QStringLiteral("F");
-                const lancamentos::Conclusao r = lancamentos::concluir(c, l, s);
-                if (!r.gravada)
-                    throw Recusa{r.aviso.value_or(aviso(QStringLiteral("A DIFERENÇA DO CAIXA NÃO FOI LANÇADA !")))};
-                f.lancamento = r.numero;
-                if (!sobra)
-                    gravarFaltaComoAntiga(c, r.numero, p, s);
-                // A drawer's surplus covers no sale: its pre-invoice gets no sale link.
-                if (sobra)
-                    lancamentos::GRAVAR_FIN_RECEITA_RELFAT(
-                        c, {r.numero, kEstatisticaDiferenca, s.data, f.diferenca, r.SPS}, s);
-                if (!r.titulos.empty()) {
-                    f.titulo = r.titulos.front().numero;
-                    f.nBAIXA = r.titulos.front().nBAIXA;
+                if (f.diferenca != Dinheiro()) {
+                    const bool sobra = f.diferenca > Dinheiro();
+                    lancamentos::Lancamento l;
+                    l.natureza = sobra ? lancamentos::Natureza::Receita : lancamentos::Natureza::Despesa;
+                    l.PSE = kPassoFechamento;
+                    l.IDtRS = kTipoParteEmpresa;
+                    l.CRS = s.cRSS;
+                    l.razaoSocial = s.empresa;
+                    l.CCSP = kEstatisticaDiferenca;
+                    l.cMO = kMoedaPadrao;
+                    l.CFMO = texto::Taxa::deInteiro(1);
+                    // The side tells the sign; the amount is stored as it is.
+                    l.valor = sobra ? f.diferenca : -f.diferenca;
+                    l.tOPFI = kTipoAVista;
+                    l.fOPFI = kFormaAVista;
+                    l.OPFI = kOperacaoDinheiro;
+                    l.TPAR = 1;
+                    l.cCTA = p.cCTA;
+                    l.nomeConta = p.nomeConta;
+                    l.documento = kDocumentoDiferenca;
+                    // A surplus is filed under the order control, as every receivable of the register is.
+                    if (sobra)
+                        l.CTRLE = QStringLiteral("PEDIDO");
+                    l.dataLancamento = s.data;
+                    l.vencimento = s.data;
+                    l.pagamento = s.data;
+                    l.pagarAgora = true;
+                    l.NR_OPCXCaixa = p.NR_OPCX;
+                    // A shortage is paid as it is posted: its bill is closed from the start.
+                    if (!sobra)
+                        l.SIT_DUPLI = QStringLiteral("F");
+                    const lancamentos::Conclusao r = lancamentos::concluir(c, l, s);
+                    if (!r.gravada)
+                        throw Recusa{r.aviso.value_or(aviso(QStringLiteral("A DIFERENÇA DO CAIXA NÃO FOI LANÇADA !")))};
+                    f.lancamento = r.numero;
+                    if (!sobra)
+                        gravarFaltaComoAntiga(c, r.numero, p, s);
+                    // A drawer's surplus covers no sale: its pre-invoice gets no sale link.
+                    if (sobra)
+                        passo.em(QStringLiteral("F-0045-00068"), QStringLiteral("GRAVAR_FIN_RECEITA_RELFAT"), [&] {
+                            lancamentos::GRAVAR_FIN_RECEITA_RELFAT(
+                                c, {r.numero, kEstatisticaDiferenca, s.data, f.diferenca, r.SPS}, s);
+                        });
+                    if (!r.titulos.empty()) {
+                        f.titulo = r.titulos.front().numero;
+                        f.nBAIXA = r.titulos.front().nBAIXA;
+                    }
                 }
-            }
 
-            c.executar(QStringLiteral("UPDATE fin_conta_opcx SET SPS = 779 WHERE NR_OPCX = ?"), {p.NR_OPCX});
-            const QDateTime agora = db::agora();
-            c.executar(QStringLiteral("UPDATE FIN_CONTA_OPCX_CAIXA SET FCHTO = ?, FCHTODH = ?, FCHTOCH = ?, FCHTOCC = ?, "
-                                      "FCHTOVALE = ?, DT_FIM = ?, HR_FIM = ? WHERE NR_OPCX = ? AND SIT_REG = 'E'"),
-                       {v::dinheiro(saldo.esperado().total()), v::dinheiro(p.contado[Especie::Dinheiro]),
-                        v::dinheiro(p.contado[Especie::Cheque]), v::dinheiro(p.contado[Especie::Cartao]),
-                        v::dinheiro(p.contado[Especie::Vale]), agora.date().toString(QStringLiteral("yyyy-MM-dd")),
-                        agora.time().toString(QStringLiteral("HH:mm:ss")), p.NR_OPCX});
-            if (IDcaixa)
-                c.executar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 781 WHERE IDcaixa = ? AND SPS = 780 "
-                                          "AND SIT_REG = 'E'"),
-                           {*IDcaixa});
-            f.gravado = true;
+                c.executar(QStringLiteral("UPDATE fin_conta_opcx SET SPS = 779 WHERE NR_OPCX = ?"), {p.NR_OPCX});
+                const QDateTime agora = db::agora();
+                c.executar(QStringLiteral("UPDATE FIN_CONTA_OPCX_CAIXA SET FCHTO = ?, FCHTODH = ?, FCHTOCH = ?, FCHTOCC = ?, "
+                                          "FCHTOVALE = ?, DT_FIM = ?, HR_FIM = ? WHERE NR_OPCX = ? AND SIT_REG = 'E'"),
+                           {v::dinheiro(saldo.esperado().total()), v::dinheiro(p.contado[Especie::Dinheiro]),
+                            v::dinheiro(p.contado[Especie::Cheque]), v::dinheiro(p.contado[Especie::Cartao]),
+                            v::dinheiro(p.contado[Especie::Vale]), agora.date().toString(QStringLiteral("yyyy-MM-dd")),
+                            agora.time().toString(QStringLiteral("HH:mm:ss")), p.NR_OPCX});
+                if (IDcaixa)
+                    c.executar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 781 WHERE IDcaixa = ? AND SPS = 780 "
+                                              "AND SIT_REG = 'E'"),
+                               {*IDcaixa});
+                f.gravado = true;
+            });
         });
     } catch (const Recusa &r) {
         f = Fechamento{};

@@ -292,6 +292,25 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLAGENCIA->text(), QStringLiteral("0001-9"));
     }
 
+    // A failure while the lines are matched against the titles is the load's own,
+    // recorded under its tag and name; the application ends.
+    void falhaDaCargaDoExtrato()
+    {
+        limparRegistroErros();
+        struct Esquecer {
+            ~Esquecer() { Servicos::atual().limpar(); }
+        } esquecer;
+        rodar(QStringLiteral("RENAME TABLE FIN_RECEITA_FATURA TO tst_fatura_fora"));
+        importarExtrato("25/01/2024;DEPOSITO;200,50\n");
+        rodar(QStringLiteral("RENAME TABLE tst_fatura_fora TO FIN_RECEITA_FATURA"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0063-00039"), QStringLiteral("CARREGAR_GRIDDIMPORTA")}));
+        QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 0);
+    }
+
     void extratoImportadoEConciliado()
     {
         importarExtrato("25/01/2024;DEPOSITO;200,50\r\n\n25/01/2024;PAGAMENTO;-9,99");

@@ -1,4 +1,5 @@
 // Cash registers, cashiers, currencies and the bank list.
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -548,6 +549,50 @@ private Q_SLOTS:
         clicarLinha(t->GRIDCADASTRO, 1);
         QCOMPARE(t->LBLMOEDA_ORIGINAL->text(), QStringLiteral("REAL"));
         QVERIFY(!alterar->isVisible());
+    }
+
+    // A failing writer of the index save is recorded under its own tag and name;
+    // the save rolls back whole and the application ends.
+    void moedaFalhaDoEscritor_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("moeda") << "fin_moeda" << "UPDATE" << "F-0044-00013" << "GRAVAR_FIN_MOEDA";
+        QTest::newRow("historico") << "fin_moeda_COTACAO" << "INSERT" << "F-0044-00014"
+                                   << "GRAVAR_fin_moeda_COTACAO";
+    }
+    void moedaFalhaDoEscritor()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_MOEDA>(sessaoTeste(), QStringLiteral("REAL"));
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("ALTERAR INDICE DA MOEDA"));
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("eu"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        clicarLinha(t->GRIDCADASTRO, 1);
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        t->TXTINDICE->clear();
+        QTest::keyClicks(t->TXTINDICE, QStringLiteral("6,1234"));
+        QTest::keyClick(t->TXTINDICE, Qt::Key_Return);
+        const QString antes = valor(QStringLiteral("SELECT INDICE FROM fin_moeda WHERE cMO = 3"));
+        teste::limparRegistroErros();
+        {
+            const teste::FalhaNaTabela falha(QStringLiteral("arventis"), tabela, evento);
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        }
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), tag);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        QCOMPARE(valor(QStringLiteral("SELECT INDICE FROM fin_moeda WHERE cMO = 3")), antes);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_moeda_COTACAO")), QStringLiteral("0"));
     }
 
     void buscaBancoComeco()

@@ -1,9 +1,11 @@
 // Movement accounts: rows written per type, change, delete, close, CONSISTE, the
 // checks on leaving a box, the holder display and the screen driven by its widgets.
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/gravacao.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
@@ -25,6 +27,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#include <optional>
 
 using namespace arv;
 using arv::teste::clicarLinha;
@@ -593,6 +596,91 @@ private Q_SLOTS:
         QVERIFY(!tela.TABCONTA->isTabEnabled(1));
         QCOMPARE(tela.TABCONTA->isTabEnabled(0), tipo == u"1");
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // A detail writer that fails names itself, so that the screen records the
+    // failure under its tag; the account's own row is the save's (none named).
+    // Nothing of the save stays.
+    void falhaDoEscritor_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<int>("procedimento"); // 0: the account row, no step of its own
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("conta") << "1" << "FIN_CONTA" << 0 << QString();
+        QTest::newRow("bancaria") << "1" << "FIN_CONTA_CTACC_BANCARIA" << 18 << "GRAVAR_FIN_CONTA_CTACC_BANCARIA";
+        QTest::newRow("duplicata") << "1" << "FIN_CONTA_CTACC_DESC_DUPLICATA" << 19
+                                   << "GRAVAR_FIN_CONTA_CTACC_DESC_DUPLICATA";
+        QTest::newRow("cheque") << "1" << "FIN_CONTA_CTACC_DESC_CHEQUE" << 20 << "GRAVAR_FIN_CONTA_CTACC_DESC_CHEQUE";
+        QTest::newRow("poupanca") << "2" << "FIN_CONTA_CTACC_BANCARIA_POUPANCA" << 61
+                                  << "GRAVAR_FIN_CONTA_CTACC_BANCARIA_POUPANCA";
+        QTest::newRow("bancaria da poupanca") << "2" << "FIN_CONTA_CTACC_BANCARIA" << 18
+                                              << "GRAVAR_FIN_CONTA_CTACC_BANCARIA";
+    }
+    void falhaDoEscritor()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, tabela);
+        QFETCH(int, procedimento);
+        QFETCH(QString, nome);
+        ContaMovimento c = novaConta(tipo);
+        c.duplicata.contratada = true;
+        c.cheque.contratada = true;
+        std::optional<db::FalhaDoPasso> falha;
+        bool outra = false;
+        {
+            const teste::FalhaNaTabela gatilho(QStringLiteral("arventis"), tabela, QStringLiteral("INSERT"));
+            try {
+                GRAVAR_CONTA_MOVIMENTO(c);
+            } catch (const db::FalhaDoPasso &f) {
+                falha = f;
+            } catch (const db::ErroBanco &e) {
+                outra = e.mensagem().contains(QStringLiteral("falha de teste"));
+            }
+        }
+        if (procedimento == 0) {
+            QVERIFY(outra);
+            QVERIFY(!falha);
+        } else {
+            QVERIFY(falha);
+            QCOMPARE(falha->formulario, 43);
+            QCOMPARE(falha->procedimento, procedimento);
+            QCOMPARE(falha->nome, nome);
+            QVERIFY(falha->mensagem().contains(QStringLiteral("falha de teste")));
+        }
+        for (const QString &t : kTabelas)
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + t), QStringLiteral("0"));
+    }
+
+    // The screen records a detail writer's failure under the writer's tag and ends.
+    void falhaDoEscritorNaTela()
+    {
+        rodar(kPartes);
+        ContaMovimento c = novaConta(QStringLiteral("2"));
+        c.cRS = QStringLiteral("501");
+        c.cBCO = QStringLiteral("601");
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(c).valor;
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.PSE = 4032;
+        tela.LBLcCTA = QString::number(chave);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        tela.botao(ui::Tela::Botao::BtAlterar)->click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("ALTERAR"));
+        teste::limparRegistroErros();
+        {
+            const teste::FalhaNaTabela gatilho(QStringLiteral("arventis"), QStringLiteral("FIN_CONTA_CTACC_BANCARIA_POUPANCA"),
+                                               QStringLiteral("UPDATE"));
+            tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        }
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), QStringLiteral("F-0043-00061"));
+        QCOMPARE(r.primeira().texto(u"ERRO"), QStringLiteral("GRAVAR_FIN_CONTA_CTACC_BANCARIA_POUPANCA"));
+        QCOMPARE(valor(QStringLiteral("SELECT DIA FROM FIN_CONTA_CTACC_BANCARIA_POUPANCA WHERE cCTA = ?"), {chave}),
+                 QStringLiteral("31"));
     }
 
     // The window opens at the top left corner at 12000 by 9000 twips, and what

@@ -8,6 +8,7 @@
 #include "parties/pesquisa_partes.h"
 
 #include "tela_teste.h"
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "pesquisa_teste.h"
 
@@ -268,6 +269,52 @@ private Q_SLOTS:
                  qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
         QCOMPARE(valor(QStringLiteral("SELECT PAFCF FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 210")), QStringLiteral("R"));
         QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 210")), depois);
+    }
+
+    // A terms writer that fails is recorded under its own tag and name; the save
+    // rolls back whole and the application ends.
+    void falhaDoEscritor_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("compra") << "SIS_RS_FORNECEDOR_FIN_AQUISICAO" << "F-0211-00021"
+                                << "GRAVAR_SIS_RS_FORNECEDOR_FIN_AQUISICAO";
+        QTest::newRow("servico") << "SIS_RS_FORNECEDOR_FIN_SERVICO" << "F-0211-00022"
+                                 << "GRAVAR_SIS_RS_FORNECEDOR_FIN_SERVICO";
+    }
+    void falhaDoEscritor()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
+        executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 210;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 210;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = 210;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_SERVICO WHERE CRS = 210;"
+                                "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) "
+                                "VALUES (210, 'FORN 210', 4, 3, 'J', '10', 835, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, SIT_REG) VALUES (210, 'A', 'N', 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN_AQUISICAO (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+                                "VALUES (210, 3, 30, 2, 1, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN_SERVICO (CRS, OPFI, fOPFI, TPAR, SIT_REG) "
+                                "VALUES (210, 14, 20, 1, 'E');"));
+        auto t = abrirComFornecedor(kManter, 210);
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        escolher(t->CMBPOSICAOCREDITO, QStringLiteral("REPROVADO"));
+        teste::limparRegistroErros();
+        Servicos::atual().encerramento.limpar();
+        {
+            const teste::FalhaNaTabela falha(QStringLiteral("arventis"), tabela, QStringLiteral("INSERT"));
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        }
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), tag);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        QCOMPARE(valor(QStringLiteral("SELECT PAFCF FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 210")), QStringLiteral("A"));
+        Servicos::atual().encerramento.limpar();
     }
 
     // "&Excluir" marks both terms rows deleted; a later save makes them live again with

@@ -4,6 +4,7 @@
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -126,6 +127,58 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CAF FROM CLIENTE WHERE CRS = 12")), QStringLiteral("58"));
         QCOMPARE(valor(QStringLiteral("SELECT CAF FROM FORNECEDOR WHERE CRS = 22")), QStringLiteral("58"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(CAF) FROM CLIENTE")), QStringLiteral("1"));
+    }
+
+    // A writer that fails is recorded under its own tag and name; the save rolls
+    // back whole (no register row, no link) and the application ends.
+    void falhaDoEscritor_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("registro") << "CLIENTE/FORNECEDOR" << "FIN_AF_CADACERTO" << "INSERT" << "F-0041-00006"
+                                  << "GRAVAR_FIN_AF_CADACERTO";
+        QTest::newRow("cliente") << "CLIENTE/FORNECEDOR" << "CLIENTE" << "UPDATE" << "F-0041-00007"
+                                 << "GRAVAR_CLIENTE";
+        QTest::newRow("fornecedor") << "CLIENTE/FORNECEDOR" << "FORNECEDOR" << "UPDATE" << "F-0041-00008"
+                                    << "GRAVAR_FORNECEDOR";
+        QTest::newRow("funcionario") << "FUNCIONARIO" << "SIS_FUNCIONARIO" << "UPDATE" << "F-0041-00009"
+                                     << "GRAVAR_FUNCIONARIO";
+    }
+    void falhaDoEscritor()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
+        auto t = abrir();
+        escolher(t->CMBOPCAO, opcao);
+        if (opcao == u"FUNCIONARIO") {
+            escolher(t->CMBFUNCIONARIO, QStringLiteral("ANA LIMA"));
+        } else {
+            escolher(t->CMBTIPOCLI, QStringLiteral("CLIENTE"));
+            escolher(t->CMBTIPOCLIENTE, QStringLiteral("REVENDA"));
+            escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MERCADO SUL"));
+            escolher(t->CMBTIPOFORNECEDOR, QStringLiteral("SERVIÇO"));
+            escolher(t->CMBFORNECEDOR, QStringLiteral("LIMPEZA JA"));
+        }
+        teste::limparRegistroErros();
+        {
+            const teste::FalhaNaTabela falha(QStringLiteral("arventis"), tabela, evento);
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        }
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), tag);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_CADACERTO")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(CAF) FROM CLIENTE")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(CAF) FROM FORNECEDOR")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(CAF) FROM SIS_FUNCIONARIO")), QStringLiteral("0"));
     }
 
     // What each mode shows: the start shows the action frame and the empty grid;

@@ -4,16 +4,19 @@
 // the session moved after the count or was closed already, the tickets reset only
 // when no other session is open, one row per movement in the sums, and the pick-up
 // of the older cash box.
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
 #include "fixture_caixa.h"
 
+#include "core/db/falha_passo.h"
 #include "core/text/datas.h"
 #include "finance/ledger/caixa_central_dados.h"
 #include "finance/treasury/cash_register/caixa_interno_dados.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 using namespace arv;
@@ -404,6 +407,62 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM venda_comanda")), QStringLiteral("0"));
         rodar(QStringLiteral("INSERT INTO venda_comanda (SIT_REG) VALUES ('E')"));
         QCOMPARE(valor(QStringLiteral("SELECT MAX(NR_COMANDA) FROM venda_comanda")), QStringLiteral("1"));
+    }
+
+    // A writer of the close that fails comes out under the register's own tag and
+    // name for it; nothing of the close stays.
+    void falhaDoEscritorNoFechamento_data()
+    {
+        QTest::addColumn<QString>("contado");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("receita") << "492,50" << "FIN_RECEITA" << "F-0045-00043" << "GRAVAR_FIN_RECEITA";
+        QTest::newRow("fatura") << "492,50" << "FIN_RECEITA_FATURA" << "F-0045-00044" << "GRAVAR_FIN_RECEITA_FATURA";
+        QTest::newRow("pre-fatura") << "492,50" << "FIN_RECEITA_RELFAT" << "F-0045-00068"
+                                    << "GRAVAR_FIN_RECEITA_RELFAT";
+        QTest::newRow("recebimento") << "492,50" << "FIN_CONTA_MOVE_DEPO" << "F-0045-00070"
+                                     << "GRAVAR_FIN_CONTA_MOVE_DEPOSITO";
+        QTest::newRow("baixa") << "492,50" << "fin_conta_opcx_baixa" << "F-0045-00055"
+                               << "GRAVAR_fin_conta_opcx_baixa";
+        QTest::newRow("titulo da baixa") << "492,50" << "fin_conta_opcx_baixa_ARQDADOS" << "F-0045-00062"
+                                         << "GRAVAR_fin_conta_opcx_baixa_ARQDADOS";
+        QTest::newRow("despesa") << "467,50" << "FIN_DESPESA" << "F-0045-00045" << "GRAVAR_FIN_DESPESA";
+        QTest::newRow("duplicata") << "467,50" << "FIN_DESPESA_DUPLICATA" << "F-0045-00046"
+                                   << "GRAVAR_FIN_DESPESA_DUPLICATA";
+        QTest::newRow("pagamento") << "467,50" << "FIN_CONTA_MOVE_SAQUE" << "F-0045-00072"
+                                   << "GRAVAR_FIN_CONTA_MOVE_SAQUE";
+    }
+    void falhaDoEscritorNoFechamento()
+    {
+        QFETCH(QString, contado);
+        QFETCH(QString, tabela);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
+        const qint32 nr = abrir(PorEspecie(reais("100,00"), Dinheiro(), Dinheiro(), Dinheiro()));
+        entrar(nr, Especie::Dinheiro, "380,00");
+        PedidoFechamento p;
+        p.NR_OPCX = nr;
+        p.cCTA = kConta;
+        p.nomeConta = QStringLiteral("CAIXA LOJA");
+        p.esperado = saldoDe(nr).esperado();
+        p.contado = PorEspecie(*Dinheiro::doBrasil(contado), Dinheiro(), Dinheiro(), Dinheiro());
+        std::optional<db::FalhaDoPasso> falha;
+        {
+            const teste::FalhaNaTabela gatilho(QStringLiteral("arventis"), tabela, QStringLiteral("INSERT"));
+            try {
+                fecharCaixa(p, sessao());
+            } catch (const db::FalhaDoPasso &f) {
+                falha = f;
+            } catch (const db::ErroBanco &) {
+            }
+        }
+        QVERIFY(falha);
+        QCOMPARE(falha->etiqueta, tag);
+        QCOMPARE(falha->nome, nome);
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM fin_conta_opcx WHERE NR_OPCX = ?"), {nr}), QStringLiteral("778"));
+        QCOMPARE(valor(QStringLiteral("SELECT (SELECT COUNT(*) FROM fin_receita) + (SELECT COUNT(*) FROM fin_despesa)")),
+                 QStringLiteral("0"));
     }
 
     void fechamentoRecusado()
