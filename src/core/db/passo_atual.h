@@ -15,16 +15,24 @@ namespace arv::db {
 // that carries another form's tag has it written out.
 struct PassoAtual {
     int procedimento = 0;
-    const char *nome = nullptr;
-    const char *etiqueta = nullptr;
+    QString nome;
+    QString etiqueta;
 };
 
 // Marks one writer's step while it runs. A failure leaving the writer keeps the
 // mark for the caller; a writer that returns gives back the step it was called in.
 class NoPasso {
 public:
-    NoPasso(PassoAtual &atual, int procedimento, const char *nome) : NoPasso(atual, {procedimento, nome, nullptr}) {}
-    NoPasso(PassoAtual &atual, const char *etiqueta, const char *nome) : NoPasso(atual, {0, nome, etiqueta}) {}
+    NoPasso(PassoAtual &atual, int procedimento, const char *nome)
+        : NoPasso(atual, {procedimento, QString::fromLatin1(nome), QString()})
+    {
+    }
+    NoPasso(PassoAtual &atual, const char *etiqueta, const char *nome)
+        : NoPasso(atual, {0, QString::fromLatin1(nome), QString::fromLatin1(etiqueta)})
+    {
+    }
+    NoPasso(PassoAtual &atual, int procedimento, const QString &nome) : NoPasso(atual, {procedimento, nome, QString()}) {}
+    NoPasso(PassoAtual &atual, const QString &etiqueta, const QString &nome) : NoPasso(atual, {0, nome, etiqueta}) {}
     ~NoPasso()
     {
         if (std::uncaught_exceptions() == excecoes_)
@@ -38,6 +46,29 @@ private:
     {
         atual_ = marca;
     }
+    PassoAtual &atual_;
+    const PassoAtual antes_;
+    const int excecoes_;
+};
+
+// A mark that moves from step to step within one stretch of code: each marcar()
+// replaces the last, soltar() gives back the step the stretch began in, and a
+// failure leaving the stretch keeps the mark for the caller, as NoPasso does.
+class MarcaDoPasso {
+public:
+    explicit MarcaDoPasso(PassoAtual &atual) : atual_(atual), antes_(atual), excecoes_(std::uncaught_exceptions()) {}
+    ~MarcaDoPasso()
+    {
+        if (std::uncaught_exceptions() == excecoes_)
+            atual_ = antes_;
+    }
+    MarcaDoPasso(const MarcaDoPasso &) = delete;
+    MarcaDoPasso &operator=(const MarcaDoPasso &) = delete;
+
+    void marcar(int procedimento, const char *nome) { atual_ = {procedimento, QString::fromLatin1(nome), QString()}; }
+    void soltar() { atual_ = antes_; }
+
+private:
     PassoAtual &atual_;
     const PassoAtual antes_;
     const int excecoes_;
@@ -60,11 +91,11 @@ decltype(auto) comPassos(qint32 formulario, PassoAtual &passo, F &&trabalho)
     } catch (const TextoInvalido &) {
         throw;
     } catch (const ErroBanco &e) {
-        if (!passo.nome)
+        if (passo.nome.isEmpty())
             throw;
-        if (passo.etiqueta)
-            throw FalhaDoPasso(e, QString::fromLatin1(passo.etiqueta), QString::fromLatin1(passo.nome));
-        throw FalhaDoPasso(e, formulario, passo.procedimento, QString::fromLatin1(passo.nome));
+        if (!passo.etiqueta.isEmpty())
+            throw FalhaDoPasso(e, passo.etiqueta, passo.nome);
+        throw FalhaDoPasso(e, formulario, passo.procedimento, passo.nome);
     }
 }
 

@@ -167,8 +167,8 @@ ResultadoProtesto protestar(db::Conexao &c, const Protesto &p, const db::Sessao 
         r.valorProtesto = r.saldo + p.custas;
         const QDate vencimento = t.primeira().data(u"DT_VCTO").value_or(QDate());
         const QDateTime agora = db::agora();
-        std::optional<db::NoPasso> no;
-        no.emplace(passo, 12, "GRAVAR_FIN_DCC_PROTESTO");
+        db::MarcaDoPasso no(passo);
+        no.marcar(12, "GRAVAR_FIN_DCC_PROTESTO");
         cx.executar(QStringLiteral("INSERT INTO fin_dcc_protesto (IDtProtesto, cNatTit, cEndosso, NR_DUPLICATA, "
                                    "NR_FATURA, vSaldo, DT_VCTO, vCustas, vProtesto, DT_PL, CUS, DT_EM, HR_EM, SPS, "
                                    "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
@@ -178,13 +178,13 @@ ResultadoProtesto protestar(db::Conexao &c, const Protesto &p, const db::Sessao 
                      v::data(p.prazo), v::usuario(s), v::data(agora.date()),
                      agora.time().toString(QStringLiteral("HH:mm:ss")), *sps});
         r.nProtesto = static_cast<qint32>(cx.ultimoId());
-        no.reset();
+        no.soltar();
 
         // The protested title takes its new status under its own writer.
         if (pagar)
-            no.emplace(passo, 11, "GRAVAR_FIN_DESPESA_DUPLICATA");
+            no.marcar(11, "GRAVAR_FIN_DESPESA_DUPLICATA");
         else
-            no.emplace(passo, 9, "GRAVAR_FIN_RECEITA_FATURA");
+            no.marcar(9, "GRAVAR_FIN_RECEITA_FATURA");
         qint64 alteradas = 0;
         if (!pagar)
             alteradas = cx.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = ?, SIT_REG = 'E' "
@@ -200,7 +200,7 @@ ResultadoProtesto protestar(db::Conexao &c, const Protesto &p, const db::Sessao 
             alteradas = cx.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = ?, SIT_REG = 'E' "
                                                    "WHERE NR_DUPLICATA = ? AND SIT_REG = 'E'"),
                                     {*sps, p.titulo});
-        no.reset();
+        no.soltar();
         if (alteradas < 1)
             throw Recusa{avisoTituloRecusado(p.lado, {titulo, false})};
         r.gravado = true;

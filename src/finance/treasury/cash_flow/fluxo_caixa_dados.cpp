@@ -502,17 +502,17 @@ Posicao lerPosicao(db::Conexao &c, db::PassoAtual &passo, const PeriodoFluxo &pe
     const auto aberta = [&](const Grupo &g) { return g.aberta == true && noPeriodo(g); };
     const auto naCobranca = [&](const Grupo &g) { return g.aberta == false && noPeriodo(g); };
 
-    std::optional<db::NoPasso> no;
-    no.emplace(passo, 31, "MOSTRAR_RECEITA");
+    db::MarcaDoPasso no(passo);
+    no.marcar(31, "MOSTRAR_RECEITA");
     const std::vector<Grupo> cr = gruposDoLado(c, receber(), {cheque, acerto});
-    no.reset();
+    no.soltar();
     p.creditos = {somaDosGrupos(cr, aberta), somaDosGrupos(cr, aberta, 0), somaDosGrupos(cr, aberta, 1),
                   somaDosGrupos(cr, naCobranca)};
     p.totaisReceita = totaisDasListas<ListaReceita>(cr, definicaoReceita, dia);
 
-    no.emplace(passo, 34, "MOSTRAR_DESPESA");
+    no.marcar(34, "MOSTRAR_DESPESA");
     const std::vector<Grupo> de = gruposDoLado(c, pagar(), {acerto});
-    no.reset();
+    no.soltar();
     p.debitos.duplicata = somaDosGrupos(de, aberta);
     p.debitos.acerto = somaDosGrupos(de, aberta, 0);
     p.debitos.dcc = somaDosGrupos(de, naCobranca);
@@ -523,14 +523,14 @@ Posicao lerPosicao(db::Conexao &c, db::PassoAtual &passo, const PeriodoFluxo &pe
                                         "AND SIT_CHQ = 'A'"));
     if (!periodo.todos())
         cheques.add(QStringLiteral("AND DT_VCTO BETWEEN ? AND ?"), {sqlData(*periodo.inicio), sqlData(*periodo.fim)});
-    no.emplace(passo, 44, "MOSTRAR_DEBITOCHEQUE");
+    no.marcar(44, "MOSTRAR_DEBITOCHEQUE");
     p.debitos.cheque = somar(c, cheques.sql(), cheques.parametros());
-    no.reset();
+    no.soltar();
 
     // Each account's balance is its movements up to the day, summed as the account
     // screen sums them: its latest balance on or before the day, whatever was booked
     // for later days.
-    no.emplace(passo, 43, "MOSTRAR_SALDOBANCARIO");
+    no.marcar(43, "MOSTRAR_SALDOBANCARIO");
     const db::Resultado contas = c.consultar(
         QStringLiteral("SELECT C.cCTA, C.NOME_CONTA, C.IDtCTA, C.SPS, T.TIPO_CONTA, B.vLIMITE, "
                        "(SELECT SUM(COALESCE(M.vDEPO, 0) - COALESCE(M.vSAQUE, 0)) FROM FIN_CONTA_MOVE M "
@@ -540,7 +540,7 @@ Posicao lerPosicao(db::Conexao &c, db::PassoAtual &passo, const PeriodoFluxo &pe
                        "WHERE C.SIT_REG = 'E' AND C.IDtCTA IN (")
             + kTiposConta + QStringLiteral(") ORDER BY C.IDtCTA = %1, C.NOME_CONTA, C.cCTA").arg(kTipoCaixaInterno),
         {sqlData(dia)});
-    no.reset();
+    no.soltar();
     for (const db::Linha &l : contas) {
         SaldoConta s;
         s.nome = l.texto(u"NOME_CONTA");
@@ -555,11 +555,11 @@ Posicao lerPosicao(db::Conexao &c, db::PassoAtual &passo, const PeriodoFluxo &pe
             continue;
         p.contas.push_back(std::move(s));
     }
-    no.emplace(passo, 35, "MOSTRAR_SALDOCAIXA");
+    no.marcar(35, "MOSTRAR_SALDOCAIXA");
     const db::Resultado cofres = c.consultar(QStringLiteral(
         "SELECT S.NOME_COFRE, S.SALDO_ATUAL FROM FIN_CTACXACTRAL_SALDO S "
         "JOIN FIN_CTACXACTRAL_CADCOFRE K ON K.NOME_Cofre = S.NOME_COFRE WHERE K.SIT_REG = 'E' ORDER BY S.NOME_COFRE"));
-    no.reset();
+    no.soltar();
     for (const db::Linha &l : cofres) {
         SaldoConta s;
         s.nome = l.texto(u"NOME_COFRE");
