@@ -10,6 +10,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -253,7 +254,7 @@ void FINANCEIRO_FRMDCC::BtConcluir_Click()
     try {
         r = dcc::fecharAcordo(acordoDaTela(), sessao());
     } catch (const db::FalhaDoPasso &f) {
-        registrarFalhaDoPasso(f);
+        ui::registrarFalhaDoPasso(*this, f);
         return;
     }
     if (!r.gravado) {

@@ -10,6 +10,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/kit.h"
 #include "core/ui/preencher_combo.h"
@@ -378,13 +379,6 @@ bool FINANCEIRO_FRMDCC::CONSISTE_STATUS()
     return sps.has_value();
 }
 
-void FINANCEIRO_FRMDCC::registrarFalhaDoPasso(const db::FalhaDoPasso &f)
-{
-    // The tag is written out: the writers' numbers are not this screen's handlers'.
-    guardar(f.etiqueta.isEmpty() ? ui::etiquetaErro(u'F', f.formulario, f.procedimento) : f.etiqueta, f.nome,
-            [&f] { throw f; });
-}
-
 void FINANCEIRO_FRMDCC::BtProtesto_Click()
 {
     LBLPROCESSO = kModoProtestar.toString();
@@ -409,7 +403,7 @@ void FINANCEIRO_FRMDCC::BtProtesto_Click()
     try {
         r = dcc::protestar(p, sessao());
     } catch (const db::FalhaDoPasso &f) {
-        registrarFalhaDoPasso(f);
+        ui::registrarFalhaDoPasso(*this, f);
         return;
     }
     if (!r.gravado) {

@@ -257,7 +257,6 @@ protected:
 private:
     // A writer's failure of the protest or the agreement, recorded under the writer's
     // own tag and name rather than the button's.
-    void registrarFalhaDoPasso(const db::FalhaDoPasso &f);
     void montar();
     void montarTitulo(QGridLayout *grade);
     void montarProtesto();
