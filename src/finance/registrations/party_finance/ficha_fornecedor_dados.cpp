@@ -16,6 +16,12 @@ namespace {
 const QString kArventis = QStringLiteral("ARVENTIS");
 // The supplier finance record screen.
 constexpr qint32 kFormularioFornecedor = 211;
+// The notification's row and the supplier's status write, as the error registry
+// knows them.
+constexpr int kGravarNotificacao = 41;
+constexpr int kEscreverStatus = 48;
+const QString kNomeNotificacao = QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO");
+const QString kNomeStatus = QStringLiteral("ATUALIZAR_STATUS_ARVENTIS");
 
 db::Valor codigoOuNulo(const std::optional<qint32> &c)
 {
@@ -228,7 +234,8 @@ db::Verificacao gravarFichaFornecedor(qint32 crs, qint32 pse, const RegistroForn
 {
     const QString data = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
     const QString hora = db::horaBanco();
-    // The two terms writers record their failures under their own tags.
+    // The two terms writers and the status write record their failures under their
+    // own tags.
     db::PassoDaGravacao passo(kFormularioFornecedor);
     return passo.salvar([&] {
         return db::emTransacao(kArventis, [&](db::Conexao &c) -> db::Verificacao {
@@ -243,7 +250,8 @@ db::Verificacao gravarFichaFornecedor(qint32 crs, qint32 pse, const RegistroForn
             // The finance record moves the supplier on only from "awaiting its finance
             // record"; a supplier already further on (840 "CADASTRO ATIVO") keeps its status.
             if (const std::optional<qint32> sps = statusDoPasso(pse))
-                ATUALIZAR_STATUS_ARVENTIS(c, crs, *sps, SPS_FORNECEDOR_CADASTRO_FINANCEIRO);
+                passo.em(kEscreverStatus, kNomeStatus,
+                         [&] { ATUALIZAR_STATUS_ARVENTIS(c, crs, *sps, SPS_FORNECEDOR_CADASTRO_FINANCEIRO); });
             return db::Verificacao::aceita();
         });
     });
@@ -261,7 +269,11 @@ db::Verificacao notificarFornecedor(qint32 crs, const QString &motivo, const db:
 {
     const QString data = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
     const QString hora = db::horaBanco();
-    return db::emTransacao(kArventis, [&](db::Conexao &c) -> db::Verificacao {
+    // The status write and the notification's row record their failures under
+    // their own tags.
+    db::PassoDaGravacao passo(kFormularioFornecedor);
+    return passo.salvar([&] { return db::emTransacao(kArventis, [&](db::Conexao &c) -> db::Verificacao {
+        passo.recomecar();
         const std::optional<db::Campo> sps = travarFornecedor(c, crs);
         if (!sps)
             return fornecedorNaoLocalizado();
@@ -277,19 +289,24 @@ db::Verificacao notificarFornecedor(qint32 crs, const QString &motivo, const db:
                 {QStringLiteral("ESTE FORNECEDOR NÃO PODE SER NOTIFICADO ,POIS O MESMO JA ESTA NOTIFICADO,POR FAVOR "
                                 "VERIFIQUE O STATUS DO PROCESSO "),
                  QStringLiteral("Atenção !"), db::Aviso::Icone::Informacao});
-        ATUALIZAR_STATUS_ARVENTIS(c, crs, SPS_FORNECEDOR_RESTRICAO_FINANCEIRO);
-        c.executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR_FIN_NOTIFICADO (CRS, OBS_NOTIFICA, CF_NTF, DT_INI, "
-                                  "HR_INI, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
-                   {crs, db::textoOuNulo(motivo), usuario(sessao), data, hora});
+        passo.em(kEscreverStatus, kNomeStatus,
+                 [&] { ATUALIZAR_STATUS_ARVENTIS(c, crs, SPS_FORNECEDOR_RESTRICAO_FINANCEIRO); });
+        passo.em(kGravarNotificacao, kNomeNotificacao, [&] {
+            c.executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR_FIN_NOTIFICADO (CRS, OBS_NOTIFICA, CF_NTF, "
+                                      "DT_INI, HR_INI, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
+                       {crs, db::textoOuNulo(motivo), usuario(sessao), data, hora});
+        });
         return db::Verificacao::aceita();
-    });
+    }); });
 }
 
 db::Verificacao liberarFornecedor(qint32 crs, const QString &nota, const db::Sessao &sessao)
 {
     const QString data = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
     const QString hora = db::horaBanco();
-    return db::emTransacao(kArventis, [&](db::Conexao &c) -> db::Verificacao {
+    db::PassoDaGravacao passo(kFormularioFornecedor);
+    return passo.salvar([&] { return db::emTransacao(kArventis, [&](db::Conexao &c) -> db::Verificacao {
+        passo.recomecar();
         const std::optional<db::Campo> sps = travarFornecedor(c, crs);
         if (!sps)
             return fornecedorNaoLocalizado();
@@ -299,12 +316,15 @@ db::Verificacao liberarFornecedor(qint32 crs, const QString &nota, const db::Ses
                 {QStringLiteral("ESTE FORNECEDOR NÃO PODE SER DESNOTIFICADO ,POIS O MESMONÃO ESTA NOTIFICADO,POR "
                                 "FAVOR VERIFIQUE O STATUS DO PROCESSO "),
                  QStringLiteral("Atenção !"), db::Aviso::Icone::Informacao});
-        ATUALIZAR_STATUS_ARVENTIS(c, crs, SPS_FORNECEDOR_CADASTRO_COMPRA);
-        c.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR_FIN_NOTIFICADO SET CF_DNT = ?, OBS_LIBERAR = ?, DT_FIN = ?, "
-                                  "HR_FIN = ?, SIT_REG = 'F' WHERE CRS = ? AND SIT_REG = 'E'"),
-                   {usuario(sessao), db::textoOuNulo(nota), data, hora, crs});
+        passo.em(kEscreverStatus, kNomeStatus,
+                 [&] { ATUALIZAR_STATUS_ARVENTIS(c, crs, SPS_FORNECEDOR_CADASTRO_COMPRA); });
+        passo.em(kGravarNotificacao, kNomeNotificacao, [&] {
+            c.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR_FIN_NOTIFICADO SET CF_DNT = ?, OBS_LIBERAR = ?, "
+                                      "DT_FIN = ?, HR_FIN = ?, SIT_REG = 'F' WHERE CRS = ? AND SIT_REG = 'E'"),
+                       {usuario(sessao), db::textoOuNulo(nota), data, hora, crs});
+        });
         return db::Verificacao::aceita();
-    });
+    }); });
 }
 
 QString quemQuando(const db::Campo &nome, const db::Campo &data, const db::Campo &hora)

@@ -46,7 +46,6 @@ constexpr int CMBOPERACAOFI_SERV_Click = 35;
 constexpr int CMBPARCELA_SERV_Click = 36;
 constexpr int CMBPRAZOOPERACAOFI_SERV_Click = 37;
 constexpr int BTNOTIFICAR_Click = 40;
-constexpr int GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO = 41;
 constexpr int BTDESNOTIFICAR_Click = 42;
 constexpr int CARREGAR_GRIDNOTIFICA = 43;
 constexpr int AJUSTAR_GRIDNOTIFICA = 44;
@@ -544,11 +543,15 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BTNOTIFICAR_Click()
         ui::MSG(QStringLiteral("POR FAVOR INFORME O MOTIVO DA NOTIFICAÇÃO FISCAL"), QString(), this);
         return;
     }
-    bool feito = false;
-    guardar(proc::GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO,
-            QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO"),
-            [&] { feito = ui::aceitar(notificarFornecedor(*LBLCRS, TXTOBS_NOTIFICA->toPlainText(), sessao()), this); });
-    if (feito)
+    db::Verificacao v;
+    try {
+        v = notificarFornecedor(*LBLCRS, TXTOBS_NOTIFICA->toPlainText(), sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        // The status write and the notification's row have traps of their own.
+        ui::registrarFalhaDoPasso(*this, f);
+        return;
+    }
+    if (ui::aceitar(v, this))
         BtCancelar_Click();
 }
 
@@ -561,11 +564,14 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BTDESNOTIFICAR_Click()
                                        ui::Mensagens::Botoes::SimNao)
         != ui::Mensagens::Resposta::Sim)
         return;
-    bool feito = false;
-    guardar(proc::GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO,
-            QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO"),
-            [&] { feito = ui::aceitar(liberarFornecedor(*LBLCRS, TXTOBS_LIBERAR->toPlainText(), sessao()), this); });
-    if (feito)
+    db::Verificacao v;
+    try {
+        v = liberarFornecedor(*LBLCRS, TXTOBS_LIBERAR->toPlainText(), sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        ui::registrarFalhaDoPasso(*this, f);
+        return;
+    }
+    if (ui::aceitar(v, this))
         BtCancelar_Click();
 }
 

@@ -276,16 +276,23 @@ private Q_SLOTS:
     void falhaDoEscritor_data()
     {
         QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<int>("sps");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("compra") << "SIS_RS_FORNECEDOR_FIN_AQUISICAO" << "F-0211-00021"
+        QTest::newRow("compra") << "SIS_RS_FORNECEDOR_FIN_AQUISICAO" << "INSERT" << 835 << "F-0211-00021"
                                 << "GRAVAR_SIS_RS_FORNECEDOR_FIN_AQUISICAO";
-        QTest::newRow("servico") << "SIS_RS_FORNECEDOR_FIN_SERVICO" << "F-0211-00022"
+        QTest::newRow("servico") << "SIS_RS_FORNECEDOR_FIN_SERVICO" << "INSERT" << 835 << "F-0211-00022"
                                  << "GRAVAR_SIS_RS_FORNECEDOR_FIN_SERVICO";
+        // Awaiting its finance record, the supplier moves on with the save.
+        QTest::newRow("status") << "SIS_RS_FORNECEDOR" << "UPDATE" << 834 << "F-0211-00048"
+                                << "ATUALIZAR_STATUS_ARVENTIS";
     }
     void falhaDoEscritor()
     {
         QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(int, sps);
         QFETCH(QString, tag);
         QFETCH(QString, nome);
         executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 210;"
@@ -293,19 +300,20 @@ private Q_SLOTS:
                                 "DELETE FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = 210;"
                                 "DELETE FROM SIS_RS_FORNECEDOR_FIN_SERVICO WHERE CRS = 210;"
                                 "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) "
-                                "VALUES (210, 'FORN 210', 4, 3, 'J', '10', 835, 'E');"
+                                "VALUES (210, 'FORN 210', 4, 3, 'J', '10', %1, 'E');"
                                 "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, SIT_REG) VALUES (210, 'A', 'N', 'E');"
                                 "INSERT INTO SIS_RS_FORNECEDOR_FIN_AQUISICAO (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
                                 "VALUES (210, 3, 30, 2, 1, 'E');"
                                 "INSERT INTO SIS_RS_FORNECEDOR_FIN_SERVICO (CRS, OPFI, fOPFI, TPAR, SIT_REG) "
-                                "VALUES (210, 14, 20, 1, 'E');"));
+                                "VALUES (210, 14, 20, 1, 'E');")
+                     .arg(sps));
         auto t = abrirComFornecedor(kManter, 210);
         t->botao(ui::Tela::Botao::BtAlterar)->click();
         escolher(t->CMBPOSICAOCREDITO, QStringLiteral("REPROVADO"));
         teste::limparRegistroErros();
         Servicos::atual().encerramento.limpar();
         {
-            const teste::FalhaNaTabela falha(QStringLiteral("arventis"), tabela, QStringLiteral("INSERT"));
+            const teste::FalhaNaTabela falha(QStringLiteral("arventis"), tabela, evento);
             t->botao(ui::Tela::Botao::BTSALVAR)->click();
         }
         QVERIFY(Servicos::atual().encerramento.encerrada());
@@ -315,6 +323,66 @@ private Q_SLOTS:
         QCOMPARE(r.primeira().texto(u"ERRO"), nome);
         QCOMPARE(valor(QStringLiteral("SELECT PAFCF FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 210")), QStringLiteral("A"));
         Servicos::atual().encerramento.limpar();
+    }
+
+    // The status write and the notification's row of a notify or a release each
+    // record a failure under their own tag, not the button's; nothing is stored.
+    void falhaDaNotificacao_data()
+    {
+        QTest::addColumn<bool>("liberar");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("notificar: status") << false << "SIS_RS_FORNECEDOR" << "UPDATE" << "F-0211-00048"
+                                           << "ATUALIZAR_STATUS_ARVENTIS";
+        QTest::newRow("notificar: notificação") << false << "SIS_RS_FORNECEDOR_FIN_NOTIFICADO" << "INSERT"
+                                                << "F-0211-00041" << "GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO";
+        QTest::newRow("liberar: status") << true << "SIS_RS_FORNECEDOR" << "UPDATE" << "F-0211-00048"
+                                         << "ATUALIZAR_STATUS_ARVENTIS";
+        QTest::newRow("liberar: notificação") << true << "SIS_RS_FORNECEDOR_FIN_NOTIFICADO" << "UPDATE"
+                                              << "F-0211-00041" << "GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO";
+    }
+    void falhaDaNotificacao()
+    {
+        QFETCH(bool, liberar);
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
+        const QString sps = liberar ? QStringLiteral("836") : QStringLiteral("835");
+        executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 212;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 212;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 212;"
+                                "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) "
+                                "VALUES (212, 'FORN 212', 4, 3, 'J', '12', %1, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, SIT_REG) VALUES (212, 'A', 'N', 'E');")
+                     .arg(sps)
+                 + (liberar ? QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR_FIN_NOTIFICADO (CRS, OBS_NOTIFICA, CF_NTF, "
+                                             "DT_INI, HR_INI, SIT_REG) VALUES (212, 'MOTIVO', 7, '2024-06-01', "
+                                             "'08:00:00', 'E');")
+                            : QString()));
+        auto t = abrirComFornecedor(liberar ? kLiberar : kNotificar, 212);
+        teste::limparRegistroErros();
+        Servicos::atual().encerramento.limpar();
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        if (!liberar)
+            t->TXTOBS_NOTIFICA->setPlainText(QStringLiteral("MOTIVO"));
+        {
+            const teste::FalhaNaTabela falha(QStringLiteral("arventis"), tabela, evento);
+            (liberar ? t->BTDESNOTIFICAR : t->BTNOTIFICAR)->click();
+        }
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), tag);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 212")), sps);
+        QCOMPARE(valor(QStringLiteral(
+                     "SELECT COUNT(*) FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 212 AND SIT_REG = 'E'")),
+                 liberar ? QStringLiteral("1") : QStringLiteral("0"));
+        Servicos::atual().encerramento.limpar();
+        Servicos::atual().mensagens.limpar();
     }
 
     // "&Excluir" marks both terms rows deleted; a later save makes them live again with
