@@ -2,16 +2,19 @@
 
 #include "core/db/conexao.h"
 #include "core/db/passo_atual.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/records/tipos_parte.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/ledger/motor.h"
+#include "finance/ledger/nomes_escritores.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 
 namespace arv::lancamentos::cambio {
 
@@ -322,10 +325,10 @@ qint64 GRAVAR_FIN_RECEITA_ARQLANCAMENTO(db::Conexao &c, qint64 nCambio, const Fe
     return inserir(c, QStringLiteral("fin_receita_arqlancamento"), origem);
 }
 
-OperacaoFechada fechar(db::Conexao &c, db::PassoAtual &passo, const Fechamento &f, const db::Sessao &s)
+OperacaoFechada fechar(db::Conexao &c, db::PassoDaGravacao &passo, const Fechamento &f, const db::Sessao &s)
 {
     return db::emTransacao(c, [&](db::Conexao &cx) {
-        passo = {};
+        passo.recomecar();
         OperacaoFechada r;
         const db::Resultado linhas = cx.consultar(
             QStringLiteral("SELECT nBordero, NR_FATURA, vFACE, vCOMPRA, DT_VCTO, Dias_Dep, dias_Comp, JrOper "
@@ -371,21 +374,38 @@ OperacaoFechada fechar(db::Conexao &c, db::PassoAtual &passo, const Fechamento &
         r.titulos = linhas.linhas();
         r.nCambio = GRAVAR_FIN_CAMBIO(cx, f, r.NR_DESPESA, estatisticas, s);
         GRAVAR_FIN_CAMBIO_BORDERO(cx, r.nCambio, f.nTroca, s);
-        {
-            // Under the posting screen's tag and name, as the engine's origin writer records it.
-            const db::NoPasso no(passo, "F-0050-00030", "GRAVAR_FIN_RECEITA_ARQLANCAMENTO  ");
-            r.nLRec = GRAVAR_FIN_RECEITA_ARQLANCAMENTO(cx, r.nCambio, f, s);
-        }
+        // Under the posting screen's tag and name, as the engine's origin writer records it.
+        r.nLRec = passo.em(QStringLiteral("F-0050-00030"), QStringLiteral("GRAVAR_FIN_RECEITA_ARQLANCAMENTO  "),
+                           [&] { return GRAVAR_FIN_RECEITA_ARQLANCAMENTO(cx, r.nCambio, f, s); });
         return r;
     });
 }
 
 } // namespace
 
+namespace {
+
+// The payable's writers keep the tags and names of the posting screen they were
+// copied from.
+std::map<Escritor, NomeDoEscritor> nomesDaDespesa()
+{
+    auto n = [](const char *etiqueta, const char *nome) {
+        return NomeDoEscritor{QString::fromLatin1(etiqueta), QString::fromLatin1(nome)};
+    };
+    return {
+        {Escritor::RegistroDespesa, n("F-0050-00030", "GRAVAR_FIN_DESPESAnLDesp ")},
+        {Escritor::Despesa, n("F-0050-00030", "GRAVAR_FIN_DESPESA ")},
+        {Escritor::Duplicata, n("F-0050-00032", "GRAVAR_FIN_DESPESA_DUPLICATA ")},
+    };
+}
+
+} // namespace
+
 OperacaoFechada fecharOperacao(db::Conexao &c, const Fechamento &f, const db::Sessao &s)
 {
-    db::PassoAtual passo;
-    return db::comPassos(kFormCambio, passo, [&] { return fechar(c, passo, f, s); });
+    db::PassoDaGravacao passo(kFormCambio);
+    const NomesDosEscritores nomes(passo, nomesDaDespesa());
+    return passo.salvar([&] { return fechar(c, passo, f, s); });
 }
 
 void abortarOperacao(db::Conexao &c, qint64 nCambio)

@@ -6,6 +6,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/falha_passo.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/db/leitura.h"
 #include "core/db/sessao.h"
 #include "core/text/datas.h"
@@ -471,8 +472,7 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
                     e = cambio::encenarTitulo(c, novo ? std::nullopt : db::chaveNumerica(LBLnTroca), cabecalho,
                                               *fatura, titulo);
                 } catch (const db::FalhaDoPasso &f) {
-                    guardar(f.etiqueta.isEmpty() ? ui::etiquetaErro(u'F', f.formulario, f.procedimento) : f.etiqueta,
-                            f.nome, [&f] { throw f; });
+                    ui::registrarFalhaDoPasso(*this, f);
                     return;
                 }
                 if (e.recusa) {

@@ -5,6 +5,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/falha_passo.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/db/leitura.h"
 #include "core/db/sessao.h"
 #include "core/text/datas.h"
@@ -105,9 +106,7 @@ void FINANCEIRO_FRMCAMBIO::BTENCERRAR_Click()
         r = cambio::fecharOperacao(c, f, sessao());
     } catch (const db::FalhaDoPasso &falha) {
         // Recorded under the writer's own tag and name, not the closing button's.
-        guardar(falha.etiqueta.isEmpty() ? ui::etiquetaErro(u'F', falha.formulario, falha.procedimento)
-                                         : falha.etiqueta,
-                falha.nome, [&falha] { throw falha; });
+        ui::registrarFalhaDoPasso(*this, falha);
         return;
     }
     c.fechar();

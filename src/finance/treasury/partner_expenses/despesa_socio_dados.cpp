@@ -2,7 +2,11 @@
 
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
+#include "core/db/passo_gravacao.h"
 #include "core/text/arredondamento.h"
+#include "finance/ledger/nomes_escritores.h"
+
+#include <map>
 
 namespace arv::tesouraria::despesa_socio {
 
@@ -183,10 +187,33 @@ ConferenciaXml conferirParcelaXml(int itens, const QString &tpar, const QString 
     return r;
 }
 
+namespace {
+
+// The partners' expense screen, and the tags and names its two writers record a
+// failure under; the expense's launch record is written by the expense writer.
+constexpr qint32 kFormularioSocio = 492;
+
+std::map<lancamentos::Escritor, lancamentos::NomeDoEscritor> nomesDaDespesa()
+{
+    using lancamentos::Escritor;
+    auto n = [](const char *etiqueta, const char *nome) {
+        return lancamentos::NomeDoEscritor{QString::fromLatin1(etiqueta), QString::fromLatin1(nome)};
+    };
+    return {
+        {Escritor::RegistroDespesa, n("F-0492-00021", "GRAVAR_FIN_DESPESA ")},
+        {Escritor::Despesa, n("F-0492-00021", "GRAVAR_FIN_DESPESA ")},
+        {Escritor::Duplicata, n("F-0492-00023", "GRAVAR_FIN_DESPESA_DUPLICATA ")},
+    };
+}
+
+} // namespace
+
 lancamentos::Conclusao gravarDespesa(db::Conexao &c, const lancamentos::Lancamento &l, const db::Sessao &s)
 {
     // The engine writes the expense and its bills in one transaction on c.
-    return lancamentos::concluir(c, l, s);
+    db::PassoDaGravacao passo(kFormularioSocio);
+    const lancamentos::NomesDosEscritores nomes(passo, nomesDaDespesa());
+    return passo.salvar([&] { return lancamentos::concluir(c, l, s); });
 }
 
 } // namespace arv::tesouraria::despesa_socio

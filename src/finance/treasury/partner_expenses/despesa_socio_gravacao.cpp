@@ -2,10 +2,12 @@
 #include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/db/leitura.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
@@ -241,7 +243,14 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::BTPAGAR_Click()
 bool FINANCEIRO_FRMSOCIO_DESPESAS::gravar(const lancamentos::Lancamento &l)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const lancamentos::Conclusao r = despesa_socio::gravarDespesa(c, l, sessao());
+    lancamentos::Conclusao r;
+    try {
+        r = despesa_socio::gravarDespesa(c, l, sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        // The expense and the bill writers have traps of their own.
+        ui::registrarFalhaDoPasso(*this, f);
+        return false;
+    }
     if (!r.gravada) {
         ui::mostrarAviso(r.aviso, this);
         return false;

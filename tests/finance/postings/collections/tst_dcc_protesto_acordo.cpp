@@ -355,6 +355,8 @@ private Q_SLOTS:
             << u"acordo"_s << u"FIN_DESPESA_DUPLICATA"_s << u"UPDATE"_s << 20 << u"GRAVAR_RELACORDO"_s;
         QTest::newRow("acordo: nova despesa")
             << u"acordo"_s << u"FIN_DESPESA_ARQLDESP"_s << u"INSERT"_s << 21 << u"GRAVAR_FIN_DESPESA "_s;
+        QTest::newRow("acordo: nova despesa, cabeçalho")
+            << u"acordo"_s << u"FIN_DESPESA"_s << u"INSERT"_s << 21 << u"GRAVAR_FIN_DESPESA "_s;
         QTest::newRow("acordo: novas duplicatas")
             << u"acordo"_s << u"FIN_DESPESA_DUPLICATA"_s << u"INSERT"_s << 21 << u"GRAVAR_FIN_DESPESA "_s;
     }

@@ -427,27 +427,46 @@ private Q_SLOTS:
     }
 
 
-    // A failure of the revenue's origin writer on closing is logged under the posting
-    // screen's tag and name, which the engine's origin writer shares; the program ends
-    // and nothing of the closing stays.
-    void encerramentoFalhaNaOrigemDaReceita()
+    // A failure of a writer of the closing's payable or of the revenue's origin row is
+    // logged under the posting screen's tag and name, which these writers share with
+    // that screen; the program ends and nothing of the closing stays.
+    void encerramentoFalhaDoEscritor_data()
     {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("registro da despesa")
+            << u"FIN_DESPESA_ARQLDESP"_s << u"F-0050-00030"_s << u"GRAVAR_FIN_DESPESAnLDesp "_s;
+        QTest::newRow("despesa") << u"FIN_DESPESA"_s << u"F-0050-00030"_s << u"GRAVAR_FIN_DESPESA "_s;
+        QTest::newRow("duplicatas")
+            << u"FIN_DESPESA_DUPLICATA"_s << u"F-0050-00032"_s << u"GRAVAR_FIN_DESPESA_DUPLICATA "_s;
+        QTest::newRow("origem da receita")
+            << u"fin_receita_arqlancamento"_s << u"F-0050-00030"_s << u"GRAVAR_FIN_RECEITA_ARQLANCAMENTO  "_s;
+    }
+    void encerramentoFalhaDoEscritor()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
         const auto volta = qScopeGuard([] {
             rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
         });
         FINANCEIRO_FRMCAMBIO *t = prontoParaEncerrar();
-        const int operacoes = contar(u"fin_cambio"_s), despesas = contar(u"FIN_DESPESA"_s);
+        const int operacoes = contar(u"fin_cambio"_s), despesas = contar(u"FIN_DESPESA"_s),
+                  registros = contar(u"FIN_DESPESA_ARQLDESP"_s), duplicatas = contar(u"FIN_DESPESA_DUPLICATA"_s);
         teste::limparRegistroErros();
-        rodar(u"RENAME TABLE fin_receita_arqlancamento TO tst_tabela_fora"_s);
-        t->BTENCERRAR->click();
-        rodar(u"RENAME TABLE tst_tabela_fora TO fin_receita_arqlancamento"_s);
+        {
+            const teste::FalhaNaTabela falha(u"arventis"_s, tabela, u"INSERT"_s);
+            t->BTENCERRAR->click();
+        }
         QVERIFY(servicos().encerramento.encerrada());
         const db::Resultado r = teste::registroErros();
         QCOMPARE(r.linhas(), 1);
-        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
-                 (QStringList{u"F-0050-00030"_s, u"GRAVAR_FIN_RECEITA_ARQLANCAMENTO  "_s}));
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{etiqueta, nome}));
         QCOMPARE(contar(u"fin_cambio"_s), operacoes);
         QCOMPARE(contar(u"FIN_DESPESA"_s), despesas);
+        QCOMPARE(contar(u"FIN_DESPESA_ARQLDESP"_s), registros);
+        QCOMPARE(contar(u"FIN_DESPESA_DUPLICATA"_s), duplicatas);
         servicos().limpar();
     }
 

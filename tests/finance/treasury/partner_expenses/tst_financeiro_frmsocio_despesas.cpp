@@ -892,21 +892,36 @@ private Q_SLOTS:
         QVERIFY(t->FRAOPFI_XML_DETALHE->isHidden());
     }
 
-    // A failure after the expense's insert writes nothing, and the failure is
-    // recorded as every runtime error is.
+    // A writer that fails writes nothing and is recorded under its own tag and name;
+    // the expense's launch record goes with the expense.
+    void falhaNaoDeixaLinhas_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("registro") << u"FIN_DESPESA_ARQLDESP"_s << u"F-0492-00021"_s << u"GRAVAR_FIN_DESPESA "_s;
+        QTest::newRow("despesa") << u"FIN_DESPESA"_s << u"F-0492-00021"_s << u"GRAVAR_FIN_DESPESA "_s;
+        QTest::newRow("duplicata") << u"FIN_DESPESA_DUPLICATA"_s << u"F-0492-00023"_s
+                                   << u"GRAVAR_FIN_DESPESA_DUPLICATA "_s;
+    }
     void falhaNaoDeixaLinhas()
     {
-        teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
-            CREATE TRIGGER tst_socio_falha BEFORE INSERT ON FIN_DESPESA_DUPLICATA FOR EACH ROW
-              SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste';
-        )"_s);
+        QFETCH(QString, tabela);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
         auto t = abrir();
         ateInclusao(*t);
         QTest::keyClicks(t->TXTvDESPESA, u"10,00"_s);
         pagamento(*t, u"A VISTA"_s, u"DINHEIRO"_s);
-        t->BtSalvar->click();
-        teste::BancoTeste::atual().executarScript(u"arventis"_s, u"DROP TRIGGER tst_socio_falha;"_s);
+        teste::limparRegistroErros();
+        {
+            const teste::FalhaNaTabela falha(u"arventis"_s, tabela, u"INSERT"_s);
+            t->BtSalvar->click();
+        }
         QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r.primeira().texto(u"COD_ERRO"), r.primeira().texto(u"ERRO")}), (QStringList{tag, nome}));
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA_ARQLDESP"_s), u"0"_s);
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA"_s), u"0"_s);
