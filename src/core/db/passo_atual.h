@@ -74,13 +74,8 @@ private:
     const int excecoes_;
 };
 
-// Runs a save (or a read) whole, its transaction runner inside: a database failure
-// that leaves it while a step is marked comes out as FalhaDoPasso naming that step,
-// under the form's tag or the step's own. The unit clears the mark when it starts,
-// so that a run again forgets where the last run stopped. A failure already named,
-// and a box's text that no column can keep (the screen refuses it as its check
-// would), go out as they are.
-template <typename F>
+namespace detalhe {
+template <bool kChaveRepetidaMantida, typename F>
 decltype(auto) comPassos(qint32 formulario, PassoAtual &passo, F &&trabalho)
 {
     passo = {};
@@ -93,10 +88,36 @@ decltype(auto) comPassos(qint32 formulario, PassoAtual &passo, F &&trabalho)
     } catch (const ErroBanco &e) {
         if (passo.nome.isEmpty())
             throw;
+        if constexpr (kChaveRepetidaMantida) {
+            if (dynamic_cast<const ChaveGeradaRepetida *>(&e))
+                throw;
+        }
         if (!passo.etiqueta.isEmpty())
             throw FalhaDoPasso(e, passo.etiqueta, passo.nome);
         throw FalhaDoPasso(e, formulario, passo.procedimento, passo.nome);
     }
+}
+} // namespace detalhe
+
+// Runs a save (or a read) whole, its transaction runner inside: a database failure
+// that leaves it while a step is marked comes out as FalhaDoPasso naming that step,
+// under the form's tag or the step's own. The unit clears the mark when it starts,
+// so that a run again forgets where the last run stopped. A failure already named,
+// and a box's text that no column can keep (the screen refuses it as its check
+// would), go out as they are.
+template <typename F>
+decltype(auto) comPassos(qint32 formulario, PassoAtual &passo, F &&trabalho)
+{
+    return detalhe::comPassos<false>(formulario, passo, std::forward<F>(trabalho));
+}
+
+// The same for writers that may run in a caller's unit of work: a generated key
+// the server found taken (two cluster nodes handing out one number) also goes out
+// as it is, so that the caller's unit runs again on it.
+template <typename F>
+decltype(auto) comPassosNaUnidade(qint32 formulario, PassoAtual &passo, F &&trabalho)
+{
+    return detalhe::comPassos<true>(formulario, passo, std::forward<F>(trabalho));
 }
 
 } // namespace arv::db

@@ -3,7 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
 #include "core/db/erro_banco.h"
-#include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "core/text/datas.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/ledger/recusa.h"
@@ -192,44 +192,12 @@ void movimentarConta(db::Conexao &c, const ContaBancaria &k, lancamentos::Lado l
 // The central cash screen, whose writers' tags the save's failures carry.
 constexpr qint32 kFormCxCentral = 53;
 
-// The writer of a save now running: a database failure inside it is recorded under
-// that writer's own tag and name, as support knows the step.
-struct Passo {
-    int procedimento = 0;
-    const char *nome = nullptr;
-};
-
-template <typename F>
-void em(Passo &passo, int procedimento, const char *nome, F &&escritor)
-{
-    passo = {procedimento, nome};
-    std::forward<F>(escritor)();
-    passo = {};
-}
-
-// A writer run on the caller's transaction: a database failure inside it goes out
-// naming that writer, for the caller's screen to record under its tag.
-template <typename F>
-void comoPasso(int procedimento, const char *nome, F &&escritor)
-{
-    try {
-        std::forward<F>(escritor)();
-    } catch (const db::FalhaDoPasso &) {
-        throw;
-    } catch (const db::ChaveGeradaRepetida &) {
-        // Kept as it is: the caller's unit runs again on it.
-        throw;
-    } catch (const db::ErroBanco &e) {
-        throw db::FalhaDoPasso(e, kFormCxCentral, procedimento, QString::fromLatin1(nome));
-    }
-}
-
 db::Aviso aviso(const QString &t)
 {
     return {t, QStringLiteral("ATENÇÃO"), db::Aviso::Icone::Exclamacao};
 }
 
-qint32 saqueConta(db::Conexao &c, const SaqueConta &s, const db::Sessao &sessao, Passo &passo)
+qint32 saqueConta(db::Conexao &c, const SaqueConta &s, const db::Sessao &sessao, db::PassoAtual &passo)
 {
     exigirCofre(c, s.cofre);
     if (s.valor <= Dinheiro())
@@ -239,34 +207,42 @@ qint32 saqueConta(db::Conexao &c, const SaqueConta &s, const db::Sessao &sessao,
     const bool cheque = s.tipo == QStringView(kSaqueCheque);
 
     qint32 nrMove = 0;
-    em(passo, 6, "GRAVAR_MOVIMENTO", [&] {
+    {
+        const db::NoPasso no(passo, 6, "GRAVAR_MOVIMENTO");
         c.executar(QStringLiteral("INSERT INTO FIN_MOVIMENTO (NOME_COFRE, DT_EM, TIPO_CONTA, CONTA_CORRENTE) "
                                   "VALUES (?, ?, 'BANCARIA', ?)"),
                    {texto(s.cofre, kLarguraCofre), textoDia(sessao.data), texto(conta.nomeAntigo, kLarguraConta)});
         nrMove = static_cast<qint32>(c.ultimoId());
-    });
-    em(passo, 8, "GRAVAR_RELMOVIMENTO", [&] {
+    }
+    {
+        const db::NoPasso no(passo, 8, "GRAVAR_RELMOVIMENTO");
         c.executar(
             QStringLiteral("INSERT INTO RELMOVIMENTO (NR_MOVE, vMOVIMENTO, OPERACAO_FINANCEIRA, RAZAO_SOCIAL, NR_CHQ) "
                            "VALUES (?, ?, ?, ?, ?)"),
             {nrMove, s.valor.paraBanco(), cheque ? QStringLiteral("CHEQUE") : QStringLiteral("DINHEIRO"),
              texto(sessao.empresa, kLarguraRazao), cheque ? texto(s.numeroCheque, kLarguraCheque) : db::Valor::nulo()});
-    });
-    em(passo, 15, "GRAVAR_CTACORRENTE", [&] {
+    }
+    {
+        const db::NoPasso no(passo, 15, "GRAVAR_CTACORRENTE");
         c.executar(QStringLiteral("INSERT INTO FIN_CTACC (NR_MOVE, DT_MOVE, CONTA_CORRENTE, RAZAO_SOCIAL, vSAQUE, "
                                   "SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
                    {nrMove, textoDia(s.data), texto(conta.nomeAntigo, kLarguraConta),
                     texto(sessao.empresa, kLarguraRazao), s.valor.paraBanco()});
-    });
-    em(passo, 12, "GRAVAR_SALDOATUAL", [&] { GRAVAR_SALDOATUAL(c, conta.nomeAntigo, s.data, -s.valor); });
+    }
+    {
+        const db::NoPasso no(passo, 12, "GRAVAR_SALDOATUAL");
+        GRAVAR_SALDOATUAL(c, conta.nomeAntigo, s.data, -s.valor);
+    }
     movimentarConta(c, conta, lancamentos::Lado::Pagar, s.valor, s.data, kDocumentoSaque, s.cofre, nrMove, sessao);
 
     // A cheque cashed at the bank enters the vault as cash, like a card withdrawal.
-    em(passo, 20, "GRAVAR_COFRE", [&] {
+    {
+        const db::NoPasso no(passo, 20, "GRAVAR_COFRE");
         if (const auto nr = linhaDinheiro(c, s.cofre, true, s.data))
             moverDinheiroCofre(c, *nr, s.valor);
-    });
-    em(passo, 11, "GRAVAR_SALDO_COFRE", [&] { moverSaldo(c, s.cofre, QString::fromUtf16(kDinheiro), s.valor); });
+    }
+    const db::NoPasso no(passo, 11, "GRAVAR_SALDO_COFRE");
+    moverSaldo(c, s.cofre, QString::fromUtf16(kDinheiro), s.valor);
     return nrMove;
 }
 
@@ -284,7 +260,7 @@ db::Linha travarCheque(db::Conexao &c, const QString &cofre, const std::optional
     return r.primeira();
 }
 
-qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao, Passo &passo)
+qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao, db::PassoAtual &passo)
 {
     exigirCofre(c, r.cofre);
     const bool deposito = r.tipo == QStringView(kDeposito);
@@ -315,45 +291,60 @@ qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao
     if (deposito)
         conta = travarContaMovimento(c, r.conta);
 
-    passo = {13, "GRAVAR_SAIDA"};
-    c.executar(QStringLiteral("INSERT INTO FIN_CTACXACTRAL_SAIDA (NOME_COFRE, DT_EM, CONTA_INTERNA, CONTA_CORRENTE, "
-                              "DOCUMENTO, vTOTAL, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E')"),
-               {texto(r.cofre, kLarguraCofre), textoDia(r.data),
-                deposito ? db::Valor::nulo() : texto(r.contaInterna, kLarguraContaInterna),
-                deposito ? texto(r.conta, kLarguraConta) : db::Valor::nulo(),
-                deposito ? db::Valor::nulo() : db::Valor(QString::fromUtf16(kTransferencia)), valor.paraBanco()});
-    const qint32 nr = static_cast<qint32>(c.ultimoId());
+    qint32 nr = 0;
+    {
+        const db::NoPasso no(passo, 13, "GRAVAR_SAIDA");
+        c.executar(
+            QStringLiteral("INSERT INTO FIN_CTACXACTRAL_SAIDA (NOME_COFRE, DT_EM, CONTA_INTERNA, CONTA_CORRENTE, "
+                           "DOCUMENTO, vTOTAL, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E')"),
+            {texto(r.cofre, kLarguraCofre), textoDia(r.data),
+             deposito ? db::Valor::nulo() : texto(r.contaInterna, kLarguraContaInterna),
+             deposito ? texto(r.conta, kLarguraConta) : db::Valor::nulo(),
+             deposito ? db::Valor::nulo() : db::Valor(QString::fromUtf16(kTransferencia)), valor.paraBanco()});
+        nr = static_cast<qint32>(c.ultimoId());
+    }
 
     auto campo = [&](QStringView col) { return linhaCheque ? db::Valor(linhaCheque->campo(col)) : db::Valor::nulo(); };
-    passo = {14, "GRAVAR_RELSAIDA"};
-    c.executar(QStringLiteral("INSERT INTO FIN_CTACXACTRAL_SAIDA_RELDADOS (NR_SCXACTRAL, vSAIDA, OPERACAO_FINANCEIRA, "
-                              "FANTASIA_BANCO, NR_CHQ, CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, RGIE_CHQ, TEL_CHQ, TITULAR_CHQ, "
-                              "END_CLIBALCAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {nr, valor.paraBanco(), operacao, campo(u"FANTASIA_BANCO"), campo(u"NR_CHQ"),
-                campo(u"NR_CONTACHEQUE"), campo(u"AGENCIA_BCOCHEQUE"), campo(u"NR_CPFCHEQUE"), campo(u"NR_RGCHEQUE"),
-                campo(u"NR_TELCHEQUE"), campo(u"NOME_TITULARCHEQUE"), campo(u"END_CLIBALCAO")});
+    {
+        const db::NoPasso no(passo, 14, "GRAVAR_RELSAIDA");
+        c.executar(
+            QStringLiteral("INSERT INTO FIN_CTACXACTRAL_SAIDA_RELDADOS (NR_SCXACTRAL, vSAIDA, OPERACAO_FINANCEIRA, "
+                           "FANTASIA_BANCO, NR_CHQ, CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, RGIE_CHQ, TEL_CHQ, TITULAR_CHQ, "
+                           "END_CLIBALCAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {nr, valor.paraBanco(), operacao, campo(u"FANTASIA_BANCO"), campo(u"NR_CHQ"), campo(u"NR_CONTACHEQUE"),
+             campo(u"AGENCIA_BCOCHEQUE"), campo(u"NR_CPFCHEQUE"), campo(u"NR_RGCHEQUE"), campo(u"NR_TELCHEQUE"),
+             campo(u"NOME_TITULARCHEQUE"), campo(u"END_CLIBALCAO")});
+    }
 
     // The vault's contents: its cash row, or the cheque that leaves.
-    passo = {20, "GRAVAR_COFRE"};
-    if (operacao == QStringView(kDinheiro)) {
-        if (const auto nrDinheiro = linhaDinheiro(c, r.cofre, false, r.data))
-            moverDinheiroCofre(c, *nrDinheiro, -valor);
-    } else if (cheque) {
-        c.executar(QStringLiteral("UPDATE COFRE SET NR_SCXACTRAL = ?, CONTA_DESTINO = ?, DT_DESTINO = ?, SIT_REG = 'F' "
-                                  "WHERE NR_COFRE = ?"),
-                   {nr, texto(r.contaInterna, kLarguraConta), textoDia(r.data), linhaCheque->inteiro(u"NR_COFRE")});
+    {
+        const db::NoPasso no(passo, 20, "GRAVAR_COFRE");
+        if (operacao == QStringView(kDinheiro)) {
+            if (const auto nrDinheiro = linhaDinheiro(c, r.cofre, false, r.data))
+                moverDinheiroCofre(c, *nrDinheiro, -valor);
+        } else if (cheque) {
+            c.executar(QStringLiteral("UPDATE COFRE SET NR_SCXACTRAL = ?, CONTA_DESTINO = ?, DT_DESTINO = ?, "
+                                      "SIT_REG = 'F' WHERE NR_COFRE = ?"),
+                       {nr, texto(r.contaInterna, kLarguraConta), textoDia(r.data), linhaCheque->inteiro(u"NR_COFRE")});
+        }
     }
-    passo = {11, "GRAVAR_SALDO_COFRE"};
-    moverSaldo(c, r.cofre, operacao, -valor);
-    passo = {};
+    {
+        const db::NoPasso no(passo, 11, "GRAVAR_SALDO_COFRE");
+        moverSaldo(c, r.cofre, operacao, -valor);
+    }
 
     if (deposito) {
-        passo = {15, "GRAVAR_CTACORRENTE"};
-        c.executar(QStringLiteral("INSERT INTO FIN_CTACC (NR_SCXACTRAL, DT_MOVE, CONTA_CORRENTE, RAZAO_SOCIAL, vDEPO, "
-                                  "DOCUMENTO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E')"),
-                   {nr, textoDia(r.data), texto(conta.nomeAntigo, kLarguraConta),
-                    texto(sessao.empresa, kLarguraRazao), valor.paraBanco(), kDocumentoDeposito});
-        em(passo, 12, "GRAVAR_SALDOATUAL", [&] { GRAVAR_SALDOATUAL(c, conta.nomeAntigo, r.data, valor); });
+        {
+            const db::NoPasso no(passo, 15, "GRAVAR_CTACORRENTE");
+            c.executar(QStringLiteral("INSERT INTO FIN_CTACC (NR_SCXACTRAL, DT_MOVE, CONTA_CORRENTE, RAZAO_SOCIAL, "
+                                      "vDEPO, DOCUMENTO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E')"),
+                       {nr, textoDia(r.data), texto(conta.nomeAntigo, kLarguraConta),
+                        texto(sessao.empresa, kLarguraRazao), valor.paraBanco(), kDocumentoDeposito});
+        }
+        {
+            const db::NoPasso no(passo, 12, "GRAVAR_SALDOATUAL");
+            GRAVAR_SALDOATUAL(c, conta.nomeAntigo, r.data, valor);
+        }
         movimentarConta(c, conta, lancamentos::Lado::Receber, valor, r.data, kDocumentoDeposito, r.cofre, nr, sessao);
         return nr;
     }
@@ -363,7 +354,7 @@ qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao
         c.valor(QStringLiteral("SELECT NR_OPCXA FROM FIN_CTACXA_SALDO WHERE CONTA_INTERNA = ? AND SIT_CXA = 'A' "
                                "ORDER BY NR_OPCXA DESC LIMIT 1 LOCK IN SHARE MODE"),
                 {r.contaInterna});
-    passo = {10, "GRAVAR_CTACAIXA"};
+    const db::NoPasso no(passo, 10, "GRAVAR_CTACAIXA");
     c.executar(
         QStringLiteral("INSERT INTO FIN_CTACXA (NR_SCXACTRAL, NR_OPCXA, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, "
                        "vDEPO, OPERACAO_FINANCEIRA, NR_FATURA, CRS, TIPO_RS, ESPECIE_RS, FANTASIA_BANCO, NR_CHQ, "
@@ -394,26 +385,83 @@ qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao
          campo(u"TP_CC"),
          campo(u"PRACA"),
          campo(u"NR_BCO")});
-    passo = {};
     return nr;
 }
 
 template <typename F>
 ResultadoCofre salvar(F &&unidade)
 {
-    Passo passo;
-    try {
+    db::PassoAtual passo;
+    return db::comPassos(kFormCxCentral, passo, [&] {
         return lancamentos::detalhe::comRecusa<ResultadoCofre>([&](db::Conexao &c) {
             passo = {};
             ResultadoCofre r;
             r.numero = unidade(c, passo);
             return r;
         });
-    } catch (const db::ErroBanco &e) {
-        if (!passo.nome)
-            throw;
-        throw db::FalhaDoPasso(e, kFormCxCentral, passo.procedimento, QString::fromLatin1(passo.nome));
+    });
+}
+
+qint32 sangriaNosPassos(db::Conexao &c, const Sangria &p, const db::Sessao &sessao, db::PassoAtual &passo)
+{
+    exigirCofre(c, p.cofre);
+    travarSaldoCriando(c, p.cofre);
+    const QString hoje = textoDia(sessao.data);
+    qint32 nr = 0;
+    {
+        const db::NoPasso no(passo, 18, "GRAVAR_SANGRIA");
+        c.executar(QStringLiteral("INSERT INTO FIN_SANGRIA (NOME_COFRE, DT_EM, NOME_FUNCIONARIO) VALUES (?, ?, ?)"),
+                   {texto(p.cofre, kLarguraCofre), hoje, texto(p.funcionario, 60)});
+        nr = static_cast<qint32>(c.ultimoId());
     }
+    Dinheiro dinheiro;
+    for (const ItemSangria &i : p.itens) {
+        const db::Valor dia = i.data.isValid() ? db::Valor(textoDia(i.data)) : db::Valor::nulo();
+        {
+            const db::NoPasso no(passo, 21, "GRAVAR_RELSANGRIA");
+            c.executar(
+                QStringLiteral("INSERT INTO RELSANGRIA (NR_SANGRIA, NOME_COFRE, DT_EM, CONTA_INTERNA, DT_MOVE, "
+                               "NR_FATURA, RAZAO_SOCIAL, vMOVIMENTO, FANTASIA_BANCO, NR_CHQ, CC_CHQ, AG_CHQ, "
+                               "CPFCNPJ_CHQ, RGIE_CHQ, TEL_CHQ, TITULAR_CHQ, END_CLIBALCAO, CARTAO_CREDITO, NR_ORPAG, "
+                               "OPERACAO_FINANCEIRA, vSANGRIA, OPFI) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {nr, texto(p.cofre, kLarguraCofre), hoje, texto(p.contaInterna, kLarguraContaInterna), dia,
+                 v::codigo(i.NR_FATURA), texto(i.razaoSocial, kLarguraRazao), i.valor.paraBanco(),
+                 texto(i.banco, 60), texto(i.numeroCheque, kLarguraCheque), texto(i.contaCheque, 20),
+                 texto(i.agenciaCheque, 20), texto(i.cpfCnpjCheque, 20), texto(i.rgIeCheque, 20),
+                 texto(i.telefoneCheque, 20), texto(i.titularCheque, 100), texto(i.enderecoBalcao, kLarguraRazao),
+                 texto(i.cartaoCredito, 30), texto(i.ordemPagamento, 30), texto(i.operacao, 30),
+                 i.valor.paraBanco(), v::codigo(p.OPFI)});
+        }
+        {
+            const db::NoPasso no(passo, 11, "GRAVAR_SALDO_COFRE");
+            moverSaldo(c, p.cofre, i.operacao, i.valor);
+        }
+        if (i.operacao == QStringView(kDinheiro))
+            dinheiro += i.valor;
+        // Each cheque stays in the vault as an item of its own, to leave it one by one.
+        if (i.operacao == QStringView(kCheque)) {
+            const db::NoPasso no(passo, 20, "GRAVAR_COFRE");
+            c.executar(
+                QStringLiteral("INSERT INTO COFRE (NOME_COFRE, DT_MOVE, RAZAO_SOCIAL, vCOFRE, "
+                               "OPERACAO_FINANCEIRA, NR_FATURA, NR_CHQ, FANTASIA_BANCO, NR_CONTACHEQUE, "
+                               "AGENCIA_BCOCHEQUE, NR_CPFCHEQUE, NR_RGCHEQUE, NR_TELCHEQUE, NOME_TITULARCHEQUE, "
+                               "END_CLIBALCAO, DT_CHQ, TP_CC, PRACA, NR_BCO, SIT_REG) "
+                               "VALUES (?, ?, ?, ?, 'CHEQUE', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                {texto(p.cofre, kLarguraCofre), dia, texto(i.razaoSocial, kLarguraRazao), i.valor.paraBanco(),
+                 v::codigo(i.NR_FATURA), texto(i.numeroCheque, kLarguraCheque), texto(i.banco, 60),
+                 texto(i.contaCheque, 20), texto(i.agenciaCheque, 20), texto(i.cpfCnpjCheque, 20),
+                 texto(i.rgIeCheque, 20), texto(i.telefoneCheque, 20), texto(i.titularCheque, 100),
+                 texto(i.enderecoBalcao, kLarguraRazao), texto(i.dataCheque, 10), texto(i.tipoConta, 1),
+                 texto(i.praca, 60), texto(i.numeroBanco, 10)});
+        }
+    }
+    if (dinheiro != Dinheiro()) {
+        const db::NoPasso no(passo, 20, "GRAVAR_COFRE");
+        if (const auto nrDinheiro = linhaDinheiro(c, p.cofre, true, sessao.data))
+            moverDinheiroCofre(c, *nrDinheiro, dinheiro);
+    }
+    return nr;
 }
 
 db::Conexao abrir()
@@ -452,12 +500,12 @@ std::optional<SaldoCofre> lerSaldoCofre(const QString &cofre)
 
 ResultadoCofre gravarSaqueConta(const SaqueConta &s, const db::Sessao &sessao)
 {
-    return salvar([&](db::Conexao &c, Passo &passo) { return saqueConta(c, s, sessao, passo); });
+    return salvar([&](db::Conexao &c, db::PassoAtual &passo) { return saqueConta(c, s, sessao, passo); });
 }
 
 ResultadoCofre gravarRetirada(const RetiradaCofre &r, const db::Sessao &sessao)
 {
-    return salvar([&](db::Conexao &c, Passo &passo) { return retirada(c, r, sessao, passo); });
+    return salvar([&](db::Conexao &c, db::PassoAtual &passo) { return retirada(c, r, sessao, passo); });
 }
 
 void GRAVAR_SALDOATUAL(db::Conexao &c, const QString &contaCorrente, const QDate &dia, Dinheiro valor)
@@ -477,60 +525,10 @@ bool cofreAtivo(db::Conexao &c, const QString &cofre)
 
 qint32 gravarSangria(db::Conexao &c, const Sangria &p, const db::Sessao &sessao)
 {
-    exigirCofre(c, p.cofre);
-    travarSaldoCriando(c, p.cofre);
-    const QString hoje = textoDia(sessao.data);
-    qint32 nr = 0;
-    comoPasso(18, "GRAVAR_SANGRIA", [&] {
-        c.executar(QStringLiteral("INSERT INTO FIN_SANGRIA (NOME_COFRE, DT_EM, NOME_FUNCIONARIO) VALUES (?, ?, ?)"),
-                   {texto(p.cofre, kLarguraCofre), hoje, texto(p.funcionario, 60)});
-        nr = static_cast<qint32>(c.ultimoId());
-    });
-    Dinheiro dinheiro;
-    for (const ItemSangria &i : p.itens) {
-        const db::Valor dia = i.data.isValid() ? db::Valor(textoDia(i.data)) : db::Valor::nulo();
-        comoPasso(21, "GRAVAR_RELSANGRIA", [&] {
-            c.executar(
-                QStringLiteral("INSERT INTO RELSANGRIA (NR_SANGRIA, NOME_COFRE, DT_EM, CONTA_INTERNA, DT_MOVE, "
-                               "NR_FATURA, RAZAO_SOCIAL, vMOVIMENTO, FANTASIA_BANCO, NR_CHQ, CC_CHQ, AG_CHQ, "
-                               "CPFCNPJ_CHQ, RGIE_CHQ, TEL_CHQ, TITULAR_CHQ, END_CLIBALCAO, CARTAO_CREDITO, NR_ORPAG, "
-                               "OPERACAO_FINANCEIRA, vSANGRIA, OPFI) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {nr, texto(p.cofre, kLarguraCofre), hoje, texto(p.contaInterna, kLarguraContaInterna), dia,
-                 v::codigo(i.NR_FATURA), texto(i.razaoSocial, kLarguraRazao), i.valor.paraBanco(),
-                 texto(i.banco, 60), texto(i.numeroCheque, kLarguraCheque), texto(i.contaCheque, 20),
-                 texto(i.agenciaCheque, 20), texto(i.cpfCnpjCheque, 20), texto(i.rgIeCheque, 20),
-                 texto(i.telefoneCheque, 20), texto(i.titularCheque, 100), texto(i.enderecoBalcao, kLarguraRazao),
-                 texto(i.cartaoCredito, 30), texto(i.ordemPagamento, 30), texto(i.operacao, 30),
-                 i.valor.paraBanco(), v::codigo(p.OPFI)});
-        });
-        comoPasso(11, "GRAVAR_SALDO_COFRE", [&] { moverSaldo(c, p.cofre, i.operacao, i.valor); });
-        if (i.operacao == QStringView(kDinheiro))
-            dinheiro += i.valor;
-        // Each cheque stays in the vault as an item of its own, to leave it one by one.
-        if (i.operacao == QStringView(kCheque))
-            comoPasso(20, "GRAVAR_COFRE", [&] {
-                c.executar(
-                    QStringLiteral("INSERT INTO COFRE (NOME_COFRE, DT_MOVE, RAZAO_SOCIAL, vCOFRE, "
-                                   "OPERACAO_FINANCEIRA, NR_FATURA, NR_CHQ, FANTASIA_BANCO, NR_CONTACHEQUE, "
-                                   "AGENCIA_BCOCHEQUE, NR_CPFCHEQUE, NR_RGCHEQUE, NR_TELCHEQUE, NOME_TITULARCHEQUE, "
-                                   "END_CLIBALCAO, DT_CHQ, TP_CC, PRACA, NR_BCO, SIT_REG) "
-                                   "VALUES (?, ?, ?, ?, 'CHEQUE', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                    {texto(p.cofre, kLarguraCofre), dia, texto(i.razaoSocial, kLarguraRazao), i.valor.paraBanco(),
-                     v::codigo(i.NR_FATURA), texto(i.numeroCheque, kLarguraCheque), texto(i.banco, 60),
-                     texto(i.contaCheque, 20), texto(i.agenciaCheque, 20), texto(i.cpfCnpjCheque, 20),
-                     texto(i.rgIeCheque, 20), texto(i.telefoneCheque, 20), texto(i.titularCheque, 100),
-                     texto(i.enderecoBalcao, kLarguraRazao), texto(i.dataCheque, 10), texto(i.tipoConta, 1),
-                     texto(i.praca, 60), texto(i.numeroBanco, 10)});
-            });
-    }
-    if (dinheiro != Dinheiro()) {
-        comoPasso(20, "GRAVAR_COFRE", [&] {
-            if (const auto nrDinheiro = linhaDinheiro(c, p.cofre, true, sessao.data))
-                moverDinheiroCofre(c, *nrDinheiro, dinheiro);
-        });
-    }
-    return nr;
+    // Run in the caller's unit of work: a failure inside a writer goes out naming
+    // it, for the caller's screen to record under its tag.
+    db::PassoAtual passo;
+    return db::comPassosNaUnidade(kFormCxCentral, passo, [&] { return sangriaNosPassos(c, p, sessao, passo); });
 }
 
 void filtrarDiaTexto(db::Consulta &q, const QString &coluna, const FiltroDataCofre &f)

@@ -2,8 +2,8 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
-#include "core/db/falha_passo.h"
 #include "core/db/leitura.h"
+#include "core/db/passo_atual.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
 
@@ -104,9 +104,9 @@ std::optional<ClienteAntigo> clienteAntigo(qint32 crs)
 
 namespace {
 
-// The account and then the cheque; `noCheque` tells which of the two was being written.
+// The account and then the cheque; `passo` is marked while the cheque is written.
 qint32 gravarContaECheque(db::Conexao &conexao, const ChequeRecebido &q, const QDate &dataSessao,
-                          const QString &horaCaptura, bool &noCheque)
+                          const QString &horaCaptura, db::PassoAtual &passo)
 {
     const QString documento = q.pessoaFisica ? q.CPF : q.CNPJ;
     const db::Valor sessao(dataSessao.toString(QStringLiteral("yyyy-MM-dd")));
@@ -133,10 +133,10 @@ qint32 gravarContaECheque(db::Conexao &conexao, const ChequeRecebido &q, const Q
                     db::textoOuNulo(q.END_CLIBALCAO), db::textoOuNulo(q.TITULAR_CHQ), dataOuNulo(q.clienteDesde),
                     sessao});
         const auto ctachq = static_cast<qint32>(c.ultimoId());
-        noCheque = true;
 
         // The cheque keeps the account data typed with it, so a later capture of
         // the same cheque finds them again.
+        const db::NoPasso no(passo, kProcGravarCheque, "GRAVAR_FIN_CHQ_CADCHEQUE");
         c.executar(QStringLiteral("INSERT INTO FIN_CHQ_CADCHEQUE (CTACHQ, CC_CHQ, NR_CHQ, NR_FATURA, DT_CHQ, vCHQ, "
                                   "DT_VCTO, SIT_TITULO, SIT_REG, DIR, AG_CHQ, CLIDESDE, TITULAR_CHQ, TP_CC, RGIE_CHQ, "
                                   "NR_COMP) VALUES (?, ?, ?, ?, ?, ?, ?, 'A', 'E', ?, ?, ?, ?, ?, ?, ?) "
@@ -155,25 +155,21 @@ qint32 gravarContaECheque(db::Conexao &conexao, const ChequeRecebido &q, const Q
 
 qint32 gravarChequeRecebido(const ChequeRecebido &q, const QDate &dataSessao, const QString &horaCaptura)
 {
-    bool noCheque = false;
-    try {
+    // The capture screen records a failure of the cheque row under that writer's own tag.
+    db::PassoAtual passo;
+    return db::comPassos(kFormularioCaptura, passo, [&] {
         return db::emTransacao(kArventis, [&](db::Conexao &c) {
-            noCheque = false;
-            return gravarContaECheque(c, q, dataSessao, horaCaptura, noCheque);
+            passo = {};
+            return gravarContaECheque(c, q, dataSessao, horaCaptura, passo);
         });
-    } catch (const db::ErroBanco &e) {
-        // The capture screen records a failure of the cheque row under that writer's own tag.
-        if (!noCheque)
-            throw;
-        throw db::FalhaDoPasso(e, kFormularioCaptura, kProcGravarCheque, QStringLiteral("GRAVAR_FIN_CHQ_CADCHEQUE"));
-    }
+    });
 }
 
 qint32 gravarChequeRecebido(db::Conexao &conexao, const ChequeRecebido &q, const QDate &dataSessao,
                             const QString &horaCaptura)
 {
-    bool noCheque = false;
-    return gravarContaECheque(conexao, q, dataSessao, horaCaptura, noCheque);
+    db::PassoAtual passo;
+    return gravarContaECheque(conexao, q, dataSessao, horaCaptura, passo);
 }
 
 void gravarParcelaXml(const ParcelaXmlCheque &p)

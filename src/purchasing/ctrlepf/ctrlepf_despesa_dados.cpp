@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
 #include "core/db/erro_banco.h"
+#include "core/db/passo_atual.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
 #include "finance/ledger/lancamento.h"
@@ -403,26 +404,20 @@ lancamentos::Lancamento lancamentoDaFatura(const FaturaCtrlepf &f)
     return l;
 }
 
-// Where the posting is when the database fails: the step's procedure number and
-// name; none inside the posting engine, whose failures are its own.
-struct Passo {
-    int procedimento = 0;
-    const char *nome = nullptr;
-};
-
 // The payable's writer a statement of the posting engine belongs to, by the table
-// it writes: the posting record, the bills or the payable; none for any other.
-Passo passoDoLancamento(const QString &sql)
+// it writes: the posting record, the bills or the payable; none for any other
+// (inside the posting engine its failures are its own).
+db::PassoAtual passoDoLancamento(const QString &sql)
 {
     static const QRegularExpression tabela(QStringLiteral(R"(^\s*(?:INSERT\s+INTO|UPDATE)\s+(\w+))"),
                                            QRegularExpression::CaseInsensitiveOption);
     const QString t = tabela.match(sql).captured(1).toUpper();
     if (t == u"FIN_DESPESA_ARQLDESP")
-        return {83, "GRAVAR_FIN_DESPESA_ARQLDESP"};
+        return {83, QStringLiteral("GRAVAR_FIN_DESPESA_ARQLDESP"), QString()};
     if (t == u"FIN_DESPESA")
-        return {76, "GRAVAR_FIN_DESPESA"};
+        return {76, QStringLiteral("GRAVAR_FIN_DESPESA"), QString()};
     if (t == u"FIN_DESPESA_DUPLICATA")
-        return {77, "GRAVAR_FIN_DESPESA_DUPLICATA"};
+        return {77, QStringLiteral("GRAVAR_FIN_DESPESA_DUPLICATA"), QString()};
     return {};
 }
 
@@ -430,7 +425,7 @@ Passo passoDoLancamento(const QString &sql)
 // named as the error registry knows it.
 class GravacaoFatura {
 public:
-    GravacaoFatura(db::Conexao &c, const FaturaCtrlepf &f, const db::Sessao &s, Passo &passo)
+    GravacaoFatura(db::Conexao &c, const FaturaCtrlepf &f, const db::Sessao &s, db::PassoAtual &passo)
         : c_(c), f_(f), s_(s), passo_(passo)
     {
     }
@@ -444,17 +439,14 @@ public:
         GRAVAR_OS_CTRLEPF();
         GRAVAR_SIS_RS_FORNECEDOR();
         GRAVAR_SIS_RS_FORNECEDOR_FINANCEIRO_CREDSERV();
-        passo_ = {};
         r_.gravada = true;
         return r_;
     }
 
 private:
-    void entrar(int procedimento, const char *nome) { passo_ = {procedimento, nome}; }
-
     void GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO_RPS()
     {
-        entrar(75, "GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO_RPS");
+        const db::NoPasso no(passo_, 75, "GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO_RPS");
         c_.executar(
             QStringLiteral("INSERT INTO fiscal_arqlf_nfseter_terceiro_rps (IDtRPS, cNopServ, QTD, SERIE, "
                            "OUTRAS_INFORMACOES, Descricao_Servico, TsSimNao, cObra, cArte, NR_LOTE, nPrcRPS, SLRPS, "
@@ -488,7 +480,7 @@ private:
 
     void GRAVAR_FIN_DESPESA_CTRLEPF()
     {
-        entrar(81, "GRAVAR_FIN_DESPESA_CTRLEPF");
+        const db::NoPasso no(passo_, 81, "GRAVAR_FIN_DESPESA_CTRLEPF");
         for (qint32 nr : f_.controles)
             c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_CTRLEPF (NR_DESPESA, NR_CTRLEPF, SIT_REG) "
                                        "VALUES (?, ?, 'E')"),
@@ -497,7 +489,7 @@ private:
 
     void GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO()
     {
-        entrar(74, "GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO");
+        const db::NoPasso no(passo_, 74, "GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO");
         const ImpostosServico &i = f_.impostos;
         bool ok = false;
         const qint64 nr = f_.nrNfse.toLongLong(&ok);
@@ -524,7 +516,7 @@ private:
 
     void GRAVAR_OS_CTRLEPF()
     {
-        entrar(80, "GRAVAR_OS_CTRLEPF");
+        const db::NoPasso no(passo_, 80, "GRAVAR_OS_CTRLEPF");
         bool ok = false;
         const qint64 nrNf = f_.nrNfse.toLongLong(&ok);
         for (qint32 nr : f_.controles) {
@@ -542,14 +534,14 @@ private:
 
     void GRAVAR_SIS_RS_FORNECEDOR()
     {
-        entrar(60, "GRAVAR_SIS_RS_FORNECEDOR");
+        const db::NoPasso no(passo_, 60, "GRAVAR_SIS_RS_FORNECEDOR");
         c_.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET DT_UCTO = ? WHERE CRS = ?"),
                     {iso(s_.data), f_.fornecedor});
     }
 
     void GRAVAR_SIS_RS_FORNECEDOR_FINANCEIRO_CREDSERV()
     {
-        entrar(61, "GRAVAR_SIS_RS_FORNECEDOR_FINANCEIRO_CREDSERV");
+        const db::NoPasso no(passo_, 61, "GRAVAR_SIS_RS_FORNECEDOR_FINANCEIRO_CREDSERV");
         c_.executar(QStringLiteral("UPDATE sis_rs_fornecedor_fin_credserv SET "
                                    "vUtilizado = COALESCE(vUtilizado, 0) + ?, "
                                    "vDisponivel = COALESCE(vDisponivel, vCredito) - ? "
@@ -560,7 +552,7 @@ private:
     db::Conexao &c_;
     const FaturaCtrlepf &f_;
     const db::Sessao &s_;
-    Passo &passo_;
+    db::PassoAtual &passo_;
     FaturaConcluida r_;
 };
 
@@ -568,26 +560,24 @@ private:
 
 FaturaConcluida concluirFaturaCtrlepf(const FaturaCtrlepf &f, const db::Sessao &s)
 {
-    Passo passo;
-    try {
-        return db::emTransacao(kArventis, [&](db::Conexao &c) {
-            passo = {};
-            return GravacaoFatura(c, f, s, passo).gravar();
-        });
-    } catch (const ControleJaFaturado &j) {
-        FaturaConcluida r;
-        r.aviso = db::Aviso{QStringLiteral("O CTRLEPF %1 JA FOI FATURADO - PESQUISE NOVAMENTE").arg(j.numero), {},
-                            db::Aviso::Icone::Exclamacao};
-        return r;
-    } catch (const db::Aviso &a) {
-        FaturaConcluida r;
-        r.aviso = a;
-        return r;
-    } catch (const db::ErroBanco &e) {
-        if (!passo.nome)
-            throw;
-        throw FalhaDoPasso(e, kFormularioCtrlepf, passo.procedimento, QString::fromLatin1(passo.nome));
-    }
+    db::PassoAtual passo;
+    return db::comPassos(kFormularioCtrlepf, passo, [&] {
+        try {
+            return db::emTransacao(kArventis, [&](db::Conexao &c) {
+                passo = {};
+                return GravacaoFatura(c, f, s, passo).gravar();
+            });
+        } catch (const ControleJaFaturado &j) {
+            FaturaConcluida r;
+            r.aviso = db::Aviso{QStringLiteral("O CTRLEPF %1 JA FOI FATURADO - PESQUISE NOVAMENTE").arg(j.numero),
+                                {}, db::Aviso::Icone::Exclamacao};
+            return r;
+        } catch (const db::Aviso &a) {
+            FaturaConcluida r;
+            r.aviso = a;
+            return r;
+        }
+    });
 }
 
 } // namespace arv::compras

@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
+#include "core/db/passo_atual.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/records/tipos_parte.h"
 #include "core/text/dinheiro.h"
@@ -192,7 +193,9 @@ std::vector<QStringList> pagamentosDaDespesa(qint32 nrDespesa)
     return linhas;
 }
 
-EstornoCtrlepf ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF(qint32 nrDespesa)
+namespace {
+
+EstornoCtrlepf estornar(qint32 nrDespesa)
 {
     try {
         return db::emTransacao(kArventis, [&](db::Conexao &c) {
@@ -257,9 +260,20 @@ EstornoCtrlepf ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF(qint32 nrDespesa)
         EstornoCtrlepf r;
         r.aviso = x.aviso;
         return r;
-    } catch (const db::ErroBanco &e) {
-        throw FalhaDoPasso(e, kFormularioEstornoCtrlepf, 39, QStringLiteral("ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF"));
     }
+}
+
+} // namespace
+
+EstornoCtrlepf ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF(qint32 nrDespesa)
+{
+    // The reversal is one procedure in the error registry: any database failure of
+    // it, its transaction's included, is told under that procedure.
+    db::PassoAtual passo;
+    return db::comPassos(kFormularioEstornoCtrlepf, passo, [&] {
+        const db::NoPasso no(passo, 39, "ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF");
+        return estornar(nrDespesa);
+    });
 }
 
 } // namespace arv::compras

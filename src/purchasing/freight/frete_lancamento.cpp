@@ -1,7 +1,7 @@
 #include "purchasing/freight/frete_lancamento.h"
 
 #include "core/db/conexao.h"
-#include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "core/db/resultado.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/taxa.h"
@@ -23,18 +23,11 @@ const QString kTransportadora = QStringLiteral("TRANSPORTADORA");
 // The freight sub-form, whose writers these are.
 constexpr qint32 kFormularioFrete = 265;
 
-// The writer at work: a database failure inside it goes out naming that writer,
-// under the freight sub-form's tag ("F-0265-000NN"), as the error registry knows it.
-struct PassoFrete {
-    int procedimento = 0;
-    const char *nome = nullptr;
-};
-
 // One run of the posting on the transaction's connection; the runner builds a new
 // one when it runs the unit again.
 class Gravacao {
 public:
-    Gravacao(db::Conexao &c, const LancamentoFrete &l, const db::Sessao &s, PassoFrete &passo)
+    Gravacao(db::Conexao &c, const LancamentoFrete &l, const db::Sessao &s, db::PassoAtual &passo)
         : c_(c), l_(l), s_(s), passo_(passo), cotacao_(cotacaoPadrao())
     {
     }
@@ -42,18 +35,25 @@ public:
     FreteLancado executar()
     {
         FreteLancado r;
-        passo_ = {6, "GRAVAR_DESPESA "};
-        r.NR_DESPESA = GRAVAR_DESPESA();
-        passo_ = {24, "GRAVAR_FIN_DESPESA_DUPLICATA"};
-        r.NR_DUPLICATA = GRAVAR_FIN_DESPESA_DUPLICATA();
-        passo_ = {25, "GRAVAR_FIN_DESPESA_RELDEBITO"};
-        r.NR_RELDEBITO = GRAVAR_FIN_DESPESA_RELDEBITO(r.NR_DUPLICATA, r.NR_DESPESA);
-        passo_ = {7, "GRAVAR_FIN_RECEITA"};
-        r.NR_RECEITA = GRAVAR_FIN_RECEITA(r.NR_DESPESA);
+        {
+            const db::NoPasso no(passo_, 6, "GRAVAR_DESPESA ");
+            r.NR_DESPESA = GRAVAR_DESPESA();
+        }
+        {
+            const db::NoPasso no(passo_, 24, "GRAVAR_FIN_DESPESA_DUPLICATA");
+            r.NR_DUPLICATA = GRAVAR_FIN_DESPESA_DUPLICATA();
+        }
+        {
+            const db::NoPasso no(passo_, 25, "GRAVAR_FIN_DESPESA_RELDEBITO");
+            r.NR_RELDEBITO = GRAVAR_FIN_DESPESA_RELDEBITO(r.NR_DUPLICATA, r.NR_DESPESA);
+        }
+        {
+            const db::NoPasso no(passo_, 7, "GRAVAR_FIN_RECEITA");
+            r.NR_RECEITA = GRAVAR_FIN_RECEITA(r.NR_DESPESA);
+        }
         r.NR_FATURA = r.NR_RECEITA;
-        passo_ = {26, "GRAVAR_fin_conta_opcx_baixa"};
+        const db::NoPasso no(passo_, 26, "GRAVAR_fin_conta_opcx_baixa");
         r.nBAIXA = GRAVAR_fin_conta_opcx_baixa(r);
-        passo_ = {};
         return r;
     }
 
@@ -264,7 +264,7 @@ private:
     db::Conexao &c_;
     const LancamentoFrete &l_;
     const db::Sessao &s_;
-    PassoFrete &passo_;
+    db::PassoAtual &passo_;
     const std::optional<texto::Taxa> cotacao_;
 };
 
@@ -272,20 +272,15 @@ private:
 
 FreteLancado lancarFrete(db::Conexao &c, const LancamentoFrete &l, const db::Sessao &s)
 {
-    PassoFrete passo;
-    try {
+    // A failure inside a writer goes out naming it, under the freight sub-form's
+    // tag ("F-0265-000NN"); a unit around this one runs again on a repeated key.
+    db::PassoAtual passo;
+    return db::comPassosNaUnidade(kFormularioFrete, passo, [&] {
         return db::emTransacao(c, [&](db::Conexao &cx) {
             passo = {};
             return Gravacao(cx, l, s, passo).executar();
         });
-    } catch (const db::ChaveGeradaRepetida &) {
-        // Kept as it is: a unit around this one runs again on it.
-        throw;
-    } catch (const db::ErroBanco &e) {
-        if (!passo.nome)
-            throw;
-        throw db::FalhaDoPasso(e, kFormularioFrete, passo.procedimento, QString::fromLatin1(passo.nome));
-    }
+    });
 }
 
 FreteLancado lancarFrete(const LancamentoFrete &l, const db::Sessao &s)

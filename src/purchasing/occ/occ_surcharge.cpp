@@ -1,12 +1,11 @@
 #include "purchasing/occ/occ_surcharge.h"
 
 #include "core/db/conexao.h"
-#include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "core/db/resultado.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/db/valor.h"
 
-#include <functional>
 
 namespace arv::compras::occ {
 
@@ -131,10 +130,10 @@ qint32 GRAVAR_FLUXO_TRABALHO(db::Conexao &c, qint32 os, const LiberacaoSurcharge
     return static_cast<qint32>(c.ultimoId());
 }
 
-SurchargeLiberada gravarLiberacao(const LiberacaoSurcharge &l, const std::function<void(int, const char *)> &emPasso)
+SurchargeLiberada gravarLiberacao(const LiberacaoSurcharge &l, db::PassoAtual &passo)
 {
     return db::emTransacao(kArventis, [&](db::Conexao &c) {
-        emPasso(0, nullptr);
+        passo = {};
         SurchargeLiberada s;
         const db::Resultado r = c.consultar(
             QStringLiteral("SELECT NR_OS, vOC, CTRL_INTERNO, SERIE_PECA FROM fin_occ_arqpedido_detalhe "
@@ -155,11 +154,12 @@ SurchargeLiberada gravarLiberacao(const LiberacaoSurcharge &l, const std::functi
         if (u.nulo(u"NR_OS"))
             return s;
         const qint32 os = static_cast<qint32>(u.inteiro(u"NR_OS"));
-        emPasso(41, "GRAVAR_OS_ARQUIVO_POSICAO");
-        GRAVAR_OS_ARQUIVO_POSICAO(c, os, l);
-        emPasso(42, "GRAVAR_FLUXO_TRABALHO");
+        {
+            const db::NoPasso no(passo, 41, "GRAVAR_OS_ARQUIVO_POSICAO");
+            GRAVAR_OS_ARQUIVO_POSICAO(c, os, l);
+        }
+        const db::NoPasso no(passo, 42, "GRAVAR_FLUXO_TRABALHO");
         s.NR_FLUXO = GRAVAR_FLUXO_TRABALHO(c, os, l, u);
-        emPasso(0, nullptr);
         return s;
     });
 }
@@ -170,17 +170,8 @@ SurchargeLiberada liberarSurcharge(const LiberacaoSurcharge &l)
 {
     // The writer at work when the server fails names the failure; the unit's own
     // release is the save's.
-    struct Passo {
-        int procedimento = 0;
-        const char *nome = nullptr;
-    } passo;
-    try {
-        return gravarLiberacao(l, [&passo](int procedimento, const char *nome) { passo = {procedimento, nome}; });
-    } catch (const db::ErroBanco &e) {
-        if (!passo.nome)
-            throw;
-        throw db::FalhaDoPasso(e, kFormularioSurcharge, passo.procedimento, QString::fromLatin1(passo.nome));
-    }
+    db::PassoAtual passo;
+    return db::comPassos(kFormularioSurcharge, passo, [&] { return gravarLiberacao(l, passo); });
 }
 
 } // namespace arv::compras::occ

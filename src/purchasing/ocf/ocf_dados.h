@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace arv::db {
@@ -19,30 +18,6 @@ class Conexao;
 // position, one order's header, items, forecast and positions, and the three
 // decisions. Reads and writes only; the screens show and ask.
 namespace arv::compras {
-
-// Marks the writer now at work by the tag and name the error registry knows it
-// under; (nullptr, nullptr) outside the writers.
-using MarcarPasso = std::function<void(const char *etiqueta, const char *nome)>;
-
-// Runs unidade(em): a database failure while a writer marked by em runs goes out
-// as a db::FalhaDoPasso naming that writer; one outside the writers as it came.
-template <typename F>
-auto comPassosNomeados(F &&unidade)
-{
-    const char *etiqueta = nullptr;
-    const char *nome = nullptr;
-    const MarcarPasso em = [&etiqueta, &nome](const char *e, const char *n) {
-        etiqueta = e;
-        nome = n;
-    };
-    try {
-        return unidade(em);
-    } catch (const db::ErroBanco &e) {
-        if (!nome)
-            throw;
-        throw db::FalhaDoPasso(e, QString::fromLatin1(etiqueta), QString::fromLatin1(nome));
-    }
-}
 
 // Status codes of the orders and of what the approval moves on.
 namespace status {

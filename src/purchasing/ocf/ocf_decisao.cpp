@@ -1,15 +1,17 @@
 #include "purchasing/ocf/ocf_dados.h"
 
 #include "core/db/conexao.h"
-#include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 
-#include <functional>
 
 namespace arv::compras {
 
 namespace {
+
+// The decision screen's form; each of its writers carries its tag written out.
+constexpr qint32 kFormularioDecisao = 192;
 
 db::Valor usuario(qint32 cus)
 {
@@ -151,10 +153,10 @@ void GRAVAR_SIS_CORREIO(db::Conexao &c, const Decisao &d)
     }
 }
 
-bool decidirNaTransacao(db::Conexao &c, const Decisao &d, const MarcarPasso &em)
+bool decidirNaTransacao(db::Conexao &c, const Decisao &d, db::PassoAtual &passo)
 {
-    return db::emTransacao(c, [&d, &em](db::Conexao &cx) {
-        em(nullptr, nullptr);
+    return db::emTransacao(c, [&d, &passo](db::Conexao &cx) {
+        passo = {};
         // The order under its lock before anything else: a plain read first would fix
         // the snapshot before a reversal this decision waits on, and the later reads
         // (the position already there) would still see the reversed rows.
@@ -168,48 +170,63 @@ bool decidirNaTransacao(db::Conexao &c, const Decisao &d, const MarcarPasso &em)
         switch (d.posicao) {
         case Posicao::Aprovar: {
             const int novo = reparo ? status::APROVADA_REPARO : status::APROVADA;
-            em("F-0192-00035", "GRAVAR_FIN_OCF");
-            if (!GRAVAR_FIN_OCF(cx, d, novo))
-                return false;
-            em("F-0192-00012", "GRAVAR_FIN_OCF_POSICAO");
-            GRAVAR_FIN_OCF_POSICAO(cx, d);
-            em("F-0192-00038", "GRAVAR_FIN_OCF_PREVISAO");
-            GRAVAR_FIN_OCF_PREVISAO(cx, d.nrOcf, novo);
+            {
+                const db::NoPasso no(passo, "F-0192-00035", "GRAVAR_FIN_OCF");
+                if (!GRAVAR_FIN_OCF(cx, d, novo))
+                    return false;
+            }
+            {
+                const db::NoPasso no(passo, "F-0192-00012", "GRAVAR_FIN_OCF_POSICAO");
+                GRAVAR_FIN_OCF_POSICAO(cx, d);
+            }
+            {
+                const db::NoPasso no(passo, "F-0192-00038", "GRAVAR_FIN_OCF_PREVISAO");
+                GRAVAR_FIN_OCF_PREVISAO(cx, d.nrOcf, novo);
+            }
             if (reparo) {
-                em("Y089011", "GRAVAR_OS_ARQUIVO_POSICAO");
-                GRAVAR_OS_ARQUIVO_POSICAO(cx, d.nrOcf);
-                em("Y089068", "GRAVAR_OS_CTRLEPF");
-                GRAVAR_OS_CTRLEPF(cx, d.nrOcf);
-                em("Y089011", "GRAVAR_OS_CTRLEPF_ENVIO");
+                {
+                    const db::NoPasso no(passo, "Y089011", "GRAVAR_OS_ARQUIVO_POSICAO");
+                    GRAVAR_OS_ARQUIVO_POSICAO(cx, d.nrOcf);
+                }
+                {
+                    const db::NoPasso no(passo, "Y089068", "GRAVAR_OS_CTRLEPF");
+                    GRAVAR_OS_CTRLEPF(cx, d.nrOcf);
+                }
+                const db::NoPasso no(passo, "Y089011", "GRAVAR_OS_CTRLEPF_ENVIO");
                 GRAVAR_OS_CTRLEPF_ENVIO(cx, d.nrOcf);
             } else {
-                em("F-0192-00039", "GRAVAR_COMPRA_PCFOR_OCF");
+                const db::NoPasso no(passo, "F-0192-00039", "GRAVAR_COMPRA_PCFOR_OCF");
                 GRAVAR_COMPRA_PCFOR_OCF(cx, d.nrOcf, status::APROVADA);
             }
-            em("S111027", "GRAVAR_SIS_CORREIO");
+            const db::NoPasso no(passo, "S111027", "GRAVAR_SIS_CORREIO");
             GRAVAR_SIS_CORREIO(cx, d);
-            em(nullptr, nullptr);
             return true;
         }
-        case Posicao::Reprovar:
-            em("F-0192-00035", "GRAVAR_FIN_OCF");
-            if (!GRAVAR_FIN_OCF(cx, d, status::REPROVADA))
-                return false;
-            em("F-0192-00012", "GRAVAR_FIN_OCF_POSICAO");
-            GRAVAR_FIN_OCF_POSICAO(cx, d);
-            em("F-0192-00038", "GRAVAR_FIN_OCF_PREVISAO");
-            GRAVAR_FIN_OCF_PREVISAO(cx, d.nrOcf, status::REPROVADA);
-            em("F-0192-00039", "GRAVAR_COMPRA_PCFOR_OCF");
-            GRAVAR_COMPRA_PCFOR_OCF(cx, d.nrOcf, status::REPROVADA);
-            em("F-0192-00017", "GRAVAR_FLUXO_TRABALHO");
+        case Posicao::Reprovar: {
+            {
+                const db::NoPasso no(passo, "F-0192-00035", "GRAVAR_FIN_OCF");
+                if (!GRAVAR_FIN_OCF(cx, d, status::REPROVADA))
+                    return false;
+            }
+            {
+                const db::NoPasso no(passo, "F-0192-00012", "GRAVAR_FIN_OCF_POSICAO");
+                GRAVAR_FIN_OCF_POSICAO(cx, d);
+            }
+            {
+                const db::NoPasso no(passo, "F-0192-00038", "GRAVAR_FIN_OCF_PREVISAO");
+                GRAVAR_FIN_OCF_PREVISAO(cx, d.nrOcf, status::REPROVADA);
+            }
+            {
+                const db::NoPasso no(passo, "F-0192-00039", "GRAVAR_COMPRA_PCFOR_OCF");
+                GRAVAR_COMPRA_PCFOR_OCF(cx, d.nrOcf, status::REPROVADA);
+            }
+            const db::NoPasso no(passo, "F-0192-00017", "GRAVAR_FLUXO_TRABALHO");
             GRAVAR_FLUXO_TRABALHO(cx, d, status::REPROVADA);
-            em(nullptr, nullptr);
             return true;
+        }
         case Posicao::Renegociar: {
-            em("F-0192-00035", "GRAVAR_FIN_OCF");
-            const bool gravada = GRAVAR_FIN_OCF(cx, d, std::nullopt);
-            em(nullptr, nullptr);
-            return gravada;
+            const db::NoPasso no(passo, "F-0192-00035", "GRAVAR_FIN_OCF");
+            return GRAVAR_FIN_OCF(cx, d, std::nullopt);
         }
         }
         return false;
@@ -220,7 +237,8 @@ bool decidirNaTransacao(db::Conexao &c, const Decisao &d, const MarcarPasso &em)
 
 bool decidir(db::Conexao &c, const Decisao &d)
 {
-    return comPassosNomeados([&](const MarcarPasso &em) { return decidirNaTransacao(c, d, em); });
+    db::PassoAtual passo;
+    return db::comPassos(kFormularioDecisao, passo, [&] { return decidirNaTransacao(c, d, passo); });
 }
 
 } // namespace arv::compras

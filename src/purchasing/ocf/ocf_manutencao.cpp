@@ -3,6 +3,7 @@
 #include "checks/pedidos.h"
 #include "core/db/conexao.h"
 #include "core/db/configuracao.h"
+#include "core/db/passo_atual.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/ledger/estorno.h"
@@ -12,16 +13,19 @@ namespace arv::compras {
 
 namespace {
 
+// The reversal screen's form; each of its writers carries its tag written out.
+constexpr qint32 kFormularioEstorno = 233;
+
 db::Valor codigoOuNulo(qint32 v)
 {
     return v ? db::Valor(static_cast<int>(v)) : db::Valor::nulo();
 }
 
 ResultadoEstornoOcf estornarNaTransacao(db::Conexao &c, const EstornoOcf &e, const db::Sessao &s,
-                                        const MarcarPasso &em)
+                                        db::PassoAtual &passo)
 {
     return db::emTransacao(c, [&](db::Conexao &cx) {
-        em(nullptr, nullptr);
+        passo = {};
         ResultadoEstornoOcf r;
         const long long nr = e.nrOcf;
         // The guard locks the order's row: a second workstation waits there and
@@ -38,27 +42,39 @@ ResultadoEstornoOcf estornarNaTransacao(db::Conexao &c, const EstornoOcf &e, con
             j.CES = e.ces;
         j.texto = e.justificativa;
         const QString novo = QString::number(status::AGUARDANDO);
-        em("F-0233-00032", "GRAVAR_REG_ESTORNO");
-        r.NR_REGEST =
-            lancamentos::GRAVAR_REG_ESTORNO(cx, j, QStringLiteral("OCF"), static_cast<qint32>(e.nrOcf), {}, s);
-        em("F-0233-00033", "GRAVAR_SIS_REG_ESTORNO_DETALHE");
-        lancamentos::GRAVAR_SIS_REG_ESTORNO_DETALHE(
-            cx, r.NR_REGEST,
-            {{QStringLiteral("FIN_OCF"), QStringLiteral("SPS"), QStringLiteral("ALTERADO STATUS PARA ") + novo}});
-        em("F-0233-00031", "ESTORNAR_FIN_OCF");
-        cx.executar(QStringLiteral("UPDATE FIN_OCF SET NR_REGEST = ?, SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
-                    {r.NR_REGEST, status::AGUARDANDO, nr});
-        em("F-0233-00035", "ESTORNAR_FIN_OCF_POSICAO");
-        cx.executar(QStringLiteral("UPDATE FIN_OCF_POSICAO SET NR_REGEST = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
-                    {r.NR_REGEST, nr});
-        em("F-0233-00034", "ESTORNAR_FIN_OCF_PREVISAO");
-        cx.executar(
-            QStringLiteral("UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
-            {r.NR_REGEST, status::AGUARDANDO, nr});
-        // Its own tag, logged under the order writer's name.
-        em("F-0233-00043", "ESTORNAR_FIN_OCF");
-        cx.executar(QStringLiteral("UPDATE COMPRA_PCFOR_OCF SET SPS = ? WHERE NR_OCF = ?"), {status::AGUARDANDO, nr});
-        em(nullptr, nullptr);
+        {
+            const db::NoPasso no(passo, "F-0233-00032", "GRAVAR_REG_ESTORNO");
+            r.NR_REGEST =
+                lancamentos::GRAVAR_REG_ESTORNO(cx, j, QStringLiteral("OCF"), static_cast<qint32>(e.nrOcf), {}, s);
+        }
+        {
+            const db::NoPasso no(passo, "F-0233-00033", "GRAVAR_SIS_REG_ESTORNO_DETALHE");
+            lancamentos::GRAVAR_SIS_REG_ESTORNO_DETALHE(
+                cx, r.NR_REGEST,
+                {{QStringLiteral("FIN_OCF"), QStringLiteral("SPS"), QStringLiteral("ALTERADO STATUS PARA ") + novo}});
+        }
+        {
+            const db::NoPasso no(passo, "F-0233-00031", "ESTORNAR_FIN_OCF");
+            cx.executar(QStringLiteral("UPDATE FIN_OCF SET NR_REGEST = ?, SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
+                        {r.NR_REGEST, status::AGUARDANDO, nr});
+        }
+        {
+            const db::NoPasso no(passo, "F-0233-00035", "ESTORNAR_FIN_OCF_POSICAO");
+            cx.executar(QStringLiteral("UPDATE FIN_OCF_POSICAO SET NR_REGEST = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
+                        {r.NR_REGEST, nr});
+        }
+        {
+            const db::NoPasso no(passo, "F-0233-00034", "ESTORNAR_FIN_OCF_PREVISAO");
+            cx.executar(
+                QStringLiteral("UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
+                {r.NR_REGEST, status::AGUARDANDO, nr});
+        }
+        {
+            // Its own tag, logged under the order writer's name.
+            const db::NoPasso no(passo, "F-0233-00043", "ESTORNAR_FIN_OCF");
+            cx.executar(QStringLiteral("UPDATE COMPRA_PCFOR_OCF SET SPS = ? WHERE NR_OCF = ?"),
+                        {status::AGUARDANDO, nr});
+        }
         r.feito = true;
         return r;
     });
@@ -68,7 +84,8 @@ ResultadoEstornoOcf estornarNaTransacao(db::Conexao &c, const EstornoOcf &e, con
 
 ResultadoEstornoOcf estornarOcf(db::Conexao &c, const EstornoOcf &e, const db::Sessao &s)
 {
-    return comPassosNomeados([&](const MarcarPasso &em) { return estornarNaTransacao(c, e, s, em); });
+    db::PassoAtual passo;
+    return db::comPassos(kFormularioEstorno, passo, [&] { return estornarNaTransacao(c, e, s, passo); });
 }
 
 QString rotuloParcela(int i, int n)

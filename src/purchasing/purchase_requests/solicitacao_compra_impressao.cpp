@@ -1,7 +1,7 @@
 #include "purchasing/purchase_requests/solicitacao_compra_impressao.h"
 
 #include "core/db/conexao.h"
-#include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/print/escolha_impressora.h"
@@ -74,13 +74,12 @@ QStringList linhaItem(const db::Linha &l, const QString &tipo)
     return p;
 }
 
-// The staging in one transaction; `em` names the writer at work.
-template <typename Em>
-FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, Em em)
+// The staging in one transaction; `passo` names the writer at work.
+FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, db::PassoAtual &passo)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     return db::emTransacao(c, [&](db::Conexao &cx) {
-        em(0, nullptr);
+        passo = {};
         FolhaSolicitacao f;
         const db::Resultado h = cx.consultar(
             QStringLiteral("SELECT A.NR_SCPRA, A.DT_EM, A.HR_EM, A.CUS, A.TE, A.STATUS_PEDIDO, A.JUSTIFICATIVA, "
@@ -103,16 +102,18 @@ FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, Em em)
         f.empresa = sessao.empresa;
 
         // Only this request's staged rows go: another workstation's print stays.
-        em(34, "GRAVAR_ESTOQUEIMPR_SCPRA");
-        cx.executar(QStringLiteral("DELETE FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = ?"), {nrScpra});
-        cx.executar(QStringLiteral("INSERT INTO ESTOQUEIMPR_SCPRA (NR_CTRLE, DATA_EMISSAO, TIPO_SCPRA, CF_ESCPRA, "
-                                   "STATUS_PEDIDO, TE, JUSTIFICATIVA, NOME_DEPTO, DT_ESCPRA, HR_ESCPRA, NOME_EMPRESA) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {nrScpra, f.dataEmissao, f.tipoScpra, f.cfEscpra, db::textoOuNulo(f.statusPedido), f.te,
-                     db::textoOuNulo(f.justificativa), db::textoOuNulo(f.nomeDepto), l.campo(u"DT_EM"),
-                     l.campo(u"HR_EM"), db::textoOuNulo(f.empresa)});
+        {
+            const db::NoPasso no(passo, 34, "GRAVAR_ESTOQUEIMPR_SCPRA");
+            cx.executar(QStringLiteral("DELETE FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = ?"), {nrScpra});
+            cx.executar(QStringLiteral("INSERT INTO ESTOQUEIMPR_SCPRA (NR_CTRLE, DATA_EMISSAO, TIPO_SCPRA, CF_ESCPRA, "
+                                       "STATUS_PEDIDO, TE, JUSTIFICATIVA, NOME_DEPTO, DT_ESCPRA, HR_ESCPRA, "
+                                       "NOME_EMPRESA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {nrScpra, f.dataEmissao, f.tipoScpra, f.cfEscpra, db::textoOuNulo(f.statusPedido), f.te,
+                         db::textoOuNulo(f.justificativa), db::textoOuNulo(f.nomeDepto), l.campo(u"DT_EM"),
+                         l.campo(u"HR_EM"), db::textoOuNulo(f.empresa)});
+        }
 
-        em(35, "GRAVAR_ESTOQUEIMPR_SCPRA_DETALHE");
+        const db::NoPasso no(passo, 35, "GRAVAR_ESTOQUEIMPR_SCPRA_DETALHE");
         cx.executar(QStringLiteral("DELETE FROM ESTOQUEIMPR_SCPRA_DETALHES WHERE NR_CTRLE = ?"), {nrScpra});
         const db::Resultado itens = cx.consultar(
             QStringLiteral("SELECT A.ITEM, A.QTDE_SCPRA, A.POSICAO_SCPRA, A.DT_PSCPRA, U.NOME AS FUNCIONARIO_PSCPRA, "
@@ -150,7 +151,6 @@ FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, Em em)
         }
         if (!linhas.empty())
             cx.inserirLinhas(insercao, linha, linhas);
-        em(0, nullptr);
         return f;
     });
 }
@@ -160,19 +160,8 @@ FolhaSolicitacao prepararFolha(const db::Sessao &sessao, qint32 nrScpra, Em em)
 FolhaSolicitacao IMPRESSAO(const db::Sessao &sessao, qint32 nrScpra)
 {
     // The writer at work when the server fails names the failure, under its own tag.
-    int passo = 0;
-    const char *nome = nullptr;
-    const auto em = [&](int procedimento, const char *n) {
-        passo = procedimento;
-        nome = n;
-    };
-    try {
-        return prepararFolha(sessao, nrScpra, em);
-    } catch (const db::ErroBanco &e) {
-        if (!nome)
-            throw;
-        throw db::FalhaDoPasso(e, 30, passo, QString::fromLatin1(nome));
-    }
+    db::PassoAtual passo;
+    return db::comPassos(30, passo, [&] { return prepararFolha(sessao, nrScpra, passo); });
 }
 
 void imprimirFolha(impressao::EscritorPagina &e, const FolhaSolicitacao &f)

@@ -4,8 +4,8 @@
 #include "reports/finance/relatorio_receita.h"
 
 #include "core/db/conexao.h"
-#include "core/db/falha_passo.h"
 #include "core/db/leitura_confirmada.h"
+#include "core/db/passo_atual.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/records/tipos_parte.h"
 #include "reports/frame/condicoes.h"
@@ -216,23 +216,21 @@ std::vector<LinhaPendencia> reconstruirPendencia(qint32 nLOG, const FiltroFinanc
     db::LeituraConfirmada nivel(c);
     // The work tables' rebuild is a procedure of its own in the error registry;
     // the read of the grid's rows is the loader's.
-    bool naReconstrucao = false;
-    try {
+    db::PassoAtual passo;
+    return db::comPassos(259, passo, [&] {
         return db::emTransacao(c, [&](db::Conexao &cx) {
-            naReconstrucao = true;
-            apagarSessao(cx, nLOG);
-            cx.executar(detalhe);
-            cx.inserirSelecionadasSemChaves(consultaGruposPendencia(nLOG));
-            cx.executar(consultaMesesPendencia(nLOG));
-            naReconstrucao = false;
+            passo = {};
+            {
+                const db::NoPasso no(passo, "F-0259-00127", "'CARREGAR_GRIDPDCIA_FISCAL");
+                apagarSessao(cx, nLOG);
+                cx.executar(detalhe);
+                cx.inserirSelecionadasSemChaves(consultaGruposPendencia(nLOG));
+                cx.executar(consultaMesesPendencia(nLOG));
+            }
             // The grid's rows as this transaction wrote them: no second visit.
             return lerPendencia(cx, nLOG);
         });
-    } catch (const db::ErroBanco &e) {
-        if (!naReconstrucao)
-            throw;
-        throw db::FalhaDoPasso(e, u"F-0259-00127"_s, u"'CARREGAR_GRIDPDCIA_FISCAL"_s);
-    }
+    });
 }
 
 void TOTALIZAR(qint32 nLOG)

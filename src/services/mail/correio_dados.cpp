@@ -2,7 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
-#include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/records/tipos_parte.h"
@@ -161,16 +161,18 @@ bool GRAVAR_POSICAO(qint32 nrMsg, Posicao posicao, const QDate &dataSessao)
 
 bool GRAVAR_POSICAO(db::Conexao &c, qint32 nrMsg, Posicao posicao, const QDate &dataSessao)
 {
-    bool carimbando = false;
-    try {
+    // The message's status and the commit are the message writer's; the stamp
+    // has no tag of its own.
+    db::PassoAtual passo;
+    return db::comPassos(111, passo, [&] {
         return db::emTransacao(c, [&](db::Conexao &con) {
-            carimbando = false;
+            passo = {};
             // Under the message's lock: of two workstations stamping one message, the
             // second finds the first's stamp row.
             if (!marcarSobTrava(con, kCorreio, nrMsg,
                                 posicao == Posicao::Ler ? statusCorreio::LIDA : statusCorreio::ARQUIVADA))
                 return false;
-            carimbando = true;
+            const db::NoPasso no(passo, 0, "GRAVAR_SIS_CORREIO_ARQPOSICAO");
             const QString data = dataSessao.toString(u"yyyy-MM-dd");
             const QString hora = db::horaBanco();
             const bool carimbada = !con.consultar(QStringLiteral("SELECT NR_MSG FROM SIS_CORREIO_ARQPOSICAO "
@@ -186,16 +188,9 @@ bool GRAVAR_POSICAO(db::Conexao &c, qint32 nrMsg, Posicao posicao, const QDate &
                 con.executar(QStringLiteral("UPDATE SIS_CORREIO_ARQPOSICAO SET DT_ARQ = ?, HR_ARQ = ?, SIT_REG = 'E' "
                                             "WHERE NR_MSG = ? AND SIT_REG = 'E'"),
                              {data, hora, nrMsg});
-            carimbando = false;
             return true;
         });
-    } catch (const db::ErroBanco &e) {
-        // The message's status and the commit are the message writer's; the stamp
-        // has no tag of its own.
-        if (!carimbando)
-            throw;
-        throw db::FalhaDoPasso(e, 111, 0, QStringLiteral("GRAVAR_SIS_CORREIO_ARQPOSICAO"));
-    }
+    });
 }
 
 bool EXCLUIR_SIS_CORREIO(qint32 nrMsg)

@@ -4,6 +4,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/falha_passo.h"
 #include "core/db/resultado.h"
+#include "core/db/unidade_trabalho.h"
 
 #include "teste_main.h"
 
@@ -298,6 +299,35 @@ private Q_SLOTS:
         QCOMPARE(falha->nome, nome);
         QVERIFY(falha->mensagem().contains(u"falha de teste"_s));
         QCOMPARE(contagens(), antes);
+    }
+
+    // Posted in a caller's unit of work: a generated key the server found taken (two
+    // cluster nodes handing out one number) still makes that unit run again, and
+    // the posting is stored once.
+    void chaveRepetidaRodaAUnidadeDeNovo()
+    {
+        teste::BancoTeste &banco = teste::BancoTeste::atual();
+        const QString nome = banco.nomeBanco(u"arventis"_s);
+        banco.admin().executar(u"CREATE TABLE %1.tst_vez (n INT) ENGINE=MyISAM"_s.arg(nome));
+        banco.admin().executar(u"INSERT INTO %1.tst_vez VALUES (0)"_s.arg(nome));
+        banco.admin().executar(u"CREATE TRIGGER %1.tst_chave_repetida BEFORE INSERT ON %1.FIN_DESPESA FOR EACH ROW "
+                               "BEGIN IF (SELECT n FROM %1.tst_vez) = 0 THEN UPDATE %1.tst_vez SET n = 1; "
+                               "SIGNAL SQLSTATE '23000' SET MYSQL_ERRNO = 1062, "
+                               "MESSAGE_TEXT = 'Duplicate entry ''1'' for key ''PRIMARY'''; END IF; END"_s.arg(nome));
+        bool falhou = false;
+        try {
+            db::executarEmTransacao(u"ARVENTIS"_s, [&](db::Conexao &c) {
+                lancarFrete(c, frete(u"BOLETO BANCARIO"_s, false), sessao_);
+            });
+        } catch (const db::ErroBanco &) {
+            falhou = true;
+        }
+        const QString vezes = lista(u"SELECT n FROM tst_vez"_s);
+        banco.admin().executar(u"DROP TRIGGER %1.tst_chave_repetida"_s.arg(nome));
+        banco.admin().executar(u"DROP TABLE %1.tst_vez"_s.arg(nome));
+        QCOMPARE(vezes, u"1"_s);
+        QVERIFY(!falhou);
+        QCOMPARE(lista(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"1"_s);
     }
 
     // Two workstations posting at once each get their own numbers, and each link,

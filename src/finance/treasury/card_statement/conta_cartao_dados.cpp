@@ -1,8 +1,8 @@
 #include "finance/treasury/card_statement/conta_cartao_dados.h"
 
 #include "core/db/conexao.h"
-#include "core/db/falha_passo.h"
 #include "core/db/gravacao.h"
+#include "core/db/passo_atual.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
@@ -77,13 +77,6 @@ void moedas(Insercao &i, const QString &moeda)
         .com(QStringLiteral("CFMP"), v::taxa(Taxa::deInteiro(1)));
 }
 
-// The writer of the save at work, by its procedure number and name: a database
-// failure inside it is recorded under that writer's own tag.
-struct Passo {
-    int procedimento = 0;
-    const char *nome = nullptr;
-};
-
 // The bill being paid, read under lock.
 struct DuplicataPaga {
     QString tipo;
@@ -93,7 +86,7 @@ struct DuplicataPaga {
 // One run of the save, on the transaction's connection; built again for each try.
 class Gravacao {
 public:
-    Gravacao(db::Conexao &c, const PagamentoCartao &p, const db::Sessao &s, Passo &passo)
+    Gravacao(db::Conexao &c, const PagamentoCartao &p, const db::Sessao &s, db::PassoAtual &passo)
         : c_(c), p_(p), s_(s), passo_(passo)
     {
     }
@@ -113,12 +106,11 @@ private:
     qint32 gravarDuplicataCartao(const ParcelaGravada &p, const QString &tipo, qint32 nrDespesa);
     void GRAVAR_RELFATURACARTAO(const ParcelaGravada &p);
     void GRAVAR_SALDOCARTAO(Dinheiro valor);
-    void entrar(int procedimento, const char *nome) { passo_ = {procedimento, nome}; }
 
     db::Conexao &c_;
     const PagamentoCartao &p_;
     const db::Sessao &s_;
-    Passo &passo_;
+    db::PassoAtual &passo_;
     ContaDoCartao conta_;
 };
 
@@ -148,9 +140,11 @@ ResultadoPagamento Gravacao::executar()
         r.parcelas.push_back(pg);
     }
     // The movement points at the invoice its last instalment went to.
-    entrar(25, "GRAVAR_CTACCREDITO");
-    c_.executar(QStringLiteral("UPDATE FIN_CTACCREDITO SET NR_FATCC = ? WHERE NR_CTACCREDITO = ?"),
-                {r.parcelas.back().NR_FATCC, r.NR_CTACCREDITO});
+    {
+        const db::NoPasso no(passo_, 25, "GRAVAR_CTACCREDITO");
+        c_.executar(QStringLiteral("UPDATE FIN_CTACCREDITO SET NR_FATCC = ? WHERE NR_CTACCREDITO = ?"),
+                    {r.parcelas.back().NR_FATCC, r.NR_CTACCREDITO});
+    }
     GRAVAR_SALDOCARTAO(d.valor);
     return r;
 }
@@ -193,7 +187,7 @@ DuplicataPaga Gravacao::travarDuplicata()
 
 qint32 Gravacao::GRAVAR_CTACCREDITO(const DuplicataPaga &d)
 {
-    entrar(25, "GRAVAR_CTACCREDITO");
+    const db::NoPasso no(passo_, 25, "GRAVAR_CTACCREDITO");
     Insercao i(QStringLiteral("FIN_CTACCREDITO"));
     i.com(QStringLiteral("CARTAO_CREDITO"), cartao(p_.cartao))
         .com(QStringLiteral("DT_MOVE"), textoData(s_.data))
@@ -209,7 +203,7 @@ qint32 Gravacao::GRAVAR_CTACCREDITO(const DuplicataPaga &d)
 
 void Gravacao::fecharDuplicata(const DuplicataPaga &d)
 {
-    entrar(26, "GRAVAR_FIN_DESPESA_DUPLICATA");
+    const db::NoPasso no(passo_, 26, "GRAVAR_FIN_DESPESA_DUPLICATA");
     c_.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vPAGO = ?, DT_PAGO = ?, SIT_TITULO = 'F', "
                                "SIT_REG = 'F' WHERE NR_DUPLICATA = ?"),
                 {v::dinheiro(d.valor), v::data(p_.pagamento), p_.NR_DUPLICATA});
@@ -217,7 +211,7 @@ void Gravacao::fecharDuplicata(const DuplicataPaga &d)
 
 void Gravacao::gravarParcela(ParcelaGravada &p, const QString &tipo)
 {
-    entrar(26, "GRAVAR_FIN_DESPESA_DUPLICATA");
+    const db::NoPasso no(passo_, 26, "GRAVAR_FIN_DESPESA_DUPLICATA");
     const db::Resultado aberta =
         c_.consultar(QStringLiteral("SELECT NR_DUPLICATA, NR_FATCC FROM FIN_DESPESA_DUPLICATA WHERE SIT_DUPLI = 'C' "
                                     "AND SIT_REG = 'E' AND CARTAO_CREDITO = ? AND DT_VCTO = ? "
@@ -238,7 +232,7 @@ void Gravacao::gravarParcela(ParcelaGravada &p, const QString &tipo)
         link.moeda = p_.moedaPadrao;
         link.fator = Taxa::deInteiro(1);
         link.situacao = QStringLiteral("D");
-        entrar(30, "GRAVAR_FIN_DESPESA_RELDEBITO ");
+        const db::NoPasso reldebito(passo_, 30, "GRAVAR_FIN_DESPESA_RELDEBITO ");
         lancamentos::GRAVAR_FIN_DESPESA_RELDEBITO(c_, link);
     } else {
         const db::Linha &l = aberta.primeira();
@@ -261,7 +255,7 @@ void Gravacao::gravarParcela(ParcelaGravada &p, const QString &tipo)
 
 qint32 Gravacao::GRAVAR_FATURACARTAO(const ParcelaGravada &p)
 {
-    entrar(32, "GRAVAR_FATURACARTAO");
+    const db::NoPasso no(passo_, 32, "GRAVAR_FATURACARTAO");
     const QString mes = mesAno(p.vencimento);
     const std::optional<QString> achada =
         c_.valor(QStringLiteral("SELECT NR_FATCC FROM FIN_RECEITA_FATURACARTAO WHERE MES_ANO = ? AND CARTAO_CREDITO = ? "
@@ -289,7 +283,7 @@ qint32 Gravacao::GRAVAR_FATURACARTAO(const ParcelaGravada &p)
 
 void Gravacao::somarFatura(qint32 nrFatcc, Dinheiro valor)
 {
-    entrar(32, "GRAVAR_FATURACARTAO");
+    const db::NoPasso no(passo_, 32, "GRAVAR_FATURACARTAO");
     // A card bill whose invoice is gone cannot be charged: the whole payment stops.
     if (c_.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURACARTAO SET vSAQUE = vSAQUE + ? WHERE NR_FATCC = ?"),
                     {v::dinheiro(valor), nrFatcc})
@@ -317,7 +311,7 @@ void Gravacao::titulo(Insercao &i, const QString &colunaValor, const ParcelaGrav
 
 qint32 Gravacao::GRAVAR_DESPESA(const ParcelaGravada &p, const QString &tipo)
 {
-    entrar(29, "GRAVAR_DESPESA");
+    const db::NoPasso no(passo_, 29, "GRAVAR_DESPESA");
     Insercao i(QStringLiteral("FIN_DESPESA"));
     titulo(i, QStringLiteral("vDESPESA"), p, tipo);
     return i.dinheiro(QStringLiteral("vOrig"), p.valor)
@@ -329,7 +323,7 @@ qint32 Gravacao::GRAVAR_DESPESA(const ParcelaGravada &p, const QString &tipo)
 
 qint32 Gravacao::gravarDuplicataCartao(const ParcelaGravada &p, const QString &tipo, qint32 nrDespesa)
 {
-    entrar(26, "GRAVAR_FIN_DESPESA_DUPLICATA");
+    const db::NoPasso no(passo_, 26, "GRAVAR_FIN_DESPESA_DUPLICATA");
     // The bill names its expense, as every payable bill does.
     Insercao i(QStringLiteral("FIN_DESPESA_DUPLICATA"));
     i.com(QStringLiteral("NR_FATCC"), p.NR_FATCC).com(QStringLiteral("NR_DESPESA"), nrDespesa);
@@ -344,7 +338,7 @@ qint32 Gravacao::gravarDuplicataCartao(const ParcelaGravada &p, const QString &t
 
 void Gravacao::GRAVAR_RELFATURACARTAO(const ParcelaGravada &p)
 {
-    entrar(33, "GRAVAR_RELFATURACARTAO");
+    const db::NoPasso no(passo_, 33, "GRAVAR_RELFATURACARTAO");
     Insercao i(QStringLiteral("FIN_RELFATURACARTAO"));
     i.com(QStringLiteral("NR_FATCC"), p.NR_FATCC)
         .com(QStringLiteral("DT_EM"), textoData(s_.data))
@@ -359,7 +353,7 @@ void Gravacao::GRAVAR_RELFATURACARTAO(const ParcelaGravada &p)
 
 void Gravacao::GRAVAR_SALDOCARTAO(Dinheiro valor)
 {
-    entrar(28, "GRAVAR_SALDOCARTAO");
+    const db::NoPasso no(passo_, 28, "GRAVAR_SALDOCARTAO");
     // A card without a balance row gets none.
     c_.executar(QStringLiteral("UPDATE FIN_CTACCREITO_SALDO SET SALDO_ATUAL = SALDO_ATUAL - ?, DT_MOVE = ? "
                                "WHERE CARTAO_CREDITO = ?"),
@@ -522,17 +516,13 @@ ResultadoPagamento gravarPagamento(const PagamentoCartao &p, const db::Sessao &s
 
 ResultadoPagamento gravarPagamento(db::Conexao &c, const PagamentoCartao &p, const db::Sessao &s)
 {
-    Passo passo;
-    try {
+    db::PassoAtual passo;
+    return db::comPassos(kForm, passo, [&] {
         return lancamentos::detalhe::comRecusa<ResultadoPagamento>(c, [&](db::Conexao &cx) {
             passo = {};
             return Gravacao(cx, p, s, passo).executar();
         });
-    } catch (const db::ErroBanco &e) {
-        if (!passo.nome)
-            throw;
-        throw db::FalhaDoPasso(e, kForm, passo.procedimento, QString::fromLatin1(passo.nome));
-    }
+    });
 }
 
 } // namespace arv::tesouraria::contacartao

@@ -2,9 +2,9 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
-#include "core/db/falha_passo.h"
 #include "core/db/gravacao.h"
 #include "core/db/leitura.h"
+#include "core/db/passo_atual.h"
 #include "core/db/resultado.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/records/chaves.h"
@@ -252,16 +252,9 @@ bool pagarDepoisGravaTitulo(bool alterar, const QString &meio)
 
 namespace {
 
-// The writer step running, for the error registry: its procedure number in the
-// screen's tags and its name as recorded; none outside the named writers.
-struct Passo {
-    int procedimento = 0;
-    const char *nome = nullptr;
-};
-
 class Gravacao {
 public:
-    Gravacao(db::Conexao &c, const PedidoPagamento &p, const db::Sessao &s, Passo &passo)
+    Gravacao(db::Conexao &c, const PedidoPagamento &p, const db::Sessao &s, db::PassoAtual &passo)
         : c_(c), p_(p), s_(s), baixa_(p.baixaAutomatica == u"S"), cotacao_(cotacaoNa(c, p.moedaPadrao)),
           valor_(p.valor), passo_(passo)
     {
@@ -272,28 +265,32 @@ public:
         ResultadoPagamento r;
         if (p_.tipoLista == kComissao)
             travarComissoes();
-        entrar(28, "GRAVAR_DESPESA ");
-        r.NR_DESPESA = GRAVAR_DESPESA();
+        {
+            const db::NoPasso no(passo_, 28, "GRAVAR_DESPESA ");
+            r.NR_DESPESA = GRAVAR_DESPESA();
+        }
         const bool titulo = p_.pagarAgora || pagarDepoisGravaTitulo(p_.alterar, p_.meio);
         if (titulo) {
-            entrar(38, "GRAVAR_FIN_DESPESA_DUPLICATA ");
-            r.NR_DUPLICATA = GRAVAR_FIN_DESPESA_DUPLICATA(r.NR_DESPESA);
-            entrar(32, "GRAVAR_FIN_DESPESA_RELDEBITO ");
+            {
+                const db::NoPasso no(passo_, 38, "GRAVAR_FIN_DESPESA_DUPLICATA ");
+                r.NR_DUPLICATA = GRAVAR_FIN_DESPESA_DUPLICATA(r.NR_DESPESA);
+            }
+            const db::NoPasso no(passo_, 32, "GRAVAR_FIN_DESPESA_RELDEBITO ");
             if (r.NR_DUPLICATA)
                 GRAVAR_FIN_DESPESA_RELDEBITO(*r.NR_DUPLICATA, r.NR_DESPESA);
         }
         if (p_.tipoLista == kComissao) {
-            entrar(29, "GRAVAR_COMISSAO");
-            GRAVAR_COMISSAO(r.NR_DESPESA);
-            entrar(43, "GRAVAR_PENDENCIA");
+            {
+                const db::NoPasso no(passo_, 29, "GRAVAR_COMISSAO");
+                GRAVAR_COMISSAO(r.NR_DESPESA);
+            }
+            const db::NoPasso no(passo_, 43, "GRAVAR_PENDENCIA");
             GRAVAR_PENDENCIA(r.NR_DESPESA);
         }
-        passo_ = {};
         return r;
     }
 
 private:
-    void entrar(int procedimento, const char *nome) { passo_ = {procedimento, nome}; }
 
     db::Valor cotacao() const { return cotacao_ ? db::Valor(cotacao_->paraBanco()) : db::Valor(std::nullopt); }
 
@@ -588,7 +585,7 @@ private:
     Dinheiro valor_;
     // The commissions locked, each once, in key order.
     std::vector<qint32> travadas_;
-    Passo &passo_;
+    db::PassoAtual &passo_;
 };
 
 } // namespace
@@ -596,21 +593,19 @@ private:
 ResultadoPagamento gravarPagamento(const PedidoPagamento &p, const db::Sessao &s)
 {
     db::Conexao c = conectar();
-    Passo passo;
-    try {
-        return db::emTransacao(c, [&](db::Conexao &cx) {
-            passo = {};
-            return Gravacao(cx, p, s, passo).executar();
-        });
-    } catch (const Recusa &r) {
-        ResultadoPagamento recusado;
-        recusado.aviso = r.aviso;
-        return recusado;
-    } catch (const db::ErroBanco &e) {
-        if (!passo.nome)
-            throw;
-        throw db::FalhaDoPasso(e, kFormulario, passo.procedimento, QString::fromLatin1(passo.nome));
-    }
+    db::PassoAtual passo;
+    return db::comPassos(kFormulario, passo, [&] {
+        try {
+            return db::emTransacao(c, [&](db::Conexao &cx) {
+                passo = {};
+                return Gravacao(cx, p, s, passo).executar();
+            });
+        } catch (const Recusa &r) {
+            ResultadoPagamento recusado;
+            recusado.aviso = r.aviso;
+            return recusado;
+        }
+    });
 }
 
 db::Verificacao excluirDespesa(qint32 NR_DESPESA)

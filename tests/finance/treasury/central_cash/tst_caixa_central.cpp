@@ -441,6 +441,42 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_SANGRIA")), QStringLiteral("1"));
     }
 
+    // A text no column can keep (half of a UTF-16 pair) is no writer's failure: it
+    // leaves the save as it came, for the screen to refuse as its check would, and
+    // nothing is stored.
+    void textoInvalidoSaiComoVeio_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("transferência") << "transferencia" << "FIN_CTACXACTRAL_SAIDA";
+        QTest::newRow("sangria") << "sangria" << "FIN_SANGRIA";
+    }
+    void textoInvalidoSaiComoVeio()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, tabela);
+        const QString invalido = QStringLiteral("CAIXA ") + QChar(0xD800);
+        bool comoVeio = false;
+        bool outra = false;
+        try {
+            if (acao == u"sangria") {
+                Sangria p = sangria();
+                p.funcionario = invalido;
+                db::executarEmTransacao(QStringLiteral("ARVENTIS"),
+                                        [&](db::Conexao &c) { gravarSangria(c, p, sessao()); });
+            } else {
+                gravarRetirada(transferencia("10,00", QString::fromUtf16(kDinheiro), invalido), sessao());
+            }
+        } catch (const db::TextoInvalido &) {
+            comoVeio = true;
+        } catch (const db::ErroBanco &) {
+            outra = true;
+        }
+        QVERIFY(!outra);
+        QVERIFY(comoVeio);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM ") + tabela), QStringLiteral("0"));
+    }
+
     // ---- vault to bank ----
 
     void depositoNoBanco()
