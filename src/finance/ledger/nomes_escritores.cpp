@@ -17,6 +17,15 @@ NomesDosEscritores::~NomesDosEscritores()
     tAtuais = anteriores_;
 }
 
+std::map<Escritor, NomeDoEscritor> nomesDaDespesaDoLancamento()
+{
+    return {
+        {Escritor::RegistroDespesa, NomeDoEscritor::de("F-0050-00030", "GRAVAR_FIN_DESPESAnLDesp ")},
+        {Escritor::Despesa, NomeDoEscritor::de("F-0050-00030", "GRAVAR_FIN_DESPESA ")},
+        {Escritor::Duplicata, NomeDoEscritor::de("F-0050-00032", "GRAVAR_FIN_DESPESA_DUPLICATA ")},
+    };
+}
+
 NomesDosEscritores *NomesDosEscritores::atuais()
 {
     return tAtuais;

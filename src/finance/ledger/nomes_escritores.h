@@ -38,7 +38,16 @@ enum class Escritor {
 struct NomeDoEscritor {
     QString etiqueta;
     QString nome;
+
+    static NomeDoEscritor de(const char *etiqueta, const char *nome)
+    {
+        return {QString::fromLatin1(etiqueta), QString::fromLatin1(nome)};
+    }
 };
+
+// The payable's record, payable and bills as the posting screen names them; the
+// screens whose payables were copied from it keep these names.
+std::map<Escritor, NomeDoEscritor> nomesDaDespesaDoLancamento();
 
 // The tags and names under which the writers of the save now running record a
 // failure, as the screen that runs it knows them (its writers carry tags copied

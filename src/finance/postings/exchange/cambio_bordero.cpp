@@ -14,7 +14,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <map>
 
 namespace arv::lancamentos::cambio {
 
@@ -383,28 +382,12 @@ OperacaoFechada fechar(db::Conexao &c, db::PassoDaGravacao &passo, const Fechame
 
 } // namespace
 
-namespace {
-
-// The payable's writers keep the tags and names of the posting screen they were
-// copied from.
-std::map<Escritor, NomeDoEscritor> nomesDaDespesa()
-{
-    auto n = [](const char *etiqueta, const char *nome) {
-        return NomeDoEscritor{QString::fromLatin1(etiqueta), QString::fromLatin1(nome)};
-    };
-    return {
-        {Escritor::RegistroDespesa, n("F-0050-00030", "GRAVAR_FIN_DESPESAnLDesp ")},
-        {Escritor::Despesa, n("F-0050-00030", "GRAVAR_FIN_DESPESA ")},
-        {Escritor::Duplicata, n("F-0050-00032", "GRAVAR_FIN_DESPESA_DUPLICATA ")},
-    };
-}
-
-} // namespace
-
 OperacaoFechada fecharOperacao(db::Conexao &c, const Fechamento &f, const db::Sessao &s)
 {
     db::PassoDaGravacao passo(kFormCambio);
-    const NomesDosEscritores nomes(passo, nomesDaDespesa());
+    // The payable's writers keep the tags and names of the posting screen they were
+    // copied from.
+    const NomesDosEscritores nomes(passo, nomesDaDespesaDoLancamento());
     return passo.salvar([&] { return fechar(c, passo, f, s); });
 }
 

@@ -212,13 +212,9 @@ namespace {
 // keep the tags of the screens they were copied from.
 std::map<Escritor, NomeDoEscritor> nomesDosEscritores()
 {
-    auto n = [](const char *etiqueta, const char *nome) {
-        return NomeDoEscritor{QString::fromLatin1(etiqueta), QString::fromLatin1(nome)};
-    };
-    return {
-        {Escritor::RegistroDespesa, n("F-0050-00030", "GRAVAR_FIN_DESPESAnLDesp ")},
-        {Escritor::Despesa, n("F-0050-00030", "GRAVAR_FIN_DESPESA ")},
-        {Escritor::Duplicata, n("F-0050-00032", "GRAVAR_FIN_DESPESA_DUPLICATA ")},
+    const auto n = &NomeDoEscritor::de;
+    std::map<Escritor, NomeDoEscritor> nomes = nomesDaDespesaDoLancamento();
+    nomes.insert({
         {Escritor::VinculoContabil, n("F-0493-00048", "GRAVAR_FISCAL_CONTABIL_ARQLCDF ")},
         {Escritor::NfseTerceiro, n("F-0493-00087", "GRAVAR_FISCAL_ARQLF_NFSe_TERCEIRO")},
         {Escritor::Receita, n("L-0522-00065", "GRAVAR_FIN_RECEITA")},
@@ -236,7 +232,8 @@ std::map<Escritor, NomeDoEscritor> nomesDosEscritores()
         {Escritor::DuplicataBaixada, n("F-0242-00071", "GRAVAR_fin_conta_opcx_baixa_ARQDADOS")},
         {Escritor::FaturaBaixada, n("F-0242-00071", "GRAVAR_fin_conta_opcx_baixa_ARQDADOS")},
         {Escritor::Movimento, n("F-00240-00065", "GRAVAR_FIN_CONTA_MOVE")},
-    };
+    });
+    return nomes;
 }
 
 } // namespace
