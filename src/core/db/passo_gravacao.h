@@ -15,7 +15,11 @@ namespace arv::db {
 // outside any step stays as it is: the caller's own tag records it.
 class PassoDaGravacao {
 public:
-    explicit PassoDaGravacao(qint32 formulario) : formulario_(formulario) {}
+    explicit PassoDaGravacao(qint32 formulario) : formulario_(formulario), atual_(proprio_) {}
+    // On a mark the caller keeps: a step handed over here marks the caller's save.
+    PassoDaGravacao(qint32 formulario, PassoAtual &marca) : formulario_(formulario), atual_(marca) {}
+    PassoDaGravacao(const PassoDaGravacao &) = delete;
+    PassoDaGravacao &operator=(const PassoDaGravacao &) = delete;
 
     // Runs one step under its procedure number and name; an inner step marks its own.
     template <typename F>
@@ -44,7 +48,8 @@ public:
 
 private:
     qint32 formulario_;
-    PassoAtual atual_;
+    PassoAtual proprio_;
+    PassoAtual &atual_;
 };
 
 } // namespace arv::db

@@ -34,14 +34,20 @@ enum class Escritor {
     TituloDaBaixa,       // fin_conta_opcx_baixa_ARQDADOS
 };
 
-// A writer's tag and name in the error registry, written out whole.
+// A writer's tag and name in the error registry: its tag written out whole, or a
+// procedure of the form of the save's step marker.
 struct NomeDoEscritor {
     QString etiqueta;
     QString nome;
+    int procedimento = 0;
 
     static NomeDoEscritor de(const char *etiqueta, const char *nome)
     {
-        return {QString::fromLatin1(etiqueta), QString::fromLatin1(nome)};
+        return {QString::fromLatin1(etiqueta), QString::fromLatin1(nome), 0};
+    }
+    static NomeDoEscritor doFormulario(int procedimento, const char *nome)
+    {
+        return {QString(), QString::fromLatin1(nome), procedimento};
     }
 };
 
@@ -73,6 +79,8 @@ public:
         const auto it = nomes_.find(e);
         if (it == nomes_.end())
             return std::forward<F>(escritor)();
+        if (it->second.etiqueta.isEmpty())
+            return passo_.em(it->second.procedimento, it->second.nome, std::forward<F>(escritor));
         return passo_.em(it->second.etiqueta, it->second.nome, std::forward<F>(escritor));
     }
 

@@ -4,12 +4,13 @@
 #include "core/db/consulta.h"
 #include "core/db/erro_banco.h"
 #include "core/db/passo_atual.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/motor.h"
+#include "finance/ledger/nomes_escritores.h"
 
-#include <QRegularExpression>
 #include <QStringBuilder>
 #include <QTime>
 
@@ -404,23 +405,6 @@ lancamentos::Lancamento lancamentoDaFatura(const FaturaCtrlepf &f)
     return l;
 }
 
-// The payable's writer a statement of the posting engine belongs to, by the table
-// it writes: the posting record, the bills or the payable; none for any other
-// (inside the posting engine its failures are its own).
-db::PassoAtual passoDoLancamento(const QString &sql)
-{
-    static const QRegularExpression tabela(QStringLiteral(R"(^\s*(?:INSERT\s+INTO|UPDATE)\s+(\w+))"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    const QString t = tabela.match(sql).captured(1).toUpper();
-    if (t == u"FIN_DESPESA_ARQLDESP")
-        return {83, QStringLiteral("GRAVAR_FIN_DESPESA_ARQLDESP"), QString()};
-    if (t == u"FIN_DESPESA")
-        return {76, QStringLiteral("GRAVAR_FIN_DESPESA"), QString()};
-    if (t == u"FIN_DESPESA_DUPLICATA")
-        return {77, QStringLiteral("GRAVAR_FIN_DESPESA_DUPLICATA"), QString()};
-    return {};
-}
-
 // The posting, step by step in the order the billing writes it; each step is
 // named as the error registry knows it.
 class GravacaoFatura {
@@ -458,20 +442,20 @@ private:
         r_.RPS_TERC = static_cast<qint32>(c_.ultimoId());
     }
 
-    // The posting record, the payable and its bills, through the posting engine. A
-    // statement of the engine that fails on one of these three tables is that
-    // table's writer failing; the engine's other failures are its own.
+    // The posting record, the payable and its bills, through the posting engine,
+    // each engine writer under this screen's procedure; the engine's other failures
+    // are its own.
     void lancarDespesa()
     {
         passo_ = {};
-        std::optional<lancamentos::Conclusao> concluida;
-        try {
-            concluida = lancamentos::concluir(c_, lancamentoDaFatura(f_), s_);
-        } catch (const db::ErroBanco &e) {
-            passo_ = passoDoLancamento(e.sql());
-            throw;
-        }
-        const lancamentos::Conclusao &d = *concluida;
+        db::PassoDaGravacao naGravacao(kFormularioCtrlepf, passo_);
+        using lancamentos::Escritor;
+        using lancamentos::NomeDoEscritor;
+        const lancamentos::NomesDosEscritores nomes(
+            naGravacao, {{Escritor::RegistroDespesa, NomeDoEscritor::doFormulario(83, "GRAVAR_FIN_DESPESA_ARQLDESP")},
+                         {Escritor::Despesa, NomeDoEscritor::doFormulario(76, "GRAVAR_FIN_DESPESA")},
+                         {Escritor::Duplicata, NomeDoEscritor::doFormulario(77, "GRAVAR_FIN_DESPESA_DUPLICATA")}});
+        const lancamentos::Conclusao d = lancamentos::concluir(c_, lancamentoDaFatura(f_), s_);
         if (!d.gravada)
             throw d.aviso.value_or(db::Aviso{});
         r_.nLDesp = d.nLDesp;

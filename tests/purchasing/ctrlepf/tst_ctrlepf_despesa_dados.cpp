@@ -318,6 +318,9 @@ private Q_SLOTS:
                                         << QStringLiteral("GRAVAR_FIN_DESPESA_ARQLDESP");
         QTest::newRow("payable") << QStringLiteral("FIN_DESPESA") << QStringLiteral("INSERT") << 76
                                  << QStringLiteral("GRAVAR_FIN_DESPESA");
+        // The payable's writer ties the posting record back to it.
+        QTest::newRow("payable's link back") << QStringLiteral("FIN_DESPESA_ARQLDESP") << QStringLiteral("UPDATE") << 76
+                                             << QStringLiteral("GRAVAR_FIN_DESPESA");
         QTest::newRow("bill") << QStringLiteral("FIN_DESPESA_DUPLICATA") << QStringLiteral("INSERT") << 77
                               << QStringLiteral("GRAVAR_FIN_DESPESA_DUPLICATA");
         QTest::newRow("links") << QStringLiteral("FIN_DESPESA_CTRLEPF") << QStringLiteral("INSERT") << 81
