@@ -10,6 +10,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -968,7 +969,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::BtConcluir_Click()
     try {
         r = concluirFaturaCtrlepf(fatura(), sessao());
     } catch (const FalhaDoPasso &f) {
-        registrarFalhaDoPasso(f);
+        ui::registrarFalhaDoPasso(*this, f);
         return;
     }
     if (!r.gravada) {
@@ -982,11 +983,6 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::BtConcluir_Click()
     LBLnLDesp->setText(QString::number(r.nLDesp));
     LBLNR_DESPESA->setText(QString::number(r.NR_DESPESA));
     BtCancelar_Click();
-}
-
-void CTRLEPROD_FRMCTRLEPF_DESPESA::registrarFalhaDoPasso(const FalhaDoPasso &f)
-{
-    guardar(ui::etiquetaErro(AREA, f.formulario, f.procedimento), f.nome, [&f] { throw f; });
 }
 
 // ---- leaving, the maintenance menu ----

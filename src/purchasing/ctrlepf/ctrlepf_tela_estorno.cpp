@@ -7,6 +7,7 @@
 #include "core/text/filtro_data.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -204,7 +205,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::BTESTORNAR_Click()
     try {
         r = ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF(*despesaEstorno_);
     } catch (const FalhaDoPasso &f) {
-        registrarFalhaDoPasso(f);
+        ui::registrarFalhaDoPasso(*this, f);
         return;
     }
     if (!r.estornado) {

@@ -250,8 +250,6 @@ private:
     void numeroDoFiltro_LostFocus(QLineEdit *caixa, db::Verificacao (*existe)(qint32));
     void dataDoFiltro_LostFocus(ui::CaixaMascara *caixa, bool manterFoco);
     void menuManutencao(const QString &palavra);
-    // A database failure inside a named step of a writer, recorded under the step.
-    void registrarFalhaDoPasso(const FalhaDoPasso &f);
     bool variaEstorno() const;
     void AJUSTAR_GRIDDUPLICATA_DESPESA();
     void AJUSTAR_GRIDINFOPag_DESPESA();
