@@ -2,6 +2,7 @@
 #include "core/ui/grade.h"
 #include "services/agenda/sis_frmdiario.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -9,6 +10,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <stdexcept>
 
 using namespace arv;
 using arv::teste::escolher;
@@ -89,6 +92,54 @@ private Q_SLOTS:
         QCOMPARE(t->CMBSEL->count(), 0);
         QCOMPARE(teste::Servicos::atual().mensagens.textos(),
                  QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s});
+    }
+
+    // Each procedure of the diary fails under its own tag and name; the handlers and
+    // MOSTRAR_DADOS carry numbers of their own, not the template's.
+    void falhaRegistraEtiqueta_data()
+    {
+        QTest::addColumn<int>("procedimento");
+        QTest::addColumn<QString>("nomeModelo");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("Form_Load") << ui::proc::Form_Load << u"Form_Load"_s << u"S-0220-00000"_s << u"Form_Load"_s;
+        QTest::newRow("CARREGAR_COMBO") << ui::proc::CARREGAR_COMBO << u"CARREGAR_COMBO"_s << u"S-0220-00004"_s
+                                        << u"CARREGAR_COMBO"_s;
+        QTest::newRow("CONSISTE") << ui::proc::CONSISTE << u"CONSISTE"_s << u"S-0220-00007"_s << u"CONSISTE"_s;
+        QTest::newRow("cancelar") << ui::proc::BtCancelar_Click << u"BtCancelar_Click"_s << u"S-0220-00009"_s
+                                  << u"BTCancelar_Click"_s;
+        QTest::newRow("sair") << ui::proc::BTSAIR_Click << u"BTSAIR_Click"_s << u"S-0220-00010"_s << u"BtSair_Click"_s;
+        QTest::newRow("MOSTRAR_DADOS") << ui::proc::MOSTRAR_DADOS << u"MOSTRAR_DADOS"_s << u"S-0220-00011"_s
+                                       << u"MOSTRAR_DADOS"_s;
+    }
+    void falhaRegistraEtiqueta()
+    {
+        QFETCH(int, procedimento);
+        QFETCH(QString, nomeModelo);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        Tela *t = abrir();
+        teste::limparRegistroErros();
+        t->guardar(procedimento, nomeModelo, [] { throw std::runtime_error("falha de teste"); });
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), nome);
+    }
+
+    // The documentation unreadable: the identification fails under its own tag.
+    void falhaDaIdentificacao()
+    {
+        teste::limparRegistroErros();
+        teste::renomearTabelaDoc(u"arventis_doc_ast_procedimento"_s, u"tst_ast_procedimento_fora"_s);
+        abrir();
+        teste::renomearTabelaDoc(u"tst_ast_procedimento_fora"_s, u"arventis_doc_ast_procedimento"_s);
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"S-0220-00001"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"IDENTIFICAR_FORMULARIO"_s);
     }
 };
 

@@ -163,6 +163,31 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"ERRO"), nome);
     }
 
+    // The cancel button of the finance records fails under its own name, which is not
+    // the template's: the guard is run as the button runs it.
+    void falhaDoCancelarRegistraNome_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("cliente") << u"CLIENTE FIN"_s << u"F-0359-00101"_s;
+        QTest::newRow("fornecedor") << u"FORNECEDOR FIN"_s << u"F-0211-00101"_s;
+    }
+    void falhaDoCancelarRegistraNome()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, etiqueta);
+        std::unique_ptr<ui::Tela> t = abrir(tela);
+        teste::limparRegistroErros();
+        t->guardar(ui::proc::BtCancelar_Click, QStringLiteral("BtCancelar_Click"),
+                   [] { throw std::runtime_error("falha de teste"); });
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), u"BTCancel_Click"_s);
+        teste::Servicos::atual().encerramento.limpar();
+    }
+
     // The client's and the supplier's finance records name their save and cancel buttons.
     void nomesDosBotoes_data()
     {

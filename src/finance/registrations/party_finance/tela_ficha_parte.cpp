@@ -97,6 +97,9 @@ TelaFichaParte::TelaFichaParte(qint32 cfs, const QString &legendaStatus, const d
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
     // The step list and the help line belong to the frame "SELECIONE".
     linhaAcao()->removeWidget(CMBSEL);
+    // These screens record their cancel button's failures under its own name.
+    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
+                         QStringLiteral("BTCancel_Click"));
 }
 
 TelaFichaParte::~TelaFichaParte() = default;

@@ -280,6 +280,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("sps");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("nome");
+        // The position save has no trap of its own: the save button's records it.
+        QTest::newRow("posicao") << "SIS_RS_FORNECEDOR_FIN" << "UPDATE" << 835 << "F-0211-00103" << "BTSALVAR_Click";
         QTest::newRow("compra") << "SIS_RS_FORNECEDOR_FIN_AQUISICAO" << "INSERT" << 835 << "F-0211-00021"
                                 << "GRAVAR_SIS_RS_FORNECEDOR_FIN_AQUISICAO";
         QTest::newRow("servico") << "SIS_RS_FORNECEDOR_FIN_SERVICO" << "INSERT" << 835 << "F-0211-00022"
