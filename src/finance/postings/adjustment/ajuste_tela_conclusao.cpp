@@ -3,9 +3,11 @@
 
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
 
+#include "core/db/falha_passo.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/mensagens.h"
@@ -179,7 +181,14 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::BtConcluir_Click()
             p.vOutros = lerValor(TXTvOutros);
         }
         p.exibida = *exibida_;
-        const ResultadoAjuste r = ajustarDuplicata(p, sessao());
+        ResultadoAjuste r;
+        try {
+            r = ajustarDuplicata(p, sessao());
+        } catch (const db::FalhaDoPasso &f) {
+            // The bill update has a trap of its own.
+            ui::registrarFalhaDoPasso(*this, f);
+            return;
+        }
         if (!r.gravado()) {
             ui::mostrarAviso(r.aviso, this);
             if (r.alteradaPorOutro) {

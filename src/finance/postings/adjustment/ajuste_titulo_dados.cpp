@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/passo_gravacao.h"
 #include "core/records/listas.h"
 #include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
@@ -343,7 +344,12 @@ Dinheiro valorAjustado(qint32 IDtAjuste, Dinheiro valorAtual, Dinheiro ajuste)
 
 namespace {
 
-ResultadoAjuste gravarAjusteDuplicata(const PedidoAjuste &p, const db::Sessao &s)
+// The adjustment screen's form and its bill writer's procedure, under which a failed
+// bill update is recorded; the adjustment row's own failure stays the save's.
+constexpr qint32 kFormularioAjuste = 587;
+constexpr int kGravarDuplicata = 42;
+
+ResultadoAjuste gravarAjusteDuplicata(const PedidoAjuste &p, const db::Sessao &s, db::PassoDaGravacao &passo)
 {
     return detalhe::comRecusa<ResultadoAjuste>([&](db::Conexao &c) {
         const db::Resultado r =
@@ -399,8 +405,11 @@ ResultadoAjuste gravarAjusteDuplicata(const PedidoAjuste &p, const db::Sessao &s
         u.add(QStringLiteral("WHERE NR_DUPLICATA = ? AND SIT_REG = 'E'"), {p.NR_DUPLICATA});
         const bool muda = atual.SPS != kStatusAjustada
             || (p.novoVencimento.isValid() && p.novoVencimento != atual.DT_VCTO) || (comValor && ajuste != Dinheiro());
-        if (c.executar(u) == 0 && muda)
-            throw db::ErroBanco(QStringLiteral("a duplicata %1 não foi atualizada pelo ajuste").arg(p.NR_DUPLICATA));
+        passo.em(kGravarDuplicata, QStringLiteral("GRAVAR_FIN_DESPESA_DUPLICATA"), [&] {
+            if (c.executar(u) == 0 && muda)
+                throw db::ErroBanco(
+                    QStringLiteral("a duplicata %1 não foi atualizada pelo ajuste").arg(p.NR_DUPLICATA));
+        });
         return res;
     });
 }
@@ -409,8 +418,9 @@ ResultadoAjuste gravarAjusteDuplicata(const PedidoAjuste &p, const db::Sessao &s
 
 ResultadoAjuste ajustarDuplicata(const PedidoAjuste &p, const db::Sessao &s)
 {
+    db::PassoDaGravacao passo(kFormularioAjuste);
     try {
-        return gravarAjusteDuplicata(p, s);
+        return passo.salvar([&] { return gravarAjusteDuplicata(p, s, passo); });
     } catch (const DuplicataAlterada &) {
         ResultadoAjuste r;
         r.aviso = avisoAlterada(p.NR_DUPLICATA);

@@ -4,6 +4,7 @@
 // the screen driven through its widgets from the opener to the save.
 #include "teste_main.h"
 #include "../../ledger/fixture_lancamentos.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
@@ -769,6 +770,44 @@ private Q_SLOTS:
         t->BtConcluir->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("A DUPLICATA 111 NÃO FOI LOCALIZADA !"));
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), QStringLiteral("0"));
+    }
+
+    // A failing write is recorded under the step that failed: the bill update under its
+    // own trap, the adjustment row under the save's; nothing stays written.
+    void falhaDaGravacaoRegistradaNoPasso_data()
+    {
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("duplicata") << "BEFORE UPDATE ON fin_despesa_duplicata" << "F-0587-00042"
+                                   << "GRAVAR_FIN_DESPESA_DUPLICATA";
+        QTest::newRow("ajuste") << "BEFORE INSERT ON fin_ajuste" << "F-0587-00109" << "BtConcluir_Click";
+    }
+    void falhaDaGravacaoRegistradaNoPasso()
+    {
+        QFETCH(QString, gatilho);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 111);
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("PRORROGAÇÃO"));
+        escolher(t->CMBMOTIVO, t->CMBMOTIVO->itemText(0));
+        t->MSKDT_PROROGAR->setText(QStringLiteral("01/07/2024"));
+        t->CHKVALIDA->setChecked(true);
+        rodar(QStringLiteral("CREATE TRIGGER tst_ajuste_falha %1 FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'").arg(gatilho));
+        const auto semGatilho = qScopeGuard([] { rodar(QStringLiteral("DROP TRIGGER IF EXISTS tst_ajuste_falha")); });
+        const QString conta = QStringLiteral("SELECT CONCAT_WS('|', SPS, DT_VCTO) FROM FIN_DESPESA_DUPLICATA "
+                                             "WHERE NR_DUPLICATA = 111");
+        const QString antes = um(conta);
+        teste::limparRegistroErros();
+        t->BtConcluir->click();
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{etiqueta, nome}));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), QStringLiteral("0"));
+        QCOMPARE(um(conta), antes);
     }
 
     void trocarTipoLimpaValores()
