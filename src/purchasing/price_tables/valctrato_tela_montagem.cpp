@@ -232,7 +232,10 @@ void FINANCEIRO_FRMCADASTRO_VALCTRATO::ligar()
                [this] { CMBTIPORAZAO_Click(); });
     aoEscolher(CMBRAZAOSOCIAL, 39, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
     aoRotulo(LBLRAZAOSOCIAL, 35, QStringLiteral("LBLRAZAOSOCIAL_Click "), [this] { LBLRAZAOSOCIAL_Click(); });
-    aoRotulo(LBLTIPORS, 38, QStringLiteral("LBLTIPORS_Click"), [this] { LBLRAZAOSOCIAL_Click(); });
+    // The caption runs the name's click, which keeps its own tag for what fails in it.
+    aoRotulo(LBLTIPORS, 38, QStringLiteral("LBLTIPORS_Click"), [this] {
+        guardar(35, QStringLiteral("LBLRAZAOSOCIAL_Click "), [this] { LBLRAZAOSOCIAL_Click(); });
+    });
 
     FILTROS->ligar(*this, [this] { ATUALIZAR_PESQUISA(); });
 

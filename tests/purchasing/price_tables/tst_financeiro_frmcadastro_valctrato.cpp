@@ -12,6 +12,7 @@
 #include "purchasing/price_tables/painel_produto.h"
 
 #include "fixture_precos.h"
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -523,6 +524,25 @@ private Q_SLOTS:
         QTest::keyClicks(t->CMBTIPORAZAO, u"F"_s);
         QCOMPARE(t->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
         executar(u"DELETE FROM arventis_doc_pse_processo WHERE PSE = 399"_s);
+    }
+
+    // The kind caption starts the choice over through the chosen name's click, and a
+    // failure in it is recorded under that procedure's own tag and name.
+    void falhaAoRecomecar()
+    {
+        auto *t = abrir();
+        escolherParte(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s);
+        teste::limparRegistroErros();
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE SIS_RS_CLIENTE TO tst_fora_de_lugar"_s);
+        QTest::mouseClick(t->LBLTIPORS, Qt::LeftButton);
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_de_lugar TO SIS_RS_CLIENTE"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0448-00035"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"LBLRAZAOSOCIAL_Click "_s);
+        servicos().limpar();
     }
 
     // The value boxes: digits and one comma; Enter walks service, sale, billing.

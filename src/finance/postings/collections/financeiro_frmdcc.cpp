@@ -125,6 +125,8 @@ FINANCEIRO_FRMDCC::FINANCEIRO_FRMDCC(const db::Sessao &sessao, const QString &pa
     renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(ui::proc::BTSAIR_Click), QStringLiteral("BTSAIR_Click "));
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
                          QStringLiteral("BTCANCELAR_Click"));
+    // The title display keeps the desk's own procedure number in the registry.
+    renomearProcedimento(ui::proc::MOSTRAR_DADOS, etiqueta(37), QStringLiteral("MOSTRAR_DADOS"));
     montar();
     // The chosen party shows by its name alone, with no hint over it: a click on
     // the name gives it up.

@@ -279,7 +279,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caso");
         for (const char *c : {"letras digitadas em maiusculas", "protocolo sem virgula nem ponto",
                               "sacador pelo mapa de tipos", "titulo dos detalhes nos dois lados",
-                              "falha ao concluir o acordo"})
+                              "falha ao concluir o acordo", "falha ao mostrar o titulo"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
     void regrasDaTela()
@@ -347,6 +347,31 @@ private Q_SLOTS:
             QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0054-00020"_s);
             QCOMPARE(r[0].texto(u"ERRO"), u"GRAVAR_RELACORDO"_s);
             QCOMPARE(contar(u"FIN_ACORDO"_s), 0);
+        } else if (caso == u"falha ao mostrar o titulo") {
+            // A failing read of the chosen bill is recorded under the title display's
+            // own tag, not under the template's.
+            auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE DESPESA"_s);
+            h->setAttribute(Qt::WA_DeleteOnClose);
+            h->iniciar();
+            h->show();
+            servicos().navegador.limpar();
+            h->BTDCC->click();
+            auto *t = qobject_cast<Tela *>(servicos().navegador.ultima());
+            QVERIFY(t);
+            t->show();
+            teste::escolher(t->CMBSEL, u"PROTESTAR DUPLICATA"_s);
+            t->BTPESQUISAR->click();
+            const int linha = linhaDo(t->GRIDDADOS, u"000000917"_s);
+            QVERIFY(linha > 0);
+            teste::limparRegistroErros();
+            rodar(u"RENAME TABLE FIN_DESPESA_DUPLICATA TO tst_fora_de_lugar"_s);
+            t->GRIDDADOS_DblClick(linha);
+            rodar(u"RENAME TABLE tst_fora_de_lugar TO FIN_DESPESA_DUPLICATA"_s);
+            QVERIFY(servicos().encerramento.encerrada());
+            const db::Resultado r = teste::registroErros();
+            QCOMPARE(r.linhas(), 1);
+            QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0054-00037"_s);
+            QCOMPARE(r[0].texto(u"ERRO"), u"MOSTRAR_DADOS"_s);
         } else {
             QFAIL("caso sem regra");
         }
