@@ -262,8 +262,12 @@ void CadastroSrs::ligarEventos()
                [this] { CMBRAZAOSOCIAL_Click(); });
     aoRotulo(LBLRAZAOSOCIAL, etiquetaDe(p.LBLRAZAOSOCIAL_Click), QStringLiteral("LBLRAZAOSOCIAL_Click"),
              [this] { LBLRAZAOSOCIAL_Click(); });
+    // The kind's caption runs the name's click, which keeps its own trap for what
+    // fails in it.
     aoRotulo(LBLTIPORS, etiquetaDe(p.LBLTIPORS_Click), QStringLiteral("LBLTIPORS_Click"),
-             [this] { LBLRAZAOSOCIAL_Click(); });
+             [this, nome = etiquetaDe(p.LBLRAZAOSOCIAL_Click)] {
+                 guardar(nome, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] { LBLRAZAOSOCIAL_Click(); });
+             });
 }
 
 void CadastroSrs::BTAJUDA_Click()

@@ -13,6 +13,7 @@
 #include "core/ui/quadro_busca.h"
 
 #include "teste_main.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include <QAction>
@@ -685,6 +686,29 @@ private Q_SLOTS:
         // A partner without a party: the earlier kind's names cannot be chosen.
         escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE SEM ID"));
         QVERIFY(!t->CMBRAZAOSOCIAL->isEnabled());
+    }
+
+    // A click on the kind's caption runs the name's click: what fails in it is
+    // recorded under the name's own trap.
+    void falhaAoVoltarPelaLegendaDoTipo()
+    {
+        auto t = abrir(true);
+        escolher(t->CMBSEL, passo(4000));
+        escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MERCADO HOMONIMO LTDA"));
+        QVERIFY(visivel(t->FRAMOSTRARRS));
+        teste::limparRegistroErros();
+        Servicos::atual().encerramento.limpar();
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(QStringLiteral("arventis"), QStringLiteral("RENAME TABLE SIS_RS_CLIENTE TO tst_fora_de_lugar"));
+        QTest::mouseClick(t->LBLTIPORS, Qt::LeftButton);
+        banco.executarScript(QStringLiteral("arventis"), QStringLiteral("RENAME TABLE tst_fora_de_lugar TO SIS_RS_CLIENTE"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), QStringLiteral("S-0484-00008"));
+        QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("LBLRAZAOSOCIAL_Click"));
+        Servicos::atual().limpar();
     }
 
     // The credit file's pop-up menu opens over the window's own surface, not over
