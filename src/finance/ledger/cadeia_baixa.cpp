@@ -275,19 +275,6 @@ const QString kLeituraFatura = QStringLiteral(
 // Titles locked by one statement at most.
 constexpr size_t kTitulosPorLeitura = 500;
 
-TituloLido tituloDaLinha(const db::Linha &l, qint32 numero)
-{
-    TituloLido t;
-    t.numero = numero;
-    t.lancamento = static_cast<qint32>(l.inteiro(u"LANCAMENTO"));
-    t.cMO = v::codigoDoBanco(l.campo(u"cMO"));
-    t.CFMO = v::taxaDoBanco(l.campo(u"CFMO"));
-    t.OPFI = v::codigoDoBanco(l.campo(u"OPFI"));
-    t.valor = v::dinheiroDoBanco(l.campo(u"VALOR"));
-    t.SPS = v::codigoDoBanco(l.campo(u"SPS"));
-    t.SIT_REG = l.texto(u"SIT_REG");
-    return t;
-}
 
 // The titles, locked for the caller's transaction in key order (so two saves over
 // the same titles never deadlock), a statement for many of them; by number, the
@@ -320,6 +307,20 @@ std::map<qint32, TituloLido> lerTitulosTravados(db::Conexao &c, Lado lado, std::
 }
 
 } // namespace
+
+TituloLido tituloDaLinha(const db::Linha &l, qint32 numero)
+{
+    TituloLido t;
+    t.numero = numero;
+    t.lancamento = static_cast<qint32>(l.inteiro(u"LANCAMENTO"));
+    t.cMO = v::codigoDoBanco(l.campo(u"cMO"));
+    t.CFMO = v::taxaDoBanco(l.campo(u"CFMO"));
+    t.OPFI = v::codigoDoBanco(l.campo(u"OPFI"));
+    t.valor = v::dinheiroDoBanco(l.campo(u"VALOR"));
+    t.SPS = v::codigoDoBanco(l.campo(u"SPS"));
+    t.SIT_REG = l.texto(u"SIT_REG");
+    return t;
+}
 
 std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero)
 {

@@ -16,6 +16,7 @@
 
 namespace arv::db {
 class Conexao;
+class Linha;
 }
 
 // The one writer of the settlement chain: a cash or bank operation (fin_conta_opcx)
@@ -74,6 +75,8 @@ struct TituloLido {
 };
 // The title, locked for the caller's transaction; nullopt when there is none.
 std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero);
+// A title from a row that carries LANCAMENTO, cMO, CFMO, OPFI, VALOR, SPS and SIT_REG.
+TituloLido tituloDaLinha(const db::Linha &l, qint32 numero);
 
 // One account movement; its NR_MOVE.
 struct DadosMovimento {

@@ -152,15 +152,7 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                     r.ignorados.push_back(nr);
                     continue;
                 }
-                TituloLido lido;
-                lido.numero = nr;
-                lido.lancamento = static_cast<qint32>(l.inteiro(u"LANCAMENTO"));
-                lido.cMO = v::codigoDoBanco(l.campo(u"cMO"));
-                lido.CFMO = v::taxaDoBanco(l.campo(u"CFMO"));
-                lido.OPFI = v::codigoDoBanco(l.campo(u"OPFI"));
-                lido.valor = v::dinheiroDoBanco(l.campo(u"VALOR"));
-                lido.SPS = sps;
-                lido.SIT_REG = l.texto(u"SIT_REG");
+                const TituloLido lido = tituloDaLinha(l, nr);
                 aptos.push_back({nr, lido.lancamento, v::dataDoBanco(l.campo(u"DT_VCTO")), lido.valor,
                                  v::dinheiroDoBanco(l.campo(u"vACRE")), v::dinheiroDoBanco(l.campo(u"vDESC")), lido});
             }
