@@ -14,6 +14,7 @@
 #include "finance/ledger/pagamento_composto.h"
 #include "finance/ledger/parcelas.h"
 #include "finance/ledger/recusa.h"
+#include "finance/ledger/tarifa_ted.h"
 #include "finance/ledger/valores.h"
 
 #include <algorithm>
@@ -35,14 +36,9 @@ constexpr int kLarguraNumeroDocumento = 20;
 // Origin codes of a posting of this screen.
 constexpr qint32 kOrigemReceita = 6;
 constexpr qint32 kOrigemReceitaCambio = 2;
-constexpr qint32 kOrigemDespesa = 5;
-
-// The fee of a transfer is booked under fixed classes.
-constexpr qint32 kTipoDespesaTarifa = 3;
-constexpr qint32 kEstatisticaTarifa = 1506;
-constexpr qint32 kFormaTarifa = 2;
-constexpr qint32 kOperacaoTarifa = 12;
-constexpr qint32 kStatusTarifa = 944;
+using tarifa_ted::kOrigemDespesa;
+using tarifa_ted::kEstatisticaTarifa;
+using tarifa_ted::kTipoDespesaTarifa;
 
 using detalhe::Recusa;
 
@@ -1042,72 +1038,6 @@ Conclusao CONCLUIR_DESPESA_XML(const Lancamento &l, const db::Sessao &s)
     return comoProcedimento("F-0050-00003", "BtConcluir_Click", [&] {
         return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).concluirDespesaXml(); });
     });
-}
-
-qint32 LANCAR_TARIFA_TED(db::Conexao &c, const TarifaTed &t, const db::Sessao &s)
-{
-    if (!t.cCTA)
-        return 0;
-    const db::Resultado conta = c.consultar(QStringLiteral("SELECT A.IDtRS, A.cRS, B.vTED FROM FIN_CONTA A "
-                                                           "LEFT JOIN fin_conta_ctacc_bancaria_tarifa B ON B.cCTA = A.cCTA "
-                                                           "WHERE A.SIT_REG = 'E' AND A.cCTA = ? LIMIT 1"),
-                                            {*t.cCTA});
-    if (conta.vazio())
-        return 0;
-    const db::Linha &l = conta.primeira();
-    // No fee registered for the account: no fee is booked.
-    const std::optional<Dinheiro> tarifa = v::dinheiroDoBanco(l.campo(u"vTED"));
-    if (!tarifa || *tarifa <= Dinheiro())
-        return 0;
-
-    c.executar(QStringLiteral("INSERT INTO FIN_DESPESA (IDtDespesa, DT_DESPESA, IDoOF, nAEF, CCSP, CE, IDtRS, CRS, CMZ, "
-                              "CAF, vOrig, vDesc, vAcre, vDESPESA, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, TPAR, "
-                              "pOPFI, CTRLE, NR_CTRLE, DOCUMENTO, OBSERVACAO, SIT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, ?, 0, 0, ?, ?, 0, 1, 1, ?, ?, ?, 1, NULL, "
-                              "'DUPLICATA', ?, 'TARIFA TED', NULL, 'F', ?, ?, ?, ?, 'E')"),
-              {kTipoDespesaTarifa, v::data(t.dataLancamento), kOrigemDespesa, v::codigo(t.nAEF), kEstatisticaTarifa,
-               v::codigoOuNulo(s.cRSS), v::codigo(v::codigoDoBanco(l.campo(u"IDtRS"))),
-               v::codigo(v::codigoDoBanco(l.campo(u"cRS"))),
-               v::dinheiro(tarifa), v::dinheiro(tarifa), v::dinheiro(tarifa), v::data(t.vencimento), kFormaTarifa,
-               kOperacaoTarifa, v::codigo(t.NR_DUPLICATA), v::usuario(s), db::dataBanco(), db::horaBanco(),
-               kStatusTarifa});
-    const qint32 despesa = static_cast<qint32>(c.ultimoId());
-    c.executar(QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, vPag, "
-                              "vTroco, vACRE, vDesc, cMO, CFMO, fOPFI, OPFI, DT_PPGTO, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                              "VALUES (?, '001/001', ?, ?, ?, ?, 0, 0, 0, 1, 1, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-              {despesa, v::data(t.vencimento), v::dinheiro(tarifa), v::dinheiro(tarifa), v::dinheiro(tarifa),
-               kFormaTarifa, kOperacaoTarifa, v::data(t.vencimento), v::usuario(s), db::dataBanco(), db::horaBanco(),
-               kStatusTarifa});
-    const qint32 duplicata = static_cast<qint32>(c.ultimoId());
-
-    // The fee's own bill is the one settled: it shows paid, with its settlement.
-    PedidoBaixa p;
-    p.lado = Lado::Pagar;
-    p.titulo = duplicata;
-    p.NR_OPCX = t.NR_OPCX ? t.NR_OPCX : Codigo(GRAVAR_FIN_CONTA_OPCX(c, t.cCTA, s));
-    p.cCTA = t.cCTA;
-    p.valor = tarifa;
-    p.pagamento = t.pagamento;
-    p.lancamento = QStringLiteral("TARIFA TED");
-    p.conta = QStringLiteral("TARIFA TED");
-    p.PSE = t.PSE;
-    p.SPS = kStatusTarifa;
-    p.SPSDetalhe = kStatusOperacao;
-    p.documento = QStringLiteral("TARIFA TED");
-    p.observacao = QStringLiteral("TARIFA TED -NR DUPLICATA ")
-        + (t.NR_DUPLICATA ? QString::number(*t.NR_DUPLICATA) : QString());
-    TituloLido gravado;
-    gravado.numero = duplicata;
-    gravado.lancamento = despesa;
-    gravado.cMO = 1;
-    gravado.CFMO = texto::Taxa::deInteiro(1);
-    gravado.OPFI = kOperacaoTarifa;
-    gravado.valor = tarifa;
-    gravado.SPS = kStatusTarifa;
-    gravado.SIT_REG = QStringLiteral("E");
-    p.tituloGravado = gravado;
-    baixarTitulo(c, p, s);
-    return duplicata;
 }
 
 } // namespace arv::lancamentos
