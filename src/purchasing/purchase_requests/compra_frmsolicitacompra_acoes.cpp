@@ -296,7 +296,12 @@ void COMPRA_FRMSOLICITACOMPRA::BtConcluir_Click()
         return;
     std::optional<Conclusao> concluida;
     guardar(33, QStringLiteral("GRAVAR_COMPRA_SCPRA"), [&] {
-        concluida = concluirSolicitacao(sessao(), numeroNaTela(), TXTJUSTIFICATIVA->toPlainText());
+        try {
+            concluida = concluirSolicitacao(sessao(), numeroNaTela(), TXTJUSTIFICATIVA->toPlainText());
+        } catch (const db::FalhaDoPasso &f) {
+            // The status rule's read of the items: recorded under the rule's own tag.
+            guardar(f.procedimento, f.nome, [&f] { throw f; });
+        }
     });
     if (!concluida)
         return;

@@ -452,7 +452,8 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DESEJADA E SIGLA AS INSTRUÇOES DA TELA DE AJUDA"));
         GRIDDADOS->setMinimumHeight(ui::Grade::twipsParaPixels(2000));
         GRIDDADOS->show();
-        CARREGAR_GRIDFLUXO_TRABALHO(*GRIDDADOS, kPseFluxo, kPseFluxo);
+        guardar(41, QStringLiteral("CARREGAR_GRIDFLUXO_TRABALHO"),
+                [this] { CARREGAR_GRIDFLUXO_TRABALHO(*GRIDDADOS, kPseFluxo, kPseFluxo); });
         GRIDDADOS->show();
     } else if (m == ui::modo::INFORMAR) {
         FRAOPCAO->show();

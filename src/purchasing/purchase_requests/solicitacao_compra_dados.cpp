@@ -2,6 +2,7 @@
 
 #include "checks/pedidos.h"
 #include "core/db/conexao.h"
+#include "core/db/passo_atual.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
@@ -15,6 +16,9 @@ namespace {
 using lancamentos::valores::codigoDaLinha;
 
 const QString kArventis = QStringLiteral("ARVENTIS");
+
+// The request screen, whose procedures' tags a failed step carries.
+constexpr qint32 kFormSolicitacao = 30;
 
 Veredito recusa(const QString &texto)
 {
@@ -146,22 +150,31 @@ Veredito gravarItem(const db::Sessao &sessao, const EscritaItem &e)
 Conclusao concluirSolicitacao(const db::Sessao &sessao, qint32 nrScpra, const QString &justificativa)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    return db::emTransacao(c, [&](db::Conexao &cx) {
-        travarCabecalho(cx, nrScpra);
-        const Veredito v = verificacoes::CONSISTIR_SOLICITACAO_COMPRA(cx, kPseSupervisor,
-                                                                      verificacoes::kQualquerTipoSolicitacao, nrScpra);
-        if (!v)
-            return Conclusao{v, std::nullopt};
-        // Every item row counts, aborted ones too.
-        QList<std::optional<qint32>> itens;
-        for (const db::Linha &l :
-             cx.consultar(QStringLiteral("SELECT SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"), {nrScpra}))
-            itens << codigoDaLinha(l, u"SPS");
-        const auto sps = ATUALIZAR_STATUS_ARVENTIS(kPseSupervisor, u"CONCLUIR", sessao.NA_SHA, itens, std::nullopt);
-        NovaSolicitacao cabecalho;
-        cabecalho.justificativa = justificativa;
-        GRAVAR_COMPRA_SCPRA(cx, sessao, nrScpra, cabecalho, *sps);
-        return Conclusao{Veredito::aceita(), sps};
+    db::PassoAtual passo;
+    return db::comPassos(kFormSolicitacao, passo, [&] {
+        return db::emTransacao(c, [&](db::Conexao &cx) {
+            passo = {};
+            travarCabecalho(cx, nrScpra);
+            const Veredito v = verificacoes::CONSISTIR_SOLICITACAO_COMPRA(
+                cx, kPseSupervisor, verificacoes::kQualquerTipoSolicitacao, nrScpra);
+            if (!v)
+                return Conclusao{v, std::nullopt};
+            // Every item row counts, aborted ones too. The read belongs to the
+            // status rule, whose own tag a failure here carries.
+            QList<std::optional<qint32>> itens;
+            {
+                const db::NoPasso no(passo, 8, "ATUALIZAR_STATUS_ARVENTIS");
+                for (const db::Linha &l : cx.consultar(
+                         QStringLiteral("SELECT SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"), {nrScpra}))
+                    itens << codigoDaLinha(l, u"SPS");
+            }
+            const auto sps =
+                ATUALIZAR_STATUS_ARVENTIS(kPseSupervisor, u"CONCLUIR", sessao.NA_SHA, itens, std::nullopt);
+            NovaSolicitacao cabecalho;
+            cabecalho.justificativa = justificativa;
+            GRAVAR_COMPRA_SCPRA(cx, sessao, nrScpra, cabecalho, *sps);
+            return Conclusao{Veredito::aceita(), sps};
+        });
     });
 }
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -191,6 +192,22 @@ private Q_SLOTS:
         QVERIFY(!t->BTCANCELAR->isVisible());
         QVERIFY(svc().mensagens.vistas().empty());
         teste::retratar(*t, u"cmer_inicio_"_s + compras::textoPalavra(palavra));
+    }
+
+    // The start's workflow notes that cannot be read are registered under the
+    // grid load's own tag, not under the arrangement of the screen.
+    void falhaDaListaDeFluxo()
+    {
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE FLUXO_TRABALHO TO tst_fluxo_fora"_s);
+        const auto devolver = qScopeGuard([] { executar(u"RENAME TABLE tst_fluxo_fora TO FLUXO_TRABALHO"_s); });
+        COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Estornar);
+        QVERIFY(t);
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r.primeira().texto(u"COD_ERRO"), r.primeira().texto(u"ERRO")}),
+                 (QStringList{u"P-0387-00041"_s, u"CARREGAR_GRIDFLUXO_TRABALHO"_s}));
     }
 
     // Found by either number, refused by the guard or not found.

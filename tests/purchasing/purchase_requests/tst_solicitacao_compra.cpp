@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -533,6 +534,32 @@ private Q_SLOTS:
         QCOMPARE(r.linhas(), 1);
         QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
         QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        delete t;
+    }
+
+    // The conclusion's read of the items' status belongs to the status rule: a
+    // failure there is registered under the rule's tag, not the header writer's.
+    void falhaDaRegraDeStatus()
+    {
+        const qint32 n = solicitacao(150, {{1, 501, u"2"_s, 150}});
+        auto *t = abrir(u"SCPRA"_s);
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        t->TXTNUMERO->setText(nr(n));
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        teste::clicarLinha(t->GRIDPEDIDO, 1);
+        t->BTAPROVAR->click();
+        QVERIFY(t->BtConcluir->isVisible());
+        teste::limparRegistroErros();
+        executar(u"ALTER TABLE COMPRA_SCPRA_ARQPEDIDO RENAME COLUMN SPS TO tst_sps_fora"_s);
+        const auto devolver = qScopeGuard(
+            [] { executar(u"ALTER TABLE COMPRA_SCPRA_ARQPEDIDO RENAME COLUMN tst_sps_fora TO SPS"_s); });
+        t->BtConcluir->click();
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r.primeira().texto(u"COD_ERRO"), r.primeira().texto(u"ERRO")}),
+                 (QStringList{u"P-0030-00008"_s, u"ATUALIZAR_STATUS_ARVENTIS"_s}));
+        QCOMPARE(valor(u"SELECT SPS FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"_s, {n}), u"150"_s);
         delete t;
     }
 
