@@ -279,7 +279,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caso");
         for (const char *c : {"letras digitadas em maiusculas", "protocolo sem virgula nem ponto",
                               "sacador pelo mapa de tipos", "titulo dos detalhes nos dois lados",
-                              "falha ao concluir o acordo", "falha ao mostrar o titulo"})
+                              "falha ao concluir o acordo", "falha ao escolher o tipo de acordo",
+                              "falha ao mostrar o titulo"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
     void regrasDaTela()
@@ -347,6 +348,20 @@ private Q_SLOTS:
             QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0054-00020"_s);
             QCOMPARE(r[0].texto(u"ERRO"), u"GRAVAR_RELACORDO"_s);
             QCOMPARE(contar(u"FIN_ACORDO"_s), 0);
+        } else if (caso == u"falha ao escolher o tipo de acordo") {
+            // The kind's lookup runs under the kind choice's own tag, the name it was
+            // copied with.
+            Tela *t = noTitulo(false, u"ACORDO DE DIVIDA"_s, u"000000911"_s);
+            QVERIFY(t);
+            teste::limparRegistroErros();
+            rodar(u"RENAME TABLE fin_dcc_acordo_idtipo TO tst_fora_de_lugar"_s);
+            teste::escolher(t->CMBTIPO_ACORDO, u"PARCELAR DIVIDA"_s);
+            rodar(u"RENAME TABLE tst_fora_de_lugar TO fin_dcc_acordo_idtipo"_s);
+            QVERIFY(servicos().encerramento.encerrada());
+            const db::Resultado r = teste::registroErros();
+            QCOMPARE(r.linhas(), 1);
+            QCOMPARE(r[0].texto(u"COD_ERRO"), u"D-0144-00596"_s);
+            QCOMPARE(r[0].texto(u"ERRO"), u"CMBNOME_SETOR_Click"_s);
         } else if (caso == u"falha ao mostrar o titulo") {
             // A failing read of the chosen bill is recorded under the title display's
             // own tag, not under the template's.

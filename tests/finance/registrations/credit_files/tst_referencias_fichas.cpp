@@ -998,6 +998,57 @@ private Q_SLOTS:
         QCOMPARE(valor(u"SELECT COUNT(*) FROM "_s + tabela), u"0"_s);
     }
 
+    // A stored reference that cannot be read when its row is clicked in the list is
+    // recorded under that list's click tag and name.
+    void falhaAoAbrirReferencia_data()
+    {
+        referencias_data();
+    }
+    void falhaAoAbrirReferencia()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(LadoReferencia, lado);
+        QFETCH(QString, tipo);
+        QFETCH(QString, tabela);
+        QFETCH(QStringList, campos);
+        static const std::map<QString, std::pair<QString, QString>> cliques = {
+            {u"SIS_RS_CLIENTE_FICHACADE_BANCARIA"_s, {u"F-0199-00014"_s, u"GRIDBANCARIA_Click"_s}},
+            {u"SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA"_s, {u"F-0199-00022"_s, u"GRIDSOCIOBANCARIA_Click"_s}},
+            {u"SIS_RS_CLIENTE_FICHACADE_COMERCIAL"_s, {u"F-0199-00015"_s, u"GRIDCOM_Click"_s}},
+            {u"SIS_RS_CLIENTE_SOCIO_FICHACADE_COMERCIAL"_s, {u"F-0199-00023"_s, u"GRIDSOCIOCOM_Click"_s}},
+            {u"sis_rs_cliente_fichacade_ogrstr"_s, {u"F-0199-00017"_s, u"GRIDORGRESTRICAO_Click"_s}},
+            {u"SIS_RS_CLIENTE_FICHACADE_PARCEIRO"_s, {u"F-0199-00019"_s, u"GRIDPARCEIROS_Click"_s}},
+            {u"SIS_RS_CLIENTE_FICHACADE_OUTROS"_s, {u"F-0199-00018"_s, u"GRIDOUTRAS_Click"_s}},
+            {u"SIS_RS_EMPRESA_FICHACADE_BANCARIA"_s, {u"F-0221-00014"_s, u"GRIDBANCARIA_Click"_s}},
+            {u"SIS_RS_SOCIO_FICHACADE_BANCARIA"_s, {u"F-0221-00021"_s, u"GRIDSOCIOBANCARIA_Click"_s}},
+            {u"SIS_RS_EMPRESA_FICHACADE_COMERCIAL"_s, {u"F-0221-00015"_s, u"GRIDCOM_Click"_s}},
+            {u"SIS_RS_SOCIO_FICHACADE_COMERCIAL"_s, {u"F-0221-00022"_s, u"GRIDSOCIOCOM_Click"_s}},
+            {u"SIS_RS_EMPRESA_FICHACADE_OUTROS"_s, {u"F-0221-00018"_s, u"GRIDOUTRAS_Click"_s}},
+        };
+        const auto esperado = cliques.find(tabela);
+        if (esperado == cliques.end())
+            QSKIP("this list's click has no tag of its own");
+        const Caso caso{ficha, lado, tipo};
+        auto t = ate(caso, false, sessao_);
+        preencher(t.get(), campos);
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        t = ate(caso, true, sessao_);
+        FichaCadastral::PainelReferencia *p = painel(t.get(), caso);
+        QCOMPARE(p->grade->linhasDados(), 1);
+        trazerAFrente(p->grade);
+        teste::limparRegistroErros();
+        const QString fora = u"tst_fora_"_s + tabela;
+        BancoTeste::atual().executarScript(u"arventis"_s, u"RENAME TABLE %1 TO %2;"_s.arg(tabela, fora));
+        teste::clicarLinha(p->grade, 1);
+        BancoTeste::atual().executarScript(u"arventis"_s, u"RENAME TABLE %1 TO %2;"_s.arg(fora, tabela));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{esperado->second.first, esperado->second.second}));
+    }
+
     // A failing read of the other references' list is recorded under that list's
     // tag, with the name both files log for it.
     void falhaDaListaDeOutras_data()
