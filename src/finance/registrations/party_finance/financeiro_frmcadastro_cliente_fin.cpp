@@ -375,7 +375,7 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_OBJETOS()
         l->FRABOLETO->setVisible(conta);
         l->FRACONTA_MOVIMENTO->setVisible(conta && !chave(l->CMBCTACORRENTE));
         l->FRACONTA_MOVIMENTO_CORRENTE->setVisible(conta && chave(l->CMBCTACORRENTE).has_value());
-        l->FRAOPFI_PARCELA->setVisible(l->seletor->parcelado());
+        l->FRAOPFI_PARCELA->setVisible(parcelasNoLayout(l->seletor));
         l->TABFINANCEIRO->setCurrentIndex(0);
     }
     FRAOUTRASINFO->setEnabled(false);

@@ -423,8 +423,8 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_OBJETOS()
     FRAGERAL->setEnabled(incluir);
     FRAFINANCEIRO_COMERCIO->setEnabled(incluir);
     FRAFINANCEIRO_SERVICO->setEnabled(incluir);
-    FRAPARCELA_COM->setVisible(COM->parcelado());
-    FRAPARCELA_SERV->setVisible(SERV->parcelado());
+    FRAPARCELA_COM->setVisible(parcelasNoLayout(COM));
+    FRAPARCELA_SERV->setVisible(parcelasNoLayout(SERV));
     TABDETALHE->setTabVisible(0, true);
     FRAOUTRASINFO->setEnabled(false);
     // Notify and release: the reason box of the step is open for typing, with the history.

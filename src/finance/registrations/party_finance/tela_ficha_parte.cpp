@@ -391,17 +391,20 @@ std::optional<ui::Inconsistencia> TelaFichaParte::consistirOperacoes(const Selet
     return std::nullopt;
 }
 
-std::optional<ui::Inconsistencia> TelaFichaParte::consistirParcelas(const SeletorOperacao *com,
-                                                                   const SeletorOperacao *serv)
+std::optional<ui::Inconsistencia> TelaFichaParte::consistirParcelas(SeletorOperacao *com, SeletorOperacao *serv)
 {
+    const auto faltando = [this](SeletorOperacao *s, const QString &texto, QWidget *foco) {
+        Q_EMIT s->parcelamentoVisivel(true);
+        return falha(texto, foco);
+    };
     if (com->parcelado() && com->CMBPARCELA->currentIndex() < 0)
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DE PARCELAS -COMERCIO  !"), com->CMBPARCELA);
+        return faltando(com, QStringLiteral("É Obrigatório Informar O NUMERO DE PARCELAS -COMERCIO  !"), com->CMBPARCELA);
     if (com->parcelado() && !com->escolha().pOPFI)
-        return falha(QStringLiteral("É Obrigatório Informar O PRAZO DO BOLETO -COMERCIO  !"), com->CMBPRAZO_OPFI);
+        return faltando(com, QStringLiteral("É Obrigatório Informar O PRAZO DO BOLETO -COMERCIO  !"), com->CMBPRAZO_OPFI);
     if (serv->parcelado() && serv->CMBPARCELA->currentIndex() < 0)
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DE PARCELAS -SERVIÇO  !"), serv->CMBPARCELA);
+        return faltando(serv, QStringLiteral("É Obrigatório Informar O NUMERO DE PARCELAS -SERVIÇO  !"), serv->CMBPARCELA);
     if (serv->parcelado() && !serv->escolha().pOPFI)
-        return falha(QStringLiteral("É Obrigatório Informar O PRAZO DO BOLETO -SERVIÇO  !"), serv->CMBPRAZO_OPFI);
+        return faltando(serv, QStringLiteral("É Obrigatório Informar O PRAZO DO BOLETO -SERVIÇO  !"), serv->CMBPRAZO_OPFI);
     return std::nullopt;
 }
 

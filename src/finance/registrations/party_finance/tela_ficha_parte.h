@@ -91,6 +91,10 @@ protected:
     static constexpr ui::kit::Rotulo kDado{.selecionavel = true};
     static QString texto(const db::Campo &c);
     static std::optional<qint32> chaveOuNada(qint32 k);
+    // A record laid out anew shows its side's instalments only for the operation
+    // against a receipt (7); the pickers show them later as the payment type is chosen.
+    static constexpr qint32 kOperacaoComParcelas = 7;
+    static bool parcelasNoLayout(const SeletorOperacao *s) { return s->escolha().OPFI == kOperacaoComParcelas; }
     // A failed check: the box of the information icon under the validation title,
     // then the focus on foco (none: it stays where it is).
     ui::Inconsistencia falha(const QString &texto, QWidget *foco);
@@ -144,8 +148,9 @@ protected:
     // where it is and puts the services list first in the tab order.
     std::optional<ui::Inconsistencia> consistirOperacoes(const SeletorOperacao *com, const SeletorOperacao *serv,
                                                          const QString &parte, bool focoNaOperacao = true);
-    // Instalment count and term of each side paid in instalments, goods first.
-    std::optional<ui::Inconsistencia> consistirParcelas(const SeletorOperacao *com, const SeletorOperacao *serv);
+    // Instalment count and term of each side paid in instalments, goods first; a
+    // side whose instalments are missing shows them, for the focus to reach them.
+    std::optional<ui::Inconsistencia> consistirParcelas(SeletorOperacao *com, SeletorOperacao *serv);
     // The operation, form, instalments and term of one side as a save writes them,
     // nothing where nothing is chosen.
     template <typename Termos>

@@ -115,8 +115,8 @@ QString FINANCEIRO_FRMCAIXA_INTERNO::modoDoPasso(qint32 pse)
 
 void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_COMBO()
 {
-    // Every change of mode starts the count afresh.
-    guardar(p::ZERAR_VARIAVEIS, QStringLiteral("ZERAR_VARIAVEIS"), [this] { ZERAR_CONTAGEM(); });
+    // Every change of mode starts the count afresh (a step of this procedure, under its trap).
+    ZERAR_CONTAGEM();
 
     if (LBLPROCESSO == kIniciar) {
         if (!PRC)

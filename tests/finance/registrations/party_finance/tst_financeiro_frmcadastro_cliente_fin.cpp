@@ -302,6 +302,48 @@ private Q_SLOTS:
         QCOMPARE(comercio.prazo, QStringLiteral("30/60 DIAS"));
     }
 
+    // A stored record shows a side's instalments only for the operation against a
+    // receipt (7), whatever its payment type; the bank slip takes the account instead.
+    void parcelasDoRegistroMostrado_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<int>("opComercio");
+        QTest::addColumn<int>("opServico");
+        QTest::newRow("consult, goods 7") << "CONSULTAR FINANCEIRO DO CLIENTE" << 7 << 28;
+        QTest::newRow("maintain, services 7") << kManter << 28 << 7;
+        QTest::newRow("maintain, bank slip and special") << kManter << 3 << 15;
+    }
+    void parcelasDoRegistroMostrado()
+    {
+        QFETCH(QString, passo);
+        QFETCH(int, opComercio);
+        QFETCH(int, opServico);
+        executar(QStringLiteral(
+                     "DELETE FROM SIS_RS_CLIENTE WHERE CRS = 130;"
+                     "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS = 130;"
+                     "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 130;"
+                     "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS = 130;"
+                     "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) VALUES "
+                     "(130, 'CLI PARCELAS', 1, 3, 'J', '30', 823, 'E');"
+                     "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, ConPGTO, SPS, SIT_REG) VALUES "
+                     "(130, 1, 'S', 823, 'E');"
+                     "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+                     "VALUES (130, %1, 30, 2, 1, 'E');"
+                     "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+                     "VALUES (130, %2, 30, 2, 1, 'E');")
+                     .arg(opComercio)
+                     .arg(opServico));
+        auto t = abrirComCliente(passo, 130, QStringLiteral("CLI PARCELAS"));
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        for (LadoFichaCliente *l : {&t->COM, &t->SERV}) {
+            const int op = l == &t->COM ? opComercio : opServico;
+            QCOMPARE(l->seletor->escolha().tOPFI, 3);
+            QCOMPARE(l->FRAOPFI_PARCELA->isHidden(), op != 7);
+            QCOMPARE(l->FRABOLETO->isHidden(), op != 3 && op != 15);
+        }
+    }
+
     // A client further on than 823 keeps its status; a save still writes its terms.
     void statusAdianteSePreserva()
     {

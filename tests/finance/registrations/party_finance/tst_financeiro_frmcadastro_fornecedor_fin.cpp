@@ -271,6 +271,85 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 210")), depois);
     }
 
+    // A stored record shows a side's instalments only for the operation against a
+    // receipt (7), whatever its payment type; a save without new picks writes the
+    // hidden instalments back as they were.
+    void parcelasDoRegistroMostrado_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<int>("opCompra");
+        QTest::addColumn<int>("opServico");
+        QTest::newRow("consult, purchase 7") << "CONSULTAR FINANCEIRO DO FORNECEDOR" << 7 << 28;
+        QTest::newRow("maintain, service 7") << kManter << 28 << 7;
+        QTest::newRow("maintain, neither 7") << kManter << 28 << 3;
+    }
+    void parcelasDoRegistroMostrado()
+    {
+        QFETCH(QString, passo);
+        QFETCH(int, opCompra);
+        QFETCH(int, opServico);
+        executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 220;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 220;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = 220;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_SERVICO WHERE CRS = 220;"
+                                "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) "
+                                "VALUES (220, 'FORN 220', 4, 3, 'J', '20', 835, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, SIT_REG) VALUES (220, 'A', 'N', 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN_AQUISICAO (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+                                "VALUES (220, %1, 30, 2, 1, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN_SERVICO (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+                                "VALUES (220, %2, 30, 2, 1, 'E');")
+                     .arg(opCompra)
+                     .arg(opServico));
+        auto t = abrirComFornecedor(passo, 220);
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        QCOMPARE(t->COM->escolha().tOPFI, 3);
+        QCOMPARE(t->SERV->escolha().tOPFI, 3);
+        QCOMPARE(t->FRAPARCELA_COM->isHidden(), opCompra != 7);
+        QCOMPARE(t->FRAPARCELA_SERV->isHidden(), opServico != 7);
+        t->TABGERAL->setCurrentIndex(1);
+        t->TABFINANCEIRO->setCurrentIndex(opCompra == 7 ? 1 : 2);
+        teste::retratar(*t, QStringLiteral("ficha do fornecedor parcelas ") + QString::fromLatin1(QTest::currentDataTag()));
+        if (passo != kManter)
+            return;
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        QCOMPARE(t->FRAPARCELA_COM->isHidden(), opCompra != 7);
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        for (const QString &tabela : {QStringLiteral("SIS_RS_FORNECEDOR_FIN_AQUISICAO"),
+                                      QStringLiteral("SIS_RS_FORNECEDOR_FIN_SERVICO")})
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', fOPFI, TPAR, pOPFI) FROM %1 WHERE CRS = 220").arg(tabela)),
+                     QStringLiteral("30|2|1"));
+    }
+
+    // A stored instalment payment without its term, its instalments hidden: the
+    // save's check names the term and shows the frame that holds it.
+    void prazoQueFaltaSeMostra()
+    {
+        executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 221;"
+                                "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) "
+                                "VALUES (221, 'FORN 221', 4, 3, 'J', '21', 835, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, SIT_REG) VALUES (221, 'A', 'N', 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN_AQUISICAO (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+                                "VALUES (221, 28, 30, 2, NULL, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN_SERVICO (CRS, OPFI, fOPFI, TPAR, SIT_REG) "
+                                "VALUES (221, 14, 20, 1, 'E');"));
+        auto t = abrirComFornecedor(kManter, 221);
+        t->show();
+        QVERIFY(t->FRAPARCELA_COM->isHidden());
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("É Obrigatório Informar O PRAZO DO BOLETO -COMERCIO  !")});
+        QVERIFY(t->FRAPARCELA_COM->isVisibleTo(t.get()));
+        QCOMPARE(t->focusWidget(), t->COM->CMBPRAZO_OPFI);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT IFNULL(pOPFI, 'nulo') FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = 221")),
+                 QStringLiteral("nulo"));
+    }
+
     // A terms writer that fails is recorded under its own tag and name; the save
     // rolls back whole and the application ends.
     void falhaDoEscritor_data()

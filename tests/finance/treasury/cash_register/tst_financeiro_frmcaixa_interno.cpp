@@ -454,6 +454,40 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT SPS FROM fin_conta_opcx WHERE NR_OPCX = ?"), {nr}), QStringLiteral("778"));
     }
 
+    // The session closed on another workstation while this one counts: the close is
+    // refused, nothing more is posted, and the screen starts over without a session.
+    void fechamentoDeSessaoFechadaEmOutraEstacao()
+    {
+        const qint32 nr = abrirSessao();
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("FECHAMENTO DE CAIXA"));
+        QCOMPARE(t->LBLDHANTERIOR->text(), QStringLiteral("150,00"));
+        for (QLineEdit *c : {t->TXTDINHEIRO, t->TXTCHEQUE, t->TXTCARTAO, t->TXTVALE})
+            digitar(c, QStringLiteral("0"));
+        digitar(t->TXTDINHEIRO, QStringLiteral("140"));
+        QTest::keyClick(t->TXTDINHEIRO, Qt::Key_Return);
+
+        PedidoFechamento outra;
+        outra.NR_OPCX = nr;
+        outra.cCTA = kConta;
+        outra.nomeConta = QStringLiteral("CAIXA LOJA");
+        outra.esperado = PorEspecie(Dinheiro::deReais(150), Dinheiro(), Dinheiro(), Dinheiro());
+        outra.contado = outra.esperado;
+        QVERIFY(fecharCaixa(outra, sessao()).gravado);
+
+        servicos().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("O CAIXA NR.OPCXA %1 NÃO ESTA MAIS ABERTO !").arg(nr));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(t->LBLNR_OPCX->text().isEmpty());
+        QCOMPARE(itens(t->CMBSEL), QStringList{QStringLiteral("ABERTURA DE CAIXA")});
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa WHERE DOCUMENTO = 'F.DH.CAIXA'")),
+                 QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', FCHTO, FCHTODH) FROM FIN_CONTA_OPCX_CAIXA WHERE NR_OPCX = ?"),
+                       {nr}),
+                 QStringLiteral("150.00|150.00"));
+    }
+
     // Confirmed, the entry records the cheque with its money; cancelled, it leaves no cheque.
     void entradaDeCheque_data()
     {
