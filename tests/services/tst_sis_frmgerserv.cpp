@@ -597,6 +597,44 @@ private Q_SLOTS:
         QCOMPARE(linhas(u"SELECT NR_GERSERV, SPS FROM SIS_GERSERV"_s), u"9045|"_s + sps);
     }
 
+    // A list of a new task whose choice reads the database: a failed read reaches
+    // the error registry under that list's own tag and recorded name.
+    void falhaNaLeituraDaEscolha_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("assignee kind") << u"CMBPRESTA"_s << u"FUNCIONARIO"_s << u"SIS_FUNCIONARIO"_s
+                                       << u"S-0222-00038"_s << u"BTTAREFA_Click"_s;
+        QTest::newRow("catalogue task") << u"CMBTAREFA"_s << u"CONFERIR CAIXA"_s << u"SIS_TAREFA"_s
+                                        << u"S-0222-00041"_s << u"CMBTAREFA_Click"_s;
+        QTest::newRow("contact city") << u"CMBCIDADE"_s << u"SAO PAULO"_s << u"ztr_cidade_ddd"_s
+                                      << u"S-0222-00029"_s << u"CMBCIDADE_Click"_s;
+    }
+    void falhaNaLeituraDaEscolha()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, item);
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        Tela *t = anotar();
+        auto *combo = t->findChild<QComboBox *>(lista);
+        QVERIFY(combo);
+        QVERIFY(combo->findText(item) >= 0);
+        rodar(u"RENAME TABLE %1 TO tst_fora_gerserv"_s.arg(tabela));
+        teste::limparRegistroErros();
+        escolher(combo, item);
+        rodar(u"RENAME TABLE tst_fora_gerserv TO %1"_s.arg(tabela));
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+    }
+
     void verEArquivar()
     {
         tarefa(9041, 7, 850);

@@ -10,6 +10,7 @@
 #include "services/tickets/sis_frmrcfi.h"
 
 #include "impressora_estacao.h"
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -484,6 +485,43 @@ private Q_SLOTS:
                  u"1|9943|MEDIA|TITULO 9001|7|2024-03-01"_s);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QVERIFY(svc().mensagens.vistas().empty());
+    }
+
+    // The support pickers read their code tables: a failed read reaches the error
+    // registry under the tag and the name the three pickers share.
+    void falhaNaLeituraDoPicker_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("position") << u"CMBPOSICAO_TEC"_s << u"arventis_rcfi_postecsis"_s;
+        QTest::newRow("solution") << u"CMBSOLUCAO_TECNICA"_s << u"arventis_rcfi_soltecsis"_s;
+        QTest::newRow("justification") << u"CMBJUSTIFICATIVA_RCFI"_s << u"arventis_rcfi_justificativa"_s;
+    }
+    void falhaNaLeituraDoPicker()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, tabela);
+        ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, QString());
+        auto *t = abrir(Tela::NIVEL_SUPORTE);
+        abrirDaLista(t, u"9001"_s);
+        t->TABGERAL->setCurrentIndex(Tela::ABA_SOLUCAO);
+        const QStringList escolhas{u"RESOLVIDO PELO SUPORTE"_s, u"CORRECAO APLICADA"_s, u"ERRO CORRIGIDO NA ESTACAO"_s};
+        const QStringList listas{u"CMBPOSICAO_TEC"_s, u"CMBSOLUCAO_TECNICA"_s, u"CMBJUSTIFICATIVA_RCFI"_s};
+        const int n = static_cast<int>(listas.indexOf(lista));
+        for (int i = 0; i < n; ++i)
+            escolher(t->findChild<QComboBox *>(listas.at(i)), escolhas.at(i));
+        auto *combo = t->findChild<QComboBox *>(lista);
+        QVERIFY(combo && combo->findText(escolhas.at(n)) >= 0);
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE %1 TO tst_fora_rcfi"_s.arg(tabela));
+        teste::limparRegistroErros();
+        escolher(combo, escolhas.at(n));
+        b.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_rcfi TO %1"_s.arg(tabela));
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"D-0144-00596"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"CMBNOME_SETOR_Click"_s);
     }
 
     void dataDeFechamentoInvalida()

@@ -683,6 +683,59 @@ private Q_SLOTS:
         QCOMPARE(r.primeira().texto(u"ERRO"), nome);
     }
 
+    // A party picked from a panel's list reads the database (the destination's
+    // supplier its purchasing status, then the party's details): a failed read is
+    // recorded under the tag and name of the step that read.
+    void falhaAoEscolherParte_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tarefa");
+        QTest::addColumn<bool>("destino");
+        QTest::addColumn<QString>("tipoParte");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("registrado");
+        QTest::newRow("origin details") << u"COLETA"_s << u"COLETAR MERCADORIA"_s << false << u"CLIENTE"_s
+                                        << u"ALFA"_s << u"SIS_RS_IDCADASTRO"_s << u"L-0695-00047"_s
+                                        << u"MOSTRAR_RAZAO_ORIG"_s;
+        QTest::newRow("destination supplier status")
+            << u"ENTREGA"_s << u"ENTREGAR MERCADORIA"_s << true << u"FORNECEDOR"_s << u"GAMA"_s
+            << u"SIS_RS_FORNECEDOR_CPRA"_s << u"L-0695-00070"_s << u"GRIDRAZAO_Click"_s;
+        QTest::newRow("destination details") << u"ENTREGA"_s << u"ENTREGAR MERCADORIA"_s << true << u"CLIENTE"_s
+                                             << u"BETO"_s << u"SIS_RS_IDCADASTRO"_s << u"L-0695-00071"_s
+                                             << u"MOSTRAR_RAZAO_DEST"_s;
+    }
+    void falhaAoEscolherParte()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, tarefa);
+        QFETCH(bool, destino);
+        QFETCH(QString, tipoParte);
+        QFETCH(QString, nome);
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, registrado);
+        FATLOG_FRMSTTL *t = novo(tipo, tarefa);
+        QVERIFY(t);
+        PainelParteSttl *p = destino ? t->DEST : t->ORIG;
+        t->TABGERAL->setCurrentIndex(destino ? FATLOG_FRMSTTL::Destino : FATLOG_FRMSTTL::Origem);
+        escolher(p->CMBTIPORAZAO, tipoParte);
+        p->PESQUISA->FRAGRID->TXTPESQUISA->setText(nome);
+        QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->PESQUISA->aguardarPesquisa());
+        QVERIFY(p->PESQUISA->GRIDDADOS->linhasDados() >= 1);
+        executar(u"RENAME TABLE %1 TO tst_fora_sttl"_s.arg(tabela));
+        teste::limparRegistroErros();
+        teste::clicarLinha(p->PESQUISA->GRIDDADOS, 1);
+        executar(u"RENAME TABLE tst_fora_sttl TO %1"_s.arg(tabela));
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), registrado);
+    }
+
     // Each menu entry opens the maintenance screen with its word.
     void menu_data()
     {

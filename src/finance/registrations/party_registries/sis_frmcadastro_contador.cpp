@@ -106,6 +106,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     p.TXTPESQUISA_KeyPress = 60;
     p.AJUSTAR_GRIDDADOS = 2;
     p.CARREGAR_GRIDDADOS = 3;
+    p.BTPESQUISAR_Click = 13;
     p.numerarBotoes(true);
     using P = partes::DescritorCadastro::Procedimentos;
     p.semNumero({&P::TXTEMAIL_LostFocus, &P::TXTIE_LostFocus, &P::OPTIE_Click, &P::OPTISENTO_Click,

@@ -139,6 +139,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     p.MOSTRAR_BOTOES = 64;
     p.AJUSTAR_GRIDDADOS = 68;
     p.CARREGAR_GRIDDADOS = 69;
+    p.BTPESQUISAR_Click = 10;
     p.TXTPESQUISA_Change = 71;
     p.TXTPESQUISA_KeyPress = 72;
     p.CARREGAR_COMBO = 75;

@@ -145,6 +145,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     p.TXTPESQUISA_KeyPress = 50;
     p.AJUSTAR_GRIDDADOS = 51;
     p.CARREGAR_GRIDDADOS = 52;
+    p.BTPESQUISAR_Click = 69;
     p.CARREGAR_GRIDFONE = 56;
     p.CARREGAR_GRIDCOM = 58;
     p.BTCOMUNICACAO_Click = 59;
