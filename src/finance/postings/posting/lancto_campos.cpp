@@ -207,8 +207,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBTIPO_RS_Click()
     const QString nome = CMBTIPO_RS->currentText();
     if (nome.isEmpty())
         return;
-    const TipoRazao *t = tipoRazaoPorNome(nome);
-    LBLIDtRS = t ? QString::number(t->idtRS) : QStringLiteral("0");
+    // The code the party-type table holds for the name ("0" when it has none).
+    LBLIDtRS = QString::number(
+        db::OBTER_CODIGO(nome, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
     configurarPesquisa();
 }
 

@@ -451,6 +451,31 @@ private Q_SLOTS:
         QVERIFY(t->FRAGRID->isEnabled());
     }
 
+    // The kind's code is the one the party-type table holds for its name; a name the
+    // table lacks gives "0", even for a kind the search knows.
+    void codigoDoTipoPelaTabela_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("fora");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("in the table") << QStringLiteral("FOLHA PAGTO") << false << QStringLiteral("34");
+        QTest::newRow("renamed in the table") << QStringLiteral("FOLHA PAGTO") << true << QStringLiteral("0");
+    }
+    void codigoDoTipoPelaTabela()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, fora);
+        QFETCH(QString, codigo);
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        if (fora)
+            executar(QStringLiteral("UPDATE SIS_RS_IDTIPO SET TIPO_RS = 'FOLHA DE PAGAMENTO' WHERE IDtRS = 34"));
+        escolher(t->CMBTIPO_RS, tipo);
+        executar(QStringLiteral("UPDATE SIS_RS_IDTIPO SET TIPO_RS = 'FOLHA PAGTO' WHERE IDtRS = 34"));
+        QCOMPARE(t->LBLIDtRS, codigo);
+        QVERIFY(t->FRAGRID->isEnabled());
+    }
+
     // The utility steps search the providers of their own species.
     void especieDoServicoPublico()
     {
