@@ -287,10 +287,11 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LBLRAZAO_SOCIAL_Click()
     AJUSTAR_GRIDSELRAZAO();
     PESQUISA_RAZAO->limpar();
     GRIDRAZAO->show();
+    // The account list of step 4220 comes back empty: the next search fills it.
     if (PSE == 4220) {
-        GRIDCONTA->show();
+        GRIDCONTA->limparDados();
         FRAGRID_CONTA->limpar();
-        CARREGAR_GRIDCONTACORRENTE();
+        GRIDCONTA->show();
     }
 }
 
