@@ -207,8 +207,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBTIPO_RS_Click()
     const QString nome = CMBTIPO_RS->currentText();
     if (nome.isEmpty())
         return;
-    const TipoRazao *t = tipoRazaoPorNome(nome);
-    LBLIDtRS = t ? QString::number(t->idtRS) : QStringLiteral("0");
+    // The code the party-type table holds for the name ("0" when it has none).
+    LBLIDtRS = QString::number(
+        db::OBTER_CODIGO(nome, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
     configurarPesquisa();
 }
 
@@ -286,10 +287,11 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LBLRAZAO_SOCIAL_Click()
     AJUSTAR_GRIDSELRAZAO();
     PESQUISA_RAZAO->limpar();
     GRIDRAZAO->show();
+    // The account list of step 4220 comes back empty: the next search fills it.
     if (PSE == 4220) {
-        GRIDCONTA->show();
+        GRIDCONTA->limparDados();
         FRAGRID_CONTA->limpar();
-        CARREGAR_GRIDCONTACORRENTE();
+        GRIDCONTA->show();
     }
 }
 

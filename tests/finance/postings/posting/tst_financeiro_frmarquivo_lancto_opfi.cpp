@@ -451,6 +451,48 @@ private Q_SLOTS:
         QVERIFY(t->FRAGRID->isEnabled());
     }
 
+    // One register holds parties of two types (clients and sub-clients): the party
+    // picked keeps its own type, not the type of the last party listed.
+    void razaoEscolhidaComSeuTipo()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) VALUES "
+            "(1691, 'ZETA FILHA LTDA', 2, 1, 'J', 'E'), (1692, 'ZETA MAE LTDA', 1, 1, 'J', 'E')"));
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        t->CMBTIPO_RS->setEditText(QStringLiteral("CLIENTE"));
+        escolherRazao(*t, QStringLiteral("ZETA"), QStringLiteral("ZETA FILHA LTDA"));
+        executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS IN (1691, 1692)"));
+        QCOMPARE(t->GRIDRAZAO->texto(t->GRIDRAZAO->linhas() - 1, 1), QStringLiteral("ZETA MAE LTDA"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1691"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("2"));
+    }
+
+    // The kind's code is the one the party-type table holds for its name; a name the
+    // table lacks gives "0", even for a kind the search knows.
+    void codigoDoTipoPelaTabela_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("fora");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("in the table") << QStringLiteral("FOLHA PAGTO") << false << QStringLiteral("34");
+        QTest::newRow("renamed in the table") << QStringLiteral("FOLHA PAGTO") << true << QStringLiteral("0");
+    }
+    void codigoDoTipoPelaTabela()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, fora);
+        QFETCH(QString, codigo);
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        if (fora)
+            executar(QStringLiteral("UPDATE SIS_RS_IDTIPO SET TIPO_RS = 'FOLHA DE PAGAMENTO' WHERE IDtRS = 34"));
+        escolher(t->CMBTIPO_RS, tipo);
+        executar(QStringLiteral("UPDATE SIS_RS_IDTIPO SET TIPO_RS = 'FOLHA PAGTO' WHERE IDtRS = 34"));
+        QCOMPARE(t->LBLIDtRS, codigo);
+        QVERIFY(t->FRAGRID->isEnabled());
+    }
+
     // The utility steps search the providers of their own species.
     void especieDoServicoPublico()
     {

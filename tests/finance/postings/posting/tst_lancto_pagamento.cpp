@@ -146,6 +146,30 @@ private Q_SLOTS:
                  QStringLiteral("1601|45.90"));
     }
 
+    // Searching again at step 4220 (a click on the chosen account's label) empties the
+    // account list and its box and reads nothing; the next search fills the list.
+    void contaCorrenteProcuradaDeNovo()
+    {
+        auto t = abrir(Modo::Despesa);
+        acao(*t, QStringLiteral("DESPESA CONTA CORRENTE"));
+        QVERIFY(t->GRIDCONTA->linhasDados() > 1);
+        t->GRIDCONTA->definirLinhaAtual(1);
+        Q_EMIT t->GRIDCONTA->cellClicked(0, 0);
+        QVERIFY(t->BTCARREGARRAZAO->isVisible() && !t->GRIDCONTA->isVisible());
+        Q_EMIT t->LBLRAZAO_SOCIAL->linkActivated(QString());
+        QVERIFY(t->GRIDCONTA->isVisible());
+        QCOMPARE(t->GRIDCONTA->linhasDados(), 0);
+        QCOMPARE(t->GRIDCONTA->texto(0, 0), QStringLiteral("cCTA"));
+        QCOMPARE(t->FRAGRID_CONTA->texto(), QString());
+        QVERIFY(!t->BTCARREGARRAZAO->isVisible() && !t->BTSACADO->isVisible());
+        retratar(*t, QStringLiteral("09b_conta_corrente_de_novo"));
+        t->FRAGRID_CONTA->TXTPESQUISA->setText(QStringLiteral("1601"));
+        QTest::keyClick(t->FRAGRID_CONTA->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->GRIDCONTA->linhasDados() > 0);
+        for (int r = 1; r < t->GRIDCONTA->linhas(); ++r)
+            QVERIFY(t->GRIDCONTA->texto(r, 1).contains(u"1601"));
+    }
+
     // Payment by bank transfer is in every installation's catalogue as operation 37, so a
     // payable can carry it (and its bank slip book the TED fee).
     void transferenciaNoCatalogo()
