@@ -574,7 +574,7 @@ db::Resultado itensDoCofre(const QString &cofre, const QString &opcao, const Fil
 db::Resultado itensParaSaida(const QString &cofre, const QString &tipo, const QString &operacao)
 {
     db::Consulta q(QStringLiteral("SELECT * FROM COFRE WHERE NOME_COFRE = ?"), {cofre});
-    if (tipo == u"GERENTE")
+    if (tipo == QStringView(kGerente))
         q.add(QStringLiteral("AND OPERACAO_FINANCEIRA = ?"), {operacao});
     else if (tipo == QStringView(kTransferencia))
         q.add(QStringLiteral("AND OPERACAO_FINANCEIRA = ?"),

@@ -39,6 +39,8 @@ inline constexpr char16_t kSaqueCartao[] = u"S.CARTAO";
 inline constexpr char16_t kSaqueCheque[] = u"CHEQUE";
 inline constexpr char16_t kTransferencia[] = u"TRANSFERENCIA P/CAIXA";
 inline constexpr char16_t kDeposito[] = u"DEPOSITO C.CORRENTE";
+// A manager's withdrawal: listed by its own kind of money; not offered, no save.
+inline constexpr char16_t kGerente[] = u"GERENTE";
 
 struct SaldoCofre {
     texto::Dinheiro atual, dinheiro, cheque, cartao, vale;

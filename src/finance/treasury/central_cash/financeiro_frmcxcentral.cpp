@@ -47,6 +47,7 @@ constexpr int CMBCXCENTRAL_Click = 23;
 constexpr int CARREGAR_GRIDSANGRIA = 27;
 constexpr int AJUSTAR_GRIDSANGRIA = 28;
 constexpr int CMBOPERACAO_Click = 29;
+constexpr int CMBOPERACAO1_Click = 30;
 constexpr int CMBOPSEL_Click = 31;
 constexpr int CMBTIPO_Click = 33;
 constexpr int CARREGAR_GRIDCONSULTA = 40;
@@ -140,6 +141,11 @@ FINANCEIRO_FRMCXCENTRAL::FINANCEIRO_FRMCXCENTRAL(const db::Sessao &sessao, QWidg
       TXTVLTRANSF(kit::caixa(this, "TXTVLTRANSF")),
       MSKDATATRCX(kit::caixaMascara(this, "MSKDATATRCX")),
       LBLNROP(kit::rotulo(this, "LBLNROP")),
+      FRAGERENTE(kit::quadro(this, "FRAGERENTE", QStringLiteral("INFORME O VALOR DA RETIRADA"))),
+      CMBOPERACAO1(kit::lista(this, "CMBOPERACAO1")),
+      TXTDOCUMENTO(kit::caixa(this, "TXTDOCUMENTO")),
+      TXTVLSAQUE(kit::caixa(this, "TXTVLSAQUE")),
+      LBLDATASAQUE(kit::rotulo(this, "LBLDATASAQUE")),
       FRADADOS(kit::quadro(this, "FRADADOS", QStringLiteral("INFORME O VALOR DE DEPOSITO"))),
       TxtVlPago(kit::caixa(this, "TxtVlPago")),
       CMBCONTA(kit::lista(this, "CMBCONTA")),
@@ -199,7 +205,8 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     sel->addWidget(CMBOPSEL);
     sel->addWidget(TXTNR);
     sel->addStretch(1);
-    for (QComboBox *c : {CMBCXCENTRAL, CMBTIPO, CMBOPCAO, CMBOPSEL, CMBCCORRENTE, CMBCTAINTER, CMBCONTA, CMBOPERACAO})
+    for (QComboBox *c :
+         {CMBCXCENTRAL, CMBTIPO, CMBOPCAO, CMBOPSEL, CMBCCORRENTE, CMBCTAINTER, CMBCONTA, CMBOPERACAO, CMBOPERACAO1})
         c->setMinimumContentsLength(20);
     CMBTIPO->setMinimumContentsLength(24);
     auto *cofre = new QHBoxLayout(FRACOFRE);
@@ -253,6 +260,18 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     ft->addWidget(MSKDATATRCX, 3, 1);
     ft->setColumnStretch(4, 1);
 
+    auto *fg = new QGridLayout(FRAGERENTE);
+    fg->addWidget(kit::legenda(FRAGERENTE, QStringLiteral("OPERAÇÃO")), 0, 0);
+    fg->addWidget(CMBOPERACAO1, 0, 1);
+    fg->addWidget(kit::legenda(FRAGERENTE, QStringLiteral("INFORMAÇOES SOBRE O SAQUE")), 1, 0);
+    fg->addWidget(TXTDOCUMENTO, 1, 1, 1, 3);
+    fg->addWidget(kit::legenda(FRAGERENTE, QStringLiteral("VALOR SAQUE")), 2, 0);
+    fg->addWidget(TXTVLSAQUE, 2, 1);
+    fg->addWidget(kit::legenda(FRAGERENTE, QStringLiteral("DATA DO SAQUE")), 2, 2);
+    fg->addWidget(LBLDATASAQUE, 2, 3);
+    fg->setColumnStretch(4, 1);
+    TXTDOCUMENTO->setMaxLength(60);
+
     auto *fd = new QGridLayout(FRADADOS);
     fd->addWidget(kit::legenda(FRADADOS, QStringLiteral("VALOR DEPOSITO")), 0, 0);
     fd->addWidget(TxtVlPago, 0, 1);
@@ -286,6 +305,7 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     area->addWidget(FRAFILTRODATA);
     area->addWidget(FRASAQUE);
     area->addWidget(FRATRANSFCAIXA);
+    area->addWidget(FRAGERENTE);
     area->addWidget(FRADADOS);
     area->addWidget(FRACONFERENCIA);
     area->addWidget(FRADADOSCOFRE, 1);
@@ -298,7 +318,7 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     corpo->addWidget(TABGERAL, 1);
     BtLocal->setAutoDefault(false);
 
-    for (QLineEdit *caixa : {TXTVALORSAQUE, TXTVLTRANSF, TxtVlPago}) {
+    for (QLineEdit *caixa : {TXTVALORSAQUE, TXTVLTRANSF, TxtVlPago, TXTVLSAQUE}) {
         caixa->setMaxLength(ui::filtros::LARGURA_VALOR);
         caixa->setAlignment(Qt::AlignRight);
         ui::instalarFiltroValor(caixa);
@@ -323,6 +343,7 @@ void FINANCEIRO_FRMCXCENTRAL::ligarEventos()
     aoEscolher(CMBOPSEL, proc::CMBOPSEL_Click, "CMBOPSEL_Click", [this] { CMBOPSEL_Click(); });
     aoEscolher(CMBCTAINTER, proc::CMBCTAINTER_Click, "CMBCTAINTER_Click", [this] { CMBCTAINTER_Click(); });
     aoEscolher(CMBOPERACAO, proc::CMBOPERACAO_Click, "CMBOPERACAO_Click", [this] { CMBOPERACAO_Click(); });
+    aoEscolher(CMBOPERACAO1, proc::CMBOPERACAO1_Click, "CMBOPERACAO1_Click", [this] { CMBOPERACAO1_Click(); });
     aoEscolher(CMBDATA, proc::CMBDATA_Click, "CMBDATA_Click", [this] { CMBDATA_Click(); });
     connect(BtLocal, &QPushButton::clicked, this,
             [this] { guardar(proc::BtLocal_Click, QStringLiteral("BtLocal_Click"), [this] { BtLocal_Click(); }); });
@@ -380,7 +401,8 @@ void FINANCEIRO_FRMCXCENTRAL::CARREGAR_COMBO()
                             QStringLiteral("MOVIMENTO")});
     } else if (LBLPROCESSO == u"RETIRADA") {
         preencher(CMBTIPO, {s(kTransferencia), s(kDeposito)});
-        preencher(CMBOPERACAO, {s(kDinheiro), s(kCheque), s(kCartao), s(kVale)});
+        for (QComboBox *c : {CMBOPERACAO, CMBOPERACAO1})
+            preencher(c, {s(kDinheiro), s(kCheque), s(kCartao), s(kVale)});
         ui::PREENCHER_COMBO(CMBCTAINTER, QStringLiteral("FIN_CTACXA_CADCTACAIXA"), QStringLiteral("CONTA_INTERNA"));
         ui::PREENCHER_COMBO_CONTA(CMBCONTA);
     } else if (LBLPROCESSO == u"SAQUE") {
@@ -404,7 +426,8 @@ void FINANCEIRO_FRMCXCENTRAL::MOSTRAR_OBJETOS()
 {
     MOSTRAR_BOTOES();
     for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, CMBOPCAO, LBLAJUDA, TABGERAL, FRAFILTRODATA, FRASAQUE,
-                                                       FRATRANSFCAIXA, FRADADOS, FRACONFERENCIA, FRADADOSCOFRE})
+                                                       FRATRANSFCAIXA, FRAGERENTE, FRADADOS, FRACONFERENCIA,
+                                                       FRADADOSCOFRE})
         w->hide();
     const bool comCofre = !CMBCXCENTRAL->isEnabled() && !cofre().isEmpty();
     if (LBLPROCESSO == ui::modo::INICIAR) {
@@ -479,6 +502,7 @@ void FINANCEIRO_FRMCXCENTRAL::CMBTIPO_Click()
         GRIDCOFRE->hide();
         botao(Botao::BTSALVAR)->show();
         FRADADOSCOFRE->show();
+        FRAGERENTE->hide();
         FRATRANSFCAIXA->hide();
         FRADADOS->hide();
         mNR_FATURA_SEL.reset();
@@ -499,6 +523,12 @@ void FINANCEIRO_FRMCXCENTRAL::CMBTIPO_Click()
             // Choosing the kind of money in code runs its handler, as a user's choice does.
             guardar(proc::CMBOPERACAO_Click, QStringLiteral("CMBOPERACAO_Click"), [this] { CMBOPERACAO_Click(); });
             TXTVLTRANSF->setFocus();
+        } else if (tipo == QStringView(kGerente)) {
+            guardar(proc::CARREGAR_GRIDMOVIMENTO, QStringLiteral("CARREGAR_GRIDMOVIMENTO"), [this] { CARREGAR_GRIDMOVIMENTO(); });
+            FRAGERENTE->show();
+            LBLDATASAQUE->setText(hoje);
+            TXTVLSAQUE->clear();
+            TXTVLSAQUE->setFocus();
         }
     } else if (a == u"SAQUE CONTA") {
         FRASAQUE->show();
@@ -606,6 +636,15 @@ void FINANCEIRO_FRMCXCENTRAL::CMBOPERACAO_Click()
     }
 }
 
+void FINANCEIRO_FRMCXCENTRAL::CMBOPERACAO1_Click()
+{
+    if (CMBOPERACAO1->currentText().isEmpty())
+        return;
+    guardar(proc::CARREGAR_GRIDMOVIMENTO, QStringLiteral("CARREGAR_GRIDMOVIMENTO"), [this] { CARREGAR_GRIDMOVIMENTO(); });
+    FRADADOSCOFRE->show();
+    mNR_FATURA_SEL.reset();
+}
+
 // ---- balances and grids ----
 
 void FINANCEIRO_FRMCXCENTRAL::MOSTRAR_VALORES()
@@ -707,11 +746,16 @@ void FINANCEIRO_FRMCXCENTRAL::CARREGAR_GRIDSANGRIA()
 void FINANCEIRO_FRMCXCENTRAL::CARREGAR_GRIDMOVIMENTO()
 {
     guardar(proc::AJUSTAR_GRIDMOVIMENTO, QStringLiteral("AJUSTAR_GRIDMOVIMENTO"), [this] { AJUSTAR_GRIDMOVIMENTO(); });
-    const db::Resultado r = itensParaSaida(cofre(), CMBTIPO->currentText(), CMBOPERACAO->currentText());
+    // A manager's withdrawal takes its kind of money from its own frame.
+    const bool gerente = CMBTIPO->currentText() == QStringView(kGerente);
+    const QString operacao = (gerente ? CMBOPERACAO1 : CMBOPERACAO)->currentText();
+    const db::Resultado r = itensParaSaida(cofre(), CMBTIPO->currentText(), operacao);
     if (r.vazio()) {
         ui::MSG(kSemMovimento, QString(), this);
         return;
     }
+    if (gerente)
+        TXTVLSAQUE->setEnabled(operacao == QStringView(kDinheiro));
     Dinheiro somaDinheiro;
     std::vector<QStringList> linhas;
     for (const db::Linha &l : r) {
@@ -879,12 +923,15 @@ void FINANCEIRO_FRMCXCENTRAL::salvar()
             ret.valor = *lerValor(TxtVlPago);
             ret.data = *texto::lerDataBrasil(MSKDATAPAGO->texto());
             ret.conta = CMBCONTA->currentText();
-        } else {
+        } else if (tipo == QStringView(kTransferencia)) {
             ret.operacao = CMBOPERACAO->currentText();
             ret.valor = *lerValor(TXTVLTRANSF);
             ret.data = *texto::lerDataBrasil(MSKDATATRCX->texto());
             ret.contaInterna = CMBCTAINTER->currentText();
             ret.NR_FATURA = mNR_FATURA_SEL;
+        } else {
+            // No exit is defined for any other kind (a manager's withdrawal has no writer).
+            return;
         }
         r = gravarRetirada(ret, sessao());
     } else {

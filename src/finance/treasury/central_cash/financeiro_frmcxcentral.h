@@ -78,6 +78,13 @@ public:
     ui::CaixaMascara *const MSKDATATRCX;
     QLabel *const LBLNROP;
 
+    // A manager's withdrawal from the vault.
+    QGroupBox *const FRAGERENTE;
+    QComboBox *const CMBOPERACAO1;
+    QLineEdit *const TXTDOCUMENTO;
+    QLineEdit *const TXTVLSAQUE;
+    QLabel *const LBLDATASAQUE;
+
     // Money into a bank account.
     QGroupBox *const FRADADOS;
     QLineEdit *const TxtVlPago;
@@ -126,6 +133,7 @@ private:
     void CMBOPSEL_Click();
     void CMBCTAINTER_Click();
     void CMBOPERACAO_Click();
+    void CMBOPERACAO1_Click();
     void CMBDATA_Click();
     void BtLocal_Click();
     void GRIDMOVIMENTO_Click();

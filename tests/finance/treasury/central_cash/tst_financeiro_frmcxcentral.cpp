@@ -279,6 +279,53 @@ private Q_SLOTS:
         QCOMPARE(lista(QStringLiteral("SELECT NR_OPCXA, NR_CHQ FROM FIN_CTACXA")), QStringLiteral("<null>|000044"));
     }
 
+    // A manager's withdrawal lists the vault's items of the kind of money chosen in its
+    // own frame, not the transfer's, and opens its value box for cash only. The kind is
+    // not among those the screen offers, and it saves nothing.
+    void retiradaDoGerente()
+    {
+        auto t = abrirEm(QStringLiteral("RETIRADA"));
+        QStringList tipos, operacoes;
+        for (int i = 0; i < t->CMBTIPO->count(); ++i)
+            tipos << t->CMBTIPO->itemText(i);
+        QCOMPARE(tipos, QStringList({"TRANSFERENCIA P/CAIXA", "DEPOSITO C.CORRENTE"}));
+        for (int i = 0; i < t->CMBOPERACAO1->count(); ++i)
+            operacoes << t->CMBOPERACAO1->itemText(i);
+        QCOMPARE(operacoes, QStringList({"DINHEIRO", "CHEQUE", "C.CREDITO", "VALE"}));
+        escolher(t->CMBTIPO, QStringLiteral("TRANSFERENCIA P/CAIXA"));
+        QCOMPARE(t->CMBOPERACAO->currentText(), QStringLiteral("DINHEIRO"));
+        QVERIFY(!t->FRAGERENTE->isVisible());
+
+        t->CMBTIPO->addItem(QStringLiteral("GERENTE"));
+        escolher(t->CMBTIPO, QStringLiteral("GERENTE"));
+        QVERIFY(t->FRAGERENTE->isVisible());
+        QVERIFY(!t->FRATRANSFCAIXA->isVisible());
+        QCOMPARE(t->LBLDATASAQUE->text(), QStringLiteral("10/06/2024"));
+        QCOMPARE(t->TXTVLSAQUE->text(), QString());
+        // No kind of money chosen yet: no item matches.
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("NAO HA MOVIMENTO"));
+        QCOMPARE(t->GRIDMOVIMENTO->linhas(), 1);
+
+        escolher(t->CMBOPERACAO1, QStringLiteral("CHEQUE"));
+        QVERIFY(t->FRADADOSCOFRE->isVisible());
+        QCOMPARE(colunaDaGrade(*t->GRIDMOVIMENTO, 5), QStringList({"501", "502"}));
+        QCOMPARE(colunaDaGrade(*t->GRIDMOVIMENTO, 2), QStringList({"500,00", "250,00"}));
+        QVERIFY(!t->TXTVLSAQUE->isEnabled());
+        retratar(*t, QStringLiteral("cxcentral_gerente"));
+
+        escolher(t->CMBOPERACAO1, QStringLiteral("DINHEIRO"));
+        QCOMPARE(colunaDaGrade(*t->GRIDMOVIMENTO, 2), QStringList{QStringLiteral("1.000,00")});
+        QVERIFY(t->TXTVLSAQUE->isEnabled());
+
+        t->TXTVLSAQUE->setText(QStringLiteral("100,00"));
+        servicos().encerramento.limpar();
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QVERIFY(!servicos().encerramento.encerrada());
+        QCOMPARE(saldos(), QStringLiteral("1750.00|1000.00|750.00|0.00|0.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXACTRAL_SAIDA")), QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM COFRE WHERE SIT_REG = 'E'")), QStringLiteral("3"));
+    }
+
     // An account without an open session shows none, never the previous account's.
     void contaSemSessaoAberta()
     {
