@@ -409,9 +409,10 @@ qint32 sangriaNosPassos(db::Conexao &c, const Sangria &p, const db::Sessao &sess
     const QString hoje = textoDia(sessao.data);
     qint32 nr = 0;
     {
+        // The employee's name is left empty: who took the money is the cash session's.
         const db::NoPasso no(passo, 18, "GRAVAR_SANGRIA");
-        c.executar(QStringLiteral("INSERT INTO FIN_SANGRIA (NOME_COFRE, DT_EM, NOME_FUNCIONARIO) VALUES (?, ?, ?)"),
-                   {texto(p.cofre, kLarguraCofre), hoje, texto(p.funcionario, 60)});
+        c.executar(QStringLiteral("INSERT INTO FIN_SANGRIA (NOME_COFRE, DT_EM, NOME_FUNCIONARIO) VALUES (?, ?, '')"),
+                   {texto(p.cofre, kLarguraCofre), hoje});
         nr = static_cast<qint32>(c.ultimoId());
     }
     Dinheiro dinheiro;

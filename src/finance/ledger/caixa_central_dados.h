@@ -114,7 +114,6 @@ struct ItemSangria {
 // Money taken out of an operator cash and carried to a vault.
 struct Sangria {
     QString cofre;
-    QString funcionario;                // who took it; empty: nobody named
     QString contaInterna;               // the operator cash it leaves
     std::optional<qint32> OPFI;         // the operation, as the cash register lists the lines
     std::vector<ItemSangria> itens;

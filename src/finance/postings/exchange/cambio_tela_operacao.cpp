@@ -125,7 +125,8 @@ void FINANCEIRO_FRMCAMBIO::CMBRAZAO_SOCIAL_Click()
         return;
     LBLcFACTOR = QString::number(CMBRAZAO_SOCIAL->currentData().isValid() ? CMBRAZAO_SOCIAL->currentData().toLongLong()
                                                                           : 0);
-    MOSTRAR_DADOS();
+    // The display keeps its own tag, whoever runs it.
+    guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); });
     BtConfirmar->show();
     FRAFACTORY_PARAMETROS->show();
 }

@@ -264,15 +264,16 @@ void gravarArqDados(db::Conexao &c, db::PassoAtual &passo, qint32 lote, qint32 n
                {lote, nr, data(original), data(previsao), v::texto(ir, kLarguraIrCliente)});
 }
 
-// The invoice's current forecast: the batch in hand, the forecast date and the document.
+// The invoice's current forecast: the batch in hand and the forecast date, when given.
+// The document is the one of the first position: a later one changes the batch's
+// row, not this record.
 void gravarPrevisaoFatura(db::Conexao &c, db::PassoAtual &passo, qint32 lote, qint32 nr,
                           std::optional<QDate> previsao, const QString &ir)
 {
     const db::NoPasso no(passo, GRAVAR_FIN_RECEITA_FATURA_PREVPAG, "GRAVAR_FIN_RECEITA_FATURA_PREVPAG");
     c.executar(QStringLiteral("INSERT INTO fin_receita_fatura_prevpag (NR_FATURA, NR_PrevPag, DT_VCTO, IR_CLIENTE, "
                               "SIT_REG) VALUES (?, ?, ?, ?, 'E') ON DUPLICATE KEY UPDATE NR_PrevPag = VALUES(NR_PrevPag), "
-                              "DT_VCTO = COALESCE(VALUES(DT_VCTO), DT_VCTO), "
-                              "IR_CLIENTE = COALESCE(VALUES(IR_CLIENTE), IR_CLIENTE)"),
+                              "DT_VCTO = COALESCE(VALUES(DT_VCTO), DT_VCTO)"),
                {nr, lote, data(previsao), v::texto(ir, kLarguraIrCliente)});
 }
 

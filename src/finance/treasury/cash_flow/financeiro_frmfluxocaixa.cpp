@@ -380,7 +380,10 @@ QWidget *FINANCEIRO_FRMFLUXOCAIXA::montarFluxo()
         kit::botao(FRAFLUXO, "BTDEBITOS", QStringLiteral("DEBITOS")), LBLTOTDEBITO);
     par(kit::botao(FRAFLUXO, "BTCREDITOCHEQUE", QStringLiteral("CHEQUE")), LBLCREDITOCHEQUE,
         kit::botao(FRAFLUXO, "BTDEBITOCHEQUE", QStringLiteral(" CHEQUE")), LBLDEBITOCHEQUE);
-    // The credit-card row is left out: nothing fills its figures.
+    // The credit-card row has its captions and figures; nothing fills the figures.
+    par(kit::botao(FRAFLUXO, "BTCREDITOCCRED", QStringLiteral("C.CREDITO")),
+        kit::rotulo(FRAFLUXO, "LBLCREDITOCCRED", kFigura),
+        kit::botao(FRAFLUXO, "BTDEBITOCCRED", QStringLiteral("C.CREDITO")), kit::rotulo(FRAFLUXO, "LBLDEBITOCCRED", kFigura));
     par(BTCREDITOFATURA, LBLCREDITOFATURA, kit::botao(FRAFLUXO, "BTDEBITODUPLICATA", QStringLiteral("DUPLICATA")),
         LBLDEBITODUPLICATA);
     par(BTCREDITODCC, LBLCREDITODCC, kit::botao(FRAFLUXO, "BTDEBITODCC", QStringLiteral("DCC")), LBLDEBITODCC);

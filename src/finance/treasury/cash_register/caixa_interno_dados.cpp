@@ -824,7 +824,6 @@ db::ComAviso<qint32> confirmarSangria(const PedidoSangria &p, const db::Sessao &
 
         Sangria sangria;
         sangria.cofre = p.cofre;
-        sangria.funcionario = p.operador;
         sangria.contaInterna = conta;
         sangria.OPFI = opfi;
         // The rows taken, locked in key order; another workstation may have taken one.

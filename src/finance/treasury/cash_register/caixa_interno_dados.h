@@ -234,7 +234,6 @@ struct PedidoSangria {
     qint32 NR_OPCX = 0;
     qint32 cCTA = 0;
     QString contaInterna;
-    QString operador;
     Especie especie = Especie::Dinheiro;
     texto::Dinheiro valor;              // cash: the amount typed
     std::vector<qint32> linhas;         // other kinds: the rows taken (NR_CTACXA)

@@ -245,7 +245,6 @@ void FINANCEIRO_FRMCAIXA_INTERNO::confirmarSangriaTela()
     pedido.NR_OPCX = sessaoCaixa->NR_OPCX;
     pedido.cCTA = sessaoCaixa->cCTA ? *sessaoCaixa->cCTA : (conta ? conta->cCTA : 0);
     pedido.contaInterna = conta ? conta->nomeConta : QString();
-    pedido.operador = LBLOPERADOR->text();
     pedido.cofre = CMBCXCENTRAL->currentText();
     pedido.especie = *especieDoNome(CmbOperacao->currentText());
     if (pedido.especie == Especie::Dinheiro) {

@@ -691,11 +691,12 @@ void FINANCEIRO_FRMCXCENTRAL::AJUSTAR_GRIDMOVIMENTO()
     GRIDMOVIMENTO->definirCabecalhos(colunas);
 }
 
-void FINANCEIRO_FRMCXCENTRAL::carimbarConsulta()
+QDate FINANCEIRO_FRMCXCENTRAL::carimbarConsulta()
 {
     const QDateTime agora = db::agora();
     LBLDATA->setText(agora.toString(QStringLiteral("dd/MM/yyyy")));
     LBLHORA->setText(agora.toString(QStringLiteral("HH:mm")));
+    return agora.date();
 }
 
 FiltroDataCofre FINANCEIRO_FRMCXCENTRAL::filtroData() const
@@ -726,9 +727,10 @@ void FINANCEIRO_FRMCXCENTRAL::CARREGAR_GRIDCONSULTA()
 
 void FINANCEIRO_FRMCXCENTRAL::CARREGAR_GRIDSANGRIA()
 {
-    carimbarConsulta();
-    const db::Resultado r = linhasSangria(cofre(), CMBOPCAO->currentText(), CMBOPSEL->currentText(),
-                                          sessao().data, filtroData());
+    // "DIA" lists the lines of the day the query is stamped with.
+    const QDate hoje = carimbarConsulta();
+    const db::Resultado r =
+        linhasSangria(cofre(), CMBOPCAO->currentText(), CMBOPSEL->currentText(), hoje, filtroData());
     if (r.vazio()) {
         ui::MSG(kSemMovimento, QString(), this);
         return;

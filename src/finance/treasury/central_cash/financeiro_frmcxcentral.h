@@ -3,6 +3,8 @@
 #include "core/text/dinheiro.h"
 #include "core/ui/tela.h"
 
+#include <QDate>
+
 #include <optional>
 
 class QComboBox;
@@ -141,7 +143,8 @@ private:
     void CARREGAR_GRIDCONSULTA();
     void CARREGAR_GRIDSANGRIA();
     void CARREGAR_GRIDMOVIMENTO();
-    void carimbarConsulta();
+    // Stamps the query's date and time labels; the date stamped.
+    QDate carimbarConsulta();
     void mostrarFiltroData(const QStringList &tipos);
     FiltroDataCofre filtroData() const;
     QString acao() const;

@@ -12,6 +12,7 @@
 #include "parties/painel_parte.h"
 
 #include "fixture_cambio_tela.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -363,6 +365,28 @@ private Q_SLOTS:
         QCOMPARE(abasVisiveis(*t), (QStringList{u"Pesquisa"_s, u"Operação"_s}));
         QCOMPARE(t->TABGERAL->currentIndex(), 0);
         QVERIFY(!t->FRAFACTORY->isEnabled());
+    }
+
+    // The counterparty's account read by the choice of a counterparty fails: recorded
+    // under the display's own tag and name, not the choice's.
+    void falhaDaContaAoEscolher()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->BTDESCONTO->click();
+        teste::escolher(t->CMBSEL, u"NOVO DESCONTO"_s);
+        teste::escolher(t->CMBTIPO_CAMBIO, u"DESCONTO DE CHEQUE"_s);
+        teste::limparRegistroErros();
+        rodar(u"RENAME TABLE fin_cambio_conta TO tst_fora_cambio_conta"_s);
+        const auto voltar = qScopeGuard([] {
+            rodar(u"RENAME TABLE tst_fora_cambio_conta TO fin_cambio_conta"_s);
+            servicos().encerramento.limpar();
+        });
+        teste::escolher(t->CMBRAZAO_SOCIAL, u"FOMENTO D'OESTE LTDA"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0430-00012"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"MOSTRAR_DADOS"_s);
     }
 
     // ---- Search and pricing ----------------------------------------------------------------------

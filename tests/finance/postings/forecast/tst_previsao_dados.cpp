@@ -295,7 +295,8 @@ private Q_SLOTS:
     }
 
     // A second position keeps the first batch and the original due date on the batch's
-    // row, takes the new document and date, and never makes a second live row.
+    // row, takes the new document and date there, and never makes a second live row;
+    // the invoice's forecast takes the batch and the date, and keeps its first document.
     void segundaPosicaoAtualizaNoLugar()
     {
         const ContextoPrevisao ctx = contexto(901);
@@ -309,7 +310,7 @@ private Q_SLOTS:
                                       "fin_prevpag_arqdados_receita")),
                  QStringLiteral("%1|2024-07-10|2024-07-30|IR-9").arg(*lote));
         QCOMPARE(lista(QStringLiteral("SELECT NR_PrevPag, DT_VCTO, IR_CLIENTE FROM fin_receita_fatura_prevpag")),
-                 QStringLiteral("%1|2024-07-30|IR-9").arg(*lote));
+                 QStringLiteral("%1|2024-07-30|IR-1").arg(*lote));
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("1"));
     }
 
@@ -549,8 +550,9 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura_prevpag WHERE NR_FATURA = 100")),
                  QStringLiteral("1"));
         // The last to write is what the invoice and its forecast say.
-        const QString ultimo = um(QStringLiteral("SELECT IR_CLIENTE FROM fin_receita_fatura_prevpag"));
-        QCOMPARE(fatura(100), ultimo == u"IR-A" ? QStringLiteral("777|2024-07-18") : QStringLiteral("777|2024-07-19"));
+        const QString ultimo = um(QStringLiteral("SELECT DT_VCTO FROM fin_receita_fatura_prevpag"));
+        QVERIFY2(ultimo == u"2024-07-18" || ultimo == u"2024-07-19", qPrintable(ultimo));
+        QCOMPARE(fatura(100), QStringLiteral("777|") + ultimo);
     }
 };
 

@@ -222,9 +222,9 @@ private Q_SLOTS:
         auto t = abrir();
         auto *g = qobject_cast<QGridLayout *>(t->FRAFLUXO->layout());
         QVERIFY(g);
-        const QStringList ordem{"LBLSITUACAO",      "LBLSALDOCAIXA",    "LBLTOTCREDITO",
-                                "LBLCREDITOCHEQUE", "LBLCREDITOFATURA", "LBLCREDITODCC",
-                                "LBLCREDITOACERTO"};
+        const QStringList ordem{"LBLSITUACAO",      "LBLSALDOCAIXA",   "LBLTOTCREDITO",
+                                "LBLCREDITOCHEQUE", "LBLCREDITOCCRED", "LBLCREDITOFATURA",
+                                "LBLCREDITODCC",    "LBLCREDITOACERTO"};
         int anterior = -1;
         for (const QString &nome : ordem) {
             auto *r = t->FRAFLUXO->findChild<QLabel *>(nome);
@@ -239,6 +239,17 @@ private Q_SLOTS:
             if (!r->objectName().startsWith(QLatin1String("LBL")))
                 textos << r->text();
         QCOMPARE(textos, QStringList{QStringLiteral("SALDO CAIXA  // CONTA")});
+        // The credit-card row: both captions, and figures nothing fills.
+        for (const char *b : {"BTCREDITOCCRED", "BTDEBITOCCRED"}) {
+            auto *bt = t->FRAFLUXO->findChild<QPushButton *>(QLatin1String(b));
+            QVERIFY2(bt, b);
+            QCOMPARE(bt->text(), QStringLiteral("C.CREDITO"));
+        }
+        for (const char *r : {"LBLCREDITOCCRED", "LBLDEBITOCCRED"}) {
+            auto *l = t->FRAFLUXO->findChild<QLabel *>(QLatin1String(r));
+            QVERIFY2(l, r);
+            QCOMPARE(l->text(), QString());
+        }
     }
 
     // The session-day step shows that day in a fixed day kind; the box stays editable.

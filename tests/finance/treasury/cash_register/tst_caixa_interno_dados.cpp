@@ -76,7 +76,6 @@ void retirarDinheiro(qint32 nrOpcx, const char *quanto)
     p.NR_OPCX = nrOpcx;
     p.cCTA = kConta;
     p.contaInterna = QStringLiteral("CAIXA LOJA");
-    p.operador = QStringLiteral("MARIA");
     p.especie = Especie::Dinheiro;
     p.valor = reais(quanto);
     p.cofre = QStringLiteral("COFRE LOJA");
@@ -563,7 +562,6 @@ private Q_SLOTS:
         p.NR_OPCX = nr;
         p.cCTA = kConta;
         p.contaInterna = QStringLiteral("CAIXA LOJA");
-        p.operador = QStringLiteral("MARIA CAIXA");
         p.especie = Especie::Cheque;
         p.linhas = {12, 11};
 
@@ -586,7 +584,7 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', DT_EM, NOME_FUNCIONARIO, NOME_COFRE) FROM FIN_SANGRIA "
                                       "WHERE NR_SANGRIA = ?"),
                        {r.valor}),
-                 QStringLiteral("10/06/2024|MARIA CAIXA|COFRE LOJA"));
+                 QStringLiteral("10/06/2024||COFRE LOJA"));
         // The vault holds the cheques, each as an item, and its balance shows them.
         QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', NR_CHQ, vCOFRE, RAZAO_SOCIAL, SIT_REG) "
                                       "ORDER BY NR_CHQ) FROM COFRE WHERE NOME_COFRE = 'COFRE LOJA' AND "

@@ -703,10 +703,22 @@ private Q_SLOTS:
         QVERIFY(!t->BTOK->isVisible());
     }
 
-    // A failure of the vault's pick-up header reaches the error registry under that
-    // writer's tag and name, not the button's, and the program ends; nothing stays.
+    // A failure of the vault's pick-up header or of one of its lines reaches the error
+    // registry under that writer's tag and name, not the button's, and the program
+    // ends; nothing stays.
+    void sangriaFalhaNoCabecalhoRegistrada_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("header") << "FIN_SANGRIA" << "F-0053-00018" << "GRAVAR_SANGRIA";
+        QTest::newRow("line") << "RELSANGRIA" << "F-0053-00021" << "GRAVAR_RELSANGRIA";
+    }
     void sangriaFalhaNoCabecalhoRegistrada()
     {
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
         teste::BancoTeste::atual().executarScript(
             QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
                                                       "(1, 'S', 'E')"));
@@ -722,9 +734,9 @@ private Q_SLOTS:
         const QString caixaAntes = valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXA"));
         const QString banco = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
         teste::BancoTeste::atual().admin().executar(
-            QStringLiteral("CREATE TRIGGER %1.tst_falha_sangria BEFORE INSERT ON %1.FIN_SANGRIA FOR EACH ROW "
+            QStringLiteral("CREATE TRIGGER %1.tst_falha_sangria BEFORE INSERT ON %1.%2 FOR EACH ROW "
                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
-                .arg(banco));
+                .arg(banco, tabela));
         teste::limparRegistroErros();
         servicos().limpar();
         t->BTOK->click();
@@ -733,7 +745,8 @@ private Q_SLOTS:
         const db::Resultado r = teste::registroErros();
         QCOMPARE(r.linhas(), 1);
         QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
-                 (QStringList{QStringLiteral("F-0053-00018"), QStringLiteral("GRAVAR_SANGRIA")}));
+                 (QStringList{etiqueta, nome}));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_SANGRIA")), QStringLiteral("0"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM RELSANGRIA")), QStringLiteral("0"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXA")), caixaAntes);
         servicos().limpar();

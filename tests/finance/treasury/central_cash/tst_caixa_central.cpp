@@ -461,7 +461,7 @@ private Q_SLOTS:
         try {
             if (acao == u"sangria") {
                 Sangria p = sangria();
-                p.funcionario = invalido;
+                p.contaInterna = invalido;
                 db::executarEmTransacao(QStringLiteral("ARVENTIS"),
                                         [&](db::Conexao &c) { gravarSangria(c, p, sessao()); });
             } else {
@@ -672,7 +672,7 @@ private Q_SLOTS:
         QCOMPARE(
             lista(QStringLiteral("SELECT NOME_COFRE, DT_EM, NOME_FUNCIONARIO FROM FIN_SANGRIA WHERE NR_SANGRIA = ?"),
                   {a}),
-            QStringLiteral("COFRE A|10/06/2024|<null>"));
+            QStringLiteral("COFRE A|10/06/2024|"));
         QCOMPARE(lista(QStringLiteral("SELECT NR_SANGRIA, DT_MOVE, vMOVIMENTO, OPERACAO_FINANCEIRA, NR_CHQ, NR_FATURA "
                                       "FROM RELSANGRIA ORDER BY NR_RELSANGRIA")),
                  QStringLiteral("%1|10/06/2024|120.00|DINHEIRO|<null>|<null>;%1|10/06/2024|80.00|CHEQUE|000777|900;"

@@ -8,6 +8,7 @@
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
+#include "core/db/relogio.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -430,6 +432,14 @@ private Q_SLOTS:
         QCOMPARE(t->CMBOPCAO->count(), 3);
         QCOMPARE(t->CMBOPCAO->itemText(2), QStringLiteral("TODOS"));
         escolher(t->CMBOPCAO, QStringLiteral("TODOS"));
+        // "DIA": the lines of the day the query is stamped with, the clock's, which
+        // past midnight is no longer the session's.
+        const auto relogio = qScopeGuard([] { db::definirRelogio({}); });
+        db::definirRelogio([] { return QDateTime(QDate(2024, 6, 9), QTime(0, 5)); });
+        escolher(t->CMBOPSEL, QStringLiteral("DIA"));
+        QCOMPARE(t->LBLDATA->text(), QStringLiteral("09/06/2024"));
+        QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 1), QStringList{QStringLiteral("VENDA 2")});
+        db::definirRelogio([] { return QDateTime(kSessao, QTime(9, 0)); });
         escolher(t->CMBOPSEL, QStringLiteral("DIA"));
         QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 1), QStringList{QStringLiteral("VENDA")});
         escolher(t->CMBOPSEL, QStringLiteral("EXTRATO"));
