@@ -284,6 +284,13 @@ private Q_SLOTS:
     {
         auto t = abrir();
         escolher(t->CMBSEL, u"IDENTIFICAR"_s);
+        // The subject list stands in the tree's frame under its label, in no frame of its own.
+        QVERIFY(t->cascata->FRAASSUNTO->title().isEmpty());
+        QVERIFY(t->cascata->FRAASSUNTO->isFlat());
+        const QLabel *rotulo = t->FRADADOS->findChild<QLabel *>(u"LBLMASSUNTO"_s);
+        QVERIFY(rotulo && rotulo->isVisible());
+        QCOMPARE(rotulo->text(), u"AST-ASSUNTOS DO SISTEMA ARVENTIS"_s);
+        QVERIFY(rotulo->geometry().bottom() < t->CMBDOC_AST->geometry().top());
         escolher(t->CMBDOC_AST, u"ASSUNTO A"_s);
         QCOMPARE(t->LBLLAST->text(), u"901"_s);
         QVERIFY(t->LBLLAST->isVisible());

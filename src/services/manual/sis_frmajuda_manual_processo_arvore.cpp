@@ -53,6 +53,26 @@ QGridLayout *refazerNivel(QGroupBox *f, QComboBox *lista, QLabel *codigo, std::i
     return g;
 }
 
+// The subject level has no frame of its own here: its list and buttons sit in the
+// tree's frame under the level's label. The cascade's holder stays, drawn as nothing.
+void semQuadro(QGroupBox *f)
+{
+    const QString legenda = f->title();
+    f->setTitle(QString());
+    f->setFlat(true);
+    f->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 0; margin: 0; padding: 0; }").arg(f->objectName()));
+    auto *g = static_cast<QGridLayout *>(f->layout());
+    g->setContentsMargins(0, 0, 0, 0);
+    auto *rotulo = kit::legenda(f, legenda, "LBLMASSUNTO");
+    // The label above the list's row.
+    QList<QLayoutItem *> itens;
+    while (g->count() > 0)
+        itens << g->takeAt(0);
+    g->addWidget(rotulo, 0, 0, 1, -1);
+    for (int coluna = 0; coluna < itens.size(); ++coluna)
+        g->addItem(itens[coluna], 1, coluna);
+}
+
 } // namespace
 
 QWidget *SIS_FRMAJUDA_MANUAL_PROCESSO::montarAbaProcessos()
@@ -94,6 +114,7 @@ QWidget *SIS_FRMAJUDA_MANUAL_PROCESSO::montarAbaProcessos()
     BTimprTABPSE = botaoImpressao(FRAPROCESSOS, "BTimprTABPSE", QStringLiteral("----"),
                                   QStringLiteral("IMPRIME A TABELA DE PROCESSO"));
     refazerNivel(cascata->FRAASSUNTO, CMBDOC_AST, LBLLAST, {BTimprAST, BTimprTABAST, BTAFSD});
+    semQuadro(cascata->FRAASSUNTO);
     refazerNivel(FRATOPICO, CMBDOC_TOPICO, LBLTOP, {BTimprTOP, BTimprTABTOP});
     refazerNivel(FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC, {BTimprPRC, BTimprTABPRC});
     QGridLayout *passo = refazerNivel(FRAPROCESSOS, CMBPROCESSOS, LBLPSE, {BTimprPSE, BTimprTABPSE});

@@ -211,6 +211,9 @@ void FINANCEIRO_FRMCONTA_CARTAO::CMBJUROS_Click()
     const QString juros = CMBJUROS->currentText();
     if (juros.isEmpty())
         return;
+    // The frame stands on the payment tab for a cash bill too, whose boxes the row
+    // click hid.
+    FRAJUROS->show();
     FRAJUROS->setEnabled(true);
     if (juros == QStringView(cc::kSemJuros)) {
         FRAJUROS->setEnabled(false);

@@ -245,6 +245,10 @@ private Q_SLOTS:
         // A cash bill asks for no count, rate or fee.
         QVERIFY(!t->CMBPARCELA->isVisible());
         QVERIFY(!t->CMBJUROS->isVisible());
+        // The interest frame still stands on the payment tab, disabled, its boxes at 0,00.
+        QVERIFY(t->FRAJUROS->isVisible());
+        QVERIFY(!t->FRAJUROS->isEnabled());
+        QCOMPARE(t->TXTTAXA->text() + u'|' + t->TXTTAC->text(), u"0,00|0,00"_s);
         t->BTSALVAR->click();
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(duplicatasCartao(), u"VISA EMPRESA|2021-05-10|100.00|100.00|052021|A VISTA|D|C|E"_s);
