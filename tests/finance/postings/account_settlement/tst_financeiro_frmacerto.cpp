@@ -873,6 +873,30 @@ private Q_SLOTS:
                  QStringLiteral("1:233.33:9.10,2:233.33:9.10,3:233.34:9.10"));
     }
 
+    // In the consultation a click on a settlement reads its items: a failure there is
+    // recorded under the credit list's click.
+    void falhaAoAbrirOsItensDoAcerto()
+    {
+        gravarUmAcerto();
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+        escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+        escolher(t->CMBSEL, QStringLiteral("ACERTOS"));
+        escolher(t->CMBCONSULTA, QStringLiteral("TODOS"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 1);
+        rodar(QStringLiteral("RENAME TABLE FIN_RELACERTO TO tst_relacerto_fora"));
+        teste::limparRegistroErros();
+        clicarLinha(t->GRIDCREDITO, 1);
+        rodar(QStringLiteral("RENAME TABLE tst_relacerto_fora TO FIN_RELACERTO"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0040-00041"), QStringLiteral("GridCredito_Click")}));
+        servicos().limpar();
+    }
+
     // Settlements of the party, their items, and the open items of every party.
     void consultas()
     {
