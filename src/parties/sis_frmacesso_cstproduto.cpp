@@ -288,8 +288,12 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
     ui::filtros::enterExecuta(TXTPNCLIENTE, [this] {
         guardar(proc::TXTPNCLIENTE_KeyPress, QStringLiteral("TXTPNCLIENTE_KeyPress"), [this] { TXTPNCLIENTE_Enter(); });
     });
+    // Enter runs the choice's own procedure, which keeps its own tag as it does when
+    // the production list runs it.
     ui::filtros::enterExecuta(CMBPROCURAR, [this] {
-        guardar(proc::CMBPROCURAR_Click_26, QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
+        guardar(proc::CMBPROCURAR_Click_26, QStringLiteral("CMBPROCURAR_Click"), [this] {
+            guardar(proc::CMBPROCURAR_Click_25, QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
+        });
     });
     // The kind is only chosen from its list; the code's caption switches the name search too.
     CMBCSTESTOQUE->installEventFilter(this);

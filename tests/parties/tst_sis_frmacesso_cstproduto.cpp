@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -513,6 +514,43 @@ private Q_SLOTS:
         QTest::keyClick(t->CMBCSTESTOQUE, Qt::Key_Down);
         QCOMPARE(t->CMBCSTESTOQUE->currentText(), QStringLiteral("MARCA"));
         QCOMPARE(t->FRAPROCURA->title(), QStringLiteral("INFORME A MARCA"));
+        delete t;
+    }
+
+    // The catalogue search fails inside its own procedure, however it is run: by a
+    // choice in the list, by Enter in it, or again by the production list.
+    void procuraFalhaNaPropriaEtiqueta_data()
+    {
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("escolha") << QStringLiteral("escolha");
+        QTest::newRow("enter") << QStringLiteral("enter");
+        QTest::newRow("producao") << QStringLiteral("producao");
+    }
+    void procuraFalhaNaPropriaEtiqueta()
+    {
+        QFETCH(QString, caminho);
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("GRUPO"));
+        t->CMBPROCURAR->setCurrentIndex(t->CMBPROCURAR->findText(QStringLiteral("IMPRESSORAS")));
+        QCOMPARE(t->CMBPROCURAR->currentText(), QStringLiteral("IMPRESSORAS"));
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"), QStringLiteral("RENAME TABLE SIS_PRODUTO_ESTOQUE_CAD_GRUPO TO tst_grupo_fora;"));
+        teste::limparRegistroErros();
+        if (caminho == u"escolha")
+            escolher(t->CMBPROCURAR, QStringLiteral("IMPRESSORAS"));
+        else if (caminho == u"enter")
+            QTest::keyClick(t->CMBPROCURAR, Qt::Key_Return);
+        else
+            escolher(t->CmbProducao, QStringLiteral("FORA DE LINHA"));
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"), QStringLiteral("RENAME TABLE tst_grupo_fora TO SIS_PRODUTO_ESTOQUE_CAD_GRUPO;"));
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("S-0228-00025"), QStringLiteral("CMBPROCURAR_Click")}));
+        teste::Servicos::atual().limpar();
         delete t;
     }
 

@@ -169,9 +169,16 @@ void FINANCEIRO_FRMACERTO::mostrarMetodo(bool recarregarOperacoes)
             itens(CMBOPERACAOFI, {meio}, meio);
         }
     }
-    LBLCODIGOOPFI = CMBOPERACAOFI->currentText().isEmpty() ? std::nullopt
-                                                           : acerto::codigoOperacao(CMBOPERACAOFI->currentText());
-    carregarContas();
+    // The operation's code is the operation choice's own look-up, and the method's
+    // lists are the list loading's: each fails under its own tag.
+    guardar(proc::CMBOPERACAOFI_Click, QStringLiteral("CMBOPERACAOFI_Click "), [this] {
+        LBLCODIGOOPFI = CMBOPERACAOFI->currentText().isEmpty() ? std::nullopt
+                                                               : acerto::codigoOperacao(CMBOPERACAOFI->currentText());
+    });
+    if (recarregarOperacoes)
+        guardar(ui::proc::CARREGAR_COMBO, QStringLiteral("CARREGAR_COMBO"), [this] { carregarContas(); });
+    else
+        carregarContas();
 
     FRASITACERTO->show();
     FRAVALOR->show();

@@ -6,6 +6,7 @@
 
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -464,6 +466,11 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
                 .focoEnter = Qt::OtherFocusReason});
+    // Lists that are only picked from: a typed letter would search one and pick an item.
+    const auto semTecla = [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; };
+    aoTecla(CMBFILTRO, QString(g0248 + etq("00532")), etq("CMBFILTRO_Click"), semTecla);
+    aoTecla(CMBDATA, QString(g0248 + etq("00534")), etq("CMBDATA_KeyPress"), semTecla);
+    aoTecla(CMBMODELO_NFFATURA, QString(g0248 + etq("00562")), etq("CMBMODELO_NFFATURA_KeyPress "), semTecla);
 
     // Invoice note, title kind and the detail boxes.
     aoEscolher(CMBMODELO_NFFATURA, QString(g0248 + etq("00561")), etq("CMBMODELO_NFFATURA_Click"),

@@ -671,6 +671,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     aoTecla(CMBNOME_CONTA, QStringLiteral("F-0052-05092"), QStringLiteral("CmbCtaCorrente_Click"), semTecla);
     aoTecla(CMBFILTRO, QStringLiteral("F-0063-00532"), QStringLiteral("CMBFILTRO_Click"), semTecla);
     aoTecla(CMBDATA, QStringLiteral("F-0063-00534"), QStringLiteral("CMBDATA_KeyPress"), semTecla);
+    aoTecla(CMBMODELO_NFFATURA, 562, QStringLiteral("CMBMODELO_NFFATURA_KeyPress "), semTecla);
 
     // The payment: its date, the adjustment switch and boxes, the operation and the currency.
     // The date box takes digits, Backspace and Enter; the rate takes digits and both

@@ -873,6 +873,62 @@ private Q_SLOTS:
                  QStringLiteral("1:233.33:9.10,2:233.33:9.10,3:233.34:9.10"));
     }
 
+    // A method button runs the operation choice (its code's look-up) and the list
+    // loading of the method: a failure in either is recorded under that procedure.
+    void metodoFalhaNoPassoProprio_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("codigo da operacao") << "BtDINHEIRO" << "FINZTR_OPFI" << "F-0040-00040" << "CMBOPERACAOFI_Click ";
+        QTest::newRow("contas do metodo") << "BTCDEBITO" << "FIN_CONTA" << "F-0040-00004" << "CARREGAR_COMBO";
+    }
+    void metodoFalhaNoPassoProprio()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        auto t = acertar();
+        concluir(t.get(), {1}, {1});
+        auto *b = t->findChild<QPushButton *>(botao);
+        QVERIFY(b && visivel(b));
+        rodar(QStringLiteral("RENAME TABLE %1 TO tst_metodo_fora").arg(tabela));
+        teste::limparRegistroErros();
+        b->click();
+        rodar(QStringLiteral("RENAME TABLE tst_metodo_fora TO %1").arg(tabela));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{etiqueta, nome}));
+        servicos().limpar();
+    }
+
+    // In the consultation a click on a settlement reads its items: a failure there is
+    // recorded under the credit list's click.
+    void falhaAoAbrirOsItensDoAcerto()
+    {
+        gravarUmAcerto();
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+        escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+        escolher(t->CMBSEL, QStringLiteral("ACERTOS"));
+        escolher(t->CMBCONSULTA, QStringLiteral("TODOS"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 1);
+        rodar(QStringLiteral("RENAME TABLE FIN_RELACERTO TO tst_relacerto_fora"));
+        teste::limparRegistroErros();
+        clicarLinha(t->GRIDCREDITO, 1);
+        rodar(QStringLiteral("RENAME TABLE tst_relacerto_fora TO FIN_RELACERTO"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0040-00041"), QStringLiteral("GridCredito_Click")}));
+        servicos().limpar();
+    }
+
     // Settlements of the party, their items, and the open items of every party.
     void consultas()
     {

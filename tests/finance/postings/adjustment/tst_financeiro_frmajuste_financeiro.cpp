@@ -554,6 +554,32 @@ private Q_SLOTS:
 
     // ---- the screen ----
 
+    // Lists that are only picked from: a typed letter picks nothing.
+    void listasSemDigitacao_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("coluna da data") << QStringLiteral("CMBFILTRO");
+        QTest::newRow("tipo da data") << QStringLiteral("CMBDATA");
+        QTest::newRow("modelo da nota") << QStringLiteral("CMBMODELO_NFFATURA");
+    }
+    void listasSemDigitacao()
+    {
+        QFETCH(QString, lista);
+        auto t = abrirPesquisa();
+        t->show();
+        auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        if (c->count() < 2)
+            c->addItems({QStringLiteral("ALFA"), QStringLiteral("BANCO"), QStringLiteral("FIM")});
+        c->setCurrentIndex(0);
+        const QString antes = t->LBLPROCESSO;
+        // The first letter of the second item, which a keyboard search would pick.
+        QTest::keyClick(c, c->itemText(1).at(0).toLatin1());
+        QCOMPARE(c->currentIndex(), 0);
+        QCOMPARE(t->LBLPROCESSO, antes);
+        QVERIFY(!servicos().encerramento.encerrada());
+    }
+
     // Opened over any window, at the screen's top left corner.
     void abreNoCanto()
     {

@@ -231,6 +231,7 @@ private Q_SLOTS:
         QTest::newRow("motivo") << QStringLiteral("CMBJUSTIFICATIVA");
         QTest::newRow("coluna da data") << QStringLiteral("CMBFILTRO");
         QTest::newRow("tipo da data") << QStringLiteral("CMBDATA");
+        QTest::newRow("modelo da nota") << QStringLiteral("CMBMODELO_NFFATURA");
     }
     void listasSemDigitacao()
     {
