@@ -148,7 +148,7 @@ db::Consulta consultaFaturaSel(const FiltroFinanceiro &f, qint32 pse, int limite
     db::Consulta q(
         u"SELECT A1.NR_FATURA, A1.NR_RECEITA, A1.NR_PAR, A1.DT_VCTO, A1.vFATURA, A1.OBSERVACAO, A1.vACRE, A1.vDESC, "
         "A1.vOrig, A1.SPS, A.nFAT, A.IDtRS, A.cRS, A.DOCUMENTO, AF1.mDFat, AF1.NR_NFFAT, AF1.DT_NFFAT, "
-        "FR.NR_FAT, FRF.NR_NFE, FRF.DT_NFE, FRF.QTD_ITEM, "
+        "FRF.NR_Fat AS NR_FAT, FRF.NR_NFE, FRF.DT_NFE, FRF.QTD_ITEM, "
         "CASE WHEN FRF.QTD_ITEM <> 0 THEN ROUND(FRF.vTotFat / FRF.QTD_ITEM, 2) END AS vFAT_ITEM, "
         "FRF.vTotFrete, FRF.vTotSeguro, FRF.vTotOutros, FRF.vTotDesc, FRF.vTotReceita, AOCC.OCC, K.NR_DF, "
         "K.DT_EM AS DT_DF, F1.CTRL, F1.NR_CTRL, F1.DT_CTRL, F1.PN_CLIENTE, F2.QTD_IPRNF, F2.vTotNF, "

@@ -258,13 +258,14 @@ private Q_SLOTS:
 
     // The selection's filters act on each row's own joins: posting 800 is billed twice
     // (links 901 and 902: NF-e dates 02/03 and 09/03/2020, exit controls 5 and 6; the
-    // billing's note 1234 of model 2); posting 802 is a branch of client 100. Each row
-    // is the invoice and its link.
+    // billing's note 1234 of model 2; link 903 bills no fiscal record, so its row shows
+    // no billed document); posting 802 is a branch of client 100. Each row is the
+    // invoice and its billed document's billing number.
     void selecaoPorFiltro_data()
     {
         QTest::addColumn<FiltroFinanceiro>("f");
         QTest::addColumn<QString>("linhas");
-        const QString todas = u"8001/901,8001/902,8021/,8032/"_s;
+        const QString todas = u"8001/901,8001/902,8001/,8021/,8032/"_s;
         FiltroFinanceiro f = filtro();
         QTest::newRow("sem filtro") << f << todas;
         f = filtro();
@@ -284,12 +285,12 @@ private Q_SLOTS:
         QTest::newRow("número sem modelo: nada") << f << todas;
         f = filtro();
         f.modeloNota = 2;
-        QTest::newRow("modelo sozinho") << f << u"8001/901,8001/902"_s;
+        QTest::newRow("modelo sozinho") << f << u"8001/901,8001/902,8001/"_s;
         f.nrNota = 999;
         QTest::newRow("modelo e outro número") << f << QString();
         f = filtro();
         f.parte = partes::ParteFiltro{1, 100, true};
-        QTest::newRow("matriz sem as filiais") << f << u"8001/901,8001/902"_s;
+        QTest::newRow("matriz sem as filiais") << f << u"8001/901,8001/902,8001/"_s;
     }
     void selecaoPorFiltro()
     {
@@ -298,7 +299,7 @@ private Q_SLOTS:
         rodar(u"UPDATE fin_receita SET nFAT = 400 WHERE NR_RECEITA = 800;"
               "UPDATE fin_receita SET cMZ = 100, cRS = 110 WHERE NR_RECEITA = 802;"
               "INSERT INTO fatlog_faturamento (nFat, SIT_REG, NR_NFFAT, DT_NFFAT, mDFat) VALUES (400, 'E', 1234, '2020-03-06', 2);"
-              "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES (400, 901, 'E'), (400, 902, 'E');"
+              "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES (400, 901, 'E'), (400, 902, 'E'), (400, 903, 'E');"
               "INSERT INTO fatlog_fatfiscal (NR_Fat, SIT_REG, NR_FISCAL) VALUES (901, 'E', 7001), (902, 'E', 7002);"
               "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, SIT_REG, NR_DF, DT_DF, DT_EM) VALUES "
               "(7001, 'E', 11, '2020-03-02', '2020-03-02'), (7002, 'E', 12, '2020-03-09', '2020-03-09');"
