@@ -99,7 +99,7 @@ std::optional<fin::FiltroFinanceiro> FINANCEIRO_FRMCSTRELEST_FIN::filtroDoRelato
             f->data = fin::FiltroData{*coluna, entradasDatas()};
     try {
         db::Consulta prova;
-        fin::condicoesRelatorioReceita(prova, *f, true, true);
+        fin::condicoesRelatorioReceita(prova, *f, true);
     } catch (const fin::DataRecusada &) {
         ui::MSG(u"POR FAVOR INFORME A DATA CORRETA"_s, kTituloAtencao, this);
         (CMBDATA->currentText() == u"PERIODO" ? static_cast<QWidget *>(MSKDATAINICIO) : MSKDATA)

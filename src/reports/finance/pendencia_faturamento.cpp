@@ -84,7 +84,7 @@ QStringList ordensSelecao()
     return {u"NR FATURA"_s, u"NOME"_s, u"Data Emissão"_s, u"Data Vencto"_s, u"NR DF"_s};
 }
 
-void condicoesRelatorioReceita(db::Consulta &q, const FiltroFinanceiro &f, bool classificacao, bool controle)
+void condicoesRelatorioReceita(db::Consulta &q, const FiltroFinanceiro &f, bool classificacao)
 {
     if (f.data)
         condicaoDataRelatorio(q, *f.data, f.hoje);
@@ -108,15 +108,6 @@ void condicoesRelatorioReceita(db::Consulta &q, const FiltroFinanceiro &f, bool 
         if (usada)
             q.add(classe.sql() + u')', classe.parametros());
     }
-    if (controle && (f.nrCtrls || f.nrErm)) {
-        db::Consulta ctrl(u"AND EXISTS (SELECT 1 FROM fatlog_faturamento_relfat FRC "
-                          "JOIN fatlog_fatfiscal FFC ON FFC.NR_Fat = FRC.NR_FAT "
-                          "JOIN derec_ctrls_arqpedido SC ON SC.NR_FISCAL = FFC.NR_FISCAL AND SC.SIT_REG = 'E' "
-                          "LEFT JOIN derec_ctrls SC1 ON SC1.NR_CTRLS = SC.NR_CTRLS WHERE FRC.nFat = A.nFAT"_s);
-        condicao(ctrl, u"AND SC.NR_CTRLS = ?"_s, f.nrCtrls);
-        condicao(ctrl, u"AND SC1.NR_ERM = ?"_s, f.nrErm);
-        q.add(ctrl.sql() + u')', ctrl.parametros());
-    }
     // The billing's note: its number, and with the number its model.
     if (f.nrNota) {
         q.add(u"AND AF1.NR_NFFAT = ?"_s, {*f.nrNota});
@@ -137,7 +128,7 @@ db::Consulta consultaDetalhePendencia(qint32 nLOG, const FiltroFinanceiro &f)
                          "LEFT JOIN fatlog_faturamento AF1 ON AF1.nFat = A.nFAT "
                          "WHERE A.SIT_REG = 'E' AND A1.SIT_REG <> 'X'"_s,
                    {nLOG});
-    condicoesRelatorioReceita(q, f, true, false);
+    condicoesRelatorioReceita(q, f, true);
     return q;
 }
 

@@ -28,13 +28,13 @@ std::optional<ColunaData> colunaDataRelatorio(QStringView texto);
 // The invoice selection's orders: "NR FATURA", "NOME", "Data Emissão", "Data Vencto", "NR DF".
 QStringList ordensSelecao();
 
-// The report's conditions on invoice A1 of posting A and billing record AF1: the date
+// The pendency's conditions on invoice A1 of posting A and billing record AF1: the date
 // filter (issue, due, forecast date under "DIA/MES/ANO" only, the invoice's own date,
 // the own NF-e's date of the billing), the party, the billing's note (its number, and
 // with it its model), the note's date and the billing number; with `classificacao` the
 // statistics classification of the posting (cost centre, revenue code, collection
-// class); with `controle` the exit control of the billed documents. Throws DataRecusada.
-void condicoesRelatorioReceita(db::Consulta &q, const FiltroFinanceiro &f, bool classificacao, bool controle);
+// class). The invoice selection has conditions of its own. Throws DataRecusada.
+void condicoesRelatorioReceita(db::Consulta &q, const FiltroFinanceiro &f, bool classificacao);
 
 // ---- Billing pendency --------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "core/records/tipos_parte.h"
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade_lancamentos.h"
+#include "reports/frame/condicoes.h"
 
 #include <QSet>
 
@@ -43,6 +44,33 @@ QString ordemSelecao(const QString &ordem)
     if (ordem == u"NR DF")
         return u"K.NR_DF, "_s + desempate;
     return desempate;
+}
+
+// The selection's conditions, each on the row's own joins: the date of the row's own
+// NF-e, the party by its own code (a head office alone), the row's exit control, and
+// the billing's note by its model, with the model its number.
+void condicoesSelecao(db::Consulta &q, const FiltroFinanceiro &f)
+{
+    if (f.data) {
+        const texto::EntradasFiltroData &e = f.data->entradas;
+        switch (f.data->coluna) {
+        case ColunaData::Emissao: condicaoDataFinanceiro(q, u"A1.DT_EM"_s, e, f.hoje); break;
+        case ColunaData::Vencimento: condicaoDataFinanceiro(q, u"A1.DT_VCTO"_s, e, f.hoje); break;
+        case ColunaData::Duplicata: condicaoDataFinanceiro(q, u"A1.DT_DUPLI"_s, e, f.hoje); break;
+        case ColunaData::NotaFatura: condicaoDataFinanceiro(q, u"K.DT_DF"_s, e, f.hoje); break;
+        default: break; // the forecast date filters nothing here
+        }
+    }
+    condicao(q, u"AND A.IDtRS = ?"_s, f.parte.idtRS);
+    condicao(q, u"AND A.cRS = ?"_s, f.parte.crs);
+    condicao(q, u"AND S.NR_CTRLS = ?"_s, f.nrCtrls);
+    condicao(q, u"AND S1.NR_ERM = ?"_s, f.nrErm);
+    if (f.modeloNota) {
+        q.add(u"AND AF1.mDFat = ?"_s, {*f.modeloNota});
+        condicao(q, u"AND AF1.NR_NFFAT = ?"_s, f.nrNota);
+    }
+    condicao(q, u"AND AF1.DT_NFFAT = ?"_s, f.dataNota);
+    condicao(q, u"AND A.nFAT = ?"_s, f.nrFaturamento);
 }
 
 QString dinheiroOuZero(const db::Linha &l, QStringView c)
@@ -120,7 +148,7 @@ db::Consulta consultaFaturaSel(const FiltroFinanceiro &f, qint32 pse, int limite
     db::Consulta q(
         u"SELECT A1.NR_FATURA, A1.NR_RECEITA, A1.NR_PAR, A1.DT_VCTO, A1.vFATURA, A1.OBSERVACAO, A1.vACRE, A1.vDESC, "
         "A1.vOrig, A1.SPS, A.nFAT, A.IDtRS, A.cRS, A.DOCUMENTO, AF1.mDFat, AF1.NR_NFFAT, AF1.DT_NFFAT, "
-        "FR.NR_FAT, FRF.NR_NFE, FRF.DT_NFE, FRF.QTD_ITEM, "
+        "FRF.NR_Fat AS NR_FAT, FRF.NR_NFE, FRF.DT_NFE, FRF.QTD_ITEM, "
         "CASE WHEN FRF.QTD_ITEM <> 0 THEN ROUND(FRF.vTotFat / FRF.QTD_ITEM, 2) END AS vFAT_ITEM, "
         "FRF.vTotFrete, FRF.vTotSeguro, FRF.vTotOutros, FRF.vTotDesc, FRF.vTotReceita, AOCC.OCC, K.NR_DF, "
         "K.DT_EM AS DT_DF, F1.CTRL, F1.NR_CTRL, F1.DT_CTRL, F1.PN_CLIENTE, F2.QTD_IPRNF, F2.vTotNF, "
@@ -144,7 +172,12 @@ db::Consulta consultaFaturaSel(const FiltroFinanceiro &f, qint32 pse, int limite
           "LEFT JOIN finztr_opfi_FORMA B1 ON B1.fOPFI = A1.fOPFI "
           "LEFT JOIN finztr_opfi_TIPO B2 ON B2.tOPFI = B1.tOPFI "
           "LEFT JOIN derec_ctrls_arqpedido S ON S.ARV_ID = (SELECT MIN(SX.ARV_ID) FROM derec_ctrls_arqpedido SX "
-          "WHERE SX.NR_FISCAL = FRF.NR_FISCAL AND SX.SIT_REG = 'E') "
+          "WHERE SX.NR_FISCAL = FRF.NR_FISCAL AND SX.SIT_REG = 'E'"_s);
+    // Searching by a control, the row shows the control searched for, not another of the document.
+    condicao(q, u"AND SX.NR_CTRLS = ?"_s, f.nrCtrls);
+    condicao(q, u"AND EXISTS (SELECT 1 FROM derec_ctrls SX1 WHERE SX1.NR_CTRLS = SX.NR_CTRLS AND SX1.NR_ERM = ?)"_s,
+             f.nrErm);
+    q.add(u") "
           "LEFT JOIN derec_ctrls S1 ON S1.NR_CTRLS = S.NR_CTRLS "
           "LEFT JOIN derec_ctrls_idtipo S2 ON S2.IDtCTRLS = S1.IDtCTRLS "
           "LEFT JOIN derec_ctrls_protocolo S3 ON S3.NR_ERM = S1.NR_ERM "
@@ -156,7 +189,7 @@ db::Consulta consultaFaturaSel(const FiltroFinanceiro &f, qint32 pse, int limite
         q.add(u"AND A1.SPS = ?"_s, {791});
     else
         q.add(u"AND A1.SPS <= ?"_s, {799});
-    condicoesRelatorioReceita(q, f, false, true);
+    condicoesSelecao(q, f);
     q.add(u"ORDER BY "_s + ordemSelecao(f.ordem));
     q.add(u"LIMIT "_s + QString::number(limite + 1));
     return q;

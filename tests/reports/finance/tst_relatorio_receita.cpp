@@ -41,7 +41,7 @@ void escreverLivro()
         {u"SIS_RS_CLIENTE"_s, u"fin_receita"_s, u"fin_receita_fatura"_s, u"adm_estatistica"_s, u"zxtemp_relfin"_s,
          u"zxtemp_relfin_detalhe"_s, u"zxtemp_relfin_titulo"_s, u"fatlog_faturamento"_s,
          u"fatlog_faturamento_relfat"_s, u"fatlog_fatfiscal"_s, u"fiscal_arqlf_nfe_proprio"_s, u"fiscal_arqlf"_s,
-         u"zxtemp_receita_fatura_baixa"_s});
+         u"zxtemp_receita_fatura_baixa"_s, u"derec_ctrls_arqpedido"_s, u"derec_ctrls"_s});
     rodar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
           "(100, 'CLIENTE O''ALFA', 1, 1, 'E'), (110, 'CLIENTE BETA', 1, 1, 'E');"
           "INSERT INTO adm_estatistica (CCSP, NOME_CCSP, SIT_REG) VALUES (1, 'SERVICOS', 'E'), (2, 'VENDAS', 'E');"
@@ -99,6 +99,7 @@ std::vector<Grupo> grupos(qint32 nLOG)
 
 } // namespace
 
+Q_DECLARE_METATYPE(arv::relatorios::financeiro::FiltroFinanceiro)
 
 class tst_RelatorioReceita : public QObject {
     Q_OBJECT
@@ -253,6 +254,61 @@ private Q_SLOTS:
         QCOMPARE(r.linhas[3][29], u"0,00"_s);
         // Another step takes every open status.
         QCOMPARE(buscarFaturaSel(filtro(), 7650).faturas, 4);
+    }
+
+    // The selection's filters act on each row's own joins: posting 800 is billed twice
+    // (links 901 and 902: NF-e dates 02/03 and 09/03/2020, exit controls 5 and 6; the
+    // billing's note 1234 of model 2; link 903 bills no fiscal record, so its row shows
+    // no billed document); posting 802 is a branch of client 100. Each row is the
+    // invoice and its billed document's billing number.
+    void selecaoPorFiltro_data()
+    {
+        QTest::addColumn<FiltroFinanceiro>("f");
+        QTest::addColumn<QString>("linhas");
+        const QString todas = u"8001/901,8001/902,8001/,8021/,8032/"_s;
+        FiltroFinanceiro f = filtro();
+        QTest::newRow("sem filtro") << f << todas;
+        f = filtro();
+        f.nrCtrls = 5;
+        QTest::newRow("controle do vínculo") << f << u"8001/901"_s;
+        f = filtro();
+        f.nrErm = 60;
+        QTest::newRow("ERM do vínculo") << f << u"8001/902"_s;
+        f = filtro();
+        f.data = FiltroData{ColunaData::NotaFatura, entradas(u"Data NFFat"_s, u"DIA/MES/ANO"_s, u"02/03/2020"_s)};
+        QTest::newRow("NF-e do vínculo") << f << u"8001/901"_s;
+        f = filtro();
+        f.data = FiltroData{ColunaData::Ppgto, entradas(u"DATA PPGTO"_s, u"DIA/MES/ANO"_s, u"05/04/2020"_s)};
+        QTest::newRow("previsão: nada") << f << todas;
+        f = filtro();
+        f.nrNota = 1234;
+        QTest::newRow("número sem modelo: nada") << f << todas;
+        f = filtro();
+        f.modeloNota = 2;
+        QTest::newRow("modelo sozinho") << f << u"8001/901,8001/902,8001/"_s;
+        f.nrNota = 999;
+        QTest::newRow("modelo e outro número") << f << QString();
+        f = filtro();
+        f.parte = partes::ParteFiltro{1, 100, true};
+        QTest::newRow("matriz sem as filiais") << f << u"8001/901,8001/902,8001/"_s;
+    }
+    void selecaoPorFiltro()
+    {
+        QFETCH(FiltroFinanceiro, f);
+        QFETCH(QString, linhas);
+        rodar(u"UPDATE fin_receita SET nFAT = 400 WHERE NR_RECEITA = 800;"
+              "UPDATE fin_receita SET cMZ = 100, cRS = 110 WHERE NR_RECEITA = 802;"
+              "INSERT INTO fatlog_faturamento (nFat, SIT_REG, NR_NFFAT, DT_NFFAT, mDFat) VALUES (400, 'E', 1234, '2020-03-06', 2);"
+              "INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES (400, 901, 'E'), (400, 902, 'E'), (400, 903, 'E');"
+              "INSERT INTO fatlog_fatfiscal (NR_Fat, SIT_REG, NR_FISCAL) VALUES (901, 'E', 7001), (902, 'E', 7002);"
+              "INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, SIT_REG, NR_DF, DT_DF, DT_EM) VALUES "
+              "(7001, 'E', 11, '2020-03-02', '2020-03-02'), (7002, 'E', 12, '2020-03-09', '2020-03-09');"
+              "INSERT INTO derec_ctrls_arqpedido (NR_CTRLS, NR_FISCAL, SIT_REG) VALUES (5, 7001, 'E'), (6, 7002, 'E');"
+              "INSERT INTO derec_ctrls (NR_CTRLS, NR_ERM, SIT_REG) VALUES (5, 50, 'E'), (6, 60, 'E');"_s);
+        QStringList r;
+        for (const QStringList &l : buscarFaturaSel(f, 7651).linhas)
+            r << QString::number(l[1].toInt()) + u'/' + l[35];
+        QCOMPARE(r.join(u','), linhas);
     }
 
     // A batch is its marked instalments with the work rows of that batch alone; loaded

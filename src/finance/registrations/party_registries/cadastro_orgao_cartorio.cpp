@@ -10,6 +10,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/kit.h"
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 
@@ -163,6 +164,11 @@ CadastroOrgaoCartorio::CadastroOrgaoCartorio(const partes::DescritorCadastro &de
                [this] { CMBINDICADORIE_Click(); });
 
     PESQUISA->definirRegistro(pesquisa);
+    // The name typed to search takes any length here.
+    TXTPESQUISA->setMaxLength(32767);
+    // "LIMPAR PESQUISA" stands on a light green ground on these two screens.
+    if (QLabel *limpar = FRAGRID->LBLLIMPARPESQUISA)
+        limpar->setStyleSheet(limpar->styleSheet() + QStringLiteral(" QLabel { background-color: #c0ffc0; }"));
     // After a street's postal code a new record's number is typed next.
     ENDERECO->definirTipoDeRua(1);
 }

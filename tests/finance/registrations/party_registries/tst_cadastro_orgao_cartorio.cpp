@@ -10,6 +10,7 @@
 #include "core/db/conexao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
 
 #include "registro_teste.h"
 #include "teste_main.h"
@@ -212,6 +213,14 @@ private Q_SLOTS:
             if (l->text().startsWith(u"ETIQUETA "))
                 legendas << l->text();
         QCOMPARE(legendas, QStringList{QStringLiteral("ETIQUETA 20 caracteres")});
+        // "LIMPAR PESQUISA" on its light green ground.
+        QLabel *limpar = t->FRAGRID->LBLLIMPARPESQUISA;
+        QVERIFY(limpar);
+        QCOMPARE(limpar->grab().toImage().pixelColor(1, 1), QColor(0xc0, 0xff, 0xc0));
+        // The name box takes a text longer than any name.
+        QTest::keyClicks(t->TXTPESQUISA, QString(120, u'A'));
+        QCOMPARE(t->TXTPESQUISA->text().size(), 120);
+        t->TXTPESQUISA->clear();
 
         escolher(t->CMBSEL, k.incluir);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
