@@ -560,6 +560,34 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRELDADOS->texto(1, 4), u"FAMILIA TESTE"_s);
     }
 
+    // The eraser, a picture without caption, drops the chosen product and goes
+    // back to the search; the search option and the items stay.
+    void apagadorVoltaABusca()
+    {
+        auto *t = abrir();
+        cabecalho(t, 290, u"OCC UM"_s, u"OC-APAGA"_s);
+        if (QTest::currentTestFailed())
+            return;
+        item(t, {u"PN-A"_s, u"2"_s, QString()});
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 1);
+        if (t->BTADICIONAR->isVisible())
+            QTest::mouseClick(t->BTADICIONAR, Qt::LeftButton);
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-B"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QVERIFY(!t->LBLCODPROD.isEmpty() && t->FRAPRODUTO_SELECIONADO->isVisible());
+        QCOMPARE(t->BTAPAGADOR->text(), QString());
+        QVERIFY(!t->BTAPAGADOR->icon().isNull());
+        QTest::mouseClick(t->BTAPAGADOR, Qt::LeftButton);
+        QVERIFY(t->LBLCODPROD.isEmpty());
+        for (const QLabel *l : {t->LBLCODIGO, t->LBLPNCLIENTE, t->LBLPRODUTO})
+            QCOMPARE(l->text(), QString());
+        QCOMPARE(t->TXTCODPECA->text(), QString());
+        QCOMPARE(t->TXTPNCLIENTE->text(), QString());
+        QVERIFY(t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
+        QVERIFY(t->OPTBUSCA_PNCLIENTE->isChecked());
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 1);
+    }
+
     // "ABORTAR" after two items leaves nothing of the order; Cancel keeps it.
     void abortarApagaTudo()
     {

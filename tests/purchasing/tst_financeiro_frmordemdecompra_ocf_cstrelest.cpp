@@ -355,6 +355,9 @@ private Q_SLOTS:
         QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
         QCOMPARE(t->LBLCODPROD, u"43"_s);
         QCOMPARE(t->LBLPRODUTO->font().pointSizeF(), 24.0);
+        // The eraser is a picture without caption.
+        QCOMPARE(t->BTAPAGADOR->text(), QString());
+        QVERIFY(!t->BTAPAGADOR->icon().isNull());
         QTest::mouseClick(t->BTAPAGADOR, Qt::LeftButton);
         digitar(t->TXTCODPECA, u"P41"_s);
         QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);

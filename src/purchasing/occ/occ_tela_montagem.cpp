@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -136,7 +137,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC::FINANCEIRO_FRMORDEMDECOMPRA_OCC(const db::Sessa
       LBLCODIGO(kit::rotulo(this, "LBLCODIGO", kCopiavel)),
       LBLPNCLIENTE(kit::rotulo(this, "LBLPNCLIENTE", kCopiavel)),
       LBLPRODUTO(kit::rotulo(this, "LBLPRODUTO", kCopiavel)),
-      BTAPAGADOR(kit::botao(this, "BTAPAGADOR", QStringLiteral("X"))),
+      BTAPAGADOR(kit::botao(this, "BTAPAGADOR")),
       FRAFAMILIA_PRODUTOS(kit::quadro(this, "FRAFAMILIA_PRODUTOS", QStringLiteral("FAMILIA DE PRODUTOS"))),
       CMBFAMILIA_PRODUTO(kit::lista(this, "CMBFAMILIA_PRODUTO")),
       LBLFAMILIA(kit::rotulo(this, "LBLFAMILIA", kCopiavel)),
@@ -454,6 +455,9 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaItem()
     sel->addWidget(LBLCODIGO, 1, 0);
     sel->addWidget(LBLPNCLIENTE, 1, 1);
     sel->addWidget(LBLPRODUTO, 1, 2);
+    // The eraser is a picture without caption.
+    BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    BTAPAGADOR->setAccessibleName(QStringLiteral("Apagar"));
     sel->addWidget(BTAPAGADOR, 1, 3);
     sel->setColumnStretch(2, 1);
     // Bold, at their design sizes; a typed search sizes the two long ones to their text.

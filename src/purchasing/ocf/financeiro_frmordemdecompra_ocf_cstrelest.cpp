@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -110,7 +111,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRE
       LBLCODIGO(kit::valor(this, "LBLCODIGO", kCampo)),
       LBLPNCLIENTE(kit::valor(this, "LBLPNCLIENTE", kCampo)),
       LBLPRODUTO(kit::valor(this, "LBLPRODUTO", kCampo)),
-      BTAPAGADOR(kit::botao(this, "BTAPAGADOR", u"X"_s)),
+      BTAPAGADOR(kit::botao(this, "BTAPAGADOR")),
       FRARMERC(kit::quadro(this, "FRARMERC", u"Prenota de Entrada--Rmerc"_s)),
       LBLMRMR(kit::legenda(this, u"RMR"_s, "LBLMRMR", kMao)),
       TXTRMR(kit::caixa(this, "TXTRMR")),
@@ -313,6 +314,9 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montarPaginaPesquisar()
     sel->addWidget(LBLCODIGO, 1, 0);
     sel->addWidget(LBLPNCLIENTE, 1, 1);
     sel->addWidget(LBLPRODUTO, 1, 2);
+    // The eraser is a picture without caption.
+    BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    BTAPAGADOR->setAccessibleName(QStringLiteral("Apagar"));
     sel->addWidget(BTAPAGADOR, 1, 3);
     sel->setColumnStretch(2, 1);
     // A long name in large letters does not widen the page: it is cut at the frame's edge.

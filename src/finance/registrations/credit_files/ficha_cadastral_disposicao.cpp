@@ -259,9 +259,10 @@ void modoSelSocio(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
         d.atuais.insert(d.atuais.end(), {{kTabSocio, 0}, {kTabGeral, 0}});
         break;
     case Trabalho::NovaRefSocio:
+        // The reference steps choose only the pages of a partner kind: without
+        // one the partner's tab set stays on the page it was on.
         socioExibido(d);
         d.mostrar << QStringLiteral("CMBOPCAO");
-        d.atuais.push_back({kTabSocio, 0});
         comTipoSocio(d, f, tipo, false, true);
         d.atuais.push_back({kTabGeral, 0});
         d.modoSeguinte = QStringLiteral("INCLUIR");
@@ -270,7 +271,6 @@ void modoSelSocio(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
     case Trabalho::ConsultarRefSocio:
         socioExibido(d);
         d.mostrar << QStringLiteral("CMBOPCAO");
-        d.atuais.push_back({kTabSocio, 0});
         comTipoSocio(d, f, tipo, true, true);
         d.atuais.push_back({kTabGeral, 0});
         break;

@@ -60,7 +60,13 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::AJUSTA_GRIDCOMISSAO()
     });
 }
 
+// Under its own tag also where another option reloads the list.
 void FINANCEIRO_FRMCOMISSAOVDASERV::SELECIONAR_COMISSAO()
+{
+    guardar(comissao::proc::SELECIONAR_COMISSAO, QStringLiteral("SELECIONAR_COMISSAO "), [this] { selecionarComissao(); });
+}
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::selecionarComissao()
 {
     const std::vector<comissao::Comissao> lista = comissao::comissoesEmitidas(LBLCODIGORAZAO.toInt());
     if (lista.empty()) {

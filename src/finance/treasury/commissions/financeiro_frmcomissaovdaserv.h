@@ -132,6 +132,7 @@ private:
 
     // The commission list
     void SELECIONAR_COMISSAO();
+    void selecionarComissao();
     void AJUSTA_GRIDCOMISSAO();
     void CARREGA_GRIDCOMISSAO(const std::vector<comissao::Comissao> &lista);
     void GridComissao_Click();

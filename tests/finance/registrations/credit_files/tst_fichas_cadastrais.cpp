@@ -701,11 +701,11 @@ private Q_SLOTS:
         QTest::newRow("SEL_SOCIO 2246 other kind") << "SEL_SOCIO" << "2246" << "5-OUTRAS"
                                                    << QStringList{"CMBOPCAO", "FRADADOS_SOCIO"}
                                                    << QStringList{"TABGERAL:0", "TABGERAL:1", "TABSOCIO:0", "TABSOCIO:1"}
-                                                   << QStringList{"TABSOCIO:0", "TABGERAL:0"} << "INCLUIR";
+                                                   << QStringList{"TABGERAL:0"} << "INCLUIR";
         QTest::newRow("SEL_SOCIO 2248 body") << "SEL_SOCIO" << "2248" << "3-ORGÃO RESTRIÇÃO"
                                              << QStringList{"CMBOPCAO", "FRADADOS_SOCIO"}
                                              << QStringList{"TABGERAL:0", "TABGERAL:1", "TABSOCIO:0", "TABSOCIO:1"}
-                                             << QStringList{"TABSOCIO:0", "TABGERAL:0"} << "";
+                                             << QStringList{"TABGERAL:0"} << "";
     }
     void disposicaoDaEmpresa()
     {
@@ -730,6 +730,36 @@ private Q_SLOTS:
         QCOMPARE(d.modoSeguinte, seguinte);
         if (modo == u"ALTERAR")
             QVERIFY(d.desabilitar.contains(QStringLiteral("GRIDSOCIO")));
+    }
+
+    // A partner's reference steps choose only the pages they turn on: without a
+    // partner kind the partner's tab set keeps the page an earlier layout left.
+    void disposicaoDoSocioDoCliente_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("atuais");
+        QTest::addColumn<QString>("seguinte");
+        QTest::newRow("1016 no kind") << "1016" << "" << QStringList{"TABGERAL:0"} << "INCLUIR";
+        QTest::newRow("1016 commercial") << "1016" << "1-COMERCIAL"
+                                         << QStringList{"TABSOCIO:2", "TABREFSOCIO:1", "TABGERAL:0"} << "INCLUIR";
+        QTest::newRow("1017 no kind") << "1017" << "" << QStringList{"TABGERAL:0"} << "";
+        QTest::newRow("1017 body") << "1017" << "3-ORGÃO RESTRIÇÃO"
+                                   << QStringList{"TABSOCIO:2", "TABREFSOCIO:2", "TABGERAL:0"} << "";
+        QTest::newRow("1015") << "1015" << "" << QStringList{"TABSOCIO:0", "TABGERAL:0"} << "";
+    }
+    void disposicaoDoSocioDoCliente()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, atuais);
+        QFETCH(QString, seguinte);
+        const cadastros::Disposicao d = cadastros::disposicao(Ficha::Cliente, u"SEL_SOCIO", passo, tipo);
+        QStringList escolhidas;
+        for (const auto &[nome, aba] : d.atuais)
+            escolhidas << nome + u':' + QString::number(aba);
+        QCOMPARE(escolhidas, atuais);
+        QCOMPARE(d.modoSeguinte, seguinte);
     }
 
     // "2241" shows the partner as "2242" does; and no case of the company file

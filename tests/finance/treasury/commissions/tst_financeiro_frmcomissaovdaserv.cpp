@@ -135,6 +135,29 @@ private Q_SLOTS:
         teste::retratar(*t, u"comissao_lista"_s);
     }
 
+    // The list's selection records its own failure, also when another option reloads it.
+    void falhaDaSelecaoRegistrada()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"COMISSAO"_s);
+        escolher(t->CMBOPCAO, u"PAGAMENTO"_s);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"ANA VENDEDORA"_s);
+        QCOMPARE(t->GridComissao->linhasDados(), 2);
+        const auto executar = [](const QString &sql) {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(sql);
+        };
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE FIN_COMISSAO TO tst_fora_comissao"_s);
+        escolher(t->CMBOPCAO, u"PENDENTE"_s);
+        executar(u"RENAME TABLE tst_fora_comissao TO FIN_COMISSAO"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0246-00041"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"SELECIONAR_COMISSAO "_s);
+    }
+
     // The screen's rules one by one, each case as the user meets it.
     void regrasDaTela_data()
     {
