@@ -445,6 +445,26 @@ private Q_SLOTS:
         QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 2), QStringList({"", ""}));
     }
 
+    // The cash check of the maintenance view: counted amounts beside the previous and
+    // settled balances and the difference, laid out empty (nothing fills them).
+    void conferenciaDoCaixa()
+    {
+        auto t = abrirEm(QStringLiteral("MANUTENÇÃO"));
+        escolher(t->CMBTIPO, QStringLiteral("CONFERENCIA CAIXA"));
+        QVERIFY(t->FRACONFERENCIA->isVisibleTo(t.get()));
+        for (const char *nome : {"LBLDHANTERIOR", "LBLCHANTERIOR", "LBLCARTAOANTERIOR", "LBLVALEANTERIOR",
+                                 "LBLSALDOANTERIOR", "LBLDHACERTO", "LBLCHACERTO", "LBLCARTAOACERTO",
+                                 "LBLVALEACERTO", "LBLDIFERENCA"}) {
+            auto *l = t->FRACONFERENCIA->findChild<QLabel *>(QString::fromLatin1(nome));
+            QVERIFY2(l, nome);
+            QVERIFY2(l->isVisibleTo(t.get()), nome);
+            QVERIFY2(l->text().isEmpty(), nome);
+        }
+        for (QLineEdit *caixa : {t->TXTDINHEIRO, t->TXTCHEQUE, t->TXTCARTAO, t->TXTVALE})
+            QVERIFY(caixa->isVisibleTo(t.get()));
+        retratar(*t, QStringLiteral("cxcentral_conferencia"));
+    }
+
     // Opened over any window, at the screen's top left corner.
     void abridor()
     {
