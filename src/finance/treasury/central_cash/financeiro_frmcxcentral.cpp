@@ -219,7 +219,6 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     esquerda->addWidget(FRAOPCAO1);
     cofre->addLayout(esquerda);
     cofre->addWidget(FRASALDO, 1);
-    FRAOPCAO1->setTitle(QStringLiteral("TIPO / OPÇÃO"));
 
     auto *data = new QHBoxLayout(FRAFILTRODATA);
     data->addWidget(CMBDATA);
@@ -252,13 +251,12 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     ft->addWidget(CMBOPERACAO, 0, 1);
     ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("CONTA INTERNA")), 1, 0);
     ft->addWidget(CMBCTAINTER, 1, 1);
-    ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("NR OPERAÇÃO CAIXA")), 1, 2);
-    ft->addWidget(LBLNROP, 1, 3);
+    ft->addWidget(LBLNROP, 1, 2);
     ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("VALOR TRANSFERENCIA")), 2, 0);
     ft->addWidget(TXTVLTRANSF, 2, 1);
     ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("DATA TRANSFERENCIA")), 3, 0);
     ft->addWidget(MSKDATATRCX, 3, 1);
-    ft->setColumnStretch(4, 1);
+    ft->setColumnStretch(3, 1);
 
     auto *fg = new QGridLayout(FRAGERENTE);
     fg->addWidget(kit::legenda(FRAGERENTE, QStringLiteral("OPERAÇÃO")), 0, 0);
