@@ -236,13 +236,15 @@ std::optional<ParcelaDetalhe> parcelaDetalhe(Lado lado, qint64 numero, const QSt
 {
     const Tabelas t = tabelas(lado);
     const QString dupli = lado == Lado::Pagar ? QStringLiteral("A1.DT_DUPLI") : QStringLiteral("NULL AS DT_DUPLI");
+    // One instalment names its party from every register on either side: an
+    // invoice booked to a supplier shows the supplier (the payables' map holds them all).
+    const QString parte = ui::expressaoRazaoSocial(tipoDoLado(Lado::Pagar), cms);
     const db::Consulta q(
         QStringLiteral("SELECT A1.%1 AS NR_TITULO, A1.%2 AS NR_LANCAMENTO, A1.NR_PAR, A1.DT_VCTO, A1.%3 AS VALOR, "
                        "A1.vORIG, A1.vDesc, A1.vAcre, %4, A1.DT_EM, A1.DT_PPGTO, A1.OBSERVACAO, A.DOCUMENTO, "
                        "Z.STATUS, %5 FROM %6 A1 JOIN %7 A ON A.%2 = A1.%2 LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS "
                        "WHERE A.SIT_REG = 'E' AND A1.%1 = ? LIMIT 1")
-            .arg(t.chave, t.nrLancamento, t.valor, dupli, ui::expressaoRazaoSocial(tipoDoLado(lado), cms), t.parcela,
-                 t.lancamento),
+            .arg(t.chave, t.nrLancamento, t.valor, dupli, parte, t.parcela, t.lancamento),
         {static_cast<qint64>(numero)});
     const db::Resultado r = db::lerEm(kArventis, q.sql(), q.parametros());
     if (r.vazio())

@@ -232,7 +232,8 @@ std::optional<Condicao> condicaoDespesa(ListaDespesa l, const QDate &dia)
     return condicaoDaLista(l, dia, definicaoDespesa);
 }
 
-// Revenues still to be invoiced: live pre-invoices that no revenue took yet.
+// Revenues still to be invoiced: live pre-invoices that no revenue took yet, at the
+// revenue value their writers keep.
 const QString kAFaturar = QStringLiteral(
     "FROM FIN_RECEITA_RELFAT R WHERE R.SIT_REG = 'E' AND R.NR_RECEITA IS NULL");
 
@@ -571,7 +572,7 @@ Posicao lerPosicao(db::Conexao &c, db::PassoAtual &passo, const PeriodoFluxo &pe
     }
 
     p.totaisReceita[static_cast<size_t>(ListaReceita::AFaturar)] =
-        somar(c, QStringLiteral("SELECT SUM(R.vFATURA) ") + kAFaturar);
+        somar(c, QStringLiteral("SELECT SUM(R.vRECEITA) ") + kAFaturar);
     p.totaisDespesa[static_cast<size_t>(ListaDespesa::APagar)] =
         somar(c, QStringLiteral("SELECT SUM(") + kValorAPagar + QStringLiteral(") ") + despesasAPagar());
     return p;
@@ -598,8 +599,8 @@ ListaTitulos listarReceitas(ListaReceita lista, const QDate &dia)
         return listarTitulos(receber(), *cond, PeriodoFluxo::todo());
     db::Conexao c = lancamentos::detalhe::abrirArventis();
     return lerLista(c,
-                    QStringLiteral("SELECT R.NR_FAT AS NUMERO, R.DT_EM AS D, R.vFATURA AS V, NULL AS IDtRS, "
-                                   "NULL AS cRS, R.RAZAO_SOCIAL, SUM(R.vFATURA) OVER () AS TOTAL ")
+                    QStringLiteral("SELECT R.NR_FAT AS NUMERO, R.DT_EM AS D, R.vRECEITA AS V, NULL AS IDtRS, "
+                                   "NULL AS cRS, R.RAZAO_SOCIAL, SUM(R.vRECEITA) OVER () AS TOTAL ")
                         + kAFaturar + QStringLiteral(" ORDER BY R.DT_EM, R.NR_FAT"),
                     {});
 }

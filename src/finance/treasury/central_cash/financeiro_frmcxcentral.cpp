@@ -219,7 +219,6 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     esquerda->addWidget(FRAOPCAO1);
     cofre->addLayout(esquerda);
     cofre->addWidget(FRASALDO, 1);
-    FRAOPCAO1->setTitle(QStringLiteral("TIPO / OPÇÃO"));
 
     auto *data = new QHBoxLayout(FRAFILTRODATA);
     data->addWidget(CMBDATA);
@@ -252,13 +251,12 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     ft->addWidget(CMBOPERACAO, 0, 1);
     ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("CONTA INTERNA")), 1, 0);
     ft->addWidget(CMBCTAINTER, 1, 1);
-    ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("NR OPERAÇÃO CAIXA")), 1, 2);
-    ft->addWidget(LBLNROP, 1, 3);
+    ft->addWidget(LBLNROP, 1, 2);
     ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("VALOR TRANSFERENCIA")), 2, 0);
     ft->addWidget(TXTVLTRANSF, 2, 1);
     ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("DATA TRANSFERENCIA")), 3, 0);
     ft->addWidget(MSKDATATRCX, 3, 1);
-    ft->setColumnStretch(4, 1);
+    ft->setColumnStretch(3, 1);
 
     auto *fg = new QGridLayout(FRAGERENTE);
     fg->addWidget(kit::legenda(FRAGERENTE, QStringLiteral("OPERAÇÃO")), 0, 0);
@@ -285,15 +283,29 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     fco->addWidget(kit::legenda(FRACONFERENCIA, QStringLiteral("SALDO ANTERIOR")), 0, 1);
     fco->addWidget(kit::legenda(FRACONFERENCIA, QStringLiteral("SALDO ATUAL")), 0, 2);
     fco->addWidget(kit::legenda(FRACONFERENCIA, QStringLiteral("SALDO ACERTO")), 0, 3);
-    const std::pair<const char16_t *, QLineEdit *> contados[] = {
-        {u"DINHEIRO", TXTDINHEIRO}, {u"CHEQUE", TXTCHEQUE}, {u"CARTAO ", TXTCARTAO}, {u"VALES", TXTVALE}};
+    // Per kind of money: the previous balance, the counted amount and the settled
+    // balance; the check's figures are laid out only, nothing fills them.
+    struct Contado {
+        const char16_t *legenda;
+        const char *anterior;
+        QLineEdit *caixa;
+        const char *acerto;
+    };
+    const Contado contados[] = {{u"DINHEIRO", "LBLDHANTERIOR", TXTDINHEIRO, "LBLDHACERTO"},
+                                {u"CHEQUE", "LBLCHANTERIOR", TXTCHEQUE, "LBLCHACERTO"},
+                                {u"CARTAO ", "LBLCARTAOANTERIOR", TXTCARTAO, "LBLCARTAOACERTO"},
+                                {u"VALES", "LBLVALEANTERIOR", TXTVALE, "LBLVALEACERTO"}};
     int linha = 1;
-    for (const auto &[legenda, caixa] : contados) {
-        fco->addWidget(kit::legenda(FRACONFERENCIA, s(legenda)), linha, 0);
-        fco->addWidget(caixa, linha++, 2);
-        caixa->setMaxLength(ui::filtros::LARGURA_VALOR);
-        ui::instalarFiltroValor(caixa);
+    for (const Contado &c : contados) {
+        fco->addWidget(kit::legenda(FRACONFERENCIA, s(c.legenda)), linha, 0);
+        fco->addWidget(kit::legenda(FRACONFERENCIA, QString(), c.anterior, kSaldo), linha, 1);
+        fco->addWidget(c.caixa, linha, 2);
+        fco->addWidget(kit::legenda(FRACONFERENCIA, QString(), c.acerto, kSaldo), linha++, 3);
+        c.caixa->setMaxLength(ui::filtros::LARGURA_VALOR);
+        ui::instalarFiltroValor(c.caixa);
     }
+    fco->addWidget(kit::legenda(FRACONFERENCIA, QString(), "LBLSALDOANTERIOR", kSaldo), linha, 1);
+    fco->addWidget(kit::legenda(FRACONFERENCIA, QString(), "LBLDIFERENCA", kSaldo), linha, 3);
     fco->setColumnStretch(4, 1);
 
     auto *fdc = new QVBoxLayout(FRADADOSCOFRE);

@@ -732,6 +732,41 @@ private Q_SLOTS:
                  u"BUSCA NO BACKUP,Tenha Certeza Que O Nr Digitado Esta Correto!!!!!!"_s);
     }
 
+    // The instalment's party is named from the register of the posting's party type
+    // on either side: a receivable booked to a supplier shows the supplier, a type
+    // no register serves shows "0".
+    void parteDaParcelaPorTipo_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("crs");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("duplicata de fornecedor") << true << 4 << 200 << u"FORNECEDOR TESTE"_s;
+        QTest::newRow("duplicata de cliente") << true << 1 << 100 << u"CLIENTE TESTE"_s;
+        QTest::newRow("fatura de cliente") << false << 1 << 100 << u"CLIENTE TESTE"_s;
+        QTest::newRow("fatura de fornecedor") << false << 4 << 200 << u"FORNECEDOR TESTE"_s;
+        QTest::newRow("fatura de tipo sem cadastro") << false << 99 << 200 << u"0"_s;
+    }
+    void parteDaParcelaPorTipo()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(int, tipo);
+        QFETCH(int, crs);
+        QFETCH(QString, nome);
+        const Conclusao c = concluir(pagar ? despesa("300,00") : receita("80,00"), sessao_);
+        QVERIFY(c.gravada);
+        rodar(QStringLiteral("UPDATE %1 SET IDtRS = %2, cRS = %3 WHERE %4 = %5;")
+                  .arg(pagar ? u"FIN_DESPESA"_s : u"FIN_RECEITA"_s)
+                  .arg(tipo)
+                  .arg(crs)
+                  .arg(pagar ? u"NR_DESPESA"_s : u"NR_RECEITA"_s)
+                  .arg(c.numero));
+        const std::optional<duplifat::ParcelaDetalhe> p = duplifat::parcelaDetalhe(
+            pagar ? duplifat::Lado::Pagar : duplifat::Lado::Receber, c.titulos.at(0).numero, sessao_.CMS);
+        QVERIFY(p);
+        QCOMPARE(p->SACADOR, nome);
+    }
+
     // A row whose posting went away after the search: the fields are cleared and the user told.
     void linhaQueSumiu()
     {

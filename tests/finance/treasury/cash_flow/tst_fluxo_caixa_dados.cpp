@@ -182,6 +182,7 @@ private Q_SLOTS:
         QTest::newRow("with the collections desk, any due date")
             << true << int(ListaReceita::Cobranca)
             << QStringList{"01/04/2024|90,00|CLIENTE D'ÁVILA", "01/05/2024|80,00|CLIENTE PROTESTADO"} << "170,00";
+        // A live pre-invoice no revenue took yet, at its revenue value.
         QTest::newRow("not yet invoiced") << true << int(ListaReceita::AFaturar)
                                           << QStringList{"02/06/2024|55,00|CLIENTE PREVIO"} << "55,00";
         QTest::newRow("due today: none") << false << int(ListaDespesa::Vencendo) << QStringList{} << "0,00";

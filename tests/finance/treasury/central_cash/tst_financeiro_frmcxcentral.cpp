@@ -455,6 +455,71 @@ private Q_SLOTS:
         QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 2), QStringList({"", ""}));
     }
 
+    // Each frame with its own caption and the captions of its boxes, and no other.
+    void legendasDosQuadros_data()
+    {
+        QTest::addColumn<QString>("quadro");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QStringList>("legendas");
+        QTest::newRow("opcao") << "FRAOPCAO" << "SELECIONE A OPÇAO" << QStringList{};
+        QTest::newRow("cofre") << "FRACOFRE" << "" << QStringList{"COFRE"};
+        QTest::newRow("saldo") << "FRASALDO" << "SALDO ATUAL DO CAIXA"
+                               << QStringList{"SALDO ATUAL", "DINHEIRO", "CHEQUE", "CARTAO", "VALES"};
+        QTest::newRow("tipo e opcao") << "FRAOPCAO1" << "" << QStringList{};
+        QTest::newRow("saque") << "FRASAQUE" << "INFORME O VALOR DO SAQUE"
+                               << QStringList{"VALOR SAQUE", "C.CORRENTE", "DATA SAQUE"};
+        QTest::newRow("cheque do saque") << "FRACHEQUE" << "INFORME O NR CHEQUE" << QStringList{"NUMERO CHEQUE"};
+        QTest::newRow("transferencia")
+            << "FRATRANSFCAIXA" << "INFORME O VALOR PARA TRANSFERENCIA"
+            << QStringList{"OPERAÇÃO", "CONTA INTERNA", "VALOR TRANSFERENCIA", "DATA TRANSFERENCIA"};
+        QTest::newRow("gerente") << "FRAGERENTE" << "INFORME O VALOR DA RETIRADA"
+                                 << QStringList{"OPERAÇÃO", "INFORMAÇOES SOBRE O SAQUE", "VALOR SAQUE", "DATA DO SAQUE"};
+        QTest::newRow("deposito") << "FRADADOS" << "INFORME O VALOR DE DEPOSITO"
+                                  << QStringList{"VALOR DEPOSITO", "C.CORRENTE", "DATA DEPOSITO"};
+        QTest::newRow("conferencia")
+            << "FRACONFERENCIA" << "DADOS DO CAIXA"
+            << QStringList{"SALDO ANTERIOR", "SALDO ATUAL", "SALDO ACERTO", "DINHEIRO", "CHEQUE", "CARTAO ", "VALES"};
+        QTest::newRow("dados do cofre") << "FRADADOSCOFRE" << "DADOS DO COFRE" << QStringList{};
+    }
+    void legendasDosQuadros()
+    {
+        QFETCH(QString, quadro);
+        QFETCH(QString, titulo);
+        QFETCH(QStringList, legendas);
+        auto t = abrir();
+        auto *q = t->findChild<QGroupBox *>(quadro);
+        QVERIFY(q);
+        QCOMPARE(q->title(), titulo);
+        QStringList vistas;
+        // Captions are the frame's unnamed labels; the named ones hold values.
+        for (const QLabel *l : q->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (l->objectName().isEmpty())
+                vistas << l->text();
+        vistas.sort();
+        legendas.sort();
+        QCOMPARE(vistas, legendas);
+    }
+
+    // The cash check of the maintenance view: counted amounts beside the previous and
+    // settled balances and the difference, laid out empty (nothing fills them).
+    void conferenciaDoCaixa()
+    {
+        auto t = abrirEm(QStringLiteral("MANUTENÇÃO"));
+        escolher(t->CMBTIPO, QStringLiteral("CONFERENCIA CAIXA"));
+        QVERIFY(t->FRACONFERENCIA->isVisibleTo(t.get()));
+        for (const char *nome : {"LBLDHANTERIOR", "LBLCHANTERIOR", "LBLCARTAOANTERIOR", "LBLVALEANTERIOR",
+                                 "LBLSALDOANTERIOR", "LBLDHACERTO", "LBLCHACERTO", "LBLCARTAOACERTO",
+                                 "LBLVALEACERTO", "LBLDIFERENCA"}) {
+            auto *l = t->FRACONFERENCIA->findChild<QLabel *>(QString::fromLatin1(nome));
+            QVERIFY2(l, nome);
+            QVERIFY2(l->isVisibleTo(t.get()), nome);
+            QVERIFY2(l->text().isEmpty(), nome);
+        }
+        for (QLineEdit *caixa : {t->TXTDINHEIRO, t->TXTCHEQUE, t->TXTCARTAO, t->TXTVALE})
+            QVERIFY(caixa->isVisibleTo(t.get()));
+        retratar(*t, QStringLiteral("cxcentral_conferencia"));
+    }
+
     // Opened over any window, at the screen's top left corner.
     void abridor()
     {
