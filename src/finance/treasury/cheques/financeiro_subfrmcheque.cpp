@@ -41,9 +41,6 @@ namespace kit = ui::kit;
 
 namespace {
 
-// Set by the first validation that finds a consultation ticked; the program's life.
-bool gConsultaCredito = false;
-
 const QString kReceber = QStringLiteral("RECEBER");
 const QString kPagamento = QStringLiteral("PAGTO");
 const QString kTituloMensagem = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
@@ -616,16 +613,13 @@ std::optional<ui::Inconsistencia> FINANCEIRO_SUBFRMCHEQUE::consistirRecebimento(
         return falha(QStringLiteral("FAVOR INFORMAR O NR. O CODIGO DO BANCO !"), CMBBANCO);
     if (TXTCOMP->text().isEmpty())
         return falha(QStringLiteral("FAVOR INFORMAR A PRACA DE COMPENSAÇÃO !"), TXTCOMP);
-    // A consultation ticked here asks for the birth date; once one was asked on any
-    // cheque, the holder's full data is required from then on.
+    // The consultations asked for on this cheque decide how much is required.
     const bool consulta = CHKSERASA->isChecked() || CHKAC->isChecked();
-    if (consulta)
-        gConsultaCredito = true;
     if (consulta && MSKNASCIMENTO->vazia())
         return falha(QStringLiteral("FAVOR INFORMAR A DATA DE NASCIMENTO !"), MSKNASCIMENTO);
     if (TXTCONTA->text().trimmed().isEmpty())
         return falha(QStringLiteral("FAVOR INFORMAR A CONTA DO CHEQUE !"), TXTCONTA);
-    if (gConsultaCredito) {
+    if (consulta) {
         if (OPTF->isChecked() && MSKCPF->vazia())
             return falha(QStringLiteral("FAVOR INFORMAR O CPF DO TITULAR DO CHEQUE !"), MSKCPF);
         if (OPTF->isChecked() && TXTRG->text().trimmed().isEmpty())
@@ -769,16 +763,6 @@ std::optional<ChequeCapturado> capturarCheque(const db::Sessao &sessao, const Pe
     if (!tela->isVisible())
         delete tela.data();
     return r;
-}
-
-bool consultaDeCreditoPedida()
-{
-    return gConsultaCredito;
-}
-
-void esquecerConsultaDeCredito()
-{
-    gConsultaCredito = false;
 }
 
 } // namespace arv::tesouraria

@@ -144,11 +144,4 @@ private:
 std::optional<ChequeCapturado> capturarCheque(const db::Sessao &sessao, const PedidoCheque &pedido,
                                               QWidget *pai = nullptr);
 
-// A credit consultation, once asked on any received cheque, stays asked until the
-// program ends: from then on every received cheque needs its holder's documents,
-// agency, holder, series, amount, area code and due date, ticked boxes or not.
-bool consultaDeCreditoPedida();
-// Back to the program's start, when none was asked (a test's fresh start).
-void esquecerConsultaDeCredito();
-
 } // namespace arv::tesouraria

@@ -82,8 +82,6 @@ std::unique_ptr<FINANCEIRO_SUBFRMCHEQUE> abrir(const PedidoCheque &p)
 }
 
 // The fields a plain received cheque needs.
-const QString kSerie = QStringLiteral("FAVOR INFORMAR A SERIE DO CHEQUE !");
-
 void preencherCheque(FINANCEIRO_SUBFRMCHEQUE &t, const QString &numero = QStringLiteral("850001"))
 {
     t.TXTNRCHEQUE->setText(numero);
@@ -139,7 +137,6 @@ private Q_SLOTS:
                                           {QStringLiteral("FIN_OPFI_CHQ_CTA_CADASTRO"),
                                            QStringLiteral("FIN_CHQ_CADCHEQUE"), QStringLiteral("XML_COBRANCA_DETALHE")});
         servicos().limpar();
-        esquecerConsultaDeCredito();
     }
 
     void receberMostraOPedido()
@@ -370,19 +367,9 @@ private Q_SLOTS:
         QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("0"));
     }
 
-    void consultaFicaPedidaAteOFimDoPrograma()
+    void consultaValeSoParaEstaValidacao()
     {
-        // Without any consultation asked since the start, the account is the last check.
-        {
-            auto t = abrir(pedidoCliente());
-            preencherCheque(*t);
-            t->BtConfirmar->click();
-            QVERIFY(servicos().mensagens.vistas().empty());
-            QVERIFY(t->resultado());
-        }
-        init();
-        // A consultation ticked once, even on a validation that fails, stays asked:
-        // unticked again, and on the next cheque too, the holder's data is required.
+        // A consultation ticked once and unticked again asks for nothing more.
         auto t = abrir(pedidoCliente());
         preencherCheque(*t);
         t->CHKSERASA->click();
@@ -392,16 +379,8 @@ private Q_SLOTS:
         QVERIFY(!t->FRADATANASC->isVisible());
         servicos().mensagens.limpar();
         t->BtConfirmar->click();
-        QCOMPARE(servicos().mensagens.ultimoTexto(), kSerie);
-        QVERIFY(!t->resultado());
-        t.reset();
-        QVERIFY(consultaDeCreditoPedida());
-        auto outro = abrir(pedidoCliente());
-        preencherCheque(*outro);
-        servicos().mensagens.limpar();
-        outro->BtConfirmar->click();
-        QCOMPARE(servicos().mensagens.ultimoTexto(), kSerie);
-        QVERIFY(!outro->resultado());
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QVERIFY(t->resultado());
     }
 
     void terceirosPedeGerente_data()
