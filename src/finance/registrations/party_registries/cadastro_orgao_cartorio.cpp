@@ -164,8 +164,6 @@ CadastroOrgaoCartorio::CadastroOrgaoCartorio(const partes::DescritorCadastro &de
                [this] { CMBINDICADORIE_Click(); });
 
     PESQUISA->definirRegistro(pesquisa);
-    // The name typed to search takes any length here.
-    TXTPESQUISA->setMaxLength(32767);
     // "LIMPAR PESQUISA" stands on a light green ground on these two screens.
     if (QLabel *limpar = FRAGRID->LBLLIMPARPESQUISA)
         limpar->setStyleSheet(limpar->styleSheet() + QStringLiteral(" QLabel { background-color: #c0ffc0; }"));

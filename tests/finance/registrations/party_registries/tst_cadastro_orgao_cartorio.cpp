@@ -217,10 +217,6 @@ private Q_SLOTS:
         QLabel *limpar = t->FRAGRID->LBLLIMPARPESQUISA;
         QVERIFY(limpar);
         QCOMPARE(limpar->grab().toImage().pixelColor(1, 1), QColor(0xc0, 0xff, 0xc0));
-        // The name box takes a text longer than any name.
-        QTest::keyClicks(t->TXTPESQUISA, QString(120, u'A'));
-        QCOMPARE(t->TXTPESQUISA->text().size(), 120);
-        t->TXTPESQUISA->clear();
 
         escolher(t->CMBSEL, k.incluir);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
