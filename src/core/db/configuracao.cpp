@@ -34,18 +34,34 @@ Campo configuracao(const QString &tabela, const QString &coluna, std::optional<q
     return r.primeira().campo(0);
 }
 
+// A value read as a whole number; NULL is 0. A value that is no number, or none a
+// 32-bit whole number holds, is a failure of the caller's step, not a code 0.
+qint32 inteiroDoValor(const Campo &valor, const QString &oQue, texto::Arredondamento arredondamento)
+{
+    if (!valor)
+        return 0;
+    const auto escrito = texto::detalhe::lerFormaBanco(*valor);
+    const auto v = escrito ? texto::detalhe::escalar(*escrito, 0, arredondamento) : std::nullopt;
+    if (!v || *v > std::numeric_limits<qint32>::max() || *v < std::numeric_limits<qint32>::min())
+        throw ErroBanco(oQue + QStringLiteral(" não é um número: ") + *valor);
+    return static_cast<qint32>(*v);
+}
+
 // A setting read as a whole number, a fraction rounded half to even (2.5 is 2,
 // 3.5 is 4, 0.38 is 0) as the suite's whole-number conversion does; callers that
 // need the fraction read the setting as a rate.
 qint32 inteiroArredondadoAoPar(const Campo &valor, const QString &coluna)
 {
-    if (!valor)
-        return 0;
-    const auto escrito = texto::detalhe::lerFormaBanco(*valor);
-    const auto v = escrito ? texto::detalhe::escalar(*escrito, 0, texto::Arredondamento::MetadeParaPar) : std::nullopt;
-    if (!v || *v > std::numeric_limits<qint32>::max() || *v < std::numeric_limits<qint32>::min())
-        throw ErroBanco(QStringLiteral("configuração ") + coluna + QStringLiteral(" não é um número: ") + *valor);
-    return static_cast<qint32>(*v);
+    return inteiroDoValor(valor, QStringLiteral("configuração ") + coluna, texto::Arredondamento::MetadeParaPar);
+}
+
+// The first row's value of a look-up as a code, a fraction rounded to the nearest
+// whole number (half away from zero); 0 without a row.
+qint32 codigoDaPrimeira(const Resultado &r, const QString &coluna)
+{
+    return r.vazio() ? 0
+                     : inteiroDoValor(r.primeira().campo(0), QStringLiteral("valor de ") + coluna,
+                                      texto::Arredondamento::MetadeParaCima);
 }
 
 texto::Taxa taxa(const Campo &valor, const QString &coluna)
@@ -67,7 +83,7 @@ qint32 OBTER_CODIGO(const QString &valor, const QString &tabela, const QString &
                               selecionar(colunaResultado, tabela) + QStringLiteral(" WHERE ")
                                   + exigirIdentificador(colunaBusca) + QStringLiteral(" = ? LIMIT 1"),
                               {valor});
-    return r.vazio() ? 0 : inteiroArredondado(r.primeira().campo(0));
+    return codigoDaPrimeira(r, colunaResultado);
 }
 
 QString OBTER_CAMPO(const QString &chave, const QString &tabela, const QString &colunaChave,
@@ -156,7 +172,7 @@ qint32 OBTER_AEF_STATUS(qint32 sps)
 {
     const Resultado r =
         lerEm(kArventis, QStringLiteral("SELECT nAEF FROM fiscal_arqsf_aef WHERE SIT_REG = 'E' AND SPS = ? LIMIT 1"), {sps});
-    return r.vazio() ? 0 : inteiroArredondado(r.primeira().campo(0));
+    return codigoDaPrimeira(r, QStringLiteral("nAEF"));
 }
 
 qint32 OBTER_AEF_AAMM(qint32 nAEF)
@@ -164,7 +180,7 @@ qint32 OBTER_AEF_AAMM(qint32 nAEF)
     const Resultado r =
         lerEm(kArventis, QStringLiteral("SELECT AAMM FROM fiscal_arqsf_aef WHERE SIT_REG = 'E' AND nAEF = ? LIMIT 1"),
               {nAEF});
-    return r.vazio() ? 0 : inteiroArredondado(r.primeira().campo(0));
+    return codigoDaPrimeira(r, QStringLiteral("AAMM"));
 }
 
 } // namespace arv::db

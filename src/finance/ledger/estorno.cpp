@@ -2,12 +2,15 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/passo_atual.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/records/guardas.h"
 #include "finance/ledger/antigo.h"
 #include "finance/ledger/recusa.h"
 #include "finance/ledger/valores.h"
+
+#include <optional>
 
 namespace arv::lancamentos {
 
@@ -117,9 +120,15 @@ void conferirPasso(db::Conexao &c, const Justificativa &j, qint32 numero)
         throw Recusa{v.aviso.value_or(db::Aviso{})};
 }
 
-// The invoice with everything its collection left; its revenue is returned.
-qint32 estornarUmaFatura(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno> &detalhes, bool exigirVinculo)
+// The invoice with everything its collection left; its revenue is returned. With
+// `cobranca`, a failure in the collection half (the credit link, the kind of money
+// and the cash rows it chose) is told under that half's own step.
+qint32 estornarUmaFatura(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno> &detalhes, bool exigirVinculo,
+                         db::PassoAtual *cobranca = nullptr)
 {
+    db::PassoAtual semPasso;
+    std::optional<db::NoPasso> noCobranca;
+    noCobranca.emplace(cobranca ? *cobranca : semPasso, "F-0433-00026", "ESTORNAR_COBRANCA");
     const db::Resultado vinculo = c.consultar(
         QStringLiteral("SELECT NR_RECEITA FROM FIN_RECEITA_RELCREDITO WHERE NR_FATURA = ? FOR UPDATE"), {nrFatura});
     if (vinculo.vazio() && exigirVinculo)
@@ -143,6 +152,7 @@ qint32 estornarUmaFatura(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEst
                 excluir(c, QStringLiteral("FIN_CTACCREDITO"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
         }
     }
+    noCobranca.reset();
     estornarBaixas(c, nrFatura, detalhes);
     excluir(c, QStringLiteral("FIN_RECEITA_FATURA"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
     excluir(c, QStringLiteral("FIN_RECEITA_RELCREDITO"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
@@ -183,19 +193,23 @@ void GRAVAR_SIS_REG_ESTORNO_DETALHE(db::Conexao &c, qint32 nrRegest, const std::
 
 Estorno ESTORNAR_FATURA(qint32 nrFatura, const Justificativa &j, const db::Sessao &s)
 {
-    return detalhe::comRecusa<Estorno>([&](db::Conexao &c) {
-        conferirPasso(c, j, nrFatura);
-        Estorno e;
-        std::vector<DetalheEstorno> detalhes;
-        e.NR_RECEITA = estornarUmaFatura(c, nrFatura, detalhes, true);
-        if (c.executar(QStringLiteral("UPDATE FIN_RECEITA SET SIT_TITULO = 'E', SIT_REG = 'E' WHERE NR_RECEITA = ?"),
-                       {e.NR_RECEITA})
-            > 0)
-            detalhes.push_back({QStringLiteral("FIN_RECEITA"), QStringLiteral("SIT_TITULO"),
-                                QStringLiteral("ALTERADO SIT_TITULO PARA E")});
-        e.NR_REGEST = GRAVAR_REG_ESTORNO(c, j, QStringLiteral("NR FATURA"), nrFatura, detalhes, s);
-        e.feito = true;
-        return e;
+    db::PassoAtual passo;
+    return db::comPassos(0, passo, [&] {
+        return detalhe::comRecusa<Estorno>([&](db::Conexao &c) {
+            passo = {};
+            conferirPasso(c, j, nrFatura);
+            Estorno e;
+            std::vector<DetalheEstorno> detalhes;
+            e.NR_RECEITA = estornarUmaFatura(c, nrFatura, detalhes, true, &passo);
+            if (c.executar(QStringLiteral("UPDATE FIN_RECEITA SET SIT_TITULO = 'E', SIT_REG = 'E' WHERE NR_RECEITA = ?"),
+                           {e.NR_RECEITA})
+                > 0)
+                detalhes.push_back({QStringLiteral("FIN_RECEITA"), QStringLiteral("SIT_TITULO"),
+                                    QStringLiteral("ALTERADO SIT_TITULO PARA E")});
+            e.NR_REGEST = GRAVAR_REG_ESTORNO(c, j, QStringLiteral("NR FATURA"), nrFatura, detalhes, s);
+            e.feito = true;
+            return e;
+        });
     });
 }
 

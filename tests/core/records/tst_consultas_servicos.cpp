@@ -316,6 +316,10 @@ private Q_SLOTS:
         QCOMPARE(OBTER_CODIGO(QStringLiteral("EM COBRANCA"), QStringLiteral("ztr_status"), QStringLiteral("STATUS"),
                               QStringLiteral("OUT_PSE")),
                  4040);
+        // A code column whose value is no number fails the caller's step rather than
+        // answering the code 0 of a missing row.
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, OBTER_CODIGO(QStringLiteral("732"), QStringLiteral("ztr_status"),
+                                                         QStringLiteral("SPS"), QStringLiteral("STATUS")));
         QCOMPARE(OBTER_CAMPO(QStringLiteral("732"), QStringLiteral("ztr_status"), QStringLiteral("SPS"),
                              QStringLiteral("STATUS")),
                  QStringLiteral("EM COBRANCA"));

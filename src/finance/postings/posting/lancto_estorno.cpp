@@ -6,6 +6,7 @@
 #include "core/db/configuracao.h"
 #include "core/db/leitura.h"
 #include "core/ui/avisos.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
 #include "finance/ledger/estorno.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace arv::lancamentos {
 
@@ -87,10 +90,21 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTESTORNAR_Click()
     const qint32 numero =
         static_cast<qint32>(db::chaveNumerica(fatura ? LBLNR_FATURA : TXTNR_DESPREC->text()).value_or(0));
     Estorno e;
-    if (fatura)
-        guardar(QStringLiteral("F-0433-00025"), QStringLiteral("ESTORNAR_FATURA"),
-                [&] { e = ESTORNAR_FATURA(numero, j, sessao()); });
-    else
+    if (fatura) {
+        std::optional<db::FalhaDoPasso> falhaDaCobranca;
+        guardar(QStringLiteral("F-0433-00025"), QStringLiteral("ESTORNAR_FATURA"), [&] {
+            try {
+                e = ESTORNAR_FATURA(numero, j, sessao());
+            } catch (const db::FalhaDoPasso &f) {
+                falhaDaCobranca = f;
+            }
+        });
+        // The collection half of the reversal has a trap of its own.
+        if (falhaDaCobranca) {
+            ui::registrarFalhaDoPasso(*this, *falhaDaCobranca);
+            return;
+        }
+    } else
         guardar(QStringLiteral("F-0433-00027"), QStringLiteral("ESTORNAR_RECEITA"),
                 [&] { e = ESTORNAR_RECEITA(numero, j, sessao()); });
     if (!e.feito) {

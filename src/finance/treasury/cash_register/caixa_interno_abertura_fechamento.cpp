@@ -63,7 +63,14 @@ void FINANCEIRO_FRMCAIXA_INTERNO::abrir()
     pedido.NR_CXA = caixaEscolhido->NR_CXA;
     pedido.abertura = PorEspecie(lerValor(TXTABERTURADH->text()), lerValor(TXTABERTURACH->text()),
                                  lerValor(TXTABERTURACC->text()), lerValor(TXTABERTURAVALE->text()));
-    const db::ComAviso<qint32> r = abrirCaixa(pedido, sessao());
+    db::ComAviso<qint32> r;
+    try {
+        r = abrirCaixa(pedido, sessao());
+    } catch (const db::FalhaDoPasso &f) {
+        // Each writer of the opening has a trap of its own.
+        ui::registrarFalhaDoPasso(*this, f);
+        return;
+    }
     if (r.aviso) {
         ui::mostrarAviso(r.aviso, this);
         // The register may have been taken meanwhile: the list is read again.
@@ -73,7 +80,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::abrir()
         return;
     }
     LBLNR_OPCX->setText(QString::number(r.valor));
-    zerarComandas(r.valor);
+    zerarComandasDaSessao(r.valor);
     reiniciarEm(ui::modo::INICIAR);
 }
 
@@ -233,8 +240,14 @@ void FINANCEIRO_FRMCAIXA_INTERNO::fechar()
         mostrarSessaoOuReiniciar();
         return;
     }
-    zerarComandas(pedido.NR_OPCX);
+    zerarComandasDaSessao(pedido.NR_OPCX);
     reiniciarEm(ui::modo::INICIAR);
+}
+
+void FINANCEIRO_FRMCAIXA_INTERNO::zerarComandasDaSessao(qint32 NR_OPCX)
+{
+    guardar(QStringLiteral("F-0045-00065"), QStringLiteral("GRAVAR_VENDA_COMANDA"),
+            [NR_OPCX] { zerarComandas(NR_OPCX); });
 }
 
 void FINANCEIRO_FRMCAIXA_INTERNO::mostrarSessaoOuReiniciar()

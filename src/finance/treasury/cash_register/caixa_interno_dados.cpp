@@ -26,6 +26,18 @@ namespace v = lancamentos::valores;
 
 namespace {
 
+// The cash register screen, whose tags the session writers' failures carry.
+constexpr qint32 kFormularioCaixa = 45;
+
+// The writers of a session's own records: its operation header, its amounts row and
+// the status of the register it holds.
+const QString kEscritorOperacao = QStringLiteral("F-0045-00064");
+const QString kNomeOperacao = QStringLiteral("GRAVAR_FIN_CONTA_OPCX");
+const QString kEscritorValores = QStringLiteral("F-0045-00059");
+const QString kNomeValores = QStringLiteral("GRAVAR_FIN_CONTA_OPCX_CAIXA");
+const QString kEscritorCaixaFisico = QStringLiteral("F-0045-00016");
+const QString kNomeCaixaFisico = QStringLiteral("GRAVAR_FIN_CONTA_CTACXA_ARQUIVO");
+
 // Party type of a company: the difference of a close is the company's own.
 constexpr qint32 kTipoParteEmpresa = 10;
 // Steps of the cash register that its rows record.
@@ -446,7 +458,10 @@ SaldoSessao somarSessao(const PorEspecie &abertura, const std::vector<MovimentoS
 
 db::ComAviso<qint32> abrirCaixa(const PedidoAbertura &p, const db::Sessao &s)
 {
-    return comRecusa([&](db::Conexao &c) -> qint32 {
+    // Each writer of the session's records fails under its own tag and name.
+    db::PassoDaGravacao passo(kFormularioCaixa);
+    return passo.salvar([&] { return comRecusa([&](db::Conexao &c) -> qint32 {
+        passo.recomecar();
         // The account locked first: two openings of one account run one after the other.
         const db::Resultado conta = c.consultar(QStringLiteral("SELECT cCTA, NOME_CONTA FROM FIN_CONTA WHERE cCTA = ? "
                                                                "AND SIT_REG = 'E' FOR UPDATE"),
@@ -456,9 +471,11 @@ db::ComAviso<qint32> abrirCaixa(const PedidoAbertura &p, const db::Sessao &s)
 
         // One workstation takes the register: only a free one changes. The row lock
         // makes a second opening of it wait, then find it taken.
-        const qint64 tomado = c.executar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 780 WHERE IDcaixa = ? "
-                                                        "AND SPS = 781 AND SIT_REG = 'E'"),
-                                         {p.IDcaixa});
+        const qint64 tomado = passo.em(kEscritorCaixaFisico, kNomeCaixaFisico, [&] {
+            return c.executar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 780 WHERE IDcaixa = ? "
+                                             "AND SPS = 781 AND SIT_REG = 'E'"),
+                              {p.IDcaixa});
+        });
         if (tomado != 1) {
             const db::Resultado quem = c.consultar(
                 QStringLiteral("SELECT U.NOME, A.NR_OPCX FROM FIN_CONTA_OPCX_CAIXA A1 "
@@ -488,18 +505,22 @@ db::ComAviso<qint32> abrirCaixa(const PedidoAbertura &p, const db::Sessao &s)
                                    .arg(q.inteiro(u"NR_OPCX")))};
         }
 
-        const qint32 NR_OPCX = lancamentos::GRAVAR_FIN_CONTA_OPCX(c, p.cCTA, s, kTipoOperacaoSessao,
-                                                                  statusCaixa::SessaoAberta);
+        const qint32 NR_OPCX = passo.em(kEscritorOperacao, kNomeOperacao, [&] {
+            return lancamentos::GRAVAR_FIN_CONTA_OPCX(c, p.cCTA, s, kTipoOperacaoSessao, statusCaixa::SessaoAberta);
+        });
         const QDateTime agora = db::agora();
-        c.executar(QStringLiteral("INSERT INTO FIN_CONTA_OPCX_CAIXA (NR_OPCX, IDcaixa, NR_CXA, DT_INI, HR_INI, ABERTURA, "
-                                  "ABERTURADH, ABERTURACH, ABERTURACC, ABERTURAVALE, SIT_REG) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                   {NR_OPCX, p.IDcaixa, db::textoOuNulo(p.NR_CXA), agora.date().toString(QStringLiteral("yyyy-MM-dd")),
-                    agora.time().toString(QStringLiteral("HH:mm:ss")), v::dinheiro(p.abertura.total()),
-                    v::dinheiro(p.abertura[Especie::Dinheiro]), v::dinheiro(p.abertura[Especie::Cheque]),
-                    v::dinheiro(p.abertura[Especie::Cartao]), v::dinheiro(p.abertura[Especie::Vale])});
+        passo.em(kEscritorValores, kNomeValores, [&] {
+            c.executar(
+                QStringLiteral("INSERT INTO FIN_CONTA_OPCX_CAIXA (NR_OPCX, IDcaixa, NR_CXA, DT_INI, HR_INI, ABERTURA, "
+                               "ABERTURADH, ABERTURACH, ABERTURACC, ABERTURAVALE, SIT_REG) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                {NR_OPCX, p.IDcaixa, db::textoOuNulo(p.NR_CXA), agora.date().toString(QStringLiteral("yyyy-MM-dd")),
+                 agora.time().toString(QStringLiteral("HH:mm:ss")), v::dinheiro(p.abertura.total()),
+                 v::dinheiro(p.abertura[Especie::Dinheiro]), v::dinheiro(p.abertura[Especie::Cheque]),
+                 v::dinheiro(p.abertura[Especie::Cartao]), v::dinheiro(p.abertura[Especie::Vale])});
+        });
         return NR_OPCX;
-    });
+    }); });
 }
 
 // ---- close ----
@@ -538,9 +559,7 @@ void gravarFaltaComoAntiga(db::Conexao &c, qint32 NR_DESPESA, const PedidoFecham
 
 namespace {
 
-// The cash register screen, and the tags and names under which the close's
-// writers record a failure.
-constexpr qint32 kFormularioCaixa = 45;
+// The tags and names under which the close's writers record a failure.
 
 std::map<lancamentos::Escritor, lancamentos::NomeDoEscritor> nomesDoFechamento()
 {
@@ -632,18 +651,26 @@ Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
                     }
                 }
 
-                c.executar(QStringLiteral("UPDATE fin_conta_opcx SET SPS = 779 WHERE NR_OPCX = ?"), {p.NR_OPCX});
+                passo.em(kEscritorOperacao, kNomeOperacao, [&] {
+                    c.executar(QStringLiteral("UPDATE fin_conta_opcx SET SPS = 779 WHERE NR_OPCX = ?"), {p.NR_OPCX});
+                });
                 const QDateTime agora = db::agora();
-                c.executar(QStringLiteral("UPDATE FIN_CONTA_OPCX_CAIXA SET FCHTO = ?, FCHTODH = ?, FCHTOCH = ?, FCHTOCC = ?, "
-                                          "FCHTOVALE = ?, DT_FIM = ?, HR_FIM = ? WHERE NR_OPCX = ? AND SIT_REG = 'E'"),
-                           {v::dinheiro(saldo.esperado().total()), v::dinheiro(p.contado[Especie::Dinheiro]),
-                            v::dinheiro(p.contado[Especie::Cheque]), v::dinheiro(p.contado[Especie::Cartao]),
-                            v::dinheiro(p.contado[Especie::Vale]), agora.date().toString(QStringLiteral("yyyy-MM-dd")),
-                            agora.time().toString(QStringLiteral("HH:mm:ss")), p.NR_OPCX});
+                passo.em(kEscritorValores, kNomeValores, [&] {
+                    c.executar(QStringLiteral("UPDATE FIN_CONTA_OPCX_CAIXA SET FCHTO = ?, FCHTODH = ?, FCHTOCH = ?, "
+                                              "FCHTOCC = ?, FCHTOVALE = ?, DT_FIM = ?, HR_FIM = ? "
+                                              "WHERE NR_OPCX = ? AND SIT_REG = 'E'"),
+                               {v::dinheiro(saldo.esperado().total()), v::dinheiro(p.contado[Especie::Dinheiro]),
+                                v::dinheiro(p.contado[Especie::Cheque]), v::dinheiro(p.contado[Especie::Cartao]),
+                                v::dinheiro(p.contado[Especie::Vale]),
+                                agora.date().toString(QStringLiteral("yyyy-MM-dd")),
+                                agora.time().toString(QStringLiteral("HH:mm:ss")), p.NR_OPCX});
+                });
                 if (IDcaixa)
-                    c.executar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 781 WHERE IDcaixa = ? AND SPS = 780 "
-                                              "AND SIT_REG = 'E'"),
-                               {*IDcaixa});
+                    passo.em(kEscritorCaixaFisico, kNomeCaixaFisico, [&] {
+                        c.executar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 781 WHERE IDcaixa = ? "
+                                                  "AND SPS = 780 AND SIT_REG = 'E'"),
+                                   {*IDcaixa});
+                    });
                 f.gravado = true;
             });
         });

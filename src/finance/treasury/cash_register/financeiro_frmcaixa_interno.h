@@ -232,6 +232,8 @@ private:
     void abrir();
     void fechar();
     void mostrarSessaoOuReiniciar();
+    // The sales tickets start again, under their writer's own tag.
+    void zerarComandasDaSessao(qint32 NR_OPCX);
 
     std::vector<LinhaCaixaAntigo> linhasSaldo_; // the rows GRIDSALDO lists
     PorEspecie disponivel_;                     // what they hold by kind

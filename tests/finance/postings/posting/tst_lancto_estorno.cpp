@@ -3,6 +3,7 @@
 // justification, and leave the rows, the balances and the reversal register as they
 // must; every refusal writes nothing.
 #include "lancto_fixture.h"
+#include "registro_teste.h"
 
 #include "../../ledger/fixture_lancamentos.h"
 
@@ -212,6 +213,42 @@ private Q_SLOTS:
                                 "Esta Correto "));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
         QVERIFY(!Servicos::atual().encerramento.encerrada());
+    }
+
+    // A failure in the collection half of an invoice reversal (the cash rows its kind
+    // of money chose) is recorded under that half's own tag and name, one in the
+    // invoice's own deletes under the reversal's; nothing of the reversal stays.
+    void falhaDoEstornoRegistrada_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("caixa da cobrança") << "FIN_CTACXA" << "F-0433-00026" << "ESTORNAR_COBRANCA";
+        QTest::newRow("a própria fatura") << "FIN_RECEITA_FATURA" << "F-0433-00025" << "ESTORNAR_FATURA";
+    }
+    void falhaDoEstornoRegistrada()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
+        const Conclusao r = receitaAntiga("100,01", true);
+        auto t = procurar(QStringLiteral("ESTORNAR BAIXA DE FATURA"), r.titulos[0].numero);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        const QStringList antes = tl::contagens();
+        teste::limparRegistroErros();
+        {
+            const teste::FalhaNaTabela falha(QStringLiteral("arventis"), tabela, QStringLiteral("DELETE"));
+            estornar(*t, QStringLiteral("FATURA RECEBIDA EM DUPLICIDADE"), QStringLiteral("DUAS VEZES"));
+        }
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado erros = teste::registroErros();
+        QCOMPARE(erros.linhas(), 1);
+        QCOMPARE(erros.primeira().texto(u"COD_ERRO"), tag);
+        QCOMPARE(erros.primeira().texto(u"ERRO"), nome);
+        QCOMPARE(tl::contagens(), antes);
+        QCOMPARE(tl::contar(QStringLiteral("SIS_REG_ESTORNO")), 0);
+        QCOMPARE(saldoCaixa(), QStringLiteral("150.01|150.01"));
+        Servicos::atual().limpar();
     }
 
     // An invoice received into a bank account through the settlement chain: its

@@ -464,6 +464,69 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // A failure in a writer of the session's own records, at the opening or at the
+    // close, comes out under that writer's tag and name; nothing of the step stays.
+    void falhaDoEscritorDaSessao_data()
+    {
+        QTest::addColumn<bool>("abertura");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("abertura: operação") << true << "fin_conta_opcx" << "INSERT" << "F-0045-00064"
+                                            << "GRAVAR_FIN_CONTA_OPCX";
+        QTest::newRow("abertura: valores") << true << "FIN_CONTA_OPCX_CAIXA" << "INSERT" << "F-0045-00059"
+                                           << "GRAVAR_FIN_CONTA_OPCX_CAIXA";
+        QTest::newRow("abertura: caixa") << true << "FIN_CONTA_CTACXA_ARQUIVO" << "UPDATE" << "F-0045-00016"
+                                         << "GRAVAR_FIN_CONTA_CTACXA_ARQUIVO";
+        QTest::newRow("fechamento: operação") << false << "fin_conta_opcx" << "UPDATE" << "F-0045-00064"
+                                              << "GRAVAR_FIN_CONTA_OPCX";
+        QTest::newRow("fechamento: valores") << false << "FIN_CONTA_OPCX_CAIXA" << "UPDATE" << "F-0045-00059"
+                                             << "GRAVAR_FIN_CONTA_OPCX_CAIXA";
+        QTest::newRow("fechamento: caixa") << false << "FIN_CONTA_CTACXA_ARQUIVO" << "UPDATE" << "F-0045-00016"
+                                           << "GRAVAR_FIN_CONTA_CTACXA_ARQUIVO";
+    }
+    void falhaDoEscritorDaSessao()
+    {
+        QFETCH(bool, abertura);
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
+        const qint32 nr = abertura ? 0 : abrir(PorEspecie(reais("100,00"), Dinheiro(), Dinheiro(), Dinheiro()));
+        auto estado = [] {
+            return valor(QStringLiteral("SELECT CONCAT_WS('|', (SELECT COUNT(*) FROM fin_conta_opcx), "
+                                        "(SELECT GROUP_CONCAT(SPS ORDER BY NR_OPCX) FROM fin_conta_opcx), "
+                                        "(SELECT COUNT(*) FROM FIN_CONTA_OPCX_CAIXA WHERE DT_FIM IS NULL), "
+                                        "(SELECT GROUP_CONCAT(SPS ORDER BY IDcaixa) FROM FIN_CONTA_CTACXA_ARQUIVO))"));
+        };
+        const QString antes = estado();
+        std::optional<db::FalhaDoPasso> falha;
+        {
+            const teste::FalhaNaTabela gatilho(QStringLiteral("arventis"), tabela, evento);
+            try {
+                if (abertura) {
+                    abrir();
+                } else {
+                    PedidoFechamento p;
+                    p.NR_OPCX = nr;
+                    p.cCTA = kConta;
+                    p.nomeConta = QStringLiteral("CAIXA LOJA");
+                    p.esperado = saldoDe(nr).esperado();
+                    p.contado = p.esperado;
+                    fecharCaixa(p, sessao());
+                }
+            } catch (const db::FalhaDoPasso &f) {
+                falha = f;
+            } catch (const db::ErroBanco &) {
+            }
+        }
+        QVERIFY(falha);
+        QCOMPARE(falha->etiqueta, tag);
+        QCOMPARE(falha->nome, nome);
+        QCOMPARE(estado(), antes);
+    }
+
     void fechamentoRecusado()
     {
         const qint32 nr = abrir();

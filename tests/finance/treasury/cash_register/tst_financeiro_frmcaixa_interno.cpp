@@ -224,6 +224,47 @@ private Q_SLOTS:
                                                 QStringLiteral("ENTRADA DE CAIXA"), QStringLiteral("FECHAMENTO DE CAIXA")}));
     }
 
+    // A failure of a writer of the opening, or of the reset of the sales tickets
+    // after it, reaches the error registry under that writer's tag and name.
+    void falhaDaAberturaRegistrada_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("sessoes");
+        QTest::newRow("valores") << "FIN_CONTA_OPCX_CAIXA" << "INSERT" << "F-0045-00059"
+                                 << "GRAVAR_FIN_CONTA_OPCX_CAIXA" << "0";
+        QTest::newRow("comandas") << "venda_comanda" << "DELETE" << "F-0045-00065" << "GRAVAR_VENDA_COMANDA" << "1";
+    }
+    void falhaDaAberturaRegistrada()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
+        QFETCH(QString, sessoes);
+        rodar(QStringLiteral("INSERT INTO venda_comanda (SIT_REG) VALUES ('E')"));
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("ABERTURA DE CAIXA"));
+        teste::escolher(t->CMBNR_CXA, QStringLiteral("001"));
+        teste::limparRegistroErros();
+        servicos().limpar();
+        {
+            const teste::FalhaNaTabela falha(QStringLiteral("arventis"), tabela, evento);
+            t->BtSalvar->click();
+        }
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{tag, nome}));
+        // The opening is one unit; the tickets are reset after it, on their own.
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx")), sessoes);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM venda_comanda")), QStringLiteral("1"));
+        rodar(QStringLiteral("DELETE FROM venda_comanda"));
+        servicos().limpar();
+    }
+
     void caixaTomadoPorOutroOperador()
     {
         auto t = abrirTela();
