@@ -285,6 +285,26 @@ private Q_SLOTS:
         QCOMPARE(contar(u"fin_occ_arqpedido_detalhe"_s, u"NR_OCC = 8902 AND SIT_REG = 'E'"_s, {}), u"3"_s);
     }
 
+    // The reason's code is read back by its text, and the register takes that code:
+    // a reason removed after the list was filled is stored as 0.
+    void motivoRetiradoGravaZero()
+    {
+        ordem(8901, u"4500001"_s, 901, 736);
+        executar(u"INSERT INTO ZTR_ESTORNO (CES, STATUS, PSE, SIT_REG) VALUES (9875, 'MOTIVO DE TESTE RETIRADO', 9361, "
+                 "'E')"_s);
+        auto *t = abrir();
+        AcoesExtrasOcc *x = selecionar(t, u"8901"_s, true);
+        QVERIFY(x);
+        executar(u"DELETE FROM ZTR_ESTORNO WHERE CES = 9875"_s);
+        escolher(x->CMBJUSTIFICATIVA, u"MOTIVO DE TESTE RETIRADO"_s);
+        QCOMPARE(x->LBLCES, u"0"_s);
+        QTest::keyClicks(x->TXTJUSTIFICATIVA, u"Digitada em dobro"_s);
+        x->CHKESTORNO->click();
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Estorno Realizado Com Sucesso!!! Evite Estornos ."_s);
+        QCOMPARE(valor(u"SELECT CES FROM SIS_REG_ESTORNO"_s), u"0"_s);
+    }
+
     // The order to reverse is shown in the order's own fields, locked: its number,
     // type, contract, customer, payment terms and status, on the order's, the
     // customer's and the payment's tabs, with the reversal's tab beside them.

@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QItemSelectionModel>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -385,6 +386,37 @@ Grade::Grade(QWidget *pai) : QTableView(pai), modelo_(new ModeloGrade(this))
         for (int c = std::max(primeira, 0); c <= ultima && c < n; ++c)
             mostrarLargura(c);
     });
+}
+
+void Grade::definirCorAreaVazia(const QColor &cor)
+{
+    if (cor.isValid())
+        corAreaVazia_ = cor.rgba();
+    else
+        corAreaVazia_.reset();
+    viewport()->update();
+}
+
+void Grade::paintEvent(QPaintEvent *e)
+{
+    if (corAreaVazia_) {
+        // Only what lies beyond the cells is painted.
+        const QRect area = viewport()->rect();
+        int direita = 0, fundo = 0;
+        if (const int n = colunas(); n > 0)
+            direita = columnViewportPosition(n - 1) + columnWidth(n - 1);
+        if (const int n = linhasDados(); n > 0)
+            fundo = rowViewportPosition(n - 1) + rowHeight(n - 1);
+        direita = std::clamp(direita, 0, area.width());
+        fundo = std::clamp(fundo, 0, area.height());
+        QPainter p(viewport());
+        const QColor cor = QColor::fromRgba(*corAreaVazia_);
+        if (direita < area.width())
+            p.fillRect(QRect(direita, 0, area.width() - direita, area.height()), cor);
+        if (fundo < area.height() && direita > 0)
+            p.fillRect(QRect(0, fundo, direita, area.height() - fundo), cor);
+    }
+    QTableView::paintEvent(e);
 }
 
 void Grade::changeEvent(QEvent *e)

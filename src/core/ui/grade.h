@@ -3,6 +3,7 @@
 #include "core/db/celulas.h"
 
 #include <QFont>
+#include <QRgb>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <QTableView>
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -136,6 +138,9 @@ public:
     // The colours a data cell shows (invalid: the grid's own).
     QColor corFundo(int linha, int coluna) const;
     QColor corTexto(int linha, int coluna) const;
+    // The area beyond the last row and column in a colour of its own, as a grid
+    // may be designed; the cells keep theirs. An invalid colour leaves it as drawn.
+    void definirCorAreaVazia(const QColor &cor);
 
     // Column 0 stays in view when the grid scrolls sideways and is drawn like the
     // headings, as the old grid's fixed column was. A click on it is a click on
@@ -166,6 +171,7 @@ Q_SIGNALS:
 protected:
     void changeEvent(QEvent *e) override;
     void updateGeometries() override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     // Pixels a column needs for its heading text to show whole (0 without heading).
@@ -191,6 +197,7 @@ private:
     QTableView *fixa_ = nullptr; // the fixed column, over column 0
     bool editavel_ = false;
     bool redimensionandoPorCodigo_ = false;
+    std::optional<QRgb> corAreaVazia_;
 };
 
 } // namespace arv::ui

@@ -517,7 +517,16 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
             return ui::Inconsistencia{QStringLiteral("POR FAVOR SELECIONE O CLIENTE - PARAMETRO OBRIGATORIO NA PESQUISA"),
                                       nullptr, {}};
         if (CMBFILTRO->currentText() != u"NÃO FILTRAR" && !CMBDATA->currentText().isEmpty()) {
-            if (std::optional<ui::Inconsistencia> falha = consistirDatas(this))
+            // The date check keeps its own tag; after a failure in it nothing more runs.
+            std::optional<ui::Inconsistencia> falha;
+            bool checada = false;
+            guardar(etiqueta(40), QStringLiteral("CONSISTE_TEMPO"), [this, &falha, &checada] {
+                falha = consistirDatas(this);
+                checada = true;
+            });
+            if (!checada)
+                return ui::Inconsistencia::jaMostrada(nullptr);
+            if (falha)
                 return falha;
         }
         // Nothing to narrow the repairer's controls by.

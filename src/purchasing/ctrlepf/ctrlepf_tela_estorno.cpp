@@ -184,9 +184,12 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::mostrarDespesaEstorno()
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBJUSTIFICATIVA_Click()
 {
-    if (CMBJUSTIFICATIVA->currentIndex() < 0)
+    if (CMBJUSTIFICATIVA->currentText().isEmpty())
         return;
-    LBLCES = QString::number(CMBJUSTIFICATIVA->currentData().toInt());
+    // Read back by its text, as every pick list: a reason gone since the list was
+    // filled gives 0.
+    LBLCES = QString::number(db::OBTER_CODIGO(CMBJUSTIFICATIVA->currentText(), QStringLiteral("ZTR_ESTORNO"),
+                                              QStringLiteral("STATUS"), QStringLiteral("CES")));
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::CHKESTORNO_Click()

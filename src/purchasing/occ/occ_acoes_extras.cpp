@@ -3,6 +3,7 @@
 #include "purchasing/occ/occ_acoes_extras.h"
 
 #include "checks/pedidos.h"
+#include "core/db/configuracao.h"
 #include "core/db/falha_passo.h"
 #include "core/db/relogio.h"
 #include "core/ui/avisos.h"
@@ -361,7 +362,10 @@ void AcoesExtrasOcc::CMBJUSTIFICATIVA_Click()
 {
     if (CMBJUSTIFICATIVA->currentText().isEmpty())
         return;
-    LBLCES = QString::number(CMBJUSTIFICATIVA->currentData().toInt());
+    // Read back by its text, as every pick list: a reason gone since the list was
+    // filled gives 0.
+    LBLCES = QString::number(db::OBTER_CODIGO(CMBJUSTIFICATIVA->currentText(), QStringLiteral("ZTR_ESTORNO"),
+                                              QStringLiteral("STATUS"), QStringLiteral("CES")));
 }
 
 void AcoesExtrasOcc::BTESTORNAR_Click()
@@ -375,8 +379,8 @@ void AcoesExtrasOcc::BTESTORNAR_Click()
     }
     lancamentos::Justificativa j;
     j.PSE = kPseEstornoOcc;
-    if (CMBJUSTIFICATIVA->currentIndex() >= 0)
-        j.CES = CMBJUSTIFICATIVA->currentData().toInt();
+    if (!LBLCES.isEmpty())
+        j.CES = LBLCES.toInt();
     j.texto = TXTJUSTIFICATIVA->text();
     const EstornoOcc e = ESTORNAR_OCC(ordem_->NR_OCC, j, t.sessao());
     if (!ui::aceitar(e.veredito, &t)) {

@@ -1,6 +1,7 @@
 #include "purchasing/purchase_requests/compra_frmsolicitacompra_cmer.h"
 
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 #include "core/db/erro_banco.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
@@ -143,8 +144,10 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::CMBJUSTIFICATIVA_Click()
 {
     if (CMBJUSTIFICATIVA->currentText().isEmpty())
         return;
-    const QVariant ces = CMBJUSTIFICATIVA->currentData();
-    LBLCES = ces.isValid() ? ces.toString() : QStringLiteral("0");
+    // Read back by its text, as every pick list: a reason gone since the list was
+    // filled gives 0.
+    LBLCES = QString::number(db::OBTER_CODIGO(CMBJUSTIFICATIVA->currentText(), QStringLiteral("ZTR_ESTORNO"),
+                                              QStringLiteral("STATUS"), QStringLiteral("CES")));
 }
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::BTESTORNAR_Click()

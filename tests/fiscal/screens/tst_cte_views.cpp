@@ -11,8 +11,10 @@
 #include "tela_teste.h"
 #include "teste_main.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QRect>
 #include <QLineEdit>
@@ -343,6 +345,13 @@ private Q_SLOTS:
         QCOMPARE(v->GRIDPEDIDO->linhasDados(), 0);
         QCOMPARE(v->GRIDRELDADOS->linhasDados(), 0);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        // The goods-issue list is green where no cell is, the item grid pink.
+        for (auto [grade, cor] : {std::pair<ui::Grade *, QColor>{v->GRIDRELDADOS, QColor(0, 255, 0)},
+                                  std::pair<ui::Grade *, QColor>{v->GRIDPEDIDO, QColor(255, 192, 255)}}) {
+            grade->resize(600, 300);
+            const QImage imagem = grade->viewport()->grab().toImage();
+            QCOMPARE(imagem.pixelColor(5, imagem.height() - 3), cor);
+        }
         fechar(v);
     }
 

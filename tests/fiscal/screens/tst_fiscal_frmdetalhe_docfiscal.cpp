@@ -10,6 +10,7 @@
 
 #include "arquivo_busca.h"
 #include "comandos_teste.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -638,6 +639,24 @@ private Q_SLOTS:
         QCOMPARE(t->CMBTIPODOC->currentText(), u"NR NFSe"_s);
         QVERIFY(t->TABGERAL->isVisible());
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
+    }
+
+    // The issuer's handler run by the model's choice fails under its own tag and
+    // name, not the model's.
+    void falhaDoEmissorPeloModelo()
+    {
+        TelaTeste t;
+        teste::limparRegistroErros();
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        c.executar(u"RENAME TABLE fiscalztr_idf_em TO tst_fora_idf_em"_s);
+        escolher(t->CMBMODELOFISCAL, kAvulsa);
+        c.executar(u"RENAME TABLE tst_fora_idf_em TO fiscalztr_idf_em"_s);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"T-0166-05164"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"CMBIDENTIFICAO_EMISSOR_Click"_s);
+        QCOMPARE(t->LBLIDmDF, u"3"_s);
     }
 
     // The party pick-list: a branch confirmed on the picker, the picker cancelled,

@@ -18,7 +18,9 @@
 #include "tela_teste.h"
 #include "teste_main.h"
 
+#include <QColor>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -573,6 +575,11 @@ private Q_SLOTS:
         QCOMPARE(a.tela->GRIDRELDADOS->colunas(), 14);
         QCOMPARE(a.tela->GRIDRELDADOS->linhasDados(), 0);
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{kSemItens});
+        // Green where no cell is, as the list was designed.
+        ui::Grade &g = *a.tela->GRIDRELDADOS;
+        g.resize(600, 300);
+        const QImage imagem = g.viewport()->grab().toImage();
+        QCOMPARE(imagem.pixelColor(5, imagem.height() - 3), QColor(0, 255, 0));
     }
 
     // The item annex gets the item picked and the XML import the document came from.

@@ -257,6 +257,24 @@ private Q_SLOTS:
         t->close();
     }
 
+    // The reason's code is read back by its text: one removed after the list was
+    // filled gives "0".
+    void codigoDoMotivoPeloTexto()
+    {
+        postar({101, 102}, u"4321"_s, 1000, 2);
+        executar(u"INSERT INTO ZTR_ESTORNO (CES, STATUS, PSE, SIT_REG) VALUES (9874, 'MOTIVO DE TESTE RETIRADO', 7503, "
+                 "'E')"_s);
+        auto *t = abrir();
+        irParaEstorno(t);
+        buscar(t, u"4321"_s);
+        executar(u"DELETE FROM ZTR_ESTORNO WHERE CES = 9874"_s);
+        teste::escolher(t->CMBJUSTIFICATIVA, u"MOTIVO DE TESTE RETIRADO"_s);
+        QCOMPARE(t->LBLCES, u"0"_s);
+        teste::escolher(t->CMBJUSTIFICATIVA, u"NFSE DO REPARO LANCADA EM DUPLICIDADE"_s);
+        QCOMPARE(t->LBLCES, u"7600"_s);
+        t->close();
+    }
+
     // A bill settled after the search: the reversal refuses and writes nothing.
     void duplicataBaixadaDepoisDaPesquisa()
     {

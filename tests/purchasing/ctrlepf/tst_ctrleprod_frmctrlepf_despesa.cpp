@@ -1158,6 +1158,28 @@ private Q_SLOTS:
         delete t;
     }
 
+    // A failure inside the search's date check is recorded under the check's own
+    // tag, and the search goes no further.
+    void falhaNaChecagemDeDatas()
+    {
+        auto *t = abrir();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        t->MSKDATA->setText(u"15/05/2024"_s);
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE ARVENTIS_ANOS TO tst_leitura_fora"_s);
+        t->BTPESQUISAR->click();
+        executar(u"RENAME TABLE tst_leitura_fora TO ARVENTIS_ANOS"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"Y-0701-00040"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"CONSISTE_TEMPO"_s);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        delete t;
+    }
+
     // A database failure in one of the posting's steps is recorded under that
     // step's tag and name, and nothing of the posting stays.
     void falhaNumPasso_data()

@@ -438,6 +438,25 @@ private Q_SLOTS:
                  u"-:770"_s);
     }
 
+    // The reason's code is read back by its text: a reason removed after the list
+    // was filled gives "0", and the first row of a repeated text gives its own.
+    void codigoDoMotivoPeloTexto()
+    {
+        executar(u"INSERT INTO ZTR_ESTORNO (CES, STATUS, SIT_REG) VALUES (9871, 'MOTIVO DE TESTE REPETIDO', 'E'), "
+                 "(9872, 'MOTIVO DE TESTE REPETIDO', 'E'), (9873, 'MOTIVO DE TESTE RETIRADO', 'E')"_s);
+        COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Estornar);
+        procurar(t, kEstornar, u"NR OCF"_s, u"9201"_s);
+        executar(u"DELETE FROM ZTR_ESTORNO WHERE CES = 9873"_s);
+        escolher(t->CMBJUSTIFICATIVA, u"MOTIVO DE TESTE RETIRADO"_s);
+        QCOMPARE(t->LBLCES, u"0"_s);
+        const int segundo = t->CMBJUSTIFICATIVA->findText(u"MOTIVO DE TESTE REPETIDO"_s) + 1;
+        QCOMPARE(t->CMBJUSTIFICATIVA->itemText(segundo), u"MOTIVO DE TESTE REPETIDO"_s);
+        t->CMBJUSTIFICATIVA->setCurrentIndex(segundo);
+        Q_EMIT t->CMBJUSTIFICATIVA->activated(segundo);
+        QCOMPARE(t->LBLCES, u"9871"_s);
+        executar(u"DELETE FROM ZTR_ESTORNO WHERE CES IN (9871, 9872)"_s);
+    }
+
     void estornoNaoConfirmadoOuRecusado_data()
     {
         QTest::addColumn<bool>("aprovadaNoMeioTempo");

@@ -6,6 +6,7 @@
 #include "fiscal/screens/view_grids/lista_servico.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -41,6 +42,8 @@ VistaCte::VistaCte(const DescritorVista &descritor, Emissor emissor_, const db::
     CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);
     // The goods-issue list keeps its item in view when it scrolls sideways, as the item grid does.
     GRIDRELDADOS->fixarPrimeiraColuna();
+    // Green beyond its cells, as the list was designed.
+    GRIDRELDADOS->definirCorAreaVazia(QColor(0, 255, 0));
     TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
     TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
     TABGERAL->addTab(paginaPartes(), QStringLiteral("Dest/Emit"));

@@ -131,11 +131,6 @@ void FISCAL_FRMDETALHE_DOCFISCAL::tiposDeBusca(const QStringList &tipos, const Q
     CMBTIPODOC->setCurrentIndex(CMBTIPODOC->findText(escolhido));
 }
 
-void FISCAL_FRMDETALHE_DOCFISCAL::CMBMODELOFISCAL_Click()
-{
-    escolherModelo(CMBMODELOFISCAL->currentText());
-}
-
 void FISCAL_FRMDETALHE_DOCFISCAL::escolherModelo(const QString &modelo)
 {
     if (modelo.isEmpty())
@@ -151,7 +146,19 @@ void FISCAL_FRMDETALHE_DOCFISCAL::escolherModelo(const QString &modelo)
         CMBTIPO_NF->show();
     }
     FRACHAVE_ACESSO->hide();
-    CMBIDENTIFICAO_EMISSOR_Click();
+    emissorGuardado();
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::modeloGuardado(const QString &modelo)
+{
+    guardar(QStringLiteral("T-0166-05178"), QStringLiteral("CMBMODELOFISCAL_Click"),
+            [this, &modelo] { escolherModelo(modelo); });
+}
+
+void FISCAL_FRMDETALHE_DOCFISCAL::emissorGuardado()
+{
+    guardar(QStringLiteral("T-0166-05164"), QStringLiteral("CMBIDENTIFICAO_EMISSOR_Click"),
+            [this] { CMBIDENTIFICAO_EMISSOR_Click(); });
 }
 
 void FISCAL_FRMDETALHE_DOCFISCAL::CMBIDENTIFICAO_EMISSOR_Click()
@@ -334,9 +341,8 @@ void FISCAL_FRMDETALHE_DOCFISCAL::ligarFiltros()
         LBLSPS.clear();
     });
 
-    escolha(CMBMODELOFISCAL, "T-0166-05178", "CMBMODELOFISCAL_Click", [this] { CMBMODELOFISCAL_Click(); });
-    escolha(CMBIDENTIFICAO_EMISSOR, "T-0166-05164", "CMBIDENTIFICAO_EMISSOR_Click",
-            [this] { CMBIDENTIFICAO_EMISSOR_Click(); });
+    connect(CMBMODELOFISCAL, &QComboBox::activated, this, [this] { modeloGuardado(CMBMODELOFISCAL->currentText()); });
+    connect(CMBIDENTIFICAO_EMISSOR, &QComboBox::activated, this, [this] { emissorGuardado(); });
     escolha(CMBTIPO_NF, "T-0166-05166", "CMBTIPO_NF_Click", [this] { CMBTIPO_NF_Click(); });
 }
 

@@ -369,7 +369,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
     const QString semModelo = QStringLiteral("Nota Fiscal Eletrônica-Nfe");
     CMBMODELOFISCAL->setPlaceholderText(CMBMODELOFISCAL->count() == 0 ? semModelo : QString());
     CMBMODELOFISCAL->setCurrentIndex(CMBMODELOFISCAL->findText(nfe));
-    escolherModelo(CMBMODELOFISCAL->count() == 0 ? semModelo : CMBMODELOFISCAL->currentText());
+    modeloGuardado(CMBMODELOFISCAL->count() == 0 ? semModelo : CMBMODELOFISCAL->currentText());
     ui::PREENCHER_COMBO(CMBNOME_PRENOTA, QStringLiteral("ztr_prenota"), QStringLiteral("NOME_PRENOTA"));
     ui::PREENCHER_COMBO_TODOS(CMBTIPO_OPFE, QStringLiteral("fiscalztr_ofe_idtipo"), QStringLiteral("TIPO_OFE"));
     ui::PREENCHER_COMBO(CMBOPERACAO_ESPECIFICA, QStringLiteral("fiscalztr_ofe"), QStringLiteral("OPERACAO_ESPECIFICA"));
@@ -382,7 +382,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CARREGAR_COMBO()
     ui::PREENCHER_COMBO(CMBIDENTIFICAO_EMISSOR, QStringLiteral("fiscalztr_idf_em"),
                         QStringLiteral("IDENTIFICAO_EMISSOR"));
     CMBIDENTIFICAO_EMISSOR->setCurrentIndex(CMBIDENTIFICAO_EMISSOR->findText(QStringLiteral("0-Emissão Propria")));
-    CMBIDENTIFICAO_EMISSOR_Click();
+    emissorGuardado();
     ui::PREENCHER_COMBO(CMBSTATUS_ARVENTIS, QStringLiteral("ztr_status_FISCAL"), QStringLiteral("STATUS"));
     CMBORDENAR->clear();
     CMBORDENAR->addItems({QStringLiteral("Nr Fiscal"), QStringLiteral("Razão Social"), QStringLiteral("Data Nota Fiscal"),

@@ -164,10 +164,12 @@ private:
     void AJUSTAR_GRIDDF_DETALHE();
 
     // Model, issuer, direction and attribute filters.
-    void CMBMODELOFISCAL_Click();
     // The model of that name chosen: its codes, the direction shown for the NF-e models.
     void escolherModelo(const QString &modelo);
     void CMBIDENTIFICAO_EMISSOR_Click();
+    // The two handlers run by another procedure keep their own tags and names.
+    void modeloGuardado(const QString &modelo);
+    void emissorGuardado();
     void CMBTIPO_NF_Click();
     void CMBFINALIDADE_Click();
     void CMBTIPO_OPFE_Click();

@@ -12,6 +12,7 @@
 #include "fiscal/screens/received_nfe/terceiro_grades.h"
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -186,6 +187,8 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO(const db::Sessao &sessao, Q
     for (ui::Grade *g : {GRIDRefDF, GRIDCCe, GRIDRMERC, GRIDRELNOTA_ARQSF, GRIDRELDADOS, GRIDRELNOTA, GRIDPAGAMENTO,
                          GRIDINFOPag, GRIDOCF})
         g->fixarPrimeiraColuna();
+    // The goods-receipt list is green beyond its cells, as it was designed.
+    GRIDRELDADOS->definirCorAreaVazia(QColor(0, 255, 0));
     TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
     TABGERAL->addTab(paginaPrenotaEntrada(TABPRENOTA, GRIDRMERC, GRIDRELNOTA_ARQSF,
                                           {"REGISTRADO POR -DATA E HORA", false, "LBLIDENTIFICA_EMITENTE", true}),

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
@@ -88,28 +87,7 @@ GradePedido::GradePedido(QWidget *pai) : ui::Grade(pai)
     setObjectName(u"GRIDPEDIDO"_s);
     // The item number stays in view when the grid scrolls sideways.
     fixarPrimeiraColuna();
-}
-
-void GradePedido::paintEvent(QPaintEvent *e)
-{
-    // The cells keep the grid's own colours; only what lies beyond them is painted.
-    const QRect area = viewport()->rect();
-    int direita = 0, fundo = 0;
-    if (const int n = colunas(); n > 0)
-        direita = columnViewportPosition(n - 1) + columnWidth(n - 1);
-    if (const int n = linhasDados(); n > 0)
-        fundo = rowViewportPosition(n - 1) + rowHeight(n - 1);
-    direita = std::clamp(direita, 0, area.width());
-    fundo = std::clamp(fundo, 0, area.height());
-    {
-        QPainter p(viewport());
-        const QColor rosa = QColor::fromRgba(COR_AREA_VAZIA);
-        if (direita < area.width())
-            p.fillRect(QRect(direita, 0, area.width() - direita, area.height()), rosa);
-        if (fundo < area.height() && direita > 0)
-            p.fillRect(QRect(0, fundo, direita, area.height() - fundo), rosa);
-    }
-    ui::Grade::paintEvent(e);
+    definirCorAreaVazia(QColor::fromRgba(COR_AREA_VAZIA));
 }
 
 void GradePedido::AJUSTAR_GRIDPEDIDO()

@@ -77,9 +77,6 @@ public:
 
     // The area beyond the last row and column, as the grid was designed.
     static constexpr QRgb COR_AREA_VAZIA = 0xFFFFC0FF; // light pink: red 255, green 192, blue 255
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
 };
 
 // The item list of an NF-e view: the grid with its item count (LBLITEM) and
