@@ -475,8 +475,6 @@ private:
     {
         const db::NoPasso no(passo_, 74, "GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO");
         const ImpostosServico &i = f_.impostos;
-        bool ok = false;
-        const qint64 nr = f_.nrNfse.toLongLong(&ok);
         c_.executar(
             QStringLiteral("INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_DESPESA, NR_NFSe, DT_NFSe, IDF_EM, TLF, "
                            "AAMM, DT_LDF, DT_VDF, RPS_terc, RETNFSe, cNopServ, cListServ, indISS, cRegTrib, vTotBC_ISS, "
@@ -486,7 +484,7 @@ private:
                            "HR_EM, SPS, SIT_REG) "
                            "VALUES (?, ?, ?, 1, 'E', ?, ?, ?, ?, NULL, ?, NULL, NULL, NULL, ?, ?, ?, NULL, ?, ?, NULL, "
                            "?, ?, ?, ?, ?, ?, ?, NULL, ?, NULL, '1', NULL, ?, ?, ?, ?, ?, ?, 730, 'E')"),
-            {r_.NR_DESPESA, ok ? db::Valor(QString::number(nr)) : db::textoOuNulo(f_.nrNfse), data(f_.dtNfse),
+            {r_.NR_DESPESA, db::textoOuNulo(f_.nrNfse), data(f_.dtNfse),
              s_.data.toString(QStringLiteral("yyMM")).toInt(), iso(s_.data), iso(s_.data.addDays(1830)), r_.RPS_TERC,
              codigo(f_.cNopServ), dinheiro(i.base), dinheiro(i.iss), dinheiro(i.issRetido),
              dinheiro(i.descontoCondicionado), dinheiro(i.descontoIncondicionado), dinheiro(i.base), dinheiro(i.irrf),

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -199,7 +200,7 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
           "LBLMSGESTORNO",
           kCopiavel)),
       BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
-      BTDETALHAR(kit::botao(this, "BTDETALHAR", QStringLiteral("Detalhar"))),
+      BTDETALHAR(kit::botao(this, "BTDETALHAR")),
       BtFaturar(kit::botao(this, "BtFaturar", QStringLiteral("Faturar"))),
       BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("&Concluir"))),
       BTESTORNAR(kit::botao(this, "BTESTORNAR", QStringLiteral("Estornar"))),
@@ -384,6 +385,9 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarResultado()
     linha->addWidget(LBLvPdteFaturar);
     linha->addWidget(kit::legenda(nullptr, QStringLiteral("SELECIONADO")));
     linha->addWidget(LBLvSELECIONADO);
+    // The detail is asked by a picture without caption.
+    BTDETALHAR->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BTDETALHAR->setAccessibleName(QStringLiteral("Detalhar"));
     linha->addWidget(BTDETALHAR);
     v->addLayout(linha);
     return pagina;

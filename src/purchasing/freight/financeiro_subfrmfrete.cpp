@@ -455,6 +455,10 @@ bool FINANCEIRO_SUBFRMFRETE::eventFilter(QObject *alvo, QEvent *evento)
         guardar(p.tecla, QStringLiteral("TXTFRETE_KeyPress "), [this, &tratada] { tratada = segundaVirgula(); });
         return tratada;
     }
+    // A box of the other three holding nothing but commas starts over at the next key.
+    if (evento->type() == QEvent::KeyPress && caixa != TXTFRETE
+        && (caixa->text() == u"," || caixa->text() == u",,"))
+        guardar(p.tecla, QString::fromLatin1(p.nome) + QStringLiteral("_KeyPress "), [caixa] { caixa->clear(); });
     return ui::Tela::eventFilter(alvo, evento);
 }
 

@@ -724,6 +724,35 @@ private Q_SLOTS:
         QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), QStringList{u"74001"_s});
     }
 
+    // Going back to the pick-list, by the chosen name or by the type's caption, runs
+    // the name's clearing: a failing refill of the names is recorded under its tag.
+    void voltaALista_data()
+    {
+        QTest::addColumn<bool>("pelaLegenda");
+        QTest::newRow("name") << false;
+        QTest::newRow("type caption") << true;
+    }
+    void voltaALista()
+    {
+        QFETCH(bool, pelaLegenda);
+        TelaTeste t;
+        t->TABGERAL->setCurrentIndex(1);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE AVULSO TESTE"_s);
+        if (pelaLegenda)
+            QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+        teste::limparRegistroErros();
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        c.executar(u"RENAME TABLE SIS_RS_CLIENTE TO tst_clientes_fora"_s);
+        QTest::mouseClick(pelaLegenda ? t->PAINEL->LBLMTIPORAZAO : t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        c.executar(u"RENAME TABLE tst_clientes_fora TO SIS_RS_CLIENTE"_s);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"F-0248-00530"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"LBLRAZAOSOCIAL_Click"_s);
+    }
+
     // The head office with its branches lists the documents of all of them.
     void matrizEFiliais()
     {

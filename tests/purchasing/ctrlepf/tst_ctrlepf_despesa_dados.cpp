@@ -246,6 +246,18 @@ private Q_SLOTS:
                  QStringLiteral("2000.00|3000.00"));
     }
 
+    // The invoice number goes into the fiscal book as it was typed, leading zeros too.
+    void numeroDaNotaComoDigitado()
+    {
+        FaturaCtrlepf f = fatura();
+        f.nrNfse = QStringLiteral("004321");
+        const FaturaConcluida r = concluirFaturaCtrlepf(f, sessao());
+        QVERIFY(r.gravada);
+        QCOMPARE(valor(QStringLiteral("SELECT NR_NFSe FROM fiscal_arqlf_nfseter_terceiro WHERE NR_DESPESA = ?"),
+                       {r.NR_DESPESA}),
+                 QStringLiteral("004321"));
+    }
+
     // One bill, an empty count, an observation of blanks, a cash operation.
     void umaParcela()
     {

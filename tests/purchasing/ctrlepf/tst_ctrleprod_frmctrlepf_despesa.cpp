@@ -311,6 +311,9 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(2, 0), u"SIM"_s);
         QVERIFY(t->BtFaturar->isVisible());
         QVERIFY(t->BTDETALHAR->isVisible());
+        // The detail button is a picture without caption.
+        QCOMPARE(t->BTDETALHAR->text(), QString());
+        QVERIFY(!t->BTDETALHAR->icon().isNull());
         t->BTDETALHAR->click();
         QCOMPARE(t->TABGERAL->currentIndex(), 4);
         QCOMPARE(t->GRIDRELDADOS->linhasDados(), 2);

@@ -361,6 +361,34 @@ private Q_SLOTS:
         QVERIFY(t->FRAPAG->isHidden());
     }
 
+    // A lone comma in the insured value, insurance or delivery box is dropped at the
+    // next key; the freight box keeps it (its commas are counted instead).
+    void virgulaSozinha_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("segurado") << u"TXTSEGURADO"_s << u"5"_s;
+        QTest::newRow("seguro") << u"TXTSEGURO"_s << u"5"_s;
+        QTest::newRow("entrega") << u"TXTENTREGA"_s << u"5"_s;
+        QTest::newRow("frete") << u"TXTFRETE"_s << u",5"_s;
+    }
+    void virgulaSozinha()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, esperado);
+        DocumentoTeste d;
+        FINANCEIRO_SUBFRMFRETE *t = abrirCom(d, u"2"_s, u"2"_s);
+        escolher(t->CMBTRANSPORTADORA, u"TRANSVALE LOGISTICA LTDA"_s);
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c);
+        c->clear();
+        QTest::keyClicks(c, u","_s);
+        QCOMPARE(c->text(), u","_s);
+        QTest::keyClicks(c, u"5"_s);
+        QCOMPARE(c->text(), esperado);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+    }
+
     // Leaving the delivery fee goes on to "Confirmar"; Enter with a total goes on to the
     // payment type instead.
     void saidaDaEntrega_data()

@@ -370,13 +370,17 @@ void FISCAL_FRMDETALHE_DOCFISCAL::ligarParte()
         BtCancelar->show();
         ATUALIZAR_PESQUISA();
     });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
+    const auto LBLRAZAOSOCIAL_Click = [this] {
         guardar(QStringLiteral("F-0248-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"),
                 [this] { partes::reiniciarFiltroParte(*PAINEL); });
+    };
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [LBLRAZAOSOCIAL_Click](QLabel *) {
+        LBLRAZAOSOCIAL_Click();
     });
-    ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
-        guardar(QStringLiteral("F-0248-00528"), QStringLiteral("LBLTIPORS_Click"),
-                [this] { partes::reiniciarFiltroParte(*PAINEL); });
+    // The type's caption clears as the chosen name does, by running its handler,
+    // whose own trap records what fails in it.
+    ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this, LBLRAZAOSOCIAL_Click] {
+        guardar(QStringLiteral("F-0248-00528"), QStringLiteral("LBLTIPORS_Click"), LBLRAZAOSOCIAL_Click);
     });
 }
 
