@@ -223,6 +223,11 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
         QVERIFY(!t->BTPESQUISAR->isVisible());
 
+        // Nothing typed reaches the layout list, not even its own initial.
+        for (Qt::Key k : {Qt::Key_D, Qt::Key_Backspace, Qt::Key_Return})
+            QTest::keyClick(t->CMBGRID, k);
+        QCOMPARE(t->CMBGRID->currentText(), u"NORMAL"_s);
+
         // The detailed layout at the next search.
         teste::escolher(t->CMBGRID, u"DETALHADA"_s);
         QCOMPARE(t->GRIDDADOS->colunas(), receita ? 33 : 17);
