@@ -412,6 +412,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::carregarGrades(qint64 nrOcf, qin
         }
     });
     guardar(QStringLiteral("F-0231-00019"), QStringLiteral("CARREGAR_GRIDFIN_OCF_PREVISAO"), [this, nrOcf] {
+        // Each load starts from its grid's headers alone, laid out under the layout's own tag.
+        guardar(QStringLiteral("F-0231-00018"), QStringLiteral("AJUSTAR_GRIDFIN_OCF_PREVISAO"),
+                [this] { grades::previsaoDetalhe(*GRIDPCX, db::Resultado()); });
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         const db::Resultado previsao = previsaoViva(c, nrOcf);
         c.fechar();
@@ -420,6 +423,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::carregarGrades(qint64 nrOcf, qin
             ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
     });
     guardar(QStringLiteral("F-0231-00021"), QStringLiteral("CARREGAR_GRIDFIN_OCF_POSICAO"), [this, nrOcf] {
+        guardar(QStringLiteral("F-0231-00020"), QStringLiteral("AJUSTAR_GRIDFIN_OCF_POSICAO"),
+                [this] { grades::posicoes(*GRIDPOSICAO, db::Resultado()); });
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         const db::Resultado pos = posicoes(c, nrOcf);
         c.fechar();

@@ -164,6 +164,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_CTRLEPF(qint64 nrOcf
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDFIN_OCF_PREVISAO(qint64 nrOcf)
 {
+    // The headers alone first, under the layout's own tag; no order shown: nothing more.
+    guardar(QStringLiteral("F-0192-00030"), QStringLiteral("AJUSTAR_GRIDFIN_OCF_PREVISAO"),
+            [this] { grades::previsaoAprovacao(*GRIDPCX, db::Resultado()); });
+    if (nrOcf <= 0)
+        return;
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = previsaoAguardando(c, nrOcf);
     c.fechar();

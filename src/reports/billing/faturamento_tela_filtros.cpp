@@ -236,12 +236,12 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTRMX_LostFocus()
     const std::optional<qint32> rmx = numero(TXTRMX);
     if (!rmx)
         return;
-    if (!ui::aceitar(verificacoes::CONSISTIR_RMX_EXISTE(*rmx), this)) {
-        TXTRMX->clear();
-        TXTRMX->setFocus();
+    // A live protocol passes and nothing more: the digits typed have already put
+    // the list out of date.
+    if (ui::aceitar(verificacoes::CONSISTIR_RMX_EXISTE(*rmx), this))
         return;
-    }
-    ATUALIZAR_PESQUISA();
+    TXTRMX->clear();
+    TXTRMX->setFocus();
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTNR_FISCAL_LostFocus()
@@ -250,13 +250,12 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTNR_FISCAL_LostFocus()
     if (!nr)
         return;
     // An own outgoing NF-e (model 55) of a live, unreversed pre-note.
+    // Passing, nothing more, as for the protocol box.
     const db::Verificacao v = fiscal::CONSISTIR_PRENOTA(1, *nr, 0, 1, 55, sessao().data, sessao().cRSS);
-    if (!ui::aceitar(v, this)) {
-        TXTNR_FISCAL->clear();
-        TXTNR_FISCAL->setFocus();
+    if (ui::aceitar(v, this))
         return;
-    }
-    ATUALIZAR_PESQUISA();
+    TXTNR_FISCAL->clear();
+    TXTNR_FISCAL->setFocus();
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::TXTNFE_LostFocus()

@@ -416,6 +416,29 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvDISPONIVEL->text(), u"1.000,00"_s);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
         teste::retratar(*t, u"faturamento_detalhe_resultado"_s);
+
+        // A live protocol in its box passes the check and nothing more: leaving
+        // the box again after its search does not put the list out of date.
+        teste::BancoTeste::atual().executarScript(u"arventis"_s,
+                                                  u"INSERT IGNORE INTO DEREC_RMX (RMX, SIT_REG) VALUES (8600, 'E')"_s);
+        servicos().mensagens.limpar();
+        t->TABGERAL->setCurrentIndex(Tela::FATURAMENTO);
+        digitarESair(t->TXTRMX, u"8600"_s, t->CMBSEL);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        pesquisar();
+        const int linhas = t->GRIDDADOS->linhasDados();
+        QVERIFY(linhas > 0);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        const QStringList paginas = abas(t->TABGERAL);
+        t->TABGERAL->setCurrentIndex(Tela::FATURAMENTO);
+        t->TXTRMX->setFocus();
+        t->CMBSEL->setFocus();
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->TXTRMX->text(), u"8600"_s);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QCOMPARE(abas(t->TABGERAL), paginas);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
     }
 
     // The statistics mode searches the document steps by step alone: every status,
@@ -445,6 +468,33 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), contagem);
         QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible());
+    }
+
+    // A pre-note that passes its check is kept and nothing more: leaving its box
+    // again after the search leaves the list as it stands.
+    void preNotaAceitaMantemLista()
+    {
+        abrir(ModoFaturamento::Estatistica);
+        teste::escolher(t->CMBSEL, u"FATURAMENTO FISCAL"_s);
+        tipoData(u"ANO"_s, u"2026"_s);
+        t->TABGERAL->setCurrentIndex(Tela::FATURAMENTO);
+        servicos().mensagens.limpar();
+        digitarESair(t->TXTNR_FISCAL, u"8631"_s, t->CMBSEL);
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        pesquisar();
+        const int linhas = t->GRIDDADOS->linhasDados();
+        QVERIFY(linhas > 0);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        const QStringList paginas = abas(t->TABGERAL);
+        t->TABGERAL->setCurrentIndex(Tela::FATURAMENTO);
+        t->TXTNR_FISCAL->setFocus();
+        t->CMBSEL->setFocus();
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->TXTNR_FISCAL->text(), u"8631"_s);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QCOMPARE(abas(t->TABGERAL), paginas);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
     }
 
     // The captions and tips of the screen's own controls, as the report mode shows them.

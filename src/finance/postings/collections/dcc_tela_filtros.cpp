@@ -105,6 +105,9 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
         if (!CMBORDENAR->currentText().isEmpty())
             ATUALIZAR_PESQUISA();
     });
+    // The layout list drops every typed key, Backspace and Enter included, under its own tag.
+    aoTecla(CMBGRID, "F-0248-00502", QStringLiteral("CMBGRID_KeyPress "),
+            [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; });
     aoRotulo(LBLMORDENAR, "F-0248-00501", "LBLMORDENAR_Click", [this] {
         CMBORDENAR->setCurrentIndex(-1);
         CMBORDENAR->setFocus(Qt::OtherFocusReason);

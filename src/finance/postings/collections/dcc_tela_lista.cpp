@@ -135,9 +135,11 @@ void FINANCEIRO_FRMDCC::GRIDDADOS_DblClick(int linha)
 
 void FINANCEIRO_FRMDCC::BtAviso_Click()
 {
-    // The side is the desk's own word: the step's text never reads it.
-    const bool receita = LBLOUTROFORM == u"RECEITA";
-    const bool despesa = LBLOUTROFORM == u"DESPESA";
+    // The notice is asked by the text of the step list, not by the desk's side: a
+    // step whose text is neither word asks nothing and only starts over.
+    const QString escolha = CMBSEL->currentText();
+    const bool receita = escolha == u"RECEITA";
+    const bool despesa = escolha == u"DESPESA";
     if ((receita || despesa)
         && ui::PERGUNTAR(receita ? QStringLiteral("Confirma o Aviso de DCC Para o Cliente Selecionado ?")
                                  : QStringLiteral("Confirma a Notificação do Titulo?"),

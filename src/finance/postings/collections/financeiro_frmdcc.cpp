@@ -271,7 +271,7 @@ void FINANCEIRO_FRMDCC::montarPesquisa()
     tabDatasApos(PAINEL);
 
     // Lists are picked, never typed into; numbers take digits.
-    for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBMODELO_NFFATURA, CMBGRID, CMBORDENAR,
+    for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBMODELO_NFFATURA, CMBORDENAR,
                          PAINEL->CMBTIPORAZAO})
         ui::eventos::semDigitacao(c);
     for (QLineEdit *c : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT}) {

@@ -223,6 +223,11 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
         QVERIFY(!t->BTPESQUISAR->isVisible());
 
+        // Nothing typed reaches the layout list, not even its own initial.
+        for (Qt::Key k : {Qt::Key_D, Qt::Key_Backspace, Qt::Key_Return})
+            QTest::keyClick(t->CMBGRID, k);
+        QCOMPARE(t->CMBGRID->currentText(), u"NORMAL"_s);
+
         // The detailed layout at the next search.
         teste::escolher(t->CMBGRID, u"DETALHADA"_s);
         QCOMPARE(t->GRIDDADOS->colunas(), receita ? 33 : 17);
@@ -482,23 +487,30 @@ private Q_SLOTS:
         QCOMPARE(visiveis({t->BTPESQUISAR, t->BTCANCELAR, t->BtSair}), (QStringList{u"BTCANCELAR"_s, u"BtSair"_s}));
     }
 
-    // The notice asks by the desk's side, writes the status given on the chosen
-    // title (nothing without one, nothing on "No") and goes back to the start.
+    // The notice asks by the text of the step list ("RECEITA" or "DESPESA"), writes
+    // the status given on the chosen title (nothing without one, nothing on "No")
+    // and goes back to the start; any other step text asks nothing.
     void aviso_data()
     {
         QTest::addColumn<bool>("receita");
+        QTest::addColumn<QString>("passo");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("sim");
         QTest::addColumn<QString>("gravado");
-        QTest::newRow("receita com status") << true << u"798"_s << true << u"798"_s;
-        QTest::newRow("receita sem status") << true << QString() << true << u"790"_s;
-        QTest::newRow("receita recusado") << true << u"798"_s << false << u"790"_s;
-        QTest::newRow("despesa com status") << false << u"733"_s << true << u"733"_s;
-        QTest::newRow("despesa sem status") << false << QString() << true << u"730"_s;
+        QTest::newRow("receita com status") << true << u"RECEITA"_s << u"798"_s << true << u"798"_s;
+        QTest::newRow("receita sem status") << true << u"RECEITA"_s << QString() << true << u"790"_s;
+        QTest::newRow("receita recusado") << true << u"RECEITA"_s << u"798"_s << false << u"790"_s;
+        QTest::newRow("despesa com status") << false << u"DESPESA"_s << u"733"_s << true << u"733"_s;
+        QTest::newRow("despesa sem status") << false << u"DESPESA"_s << QString() << true << u"730"_s;
+        QTest::newRow("receita, passo comum") << true << QString() << u"798"_s << true << u"790"_s;
+        QTest::newRow("despesa, passo comum") << false << QString() << u"733"_s << true << u"730"_s;
+        // The word of the other side is what the step list says: it is asked by it.
+        QTest::newRow("despesa, texto RECEITA") << false << u"RECEITA"_s << u"733"_s << true << u"730"_s;
     }
     void aviso()
     {
         QFETCH(bool, receita);
+        QFETCH(QString, passo);
         QFETCH(QString, status);
         QFETCH(bool, sim);
         QFETCH(QString, gravado);
@@ -506,14 +518,22 @@ private Q_SLOTS:
         teste::dcc::duplicatas();
         Tela *t = nosFiltros(receita);
         QVERIFY(!t->BtAviso->isVisible());
+        if (!passo.isEmpty()) {
+            t->CMBSEL->addItem(passo);
+            t->CMBSEL->setCurrentIndex(t->CMBSEL->count() - 1);
+        }
         (receita ? t->LBLNR_FATURA : t->LBLNR_DUPLICATA)->setText(receita ? u"000000901"_s : u"000000911"_s);
         t->LBLSPS_NEW = status;
         servicos().mensagens.responder(sim ? ui::Mensagens::Resposta::Sim : ui::Mensagens::Resposta::Nao);
         t->BtAviso->click();
-        QCOMPARE(servicos().mensagens.textos(),
-                 QStringList{receita ? u"Confirma o Aviso de DCC Para o Cliente Selecionado ?"_s
-                                     : u"Confirma a Notificação do Titulo?"_s});
-        QCOMPARE(servicos().mensagens.vistas().front().titulo, u"ATENÇÃO"_s);
+        if (passo.isEmpty()) {
+            QVERIFY(servicos().mensagens.textos().isEmpty());
+        } else {
+            QCOMPARE(servicos().mensagens.textos(),
+                     QStringList{passo == u"RECEITA" ? u"Confirma o Aviso de DCC Para o Cliente Selecionado ?"_s
+                                                     : u"Confirma a Notificação do Titulo?"_s});
+            QCOMPARE(servicos().mensagens.vistas().front().titulo, u"ATENÇÃO"_s);
+        }
         QCOMPARE(um(receita ? u"SELECT SPS FROM fin_receita_fatura WHERE NR_FATURA = 901"_s
                             : u"SELECT SPS FROM fin_despesa_duplicata WHERE NR_DUPLICATA = 911"_s),
                  gravado);
