@@ -167,6 +167,10 @@ void FINANCEIRO_FRMCAMBIO::ligarBordero()
     clique(BtAbortar, "F-0430-00102", "BtAbortar_Click", [this] { BtAbortar_Click(); });
     clique(BTIMPRIMIR, "Y-0454-00048", "BTREIMPRIMIR_Click", [this] { BTIMPRIMIR_Click(); });
     clique(BTESTORNAR, "F-0233-00044", "BTESTORNAR_Click", [this] { BTESTORNAR_Click(); });
+    connect(CMBJUSTIFICATIVA, &QComboBox::activated, this, [this] {
+        guardar(QStringLiteral("Y-0454-00046"), QStringLiteral("CMBJUSTIFICATIVA_Click"),
+                [this] { CMBJUSTIFICATIVA_Click(); });
+    });
     connect(CHKESTORNO, &QCheckBox::toggled, this, [this](bool marcado) { BTESTORNAR->setVisible(marcado); });
     connect(GRIDFATURA, &arv::ui::Grade::cellClicked, this, [this](int r, int) {
         guardar(QStringLiteral("F-0430-00011"), QStringLiteral("GRIDFATURA_Click"), [this, r] { GRIDFATURA_Click(r + 1); });

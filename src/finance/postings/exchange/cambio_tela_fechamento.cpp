@@ -4,6 +4,7 @@
 #include "finance/postings/exchange/financeiro_frmcambio.h"
 
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 #include "core/db/falha_passo.h"
 #include "core/ui/falha_passo_tela.h"
 #include "core/db/leitura.h"
@@ -215,15 +216,25 @@ void FINANCEIRO_FRMCAMBIO::BTIMPRIMIR_Click()
     BtCancelar_Click();
 }
 
-// The live reasons of the reversal step, each with its code.
+// The live reasons of the reversal step; the code is read back by the text chosen.
 void FINANCEIRO_FRMCAMBIO::carregarMotivos()
 {
     CMBJUSTIFICATIVA->clear();
     for (const db::Linha &l :
          db::lerEm(QStringLiteral("ARVENTIS"),
-                   QStringLiteral("SELECT CES, STATUS FROM ZTR_ESTORNO WHERE SIT_REG = 'E' AND PSE = 4119 ORDER BY STATUS")))
-        CMBJUSTIFICATIVA->addItem(l.texto(u"STATUS"), l.inteiro(u"CES"));
+                   QStringLiteral("SELECT STATUS FROM ZTR_ESTORNO WHERE SIT_REG = 'E' AND PSE = 4119 ORDER BY STATUS")))
+        CMBJUSTIFICATIVA->addItem(l.texto(u"STATUS"));
     CMBJUSTIFICATIVA->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMCAMBIO::CMBJUSTIFICATIVA_Click()
+{
+    if (CMBJUSTIFICATIVA->currentText().isEmpty())
+        return;
+    // Read back by its text, as every pick list: a reason gone since the list was
+    // filled gives 0.
+    CES_ESTORNO = db::OBTER_CODIGO(CMBJUSTIFICATIVA->currentText(), QStringLiteral("ZTR_ESTORNO"),
+                                   QStringLiteral("STATUS"), QStringLiteral("CES"));
 }
 
 void FINANCEIRO_FRMCAMBIO::BTESTORNAR_Click()
@@ -239,9 +250,7 @@ void FINANCEIRO_FRMCAMBIO::BTESTORNAR_Click()
         cambio::PedidoEstornoCambio p;
         p.nCambio = *numero;
         p.PSE = PSE.value_or(0);
-        const QVariant ces = CMBJUSTIFICATIVA->currentData();
-        if (ces.isValid())
-            p.CES = static_cast<qint32>(ces.toLongLong());
+        p.CES = CES_ESTORNO;
         p.justificativa = TXTJUSTIFICATIVA->toPlainText();
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         const cambio::EstornoCambio r = cambio::estornarOperacao(c, p, sessao());

@@ -318,6 +318,10 @@ public:
     void BTENCERRAR_Click();
     void BtAbortar_Click();
     void BTESTORNAR_Click();
+    // The reversal reason's code, read back by the chosen text: the first row with
+    // that text, 0 when none. Kept until another reason is chosen.
+    void CMBJUSTIFICATIVA_Click();
+    qint32 CES_ESTORNO = 0;
     // The operation document (cambio_tela_fechamento.cpp): printed after the
     // closing and reprinted for a stored operation (step 4118).
     void BTIMPRIMIR_Click();

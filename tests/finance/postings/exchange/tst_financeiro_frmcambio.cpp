@@ -715,6 +715,39 @@ private Q_SLOTS:
         QCOMPARE(t->LBLnCambio, u"Novo"_s);
     }
 
+    // The reason's code is read back by its text: the first row with that text, of
+    // whatever step, is the one kept; a reason removed after the list was filled
+    // gives 0, and the register row stores the code kept.
+    void codigoDoMotivoPeloTexto()
+    {
+        const auto restaurar = qScopeGuard([] {
+            rodar(u"DELETE FROM ZTR_ESTORNO WHERE CES IN (9876, 9877, 9878); DELETE FROM SIS_REG_ESTORNO"_s);
+            carregarCambio();
+        });
+        rodar(u"INSERT INTO ZTR_ESTORNO (CES, STATUS, PSE, SIT_REG) VALUES (9876, 'MOTIVO DE TESTE REPETIDO', 7503, "
+              "'E'), (9877, 'MOTIVO DE TESTE REPETIDO', 4119, 'E'), (9878, 'MOTIVO DE TESTE RETIRADO', 4119, 'E')"_s);
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        QCOMPARE(t->CES_ESTORNO, 0);
+        t->MNU_ESTORNAR->trigger();
+        teste::escolher(t->CMBSEL, u"ESTORNAR CAMBIO"_s);
+        t->TXTNUMERO->setText(u"4301"_s);
+        enter(t->TXTNUMERO);
+        QVERIFY(t->abaVisivel(8));
+        teste::escolher(t->CMBJUSTIFICATIVA, u"MOTIVO DE TESTE REPETIDO"_s);
+        QCOMPARE(t->CES_ESTORNO, 9876);
+
+        rodar(u"DELETE FROM ZTR_ESTORNO WHERE CES = 9878"_s);
+        teste::escolher(t->CMBJUSTIFICATIVA, u"MOTIVO DE TESTE RETIRADO"_s);
+        QCOMPARE(t->CES_ESTORNO, 0);
+        t->TXTJUSTIFICATIVA->setPlainText(u"MOTIVO RETIRADO"_s);
+        t->CHKESTORNO->click();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BTESTORNAR->click();
+        QCOMPARE(lista(u"SELECT PSE, CTRL, CES, JUSTIFICATIVA FROM SIS_REG_ESTORNO WHERE NR_CTRL = 4301"_s),
+                 u"4119|CAMBIO|0|MOTIVO RETIRADO"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio WHERE NCAMBIO = 4301"_s), u"0"_s);
+    }
+
     // ---- Bordero, revenue and closing ------------------------------------------------------------
 
     // Two titles staged from the screen, the revenue handed back, the closing.
