@@ -145,6 +145,9 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,
                     Botao::BTSAIR})
         botao(b);
+    // This screen's own names for its save and cancel buttons.
+    botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
+    botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
     botao(Botao::BtExcluir)->setToolTip(QStringLiteral("PERMITE EXCLUIR AS INFORMAÇOES SELECIONADAS"));
     botao(Botao::BtAlterar)->setToolTip(QStringLiteral("PERMITE EDITAR AS INFORMAÇOES DA TELA"));
     botao(Botao::BTSALVAR)->setToolTip(QStringLiteral("SALVA AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
