@@ -76,6 +76,8 @@ FINANCEIRO_SUBFRMCALCULO_TXJUROS::FINANCEIRO_SUBFRMCALCULO_TXJUROS(const db::Ses
     MSKDT_OPER->setText(dataOperacao);
     CMBTIPO_JUROS->addItems({cambio::kTaxaMensal, cambio::kTaxaDiaria});
     CMBTIPO_JUROS->setCurrentText(cambio::kTaxaMensal);
+    // The deposit date is the first thing asked: it heads the tab order and has the focus.
+    ui::primeiroNaTabulacao(MSKDTDEPOSITO);
     MSKDTDEPOSITO->setFocus(Qt::OtherFocusReason);
 }
 

@@ -519,6 +519,11 @@ private Q_SLOTS:
         QCOMPARE(c->windowTitle(), u"Calculo da Taxa de Juros da Operação"_s);
         QCOMPARE(c->MSKDT_OPER->texto(), u"01/09/2020"_s);
         QCOMPARE(c->CMBTIPO_JUROS->currentText(), u"Taxa Mensal"_s);
+        // The deposit date heads the tab order.
+        QWidget *primeiro = c->nextInFocusChain();
+        while (primeiro && primeiro != c && (!(primeiro->focusPolicy() & Qt::TabFocus) || primeiro->focusProxy() || primeiro->isHidden()))
+            primeiro = primeiro->nextInFocusChain();
+        QCOMPARE(primeiro, static_cast<QWidget *>(c->MSKDTDEPOSITO));
 
         // No deposit date yet: told, and no rate over days.
         c->TXTvFace->setText(u"1000"_s);
