@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -355,6 +356,29 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(um(QStringLiteral("SELECT SIT_REG FROM FINZTR_ADM_CARTAO WHERE cAdmC = ?"), {chave}), QStringLiteral("X"));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // The administrators' row of buttons from left to right.
+    void administradoraOrdemDosBotoes()
+    {
+        FINANCEIRO_FRMCADASTRO_ADM t(sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        using B = ui::Tela::Botao;
+        QList<QPushButton *> botoes;
+        for (B b : {B::BTSALVAR, B::BtAlterar, B::BtExcluir, B::BtCancelar, B::BTAJUDA, B::BTSAIR}) {
+            t.botao(b)->show();
+            botoes << t.botao(b);
+        }
+        QCoreApplication::processEvents();
+        std::sort(botoes.begin(), botoes.end(), [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
+        QStringList ordem;
+        for (QPushButton *b : botoes)
+            ordem << b->text();
+        QCOMPARE(ordem, (QStringList{QStringLiteral("&Excluir"), QStringLiteral("&Cancelar"), QStringLiteral("&Alterar"),
+                                     QStringLiteral("&Salvar"), QStringLiteral("AJUDA"), QStringLiteral("&Sair")}));
+        t.hide();
     }
 
     void administradoraBuscaDetalhada()
