@@ -545,6 +545,17 @@ private Q_SLOTS:
         QCOMPARE(c->LBLpIOF->text(), u"0,38"_s);
         QCOMPARE(c->TXTvFace->text(), u"1000"_s);
         teste::retratar(*c, u"cambio_calculadora"_s);
+        // The service rate's caption stands above its value.
+        QLabel *servico = nullptr;
+        for (QLabel *l : c->findChildren<QLabel *>())
+            if (l->text() == u"Taxa de Serviço % .:"_s)
+                servico = l;
+        QVERIFY(servico);
+        QVERIFY(servico->parentWidget() == c->LBLTxServ->parentWidget());
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        QVERIFY(servico->height() > 0 && c->LBLTxServ->height() > 0);
+        QVERIFY(servico->geometry().bottom() < c->LBLTxServ->geometry().top());
         c->BtConfirmar->click();
         QCOMPARE(t->TXTTxJr->text(), u"50,00100000"_s);
         QCOMPARE(t->TXTTxServ->text(), u"123,45"_s);
