@@ -1006,6 +1006,25 @@ private Q_SLOTS:
         QVERIFY(!visivel(t->FRATOTAL1));
         QVERIFY(!visivel(t->FRATOTAL));
     }
+
+    // A consultation whose read fails is recorded under the consultation's own tag.
+    void consultaFalhaRegistraEtiqueta()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+        escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+        escolher(t->CMBSEL, QStringLiteral("DEBITOS"));
+        teste::limparRegistroErros();
+        rodar(QStringLiteral("RENAME TABLE FIN_AF_PDCIA TO tst_pdcia_fora"));
+        escolher(t->CMBCONSULTA, QStringLiteral("GERAL"));
+        rodar(QStringLiteral("RENAME TABLE tst_pdcia_fora TO FIN_AF_PDCIA"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0040-00082"), QStringLiteral("CARREGAR_GRIDCONSULTA")}));
+        servicos().limpar();
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmAcerto)
