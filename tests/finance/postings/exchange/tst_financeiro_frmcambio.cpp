@@ -572,6 +572,30 @@ private Q_SLOTS:
         QCOMPARE(t->CMBTIPO_JUROS->currentText(), u"Taxa Anual"_s);
     }
 
+    // The deposit date left while the calendar cannot be read: recorded under the day
+    // count's own tag and name, not the box's.
+    void calculadoraFalhaDoCalendario()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        QTest::mouseClick(t->LBLMTXJUROS, Qt::LeftButton);
+        auto *c = qobject_cast<FINANCEIRO_SUBFRMCALCULO_TXJUROS *>(servicos().navegador.ultima());
+        QVERIFY(c);
+        c->MSKDTDEPOSITO->setText(u"04/09/2020"_s);
+        teste::limparRegistroErros();
+        rodar(u"RENAME TABLE ZTR_CALENDARIO TO tst_fora_calendario"_s);
+        const auto voltar = qScopeGuard([] {
+            rodar(u"RENAME TABLE tst_fora_calendario TO ZTR_CALENDARIO"_s);
+            servicos().encerramento.limpar();
+        });
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c->MSKDTDEPOSITO, &saida);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0430-00029"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CALCULAR_DIAS "_s);
+    }
+
     // The party narrows the search; a party with no open title finds nothing, and says so.
     void parteDaPesquisa()
     {
