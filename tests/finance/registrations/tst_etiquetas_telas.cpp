@@ -188,19 +188,23 @@ private Q_SLOTS:
         teste::Servicos::atual().encerramento.limpar();
     }
 
-    // The client's and the supplier's finance records name their save and cancel buttons.
+    // The client's and the supplier's finance records and the card administrators
+    // name their save and cancel buttons.
     void nomesDosBotoes_data()
     {
         QTest::addColumn<QString>("tela");
-        QTest::newRow("cliente") << u"CLIENTE FIN"_s;
-        QTest::newRow("fornecedor") << u"FORNECEDOR FIN"_s;
+        QTest::addColumn<QString>("cancelar");
+        QTest::newRow("cliente") << u"CLIENTE FIN"_s << u"BTCancel"_s;
+        QTest::newRow("fornecedor") << u"FORNECEDOR FIN"_s << u"BTCancel"_s;
+        QTest::newRow("administradora") << u"ADM"_s << u"BTCANCELAR"_s;
     }
     void nomesDosBotoes()
     {
         QFETCH(QString, tela);
+        QFETCH(QString, cancelar);
         std::unique_ptr<ui::Tela> t = abrir(tela);
         QCOMPARE(t->findChild<QPushButton *>(u"BtSalvar"_s), t->botao(ui::Tela::Botao::BTSALVAR));
-        QCOMPARE(t->findChild<QPushButton *>(u"BTCancel"_s), t->botao(ui::Tela::Botao::BtCancelar));
+        QCOMPARE(t->findChild<QPushButton *>(cancelar), t->botao(ui::Tela::Botao::BtCancelar));
         QVERIFY(!t->findChild<QPushButton *>(u"BTSALVAR"_s));
         QVERIFY(!t->findChild<QPushButton *>(u"BtCancelar"_s));
     }

@@ -456,8 +456,7 @@ void FINANCEIRO_FRMACERTO::CARREGAR_GRIDCONSULTA()
             TXTNR_PDCIA->clear();
             TXTNR_PDCIA->setFocus(Qt::OtherFocusReason);
         } else {
-            FRATOTAL1->show();
-            LBLITG1->setText(QStringLiteral("0"));
+            // The totals are zeroed; the frame stays as the choice left it.
             LBLTOTALCREDITO1->setText(QStringLiteral("0,00"));
             LBLTOTALDEBITO1->setText(QStringLiteral("0,00"));
         }

@@ -76,6 +76,8 @@ FINANCEIRO_SUBFRMCALCULO_TXJUROS::FINANCEIRO_SUBFRMCALCULO_TXJUROS(const db::Ses
     MSKDT_OPER->setText(dataOperacao);
     CMBTIPO_JUROS->addItems({cambio::kTaxaMensal, cambio::kTaxaDiaria});
     CMBTIPO_JUROS->setCurrentText(cambio::kTaxaMensal);
+    // The deposit date is the first thing asked: it heads the tab order and has the focus.
+    ui::primeiroNaTabulacao(MSKDTDEPOSITO);
     MSKDTDEPOSITO->setFocus(Qt::OtherFocusReason);
 }
 
@@ -123,7 +125,14 @@ void FINANCEIRO_SUBFRMCALCULO_TXJUROS::montar()
                                                          {"IOF % .:", LBLpIOF}};
     linha = 0;
     for (const auto &[legenda, rotulo] : direita) {
-        r->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), linha, 0);
+        QLabel *l = kit::legenda(this, QString::fromUtf8(legenda));
+        // The service rate's caption stands above its value, the others beside theirs.
+        if (rotulo == LBLTxServ) {
+            r->addWidget(l, linha++, 0, 1, 2);
+            r->addWidget(rotulo, linha++, 1);
+            continue;
+        }
+        r->addWidget(l, linha, 0);
         r->addWidget(rotulo, linha++, 1);
     }
     p->addWidget(r->parentWidget(), 4, 0, 1, 2);

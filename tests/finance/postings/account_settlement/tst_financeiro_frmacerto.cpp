@@ -983,6 +983,48 @@ private Q_SLOTS:
         QTest::keyClick(t->TXTNR_PDCIA, Qt::Key_Return);
         QCOMPARE(mensagens(), QStringList{QStringLiteral("NÃO FOI LOCALIZADO NO ARQUIVO")});
     }
+
+    // A consultation of every party that finds nothing zeroes the totals of its frame
+    // and leaves the frame as the choice left it: hidden.
+    void consultaGeralSemPendencias()
+    {
+        rodar(QStringLiteral("UPDATE FIN_AF_PDCIA SET SIT_TITULO = 'F' WHERE TPAF = 'CREDITO'"));
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+        escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+        escolher(t->CMBSEL, QStringLiteral("CREDITOS"));
+        t->LBLITG1->setText(QStringLiteral("7"));
+        t->LBLTOTALCREDITO1->setText(QStringLiteral("9,99"));
+        t->LBLTOTALDEBITO1->setText(QStringLiteral("9,99"));
+        escolher(t->CMBCONSULTA, QStringLiteral("GERAL"));
+        QCOMPARE(mensagens(), QStringList{QStringLiteral("NÃO FOI LOCALIZADO NO ARQUIVO")});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(!visivel(t->BtImp));
+        QCOMPARE(t->LBLTOTALCREDITO1->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLTOTALDEBITO1->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLITG1->text(), QStringLiteral("7"));
+        QVERIFY(!visivel(t->FRATOTAL1));
+        QVERIFY(!visivel(t->FRATOTAL));
+    }
+
+    // A consultation whose read fails is recorded under the consultation's own tag.
+    void consultaFalhaRegistraEtiqueta()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+        escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+        escolher(t->CMBSEL, QStringLiteral("DEBITOS"));
+        teste::limparRegistroErros();
+        rodar(QStringLiteral("RENAME TABLE FIN_AF_PDCIA TO tst_pdcia_fora"));
+        escolher(t->CMBCONSULTA, QStringLiteral("GERAL"));
+        rodar(QStringLiteral("RENAME TABLE tst_pdcia_fora TO FIN_AF_PDCIA"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0040-00082"), QStringLiteral("CARREGAR_GRIDCONSULTA")}));
+        servicos().limpar();
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmAcerto)

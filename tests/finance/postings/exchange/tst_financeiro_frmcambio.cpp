@@ -519,6 +519,11 @@ private Q_SLOTS:
         QCOMPARE(c->windowTitle(), u"Calculo da Taxa de Juros da Operação"_s);
         QCOMPARE(c->MSKDT_OPER->texto(), u"01/09/2020"_s);
         QCOMPARE(c->CMBTIPO_JUROS->currentText(), u"Taxa Mensal"_s);
+        // The deposit date heads the tab order.
+        QWidget *primeiro = c->nextInFocusChain();
+        while (primeiro && primeiro != c && (!(primeiro->focusPolicy() & Qt::TabFocus) || primeiro->focusProxy() || primeiro->isHidden()))
+            primeiro = primeiro->nextInFocusChain();
+        QCOMPARE(primeiro, static_cast<QWidget *>(c->MSKDTDEPOSITO));
 
         // No deposit date yet: told, and no rate over days.
         c->TXTvFace->setText(u"1000"_s);
@@ -540,6 +545,17 @@ private Q_SLOTS:
         QCOMPARE(c->LBLpIOF->text(), u"0,38"_s);
         QCOMPARE(c->TXTvFace->text(), u"1000"_s);
         teste::retratar(*c, u"cambio_calculadora"_s);
+        // The service rate's caption stands above its value.
+        QLabel *servico = nullptr;
+        for (QLabel *l : c->findChildren<QLabel *>())
+            if (l->text() == u"Taxa de Serviço % .:"_s)
+                servico = l;
+        QVERIFY(servico);
+        QVERIFY(servico->parentWidget() == c->LBLTxServ->parentWidget());
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        QVERIFY(servico->height() > 0 && c->LBLTxServ->height() > 0);
+        QVERIFY(servico->geometry().bottom() < c->LBLTxServ->geometry().top());
         c->BtConfirmar->click();
         QCOMPARE(t->TXTTxJr->text(), u"50,00100000"_s);
         QCOMPARE(t->TXTTxServ->text(), u"123,45"_s);
@@ -554,6 +570,30 @@ private Q_SLOTS:
         c->CMBTIPO_JUROS->setEditText(u"Taxa Anual"_s);
         c->BtConfirmar->click();
         QCOMPARE(t->CMBTIPO_JUROS->currentText(), u"Taxa Anual"_s);
+    }
+
+    // The deposit date left while the calendar cannot be read: recorded under the day
+    // count's own tag and name, not the box's.
+    void calculadoraFalhaDoCalendario()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        QTest::mouseClick(t->LBLMTXJUROS, Qt::LeftButton);
+        auto *c = qobject_cast<FINANCEIRO_SUBFRMCALCULO_TXJUROS *>(servicos().navegador.ultima());
+        QVERIFY(c);
+        c->MSKDTDEPOSITO->setText(u"04/09/2020"_s);
+        teste::limparRegistroErros();
+        rodar(u"RENAME TABLE ZTR_CALENDARIO TO tst_fora_calendario"_s);
+        const auto voltar = qScopeGuard([] {
+            rodar(u"RENAME TABLE tst_fora_calendario TO ZTR_CALENDARIO"_s);
+            servicos().encerramento.limpar();
+        });
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c->MSKDTDEPOSITO, &saida);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0430-00029"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CALCULAR_DIAS "_s);
     }
 
     // The party narrows the search; a party with no open title finds nothing, and says so.

@@ -11,6 +11,7 @@
 
 #include "fixture_previsao.h"
 #include "planilha_teste.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -388,6 +389,35 @@ private Q_SLOTS:
             QStringLiteral("A PLANILHA NÃO PODE SER LIDA ,VERIFIQUE O ARQUIVO ESCOLHIDO !")));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("0"));
+    }
+
+    // The invoice lookup of the import fails: recorded under the loader's own tag and name.
+    void falhaDaLeituraDasFaturas()
+    {
+        QTemporaryDir pasta;
+        QVERIFY(!gravar(pasta, QStringLiteral("xlsx")).isEmpty());
+        auto t = std::make_unique<FINANCEIRO_FRMPREVISAOPAG_RECEITA>(sessao());
+        t->INICIAR_TELA();
+        t->show();
+        teste::escolher(t->CMBSEL, QStringLiteral("IMPORTAR PLANILHA DO CLIENTE"));
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        teste::escolher(t->CMBTIPODEARQUIVO, QStringLiteral("*.XLSX"));
+        t->abrirPasta(pasta.path());
+        t->File1->setCurrentRow(0);
+        Q_EMIT t->File1->itemClicked(t->File1->item(0));
+        t->TXTQTDE->setText(QStringLiteral("99"));
+        teste::limparRegistroErros();
+        rodar(QStringLiteral("RENAME TABLE fatlog_faturamento TO tst_fora_faturamento"));
+        const auto voltar = qScopeGuard([] {
+            rodar(QStringLiteral("RENAME TABLE tst_fora_faturamento TO fatlog_faturamento"));
+            teste::Servicos::atual().encerramento.limpar();
+        });
+        t->BTIMPORTAR->click();
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), QStringLiteral("F-0509-00105"));
+        QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("CARREGAR_GRIDDIMPORTA_XLS"));
     }
 
     // A text file is listed under "*.TXT", but importing it reads nothing and says nothing.

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -355,6 +356,29 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(um(QStringLiteral("SELECT SIT_REG FROM FINZTR_ADM_CARTAO WHERE cAdmC = ?"), {chave}), QStringLiteral("X"));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // The administrators' row of buttons from left to right.
+    void administradoraOrdemDosBotoes()
+    {
+        FINANCEIRO_FRMCADASTRO_ADM t(sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        using B = ui::Tela::Botao;
+        QList<QPushButton *> botoes;
+        for (B b : {B::BTSALVAR, B::BtAlterar, B::BtExcluir, B::BtCancelar, B::BTAJUDA, B::BTSAIR}) {
+            t.botao(b)->show();
+            botoes << t.botao(b);
+        }
+        QCoreApplication::processEvents();
+        std::sort(botoes.begin(), botoes.end(), [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
+        QStringList ordem;
+        for (QPushButton *b : botoes)
+            ordem << b->text();
+        QCOMPARE(ordem, (QStringList{QStringLiteral("&Excluir"), QStringLiteral("&Cancelar"), QStringLiteral("&Alterar"),
+                                     QStringLiteral("&Salvar"), QStringLiteral("AJUDA"), QStringLiteral("&Sair")}));
+        t.hide();
     }
 
     void administradoraBuscaDetalhada()
@@ -824,10 +848,14 @@ private Q_SLOTS:
     void falhaRegistraEtiqueta_data()
     {
         QTest::addColumn<QString>("tela"); // ADM, DESPESA, RECEITA
-        QTest::addColumn<QString>("acao"); // SALVAR: the table is gone; AJUDA: the help cannot open
+        // SALVAR, PESQUISAR, MOSTRAR, EXCLUIR: the table is gone; AJUDA: the help cannot open
+        QTest::addColumn<QString>("acao");
         QTest::addColumn<QString>("etiqueta");
         QTest::addColumn<QString>("nome");
         QTest::newRow("administradora, salvar") << "ADM" << "SALVAR" << "F-0425-00016" << "GRAVAR_SIS_PRODUTO_CXA_MARCA";
+        QTest::newRow("administradora, pesquisar") << "ADM" << "PESQUISAR" << "F-0425-00015" << "CARREGAR_GRIDDADOS";
+        QTest::newRow("administradora, mostrar") << "ADM" << "MOSTRAR" << "F-0425-00012" << "MOSTRAR_DADOS";
+        QTest::newRow("administradora, excluir") << "ADM" << "EXCLUIR" << "F-0425-00105" << "BtExcluir_Click";
         QTest::newRow("cartao, salvar") << "DESPESA" << "SALVAR" << "F-0424-00013" << "GRAVAR_CTABANCARIA";
         QTest::newRow("conta cartao, salvar") << "RECEITA" << "SALVAR" << "F-0294-00016"
                                               << "GRAVAR_FIN_OPFI_RECEITA_CTARC_CADASTRO";
@@ -850,9 +878,17 @@ private Q_SLOTS:
             auto *a = new FINANCEIRO_FRMCADASTRO_ADM(sessaoTeste());
             t.reset(a);
             t->INICIAR_TELA();
-            escolher(t->CMBSEL, QStringLiteral("INCLUIR ADM CARTAO"));
-            a->TXTDESCRICAO->setText(QStringLiteral("NOVA"));
-            a->MSKCNPJ->setText(QStringLiteral("45678001000128"));
+            if (acao == u"SALVAR") {
+                escolher(t->CMBSEL, QStringLiteral("INCLUIR ADM CARTAO"));
+                a->TXTDESCRICAO->setText(QStringLiteral("NOVA"));
+                a->MSKCNPJ->setText(QStringLiteral("45678001000128"));
+            } else {
+                escolher(t->CMBSEL, QStringLiteral("ALTERAR / EXCLUIR ADM CARTAO"));
+                if (acao != u"PESQUISAR")
+                    buscar(a->TXTPESQUISA, QStringLiteral("REDEPAY"));
+                if (acao == u"EXCLUIR")
+                    clicarLinha(a->GRIDDADOS, 1);
+            }
         } else {
             auto *c = new FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(
                 tela == u"DESPESA" ? VarianteCartao::Despesa : VarianteCartao::Receita, sessaoTeste());
@@ -868,7 +904,17 @@ private Q_SLOTS:
             t->botao(ui::Tela::Botao::BTAJUDA)->click();
         } else {
             rodar(QStringLiteral("RENAME TABLE FINZTR_ADM_CARTAO TO tst_adm_fora"));
-            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            auto *a = qobject_cast<FINANCEIRO_FRMCADASTRO_ADM *>(t.get());
+            if (acao == u"PESQUISAR") {
+                buscar(a->TXTPESQUISA, QStringLiteral("REDEPAY"));
+            } else if (acao == u"MOSTRAR") {
+                clicarLinha(a->GRIDDADOS, 1);
+            } else if (acao == u"EXCLUIR") {
+                mensagens().responder(Resposta::Sim);
+                t->botao(ui::Tela::Botao::BtExcluir)->click();
+            } else {
+                t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            }
             rodar(QStringLiteral("RENAME TABLE tst_adm_fora TO FINZTR_ADM_CARTAO"));
         }
         ui::definirAbridorAjuda({});
