@@ -216,9 +216,13 @@ void CadastroRazao::montarPesquisa()
     g->addWidget(FRAORDEN, 1, 2);
     g->setColumnStretch(1, 1);
 
-    // The name search and its grid: the party search of the registries.
+    // The name search and its grid: the party search of the registries. Its frame
+    // stands in "SELECIONE", in the place of the criterion search; one of the two
+    // is shown at a time.
     PESQUISA = new PesquisaPartes(corpo());
     FRAGRID = PESQUISA->FRAGRID;
+    PESQUISA->layout()->removeWidget(FRAGRID);
+    g->addWidget(FRAGRID, 1, 1);
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     GRIDDADOS = PESQUISA->GRIDDADOS;
     if (D.resultadoColunaFixa)

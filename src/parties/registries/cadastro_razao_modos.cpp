@@ -225,8 +225,8 @@ void CadastroRazao::MOSTRAR_OBJETOS()
     }
     if (D.identidade.ativa)
         mostrarIdentidade();
-    // The search and its grid take no room while neither is shown.
-    PESQUISA->setVisible(!GRIDDADOS->isHidden() || !FRAGRID->isHidden());
+    // The result grid takes no room while it is not shown.
+    PESQUISA->setVisible(!GRIDDADOS->isHidden());
 }
 
 void CadastroRazao::MOSTRAR_BOTOES()

@@ -195,7 +195,7 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     int coluna = 0;
     for (const auto &[legenda, rotuloValor] : saldos) {
         saldo->addWidget(kit::legenda(FRASALDO, s(legenda)), 0, coluna);
-        // Room for millions; wider, five of them beside three choice lists pass an office monitor.
+        // Room for millions.
         rotuloValor->setMinimumWidth(rotuloValor->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,99")) + 12);
         saldo->addWidget(rotuloValor, 1, coluna++);
     }
@@ -209,16 +209,17 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
          {CMBCXCENTRAL, CMBTIPO, CMBOPCAO, CMBOPSEL, CMBCCORRENTE, CMBCTAINTER, CMBCONTA, CMBOPERACAO, CMBOPERACAO1})
         c->setMinimumContentsLength(20);
     CMBTIPO->setMinimumContentsLength(24);
-    auto *cofre = new QHBoxLayout(FRACOFRE);
-    auto *esquerda = new QVBoxLayout;
+    // The vault beside its balances, the selectors on a row of their own below: the
+    // three lists of the pick-ups beside the five balances would pass a 1024 monitor.
+    auto *cofre = new QGridLayout(FRACOFRE);
     auto *linhaCofre = new QHBoxLayout;
     linhaCofre->addWidget(kit::legenda(FRACOFRE, QStringLiteral("COFRE")));
     linhaCofre->addWidget(CMBCXCENTRAL);
     linhaCofre->addStretch(1);
-    esquerda->addLayout(linhaCofre);
-    esquerda->addWidget(FRAOPCAO1);
-    cofre->addLayout(esquerda);
-    cofre->addWidget(FRASALDO, 1);
+    cofre->addLayout(linhaCofre, 0, 0);
+    cofre->addWidget(FRASALDO, 0, 1);
+    cofre->addWidget(FRAOPCAO1, 1, 0, 1, 2);
+    cofre->setColumnStretch(1, 1);
 
     auto *data = new QHBoxLayout(FRAFILTRODATA);
     data->addWidget(CMBDATA);

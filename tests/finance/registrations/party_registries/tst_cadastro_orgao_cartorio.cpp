@@ -213,10 +213,14 @@ private Q_SLOTS:
             if (l->text().startsWith(u"ETIQUETA "))
                 legendas << l->text();
         QCOMPARE(legendas, QStringList{QStringLiteral("ETIQUETA 20 caracteres")});
-        // "LIMPAR PESQUISA" on its light green ground.
+        // "LIMPAR PESQUISA" on its light green ground, as the search shows it.
+        escolher(t->CMBSEL, k.consultar);
         QLabel *limpar = t->FRAGRID->LBLLIMPARPESQUISA;
         QVERIFY(limpar);
+        QVERIFY(limpar->isVisible());
         QCOMPARE(limpar->grab().toImage().pixelColor(1, 1), QColor(0xc0, 0xff, 0xc0));
+        t->BTCancel->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
 
         escolher(t->CMBSEL, k.incluir);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));

@@ -21,6 +21,7 @@
 #include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
 
 #include "registro_teste.h"
 #include "teste_main.h"
@@ -30,12 +31,16 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <map>
@@ -692,6 +697,50 @@ private Q_SLOTS:
         QVERIFY(QRect(0, 0, 1024, 768).contains(teste::naTela(t)));
         t->close();
         ui::fixarAreaDisponivel(std::nullopt);
+    }
+
+    // The name search stands inside "SELECIONE", in the place of the criterion
+    // search, beside the search kind; on a 1024x768 monitor the screen in its
+    // consult mode shows it whole, the body scrolling neither sideways nor down.
+    void buscaNoQuadroDeOpcao_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const auto &[nome, abrir] : kinds())
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void buscaNoQuadroDeOpcao()
+    {
+        QFETCH(QString, kind);
+        const QRect area(0, 0, 1024, 768);
+        ui::fixarAreaDisponivel(area);
+        const auto restaura = qScopeGuard([] { ui::fixarAreaDisponivel(std::nullopt); });
+        const teste::MolduraDeDesktop desktop;
+        auto t = abrir(kind);
+        QVERIFY(t);
+        t->show();
+        escolher(t->CMBSEL, acao(t.get(), QStringLiteral("CRS")));
+        QVERIFY(t->FRAGRID->isVisibleTo(t.get()));
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->FRAGRID));
+        QCOMPARE(t->FRAGRID->parentWidget(), t->FRAPESQUISAR->parentWidget());
+        const auto *g = qobject_cast<QGridLayout *>(t->FRAOPCAO->layout());
+        QVERIFY(g);
+        int linha = -1, coluna = -1, l2 = -2, c2 = -2, vao = 0;
+        g->getItemPosition(g->indexOf(t->FRAGRID), &linha, &coluna, &vao, &vao);
+        g->getItemPosition(g->indexOf(t->FRAPESQUISAR), &l2, &c2, &vao, &vao);
+        QCOMPARE(QPoint(coluna, linha), QPoint(c2, l2));
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(area.contains(teste::naTela(t.get())));
+        const auto *rolagem = t->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(rolagem);
+        QCOMPARE(rolagem->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(rolagem->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(teste::parteVisivel(t->FRAGRID, t.get()).size(), t->FRAGRID->size());
+        const QString fora = teste::botaoForaDeVista(t.get());
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        teste::retratar(*t, QStringLiteral("busca_") + QString(kind).replace(u' ', u'_'));
+        t->close();
     }
 
     // The right-click menu goes by the name each registry gives it.

@@ -10,6 +10,7 @@
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -518,6 +521,73 @@ private Q_SLOTS:
         for (QLineEdit *caixa : {t->TXTDINHEIRO, t->TXTCHEQUE, t->TXTCARTAO, t->TXTVALE})
             QVERIFY(caixa->isVisibleTo(t.get()));
         retratar(*t, QStringLiteral("cxcentral_conferencia"));
+    }
+
+    // On a 1024x768 monitor every view of the screen opens inside it, frame and title
+    // bar included, and shows every control and button it offers whole, the body
+    // scrolling neither sideways nor down. Each step chooses an item of a list.
+    void cabeNoMonitor_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QStringList>("passos");
+        QTest::newRow("inicio") << QString() << QStringList{};
+        QTest::newRow("saque em cheque") << "SAQUE CONTA" << QStringList{"CMBTIPO=CHEQUE"};
+        QTest::newRow("transferencia em cheque")
+            << "RETIRADA"
+            << QStringList{"CMBTIPO=TRANSFERENCIA P/CAIXA", "CMBOPERACAO=CHEQUE", "CMBCTAINTER=CAIXA 01"};
+        QTest::newRow("deposito") << "RETIRADA" << QStringList{"CMBTIPO=DEPOSITO C.CORRENTE"};
+        QTest::newRow("cofre disponivel") << "CONSULTA" << QStringList{"CMBTIPO=COFRE", "CMBOPCAO=DISPONIVEL"};
+        QTest::newRow("extrato do cofre por periodo")
+            << "CONSULTA" << QStringList{"CMBTIPO=COFRE", "CMBOPCAO=EXTRATO", "CMBDATA=PERIODO"};
+        // "DIA" stamps the query's date and hour; the statement then shows the period.
+        QTest::newRow("sangrias por periodo")
+            << "CONSULTA"
+            << QStringList{"CMBTIPO=SANGRIAS", "CMBOPCAO=TODOS", "CMBOPSEL=DIA", "CMBOPSEL=EXTRATO",
+                           "CMBDATA=PERIODO"};
+        QTest::newRow("movimento da manutencao") << "MANUTENÇÃO" << QStringList{"CMBTIPO=MOVIMENTO"};
+        QTest::newRow("conferencia do caixa") << "MANUTENÇÃO" << QStringList{"CMBTIPO=CONFERENCIA CAIXA"};
+    }
+    void cabeNoMonitor()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QStringList, passos);
+        const QRect area(0, 0, 1024, 768);
+        ui::fixarAreaDisponivel(area);
+        const auto restaura = qScopeGuard([] { ui::fixarAreaDisponivel(std::nullopt); });
+        const teste::MolduraDeDesktop desktop;
+        servicos().navegador.limpar();
+        abrirFinanceiroFrmCxCentral(sessao(), nullptr);
+        std::unique_ptr<FINANCEIRO_FRMCXCENTRAL> t(
+            qobject_cast<FINANCEIRO_FRMCXCENTRAL *>(servicos().navegador.ultima()));
+        QVERIFY(t);
+        if (!acao.isEmpty()) {
+            escolher(t->CMBSEL, acao);
+            escolher(t->CMBCXCENTRAL, QStringLiteral("COFRE A"));
+        }
+        for (const QString &passo : passos) {
+            auto *lista = t->findChild<QComboBox *>(passo.section(u'=', 0, 0));
+            QVERIFY2(lista, qPrintable(passo));
+            escolher(lista, passo.section(u'=', 1));
+        }
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect moldura = teste::naTela(t.get());
+        QVERIFY2(area.contains(moldura),
+                 qPrintable(QStringLiteral("%1x%2").arg(moldura.width()).arg(moldura.height())));
+        const auto *rolagem = t->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(rolagem);
+        QCOMPARE(rolagem->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(rolagem->verticalScrollBar()->maximum(), 0);
+        const QString fora = teste::botaoForaDeVista(t.get());
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        for (const QWidget *w : t->findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_") || !w->isVisible())
+                continue;
+            QVERIFY2(teste::parteVisivel(w, t.get()).size() == w->size(), qPrintable(w->objectName()));
+        }
+        QCOMPARE(teste::caixasCortadas(t.get()), QStringList());
+        retratar(*t, u"cxcentral_1024_" + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
     // Opened over any window, at the screen's top left corner.

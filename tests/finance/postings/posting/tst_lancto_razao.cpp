@@ -1,0 +1,215 @@
+// The posting screen's party: the choice it asks for, the search of a kind with
+// each party's own code and type, the kind's code from the party-type table, the
+// species of a public-service provider, the registration record "R.Social" opens,
+// and the party list of the search panel.
+#include "lancto_fixture.h"
+
+#include "finance/postings/posting/lancamento_dados.h"
+
+using namespace lancto_teste;
+using teste::Servicos;
+
+class tst_LanctoRazao : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { carregarFixture(); }
+    void init() { Servicos::atual().limpar(); }
+
+    // Selecting the party asks for one first; blanks are no party.
+    void selecionarRazaoSemRazao()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        t->LBLCRS = QStringLiteral("   ");
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL !"));
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇAO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_RAZAO"));
+    }
+
+    // The party search lists the parties of the kind with their own code and type.
+    void pesquisaRazao()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        t->TXTPESQUISA->setText(QStringLiteral("MAR"));
+        t->PESQUISA_RAZAO->pesquisar();
+        QVERIFY(t->PESQUISA_RAZAO->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1); // the deleted one is not listed
+        QCOMPARE(t->GRIDRAZAO->textosLinha(1),
+                 (QStringList{QStringLiteral("1601"), QStringLiteral("MARIA APARECIDA SOUZA"), QStringLiteral("FUNCIONARIO"),
+                              QStringLiteral("11-3333-0000"), QString(), QStringLiteral("SAO PAULO - CENTRO"),
+                              QStringLiteral("SAO PAULO-SP"), QString()}));
+        retratar(*t, QStringLiteral("02a_pesquisa"));
+        // A kind outside the table leaves the search waiting for one.
+        t->CMBTIPO_RS->setEditText(QStringLiteral("NAO EXISTE"));
+        QVERIFY(!t->FRAGRID->isEnabled());
+        t->CMBTIPO_RS->setEditText(QStringLiteral("FOLHA PAGTO"));
+        QVERIFY(t->FRAGRID->isEnabled());
+    }
+
+    // One register holds parties of two types (clients and sub-clients): the party
+    // picked keeps its own type, not the type of the last party listed.
+    void razaoEscolhidaComSeuTipo()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) VALUES "
+            "(1691, 'ZETA FILHA LTDA', 2, 1, 'J', 'E'), (1692, 'ZETA MAE LTDA', 1, 1, 'J', 'E')"));
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        t->CMBTIPO_RS->setEditText(QStringLiteral("CLIENTE"));
+        escolherRazao(*t, QStringLiteral("ZETA"), QStringLiteral("ZETA FILHA LTDA"));
+        executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS IN (1691, 1692)"));
+        QCOMPARE(t->GRIDRAZAO->texto(t->GRIDRAZAO->linhas() - 1, 1), QStringLiteral("ZETA MAE LTDA"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1691"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("2"));
+    }
+
+    // The kind's code is the one the party-type table holds for its name; a name the
+    // table lacks gives "0", even for a kind the search knows.
+    void codigoDoTipoPelaTabela_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("fora");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("in the table") << QStringLiteral("FOLHA PAGTO") << false << QStringLiteral("34");
+        QTest::newRow("renamed in the table") << QStringLiteral("FOLHA PAGTO") << true << QStringLiteral("0");
+    }
+    void codigoDoTipoPelaTabela()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, fora);
+        QFETCH(QString, codigo);
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        if (fora)
+            executar(QStringLiteral("UPDATE SIS_RS_IDTIPO SET TIPO_RS = 'FOLHA DE PAGAMENTO' WHERE IDtRS = 34"));
+        escolher(t->CMBTIPO_RS, tipo);
+        executar(QStringLiteral("UPDATE SIS_RS_IDTIPO SET TIPO_RS = 'FOLHA PAGTO' WHERE IDtRS = 34"));
+        QCOMPARE(t->LBLIDtRS, codigo);
+        QVERIFY(t->FRAGRID->isEnabled());
+    }
+
+    // The utility steps search the providers of their own species.
+    void especieDoServicoPublico()
+    {
+        auto t = abrir(Modo::DfDespesa);
+        acao(*t, QStringLiteral("DESPESA ENERGIA ELETRICA"));
+        QCOMPARE(t->LBLAJUDA->text(), ajuda::H3);
+        QCOMPARE(t->CMBTIPO_RS->currentText(), QStringLiteral("PS PUBLICO"));
+        QVERIFY(!t->CMBTIPO_RS->isEnabled());
+        t->TXTPESQUISA->setText(QStringLiteral("SA"));
+        t->PESQUISA_RAZAO->pesquisar();
+        QVERIFY(t->PESQUISA_RAZAO->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        QCOMPARE(t->GRIDRAZAO->texto(1, 1), QStringLiteral("LUZ E FORCA SA"));
+        QCOMPARE(t->GRIDRAZAO->texto(1, 7), QStringLiteral("CNPJ -> 22.222.222/0001-22"));
+        escolherRazao(*t, QStringLiteral("SA"), QStringLiteral("LUZ E FORCA SA"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("17"));
+        QVERIFY(t->BTCARREGARRAZAO->isVisible());
+    }
+
+    // The species check of a chosen provider: one of another species is refused with
+    // the step's message; one whose species is not recorded passes.
+    void especieDaRazaoEscolhida_data()
+    {
+        QTest::addColumn<int>("crs");
+        QTest::addColumn<int>("pse");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("water provider for electricity") << 1601 << 2747 << false;
+        QTest::newRow("electricity provider for electricity") << 1602 << 2747 << true;
+        QTest::newRow("species not recorded") << 1699 << 2747 << true;
+        QTest::newRow("party not registered") << 1698 << 2747 << true;
+    }
+    void especieDaRazaoEscolhida()
+    {
+        QFETCH(int, crs);
+        QFETCH(int, pse);
+        QFETCH(bool, aceita);
+        executar(QStringLiteral("DELETE FROM SIS_RS_PSPUBLICO WHERE CRS = 1699;"
+                                "INSERT INTO SIS_RS_PSPUBLICO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, IDeRS, CLASSE, SIT_REG) "
+                                "VALUES (1699, 'PROVEDOR SEM ESPECIE', 17, 1, NULL, 'J', 'E')"));
+        const arv::db::Verificacao v = arv::lancamentos::OBTER_IDERS(17, crs, pse);
+        executar(QStringLiteral("DELETE FROM SIS_RS_PSPUBLICO WHERE CRS = 1699"));
+        QCOMPARE(v.ok, aceita);
+        if (!aceita)
+            QCOMPARE(v.aviso->texto, QStringLiteral("A ESPECIE DA RAZAO SOCIAL DESTE PS PUBLICO NÃO SE REFERE A ESPECIE "
+                                                    "SELECIONADA ENERGIA ELETRICA ,SELECIONE CORRETAMENTE A RAZAO "
+                                                    "SOCIAL E A SUA ESPECIE"));
+    }
+
+    // "R.Social" shows the chosen party's registration record in the party viewer,
+    // with no document numbers, and the posting keeps its party.
+    void razaoSocialAbreDetalhe()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        QVERIFY(t->BTSACADO->isVisible() && t->BTSACADO->isEnabled());
+        QCOMPARE(t->BTSACADO->text(), QStringLiteral("R.Social"));
+        QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
+        t->BTSACADO->click();
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
+        QDialog *detalhe = Servicos::atual().navegador.ultima();
+        QCOMPARE(QString::fromLatin1(detalhe->metaObject()->className()),
+                 QStringLiteral("arv::fiscal::FISCAL_SUBFRMDETALHE_RAZAO"));
+        QCOMPARE(detalhe->windowTitle(), QStringLiteral("DADOS DA RAZAO SOCIAL"));
+        const auto rotulo = [detalhe](const char *nome) {
+            const QLabel *l = detalhe->findChild<QLabel *>(QString::fromLatin1(nome));
+            return l ? l->text() : QStringLiteral("(none)");
+        };
+        QCOMPARE(rotulo("LBLCRS"), QStringLiteral("1601"));
+        QCOMPARE(rotulo("LBLRAZAO_SOCIAL"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        QCOMPARE(rotulo("LBLTIPO_RS"), QStringLiteral("FUNCIONARIO"));
+        QCOMPARE(rotulo("LBLCEP"), QStringLiteral("01001-000"));
+        QVERIFY(!detalhe->findChild<QLabel *>(QStringLiteral("LBLNR_FISCAL"))->isVisible());
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        detalhe->close();
+        QCOMPARE(t->LBLCRS, QStringLiteral("1601"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("3"));
+    }
+
+    // The search panel's party: a name of the kind, looked up by its own code; a
+    // head office opens the branch picker first.
+    void razaoDoPainelDePesquisa()
+    {
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Receita, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR RECEITA"));
+        QCOMPARE(t->LBLMLACTO->text(), QStringLiteral("RECEITA"));
+        QCOMPARE(t->LBLMSELECAO->text(), QStringLiteral("NR.RECEITA"));
+        // The lists follow the side once the layout named it: the next action fills them.
+        acao(*t, QStringLiteral("ESTORNAR BAIXA DE FATURA"));
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), QStringLiteral("CLIENTE"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("1"));
+        QVERIFY(t->CMBRAZAOSOCIAL->findText(QStringLiteral("CLIENTE UNICO LTDA")) >= 0);
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UNICO LTDA"));
+        QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
+        QCOMPARE(t->LBLCRS, QStringLiteral("1602"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("CLIENTE UNICO LTDA"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->font().pointSize(), 14);
+        QVERIFY(t->FRAMOSTRARRS->isVisible() && !t->FRARAZAOSOCIAL->isVisible());
+        retratar(*t, QStringLiteral("14_painel_pesquisa"));
+        // Back to the choice; a head office opens the branch picker.
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->LBLCRS.isEmpty() && t->FRARAZAOSOCIAL->isVisible());
+        escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE MATRIZ LTDA"));
+        QCOMPARE(t->LBLIDcRS, QStringLiteral("3"));
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
+        QCOMPARE(QString::fromLatin1(Servicos::atual().navegador.ultima()->metaObject()->className()),
+                 QStringLiteral("arv::partes::SIS_SUBFRMFILIAL"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("CLIENTE MATRIZ LTDA"));
+        Servicos::atual().navegador.ultima()->close();
+        // A company is listed by its trade name and shown by its register's name.
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        escolher(t->CMBTIPORAZAO, QStringLiteral("EMPRESA"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("ARVENTIS TESTE"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1601"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("10"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("ARVENTIS TESTE LTDA"));
+    }
+};
+
+ARV_TEST_MAIN(tst_LanctoRazao)
+#include "tst_lancto_razao.moc"
