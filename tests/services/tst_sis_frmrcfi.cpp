@@ -524,6 +524,31 @@ private Q_SLOTS:
         QCOMPARE(r.primeira().texto(u"ERRO"), u"CMBNOME_SETOR_Click"_s);
     }
 
+    // A failure inside the search's date check is recorded under the check's own
+    // tag, and the search goes no further.
+    void falhaNaChecagemDeDatas()
+    {
+        ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, QString());
+        auto *t = abrir();
+        QTest::mouseClick(t->BTCSTA, Qt::LeftButton);
+        escolher(t->CMBDATA, u"ANO"_s);
+        t->MSKDATA->setText(u"2024"_s);
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE ARVENTIS_ANOS TO tst_fora_ARVENTIS_ANOS"_s);
+        const auto voltar = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_ARVENTIS_ANOS TO ARVENTIS_ANOS"_s);
+            svc().encerramento.limpar();
+        });
+        teste::limparRegistroErros();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"K-0151-00550"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"CONSISTE_TEMPO"_s);
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::ABA_RESULTADO));
+    }
+
     void dataDeFechamentoInvalida()
     {
         ticket(9001, 1, u"9943"_s, 970, u"2024-03-01"_s, QString());

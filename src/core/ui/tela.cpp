@@ -240,6 +240,20 @@ void Tela::guardarEm(const Etiqueta &etiqueta, const QString &nome, const std::f
         corpo();
 }
 
+std::optional<Inconsistencia> Tela::consistirGuardado(const Etiqueta &etiqueta, const QString &nome,
+                                                      const std::function<std::optional<Inconsistencia>()> &checagem)
+{
+    std::optional<Inconsistencia> falha;
+    bool checada = false;
+    guardarEm(etiqueta, nome, [&] {
+        falha = checagem();
+        checada = true;
+    });
+    if (!checada)
+        return Inconsistencia::jaMostrada(nullptr);
+    return falha;
+}
+
 GuardaEvento Tela::guarda()
 {
     return [this](const Etiqueta &etiqueta, const QString &nome, const std::function<void()> &corpo) {

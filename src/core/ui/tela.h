@@ -154,6 +154,10 @@ public:
     void guardarEm(const Etiqueta &etiqueta, const QString &nome, const std::function<void()> &corpo);
     // This screen's guard, for a piece that wires its own events.
     GuardaEvento guarda();
+    // A check of CONSISTE that keeps its own tag (a search's date check): a failure
+    // in it is recorded under that tag and refuses, so that nothing more runs.
+    std::optional<Inconsistencia> consistirGuardado(const Etiqueta &etiqueta, const QString &nome,
+                                                    const std::function<std::optional<Inconsistencia>()> &checagem);
 
     // The guarded connectors: each runs the action on a control's event under
     // guardarEm() with the tag and the handler's name.

@@ -326,7 +326,8 @@ std::optional<ui::Inconsistencia> SIS_FRMRCFI::CONSISTE()
             return ui::Inconsistencia::jaMostrada(TXTDETALHE_RCFI);
     }
     if (LBLPROCESSO == PESQUISAR)
-        return CONSISTE_TEMPO(this);
+        return consistirGuardado(QStringLiteral("K-0151-00550"), QStringLiteral("CONSISTE_TEMPO"),
+                                 [this] { return CONSISTE_TEMPO(this); });
     return std::nullopt;
 }
 

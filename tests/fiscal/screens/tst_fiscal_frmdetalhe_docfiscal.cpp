@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -839,6 +840,33 @@ private Q_SLOTS:
         QCOMPARE(vistas.front().titulo, u"ATENÇÃO"_s);
         QCOMPARE(vistas.front().icone, ui::Mensagens::Icone::Alerta);
         QVERIFY(!t->TABGERAL->isTabVisible(2));
+    }
+
+    // A failure inside the date check is recorded under the check's own tag, and the
+    // search goes no further: the search button stays.
+    void falhaNaChecagemDeDatas()
+    {
+        TelaTeste t;
+        t->TABGERAL->setCurrentIndex(1);
+        escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        // Typed without the box's focus: leaving it would check the date first.
+        t->MSKDATA->setText(u"10/02/2025"_s);
+        t->BTPESQUISAR->setFocus();
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        c.executar(u"RENAME TABLE ARVENTIS_ANOS TO tst_fora_ARVENTIS_ANOS"_s);
+        const auto voltar = qScopeGuard([&c] {
+            c.executar(u"RENAME TABLE tst_fora_ARVENTIS_ANOS TO ARVENTIS_ANOS"_s);
+            Servicos::atual().encerramento.limpar();
+        });
+        teste::limparRegistroErros();
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0248-00550"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CONSISTE_TEMPO"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
     }
 
     // Every match is listed: no row limit.

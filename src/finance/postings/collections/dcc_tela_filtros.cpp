@@ -195,8 +195,9 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMDCC::CONSISTE()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMDCC::CONSISTE_TEMPO()
 {
-    // A date column first; no kind chosen adds no condition and passes.
-    return paineis::consistirTempo(*this, this);
+    // A date column first; no kind chosen adds no condition and passes. The check
+    // is numbered with the block's other procedures.
+    return paineis::consistirTempo(*this, *this, QStringLiteral("F-0248-00550"));
 }
 
 std::optional<duplifat::FiltroData> FINANCEIRO_FRMDCC::filtroData() const

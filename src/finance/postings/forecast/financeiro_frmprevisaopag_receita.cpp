@@ -870,48 +870,54 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMPREVISAOPAG_RECEITA::CONSISTE()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMPREVISAOPAG_RECEITA::CONSISTE_TEMPO()
 {
-    std::optional<ui::Inconsistencia> r;
-    guardar(etiqueta(proc::CONSISTE_TEMPO), QStringLiteral("CONSISTE_TEMPO"), [this, &r] {
-        const auto falha = [this, &r](const QString &texto, QWidget *controle) {
-            informar(this, texto);
-            r = ui::Inconsistencia::jaMostrada(controle);
-        };
-        if (CMBFILTRO->currentText().isEmpty())
-            return falha(QStringLiteral("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA"), CMBFILTRO);
-        const QString tipo = CMBDATA->currentText();
-        if (tipo.isEmpty())
-            return;
-        const QString t = MSKDATA->texto();
-        // The check that refused has told the user; the focus stays where it is.
-        const auto recusada = [&r](bool ok) {
-            if (!ok)
-                r = ui::Inconsistencia::jaMostrada(nullptr);
-        };
-        if (tipo == u"ANO")
-            return t == u"____" ? falha(QStringLiteral("FAVOR INFORMAR O ANO DA PESQUISA"), MSKDATA)
-                                : recusada(ui::CONSISTIR_ANO(t));
-        if (tipo == u"DIA/MES/ANO")
-            return t == u"__/__/____" ? falha(QStringLiteral("FAVOR INFORMAR A DATA A SER PESQUISADO"), MSKDATA)
-                                      : recusada(ui::CONSISTIR_DATA(t));
-        if (tipo == u"DIA/MES")
-            return t == u"__/__" ? falha(QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), MSKDATA)
-                                 : recusada(ui::CONSISTIR_DIA_MES(t));
-        if (tipo == u"DIA/ANO")
-            return t == u"__/____" ? falha(QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), MSKDATA)
-                                   : recusada(ui::CONSISTIR_DIA_ANO(t));
-        if (tipo == u"MES/ANO")
-            return t == u"__/____" ? falha(QStringLiteral("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"), MSKDATA)
-                                   : recusada(ui::CONSISTIR_MES_ANO(t));
-        if (tipo == u"PERIODO") {
-            if (MSKDATAINICIO->vazia())
-                return falha(QStringLiteral("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"), MSKDATAINICIO);
-            if (MSKDATAFIM->vazia())
-                return falha(QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"), MSKDATAFIM);
-            recusada(ui::CONSISTIR_DATA(MSKDATAINICIO->texto()) && ui::CONSISTIR_DATA(MSKDATAFIM->texto())
-                     && ui::CONSISTIR_PERIODO(MSKDATAINICIO->texto(), MSKDATAFIM->texto()));
-        }
+    // After a failure in the check the search goes no further.
+    return consistirGuardado(etiqueta(proc::CONSISTE_TEMPO), QStringLiteral("CONSISTE_TEMPO"), [this] {
+        std::optional<ui::Inconsistencia> r;
+        [&] {
+            const auto falha = [this, &r](const QString &texto, QWidget *controle) {
+                informar(this, texto);
+                r = ui::Inconsistencia::jaMostrada(controle);
+            };
+            if (CMBFILTRO->currentText().isEmpty())
+                return falha(QStringLiteral("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA"), CMBFILTRO);
+            const QString tipo = CMBDATA->currentText();
+            if (tipo.isEmpty())
+                return;
+            const QString t = MSKDATA->texto();
+            // The check that refused has told the user; the focus stays where it is.
+            const auto recusada = [&r](bool ok) {
+                if (!ok)
+                    r = ui::Inconsistencia::jaMostrada(nullptr);
+            };
+            if (tipo == u"ANO")
+                return t == u"____" ? falha(QStringLiteral("FAVOR INFORMAR O ANO DA PESQUISA"), MSKDATA)
+                                    : recusada(ui::CONSISTIR_ANO(t));
+            if (tipo == u"DIA/MES/ANO")
+                return t == u"__/__/____" ? falha(QStringLiteral("FAVOR INFORMAR A DATA A SER PESQUISADO"), MSKDATA)
+                                          : recusada(ui::CONSISTIR_DATA(t));
+            if (tipo == u"DIA/MES")
+                return t == u"__/__" ? falha(QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), MSKDATA)
+                                     : recusada(ui::CONSISTIR_DIA_MES(t));
+            if (tipo == u"DIA/ANO")
+                return t == u"__/____"
+                           ? falha(QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), MSKDATA)
+                           : recusada(ui::CONSISTIR_DIA_ANO(t));
+            if (tipo == u"MES/ANO")
+                return t == u"__/____"
+                           ? falha(QStringLiteral("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"), MSKDATA)
+                           : recusada(ui::CONSISTIR_MES_ANO(t));
+            if (tipo == u"PERIODO") {
+                if (MSKDATAINICIO->vazia())
+                    return falha(QStringLiteral("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"),
+                                 MSKDATAINICIO);
+                if (MSKDATAFIM->vazia())
+                    return falha(QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"), MSKDATAFIM);
+                recusada(ui::CONSISTIR_DATA(MSKDATAINICIO->texto()) && ui::CONSISTIR_DATA(MSKDATAFIM->texto())
+                         && ui::CONSISTIR_PERIODO(MSKDATAINICIO->texto(), MSKDATAFIM->texto()));
+            }
+        }();
+        return r;
     });
-    return r;
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTAJUDA_Click()

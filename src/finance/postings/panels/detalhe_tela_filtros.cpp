@@ -361,10 +361,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CONSISTE(
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CONSISTE_TEMPO()
 {
-    std::optional<ui::Inconsistencia> resultado;
-    guardar(QStringLiteral("F-0258-00550"), QStringLiteral("CONSISTE_TEMPO"),
-            [this, &resultado] { resultado = paineis::consistirTempo(*this, this); });
-    return resultado;
+    return paineis::consistirTempo(*this, *this, QStringLiteral("F-0258-00550"));
 }
 
 } // namespace arv::lancamentos

@@ -58,6 +58,7 @@ inline constexpr int MSKDATAINICIO_LostFocus = 15;
 inline constexpr int MSKDATAFIM_LostFocus = 16;
 inline constexpr int BTPESQUISAR_Click = 17;
 inline constexpr int CMBORDENAR_Click = 18;
+inline constexpr int CONSISTE_TEMPO = 19;
 inline constexpr int LBLFIM_Click = 20;
 inline constexpr int TXTDOCFISCAL_KeyPress = 21;
 inline constexpr int CMBTIPORAZAO_Click = 23;
@@ -616,7 +617,7 @@ std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE()
 
 std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE_TEMPO()
 {
-    return paineis::consistirTempo(*this, this);
+    return paineis::consistirTempo(*this, *this, proc::CONSISTE_TEMPO);
 }
 
 // ---- Search -------------------------------------------------------------------------------

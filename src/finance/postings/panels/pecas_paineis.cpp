@@ -15,9 +15,11 @@
 
 namespace arv::lancamentos::paineis {
 
-std::optional<ui::Inconsistencia> consistirTempo(const ui::BlocoDatas &datas, QWidget *tela)
+std::optional<ui::Inconsistencia> consistirTempo(ui::Tela &tela, const ui::BlocoDatas &datas,
+                                                 const ui::Etiqueta &etiqueta)
 {
-    return datas.consistirDatas(tela);
+    return tela.consistirGuardado(etiqueta, QStringLiteral("CONSISTE_TEMPO"),
+                                  [&tela, &datas] { return datas.consistirDatas(&tela); });
 }
 
 void iniciarNoLado(ui::Tela &tela, const QString &palavra)

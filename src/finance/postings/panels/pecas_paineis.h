@@ -43,8 +43,10 @@ inline constexpr ui::kit::Rotulo kValorLargo{ui::kit::Moldura::Painel, 120, {}, 
 // Before a search over every due date ("TUDO"): a date column chosen, and the box
 // (or both boxes of a period) of the chosen kind filled and valid. A box missing is
 // told under kTituloAtencao; a wrong date was told by its check. The first failure,
-// with the control to go to, or nothing.
-std::optional<ui::Inconsistencia> consistirTempo(const ui::BlocoDatas &datas, QWidget *tela);
+// with the control to go to, or nothing. The check runs under the screen's own tag
+// for it ("CONSISTE_TEMPO"): a failure in it refuses the search too.
+std::optional<ui::Inconsistencia> consistirTempo(ui::Tela &tela, const ui::BlocoDatas &datas,
+                                                 const ui::Etiqueta &etiqueta);
 
 // The screens opened for one of their sides by the opener's word (the collection
 // desk, the detail query). Form_Load: the word kept in LBLOUTROFORM, the screen

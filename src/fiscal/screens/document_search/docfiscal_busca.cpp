@@ -180,11 +180,9 @@ std::optional<ui::Inconsistencia> FISCAL_FRMDETALHE_DOCFISCAL::consistirPesquisa
     chaveEncontrada.reset();
     if (CMBDATA->currentText().isEmpty())
         return std::nullopt;
-    std::optional<ui::Inconsistencia> falha;
-    guardar(QStringLiteral("F-0248-00550"), QStringLiteral("CONSISTE_TEMPO"), [this, &falha] {
-        falha = CONSISTE_TEMPO(this);
-    });
-    return falha;
+    // After a failure in the check the search goes no further.
+    return consistirGuardado(QStringLiteral("F-0248-00550"), QStringLiteral("CONSISTE_TEMPO"),
+                             [this] { return CONSISTE_TEMPO(this); });
 }
 
 docfiscal::FiltroLista FISCAL_FRMDETALHE_DOCFISCAL::filtroDaTela(std::optional<qint32> numero) const

@@ -11,7 +11,9 @@
 #include "parties/painel_parte.h"
 #include "parties/sis_subfrmfilial.h"
 
+#include "banco_teste.h"
 #include "fixture_dcc.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -374,6 +377,31 @@ private Q_SLOTS:
             QCOMPARE(t->LBLITENSELECIONADOS->text(), QString());
             QCOMPARE(t->LBLTOTAL->text(), QString());
         }
+    }
+
+    // A failure inside the date check is recorded under the check's own tag, and the
+    // search goes no further.
+    void falhaNaChecagemDeDatas()
+    {
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        t->MSKDATA->setText(u"15/01/2024"_s);
+        teste::limparRegistroErros();
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE ARVENTIS_ANOS TO tst_fora_ARVENTIS_ANOS"_s);
+        const auto voltar = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_ARVENTIS_ANOS TO ARVENTIS_ANOS"_s);
+            servicos().encerramento.limpar();
+        });
+        t->BTPESQUISAR->click();
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0248-00550"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CONSISTE_TEMPO"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
     }
 
     // The date block is checked first, kind by kind; a refused period loads nothing.

@@ -310,6 +310,30 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
     }
 
+    // A failure inside the date check is recorded under the check's own tag, and the
+    // search goes no further: the list is not shown.
+    void falhaNaChecagemDeDatas()
+    {
+        auto t = abrirNoPasso(kPlanilha);
+        teste::escolher(t->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        t->MSKDATA->setText(QStringLiteral("15/05/2024"));
+        t->GRIDDADOS->hide();
+        t->BTPESQUISAR->show();
+        teste::limparRegistroErros();
+        rodar(QStringLiteral("RENAME TABLE ARVENTIS_ANOS TO tst_fora_ARVENTIS_ANOS"));
+        const auto voltar = qScopeGuard([] {
+            rodar(QStringLiteral("RENAME TABLE tst_fora_ARVENTIS_ANOS TO ARVENTIS_ANOS"));
+            teste::Servicos::atual().encerramento.limpar();
+        });
+        t->BTPESQUISAR->click();
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), QStringLiteral("F-0509-00550"));
+        QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("CONSISTE_TEMPO"));
+        QVERIFY(t->GRIDDADOS->isHidden());
+    }
+
     // The dates typed as a user types them into the boxes the screen empties and gives
     // the focus to: the kind chosen, and each caption clicked while its box still has
     // the focus.

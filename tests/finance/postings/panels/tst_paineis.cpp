@@ -16,6 +16,7 @@
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 #include "parties/painel_parte.h"
 
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QMenu>
 #include <QPushButton>
@@ -469,6 +471,40 @@ private Q_SLOTS:
         // The end-date caption puts the session date in.
         QTest::mouseClick(p->LBLFIM, Qt::LeftButton);
         QCOMPARE(p->MSKDATAFIM->texto(), u"15/03/2024"_s);
+    }
+
+    // A failure inside the date check of a search over "TUDO" is recorded under the
+    // check's own tag, and the search goes no further.
+    void falhaNaChecagemDeDatas_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("operação") << true << u"F-0512-00019"_s;
+        QTest::newRow("previsão") << false << u"F-0510-00019"_s;
+    }
+    void falhaNaChecagemDeDatas()
+    {
+        QFETCH(bool, operacao);
+        QFETCH(QString, etiqueta);
+        PainelDuplicatas *p = abrirPainel(operacao);
+        teste::escolher(p->CMBSEL, u"TUDO"_s);
+        teste::escolher(p->CMBDATA, u"DIA/MES/ANO"_s);
+        p->MSKDATA->setText(u"15/05/2024"_s);
+        p->GRIDDADOS->hide();
+        teste::limparRegistroErros();
+        sql(u"RENAME TABLE ARVENTIS_ANOS TO tst_fora_ARVENTIS_ANOS"_s);
+        const auto voltar = qScopeGuard([] {
+            sql(u"RENAME TABLE tst_fora_ARVENTIS_ANOS TO ARVENTIS_ANOS"_s);
+            servicos().encerramento.limpar();
+        });
+        p->BTPESQUISAR->click();
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CONSISTE_TEMPO"_s);
+        QVERIFY(p->GRIDDADOS->isHidden());
+        p->close();
     }
 
     // A period box left empty or half typed is refused as a wrong date: the date check's
