@@ -371,10 +371,13 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_OBJETOS()
         l->FRAFINANCEIRO->setEnabled(servico ? pse == kPseIncluir : aberto);
         l->LBLMSGFAT->show();
         const qint32 op = l->seletor->escolha().OPFI;
-        const bool conta = op == 3 || op == 10 || op == 15;
+        // Only the bank slip and the special operation take their account frames here; a
+        // credit to the account (10) keeps only the account its display showed.
+        const bool conta = op == 3 || op == 15;
+        const bool contaMostrada = chave(l->CMBCTACORRENTE).has_value();
         l->FRABOLETO->setVisible(conta);
-        l->FRACONTA_MOVIMENTO->setVisible(conta && !chave(l->CMBCTACORRENTE));
-        l->FRACONTA_MOVIMENTO_CORRENTE->setVisible(conta && chave(l->CMBCTACORRENTE).has_value());
+        l->FRACONTA_MOVIMENTO->setVisible(conta && !contaMostrada);
+        l->FRACONTA_MOVIMENTO_CORRENTE->setVisible((conta || op == 10) && contaMostrada);
         l->FRAOPFI_PARCELA->setVisible(parcelasNoLayout(l->seletor));
         l->TABFINANCEIRO->setCurrentIndex(0);
     }

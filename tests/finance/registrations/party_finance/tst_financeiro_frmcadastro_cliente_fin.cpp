@@ -312,6 +312,7 @@ private Q_SLOTS:
         QTest::newRow("consult, goods 7") << "CONSULTAR FINANCEIRO DO CLIENTE" << 7 << 28;
         QTest::newRow("maintain, services 7") << kManter << 28 << 7;
         QTest::newRow("maintain, bank slip and special") << kManter << 3 << 15;
+        QTest::newRow("maintain, credit to the account") << kManter << 10 << 15;
     }
     void parcelasDoRegistroMostrado()
     {
@@ -341,6 +342,9 @@ private Q_SLOTS:
             QCOMPARE(l->seletor->escolha().tOPFI, 3);
             QCOMPARE(l->FRAOPFI_PARCELA->isHidden(), op != 7);
             QCOMPARE(l->FRABOLETO->isHidden(), op != 3 && op != 15);
+            // No account stored: the bank slip and the special operation open the choice.
+            QCOMPARE(l->FRACONTA_MOVIMENTO->isHidden(), op != 3 && op != 15);
+            QVERIFY(l->FRACONTA_MOVIMENTO_CORRENTE->isHidden());
         }
     }
 
