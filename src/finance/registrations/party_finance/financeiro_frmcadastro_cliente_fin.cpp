@@ -356,7 +356,8 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_BOTOES()
 void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_OBJETOS()
 {
     const qint32 pse = PSE.value_or(0);
-    if (!mostrarPesquisa(pse == kPseManter, pse == kPseConsultaSemBusca || pse == kPseConsultar))
+    // Only the consultation without a search words the help line; the others keep theirs.
+    if (!mostrarPesquisa(pse == kPseManter, pse == kPseConsultaSemBusca))
         return;
     // A client in hand: the record on the tabs.
     for (int i = 0; i < TABGERAL->count(); ++i)

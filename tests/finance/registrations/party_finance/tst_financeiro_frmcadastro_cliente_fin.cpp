@@ -348,6 +348,28 @@ private Q_SLOTS:
         }
     }
 
+    // The help line once a client is shown: maintenance and insertion word their own, the
+    // consultation keeps the line the start left.
+    void linhaDeAjudaDoPasso_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("ajuda");
+        QTest::newRow("insert") << kIncluir
+                                << "INFORME OS DADOS E TECLE SALVAR PARA INCLUIR O CADASTRO FISCAL";
+        QTest::newRow("maintain") << kManter << "TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO";
+        QTest::newRow("consult") << "CONSULTAR FINANCEIRO DO CLIENTE"
+                                 << "SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA";
+    }
+    void linhaDeAjudaDoPasso()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QString, ajuda);
+        auto t = abrirComCliente(passo, 101, QStringLiteral("CLI STATUS 821"));
+        QVERIFY(!t->TABGERAL->isHidden());
+        QVERIFY(!t->LBLAJUDA->isHidden());
+        QCOMPARE(t->LBLAJUDA->text(), ajuda);
+    }
+
     // A client further on than 823 keeps its status; a save still writes its terms.
     void statusAdianteSePreserva()
     {
