@@ -348,8 +348,8 @@ private Q_SLOTS:
         }
     }
 
-    // The help line once a client is shown: maintenance and insertion word their own, the
-    // consultation keeps the line the start left.
+    // Once a client is shown the search frame gives way; maintenance and insertion word
+    // their own help line, the consultation keeps the line the start left.
     void linhaDeAjudaDoPasso_data()
     {
         QTest::addColumn<QString>("passo");
@@ -366,6 +366,7 @@ private Q_SLOTS:
         QFETCH(QString, ajuda);
         auto t = abrirComCliente(passo, 101, QStringLiteral("CLI STATUS 821"));
         QVERIFY(!t->TABGERAL->isHidden());
+        QVERIFY(t->PESQUISA->FRAGRID->isHidden());
         QVERIFY(!t->LBLAJUDA->isHidden());
         QCOMPARE(t->LBLAJUDA->text(), ajuda);
     }
