@@ -24,6 +24,7 @@ constexpr int kLarguraConta = 30;
 constexpr int kLarguraContaInterna = 15;
 constexpr int kLarguraRazao = 150;
 constexpr int kLarguraCheque = 20;
+constexpr int kLarguraValorDigitado = 30;
 
 // Status of the withdrawal or deposit detail of a central-cash movement: a closed process.
 constexpr qint32 kStatusMovimento = 999;
@@ -219,7 +220,7 @@ qint32 saqueConta(db::Conexao &c, const SaqueConta &s, const db::Sessao &sessao,
         c.executar(
             QStringLiteral("INSERT INTO RELMOVIMENTO (NR_MOVE, vMOVIMENTO, OPERACAO_FINANCEIRA, RAZAO_SOCIAL, NR_CHQ) "
                            "VALUES (?, ?, ?, ?, ?)"),
-            {nrMove, s.valor.paraBanco(), cheque ? QStringLiteral("CHEQUE") : QStringLiteral("DINHEIRO"),
+            {nrMove, texto(s.valorDigitado, kLarguraValorDigitado), cheque ? QStringLiteral("CHEQUE") : QStringLiteral("DINHEIRO"),
              texto(sessao.empresa, kLarguraRazao), cheque ? texto(s.numeroCheque, kLarguraCheque) : db::Valor::nulo()});
     }
     {

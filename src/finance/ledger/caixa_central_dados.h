@@ -69,6 +69,7 @@ struct SaqueConta {
     texto::Dinheiro valor;
     QDate data;
     QString numeroCheque;
+    QString valorDigitado; // the amount as typed, which the journal keeps
 };
 
 // Journal header and detail, bank movement and running balance, the vault's cash

@@ -223,13 +223,9 @@ db::Consulta consultaTitulos(const FiltroTitulos &f, int limite)
 ResultadoTitulos pesquisarTitulos(const FiltroTitulos &f, int limite)
 {
     db::Conexao c = detalhe::abrirArventis();
-    const db::Resultado r = c.consultar(consultaTitulos(f, limite + 1));
+    const db::Resultado r = c.consultar(consultaTitulos(f, limite));
     ResultadoTitulos res;
     for (const db::Linha &l : r) {
-        if (static_cast<int>(res.titulos.size()) == limite) {
-            res.alemDoLimite = true;
-            break;
-        }
         TituloListado t;
         t.NR_DUPLICATA = static_cast<qint32>(l.inteiro(u"NR_DUPLICATA"));
         t.NR_PAR = l.texto(u"NR_PAR");
@@ -249,6 +245,11 @@ ResultadoTitulos pesquisarTitulos(const FiltroTitulos &f, int limite)
         t.NR_DESPESA = v::codigoDoBanco(l.campo(u"NR_DESPESA"));
         t.status = l.texto(u"STATUS");
         res.titulos.push_back(std::move(t));
+        // The load stops at the limit's bill, whether or not another would follow.
+        if (static_cast<int>(res.titulos.size()) == limite) {
+            res.alemDoLimite = true;
+            break;
+        }
     }
     return res;
 }

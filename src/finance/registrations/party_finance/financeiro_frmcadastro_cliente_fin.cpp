@@ -356,7 +356,8 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_BOTOES()
 void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_OBJETOS()
 {
     const qint32 pse = PSE.value_or(0);
-    if (!mostrarPesquisa(pse == kPseManter, pse == kPseConsultaSemBusca || pse == kPseConsultar))
+    // Only the consultation without a search words the help line; the others keep theirs.
+    if (!mostrarPesquisa(pse == kPseManter, pse == kPseConsultaSemBusca))
         return;
     // A client in hand: the record on the tabs.
     for (int i = 0; i < TABGERAL->count(); ++i)
@@ -371,10 +372,13 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_OBJETOS()
         l->FRAFINANCEIRO->setEnabled(servico ? pse == kPseIncluir : aberto);
         l->LBLMSGFAT->show();
         const qint32 op = l->seletor->escolha().OPFI;
-        const bool conta = op == 3 || op == 10 || op == 15;
+        // Only the bank slip and the special operation take their account frames here; a
+        // credit to the account (10) keeps only the account its display showed.
+        const bool conta = op == 3 || op == 15;
+        const bool contaMostrada = chave(l->CMBCTACORRENTE).has_value();
         l->FRABOLETO->setVisible(conta);
-        l->FRACONTA_MOVIMENTO->setVisible(conta && !chave(l->CMBCTACORRENTE));
-        l->FRACONTA_MOVIMENTO_CORRENTE->setVisible(conta && chave(l->CMBCTACORRENTE).has_value());
+        l->FRACONTA_MOVIMENTO->setVisible(conta && !contaMostrada);
+        l->FRACONTA_MOVIMENTO_CORRENTE->setVisible((conta || op == 10) && contaMostrada);
         l->FRAOPFI_PARCELA->setVisible(parcelasNoLayout(l->seletor));
         l->TABFINANCEIRO->setCurrentIndex(0);
     }

@@ -311,9 +311,11 @@ bool TelaFichaParte::mostrarPesquisa(bool manter, bool consultar)
     }
     if (LBLPROCESSO != ui::modo::SEL)
         return false;
+    // A party in hand: the step stays on show, the search gives way to the record.
     FRAOPCAO->show();
     FRAOPCAO->setEnabled(false);
     CMBSEL->setEnabled(false);
+    PESQUISA->FRAGRID->hide();
     PESQUISA->GRIDDADOS->hide();
     LBLAJUDA->show();
     if (manter)

@@ -926,6 +926,7 @@ void FINANCEIRO_FRMCXCENTRAL::salvar()
         sq.contaCorrente = CMBCCORRENTE->currentText();
         sq.tipo = tipo;
         sq.valor = *lerValor(TXTVALORSAQUE);
+        sq.valorDigitado = TXTVALORSAQUE->text();
         sq.data = *texto::lerDataBrasil(MSKDATASAQUE->texto());
         sq.numeroCheque = TXTNRCHEQUE->text().trimmed();
         r = gravarSaqueConta(sq, sessao());

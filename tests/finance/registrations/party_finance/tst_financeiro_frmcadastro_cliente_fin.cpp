@@ -312,6 +312,7 @@ private Q_SLOTS:
         QTest::newRow("consult, goods 7") << "CONSULTAR FINANCEIRO DO CLIENTE" << 7 << 28;
         QTest::newRow("maintain, services 7") << kManter << 28 << 7;
         QTest::newRow("maintain, bank slip and special") << kManter << 3 << 15;
+        QTest::newRow("maintain, credit to the account") << kManter << 10 << 15;
     }
     void parcelasDoRegistroMostrado()
     {
@@ -341,7 +342,33 @@ private Q_SLOTS:
             QCOMPARE(l->seletor->escolha().tOPFI, 3);
             QCOMPARE(l->FRAOPFI_PARCELA->isHidden(), op != 7);
             QCOMPARE(l->FRABOLETO->isHidden(), op != 3 && op != 15);
+            // No account stored: the bank slip and the special operation open the choice.
+            QCOMPARE(l->FRACONTA_MOVIMENTO->isHidden(), op != 3 && op != 15);
+            QVERIFY(l->FRACONTA_MOVIMENTO_CORRENTE->isHidden());
         }
+    }
+
+    // Once a client is shown the search frame gives way; maintenance and insertion word
+    // their own help line, the consultation keeps the line the start left.
+    void linhaDeAjudaDoPasso_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("ajuda");
+        QTest::newRow("insert") << kIncluir
+                                << "INFORME OS DADOS E TECLE SALVAR PARA INCLUIR O CADASTRO FISCAL";
+        QTest::newRow("maintain") << kManter << "TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO";
+        QTest::newRow("consult") << "CONSULTAR FINANCEIRO DO CLIENTE"
+                                 << "SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA";
+    }
+    void linhaDeAjudaDoPasso()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QString, ajuda);
+        auto t = abrirComCliente(passo, 101, QStringLiteral("CLI STATUS 821"));
+        QVERIFY(!t->TABGERAL->isHidden());
+        QVERIFY(t->PESQUISA->FRAGRID->isHidden());
+        QVERIFY(!t->LBLAJUDA->isHidden());
+        QCOMPARE(t->LBLAJUDA->text(), ajuda);
     }
 
     // A client further on than 823 keeps its status; a save still writes its terms.

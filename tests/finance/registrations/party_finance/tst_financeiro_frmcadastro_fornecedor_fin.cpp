@@ -109,10 +109,13 @@ private Q_SLOTS:
         if (mensagem.isEmpty()) {
             QVERIFY2(vistas.isEmpty(), qPrintable(vistas.join(u'|')));
             QVERIFY(t->TABGERAL->isVisibleTo(t.get()));
+            // The record takes the search frame's place.
+            QVERIFY(t->PESQUISA->FRAGRID->isHidden());
         } else {
             QCOMPARE(vistas.size(), 1);
             QVERIFY2(vistas.first().startsWith(mensagem), qPrintable(vistas.first()));
             QVERIFY(!t->TABGERAL->isVisibleTo(t.get()));
+            QVERIFY(!t->PESQUISA->FRAGRID->isHidden());
         }
     }
 

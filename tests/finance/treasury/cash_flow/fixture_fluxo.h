@@ -228,7 +228,7 @@ inline void montarEmpresa()
     // The vault: 300,00 drawn from the bank, 100,00 deposited back.
     using namespace arv::tesouraria;
     SaqueConta sq{QStringLiteral("COFRE A"), QStringLiteral("BB TESTE 1"), QString::fromUtf16(kSaqueCartao),
-                  reais("300,00"), QDate(2024, 6, 5), QString()};
+                  reais("300,00"), QDate(2024, 6, 5), QString(), QStringLiteral("300,00")};
     if (!gravarSaqueConta(sq, sessaoFluxo()).gravado())
         qFatal("withdrawal to the vault refused");
     RetiradaCofre dep;

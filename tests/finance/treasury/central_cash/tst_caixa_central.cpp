@@ -123,6 +123,7 @@ SaqueConta saque(const char *valor, const QString &tipo, const QString &conta = 
     s.contaCorrente = conta;
     s.tipo = tipo;
     s.valor = d(valor);
+    s.valorDigitado = QString::fromLatin1(valor);
     s.data = QDate(2024, 6, 10);
     s.numeroCheque = QStringLiteral("000123");
     return s;
@@ -203,7 +204,7 @@ private Q_SLOTS:
                                       "R.OPERACAO_FINANCEIRA, R.RAZAO_SOCIAL, R.NR_CHQ FROM FIN_MOVIMENTO M "
                                       "JOIN RELMOVIMENTO R ON R.NR_MOVE = M.NR_MOVE WHERE M.NR_MOVE = ?"),
                        {r.numero}),
-                 QStringLiteral("COFRE A|10/06/2024|BANCARIA|BB TESTE 1|300.00|") + operacao
+                 QStringLiteral("COFRE A|10/06/2024|BANCARIA|BB TESTE 1|300,00|") + operacao
                      + QStringLiteral("|EMPRESA TESTE LTDA|") + cheque);
         // The bank side under both names of the account, with the journal's number.
         QCOMPARE(lista(QStringLiteral("SELECT NR_MOVE, DT_MOVE, CONTA_CORRENTE, RAZAO_SOCIAL, vSAQUE, vDEPO, DOCUMENTO "
