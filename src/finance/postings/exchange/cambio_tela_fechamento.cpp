@@ -197,6 +197,9 @@ bool FINANCEIRO_FRMCAMBIO::imprimirDocumento(Impressora impressora)
             impressao::imprimirNaAtual(QStringLiteral("CAMBIO_") + LBLnCambio, documento);
         return true;
     } catch (const std::exception &) {
+        // A reprint stores nothing: its printer fault is the handler's runtime error.
+        if (impressora == Impressora::DaEstacao)
+            throw;
         return false;
     }
 }
@@ -207,11 +210,8 @@ void FINANCEIRO_FRMCAMBIO::BTIMPRIMIR_Click()
     if (ui::PERGUNTAR(QStringLiteral("ATENÇÃO !!!!!!!! Por Favor Muita Atenção !!!! Prepare a Impressora para Impressão "
                                      "do  Documento - Apos Tecle Sim Para Confirmar a Impressão"),
                       QStringLiteral("Atenção Selecione a Impressora para a Impressão do Documento"), this)) {
-        if (imprimirDocumento(Impressora::DaEstacao))
-            ui::MSG(QStringLiteral("Documento Impresso Com Sucesso"), QString(), this);
-        else
-            ui::MSG(QStringLiteral("Não Foi Possível Imprimir o Documento do Cambio ") + LBLnCambio,
-                    QStringLiteral("ATENÇÃO"), this);
+        imprimirDocumento(Impressora::DaEstacao);
+        ui::MSG(QStringLiteral("Documento Impresso Com Sucesso"), QString(), this);
     }
     BtCancelar_Click();
 }

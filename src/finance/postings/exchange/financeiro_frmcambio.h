@@ -326,7 +326,8 @@ public:
     // closing and reprinted for a stored operation (step 4118).
     void BTIMPRIMIR_Click();
     // The closing prints on the run's current printer; the reprint first makes the
-    // workstation's report printer current.
+    // workstation's report printer current. False when the closing's printer failed;
+    // the reprint's failure is thrown to its handler.
     enum class Impressora { Atual, DaEstacao };
     bool imprimirDocumento(Impressora impressora);
     // Where the document goes; none: the printer the call names.

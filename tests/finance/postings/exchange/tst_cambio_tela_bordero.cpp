@@ -503,6 +503,32 @@ private Q_SLOTS:
         QCOMPARE(saida.impressos, 2);
         QCOMPARE(impressao::impressoraAtual(), u"LASER-CAMBIO"_s);
     }
+
+    // A reprint stores nothing, so its printer fault is the handler's runtime error:
+    // recorded under the reprint's tag and name, and no success told.
+    void reimpressaoComFalhaDeImpressao()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->MNU_REIMPRIMIR->trigger();
+        teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
+        t->TXTNUMERO->setText(u"4301"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QVERIFY(t->BTIMPRIMIR->isVisibleTo(t));
+        t->definirEscritor([]() -> std::shared_ptr<impressao::EscritorPagina> {
+            throw std::runtime_error("impressora desligada");
+        });
+        servicos().limpar();
+        teste::limparRegistroErros();
+        const auto volta = qScopeGuard([] { servicos().limpar(); });
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BTIMPRIMIR->click();
+        QVERIFY(servicos().encerramento.encerrada());
+        QVERIFY(!servicos().mensagens.textos().contains(u"Documento Impresso Com Sucesso"_s));
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{u"Y-0454-00048"_s, u"BTREIMPRIMIR_Click"_s}));
+    }
 };
 
 ARV_TEST_MAIN(tst_CambioTelaBordero)
