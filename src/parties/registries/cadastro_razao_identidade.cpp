@@ -251,6 +251,8 @@ void CadastroRazao::exibirIdentidade(const RazaoLida &r)
 {
     const DadosRazao &d = r.d;
     const DescritorCadastro::Identidade &id = D.identidade;
+    // The type stays the screen's, whatever the row holds: the lists and checks read it.
+    LBLIDtRS = QString::number(D.idtRS);
     CMBCADASTRO->clear();
     if (!r.CADASTRO.isEmpty()) {
         CMBCADASTRO->addItem(r.CADASTRO);
