@@ -353,6 +353,19 @@ private Q_SLOTS:
         QCOMPARE(t->MSKDT_FIM->texto(), u"__/__/____"_s);
     }
 
+    // A kind left without its code is stored as NULL, not as a kind 0.
+    void solicitarSemCodigoDoTipo()
+    {
+        auto *t = abrir();
+        ateOPasso(t);
+        t->LBLIDtRCFI->clear();
+        QTest::keyClicks(t->TXTTITULO_RCFI, u"SEM TIPO"_s);
+        QTest::keyClicks(t->TXTDETALHE_RCFI, u"O TIPO NAO VEIO"_s);
+        QTest::mouseClick(t->BTCONFIRMAR, Qt::LeftButton);
+        QCOMPARE(teste::valor(u"SELECT CONCAT(COUNT(*), IFNULL(MIN(IDtRCFI), 'NULL')) FROM ARVENTIS_RCFI"_s),
+                 u"1NULL"_s);
+    }
+
     // Two workstations filing at once each get protocols of their own, each naming its own ticket.
     void estacoesSolicitando()
     {
