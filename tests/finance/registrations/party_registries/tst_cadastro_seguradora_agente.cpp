@@ -704,6 +704,29 @@ private Q_SLOTS:
                  QStringLiteral("TIPO MUDADO|") + guardado);
     }
 
+    // A person shown after a company starts exempt: a stored indicator code that
+    // names no choice keeps "2-CONTRIBUINTE ISENTO DO ICMS" in the list, not the
+    // company's.
+    void indicadorDaPessoaExibida()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_AGIMOBILIARIO (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CNPJ, IE, "
+                           "indIEDest, CPF, TELEFONE, FAX, SIT_REG) VALUES "
+                           "(94, 1, 24, 'FIRMA INDICADOR', 'J', '11.222.333/0001-81', '123', 1, NULL, '____-____', "
+                           "'____-____', 'E'), "
+                           "(95, 1, 24, 'PESSOA INDICADOR', 'F', NULL, NULL, 5, '123.456.789-09', '____-____', "
+                           "'____-____', 'E')"));
+        auto t = abrir(Tipo::AgenteEmpresa);
+        const Dados d = dadosDe(Tipo::AgenteEmpresa);
+        mostrar(t.get(), d.consulta, QStringLiteral("FIRMA INDICADOR"), QStringLiteral("94"));
+        QCOMPARE(t->CMBINDICADORIE->currentText(), QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+        t->BTCancel->click();
+        mostrar(t.get(), d.consulta, QStringLiteral("PESSOA INDICADOR"), QStringLiteral("95"));
+        QCOMPARE(t->CMBINDICADORIE->currentText(), QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        QCOMPARE(t->LBLCODIDIE, QStringLiteral("5"));
+    }
+
     // The postal-code screen opened by "CEP" hands the code chosen there back
     // into the registry's address, as it does for the other registries.
     void cepDevolvido_data()
