@@ -146,6 +146,7 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::montarTela()
     contagens->addWidget(LBLQTDE_REG);
     res->addLayout(contagens);
 
+    LBLQTDE_REG->setText(kQtdeTotal.toString());
     OPTANALITICO->setChecked(true);
 }
 

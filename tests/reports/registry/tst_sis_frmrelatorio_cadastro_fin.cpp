@@ -330,6 +330,9 @@ private Q_SLOTS:
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 4);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
+        // The total's label keeps its caption: the contract list gives it no figure.
+        QCOMPARE(t->LBLQTDE_REG->text(), u"QTDE  TOTAL"_s);
+        QVERIFY(t->LBLQTDE_REG->isVisible());
         QCOMPARE(t->GRIDDADOS->texto(3, 4), u"PN-SUL-1"_s);
         QCOMPARE(t->GRIDDADOS->texto(2, 5), u"1.234,56"_s);
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
