@@ -34,7 +34,7 @@ qint32 GRAVAR_RCFI(db::Conexao &c, const TicketRcfi &t)
     return db::emTransacao(c, [&](db::Conexao &con) {
         con.executar(QStringLiteral("INSERT INTO ARVENTIS_RCFI (IDtRCFI, cMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, "
                                     "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 970, 'E')"),
-                     {t.tipo, textoOuNulo(t.cms), t.cfs,
+                     {t.tipo ? db::Valor(*t.tipo) : db::Valor::nulo(), textoOuNulo(t.cms), t.cfs,
                       t.pse ? db::Valor(*t.pse) : db::Valor::nulo(), t.prioridade, textoOuNulo(t.titulo),
                       textoOuNulo(t.detalhe), textoOuNulo(t.cus), emissao, db::horaBanco()});
         // The key of this very insert, on this connection: never another workstation's ticket.

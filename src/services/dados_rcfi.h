@@ -19,7 +19,7 @@ QStringList listaAssuntosModulo(qint32 cms);
 
 // A support ticket as the ticket screens file it; empty texts go in as NULL.
 struct TicketRcfi {
-    qint32 tipo = 4;            // IDtRCFI; 4: a released session
+    std::optional<qint32> tipo = 4; // IDtRCFI (none: NULL); 4: a released session
     QString cms;                // module number
     qint32 cfs = 0;             // form that filed it
     std::optional<qint32> pse;  // the step the user pointed at

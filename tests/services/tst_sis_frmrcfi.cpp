@@ -353,6 +353,56 @@ private Q_SLOTS:
         QCOMPARE(t->MSKDT_FIM->texto(), u"__/__/____"_s);
     }
 
+    // A filing or a conclusion the server refuses is registered under the writer's
+    // tag and name, and nothing is stored.
+    void falhaDoEscritor_data()
+    {
+        QTest::addColumn<bool>("concluir");
+        QTest::newRow("filing") << false;
+        QTest::newRow("conclusion") << true;
+    }
+    void falhaDoEscritor()
+    {
+        QFETCH(bool, concluir);
+        Tela *t = nullptr;
+        if (concluir) {
+            ticket(9002, 1, u"9943"_s, 970, u"2024-03-01"_s, QString());
+            t = abrir(Tela::NIVEL_SUPORTE);
+            abrirDaLista(t, u"9002"_s);
+            responder(t, u"RESOLVIDO PELO SUPORTE"_s, u"CORRECAO APLICADA"_s, u"ERRO CORRIGIDO NA ESTACAO"_s);
+        } else {
+            t = abrir();
+            ateOPasso(t);
+            QTest::keyClicks(t->TXTTITULO_RCFI, u"ERRO NA ABERTURA"_s);
+            QTest::keyClicks(t->TXTDETALHE_RCFI, u"A SESSAO NAO ABRIU"_s);
+        }
+        teste::limparRegistroErros();
+        {
+            teste::FalhaNaTabela falha(u"arventis"_s, u"ARVENTIS_RCFI"_s, concluir ? u"UPDATE"_s : u"INSERT"_s);
+            QTest::mouseClick(concluir ? t->BtConcluir : t->BTCONFIRMAR, Qt::LeftButton);
+        }
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"S-0224-00004"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"GRAVAR_RCFI"_s);
+        QCOMPARE(teste::valor(u"SELECT CONCAT(COUNT(*), IFNULL(MIN(SPS), '')) FROM ARVENTIS_RCFI"_s),
+                 concluir ? u"1970"_s : u"0"_s);
+    }
+
+    // A kind left without its code is stored as NULL, not as a kind 0.
+    void solicitarSemCodigoDoTipo()
+    {
+        auto *t = abrir();
+        ateOPasso(t);
+        t->LBLIDtRCFI->clear();
+        QTest::keyClicks(t->TXTTITULO_RCFI, u"SEM TIPO"_s);
+        QTest::keyClicks(t->TXTDETALHE_RCFI, u"O TIPO NAO VEIO"_s);
+        QTest::mouseClick(t->BTCONFIRMAR, Qt::LeftButton);
+        QCOMPARE(teste::valor(u"SELECT CONCAT(COUNT(*), IFNULL(MIN(IDtRCFI), 'NULL')) FROM ARVENTIS_RCFI"_s),
+                 u"1NULL"_s);
+    }
+
     // Two workstations filing at once each get protocols of their own, each naming its own ticket.
     void estacoesSolicitando()
     {

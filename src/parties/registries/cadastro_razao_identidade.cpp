@@ -251,6 +251,8 @@ void CadastroRazao::exibirIdentidade(const RazaoLida &r)
 {
     const DadosRazao &d = r.d;
     const DescritorCadastro::Identidade &id = D.identidade;
+    // The type stays the screen's, whatever the row holds: the lists and checks read it.
+    LBLIDtRS = QString::number(D.idtRS);
     CMBCADASTRO->clear();
     if (!r.CADASTRO.isEmpty()) {
         CMBCADASTRO->addItem(r.CADASTRO);
@@ -268,6 +270,11 @@ void CadastroRazao::exibirIdentidade(const RazaoLida &r)
     } else if (d.CLASSE == u"F") {
         escolherTexto(CMBCLASSE, kFisica);
         mostrarDocumentosDaClasse(documentosDaClasse(false), kFisica);
+        // A person starts exempt; the stored indicator below replaces it where it names one.
+        if (CMBINDICADORIE->findText(indicadorIsento()) < 0)
+            encherIndicadores(CMBINDICADORIE);
+        CMBINDICADORIE->setCurrentIndex(CMBINDICADORIE->findText(indicadorIsento()));
+        LBLCODIDIE = QStringLiteral("2");
     } else if (d.CLASSE == u"J") {
         escolherTexto(CMBCLASSE, kJuridica);
         mostrarDocumentosDaClasse(documentosDaClasse(false), kJuridica);

@@ -30,6 +30,8 @@ inline constexpr QStringView kPendenciaServico = u"D02-PENDENCIA FISCAL-SERVIÇO
 // The base dates a list filters on.
 inline constexpr QStringView kEmissao = u"EMISSÃO";
 inline constexpr QStringView kNfEntrada = u"NF ENTRADA";
+// The total's label as laid out, before a grouped list gives it a figure.
+inline constexpr QStringView kQtdeTotal = u"QTDE  TOTAL";
 
 // ---- Contract price table ------------------------------------------------------------
 

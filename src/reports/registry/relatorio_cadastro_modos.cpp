@@ -104,7 +104,7 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::limparFiltros()
     OPTANALITICO->setChecked(true);
     GRIDDADOS->limparDados();
     LBLITENSELECIONADOS->clear();
-    LBLQTDE_REG->clear();
+    LBLQTDE_REG->setText(kQtdeTotal.toString());
     listaItens = false;
 }
 

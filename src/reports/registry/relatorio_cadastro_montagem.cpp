@@ -92,6 +92,9 @@ SIS_FRMRELATORIO_CADASTRO_FIN::SIS_FRMRELATORIO_CADASTRO_FIN(const db::Sessao &s
                                      "LBLAJUDASINTETICO", {.quebra = true})),
       LBLQTDE_REG(kit::rotulo(this, "LBLQTDE_REG"))
 {
+    // The step choice and the report list keep this screen's own tags and names.
+    renomearProcedimento(ui::proc::CMBSEL_Click, QStringLiteral("S720124"), QStringLiteral("CMBSEL_Click"));
+    renomearProcedimento(ui::proc::CARREGAR_COMBO, QStringLiteral("S720004"), QStringLiteral("CMBOPCAO_Click"));
     montarTela();
     montarPendencia();
     ligarEventos();
@@ -143,6 +146,7 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::montarTela()
     contagens->addWidget(LBLQTDE_REG);
     res->addLayout(contagens);
 
+    LBLQTDE_REG->setText(kQtdeTotal.toString());
     OPTANALITICO->setChecked(true);
 }
 

@@ -81,7 +81,9 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::CARREGAR_GRIDTABELA_CTRATO()
         guardar(62, QStringLiteral("AJUSTAR_GRIDCONTRATO"), [this] {
             CONTADOR_ITENS = 0;
             listaItens = false;
-            LBLQTDE_REG->hide();
+            // The contract list gives the total no figure: its caption, never an earlier list's count.
+            LBLQTDE_REG->setText(kQtdeTotal.toString());
+            LBLQTDE_REG->show();
             GRIDDADOS->montarDeNovo(kContrato);
         });
         const std::vector<QStringList> linhas = listarTabelaContrato(filtroContrato(), sessao().data);

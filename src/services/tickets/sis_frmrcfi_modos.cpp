@@ -369,7 +369,7 @@ void SIS_FRMRCFI::BTCONFIRMAR_Click()
     bool gravado = false;
     guardar(GRAVAR_RCFI_, QStringLiteral("GRAVAR_RCFI"), [this, &gravado] {
         TicketRcfi t;
-        t.tipo = LBLIDtRCFI->text().toInt();
+        t.tipo = numeroDe(LBLIDtRCFI->text());
         t.cms = LBLcMS_RCFI->text();
         t.cfs = LBLCFS.toInt();
         t.pse = numeroDe(LBLPSE_RCFI->text());

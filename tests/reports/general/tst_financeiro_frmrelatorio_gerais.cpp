@@ -32,6 +32,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace arv;
 using namespace arv::relatorios::gerais;
@@ -88,15 +89,36 @@ public:
     QStringList nomes() const override { return {u"PDF"_s}; }
 };
 
+// A printer that fails at its first text, as one taken away while printing.
+class EscritorQuebrado final : public impressao::EscritorPagina {
+public:
+    double larguraTexto(const QString &texto) const override { return 10.0 * texto.size(); }
+    double alturaTexto() const override { return 20; }
+    double larguraPagina() const override { return 2000; }
+    double alturaPagina() const override { return 1400; }
+
+protected:
+    double larguraColuna() const override { return 10; }
+    void desenhar(double, double, const QString &) override { throw std::runtime_error("impressora retirada"); }
+    void aoNovaPagina() override {}
+    void aoEncerrar() override {}
+};
+
 class SaidaGravadora final : public impressao::Saida {
 public:
     void imprimir(const impressao::Documento &documento, const QString &) override
     {
+        if (falhar) {
+            EscritorQuebrado q;
+            documento(q);
+            return;
+        }
         auto e = std::make_unique<impressao::EscritorGravador>();
         documento(*e);
         impressos.push_back(std::move(e));
     }
     std::vector<std::unique_ptr<impressao::EscritorGravador>> impressos;
+    bool falhar = false;
 };
 
 class DialogoRoteirizado final : public impressao::DialogoImpressora {
@@ -485,6 +507,35 @@ private Q_SLOTS:
         t = nullptr;
         db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
         QCOMPARE(c.valor(daSessao), u"0"_s);
+    }
+
+    // A printer failing inside the stock-movement listing is registered under the
+    // listing's own tag and name.
+    void falhaNaListagemDoMovimento()
+    {
+        teste::movimento::carregar();
+        abrir();
+        relatorio(u"MOVIMENTO DE ESTOQUE DA NOTA DE ENTRADA"_s);
+        teste::escolher(t->CMBORDENAR, u"NR FISCAL"_s);
+        escolherMeridiano("OPTMATRIZ");
+        t->TXTDOCFISCAL->setFocus();
+        QTest::keyClicks(t->TXTDOCFISCAL, u"4521"_s);
+        t->TXTRMR->setFocus();
+        teste::escolher(t->CMBESTOQUE, u"ESTOQUE DE VENDA"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 8);
+        teste::limparRegistroErros();
+        saida_.falhar = true;
+        const auto voltar = qScopeGuard([&] {
+            saida_.falhar = false;
+            servicos().encerramento.limpar();
+        });
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0550-00070"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"RELATORIO_AQVDAMOVE"_s);
     }
 
     // "Cancelar" and a new report clear every filter; "all" stock narrows nothing; the

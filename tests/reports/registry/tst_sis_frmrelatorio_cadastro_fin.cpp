@@ -262,6 +262,38 @@ private Q_SLOTS:
         QVERIFY(t->FRADADOS->isVisible() && !t->TABGERAL->isVisible());
     }
 
+    // The step choice and the filling of the report list are registered under this
+    // screen's own tags and names.
+    void falhaNaEscolhaDoPasso_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("passo ilegivel") << u"arventis_doc_pse_processo"_s << u"S720124"_s << u"CMBSEL_Click"_s;
+        QTest::newRow("relatorios ilegiveis") << u"arventis_doc_relatorio_pse"_s << u"S720004"_s
+                                              << u"CMBOPCAO_Click"_s;
+    }
+    void falhaNaEscolhaDoPasso()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        abrir();
+        teste::limparRegistroErros();
+        const QString fora = u"tst_fora_"_s + tabela;
+        teste::renomearTabelaDoc(tabela, fora);
+        const auto voltar = qScopeGuard([&] {
+            teste::renomearTabelaDoc(fora, tabela);
+            servicos().encerramento.limpar();
+        });
+        teste::escolher(t->CMBSEL, u"D-PENDENCIA DE CLIENTE"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), nome);
+    }
+
     // The group of a head office, searched and exported; a date in part; nothing found.
     // A failure inside the date check is registered under the check's own tag, and
     // the search goes no further.
@@ -298,6 +330,9 @@ private Q_SLOTS:
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 4);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
+        // The total's label keeps its caption: the contract list gives it no figure.
+        QCOMPARE(t->LBLQTDE_REG->text(), u"QTDE  TOTAL"_s);
+        QVERIFY(t->LBLQTDE_REG->isVisible());
         QCOMPARE(t->GRIDDADOS->texto(3, 4), u"PN-SUL-1"_s);
         QCOMPARE(t->GRIDDADOS->texto(2, 5), u"1.234,56"_s);
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));

@@ -253,6 +253,8 @@ partes::DadosRazao SIS_FRMCADASTRO_CONTADOR::dadosDaTela() const
 
 void SIS_FRMCADASTRO_CONTADOR::mostrarProprios(const partes::RazaoLida &r)
 {
+    // The office's type is the screen's, whatever the row holds: the lists read it.
+    LBLIDtRS = QString::number(D.idtRS);
     TXTCONTADOR->setText(r.d.NOME_CONTADOR);
     TXTCRC->setText(r.d.CRC);
     MSKCPF->setText(r.d.CPF.isEmpty() ? ui::mascara::CPF.toString() : r.d.CPF);

@@ -408,6 +408,24 @@ private Q_SLOTS:
         delete contato;
     }
 
+    // An office row stored without its type is shown under the screen's type 11:
+    // its lists hold only that type's rows.
+    void tipoDaTelaNaExibicao()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTABILIDADE (CRS, RAZAO_SOCIAL, NOME_CONTADOR, IDtRS, SIT_REG) VALUES "
+                           "(72, 'CONTABIL SEM TIPO', 'RUI CONTADOR', NULL, 'E');"
+                           "INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) VALUES "
+                           "('BIA', 72, 11, 2, 2, 'E'), ('DE OUTRO TIPO', 72, 9, 2, 2, 'E');"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kManutencao);
+        mostrar(t.get(), QStringLiteral("SEM TIPO"), QStringLiteral("72"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("11"));
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("BIA"));
+    }
+
     // A typed "%" keeps its wildcard meaning; the criteria leave out the state
     // registration the register does not keep.
     void pesquisa()

@@ -11,6 +11,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -318,6 +319,67 @@ private Q_SLOTS:
 
     // The CNPJ already registered: a union's, on a deleted row too, is refused;
     // a provider's never is.
+    // A write the server refuses is registered under the kind's own tag and name,
+    // and nothing is written.
+    void falhaDaGravacao_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("provider insert") << "PS PUBLICO" << "incluir" << "INSERT" << "S-0495-00073"
+                                         << "GRAVAR_SIS_RS_PSPUBLICO";
+        QTest::newRow("provider update") << "PS PUBLICO" << "alterar" << "UPDATE" << "S-0495-00073"
+                                         << "GRAVAR_SIS_RS_PSPUBLICO";
+        QTest::newRow("provider delete") << "PS PUBLICO" << "excluir" << "UPDATE" << "S-0495-00105"
+                                         << "BtExcluir_Click";
+        QTest::newRow("union insert") << "SINDICATO" << "incluir" << "INSERT" << "S-0519-00076"
+                                      << "GRAVAR_SIS_RS_SINDICATO";
+        QTest::newRow("union update") << "SINDICATO" << "alterar" << "UPDATE" << "S-0519-00076"
+                                      << "GRAVAR_SIS_RS_SINDICATO";
+        QTest::newRow("union delete") << "SINDICATO" << "excluir" << "UPDATE" << "S-0519-00017"
+                                      << "BtExcluir_Click";
+    }
+    void falhaDaGravacao()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, acao);
+        QFETCH(QString, evento);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        const Tipo k = tipo(kind);
+        auto t = abrir(k);
+        QString crs;
+        if (acao != u"incluir") {
+            preencher(t.get(), k);
+            t->BtSalvar->click();
+            crs = valor(QStringLiteral("SELECT CRS FROM ") + k.tabela);
+            escolher(t->CMBSEL, k.manter);
+            mostrar(t.get(), QStringLiteral("TESTE"), crs);
+            if (acao == u"alterar") {
+                t->BtAlterar->click();
+                t->TXTNOMECLIENTE->setText(QStringLiteral("OUTRO NOME"));
+            }
+        } else {
+            preencher(t.get(), k);
+        }
+        teste::limparRegistroErros();
+        {
+            teste::FalhaNaTabela falha(QStringLiteral("arventis"), k.tabela, evento);
+            (acao == u"excluir" ? t->BtExcluir : t->BtSalvar)->click();
+        }
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), nome);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(COUNT(*), IFNULL(MIN(RAZAO_SOCIAL), ''), IFNULL(MIN(SIT_REG), "
+                                      "'')) FROM ")
+                       + k.tabela),
+                 acao == u"incluir" ? QStringLiteral("0") : QStringLiteral("1PARTE TESTEE"));
+    }
+
     void cnpjRepetido_data()
     {
         QTest::addColumn<QString>("kind");

@@ -667,6 +667,66 @@ private Q_SLOTS:
         delete contato;
     }
 
+    // A row whose stored type is not the screen's (none, or another) is shown with
+    // the screen's own type: its lists are those of that type, and its change passes.
+    void tipoDaTelaNaExibicao_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("insurer, no type") << int(Tipo::Seguradora) << "NULL";
+        QTest::newRow("agent, another type") << int(Tipo::AgenteEmpresa) << "77";
+    }
+    void tipoDaTelaNaExibicao()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, guardado);
+        const auto k = static_cast<Tipo>(tipo);
+        const Dados d = dadosDe(k);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + d.tabela
+                + QStringLiteral(" (CRS, IDcRS, RAZAO_SOCIAL, FANTASIA, IDtRS, CLASSE, IDcep, NUMERO, CCE, CNPJ, IE, "
+                                 "indIEDest, TELEFONE, FAX, SIT_REG) VALUES (93, 1, 'TIPO GUARDADO', 'TIPO', ")
+                + guardado + QStringLiteral(", 'J', 9291, '5', ") + cce()
+                + QStringLiteral(", '11.222.333/0001-81', 'ISENTO', 9, '____-____', '____-____', 'E');"
+                                 "INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, SIT_REG) VALUES (93, ")
+                + d.idtRS + QStringLiteral(", 1, 'TIPO@GUARDADO.COM', 'E')"));
+        auto t = abrir(k);
+        mostrar(t.get(), d.manutencao, QStringLiteral("GUARDADO"), QStringLiteral("93"));
+        QCOMPARE(t->LBLIDtRS, d.idtRS);
+        QCOMPARE(t->GRIDCOM->linhasDados(), 1);
+        t->BtAlterar->click();
+        t->TXTNOMECLIENTE->setText(QStringLiteral("TIPO MUDADO"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(RAZAO_SOCIAL, '|', IFNULL(IDtRS, 'NULL')) FROM ") + d.tabela
+                       + QStringLiteral(" WHERE CRS = 93")),
+                 QStringLiteral("TIPO MUDADO|") + guardado);
+    }
+
+    // A person shown after a company starts exempt: a stored indicator code that
+    // names no choice keeps "2-CONTRIBUINTE ISENTO DO ICMS" in the list, not the
+    // company's.
+    void indicadorDaPessoaExibida()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_AGIMOBILIARIO (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, CLASSE, CNPJ, IE, "
+                           "indIEDest, CPF, TELEFONE, FAX, SIT_REG) VALUES "
+                           "(94, 1, 24, 'FIRMA INDICADOR', 'J', '11.222.333/0001-81', '123', 1, NULL, '____-____', "
+                           "'____-____', 'E'), "
+                           "(95, 1, 24, 'PESSOA INDICADOR', 'F', NULL, NULL, 5, '123.456.789-09', '____-____', "
+                           "'____-____', 'E')"));
+        auto t = abrir(Tipo::AgenteEmpresa);
+        const Dados d = dadosDe(Tipo::AgenteEmpresa);
+        mostrar(t.get(), d.consulta, QStringLiteral("FIRMA INDICADOR"), QStringLiteral("94"));
+        QCOMPARE(t->CMBINDICADORIE->currentText(), QStringLiteral("1-CONTRIBUINTE DO ICMS"));
+        t->BTCancel->click();
+        mostrar(t.get(), d.consulta, QStringLiteral("PESSOA INDICADOR"), QStringLiteral("95"));
+        QCOMPARE(t->CMBINDICADORIE->currentText(), QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        QCOMPARE(t->LBLCODIDIE, QStringLiteral("5"));
+    }
+
     // The postal-code screen opened by "CEP" hands the code chosen there back
     // into the registry's address, as it does for the other registries.
     void cepDevolvido_data()

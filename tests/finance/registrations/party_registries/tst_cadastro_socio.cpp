@@ -12,6 +12,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -567,6 +568,49 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO !"));
         QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_SOCIO WHERE CRS = 50")), QStringLiteral("X"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // A write the server refuses is registered under the step's own tag and name.
+    void falhaDaGravacao_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("insert") << "incluir" << "INSERT" << "S-0190-00063" << "GRAVAR_SIS_RS_SOCIO";
+        QTest::newRow("update") << "alterar" << "UPDATE" << "S-0190-00063" << "GRAVAR_SIS_RS_SOCIO";
+        QTest::newRow("delete") << "excluir" << "UPDATE" << "S-0190-00014" << "BtExcluir_Click";
+    }
+    void falhaDaGravacao()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, evento);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        inserirSocio(53, QStringLiteral("SOCIO FALHO"));
+        auto t = abrir();
+        if (acao == u"incluir") {
+            preencher(t.get());
+        } else {
+            escolher(t->CMBSEL, kManutencao);
+            mostrar(t.get(), QStringLiteral("FALHO"), QStringLiteral("53"));
+            if (acao == u"alterar") {
+                t->BtAlterar->click();
+                t->TXTPERCENTUAL->setText(QStringLiteral("9"));
+            }
+        }
+        teste::limparRegistroErros();
+        {
+            teste::FalhaNaTabela falha(QStringLiteral("arventis"), QStringLiteral("SIS_RS_SOCIO"), evento);
+            (acao == u"excluir" ? t->BtExcluir : t->BtSalvar)->click();
+        }
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), nome);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(COUNT(*), MIN(SIT_REG), MIN(PartSoc)) FROM SIS_RS_SOCIO")),
+                 QStringLiteral("1E30.0000"));
     }
 
     // An update with an empty share or capital keeps the stored one; a typed
