@@ -577,33 +577,34 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0063-00101"), QStringLiteral("BTCANCEL_Click"));
     renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0063-00102"), QStringLiteral("BtSair_Click"));
 
-    // Commands.
+    // Commands. The process buttons and "Confirmar" share the numbers of the renamed
+    // Cancel and Exit: they take the number's tag but keep their own names.
     const auto guardado = [this](QPushButton *bt, int proc, const char *nome, void (FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::*f)()) {
         connect(bt, &QPushButton::clicked, this,
                 [this, proc, nome, f] { guardar(proc, QString::fromLatin1(nome), [this, f] { (this->*f)(); }); });
     };
     connect(BTBAIXAR_FATURA, &QPushButton::clicked, this, [this] {
-        guardar(proc::ABRIR_PROCESSO, QStringLiteral("BTBAIXAR_FATURA_Click"),
+        guardar(etiqueta(proc::ABRIR_PROCESSO), QStringLiteral("BTBAIXAR_FATURA_Click"),
                 [this] { abrirProcesso(QStringLiteral("BAIXAR FATURA")); });
     });
     connect(BTBAIXAR_DUPLICATA, &QPushButton::clicked, this, [this] {
-        guardar(proc::ABRIR_PROCESSO, QStringLiteral("BTBAIXAR_DUPLICATA_Click "),
+        guardar(etiqueta(proc::ABRIR_PROCESSO), QStringLiteral("BTBAIXAR_DUPLICATA_Click "),
                 [this] { abrirProcesso(QStringLiteral("BAIXAR DUPLICATA")); });
     });
     connect(BtBoleto, &QPushButton::clicked, this, [this] {
-        guardar(proc::ABRIR_PROCESSO, QStringLiteral("BtBoleto_Click"),
+        guardar(etiqueta(proc::ABRIR_PROCESSO), QStringLiteral("BtBoleto_Click"),
                 [this] { abrirProcesso(QStringLiteral("BAIXAR BOLETO")); });
     });
     connect(BTCONCBCO, &QPushButton::clicked, this, [this] {
-        guardar(proc::ABRIR_PROCESSO, QStringLiteral("BTCONCBCO_Click"),
+        guardar(etiqueta(proc::ABRIR_PROCESSO), QStringLiteral("BTCONCBCO_Click"),
                 [this] { abrirProcesso(QStringLiteral("CONCILIACAO")); });
     });
     connect(BTRELATORIO, &QPushButton::clicked, this, [this] {
-        guardar(proc::ABRIR_PROCESSO, QStringLiteral("BTRELATORIO_Click"),
+        guardar(etiqueta(proc::ABRIR_PROCESSO), QStringLiteral("BTRELATORIO_Click"),
                 [this] { abrirProcesso(QStringLiteral("RELATORIO")); });
     });
     connect(BtConfirmar, &QPushButton::clicked, this, [this] {
-        guardar(proc::BtConfirmar_Click, QStringLiteral("BtConfirmar_Click"), [this] {
+        guardar(etiqueta(proc::BtConfirmar_Click), QStringLiteral("BtConfirmar_Click"), [this] {
             LBLPROCESSO = modo::SELECIONAR.toString();
             if (consistir()) {
                 reiniciarEm(modo::INFORMAR);
