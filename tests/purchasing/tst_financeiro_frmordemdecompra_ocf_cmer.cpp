@@ -571,6 +571,36 @@ private Q_SLOTS:
         QCOMPARE(t->FRAOPFI_VENCTO->isVisible(), tipo != u"PARCELADO");
     }
 
+    // The start list: live items of step 162 only, the step's text beside its
+    // number even when its documentation row is marked deleted, the issue data
+    // only with user, date and time, a missing user leaving the name out.
+    void listaDoFluxo()
+    {
+        rodar(u"INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, PSE, COMENTARIO, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+              "('OCF', 9001, 162, 'COM USUARIO', 4711, '2024-03-05', '09:07:30', NULL, 'E'), "
+              "('OCF', 9002, 162, 'SEM DATA', 4711, NULL, '09:07:30', NULL, 'E'), "
+              "('OCF', 9003, 162, 'USUARIO SUMIU', 999999, '2024-03-06', '10:00:00', NULL, 'E'), "
+              "('OCF', 9004, 163, 'OUTRO PASSO', 1, '2024-03-05', '09:07:30', NULL, 'E'), "
+              "('OCF', 9005, 162, 'EXCLUIDO', 1, '2024-03-05', '09:07:30', NULL, 'X')"_s);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 162"_s);
+        auto viva = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'E' WHERE PSE = 162"_s);
+        });
+        rodar(u"INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (4711, 'FULANO DO FLUXO')"_s);
+        auto semUsuario = qScopeGuard([] { rodar(u"DELETE FROM SIS_SRS_USUARIO WHERE CUS = 4711"_s); });
+        abrir(u"ESTORNAR"_s);
+        QStringList vistas;
+        for (int i = 1; i <= t->GRIDDADOS->linhasDados(); ++i) {
+            const QStringList c = t->GRIDDADOS->textosLinha(i);
+            vistas << c.value(3) + u'|' + c.value(5) + u'|' + c.value(6);
+        }
+        QCOMPARE(vistas, (QStringList{u"COM USUARIO|162-LIBERAR OCF - FINANCEIRO|FULANO DO FLUXO-05/03/2024-09:07"_s,
+                                      u"SEM DATA|162-LIBERAR OCF - FINANCEIRO|"_s,
+                                      u"USUARIO SUMIU|162-LIBERAR OCF - FINANCEIRO|-06/03/2024-10:00"_s}));
+    }
+
     // The list's row opens the order held only under the direct-purchase actions.
     void cliqueNaLista()
     {

@@ -175,8 +175,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::CARREGAR_GRIDFLUXO_TRABALHO()
         db::Conexao doc = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
         const std::optional<QString> sel =
             r.vazio() ? std::nullopt
-                      : doc.valor(QStringLiteral("SELECT SEL FROM arventis_doc_pse_processo WHERE PSE = ? "
-                                                 "AND SIT_REG = 'E' LIMIT 1"),
+                      : doc.valor(QStringLiteral("SELECT SEL FROM arventis_doc_pse_processo WHERE PSE = ?"),
                                   {kPseLiberarOcf});
         doc.fechar();
         GRIDDADOS->montarDeNovo(kFluxo);
