@@ -124,7 +124,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::MOSTRAR_DADOS()
 
     CARREGAR_GRIDRELDADOS();
     CARREGAR_GRIDFIN_OCF_PREVISAO();
-    MOSTRAR_STATUS_PROCESSO();
+    // The strip keeps no tag of its own: its failures go under the logger's default.
+    guardar(QStringLiteral("999999"), QStringLiteral("MOSTRAR_STATUS_PROCESSO"), [this] { MOSTRAR_STATUS_PROCESSO(); });
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::CARREGAR_GRIDRELDADOS()
