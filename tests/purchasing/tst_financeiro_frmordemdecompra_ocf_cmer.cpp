@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -599,6 +600,26 @@ private Q_SLOTS:
         QCOMPARE(vistas, (QStringList{u"COM USUARIO|162-LIBERAR OCF - FINANCEIRO|FULANO DO FLUXO-05/03/2024-09:07"_s,
                                       u"SEM DATA|162-LIBERAR OCF - FINANCEIRO|"_s,
                                       u"USUARIO SUMIU|162-LIBERAR OCF - FINANCEIRO|-06/03/2024-10:00"_s}));
+    }
+
+    // The strip's twelve headings, each over the boxes of its stage.
+    void titulosDaFaixa()
+    {
+        abrir(u"ESTORNAR"_s);
+        auto *grade = qobject_cast<QGridLayout *>(t->FRAMOSTRA->layout());
+        QVERIFY(grade);
+        QStringList titulos;
+        for (int i = 0; i < grade->count(); ++i) {
+            auto *l = qobject_cast<QLabel *>(grade->itemAt(i)->widget());
+            int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+            grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+            if (l && linha == 0)
+                titulos << l->text() + u'@' + QString::number(coluna) + u'+' + QString::number(colunas);
+        }
+        QCOMPARE(titulos, (QStringList{u"RECBTO@0+1"_s, u"RMR@1+1"_s, u"CTRLP@2+2"_s, u"TÉCNICO@4+1"_s,
+                                       u"S.TÉC@5+1"_s, u"CTRLQ@6+1"_s, u"CTRLP@7+1"_s, u"RME@8+1"_s,
+                                       u"EMBALAGEM@9+3"_s, u"EXPEDIÇÃO@12+1"_s, u"NOTA FISCAL@13+3"_s,
+                                       u"CTRLSAIDA@16+2"_s}));
     }
 
     // The list's row opens the order held only under the direct-purchase actions.
