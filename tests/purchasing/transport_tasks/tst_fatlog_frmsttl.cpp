@@ -19,6 +19,7 @@
 #include "core/ui/quadro_busca.h"
 #include "parties/pesquisa_partes.h"
 
+#include <QPalette>
 #include <QScopeGuard>
 #include <QComboBox>
 #include <QDir>
@@ -421,6 +422,17 @@ private Q_SLOTS:
             QVERIFY(p->PESQUISA->aguardarPesquisa());
             QCOMPARE(p->PESQUISA->GRIDDADOS->linhasDados(), 2001);
             QCOMPARE(svc().mensagens.textos(), QStringList());
+        }
+    }
+
+    // Both search lists: code column fixed, cells light yellow.
+    void listasAmarelas()
+    {
+        FATLOG_FRMSTTL *t = novo(u"COLETA"_s, u"COLETAR MERCADORIA"_s);
+        QVERIFY(t);
+        for (PainelParteSttl *p : {t->ORIG, t->DEST}) {
+            QVERIFY(p->PESQUISA->GRIDDADOS->primeiraColunaFixa());
+            QCOMPARE(p->PESQUISA->GRIDDADOS->palette().color(QPalette::Base), QColor(255, 255, 192));
         }
     }
 
