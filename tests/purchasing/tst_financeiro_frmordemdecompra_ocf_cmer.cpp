@@ -230,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(t->CMBJUSTIFICATIVA->count(), 3);
         QVERIFY(servicos().mensagens.textos().isEmpty());
         QCOMPARE(visiveis({t->BtAlterar, t->BTCancelar, t->BtSair, t->BTREIMPRIMIR, t->BTESTORNAR}),
-                 (QStringList{u"BTCancelar"_s, u"BtSair"_s}));
+                 (QStringList{u"BTCancelar"_s, u"BtSair"_s}));        teste::retratar(*t, u"ocf_cmer_ordem_"_s + tipo);
     }
 
     // The three grids as the screen lays them out: heading, width and alignment of each column.
