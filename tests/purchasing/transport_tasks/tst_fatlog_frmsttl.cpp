@@ -507,6 +507,7 @@ private Q_SLOTS:
         for (const auto &parte : p->PESQUISA->partes())
             achados << parte.CRS;
         QCOMPARE(achados, codigos);
+        teste::retratar(*t, u"sttl_pesquisa_"_s + QString::fromUtf8(QTest::currentDataTag()));
     }
 
     // A company picked on the origin panel shows its address, phone, documents and contact.
