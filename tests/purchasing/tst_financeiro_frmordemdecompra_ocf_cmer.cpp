@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(t->CMBJUSTIFICATIVA->count(), 3);
         QVERIFY(servicos().mensagens.textos().isEmpty());
         QCOMPARE(visiveis({t->BtAlterar, t->BTCancelar, t->BtSair, t->BTREIMPRIMIR, t->BTESTORNAR}),
-                 (QStringList{u"BTCancelar"_s, u"BtSair"_s}));
+                 (QStringList{u"BTCancelar"_s, u"BtSair"_s}));        teste::retratar(*t, u"ocf_cmer_ordem_"_s + tipo);
     }
 
     // The three grids as the screen lays them out: heading, width and alignment of each column.
@@ -569,6 +570,56 @@ private Q_SLOTS:
         for (const QString &i : naoContem)
             QVERIFY2(!itens.contains(i), qPrintable(i));
         QCOMPARE(t->FRAOPFI_VENCTO->isVisible(), tipo != u"PARCELADO");
+    }
+
+    // The start list: live items of step 162 only, the step's text beside its
+    // number even when its documentation row is marked deleted, the issue data
+    // only with user, date and time, a missing user leaving the name out.
+    void listaDoFluxo()
+    {
+        rodar(u"INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, PSE, COMENTARIO, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+              "('OCF', 9001, 162, 'COM USUARIO', 4711, '2024-03-05', '09:07:30', NULL, 'E'), "
+              "('OCF', 9002, 162, 'SEM DATA', 4711, NULL, '09:07:30', NULL, 'E'), "
+              "('OCF', 9003, 162, 'USUARIO SUMIU', 999999, '2024-03-06', '10:00:00', NULL, 'E'), "
+              "('OCF', 9004, 163, 'OUTRO PASSO', 1, '2024-03-05', '09:07:30', NULL, 'E'), "
+              "('OCF', 9005, 162, 'EXCLUIDO', 1, '2024-03-05', '09:07:30', NULL, 'X')"_s);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 162"_s);
+        auto viva = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(
+                u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'E' WHERE PSE = 162"_s);
+        });
+        rodar(u"INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (4711, 'FULANO DO FLUXO')"_s);
+        auto semUsuario = qScopeGuard([] { rodar(u"DELETE FROM SIS_SRS_USUARIO WHERE CUS = 4711"_s); });
+        abrir(u"ESTORNAR"_s);
+        QStringList vistas;
+        for (int i = 1; i <= t->GRIDDADOS->linhasDados(); ++i) {
+            const QStringList c = t->GRIDDADOS->textosLinha(i);
+            vistas << c.value(3) + u'|' + c.value(5) + u'|' + c.value(6);
+        }
+        QCOMPARE(vistas, (QStringList{u"COM USUARIO|162-LIBERAR OCF - FINANCEIRO|FULANO DO FLUXO-05/03/2024-09:07"_s,
+                                      u"SEM DATA|162-LIBERAR OCF - FINANCEIRO|"_s,
+                                      u"USUARIO SUMIU|162-LIBERAR OCF - FINANCEIRO|-06/03/2024-10:00"_s}));
+    }
+
+    // The strip's twelve headings, each over the boxes of its stage.
+    void titulosDaFaixa()
+    {
+        abrir(u"ESTORNAR"_s);
+        auto *grade = qobject_cast<QGridLayout *>(t->FRAMOSTRA->layout());
+        QVERIFY(grade);
+        QStringList titulos;
+        for (int i = 0; i < grade->count(); ++i) {
+            auto *l = qobject_cast<QLabel *>(grade->itemAt(i)->widget());
+            int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+            grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+            if (l && linha == 0)
+                titulos << l->text() + u'@' + QString::number(coluna) + u'+' + QString::number(colunas);
+        }
+        QCOMPARE(titulos, (QStringList{u"RECBTO@0+1"_s, u"RMR@1+1"_s, u"CTRLP@2+2"_s, u"TÉCNICO@4+1"_s,
+                                       u"S.TÉC@5+1"_s, u"CTRLQ@6+1"_s, u"CTRLP@7+1"_s, u"RME@8+1"_s,
+                                       u"EMBALAGEM@9+3"_s, u"EXPEDIÇÃO@12+1"_s, u"NOTA FISCAL@13+3"_s,
+                                       u"CTRLSAIDA@16+2"_s}));
     }
 
     // The list's row opens the order held only under the direct-purchase actions.

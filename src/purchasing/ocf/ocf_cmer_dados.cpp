@@ -124,7 +124,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::MOSTRAR_DADOS()
 
     CARREGAR_GRIDRELDADOS();
     CARREGAR_GRIDFIN_OCF_PREVISAO();
-    MOSTRAR_STATUS_PROCESSO();
+    // The strip keeps no tag of its own: its failures go under the logger's default.
+    guardar(QStringLiteral("999999"), QStringLiteral("MOSTRAR_STATUS_PROCESSO"), [this] { MOSTRAR_STATUS_PROCESSO(); });
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::CARREGAR_GRIDRELDADOS()
@@ -175,8 +176,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::CARREGAR_GRIDFLUXO_TRABALHO()
         db::Conexao doc = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
         const std::optional<QString> sel =
             r.vazio() ? std::nullopt
-                      : doc.valor(QStringLiteral("SELECT SEL FROM arventis_doc_pse_processo WHERE PSE = ? "
-                                                 "AND SIT_REG = 'E' LIMIT 1"),
+                      : doc.valor(QStringLiteral("SELECT SEL FROM arventis_doc_pse_processo WHERE PSE = ?"),
                                   {kPseLiberarOcf});
         doc.fechar();
         GRIDDADOS->montarDeNovo(kFluxo);

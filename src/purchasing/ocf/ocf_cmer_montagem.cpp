@@ -58,9 +58,23 @@ constexpr std::array<const char *, 18> kCaixasEtapa = {
     "LBLMS_RME",          "LBLMS_EMBALAGEM_RME", "LBLMS_EMBALAGEM_EMBALAR",  "LBLMS_EMBALAGEM_ENVIARRME",
     "LBLMS_EXPEDICAO",    "LBLMS_NF_EMISSAO",   "LBLMS_NF_REGISTRO",         "LBLMS_NF_LIBERAR",
     "LBLMS_CTRLSAIDA_COL_ENTREGA", "LBLMS_NF_CTRLSAIDA"};
-constexpr std::array<const char *, 18> kTitulosEtapa = {
-    "RECBTO", "RMR", "CTRLP", "CTRLP", "TÉCNICO", "S.TÉC", "CTRLQ", "CTRLP", "RME", "EMBALAGEM", "EMBALAGEM",
-    "EMBALAGEM", "EXPEDIÇÃO", "NOTA FISCAL", "NOTA FISCAL", "NOTA FISCAL", "CTRLSAIDA", "CTRLSAIDA"};
+// The headings over the boxes: a heading spans the boxes of its stage.
+struct TituloEtapa {
+    const char *texto;
+    int caixas;
+};
+constexpr std::array<TituloEtapa, 12> kTitulosEtapa = {{{"RECBTO", 1},
+                                                        {"RMR", 1},
+                                                        {"CTRLP", 2},
+                                                        {"TÉCNICO", 1},
+                                                        {"S.TÉC", 1},
+                                                        {"CTRLQ", 1},
+                                                        {"CTRLP", 1},
+                                                        {"RME", 1},
+                                                        {"EMBALAGEM", 3},
+                                                        {"EXPEDIÇÃO", 1},
+                                                        {"NOTA FISCAL", 3},
+                                                        {"CTRLSAIDA", 2}}};
 
 void fundo(QLabel *l, const QColor &cor)
 {
@@ -177,14 +191,17 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::montarTela()
 
     auto *strip = new QGridLayout(FRAMOSTRA);
     strip->setHorizontalSpacing(2);
-    for (int i = 0; i < 18; ++i) {
-        auto *t = kit::legenda(FRAMOSTRA, QString::fromUtf8(kTitulosEtapa[static_cast<size_t>(i)]));
+    int coluna = 0;
+    for (const TituloEtapa &titulo : kTitulosEtapa) {
+        auto *t = kit::legenda(FRAMOSTRA, QString::fromUtf8(titulo.texto));
         QFont f = t->font();
         f.setPointSizeF(6.5);
         t->setFont(f);
-        strip->addWidget(t, 0, i, Qt::AlignHCenter);
-        strip->addWidget(LBLMS[static_cast<size_t>(i)], 1, i);
+        strip->addWidget(t, 0, coluna, 1, titulo.caixas, Qt::AlignHCenter);
+        coluna += titulo.caixas;
     }
+    for (int i = 0; i < 18; ++i)
+        strip->addWidget(LBLMS[static_cast<size_t>(i)], 1, i);
     auto *sps = new QHBoxLayout;
     sps->addWidget(kit::legenda(FRAMOSTRA, QStringLiteral("SPS")));
     sps->addWidget(LBLSTATUSARVENTIS, 3);

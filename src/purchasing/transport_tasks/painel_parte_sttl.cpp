@@ -14,10 +14,12 @@
 #include "purchasing/transport_tasks/sttl_dados.h"
 
 #include <QComboBox>
+#include <QColor>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -63,6 +65,10 @@ PainelParteSttl::PainelParteSttl(Lado lado_, QWidget *pai)
     PESQUISA->GRIDDADOS->setObjectName(lado == Lado::Origem ? QStringLiteral("GRIDRAZAO_ORIG")
                                                              : QStringLiteral("GRIDRAZAO_DEST"));
     PESQUISA->GRIDDADOS->fixarPrimeiraColuna();
+    // The list's cells are light yellow, as the screen was drawn.
+    QPalette amarela = PESQUISA->GRIDDADOS->palette();
+    amarela.setColor(QPalette::Base, QColor(255, 255, 192));
+    PESQUISA->GRIDDADOS->setPalette(amarela);
     LBLRAZAOSOCIAL->setToolTip(
         QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
     LBLRAZAOSOCIAL->setWordWrap(true);

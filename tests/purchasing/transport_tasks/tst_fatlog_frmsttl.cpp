@@ -19,6 +19,7 @@
 #include "core/ui/quadro_busca.h"
 #include "parties/pesquisa_partes.h"
 
+#include <QPalette>
 #include <QScopeGuard>
 #include <QComboBox>
 #include <QDir>
@@ -424,6 +425,17 @@ private Q_SLOTS:
         }
     }
 
+    // Both search lists: code column fixed, cells light yellow.
+    void listasAmarelas()
+    {
+        FATLOG_FRMSTTL *t = novo(u"COLETA"_s, u"COLETAR MERCADORIA"_s);
+        QVERIFY(t);
+        for (PainelParteSttl *p : {t->ORIG, t->DEST}) {
+            QVERIFY(p->PESQUISA->GRIDDADOS->primeiraColunaFixa());
+            QCOMPARE(p->PESQUISA->GRIDDADOS->palette().color(QPalette::Base), QColor(255, 255, 192));
+        }
+    }
+
     // Cancel then "NOVO": the earlier request stays, the priority is back at NORMAL.
     void cancelarENovo()
     {
@@ -495,6 +507,7 @@ private Q_SLOTS:
         for (const auto &parte : p->PESQUISA->partes())
             achados << parte.CRS;
         QCOMPARE(achados, codigos);
+        teste::retratar(*t, u"sttl_pesquisa_"_s + QString::fromUtf8(QTest::currentDataTag()));
     }
 
     // A company picked on the origin panel shows its address, phone, documents and contact.
