@@ -840,6 +840,49 @@ private Q_SLOTS:
         teste::Servicos::atual().limpar();
     }
 
+    // The holder's and the bank's displays read the address chain under traps of their
+    // own: a read that fails is recorded under the display's tag and name, not under
+    // the button or list that ran it.
+    void falhaDasExibicoes_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("titular") << false << "F-0043-00057" << "MOSTRAR_RAZAO";
+        QTest::newRow("banco") << true << "F-0043-00058" << "MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA";
+    }
+    void falhaDasExibicoes()
+    {
+        QFETCH(bool, banco);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
+        rodar(kPartes);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+        escolher(tela.CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
+        if (banco) {
+            tela.BtConfirmar->click();
+            QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INCLUIR"));
+        }
+        teste::limparRegistroErros();
+        rodar(QStringLiteral("RENAME TABLE ZTR_COMPLEMENTO TO tst_fora_complemento"));
+        if (banco)
+            escolher(tela.CMBBANCO_AGENCIA, QStringLiteral("BB AGENCIA CENTRO"));
+        else
+            tela.BtConfirmar->click();
+        rodar(QStringLiteral("RENAME TABLE tst_fora_complemento TO ZTR_COMPLEMENTO"));
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), tag);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        teste::Servicos::atual().limpar();
+    }
+
     // A head-office holder offers the branch picker, which knows no title of this
     // screen: whatever is done there, the holder stays the head office.
     void titularMatrizAbreSeletorDeFilial_data()
