@@ -616,7 +616,7 @@ void FINANCEIRO_FRMACERTO::MOSTRAR_OBJETOS()
                               : QStringLiteral("SELECIONE UM PAGAMENTO E DE UM CLICK NO BOTÃO DE PAGAMENTO ESCOLHIDO,"
                                                "DESEJANDO MAIORES INFORMAÇÕES CLICK NO AJUDA"));
     } else if (m == modo::SEL) {
-        FRACAIXA->show();
+        // The cash box shows while the items are concluded; the means' own frames take its place.
         mostrarMetodo();
     } else if (m == modo::CONSULTAR) {
         FRAOPCAO->show();

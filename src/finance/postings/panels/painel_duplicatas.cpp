@@ -259,10 +259,6 @@ void PainelDuplicatas::montar()
     acoes->addWidget(BtImp);
     datas->addLayout(acoes, 6, 0, 1, 2);
     datas->setRowStretch(7, 1);
-    // The block only gates the search (the dates are checked for "TUDO"); the hint says so,
-    // so that nobody takes the list for one of the dates typed.
-    FRADATAS->setToolTip(QStringLiteral("AS DATAS SÃO CONFERIDAS NA OPÇÃO TUDO, MAS NÃO FILTRAM AS DUPLICATAS "
-                                        "LISTADAS"));
 
     // The search frame: party, dates, order and the panel's own boxes, in three columns of
     // about one height, so that the bills found keep most of the screen. Under the party

@@ -415,10 +415,15 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::ligarEscolhas()
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
         if (!FRARAZAOSOCIAL->isEnabled() || LBLPROCESSO != modo::INCLUIR)
             return;
-        const bool tipo = rotulo == LBLTIPORAZAO;
-        guardar(tipo ? proc::LBLTIPORAZAO_Click : proc::LBLRAZAOSOCIAL_Click,
-                tipo ? QStringLiteral("LBLTIPORAZAO_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { LBLRAZAOSOCIAL_Click(); });
+        // The type label runs the name label's click, whose own trap records what fails in it.
+        auto limpar = [this] {
+            guardar(proc::LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                    [this] { LBLRAZAOSOCIAL_Click(); });
+        };
+        if (rotulo == LBLTIPORAZAO)
+            guardar(proc::LBLTIPORAZAO_Click, QStringLiteral("LBLTIPORAZAO_Click"), limpar);
+        else
+            limpar();
     });
     ligar(CMBBANCO_AGENCIA, proc::CMBBANCO_AGENCIA_Click, "CMBBANCO_AGENCIA_Click",
           &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBBANCO_AGENCIA_Click);

@@ -661,6 +661,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QVERIFY(visivel(t->FRAACERTOATUAL));
         QVERIFY(visivel(t->FRASITACERTO));
+        // The cash box frame belongs to the conclusion; the means' layout hides it.
+        QVERIFY(!visivel(t->FRACAIXA));
         QCOMPARE(t->LBLACERTO->text(), t->LblVlAcerto->text());
         QCOMPARE(t->LBLPAGO->text(), QStringLiteral("0,00"));
     }

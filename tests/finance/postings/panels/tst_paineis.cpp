@@ -440,8 +440,8 @@ private Q_SLOTS:
         teste::escolher(p->CMBSEL, u"TUDO"_s);
         QVERIFY(!p->BTPESQUISAR->isVisible());
         QCOMPARE(p->CMBFILTRO->currentText(), u"DATA VENCTO"_s);
-        // The block's hint tells that the dates do not filter the list.
-        QVERIFY(p->FRADATAS->toolTip().contains(u"NÃO FILTRAM"_s));
+        // The date frame carries its caption only, no hint of its own.
+        QCOMPARE(p->FRADATAS->toolTip(), QString());
         QCOMPARE(p->CMBDATA->count(), 3);
         teste::escolher(p->CMBDATA, u"DIA/MES/ANO"_s);
         QVERIFY(p->BTPESQUISAR->isVisible());

@@ -67,6 +67,55 @@ private Q_SLOTS:
                  antes);
         Servicos::atual().limpar();
     }
+
+    // An expense with its fiscal document: the accounting link and the received
+    // service invoice fail under their own tags and names; nothing stays.
+    void falhaDoVinculoFiscal_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("vinculo") << "fiscal_contabil_arqlcdf" << "F-0493-00048" << "GRAVAR_FISCAL_CONTABIL_ARQLCDF ";
+        QTest::newRow("nfse") << "fiscal_arqlf_nfseter_terceiro" << "F-0493-00087"
+                              << "GRAVAR_FISCAL_ARQLF_NFSe_TERCEIRO";
+    }
+    void falhaDoVinculoFiscal()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
+        auto t = abrir(Modo::DfDespesa);
+        acao(*t, QStringLiteral("DESPESA CONTABILIDADE"));
+        escolherRazao(*t, QStringLiteral("ALFA"), QStringLiteral("CONTABIL ALFA LTDA"));
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLMDF, QStringLiteral("99"));
+        t->TXTNR_DF->setText(QStringLiteral("4521"));
+        t->MSKDT_DF->setText(QStringLiteral("01/03/2024"));
+        t->TXTvValor->setFocus();
+        digitar(t->TXTvValor, QStringLiteral("300,00"));
+        sair(t->TXTvValor);
+        t->TABGERAL->setCurrentIndex(5);
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DEBITO C.CORRENTE"));
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1601"));
+        sair(t->TXTVALOR);
+        QVERIFY2(t->BtConcluir->isVisible(), qPrintable(Servicos::atual().mensagens.textos().join(u'\n')));
+        const QString antes = valor(QStringLiteral("SELECT CONCAT_WS('|', (SELECT COUNT(*) FROM fin_despesa), "
+                                                   "(SELECT COUNT(*) FROM fiscal_contabil_arqlcdf))"));
+        teste::limparRegistroErros();
+        {
+            const teste::FalhaNaTabela falha(QStringLiteral("arventis"), tabela, QStringLiteral("INSERT"));
+            t->BtConcluir->click();
+        }
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), tag);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', (SELECT COUNT(*) FROM fin_despesa), "
+                                      "(SELECT COUNT(*) FROM fiscal_contabil_arqlcdf))")),
+                 antes);
+        Servicos::atual().limpar();
+    }
 };
 
 ARV_TEST_MAIN(tst_LanctoEscritores)

@@ -805,6 +805,84 @@ private Q_SLOTS:
         teste::retratar(tela, QStringLiteral("ctamovimento-titular-") + QString::fromLatin1(QTest::currentDataTag()));
     }
 
+    // A click on the holder's name or type starts the choice again; what fails in the
+    // refill of the holder list is recorded under the name label's click, also when
+    // the type label ran it.
+    void falhaAoLimparTitular_data()
+    {
+        QTest::addColumn<QString>("rotulo");
+        QTest::newRow("nome") << "LBLRAZAOSOCIAL";
+        QTest::newRow("tipo") << "LBLTIPORAZAO";
+    }
+    void falhaAoLimparTitular()
+    {
+        QFETCH(QString, rotulo);
+        rodar(kPartes);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+        escolher(tela.CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
+        QVERIFY(!tela.LBLCRS.isEmpty());
+        QLabel *alvo = tela.findChild<QLabel *>(rotulo);
+        QVERIFY(alvo && alvo->isVisible());
+        teste::limparRegistroErros();
+        rodar(QStringLiteral("RENAME TABLE SIS_RS_IDTIPO TO tst_fora_idtipo"));
+        QTest::mouseClick(alvo, Qt::LeftButton);
+        rodar(QStringLiteral("RENAME TABLE tst_fora_idtipo TO SIS_RS_IDTIPO"));
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), QStringLiteral("F-0043-00055"));
+        QCOMPARE(r.primeira().texto(u"ERRO"), QStringLiteral("LBLRAZAOSOCIAL_Click"));
+        teste::Servicos::atual().limpar();
+    }
+
+    // The holder's and the bank's displays read the address chain under traps of their
+    // own: a read that fails is recorded under the display's tag and name, not under
+    // the button or list that ran it.
+    void falhaDasExibicoes_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("titular") << false << "F-0043-00057" << "MOSTRAR_RAZAO";
+        QTest::newRow("banco") << true << "F-0043-00058" << "MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA";
+    }
+    void falhaDasExibicoes()
+    {
+        QFETCH(bool, banco);
+        QFETCH(QString, tag);
+        QFETCH(QString, nome);
+        rodar(kPartes);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+        escolher(tela.CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
+        if (banco) {
+            tela.BtConfirmar->click();
+            QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INCLUIR"));
+        }
+        teste::limparRegistroErros();
+        rodar(QStringLiteral("RENAME TABLE ZTR_COMPLEMENTO TO tst_fora_complemento"));
+        if (banco)
+            escolher(tela.CMBBANCO_AGENCIA, QStringLiteral("BB AGENCIA CENTRO"));
+        else
+            tela.BtConfirmar->click();
+        rodar(QStringLiteral("RENAME TABLE tst_fora_complemento TO ZTR_COMPLEMENTO"));
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), tag);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        teste::Servicos::atual().limpar();
+    }
+
     // A head-office holder offers the branch picker, which knows no title of this
     // screen: whatever is done there, the holder stays the head office.
     void titularMatrizAbreSeletorDeFilial_data()

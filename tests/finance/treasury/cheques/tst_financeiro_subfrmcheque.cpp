@@ -256,6 +256,39 @@ private Q_SLOTS:
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE"_s), u"0"_s);
     }
 
+    // The issuer look-ups read under traps of their own: the bank choice's account
+    // search and the client's data, each recorded under its tag and name.
+    void falhaDasBuscas_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("bank") << u"FIN_OPFI_CHQ_CTA_CADASTRO"_s << u"F-0004-00026"_s << u"CMBBANCO_Click"_s;
+        QTest::newRow("client") << u"CLIENTE"_s << u"F-0004-00021"_s << u"MOSTRAR_CLIENTE"_s;
+    }
+    void falhaDasBuscas()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        const bool cliente = tabela == u"CLIENTE";
+        std::unique_ptr<FINANCEIRO_SUBFRMCHEQUE> t;
+        if (!cliente)
+            t = abrir(pedidoCliente());
+        teste::limparRegistroErros();
+        rodar(u"RENAME TABLE %1 TO tst_fora_busca"_s.arg(tabela));
+        if (cliente)
+            t = abrir(pedidoCliente());
+        else
+            teste::escolher(t->CMBBANCO, QStringLiteral("BANCO DO BRASIL"));
+        rodar(u"RENAME TABLE tst_fora_busca TO %1"_s.arg(tabela));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+    }
+
     void chequeAnteriorPreencheConta()
     {
         auto primeiro = abrir(pedidoCliente());
