@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace arv::teste {
@@ -169,6 +170,36 @@ public:
     }
     int aberto = 0;
     std::optional<impressao::Escolha> resposta;
+};
+
+// A printer that fails: before the document is begun, or on its first text.
+class EscritorQueFalha final : public impressao::EscritorPagina {
+public:
+    double larguraTexto(const QString &texto) const override { return texto.size(); }
+    double alturaTexto() const override { return 1; }
+    double larguraPagina() const override { return 200; }
+    double alturaPagina() const override { return 60; }
+
+protected:
+    double larguraColuna() const override { return 1; }
+    void desenhar(double, double, const QString &) override { throw std::runtime_error("impressora sem resposta"); }
+    void aoNovaPagina() override {}
+    void aoEncerrar() override {}
+};
+
+class SaidaQueFalha final : public impressao::Saida {
+public:
+    explicit SaidaQueFalha(bool antes) : antes_(antes) {}
+    void imprimir(const impressao::Documento &documento, const QString &) override
+    {
+        if (antes_)
+            throw std::runtime_error("impressora fora de linha");
+        EscritorQueFalha e;
+        documento(e);
+    }
+
+private:
+    bool antes_;
 };
 
 } // namespace arv::teste

@@ -7,6 +7,7 @@
 
 #include "banco_teste.h"
 #include "folhas_teste.h"
+#include "registro_teste.h"
 #include "teste_main.h"
 
 #include <QPushButton>
@@ -148,6 +149,44 @@ private Q_SLOTS:
         QCOMPARE(dialogo_.aberto, 1);
         QVERIFY(saida_.impressos.empty());
         QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+    }
+
+    // A printer that fails is recorded under the tag of the button's handler, or of
+    // the sheet once it is begun, and no success is told.
+    void falhas_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("antes"); // the printer fails before the sheet is begun
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("procedimento");
+        QTest::newRow("Rprod") << u"BTRPROD"_s << true << u"T-0680-000027"_s << u"BTRPROD_Click"_s;
+        QTest::newRow("FFD") << u"BTFFD"_s << true << u"T-0680-000041"_s << u"BTFFD_Click"_s;
+        QTest::newRow("Ficha AEF") << u"BTFEF"_s << true << u"T-0680-000046"_s << u"BTFEF_Click"_s;
+        QTest::newRow("product list") << u"BTRPROD"_s << false << u"T-0680-000028"_s << u"RELATORIO_RELPROD"_s;
+        QTest::newRow("fiscal sheet") << u"BTFFD"_s << false << u"T-0680-000040"_s << u"DOCIMPR_FFD_PROPRIO"_s;
+        QTest::newRow("bookkeeping sheet") << u"BTFEF"_s << false << u"T-0680-000045"_s
+                                           << u"DOCIMPR_AEF_DETALHADO"_s;
+    }
+    void falhas()
+    {
+        QFETCH(QString, botao);
+        QFETCH(bool, antes);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, procedimento);
+        SaidaQueFalha falha(antes);
+        impressao::Saida::instalar(&falha);
+        dialogo_.resposta = impressao::Escolha{u"HP LaserJet 1020"_s, 2};
+        limparRegistroErros();
+        QTest::mouseClick(vista_->botaoVista(botao), Qt::LeftButton);
+        impressao::Saida::instalar(&saida_);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), procedimento);
+        const QStringList mensagens = Servicos::atual().mensagens.textos();
+        QVERIFY(!mensagens.contains(u"Relatorio(s) Impresso(s) Com Sucesso !!!!"_s));
+        QVERIFY(!mensagens.contains(u"FICHA IMPRESSA COM SUCESSO!!!!"_s));
     }
 
     // The sheets read what the view shows.

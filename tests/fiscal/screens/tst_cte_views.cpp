@@ -319,6 +319,36 @@ private Q_SLOTS:
         fechar(v);
     }
 
+    // The item lines' read refused: the item loader's own tag and name, after the
+    // document's fields were shown.
+    void falhaDosItens_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("own") << true << u"T-0686-00019"_s;
+        QTest::newRow("received") << false << u"T-0687-00018"_s;
+    }
+    void falhaDosItens()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(QString, etiqueta);
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE fiscal_arqlf_relnota TO tst_fora_relnota_cte"_s);
+        const auto voltar = qScopeGuard([] {
+            executar(u"RENAME TABLE tst_fora_relnota_cte TO fiscal_arqlf_relnota"_s);
+            Servicos::atual().encerramento.limpar();
+        });
+        VistaCte *v = abrir(proprio, proprio ? 8390 : 8391);
+        QVERIFY(v);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CARREGAR_GRIDPEDIDO"_s);
+        QVERIFY(!l(v, u"LBLNR_FISCAL").isEmpty());
+        fechar(v);
+    }
+
     // The NF-e of model 55, or another issuer's document: nothing is read, nothing
     // of the panel or the grids runs.
     void outroDocumento_data()

@@ -11,6 +11,8 @@
 #include "fiscal/screens/view_grids/painel_itens_pedido.h"
 
 #include "banco_teste.h"
+#include "folhas_teste.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -638,6 +640,38 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (88901, 'S
         QVERIFY(t0.contains(u"Nota Fiscal : 000008180-20/11/2026"_s));
         QVERIFY(t0.contains(u"000008180"_s) || t0.contains(u"008180"_s));
         QVERIFY(t0.contains(u"CI-8180"_s));
+    }
+
+    // A printer that fails is recorded under the button's tag, or the list's
+    // once the list is begun, and no success is told.
+    void falhasDaImpressao_data()
+    {
+        QTest::addColumn<bool>("antes"); // the printer fails before the list is begun
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("procedimento");
+        QTest::newRow("Rprod") << true << u"T-0688-00029"_s << u"BTRPROD_Click"_s;
+        QTest::newRow("product list") << false << u"T-0688-00030"_s << u"RELATORIO_RELPROD"_s;
+    }
+    void falhasDaImpressao()
+    {
+        QFETCH(bool, antes);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, procedimento);
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        QVERIFY(visivel("BTRPROD"));
+        teste::SaidaQueFalha falha(antes);
+        impressao::Saida::instalar(&falha);
+        dialogo_.resposta = impressao::Escolha{u"IMPRESSORA"_s, 2};
+        teste::limparRegistroErros();
+        QTest::mouseClick(t->botaoVista(u"BTRPROD"), Qt::LeftButton);
+        impressao::Saida::instalar(&saida_);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        Servicos::atual().encerramento.limpar();
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), procedimento);
+        QVERIFY(!Servicos::atual().mensagens.textos().contains(u"Relatorio(s) Impresso(s) Com Sucesso !!!!"_s));
     }
 
     void griddadosMostraDeNovo()

@@ -7,6 +7,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/area_tela.h"
 
+#include "folhas_teste.h"
 #include "registro_teste.h"
 
 #include "servicos_teste.h"
@@ -415,6 +416,53 @@ private Q_SLOTS:
         // The three printed sheets.
         for (QStringView b : {u"BTFFD", u"BTRPROD", u"BTFEF"})
             QVERIFY2(t.botaoVista(b)->isEnabled(), qPrintable(b.toString()));
+    }
+
+    // A printer that fails is recorded under the tag of the button's handler, or of
+    // the sheet once it is begun, and no success is told.
+    void falhasFolhas_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("antes"); // the printer fails before the sheet is begun
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("procedimento");
+        QTest::newRow("Rprod") << u"BTRPROD"_s << true << u"T-0545-000027"_s << u"BTRPROD_Click"_s;
+        QTest::newRow("FFD") << u"BTFFD"_s << true << u"T-0545-000041"_s << u"BTFFD_Click"_s;
+        QTest::newRow("Ficha AEF") << u"BTFEF"_s << true << u"T-0545-000046"_s << u"BTFEF_Click"_s;
+        QTest::newRow("product list") << u"BTRPROD"_s << false << u"T-0545-000028"_s << u"RELATORIO_RELPROD"_s;
+        QTest::newRow("fiscal sheet") << u"BTFFD"_s << false << u"T-0545-000040"_s << u"DOCIMPR_FFD_PROPRIO"_s;
+        QTest::newRow("bookkeeping sheet") << u"BTFEF"_s << false << u"T-0545-000045"_s
+                                           << u"DOCIMPR_AEF_DETALHADO"_s;
+    }
+    void falhasFolhas()
+    {
+        QFETCH(QString, botao);
+        QFETCH(bool, antes);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, procedimento);
+        teste::SaidaQueFalha saida(antes);
+        teste::ListaFixa lista;
+        lista.nomes_ = {u"HP LaserJet 1020"_s};
+        teste::DialogoRoteirizado dialogo;
+        dialogo.resposta = impressao::Escolha{u"HP LaserJet 1020"_s, 2};
+        impressao::ListaImpressoras::instalar(&lista);
+        impressao::Saida::instalar(&saida);
+        impressao::DialogoImpressora::instalar(&dialogo);
+        Aberta a(sessao_);
+        a.tela->show();
+        teste::limparRegistroErros();
+        QTest::mouseClick(a.tela->botaoVista(botao), Qt::LeftButton);
+        impressao::ListaImpressoras::instalar(nullptr);
+        impressao::Saida::instalar(nullptr);
+        impressao::DialogoImpressora::instalar(nullptr);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), procedimento);
+        const QStringList mensagens = Servicos::atual().mensagens.textos();
+        QVERIFY(!mensagens.contains(u"Relatorio(s) Impresso(s) Com Sucesso !!!!"_s));
+        QVERIFY(!mensagens.contains(u"FICHA IMPRESSA COM SUCESSO!!!!"_s));
     }
 
     // "Emit" and "Dest" hand the party viewer the issuer and the document's company.

@@ -144,36 +144,6 @@ ChaveDocumento chaveDe(int nrFiscal)
     return c;
 }
 
-// A printer that fails: before the document is begun, or on its first text.
-class EscritorQueFalha final : public impressao::EscritorPagina {
-public:
-    double larguraTexto(const QString &texto) const override { return texto.size(); }
-    double alturaTexto() const override { return 1; }
-    double larguraPagina() const override { return 200; }
-    double alturaPagina() const override { return 60; }
-
-protected:
-    double larguraColuna() const override { return 1; }
-    void desenhar(double, double, const QString &) override { throw std::runtime_error("impressora sem resposta"); }
-    void aoNovaPagina() override {}
-    void aoEncerrar() override {}
-};
-
-class SaidaQueFalha final : public impressao::Saida {
-public:
-    explicit SaidaQueFalha(bool antes) : antes_(antes) {}
-    void imprimir(const impressao::Documento &documento, const QString &) override
-    {
-        if (antes_)
-            throw std::runtime_error("impressora fora de linha");
-        EscritorQueFalha e;
-        documento(e);
-    }
-
-private:
-    bool antes_;
-};
-
 // The printer list, the output and the printer dialog of a test, given back at its end.
 struct Impressao {
     explicit Impressao(impressao::Saida &saida)
@@ -798,7 +768,7 @@ private Q_SLOTS:
         QFETCH(bool, antes);
         QFETCH(QString, etiqueta);
         QFETCH(QString, procedimento);
-        SaidaQueFalha saida(antes);
+        teste::SaidaQueFalha saida(antes);
         Impressao impressao(saida);
         impressao.dialogo.resposta = impressao::Escolha{u"HP LaserJet 1020"_s, 2};
         Aberta a(sessao_);

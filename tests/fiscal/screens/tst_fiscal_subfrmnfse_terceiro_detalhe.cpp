@@ -8,6 +8,7 @@
 #include "fiscal/screens/vistas_documento.h"
 
 #include "banco_teste.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -311,6 +312,23 @@ private Q_SLOTS:
         QCOMPARE(v->GRIDINFOPag->linhasDados(), 0);
         QCOMPARE(v->GRIDRELDADOS->linhasDados(), 0);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        fechar(v);
+    }
+
+    // The invoice's read refused by the database: the display's own tag and name
+    // reach the error registry.
+    void falhaNaLeitura()
+    {
+        executar(u"RENAME TABLE fiscal_arqlf_nfseter_terceiro TO tst_fora_nfseter"_s);
+        teste::limparRegistroErros();
+        Vista *v = abrir(8310);
+        executar(u"RENAME TABLE tst_fora_nfseter TO fiscal_arqlf_nfseter_terceiro"_s);
+        QVERIFY(v);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"T-0685-0012"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"MOSTRAR_DADOS"_s);
         fechar(v);
     }
 

@@ -10,6 +10,7 @@
 #include "fiscal/screens/view_grids/papeis_razao.h"
 
 #include "banco_teste.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -242,6 +244,27 @@ private Q_SLOTS:
         for (QStringView n : {u"LBLNR_DF", u"LBLNR_FISCAL", u"LBLCHAVE", u"LBLvTotNF", u"LBLEMITENTE", u"LBLDESTINATARIO"})
             QCOMPARE(l(v, n), QString());
         QCOMPARE(v->ITENS->GRIDPEDIDO->linhasDados(), 0);
+        fechar(v);
+    }
+
+    // The service goods-issue list's read refused: the list loader's own tag and
+    // name reach the error registry.
+    void falhaDaListaServico()
+    {
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE DEREC_RMX_RELDADOS TO tst_fora_reldados_nfce"_s);
+        const auto voltar = qScopeGuard([] {
+            executar(u"RENAME TABLE tst_fora_reldados_nfce TO DEREC_RMX_RELDADOS"_s);
+            Servicos::atual().encerramento.limpar();
+        });
+        VistaNfce *v = abrir(Emissor::Proprio, 8330);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLIDtRMX"), u"2"_s);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"T-0682-00022"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"_s);
         fechar(v);
     }
 

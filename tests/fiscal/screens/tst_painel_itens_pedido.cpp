@@ -35,7 +35,9 @@ constexpr int kVazio = 77109;     // no items
 
 void montarArquivo()
 {
-    executar(u"REPLACE INTO fiscalztr_sped_tipoitem (IdTITEN, TITEN, Titem, TIPO_ITEM) VALUES (771, '04', '04', 'PRODUTO ACABADO')"_s);
+    // The type's code and the table's own Titem differ, so a cell shows which one it read.
+    executar(u"REPLACE INTO fiscalztr_sped_tipoitem (IdTITEN, TITEN, Titem, TIPO_ITEM) "
+             "VALUES (771, '04', 'PA-04', 'PRODUTO ACABADO')"_s);
     executar(u"REPLACE INTO fiscalztr_cst_icms (IDcstICMS, CST_ICMS, NOME_CSTICMS, TICMS) "
              "VALUES (771, '00', 'TRIBUTADA INTEGRALMENTE', 'ICMS')"_s);
     executar(u"REPLACE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, CEST, GENERO, EXTIPI, orig, IdTITEN) VALUES "
@@ -176,6 +178,31 @@ private Q_SLOTS:
         QCOMPARE(g.texto(1, C::IDpRNF), u"77121"_s);
         QCOMPARE(p.LBLITEM->text(), u"1"_s);
         QCOMPARE(p.LBLQTDEITEM->text(), u"1"_s);
+    }
+
+    // "Titem" shows the item type's code; the own entry view asks for the table's
+    // own Titem instead.
+    void tipoDoItem_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("type code") << false << u"04"_s;
+        QTest::newRow("own entry view's Titem") << true << u"PA-04"_s;
+    }
+    void tipoDoItem()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(QString, esperado);
+        Guarda guarda;
+        PainelItensPedido p(sessao_, guarda.funcao(), aberturaDaVista, nullptr,
+                            proprio ? TipoItemSped::Titem : TipoItemSped::TITEN);
+        p.CARREGAR_GRIDPEDIDO(kDocumento);
+        QCOMPARE(p.GRIDPEDIDO->texto(1, C::Titem), esperado);
+        // A product without an item type leaves the cell empty either way.
+        QCOMPARE(p.GRIDPEDIDO->texto(3, C::Titem), QString());
+        GradePedido solta(nullptr, proprio ? TipoItemSped::Titem : TipoItemSped::TITEN);
+        solta.carregar(kDocumento);
+        QCOMPARE(solta.texto(1, C::Titem), esperado);
     }
 
     void semItensOuSemDocumento()

@@ -6,7 +6,9 @@
 // copies, the printer choice cancelled, and the grid exported and read back.
 #include "teste_main.h"
 
+#include "banco_teste.h"
 #include "fixture_faturamento.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/print/escolha_impressora.h"
@@ -708,6 +710,26 @@ private Q_SLOTS:
         QTest::keyClicks(t->TXTCODPECA, u"86000"_s);
         QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s);
+        QCOMPARE(t->LBLCODPROD, QString());
+    }
+
+    // A product lookup the database refuses reaches the error registry under the
+    // lookup's own tag and name, not the key box's.
+    void falhaNaBuscaDoProduto()
+    {
+        consultar();
+        t->TXTPNCLIENTE->setFocus();
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-AL900-B"_s);
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE SIS_PRODUTO TO tst_fora_produto_fat"_s);
+        teste::limparRegistroErros();
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        b.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_produto_fat TO SIS_PRODUTO"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"L-0257-00574"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"EXIBIR_TELA_PRODUTO"_s);
         QCOMPARE(t->LBLCODPROD, QString());
     }
 

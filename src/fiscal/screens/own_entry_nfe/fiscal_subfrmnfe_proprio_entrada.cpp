@@ -174,7 +174,7 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA(const db::Ses
           [this] {
               return AberturaAnexo{LBLFORMULARIO, std::nullopt, numeroFiscal(), numero(u"LBLNR_DF"), PSE, {}};
           },
-          this)),
+          this, TipoItemSped::Titem)),
       GRIDRELDADOS(ui::nomeado(new ui::Grade(this), "GRIDRELDADOS")),
       GRIDRELNOTA(ui::nomeado(new ui::Grade(this), "GRIDRELNOTA")),
       GRIDPAGAMENTO(ui::nomeado(new ui::Grade(this), "GRIDPAGAMENTO")),

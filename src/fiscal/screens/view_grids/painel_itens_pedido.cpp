@@ -72,7 +72,7 @@ const std::array<Coluna, ColunaPedido::TOTAL> kColunas{{
 // before the product's.
 const QString kItens = uR"(SELECT A.nRelNota, A.IDpRnf, A.ITEM, A.infAdProd, A.NCM, A.uCOM, A.uTRIB, A.qCom, A.qTrib,
  A.CODPROD, A.vUnCom, A.vUnTrib, A.vProd, A.vFRETE, A.vSeguro, A.vDESC, A.vOUTROS,
- B.CST_ICMS, P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P1.PN_CLIENTE, P2.Titem
+ B.CST_ICMS, P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P1.PN_CLIENTE, P2.%1 AS Titem
  FROM FISCAL_ARQLF_RELNOTA AS A
  LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS
  LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD
@@ -82,7 +82,8 @@ const QString kItens = uR"(SELECT A.nRelNota, A.IDpRnf, A.ITEM, A.infAdProd, A.N
 
 } // namespace
 
-GradePedido::GradePedido(QWidget *pai) : ui::Grade(pai)
+GradePedido::GradePedido(QWidget *pai, TipoItemSped tipoItem)
+    : ui::Grade(pai), consulta_(kItens.arg(tipoItem == TipoItemSped::Titem ? u"Titem"_s : u"TITEN"_s))
 {
     setObjectName(u"GRIDPEDIDO"_s);
     // The item number stays in view when the grid scrolls sideways.
@@ -110,7 +111,7 @@ std::optional<TotaisPedido> GradePedido::preencher(qint32 nrFiscal)
 {
     const db::Resultado r = [&] {
         db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
-        return c.consultar(kItens, {nrFiscal});
+        return c.consultar(consulta_, {nrFiscal});
     }();
     if (r.vazio())
         return std::nullopt;
@@ -145,9 +146,10 @@ std::optional<TotaisPedido> GradePedido::preencher(qint32 nrFiscal)
 }
 
 PainelItensPedido::PainelItensPedido(const db::Sessao &sessao, Guarda guarda,
-                                     std::function<AberturaAnexo()> abertura, QWidget *pai)
+                                     std::function<AberturaAnexo()> abertura, QWidget *pai,
+                                     TipoItemSped tipoItem)
     : QWidget(pai),
-      GRIDPEDIDO(new GradePedido(this)),
+      GRIDPEDIDO(new GradePedido(this, tipoItem)),
       LBLITEM(kit::valor(this, "LBLITEM", kit::kValorNumero)),
       LBLQTDEITEM(kit::valor(this, "LBLQTDEITEM", kit::kValorNumero)),
       FRAPRODUTOSEL(new PainelItemSelecionado(this)),

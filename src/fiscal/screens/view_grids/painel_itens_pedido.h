@@ -61,13 +61,17 @@ struct TotaisPedido {
     texto::Decimal quantidade;
 };
 
+// Which column of the SPED item-type table "Titem" shows: the type's code
+// (TITEN), as most views have it, or its own Titem, as the own entry view reads.
+enum class TipoItemSped { TITEN, Titem };
+
 // GRIDPEDIDO: the items of a fiscal document, in item order, an item once per
 // customer part number of its product.
 class GradePedido final : public ui::Grade {
     Q_OBJECT
 
 public:
-    explicit GradePedido(QWidget *pai = nullptr);
+    explicit GradePedido(QWidget *pai = nullptr, TipoItemSped tipoItem = TipoItemSped::TITEN);
     // The 25 headings, every row gone.
     void AJUSTAR_GRIDPEDIDO();
     // Lays the grid out and fills it; nothing when the document has no items.
@@ -77,6 +81,9 @@ public:
 
     // The area beyond the last row and column, as the grid was designed.
     static constexpr QRgb COR_AREA_VAZIA = 0xFFFFC0FF; // light pink: red 255, green 192, blue 255
+
+private:
+    const QString consulta_;
 };
 
 // The item list of an NF-e view: the grid with its item count (LBLITEM) and
@@ -95,7 +102,8 @@ public:
     // abertura: what the view hands the item annex (its title and keys); the
     // panel adds the item picked.
     PainelItensPedido(const db::Sessao &sessao, Guarda guarda,
-                      std::function<AberturaAnexo()> abertura, QWidget *pai = nullptr);
+                      std::function<AberturaAnexo()> abertura, QWidget *pai = nullptr,
+                      TipoItemSped tipoItem = TipoItemSped::TITEN);
 
     GradePedido *const GRIDPEDIDO;
     QLabel *const LBLITEM;
