@@ -44,12 +44,15 @@ constexpr int kCarregarPdcia = 44;
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_CONTACORRENTE()
 {
-    if (OPTCCATIVA->isChecked())
-        ui::PREENCHER_COMBO_CONTA(CMBNOME_CONTA);
-    else if (OPTCCENCERRADA->isChecked())
-        ui::PREENCHER_COMBO_CONTA_ENCERRADA(CMBNOME_CONTA);
-    else
-        ui::PREENCHER_COMBO_CONTA_TODAS(CMBNOME_CONTA);
+    // Its own tag, whichever handler asked for the list.
+    guardar(QStringLiteral("F-0052-05093"), QStringLiteral("CARREGAR_CONTACORRENTE"), [this] {
+        if (OPTCCATIVA->isChecked())
+            ui::PREENCHER_COMBO_CONTA(CMBNOME_CONTA);
+        else if (OPTCCENCERRADA->isChecked())
+            ui::PREENCHER_COMBO_CONTA_ENCERRADA(CMBNOME_CONTA);
+        else
+            ui::PREENCHER_COMBO_CONTA_TODAS(CMBNOME_CONTA);
+    });
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBNOME_CONTA_Click()

@@ -292,6 +292,17 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fc->addWidget(OPTCCTODAS, 1, 3);
     fc->addWidget(kit::legenda(this, QStringLiteral("CONTA")), 2, 0);
     fc->addWidget(CMBNOME_CONTA, 2, 1, 1, 3);
+    // The chooser's species pair, as users know it; no list or search reads it.
+    // A box of its own keeps it apart from the status options.
+    auto *especie = new QWidget(FRACONTA_MOVIMENTO);
+    auto *fesp = new QHBoxLayout(especie);
+    fesp->setContentsMargins(0, 0, 0, 0);
+    QRadioButton *juridica = kit::opcao(especie, "OPTESPECIE_JURIDICA", QStringLiteral("Pessoa Juridica"));
+    fesp->addWidget(juridica);
+    fesp->addWidget(kit::opcao(especie, "OPTESPECIE_FISICA", QStringLiteral("Pessoa Fisica")));
+    fesp->addStretch(1);
+    juridica->setChecked(true);
+    fc->addWidget(especie, 3, 1, 1, 3);
     // The account chosen, as the account screens show it: each caption over its value.
     auto *fcc = new QGridLayout(FRACONTA_MOVIMENTO_CORRENTE);
     const std::pair<const char *, QLabel *> faixaConta[] = {

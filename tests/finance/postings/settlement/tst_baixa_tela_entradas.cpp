@@ -174,6 +174,14 @@ private Q_SLOTS:
             escolherPrimeiro(t.CMBSEL);
             escolher(t.CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
         }) << QStringLiteral("F-0052-05100") << QStringLiteral("EXIBIR_FRACONTA_CORRENTE");
+        QTest::newRow("lista de contas pela opção") << QStringLiteral("FIN_CONTA") << PreparoTela([](Tela &t) {
+            t.OPTCCTODAS->click();
+        }) << QStringLiteral("F-0052-05093") << QStringLiteral("CARREGAR_CONTACORRENTE");
+        QTest::newRow("lista de contas pelo tipo") << QStringLiteral("FIN_CONTA") << PreparoTela([](Tela &t) {
+            if (t.CMBTIPO_CONTA->findText(QStringLiteral("CONTA CORRENTE")) < 0)
+                t.CMBTIPO_CONTA->addItem(QStringLiteral("CONTA CORRENTE"));
+            escolher(t.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        }) << QStringLiteral("F-0052-05093") << QStringLiteral("CARREGAR_CONTACORRENTE");
         QTest::newRow("consistencia") << QStringLiteral("FIN_DESPESA_DUPLICATA") << PreparoTela([](Tela &t) {
             t.MNU_ESTORNAR_Click();
             escolher(t.CMBSEL, QStringLiteral("ESTORNAR BAIXA DA DUPLICATA"));

@@ -260,6 +260,32 @@ private Q_SLOTS:
         tela->show();
         tela->BTBAIXAR_FATURA->click();
         escolherPrimeiro(tela->CMBSEL);
+        // The chooser's species pair starts on "Pessoa Juridica" and changes nothing,
+        // the status option least of all.
+        QRadioButton *juridica = nullptr;
+        QRadioButton *fisica = nullptr;
+        for (QRadioButton *o : tela->FRACONTA_MOVIMENTO->findChildren<QRadioButton *>()) {
+            if (o->text() == u"Pessoa Juridica")
+                juridica = o;
+            else if (o->text() == u"Pessoa Fisica")
+                fisica = o;
+        }
+        QVERIFY(juridica && fisica && juridica->isVisible() && fisica->isVisible());
+        QVERIFY(juridica->isChecked() && !fisica->isChecked());
+        retratar(*tela, QStringLiteral("baixa_escolha_conta"));
+        const auto itens = [](const QComboBox *c) {
+            QStringList r;
+            for (int i = 0; i < c->count(); ++i)
+                r << c->itemText(i);
+            return r;
+        };
+        const QStringList contas = itens(tela->CMBNOME_CONTA);
+        QVERIFY(!contas.isEmpty());
+        fisica->click();
+        QVERIFY(fisica->isChecked() && !juridica->isChecked());
+        QVERIFY(tela->OPTCCATIVA->isChecked());
+        QCOMPARE(itens(tela->CMBNOME_CONTA), contas);
+        QCOMPARE(tela->LBLcCTA, QString());
         escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
         QCOMPARE(tela->LBLcCTA, QStringLiteral("1"));
         QVERIFY(tela->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
