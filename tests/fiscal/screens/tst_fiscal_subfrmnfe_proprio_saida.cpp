@@ -8,6 +8,7 @@
 #include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_produtos.h"
 #include "fiscal/screens/annexes/fiscal_frmnfe_anexo_detalhe_transporte.h"
 #include "fiscal/screens/document_view/painel_item_selecionado.h"
+#include "fiscal/screens/item_grids/grade_nota.h"
 #include "fiscal/screens/own_nfe_grids/grades_nota_propria.h"
 #include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
 #include "fiscal/screens/vistas_documento.h"
@@ -883,6 +884,21 @@ private Q_SLOTS:
         QCOMPARE(v->GRIDPEDIDO->linhasDados(), 2);
         QCOMPARE(v->GRIDRELNOTA->linhasDados(), 2);
         QCOMPARE(v->GRIDRELNOTA_ARQSF->linhasDados(), 2);
+        fechar(v);
+    }
+
+    // "Titem": the order grid shows the item type's own Titem, the full item grid
+    // the type's code.
+    void tipoDoItemNasGrades()
+    {
+        executar(u"UPDATE fiscalztr_sped_tipoitem SET Titem = CONCAT('T-', TITEN) WHERE Titem IS NULL"_s);
+        const auto desfazer = qScopeGuard(
+            [] { executar(u"UPDATE fiscalztr_sped_tipoitem SET Titem = NULL WHERE Titem = CONCAT('T-', TITEN)"_s); });
+        Vista *v = abrir(8180);
+        QVERIFY(v);
+        const QString codigo = v->GRIDRELNOTA->texto(1, ColunaNota::Titem);
+        QVERIFY(!codigo.isEmpty());
+        QCOMPARE(v->GRIDPEDIDO->texto(1, ColunaNota::Titem), u"T-"_s + codigo);
         fechar(v);
     }
 

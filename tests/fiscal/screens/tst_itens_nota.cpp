@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
+
 using namespace arv;
 using namespace arv::fiscal;
 using namespace Qt::Literals::StringLiterals;
@@ -42,7 +44,9 @@ constexpr int kVazio = 72009;     // no items
 void montarArquivo()
 {
     executar(u"INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES (900, 'ESTORNADO', 'E')"_s);
-    executar(u"REPLACE INTO fiscalztr_sped_tipoitem (IdTITEN, TITEN, TIPO_ITEM) VALUES (72, '04', 'PRODUTO ACABADO')"_s);
+    // The type's code and its own Titem differ, so a cell shows which one it read.
+    executar(u"REPLACE INTO fiscalztr_sped_tipoitem (IdTITEN, TITEN, Titem, TIPO_ITEM) "
+             "VALUES (72, '04', 'PA-04', 'PRODUTO ACABADO')"_s);
     executar(u"REPLACE INTO fiscalztr_cst_icms (IDcstICMS, CST_ICMS, NOME_CSTICMS, TICMS) "
              "VALUES (72, '00', 'TRIBUTADA INTEGRALMENTE', 'ICMS')"_s);
     executar(u"REPLACE INTO fiscalztr_cst_ipi (IDcstIPI, CST_IPI) VALUES (72, '50')"_s);
@@ -133,7 +137,7 @@ private Q_SLOTS:
         QTest::newRow("item's EXTIPI, not the product's") << 1 << int(C::EXTIPI) << "002";
         QTest::newRow("item's CEST") << 1 << int(C::CEST) << "2222222";
         QTest::newRow("item's GENERO") << 1 << int(C::GENERO) << "85";
-        QTest::newRow("product's item type") << 1 << int(C::Titem) << "04";
+        QTest::newRow("product's item type code") << 1 << int(C::Titem) << "04";
         QTest::newRow("item's origin") << 1 << int(C::Origem) << "0";
         QTest::newRow("null GTIN") << 1 << int(C::cEan) << "SEM GTIN";
         QTest::newRow("manufacturer") << 1 << int(C::CNPJFab) << "11222333000144";
@@ -240,7 +244,8 @@ private Q_SLOTS:
         QTest::newRow("taxable unit value") << 1 << int(C::VL_UNITRIB) << "1.000,5000";
         QTest::newRow("cEanTrib shows the taxable GTIN") << 1 << int(C::cEanTrib) << "7891000100103";
         QTest::newRow("item's EXTIPI") << 1 << int(C::EXTIPI) << "002";
-        QTest::newRow("item type") << 1 << int(C::Titem) << "04";
+        QTest::newRow("item type's own Titem, not its code") << 1 << int(C::Titem) << "PA-04";
+        QTest::newRow("missing product: item type empty") << 2 << int(C::Titem) << "";
         QTest::newRow("null GTIN empty") << 1 << int(C::cEan) << "";
         QTest::newRow("reversed item listed") << 3 << int(C::CODIGO) << "P-7201";
     }
@@ -254,6 +259,19 @@ private Q_SLOTS:
         CARREGAR_GRID_ITENS_NOTA_RMX(*t.grade, kDocumento);
         QCOMPARE(t.grade->linhas(), 4);
         QCOMPARE(t.grade->texto(linha, coluna), texto);
+    }
+
+    // The outgoing view fills the short grid from the full grid's read: the same rows.
+    void curtaDaLeituraCompleta()
+    {
+        GradeTeste propria;
+        const texto::Decimal total = CARREGAR_GRID_ITENS_NOTA_RMX(*propria.grade, kDocumento);
+        GradeTeste compartilhada;
+        const auto itens = std::make_shared<const db::Resultado>(lerItensNota(kDocumento));
+        QCOMPARE(CARREGAR_GRID_ITENS_NOTA_RMX(*compartilhada.grade, itens), total);
+        QCOMPARE(compartilhada.grade->linhas(), propria.grade->linhas());
+        for (int linha = 0; linha < propria.grade->linhas(); ++linha)
+            QCOMPARE(compartilhada.grade->textosLinha(linha), propria.grade->textosLinha(linha));
     }
 
     void curtaOutroDocumento()

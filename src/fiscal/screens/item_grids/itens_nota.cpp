@@ -25,7 +25,8 @@ constexpr F N = F::Numero;
 // The full grid: every column from the item, its import row, its tax
 // situations, its product's item type and its status. Where two columns share a
 // name (PN_CLIENTE, CEST, GENERO, EXTIPI, orig, IDcstICMS) the item's comes first
-// and is the one read.
+// and is the one read. The full grid shows the item type's code (TITEN); the
+// item type's own Titem is read too, for the short grid filled from this read.
 const QString kSelecaoCompleta = QStringLiteral(
     "SELECT A.IDpRnf, A.NR_FISCAL, A.ITEM, A.OP_CTRL, A.infAdProd, A.CODPROD, A.PN_CLIENTE, A.cProd, A.xProd, "
     "A.cEAN, A.cEANTrib, A.NCM, A.EXTIPI, A.NVE, A.CEST, A.indEscala, A.CNPJFab, A.cBenef, A.GENERO, A.IdTITEN, "
@@ -44,7 +45,7 @@ const QString kSelecaoCompleta = QStringLiteral(
     "A.qBCProd_COFINSST, A.VAliqProd_COFINSST, A.vAbtTrib, A.vTrib, "
     "A1.vBC_IImport, A1.vDespAdu, A1.vIimport, A1.vIOF, B.IDcstICMS, B.CST_ICMS, B.NOME_CSTICMS, B.TICMS, "
     "B1.CST_IPI, B2.CST_PIS, B3.CST_COFINS, P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, "
-    "P.IdTITEN, P2.TIPO_ITEM, P2.TITEN, Z.status "
+    "P.IdTITEN, P2.TIPO_ITEM, P2.TITEN, P2.Titem, Z.status "
     "FROM FISCAL_ARQLF_RELNOTA AS A "
     "LEFT JOIN fiscal_arqlf_relnota_import AS A1 ON A1.IDpRNF = A.IDpRNF "
     "LEFT JOIN fiscalztr_cst_icms AS B ON B.IDcstICMS = A.IDcstICMS "
@@ -209,7 +210,7 @@ const QString kSelecaoCurta = QStringLiteral(
     "A.Rastro, A.CFOP, A.uCOM, A.qCom, A.vUnCom, A.vProd, A.vNF, A.uTRIB, A.qTrib, A.vUnTrib, A.vFRETE, "
     "A.vSeguro, A.vDESC, A.vOUTROS, A.vIPI, A.vIST, A.INDTOT, A.XPED, A.NitemPed, A.orig, "
     "B.IDcstICMS, B.CST_ICMS, B.NOME_CSTICMS, B.TICMS, "
-    "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P2.TIPO_ITEM, P2.TITEN "
+    "P.CODIGO, P.NOME_PRODUTO, P.CEST, P.GENERO, P.EXTIPI, P.orig, P.IdTITEN, P2.TIPO_ITEM, P2.Titem "
     "FROM FISCAL_ARQLF_RELNOTA AS A "
     "LEFT JOIN FISCALZTR_CST_ICMS AS B ON B.IDcstICMS = A.IDcstICMS "
     "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
@@ -230,8 +231,8 @@ constexpr F B4 = F::QuatroCasas;
 
 // The short grid takes columns 0 to 36 of the full grid but these: the product
 // register's code and name, the amounts the Brazilian way with VL.IPI, VL.IST
-// and VL.NF at two decimals, the taxable GTIN under "cEanTrib", and a NULL GTIN
-// left empty.
+// and VL.NF at two decimals, the taxable GTIN under "cEanTrib", the item type's
+// own Titem (not its code), and a NULL GTIN left empty.
 constexpr Fonte kCurtaDifere[] = {
     {C::CODIGO, u"CODIGO", T},
     {C::NOME_DO_PRODUTO, u"NOME_PRODUTO", T},
@@ -246,6 +247,7 @@ constexpr Fonte kCurtaDifere[] = {
     {C::VL_NF, u"vNF", B2},
     {C::VL_UNITRIB, u"vUnTrib", B4},
     {C::cEanTrib, u"cEANTrib", T},
+    {C::Titem, u"Titem", T},
     {C::cEan, u"cEAN", T},
 };
 
