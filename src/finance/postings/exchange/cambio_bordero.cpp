@@ -371,8 +371,11 @@ OperacaoFechada fechar(db::Conexao &c, db::PassoDaGravacao &passo, const Fechame
         }
         r.NR_DESPESA = pagar.numero;
         r.titulos = linhas.linhas();
-        r.nCambio = GRAVAR_FIN_CAMBIO(cx, f, r.NR_DESPESA, estatisticas, s);
-        GRAVAR_FIN_CAMBIO_BORDERO(cx, r.nCambio, f.nTroca, s);
+        // Each writer of the closing is recorded under its own name when it fails.
+        r.nCambio = passo.em(kGravarCabecalho, QStringLiteral("GRAVAR_FIN_CAMBIO"),
+                             [&] { return GRAVAR_FIN_CAMBIO(cx, f, r.NR_DESPESA, estatisticas, s); });
+        passo.em(kGravarCabecalho, QStringLiteral("GRAVAR_FIN_CAMBIO_BORDERO"),
+                 [&] { GRAVAR_FIN_CAMBIO_BORDERO(cx, r.nCambio, f.nTroca, s); });
         // Under the posting screen's tag and name, as the engine's origin writer records it.
         r.nLRec = passo.em(QStringLiteral("F-0050-00030"), QStringLiteral("GRAVAR_FIN_RECEITA_ARQLANCAMENTO  "),
                            [&] { return GRAVAR_FIN_RECEITA_ARQLANCAMENTO(cx, r.nCambio, f, s); });

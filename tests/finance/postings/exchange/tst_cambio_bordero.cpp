@@ -1,5 +1,6 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/falha_passo.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/postings/exchange/cambio_bordero.h"
 
@@ -10,6 +11,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 using namespace arv;
 using namespace arv::lancamentos;
@@ -275,6 +277,45 @@ private Q_SLOTS:
         f.operacao.emplace_back(u"COLUNA_QUE_NAO_EXISTE"_s, 1);
         db::Conexao c = conexao();
         QVERIFY_THROWS_EXCEPTION(db::ErroBanco, cambio::fecharOperacao(c, f, sessao_));
+        QCOMPARE(escritas(), antes);
+    }
+
+    // A database failure in the header or the bordero writer of a closing comes out
+    // naming that writer, so it is recorded under its own tag; nothing stays.
+    void falhaNoEscritorDoFechamento_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("cabeçalho") << u"fin_cambio"_s << u"GRAVAR_FIN_CAMBIO"_s;
+        QTest::newRow("bordero") << u"fin_cambio_bordero"_s << u"GRAVAR_FIN_CAMBIO_BORDERO"_s;
+    }
+    void falhaNoEscritorDoFechamento()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, nome);
+        const qint64 troca = encenar(std::nullopt, 11, u"2020-10-05"_s, u"1000.00"_s, u"100.00"_s);
+        const QStringList antes = escritas();
+        const QString banco = teste::BancoTeste::atual().nomeBanco(u"arventis"_s);
+        teste::BancoTeste::atual().admin().executar(
+            u"CREATE TRIGGER %1.tst_falha_escritor BEFORE INSERT ON %1.%2 FOR EACH ROW "
+            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s.arg(banco, tabela));
+        std::optional<db::FalhaDoPasso> falha;
+        bool outra = false;
+        try {
+            db::Conexao c = conexao();
+            cambio::fecharOperacao(c, fechamento(troca, sessao_), sessao_);
+        } catch (const db::FalhaDoPasso &f) {
+            falha = f;
+        } catch (const db::ErroBanco &) {
+            outra = true;
+        }
+        teste::BancoTeste::atual().admin().executar(u"DROP TRIGGER %1.tst_falha_escritor"_s.arg(banco));
+        QVERIFY(!outra);
+        QVERIFY(falha);
+        QCOMPARE(falha->formulario, 430);
+        QCOMPARE(falha->procedimento, 4);
+        QCOMPARE(falha->nome, nome);
+        QVERIFY(falha->mensagem().contains(u"falha de teste"_s));
         QCOMPARE(escritas(), antes);
     }
 
