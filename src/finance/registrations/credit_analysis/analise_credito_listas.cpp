@@ -151,13 +151,9 @@ void FINANCEIRO_FRMANALISE_CREDITO::MSKDATA_LostFocus()
 {
     if (MSKDATA->vazia())
         return;
-    // A half-typed date is refused like an impossible one, and typed again.
-    if (!MSKDATA->completa()) {
-        ui::MSG(QStringLiteral("DATA INVÁLIDA !"), QString(), this);
+    // A half-typed date goes to the date check too: its message names the part missing.
+    if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
         MSKDATA->clear();
-    } else if (!ui::CONSISTIR_DATA(MSKDATA->texto())) {
-        MSKDATA->clear();
-    }
 }
 
 void FINANCEIRO_FRMANALISE_CREDITO::GRIDHEXTERNO_Click()
