@@ -118,18 +118,17 @@ void FINANCEIRO_FRMANALISE_CREDITO::AJUSTAR_GRIDREFCLI_HISTORICOEXT()
             [this] { GRIDHEXTERNO->montarDeNovo(kHistoricoExterno); });
 }
 
-void FINANCEIRO_FRMANALISE_CREDITO::CARREGAR_GRIDREFCLI_HISTORICOEXT(bool avisarVazio)
+void FINANCEIRO_FRMANALISE_CREDITO::CARREGAR_GRIDREFCLI_HISTORICOEXT()
 {
     guardar(proc::CARREGAR_GRIDREFCLI_HISTORICOEXT, QStringLiteral("CARREGAR_GRIDREFCLI_HISTORICOEXT"),
-            [this, avisarVazio] {
+            [this] {
         AJUSTAR_GRIDREFCLI_HISTORICOEXT();
         std::vector<QStringList> linhas;
         for (const db::Linha &l : historicoExterno(LBLCRS.toInt(), CMBORDENAR->currentText()))
             linhas.push_back({l.texto(u"IDfcH"), l.texto(u"RAZAO"), l.texto(u"OPERACAO_REALIZADA"),
                               textoData(l, u"DATA"), textoDinheiro(l, u"vOPERACAO"), l.texto(u"OBSERVACAO")});
         if (linhas.empty()) {
-            if (avisarVazio)
-                ui::MSG(kNaoLocalizado, QString(), this);
+            ui::MSG(kNaoLocalizado, QString(), this);
             return;
         }
         GRIDHEXTERNO->adicionarLinhasLimitado(linhas, static_cast<int>(linhas.size()));

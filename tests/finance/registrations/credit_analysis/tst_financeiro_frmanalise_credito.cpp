@@ -588,6 +588,24 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(), avisos);
     }
 
+    // The analysis step opens the client without its external history: that
+    // list is loaded only for its upkeep and for the consultation.
+    void analiseNaoCarregaHistoricoExterno()
+    {
+        cadastros::EntradaHistorico e;
+        e.CRS = 9500;
+        e.razao = QStringLiteral("OUTRA FIRMA");
+        cadastros::incluirHistoricoExterno(e, sessao_);
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->GRIDHEXTERNO->linhasDados(), 0);
+        QCOMPARE(t->GRIDHEXTERNO->colunas(), 6);
+        t->BTCancel->click();
+        ate(t.get(), cadastros::PSE_HISTORICO_MANTER, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->GRIDHEXTERNO->linhasDados(), 1);
+    }
+
     // The client's lists, then another client: no list keeps the first one's rows.
     void doisClientesSeguidos()
     {
