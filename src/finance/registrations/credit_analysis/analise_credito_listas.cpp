@@ -118,18 +118,17 @@ void FINANCEIRO_FRMANALISE_CREDITO::AJUSTAR_GRIDREFCLI_HISTORICOEXT()
             [this] { GRIDHEXTERNO->montarDeNovo(kHistoricoExterno); });
 }
 
-void FINANCEIRO_FRMANALISE_CREDITO::CARREGAR_GRIDREFCLI_HISTORICOEXT(bool avisarVazio)
+void FINANCEIRO_FRMANALISE_CREDITO::CARREGAR_GRIDREFCLI_HISTORICOEXT()
 {
     guardar(proc::CARREGAR_GRIDREFCLI_HISTORICOEXT, QStringLiteral("CARREGAR_GRIDREFCLI_HISTORICOEXT"),
-            [this, avisarVazio] {
+            [this] {
         AJUSTAR_GRIDREFCLI_HISTORICOEXT();
         std::vector<QStringList> linhas;
         for (const db::Linha &l : historicoExterno(LBLCRS.toInt(), CMBORDENAR->currentText()))
             linhas.push_back({l.texto(u"IDfcH"), l.texto(u"RAZAO"), l.texto(u"OPERACAO_REALIZADA"),
                               textoData(l, u"DATA"), textoDinheiro(l, u"vOPERACAO"), l.texto(u"OBSERVACAO")});
         if (linhas.empty()) {
-            if (avisarVazio)
-                ui::MSG(kNaoLocalizado, QString(), this);
+            ui::MSG(kNaoLocalizado, QString(), this);
             return;
         }
         GRIDHEXTERNO->adicionarLinhasLimitado(linhas, static_cast<int>(linhas.size()));
@@ -151,13 +150,9 @@ void FINANCEIRO_FRMANALISE_CREDITO::MSKDATA_LostFocus()
 {
     if (MSKDATA->vazia())
         return;
-    // A half-typed date is refused like an impossible one, and typed again.
-    if (!MSKDATA->completa()) {
-        ui::MSG(QStringLiteral("DATA INVÁLIDA !"), QString(), this);
+    // A half-typed date goes to the date check too: its message names the part missing.
+    if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
         MSKDATA->clear();
-    } else if (!ui::CONSISTIR_DATA(MSKDATA->texto())) {
-        MSKDATA->clear();
-    }
 }
 
 void FINANCEIRO_FRMANALISE_CREDITO::GRIDHEXTERNO_Click()

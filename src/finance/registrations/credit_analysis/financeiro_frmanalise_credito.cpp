@@ -419,10 +419,9 @@ void FINANCEIRO_FRMANALISE_CREDITO::MOSTRAR_DADOS()
     LBLvCAPITALSOCIAL->clear();
     if (p == PSE_ANALISE_CONSULTA)
         LBLvCAPITALSOCIAL->setText(db::OBTER_PARTICIPACAO_SOCIO(cliente()).formatar());
-    // The analysis lists the client's entries too, without the not-found box
-    // for a list the analyst did not ask for.
-    if (p == PSE_HISTORICO_MANTER || p == PSE_ANALISE || p == PSE_ANALISE_CONSULTA)
-        CARREGAR_GRIDREFCLI_HISTORICOEXT(p != PSE_ANALISE);
+    // The other steps get the list laid out empty, so no earlier client's rows stay.
+    if (p == PSE_HISTORICO_MANTER || p == PSE_ANALISE_CONSULTA)
+        CARREGAR_GRIDREFCLI_HISTORICOEXT();
     else
         AJUSTAR_GRIDREFCLI_HISTORICOEXT();
 }

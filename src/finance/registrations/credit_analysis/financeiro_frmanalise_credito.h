@@ -121,8 +121,7 @@ private:
 
     // The lists: each lays its grid out afresh, then fills it.
     void AJUSTAR_GRIDREFCLI_HISTORICOEXT();
-    // avisarVazio: the not-found box when the client has no entry.
-    void CARREGAR_GRIDREFCLI_HISTORICOEXT(bool avisarVazio = true);
+    void CARREGAR_GRIDREFCLI_HISTORICOEXT();
     void AJUSTAR_GRIDFATGERAL();
     void CARREGAR_GRIDFATGERAL();
     void AJUSTAR_GRIDPAGOFORAPRAZO();

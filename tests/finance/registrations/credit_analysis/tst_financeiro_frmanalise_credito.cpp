@@ -559,28 +559,51 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
-    // Date texts on leaving the box: a partial or impossible date empties it.
+    // Date texts on leaving the box: a partial or impossible date empties it,
+    // with the date check's own message naming what is wrong.
     void datas_data()
     {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<bool>("fica");
-        QTest::addColumn<bool>("aviso");
-        QTest::newRow("valida") << QStringLiteral("15/03/2024") << true << false;
-        QTest::newRow("31 de abril") << QStringLiteral("31/04/2020") << false << true;
-        QTest::newRow("parcial") << QStringLiteral("12/0_/____") << false << true;
-        QTest::newRow("vazia") << QString() << false << false;
+        QTest::addColumn<QStringList>("avisos");
+        QTest::newRow("valida") << QStringLiteral("15/03/2024") << true << QStringList();
+        QTest::newRow("31 de abril") << QStringLiteral("31/04/2020") << false
+                                     << QStringList{QStringLiteral("O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA")};
+        QTest::newRow("mes parcial") << QStringLiteral("12/0_/____") << false
+                                     << QStringList{QStringLiteral("O MES INFORMADO NÃO E VALIDO ")};
+        QTest::newRow("sem ano") << QStringLiteral("12/05/____") << false
+                                 << QStringList{QStringLiteral("POR FAVOR INFORMAR O ANO")};
+        QTest::newRow("vazia") << QString() << false << QStringList();
     }
     void datas()
     {
         QFETCH(QString, digitado);
         QFETCH(bool, fica);
-        QFETCH(bool, aviso);
+        QFETCH(QStringList, avisos);
         auto t = abrir();
         ate(t.get(), cadastros::PSE_HISTORICO_INCLUIR, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
         t->MSKDATA->setText(digitado);
         t->MSKDATA_LostFocus();
         QCOMPARE(t->MSKDATA->vazia(), !fica);
-        QCOMPARE(Servicos::atual().mensagens.textos().size(), aviso ? 1 : 0);
+        QCOMPARE(Servicos::atual().mensagens.textos(), avisos);
+    }
+
+    // The analysis step opens the client without its external history: that
+    // list is loaded only for its upkeep and for the consultation.
+    void analiseNaoCarregaHistoricoExterno()
+    {
+        cadastros::EntradaHistorico e;
+        e.CRS = 9500;
+        e.razao = QStringLiteral("OUTRA FIRMA");
+        cadastros::incluirHistoricoExterno(e, sessao_);
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->GRIDHEXTERNO->linhasDados(), 0);
+        QCOMPARE(t->GRIDHEXTERNO->colunas(), 6);
+        t->BTCancel->click();
+        ate(t.get(), cadastros::PSE_HISTORICO_MANTER, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->GRIDHEXTERNO->linhasDados(), 1);
     }
 
     // The client's lists, then another client: no list keeps the first one's rows.
