@@ -103,6 +103,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::semResultado()
 {
     avisarSemRegistro();
     AJUSTAR_GRIDDADOS();
+    // The layout shows the grid again; with nothing found it stays out of sight.
+    GRIDDADOS->hide();
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarResultado(faturamento::Lista lista, const faturamento::Totais &totais)

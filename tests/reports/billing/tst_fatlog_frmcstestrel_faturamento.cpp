@@ -357,6 +357,9 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
         QCOMPARE(t->GRIDDADOS->colunas(), 26);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        // The empty layout stays hidden with its frame, count and buttons.
+        QVERIFY(t->GRIDDADOS->isHidden() && t->FRARESULTADO->isHidden() && t->LBLITENSELECIONADOS->isHidden());
+        QVERIFY(t->BtImp->isHidden() && t->BTEXCEL->isHidden());
     }
 
     // Report 104 keeps its status in view, as it stands; the report cannot be
