@@ -126,7 +126,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::LIMPAR_CAMPOS()
     CMBTIPO_CTRLS->setCurrentIndex(-1);
     CMBTIPO_CTRLS->setEditText(QString());
     PAINEL->limpar();
-    for (QLineEdit *t : {TXTvPago, TXTvDuplFat, TXTNR_CTRLS, TXTNR_ERM, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNR_NFFAT, TXTnFat})
+    // The billing and protocol numbers are not among these: they keep what was typed.
+    for (QLineEdit *t : {TXTvPago, TXTvDuplFat, TXTNR_CTRLS, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNR_NFFAT})
         t->clear();
     for (QLabel *l : {LBLTOTAL, LBLABERTO, LBLPAGO})
         l->clear();

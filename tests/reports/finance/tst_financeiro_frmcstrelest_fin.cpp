@@ -601,6 +601,28 @@ private Q_SLOTS:
         QVERIFY(!f->status && !f->opfi && !f->tipoOpfi && !f->formaOpfi && !f->modeloNota);
     }
 
+    // "Cancelar" after a search empties its own boxes and totals; the billing and
+    // protocol numbers are not among them and keep what was typed.
+    void cancelarDeixaOutrasCaixas()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        pesquisar(t, u"VENCIDAS"_s);
+        QVERIFY(!t->LBLTOTAL->text().isEmpty());
+        t->TXTnFat->setText(u"8601"_s);
+        t->TXTNR_ERM->setText(u"77"_s);
+        t->TXTNR_CTRLS->setText(u"5"_s);
+        t->TXTvPago->setText(u"10,00"_s);
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(!t->BTCANCELAR->isVisible());
+        for (QLabel *l : {t->LBLTOTAL, t->LBLABERTO, t->LBLPAGO})
+            QCOMPARE(l->text(), QString());
+        QCOMPARE(t->TXTNR_CTRLS->text(), QString());
+        QCOMPARE(t->TXTvPago->text(), QString());
+        QCOMPARE(t->TXTnFat->text(), u"8601"_s);
+        QCOMPARE(t->TXTNR_ERM->text(), u"77"_s);
+    }
+
     // The account shows its bank details and marks the result stale; it narrows nothing.
     void contaNaoFiltra()
     {
