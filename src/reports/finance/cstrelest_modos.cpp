@@ -4,7 +4,9 @@
 
 #include "reports/finance/financeiro_frmcstrelest_fin.h"
 
+#include "core/db/leitura.h"
 #include "core/records/documentacao.h"
+#include "core/ui/avisos.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -67,6 +69,13 @@ void mostrarTempo(QLabel *l, const QString &texto)
     f.setBold(true);
     l->setFont(f);
     l->show();
+}
+
+// A list filled by a flag of its side says so when no row carries the flag.
+void avisarSeVazia(QComboBox *lista)
+{
+    if (lista->count() == 0)
+        ui::mostrarAviso(db::avisoNaoLocalizado(), lista->window());
 }
 
 } // namespace
@@ -207,6 +216,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::carregarListasDoLado()
     // The payment list offers the side's operations; the cascade starts at its types.
     preencherComCodigos(CMBPAGAMENTO, cadastros::itensOperacoesComFlags({receber ? QStringLiteral("SELR") : QStringLiteral("SELD")}));
     preencherComCodigos(CMBTIPO_OPFI, cadastros::itensTiposDoLado(catalogo));
+    avisarSeVazia(CMBTIPO_OPFI);
     CMBFORMA_OPFI->clear();
     CMBOPERACAO_FINANCEIRA->clear();
     CMBFORMA_OPFI->setEnabled(true);
@@ -219,6 +229,9 @@ void FINANCEIRO_FRMCSTRELEST_FIN::carregarListasDoLado()
                              : QStringLiteral("STATUS PROCESSO ARVENTIS-STATUS DA DUPLICATA"));
     preencherComCodigos(CMBSTATUS, financeiro::statusDoLado(*lado));
     preencherComCodigos(CMBNOME_CCSP, financeiro::estatisticasDoLado(*lado));
+    // Only the receivables read the codes by their flag; the payables take them all.
+    if (receber)
+        avisarSeVazia(CMBNOME_CCSP);
     CHKAGRP_CCSP->show();
     auto lista = [](const char *tabela, const char *nome, const char *codigo) {
         return partes::itensComCodigo(QString::fromLatin1(tabela), QString::fromLatin1(nome), QString::fromLatin1(codigo));

@@ -49,6 +49,8 @@ inline void rodar(const QString &sql)
 inline void escreverLivro()
 {
     BancoTeste::atual().limpar(QStringLiteral("arventis"), tabelas());
+    // The receivables offer the statistics codes of a revenue, as the demo flags them.
+    rodar(QStringLiteral("UPDATE adm_estatistica SET SELR = 'S' WHERE cCR IS NOT NULL AND SELR IS NULL;"));
     rodar(QStringLiteral(
         "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, IDcRS, EaSis, SIT_REG) VALUES "
         "(1, 'EMPRESA DEMO', 'DEMO', 10, 3, 'N', 'E');"

@@ -623,6 +623,42 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNR_ERM->text(), u"77"_s);
     }
 
+    // The lists filled by a flag of their side tell when none is flagged; the
+    // others stay silent.
+    void listaSemMarcadosAvisa_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("marca");
+        QTest::newRow("tipos de operação a pagar")
+            << u"CONSULTAR DUPLICATA"_s << u"FINZTR_OPFI_TIPO"_s << u"tOPFI"_s << u"SELD"_s;
+        QTest::newRow("tipos de operação a receber")
+            << u"CONSULTAR FATURA"_s << u"FINZTR_OPFI_TIPO"_s << u"tOPFI"_s << u"SELR"_s;
+        QTest::newRow("estatísticas a receber") << u"CONSULTAR FATURA"_s << u"adm_estatistica"_s << u"CCSP"_s << u"SELR"_s;
+    }
+    void listaSemMarcadosAvisa()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, tabela);
+        QFETCH(QString, chave);
+        QFETCH(QString, marca);
+        const QString aviso = u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s;
+        Tela *antes = consultar(titulo, titulo);
+        QCOMPARE(servicos().mensagens.textos().count(aviso), 0);
+        antes->close();
+        servicos().limpar();
+        teste::consulta::rodar(u"DROP TABLE IF EXISTS marcados_teste; CREATE TABLE marcados_teste AS SELECT %2 FROM %1 "
+                               "WHERE %3 = 'S'; UPDATE %1 SET %3 = 'N' WHERE %3 = 'S';"_s.arg(tabela, chave, marca));
+        const auto repor = qScopeGuard([&] {
+            teste::consulta::rodar(u"UPDATE %1 SET %3 = 'S' WHERE %2 IN (SELECT %2 FROM marcados_teste); "
+                                   "DROP TABLE marcados_teste;"_s.arg(tabela, chave, marca));
+        });
+        Tela *t = consultar(titulo, titulo);
+        QCOMPARE(servicos().mensagens.textos().count(aviso), 1);
+        t->close();
+    }
+
     // The account shows its bank details and marks the result stale; it narrows nothing.
     void contaNaoFiltra()
     {
