@@ -194,8 +194,10 @@ QString colunaDaNota(const Lado &l, const QStringList &colunasNota, const QStrin
         .arg(coluna, l.nota, l.nrLancamento, ordem);
 }
 
-db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cms)
+db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cms,
+                           Ligacoes ligacoes = Ligacoes::Resumidas)
 {
+    const bool juntadas = ligacoes == Ligacoes::Juntadas;
     const Lado l = lado(n);
     QStringList colunasNota = {QStringLiteral("NR_NFFat"), QStringLiteral("DT_NFFat"), QStringLiteral("mDFat")};
     if (n == Natureza::Credito)
@@ -209,15 +211,24 @@ db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cm
         sel << QStringLiteral("A1.") + c;
     sel << QStringLiteral("A.") + l.dtLancamento << QStringLiteral("A.") + l.vLancamento
         << QStringLiteral("A.CCSP, A.CE, A.IDtRS, A.cRS, A.cMZ, A.DT_VCTO AS VCTO, A.DOCUMENTO");
-    for (const QString &c : colunasNota)
-        sel << colunaDaNota(l, colunasNota, c);
-    // One order link shown (the lowest-numbered); the live adjustments of the title summed.
-    sel << QStringLiteral("(SELECT O.%1 FROM %2 L LEFT JOIN %3 O ON O.%4 = L.%4 WHERE L.%5 = A.%5 "
-                          "ORDER BY L.%4 IS NULL, L.%4 LIMIT 1) AS %1")
-               .arg(l.textoOrdem, l.ligacaoOrdem, l.ordem, l.nrOrdem, l.nrLancamento);
-    sel << QStringLiteral("(SELECT SUM(AJ.vAJUSTAR) FROM fin_ajuste AJ WHERE AJ.%1 = A1.%1 AND AJ.SIT_REG <> 'X') "
-                          "AS vAJUSTAR")
-               .arg(l.chave);
+    if (juntadas) {
+        for (const QString &c : colunasNota)
+            sel << QStringLiteral("A2.") + c;
+        // The receivables' order comes through their billing records; the payables name none.
+        if (n == Natureza::Credito)
+            sel << QStringLiteral("A3A.OCC");
+        sel << QStringLiteral("AJ.vAJUSTAR");
+    } else {
+        for (const QString &c : colunasNota)
+            sel << colunaDaNota(l, colunasNota, c);
+        // One order link shown (the lowest-numbered); the live adjustments of the title summed.
+        sel << QStringLiteral("(SELECT O.%1 FROM %2 L LEFT JOIN %3 O ON O.%4 = L.%4 WHERE L.%5 = A.%5 "
+                              "ORDER BY L.%4 IS NULL, L.%4 LIMIT 1) AS %1")
+                   .arg(l.textoOrdem, l.ligacaoOrdem, l.ordem, l.nrOrdem, l.nrLancamento);
+        sel << QStringLiteral("(SELECT SUM(AJ.vAJUSTAR) FROM fin_ajuste AJ WHERE AJ.%1 = A1.%1 AND AJ.SIT_REG <> 'X') "
+                              "AS vAJUSTAR")
+                   .arg(l.chave);
+    }
     sel << QStringLiteral("M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, AE.NOME_CCSP")
         << QStringLiteral("D.") + l.nomeCodigo << QStringLiteral("G.") + l.nomeGrupo
         << (lote ? QStringLiteral("P.Baixar, P.vPAGO, P.cMOPAGO, P.CFMPAGO, P.DT_PAGO, P.CONTA, P.Opfi AS OPFI_PG, "
@@ -236,6 +247,14 @@ db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cm
 
     db::Consulta q(QStringLiteral("SELECT ") + sel.join(QStringLiteral(", ")));
     q.add(QStringLiteral("FROM %1 A1 LEFT JOIN %2 A ON A.%3 = A1.%3").arg(l.parcela, l.lancamento, l.nrLancamento));
+    if (juntadas) {
+        q.add(QStringLiteral("LEFT JOIN %1 A2 ON A2.%2 = A.%2").arg(l.nota, l.nrLancamento));
+        if (n == Natureza::Credito)
+            q.add(QStringLiteral("LEFT JOIN fatlog_faturamento A3 ON A3.NR_RECEITA = A.NR_RECEITA"
+                                 " LEFT JOIN fin_occ A3A ON A3A.NR_OCC = A3.NR_OCC"));
+        // A deleted adjustment no longer adjusts the title.
+        q.add(QStringLiteral("LEFT JOIN fin_ajuste AJ ON AJ.%1 = A1.%1 AND AJ.SIT_REG <> 'X'").arg(l.chave));
+    }
     q.add(QStringLiteral("LEFT JOIN fin_moeda M ON M.cMO = A1.cMO"
                          " LEFT JOIN finztr_opfi B ON B.OPFI = A1.OPFI"
                          " LEFT JOIN finztr_opfi_FORMA B1 ON B1.fOPFI = A1.fOPFI"
@@ -336,9 +355,10 @@ db::Consulta consultaGridLancamentos(const QString &tipo, const QString &ordem, 
     return montarConsulta(naturezaExigida(tipo), ordem, lote, cms);
 }
 
-db::Consulta selecaoGridLancamentos(const QString &tipo, OrigemPagamento origem, const QString &cms)
+db::Consulta selecaoGridLancamentos(const QString &tipo, OrigemPagamento origem, const QString &cms,
+                                    Ligacoes ligacoes)
 {
-    return montarSelecao(naturezaExigida(tipo), origem, cms);
+    return montarSelecao(naturezaExigida(tipo), origem, cms, ligacoes);
 }
 
 void ordenarGridLancamentos(db::Consulta &consulta, const QString &tipo, const QString &ordem)

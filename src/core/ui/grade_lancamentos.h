@@ -114,7 +114,13 @@ enum class OrigemPagamento {
     Baixas,    // the live settled-title rows (a title settled twice gives two rows)
     UltimaBaixa, // the last live settlement, its payments summed: each instalment once
 };
-db::Consulta selecaoGridLancamentos(const QString &tipo, OrigemPagamento origem, const QString &cms);
+// The posting's notes, billing records and adjustments: the lowest-numbered note
+// and order link with the adjustments summed (each instalment once per payment
+// row), or each joined row on a row of its own, the receivables' order through
+// their billing records (a query that lists the rows as joined).
+enum class Ligacoes { Resumidas, Juntadas };
+db::Consulta selecaoGridLancamentos(const QString &tipo, OrigemPagamento origem, const QString &cms,
+                                    Ligacoes ligacoes = Ligacoes::Resumidas);
 void ordenarGridLancamentos(db::Consulta &consulta, const QString &tipo, const QString &ordem);
 std::vector<QStringList> linhasGridLancamentos(const QString &tipo, const QString &leiaute, const db::Resultado &r,
                                                int limite);

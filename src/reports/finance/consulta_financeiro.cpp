@@ -46,6 +46,8 @@ void somar(ResultadoFinanceiro &r, const db::Resultado &linhas, const QString &c
     const int n = std::min(linhas.linhas(), r.limite);
     r.status.reserve(static_cast<size_t>(n));
     QSet<QString> vistos;
+    // A settlement repeats with the notes, billing records and adjustments of its title.
+    QSet<QString> baixas;
     for (int i = 0; i < n; ++i) {
         const db::Linha &l = linhas[i];
         r.status.push_back(static_cast<qint32>(l.inteiro(u"SPS")));
@@ -53,8 +55,13 @@ void somar(ResultadoFinanceiro &r, const db::Resultado &linhas, const QString &c
             vistos.insert(l.texto(chave));
             r.total += l.dinheiro(valor).value_or(texto::Dinheiro());
         }
-        if (comPagos)
-            r.pago += l.dinheiro(u"vPAGO").value_or(texto::Dinheiro());
+        if (!comPagos || l.nulo(u"Baixar"))
+            continue;
+        const QString baixa = l.texto(chave) + u'/' + l.texto(u"Baixar");
+        if (baixas.contains(baixa))
+            continue;
+        baixas.insert(baixa);
+        r.pago += l.dinheiro(u"vPAGO").value_or(texto::Dinheiro());
     }
     r.titulos = static_cast<qint32>(vistos.size());
     r.aberto = r.total - r.pago;
@@ -73,7 +80,8 @@ std::vector<ItemFiltro> itens(const QString &sql, const db::Parametros &valores 
 db::Consulta consultaDuplFat(const FiltroFinanceiro &f, int limite)
 {
     const QString tipo = tipoDoLado(f.lado);
-    db::Consulta q = ui::selecaoGridLancamentos(tipo, ui::OrigemPagamento::Baixas, f.cms);
+    // Each note, billing record and adjustment of the title on a row of its own.
+    db::Consulta q = ui::selecaoGridLancamentos(tipo, ui::OrigemPagamento::Baixas, f.cms, ui::Ligacoes::Juntadas);
     // A deleted instalment is gone under a live posting too.
     q.add(u"WHERE A.SIT_REG <> 'X' AND A1.SIT_REG <> 'X'"_s);
     condicoesFinanceiro(q, f, Baixas::Juntas);

@@ -460,6 +460,42 @@ private Q_SLOTS:
         QCOMPARE(l.at(C::NR_CHEQUE), QString());
     }
 
+    // Each note, billing record and live adjustment of an invoice lists on a row of
+    // its own, the order through the billing record; the totals still add the
+    // invoice once and each settlement once.
+    void ligacoesDaFaturaEmLinhas()
+    {
+        teste::consulta::rodar(
+            u"INSERT INTO fin_ajuste (NR_FATURA, vAJUSTAR, SIT_REG) VALUES (5001, 20.00, 'E'), (5001, 99.00, 'X');"
+            "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+            "VALUES (500, 89, '2024-01-06', 1, 'E');"
+            "DELETE FROM FIN_OCC WHERE NR_OCC = 8801;"
+            "INSERT INTO FIN_OCC (NR_OCC, OCC, SIT_REG) VALUES (8801, 'PED-8801', 'E');"
+            "UPDATE fatlog_faturamento SET NR_OCC = 8801 WHERE nFat = 300;"_s);
+        FiltroFinanceiro f = filtro(Lado::Receber);
+        f.situacao = Situacao::Pagas;
+        const ResultadoFinanceiro r = buscarDuplFat(f, u"DETALHADA"_s);
+        teste::consulta::rodar(u"DELETE FROM FIN_OCC WHERE NR_OCC = 8801;"_s);
+        QStringList vistas;
+        for (const QStringList &l : r.linhas) {
+            QCOMPARE(l.at(C::FATURA), u"000005001"_s);
+            QCOMPARE(l.at(C::ORDEM_DE_COMPRA), u"PED-8801"_s);
+            vistas << l.at(C::NOTA_FISCAL) + u" | "_s + l.at(C::VL_AJUSTE) + u" | "_s + l.at(C::VALOR_PAGO);
+        }
+        vistas.sort();
+        QStringList esperadas;
+        for (const QString &nota : {u"NFSe .: 000000088"_s, u"NFe .: 000000089"_s})
+            for (const QString &ajuste : {u"50,00"_s, u"20,00"_s})
+                for (const QString &pago : {u"400,00"_s, u"250,00"_s})
+                    esperadas << nota + u" | "_s + ajuste + u" | "_s + pago;
+        esperadas.sort();
+        QCOMPARE(vistas, esperadas);
+        QCOMPARE(r.titulos, 1);
+        QCOMPARE(r.total.formatar(), u"1.000,00"_s);
+        QCOMPARE(r.pago.formatar(), u"650,00"_s);
+        QCOMPARE(r.aberto.formatar(), u"350,00"_s);
+    }
+
     // The payables query's own columns: the fiscal document, the operation with its code, the posting's status.
     void celulasDaDespesa()
     {
