@@ -83,8 +83,14 @@ BlocoDatas::BlocoDatas(QWidget *tela, const Opcoes &opcoes)
       CMBPB(opcoes.anoEPeriodo ? kit::lista(tela, "CMBPB") : nullptr),
       CMBANO(opcoes.anoEPeriodo ? kit::lista(tela, "CMBANO") : nullptr),
       tiposDatas_(opcoes.tipos),
-      legendasLinkDatas_(opcoes.legendasLink)
+      legendasLinkDatas_(opcoes.legendasLink),
+      filtroDigitavel_(opcoes.filtroDigitavel)
 {
+    if (filtroDigitavel_) {
+        CMBFILTRO->setEditable(true);
+        // What is typed stays as typed: no list entry completes it.
+        CMBFILTRO->setCompleter(nullptr);
+    }
     LBLMFILTRAR->setText(legenda(opcoes.filtrar, legendasLinkDatas_));
     LBLMSEL->setText(legenda(opcoes.sel, legendasLinkDatas_));
     LBLMDATA->setText(legenda(u"DATA", legendasLinkDatas_));
@@ -465,7 +471,7 @@ void BlocoDatas::ligarDatas(Ligacao ligacao)
 
     if (ligacao_.teclasDoBloco) {
         for (QComboBox *c : {CMBFILTRO, CMBDATA, CMBPB, CMBANO})
-            if (c)
+            if (c && !(c == CMBFILTRO && filtroDigitavel_))
                 eventos::semDigitacao(c);
         for (CaixaMascara *c : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
             eventos::regraTecla(c, [](QKeyEvent *k) {

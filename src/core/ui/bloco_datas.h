@@ -50,6 +50,8 @@ public:
         // captions show the hand over the boxes' captions instead.
         bool legendasLink = false;
         bool anoEPeriodo = false; // CMBANO and CMBPB
+        // The date column's text may be typed as well as picked ("NÃO FILTRAR").
+        bool filtroDigitavel = false;
     };
 
     // A kind of a single date: the mask its box takes (its empty text) and the
@@ -254,6 +256,7 @@ private:
 
     const Tipos tiposDatas_;
     const bool legendasLinkDatas_;
+    const bool filtroDigitavel_;
     QStringList tiposTempo_;
     Ligacao ligacao_;
     std::vector<QPointer<QObject>> saidas_; // the leave checks, taken off first

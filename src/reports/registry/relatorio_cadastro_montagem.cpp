@@ -41,7 +41,7 @@ const DescricaoRelatorio &descricaoRelatorio()
 {
     static const DescricaoRelatorio d{
         .area = u'S', .cfs = 720, .forma = ui::FormaEtiqueta::Compacta,
-        .datas = {.tipos = ui::BlocoDatas::Tipos::DiaMesPeriodo}, .titulo = SIS_FRMRELATORIO_CADASTRO_FIN::TITULO,
+        .datas = {.tipos = ui::BlocoDatas::Tipos::DiaMesPeriodo, .filtroDigitavel = true}, .titulo = SIS_FRMRELATORIO_CADASTRO_FIN::TITULO,
         .tituloJanela = QStringLiteral("RELATORIOS CADASTRO FINANCEIRO"), .tamanho = {800, 600}, .larguraOpcao = 30,
         .tituloRazao = QStringLiteral("SELECIONE A RAZÃO SOCIAL"), .ajuda = QStringLiteral("&Ajuda"),
         .dicaCancelar = QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"),

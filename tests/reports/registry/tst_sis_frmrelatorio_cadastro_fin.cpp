@@ -371,6 +371,38 @@ private Q_SLOTS:
         QVERIFY(!abas(t->TABGERAL).contains(u"RESULTADO PESQUISA"_s));
     }
 
+    // The date column may be typed too: "NÃO FILTRAR" skips the date checks and
+    // filters by no date; an erased one is asked for.
+    void colunaDeDataDigitada()
+    {
+        abrir();
+        relatorio(u"TABELA DE VALORES CONTRATO"_s, u"TABELA DE VALORES POR CONTRATO"_s);
+        escolherCliente(u"OFICINA CENTRAL LTDA"_s, "OPTMATRIZFILIAL");
+        teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        digitar(t->MSKDATA, u"11032025"_s);
+        QVERIFY(t->CMBFILTRO->isEditable());
+        t->CMBFILTRO->setFocus();
+        t->CMBFILTRO->lineEdit()->selectAll();
+        QTest::keyClicks(t->CMBFILTRO->lineEdit(), u"NÃO FILTRAR"_s);
+        QCOMPARE(t->CMBFILTRO->currentText(), u"NÃO FILTRAR"_s);
+        QCOMPARE(t->CMBDATA->currentText(), u"DIA/MES/ANO"_s);
+        servicos().mensagens.limpar();
+        pesquisar();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(t->GRIDDADOS->linhas(), 4);
+
+        teste::escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        digitar(t->MSKDATA, u"11032025"_s);
+        t->CMBFILTRO->setFocus();
+        t->CMBFILTRO->lineEdit()->selectAll();
+        QTest::keyClick(t->CMBFILTRO->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(t->CMBFILTRO->currentText(), QString());
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
+        QVERIFY(t->CMBFILTRO->hasFocus());
+    }
+
     // The item list printed: a cancel prints nothing and says nothing; two copies;
     // without a client "0057-RDPDREPARO", with one "0051-RDPDFISCALRSNF".
     void itensEImpressao()
