@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -360,6 +361,27 @@ private Q_SLOTS:
         // The empty layout stays hidden with its frame, count and buttons.
         QVERIFY(t->GRIDDADOS->isHidden() && t->FRARESULTADO->isHidden() && t->LBLITENSELECIONADOS->isHidden());
         QVERIFY(t->BtImp->isHidden() && t->BTEXCEL->isHidden());
+    }
+
+    // A statement the server refuses is recorded under the pending list's own tag
+    // and name, and ends the program.
+    void falhaDosPendentes()
+    {
+        consultar();
+        tipoData(u"MES/ANO"_s, u"032026"_s);
+        teste::limparRegistroErros();
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE os_arquivo_posicao TO tst_fora_os_arquivo_posicao"_s);
+        const auto voltar = qScopeGuard([&] {
+            b.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_os_arquivo_posicao TO os_arquivo_posicao"_s);
+            servicos().encerramento.limpar();
+        });
+        pesquisar();
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"L-0257-00054"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CARREGAR_GRIDDADOS_ARQRELFAT_PDTE"_s);
     }
 
     // Report 104 keeps its status in view, as it stands; the report cannot be
