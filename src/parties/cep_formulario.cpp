@@ -279,7 +279,7 @@ std::optional<ui::Inconsistencia> FormularioCep::verificar(bool inclusao)
                                        ui::Mensagens::Botoes::Ok);
         return ui::Inconsistencia::jaMostrada(controle);
     };
-    auto primeiro = [this, &falha](const QString &texto, QWidget *lista) {
+    auto primeiro = [&falha](const QString &texto, QWidget *lista) {
         std::optional<ui::Inconsistencia> f = falha(texto, nullptr);
         ui::primeiroNaTabulacao(lista);
         return f;
