@@ -116,8 +116,8 @@ void CadastroSrs::MOSTRAR_OBJETOS()
             FRARAZAOSOCIAL->show();
             // Shown once a party is chosen, and then clicked to choose again.
             FRAMOSTRARRS->setEnabled(true);
-            guardarEm(ui::Etiqueta(QStringLiteral("999999")), QStringLiteral("CMBTIPORAZAO_Click"),
-                      [this] { CMBTIPORAZAO_Click(); });
+            // Under this procedure's own guard: the kind list has just been emptied.
+            CMBTIPORAZAO_Click();
             // Back from another step with a party chosen: the party the save
             // will store stays in sight.
             if (!LBLCRS.isEmpty() && !LBLRAZAOSOCIAL->text().isEmpty())
