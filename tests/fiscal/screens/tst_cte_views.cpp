@@ -349,6 +349,51 @@ private Q_SLOTS:
         fechar(v);
     }
 
+    // The goods-issue lines' read refused: the loader of the list the issue's type
+    // calls for records its own tag and name, on each screen its own.
+    void falhaDaListaRmx_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        const QString servico = u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"_s;
+        const QString comercio = u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"_s;
+        QTest::newRow("own service") << true << u"2"_s << u"T-0686-00022"_s << servico;
+        QTest::newRow("own commerce") << true << u"5"_s << u"T-0686-00021"_s << comercio;
+        QTest::newRow("received service") << false << u"1"_s << u"T-0687-00021"_s << servico;
+        QTest::newRow("received commerce") << false << u"5"_s << u"T-0687-00020"_s << comercio;
+    }
+    void falhaDaListaRmx()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(QString, tipo);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        if (proprio)
+            executar(u"UPDATE DEREC_RMX SET IDtRMX = %1 WHERE RMX = 8390"_s.arg(tipo));
+        else
+            executar(uR"(
+INSERT INTO DEREC_RMX (RMX, IDtRMX, SIT_REG) VALUES (8395, %1, 'E');
+INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (8395, 8391, 'E');
+)"_s.arg(tipo));
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE DEREC_RMX_RELDADOS TO tst_fora_reldados_cte"_s);
+        const auto voltar = qScopeGuard([] {
+            executar(u"RENAME TABLE tst_fora_reldados_cte TO DEREC_RMX_RELDADOS"_s);
+            Servicos::atual().encerramento.limpar();
+        });
+        VistaCte *v = abrir(proprio, proprio ? 8390 : 8391);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLIDtRMX"), tipo);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), nome);
+        fechar(v);
+    }
+
     // The NF-e of model 55, or another issuer's document: nothing is read, nothing
     // of the panel or the grids runs.
     void outroDocumento_data()

@@ -116,6 +116,10 @@ private Q_SLOTS:
         t->TABGERAL->setCurrentIndex(1);
         t->TABCADENDERECO->setCurrentIndex(1);
         teste::retratar(*t, QStringLiteral("razao_02_entrega"));
+        // The exit is a picture without caption.
+        QCOMPARE(t->BTSAIR->text(), QString());
+        QVERIFY(!t->BTSAIR->icon().isNull());
+        QVERIFY(t->BTSAIR->isVisible());
         t->BTSAIR->click();
         QVERIFY(!t->isVisible());
     }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -146,7 +147,7 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO(const db::Sessao &sessao,
       LBLNR_FISCAL(kit::valor(this, "LBLNR_FISCAL")),
       LBLMNR_DF(kit::legenda(this, u"NOTA FISCAL .:"_s, "LBLMNR_DF")),
       LBLNR_DF(kit::valor(this, "LBLNR_DF")),
-      BTSAIR(kit::botao(this, "BTSAIR", u"Sai&r"_s)),
+      BTSAIR(kit::botao(this, "BTSAIR")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRACLIENTE(kit::quadro(this, "FRACLIENTE")),
       LBLCRS(kit::valor(this, "LBLCRS")),
@@ -206,6 +207,9 @@ FISCAL_SUBFRMDETALHE_RAZAO::FISCAL_SUBFRMDETALHE_RAZAO(const db::Sessao &sessao,
     CMBCLASSE->setCurrentIndex(-1);
     for (QRadioButton *o : {OPTISENTO, OPTIE})
         o->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The exit is a picture without caption.
+    BTSAIR->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BTSAIR->setAccessibleName(u"Sair"_s);
     LBLNR_FISCAL->hide();
     LBLNR_DF->hide();
     // The contact tabs stay empty here; their buttons have nothing to do.
