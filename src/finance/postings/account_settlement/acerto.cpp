@@ -869,8 +869,8 @@ void Gravacao::GRAVAR_RELACERTO(const ItemPagamento &item, const TitulosGravados
     Insercao i(QStringLiteral("FIN_RELACERTO"));
     i.com(QStringLiteral("NR_AF"), nrAf_);
     if (p_.posicao == Posicao::Receber) {
+        // The item names its posting; the invoice is found through the posting.
         i.com(QStringLiteral("NR_RECEITA"), t.NR_RECEITA)
-            .com(QStringLiteral("NR_FATURA"), t.NR_FATURA)
             .dinheiro(QStringLiteral("vRECEITA"), item.valor)
             .dinheiro(QStringLiteral("vRECEITAMO"), item.valor);
     } else {

@@ -1,6 +1,7 @@
 #include "finance/postings/account_settlement/relfat_fechamento.h"
 
 #include "core/db/conexao.h"
+#include "core/db/passo_atual.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/records/chaves.h"
@@ -8,6 +9,10 @@
 namespace arv::lancamentos::acerto {
 
 namespace {
+
+// The settlement screen's form and the writer's number in its error tags.
+constexpr qint32 kFormAcerto = 40;
+constexpr int kProcRelfat = 79;
 
 db::Valor dinheiro(const texto::Dinheiro &d)
 {
@@ -31,9 +36,7 @@ std::pair<std::optional<qint32>, QString> codigoServico(const FechamentoServico 
     return {std::nullopt, QString()};
 }
 
-} // namespace
-
-std::vector<qint32> GRAVAR_FIN_RECEITA_RELFAT(const FechamentoServico &f, const db::Sessao &sessao)
+std::vector<qint32> gravarRegistros(const FechamentoServico &f, const db::Sessao &sessao)
 {
     const QString data = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
     const QString tipoRs = f.especie == u"EMPRESA" ? QStringLiteral("EMPRESA") : QStringLiteral("CLIENTE");
@@ -85,6 +88,18 @@ std::vector<qint32> GRAVAR_FIN_RECEITA_RELFAT(const FechamentoServico &f, const 
                     compra});
         numeros.push_back(vendaNr);
         return numeros;
+    });
+}
+
+} // namespace
+
+std::vector<qint32> GRAVAR_FIN_RECEITA_RELFAT(const FechamentoServico &f, const db::Sessao &sessao)
+{
+    // A failure is told under the writer's own tag, the whole closing undone.
+    db::PassoAtual passo;
+    return db::comPassos(kFormAcerto, passo, [&] {
+        const db::NoPasso no(passo, kProcRelfat, "GRAVAR_FIN_RECEITA_RELFAT");
+        return gravarRegistros(f, sessao);
     });
 }
 

@@ -202,9 +202,9 @@ private Q_SLOTS:
             << QStringLiteral("11|CREDITO|F|F|1000.00|0;12|CREDITO|A|E|500.00|0;"
                               "21|DEBITO|F|F|300.00|0;22|DEBITO|A|E|400.00|0")
             << QStringLiteral("101|1000.00|F|F|940;102|<null>|A|E|790#201|300.00|F|F|943;202|<null>|A|E|730#F;A#F;A")
-            << QStringLiteral("SELECT OPERACAO_FINANCEIRA, vRECEITA, NR_FATURA > 102, NR_DUPLICATA, SIT_TITULO, SIT_REG "
-                              "FROM FIN_RELACERTO")
-            << QStringLiteral("DINHEIRO|700.00|1|<null>|A|E");
+            << QStringLiteral("SELECT OPERACAO_FINANCEIRA, vRECEITA, NR_RECEITA > 0, NR_FATURA, NR_DUPLICATA, SIT_TITULO, "
+                              "SIT_REG FROM FIN_RELACERTO")
+            << QStringLiteral("DINHEIRO|700.00|1|<null>|<null>|A|E");
         QTest::newRow("receber dinheiro com resto")
             << cliente + QStringLiteral("1100.00")
             << QStringLiteral("600.00|DINHEIRO|F|F|940|600.00|F|F;500.00|ACERTO|A|E|790|500.00|A|A#")

@@ -2,6 +2,7 @@
 // order's kind, and for an order that sold goods the sale row, with the sale
 // marked and its items summed, each under its own pre-invoice number.
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "finance/postings/account_settlement/relfat_fechamento.h"
 
 #include "fixture_acerto.h"
@@ -121,6 +122,45 @@ private Q_SLOTS:
         QCOMPARE(a.at(1), a.at(0) + 1);
         QCOMPARE(b.at(0), a.at(1) + 1);
         QCOMPARE(linhas(QStringLiteral("SELECT COUNT(*) FROM FIN_RECEITA_RELFAT")), QStringLiteral("4"));
+    }
+
+    // A failure while a record is written is told under the writer's own tag and
+    // name, and the closing leaves nothing behind: no record, the sale unmarked.
+    void falhaNoEscritor_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::newRow("registro") << "FIN_RECEITA_RELFAT" << "INSERT";
+        QTest::newRow("venda marcada") << "VENDA" << "UPDATE";
+    }
+    void falhaNoEscritor()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        const QString banco = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+        teste::BancoTeste::atual().admin().executar(
+            QStringLiteral("CREATE TRIGGER %1.tst_falha_relfat BEFORE %2 ON %1.%3 FOR EACH ROW "
+                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                .arg(banco, evento, tabela));
+        std::optional<db::FalhaDoPasso> falha;
+        bool outra = false;
+        try {
+            GRAVAR_FIN_RECEITA_RELFAT(fechamento(ModoFechamento::ConcluirOs, QStringLiteral("1"), "500,00"), sessao());
+        } catch (const db::FalhaDoPasso &f) {
+            falha = f;
+        } catch (const db::ErroBanco &) {
+            outra = true;
+        }
+        teste::BancoTeste::atual().admin().executar(QStringLiteral("DROP TRIGGER %1.tst_falha_relfat").arg(banco));
+        QVERIFY(!outra);
+        QVERIFY(falha);
+        QCOMPARE(falha->formulario, 40);
+        QCOMPARE(falha->procedimento, 79);
+        QCOMPARE(falha->nome, QStringLiteral("GRAVAR_FIN_RECEITA_RELFAT"));
+        QVERIFY(falha->mensagem().contains(QStringLiteral("falha de teste")));
+        QCOMPARE(linhas(QStringLiteral("SELECT COUNT(*) FROM FIN_RECEITA_RELFAT")), QStringLiteral("0"));
+        QCOMPARE(linhas(QStringLiteral("SELECT IFNULL(NR_FAT, 'nulo') FROM VENDA WHERE NR_VDA = 9")),
+                 QStringLiteral("nulo"));
     }
 };
 
