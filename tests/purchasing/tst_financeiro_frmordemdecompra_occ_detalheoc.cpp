@@ -225,6 +225,8 @@ private Q_SLOTS:
         QFETCH(QString, numero);
         auto *v = visualizador();
         QVERIFY(v);
+        // The window of 12000 by 9000 twips.
+        QCOMPARE(v->size(), QSize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)));
         QCOMPARE(v->LBLPROCESSO, u"INFORMAR"_s);
         QCOMPARE(v->PSE, std::optional<qint32>(6001));
         QCOMPARE(v->CMBOPCAO->currentText(), u"OCC"_s);

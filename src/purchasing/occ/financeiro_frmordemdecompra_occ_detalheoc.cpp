@@ -200,7 +200,9 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETAL
     corpo->addWidget(FRASTATUS_ARVENTIS);
     corpo->addWidget(GRIDDADOS, 1);
     corpo->addWidget(TABGERAL, 1);
-    resize(1000, 640);
+    // The viewer's window: at the top left corner, 12000 by 9000 twips.
+    move(0, 0);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 
     renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(ui::proc::BTSAIR_Click), QStringLiteral("BtSair_Click"));
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
