@@ -274,7 +274,16 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::paginaRazao()
     f->addRow(LBLMOSTRARG, LBLIERG);
     f->addRow(QStringLiteral("EMAIL"), LBLEMAIL);
     f->addRow(QStringLiteral("DDD:"), LBLddd);
-    f->addRow(QStringLiteral("TELEFONE:"), LBLTELEFONE);
+    {
+        // A second e-mail caption sits beside the phone; nothing fills its value.
+        auto *fone = new QWidget(fra);
+        auto *h = new QHBoxLayout(fone);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(LBLTELEFONE, 1);
+        h->addWidget(kit::legenda(fone, QStringLiteral("EMAIL:")));
+        h->addWidget(kit::rotulo(fone, nullptr, kCopiavel), 1);
+        f->addRow(QStringLiteral("TELEFONE:"), fone);
+    }
     f->addRow(QStringLiteral("CONTATO PRINCIPAL:"), LBLCONTATO_PRINCIPAL);
     auto *v = new QVBoxLayout(w);
     v->addWidget(fra);
