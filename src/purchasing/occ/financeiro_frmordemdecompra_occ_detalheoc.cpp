@@ -373,8 +373,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::MOSTRAR_OBJETOS()
         if (i < 0)
             return;
         CMBSEL->setCurrentIndex(i);
-        PSE = db::OBTER_PSE(kAcao, PRC.value_or(0));
-        reiniciarEm(ui::modo::INFORMAR);
+        // The step's choice keeps its own tag, as a choice by hand does.
+        guardar(ui::proc::CMBSEL_Click, QStringLiteral("CMBSEL_Click"), [this] {
+            PSE = db::OBTER_PSE(kAcao, PRC.value_or(0));
+            reiniciarEm(ui::modo::INFORMAR);
+        });
     } else if (LBLPROCESSO == ui::modo::INFORMAR) {
         FRAOPCAO->show();
         GRIDDADOS->show();
