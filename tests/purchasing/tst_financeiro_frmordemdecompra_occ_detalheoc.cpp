@@ -225,6 +225,8 @@ private Q_SLOTS:
         QFETCH(QString, numero);
         auto *v = visualizador();
         QVERIFY(v);
+        // The window of 12000 by 9000 twips.
+        QCOMPARE(v->size(), QSize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)));
         QCOMPARE(v->LBLPROCESSO, u"INFORMAR"_s);
         QCOMPARE(v->PSE, std::optional<qint32>(6001));
         QCOMPARE(v->CMBOPCAO->currentText(), u"OCC"_s);
@@ -366,6 +368,22 @@ private Q_SLOTS:
             QTEST(v->LBLIERG->text(), "ieRg");
         }
         QCOMPARE(v->LBLMOSTRACPF->text(), u"CNPJ"_s);
+        // Beside the phone a second e-mail caption whose value nothing fills.
+        {
+            auto *razao = v->findChild<QWidget *>(u"FRARAZAOSOCIAL"_s);
+            QVERIFY(razao);
+            QLabel *segundo = nullptr;
+            for (QLabel *l : razao->findChildren<QLabel *>())
+                if (l->text() == u"EMAIL:")
+                    segundo = l;
+            QVERIFY(segundo);
+            QVERIFY(segundo->parentWidget()->isAncestorOf(v->LBLTELEFONE));
+            if (numero == u"9643") {
+                v->TABGERAL->setCurrentIndex(1);
+                teste::retratar(*v, u"occ_detalhe_razao"_s);
+                v->TABGERAL->setCurrentIndex(0);
+            }
+        }
         QTEST(v->tipoPessoa(), "tipoPessoa");
         QTEST(v->LBLTIPOOC->text(), "tipoOc");
         QTEST(v->LBLFC_DT_HR_EM->text(), "emitido");

@@ -13,6 +13,7 @@
 #include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_oac.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
+#include "purchasing/occ/financeiro_frmordemdecompra_occ_detalheoc.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cmer.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cstrelest.h"
@@ -93,6 +94,8 @@ const std::vector<std::pair<const char *, AbrirNoCanto>> &telasNoCanto()
          }},
         {"customer order", [](const db::Sessao &s, QWidget *p) { compras::abrirFinanceiroFrmOrdemDeCompraOcc(s, p); }},
         {"parts in stock", [](const db::Sessao &s, QWidget *p) { compras::abrirFinanceiroFrmOrdemDeCompraOac(s, p); }},
+        {"customer-order detail",
+         [](const db::Sessao &s, QWidget *p) { compras::abrirFinanceiroFrmOrdemDeCompraOccDetalheOc(s, p); }},
         {"outside-repair expense",
          [](const db::Sessao &s, QWidget *p) { compras::abrirCtrleprodFrmCtrlepfDespesa(s, p); }},
     };

@@ -200,7 +200,9 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETAL
     corpo->addWidget(FRASTATUS_ARVENTIS);
     corpo->addWidget(GRIDDADOS, 1);
     corpo->addWidget(TABGERAL, 1);
-    resize(1000, 640);
+    // The viewer's window: at the top left corner, 12000 by 9000 twips.
+    move(0, 0);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 
     renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(ui::proc::BTSAIR_Click), QStringLiteral("BtSair_Click"));
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
@@ -272,7 +274,16 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::paginaRazao()
     f->addRow(LBLMOSTRARG, LBLIERG);
     f->addRow(QStringLiteral("EMAIL"), LBLEMAIL);
     f->addRow(QStringLiteral("DDD:"), LBLddd);
-    f->addRow(QStringLiteral("TELEFONE:"), LBLTELEFONE);
+    {
+        // A second e-mail caption sits beside the phone; nothing fills its value.
+        auto *fone = new QWidget(fra);
+        auto *h = new QHBoxLayout(fone);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(LBLTELEFONE, 1);
+        h->addWidget(kit::legenda(fone, QStringLiteral("EMAIL:")));
+        h->addWidget(kit::rotulo(fone, nullptr, kCopiavel), 1);
+        f->addRow(QStringLiteral("TELEFONE:"), fone);
+    }
     f->addRow(QStringLiteral("CONTATO PRINCIPAL:"), LBLCONTATO_PRINCIPAL);
     auto *v = new QVBoxLayout(w);
     v->addWidget(fra);
@@ -362,8 +373,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::MOSTRAR_OBJETOS()
         if (i < 0)
             return;
         CMBSEL->setCurrentIndex(i);
-        PSE = db::OBTER_PSE(kAcao, PRC.value_or(0));
-        reiniciarEm(ui::modo::INFORMAR);
+        // The step's choice keeps its own tag, as a choice by hand does.
+        guardar(ui::proc::CMBSEL_Click, QStringLiteral("CMBSEL_Click"), [this] {
+            PSE = db::OBTER_PSE(kAcao, PRC.value_or(0));
+            reiniciarEm(ui::modo::INFORMAR);
+        });
     } else if (LBLPROCESSO == ui::modo::INFORMAR) {
         FRAOPCAO->show();
         GRIDDADOS->show();

@@ -241,6 +241,47 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 0), receita ? u"000000901"_s : u"000000911"_s);
     }
 
+    // The receivable list's header row by kind: 33 columns, or 54 for the detailed
+    // kind; titles, widths in twips and alignments (1 left, 4 centred, 7 right).
+    // Back to the normal kind, nothing of the detailed columns is left.
+    void leiauteFaturas()
+    {
+        const QStringList detalhada{
+            u"FATURA|1000|4"_s, u"PARCELA|900|1"_s, u"RAZAO SOCIAL|5000|1"_s, u"VENCTO|1200|1"_s,
+            u"VL.FATURAMO|1500|1"_s, u"MOEDA ORIGINAL|1800|1"_s, u"CFMO|800|4"_s, u"VL.FATURA|1500|1"_s,
+            u"NR NFFATURA|1500|1"_s, u"DT NFFATURA|1500|1"_s, u"NR DF|1500|1"_s, u"DT DF|1500|1"_s,
+            u"TIPO COBRANÇA|2000|1"_s, u"FORMA COBRANÇA|2000|1"_s, u"COBRANCA|2000|1"_s,
+            u"ORDEM DE COMPRA|2500|1"_s, u"PN CLIENTE|2500|1"_s, u"QTDE ITEMS|1500|1"_s, u"DATA PGTO|1500|1"_s,
+            u"VALOR PGTO|1500|1"_s, u"CTRL|1000|1"_s, u"NR CTRL|1200|1"_s, u"DT CTRL|1500|1"_s, u"CTRLS|1200|1"_s,
+            u"NR CTRLS|1200|1"_s, u"NR ERM|1200|1"_s, u"DT ERM|1500|1"_s, u"PRC ERM|1500|1"_s,
+            u"OBSERVAÇÃO DA FATURA|8000|1"_s, u"DT PPGTO|1500|1"_s, u"IR CLIENTE|2500|1"_s, u"CCSP|10000|1"_s,
+            u"STATUS|10000|1"_s, u"CONTA CORRENTE|1800|1"_s, u"NR.CHEQUE|1200|1"_s, u"NOME DO BANCO|2500|1"_s,
+            u"DATA CHEQUE|1300|1"_s, u"TEL CHEQUE|1200|1"_s, u"NR BOLETO|1500|1"_s, u"ADMINISTRADORA|2500|1"_s,
+            u"NR.ORPAG|1200|1"_s, u"CARTAO CREDITO|1500|1"_s, u"CAIXA|1200|1"_s, u"FUNCIONARIO|1800|1"_s,
+            u"CONTA INTERNA|1200|1"_s, u"PERMUTA|2000|7"_s, u"CONVENIO|2500|1"_s, u"PENDENCIA|1200|1"_s,
+            u"ACERTO|1200|1"_s, u"ACORDO|1200|1"_s, u"OBSERVACAO FATURA|2000|1"_s, u"EMISSAO|900|4"_s,
+            u"NF COMPL|1500|4"_s, u"PREV.PAGTO|1500|4"_s};
+        const auto leiaute = [](const ui::Grade *g) {
+            QStringList r;
+            for (int c = 0; c < g->colunas(); ++c)
+                r << g->texto(0, c) + u'|' + QString::number(g->larguraColuna(c)) + u'|'
+                        + QString::number(static_cast<int>(g->alinhamentoColuna(c)));
+            return r;
+        };
+        Tela *t = nosFiltros(true);
+        teste::escolher(t->CMBGRID, u"DETALHADA"_s);
+        t->AJUSTAR_GRIDFATURA();
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        QCOMPARE(leiaute(t->GRIDDADOS), detalhada);
+        for (QLabel *l : {t->LBLTOTAL, t->LBLABERTO, t->LBLPAGO})
+            QCOMPARE(l->text(), QString());
+        QCOMPARE(t->QTDE_ITENS, 0);
+        teste::escolher(t->CMBGRID, u"NORMAL"_s);
+        t->AJUSTAR_GRIDFATURA();
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        QCOMPARE(leiaute(t->GRIDDADOS), detalhada.mid(0, 33));
+    }
+
     // A head office picked opens the branch picker, which knows the desk by no
     // title: whatever the user does there, the desk keeps the head office it
     // chose, shows its name alone and searches its own invoices only.
