@@ -727,6 +727,46 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCODIDIE, QStringLiteral("5"));
     }
 
+    // The display also writes the stored CNPJ and IE into the boxes of a party
+    // with no class (or an unknown one): the screen then shows a company, whose
+    // change saves the boxes. A company shown before must not lend it its documents.
+    void documentosProprios_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("classe");
+        QTest::newRow("insurer, no class") << int(Tipo::Seguradora) << "NULL";
+        QTest::newRow("insurer, unknown class") << int(Tipo::Seguradora) << "'X'";
+        QTest::newRow("agent, no class") << int(Tipo::AgenteEmpresa) << "NULL";
+        QTest::newRow("agent, unknown class") << int(Tipo::AgenteEmpresa) << "'X'";
+    }
+    void documentosProprios()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, classe);
+        const auto k = static_cast<Tipo>(tipo);
+        const Dados d = dadosDe(k);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + d.tabela
+                + QStringLiteral(" (CRS, IDcRS, RAZAO_SOCIAL, FANTASIA, IDtRS, CLASSE, IDcep, NUMERO, CCE, CNPJ, IE, "
+                                 "indIEDest, TELEFONE, FAX, SIT_REG) VALUES (94, 1, 'PRIMEIRA EMPRESA', 'P', ")
+                + d.idtRS + QStringLiteral(", 'J', 9291, '5', ") + cce()
+                + QStringLiteral(", '11.222.333/0001-81', '110042490114', 1, '____-____', '____-____', 'E'), "
+                                 "(95, 1, 'SEGUNDA PARTE', 'S', ")
+                + d.idtRS + QStringLiteral(", ") + classe + QStringLiteral(", 9291, '6', ") + cce()
+                + QStringLiteral(", '45.997.418/0001-53', '123456785004', 1, '____-____', '____-____', 'E');"));
+        auto t = abrir(k);
+        mostrar(t.get(), d.manutencao, QStringLiteral("PRIMEIRA"), QStringLiteral("94"));
+        mostrar(t.get(), d.manutencao, QStringLiteral("SEGUNDA"), QStringLiteral("95"));
+        t->BtAlterar->click();
+        t->TXTNOMECLIENTE->setText(QStringLiteral("SEGUNDA MUDADA"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', RAZAO_SOCIAL, CNPJ, IE) FROM ") + d.tabela
+                       + QStringLiteral(" WHERE CRS = 95")),
+                 QStringLiteral("SEGUNDA MUDADA|45.997.418/0001-53|123456785004"));
+    }
+
     // The postal-code screen opened by "CEP" hands the code chosen there back
     // into the registry's address, as it does for the other registries.
     void cepDevolvido_data()
