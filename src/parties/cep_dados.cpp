@@ -28,6 +28,17 @@ Valor codigo(const QString &texto)
 {
     return db::codigoOuNulo(texto);
 }
+
+// Codes of kinds 4 and 5 are registered once per street: a registered district
+// and street kind, both given, and the address. A code with no district or
+// street kind given matches no row.
+void daMesmaRua(Consulta &q, const QString &cBairro, const QString &clg, const QString &endereco)
+{
+    q.add(QStringLiteral("AND C.cBAIRRO = ? AND C.CLG = ? AND C.ENDERECO <=> ? "
+                         "AND EXISTS (SELECT 1 FROM ZTR_BAIRRO B WHERE B.cBAIRRO = C.cBAIRRO) "
+                         "AND EXISTS (SELECT 1 FROM ZTR_LOGRADOURO Z WHERE Z.CLG = C.CLG)"),
+          {codigo(cBairro), codigo(clg), textoOuNulo(endereco)});
+}
 const QString conexaoCep = QStringLiteral("ARVENTIS18_CEP");
 
 Conexao abrir(const QString &nome)
@@ -325,10 +336,8 @@ Verificacao CONSISTIR_CEP_EXISTE(const QString &cep, qint32 pse)
 Verificacao CONSISTIR_CEP_CADASTRO(const CepParaConferir &c)
 {
     Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG = 'E' AND C.CEP = ?"), {c.cep});
-    if (c.idtCep == 4 || c.idtCep == 5) {
-        q.add(QStringLiteral("AND C.cBAIRRO <=> ? AND C.CLG <=> ? AND C.ENDERECO <=> ?"),
-              {codigo(c.cBairro), codigo(c.clg), textoOuNulo(c.endereco)});
-    }
+    if (c.idtCep == 4 || c.idtCep == 5)
+        daMesmaRua(q, c.cBairro, c.clg, c.endereco);
     q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1"));
     {
         Conexao con = abrir(conexaoPrincipal);
@@ -403,8 +412,7 @@ db::ComAviso<qint32> gravarCep(Conexao &con, db::PassoDaGravacao &passo, const D
         // cannot both pass it.
         Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG = 'E' AND C.CEP = ?"), {d.cep});
         if (tipo == 4 || tipo == 5)
-            q.add(QStringLiteral("AND C.cBAIRRO <=> ? AND C.CLG <=> ? AND C.ENDERECO <=> ?"),
-                  {codigo(d.cBairro), codigo(d.clg), textoOuNulo(d.endereco)});
+            daMesmaRua(q, d.cBairro, d.clg, d.endereco);
         q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1 FOR UPDATE"));
         if (const std::optional<QString> existente = con.valor(q.sql(), q.parametros()))
             return {0, avisoCepExistente(*existente)};

@@ -84,25 +84,22 @@ void PainelParte::CMBRAZAOSOCIAL_Click()
         CMBRAZAOSOCIAL->setFocus();
         return;
     }
-    // A name that finds no party must not leave the previous party in place.
-    parte.CRS.clear();
-    parte.IDcRS.clear();
-    parte.CMZ.clear();
-    parte.MATRIZ.clear();
-    parte.tipoEscolha.clear();
-    LBLRAZAOSOCIAL->clear();
-    const std::optional<ParteDoNome> p = fonte_.localizar(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText());
-    if (!p)
-        return;
-    parte.CRS = p->CRS;
-    parte.IDtRS = p->IDtRS;
-    parte.IDcRS = p->IDcRS;
-    parte.CMZ = p->CMZ;
-    parte.MATRIZ = p->RAZAO_SOCIAL;
-    LBLRAZAOSOCIAL->setText(p->RAZAO_SOCIAL);
-    LBLTIPORAZAO->setText(CMBTIPORAZAO->currentText());
-    if (parte.IDcRS == u"3")
-        abrirSisSubfrmFilial(sessao_, *this, window());
+    // A name that finds no party (gone since the list was read) changes nothing
+    // and opens no picker: a party chosen before stays chosen, with all its codes.
+    if (const std::optional<ParteDoNome> p =
+            fonte_.localizar(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText())) {
+        parte.CRS = p->CRS;
+        parte.IDtRS = p->IDtRS;
+        parte.IDcRS = p->IDcRS;
+        // The head office and branch choice of another party do not carry over.
+        parte.CMZ = p->CMZ;
+        parte.tipoEscolha.clear();
+        parte.MATRIZ = p->RAZAO_SOCIAL;
+        LBLRAZAOSOCIAL->setText(p->RAZAO_SOCIAL);
+        LBLTIPORAZAO->setText(CMBTIPORAZAO->currentText());
+        if (parte.IDcRS == u"3")
+            abrirSisSubfrmFilial(sessao_, *this, window());
+    }
     if (LBLRAZAOSOCIAL->text().isEmpty())
         return;
     ajustarFonteNome();

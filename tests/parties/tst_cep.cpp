@@ -330,6 +330,25 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE CEP = '13015-970'")), QStringLiteral("0"));
     }
 
+    // Under lock the save keeps the same street rule: a city-wide code with no
+    // district matches no earlier row.
+    void ruaSemBairroNaGravacao()
+    {
+        DadosCep d;
+        d.cep = QStringLiteral("17380-010");
+        d.idtCep = QStringLiteral("4");
+        d.clg = QStringLiteral("1");
+        d.endereco = QStringLiteral("RUA SEM BAIRRO");
+        QVERIFY(GRAVAR_ZTR_CEP(d, 0).valor > 0);
+        const db::ComAviso<qint32> segunda = GRAVAR_ZTR_CEP(d, 0);
+        QVERIFY(!segunda.aviso);
+        QVERIFY(segunda.valor > 0);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE CEP = '17380-010'")), QStringLiteral("2"));
+        d.cBairro = QStringLiteral("1");
+        QVERIFY(GRAVAR_ZTR_CEP(d, 0).valor > 0);
+        QVERIFY(GRAVAR_ZTR_CEP(d, 0).aviso);
+    }
+
     void excluirLevaOsModelos()
     {
         DadosCep d;
@@ -384,28 +403,40 @@ private Q_SLOTS:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("cep");
         QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QString>("bairro");
+        QTest::addColumn<QString>("clg");
         QTest::addColumn<QString>("mensagem");
         const QString sufixo = QStringLiteral("O SUFIXO DO CEP INFORMADO NÃO E VALIDO");
-        QTest::newRow("street suffix 900") << 1 << "13010-900" << "X" << QString();
-        QTest::newRow("street suffix 901") << 1 << "13010-901" << "X" << sufixo;
-        QTest::newRow("large user suffix 899") << 5 << "13010-899" << "X" << sufixo;
-        QTest::newRow("large user suffix 900") << 5 << "13010-900" << "X" << QString();
-        QTest::newRow("duplicate street") << 1 << "13015-100" << "X"
-                                          << "O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR "
-                                             "UTILIZE MANUTENÇAO >> IDCEP 60";
-        QTest::newRow("city-wide, other street") << 4 << "17380-000" << "OUTRA RUA" << QString();
+        const QString existe = QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR "
+                                              "UTILIZE MANUTENÇAO >> IDCEP ");
+        QTest::newRow("street suffix 900") << 1 << "13010-900" << "X" << "1" << "1" << QString();
+        QTest::newRow("street suffix 901") << 1 << "13010-901" << "X" << "1" << "1" << sufixo;
+        QTest::newRow("large user suffix 899") << 5 << "13010-899" << "X" << "1" << "1" << sufixo;
+        QTest::newRow("large user suffix 900") << 5 << "13010-900" << "X" << "1" << "1" << QString();
+        QTest::newRow("duplicate street") << 1 << "13015-100" << "X" << "1" << "1" << existe + QStringLiteral("60");
+        QTest::newRow("city-wide, other street") << 4 << "17380-000" << "OUTRA RUA" << "1" << "1" << QString();
+        QTest::newRow("city-wide, same street") << 4 << "17380-000" << "SAO PAULO" << "1" << "1" << existe + QStringLiteral("61");
+        QTest::newRow("city-wide, other district") << 4 << "17380-000" << "SAO PAULO" << "2" << "1" << QString();
+        // A street matches only with a registered district and street kind, both given.
+        QTest::newRow("no district given") << 4 << "17380-001" << "SEM BAIRRO" << "" << "1" << QString();
+        QTest::newRow("no street kind given") << 4 << "17380-002" << "SEM TIPO" << "1" << "" << QString();
+        QTest::newRow("district not registered") << 4 << "17380-003" << "BAIRRO SUMIDO" << "9" << "1" << QString();
     }
     void conferenciaDeCadastro()
     {
         QFETCH(int, tipo);
         QFETCH(QString, cep);
         QFETCH(QString, endereco);
+        QFETCH(QString, bairro);
+        QFETCH(QString, clg);
         QFETCH(QString, mensagem);
         BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
             "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
-            " (60, '13015-100', 1, 1, 'A', 1, 'E'), (61, '17380-000', 4, 1, 'SAO PAULO', 1, 'E');"));
-        const db::Verificacao v = CONSISTIR_CEP_CADASTRO({16, tipo, QStringLiteral("3509502"), QStringLiteral("1"),
-                                                          QStringLiteral("1"), cep, endereco});
+            " (60, '13015-100', 1, 1, 'A', 1, 'E'), (61, '17380-000', 4, 1, 'SAO PAULO', 1, 'E'),"
+            " (62, '17380-001', 4, 1, 'SEM BAIRRO', NULL, 'E'), (63, '17380-002', 4, NULL, 'SEM TIPO', 1, 'E'),"
+            " (64, '17380-003', 4, 1, 'BAIRRO SUMIDO', 9, 'E');"));
+        const db::Verificacao v =
+            CONSISTIR_CEP_CADASTRO({16, tipo, QStringLiteral("3509502"), bairro, clg, cep, endereco});
         QCOMPARE(v.aviso ? v.aviso->texto : QString(), mensagem);
     }
 

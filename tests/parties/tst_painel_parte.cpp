@@ -105,22 +105,53 @@ private Q_SLOTS:
         QCOMPARE(listagens_, 2);
     }
 
-    // A name that finds no party leaves no earlier party behind.
-    void nomeSemParteNaoDeixaAnterior()
+    // A name that finds no party (gone since the list was read) changes nothing:
+    // the party chosen before stays, codes and name, and no picker opens.
+    void nomeSemParteMantemAnterior_data()
     {
-        auto p = painel(PainelParte::Exibicao::Conjunta);
+        QTest::addColumn<int>("exibicao");
+        QTest::addColumn<QString>("anterior");
+        QTest::newRow("together, single party") << int(PainelParte::Exibicao::Conjunta) << "PAPELARIA AVULSA ME";
+        QTest::newRow("alternating, single party") << int(PainelParte::Exibicao::Alternada) << "PAPELARIA AVULSA ME";
+        QTest::newRow("together, head office") << int(PainelParte::Exibicao::Conjunta)
+                                               << "DISTRIBUIDORA CENTRAL DE SUPRIMENTOS LTDA";
+        QTest::newRow("together, none before") << int(PainelParte::Exibicao::Conjunta) << QString();
+        QTest::newRow("alternating, none before") << int(PainelParte::Exibicao::Alternada) << QString();
+    }
+    void nomeSemParteMantemAnterior()
+    {
+        QFETCH(int, exibicao);
+        QFETCH(QString, anterior);
+        const auto e = static_cast<PainelParte::Exibicao>(exibicao);
+        auto p = painel(e);
         escolher(p->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
         p->CMBTIPORAZAO_Click();
-        escolher(p->CMBRAZAOSOCIAL, QStringLiteral("PAPELARIA AVULSA ME"));
-        p->CMBRAZAOSOCIAL_Click();
+        if (!anterior.isEmpty()) {
+            escolher(p->CMBRAZAOSOCIAL, anterior);
+            p->CMBRAZAOSOCIAL_Click();
+            // The head office's picker opened and closed; what follows opens none.
+            Servicos::atual().limpar();
+        }
+        const ParteEscolhida antes = p->parte;
+        const QString tipoMostrado = p->LBLTIPORAZAO->text();
+        // The user may be back at the lists with the earlier party still held.
+        p->FRARAZAO->show();
         QSignalSpy escolhida(p.get(), &PainelParte::parteEscolhida);
         escolher(p->CMBRAZAOSOCIAL, QStringLiteral("SUMIU"));
         p->CMBRAZAOSOCIAL_Click();
-        QVERIFY(p->parte.CRS.isEmpty() && p->parte.MATRIZ.isEmpty() && p->parte.IDcRS.isEmpty());
-        QVERIFY(p->LBLRAZAOSOCIAL->text().isEmpty());
-        QCOMPARE(escolhida.count(), 0);
-        // Lists and chosen party are shown together throughout.
-        QVERIFY(p->FRARAZAO->isVisible() && p->FRAMOSTRARRS->isVisible());
+        QCOMPARE(p->parte.CRS, antes.CRS);
+        QCOMPARE(p->parte.IDtRS, antes.IDtRS);
+        QCOMPARE(p->parte.IDcRS, antes.IDcRS);
+        QCOMPARE(p->parte.CMZ, antes.CMZ);
+        QCOMPARE(p->parte.MATRIZ, antes.MATRIZ);
+        QCOMPARE(p->parte.tipoEscolha, antes.tipoEscolha);
+        QCOMPARE(p->LBLRAZAOSOCIAL->text(), anterior);
+        QCOMPARE(p->LBLTIPORAZAO->text(), tipoMostrado);
+        QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
+        // A name still held is shown as the chosen party again; none leaves the lists.
+        QCOMPARE(escolhida.count(), anterior.isEmpty() ? 0 : 1);
+        QVERIFY(p->FRAMOSTRARRS->isVisible() == (e == PainelParte::Exibicao::Conjunta || !anterior.isEmpty()));
+        QVERIFY(p->FRARAZAO->isVisible() == (e == PainelParte::Exibicao::Conjunta || anterior.isEmpty()));
     }
 
     // A head office opens the branch picker, which reads the head office from the

@@ -101,6 +101,8 @@ void CadastroRazao::MOSTRAR_DADOS()
         TXTDV_AGENCIA->setText(d.DV_AG);
         TXTGERENTE->setText(d.GERENTE);
     }
+    // The row's own documents whatever its class: a row with no class shows as a
+    // company, whose change saves these boxes, also while they are hidden.
     MSKCNPJ->setText(d.CNPJ.isEmpty() ? ui::mascara::CNPJ.toString() : d.CNPJ);
     // The option first, then the box: the option's own rule would empty it.
     if (d.IE == kIsento)

@@ -154,6 +154,22 @@ class tst_CadastroSeguradoraAgente : public QObject {
         return valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'"));
     }
 
+    // A live party of the screen's table at the test address; type, class and
+    // indicator are SQL values ("NULL" for none).
+    static void guardarParte(const Dados &d, int crs, const QString &nome, const QString &tipo, const QString &classe,
+                             const QString &cnpj, const QString &ie, const QString &indicador)
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + d.tabela
+                + QStringLiteral(" (CRS, IDcRS, RAZAO_SOCIAL, FANTASIA, IDtRS, CLASSE, IDcep, NUMERO, CCE, CNPJ, IE, "
+                                 "indIEDest, TELEFONE, FAX, SIT_REG) VALUES (")
+                + QString::number(crs) + QStringLiteral(", 1, '") + nome + QStringLiteral("', 'F', ") + tipo
+                + QStringLiteral(", ") + classe + QStringLiteral(", 9291, '5', ") + cce() + QStringLiteral(", '") + cnpj
+                + QStringLiteral("', '") + ie + QStringLiteral("', ") + indicador
+                + QStringLiteral(", '____-____', '____-____', 'E');"));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -682,14 +698,11 @@ private Q_SLOTS:
         QFETCH(QString, guardado);
         const auto k = static_cast<Tipo>(tipo);
         const Dados d = dadosDe(k);
+        guardarParte(d, 93, QStringLiteral("TIPO GUARDADO"), guardado, QStringLiteral("'J'"),
+                     QStringLiteral("11.222.333/0001-81"), QStringLiteral("ISENTO"), QStringLiteral("9"));
         BancoTeste::atual().executarScript(
             QStringLiteral("arventis"),
-            QStringLiteral("INSERT INTO ") + d.tabela
-                + QStringLiteral(" (CRS, IDcRS, RAZAO_SOCIAL, FANTASIA, IDtRS, CLASSE, IDcep, NUMERO, CCE, CNPJ, IE, "
-                                 "indIEDest, TELEFONE, FAX, SIT_REG) VALUES (93, 1, 'TIPO GUARDADO', 'TIPO', ")
-                + guardado + QStringLiteral(", 'J', 9291, '5', ") + cce()
-                + QStringLiteral(", '11.222.333/0001-81', 'ISENTO', 9, '____-____', '____-____', 'E');"
-                                 "INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, SIT_REG) VALUES (93, ")
+            QStringLiteral("INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, SIT_REG) VALUES (93, ")
                 + d.idtRS + QStringLiteral(", 1, 'TIPO@GUARDADO.COM', 'E')"));
         auto t = abrir(k);
         mostrar(t.get(), d.manutencao, QStringLiteral("GUARDADO"), QStringLiteral("93"));
@@ -725,6 +738,40 @@ private Q_SLOTS:
         mostrar(t.get(), d.consulta, QStringLiteral("PESSOA INDICADOR"), QStringLiteral("95"));
         QCOMPARE(t->CMBINDICADORIE->currentText(), QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
         QCOMPARE(t->LBLCODIDIE, QStringLiteral("5"));
+    }
+
+    // The display also writes the stored CNPJ and IE into the boxes of a party
+    // with no class (or an unknown one): the screen then shows a company, whose
+    // change saves the boxes. A company shown before must not lend it its documents.
+    void documentosProprios_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("classe");
+        QTest::newRow("insurer, no class") << int(Tipo::Seguradora) << "NULL";
+        QTest::newRow("insurer, unknown class") << int(Tipo::Seguradora) << "'X'";
+        QTest::newRow("agent, no class") << int(Tipo::AgenteEmpresa) << "NULL";
+        QTest::newRow("agent, unknown class") << int(Tipo::AgenteEmpresa) << "'X'";
+    }
+    void documentosProprios()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, classe);
+        const auto k = static_cast<Tipo>(tipo);
+        const Dados d = dadosDe(k);
+        guardarParte(d, 94, QStringLiteral("PRIMEIRA EMPRESA"), d.idtRS, QStringLiteral("'J'"),
+                     QStringLiteral("11.222.333/0001-81"), QStringLiteral("110042490114"), QStringLiteral("1"));
+        guardarParte(d, 95, QStringLiteral("SEGUNDA PARTE"), d.idtRS, classe, QStringLiteral("45.997.418/0001-53"),
+                     QStringLiteral("123456785004"), QStringLiteral("1"));
+        auto t = abrir(k);
+        mostrar(t.get(), d.manutencao, QStringLiteral("PRIMEIRA"), QStringLiteral("94"));
+        mostrar(t.get(), d.manutencao, QStringLiteral("SEGUNDA"), QStringLiteral("95"));
+        t->BtAlterar->click();
+        t->TXTNOMECLIENTE->setText(QStringLiteral("SEGUNDA MUDADA"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', RAZAO_SOCIAL, CNPJ, IE) FROM ") + d.tabela
+                       + QStringLiteral(" WHERE CRS = 95")),
+                 QStringLiteral("SEGUNDA MUDADA|45.997.418/0001-53|123456785004"));
     }
 
     // The postal-code screen opened by "CEP" hands the code chosen there back
