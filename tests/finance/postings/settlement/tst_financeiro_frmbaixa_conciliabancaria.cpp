@@ -1077,6 +1077,17 @@ private:
         });
         tela->BTARQUIVO->click();
         QCOMPARE(tela->TXTARQUIVO->text(), caminho);
+        // Another file type forgets the file; "&Importar" stays and refuses until one
+        // is chosen again.
+        escolher(tela->CMBTIPODEARQUIVO, QStringLiteral("*.XLS"));
+        QVERIFY(tela->TXTARQUIVO->text().isEmpty());
+        QVERIFY(!tela->BTIMPORTAR->isHidden());
+        Servicos::atual().mensagens.limpar();
+        tela->BTIMPORTAR->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("POR FAVOR INFORMAR O ARQUIVO QUE DESEJA IMPORTAR !"));
+        escolher(tela->CMBTIPODEARQUIVO, QStringLiteral("*.TXT"));
+        tela->TXTARQUIVO->setText(caminho);
         tela->BTIMPORTAR->click();
     }
 
