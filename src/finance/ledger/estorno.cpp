@@ -176,7 +176,8 @@ qint32 GRAVAR_REG_ESTORNO(db::Conexao &c, const Justificativa &j, const QString 
 {
     c.executar(QStringLiteral("INSERT INTO SIS_REG_ESTORNO (PSE, CTRL, NR_CTRL, CES, JUSTIFICATIVA, CUS, DT_EM, HR_EM, "
                               "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-               {v::codigo(j.PSE), ctrl, nrCtrl, v::codigo(j.CES), v::texto(j.texto, 255), v::usuario(s),
+               // The justification as typed, blanks included; only an empty one is NULL.
+               {v::codigo(j.PSE), ctrl, nrCtrl, v::codigo(j.CES), v::textoComBrancos(j.texto, 255), v::usuario(s),
                 s.data.isValid() ? v::data(s.data) : db::Valor(db::dataBanco()), db::horaBanco()});
     const qint32 nr = static_cast<qint32>(c.ultimoId());
     GRAVAR_SIS_REG_ESTORNO_DETALHE(c, nr, detalhes);

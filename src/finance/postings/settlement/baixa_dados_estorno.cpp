@@ -4,6 +4,7 @@
 #include "finance/postings/settlement/baixa_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/ledger/estorno.h"
 #include "finance/ledger/mensagens.h"
@@ -70,14 +71,12 @@ bool protestado(db::Conexao &c, Lado lado, qint32 numero)
 
 } // namespace
 
-ResultadoEstorno ESTORNAR_BAIXA(const PedidoEstorno &p, const db::Sessao &s)
-{
-    return db::emTransacao(kConexao, [&](db::Conexao &c) { return ESTORNAR_BAIXA(c, p, s); });
-}
+namespace {
 
-ResultadoEstorno ESTORNAR_BAIXA(db::Conexao &conexao, const PedidoEstorno &p, const db::Sessao &s)
+ResultadoEstorno estornar(db::Conexao &conexao, const PedidoEstorno &p, const db::Sessao &s, db::PassoDaGravacao &passo)
 {
     return db::emTransacao(conexao, [&](db::Conexao &c) {
+        passo.recomecar();
         ResultadoEstorno r;
         const Tabelas &t = tabelas(p.lado);
         const QString tipo = p.lado == Lado::Pagar ? QStringLiteral("DUPLICATA") : QStringLiteral("FATURA");
@@ -106,7 +105,9 @@ ResultadoEstorno ESTORNAR_BAIXA(db::Conexao &conexao, const PedidoEstorno &p, co
         j.CES = p.CES;
         j.texto = p.justificativa;
         const QString ctrl = p.lado == Lado::Pagar ? QStringLiteral("NR DUPLICATA") : QStringLiteral("NR FATURA");
-        r.NR_REGEST = GRAVAR_REG_ESTORNO(c, j, ctrl, p.titulo, {}, s);
+        // The register's writer has a trap of its own.
+        r.NR_REGEST = passo.em(QStringLiteral("Y-0454-00042"), QStringLiteral("GRAVAR_REG_ESTORNO"),
+                               [&] { return GRAVAR_REG_ESTORNO(c, j, ctrl, p.titulo, {}, s); });
 
         apagarMovimentos(c, p.nBAIXA);
 
@@ -187,6 +188,22 @@ ResultadoEstorno ESTORNAR_BAIXA(db::Conexao &conexao, const PedidoEstorno &p, co
         r.feito = true;
         return r;
     });
+}
+
+} // namespace
+
+ResultadoEstorno ESTORNAR_BAIXA(const PedidoEstorno &p, const db::Sessao &s)
+{
+    db::PassoDaGravacao passo(kFormulario);
+    return passo.salvar([&] {
+        return db::emTransacao(kConexao, [&](db::Conexao &c) { return estornar(c, p, s, passo); });
+    });
+}
+
+ResultadoEstorno ESTORNAR_BAIXA(db::Conexao &conexao, const PedidoEstorno &p, const db::Sessao &s)
+{
+    db::PassoDaGravacao passo(kFormulario);
+    return passo.salvar([&] { return estornar(conexao, p, s, passo); });
 }
 
 } // namespace arv::lancamentos::baixa

@@ -6,6 +6,7 @@
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/mensagens.h"
 #include "finance/postings/settlement/baixa_dados.h"
 #include "finance/postings/settlement/baixa_tela_interno.h"
@@ -116,11 +117,19 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTESTORNAR_Click()
     e.justificativa = TXTJUSTIFICATIVA->text();
     b::ResultadoEstorno r;
     bool desfez = false;
-    // The undoing has its own tag: a failure there is logged as its own, not as the button's.
+    std::optional<db::FalhaDoPasso> falhaDoRegistro;
+    // The undoing has its own tag: a failure there is logged as its own, not as the button's;
+    // the register's writer has its own as well.
     guardar(QStringLiteral("Y-0454-00041"), QStringLiteral("ESTORNAR_FISCAL_ARQLF_RELNOTA"), [&] {
-        r = b::ESTORNAR_BAIXA(e, sessao());
-        desfez = true;
+        try {
+            r = b::ESTORNAR_BAIXA(e, sessao());
+            desfez = true;
+        } catch (const db::FalhaDoPasso &f) {
+            falhaDoRegistro = f;
+        }
     });
+    if (falhaDoRegistro)
+        ui::registrarFalhaDoPasso(*this, *falhaDoRegistro);
     if (!desfez)
         return;
     // The reason, the justification and the consent stay for the next reversal; the

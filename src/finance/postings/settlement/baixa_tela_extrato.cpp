@@ -69,7 +69,15 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click()
         mostrarConcluirDoExtrato();
         return;
     }
-    const std::optional<b::Extrato> e = b::lerArquivoExtrato(TXTARQUIVO->text());
+    // The first pass over the file is a procedure of its own, under its own tag.
+    std::optional<b::Extrato> e;
+    bool lido = false;
+    guardar(QStringLiteral("F-0063-00035"), QStringLiteral("LER_DOCUMENTO_TXT "), [&] {
+        e = b::lerArquivoExtrato(TXTARQUIVO->text());
+        lido = true;
+    });
+    if (!lido)
+        return;
     if (!e) {
         ui::MSG(QStringLiteral("NÃO FOI POSSIVEL LER O ARQUIVO ") + TXTARQUIVO->text(), QStringLiteral("ATENÇÃO"), this);
         return;

@@ -657,6 +657,14 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         ui::Navegador::atual().abrirModal(escolha);
     });
     connect(TXTARQUIVO, &QLineEdit::textChanged, this, [this](const QString &t) { BTIMPORTAR->setVisible(!t.isEmpty()); });
+    // Another file type forgets the file chosen under the last one; "&Importar" stays
+    // as it was and refuses until a file is chosen again.
+    connect(CMBTIPODEARQUIVO, &QComboBox::currentTextChanged, this, [this] {
+        guardar(QStringLiteral("F-0063-00033"), QStringLiteral("CMBTIPODEARQUIVO_Change"), [this] {
+            const QSignalBlocker b(TXTARQUIVO);
+            TXTARQUIVO->clear();
+        });
+    });
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int r, int) {
         guardar(kGridClick, QStringLiteral("GRIDDADOS_Click"), [this, r] { GRIDDADOS_Click(r + 1); });
     });

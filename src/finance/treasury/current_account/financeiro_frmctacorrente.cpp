@@ -267,7 +267,7 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
 {
     // Lists the user only picks from, numbers typed digit by digit, buttons drawn
     // as a picture with what they do as their tip.
-    for (QComboBox *c : {CMBTIPO_CONTA, CMBMODELO_NFFATURA, CMBGRID, CMBORDENAR, CMBTIPO_MOVE,
+    for (QComboBox *c : {CMBTIPO_CONTA, CMBGRID, CMBORDENAR, CMBTIPO_MOVE,
                          CMBESPECIE_DEPO, CMBTIPO_DEPO, CMBESPECIE_SAQUE, CMBTIPO_SAQUE, CMBESPECIE_TRANSF,
                          CMBTIPO_TRANSF, CMBTIPO_OPCX, CMBTIPO_CX, CMBTIPO_Cbca, CMBTIPO_BAIXA, CMBDOCUMENTO})
         descartarTeclas(c);
@@ -292,6 +292,9 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
     resize(1180, 760);
 
     descartarTeclas(CMBSEL);
+    // The invoice-note model's list drops every key under its own tag.
+    aoTecla(CMBMODELO_NFFATURA, QStringLiteral("F-0248-00562"), QStringLiteral("CMBMODELO_NFFATURA_KeyPress "),
+            [](QKeyEvent *e) { return e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab; });
     // The account's list drops every key under its own tag.
     aoTecla(CMBNOME_CONTA, QStringLiteral("F-0052-05092"), QStringLiteral("CmbCtaCorrente_Click"), [](QKeyEvent *e) {
         return e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab;

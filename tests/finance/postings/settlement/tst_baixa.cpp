@@ -378,11 +378,18 @@ private Q_SLOTS:
         QVERIFY(outra.aviso);
         QCOMPARE(contar(QStringLiteral("SIS_REG_ESTORNO")), 1);
 
-        // The last settlement of the operation takes the operation with it.
+        // The last settlement of the operation takes the operation with it. A
+        // justification of blanks alone is kept as typed: only an empty one is NULL.
         const std::optional<TituloBaixado> t501 = lerTituloBaixado(Lado::Receber, 501);
         e.titulo = 501;
         e.nBAIXA = *t501->nBAIXA;
-        QVERIFY(ESTORNAR_BAIXA(e, sessao()).feito);
+        e.justificativa = QStringLiteral("   ");
+        const ResultadoEstorno ultima = ESTORNAR_BAIXA(e, sessao());
+        QVERIFY(ultima.feito);
+        QCOMPARE(um(QStringLiteral("SELECT IFNULL(CONCAT('[', JUSTIFICATIVA, ']'), 'nulo') FROM SIS_REG_ESTORNO "
+                                   "WHERE NR_REGEST = %1")
+                        .arg(ultima.NR_REGEST)),
+                 QStringLiteral("[   ]"));
         QCOMPARE(contar(QStringLiteral("fin_conta_opcx")), 0);
         QCOMPARE(um(QStringLiteral("SELECT SPS FROM FIN_RECEITA_FATURA WHERE NR_FATURA = 501")), QStringLiteral("790"));
         QCOMPARE(saldoConta(), QStringLiteral("0.00"));

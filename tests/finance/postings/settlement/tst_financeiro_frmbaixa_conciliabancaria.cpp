@@ -611,9 +611,23 @@ private Q_SLOTS:
         QCOMPARE(tela->BTESTORNAR->toolTip(), QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
     }
 
-    // A failure while the settlement is undone is logged under the undoing's own tag.
+    // A failure while the settlement is undone is logged under the undoing's own tag;
+    // one of the register's writer under the writer's.
+    void estornoQueFalhaComSuaEtiqueta_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("movimentos") << QStringLiteral("FIN_CONTA_MOVE") << QStringLiteral("Y-0454-00041")
+                                    << QStringLiteral("ESTORNAR_FISCAL_ARQLF_RELNOTA");
+        QTest::newRow("registro") << QStringLiteral("SIS_REG_ESTORNO") << QStringLiteral("Y-0454-00042")
+                                  << QStringLiteral("GRAVAR_REG_ESTORNO");
+    }
     void estornoQueFalhaComSuaEtiqueta()
     {
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
         QVERIFY(arv::lancamentos::baixa::marcarTitulo(marcacao(Lado::Pagar, 601, 90, "150,00", QDate(2024, 1, 20)), sessao()).ok);
         QVERIFY(arv::lancamentos::baixa::concluirBaixa(conclusao(Lado::Pagar, 90, {601}), sessao()).gravada);
         tela->MNU_ESTORNAR_Click();
@@ -630,16 +644,16 @@ private Q_SLOTS:
         struct Esquecer {
             ~Esquecer() { Servicos::atual().limpar(); }
         } esquecer;
-        rodar(QStringLiteral("RENAME TABLE FIN_CONTA_MOVE TO tst_move_fora"));
+        rodar(QStringLiteral("RENAME TABLE %1 TO tst_tabela_fora").arg(tabela));
         tela->BTESTORNAR->click();
-        rodar(QStringLiteral("RENAME TABLE tst_move_fora TO FIN_CONTA_MOVE"));
+        rodar(QStringLiteral("RENAME TABLE tst_tabela_fora TO %1").arg(tabela));
         QVERIFY(Servicos::atual().encerramento.encerrada());
         const db::Resultado r = registroErros();
         QCOMPARE(r.linhas(), 1);
-        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
-                 (QStringList{QStringLiteral("Y-0454-00041"), QStringLiteral("ESTORNAR_FISCAL_ARQLF_RELNOTA")}));
-        // Nothing of the reversal stays: the bill is still settled.
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}), (QStringList{etiqueta, nome}));
+        // Nothing of the reversal stays: the bill is still settled, no register row.
         QVERIFY(um(QStringLiteral("SELECT SPS FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 601")) != u"730");
+        QCOMPARE(contar(QStringLiteral("SIS_REG_ESTORNO")), 0);
     }
 
     // Fine, interest, other values and discount: each box under its own caption.
@@ -1063,6 +1077,17 @@ private:
         });
         tela->BTARQUIVO->click();
         QCOMPARE(tela->TXTARQUIVO->text(), caminho);
+        // Another file type forgets the file; "&Importar" stays and refuses until one
+        // is chosen again.
+        escolher(tela->CMBTIPODEARQUIVO, QStringLiteral("*.XLS"));
+        QVERIFY(tela->TXTARQUIVO->text().isEmpty());
+        QVERIFY(!tela->BTIMPORTAR->isHidden());
+        Servicos::atual().mensagens.limpar();
+        tela->BTIMPORTAR->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("POR FAVOR INFORMAR O ARQUIVO QUE DESEJA IMPORTAR !"));
+        escolher(tela->CMBTIPODEARQUIVO, QStringLiteral("*.TXT"));
+        tela->TXTARQUIVO->setText(caminho);
         tela->BTIMPORTAR->click();
     }
 

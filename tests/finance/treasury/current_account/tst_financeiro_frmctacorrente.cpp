@@ -684,6 +684,12 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCRS, antes);
         QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentIndex(), -1);
         QVERIFY(!t->PAINEL->FRARAZAO->isHidden());
+        // The invoice-note model is picked from its list only.
+        t->CMBMODELO_NFFATURA->setCurrentIndex(-1);
+        QTest::keyClick(t->CMBMODELO_NFFATURA, Qt::Key_Down);
+        QTest::keyClick(t->CMBMODELO_NFFATURA, 'N');
+        QCOMPARE(t->CMBMODELO_NFFATURA->currentIndex(), -1);
+        QVERIFY(t->LBLmDFat.isEmpty());
     }
 
     // Going back to the party lists refills the type's names as the type choice does:
