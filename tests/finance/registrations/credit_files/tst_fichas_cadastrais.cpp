@@ -438,29 +438,36 @@ private Q_SLOTS:
     }
 
     // Choosing a class: a person's CPF box gets the cursor; a legal entity's leaves
-    // it in the class box, with the indicator next.
+    // it in the class box. Either way the class's document heads the tab order.
     void classeDoSocio_data()
     {
+        QTest::addColumn<Ficha>("ficha");
         QTest::addColumn<QString>("classe");
         QTest::addColumn<QString>("foco");
-        QTest::addColumn<QString>("seguinte");
-        QTest::newRow("person") << "PESSOA FISICA" << "MSKCPF" << "TXTRG";
-        QTest::newRow("legal entity") << "PESSOA JURIDICA" << "CMBCLASSE" << "CMBINDICADORIE";
+        QTest::addColumn<QString>("primeiro");
+        for (Ficha f : {Ficha::Cliente, Ficha::Empresa}) {
+            const char *nome = f == Ficha::Cliente ? "client" : "company";
+            QTest::addRow("%s person", nome) << f << "PESSOA FISICA" << "MSKCPF" << "MSKCPF";
+            QTest::addRow("%s legal entity", nome) << f << "PESSOA JURIDICA" << "CMBCLASSE" << "CMBINDICADORIE";
+        }
     }
     void classeDoSocio()
     {
+        QFETCH(Ficha, ficha);
         QFETCH(QString, classe);
         QFETCH(QString, foco);
-        QFETCH(QString, seguinte);
-        auto t = novoSocio(Ficha::Empresa);
+        QFETCH(QString, primeiro);
+        auto t = novoSocio(ficha);
         t->TABGERAL->setCurrentIndex(1);
         t->TABSOCIO->setCurrentIndex(0);
         t->activateWindow();
         t->CMBCLASSE->setFocus();
         escolher(t->CMBCLASSE, classe);
         QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
-        if (foco == u"CMBCLASSE")
-            QCOMPARE(t->CMBCLASSE->nextInFocusChain()->objectName(), seguinte);
+        QWidget *w = t->nextInFocusChain();
+        while (w && w != t.get() && !(w->focusPolicy() & Qt::TabFocus))
+            w = w->nextInFocusChain();
+        QCOMPARE(w ? w->objectName() : QString(), primeiro);
     }
 
     // The partner's address: Enter on the code as each file takes it.
