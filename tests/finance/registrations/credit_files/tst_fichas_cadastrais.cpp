@@ -437,6 +437,35 @@ private Q_SLOTS:
         }
     }
 
+    // The class and office boxes are only picked from their lists: a typed letter
+    // changes nothing, while Tab still moves on to the next box.
+    void listasSoDeEscolha_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("lista");
+        for (Ficha f : {Ficha::Cliente, Ficha::Empresa})
+            for (const char *lista : {"CMBCLASSE", "CMBOCCARGO"})
+                QTest::addRow("%s %s", f == Ficha::Cliente ? "client" : "company", lista) << f << lista;
+    }
+    void listasSoDeEscolha()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, lista);
+        auto t = novoSocio(ficha);
+        t->TABGERAL->setCurrentIndex(1);
+        t->TABSOCIO->setCurrentIndex(0);
+        t->activateWindow();
+        auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        c->setFocus();
+        QVERIFY(c->hasFocus());
+        const QString antes = c->currentText();
+        QTest::keyClicks(c, QStringLiteral("N"));
+        QCOMPARE(c->currentText(), antes);
+        QTest::keyClick(c, Qt::Key_Tab);
+        QVERIFY(!c->hasFocus());
+    }
+
     // Choosing a class: a person's CPF box gets the cursor; a legal entity's leaves
     // it in the class box. Either way the class's document heads the tab order.
     void classeDoSocio_data()
