@@ -193,6 +193,8 @@ private Q_SLOTS:
                  (QStringList{u"1"_s, u"9001"_s, u"OCF-A"_s, u"FORNECEDOR ALFA"_s, u"300"_s, u"01/04/2024"_s,
                               u"1.234,56"_s}));
         QCOMPARE(t->findChild<QLabel *>(u"LBLITENSELECIONADOS"_s)->text(), u"Foram selecionados >> 1 Items"_s);
+        // The load leaves the last order listed as the current row.
+        QCOMPARE(t->GRIDDADOS->linhaAtual(), t->GRIDDADOS->linhasDados());
     }
 
     // The amount box: a Brazilian amount filters, text that is no amount is refused.

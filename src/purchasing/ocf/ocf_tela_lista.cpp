@@ -148,6 +148,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::carregarLista()
                           l.texto(u"STATUS")});
     }
     GRIDDADOS->adicionarLinhas(linhas);
+    GRIDDADOS->definirLinhaAtual(GRIDDADOS->linhas() - 1);
     GRIDDADOS->show();
     LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(r.linhas())
                                  + QStringLiteral(" Items"));

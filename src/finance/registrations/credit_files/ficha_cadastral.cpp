@@ -7,6 +7,7 @@
 #include "parties/registries/bloco_endereco.h"
 
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -382,8 +383,10 @@ void FichaCadastral::contextMenuEvent(QContextMenuEvent *evento)
 
 bool FichaCadastral::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // The class and the office take no typed key; Tab and the arrows still move
+    // from box to box and along the list.
     if ((objeto == CMBCLASSE || objeto == CMBOCCARGO) && evento->type() == QEvent::KeyPress)
-        return true;
+        return ui::eventos::codigoTecla(static_cast<QKeyEvent *>(evento)) != 0;
     if (evento->type() == QEvent::KeyPress && objeto->property("soDaLista").toBool()) {
         const QString texto = static_cast<QKeyEvent *>(evento)->text();
         if (!texto.isEmpty() && texto.at(0).isPrint())

@@ -53,10 +53,10 @@ void FichaCadastral::CmbClasse_Click()
     MSKCPF->setText(ui::mascara::CPF.toString());
     partes::mostrarDocumentosDaClasse({LBLMCPFCNPJ, LBLMRGIE, MSKCPF, TXTRG, MSKCNPJ, TXTIE, OPTIE, OPTISENTO}, classe);
     CMBINDICADORIE->setEnabled(true);
-    // The document of the class comes next after the class: the CPF of a person,
-    // the indicator of a legal entity.
+    // The document of the class heads the window's tab order: the CPF of a
+    // person, the indicator of a legal entity.
     if (classe == u"PESSOA FISICA") {
-        QWidget::setTabOrder(CMBCLASSE, MSKCPF);
+        ui::primeiroNaTabulacao(MSKCPF);
         mostrarTextoCombo(CMBINDICADORIE, kIsento);
         guardar(D.proc.CMBINDICADORIE_Click, QStringLiteral("CMBINDICADORIE_Click"), [this] { CMBINDICADORIE_Click(); });
         CMBINDICADORIE->setEnabled(false);
@@ -64,7 +64,7 @@ void FichaCadastral::CmbClasse_Click()
         CMBINDICADORIE->clear();
         CMBINDICADORIE->addItems(kIndicadores);
         CMBINDICADORIE->setCurrentIndex(-1);
-        QWidget::setTabOrder(CMBCLASSE, CMBINDICADORIE);
+        ui::primeiroNaTabulacao(CMBINDICADORIE);
     }
 }
 

@@ -437,30 +437,66 @@ private Q_SLOTS:
         }
     }
 
+    // The class and office boxes are only picked from their lists: a typed letter
+    // changes nothing, while Tab still moves on to the next box.
+    void listasSoDeEscolha_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("lista");
+        for (Ficha f : {Ficha::Cliente, Ficha::Empresa})
+            for (const char *lista : {"CMBCLASSE", "CMBOCCARGO"})
+                QTest::addRow("%s %s", f == Ficha::Cliente ? "client" : "company", lista) << f << lista;
+    }
+    void listasSoDeEscolha()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, lista);
+        auto t = novoSocio(ficha);
+        t->TABGERAL->setCurrentIndex(1);
+        t->TABSOCIO->setCurrentIndex(0);
+        t->activateWindow();
+        auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        c->setFocus();
+        QVERIFY(c->hasFocus());
+        const QString antes = c->currentText();
+        QTest::keyClicks(c, QStringLiteral("N"));
+        QCOMPARE(c->currentText(), antes);
+        QTest::keyClick(c, Qt::Key_Tab);
+        QVERIFY(!c->hasFocus());
+    }
+
     // Choosing a class: a person's CPF box gets the cursor; a legal entity's leaves
-    // it in the class box, with the indicator next.
+    // it in the class box. Either way the class's document heads the tab order.
     void classeDoSocio_data()
     {
+        QTest::addColumn<Ficha>("ficha");
         QTest::addColumn<QString>("classe");
         QTest::addColumn<QString>("foco");
-        QTest::addColumn<QString>("seguinte");
-        QTest::newRow("person") << "PESSOA FISICA" << "MSKCPF" << "TXTRG";
-        QTest::newRow("legal entity") << "PESSOA JURIDICA" << "CMBCLASSE" << "CMBINDICADORIE";
+        QTest::addColumn<QString>("primeiro");
+        for (Ficha f : {Ficha::Cliente, Ficha::Empresa}) {
+            const char *nome = f == Ficha::Cliente ? "client" : "company";
+            QTest::addRow("%s person", nome) << f << "PESSOA FISICA" << "MSKCPF" << "MSKCPF";
+            QTest::addRow("%s legal entity", nome) << f << "PESSOA JURIDICA" << "CMBCLASSE" << "CMBINDICADORIE";
+        }
     }
     void classeDoSocio()
     {
+        QFETCH(Ficha, ficha);
         QFETCH(QString, classe);
         QFETCH(QString, foco);
-        QFETCH(QString, seguinte);
-        auto t = novoSocio(Ficha::Empresa);
+        QFETCH(QString, primeiro);
+        auto t = novoSocio(ficha);
         t->TABGERAL->setCurrentIndex(1);
         t->TABSOCIO->setCurrentIndex(0);
         t->activateWindow();
         t->CMBCLASSE->setFocus();
         escolher(t->CMBCLASSE, classe);
         QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
-        if (foco == u"CMBCLASSE")
-            QCOMPARE(t->CMBCLASSE->nextInFocusChain()->objectName(), seguinte);
+        QWidget *w = t->nextInFocusChain();
+        while (w && w != t.get() && !(w->focusPolicy() & Qt::TabFocus))
+            w = w->nextInFocusChain();
+        QCOMPARE(w ? w->objectName() : QString(), primeiro);
     }
 
     // The partner's address: Enter on the code as each file takes it.
