@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace arv::teste::proxy {
@@ -92,6 +93,21 @@ QString esperarNosUp(const QString &esperado, int segundos)
     for (int i = 0; i < segundos * 10; ++i) {
         agora = nosUp();
         if (agora == esperado)
+            break;
+        QThread::msleep(100);
+    }
+    return agora;
+}
+
+QMap<QString, No> esperarVerificacoesFeitas(int segundos)
+{
+    QMap<QString, No> agora;
+    for (int i = 0; i < segundos * 10; ++i) {
+        agora = nos();
+        const bool feitas = !agora.isEmpty() && std::none_of(agora.cbegin(), agora.cend(), [](const No &n) {
+            return n.verificacao.startsWith(u'*');
+        });
+        if (feitas)
             break;
         QThread::msleep(100);
     }

@@ -37,6 +37,10 @@ QString nosUp();
 // Waits at most `segundos` until nosUp() says `esperado`; what it says last.
 QString esperarNosUp(const QString &esperado, int segundos);
 
+// Waits at most `segundos` for a look at which no node's check is under way
+// (its status without the leading "* "); that look, or the last one taken.
+QMap<QString, No> esperarVerificacoesFeitas(int segundos);
+
 // Watches the proxy ten times a second while it lives: every check of the nodes
 // named that got no answer in time (anything but a 200 or a 503 from the
 // responder: a timeout, a refused link, the old external check's statuses), and

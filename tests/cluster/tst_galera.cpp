@@ -860,13 +860,20 @@ private Q_SLOTS:
     void proxyPerguntaAoRespondedorDeCadaNo()
     {
         QCOMPARE(proxy::esperarNosUp(QStringLiteral("n1 n2 n3"), 60), QStringLiteral("n1 n2 n3"));
-        for (const proxy::No &n : proxy::nos())
+        // A check under way has no answer yet: the codes are read where none is.
+        const QMap<QString, proxy::No> todos = proxy::esperarVerificacoesFeitas(60);
+        QCOMPARE(todos.size(), 3);
+        for (const proxy::No &n : todos)
             QCOMPARE(n.codigo, QStringLiteral("200"));
         QString erro = comoAdministrador(2, QStringLiteral("SET GLOBAL wsrep_desync = ON"));
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
         proxy::No n2;
-        for (int i = 0; i < 600 && (n2 = proxy::nos().value(QStringLiteral("n2"))).estado != u"DOWN"; ++i)
+        for (int i = 0; i < 600; ++i) {
+            n2 = proxy::nos().value(QStringLiteral("n2"));
+            if (n2.estado == u"DOWN" && !n2.verificacao.startsWith(u'*'))
+                break;
             QThread::msleep(100);
+        }
         const QString semO2 = proxy::nosUp();
         erro = comoAdministrador(2, QStringLiteral("SET GLOBAL wsrep_desync = OFF"));
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
