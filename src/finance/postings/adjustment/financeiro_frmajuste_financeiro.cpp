@@ -163,7 +163,7 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
     LBLOUTROFORM = tituloOrigem;
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
                          QStringLiteral("BTCANCELAR_Click"));
-    resize(1040, 700);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
     move(0, 0); // at the screen's top left corner
 
     // The menu of the screen's background: each entry restarts the screen in its context.

@@ -4,6 +4,7 @@
 
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
+#include "core/db/relogio.h"
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
 #include "core/ui/avisos.h"
@@ -105,9 +106,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::OPTVENCTO_Click()
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::OPTBaixaDia_Click()
 {
-    // "DIA" and "D-1" are days of the session.
+    // "DIA" is the workstation's day now, which past midnight is no longer the
+    // session's; "D-1" is the day before the session's.
     if (OPTBaixaDia->isChecked())
-        MSKDT_PAGO->setText(texto::FORMATAR_DATA(sessao().data));
+        MSKDT_PAGO->setText(texto::FORMATAR_DATA(db::agora().date()));
     else if (OPTBaixaAnt->isChecked())
         MSKDT_PAGO->setText(texto::CALCULAR_DIA_ANTERIOR(texto::FORMATAR_DATA(sessao().data)));
 }
@@ -115,7 +117,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::OPTBaixaDia_Click()
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::OPTBaixaAnt_Click()
 {
     if (OPTBaixaDia->isChecked())
-        MSKDT_PAGO->setText(texto::FORMATAR_DATA(sessao().data));
+        MSKDT_PAGO->setText(texto::FORMATAR_DATA(db::agora().date()));
     else
         MSKDT_PAGO->setText(texto::CALCULAR_DIA_ANTERIOR(texto::FORMATAR_DATA(sessao().data)));
 }

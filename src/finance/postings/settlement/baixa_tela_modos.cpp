@@ -220,12 +220,13 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
     for (int aba = 0; aba < TABGERAL->count(); ++aba)
         mostrarAba(aba, false);
     for (QWidget *w : std::initializer_list<QWidget *>{FRAMOSTRARRS, FRACONTROLE, FRANOTAFISCAL_FATURA, FRAESTORNAR,
-                                                       FRACONTA_MOVIMENTO_CORRENTE, FRAAJUSTE, BTMARCAR, BTDESMARCAR})
+                                                       FRADADOS, FRACONTA_MOVIMENTO_CORRENTE, FRAAJUSTE, BTMARCAR,
+                                                       BTDESMARCAR})
         w->hide();
     FRARAZAOSOCIAL->show();
     PAINEL->FRARAZAO->show();
     FRACONTA_MOVIMENTO->show();
-    TABGERAL->setTabText(Informacao, QStringLiteral("Informação"));
+    // Once a look-up has named the last tab "Estornar" it keeps that name while the screen is open.
     const bool boleto = prc() == b::prc::Boleto;
     // A bank-slip batch shows its settlement kind, disabled, with the account panel.
     const auto abaBaixaDoBoleto = [this, boleto] {
@@ -259,6 +260,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE CONCILIAÇÃO BANCARIA E SIGA A TELA DE AJUDA"));
         CMBSEL->setEnabled(true);
         mostrarAba(Informacao, true);
+        FRADADOS->show();
         frente = Informacao;
     } else if (m == modo::SELECIONAR) {
         LBLAJUDA->setText(QStringLiteral("Selecione as Opçoes de Pesquisa"));

@@ -623,6 +623,10 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->currentIndex(), int(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Informacao));
         QCOMPARE(t->CMBSEL->count(), 1);
         QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        // At the top left corner, 12000 x 9000 twips: within a 1024x768 monitor.
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        QCOMPARE(t->size(), QSize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)));
+        QVERIFY(QRect(0, 0, 1024, 768).contains(t->frameGeometry()));
         retratar(*t, QStringLiteral("ajuste_inicio"));
         escolher(t->CMBSEL, t->CMBSEL->itemText(0));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));

@@ -7,6 +7,7 @@
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/db/conexao.h"
+#include "core/db/relogio.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
@@ -45,8 +46,15 @@ inline QString valor(const QString &sql)
 }
 
 // Parties, accounts and the demo statistics codes the tests work with.
+// The workstation's clock stands on the day of the sessions these tests open.
+inline void relogioDaSessao()
+{
+    db::definirRelogio([] { return QDateTime(QDate(2024, 3, 10), QTime(10, 0)); });
+}
+
 inline void carregarFixture()
 {
+    relogioDaSessao();
     teste::BancoTeste::atual().carregarArquivo(QStringLiteral("arventis"),
                                                QStringLiteral("db/demo/arventis/1600_lancamentos.sql"));
     executar(QStringLiteral(

@@ -6,6 +6,8 @@
 #include "lancto_fixture.h"
 #include "registro_teste.h"
 
+#include <QScopeGuard>
+
 using namespace lancto_teste;
 using teste::Servicos;
 
@@ -412,6 +414,30 @@ private Q_SLOTS:
         escolher(t->CMBFORMA_OPFI, forma);
         QCOMPARE(t->MSKDT_VCTO->text(), vencimento);
         QCOMPARE(t->FRAOPFI_VENCTO->isEnabled(), aberto);
+    }
+
+    // Past midnight the payment date "DIA" is the workstation's new day, while "D-1"
+    // stays the day before the session's; "Vcto" takes the due date.
+    void dataDoPagamentoAgora_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("pagamento");
+        QTest::newRow("dia") << QStringLiteral("OPTBaixaDia") << QStringLiteral("11/03/2024");
+        QTest::newRow("dia anterior") << QStringLiteral("OPTBaixaAnt") << QStringLiteral("09/03/2024");
+        QTest::newRow("vencimento") << QStringLiteral("OPTVENCTO") << QStringLiteral("10/03/2024");
+    }
+    void dataDoPagamentoAgora()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, pagamento);
+        auto t = despesaPronta();
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 11), QTime(0, 30)); });
+        const auto devolver = qScopeGuard([] { relogioDaSessao(); });
+        t->OPTPAGARAGORA->click();
+        auto *o = t->findChild<QRadioButton *>(opcao);
+        QVERIFY(o);
+        o->click();
+        QCOMPARE(t->MSKDT_PAGO->text(), pagamento);
     }
 };
 

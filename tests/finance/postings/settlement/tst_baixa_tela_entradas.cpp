@@ -658,6 +658,14 @@ private Q_SLOTS:
         QVERIFY(tela->TABGERAL->isTabVisible(8));
         QCOMPARE(tela->TABGERAL->tabText(8), u"Estornar"_s);
         QVERIFY(!tela->FRAESTORNAR->isHidden());
+        // The tab holds the reversal alone: the process title stays on the start page.
+        QVERIFY(tela->FRADADOS->isHidden());
+        // Back at the start the tab keeps its new caption, the process title shown again.
+        tela->botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(tela->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(tela->TABGERAL->tabText(8), u"Estornar"_s);
+        QVERIFY(!tela->FRADADOS->isHidden());
+        QVERIFY(tela->FRAESTORNAR->isHidden());
     }
 
     // Every process's search face offers "&Pesquisar", the reversal's look-up by number
