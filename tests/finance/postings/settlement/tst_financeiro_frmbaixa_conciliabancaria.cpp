@@ -294,16 +294,16 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLAGENCIA->text(), QStringLiteral("0001-9"));
         QCOMPARE(tela->LBLFANTASIABCO->text(), QStringLiteral("BANCO DO BRASIL"));
         QCoreApplication::processEvents();
-        const std::pair<const char *, QLabel *> faixa[] = {{"CONTA CORRENTE", tela->LBLNOMECTA_CORRENTE},
-                                                           {"AGENCIA", tela->LBLAGENCIA},
-                                                           {"BANCO", tela->LBLFANTASIABCO}};
-        for (const auto &[texto, valor] : faixa) {
-            QLabel *l = legenda(tela->FRACONTA_MOVIMENTO_CORRENTE, QString::fromUtf8(texto));
-            QVERIFY2(l && l->isVisible(), texto);
-            // Over its value: the same left edge, just above it.
-            QCOMPARE(l->geometry().left(), valor->geometry().left());
-            QVERIFY2(l->geometry().bottom() < valor->geometry().top(), texto);
-            QVERIFY2(valor->width() >= valor->sizeHint().width(), texto);
+        // One heading line over the three values, its blanks kept; no caption of its own per value.
+        QLabel *cabecalho = legenda(tela->FRACONTA_MOVIMENTO_CORRENTE,
+                                    QStringLiteral("    CONTA CORRENTE          AGENCIA                     "
+                                                   "                             BANCO"));
+        QVERIFY(cabecalho && cabecalho->isVisible());
+        for (const char *texto : {"CONTA CORRENTE", "AGENCIA", "BANCO"})
+            QVERIFY2(!legenda(tela->FRACONTA_MOVIMENTO_CORRENTE, QString::fromUtf8(texto)), texto);
+        for (QLabel *valor : {tela->LBLNOMECTA_CORRENTE, tela->LBLAGENCIA, tela->LBLFANTASIABCO}) {
+            QVERIFY(cabecalho->geometry().bottom() < valor->geometry().top());
+            QVERIFY(valor->width() >= valor->sizeHint().width());
         }
         retratar(*tela, QStringLiteral("baixa_conta_escolhida"));
 
