@@ -22,10 +22,29 @@ QString notaDoEmissor(Emissor emissor)
 QString colunasDoEmissor(Emissor emissor)
 {
     if (emissor == Emissor::Terceiro)
-        return QStringLiteral("B.NR_DF, B.DT_DF AS DT_NFe, B2.CHAVE, B2.cDV, B2.cNF, ");
+        return QStringLiteral("B.NR_DF, B.DT_DF AS DT_NFe, B2.CHAVE, B2.cDV, B2.cNF, "
+                              "RD1.vTotServ AS vTotSERV, RD1.vTotVda AS vTotVDA, ");
     return QStringLiteral("B.NR_DF, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.DT_LNF, B.HR_LNF, B.DT_RNF, B.HR_RNF, "
                           "B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, "
-                          "BUR.NOME AS NOME_RNF, ");
+                          "BUR.NOME AS NOME_RNF, FAK.vTotSERV, FAK.vTotVDA, ");
+}
+
+// The service and sale totals: an own document's from its billing, a received
+// one's from the payable launched for its goods receipt, as the NF-e views read them.
+QString totaisDoEmissor(Emissor emissor)
+{
+    if (emissor == Emissor::Terceiro)
+        return QStringLiteral(
+            "LEFT JOIN fiscal_arqlf_arqentrada RE ON RE.NR_FISCAL = A.NR_FISCAL AND RE.RMR = (SELECT MIN(RE_1.RMR) "
+            "FROM fiscal_arqlf_arqentrada RE_1 WHERE RE_1.NR_FISCAL = A.NR_FISCAL AND RE_1.SIT_REG = 'E') "
+            "LEFT JOIN compra RC ON RC.nCPRA = (SELECT MIN(RC_1.nCPRA) FROM compra RC_1 WHERE RC_1.RMR = RE.RMR "
+            "AND RC_1.SIT_REG = 'E') "
+            "LEFT JOIN fin_despesa RD ON RD.NR_DESPESA = RC.NR_DESPESA AND RD.SIT_REG = 'E' "
+            "LEFT JOIN fin_despesa_arqldesp RD1 ON RD1.nLDesp = RD.nLDesp ");
+    return juntarPrimeiro(u"fatlog_fatfiscal", u"FFR", u"NR_Fat", u"NR_FISCAL", u"A.NR_FISCAL")
+        + juntarPrimeiro(u"fatlog_faturamento_relfat", u"FRF", u"nFat", u"NR_FAT", u"FFR.NR_Fat")
+        + QStringLiteral("AND FRF.NR_FAT = FFR.NR_Fat "
+                         "LEFT JOIN fatlog_faturamento FAK ON FAK.nFat = FRF.nFat ");
 }
 
 } // namespace
@@ -85,6 +104,7 @@ QString sqlDocumentoDoModelo(Emissor emissor)
                          "LEFT JOIN ztr_protocolo_idtipo L2 ON L2.IDtPSS = L.IDtPSS "
                          "LEFT JOIN sis_srs_usuario UX1 ON UX1.CUS = L.CUS ")
         + juntarPrimeiro(u"derec_expedicao", u"X", u"IDexpedicao", u"NR_FISCAL", u"A.NR_FISCAL")
+        + totaisDoEmissor(emissor)
         + QStringLiteral("LEFT JOIN sis_srs_usuario XU ON XU.CUS = X.CF_SPRNF "
                          "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
                          "WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ? AND A.IDF_EM = ? AND A.IDmDF = ?");
