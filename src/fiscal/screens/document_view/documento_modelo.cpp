@@ -22,16 +22,16 @@ QString notaDoEmissor(Emissor emissor)
 QString colunasDoEmissor(Emissor emissor)
 {
     if (emissor == Emissor::Terceiro)
-        return QStringLiteral("B.NR_DF, B.DT_DF AS DT_NFe, B2.CHAVE, B2.cDV, B2.cNF, "
-                              "RD1.vTotServ AS vTotSERV, RD1.vTotVda AS vTotVDA, ");
+        return QStringLiteral("B.NR_DF, B.DT_DF AS DT_NFe, B2.CHAVE, B2.cDV, B2.cNF, ");
     return QStringLiteral("B.NR_DF, B.DT_EM AS DT_NFe, B.HR_EM AS HR_NFe, B.DT_LNF, B.HR_LNF, B.DT_RNF, B.HR_RNF, "
                           "B2.CHAVE, B2.cDV, B2.cNF, BU.NOME AS NOME_NFe, BUL.NOME AS NOME_LNF, "
-                          "BUR.NOME AS NOME_RNF, FAK.vTotSERV, FAK.vTotVDA, ");
+                          "BUR.NOME AS NOME_RNF, ");
 }
 
-// The service and sale totals: an own document's from its billing, a received
-// one's from the payable launched for its goods receipt, as the NF-e views read them.
-QString totaisDoEmissor(Emissor emissor)
+} // namespace
+
+// As the NF-e views read them.
+QString juntarServicoVenda(Emissor emissor)
 {
     if (emissor == Emissor::Terceiro)
         return QStringLiteral(
@@ -47,7 +47,11 @@ QString totaisDoEmissor(Emissor emissor)
                          "LEFT JOIN fatlog_faturamento FAK ON FAK.nFat = FRF.nFat ");
 }
 
-} // namespace
+QString colunasServicoVenda(Emissor emissor)
+{
+    return emissor == Emissor::Terceiro ? QStringLiteral("RD1.vTotServ AS vTotSERV, RD1.vTotVda AS vTotVDA, ")
+                                        : QStringLiteral("FAK.vTotSERV, FAK.vTotVDA, ");
+}
 
 QString sqlDocumentoDoModelo(Emissor emissor)
 {
@@ -60,7 +64,7 @@ QString sqlDocumentoDoModelo(Emissor emissor)
                "A.vTotIPI, A.vTotIPIdev, A.vTotFCPUF_Dest, A.vTotICMSUF_Dest, A.vTotICMSUF_Rem, A.vTotBCPis, "
                "A.vTotPis, A.vTotPisST, A.vTotBCCofins, A.vTotCofins, A.vTotCofinsST, A.vTotABTTRIB, A.vTotTRIB, "
                "A.CUS, A.DT_EM, A.HR_EM, A.SPS, AI.vTotIImport, ")
-        + colunasDoEmissor(emissor)
+        + colunasDoEmissor(emissor) + colunasServicoVenda(emissor)
         + QStringLiteral(
               "BUP.NOME AS NOME_PRNF, A1.RMX, A2.infAdFisco, A2.infAdCpl, "
               "T.MODfrete AS ModFrete, T.cFRETE, T.cTP, T1.QTD_VOL, T1.IDtEMB, T2.IDtCTRLS, T2.TTCM, T3.TIPO_CTRLS, "
@@ -104,7 +108,7 @@ QString sqlDocumentoDoModelo(Emissor emissor)
                          "LEFT JOIN ztr_protocolo_idtipo L2 ON L2.IDtPSS = L.IDtPSS "
                          "LEFT JOIN sis_srs_usuario UX1 ON UX1.CUS = L.CUS ")
         + juntarPrimeiro(u"derec_expedicao", u"X", u"IDexpedicao", u"NR_FISCAL", u"A.NR_FISCAL")
-        + totaisDoEmissor(emissor)
+        + juntarServicoVenda(emissor)
         + QStringLiteral("LEFT JOIN sis_srs_usuario XU ON XU.CUS = X.CF_SPRNF "
                          "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
                          "WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ? AND A.IDF_EM = ? AND A.IDmDF = ?");
