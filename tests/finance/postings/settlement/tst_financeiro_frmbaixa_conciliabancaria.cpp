@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -891,6 +892,35 @@ private Q_SLOTS:
             lidos << tela->CMBORDENAR->itemText(i);
         QCOMPARE(lidos, itens);
         QCOMPARE(tela->CMBORDENAR->currentText(), QStringLiteral("Data de Vencto"));
+    }
+
+    // The bank-slip batch picks its step as the user's choice would: the step's
+    // text in the list, or the lookup's "SEM PSE" (step 0) when it is not documented.
+    void boletoEscolheSeuPasso_data()
+    {
+        QTest::addColumn<bool>("documentado");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("pse");
+        QTest::newRow("documentado") << true << QStringLiteral("PAGAMENTO DE VARIOS BOLETOS") << 4260;
+        QTest::newRow("sem passo") << false << QStringLiteral("SEM PSE") << 0;
+    }
+    void boletoEscolheSeuPasso()
+    {
+        QFETCH(bool, documentado);
+        QFETCH(QString, texto);
+        QFETCH(int, pse);
+        auto &b = teste::BancoTeste::atual();
+        const auto restaurar = qScopeGuard([&b] {
+            b.executarScript(QStringLiteral("arventis_doc"),
+                             QStringLiteral("UPDATE arventis_doc_pse_processo SET SIT_REG = 'E' WHERE PSE = 4260"));
+        });
+        if (!documentado)
+            b.executarScript(QStringLiteral("arventis_doc"),
+                             QStringLiteral("UPDATE arventis_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 4260"));
+        tela->abrirProcesso(QStringLiteral("BAIXAR BOLETO"));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(tela->CMBSEL->currentText(), texto);
+        QCOMPARE(tela->PSE.value_or(-1), pse);
     }
 
     void pesquisaComLegendasAoLadoDasListas_data()
