@@ -498,12 +498,7 @@ void FINANCEIRO_FRMDCC::BTPROTESTAR_Click()
     // list shows that text all the same, until the start refills it.
     const QString acao = db::OBTER_SEL_PROCESSO(*l == dcc::Lado::Receber ? dcc::PASSO_PROTESTO_RECEITA
                                                                         : dcc::PASSO_PROTESTO_DESPESA);
-    int i = CMBSEL->findText(acao);
-    if (i < 0) {
-        CMBSEL->addItem(acao);
-        i = CMBSEL->count() - 1;
-    }
-    CMBSEL->setCurrentIndex(i);
+    ui::mostrarNaLista(CMBSEL, acao);
     PSE = db::OBTER_PSE(acao, PRC.value_or(0));
     reiniciarEm(modoDoPasso(*PSE));
 }

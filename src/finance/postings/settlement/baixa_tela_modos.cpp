@@ -346,12 +346,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
     // a step the process table lacks shows as the lookup's "SEM PSE", step 0.
     if (m == modo::INICIAR && prc() == b::prc::Boleto) {
         const QString passo = db::OBTER_SEL_PROCESSO(b::pse::VariosBoletos);
-        int i = CMBSEL->findText(passo);
-        if (i < 0) {
-            CMBSEL->addItem(passo);
-            i = CMBSEL->count() - 1;
-        }
-        CMBSEL->setCurrentIndex(i);
+        ui::mostrarNaLista(CMBSEL, passo);
         PSE = db::OBTER_PSE(passo, PRC.value_or(0));
         reiniciarEm(modoDoPasso(*PSE));
     }
