@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -220,6 +221,21 @@ private Q_SLOTS:
         QVERIFY(!t->BTENVIAR->isVisible());
         QVERIFY(!t->BTLER->isVisible());
         QVERIFY(svc().mensagens.vistas().empty());
+    }
+
+    // The mailbox step missing from the process table: the list shows the lookup's
+    // "SEM PSE", the step is 0 and the screen stays at its start.
+    void passoDaCaixaAusente()
+    {
+        auto &b = teste::BancoTeste::atual();
+        const auto restaurar = qScopeGuard([&b] {
+            b.executarScript(u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'E' WHERE PSE = 4890"_s);
+        });
+        b.executarScript(u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 4890"_s);
+        Tela *t = abrir();
+        QCOMPARE(t->CMBSEL->currentText(), u"SEM PSE"_s);
+        QCOMPARE(t->textoPSE(), u"0"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
     }
 
     // The screen's own title: the mailbox only when unread mail waits.

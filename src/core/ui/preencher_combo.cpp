@@ -41,6 +41,16 @@ void ListaAlvo::escolher(const QString &texto)
     }
 }
 
+void mostrarNaLista(QComboBox *lista, const QString &texto)
+{
+    int i = lista->findText(texto);
+    if (i < 0) {
+        lista->addItem(texto);
+        i = lista->count() - 1;
+    }
+    lista->setCurrentIndex(i);
+}
+
 QWidget *ListaAlvo::widget() const
 {
     return combo_ ? static_cast<QWidget *>(combo_) : static_cast<QWidget *>(lista_);

@@ -61,4 +61,8 @@ void PREENCHER_COMBO_MODULO(ListaAlvo alvo);
 void PREENCHER_COMBO_STATUS_PROCESSO(ListaAlvo alvo);
 void PREENCHER_COMBO_RELATORIO(ListaAlvo alvo, const QString &pse);
 
+// A list that is chosen from, never typed into, shows a text a screen sets as its
+// choice even when it does not hold it (a lookup's "SEM PSE"): the text is added.
+void mostrarNaLista(QComboBox *lista, const QString &texto);
+
 } // namespace arv::ui

@@ -9,6 +9,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/preencher_combo.h"
 #include "parties/cep_dados.h"
 #include "parties/sis_frmcep.h"
 #include "services/mail/correio_dados.h"
@@ -335,8 +336,10 @@ void SIS_FRMCORREIO::IDENTIFICAR_OUTROFORMULARIO()
         return;
     }
     // Straight to the mailbox: the running start goes on in the step's mode.
+    // A step the process table lacks shows as the lookup's "SEM PSE": step 0, the
+    // mode left as it is.
     PSE = PASSO_CONSULTAR;
-    CMBSEL->setCurrentIndex(CMBSEL->findText(db::OBTER_SEL_PROCESSO(PASSO_CONSULTAR)));
+    ui::mostrarNaLista(CMBSEL, db::OBTER_SEL_PROCESSO(PASSO_CONSULTAR));
     const QString acao = CMBSEL->currentText();
     if (acao.isEmpty())
         return;

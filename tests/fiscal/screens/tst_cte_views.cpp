@@ -57,6 +57,13 @@ DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD = 3 AND PN_CLIENTE LIKE 'PN-CTE-
 DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL = 8394;
 DELETE FROM fiscal_arqlf_nfe_proprio WHERE NR_FISCAL = 8394;
 DELETE FROM sis_rs_cliente WHERE CRS = 8409;
+DELETE FROM fatlog_fatfiscal WHERE NR_Fat = 8390;
+DELETE FROM fatlog_faturamento_relfat WHERE nFat = 8390;
+DELETE FROM fatlog_faturamento WHERE nFat = 8390;
+DELETE FROM fiscal_arqlf_arqentrada WHERE RMR = 8391;
+DELETE FROM compra WHERE nCPRA = 8391;
+DELETE FROM fin_despesa WHERE NR_DESPESA = 8391;
+DELETE FROM fin_despesa_arqldesp WHERE nLDesp = 8391;
 )"_s);
 }
 
@@ -451,9 +458,57 @@ INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (8395, 8391, 
             QVERIFY2(c.right() < valor.left(), qPrintable(legenda));
             QVERIFY2(c.top() < valor.bottom() && valor.top() < c.bottom(), qPrintable(legenda));
         }
-        // No source holds the service and sale totals: out of sight.
-        QVERIFY(!v->rotulo(u"LBLvTotServ")->isVisibleTo(v));
-        QVERIFY(!v->rotulo(u"LBLvTotVda")->isVisibleTo(v));
+        fechar(v);
+    }
+
+    // The service and sale totals on the values page, under their captions: an own
+    // document's from its billing, a received one's from the payable of its goods
+    // receipt; "0,00" without either.
+    void servicoEVenda_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<QString>("servico");
+        QTest::addColumn<QString>("venda");
+        const QString faturamento = uR"(
+INSERT INTO fatlog_fatfiscal (NR_Fat, NR_FISCAL, SIT_REG) VALUES (8390, 8390, 'E');
+INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES (8390, 8390, 'E');
+INSERT INTO fatlog_faturamento (nFat, vTotServ, vTotVda, SIT_REG) VALUES (8390, 1234.5, 180.00, 'E');)"_s;
+        const QString despesa = uR"(
+INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (8391, 8391, 'E');
+INSERT INTO compra (nCPRA, NR_DESPESA, RMR, SIT_REG) VALUES (8391, 8391, 8391, 'E');
+INSERT INTO fin_despesa (NR_DESPESA, nLDesp, SIT_REG) VALUES (8391, 8391, 'E');
+INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DESPESA, vTotServ, vTotVda, SIT_REG) VALUES (8391, 8391, 320, NULL, 'E');)"_s;
+        QTest::newRow("own billed") << true << faturamento << u"1.234,50"_s << u"180,00"_s;
+        QTest::newRow("own unbilled") << true << QString() << u"0,00"_s << u"0,00"_s;
+        QTest::newRow("received with payable") << false << despesa << u"320,00"_s << u"0,00"_s;
+        QTest::newRow("received without payable") << false << QString() << u"0,00"_s << u"0,00"_s;
+    }
+    void servicoEVenda()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(QString, origem);
+        QFETCH(QString, servico);
+        QFETCH(QString, venda);
+        if (!origem.isEmpty())
+            executar(origem);
+        VistaCte *v = abrir(proprio, proprio ? 8390 : 8391);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLvTotServ"), servico);
+        QCOMPARE(l(v, u"LBLvTotVda"), venda);
+        QWidget *valores = v->quadro(u"FRAFIN_VALORES");
+        v->TABGERAL->setCurrentIndex(5);
+        v->TABFIN->setCurrentIndex(0);
+        for (const auto &[legenda, nome] : {std::pair{u"TOTAL DE SERVIÇO"_s, u"LBLvTotServ"_s},
+                                            std::pair{u"TOTAL VENDA"_s, u"LBLvTotVda"_s}}) {
+            QLabel *valor = v->rotulo(nome);
+            QVERIFY2(valor->isVisible() && valores->isAncestorOf(valor), qPrintable(nome));
+            bool comLegenda = false;
+            for (QLabel *c : valores->findChildren<QLabel *>())
+                comLegenda = comLegenda || (c->text() == legenda && c->isVisible());
+            QVERIFY2(comLegenda, qPrintable(legenda));
+        }
+        teste::retratar(*v, u"cte_valores"_s);
         fechar(v);
     }
 

@@ -552,6 +552,19 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (88901, 'S
         QCOMPARE(rotulo("LBLvTotIIMPORT"), u"0,00"_s);
     }
 
+    // The service and sale totals of an own document come from its billing, shown
+    // with the other totals.
+    void servicoEVenda()
+    {
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        QCOMPARE(rotulo("LBLvTotServ"), u"0,00"_s);
+        QCOMPARE(rotulo("LBLvTotVda"), u"4.850,00"_s);
+        for (const char *nome : {"LBLvTotServ", "LBLvTotVda"}) {
+            auto *l = t->findChild<QLabel *>(QString::fromLatin1(nome));
+            QVERIFY2(l && t->quadro(u"FRAFISCAL"_s)->isAncestorOf(l) && mostrado(QString::fromLatin1(nome)), nome);
+        }
+    }
+
     void saidasDeMercadoria_data()
     {
         QTest::addColumn<int>("tipo");

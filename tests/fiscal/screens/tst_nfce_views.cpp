@@ -57,6 +57,13 @@ DELETE FROM sis_rs_cliente WHERE CRS IN (8338, 8339);
 DELETE FROM SIS_RS_EMPRESA WHERE CRS = 8338;
 DELETE FROM fiscal_arqlf_transp_vol WHERE IDTransp BETWEEN 8335 AND 8339;
 DELETE FROM fiscal_arqlf_transp WHERE IDTransp BETWEEN 8335 AND 8339;
+DELETE FROM fatlog_fatfiscal WHERE NR_Fat = 8330;
+DELETE FROM fatlog_faturamento_relfat WHERE nFat = 8330;
+DELETE FROM fatlog_faturamento WHERE nFat = 8330;
+DELETE FROM fiscal_arqlf_arqentrada WHERE RMR = 8331;
+DELETE FROM compra WHERE nCPRA = 8331;
+DELETE FROM fin_despesa WHERE NR_DESPESA = 8331;
+DELETE FROM fin_despesa_arqldesp WHERE nLDesp = 8331;
 )"_s);
 }
 
@@ -280,9 +287,56 @@ private Q_SLOTS:
         // The interstate totals are not among the consumer invoice's: they stay empty.
         for (QStringView n : {u"LBLvTotICMSUF_Dest", u"LBLvTotICMSUF_Rem", u"LBLvTotFCPUF_Dest"})
             QVERIFY2(l(v, n).isEmpty(), qPrintable(n.toString()));
-        // No source holds the service and sale totals: out of sight.
-        QVERIFY(!v->rotulo(u"LBLvTotServ")->isVisibleTo(v));
-        QVERIFY(!v->rotulo(u"LBLvTotVda")->isVisibleTo(v));
+        fechar(v);
+    }
+
+    // The service and sale totals on the values page: an own document's from its
+    // billing, a received one's from the payable of its goods receipt; "0,00"
+    // without either.
+    void servicoEVenda_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<QString>("servico");
+        QTest::addColumn<QString>("venda");
+        const QString faturamento = uR"(
+INSERT INTO fatlog_fatfiscal (NR_Fat, NR_FISCAL, SIT_REG) VALUES (8330, 8330, 'E');
+INSERT INTO fatlog_faturamento_relfat (nFat, NR_FAT, SIT_REG) VALUES (8330, 8330, 'E');
+INSERT INTO fatlog_faturamento (nFat, vTotServ, vTotVda, SIT_REG) VALUES (8330, NULL, 600.00, 'E');)"_s;
+        const QString despesa = uR"(
+INSERT INTO fiscal_arqlf_arqentrada (RMR, NR_FISCAL, SIT_REG) VALUES (8331, 8331, 'E');
+INSERT INTO compra (nCPRA, NR_DESPESA, RMR, SIT_REG) VALUES (8331, 8331, 8331, 'E');
+INSERT INTO fin_despesa (NR_DESPESA, nLDesp, SIT_REG) VALUES (8331, 8331, 'E');
+INSERT INTO fin_despesa_arqldesp (nLDesp, NR_DESPESA, vTotServ, vTotVda, SIT_REG) VALUES (8331, 8331, 45.1, 1000, 'E');)"_s;
+        QTest::newRow("own billed") << true << faturamento << u"0,00"_s << u"600,00"_s;
+        QTest::newRow("own unbilled") << true << QString() << u"0,00"_s << u"0,00"_s;
+        QTest::newRow("received with payable") << false << despesa << u"45,10"_s << u"1.000,00"_s;
+    }
+    void servicoEVenda()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(QString, origem);
+        QFETCH(QString, servico);
+        QFETCH(QString, venda);
+        if (!origem.isEmpty())
+            executar(origem);
+        VistaNfce *v = abrir(proprio ? Emissor::Proprio : Emissor::Terceiro, proprio ? 8330 : 8331);
+        QVERIFY(v);
+        QCOMPARE(l(v, u"LBLvTotServ"), servico);
+        QCOMPARE(l(v, u"LBLvTotVda"), venda);
+        QWidget *valores = v->quadro(u"FRAFIN_VALORES");
+        v->TABGERAL->setCurrentIndex(5);
+        v->TABFIN->setCurrentIndex(1);
+        for (const auto &[legenda, nome] : {std::pair{u"TOTAL DE SERVIÇO"_s, u"LBLvTotServ"_s},
+                                            std::pair{u"TOTAL VENDA"_s, u"LBLvTotVda"_s}}) {
+            QLabel *valor = v->rotulo(nome);
+            QVERIFY2(valor->isVisible() && valores->isAncestorOf(valor), qPrintable(nome));
+            bool comLegenda = false;
+            for (QLabel *c : valores->findChildren<QLabel *>())
+                comLegenda = comLegenda || (c->text() == legenda && c->isVisible());
+            QVERIFY2(comLegenda, qPrintable(legenda));
+        }
+        teste::retratar(*v, u"nfce_valores"_s);
         fechar(v);
     }
 

@@ -494,10 +494,11 @@ void FINANCEIRO_FRMDCC::BTPROTESTAR_Click()
     if (!l)
         return;
     // As if the user had chosen the side's protest step; a step the process table
-    // lacks ("SEM PSE") is step 0, the filters without a step of their own.
+    // lacks ("SEM PSE") is step 0, the filters without a step of their own. The
+    // list shows that text all the same, until the start refills it.
     const QString acao = db::OBTER_SEL_PROCESSO(*l == dcc::Lado::Receber ? dcc::PASSO_PROTESTO_RECEITA
                                                                         : dcc::PASSO_PROTESTO_DESPESA);
-    CMBSEL->setCurrentIndex(CMBSEL->findText(acao));
+    ui::mostrarNaLista(CMBSEL, acao);
     PSE = db::OBTER_PSE(acao, PRC.value_or(0));
     reiniciarEm(modoDoPasso(*PSE));
 }

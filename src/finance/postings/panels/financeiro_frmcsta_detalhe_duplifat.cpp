@@ -467,11 +467,13 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::MOSTRAR_OBJETOS()
 
     const LadoTela *lado = ladoDoProcesso(PRC);
     if (LBLPROCESSO == modo::INICIAR) {
-        // On to the side's default action, which opens the filters.
+        // On to the side's default action, which opens the filters; a step the
+        // process table lacks shows as the lookup's "SEM PSE", step 0.
         if (!lado)
             return;
-        CMBSEL->setCurrentText(db::OBTER_SEL_PROCESSO(lado->passoPadrao));
-        PSE = db::OBTER_PSE(CMBSEL->currentText(), PRC.value_or(0));
+        const QString acao = db::OBTER_SEL_PROCESSO(lado->passoPadrao);
+        ui::mostrarNaLista(CMBSEL, acao);
+        PSE = db::OBTER_PSE(acao, PRC.value_or(0));
         reiniciarEm(modo::INFORMAR);
         return;
     }

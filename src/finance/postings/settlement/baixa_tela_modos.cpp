@@ -344,12 +344,13 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
     }
     if (frente >= 0)
         TABGERAL->setCurrentIndex(frente);
-    // The bank-slip batch picks its one step by itself.
+    // The bank-slip batch picks its one step by itself, as the user's choice would:
+    // a step the process table lacks shows as the lookup's "SEM PSE", step 0.
     if (m == modo::INICIAR && prc() == b::prc::Boleto) {
         const QString passo = db::OBTER_SEL_PROCESSO(b::pse::VariosBoletos);
-        CMBSEL->setCurrentIndex(CMBSEL->findText(passo));
-        PSE = b::pse::VariosBoletos;
-        reiniciarEm(modo::INFORMAR);
+        ui::mostrarNaLista(CMBSEL, passo);
+        PSE = db::OBTER_PSE(passo, PRC.value_or(0));
+        reiniciarEm(modoDoPasso(*PSE));
     }
 }
 

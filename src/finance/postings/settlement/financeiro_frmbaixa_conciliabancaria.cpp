@@ -303,13 +303,15 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fesp->addStretch(1);
     juridica->setChecked(true);
     fc->addWidget(especie, 3, 1, 1, 3);
-    // The account chosen, as the account screens show it: each caption over its value.
+    // The account chosen: one heading line over the three values, spaced as users know it.
     auto *fcc = new QGridLayout(FRACONTA_MOVIMENTO_CORRENTE);
-    const std::pair<const char *, QLabel *> faixaConta[] = {
-        {"CONTA CORRENTE", LBLNOMECTA_CORRENTE}, {"AGENCIA", LBLAGENCIA}, {"BANCO", LBLFANTASIABCO}};
+    fcc->addWidget(kit::legenda(FRACONTA_MOVIMENTO_CORRENTE,
+                                QStringLiteral("    CONTA CORRENTE          AGENCIA                     "
+                                               "                             BANCO"),
+                                "LBLMCONTA_MOVIMENTO_CORRENTE"),
+                   0, 0, 1, 3);
     int colunaConta = 0;
-    for (const auto &[legenda, valor] : faixaConta) {
-        fcc->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), 0, colunaConta);
+    for (QLabel *valor : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO}) {
         QFont f = valor->font();
         f.setBold(true);
         f.setPointSize(f.pointSize() + 2);

@@ -1,6 +1,7 @@
 #include "fiscal/screens/correction_letter/cce_dados.h"
 
 #include "core/db/conexao.h"
+#include "fiscal/screens/document_view/documento_modelo.h"
 #include "fiscal/screens/document_view/formato_vista.h"
 
 namespace arv::fiscal::cce {
@@ -53,7 +54,7 @@ QString sqlDocumento(Emissor e)
                "A.vTotBCICMS, A.vTotICMS, A.vTotBCIST, A.vTotIST, A.vTotICMSDESON, A.vTotIPI, A.vTotBCPis, "
                "A.vTotPis, A.vTotPisST, A.vTotBCCofins, A.vTotCofins, A.vTotCofinsST, A.vTotABTTRIB, A.vTotTRIB, "
                "A.SPS, AI.vTotIImport, ")
-        + numeroDoEmissor(e)
+        + numeroDoEmissor(e) + colunasServicoVenda(e)
         + QStringLiteral("A1.RMX, A2.infAdFisco, A2.infAdCpl, T.MODfrete AS ModFrete, T.cFRETE, T.cTP, "
                          "T2.IDtCTRLS, T2.TTCM, T3.TIPO_CTRLS, T4.TIPO_COLETA, T7.INDICADOR_PRESENCA, "
                          "T8.NOME_FINNFe, T9.DESTINO_OPERACAO, T10.TIPO_IMPRESSAO, T11.TIPODE_EMISSAONFe, "
@@ -81,8 +82,9 @@ QString sqlDocumento(Emissor e)
                          "LEFT JOIN derec_rmx_idtipo L1 ON L1.IDtRMX = L.IDtRMX "
                          "LEFT JOIN sis_transporte_MODfrete F1 ON F1.MODFRETE = T.MODfrete "
                          "LEFT JOIN sis_transporte_frete F2 ON F2.cFRETE = T.cFRETE "
-                         "LEFT JOIN sis_rs_transportadora K ON K.CRS = T.cTP "
-                         "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+                         "LEFT JOIN sis_rs_transportadora K ON K.CRS = T.cTP ")
+        + juntarServicoVenda(e)
+        + QStringLiteral("LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
                          "WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ?");
 }
 

@@ -142,6 +142,8 @@ void FISCAL_FRMCCe_DETALHE::mostrarPrenotaTotais(const RegistroDocumento &r)
             t(u"LBLTIPO_RMX", u"TIPO_RMX");
     }
     mostrarTotaisModelo({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
+    escrever(u"LBLvTotServ", dinheiro(r[u"vTotSERV"]));
+    escrever(u"LBLvTotVda", dinheiro(r[u"vTotVDA"]));
     // The receivable belongs to an own exit only.
     if (CMBOPCAO->currentText() == u"EMISSÃO PROPRIA" && legendaDe(u"LBLtpNF") == u"1")
         escrever(u"LBLvReceita", dinheiro(r[u"vRECEITA"]));

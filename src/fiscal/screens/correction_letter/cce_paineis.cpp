@@ -118,7 +118,7 @@ QWidget *FISCAL_FRMCCe_DETALHE::paginaTotais()
                         {"BC COFINS", {{"LBLvTotBCCOFINS"}}}, {"COFINS", {{"LBLvTotCOFINS"}}},
                         {"COFINS ST", {{"LBLvTotCOFINSST"}}}},
                        {{"Imp. importação", {{"LBLvTotIIMPORT"}}}, {"Abat. tributos", {{"LBLvTotABTTRIB"}}},
-                        {"Tributos", {{"LBLvTotTRIB"}}}},
+                        {"Tributos", {{"LBLvTotTRIB"}}}, {"Serviços", {{"LBLvTotServ"}}}, {"Vendas", {{"LBLvTotVda"}}}},
                    });
     return pagina({fiscal});
 }

@@ -166,6 +166,7 @@ QWidget *VistaCte::paginaFinanceiro()
     using L = Largura;
     QGroupBox *valores = novoQuadro(this, "FRAFIN_VALORES");
     campos(valores, {
+        {{"TOTAL DE SERVIÇO", {{"LBLvTotServ"}}}, {"TOTAL VENDA", {{"LBLvTotVda"}}}, {nullptr, {}, 2}},
         {{"VALOR FRETE", {{"LBLvTotFRETE"}}}, {"VALOR SEGURO", {{"LBLvTotSEGURO"}}},
          {"VALOR OUTROS", {{"LBLvTotOUTROS"}}}, {"VALOR DESC", {{"LBLvTotDESC"}}}},
         {{"ICMS ST", {{"LBLvTotIST"}}}, {"IPI", {{"LBLvTotIPI"}}}, {nullptr, {}, 2}},

@@ -52,8 +52,6 @@ VistaCte::VistaCte(const DescritorVista &descritor, Emissor emissor_, const db::
     TABGERAL->addTab(paginaFinanceiro(), QStringLiteral("Financeiro"));
     TABGERAL->addTab(paginaTransporte(), QStringLiteral("Transporte "));
     TABGERAL->addTab(paginaDadosAdicionais(), QStringLiteral(" Dados AD"));
-    // No source holds the service and sale totals of these documents.
-    rotulosOcultos({"LBLvTotServ", "LBLvTotVda"});
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);

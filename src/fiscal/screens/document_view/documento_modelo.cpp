@@ -30,6 +30,29 @@ QString colunasDoEmissor(Emissor emissor)
 
 } // namespace
 
+// As the NF-e views read them.
+QString juntarServicoVenda(Emissor emissor)
+{
+    if (emissor == Emissor::Terceiro)
+        return QStringLiteral(
+            "LEFT JOIN fiscal_arqlf_arqentrada RE ON RE.NR_FISCAL = A.NR_FISCAL AND RE.RMR = (SELECT MIN(RE_1.RMR) "
+            "FROM fiscal_arqlf_arqentrada RE_1 WHERE RE_1.NR_FISCAL = A.NR_FISCAL AND RE_1.SIT_REG = 'E') "
+            "LEFT JOIN compra RC ON RC.nCPRA = (SELECT MIN(RC_1.nCPRA) FROM compra RC_1 WHERE RC_1.RMR = RE.RMR "
+            "AND RC_1.SIT_REG = 'E') "
+            "LEFT JOIN fin_despesa RD ON RD.NR_DESPESA = RC.NR_DESPESA AND RD.SIT_REG = 'E' "
+            "LEFT JOIN fin_despesa_arqldesp RD1 ON RD1.nLDesp = RD.nLDesp ");
+    return juntarPrimeiro(u"fatlog_fatfiscal", u"FFR", u"NR_Fat", u"NR_FISCAL", u"A.NR_FISCAL")
+        + juntarPrimeiro(u"fatlog_faturamento_relfat", u"FRF", u"nFat", u"NR_FAT", u"FFR.NR_Fat")
+        + QStringLiteral("AND FRF.NR_FAT = FFR.NR_Fat "
+                         "LEFT JOIN fatlog_faturamento FAK ON FAK.nFat = FRF.nFat ");
+}
+
+QString colunasServicoVenda(Emissor emissor)
+{
+    return emissor == Emissor::Terceiro ? QStringLiteral("RD1.vTotServ AS vTotSERV, RD1.vTotVda AS vTotVDA, ")
+                                        : QStringLiteral("FAK.vTotSERV, FAK.vTotVDA, ");
+}
+
 QString sqlDocumentoDoModelo(Emissor emissor)
 {
     return QStringLiteral(
@@ -41,7 +64,7 @@ QString sqlDocumentoDoModelo(Emissor emissor)
                "A.vTotIPI, A.vTotIPIdev, A.vTotFCPUF_Dest, A.vTotICMSUF_Dest, A.vTotICMSUF_Rem, A.vTotBCPis, "
                "A.vTotPis, A.vTotPisST, A.vTotBCCofins, A.vTotCofins, A.vTotCofinsST, A.vTotABTTRIB, A.vTotTRIB, "
                "A.CUS, A.DT_EM, A.HR_EM, A.SPS, AI.vTotIImport, ")
-        + colunasDoEmissor(emissor)
+        + colunasDoEmissor(emissor) + colunasServicoVenda(emissor)
         + QStringLiteral(
               "BUP.NOME AS NOME_PRNF, A1.RMX, A2.infAdFisco, A2.infAdCpl, "
               "T.MODfrete AS ModFrete, T.cFRETE, T.cTP, T1.QTD_VOL, T1.IDtEMB, T2.IDtCTRLS, T2.TTCM, T3.TIPO_CTRLS, "
@@ -85,6 +108,7 @@ QString sqlDocumentoDoModelo(Emissor emissor)
                          "LEFT JOIN ztr_protocolo_idtipo L2 ON L2.IDtPSS = L.IDtPSS "
                          "LEFT JOIN sis_srs_usuario UX1 ON UX1.CUS = L.CUS ")
         + juntarPrimeiro(u"derec_expedicao", u"X", u"IDexpedicao", u"NR_FISCAL", u"A.NR_FISCAL")
+        + juntarServicoVenda(emissor)
         + QStringLiteral("LEFT JOIN sis_srs_usuario XU ON XU.CUS = X.CF_SPRNF "
                          "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
                          "WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ? AND A.IDF_EM = ? AND A.IDmDF = ?");

@@ -26,4 +26,11 @@ RegistroDocumento lerDocumentoDoModelo(db::Conexao &c, Emissor emissor, qint32 m
 // number, the issue flag and the model.
 QString sqlDocumentoDoModelo(Emissor emissor);
 
+// The service and sale totals of a document (columns vTotSERV and vTotVDA, null
+// when there is none): an own document's from its billing, a received one's
+// from the payable launched for its goods receipt. The joins use the aliases
+// FFR, FRF, FAK (own) and RE, RC, RD, RD1 (received) on the header A.
+QString juntarServicoVenda(Emissor emissor);
+QString colunasServicoVenda(Emissor emissor);
+
 } // namespace arv::fiscal

@@ -56,6 +56,8 @@ void VistaNfce::mostrarCarimbos(const RegistroDocumento &r)
 void VistaNfce::mostrarTotais(const RegistroDocumento &r)
 {
     mostrarTotaisNfce({r, [this](QStringView n, const QString &t) { escrever(n, t); }});
+    escrever(u"LBLvTotServ", dinheiro(r[u"vTotSERV"]));
+    escrever(u"LBLvTotVda", dinheiro(r[u"vTotVDA"]));
     escrever(u"LBLNR_RECEITA", vista::texto(r[u"NR_RECEITA"]));
     // Revenue is posted for an outgoing document only.
     if (legendaDe(u"LBLtpNF") == u"1")

@@ -131,6 +131,7 @@ QWidget *VistaNfce::paginaFinanceiro()
     });
     QGroupBox *valores = novoQuadro(this, "FRAFIN_VALORES");
     campos(valores, {
+        {{"TOTAL DE SERVIÇO", {{"LBLvTotServ"}}}, {"TOTAL VENDA", {{"LBLvTotVda"}}}, {nullptr, {}, 1}},
         {{"FRETE", {{"LBLvTotFRETE"}}}, {"SEGURO", {{"LBLvTotSEGURO"}}}, {"OUTROS", {{"LBLvTotOUTROS"}}}},
         {{"IPI", {{"LBLvTotIPI"}}}, {"ICMS ST", {{"LBLvTotIST"}}}, {"DESCONTO", {{"LBLvTotDESC"}}}},
         {{"MOEDA", {{"LBLMOEDA_ORIGINAL"}}}, {"CÂMBIO", {{"LBLCFMO", L::Curta}}}, {"DOCUMENTO", {{"LBLDOCUMENTO"}}},

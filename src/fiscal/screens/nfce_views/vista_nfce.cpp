@@ -68,8 +68,7 @@ VistaNfce::VistaNfce(const DescritorVista &descritor, Emissor emissor_, const db
     registrarQuadro(ITENS->FRAPRODUTOSEL);
     rotulosOcultos({"LBLSPS", "LBLIDtRS", "LBLCMZ", "LBLIDtPSS", "LBLcMO", "LBLtOpfi", "LBLfOpfi", "LBLOPFI",
                     "LBLpOPFI", "LBLindPag", "LBLtPag", "LBLModFrete", "LBLcFRETE", "LBLIDtCTRLS", "LBLTRANSPORTADORA",
-                    // No source holds the service and sale totals of a consumer invoice.
-                    "LBLvTotServ", "LBLvTotVda", "LBLSIGLATOTVENDA", "LBLSIGLATOTPEDIDO"});
+                    "LBLSIGLATOTVENDA", "LBLSIGLATOTPEDIDO"});
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);

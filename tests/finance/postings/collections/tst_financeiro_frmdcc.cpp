@@ -684,6 +684,37 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
         QVERIFY(itens(t->CMBSEL).contains(passo));
     }
+
+    // A protest step missing from the process table: the step list shows the
+    // lookup's own text and the filters open without a step of their own.
+    void protestarSemPasso_data()
+    {
+        QTest::addColumn<bool>("receita");
+        QTest::addColumn<int>("pse");
+        QTest::newRow("receita") << true << 4207;
+        QTest::newRow("despesa") << false << 4217;
+    }
+    void protestarSemPasso()
+    {
+        QFETCH(bool, receita);
+        QFETCH(int, pse);
+        auto &b = teste::BancoTeste::atual();
+        const QString onde = u" WHERE PSE = "_s + QString::number(pse);
+        const auto restaurar = qScopeGuard([&] {
+            b.executarScript(u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'E'"_s + onde);
+        });
+        b.executarScript(u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'X'"_s + onde);
+        Tela *t = pelaCentral(receita);
+        QVERIFY(t);
+        t->BTPROTESTAR->click();
+        QCOMPARE(t->CMBSEL->currentText(), u"SEM PSE"_s);
+        QCOMPARE(t->PSE.value_or(-1), 0);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->FRAPESQUISA->isVisible());
+        // Back at the start the list holds the procedure's steps again.
+        t->BTCANCELAR->click();
+        QVERIFY(!itens(t->CMBSEL).contains(u"SEM PSE"_s));
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmDcc)

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -360,6 +361,21 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isVisible());
         teste::escolher(t->CMBOPCAO_PESQUISA, u"VENCENDO + VENCIDAS"_s);
         QCOMPARE(t->LBLTEMPO->font().pointSize(), 20);
+    }
+
+    // A side's default step missing from the process table: the list shows the
+    // lookup's "SEM PSE" and the filters open on step 0.
+    void passoPadraoAusente()
+    {
+        auto &b = teste::BancoTeste::atual();
+        const auto restaurar = qScopeGuard([&b] {
+            b.executarScript(u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'E' WHERE PSE = 6403"_s);
+        });
+        b.executarScript(u"arventis_doc"_s, u"UPDATE arventis_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 6403"_s);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        QCOMPARE(t->CMBSEL->currentText(), u"SEM PSE"_s);
+        QCOMPARE(t->PSE, std::optional<qint32>(0));
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
     }
 
     // At least one of "A Pagar" and "Pagas" stays ticked.

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -294,16 +295,16 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLAGENCIA->text(), QStringLiteral("0001-9"));
         QCOMPARE(tela->LBLFANTASIABCO->text(), QStringLiteral("BANCO DO BRASIL"));
         QCoreApplication::processEvents();
-        const std::pair<const char *, QLabel *> faixa[] = {{"CONTA CORRENTE", tela->LBLNOMECTA_CORRENTE},
-                                                           {"AGENCIA", tela->LBLAGENCIA},
-                                                           {"BANCO", tela->LBLFANTASIABCO}};
-        for (const auto &[texto, valor] : faixa) {
-            QLabel *l = legenda(tela->FRACONTA_MOVIMENTO_CORRENTE, QString::fromUtf8(texto));
-            QVERIFY2(l && l->isVisible(), texto);
-            // Over its value: the same left edge, just above it.
-            QCOMPARE(l->geometry().left(), valor->geometry().left());
-            QVERIFY2(l->geometry().bottom() < valor->geometry().top(), texto);
-            QVERIFY2(valor->width() >= valor->sizeHint().width(), texto);
+        // One heading line over the three values, its blanks kept; no caption of its own per value.
+        QLabel *cabecalho = legenda(tela->FRACONTA_MOVIMENTO_CORRENTE,
+                                    QStringLiteral("    CONTA CORRENTE          AGENCIA                     "
+                                                   "                             BANCO"));
+        QVERIFY(cabecalho && cabecalho->isVisible());
+        for (const char *texto : {"CONTA CORRENTE", "AGENCIA", "BANCO"})
+            QVERIFY2(!legenda(tela->FRACONTA_MOVIMENTO_CORRENTE, QString::fromUtf8(texto)), texto);
+        for (QLabel *valor : {tela->LBLNOMECTA_CORRENTE, tela->LBLAGENCIA, tela->LBLFANTASIABCO}) {
+            QVERIFY(cabecalho->geometry().bottom() < valor->geometry().top());
+            QVERIFY(valor->width() >= valor->sizeHint().width());
         }
         retratar(*tela, QStringLiteral("baixa_conta_escolhida"));
 
@@ -905,6 +906,35 @@ private Q_SLOTS:
             lidos << tela->CMBORDENAR->itemText(i);
         QCOMPARE(lidos, itens);
         QCOMPARE(tela->CMBORDENAR->currentText(), QStringLiteral("Data de Vencto"));
+    }
+
+    // The bank-slip batch picks its step as the user's choice would: the step's
+    // text in the list, or the lookup's "SEM PSE" (step 0) when it is not documented.
+    void boletoEscolheSeuPasso_data()
+    {
+        QTest::addColumn<bool>("documentado");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("pse");
+        QTest::newRow("documentado") << true << QStringLiteral("PAGAMENTO DE VARIOS BOLETOS") << 4260;
+        QTest::newRow("sem passo") << false << QStringLiteral("SEM PSE") << 0;
+    }
+    void boletoEscolheSeuPasso()
+    {
+        QFETCH(bool, documentado);
+        QFETCH(QString, texto);
+        QFETCH(int, pse);
+        auto &b = teste::BancoTeste::atual();
+        const auto restaurar = qScopeGuard([&b] {
+            b.executarScript(QStringLiteral("arventis_doc"),
+                             QStringLiteral("UPDATE arventis_doc_pse_processo SET SIT_REG = 'E' WHERE PSE = 4260"));
+        });
+        if (!documentado)
+            b.executarScript(QStringLiteral("arventis_doc"),
+                             QStringLiteral("UPDATE arventis_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 4260"));
+        tela->abrirProcesso(QStringLiteral("BAIXAR BOLETO"));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(tela->CMBSEL->currentText(), texto);
+        QCOMPARE(tela->PSE.value_or(-1), pse);
     }
 
     void pesquisaComLegendasAoLadoDasListas_data()
