@@ -71,6 +71,12 @@ struct DescritorCadastro {
     // The record's code stands inside the party frame of page "DADOS" (else in
     // the action row, seen in every mode).
     bool codigoNoQuadro = false;
+    // The buttons run along the top edge; "SELECIONE" under them then holds the
+    // procedure's name over the action combo (else both stand in the action row
+    // and the buttons under the body).
+    bool botoesNoAlto = false;
+    // With them, "ORDENAR POR" stands in that row between the search button and help.
+    bool ordemNoAlto = false;
     // CNPJ required and checked, and the state registration checked, on save.
     bool exigeDocumentos = false;
     // After a save: back to the start (else the saved record stays shown).

@@ -42,6 +42,8 @@ partes::DescritorCadastro descritorPrestadorSindicato()
 {
     partes::DescritorCadastro d;
     d.codigoNoQuadro = true;
+    d.botoesNoAlto = true;
+    d.ordemNoAlto = true;
     d.resultadoColunaFixa = true;
     d.registro.temEtiqueta = true;
     d.registro.temContatoPrincipal = false;

@@ -691,6 +691,46 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDFONE->texto(1, 4), QStringLiteral("3456.7890"));
     }
 
+    // The buttons and the order frame run along the top, left to right, over
+    // "SELECIONE", which holds the procedure's name and the action combo.
+    void linhaDoAlto_data() { tipos(); }
+    void linhaDoAlto()
+    {
+        QFETCH(QString, kind);
+        const Tipo k = tipo(kind);
+        auto t = abrir(k);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+        QList<QWidget *> linha{t->BtExcluir, t->BTCancel, t->BtAlterar, t->BtSalvar,
+                               t->BTPESQUISAR, t->FRAORDEN, t->BTAJUDA, t->BtSair};
+        for (QWidget *w : linha)
+            w->show();
+        QCoreApplication::processEvents();
+        const int topoOpcao = t->FRAOPCAO->mapTo(t.get(), QPoint(0, 0)).y();
+        int antes = -1;
+        for (QWidget *w : linha) {
+            const QPoint p = w->mapTo(t.get(), QPoint(0, 0));
+            QVERIFY2(p.x() > antes, qPrintable(w->objectName()));
+            QVERIFY2(p.y() + w->height() <= topoOpcao, qPrintable(w->objectName()));
+            antes = p.x();
+        }
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBSEL));
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->LBLSELECAOTXT));
+        QVERIFY(!t->FRAOPCAO->isAncestorOf(t->CMBORDENAR));
+
+        teste::retratar(*t, QStringLiteral("pspublico_sindicato_inicio_") + k.idtRS);
+        escolher(t->CMBSEL, k.consultar);
+        QVERIFY(!t->FRAGRID->isHidden());
+        teste::retratar(*t, QStringLiteral("pspublico_sindicato_consulta_") + k.idtRS);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        QVERIFY(!t->FRAPESQUISAR->isHidden());
+        escolher(t->CMBSEL, k.incluir);
+        teste::retratar(*t, QStringLiteral("pspublico_sindicato_inclusao_") + k.idtRS);
+        QVERIFY(t->frameGeometry().width() <= 1024);
+        QVERIFY(t->frameGeometry().height() <= 768);
+        t->hide();
+    }
+
     // The order chosen is the order listed.
     void ordem()
     {

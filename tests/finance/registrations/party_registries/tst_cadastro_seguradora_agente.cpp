@@ -16,6 +16,7 @@
 #include "tela_teste.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -205,6 +206,29 @@ private Q_SLOTS:
         QCOMPARE(t->findChild<QLineEdit *>(QStringLiteral("TXTEMail")), t->TXTEMAIL);
         QVERIFY(t->minimumSizeHint().width() <= 1024);
         QVERIFY(t->minimumSizeHint().height() <= 740);
+
+        // The buttons run along the top, left to right, over "SELECIONE", which
+        // holds the procedure's name and the action combo.
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+        const QList<QWidget *> linha{t->BtExcluir, t->BTCancel, t->BtAlterar, t->BtSalvar,
+                                     t->BTPESQUISAR, t->BTAJUDA, t->BtSair};
+        for (QWidget *w : linha)
+            w->show();
+        QCoreApplication::processEvents();
+        const int topoOpcao = t->FRAOPCAO->mapTo(t.get(), QPoint(0, 0)).y();
+        int antes = -1;
+        for (QWidget *w : linha) {
+            const QPoint p = w->mapTo(t.get(), QPoint(0, 0));
+            QVERIFY2(p.x() > antes, qPrintable(w->objectName()));
+            QVERIFY2(p.y() + w->height() <= topoOpcao, qPrintable(w->objectName()));
+            antes = p.x();
+        }
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBSEL));
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->LBLSELECAOTXT));
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBORDENAR));
+        teste::retratar(*t, QStringLiteral("seguradora_agente_inicio_") + idtRS);
+        t->hide();
     }
 
     // Insert and then maintenance of each kind: the documents by class (the other
