@@ -1,5 +1,6 @@
 #include "parties/registries/cadastro_razao.h"
 
+#include "parties/cep_pesquisa.h"
 #include "parties/pesquisa_partes.h"
 #include "parties/sis_frmcep.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
@@ -234,6 +235,17 @@ void CadastroRazao::montarPesquisa()
     if (!D.ordemNoAlto)
         g->addWidget(FRAORDEN, linhaBusca, 2);
     g->setColumnStretch(1, 1);
+    if (D.quadroCidadeBairro) {
+        const QuadroCidadeBairro q =
+            montarQuadroCidadeBairro(FRAOPCAO, QStringLiteral("ESTADO.:"), QStringLiteral("CIDADE.:"));
+        FRACIDADEBAIRRO = q.quadro;
+        CMBESTADO_CST = q.estado;
+        CMBCIDADE_CST = q.cidade;
+        CMBBAIRRO_CST = q.bairro;
+        CMBLOGRADOURO_CST = q.logradouro;
+        g->addWidget(FRACIDADEBAIRRO, linhaBusca, 1);
+        FRACIDADEBAIRRO->hide();
+    }
 
     // The name search and its grid: the party search of the registries. Its frame
     // stands in "SELECIONE", in the place of the criterion search; one of the two

@@ -77,6 +77,9 @@ struct DescritorCadastro {
     bool botoesNoAlto = false;
     // With them, "ORDENAR POR" stands in that row between the search button and help.
     bool ordemNoAlto = false;
+    // The hidden frame of state, city, district and street lists in "SELECIONE",
+    // which no way of searching shows.
+    bool quadroCidadeBairro = false;
     // CNPJ required and checked, and the state registration checked, on save.
     bool exigeDocumentos = false;
     // After a save: back to the start (else the saved record stays shown).
@@ -282,6 +285,10 @@ public:
     // Search panel.
     QComboBox *CMBOPCAO, *CMBPESQUISARPOR, *CMBSELPESQUISA, *CMBORDENAR;
     QGroupBox *FRAPESQUISAR;
+    // With quadroCidadeBairro only; it stays hidden.
+    QGroupBox *FRACIDADEBAIRRO = nullptr;
+    QComboBox *CMBESTADO_CST = nullptr, *CMBCIDADE_CST = nullptr, *CMBBAIRRO_CST = nullptr,
+              *CMBLOGRADOURO_CST = nullptr;
     PesquisaPartes *PESQUISA;
     ui::QuadroBusca *FRAGRID;
     ui::Grade *GRIDDADOS;

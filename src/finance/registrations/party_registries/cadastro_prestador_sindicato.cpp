@@ -44,6 +44,7 @@ partes::DescritorCadastro descritorPrestadorSindicato()
     d.codigoNoQuadro = true;
     d.botoesNoAlto = true;
     d.ordemNoAlto = true;
+    d.quadroCidadeBairro = true;
     d.resultadoColunaFixa = true;
     d.registro.temEtiqueta = true;
     d.registro.temContatoPrincipal = false;
