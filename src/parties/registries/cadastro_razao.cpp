@@ -128,6 +128,10 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
     BTAJUDA->setText(D.legendaAjuda);
     BtSair->setText(D.legendaSair);
     if (D.botoesNoAlto) {
+        // Square buttons of 1000 twips a side.
+        const int lado = ui::Grade::twipsParaPixels(1000);
+        for (QPushButton *b : {BtExcluir, BTCancel, BtAlterar, BtSalvar, BTPESQUISAR, BTAJUDA, BtSair})
+            b->setMinimumSize(lado, lado);
         if (D.ordemNoAlto)
             porNoAlto({BtExcluir, BTCancel, BtAlterar, BtSalvar, BTPESQUISAR, FRAORDEN, BTAJUDA, BtSair});
         else

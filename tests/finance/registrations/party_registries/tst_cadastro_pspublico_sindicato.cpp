@@ -714,6 +714,10 @@ private Q_SLOTS:
             const QPoint p = w->mapTo(t.get(), QPoint(0, 0));
             QVERIFY2(p.x() > antes, qPrintable(w->objectName()));
             QVERIFY2(p.y() + w->height() <= topoOpcao, qPrintable(w->objectName()));
+            // Square buttons of 1000 twips a side.
+            if (qobject_cast<QPushButton *>(w))
+                QVERIFY2(w->height() >= ui::Grade::twipsParaPixels(1000) && w->width() >= w->height(),
+                         qPrintable(w->objectName()));
             antes = p.x();
         }
         QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBSEL));
