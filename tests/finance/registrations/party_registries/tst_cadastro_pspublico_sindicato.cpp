@@ -703,23 +703,10 @@ private Q_SLOTS:
         auto t = abrir(k);
         t->show();
         QVERIFY(QTest::qWaitForWindowExposed(t.get()));
-        QList<QWidget *> linha{t->BtExcluir, t->BTCancel, t->BtAlterar, t->BtSalvar,
-                               t->BTPESQUISAR, t->FRAORDEN, t->BTAJUDA, t->BtSair};
-        for (QWidget *w : linha)
-            w->show();
-        QCoreApplication::processEvents();
-        const int topoOpcao = t->FRAOPCAO->mapTo(t.get(), QPoint(0, 0)).y();
-        int antes = -1;
-        for (QWidget *w : linha) {
-            const QPoint p = w->mapTo(t.get(), QPoint(0, 0));
-            QVERIFY2(p.x() > antes, qPrintable(w->objectName()));
-            QVERIFY2(p.y() + w->height() <= topoOpcao, qPrintable(w->objectName()));
-            // Square buttons of 1000 twips a side.
-            if (qobject_cast<QPushButton *>(w))
-                QVERIFY2(w->height() >= ui::Grade::twipsParaPixels(1000) && w->width() >= w->height(),
-                         qPrintable(w->objectName()));
-            antes = p.x();
-        }
+        const QString fora = teste::foraDaLinhaDoAlto(*t, {t->BtExcluir, t->BTCancel, t->BtAlterar, t->BtSalvar,
+                                                          t->BTPESQUISAR, t->FRAORDEN, t->BTAJUDA, t->BtSair},
+                                                      *t->FRAOPCAO, ui::Grade::twipsParaPixels(1000));
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
         QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBSEL));
         QVERIFY(t->FRAOPCAO->isAncestorOf(t->LBLSELECAOTXT));
         QVERIFY(!t->FRAOPCAO->isAncestorOf(t->CMBORDENAR));

@@ -109,21 +109,11 @@ private Q_SLOTS:
         QCOMPARE(t->LBLSELECAO->text(), u"CONTA CARTAO"_s);
         QCOMPARE(botoesVisiveis(*t), (QStringList{u"BTCANCELAR"_s, u"BTAJUDA"_s, u"BTSAIR"_s}));
         // The buttons run along the top, over the action frame, left to right.
-        {
-            const QList<QWidget *> linha{t->BTPAGAR, t->BTSALVAR, t->BTCANCELAR, t->BTAJUDA, t->BTSAIR};
-            for (QWidget *w : linha)
-                w->show();
-            QCoreApplication::processEvents();
-            const int topoOpcao = t->FRAOPCAO->mapTo(t.get(), QPoint(0, 0)).y();
-            int antes = -1;
-            for (QWidget *w : linha) {
-                const QPoint p = w->mapTo(t.get(), QPoint(0, 0));
-                QVERIFY2(p.x() > antes && p.y() + w->height() <= topoOpcao, qPrintable(w->objectName()));
-                antes = p.x();
-            }
-            t->BTPAGAR->hide();
-            t->BTSALVAR->hide();
-        }
+        const QString fora =
+            teste::foraDaLinhaDoAlto(*t, {t->BTPAGAR, t->BTSALVAR, t->BTCANCELAR, t->BTAJUDA, t->BTSAIR}, *t->FRAOPCAO);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        t->BTPAGAR->hide();
+        t->BTSALVAR->hide();
         QCOMPARE(cabecalhos(t->GRIDDADOS),
                  (QStringList{u"DATA COMPRA"_s, u"RAZÃO SOCIAL"_s, u"VALOR EMITIDO"_s, u"ORPAG"_s, u"DATA PGTO"_s,
                               u"DOCUMENTO"_s, u"COD.RAZAO"_s, u"DUPLICATA"_s, u"FATURA"_s, u"SIT"_s}));

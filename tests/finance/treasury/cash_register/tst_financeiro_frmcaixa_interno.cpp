@@ -151,21 +151,11 @@ private Q_SLOTS:
         QVERIFY(t->BTCANCELAR->isVisible());
         QVERIFY(t->BTSAIR->isVisible());
         // The buttons run along the top, over the action panel, left to right.
-        {
-            const QList<QWidget *> linha{t->BTCANCELAR, t->BTOK, t->BtSalvar, t->BTAJUDA, t->BTSAIR};
-            for (QWidget *w : linha)
-                w->show();
-            QCoreApplication::processEvents();
-            const int topoOpcao = t->FRAOPCAO->mapTo(t.get(), QPoint(0, 0)).y();
-            int antes = -1;
-            for (QWidget *w : linha) {
-                const QPoint p = w->mapTo(t.get(), QPoint(0, 0));
-                QVERIFY2(p.x() > antes && p.y() + w->height() <= topoOpcao, qPrintable(w->objectName()));
-                antes = p.x();
-            }
-            t->BtSalvar->hide();
-            t->BTOK->hide();
-        }
+        const QString fora =
+            teste::foraDaLinhaDoAlto(*t, {t->BTCANCELAR, t->BTOK, t->BtSalvar, t->BTAJUDA, t->BTSAIR}, *t->FRAOPCAO);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        t->BtSalvar->hide();
+        t->BTOK->hide();
         QCOMPARE(t->LBLcCTA->text(), QStringLiteral("5"));
         QCOMPARE(t->LBLOPERADOR->text(), QStringLiteral("MARIA CAIXA"));
         retratar(*t, QStringLiteral("caixa_inicio"));
