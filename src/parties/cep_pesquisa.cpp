@@ -62,6 +62,26 @@ constexpr kit::Lista kListaDigitavel{.largura = 18, .digitavel = true, .cresce =
 
 } // namespace
 
+QuadroCidadeBairro montarQuadroCidadeBairro(QWidget *pai, const QString &legendaEstado, const QString &legendaCidade)
+{
+    QuadroCidadeBairro q;
+    q.quadro = kit::quadro(pai, "FRACIDADEBAIRRO");
+    q.estado = kit::lista(q.quadro, "CMBESTADO_CST", kLista);
+    q.cidade = kit::lista(q.quadro, "CMBCIDADE_CST", kLista);
+    q.bairro = kit::lista(q.quadro, "CMBBAIRRO_CST", kLista);
+    q.logradouro = kit::lista(q.quadro, "CMBLOGRADOURO_CST", kLista);
+    auto *f = new QGridLayout(q.quadro);
+    f->addWidget(kit::legenda(q.quadro, legendaEstado), 0, 0);
+    f->addWidget(q.estado, 0, 1);
+    f->addWidget(kit::legenda(q.quadro, legendaCidade), 0, 2);
+    f->addWidget(q.cidade, 0, 3);
+    f->addWidget(kit::legenda(q.quadro, QStringLiteral("BAIRRO.:")), 1, 0);
+    f->addWidget(q.bairro, 1, 1);
+    f->addWidget(kit::legenda(q.quadro, QStringLiteral("LOGRADOURO.:")), 1, 2);
+    f->addWidget(q.logradouro, 1, 3);
+    return q;
+}
+
 PesquisaCep::PesquisaCep(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(tela)
 {
     setObjectName(QStringLiteral("FRAPESQUISA"));
@@ -74,21 +94,14 @@ PesquisaCep::PesquisaCep(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(t
     CMBORDENAR->lineEdit()->setMaxLength(8); // CEP, ENDERECO
     ui::filtros::maiusculas(CMBORDENAR);
     MSKCEPCST = kit::caixaMascara(nullptr, "MSKCEPCST", ui::mascara::CEP);
-    FRACIDADEBAIRRO = kit::quadro(nullptr, "FRACIDADEBAIRRO");
-    CMBESTADO_CST = kit::lista(FRACIDADEBAIRRO, "CMBESTADO_CST", kLista);
-    CMBCIDADE_CST = kit::lista(FRACIDADEBAIRRO, "CMBCIDADE_CST", kLista);
-    CMBBAIRRO_CST = kit::lista(FRACIDADEBAIRRO, "CMBBAIRRO_CST", kLista);
-    CMBLOGRADOURO_CST = kit::lista(FRACIDADEBAIRRO, "CMBLOGRADOURO_CST", kLista);
     {
-        auto *f = new QGridLayout(FRACIDADEBAIRRO);
-        f->addWidget(kit::legenda(nullptr, QStringLiteral("UF/ESTADO.:")), 0, 0);
-        f->addWidget(CMBESTADO_CST, 0, 1);
-        f->addWidget(kit::legenda(nullptr, QStringLiteral("CIDADADE.:")), 0, 2);
-        f->addWidget(CMBCIDADE_CST, 0, 3);
-        f->addWidget(kit::legenda(nullptr, QStringLiteral("BAIRRO.:")), 1, 0);
-        f->addWidget(CMBBAIRRO_CST, 1, 1);
-        f->addWidget(kit::legenda(nullptr, QStringLiteral("LOGRADOURO.:")), 1, 2);
-        f->addWidget(CMBLOGRADOURO_CST, 1, 3);
+        const QuadroCidadeBairro q =
+            montarQuadroCidadeBairro(nullptr, QStringLiteral("UF/ESTADO.:"), QStringLiteral("CIDADADE.:"));
+        FRACIDADEBAIRRO = q.quadro;
+        CMBESTADO_CST = q.estado;
+        CMBCIDADE_CST = q.cidade;
+        CMBBAIRRO_CST = q.bairro;
+        CMBLOGRADOURO_CST = q.logradouro;
     }
     BTLIMPARPESQUISA = kit::botao(nullptr, "BTLIMPARPESQUISA", QStringLiteral("LIMPAR"));
     BTLIMPARPESQUISA->setToolTip(QStringLiteral("PERMITE LIMPAR A PESQUISA"));

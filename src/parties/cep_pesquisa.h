@@ -20,6 +20,15 @@ class Grade;
 
 namespace arv::partes {
 
+// The frame FRACIDADEBAIRRO: the state, city, district and street lists
+// (CMBESTADO_CST, CMBCIDADE_CST, CMBBAIRRO_CST, CMBLOGRADOURO_CST), two a row,
+// each after its caption.
+struct QuadroCidadeBairro {
+    QGroupBox *quadro;
+    QComboBox *estado, *cidade, *bairro, *logradouro;
+};
+QuadroCidadeBairro montarQuadroCidadeBairro(QWidget *pai, const QString &legendaEstado, const QString &legendaCidade);
+
 // The search of the postal-code screen (frame FRAPESQUISA): the street name in the
 // search frame, the order, a code, the state, city, district and street-kind
 // filters with their codes, and the grid of codes found. Its handlers run under

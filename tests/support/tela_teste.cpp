@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QPushButton>
@@ -283,6 +284,26 @@ int alinhamentoExibido(const ui::Grade &grade, int linha, int coluna)
 {
     const QVariant a = grade.model()->data(grade.model()->index(linha - 1, coluna), Qt::TextAlignmentRole);
     return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QString foraDaLinhaDoAlto(QWidget &tela, const QList<QWidget *> &linha, const QWidget &abaixo, int lado)
+{
+    for (QWidget *w : linha)
+        w->show();
+    QCoreApplication::processEvents();
+    const int topo = abaixo.mapTo(&tela, QPoint(0, 0)).y();
+    int antes = -1;
+    for (QWidget *w : linha) {
+        const QPoint p = w->mapTo(&tela, QPoint(0, 0));
+        if (p.x() <= antes)
+            return w->objectName() + QStringLiteral(": out of order");
+        if (p.y() + w->height() > topo)
+            return w->objectName() + QStringLiteral(": not above ") + abaixo.objectName();
+        if (lado > 0 && qobject_cast<QPushButton *>(w) && (w->height() < lado || w->width() < w->height()))
+            return w->objectName() + QStringLiteral(": not square");
+        antes = p.x();
+    }
+    return {};
 }
 
 void retratar(QWidget &w, const QString &nome)

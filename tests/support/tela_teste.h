@@ -45,6 +45,12 @@ int alinhamentoExibido(const ui::Grade &grade, int linha, int coluna);
 void conferirLegendasGuardadas(ui::Tela &tela, ui::QuadroBusca &quadro, const QString &alternar,
                                const QString &limpar);
 
+// A row of controls that runs along the top of a screen, left to right, wholly
+// above `abaixo`: shows them and returns the first that is out of place, with
+// why (empty when the row holds). A `lado` asks each button for a square of at
+// least that side.
+QString foraDaLinhaDoAlto(QWidget &tela, const QList<QWidget *> &linha, const QWidget &abaixo, int lado = 0);
+
 // With ARV_TELAS naming a folder, saves a picture of the widget there as
 // <nome>.png, once pending layouts have settled: a look at a screen as its user
 // sees it. Does nothing otherwise.

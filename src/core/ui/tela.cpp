@@ -446,6 +446,16 @@ bool Tela::consistir()
     return valida;
 }
 
+void Tela::porNoAlto(std::initializer_list<QWidget *> controles)
+{
+    int posicao = 0;
+    for (QWidget *w : controles) {
+        linhaBotoes_->removeWidget(w);
+        linhaAcao_->removeWidget(w);
+        linhaAcao_->insertWidget(posicao++, w);
+    }
+}
+
 QPushButton *Tela::botao(Botao b)
 {
     if (QPushButton *existente = botoes_.value(b))

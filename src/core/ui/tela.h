@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -216,6 +217,10 @@ protected:
     // a screen puts its own buttons there, before or after the stretch that leads
     // the standard ones.
     QHBoxLayout *linhaBotoes() const { return linhaBotoes_; }
+    // For a screen whose buttons run along its top edge: these controls, in this
+    // order, at the start of the row above the body; a standard button leaves the
+    // row under the body for it.
+    void porNoAlto(std::initializer_list<QWidget *> controles);
 
     virtual void LIMPAR_CAMPOS() {}
     // Default: procedure name from the form number, process from the name, CMBSEL

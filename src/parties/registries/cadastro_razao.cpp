@@ -1,5 +1,6 @@
 #include "parties/registries/cadastro_razao.h"
 
+#include "parties/cep_pesquisa.h"
 #include "parties/pesquisa_partes.h"
 #include "parties/sis_frmcep.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
@@ -126,6 +127,16 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
     BtSair = nomeado(botao(Botao::BTSAIR), "BtSair");
     BTAJUDA->setText(D.legendaAjuda);
     BtSair->setText(D.legendaSair);
+    if (D.botoesNoAlto) {
+        // Square buttons of 1000 twips a side.
+        const int lado = ui::Grade::twipsParaPixels(1000);
+        for (QPushButton *b : {BtExcluir, BTCancel, BtAlterar, BtSalvar, BTPESQUISAR, BTAJUDA, BtSair})
+            b->setMinimumSize(lado, lado);
+        if (D.ordemNoAlto)
+            porNoAlto({BtExcluir, BTCancel, BtAlterar, BtSalvar, BTPESQUISAR, FRAORDEN, BTAJUDA, BtSair});
+        else
+            porNoAlto({BtExcluir, BTCancel, BtAlterar, BtSalvar, BTPESQUISAR, BTAJUDA, BtSair});
+    }
     connect(BtExcluir, &QPushButton::clicked, this,
             [this] { guardar(D.proc.BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
 
@@ -210,11 +221,35 @@ void CadastroRazao::montarPesquisa()
     (new QHBoxLayout(FRAORDEN))->addWidget(CMBORDENAR);
 
     auto *g = new QGridLayout(FRAOPCAO);
-    g->addWidget(LBLAJUDA, 0, 0, 1, 3);
-    g->addWidget(CMBOPCAO, 1, 0);
-    g->addWidget(FRAPESQUISAR, 1, 1);
-    g->addWidget(FRAORDEN, 1, 2);
+    // The row of the search-way combo and the search frames, which share one place.
+    int linhaBusca = 1;
+    if (D.botoesNoAlto) {
+        // The procedure's name over the action combo, the help line beside them.
+        linhaAcao()->removeWidget(LBLSELECAOTXT);
+        linhaAcao()->removeWidget(CMBSEL);
+        g->addWidget(LBLSELECAOTXT, 0, 0);
+        g->addWidget(CMBSEL, 1, 0, Qt::AlignLeft);
+        g->addWidget(LBLAJUDA, 0, 1, 2, 2);
+        linhaBusca = 2;
+    } else {
+        g->addWidget(LBLAJUDA, 0, 0, 1, 3);
+    }
+    g->addWidget(CMBOPCAO, linhaBusca, 0);
+    g->addWidget(FRAPESQUISAR, linhaBusca, 1);
+    if (!D.ordemNoAlto)
+        g->addWidget(FRAORDEN, linhaBusca, 2);
     g->setColumnStretch(1, 1);
+    if (D.quadroCidadeBairro) {
+        const QuadroCidadeBairro q =
+            montarQuadroCidadeBairro(FRAOPCAO, QStringLiteral("ESTADO.:"), QStringLiteral("CIDADE.:"));
+        FRACIDADEBAIRRO = q.quadro;
+        CMBESTADO_CST = q.estado;
+        CMBCIDADE_CST = q.cidade;
+        CMBBAIRRO_CST = q.bairro;
+        CMBLOGRADOURO_CST = q.logradouro;
+        g->addWidget(FRACIDADEBAIRRO, linhaBusca, 1);
+        FRACIDADEBAIRRO->hide();
+    }
 
     // The name search and its grid: the party search of the registries. Its frame
     // stands in "SELECIONE", in the place of the criterion search; one of the two
@@ -222,7 +257,7 @@ void CadastroRazao::montarPesquisa()
     PESQUISA = new PesquisaPartes(corpo());
     FRAGRID = PESQUISA->FRAGRID;
     PESQUISA->layout()->removeWidget(FRAGRID);
-    g->addWidget(FRAGRID, 1, 1);
+    g->addWidget(FRAGRID, linhaBusca, 1);
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     GRIDDADOS = PESQUISA->GRIDDADOS;
     if (D.resultadoColunaFixa)

@@ -71,6 +71,15 @@ struct DescritorCadastro {
     // The record's code stands inside the party frame of page "DADOS" (else in
     // the action row, seen in every mode).
     bool codigoNoQuadro = false;
+    // The buttons run along the top edge; "SELECIONE" under them then holds the
+    // procedure's name over the action combo (else both stand in the action row
+    // and the buttons under the body).
+    bool botoesNoAlto = false;
+    // With them, "ORDENAR POR" stands in that row between the search button and help.
+    bool ordemNoAlto = false;
+    // The hidden frame of state, city, district and street lists in "SELECIONE",
+    // which no way of searching shows.
+    bool quadroCidadeBairro = false;
     // CNPJ required and checked, and the state registration checked, on save.
     bool exigeDocumentos = false;
     // After a save: back to the start (else the saved record stays shown).
@@ -276,6 +285,10 @@ public:
     // Search panel.
     QComboBox *CMBOPCAO, *CMBPESQUISARPOR, *CMBSELPESQUISA, *CMBORDENAR;
     QGroupBox *FRAPESQUISAR;
+    // With quadroCidadeBairro only; it stays hidden.
+    QGroupBox *FRACIDADEBAIRRO = nullptr;
+    QComboBox *CMBESTADO_CST = nullptr, *CMBCIDADE_CST = nullptr, *CMBBAIRRO_CST = nullptr,
+              *CMBLOGRADOURO_CST = nullptr;
     PesquisaPartes *PESQUISA;
     ui::QuadroBusca *FRAGRID;
     ui::Grade *GRIDDADOS;

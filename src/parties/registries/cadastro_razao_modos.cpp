@@ -155,6 +155,8 @@ void CadastroRazao::MOSTRAR_OBJETOS()
     FRAOPCAO->hide();
     FRAGRID->hide();
     FRAPESQUISAR->hide();
+    if (FRACIDADEBAIRRO)
+        FRACIDADEBAIRRO->hide();
     FRAORDEN->hide();
     CMBOPCAO->hide();
     GRIDDADOS->hide();

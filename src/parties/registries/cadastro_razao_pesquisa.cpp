@@ -28,6 +28,8 @@ void CadastroRazao::CMBOPCAO_Click()
     FRAGRID->hide();
     FRAORDEN->hide();
     FRAPESQUISAR->hide();
+    if (FRACIDADEBAIRRO)
+        FRACIDADEBAIRRO->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{CMBSELPESQUISA, MSKCEP_PESQUISA, MSKCNPJ_PESQUISA,
                                                        MSKFONE_PESQUISA, MSKCPF_PESQUISA, TXTOPCAO})
         w->hide();

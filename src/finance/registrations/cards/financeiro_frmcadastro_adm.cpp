@@ -149,17 +149,10 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     // This screen's own names for its save and cancel buttons.
     botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
     botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCANCELAR"));
-    // The row in this screen's own order: delete, cancel, alter, save, help, exit.
-    {
-        QHBoxLayout *linha = linhaBotoes();
-        const Botao ordem[] = {Botao::BtExcluir, Botao::BtCancelar, Botao::BtAlterar,
-                               Botao::BTSALVAR,  Botao::BTAJUDA,    Botao::BTSAIR};
-        int posicao = linha->indexOf(botao(Botao::BTSALVAR));
-        for (Botao b : ordem)
-            linha->removeWidget(botao(b));
-        for (Botao b : ordem)
-            linha->insertWidget(posicao++, botao(b));
-    }
+    // The row runs along the top in this screen's own order: delete, cancel, alter,
+    // save, help, exit.
+    porNoAlto({botao(Botao::BtExcluir), botao(Botao::BtCancelar), botao(Botao::BtAlterar), botao(Botao::BTSALVAR),
+               botao(Botao::BTAJUDA), botao(Botao::BTSAIR)});
     botao(Botao::BtExcluir)->setToolTip(QStringLiteral("PERMITE EXCLUIR AS INFORMAÇOES SELECIONADAS"));
     botao(Botao::BtAlterar)->setToolTip(QStringLiteral("PERMITE EDITAR AS INFORMAÇOES DA TELA"));
     botao(Botao::BTSALVAR)->setToolTip(QStringLiteral("SALVA AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));

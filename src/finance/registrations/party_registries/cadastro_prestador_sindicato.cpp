@@ -42,6 +42,9 @@ partes::DescritorCadastro descritorPrestadorSindicato()
 {
     partes::DescritorCadastro d;
     d.codigoNoQuadro = true;
+    d.botoesNoAlto = true;
+    d.ordemNoAlto = true;
+    d.quadroCidadeBairro = true;
     d.resultadoColunaFixa = true;
     d.registro.temEtiqueta = true;
     d.registro.temContatoPrincipal = false;

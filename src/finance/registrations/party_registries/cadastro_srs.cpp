@@ -88,17 +88,9 @@ CadastroSrs::CadastroSrs(const DescritorSrs &descritor, const db::Sessao &sessao
     btajuda->setEnabled(ui::ajudaDisponivel());
     BTBLOQUEAR = kit::botao(this, "BTBLOQUEAR", QStringLiteral("&Bloquear"));
     BTLIBERAR = kit::botao(this, "BTLIBERAR", QStringLiteral("&LIBERAR"));
-    // The row of buttons in the screens' own order: first those that act on the
-    // row shown, then cancel, alter, save, help and exit.
-    {
-        QHBoxLayout *linha = linhaBotoes();
-        const int inicio = linha->indexOf(BtSalvar);
-        for (QPushButton *b : {BtExcluir, BTBLOQUEAR, BTLIBERAR, BTCANCELAR, BtAlterar, BtSalvar, btajuda, BtSair})
-            linha->removeWidget(b);
-        int posicao = inicio;
-        for (QPushButton *b : {BtExcluir, BTBLOQUEAR, BTLIBERAR, BTCANCELAR, BtAlterar, BtSalvar, btajuda, BtSair})
-            linha->insertWidget(posicao++, b);
-    }
+    // The row of buttons along the top in the screens' own order: first those that
+    // act on the row shown, then cancel, alter, save, help and exit.
+    porNoAlto({BtExcluir, BTBLOQUEAR, BTLIBERAR, BTCANCELAR, BtAlterar, BtSalvar, btajuda, BtSair});
 
     ligarEventos();
 

@@ -61,6 +61,7 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
 {
     partes::DescritorCadastro d;
     d.codigoNoQuadro = true;
+    d.botoesNoAlto = true;
     d.cfs = cfs;
     d.idtRS = idtRS;
     d.resultadoColunaFixa = true;

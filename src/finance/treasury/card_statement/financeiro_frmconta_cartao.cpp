@@ -101,7 +101,8 @@ void FINANCEIRO_FRMCONTA_CARTAO::montar()
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
     BTSAIR = nomeado(botao(Botao::BTSAIR), "BTSAIR");
     BTSAIR->setText(QStringLiteral("Sair"));
-    linhaBotoes()->insertWidget(1, BTPAGAR);
+    // The row runs along the top edge.
+    porNoAlto({BTPAGAR, BTSALVAR, BTCANCELAR, BTAJUDA, BTSAIR});
 
     // Lists are only picked.
     for (QComboBox *c : {CMBOPCAO, CMBSELOPCAO, CMBESCOLHA, CMBMES, CMBANO, CMBJUROS, CMBPARCELA})

@@ -195,11 +195,8 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     BTAJUDA->setText(QStringLiteral("A&JUDA"));
     BTSAIR->setText(QStringLiteral("SAIR"));
     BTOK->setAutoDefault(false);
-    // Confirmar sits before Salvar in the button row, as on the old screen.
-    if (auto *raiz = qobject_cast<QBoxLayout *>(layout()))
-        for (int i = 0; i < raiz->count(); ++i)
-            if (auto *linha = qobject_cast<QBoxLayout *>(raiz->itemAt(i)->layout()); linha && linha->indexOf(BtSalvar) >= 0)
-                linha->insertWidget(linha->indexOf(BtSalvar), BTOK);
+    // The row runs along the top edge: cancel, confirm, save, help, exit.
+    porNoAlto({BTCANCELAR, BTOK, BtSalvar, BTAJUDA, BTSAIR});
 
     renomearProcedimento(ui::proc::MOSTRAR_BOTOES, etiqueta(ui::proc::MOSTRAR_BOTOES), QStringLiteral("MOSTRAR_BOTOES "));
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),

@@ -358,7 +358,8 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
-    // The administrators' row of buttons from left to right.
+    // The administrators' row of buttons from left to right, along the top over
+    // "SELECIONE".
     void administradoraOrdemDosBotoes()
     {
         FINANCEIRO_FRMCADASTRO_ADM t(sessaoTeste());
@@ -378,6 +379,14 @@ private Q_SLOTS:
             ordem << b->text();
         QCOMPARE(ordem, (QStringList{QStringLiteral("&Excluir"), QStringLiteral("&Cancelar"), QStringLiteral("&Alterar"),
                                      QStringLiteral("&Salvar"), QStringLiteral("AJUDA"), QStringLiteral("&Sair")}));
+        const int topoOpcao = t.FRAOPCAO->mapTo(&t, QPoint(0, 0)).y();
+        for (QPushButton *b : botoes)
+            QVERIFY2(b->mapTo(&t, QPoint(0, 0)).y() + b->height() <= topoOpcao, qPrintable(b->objectName()));
+        teste::retratar(t, QStringLiteral("adm_cartao_inicio"));
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR ADM CARTAO"));
+        teste::retratar(t, QStringLiteral("adm_cartao_passo"));
+        QVERIFY(t.frameGeometry().width() <= 1024);
+        QVERIFY(t.frameGeometry().height() <= 768);
         t.hide();
     }
 

@@ -691,6 +691,57 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDFONE->texto(1, 4), QStringLiteral("3456.7890"));
     }
 
+    // The buttons and the order frame run along the top, left to right, over
+    // "SELECIONE", which holds the procedure's name and the action combo; the
+    // state, city, district and street lists stand in it, hidden in every way
+    // of searching and every mode.
+    void linhaDoAlto_data() { tipos(); }
+    void linhaDoAlto()
+    {
+        QFETCH(QString, kind);
+        const Tipo k = tipo(kind);
+        auto t = abrir(k);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+        const QString fora = teste::foraDaLinhaDoAlto(*t, {t->BtExcluir, t->BTCancel, t->BtAlterar, t->BtSalvar,
+                                                          t->BTPESQUISAR, t->FRAORDEN, t->BTAJUDA, t->BtSair},
+                                                      *t->FRAOPCAO, ui::Grade::twipsParaPixels(1000));
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBSEL));
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->LBLSELECAOTXT));
+        QVERIFY(!t->FRAOPCAO->isAncestorOf(t->CMBORDENAR));
+
+        QVERIFY(t->FRACIDADEBAIRRO);
+        QCOMPARE(t->FRACIDADEBAIRRO->objectName(), QStringLiteral("FRACIDADEBAIRRO"));
+        QCOMPARE(t->FRACIDADEBAIRRO->parentWidget(), t->FRAOPCAO);
+        QStringList listas, legendas;
+        for (QComboBox *c : {t->CMBESTADO_CST, t->CMBCIDADE_CST, t->CMBBAIRRO_CST, t->CMBLOGRADOURO_CST}) {
+            QCOMPARE(c->parentWidget(), t->FRACIDADEBAIRRO);
+            listas << c->objectName();
+        }
+        for (QLabel *l : t->FRACIDADEBAIRRO->findChildren<QLabel *>())
+            legendas << l->text();
+        QCOMPARE(listas, (QStringList{QStringLiteral("CMBESTADO_CST"), QStringLiteral("CMBCIDADE_CST"),
+                                      QStringLiteral("CMBBAIRRO_CST"), QStringLiteral("CMBLOGRADOURO_CST")}));
+        QCOMPARE(legendas, (QStringList{QStringLiteral("ESTADO.:"), QStringLiteral("CIDADE.:"),
+                                        QStringLiteral("BAIRRO.:"), QStringLiteral("LOGRADOURO.:")}));
+        QVERIFY(t->FRACIDADEBAIRRO->isHidden());
+        teste::retratar(*t, QStringLiteral("pspublico_sindicato_inicio_") + k.idtRS);
+        escolher(t->CMBSEL, k.consultar);
+        QVERIFY(t->FRACIDADEBAIRRO->isHidden());
+        QVERIFY(!t->FRAGRID->isHidden());
+        teste::retratar(*t, QStringLiteral("pspublico_sindicato_consulta_") + k.idtRS);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        QVERIFY(t->FRACIDADEBAIRRO->isHidden());
+        QVERIFY(!t->FRAPESQUISAR->isHidden());
+        escolher(t->CMBSEL, k.incluir);
+        QVERIFY(t->FRACIDADEBAIRRO->isHidden());
+        teste::retratar(*t, QStringLiteral("pspublico_sindicato_inclusao_") + k.idtRS);
+        QVERIFY(t->frameGeometry().width() <= 1024);
+        QVERIFY(t->frameGeometry().height() <= 768);
+        t->hide();
+    }
+
     // The order chosen is the order listed.
     void ordem()
     {

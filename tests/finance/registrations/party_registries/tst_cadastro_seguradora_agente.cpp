@@ -16,6 +16,7 @@
 #include "tela_teste.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +222,20 @@ private Q_SLOTS:
         QCOMPARE(t->findChild<QLineEdit *>(QStringLiteral("TXTEMail")), t->TXTEMAIL);
         QVERIFY(t->minimumSizeHint().width() <= 1024);
         QVERIFY(t->minimumSizeHint().height() <= 740);
+
+        // The buttons run along the top, left to right, over "SELECIONE", which
+        // holds the procedure's name and the action combo.
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+        const QString fora = teste::foraDaLinhaDoAlto(*t, {t->BtExcluir, t->BTCancel, t->BtAlterar, t->BtSalvar,
+                                                          t->BTPESQUISAR, t->BTAJUDA, t->BtSair},
+                                                      *t->FRAOPCAO, ui::Grade::twipsParaPixels(1000));
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBSEL));
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->LBLSELECAOTXT));
+        QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBORDENAR));
+        teste::retratar(*t, QStringLiteral("seguradora_agente_inicio_") + idtRS);
+        t->hide();
     }
 
     // Insert and then maintenance of each kind: the documents by class (the other

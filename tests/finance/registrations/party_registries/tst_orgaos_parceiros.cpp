@@ -199,7 +199,7 @@ private Q_SLOTS:
         teste::retratar(*t, parceiro ? QStringLiteral("parceiro_inicio") : QStringLiteral("orgao_inicio"));
     }
 
-    // The row of buttons from left to right.
+    // The row of buttons from left to right, along the top over "SELECIONE".
     void ordemDosBotoes_data() { gemeos(); }
     void ordemDosBotoes()
     {
@@ -221,6 +221,10 @@ private Q_SLOTS:
             ordem << b->text();
         QCOMPARE(ordem, (QStringList{"&Excluir", "&Bloquear", "&LIBERAR", "&Cancelar", "&Alterar", "&Salvar", "AJUDA",
                                      "&Sair"}));
+        const int topoOpcao = t->FRAOPCAO->mapTo(t.get(), QPoint(0, 0)).y();
+        for (QPushButton *b : botoes)
+            QVERIFY2(b->mapTo(t.get(), QPoint(0, 0)).y() + b->height() <= topoOpcao, qPrintable(b->objectName()));
+        teste::retratar(*t, parceiro ? QStringLiteral("parceiro_inicio") : QStringLiteral("orgaorestricao_inicio"));
         t->hide();
     }
 

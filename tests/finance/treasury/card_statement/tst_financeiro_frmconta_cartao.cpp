@@ -108,6 +108,12 @@ private Q_SLOTS:
         QVERIFY(t->LBLSELECAO->isVisible());
         QCOMPARE(t->LBLSELECAO->text(), u"CONTA CARTAO"_s);
         QCOMPARE(botoesVisiveis(*t), (QStringList{u"BTCANCELAR"_s, u"BTAJUDA"_s, u"BTSAIR"_s}));
+        // The buttons run along the top, over the action frame, left to right.
+        const QString fora =
+            teste::foraDaLinhaDoAlto(*t, {t->BTPAGAR, t->BTSALVAR, t->BTCANCELAR, t->BTAJUDA, t->BTSAIR}, *t->FRAOPCAO);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        t->BTPAGAR->hide();
+        t->BTSALVAR->hide();
         QCOMPARE(cabecalhos(t->GRIDDADOS),
                  (QStringList{u"DATA COMPRA"_s, u"RAZÃO SOCIAL"_s, u"VALOR EMITIDO"_s, u"ORPAG"_s, u"DATA PGTO"_s,
                               u"DOCUMENTO"_s, u"COD.RAZAO"_s, u"DUPLICATA"_s, u"FATURA"_s, u"SIT"_s}));

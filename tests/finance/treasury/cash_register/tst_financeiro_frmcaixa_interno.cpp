@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -149,6 +150,12 @@ private Q_SLOTS:
         QVERIFY(!t->BTOK->isVisible());
         QVERIFY(t->BTCANCELAR->isVisible());
         QVERIFY(t->BTSAIR->isVisible());
+        // The buttons run along the top, over the action panel, left to right.
+        const QString fora =
+            teste::foraDaLinhaDoAlto(*t, {t->BTCANCELAR, t->BTOK, t->BtSalvar, t->BTAJUDA, t->BTSAIR}, *t->FRAOPCAO);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        t->BtSalvar->hide();
+        t->BTOK->hide();
         QCOMPARE(t->LBLcCTA->text(), QStringLiteral("5"));
         QCOMPARE(t->LBLOPERADOR->text(), QStringLiteral("MARIA CAIXA"));
         retratar(*t, QStringLiteral("caixa_inicio"));
