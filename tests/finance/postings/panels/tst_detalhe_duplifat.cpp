@@ -693,7 +693,13 @@ private Q_SLOTS:
         t->TXTNR_NFFAT->clear();
         t->OPTNFFATURA->click();
         QCOMPARE(t->LBLTIPO, u"CREDITO"_s);
-        QVERIFY(t->FRALANCAMENTO_DESPESA->isHidden());
+        QCOMPARE(t->LBLMDESPREC->text(),
+                 u"   NR RECEITA           NR FATURA        VALOR FATURA      EMISSÃO  VENCTO"_s);
+        // The option switches the side searched, not the screen's frames.
+        QVERIFY(!t->FRALANCAMENTO_DESPESA->isHidden());
+        QVERIFY(!t->TXTRMR->isHidden());
+        QVERIFY(t->FRAFAT->isHidden());
+        QVERIFY(t->TXTRMX->isHidden());
         QCOMPARE(ui::aceitar(duplifat::parcelaDoLado(duplifat::Lado::Receber, d.titulos.at(0).numero)), true);
         QCOMPARE(ui::aceitar(duplifat::parcelaDoLado(duplifat::Lado::Receber, c.titulos.at(0).numero)), false);
         QCOMPARE(servicos().mensagens.ultimoTexto(),
