@@ -496,11 +496,11 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::MOSTRAR_OBJETOS()
         FRASTATUS_ARVENTIS->show();
         TABGERAL->show();
         mostrarPagina(PAGINA_DUPLIFAT, true);
-        // With the instalment, the side's own page; the instalment clicked stays in
-        // front, as nothing is written on the side's page.
+        // With the instalment, the side's own page. The bills side brings its expense
+        // page to the front; on the invoices side the instalment stays in front.
         const bool pagar = lado && lado->lado == duplifat::Lado::Pagar;
         mostrarPagina(pagar ? PAGINA_DESPESA : PAGINA_RECEITA, true);
-        TABGERAL->setCurrentWidget(PAGINA_DUPLIFAT);
+        TABGERAL->setCurrentWidget(pagar ? PAGINA_DESPESA : PAGINA_DUPLIFAT);
     }
 }
 

@@ -647,7 +647,10 @@ private Q_SLOTS:
         // The row clicked: the instalment with its posting, party, values and status.
         teste::clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
-        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_DUPLIFAT);
+        // The bills side puts its expense page in front, beside the instalment's.
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_DESPESA);
+        QVERIFY(t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_DUPLIFAT)));
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RECEITA)));
         QVERIFY(t->FRASTATUS_ARVENTIS->isVisible());
         QCOMPARE(t->LBLNR_DUPLICATA->text(), QStringLiteral("%1").arg(nr, 9, 10, QLatin1Char('0')));
         QCOMPARE(t->LBLNR_DESPESA->text(), QStringLiteral("%1").arg(c.numero, 9, 10, QLatin1Char('0')));
