@@ -90,6 +90,9 @@ void FINANCEIRO_FRMDCC::mostrarLista(const dcc::Lista &lista)
 {
     if (lista.linhas.empty()) {
         informar("Não Ocorreu Seleção de registros !", this);
+        // On the bills side a search that finds nothing also takes the debt tab away.
+        if (PRC == dcc::PRC_DESPESA)
+            mostrarPagina(PAGINA_DIVIDA, false);
         return;
     }
     GRIDDADOS->adicionarLinhas(lista.linhas);
@@ -97,9 +100,9 @@ void FINANCEIRO_FRMDCC::mostrarLista(const dcc::Lista &lista)
     GRIDDADOS->alargarAoConteudo({0});
     QTDE_ITENS = static_cast<qint32>(lista.linhas.size());
     if (lista.haMais) {
-        // The first rows are shown; totals and count of a list cut short would mislead.
+        // The load ends at the limit: the first rows stay in the grid, and the
+        // count, the totals, the tabs and the search button stay as they were.
         ui::Grade::avisarLimite(dcc::LIMITE_DCC, this);
-        mostrarResultado();
         return;
     }
     // Nothing of an open list is paid: what is open is the whole.

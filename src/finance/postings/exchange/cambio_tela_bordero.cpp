@@ -329,7 +329,13 @@ void FINANCEIRO_FRMCAMBIO::carregarDuplicatas()
                           l.texto(u"FORMA_OPFI"), l.texto(u"OPERACAO_FINANCEIRA"), l.texto(u"DOCUMENTO"),
                           l.texto(u"STATUS")});
     }
-    preencherLimitado(GRIDDADOS, linhas, cambio::LIMITE_DUPLICATAS);
+    // The list stops at its 2000th bill and says so, even when that bill was the last.
+    const bool noLimite = static_cast<int>(linhas.size()) >= cambio::LIMITE_DUPLICATAS;
+    if (noLimite)
+        linhas.resize(cambio::LIMITE_DUPLICATAS);
+    GRIDDADOS->adicionarLinhas(linhas);
+    if (noLimite)
+        ui::Grade::avisarLimite(cambio::LIMITE_DUPLICATAS, this);
 }
 
 void FINANCEIRO_FRMCAMBIO::mostrarEstatisticas(const cambio::EstatisticasBordero &e)

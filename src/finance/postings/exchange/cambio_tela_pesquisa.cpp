@@ -166,7 +166,7 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     aoEscolher(CMBORDENAR, "F-0247-00503", "ATUALIZAR_PESQUISA", [this] { ATUALIZAR_PESQUISA(); });
 
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this, [this](int r, int) {
-        guardar(QStringLiteral("F-0430-00011"), QStringLiteral("GRIDDADOS_Click"), [this, r] { GRIDDADOS_Click(r + 1); });
+        guardar(QStringLiteral("L-0253-00017"), QStringLiteral("GRIDDADOS_Click"), [this, r] { GRIDDADOS_Click(r + 1); });
     });
 }
 

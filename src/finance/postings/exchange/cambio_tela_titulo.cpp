@@ -163,7 +163,8 @@ void FINANCEIRO_FRMCAMBIO::marcarTitulo(int linha)
         GRIDDADOS->definirTexto(linha, 0, QStringLiteral("SIM"));
         pendente = pendente - valor;
         selecionado = selecionado + valor;
-        GRIDDADOS->definirCorLinha(linha, palette().color(QPalette::Highlight));
+        GRIDDADOS->definirCorLinha(linha, palette().color(QPalette::Highlight), palette().color(QPalette::Window));
+        GRIDDADOS->definirColunaAtual(0);
     } else {
         GRIDDADOS->definirTexto(linha, 0, QString());
         pendente = pendente + valor;

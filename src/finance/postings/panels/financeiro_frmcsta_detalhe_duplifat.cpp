@@ -488,6 +488,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::MOSTRAR_OBJETOS()
             FRATITULO->setTitle(lado->titulo.toString());
             FRAEMPRESA->setTitle(lado->empresa.toString());
             ladoEscolhido(lado->lado);
+            mostrarQuadrosDoLado(lado->lado);
         }
         CMBOPCAO_PESQUISA_Click();
         TABGERAL->setCurrentWidget(PAGINA_PESQUISA);
@@ -497,11 +498,11 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::MOSTRAR_OBJETOS()
         FRASTATUS_ARVENTIS->show();
         TABGERAL->show();
         mostrarPagina(PAGINA_DUPLIFAT, true);
-        // With the instalment, the side's own page; the instalment clicked stays in
-        // front, as nothing is written on the side's page.
+        // With the instalment, the side's own page. The bills side brings its expense
+        // page to the front; on the invoices side the instalment stays in front.
         const bool pagar = lado && lado->lado == duplifat::Lado::Pagar;
         mostrarPagina(pagar ? PAGINA_DESPESA : PAGINA_RECEITA, true);
-        TABGERAL->setCurrentWidget(PAGINA_DUPLIFAT);
+        TABGERAL->setCurrentWidget(pagar ? PAGINA_DESPESA : PAGINA_DUPLIFAT);
     }
 }
 
@@ -523,20 +524,25 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::showEvent(QShowEvent *e)
         move(ui::areaDisponivel(this).topLeft());
 }
 
-// The side the filters and the search work on; the frames of one side follow it.
+// The side the filters and the search work on, with the heading of its number row.
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ladoEscolhido(duplifat::Lado lado)
 {
     LBLTIPO = duplifat::tipoDoLado(lado);
     const bool pagar = lado == duplifat::Lado::Pagar;
     (pagar ? OPTNFDUPLICATA : OPTNFFATURA)->setChecked(true);
     LBLMDESPREC->setText(pagar ? kCabecalhoDespesa : kCabecalhoReceita);
+}
+
+// The frames of the screen's own side. The side options leave them as they are: a
+// bill search switched to invoices keeps the bill screen's frames and lists.
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::mostrarQuadrosDoLado(duplifat::Lado lado)
+{
+    const bool pagar = lado == duplifat::Lado::Pagar;
     FRALANCAMENTO_DESPESA->setVisible(pagar);
     for (QWidget *w : {static_cast<QWidget *>(LBLMRMR), static_cast<QWidget *>(TXTRMR)})
         w->setVisible(pagar);
     for (QWidget *w : {static_cast<QWidget *>(FRAFAT), static_cast<QWidget *>(LBLMRMX), static_cast<QWidget *>(TXTRMX)})
         w->setVisible(!pagar);
-    // The order's captions and the date columns stay as they are: only the order
-    // options name the side's order, and both sides offer every date column.
 }
 
 void abrirFinanceiroFrmCstaDetalheDuplifat(const db::Sessao &sessao, const QString &contexto, QWidget *pai)

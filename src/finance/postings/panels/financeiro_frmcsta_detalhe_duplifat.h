@@ -193,6 +193,7 @@ private:
     void CMBOPCAO_PESQUISA_Click();
     std::optional<ui::Inconsistencia> CONSISTE_TEMPO();
     void ladoEscolhido(duplifat::Lado lado);
+    void mostrarQuadrosDoLado(duplifat::Lado lado);
     void ligarPrenota();
     void statusClicado(QCheckBox *clicado);
     void GRIDDADOS_Click(int linha);

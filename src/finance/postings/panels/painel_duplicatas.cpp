@@ -342,8 +342,10 @@ void PainelDuplicatas::montar()
     // panel outgrows a 1024-pixel screen; its open list still widens to the longest name, and
     // a name once chosen is shown whole in its place.
     PAINEL->CMBRAZAOSOCIAL->setMinimumContentsLength(28);
-    // The party chosen shows by its name alone.
+    // The party chosen shows by its name alone, with no hint of its own: a click on
+    // it starts the choice again.
     PAINEL->LBLTIPORAZAO->hide();
+    PAINEL->LBLRAZAOSOCIAL->setToolTip(QString());
 
     // The result beneath the search, with the panel's summary; the bill number stays in
     // view when the list scrolls sideways.

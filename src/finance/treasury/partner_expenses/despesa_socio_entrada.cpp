@@ -471,8 +471,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::tipoEscolhido(qint32 tOPFI)
     };
     switch (tOPFI) {
     case 1:
-        // The form is chosen next; it brings the due date.
-        MSKDT_VCTO->setEnabled(true);
+        // The form is chosen next; it brings the due date, which stays as open or
+        // as locked as the earlier type left it.
         CMBFORMA_OPFI->setFocus(Qt::OtherFocusReason);
         break;
     case 2:

@@ -379,7 +379,9 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 2), u"D'AVILA LTDA"_s);
     }
 
-    // Nothing found, and the limit: a 2,001st title is told and no count or totals written.
+    // Nothing found, and the limit: a 2,001st title is told and ends the load, with no
+    // count or totals written and the tabs and the search button as they were. On the
+    // bills side nothing found also hides the debt tab.
     void vazioELimite_data()
     {
         QTest::addColumn<bool>("receita");
@@ -388,6 +390,7 @@ private Q_SLOTS:
         QTest::newRow("despesa vazia") << false << 0;
         QTest::newRow("receita 2000") << true << 2000;
         QTest::newRow("receita 2001") << true << 2001;
+        QTest::newRow("despesa 2000") << false << 2000;
         QTest::newRow("despesa 2001") << false << 2001;
     }
     void vazioELimite()
@@ -397,6 +400,13 @@ private Q_SLOTS:
         if (quantos > 0)
             teste::dcc::muitos(!receita, quantos);
         Tela *t = nosFiltros(receita);
+        const auto visivel = [t](QWidget *pagina) { return t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(pagina)); };
+        // The debt tab in sight, as a debt agreement leaves it.
+        t->TABGERAL->setTabVisible(t->TABGERAL->indexOf(t->PAGINA_DIVIDA), true);
+        QWidget *const antes = t->TABGERAL->currentWidget();
+        QVERIFY(antes != t->PAGINA_RESULTADO);
+        QVERIFY(!visivel(t->PAGINA_RESULTADO));
+        const bool pesquisar = !t->BTPESQUISAR->isHidden();
         t->BTPESQUISAR_Click();
         const auto &vistas = servicos().mensagens.vistas();
         if (quantos == 0) {
@@ -405,18 +415,23 @@ private Q_SLOTS:
             QCOMPARE(vistas.front().icone, ui::Mensagens::Icone::Informacao);
             QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
             QCOMPARE(t->LBLTOTAL->text(), QString());
+            QCOMPARE(visivel(t->PAGINA_DIVIDA), receita);
             return;
         }
         QCOMPARE(t->GRIDDADOS->linhasDados(), 2000);
-        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
         if (quantos == 2000) {
             QVERIFY(servicos().mensagens.textos().isEmpty());
+            QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
+            QVERIFY(t->BTPESQUISAR->isHidden());
             QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 2000 Items"_s);
             QCOMPARE(t->LBLTOTAL->text(), u"2.000,00"_s);
         } else {
             QCOMPARE(servicos().mensagens.textos(), QStringList{ui::Grade::textoLimite(2000)});
             QCOMPARE(t->LBLITENSELECIONADOS->text(), QString());
             QCOMPARE(t->LBLTOTAL->text(), QString());
+            QCOMPARE(t->TABGERAL->currentWidget(), antes);
+            QVERIFY(!visivel(t->PAGINA_RESULTADO));
+            QCOMPARE(!t->BTPESQUISAR->isHidden(), pesquisar);
         }
     }
 

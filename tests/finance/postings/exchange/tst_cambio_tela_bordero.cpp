@@ -376,6 +376,49 @@ private Q_SLOTS:
         rodar(limpeza);
     }
 
+    // The payable's bills stop at the 2000th, which brings the limit message also
+    // when it is the last one; fewer bills are listed without a word.
+    void duplicatasNoLimite_data()
+    {
+        QTest::addColumn<int>("duplicatas");
+        QTest::addColumn<int>("listadas");
+        QTest::addColumn<bool>("aviso");
+        QTest::newRow("1999") << 1999 << 1999 << false;
+        QTest::newRow("2000") << 2000 << 2000 << true;
+        QTest::newRow("2001") << 2001 << 2000 << true;
+    }
+    void duplicatasNoLimite()
+    {
+        QFETCH(int, duplicatas);
+        QFETCH(int, listadas);
+        QFETCH(bool, aviso);
+        const QString limpeza = u"DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA;"_s;
+        rodar(limpeza);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(u"INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, CRS, DOCUMENTO, SIT_REG) "
+                       "VALUES (8, 47, 41, 'CAMBIO', 'E')"_s);
+            c.executar(u"INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, "
+                       "SIT_REG) SELECT 100001 + n.i, 8, '001/001', '2020-10-01', 1.00, 'E' FROM (SELECT a.d + 10 * b.d "
+                       "+ 100 * c.d + 1000 * e.d AS i FROM (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 "
+                       "UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) a, "
+                       "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION "
+                       "SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) b, (SELECT 0 d UNION SELECT 1 UNION "
+                       "SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION "
+                       "SELECT 8 UNION SELECT 9) c, (SELECT 0 d UNION SELECT 1 UNION SELECT 2) e) n WHERE n.i < ?"_s,
+                       {duplicatas});
+        }
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        servicos().limpar();
+        t->LBLNR_DESPESA->setText(u"8"_s);
+        t->CARREGAR_GRIDDUPLICATA();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), listadas);
+        QCOMPARE(t->GRIDDADOS->texto(listadas, 0), QStringLiteral("%1").arg(100000 + listadas, 9, 10, QLatin1Char('0')));
+        QCOMPARE(servicos().mensagens.textos(),
+                 aviso ? QStringList{ui::Grade::textoLimite(2000)} : QStringList());
+        rodar(limpeza);
+    }
+
     // A bordero past its 5000 rows shows the first 5000 and says so; what it shows
     // then is not the whole bordero, so no total is written. At 5000 nothing is left
     // out and nothing is said. The debit list shows them all.

@@ -790,6 +790,38 @@ private Q_SLOTS:
 
     // ---- Bordero, revenue and closing ------------------------------------------------------------
 
+    // A listed title clicked is marked: "SIM" in its first cell, which becomes the
+    // grid's current one, the row painted as a selection, the pending total down
+    // and the selected one up. Clicked again it is unmarked and keeps its colours.
+    void marcaDoTituloClicado()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->LBLvPDTE->text(), u"3.500,00"_s);
+        const auto clicar = [t](int coluna) {
+            const QModelIndex i = t->GRIDDADOS->model()->index(0, coluna);
+            t->GRIDDADOS->scrollTo(i);
+            QTest::mouseClick(t->GRIDDADOS->viewport(), Qt::LeftButton, {}, t->GRIDDADOS->visualRect(i).center());
+        };
+        clicar(4);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"SIM"_s);
+        QCOMPARE(t->GRIDDADOS->colunaAtual(), 0);
+        QCOMPARE(t->GRIDDADOS->corFundo(1, 3), t->palette().color(QPalette::Highlight));
+        QCOMPARE(t->GRIDDADOS->corTexto(1, 3), t->palette().color(QPalette::Window));
+        QCOMPARE(t->LBLvPDTE->text(), u"2.500,00"_s);
+        QCOMPARE(t->LBLvSelecionado->text(), u"1.000,00"_s);
+
+        t->BTCANCELASEL->click();
+        clicar(4);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QString());
+        QCOMPARE(t->GRIDDADOS->corTexto(1, 3), t->palette().color(QPalette::Window));
+        QCOMPARE(t->LBLvPDTE->text(), u"3.500,00"_s);
+        QCOMPARE(t->LBLvSelecionado->text(), u"0,00"_s);
+    }
+
     // Two titles staged from the screen, the revenue handed back, the closing.
     void borderoReceitaEEncerramento()
     {

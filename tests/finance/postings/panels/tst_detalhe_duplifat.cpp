@@ -663,7 +663,10 @@ private Q_SLOTS:
         // The row clicked: the instalment with its posting, party, values and status.
         teste::clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
-        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_DUPLIFAT);
+        // The bills side puts its expense page in front, beside the instalment's.
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_DESPESA);
+        QVERIFY(t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_DUPLIFAT)));
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RECEITA)));
         QVERIFY(t->FRASTATUS_ARVENTIS->isVisible());
         QCOMPARE(t->LBLNR_DUPLICATA->text(), QStringLiteral("%1").arg(nr, 9, 10, QLatin1Char('0')));
         QCOMPARE(t->LBLNR_DESPESA->text(), QStringLiteral("%1").arg(c.numero, 9, 10, QLatin1Char('0')));
@@ -709,7 +712,13 @@ private Q_SLOTS:
         t->TXTNR_NFFAT->clear();
         t->OPTNFFATURA->click();
         QCOMPARE(t->LBLTIPO, u"CREDITO"_s);
-        QVERIFY(t->FRALANCAMENTO_DESPESA->isHidden());
+        QCOMPARE(t->LBLMDESPREC->text(),
+                 u"   NR RECEITA           NR FATURA        VALOR FATURA      EMISSÃO  VENCTO"_s);
+        // The option switches the side searched, not the screen's frames.
+        QVERIFY(!t->FRALANCAMENTO_DESPESA->isHidden());
+        QVERIFY(!t->TXTRMR->isHidden());
+        QVERIFY(t->FRAFAT->isHidden());
+        QVERIFY(t->TXTRMX->isHidden());
         QCOMPARE(ui::aceitar(duplifat::parcelaDoLado(duplifat::Lado::Receber, d.titulos.at(0).numero)), true);
         QCOMPARE(ui::aceitar(duplifat::parcelaDoLado(duplifat::Lado::Receber, c.titulos.at(0).numero)), false);
         QCOMPARE(servicos().mensagens.ultimoTexto(),

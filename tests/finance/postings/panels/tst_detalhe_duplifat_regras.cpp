@@ -114,7 +114,7 @@ private Q_SLOTS:
         QTest::newRow("fatura, filtros") << u"DETALHAR FATURA"_s << QString() << QList<int>{1, 6} << 6;
         QTest::newRow("duplicata, pagas") << u"DETALHAR DUPLICATA"_s << u"PAGAS"_s << QList<int>{1, 3, 6} << 6;
         QTest::newRow("duplicata, pagas de novo") << u"DETALHAR DUPLICATA"_s << u"PAGAS2"_s << QList<int>{1, 6} << 6;
-        QTest::newRow("duplicata, linha clicada") << u"DETALHAR DUPLICATA"_s << u"SEL"_s << QList<int>{0, 2} << 0;
+        QTest::newRow("duplicata, linha clicada") << u"DETALHAR DUPLICATA"_s << u"SEL"_s << QList<int>{0, 2} << 2;
         QTest::newRow("fatura, linha clicada") << u"DETALHAR FATURA"_s << u"SEL"_s << QList<int>{0, 5} << 0;
     }
     void paginas()

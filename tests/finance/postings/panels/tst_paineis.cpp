@@ -358,6 +358,8 @@ private Q_SLOTS:
             if (l->isVisible())
                 vistos << l->text();
         QCOMPARE(vistos, QStringList{nome});
+        // The name carries no hint: the click that gives it up is the filter's own rule.
+        QCOMPARE(p->PAINEL->LBLRAZAOSOCIAL->toolTip(), QString());
         QVERIFY(p->BTCANCELAR->isVisible() && p->BTPESQUISAR->isVisible());
     }
 

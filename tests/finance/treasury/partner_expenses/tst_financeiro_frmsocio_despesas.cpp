@@ -583,6 +583,21 @@ private Q_SLOTS:
         QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), u"CMBFORMA_OPFI"_s);
     }
 
+    // A term payment leaves the due date to its form: after a cash payment locked
+    // it, it stays locked, and the form still brings its date.
+    void aPrazoNaoMexeNoBloqueioDoVencimento()
+    {
+        auto t = abrir();
+        ateInclusao(*t);
+        escolher(t->CMBTIPO_OPFI, u"A VISTA"_s);
+        QVERIFY(!t->MSKDT_VCTO->isEnabled());
+        escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        QVERIFY(!t->MSKDT_VCTO->isEnabled());
+        escolher(t->CMBFORMA_OPFI, u"30 DIAS"_s);
+        QCOMPARE(t->MSKDT_VCTO->text(), u"02/03/2025"_s);
+        QVERIFY(!t->MSKDT_VCTO->isEnabled());
+    }
+
     // Instalments leave the form open to a change.
     void parceladoDeixaAForma()
     {
