@@ -1018,6 +1018,9 @@ private Q_SLOTS:
         v->setAttribute(Qt::WA_DeleteOnClose);
         v->iniciar();
         v->show();
+        // The one action, chosen at opening, names its step as a choice by hand would.
+        QCOMPARE(v->PSE, std::optional<qint32>(164));
+        QCOMPARE(v->LBLPROCESSO, u"INFORMAR"_s);
         QTest::keyClicks(v->TXTNUMERO, u"4242"_s);
         QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI LOCALIZADA A ORDEM DE COMPRA "_s});
