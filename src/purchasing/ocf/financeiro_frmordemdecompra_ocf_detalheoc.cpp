@@ -303,6 +303,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::CMBOPCAO_Click()
     LBLMOSTRAR->setText(CMBOPCAO->currentText());
     TXTNUMERO->setEnabled(true);
     TXTNUMERO->clear();
+    ui::primeiroNaTabulacao(TXTNUMERO);
     TXTNUMERO->setFocus(Qt::OtherFocusReason);
 }
 
