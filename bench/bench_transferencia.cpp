@@ -1,15 +1,17 @@
 // The account transfer's posting over a bank account with 1,100 daily balances,
 // back-dated three years, against the bare statement it stands on:
-// - transferenciaRetroativa: one whole confirmation (both accounts locked, the
-//   number, the transfer, the bank movement, every daily balance from that day on,
-//   the safe's movement and balance), in one transaction;
+// - transferenciaRetroativa: one whole confirmation (the number, whose counter row
+//   keeps transfers one at a time, the transfer, the bank's name, the safe's balance
+//   row locked, the bank movement, every daily balance from that day on, the safe's
+//   movement and balance), in one transaction;
 // - transferenciaBruta: the same rows by the fewest statements on one raw ODBC
-//   connection, in one transaction: the token, both locks, the number (the
-//   counter row's presence read on a second connection outside the transaction,
-//   the counter row locked, then the transfers' greatest key read on the second
-//   connection, as the number is one above it, and the counter moved on), the
-//   transfer, the bank movement, the day's row looked up and every daily balance
-//   from it on, the safe's movement and balance, the commit that checks the token.
+//   connection, in one transaction: the token, the number (the counter row's
+//   presence read on a second connection outside the transaction, the counter row
+//   locked, then the transfers' greatest key read on the second connection, as the
+//   number is one above it, and the counter moved on), the transfer, the bank's
+//   name, the safe's lock, the bank movement, the day's row looked up and every
+//   daily balance from it on, the safe's movement and balance, the commit that
+//   checks the token.
 //
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
@@ -93,17 +95,12 @@ void transferenciaBruta(benchmark::State &state)
     for (auto _ : state) {
         const std::string ficha = QUuid::createUuid().toString(QUuid::Id128).toStdString();
         b.rodar("INSERT INTO ARV_GRAVACAO (FICHA, ESTACAO) VALUES (?, ?)", {ficha, estacao});
-        b.rodar("SELECT FANTASIA_BANCO FROM CTABANCARIA WHERE CONTA_CORRENTE = ? FOR UPDATE", {banco1});
-        const std::vector<std::string> saldo = b.rodar(
-            "SELECT NR_SALDOCAIXA FROM SaldoCaixa WHERE conta_interna = ? AND SIT_REG = 'A' "
-            "ORDER BY NR_SALDOCAIXA LIMIT 1 FOR UPDATE",
-            {cofre});
         fora.rodar("SELECT 1 FROM ARVENTIS_NUMERADOR WHERE PALAVRA = 'TRANSF'");
         const std::vector<std::string> ultimo =
             b.rodar("SELECT ULTIMO FROM ARVENTIS_NUMERADOR WHERE PALAVRA = 'TRANSF' FOR UPDATE");
         const std::vector<std::string> maior = fora.rodar("SELECT MAX(NR_TRANSF) FROM TRANSFCC");
-        if (saldo.empty() || ultimo.empty()) {
-            state.SkipWithError("the raw transfer found no balance or number");
+        if (ultimo.empty()) {
+            state.SkipWithError("the raw transfer found no number");
             break;
         }
         const std::string numero =
@@ -113,6 +110,15 @@ void transferenciaBruta(benchmark::State &state)
                 "DATA_EMISSAO, DATA_VENCIMENTO, OPERACAO, DATA_PAGO, VALOR_SAQUE, NR_CHEQUE, SIT_CHEQUE, SIT_REG) "
                 "VALUES (?, 'SAQUE C.CORRENTE', ?, ?, ?, ?, 'DINHEIRO', ?, '1.00', NULL, 'C', 'F')",
                 {numero, banco1, cofre, emissao, data, data});
+        b.rodar("SELECT FANTASIA_BANCO FROM CTABANCARIA WHERE CONTA_CORRENTE = ?", {banco1});
+        const std::vector<std::string> saldo = b.rodar(
+            "SELECT NR_SALDOCAIXA FROM SaldoCaixa WHERE conta_interna = ? AND SIT_REG = 'A' "
+            "ORDER BY NR_SALDOCAIXA LIMIT 1 FOR UPDATE",
+            {cofre});
+        if (saldo.empty()) {
+            state.SkipWithError("the raw transfer found no balance");
+            break;
+        }
         b.rodar("INSERT INTO CTACORRENTE (NR_TRANSF, RAZAO_SOCIAL, CONTA_CORRENTE, DATA_MOVIMENTO, VALOR_SAQUE, "
                 "VALOR_DEPOSITO, NR_CHEQUE) VALUES (?, ?, ?, ?, '1.00', NULL, NULL)",
                 {numero, historico, banco1, data});

@@ -462,6 +462,12 @@ private Q_SLOTS:
         QVERIFY(v);
         teste::escolher(v->CMBOPCAO, opcao);
         QCOMPARE(v->LBLMOSTRAR->text(), opcao);
+        // The number box heads the tab order.
+        QWidget *primeiro = v->nextInFocusChain();
+        for (int n = 0; primeiro && primeiro != v && n < 100000 && !(primeiro->focusPolicy() & Qt::TabFocus);
+             primeiro = primeiro->nextInFocusChain(), ++n) {
+        }
+        QCOMPARE(primeiro ? primeiro->objectName() : QString(), u"TXTNUMERO"_s);
         QTest::keyClicks(v->TXTNUMERO, digitado);
         QTEST(v->TXTNUMERO->text(), "fica");
         QCOMPARE(servicos().mensagens.textos(), QStringList());

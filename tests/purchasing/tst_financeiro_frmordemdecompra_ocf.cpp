@@ -1020,6 +1020,15 @@ private Q_SLOTS:
         v->setAttribute(Qt::WA_DeleteOnClose);
         v->iniciar();
         v->show();
+        // The one action, chosen at opening, names its step as a choice by hand would.
+        QCOMPARE(v->PSE, std::optional<qint32>(164));
+        QCOMPARE(v->LBLPROCESSO, u"INFORMAR"_s);
+        // The number box heads the tab order.
+        QWidget *primeiro = v->nextInFocusChain();
+        for (int n = 0; primeiro && primeiro != v && n < 100000 && !(primeiro->focusPolicy() & Qt::TabFocus);
+             primeiro = primeiro->nextInFocusChain(), ++n) {
+        }
+        QCOMPARE(primeiro ? primeiro->objectName() : QString(), u"TXTNUMERO"_s);
         QTest::keyClicks(v->TXTNUMERO, u"4242"_s);
         QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI LOCALIZADA A ORDEM DE COMPRA "_s});

@@ -260,6 +260,9 @@ private Q_SLOTS:
         QVERIFY(!t->FRATOPICO->isVisible());
 
         escolher(t->CMBDOC_AST, kAssunto);
+        // The topic's code stays in sight, as it stood before the subject.
+        QVERIFY(t->FRATOPICO->isVisible());
+        QVERIFY(t->LBLTOP->isVisible());
         escolher(t->CMBDOC_TOPICO, kTopico);
         escolher(t->CMBDOC_PROCEDIMENTO, kProcedimento);
         QVERIFY(!t->BTCONFIRMAR->isVisible());
@@ -268,9 +271,10 @@ private Q_SLOTS:
         QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_DIAGNOSTICO));
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::ABA_DIAGNOSTICO));
         QVERIFY(t->BTCONFIRMAR->isVisible());
-        // Another subject switches the request off again.
+        // Another subject switches the request off again; the topic's code stays.
         escolher(t->CMBDOC_AST, kAssunto);
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::ABA_DIAGNOSTICO));
+        QVERIFY(!t->LBLTOP->isHidden());
         QVERIFY(svc().mensagens.vistas().empty());
     }
 

@@ -8,6 +8,7 @@
 #include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/tela.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -402,6 +403,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::CMBOPCAO_Click()
     TXTNUMERO->setMaxLength(LBLMOSTRAR->text() == kPorNumero ? kTamanhoNrOcc : kTamanhoOcc);
     TXTNUMERO->setEnabled(true);
     TXTNUMERO->clear();
+    ui::primeiroNaTabulacao(TXTNUMERO);
     TXTNUMERO->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,6 +1,7 @@
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 
 #include "core/db/conexao.h"
+#include "core/records/documentacao.h"
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -277,8 +278,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_OBJETOS()
         const int i = CMBSEL->findText(kAcao);
         if (i >= 0) {
             CMBSEL->setCurrentIndex(i);
-            PSE = 0;
-            reiniciarEm(ui::modo::INFORMAR);
+            guardar(ui::proc::CMBSEL_Click, QStringLiteral("CMBSEL_Click"), [this] {
+                PSE = db::OBTER_PSE(kAcao, PRC.value_or(0));
+                reiniciarEm(ui::modo::INFORMAR);
+            });
         }
     } else if (LBLPROCESSO == ui::modo::INFORMAR) {
         FRAOPCAO->show();
@@ -300,6 +303,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::CMBOPCAO_Click()
     LBLMOSTRAR->setText(CMBOPCAO->currentText());
     TXTNUMERO->setEnabled(true);
     TXTNUMERO->clear();
+    ui::primeiroNaTabulacao(TXTNUMERO);
     TXTNUMERO->setFocus(Qt::OtherFocusReason);
 }
 

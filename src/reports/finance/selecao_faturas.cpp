@@ -237,6 +237,11 @@ ResultadoLote buscarLoteBaixa(Lado lado, qint32 lote, const QString &leiaute, co
     r.limite = limite;
     r.haMais = linhas.linhas() > limite;
     r.linhas = ui::linhasGridLancamentos(tipo, leiaute, linhas, limite + 1);
+    // The batch list names no drawee and no adjustment mark: those columns stay empty.
+    for (QStringList &celulas : r.linhas) {
+        celulas[ui::ColunaParcela::SACADO].clear();
+        celulas[ui::ColunaParcela::NAJUSTE].clear();
+    }
     const QString chave = lado == Lado::Receber ? u"NR_FATURA"_s : u"NR_DUPLICATA"_s;
     const QString valor = lado == Lado::Receber ? u"vFATURA"_s : u"vDUPLICATA"_s;
     QSet<QString> vistos;

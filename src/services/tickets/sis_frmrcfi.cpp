@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace arv::servicos {
 
 namespace kit = ui::kit;
@@ -350,12 +352,24 @@ QWidget *SIS_FRMRCFI::montarAbaInformacao()
 void SIS_FRMRCFI::ligarEventos()
 {
     using Nivel = CascataDocumentacao::Nivel;
+    // A subject chosen here leaves the topic's code where it stood, shown or not.
+    auto topicoOculto = std::make_shared<bool>(false);
     CASCATA->ligar({.guarda = guarda(),
                     .assunto = QStringLiteral("S-0224-00021"),
                     .topico = {},
                     .procedimento = QStringLiteral("S-0224-00019"),
                     .passo = QStringLiteral("S-0224-00022"),
-                    .escolhido = [this](Nivel n) { nivelEscolhido(static_cast<int>(n)); }});
+                    .antes =
+                        [this, topicoOculto](Nivel n) {
+                            if (n == Nivel::Assunto)
+                                *topicoOculto = LBLTOP->isHidden();
+                        },
+                    .escolhido =
+                        [this, topicoOculto](Nivel n) {
+                            if (n == Nivel::Assunto)
+                                LBLTOP->setHidden(*topicoOculto);
+                            nivelEscolhido(static_cast<int>(n));
+                        }});
     aoEscolher(CMBTIPO_RCFI, 7, QStringLiteral("CMBTIPO_RCFI_Click"), [this] { CMBTIPO_RCFI_Click(); });
     aoEscolher(CMBPOSICAO_TEC, QStringLiteral("D-0144-00596"), QStringLiteral("CMBNOME_SETOR_Click"),
                [this] { CMBPOSICAO_TEC_Click(); });

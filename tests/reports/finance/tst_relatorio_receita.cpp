@@ -317,7 +317,11 @@ private Q_SLOTS:
     {
         rodar(u"UPDATE fin_receita_fatura SET nLOG = 77 WHERE NR_FATURA IN (8001, 8011);"
               "INSERT INTO zxtemp_receita_fatura_baixa (NR_FATURA, nLOG, Baixar, vPAGO, SIT_REG) VALUES "
-              "(8001, 77, 1, 100.50, 'E'), (8011, 78, 1, 20.00, 'E');"_s);
+              "(8001, 77, 1, 100.50, 'E'), (8011, 78, 1, 20.00, 'E');"
+              "UPDATE zxtemp_receita_fatura_baixa SET CHK_AJUSTE = 'S';"
+              "UPDATE fin_receita SET CE = 901 WHERE NR_RECEITA = 800;"
+              "DELETE FROM sis_rs_empresa WHERE CRS = 901;"
+              "INSERT INTO sis_rs_empresa (CRS, FANTASIA, SIT_REG) VALUES (901, 'EMPRESA FANTASIA', 'E');"_s);
         for (int vez = 0; vez < 2; ++vez) {
             const ResultadoLote r = buscarLoteBaixa(Lado::Receber, 77, u"NORMAL"_s, u"Nr Fatura"_s, u"3"_s);
             QCOMPARE(r.linhas.size(), size_t(2));
@@ -326,6 +330,10 @@ private Q_SLOTS:
             // 8011's work row is another batch's: it pays nothing here.
             QCOMPARE(r.pago.formatar(), u"100,50"_s);
             QCOMPARE(r.linhas[1][ui::ColunaParcela::VALOR_PAGO], QString());
+            // Neither the company nor the work row's adjustment mark is shown.
+            QCOMPARE(r.linhas[0][ui::ColunaParcela::NBAIXA], u"1"_s);
+            QCOMPARE(r.linhas[0][ui::ColunaParcela::SACADO], QString());
+            QCOMPARE(r.linhas[0][ui::ColunaParcela::NAJUSTE], QString());
         }
     }
 };

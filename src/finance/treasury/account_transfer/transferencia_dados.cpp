@@ -57,15 +57,14 @@ void em(Passo *passo, Passo p, F &&escritor)
     escritor();
 }
 
-// A bank account locked for the save; its bank's trade name goes with its cheque.
-QString travarContaBancaria(db::Conexao &c, const QString &contaCorrente)
+// The trade name of a bank account's bank, for its cheque: none for an account
+// the older bank table does not hold, which moves all the same.
+QString bancoDaConta(db::Conexao &c, const QString &contaCorrente)
 {
     const db::Resultado r = c.consultar(QStringLiteral("SELECT FANTASIA_BANCO FROM CTABANCARIA WHERE "
-                                                       "CONTA_CORRENTE = ? FOR UPDATE"),
+                                                       "CONTA_CORRENTE = ?"),
                                         {conta(contaCorrente)});
-    if (r.vazio())
-        throw Recusa{avisoContaSemBanco(contaCorrente)};
-    return r.primeira().texto(u"FANTASIA_BANCO");
+    return r.vazio() ? QString() : r.primeira().texto(u"FANTASIA_BANCO");
 }
 
 // The open balance row of an internal account or safe, locked for the save.
@@ -80,7 +79,7 @@ qint32 travarSaldoCaixa(db::Conexao &c, const QString &contaInterna)
     return nr->toInt();
 }
 
-// What a side needs from its lock: the bank's name, or the balance row.
+// What a side needs before it is written: the bank's name, or the balance row.
 struct Trava {
     QString fantasiaBanco;
     qint32 saldoCaixa = 0;
@@ -90,7 +89,7 @@ Trava travar(db::Conexao &c, const LadoTransferencia &lado, Passo *passo)
 {
     Trava t;
     if (lado.tipo == TipoConta::Bancaria)
-        em(passo, Passo::SALDOATUAL, [&] { t.fantasiaBanco = travarContaBancaria(c, lado.conta); });
+        em(passo, Passo::SALDOATUAL, [&] { t.fantasiaBanco = bancoDaConta(c, lado.conta); });
     else
         em(passo, Passo::SALDOCAIXA, [&] { t.saldoCaixa = travarSaldoCaixa(c, lado.conta); });
     return t;
@@ -193,23 +192,16 @@ void lado(db::Conexao &c, const Transferencia &t, qint32 numero, const Trava &tr
 
 qint32 postar(db::Conexao &c, const Transferencia &t, Passo *passo)
 {
-    // Both accounts are locked before anything is read or written, always in the order
-    // of their texts: two transfers between the same accounts in opposite directions
-    // wait for each other instead of deadlocking.
-    const bool emitenteAntes = t.emitente.conta <= t.destinatario.conta;
-    Trava travaEmitente, travaDestinatario;
-    if (emitenteAntes) {
-        travaEmitente = travar(c, t.emitente, passo);
-        travaDestinatario = travar(c, t.destinatario, passo);
-    } else {
-        travaDestinatario = travar(c, t.destinatario, passo);
-        travaEmitente = travar(c, t.emitente, passo);
-    }
+    // The number comes first: its counter row stays locked to the commit, so transfers
+    // change the older account tables, which only they write, one at a time. A bank
+    // account without its row in the older bank table is kept right by it too.
     qint32 numero = 0;
     em(passo, Passo::TRANSFCC, [&] {
         numero = db::GERAR_NUMERO(c, QStringLiteral("TRANSF"));
         GRAVAR_TRANSFCC(c, t, numero);
     });
+    const Trava travaEmitente = travar(c, t.emitente, passo);
+    const Trava travaDestinatario = travar(c, t.destinatario, passo);
     lado(c, t, numero, travaEmitente, true, passo);
     lado(c, t, numero, travaDestinatario, false, passo);
     if (passo)
@@ -344,12 +336,6 @@ db::Aviso avisoContasIguais()
 db::Aviso avisoCaixaFechado()
 {
     return atencao(QStringLiteral("CAIXA FECHADO FAVOR PROVIDENCIAR A ABERTURA"));
-}
-
-db::Aviso avisoContaSemBanco(const QString &contaCorrente)
-{
-    return atencao(QStringLiteral("A CONTA CORRENTE ") + contaCorrente
-                   + QStringLiteral(" NÃO ESTA CADASTRADA NO BANCO, FAVOR VERIFICAR O CADASTRO DA CONTA !"));
 }
 
 } // namespace arv::tesouraria::transferencia

@@ -93,6 +93,5 @@ std::vector<TransferenciaListada> transferencias();
 // The refusals.
 db::Aviso avisoContasIguais();
 db::Aviso avisoCaixaFechado();
-db::Aviso avisoContaSemBanco(const QString &conta);
 
 } // namespace arv::tesouraria::transferencia

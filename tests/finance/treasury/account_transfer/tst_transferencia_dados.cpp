@@ -117,6 +117,15 @@ private Q_SLOTS:
             << u"CAIXA A|10/06/2024|TRANSFERENCIACAIXA APARACAIXA B|BANCO|BANCO|150.0000|<null>|CHEQUE|E;"
                "CAIXA B|10/06/2024|TRANSFERENCIACAIXA APARACAIXA B|BANCO|BANCO|<null>|150.0000|CHEQUE|E"_s
             << u"CAIXA A|850.0000|800.0000|50.0000|A;CAIXA B|650.0000|500.0000|150.0000|A"_s;
+        // A bank account the older bank table does not hold moves as any other; its
+        // cheque names no bank.
+        QTest::newRow("conta sem banco em cheque")
+            << QString() << u"DEPOSITO CAIXA"_s << u"B:SEM BANCO"_s << u"I:CAIXA A"_s << u"CHEQUE"_s << u"40,00"_s
+            << u"10/06/2024"_s << u"12/06/2024"_s << u"321"_s << u"1|SEM BANCO|12/06/2024|40.0000|<null>|321"_s
+            << u"SEM BANCO|10/06/2024|-40.0000"_s
+            << u"SEM BANCO|EMPRESA|EMPRESA|1|<null>|10/06/2024|10/06/2024|12/06/2024|40.0000|321|1|C|F"_s
+            << u"CAIXA A|10/06/2024|TRANSFERENCIASEM BANCOPARACAIXA A|BANCO|BANCO|<null>|40.0000|CHEQUE|E"_s
+            << u"CAIXA A|1040.0000|800.0000|240.0000|A"_s;
         QTest::newRow("primeiro movimento da conta")
             << QString() << u"DEPOSITO CAIXA"_s << u"B:ITAU 2"_s << u"I:CAIXA A"_s << u"DINHEIRO"_s << u"100,00"_s
             << u"10/06/2024"_s << QString() << QString() << u"1|ITAU 2|10/06/2024|100.0000|<null>|<null>"_s
@@ -206,8 +215,7 @@ private Q_SLOTS:
     }
 
     // Refused before anything is written: the same account on both sides, a closed cash
-    // on either side (also after a bank issuer, whose side comes first), a bank account
-    // without its bank.
+    // on either side (also after a bank issuer, whose side comes first).
     void recusa_data()
     {
         QTest::addColumn<QString>("emitente");
@@ -219,9 +227,6 @@ private Q_SLOTS:
         QTest::newRow("caixa fechado emitente") << u"I:CAIXA FECHADO"_s << u"B:BB 1"_s << fechado;
         QTest::newRow("caixa fechado destinatario") << u"B:BB 1"_s << u"I:CAIXA FECHADO"_s << fechado;
         QTest::newRow("caixa sem saldo algum") << u"B:ITAU 2"_s << u"I:CAIXA VELHO"_s << fechado;
-        QTest::newRow("conta sem banco") << u"I:CAIXA A"_s << u"B:SEM BANCO"_s
-                                         << u"A CONTA CORRENTE SEM BANCO NÃO ESTA CADASTRADA NO BANCO, FAVOR "
-                                            "VERIFICAR O CADASTRO DA CONTA !"_s;
     }
     void recusa()
     {
