@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <memory>
 
 using arv::teste::retratar;
@@ -102,6 +103,22 @@ QLabel *legenda(QWidget *quadro, const QString &texto)
         if (l->text() == texto)
             return l;
     return nullptr;
+}
+
+// The buttons the screen shows, by name, left to right.
+QStringList botoesVisiveis(QWidget &tela)
+{
+    QList<QPushButton *> botoes;
+    for (QPushButton *b : tela.findChildren<QPushButton *>())
+        if (b->isVisible())
+            botoes << b;
+    std::sort(botoes.begin(), botoes.end(), [&tela](QPushButton *a, QPushButton *b) {
+        return a->mapTo(&tela, QPoint(0, 0)).x() < b->mapTo(&tela, QPoint(0, 0)).x();
+    });
+    QStringList nomes;
+    for (QPushButton *b : botoes)
+        nomes << b->objectName();
+    return nomes;
 }
 
 void digitar(QLineEdit *caixa, const QString &texto)
@@ -349,6 +366,10 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTOTALSAIDA->text(), QStringLiteral("0,00"));
         QCOMPARE(t->LBLDINHEIRO->text(), QStringLiteral("650,00"));
         QCOMPARE(t->LBLSALDO->text(), QStringLiteral("650,00"));
+        // The statement offers no print: the layout of the mode hides the print
+        // button again after the load that showed it, and printing has nothing behind it.
+        QCOMPARE(botoesVisiveis(*t),
+                 (QStringList{QStringLiteral("BTCANCELAR"), QStringLiteral("BTAJUDA"), QStringLiteral("BTSAIR")}));
         retratar(*t, QStringLiteral("caixa_saldo"));
         t->BTCANCELAR->click();
 
