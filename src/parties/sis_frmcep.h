@@ -35,6 +35,9 @@ public:
     SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, ReceptorCep *receptor, QWidget *pai = nullptr);
 
     static QString tituloProprio() { return QStringLiteral("CAD.CEP"); }
+    // Its opener's title comes by a hand-over of its own (gOUTRO_FORM_CEP), not
+    // the one other screens read.
+    QString tituloRecebido() const override { return {}; }
     bool papelCadastro() const { return LBLOUTROFORM == LBLFORMULARIO; }
     // The code on screen as the box shows it (gCEP_DIGITADO), for openers that read it back.
     const QString &cepDigitado() const { return FRACADASTRO->gCEP_DIGITADO; }

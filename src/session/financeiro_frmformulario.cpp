@@ -2,6 +2,7 @@
 
 #include "core/records/log_acesso.h"
 #include "core/ui/kit.h"
+#include "core/ui/titulo_entregue.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/settlement/abertura_baixa.h"
@@ -240,8 +241,10 @@ FINANCEIRO_FRMFORMULARIO::FINANCEIRO_FRMFORMULARIO(const db::Sessao &sessao, con
                     db::FECHAR_LOG_ACESSO(QStringLiteral("ARVENTIS"), this->sessao().CUS);
                 }
                 const QString contexto = QString::fromUtf16(b.contexto);
-                if (!contexto.isEmpty())
+                if (!contexto.isEmpty()) {
                     titulos_->ultimoTitulo = contexto;
+                    ui::TituloEntregue::registrar(contexto);
+                }
                 b.abrir(this->sessao(), moedaPadrao_, contexto, parentWidget(), *titulos_);
             });
         });

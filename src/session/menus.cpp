@@ -2,6 +2,7 @@
 
 #include "core/db/sessao.h"
 #include "core/ui/navegador.h"
+#include "core/ui/titulo_entregue.h"
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/panels/abertura_paineis.h"
@@ -428,8 +429,10 @@ void ligar(QAction *acao, const Entrada &e, EstadoMenus *estado)
     QObject::connect(acao, &QAction::triggered, estado, [estado, &e, controle] {
         const auto corpo = [estado, &e] {
             // An entry with a context word hands it over, whether or not it opens a screen.
-            if (e.efeito != Efeito::Sair && e.contexto[0] != u'\0')
+            if (e.efeito != Efeito::Sair && e.contexto[0] != u'\0') {
                 estado->titulos.ultimoTitulo = QString::fromUtf16(e.contexto);
+                ui::TituloEntregue::registrar(estado->titulos.ultimoTitulo);
+            }
             switch (e.efeito) {
             case Efeito::Tela:
                 if (e.abrir)

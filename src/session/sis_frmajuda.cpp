@@ -7,6 +7,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/titulo_entregue.h"
 #include "services/dsic/sis_frmdsic.h"
 #include "services/manual/sis_frmajuda_manual_processo.h"
 #include "services/process_query/sis_frmajuda_csta_pseprc.h"
@@ -301,7 +302,11 @@ QWidget *SIS_FRMAJUDA::montarPaginaInformacao()
 
 void SIS_FRMAJUDA::carregar()
 {
-    guardar(proc::Form_Load, QStringLiteral("Form_Load"), [this] { reiniciarEm(modo::INICIAR); });
+    guardar(proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        // The window hands its opener's title on as the last one handed over.
+        ui::TituloEntregue::registrar(tituloOrigem_);
+        reiniciarEm(modo::INICIAR);
+    });
 }
 
 void SIS_FRMAJUDA::LIMPAR_CAMPOS()

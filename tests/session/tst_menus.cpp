@@ -27,6 +27,7 @@
 #include "core/ui/guarda.h"
 #include "core/ui/navegador.h"
 #include "core/ui/tela.h"
+#include "core/ui/titulo_entregue.h"
 
 #include "teste_main.h"
 #include "tela_teste.h"
@@ -490,20 +491,26 @@ private Q_SLOTS:
     }
 
     // The exit entries end the run; the two entries without a screen do nothing, enabled.
+    // An entry's context word is handed over all the same, as the last title of the run.
     void semTela_data()
     {
         QTest::addColumn<QString>("controle");
         QTest::addColumn<int>("saidas");
-        QTest::newRow("FIM") << QStringLiteral("Fim") << 1;
-        QTest::newRow("Sair") << QStringLiteral("BtSair") << 1;
-        QTest::newRow("CADASTRO RAZAO") << QStringLiteral("MNUCADRS") << 0;
-        QTest::newRow("CONSULTA DE CADASTRO") << QStringLiteral("MNUCSTACADFIN") << 0;
+        QTest::addColumn<QString>("entregue");
+        const QString antes = QStringLiteral("CADASTRO ADMINISTRADORA");
+        QTest::newRow("FIM") << QStringLiteral("Fim") << 1 << antes;
+        QTest::newRow("Sair") << QStringLiteral("BtSair") << 1 << antes;
+        QTest::newRow("CADASTRO RAZAO") << QStringLiteral("MNUCADRS") << 0 << QStringLiteral("FINANCEIRO");
+        QTest::newRow("CONSULTA DE CADASTRO") << QStringLiteral("MNUCSTACADFIN") << 0 << antes;
     }
     void semTela()
     {
         QFETCH(QString, controle);
         QFETCH(int, saidas);
+        QFETCH(QString, entregue);
+        ui::TituloEntregue::registrar(QStringLiteral("CADASTRO ADMINISTRADORA"));
         acao(controle)->trigger();
+        QCOMPARE(ui::TituloEntregue::ultimo(), entregue);
         QCOMPARE(saidas_, saidas);
         QVERIFY(teste::Servicos::atual().navegador.abertas().isEmpty());
         QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
@@ -888,6 +895,18 @@ private Q_SLOTS:
     }
 
     // The receivables forecast opens from its launcher button, in its starting mode.
+    // A panel button's context word is the last title handed over, even where the
+    // screen it opens does not take it.
+    void painelEntregaSuaPalavra()
+    {
+        ui::TituloEntregue::registrar(QStringLiteral("CADASTRO ADMINISTRADORA"));
+        FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+        QVERIFY(painel);
+        QTest::mouseClick(painel->botaoPainel(QStringLiteral("BTCALCULADORA")), Qt::LeftButton);
+        QCOMPARE(ui::TituloEntregue::ultimo(), QStringLiteral("RELATORIO RECEITA"));
+        fecharAbertas();
+    }
+
     void previsaoPeloPainel()
     {
         FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();

@@ -3,6 +3,8 @@
 #include "services/tickets/sis_frmrcfi.h"
 #include "session/sis_frmajuda.h"
 
+#include "core/ui/titulo_entregue.h"
+
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -95,7 +97,8 @@ private Q_SLOTS:
     }
     void init() { teste::Servicos::atual().limpar(); }
 
-    // The help line names the area of the screen the user came from.
+    // The help line names the area of the screen the user came from, whose title the
+    // window hands on as the last one handed over.
     void linhaDeAjuda_data()
     {
         QTest::addColumn<QString>("origem");
@@ -112,7 +115,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, origem);
         QFETCH(QString, linha);
+        ui::TituloEntregue::registrar(QStringLiteral("CADASTRO ADMINISTRADORA"));
         auto t = abrir(origem);
+        QCOMPARE(ui::TituloEntregue::ultimo(), origem);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(t->LBLAJUDA->text(), linha);
         QVERIFY(t->FRADADOS->isVisible());

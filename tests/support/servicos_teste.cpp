@@ -1,5 +1,7 @@
 #include "servicos_teste.h"
 
+#include "core/ui/titulo_entregue.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QThread>
@@ -35,7 +37,7 @@ void MensagensRoteirizadas::limpar()
     respostas_.clear();
 }
 
-int NavegadorTeste::abrirModal(QDialog *tela)
+int NavegadorTeste::exibirModal(QDialog *tela)
 {
     abertas_ << QPointer<QDialog>(tela);
     tela->show();
@@ -100,6 +102,8 @@ void Servicos::limpar()
 {
     mensagens.limpar();
     navegador.limpar();
+    // Each case starts as a fresh run: no title handed over yet.
+    ui::TituloEntregue::esquecer();
     encerramento.limpar();
     espera.limpar();
 }

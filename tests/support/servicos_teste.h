@@ -48,12 +48,14 @@ private:
 class NavegadorTeste final : public ui::Navegador {
 public:
     using Passo = std::function<int(QDialog *)>;
-    int abrirModal(QDialog *tela) override;
 
     void aoAbrir(Passo passo) { passos_.push_back(std::move(passo)); }
     const QList<QPointer<QDialog>> &abertas() const { return abertas_; }
     QDialog *ultima() const { return abertas_.isEmpty() ? nullptr : abertas_.back().data(); }
     void limpar();
+
+protected:
+    int exibirModal(QDialog *tela) override;
 
 private:
     std::deque<Passo> passos_;

@@ -1,5 +1,8 @@
 #include "core/ui/navegador.h"
 
+#include "core/ui/tela.h"
+#include "core/ui/titulo_entregue.h"
+
 #include <QDialog>
 
 namespace arv::ui {
@@ -7,8 +10,8 @@ namespace arv::ui {
 namespace {
 
 class NavegadorPadrao final : public Navegador {
-public:
-    int abrirModal(QDialog *tela) override { return tela->exec(); }
+protected:
+    int exibirModal(QDialog *tela) override { return tela->exec(); }
 };
 
 Navegador *&instalado()
@@ -18,6 +21,16 @@ Navegador *&instalado()
 }
 
 } // namespace
+
+int Navegador::abrirModal(QDialog *tela)
+{
+    // A screen opened with nothing handed over leaves the last title as it was.
+    if (const auto *t = qobject_cast<const Tela *>(tela)) {
+        if (const QString titulo = t->tituloRecebido(); !titulo.isEmpty())
+            TituloEntregue::registrar(titulo);
+    }
+    return exibirModal(tela);
+}
 
 Navegador &Navegador::atual()
 {

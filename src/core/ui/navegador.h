@@ -9,11 +9,15 @@ namespace arv::ui {
 class Navegador {
 public:
     virtual ~Navegador() = default;
-    // Shows the screen modally; returns its result code.
-    virtual int abrirModal(QDialog *tela) = 0;
+    // Notes the title the opener handed the screen (TituloEntregue), then shows
+    // the screen modally; returns its result code.
+    int abrirModal(QDialog *tela);
 
     static Navegador &atual();
     static void instalar(Navegador *navegador); // nullptr restores the default
+
+protected:
+    virtual int exibirModal(QDialog *tela) = 0;
 };
 
 } // namespace arv::ui

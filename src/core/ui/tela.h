@@ -126,6 +126,10 @@ public:
     QString LBLPROCESSO = QStringLiteral("INICIAR");
     // Context word the opener hands over ("CTRLE DESPESA", "OCC", ...).
     QString LBLOUTROFORM;
+    // What the opener handed over through the shared hand-over, which the
+    // navigator notes as the last title handed (TituloEntregue); empty when the
+    // screen takes its opener's title another way.
+    virtual QString tituloRecebido() const { return LBLOUTROFORM; }
 
     QComboBox *const CMBSEL;
 

@@ -11,6 +11,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/tela.h"
+#include "core/ui/titulo_entregue.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -223,6 +224,8 @@ void BlocoEndereco::mostrarEndereco(bool habilitado)
 
 void BlocoEndereco::MSKCEP_Enter()
 {
+    // The lookup hands the screen's title over first, whether or not a picker opens.
+    ui::TituloEntregue::registrar(titulo_);
     const QString cep = MSKCEP->text();
     LBLBUSCACEP = QStringLiteral("CEP");
     LBLCEP = cep;

@@ -12,6 +12,7 @@
 #include "core/ui/kit.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/superficie.h"
+#include "core/ui/titulo_entregue.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -164,6 +165,9 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
     guardar(D.proc.Form_Load, QStringLiteral("Form_Load"), [this] {
         LBLIDtRS = QString::number(D.idtRS);
         LBLIDcRS = QStringLiteral("1");
+        // Whoever handed a title over last in the run counts as the opener: the
+        // main menu hands none.
+        tituloOrigem_ = ui::TituloEntregue::ultimo();
         reiniciarEm(ui::modo::INICIAR);
     });
 }

@@ -136,6 +136,61 @@ class tst_CadastrosRazao : public QObject {
         t->ENDERECO->TXTNUMERO->setText(QStringLiteral("100"));
     }
 
+    // What an earlier registry screen did before it was closed, as the user does it.
+    void fazer(const QString &acao)
+    {
+        const bool banco = acao.startsWith(QStringLiteral("bank "));
+        auto tela = abrir(banco);
+        if (acao.endsWith(QStringLiteral("postal-code lookup"))) {
+            tela->ENDERECO->MSKCEP->setText(QStringLiteral("04077900"));
+            tela->ENDERECO->MSKCEP_Enter();
+        } else if (acao == u"postal-code screen") {
+            tela->ENDERECO->BTCEP->click();
+            delete ultima<partes::SIS_FRMCEP>();
+        } else if (acao == u"contact screen on its own") {
+            tela->MENU->actions().at(1)->trigger();
+            delete ultima<partes::SIS_FRMCADASTRO_CONTATO>();
+        } else {
+            // The contact-area buttons of a record being changed.
+            escolher(tela->CMBSEL, passo(false, 'E'));
+            mostrar(tela.get(), QStringLiteral("ORIGEM"), QStringLiteral("81"));
+            tela->BtAlterar->click();
+            QPushButton *bt = acao == u"contact screen" ? tela->BTCONTATO
+                              : acao == u"phones"       ? tela->BTTELEFONE
+                                                        : tela->BTCOMUNICACAO;
+            QVERIFY(!bt->isHidden());
+            bt->click();
+            QDialog *aberta = Servicos::atual().navegador.ultima();
+            QVERIFY(aberta && aberta != tela.get());
+            aberta->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete aberta;
+        }
+        tela->BtSair->click();
+    }
+
+    // The administrator's start as the bank's: waiting for an action.
+    static void inicioSimples(CadastroRazao *adm)
+    {
+        QCOMPARE(adm->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(adm->windowTitle(), QStringLiteral("CADASTRO DE ADMINISTRADORA"));
+        QCOMPARE(adm->CMBSEL->currentText(), QString());
+        QVERIFY(adm->CMBSEL->isEnabled());
+        QVERIFY(adm->TABGERAL->isHidden());
+        QVERIFY(!adm->GRIDDADOS->isHidden());
+        QVERIFY(!adm->BtSair->isHidden());
+        QVERIFY(adm->BtSalvar->isHidden());
+        QVERIFY(adm->BTCancel->isHidden());
+    }
+
+    static void insercaoPreselecionada(CadastroRazao *adm)
+    {
+        QCOMPARE(adm->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(adm->CMBSEL->currentText(), QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA"));
+        QCOMPARE(adm->PSE.value_or(0), 30);
+        QVERIFY(!adm->BtSalvar->isHidden());
+        QVERIFY(!adm->BTCancel->isHidden());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -199,6 +254,72 @@ private Q_SLOTS:
                                            QStringLiteral("UPDATE arventis_doc_pse_processo SET SIT_REG = 'E' WHERE PSE = 30"));
         QCOMPARE(semPasso->LBLPROCESSO, QStringLiteral("INICIAR"));
         QVERIFY(!semPasso->GRIDDADOS->isHidden());
+    }
+
+    // The administrator preselects the insert unless the last title handed over in
+    // the run was its own (it hands it to its postal-code lookup and its contact,
+    // phone and channel screens); the postal-code screen takes its title another way.
+    void origemDaAbertura_data()
+    {
+        QTest::addColumn<QStringList>("antes");
+        QTest::addColumn<bool>("preseleciona");
+        const auto row = [](const char *nome, const QStringList &antes, bool preseleciona) {
+            QTest::newRow(nome) << antes << preseleciona;
+        };
+        row("fresh run", {}, true);
+        row("after its contact screen", {QStringLiteral("contact screen")}, false);
+        row("after its phones", {QStringLiteral("phones")}, false);
+        row("after its channels", {QStringLiteral("channels")}, false);
+        row("after its postal-code lookup", {QStringLiteral("postal-code lookup")}, false);
+        row("after its postal-code screen", {QStringLiteral("postal-code screen")}, true);
+        row("contact screen on its own after", {QStringLiteral("contact screen"), QStringLiteral("contact screen on its own")},
+            true);
+        row("bank handed its title after", {QStringLiteral("postal-code lookup"), QStringLiteral("bank postal-code lookup")},
+            true);
+    }
+    void origemDaAbertura()
+    {
+        QFETCH(QStringList, antes);
+        QFETCH(bool, preseleciona);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_ADMINISTRADORA (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+                           "(81, 'ADMINISTRADORA ORIGEM', 9, 'E')"));
+        for (const QString &a : antes) {
+            fazer(a);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        auto adm = abrir(false);
+        if (preseleciona)
+            insercaoPreselecionada(adm.get());
+        else
+            inicioSimples(adm.get());
+        teste::retratar(*adm, QStringLiteral("administradora_") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // Help takes the screen's title away: Cancel then brings the preselected insert
+    // back, though the screen started waiting for an action.
+    void ajudaTrazPreselecao()
+    {
+        auto antes = abrir(false);
+        antes->ENDERECO->MSKCEP->setText(QStringLiteral("04077900"));
+        antes->ENDERECO->MSKCEP_Enter();
+        antes->BtSair->click();
+
+        auto adm = abrir(false);
+        inicioSimples(adm.get());
+        // Without help the start stays as it was.
+        escolher(adm->CMBSEL, passo(false, 'C'));
+        QCOMPARE(adm->LBLPROCESSO, QStringLiteral("CONSULTAR"));
+        adm->BTCancel->click();
+        inicioSimples(adm.get());
+
+        adm->BTAJUDA->click();
+        QCOMPARE(adm->LBLPROCESSO, QStringLiteral("INICIAR"));
+        escolher(adm->CMBSEL, passo(false, 'C'));
+        adm->BTCancel->click();
+        insercaoPreselecionada(adm.get());
     }
 
     // Insert, a second save, an update with a box emptied, and the delete, on both registries.
