@@ -649,16 +649,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<I>("icone");
+        QTest::addColumn<bool>("primeiroNoTab");
         const QString atencao = u"ATENÇÃO"_s;
         const QString sistema = u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s;
-        QTest::newRow("order number") << u"TXTOCC"_s << u"FAVOR INFORMAR O NUMERO DA OC !"_s << atencao << I::Alerta;
+        QTest::newRow("freight modality") << u"CMBMODFRETE"_s << u"FAVOR INFORMAR A MODALIDADE DE FRETE! "_s << atencao
+                                          << I::Alerta << true;
+        QTest::newRow("freight kind") << u"CMBFRETE"_s << u"FAVOR INFORMAR O TIPO DE FRETE! "_s << atencao << I::Alerta
+                                      << true;
+        QTest::newRow("order number") << u"TXTOCC"_s << u"FAVOR INFORMAR O NUMERO DA OC !"_s << atencao << I::Alerta
+                                      << false;
         QTest::newRow("order date") << u"MSKDATAOC"_s << u"FAVOR INFORMAR A DATA DE ORIGEM DA OCC !"_s << atencao
-                                    << I::Alerta;
+                                    << I::Alerta << false;
         QTest::newRow("validity") << u"MSKDATAVALIDADE"_s << u"FAVOR INFORMAR A VALIDADE DA OCC !"_s << atencao
-                                  << I::Alerta;
-        QTest::newRow("order type") << u"CMBTIPOOC"_s << u"FAVOR INFORMAR O TIPO DE OC"_s << QString() << I::Nenhum;
+                                  << I::Alerta << false;
+        QTest::newRow("order type") << u"CMBTIPOOC"_s << u"FAVOR INFORMAR O TIPO DE OC"_s << QString() << I::Nenhum
+                                    << false;
         QTest::newRow("payment type") << u"CMBTIPO_OPFI"_s << u"FAVOR INFORMAR O TIPO DE OPERAÇÃO FINANCEIRA!"_s
-                                      << sistema << I::Informacao;
+                                      << sistema << I::Informacao << true;
     }
     void cabecalhoRecusado()
     {
@@ -666,6 +673,7 @@ private Q_SLOTS:
         QFETCH(QString, mensagem);
         QFETCH(QString, titulo);
         QFETCH(ui::Mensagens::Icone, icone);
+        QFETCH(bool, primeiroNoTab);
         auto *t = abrir();
         preencherCabecalho(t, 290, u"OCC UM"_s, u"OC-RECUSA"_s);
         if (QTest::currentTestFailed())
@@ -676,6 +684,9 @@ private Q_SLOTS:
             lista->setCurrentIndex(-1);
         else
             QFAIL(qPrintable(campo));
+        // The freight lists are asked for only with a modality that carries goods.
+        if (campo.contains(u"FRETE"))
+            t->LBLModFrete = u"1"_s;
         servicos().mensagens.limpar();
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QVERIFY(!t->ordemSalva().has_value());
@@ -683,6 +694,19 @@ private Q_SLOTS:
         const teste::MensagemVista &vista = servicos().mensagens.vistas().back();
         QCOMPARE(vista.titulo, titulo.isEmpty() ? ui::tituloPadrao() : titulo);
         QCOMPARE(vista.icone, icone);
+        if (!primeiroNoTab)
+            return;
+        // The list becomes the first stop of Tab; the focus stays where it was.
+        auto *lista = t->findChild<QWidget *>(campo);
+        QWidget *primeiro = nullptr;
+        int n = 0;
+        for (QWidget *w = t->nextInFocusChain(); w && w != t && n < 100000; w = w->nextInFocusChain(), ++n)
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+                primeiro = w;
+                break;
+            }
+        QCOMPARE(primeiro, lista);
+        QVERIFY(!lista->hasFocus());
     }
 
     // Quantities are whole numbers from 1 to 32,767; an item needs its amounts.
