@@ -75,6 +75,16 @@ QString contar(const QString &tabela, const QString &onde, const db::Parametros 
     return valor(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE "_s + onde, p);
 }
 
+// The first control Tab reaches in the window.
+QWidget *primeiroNoTab(QWidget *janela)
+{
+    int n = 0;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela && n < 100000; w = w->nextInFocusChain(), ++n)
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 class tst_OccManutencao : public QObject {
@@ -257,11 +267,20 @@ private Q_SLOTS:
         QCOMPARE(x->CMBJUSTIFICATIVA->currentIndex(), -1);
         QVERIFY(x->LBLCES.isEmpty());
 
-        // A reason without a justification writes nothing.
+        // No reason: its list becomes the first stop of Tab, the focus stays.
+        x->CHKESTORNO->setFocus();
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QVERIFY(servicos().mensagens.ultimoTexto().contains(u"Motivo do Estorno"_s));
+        QCOMPARE(primeiroNoTab(t), static_cast<QWidget *>(x->CMBJUSTIFICATIVA));
+        QVERIFY(t->focusWidget() != x->CMBJUSTIFICATIVA);
+
+        // A reason without a justification writes nothing; the focus goes to the box.
         escolher(x->CMBJUSTIFICATIVA, u"OCC LANCADA PARA O CLIENTE ERRADO"_s);
         QCOMPARE(x->LBLCES, u"9362"_s);
+        x->CHKESTORNO->setFocus();
         QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
         QVERIFY(servicos().mensagens.ultimoTexto().contains(u"Justificativa do Estorno"_s));
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(x->TXTJUSTIFICATIVA));
         QCOMPARE(contar(u"SIS_REG_ESTORNO"_s, u"1"_s, {}), u"0"_s);
         QCOMPARE(contar(u"FIN_OCC"_s, u"NR_OCC = 8901"_s, {}), u"1"_s);
 
@@ -715,6 +734,13 @@ private Q_SLOTS:
         x->BTARQUIVO->click();
         QCOMPARE(x->LBLARQUIVO->text(), u"kuv.xls"_s);
         QVERIFY(t->BTIMPORTAR->isVisible());
+
+        // No count: its box becomes the first stop of Tab, the focus stays.
+        x->BTARQUIVO->setFocus();
+        t->BTIMPORTAR->click();
+        QVERIFY(servicos().mensagens.ultimoTexto().contains(u"Qtde de Registros"_s));
+        QCOMPARE(primeiroNoTab(t), static_cast<QWidget *>(x->TXTQTDE_REG));
+        QVERIFY(t->focusWidget() != x->TXTQTDE_REG);
 
         // The count must be a whole number from 0 up.
         QTest::keyClicks(x->TXTQTDE_REG, u"-1"_s);

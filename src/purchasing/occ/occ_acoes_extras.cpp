@@ -372,8 +372,16 @@ void AcoesExtrasOcc::BTESTORNAR_Click()
 {
     FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
     t.LBLPROCESSO = kEstornar;
-    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"))
-        || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno")) || !ordem_) {
+    // A reason missing makes its list the first stop of Tab; a justification
+    // missing takes the focus to its box.
+    bool falta = !ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"));
+    if (falta) {
+        ui::primeiroNaTabulacao(CMBJUSTIFICATIVA);
+    } else if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno"))) {
+        TXTJUSTIFICATIVA->setFocus();
+        falta = true;
+    }
+    if (falta || !ordem_) {
         t.LBLPROCESSO = kSelOc;
         return;
     }
@@ -681,10 +689,17 @@ void AcoesExtrasOcc::BTARQUIVO_Click()
 
 bool AcoesExtrasOcc::consistirImportacao()
 {
-    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBTIPODEARQUIVO, QStringLiteral("Tipo de Arquivo"))
-        || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*LBLARQUIVO, QStringLiteral("Nome do Arquivo"))
-        || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTQTDE_REG, QStringLiteral("Qtde de Registros")))
+    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBTIPODEARQUIVO, QStringLiteral("Tipo de Arquivo"))) {
+        CMBTIPODEARQUIVO->setFocus();
         return false;
+    }
+    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*LBLARQUIVO, QStringLiteral("Nome do Arquivo")))
+        return false;
+    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTQTDE_REG, QStringLiteral("Qtde de Registros"))) {
+        // The count's box only becomes the first stop of Tab.
+        ui::primeiroNaTabulacao(TXTQTDE_REG);
+        return false;
+    }
     // The count is the number at the start of the box; a negative or fractional one
     // would never be reached row by row, and is refused.
     static const QRegularExpression invalido(QStringLiteral("^\\s*(-|\\d+[.,]\\d)"));
