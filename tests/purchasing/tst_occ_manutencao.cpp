@@ -524,6 +524,46 @@ private Q_SLOTS:
                  u"A|1"_s);
     }
 
+    // A server failure while the order or the unit is looked up on Enter is recorded
+    // under the screen's checks.
+    void leituraDoEnterFalha_data()
+    {
+        QTest::addColumn<bool>("unidade");
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("order") << false << u"FIN_OCC"_s;
+        QTest::newRow("unit") << true << u"fin_occ_arqpedido_detalhe"_s;
+    }
+    void leituraDoEnterFalha()
+    {
+        QFETCH(bool, unidade);
+        QFETCH(QString, tabela);
+        teste::limparRegistroErros();
+        ordem(8909, u"4500009"_s, 901, 736);
+        auto *t = abrir();
+        const QString fora = u"tst_enter_fora"_s;
+        const auto afastar = [&] { executar(u"RENAME TABLE %1 TO %2"_s.arg(tabela, fora)); };
+        const auto devolver = qScopeGuard([&] {
+            if (valor(u"SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                      "AND TABLE_NAME = ?"_s,
+                      {fora})
+                != u"0"_s)
+                executar(u"RENAME TABLE %1 TO %2"_s.arg(fora, tabela));
+        });
+        if (unidade) {
+            escolher(t->CMBSEL, u"OCC - LIBERAR SURCHARGE"_s);
+            QTest::keyClicks(t->TXTNUMERO, u"7009"_s);
+            afastar();
+            QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        } else {
+            afastar();
+            selecionar(t, u"8909"_s, true);
+        }
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"F-0193-00007|CONSISTE"_s);
+    }
+
     // Another workstation released the unit after this one found it: nothing written.
     void surchargeJaLiberadaPorOutraEstacao()
     {

@@ -330,16 +330,27 @@ void AcoesExtrasOcc::TXTORDEMCPRA_Enter()
     if (t.TXTORDEMCPRA->text().trimmed().isEmpty())
         return;
     t.LBLPROCESSO = kSelOc;
-    ordem_ = localizarOcc(t.TXTORDEMCPRA->text(), OPTOCC->isChecked());
     for (QLabel *l : {LBLNR_OCC, LBLOCC, LBLRAZAO_OCC, LBLDATAS_OCC})
         l->clear();
-    // A number refused leaves the search as it is, to be typed again.
-    if (!ordem_) {
-        ui::MSG(QStringLiteral("Ordem de Serviço Não Foi Localizada"), QString(), &t);
-        return;
-    }
-    // The guard judges this order by its key, not its number, which customers may share.
-    if (t.PSE && !ui::aceitar(verificacoes::CONSISTIR_OCC_ESTORNO(ordem_->NR_OCC, *t.PSE), &t)) {
+    // The order's look-up and its state check are the screen's checks: a failure
+    // in them is recorded under CONSISTE.
+    ordem_.reset();
+    bool aceita = false;
+    t.guardar(ui::proc::CONSISTE, QStringLiteral("CONSISTE"), [&] {
+        ordem_ = localizarOcc(t.TXTORDEMCPRA->text(), OPTOCC->isChecked());
+        // A number refused leaves the search as it is, to be typed again.
+        if (!ordem_) {
+            ui::MSG(QStringLiteral("Ordem de Serviço Não Foi Localizada"), QString(), &t);
+            return;
+        }
+        // The guard judges this order by its key, not its number, which customers may share.
+        if (t.PSE && !ui::aceitar(verificacoes::CONSISTIR_OCC_ESTORNO(ordem_->NR_OCC, *t.PSE), &t)) {
+            ordem_.reset();
+            return;
+        }
+        aceita = true;
+    });
+    if (!aceita) {
         ordem_.reset();
         return;
     }
@@ -532,7 +543,15 @@ void AcoesExtrasOcc::TXTNUMERO_Enter()
     if (tipo == NumeroUnidade::ControleInterno)
         t.TXTNUMERO->setText(controleInterno(numero));
     unidade_ = 0;
-    const std::optional<UnidadeSurcharge> u = localizarUnidade(tipo, t.TXTNUMERO->text());
+    // The unit's look-up is the screen's check: a failure in it is recorded under CONSISTE.
+    std::optional<UnidadeSurcharge> u;
+    bool lida = false;
+    t.guardar(ui::proc::CONSISTE, QStringLiteral("CONSISTE"), [&] {
+        u = localizarUnidade(tipo, t.TXTNUMERO->text());
+        lida = true;
+    });
+    if (!lida)
+        return;
     if (!u) {
         ui::MSG(QStringLiteral("OC NÃO LOCALIZADA"), QString(), &t);
         return;
