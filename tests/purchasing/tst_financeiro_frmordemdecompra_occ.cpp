@@ -14,6 +14,7 @@
 #include "purchasing/occ/occ_dados.h"
 #include "purchasing/occ_queries/financeiro_frmordemdecompra_occ_cstrelest.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 #include "core/ui/quadro_busca.h"
@@ -843,6 +844,35 @@ private Q_SLOTS:
         // Put the fixture's prices back for the other tests.
         executar(u"UPDATE FIN_TABVALCONTRATO SET vFAT = 150, vVDA = 50, vSERV = 100 WHERE NR_CTRATO = 9101 AND "
                  "CODPROD = 9501; DELETE FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 9103 AND CODPROD = 9502"_s);
+    }
+
+    // A failure of the contract price writer is recorded under its own tag and name,
+    // and nothing is written.
+    void registroDePrecoFalha()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(293));
+        escolher(t->CMBCONTRATO, u"9101 - SERVICO UM - CLIENTE OCC UM LTDA"_s);
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QTest::keyClicks(t->TXTvOC, u"170,00"_s);
+        QTest::keyClicks(t->TXTvVDA, u"60,00"_s);
+        QTest::keyClicks(t->TXTvSERV, u"110,00"_s);
+        const QString antes = valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', NR_CTRATO, vFAT, vVDA, vSERV) ORDER BY "
+                                    "NR_CTRATO) FROM FIN_TABVALCONTRATO WHERE CODPROD = 9501"_s);
+        teste::limparRegistroErros();
+        executar(u"CREATE TRIGGER tst_falha_preco BEFORE UPDATE ON FIN_TABVALCONTRATO FOR EACH ROW "
+                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        auto semGatilho = qScopeGuard([] { executar(u"DROP TRIGGER tst_falha_preco"_s); });
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO") + u'|' + r.primeira().texto(u"ERRO"),
+                 u"F-0193-00026|GRAVAR_FIN_TABVALCONTRATO"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', NR_CTRATO, vFAT, vVDA, vSERV) ORDER BY NR_CTRATO) FROM "
+                       "FIN_TABVALCONTRATO WHERE CODPROD = 9501"_s),
+                 antes);
     }
 
     // The customer order number is unique per customer: the screen refuses a number
