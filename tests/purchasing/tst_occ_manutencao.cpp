@@ -814,6 +814,13 @@ private Q_SLOTS:
         QCOMPARE(x->LBLITENSELECIONADOS_IMPORTACAO->text(), u"Foram selecionados >> 4 Items"_s);
         teste::retratar(*t, u"occ_importacao"_s);
 
+        // A new import starts from an empty grid: one given up leaves no lines behind.
+        servicos().espera.desistir();
+        t->BTIMPORTAR->click();
+        QCOMPARE(x->GRIDIMPORTA->linhasDados(), 0);
+        t->BTIMPORTAR->click();
+        QCOMPARE(x->GRIDIMPORTA->linhasDados(), 4);
+
         servicos().mensagens.limpar();
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         const QStringList msgs = servicos().mensagens.textos();

@@ -740,6 +740,9 @@ void AcoesExtrasOcc::BTIMPORTAR_Click()
     const QRegularExpressionMatch m = inicio.match(TXTQTDE_REG->text());
     const int ultima = m.hasMatch() ? m.captured(1).toInt() : 0;
     LBLNOME_ARQUIVO->setText(LBLDIRETORIO->text() + QStringLiteral(" \\ ") + LBLARQUIVO->text());
+    // Each import starts from an empty grid: one not read leaves no earlier lines to save.
+    importadas_.clear();
+    GRIDIMPORTA->limparDados();
     QString erro;
     bool desistiu = false;
     // Read off the screen's thread; a user who gives up is told nothing.
