@@ -14,6 +14,7 @@
 #include "purchasing/occ/occ_dados.h"
 #include "purchasing/occ_queries/financeiro_frmordemdecompra_occ_cstrelest.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 #include "core/ui/quadro_busca.h"
@@ -649,16 +650,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<I>("icone");
+        QTest::addColumn<bool>("primeiroNoTab");
         const QString atencao = u"ATENÇÃO"_s;
         const QString sistema = u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s;
-        QTest::newRow("order number") << u"TXTOCC"_s << u"FAVOR INFORMAR O NUMERO DA OC !"_s << atencao << I::Alerta;
+        QTest::newRow("freight modality") << u"CMBMODFRETE"_s << u"FAVOR INFORMAR A MODALIDADE DE FRETE! "_s << atencao
+                                          << I::Alerta << true;
+        QTest::newRow("freight kind") << u"CMBFRETE"_s << u"FAVOR INFORMAR O TIPO DE FRETE! "_s << atencao << I::Alerta
+                                      << true;
+        QTest::newRow("order number") << u"TXTOCC"_s << u"FAVOR INFORMAR O NUMERO DA OC !"_s << atencao << I::Alerta
+                                      << false;
         QTest::newRow("order date") << u"MSKDATAOC"_s << u"FAVOR INFORMAR A DATA DE ORIGEM DA OCC !"_s << atencao
-                                    << I::Alerta;
+                                    << I::Alerta << false;
         QTest::newRow("validity") << u"MSKDATAVALIDADE"_s << u"FAVOR INFORMAR A VALIDADE DA OCC !"_s << atencao
-                                  << I::Alerta;
-        QTest::newRow("order type") << u"CMBTIPOOC"_s << u"FAVOR INFORMAR O TIPO DE OC"_s << QString() << I::Nenhum;
+                                  << I::Alerta << false;
+        QTest::newRow("order type") << u"CMBTIPOOC"_s << u"FAVOR INFORMAR O TIPO DE OC"_s << QString() << I::Nenhum
+                                    << false;
         QTest::newRow("payment type") << u"CMBTIPO_OPFI"_s << u"FAVOR INFORMAR O TIPO DE OPERAÇÃO FINANCEIRA!"_s
-                                      << sistema << I::Informacao;
+                                      << sistema << I::Informacao << true;
     }
     void cabecalhoRecusado()
     {
@@ -666,6 +674,7 @@ private Q_SLOTS:
         QFETCH(QString, mensagem);
         QFETCH(QString, titulo);
         QFETCH(ui::Mensagens::Icone, icone);
+        QFETCH(bool, primeiroNoTab);
         auto *t = abrir();
         preencherCabecalho(t, 290, u"OCC UM"_s, u"OC-RECUSA"_s);
         if (QTest::currentTestFailed())
@@ -676,6 +685,9 @@ private Q_SLOTS:
             lista->setCurrentIndex(-1);
         else
             QFAIL(qPrintable(campo));
+        // The freight lists are asked for only with a modality that carries goods.
+        if (campo.contains(u"FRETE"))
+            t->LBLModFrete = u"1"_s;
         servicos().mensagens.limpar();
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QVERIFY(!t->ordemSalva().has_value());
@@ -683,6 +695,19 @@ private Q_SLOTS:
         const teste::MensagemVista &vista = servicos().mensagens.vistas().back();
         QCOMPARE(vista.titulo, titulo.isEmpty() ? ui::tituloPadrao() : titulo);
         QCOMPARE(vista.icone, icone);
+        if (!primeiroNoTab)
+            return;
+        // The list becomes the first stop of Tab; the focus stays where it was.
+        auto *lista = t->findChild<QWidget *>(campo);
+        QWidget *primeiro = nullptr;
+        int n = 0;
+        for (QWidget *w = t->nextInFocusChain(); w && w != t && n < 100000; w = w->nextInFocusChain(), ++n)
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+                primeiro = w;
+                break;
+            }
+        QCOMPARE(primeiro, lista);
+        QVERIFY(!lista->hasFocus());
     }
 
     // Quantities are whole numbers from 1 to 32,767; an item needs its amounts.
@@ -819,6 +844,35 @@ private Q_SLOTS:
         // Put the fixture's prices back for the other tests.
         executar(u"UPDATE FIN_TABVALCONTRATO SET vFAT = 150, vVDA = 50, vSERV = 100 WHERE NR_CTRATO = 9101 AND "
                  "CODPROD = 9501; DELETE FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 9103 AND CODPROD = 9502"_s);
+    }
+
+    // A failure of the contract price writer is recorded under its own tag and name,
+    // and nothing is written.
+    void registroDePrecoFalha()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(293));
+        escolher(t->CMBCONTRATO, u"9101 - SERVICO UM - CLIENTE OCC UM LTDA"_s);
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QTest::keyClicks(t->TXTvOC, u"170,00"_s);
+        QTest::keyClicks(t->TXTvVDA, u"60,00"_s);
+        QTest::keyClicks(t->TXTvSERV, u"110,00"_s);
+        const QString antes = valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', NR_CTRATO, vFAT, vVDA, vSERV) ORDER BY "
+                                    "NR_CTRATO) FROM FIN_TABVALCONTRATO WHERE CODPROD = 9501"_s);
+        teste::limparRegistroErros();
+        executar(u"CREATE TRIGGER tst_falha_preco BEFORE UPDATE ON FIN_TABVALCONTRATO FOR EACH ROW "
+                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        auto semGatilho = qScopeGuard([] { executar(u"DROP TRIGGER tst_falha_preco"_s); });
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO") + u'|' + r.primeira().texto(u"ERRO"),
+                 u"F-0193-00026|GRAVAR_FIN_TABVALCONTRATO"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', NR_CTRATO, vFAT, vVDA, vSERV) ORDER BY NR_CTRATO) FROM "
+                       "FIN_TABVALCONTRATO WHERE CODPROD = 9501"_s),
+                 antes);
     }
 
     // The customer order number is unique per customer: the screen refuses a number

@@ -679,6 +679,46 @@ private Q_SLOTS:
                  u"1|2020-03-01|40|40|617.28;2|2020-03-01|40|40|617.28"_s);
     }
 
+    // A writer of the repair that fails is recorded under its own tag and name,
+    // and the order and its forecast stay as they were.
+    void reparoFalhaNumGravador_data()
+    {
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("order") << u"BEFORE UPDATE ON FIN_OCF"_s << u"F-0233-00037"_s << u"GRAVAR_FIN_OCF"_s;
+        QTest::newRow("forecast") << u"BEFORE UPDATE ON FIN_OCF_PREVISAO"_s << u"F-0233-00038"_s
+                                  << u"GRAVAR_FIN_OCF_PREVISAO"_s;
+    }
+    void reparoFalhaNumGravador()
+    {
+        QFETCH(QString, gatilho);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        rodar(u"UPDATE FIN_OCF SET SPS = 774, TPAR = 2, pOPFI = 1 WHERE NR_OCF = 9001"_s);
+        achar(u"REPARO"_s, kReparo, u"9001"_s);
+        QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, u"BOLETO 30 DIAS"_s);
+        t->MSKDTEMISSAO->setText(u"15/01/2020"_s);
+        const QString ordem = linhas(u"SELECT fOPFI, OPFI, TPAR, pOPFI FROM FIN_OCF WHERE NR_OCF = 9001"_s);
+        const QString previsao = linhas(u"SELECT PARCELA, DT_PCX, fOPFI, OPFI FROM FIN_OCF_PREVISAO "
+                                        "WHERE NR_OCF = 9001 ORDER BY PARCELA"_s);
+        teste::limparRegistroErros();
+        rodar(u"CREATE TRIGGER tst_falha_reparo "_s + gatilho
+              + u" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        auto semGatilho = qScopeGuard([] { rodar(u"DROP TRIGGER tst_falha_reparo"_s); });
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r.primeira().texto(u"COD_ERRO"), r.primeira().texto(u"ERRO")}),
+                 (QStringList{etiqueta, nome}));
+        QCOMPARE(linhas(u"SELECT fOPFI, OPFI, TPAR, pOPFI FROM FIN_OCF WHERE NR_OCF = 9001"_s), ordem);
+        QCOMPARE(linhas(u"SELECT PARCELA, DT_PCX, fOPFI, OPFI FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001 "
+                        "ORDER BY PARCELA"_s),
+                 previsao);
+    }
+
     // A one-payment type with its due date emptied is refused before anything is
     // written; the focus stays where it was, the due-date box becomes the first stop of Tab.
     void vencimentoEmBranco()

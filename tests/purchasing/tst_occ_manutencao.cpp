@@ -75,6 +75,16 @@ QString contar(const QString &tabela, const QString &onde, const db::Parametros 
     return valor(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE "_s + onde, p);
 }
 
+// The first control Tab reaches in the window.
+QWidget *primeiroNoTab(QWidget *janela)
+{
+    int n = 0;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela && n < 100000; w = w->nextInFocusChain(), ++n)
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 class tst_OccManutencao : public QObject {
@@ -257,11 +267,20 @@ private Q_SLOTS:
         QCOMPARE(x->CMBJUSTIFICATIVA->currentIndex(), -1);
         QVERIFY(x->LBLCES.isEmpty());
 
-        // A reason without a justification writes nothing.
+        // No reason: its list becomes the first stop of Tab, the focus stays.
+        x->CHKESTORNO->setFocus();
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QVERIFY(servicos().mensagens.ultimoTexto().contains(u"Motivo do Estorno"_s));
+        QCOMPARE(primeiroNoTab(t), static_cast<QWidget *>(x->CMBJUSTIFICATIVA));
+        QVERIFY(t->focusWidget() != x->CMBJUSTIFICATIVA);
+
+        // A reason without a justification writes nothing; the focus goes to the box.
         escolher(x->CMBJUSTIFICATIVA, u"OCC LANCADA PARA O CLIENTE ERRADO"_s);
         QCOMPARE(x->LBLCES, u"9362"_s);
+        x->CHKESTORNO->setFocus();
         QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
         QVERIFY(servicos().mensagens.ultimoTexto().contains(u"Justificativa do Estorno"_s));
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(x->TXTJUSTIFICATIVA));
         QCOMPARE(contar(u"SIS_REG_ESTORNO"_s, u"1"_s, {}), u"0"_s);
         QCOMPARE(contar(u"FIN_OCC"_s, u"NR_OCC = 8901"_s, {}), u"1"_s);
 
@@ -505,6 +524,46 @@ private Q_SLOTS:
                  u"A|1"_s);
     }
 
+    // A server failure while the order or the unit is looked up on Enter is recorded
+    // under the screen's checks.
+    void leituraDoEnterFalha_data()
+    {
+        QTest::addColumn<bool>("unidade");
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("order") << false << u"FIN_OCC"_s;
+        QTest::newRow("unit") << true << u"fin_occ_arqpedido_detalhe"_s;
+    }
+    void leituraDoEnterFalha()
+    {
+        QFETCH(bool, unidade);
+        QFETCH(QString, tabela);
+        teste::limparRegistroErros();
+        ordem(8909, u"4500009"_s, 901, 736);
+        auto *t = abrir();
+        const QString fora = u"tst_enter_fora"_s;
+        const auto afastar = [&] { executar(u"RENAME TABLE %1 TO %2"_s.arg(tabela, fora)); };
+        const auto devolver = qScopeGuard([&] {
+            if (valor(u"SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                      "AND TABLE_NAME = ?"_s,
+                      {fora})
+                != u"0"_s)
+                executar(u"RENAME TABLE %1 TO %2"_s.arg(fora, tabela));
+        });
+        if (unidade) {
+            escolher(t->CMBSEL, u"OCC - LIBERAR SURCHARGE"_s);
+            QTest::keyClicks(t->TXTNUMERO, u"7009"_s);
+            afastar();
+            QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        } else {
+            afastar();
+            selecionar(t, u"8909"_s, true);
+        }
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"F-0193-00007|CONSISTE"_s);
+    }
+
     // Another workstation released the unit after this one found it: nothing written.
     void surchargeJaLiberadaPorOutraEstacao()
     {
@@ -716,6 +775,13 @@ private Q_SLOTS:
         QCOMPARE(x->LBLARQUIVO->text(), u"kuv.xls"_s);
         QVERIFY(t->BTIMPORTAR->isVisible());
 
+        // No count: its box becomes the first stop of Tab, the focus stays.
+        x->BTARQUIVO->setFocus();
+        t->BTIMPORTAR->click();
+        QVERIFY(servicos().mensagens.ultimoTexto().contains(u"Qtde de Registros"_s));
+        QCOMPARE(primeiroNoTab(t), static_cast<QWidget *>(x->TXTQTDE_REG));
+        QVERIFY(t->focusWidget() != x->TXTQTDE_REG);
+
         // The count must be a whole number from 0 up.
         QTest::keyClicks(x->TXTQTDE_REG, u"-1"_s);
         t->BTIMPORTAR->click();
@@ -747,6 +813,13 @@ private Q_SLOTS:
                          coluna == 0 ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter));
         QCOMPARE(x->LBLITENSELECIONADOS_IMPORTACAO->text(), u"Foram selecionados >> 4 Items"_s);
         teste::retratar(*t, u"occ_importacao"_s);
+
+        // A new import starts from an empty grid: one given up leaves no lines behind.
+        servicos().espera.desistir();
+        t->BTIMPORTAR->click();
+        QCOMPARE(x->GRIDIMPORTA->linhasDados(), 0);
+        t->BTIMPORTAR->click();
+        QCOMPARE(x->GRIDIMPORTA->linhasDados(), 4);
 
         servicos().mensagens.limpar();
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);

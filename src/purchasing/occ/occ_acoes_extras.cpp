@@ -330,16 +330,27 @@ void AcoesExtrasOcc::TXTORDEMCPRA_Enter()
     if (t.TXTORDEMCPRA->text().trimmed().isEmpty())
         return;
     t.LBLPROCESSO = kSelOc;
-    ordem_ = localizarOcc(t.TXTORDEMCPRA->text(), OPTOCC->isChecked());
     for (QLabel *l : {LBLNR_OCC, LBLOCC, LBLRAZAO_OCC, LBLDATAS_OCC})
         l->clear();
-    // A number refused leaves the search as it is, to be typed again.
-    if (!ordem_) {
-        ui::MSG(QStringLiteral("Ordem de Serviço Não Foi Localizada"), QString(), &t);
-        return;
-    }
-    // The guard judges this order by its key, not its number, which customers may share.
-    if (t.PSE && !ui::aceitar(verificacoes::CONSISTIR_OCC_ESTORNO(ordem_->NR_OCC, *t.PSE), &t)) {
+    // The order's look-up and its state check are the screen's checks: a failure
+    // in them is recorded under CONSISTE.
+    ordem_.reset();
+    bool aceita = false;
+    t.guardar(ui::proc::CONSISTE, QStringLiteral("CONSISTE"), [&] {
+        ordem_ = localizarOcc(t.TXTORDEMCPRA->text(), OPTOCC->isChecked());
+        // A number refused leaves the search as it is, to be typed again.
+        if (!ordem_) {
+            ui::MSG(QStringLiteral("Ordem de Serviço Não Foi Localizada"), QString(), &t);
+            return;
+        }
+        // The guard judges this order by its key, not its number, which customers may share.
+        if (t.PSE && !ui::aceitar(verificacoes::CONSISTIR_OCC_ESTORNO(ordem_->NR_OCC, *t.PSE), &t)) {
+            ordem_.reset();
+            return;
+        }
+        aceita = true;
+    });
+    if (!aceita) {
         ordem_.reset();
         return;
     }
@@ -372,8 +383,16 @@ void AcoesExtrasOcc::BTESTORNAR_Click()
 {
     FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
     t.LBLPROCESSO = kEstornar;
-    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"))
-        || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno")) || !ordem_) {
+    // A reason missing makes its list the first stop of Tab; a justification
+    // missing takes the focus to its box.
+    bool falta = !ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"));
+    if (falta) {
+        ui::primeiroNaTabulacao(CMBJUSTIFICATIVA);
+    } else if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno"))) {
+        TXTJUSTIFICATIVA->setFocus();
+        falta = true;
+    }
+    if (falta || !ordem_) {
         t.LBLPROCESSO = kSelOc;
         return;
     }
@@ -524,7 +543,15 @@ void AcoesExtrasOcc::TXTNUMERO_Enter()
     if (tipo == NumeroUnidade::ControleInterno)
         t.TXTNUMERO->setText(controleInterno(numero));
     unidade_ = 0;
-    const std::optional<UnidadeSurcharge> u = localizarUnidade(tipo, t.TXTNUMERO->text());
+    // The unit's look-up is the screen's check: a failure in it is recorded under CONSISTE.
+    std::optional<UnidadeSurcharge> u;
+    bool lida = false;
+    t.guardar(ui::proc::CONSISTE, QStringLiteral("CONSISTE"), [&] {
+        u = localizarUnidade(tipo, t.TXTNUMERO->text());
+        lida = true;
+    });
+    if (!lida)
+        return;
     if (!u) {
         ui::MSG(QStringLiteral("OC NÃO LOCALIZADA"), QString(), &t);
         return;
@@ -681,10 +708,17 @@ void AcoesExtrasOcc::BTARQUIVO_Click()
 
 bool AcoesExtrasOcc::consistirImportacao()
 {
-    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBTIPODEARQUIVO, QStringLiteral("Tipo de Arquivo"))
-        || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*LBLARQUIVO, QStringLiteral("Nome do Arquivo"))
-        || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTQTDE_REG, QStringLiteral("Qtde de Registros")))
+    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBTIPODEARQUIVO, QStringLiteral("Tipo de Arquivo"))) {
+        CMBTIPODEARQUIVO->setFocus();
         return false;
+    }
+    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*LBLARQUIVO, QStringLiteral("Nome do Arquivo")))
+        return false;
+    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTQTDE_REG, QStringLiteral("Qtde de Registros"))) {
+        // The count's box only becomes the first stop of Tab.
+        ui::primeiroNaTabulacao(TXTQTDE_REG);
+        return false;
+    }
     // The count is the number at the start of the box; a negative or fractional one
     // would never be reached row by row, and is refused.
     static const QRegularExpression invalido(QStringLiteral("^\\s*(-|\\d+[.,]\\d)"));
@@ -706,6 +740,9 @@ void AcoesExtrasOcc::BTIMPORTAR_Click()
     const QRegularExpressionMatch m = inicio.match(TXTQTDE_REG->text());
     const int ultima = m.hasMatch() ? m.captured(1).toInt() : 0;
     LBLNOME_ARQUIVO->setText(LBLDIRETORIO->text() + QStringLiteral(" \\ ") + LBLARQUIVO->text());
+    // Each import starts from an empty grid: one not read leaves no earlier lines to save.
+    importadas_.clear();
+    GRIDIMPORTA->limparDados();
     QString erro;
     bool desistiu = false;
     // Read off the screen's thread; a user who gives up is told nothing.

@@ -639,8 +639,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BtSalvar_Click()
         v.CUS = sessao().CUS;
         v.DT_EM = sessao().data;
         v.HR_EM = db::agora().time();
-        GRAVAR_FIN_TABVALCONTRATO(v);
-        BtCancelar_Click();
+        // The writer fails under its own tag and name.
+        bool gravado = false;
+        guardar(26, QStringLiteral("GRAVAR_FIN_TABVALCONTRATO"), [&] {
+            GRAVAR_FIN_TABVALCONTRATO(v);
+            gravado = true;
+        });
+        if (gravado)
+            BtCancelar_Click();
         return;
     }
     if ((p != kPseServico && p != kPseVenda && p != kPseRma) || LBLPROCESSO != ui::modo::SEL)

@@ -579,14 +579,17 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirCabe
     bool semTransportador = false;
     if (LBLModFrete != u"9") {
         if (CMBMODFRETE->currentText().isEmpty()) {
+            // The list opens and becomes the first stop of Tab; the focus stays.
             CMBMODFRETE->setEnabled(true);
-            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A MODALIDADE DE FRETE! "), CMBMODFRETE, atencao,
+            ui::primeiroNaTabulacao(CMBMODFRETE);
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A MODALIDADE DE FRETE! "), nullptr, atencao,
                                       alerta};
         }
         const QString tipoFrete = CMBFRETE->currentText();
         if (tipoFrete.isEmpty()) {
             CMBFRETE->setEnabled(true);
-            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O TIPO DE FRETE! "), CMBFRETE, atencao, alerta};
+            ui::primeiroNaTabulacao(CMBFRETE);
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O TIPO DE FRETE! "), nullptr, atencao, alerta};
         }
         if (tipoFrete == u"ENTREGA C/FRETE-TRANSPORTADORA" || tipoFrete == u"ENTREGA C/FRETE-INCLUSO N.FISCAL") {
             if (LBLFRETE->text() == u"0,00" || LBLFRETE->text().isEmpty())
@@ -627,9 +630,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirCabe
         return falha({QStringLiteral("FAVOR INFORMAR O NR DO ITEM DA OCESPECIAL !"), TXTItemOC, atencao, alerta});
     if (CMBMODOOC->currentText() != u"RMA") {
         const cadastros::EscolhaOperacao &e = OPFI->escolha();
-        if (CMBTIPO_OPFI->currentText().isEmpty())
-            return falha({QStringLiteral("FAVOR INFORMAR O TIPO DE OPERAÇÃO FINANCEIRA!"), CMBTIPO_OPFI, sistema,
+        if (CMBTIPO_OPFI->currentText().isEmpty()) {
+            ui::primeiroNaTabulacao(CMBTIPO_OPFI);
+            return falha({QStringLiteral("FAVOR INFORMAR O TIPO DE OPERAÇÃO FINANCEIRA!"), nullptr, sistema,
                           informacao});
+        }
         if (CMBFORMA_OPFI->currentText().isEmpty())
             return falha({QStringLiteral("FAVOR INFORMAR A FORMA DE OPERACÃO FINANCEIRA !"), CMBFORMA_OPFI, sistema,
                           informacao});

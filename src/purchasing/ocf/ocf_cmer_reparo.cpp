@@ -3,6 +3,7 @@
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cmer.h"
 
 #include "core/db/conexao.h"
+#include "core/db/falha_passo.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -146,7 +147,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::BtSalvar_Click()
     if (!consistir())
         return;
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const std::optional<db::Aviso> aviso = repararOcf(c, reparo());
+    std::optional<db::Aviso> aviso;
+    try {
+        aviso = repararOcf(c, reparo());
+    } catch (const db::FalhaDoPasso &f) {
+        // Recorded under the writer's own tag and name.
+        guardar(f.etiqueta, f.nome, [&f] { throw f; });
+        return;
+    }
     c.fechar();
     if (aviso) {
         ui::mostrarAviso(*aviso, this);

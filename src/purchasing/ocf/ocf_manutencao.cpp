@@ -93,27 +93,33 @@ QString rotuloParcela(int i, int n)
     return QStringLiteral("%1/%2").arg(i, 3, 10, QChar(u'0')).arg(n, 3, 10, QChar(u'0'));
 }
 
-std::optional<db::Aviso> repararOcf(db::Conexao &c, const ReparoOcf &r)
+namespace {
+
+std::optional<db::Aviso> repararNaTransacao(db::Conexao &c, const ReparoOcf &r, db::PassoAtual &passo)
 {
     return db::emTransacao(c, [&](db::Conexao &cx) -> std::optional<db::Aviso> {
+        passo = {};
         const long long nr = r.nrOcf;
-        if (!cx.valor(QStringLiteral("SELECT NR_OCF FROM FIN_OCF WHERE NR_OCF = ? AND SIT_REG = 'E' FOR UPDATE"),
-                      {nr}))
-            return db::Aviso{QStringLiteral("ORDEM DE CONSERTO NÃO LOCALIZADA"), {}, db::Aviso::Icone::Informacao};
         const bool parcelado = r.tOpfi == kTipoParcelado;
-
-        QString sql = QStringLiteral("UPDATE FIN_OCF SET fOPFI = ?");
-        db::Parametros p = {codigoOuNulo(r.fOpfi)};
-        if (r.opfiNovo) {
-            sql += QStringLiteral(", OPFI = ?");
-            p.push_back(static_cast<int>(r.opfiNovo));
+        {
+            const db::NoPasso no(passo, "F-0233-00037", "GRAVAR_FIN_OCF");
+            if (!cx.valor(QStringLiteral("SELECT NR_OCF FROM FIN_OCF WHERE NR_OCF = ? AND SIT_REG = 'E' FOR UPDATE"),
+                          {nr}))
+                return db::Aviso{QStringLiteral("ORDEM DE CONSERTO NÃO LOCALIZADA"), {}, db::Aviso::Icone::Informacao};
+            QString sql = QStringLiteral("UPDATE FIN_OCF SET fOPFI = ?");
+            db::Parametros p = {codigoOuNulo(r.fOpfi)};
+            if (r.opfiNovo) {
+                sql += QStringLiteral(", OPFI = ?");
+                p.push_back(static_cast<int>(r.opfiNovo));
+            }
+            sql += QStringLiteral(", TPAR = ?, pOPFI = ? WHERE NR_OCF = ? AND SIT_REG = 'E'");
+            p.push_back(parcelado ? r.tpar : 1);
+            p.push_back(parcelado && r.pOpfi ? db::Valor(static_cast<int>(*r.pOpfi)) : db::Valor::nulo());
+            p.push_back(nr);
+            cx.executar(sql, p);
         }
-        sql += QStringLiteral(", TPAR = ?, pOPFI = ? WHERE NR_OCF = ? AND SIT_REG = 'E'");
-        p.push_back(parcelado ? r.tpar : 1);
-        p.push_back(parcelado && r.pOpfi ? db::Valor(static_cast<int>(*r.pOpfi)) : db::Valor::nulo());
-        p.push_back(nr);
-        cx.executar(sql, p);
 
+        const db::NoPasso no(passo, "F-0233-00038", "GRAVAR_FIN_OCF_PREVISAO");
         // Date, operation and form of the forecast; its amounts and rows stay.
         auto previsao = [&](const std::optional<QDate> &data, const std::optional<QString> &parcela) {
             QString s = QStringLiteral("UPDATE FIN_OCF_PREVISAO SET fOPFI = ?");
@@ -144,6 +150,14 @@ std::optional<db::Aviso> repararOcf(db::Conexao &c, const ReparoOcf &r)
         }
         return std::nullopt;
     });
+}
+
+} // namespace
+
+std::optional<db::Aviso> repararOcf(db::Conexao &c, const ReparoOcf &r)
+{
+    db::PassoAtual passo;
+    return db::comPassos(kFormularioEstorno, passo, [&] { return repararNaTransacao(c, r, passo); });
 }
 
 } // namespace arv::compras

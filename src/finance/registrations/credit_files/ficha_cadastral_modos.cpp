@@ -397,8 +397,11 @@ void FichaCadastral::CARREGAR_GRIDSOCIO()
     for (const db::Linha &l : lerSocios(D.ficha, dono, CMBORDENAR->currentText()))
         linhas.push_back(celulasSocio(l));
     GRIDSOCIO->adicionarLinhas(linhas);
-    if (!linhas.empty())
+    if (!linhas.empty()) {
+        // The load ends on the last partner listed.
+        GRIDSOCIO->definirLinhaAtual(GRIDSOCIO->linhasDados());
         GRIDSOCIO->show();
+    }
 }
 
 void FichaCadastral::GRIDSOCIO_Click()

@@ -729,6 +729,35 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
     }
 
+    // Every list of the owner, and its partner list, ends its load on its last row.
+    void listasTerminamNaUltimaLinha_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::newRow("client") << Ficha::Cliente;
+        QTest::newRow("company") << Ficha::Empresa;
+    }
+    void listasTerminamNaUltimaLinha()
+    {
+        QFETCH(Ficha, ficha);
+        const bool cli = ficha == Ficha::Cliente;
+        const DescritorReferencia *d = cadastros::descritorReferencia(ficha, LadoReferencia::Dono, u"5-OUTRAS");
+        for (const QString &contato : {QStringLiteral("ZECA"), QStringLiteral("ANA")}) {
+            cadastros::ReferenciaFicha r;
+            r.dono = QStringLiteral("9100");
+            r.valores = {{QStringLiteral("NOME_CONTATO"), contato}};
+            QVERIFY(!cadastros::gravarReferencia(*d, r, true, 7, sessao_.data).aviso);
+        }
+        auto t = abrir(ficha, sessao_);
+        escolher(t->CMBSEL, passo(cli ? 69 : 2245));
+        escolherNaGrade(t.get(), cli ? QStringLiteral("CLIENTE REF") : QStringLiteral("EMPRESA REF"),
+                        QStringLiteral("9100"));
+        FichaCadastral::PainelReferencia *p = painel(t.get(), {ficha, LadoReferencia::Dono, "5-OUTRAS"});
+        QCOMPARE(p->grade->linhasDados(), 2);
+        QCOMPARE(p->grade->linhaAtual(), 2);
+        QCOMPARE(t->GRIDSOCIO->linhasDados(), 1);
+        QCOMPARE(t->GRIDSOCIO->linhaAtual(), 1);
+    }
+
     // The lists follow the order box: "NOME" by the list's name, "CODIGO" by key.
     void ordemDasListas()
     {
