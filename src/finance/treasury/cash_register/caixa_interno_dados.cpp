@@ -555,6 +555,21 @@ void gravarFaltaComoAntiga(db::Conexao &c, qint32 NR_DESPESA, const PedidoFecham
                 nomeMoeda, taxa, NR_DESPESA});
 }
 
+// A surplus's receivable carries no head office, and its invoice the register's
+// own marks: a six-digit number, no bank slip to print, no surcharge.
+void gravarSobraComoAntiga(db::Conexao &c, db::PassoDaGravacao &passo, const lancamentos::Conclusao &r)
+{
+    passo.em(QStringLiteral("F-0045-00043"), QStringLiteral("GRAVAR_FIN_RECEITA"), [&] {
+        c.executar(QStringLiteral("UPDATE FIN_RECEITA SET CMZ = NULL WHERE NR_RECEITA = ?"), {r.numero});
+    });
+    passo.em(QStringLiteral("F-0045-00044"), QStringLiteral("GRAVAR_FIN_RECEITA_FATURA"), [&] {
+        for (const lancamentos::TituloConcluido &t : r.titulos)
+            c.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET DUPLICATA = ?, PR_BOL = 'N', vACRE = NULL "
+                                      "WHERE NR_FATURA = ?"),
+                       {QStringLiteral("%1").arg(t.numero, 6, 10, QLatin1Char('0')), t.numero});
+    });
+}
+
 } // namespace
 
 namespace {
@@ -639,6 +654,8 @@ Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
                     f.lancamento = r.numero;
                     if (!sobra)
                         gravarFaltaComoAntiga(c, r.numero, p, s);
+                    else
+                        gravarSobraComoAntiga(c, passo, r);
                     // A drawer's surplus covers no sale: its pre-invoice gets no sale link.
                     if (sobra)
                         passo.em(QStringLiteral("F-0045-00068"), QStringLiteral("GRAVAR_FIN_RECEITA_RELFAT"), [&] {

@@ -373,6 +373,14 @@ private Q_SLOTS:
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NR_RECEITA, NR_PAR, vFATURA, SPS) FROM "
                                           "fin_receita_fatura")),
                      QStringLiteral("%1|001/001|10.00|940").arg(f.lancamento));
+            // No head office on the receivable; the invoice numbered in six digits, no
+            // bank slip, no surcharge.
+            QCOMPARE(valor(QStringLiteral("SELECT IFNULL(CMZ, '-') FROM fin_receita WHERE NR_RECEITA = ?"),
+                           {f.lancamento}),
+                     QStringLiteral("-"));
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(DUPLICATA, '-'), IFNULL(PR_BOL, '-'), "
+                                          "IFNULL(vACRE, '-'), IFNULL(NR_DESC, '-'), DT_PPGTO) FROM fin_receita_fatura")),
+                     QStringLiteral("%1|N|-|-|2024-06-10").arg(f.titulo, 6, 10, QLatin1Char('0')));
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IDtBX, NR_OPCX, IDtRS, cRS, vTotBAIXA, Opfi) FROM "
                                           "fin_conta_opcx_baixa WHERE nBAIXA = ?"),
                            {f.nBAIXA}),
