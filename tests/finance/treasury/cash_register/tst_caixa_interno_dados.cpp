@@ -361,6 +361,12 @@ private Q_SLOTS:
                                           "fin_conta_move WHERE nBaixa = ?"),
                            {f.nBAIXA}),
                      QStringLiteral("5|12.50|-|14"));
+            // The payment detail of the register's own type and species.
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', S.IDtSAQUE, S.IDeSAQUE, S.vSAQUE) FROM "
+                                          "FIN_CONTA_MOVE_SAQUE S JOIN fin_conta_move M ON M.nSAQUE = S.nSAQUE "
+                                          "WHERE M.nBaixa = ?"),
+                           {f.nBAIXA}),
+                     QStringLiteral("10|2|12.50"));
             QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_receita")), QStringLiteral("0"));
         } else {
             // A surplus: the company's receivable, received at once into the operator's account.
@@ -393,6 +399,12 @@ private Q_SLOTS:
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', cCTA, vDEPO, OPFI) FROM fin_conta_move WHERE nBaixa = ?"),
                            {f.nBAIXA}),
                      QStringLiteral("5|10.00|14"));
+            // The receipt detail of the register's own type and species; the settlement names it.
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', D.IDtDEPO, D.IDeDEPO, D.vDEPO, B.nDepo = D.nDEPO) FROM "
+                                          "FIN_CONTA_MOVE_DEPO D JOIN fin_conta_move M ON M.nDEPO = D.nDEPO "
+                                          "JOIN fin_conta_opcx_baixa B ON B.nBAIXA = M.nBaixa WHERE M.nBaixa = ?"),
+                           {f.nBAIXA}),
+                     QStringLiteral("10|2|10.00|1"));
             // One settlement per title: the collection is the invoice's own.
             QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx_baixa WHERE IDtBX = 1 AND Opfi = 14 "
                                           "AND PSE = 4152")),
