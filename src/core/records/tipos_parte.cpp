@@ -178,7 +178,7 @@ ComAviso<std::vector<ItemParte>> partesDoTipo(const QString &tipoRS, bool semFil
         return {{}, avisoNaoLocalizado()};
     const QString coluna = t->colunaNome();
     Consulta q(QStringLiteral("SELECT ") + coluna + QStringLiteral(", CRS FROM ") + t->registro.toString()
-                   + QStringLiteral(" WHERE SIT_REG = 'E' AND IDtRS = ? AND ") + coluna + QStringLiteral(" IS NOT NULL"),
+                   + QStringLiteral(" WHERE SIT_REG = 'E' AND IDtRS = ?"),
                {*n});
     if (t->semFiliais)
         q.add(QStringLiteral("AND IDcRS <> 4")); // head offices only; a NULL class is left out too
@@ -188,9 +188,12 @@ ComAviso<std::vector<ItemParte>> partesDoTipo(const QString &tipoRS, bool semFil
         q.add(QStringLiteral("AND EaSis = 'N'"));
     q.add(QStringLiteral("ORDER BY RAZAO_SOCIAL, CRS"));
     ComAviso<std::vector<ItemParte>> r;
-    for (const Linha &l : lerEm(kArventis, q.sql(), q.parametros()))
-        r.valor.push_back({l.texto(coluna), static_cast<qint32>(l.inteiro(u"CRS"))});
-    if (r.valor.empty())
+    const Resultado linhas = lerEm(kArventis, q.sql(), q.parametros());
+    // A party without a name is no entry; only a type without parties is told.
+    for (const Linha &l : linhas)
+        if (!l.nulo(coluna))
+            r.valor.push_back({l.texto(coluna), static_cast<qint32>(l.inteiro(u"CRS"))});
+    if (linhas.vazio())
         r.aviso = avisoNaoLocalizado();
     return r;
 }

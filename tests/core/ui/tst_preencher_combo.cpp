@@ -51,9 +51,12 @@ private Q_SLOTS:
                 "(901, 'ZZ BOLETO', 'S', 'N', 'P_DF', 761, 'X'), (902, 'ZZ CHEQUE', 'S', 'S', 'P_DF', 760, 'E');"
                 "INSERT INTO FIN_CONTA (NOME_CONTA, IDtCTA, SPS, SIT_REG) VALUES ('ZZ ATIVA', 1, 785, 'E'), "
                 "('ZZ FECHADA', 1, 786, 'E'), ('ZZ INTERNA', 2, 785, 'E');"
-                "DELETE FROM SIS_RS_IDTIPO WHERE IDtRS IN (1, 10, 47, 100, 60);"
+                "DELETE FROM SIS_RS_IDTIPO WHERE IDtRS IN (1, 10, 44, 47, 100, 60);"
                 "INSERT INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES (1, 'ZZ CLIENTE', 'E'), (10, 'ZZ EMPRESA', 'E'), "
-                "(47, 'FACTORYNG', 'E'), (100, 'FACTORYNG 100', 'E'), (60, 'ZZ SEM TABELA', 'E');"
+                "(47, 'FACTORYNG', 'E'), (100, 'FACTORYNG 100', 'E'), (60, 'ZZ SEM TABELA', 'E'), "
+                "(44, 'ZZ SEM NOME', 'E');"
+                "DELETE FROM SIS_RS_LOCAL_EVENTO;"
+                "INSERT INTO SIS_RS_LOCAL_EVENTO (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (NULL, 44, 'E');"
                 "INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('ZZ MATRIZ', 1, 3, 'E'), "
                 "('ZZ FILIAL', 1, 4, 'E'), ('ZZ SEM CLASSE', 1, NULL, 'E'), ('ZZ UNICA', 1, 1, 'E');"
                 "INSERT INTO SIS_RS_FACTORYNG (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES ('ZZ FACT 47', 47, 'E'), "
@@ -166,6 +169,8 @@ private Q_SLOTS:
             << "ZZ EMPRESA" << QStringList({QStringLiteral("ZZ OMEGA"), QStringLiteral("ZZ ALFA")}) << "";
         QTest::newRow("unknown type name") << "NAO EXISTE" << QStringList() << "TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!";
         QTest::newRow("type without a table") << "ZZ SEM TABELA" << QStringList() << kNaoLocalizado;
+        // A live party whose name is empty gives no entry; the list is not told empty.
+        QTest::newRow("only a party without a name") << "ZZ SEM NOME" << QStringList() << "";
     }
     void razaoSocial()
     {

@@ -153,21 +153,24 @@ ResultadoEstorno estornar(db::Conexao &conexao, const PedidoEstorno &p, const db
             }
         }
 
-        // The open status from the title's own dates, adjustment and protest.
-        bool ajustado = false;
-        if (p.lado == Lado::Pagar)
-            ajustado = v::dinheiroDoBanco(c.valor(QStringLiteral("SELECT vAJUSTE FROM FIN_DESPESA_DUPLICATA "
-                                                                 "WHERE NR_DUPLICATA = ?"),
-                                                  {p.titulo}))
-                           .value_or(Dinheiro())
-                       != Dinheiro();
-        else
-            ajustado = v::dinheiroDoBanco(c.valor(QStringLiteral("SELECT SUM(vAJUSTAR) FROM FIN_AJUSTE "
-                                                                 "WHERE NR_FATURA = ? AND SIT_REG = 'E'"),
-                                                  {p.titulo}))
-                           .value_or(Dinheiro())
-                       != Dinheiro();
-        r.SPS = statusEstornado(p.lado, pagamento, vencimento, ajustado, protestado(c, p.lado, p.titulo));
+        // The open status from the title's own dates, adjustment and protest; the
+        // status step records its failures under a tag of its own.
+        r.SPS = passo.em(QStringLiteral("F-0050-00008"), QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [&] {
+            bool ajustado = false;
+            if (p.lado == Lado::Pagar)
+                ajustado = v::dinheiroDoBanco(c.valor(QStringLiteral("SELECT vAJUSTE FROM FIN_DESPESA_DUPLICATA "
+                                                                     "WHERE NR_DUPLICATA = ?"),
+                                                      {p.titulo}))
+                               .value_or(Dinheiro())
+                           != Dinheiro();
+            else
+                ajustado = v::dinheiroDoBanco(c.valor(QStringLiteral("SELECT SUM(vAJUSTAR) FROM FIN_AJUSTE "
+                                                                     "WHERE NR_FATURA = ? AND SIT_REG = 'E'"),
+                                                      {p.titulo}))
+                               .value_or(Dinheiro())
+                           != Dinheiro();
+            return statusEstornado(p.lado, pagamento, vencimento, ajustado, protestado(c, p.lado, p.titulo));
+        });
         c.executar(QStringLiteral("UPDATE ") + t.titulo + QStringLiteral(" SET SPS = ?, nLOG = 0 WHERE ") + t.numero
                        + QStringLiteral(" = ? AND SIT_REG = 'E'"),
                    {r.SPS, p.titulo});

@@ -49,6 +49,9 @@ constexpr qint32 kTipoAVista = 2;
 constexpr qint32 kFormaAVista = 20;
 constexpr qint32 kOperacaoDinheiro = 14;
 constexpr qint32 kEstatisticaDiferenca = 1;
+// Type and species of the close's receipt or payment detail.
+constexpr qint32 kTipoDetalheFechamento = 10;
+constexpr qint32 kEspecieDetalheFechamento = 2;
 constexpr qint32 kMoedaPadrao = 1;
 const QString kDocumentoDiferenca = QStringLiteral("F.DH.CAIXA");
 
@@ -555,6 +558,45 @@ void gravarFaltaComoAntiga(db::Conexao &c, qint32 NR_DESPESA, const PedidoFecham
                 nomeMoeda, taxa, NR_DESPESA});
 }
 
+// The close's receipt or payment detail is of the register's own type and species
+// (10 and 2), and the settlement of a surplus names the receipt it came in by.
+void marcarCadeiaDoFechamento(db::Conexao &c, db::PassoDaGravacao &passo, bool sobra, qint32 nBAIXA)
+{
+    if (sobra) {
+        passo.em(QStringLiteral("F-0045-00070"), QStringLiteral("GRAVAR_FIN_CONTA_MOVE_DEPOSITO"), [&] {
+            c.executar(QStringLiteral("UPDATE FIN_CONTA_MOVE_DEPO D JOIN FIN_CONTA_MOVE M ON M.nDEPO = D.nDEPO "
+                                      "SET D.IDtDEPO = ?, D.IDeDEPO = ? WHERE M.nBaixa = ?"),
+                       {kTipoDetalheFechamento, kEspecieDetalheFechamento, nBAIXA});
+        });
+        passo.em(QStringLiteral("F-0045-00055"), QStringLiteral("GRAVAR_fin_conta_opcx_baixa"), [&] {
+            c.executar(QStringLiteral("UPDATE fin_conta_opcx_baixa B JOIN FIN_CONTA_MOVE M ON M.nBaixa = B.nBAIXA "
+                                      "SET B.nDepo = M.nDEPO WHERE B.nBAIXA = ?"),
+                       {nBAIXA});
+        });
+        return;
+    }
+    passo.em(QStringLiteral("F-0045-00072"), QStringLiteral("GRAVAR_FIN_CONTA_MOVE_SAQUE"), [&] {
+        c.executar(QStringLiteral("UPDATE FIN_CONTA_MOVE_SAQUE S JOIN FIN_CONTA_MOVE M ON M.nSAQUE = S.nSAQUE "
+                                  "SET S.IDtSAQUE = ?, S.IDeSAQUE = ? WHERE M.nBaixa = ?"),
+                   {kTipoDetalheFechamento, kEspecieDetalheFechamento, nBAIXA});
+    });
+}
+
+// A surplus's receivable carries no head office, and its invoice the register's
+// own marks: a six-digit number, no bank slip to print, no surcharge.
+void gravarSobraComoAntiga(db::Conexao &c, db::PassoDaGravacao &passo, const lancamentos::Conclusao &r)
+{
+    passo.em(QStringLiteral("F-0045-00043"), QStringLiteral("GRAVAR_FIN_RECEITA"), [&] {
+        c.executar(QStringLiteral("UPDATE FIN_RECEITA SET CMZ = NULL WHERE NR_RECEITA = ?"), {r.numero});
+    });
+    passo.em(QStringLiteral("F-0045-00044"), QStringLiteral("GRAVAR_FIN_RECEITA_FATURA"), [&] {
+        for (const lancamentos::TituloConcluido &t : r.titulos)
+            c.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET DUPLICATA = ?, PR_BOL = 'N', vACRE = NULL "
+                                      "WHERE NR_FATURA = ?"),
+                       {QStringLiteral("%1").arg(t.numero, 6, 10, QLatin1Char('0')), t.numero});
+    });
+}
+
 } // namespace
 
 namespace {
@@ -639,6 +681,8 @@ Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
                     f.lancamento = r.numero;
                     if (!sobra)
                         gravarFaltaComoAntiga(c, r.numero, p, s);
+                    else
+                        gravarSobraComoAntiga(c, passo, r);
                     // A drawer's surplus covers no sale: its pre-invoice gets no sale link.
                     if (sobra)
                         passo.em(QStringLiteral("F-0045-00068"), QStringLiteral("GRAVAR_FIN_RECEITA_RELFAT"), [&] {
@@ -648,6 +692,7 @@ Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
                     if (!r.titulos.empty()) {
                         f.titulo = r.titulos.front().numero;
                         f.nBAIXA = r.titulos.front().nBAIXA;
+                        marcarCadeiaDoFechamento(c, passo, sobra, f.nBAIXA);
                     }
                 }
 

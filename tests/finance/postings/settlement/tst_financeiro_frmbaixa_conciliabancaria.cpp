@@ -613,20 +613,25 @@ private Q_SLOTS:
     }
 
     // A failure while the settlement is undone is logged under the undoing's own tag;
-    // one of the register's writer under the writer's.
+    // one of the register's writer under the writer's, one while the open status is
+    // worked out under the status step's. A table, or one column of it, is taken away.
     void estornoQueFalhaComSuaEtiqueta_data()
     {
         QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("coluna");
         QTest::addColumn<QString>("etiqueta");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("movimentos") << QStringLiteral("FIN_CONTA_MOVE") << QStringLiteral("Y-0454-00041")
+        QTest::newRow("movimentos") << QStringLiteral("FIN_CONTA_MOVE") << QString() << QStringLiteral("Y-0454-00041")
                                     << QStringLiteral("ESTORNAR_FISCAL_ARQLF_RELNOTA");
-        QTest::newRow("registro") << QStringLiteral("SIS_REG_ESTORNO") << QStringLiteral("Y-0454-00042")
+        QTest::newRow("registro") << QStringLiteral("SIS_REG_ESTORNO") << QString() << QStringLiteral("Y-0454-00042")
                                   << QStringLiteral("GRAVAR_REG_ESTORNO");
+        QTest::newRow("status") << QStringLiteral("fin_dcc_protesto") << QStringLiteral("SIT_REG")
+                                << QStringLiteral("F-0050-00008") << QStringLiteral("ATUALIZAR_STATUS_ARVENTIS");
     }
     void estornoQueFalhaComSuaEtiqueta()
     {
         QFETCH(QString, tabela);
+        QFETCH(QString, coluna);
         QFETCH(QString, etiqueta);
         QFETCH(QString, nome);
         QVERIFY(arv::lancamentos::baixa::marcarTitulo(marcacao(Lado::Pagar, 601, 90, "150,00", QDate(2024, 1, 20)), sessao()).ok);
@@ -645,9 +650,15 @@ private Q_SLOTS:
         struct Esquecer {
             ~Esquecer() { Servicos::atual().limpar(); }
         } esquecer;
-        rodar(QStringLiteral("RENAME TABLE %1 TO tst_tabela_fora").arg(tabela));
+        const QString fora = coluna.isEmpty()
+            ? QStringLiteral("RENAME TABLE %1 TO tst_tabela_fora").arg(tabela)
+            : QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO tst_coluna_fora").arg(tabela, coluna);
+        const QString volta = coluna.isEmpty()
+            ? QStringLiteral("RENAME TABLE tst_tabela_fora TO %1").arg(tabela)
+            : QStringLiteral("ALTER TABLE %1 RENAME COLUMN tst_coluna_fora TO %2").arg(tabela, coluna);
+        rodar(fora);
         tela->BTESTORNAR->click();
-        rodar(QStringLiteral("RENAME TABLE tst_tabela_fora TO %1").arg(tabela));
+        rodar(volta);
         QVERIFY(Servicos::atual().encerramento.encerrada());
         const db::Resultado r = registroErros();
         QCOMPARE(r.linhas(), 1);

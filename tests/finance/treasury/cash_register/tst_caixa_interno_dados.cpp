@@ -361,6 +361,12 @@ private Q_SLOTS:
                                           "fin_conta_move WHERE nBaixa = ?"),
                            {f.nBAIXA}),
                      QStringLiteral("5|12.50|-|14"));
+            // The payment detail of the register's own type and species.
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', S.IDtSAQUE, S.IDeSAQUE, S.vSAQUE) FROM "
+                                          "FIN_CONTA_MOVE_SAQUE S JOIN fin_conta_move M ON M.nSAQUE = S.nSAQUE "
+                                          "WHERE M.nBaixa = ?"),
+                           {f.nBAIXA}),
+                     QStringLiteral("10|2|12.50"));
             QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_receita")), QStringLiteral("0"));
         } else {
             // A surplus: the company's receivable, received at once into the operator's account.
@@ -373,6 +379,14 @@ private Q_SLOTS:
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NR_RECEITA, NR_PAR, vFATURA, SPS) FROM "
                                           "fin_receita_fatura")),
                      QStringLiteral("%1|001/001|10.00|940").arg(f.lancamento));
+            // No head office on the receivable; the invoice numbered in six digits, no
+            // bank slip, no surcharge.
+            QCOMPARE(valor(QStringLiteral("SELECT IFNULL(CMZ, '-') FROM fin_receita WHERE NR_RECEITA = ?"),
+                           {f.lancamento}),
+                     QStringLiteral("-"));
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(DUPLICATA, '-'), IFNULL(PR_BOL, '-'), "
+                                          "IFNULL(vACRE, '-'), IFNULL(NR_DESC, '-'), DT_PPGTO) FROM fin_receita_fatura")),
+                     QStringLiteral("%1|N|-|-|2024-06-10").arg(f.titulo, 6, 10, QLatin1Char('0')));
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IDtBX, NR_OPCX, IDtRS, cRS, vTotBAIXA, Opfi) FROM "
                                           "fin_conta_opcx_baixa WHERE nBAIXA = ?"),
                            {f.nBAIXA}),
@@ -385,6 +399,12 @@ private Q_SLOTS:
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', cCTA, vDEPO, OPFI) FROM fin_conta_move WHERE nBaixa = ?"),
                            {f.nBAIXA}),
                      QStringLiteral("5|10.00|14"));
+            // The receipt detail of the register's own type and species; the settlement names it.
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', D.IDtDEPO, D.IDeDEPO, D.vDEPO, B.nDepo = D.nDEPO) FROM "
+                                          "FIN_CONTA_MOVE_DEPO D JOIN fin_conta_move M ON M.nDEPO = D.nDEPO "
+                                          "JOIN fin_conta_opcx_baixa B ON B.nBAIXA = M.nBaixa WHERE M.nBaixa = ?"),
+                           {f.nBAIXA}),
+                     QStringLiteral("10|2|10.00|1"));
             // One settlement per title: the collection is the invoice's own.
             QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx_baixa WHERE IDtBX = 1 AND Opfi = 14 "
                                           "AND PSE = 4152")),
