@@ -544,6 +544,12 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::GRIDDADOS_Click(int linha)
         return;
     BTPESQUISAR->hide();
     const bool marcada = !GRIDDADOS->texto(linha, gr::sel::SEL).isEmpty();
+    if (!marcada && gVER == u"VER") {
+        ui::MSG(QStringLiteral("JA EXISTE REGISTROS DE UMA CONTA ,POR FAVOR SELECIONE SOMENTE DADOS DE UMA CONTA "
+                               "CORRENTE ,EXEMPLO NAO PODE SELECIONAR CHEQUE DE VARIAS CONTAS"),
+                QString(), this);
+        return;
+    }
     GRIDDADOS->definirTexto(linha, gr::sel::SEL, marcada ? QString() : gr::kMarca);
     atualizarMarcas();
 }
@@ -555,7 +561,13 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTMARCAR_Click()
     for (int i = 1; i < GRIDDADOS->linhas(); ++i)
         GRIDDADOS->definirTexto(i, gr::sel::SEL, marcar ? gr::kMarca : QString());
     BTMARCAR->setText(marcar ? QStringLiteral("DESMARCAR TODOS") : QStringLiteral("MARCAR TODOS"));
+    // The totals come from the list's total, not from the rows: an empty list
+    // still moves it across.
+    const QString disponivel = LBLvDISPO->text();
     atualizarMarcas();
+    const QString zero = texto::Dinheiro().formatar();
+    LBLvSELECIONADO->setText(marcar ? disponivel : zero);
+    LBLvPdte->setText(marcar ? zero : disponivel);
 }
 
 // ---- Pending-invoice spreadsheet --------------------------------------------------------------
