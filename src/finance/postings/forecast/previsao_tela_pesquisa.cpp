@@ -113,11 +113,12 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
                        static_cast<QWidget *>(CMBORDENAR->lineEdit())})
         f::maiusculas(t);
     const auto oferecer = [this] { ATUALIAR_PESQUISA(); };
-    f::enterExecuta(TXTNR_NFFAT, oferecer);
-    f::enterExecuta(MSKDT_NFFAT, oferecer);
+    aoEnter(TXTNR_NFFAT, proc::TXTNR_NFFAT_KeyPress, QStringLiteral("TXTNR_NFFAT_KeyPress "), oferecer);
+    aoEnter(MSKDT_NFFAT, proc::MSKDT_NFFAT_KeyPress, QStringLiteral("MSKDT_NFFAT_KeyPress"), oferecer);
     f::enterExecuta(TXTNR_ERM, oferecer);
     f::enterExecuta(TXTOC, oferecer);
-    f::enterExecuta(TXTIR_CLIENTE, [this] { MSKDT_PPGTO->setFocus(); });
+    aoEnter(TXTIR_CLIENTE, proc::TXTIR_CLIENTE_KeyPress, QStringLiteral("TXTIR_CLIENTE_KeyPress "),
+            [this] { MSKDT_PPGTO->setFocus(); });
     f::enterExecuta(MSKDATAINICIO, [this] { MSKDATAFIM->setFocus(); });
     f::enterExecuta(TXTNR_CTRLS, [this] { TXTNR_ERM->setFocus(); });
     ui::instalarFiltroValor(TXTvDuplFat);

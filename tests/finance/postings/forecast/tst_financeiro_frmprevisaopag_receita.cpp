@@ -440,6 +440,28 @@ private Q_SLOTS:
         QCOMPARE(t->TXTOC->text(), QStringLiteral("A1-B"));
     }
 
+    // The invoice note's number and date take digits alone and Enter offers the search;
+    // the customer's document takes anything but a comma or a point.
+    void teclasDaNotaEDoDocumento()
+    {
+        auto t = abrirNoPasso(kPlanilha);
+        QTest::keyClicks(t->TXTNR_NFFAT, QStringLiteral("7a0,.0-1"));
+        QCOMPARE(t->TXTNR_NFFAT->text(), QStringLiteral("7001"));
+        QTest::keyClicks(t->MSKDT_NFFAT, QStringLiteral("01a/06b2024"));
+        QCOMPARE(t->MSKDT_NFFAT->texto(), QStringLiteral("01/06/2024"));
+        for (QWidget *caixa : {static_cast<QWidget *>(t->TXTNR_NFFAT), static_cast<QWidget *>(t->MSKDT_NFFAT)}) {
+            t->BTPESQUISAR->hide();
+            QTest::keyClick(caixa, Qt::Key_Return);
+            QVERIFY(!t->BTPESQUISAR->isHidden());
+        }
+        QCOMPARE(t->TXTNR_NFFAT->text(), QStringLiteral("7001"));
+        QTest::keyClicks(t->TXTIR_CLIENTE, QStringLiteral("ir,.-9/x"));
+        QCOMPARE(t->TXTIR_CLIENTE->text(), QStringLiteral("IR-9/X"));
+        QTest::keyClick(t->TXTIR_CLIENTE, Qt::Key_Return);
+        QCOMPARE(t->TXTIR_CLIENTE->text(), QStringLiteral("IR-9/X"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
     // The exit control: a number left without a type is told and still checked,
     // one no live control has is told and emptied; a type chosen or its caption
     // clicked empties the number; the protocol is checked only beside a number.
