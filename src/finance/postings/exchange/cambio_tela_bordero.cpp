@@ -521,7 +521,7 @@ void FINANCEIRO_FRMCAMBIO::voltarAosTitulos()
     FRAFACTORY->show();
     FRAFACTORY_PARAMETROS->show();
     TXTNR_NFFAT->clear();
-    PAINEL->reiniciarEscolha();
+    LBLRAZAOSOCIAL_Click();
     LBLPROCESSO = modo::AD_FATURA.toString();
     TABGERAL->setCurrentIndex(aba::TITULOS_SEL);
 }

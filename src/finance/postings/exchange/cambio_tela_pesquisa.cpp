@@ -42,13 +42,10 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-518-00527", {}, true},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-518-00529"},
                                                      {P::parteEscolhida, {}, {}, true},
-                                                     {P::LBLRAZAOSOCIAL_Click, "F-518-00530", {}, true},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-518-00530", {}, false,
+                                                      [this] { LBLRAZAOSOCIAL_Click(); }},
                                                      {P::LBLMTIPORAZAO_Click, "F-518-00528", {}, false,
-                                                      [this] {
-                                                          PAINEL->limpar();
-                                                          PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
-                                                          PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(-1);
-                                                      }}},
+                                                      [this] { LBLRAZAOSOCIAL_Click(); }}},
                                        .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                                        .cancelar = BTCANCELAR,
                                        .guarda = guarda()});

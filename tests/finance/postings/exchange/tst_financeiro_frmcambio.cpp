@@ -615,6 +615,44 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
     }
 
+    // A click on the chosen name, or on the type's caption, empties both lists and the
+    // party; the head office's code stays, and the last list stays until a new search.
+    void reinicioDaParte()
+    {
+        teste::limparRegistroErros();
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE TESTE"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isHidden());
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->PAINEL->parte.CMZ = u"100"_s;
+        t->PAINEL->parte.IDcRS = u"1"_s;
+
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QString());
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentText(), QString());
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QCOMPARE(t->PAINEL->parte.IDtRS, QString());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QString());
+        QCOMPARE(t->PAINEL->parte.CMZ, u"100"_s);
+        QCOMPARE(t->PAINEL->parte.IDcRS, u"1"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isHidden());
+        QVERIFY(!t->PAINEL->FRARAZAO->isHidden());
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+
+        // The type's caption while choosing: both lists emptied again.
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
+        t->PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(0);
+        QTest::mouseClick(t->PAINEL->LBLMTIPORAZAO, Qt::LeftButton);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QString());
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentText(), QString());
+        QCOMPARE(t->PAINEL->parte.IDtRS, QString());
+        QVERIFY(teste::registroErros().vazio());
+    }
+
     // A date typed in part is refused before the search runs.
     void dataParcialRecusada()
     {
