@@ -89,10 +89,10 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     aoSair(TXTNR_NFFAT, "F-0248-00560", "TXTNR_NFFAT_LostFocus", [this] {
         if (TXTNR_NFFAT->text().isEmpty())
             return;
+        // A number no note can carry is told as one not on file.
         const std::optional<qint64> nr = db::chaveNumerica(TXTNR_NFFAT->text());
         const qint32 modelo = static_cast<qint32>(LBLmDFat.value_or(kQualquerModelo));
-        if (nr && *nr <= 2147483647
-            && ui::aceitar(CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), static_cast<qint32>(*nr)), this))
+        if (ui::aceitar(CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), nr.value_or(-1)), this))
             return;
         TXTNR_NFFAT->clear();
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);

@@ -653,6 +653,36 @@ private Q_SLOTS:
         QVERIFY(teste::registroErros().vazio());
     }
 
+    // A note number not on file, or one no note can carry, is told, emptied and keeps
+    // the focus; one on file stays.
+    void numeroDaNotaFiscal_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("fica");
+        QTest::newRow("no arquivo") << u"7001"_s << true;
+        QTest::newRow("fora do arquivo") << u"7002"_s << false;
+        QTest::newRow("acima de 32 bits") << u"9999997001"_s << false;
+    }
+    void numeroDaNotaFiscal()
+    {
+        QFETCH(QString, numero);
+        QFETCH(bool, fica);
+        rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 9901;"
+              "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+              "VALUES (9901, 7001, '2020-09-01', 1, 'E')"_s);
+        const auto limpar = qScopeGuard([] { rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 9901"_s); });
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        t->TXTNR_NFFAT->setText(numero);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTNR_NFFAT, &saida);
+        QCOMPARE(t->TXTNR_NFFAT->text(), fica ? numero : QString());
+        QCOMPARE(servicos().mensagens.vistas().size(), size_t(fica ? 0 : 1));
+        if (!fica)
+            QVERIFY(servicos().mensagens.ultimoTexto().startsWith(
+                u"Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas"_s));
+    }
+
     // A date typed in part is refused before the search runs.
     void dataParcialRecusada()
     {
