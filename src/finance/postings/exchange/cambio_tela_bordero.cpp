@@ -396,7 +396,6 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
     const cambio::Colunas cabecalho{
         {QStringLiteral("IDtTroca"), inteiro(LBLIDtTROCA)},
         {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
-        {QStringLiteral("IDtCambio"), inteiro(LBLIDtCambio)},
         {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
         {QStringLiteral("vFACE"), decimal(TXTvFaceFatura->text())},
         {QStringLiteral("IDtTxJuros"), inteiro(LBLIDtTxJuros)},
