@@ -239,6 +239,28 @@ private Q_SLOTS:
         QCOMPARE(tipo->currentText(), outro);
     }
 
+    // The title's service fee takes one comma, and Enter moves on to its other costs.
+    void taxaDeServicoDoTitulo()
+    {
+        teste::limparRegistroErros();
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QApplication::setActiveWindow(t);
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->TXTvDespServFatura->clear();
+        t->TXTvDespServFatura->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->TXTvDespServFatura));
+        QTest::keyClicks(t->TXTvDespServFatura, u"1,5,0"_s);
+        QCOMPARE(t->TXTvDespServFatura->text(), u"1,50"_s);
+        QTest::keyClick(t->TXTvDespServFatura, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->TXTvOutrasDespesaFatura));
+        QVERIFY(teste::registroErros().vazio());
+    }
+
     // The first title writes the work header with the statistics as their captions
     // show them, the rate kind's code only of a stored operation (none here), and the
     // kind of title traded but not the operation type, which the header does not keep.
