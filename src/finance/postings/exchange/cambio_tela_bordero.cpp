@@ -402,7 +402,6 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
     const cambio::Colunas cabecalho{
         {QStringLiteral("IDtTroca"), inteiro(LBLIDtTROCA)},
         {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
-        {QStringLiteral("IDtCambio"), inteiro(LBLIDtCambio)},
         {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
         {QStringLiteral("vFACE"), decimal(TXTvFaceFatura->text())},
         {QStringLiteral("IDtTxJuros"), inteiro(LBLIDtTxJuros)},
@@ -527,7 +526,7 @@ void FINANCEIRO_FRMCAMBIO::voltarAosTitulos()
     FRAFACTORY->show();
     FRAFACTORY_PARAMETROS->show();
     TXTNR_NFFAT->clear();
-    PAINEL->reiniciarEscolha();
+    LBLRAZAOSOCIAL_Click();
     LBLPROCESSO = modo::AD_FATURA.toString();
     TABGERAL->setCurrentIndex(aba::TITULOS_SEL);
 }

@@ -13,6 +13,7 @@
 #include "core/ui/validacao.h"
 #include "finance/postings/exchange/cambio_tela_interno.h"
 #include "finance/postings/exchange/financeiro_subfrmcalculo_txjuros.h"
+#include "parties/painel_parte.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -140,6 +141,20 @@ void FINANCEIRO_FRMCAMBIO::LBLMFACTORY_Click()
         t->clear();
     for (QLabel *l : {LBLvLimiteCredito, LBLvLimiteCredito_Disponivel, LBLvLimiteCredito_Utilizado})
         l->clear();
+}
+
+// The party is chosen again from its type: the lists and the party go, the
+// head office's code and name stay, the last search's list stays until the next.
+void FINANCEIRO_FRMCAMBIO::LBLRAZAOSOCIAL_Click()
+{
+    PAINEL->FRAMOSTRARRS->hide();
+    PAINEL->FRARAZAO->show();
+    PAINEL->parte.CRS.clear();
+    PAINEL->parte.IDtRS.clear();
+    PAINEL->parte.tipoEscolha.clear();
+    PAINEL->LBLRAZAOSOCIAL->clear();
+    PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
+    PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(-1);
 }
 
 void FINANCEIRO_FRMCAMBIO::LBLMTXJUROS_Click()

@@ -42,13 +42,10 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-518-00527", {}, true},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-518-00529"},
                                                      {P::parteEscolhida, {}, {}, true},
-                                                     {P::LBLRAZAOSOCIAL_Click, "F-518-00530", {}, true},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-518-00530", {}, false,
+                                                      [this] { LBLRAZAOSOCIAL_Click(); }},
                                                      {P::LBLMTIPORAZAO_Click, "F-518-00528", {}, false,
-                                                      [this] {
-                                                          PAINEL->limpar();
-                                                          PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
-                                                          PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(-1);
-                                                      }}},
+                                                      [this] { LBLRAZAOSOCIAL_Click(); }}},
                                        .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                                        .cancelar = BTCANCELAR,
                                        .guarda = guarda()});
@@ -92,10 +89,10 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     aoSair(TXTNR_NFFAT, "F-0248-00560", "TXTNR_NFFAT_LostFocus", [this] {
         if (TXTNR_NFFAT->text().isEmpty())
             return;
+        // A number no note can carry is told as one not on file.
         const std::optional<qint64> nr = db::chaveNumerica(TXTNR_NFFAT->text());
         const qint32 modelo = static_cast<qint32>(LBLmDFat.value_or(kQualquerModelo));
-        if (nr && *nr <= 2147483647
-            && ui::aceitar(CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), static_cast<qint32>(*nr)), this))
+        if (ui::aceitar(CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), nr.value_or(-1)), this))
             return;
         TXTNR_NFFAT->clear();
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);

@@ -77,6 +77,14 @@ void FINANCEIRO_FRMCAMBIO::ligarTitulo()
         {TXTvAcerto_Debito, nullptr}};
     for (const auto &par : cadeia) {
         QLineEdit *proxima = par.second;
+        if (par.first == TXTvDespServFatura) {
+            // The title's service fee keeps its own key tag.
+            ui::instalarFiltroValor(par.first, [this, proxima] {
+                guardar(QStringLiteral("F-0248-05004"), QStringLiteral("TXTvDespServFatura "),
+                        [proxima] { proxima->setFocus(Qt::TabFocusReason); });
+            });
+            continue;
+        }
         ui::instalarFiltroValor(par.first, [proxima] {
             if (proxima)
                 proxima->setFocus(Qt::TabFocusReason);

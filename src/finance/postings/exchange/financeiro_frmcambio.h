@@ -378,6 +378,7 @@ private:
     void CMBTIPO_CAMBIO_Click();
     void CMBRAZAO_SOCIAL_Click();
     void LBLMFACTORY_Click();
+    void LBLRAZAOSOCIAL_Click();
     void LBLMTXJUROS_Click();
     void mostrarConta();
     void mostrarOperacao();

@@ -805,6 +805,14 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ATUALIZAR_STATUS_ARVENTIS()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMPREVISAOPAG_RECEITA::CONSISTE()
 {
+    // The outcome stays until the next check: a mark is refused meanwhile.
+    std::optional<ui::Inconsistencia> falha = consistirEntradas();
+    gVER = falha ? QStringLiteral("VER") : QString();
+    return falha;
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMPREVISAOPAG_RECEITA::consistirEntradas()
+{
     const auto falha = [this](const QString &texto, QWidget *controle) {
         alertar(this, texto);
         return ui::Inconsistencia::jaMostrada(controle);

@@ -191,6 +191,7 @@ public:
     QString LBLDT_VCTO;    // that row's due date, "DD/MM/YYYY"
     QString LBLKUV;        // "S": the customer uses the KUV spreadsheet
     QString LBLmDFat;      // the invoice-note model chosen
+    QString gVER;          // "VER" while the last check of the screen failed
     QString LBLIDtCTRLS;   // the exit-control type chosen
 
     // The customer chosen, as the forecast works on it.
@@ -205,6 +206,7 @@ protected:
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override {}
     std::optional<ui::Inconsistencia> CONSISTE() override;
+    std::optional<ui::Inconsistencia> consistirEntradas();
     void BTAJUDA_Click() override;
     void BtCancelar_Click() override;
     bool eventFilter(QObject *alvo, QEvent *e) override;

@@ -113,11 +113,12 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
                        static_cast<QWidget *>(CMBORDENAR->lineEdit())})
         f::maiusculas(t);
     const auto oferecer = [this] { ATUALIAR_PESQUISA(); };
-    f::enterExecuta(TXTNR_NFFAT, oferecer);
-    f::enterExecuta(MSKDT_NFFAT, oferecer);
+    aoEnter(TXTNR_NFFAT, proc::TXTNR_NFFAT_KeyPress, QStringLiteral("TXTNR_NFFAT_KeyPress "), oferecer);
+    aoEnter(MSKDT_NFFAT, proc::MSKDT_NFFAT_KeyPress, QStringLiteral("MSKDT_NFFAT_KeyPress"), oferecer);
     f::enterExecuta(TXTNR_ERM, oferecer);
     f::enterExecuta(TXTOC, oferecer);
-    f::enterExecuta(TXTIR_CLIENTE, [this] { MSKDT_PPGTO->setFocus(); });
+    aoEnter(TXTIR_CLIENTE, proc::TXTIR_CLIENTE_KeyPress, QStringLiteral("TXTIR_CLIENTE_KeyPress "),
+            [this] { MSKDT_PPGTO->setFocus(); });
     f::enterExecuta(MSKDATAINICIO, [this] { MSKDATAFIM->setFocus(); });
     f::enterExecuta(TXTNR_CTRLS, [this] { TXTNR_ERM->setFocus(); });
     ui::instalarFiltroValor(TXTvDuplFat);
@@ -544,6 +545,12 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::GRIDDADOS_Click(int linha)
         return;
     BTPESQUISAR->hide();
     const bool marcada = !GRIDDADOS->texto(linha, gr::sel::SEL).isEmpty();
+    if (!marcada && gVER == u"VER") {
+        ui::MSG(QStringLiteral("JA EXISTE REGISTROS DE UMA CONTA ,POR FAVOR SELECIONE SOMENTE DADOS DE UMA CONTA "
+                               "CORRENTE ,EXEMPLO NAO PODE SELECIONAR CHEQUE DE VARIAS CONTAS"),
+                QString(), this);
+        return;
+    }
     GRIDDADOS->definirTexto(linha, gr::sel::SEL, marcada ? QString() : gr::kMarca);
     atualizarMarcas();
 }
@@ -555,7 +562,13 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTMARCAR_Click()
     for (int i = 1; i < GRIDDADOS->linhas(); ++i)
         GRIDDADOS->definirTexto(i, gr::sel::SEL, marcar ? gr::kMarca : QString());
     BTMARCAR->setText(marcar ? QStringLiteral("DESMARCAR TODOS") : QStringLiteral("MARCAR TODOS"));
+    // The totals come from the list's total, not from the rows: an empty list
+    // still moves it across.
+    const QString disponivel = LBLvDISPO->text();
     atualizarMarcas();
+    const QString zero = texto::Dinheiro().formatar();
+    LBLvSELECIONADO->setText(marcar ? disponivel : zero);
+    LBLvPdte->setText(marcar ? zero : disponivel);
 }
 
 // ---- Pending-invoice spreadsheet --------------------------------------------------------------

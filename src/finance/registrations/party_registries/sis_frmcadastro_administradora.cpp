@@ -41,6 +41,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     // kind are picked, never typed.
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"),
                             QStringLiteral("CMBORDENAR"), QStringLiteral("CMBCOMPLEMENTO")};
+    // The criteria offer the CPF box too, though the register keeps no CPF of its own.
+    d.criterios = {QStringLiteral("CEP"),    QStringLiteral("CNPJ"), QStringLiteral("CPF"),
+                   QStringLiteral("CODIGO"), QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")};
     // Every live administrator found is listed.
     d.pesquisaSemLimite = true;
     // A drop on the party frame is refused while the insert action is chosen.

@@ -39,6 +39,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     // The action, the search kind and criterion and the complement kind are picked, never typed.
     d.listasSemDigitacao = {QStringLiteral("CMBSEL"), QStringLiteral("CMBOPCAO"), QStringLiteral("CMBSELPESQUISA"),
                             QStringLiteral("CMBCOMPLEMENTO")};
+    // The criteria offer the CPF box too, though the register keeps no CPF of its own.
+    d.criterios = {QStringLiteral("CEP"),    QStringLiteral("CNPJ"), QStringLiteral("CPF"),
+                   QStringLiteral("CODIGO"), QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")};
     // Every live bank found is listed.
     d.pesquisaSemLimite = true;
     // A drop on the party frame is refused while the insert step is chosen.

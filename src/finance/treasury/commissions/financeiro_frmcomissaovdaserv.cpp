@@ -127,7 +127,6 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     ui::filtros::somenteValor(TxtVLDADO);
     ui::filtros::somenteValor(TxtTroco);
     ui::eventos::semDigitacao(CMBTIPOOPERACAOFI);
-    ui::eventos::semDigitacao(CmbTpDespesa);
     ui::eventos::semDigitacao(CMBCONTA);
     TxtVlDespesa->setMaxLength(ui::filtros::LARGURA_VALOR);
     TxtVLDADO->setMaxLength(ui::filtros::LARGURA_VALOR);
@@ -299,6 +298,9 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::ligarEventos()
             [this] { guardarEm(p::BTDESPCOD_Click, "BTDESPCOD_Click", &T::BTDESPCOD_Click); });
     connect(CmbTpDespesa, &QComboBox::activated, this,
             [this] { guardarEm(p::CmbTpDespesa_Click, "CmbTpDespesa_Click ", &T::CmbTpDespesa_Click); });
+    // The type list takes a letter to pick its type; Enter never reaches it.
+    aoTecla(CmbTpDespesa, p::MOSTRAR_DADOS, QStringLiteral("CmbTpDespesa_KeyPress "),
+            [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) == 13; });
     ui::eventos::aoDeixar(TxtVLDADO, [this] {
         guardarEm(p::TXTVLDADO_LostFocus, "TXTVLDADO_LostFocus ", &T::TXTVLDADO_LostFocus);
     });

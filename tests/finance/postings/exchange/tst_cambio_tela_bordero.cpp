@@ -239,8 +239,31 @@ private Q_SLOTS:
         QCOMPARE(tipo->currentText(), outro);
     }
 
+    // The title's service fee takes one comma, and Enter moves on to its other costs.
+    void taxaDeServicoDoTitulo()
+    {
+        teste::limparRegistroErros();
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QApplication::setActiveWindow(t);
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->TXTvDespServFatura->clear();
+        t->TXTvDespServFatura->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->TXTvDespServFatura));
+        QTest::keyClicks(t->TXTvDespServFatura, u"1,5,0"_s);
+        QCOMPARE(t->TXTvDespServFatura->text(), u"1,50"_s);
+        QTest::keyClick(t->TXTvDespServFatura, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->TXTvOutrasDespesaFatura));
+        QVERIFY(teste::registroErros().vazio());
+    }
+
     // The first title writes the work header with the statistics as their captions
-    // show them and the rate kind's code only of a stored operation (none here).
+    // show them, the rate kind's code only of a stored operation (none here), and the
+    // kind of title traded but not the operation type, which the header does not keep.
     void cabecalhoDaTroca()
     {
         rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
@@ -259,8 +282,8 @@ private Q_SLOTS:
         t->LBLMENORVENC->setText(u"01/10/2020"_s);
         t->BTADICIONAR->click();
         QCOMPARE(lista(u"SELECT nTroca, IDtTxJuros IS NULL, Prz_MEDIO, FLOAT_MEDIO, FLOAT_FACE, FLOAT_COMP, Juros_Medio, "
-                       "MAIOR_VCTO, MENOR_VCTO, vFACE FROM zxtemp_cambio"_s),
-                 t->LBLnTroca + u"|1|12,50|1,00|2,00|3,00|5.2900|2020-11-02|2020-10-01|1000.00"_s);
+                       "MAIOR_VCTO, MENOR_VCTO, vFACE, IDtCambio IS NULL, IDtTroca FROM zxtemp_cambio"_s),
+                 t->LBLnTroca + u"|1|12,50|1,00|2,00|3,00|5.2900|2020-11-02|2020-10-01|1000.00|1|"_s + t->LBLIDtTROCA);
         rodar(u"DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
     }
 

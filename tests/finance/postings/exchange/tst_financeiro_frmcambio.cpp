@@ -615,6 +615,74 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
     }
 
+    // A click on the chosen name, or on the type's caption, empties both lists and the
+    // party; the head office's code stays, and the last list stays until a new search.
+    void reinicioDaParte()
+    {
+        teste::limparRegistroErros();
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE TESTE"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isHidden());
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->PAINEL->parte.CMZ = u"100"_s;
+        t->PAINEL->parte.IDcRS = u"1"_s;
+
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QString());
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentText(), QString());
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QCOMPARE(t->PAINEL->parte.IDtRS, QString());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QString());
+        QCOMPARE(t->PAINEL->parte.CMZ, u"100"_s);
+        QCOMPARE(t->PAINEL->parte.IDcRS, u"1"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isHidden());
+        QVERIFY(!t->PAINEL->FRARAZAO->isHidden());
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+
+        // The type's caption while choosing: both lists emptied again.
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
+        t->PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(0);
+        QTest::mouseClick(t->PAINEL->LBLMTIPORAZAO, Qt::LeftButton);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QString());
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->currentText(), QString());
+        QCOMPARE(t->PAINEL->parte.IDtRS, QString());
+        QVERIFY(teste::registroErros().vazio());
+    }
+
+    // A note number not on file, or one no note can carry, is told, emptied and keeps
+    // the focus; one on file stays.
+    void numeroDaNotaFiscal_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<bool>("fica");
+        QTest::newRow("no arquivo") << u"7001"_s << true;
+        QTest::newRow("fora do arquivo") << u"7002"_s << false;
+        QTest::newRow("acima de 32 bits") << u"9999997001"_s << false;
+    }
+    void numeroDaNotaFiscal()
+    {
+        QFETCH(QString, numero);
+        QFETCH(bool, fica);
+        rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 9901;"
+              "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+              "VALUES (9901, 7001, '2020-09-01', 1, 'E')"_s);
+        const auto limpar = qScopeGuard([] { rodar(u"DELETE FROM fin_receita_nffatura WHERE NR_RECEITA = 9901"_s); });
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        t->TXTNR_NFFAT->setText(numero);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->TXTNR_NFFAT, &saida);
+        QCOMPARE(t->TXTNR_NFFAT->text(), fica ? numero : QString());
+        QCOMPARE(servicos().mensagens.vistas().size(), size_t(fica ? 0 : 1));
+        if (!fica)
+            QVERIFY(servicos().mensagens.ultimoTexto().startsWith(
+                u"Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas"_s));
+    }
+
     // A date typed in part is refused before the search runs.
     void dataParcialRecusada()
     {

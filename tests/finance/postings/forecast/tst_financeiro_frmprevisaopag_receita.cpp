@@ -274,6 +274,68 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvPdte->text(), QStringLiteral("3.500,50"));
     }
 
+    // After a check that failed a row can be unmarked but not marked; the next
+    // check that passes lets marks in again.
+    void marcaRecusadaAposChecagemFalha()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->TXTvDuplFat->setText(QStringLiteral("12A"));
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 4);
+        teste::Servicos::atual().mensagens.limpar();
+
+        t->BTPESQUISAR->show();
+        teste::clicarLinha(t->GRIDDADOS, 3);
+        const auto &vistas = teste::Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas[0].texto, QStringLiteral("JA EXISTE REGISTROS DE UMA CONTA ,POR FAVOR SELECIONE SOMENTE "
+                                                 "DADOS DE UMA CONTA CORRENTE ,EXEMPLO NAO PODE SELECIONAR "
+                                                 "CHEQUE DE VARIAS CONTAS"));
+        QCOMPARE(vistas[0].icone, ui::Mensagens::Icone::Nenhum);
+        QCOMPARE(vistas[0].botoes, ui::Mensagens::Botoes::Ok);
+        QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"SIM", "", "", ""}));
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("1.000,00"));
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        QVERIFY(!t->BTDETALHAR->isHidden());
+
+        // Unmarking still works.
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"", "", "", ""}));
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("0,00"));
+        QCOMPARE(vistas.size(), size_t(1));
+
+        // A search that passes its check clears the flag.
+        t->TXTvDuplFat->clear();
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 3);
+        QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"", "", "SIM", ""}));
+    }
+
+    // "MARCAR TODOS" moves the list's total across, even when a later search left
+    // the list empty.
+    void marcarTodosNaListaVazia()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLvDISPO->text(), QStringLiteral("3.500,50"));
+        t->TXTNR_DUPLFAT->setText(QStringLiteral("999999"));
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        t->BTMARCAR->click();
+        QCOMPARE(t->BTMARCAR->text(), QStringLiteral("DESMARCAR TODOS"));
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("3.500,50"));
+        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("0,00"));
+        QVERIFY(t->BTDETALHAR->isHidden());
+        t->BTMARCAR->click();
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("3.500,50"));
+    }
+
     // Every date box is checked before a search; a value that is no amount is told.
     void pesquisaRecusaEntradas_data()
     {
@@ -376,6 +438,28 @@ private Q_SLOTS:
         QCOMPARE(t->TXTOC->text(), QString());
         QTest::keyClicks(t->TXTOC, QStringLiteral("A1,.-b"));
         QCOMPARE(t->TXTOC->text(), QStringLiteral("A1-B"));
+    }
+
+    // The invoice note's number and date take digits alone and Enter offers the search;
+    // the customer's document takes anything but a comma or a point.
+    void teclasDaNotaEDoDocumento()
+    {
+        auto t = abrirNoPasso(kPlanilha);
+        QTest::keyClicks(t->TXTNR_NFFAT, QStringLiteral("7a0,.0-1"));
+        QCOMPARE(t->TXTNR_NFFAT->text(), QStringLiteral("7001"));
+        QTest::keyClicks(t->MSKDT_NFFAT, QStringLiteral("01a/06b2024"));
+        QCOMPARE(t->MSKDT_NFFAT->texto(), QStringLiteral("01/06/2024"));
+        for (QWidget *caixa : {static_cast<QWidget *>(t->TXTNR_NFFAT), static_cast<QWidget *>(t->MSKDT_NFFAT)}) {
+            t->BTPESQUISAR->hide();
+            QTest::keyClick(caixa, Qt::Key_Return);
+            QVERIFY(!t->BTPESQUISAR->isHidden());
+        }
+        QCOMPARE(t->TXTNR_NFFAT->text(), QStringLiteral("7001"));
+        QTest::keyClicks(t->TXTIR_CLIENTE, QStringLiteral("ir,.-9/x"));
+        QCOMPARE(t->TXTIR_CLIENTE->text(), QStringLiteral("IR-9/X"));
+        QTest::keyClick(t->TXTIR_CLIENTE, Qt::Key_Return);
+        QCOMPARE(t->TXTIR_CLIENTE->text(), QStringLiteral("IR-9/X"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
     // The exit control: a number left without a type is told and still checked,

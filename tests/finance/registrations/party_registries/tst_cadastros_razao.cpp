@@ -626,6 +626,20 @@ private Q_SLOTS:
         delete contato;
     }
 
+    // The administrator's criteria are the bank's.
+    void criteriosDaAdministradora()
+    {
+        auto tela = abrir(false);
+        escolher(tela->CMBSEL, passo(false, 'C'));
+        escolher(tela->CMBOPCAO, QStringLiteral("OUTROS"));
+        QStringList criterios;
+        for (int i = 0; i < tela->CMBSELPESQUISA->count(); ++i)
+            criterios << tela->CMBSELPESQUISA->itemText(i);
+        QCOMPARE(criterios, (QStringList{QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"),
+                                         QStringLiteral("CODIGO"), QStringLiteral("FONE"),
+                                         QStringLiteral("INSCR.ESTADUAL")}));
+    }
+
     // Name search (deleted rows never listed), the criterion search and the order.
     void pesquisa()
     {
@@ -660,7 +674,23 @@ private Q_SLOTS:
                  QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
 
         escolher(tela->CMBOPCAO, QStringLiteral("OUTROS"));
-        QVERIFY(tela->CMBSELPESQUISA->findText(QStringLiteral("CPF")) < 0);
+        QStringList criterios;
+        for (int i = 0; i < tela->CMBSELPESQUISA->count(); ++i)
+            criterios << tela->CMBSELPESQUISA->itemText(i);
+        QCOMPARE(criterios, (QStringList{QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CPF"),
+                                         QStringLiteral("CODIGO"), QStringLiteral("FONE"),
+                                         QStringLiteral("INSCR.ESTADUAL")}));
+        // The CPF box: Enter empties the grid and offers the button; no bank has one.
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("CPF"));
+        QVERIFY(!tela->MSKCPF_PESQUISA->isHidden());
+        tela->MSKCPF_PESQUISA->setText(QStringLiteral("12345678909"));
+        tela->BTPESQUISAR->hide();
+        QTest::keyClick(tela->MSKCPF_PESQUISA, Qt::Key_Return);
+        QVERIFY(!tela->BTPESQUISAR->isHidden());
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 0);
+        Servicos::atual().mensagens.limpar();
+        tela->BTPESQUISAR->click();
+        QCOMPARE(listados(), QStringList());
         escolher(tela->CMBSELPESQUISA, QStringLiteral("CNPJ"));
         tela->MSKCNPJ_PESQUISA->setText(QStringLiteral("11222333000181"));
         tela->BTPESQUISAR->click();

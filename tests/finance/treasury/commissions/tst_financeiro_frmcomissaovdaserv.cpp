@@ -504,6 +504,23 @@ private Q_SLOTS:
                  u"E|A|F|000123|BB 1"_s);
     }
 
+    // A letter typed into the type list picks the type it starts and runs its choice.
+    void tipoDeDespesaPelaTecla()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT IGNORE INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, SIT_REG) VALUES ('BB 2', 'E')"_s);
+        auto t = abrir();
+        escolher(t->CMBSEL, u"BANCARIA"_s);
+        escolher(t->CMBOPCAO, u"BB 2"_s);
+        QVERIFY(t->CmbTpDespesa->isEnabled());
+        QCOMPARE(t->LBLTIPODESPESA->text(), QString());
+        QTest::keyClick(t->CmbTpDespesa, Qt::Key_C);
+        QCOMPARE(t->CmbTpDespesa->currentText(), u"COMISSAO"_s);
+        QCOMPARE(t->LBLTIPODESPESA->text(), u"34"_s);
+        QCOMPARE(t->LBLCCUSTO->text(), u"VENDA"_s);
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
     // "BANCARIA": an expense paid from the account chosen as the option; no commission
     // is closed and no receipt printed.
     void despesaBancaria()
