@@ -464,6 +464,26 @@ private Q_SLOTS:
         QVERIFY(!t->BtConfirmar->isVisible());
     }
 
+    // Every letter typed anywhere on the screen arrives as a capital: the
+    // observation and both panels' search boxes.
+    void maiusculasNaTela()
+    {
+        FATLOG_FRMSTTL *t = novo(u"COLETA E ENTREGA"_s, u"COLETAR E ENTREGAR MERCADORIA"_s);
+        QVERIFY(t);
+        QTest::keyClicks(t->TXTJUSTIFICATIVA, u"levar caixa"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"LEVAR CAIXA"_s);
+        for (PainelParteSttl *p : {t->ORIG, t->DEST}) {
+            t->TABGERAL->setCurrentWidget(p);
+            QTest::keyClicks(p->PESQUISA->FRAGRID->TXTPESQUISA, u"beto"_s);
+            QCOMPARE(p->PESQUISA->FRAGRID->TXTPESQUISA->text(), u"BETO"_s);
+            partes::OpcoesPesquisaPartes *o = p->FRAOPCSTRAZAO;
+            QTest::mouseClick(o->OPTPESQ_DOCUMENTO, Qt::LeftButton);
+            escolher(o->CMBDOC, u"RG"_s);
+            QTest::keyClicks(o->TXTDOC, u"x"_s);
+            QCOMPARE(o->TXTDOC->text(), u"X"_s);
+        }
+    }
+
     // The party search by name, document and phone on the origin panel.
     void pesquisa_data()
     {
