@@ -68,6 +68,8 @@ constexpr EntradaNumero kPalavras[] = {
     // Numbered by this application's transfer and settlement-pendency screens.
     {"TRANSF", "TRANSFCC", "NR_TRANSF"},
     {"PENDENCIA", "FIN_AF_PDCIA", "NR_PDCIA"},
+    // The freight refund's invoice number among the receivables.
+    {"REEMBOLSO FRETE", "FIN_RECEITA", "NR_FATURA"},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/db/passo_atual.h"
 #include "core/db/resultado.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/records/chaves.h"
 #include "core/text/taxa.h"
 #include "finance/ledger/antigo.h"
 #include "finance/ledger/insercao.h"
@@ -20,6 +21,8 @@ namespace op = operacao_frete;
 namespace {
 
 const QString kTransportadora = QStringLiteral("TRANSPORTADORA");
+// The refund invoices are numbered one above the receivables' last invoice number.
+const QString kPalavraFatura = QStringLiteral("REEMBOLSO FRETE");
 // The freight sub-form, whose writers these are.
 constexpr qint32 kFormularioFrete = 265;
 
@@ -49,9 +52,9 @@ public:
         }
         {
             const db::NoPasso no(passo_, 7, "GRAVAR_FIN_RECEITA");
-            r.NR_RECEITA = GRAVAR_FIN_RECEITA(r.NR_DESPESA);
+            r.NR_FATURA = db::GERAR_NUMERO(c_, kPalavraFatura);
+            r.NR_RECEITA = GRAVAR_FIN_RECEITA(r.NR_DESPESA, r.NR_FATURA);
         }
-        r.NR_FATURA = r.NR_RECEITA;
         const db::NoPasso no(passo_, 26, "GRAVAR_fin_conta_opcx_baixa");
         r.nBAIXA = GRAVAR_fin_conta_opcx_baixa(r);
         return r;
@@ -208,10 +211,11 @@ private:
         return i.inserir(c_);
     }
 
-    qint32 GRAVAR_FIN_RECEITA(qint32 nrDespesa)
+    qint32 GRAVAR_FIN_RECEITA(qint32 nrDespesa, qint32 nrFatura)
     {
         Insercao i(QStringLiteral("FIN_RECEITA"));
-        i.data(QStringLiteral("DT_EM"), s_.data)
+        i.com(QStringLiteral("NR_FATURA"), nrFatura)
+            .data(QStringLiteral("DT_EM"), s_.data)
             .data(QStringLiteral("DT_VCTO"), l_.vencimento)
             .com(QStringLiteral("CRS"), l_.transportadora);
         valores(i, QStringLiteral("vFATURA"), QStringLiteral("vFATURAMO"));
@@ -231,11 +235,7 @@ private:
             .com(QStringLiteral("CCC"), 6)
             .com(QStringLiteral("CAR"), 5)
             .dinheiro(QStringLiteral("vOUTROS"), l_.total);
-        const qint32 nrReceita = i.inserir(c_);
-        // The refund's invoice number is its own key: no other row can hold it.
-        Insercao numero(QStringLiteral("FIN_RECEITA"));
-        numero.com(QStringLiteral("NR_FATURA"), nrReceita).atualizar(c_, QStringLiteral("NR_RECEITA"), nrReceita);
-        return nrReceita;
+        return i.inserir(c_);
     }
 
     qint32 GRAVAR_fin_conta_opcx_baixa(const FreteLancado &r)

@@ -86,7 +86,7 @@ struct FreteLancado {
     qint32 NR_DUPLICATA = 0;
     qint32 NR_RELDEBITO = 0;
     qint32 NR_RECEITA = 0;              // the refund row
-    qint32 NR_FATURA = 0;               // its invoice number: the refund row's own key
+    qint32 NR_FATURA = 0;               // its invoice number: the last one plus one
     qint32 nBAIXA = 0;
 };
 

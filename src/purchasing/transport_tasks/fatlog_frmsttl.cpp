@@ -215,6 +215,10 @@ FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOr
         connect(a, &QAction::triggered, this,
                 [this, i, nome, etiqueta] { guardar(etiqueta, nome, [this, i] { MNU_SCPRA_Click(i); }); });
     }
+    // Every letter typed on the screen arrives in capitals, in the panels' boxes too.
+    for (QLineEdit *caixa : findChildren<QLineEdit *>())
+        ui::filtros::maiusculas(caixa);
+    ui::filtros::maiusculas(TXTJUSTIFICATIVA);
     // 12000 by 9000 twips at the top left corner.
     move(0, 0);
     resize(800, 600);

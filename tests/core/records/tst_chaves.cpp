@@ -145,6 +145,7 @@ private Q_SLOTS:
         QTest::newRow("BAIXA") << "BAIXA" << "fin_conta_opcx_baixa" << "NR_BAIXA";
         QTest::newRow("DUPLICATA") << "DUPLICATA" << "FIN_DESPESA_DUPLICATA" << "NR_DUPLICATA";
         QTest::newRow("VNRXML last") << "VNRXML" << "FISCAL_ARQXML_ENTRADA" << "VNRXML";
+        QTest::newRow("freight refund invoice") << "REEMBOLSO FRETE" << "FIN_RECEITA" << "NR_FATURA";
         QTest::newRow("letter case") << "receita" << "" << "";
         QTest::newRow("not in the table") << "ACERTO" << "" << "";
     }

@@ -416,8 +416,33 @@ private Q_SLOTS:
         QCOMPARE(teste::naTela(&t).topLeft(), QPoint(0, 0));
     }
 
+    // A search on a model that no detail screen shows: nothing opens, every frame
+    // and tab is hidden, and only the buttons stay until "&Cancelar" starts again.
+    void outroModeloSoBotoes()
+    {
+        TelaTeste t;
+        escolherDocumento(t.tela.get(), kNfce, kPropria, QString());
+        pesquisarNumero(t.tela.get(), u"NR DF"_s, u"74008"_s);
+        QVERIFY(t.abertas.empty());
+        QVERIFY(t->isVisible());
+        for (QWidget *w : std::initializer_list<QWidget *>{t->FRAOPCAO, t->LBLAJUDA, t->TABGERAL, t->FRADADOS,
+                                                           t->FRACHAVE_ACESSO, t->FRAFILTRAR_DETALHES,
+                                                           t->PAINEL->FRARAZAO, t->PAINEL->FRAMOSTRARRS,
+                                                           t->FRARESULTADO})
+            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+        for (int a = 0; a < 3; ++a)
+            QVERIFY(!t->TABGERAL->isTabVisible(a));
+        QVERIFY(t->BTAJUDA->isVisible() && t->BtSair->isVisible() && t->BtCancelar->isVisible());
+        QTest::mouseClick(t->BtCancelar, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->TABGERAL->isVisible() && t->FRADADOS->isVisible() && t->FRAOPCAO->isVisible());
+        QVERIFY(t->TABGERAL->isTabVisible(0) && t->TABGERAL->isTabVisible(1));
+        t->TABGERAL->setCurrentIndex(1);
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+    }
+
     // A kind whose detail screen is not part of the program: the document is
-    // found, keeps its key and the screen stays, usable.
+    // found and keeps its key; nothing opens and the screen keeps its buttons.
     void semTelaDeDetalhe()
     {
         FISCAL_FRMDETALHE_DOCFISCAL t(sessao());
@@ -429,7 +454,7 @@ private Q_SLOTS:
         QVERIFY(t.chaveEncontrada.has_value());
         QCOMPARE(t.chaveEncontrada->nrFiscal, std::optional<qint32>(74001));
         QVERIFY(t.isVisible());
-        QVERIFY(t.TABGERAL->isVisible());
+        QVERIFY(!t.TABGERAL->isVisible());
         QVERIFY(t.BtCancelar->isVisible());
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         QVERIFY(Servicos::atual().navegador.abertas().isEmpty());

@@ -9,6 +9,7 @@
 #include "teste_main.h"
 
 #include <optional>
+#include <thread>
 
 using namespace arv;
 using namespace arv::compras;
@@ -96,7 +97,27 @@ private Q_SLOTS:
         sessao_.data = QDate(2026, 3, 10);
     }
 
-    void init() { teste::BancoTeste::atual().limpar(u"arventis"_s, kTabelas); }
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(u"arventis"_s, kTabelas);
+        executar(u"UPDATE ARVENTIS_NUMERADOR SET ULTIMO = 0 WHERE PALAVRA = 'REEMBOLSO FRETE'"_s);
+    }
+
+    // The refund's invoice number is one above the last invoice number of the
+    // receivables: 1 while none has one, whatever keys other receivables took.
+    void numeroDaFatura()
+    {
+        executar(u"INSERT INTO FIN_RECEITA (DOCUMENTO, SIT_REG) VALUES ('OUTRA', 'E'), ('OUTRA', 'E')"_s);
+        const FreteLancado r1 = lancarFrete(frete(u"BOLETO BANCARIO"_s, false), sessao_);
+        const FreteLancado r2 = lancarFrete(frete(u"CHEQUE"_s, false), sessao_);
+        QCOMPARE(r1.NR_FATURA, 1);
+        QCOMPARE(r2.NR_FATURA, 2);
+        QCOMPARE(lista(u"SELECT NR_RECEITA = ?, NR_FATURA FROM FIN_RECEITA WHERE DOCUMENTO = 'REEMBOLSO FRETE' "
+                       "ORDER BY NR_RECEITA"_s,
+                       {r1.NR_RECEITA}),
+                 u"1|1;0|2"_s);
+        QCOMPARE(lista(u"SELECT NR_FATURA FROM fin_conta_opcx_baixa ORDER BY NR_FATURA"_s), u"1;2"_s);
+    }
 
     // Every row of one posting to the cent, by payment kind, open or paid at once.
     void lancamento_data()
@@ -129,7 +150,7 @@ private Q_SLOTS:
         QFETCH(QString, vinculo);
         const FreteLancado r = lancarFrete(frete(operacao, pago), sessao_);
         QVERIFY(r.NR_DESPESA > 0 && r.NR_DUPLICATA > 0 && r.NR_RELDEBITO > 0 && r.NR_RECEITA > 0 && r.nBAIXA > 0);
-        QCOMPARE(r.NR_FATURA, r.NR_RECEITA);
+        QCOMPARE(r.NR_FATURA, 1);
 
         QCOMPARE(lista(u"SELECT TIPO_RS, CRS, DT_EM, DT_VCTO, VDESPESA, VDESPESAMO, MOEDA_PADRAO, CFMP, "
                        "MOEDA_ORIGINAL, CFMO, TPD, CGD, CCC, TIPO_OPFI, FORMA_OPFI, OPFI, SIT_DUPLI, SIT_TITULO, "
@@ -160,8 +181,8 @@ private Q_SLOTS:
                      + (pago ? u"1234.56|2026-03-10|REAL|1.0000"_s : u"<null>|<null>|<null>|<null>"_s));
         QCOMPARE(lista(u"SELECT SIT_TITULO, SIT_REG FROM FIN_DESPESA_RELDEBITO"_s), vinculo);
 
-        // The refund: the carrier's, numbered by its own key, with the freight amounts.
-        QCOMPARE(lista(u"SELECT NR_FATURA = NR_RECEITA, DT_EM, DT_VCTO, CRS, vFATURAMO, MOEDA_ORIGINAL, CFMO, "
+        // The refund: the carrier's, the first invoice number, with the freight amounts.
+        QCOMPARE(lista(u"SELECT NR_FATURA, DT_EM, DT_VCTO, CRS, vFATURAMO, MOEDA_ORIGINAL, CFMO, "
                        "vFATURA, MOEDA_PADRAO, CFMP, TIPO_FRETE, REEMBOLSO_DESPESA = ?, DOCUMENTO, TIPO_OPFI, "
                        "FORMA_OPFI, OPERACAO_FINANCEIRA, vFRETE, vSEGURO, vENTREGA, vTRANSP, SIT_TITULO, SIT_REG, "
                        "CR, CCC, CAR, vOUTROS, TIPO_RS FROM FIN_RECEITA"_s,
@@ -270,7 +291,7 @@ private Q_SLOTS:
         QTest::newRow("bill") << u"FIN_DESPESA_DUPLICATA"_s << u"INSERT"_s << 24 << u"GRAVAR_FIN_DESPESA_DUPLICATA"_s;
         QTest::newRow("link") << u"FIN_DESPESA_RELDEBITO"_s << u"INSERT"_s << 25 << u"GRAVAR_FIN_DESPESA_RELDEBITO"_s;
         QTest::newRow("refund") << u"FIN_RECEITA"_s << u"INSERT"_s << 7 << u"GRAVAR_FIN_RECEITA"_s;
-        QTest::newRow("refund number") << u"FIN_RECEITA"_s << u"UPDATE"_s << 7 << u"GRAVAR_FIN_RECEITA"_s;
+        QTest::newRow("refund number") << u"ARVENTIS_NUMERADOR"_s << u"UPDATE"_s << 7 << u"GRAVAR_FIN_RECEITA"_s;
         QTest::newRow("register") << u"fin_conta_opcx_baixa"_s << u"INSERT"_s << 26 << u"GRAVAR_fin_conta_opcx_baixa"_s;
     }
     void falhaNomeiaOEscritor()
@@ -331,25 +352,37 @@ private Q_SLOTS:
     }
 
     // Two workstations posting at once each get their own numbers, and each link,
-    // refund and register row names its own posting's rows.
+    // refund and register row names its own posting's rows. The second waits for
+    // the first one's refund number and takes the next.
     void duasEstacoes()
     {
         db::Conexao a = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
-        db::Conexao b = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
         LancamentoFrete fa = frete(u"BOLETO BANCARIO"_s, false);
         LancamentoFrete fb = frete(u"CHEQUE"_s, false);
         fb.transportadora = 9102;
-        FreteLancado ra;
+        FreteLancado ra, rb;
+        QString erro;
         {
             db::Transacao t(a);
             ra = lancarFrete(a, fa, sessao_); // still open while the other posts
-            const FreteLancado rb = lancarFrete(b, fb, sessao_);
+            std::thread outra([&] {
+                try {
+                    db::Conexao b = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+                    rb = lancarFrete(b, fb, sessao_);
+                } catch (const std::exception &e) {
+                    erro = QString::fromUtf8(e.what());
+                }
+            });
             t.confirmar();
-            QVERIFY(ra.NR_DESPESA != rb.NR_DESPESA);
-            QVERIFY(ra.NR_DUPLICATA != rb.NR_DUPLICATA);
-            QVERIFY(ra.NR_RECEITA != rb.NR_RECEITA);
-            QVERIFY(ra.nBAIXA != rb.nBAIXA);
+            outra.join();
         }
+        QCOMPARE(erro, QString());
+        QVERIFY(ra.NR_DESPESA != rb.NR_DESPESA);
+        QVERIFY(ra.NR_DUPLICATA != rb.NR_DUPLICATA);
+        QVERIFY(ra.NR_RECEITA != rb.NR_RECEITA);
+        QVERIFY(ra.nBAIXA != rb.nBAIXA);
+        QCOMPARE(ra.NR_FATURA, 1);
+        QCOMPARE(rb.NR_FATURA, 2);
         QCOMPARE(lista(u"SELECT d.CRS, l.NR_DESPESA = e.NR_DESPESA, e.CRS, r.CRS, r.REEMBOLSO_DESPESA = e.NR_DESPESA, "
                        "b.CRS FROM FIN_DESPESA_DUPLICATA d JOIN FIN_DESPESA_RELDEBITO l ON l.NR_DUPLICATA = "
                        "d.NR_DUPLICATA JOIN FIN_DESPESA e ON e.NR_DESPESA = l.NR_DESPESA JOIN FIN_RECEITA r ON "

@@ -464,6 +464,26 @@ private Q_SLOTS:
         QVERIFY(!t->BtConfirmar->isVisible());
     }
 
+    // Every letter typed anywhere on the screen arrives as a capital: the
+    // observation and both panels' search boxes.
+    void maiusculasNaTela()
+    {
+        FATLOG_FRMSTTL *t = novo(u"COLETA E ENTREGA"_s, u"COLETAR E ENTREGAR MERCADORIA"_s);
+        QVERIFY(t);
+        QTest::keyClicks(t->TXTJUSTIFICATIVA, u"levar caixa"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"LEVAR CAIXA"_s);
+        for (PainelParteSttl *p : {t->ORIG, t->DEST}) {
+            t->TABGERAL->setCurrentWidget(p);
+            QTest::keyClicks(p->PESQUISA->FRAGRID->TXTPESQUISA, u"beto"_s);
+            QCOMPARE(p->PESQUISA->FRAGRID->TXTPESQUISA->text(), u"BETO"_s);
+            partes::OpcoesPesquisaPartes *o = p->FRAOPCSTRAZAO;
+            QTest::mouseClick(o->OPTPESQ_DOCUMENTO, Qt::LeftButton);
+            escolher(o->CMBDOC, u"RG"_s);
+            QTest::keyClicks(o->TXTDOC, u"x"_s);
+            QCOMPARE(o->TXTDOC->text(), u"X"_s);
+        }
+    }
+
     // The party search by name, document and phone on the origin panel.
     void pesquisa_data()
     {
@@ -540,6 +560,48 @@ private Q_SLOTS:
         p->LBLRAZAOSOCIAL_Click();
         QVERIFY(p->PESQUISA->isVisible());
         QVERIFY(p->LBLCNPJCPF->text().isEmpty());
+    }
+
+    // A bank and a notary office picked on the origin panel are read from their own
+    // registers, with their address.
+    void bancoECartorio_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tarefa");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<int>("idtRS");
+        QTest::newRow("bank") << u"SERVIÇO BANCARIO"_s << u"DEPOSITO BANCARIO"_s
+                              << u"SIS_RS_INSTITUICAO_FINANCEIRA"_s << 8;
+        QTest::newRow("notary") << u"SERVIÇO CARTORIO"_s << u"RECONHECER FIRMA"_s << u"SIS_RS_CARTORIO"_s << 18;
+    }
+    void bancoECartorio()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, tarefa);
+        QFETCH(QString, tabela);
+        QFETCH(int, idtRS);
+        executar(u"DELETE FROM %1 WHERE CRS = 7409;"
+                 "INSERT INTO %1 (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, IDcep, NUMERO, SIT_REG) "
+                 "VALUES (7409, 'DELTA PARTE', %2, 3, 'J', '55.555.555/0001-55', 'ISENTO', 7401, '5', 'E')"_s
+                     .arg(tabela)
+                     .arg(idtRS));
+        const auto limpar = qScopeGuard([&] { executar(u"DELETE FROM %1 WHERE CRS = 7409"_s.arg(tabela)); });
+        FATLOG_FRMSTTL *t = novo(tipo, tarefa);
+        QVERIFY(t);
+        PainelParteSttl *p = t->ORIG;
+        t->TABGERAL->setCurrentIndex(FATLOG_FRMSTTL::Origem);
+        p->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"DELTA"_s);
+        QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->PESQUISA->aguardarPesquisa());
+        QVERIFY(p->PESQUISA->GRIDDADOS->linhasDados() >= 1);
+        teste::clicarLinha(p->PESQUISA->GRIDDADOS, 1);
+        QVERIFY(!svc().encerramento.encerrada());
+        QCOMPARE(p->LBLCRS, u"7409"_s);
+        QCOMPARE(p->LBLRAZAOSOCIAL->text(), u"DELTA PARTE"_s);
+        QCOMPARE(p->LBLCNPJCPF->text(), u"55.555.555/0001-55"_s);
+        QCOMPARE(p->LBLENDERECO->text(), u"PRACA DA SE"_s);
+        QCOMPARE(p->LBLNUMERO->text(), u"5"_s);
+        QVERIFY(svc().mensagens.vistas().empty());
     }
 
     // A client picked on the destination panel is shown from the clients.

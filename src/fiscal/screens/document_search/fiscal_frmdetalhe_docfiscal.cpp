@@ -412,8 +412,15 @@ void FISCAL_FRMDETALHE_DOCFISCAL::mostrarBotoes()
 void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS()
 {
     mostrarBotoes();
+    // Every mode starts from nothing shown; a search that opens no detail screen
+    // leaves only the buttons, "&Cancelar" among them.
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, TABGERAL, FRADADOS, FRACHAVE_ACESSO, LBLAJUDA,
+                                                       FRAFILTRAR_DETALHES, PAINEL->FRARAZAO, PAINEL->FRAMOSTRARRS,
+                                                       FRARESULTADO})
+        w->hide();
+    for (QWidget *pagina : {PAGINA_PESQUISAR, PAGINA_FILTRAR, PAGINA_RESULTADO})
+        mostrarPagina(pagina, false);
     if (LBLPROCESSO != modo::INICIAR) {
-        // A document found opens its screen; any other outcome leaves the screen as it is.
         abrirDocumento();
         return;
     }
@@ -426,7 +433,7 @@ void FISCAL_FRMDETALHE_DOCFISCAL::MOSTRAR_OBJETOS()
     mostrarPagina(PAGINA_RESULTADO, false);
     FRADADOS->show();
     FRAFILTRAR_DETALHES->show();
-    FRARESULTADO->hide();
+    PAINEL->FRARAZAO->show();
     TABGERAL->setCurrentWidget(PAGINA_PESQUISAR);
     TXTNUMERO->setFocus();
     LBLPROCESSO = modo::INFORMAR.toString();
