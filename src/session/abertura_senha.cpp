@@ -102,8 +102,11 @@ ABERTURA_SENHA::ABERTURA_SENHA(QWidget *pai) : ui::Tela(u'F', 474, semSessao(), 
         guardar(TXTUSUARIO_KeyPress, QStringLiteral("TXTUSUARIO_KeyPress"), [this] { TXTUSUARIO_Enter(); });
     });
     ui::filtros::semVirgulaPonto(TXTSENHA);
+    // Enter runs the sign-in, which keeps its own tag as it does from the button.
     ui::filtros::enterExecuta(TXTSENHA, [this] {
-        guardar(TXTSENHA_KeyPress, QStringLiteral("TXTSENHA_KeyPress"), [this] { BTOK_Click(); });
+        guardar(TXTSENHA_KeyPress, QStringLiteral("TXTSENHA_KeyPress"), [this] {
+            guardar(BTOK_Click_, QStringLiteral("BTOK_Click"), [this] { BTOK_Click(); });
+        });
     });
     connect(BtOK, &QPushButton::clicked, this,
             [this] { guardar(BTOK_Click_, QStringLiteral("BTOK_Click"), [this] { BTOK_Click(); }); });

@@ -177,13 +177,17 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA(const db::Sessao &sessao, const QSt
         ui::filtros::enterExecuta(c, [this, tag, nome, acao] { guardar(tag, nome, acao); });
     };
     enter(TXTUSUARIO, TXTUSUARIO_KeyPress, QStringLiteral("TXTUSUARIO_KeyPress"), [this] { TXTSENHA->setFocus(); });
-    enter(TXTSENHA, TXTSENHA_KeyPress, QStringLiteral("TXTSENHA_KeyPress"), [this] { BTOK_Click(); });
+    // Enter runs the stage's button, which keeps its own tag as it does when clicked.
+    enter(TXTSENHA, TXTSENHA_KeyPress, QStringLiteral("TXTSENHA_KeyPress"),
+          [this] { guardar(BTOK_Click_, QStringLiteral("BTOK_Click"), [this] { BTOK_Click(); }); });
     enter(TXTUSUARIO_NOVO, TXTUSUARIO_NOVO_KeyPress, QStringLiteral("TXTUSUARIO_NOVO_KeyPress"),
           [this] { TXTSENHA_NOVA->setFocus(); });
     enter(TXTSENHA_NOVA, TXTSENHA_NOVA_KeyPress, QStringLiteral("TXTSENHA_NOVA_KeyPress"),
           [this] { TXTCONFIRMA->setFocus(); });
     enter(TXTCONFIRMA, TXTCONFIRMA_KeyPress, QStringLiteral("TXTCONFIRMA_KeyPress"),
-          [this] { BTATUALIZAR_Click(); });
+          [this] {
+              guardar(BTATUALIZAR_Click_, QStringLiteral("BTATUALIZAR_Click"), [this] { BTATUALIZAR_Click(); });
+          });
     connect(BtOK, &QPushButton::clicked, this,
             [this] { guardar(BTOK_Click_, QStringLiteral("BTOK_Click"), [this] { BTOK_Click(); }); });
     connect(BTCANCEL, &QPushButton::clicked, this,

@@ -447,6 +447,29 @@ private Q_SLOTS:
         delete t;
     }
 
+    // The catalogue list fails under its own tag and name.
+    void gradeDuplaFalhaNaSuaEtiqueta()
+    {
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("DG-MARCA"));
+        t->TXTPESQUISA->setText(QStringLiteral("ACME"));
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral("RENAME TABLE sis_produto_fabr_marca TO tst_marca_fora;"));
+        teste::limparRegistroErros();
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral("RENAME TABLE tst_marca_fora TO sis_produto_fabr_marca;"));
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("S-0228-00035"), QStringLiteral("CARREGAR_GRIDDBGRID")}));
+        teste::Servicos::atual().limpar();
+        delete t;
+    }
+
     // A name search without a catalogue of its own, and a click on a grid with no
     // rows: nothing found, and nothing ends.
     void semCatalogoEGradeVazia()

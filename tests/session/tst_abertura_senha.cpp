@@ -11,6 +11,7 @@
 #include "session/sis_frmatualiza_senha.h"
 
 #include "arquivos_outros_programas.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -692,6 +693,36 @@ private Q_SLOTS:
 
         QTest::mouseClick(login.BTCANCELAR, Qt::LeftButton);
         QVERIFY(svc().encerramento.encerrada());
+    }
+
+    // The sign-in fails inside its own procedure, whether the button or Enter in
+    // the password box runs it.
+    void entradaFalhaNaPropriaEtiqueta_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("botao") << false;
+        QTest::newRow("enter") << true;
+    }
+    void entradaFalhaNaPropriaEtiqueta()
+    {
+        QFETCH(bool, enter);
+        sessao::ABERTURA_SENHA login;
+        login.show();
+        QTest::keyClicks(login.TXTUSUARIO, QStringLiteral("MARIA"));
+        QTest::keyClicks(login.TXTSENHA, QStringLiteral("segredo9"));
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(QStringLiteral("arventis"), QStringLiteral("RENAME TABLE SISINI_ACESSO TO tst_acesso_fora"));
+        teste::limparRegistroErros();
+        if (enter)
+            QTest::keyClick(login.TXTSENHA, Qt::Key_Return);
+        else
+            QTest::mouseClick(login.BtOK, Qt::LeftButton);
+        b.executarScript(QStringLiteral("arventis"), QStringLiteral("RENAME TABLE tst_acesso_fora TO SISINI_ACESSO"));
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{u"F-0474-00004"_s, u"BTOK_Click"_s}));
     }
 
     // Sign-in through the real widgets, then the main window with its session.

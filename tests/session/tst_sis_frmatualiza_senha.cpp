@@ -242,6 +242,35 @@ private Q_SLOTS:
         QCOMPARE(ler(u"SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = 7"_s).primeira().texto(u"SPS"), u"858"_s);
     }
 
+    // Stage 1 fails inside its own procedure, whether the button or Enter in the
+    // password box runs it.
+    void primeiraEtapaFalhaNaPropriaEtiqueta_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("botao") << false;
+        QTest::newRow("enter") << true;
+    }
+    void primeiraEtapaFalhaNaPropriaEtiqueta()
+    {
+        QFETCH(bool, enter);
+        auto t = abrir();
+        QTest::keyClicks(t->TXTUSUARIO, u"MARIA"_s);
+        QTest::keyClicks(t->TXTSENHA, u"segredo9"_s);
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE SISINI_ACESSO TO tst_acesso_fora"_s);
+        teste::limparRegistroErros();
+        if (enter)
+            QTest::keyClick(t->TXTSENHA, Qt::Key_Return);
+        else
+            QTest::mouseClick(t->BtOK, Qt::LeftButton);
+        b.executarScript(u"arventis"_s, u"RENAME TABLE tst_acesso_fora TO SISINI_ACESSO"_s);
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{u"S-0482-00014"_s, u"BTOK_Click"_s}));
+    }
+
     void titulosDasMensagens()
     {
         auto t = provar();

@@ -499,8 +499,11 @@ void FINANCEIRO_FRMDCC::BTPROTESTAR_Click()
     const QString acao = db::OBTER_SEL_PROCESSO(*l == dcc::Lado::Receber ? dcc::PASSO_PROTESTO_RECEITA
                                                                         : dcc::PASSO_PROTESTO_DESPESA);
     ui::mostrarNaLista(CMBSEL, acao);
-    PSE = db::OBTER_PSE(acao, PRC.value_or(0));
-    reiniciarEm(modoDoPasso(*PSE));
+    // The step list's own procedure takes it from here, and fails under its own tag.
+    guardar(ui::proc::CMBSEL_Click, QStringLiteral("CMBSEL_Click"), [this, acao] {
+        PSE = db::OBTER_PSE(acao, PRC.value_or(0));
+        reiniciarEm(modoDoPasso(*PSE));
+    });
 }
 
 void FINANCEIRO_FRMDCC::BTRELATORIO_Click()

@@ -349,8 +349,11 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
     if (m == modo::INICIAR && prc() == b::prc::Boleto) {
         const QString passo = db::OBTER_SEL_PROCESSO(b::pse::VariosBoletos);
         ui::mostrarNaLista(CMBSEL, passo);
-        PSE = db::OBTER_PSE(passo, PRC.value_or(0));
-        reiniciarEm(modoDoPasso(*PSE));
+        // The step list's own procedure takes it from here, and fails under its own tag.
+        guardar(ui::proc::CMBSEL_Click, QStringLiteral("CMBSEL_Click"), [this, passo] {
+            PSE = db::OBTER_PSE(passo, PRC.value_or(0));
+            reiniciarEm(modoDoPasso(*PSE));
+        });
     }
 }
 

@@ -98,8 +98,11 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::CARREGAR_COMBO()
 void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::BTCONSULTAR_Click()
 {
     CMBSEL->setCurrentText(QStringLiteral("CONSULTA"));
-    PSE = db::OBTER_PSE(QStringLiteral("CONSULTA"), PRC.value_or(0));
-    reiniciarEm(modoDoPasso(*PSE));
+    // The action list's own procedure chooses the mode, and fails under its own tag.
+    guardar(ui::proc::CMBSEL_Click, QStringLiteral("CMBSEL_Click"), [this] {
+        PSE = db::OBTER_PSE(QStringLiteral("CONSULTA"), PRC.value_or(0));
+        reiniciarEm(modoDoPasso(*PSE));
+    });
 }
 
 void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::MOSTRAR_OBJETOS()

@@ -127,6 +127,27 @@ private Q_SLOTS:
     }
     void cleanup() { teste::dcc::fecharTelas(); }
 
+    // "Prostestar" hands the side's protest step to the step list's own procedure:
+    // a failed step look-up is recorded under that procedure's tag, not the button's.
+    void protestarFalhaNoPassoDaLista()
+    {
+        Tela *t = pelaCentral(true);
+        QVERIFY(t);
+        teste::limparRegistroErros();
+        auto &b = teste::BancoTeste::atual();
+        // The step's text is still found by its number; only the look-up by text fails.
+        b.executarScript(u"arventis_doc"_s,
+                         u"ALTER TABLE arventis_doc_pse_processo RENAME COLUMN PRC TO tst_prc_fora"_s);
+        t->BTPROTESTAR->click();
+        b.executarScript(u"arventis_doc"_s,
+                         u"ALTER TABLE arventis_doc_pse_processo RENAME COLUMN tst_prc_fora TO PRC"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{u"F-0054-00009"_s, u"CMBSEL_Click"_s}));
+    }
+
     // Each side of the hub opens the desk on that side; the start shows the
     // information page and its three buttons; a step leads to the filters.
     void lados_data()

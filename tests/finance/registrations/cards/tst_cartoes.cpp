@@ -934,6 +934,37 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"ERRO"), nome);
     }
 
+    // The holder display fails under the variant's own tag for it.
+    void titularFalhaNaSuaEtiqueta_data()
+    {
+        QTest::addColumn<VarianteCartao>("variante");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("cartao de credito") << VarianteCartao::Despesa << QStringLiteral("F-0424-00029");
+        QTest::newRow("conta cartao") << VarianteCartao::Receita << QStringLiteral("F-0294-00031");
+    }
+    void titularFalhaNaSuaEtiqueta()
+    {
+        QFETCH(VarianteCartao, variante);
+        QFETCH(QString, etiqueta);
+        const QString nome =
+            variante == VarianteCartao::Despesa ? QStringLiteral("CARTAO DE CREDITO") : QStringLiteral("CONTA CARTAO");
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(variante, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR ") + nome);
+        buscar(t.TXTPESQUISA, QStringLiteral("77"));
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        teste::limparRegistroErros();
+        rodar(QStringLiteral("RENAME TABLE SIS_RS_IDCADASTRO TO tst_idcadastro_fora"));
+        clicarLinha(t.GRIDDADOS, 1);
+        rodar(QStringLiteral("RENAME TABLE tst_idcadastro_fora TO SIS_RS_IDCADASTRO"));
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{etiqueta, QStringLiteral("MOSTRAR_RAZAO")}));
+    }
+
     // How the three registry screens lay their action frame, captions and place out.
     void comoATelaSeMostra_data()
     {

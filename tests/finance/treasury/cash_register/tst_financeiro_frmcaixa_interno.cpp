@@ -821,6 +821,24 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
+    // The statement's read fails under the statement loader's own tag and name.
+    void extratoFalhaComSuaEtiqueta()
+    {
+        abrirSessao();
+        auto t = abrirTela();
+        teste::limparRegistroErros();
+        servicos().limpar();
+        rodar(QStringLiteral("RENAME TABLE FIN_OPFI_CHQ_CTA_BAIXA TO tst_chq_baixa_fora"));
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR SALDO DO CAIXA"));
+        rodar(QStringLiteral("RENAME TABLE tst_chq_baixa_fora TO FIN_OPFI_CHQ_CTA_BAIXA"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0045-00037"), QStringLiteral("CARREGAR_GRIDCONSULTA")}));
+        servicos().limpar();
+    }
+
     // The listing's failure is logged as its own, also when a kind chosen asks for it.
     void listagemFalhaComSuaEtiqueta()
     {

@@ -1,5 +1,6 @@
 // The bank-slip control: its kinds, "Consultar", and the list of sheets it shows
 // (every account, narrowed by a sheet number); nothing it does writes.
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -94,6 +95,25 @@ private Q_SLOTS:
         QCOMPARE(t->PSE, std::optional<qint32>(0));
         QVERIFY(!t->FRAPESQUISA->isVisible());
         QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+    }
+
+    // "Consultar" runs the action list's own procedure: a failed step look-up is
+    // recorded under that procedure's tag and name, not the button's.
+    void consultarFalhaNoPassoDaLista()
+    {
+        auto t = abrir();
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(QStringLiteral("arventis_doc"),
+                         QStringLiteral("RENAME TABLE arventis_doc_pse_processo TO tst_pse_fora"));
+        teste::limparRegistroErros();
+        t->BTCONSULTAR->click();
+        b.executarScript(QStringLiteral("arventis_doc"),
+                         QStringLiteral("RENAME TABLE tst_pse_fora TO arventis_doc_pse_processo"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0514-00009"), QStringLiteral("CMBSEL_Click")}));
     }
 
     // The party type and the party are picked from their lists, never typed.
