@@ -276,6 +276,8 @@ void FichaCadastral::carregarLista(PainelReferencia &p)
     // references: no cap and no message.
     if (ok)
         p.grade->adicionarLinhas(linhasReferencias(*p.d, codigo, CMBORDENAR->currentText()));
+    // The load ends on the last reference listed.
+    p.grade->definirLinhaAtual(p.grade->linhasDados());
     p.grade->show();
 }
 

@@ -729,6 +729,28 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
     }
 
+    // Each list ends its load on the last reference listed as its current row;
+    // an empty list has no current row.
+    void listaTerminaNaUltimaReferencia()
+    {
+        const DescritorReferencia *d = cadastros::descritorReferencia(Ficha::Cliente, LadoReferencia::Dono, u"1-COMERCIAL");
+        for (const QString &nome : {QStringLiteral("ALFA"), QStringLiteral("BETA"), QStringLiteral("GAMA")}) {
+            cadastros::ReferenciaFicha r;
+            r.dono = QStringLiteral("9100");
+            r.valores = {{QStringLiteral("NOME_EMPRESA"), nome}, {QStringLiteral("CNPJ"), nome}};
+            QVERIFY(!cadastros::gravarReferencia(*d, r, true, 7, sessao_.data).aviso);
+        }
+        auto t = abrir(Ficha::Cliente, sessao_);
+        escolher(t->CMBSEL, passo(69));
+        escolherNaGrade(t.get(), QStringLiteral("CLIENTE REF"), QStringLiteral("9100"));
+        QCOMPARE(painel(t.get(), {Ficha::Cliente, LadoReferencia::Dono, "1-COMERCIAL"})->grade->linhasDados(), 3);
+        for (const FichaCadastral::PainelReferencia &q : t->referencias) {
+            if (q.d->lado != LadoReferencia::Dono)
+                continue;
+            QVERIFY2(q.grade->linhaAtual() == q.grade->linhasDados(), qPrintable(q.d->nomeGrade.toString()));
+        }
+    }
+
     // The lists follow the order box: "NOME" by the list's name, "CODIGO" by key.
     void ordemDasListas()
     {
