@@ -253,7 +253,13 @@ void FINANCEIRO_FRMCAMBIO::BTESTORNAR_Click()
         p.CES = CES_ESTORNO;
         p.justificativa = TXTJUSTIFICATIVA->toPlainText();
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        const cambio::EstornoCambio r = cambio::estornarOperacao(c, p, sessao());
+        cambio::EstornoCambio r;
+        try {
+            r = cambio::estornarOperacao(c, p, sessao());
+        } catch (const db::FalhaDoPasso &f) {
+            ui::registrarFalhaDoPasso(*this, f);
+            return;
+        }
         if (r.recusa) {
             ui::mostrarAviso(*r.recusa, this);
             return;

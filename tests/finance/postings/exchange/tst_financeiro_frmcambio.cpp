@@ -856,6 +856,35 @@ private Q_SLOTS:
         QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio WHERE NCAMBIO = 4301"_s), u"0"_s);
     }
 
+    // The register row's writer has a trap of its own: its failure is recorded under
+    // its tag and name, not the reversal button's, and nothing of the operation goes.
+    void registroDoEstornoFalha()
+    {
+        const auto restaurar = qScopeGuard([] {
+            rodar(u"DROP TRIGGER IF EXISTS tst_reg_estorno_falha"_s);
+            servicos().limpar();
+        });
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->MNU_ESTORNAR->trigger();
+        teste::escolher(t->CMBSEL, u"ESTORNAR CAMBIO"_s);
+        t->TXTNUMERO->setText(u"4301"_s);
+        enter(t->TXTNUMERO);
+        teste::escolher(t->CMBJUSTIFICATIVA, t->CMBJUSTIFICATIVA->itemText(0));
+        t->TXTJUSTIFICATIVA->setPlainText(u"OPERACAO EM DUPLICIDADE"_s);
+        t->CHKESTORNO->click();
+        rodar(u"CREATE TRIGGER tst_reg_estorno_falha BEFORE INSERT ON SIS_REG_ESTORNO FOR EACH ROW "
+              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        teste::limparRegistroErros();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BTESTORNAR->click();
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{u"Y-0454-00042"_s, u"GRAVAR_REG_ESTORNO"_s}));
+        QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio WHERE NCAMBIO = 4301"_s), u"1"_s);
+    }
+
     // ---- Bordero, revenue and closing ------------------------------------------------------------
 
     // A listed title clicked is marked: "SIM" in its first cell, which becomes the

@@ -853,6 +853,37 @@ private Q_SLOTS:
         QCOMPARE(t.LBLTIPORAZAO->text(), QStringLiteral("EMPRESA"));
     }
 
+    // The holder account's display fails under its own tag, on either card screen.
+    void falhaDaContaTitular_data()
+    {
+        QTest::addColumn<bool>("despesa");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("cartao") << true << QStringLiteral("F-0424-00040");
+        QTest::newRow("conta cartao") << false << QStringLiteral("F-0294-00046");
+    }
+    void falhaDaContaTitular()
+    {
+        QFETCH(bool, despesa);
+        QFETCH(QString, etiqueta);
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(despesa ? VarianteCartao::Despesa : VarianteCartao::Receita,
+                                               sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR ") + (despesa ? QStringLiteral("CARTAO DE CREDITO")
+                                                                 : QStringLiteral("CONTA CARTAO")));
+        buscar(t.TXTPESQUISA, QStringLiteral("EMPRESA"));
+        QVERIFY(t.GRIDDADOS->linhasDados() > 0);
+        teste::limparRegistroErros();
+        rodar(QStringLiteral("RENAME TABLE FIN_CONTA_IDESPECIE TO tst_especie_fora"));
+        clicarLinha(t.GRIDDADOS, 1);
+        rodar(QStringLiteral("RENAME TABLE tst_especie_fora TO FIN_CONTA_IDESPECIE"));
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{etiqueta, QStringLiteral("MOSTRAR_CTABANCARIA")}));
+    }
+
     // A failing procedure is recorded under this screen's tag and spelling.
     void falhaRegistraEtiqueta_data()
     {

@@ -729,7 +729,8 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
     }
 
-    // Every list of the owner, and its partner list, ends its load on its last row.
+    // Every list of the owner, and its partner list, ends its load on its last
+    // row; an empty list has no current row.
     void listasTerminamNaUltimaLinha_data()
     {
         QTest::addColumn<Ficha>("ficha");
@@ -756,6 +757,9 @@ private Q_SLOTS:
         QCOMPARE(p->grade->linhaAtual(), 2);
         QCOMPARE(t->GRIDSOCIO->linhasDados(), 1);
         QCOMPARE(t->GRIDSOCIO->linhaAtual(), 1);
+        for (const FichaCadastral::PainelReferencia &q : t->referencias)
+            if (q.d->lado == LadoReferencia::Dono)
+                QVERIFY2(q.grade->linhaAtual() == q.grade->linhasDados(), qPrintable(q.d->nomeGrade.toString()));
     }
 
     // The lists follow the order box: "NOME" by the list's name, "CODIGO" by key.
