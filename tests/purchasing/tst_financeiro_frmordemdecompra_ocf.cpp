@@ -607,6 +607,18 @@ private Q_SLOTS:
         teste::retratar(*t, u"ocf_ordem_"_s + nr);
     }
 
+    // The supplier tab names the supplier by its code beside the name line.
+    void codigoDoFornecedorNoPcfor()
+    {
+        abrirOrdem(u"9001"_s);
+        auto *crs = t->findChild<QLabel *>(u"LBLCRS"_s);
+        QVERIFY(crs);
+        QVERIFY(t->TABPCFOR->isAncestorOf(crs));
+        QCOMPARE(crs->text(), u"300"_s);
+        t->TABGERAL->setCurrentWidget(t->TABPCFOR);
+        QVERIFY(crs->isVisible());
+    }
+
     void aprovarPelaTela()
     {
         // A retired forecast row takes the status as well.

@@ -108,6 +108,7 @@ public:
     QLabel *const LBLVLOC_TRANSPORTE;
     QLabel *const LBLVLOC_OUTROS;
     QLabel *const LBLFORNECEDOR;
+    QLabel *const LBLCRS; // the supplier's code, beside its name line
     QComboBox *const CMBPOSICAOFIN;
     ui::CaixaMascara *const MSKDTVALOC;
     QPlainTextEdit *const TXTOBS_REPROVADO;
@@ -146,7 +147,6 @@ public:
     QString LBLPFIN;     // chosen position
     QString LBLSPS;      // link status of the order shown
     QString LBLSPS_NEW;  // status the current action writes
-    QString LBLCRS;      // the order's supplier
     QString LBLNR_OCF;   // the number filter
     QString LBLCE, LBLCCC, LBLcGD, LBLTPD;
 

@@ -46,8 +46,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::iniciar()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::LIMPAR_CAMPOS()
 {
-    for (QString *s : {&LBLCCC, &LBLcGD, &LBLCE, &LBLCRS, &LBLTPD, &LBLNR_OCF})
+    for (QString *s : {&LBLCCC, &LBLcGD, &LBLCE, &LBLTPD, &LBLNR_OCF})
         s->clear();
+    LBLCRS->clear();
     LBLDATAVALIDADE->clear();
 }
 

@@ -104,6 +104,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF::FINANCEIRO_FRMORDEMDECOMPRA_OCF(const db::Sessa
       LBLVLOC_TRANSPORTE(kit::rotulo(this, "LBLVLOC_TRANSPORTE", kCopiavel)),
       LBLVLOC_OUTROS(kit::rotulo(this, "LBLVLOC_OUTROS", kCopiavel)),
       LBLFORNECEDOR(kit::rotulo(this, "LBLFORNECEDOR", kCopiavel)),
+      LBLCRS(kit::rotulo(this, "LBLCRS", kCopiavel)),
       CMBPOSICAOFIN(kit::lista(this, "CMBPOSICAOFIN")),
       MSKDTVALOC(kit::caixaMascara(this, "MSKDTVALOC")),
       TXTOBS_REPROVADO(kit::texto(this, "TXTOBS_REPROVADO")),
@@ -301,7 +302,10 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaPcfor()
     auto *fra = kit::quadro(TABPCFOR, "FRAPCFOR", QStringLiteral("PCFOR-PEDIDO AO FORNECEDOR"));
     auto *f = new QFormLayout(fra);
     f->addRow(QStringLiteral("PCFOR"), LBLNRPCFOR);
-    f->addRow(QStringLiteral("NOME DO FORNECEDOR"), LBLFORNECEDOR);
+    auto *fornecedor = new QHBoxLayout;
+    fornecedor->addWidget(LBLCRS);
+    fornecedor->addWidget(LBLFORNECEDOR, 1);
+    f->addRow(QStringLiteral("NOME DO FORNECEDOR"), fornecedor);
     f->addRow(QStringLiteral("TIPO DE COMPRA"), LBLTIPOCOMPRA);
     f->addRow(QStringLiteral("TIPO DE ESTOQUE"), LBLTIPODEESTOQUE);
     f->addRow(QStringLiteral("COMPRADOR .:"), LBLNOME_COMPRADOR);

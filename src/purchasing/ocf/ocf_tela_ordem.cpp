@@ -64,7 +64,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         LBLNROCF->setText(l.texto(u"NR_OCF"));
         LBLORDEMCOMPRA->setText(l.texto(u"OCF"));
         LBLIDtOCF = l.texto(u"IDtOCF");
-        LBLCRS = l.texto(u"CRS");
+        LBLCRS->setText(l.texto(u"CRS"));
         LBLFORNECEDOR->setText(l.texto(u"RAZAO_SOCIAL"));
         par(l, u"GRD", u"GRUPO_DESPESA", nullptr, LBLGRUPO_DESPESA);
         par(l, u"cGD", u"NOME_GASTO", &LBLcGD, LBLNOME_GASTO);
