@@ -607,6 +607,27 @@ private Q_SLOTS:
         teste::retratar(*t, u"ocf_ordem_"_s + nr);
     }
 
+    // The action list, its procedure and its help line stand in the frame "SELECIONE",
+    // shown at the start and with the list, hidden while an order is open.
+    void quadroDaAcao()
+    {
+        abrirLista();
+        auto *fra = t->findChild<QGroupBox *>(u"FRAOPCAO"_s);
+        QVERIFY(fra);
+        QCOMPARE(fra->title(), u"SELECIONE"_s);
+        QVERIFY(fra->isAncestorOf(t->CMBSEL) && fra->isAncestorOf(t->LBLAJUDA));
+        QVERIFY(fra->isVisible() && fra->isEnabled());
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            if (t->GRIDDADOS->texto(l, 1) == u"9001") {
+                teste::clicarLinha(t->GRIDDADOS, l);
+                break;
+            }
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(!fra->isVisible());
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QVERIFY(fra->isVisible());
+    }
+
     // The supplier tab names the supplier by its code beside the name line.
     void codigoDoFornecedorNoPcfor()
     {

@@ -66,6 +66,7 @@ public:
     QWidget *const TABPREVISAO;
     QWidget *const TABOBSERVACAO;
     QWidget *const TABESTATISTICA;
+    QGroupBox *FRAOPCAO = nullptr; // "SELECIONE": the action list, its procedure and help line
     QGroupBox *const FRAAJUDA;
     QGroupBox *const FRASTATUS_ARVENTIS;
     QLabel *const LBLAJUDA;

@@ -140,9 +140,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_OBJETOS()
     auto mostrar = [this](QWidget *pagina) { TABGERAL->setTabVisible(TABGERAL->indexOf(pagina), true); };
     // The action frame belongs to the start and the list; an order shown hides it.
     const bool opcao = LBLPROCESSO == ui::modo::INICIAR || LBLPROCESSO == kLiberar;
-    for (QWidget *w : {static_cast<QWidget *>(CMBSEL), static_cast<QWidget *>(LBLSELECAOTXT),
-                       static_cast<QWidget *>(LBLAJUDA)})
-        w->setVisible(opcao);
+    FRAOPCAO->setVisible(opcao);
+    FRAOPCAO->setEnabled(opcao);
     if (LBLPROCESSO == ui::modo::INICIAR) {
         CMBSEL->setEnabled(true);
         LBLAJUDA->setText(QStringLiteral("SELECIONE AOPÇÃO DESEJA DE RELATORIO"));

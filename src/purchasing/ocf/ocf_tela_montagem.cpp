@@ -159,7 +159,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
 
     // The procedure's name and the help line beside the action list.
     linhaAcao()->insertWidget(1, LBLSELECAOTXT);
-    linhaAcao()->addWidget(LBLAJUDA, 1);
+    linhaAcao()->insertWidget(2, LBLAJUDA, 1);
+    FRAOPCAO = emoldurarAcao(QStringLiteral("SELECIONE"));
 
     // "Informação".
     auto *info = new QVBoxLayout(TABINFORMACAO);
