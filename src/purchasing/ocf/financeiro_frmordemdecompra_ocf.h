@@ -100,6 +100,7 @@ public:
     QLabel *const LBLTIPOPAGAMENTO;
     QLabel *const LBLFORMAPAGAMENTO;
     QLabel *const LBLPAGAMENTO;
+    QLabel *const LBLOPFI; // the operation's code beside its name
     QLabel *const LBLMPRAZOOPFI;
     QLabel *const LBLPRAZOOPFI;
     QLabel *const LBLTPAR;
@@ -121,7 +122,14 @@ public:
     QLabel *const LBLNOME_GASTO;
     QLabel *const LBLNOME_DESPCOD;
     QLabel *const LBLGRUPO_DESPESA;
+    // The statistics codes beside their names; the filters share the first three.
+    QLabel *const LBLcCSP;
+    QLabel *const LBLCCC;
+    QLabel *const LBLcGD;
+    QLabel *const LBLTPD;
+    QLabel *const LBLGRD;
     QLabel *const LBLNOME_COMPRADOR; // beside the supplier order's block
+    QLabel *const LBLTE;             // the stock type's code beside its name
     ui::Grade *const GRIDRELDADOS;
     QLabel *const LBLTOTALITEMS;
     QLabel *const LBLTOTALSUBITEMS;
@@ -149,7 +157,7 @@ public:
     QString LBLSPS;      // link status of the order shown
     QString LBLSPS_NEW;  // status the current action writes
     QString LBLNR_OCF;   // the number filter
-    QString LBLCE, LBLCCC, LBLcGD, LBLTPD;
+    QString LBLCE;
 
     // Status rule (ATUALIZAR_STATUS_ARVENTIS).
     void ATUALIZAR_STATUS_ARVENTIS();
