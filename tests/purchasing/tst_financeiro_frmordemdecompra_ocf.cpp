@@ -650,6 +650,33 @@ private Q_SLOTS:
         QVERIFY(fra->isVisible());
     }
 
+    // Name, issue date and time joined by dashes; a part the order lacks leaves its dash.
+    void emitidoPor_data()
+    {
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("no user, no time") << QString() << u"-05/03/2024-"_s;
+        QTest::newRow("user, no time") << u"UPDATE FIN_OCF SET CUS = 9190 WHERE NR_OCF = 9001"_s
+                                       << u"EMITENTE OCF-05/03/2024-"_s;
+        QTest::newRow("user and time")
+            << u"UPDATE FIN_OCF SET CUS = 9190, HR_EM = '09:30:15' WHERE NR_OCF = 9001"_s
+            << u"EMITENTE OCF-05/03/2024-09:30"_s;
+    }
+    void emitidoPor()
+    {
+        QFETCH(QString, ajuste);
+        rodar(u"INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (9190, 'EMITENTE OCF') "
+              "ON DUPLICATE KEY UPDATE NOME = VALUES(NOME)"_s);
+        auto limpar = qScopeGuard([] {
+            rodar(u"UPDATE FIN_OCF SET CUS = NULL, HR_EM = NULL WHERE NR_OCF = 9001;"
+                  "DELETE FROM SIS_SRS_USUARIO WHERE CUS = 9190"_s);
+        });
+        if (!ajuste.isEmpty())
+            rodar(ajuste);
+        abrirOrdem(u"9001"_s);
+        QTEST(t->LBLPCFOR_EMITOPOR->text(), "esperado");
+    }
+
     // The supplier tab names the supplier by its code beside the name line.
     void codigoDoFornecedorNoPcfor()
     {

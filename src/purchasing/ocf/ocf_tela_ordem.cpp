@@ -110,13 +110,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         LBLPRAZO->setText(l.texto(u"PRAZO_ENTREGA"));
         LBLDTPRAZO->setText(celulaData(l, u"DT_PRZ"));
         LBLOBSERVACAO->setText(l.texto(u"OBSERVACAO"));
-        // Who issued the order and when.
-        QString emitido = l.texto(u"NOME_EMITENTE");
-        if (!l.nulo(u"DT_EM"))
-            emitido += u'-' + celulaData(l, u"DT_EM");
-        if (!l.nulo(u"HR_EM"))
-            emitido += u'-' + l.texto(u"HR_EM").left(5);
-        LBLPCFOR_EMITOPOR->setText(emitido);
+        // Who issued the order and when; a part the order lacks leaves its dash.
+        LBLPCFOR_EMITOPOR->setText(l.texto(u"NOME_EMITENTE") + u'-' + celulaData(l, u"DT_EM") + u'-'
+                                   + l.texto(u"HR_EM").left(5));
     }
     c.fechar();
     // Each grid's load under its own tag.
