@@ -218,13 +218,17 @@ private Q_SLOTS:
               "(9596, 'GASTO LANCAMENTO') ON DUPLICATE KEY UPDATE NOME_GASTO = VALUES(NOME_GASTO);"
               "INSERT INTO finztr_despesa_grd (GRD, GRUPO_DESPESA) VALUES (9595, 'GRUPO COMPRAS'), "
               "(9596, 'GRUPO LANCAMENTO') ON DUPLICATE KEY UPDATE GRUPO_DESPESA = VALUES(GRUPO_DESPESA);"
-              "UPDATE FIN_OCF SET CCSP = 9595 WHERE NR_OCF = 9001"_s);
-        auto limpar = qScopeGuard([] { rodar(u"UPDATE FIN_OCF SET CCSP = NULL WHERE NR_OCF = 9001"_s); });
+              "UPDATE FIN_OCF SET CCSP = 9595, OPFI = 9595 WHERE NR_OCF = 9001;"
+              "UPDATE compra_pcfor SET TE = 9595 WHERE NR_PCFOR = 501"_s);
+        auto limpar = qScopeGuard([] {
+            rodar(u"UPDATE FIN_OCF SET CCSP = NULL, OPFI = NULL WHERE NR_OCF = 9001;"
+                  "UPDATE compra_pcfor SET TE = NULL WHERE NR_PCFOR = 501"_s);
+        });
         abrirLista();
         QCOMPARE(t->GRIDDADOS->textosLinha(1).mid(13, 3),
                  (QStringList{u"CENTRO COMPRAS"_s, u"GASTO COMPRAS"_s, u"DESPESA DE COMPRAS"_s}));
         teste::escolher(t->CMBNOME_DESPCOD, u"DESPESA DE COMPRAS"_s);
-        QCOMPARE(t->LBLTPD, u"9595"_s);
+        QCOMPARE(t->LBLTPD->text(), u"9595"_s);
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
         teste::clicarLinha(t->GRIDDADOS, 1);
@@ -232,6 +236,24 @@ private Q_SLOTS:
         QCOMPARE((QStringList{t->LBLNOME_DESPCOD->text(), t->LBLCENTRO_CUSTO->text(), t->LBLNOME_GASTO->text(),
                               t->LBLGRUPO_DESPESA->text()}),
                  (QStringList{u"DESPESA DE COMPRAS"_s, u"CENTRO COMPRAS"_s, u"GASTO COMPRAS"_s, u"GRUPO COMPRAS"_s}));
+        // Each code stands beside its name: the statistics on their tab, the operation
+        // beside the payment, the stock type on the supplier-order tab.
+        const std::pair<const char *, QWidget *> codigos[] = {
+            {"LBLcCSP", t->TABESTATISTICA}, {"LBLTPD", t->TABESTATISTICA}, {"LBLCCC", t->TABESTATISTICA},
+            {"LBLcGD", t->TABESTATISTICA},  {"LBLGRD", t->TABESTATISTICA}, {"LBLOPFI", t->TABOCF},
+            {"LBLTE", t->TABPCFOR}};
+        for (const auto &[nome, aba] : codigos) {
+            auto *codigo = t->findChild<QLabel *>(QString::fromLatin1(nome));
+            QVERIFY2(codigo && aba->isAncestorOf(codigo), nome);
+            QVERIFY2(!codigo->isHidden(), nome);
+            QCOMPARE(codigo->text(), u"9595"_s);
+        }
+        t->TABFIN->setCurrentWidget(t->TABESTATISTICA);
+        teste::retratar(*t, u"ocf_estatistica"_s);
+        // Back at the start the codes are emptied with the filters' codes.
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        for (const auto &[nome, aba] : codigos)
+            QCOMPARE(t->findChild<QLabel *>(QString::fromLatin1(nome))->text(), QString());
         t->close();
         t = nullptr;
         auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
@@ -406,8 +428,8 @@ private Q_SLOTS:
             QTest::keyClicks(c, u"AF"_s);
             QCOMPARE(c->currentIndex(), antes);
         }
-        QCOMPARE(t->LBLcGD, QString());
-        QCOMPARE(t->LBLTPD, QString());
+        QCOMPARE(t->LBLcGD->text(), QString());
+        QCOMPARE(t->LBLTPD->text(), QString());
 
         // The amount takes digits and one comma.
         QTest::keyClicks(t->TXTVALOR, u"12,3,4.5a"_s);
@@ -605,6 +627,66 @@ private Q_SLOTS:
         QVERIFY(t->FRASTATUS_ARVENTIS->isVisible());
         QCOMPARE(t->LBLSTATUS_ARVENTIS->text(), QString());
         teste::retratar(*t, u"ocf_ordem_"_s + nr);
+    }
+
+    // The action list, its procedure and its help line stand in the frame "SELECIONE",
+    // shown at the start and with the list, hidden while an order is open.
+    void quadroDaAcao()
+    {
+        abrirLista();
+        auto *fra = t->findChild<QGroupBox *>(u"FRAOPCAO"_s);
+        QVERIFY(fra);
+        QCOMPARE(fra->title(), u"SELECIONE"_s);
+        QVERIFY(fra->isAncestorOf(t->CMBSEL) && fra->isAncestorOf(t->LBLAJUDA));
+        QVERIFY(fra->isVisible() && fra->isEnabled());
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            if (t->GRIDDADOS->texto(l, 1) == u"9001") {
+                teste::clicarLinha(t->GRIDDADOS, l);
+                break;
+            }
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(!fra->isVisible());
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QVERIFY(fra->isVisible());
+    }
+
+    // Name, issue date and time joined by dashes; a part the order lacks leaves its dash.
+    void emitidoPor_data()
+    {
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("no user, no time") << QString() << u"-05/03/2024-"_s;
+        QTest::newRow("user, no time") << u"UPDATE FIN_OCF SET CUS = 9190 WHERE NR_OCF = 9001"_s
+                                       << u"EMITENTE OCF-05/03/2024-"_s;
+        QTest::newRow("user and time")
+            << u"UPDATE FIN_OCF SET CUS = 9190, HR_EM = '09:30:15' WHERE NR_OCF = 9001"_s
+            << u"EMITENTE OCF-05/03/2024-09:30"_s;
+    }
+    void emitidoPor()
+    {
+        QFETCH(QString, ajuste);
+        rodar(u"INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (9190, 'EMITENTE OCF') "
+              "ON DUPLICATE KEY UPDATE NOME = VALUES(NOME)"_s);
+        auto limpar = qScopeGuard([] {
+            rodar(u"UPDATE FIN_OCF SET CUS = NULL, HR_EM = NULL WHERE NR_OCF = 9001;"
+                  "DELETE FROM SIS_SRS_USUARIO WHERE CUS = 9190"_s);
+        });
+        if (!ajuste.isEmpty())
+            rodar(ajuste);
+        abrirOrdem(u"9001"_s);
+        QTEST(t->LBLPCFOR_EMITOPOR->text(), "esperado");
+    }
+
+    // The supplier tab names the supplier by its code beside the name line.
+    void codigoDoFornecedorNoPcfor()
+    {
+        abrirOrdem(u"9001"_s);
+        auto *crs = t->findChild<QLabel *>(u"LBLCRS"_s);
+        QVERIFY(crs);
+        QVERIFY(t->TABPCFOR->isAncestorOf(crs));
+        QCOMPARE(crs->text(), u"300"_s);
+        t->TABGERAL->setCurrentWidget(t->TABPCFOR);
+        QVERIFY(crs->isVisible());
     }
 
     void aprovarPelaTela()

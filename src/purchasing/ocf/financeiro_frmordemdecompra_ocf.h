@@ -66,6 +66,7 @@ public:
     QWidget *const TABPREVISAO;
     QWidget *const TABOBSERVACAO;
     QWidget *const TABESTATISTICA;
+    QGroupBox *FRAOPCAO = nullptr; // "SELECIONE": the action list, its procedure and help line
     QGroupBox *const FRAAJUDA;
     QGroupBox *const FRASTATUS_ARVENTIS;
     QLabel *const LBLAJUDA;
@@ -99,6 +100,7 @@ public:
     QLabel *const LBLTIPOPAGAMENTO;
     QLabel *const LBLFORMAPAGAMENTO;
     QLabel *const LBLPAGAMENTO;
+    QLabel *const LBLOPFI; // the operation's code beside its name
     QLabel *const LBLMPRAZOOPFI;
     QLabel *const LBLPRAZOOPFI;
     QLabel *const LBLTPAR;
@@ -108,6 +110,7 @@ public:
     QLabel *const LBLVLOC_TRANSPORTE;
     QLabel *const LBLVLOC_OUTROS;
     QLabel *const LBLFORNECEDOR;
+    QLabel *const LBLCRS; // the supplier's code, beside its name line
     QComboBox *const CMBPOSICAOFIN;
     ui::CaixaMascara *const MSKDTVALOC;
     QPlainTextEdit *const TXTOBS_REPROVADO;
@@ -119,7 +122,14 @@ public:
     QLabel *const LBLNOME_GASTO;
     QLabel *const LBLNOME_DESPCOD;
     QLabel *const LBLGRUPO_DESPESA;
+    // The statistics codes beside their names; the filters share the first three.
+    QLabel *const LBLcCSP;
+    QLabel *const LBLCCC;
+    QLabel *const LBLcGD;
+    QLabel *const LBLTPD;
+    QLabel *const LBLGRD;
     QLabel *const LBLNOME_COMPRADOR; // beside the supplier order's block
+    QLabel *const LBLTE;             // the stock type's code beside its name
     ui::Grade *const GRIDRELDADOS;
     QLabel *const LBLTOTALITEMS;
     QLabel *const LBLTOTALSUBITEMS;
@@ -146,9 +156,8 @@ public:
     QString LBLPFIN;     // chosen position
     QString LBLSPS;      // link status of the order shown
     QString LBLSPS_NEW;  // status the current action writes
-    QString LBLCRS;      // the order's supplier
     QString LBLNR_OCF;   // the number filter
-    QString LBLCE, LBLCCC, LBLcGD, LBLTPD;
+    QString LBLCE;
 
     // Status rule (ATUALIZAR_STATUS_ARVENTIS).
     void ATUALIZAR_STATUS_ARVENTIS();

@@ -105,9 +105,9 @@ FiltrosOcf FINANCEIRO_FRMORDEMDECOMPRA_OCF::filtros() const
         f.fOpfi = pg.fOPFI;
     if (pg.OPFI)
         f.opfi = pg.OPFI;
-    f.ccc = codigoNaoZero(LBLCCC);
-    f.tpd = codigoNaoZero(LBLTPD);
-    f.cgd = codigoNaoZero(LBLcGD);
+    f.ccc = codigoNaoZero(LBLCCC->text());
+    f.tpd = codigoNaoZero(LBLTPD->text());
+    f.cgd = codigoNaoZero(LBLcGD->text());
     f.datas = entradasDatas();
     const QString ordem = CMBORDENAR->currentText();
     f.ordem = ordem == u"Nr Ordem Compra" ? FiltrosOcf::Ordem::Numero
@@ -363,28 +363,28 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
     });
     aoRotulo(rotuloDe("LBLMvFATURA"), "F-0192-00013", "LBLMvFATURA_Click", [this] { TXTVALOR->clear(); });
     aoEscolher(CMBCENTRO_CUSTO, "F518134", "CMBCENTRO_CUSTO_Click", [this, codigoDe] {
-        LBLCCC = codigoDe(CMBCENTRO_CUSTO, "ADM_ESTATISTICA_CENTROCUSTO", "CENTRO_CUSTO", "CCC");
+        LBLCCC->setText(codigoDe(CMBCENTRO_CUSTO, "ADM_ESTATISTICA_CENTROCUSTO", "CENTRO_CUSTO", "CCC"));
         MOSTRAR_BTPESQUISAR();
     });
     aoEscolher(CMBNOME_GASTO, "F518136", "CMBNOME_GASTO_Click", [this, codigoDe] {
-        LBLcGD = codigoDe(CMBNOME_GASTO, "FINZTR_DESPESA_GASTO", "NOME_GASTO", "cGD");
+        LBLcGD->setText(codigoDe(CMBNOME_GASTO, "FINZTR_DESPESA_GASTO", "NOME_GASTO", "cGD"));
         MOSTRAR_BTPESQUISAR();
     });
     aoEscolher(CMBNOME_DESPCOD, "F518140", "CMBNOME_DESPCOD_Click", [this, codigoDe] {
-        LBLTPD = codigoDe(CMBNOME_DESPCOD, "finztr_despesa_despcod", "NOME_DESPCOD", "TPD");
+        LBLTPD->setText(codigoDe(CMBNOME_DESPCOD, "finztr_despesa_despcod", "NOME_DESPCOD", "TPD"));
         MOSTRAR_BTPESQUISAR();
     });
     aoRotulo(rotuloDe("LBLMCCUSTO"), "F518135", "LBLMCCUSTO_Click", [this] {
         CMBCENTRO_CUSTO->setCurrentIndex(-1);
-        LBLCCC.clear();
+        LBLCCC->clear();
     });
     aoRotulo(rotuloDe("LBLMGASTO"), "F518138", "LBLMGASTO_Click", [this] {
         CMBNOME_GASTO->setCurrentIndex(-1);
-        LBLcGD.clear();
+        LBLcGD->clear();
     });
     aoRotulo(rotuloDe("LBLMDESPCOD"), "F518114", "LBLMDESPCOD_Click", [this] {
         CMBNOME_DESPCOD->setCurrentIndex(-1);
-        LBLTPD.clear();
+        LBLTPD->clear();
     });
 
     // The date filter: a kind chosen shows its own inputs only; the lists take no

@@ -46,9 +46,10 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::iniciar()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::LIMPAR_CAMPOS()
 {
-    for (QString *s : {&LBLCCC, &LBLcGD, &LBLCE, &LBLCRS, &LBLTPD, &LBLNR_OCF})
+    for (QString *s : {&LBLCE, &LBLNR_OCF})
         s->clear();
-    LBLDATAVALIDADE->clear();
+    for (QLabel *l : {LBLCCC, LBLcCSP, LBLcGD, LBLCRS, LBLGRD, LBLDATAVALIDADE, LBLTPD, LBLTE, LBLOPFI})
+        l->clear();
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::IDENTIFICAR_FORMULARIO()
@@ -139,9 +140,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_OBJETOS()
     auto mostrar = [this](QWidget *pagina) { TABGERAL->setTabVisible(TABGERAL->indexOf(pagina), true); };
     // The action frame belongs to the start and the list; an order shown hides it.
     const bool opcao = LBLPROCESSO == ui::modo::INICIAR || LBLPROCESSO == kLiberar;
-    for (QWidget *w : {static_cast<QWidget *>(CMBSEL), static_cast<QWidget *>(LBLSELECAOTXT),
-                       static_cast<QWidget *>(LBLAJUDA)})
-        w->setVisible(opcao);
+    FRAOPCAO->setVisible(opcao);
+    FRAOPCAO->setEnabled(opcao);
     if (LBLPROCESSO == ui::modo::INICIAR) {
         CMBSEL->setEnabled(true);
         LBLAJUDA->setText(QStringLiteral("SELECIONE AOPÇÃO DESEJA DE RELATORIO"));

@@ -38,6 +38,15 @@ namespace {
 // The screen's values may be selected and copied.
 constexpr kit::Rotulo kCopiavel{.selecionavel = true};
 
+// A code and, beside it, the name it stands for.
+QHBoxLayout *codigoENome(QLabel *codigo, QWidget *nome)
+{
+    auto *h = new QHBoxLayout;
+    h->addWidget(codigo);
+    h->addWidget(nome, 1);
+    return h;
+}
+
 cadastros::ConfiguracaoSeletor seletorPagamento()
 {
     cadastros::ConfiguracaoSeletor c;
@@ -95,6 +104,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF::FINANCEIRO_FRMORDEMDECOMPRA_OCF(const db::Sessa
       LBLTIPOPAGAMENTO(kit::rotulo(this, "LBLTIPOPAGAMENTO", kCopiavel)),
       LBLFORMAPAGAMENTO(kit::rotulo(this, "LBLFORMAPAGAMENTO", kCopiavel)),
       LBLPAGAMENTO(kit::rotulo(this, "LBLPAGAMENTO", kCopiavel)),
+      LBLOPFI(kit::rotulo(this, "LBLOPFI", kCopiavel)),
       LBLMPRAZOOPFI(kit::legenda(this, QStringLiteral("PRAZO OPFI -PARCELAS"), "LBLMPRAZOOPFI", kCopiavel)),
       LBLPRAZOOPFI(kit::rotulo(this, "LBLPRAZOOPFI", kCopiavel)),
       LBLTPAR(kit::rotulo(this, "LBLTPAR", kCopiavel)),
@@ -104,6 +114,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF::FINANCEIRO_FRMORDEMDECOMPRA_OCF(const db::Sessa
       LBLVLOC_TRANSPORTE(kit::rotulo(this, "LBLVLOC_TRANSPORTE", kCopiavel)),
       LBLVLOC_OUTROS(kit::rotulo(this, "LBLVLOC_OUTROS", kCopiavel)),
       LBLFORNECEDOR(kit::rotulo(this, "LBLFORNECEDOR", kCopiavel)),
+      LBLCRS(kit::rotulo(this, "LBLCRS", kCopiavel)),
       CMBPOSICAOFIN(kit::lista(this, "CMBPOSICAOFIN")),
       MSKDTVALOC(kit::caixaMascara(this, "MSKDTVALOC")),
       TXTOBS_REPROVADO(kit::texto(this, "TXTOBS_REPROVADO")),
@@ -115,7 +126,13 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF::FINANCEIRO_FRMORDEMDECOMPRA_OCF(const db::Sessa
       LBLNOME_GASTO(kit::rotulo(this, "LBLNOME_GASTO", kCopiavel)),
       LBLNOME_DESPCOD(kit::rotulo(this, "LBLNOME_DESPCOD", kCopiavel)),
       LBLGRUPO_DESPESA(kit::rotulo(this, "LBLGRUPO_DESPESA", kCopiavel)),
+      LBLcCSP(kit::rotulo(this, "LBLcCSP", kCopiavel)),
+      LBLCCC(kit::rotulo(this, "LBLCCC", kCopiavel)),
+      LBLcGD(kit::rotulo(this, "LBLcGD", kCopiavel)),
+      LBLTPD(kit::rotulo(this, "LBLTPD", kCopiavel)),
+      LBLGRD(kit::rotulo(this, "LBLGRD", kCopiavel)),
       LBLNOME_COMPRADOR(kit::rotulo(this, "LBLNOME_COMPRADOR", kCopiavel)),
+      LBLTE(kit::rotulo(this, "LBLTE", kCopiavel)),
       GRIDRELDADOS(nomeado(new ui::Grade(this), "GRIDRELDADOS")),
       LBLTOTALITEMS(kit::rotulo(this, "LBLTOTALITEMS", kCopiavel)),
       LBLTOTALSUBITEMS(kit::rotulo(this, "LBLTOTALSUBITEMS", kCopiavel)),
@@ -158,7 +175,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
 
     // The procedure's name and the help line beside the action list.
     linhaAcao()->insertWidget(1, LBLSELECAOTXT);
-    linhaAcao()->addWidget(LBLAJUDA, 1);
+    linhaAcao()->insertWidget(2, LBLAJUDA, 1);
+    FRAOPCAO = emoldurarAcao(QStringLiteral("SELECIONE"));
 
     // "Informação".
     auto *info = new QVBoxLayout(TABINFORMACAO);
@@ -239,7 +257,8 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaOcf()
     ++l;
     par("TIPO PAGAMENTO", LBLTIPOPAGAMENTO, 0);
     par("FORMA PAGAMENTO", LBLFORMAPAGAMENTO, 1);
-    par("PAGAMENTO", LBLPAGAMENTO, 2);
+    g->addWidget(kit::legenda(fra, QStringLiteral("PAGAMENTO")), l, 4);
+    g->addLayout(codigoENome(LBLOPFI, LBLPAGAMENTO), l, 5);
     ++l;
     g->addWidget(LBLMPRAZOOPFI, l, 0);
     g->addWidget(LBLPRAZOOPFI, l, 1);
@@ -283,11 +302,11 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaOcf()
     (new QVBoxLayout(TABOBSERVACAO))->addWidget(FRAREPROVADO);
 
     auto *est = new QFormLayout(TABESTATISTICA);
-    est->addRow(QStringLiteral("CONTA DE CUSTO DE SERVIÇO E PRODUTO.:"), CMBCCSP);
-    est->addRow(QStringLiteral("CENTRO DE CUSTO"), LBLCENTRO_CUSTO);
-    est->addRow(QStringLiteral("GASTO"), LBLNOME_GASTO);
-    est->addRow(QStringLiteral("TIPO DE DESPESA"), LBLNOME_DESPCOD);
-    est->addRow(QStringLiteral("GRUPO DE DESPESA"), LBLGRUPO_DESPESA);
+    est->addRow(QStringLiteral("CONTA DE CUSTO DE SERVIÇO E PRODUTO.:"), codigoENome(LBLcCSP, CMBCCSP));
+    est->addRow(QStringLiteral("CENTRO DE CUSTO"), codigoENome(LBLCCC, LBLCENTRO_CUSTO));
+    est->addRow(QStringLiteral("GASTO"), codigoENome(LBLcGD, LBLNOME_GASTO));
+    est->addRow(QStringLiteral("TIPO DE DESPESA"), codigoENome(LBLTPD, LBLNOME_DESPCOD));
+    est->addRow(QStringLiteral("GRUPO DE DESPESA"), codigoENome(LBLGRD, LBLGRUPO_DESPESA));
 
     TABFIN->addTab(TABPREVISAO, QStringLiteral("PREVISÃO PAGAMENTO"));
     TABFIN->addTab(TABOBSERVACAO, QStringLiteral("OBSERVAÇÃO"));
@@ -301,9 +320,9 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaPcfor()
     auto *fra = kit::quadro(TABPCFOR, "FRAPCFOR", QStringLiteral("PCFOR-PEDIDO AO FORNECEDOR"));
     auto *f = new QFormLayout(fra);
     f->addRow(QStringLiteral("PCFOR"), LBLNRPCFOR);
-    f->addRow(QStringLiteral("NOME DO FORNECEDOR"), LBLFORNECEDOR);
+    f->addRow(QStringLiteral("NOME DO FORNECEDOR"), codigoENome(LBLCRS, LBLFORNECEDOR));
     f->addRow(QStringLiteral("TIPO DE COMPRA"), LBLTIPOCOMPRA);
-    f->addRow(QStringLiteral("TIPO DE ESTOQUE"), LBLTIPODEESTOQUE);
+    f->addRow(QStringLiteral("TIPO DE ESTOQUE"), codigoENome(LBLTE, LBLTIPODEESTOQUE));
     f->addRow(QStringLiteral("COMPRADOR .:"), LBLNOME_COMPRADOR);
     auto *v = new QVBoxLayout(TABPCFOR);
     v->addWidget(fra);

@@ -33,7 +33,7 @@ QString celulaData(const db::Linha &l, QStringView coluna)
 }
 
 // A code with its name: both empty when there is no code.
-void par(const db::Linha &l, QStringView codigo, QStringView nome, QString *campoCodigo, QLabel *campoNome)
+void par(const db::Linha &l, QStringView codigo, QStringView nome, QLabel *campoCodigo, QLabel *campoNome)
 {
     if (l.nulo(codigo)) {
         if (campoCodigo)
@@ -42,7 +42,7 @@ void par(const db::Linha &l, QStringView codigo, QStringView nome, QString *camp
         return;
     }
     if (campoCodigo)
-        *campoCodigo = l.texto(codigo);
+        campoCodigo->setText(l.texto(codigo));
     campoNome->setText(l.texto(nome));
 }
 
@@ -64,13 +64,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         LBLNROCF->setText(l.texto(u"NR_OCF"));
         LBLORDEMCOMPRA->setText(l.texto(u"OCF"));
         LBLIDtOCF = l.texto(u"IDtOCF");
-        LBLCRS = l.texto(u"CRS");
+        LBLCRS->setText(l.texto(u"CRS"));
         LBLFORNECEDOR->setText(l.texto(u"RAZAO_SOCIAL"));
-        par(l, u"GRD", u"GRUPO_DESPESA", nullptr, LBLGRUPO_DESPESA);
-        par(l, u"cGD", u"NOME_GASTO", &LBLcGD, LBLNOME_GASTO);
-        par(l, u"TPD", u"NOME_DESPCOD", &LBLTPD, LBLNOME_DESPCOD);
-        par(l, u"CCC", u"CENTRO_CUSTO", &LBLCCC, LBLCENTRO_CUSTO);
+        par(l, u"GRD", u"GRUPO_DESPESA", LBLGRD, LBLGRUPO_DESPESA);
+        par(l, u"cGD", u"NOME_GASTO", LBLcGD, LBLNOME_GASTO);
+        par(l, u"TPD", u"NOME_DESPCOD", LBLTPD, LBLNOME_DESPCOD);
+        par(l, u"CCC", u"CENTRO_CUSTO", LBLCCC, LBLCENTRO_CUSTO);
         CMBCCSP->clear();
+        LBLcCSP->setText(l.texto(u"CCSP"));
         if (!l.nulo(u"CCSP"))
             CMBCCSP->addItem(l.texto(u"NOME_CCSP"));
         MSKDTVALOC->setText(texto::FORMATAR_DATA(sessao().data.addDays(30)));
@@ -82,7 +83,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
             LBLFORMAPAGAMENTO->setText(l.texto(u"FORMA_OPFI"));
             par(l, u"tOPFI", u"TIPO_OPFI", nullptr, LBLTIPOPAGAMENTO);
         }
-        par(l, u"OPFI", u"OPERACAO_FINANCEIRA", nullptr, LBLPAGAMENTO);
+        par(l, u"OPFI", u"OPERACAO_FINANCEIRA", LBLOPFI, LBLPAGAMENTO);
         LBLTPAR->setText(l.texto(u"TPAR"));
         par(l, u"pOPFI", u"PRAZO_OPFI", nullptr, LBLPRAZOOPFI);
         const bool parcelado = LBLTIPOPAGAMENTO->text() == u"PARCELADO";
@@ -99,7 +100,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         // buyer codes that may be null.
         LBLNRPCFOR->setText(l.texto(u"NR_PCFOR"));
         LBLTIPOCOMPRA->setText(l.texto(u"TIPO_CPRA"));
-        par(l, u"TE", u"NOME_ESTOQUE", nullptr, LBLTIPODEESTOQUE);
+        par(l, u"TE", u"NOME_ESTOQUE", LBLTE, LBLTIPODEESTOQUE);
         par(l, u"CF_CPRA", u"COMPRADOR", nullptr, LBLNOME_COMPRADOR);
         LBLVENDEDOR->setText(l.texto(u"NOME_VENDEDORFOR"));
         LBLPEDIDOFORN->setText(l.texto(u"PEDIDO_FOR"));
@@ -109,13 +110,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         LBLPRAZO->setText(l.texto(u"PRAZO_ENTREGA"));
         LBLDTPRAZO->setText(celulaData(l, u"DT_PRZ"));
         LBLOBSERVACAO->setText(l.texto(u"OBSERVACAO"));
-        // Who issued the order and when.
-        QString emitido = l.texto(u"NOME_EMITENTE");
-        if (!l.nulo(u"DT_EM"))
-            emitido += u'-' + celulaData(l, u"DT_EM");
-        if (!l.nulo(u"HR_EM"))
-            emitido += u'-' + l.texto(u"HR_EM").left(5);
-        LBLPCFOR_EMITOPOR->setText(emitido);
+        // Who issued the order and when; a part the order lacks leaves its dash.
+        LBLPCFOR_EMITOPOR->setText(l.texto(u"NOME_EMITENTE") + u'-' + celulaData(l, u"DT_EM") + u'-'
+                                   + l.texto(u"HR_EM").left(5));
     }
     c.fechar();
     // Each grid's load under its own tag.
