@@ -147,10 +147,11 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL(const db::Sessao &sessao, QWidget *pai) : u
     BtConcluir = kit::botao(this, "BtConcluir", QStringLiteral("Concluir"));
     BTAJUDA = kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"));
     BtSair = kit::botao(this, "BtSair", QStringLiteral("&Sair"));
-    // The row of picture buttons along the top, left to right.
-    int posicao = 0;
+    // The row of picture buttons along the top, left to right, square, 1000 twips a side.
+    const int lado = ui::Grade::twipsParaPixels(1000);
     for (QPushButton *b : {BTJUSTIFICATIVA, BTCANCELAR, BtConcluir, BTAJUDA, BtSair})
-        linhaAcao()->insertWidget(posicao++, b);
+        b->setMinimumSize(lado, lado);
+    porNoAlto({BTJUSTIFICATIVA, BTCANCELAR, BtConcluir, BTAJUDA, BtSair});
 
     aoClicarBotao(BTJUSTIFICATIVA, QStringLiteral("D-0157-00100"), QStringLiteral("BTJUSTIFICATIVA_Click"),
                   [this] { BTJUSTIFICATIVA_Click(); });

@@ -2,6 +2,7 @@
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
 #include "services/adm_frmrh_central.h"
 
 #include "teste_main.h"
@@ -119,14 +120,12 @@ private Q_SLOTS:
         // picture buttons along the top, left to right, above it.
         QVERIFY(t->FRAOPCAO->isAncestorOf(t->CMBSEL));
         QVERIFY(t->FRAOPCAO->isAncestorOf(t->findChild<QLabel *>(u"LBLSELECAOTXT"_s)));
-        int x = -1;
-        for (QPushButton *b : {t->BTJUSTIFICATIVA, t->BTAJUDA, t->BtSair}) {
-            const QPoint p = b->mapTo(t, QPoint(0, 0));
-            QVERIFY2(p.x() > x, qPrintable(b->objectName()));
-            QVERIFY2(p.y() + b->height() <= t->FRAOPCAO->mapTo(t, QPoint(0, 0)).y(), qPrintable(b->objectName()));
-            x = p.x();
-        }
         QVERIFY(svc().mensagens.vistas().empty());
+        teste::retratar(*t, u"rh_inicio"_s);
+        // Square, 1000 twips a side.
+        QCOMPARE(teste::foraDaLinhaDoAlto(*t, {t->BTJUSTIFICATIVA, t->BTCANCELAR, t->BtConcluir, t->BTAJUDA, t->BtSair},
+                                          *t->FRAOPCAO, ui::Grade::twipsParaPixels(1000)),
+                 QString());
     }
 
     void justificativaMostraEmissorEFuncionario()

@@ -255,6 +255,10 @@ private Q_SLOTS:
         // Within the smallest monitor the program serves.
         QVERIFY(QRect(0, 0, 1024, 768).contains(t->frameGeometry()));
         teste::retratar(*t, u"consulta_processos_inicio"_s);
+        // The five commands along the top edge, over the start page, square.
+        QCOMPARE(teste::foraDaLinhaDoAlto(*t, {t->BTCANCELAR, t->BTPESQUISAR, t->BTEXCEL, t->BtImp, t->BTSAIR},
+                                          *t->FRADADOS, ui::Grade::twipsParaPixels(1000)),
+                 QString());
     }
 
     // An action opens the tabs with the statistics of the whole documentation.

@@ -65,6 +65,13 @@ private Q_SLOTS:
         QVERIFY(!t->CMBOPCAO->isVisible());
         QCOMPARE(botoesVistos(t), (QStringList{u"BTAJUDA"_s, u"BtSair"_s}));
         QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        teste::retratar(*t, u"diario_inicio"_s);
+        // The picture buttons along the top, over the option frame, square.
+        QCOMPARE(teste::foraDaLinhaDoAlto(*t,
+                                          {t->BTANOTAR, t->BTALTERAR, t->BTENVIAR, t->BTCANCELAR, t->BTARQUIVAR,
+                                           t->BTEXCLUIR, t->BTLER, t->BtImp, t->BTAJUDA, t->BtSair},
+                                          *t->FRAOPCAO, ui::Grade::twipsParaPixels(1000)),
+                 QString());
     }
 
     // Choosing an action, or "AJUDA", changes nothing.

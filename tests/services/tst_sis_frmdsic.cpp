@@ -261,6 +261,12 @@ private Q_SLOTS:
         for (const auto &[b, esperado] : botoes)
             QCOMPARE((QStringList{b->text(), b->toolTip()}), esperado);
         QVERIFY(svc().mensagens.vistas().empty());
+        // The row along the top, over the option frame, of large square buttons.
+        QCOMPARE(teste::foraDaLinhaDoAlto(*t,
+                                          {t->BTGERARDSIC, t->BTPDS, t->btconcluir, t->BTPESQUISAR, t->BTSALVAR,
+                                           t->BTIMPRIMIR, t->BTREIMPRIMIR, t->BTAJUDA, t->BTCANCELAR, t->BTSAIR},
+                                          *t->FRAOPCAO, ui::Grade::twipsParaPixels(1000)),
+                 QString());
     }
 
     // "Gerar DSIC" ends where step 5457 does; a step the documentation lacks shows

@@ -45,11 +45,12 @@ SIS_FRMDIARIO::SIS_FRMDIARIO(const db::Sessao &sessao, QWidget *pai) : ui::Tela(
     BTLER = kit::botao(this, "BTLER", QStringLiteral("VER"));
     BtImp = kit::botao(this, "BtImp", QStringLiteral("Im&primir"));
     BtSair = kit::botao(this, "BtSair", QStringLiteral("&Sair"));
-    // The picture buttons stand along the top edge.
+    // The picture buttons stand along the top edge, square, 1000 twips a side.
     linhaAcao()->removeWidget(CMBSEL);
-    int posicao = 0;
+    const int lado = ui::Grade::twipsParaPixels(1000);
     for (QPushButton *b : {BTANOTAR, BTALTERAR, BTENVIAR, BTCANCELAR, BTARQUIVAR, BTEXCLUIR, BTLER, BtImp, BTAJUDA, BtSair})
-        linhaAcao()->insertWidget(posicao++, b);
+        b->setMinimumSize(lado, lado);
+    porNoAlto({BTANOTAR, BTALTERAR, BTENVIAR, BTCANCELAR, BTARQUIVAR, BTEXCLUIR, BTLER, BtImp, BTAJUDA, BtSair});
 
     FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"));
     LBLSELECAOTXT = kit::rotulo(FRAOPCAO, "LBLSELECAO");

@@ -64,7 +64,8 @@ SIS_FRMDSIC::SIS_FRMDSIC(const db::Sessao &sessao, QWidget *pai) : ui::Tela(u'S'
         renomearProcedimento(numero, etiquetaDsic(numero == ui::proc::BtCancelar_Click ? BTCANCELAR_Click_ : numero),
                              QString::fromLatin1(nome));
 
-    // The button row along the top, each a pictured button.
+    // The button row along the top, each a large pictured button, square like the
+    // other rows of picture buttons, 1000 twips a side.
     const std::tuple<QPushButton **, const char *, QString, QStyle::StandardPixmap> botoes[] = {
         {&BTGERARDSIC, "BTGERARDSIC", QStringLiteral("Gerar DSIC"), QStyle::SP_FileDialogNewFolder},
         {&BTPDS, "BTPDS", QStringLiteral("PDS"), QStyle::SP_DialogApplyButton},
@@ -81,6 +82,8 @@ SIS_FRMDSIC::SIS_FRMDSIC(const db::Sessao &sessao, QWidget *pai) : ui::Tela(u'S'
     for (const auto &[membro, nome, legenda, figura] : botoes) {
         *membro = kit::botao(this, nome, legenda);
         (*membro)->setIcon(style()->standardIcon(figura));
+        (*membro)->setIconSize(QSize(32, 32));
+        (*membro)->setMinimumSize(ui::Grade::twipsParaPixels(1000), ui::Grade::twipsParaPixels(1000));
         topo->addWidget(*membro);
     }
     topo->addStretch(1);

@@ -41,7 +41,9 @@ T *renomeado(T *controle, const char *nome)
 QPushButton *botaoTopo(QWidget *pai, const char *nome, const QString &legenda)
 {
     auto *b = kit::botao(pai, nome, legenda);
-    b->setMinimumSize(66, 40);
+    // Square, 1000 twips a side.
+    const int lado = ui::Grade::twipsParaPixels(1000);
+    b->setMinimumSize(lado, lado);
     // Each button keeps its place while another comes and goes: a click aimed at
     // "Exportar" never lands on the button that moved under it.
     QSizePolicy p = b->sizePolicy();

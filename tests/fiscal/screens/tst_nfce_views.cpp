@@ -182,6 +182,13 @@ private Q_SLOTS:
         // The status frame holds the screen's state out of sight.
         QVERIFY(!v->quadro(u"FRASTATUS_ARVENTIS")->isVisibleTo(v));
         QCOMPARE(l(v, u"LBLSTATUS_ARVENTIS"), u"NFe AUTORIZADA"_s);
+        teste::retratar(*v, proprio ? u"nfce_propria"_s : u"nfce_terceiro"_s);
+        // The commands stand along the top edge, over the tabs, square.
+        QCOMPARE(teste::foraDaLinhaDoAlto(*v,
+                                          {v->botaoVista(u"BTCANCELAR"), v->botaoVista(u"BTDANFE"), v->botaoVista(u"BTXML"),
+                                           v->botaoVista(u"BTPDF"), v->botaoVista(u"BTSAIR")},
+                                          *v->TABGERAL, ui::Grade::twipsParaPixels(1000)),
+                 QString());
         fechar(v);
     }
 

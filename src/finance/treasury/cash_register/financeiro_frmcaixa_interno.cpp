@@ -195,7 +195,11 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     BTAJUDA->setText(QStringLiteral("A&JUDA"));
     BTSAIR->setText(QStringLiteral("SAIR"));
     BTOK->setAutoDefault(false);
-    // The row runs along the top edge: cancel, confirm, save, help, exit.
+    // The row runs along the top edge: cancel, confirm, save, help, exit, square
+    // buttons of 1000 twips a side.
+    const int lado = Grade::twipsParaPixels(1000);
+    for (QPushButton *b : {BTCANCELAR, BTOK, BtSalvar, BTAJUDA, BTSAIR})
+        b->setMinimumSize(lado, lado);
     porNoAlto({BTCANCELAR, BTOK, BtSalvar, BTAJUDA, BTSAIR});
 
     renomearProcedimento(ui::proc::MOSTRAR_BOTOES, etiqueta(ui::proc::MOSTRAR_BOTOES), QStringLiteral("MOSTRAR_BOTOES "));

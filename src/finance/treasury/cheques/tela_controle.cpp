@@ -255,8 +255,11 @@ void TelaControle::montarLinhaBotoes(std::initializer_list<QPushButton *> botoes
     botoes_.assign(botoes);
     botoes_.push_back(BTAJUDA);
     botoes_.push_back(BTSAIR);
+    // Square buttons of 1000 twips a side.
+    const int lado = ui::Grade::twipsParaPixels(1000);
     for (QPushButton *b : botoes_) {
         b->setAutoDefault(false);
+        b->setMinimumSize(lado, lado);
         linhaBotoes_->addWidget(b);
     }
     linhaBotoes_->addStretch(1);

@@ -74,10 +74,19 @@ VistaNfce::VistaNfce(const DescritorVista &descritor, Emissor emissor_, const db
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(quadroStatus(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), false));
     corpo->addWidget(TABGERAL, 1);
+    // The commands run along the top edge, square buttons of 1000 twips a side.
+    const int lado = ui::Grade::twipsParaPixels(1000);
+    QPushButton *cancelar = botaoVista(u"BTCANCELAR");
+    QPushButton *danfe = botaoVista(u"BTDANFE");
+    QPushButton *xml = botaoVista(u"BTXML");
+    QPushButton *pdf = botaoVista(u"BTPDF");
+    QPushButton *sair = botaoVista(u"BTSAIR");
+    for (QPushButton *b : {cancelar, danfe, xml, pdf, sair})
+        b->setMinimumSize(lado, lado);
+    porNoAlto({cancelar, danfe, xml, pdf, sair});
 
     definirValor(u"mTERCEIRO", emissor == Emissor::Terceiro ? QStringLiteral("S") : QStringLiteral("N"));
-    if (QPushButton *cancelar = botaoVista(u"BTCANCELAR"))
-        aoClicar(cancelar, u"BtCancelar_Click", [this] { BtCancelar_Click(); });
+    aoClicar(cancelar, u"BtCancelar_Click", [this] { BtCancelar_Click(); });
 }
 
 void VistaNfce::LIMPAR_CAMPOS()

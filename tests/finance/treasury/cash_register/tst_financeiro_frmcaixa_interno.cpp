@@ -167,9 +167,9 @@ private Q_SLOTS:
         QVERIFY(!t->BTOK->isVisible());
         QVERIFY(t->BTCANCELAR->isVisible());
         QVERIFY(t->BTSAIR->isVisible());
-        // The buttons run along the top, over the action panel, left to right.
-        const QString fora =
-            teste::foraDaLinhaDoAlto(*t, {t->BTCANCELAR, t->BTOK, t->BtSalvar, t->BTAJUDA, t->BTSAIR}, *t->FRAOPCAO);
+        // The buttons run along the top, over the action panel, left to right, square.
+        const QString fora = teste::foraDaLinhaDoAlto(*t, {t->BTCANCELAR, t->BTOK, t->BtSalvar, t->BTAJUDA, t->BTSAIR},
+                                                      *t->FRAOPCAO, ui::Grade::twipsParaPixels(1000));
         QVERIFY2(fora.isEmpty(), qPrintable(fora));
         t->BtSalvar->hide();
         t->BTOK->hide();

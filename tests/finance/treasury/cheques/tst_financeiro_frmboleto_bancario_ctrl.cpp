@@ -99,6 +99,17 @@ private Q_SLOTS:
 
     // "Consultar" runs the action list's own procedure: a failed step look-up is
     // recorded under that procedure's tag and name, not the button's.
+    // One row across the top, over the action frame, of square buttons.
+    void botoesNoAlto()
+    {
+        auto t = abrir();
+        QCOMPARE(teste::foraDaLinhaDoAlto(*t,
+                                          {t->BTCHQ_RECEBIDO, t->BTCHQ_EMITIDO, t->BTCONSULTAR, t->BTCANCELAR,
+                                           t->BtSalvar, t->BTPESQUISAR, t->BtImp, t->BTAJUDA, t->BTSAIR},
+                                          *t->FRAOPCAO, ui::Grade::twipsParaPixels(1000)),
+                 QString());
+    }
+
     void consultarFalhaNoPassoDaLista()
     {
         auto t = abrir();

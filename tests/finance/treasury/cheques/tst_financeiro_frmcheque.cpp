@@ -173,6 +173,18 @@ private Q_SLOTS:
         QCOMPARE(u->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // One row across the top, over the action frame, of square buttons.
+    void botoesNoAlto()
+    {
+        auto t = abrir();
+        QCOMPARE(teste::foraDaLinhaDoAlto(*t,
+                                          {t->BTRELATORIOS, t->BTCHQ_RECEBIDO, t->BTCHQ_EMITIDO, t->BTCANCELAR,
+                                           t->btdevcheque, t->BtSalvar, t->btcancelch, t->BTPESQUISAR, t->BtImp,
+                                           t->BTAJUDA, t->BTSAIR},
+                                          *t->FRAOPCAO, ui::Grade::twipsParaPixels(1000)),
+                 QString());
+    }
+
     void contaEscolhidaMostraBancoETitular()
     {
         auto t = abrir();
