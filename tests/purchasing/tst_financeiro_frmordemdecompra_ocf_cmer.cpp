@@ -85,6 +85,16 @@ void digitar(QLineEdit *caixa, const QString &texto)
     QTest::keyClicks(caixa, texto);
 }
 
+// The first control Tab reaches in the window.
+QWidget *primeiroDaTabulacao(QWidget *janela)
+{
+    int n = 0;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela && n < 100000; w = w->nextInFocusChain(), ++n)
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 class tst_FinanceiroFrmOrdemDeCompraOcfCmer : public QObject {
@@ -332,8 +342,12 @@ private Q_SLOTS:
         QVERIFY(!t->BTESTORNAR->isVisible());
         QTest::mouseClick(t->CHKESTORNO, Qt::LeftButton);
         QVERIFY(t->BTESTORNAR->isVisible());
-        // No reason, then no justification: nothing is written.
+        // No reason, then no justification: nothing is written. Without a reason the
+        // list becomes the first stop of Tab; the focus stays where it was.
+        t->TXTJUSTIFICATIVA->setFocus();
         QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QCOMPARE(primeiroDaTabulacao(t), static_cast<QWidget *>(t->CMBJUSTIFICATIVA));
+        QVERIFY(!t->CMBJUSTIFICATIVA->hasFocus());
         teste::escolher(t->CMBJUSTIFICATIVA, sps == 774 ? u"APROVAÇÃO DADA POR ENGANO"_s
                                                         : u"REPROVAÇÃO DADA POR ENGANO"_s);
         QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
@@ -734,14 +748,7 @@ private Q_SLOTS:
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"Favor Informar a Data do Vencimento !"_s});
         QCOMPARE(t->LBLPROCESSO, u"ALTERAR"_s);
-        QWidget *primeiro = nullptr;
-        int n = 0;
-        for (QWidget *w = t->nextInFocusChain(); w && w != t && n < 100000; w = w->nextInFocusChain(), ++n)
-            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
-                primeiro = w;
-                break;
-            }
-        QCOMPARE(primeiro, static_cast<QWidget *>(t->MSKDT_VCTO));
+        QCOMPARE(primeiroDaTabulacao(t), static_cast<QWidget *>(t->MSKDT_VCTO));
         QVERIFY(!t->MSKDT_VCTO->hasFocus());
         QCOMPARE(um(u"SELECT COALESCE(fOPFI, 'NULL') FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"NULL"_s);
     }

@@ -477,22 +477,30 @@ private Q_SLOTS:
         QCOMPARE(t->paginasImpressas(), 1);
     }
 
-    // A refused protocol or order number empties its box; a number past what the
-    // column holds is refused before any check.
+    // A refused protocol empties its box; an order refused by its check loses only
+    // its number, the box and the order's code keep what was typed; a number past
+    // what the column holds is refused before any check and its box emptied.
     void numerosRecusados_data()
     {
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<bool>("numeroOcf");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("protocolo inexistente") << u"TXTRMR"_s << false << u"999"_s << u"PROTOCOLO RMR NÃO LOCALIZADO"_s;
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("protocolo inexistente") << u"TXTRMR"_s << false << u"999"_s << u"PROTOCOLO RMR NÃO LOCALIZADO"_s
+                                               << QString() << QString();
         QTest::newRow("protocolo longo") << u"TXTRMR"_s << false << u"9999999999"_s
-                                         << u"NUMERO INVÁLIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"_s;
-        QTest::newRow("ocf inexistente") << u"TXTOCF"_s << true << u"12345"_s << u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s;
+                                         << u"NUMERO INVÁLIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"_s << QString()
+                                         << QString();
+        QTest::newRow("ocf inexistente") << u"TXTOCF"_s << true << u"12345"_s << u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s
+                                         << u"12345"_s << QString();
         QTest::newRow("ocf longa") << u"TXTOCF"_s << true << u"3000000000"_s
-                                   << u"NUMERO INVÁLIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"_s;
+                                   << u"NUMERO INVÁLIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"_s << QString()
+                                   << QString();
         QTest::newRow("codigo sem ordem") << u"TXTOCF"_s << false << u"NAO EXISTE"_s
-                                          << u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s;
+                                          << u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s << u"NAO EXISTE"_s
+                                          << u"NAO EXISTE"_s;
     }
 
     void numerosRecusados()
@@ -501,6 +509,8 @@ private Q_SLOTS:
         QFETCH(bool, numeroOcf);
         QFETCH(QString, texto);
         QFETCH(QString, mensagem);
+        QFETCH(QString, fica);
+        QFETCH(QString, codigo);
         abrirConsulta();
         if (numeroOcf) {
             // On the option's mark, as the user clicks it.
@@ -513,12 +523,23 @@ private Q_SLOTS:
         servicos().mensagens.limpar();
         sair(box);
         QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
-        QVERIFY(box->text().isEmpty());
+        QCOMPARE(box->text(), fica);
         QVERIFY(t->LBLNR_OCF.isEmpty());
+        if (caixa == u"TXTOCF")
+            QCOMPARE(t->LBLOCF, codigo);
         // A refused protocol box is the first stop of the Tab key.
         if (caixa == u"TXTRMR")
             QCOMPARE(primeiroDaTabulacao(t), caixa);
-        // Nothing refused stays behind to narrow the search.
+        // An order kept in its box is refused again by the search; emptied by its
+        // caption, nothing of it narrows the search.
+        if (!fica.isEmpty()) {
+            servicos().mensagens.limpar();
+            pesquisar();
+            QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+            QTest::mouseClick(t->LBLMPESQUISA_OCF, Qt::LeftButton);
+            QVERIFY(t->TXTOCF->text().isEmpty());
+            QVERIFY(t->LBLOCF.isEmpty());
+        }
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
     }

@@ -400,8 +400,12 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::TXTOCF_LostFocus()
         LBLOCF = db::OBTER_OCF(nr);
     }
     LBLNR_OCF = QString::number(nr);
-    if (!ui::aceitar(verificacoes::CONSISTIR_STATUS_OCF(nr, PSE.value_or(0)), this))
-        return recusar();
+    if (!ui::aceitar(verificacoes::CONSISTIR_STATUS_OCF(nr, PSE.value_or(0)), this)) {
+        // Only the number goes: the box and the order's code keep what was typed.
+        LBLNR_OCF.clear();
+        ocfVerificado_.clear();
+        return false;
+    }
     ocfVerificado_ = t;
     return true;
 }

@@ -215,8 +215,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::CONSISTE
         return consistirReparo();
     if (LBLPROCESSO == kConcluir) {
         if (CMBJUSTIFICATIVA->currentText().isEmpty()) {
+            // The focus stays where it was: the list only becomes the first stop of Tab.
             ui::MSG(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"), QString(), this);
-            return ui::Inconsistencia::jaMostrada(CMBJUSTIFICATIVA);
+            ui::primeiroNaTabulacao(CMBJUSTIFICATIVA);
+            return ui::Inconsistencia::jaMostrada(nullptr);
         }
         if (LBLCES.isEmpty() || LBLCES == u"0")
             return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"), CMBJUSTIFICATIVA, {}};

@@ -600,6 +600,18 @@ private Q_SLOTS:
         delete viewer;
     }
 
+    // Without the party's issue flag the view gives no party a role, yet the
+    // party is read all the same: a missing row is told.
+    void semIndicadorDeEmissao()
+    {
+        executar(u"UPDATE FISCAL_ARQLF SET IDF_EM = NULL, IDtRS = 4 WHERE NR_FISCAL = 78101"_s);
+        Aberta a(sessao_);
+        QVERIFY(a.tela);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{kSemRazao});
+        for (QStringView l : {u"LBLEMITENTE", u"LBLTIPO_RS_EMIT", u"LBLDESTINATARIO", u"LBLTIPO_RS_Dest"})
+            QCOMPARE(a.legenda(l), QString());
+    }
+
     // A document of own issue is refused: the view says so and shows nothing.
     void emissaoPropria()
     {

@@ -343,16 +343,17 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
     const std::optional<qint32> crs = numero(u"LBLCRS");
     if (!crs)
         return;
+    // The party from the register of its type, any type of the party-type map; a
+    // type without a register leaves the issuer as it is. It is read, and a
+    // missing row told, whatever role the document gives it.
+    const terceiro::Emitente e = terceiro::lerEmitente(numero(u"LBLIDtRS").value_or(0), *crs);
+    if (e.tipoConhecido && !e.linha)
+        ui::MSG(u"NÃO FOI SELECIONADO OS DADOS DA TABELA DE RAZAO SOCIAL !"_s, QString(), this);
     // A document issued by the party: the party is the issuer and the document's
-    // company the recipient.
+    // company the recipient. Any other flag gives neither a role.
     if (legendaDe(u"LBLIDF_EM") != u"1")
         return;
-    // The issuer from the register of its type, any type of the party-type map; a
-    // type without a register leaves the issuer as it is.
-    const terceiro::Emitente e = terceiro::lerEmitente(numero(u"LBLIDtRS").value_or(0), *crs);
-    if (e.tipoConhecido && !e.linha) {
-        ui::MSG(u"NÃO FOI SELECIONADO OS DADOS DA TABELA DE RAZAO SOCIAL !"_s, QString(), this);
-    } else if (e.linha) {
+    if (e.linha) {
         if (const db::Campo &tipo = e.linha->campo(u"TIPO_RS"))
             escrever(u"LBLTIPO_RS_EMIT", *tipo);
         const db::Campo &razao = e.linha->campo(u"RAZAO_SOCIAL");
