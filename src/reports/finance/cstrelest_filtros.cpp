@@ -7,6 +7,7 @@
 #include "reports/finance/financeiro_frmcstrelest_fin.h"
 
 #include "checks/protocolos.h"
+#include "core/db/configuracao.h"
 #include "core/db/leitura.h"
 #include "core/records/guardas.h"
 #include "core/ui/avisos.h"
@@ -323,8 +324,16 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligarClassificacao()
     for (const Filtro &f : filtros) {
         QComboBox *lista = f.lista;
         aoEscolher(lista, f.etiquetaEscolha, QString::fromLatin1(f.nomeEscolha), [this, lista] {
-            if (!lista->currentText().isEmpty())
-                ATUALIZAR_PESQUISA();
+            if (lista->currentText().isEmpty())
+                return;
+            // The expense codes are listed from the statistics table but the code
+            // the postings carry is the expense table's, found by the name (0 when
+            // that table has no such name).
+            if (lista == CMBNOME_DESPCOD && lista->currentIndex() >= 0)
+                lista->setItemData(lista->currentIndex(),
+                                   db::OBTER_CODIGO(lista->currentText(), QStringLiteral("finztr_despesa_despcod"),
+                                                    QStringLiteral("NOME_DESPCOD"), QStringLiteral("TPD")));
+            ATUALIZAR_PESQUISA();
         });
         aoRotulo(f.legenda, f.etiquetaLegenda, QString::fromLatin1(f.nomeLegenda), [this, lista] {
             lista->setCurrentIndex(-1);

@@ -623,6 +623,41 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNR_ERM->text(), u"77"_s);
     }
 
+    // An expense code is listed from the statistics table; the code a search
+    // applies is the expense table's of that name, 0 where it has none.
+    void codigoDeDespesaPeloNome_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<qint32>("codigo");
+        QTest::newRow("other code in the expense table") << u"DESPCOD DOIS CODIGOS"_s << 9872;
+        QTest::newRow("missing from the expense table") << u"DESPCOD SO NA ESTATISTICA"_s << 0;
+    }
+    void codigoDeDespesaPeloNome()
+    {
+        QFETCH(QString, nome);
+        QFETCH(qint32, codigo);
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
+INSERT INTO adm_estatistica_despesa_despcod (TPD, NOME_DESPCOD) VALUES
+  (9871, 'DESPCOD DOIS CODIGOS'), (9873, 'DESPCOD SO NA ESTATISTICA');
+INSERT INTO finztr_despesa_despcod (TPD, NOME_DESPCOD, SIT_REG) VALUES (9872, 'DESPCOD DOIS CODIGOS', 'E');
+)"_s);
+        const auto apagar = qScopeGuard([] {
+            teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
+DELETE FROM adm_estatistica_despesa_despcod WHERE TPD IN (9871, 9873);
+DELETE FROM finztr_despesa_despcod WHERE TPD = 9872;
+)"_s);
+        });
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        teste::escolher(t->CMBNOME_DESPCOD, nome);
+        const auto f = t->filtroDaTela();
+        QVERIFY(f);
+        QCOMPARE(f->despcod, std::optional<qint32>(codigo));
+        QTest::mouseClick(t->LBLMDESPCOD, Qt::LeftButton);
+        const auto g = t->filtroDaTela();
+        QVERIFY(g);
+        QVERIFY(!g->despcod);
+    }
+
     // The lists filled by a flag of their side tell when none is flagged; the
     // others stay silent.
     void listaSemMarcadosAvisa_data()
