@@ -556,14 +556,13 @@ INSERT INTO DEREC_RMX_RELDADOS (NR_RELDADOS, RMX, ITEM, SUBITEM, CODPROD, nVDA, 
         const int esperadas = colunas == 17 ? 3 : linhas;
         QCOMPARE(v->GRIDRELDADOS->linhasDados(), esperadas);
         if (colunas == 17) {
-            // Every item once; a goods issue of type 1 shows its service order's
-            // control and serial in both pairs, one of type 2 leaves them empty.
-            const bool comOrdem = tipo == u"1";
+            // Every item once; on the received view a goods issue of type 1 or 2
+            // shows its service order's control and serial in both pairs.
             QCOMPARE(v->GRIDRELDADOS->texto(1, 5), u"8335"_s);
-            QCOMPARE(v->GRIDRELDADOS->texto(1, 6), comOrdem ? u"CI-8335"_s : QString());
-            QCOMPARE(v->GRIDRELDADOS->texto(1, 7), comOrdem ? u"SP-8335"_s : QString());
-            QCOMPARE(v->GRIDRELDADOS->texto(1, 9), comOrdem ? u"CI-8335"_s : QString());
-            QCOMPARE(v->GRIDRELDADOS->texto(1, 10), comOrdem ? u"SP-8335"_s : QString());
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 6), u"CI-8335"_s);
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 7), u"SP-8335"_s);
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 9), u"CI-8335"_s);
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 10), u"SP-8335"_s);
             QCOMPARE(v->GRIDRELDADOS->texto(2, 6), QString());
         }
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
