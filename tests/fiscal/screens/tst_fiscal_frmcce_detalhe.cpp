@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -685,6 +686,23 @@ INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES (88901, 'S
         QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
         QCOMPARE(r[0].texto(u"ERRO"), procedimento);
         QVERIFY(!Servicos::atual().mensagens.textos().contains(u"Relatorio(s) Impresso(s) Com Sucesso !!!!"_s));
+    }
+
+    // A refused read of the party display is recorded under its own tag and name.
+    void falhaDaRazao()
+    {
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE SIS_RS_IDCADASTRO TO tst_fora_idcadastro_cce"_s);
+        const auto voltar = qScopeGuard([] {
+            executar(u"RENAME TABLE tst_fora_idcadastro_cce TO SIS_RS_IDCADASTRO"_s);
+            Servicos::atual().encerramento.limpar();
+        });
+        buscar(u"CONSULTA NFe"_s, u"EMISSÃO PROPRIA"_s, u"8180"_s);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"T-0688-00022"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"MOSTRAR_RAZAO"_s);
     }
 
     void griddadosMostraDeNovo()

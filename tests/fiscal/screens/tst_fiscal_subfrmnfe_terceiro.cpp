@@ -902,6 +902,23 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"PRC"), u"93010"_s);
     }
 
+    // A status code beyond a 16-bit number fails the display under its tag; it
+    // is never taken as another status (66090 would read as 554).
+    void statusForaDoAlcance()
+    {
+        teste::limparRegistroErros();
+        executar(u"UPDATE FISCAL_ARQLF SET SPS = 66090 WHERE NR_FISCAL = 78101"_s);
+        {
+            Aberta a(sessao_);
+        }
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        Servicos::atual().encerramento.limpar();
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"T-0681-00012"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"MOSTRAR_DADOS"_s);
+    }
+
     // Without a key the view opens empty, in its start mode, with its exit alone.
     void semChave()
     {

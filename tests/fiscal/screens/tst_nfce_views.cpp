@@ -262,22 +262,38 @@ private Q_SLOTS:
     }
 
     // The service goods-issue list's read refused: the list loader's own tag and
-    // name reach the error registry.
+    // name reach the error registry, each view's own.
+    void falhaDaListaServico_data()
+    {
+        QTest::addColumn<bool>("propria");
+        QTest::addColumn<qint32>("documento");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("own") << true << 8330 << u"T-0682-00022"_s;
+        QTest::newRow("received") << false << 8331 << u"T-0683-00021"_s;
+    }
     void falhaDaListaServico()
     {
+        QFETCH(bool, propria);
+        QFETCH(qint32, documento);
+        QFETCH(QString, etiqueta);
+        if (!propria)
+            executar(uR"(
+INSERT INTO DEREC_RMX (RMX, IDtRMX, SIT_REG) VALUES (8335, 2, 'E');
+INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (8335, 8331, 'E');
+)"_s);
         teste::limparRegistroErros();
         executar(u"RENAME TABLE DEREC_RMX_RELDADOS TO tst_fora_reldados_nfce"_s);
         const auto voltar = qScopeGuard([] {
             executar(u"RENAME TABLE tst_fora_reldados_nfce TO DEREC_RMX_RELDADOS"_s);
             Servicos::atual().encerramento.limpar();
         });
-        VistaNfce *v = abrir(Emissor::Proprio, 8330);
+        VistaNfce *v = abrir(propria ? Emissor::Proprio : Emissor::Terceiro, documento);
         QVERIFY(v);
         QCOMPARE(l(v, u"LBLIDtRMX"), u"2"_s);
         QVERIFY(Servicos::atual().encerramento.encerrada());
         const db::Resultado r = teste::registroErros();
         QCOMPARE(r.linhas(), 1);
-        QCOMPARE(r[0].texto(u"COD_ERRO"), u"T-0682-00022"_s);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
         QCOMPARE(r[0].texto(u"ERRO"), u"CARREGAR_GRIDDEREC_RMX_RELDADOS_SERVICO"_s);
         fechar(v);
     }
@@ -563,14 +579,13 @@ INSERT INTO DEREC_RMX_RELDADOS (NR_RELDADOS, RMX, ITEM, SUBITEM, CODPROD, nVDA, 
         const int esperadas = colunas == 17 ? 3 : linhas;
         QCOMPARE(v->GRIDRELDADOS->linhasDados(), esperadas);
         if (colunas == 17) {
-            // Every item once; a goods issue of type 1 shows its service order's
-            // control and serial in both pairs, one of type 2 leaves them empty.
-            const bool comOrdem = tipo == u"1";
+            // Every item once; on the received view a goods issue of type 1 or 2
+            // shows its service order's control and serial in both pairs.
             QCOMPARE(v->GRIDRELDADOS->texto(1, 5), u"8335"_s);
-            QCOMPARE(v->GRIDRELDADOS->texto(1, 6), comOrdem ? u"CI-8335"_s : QString());
-            QCOMPARE(v->GRIDRELDADOS->texto(1, 7), comOrdem ? u"SP-8335"_s : QString());
-            QCOMPARE(v->GRIDRELDADOS->texto(1, 9), comOrdem ? u"CI-8335"_s : QString());
-            QCOMPARE(v->GRIDRELDADOS->texto(1, 10), comOrdem ? u"SP-8335"_s : QString());
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 6), u"CI-8335"_s);
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 7), u"SP-8335"_s);
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 9), u"CI-8335"_s);
+            QCOMPARE(v->GRIDRELDADOS->texto(1, 10), u"SP-8335"_s);
             QCOMPARE(v->GRIDRELDADOS->texto(2, 6), QString());
         }
         QVERIFY(Servicos::atual().mensagens.vistas().empty());

@@ -297,6 +297,12 @@ private Q_SLOTS:
         QCOMPARE(p.FRAPRODUTOSEL->LBLCODIGOSEL->text(), u"P-7712"_s);
         QCOMPARE(p.FRAPRODUTOSEL->LBLNOMEPRODUTOSEL->text(), u"PARAFUSO"_s);
         QVERIFY(p.FRAPRODUTOSEL->isVisible());
+        // Both commands of the frame are pictures without caption.
+        for (QPushButton *b : {p.FRAPRODUTOSEL->BTANULARSEL, p.FRAPRODUTOSEL->BTDETALHAR}) {
+            QCOMPARE(b->text(), QString());
+            QVERIFY(!b->icon().isNull());
+        }
+        QCOMPARE(p.FRAPRODUTOSEL->BTANULARSEL->toolTip(), u"TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"_s);
 
         QTest::mouseClick(p.FRAPRODUTOSEL->BTANULARSEL, Qt::LeftButton);
         QVERIFY(p.FRAPRODUTOSEL->isHidden());

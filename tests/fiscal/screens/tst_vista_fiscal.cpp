@@ -128,6 +128,32 @@ private Q_SLOTS:
         QCOMPARE(vista::zeros(campo, digitos), esperado);
     }
 
+    // A 16-bit code: its limits taken, one beyond them refused, never wrapped.
+    void inteiro16_data()
+    {
+        QTest::addColumn<db::Campo>("campo");
+        QTest::addColumn<bool>("aceito");
+        QTest::addColumn<int>("esperado");
+        QTest::newRow("null") << nulo() << true << 0;
+        QTest::newRow("no whole number") << de(u"3A"_s) << true << 0;
+        QTest::newRow("code") << de(u" 554 "_s) << true << 554;
+        QTest::newRow("highest") << de(u"32767"_s) << true << 32767;
+        QTest::newRow("lowest") << de(u"-32768"_s) << true << -32768;
+        QTest::newRow("one beyond") << de(u"32768"_s) << false << 0;
+        QTest::newRow("would wrap to 554") << de(u"66090"_s) << false << 0;
+        QTest::newRow("below") << de(u"-32769"_s) << false << 0;
+    }
+    void inteiro16()
+    {
+        QFETCH(db::Campo, campo);
+        QFETCH(bool, aceito);
+        QFETCH(int, esperado);
+        if (aceito)
+            QCOMPARE(int(vista::inteiro16(campo)), esperado);
+        else
+            QVERIFY_THROWS_EXCEPTION(std::overflow_error, vista::inteiro16(campo));
+    }
+
     void datasEHoras_data()
     {
         QTest::addColumn<db::Campo>("campo");

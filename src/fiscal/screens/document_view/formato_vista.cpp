@@ -7,6 +7,10 @@
 #include <QDate>
 #include <QTime>
 
+#include <limits>
+#include <stdexcept>
+#include <string>
+
 namespace arv::fiscal::vista {
 
 namespace {
@@ -90,6 +94,16 @@ QString dinheiro(const db::Campo &campo)
 QString taxa(const db::Campo &campo)
 {
     return ui::formato::quatroCasas(campo);
+}
+
+qint16 inteiro16(const db::Campo &campo)
+{
+    const std::optional<qint64> n = campo ? inteiro(*campo) : std::nullopt;
+    if (!n)
+        return 0;
+    if (*n < std::numeric_limits<qint16>::min() || *n > std::numeric_limits<qint16>::max())
+        throw std::overflow_error("a 16-bit code out of range: " + std::to_string(*n));
+    return static_cast<qint16>(*n);
 }
 
 QString textoDoCodigo(std::span<const TextoFixo> tabela, QStringView codigo)

@@ -29,6 +29,10 @@ QString dinheiro(const db::Campo &campo);
 QString dinheiroOuVazio(const db::Campo &campo);
 // A rate "#,###,##0.0000": "5,2500"; empty for NULL.
 QString taxa(const db::Campo &campo);
+// A code kept as a 16-bit whole number; 0 for NULL or a text that is no whole
+// number. A number outside that range is a failure (std::overflow_error): it is
+// never taken as another code.
+qint16 inteiro16(const db::Campo &campo);
 
 // A code and the fixed text it stands for; codes compare as text or, where a
 // table says so, as whole numbers.

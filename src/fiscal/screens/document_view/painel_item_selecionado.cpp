@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 
 namespace arv::fiscal {
 
@@ -29,11 +30,16 @@ PainelItemSelecionado::PainelItemSelecionado(QWidget *pai)
       LBLITEMSEL(kit::valor(this, "LBLITEMSEL", inteiro(50))),
       LBLCODIGOSEL(kit::valor(this, "LBLCODIGOSEL", inteiro(160))),
       LBLNOMEPRODUTOSEL(kit::valor(this, "LBLNOMEPRODUTOSEL", inteiro(90))),
-      BTANULARSEL(kit::botao(this, "BTANULARSEL", QStringLiteral("Anular"))),
-      BTDETALHAR(kit::botao(this, "BTDETALHAR", QStringLiteral("Detalhar")))
+      BTANULARSEL(kit::botao(this, "BTANULARSEL")),
+      BTDETALHAR(kit::botao(this, "BTDETALHAR"))
 {
     setObjectName(QStringLiteral("FRAPRODUTOSEL"));
+    // Both commands are pictures without caption; the names are for accessibility.
+    BTANULARSEL->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BTANULARSEL->setAccessibleName(QStringLiteral("Anular"));
     BTANULARSEL->setToolTip(QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"));
+    BTDETALHAR->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BTDETALHAR->setAccessibleName(QStringLiteral("Detalhar"));
     // One grey band over the item's number, code and name, the buttons at its right.
     QLabel *faixa = kit::legenda(this, QStringLiteral("ITEM SELECIONADO"), nullptr, kit::Rotulo{kit::Moldura::Painel});
     faixa->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));

@@ -122,9 +122,13 @@ void VistaNfce::MOSTRAR_OBJETOS()
 
 void VistaNfce::carregarListaRmx()
 {
+    // The received view reads every service goods issue's orders, type 2 as 1;
+    // the own view only those of types 1 and 6.
+    const OrdemServicoNaLista os =
+        emissor == Emissor::Terceiro ? OrdemServicoNaLista::TodosOsTipos : OrdemServicoNaLista::SoTiposUmESeis;
     fiscal::carregarListaRmx(*GRIDRELDADOS, legendaDe(u"LBLIDtRMX"), numeroDe(legendaDe(u"LBLRMX")),
                      [this](QStringView p, const std::function<void()> &corpo) { guardarProcedimento(p, corpo); },
-                     OrdemServicoNaLista::SoTiposUmESeis);
+                     os);
 }
 
 } // namespace arv::fiscal

@@ -245,7 +245,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::mostrarDespesa(const RegistroDocumento &r
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::mostrarCompra(const RegistroDocumento &r)
 {
     const Regras k{r, [this](QStringView n, const QString &t) { escrever(n, t); }};
-    mIDbxOCF = static_cast<qint16>(inteiro(r[u"IDbxOCF"]));
+    mIDbxOCF = vista::inteiro16(r[u"IDbxOCF"]);
     // With the list of OCFs (kind 3) the single order keeps its caption.
     if (mIDbxOCF != 3) {
         const db::Campo &ordem = r[u"ORDEM_COMPRA"];
@@ -271,7 +271,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::mostrarTransporte(const RegistroDocumento
     k.codigo(u"LBLIDtCTRLR", u"IDtCTRLR", u"LBLTIPO_CTRLR", u"TIPO_CTRLR");
     k.soTexto(u"LBLTRANSPORTADORA", u"cTP", u"TRANSPORTADORA");
     k.soTexto(u"LBLTIPO_COLETA", u"TTCM", u"TIPO_COLETA");
-    mIDtEMB = static_cast<qint16>(inteiro(r[u"IDtEMB"]));
+    mIDtEMB = vista::inteiro16(r[u"IDtEMB"]);
     k.soTexto(u"LBLTIPO_EMB", u"IDtEMB", u"TIPO_EMB");
     k.valor(u"LBLQTD_VOL", u"QTD_VOL");
     k.valor(u"LBLinfAdFisco", u"infAdFisco");

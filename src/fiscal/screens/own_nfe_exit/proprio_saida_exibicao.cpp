@@ -255,7 +255,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_SAIDA::mostrarTransporteControle(const RegistroDoc
     k.par(u"LBLcTP", u"cTP", u"LBLTRANSPORTADORA", u"TRANSPORTADORA");
     k.par({}, u"TTCM", u"LBLTIPO_COLETA", u"TIPO_COLETA");
     const db::Campo &emb = r[u"IDtEMB"];
-    mIDtEMB = emb ? static_cast<qint16>(emb->toInt()) : 0;
+    mIDtEMB = vista::inteiro16(emb);
     escrever(u"LBLTIPO_EMB", emb ? texto(r[u"TIPO_EMB"]) : QString());
     k.texto(u"LBLQTD_VOL", u"QTD_VOL");
     k.texto(u"LBLinfAdFisco", u"infAdFisco");

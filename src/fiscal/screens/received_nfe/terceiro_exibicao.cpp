@@ -46,13 +46,6 @@ QString formatar(const db::Campo &c, Forma f)
     return texto(c);
 }
 
-qint16 inteiro16(const db::Campo &c)
-{
-    bool ok = false;
-    const int n = c ? c->trimmed().toInt(&ok) : 0;
-    return ok ? static_cast<qint16>(n) : qint16(0);
-}
-
 // Writes each label of a table from its column.
 using Escritor = std::function<void(QStringView, const QString &)>;
 void escreverColunas(const RegistroDocumento &r, std::span<const Coluna> tabela, const Escritor &escrever)
