@@ -43,8 +43,8 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CMBNR_CXA_Click()
     if (CMBNR_CXA->currentText().isEmpty())
         return;
     caixaEscolhido = caixaPeloNumero(CMBNR_CXA->currentText());
+    // Only the key and the number follow the choice: the name shown stays the open session's.
     LBLNR_CXA->setText(CMBNR_CXA->currentText());
-    LBLNOME_CXA->setText(caixaEscolhido ? caixaEscolhido->NOME_CXA : QString());
 }
 
 void FINANCEIRO_FRMCAIXA_INTERNO::somarAbertura()

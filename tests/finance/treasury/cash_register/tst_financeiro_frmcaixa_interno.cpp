@@ -211,8 +211,11 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx")), QStringLiteral("0"));
 
+        // The choice sets the register's number; the header's register name is left as it was.
+        const QString nomeAntes = t->LBLNOME_CXA->text();
         teste::escolher(t->CMBNR_CXA, QStringLiteral("001"));
-        QCOMPARE(t->LBLNOME_CXA->text(), QStringLiteral("CAIXA 01"));
+        QCOMPARE(t->LBLNR_CXA->text(), QStringLiteral("001"));
+        QCOMPARE(t->LBLNOME_CXA->text(), nomeAntes);
         // Only digits and one comma are typed.
         digitar(t->TXTABERTURADH, QStringLiteral("1a5.0,0,0"));
         QCOMPARE(t->TXTABERTURADH->text(), QStringLiteral("150,00"));
