@@ -277,11 +277,12 @@ db::ComAviso<bool> CONSULTAR_CEP(const QString &cep)
     if (origem) {
         // Two workstations importing the same code at once: the reads lock what
         // they find (or the place where it would go), so the second one, run again
-        // after the deadlock, finds the first one's rows and adds nothing.
+        // after the deadlock, finds the first one's rows and adds nothing. The code
+        // is then registered all the same, and the caller finds it by its code.
         resposta.valor = db::emTransacao(conexaoPrincipal, [&](Conexao &con) {
             if (con.valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ? ORDER BY IDcep LIMIT 1 FOR UPDATE"),
                           {cep}))
-                return false;
+                return true;
             const QString sqlBairro = QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? "
                                                      "ORDER BY cBAIRRO LIMIT 1 FOR UPDATE");
             std::optional<QString> bairro = con.valor(sqlBairro, {origem->bairro, origem->cMun});

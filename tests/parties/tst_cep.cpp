@@ -165,6 +165,17 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // A code another workstation imported a moment before is registered: told
+    // found, without a second row for it.
+    void importaJaImportadoPorOutro()
+    {
+        QVERIFY(CONSULTAR_CEP(QStringLiteral("01310-100")).valor);
+        const db::ComAviso<bool> r = CONSULTAR_CEP(QStringLiteral("01310-100"));
+        QVERIFY(r.valor);
+        QVERIFY(!r.aviso);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE CEP = '01310-100'")), QStringLiteral("1"));
+    }
+
     // --- save per model, delete ---
     void gravaPorModelo_data()
     {

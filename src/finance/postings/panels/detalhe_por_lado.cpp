@@ -124,11 +124,20 @@ db::Consulta consultaReceber(const FiltroDetalhe &f)
                          "LEFT JOIN derec_ctrls_idtipo S2 ON S2.IDtCTRLS = AF1.IDtCTRLS "
                          "LEFT JOIN derec_ctrls_protocolo S3 ON S3.NR_ERM = AF1.NR_ERM "
                          "LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS"));
-    // Invoices of live postings only.
-    condicoesDetalhe(q, f,
+    // Invoices of live postings only. The customer's order is the one the billing
+    // record names, the order its column shows, not the posting's order link.
+    FiltroDetalhe semOrdem = f;
+    semOrdem.ordemCompra.clear();
+    condicoesDetalhe(q, semOrdem,
                      QStringLiteral("(SELECT MAX(X.DT_PAGO) FROM fin_receita_fatura_baixa X "
                                     "WHERE X.NR_FATURA = A1.NR_FATURA AND X.SIT_REG = 'E')"),
                      true);
+    if (!f.ordemCompra.isEmpty()) {
+        if (f.buscaOrdem == BuscaOrdem::Numero)
+            q.add(QStringLiteral("AND AF1.NR_OCC = ?"), {f.ordemCompra});
+        else
+            q.add(QStringLiteral("AND AOCC.OCC = ?"), {f.ordemCompra});
+    }
     return q;
 }
 

@@ -532,12 +532,13 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BTNOTIFICAR_Click()
 {
     if (!LBLCRS)
         return;
-    if (ui::Mensagens::atual().mostrar(this, QStringLiteral("Deseja Realmente Notificar Este fornecedor ?"),
-                                       QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Nenhum,
-                                       ui::Mensagens::Botoes::SimNao)
-        != ui::Mensagens::Resposta::Sim)
-        return;
-    if (!ui::aceitar(verificacoes::CONSISTIR_PENDENCIA_FISCAL(*LBLCRS), this))
+    const bool sim = ui::Mensagens::atual().mostrar(this, QStringLiteral("Deseja Realmente Notificar Este fornecedor ?"),
+                                                    QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Nenhum,
+                                                    ui::Mensagens::Botoes::SimNao)
+        == ui::Mensagens::Resposta::Sim;
+    // The pending documents are told whatever the answer: the user learns why the
+    // supplier could not be notified even when backing out.
+    if (!ui::aceitar(verificacoes::CONSISTIR_PENDENCIA_FISCAL(*LBLCRS), this) || !sim)
         return;
     if (TXTOBS_NOTIFICA->toPlainText().isEmpty()) {
         ui::MSG(QStringLiteral("POR FAVOR INFORME O MOTIVO DA NOTIFICAÇÃO FISCAL"), QString(), this);

@@ -427,8 +427,10 @@ void FINANCEIRO_FRMCHEQUE::CMBCTACORRENTE_Click()
     if (CMBCTACORRENTE->currentIndex() < 0)
         return;
     LBLcCTA = CMBCTACORRENTE->currentData().toInt();
-    contaEscolhida_ = lerContaCorrente(*LBLcCTA, OPTPESSOA_FISICA->isChecked());
+    contaEscolhida_.reset();
+    // The account's read is the summary's own: a failure there is recorded under it.
     guardar(p::MOSTRAR_RAZAO, QStringLiteral("MOSTRAR_RAZAO"), [this] {
+        contaEscolhida_ = lerContaCorrente(*LBLcCTA, OPTPESSOA_FISICA->isChecked());
         if (contaEscolhida_) {
             const ContaCorrenteCheque &c = *contaEscolhida_;
             LBLNOMECTA_CORRENTE->setText(c.nomeComDigito());

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace arv;
@@ -186,6 +187,43 @@ private Q_SLOTS:
         QCOMPARE(linha.at(30), u"IR-9"_s);
         QCOMPARE(linha.at(31), u"10"_s);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+    }
+
+    // The customer's order narrows the invoices by the billing record's order, the one
+    // the order column shows; the posting's own order link plays no part.
+    void faturaPelaOrdemDoFaturamento_data()
+    {
+        QTest::addColumn<bool>("porNumero");
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("number of the billing record's order") << true << u"77"_s << 1;
+        QTest::newRow("code of the billing record's order") << false << u"OC-77"_s << 1;
+        QTest::newRow("number of the posting's order link") << true << u"78"_s << 0;
+    }
+    void faturaPelaOrdemDoFaturamento()
+    {
+        QFETCH(bool, porNumero);
+        QFETCH(QString, ordem);
+        QFETCH(int, linhas);
+        const Conclusao c = concluir(receita("80,00"), sessao_);
+        QVERIFY(c.gravada);
+        rodar(QStringLiteral("DELETE FROM fin_occ WHERE NR_OCC IN (77, 78);"
+                             "DELETE FROM fin_receita_occ WHERE NR_RECEITA = %1;"
+                             "INSERT INTO fin_occ (NR_OCC, OCC, SIT_REG) VALUES (77, 'OC-77', 'E'), (78, 'OC-78', 'E');"
+                             "INSERT INTO fatlog_faturamento (nFat, NR_RECEITA, NR_OCC, SIT_REG) VALUES (32, %1, 77, 'E');"
+                             "INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (%1, 78);"
+                             "UPDATE fin_receita SET nFAT = 32 WHERE NR_RECEITA = %1;")
+                  .arg(c.numero));
+        Tela *t = abrir(u"DETALHAR FATURA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        (porNumero ? t->OPTNR_OC : t->OPTOC)->setChecked(true);
+        t->TXTOC->setText(ordem);
+        t->CARREGAR_GRIDFATURA();
+        rodar(QStringLiteral("DELETE FROM fin_receita_occ WHERE NR_RECEITA = %1; DELETE FROM fin_occ WHERE NR_OCC IN (77, 78);")
+                  .arg(c.numero));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        if (linhas)
+            QCOMPARE(t->GRIDDADOS->textosLinha(1).at(15), u"OC-77"_s);
     }
 
     // Each side's listing stops once its cap's last row is written, also when no row is

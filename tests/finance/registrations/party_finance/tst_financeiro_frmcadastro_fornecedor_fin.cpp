@@ -545,6 +545,34 @@ private Q_SLOTS:
                  QStringLiteral("nulo|7|2024-06-03|F"));
     }
 
+    // A pending fiscal document is told even to a user who answers no; with either
+    // refusal nothing is written.
+    void notificarComPendencia_data()
+    {
+        QTest::addColumn<int>("resposta");
+        QTest::newRow("answer no") << int(ui::Mensagens::Resposta::Nao);
+        QTest::newRow("answer yes") << int(ui::Mensagens::Resposta::Sim);
+    }
+    void notificarComPendencia()
+    {
+        QFETCH(int, resposta);
+        executar(QStringLiteral("DELETE FROM FISCAL_ARQLF WHERE CRS = 202;"
+                                "INSERT INTO FISCAL_ARQLF (CRS, IDtRS, SPS, SIT_REG) VALUES (202, 4, 500, 'E');"));
+        const QString status = valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 202"));
+        auto t = abrirComFornecedor(kNotificar, 202);
+        t->TXTOBS_NOTIFICA->setPlainText(QStringLiteral("MOTIVO"));
+        Servicos::atual().mensagens.limpar();
+        Servicos::atual().mensagens.responder(static_cast<ui::Mensagens::Resposta>(resposta));
+        t->BTNOTIFICAR->click();
+        executar(QStringLiteral("DELETE FROM FISCAL_ARQLF WHERE CRS = 202"));
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("EXISTE NO SISTEMA PROCESSOS DE ENTRADA PENDENTE  ,POR FAVOR EXCLUA PRIMEIRO O PEDIDO "
+                                "PARA DEPOIS NOTIFICAR O CLIENTE"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 202")),
+                 QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 202")), status);
+    }
+
     // On the notification tab the history shows several rows at the size the record opens
     // at: the two reason boxes keep to their height, the history takes the rest.
     void historicoDeNotificacoesTemAltura()

@@ -618,6 +618,25 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
+    // A failed read of the chosen account is the summary's, recorded under its tag.
+    void falhaDaContaEscolhida()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        rodar(QStringLiteral("RENAME TABLE FIN_CONTA_CTACC_BANCARIA TO FIN_CONTA_CTACC_BANCARIA_FORA"));
+        const auto restaurar = qScopeGuard([] {
+            rodar(QStringLiteral("RENAME TABLE FIN_CONTA_CTACC_BANCARIA_FORA TO FIN_CONTA_CTACC_BANCARIA"));
+            servicos().limpar();
+        });
+        teste::limparRegistroErros();
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QVERIFY(r.linhas() >= 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), QStringLiteral("F-0048-00047"));
+        QCOMPARE(r.primeira().texto(u"ERRO"), QStringLiteral("MOSTRAR_RAZAO"));
+    }
+
     void seletorDeParte()
     {
         auto t = abrir();
