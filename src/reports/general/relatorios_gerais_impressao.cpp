@@ -1,5 +1,7 @@
 #include "reports/general/relatorios_gerais_impressao.h"
 
+#include "core/print/escritor_pagina.h"
+
 #include <QStringList>
 
 namespace arv::relatorios::gerais {
@@ -133,6 +135,8 @@ int imprimirListagem(impressao::EscritorPagina &e, const ListagemEntrada &l, con
         if (a.contains(u"PRODUTO"))
             imprimirLinha(e, QStringLiteral("PRODUTO .:") + d.codigo + u'-' + d.produto);
     };
+    // These listings are laid out for A4, whatever paper the printer holds.
+    e.definirPapelA4();
     return imprimirGrade(e, l, d, grade, assuntos);
 }
 

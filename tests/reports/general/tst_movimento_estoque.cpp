@@ -296,6 +296,9 @@ private Q_SLOTS:
         QVERIFY(l && l == listagemDe(u"30", d.agrupamento));
         impressao::EscritorGravador e;
         QCOMPARE(imprimirListagem(e, *l, d, g), 3);
+        // A4 landscape whatever the printer's own paper.
+        QVERIFY(e.papelA4());
+        QCOMPARE(e.orientacao(), impressao::Orientacao::Paisagem);
         auto naColuna0 = [&](int pagina) {
             QStringList r;
             for (const Op &o : e.textos())
