@@ -38,10 +38,7 @@ PainelParte::PainelParte(const db::Sessao &sessao, FonteParte fonte, Exibicao ex
     formulario_->addRow(LBLMTIPORAZAO, CMBTIPORAZAO);
     formulario_->addRow(LBLMRAZAOSOCIAL, CMBRAZAOSOCIAL);
 
-    const QString dica =
-        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
-    LBLTIPORAZAO->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
-    LBLRAZAOSOCIAL->setToolTip(dica);
+    // The chosen party's labels carry no hint unless the screen gives them one.
     LBLRAZAOSOCIAL->setWordWrap(true);
     auto *escolhida = new QVBoxLayout(FRAMOSTRARRS);
     escolhida->addWidget(LBLTIPORAZAO);
@@ -55,6 +52,11 @@ PainelParte::PainelParte(const db::Sessao &sessao, FonteParte fonte, Exibicao ex
     raiz->addWidget(FRAMOSTRARRS);
     if (exibicao_ == Exibicao::Alternada)
         FRAMOSTRARRS->hide();
+}
+
+QString PainelParte::dicaLimpar()
+{
+    return QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
 }
 
 void PainelParte::definirTipos(const QStringList &tipos)

@@ -86,6 +86,10 @@ public:
     // or keeps the label's own letters.
     void definirFonteDoNome(bool ajusta) { ajustaFonteNome_ = ajusta; }
 
+    // The hint of the screens whose chosen party, clicked, is given up:
+    // "RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO ...". The labels start without one.
+    static QString dicaLimpar();
+
     // The types offered, none chosen.
     void definirTipos(const QStringList &tipos);
     // A type chosen: its names, and its code where the list gives it.

@@ -92,6 +92,11 @@ private Q_SLOTS:
         QCOMPARE(p->LBLRAZAOSOCIAL->text(), QStringLiteral("PAPELARIA AVULSA ME"));
         QCOMPARE(p->LBLTIPORAZAO->text(), QStringLiteral("CLIENTE"));
         QVERIFY(!p->FRARAZAO->isVisible() && p->FRAMOSTRARRS->isVisible());
+        // No hint over the chosen party unless the screen gives one.
+        QCOMPARE(p->LBLRAZAOSOCIAL->toolTip(), QString());
+        QCOMPARE(p->LBLTIPORAZAO->toolTip(), QString());
+        QCOMPARE(PainelParte::dicaLimpar(),
+                 QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
         QCOMPARE(escolhida.count(), 1);
         QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
 

@@ -21,6 +21,7 @@
 #include "parties/pesquisa_partes.h"
 
 #include <QScopeGuard>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -787,6 +788,7 @@ private Q_SLOTS:
         QFETCH(QString, mensagem);
         QFETCH(QString, linha);
         auto *t = abrir();
+        QApplication::setActiveWindow(t);
         cabecalho(t, pse, u"OCC UM"_s, u"OC-VQ-"_s + QString::number(pse) + qtde);
         if (QTest::currentTestFailed())
             return;
@@ -794,6 +796,10 @@ private Q_SLOTS:
         item(t, {u"PN-A"_s, qtde, vOC});
         const qint32 nr = *t->ordemSalva();
         QCOMPARE(servicos().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        // A missing amount leaves the focus where it was; a missing quantity takes it there.
+        if (!mensagem.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), pse == 290 ? static_cast<QWidget *>(t->TXTQTDE)
+                                                             : static_cast<QWidget *>(t->BtConfirmar));
         QCOMPARE(valor(u"SELECT COALESCE(GROUP_CONCAT(CONCAT_WS('|', vOC, IFNULL(QTDE, 'N'))), '') "
                        "FROM fin_occ_arqpedido WHERE NR_OCC = ?"_s,
                        {nr}),
@@ -806,19 +812,29 @@ private Q_SLOTS:
     void registroDePreco()
     {
         auto *t = abrir();
+        QApplication::setActiveWindow(t);
         escolher(t->CMBSEL, passoDe(293));
         QCOMPARE(t->LBLPROCESSO, u"CADVALOR"_s);
         QVERIFY(t->OPTTIPO_SERVICO->isChecked() && t->OPTBUSCA_PNCLIENTE->isChecked());
         escolher(t->CMBCONTRATO, u"9101 - SERVICO UM - CLIENTE OCC UM LTDA"_s);
         QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
         QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
-        QTest::keyClicks(t->TXTvOC, u"170,00"_s);
-        QTest::keyClicks(t->TXTvVDA, u"60,00"_s);
-        QTest::keyClicks(t->TXTvSERV, u"100,00"_s);
+        // A refused price tells why and leaves the focus where it was.
+        const std::pair<QLineEdit *, QString> valores[] = {
+            {t->TXTvOC, u"170,00"_s}, {t->TXTvVDA, u"60,00"_s}, {t->TXTvSERV, u"100,00"_s}};
+        const QString faltas[] = {u"POR FAVOR INFORME O VALOR DA OC"_s, u"POR FAVOR INFORME O VALOR DA VENDA"_s,
+                                  u"POR FAVOR INFORME O VALOR DO SERVIÇO"_s};
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+            QCOMPARE(servicos().mensagens.ultimoTexto(), faltas[i]);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->BtSalvar));
+            QTest::keyClicks(valores[i].first, valores[i].second);
+        }
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QCOMPARE(servicos().mensagens.ultimoTexto(),
                  u"A SOMA DOS VALORES NÃO CONFERE ,POR FAVOR VERIFIQUE OS DADOS INFORMADOS ,O VALOR DA OC ,CORRESPONDE "
                  "A SOMA DOS DOS VALORES DE VENDA E SERVIÇO"_s);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(t->BtSalvar));
         t->TXTvSERV->clear();
         QTest::keyClicks(t->TXTvSERV, u"110,00"_s);
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);

@@ -310,8 +310,9 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarPesquisa()
     PAINEL->definirTipos({QStringLiteral("FORNECEDOR")});
     PAINEL->FRARAZAO->setTitle(QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
-    // The chosen supplier shows its name alone.
+    // The chosen supplier shows its name alone, with the hint that a click gives it up.
     PAINEL->LBLTIPORAZAO->hide();
+    PAINEL->LBLRAZAOSOCIAL->setToolTip(partes::PainelParte::dicaLimpar());
     grade->addWidget(PAINEL, 0, 0, 1, 2);
 
     auto *tempo = montarBlocoDatas();

@@ -670,18 +670,19 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirItem
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O CODIGO DO PRODUTO !"), nullptr, atencao, alerta};
     // A service order takes its amounts from the contract and asks only for the
     // quantity; every other step asks for the three amounts and no quantity. A
-    // text the money parser cannot read is refused as not given.
+    // text the money parser cannot read is refused as not given. A missing amount
+    // leaves the focus where it was.
     const bool servico = passo() == kPseServico;
     const auto semValor = [servico](const QLineEdit *v) {
         return v->text().isEmpty() ? !servico : !texto::Dinheiro::doBrasil(v->text());
     };
     if (semValor(TXTvOC))
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"), TXTvOC, atencao,
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"), nullptr, atencao,
                                   alerta};
     if (semValor(TXTvSERV))
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DO SERVIÇO !"), TXTvSERV, atencao, alerta};
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DO SERVIÇO !"), nullptr, atencao, alerta};
     if (semValor(TXTvVDA))
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA PEÇA !"), TXTvVDA, atencao, alerta};
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O VALOR DA PEÇA !"), nullptr, atencao, alerta};
     if (servico && TXTQTDE->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR QTDE DA OC !"), TXTQTDE, atencao, alerta};
     if (!TXTQTDE->text().isEmpty()) {
@@ -698,12 +699,13 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirItem
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirValor()
 {
+    // The price checks tell what is missing or wrong and leave the focus alone.
     if (TXTvOC->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O VALOR DA OC"), TXTvOC, QString()};
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O VALOR DA OC"), nullptr, QString()};
     if (TXTvVDA->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O VALOR DA VENDA"), TXTvVDA, QString()};
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O VALOR DA VENDA"), nullptr, QString()};
     if (TXTvSERV->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O VALOR DO SERVIÇO"), TXTvSERV, QString()};
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O VALOR DO SERVIÇO"), nullptr, QString()};
     if (LBLCODPROD.isEmpty())
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME OS DADOS DO PRODUTO"), nullptr, QString()};
     // A price is registered for one contract: the one chosen here.
@@ -716,7 +718,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC::consistirValo
         return ui::Inconsistencia{QStringLiteral("A SOMA DOS VALORES NÃO CONFERE ,POR FAVOR VERIFIQUE OS DADOS "
                                                  "INFORMADOS ,O VALOR DA OC ,CORRESPONDE A SOMA DOS DOS VALORES DE "
                                                  "VENDA E SERVIÇO"),
-                                  TXTvOC, QString()};
+                                  nullptr, QString()};
     return std::nullopt;
 }
 

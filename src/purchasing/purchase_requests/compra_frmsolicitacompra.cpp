@@ -555,6 +555,9 @@ void COMPRA_FRMSOLICITACOMPRA::mostrarPagina(int pagina, bool ligada)
 void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
 {
     MOSTRAR_BOTOES_TELA();
+    // Switching the pages off moves the tab set's current page; a mode that selects
+    // none keeps the one that was in front.
+    const int paginaAntes = TABGERAL->currentIndex();
     FRAOPCAO->hide();
     FRACONTROLE->hide();
     LBLAJUDA->hide();
@@ -623,7 +626,8 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
                              "ITEMS , OU DE UM DUPLO CLICK NO ITEM NA GRID DE PRODUTO PARA ALTERAR O ITEM"));
         pagina(SCpra, FRAPEDIDOCPRA, false);
         pagina(Produtos, FRAPRODUTOS, true);
-        TABGERAL->setCurrentIndex(Produtos);
+        // The new request stays in front while its items are added.
+        TABGERAL->setCurrentIndex(paginaAntes);
         BTESTOQUE_Click();
     } else if (m == u"POSICIONAR") {
         FRAOPCAO->show();
@@ -636,6 +640,7 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
     } else if (m == u"CONCLUIR") {
         pagina(SCpra, FRAPEDIDOCPRA);
         pagina(Resultado, FRARESULTADO, true);
+        TABGERAL->setCurrentIndex(paginaAntes);
     } else if (m == u"REPARO") {
         FRAOPCAO->show();
         FRAOPCAO->setEnabled(false);
@@ -663,6 +668,8 @@ void COMPRA_FRMSOLICITACOMPRA::MOSTRAR_OBJETOS()
         pagina(SCpra, FRAPEDIDOCPRA);
         pagina(Produtos, FRAPRODUTOS, true);
         TABGERAL->setCurrentIndex(LBLPSE == u"706" ? Produtos : SCpra);
+    } else {
+        TABGERAL->setCurrentIndex(paginaAntes);
     }
 }
 

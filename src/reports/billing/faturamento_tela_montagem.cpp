@@ -44,7 +44,7 @@ const DescricaoRelatorio &descricaoRelatorio()
         .area = u'L', .cfs = 257, .titulo = FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO,
         .tituloJanela = QStringLiteral("RELATORIO DE FATURAMENTO"), .tamanho = {1000, 720}, .larguraOpcao = 30,
         .tituloRazao = QStringLiteral("Razão Social"), .tituloRazaoSelecionada = QStringLiteral("Razão Social Selecionada"),
-        .dicaRazao = false, .cancelar = QStringLiteral("Cancelar"),
+        .cancelar = QStringLiteral("Cancelar"),
         .dicaAjuda = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "), .botoesFixos = true,
         .apresentacao = {.analitico = QStringLiteral("Analitico"), .sintetico = QStringLiteral("Sintetico"),
                          .ordenar = {QStringLiteral("Ordenar Por"), true},

@@ -201,7 +201,6 @@ FINANCEIRO_FRMCSTRELEST_FIN::FINANCEIRO_FRMCSTRELEST_FIN(const db::Sessao &sessa
     // The chosen party shows by its name alone: the type stays in its list. A click
     // on the name clears it, with no hint over it on this screen.
     PAINEL->LBLTIPORAZAO->hide();
-    PAINEL->LBLRAZAOSOCIAL->setToolTip(QString());
     // The side options stand at "Fatura" until the user clicks one: the mode sets the
     // side, not the selection.
     OPTNFFATURA->setChecked(true);

@@ -90,9 +90,7 @@ TelaRelatorio::TelaRelatorio(const DescricaoRelatorio &descricao, const db::Sess
       d_(descricao)
 {
     setWindowTitle(d_.tituloJanela);
-    if (d_.dicaRazao)
-        PAINEL->LBLRAZAOSOCIAL->setToolTip(
-            QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    PAINEL->LBLRAZAOSOCIAL->setToolTip(partes::PainelParte::dicaLimpar());
     PAINEL->FRARAZAO->setTitle(d_.tituloRazao);
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     PAINEL->FRAMOSTRARRS->setTitle(d_.tituloRazaoSelecionada);

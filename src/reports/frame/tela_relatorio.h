@@ -103,7 +103,6 @@ struct DescricaoRelatorio {
     // The party frame's captions.
     QString tituloRazao{};
     QString tituloRazaoSelecionada = QStringLiteral("RAZAO SOCIAL SELECIONADA");
-    bool dicaRazao = true; // the tooltip that a double click clears the party
 
     // The buttons' captions and tips.
     QString imprimir = QStringLiteral("&Imprimir");

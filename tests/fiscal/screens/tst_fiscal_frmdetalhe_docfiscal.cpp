@@ -717,9 +717,10 @@ private Q_SLOTS:
         QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"FILIAL TESTE"_s);
         QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
         QVERIFY(!t->PAINEL->FRARAZAO->isVisible());
-        // The chosen party shows by its name alone.
+        // The chosen party shows by its name alone, with the hint that a click gives it up.
         QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
         QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->toolTip(), u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s);
         QVERIFY(t->BtCancelar->isVisible());
         QVERIFY(t->BTPESQUISAR->isVisible());
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);

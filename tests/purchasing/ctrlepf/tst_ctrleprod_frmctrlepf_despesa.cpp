@@ -1076,9 +1076,10 @@ private Q_SLOTS:
             teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
             QCOMPARE(t->LBLCRS, QString::number(kReparadora));
             QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
-            // The name alone, no party kind over it.
+            // The name alone, no party kind over it, with the hint that a click gives it up.
             QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
             QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
+            QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->toolTip(), u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s);
         } else {
             t->PAINEL->CMBRAZAOSOCIAL->clear();
         }

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -311,6 +312,12 @@ private Q_SLOTS:
         t->BtSalvar->click();
         const QString n = t->LBLnScpra->text();
         QVERIFY(t->BtAbortar->isVisible());
+        // The saved request stays in front, read-only; its items are one tab away.
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        QVERIFY(t->FRAPEDIDOCPRA->isVisible() && !t->FRAPEDIDOCPRA->isEnabled());
+        QVERIFY(t->TABGERAL->isTabEnabled(1) && !t->TABGERAL->isTabEnabled(2));
+        QTest::mouseClick(t->TABGERAL->tabBar(), Qt::LeftButton, {}, t->TABGERAL->tabBar()->tabRect(1).center());
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
         teste::clicarLinha(t->GRIDPEDIDO, 1);
         QCOMPARE(t->LBLPROCESSO, u"REPARO"_s);
         // The item maintenance stands alone on its page; "ANULAR" brings the list back.

@@ -254,7 +254,6 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
     PAINEL->FRARAZAO->setTitle(QStringLiteral("RAZÃO SOCIAL"));
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
     PAINEL->LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
-    PAINEL->LBLRAZAOSOCIAL->setToolTip(QStringLiteral("Clique para escolher outra razão social"));
 
     auto *ordem = new QHBoxLayout;
     ordem->addWidget(LBLMORDENAR);

@@ -131,7 +131,6 @@ FINANCEIRO_FRMDCC::FINANCEIRO_FRMDCC(const db::Sessao &sessao, const QString &pa
     // The chosen party shows by its name alone, with no hint over it: a click on
     // the name gives it up.
     PAINEL->LBLTIPORAZAO->hide();
-    PAINEL->LBLRAZAOSOCIAL->setToolTip(QString());
     // Every letter typed on the desk arrives in capitals.
     for (QLineEdit *e : findChildren<QLineEdit *>())
         if (!qobject_cast<ui::CaixaMascara *>(e))

@@ -227,7 +227,6 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
     LBLTIPORS->setText(QStringLiteral("TIPO RAZÃO :."));
     // The chosen customer shows by its name alone, with no hint over it.
     PAINEL->LBLTIPORAZAO->hide();
-    LBLRAZAOSOCIAL->setToolTip(QString());
     // Top-left, 12000 x 9000 twips.
     move(0, 0);
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));

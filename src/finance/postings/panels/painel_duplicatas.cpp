@@ -345,7 +345,6 @@ void PainelDuplicatas::montar()
     // The party chosen shows by its name alone, with no hint of its own: a click on
     // it starts the choice again.
     PAINEL->LBLTIPORAZAO->hide();
-    PAINEL->LBLRAZAOSOCIAL->setToolTip(QString());
 
     // The result beneath the search, with the panel's summary; the bill number stays in
     // view when the list scrolls sideways.

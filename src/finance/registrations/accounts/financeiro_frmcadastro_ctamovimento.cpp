@@ -148,6 +148,8 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     }
 
     montarPesquisa();
+    LBLTIPORAZAO->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
+    LBLRAZAOSOCIAL->setToolTip(partes::PainelParte::dicaLimpar());
     TABGERAL->addTab(montarConta(), QStringLiteral("Conta Movimento"));
     TABGERAL->addTab(montarBanco(), QStringLiteral("Banco"));
     TABGERAL->addTab(montarTitular(), QStringLiteral("Titular Conta"));

@@ -105,7 +105,8 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     TXTNOME->setMaxLength(30);
     TXTPESQUISA->setMaxLength(30);
     CMBORDENAR->lineEdit()->setMaxLength(6); // "CODIGO", the longer order
-    LBLTIPORS->setToolTip(LBLRAZAOSOCIAL->toolTip());
+    LBLRAZAOSOCIAL->setToolTip(partes::PainelParte::dicaLimpar());
+    LBLTIPORS->setToolTip(partes::PainelParte::dicaLimpar());
     auto *st = new QHBoxLayout(FRASTATUS);
     st->addWidget(LBLSPS);
     st->addWidget(LBLSTATUS, 1);

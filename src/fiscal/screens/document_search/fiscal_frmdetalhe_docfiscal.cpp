@@ -82,6 +82,7 @@ partes::PainelParte *criarPainel(const db::Sessao &sessao, const QString &titulo
     // party shows by its name alone.
     p->LBLMRAZAOSOCIAL->hide();
     p->LBLTIPORAZAO->hide();
+    p->LBLRAZAOSOCIAL->setToolTip(partes::PainelParte::dicaLimpar());
     return p;
 }
 

@@ -646,6 +646,8 @@ private Q_SLOTS:
         escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR ALFA LTDA"));
         QCOMPARE(t->PAINEL->parte.CRS, QStringLiteral("200"));
         QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisibleTo(t.get()));
+        // The chosen name carries no hint on this screen.
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->toolTip(), QString());
         retratar(*t, QStringLiteral("ajuste_filtros"));
         QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
         t->BTPESQUISAR->click();

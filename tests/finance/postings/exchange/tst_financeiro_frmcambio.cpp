@@ -629,6 +629,8 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isHidden());
         t->PAINEL->parte.CMZ = u"100"_s;
         t->PAINEL->parte.IDcRS = u"1"_s;
+        // The chosen name carries no hint on this screen.
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->toolTip(), QString());
 
         QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
         QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QString());

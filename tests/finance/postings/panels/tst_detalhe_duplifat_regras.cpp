@@ -309,6 +309,8 @@ private Q_SLOTS:
         QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
         QVERIFY(t->PAINEL->LBLRAZAOSOCIAL->isVisible());
         QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"CLIENTE TESTE"_s);
+        // The chosen name carries no hint on this screen.
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->toolTip(), QString());
         QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
     }
 

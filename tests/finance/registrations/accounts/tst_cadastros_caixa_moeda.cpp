@@ -480,6 +480,10 @@ private Q_SLOTS:
         escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MARIA DA SILVA"));
         QCOMPARE(titulo, QString());
         QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("MARIA DA SILVA"));
+        // Both labels of the chosen holder tell that a click gives it up.
+        for (const QLabel *l : {t->LBLRAZAOSOCIAL, t->LBLTIPORS})
+            QCOMPARE(l->toolTip(), QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM "
+                                                  "DUPLO CLICK NO LABEL"));
         t->botao(ui::Tela::Botao::BTSALVAR)->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME, CRS, IDtRS, CUS, DT_EM, SPS, SIT_REG) FROM SIS_SRS_CAIXA")),

@@ -828,6 +828,10 @@ private Q_SLOTS:
         QVERIFY(!tela.LBLCRS.isEmpty());
         QLabel *alvo = tela.findChild<QLabel *>(rotulo);
         QVERIFY(alvo && alvo->isVisible());
+        QCOMPARE(alvo->toolTip(), rotulo == u"LBLTIPORAZAO" ? QStringLiteral("TIPO DE RAZAO SOCIAL")
+                                                            : QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA "
+                                                                             "SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK "
+                                                                             "NO LABEL"));
         teste::limparRegistroErros();
         rodar(QStringLiteral("RENAME TABLE SIS_RS_IDTIPO TO tst_fora_idtipo"));
         QTest::mouseClick(alvo, Qt::LeftButton);
