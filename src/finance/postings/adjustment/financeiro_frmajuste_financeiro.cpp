@@ -91,6 +91,7 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
       PAINEL(new partes::PainelParte(sessao, fonteDasPartes(), partes::PainelParte::Exibicao::Alternada, this)),
       LBLMORDENAR(kit::legenda(this, ancora(QStringLiteral("Ordenar Por")), "LBLMORDENAR")),
       CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      CMBGRID(kit::lista(this, "CMBGRID", {.largura = 10})),
       FRANOTAFISCAL_FATURA(
           kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
       LBLMDOCFATURA(kit::legenda(this, ancora(QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA")), "LBLMDOCFATURA")),
@@ -254,11 +255,14 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
     PAINEL->FRARAZAO->setTitle(QStringLiteral("RAZÃO SOCIAL"));
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
     PAINEL->LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
-    PAINEL->LBLRAZAOSOCIAL->setToolTip(QStringLiteral("Clique para escolher outra razão social"));
+    // The chosen party's labels carry no tip here.
+    PAINEL->LBLRAZAOSOCIAL->setToolTip(QString());
+    PAINEL->LBLTIPORAZAO->setToolTip(QString());
 
     auto *ordem = new QHBoxLayout;
     ordem->addWidget(LBLMORDENAR);
     ordem->addWidget(CMBORDENAR);
+    ordem->addWidget(CMBGRID);
     ordem->addStretch(1);
 
     montarBlocoDatas()->setRowStretch(5, 1);
@@ -469,6 +473,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     // Lists that are only picked from: a typed letter would search one and pick an item.
     const auto semTecla = [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; };
     aoTecla(CMBFILTRO, QString(g0248 + etq("00532")), etq("CMBFILTRO_Click"), semTecla);
+    aoTecla(CMBGRID, QString(g0248 + etq("00502")), etq("CMBGRID_KeyPress "), semTecla);
     aoTecla(CMBDATA, QString(g0248 + etq("00534")), etq("CMBDATA_KeyPress"), semTecla);
     aoTecla(CMBMODELO_NFFATURA, QString(g0248 + etq("00562")), etq("CMBMODELO_NFFATURA_KeyPress "), semTecla);
 

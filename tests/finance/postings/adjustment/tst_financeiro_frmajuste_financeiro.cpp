@@ -583,6 +583,29 @@ private Q_SLOTS:
         QVERIFY(!servicos().encerramento.encerrada());
     }
 
+    // The grid combo beside the ordering has no list and takes no typed key.
+    void comboDaGradeRecusaTeclas()
+    {
+        auto t = abrirPesquisa();
+        t->show();
+        auto *c = t->findChild<QComboBox *>(QStringLiteral("CMBGRID"));
+        QVERIFY(c);
+        QVERIFY(c->isVisible());
+        QCOMPARE(c->count(), 0);
+        c->setFocus();
+        QTest::keyClicks(c, QStringLiteral("A1,B"));
+        QCOMPARE(c->currentText(), QString());
+        QVERIFY(!servicos().encerramento.encerrada());
+    }
+
+    // The chosen party's name and type labels carry no tip.
+    void parteEscolhidaSemDica()
+    {
+        auto t = abrirPesquisa();
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->toolTip(), QString());
+        QCOMPARE(t->PAINEL->LBLTIPORAZAO->toolTip(), QString());
+    }
+
     // Opened over any window, at the screen's top left corner.
     void abreNoCanto()
     {
