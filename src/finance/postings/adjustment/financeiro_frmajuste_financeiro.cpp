@@ -255,9 +255,10 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
     PAINEL->FRARAZAO->setTitle(QStringLiteral("RAZÃO SOCIAL"));
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
     PAINEL->LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
-    // The chosen party's labels carry no tip here.
+    // The chosen party shows its name alone, with no tip; the type caption is the
+    // one that takes the user back to the lists.
     PAINEL->LBLRAZAOSOCIAL->setToolTip(QString());
-    PAINEL->LBLTIPORAZAO->setToolTip(QString());
+    PAINEL->LBLTIPORAZAO->hide();
 
     auto *ordem = new QHBoxLayout;
     ordem->addWidget(LBLMORDENAR);
@@ -447,7 +448,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0587-00062"},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-0587-00529", {}, false,
                                                       [this] { CMBRAZAOSOCIAL_Click(); }},
-                                                     {P::LBLTIPORAZAO_Click, "F-0587-00061", "LBLTIPORS_Click", false,
+                                                     {P::LBLMTIPORAZAO_Click, "F-0587-00061", "LBLTIPORS_Click", false,
                                                       [this] { LBLRAZAOSOCIAL_Click(); }},
                                                      {P::LBLRAZAOSOCIAL_Click, "F-0587-00530", {}, false,
                                                       [this] { LBLRAZAOSOCIAL_Click(); }}},

@@ -598,12 +598,23 @@ private Q_SLOTS:
         QVERIFY(!servicos().encerramento.encerrada());
     }
 
-    // The chosen party's name and type labels carry no tip.
+    // The chosen party shows its name alone, with no tip.
     void parteEscolhidaSemDica()
     {
         auto t = abrirPesquisa();
+        t->show();
         QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->toolTip(), QString());
-        QCOMPARE(t->PAINEL->LBLTIPORAZAO->toolTip(), QString());
+        QVERIFY(t->PAINEL->LBLTIPORAZAO->isHidden());
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR ALFA LTDA"));
+        QCOMPARE(t->PAINEL->parte.CRS, QStringLiteral("200"));
+        QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
+        // The type caption "TIPO RAZÃO :." takes the user back to the party choice.
+        QCOMPARE(t->PAINEL->LBLMTIPORAZAO->text(), QStringLiteral("TIPO RAZÃO :."));
+        QTest::mouseClick(t->PAINEL->LBLMTIPORAZAO, Qt::LeftButton);
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QString());
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(!servicos().encerramento.encerrada());
     }
 
     // Opened over any window, at the screen's top left corner.
