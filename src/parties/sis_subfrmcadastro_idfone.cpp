@@ -92,8 +92,7 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
         CMBOPERADORA = kit::lista(FRADADOS, "CMBOPERADORA", kLista);
         CMBOPERADORA->lineEdit()->setMaxLength(60); // NOME_OPERADORA
         TXTDDD = kit::caixa(FRADADOS, "TXTDDD", {.maximo = 2});
-        TXTDDD->setMaximumWidth(50);
-        ui::filtros::maiusculas(TXTDDD);
+        TXTDDD->setMaximumWidth(50); // any character is taken as typed
         OPT8 = kit::opcao(FRADADOS, "OPT8", QStringLiteral("8 DIGITOS"));
         OPT9 = kit::opcao(FRADADOS, "OPT9", QStringLiteral("9 DIGITOS"));
         MSKFONE = kit::caixaMascara(FRADADOS, "MSKFONE", u"____.____");

@@ -526,14 +526,20 @@ private Q_SLOTS:
         if (fones) {
             s->OPT9->click();
             s->MSKCELULAR->setText(QStringLiteral("934567890"));
+            // The area code takes any character, as typed.
+            s->TXTDDD->clear();
+            QTest::keyClicks(s->TXTDDD, QStringLiteral("a1"));
         }
         s->botao(Botao::BTSALVAR)->click();
         const QString tabela = fones ? QStringLiteral("SIS_RS_IDFONE WHERE IDFONE = 5")
                                      : QStringLiteral("SIS_RS_IDCOM WHERE IDCOM = 5");
         QCOMPARE(valor(QStringLiteral("SELECT OBSERVACAO FROM ") + tabela), QStringLiteral("NOVA"));
         if (fones)
+        {
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT(FONE, TDIGIT) FROM ") + tabela),
                      QStringLiteral("9.3456.78908"));
+            QCOMPARE(valor(QStringLiteral("SELECT DDD FROM ") + tabela), QStringLiteral("a1"));
+        }
         QCOMPARE(fones ? registro_.fones : registro_.comunicacoes, recarregaAoSalvar ? 1 : 0);
         delete s;
 

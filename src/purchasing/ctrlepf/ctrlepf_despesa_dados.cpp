@@ -333,6 +333,9 @@ std::optional<ConfiguracaoFiscal> lerConfiguracaoFiscal(qint32 cRSS)
     const auto taxa = [&](QStringView col) { return l.taxa(col).value_or(Taxa()); };
     r.aliquotas = {taxa(u"pPIS"), taxa(u"pCofins"), taxa(u"pISS"), taxa(u"pCSLL_SERV"), taxa(u"pIRPJ_SERV"),
                    taxa(u"pINSS")};
+    const QStringView colunas[] = {u"pPIS", u"pCofins", u"pISS", u"pCSLL_SERV", u"pIRPJ_SERV", u"pINSS"};
+    for (size_t i = 0; i < std::size(colunas); ++i)
+        r.nulas[i] = l.nulo(colunas[i]);
     return r;
 }
 

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -72,6 +73,8 @@ std::vector<QStringList> controlesDaDespesa(qint32 nrDespesa);
 struct ConfiguracaoFiscal {
     QString CRT;
     AliquotasServico aliquotas;
+    // Rates stored as null (PIS, COFINS, ISS, CSLL, IRPJ, INSS): shown as "0", taxed as 0.
+    std::array<bool, 6> nulas{};
 };
 std::optional<ConfiguracaoFiscal> lerConfiguracaoFiscal(qint32 cRSS);
 inline const QString kSemConfiguracaoFiscal =

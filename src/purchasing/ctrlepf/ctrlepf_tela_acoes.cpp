@@ -329,12 +329,17 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_DADOS_FISCAIS()
         if (!configuracao_)
             return;
         const AliquotasServico a = aliquotasComoMostradas(configuracao_->aliquotas);
-        LBLpPis->setText(taxa4(a.pPIS));
-        LBLpCofins->setText(taxa4(a.pCofins));
-        LBLpISS->setText(taxa2(a.pISS));
-        LBLpCSLL->setText(taxa2(a.pCSLL));
-        LBLpIRPJ->setText(taxa2(a.pIRPJ));
-        LBLpINSS->setText(taxa2(a.pINSS));
+        const std::array<bool, 6> &nula = configuracao_->nulas;
+        // A rate stored as null shows as "0".
+        const auto mostrar = [](QLabel *l, bool nulo, const QString &texto) {
+            l->setText(nulo ? QStringLiteral("0") : texto);
+        };
+        mostrar(LBLpPis, nula[0], taxa4(a.pPIS));
+        mostrar(LBLpCofins, nula[1], taxa4(a.pCofins));
+        mostrar(LBLpISS, nula[2], taxa2(a.pISS));
+        mostrar(LBLpCSLL, nula[3], taxa2(a.pCSLL));
+        mostrar(LBLpIRPJ, nula[4], taxa2(a.pIRPJ));
+        mostrar(LBLpINSS, nula[5], taxa2(a.pINSS));
     });
 }
 

@@ -602,6 +602,26 @@ private Q_SLOTS:
         delete t;
     }
 
+    // A rate stored as null shows as "0" and taxes nothing; the others as stored.
+    void aliquotaNulaMostraZero()
+    {
+        executarConfarv(u"UPDATE confarv_fiscal_rn_tributos SET pPIS = NULL, pISS = NULL WHERE cTF = 7"_s);
+        auto *t = abrir();
+        pesquisar(t);
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        teste::clicarLinha(t->GRIDDADOS, 3);
+        t->BtFaturar->click();
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLpPis->text(), u"0"_s);
+        QCOMPARE(t->LBLpISS->text(), u"0"_s);
+        QCOMPARE(t->LBLpCofins->text(), u"3,0000"_s);
+        QCOMPARE(t->LBLpCSLL->text(), u"1,00"_s);
+        QCOMPARE(t->LBLvTotPIS->text(), u"0,00"_s);
+        QCOMPARE(t->LBLvTotIss->text(), u"0,00"_s);
+        QCOMPARE(t->LBLvTotCofins->text(), u"30,00"_s);
+        t->close();
+    }
+
     // A company without its fiscal configuration cannot be billed.
     void semConfiguracaoFiscal()
     {

@@ -91,6 +91,7 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
       PAINEL(new partes::PainelParte(sessao, fonteDasPartes(), partes::PainelParte::Exibicao::Alternada, this)),
       LBLMORDENAR(kit::legenda(this, ancora(QStringLiteral("Ordenar Por")), "LBLMORDENAR")),
       CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      CMBGRID(kit::lista(this, "CMBGRID", {.largura = 10})),
       FRANOTAFISCAL_FATURA(
           kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
       LBLMDOCFATURA(kit::legenda(this, ancora(QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA")), "LBLMDOCFATURA")),
@@ -254,10 +255,14 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
     PAINEL->FRARAZAO->setTitle(QStringLiteral("RAZÃO SOCIAL"));
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
     PAINEL->LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
+    // The chosen party shows its name alone; the type caption is the one that
+    // takes the user back to the lists.
+    PAINEL->LBLTIPORAZAO->hide();
 
     auto *ordem = new QHBoxLayout;
     ordem->addWidget(LBLMORDENAR);
     ordem->addWidget(CMBORDENAR);
+    ordem->addWidget(CMBGRID);
     ordem->addStretch(1);
 
     montarBlocoDatas()->setRowStretch(5, 1);
@@ -442,7 +447,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0587-00062"},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-0587-00529", {}, false,
                                                       [this] { CMBRAZAOSOCIAL_Click(); }},
-                                                     {P::LBLTIPORAZAO_Click, "F-0587-00061", "LBLTIPORS_Click", false,
+                                                     {P::LBLMTIPORAZAO_Click, "F-0587-00061", "LBLTIPORS_Click", false,
                                                       [this] { LBLRAZAOSOCIAL_Click(); }},
                                                      {P::LBLRAZAOSOCIAL_Click, "F-0587-00530", {}, false,
                                                       [this] { LBLRAZAOSOCIAL_Click(); }}},
@@ -468,6 +473,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     // Lists that are only picked from: a typed letter would search one and pick an item.
     const auto semTecla = [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; };
     aoTecla(CMBFILTRO, QString(g0248 + etq("00532")), etq("CMBFILTRO_Click"), semTecla);
+    aoTecla(CMBGRID, QString(g0248 + etq("00502")), etq("CMBGRID_KeyPress "), semTecla);
     aoTecla(CMBDATA, QString(g0248 + etq("00534")), etq("CMBDATA_KeyPress"), semTecla);
     aoTecla(CMBMODELO_NFFATURA, QString(g0248 + etq("00562")), etq("CMBMODELO_NFFATURA_KeyPress "), semTecla);
 

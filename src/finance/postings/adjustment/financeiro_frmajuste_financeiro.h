@@ -65,6 +65,7 @@ public:
     partes::PainelParte *const PAINEL;
     QLabel *const LBLMORDENAR;
     QComboBox *const CMBORDENAR;
+    QComboBox *const CMBGRID; // no list: typing in it is refused
     // The date block (FRADATAS ... MSKDATAFIM) is the shared one, its captions links.
     QGroupBox *const FRANOTAFISCAL_FATURA;
     QLabel *const LBLMDOCFATURA;

@@ -583,6 +583,40 @@ private Q_SLOTS:
         QVERIFY(!servicos().encerramento.encerrada());
     }
 
+    // The grid combo beside the ordering has no list and takes no typed key.
+    void comboDaGradeRecusaTeclas()
+    {
+        auto t = abrirPesquisa();
+        t->show();
+        auto *c = t->findChild<QComboBox *>(QStringLiteral("CMBGRID"));
+        QVERIFY(c);
+        QVERIFY(c->isVisible());
+        QCOMPARE(c->count(), 0);
+        c->setFocus();
+        QTest::keyClicks(c, QStringLiteral("A1,B"));
+        QCOMPARE(c->currentText(), QString());
+        QVERIFY(!servicos().encerramento.encerrada());
+    }
+
+    // The chosen party shows its name alone, with no tip.
+    void parteEscolhidaSemDica()
+    {
+        auto t = abrirPesquisa();
+        t->show();
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->toolTip(), QString());
+        QVERIFY(t->PAINEL->LBLTIPORAZAO->isHidden());
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR ALFA LTDA"));
+        QCOMPARE(t->PAINEL->parte.CRS, QStringLiteral("200"));
+        QVERIFY(!t->PAINEL->LBLTIPORAZAO->isVisible());
+        // The type caption "TIPO RAZÃO :." takes the user back to the party choice.
+        QCOMPARE(t->PAINEL->LBLMTIPORAZAO->text(), QStringLiteral("TIPO RAZÃO :."));
+        QTest::mouseClick(t->PAINEL->LBLMTIPORAZAO, Qt::LeftButton);
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QString());
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(!servicos().encerramento.encerrada());
+    }
+
     // Opened over any window, at the screen's top left corner.
     void abreNoCanto()
     {
