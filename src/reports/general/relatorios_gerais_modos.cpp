@@ -193,6 +193,8 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::MOSTRAR_OBJETOS()
         return;
     mostrarPagina(DETALHES, true);
     FRAPESQUISA_FISCAL->setEnabled(true);
+    // An empty purchase list withdrew the report options; every report offers them again.
+    FRARELATORIO->show();
     PAINEL->FRARAZAO->show();
     LBLMODARQFISCAL = QStringLiteral("ENTRADA");
     OPTTERCEIROS_Click();

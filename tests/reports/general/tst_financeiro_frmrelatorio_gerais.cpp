@@ -791,6 +791,10 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI SELECIONADO NENHUM REGISTRO !"_s);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 0 Items"_s);
         QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        // The empty list withdrew the report options; the next report offers them again.
+        QVERIFY(t->FRARELATORIO->isHidden());
+        teste::escolher(t->CMBOPCAO, u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        QVERIFY(t->FRARELATORIO->isVisible());
     }
 };
 

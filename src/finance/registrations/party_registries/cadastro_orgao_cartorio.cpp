@@ -237,8 +237,6 @@ partes::DadosRazao CadastroOrgaoCartorio::dadosDaTela() const
     // "PESSOA JURIDICA" gives J, "PESSOA FISICA" F.
     d.CLASSE = CMBCLASSE->currentText().mid(7, 1);
     d.indIEDest = LBLCODIDIE;
-    // The registration and update dates are the session's.
-    d.dataGravacao = sessao().data.toString(QStringLiteral("yyyy-MM-dd"));
     if (regras_.cortaNomesNaInclusao && LBLPROCESSO == modo::INCLUIR) {
         d.RAZAO_SOCIAL = d.RAZAO_SOCIAL.left(60);
         d.ETIQUETA = d.ETIQUETA.left(10);

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -561,6 +562,49 @@ private Q_SLOTS:
         tela.TXTCONTA->setFocus();
         QTest::keyClick(tela.TXTCONTA, Qt::Key_Return);
         QCOMPARE(tela.focusWidget(), static_cast<QWidget *>(tela.MSKABERTURABANCARIA));
+    }
+
+    // Enter in the dates, amounts and rates goes to the next box of its line.
+    void enterAvancaParaAProxima_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("proxima");
+        QTest::newRow("abertura") << "MSKABERTURABANCARIA" << "CMBMOEDA";
+        QTest::newRow("inicio cheque") << "MSKDTICH" << "MSKDTFCH";
+        QTest::newRow("fim cheque") << "MSKDTFCH" << "TXTLIMITECHEQUE";
+        QTest::newRow("limite cheque") << "TXTLIMITECHEQUE" << "TXTJRDCHE";
+        QTest::newRow("juros cheque") << "TXTJRDCHE" << "TXTSERVCH";
+        QTest::newRow("inicio duplicata") << "MSKDTIDUPLI" << "MSKDTFDUPLI";
+        QTest::newRow("fim duplicata") << "MSKDTFDUPLI" << "TXTLIMITEDUPLICATA";
+        QTest::newRow("limite duplicata") << "TXTLIMITEDUPLICATA" << "TXTJRDUPLI";
+        QTest::newRow("juros duplicata") << "TXTJRDUPLI" << "TXTSERVDUPLI";
+    }
+
+    void enterAvancaParaAProxima()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, proxima);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLPROCESSO = QStringLiteral("ALTERAR");
+        tela.LBLIDtCTA = QStringLiteral("1");
+        tela.INICIAR_TELA();
+        tela.show();
+        tela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tela));
+        auto *de = tela.findChild<QWidget *>(caixa);
+        // The frames and the pages that hold the box, as the facility list opens them.
+        for (QWidget *w = de; w && w != &tela; w = w->parentWidget()) {
+            w->show();
+            if (auto *pilha = qobject_cast<QStackedWidget *>(w->parentWidget()))
+                pilha->setCurrentWidget(w);
+        }
+        auto *para = tela.findChild<QWidget *>(proxima);
+        QVERIFY(de && para);
+        de->setFocus();
+        QVERIFY(de->hasFocus());
+        QTest::keyClick(de, Qt::Key_Return);
+        QCOMPARE(tela.focusWidget() ? tela.focusWidget()->objectName() : QString(), proxima);
     }
 
     // A stored account of any type shows, and on change offers, the bank page; the

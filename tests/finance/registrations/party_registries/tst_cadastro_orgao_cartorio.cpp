@@ -8,6 +8,7 @@
 #include "parties/sis_subfrmcadastro_idfone.h"
 
 #include "core/db/conexao.h"
+#include "core/db/relogio.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
@@ -48,7 +49,6 @@ const QString kCeps = QStringLiteral(
     " (9232, '04088-922', 1, NULL, 'SEM LOGRADOURO', 9231, 'E');");
 
 const QString kCnpj = QStringLiteral("11.444.777/0001-61");
-const QString kSessao = QStringLiteral("2024-05-10");
 
 // What tells the two registries apart in these tests.
 struct Tipo {
@@ -298,6 +298,11 @@ private Q_SLOTS:
             valor(QStringLiteral("SELECT IDeRS FROM ") + k.tabela + QStringLiteral("_ESPECIE WHERE ESPECIE_RS = ?"),
                   {k.especie});
         const QString longo = QString(70, u'N');
+        // The rows take the clock's day, not the session's.
+        db::definirRelogio([] { return QDateTime(QDate(2024, 5, 11), QTime(0, 5, 0)); });
+        struct RelogioDeVolta {
+            ~RelogioDeVolta() { db::definirRelogio({}); }
+        } relogioDeVolta;
         auto t = abrir(tipo);
         preencher(t.get(), k);
         QCOMPARE(t->LBLIDeRS, especie);
@@ -315,7 +320,7 @@ private Q_SLOTS:
         const QString etiqueta = k.corta ? QStringLiteral("ETIQUETA L") : QStringLiteral("ETIQUETA LONGA");
         const QString resto = QStringLiteral("|9231|10|NULL|") + semComplemento()
                               + QStringLiteral("|J|11.444.777/0001-61|ISENTO|2|3333-4444|____-____|NULL|"
-                                               "WWW.AGUA.GOV.BR|MARIA|PERTO DA PRACA|7|2024-05-10|2024-05-10|E");
+                                               "WWW.AGUA.GOV.BR|MARIA|PERTO DA PRACA|7|2024-05-11|2024-05-11|E");
         QCOMPARE(linhaGravada(k.tabela, crs),
                  k.idtRS + u"|1|" + especie + u'|' + nome + u'|' + fantasia + u'|' + etiqueta + resto);
 
