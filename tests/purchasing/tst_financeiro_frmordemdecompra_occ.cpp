@@ -757,7 +757,14 @@ private Q_SLOTS:
                  u"2|0|0|0"_s);
         QCOMPARE(t->GRIDRELDADOS->linhasDados(), 1);
         QVERIFY(t->BTADICIONAR->isVisible());
+        // A further item starts with every item box empty, the budget box too.
+        auto *orca = t->findChild<QLineEdit *>(u"TXTVLORCA"_s);
+        QVERIFY(orca);
+        orca->setText(u"40,25"_s);
+        t->TXTvOC->setText(u"1,00"_s);
         QTest::mouseClick(t->BTADICIONAR, Qt::LeftButton);
+        for (const QLineEdit *c : {orca, t->TXTvOC, t->TXTvSERV, t->TXTvVDA, t->TXTQTDE})
+            QVERIFY2(c->text().isEmpty(), qPrintable(c->objectName()));
         QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
         QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
         QCOMPARE(t->TXTvOC->text(), u"180,00"_s); // contract 9103's price, not 9101's

@@ -565,7 +565,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BTADICIONAR_Click()
     LBLFAMILIA->clear();
     LBLCODPROD.clear();
     // The search boxes too: the next product is looked for afresh.
-    for (QLineEdit *c : {TXTvOC, TXTvSERV, TXTvVDA, TXTQTDE, TXTCODPECA, TXTPNCLIENTE})
+    for (QLineEdit *c : {TXTvOC, TXTvSERV, TXTvVDA, TXTQTDE, TXTCODPECA, TXTPNCLIENTE, extras_->TXTVLORCA})
         c->clear();
     TABGERAL->setCurrentIndex(kAbaItem);
 }

@@ -132,6 +132,7 @@ void FINANCEIRO_FRMANALISE_CREDITO::CARREGAR_GRIDREFCLI_HISTORICOEXT()
             return;
         }
         GRIDHEXTERNO->adicionarLinhasLimitado(linhas, static_cast<int>(linhas.size()));
+    GRIDHEXTERNO->definirLinhaAtual(GRIDHEXTERNO->linhasDados());
         GRIDHEXTERNO->show();
     });
 }
@@ -274,6 +275,7 @@ void FINANCEIRO_FRMANALISE_CREDITO::carregarReceitas()
         return;
     }
     GRIDDETALHE->adicionarLinhasLimitado(linhas, static_cast<int>(linhas.size()));
+    GRIDDETALHE->definirLinhaAtual(GRIDDETALHE->linhasDados());
     GRIDDETALHE->show();
     LBLMSGHISTORICOINT->setText(
         totais(static_cast<int>(linhas.size()), total, QStringLiteral(" VALOR TOTAL RECEITA ->")));
@@ -307,6 +309,7 @@ void FINANCEIRO_FRMANALISE_CREDITO::carregarPagamentos()
         return;
     }
     GRIDDETALHE->adicionarLinhasLimitado(linhas, static_cast<int>(linhas.size()));
+    GRIDDETALHE->definirLinhaAtual(GRIDDETALHE->linhasDados());
     GRIDDETALHE->show();
     LBLMSGHISTORICOINT->setText(
         totais(static_cast<int>(linhas.size()), total, QStringLiteral(" VALOR TOTAL FATURA ->")));
@@ -356,6 +359,7 @@ void FINANCEIRO_FRMANALISE_CREDITO::lerReferencias(const VisaoReferencia &v)
         return;
     }
     GRIDREFERENCIAS->adicionarLinhasLimitado(linhas, static_cast<int>(linhas.size()));
+    GRIDREFERENCIAS->definirLinhaAtual(GRIDREFERENCIAS->linhasDados());
     GRIDREFERENCIAS->show();
 }
 

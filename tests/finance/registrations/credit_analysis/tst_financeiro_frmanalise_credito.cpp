@@ -621,6 +621,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvCAPITALSOCIAL->text(), QStringLiteral("0,00"));
         QVERIFY(!t->FRAANILSECREDITO->isEnabled());
         QCOMPARE(t->GRIDHEXTERNO->linhasDados(), 1);
+        // Every list ends its load with its last row current.
+        QCOMPARE(t->GRIDHEXTERNO->linhaAtual(), 1);
         // The consultation shows an entry read-only, with only the way back.
         clicarEntrada(t.get());
         QCOMPARE(t->TXTRAZAO->text(), QStringLiteral("OUTRA FIRMA"));
@@ -632,6 +634,7 @@ private Q_SLOTS:
 
         escolher(t->CMBHISTORICO_INTERNO, QStringLiteral("FATURAMENTO INTERNO GERAL"));
         QCOMPARE(t->GRIDDETALHE->linhasDados(), 3);
+        QCOMPARE(t->GRIDDETALHE->linhaAtual(), 3);
         QCOMPARE(t->LBLMSGHISTORICOINT->text(),
                  QStringLiteral("ITEMS SELECIONADOS  -> 3 VALOR TOTAL RECEITA ->350,5 REAIS"));
         escolher(t->CMBHISTORICO_INTERNO, QStringLiteral("INFORMAÇOES DO DCC"));
@@ -640,11 +643,13 @@ private Q_SLOTS:
         escolher(t->CMBHISTORICO_INTERNO, QStringLiteral("PAGAMENTO FORA PRAZO"));
         QCOMPARE(t->GRIDDETALHE->colunas(), 7);
         QCOMPARE(t->GRIDDETALHE->linhasDados(), 2);
+        QCOMPARE(t->GRIDDETALHE->linhaAtual(), 2);
         QCOMPARE(t->GRIDDETALHE->texto(1, 5), QStringLiteral("PAGO FORA DO PRAZO"));
         QCOMPARE(t->LBLMSGHISTORICOINT->text(), QStringLiteral("ITEMS SELECIONADOS  -> 2 VALOR TOTAL FATURA ->300 REAIS"));
 
         escolher(t->CMBDETALHARFICHACAD, QStringLiteral("DETALHES DAS REFERENCIAS DA EMPRESA-BANCARIA"));
         QCOMPARE(t->GRIDREFERENCIAS->linhasDados(), 1);
+        QCOMPARE(t->GRIDREFERENCIAS->linhaAtual(), 1);
         QCOMPARE(t->GRIDREFERENCIAS->texto(1, 1), QStringLiteral("GERENTE VIVO"));
         QCOMPARE(t->GRIDREFERENCIAS->texto(1, 6), QString());
         escolher(t->CMBDETALHARFICHACAD, QStringLiteral("DETALHES DAS REFERENCIAS DO SOCIO-BANCARIA"));
