@@ -17,6 +17,8 @@
 #include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
+
+#include <stdexcept>
 #include "core/ui/quadro_busca.h"
 #include "parties/pesquisa_partes.h"
 
@@ -668,6 +670,30 @@ private Q_SLOTS:
         QCOMPARE(linha(u"SELECT SPS FROM SIS_CORREIO WHERE NR_MSG = 9045"_s), u"925"_s);
         QCOMPARE(linha(u"SELECT COUNT(*), MIN(DT_ARQ) FROM SIS_CORREIO_ARQPOSICAO"_s),
                  carimbada ? u"1|NULL"_s : u"0|NULL"_s);
+    }
+
+    // The sender search's handlers are recorded under the names this screen's
+    // registry gives them, whatever the shared search calls them.
+    void nomesDaPesquisaNoRegistro_data()
+    {
+        QTest::addColumn<int>("procedimento");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("document option") << 29050 << u"OPTPESQ_DOCUMENTO_Click "_s;
+        QTest::newRow("name option") << 29051 << u"OPTPESQ_NOME_Click "_s;
+        QTest::newRow("phone option") << 29052 << u"OPTPESQFONE_Click"_s;
+    }
+    void nomesDaPesquisaNoRegistro()
+    {
+        QFETCH(int, procedimento);
+        QFETCH(QString, nome);
+        Tela *t = abrir();
+        teste::limparRegistroErros();
+        t->guardar(procedimento, nome.trimmed(), [] { throw std::runtime_error("falha de teste"); });
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"P0%1"_s.arg(procedimento));
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
     }
 
     // Another workstation deleted the message while it was on screen: told, nothing written.

@@ -154,7 +154,8 @@ void CadastroRazao::carregarIdentidade()
         CMBESPECIE_RS->setCurrentIndex(i);
         // A preset missing from the list gives no species: code 0, a person.
         LBLIDeRS = i < 0 ? QStringLiteral("0") : QString::number(CMBESPECIE_RS->currentData().toLongLong());
-        guardar(D.proc.CMBESPECIE_RS_Click, CMBESPECIE_RS->objectName() + QStringLiteral("_Click"),
+        guardar(D.proc.CMBESPECIE_RS_Click,
+                nomeRegistrado(CMBESPECIE_RS->objectName() + QStringLiteral("_Click")),
                 [this] { CMBESPECIE_RS_Click(); });
     }
     if (!id.classeFixa.isEmpty()) {

@@ -355,7 +355,8 @@ void CadastroRazao::ligarRegras()
     });
     if (CMBESPECIE_RS)
         connect(CMBESPECIE_RS, &QComboBox::activated, this, [this] {
-            guardar(D.proc.CMBESPECIE_RS_Click, QString::fromLatin1(D.nomeComboEspecie) + QStringLiteral("_Click"),
+            guardar(D.proc.CMBESPECIE_RS_Click,
+                    nomeRegistrado(QString::fromLatin1(D.nomeComboEspecie) + QStringLiteral("_Click")),
                     [this] { CMBESPECIE_RS_Click(); });
         });
     if (D.identidade.ativa) {

@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace arv::relatorios::gerais {
@@ -454,7 +455,14 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDCOMPRA()
             FRARELATORIO->hide();
             return;
         }
-        const int n = GRIDDADOS->adicionarLinhasLimitado(linhas);
+        // The limit is told with the 2000th purchase in, whether or not more follow,
+        // and the load ends there: count, print and options stay as they were.
+        const int n = std::min(static_cast<int>(linhas.size()), ui::Grade::LIMITE_PADRAO);
+        GRIDDADOS->adicionarLinhas(std::vector<QStringList>(linhas.begin(), linhas.begin() + n));
+        if (n == ui::Grade::LIMITE_PADRAO) {
+            ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
+            return;
+        }
         LBLITENSELECIONADOS->setText(contagem(n));
         LBLITENSELECIONADOS->show();
         BtImp->show();

@@ -796,6 +796,45 @@ private Q_SLOTS:
         teste::escolher(t->CMBOPCAO, u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
         QVERIFY(t->FRARELATORIO->isVisible());
     }
+
+    // The purchases list stops at its 2000th purchase with the limit message, even
+    // when that purchase was the last one, and shows no summary then.
+    void comprasNoLimite_data()
+    {
+        QTest::addColumn<int>("quantas");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("1999") << 1999 << false;
+        QTest::newRow("2000") << 2000 << true;
+        QTest::newRow("2001") << 2001 << true;
+    }
+
+    void comprasNoLimite()
+    {
+        QFETCH(int, quantas);
+        QFETCH(bool, avisa);
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s,
+                         u"INSERT INTO ESTOQUE_CPRA (nCPRA, CRS, TIPO_RS, DT_EM, vTotCPRA, NR_NFE, SIT_REG) "
+                         "SELECT 870000 + seq, 8660, 4, '2024-03-10', 10.00, 987654, 'E' FROM seq_1_to_%1;"_s.arg(quantas));
+        const auto limpar = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s, u"DELETE FROM ESTOQUE_CPRA WHERE nCPRA BETWEEN 870001 AND 872001;"_s);
+        });
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        QTest::keyClicks(t->TXTDOCFISCAL, u"987654"_s);
+        servicos().limpar();
+        t->LBLITENSELECIONADOS->setText(u"antes"_s);
+        t->BtImp->hide();
+        t->FRARELATORIO->hide();
+        t->CARREGAR_GRIDCOMPRA();
+        // At the limit the load ends there: count, print and options as they were.
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), avisa ? u"antes"_s : u"Foram Selecionados 1999 Items"_s);
+        QCOMPARE(t->BtImp->isVisibleTo(t), !avisa);
+        QCOMPARE(t->FRARELATORIO->isVisibleTo(t), !avisa);
+        QCOMPARE(t->GRIDDADOS->linhas(), 1 + std::min(quantas, 2000));
+        QCOMPARE(t->GRIDDADOS->texto(std::min(quantas, 2000), 0), QString::number(std::min(quantas, 2000)));
+        QCOMPARE(servicos().mensagens.ultimoTexto() == ui::Grade::textoLimite(2000), avisa);
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmRelatorioGerais)

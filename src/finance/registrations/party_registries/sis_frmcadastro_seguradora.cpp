@@ -101,6 +101,8 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.pesquisarPelaOpcao = true;
     d.cepVazioNaoLocalizado = true;
     d.contatoNaInclusao = false;
+    // These screens record their species choice under its name with a trailing blank.
+    d.nomesRegistrados = {{QStringLiteral("CMBESPECIE_Click"), QStringLiteral("CMBESPECIE_Click ")}};
     auto &p = d.proc;
     numerarComoSeguradora(p);
     // "&Pesquisar" logs under the start's number, as these screens give it.
