@@ -163,7 +163,7 @@ FINANCEIRO_FRMCSTRELEST_FIN::FINANCEIRO_FRMCSTRELEST_FIN(const db::Sessao &sessa
       FRACONTROLE_SAIDA(kit::quadro(this, "FRACONTROLE_SAIDA", QStringLiteral("Protocolo de Saida"))),
       LBLMCTRLS(clicavel(this, QStringLiteral("CTRLS  :"), "LBLMCTRLS")),
       CMBTIPO_CTRLS(kit::lista(this, "CMBTIPO_CTRLS", {.largura = 28})),
-      LBLMNR_CTRLS(clicavel(this, QStringLiteral("NR CTRLS .:"), "LBLMNR_CTRLS")),
+      LBLMNR_CTRLS(clicavel(this, QStringLiteral("NR CTRLR .:"), "LBLMNR_CTRLS")),
       TXTNR_CTRLS(caixaNumero(this, "TXTNR_CTRLS")),
       LBLMERM(clicavel(this, QStringLiteral("ERM"), "LBLMERM")),
       TXTNR_ERM(caixaNumero(this, "TXTNR_ERM")),
@@ -405,7 +405,10 @@ QWidget *FINANCEIRO_FRMCSTRELEST_FIN::montarDetalhes()
 {
     auto *f = new QFormLayout(FRACONTROLE_SAIDA);
     f->addRow(LBLMCTRLS, CMBTIPO_CTRLS);
-    f->addRow(LBLMNR_CTRLS, TXTNR_CTRLS);
+    // The exit number's own caption does nothing when clicked; the clickable one
+    // belongs to the receiving-protocol frame, which this screen does not show.
+    f->addRow(kit::legenda(FRACONTROLE_SAIDA, QStringLiteral("NR CTRLS .:")), TXTNR_CTRLS);
+    LBLMNR_CTRLS->hide();
     f->addRow(LBLMERM, TXTNR_ERM);
     (new QVBoxLayout(FRAPESQUISA_DETALHE))->addWidget(FRACONTROLE_SAIDA);
     return pagina(this, FRAPESQUISA_DETALHE);

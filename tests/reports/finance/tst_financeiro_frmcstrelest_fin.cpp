@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -621,6 +622,26 @@ private Q_SLOTS:
         QCOMPARE(t->TXTvPago->text(), QString());
         QCOMPARE(t->TXTnFat->text(), u"8601"_s);
         QCOMPARE(t->TXTNR_ERM->text(), u"77"_s);
+    }
+
+    // The exit-control number's caption is a plain label: a click on it keeps the
+    // number; only "CTRLS  :" empties the group.
+    void legendaDoNumeroDeSaidaNaoLimpa()
+    {
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        auto *forma = qobject_cast<QFormLayout *>(t->FRACONTROLE_SAIDA->layout());
+        QVERIFY(forma);
+        auto *legenda = qobject_cast<QLabel *>(forma->labelForField(t->TXTNR_CTRLS));
+        QVERIFY(legenda);
+        QCOMPARE(legenda->text(), u"NR CTRLS .:"_s);
+        QVERIFY(legenda != t->LBLMNR_CTRLS);
+        QVERIFY(!t->LBLMNR_CTRLS->isVisibleTo(t));
+        QCOMPARE(t->LBLMNR_CTRLS->text(), u"NR CTRLR .:"_s);
+        t->TXTNR_CTRLS->setText(u"5"_s);
+        QTest::mouseClick(legenda, Qt::LeftButton);
+        QCOMPARE(t->TXTNR_CTRLS->text(), u"5"_s);
+        QTest::mouseClick(t->LBLMCTRLS, Qt::LeftButton);
+        QCOMPARE(t->TXTNR_CTRLS->text(), QString());
     }
 
     // An expense code is listed from the statistics table; the code a search

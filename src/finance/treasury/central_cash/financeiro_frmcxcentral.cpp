@@ -478,7 +478,8 @@ void FINANCEIRO_FRMCXCENTRAL::CMBCXCENTRAL_Click()
 {
     if (cofre().isEmpty())
         return;
-    GRIDCOFRE->setVisible(LBLPROCESSO == u"CONSULTA" || LBLPROCESSO == u"RETIRADA");
+    // The query grid comes with the vault in every action, the withdrawal's too.
+    GRIDCOFRE->show();
     CMBCXCENTRAL->setEnabled(false);
     FRAOPCAO->show();
     FRASALDO->show();

@@ -151,9 +151,12 @@ private Q_SLOTS:
         escolher(t->CMBSEL, QStringLiteral("SAQUE CONTA"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SAQUE"));
         QVERIFY(!t->FRAOPCAO1->isEnabled());
+        QVERIFY(!t->GRIDCOFRE->isVisibleTo(t.get()));
         escolher(t->CMBCXCENTRAL, QStringLiteral("COFRE A"));
         QVERIFY(!t->CMBCXCENTRAL->isEnabled());
         QVERIFY(t->FRAOPCAO1->isEnabled());
+        // The vault brings the query grid along, whatever the action.
+        QVERIFY(t->GRIDCOFRE->isVisibleTo(t.get()));
         QCOMPARE(t->LBLSALDOATUAL->text(), QStringLiteral("1.750,00"));
         QCOMPARE(t->LBLDINHEIRO->text(), QStringLiteral("1.000,00"));
         QCOMPARE(t->LBLCHEQUE->text(), QStringLiteral("750,00"));
