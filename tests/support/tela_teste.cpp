@@ -368,10 +368,26 @@ qint64 comandosNasGuardadas(const QString &conexao, const std::function<void()> 
     };
     const std::map<QString, qint64> antes = ler();
     trabalho();
+    // Of the sessions taken before, one more than are kept, all come back but
+    // one; a read ahead still running holds its link until it ends. Links are
+    // taken (and held) until they are back, for two seconds at most, or that
+    // read's statements would be left out.
+    std::map<QString, qint64> depois;
+    std::vector<db::Conexao> todas;
+    const auto tomarMais = [&] { depois.insert(sessaoEComandos(todas.emplace_back(db::ABRIR_CONEXAO(conexao)))); };
+    const auto devolvidas = [&] {
+        return std::count_if(antes.cbegin(), antes.cend(), [&](const auto &p) { return depois.count(p.first) > 0; });
+    };
+    for (int i = 0; i < 9; ++i)
+        tomarMais();
+    for (int i = 0; i < 50 && devolvidas() + 1 < qsizetype(antes.size()); ++i) {
+        QTest::qWait(40);
+        tomarMais();
+    }
     qint64 total = 0;
-    for (const auto &[sessao, depois] : ler())
+    for (const auto &[sessao, valor] : depois)
         if (const auto a = antes.find(sessao); a != antes.end())
-            total += depois - a->second - 1;
+            total += valor - a->second - 1;
     return total;
 }
 
