@@ -8,6 +8,7 @@
 #include "core/ui/quadro_busca.h"
 #include "finance/openers/frete.h"
 #include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
+#include "parties/opcoes_pesquisa_partes.h"
 #include "parties/pesquisa_partes.h"
 #include "purchasing/freight/financeiro_subfrmfrete.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
@@ -251,6 +252,58 @@ private Q_SLOTS:
         QVERIFY(t->PESQUISA->aguardarPesquisa());
         QCOMPARE(t->GRIDRAZAO->linhasDados(), 2001);
         QCOMPARE(servicos().mensagens.textos(), QStringList());
+    }
+
+    // The picked customer's document goes into the finder's document box of its
+    // class (the box's empty mask when the customer has none); the other box keeps
+    // what an earlier search left. A customer without class hides both document labels.
+    void documentoDoClienteEscolhido_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("cnpj");
+        QTest::addColumn<QString>("cpf");
+        QTest::addColumn<QString>("caixaCnpj");
+        QTest::addColumn<QString>("caixaCpf");
+        QTest::addColumn<bool>("rotulos");
+        const QString antesCnpj = u"99.999.999/0001-99"_s;
+        const QString antesCpf = u"999.999.999-99"_s;
+        QTest::newRow("empresa") << u"J"_s << u"33.333.333/0001-91"_s << QString() << u"33.333.333/0001-91"_s
+                                 << antesCpf << true;
+        QTest::newRow("empresa sem CNPJ") << u"J"_s << QString() << QString() << ui::mascara::CNPJ.toString()
+                                          << antesCpf << true;
+        QTest::newRow("pessoa") << u"F"_s << QString() << u"123.456.789-09"_s << antesCnpj << u"123.456.789-09"_s
+                                << true;
+        QTest::newRow("pessoa sem CPF") << u"F"_s << QString() << QString() << antesCnpj
+                                        << ui::mascara::CPF.toString() << true;
+        QTest::newRow("sem classe") << QString() << QString() << QString() << antesCnpj << antesCpf << false;
+    }
+
+    void documentoDoClienteEscolhido()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, cnpj);
+        QFETCH(QString, cpf);
+        QFETCH(QString, caixaCnpj);
+        QFETCH(QString, caixaCpf);
+        QFETCH(bool, rotulos);
+        const auto sql = [](const QString &v) { return v.isEmpty() ? u"NULL"_s : u'\'' + v + u'\''; };
+        executar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, CNPJ, CPF, SIT_REG) "
+                 "VALUES (950, 'CLIENTE OCC DOCUMENTO', 1, 3, 950, %1, %2, %3, 'E');"_s
+                     .arg(sql(classe), sql(cnpj), sql(cpf)));
+        auto apagar = qScopeGuard([] { executar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 950;"_s); });
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(291));
+        t->FRAOPCSTRAZAO->MSKCNPJ->setText(u"99.999.999/0001-99"_s);
+        t->FRAOPCSTRAZAO->MSKCPF->setText(u"999.999.999-99"_s);
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC DOCUMENTO"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"CLIENTE OCC DOCUMENTO"_s);
+        QCOMPARE(t->FRAOPCSTRAZAO->MSKCNPJ->text(), caixaCnpj);
+        QCOMPARE(t->FRAOPCSTRAZAO->MSKCPF->text(), caixaCpf);
+        QCOMPARE(t->LBLCNPJCPF->isVisibleTo(t), rotulos);
+        QCOMPARE(t->LBLIERG->isVisibleTo(t), rotulos);
     }
 
     // Closed while the order number holds the focus (one this customer already has,

@@ -376,6 +376,38 @@ private Q_SLOTS:
         t->close();
     }
 
+    // A failed typed product search is recorded under the search's own tag and
+    // name, whichever box's Enter ran it.
+    void falhaNaBuscaDoProduto_data()
+    {
+        QTest::addColumn<bool>("porCodigo");
+        QTest::newRow("codigo") << true;
+        QTest::newRow("pn cliente") << false;
+    }
+    void falhaNaBuscaDoProduto()
+    {
+        QFETCH(bool, porCodigo);
+        teste::limparRegistroErros();
+        const auto voltar = qScopeGuard([] { servicos().encerramento.limpar(); });
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        escolher(t->CMBSEL, u"CADASTRAR VALOR CONTRATO - SERVIÇO"_s);
+        QTest::mouseClick(porCodigo ? t->OPTBUSCA_CODIGO : t->OPTBUSCA_PNCLIENTE, Qt::LeftButton);
+        QLineEdit *caixa = porCodigo ? t->TXTCODPECA : t->TXTPNCLIENTE;
+        QTest::keyClicks(caixa, u"T1"_s);
+        executar(u"RENAME TABLE SIS_PRODUTO_PNCLIENTE TO tst_pncliente_fora"_s);
+        const auto devolver =
+            qScopeGuard([] { executar(u"RENAME TABLE tst_pncliente_fora TO SIS_PRODUTO_PNCLIENTE"_s); });
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"F-0193-00093|EXIBIR_TELA_PRODUTO"_s);
+        delete t;
+    }
+
     // The order's query, report and viewer buttons each fail under their own tag.
     void etiquetasDosBotoes_data()
     {

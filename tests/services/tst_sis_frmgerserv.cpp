@@ -760,10 +760,18 @@ private Q_SLOTS:
               "UPDATE SIS_GERSERV SET TIPO_RS = 'NOVO', RAZAO_SOCIAL = 'JOSE CONTATO', ENDERECO = 'RUA A', "
               "NUMERO = '5', CIDADE = 'SAO PAULO', UF = 'SP', DDD = '11', FONE = '3333.4444', CEP = '01001-000', "
               "EMAIL = 'JOSE@X.COM' WHERE NR_GERSERV = 9072"_s);
+        rodar(u"UPDATE SIS_RS_CLIENTE SET FAX = '3222-0001' WHERE CRS = 9201"_s);
+        const auto semFax = qScopeGuard([] { rodar(u"UPDATE SIS_RS_CLIENTE SET FAX = NULL WHERE CRS = 9201"_s); });
         Tela *t = abrir();
+        // What an earlier party left: the fax is the party's, and a register
+        // without mobile phones empties that label.
+        t->LBLFAX->setText(u"ANTES"_s);
+        t->LBLCELULAR->setText(u"ANTES"_s);
         abrirTarefa(t, 9071);
         QTest::mouseClick(t->BTLER, Qt::LeftButton);
         QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_RAZAO));
+        QCOMPARE(t->LBLFAX->text(), u"3222-0001"_s);
+        QCOMPARE(t->LBLCELULAR->text(), QString());
         QCOMPARE(t->CMBTIPO->currentText(), u"CLIENTE"_s);
         QCOMPARE(t->CMBRAZAOSOCIAL->currentText(), u"CLIENTE TAREFA LTDA"_s);
         QCOMPARE(t->LblCodCLIFOR->text(), u"9201"_s);

@@ -106,15 +106,24 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_RAZAO()
         campo(LBLddd, c->DDD);
         campo(LBLCEP, c->CEP);
         campo(LBLCLASSE, c->CLASSE);
+        // The finder's document box takes the customer's document too; a class
+        // other than a person's or a company's leaves labels and boxes as they were.
         const QString classe = c->CLASSE.value_or(QString());
-        LBLIERG->setVisible(!classe.isEmpty());
-        LBLCNPJCPF->setVisible(!classe.isEmpty());
-        if (classe == u"F") {
+        if (classe.isEmpty()) {
+            LBLIERG->hide();
+            LBLCNPJCPF->hide();
+        } else if (classe == u"F") {
+            LBLIERG->show();
+            LBLCNPJCPF->show();
             campo(LBLIERG, c->RG);
             campo(LBLCNPJCPF, c->CPF);
+            FRAOPCSTRAZAO->MSKCPF->setText(c->CPF ? *c->CPF : ui::mascara::CPF.toString());
         } else if (classe == u"J") {
+            LBLIERG->show();
+            LBLCNPJCPF->show();
             campo(LBLIERG, c->IE);
             campo(LBLCNPJCPF, c->CNPJ);
+            FRAOPCSTRAZAO->MSKCNPJ->setText(c->CNPJ ? *c->CNPJ : ui::mascara::CNPJ.toString());
         }
         campo(LBLCONTATO_PRINCIPAL, c->CONTATO_PRINCIPAL);
         LBLcPARTN = c->cPARTN.value_or(QString());

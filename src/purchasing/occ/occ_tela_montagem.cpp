@@ -751,11 +751,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
             [this] { guardar(97, QStringLiteral("OPTTIPO_COMERCIO_Click"), [this] { OPTTIPO_Click(false); }); });
     connect(OPTTIPO_SERVICO, &QRadioButton::clicked, this,
             [this] { guardar(98, QStringLiteral("OPTTIPO_SERVICO_Click"), [this] { OPTTIPO_Click(true); }); });
-    ui::filtros::enterExecuta(TXTCODPECA, [this] {
-        guardar(91, QStringLiteral("TXTCODPECA_KeyPress"), [this] { EXIBIR_TELA_PRODUTO(); });
+    // The search has a handler of its own: a failure in it is recorded under its
+    // own tag, whichever box's Enter ran it.
+    const auto buscarProdutoDigitado = [this] {
+        guardar(93, QStringLiteral("EXIBIR_TELA_PRODUTO"), [this] { EXIBIR_TELA_PRODUTO(); });
+    };
+    ui::filtros::enterExecuta(TXTCODPECA, [this, buscarProdutoDigitado] {
+        guardar(91, QStringLiteral("TXTCODPECA_KeyPress"), buscarProdutoDigitado);
     });
-    ui::filtros::enterExecuta(TXTPNCLIENTE, [this] {
-        guardar(92, QStringLiteral("TXTPNCLIENTE_KeyPress"), [this] { EXIBIR_TELA_PRODUTO(); });
+    ui::filtros::enterExecuta(TXTPNCLIENTE, [this, buscarProdutoDigitado] {
+        guardar(92, QStringLiteral("TXTPNCLIENTE_KeyPress"), buscarProdutoDigitado);
     });
     ui::filtros::enterExecuta(TXTvOC, [this] { guardar(36, QStringLiteral("TXTvOC_KeyPress"), [this] { TXTvOC_Enter(); }); });
     ui::filtros::enterExecuta(TXTvSERV, [this] {

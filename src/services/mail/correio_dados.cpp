@@ -241,6 +241,8 @@ std::optional<ParteCorreio> lerParteCorreio(qint32 idtRS, qint32 crs)
     p.IE = campo(u"IE");
     p.RG = campo(u"RG");
     p.CONTATO_PRINCIPAL = campo(u"CONTATO_PRINCIPAL");
+    p.FAX = campo(u"FAX");
+    p.CELULAR = campo(u"CELULAR");
     if (const std::optional<qint32> id = inteiroOuNada(campo(u"IDcep"))) {
         if (const std::optional<EnderecoCep> e = lerEnderecoCep(*id)) {
             p.ENDERECO = e->ENDERECO;

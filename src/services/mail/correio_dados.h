@@ -98,6 +98,8 @@ std::optional<EnderecoCep> lerEnderecoCep(qint32 idCep);
 struct ParteCorreio {
     db::Campo RAZAO_SOCIAL, NOME_FILIAL, CADASTRO, TIPO_RS, NUMERO, COMPLEMENTO, TELEFONE, EMAIL, CLASSE, CNPJ, CPF, IE,
         RG, CONTATO_PRINCIPAL;
+    // Null where the party's register has no such column.
+    db::Campo FAX, CELULAR;
     QString ENDERECO, BAIRRO, CIDADE, UF, CEP, DDD; // empty without a postal row
 
     // The branch's name for a branch; empty when the registered name is NULL.

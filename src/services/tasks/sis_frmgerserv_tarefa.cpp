@@ -157,8 +157,12 @@ void SIS_FRMGERSERV::MOSTRAR_RAZAO()
     LBLNR->setText(texto(p->NUMERO));
     LBLCOMPL->setText(texto(p->COMPLEMENTO));
     LBLBAIRRO->setText(p->BAIRRO);
+    LBLFAX->setText(texto(p->FAX));
     LBLCIDADE->setText(p->CIDADE);
     LBLFONE->setText(texto(p->TELEFONE));
+    // A manufacturer's record carries no mobile phone: the label stays as it was.
+    if (CMBTIPO->currentText() != u"FABRICANTE")
+        LBLCELULAR->setText(texto(p->CELULAR));
     LBLUF1->setText(p->UF);
     LBLEMAIL->setText(texto(p->EMAIL));
     LBLddd->setText(p->DDD);

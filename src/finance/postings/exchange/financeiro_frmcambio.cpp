@@ -527,9 +527,8 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
         FRARESULTADO_SEL->show();
         FRAOPCAO->show();
         TABGERAL->setCurrentIndex(aba::FATURAS);
-    } else {
-        LBLAJUDA->clear();
     }
+    // Any other mode word has no face: everything stays hidden, the guidance as it was.
 }
 
 // The receivable's defaults when the operation is concluded: the net value in the

@@ -76,8 +76,9 @@ const QString kMensagemB = QStringLiteral(
 const QString kMensagemC = QStringLiteral(" - NESTE TIPO DE FATURAMENTO O CLIENTE TEM ANALISE DE CREDITO REPROVADA - "
                                           "POREM POSSUI HISTORICO QUE PERMITE LIBERAR O PROCESSO NA EMISSAO DE NF");
 
-// Insert or update of one billing-terms row: the update writes the whole side
-// state, so a side switched from bank slip to instalments loses its account.
+// Insert or update of one billing-terms row. The insert writes null for an empty
+// source; the update sets only the columns whose source holds a value, so a code
+// the screen left empty keeps what was stored, and the creation stamp stays.
 void gravarTermosLado(db::Conexao &c, const QString &tabela, qint32 crs, std::optional<qint32> cMFC,
                       const TermosLadoCliente &t, const std::optional<FaturamentoServico> *fs,
                       const db::Sessao &s, const QString &hora)
@@ -95,12 +96,14 @@ void gravarTermosLado(db::Conexao &c, const QString &tabela, qint32 crs, std::op
     sql += QStringLiteral("cTFC, OPFI, fOPFI, TPAR, pOPFI, cCTA, IMPRBOL, TFOP, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ");
     if (servico)
         sql += QStringLiteral("?, ?, ");
-    sql += QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E') ON DUPLICATE KEY UPDATE cMFC = VALUES(cMFC), ");
+    sql += QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E') ON DUPLICATE KEY UPDATE "
+                          "cMFC = COALESCE(VALUES(cMFC), cMFC), cTFC = COALESCE(VALUES(cTFC), cTFC), ");
     if (servico && *fs)
         sql += QStringLiteral("IDtFAT = VALUES(IDtFAT), AnNFSe = VALUES(AnNFSe), ");
-    sql += QStringLiteral("cTFC = VALUES(cTFC), OPFI = VALUES(OPFI), fOPFI = VALUES(fOPFI), TPAR = VALUES(TPAR), "
-                          "pOPFI = VALUES(pOPFI), cCTA = VALUES(cCTA), TFOP = VALUES(TFOP), IMPRBOL = VALUES(IMPRBOL), "
-                          "SIT_REG = 'E'");
+    sql += QStringLiteral("OPFI = COALESCE(VALUES(OPFI), OPFI), fOPFI = COALESCE(VALUES(fOPFI), fOPFI), "
+                          "TPAR = COALESCE(VALUES(TPAR), TPAR), pOPFI = COALESCE(VALUES(pOPFI), pOPFI), "
+                          "cCTA = COALESCE(VALUES(cCTA), cCTA), TFOP = COALESCE(VALUES(TFOP), TFOP), "
+                          "IMPRBOL = COALESCE(VALUES(IMPRBOL), IMPRBOL), SIT_REG = 'E'");
     p.insert(p.end(), {codigoOuNulo(t.cTFC), codigoOuNulo(t.OPFI), codigoOuNulo(t.fOPFI), codigoOuNulo(t.TPAR),
                        codigoOuNulo(t.pOPFI), codigoOuNulo(t.cCTA), textoOuNulo(t.IMPRBOL), codigoOuNulo(t.TFOP), cus,
                        s.data.toString(QStringLiteral("yyyy-MM-dd")), hora});

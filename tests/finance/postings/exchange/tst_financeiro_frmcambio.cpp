@@ -223,6 +223,20 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INDICE"_s);
     }
 
+    // A redraw in a mode word the layout has no face for hides every tab and the
+    // action frame, and leaves the guidance line as it was.
+    void redesenhoEmModoSemFace()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        QVERIFY(t);
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA OPÇÃO DE OPERAÇÃO"_s);
+        t->LBLPROCESSO = u"ENCERRAR"_s;
+        t->INICIAR_TELA();
+        QCOMPARE(abasVisiveis(*t), QStringList());
+        QVERIFY(t->FRAOPCAO->isHidden());
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA OPÇÃO DE OPERAÇÃO"_s);
+    }
+
     // What each mode checks before it goes on, the first failure only.
     void validacao_data()
     {

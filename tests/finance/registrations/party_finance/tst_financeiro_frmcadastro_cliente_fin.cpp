@@ -156,7 +156,8 @@ private Q_SLOTS:
         }
     }
 
-    // Insert, then update (the whole side state), delete, and the save that makes the rows live again.
+    // Insert, then update (a code left empty keeps what was stored), delete, and the save that makes
+    // the rows live again.
     void incluirAlterarExcluirReviver()
     {
         {
@@ -199,7 +200,8 @@ private Q_SLOTS:
                                       "WHERE CRS = 101")),
                  QStringLiteral("823|S|2024-06-03"));
 
-        // Maintenance: the stored record comes back; instalments replace the bank slip and its account.
+        // Maintenance: the stored record comes back; instalments replace the bank slip, and the account
+        // and printing choice, now empty on the screen, stay as stored.
         {
             auto t = abrirComCliente(kManter, 101, QStringLiteral("CLI STATUS 821"));
             QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
@@ -219,7 +221,7 @@ private Q_SLOTS:
             QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
                      qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
         }
-        QCOMPARE(valor(com), QStringLiteral("2|5|28|30|3|3|nulo|nulo|2|7|2024-06-03|E"));
+        QCOMPARE(valor(com), QStringLiteral("2|5|28|30|3|3|1|N|2|7|2024-06-03|E"));
 
         // Delete: "No" changes nothing; "Yes" marks both rows deleted and leaves the finance record and status.
         for (const auto resposta : {ui::Mensagens::Resposta::Nao, ui::Mensagens::Resposta::Sim}) {
@@ -240,7 +242,7 @@ private Q_SLOTS:
             t->botao(ui::Tela::Botao::BtAlterar)->click();
             t->botao(ui::Tela::Botao::BTSALVAR)->click();
         }
-        QCOMPARE(valor(com), QStringLiteral("2|5|28|30|3|3|nulo|nulo|2|7|2024-06-03|E"));
+        QCOMPARE(valor(com), QStringLiteral("2|5|28|30|3|3|1|N|2|7|2024-06-03|E"));
         QCOMPARE(valor(serv), QStringLiteral("2|1|7|70|1|4|N|nulo|E"));
     }
 
