@@ -380,6 +380,21 @@ private Q_SLOTS:
         QVERIFY(t->BTIMPRIMIR->isVisible());
     }
 
+    // The user filter takes the live user of the chosen name, not a deleted namesake.
+    void usuarioVivoDoNome()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"INSERT IGNORE INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES "
+                                        "(897, 'CARLA DUPLA', 'X'), (898, 'CARLA DUPLA', 'E')"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"CORREÇOES A REPARAR"_s);
+        escolher(t->CMBUSUARIO, u"CARLA DUPLA"_s);
+        const QString codigo = t->LBLCODUSUARIO->text();
+        b.executarScript(u"arventis"_s, u"DELETE FROM SIS_SRS_USUARIO WHERE CUS IN (897, 898)"_s);
+        QCOMPARE(codigo, u"898"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     void celulasDoResumo()
     {
         auto *t = abrir();

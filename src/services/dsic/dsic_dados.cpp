@@ -443,6 +443,15 @@ std::optional<DetalheErro> lerErro(qint32 nrErro)
     return d;
 }
 
+qint32 codigoUsuarioVivo(const QString &nome)
+{
+    const db::Resultado r = db::lerEm(
+        kArventis,
+        QStringLiteral("SELECT CUS FROM SIS_SRS_USUARIO WHERE SIT_REG = 'E' AND NOME = ? ORDER BY CUS LIMIT 1"),
+        {nome});
+    return r.vazio() ? 0 : static_cast<qint32>(r.primeira().inteiro(u"CUS"));
+}
+
 std::optional<qint32> tipoDoProtocolo(qint32 nrDsic)
 {
     const db::Resultado r = db::lerEm(

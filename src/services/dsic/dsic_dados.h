@@ -77,6 +77,9 @@ std::optional<DetalheErro> lerErro(qint32 nrErro);
 
 // The kind of the protocol with the number, whatever its row state.
 std::optional<qint32> tipoDoProtocolo(qint32 nrDsic);
+// The code of the live user of that name; 0 when none is live (a deleted
+// namesake never answers).
+qint32 codigoUsuarioVivo(const QString &nome);
 
 // A live protocol of the kind for the step: its number.
 std::optional<qint32> protocoloDoPasso(qint32 pse, qint32 idt);

@@ -649,8 +649,7 @@ void SIS_FRMDSIC::CMBUSUARIO_Click()
     const QString nome = CMBUSUARIO->currentText();
     if (nome.isEmpty())
         return;
-    LBLCODUSUARIO->setText(QString::number(
-        db::OBTER_CODIGO(nome, QStringLiteral("SIS_SRS_USUARIO"), QStringLiteral("NOME"), QStringLiteral("CUS"))));
+    LBLCODUSUARIO->setText(QString::number(dsic::codigoUsuarioVivo(nome)));
     ATUALIZAR_PESQUISA();
 }
 

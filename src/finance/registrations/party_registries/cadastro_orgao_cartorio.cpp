@@ -6,6 +6,7 @@
 
 #include "core/records/tipos_parte.h"
 
+#include "core/text/datas.h"
 #include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
@@ -152,6 +153,10 @@ CadastroOrgaoCartorio::CadastroOrgaoCartorio(const partes::DescritorCadastro &de
         h->addWidget(CMBINDICADORIE, 1);
         g->addLayout(h, linha++, 2, 1, 2);
     }
+    // The last contact's date, which a new record starts at the session's.
+    LBLDTULTIMOCONTATO = kit::rotulo(FRACLIENTE, "LBLDTULTIMOCONTATO");
+    g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ULTIMO CONTATO")), linha, 0);
+    g->addWidget(LBLDTULTIMOCONTATO, linha++, 1);
     g->setRowStretch(linha, 1);
     setTabOrder(TXTFANTASIA, TXTETIQUETA);
     setTabOrder(TXTETIQUETA, MSKCNPJ);
@@ -179,6 +184,13 @@ void CadastroOrgaoCartorio::CMBCADASTRO_Click()
     LBLIDtRS = QString::number(D.idtRS);
     LBLIDcRS = QStringLiteral("1");
     TXTNOMECLIENTE->setFocus();
+}
+
+void CadastroOrgaoCartorio::MOSTRAR_OBJETOS()
+{
+    partes::CadastroRazao::MOSTRAR_OBJETOS();
+    if (LBLPROCESSO == modo::INCLUIR)
+        LBLDTULTIMOCONTATO->setText(texto::FORMATAR_DATA(sessao().data));
 }
 
 void CadastroOrgaoCartorio::CARREGAR_COMBO()

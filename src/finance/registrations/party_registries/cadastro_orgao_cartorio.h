@@ -47,6 +47,7 @@ protected:
     virtual bool recusaDocumentoRepetido() const = 0;
 
     void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
     std::optional<ui::Inconsistencia> CONSISTE() override;
     partes::DadosRazao dadosDaTela() const override;
     void mostrarProprios(const partes::RazaoLida &r) override;

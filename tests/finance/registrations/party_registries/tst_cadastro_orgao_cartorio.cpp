@@ -236,6 +236,9 @@ private Q_SLOTS:
         QCOMPARE(t->LBLMRGIE->text(), QStringLiteral("I.E:"));
         QCOMPARE(t->ENDERECO->CMBCOMPLEMENTO->currentText(), QStringLiteral("S/COMPLEMENTO"));
         QCOMPARE(t->LblDtCadastro->text(), QStringLiteral("10/05/2024"));
+        QCOMPARE(t->LblDtAtualizacao->text(), QStringLiteral("10/05/2024"));
+        QVERIFY(t->LBLDTULTIMOCONTATO);
+        QCOMPARE(t->LBLDTULTIMOCONTATO->text(), QStringLiteral("10/05/2024"));
         for (QPushButton *b : {t->BtSalvar, t->BTCancel, t->BtSair})
             QVERIFY(!b->isHidden());
         QVERIFY(t->FRACONTATOS_OUTROS->isHidden());
