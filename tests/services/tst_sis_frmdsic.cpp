@@ -484,6 +484,50 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDETALHE_ERRO->texto(2, 6), u"902-BRUNO CAIXA"_s);
     }
 
+    // A failure reading the issuer's name ends the run, but what was shown
+    // before it, from the error or the protocol, stays on the screen.
+    void nomeQueFalhaDeixaOPainel_data()
+    {
+        QTest::addColumn<bool>("protocolo");
+        QTest::newRow("error panel") << false;
+        QTest::newRow("protocol shown by its number") << true;
+    }
+
+    void nomeQueFalhaDeixaOPainel()
+    {
+        QFETCH(bool, protocolo);
+        const QString nr = protocolo ? criar(servicos::dsic::kCes) : QString();
+        auto *t = abrir();
+        if (protocolo) {
+            escolher(t->CMBSEL, u"POSICIONAR PROTOCOLO DSIC"_s);
+            QTest::keyClicks(t->TXTNUMERO, nr);
+        } else {
+            escolher(t->CMBSEL, u"GERAR PROTOCOLO DSIC"_s);
+            escolher(t->CMBMODULOARVENTIS, u"FINANCEIRO"_s);
+            t->BTPESQUISAR->click();
+        }
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE SIS_SRS_USUARIO TO tst_fora_usuario"_s);
+        const auto voltar = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_usuario TO SIS_SRS_USUARIO"_s);
+            svc().encerramento.limpar();
+        });
+        if (protocolo)
+            QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        else
+            teste::clicarLinha(t->GRIDERRO, 1);
+        QVERIFY(svc().encerramento.encerrada());
+        QCOMPARE(t->MSKDATAEMISSAO->texto(), protocolo ? u"15/03/2024"_s : u"10/03/2024"_s);
+        if (protocolo) {
+            QCOMPARE(t->TXTTITULO->text(), u"S-0483-00004-GRAVAR_RCFI"_s);
+            QCOMPARE(t->LBLPSE_CSTA->text(), u"2023"_s);
+        } else {
+            QCOMPARE(t->LBLCOD_ERRO->text(), u"S-0483-00004"_s);
+            QCOMPARE(t->LBLERRO->text(), u"GRAVAR_RCFI"_s);
+            QCOMPARE(t->LBLQTDE->text(), u"2"_s);
+        }
+    }
+
     // The panel writes the tree's subject only with its text: a subject whose text
     // is missing leaves neither the code nor the text.
     void assuntoDoErro_data()

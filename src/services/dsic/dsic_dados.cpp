@@ -103,19 +103,6 @@ QHash<QString, QString> nomesUsuarios(const QSet<QString> &codigos)
                      codigos);
 }
 
-// The name of one live user: nullopt when there is none, empty for a NULL name.
-std::optional<QString> nomeUsuario(const QString &cus)
-{
-    if (cus.isEmpty())
-        return std::nullopt;
-    const db::Resultado r = db::lerEm(
-        kArventis, QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE SIT_REG = 'E' AND CUS = ? LIMIT 1"),
-        {codigoOuNulo(cus)});
-    if (r.vazio())
-        return std::nullopt;
-    return r.primeira().texto(u"NOME");
-}
-
 // A code's text only beside its code: a text without its code counts as none.
 QString textoDoCodigo(const db::Linha &l, QStringView codigo, QStringView texto)
 {
@@ -439,8 +426,19 @@ std::optional<DetalheErro> lerErro(qint32 nrErro)
     d.lugar = lerLugar(l);
     d.nrDsic = l.texto(u"NR_DSIC");
     d.status = textoStatus(l.texto(u"SPS"));
-    d.nomeUsuario = nomeUsuario(d.cus);
     return d;
+}
+
+std::optional<QString> nomeUsuario(const QString &cus)
+{
+    if (cus.isEmpty())
+        return std::nullopt;
+    const db::Resultado r = db::lerEm(
+        kArventis, QStringLiteral("SELECT NOME FROM SIS_SRS_USUARIO WHERE SIT_REG = 'E' AND CUS = ? LIMIT 1"),
+        {codigoOuNulo(cus)});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira().texto(u"NOME");
 }
 
 qint32 codigoUsuarioVivo(const QString &nome)
@@ -505,7 +503,6 @@ std::optional<ProtocoloExibido> lerProtocolo(qint32 nrDsic)
     const qint64 sps = l.inteiro(u"SPS");
     if (sps >= 946 && sps <= 949)
         p.prioridade = static_cast<int>(sps - 946);
-    p.nomeUsuario = nomeUsuario(p.cus);
     return p;
 }
 

@@ -62,14 +62,14 @@ struct Lugar {
     QString ast, assunto, top, topico, prc, procedimento, pse, sel, cfs, formulario, cms, modulo;
 };
 
-// One error record with its place in the documentation; names and status text read apart.
+// One error record with its place in the documentation and its status text
+// (the user's name is read apart: nomeUsuario).
 struct DetalheErro {
     std::optional<QDate> emissao;
     QString hora, cus, codigo, erro, qtde;
     Lugar lugar;
     QString status;
-    std::optional<QString> nomeUsuario; // nullopt: no live user; empty: a NULL name
-    QString nrDsic;                     // the protocol it is tied to, when any
+    QString nrDsic; // the protocol it is tied to, when any
 };
 std::optional<DetalheErro> lerErro(qint32 nrErro);
 
@@ -80,6 +80,9 @@ std::optional<qint32> tipoDoProtocolo(qint32 nrDsic);
 // The code of the live user of that name; 0 when none is live (a deleted
 // namesake never answers).
 qint32 codigoUsuarioVivo(const QString &nome);
+// The name of one live user: nullopt when there is none, empty for a NULL name.
+// Read on its own, after a panel is filled, so a failure here leaves it filled.
+std::optional<QString> nomeUsuario(const QString &cus);
 
 // A live protocol of the kind for the step: its number.
 std::optional<qint32> protocoloDoPasso(qint32 pse, qint32 idt);
@@ -91,7 +94,6 @@ struct ProtocoloExibido {
     QString hora, cus;
     Lugar lugar;
     QString titulo, descricao, idpse, estadoProcesso, status;
-    std::optional<QString> nomeUsuario;
     int prioridade = -1; // of an open protocol (946 to 949); -1 otherwise
 };
 std::optional<ProtocoloExibido> lerProtocolo(qint32 nrDsic);

@@ -217,13 +217,15 @@ void SIS_FRMDSIC::MOSTRAR_ERRO()
         LBLCODCMS->setText(d->lugar.cms);
         mostrarTexto(CMBMODULOARVENTIS, d->lugar.modulo);
         LBLSTATUS_ERRO->setText(d->status);
-        if (d->nomeUsuario) {
-            if (d->nomeUsuario->isEmpty())
-                LBLFCEMISSAO->clear();
-            else
-                LBLFCEMISSAO->setText(*d->nomeUsuario + u'-' + MSKDATAEMISSAO->texto()
-                                      + (LBLHREMISSAO.isEmpty() ? QString() : u'-' + LBLHREMISSAO));
-        }
+    }
+    // Read after the panel is filled: a failure here leaves what was shown.
+    const std::optional<QString> nome = dsic::nomeUsuario(LBLCUS);
+    if (nome) {
+        if (nome->isEmpty())
+            LBLFCEMISSAO->clear();
+        else
+            LBLFCEMISSAO->setText(*nome + u'-' + MSKDATAEMISSAO->texto()
+                                  + (LBLHREMISSAO.isEmpty() ? QString() : u'-' + LBLHREMISSAO));
     }
     CARREGAR_GRIDDETALHE_ERRO();
 }

@@ -129,11 +129,12 @@ void SIS_FRMDSIC::MOSTRAR_DADOS()
     QRadioButton *opcoes[] = {OPTPRI_BAIXA, OPTPRI_MEDIA, OPTPRI_ALTA, OPTPRI_SUPERALTA};
     if (p->prioridade >= 0)
         opcoes[p->prioridade]->setChecked(true);
-    if (p->nomeUsuario) {
-        if (p->nomeUsuario->isEmpty())
+    const std::optional<QString> nome = dsic::nomeUsuario(LBLCUS);
+    if (nome) {
+        if (nome->isEmpty())
             LBLFCEMDTHR_DSIC->clear();
         else
-            LBLFCEMDTHR_DSIC->setText(*p->nomeUsuario + u'-' + MSKDATAEMISSAO->texto()
+            LBLFCEMDTHR_DSIC->setText(*nome + u'-' + MSKDATAEMISSAO->texto()
                                       + (LBLHREMISSAO.isEmpty() ? QString() : u'-' + LBLHREMISSAO));
     }
     if (LBLIDtDSIC == QString::number(dsic::kCes))
