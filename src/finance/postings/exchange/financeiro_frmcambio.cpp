@@ -499,8 +499,9 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
         FRAFACTORY_PARAMETROS->show();
         FRAOPCAO->show();
         if (m == modo::CONCLUIR) {
+            // The bordero stays as the user built it: a reload would put back the
+            // computed costs over the ones typed on the result tab.
             carimbar();
-            CARREGAR_GRIDBORDERO();
             BtConcluir->hide();
             CARREGAR_GRIDDEBITO();
             padroesReceita();

@@ -935,6 +935,27 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvSelecionado->text(), u"0,00"_s);
     }
 
+    // Concluding keeps the bordero as built: costs typed on the result tab after
+    // staging are not put back to the computed ones.
+    void concluirMantemOBordero()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTADICIONAR->click();
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 1);
+        QVERIFY(!t->TXTvOutrasDespesa->isReadOnly());
+        t->TXTvOutrasDespesa->setText(u"12,34"_s);
+        servicos().limpar();
+        t->BtConcluir->click();
+        QCOMPARE(t->LBLPROCESSO, u"CONCLUIR"_s);
+        QCOMPARE(t->TXTvOutrasDespesa->text(), u"12,34"_s);
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 1);
+        QCOMPARE(t->TABGERAL->currentIndex(), 7);
+    }
+
     // Two titles staged from the screen, the revenue handed back, the closing.
     void borderoReceitaEEncerramento()
     {
