@@ -531,7 +531,9 @@ void Grade::scrollTo(const QModelIndex &indice, ScrollHint dica)
 {
     // Column 0 is always in view beside the fixed column: going to it (a click there,
     // a row made current) moves the grid up or down only.
-    if (fixa_ && fixa_->isVisible() && indice.isValid() && indice.column() == 0) {
+    // So does a cell made current without a sideways scroll, until another is current.
+    const bool soVertical = indice.isValid() && indice == semRolarLado_;
+    if (soVertical || (fixa_ && fixa_->isVisible() && indice.isValid() && indice.column() == 0)) {
         const int lado = horizontalScrollBar()->value();
         QTableView::scrollTo(indice, dica);
         horizontalScrollBar()->setValue(lado);
@@ -753,6 +755,21 @@ void Grade::definirColunaAtual(int coluna)
 {
     if (currentIndex().isValid() && coluna >= 0 && coluna < colunas())
         setCurrentIndex(modelo_->index(currentIndex().row(), coluna));
+}
+
+void Grade::definirColunaAtualSemRolar(int coluna)
+{
+    if (!currentIndex().isValid() || coluna < 0 || coluna >= colunas())
+        return;
+    semRolarLado_ = modelo_->index(currentIndex().row(), coluna);
+    setCurrentIndex(semRolarLado_);
+}
+
+void Grade::currentChanged(const QModelIndex &atual, const QModelIndex &anterior)
+{
+    if (atual != semRolarLado_)
+        semRolarLado_ = QPersistentModelIndex();
+    QTableView::currentChanged(atual, anterior);
 }
 
 QList<int> Grade::linhasSelecionadas() const

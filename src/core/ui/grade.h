@@ -105,6 +105,9 @@ public:
     void definirLinhaAtual(int linha);
     int colunaAtual() const;
     void definirColunaAtual(int coluna);
+    // The same, as the old grid's Col was set: the grid is not scrolled sideways
+    // to the column, now or when it is next shown, so the columns in view stay.
+    void definirColunaAtualSemRolar(int coluna);
     // Rows the user selected, in ascending order (data rows only).
     QList<int> linhasSelecionadas() const;
     void selecionarLinha(int linha);
@@ -172,6 +175,7 @@ protected:
     void changeEvent(QEvent *e) override;
     void updateGeometries() override;
     void paintEvent(QPaintEvent *e) override;
+    void currentChanged(const QModelIndex &atual, const QModelIndex &anterior) override;
 
 private:
     // Pixels a column needs for its heading text to show whole (0 without heading).
@@ -198,6 +202,7 @@ private:
     bool editavel_ = false;
     bool redimensionandoPorCodigo_ = false;
     std::optional<QRgb> corAreaVazia_;
+    QPersistentModelIndex semRolarLado_; // made current without a sideways scroll
 };
 
 } // namespace arv::ui

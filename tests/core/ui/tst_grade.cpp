@@ -1,5 +1,6 @@
 #include "core/ui/grade.h"
 
+#include "tela_teste.h"
 #include "teste_main.h"
 
 #include <QHeaderView>
@@ -701,6 +702,55 @@ private Q_SLOTS:
         for (int c = 1; c < 10; ++c)
             QVERIFY(fixa->isColumnHidden(c));
         QVERIFY(!fixa->isColumnHidden(0));
+    }
+
+    // A column made current without a sideways scroll leaves the grid where it was,
+    // shown at the time or shown afterwards; the row still comes into view, and a
+    // cell made current later scrolls as before.
+    void colunaAtualSemRolar_data()
+    {
+        QTest::addColumn<bool>("mostradaAntes");
+        QTest::newRow("grade mostrada") << true;
+        QTest::newRow("grade mostrada depois") << false;
+    }
+
+    void colunaAtualSemRolar()
+    {
+        QFETCH(bool, mostradaAntes);
+        QWidget janela;
+        auto *g = new Grade(&janela);
+        g->definirColunas(8);
+        for (int c = 0; c < 8; ++c) {
+            g->definirTexto(0, c, QStringLiteral("C%1").arg(c));
+            g->definirLarguraColuna(c, 1500);
+        }
+        g->fixarPrimeiraColuna();
+        g->setGeometry(0, 0, 300, 200);
+        janela.resize(320, 220);
+        if (mostradaAntes) {
+            janela.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        } else {
+            g->hide();
+        }
+        g->adicionarLinhas(linhasNumeradas(30, 8));
+        g->definirLinhaAtual(30);
+        g->definirColunaAtualSemRolar(7);
+        if (!mostradaAntes) {
+            janela.show();
+            g->show();
+            QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(g->linhaAtual(), 30);
+        QCOMPARE(g->colunaAtual(), 7);
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
+        QCOMPARE(g->columnViewportPosition(0), 0);
+        QVERIFY(g->rowViewportPosition(29) >= 0 && g->rowViewportPosition(29) < g->viewport()->height());
+        arv::teste::retratar(janela, QStringLiteral("grade_coluna_atual_sem_rolar_%1").arg(mostradaAntes));
+
+        g->setCurrentIndex(g->model()->index(0, 6));
+        QVERIFY(g->horizontalScrollBar()->value() > 0);
     }
 
     // Scrolled sideways, a click on the fixed column is the grid's click: the focus

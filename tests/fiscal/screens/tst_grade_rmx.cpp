@@ -3,8 +3,11 @@
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
 
+#include "tela_teste.h"
 #include "teste_main.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
@@ -110,10 +113,34 @@ private Q_SLOTS:
         QVERIFY(!t.grade->isHidden());
     }
 
+    // Filled, the grid rests on the last item and the last column, shown or
+    // shown afterwards, without scrolling sideways away from the first columns.
+    void ordemDosItens_data()
+    {
+        QTest::addColumn<bool>("mostrada");
+        QTest::newRow("shown") << true;
+        QTest::newRow("shown afterwards") << false;
+    }
+
     void ordemDosItens()
     {
+        QFETCH(bool, mostrada);
         GradeTeste t;
+        t.grade->resize(600, 200);
+        if (mostrada) {
+            t.janela.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&t.janela));
+        }
         QCOMPARE(CARREGAR_GRID_RMX(*t.grade, kProtocolo), 4);
+        if (!mostrada) {
+            t.janela.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&t.janela));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(t.grade->linhaAtual(), 4);
+        QCOMPARE(t.grade->colunaAtual(), 18);
+        QCOMPARE(t.grade->horizontalScrollBar()->value(), 0);
+        arv::teste::retratar(t.janela, u"grade_rmx_%1"_s.arg(mostrada));
         QCOMPARE(t.grade->linhas(), 5);
         QStringList ordem;
         for (int linha = 1; linha < t.grade->linhas(); ++linha)

@@ -276,8 +276,12 @@ void FichaCadastral::carregarLista(PainelReferencia &p)
     // references: no cap and no message.
     if (ok)
         p.grade->adicionarLinhas(linhasReferencias(*p.d, codigo, CMBORDENAR->currentText()));
-    // The load ends on the last reference listed.
+    // The load ends on the last reference listed; the bank and commercial lists
+    // laid their headings out moving along the columns, so on the last column,
+    // with the key column still in view.
     p.grade->definirLinhaAtual(p.grade->linhasDados());
+    if (p.d->tipo == TipoReferencia::Bancaria || p.d->tipo == TipoReferencia::Comercial)
+        p.grade->definirColunaAtualSemRolar(p.grade->colunas() - 1);
     p.grade->show();
 }
 

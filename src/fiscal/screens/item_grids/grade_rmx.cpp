@@ -99,6 +99,10 @@ int CARREGAR_GRID_RMX(ui::Grade &grade, qint32 rmx)
         fontes.push_back(d.fonte);
     const int linhas = r->linhas();
     grade.adicionarLinhas(celulas::linhas(std::move(r), fontes, grade.colunas()));
+    // The fill ends on the last item, in the last column the layout moved to,
+    // with the first columns still in view.
+    grade.definirLinhaAtual(linhas);
+    grade.definirColunaAtualSemRolar(grade.colunas() - 1);
     return linhas;
 }
 

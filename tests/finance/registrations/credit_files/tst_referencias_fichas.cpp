@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <map>
@@ -730,7 +731,8 @@ private Q_SLOTS:
     }
 
     // Every list of the owner, and its partner list, ends its load on its last
-    // row; an empty list has no current row.
+    // row; an empty list has no current row. The bank and commercial lists end on
+    // their last column as well, scrolled no further sideways than they were.
     void listasTerminamNaUltimaLinha_data()
     {
         QTest::addColumn<Ficha>("ficha");
@@ -748,11 +750,23 @@ private Q_SLOTS:
             r.valores = {{QStringLiteral("NOME_CONTATO"), contato}};
             QVERIFY(!cadastros::gravarReferencia(*d, r, true, 7, sessao_.data).aviso);
         }
+        const DescritorReferencia *com = cadastros::descritorReferencia(ficha, LadoReferencia::Dono, u"1-COMERCIAL");
+        cadastros::ReferenciaFicha rc;
+        rc.dono = QStringLiteral("9100");
+        rc.valores = {{QStringLiteral("CONTATO_EMPRESA"), QStringLiteral("LIA")}, {QStringLiteral("CNPJ"), QStringLiteral("LIA")}};
+        QVERIFY(!cadastros::gravarReferencia(*com, rc, true, 7, sessao_.data).aviso);
         auto t = abrir(ficha, sessao_);
         escolher(t->CMBSEL, passo(cli ? 69 : 2245));
         escolherNaGrade(t.get(), cli ? QStringLiteral("CLIENTE REF") : QStringLiteral("EMPRESA REF"),
                         QStringLiteral("9100"));
+        QCoreApplication::processEvents();
+        FichaCadastral::PainelReferencia *c = painel(t.get(), {ficha, LadoReferencia::Dono, "1-COMERCIAL"});
+        QCOMPARE(c->grade->linhaAtual(), 1);
+        QCOMPARE(c->grade->colunaAtual(), 6);
+        QCOMPARE(c->grade->horizontalScrollBar()->value(), 0);
+        QCOMPARE(c->grade->columnViewportPosition(0), 0);
         FichaCadastral::PainelReferencia *p = painel(t.get(), {ficha, LadoReferencia::Dono, "5-OUTRAS"});
+        QCOMPARE(p->grade->colunaAtual(), 0);
         QCOMPARE(p->grade->linhasDados(), 2);
         QCOMPARE(p->grade->linhaAtual(), 2);
         QCOMPARE(t->GRIDSOCIO->linhasDados(), 1);
