@@ -134,9 +134,9 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_OBJETOS()
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
             LBLAJUDA->show();
         } else {
+            // The search frame waits for a type picked in the search's own list.
             CMBOPCAO->show();
             FRAGRID->show();
-            FRACC->setVisible(tipoBanco());
         }
         guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
         return;
