@@ -119,8 +119,9 @@ void TelaFichaParte::montarPesquisa(const partes::RegistroPartes &registro,
     op->addWidget(PESQUISA, 2, 0, 1, 4);
     op->setRowStretch(2, 1);
     PESQUISA->definirRegistro(registro);
-    // Every matching party is listed.
+    // Every matching party is listed; a typed "%" or "_" keeps its pattern meaning.
     PESQUISA->definirLimite(0);
+    PESQUISA->definirCuringas(true);
     PESQUISA->vincular(this, procedimentos);
     connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &p) { GRIDDADOS_Click(p); });

@@ -268,6 +268,23 @@ private Q_SLOTS:
         QCOMPARE(vistas, QStringList());
     }
 
+    // A "_" or "%" typed into the name keeps its pattern meaning.
+    void curingasNaPesquisa()
+    {
+        auto t = std::make_unique<Tela>(sessao());
+        t->INICIAR_TELA();
+        escolher(t->CMBSEL, kManter);
+        t->PESQUISA->FRAGRID->TXTPESQUISA->setText(QStringLiteral("CLI STATUS 82_"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList codigos;
+        for (int r = 1; r <= t->PESQUISA->GRIDDADOS->linhasDados(); ++r)
+            codigos << t->PESQUISA->GRIDDADOS->texto(r, 0);
+        for (const char *crs : {"100", "101", "102", "103", "104", "106"})
+            QVERIFY2(codigos.contains(QLatin1String(crs)), crs);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+    }
+
     void dadosCadastraisMostrados()
     {
         executar(QStringLiteral(

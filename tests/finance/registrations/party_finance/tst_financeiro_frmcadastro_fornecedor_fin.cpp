@@ -82,6 +82,23 @@ private Q_SLOTS:
 
     void init() { Servicos::atual().mensagens.limpar(); }
 
+    // A "_" or "%" typed into the name keeps its pattern meaning.
+    void curingasNaPesquisa()
+    {
+        auto t = std::make_unique<Tela>(sessao());
+        t->INICIAR_TELA();
+        escolher(t->CMBSEL, kManter);
+        t->PESQUISA->FRAGRID->TXTPESQUISA->setText(QStringLiteral("FORN 20_"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QStringList codigos;
+        for (int r = 1; r <= t->PESQUISA->GRIDDADOS->linhasDados(); ++r)
+            codigos << t->PESQUISA->GRIDDADOS->texto(r, 0);
+        for (const char *crs : {"200", "201", "202", "203", "204", "205", "206"})
+            QVERIFY2(codigos.contains(QLatin1String(crs)), crs);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+    }
+
     // The maintenance step admits 834, 835 and 840; the inclusion refuses a supplier with a record.
     void portaoDoPasso_data()
     {
