@@ -202,10 +202,10 @@ void FormularioCep::carregarListas()
                                               QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
 }
 
+// The number-range frame is left as it was: only a chosen type hides it.
 void FormularioCep::ocultarDetalhes()
 {
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{FRACEPESPECIAL, FRALADO_IMPAR, FRALADO_PAR, FRANUMERO, LBLMIDCEP, LBLIDcep})
+    for (QWidget *w : std::initializer_list<QWidget *>{FRACEPESPECIAL, FRALADO_IMPAR, FRALADO_PAR, LBLMIDCEP, LBLIDcep})
         w->hide();
 }
 

@@ -646,6 +646,43 @@ private Q_SLOTS:
         QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // A change of mode hides the side, odd-side and special frames of the record
+    // seen before, and leaves the number-range frame as it was until a type is
+    // chosen.
+    void quadrosDoModeloNaTrocaDeModo_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("quadro");
+        QTest::addColumn<bool>("visivel");
+        QTest::newRow("number range stays") << 6 << "FRANUMERO" << true;
+        QTest::newRow("even side hidden") << 2 << "FRALADO_PAR" << false;
+    }
+    void quadrosDoModeloNaTrocaDeModo()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, quadro);
+        QFETCH(bool, visivel);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (95, '13015-500', %1, 2, 'QUARTA', 1, 'E');").arg(tipo));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.show();
+        escolher(tela.CMBSEL, QStringLiteral("ECEP-MANUTENÇÃO DO CEP"));
+        tela.TXTPESQUISA->setText(QStringLiteral("QUARTA"));
+        tela.CARREGAR_GRIDCEP();
+        tela.GRIDDADOS->definirLinhaAtual(1);
+        tela.GRIDDADOS_Click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        QWidget *w = tela.FRACADASTRO->findChild<QWidget *>(quadro);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        tela.botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
+        escolher(tela.CMBSEL, QStringLiteral("ICEP-CADASTRAR CEP"));
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(w->isVisible(), visivel);
+    }
+
     // The screen opens at the top-left corner at its size, and the search's button
     // and the hand-back stand in its row of buttons, in sight on a 1024x768 monitor.
     void telaNoCantoComSeusBotoes_data()
