@@ -3,6 +3,7 @@
 #include "finance/registrations/party_finance/ficha_parte_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/passo_atual.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 
@@ -11,6 +12,7 @@ namespace arv::cadastros {
 namespace {
 
 const QString kArventis = QStringLiteral("ARVENTIS");
+constexpr qint32 kFormularioAnalise = 238;
 
 db::Valor codigoOuNulo(const std::optional<qint32> &c)
 {
@@ -96,15 +98,28 @@ void gravarAnaliseCredito(const AnaliseCredito &a, const db::Sessao &sessao)
     const QString data = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
     const QString hora = db::horaBanco();
     const db::Valor cus = sessao.CUS > 0 ? db::Valor(sessao.CUS) : db::Valor::nulo();
-    db::executarEmTransacao(kArventis, [&](db::Conexao &c) {
-        // The finance record's other columns (ConPGTO, SPS) belong to the client finance record.
-        c.executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, OBSERVACAO, DT_ATUA, CUS, DT_EM, "
-                                  "HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E') "
-                                  "ON DUPLICATE KEY UPDATE PAFCC = VALUES(PAFCC), OBSERVACAO = VALUES(OBSERVACAO), "
-                                  "DT_ATUA = VALUES(DT_ATUA)"),
-                   {a.CRS, codigoOuNulo(a.PAFCC), textoOuNulo(a.observacao), data, cus, data, hora});
-        gravarCredito(c, QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDCOM"), a.CRS, a.comercio, cus, data, hora);
-        gravarCredito(c, QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDSERV"), a.CRS, a.servico, cus, data, hora);
+    // Each of the three writes fails under its own writer's tag and name.
+    db::PassoAtual passo;
+    db::comPassos(kFormularioAnalise, passo, [&] {
+        db::executarEmTransacao(kArventis, [&](db::Conexao &c) {
+            passo = {};
+            {
+                const db::NoPasso no(passo, 14, "GRAVAR_SIS_RS_CLIENTE_FINANCEIRO");
+                // The finance record's other columns (ConPGTO, SPS) belong to the client finance record.
+                c.executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, OBSERVACAO, DT_ATUA, CUS, "
+                                          "DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E') "
+                                          "ON DUPLICATE KEY UPDATE PAFCC = VALUES(PAFCC), "
+                                          "OBSERVACAO = VALUES(OBSERVACAO), DT_ATUA = VALUES(DT_ATUA)"),
+                           {a.CRS, codigoOuNulo(a.PAFCC), textoOuNulo(a.observacao), data, cus, data, hora});
+            }
+            {
+                const db::NoPasso no(passo, 26, "GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_CREDCOM");
+                gravarCredito(c, QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDCOM"), a.CRS, a.comercio, cus, data,
+                              hora);
+            }
+            const db::NoPasso no(passo, 27, "GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_CREDSERV");
+            gravarCredito(c, QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDSERV"), a.CRS, a.servico, cus, data, hora);
+        });
     });
 }
 

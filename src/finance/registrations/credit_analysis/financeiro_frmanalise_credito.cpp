@@ -9,6 +9,7 @@
 #include "core/text/numero_texto.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/falha_passo_tela.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
@@ -708,10 +709,20 @@ void FINANCEIRO_FRMANALISE_CREDITO::BTSALVAR_Click()
     if (!consistir())
         return;
     const qint32 p = passo();
-    if (p == PSE_ANALISE)
+    if (p == PSE_ANALISE) {
+        std::optional<db::FalhaDoPasso> falhaDoPasso;
         guardar(proc::GRAVAR_SIS_RS_CLIENTE_FINANCEIRO, QStringLiteral("GRAVAR_SIS_RS_CLIENTE_FINANCEIRO"),
-                [this] { gravarAnalise(); });
-    else if (p == PSE_HISTORICO_INCLUIR || p == PSE_HISTORICO_MANTER)
+                [this, &falhaDoPasso] {
+                    try {
+                        gravarAnalise();
+                    } catch (const db::FalhaDoPasso &f) {
+                        falhaDoPasso = f;
+                    }
+                });
+        // The finance record and each credit have a trap of their own.
+        if (falhaDoPasso)
+            ui::registrarFalhaDoPasso(*this, *falhaDoPasso);
+    } else if (p == PSE_HISTORICO_INCLUIR || p == PSE_HISTORICO_MANTER)
         guardar(proc::GRAVAR_SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT,
                 QStringLiteral("GRAVAR_SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT"),
                 [this] { GRAVAR_SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT(); });

@@ -450,6 +450,44 @@ private Q_SLOTS:
             QCOMPARE(contar(tab), 0);
     }
 
+    // A write of the analysis that fails is recorded under its own writer's tag and
+    // name, and nothing of the analysis stays.
+    void escritaFalhaComEtiquetaPropria_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("registro");
+        QTest::newRow("ficha") << "SIS_RS_CLIENTE_FINANCEIRO" << "F-0238-00014|GRAVAR_SIS_RS_CLIENTE_FINANCEIRO";
+        QTest::newRow("comercio") << "SIS_RS_CLIENTE_FINANCEIRO_CREDCOM"
+                                  << "F-0238-00026|GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_CREDCOM";
+        QTest::newRow("servico") << "SIS_RS_CLIENTE_FINANCEIRO_CREDSERV"
+                                 << "F-0238-00027|GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_CREDSERV";
+    }
+    void escritaFalhaComEtiquetaPropria()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, registro);
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        escolher(t->CMBPOSICAOANALISE, nomePosicao(2));
+        teste::limparRegistroErros();
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("CREATE TRIGGER tst_falha_analise BEFORE INSERT ON %1 FOR EACH ROW "
+                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste';")
+                .arg(tabela));
+        const auto semGatilho = qScopeGuard([] {
+            BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                               QStringLiteral("DROP TRIGGER tst_falha_analise;"));
+        });
+        t->BtSalvar->click();
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), registro);
+        for (const QString &tab : kTabelas)
+            QCOMPARE(contar(tab), 0);
+    }
+
     // Analysts saving one client at once, each in its own process: one whole analysis stays.
     void analistasNoMesmoCliente()
     {
