@@ -362,9 +362,12 @@ void FINANCEIRO_FRMACERTO::TXTVALOR_LostFocus()
     mVALOR_INFORMADO = acerto_tela::lerMoeda(TXTVALOR->text());
     mTROCO = *mVALOR_INFORMADO - SALDO_ACERTO;
     LblTroco->setText(moeda(mTROCO));
-    // What the payment settles follows the amount at once; the change returned comes off it.
-    mVALOR_PAGO = *mVALOR_INFORMADO - mTROCO_DEVOLVIDO;
-    LBLVLPAGO->setText(moeda(mVALOR_PAGO));
+    // The paid amount comes from leaving the change box; once worked out it follows a
+    // changed amount, so a payment never carries the amount typed before.
+    if (mVALOR_PAGO) {
+        mVALOR_PAGO = *mVALOR_INFORMADO - mTROCO_DEVOLVIDO;
+        LBLVLPAGO->setText(moeda(mVALOR_PAGO));
+    }
 }
 
 void FINANCEIRO_FRMACERTO::TxtTroco_LostFocus()

@@ -628,7 +628,7 @@ private Q_SLOTS:
         t->findChild<QPushButton *>(metodo)->click();
         if (!valor.isEmpty())
             digitar(t->TXTVALOR, valor);
-        if (!troco.isEmpty())
+        if (!valor.isEmpty())
             digitar(t->TxtTroco, troco);
         servicos().limpar();
         t->BTINCLUIR->click();
