@@ -393,6 +393,9 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::IDENTIFICAR_FORMULARIO()
 
 QString FINANCEIRO_FRMCOMISSAOVDASERV::modoDoPasso(qint32)
 {
+    // The kind chooses a mode, never a step: this screen keeps no step, so its
+    // failures are recorded without one, whatever kind is chosen.
+    PSE.reset();
     return CMBSEL->currentText() == comissao::kComissao ? comissao::modo::COMISSAO.toString() : ui::modo::SEL.toString();
 }
 

@@ -156,6 +156,8 @@ private Q_SLOTS:
         QCOMPARE(r.linhas(), 1);
         QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0246-00041"_s);
         QCOMPARE(r[0].texto(u"ERRO"), u"SELECIONAR_COMISSAO "_s);
+        // The kind sets a mode only: the screen holds no step, so none is recorded.
+        QCOMPARE(r[0].texto(u"PSE"), u"1"_s);
     }
 
     // The screen's rules one by one, each case as the user meets it.
