@@ -482,8 +482,9 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::MOSTRAR_OBJETOS()
 
 void FINANCEIRO_FRMCOMISSAOVDASERV::BTAJUDA_Click()
 {
-    // The mode stays: a save after the help still inserts.
-    ui::abrirAjuda(sessao(), QStringLiteral("COMISSAO VDASERV"), this);
+    // The help stays open beside the screen, which the user goes on working in; the
+    // mode stays too: a save after the help still inserts.
+    ui::abrirAjudaSemEsperar(sessao(), QStringLiteral("COMISSAO VDASERV"), this);
 }
 
 // ---- Kind and option ------------------------------------------------------------------
