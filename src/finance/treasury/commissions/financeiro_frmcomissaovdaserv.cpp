@@ -393,6 +393,9 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::IDENTIFICAR_FORMULARIO()
 
 QString FINANCEIRO_FRMCOMISSAOVDASERV::modoDoPasso(qint32)
 {
+    // The kind chooses a mode, never a step: this screen keeps no step, so its
+    // failures are recorded without one, whatever kind is chosen.
+    PSE.reset();
     return CMBSEL->currentText() == comissao::kComissao ? comissao::modo::COMISSAO.toString() : ui::modo::SEL.toString();
 }
 
@@ -479,8 +482,9 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::MOSTRAR_OBJETOS()
 
 void FINANCEIRO_FRMCOMISSAOVDASERV::BTAJUDA_Click()
 {
-    // The mode stays: a save after the help still inserts.
-    ui::abrirAjuda(sessao(), QStringLiteral("COMISSAO VDASERV"), this);
+    // The help stays open beside the screen, which the user goes on working in; the
+    // mode stays too: a save after the help still inserts.
+    ui::abrirAjudaSemEsperar(sessao(), QStringLiteral("COMISSAO VDASERV"), this);
 }
 
 // ---- Kind and option ------------------------------------------------------------------

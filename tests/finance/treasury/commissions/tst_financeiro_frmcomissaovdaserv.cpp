@@ -9,6 +9,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/sessao.h"
+#include "core/ui/ajuda.h"
 
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using namespace arv;
 using namespace arv::tesouraria;
@@ -156,6 +158,8 @@ private Q_SLOTS:
         QCOMPARE(r.linhas(), 1);
         QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0246-00041"_s);
         QCOMPARE(r[0].texto(u"ERRO"), u"SELECIONAR_COMISSAO "_s);
+        // The kind sets a mode only: the screen holds no step, so none is recorded.
+        QCOMPARE(r[0].texto(u"PSE"), u"1"_s);
     }
 
     // The screen's rules one by one, each case as the user meets it.
@@ -573,16 +577,23 @@ private Q_SLOTS:
         QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
     }
 
-    // "AJUDA" keeps the mode: a save after it still inserts, paid later by invoice.
+    // "AJUDA" shows the help beside the screen, without waiting for it, and keeps
+    // the mode: a save after it still inserts, paid later by invoice.
     void ajudaESalvarInclui()
     {
+        QStringList abertas;
+        ui::definirAbridorAjuda(
+            [&abertas](const db::Sessao &, const QString &t, QWidget *) { abertas << u"modal "_s + t; },
+            [&abertas](const db::Sessao &, const QString &t, QWidget *) { abertas << u"beside "_s + t; });
+        const auto restaurar = qScopeGuard([] { ui::definirAbridorAjuda({}); });
         auto t = abrir();
         marcarAna(*t);
         escolher(t->CMBOPERACAOFI, u"DEBITO AUTOMATICO"_s);
         t->BtConcluir->click();
         QVERIFY(t->OPTNAO->isChecked());
-        if (t->BTAJUDA->isEnabled())
-            t->BTAJUDA->click();
+        QVERIFY(t->BTAJUDA->isEnabled());
+        t->BTAJUDA->click();
+        QCOMPARE(abertas, QStringList{u"beside COMISSAO VDASERV"_s});
         QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
         t->BtSalvar->click();
         QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"1"_s);
