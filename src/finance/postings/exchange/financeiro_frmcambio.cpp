@@ -289,6 +289,12 @@ void FINANCEIRO_FRMCAMBIO::iniciar()
 
 void FINANCEIRO_FRMCAMBIO::IDENTIFICAR_FORMULARIO()
 {
+    // Logged under the redraw's tag: the registry knows the two by one number.
+    guardar(ui::proc::INICIAR_TELA, QStringLiteral("IDENTIFICAR_FORMULARIO"), [this] { identificar(); });
+}
+
+void FINANCEIRO_FRMCAMBIO::identificar()
+{
     const Contexto *c = nullptr;
     for (const Contexto &k : kContextos)
         if (LBLOUTROFORM == k.palavra)

@@ -351,6 +351,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
+    // The identity of the context in hand (IDENTIFICAR_FORMULARIO, under its own guard).
+    void identificar();
     // Layout (cambio_tela_layout.cpp).
     void montar();
     QWidget *montarPesquisa();

@@ -866,12 +866,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMPREVISAOPAG_RECEITA::consistirEn
             return falha(QStringLiteral("POR FAVOR INFORMAR A QUANTIDADE DE REGISTROS DO ARQUIVO!"), TXTQTDE);
         return std::nullopt;
     }
-    if (LBLPROCESSO == modo::CARPGTO) {
-        // The report lists the chosen customer's invoices: there has to be one.
-        if (semCliente())
-            return falha(QStringLiteral("POR FAVOR INFORMAR A RAZÃO SOCIAL E O TIPO DE RAZAO !"), CMBRAZAOSOCIAL);
-        return std::nullopt;
-    }
+    // "CARPGTO" among them: the ticked invoices are confirmed whoever is chosen.
     return std::nullopt;
 }
 

@@ -658,10 +658,12 @@ ResultadoPrevisao confirmarFaturas(const ContextoPrevisao &ctx, const std::vecto
 {
     const std::optional<qint32> sps = STATUS_PREVISAO(modo::CARPGTO, ctx.pse);
     const std::vector<qint32> nrs = semRepetir(faturas);
+    // A search without a customer lists every customer's invoices, and so may the ticks.
+    const Escopo escopo = ctx.cliente.definido() ? Escopo::ClienteEscolhido : Escopo::QualquerCliente;
     return salvar([&](db::Conexao &c, db::PassoAtual &passo) {
         ResultadoPrevisao r;
         for (qint32 nr : nrs) {
-            travarFatura(c, ctx, nr, Exige::Aberta);
+            travarFatura(c, ctx, nr, Exige::Aberta, QStringLiteral(" ,NADA FOI GRAVADO !"), escopo);
             gravarStatus(c, passo, nr, sps);
             ++r.faturas;
         }

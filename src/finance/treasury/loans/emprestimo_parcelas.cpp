@@ -155,6 +155,9 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::GRIDDADOS_Click()
 void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::VERIFICA_FECHAMENTO()
 {
     const int n = GRIDDADOS->linhas() - 1;
+    // The walk starts at the first instalment, which stays current afterwards.
+    if (n >= 1)
+        GRIDDADOS->definirLinhaAtual(1);
     for (int i = 1; i <= n; ++i)
         if (GRIDDADOS->texto(i, col::OPERACAO).isEmpty()) {
             BtSalvar->hide();

@@ -288,6 +288,28 @@ private Q_SLOTS:
     }
 
     // A failure of the bordero's writers and lists is logged under their own tags.
+    // The screen's identity is read again on every new context; a failure there is
+    // logged under the tag the identification shares with the redraw.
+    void falhaDaIdentificacao()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::limparRegistroErros();
+        servicos().limpar();
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis_doc"_s, u"RENAME TABLE arventis_doc_ast_procedimento TO tst_fora_procedimento"_s);
+        const auto voltar = qScopeGuard([&b] {
+            b.executarScript(u"arventis_doc"_s,
+                             u"RENAME TABLE tst_fora_procedimento TO arventis_doc_ast_procedimento"_s);
+            servicos().limpar();
+        });
+        t->BTDESCONTO->click();
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{u"F-0430-00002"_s, u"IDENTIFICAR_FORMULARIO"_s}));
+    }
+
     void falhasComSuasEtiquetas_data()
     {
         QTest::addColumn<QString>("tabela");

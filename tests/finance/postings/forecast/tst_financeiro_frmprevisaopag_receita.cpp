@@ -695,6 +695,24 @@ private Q_SLOTS:
         teste::Servicos::atual().limpar();
     }
 
+    // With no customer chosen the search lists every customer's open invoices, and
+    // "Confirmar" takes every ticked one: nothing asks for a customer first.
+    void confirmarSemClienteEscolhido()
+    {
+        auto t = abrirNoPasso(kPosicao);
+        t->BTPESQUISAR->click();
+        QCOMPARE(coluna(t->GRIDDADOS, 1).contains(QStringLiteral("000000103")), true);
+        t->BTMARCAR->click();
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
+        t->BtConfirmar->click();
+        QCOMPARE(msg.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CARPGTO"));
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-10"));
+        QCOMPARE(fatura(103), QStringLiteral("777|2024-07-20"));
+        QCOMPARE(coluna(t->GRIDRELATORIO, 0).contains(QStringLiteral("000000103")), true);
+    }
+
     // The report lists every customer's invoices awaiting a position, in due-date order,
     // whoever is chosen; a row of another customer is positioned into a batch of its own
     // customer, and "Encerrar" closes every listed forecast.

@@ -301,6 +301,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLBANCO->text(), receita ? u"CREDIPAG"_s : u"CARTOES SUL"_s);
         t->TXTDOCUMENTO->setText(u"7788"_s);
         t->BtConfirmar->click();
+        // The completeness check walks the rows from the first, which it leaves current.
+        QCOMPARE(t->GRIDDADOS->linhaAtual(), 1);
 
         // Third: a type outside the screen's table is ready at once.
         clicarParcela(*t, 3);
