@@ -4,6 +4,7 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/falha_passo.h"
+#include "core/db/passo_atual.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/numero_texto.h"
@@ -169,8 +170,10 @@ public:
 
     // The older save of a collection: revenue, invoices, and per invoice the older
     // payment writer of its kind of money.
-    Conclusao salvarCobranca(const PagamentoAntigo &pg)
+    Conclusao salvarCobranca(const PagamentoAntigo &pg, db::PassoAtual &passo)
     {
+        // A run again of the save forgets the writer the last run stopped in.
+        passo = {};
         exigirValoresNasColunas();
         const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
         const TabelaParcelas parcelas = parcelasDoLancamento(prazo);
@@ -195,6 +198,7 @@ public:
                 k.parcelas = 1;
                 k.NR_FATURA = t.numero;
                 k.vencimento = t.vencimento;
+                const db::NoPasso no(passo, "F-0434-00038", "GRAVAR_FIN_CTACCDEBITOCREDITO");
                 GRAVAR_FIN_CTACCDEBITOCREDITO(c_, k);
             } else if (meio == u"ACERTO") {
                 PendenciaAcerto pd = pg.pendencia;
@@ -202,6 +206,7 @@ public:
                 pd.NR_FATURA = t.numero;
                 pd.valor = t.valor;
                 pd.vencimento = t.vencimento;
+                const db::NoPasso no(passo, "F-0434-00029", "GRAVAR_FIN_AF_PDCIA");
                 GRAVAR_FIN_AF_PDCIA(c_, pd);
             } else if (meio == u"DINHEIRO") {
                 MovimentoCaixa m;
@@ -216,10 +221,15 @@ public:
                 m.observacao = l_.observacao;
                 m.operacao = meio;
                 m.NR_CHQ = pg.NR_CHQ;
-                GRAVAR_FIN_CTACXA(c_, m);
+                {
+                    const db::NoPasso no(passo, "F-0434-00030", "GRAVAR_FIN_CTACXA");
+                    GRAVAR_FIN_CTACXA(c_, m);
+                }
+                const db::NoPasso no(passo, "F-0434-00031", "GRAVAR_FIN_CTACXA_SALDO");
                 GRAVAR_FIN_CTACXA_SALDO(c_, pg.contaInterna, t.valor, meio);
             } else if (meio == u"ESPECIAL" || meio == u"ANTECIPADO" || meio == u"CREDITO C.CORRENTE"
                        || meio == u"BOLETO BANCARIO" || meio == u"CONTRA RECIBO") {
+                const db::NoPasso no(passo, "F-0242-00073", "GRAVAR_FIN_OPFI_BOLETO");
                 GRAVAR_FIN_OPFI_BOLETO(c_, pg.boleto, s_);
             }
             r_.titulos.push_back(t);
@@ -1028,8 +1038,12 @@ Conclusao BtSalvar_Click(const Lancamento &l, const QString &operacao, const Pag
 {
     if (operacao != u"COBRANCA")
         return {};
+    // Each older payment writer has a trap of its own; the rest fails as the save.
+    db::PassoAtual passo;
     return comoProcedimento("F-0434-00015", "BtSalvar_Click ", [&] {
-        return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).salvarCobranca(p); });
+        return db::comPassos(0, passo, [&] {
+            return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).salvarCobranca(p, passo); });
+        });
     });
 }
 

@@ -370,6 +370,54 @@ private Q_SLOTS:
         QCOMPARE(contagens(), antes);
     }
 
+    // A failure in the older save's payment writer of the kind of money goes out under
+    // that writer's own tag and name, not the save's; nothing stays written.
+    void falhaDoEscritorAntigo_data()
+    {
+        QTest::addColumn<QString>("meio");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("caixa") << "DINHEIRO" << "FIN_CTACXA" << "INSERT" << "F-0434-00030" << "GRAVAR_FIN_CTACXA";
+        QTest::newRow("saldo do caixa") << "DINHEIRO" << "FIN_CTACXA_SALDO" << "UPDATE" << "F-0434-00031"
+                                        << "GRAVAR_FIN_CTACXA_SALDO";
+        QTest::newRow("cartao") << "CARTAO CREDITO" << "FIN_CTACCDEBITOCREDITO" << "INSERT" << "F-0434-00038"
+                                << "GRAVAR_FIN_CTACCDEBITOCREDITO";
+        QTest::newRow("acerto") << "ACERTO" << "FIN_AF_PDCIA" << "INSERT" << "F-0434-00029" << "GRAVAR_FIN_AF_PDCIA";
+        QTest::newRow("boleto") << "BOLETO BANCARIO" << "FIN_OPFI_BOLETO" << "INSERT" << "F-0242-00073"
+                                << "GRAVAR_FIN_OPFI_BOLETO";
+    }
+    void falhaDoEscritorAntigo()
+    {
+        QFETCH(QString, meio);
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        PagamentoAntigo p = dinheiro();
+        p.meio = meio;
+        p.cartao.tipoCredito = QStringLiteral("A VISTA");
+        p.cartao.taxaAdministradora = texto::Taxa::deInteiro(2);
+        rodar(QStringLiteral("DROP TRIGGER IF EXISTS tst_falha_escritor;"
+                             "CREATE TRIGGER tst_falha_escritor BEFORE %1 ON %2 FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                  .arg(evento, tabela));
+        const QStringList antes = contagens();
+        std::optional<db::FalhaDoPasso> falha;
+        try {
+            BtSalvar_Click(receita("100,00", 1), QStringLiteral("COBRANCA"), p, sessao());
+        } catch (const db::FalhaDoPasso &f) {
+            falha = f;
+        } catch (const db::ErroBanco &) {
+            // Not named: told below.
+        }
+        rodar(QStringLiteral("DROP TRIGGER IF EXISTS tst_falha_escritor"));
+        QVERIFY2(falha, "the failure went out without a tag");
+        QCOMPARE((QStringList{falha->etiqueta, falha->nome}), (QStringList{etiqueta, nome}));
+        QCOMPARE(contagens(), antes);
+    }
+
     void gradeDeCobranca_data()
     {
         QTest::addColumn<QString>("opcao");

@@ -123,8 +123,9 @@ db::Verificacao CONSISTIR_STATUS_LANCAMENTO(qint32 passo, Lado lado, qint32 nume
     const std::optional<qint32> sps = v::codigoDoBanco(l.campo(u"SPS"));
     const bool estorno = passo == pse::EstornoFatura || passo == pse::EstornoDuplicata || passo == pse::EstornoBoleto;
     // A reversal asks for a settled title: the open codes below 799 are refused,
-    // and 799, the desk's protested receivable, passes.
-    if (estorno && (!sps || *sps < 799))
+    // and 799, the desk's protested receivable, passes; so does a title with no
+    // code, whose settlement, if any, can then still be undone.
+    if (estorno && sps && *sps < 799)
         return db::Verificacao::recusada({QStringLiteral("Por Favor Verifique o Status do Processo >") + l.texto(u"STATUS"),
                                           QStringLiteral("Erro de Validação - Anote o Erro .: 999999"),
                                           db::Aviso::Icone::Informacao});

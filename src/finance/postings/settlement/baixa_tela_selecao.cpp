@@ -178,9 +178,12 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTDESMARCAR_Click()
         ui::registrarFalhaDoPasso(*this, f);
         return;
     }
-    recarregarSelecao(l == Lado::Pagar);
+    // A slip taken out shows in the open list again; the batch's own grid, count
+    // and total follow at the next mark.
     if (prc() == b::prc::Boleto)
         CARREGAR_GRIDPDCIA();
+    else
+        recarregarSelecao(l == Lado::Pagar);
     INICIAR_TELA();
 }
 

@@ -151,7 +151,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_COMBO()
         for (QLabel *l : {LBLTPCONTA, LBLPRACA, LBLTELCHEQUE, LBLCPFCNPJ, LBLTITULAR, LBLRG, LBLNRCHEQUE, LBLCONTACH,
                           LBLAGENCIA, LBLNRBCO, LBLFANTASIABANCO, LBLDTVENCCHEQUE, LBLVLECHEQUE})
             l->clear();
-        MOSTRAR_CONTA_CAIXA();
+        guardar(p::MOSTRAR_CONTA_CAIXA, QStringLiteral("MOSTRAR_CONTA_CAIXA"), [this] { MOSTRAR_CONTA_CAIXA(); });
     } else if (LBLPROCESSO == kSaida) {
         preencherOperacoes(CmbOperacao);
         CmbOperacao->setCurrentText(kTodas);
@@ -165,7 +165,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_COMBO()
         LBLDATAMOVIMENTO->setText(texto::FORMATAR_DATA(db::agora().date()));
         LBLHORA->setText(db::agora().time().toString(QStringLiteral("HH:mm")));
         vNR_SANGRIA.reset();
-        MOSTRAR_CONTA_CAIXA();
+        guardar(p::MOSTRAR_CONTA_CAIXA, QStringLiteral("MOSTRAR_CONTA_CAIXA"), [this] { MOSTRAR_CONTA_CAIXA(); });
         GRAVAR_FIN_CTACXA_DIFCAIXA(false);
         guardar(p::AJUSTAR_GRIDSANGRIA, QStringLiteral("AJUSTAR_GRIDSANGRIA"), [this] { AJUSTAR_GRIDSANGRIA(); });
     }

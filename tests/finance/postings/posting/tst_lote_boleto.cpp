@@ -441,6 +441,49 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+
+    // A slip taken out of the batch leaves it at once (stamp and work row) and shows
+    // red again in the open list, while the batch's grid, count and total stay as the
+    // last mark left them until the next mark.
+    void boletoRetiradoDoLote()
+    {
+        auto baixa = std::make_unique<Baixa>(sessaoTela(), QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA"));
+        baixa->INICIAR_TELA();
+        baixa->show();
+        baixa->BtBoleto->click();
+        escolher(baixa->CMBSEL, QStringLiteral("PAGAMENTO DE VARIOS BOLETOS"));
+        baixa->BTPESQUISAR->click();
+        for (const char *numero : {"000000601", "000000602"}) {
+            baixa->GRIDDADOS_Click(linhaDoTitulo(baixa->GRIDDADOS, QString::fromLatin1(numero)));
+            baixa->OPTVENCTO->click();
+            baixa->BTMARCAR->click();
+        }
+        QCOMPARE(baixa->mQTDE_DESPESA, 2);
+        const QStringList antes{baixa->LBLITENSEL_DESPESA->text(), baixa->LBLVLTOTAL_DESPESA->text()};
+        QCOMPARE(antes, (QStringList{QStringLiteral("Foram selecionados >> 2 Items"), QStringLiteral("400,00")}));
+
+        baixa->GRIDDADOS_Click(linhaDoTitulo(baixa->GRIDDADOS, QStringLiteral("000000601")));
+        QVERIFY(!baixa->BTDESMARCAR->isHidden());
+        baixa->BTDESMARCAR->click();
+        QCOMPARE(baixa->LBLPROCESSO, QStringLiteral("RETBOLETO"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_DUPLICATA, nLOG FROM fin_despesa_duplicata WHERE NR_DUPLICATA = 601")),
+                 QStringLiteral("601|0"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM zxtemp_despesa_duplicata_baixa WHERE NR_DUPLICATA = 601")),
+                 QStringLiteral("0"));
+        QCOMPARE(baixa->GRIDDADOS->corFundo(linhaDoTitulo(baixa->GRIDDADOS, QStringLiteral("000000601")), 1),
+                 QColor(255, 192, 192));
+        QCOMPARE(baixa->mQTDE_DESPESA, 2);
+        QCOMPARE(baixa->GRIDDUPLICATA->linhasDados(), 2);
+        QCOMPARE((QStringList{baixa->LBLITENSEL_DESPESA->text(), baixa->LBLVLTOTAL_DESPESA->text()}), antes);
+
+        // The next mark shows the batch as it now is.
+        baixa->GRIDDADOS_Click(linhaDoTitulo(baixa->GRIDDADOS, QStringLiteral("000000603")));
+        baixa->OPTVENCTO->click();
+        baixa->BTMARCAR->click();
+        QCOMPARE(baixa->mQTDE_DESPESA, 2);
+        QCOMPARE((QStringList{baixa->LBLITENSEL_DESPESA->text(), baixa->LBLVLTOTAL_DESPESA->text()}),
+                 (QStringList{QStringLiteral("Foram selecionados >> 2 Items"), QStringLiteral("550,00")}));
+    }
     // A batch with no bank slip: the message, nothing listed, and nothing to pay.
     void loteSemBoletos()
     {

@@ -341,6 +341,9 @@ private Q_SLOTS:
         QVERIFY(CONSISTIR_STATUS_LANCAMENTO(pse::EstornoFatura, Lado::Receber, 503).ok);
         rodar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = 798 WHERE NR_FATURA = 503"));
         QVERIFY(!CONSISTIR_STATUS_LANCAMENTO(pse::EstornoFatura, Lado::Receber, 503).ok);
+        // A title without a status code has none below 799: the look-up goes on.
+        rodar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = NULL WHERE NR_FATURA = 503"));
+        QVERIFY(CONSISTIR_STATUS_LANCAMENTO(pse::EstornoFatura, Lado::Receber, 503).ok);
         rodar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = 790 WHERE NR_FATURA = 503"));
 
         const std::optional<TituloBaixado> t = lerTituloBaixado(Lado::Receber, 502);

@@ -842,6 +842,35 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
+    // The operator's account read on entering the cash entry or the pick-up fails under
+    // that read's own tag and name, as it does at the start.
+    void contaDoOperadorFalhaComSuaEtiqueta_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::newRow("entrada") << "ENTRADA DE CAIXA";
+        QTest::newRow("sangria") << "PFC04-SANGRIA CAIXA";
+    }
+    void contaDoOperadorFalhaComSuaEtiqueta()
+    {
+        QFETCH(QString, passo);
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        abrirSessao();
+        auto t = abrirTela();
+        teste::limparRegistroErros();
+        servicos().limpar();
+        rodar(QStringLiteral("RENAME TABLE FIN_CONTA_IDTIPO TO tst_conta_idtipo_fora"));
+        teste::escolher(t->CMBSEL, passo);
+        rodar(QStringLiteral("RENAME TABLE tst_conta_idtipo_fora TO FIN_CONTA_IDTIPO"));
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
+                 (QStringList{QStringLiteral("F-0045-00063"), QStringLiteral("MOSTRAR_CONTA_CAIXA")}));
+        servicos().limpar();
+    }
+
     // The listing's failure is logged as its own, also when a kind chosen asks for it.
     void listagemFalhaComSuaEtiqueta()
     {
