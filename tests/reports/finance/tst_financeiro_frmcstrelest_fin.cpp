@@ -389,6 +389,30 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
     }
 
+    // The steps, the query option and the grid layout are only picked: nothing typed
+    // reaches them, not even an entry's initial, Backspace or Enter.
+    void listasSoEscolhidas_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("passo") << u"CMBSEL"_s;
+        QTest::newRow("opcao") << u"CMBOPCAO_PESQUISA"_s;
+        QTest::newRow("grade") << u"CMBGRID"_s;
+    }
+    void listasSoEscolhidas()
+    {
+        QFETCH(QString, lista);
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        const QString antes = c->currentText();
+        QVERIFY(!antes.isEmpty());
+        c->setFocus();
+        for (Qt::Key k : {Qt::Key_V, Qt::Key_D, Qt::Key_N, Qt::Key_Backspace, Qt::Key_Return})
+            QTest::keyClick(c, k);
+        QCOMPARE(c->currentText(), antes);
+        QVERIFY(!servicos().encerramento.encerrada());
+    }
+
     // A refused date filter moves the focus only to a period's missing bound: with a
     // single date's kind it stays where the user left it.
     void focoDaDataRecusada_data()
