@@ -397,6 +397,7 @@ private Q_SLOTS:
         QTest::newRow("passo") << u"CMBSEL"_s;
         QTest::newRow("opcao") << u"CMBOPCAO_PESQUISA"_s;
         QTest::newRow("grade") << u"CMBGRID"_s;
+        QTest::newRow("data") << u"CMBFILTRO"_s;
     }
     void listasSoEscolhidas()
     {
