@@ -387,9 +387,9 @@ QString BlocoDatas::nomeEvento(Evento evento)
         u"LBLMSEL_Click",          u"LBLMDATA_Click",          u"LBLINICIO_Click",
         u"LBLFIM_Click",           u"MSKDATA_KeyPress",        u"MSKDATAINICIO_KeyPress",
         u"MSKDATAFIM_KeyPress",    u"MSKDATA_LostFocus",       u"MSKDATAINICIO_LostFocus",
-        u"MSKDATAFIM_LostFocus",
+        u"MSKDATAFIM_LostFocus",   u"CMBFILTRO_KeyPress",      u"CMBDATA_KeyPress",
     };
-    static_assert(std::size(nomes) == std::size_t(Evento::MSKDATAFIM_LostFocus) + 1);
+    static_assert(std::size(nomes) == std::size_t(Evento::CMBDATA_KeyPress) + 1);
     return nomes[int(evento)].toString();
 }
 
@@ -469,10 +469,27 @@ void BlocoDatas::ligarDatas(Ligacao ligacao)
             saidas_.push_back(eventos::aoDeixar(c, *h));
     };
 
+    // A list whose key handler the screen tags drops every typed key, Backspace and
+    // Enter included, under that tag; the others drop the printable keys.
+    auto semTeclas = [&](QComboBox *c, std::optional<Evento> e) {
+        for (const EtiquetaEvento &t : ligacao_.etiquetas) {
+            if (!e || t.evento != *e || t.etiqueta.isEmpty())
+                continue;
+            eventos::regraTecla(c, [guarda = ligacao_.guarda, etiqueta = t.etiqueta,
+                                    nome = t.nome.isEmpty() ? nomeEvento(*e) : t.nome](QKeyEvent *k) {
+                bool usada = false;
+                guarda(etiqueta, nome, [&] { usada = eventos::codigoTecla(k) != 0; });
+                return usada;
+            });
+            return;
+        }
+        eventos::semDigitacao(c);
+    };
     if (ligacao_.teclasDoBloco) {
-        for (QComboBox *c : {CMBFILTRO, CMBDATA, CMBPB, CMBANO})
+        for (auto [c, e] : {std::pair<QComboBox *, std::optional<Evento>>{CMBFILTRO, Evento::CMBFILTRO_KeyPress},
+                            {CMBDATA, Evento::CMBDATA_KeyPress}, {CMBPB, std::nullopt}, {CMBANO, std::nullopt}})
             if (c && !(c == CMBFILTRO && filtroDigitavel_))
-                eventos::semDigitacao(c);
+                semTeclas(c, e);
         for (CaixaMascara *c : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
             eventos::regraTecla(c, [](QKeyEvent *k) {
                 const int t = eventos::codigoTecla(k);

@@ -162,6 +162,8 @@ public:
         MSKDATA_LostFocus,       // a box left
         MSKDATAINICIO_LostFocus,
         MSKDATAFIM_LostFocus,
+        CMBFILTRO_KeyPress,      // a key in the date-column list (teclasDoBloco)
+        CMBDATA_KeyPress,        // a key in the kind list (teclasDoBloco)
     };
     // One event of the screen: its error tag and handler name, the event's own
     // name (nomeEvento) when none is given. An empty tag runs the handler outside

@@ -86,7 +86,9 @@ void FiltrosContrato::ligar(ui::Tela &tela, std::function<void()> atualizarPesqu
                               {V::MSKDATAINICIO_KeyPress, t(51)},
                               {V::MSKDATAFIM_KeyPress, t(53)},
                               {V::MSKDATAINICIO_LostFocus, t(52)},
-                              {V::MSKDATAFIM_LostFocus, t(54)}},
+                              {V::MSKDATAFIM_LostFocus, t(54)},
+                              {V::CMBDATA_KeyPress, t(45)},
+                              {V::CMBFILTRO_KeyPress, t(47)}},
                 .atualizar = atualizar,
                 .guarda = guardaDe(tela),
                 .teclasDoBloco = true});

@@ -63,10 +63,14 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligar()
     aoEscolher(CMBNOME_RELATORIO, "F-258-00521", QStringLiteral("CMBNOME_RELATORIO_Click "),
                [this] { CMBNOME_RELATORIO_Click(); });
 
-    // The lists are only picked from.
-    for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBORDENAR, CMBRELATORIO, CMBGRID, CMBMODELO_NFFATURA, CMBNOME_GASTO,
-                         CMBNOME_DESPCOD, CMBNOME_CONTA, CMBFILTRO, CMBDATA})
+    // The lists are only picked from. The steps, the query option and the layout drop
+    // every typed key, Backspace and Enter included, under their own handlers' tags.
+    for (QComboBox *c : {CMBORDENAR, CMBRELATORIO, CMBMODELO_NFFATURA, CMBNOME_GASTO, CMBNOME_DESPCOD, CMBNOME_CONTA})
         ui::eventos::semDigitacao(c);
+    const auto descartar = [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; };
+    aoTecla(CMBSEL, "F-0247-00011", QStringLiteral("CMBSEL_KeyPress"), descartar);
+    aoTecla(CMBOPCAO_PESQUISA, "F-0247-00032", QStringLiteral("CMBOPCAO_PESQUISA_KeyPress"), descartar);
+    aoTecla(CMBGRID, "F-0247-00519", QStringLiteral("CMBGRID_KeyPress"), descartar);
 
     // The party. Giving it up gives its type up too: the query starts again from the type.
     auto reiniciarParte = [this] { partes::reiniciarFiltroParteETipo(*PAINEL); };
@@ -81,12 +85,15 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligar()
                                        .guarda = guarda()});
 
     // The date block: a kind chosen puts the cursor in its box, ready for the digits.
-    ligarDatas({.etiquetas = etiquetasNumeradas(QStringLiteral("F-518-"),
-                                                {Evento::CMBFILTRO_Click, Evento::CMBDATA_Click, Evento::LBLMFILTRAR_Click,
-                                                 Evento::LBLMSEL_Click, Evento::LBLMDATA_Click, Evento::LBLINICIO_Click,
-                                                 Evento::LBLFIM_Click, Evento::MSKDATA_LostFocus,
-                                                 Evento::MSKDATAINICIO_KeyPress, Evento::MSKDATAINICIO_LostFocus,
-                                                 Evento::MSKDATAFIM_LostFocus}),
+    // Its two lists drop typed keys under their own tags.
+    std::vector<EtiquetaEvento> etiquetasDatas = etiquetasNumeradas(
+        QStringLiteral("F-518-"), {Evento::CMBFILTRO_Click, Evento::CMBDATA_Click, Evento::LBLMFILTRAR_Click,
+                                   Evento::LBLMSEL_Click, Evento::LBLMDATA_Click, Evento::LBLINICIO_Click,
+                                   Evento::LBLFIM_Click, Evento::MSKDATA_LostFocus, Evento::MSKDATAINICIO_KeyPress,
+                                   Evento::MSKDATAINICIO_LostFocus, Evento::MSKDATAFIM_LostFocus});
+    etiquetasDatas.push_back({Evento::CMBFILTRO_KeyPress, QStringLiteral("F-518-00532"), QStringLiteral("CMBFILTRO_Click")});
+    etiquetasDatas.push_back({Evento::CMBDATA_KeyPress, QStringLiteral("F-518-00534")});
+    ligarDatas({.etiquetas = std::move(etiquetasDatas),
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
                 .foco = Qt::TabFocusReason,

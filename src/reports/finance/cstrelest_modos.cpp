@@ -485,12 +485,16 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTRELEST_FIN::CONSISTE()
     if (!CMBFILTRO->currentText().isEmpty() && CMBDATA->currentText().isEmpty())
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A OPÇÃO DE FILTRO DA DATA A SER UTILIZADA NA PESQUISA"),
                                   CMBDATA, kTituloAtencao};
-    // A day of a year left blank is asked for as a day and month are.
+    // A day of a year left blank is asked for as a day and month are. Only a missing
+    // column, kind or bound of a period takes the focus: a single date's box does not.
     if (!CMBFILTRO->currentText().isEmpty() && CMBDATA->currentText() == u"DIA/ANO"
         && MSKDATA->texto() == mascaraVazia(CMBDATA->currentText()))
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), MSKDATA,
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), nullptr,
                                   kTituloAtencao, ui::Mensagens::Icone::Informacao};
-    return consistirDatas(this);
+    std::optional<ui::Inconsistencia> falha = consistirDatas(this);
+    if (falha && falha->controle != CMBFILTRO && CMBDATA->currentText() != u"PERIODO")
+        falha->controle = nullptr;
+    return falha;
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::BTAJUDA_Click()

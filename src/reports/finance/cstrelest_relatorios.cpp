@@ -159,6 +159,10 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDRELFATFIN()
     for (const fin::LinhaPendencia &g : grupos)
         linhas.push_back({g.mes, g.ano, g.razaoSocial, g.valor ? g.valor->formatar() : QString(), g.nomeCcsp});
     const int mostradas = GRIDDADOS->adicionarLinhasLimitado(linhas, limiteRelatorio_, ui::Grade::LIMITE_PADRAO);
+    // The load ends on its last row written, in the last column its layout walked
+    // to, the first columns still in view.
+    GRIDDADOS->definirLinhaAtual(GRIDDADOS->linhasDados());
+    GRIDDADOS->definirColunaAtualSemRolar(GRIDDADOS->colunas() - 1);
     // At the limit, its last row in, the load ends without its summary: the labels,
     // the result tab and the buttons stay as they were.
     if (static_cast<qint64>(linhas.size()) >= limiteRelatorio_) {
@@ -191,6 +195,10 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDFATURA_SEL()
         return;
     }
     GRIDDADOS->adicionarLinhasLimitado(r.linhas, r.limite, ui::Grade::LIMITE_PADRAO);
+    // The load ends on its last row written, in the last column its layout walked
+    // to, the first columns still in view.
+    GRIDDADOS->definirLinhaAtual(GRIDDADOS->linhasDados());
+    GRIDDADOS->definirColunaAtualSemRolar(GRIDDADOS->colunas() - 1);
     // The nine-digit invoice number is wider than its heading.
     GRIDDADOS->alargarAoConteudo({1});
     // At the limit, its last row in, the load ends without its summary: the labels,

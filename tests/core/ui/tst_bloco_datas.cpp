@@ -528,6 +528,8 @@ private Q_SLOTS:
         case Evento::MSKDATA_LostFocus: sair(t.MSKDATA); break;
         case Evento::MSKDATAINICIO_LostFocus: sair(t.MSKDATAINICIO); break;
         case Evento::MSKDATAFIM_LostFocus: sair(t.MSKDATAFIM); break;
+        case Evento::CMBFILTRO_KeyPress: // the lists' keys: teclasDasListas
+        case Evento::CMBDATA_KeyPress: QFAIL("not in the table"); break;
         }
 
         // The event's own handler first (leaving a box its handler moves from comes after).
@@ -560,6 +562,29 @@ private Q_SLOTS:
         case Evento::MSKDATAINICIO_KeyPress: QVERIFY(t.MSKDATAFIM->hasFocus()); break;
         default: break;
         }
+    }
+
+    // With the block's key rules, a list whose key handler the screen tags drops
+    // every key, Backspace and Enter included, under that tag and name; a list
+    // without one drops the printable keys outside the guard.
+    void teclasDasListas()
+    {
+        TelaDatas t;
+        Pedidos p;
+        ligar(t, p, {.etiquetas = {{Evento::CMBDATA_KeyPress, u"F-0001-00045"_s}}, .teclasDoBloco = true});
+        preparar(t);
+        p.limpar();
+        t.CMBDATA->setFocus();
+        for (Qt::Key k : {Qt::Key_P, Qt::Key_Backspace, Qt::Key_Return})
+            QTest::keyClick(t.CMBDATA, k);
+        QCOMPARE(t.CMBDATA->currentIndex(), -1);
+        const QPair<QString, QString> tecla{u"F-0001-00045"_s, u"CMBDATA_KeyPress"_s};
+        QCOMPARE(p.guardados, (QList<QPair<QString, QString>>{tecla, tecla, tecla}));
+        p.limpar();
+        t.CMBFILTRO->setFocus();
+        QTest::keyClick(t.CMBFILTRO, Qt::Key_X);
+        QCOMPARE(t.CMBFILTRO->currentText(), u"Data Vencto"_s);
+        QVERIFY(p.guardados.isEmpty());
     }
 
     // An event the table leaves out is not wired; an empty tag runs its handler

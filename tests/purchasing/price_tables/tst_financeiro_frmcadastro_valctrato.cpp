@@ -429,6 +429,11 @@ private Q_SLOTS:
         QCOMPARE(f->CMBFILTRO->currentText(), u"DATA VENCTO"_s);
         QCOMPARE(f->CMBFILTRO->count(), 1);
         QCOMPARE(f->CMBDATA->count(), 3);
+        // The kind is only picked too: no key, Backspace and Enter included, changes it.
+        f->CMBDATA->setFocus();
+        for (Qt::Key k : {Qt::Key_M, Qt::Key_P, Qt::Key_Backspace, Qt::Key_Return})
+            QTest::keyClick(f->CMBDATA, k);
+        QCOMPARE(f->CMBDATA->currentIndex(), -1);
         QVERIFY(!t->BTPESQUISAR->isVisible());
         escolher(f->CMBDATA, u"DIA/MES/ANO"_s);
         QVERIFY(t->BTPESQUISAR->isVisible() && f->MSKDATA->isVisible());

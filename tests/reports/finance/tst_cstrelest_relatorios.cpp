@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <memory>
@@ -266,6 +267,11 @@ private Q_SLOTS:
         const QString totalAntes = t->LBLTOTAL->text();
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        // The layout ends on its last heading and the load on its last row written,
+        // the first column still in view.
+        QCOMPARE(t->GRIDDADOS->linhaAtual(), linhas);
+        QCOMPARE(t->GRIDDADOS->colunaAtual(), t->GRIDDADOS->colunas() - 1);
+        QCOMPARE(t->GRIDDADOS->horizontalScrollBar()->value(), 0);
         QCOMPARE(servicos().mensagens.textos(),
                  avisa ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
                                      "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}

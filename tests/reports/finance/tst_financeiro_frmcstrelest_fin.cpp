@@ -386,7 +386,71 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"_s});
         QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
         QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
-        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->MSKDATA));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
+    // The steps, the query option and the grid layout are only picked: nothing typed
+    // reaches them, not even an entry's initial, Backspace or Enter.
+    void listasSoEscolhidas_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("passo") << u"CMBSEL"_s;
+        QTest::newRow("opcao") << u"CMBOPCAO_PESQUISA"_s;
+        QTest::newRow("grade") << u"CMBGRID"_s;
+        QTest::newRow("data") << u"CMBFILTRO"_s;
+    }
+    void listasSoEscolhidas()
+    {
+        QFETCH(QString, lista);
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        auto *c = t->findChild<QComboBox *>(lista);
+        QVERIFY(c);
+        const QString antes = c->currentText();
+        QVERIFY(!antes.isEmpty());
+        c->setFocus();
+        for (Qt::Key k : {Qt::Key_V, Qt::Key_D, Qt::Key_N, Qt::Key_Backspace, Qt::Key_Return})
+            QTest::keyClick(c, k);
+        QCOMPARE(c->currentText(), antes);
+        QVERIFY(!servicos().encerramento.encerrada());
+    }
+
+    // A refused date filter moves the focus only to a period's missing bound: with a
+    // single date's kind it stays where the user left it.
+    void focoDaDataRecusada_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("ano") << u"ANO"_s << QString() << u"FAVOR INFORMAR O ANO DA PESQUISA"_s << u"CMBORDENAR"_s;
+        QTest::newRow("dia/mes/ano") << u"DIA/MES/ANO"_s << QString() << u"FAVOR INFORMAR A DATA A SER PESQUISADO"_s
+                                     << u"CMBORDENAR"_s;
+        QTest::newRow("dia/ano") << u"DIA/ANO"_s << QString() << u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"_s
+                                 << u"CMBORDENAR"_s;
+        QTest::newRow("inicio") << u"PERIODO"_s << QString()
+                                << u"FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"_s << u"MSKDATAINICIO"_s;
+        QTest::newRow("fim") << u"PERIODO"_s << u"01052021"_s
+                             << u"FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"_s << u"MSKDATAFIM"_s;
+    }
+    void focoDaDataRecusada()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, inicio);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        Tela *t = consultar(u"CONSULTAR FATURA"_s, u"CONSULTAR FATURA"_s);
+        teste::escolher(t->CMBDATA, tipo);
+        if (!inicio.isEmpty()) {
+            t->MSKDATAINICIO->setFocus();
+            QTest::keyClicks(t->MSKDATAINICIO, inicio);
+        }
+        t->CMBORDENAR->setFocus();
+        servicos().mensagens.limpar();
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+        QVERIFY(t->focusWidget());
+        QCOMPARE(t->focusWidget()->objectName(), foco);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
     }
 
