@@ -722,6 +722,39 @@ private Q_SLOTS:
         }
     }
 
+    // A part of a composite payment: settled now, the amount given is asked for
+    // first (its box first in Tab, the focus left where it was), then the change;
+    // otherwise only the amount to pay, under "Valor Dado".
+    void confirmarPedeValores()
+    {
+        auto t = despesaPronta();
+        const auto primeiroDaTab = [&t] {
+            QWidget *w = t->nextInFocusChain();
+            while (w != t.get() && (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()))
+                w = w->nextInFocusChain();
+            return w->objectName();
+        };
+        t->LBLPROCESSO = QStringLiteral("CONFIRMAR");
+        t->OPTPAGARAGORA->setChecked(true);
+        t->TXTvDADO->clear();
+        t->botao(ui::Tela::Botao::BTSAIR)->setFocus();
+        Servicos::atual().mensagens.limpar();
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), obrigatorio(QStringLiteral("Valor Dado")));
+        QCOMPARE(t->focusWidget()->objectName(), QStringLiteral("BTSAIR"));
+        QCOMPARE(primeiroDaTab(), QStringLiteral("TXTvDADO"));
+        t->TXTvDADO->setText(QStringLiteral("10,00"));
+        t->TXTvTrocoDado->clear();
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), obrigatorio(QStringLiteral("Valor Troco Dado")));
+        QCOMPARE(t->focusWidget()->objectName(), QStringLiteral("BTSAIR"));
+        t->OPTBAIXAR_NAO->setChecked(true);
+        t->TXTVALOR->clear();
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), obrigatorio(QStringLiteral("Valor Dado")));
+        QCOMPARE(t->focusWidget()->objectName(), QStringLiteral("BTSAIR"));
+    }
+
     // The receivables of a branch ask for the fiscal document's number and date.
     void receitaFilialPedeNota()
     {
