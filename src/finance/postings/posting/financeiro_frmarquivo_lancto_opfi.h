@@ -477,6 +477,8 @@ private:
         std::function<bool()> aplica;
         std::function<bool()> verifica; // shows its own message when it refuses
         QWidget *foco;                  // where the user goes to mend it; nullptr: the focus stays
+        // The control becomes the first stop of the tab order instead, the focus staying where it is.
+        bool primeiroNaTab = false;
     };
     std::vector<Checagem> checagensLancamento();
     std::optional<ui::Inconsistencia> consistirLancamento();

@@ -59,8 +59,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE()
     }
     if (p == palavra::CONFIRMAR) {
         if (OPTPAGARAGORA->isChecked()) {
-            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvDADO, QStringLiteral("Valor Dado")))
-                return ui::Inconsistencia::jaMostrada(TXTvDADO);
+            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvDADO, QStringLiteral("Valor Dado"))) {
+                ui::primeiroNaTabulacao(TXTvDADO);
+                return ui::Inconsistencia::jaMostrada(nullptr);
+            }
             if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvTrocoDado, QStringLiteral("Valor Troco Dado")))
                 return ui::Inconsistencia::jaMostrada(nullptr);
         } else if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTVALOR, QStringLiteral("Valor Dado"))) {
@@ -79,9 +81,9 @@ std::vector<FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::Checagem> FINANCEIRO_FRMARQUIVO_L
     auto parcelado = [this] { return LBLtOpfi == u"3"; };
     auto notaDeFilial = [this] { return PRC == prc::RECEITA && (PSE == 4280 || PSE == 4281); };
     return {
-        {u"Valor da Despesa", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*TXTvValor, QStringLiteral("Valor da Despesa")); }, TXTvValor},
-        {u"Valor maior que zero", sempre, [this] { return valorPositivo(); }, TXTvValor},
-        {u"Moeda Original", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBMOEDA_ORIGINAL, QStringLiteral("Moeda Original")); }, CMBMOEDA_ORIGINAL},
+        {u"Valor da Despesa", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*TXTvValor, QStringLiteral("Valor da Despesa")); }, TXTvValor, true},
+        {u"Valor maior que zero", sempre, [this] { return valorPositivo(); }, TXTvValor, true},
+        {u"Moeda Original", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBMOEDA_ORIGINAL, QStringLiteral("Moeda Original")); }, CMBMOEDA_ORIGINAL, true},
         {u"Cotação da Moeda Original", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*LBLCFMO, QStringLiteral("Cotação da Moeda Original")); }, CMBMOEDA_ORIGINAL},
         {u"Tipo de Pagamento", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBTIPO_OPFI, *rotuloCodigo(LBLtOpfi), QStringLiteral("Tipo de Pagamento")); }, CMBTIPO_OPFI},
         {u"Forma de Pagamento", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBFORMA_OPFI, *rotuloCodigo(LBLfOpfi), QStringLiteral("Forma de Pagamento")); }, CMBFORMA_OPFI},
@@ -89,11 +91,11 @@ std::vector<FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::Checagem> FINANCEIRO_FRMARQUIVO_L
         {u"Data de Vencimento do Titulo", sempre, [this] { return CONSISTIR_DATA_OBRIGATORIA(*MSKDT_VCTO, QStringLiteral("Data de Vencimento do Titulo")); }, MSKDT_VCTO},
         {u"Prazo da Operação Financeira", parcelado, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBPRAZO_OPFI, QStringLiteral("Prazo da Operação Financeira")); }, nullptr},
         {u"Total de Parcelas Financeira", parcelado, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*rotuloCodigo(LBLTPAR), QStringLiteral("Total de Parcelas Financeira")); }, nullptr},
-        {u"Conta Corrente", [this] { return LBLOPFI == u"12"; }, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBNOME_CONTA, QStringLiteral("Conta Corrente")); }, CMBNOME_CONTA},
+        {u"Conta Corrente", [this] { return LBLOPFI == u"12"; }, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBNOME_CONTA, QStringLiteral("Conta Corrente")); }, CMBNOME_CONTA, true},
         {u"Nota XML contra a OCF", [this] { return PSE == 4219 && abertura_.notaXml.has_value(); }, [this] { return ui::aceitar(fiscal::CONSISTIR_VALOR_NOTA_XML(abertura_.notaXml->RMR, abertura_.notaXml->VNRXML), this); }, nullptr},
-        {u"Conta da baixa", [this] { return OPTPAGARAGORA->isChecked(); }, [this] { return contaDaBaixa(); }, CMBNOME_CONTA},
-        {u"Nr da Nota Fiscal ", notaDeFilial, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*TXTNR_DF, QStringLiteral("Nr da Nota Fiscal ")); }, TXTNR_DF},
-        {u"Data da Nota Fiscal ", notaDeFilial, [this] { return CONSISTIR_DATA_OBRIGATORIA(*MSKDT_DF, QStringLiteral("Data da Nota Fiscal ")); }, MSKDT_DF},
+        {u"Conta da baixa", [this] { return OPTPAGARAGORA->isChecked(); }, [this] { return contaDaBaixa(); }, CMBNOME_CONTA, true},
+        {u"Nr da Nota Fiscal ", notaDeFilial, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*TXTNR_DF, QStringLiteral("Nr da Nota Fiscal ")); }, TXTNR_DF, true},
+        {u"Data da Nota Fiscal ", notaDeFilial, [this] { return CONSISTIR_DATA_OBRIGATORIA(*MSKDT_DF, QStringLiteral("Data da Nota Fiscal ")); }, MSKDT_DF, true},
     };
 }
 
@@ -102,8 +104,13 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::consistirLa
     for (const Checagem &c : checagensLancamento()) {
         if (!c.aplica())
             continue;
-        if (!c.verifica())
+        if (!c.verifica()) {
+            if (c.primeiroNaTab) {
+                ui::primeiroNaTabulacao(c.foco);
+                return ui::Inconsistencia::jaMostrada(nullptr);
+            }
             return ui::Inconsistencia::jaMostrada(c.foco);
+        }
     }
     return std::nullopt;
 }

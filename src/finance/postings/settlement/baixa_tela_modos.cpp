@@ -95,7 +95,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::IDENTIFICAR_FORMULARIO()
                             QString::number(prc()));
     CMBSEL->addItems(ui::receber(passos, this));
     CMBSEL->setCurrentIndex(-1);
-    PSE.reset();
+    // The step last chosen stays (LBLPSE) until another is chosen.
     // Every start of a process is a new batch, with an empty selection.
     LBLnLOG = db::ABRIR_LOG_FORMULARIO(prc(), sessao());
 }

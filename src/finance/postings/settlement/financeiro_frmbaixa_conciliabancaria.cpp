@@ -256,7 +256,9 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       moedaPadrao_(moedaPadrao)
 {
     setWindowTitle(QStringLiteral("CONCILIAÇÃO BANCARIA"));
-    resize(1100, 720);
+    // Top-left, 12000 x 9000 twips; the screen grows within the monitor where its body needs it.
+    move(0, 0);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
     LBLOUTROFORM = contexto;
     linhaAcao()->insertWidget(1, LBLAJUDA, 1);
     LBLAJUDA->setWordWrap(true);

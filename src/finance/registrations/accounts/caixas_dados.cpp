@@ -162,7 +162,8 @@ std::vector<CaixaLida> pesquisarCaixas(const QString &texto, texto::Casamento ca
                                     "LEFT JOIN FIN_CONTA_CTACXA_ARQUIVO_IDTIPO B ON B.IDtCXA = A.IDtCXA "
                                     "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
                                     "WHERE A.SIT_REG = 'E' AND A.NOME_CXA LIKE ?"),
-                     {padraoLike(texto, casamento)}))
+                     // A typed "%" or "_" keeps its wildcard meaning; the text is bound all the same.
+                     {db::padraoLikeComCuringas(texto, casamento)}))
         caixas.push_back(caixaLida(l));
     return caixas;
 }

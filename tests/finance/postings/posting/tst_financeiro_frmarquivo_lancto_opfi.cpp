@@ -644,6 +644,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("foco");
+        QTest::addColumn<QString>("primeiro"); // first stop of the tab order, the focus left where it was
         const QString t001 = QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario");
         const QString tIss = QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario");
         const QString t005 = QStringLiteral("Erro de Validação - Anote o Erro .: 005 - Usuario");
@@ -652,45 +653,45 @@ private Q_SLOTS:
             t.CMBMOEDA_ORIGINAL->setCurrentIndex(-1);
             t.LBLtOpfi.clear();
             t.MSKDT_VCTO->setText(QStringLiteral("__/__/____"));
-        }) << obrigatorio(QStringLiteral("Valor da Despesa")) << t001 << "TXTvValor";
+        }) << obrigatorio(QStringLiteral("Valor da Despesa")) << t001 << "" << "TXTvValor";
         QTest::newRow("value zero") << Quebra([](Tela &t) { t.TXTvValor->setText(QStringLiteral("0,00")); })
                                     << QStringLiteral("O VALOR DO LANÇAMENTO DEVE SER MAIOR QUE ZERO !") << t001
-                                    << "TXTvValor";
+                                    << "" << "TXTvValor";
         QTest::newRow("currency") << Quebra([](Tela &t) { t.CMBMOEDA_ORIGINAL->setCurrentIndex(-1); })
-                                  << obrigatorio(QStringLiteral("Moeda Original")) << t001 << "CMBMOEDA_ORIGINAL";
+                                  << obrigatorio(QStringLiteral("Moeda Original")) << t001 << "" << "CMBMOEDA_ORIGINAL";
         QTest::newRow("rate") << Quebra([](Tela &t) { t.LBLCFMO->clear(); })
                               << obrigatorio(QStringLiteral("Cotação da Moeda Original")) << t001
-                              << "CMBMOEDA_ORIGINAL";
+                              << "CMBMOEDA_ORIGINAL" << "";
         QTest::newRow("type code") << Quebra([](Tela &t) { t.LBLtOpfi.clear(); })
-                                   << obrigatorioIss(QStringLiteral("Tipo de Pagamento")) << tIss << "CMBTIPO_OPFI";
+                                   << obrigatorioIss(QStringLiteral("Tipo de Pagamento")) << tIss << "CMBTIPO_OPFI" << "";
         // The form of a cash payment is locked: the focus cannot go there.
         QTest::newRow("form") << Quebra([](Tela &t) { t.LBLfOpfi.clear(); })
-                              << obrigatorioIss(QStringLiteral("Forma de Pagamento")) << tIss << "";
+                              << obrigatorioIss(QStringLiteral("Forma de Pagamento")) << tIss << "" << "";
         QTest::newRow("operation") << Quebra([](Tela &t) { t.CMBOPERACAO_FINANCEIRA->setCurrentIndex(-1); })
                                    << obrigatorioIss(QStringLiteral("Operação Financeira")) << tIss
-                                   << "CMBOPERACAO_FINANCEIRA";
+                                   << "CMBOPERACAO_FINANCEIRA" << "";
         QTest::newRow("due date") << Quebra([](Tela &t) {
             t.FRAOPFI_VENCTO->setEnabled(true);
             t.MSKDT_VCTO->setText(QStringLiteral("__/__/____"));
-        }) << obrigatorioIss(QStringLiteral("Data de Vencimento do Titulo")) << t005 << "MSKDT_VCTO";
+        }) << obrigatorioIss(QStringLiteral("Data de Vencimento do Titulo")) << t005 << "MSKDT_VCTO" << "";
         QTest::newRow("term") << Quebra([](Tela &t) {
             t.LBLtOpfi = QStringLiteral("3");
             t.CMBPRAZO_OPFI->setCurrentIndex(-1);
-        }) << obrigatorio(QStringLiteral("Prazo da Operação Financeira")) << t001 << "";
+        }) << obrigatorio(QStringLiteral("Prazo da Operação Financeira")) << t001 << "" << "";
         QTest::newRow("instalment count") << Quebra([](Tela &t) {
             t.LBLtOpfi = QStringLiteral("3");
             t.CMBPRAZO_OPFI->addItem(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"));
             t.CMBPRAZO_OPFI->setCurrentIndex(t.CMBPRAZO_OPFI->count() - 1);
             t.LBLTPAR.clear();
-        }) << obrigatorio(QStringLiteral("Total de Parcelas Financeira")) << t001 << "";
+        }) << obrigatorio(QStringLiteral("Total de Parcelas Financeira")) << t001 << "" << "";
         QTest::newRow("debit without account") << Quebra([](Tela &t) {
             t.LBLOPFI = QStringLiteral("12");
             t.CMBNOME_CONTA->setCurrentIndex(-1);
-        }) << obrigatorio(QStringLiteral("Conta Corrente")) << t001 << "CMBNOME_CONTA";
+        }) << obrigatorio(QStringLiteral("Conta Corrente")) << t001 << "" << "CMBNOME_CONTA";
         QTest::newRow("paid now without account") << Quebra([](Tela &t) {
             t.OPTPAGARAGORA->setChecked(true);
             t.LBLcCTA.clear();
-        }) << obrigatorio(QStringLiteral("Conta Corrente")) << t001 << "CMBNOME_CONTA";
+        }) << obrigatorio(QStringLiteral("Conta Corrente")) << t001 << "" << "CMBNOME_CONTA";
     }
     void consisteEmOrdem()
     {
@@ -699,6 +700,7 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(QString, titulo);
         QFETCH(QString, foco);
+        QFETCH(QString, primeiro);
         auto t = despesaPronta();
         t->LBLPROCESSO = QStringLiteral("CONCLUIR");
         QVERIFY(t->consistir());
@@ -712,6 +714,45 @@ private Q_SLOTS:
         QCOMPARE(vistas.front().titulo, titulo);
         QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(),
                  foco.isEmpty() ? QStringLiteral("BTSAIR") : foco);
+        if (!primeiro.isEmpty()) {
+            QWidget *w = t->nextInFocusChain();
+            while (w != t.get() && (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()))
+                w = w->nextInFocusChain();
+            QCOMPARE(w->objectName(), primeiro);
+        }
+    }
+
+    // A part of a composite payment: settled now, the amount given is asked for
+    // first (its box first in Tab, the focus left where it was), then the change;
+    // otherwise only the amount to pay, under "Valor Dado".
+    void confirmarPedeValores()
+    {
+        auto t = despesaPronta();
+        const auto primeiroDaTab = [&t] {
+            QWidget *w = t->nextInFocusChain();
+            while (w != t.get() && (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()))
+                w = w->nextInFocusChain();
+            return w->objectName();
+        };
+        t->LBLPROCESSO = QStringLiteral("CONFIRMAR");
+        t->OPTPAGARAGORA->setChecked(true);
+        t->TXTvDADO->clear();
+        t->botao(ui::Tela::Botao::BTSAIR)->setFocus();
+        Servicos::atual().mensagens.limpar();
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), obrigatorio(QStringLiteral("Valor Dado")));
+        QCOMPARE(t->focusWidget()->objectName(), QStringLiteral("BTSAIR"));
+        QCOMPARE(primeiroDaTab(), QStringLiteral("TXTvDADO"));
+        t->TXTvDADO->setText(QStringLiteral("10,00"));
+        t->TXTvTrocoDado->clear();
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), obrigatorio(QStringLiteral("Valor Troco Dado")));
+        QCOMPARE(t->focusWidget()->objectName(), QStringLiteral("BTSAIR"));
+        t->OPTBAIXAR_NAO->setChecked(true);
+        t->TXTVALOR->clear();
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), obrigatorio(QStringLiteral("Valor Dado")));
+        QCOMPARE(t->focusWidget()->objectName(), QStringLiteral("BTSAIR"));
     }
 
     // The receivables of a branch ask for the fiscal document's number and date.

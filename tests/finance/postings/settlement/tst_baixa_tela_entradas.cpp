@@ -230,6 +230,36 @@ private Q_SLOTS:
         Servicos::atual().limpar();
     }
 
+    // The screen opens at the top-left corner, 12000 x 9000 twips, in each mode's face.
+    void abreNoAltoAEsquerda()
+    {
+        QCOMPARE(tela->pos(), QPoint(0, 0));
+        QCOMPARE(tela->size(), QSize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)));
+        tela->show();
+        retratar(*tela, QStringLiteral("baixa_inicio"));
+        informarFaturas();
+        retratar(*tela, QStringLiteral("baixa_pesquisa"));
+        tela->BTPESQUISAR->click();
+        retratar(*tela, QStringLiteral("baixa_resultado"));
+    }
+
+    // A restart keeps the step last chosen (the error registry gets it with any
+    // failure) until another is chosen; a new process starts with it too.
+    void passoEscolhidoFicaNoRecomeco()
+    {
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SELECIONAR"));
+        QVERIFY(tela->PSE.value_or(0) > 0);
+        const qint32 passo = *tela->PSE;
+        tela->botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(tela->PSE.value_or(-1), passo);
+        tela->MNU_ESTORNAR_Click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(tela->PSE.value_or(-1), passo);
+    }
+
     // Lists that are only picked from: a typed letter picks nothing.
     void listasSemDigitacao_data()
     {

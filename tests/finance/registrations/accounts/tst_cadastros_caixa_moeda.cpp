@@ -167,6 +167,40 @@ private Q_SLOTS:
         teste::retratar(tela, QStringLiteral("caixa-alterar"));
     }
 
+    // The name search binds the typed text as it stands: "%" and "_" keep their
+    // wildcard meaning, as in the cashiers' search.
+    void caixaPesquisaComCuringas_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QStringList>("listados");
+        QTest::newRow("por cento lista todos")
+            << "%" << QStringList{QStringLiteral("CXA1"), QStringLiteral("CX_1"), QStringLiteral("LOJA")};
+        QTest::newRow("sublinhado vale uma letra") << "CX_1" << QStringList{QStringLiteral("CXA1"), QStringLiteral("CX_1")};
+        QTest::newRow("texto simples") << "LO" << QStringList{QStringLiteral("LOJA")};
+    }
+
+    void caixaPesquisaComCuringas()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QStringList, listados);
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, NR_CXA, SPS, SIT_REG) VALUES "
+                             "(1, 'CX_1', '1', 783, 'E'), (2, 'CXA1', '2', 783, 'E'), (3, 'LOJA', '3', 783, 'E'), "
+                             "(4, 'VELHO', '4', 783, 'X');"));
+        FINANCEIRO_FRMCADASTRO_CAIXA tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.show();
+        tela.PSE = 797;
+        tela.LBLPROCESSO = QStringLiteral("INFORMAR");
+        tela.INICIAR_TELA();
+        QTest::keyClicks(tela.TXTPESQUISA, digitado);
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        QStringList nomes;
+        for (int i = 1; i <= tela.GRIDDADOS->linhasDados(); ++i)
+            nomes << tela.GRIDDADOS->texto(i, 1);
+        nomes.sort();
+        QCOMPARE(nomes, listados);
+    }
+
     void caixaNovoTemChaveDoProprioInsert()
     {
         Caixa cx;
