@@ -210,8 +210,8 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_BOTOES()
         BtConcluir->show();
     if (LBLPROCESSO == modo::INFORMAR)
         BTPESQUISAR->show();
-    if (LBLPROCESSO == modo::SEL)
-        BTESTORNAR->setVisible(CHKESTORNO->isChecked());
+    // "Estornar" stays hidden though the consent is still ticked from a reversal before:
+    // only the consent's own click shows it.
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()

@@ -458,25 +458,29 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
 
     // 6 Pesquisa.
     auto *fp = new QGridLayout(FRAPESQUISA);
-    fp->addWidget(OPTNFFATURA, 0, 0);
-    fp->addWidget(OPTNFDUPLICATA, 0, 1);
+    // "Detalhes da Fatura": the title's side, numbers, value, dates and due window.
+    QGroupBox *const FRATITULO = kit::quadro(this, "FRATITULO", QStringLiteral("Detalhes da Fatura"));
+    auto *fti = new QGridLayout(FRATITULO);
+    fti->addWidget(OPTNFFATURA, 0, 0);
+    fti->addWidget(OPTNFDUPLICATA, 0, 1);
     // The number group's heading names the side; it is shown split, each caption over its box.
     LBLMDESPREC->hide();
     LBLMDESPREC->setText(QStringLiteral("NUMERO REC/DESP"));
     for (int c = 0; c < static_cast<int>(legendasNumeros_.size()); ++c) {
         legendasNumeros_[c] = kit::legenda(this, QString());
         legendasNumeros_[c]->setCursor(Qt::PointingHandCursor);
-        fp->addWidget(legendasNumeros_[c], 1, c);
+        fti->addWidget(legendasNumeros_[c], 1, c);
     }
     dividirCabecalho(*LBLMDESPREC, legendasNumeros_);
-    fp->addWidget(TXTNR_DESPREC, 2, 0);
-    fp->addWidget(TXTNR_DUPLFAT, 2, 1);
-    fp->addWidget(TXTvDuplFat, 2, 2);
-    fp->addWidget(MSKDT_EM, 2, 3);
-    fp->addWidget(MSKDT_VENCTO, 2, 4);
-    fp->addWidget(kit::legenda(this, QStringLiteral("VENCIMENTO")), 3, 0);
-    fp->addWidget(CMBOPCAO_PESQUISA, 3, 1);
-    fp->addWidget(LBLTEMPO, 3, 2, 1, 3);
+    fti->addWidget(TXTNR_DESPREC, 2, 0);
+    fti->addWidget(TXTNR_DUPLFAT, 2, 1);
+    fti->addWidget(TXTvDuplFat, 2, 2);
+    fti->addWidget(MSKDT_EM, 2, 3);
+    fti->addWidget(MSKDT_VENCTO, 2, 4);
+    fti->addWidget(kit::legenda(this, QStringLiteral("VENCIMENTO")), 3, 0);
+    fti->addWidget(CMBOPCAO_PESQUISA, 3, 1);
+    fti->addWidget(LBLTEMPO, 3, 2, 1, 3);
+    fp->addWidget(FRATITULO, 0, 0, 4, 5);
     // The date block on one line, each caption of its own width beside its list or
     // box; the lists and the boxes share what is left.
     FRADATAS->setTitle(QStringLiteral("TEMPO"));

@@ -559,26 +559,30 @@ void gravarFaltaComoAntiga(db::Conexao &c, qint32 NR_DESPESA, const PedidoFecham
 }
 
 // The close's receipt or payment detail is of the register's own type and species
-// (10 and 2), and the settlement of a surplus names the receipt it came in by.
+// (10 and 2), and the settlement of a surplus names the receipt it came in by. The
+// settlement is dated by the workstation's clock, the titles by the session.
 void marcarCadeiaDoFechamento(db::Conexao &c, db::PassoDaGravacao &passo, bool sobra, qint32 nBAIXA)
 {
-    if (sobra) {
+    if (sobra)
         passo.em(QStringLiteral("F-0045-00070"), QStringLiteral("GRAVAR_FIN_CONTA_MOVE_DEPOSITO"), [&] {
             c.executar(QStringLiteral("UPDATE FIN_CONTA_MOVE_DEPO D JOIN FIN_CONTA_MOVE M ON M.nDEPO = D.nDEPO "
                                       "SET D.IDtDEPO = ?, D.IDeDEPO = ? WHERE M.nBaixa = ?"),
                        {kTipoDetalheFechamento, kEspecieDetalheFechamento, nBAIXA});
         });
-        passo.em(QStringLiteral("F-0045-00055"), QStringLiteral("GRAVAR_fin_conta_opcx_baixa"), [&] {
-            c.executar(QStringLiteral("UPDATE fin_conta_opcx_baixa B JOIN FIN_CONTA_MOVE M ON M.nBaixa = B.nBAIXA "
-                                      "SET B.nDepo = M.nDEPO WHERE B.nBAIXA = ?"),
-                       {nBAIXA});
+    else
+        passo.em(QStringLiteral("F-0045-00072"), QStringLiteral("GRAVAR_FIN_CONTA_MOVE_SAQUE"), [&] {
+            c.executar(QStringLiteral("UPDATE FIN_CONTA_MOVE_SAQUE S JOIN FIN_CONTA_MOVE M ON M.nSAQUE = S.nSAQUE "
+                                      "SET S.IDtSAQUE = ?, S.IDeSAQUE = ? WHERE M.nBaixa = ?"),
+                       {kTipoDetalheFechamento, kEspecieDetalheFechamento, nBAIXA});
         });
-        return;
-    }
-    passo.em(QStringLiteral("F-0045-00072"), QStringLiteral("GRAVAR_FIN_CONTA_MOVE_SAQUE"), [&] {
-        c.executar(QStringLiteral("UPDATE FIN_CONTA_MOVE_SAQUE S JOIN FIN_CONTA_MOVE M ON M.nSAQUE = S.nSAQUE "
-                                  "SET S.IDtSAQUE = ?, S.IDeSAQUE = ? WHERE M.nBaixa = ?"),
-                   {kTipoDetalheFechamento, kEspecieDetalheFechamento, nBAIXA});
+    passo.em(QStringLiteral("F-0045-00055"), QStringLiteral("GRAVAR_fin_conta_opcx_baixa"), [&] {
+        const QString hoje = db::dataBanco();
+        if (sobra)
+            c.executar(QStringLiteral("UPDATE fin_conta_opcx_baixa B JOIN FIN_CONTA_MOVE M ON M.nBaixa = B.nBAIXA "
+                                      "SET B.nDepo = M.nDEPO, B.DT_PAGO = ? WHERE B.nBAIXA = ?"),
+                       {hoje, nBAIXA});
+        else
+            c.executar(QStringLiteral("UPDATE fin_conta_opcx_baixa SET DT_PAGO = ? WHERE nBAIXA = ?"), {hoje, nBAIXA});
     });
 }
 

@@ -652,6 +652,15 @@ private Q_SLOTS:
             QCOMPARE(l->geometry().left(), caixas[i]->geometry().left());
             QVERIFY2(l->geometry().bottom() < caixas[i]->geometry().top(), qPrintable(legendas.at(i)));
         }
+        // The title's side, numbers, value, dates and due window sit in their own frame.
+        auto *titulo = tela->findChild<QGroupBox *>(u"FRATITULO"_s);
+        QVERIFY(titulo);
+        QCOMPARE(titulo->title(), u"Detalhes da Fatura"_s);
+        QVERIFY(titulo->isVisible());
+        for (QWidget *w : {static_cast<QWidget *>(tela->OPTNFFATURA), static_cast<QWidget *>(tela->OPTNFDUPLICATA),
+                           caixas[0], caixas[1], caixas[2], caixas[3], caixas[4],
+                           static_cast<QWidget *>(tela->CMBOPCAO_PESQUISA)})
+            QVERIFY2(titulo->isAncestorOf(w), qPrintable(w->objectName()));
         retratar(*tela, u"baixa_pesquisa_"_s + QString::fromLatin1(QTest::currentDataTag()));
     }
 

@@ -569,6 +569,8 @@ private Q_SLOTS:
     {
         QVERIFY(arv::lancamentos::baixa::marcarTitulo(marcacao(Lado::Pagar, 601, 90, "150,00", QDate(2024, 1, 20)), sessao()).ok);
         QVERIFY(arv::lancamentos::baixa::concluirBaixa(conclusao(Lado::Pagar, 90, {601}), sessao()).gravada);
+        QVERIFY(arv::lancamentos::baixa::marcarTitulo(marcacao(Lado::Pagar, 602, 91, "250,00", QDate(2024, 1, 25)), sessao()).ok);
+        QVERIFY(arv::lancamentos::baixa::concluirBaixa(conclusao(Lado::Pagar, 91, {602}), sessao()).gravada);
 
         tela->MNU_ESTORNAR_Click();
         QCOMPARE(tela->PRC.value_or(0), 34599);
@@ -601,7 +603,8 @@ private Q_SLOTS:
                  QStringLiteral("Processo Estornado Com Sucesso!!! Evite Estornos!!!!"));
         QCOMPARE(um(QStringLiteral("SELECT SPS FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 601")),
                  QStringLiteral("730"));
-        QCOMPARE(contar(QStringLiteral("fin_despesa_duplicata_baixa")), 0);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_despesa_duplicata_baixa WHERE NR_DUPLICATA = 601")),
+                 QStringLiteral("0"));
         QCOMPARE(um(QStringLiteral("SELECT CONCAT(PSE, '/', CTRL, '/', NR_CTRL) FROM SIS_REG_ESTORNO")),
                  QStringLiteral("9831/NR DUPLICATA/601"));
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
@@ -610,6 +613,18 @@ private Q_SLOTS:
         QVERIFY(tela->CHKESTORNO->isChecked());
         QVERIFY(tela->BTESTORNAR->isHidden());
         QCOMPARE(tela->BTESTORNAR->toolTip(), QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
+        // The next title shown keeps the box ticked but not the button: only the box's
+        // own click shows it, once cleared and ticked again.
+        escolher(tela->CMBSEL, QStringLiteral("ESTORNAR BAIXA DA DUPLICATA"));
+        tela->TXTNUMERO->setText(QStringLiteral("602"));
+        tela->TXTNUMERO_Enter();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(tela->CHKESTORNO->isChecked());
+        QVERIFY(tela->BTESTORNAR->isHidden());
+        tela->CHKESTORNO->setChecked(false);
+        QVERIFY(tela->BTESTORNAR->isHidden());
+        tela->CHKESTORNO->setChecked(true);
+        QVERIFY(!tela->BTESTORNAR->isHidden());
     }
 
     // A failure while the settlement is undone is logged under the undoing's own tag;

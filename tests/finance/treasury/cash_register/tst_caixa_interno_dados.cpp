@@ -11,6 +11,7 @@
 #include "fixture_caixa.h"
 
 #include "core/db/falha_passo.h"
+#include "core/db/relogio.h"
 #include "core/text/datas.h"
 #include "finance/ledger/caixa_central_dados.h"
 #include "finance/treasury/cash_register/caixa_interno_dados.h"
@@ -299,7 +300,11 @@ private Q_SLOTS:
         p.nomeConta = QStringLiteral("CAIXA LOJA");
         p.esperado = s.esperado();
         p.contado = PorEspecie(*Dinheiro::doBrasil(contadoDinheiro), Dinheiro(), Dinheiro(), Dinheiro());
+        // The close is saved the day after the session's date: the settlement is dated
+        // by the workstation's clock, the titles by the session.
+        db::definirRelogio([] { return QDateTime(QDate(2024, 6, 11), QTime(0, 15)); });
         const Fechamento f = fecharCaixa(p, sessao());
+        db::definirRelogio({});
         QVERIFY2(f.gravado, f.aviso ? qPrintable(f.aviso->texto) : "");
         QCOMPARE(f.diferenca.paraBanco(), diferenca);
 
@@ -348,7 +353,7 @@ private Q_SLOTS:
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IDtBX, NR_OPCX, IDtRS, cRS, vTotBAIXA, vTotPAGO, "
                                           "DT_PAGO, Opfi) FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"),
                            {f.nBAIXA}),
-                     QStringLiteral("2|%1|10|1|12.50|12.50|2024-06-10|14").arg(nr));
+                     QStringLiteral("2|%1|10|1|12.50|12.50|2024-06-11|14").arg(nr));
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NR_DUPLICATA, vPAGO, nBAIXA) FROM "
                                           "fin_despesa_duplicata_baixa")),
                      QStringLiteral("%1|12.50|%2").arg(f.titulo).arg(f.nBAIXA));
@@ -387,10 +392,10 @@ private Q_SLOTS:
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(DUPLICATA, '-'), IFNULL(PR_BOL, '-'), "
                                           "IFNULL(vACRE, '-'), IFNULL(NR_DESC, '-'), DT_PPGTO) FROM fin_receita_fatura")),
                      QStringLiteral("%1|N|-|-|2024-06-10").arg(f.titulo, 6, 10, QLatin1Char('0')));
-            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IDtBX, NR_OPCX, IDtRS, cRS, vTotBAIXA, Opfi) FROM "
-                                          "fin_conta_opcx_baixa WHERE nBAIXA = ?"),
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IDtBX, NR_OPCX, IDtRS, cRS, vTotBAIXA, DT_PAGO, "
+                                          "Opfi) FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"),
                            {f.nBAIXA}),
-                     QStringLiteral("1|%1|10|1|10.00|14").arg(nr));
+                     QStringLiteral("1|%1|10|1|10.00|2024-06-11|14").arg(nr));
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NR_FATURA, nBAIXA) FROM fin_receita_fatura_baixa")),
                      QStringLiteral("%1|%2").arg(f.titulo).arg(f.nBAIXA));
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NR_FATURA, IFNULL(NR_DUPLICATA, '-'), "
