@@ -246,14 +246,16 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBOPCAO_PESQUISA_Click()
     if (t.isEmpty())
         return;
     FRADATAS->hide();
-    LBLTEMPO->clear();
     if (t == u"TUDO") {
+        // The block covers the large label again; its text stays.
         FRADATAS->show();
+        LBLTEMPO->hide();
         CMBFILTRO->clear();
         CMBFILTRO->addItems({QStringLiteral("Data Emissão"), QStringLiteral("Data Vencto"), QStringLiteral("Data Pagto")});
         CMBFILTRO->setCurrentIndex(1);
         CMBFILTRO_Click();
     } else {
+        LBLTEMPO->show();
         LBLTEMPO->setText(t);
         QFont f = LBLTEMPO->font();
         f.setPointSize(t.size() < 10 ? 38 : 20);

@@ -463,6 +463,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     auto *fti = new QGridLayout(FRATITULO);
     fti->addWidget(OPTNFFATURA, 0, 0);
     fti->addWidget(OPTNFDUPLICATA, 0, 1);
+    fti->addWidget(CMBOPCAO_PESQUISA, 0, 3, 1, 2);
     // The number group's heading names the side; it is shown split, each caption over its box.
     LBLMDESPREC->hide();
     LBLMDESPREC->setText(QStringLiteral("NUMERO REC/DESP"));
@@ -477,9 +478,6 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fti->addWidget(TXTvDuplFat, 2, 2);
     fti->addWidget(MSKDT_EM, 2, 3);
     fti->addWidget(MSKDT_VENCTO, 2, 4);
-    fti->addWidget(kit::legenda(this, QStringLiteral("VENCIMENTO")), 3, 0);
-    fti->addWidget(CMBOPCAO_PESQUISA, 3, 1);
-    fti->addWidget(LBLTEMPO, 3, 2, 1, 3);
     fp->addWidget(FRATITULO, 0, 0, 4, 5);
     // The date block on one line, each caption of its own width beside its list or
     // box; the lists and the boxes share what is left.
@@ -495,6 +493,10 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     }
     esconderCaixasData();
     fp->addWidget(FRADATAS, 4, 0, 1, 5);
+    // The due window, in large type, stands where the date block does; the block
+    // covers it while shown.
+    fp->addWidget(LBLTEMPO, 4, 0, 1, 5);
+    LBLTEMPO->hide();
     auto *frs = new QHBoxLayout(FRARAZAOSOCIAL);
     PAINEL->definirTituloFilial(kTituloFilial);
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));

@@ -661,6 +661,20 @@ private Q_SLOTS:
                            caixas[0], caixas[1], caixas[2], caixas[3], caixas[4],
                            static_cast<QWidget *>(tela->CMBOPCAO_PESQUISA)})
             QVERIFY2(titulo->isAncestorOf(w), qPrintable(w->objectName()));
+        // The due window in large type takes the date block's place, which covers it
+        // again on "TUDO".
+        QVERIFY(!titulo->isAncestorOf(tela->LBLTEMPO));
+        QVERIFY(tela->FRADATAS->isVisible() && !tela->LBLTEMPO->isVisible());
+        const QRect lugar = tela->FRADATAS->geometry();
+        escolher(tela->CMBOPCAO_PESQUISA, u"VENCIDAS"_s);
+        QCoreApplication::processEvents();
+        QVERIFY(!tela->FRADATAS->isVisible() && tela->LBLTEMPO->isVisible());
+        QCOMPARE(tela->LBLTEMPO->text(), u"VENCIDAS"_s);
+        QCOMPARE(tela->LBLTEMPO->geometry().left(), lugar.left());
+        QVERIFY(qAbs(tela->LBLTEMPO->geometry().top() - lugar.top()) < lugar.height());
+        retratar(*tela, u"baixa_janela_"_s + QString::fromLatin1(QTest::currentDataTag()));
+        escolher(tela->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        QVERIFY(tela->FRADATAS->isVisible() && !tela->LBLTEMPO->isVisible());
         retratar(*tela, u"baixa_pesquisa_"_s + QString::fromLatin1(QTest::currentDataTag()));
     }
 
