@@ -137,6 +137,28 @@ private Q_SLOTS:
         teste::retratar(*t, u"comissao_lista"_s);
     }
 
+    // A marking shows the value frame and empties the currency symbol; an unmarking
+    // ends the click there, so both stay as they were.
+    void desmarcarNaoMexeNoQuadro()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"COMISSAO"_s);
+        escolher(t->CMBOPCAO, u"PAGAMENTO"_s);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"ANA VENDEDORA"_s);
+        t->LBLSIGLA->setText(u"R$"_s);
+        teste::clicarLinha(t->GridComissao, 1);
+        QVERIFY(t->FRAVALORDESPESA->isVisible());
+        QCOMPARE(t->LBLSIGLA->text(), QString());
+        teste::clicarLinha(t->GridComissao, 2);
+        t->LBLSIGLA->setText(u"US$"_s);
+        t->FRAVALORDESPESA->hide();
+        teste::clicarLinha(t->GridComissao, 2);
+        QCOMPARE(t->GridComissao->texto(2, 10), QString());
+        QCOMPARE(t->TxtVlDespesa->text(), u"150,00"_s);
+        QCOMPARE(t->LBLSIGLA->text(), u"US$"_s);
+        QVERIFY(t->FRAVALORDESPESA->isHidden());
+    }
+
     // The list's selection records its own failure, also when another option reloads it.
     void falhaDaSelecaoRegistrada()
     {
