@@ -145,9 +145,8 @@ bool FINANCEIRO_FRMCOMISSAOVDASERV::marcarLinha(int r)
         vTOTAL_MARCADO += valor;
         ++QTDE_MARCADA;
     }
-    // The value is the sum of the marked commissions: it is never typed under "COMISSAO".
+    // The amount given follows the value box only when that box is left.
     TxtVlDespesa->setText(vTOTAL_MARCADO.formatar());
-    TxtVLDADO->setText(TxtVlDespesa->text());
     BtConcluir->setVisible(QTDE_MARCADA > 0);
     return marcada;
 }

@@ -127,7 +127,6 @@ private Q_SLOTS:
         teste::clicarLinha(t->GridComissao, 2);
         QCOMPARE(t->GridComissao->texto(2, 10), u"SIM"_s);
         QCOMPARE(t->TxtVlDespesa->text(), u"199,50"_s);
-        QVERIFY(t->TxtVlDespesa->isReadOnly());
         QVERIFY(t->BtConcluir->isVisible());
         teste::clicarLinha(t->GridComissao, 1);
         QCOMPARE(t->TxtVlDespesa->text(), u"49,50"_s);
@@ -157,6 +156,26 @@ private Q_SLOTS:
         QCOMPARE(t->TxtVlDespesa->text(), u"150,00"_s);
         QCOMPARE(t->LBLSIGLA->text(), u"US$"_s);
         QVERIFY(t->FRAVALORDESPESA->isHidden());
+    }
+
+    // The marked sum stands in the value box, which the user may still change; the
+    // amount given takes the box's text only when the box is left.
+    void valorMarcadoAindaEditavel()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"COMISSAO"_s);
+        escolher(t->CMBOPCAO, u"PAGAMENTO"_s);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"ANA VENDEDORA"_s);
+        t->TxtVLDADO->clear();
+        teste::clicarLinha(t->GridComissao, 1);
+        QCOMPARE(t->TxtVlDespesa->text(), u"150,00"_s);
+        QCOMPARE(t->TxtVLDADO->text(), QString());
+        t->TxtVlDespesa->setFocus();
+        t->TxtVlDespesa->selectAll();
+        QTest::keyClicks(t->TxtVlDespesa, u"140,00"_s);
+        QCOMPARE(t->TxtVlDespesa->text(), u"140,00"_s);
+        deixar(t->TxtVlDespesa);
+        QCOMPARE(t->TxtVLDADO->text(), u"140,00"_s);
     }
 
     // The list's selection records its own failure, also when another option reloads it.
