@@ -21,6 +21,8 @@
 #include "finance/postings/exchange/cambio_tela_interno.h"
 #include "finance/postings/exchange/cambio_tela_valores.h"
 
+#include <exception>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -185,21 +187,33 @@ bool FINANCEIRO_FRMCAMBIO::imprimirDocumento(Impressora impressora)
     d.vCredito = TXTvAcerto_Credito->text();
     d.vAcerto = LBLvAcerto->text();
     d.vLiquido = LBLvLIQUIDO->text();
+    // Set once the document itself runs: a fault from there on is the document's own.
+    bool noDocumento = false;
     try {
         if (fabricaEscritor_) {
+            noDocumento = true;
             cambio::DOCIMPR_CAMBIO(*fabricaEscritor_(), d);
             return true;
         }
-        const impressao::Documento documento = [&d](impressao::EscritorPagina &e) { cambio::DOCIMPR_CAMBIO(e, d); };
+        const impressao::Documento documento = [&d, &noDocumento](impressao::EscritorPagina &e) {
+            noDocumento = true;
+            cambio::DOCIMPR_CAMBIO(e, d);
+        };
         if (impressora == Impressora::DaEstacao)
             impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("CAMBIO_") + LBLnCambio, documento);
         else
             impressao::imprimirNaAtual(QStringLiteral("CAMBIO_") + LBLnCambio, documento);
         return true;
     } catch (const std::exception &) {
-        // A reprint stores nothing: its printer fault is the handler's runtime error.
-        if (impressora == Impressora::DaEstacao)
+        if (impressora == Impressora::Atual)
+            return false;
+        // A reprint stores nothing: a fault while printing is a runtime error, the
+        // document's own once it runs, else the button's (choosing the printer).
+        if (!noDocumento)
             throw;
+        const std::exception_ptr falha = std::current_exception();
+        guardar(QStringLiteral("D-0157-00096"), QStringLiteral("DOCIMPR_CAMBIO"),
+                [falha] { std::rethrow_exception(falha); });
         return false;
     }
 }
@@ -210,7 +224,8 @@ void FINANCEIRO_FRMCAMBIO::BTIMPRIMIR_Click()
     if (ui::PERGUNTAR(QStringLiteral("ATENÇÃO !!!!!!!! Por Favor Muita Atenção !!!! Prepare a Impressora para Impressão "
                                      "do  Documento - Apos Tecle Sim Para Confirmar a Impressão"),
                       QStringLiteral("Atenção Selecione a Impressora para a Impressão do Documento"), this)) {
-        imprimirDocumento(Impressora::DaEstacao);
+        if (!imprimirDocumento(Impressora::DaEstacao))
+            return;
         ui::MSG(QStringLiteral("Documento Impresso Com Sucesso"), QString(), this);
     }
     BtCancelar_Click();

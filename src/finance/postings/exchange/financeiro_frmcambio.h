@@ -326,8 +326,9 @@ public:
     // closing and reprinted for a stored operation (step 4118).
     void BTIMPRIMIR_Click();
     // The closing prints on the run's current printer; the reprint first makes the
-    // workstation's report printer current. False when the closing's printer failed;
-    // the reprint's failure is thrown to its handler.
+    // workstation's report printer current. False when the printer failed: the
+    // closing goes on; the reprint's fault is recorded (the document's tag once it
+    // runs, else thrown to the button's handler).
     enum class Impressora { Atual, DaEstacao };
     bool imprimirDocumento(Impressora impressora);
     // Where the document goes; none: the printer the call names.

@@ -121,8 +121,9 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::GridComissao_Click()
         if (LBLPROCESSO == ui::modo::INCLUIR)
             return;
         const int r = GridComissao->linhaAtual();
-        if (r >= 1 && !GridComissao->texto(r, 0).isEmpty())
-            marcarLinha(r);
+        // An unmarking ends the click: the value frame and the symbol stay as they are.
+        if (r >= 1 && !GridComissao->texto(r, 0).isEmpty() && !marcarLinha(r))
+            return;
         FRAVALORDESPESA->show();
         LBLSIGLA->clear();
         return;
@@ -131,10 +132,11 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::GridComissao_Click()
         MOSTRAR_DADOS_DESPESA();
 }
 
-void FINANCEIRO_FRMCOMISSAOVDASERV::marcarLinha(int r)
+bool FINANCEIRO_FRMCOMISSAOVDASERV::marcarLinha(int r)
 {
     const Dinheiro valor = Dinheiro::doBrasil(GridComissao->texto(r, kColunaTotal)).value_or(Dinheiro());
-    if (GridComissao->texto(r, kColunaPagar) == u"SIM") {
+    const bool marcada = GridComissao->texto(r, kColunaPagar) != u"SIM";
+    if (!marcada) {
         GridComissao->definirTexto(r, kColunaPagar, QString());
         vTOTAL_MARCADO -= valor;
         --QTDE_MARCADA;
@@ -143,10 +145,10 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::marcarLinha(int r)
         vTOTAL_MARCADO += valor;
         ++QTDE_MARCADA;
     }
-    // The value is the sum of the marked commissions: it is never typed under "COMISSAO".
+    // The amount given follows the value box only when that box is left.
     TxtVlDespesa->setText(vTOTAL_MARCADO.formatar());
-    TxtVLDADO->setText(TxtVlDespesa->text());
     BtConcluir->setVisible(QTDE_MARCADA > 0);
+    return marcada;
 }
 
 void FINANCEIRO_FRMCOMISSAOVDASERV::BtConcluir_Click()

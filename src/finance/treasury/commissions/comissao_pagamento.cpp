@@ -53,8 +53,9 @@ void preencherPagamento(FINANCEIRO_FRMCOMISSAOVDASERV &t)
     t.FRADINHEIRO->hide();
     t.FRACHEQUE->hide();
     t.OPTNAO->setChecked(true);
-    // Under "COMISSAO" the value is the sum of the marked commissions.
-    t.TxtVlDespesa->setReadOnly(t.CMBSEL->currentText() == kComissao);
+    // Under "COMISSAO" the marking writes the sum of the marked commissions, which
+    // the user may still change before concluding.
+    t.TxtVlDespesa->setReadOnly(false);
 }
 
 } // namespace comissao

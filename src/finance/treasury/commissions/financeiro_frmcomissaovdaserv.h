@@ -136,7 +136,7 @@ private:
     void AJUSTA_GRIDCOMISSAO();
     void CARREGA_GRIDCOMISSAO(const std::vector<comissao::Comissao> &lista);
     void GridComissao_Click();
-    void marcarLinha(int linha);
+    bool marcarLinha(int linha); // true: marked; false: unmarked
     void BtConcluir_Click();
 
     // Payment means

@@ -592,8 +592,8 @@ private Q_SLOTS:
         QCOMPARE(impressao::impressoraAtual(), u"LASER-CAMBIO"_s);
     }
 
-    // A reprint stores nothing, so its printer fault is the handler's runtime error:
-    // recorded under the reprint's tag and name, and no success told.
+    // A reprint stores nothing, so its printer fault is a runtime error: recorded
+    // under the document's own tag and name, once, and no success told.
     void reimpressaoComFalhaDeImpressao()
     {
         FINANCEIRO_FRMCAMBIO *t = abrir();
@@ -615,7 +615,7 @@ private Q_SLOTS:
         const db::Resultado r = teste::registroErros();
         QCOMPARE(r.linhas(), 1);
         QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
-                 (QStringList{u"Y-0454-00048"_s, u"BTREIMPRIMIR_Click"_s}));
+                 (QStringList{u"D-0157-00096"_s, u"DOCIMPR_CAMBIO"_s}));
     }
 };
 

@@ -127,7 +127,6 @@ private Q_SLOTS:
         teste::clicarLinha(t->GridComissao, 2);
         QCOMPARE(t->GridComissao->texto(2, 10), u"SIM"_s);
         QCOMPARE(t->TxtVlDespesa->text(), u"199,50"_s);
-        QVERIFY(t->TxtVlDespesa->isReadOnly());
         QVERIFY(t->BtConcluir->isVisible());
         teste::clicarLinha(t->GridComissao, 1);
         QCOMPARE(t->TxtVlDespesa->text(), u"49,50"_s);
@@ -135,6 +134,48 @@ private Q_SLOTS:
         teste::clicarLinha(t->GridComissao, 2);
         QVERIFY(t->BtConcluir->isHidden());
         teste::retratar(*t, u"comissao_lista"_s);
+    }
+
+    // A marking shows the value frame and empties the currency symbol; an unmarking
+    // ends the click there, so both stay as they were.
+    void desmarcarNaoMexeNoQuadro()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"COMISSAO"_s);
+        escolher(t->CMBOPCAO, u"PAGAMENTO"_s);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"ANA VENDEDORA"_s);
+        t->LBLSIGLA->setText(u"R$"_s);
+        teste::clicarLinha(t->GridComissao, 1);
+        QVERIFY(t->FRAVALORDESPESA->isVisible());
+        QCOMPARE(t->LBLSIGLA->text(), QString());
+        teste::clicarLinha(t->GridComissao, 2);
+        t->LBLSIGLA->setText(u"US$"_s);
+        t->FRAVALORDESPESA->hide();
+        teste::clicarLinha(t->GridComissao, 2);
+        QCOMPARE(t->GridComissao->texto(2, 10), QString());
+        QCOMPARE(t->TxtVlDespesa->text(), u"150,00"_s);
+        QCOMPARE(t->LBLSIGLA->text(), u"US$"_s);
+        QVERIFY(t->FRAVALORDESPESA->isHidden());
+    }
+
+    // The marked sum stands in the value box, which the user may still change; the
+    // amount given takes the box's text only when the box is left.
+    void valorMarcadoAindaEditavel()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"COMISSAO"_s);
+        escolher(t->CMBOPCAO, u"PAGAMENTO"_s);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"ANA VENDEDORA"_s);
+        t->TxtVLDADO->clear();
+        teste::clicarLinha(t->GridComissao, 1);
+        QCOMPARE(t->TxtVlDespesa->text(), u"150,00"_s);
+        QCOMPARE(t->TxtVLDADO->text(), QString());
+        t->TxtVlDespesa->setFocus();
+        t->TxtVlDespesa->selectAll();
+        QTest::keyClicks(t->TxtVlDespesa, u"140,00"_s);
+        QCOMPARE(t->TxtVlDespesa->text(), u"140,00"_s);
+        deixar(t->TxtVlDespesa);
+        QCOMPARE(t->TxtVLDADO->text(), u"140,00"_s);
     }
 
     // The list's selection records its own failure, also when another option reloads it.
