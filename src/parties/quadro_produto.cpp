@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace arv::partes {
 
@@ -51,13 +52,18 @@ QuadroProduto::QuadroProduto(QWidget *tela, const FormaProduto &forma)
           tela, QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"),
           "LBLMCSTCODIGO", {.mao = true})),
       LBLMCSTPNPRODUTO(kit::legenda(tela, QStringLiteral("PRODUTO"), "LBLMCSTPNPRODUTO")),
-      BTCSTPRODUTO(kit::botao(tela, "BTCSTPRODUTO", QStringLiteral("..."))),
+      BTCSTPRODUTO(kit::botao(tela, "BTCSTPRODUTO")),
       FRAPRODUTO_SELECIONADO(kit::quadro(tela, "FRAPRODUTO_SELECIONADO", forma.tituloSelecionado)),
       LBLCODIGO(kit::rotulo(tela, "LBLCODIGO")),
       LBLPNCLIENTE(kit::rotulo(tela, "LBLPNCLIENTE")),
       LBLPRODUTO(kit::rotulo(tela, "LBLPRODUTO")),
-      BTAPAGADOR(kit::botao(tela, "BTAPAGADOR", QStringLiteral("Limpar")))
+      BTAPAGADOR(kit::botao(tela, "BTAPAGADOR"))
 {
+    // The finder's button and the eraser are pictures without caption.
+    BTCSTPRODUTO->setIcon(tela->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    BTCSTPRODUTO->setAccessibleName(QStringLiteral("Localizar produto"));
+    BTAPAGADOR->setIcon(tela->style()->standardIcon(QStyle::SP_DialogResetButton));
+    BTAPAGADOR->setAccessibleName(QStringLiteral("Apagar"));
     ui::filtros::semVirgulaPonto(TXTCODPECA);
     ui::filtros::semVirgula(TXTPNCLIENTE);
     QFont grande = LBLCODIGO->font();

@@ -351,6 +351,11 @@ private Q_SLOTS:
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 2);
         QCOMPARE(t->GRIDDADOS->texto(1, 4), u"F6"_s);
+        // The finder's button and the eraser are pictures without caption.
+        for (const QPushButton *b : {t->BTCSTPRODUTO, t->BTAPAGADOR}) {
+            QCOMPARE(b->text(), QString());
+            QVERIFY(!b->icon().isNull());
+        }
         // The eraser gives the product up.
         t->BTAPAGADOR->click();
         QVERIFY(t->LBLCODPROD.isEmpty() && !t->FRAPRODUTO->isHidden() && t->FRAPRODUTO_SELECIONADO->isHidden());

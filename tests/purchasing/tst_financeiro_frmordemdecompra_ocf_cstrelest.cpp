@@ -339,6 +339,8 @@ private Q_SLOTS:
     {
         abrirRelatorio(u"REL01-OCF POR PRODUTO"_s);
         // The picture button opens the shared product finder for this screen.
+        QCOMPARE(t->BTCSTPRODUTO->text(), QString());
+        QVERIFY(!t->BTCSTPRODUTO->icon().isNull());
         QTest::mouseClick(t->BTCSTPRODUTO, Qt::LeftButton);
         auto *finder = qobject_cast<partes::SIS_FRMACESSO_CSTPRODUTO *>(servicos().navegador.ultima());
         QVERIFY(finder);

@@ -439,6 +439,17 @@ private Q_SLOTS:
         delete t;
     }
 
+    // The product finder's button is a picture without caption.
+    void botaoDoLocalizadorDeProduto()
+    {
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        QCOMPARE(t->BTCSTPRODUTO->text(), QString());
+        QVERIFY(!t->BTCSTPRODUTO->icon().isNull());
+        delete t;
+    }
+
     // An action named "SURCHARGE" asks the header for the service order and a
     // surcharge value that is not zero, in information boxes.
     void cabecalhoDoSurcharge()

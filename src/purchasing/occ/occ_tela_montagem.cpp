@@ -132,7 +132,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC::FINANCEIRO_FRMORDEMDECOMPRA_OCC(const db::Sessa
       LBLMCSTPNPRODUTO(kit::legenda(this, QStringLiteral("PRODUTO"), "LBLMCSTPNPRODUTO", kCopiavel)),
       TXTCODPECA(kit::caixa(this, "TXTCODPECA")),
       TXTPNCLIENTE(kit::caixa(this, "TXTPNCLIENTE")),
-      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO", QStringLiteral("..."))),
+      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO")),
       FRAPRODUTO_SELECIONADO(kit::quadro(this, "FRAPRODUTO_SELECIONADO")),
       LBLCODIGO(kit::rotulo(this, "LBLCODIGO", kCopiavel)),
       LBLPNCLIENTE(kit::rotulo(this, "LBLPNCLIENTE", kCopiavel)),
@@ -439,6 +439,9 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaItem()
     p->addWidget(TXTCODPECA, 2, 1);
     p->addWidget(TXTPNCLIENTE, 2, 1);
     p->addWidget(BTCSTPRODUTO, 2, 2);
+    // The finder's button is a picture without caption.
+    BTCSTPRODUTO->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    BTCSTPRODUTO->setAccessibleName(QStringLiteral("Localizar produto"));
     LBLMCSTCODIGO->setWordWrap(true);
     QFont grande = TXTCODPECA->font();
     grande.setBold(true);

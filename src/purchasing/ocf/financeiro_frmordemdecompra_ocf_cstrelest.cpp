@@ -106,7 +106,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRE
       TXTCODPECA(kit::caixa(this, "TXTCODPECA")),
       LBLMCSTPNPRODUTO(kit::legenda(this, u"PRODUTO"_s, "LBLMCSTPNPRODUTO", kMao)),
       TXTPNCLIENTE(kit::caixa(this, "TXTPNCLIENTE")),
-      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO", u"..."_s)),
+      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO")),
       FRAPRODUTO_SELECIONADO(kit::quadro(this, "FRAPRODUTO_SELECIONADO")),
       LBLCODIGO(kit::valor(this, "LBLCODIGO", kCampo)),
       LBLPNCLIENTE(kit::valor(this, "LBLPNCLIENTE", kCampo)),
@@ -317,6 +317,9 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montarPaginaPesquisar()
     // The eraser is a picture without caption.
     BTAPAGADOR->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     BTAPAGADOR->setAccessibleName(QStringLiteral("Apagar"));
+    // So is the product finder's button.
+    BTCSTPRODUTO->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    BTCSTPRODUTO->setAccessibleName(QStringLiteral("Localizar produto"));
     sel->addWidget(BTAPAGADOR, 1, 3);
     sel->setColumnStretch(2, 1);
     // A long name in large letters does not widen the page: it is cut at the frame's edge.

@@ -9,6 +9,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "purchasing/ocf/ocf_dados.h"
 #include "purchasing/ocf/ocf_grades.h"
 #include "purchasing/purchase_requests/manutencao_compra_calculos.h"
 #include "purchasing/purchase_requests/manutencao_compra_dados.h"
@@ -632,13 +633,10 @@ bool COMPRA_FRMSOLICITACOMPRA_CMER::carregarItens()
     if (r.vazio())
         return false;
     std::vector<QStringList> linhas;
-    texto::Decimal soma;
     for (const db::Linha &l : r) {
         QString qtde;
-        if (const std::optional<texto::Decimal> q = texto::Decimal::doBanco(l.texto(u"QTDE")); q && !l.nulo(u"QTDE")) {
-            soma = soma + *q;
+        if (const std::optional<texto::Decimal> q = texto::Decimal::doBanco(l.texto(u"QTDE")); q && !l.nulo(u"QTDE"))
             qtde = q->textoSimples();
-        }
         linhas.push_back({valorDe(l, u"ITEM"), valorDe(l, u"NR_PCFOR"), valorDe(l, u"PARTNUMBER"), valorDe(l, u"CODIGO"),
                           valorDe(l, u"NOME_PRODUTO"), qtde, grades::dinheiro(l, u"vCPRA"),
                           grades::dinheiro(l, u"vStoCPRA"), valorDe(l, u"MOEDA_ORIGINAL"), grades::cambio(l, u"CFMO"),
@@ -646,7 +644,8 @@ bool COMPRA_FRMSOLICITACOMPRA_CMER::carregarItens()
     }
     GRIDRELDADOS->adicionarLinhas(linhas);
     LBLTOTALITEMS->setText(QString::number(linhas.size()));
-    LBLTOTALSUBITEMS->setText(soma.textoSimples());
+    // The sub-items as the order viewer counts them: a whole number after each item.
+    LBLTOTALSUBITEMS->setText(QString::number(totalizarPcfor(r).quantidadeInteira));
     return true;
 }
 
@@ -656,7 +655,7 @@ bool COMPRA_FRMSOLICITACOMPRA_CMER::carregarPrevisao()
     if (LBLNROCF->text().isEmpty())
         return false;
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado r = previsaoAguardando(c, LBLNROCF->text().toLongLong());
+    const db::Resultado r = cmer::previsaoAguardando(c, LBLNROCF->text().toLongLong());
     if (r.vazio())
         return false;
     std::vector<QStringList> linhas;

@@ -191,8 +191,9 @@ void PainelParteSttl::abrir(const QStringList &tipos)
     CMBTIPORAZAO->clear();
     CMBTIPORAZAO->addItems(tipos);
     CMBTIPORAZAO->setCurrentIndex(0);
-    // The code follows the first type at once, so a pick reads the right register.
-    CMBTIPORAZAO_Click();
+    // The code follows the first type at once, so a pick reads the right register;
+    // it is the type pick's own step, under its own tag.
+    guardar(tag(38, 62), QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
     PESQUISA->AJUSTAR_GRIDSELRAZAO();
 }
 

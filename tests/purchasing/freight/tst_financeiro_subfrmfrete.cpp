@@ -3,6 +3,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "finance/openers/frete.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <array>
 #include <memory>
@@ -585,6 +587,41 @@ private Q_SLOTS:
         QVERIFY(t->FRAPAG->isHidden());
         QVERIFY(!t->FRAMSG->isHidden());
         QCOMPARE(t->seletor->CMBTIPO_OPFI->currentText(), tipo);
+    }
+
+    // The type runs the instalment count's and the operation's own handlers: a
+    // failure in one of them is recorded under that handler's tag and name.
+    void falhaNoPassoDoTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tabela"); // made unreadable for the step
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("parcelado") << u"PARCELADO"_s << u"FINZTR_OPFI_PRAZO_FATURA"_s << u"F-0265-00031"_s
+                                   << u"CMBPARCELA_Click"_s;
+        QTest::newRow("outro: acerto") << u"ACERTO"_s << u"FINZTR_OPFI"_s << u"F-0265-00032"_s
+                                       << u"CMBOPERACAO_FINANCEIRAV_Click "_s;
+    }
+    void falhaNoPassoDoTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, tabela);
+        DocumentoTeste d;
+        FINANCEIRO_SUBFRMFRETE *t = abrirCom(d, u"2"_s, u"2"_s);
+        t->show();
+        escolher(t->CMBPOSICAO, u"GERAR DESPESA"_s);
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE %1 TO %1_FORA"_s.arg(tabela));
+        const auto voltar = qScopeGuard([&tabela] {
+            executar(u"RENAME TABLE %1_FORA TO %1"_s.arg(tabela));
+            Servicos::atual().encerramento.limpar();
+        });
+        escolher(t->seletor->CMBTIPO_OPFI, tipo);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QVERIFY(r.linhas() >= 1);
+        QTEST(r[0].texto(u"COD_ERRO"), "etiqueta");
+        QTEST(r[0].texto(u"ERRO"), "nome");
     }
 
     // Terms handed in by a finance screen reach the sub-form open at that moment,

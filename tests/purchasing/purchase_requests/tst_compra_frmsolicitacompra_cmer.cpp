@@ -374,6 +374,22 @@ private Q_SLOTS:
     }
 
     // An order with neither items nor forecast: each load says it found nothing.
+    // The sub-item total is a whole number, brought to the nearest after each item
+    // (a half to the even neighbour): 2,5 gives 2, then 2 + 2,5 gives 4.
+    void totalDeSubitensInteiro()
+    {
+        executar(u"UPDATE compra_pcfor_pedido SET QTDE = 2.5 WHERE NR_PCFOR = 613;"
+                 "INSERT INTO compra_pcfor_pedido (NR_PCFOR, ITEM, CODPROD, QTDE, MOEDA_ORIGINAL, CFMO, vCPRA, vStoCPRA) "
+                 "VALUES (613, 2, 9701, 2.5, 'REAL', 1.0000, 10.00, 25.00);"_s);
+        COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Estornar);
+        procurar(t, kEstornar, u"NR OCF"_s, u"9204"_s);
+        QCOMPARE(t->LBLNRPCFOR->text(), u"613"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDRELDADOS->textosLinha(1).at(5), u"2,5"_s);
+        QCOMPARE(t->LBLTOTALITEMS->text(), u"2"_s);
+        QCOMPARE(t->LBLTOTALSUBITEMS->text(), u"4"_s);
+    }
+
     void ordemSemItensNemPrevisao()
     {
         COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Estornar);

@@ -811,6 +811,38 @@ private Q_SLOTS:
         QCOMPARE(r.primeira().texto(u"ERRO"), registrado);
     }
 
+    // A task that opens a panel reads the code of the panel's first party type, as
+    // the party-type pick does: a failed read is recorded under that pick's tag.
+    void falhaNoTipoDaParte_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tarefa");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("registrado");
+        QTest::newRow("origin") << u"COLETA"_s << u"COLETAR MERCADORIA"_s << u"L-0695-00038"_s
+                                << u"CMBTIPORAZAO_ORIG_Click"_s;
+        QTest::newRow("destination") << u"ENTREGA"_s << u"ENTREGAR MERCADORIA"_s << u"L-0695-00062"_s
+                                     << u"CMBTIPORAZAO_DEST_Click"_s;
+    }
+    void falhaNoTipoDaParte()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, tarefa);
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        escolher(t->CMBSEL, kNovo);
+        escolher(t->CMBTIPO_STL, tipo);
+        executar(u"RENAME TABLE SIS_RS_IDTIPO TO tst_fora_sttl"_s);
+        teste::limparRegistroErros();
+        escolher(t->CMBTAREFA_STTL, tarefa);
+        executar(u"RENAME TABLE tst_fora_sttl TO SIS_RS_IDTIPO"_s);
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QVERIFY(r.linhas() >= 1);
+        QTEST(r.primeira().texto(u"COD_ERRO"), "etiqueta");
+        QTEST(r.primeira().texto(u"ERRO"), "registrado");
+    }
+
     // Each menu entry opens the maintenance screen with its word.
     void menu_data()
     {

@@ -104,6 +104,14 @@ void SeletorOperacao::rodar(Etapa etapa, void (SeletorOperacao::*reacao)())
         (this->*reacao)();
 }
 
+void SeletorOperacao::rodar(Etapa etapa, const std::function<void()> &passo)
+{
+    if (guarda_)
+        guarda_(etapa, passo);
+    else
+        passo();
+}
+
 void SeletorOperacao::recarregar()
 {
     encher(CMBTIPO_OPFI, itensTiposDoLado(config_.lado));
@@ -270,14 +278,15 @@ void SeletorOperacao::preencherDoTipoFrete(qint32 t, const QString &nome)
     escolha_.fOPFI = codigoForma(forma);
     mostrarItem(CMBFORMA_OPFI, escolha_.fOPFI, forma);
     CMBFORMA_OPFI->setEnabled(false);
+    // The count's and the operation's steps run as their own handlers, under their own tags.
     switch (t) {
     case 2: encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_AV"))); break;
     case 3:
         encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_PA")));
-        oferecerParcelas();
+        rodar(Etapa::Parcela, &SeletorOperacao::oferecerParcelas);
         break;
     default:
-        escolherOperacaoFixa(nome);
+        rodar(Etapa::Operacao, [this, &nome] { escolherOperacaoFixa(nome); });
         break;
     }
 }

@@ -153,6 +153,7 @@ private:
     void preencherDoTipoFrete(qint32 t, const QString &nome);
 
     void rodar(Etapa etapa, void (SeletorOperacao::*reacao)());
+    void rodar(Etapa etapa, const std::function<void()> &passo);
 
     ConfiguracaoSeletor config_;
     EscolhaOperacao escolha_;
