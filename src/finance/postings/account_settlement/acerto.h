@@ -47,6 +47,8 @@ inline constexpr QStringView ESPECIAL = u"ESPECIAL";
 inline constexpr QStringView CORTESIA = u"CORTESIA";
 inline constexpr QStringView CONVENIO = u"CONVENIO";
 inline constexpr QStringView ACERTO = u"ACERTO";
+inline constexpr QStringView MOEDA = u"MOEDA";
+inline constexpr QStringView FINANCIAMENTO = u"FINANCIAMENTO";
 } // namespace op
 
 // Paid straight out of a bank account: the save can settle it in the bank book at once.

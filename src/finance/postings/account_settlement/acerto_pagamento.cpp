@@ -10,6 +10,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/tela.h"
+#include "core/ui/titulo_entregue.h"
 #include "core/ui/grade.h"
 #include "core/ui/preencher_combo.h"
 #include "finance/ledger/cheque_captura.h"
@@ -149,8 +150,10 @@ void FINANCEIRO_FRMACERTO::mostrarMetodo(bool recarregarOperacoes)
 {
     const QString &meio = OPERACAO_ITEM;
     const Posicao p = posicao();
+    // A currency payment leaves the operation as it stands: its operation is the currency screen's.
+    const bool moeda = meio == op::MOEDA;
 
-    if (recarregarOperacoes) {
+    if (recarregarOperacoes && !moeda) {
         CMBOPERACAOFI->setEnabled(false);
         if (meio == op::CHEQUE) {
             // Paying, a cheque of another holder may come out of the safe.
@@ -171,10 +174,12 @@ void FINANCEIRO_FRMACERTO::mostrarMetodo(bool recarregarOperacoes)
     }
     // The operation's code is the operation choice's own look-up, and the method's
     // lists are the list loading's: each fails under its own tag.
-    guardar(proc::CMBOPERACAOFI_Click, QStringLiteral("CMBOPERACAOFI_Click "), [this] {
-        LBLCODIGOOPFI = CMBOPERACAOFI->currentText().isEmpty() ? std::nullopt
-                                                               : acerto::codigoOperacao(CMBOPERACAOFI->currentText());
-    });
+    if (!moeda)
+        guardar(proc::CMBOPERACAOFI_Click, QStringLiteral("CMBOPERACAOFI_Click "), [this] {
+            LBLCODIGOOPFI = CMBOPERACAOFI->currentText().isEmpty()
+                                ? std::nullopt
+                                : acerto::codigoOperacao(CMBOPERACAOFI->currentText());
+        });
     if (recarregarOperacoes)
         guardar(ui::proc::CARREGAR_COMBO, QStringLiteral("CARREGAR_COMBO"), [this] { carregarContas(); });
     else
@@ -233,6 +238,18 @@ void FINANCEIRO_FRMACERTO::mostrarMetodo(bool recarregarOperacoes)
         conta(QStringLiteral("DEBITO CONTA CORRENTE"), QStringLiteral("CONTA"), QStringLiteral("DOCUMENTO"), true);
     } else if (meio == op::CREDITO_CC) {
         conta(QStringLiteral("DEBITO CC"), QStringLiteral("CONTA"), QStringLiteral("DOCUMENTO"), true);
+    } else if (moeda) {
+        // Modal: the layout goes on when it closes.
+        TelasExternasAcerto::atual().abrirMoeda(this);
+    } else if (meio == op::FINANCIAMENTO) {
+        // The same screen again, now with the operation and the dates as laid out.
+        financiamento_.FRAOPERACAO = p == Posicao::Receber ? QStringLiteral("ACERTO RECEBER")
+                                                           : QStringLiteral("ACERTO PAGAR");
+        financiamento_.LBLCONTROLE = QStringLiteral("NOVA");
+        financiamento_.MSKDATAEMISSAO = MSKDATAEMISSAO->text();
+        financiamento_.MSKVENCIMENTO = MSKVENCIMENTO->text();
+        financiamento_.LblVlFat = LblVlAcerto->text();
+        TelasExternasAcerto::atual().abrirFinanciamento(this, financiamento_);
     }
 
     AJUSTAR_GRIDS();
@@ -242,6 +259,22 @@ void FINANCEIRO_FRMACERTO::mostrarMetodo(bool recarregarOperacoes)
     TXTVALOR->setEnabled(true);
     ui::primeiroNaTabulacao(TXTVALOR);
     TXTVALOR->setFocus(Qt::OtherFocusReason);
+}
+
+void FINANCEIRO_FRMACERTO::abrirFinanciamento()
+{
+    ui::TituloEntregue::registrar(QStringLiteral("ACERTO"));
+    financiamento_ = {};
+    financiamento_.FRACONTROLE =
+        posicao() == Posicao::Receber ? QStringLiteral("COBRANÇA") : QStringLiteral("PAGAMENTO");
+    financiamento_.LBLCONTROLE = QStringLiteral("NOVA");
+    financiamento_.MSKDATAEMISSAO = MSKDATAEMISSAO->text();
+    financiamento_.MSKVENCIMENTO = texto::FORMATAR_DATA(sessao().data);
+    financiamento_.LblVlFat = LblVlAcerto->text();
+    financiamento_.LBLCAIXA = LBLCAIXA->text();
+    financiamento_.LBLOPERADOR = LBLOPERADOR->text();
+    financiamento_.LBLNROP = LBLNROP->text();
+    TelasExternasAcerto::atual().abrirFinanciamento(this, financiamento_);
 }
 
 void FINANCEIRO_FRMACERTO::BTANULA_Click()

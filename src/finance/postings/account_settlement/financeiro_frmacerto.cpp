@@ -298,9 +298,6 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     for (QPushButton *b : {BtDINHEIRO, BtCHEQUE, BTMOEDA, BTCCREDITO, BTCDEBITO, BTCREDITOCC, BTFINANCIADO, BTOUTROS})
         meios->addWidget(b);
     meios->addStretch(1);
-    // The currency and financing screens belong to other parts of the suite not built here.
-    BTMOEDA->setEnabled(false);
-    BTFINANCIADO->setEnabled(false);
 
     auto *comandos = new QHBoxLayout;
     comandos->addStretch(1);
@@ -390,6 +387,9 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     });
     clique(BTOUTROS, proc::BTOUTROS_Click, "BTOUTROS_Click",
            [this] { escolherMetodo(QStringLiteral("OUTROS")); });
+    clique(BTFINANCIADO, proc::BTFINANCIADO_Click, "BTFINANCIADO_Click",
+           [this] { escolherMetodo(acerto::op::FINANCIAMENTO.toString()); });
+    clique(BTMOEDA, proc::BTMOEDA_Click, "BTMOEDA_Click", [this] { escolherMetodo(acerto::op::MOEDA.toString()); });
     clique(BTANULA, proc::BTANULA_Click, "BTANULA_Click", [this] { BTANULA_Click(); });
     clique(BTINCLUIR, proc::BTINCLUIR_Click, "BtIncluir_Click", [this] { BTINCLUIR_Click(); });
     clique(BTACERTAR, proc::BTACERTAR_Click, "BTACERTAR_Click", [this] { BTACERTAR_Click(); });
@@ -517,6 +517,9 @@ void FINANCEIRO_FRMACERTO::CARREGAR_COMBO()
         CMBSEL->addItems({QStringLiteral("ACERTOS"), QStringLiteral("CREDITOS"), QStringLiteral("DEBITOS"),
                           QStringLiteral("PENDENCIAS")});
         CMBSEL->setCurrentIndex(-1);
+    } else if (LBLPROCESSO == modo::SEL && OPERACAO_ITEM == acerto::op::FINANCIAMENTO) {
+        // The financing screen is shown before the layout, and again by it.
+        abrirFinanciamento();
     }
     // In "SEL" the method's lists are loaded with its layout (mostrarMetodo).
 }
@@ -850,6 +853,12 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMACERTO::CONSISTE()
         return simples(QStringLiteral("FAVOR SELECIONAR UM ITEM PARA O ACERTO"), nullptr);
     if (LBLPROCESSO != modo::INCLUIR)
         return std::nullopt;
+    // A currency payment's amount, rate and due date come from the currency screen,
+    // which hands nothing back: such a line would be written with invented values.
+    if (OPERACAO_ITEM == acerto::op::MOEDA)
+        return aviso(QStringLiteral("O PAGAMENTO EM MOEDA NÃO PODE SER INCLUÍDO: A TELA DE MOEDA NÃO DEVOLVE O "
+                                    "VALOR, A COTAÇÃO NEM O VENCIMENTO. ANULE E ESCOLHA OUTRO MEIO DE PAGAMENTO !"),
+                     BTANULA);
     if (!mVALOR_PAGO || *mVALOR_PAGO <= Dinheiro())
         return aviso(QStringLiteral("FAVOR INFORMAR O VALOR !"), TXTVALOR);
     if (mVALOR_INFORMADO && mTROCO_DEVOLVIDO > *mVALOR_INFORMADO)

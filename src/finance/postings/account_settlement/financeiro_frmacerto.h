@@ -4,6 +4,7 @@
 #include "core/ui/tela.h"
 #include "finance/postings/account_settlement/acerto.h"
 #include "finance/postings/account_settlement/acerto_dados.h"
+#include "finance/postings/account_settlement/telas_externas_acerto.h"
 
 #include <QString>
 
@@ -235,6 +236,8 @@ private:
 
     // The payment.
     void escolherMetodo(const QString &metodo);
+    // The financing screen, as the list loading hands it over; the layout hands it more.
+    void abrirFinanciamento();
     void carregarContas();
     void BTANULA_Click();
     void CMBOPERACAOFI_Click();
@@ -278,6 +281,7 @@ private:
     bool chequeCapturado_ = false;      // the received cheque's capture ran for this payment
     std::optional<tesouraria::ChequeRecebido> chequeRecebido_; // what the save is to record of it
     bool creditoComAcertos_ = false;    // GRIDCREDITO lists settlements (consultation)
+    DadosFinanciamento financiamento_;  // what the financing screen was handed last
 };
 
 // Opens the account settlement modally (main menu, control panels' "ACERTO").

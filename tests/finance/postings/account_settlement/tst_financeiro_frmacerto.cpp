@@ -262,6 +262,14 @@ private Q_SLOTS:
             clicarLinha(t->GRIDCHEQUE, 1);
             return t;
         }) << QList<E>{{"FRACHEQUE", E::Visivel}, {"LBLVLPAGO", E::Texto, u"250,00"_s}, {"", E::Cabe}};
+        // The currency and financing screens open and close on the way (the navigator's stand-ins).
+        QTest::newRow("moeda escolhida") << Preparo([pagarEm] { return pagarEm({1}, {1}, "BTMOEDA"); })
+                                         << QList<E>{{"BTINCLUIR", E::Visivel}, {"BTANULA", E::Visivel},
+                                                     {"BtDINHEIRO", E::Oculto}, {"TXTVALOR", E::ComFoco},
+                                                     {"", E::Cabe}};
+        QTest::newRow("financiado escolhido") << Preparo([pagarEm] { return pagarEm({}, {2}, "BTFINANCIADO"); })
+                                              << QList<E>{{"BTINCLUIR", E::Visivel}, {"BTANULA", E::Visivel},
+                                                          {"TXTVALOR", E::ComFoco}, {"", E::Cabe}};
         QTest::newRow("pago em parte") << Preparo([pagarEm] {
             auto t = pagarEm({1}, {1}, "BtDINHEIRO");
             digitar(t->TXTVALOR, QStringLiteral("500"));
@@ -504,7 +512,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLOPERADOR->text(), QStringLiteral("OPERADOR UM"));
         QCOMPARE(t->LblNrAcerto->text(), QStringLiteral("NOVO"));
         QVERIFY(visivel(t->BtDINHEIRO));
-        QVERIFY(!t->BTMOEDA->isEnabled());
+        for (QPushButton *b : {t->BTMOEDA, t->BTFINANCIADO})
+            QVERIFY2(visivel(b) && b->isEnabled(), qPrintable(b->objectName()));
         QCOMPARE(t->BTCREDITOCC->text(), QStringLiteral("Credito C.Corrente"));
         retratar(*t, QStringLiteral("acerto_concluir"));
 
