@@ -356,6 +356,35 @@ private Q_SLOTS:
         fechar(v);
     }
 
+    // The party's read refused: the panel's own tag and name, on each screen its own.
+    void falhaDaRazao_data()
+    {
+        QTest::addColumn<bool>("proprio");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("own") << true << u"T-0686-00017"_s;
+        QTest::newRow("received") << false << u"T-0687-00016"_s;
+    }
+    void falhaDaRazao()
+    {
+        QFETCH(bool, proprio);
+        QFETCH(QString, etiqueta);
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE SIS_RS_IDCADASTRO TO tst_fora_idcadastro_cte"_s);
+        const auto voltar = qScopeGuard([] {
+            executar(u"RENAME TABLE tst_fora_idcadastro_cte TO SIS_RS_IDCADASTRO"_s);
+            Servicos::atual().encerramento.limpar();
+        });
+        VistaCte *v = abrir(proprio, proprio ? 8390 : 8391);
+        QVERIFY(v);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), u"MOSTRAR_RAZAO"_s);
+        QVERIFY(!l(v, u"LBLNR_FISCAL").isEmpty());
+        fechar(v);
+    }
+
     // The goods-issue lines' read refused: the loader of the list the issue's type
     // calls for records its own tag and name, on each screen its own.
     void falhaDaListaRmx_data()

@@ -10,6 +10,7 @@
 #include "purchasing/price_tables/painel_produto.h"
 
 #include "fixture_tabelas_valores.h"
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 #include "core/ui/quadro_busca.h"
@@ -206,6 +207,26 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRAZAO->linhasDados(), 0);
         QCOMPARE(t->LBLCRS, u"9601"_s);
         QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
+    // The contract list's read refused: the list's own tag and name.
+    void falhaDaListaDeContratos()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, kServico);
+        pesquisarNome(t, u"CLIENTE PRECO MATRIZ"_s);
+        teste::clicarLinha(t->GRIDRAZAO, codigos(t->PESQUISA).indexOf(9601) + 1);
+        teste::limparRegistroErros();
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE ADM_CONTRATO TO tst_fora_contrato_chamado"_s);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_contrato_chamado TO ADM_CONTRATO"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0708-00058"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CARREGAR_GRIDCONTRATO"_s);
+        servicos().limpar();
     }
 
     // The client search by name (typed text matched literally) and by document.

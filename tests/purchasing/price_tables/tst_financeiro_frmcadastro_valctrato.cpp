@@ -511,6 +511,24 @@ private Q_SLOTS:
         QVERIFY(t->FRARAZAO_SOCIAL->isVisible());
     }
 
+    // The contract list's read refused: the list's own tag and name.
+    void falhaDaListaDeContratos()
+    {
+        auto *t = abrir();
+        escolherParte(t, 305, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s);
+        teste::limparRegistroErros();
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE ADM_CONTRATO TO tst_fora_contrato"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_contrato TO ADM_CONTRATO"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"F-0448-00042"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CARREGAR_GRIDCONTRATO"_s);
+        servicos().limpar();
+    }
+
     // An action without its work leaves only the buttons; the kind list takes no typing.
     void outraAcao()
     {

@@ -644,6 +644,43 @@ private Q_SLOTS:
         QVERIFY(impresso(*saida_.impressos.back(), u"Filtro.: EMISSÃO DF Periodo-Inicio 01/03/2024 Fin 31/03/2024"_s));
     }
 
+    // A printer failing inside a fiscal entry documents listing is registered under
+    // the listing of the grouping: general, or one party.
+    void falhaNaListagemDosDocumentos_data()
+    {
+        QTest::addColumn<bool>("parte");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("geral") << false << u"F-0550-00050"_s << u"RELATORIO_ENTRADA_DF"_s;
+        QTest::newRow("razao") << true << u"F-0550-00051"_s << u"RELATORIO_ENTRADA_DF_RAZAO"_s;
+    }
+    void falhaNaListagemDosDocumentos()
+    {
+        QFETCH(bool, parte);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        if (parte)
+            escolherMeridiano("OPTMATRIZFILIAL");
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"2024"_s);
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhas() > 1);
+        teste::limparRegistroErros();
+        saida_.falhar = true;
+        const auto voltar = qScopeGuard([&] {
+            saida_.falhar = false;
+            servicos().encerramento.limpar();
+        });
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), nome);
+    }
+
     // The rows the joins repeat, through the screen: an own NF-e of two access keys
     // is two rows in each report, an item of a record of two volumes two rows; the
     // count, the listing and the export show the same rows.

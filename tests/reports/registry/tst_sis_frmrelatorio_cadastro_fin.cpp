@@ -488,6 +488,31 @@ private Q_SLOTS:
         QCOMPARE(linhasDaSessao(nLOG), 0);
     }
 
+    // The groups' read refused, after the session's rows were written: the grouped
+    // list's own tag and name.
+    void falhaNoSintetico()
+    {
+        abrir();
+        relatorio(u"D-PENDENCIA DE CLIENTE"_s, u"D02-PENDENCIA FISCAL-SERVIÇO"_s);
+        QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+        t->CHKAGRP_PRODUTO->setChecked(true);
+        t->CHKAGRP_STATUS->setChecked(true);
+        teste::limparRegistroErros();
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE ztr_status TO tst_fora_ztr_status"_s);
+        const auto voltar = qScopeGuard([&] {
+            b.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_ztr_status TO ztr_status"_s);
+            servicos().encerramento.limpar();
+        });
+        pesquisar();
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), u"S720168"_s);
+        QCOMPARE(r[0].texto(u"ERRO"), u"CARREGAR_GRIDPDCIA_FISCAL_SINTETICA"_s);
+        QCOMPARE(linhasDaSessao(t->nLOG), 3);
+    }
+
     // "Cancelar" clears every filter and hidden label.
     void cancelar()
     {

@@ -5,6 +5,7 @@
 #include "teste_main.h"
 
 #include "fixture_transferencia.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 
 #include "core/text/datas.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -370,6 +372,56 @@ private Q_SLOTS:
         QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
         QCOMPARE(t->LBLPROCESSO, u"TRANSFERIR"_s);
         QCOMPARE(linhasTransfcc() + movimentosBancarios() + movimentosInternos(), QString());
+    }
+
+    // A list or bank read refused: the procedure that reads records its own tag and name.
+    void falhaDasLeituras_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<bool>("emitente");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("contas correntes") << u"SAQUE C.CORRENTE"_s << u"FIN_CONTA"_s << false << u"BANCARIA"_s
+                                          << u"F-0064-00019"_s << u"CARREGAR_CONTACORRENTE"_s;
+        QTest::newRow("caixas") << u"TRANSFERENCIA ENTRE C.C INTERNA"_s << u"ctainter"_s << false << u"INTERNA"_s
+                                << u"F-0064-00012"_s << u"CARREGAR_CONTA_INTERNA"_s;
+        QTest::newRow("cofres") << u"DEPOSITO CAIXA"_s << u"DADOCOFRE"_s << false << u"INTERNA"_s
+                                << u"F-0064-00035"_s << u"CARREGAR_CONTA_COFRE"_s;
+        QTest::newRow("banco do emitente") << u"SAQUE C.CORRENTE"_s << u"CTABANCARIA"_s << true << u"BANCARIA"_s
+                                           << u"F-0064-00009"_s << u"CmbCtaEmit_Click"_s;
+        QTest::newRow("banco do destinatario") << u"SAQUE C.CORRENTE"_s << u"CTABANCARIA"_s << false
+                                               << u"BANCARIA"_s << u"F-0064-00008"_s << u"CmbCtaDest_Click"_s;
+    }
+    void falhaDasLeituras()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QString, tabela);
+        QFETCH(bool, emitente);
+        QFETCH(QString, tipo);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        auto t = transferir(passo);
+        const bool banco = tabela == u"CTABANCARIA";
+        // The bank's name is read once an account is chosen: the list comes first.
+        if (banco)
+            escolher(emitente ? t->CmbEmitente : t->CMBDESTINATARIO, tipo);
+        teste::limparRegistroErros();
+        rodar(u"RENAME TABLE %1 TO tst_fora_trconta"_s.arg(tabela));
+        const auto voltar = qScopeGuard([&tabela] {
+            rodar(u"RENAME TABLE tst_fora_trconta TO %1"_s.arg(tabela));
+            servicos().encerramento.limpar();
+        });
+        if (banco)
+            escolher(emitente ? t->CmbCtaEmit : t->CmbCtaDest, u"BB 1"_s);
+        else
+            escolher(emitente ? t->CmbEmitente : t->CMBDESTINATARIO, tipo);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
     }
 
     // A closed cash is refused with its message, and nothing is written.

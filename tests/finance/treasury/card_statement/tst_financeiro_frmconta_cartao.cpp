@@ -354,6 +354,25 @@ private Q_SLOTS:
         servicos().encerramento.limpar();
     }
 
+    // The card's read refused at the row click: the click's own tag and name.
+    void falhaAoEscolherDuplicata()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"A VISTA"_s, u"100.00"_s);
+        auto t = pendencias(u"VISA EMPRESA"_s);
+        teste::limparRegistroErros();
+        servicos().encerramento.limpar();
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE FIN_CONTACARTAO TO tst_fora_contacartao"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_contacartao TO FIN_CONTACARTAO"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"F-0513-00024"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"GRIDDADOS_Click"_s);
+        servicos().encerramento.limpar();
+    }
+
     // A card without a payment day is refused at "PAGAR".
     void cartaoSemDia()
     {
