@@ -32,7 +32,7 @@ Verificacao texto(const QString &texto)
     return Verificacao::recusada({texto, {}, Aviso::Icone::Nenhum});
 }
 
-Verificacao duplicata(qint32 nr)
+Verificacao duplicata(qint64 nr)
 {
     if (existe(QStringLiteral("SELECT NR_DUPLICATA FROM fin_despesa_duplicata WHERE SIT_REG = 'E' AND NR_DUPLICATA = ? "
                               "LIMIT 1"),
@@ -44,7 +44,7 @@ Verificacao duplicata(qint32 nr)
 
 } // namespace
 
-Verificacao CONSISTIR_DUPLICATA_EXISTE(qint32 nrDuplicata)
+Verificacao CONSISTIR_DUPLICATA_EXISTE(qint64 nrDuplicata)
 {
     return duplicata(nrDuplicata);
 }
@@ -63,7 +63,7 @@ Verificacao CONSISTIR_DESPESA_EXISTE(qint32, qint32 nrDespesa)
         QStringLiteral("Numero Da Despesa Informada Não Foi Localizada ,Por Favor Verifique o Numero Digitado"));
 }
 
-Verificacao CONSISTIR_CAMBIO_EXISTE(qint32, qint32 nCambio)
+Verificacao CONSISTIR_CAMBIO_EXISTE(qint32, qint64 nCambio)
 {
     if (existe(QStringLiteral("SELECT nCAMBIO FROM fin_cambio WHERE SIT_REG = 'E' AND nCAMBIO = ? LIMIT 1"), {nCambio}))
         return Verificacao::aceita();
@@ -71,13 +71,13 @@ Verificacao CONSISTIR_CAMBIO_EXISTE(qint32, qint32 nCambio)
                                      "SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "));
 }
 
-Verificacao CONSISTIR_FATURA_ESTORNO(qint32 modo, qint32 nrFatura)
+Verificacao CONSISTIR_FATURA_ESTORNO(qint32 modo, qint64 nrFatura)
 {
     Conexao c = ABRIR_CONEXAO(kArventis);
     return CONSISTIR_FATURA_ESTORNO(c, modo, nrFatura);
 }
 
-Verificacao CONSISTIR_FATURA_ESTORNO(Conexao &c, qint32 modo, qint32 nrFatura)
+Verificacao CONSISTIR_FATURA_ESTORNO(Conexao &c, qint32 modo, qint64 nrFatura)
 {
     const Resultado r = c.consultar(
         QStringLiteral("SELECT NR_FATURA, SPS FROM fin_receita_fatura WHERE SIT_REG = 'E' AND NR_FATURA = ? FOR UPDATE"),

@@ -127,6 +127,13 @@ private Q_SLOTS:
                "DEPOIS EXCLUIR A CATEGORIA";
         QTest::newRow("partner registered") << 16 << false << "JA EXISTE CADASTRO DESTE PARCEIRO";
         QTest::newRow("partner, other step: no lookup") << 17 << true << "";
+        // A number past the whole-number range names no operation, whatever it wraps to.
+        QTest::newRow("exchange number beyond range")
+            << 18 << false
+            << "CAMBIO NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR "
+               "VERIFIQUE SE O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ";
+        QTest::newRow("bill number beyond range") << 19 << false << dup;
+        QTest::newRow("invoice number beyond range") << 20 << false << fat;
     }
     void guardasDeExistencia()
     {
@@ -153,6 +160,13 @@ private Q_SLOTS:
         case 15: v = CONSISTIR_EXCLUSAO_PRAZO(6); break;
         case 16: v = CONSISTIR_PARCEIRO(4000, 4, 77); break;
         case 17: v = CONSISTIR_PARCEIRO(4001, 4, 77); break;
+        case 18: {
+            const qint64 alem = (qint64(1) << 32) + 50; // wraps to the live operation 50
+            v = CONSISTIR_CAMBIO_EXISTE(0, alem);
+            break;
+        }
+        case 19: v = CONSISTIR_DUPLICATA_EXISTE((qint64(1) << 32) + 10); break; // wraps to the live bill 10
+        case 20: v = CONSISTIR_FATURA_ESTORNO(9670, (qint64(1) << 32) + 40); break; // wraps to invoice 40
         }
         QCOMPARE(v.ok, ok);
         QCOMPARE(textoDe(v), mensagem);

@@ -573,7 +573,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAMBIO::CONSISTE()
         const std::optional<qint64> nr = db::chaveNumerica(TXTNUMERO->text().trimmed());
         if (TXTNUMERO->text().trimmed().isEmpty())
             return ja(nullptr);
-        if (!nr || !ui::aceitar(db::CONSISTIR_CAMBIO_EXISTE(0, static_cast<qint32>(*nr)), this))
+        if (!nr || !ui::aceitar(db::CONSISTIR_CAMBIO_EXISTE(0, *nr), this))
             return ja(nullptr);
         LBLnCambio = QString::number(*nr);
         return std::nullopt;

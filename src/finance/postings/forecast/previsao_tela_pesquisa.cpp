@@ -612,10 +612,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MOSTRAR_DADOS()
     LBLDOCUMENTO->setText(txt(u"DOCUMENTO"));
     LBLIRCLIENTE->setText(txt(u"IR_CLIENTE"));
     LBLvFATURA->setText(gr::valorPorItem(l->campo(u"vTotFat"), l->campo(u"QTD_ITEM")));
-    // The header is shown even when the invoice has no billed items to list.
-    TABGERAL->setTabVisible(pagina::EXTRATO, true);
-    FRAEXTRATO->show();
-    TABGERAL->setCurrentIndex(pagina::EXTRATO);
+    // The statement tab comes forward only with billed items to list.
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::AJUSTAR_GRIDEXTRATO()

@@ -228,8 +228,7 @@ std::optional<qint32> codigoTipoDespesa(const QString &tipo)
 
 db::Verificacao parcelaDoLado(Lado lado, qint64 numero)
 {
-    const auto n = static_cast<qint32>(numero);
-    return lado == Lado::Receber ? db::CONSISTIR_FATURA_ESTORNO(0, n) : db::CONSISTIR_DUPLICATA_EXISTE(n);
+    return lado == Lado::Receber ? db::CONSISTIR_FATURA_ESTORNO(0, numero) : db::CONSISTIR_DUPLICATA_EXISTE(numero);
 }
 
 std::optional<ParcelaDetalhe> parcelaDetalhe(Lado lado, qint64 numero, const QString &cms)

@@ -951,6 +951,38 @@ private Q_SLOTS:
         for (int r = 1; r < t->GRIDRELFAT->linhas(); ++r)
             QCOMPARE(t->GRIDRELFAT->texto(r, 0), u"100"_s);
     }
+
+    // A search that finds no billing file, or a billing file with nothing to list,
+    // leaves the tabs and the statement frame as they were.
+    void extratoSemItensNaoMudaAbas_data()
+    {
+        QTest::addColumn<QString>("mudar");
+        QTest::addColumn<QString>("desfazer");
+        QTest::newRow("sem faturamento") << u"UPDATE fatlog_faturamento SET NR_RECEITA = 999 WHERE nFat = 100"_s
+                                         << u"UPDATE fatlog_faturamento SET NR_RECEITA = 100 WHERE nFat = 100"_s;
+        QTest::newRow("faturamento excluido") << u"UPDATE fatlog_faturamento SET SIT_REG = 'X' WHERE nFat = 100"_s
+                                              << u"UPDATE fatlog_faturamento SET SIT_REG = 'E' WHERE nFat = 100"_s;
+    }
+    void extratoSemItensNaoMudaAbas()
+    {
+        QFETCH(QString, mudar);
+        QFETCH(QString, desfazer);
+        auto t = abrirNoPasso(kExtrato, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        const int aba = t->TABGERAL->currentIndex();
+        const QStringList abas = visiveis(t->TABGERAL);
+        const bool quadro = t->FRAEXTRATO->isHidden();
+        rodar(mudar);
+        auto restaurar = qScopeGuard([&] { rodar(desfazer); });
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->TABGERAL->currentIndex(), aba);
+        QCOMPARE(visiveis(t->TABGERAL), abas);
+        QCOMPARE(t->FRAEXTRATO->isHidden(), quadro);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QCOMPARE(t->GRIDRELFAT->linhas() <= 1, true);
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmPrevisaoPagReceita)
