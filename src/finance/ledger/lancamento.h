@@ -78,6 +78,9 @@ struct RegistroDespesa {
     Codigo IDmDF;
     QString NR_DF;
     QDate DT_DF;
+    // The breakdown totals (service, sale, transport, delivery, insured 0; the
+    // whole value as "other"): only the exchange posting fills them.
+    bool comTotais = false;
 };
 
 // Everything the posting screen gathers for one conclusion. The engine reads

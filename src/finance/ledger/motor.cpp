@@ -394,12 +394,14 @@ private:
     {
         const Dinheiro valor = valorDoCabecalho ? *valorDoCabecalho : CALCULAR_VALORDESPESA(l_);
         comoEscritor(Escritor::RegistroDespesa, [&] {
+            const db::Valor zero = l_.registro && l_.registro->comTotais ? db::Valor(0) : db::Valor::nulo();
             if (l_.registro)
                 c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, IDtDESPESA, vTotLDesp, vTotServ, "
                                            "vTotVda, vTotTransp, vTotEntrega, vTotSegurado, vTotOutros, cMO, CFMO, DOCUMENTO, "
                                            "CTRLE, NR_CTRLE, IDmDF, NR_DF, DT_DF, CUS, DT_EM, HR_EM, PSE, SIT_REG) "
-                                           "VALUES (NULL, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                            {l_.registro->IDtDESPESA, v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO),
+                                           "VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                            {l_.registro->IDtDESPESA, v::dinheiro(valor), zero, zero, zero, zero, zero,
+                             l_.registro->comTotais ? v::dinheiro(valor) : db::Valor::nulo(), v::codigo(l_.cMO),
                              v::taxa(l_.CFMO), v::texto(l_.registro->documento, kLarguraDocumento),
                              v::texto(l_.registro->CTRLE, kLarguraCtrle), v::codigo(l_.registro->NR_CTRLE),
                              v::codigo(l_.registro->IDmDF), v::texto(l_.registro->NR_DF, 20), v::data(l_.registro->DT_DF),

@@ -417,6 +417,9 @@ private Q_SLOTS:
         QTest::newRow("no company on the document")
             << u"UPDATE FISCAL_ARQLF SET CE = NULL WHERE NR_FISCAL = 78101"_s << u"DISTRIBUIDORA LITORAL LTDA"_s
             << u"SUBCLIENTE"_s << u"EMPRESA DA SESSAO"_s << QString();
+        QTest::newRow("the document's company without its row")
+            << u"UPDATE FISCAL_ARQLF SET CE = 99999 WHERE NR_FISCAL = 78101"_s << u"DISTRIBUIDORA LITORAL LTDA"_s
+            << u"SUBCLIENTE"_s << QString() << QString();
     }
     void partesExibidas()
     {
@@ -431,7 +434,7 @@ private Q_SLOTS:
         QCOMPARE(a.legenda(u"LBLEMITENTE"), emitente);
         QCOMPARE(a.legenda(u"LBLTIPO_RS_EMIT"), tipo);
         QCOMPARE(a.legenda(u"LBLDESTINATARIO"), destinatario);
-        QCOMPARE(a.legenda(u"LBLTIPO_RS_Dest"), u"EMPRESA"_s);
+        QCOMPARE(a.legenda(u"LBLTIPO_RS_Dest"), destinatario.isEmpty() ? QString() : u"EMPRESA"_s);
         QStringList esperadas;
         if (!mensagem.isEmpty())
             esperadas << mensagem;

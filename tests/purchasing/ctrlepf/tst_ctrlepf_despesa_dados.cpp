@@ -193,6 +193,13 @@ private Q_SLOTS:
                                       "DT_DF, PSE) FROM FIN_DESPESA_ARQLDESP WHERE nLDesp = ?"),
                        {r.nLDesp}),
                  d + QStringLiteral("|15|953.50|1|1.0000|99|4321|2024-05-15|7501"));
+        // The breakdown totals, the document and the control are left empty.
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA_ARQLDESP WHERE nLDesp = ? AND vTotServ IS NULL "
+                                      "AND vTotVda IS NULL AND vTotTransp IS NULL AND vTotEntrega IS NULL "
+                                      "AND vTotSegurado IS NULL AND vTotOutros IS NULL AND DOCUMENTO IS NULL "
+                                      "AND CTRLE IS NULL AND NR_CTRLE IS NULL"),
+                       {r.nLDesp}),
+                 QStringLiteral("1"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', nLDesp, DT_DESPESA, CCSP, IDtRS, CRS, vDESPESA, DT_VCTO, "
                                       "fOPFI, OPFI, TPAR, pOPFI, DOCUMENTO, OBSERVACAO, SIT_DUPLI, SPS) FROM FIN_DESPESA "
                                       "WHERE NR_DESPESA = ?"),

@@ -258,6 +258,7 @@ Lancamento despesaDaOperacao(const DadosDespesa &dd)
     r.documento = documento;
     r.CTRLE = QStringLiteral("CAMBIO");
     r.NR_CTRLE = static_cast<qint32>(dd.nTroca);
+    r.comTotais = true;
     d.registro = r;
     return d;
 }

@@ -358,12 +358,16 @@ void FISCAL_SUBFRMNFe_TERCEIRO::MOSTRAR_RAZAO()
             escrever(u"LBLEMITENTE", *razao);
     }
     // The recipient is the document's own company; the signed-in one only when
-    // the document names none.
+    // the document names none. A company without its row leaves the side as it is.
+    QString nome = sessao().empresa;
+    if (CE) {
+        const std::optional<QString> daEmpresa = terceiro::nomeDaEmpresa(static_cast<qint32>(*CE));
+        if (!daEmpresa)
+            return;
+        nome = *daEmpresa;
+    }
     escrever(u"LBLTIPO_RS_Dest", u"EMPRESA"_s);
-    std::optional<QString> nome;
-    if (CE)
-        nome = terceiro::nomeDaEmpresa(static_cast<qint32>(*CE));
-    escrever(u"LBLDESTINATARIO", nome ? *nome : sessao().empresa);
+    escrever(u"LBLDESTINATARIO", nome);
 }
 
 } // namespace arv::fiscal

@@ -129,9 +129,10 @@ private Q_SLOTS:
         QVERIFY(!r.recusa);
         QCOMPARE(r.titulos, 3);
 
-        QCOMPARE(lista(u"SELECT IDtDESPESA, vTotLDesp, vTotOutros, cMO, DOCUMENTO, CTRLE, NR_CTRLE, PSE, NR_DESPESA "
-                       "FROM FIN_DESPESA_ARQLDESP"_s),
-                 u"17|4000.00|4000.00|1|CAMBIO .:%1|CAMBIO|%1|4110|%2"_s.arg(troca).arg(r.NR_DESPESA));
+        QCOMPARE(lista(u"SELECT IDtDESPESA, vTotLDesp, vTotServ, vTotVda, vTotTransp, vTotEntrega, vTotSegurado, "
+                       "vTotOutros, cMO, DOCUMENTO, CTRLE, NR_CTRLE, PSE, NR_DESPESA FROM FIN_DESPESA_ARQLDESP"_s),
+                 u"17|4000.00|0.00|0.00|0.00|0.00|0.00|4000.00|1|CAMBIO .:%1|CAMBIO|%1|4110|%2"_s.arg(troca)
+                     .arg(r.NR_DESPESA));
         QCOMPARE(lista(u"SELECT IDoOF, DT_DESPESA, CCSP, IDtRS, CRS, vOrig, vDESPESA, vPag, DT_VCTO, fOPFI, OPFI, "
                        "DOCUMENTO, SPS, SIT_DUPLI, CMZ, CAF FROM FIN_DESPESA"_s),
                  u"2|2020-09-01|1979|47|41|4000.00|4000.00|4000.00|2020-12-01|1|3|CAMBIO .:%1|730|E|0|0"_s.arg(troca));
