@@ -571,6 +571,23 @@ private Q_SLOTS:
         QCOMPARE(primeiroDaTabulacao(t), u"TXTCODPECA"_s);
     }
 
+    // "Ordenar Por.:" only empties the order and puts the cursor on it: the search
+    // button comes back with the next order word, not with the emptied one.
+    void legendaDaOrdemSoEsvazia()
+    {
+        abrirConsulta();
+        fornecedor(u"FORNECEDOR ALFA"_s);
+        pesquisar();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISAR);
+        QTest::mouseClick(t->LBLMORDENAR, Qt::LeftButton);
+        QCOMPARE(t->CMBORDENAR->currentText(), QString());
+        QCOMPARE(t->focusWidget(), t->CMBORDENAR);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        teste::escolher(t->CMBORDENAR, u"NR CTRL"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     // An order found by its code passes its check and narrows the list to itself.
     void ordemPeloCodigo()
     {

@@ -90,9 +90,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligar()
     });
     ui::eventos::aoClicar(LBLMORDENAR, [this] {
         guardar(u"F-0230-00017"_s, u"LBLMORDENAR_Click"_s, [this] {
+            // The emptied order asks for no new search: the next order word does.
             CMBORDENAR->setCurrentIndex(-1);
             CMBORDENAR->setFocus(Qt::OtherFocusReason);
-            ATUALIZAR_PESQUISA();
         });
     });
 
