@@ -571,12 +571,17 @@ private Q_SLOTS:
         QCOMPARE(primeiroDaTabulacao(t), u"TXTCODPECA"_s);
     }
 
-    // "Ordenar Por.:" only empties the order and puts the cursor on it: the search
-    // button comes back with the next order word, not with the emptied one.
+    // The chosen supplier by its name alone. "Ordenar Por.:" only empties the order
+    // and puts the cursor on it: the search button comes back with the next order
+    // word, not with the emptied one.
     void legendaDaOrdemSoEsvazia()
     {
         abrirConsulta();
         fornecedor(u"FORNECEDOR ALFA"_s);
+        // The chosen supplier shows by its name alone.
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"FORNECEDOR ALFA"_s);
+        QVERIFY(t->PAINEL->LBLTIPORAZAO->isHidden());
         pesquisar();
         QVERIFY(t->BTPESQUISAR->isHidden());
         t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISAR);
