@@ -573,6 +573,28 @@ private Q_SLOTS:
         QCOMPARE(primeiroDaTabulacao(t), u"TXTCODPECA"_s);
     }
 
+    // The chosen supplier by its name alone. "Ordenar Por.:" only empties the order
+    // and puts the cursor on it: the search button comes back with the next order
+    // word, not with the emptied one.
+    void legendaDaOrdemSoEsvazia()
+    {
+        abrirConsulta();
+        fornecedor(u"FORNECEDOR ALFA"_s);
+        // The chosen supplier shows by its name alone.
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"FORNECEDOR ALFA"_s);
+        QVERIFY(t->PAINEL->LBLTIPORAZAO->isHidden());
+        pesquisar();
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISAR);
+        QTest::mouseClick(t->LBLMORDENAR, Qt::LeftButton);
+        QCOMPARE(t->CMBORDENAR->currentText(), QString());
+        QCOMPARE(t->focusWidget(), t->CMBORDENAR);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        teste::escolher(t->CMBORDENAR, u"NR CTRL"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
     // An order found by its code passes its check and narrows the list to itself.
     void ordemPeloCodigo()
     {

@@ -90,18 +90,17 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligar()
     });
     ui::eventos::aoClicar(LBLMORDENAR, [this] {
         guardar(u"F-0230-00017"_s, u"LBLMORDENAR_Click"_s, [this] {
+            // The emptied order asks for no new search: the next order word does.
             CMBORDENAR->setCurrentIndex(-1);
             CMBORDENAR->setFocus(Qt::OtherFocusReason);
-            ATUALIZAR_PESQUISA();
         });
     });
 
     // The supplier: suppliers only, the type fixed; a head office opens the branch picker,
-    // which hands nothing back here. The chosen type is its own handler, as its caption.
+    // which hands nothing back here.
     using P = partes::EventoParte;
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBRAZAOSOCIAL_Click, "F-0230-00029"},
                                                      {P::parteEscolhida, {}, {}, true},
-                                                     {P::LBLTIPORAZAO_Click, "F-0230-00028", "LBLTIPORS_Click", true},
                                                      {P::LBLRAZAOSOCIAL_Click, "F-0230-00030", {}, true},
                                                      {P::LBLMTIPORAZAO_Click, "F-0230-00028", {}, true}},
                                        .atualizar = [this] { ATUALIZAR_PESQUISA(); },

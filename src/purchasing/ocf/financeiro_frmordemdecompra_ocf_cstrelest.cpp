@@ -267,6 +267,8 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montarPaginaPesquisar()
 {
     PAINEL->FRARAZAO->setTitle(u"Razão Social"_s);
     PAINEL->LBLMTIPORAZAO->setText(u"TIPO RS :"_s);
+    // The chosen supplier shows by its name alone.
+    PAINEL->LBLTIPORAZAO->hide();
     montarBlocoDatas();
     esconderCaixasData();
     FRADATAS->setTitle(u"Tempo"_s);

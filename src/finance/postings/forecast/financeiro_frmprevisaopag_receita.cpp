@@ -208,6 +208,7 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
       LBLFORMA_OPFI(kit::valor(this, "LBLFORMA_OPFI", kValorPrevisao)),
       LBLTIPO_OPFI(kit::valor(this, "LBLTIPO_OPFI", kValorPrevisao)),
       LBLvFATURA(kit::valor(this, "LBLvFATURA", kValorPrevisao)),
+      LBLNR_FAT(kit::valor(this, "LBLNR_FAT", kValorPrevisao)),
       GRIDRELFAT(nomeado(new ui::Grade(this), "GRIDRELFAT")),
       BTAJUSTAR(kit::botao(this, "BTAJUSTAR", QStringLiteral("Ajustar Fatura"))),
       BTIMPORTAR(kit::botao(this, "BTIMPORTAR", QStringLiteral("&Importar"))),
@@ -560,7 +561,7 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarExtrato()
         {u"DT PREV PAG .:", LBLDT_PREVPAG},  {u"VENCIMENTO .:", LBLDT_VENCTO},
         {u"OPERAÇÃO .:", LBLOPERACAO_FINANCEIRA}, {u"FORMA .:", LBLFORMA_OPFI},
         {u"TIPO .:", LBLTIPO_OPFI},          {u"VL.ITEM .:", LBLvFATURA},
-        {u"nFAT .:", LBLnFAT},
+        {u"nFAT .:", LBLnFAT},               {u"NR FAT .:", LBLNR_FAT},
     };
     int i = 0;
     for (const auto &[legenda, campo] : campos) {

@@ -170,6 +170,7 @@ public:
     QLabel *const LBLFORMA_OPFI;
     QLabel *const LBLTIPO_OPFI;
     QLabel *const LBLvFATURA;
+    QLabel *const LBLNR_FAT;
     ui::Grade *const GRIDRELFAT;
 
     // The action buttons.

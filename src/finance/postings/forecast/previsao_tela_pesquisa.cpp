@@ -610,6 +610,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MOSTRAR_DADOS()
     LBLOPERACAO_FINANCEIRA->setText(txt(u"OPERACAO_FINANCEIRA"));
     LBLOCC->setText(txt(u"OCC"));
     LBLDOCUMENTO->setText(txt(u"DOCUMENTO"));
+    LBLNR_FAT->setText(txt(u"NR_Fat"));
     LBLIRCLIENTE->setText(txt(u"IR_CLIENTE"));
     LBLvFATURA->setText(gr::valorPorItem(l->campo(u"vTotFat"), l->campo(u"QTD_ITEM")));
     // The statement tab comes forward only with billed items to list.

@@ -506,6 +506,10 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::formaEscolhida()
         return;
     // The form's days run from the expense date; an expense date that is no valid
     // past date is told, and the days run from the session date.
+    // The term list shows the form's name, though no term is chosen with it.
+    CMBPRAZO_OPFI->clear();
+    CMBPRAZO_OPFI->addItem(CMBFORMA_OPFI->currentText(), 0);
+    CMBPRAZO_OPFI->setCurrentIndex(0);
     const int dias = e.dias.empty() ? 0 : e.dias.front();
     QDate base = sessao().data;
     if (ui::CONSISTIR_DATA_PASSADA(MSKDT_DESPESA->text(), sessao().data))

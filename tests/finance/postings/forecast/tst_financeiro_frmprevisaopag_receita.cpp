@@ -909,6 +909,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLCLIENTE->text(), QStringLiteral("CLIENTE PREVISAO UM LTDA"));
         QCOMPARE(t->LBLNFFATURA->text(), QStringLiteral("NFe .: 000007001-01/06/2024"));
         QCOMPARE(t->LBLOCC->text(), QStringLiteral("OC-100"));
+        QCOMPARE(t->LBLNR_FAT->text(), QStringLiteral("100"));
         QCOMPARE(t->LBLvFATURA->text(), QStringLiteral("0,00"));
         QCOMPARE(t->GRIDRELFAT->textosLinha(1),
                  (QStringList{"100", "PRODUTO DA PREVISAO", "", "000088001", "01/06/2024", "SERIAL-100",
