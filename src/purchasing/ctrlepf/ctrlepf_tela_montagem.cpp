@@ -300,7 +300,9 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
         const QString p = QString::fromUtf8(palavra);
         MNU_CMER->addAction(QString::fromUtf8(texto), this, [this, p] { menuManutencao(p); });
     }
-    resize(1000, 700);
+    // Top-left, 12000 x 9000 twips; the screen grows within the monitor where its body needs it.
+    move(0, 0);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }
 
 QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarPesquisa()
@@ -406,6 +408,8 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarDespesa()
     lc->addWidget(kit::valor(controle, "LBLCTRLE", kValorAfundado));
     lc->addWidget(kit::valor(controle, "LBLNR_CTRLE", kValorAfundado));
     l->addRow(QStringLiteral("             CTRLE          NR CTRLE"), controle);
+    // The supplier's name carries the hint of the name it copies.
+    LBLFORNECEDOR->setToolTip(partes::PainelParte::dicaLimpar());
     l->addRow(kit::legenda(lancamento, QStringLiteral("RAZAO SOCIAL"), "LBLTIPO_RAZAO"), LBLFORNECEDOR);
     l->addRow(QStringLiteral("TIPO DE DESPESA"), LBLDESPESA);
     l->addRow(QStringLiteral("CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO"), LBLNOME_CCSP);

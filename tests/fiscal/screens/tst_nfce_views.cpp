@@ -170,6 +170,9 @@ private Q_SLOTS:
         // "Emit", "Dest" and the transport button stand on their pages and do nothing.
         Servicos::atual().mensagens.limpar();
         const qsizetype abertas = Servicos::atual().navegador.abertas().size();
+        // The transport command is a picture without caption.
+        QCOMPARE(v->BTTRANSPORTE->text(), QString());
+        QVERIFY(!v->BTTRANSPORTE->icon().isNull());
         for (auto [b, aba] : {std::pair{v->BTEMITENTE, 2}, std::pair{v->BTDESTINATARIO, 2}, std::pair{v->BTTRANSPORTE, 7}}) {
             QVERIFY2(b->isVisibleTo(v->TABGERAL->widget(aba)), qPrintable(b->objectName()));
             v->TABGERAL->setCurrentIndex(aba);

@@ -74,4 +74,12 @@ void PainelItemSelecionado::anular()
     hide();
 }
 
+QPushButton *botaoTransporte(QWidget *pai)
+{
+    QPushButton *b = kit::botao(pai, "BTTRANSPORTE");
+    b->setIcon(b->style()->standardIcon(QStyle::SP_ArrowForward));
+    b->setAccessibleName(QStringLiteral("Transporte"));
+    return b;
+}
+
 } // namespace arv::fiscal

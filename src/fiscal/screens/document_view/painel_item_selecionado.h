@@ -45,4 +45,8 @@ public:
     QPushButton *const BTDETALHAR;
 };
 
+// BTTRANSPORTE, the command that opens the transport annex: a picture without
+// caption, named for accessibility, as the views' other picture commands.
+QPushButton *botaoTransporte(QWidget *pai);
+
 } // namespace arv::fiscal

@@ -49,7 +49,7 @@ VistaNfce::VistaNfce(const DescritorVista &descritor, Emissor emissor_, const db
       GRIDESPECIEVOL(ui::nomeado(new ui::Grade(this), "GRIDESPECIEVOL")),
       BTEMITENTE(ui::kit::botao(this, "BTEMITENTE", QStringLiteral("Emit"))),
       BTDESTINATARIO(ui::kit::botao(this, "BTDESTINATARIO", QStringLiteral("Dest"))),
-      BTTRANSPORTE(ui::kit::botao(this, "BTTRANSPORTE", QStringLiteral("Transporte")))
+      BTTRANSPORTE(botaoTransporte(this))
 {
     CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);
     // "Emit", "Dest" and the transport button stay on their pages and do nothing.

@@ -4,6 +4,7 @@
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "fiscal/screens/annexes/abertura_anexo.h"
+#include "fiscal/screens/document_view/painel_item_selecionado.h"
 #include "fiscal/screens/item_grids/itens_nota.h"
 #include "fiscal/screens/own_entry_nfe/grades_proprio_entrada.h"
 #include "fiscal/screens/own_nfe_grids/grades_nota_propria.h"
@@ -184,7 +185,7 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA(const db::Ses
       GRIDESPECIEVOL(ui::nomeado(new ui::Grade(this), "GRIDESPECIEVOL")),
       BTDESTINATARIO(ui::kit::botao(this, "BTDESTINATARIO", QStringLiteral("Dest"))),
       BTEMITENTE(ui::kit::botao(this, "BTEMITENTE", QStringLiteral("Emit"))),
-      BTTRANSPORTE(ui::kit::botao(this, "BTTRANSPORTE", QStringLiteral("Transporte"))),
+      BTTRANSPORTE(botaoTransporte(this)),
       BTCTRLES(ui::kit::botao(this, "BTCTRLES", QStringLiteral("Controle")))
 {
     // The text of the emission type stands in the combo's edit part; its list stays empty.

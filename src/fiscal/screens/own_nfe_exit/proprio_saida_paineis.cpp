@@ -263,7 +263,7 @@ QWidget *FISCAL_SUBFRMNFe_PROPRIO_SAIDA::paginaTransporte()
     campos(volumes, {{{"QTD VOLUMES", {{"LBLQTD_VOL", L::Curta}}}, {"TIPO DE EMBALAGEM", {{"LBLTIPO_EMB"}}, 2},
                       {nullptr, {}, 2}}});
     static_cast<QHBoxLayout *>(static_cast<QVBoxLayout *>(volumes->layout())->itemAt(0)->layout())
-        ->addWidget(BTTRANSPORTE.criar(kit::botao(this, "BTTRANSPORTE", QStringLiteral("Transporte"))), 0,
+        ->addWidget(BTTRANSPORTE.criar(botaoTransporte(this)), 0,
                     Qt::AlignBottom);
     aoClicar(BTTRANSPORTE, u"BTTRANSPORTE_Click", [this] { BTTRANSPORTE_Click(); });
     vt->addWidget(volumes);

@@ -4,6 +4,7 @@
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "fiscal/screens/annexes/abertura_anexo.h"
+#include "fiscal/screens/document_view/painel_item_selecionado.h"
 #include "fiscal/screens/item_grids/itens_nota.h"
 #include "fiscal/screens/own_entry_nfe/grades_proprio_entrada.h"
 #include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
@@ -175,7 +176,7 @@ FISCAL_SUBFRMNFe_TERCEIRO::FISCAL_SUBFRMNFe_TERCEIRO(const db::Sessao &sessao, Q
       GRIDOCF(ui::nomeado(new ui::Grade(this), "GRIDOCF")),
       BTDESTINATARIO(ui::kit::botao(this, "BTDESTINATARIO", QStringLiteral("Dest"))),
       BTEMITENTE(ui::kit::botao(this, "BTEMITENTE", QStringLiteral("Emit"))),
-      BTTRANSPORTE(ui::kit::botao(this, "BTTRANSPORTE", QStringLiteral("Transporte"))),
+      BTTRANSPORTE(botaoTransporte(this)),
       TXTQTD_VOL(ui::kit::caixa(this, "TXTQTD_VOL", {.somenteLeitura = true, .largura = 80}))
 {
     // The text of the emission type stands in the combo's edit part; its list stays empty.

@@ -1,0 +1,62 @@
+// The outside-repair expense screen as it opens: where and how large, and the
+// hints its copied names carry.
+#include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
+
+#include "core/ui/grade.h"
+#include "parties/painel_parte.h"
+
+#include "fixture_ctrlepf.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace arv;
+using namespace arv::compras;
+using namespace arv::teste::ctrlepf;
+using namespace Qt::StringLiterals;
+
+class tst_CtrlepfTelaAbertura : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { montar(); }
+
+    // At the top-left corner, 12000 x 9000 twips, in both processes; shown, it keeps
+    // its corner and fits a 1024 x 768 monitor.
+    void abreNoAltoAEsquerda_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::newRow("posting") << u"DESPESA CTRLEPF"_s;
+        QTest::newRow("maintenance") << u"CTRLE DESPESA"_s;
+    }
+    void abreNoAltoAEsquerda()
+    {
+        QFETCH(QString, contexto);
+        auto *t = new CTRLEPROD_FRMCTRLEPF_DESPESA(sessao(), contexto);
+        t->iniciar();
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        QCOMPARE(t->size(), QSize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)));
+        t->show();
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        QVERIFY2(t->width() <= 1024 && t->height() <= 768,
+                 qPrintable(u"%1 x %2"_s.arg(t->width()).arg(t->height())));
+        teste::retratar(*t, u"ctrlepf_abertura_"_s + QString::fromLatin1(QTest::currentDataTag()));
+        delete t;
+    }
+
+    // The supplier's name on the posting page has the hint of the chosen name it copies.
+    void dicaDoFornecedor()
+    {
+        auto *t = new CTRLEPROD_FRMCTRLEPF_DESPESA(sessao(), u"DESPESA CTRLEPF"_s);
+        t->iniciar();
+        QCOMPARE(t->LBLFORNECEDOR->toolTip(), partes::PainelParte::dicaLimpar());
+        QCOMPARE(t->LBLFORNECEDOR->toolTip(),
+                 u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s);
+        delete t;
+    }
+};
+
+ARV_TEST_MAIN(tst_CtrlepfTelaAbertura)
+#include "tst_ctrlepf_tela_abertura.moc"
