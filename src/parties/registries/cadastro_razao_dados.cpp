@@ -51,7 +51,7 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
     if (!r.tabelaTipos.isEmpty())
         q.add(QStringLiteral(", G.") + db::exigirIdentificador(r.colunaTipo) + QStringLiteral(" AS G_TIPO"));
     if (!r.tabelaEspecies.isEmpty())
-        q.add(QStringLiteral(", A1.ESPECIE_RS"));
+        q.add(QStringLiteral(", A1.IDeRS AS A1_IDeRS, A1.ESPECIE_RS"));
     if (r.temAgencia)
         q.add(QStringLiteral(", BC.FANTASIA_BANCO"));
     if (r.temClasseAdm)
@@ -129,6 +129,7 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
     }
     if (!r.tabelaEspecies.isEmpty()) {
         d.IDeRS = t(l, u"IDeRS");
+        x.especieEncontrada = t(l, u"A1_IDeRS");
         x.ESPECIE_RS = t(l, u"ESPECIE_RS");
     }
     if (r.temAgencia) {

@@ -71,6 +71,7 @@ struct RazaoLida {
     DadosRazao d;
     QString classeEncontrada;       // IDcRS as found in SIS_RS_IDCADASTRO; empty when absent
     QString CADASTRO;               // that class's name
+    QString especieEncontrada;      // IDeRS as found in the species list; empty when absent
     QString TIPO, ESPECIE_RS, FANTASIA_BANCO, TIPO_RSADM;
     QString CEP, ENDERECO, LOGRADOURO, CLG, cBAIRRO, BAIRRO, cMun, CIDADE, cUF, UF, ESTADO, cPAIS, PAIS, REGIAO;
     QString NOME_CCE;

@@ -259,11 +259,11 @@ void CadastroRazao::exibirIdentidade(const RazaoLida &r)
         CMBCADASTRO->addItem(r.CADASTRO);
         CMBCADASTRO->setCurrentIndex(0);
     }
-    // The species as the species list names it: a code it lacks shows none.
-    if (r.ESPECIE_RS.isEmpty()) {
-        LBLIDeRS.clear();
+    // The species as the species list holds it: a code it lacks shows none; a
+    // listed species without a name keeps its code, which a change saves again.
+    LBLIDeRS = r.especieEncontrada;
+    if (r.especieEncontrada.isEmpty() || r.ESPECIE_RS.isEmpty())
         CMBESPECIE_RS->setCurrentIndex(-1);
-    }
     TXTETIQUETA->setText(d.ETIQUETA);
     // The stored class's documents; the options are set below.
     if (d.CLASSE.isEmpty()) {

@@ -101,8 +101,11 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.pesquisarPelaOpcao = true;
     d.cepVazioNaoLocalizado = true;
     d.contatoNaInclusao = false;
-    // These screens record their species choice under its name with a trailing blank.
-    d.nomesRegistrados = {{QStringLiteral("CMBESPECIE_Click"), QStringLiteral("CMBESPECIE_Click ")}};
+    // These screens record their species choice and contact button under their
+    // names with a trailing blank, and the contact list as "CARREGA_GRIDCONTATO".
+    d.nomesRegistrados = {{QStringLiteral("CMBESPECIE_Click"), QStringLiteral("CMBESPECIE_Click ")},
+                          {QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
     auto &p = d.proc;
     numerarComoSeguradora(p);
     // "&Pesquisar" logs under the start's number, as these screens give it.

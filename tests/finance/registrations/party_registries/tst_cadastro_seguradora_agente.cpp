@@ -789,6 +789,46 @@ private Q_SLOTS:
                  QStringLiteral("SEGUNDA MUDADA|45.997.418/0001-53|123456785004"));
     }
 
+    // The species code comes from the species list: a listed species without a
+    // name keeps its code (a change saves it again), a code the list lacks shows none.
+    void especieSemNome_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("especies");
+        QTest::newRow("insurer") << int(Tipo::Seguradora) << "SIS_RS_SEGURADORA_ESPECIE";
+        QTest::newRow("real-estate agent") << int(Tipo::AgenteEmpresa) << "SIS_RS_AGIMOBILIARIO_ESPECIE";
+    }
+    void especieSemNome()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, especies);
+        const auto k = static_cast<Tipo>(tipo);
+        const Dados d = dadosDe(k);
+        guardarParte(d, 96, QStringLiteral("ESPECIE SEM NOME"), d.idtRS, QStringLiteral("'J'"),
+                     QStringLiteral("11.222.333/0001-81"), QStringLiteral("ISENTO"), QStringLiteral("9"));
+        guardarParte(d, 97, QStringLiteral("ESPECIE FORA DA LISTA"), d.idtRS, QStringLiteral("'J'"),
+                     QStringLiteral("45.997.418/0001-53"), QStringLiteral("ISENTO"), QStringLiteral("9"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO ") + especies + QStringLiteral(" (IDeRS, ESPECIE_RS, SIT_REG) VALUES (96, NULL, 'E');"
+                                                                      "UPDATE ") + d.tabela
+                + QStringLiteral(" SET IDeRS = CRS WHERE CRS IN (96, 97);"));
+        auto t = abrir(k);
+        mostrar(t.get(), d.consulta, QStringLiteral("ESPECIE SEM NOME"), QStringLiteral("96"));
+        const QString semNome = t->LBLIDeRS;
+        const QString textoSemNome = t->CMBESPECIE_RS->currentText();
+        t->BTCancel->click();
+        mostrar(t.get(), d.consulta, QStringLiteral("ESPECIE FORA DA LISTA"), QStringLiteral("97"));
+        const QString fora = t->LBLIDeRS;
+        const QString textoFora = t->CMBESPECIE_RS->currentText();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DELETE FROM ") + especies + QStringLiteral(" WHERE IDeRS = 96"));
+        QCOMPARE(semNome, QStringLiteral("96"));
+        QCOMPARE(textoSemNome, QString());
+        QCOMPARE(fora, QString());
+        QCOMPARE(textoFora, QString());
+    }
+
     // The postal-code screen opened by "CEP" hands the code chosen there back
     // into the registry's address, as it does for the other registries.
     void cepDevolvido_data()

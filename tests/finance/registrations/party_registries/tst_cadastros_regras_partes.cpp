@@ -434,13 +434,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("partner") << "partner" << "S-0190-00045";
-        QTest::newRow("accounting office") << "accounting office" << "S-0091-00050";
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("partner") << "partner" << "S-0190-00045" << "CARREGA_GRIDCONTATO";
+        QTest::newRow("accounting office") << "accounting office" << "S-0091-00050" << "CARREGA_GRIDCONTATO";
+        QTest::newRow("insurer") << "insurer" << "S-0505-00059" << "CARREGA_GRIDCONTATO";
+        QTest::newRow("real-estate agent") << "real-estate agent" << "S-0506-00059" << "CARREGA_GRIDCONTATO";
+        QTest::newRow("public-service provider") << "public-service provider" << "S-0495-00057"
+                                                 << "CARREGAR_GRIDCONTATO";
+        QTest::newRow("union") << "union" << "S-0519-00059" << "CARREGAR_GRIDCONTATO";
     }
     void falhaDaListaDeContatos()
     {
         QFETCH(QString, kind);
         QFETCH(QString, tag);
+        QFETCH(QString, nome);
         auto t = abrir(kind);
         QVERIFY(t);
         t->LBLCRS->setText(QStringLiteral("1"));
@@ -454,7 +461,7 @@ private Q_SLOTS:
         const db::Resultado r = teste::registroErros();
         QCOMPARE(r.linhas(), 1);
         QCOMPARE(r[0].texto(u"COD_ERRO"), tag);
-        QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("CARREGA_GRIDCONTATO"));
+        QCOMPARE(r[0].texto(u"ERRO"), nome);
     }
 
     // A failing search is recorded under the grid loader's tag and name.
