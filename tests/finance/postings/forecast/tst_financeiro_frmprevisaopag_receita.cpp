@@ -440,6 +440,28 @@ private Q_SLOTS:
         QCOMPARE(t->TXTOC->text(), QStringLiteral("A1-B"));
     }
 
+    // A letter typed in small case into any box of the screen arrives in capitals.
+    void letrasEmMaiusculas()
+    {
+        auto t = abrirNoPasso(kPlanilha);
+        QStringList minusculas;
+        for (int pagina = 0; pagina < t->TABGERAL->count(); ++pagina) {
+            if (!t->TABGERAL->isTabVisible(pagina))
+                continue;
+            t->TABGERAL->setCurrentIndex(pagina);
+            for (QLineEdit *e : t->findChildren<QLineEdit *>()) {
+                if (!e->isVisible() || !e->isEnabled() || e->isReadOnly())
+                    continue;
+                e->clear();
+                QTest::keyClicks(e, QStringLiteral("b"));
+                if (e->text().contains(u'b'))
+                    minusculas << (e->objectName().isEmpty() ? e->parentWidget()->objectName() : e->objectName());
+                e->clear();
+            }
+        }
+        QVERIFY2(minusculas.isEmpty(), qPrintable(minusculas.join(u", ")));
+    }
+
     // The invoice note's number and date take digits alone and Enter offers the search;
     // the customer's document takes anything but a comma or a point.
     void teclasDaNotaEDoDocumento()
