@@ -646,6 +646,8 @@ private Q_SLOTS:
         t->BtConfirmar->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("CARPGTO"));
         QCOMPARE(visiveis(t->TABGERAL), QStringList{"Enviar Relatorio"});
+        // The customer's frames belong to the search: the report shows neither.
+        QVERIFY(!t->FRARAZAOSOCIAL->isVisible() && !t->FRAMOSTRARRS->isVisible());
         QCOMPARE(fatura(100), QStringLiteral("777|2024-07-10"));
         QCOMPARE(fatura(101), QStringLiteral("777|2024-08-10"));
         QCOMPARE(coluna(t->GRIDRELATORIO, 0), (QStringList{"000000100", "000000101"}));
@@ -893,6 +895,7 @@ private Q_SLOTS:
         t->BTENVIAR->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("ENVIAR"));
         QCOMPARE(visiveis(t->TABGERAL), QStringList{"Previsão Pag"});
+        QVERIFY(!t->FRARAZAOSOCIAL->isVisible() && !t->FRAMOSTRARRS->isVisible());
         QCOMPARE(t->GRIDRELDADOS->colunas(), colunas);
         QCOMPARE(t->GRIDRELDADOS->textosLinha(1).mid(0, 3).join(u'|'), primeira);
         QVERIFY(!t->BTEXCEL->isHidden());
