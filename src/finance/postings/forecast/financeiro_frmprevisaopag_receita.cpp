@@ -735,9 +735,9 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MOSTRAR_OBJETOS()
         return;
     }
     TABGERAL->show();
-    PAINEL->show();
     if (LBLPROCESSO == modo::INFORMAR) {
         // A new step starts with the customer to be chosen.
+        PAINEL->show();
         FRARAZAOSOCIAL->show();
         FRAMOSTRARRS->hide();
         if (PSE == pv::PASSO_IMPORTAR) {
@@ -758,9 +758,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MOSTRAR_OBJETOS()
         TABGERAL->setCurrentIndex(pagina::PESQUISAR);
         return;
     }
-    // The customer stays in view while its invoices are sent or positioned.
-    FRARAZAOSOCIAL->hide();
-    FRAMOSTRARRS->setVisible(!LBLRAZAOSOCIAL->text().isEmpty());
+    // The customer's frames belong to the search pages: sending and positioning show
+    // neither (the customer chosen stays in hand).
     if (LBLPROCESSO == modo::ENVIAR) {
         mostrarPaginas({pagina::PREVISAO});
         FRAPREVISAO_ENVIARREL->setVisible(PSE != pv::PASSO_PREVISAO && PSE != pv::PASSO_POSICAO);

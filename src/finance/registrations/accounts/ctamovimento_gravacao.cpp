@@ -43,15 +43,15 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE(
         ui::Mensagens::atual().mostrar(this, texto, titulo, ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
         controle->setFocus();
     };
-    // The first two are told and the checks go on.
-    bool falhou = false;
+    // The first two are told and the checks go on; the cursor stays in the last box told.
+    QWidget *falhou = nullptr;
     if (TXTCONTA->text().isEmpty()) {
         avisar(QStringLiteral("FAVOR INFORMAR O NUMERO DA CONTA  !"), TXTCONTA);
-        falhou = true;
+        falhou = TXTCONTA;
     }
     if (tipoBanco() && TXTDV_CTA->text().isEmpty()) {
         avisar(QStringLiteral("FAVOR INFORMAR O NUMERO DIGITO VERIFICADOR DA CONTA  !"), TXTDV_CTA);
-        falhou = true;
+        falhou = TXTDV_CTA;
     }
     auto parar = [&](const QString &texto, QWidget *controle) {
         return ui::Inconsistencia{texto, controle, titulo, ui::Mensagens::Icone::Alerta};
@@ -94,7 +94,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE(
         if (taxaRuim(w))
             return parar(kValorInvalido, w);
     if (falhou)
-        return ui::Inconsistencia::jaMostrada(TXTCONTA->text().isEmpty() ? static_cast<QWidget *>(TXTCONTA) : TXTDV_CTA);
+        return ui::Inconsistencia::jaMostrada(falhou);
     return std::nullopt;
 }
 

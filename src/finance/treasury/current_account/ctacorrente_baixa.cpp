@@ -71,20 +71,12 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDBAIXA_CONTA()
 void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDBAIXA()
 {
     guarda("F-0052-00044", "AJUSTAR_GRIDCONTA_CORRENTE", [this] { AJUSTAR_GRIDBAIXA(); });
-    for (QLabel *l : {LBLCUS_EM, LBLDT_EM, LBLHR_EM, LBLNR_OPCX})
-        l->clear();
     const QString tipo = LBLTIPO_BAIXA->text();
     const std::vector<TituloDaBaixa> titulos = titulosDaBaixa(LBLnBAIXA->text().toInt(), tipo);
     if (titulos.empty()) {
         ui::MSG(kSemSelecao, QString(), this);
         return;
     }
-    // Who settled it and when, and its operation, as the heading of the detail names them.
-    const TituloDaBaixa &primeiro = titulos.front();
-    LBLCUS_EM->setText(textoCampo(primeiro.CUS));
-    LBLDT_EM->setText(textoData(primeiro.DT_EM));
-    LBLHR_EM->setText(textoCampo(primeiro.HR_EM));
-    LBLNR_OPCX->setText(textoCampo(primeiro.NR_OPCX));
     std::vector<QStringList> linhas;
     for (const TituloDaBaixa &t : titulos) {
         const bool temValor = t.vBAIXA && *t.vBAIXA != texto::Dinheiro();

@@ -236,9 +236,7 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       LBLnBAIXA(kit::rotulo(this, "LBLnBAIXA", kDado)),
       LBLTIPO_BAIXA(kit::rotulo(this, "LBLTIPO_BAIXA", kDado)),
       LBLNR_OPCX(kit::rotulo(this, "LBLNR_OPCX", kDado)),
-      LBLCUS_EM(kit::rotulo(this, "LBLCUS_EM", kDado)),
-      LBLDT_EM(kit::rotulo(this, "LBLDT_EM", kDado)),
-      LBLHR_EM(kit::rotulo(this, "LBLHR_EM", kDado)),
+      LBLFC_DT_HR_EM(kit::rotulo(this, "LBLFC_DT_HR_EM", kDado)),
       BTFECHAR_BAIXADET(kit::botao(this, "BTFECHAR_BAIXADET")),
       LBLMDEPOSITOSAQUEBAIXA(kit::legenda(this,
                                           QStringLiteral("DEPOSITOS OU SAQUES ASSOCIADOS A BAIXA SELECIONADA"),
@@ -567,15 +565,14 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     detalhes->addWidget(FRAOUTROS_DOCUMENTO, 1);
 
     // "Baixa"
-    // The heading line names the settlement number and who entered it and when, each
-    // over its values; the kind and the operation number follow, each beside its caption.
+    // The heading line names the settlement number and the issuer, each over its
+    // value; the kind and the operation number follow, each beside its caption. The
+    // issuer and the operation number are shown empty: nothing fills them.
     auto *cabecalhoBaixa = new QGridLayout;
     cabecalhoBaixa->addWidget(kit::legenda(this, QStringLiteral("nBAIXA")), 0, 0);
     cabecalhoBaixa->addWidget(LBLnBAIXA, 1, 0);
     cabecalhoBaixa->addWidget(kit::legenda(this, QStringLiteral("EMITIDO POR -DATA E HORA")), 0, 1, 1, 3);
-    cabecalhoBaixa->addWidget(LBLCUS_EM, 1, 1);
-    cabecalhoBaixa->addWidget(LBLDT_EM, 1, 2);
-    cabecalhoBaixa->addWidget(LBLHR_EM, 1, 3);
+    cabecalhoBaixa->addWidget(LBLFC_DT_HR_EM, 1, 1, 1, 3);
     auto *tipoEOperacao = new QHBoxLayout;
     for (const auto &[legenda, valor] :
          {std::pair{"Tipo de Baixa .:", LBLTIPO_BAIXA}, std::pair{"Nr Opcx .:", LBLNR_OPCX}}) {

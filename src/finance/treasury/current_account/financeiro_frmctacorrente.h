@@ -231,9 +231,7 @@ public:
     QLabel *const LBLnBAIXA;
     QLabel *const LBLTIPO_BAIXA;
     QLabel *const LBLNR_OPCX;
-    QLabel *const LBLCUS_EM;
-    QLabel *const LBLDT_EM;
-    QLabel *const LBLHR_EM;
+    QLabel *const LBLFC_DT_HR_EM;
     QPushButton *const BTFECHAR_BAIXADET;
     QLabel *const LBLMDEPOSITOSAQUEBAIXA;
     ui::Grade *const GRIDBAIXACTA;

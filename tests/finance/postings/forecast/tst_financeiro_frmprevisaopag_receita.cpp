@@ -440,6 +440,28 @@ private Q_SLOTS:
         QCOMPARE(t->TXTOC->text(), QStringLiteral("A1-B"));
     }
 
+    // A letter typed in small case into any box of the screen arrives in capitals.
+    void letrasEmMaiusculas()
+    {
+        auto t = abrirNoPasso(kPlanilha);
+        QStringList minusculas;
+        for (int pagina = 0; pagina < t->TABGERAL->count(); ++pagina) {
+            if (!t->TABGERAL->isTabVisible(pagina))
+                continue;
+            t->TABGERAL->setCurrentIndex(pagina);
+            for (QLineEdit *e : t->findChildren<QLineEdit *>()) {
+                if (!e->isVisible() || !e->isEnabled() || e->isReadOnly())
+                    continue;
+                e->clear();
+                QTest::keyClicks(e, QStringLiteral("b"));
+                if (e->text().contains(u'b'))
+                    minusculas << (e->objectName().isEmpty() ? e->parentWidget()->objectName() : e->objectName());
+                e->clear();
+            }
+        }
+        QVERIFY2(minusculas.isEmpty(), qPrintable(minusculas.join(u", ")));
+    }
+
     // The invoice note's number and date take digits alone and Enter offers the search;
     // the customer's document takes anything but a comma or a point.
     void teclasDaNotaEDoDocumento()
@@ -624,6 +646,8 @@ private Q_SLOTS:
         t->BtConfirmar->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("CARPGTO"));
         QCOMPARE(visiveis(t->TABGERAL), QStringList{"Enviar Relatorio"});
+        // The customer's frames belong to the search: the report shows neither.
+        QVERIFY(!t->FRARAZAOSOCIAL->isVisible() && !t->FRAMOSTRARRS->isVisible());
         QCOMPARE(fatura(100), QStringLiteral("777|2024-07-10"));
         QCOMPARE(fatura(101), QStringLiteral("777|2024-08-10"));
         QCOMPARE(coluna(t->GRIDRELATORIO, 0), (QStringList{"000000100", "000000101"}));
@@ -871,6 +895,7 @@ private Q_SLOTS:
         t->BTENVIAR->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("ENVIAR"));
         QCOMPARE(visiveis(t->TABGERAL), QStringList{"Previsão Pag"});
+        QVERIFY(!t->FRARAZAOSOCIAL->isVisible() && !t->FRAMOSTRARRS->isVisible());
         QCOMPARE(t->GRIDRELDADOS->colunas(), colunas);
         QCOMPARE(t->GRIDRELDADOS->textosLinha(1).mid(0, 3).join(u'|'), primeira);
         QVERIFY(!t->BTEXCEL->isHidden());

@@ -4,10 +4,12 @@
 #include "tela_teste.h"
 
 #include "core/db/sessao.h"
+#include "core/ui/caixa_mascara.h"
 #include "finance/registrations/accounts/financeiro_frmcadastro_ctamovimento.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -41,6 +43,31 @@ private Q_SLOTS:
         QVERIFY(!t->FRACC->isVisible());
         escolher(t->CMBOPCAO, QStringLiteral("CONTA CORRENTE"));
         QVERIFY(t->FRACC->isVisible());
+    }
+
+    // The account number and its check digit are both told missing: the cursor
+    // is left in the last box told, the check digit.
+    void contaEDigitoVaziosDeixamCursorNoDigito()
+    {
+        db::Sessao s;
+        s.CUS = 1;
+        s.data = QDate(2024, 6, 1);
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(s);
+        t->INICIAR_TELA();
+        t->show();
+        t->LBLPROCESSO = QStringLiteral("ALTERAR");
+        t->LBLIDtCTA = QStringLiteral("1");
+        t->INICIAR_TELA();
+        t->CMBMOEDA->addItem(QStringLiteral("REAL"));
+        t->CMBMOEDA->setCurrentIndex(t->CMBMOEDA->count() - 1);
+        t->CMBBANCO_AGENCIA->addItem(QStringLiteral("BANCO"));
+        t->CMBBANCO_AGENCIA->setCurrentIndex(t->CMBBANCO_AGENCIA->count() - 1);
+        t->MSKABERTURABANCARIA->setText(QStringLiteral("01/02/2024"));
+        t->TXTCONTA->clear();
+        t->TXTDV_CTA->clear();
+        QVERIFY(!t->consistir());
+        QCOMPARE(teste::Servicos::atual().mensagens.textos().size(), 2);
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->TXTDV_CTA));
     }
 };
 

@@ -927,47 +927,21 @@ private Q_SLOTS:
         QCOMPARE(linhas(t->GRIDDUPLIFAT, {0, 2, 3, 4, 5, 9, 10, 12}),
                  QStringLiteral("%1|FORNECEDOR TESTE||15/03/2024|300,00|%2||DESPESA").arg(baixaCheques_)
                      .arg(duplicataCheques_));
-        QCOMPARE(t->LBLNR_OPCX->text().isEmpty(), false);
-        // The heading: who entered the settlement, on which day and at what time, each
-        // value beside its own caption, and no caption standing with another's value.
-        QCOMPARE(t->LBLCUS_EM->text(),
-                 fx::um(QStringLiteral("SELECT CUS FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"), {baixaCheques_}));
-        QCOMPARE(t->LBLDT_EM->text(),
-                 texto::FORMATAR_DATA(QDate::fromString(
-                     fx::um(QStringLiteral("SELECT DT_EM FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"), {baixaCheques_}),
-                     Qt::ISODate)));
-        QCOMPARE(t->LBLHR_EM->text(),
-                 fx::um(QStringLiteral("SELECT HR_EM FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"), {baixaCheques_}));
-        QCOMPARE(t->LBLNR_OPCX->text(),
-                 fx::um(QStringLiteral("SELECT NR_OPCX FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"), {baixaCheques_}));
         QCoreApplication::processEvents();
-        // The heading line's words over their values; the kind and the operation beside theirs.
-        const std::pair<const char *, QLabel *> cabecalho[] = {{"nBAIXA", t->LBLnBAIXA},
-                                                               {"EMITIDO POR -DATA E HORA", t->LBLCUS_EM}};
-        for (const auto &[texto, valor] : cabecalho) {
+        // The heading: the settlement number under "nBAIXA", the kind beside its
+        // caption; the issuer line and the operation number are left empty.
+        QLabel *numero = legenda(t->FRABAIXA, QStringLiteral("nBAIXA"));
+        QVERIFY(numero && numero->isVisible() && t->LBLnBAIXA->isVisible());
+        QVERIFY(sobre(numero, t->LBLnBAIXA));
+        QLabel *tipo = legenda(t->FRABAIXA, QStringLiteral("Tipo de Baixa .:"));
+        QVERIFY(tipo && tipo->isVisible() && t->LBLTIPO_BAIXA->isVisible());
+        QVERIFY(aoLado(tipo, t->LBLTIPO_BAIXA));
+        for (const char *texto : {"EMITIDO POR -DATA E HORA", "Nr Opcx .:"}) {
             QLabel *l = legenda(t->FRABAIXA, QString::fromUtf8(texto));
-            QVERIFY2(l && l->isVisible() && valor->isVisible(), texto);
-            QVERIFY2(!valor->text().isEmpty(), texto);
-            QVERIFY2(sobre(l, valor), texto);
-            QVERIFY2(valor->width() >= valor->sizeHint().width(), texto);
+            QVERIFY2(l && l->isVisible(), texto);
         }
-        // Who, then the day, then the time, on the line under the heading.
-        for (QLabel *valor : {t->LBLDT_EM, t->LBLHR_EM}) {
-            QVERIFY(valor->isVisible() && !valor->text().isEmpty());
-            QVERIFY(qAbs(valor->geometry().center().y() - t->LBLCUS_EM->geometry().center().y()) <= 2);
-            QVERIFY(valor->width() >= valor->sizeHint().width());
-        }
-        QVERIFY(t->LBLCUS_EM->geometry().right() < t->LBLDT_EM->geometry().left());
-        QVERIFY(t->LBLDT_EM->geometry().right() < t->LBLHR_EM->geometry().left());
-        const std::pair<const char *, QLabel *> aoLadoDe[] = {{"Tipo de Baixa .:", t->LBLTIPO_BAIXA},
-                                                              {"Nr Opcx .:", t->LBLNR_OPCX}};
-        for (const auto &[texto, valor] : aoLadoDe) {
-            QLabel *l = legenda(t->FRABAIXA, QString::fromUtf8(texto));
-            QVERIFY2(l && l->isVisible() && valor->isVisible(), texto);
-            QVERIFY2(!valor->text().isEmpty(), texto);
-            QVERIFY2(aoLado(l, valor), texto);
-            QVERIFY2(valor->width() >= valor->sizeHint().width(), texto);
-        }
+        QCOMPARE(t->LBLFC_DT_HR_EM->text(), QString());
+        QCOMPARE(t->LBLNR_OPCX->text(), QString());
         retratar(*t, QStringLiteral("ctacorrente_detalhe_baixa"));
         QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 1 Items"));
         t->BTFECHAR_BAIXADET->click();
