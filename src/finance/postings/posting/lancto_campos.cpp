@@ -171,9 +171,16 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::aplicarRegrasTeclas()
         if (!qobject_cast<ui::CaixaMascara *>(e))
             ui::filtros::maiusculas(e);
     // Lists that are chosen from, never typed into.
-    for (QComboBox *c : {CMBMODELO_PAGTO, CMBNOME_CONTA, CMBMODELO_NFFATURA, CMBFILTRO, CMBDATA, CMBANO, CMBPB,
-                         CMBOPCAO_PESQUISA, CMBGRID, CMBORDENAR_LOTE, CMBJUSTIFICATIVA})
+    for (QComboBox *c : {CMBMODELO_PAGTO, CMBMODELO_NFFATURA, CMBFILTRO, CMBDATA, CMBANO, CMBPB, CMBOPCAO_PESQUISA,
+                         CMBGRID, CMBORDENAR_LOTE, CMBJUSTIFICATIVA})
         instalarRegraTecla(c, [](QKeyEvent *k) { return codigoTecla(k) != 0 && codigoTecla(k) != 8; });
+    // The account name drops every key, Backspace included, under its own handler's tag.
+    instalarRegraTecla(CMBNOME_CONTA, [this](QKeyEvent *k) {
+        bool descartar = false;
+        guardar(QStringLiteral("F-518-05092"), QStringLiteral("CMBNOME_CONTA_KeyPress"),
+                [&] { descartar = codigoTecla(k) != 0; });
+        return descartar;
+    });
 }
 
 bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::eventFilter(QObject *alvo, QEvent *e)

@@ -282,9 +282,9 @@ void FINANCEIRO_FRMCONTA_CARTAO::MOSTRAR_OBJETOS()
         TABGERAL->setTabVisible(i, false);
 
     if (LBLPROCESSO == ui::modo::INICIAR) {
+        // The task and detail lists keep what the cascade left: they are hidden only
+        // when the screen is loaded.
         FRAOPCAO->show();
-        for (QWidget *w : std::initializer_list<QWidget *>{LBLSELOPCAO, CMBSELOPCAO, CMBESCOLHA})
-            w->hide();
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
         LBLAJUDA->show();
         guardar(cc::proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });

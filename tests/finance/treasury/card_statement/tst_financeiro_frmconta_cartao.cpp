@@ -152,6 +152,24 @@ private Q_SLOTS:
         QVERIFY(t->BTSAIR->isVisible());
     }
 
+    // Back at the start the action frame shows again with the task and detail lists
+    // as the cascade left them: only the option combo and the tab set are hidden.
+    void cancelarDeixaCascata()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"DESPESA"_s);
+        escolher(t->CMBOPCAO, u"VISA EMPRESA"_s);
+        escolher(t->CMBSELOPCAO, u"CONSULTA"_s);
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(t->FRAOPCAO->isVisible());
+        QVERIFY(!t->CMBOPCAO->isVisible());
+        QVERIFY(t->CMBSELOPCAO->isVisible());
+        QVERIFY(t->CMBESCOLHA->isVisible());
+        QCOMPARE(t->CMBSELOPCAO->currentText(), u"CONSULTA"_s);
+        QCOMPARE(itens(t->CMBESCOLHA).size(), 5);
+    }
+
     // No card to pay with: the filler's plain box, and an empty option list.
     void semCartao()
     {
