@@ -433,7 +433,7 @@ private:
     void GRAVAR_FIN_CONTA_OPCX()
     {
         inserir(
-            kOperacao, [&](size_t i) { return !pedidos_[i].NR_OPCX; },
+            kOperacao, [&](size_t i) { return !pedidos_[i].NR_OPCX && !pedidos_[i].semOperacao; },
             [&](size_t i) { return linhaOperacao(pedidos_[i].cCTA, s_, kTipoOperacaoBaixa, kStatusOperacao, m_); },
             [&](size_t i, qint32 chave) { k_[i].NR_OPCX = chave; });
     }
@@ -460,7 +460,7 @@ private:
                 const PedidoBaixa &p = pedidos_[i];
                 DadosBaixa b;
                 b.lado = p.lado;
-                b.NR_OPCX = k_[i].NR_OPCX;
+                b.NR_OPCX = k_[i].NR_OPCX ? Codigo(k_[i].NR_OPCX) : Codigo();
                 b.lancamento = p.lancamento;
                 b.PSE = p.PSE;
                 b.SPS = p.SPS;
@@ -560,6 +560,7 @@ std::optional<ChavesBaixa> EFETUAR_BAIXA(db::Conexao &c, PedidoBaixa p, const db
     if (p.OPFI == operacao::Cortesia)
         return std::nullopt;
     p.lado = Lado::Receber;
+    p.semOperacao = true;
     return baixarTitulo(c, p, s);
 }
 

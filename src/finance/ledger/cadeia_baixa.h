@@ -98,6 +98,8 @@ struct PedidoBaixa {
     Lado lado = Lado::Pagar;
     qint32 titulo = 0;
     Codigo NR_OPCX;                     // the operation the settlement belongs to; none: a new one on cCTA
+    // No operation row of its own: the settlement stands under NR_OPCX, or under none.
+    bool semOperacao = false;
     Codigo cCTA;
     std::optional<texto::Dinheiro> valor; // money that leaves or enters the account
     std::optional<texto::Dinheiro> valorPagoTitulo; // when the settled row records another amount
@@ -160,8 +162,9 @@ ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao 
 std::vector<ChavesBaixa> baixarTitulos(db::Conexao &c, const std::vector<PedidoBaixa> &pedidos,
                                        const db::Sessao &s);
 
-// A receivable received at once outside a conclusion: the same chain, unless the
-// operation is the courtesy one (9), which settles nothing.
+// A receivable received at once outside a conclusion: the same chain without an
+// operation row of its own, unless the operation is the courtesy one (9), which
+// settles nothing.
 std::optional<ChavesBaixa> EFETUAR_BAIXA(db::Conexao &c, PedidoBaixa p, const db::Sessao &s);
 
 // Locks the titles (in key order, so that two workstations never wait on each other

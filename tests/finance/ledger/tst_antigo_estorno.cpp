@@ -479,10 +479,12 @@ private Q_SLOTS:
     }
 
     // Receiving an open invoice outside a conclusion; the courtesy operation receives nothing.
+    // It writes no operation of its own: the settlement stands under the one it is given, if any.
     void efetuarBaixa()
     {
         const Conclusao r = concluir(receita("250,00"), sessao());
         QVERIFY(r.gravada);
+        const int operacoes = contar(QStringLiteral("fin_conta_opcx"));
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         PedidoBaixa p;
         p.titulo = r.titulos[0].numero;
@@ -501,6 +503,9 @@ private Q_SLOTS:
                                       "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA "
                                       "JOIN FIN_CONTA_MOVE_DEPO D ON D.nDEPO = M.nDEPO")),
                  QStringLiteral("1|250.00|250.00|250.00|12"));
+        QCOMPARE(contar(QStringLiteral("fin_conta_opcx")), operacoes);
+        QCOMPARE(lista(QStringLiteral("SELECT NR_OPCX FROM fin_conta_opcx_baixa WHERE nBAIXA = %1").arg(k->nBAIXA)),
+                 QStringLiteral("<null>"));
     }
 
     void notaDaDespesa()
