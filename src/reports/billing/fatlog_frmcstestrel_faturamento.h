@@ -55,9 +55,7 @@ public:
     // Another issuer's NF-e.
     QGroupBox *const FRADOC_ENTRADA;
     QLabel *const LBLMDOCTERCEIRO;
-    QLabel *const LBLMNFE;
     QLineEdit *const TXTNFE;
-    QLabel *const LBLMDT_NFE;
     ui::CaixaMascara *const MSKDT_NFE;
 
     // Presentation: analytic or synthetic, the order, the report's layout and the

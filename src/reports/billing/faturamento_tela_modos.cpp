@@ -346,8 +346,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarFiltros(Lista l)
     FRAPRODUTO->setVisible(le(Filtro::Produto) && LBLCODPROD.isEmpty());
     FRAPRODUTO_SELECIONADO->setVisible(le(Filtro::Produto) && !LBLCODPROD.isEmpty());
     FRAOCC->setVisible(le(Filtro::Ordem));
-    mostrar({LBLMNFE, TXTNFE}, le(Filtro::NfeTerceiro));
-    mostrar({LBLMDT_NFE, MSKDT_NFE}, le(Filtro::DataNfeTerceiro));
+    mostrar({TXTNFE}, le(Filtro::NfeTerceiro));
+    mostrar({MSKDT_NFE}, le(Filtro::DataNfeTerceiro));
     FRADOC_ENTRADA->setVisible(le(Filtro::NfeTerceiro) || le(Filtro::DataNfeTerceiro));
     // The presentation where the report offers its forms, the order where the list reads it.
     FRAOPCAO_CSTA_REL->setVisible(le(Filtro::Ordenacao) || (l != Lista::Nenhuma && PRC != kPrcConsulta));

@@ -83,9 +83,7 @@ FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessa
       TXTOCC(kit::caixa(this, "TXTOCC", {.maximo = 60})),
       FRADOC_ENTRADA(kit::quadro(this, "FRADOC_ENTRADA")),
       LBLMDOCTERCEIRO(kit::legenda(this, QStringLiteral("Documento Fiscal Terceiros -NFe-Saida"), "LBLMDOCTERCEIRO")),
-      LBLMNFE(kit::legenda(this, QStringLiteral("NUMERO"), "LBLMNFE")),
       TXTNFE(kit::caixa(this, "TXTNFE", kCaixaNumero)),
-      LBLMDT_NFE(kit::legenda(this, QStringLiteral("DATA"), "LBLMDT_NFE")),
       MSKDT_NFE(kit::caixaMascara(this, "MSKDT_NFE")),
       FRAOPCAO_CSTA_REL(kit::quadro(this, "FRAOPCAO_CSTA_REL", QStringLiteral("Apresentação"))),
       LBLGRIDSEL(kit::legenda(this, QStringLiteral("Grid Sel"), "LBLGRIDSEL")),
@@ -178,11 +176,10 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
     occ->setColumnStretch(1, 1);
 
     auto *ent = new QGridLayout(FRADOC_ENTRADA);
-    ent->addWidget(LBLMDOCTERCEIRO, 0, 0, 1, 4);
-    ent->addWidget(LBLMNFE, 1, 0);
-    ent->addWidget(TXTNFE, 1, 1);
-    ent->addWidget(LBLMDT_NFE, 1, 2);
-    ent->addWidget(MSKDT_NFE, 1, 3);
+    // The frame's own caption names both boxes; they have none of their own.
+    ent->addWidget(LBLMDOCTERCEIRO, 0, 0, 1, 2);
+    ent->addWidget(TXTNFE, 1, 0);
+    ent->addWidget(MSKDT_NFE, 1, 1);
 
     montarApresentacao(FRAOPCAO_CSTA_REL);
     // "Grid Sel" stands beside the grid's kind, on its row.

@@ -488,6 +488,12 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
         QVERIFY(!t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
         QVERIFY(t->FRADOC_ENTRADA->isVisible());
+        // The frame's caption is the only caption the two boxes have.
+        QStringList legendas;
+        for (const QLabel *l : t->FRADOC_ENTRADA->findChildren<QLabel *>())
+            if (l->isVisible())
+                legendas << l->text();
+        QCOMPARE(legendas, QStringList{u"Documento Fiscal Terceiros -NFe-Saida"_s});
         tipoData(u"ANO"_s, u"2026"_s);
         escolherParte(u"OFICINA TECNICA PRECISAO ME"_s);
         pesquisar();
