@@ -229,6 +229,9 @@ ResumoItens CARREGAR_GRIDSCPRA_ARQPEDIDO(ui::Grade &grade, LayoutListas layout, 
                               textoQuantidade(l.campo(u"QTDE")), compras, l.texto(u"STATUS")});
         }
     }
+    // A request without items: the headings over the one empty row the list starts with.
+    if (linhas.empty())
+        linhas.emplace_back(grade.colunas());
     grade.adicionarLinhas(linhas);
     grade.setEnabled(true);
     grade.setVisible(true);
