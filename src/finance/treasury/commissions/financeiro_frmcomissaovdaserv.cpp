@@ -8,6 +8,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
+#include "core/ui/texto_invalido.h"
 #include "finance/treasury/commissions/comissao_interno.h"
 #include "finance/treasury/loans/emprestimo_dados.h"
 #include "parties/fonte_nomes.h"
@@ -125,7 +126,9 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     // The payment part.
     ui::filtros::somenteValor(TxtVlDespesa);
     ui::filtros::somenteValor(TxtVLDADO);
-    ui::filtros::somenteValor(TxtTroco);
+    // The change given back takes any key, as typed; a text that is no amount is
+    // still refused before the save.
+    ui::marcarCaixaValor(TxtTroco);
     ui::eventos::semDigitacao(CMBTIPOOPERACAOFI);
     ui::eventos::semDigitacao(CMBCONTA);
     TxtVlDespesa->setMaxLength(ui::filtros::LARGURA_VALOR);
