@@ -271,7 +271,8 @@ void FichaCadastral::carregarLista(PainelReferencia &p)
     std::vector<ui::Grade::Cabecalho> cabecalhos;
     for (const ColunaReferencia &c : p.d->grade)
         cabecalhos.push_back({c.titulo, c.largura, c.alinhamento});
-    p.grade->montarDeNovo(cabecalhos);
+    // The layout fails under its own tag and name.
+    guardar(etiqueta(p.d->procAjustar), s(p.d->nomeAjustar), [&] { p.grade->montarDeNovo(cabecalhos); });
     // A list belongs to one client, company or partner, and shows all of its
     // references: no cap and no message.
     if (ok)
