@@ -65,6 +65,7 @@ private Q_SLOTS:
         QVERIFY(v->LBLTE->isVisible());
         QTEST(v->LBLTE->text(), "codigo");
         QTEST(v->LBLTIPODEESTOQUE->text(), "nome");
+        teste::retratar(*v, u"ocf_visualizador_pcfor"_s);
         v->close();
     }
 };
