@@ -83,7 +83,8 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETAL
       GRIDRELDADOS(nomeado(new ui::Grade(this), "GRIDRELDADOS")),
       LBLTOTALITEMS(kit::rotulo(this, "LBLTOTALITEMS", kCopiavel)),
       LBLTOTALSUBITEMS(kit::rotulo(this, "LBLTOTALSUBITEMS", kCopiavel)),
-      GRIDPOSICAO(nomeado(new ui::Grade(this), "GRIDPOSICAO"))
+      GRIDPOSICAO(nomeado(new ui::Grade(this), "GRIDPOSICAO")),
+      LBLTE(kit::rotulo(this, "LBLTE", kCopiavel))
 {
     // At the screen's top left corner, not centred over its opener.
     move(0, 0);
@@ -230,7 +231,10 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::paginaPcfor()
     auto *f = new QFormLayout(fra);
     f->addRow(QStringLiteral("PCFOR"), LBLNRPCFOR);
     f->addRow(QStringLiteral("TIPO DE COMPRA"), LBLTIPOCOMPRA);
-    f->addRow(QStringLiteral("TIPO DE ESTOQUE"), LBLTIPODEESTOQUE);
+    auto *te = new QHBoxLayout;
+    te->addWidget(LBLTE);
+    te->addWidget(LBLTIPODEESTOQUE, 1);
+    f->addRow(QStringLiteral("TIPO DE ESTOQUE"), te);
     f->addRow(QStringLiteral("EMITIDO  POR -DATA HORA"), LBLPCFOR_EMITOPOR);
     auto *v = new QVBoxLayout(w);
     v->addWidget(fra);
@@ -387,6 +391,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
             texto(LBLCNPJCPF, l, pessoa ? u"CPF" : u"CNPJ");
         }
         mostrarPedido(l);
+        texto(LBLTE, l, u"TE");
         nrPcfor = l.texto(u"NR_PCFOR").toLongLong();
         if (!l.nulo(u"SPS"))
             texto(LBLSTATUS_ARVENTIS, l, u"STATUS");

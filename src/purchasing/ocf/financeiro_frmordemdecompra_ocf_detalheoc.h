@@ -73,6 +73,8 @@ public:
     QLabel *const LBLTOTALITEMS;
     QLabel *const LBLTOTALSUBITEMS;
     ui::Grade *const GRIDPOSICAO;
+    // "PCFOR": the stock type's code beside the block's name of it.
+    QLabel *const LBLTE;
 
 protected:
     void LIMPAR_CAMPOS() override;

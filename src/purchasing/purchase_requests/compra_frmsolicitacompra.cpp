@@ -752,14 +752,19 @@ void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA()
         const bool temTipo = !LBLIDtSCPRA->text().isEmpty();
         compras::CARREGAR_GRIDSCPRA(*GRIDDADOS, LayoutListas::Solicitacao, nr > 0 ? std::optional<qint32>(nr) : std::nullopt,
                                     temTipo ? std::optional<qint32>(LBLIDtSCPRA->text().toInt()) : std::nullopt,
-                                    LBLPSE.toInt());
+                                    LBLPSE.toInt(), RegistroDepartamentos::Diretoria,
+                                    [this](const std::function<void()> &f) {
+                                        guardar(28, QStringLiteral("AJUSTAR_GRIDSCPRA"), f);
+                                    });
     });
 }
 
 void COMPRA_FRMSOLICITACOMPRA::CARREGAR_GRIDSCPRA_ARQPEDIDO()
 {
     guardar(31, QStringLiteral("CARREGAR_GRIDSCPRA_PEDIDO"), [this] {
-        const ResumoItens r = compras::CARREGAR_GRIDSCPRA_ARQPEDIDO(*GRIDPEDIDO, LayoutListas::Solicitacao, numeroNaTela());
+        const ResumoItens r = compras::CARREGAR_GRIDSCPRA_ARQPEDIDO(
+            *GRIDPEDIDO, LayoutListas::Solicitacao, numeroNaTela(),
+            [this](const std::function<void()> &f) { guardar(30, QStringLiteral("AJUSTAR_GRIDSCPRA_PEDIDO"), f); });
         QFont f = LBLAJUDA->font();
         if (r.itens > 0) {
             LBLAJUDA->setText(QStringLiteral(

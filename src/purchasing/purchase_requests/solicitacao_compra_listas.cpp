@@ -100,6 +100,14 @@ QString horaMinuto(const QString &hora)
     return hora.left(5);
 }
 
+void ajustar(const AjusteLista &ajuste, const std::function<void()> &layout)
+{
+    if (ajuste)
+        ajuste(layout);
+    else
+        layout();
+}
+
 QString dataHora(const db::Linha &l)
 {
     if (l.nulo(u"DT_EM"))
@@ -145,14 +153,17 @@ std::optional<qint32> tipoDoSetor(const QString &titulo)
 }
 
 int CARREGAR_GRIDSCPRA(ui::Grade &grade, LayoutListas layout, std::optional<qint32> nrScpra,
-                       std::optional<qint32> idtScpra, qint32 pse, RegistroDepartamentos departamentos)
+                       std::optional<qint32> idtScpra, qint32 pse, RegistroDepartamentos departamentos,
+                       const AjusteLista &ajuste)
 {
     const bool manutencao = layout == LayoutListas::Manutencao;
-    if (manutencao)
-        grade.montarDeNovo(kSolicitacoesManutencao);
-    else
-        grade.montarDeNovo(kSolicitacoes);
-    grade.setEnabled(false);
+    ajustar(ajuste, [&] {
+        if (manutencao)
+            grade.montarDeNovo(kSolicitacoesManutencao);
+        else
+            grade.montarDeNovo(kSolicitacoes);
+        grade.setEnabled(false);
+    });
     db::Consulta q(QStringLiteral("SELECT A.NR_SCPRA, A.TE, A.IDtSCPRA, A.CUS, A.DT_EM, A.HR_EM, A.SPS, A.STATUS_PEDIDO, "
                                   "A.JUSTIFICATIVA, P.TIPO_SCPRA, E.NOME_DEPTO, U.NOME, T.NOME_ESTOQUE, Z.STATUS ")
                    + origemDasSolicitacoes(departamentos));
@@ -181,13 +192,16 @@ int CARREGAR_GRIDSCPRA(ui::Grade &grade, LayoutListas layout, std::optional<qint
     return static_cast<int>(linhas.size());
 }
 
-ResumoItens CARREGAR_GRIDSCPRA_ARQPEDIDO(ui::Grade &grade, LayoutListas layout, qint32 nrScpra)
+ResumoItens CARREGAR_GRIDSCPRA_ARQPEDIDO(ui::Grade &grade, LayoutListas layout, qint32 nrScpra,
+                                        const AjusteLista &ajuste)
 {
     const bool manutencao = layout == LayoutListas::Manutencao;
-    if (manutencao)
-        grade.montarDeNovo(kItensManutencao);
-    else
-        grade.montarDeNovo(kItens);
+    ajustar(ajuste, [&] {
+        if (manutencao)
+            grade.montarDeNovo(kItensManutencao);
+        else
+            grade.montarDeNovo(kItens);
+    });
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado r = c.consultar(
         QStringLiteral("SELECT A.NR_SCPRA, A.ITEM, A.CODPROD, A.QTDE_SOL, A.QTDE_SCPRA, A.STATUS_SCPRA, A.POSICAO_SCPRA, "
@@ -229,6 +243,9 @@ ResumoItens CARREGAR_GRIDSCPRA_ARQPEDIDO(ui::Grade &grade, LayoutListas layout, 
                               textoQuantidade(l.campo(u"QTDE")), compras, l.texto(u"STATUS")});
         }
     }
+    // A request without items: the headings over the one empty row the list starts with.
+    if (linhas.empty())
+        linhas.emplace_back(grade.colunas());
     grade.adicionarLinhas(linhas);
     grade.setEnabled(true);
     grade.setVisible(true);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace arv::ui {
@@ -19,11 +20,16 @@ namespace arv::compras {
 // screen's (12 and 12, with the total of QTDE).
 enum class LayoutListas { Solicitacao, Manutencao };
 
+// Runs a list's layout; a screen passes one that traps a failure under the
+// layout's own tag and name. None runs it as it is.
+using AjusteLista = std::function<void(const std::function<void()> &)>;
+
 // Live requests, of the type when given, of the number when given, and at step
 // 706 only those awaiting the supervisor (150); ordered by number. The rows listed.
 int CARREGAR_GRIDSCPRA(ui::Grade &grade, LayoutListas layout, std::optional<qint32> nrScpra,
                        std::optional<qint32> idtScpra, qint32 pse,
-                       RegistroDepartamentos departamentos = RegistroDepartamentos::Diretoria);
+                       RegistroDepartamentos departamentos = RegistroDepartamentos::Diretoria,
+                       const AjusteLista &ajuste = {});
 
 // The request type of a sector word handed by an opener; nullopt outside the table.
 std::optional<qint32> tipoDoSetor(const QString &titulo);
@@ -34,7 +40,8 @@ struct ResumoItens {
     bool todosPosicionados = false; // every item has the supervisor's position
 };
 // Items of the request, every row-state, in item order.
-ResumoItens CARREGAR_GRIDSCPRA_ARQPEDIDO(ui::Grade &grade, LayoutListas layout, qint32 nrScpra);
+ResumoItens CARREGAR_GRIDSCPRA_ARQPEDIDO(ui::Grade &grade, LayoutListas layout, qint32 nrScpra,
+                                        const AjusteLista &ajuste = {});
 
 // Live workflow notes whose step lies in [pseDe, pseAte], ordered by NR_FLUXO.
 int CARREGAR_GRIDFLUXO_TRABALHO(ui::Grade &grade, qint32 pseDe, qint32 pseAte);

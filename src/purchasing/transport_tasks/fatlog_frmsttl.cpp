@@ -539,7 +539,9 @@ void FATLOG_FRMSTTL::MOSTRAR_DADOS()
         LBLNR_STTL->setText(QString::number(h->nrScpra));
     }
     guardar(23, QStringLiteral("CARREGAR_GRIDSCPRA_PEDIDO"), [this, nr] {
-        const ResumoItens r = CARREGAR_GRIDSCPRA_ARQPEDIDO(*GRIDPEDIDO, LayoutListas::Solicitacao, nr);
+        const ResumoItens r = CARREGAR_GRIDSCPRA_ARQPEDIDO(
+            *GRIDPEDIDO, LayoutListas::Solicitacao, nr,
+            [this](const std::function<void()> &f) { guardar(22, QStringLiteral("AJUSTAR_GRIDSCPRA_PEDIDO"), f); });
         LBLITENSELECIONADOS->setText(QStringLiteral("FORAM SELECIONADOS %1 ITEMS").arg(r.itens));
     });
 }

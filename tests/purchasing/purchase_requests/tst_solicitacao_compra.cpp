@@ -673,6 +673,15 @@ private Q_SLOTS:
         QCOMPARE(itens.colunas(), 18);
         QCOMPARE(r.total.textoSimples(), u"5"_s);
         QCOMPARE(itens.texto(1, 5), u"2,5"_s);
+        // A request without items keeps the headings over one empty row, in either layout.
+        const qint32 vazia = solicitacao(150);
+        for (const auto layout : {compras::LayoutListas::Solicitacao, compras::LayoutListas::Manutencao}) {
+            r = compras::CARREGAR_GRIDSCPRA_ARQPEDIDO(itens, layout, vazia);
+            QCOMPARE(r.itens, 0);
+            QCOMPARE(r.total.textoSimples(), u"0"_s);
+            QCOMPARE(itens.linhasDados(), 1);
+            QCOMPARE(itens.textosLinha(1).join(QString()), QString());
+        }
         ui::Grade lista;
         QCOMPARE(compras::CARREGAR_GRIDSCPRA(lista, compras::LayoutListas::Manutencao, n, 9, 705), 1);
         QCOMPARE(lista.colunas(), 12);

@@ -184,7 +184,9 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
 
 void FINANCEIRO_FRMCAMBIO::carregarBordero()
 {
-    GRIDFATURA->montarDeNovo(kColunasBordero);
+    // The layout fails under its own tag and name.
+    guardar(QStringLiteral("F-0248-00832"), QStringLiteral("AJUSTAR_GRIDFATURA"),
+            [this] { GRIDFATURA->montarDeNovo(kColunasBordero); });
     GRIDFATURA->show();
     notasDoBordero_.clear();
     const bool gravado = LBLPROCESSO == modo::SEL;

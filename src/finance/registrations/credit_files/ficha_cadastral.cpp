@@ -389,7 +389,14 @@ bool FichaCadastral::eventFilter(QObject *objeto, QEvent *evento)
         return ui::eventos::codigoTecla(static_cast<QKeyEvent *>(evento)) != 0;
     if (evento->type() == QEvent::KeyPress && objeto->property("soDaLista").toBool()) {
         const QString texto = static_cast<QKeyEvent *>(evento)->text();
-        if (!texto.isEmpty() && texto.at(0).isPrint())
+        bool descartada = false;
+        const auto descartar = [&] { descartada = !texto.isEmpty() && texto.at(0).isPrint(); };
+        // A box whose key handler has a tag of its own fails under it.
+        if (const QVariant tecla = objeto->property("teclaLista"); tecla.isValid())
+            guardar(tecla.toInt(), objeto->property("nomeTeclaLista").toString(), descartar);
+        else
+            descartar();
+        if (descartada)
             return true;
     }
     if (evento->type() == QEvent::FocusOut && objeto->property("regraReferencia").toBool())

@@ -65,6 +65,37 @@ void definirTexto(QWidget *w, const QString &texto)
         l->setText(texto);
 }
 
+// The procedure numbers of a registry or finding box's choice and key handlers in
+// the file's error tags; 0 where the box has none of its own.
+struct TagsCaixa {
+    int clique = 0, tecla = 0;
+};
+
+TagsCaixa tagsDaCaixa(Ficha ficha, QStringView controle)
+{
+    struct Linha {
+        Ficha ficha;
+        QStringView controle;
+        TagsCaixa tags;
+    };
+    static const Linha tabela[] = {
+        {Ficha::Empresa, u"CMBBANCO_REFCLI", {88, 0}},
+        {Ficha::Empresa, u"CMBBANCO_REFSOCIO", {87, 108}},
+        {Ficha::Cliente, u"CMBBANCO_REFCLI", {97, 0}},
+        {Ficha::Cliente, u"CMBBANCO_REFSOCIO", {96, 135}},
+        {Ficha::Cliente, u"CMBORGAORESTRREFSOCIO", {99, 0}},
+        {Ficha::Cliente, u"CMBINFORESTRICAO", {0, 134}},
+        {Ficha::Cliente, u"CMBINFORESTRICAO_SOCIO", {136, 137}},
+        {Ficha::Cliente, u"CMBPARCEIROS", {100, 0}},
+        {Ficha::Cliente, u"CMBINFOPARCEIRO", {131, 132}},
+        {Ficha::Cliente, u"CMBINFOOUTROS", {130, 133}},
+    };
+    for (const Linha &l : tabela)
+        if (l.ficha == ficha && l.controle == controle)
+            return l.tags;
+    return {};
+}
+
 } // namespace
 
 QWidget *FichaCadastral::PainelReferencia::controle(QStringView coluna) const
@@ -155,6 +186,10 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
             // Typed letters pick nothing either (no search by the first letters).
             cb->installEventFilter(this);
             cb->setProperty("soDaLista", true);
+            if (const int tecla = tagsDaCaixa(D.ficha, c.controle).tecla) {
+                cb->setProperty("teclaLista", tecla);
+                cb->setProperty("nomeTeclaLista", QString(s(c.controle) + QStringLiteral("_KeyPress")));
+            }
             cb->setMinimumWidth(c.forma == FormaCampo::Codigo ? 260 : 220);
             w = cb;
             break;
@@ -206,19 +241,32 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
     // details (or the company's other contact) shows the save button.
     for (const CampoReferencia &c : d.campos) {
         QWidget *w = p.controle(c.coluna);
+        // A box's choice fails under its own tag and name, where it has one.
+        const int clique = tagsDaCaixa(D.ficha, c.controle).clique;
+        const QString nomeClique = s(c.controle) + QStringLiteral("_Click");
+        const auto escolha = [this, clique, nomeClique](const std::function<void()> &corpo) {
+            if (clique)
+                guardar(etiqueta(clique), nomeClique, corpo);
+            else
+                corpo();
+        };
         if (c.forma == FormaCampo::Codigo) {
             // The code follows the name picked; an opened reference then sets
             // its stored code over it.
             auto *cb = static_cast<QComboBox *>(w);
-            connect(cb, &QComboBox::currentIndexChanged, this, [painel, cb] {
-                const QVariant codigo = cb->currentData();
-                painel->codigo = codigo.isValid() ? QString::number(codigo.toLongLong()) : QString();
+            connect(cb, &QComboBox::currentIndexChanged, this, [painel, cb, escolha] {
+                escolha([painel, cb] {
+                    const QVariant codigo = cb->currentData();
+                    painel->codigo = codigo.isValid() ? QString::number(codigo.toLongLong()) : QString();
+                });
             });
         } else if (c.forma == FormaCampo::Achado) {
             auto *cb = static_cast<QComboBox *>(w);
-            connect(cb, &QComboBox::activated, this, [painel, cb] {
-                if (!cb->currentText().isEmpty())
-                    definirTexto(painel->controle(u"REFERENCIA_OBTIDA"), cb->currentText());
+            connect(cb, &QComboBox::activated, this, [painel, cb, escolha] {
+                escolha([painel, cb] {
+                    if (!cb->currentText().isEmpty())
+                        definirTexto(painel->controle(u"REFERENCIA_OBTIDA"), cb->currentText());
+                });
             });
         } else if (c.controle.contains(u"EMAIL") || c.forma == FormaCampo::Cnpj) {
             w->installEventFilter(this);
@@ -271,7 +319,8 @@ void FichaCadastral::carregarLista(PainelReferencia &p)
     std::vector<ui::Grade::Cabecalho> cabecalhos;
     for (const ColunaReferencia &c : p.d->grade)
         cabecalhos.push_back({c.titulo, c.largura, c.alinhamento});
-    p.grade->montarDeNovo(cabecalhos);
+    // The layout fails under its own tag and name.
+    guardar(etiqueta(p.d->procAjustar), s(p.d->nomeAjustar), [&] { p.grade->montarDeNovo(cabecalhos); });
     // A list belongs to one client, company or partner, and shows all of its
     // references: no cap and no message.
     if (ok)

@@ -317,24 +317,34 @@ void numerar(DescritorReferencia &d)
     case T::Bancaria:
         n = cli ? (dono ? N{14, 108, 95, 124} : N{22, 110, 105, 127}) : (dono ? N{14, 94, 86, 104} : N{21, 96, 92, 106});
         d.nomeCarregar = dono ? u"CARREGAR_GRIDREFCLI_BANCARIA" : u"CARREGAR_GRIDREFSOCIO_BANCARIO";
+        d.procAjustar = cli ? (dono ? 111 : 107) : (dono ? 97 : 93);
+        d.nomeAjustar = dono ? u"AJUSTAR_GRIDREFCLI_BANCARIA" : u"AJUSTAR_GRIDREFSOCIO_BANCARIA";
         break;
     case T::Comercial:
         n = cli ? (dono ? N{15, 112, 98, 125} : N{23, 114, 104, 128}) : (dono ? N{15, 98, 89, 105} : N{22, 100, 91, 107});
         d.nomeCarregar = dono ? u"CARREGAR_GRIDREFCLI_COMERCIAL" : u"CARREGAR_GRIDREFSOCIO_COMERCIAL";
+        d.procAjustar = cli ? (dono ? 109 : 113) : (dono ? 95 : 99);
+        d.nomeAjustar = dono ? u"AJUSTAR_GRIDREFCLI_COMERCIAL" : u"AJUSTAR_GRIDREFSOCIO_COMERCIAL";
         break;
     case T::Restricao:
         n = dono ? N{17, 116, 101, 126} : N{24, 118, 106, 129};
         d.nomeCarregar = dono ? u"CARREGAR_GRIDREFCLI_ORGRSTR" : u"CARREGAR_GRIDREFSOCIO_ORGRSTR";
+        d.procAjustar = dono ? 115 : 117;
+        d.nomeAjustar = dono ? u"AJUSTAR_GRIDREFCLI_ORGRSTR" : u"AJUSTAR_GRIDREFSOCIO_ORGRSTR";
         d.nomeGravar = dono ? u"GRAVAR_SIS_RS_CLIENTE_FICHACADE_RESTRICAO" : u"GRAVAR_SIS_RS_CLIENTE_SOCIO_FICHACADE_RESTRICAO";
         break;
     case T::Parceiros:
         n = N{19, 120, 102, 123};
         d.nomeCarregar = u"CARREGAR_GRIDREFCLI_PARCEIRO";
+        d.procAjustar = 119;
+        d.nomeAjustar = u"AJUSTAR_GRIDREFCLI_PARCEIRO";
         break;
     case T::Outras:
         n = cli ? N{18, 121, 103, 122} : N{18, 103, 90, 114};
         // Both files log this list under the company search list's name.
         d.nomeCarregar = u"CARREGAR_GRIDSELRAZAO";
+        d.procAjustar = cli ? 121 : 102;
+        d.nomeAjustar = u"AJUSTAR_GRIDREFCLI_OUTROS";
         break;
     }
     d.procClique = n.clique;

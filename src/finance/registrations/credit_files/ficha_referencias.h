@@ -80,8 +80,8 @@ struct DescritorReferencia {
     QStringView mostraSalvar;
     bool salvarEmQualquerModo = false;
     // Numbers and names of the procedures in the error tags.
-    int procClique = 0, procCarregar = 0, procGravar = 0, procFechar = 0;
-    QStringView nomeCarregar, nomeGravar;
+    int procClique = 0, procCarregar = 0, procGravar = 0, procFechar = 0, procAjustar = 0;
+    QStringView nomeCarregar, nomeGravar, nomeAjustar;
 
     const CampoReferencia *campoCodigo() const;
     const CampoReferencia *campo(QStringView coluna) const;

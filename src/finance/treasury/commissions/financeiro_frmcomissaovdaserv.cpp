@@ -8,6 +8,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
+#include "core/ui/texto_invalido.h"
 #include "finance/treasury/commissions/comissao_interno.h"
 #include "finance/treasury/loans/emprestimo_dados.h"
 #include "parties/fonte_nomes.h"
@@ -125,7 +126,9 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     // The payment part.
     ui::filtros::somenteValor(TxtVlDespesa);
     ui::filtros::somenteValor(TxtVLDADO);
-    ui::filtros::somenteValor(TxtTroco);
+    // The change given back takes any key, as typed; a text that is no amount is
+    // still refused before the save.
+    ui::marcarCaixaValor(TxtTroco);
     ui::eventos::semDigitacao(CMBTIPOOPERACAOFI);
     ui::eventos::semDigitacao(CMBCONTA);
     TxtVlDespesa->setMaxLength(ui::filtros::LARGURA_VALOR);
@@ -314,14 +317,30 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::ligarEventos()
         guardar(p::TxtVlDespesa_LostFocus, QStringLiteral("TxtVlDespesa_LostFocus "),
                 [this] { TxtVLDADO->setText(TxtVlDespesa->text()); });
     });
-    // Enter moves on along the payment, as the boxes are filled in order.
-    const std::pair<QWidget *, QWidget *> seguintes[] = {
-        {MSKVENCIMENTO, TXTDOCUMENTO}, {TXTDOCUMENTO, TXTNRCHEQUE}, {TxtVLDADO, TxtTroco}, {TxtTroco, BtSalvar}};
-    for (const auto &par : seguintes) {
-        QWidget *seguinte = par.second;
-        ui::filtros::enterExecuta(par.first, [seguinte] { seguinte->setFocus(Qt::OtherFocusReason); });
+    // Enter moves on along the payment, as the boxes are filled in order; each
+    // box's keys fail under its own tag and name.
+    struct Seguinte {
+        QWidget *caixa, *seguinte;
+        int procedimento;
+        const char *nome;
+    };
+    const Seguinte seguintes[] = {
+        {MSKVENCIMENTO, TXTDOCUMENTO, p::MSKVENCIMENTO_KeyPress, "MSKVENCIMENTO_KeyPress "},
+        {TXTDOCUMENTO, TXTNRCHEQUE, p::TxtDocumento_KeyPress, "TxtDocumento_KeyPress "},
+        {TXTNRCHEQUE, nullptr, p::TXTNRCHEQUE_KeyPress, "TXTNRCHEQUE_KeyPress "},
+        {TxtVLDADO, TxtTroco, p::TXTVLDADO_KeyPress, "TXTVLDADO_KeyPress "},
+        {TxtTroco, BtSalvar, p::TxtTroco_KeyPress, "TxtTroco_KeyPress "}};
+    for (const Seguinte &s : seguintes) {
+        QWidget *seguinte = s.seguinte;
+        const int procedimento = s.procedimento;
+        const QString nome = QString::fromLatin1(s.nome);
+        ui::filtros::enterExecuta(s.caixa, [this, seguinte, procedimento, nome] {
+            guardar(procedimento, nome, [seguinte] {
+                if (seguinte)
+                    seguinte->setFocus(Qt::OtherFocusReason);
+            });
+        });
     }
-    ui::filtros::enterExecuta(TXTNRCHEQUE, [] {});
     // Typing the value opens the classification; Enter goes to the document
     // number of a consumption, else to the expense type.
     ui::eventos::regraTecla(TxtVlDespesa, [this](QKeyEvent *k) {

@@ -122,7 +122,21 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::BtCalcular_Click()
         return;
     if (!plano_)
         return;
-    const auto calculo = emprestimo::calcular(pedido_);
+    // The interest of the plans charging by kind fails under its kind's own tag.
+    std::optional<std::variant<emprestimo::Calculo, emprestimo::Recusa>> calculo;
+    bool calculado = false;
+    const auto calcular = [&] {
+        calculo = emprestimo::calcular(pedido_);
+        calculado = true;
+    };
+    if (emprestimo::jurosPorTipo(*plano_) && pedido_.juros == emprestimo::TipoJuros::Simples)
+        guardar(p::CALCULAR_JRSIMPLES, QStringLiteral("CALCULAR_JRSIMPLES"), calcular);
+    else if (emprestimo::jurosPorTipo(*plano_) && pedido_.juros == emprestimo::TipoJuros::Composto)
+        guardar(p::CALCULAR_JRCOMPOSTO, QStringLiteral("CALCULAR_JRCOMPOSTO"), calcular);
+    else
+        calcular();
+    if (!calculado)
+        return;
     if (calculo && !std::holds_alternative<emprestimo::Calculo>(*calculo))
         return; // refused by the checks above
     if (!calculo) {

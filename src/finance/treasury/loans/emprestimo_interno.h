@@ -25,6 +25,8 @@ inline constexpr int BtConfirmar_Click = 4;
 inline constexpr int BtCalcular_Click = 9;
 inline constexpr int AJUSTAR_GRIDDADOS = 9;
 inline constexpr int GRIDDADOS_Click = 10;
+inline constexpr int CALCULAR_JRSIMPLES = 13;
+inline constexpr int CALCULAR_JRCOMPOSTO = 15;
 inline constexpr int CONSISTE_REPETICAO = 23;
 } // namespace p
 

@@ -618,6 +618,30 @@ private Q_SLOTS:
         QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
     }
 
+    // The amount handed over takes digits and the comma only; the change given
+    // back takes its keys as typed.
+    void teclasDoPagamento_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("valor dado") << "TxtVLDADO" << "51";
+        QTest::newRow("troco devolvido") << "TxtTroco" << "5.1-";
+    }
+    void teclasDoPagamento()
+    {
+        QFETCH(QString, caixa);
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
+        t->BtConcluir->click();
+        t->OPTSIM->click();
+        auto *c = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(c && c->isVisible() && c->isEnabled());
+        c->clear();
+        QTest::keyClicks(c, u"5.1-"_s);
+        QTEST(c->text(), "esperado");
+    }
+
     // "AJUDA" shows the help beside the screen, without waiting for it, and keeps
     // the mode: a save after it still inserts, paid later by invoice.
     void ajudaESalvarInclui()

@@ -1,0 +1,74 @@
+// The order viewer's supplier-order page, read through its widgets: the stock
+// type shows its code beside its name.
+#include "teste_main.h"
+
+#include "fixture_ocf.h"
+#include "tela_teste.h"
+
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::compras;
+using namespace arv::teste::ocf;
+using namespace Qt::Literals::StringLiterals;
+
+class tst_OcfVisualizador : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.data = QDate(2024, 1, 16);
+    }
+
+    void init()
+    {
+        limparOcf();
+        carregarOcf();
+        teste::Servicos::atual().limpar();
+    }
+
+    void cleanup() { teste::Servicos::atual().limpar(); }
+
+    // The supplier order's stock type: code and name side by side; a supplier
+    // order without one leaves both empty.
+    void tipoDeEstoque_data()
+    {
+        QTest::addColumn<QString>("te");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("com tipo") << "42" << "42" << "ESTOQUE DE REVENDA";
+        QTest::newRow("sem tipo") << "NULL" << "" << "";
+    }
+    void tipoDeEstoque()
+    {
+        QFETCH(QString, te);
+        rodar(u"INSERT INTO estoqueztr_tipo (TE, NOME_ESTOQUE, SIT_REG) VALUES (42, 'ESTOQUE DE REVENDA', 'E') "
+              "ON DUPLICATE KEY UPDATE NOME_ESTOQUE = VALUES(NOME_ESTOQUE)"_s);
+        rodar(u"UPDATE compra_pcfor SET TE = "_s + te + u" WHERE NR_PCFOR = 501"_s);
+        auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->iniciar();
+        v->show();
+        QTest::keyClicks(v->TXTNUMERO, u"9001"_s);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QVERIFY(v->TABGERAL->isVisible());
+        v->TABGERAL->setCurrentIndex(4);
+        QCOMPARE(v->TABGERAL->tabText(4), u"PCFOR"_s);
+        QVERIFY(v->LBLTE->isVisible());
+        QTEST(v->LBLTE->text(), "codigo");
+        QTEST(v->LBLTIPODEESTOQUE->text(), "nome");
+        teste::retratar(*v, u"ocf_visualizador_pcfor"_s);
+        v->close();
+    }
+};
+
+ARV_TEST_MAIN(tst_OcfVisualizador)
+#include "tst_ocf_visualizador.moc"
