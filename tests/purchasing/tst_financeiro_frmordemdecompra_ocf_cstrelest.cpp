@@ -391,6 +391,9 @@ private Q_SLOTS:
         teste::escolher(t->CMBTIPO_OCF, u"2-REPARO EXTERNO"_s);
         pesquisar();
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não ocorreu Seleção de Dados !"_s});
+        // An empty search hides printing only: the export stays offered.
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible());
 
         // February: only the repair order of the other supplier.
         t->TABGERAL->setCurrentWidget(t->PAGINA_OUTROS);

@@ -178,7 +178,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::mostrarResultado(const std::vect
 
     if (linhas.empty()) {
         BtImp->hide();
-        BTEXCEL->hide();
         LBLITENSELECIONADOS->hide();
         ui::Mensagens::atual().mostrar(this, u"Não ocorreu Seleção de Dados !"_s, u"ATENÇÃO"_s,
                                        ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
