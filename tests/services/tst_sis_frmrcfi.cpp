@@ -454,6 +454,37 @@ private Q_SLOTS:
         QCOMPARE(tipo->currentText(), u"FUNCIONARIO"_s);
     }
 
+    // The party chooser of the search: a name chosen shows by itself, under its hint,
+    // in place of the lists; a click on it brings the lists back, the kind kept.
+    void escolhaDaParte()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s,
+                         u"DELETE FROM SIS_RS_FUNCIONARIO WHERE CRS = 41;"
+                         "INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) "
+                         "VALUES (41, 'ANA PAULA RIBEIRO', 3, 1, 'E')"_s);
+        auto *t = abrir();
+        QTest::mouseClick(t->BTCSTA, Qt::LeftButton);
+        partes::PainelParte *p = t->PAINEL;
+        escolher(p->CMBTIPORAZAO, u"FUNCIONARIO"_s);
+        QCOMPARE(p->parte.IDtRS, u"3"_s);
+        escolher(p->CMBRAZAOSOCIAL, u"ANA PAULA RIBEIRO"_s);
+        QCOMPARE(p->parte.CRS, u"41"_s);
+        QVERIFY(p->FRAMOSTRARRS->isVisible());
+        QVERIFY(p->FRARAZAO->isHidden());
+        QCOMPARE(p->LBLRAZAOSOCIAL->text(), u"ANA PAULA RIBEIRO"_s);
+        QVERIFY(p->LBLTIPORAZAO->isHidden());
+        QCOMPARE(p->LBLRAZAOSOCIAL->toolTip(),
+                 u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+
+        QTest::mouseClick(p->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(p->FRARAZAO->isVisible());
+        QVERIFY(p->FRAMOSTRARRS->isHidden());
+        QCOMPARE(p->parte.CRS, QString());
+        QCOMPARE(p->parte.IDtRS, u"3"_s);
+    }
+
     // The consultation puts the protocol number first in the tab order, without the focus.
     void numeroPrimeiroNaTabulacao()
     {

@@ -640,6 +640,9 @@ private Q_SLOTS:
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
         QVERIFY(!t->PAINEL->FRAMOSTRARRS->isHidden());
+        // The chosen party by its name alone.
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"CLIENTE TESTE"_s);
+        QVERIFY(t->PAINEL->LBLTIPORAZAO->isHidden());
         QVERIFY(t->BTPESQUISAR->isHidden());
         t->PAINEL->parte.CMZ = u"100"_s;
         t->PAINEL->parte.IDcRS = u"1"_s;
