@@ -455,7 +455,8 @@ private Q_SLOTS:
     }
 
     // The party chooser of the search: a name chosen shows by itself, under its hint,
-    // in place of the lists; a click on it brings the lists back, the kind kept.
+    // in place of the lists; a click on it brings the lists back, the kind kept. A kind
+    // the list of party types no longer holds is kind 0.
     void escolhaDaParte()
     {
         auto &b = teste::BancoTeste::atual();
@@ -483,6 +484,16 @@ private Q_SLOTS:
         QVERIFY(p->FRAMOSTRARRS->isHidden());
         QCOMPARE(p->parte.CRS, QString());
         QCOMPARE(p->parte.IDtRS, u"3"_s);
+
+        b.executarScript(u"arventis"_s, u"UPDATE SIS_RS_IDTIPO SET SIT_REG = 'X' WHERE IDtRS = 13"_s);
+        const auto voltar = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s, u"UPDATE SIS_RS_IDTIPO SET SIT_REG = 'E' WHERE IDtRS = 13"_s);
+        });
+        svc().limpar();
+        escolher(p->CMBTIPORAZAO, u"CONVIDADO"_s);
+        QCOMPARE(svc().mensagens.textos(), QStringList{u"TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"_s});
+        QCOMPARE(p->CMBRAZAOSOCIAL->count(), 0);
+        QCOMPARE(p->parte.IDtRS, u"0"_s);
     }
 
     // The consultation puts the protocol number first in the tab order, without the focus.
