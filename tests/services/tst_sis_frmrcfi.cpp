@@ -478,6 +478,7 @@ private Q_SLOTS:
         QCOMPARE(p->LBLRAZAOSOCIAL->toolTip(),
                  u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s);
         QVERIFY(t->BTPESQUISAR->isVisible());
+        teste::retratar(*t, u"rcfi_parte_escolhida"_s);
 
         QTest::mouseClick(p->LBLRAZAOSOCIAL, Qt::LeftButton);
         QVERIFY(p->FRARAZAO->isVisible());
