@@ -12,10 +12,10 @@ FonteParte fonteNomes()
 {
     FonteParte f;
     f.preencherNomes = [](QComboBox *nomes, const QString &tipo) { ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo); };
+    // A type the list of types no longer holds is type 0: a search never narrows by
+    // the type chosen before it.
     f.codigoTipo = [](const QString &tipo) -> std::optional<QString> {
-        if (const std::optional<qint32> codigo = tipoDaParte(tipo))
-            return QString::number(*codigo);
-        return std::nullopt;
+        return QString::number(tipoDaParte(tipo).value_or(0));
     };
     f.localizar = [](const QString &tipo, const QString &nome) { return parteDoNome(tipo, nome); };
     return f;

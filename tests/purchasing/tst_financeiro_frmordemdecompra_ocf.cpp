@@ -417,6 +417,9 @@ private Q_SLOTS:
         // "TIPO RS :" gives the chosen supplier up.
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"FORNECEDOR ALFA"_s);
         QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        // The chosen supplier by its name alone.
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"FORNECEDOR ALFA"_s);
+        QVERIFY(t->PAINEL->LBLTIPORAZAO->isHidden());
         t->PAINEL->LBLRAZAOSOCIAL->clear();
         QTest::mouseClick(legenda("LBLTIPORS"), Qt::LeftButton);
         QVERIFY(!t->PAINEL->FRAMOSTRARRS->isVisible());

@@ -454,6 +454,49 @@ private Q_SLOTS:
         QCOMPARE(tipo->currentText(), u"FUNCIONARIO"_s);
     }
 
+    // The party chooser of the search: a name chosen shows by itself, under its hint,
+    // in place of the lists; a click on it brings the lists back, the kind kept. A kind
+    // the list of party types no longer holds is kind 0.
+    void escolhaDaParte()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s,
+                         u"DELETE FROM SIS_RS_FUNCIONARIO WHERE CRS = 41;"
+                         "INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) "
+                         "VALUES (41, 'ANA PAULA RIBEIRO', 3, 1, 'E')"_s);
+        auto *t = abrir();
+        QTest::mouseClick(t->BTCSTA, Qt::LeftButton);
+        partes::PainelParte *p = t->PAINEL;
+        escolher(p->CMBTIPORAZAO, u"FUNCIONARIO"_s);
+        QCOMPARE(p->parte.IDtRS, u"3"_s);
+        escolher(p->CMBRAZAOSOCIAL, u"ANA PAULA RIBEIRO"_s);
+        QCOMPARE(p->parte.CRS, u"41"_s);
+        QVERIFY(p->FRAMOSTRARRS->isVisible());
+        QVERIFY(p->FRARAZAO->isHidden());
+        QCOMPARE(p->LBLRAZAOSOCIAL->text(), u"ANA PAULA RIBEIRO"_s);
+        QVERIFY(p->LBLTIPORAZAO->isHidden());
+        QCOMPARE(p->LBLRAZAOSOCIAL->toolTip(),
+                 u"RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        teste::retratar(*t, u"rcfi_parte_escolhida"_s);
+
+        QTest::mouseClick(p->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(p->FRARAZAO->isVisible());
+        QVERIFY(p->FRAMOSTRARRS->isHidden());
+        QCOMPARE(p->parte.CRS, QString());
+        QCOMPARE(p->parte.IDtRS, u"3"_s);
+
+        b.executarScript(u"arventis"_s, u"UPDATE SIS_RS_IDTIPO SET SIT_REG = 'X' WHERE IDtRS = 13"_s);
+        const auto voltar = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s, u"UPDATE SIS_RS_IDTIPO SET SIT_REG = 'E' WHERE IDtRS = 13"_s);
+        });
+        svc().limpar();
+        escolher(p->CMBTIPORAZAO, u"CONVIDADO"_s);
+        QCOMPARE(svc().mensagens.textos(), QStringList{u"TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"_s});
+        QCOMPARE(p->CMBRAZAOSOCIAL->count(), 0);
+        QCOMPARE(p->parte.IDtRS, u"0"_s);
+    }
+
     // The consultation puts the protocol number first in the tab order, without the focus.
     void numeroPrimeiroNaTabulacao()
     {

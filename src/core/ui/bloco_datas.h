@@ -109,7 +109,9 @@ public:
     // Before a search: a date column chosen, and the box (or both boxes of a
     // period) of the chosen kind filled and valid. A missing box is told here
     // (title "ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"); a wrong date by
-    // its own check. The first failure with the control to go to, or nothing.
+    // its own check. A day of a year goes to its check untouched or not, whose
+    // day test refuses an empty box (CONSISTE_TEMPO asks for it instead). The
+    // first failure with the control to go to, or nothing.
     std::optional<Inconsistencia> consistirDatas(QWidget *tela) const;
 
     // ---- The whole block, as the report screens carry it ------------------------
@@ -247,7 +249,8 @@ public:
     void MSKDATAINICIO_LostFocus();
     void MSKDATAFIM_LostFocus();
     // Before a search: the column chosen and the inputs of the chosen kind filled
-    // and valid; the first failure with the control to go to, or nothing.
+    // and valid, an untouched box of any kind asked for by the kind's message; the
+    // first failure with the control to go to, or nothing.
     std::optional<Inconsistencia> CONSISTE_TEMPO(QWidget *tela) const;
 
 private:

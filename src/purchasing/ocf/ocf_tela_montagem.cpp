@@ -163,6 +163,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
     PAINEL->definirTipos({QStringLiteral("FORNECEDOR")});
     PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
+    // The chosen supplier shows by its name alone.
+    PAINEL->LBLTIPORAZAO->hide();
     for (QWidget *w : {static_cast<QWidget *>(OPFI->CMBPARCELA), static_cast<QWidget *>(OPFI->CMBPRAZO_OPFI)})
         w->hide();
     ui::filtros::somenteDigitos(TXTNR_PCFOR);

@@ -485,13 +485,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTRELEST_FIN::CONSISTE()
     if (!CMBFILTRO->currentText().isEmpty() && CMBDATA->currentText().isEmpty())
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A OPÇÃO DE FILTRO DA DATA A SER UTILIZADA NA PESQUISA"),
                                   CMBDATA, kTituloAtencao};
-    // A day of a year left blank is asked for as a day and month are. Only a missing
-    // column, kind or bound of a period takes the focus: a single date's box does not.
-    if (!CMBFILTRO->currentText().isEmpty() && CMBDATA->currentText() == u"DIA/ANO"
-        && MSKDATA->texto() == mascaraVazia(CMBDATA->currentText()))
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"), nullptr,
-                                  kTituloAtencao, ui::Mensagens::Icone::Informacao};
-    std::optional<ui::Inconsistencia> falha = consistirDatas(this);
+    // An untouched box is asked for by its kind's message, a day of a year as a day
+    // and month are. Only a missing column, kind or bound of a period takes the
+    // focus: a single date's box does not.
+    std::optional<ui::Inconsistencia> falha = CONSISTE_TEMPO(this);
     if (falha && falha->controle != CMBFILTRO && CMBDATA->currentText() != u"PERIODO")
         falha->controle = nullptr;
     return falha;

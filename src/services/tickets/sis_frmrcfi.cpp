@@ -268,6 +268,8 @@ QWidget *SIS_FRMRCFI::montarAbaPesquisa()
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
     PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
+    // The chosen party shows by its name alone.
+    PAINEL->LBLTIPORAZAO->hide();
     PAINEL->LBLRAZAOSOCIAL->setToolTip(QStringLiteral(
         "RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
     PAINEL->definirTipos({QStringLiteral("FUNCIONARIO"), QStringLiteral("CONVIDADO")});

@@ -195,9 +195,11 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMDCC::CONSISTE()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMDCC::CONSISTE_TEMPO()
 {
-    // A date column first; no kind chosen adds no condition and passes. The check
-    // is numbered with the block's other procedures.
-    return paineis::consistirTempo(*this, *this, QStringLiteral("F-0248-00550"));
+    // A date column first; no kind chosen adds no condition and passes; an untouched
+    // box of any kind, the day and year included, is asked for by its message. The
+    // check is numbered with the block's other procedures.
+    return consistirGuardado(QStringLiteral("F-0248-00550"), QStringLiteral("CONSISTE_TEMPO"),
+                             [this] { return ui::BlocoDatas::CONSISTE_TEMPO(this); });
 }
 
 std::optional<duplifat::FiltroData> FINANCEIRO_FRMDCC::filtroData() const

@@ -165,6 +165,8 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarPesquisa()
     auto *ordem = new QFormLayout;
     ordem->addRow(QStringLiteral("Ordenar Por"), CMBORDENAR);
 
+    // The chosen party shows by its name alone.
+    PAINEL->LBLTIPORAZAO->hide();
     auto *g = new QGridLayout(FRAPESQUISA);
     g->addWidget(PAINEL, 0, 0, 1, 2);
     g->addWidget(janela, 0, 2);

@@ -501,6 +501,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     PAINEL->definirTituloFilial(kTituloFilial);
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
     PAINEL->FRARAZAO->setTitle(QString());
+    // The chosen party shows by its name alone.
+    PAINEL->LBLTIPORAZAO->hide();
     LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
     frs->addWidget(PAINEL, 1);
     fp->addWidget(FRARAZAOSOCIAL, 5, 0, 2, 5);

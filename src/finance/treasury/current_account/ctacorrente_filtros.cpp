@@ -148,9 +148,10 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
             ATUALIZAR_PESQUISA();
         });
     });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *r) {
-        const bool tipo = r == PAINEL->LBLTIPORAZAO;
-        guarda(tipo ? "F-0052-00528" : "F-0052-00530", tipo ? "LBLTIPORS_Click" : "LBLRAZAOSOCIAL_Click", [this] {
+    // The chosen party shows by its name alone; a click on it gives it up.
+    PAINEL->LBLTIPORAZAO->hide();
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this] {
+        guarda("F-0052-00530", "LBLRAZAOSOCIAL_Click", [this] {
             LBLCRS.clear();
             PAINEL->reiniciarEscolha();
         });

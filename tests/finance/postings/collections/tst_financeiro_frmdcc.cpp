@@ -7,6 +7,7 @@
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
 #include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
 #include "parties/painel_parte.h"
 #include "parties/sis_subfrmfilial.h"
@@ -495,6 +496,11 @@ private Q_SLOTS:
                                     << u"FAVOR INFORMAR A DATA A SER PESQUISADO"_s;
         QTest::newRow("mes/ano vazio") << u"MES/ANO"_s << u"__/____"_s << QString() << QString()
                                        << u"FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"_s;
+        QTest::newRow("dia/mes vazio") << u"DIA/MES"_s << u"__/__"_s << QString() << QString()
+                                       << u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"_s;
+        // The day of a year left untouched is asked for as a day and month are.
+        QTest::newRow("dia/ano vazio") << u"DIA/ANO"_s << u"__/____"_s << QString() << QString()
+                                       << u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"_s;
         QTest::newRow("periodo sem fim") << u"PERIODO"_s << QString() << u"01/01/2024"_s << u"__/__/____"_s
                                          << u"FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"_s;
         QTest::newRow("periodo sem inicio") << u"PERIODO"_s << QString() << u"__/__/____"_s << u"01/01/2024"_s
@@ -530,8 +536,11 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(!servicos().mensagens.textos().isEmpty());
-        if (!mensagem.isEmpty())
-            QCOMPARE(servicos().mensagens.textos().front(), mensagem);
+        if (!mensagem.isEmpty()) {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+            QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+            QCOMPARE(servicos().mensagens.vistas().back().icone, ui::Mensagens::Icone::Informacao);
+        }
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_PESQUISA);
     }

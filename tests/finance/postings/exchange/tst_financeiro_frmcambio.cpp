@@ -629,6 +629,25 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
     }
 
+    // A type gone from the list of party types since the list was read is type 0: the
+    // search finds nothing rather than the titles of the type chosen before.
+    void tipoDesconhecidoNaoFiltraPeloAnterior()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        QCOMPARE(t->PAINEL->parte.IDtRS, u"1"_s);
+        rodar(u"UPDATE SIS_RS_IDTIPO SET SIT_REG = 'X' WHERE IDtRS = 2"_s);
+        const auto voltar = qScopeGuard([] { rodar(u"UPDATE SIS_RS_IDTIPO SET SIT_REG = 'E' WHERE IDtRS = 2"_s); });
+        servicos().limpar();
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"SUBCLIENTE"_s);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"_s});
+        QCOMPARE(t->PAINEL->parte.IDtRS, u"0"_s);
+        servicos().limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
+    }
+
     // A click on the chosen name, or on the type's caption, empties both lists and the
     // party; the head office's code stays, and the last list stays until a new search.
     void reinicioDaParte()
@@ -640,6 +659,9 @@ private Q_SLOTS:
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
         QVERIFY(!t->PAINEL->FRAMOSTRARRS->isHidden());
+        // The chosen party by its name alone.
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"CLIENTE TESTE"_s);
+        QVERIFY(t->PAINEL->LBLTIPORAZAO->isHidden());
         QVERIFY(t->BTPESQUISAR->isHidden());
         t->PAINEL->parte.CMZ = u"100"_s;
         t->PAINEL->parte.IDcRS = u"1"_s;

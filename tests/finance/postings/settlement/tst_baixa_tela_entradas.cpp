@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <functional>
@@ -474,6 +475,22 @@ private Q_SLOTS:
         QCOMPARE(tela->CMBTIPORAZAO->currentText(), tipo);
         QCOMPARE(tela->CMBTIPORAZAO->count() == 1, soUm);
         QCOMPARE(tela->LBLIDtRS, um(u"SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ?"_s, {tipo}));
+    }
+
+    // The chosen party shows by its name alone.
+    void parteEscolhidaPeloNome()
+    {
+        rodar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS = 150;"
+                             "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) "
+                             "VALUES (150, 'CLIENTE AVULSO', 1, 1, 'E')"));
+        const auto apagar = qScopeGuard([] { rodar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS = 150")); });
+        tela->show();
+        informarFaturas();
+        escolher(tela->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE AVULSO"));
+        QCOMPARE(tela->LBLCRS, QStringLiteral("150"));
+        QVERIFY(tela->FRAMOSTRARRS->isVisible());
+        QCOMPARE(tela->LBLRAZAOSOCIAL->text(), QStringLiteral("CLIENTE AVULSO"));
+        QVERIFY(tela->PAINEL->LBLTIPORAZAO->isHidden());
     }
 
     // A click on the type's caption gives the type up: no type, no party, the

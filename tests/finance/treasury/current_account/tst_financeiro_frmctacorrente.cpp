@@ -631,6 +631,9 @@ private Q_SLOTS:
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("D'ÁVILA COMERCIO LTDA"));
         QCOMPARE(t->LBLCRS, QStringLiteral("100"));
         QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QStringLiteral("D'ÁVILA COMERCIO LTDA"));
+        // The chosen party by its name alone.
+        QVERIFY(!t->PAINEL->FRAMOSTRARRS->isHidden());
+        QVERIFY(t->PAINEL->LBLTIPORAZAO->isHidden());
         QVERIFY(t->BTPESQUISAR->isVisible());
         periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
         t->BTPESQUISAR->click();
