@@ -349,6 +349,23 @@ private Q_SLOTS:
         QVERIFY(db::VERIFICAR_CORREIO(503));
     }
 
+    // A later sender kind brings its own tab forward and hides none that an
+    // earlier kind brought: the tabs only come, as the kinds ask for them.
+    void outroTipoNaoEscondeAbas()
+    {
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_RAZAO));
+        escolher(t->CMBTIPO_REMETENTE, u"NOVO CONTATO"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_RAZAO));
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_CONTATO));
+        escolher(t->CMBTIPO_REMETENTE, u"USUARIO SELECIONADO"_s);
+        QCOMPARE(t->LBLIDtREMT->text(), u"1"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::ABA_MENSAGEM));
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_RAZAO));
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_CONTATO));
+        QVERIFY(t->FRARAZAOSOCIAL->isVisibleTo(t->TABGERAL->widget(Tela::ABA_RAZAO)));
+    }
+
     void doisUsuariosDeUmNome_data()
     {
         QTest::addColumn<int>("ordem");
