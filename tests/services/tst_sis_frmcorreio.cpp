@@ -349,6 +349,40 @@ private Q_SLOTS:
         QVERIFY(db::VERIFICAR_CORREIO(503));
     }
 
+    // A later sender kind brings its own tab forward and hides none that an
+    // earlier kind brought: the tabs only come, as the kinds ask for them.
+    void outroTipoNaoEscondeAbas()
+    {
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_RAZAO));
+        escolher(t->CMBTIPO_REMETENTE, u"NOVO CONTATO"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_RAZAO));
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_CONTATO));
+        escolher(t->CMBTIPO_REMETENTE, u"USUARIO SELECIONADO"_s);
+        QCOMPARE(t->LBLIDtREMT->text(), u"1"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::ABA_MENSAGEM));
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_RAZAO));
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_CONTATO));
+        QVERIFY(t->FRARAZAOSOCIAL->isVisibleTo(t->TABGERAL->widget(Tela::ABA_RAZAO)));
+    }
+
+    // Choosing the party kind again refills the party kinds once and brings the
+    // option frame back; the party chosen stays chosen and shown.
+    void razaoDeNovoGuardaAParte()
+    {
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        pesquisarParte(t, u"CLIENTE"_s, u"CLIENTE CORREIO"_s);
+        teste::clicarLinha(t->FRARAZAOSOCIAL->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(t->FRARAZAOSOCIAL->LBLCRS, u"9101"_s);
+        escolher(t->CMBTIPO_REMETENTE, u"RAZÃO SOCIAL"_s);
+        QCOMPARE(t->FRARAZAOSOCIAL->CMBTIPORAZAO->count(), 4);
+        QCOMPARE(t->FRARAZAOSOCIAL->CMBTIPORAZAO->currentText(), QString());
+        QVERIFY(t->FRARAZAOSOCIAL->FRAOPCSTRAZAO->isVisible());
+        QCOMPARE(t->FRARAZAOSOCIAL->LBLCRS, u"9101"_s);
+        QCOMPARE(t->FRARAZAOSOCIAL->LBLRAZAOSOCIAL->text(), u"CLIENTE CORREIO LTDA"_s);
+        QVERIFY(t->FRARAZAOSOCIAL->FRAMOSTRAR->isVisible());
+    }
+
     void doisUsuariosDeUmNome_data()
     {
         QTest::addColumn<int>("ordem");

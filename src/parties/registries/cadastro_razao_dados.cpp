@@ -45,7 +45,7 @@ std::vector<ItemCodigo> itensComCodigo(const QString &tabela, const QString &col
 std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
 {
     db::Consulta q(QStringLiteral(
-        "SELECT A.*, C.CEP, C.ENDERECO, B.cBAIRRO AS B_cBAIRRO, B.BAIRRO, S.cMun, S.CIDADE, F.cUF, F.UF, F.ESTADO, "
+        "SELECT A.*, C.IDcep AS C_IDcep, C.CEP, C.ENDERECO, B.cBAIRRO AS B_cBAIRRO, B.BAIRRO, S.cMun, S.CIDADE, F.cUF, F.UF, F.ESTADO, "
         "P.cPAIS, P.PAIS, R.REGIAO, W.CLG AS W_CLG, W.LOGRADOURO, D.NOME_CCE, E.IDcRS AS E_IDcRS, "
         "E.CADASTRO AS E_CADASTRO"));
     if (!r.tabelaTipos.isEmpty())
@@ -91,7 +91,9 @@ std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
     d.IDtRS = t(l, u"IDtRS");
     d.RAZAO_SOCIAL = t(l, u"RAZAO_SOCIAL");
     d.FANTASIA = t(l, u"FANTASIA");
-    d.IDcep = t(l, u"IDcep");
+    // The address shown is the postal-code row the party's key finds: a key whose
+    // row is gone shows, and keeps, no address.
+    d.IDcep = t(l, u"C_IDcep");
     d.NUMERO = t(l, u"NUMERO");
     d.COMPLEMENTO = t(l, u"COMPLEMENTO");
     d.CCE = t(l, u"CCE");

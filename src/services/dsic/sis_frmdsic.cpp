@@ -377,8 +377,7 @@ void SIS_FRMDSIC::LIMPAR_CAMPOS()
     for (QLabel *l : {LBLCODCFS, LBLPSE_CSTA, LBLPRC_CSTA, LBLTOP, LBLAST, LBLCODCMS, LBLNR_DSIC, LBLCODUSUARIO})
         l->clear();
     CHKFIN->setChecked(false);
-    // A new protocol starts low, whatever the last one shown had.
-    OPTPRI_BAIXA->setChecked(true);
+    // The priority keeps the last choice: "BAIXA" only when the screen opens.
     for (QLineEdit *c : {TXTCODIGOERRO, TXTNUMERO, TXTTITULO})
         c->clear();
     {

@@ -157,8 +157,9 @@ void PainelRemetenteCorreio::abrir()
     CMBTIPORAZAO->addItems({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE"),
                             QStringLiteral("FUNCIONARIO")});
     CMBTIPORAZAO->setCurrentIndex(-1);
-    LBLIDtRS.clear();
-    LBLRAZAOSOCIAL_Click();
+    // The party already chosen stays chosen and shown; only its click goes back
+    // to the search.
+    FRAOPCSTRAZAO->show();
     // Until a kind with a register is chosen nothing can be searched.
     liberarPesquisa(false);
 }

@@ -61,8 +61,8 @@ public:
     // the purchasing guard.
     void vincular(ui::Tela *tela, std::function<qint32()> pse);
 
-    // The sender kind became a party: the four kinds, none chosen, and the name
-    // search over an empty list.
+    // The sender kind became a party: the four kinds, none chosen, and the
+    // options of the search; a party already chosen stays.
     void abrir();
     // Forgets the party and the kind: the panel as a new message finds it.
     void limpar();

@@ -199,11 +199,8 @@ void SIS_FRMCORREIO::CMBTIPO_REMETENTE_Click()
     LBLIDtREMT->setText(QString::number(tipo));
     if (tipo != remetente::USUARIO && tipo != remetente::RAZAO_SOCIAL && tipo != remetente::NOVO_CONTATO)
         return;
-    // Every kind writes a subject and a text; a party or a new contact has a tab of its own.
-    TABGERAL->setTabVisible(ABA_RAZAO, false);
-    FRARAZAOSOCIAL->hide();
-    TABGERAL->setTabVisible(ABA_CONTATO, false);
-    FRACONTATO->hide();
+    // Every kind writes a subject and a text; a party or a new contact has a tab of
+    // its own. A tab an earlier kind brought stays.
     mostrarAba(ABA_MENSAGEM, {FRAMENSAGEM, FRAREDACAO, FRAMSGPRONTA});
     if (tipo == remetente::USUARIO) {
         TABGERAL->setCurrentIndex(ABA_MENSAGEM);

@@ -377,6 +377,28 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // An office whose postal-code row is gone shows no address: the empty code
+    // box, no postal-code key, so that a change asks for a postal code again.
+    void cepAusenteNaoFicaNaTela()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CONTABILIDADE (CRS, IDcRS, IDtRS, RAZAO_SOCIAL, NOME_CONTADOR, IDcep, "
+                           "NUMERO, CCE, CNPJ, CPF, CRC, TELEFONE, FAX, SIT_REG) VALUES (42, 1, 11, 'SEM CEP TESTE', "
+                           "'PEDRO', 9199, '5', (SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = 'S/COMPLEMENTO'), "
+                           "'11.444.777/0001-61', '529.982.247-25', '77', '____-____', '____-____', 'E')"));
+        auto t = abrir();
+        escolher(t->CMBSEL, kManutencao);
+        mostrar(t.get(), QStringLiteral("SEM CEP"), QStringLiteral("42"));
+        QCOMPARE(t->ENDERECO->MSKCEP->text(), QStringLiteral("_____-___"));
+        QCOMPARE(t->ENDERECO->LBLIDcep, QString());
+        t->BtAlterar->click();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("É OBRIGATORIO INFORMAR O CEP DO ESCRITORIO DE CONTABILIDADE !"));
+        QCOMPARE(valor(QStringLiteral("SELECT IDcep FROM SIS_RS_CONTABILIDADE WHERE CRS = 42")), QStringLiteral("9199"));
+    }
+
     // The office's contacts and phones: its grids, and the sub-screens get the
     // office's code and type, the contact screen the accountant's name.
     void contatos()
