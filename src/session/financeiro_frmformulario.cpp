@@ -59,15 +59,16 @@ void abrirPrevisaoReceita(const db::Sessao &sessao, const QString &, const QStri
     lancamentos::abrirFinanceiroFrmPrevisaoPagReceita(sessao, pai);
 }
 
-// The purchase request screen takes its identity from the title it is handed: none
-// here. It carries the caption the transport task screen prepared for the one
-// screen the launcher shows next; once that screen is closed the caption is gone,
-// and the next one starts with its own.
-void abrirSolicitacaoCompra(const db::Sessao &sessao, const QString &, const QString &contexto, QWidget *pai,
+// The purchase request screen takes its identity from the title it is handed: the
+// launcher hands none of its own, so the screen reads the last one handed over. It
+// carries the caption the transport task screen prepared for the one screen the
+// launcher shows next; once that screen is closed the caption is gone, and the
+// next one starts with its own.
+void abrirSolicitacaoCompra(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai,
                             PassagemTitulos &titulos)
 {
     const QString legenda = std::exchange(titulos.legendaSolicitacaoCompra, QString());
-    compras::abrirSolicitacaoCompra(sessao, contexto, pai, legenda);
+    compras::abrirSolicitacaoCompra(sessao, titulos.ultimoTitulo, pai, legenda);
 }
 
 const char16_t DICA_COMPRAS[] = u"GERENCIADOR DE COMPRAS";

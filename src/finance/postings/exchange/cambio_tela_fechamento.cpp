@@ -144,11 +144,7 @@ void FINANCEIRO_FRMCAMBIO::BtAbortar_Click()
             cambio::abortarOperacao(c, *n);
         }
     }
-    // A revenue already posted stays: the user reverses it on the posting screen.
-    if (db::chaveNumerica(LBLNR_RECEITA->text()))
-        ui::MSG(QStringLiteral("A Receita Nr ") + LBLNR_RECEITA->text()
-                    + QStringLiteral(" Lançada Para a Operação Continua Ativa. Estorne-a na Tela de Lançamentos !!!"),
-                QStringLiteral("ATENÇÃO"), this);
+    // A revenue already posted stays as it is: it is reversed on the posting screen.
     BtCancelar_Click();
 }
 

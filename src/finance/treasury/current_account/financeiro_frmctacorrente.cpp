@@ -147,7 +147,8 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
       FRAORDEMCOMPRA(kit::quadro(this, "FRAORDEMCOMPRA", QStringLiteral("Ordem de Compra"))),
       LBLMTIPO_OC(kit::legenda(this, QStringLiteral("TIPO DE OCC .:"), "LBLMTIPO_OC")),
-      CMBTIPO_OC(kit::lista(this, "CMBTIPO_OC")),
+      // Order type and payment operation take typed text; only a picked item gives a code.
+      CMBTIPO_OC(kit::lista(this, "CMBTIPO_OC", {.digitavel = true})),
       OPTOC(kit::opcao(this, "OPTOC", QStringLiteral("OCC"))),
       OPTNR_OC(kit::opcao(this, "OPTNR_OC", QStringLiteral("NR OCC"))),
       LBLMPESQUISA_OC(kit::legenda(this, QStringLiteral("OCC:"), "LBLMPESQUISA_OC")),
@@ -156,7 +157,7 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       TXTItemOC(kit::caixa(this, "TXTItemOC", {.maximo = 10})),
       FRAPAGAMENTO_COBRANCA(kit::quadro(this, "FRAPAGAMENTO_COBRANCA", QStringLiteral("Pesquisa Pagamento/Cobrança"))),
       LBLMPAGTO(kit::legenda(this, QStringLiteral("PAGAMENTO-OPERAÇÃO FINANCEIRA"), "LBLMPAGTO")),
-      CMBPAGAMENTO(kit::lista(this, "CMBPAGAMENTO")),
+      CMBPAGAMENTO(kit::lista(this, "CMBPAGAMENTO", {.digitavel = true})),
       Frame1(kit::quadro(this, "Frame1", QStringLiteral("Detalhes da Fatura"))),
       OPTNFFATURA(kit::opcao(this, "OPTNFFATURA", QStringLiteral("Fatura"))),
       OPTNFDUPLICATA(kit::opcao(this, "OPTNFDUPLICATA", QStringLiteral("Duplicata"))),
@@ -299,6 +300,9 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
     });
     for (QWidget *w : std::initializer_list<QWidget *>{TXTOC, TXTItemOC, TXTDOCUMENTO})
         ui::filtros::maiusculas(w);
+    // Typed text as wide as the names the lists hold (TIPO_OC, OPERACAO_FINANCEIRA).
+    CMBTIPO_OC->lineEdit()->setMaxLength(60);
+    CMBPAGAMENTO->lineEdit()->setMaxLength(60);
     // A note number is a whole number of up to nine digits.
     ui::filtros::somenteDigitos(TXTNR_NFFAT);
     for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO})

@@ -1365,7 +1365,8 @@ private Q_SLOTS:
               "DELETE FROM fin_receita_arqlancamento;"_s);
     }
 
-    // Abort after the revenue was posted: the revenue stays and is named.
+    // Abort after the revenue was posted: only the question is asked; the revenue,
+    // the trade's staging rows and the posting stay untouched.
     void abortoDepoisDaReceita()
     {
         FINANCEIRO_FRMCAMBIO *t = novoDesconto();
@@ -1381,9 +1382,7 @@ private Q_SLOTS:
         servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
         t->BtAbortar->click();
         QCOMPARE(servicos().mensagens.textos(),
-                 (QStringList{u"Voce Esta Prestes a Sair do Processo  !!!! Atenção Deseja Abortar o Processo "_s,
-                              u"A Receita Nr 78 Lançada Para a Operação Continua Ativa. Estorne-a na Tela de "
-                              "Lançamentos !!!"_s}));
+                 QStringList{u"Voce Esta Prestes a Sair do Processo  !!!! Atenção Deseja Abortar o Processo "_s});
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(contar(u"zxtemp_cambio_bordero"_s) > 0, true);
     }
