@@ -131,6 +131,27 @@ private Q_SLOTS:
         QVERIFY(!g.isEnabled());
     }
 
+    // Each loader runs its layout through the guard it is given, under the layout's
+    // own name, so that a failure there is recorded under the layout's tag.
+    void layoutsSobGuarda()
+    {
+        QStringList passos;
+        bool dentro = false;
+        const GuardaPasso guarda = [&](QStringView procedimento, const std::function<void()> &corpo) {
+            passos << procedimento.toString();
+            dentro = true;
+            corpo();
+            dentro = false;
+        };
+        Grade g;
+        QCOMPARE(CARREGAR_GRIDRMERC_PEDIDO(g, std::nullopt, guarda), 0);
+        QCOMPARE(g.colunas(), 10);
+        QCOMPARE(CARREGAR_GRIDRMRRELDADOS_AQUISICAO(g, std::nullopt, guarda), 0);
+        QCOMPARE(g.colunas(), 8);
+        QCOMPARE(passos, (QStringList{u"AJUSTAR_GRIDRMERC_PEDIDO"_s, u"AJUSTAR_GRIDRELDADOS_SERVICO"_s}));
+        QVERIFY(!dentro);
+    }
+
     // A received quantity and a volume's weights read as the numbers they hold,
     // the Brazilian way, in the receipt's grid and in both volume grids.
     void pesosEQuantidades_data()

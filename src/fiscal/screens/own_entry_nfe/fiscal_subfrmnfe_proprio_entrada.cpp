@@ -341,10 +341,19 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
     guardarProcedimento(u"MOSTRAR_OBJETO_TRANSPORTE", [this] { MOSTRAR_OBJETO_TRANSPORTE(); });
 }
 
+// A layout run inside its loader is recorded under its own name and tag.
+proprio_entrada::GuardaPasso FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::guardaPasso()
+{
+    return [this](QStringView procedimento, const std::function<void()> &corpo) {
+        guardarProcedimento(procedimento, corpo);
+    };
+}
+
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::carregarPrenota()
 {
     const std::optional<qint32> rmr = numero(u"LBLRMR");
-    guardarProcedimento(u"CARREGAR_GRIDRMERC_PEDIDO", [&] { pe::CARREGAR_GRIDRMERC_PEDIDO(*GRIDRMERC, rmr); });
+    guardarProcedimento(u"CARREGAR_GRIDRMERC_PEDIDO",
+                        [&] { pe::CARREGAR_GRIDRMERC_PEDIDO(*GRIDRMERC, rmr, guardaPasso()); });
     if (!legendaDe(u"LBLnAEF").isEmpty())
         GRIDRELNOTA_ARQSF->CARREGAR_GRIDFISCAL_ARQSF();
 }
@@ -358,7 +367,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::carregarProdutos()
     if (tipo == u"7" || tipo == u"8") {
         const std::optional<qint32> rmr = numero(u"LBLRMR");
         guardarProcedimento(u"CARREGAR_GRIDRMRRELDADOS_AQUISICAO",
-                            [&] { pe::CARREGAR_GRIDRMRRELDADOS_AQUISICAO(*GRIDRELDADOS, rmr); });
+                            [&] { pe::CARREGAR_GRIDRMRRELDADOS_AQUISICAO(*GRIDRELDADOS, rmr, guardaPasso()); });
     }
     if (nrFiscal)
         guardarProcedimento(u"CARREGAR_GRID_ITENS_NOTA", [&] { CARREGAR_GRID_ITENS_NOTA(*GRIDRELNOTA, *nrFiscal); });

@@ -22,6 +22,14 @@ constexpr A C = A::CentroCentro;
 constexpr A E = A::EsquerdaCentro;
 constexpr A G = A::Geral;
 
+void passo(const GuardaPasso &guarda, QStringView procedimento, const std::function<void()> &corpo)
+{
+    if (guarda)
+        guarda(procedimento, corpo);
+    else
+        corpo();
+}
+
 QString txt(const db::Linha &l, QStringView coluna)
 {
     return l.campo(coluna).value_or(QString());
@@ -86,9 +94,9 @@ void AJUSTAR_GRIDRMERC_PEDIDO(ui::Grade &grade)
     grade.setEnabled(false);
 }
 
-int CARREGAR_GRIDRMERC_PEDIDO(ui::Grade &grade, std::optional<qint32> rmr)
+int CARREGAR_GRIDRMERC_PEDIDO(ui::Grade &grade, std::optional<qint32> rmr, const GuardaPasso &guarda)
 {
-    AJUSTAR_GRIDRMERC_PEDIDO(grade);
+    passo(guarda, u"AJUSTAR_GRIDRMERC_PEDIDO", [&] { AJUSTAR_GRIDRMERC_PEDIDO(grade); });
     if (!rmr)
         return 0;
     const db::Resultado r = lerPedidosRecebidos(*rmr);
@@ -109,9 +117,9 @@ void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade)
     grade.montarDeNovo(kRelDados);
 }
 
-int CARREGAR_GRIDRMRRELDADOS_AQUISICAO(ui::Grade &grade, std::optional<qint32> rmr)
+int CARREGAR_GRIDRMRRELDADOS_AQUISICAO(ui::Grade &grade, std::optional<qint32> rmr, const GuardaPasso &guarda)
 {
-    AJUSTAR_GRIDRELDADOS_SERVICO(grade);
+    passo(guarda, u"AJUSTAR_GRIDRELDADOS_SERVICO", [&] { AJUSTAR_GRIDRELDADOS_SERVICO(grade); });
     if (!rmr)
         return 0;
     // A line has no sale number: that heading stays empty.
