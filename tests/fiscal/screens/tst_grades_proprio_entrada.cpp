@@ -148,7 +148,13 @@ private Q_SLOTS:
         QCOMPARE(g.colunas(), 10);
         QCOMPARE(CARREGAR_GRIDRMRRELDADOS_AQUISICAO(g, std::nullopt, guarda), 0);
         QCOMPARE(g.colunas(), 8);
-        QCOMPARE(passos, (QStringList{u"AJUSTAR_GRIDRMERC_PEDIDO"_s, u"AJUSTAR_GRIDRELDADOS_SERVICO"_s}));
+        CARREGAR_GRIDESPECIEVOL(g, {2, 0, u"0"_s, std::nullopt}, guarda);
+        CARREGAR_GRIDPAGAMENTO(g, std::nullopt, true, guarda);
+        CARREGAR_GRIDFIN_OCF_RELACAO(g, std::nullopt, guarda);
+        CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(g, 7741, guarda);
+        QCOMPARE(passos, (QStringList{u"AJUSTAR_GRIDRMERC_PEDIDO"_s, u"AJUSTAR_GRIDRELDADOS_SERVICO"_s,
+                                      u"AJUSTAR_GRIDESPECIEVOL"_s, u"AJUSTAR_GRIDPAGAMENTO"_s,
+                                      u"AJUSTAR_GRIDFIN_OCF_RELACAO"_s, u"AJUSTAR_GRIDFIN_OCF"_s}));
         QVERIFY(!dentro);
     }
 

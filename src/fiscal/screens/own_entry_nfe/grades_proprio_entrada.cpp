@@ -150,9 +150,9 @@ void AJUSTAR_GRIDESPECIEVOL(ui::Grade &grade, qint16 idtEmb)
     grade.show();
 }
 
-int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const ChaveVolumes &chave)
+int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const ChaveVolumes &chave, const GuardaPasso &guarda)
 {
-    AJUSTAR_GRIDESPECIEVOL(grade, chave.idtEmb);
+    passo(guarda, u"AJUSTAR_GRIDESPECIEVOL", [&] { AJUSTAR_GRIDESPECIEVOL(grade, chave.idtEmb); });
     db::Resultado r;
     if (chave.idtEmb == 2)
         r = lerVolumesLacrados(chave.idTransp);
@@ -186,9 +186,10 @@ void AJUSTAR_GRIDPAGAMENTO(ui::Grade &grade)
     grade.show();
 }
 
-int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrDespesa, bool comPagamentos)
+int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrDespesa, bool comPagamentos,
+                           const GuardaPasso &guarda)
 {
-    AJUSTAR_GRIDPAGAMENTO(grade);
+    passo(guarda, u"AJUSTAR_GRIDPAGAMENTO", [&] { AJUSTAR_GRIDPAGAMENTO(grade); });
     if (!nrDespesa)
         return 0;
     const Duplicatas d = lerDuplicatas(*nrDespesa, comPagamentos);
@@ -225,9 +226,9 @@ void AJUSTAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade)
     grade.montarDeNovo(kOcf);
 }
 
-int CARREGAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade, std::optional<qint32> rmr)
+int CARREGAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade, std::optional<qint32> rmr, const GuardaPasso &guarda)
 {
-    AJUSTAR_GRIDFIN_OCF_RELACAO(grade);
+    passo(guarda, u"AJUSTAR_GRIDFIN_OCF_RELACAO", [&] { AJUSTAR_GRIDFIN_OCF_RELACAO(grade); });
     if (!rmr)
         return 0;
     std::vector<QStringList> linhas;
@@ -249,12 +250,12 @@ void AJUSTAR_GRIDFIN_OCF(ui::Grade &grade)
     grade.montarDeNovo(kPcfor);
 }
 
-int CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(ui::Grade &grade, std::optional<qint32> rmr)
+int CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(ui::Grade &grade, std::optional<qint32> rmr, const GuardaPasso &guarda)
 {
     // Without a receipt there is nothing to read: the grid is left as it stands.
     if (!rmr)
         return 0;
-    AJUSTAR_GRIDFIN_OCF(grade);
+    passo(guarda, u"AJUSTAR_GRIDFIN_OCF", [&] { AJUSTAR_GRIDFIN_OCF(grade); });
     std::vector<QStringList> linhas;
     for (const db::Linha &l : lerPedidosFornecedor(*rmr))
         linhas.push_back({txt(l, u"NR_PCFOR"), txt(l, u"NR_OCF_RECEBIDA"), txt(l, u"OCF"), txt(l, u"NOME_ESTOQUE")});

@@ -41,21 +41,22 @@ struct ChaveVolumes {
     std::optional<qint32> rmr;
 };
 void AJUSTAR_GRIDESPECIEVOL(ui::Grade &grade, qint16 idtEmb);
-int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const ChaveVolumes &chave);
+int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const ChaveVolumes &chave, const GuardaPasso &guarda = {});
 
 // GRIDPAGAMENTO: every bill of the live payable, deleted ones too, in bill order,
 // with the party's name; comPagamentos adds the date and amount of each bill's
 // latest live settlement (empty while the bill is open), else those two columns
 // stay empty. At most 2000 rows: with more, the limit message, once.
 void AJUSTAR_GRIDPAGAMENTO(ui::Grade &grade);
-int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrDespesa, bool comPagamentos = true);
+int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrDespesa, bool comPagamentos = true,
+                           const GuardaPasso &guarda = {});
 
 // GRIDOCF: the OCFs of the receipt's lines, by OCF.
 void AJUSTAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade);
-int CARREGAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade, std::optional<qint32> rmr);
+int CARREGAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade, std::optional<qint32> rmr, const GuardaPasso &guarda = {});
 
 // GRIDRELPCFOR: the supplier orders behind the receipt's OCFs, by order.
 void AJUSTAR_GRIDFIN_OCF(ui::Grade &grade);
-int CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(ui::Grade &grade, std::optional<qint32> rmr);
+int CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(ui::Grade &grade, std::optional<qint32> rmr, const GuardaPasso &guarda = {});
 
 } // namespace arv::fiscal::proprio_entrada
