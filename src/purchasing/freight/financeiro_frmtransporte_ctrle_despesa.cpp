@@ -478,10 +478,15 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::CMBOPCAO_Click()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::falha(const QString &texto,
                                                                                 const QString &titulo,
-                                                                                QWidget *controle)
+                                                                                QWidget *controle,
+                                                                                bool primeiroNaTab)
 {
     ui::Mensagens::atual().mostrar(this, texto, titulo, ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
     gVER = QStringLiteral("VER");
+    if (primeiroNaTab) {
+        ui::primeiroNaTabulacao(controle);
+        return ui::Inconsistencia::jaMostrada(nullptr);
+    }
     return ui::Inconsistencia::jaMostrada(controle);
 }
 
@@ -501,7 +506,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::CONSIS
     if (m != modo::LANCAR_DESPESA && m != modo::ENCERRAR && m != ui::modo::INCLUIR)
         return std::nullopt;
     if (TXTvDESPESA->text().trimmed().isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR O VALOR DA DESPESA !"), kAtencao, TXTvDESPESA);
+        return falha(QStringLiteral("FAVOR INFORMAR O VALOR DA DESPESA !"), kAtencao, TXTvDESPESA, true);
     if (CMBMOEDA_ORIGINAL->currentText().isEmpty() || LBLCFMO->text().isEmpty())
         return falha(QStringLiteral("FAVOR INFORMAR A MOEDA ORIGINAL !"), kAtencao, CMBMOEDA_ORIGINAL);
     if (CMBTIPO_OPFI->currentText().trimmed().isEmpty())
@@ -511,7 +516,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::CONSIS
     if (CMBOPERACAO_FINANCEIRA->currentText().trimmed().isEmpty())
         return falha(QStringLiteral("FAVOR INFORMAR O PAGAMENTO !"), kAtencao, CMBOPERACAO_FINANCEIRA);
     if (MSKDT_VCTO->text() == kVazia)
-        return falha(QStringLiteral("FAVOR INFORMAR A DATA DO VENCIMENTO !"), kAtencao, MSKDT_VCTO);
+        return falha(QStringLiteral("FAVOR INFORMAR A DATA DO VENCIMENTO !"), kAtencao, MSKDT_VCTO, true);
     // The account of this screen's own operation.
     const QString operacao = CMBOPERACAO_FINANCEIRA->currentText();
     if ((operacao == u"CHEQUE" || operacao == u"DEBITO C.CORRENTE") && CMBCONTA->currentText().isEmpty())

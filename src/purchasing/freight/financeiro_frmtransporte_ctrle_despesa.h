@@ -192,7 +192,10 @@ private:
     void mostrarPelaDuplicata();
     bool mostrarPeloNumero();
     void mostrarEstatistica();
-    std::optional<ui::Inconsistencia> falha(const QString &texto, const QString &titulo, QWidget *controle);
+    // The refused field takes the focus, or with primeiroNaTab becomes the first stop
+    // of the tab order while the focus stays where the user was.
+    std::optional<ui::Inconsistencia> falha(const QString &texto, const QString &titulo, QWidget *controle,
+                                            bool primeiroNaTab = false);
     bool perguntar(const QString &texto);
 
     const QString moedaPadrao_;

@@ -131,6 +131,33 @@ private Q_SLOTS:
         QVERIFY(!g.isEnabled());
     }
 
+    // Each loader runs its layout through the guard it is given, under the layout's
+    // own name, so that a failure there is recorded under the layout's tag.
+    void layoutsSobGuarda()
+    {
+        QStringList passos;
+        bool dentro = false;
+        const GuardaPasso guarda = [&](QStringView procedimento, const std::function<void()> &corpo) {
+            passos << procedimento.toString();
+            dentro = true;
+            corpo();
+            dentro = false;
+        };
+        Grade g;
+        QCOMPARE(CARREGAR_GRIDRMERC_PEDIDO(g, std::nullopt, guarda), 0);
+        QCOMPARE(g.colunas(), 10);
+        QCOMPARE(CARREGAR_GRIDRMRRELDADOS_AQUISICAO(g, std::nullopt, guarda), 0);
+        QCOMPARE(g.colunas(), 8);
+        CARREGAR_GRIDESPECIEVOL(g, {2, 0, u"0"_s, std::nullopt}, guarda);
+        CARREGAR_GRIDPAGAMENTO(g, std::nullopt, true, guarda);
+        CARREGAR_GRIDFIN_OCF_RELACAO(g, std::nullopt, guarda);
+        CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(g, 7741, guarda);
+        QCOMPARE(passos, (QStringList{u"AJUSTAR_GRIDRMERC_PEDIDO"_s, u"AJUSTAR_GRIDRELDADOS_SERVICO"_s,
+                                      u"AJUSTAR_GRIDESPECIEVOL"_s, u"AJUSTAR_GRIDPAGAMENTO"_s,
+                                      u"AJUSTAR_GRIDFIN_OCF_RELACAO"_s, u"AJUSTAR_GRIDFIN_OCF"_s}));
+        QVERIFY(!dentro);
+    }
+
     // A received quantity and a volume's weights read as the numbers they hold,
     // the Brazilian way, in the receipt's grid and in both volume grids.
     void pesosEQuantidades_data()

@@ -300,6 +300,56 @@ private Q_SLOTS:
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), antes);
     }
 
+    // The value and the due date refused become the first stop of the tab order and
+    // leave the focus where the user was; the payment boxes refused take the focus.
+    void validacaoFoco_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("foco");     // where the focus ends
+        QTest::addColumn<QString>("primeiro"); // first stop of the tab order; empty: not checked
+        QTest::newRow("value") << u"FAVOR INFORMAR O VALOR DA DESPESA !"_s << u"BTSAIR"_s << u"TXTvDESPESA"_s;
+        QTest::newRow("payment type") << u"FAVOR INFORMAR O TIPO DE PAGAMENTO !"_s << u"CMBTIPO_OPFI"_s << QString();
+        QTest::newRow("due date") << u"FAVOR INFORMAR A DATA DO VENCIMENTO !"_s << u"BTSAIR"_s << u"MSKDT_VCTO"_s;
+    }
+    void validacaoFoco()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, foco);
+        QFETCH(QString, primeiro);
+        Tela *t = abrir(u"OCC-ORDEM DE COMPRA"_s, u"INCLUIR"_s);
+        // Every page in view, so that any refused box could take the focus.
+        t->TABGERAL->show();
+        for (int i = Tela::RazaoSocial; i <= Tela::Pagamento; ++i)
+            t->TABGERAL->setTabVisible(i, true);
+        for (QWidget *w : std::initializer_list<QWidget *>{t->FRADESPESA, t->FRAOPFI, t->FRAOPFI_OPERACAO,
+                                                           t->FRAOPFI_VENCTO})
+            w->show();
+        if (texto != u"FAVOR INFORMAR O VALOR DA DESPESA !")
+            t->TXTvDESPESA->setText(u"1234,56"_s);
+        if (texto == u"FAVOR INFORMAR A DATA DO VENCIMENTO !") {
+            escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+            escolher(t->CMBFORMA_OPFI, u"30 DIAS"_s);
+            escolher(t->CMBOPERACAO_FINANCEIRA, u"DEBITO C.CORRENTE"_s);
+            t->MSKDT_VCTO->setText(u"__/__/____"_s);
+        }
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        t->TABGERAL->setCurrentIndex(texto == u"FAVOR INFORMAR O VALOR DA DESPESA !" ? int(Tela::Despesa)
+                                                                                      : int(Tela::Pagamento));
+        t->BTSAIR->setFocus();
+        QCOMPARE(consistir(t), texto);
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+        if (!primeiro.isEmpty()) {
+            QWidget *w = t->nextInFocusChain();
+            while (w != t && (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()))
+                w = w->nextInFocusChain();
+            QCOMPARE(w->objectName(), primeiro);
+        }
+        t->hide();
+    }
+
     // By number: a paid expense is refused in "ALTERAR" and "EXCLUIR"; an open one is shown.
     void mostrarPeloNumero_data()
     {

@@ -341,10 +341,19 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETOS()
     guardarProcedimento(u"MOSTRAR_OBJETO_TRANSPORTE", [this] { MOSTRAR_OBJETO_TRANSPORTE(); });
 }
 
+// A layout run inside its loader is recorded under its own name and tag.
+proprio_entrada::GuardaPasso FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::guardaPasso()
+{
+    return [this](QStringView procedimento, const std::function<void()> &corpo) {
+        guardarProcedimento(procedimento, corpo);
+    };
+}
+
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::carregarPrenota()
 {
     const std::optional<qint32> rmr = numero(u"LBLRMR");
-    guardarProcedimento(u"CARREGAR_GRIDRMERC_PEDIDO", [&] { pe::CARREGAR_GRIDRMERC_PEDIDO(*GRIDRMERC, rmr); });
+    guardarProcedimento(u"CARREGAR_GRIDRMERC_PEDIDO",
+                        [&] { pe::CARREGAR_GRIDRMERC_PEDIDO(*GRIDRMERC, rmr, guardaPasso()); });
     if (!legendaDe(u"LBLnAEF").isEmpty())
         GRIDRELNOTA_ARQSF->CARREGAR_GRIDFISCAL_ARQSF();
 }
@@ -358,7 +367,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::carregarProdutos()
     if (tipo == u"7" || tipo == u"8") {
         const std::optional<qint32> rmr = numero(u"LBLRMR");
         guardarProcedimento(u"CARREGAR_GRIDRMRRELDADOS_AQUISICAO",
-                            [&] { pe::CARREGAR_GRIDRMRRELDADOS_AQUISICAO(*GRIDRELDADOS, rmr); });
+                            [&] { pe::CARREGAR_GRIDRMRRELDADOS_AQUISICAO(*GRIDRELDADOS, rmr, guardaPasso()); });
     }
     if (nrFiscal)
         guardarProcedimento(u"CARREGAR_GRID_ITENS_NOTA", [&] { CARREGAR_GRID_ITENS_NOTA(*GRIDRELNOTA, *nrFiscal); });
@@ -367,12 +376,14 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::carregarProdutos()
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::carregarFinanceiro()
 {
     const std::optional<qint32> despesa = numero(u"LBLNR_DESPESA");
-    guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO", [&] { pe::CARREGAR_GRIDPAGAMENTO(*GRIDPAGAMENTO, despesa); });
+    guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO",
+                        [&] { pe::CARREGAR_GRIDPAGAMENTO(*GRIDPAGAMENTO, despesa, true, guardaPasso()); });
     // The payments of the payable this view shows: its posting is an expense.
     guardarProcedimento(u"CARREGAR_GRIDINFOPag_DESPESA", [&] { CARREGAR_GRIDINFOPag_DESPESA(*GRIDINFOPag, despesa); });
     if (mIDbxOCF == 3) {
         const std::optional<qint32> rmr = numero(u"LBLRMR");
-        guardarProcedimento(u"CARREGAR_GRIDFIN_OCF_RELACAO", [&] { pe::CARREGAR_GRIDFIN_OCF_RELACAO(*GRIDOCF, rmr); });
+        guardarProcedimento(u"CARREGAR_GRIDFIN_OCF_RELACAO",
+                            [&] { pe::CARREGAR_GRIDFIN_OCF_RELACAO(*GRIDOCF, rmr, guardaPasso()); });
     }
 }
 
@@ -380,7 +391,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::carregarCompra()
 {
     const std::optional<qint32> rmr = numero(u"LBLRMR");
     guardarProcedimento(u"CARREGAR_GRIDCOMPRA_PCFOR_RELACAO",
-                        [&] { pe::CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(*GRIDRELPCFOR, rmr); });
+                        [&] { pe::CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(*GRIDRELPCFOR, rmr, guardaPasso()); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE()
@@ -392,7 +403,8 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::MOSTRAR_OBJETO_TRANSPORTE()
     GRIDESPECIEVOL->show();
     BTTRANSPORTE->show();
     const pe::ChaveVolumes chave{mIDtEMB, mIDTransp, legendaDe(u"LBLtpNF"), numero(u"LBLRMR")};
-    guardarProcedimento(u"CARREGAR_GRIDESPECIEVOL", [&] { pe::CARREGAR_GRIDESPECIEVOL(*GRIDESPECIEVOL, chave); });
+    guardarProcedimento(u"CARREGAR_GRIDESPECIEVOL",
+                        [&] { pe::CARREGAR_GRIDESPECIEVOL(*GRIDESPECIEVOL, chave, guardaPasso()); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::BTTRANSPORTE_Click()

@@ -2,6 +2,7 @@
 
 #include "fiscal/chave_documento.h"
 #include "fiscal/screens/document_view/vista_fiscal.h"
+#include "fiscal/screens/own_entry_nfe/grades_proprio_entrada.h"
 #include "fiscal/screens/own_nfe_grids/nota_na_vista.h"
 #include "fiscal/screens/printed_sheets/fonte_folhas.h"
 
@@ -116,6 +117,7 @@ private:
     void mostrarPartes();
 
     // The loaders the arrangement runs, each under its tag.
+    proprio_entrada::GuardaPasso guardaPasso();
     void carregarPrenota();
     void carregarProdutos();
     void carregarFinanceiro();

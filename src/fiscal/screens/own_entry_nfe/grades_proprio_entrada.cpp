@@ -22,6 +22,14 @@ constexpr A C = A::CentroCentro;
 constexpr A E = A::EsquerdaCentro;
 constexpr A G = A::Geral;
 
+void passo(const GuardaPasso &guarda, QStringView procedimento, const std::function<void()> &corpo)
+{
+    if (guarda)
+        guarda(procedimento, corpo);
+    else
+        corpo();
+}
+
 QString txt(const db::Linha &l, QStringView coluna)
 {
     return l.campo(coluna).value_or(QString());
@@ -86,9 +94,9 @@ void AJUSTAR_GRIDRMERC_PEDIDO(ui::Grade &grade)
     grade.setEnabled(false);
 }
 
-int CARREGAR_GRIDRMERC_PEDIDO(ui::Grade &grade, std::optional<qint32> rmr)
+int CARREGAR_GRIDRMERC_PEDIDO(ui::Grade &grade, std::optional<qint32> rmr, const GuardaPasso &guarda)
 {
-    AJUSTAR_GRIDRMERC_PEDIDO(grade);
+    passo(guarda, u"AJUSTAR_GRIDRMERC_PEDIDO", [&] { AJUSTAR_GRIDRMERC_PEDIDO(grade); });
     if (!rmr)
         return 0;
     const db::Resultado r = lerPedidosRecebidos(*rmr);
@@ -109,9 +117,9 @@ void AJUSTAR_GRIDRELDADOS_SERVICO(ui::Grade &grade)
     grade.montarDeNovo(kRelDados);
 }
 
-int CARREGAR_GRIDRMRRELDADOS_AQUISICAO(ui::Grade &grade, std::optional<qint32> rmr)
+int CARREGAR_GRIDRMRRELDADOS_AQUISICAO(ui::Grade &grade, std::optional<qint32> rmr, const GuardaPasso &guarda)
 {
-    AJUSTAR_GRIDRELDADOS_SERVICO(grade);
+    passo(guarda, u"AJUSTAR_GRIDRELDADOS_SERVICO", [&] { AJUSTAR_GRIDRELDADOS_SERVICO(grade); });
     if (!rmr)
         return 0;
     // A line has no sale number: that heading stays empty.
@@ -142,9 +150,9 @@ void AJUSTAR_GRIDESPECIEVOL(ui::Grade &grade, qint16 idtEmb)
     grade.show();
 }
 
-int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const ChaveVolumes &chave)
+int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const ChaveVolumes &chave, const GuardaPasso &guarda)
 {
-    AJUSTAR_GRIDESPECIEVOL(grade, chave.idtEmb);
+    passo(guarda, u"AJUSTAR_GRIDESPECIEVOL", [&] { AJUSTAR_GRIDESPECIEVOL(grade, chave.idtEmb); });
     db::Resultado r;
     if (chave.idtEmb == 2)
         r = lerVolumesLacrados(chave.idTransp);
@@ -178,9 +186,10 @@ void AJUSTAR_GRIDPAGAMENTO(ui::Grade &grade)
     grade.show();
 }
 
-int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrDespesa, bool comPagamentos)
+int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrDespesa, bool comPagamentos,
+                           const GuardaPasso &guarda)
 {
-    AJUSTAR_GRIDPAGAMENTO(grade);
+    passo(guarda, u"AJUSTAR_GRIDPAGAMENTO", [&] { AJUSTAR_GRIDPAGAMENTO(grade); });
     if (!nrDespesa)
         return 0;
     const Duplicatas d = lerDuplicatas(*nrDespesa, comPagamentos);
@@ -217,9 +226,9 @@ void AJUSTAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade)
     grade.montarDeNovo(kOcf);
 }
 
-int CARREGAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade, std::optional<qint32> rmr)
+int CARREGAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade, std::optional<qint32> rmr, const GuardaPasso &guarda)
 {
-    AJUSTAR_GRIDFIN_OCF_RELACAO(grade);
+    passo(guarda, u"AJUSTAR_GRIDFIN_OCF_RELACAO", [&] { AJUSTAR_GRIDFIN_OCF_RELACAO(grade); });
     if (!rmr)
         return 0;
     std::vector<QStringList> linhas;
@@ -241,12 +250,12 @@ void AJUSTAR_GRIDFIN_OCF(ui::Grade &grade)
     grade.montarDeNovo(kPcfor);
 }
 
-int CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(ui::Grade &grade, std::optional<qint32> rmr)
+int CARREGAR_GRIDCOMPRA_PCFOR_RELACAO(ui::Grade &grade, std::optional<qint32> rmr, const GuardaPasso &guarda)
 {
     // Without a receipt there is nothing to read: the grid is left as it stands.
     if (!rmr)
         return 0;
-    AJUSTAR_GRIDFIN_OCF(grade);
+    passo(guarda, u"AJUSTAR_GRIDFIN_OCF", [&] { AJUSTAR_GRIDFIN_OCF(grade); });
     std::vector<QStringList> linhas;
     for (const db::Linha &l : lerPedidosFornecedor(*rmr))
         linhas.push_back({txt(l, u"NR_PCFOR"), txt(l, u"NR_OCF_RECEBIDA"), txt(l, u"OCF"), txt(l, u"NOME_ESTOQUE")});

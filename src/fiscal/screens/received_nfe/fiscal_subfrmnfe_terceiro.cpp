@@ -324,14 +324,19 @@ void FISCAL_SUBFRMNFe_TERCEIRO::carregarProdutos()
 
 void FISCAL_SUBFRMNFe_TERCEIRO::carregarFinanceiro()
 {
+    // A layout run inside its loader is recorded under its own name and tag.
+    const pe::GuardaPasso guarda = [this](QStringView procedimento, const std::function<void()> &corpo) {
+        guardarProcedimento(procedimento, corpo);
+    };
     const std::optional<qint32> despesa = numero(u"LBLNR_DESPESA");
     // This view shows no settlement: whether a bill is paid shows in its status alone.
     guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO",
-                        [&] { pe::CARREGAR_GRIDPAGAMENTO(*GRIDPAGAMENTO, despesa, false); });
+                        [&] { pe::CARREGAR_GRIDPAGAMENTO(*GRIDPAGAMENTO, despesa, false, guarda); });
     guardarProcedimento(u"CARREGAR_GRIDINFOPag_DESPESA", [&] { CARREGAR_GRIDINFOPag_DESPESA(*GRIDINFOPag, despesa); });
     if (mIDbxOCF == 3) {
         const std::optional<qint32> rmr = numero(u"LBLRMR");
-        guardarProcedimento(u"CARREGAR_GRIDFIN_OCF_RELACAO", [&] { pe::CARREGAR_GRIDFIN_OCF_RELACAO(*GRIDOCF, rmr); });
+        guardarProcedimento(u"CARREGAR_GRIDFIN_OCF_RELACAO",
+                            [&] { pe::CARREGAR_GRIDFIN_OCF_RELACAO(*GRIDOCF, rmr, guarda); });
     }
 }
 
