@@ -296,8 +296,10 @@ private Q_SLOTS:
         QVERIFY(t->LBLLAST->isVisible());
         QVERIFY(t->FRATOPICO->isVisible());
         QCOMPARE(t->CMBDOC_TOPICO->count(), 2);
-        for (QPushButton *b : {t->BTimprAST, t->BTimprTABAST, t->BTAFSD})
+        for (QPushButton *b : {t->BTimprAST, t->BTimprTABAST, t->BTAFSD}) {
             QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+            QCOMPARE(teste::quadroDe(b), t->FRADADOS);
+        }
         QVERIFY(!t->BTimprTOP->isVisible());
         QVERIFY(!t->BTimprTABTOP->isVisible());
 
