@@ -10,8 +10,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <utility>
 
 namespace arv::servicos {
@@ -25,18 +27,27 @@ QGroupBox *quadroNivel(QWidget *pai, const char *nome, const QString &legenda)
     return kit::quadro(pai, nome, legenda);
 }
 
-QComboBox *listaNivel(QGroupBox *f, const char *nome)
+QComboBox *listaNivel(QWidget *f, const char *nome)
 {
     return kit::lista(f, nome, {.largura = 40, .cresce = true});
 }
 
-QLabel *codigoNivel(QGroupBox *f, const char *nome, QComboBox *lista)
+QLabel *codigoNivel(QWidget *f, const char *nome)
 {
-    auto *codigo = kit::rotulo(f, nome, {.largura = 60});
-    auto *l = new QHBoxLayout(f);
+    return kit::rotulo(f, nome, {.largura = 60});
+}
+
+QHBoxLayout *linhaNivel(QComboBox *lista, QLabel *codigo)
+{
+    auto *l = new QHBoxLayout;
     l->addWidget(lista, 1);
     l->addWidget(codigo);
-    return codigo;
+    return l;
+}
+
+QString legendaAssunto()
+{
+    return QStringLiteral("AST-ASSUNTOS DO SISTEMA ARVENTIS");
 }
 
 } // namespace
@@ -45,24 +56,38 @@ CascataDocumentacao::CascataDocumentacao(QWidget *pai) : CascataDocumentacao(Opc
 
 CascataDocumentacao::CascataDocumentacao(const OpcoesCascata &opcoes, QWidget *pai)
     : QWidget(pai),
-      FRAASSUNTO(quadroNivel(this, "FRAASSUNTO", QStringLiteral("AST-ASSUNTOS DO SISTEMA ARVENTIS"))),
-      CMBDOC_AST(listaNivel(FRAASSUNTO, "CMBDOC_AST")),
-      LBLAST(codigoNivel(FRAASSUNTO, "LBLAST", CMBDOC_AST)),
+      FRAASSUNTO(opcoes.assuntoSemQuadro ? nullptr : quadroNivel(this, "FRAASSUNTO", legendaAssunto())),
+      nivelAssunto(FRAASSUNTO ? static_cast<QWidget *>(FRAASSUNTO) : new QWidget(this)),
+      LBLMASSUNTO(FRAASSUNTO ? nullptr : kit::legenda(nivelAssunto, legendaAssunto(), "LBLMASSUNTO")),
+      CMBDOC_AST(listaNivel(nivelAssunto, "CMBDOC_AST")),
+      LBLAST(codigoNivel(nivelAssunto, "LBLAST")),
       FRATOPICO(quadroNivel(this, "FRATOPICO", QStringLiteral("TOPICOS -TOP"))),
       CMBDOC_TOPICO(listaNivel(FRATOPICO, "CMBDOC_TOPICO")),
-      LBLTOP(codigoNivel(FRATOPICO, "LBLTOP", CMBDOC_TOPICO)),
+      LBLTOP(codigoNivel(FRATOPICO, "LBLTOP")),
       FRAPROCEDIMENTO(quadroNivel(this, "FRAPROCEDIMENTO", QStringLiteral("PROCEDIMENTO PRC"))),
       CMBDOC_PROCEDIMENTO(listaNivel(FRAPROCEDIMENTO, "CMBDOC_PROCEDIMENTO")),
-      LBLTPPAST(codigoNivel(FRAPROCEDIMENTO, "LBLTPPAST", CMBDOC_PROCEDIMENTO)),
+      LBLTPPAST(codigoNivel(FRAPROCEDIMENTO, "LBLTPPAST")),
       FRAPROCESSOS(quadroNivel(this, "FRAPROCESSOS", QStringLiteral("PROCESSOS PSE"))),
       CMBPROCESSOS(listaNivel(FRAPROCESSOS, "CMBPROCESSOS")),
-      LBLPSE(codigoNivel(FRAPROCESSOS, "LBLPSE", CMBPROCESSOS)),
+      LBLPSE(codigoNivel(FRAPROCESSOS, "LBLPSE")),
       opcoes_(opcoes)
 {
     setObjectName(QStringLiteral("CASCATA_DOC"));
+    if (FRAASSUNTO) {
+        FRAASSUNTO->setLayout(linhaNivel(CMBDOC_AST, LBLAST));
+    } else {
+        // The caption over the list's row, with no frame drawn around them.
+        auto *a = new QVBoxLayout(nivelAssunto);
+        a->setContentsMargins(0, 0, 0, 0);
+        a->addWidget(LBLMASSUNTO);
+        a->addLayout(linhaNivel(CMBDOC_AST, LBLAST));
+    }
+    FRATOPICO->setLayout(linhaNivel(CMBDOC_TOPICO, LBLTOP));
+    FRAPROCEDIMENTO->setLayout(linhaNivel(CMBDOC_PROCEDIMENTO, LBLTPPAST));
+    FRAPROCESSOS->setLayout(linhaNivel(CMBPROCESSOS, LBLPSE));
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS})
+    for (QWidget *f : std::initializer_list<QWidget *>{nivelAssunto, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS})
         l->addWidget(f);
     l->addStretch(1);
 }
@@ -122,14 +147,26 @@ void CascataDocumentacao::preencherAssuntos(const QStringList &assuntos)
 
 void CascataDocumentacao::esconderTudo()
 {
-    for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS})
+    for (QWidget *f : std::initializer_list<QWidget *>{nivelAssunto, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS})
         f->hide();
 }
 
 void CascataDocumentacao::mostrarInicio()
 {
     esconderTudo();
-    FRAASSUNTO->show();
+    nivelAssunto->show();
+}
+
+void CascataDocumentacao::juntarAoAssunto(QWidget *controle)
+{
+    QLayout *linha = nivelAssunto->layout();
+    if (linha->indexOf(CMBDOC_AST) < 0)
+        for (int i = 0; i < linha->count(); ++i)
+            if (QLayout *sub = linha->itemAt(i)->layout(); sub && sub->indexOf(CMBDOC_AST) >= 0) {
+                linha = sub;
+                break;
+            }
+    linha->addWidget(controle);
 }
 
 std::optional<qint32> CascataDocumentacao::passo() const

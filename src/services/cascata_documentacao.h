@@ -23,6 +23,9 @@ struct OpcoesCascata {
     // The shared topics (975, 976, 977) list the procedures linked to the module
     // (definirModulo), the subject and the topic, not those of the topic itself.
     bool topicosCompartilhados = false;
+    // The subject list has no frame of its own: it stands on the screen's frame,
+    // under the level's caption.
+    bool assuntoSemQuadro = false;
 };
 
 // The documentation tree as the support screens let the user point at one
@@ -41,7 +44,13 @@ public:
     CascataDocumentacao(const OpcoesCascata &opcoes, QWidget *pai);
     ~CascataDocumentacao() override;
 
+    // The subject level: its frame, or none where the screen has the list stand on
+    // its own frame under the caption LBLMASSUNTO.
     QGroupBox *const FRAASSUNTO;
+    // What holds the subject list and its code, shown and hidden as one:
+    // FRAASSUNTO, or the caption with the list's row.
+    QWidget *const nivelAssunto;
+    QLabel *const LBLMASSUNTO;
     QComboBox *const CMBDOC_AST;
     QLabel *const LBLAST;
     QGroupBox *const FRATOPICO;
@@ -75,6 +84,8 @@ public:
     void mostrarInicio();
     // Every frame hidden.
     void esconderTudo();
+    // A control of the screen's own beside the subject list and its code.
+    void juntarAoAssunto(QWidget *controle);
 
     // The module the subjects were listed for (the shared topics' procedures); empty: none.
     void definirModulo(const QString &cms) { modulo_ = cms; }

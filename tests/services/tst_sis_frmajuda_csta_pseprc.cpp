@@ -275,6 +275,19 @@ private Q_SLOTS:
         QVERIFY(t->BTCANCELAR->isVisible());
         QVERIFY(!t->BTPESQUISAR->isVisible());
         QVERIFY(!t->FRATOPICO->isVisible());
+        // The subject list stands on the tree's frame under the level's caption, with
+        // the erase button beside it and its code hidden.
+        QCOMPARE(teste::quadroDe(t->CMBDOC_AST), t->FRADADOS_GERAIS);
+        QCOMPARE(t->FRADADOS_GERAIS->title(), u"ARVORE DOS PROCESSOS -ARVENTIS 18"_s);
+        QVERIFY(!t->findChild<QWidget *>(u"FRAASSUNTO"_s));
+        QCOMPARE(teste::legendaSobre(t->CMBDOC_AST, u"AST-ASSUNTOS DO SISTEMA ARVENTIS"_s), QString());
+        QVERIFY(t->CMBDOC_AST->isVisible());
+        QVERIFY(t->BTAPAGAR_AST->isVisible());
+        QCOMPARE(t->BTAPAGAR_AST->parentWidget(), t->CMBDOC_AST->parentWidget());
+        QVERIFY(t->BTAPAGAR_AST->geometry().left() > t->CMBDOC_AST->geometry().right());
+        QVERIFY(t->BTAPAGAR_AST->geometry().top() < t->CMBDOC_AST->geometry().bottom());
+        QVERIFY(t->CMBDOC_AST->geometry().top() < t->BTAPAGAR_AST->geometry().bottom());
+        QVERIFY(!t->LBLLAST->isVisible());
         teste::retratar(*t, u"consulta_processos_arvore"_s);
         QCOMPARE(t->CMBDOC_AST->count(), 2);
         QCOMPARE(t->CMBRELATORIO->currentText(), u"PADRÃO"_s);

@@ -285,19 +285,21 @@ private Q_SLOTS:
         auto t = abrir();
         escolher(t->CMBSEL, u"IDENTIFICAR"_s);
         // The subject list stands in the tree's frame under its label, in no frame of its own.
-        QVERIFY(t->cascata->FRAASSUNTO->title().isEmpty());
-        QVERIFY(t->cascata->FRAASSUNTO->isFlat());
-        const QLabel *rotulo = t->FRADADOS->findChild<QLabel *>(u"LBLMASSUNTO"_s);
-        QVERIFY(rotulo && rotulo->isVisible());
-        QCOMPARE(rotulo->text(), u"AST-ASSUNTOS DO SISTEMA ARVENTIS"_s);
-        QVERIFY(rotulo->geometry().bottom() < t->CMBDOC_AST->geometry().top());
+        QCOMPARE(teste::quadroDe(t->CMBDOC_AST), t->FRADADOS);
+        QCOMPARE(t->FRADADOS->title(), u"ARVORE DOS PROCESSOS -ARVENTIS 18"_s);
+        QVERIFY(!t->findChild<QWidget *>(u"FRAASSUNTO"_s));
+        QCOMPARE(teste::legendaSobre(t->CMBDOC_AST, u"AST-ASSUNTOS DO SISTEMA ARVENTIS"_s), QString());
+        QVERIFY(t->CMBDOC_AST->isVisible());
+        QVERIFY(!t->LBLLAST->isVisible());
         escolher(t->CMBDOC_AST, u"ASSUNTO A"_s);
         QCOMPARE(t->LBLLAST->text(), u"901"_s);
         QVERIFY(t->LBLLAST->isVisible());
         QVERIFY(t->FRATOPICO->isVisible());
         QCOMPARE(t->CMBDOC_TOPICO->count(), 2);
-        for (QPushButton *b : {t->BTimprAST, t->BTimprTABAST, t->BTAFSD})
+        for (QPushButton *b : {t->BTimprAST, t->BTimprTABAST, t->BTAFSD}) {
             QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+            QCOMPARE(teste::quadroDe(b), t->FRADADOS);
+        }
         QVERIFY(!t->BTimprTOP->isVisible());
         QVERIFY(!t->BTimprTABTOP->isVisible());
 

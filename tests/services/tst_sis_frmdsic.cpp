@@ -590,6 +590,29 @@ private Q_SLOTS:
 
     // The tree in the PDS action prepares a new protocol when a step is picked and
     // touches the search nothing; outside it, any pick puts the search out of date.
+    // The subject list has no frame of its own: it stands on the tree's frame,
+    // under the level's caption; its code shows once a subject is chosen.
+    void assuntoNoQuadroDaArvore()
+    {
+        auto *t = abrir();
+        t->BTGERARDSIC->click();
+        QCOMPARE(t->TABGERAL->currentIndex(), int(SIS_FRMDSIC::AST_PSE));
+        QCOMPARE(teste::quadroDe(t->CMBDOC_AST), t->FRADADOS_GERAIS);
+        QCOMPARE(t->FRADADOS_GERAIS->title(), u"ARVORE DOS PROCESSOS -ARVENTIS 18"_s);
+        QVERIFY(!t->findChild<QWidget *>(u"FRAASSUNTO"_s));
+        QCOMPARE(teste::legendaSobre(t->CMBDOC_AST, u"AST-ASSUNTOS DO SISTEMA ARVENTIS"_s), QString());
+        QVERIFY(t->CMBDOC_AST->isVisible());
+        QVERIFY(!t->LBLAST->isVisible());
+        teste::retratar(*t, u"dsic_arvore"_s);
+        escolher(t->CMBDOC_AST, u"ACESSO AO SISTEMA FINANCEIRO"_s);
+        QVERIFY(t->LBLAST->isVisible());
+        // The levels below keep their own frames.
+        for (QGroupBox *f : {t->CASCATA->FRATOPICO, t->CASCATA->FRAPROCEDIMENTO, t->CASCATA->FRAPROCESSOS})
+            QCOMPARE(teste::quadroDe(f), t->FRADADOS_GERAIS);
+        QCOMPARE(teste::quadroDe(t->CMBDOC_TOPICO), t->CASCATA->FRATOPICO);
+        QCOMPARE(t->CASCATA->FRATOPICO->title(), u"TOPICOS -TOP"_s);
+    }
+
     void arvoreDentroEForaDoPds()
     {
         auto *t = abrir();

@@ -257,6 +257,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLcMS_RCFI->text(), u"3"_s);
         QVERIFY(t->CMBDOC_AST->findText(kAssunto) >= 0);
         QVERIFY(t->FRAASSUNTO->isVisible());
+        QCOMPARE(teste::quadroDe(t->CMBDOC_AST), t->FRAASSUNTO);
+        QCOMPARE(t->FRAASSUNTO->title(), u"AST-ASSUNTOS DO SISTEMA ARVENTIS"_s);
         QVERIFY(!t->FRATOPICO->isVisible());
 
         escolher(t->CMBDOC_AST, kAssunto);

@@ -95,6 +95,9 @@ private Q_SLOTS:
         QVERIFY(!t->BTCONFIRMAR->isVisible());
         QVERIFY(!t->BtCancelar->isVisible());
         QVERIFY(t->FRAASSUNTO->isVisible());
+        // Each level in a frame of its own, the subject's titled with its caption.
+        QCOMPARE(teste::quadroDe(t->CMBDOC_AST), t->FRAASSUNTO);
+        QCOMPARE(t->FRAASSUNTO->title(), u"AST-ASSUNTOS DO SISTEMA ARVENTIS"_s);
         QVERIFY(!t->FRATOPICO->isVisible());
         QCOMPARE(t->textoPSE(), u"2023"_s);
         QCOMPARE(svc().mensagens.textos(), QStringList());

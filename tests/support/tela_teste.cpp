@@ -151,6 +151,32 @@ QGroupBox *quadroDeFundoLivre(const QWidget *janela)
     return nullptr;
 }
 
+QGroupBox *quadroDe(const QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *g = qobject_cast<QGroupBox *>(p))
+            return g;
+    return nullptr;
+}
+
+QString legendaSobre(const QWidget *controle, const QString &legenda)
+{
+    QGroupBox *quadro = quadroDe(controle);
+    if (!quadro)
+        return QStringLiteral("%1 stands in no frame").arg(controle->objectName());
+    const int topo = controle->mapTo(quadro, QPoint(0, 0)).y();
+    for (const QLabel *l : quadro->findChildren<QLabel *>()) {
+        if (l->text() != legenda || quadroDe(l) != quadro)
+            continue;
+        if (!l->isVisible())
+            return QStringLiteral("caption \"%1\" hidden").arg(legenda);
+        if (l->mapTo(quadro, QPoint(0, l->height())).y() > topo)
+            return QStringLiteral("caption \"%1\" not above %2").arg(legenda, controle->objectName());
+        return {};
+    }
+    return QStringLiteral("no caption \"%1\" in %2 over %3").arg(legenda, quadro->objectName(), controle->objectName());
+}
+
 bool abreMenu(QWidget *sobre, QPoint onde, QMenu *menu)
 {
     QContextMenuEvent e(QContextMenuEvent::Mouse, onde, sobre->mapToGlobal(onde));

@@ -87,6 +87,11 @@ QString botaoForaDeVista(QWidget *tela);
 // (nullptr when none): where a right-button menu opens or not.
 QPoint pontoLivre(const QWidget *janela);
 QGroupBox *quadroDeFundoLivre(const QWidget *janela);
+// The frame that holds a control: its nearest group box, nullptr when none.
+QGroupBox *quadroDe(const QWidget *w);
+// A caption over a control: a label of that text, shown in the control's frame and
+// wholly above it. Empty when there is one, else what is amiss.
+QString legendaSobre(const QWidget *controle, const QString &legenda);
 // A right click at a point of a widget: its context-menu event, handed on to the
 // window as the toolkit does when the widget leaves it unhandled. True when the
 // menu given opened (it is closed again).

@@ -179,7 +179,8 @@ void SIS_FRMDSIC::montarPesquisa(QWidget *aba)
 void SIS_FRMDSIC::montarArvore(QWidget *aba)
 {
     FRADADOS_GERAIS = kit::quadro(aba, "FRADADOS_GERAIS", QStringLiteral("ARVORE DOS PROCESSOS -ARVENTIS 18"));
-    CASCATA = new CascataDocumentacao(FRADADOS_GERAIS);
+    // The subject list stands on the tree's frame itself, under the level's caption.
+    CASCATA = new CascataDocumentacao({.assuntoSemQuadro = true}, FRADADOS_GERAIS);
     CMBDOC_AST = CASCATA->CMBDOC_AST;
     CMBDOC_TOPICO = CASCATA->CMBDOC_TOPICO;
     CMBDOC_PROCEDIMENTO = CASCATA->CMBDOC_PROCEDIMENTO;

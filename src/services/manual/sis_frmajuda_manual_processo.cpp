@@ -206,7 +206,7 @@ void SIS_FRMAJUDA_MANUAL_PROCESSO::MOSTRAR_OBJETOS()
         CMBSEL->show();
         soAba(PROCESSOS);
         FRADADOS->show();
-        cascata->FRAASSUNTO->show();
+        cascata->nivelAssunto->show();
         CMBDOC_AST->show();
     } else if (LBLPROCESSO == modo::VERARV18) {
         FRAOPCAO->show();

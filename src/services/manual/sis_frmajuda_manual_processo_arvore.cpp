@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -38,39 +37,26 @@ QPushButton *botaoImpressao(QWidget *pai, const char *nome, const QString &legen
     return b;
 }
 
-// A level's frame laid out anew: its list and code, then the level's buttons,
-// and under them what the frame holds besides.
-QGridLayout *refazerNivel(QGroupBox *f, QComboBox *lista, QLabel *codigo, std::initializer_list<QPushButton *> botoes)
+// A level laid out anew: its caption when it has one, its list and code, then the
+// level's buttons, and under them what the level holds besides.
+QGridLayout *refazerNivel(QWidget *f, QComboBox *lista, QLabel *codigo, std::initializer_list<QPushButton *> botoes,
+                          QLabel *legenda = nullptr)
 {
     delete f->layout();
     auto *g = new QGridLayout(f);
-    g->addWidget(lista, 0, 0);
-    g->addWidget(codigo, 0, 1);
+    // A level without a frame draws no margin of its own.
+    if (!qobject_cast<QGroupBox *>(f))
+        g->setContentsMargins(0, 0, 0, 0);
+    const int linha = legenda ? 1 : 0;
+    if (legenda)
+        g->addWidget(legenda, 0, 0, 1, -1);
+    g->addWidget(lista, linha, 0);
+    g->addWidget(codigo, linha, 1);
     int coluna = 2;
     for (QPushButton *b : botoes)
-        g->addWidget(b, 0, coluna++);
+        g->addWidget(b, linha, coluna++);
     g->setColumnStretch(0, 1);
     return g;
-}
-
-// The subject level has no frame of its own here: its list and buttons sit in the
-// tree's frame under the level's label. The cascade's holder stays, drawn as nothing.
-void semQuadro(QGroupBox *f)
-{
-    const QString legenda = f->title();
-    f->setTitle(QString());
-    f->setFlat(true);
-    f->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 0; margin: 0; padding: 0; }").arg(f->objectName()));
-    auto *g = static_cast<QGridLayout *>(f->layout());
-    g->setContentsMargins(0, 0, 0, 0);
-    auto *rotulo = kit::legenda(f, legenda, "LBLMASSUNTO");
-    // The label above the list's row.
-    QList<QLayoutItem *> itens;
-    while (g->count() > 0)
-        itens << g->takeAt(0);
-    g->addWidget(rotulo, 0, 0, 1, -1);
-    for (int coluna = 0; coluna < itens.size(); ++coluna)
-        g->addItem(itens[coluna], 1, coluna);
 }
 
 } // namespace
@@ -79,7 +65,8 @@ QWidget *SIS_FRMAJUDA_MANUAL_PROCESSO::montarAbaProcessos()
 {
     auto *pagina = new QWidget;
     FRADADOS = kit::quadro(pagina, "FRADADOS", QStringLiteral("ARVORE DOS PROCESSOS -ARVENTIS 18"));
-    cascata = new CascataDocumentacao(FRADADOS);
+    // The subject list and its buttons stand in the tree's frame under the level's caption.
+    cascata = new CascataDocumentacao({.assuntoSemQuadro = true}, FRADADOS);
     CMBDOC_AST = cascata->CMBDOC_AST;
     CMBDOC_TOPICO = cascata->CMBDOC_TOPICO;
     CMBDOC_PROCEDIMENTO = cascata->CMBDOC_PROCEDIMENTO;
@@ -95,11 +82,11 @@ QWidget *SIS_FRMAJUDA_MANUAL_PROCESSO::montarAbaProcessos()
     LBLPRC = ui::nomeado(cascata->LBLTPPAST, "LBLPRC");
     LBLLAST->hide();
 
-    BTimprAST = botaoImpressao(cascata->FRAASSUNTO, "BTimprAST", QStringLiteral("AST"),
+    BTimprAST = botaoImpressao(cascata->nivelAssunto, "BTimprAST", QStringLiteral("AST"),
                                QStringLiteral("IMPRIME A CAPA DO ASSUNTO SELECIONADO"));
-    BTimprTABAST = botaoImpressao(cascata->FRAASSUNTO, "BTimprTABAST", QStringLiteral("----"),
+    BTimprTABAST = botaoImpressao(cascata->nivelAssunto, "BTimprTABAST", QStringLiteral("----"),
                                   QStringLiteral("IMPRIME A TABELA ASSUNTO"));
-    BTAFSD = botaoImpressao(cascata->FRAASSUNTO, "BTAFSD", QStringLiteral("AFSD"),
+    BTAFSD = botaoImpressao(cascata->nivelAssunto, "BTAFSD", QStringLiteral("AFSD"),
                             QStringLiteral("IMPRIME A TABELA ASSUNTO"));
     BTimprTOP = botaoImpressao(FRATOPICO, "BTimprTOP", QStringLiteral("TOP"),
                                QStringLiteral("IMPRIME A CAPA DO TOPICO SELECIONADO"));
@@ -113,8 +100,7 @@ QWidget *SIS_FRMAJUDA_MANUAL_PROCESSO::montarAbaProcessos()
                                QStringLiteral("IMPRIME A CAPA DO PROCESSO SELECIONADO"));
     BTimprTABPSE = botaoImpressao(FRAPROCESSOS, "BTimprTABPSE", QStringLiteral("----"),
                                   QStringLiteral("IMPRIME A TABELA DE PROCESSO"));
-    refazerNivel(cascata->FRAASSUNTO, CMBDOC_AST, LBLLAST, {BTimprAST, BTimprTABAST, BTAFSD});
-    semQuadro(cascata->FRAASSUNTO);
+    refazerNivel(cascata->nivelAssunto, CMBDOC_AST, LBLLAST, {BTimprAST, BTimprTABAST, BTAFSD}, cascata->LBLMASSUNTO);
     refazerNivel(FRATOPICO, CMBDOC_TOPICO, LBLTOP, {BTimprTOP, BTimprTABTOP});
     refazerNivel(FRAPROCEDIMENTO, CMBDOC_PROCEDIMENTO, LBLPRC, {BTimprPRC, BTimprTABPRC});
     QGridLayout *passo = refazerNivel(FRAPROCESSOS, CMBPROCESSOS, LBLPSE, {BTimprPSE, BTimprTABPSE});

@@ -67,7 +67,7 @@ SIS_FRMAJUDA_CSTA_PSEPRC::SIS_FRMAJUDA_CSTA_PSEPRC(const db::Sessao &sessao, QWi
       FRADADOS(kit::quadro(corpo(), "FRADADOS")),
       TABGERAL(nomeado(new QTabWidget(corpo()), "TABGERAL")),
       FRADADOS_GERAIS(kit::quadro(nullptr, "FRADADOS_GERAIS", QStringLiteral("ARVORE DOS PROCESSOS -ARVENTIS 18"))),
-      CASCATA(new CascataDocumentacao(FRADADOS_GERAIS)),
+      CASCATA(new CascataDocumentacao({.assuntoSemQuadro = true}, FRADADOS_GERAIS)),
       CMBDOC_AST(CASCATA->CMBDOC_AST),
       LBLLAST(renomeado(CASCATA->LBLAST, "LBLLAST")),
       FRATOPICO(CASCATA->FRATOPICO),
@@ -155,11 +155,9 @@ SIS_FRMAJUDA_CSTA_PSEPRC::~SIS_FRMAJUDA_CSTA_PSEPRC()
 
 QWidget *SIS_FRMAJUDA_CSTA_PSEPRC::montarPaginaProcessos()
 {
+    // The subject list stands on the tree's frame under its caption, the erase button beside it.
+    CASCATA->juntarAoAssunto(BTAPAGAR_AST);
     auto *arvore = new QVBoxLayout(FRADADOS_GERAIS);
-    auto *apagar = new QHBoxLayout;
-    apagar->addStretch(1);
-    apagar->addWidget(BTAPAGAR_AST);
-    arvore->addLayout(apagar);
     arvore->addWidget(CASCATA, 1);
 
     auto *opcoes = new QGridLayout(FRARELATORIO);
