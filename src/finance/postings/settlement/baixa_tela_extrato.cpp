@@ -144,8 +144,8 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click()
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::mostrarConcluirDoExtrato()
 {
-    // The reconciliation itself concludes nothing: its button stays hidden.
-    BtConcluir->setVisible(GRIDIMPORTA->linhasDados() > 0 && prc() != b::prc::Conciliacao);
+    // Shown while the grid holds lines; in the reconciliation its click does nothing.
+    BtConcluir->setVisible(GRIDIMPORTA->linhasDados() > 0);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDIMPORTA_Click(int linha)

@@ -372,13 +372,13 @@ private Q_SLOTS:
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
     }
 
-    // After an import "Concluir" is offered where the process settles what is marked
-    // (the control page's import step), never in the reconciliation, which concludes nothing.
+    // After an import "Concluir" shows while the statement grid holds lines, in the
+    // reconciliation too (where a click on it does nothing).
     void concluirDepoisDeImportar_data()
     {
         QTest::addColumn<bool>("controle");
         QTest::addColumn<bool>("oferecido");
-        QTest::newRow("conciliacao") << false << false;
+        QTest::newRow("conciliacao") << false << true;
         QTest::newRow("pagina de controle") << true << true;
     }
     void concluirDepoisDeImportar()
