@@ -327,9 +327,11 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(ajuda);
         abaBaixaDoBoleto();
         pesquisa();
-        if (prc() != b::prc::Fatura && mQTDE_DESPESA > 0)
+        // Each side's selection tab belongs to its own settlement; the control page,
+        // the reconciliation and the maintenance show neither.
+        if ((prc() == b::prc::Duplicata || boleto) && mQTDE_DESPESA > 0)
             mostrarAba(Despesa, true);
-        if (prc() != b::prc::Duplicata && prc() != b::prc::Boleto && mQTDE_RECEITA > 0)
+        if (prc() == b::prc::Fatura && mQTDE_RECEITA > 0)
             mostrarAba(Receita, true);
         mostrarAba(Resultado, true);
         // The open-title list shows what was just marked or taken out (green, or red

@@ -278,6 +278,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     auto *entrada = new QGridLayout(FRAENTRADA);
     entrada->addWidget(kit::legenda(this, QStringLiteral("OPERAÇÃO:")), 0, 0);
     entrada->addWidget(CMBOPENTRADA, 0, 1);
+    entrada->addWidget(kit::legenda(this, QStringLiteral("SALDO ATUAL")), 0, 2);
     auto *dinheiro = new QGridLayout(FRADINHEIRO);
     dinheiro->addWidget(kit::legenda(this, QStringLiteral("VALOR R$")), 0, 0);
     dinheiro->addWidget(TXTENTRADA, 0, 1);

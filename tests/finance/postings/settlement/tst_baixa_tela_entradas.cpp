@@ -829,6 +829,41 @@ private Q_SLOTS:
         QVERIFY(tela->BtConcluir->isHidden());
     }
 
+    // A marked invoice shows the receivable selection's tab only under the invoice
+    // settlement; the control page lists and marks without it.
+    void abaDaSelecaoPorProcesso_data()
+    {
+        QTest::addColumn<bool>("controle");
+        QTest::addColumn<bool>("abaReceita");
+        QTest::newRow("faturas") << false << true;
+        QTest::newRow("controle") << true << false;
+    }
+    void abaDaSelecaoPorProcesso()
+    {
+        QFETCH(bool, controle);
+        QFETCH(bool, abaReceita);
+        tela->show();
+        if (controle) {
+            escolher(tela->CMBSEL, u"PESQUISAR TITULOS EM ABERTO"_s);
+            QCOMPARE(tela->PRC.value_or(0), 34501);
+        } else {
+            informarFaturas();
+        }
+        QCOMPARE(tela->LBLPROCESSO, u"INFORMAR"_s);
+        tela->BTPESQUISAR->click();
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, u"000000502"_s));
+        QCOMPARE(tela->LBLPROCESSO, u"SELDETALHE"_s);
+        if (controle)
+            escolherPrimeiro(tela->CMBOPERACAO_FINANCEIRA);
+        Servicos::atual().mensagens.limpar();
+        tela->BTMARCAR->click();
+        QVERIFY2(tela->LBLPROCESSO == u"AD+ITEM"_s, qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        QCOMPARE(tela->mQTDE_RECEITA, 1);
+        QCOMPARE(tela->TABGERAL->isTabVisible(5), abaReceita);
+        QVERIFY(!tela->TABGERAL->isTabVisible(4));
+        QVERIFY(tela->TABGERAL->isTabVisible(7));
+    }
+
 private:
     // The settlement of invoices or of bills on the account, its open titles listed and this one
     // shown in the detail.

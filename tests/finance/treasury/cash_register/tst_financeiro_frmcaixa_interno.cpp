@@ -340,6 +340,8 @@ private Q_SLOTS:
         teste::escolher(t->CMBSEL, QStringLiteral("ENTRADA DE CAIXA"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("ENTRADA"));
         QVERIFY(t->FRAENTRADA->isVisible());
+        for (const QString &c : {QStringLiteral("OPERAÇÃO:"), QStringLiteral("SALDO ATUAL")})
+            QVERIFY2(legenda(t->FRAENTRADA, c), qPrintable(c));
         QVERIFY(!t->BTOK->isVisible());
         teste::escolher(t->CMBOPENTRADA, QStringLiteral("DINHEIRO"));
         QVERIFY(t->FRADINHEIRO->isVisible());
