@@ -640,6 +640,32 @@ private Q_SLOTS:
                                          QStringLiteral("INSCR.ESTADUAL")}));
     }
 
+    // The administrator's name search keeps typed wildcards too, in the column chosen.
+    void curingasDaAdministradora()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_ADMINISTRADORA (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, SIT_REG) VALUES "
+                           "(41, 'DELTA CARTOES', 'REDE SUL', 9, 'E'), (42, 'DEXTA PAGAMENTOS', 'REDE NORTE', 9, 'E'),"
+                           "(43, 'OUTRA', 'RUDE', 9, 'E');"));
+        auto tela = abrir(false);
+        escolher(tela->CMBSEL, passo(false, 'C'));
+        const auto listados = [&tela] {
+            [&] { QVERIFY(tela->PESQUISA->aguardarPesquisa()); }();
+            QStringList codigos;
+            for (int r = 1; r <= tela->GRIDDADOS->linhasDados(); ++r)
+                codigos << tela->GRIDDADOS->texto(r, 0);
+            return codigos;
+        };
+        tela->TXTPESQUISA->setText(QStringLiteral("DE_TA%S"));
+        tela->FRAGRID->OPTCOMECA->click();
+        QCOMPARE(listados(), (QStringList{QStringLiteral("41"), QStringLiteral("42")}));
+        escolher(tela->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        tela->TXTPESQUISA->setText(QStringLiteral("R_DE"));
+        tela->FRAGRID->OPTQQPARTE->click();
+        QCOMPARE(listados(), (QStringList{QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("43")}));
+    }
+
     // Name search (deleted rows never listed), the criterion search and the order.
     void pesquisa()
     {
@@ -666,7 +692,10 @@ private Q_SLOTS:
         QCOMPARE(tela->GRIDDADOS->texto(1, 5), QStringLiteral("SAO PAULO"));
         tela->FRAGRID->OPTCOMECA->click();
         QCOMPARE(listados(), QStringList{QStringLiteral("21")});
-        // "_" typed matches itself, and the deleted row is never listed.
+        // Typed "%" and "_" keep their wildcard meaning; the deleted row is never listed.
+        tela->TXTPESQUISA->setText(QStringLiteral("B_TA%FA"));
+        tela->FRAGRID->OPTCOMECA->click();
+        QCOMPARE(listados(), QStringList{QStringLiteral("22")});
         tela->TXTPESQUISA->setText(QStringLiteral("A_"));
         tela->FRAGRID->OPTFIM->click();
         listados();
