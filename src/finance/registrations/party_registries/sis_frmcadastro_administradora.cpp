@@ -48,6 +48,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     d.pesquisaSemLimite = true;
     // A typed "%" or "_" in the name search keeps its wildcard meaning.
     d.curingasNaPesquisa = true;
+    d.colunaDigitavel = true;
     // A drop on the party frame is refused while the insert action is chosen.
     d.guardaSoltar = {.ativa = true, .procedimento = 26, .passo = 0, .acao = d.acaoPreselecionada};
     auto &p = d.proc;

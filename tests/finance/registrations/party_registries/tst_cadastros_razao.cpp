@@ -115,6 +115,16 @@ class tst_CadastrosRazao : public QObject {
         QCOMPARE(t->LBLCRS->text(), crs);
     }
 
+    // The codes the search lists, once it has ended.
+    static QStringList codigosListados(CadastroRazao *t)
+    {
+        [&] { QVERIFY(t->PESQUISA->aguardarPesquisa()); }();
+        QStringList codigos;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            codigos << t->GRIDDADOS->texto(r, 0);
+        return codigos;
+    }
+
     // A new party typed in full, the address by its code.
     static void preencher(CadastroRazao *t, bool banco)
     {
@@ -650,13 +660,7 @@ private Q_SLOTS:
                            "(43, 'OUTRA', 'RUDE', 9, 'E');"));
         auto tela = abrir(false);
         escolher(tela->CMBSEL, passo(false, 'C'));
-        const auto listados = [&tela] {
-            [&] { QVERIFY(tela->PESQUISA->aguardarPesquisa()); }();
-            QStringList codigos;
-            for (int r = 1; r <= tela->GRIDDADOS->linhasDados(); ++r)
-                codigos << tela->GRIDDADOS->texto(r, 0);
-            return codigos;
-        };
+        const auto listados = [&tela] { return codigosListados(tela.get()); };
         tela->TXTPESQUISA->setText(QStringLiteral("DE_TA%S"));
         tela->FRAGRID->OPTCOMECA->click();
         QCOMPARE(listados(), (QStringList{QStringLiteral("41"), QStringLiteral("42")}));
@@ -664,6 +668,19 @@ private Q_SLOTS:
         tela->TXTPESQUISA->setText(QStringLiteral("R_DE"));
         tela->FRAGRID->OPTQQPARTE->click();
         QCOMPARE(listados(), (QStringList{QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("43")}));
+        // A column typed that is none of the list's searches no name: every live row.
+        QVERIFY(tela->CMBPESQUISARPOR->isEditable());
+        tela->CMBPESQUISARPOR->lineEdit()->clear();
+        QTest::keyClicks(tela->CMBPESQUISARPOR->lineEdit(), QStringLiteral("codigo"));
+        QCOMPARE(tela->CMBPESQUISARPOR->currentText(), QStringLiteral("CODIGO"));
+        tela->TXTPESQUISA->setText(QStringLiteral("NENHUM"));
+        tela->FRAGRID->OPTFIM->click();
+        QCOMPARE(listados(), (QStringList{QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("43")}));
+        // The list's own entry searches its column again.
+        escolher(tela->CMBPESQUISARPOR, QStringLiteral("RAZAO SOCIAL"));
+        tela->FRAGRID->OPTQQPARTE->click();
+        listados();
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 0);
     }
 
     // Name search (deleted rows never listed), the criterion search and the order.
@@ -679,13 +696,7 @@ private Q_SLOTS:
         auto tela = abrir(true);
         escolher(tela->CMBSEL, passo(true, 'C'));
         QVERIFY(!tela->FRAGRID->isHidden());
-        const auto listados = [&tela] {
-            [&] { QVERIFY(tela->PESQUISA->aguardarPesquisa()); }();
-            QStringList codigos;
-            for (int r = 1; r <= tela->GRIDDADOS->linhasDados(); ++r)
-                codigos << tela->GRIDDADOS->texto(r, 0);
-            return codigos;
-        };
+        const auto listados = [&tela] { return codigosListados(tela.get()); };
         tela->TXTPESQUISA->setText(QStringLiteral("ALFA"));
         tela->PESQUISA->pesquisar();
         QCOMPARE(listados(), (QStringList{QStringLiteral("21"), QStringLiteral("22")}));
