@@ -132,7 +132,7 @@ db::Consulta montarPesquisa(const FiltroPartes &f)
             q.add(QStringLiteral("AND A.") + QString::fromLatin1(nome) + QStringLiteral(" = ?"), {f.texto});
         else
             q.add(QStringLiteral("AND 1 = 0"));
-    } else if (f.porNome)
+    } else if (f.porNome && !f.colunaNome.isEmpty())
         q.add(QStringLiteral("AND A.") + db::exigirIdentificador(f.colunaNome) + QStringLiteral(" LIKE ?"),
               {f.curingas ? db::padraoLikeComCuringas(f.texto, f.posicao) : db::padraoLike(f.texto, f.posicao)});
     if (!f.condicoes.vazia())

@@ -72,7 +72,8 @@ struct FiltroPartes {
     CampoPartes campo = CampoPartes::Nome;
     // False lists every live party of the register (no name condition).
     bool porNome = true;
-    // The name column the text is searched in ("RAZAO_SOCIAL", "FANTASIA", ...).
+    // The name column the text is searched in ("RAZAO_SOCIAL", "FANTASIA", ...);
+    // empty: no name condition.
     QString colunaNome = QStringLiteral("RAZAO_SOCIAL");
     // Further fixed conditions with their values, e.g. {"AND A.IDeRS = ?", {2}}.
     db::Consulta condicoes;

@@ -266,7 +266,10 @@ void CadastroRazao::montarPesquisa()
     GRIDDADOS = PESQUISA->GRIDDADOS;
     if (D.resultadoColunaFixa)
         GRIDDADOS->fixarPrimeiraColuna();
-    CMBPESQUISARPOR = kit::lista(FRAGRID, "CMBPESQUISARPOR");
+    CMBPESQUISARPOR = kit::lista(FRAGRID, "CMBPESQUISARPOR", kit::Lista{.digitavel = D.colunaDigitavel});
+    // A typed column is only told apart from the list's names, the longest of 12.
+    if (CMBPESQUISARPOR->lineEdit())
+        CMBPESQUISARPOR->lineEdit()->setMaxLength(20);
     FRAGRID->grade()->addWidget(kit::legenda(FRAGRID, QStringLiteral("PESQUISAR POR .:")),
                                 ui::QuadroBusca::linhaLivre(), 0);
     FRAGRID->grade()->addWidget(CMBPESQUISARPOR, ui::QuadroBusca::linhaLivre(), 1);

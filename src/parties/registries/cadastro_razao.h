@@ -172,6 +172,9 @@ struct DescritorCadastro {
     // The name search: typed % and _ as wildcards; every row found listed (no limit).
     bool curingasNaPesquisa = false;
     bool pesquisaSemLimite = false;
+    // The name search's column list takes a typed text; a text that names none of
+    // its columns searches no name, and every row of the register is listed.
+    bool colunaDigitavel = false;
     // Any step but the insert searches and shows, in the mode "INFORMAR".
     bool modoInformar = false;
     // The contact, phone and channel lists are read again when their screen closes.

@@ -383,12 +383,18 @@ void CadastroRazao::ligarRegras()
     connect(CMBSELPESQUISA, &QComboBox::activated, this, [this] {
         guardar(D.proc.CMBSELPESQUISA_Click, QStringLiteral("CMBSELPESQUISA_Click"), [this] { CMBSELPESQUISA_Click(); });
     });
-    connect(CMBPESQUISARPOR, &QComboBox::activated, this, [this] {
+    const auto colunaEscolhida = [this] {
         static const QHash<QString, QString> colunas = {{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("RAZAO_SOCIAL")},
                                                         {QStringLiteral("FANTASIA"), QStringLiteral("FANTASIA")},
                                                         {QStringLiteral("ETIQUETA"), QStringLiteral("ETIQUETA")}};
-        PESQUISA->definirColunaNome(colunas.value(CMBPESQUISARPOR->currentText(), QStringLiteral("RAZAO_SOCIAL")));
-    });
+        PESQUISA->definirColunaNome(colunas.value(CMBPESQUISARPOR->currentText(),
+                                                  D.colunaDigitavel ? QString() : QStringLiteral("RAZAO_SOCIAL")));
+    };
+    // A typed column counts at once: the search reads it as it stands.
+    if (D.colunaDigitavel)
+        connect(CMBPESQUISARPOR, &QComboBox::currentTextChanged, this, colunaEscolhida);
+    else
+        connect(CMBPESQUISARPOR, &QComboBox::activated, this, colunaEscolhida);
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardarEm(D.proc.CMBORDENAR_Click >= 0 ? ui::Etiqueta(D.proc.CMBORDENAR_Click) : ui::Etiqueta(),
                   QStringLiteral("CMBORDENAR_Click"), [this] {

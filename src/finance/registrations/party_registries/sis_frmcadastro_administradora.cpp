@@ -46,6 +46,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
                    QStringLiteral("CODIGO"), QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")};
     // Every live administrator found is listed.
     d.pesquisaSemLimite = true;
+    // A typed "%" or "_" in the name search keeps its wildcard meaning.
+    d.curingasNaPesquisa = true;
+    d.colunaDigitavel = true;
     // A drop on the party frame is refused while the insert action is chosen.
     d.guardaSoltar = {.ativa = true, .procedimento = 26, .passo = 0, .acao = d.acaoPreselecionada};
     auto &p = d.proc;

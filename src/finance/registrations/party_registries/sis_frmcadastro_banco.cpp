@@ -44,6 +44,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
                    QStringLiteral("CODIGO"), QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")};
     // Every live bank found is listed.
     d.pesquisaSemLimite = true;
+    // A typed "%" or "_" in the name search keeps its wildcard meaning.
+    d.curingasNaPesquisa = true;
     // A drop on the party frame is refused while the insert step is chosen.
     d.guardaSoltar = {.ativa = true, .procedimento = 28, .passo = d.passoIncluir, .acao = {}};
     // The numbers of this screen's procedures in its error tags are the

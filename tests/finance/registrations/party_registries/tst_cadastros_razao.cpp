@@ -115,6 +115,16 @@ class tst_CadastrosRazao : public QObject {
         QCOMPARE(t->LBLCRS->text(), crs);
     }
 
+    // The codes the search lists, once it has ended.
+    static QStringList codigosListados(CadastroRazao *t)
+    {
+        [&] { QVERIFY(t->PESQUISA->aguardarPesquisa()); }();
+        QStringList codigos;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            codigos << t->GRIDDADOS->texto(r, 0);
+        return codigos;
+    }
+
     // A new party typed in full, the address by its code.
     static void preencher(CadastroRazao *t, bool banco)
     {
@@ -640,6 +650,39 @@ private Q_SLOTS:
                                          QStringLiteral("INSCR.ESTADUAL")}));
     }
 
+    // The administrator's name search keeps typed wildcards too, in the column chosen.
+    void curingasDaAdministradora()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_ADMINISTRADORA (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, SIT_REG) VALUES "
+                           "(41, 'DELTA CARTOES', 'REDE SUL', 9, 'E'), (42, 'DEXTA PAGAMENTOS', 'REDE NORTE', 9, 'E'),"
+                           "(43, 'OUTRA', 'RUDE', 9, 'E');"));
+        auto tela = abrir(false);
+        escolher(tela->CMBSEL, passo(false, 'C'));
+        const auto listados = [&tela] { return codigosListados(tela.get()); };
+        tela->TXTPESQUISA->setText(QStringLiteral("DE_TA%S"));
+        tela->FRAGRID->OPTCOMECA->click();
+        QCOMPARE(listados(), (QStringList{QStringLiteral("41"), QStringLiteral("42")}));
+        escolher(tela->CMBPESQUISARPOR, QStringLiteral("FANTASIA"));
+        tela->TXTPESQUISA->setText(QStringLiteral("R_DE"));
+        tela->FRAGRID->OPTQQPARTE->click();
+        QCOMPARE(listados(), (QStringList{QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("43")}));
+        // A column typed that is none of the list's searches no name: every live row.
+        QVERIFY(tela->CMBPESQUISARPOR->isEditable());
+        tela->CMBPESQUISARPOR->lineEdit()->clear();
+        QTest::keyClicks(tela->CMBPESQUISARPOR->lineEdit(), QStringLiteral("codigo"));
+        QCOMPARE(tela->CMBPESQUISARPOR->currentText(), QStringLiteral("CODIGO"));
+        tela->TXTPESQUISA->setText(QStringLiteral("NENHUM"));
+        tela->FRAGRID->OPTFIM->click();
+        QCOMPARE(listados(), (QStringList{QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("43")}));
+        // The list's own entry searches its column again.
+        escolher(tela->CMBPESQUISARPOR, QStringLiteral("RAZAO SOCIAL"));
+        tela->FRAGRID->OPTQQPARTE->click();
+        listados();
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 0);
+    }
+
     // Name search (deleted rows never listed), the criterion search and the order.
     void pesquisa()
     {
@@ -653,20 +696,17 @@ private Q_SLOTS:
         auto tela = abrir(true);
         escolher(tela->CMBSEL, passo(true, 'C'));
         QVERIFY(!tela->FRAGRID->isHidden());
-        const auto listados = [&tela] {
-            [&] { QVERIFY(tela->PESQUISA->aguardarPesquisa()); }();
-            QStringList codigos;
-            for (int r = 1; r <= tela->GRIDDADOS->linhasDados(); ++r)
-                codigos << tela->GRIDDADOS->texto(r, 0);
-            return codigos;
-        };
+        const auto listados = [&tela] { return codigosListados(tela.get()); };
         tela->TXTPESQUISA->setText(QStringLiteral("ALFA"));
         tela->PESQUISA->pesquisar();
         QCOMPARE(listados(), (QStringList{QStringLiteral("21"), QStringLiteral("22")}));
         QCOMPARE(tela->GRIDDADOS->texto(1, 5), QStringLiteral("SAO PAULO"));
         tela->FRAGRID->OPTCOMECA->click();
         QCOMPARE(listados(), QStringList{QStringLiteral("21")});
-        // "_" typed matches itself, and the deleted row is never listed.
+        // Typed "%" and "_" keep their wildcard meaning; the deleted row is never listed.
+        tela->TXTPESQUISA->setText(QStringLiteral("B_TA%FA"));
+        tela->FRAGRID->OPTCOMECA->click();
+        QCOMPARE(listados(), QStringList{QStringLiteral("22")});
         tela->TXTPESQUISA->setText(QStringLiteral("A_"));
         tela->FRAGRID->OPTFIM->click();
         listados();
