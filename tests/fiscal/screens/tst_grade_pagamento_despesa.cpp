@@ -89,6 +89,21 @@ private Q_SLOTS:
             QCOMPARE(g.textosLinha(l + 1), linhas[l]);
     }
 
+    // The load lays the grid out through the view's guard under the layout's own
+    // name, so that a failure there is recorded under the layout's tag.
+    void layoutSobGuarda()
+    {
+        QStringList passos;
+        const auto guarda = [&](QStringView procedimento, const std::function<void()> &corpo) {
+            passos << procedimento.toString();
+            corpo();
+        };
+        Grade g;
+        QCOMPARE(CARREGAR_GRIDINFOPag_DESPESA(g, 7731, guarda), 3);
+        QCOMPARE(g.colunas(), 4);
+        QCOMPARE(passos, QStringList{u"AJUSTAR_GRIDINFOPag"_s});
+    }
+
     // What the chain holds of each bill: the sum paid and the latest payment.
     void pagamentosDoLancamento()
     {

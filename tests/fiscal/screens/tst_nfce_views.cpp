@@ -316,6 +316,19 @@ INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (8335, 8331, 
         fechar(v);
     }
 
+    // The item area's totals captions carry the item-count hint on these views.
+    void dicaDosTotais()
+    {
+        VistaNfce *v = abrir(Emissor::Proprio, 8330);
+        QVERIFY(v);
+        QStringList dicas;
+        for (QLabel *l : v->ITENS->findChildren<QLabel *>())
+            if (l->text() == u"TOTAL DE ITEMS" || l->text() == u"QTDE ITEMS")
+                dicas << l->toolTip();
+        QCOMPARE(dicas, QStringList(2, u"INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"_s));
+        fechar(v);
+    }
+
     // The service and sale totals on the values page: an own document's from its
     // billing, a received one's from the payable of its goods receipt; "0,00"
     // without either.

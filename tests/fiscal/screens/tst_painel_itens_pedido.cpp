@@ -243,7 +243,11 @@ private Q_SLOTS:
             if (l->text() == legenda)
                 achadas << l;
         QCOMPARE(achadas.size(), 1);
-        QCOMPARE(achadas.front()->toolTip(), u"INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"_s);
+        const QString dica = u"INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"_s;
+        // The totals captions carry the hint only where the view asks for it.
+        QCOMPARE(achadas.front()->toolTip(), noSelecionado ? dica : QString());
+        p.mostrarDicaTotais();
+        QCOMPARE(achadas.front()->toolTip(), dica);
         QCOMPARE(p.FRAPRODUTOSEL->isAncestorOf(achadas.front()), noSelecionado);
         // The panel's one band stands for the headings of its three labels.
         QStringList captions;

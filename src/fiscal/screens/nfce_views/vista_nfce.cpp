@@ -66,6 +66,8 @@ VistaNfce::VistaNfce(const DescritorVista &descritor, Emissor emissor_, const db
     TABGERAL->addTab(paginaDadosAdicionais(), QStringLiteral("Dados AD"));
     TABGERAL->setUsesScrollButtons(true);
     registrarQuadro(ITENS->FRAPRODUTOSEL);
+    // The NFC-e item area's totals captions carry the item-count hint.
+    ITENS->mostrarDicaTotais();
     rotulosOcultos({"LBLSPS", "LBLIDtRS", "LBLCMZ", "LBLIDtPSS", "LBLcMO", "LBLtOpfi", "LBLfOpfi", "LBLOPFI",
                     "LBLpOPFI", "LBLindPag", "LBLtPag", "LBLModFrete", "LBLcFRETE", "LBLIDtCTRLS", "LBLTRANSPORTADORA",
                     "LBLSIGLATOTVENDA", "LBLSIGLATOTPEDIDO"});

@@ -331,13 +331,18 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::mostrarFaturamento(const RegistroDocumen
                                                                                   : QStringLiteral("N"));
 }
 
+std::function<void(QStringView, const std::function<void()> &)> FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::guardaLayout()
+{
+    return [this](QStringView p, const std::function<void()> &corpo) { guardarProcedimento(p, corpo); };
+}
+
 void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::CARREGAR_GRIDFAT()
 {
     guardarProcedimento(u"CARREGAR_GRIDFAT", [this] {
         QLabel *contagem = rotulo(u"LBLITENSELECIONADOS_fat");
         contagem->hide();
         const std::optional<qint32> nFat = numeroDe(legendaDe(u"LBLnFat"));
-        const nfse::Carga carga = nfse::CARREGAR_GRIDFAT(*GRIDFATURAMENTO, nFat);
+        const nfse::Carga carga = nfse::CARREGAR_GRIDFAT(*GRIDFATURAMENTO, nFat, guardaLayout());
         if (nFat && *nFat != 0 && carga.linhas == 0) {
             ui::Mensagens::atual().mostrar(this, SEM_REGISTRO, QStringLiteral("ATENÇÃO"), ui::Mensagens::Icone::Alerta,
                                            ui::Mensagens::Botoes::Ok);
@@ -357,10 +362,10 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::CARREGAR_GRIDARQRELFAT()
         const std::optional<qint32> nrFat = numeroDe(legendaDe(u"LBLNR_FAT"));
         // Without a fiscal billing there is nothing to ask for.
         if (!nrFat || *nrFat == 0) {
-            saida::AJUSTAR_GRIDARQRELFAT(*GRIDRELDADOS);
+            guardarProcedimento(u"AJUSTAR_GRIDARQRELFAT", [this] { saida::AJUSTAR_GRIDARQRELFAT(*GRIDRELDADOS); });
             return;
         }
-        if (saida::CARREGAR_GRIDARQRELFAT(*GRIDRELDADOS, *nrFat) == 0)
+        if (saida::CARREGAR_GRIDARQRELFAT(*GRIDRELDADOS, *nrFat, guardaLayout()) == 0)
             ui::Mensagens::atual().mostrar(this, SEM_REGISTRO, QStringLiteral("ATENÇÃO"), ui::Mensagens::Icone::Alerta,
                                            ui::Mensagens::Botoes::Ok);
     });
@@ -374,7 +379,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::MOSTRAR_OBJETOS()
     mostrarPaineis();
     CARREGAR_GRIDARQRELFAT();
     const std::optional<qint32> receita = numeroDe(legendaDe(u"LBLNR_RECEITA"));
-    guardarProcedimento(u"CARREGAR_GRIDFATURA_NFe", [&] { nfse::CARREGAR_GRIDFATURA_NFe(*GRIDFATURA, receita); });
+    guardarProcedimento(u"CARREGAR_GRIDFATURA_NFe", [&] { nfse::CARREGAR_GRIDFATURA_NFe(*GRIDFATURA, receita, guardaLayout()); });
     // Without a receivable the payment grid keeps its headings alone.
     if (receita)
         ui::MONTAR_GRID_PAGAMENTO(*GRIDINFOPag, *receita);

@@ -3,6 +3,9 @@
 #include "fiscal/chave_documento.h"
 #include "fiscal/screens/nfse_views/vista_nfse.h"
 
+#include <QStringView>
+
+#include <functional>
 #include <optional>
 
 class QTabWidget;
@@ -60,6 +63,8 @@ private:
     void CARREGAR_GRIDFAT();
     void CARREGAR_GRIDARQRELFAT();
     void GRIDDADOS_Click();
+    // The view's guard, for the layouts the grid loads run under their own tags.
+    std::function<void(QStringView, const std::function<void()> &)> guardaLayout();
 
     std::optional<qint32> chave_;
 };

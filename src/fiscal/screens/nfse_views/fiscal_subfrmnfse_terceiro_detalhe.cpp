@@ -37,6 +37,7 @@ constexpr EtiquetaVista kEtiquetas[] = {
     {proc::BTAJUDA_Click, u"BTAJUDA_Click", u"T-0685-00100", u"BTAJUDA_Click"},
     {proc::BtCancelar_Click, u"BtCancelar_Click", u"T-0685-00101", u"BtCancelar_Click"},
     {proc::BTSAIR_Click, u"BTSAIR_Click", u"T-0685-00102", u"BtSair_Click"},
+    {-1, u"AJUSTAR_GRIDINFOPag", u"T068033", u"AJUSTAR_GRIDINFOPag"},
     {-1, u"CARREGAR_GRIDINFOPag_DESPESA", u"T068034", u"CARREGAR_GRIDINFOPag"},
     {-1, u"AJUSTAR_GRIDRELDADOS_CTRLEPF_LDESP", u"T-0685-00036", u"AJUSTAR_GRIDRELDADOS_CTRLEPF_LDESP"},
     {-1, u"CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP", u"T-0685-00035", u"CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP"},
@@ -231,7 +232,9 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::MOSTRAR_OBJETOS()
     mostrarPaineis();
     const std::optional<qint32> despesa = numeroDe(legendaDe(u"LBLNR_DESPESA"));
     guardarProcedimento(u"CARREGAR_GRIDINFOPag_DESPESA",
-                        [&] { CARREGAR_GRIDINFOPag_DESPESA(*GRIDINFOPag, despesa); });
+                        [&] { CARREGAR_GRIDINFOPag_DESPESA(*GRIDINFOPag, despesa, [this](QStringView p, const std::function<void()> &corpo) {
+                            guardarProcedimento(p, corpo);
+                        }); });
     CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP();
     // The view opens on its finance pages.
     TABGERAL->setCurrentIndex(3);
@@ -247,7 +250,8 @@ void FISCAL_SUBFRMNFSe_TERCEIRO_DETALHE::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
                                                               "INFORMADOS !"),
                                                QStringLiteral("ATENÇÃO"), ui::Mensagens::Icone::Alerta,
                                                ui::Mensagens::Botoes::Ok);
-            });
+            },
+            [this](QStringView p, const std::function<void()> &corpo) { guardarProcedimento(p, corpo); });
     });
 }
 

@@ -55,6 +55,14 @@ QString numeroEData(const db::Campo &numero, const db::Campo &data, QStringView 
     return vista::zeros(numero, 9) + separador + vista::data(data);
 }
 
+void passo(const GuardaLayout &guarda, QStringView procedimento, const std::function<void()> &corpo)
+{
+    if (guarda)
+        guarda(procedimento, corpo);
+    else
+        corpo();
+}
+
 } // namespace
 
 void AJUSTAR_GRIDFAT(ui::Grade &grade)
@@ -62,9 +70,9 @@ void AJUSTAR_GRIDFAT(ui::Grade &grade)
     grade.montarDeNovo(kFaturamento);
 }
 
-Carga CARREGAR_GRIDFAT(ui::Grade &grade, std::optional<qint32> nFat)
+Carga CARREGAR_GRIDFAT(ui::Grade &grade, std::optional<qint32> nFat, const GuardaLayout &guarda)
 {
-    AJUSTAR_GRIDFAT(grade);
+    passo(guarda, u"AJUSTAR_GRIDFAT", [&] { AJUSTAR_GRIDFAT(grade); });
     Carga carga;
     if (!nFat || *nFat == 0)
         return carga;
@@ -111,9 +119,9 @@ void AJUSTAR_GRIDFATURA_NFe(ui::Grade &grade)
     grade.montarDeNovo(kFatura);
 }
 
-int CARREGAR_GRIDFATURA_NFe(ui::Grade &grade, std::optional<qint32> nrReceita)
+int CARREGAR_GRIDFATURA_NFe(ui::Grade &grade, std::optional<qint32> nrReceita, const GuardaLayout &guarda)
 {
-    AJUSTAR_GRIDFATURA_NFe(grade);
+    passo(guarda, u"AJUSTAR_GRIDFATURA_NFe", [&] { AJUSTAR_GRIDFATURA_NFe(grade); });
     if (!nrReceita || *nrReceita == 0)
         return 0;
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
@@ -136,9 +144,9 @@ void AJUSTAR_GRIDRELDADOS_CTRLEPF_LDESP(ui::Grade &grade)
 }
 
 Carga CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP(ui::Grade &grade, std::optional<qint32> nrDespesa,
-                                          const std::function<void()> &semDetalhe)
+                                          const std::function<void()> &semDetalhe, const GuardaLayout &guarda)
 {
-    AJUSTAR_GRIDRELDADOS_CTRLEPF_LDESP(grade);
+    passo(guarda, u"AJUSTAR_GRIDRELDADOS_CTRLEPF_LDESP", [&] { AJUSTAR_GRIDRELDADOS_CTRLEPF_LDESP(grade); });
     Carga carga;
     if (!nrDespesa || *nrDespesa == 0)
         return carga;

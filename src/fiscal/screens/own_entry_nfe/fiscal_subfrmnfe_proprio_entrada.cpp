@@ -379,7 +379,9 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::carregarFinanceiro()
     guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO",
                         [&] { pe::CARREGAR_GRIDPAGAMENTO(*GRIDPAGAMENTO, despesa, true, guardaPasso()); });
     // The payments of the payable this view shows: its posting is an expense.
-    guardarProcedimento(u"CARREGAR_GRIDINFOPag_DESPESA", [&] { CARREGAR_GRIDINFOPag_DESPESA(*GRIDINFOPag, despesa); });
+    guardarProcedimento(u"CARREGAR_GRIDINFOPag_DESPESA", [&] { CARREGAR_GRIDINFOPag_DESPESA(*GRIDINFOPag, despesa, [this](QStringView p, const std::function<void()> &corpo) {
+                            guardarProcedimento(p, corpo);
+                        }); });
     if (mIDbxOCF == 3) {
         const std::optional<qint32> rmr = numero(u"LBLRMR");
         guardarProcedimento(u"CARREGAR_GRIDFIN_OCF_RELACAO",

@@ -66,7 +66,9 @@ constexpr EtiquetaVista kEtiquetas[] = {
     {proc::MOSTRAR_DADOS, u"MOSTRAR_DADOS", u"T-0680-000012", u"MOSTRAR_DADOS"},
     {proc::BTAJUDA_Click, u"BTAJUDA_Click", u"T-0680-000100", u"BTAJUDA_Click"},
     {proc::BTSAIR_Click, u"BTSAIR_Click", u"T-0680-000102", u"BtSair_Click"},
+    {-1, u"AJUSTAR_GRIDPAGAMENTO", u"T-0680-0017", u"AJUSTAR_GRIDPAGAMENTO"},
     {-1, u"CARREGAR_GRIDPAGAMENTO", u"T-0680-0018", u"CARREGAR_GRIDPAGAMENTO"},
+    {-1, u"AJUSTAR_GRIDRELDADOS_COMERCIO", u"T-0680-000023", u"AJUSTAR_GRIDRELDADOS_COMERCIO"},
     {-1, u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", u"T-0680-000024", u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO"},
     {-1, u"BTDETALHAR_Click", u"T-0680-000030", u"BTDETALHAR_Click"},
     {-1, u"GRIDPEDIDO_Click", u"T-0680-000031", u"GRIDPEDIDO_Click"},
@@ -81,6 +83,7 @@ constexpr EtiquetaVista kEtiquetas[] = {
     {-1, u"BTFEF_Click", u"T-0680-000046", u"BTFEF_Click"},
     {-1, u"BTDESTINATARIO_Click", u"T-0680-000047", u"BTDESTINATARIO_Click "},
     {-1, u"BTEMITENTE_Click", u"T-0680-000048", u"BTEMITENTE_Click "},
+    {-1, u"AJUSTAR_GRIDESPECIEVOL", u"D149101", u"AJUSTAR_GRIDESPECIEVOL"},
     {-1, u"CARREGAR_GRIDESPECIEVOL", u"D149102", u"CARREGAR_GRIDESPECIEVOL"},
     {-1, u"CARREGAR_GRIDRefDF", u"T-0068-00827", u"CARREGAR_GRIDRefDF"},
 };
@@ -314,7 +317,10 @@ std::span<const FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CargaGrade> FISCAL_SUBFRMNFe_PRO
         {u"GRIDRELDADOS", [](const Vista &v) { return tipoRmx(v, true); }, nullptr,
          [](Vista &v) {
              v.guardarProcedimento(u"CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO", [&] {
-                 CARREGAR_GRIDDEREC_RMX_RELDADOS_COMERCIO(*v.GRIDRELDADOS, *numero(v, u"LBLRMX"));
+                 // The layout under its own name inside its loader's.
+                 v.guardarProcedimento(u"AJUSTAR_GRIDRELDADOS_COMERCIO",
+                                       [&] { AJUSTAR_GRIDRELDADOS_COMERCIO(*v.GRIDRELDADOS); });
+                 preencherListaComercio(*v.GRIDRELDADOS, *numero(v, u"LBLRMX"));
              });
          }},
         {u"GRIDRELNOTA", comNumero, nullptr,
@@ -333,7 +339,13 @@ std::span<const FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CargaGrade> FISCAL_SUBFRMNFe_PRO
          [](Vista &v) {
              const std::optional<qint32> n = numero(v, u"LBLNR_RECEITA");
              v.guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO",
-                                   [&] { saida::CARREGAR_GRIDPAGAMENTO(*v.GRIDPAGAMENTO, n); });
+                                   [&] {
+                                       saida::CARREGAR_GRIDPAGAMENTO(
+                                           *v.GRIDPAGAMENTO, n,
+                                           [&v](QStringView p, const std::function<void()> &corpo) {
+                                               v.guardarProcedimento(p, corpo);
+                                           });
+                                   });
          }},
         {u"GRIDINFOPag", faturado,
          [](const Vista &v) -> Leitura {
@@ -349,7 +361,13 @@ std::span<const FISCAL_SUBFRMNFe_PROPRIO_SAIDA::CargaGrade> FISCAL_SUBFRMNFe_PRO
          [](Vista &v) {
              const saida::VolumesDoDocumento volumes = v.volumes();
              v.guardarProcedimento(u"CARREGAR_GRIDESPECIEVOL",
-                                   [&] { saida::CARREGAR_GRIDESPECIEVOL(*v.GRIDESPECIEVOL, volumes); });
+                                   [&] {
+                                       saida::CARREGAR_GRIDESPECIEVOL(
+                                           *v.GRIDESPECIEVOL, volumes,
+                                           [&v](QStringView p, const std::function<void()> &corpo) {
+                                               v.guardarProcedimento(p, corpo);
+                                           });
+                                   });
          }},
     };
     return kCargas;

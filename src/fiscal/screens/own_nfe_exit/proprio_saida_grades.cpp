@@ -122,9 +122,14 @@ QStringList celulasParcela(const db::Linha &l, int numero)
             l.texto(u"cAut")};
 }
 
-int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrReceita)
+int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrReceita,
+                           const std::function<void(QStringView, const std::function<void()> &)> &guarda)
 {
-    AJUSTAR_GRIDPAGAMENTO(grade);
+    const auto ajustar = [&] { AJUSTAR_GRIDPAGAMENTO(grade); };
+    if (guarda)
+        guarda(u"AJUSTAR_GRIDPAGAMENTO", ajustar);
+    else
+        ajustar();
     if (!nrReceita || *nrReceita == 0)
         return 0;
     const db::Resultado r = ler(consultaParcelas(*nrReceita));
@@ -153,9 +158,14 @@ std::optional<db::Consulta> consultaVolumes(const VolumesDoDocumento &v)
     return std::nullopt;
 }
 
-int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &v)
+int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &v,
+                            const std::function<void(QStringView, const std::function<void()> &)> &guarda)
 {
-    AJUSTAR_GRIDESPECIEVOL(grade, v.idtEmb);
+    const auto ajustar = [&] { AJUSTAR_GRIDESPECIEVOL(grade, v.idtEmb); };
+    if (guarda)
+        guarda(u"AJUSTAR_GRIDESPECIEVOL", ajustar);
+    else
+        ajustar();
     const std::optional<db::Consulta> consulta = consultaVolumes(v);
     if (!consulta)
         return 0;
@@ -252,9 +262,14 @@ QStringList celulasRelFat(const db::Linha &l, const ColunasRelFat &k)
 
 } // namespace
 
-int CARREGAR_GRIDARQRELFAT(ui::Grade &grade, qint32 nrFat)
+int CARREGAR_GRIDARQRELFAT(ui::Grade &grade, qint32 nrFat,
+                           const std::function<void(QStringView, const std::function<void()> &)> &guarda)
 {
-    AJUSTAR_GRIDARQRELFAT(grade);
+    const auto ajustar = [&] { AJUSTAR_GRIDARQRELFAT(grade); };
+    if (guarda)
+        guarda(u"AJUSTAR_GRIDARQRELFAT", ajustar);
+    else
+        ajustar();
     auto r = std::make_shared<const db::Resultado>(lerItensFaturamento(nrFat));
     const int n = r->linhas();
     if (n == 0)

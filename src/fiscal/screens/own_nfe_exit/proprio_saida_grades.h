@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 namespace arv::db {
@@ -25,7 +26,9 @@ namespace arv::fiscal::saida {
 // instalment order, with their payment codes, card data, billing note and status.
 // No receivable (or number 0) reads nothing.
 void AJUSTAR_GRIDPAGAMENTO(ui::Grade &grade);
-int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrReceita);
+// With a guard the layout runs under its own procedure's tag.
+int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrReceita,
+                           const std::function<void(QStringView, const std::function<void()> &)> &guarda = {});
 // The cells of one instalment (lerParcelas) every instalment grid shows, from
 // its number ("001") to the card's authorisation.
 QStringList celulasParcela(const db::Linha &parcela, int numero);
@@ -43,11 +46,15 @@ struct VolumesDoDocumento {
 // protocol's items of a goods issue; none without one.
 std::optional<db::Consulta> consultaVolumes(const VolumesDoDocumento &volumes);
 void AJUSTAR_GRIDESPECIEVOL(ui::Grade &grade, qint32 idtEmb);
-int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &volumes);
+// With a guard the layout runs under its own procedure's tag.
+int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &volumes,
+                            const std::function<void(QStringView, const std::function<void()> &)> &guarda = {});
 
 // GRIDRELFAT: every live item of a billing number with its service order.
 void AJUSTAR_GRIDARQRELFAT(ui::Grade &grade);
-int CARREGAR_GRIDARQRELFAT(ui::Grade &grade, qint32 nrFat);
+// With a guard the layout runs under its own procedure's tag.
+int CARREGAR_GRIDARQRELFAT(ui::Grade &grade, qint32 nrFat,
+                           const std::function<void(QStringView, const std::function<void()> &)> &guarda = {});
 
 // GRIDRefDF: the documents the NF-e refers to, by kind of reference.
 void AJUSTAR_GRIDRefDF(ui::Grade &grade);

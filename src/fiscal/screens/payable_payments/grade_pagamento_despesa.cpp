@@ -35,9 +35,14 @@ void AJUSTAR_GRIDINFOPag(ui::Grade &grade)
     ui::AJUSTAR_GRID_PAGAMENTO(grade);
 }
 
-int CARREGAR_GRIDINFOPag_DESPESA(ui::Grade &grade, std::optional<qint32> nrDespesa)
+int CARREGAR_GRIDINFOPag_DESPESA(ui::Grade &grade, std::optional<qint32> nrDespesa,
+                                 const std::function<void(QStringView, const std::function<void()> &)> &guarda)
 {
-    AJUSTAR_GRIDINFOPag(grade);
+    const auto ajustar = [&] { AJUSTAR_GRIDINFOPag(grade); };
+    if (guarda)
+        guarda(u"AJUSTAR_GRIDINFOPag", ajustar);
+    else
+        ajustar();
     if (!nrDespesa || *nrDespesa == 0)
         return 0;
     db::Resultado r;

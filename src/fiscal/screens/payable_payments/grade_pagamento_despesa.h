@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+#include <QStringView>
+
+#include <functional>
 #include <optional>
 
 namespace arv::ui {
@@ -21,7 +24,10 @@ namespace arv::fiscal {
 void AJUSTAR_GRIDINFOPag(ui::Grade &grade);
 
 // CARREGAR_GRIDINFOPag_DESPESA: lays the grid out and fills it; no posting (or 0)
-// reads nothing. Returns the rows written.
-int CARREGAR_GRIDINFOPag_DESPESA(ui::Grade &grade, std::optional<qint32> nrDespesa);
+// reads nothing. Returns the rows written. With a guard the layout runs under its
+// own procedure's tag.
+int CARREGAR_GRIDINFOPag_DESPESA(
+    ui::Grade &grade, std::optional<qint32> nrDespesa,
+    const std::function<void(QStringView, const std::function<void()> &)> &guarda = {});
 
 } // namespace arv::fiscal

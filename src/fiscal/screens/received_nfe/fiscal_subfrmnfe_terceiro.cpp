@@ -332,7 +332,9 @@ void FISCAL_SUBFRMNFe_TERCEIRO::carregarFinanceiro()
     // This view shows no settlement: whether a bill is paid shows in its status alone.
     guardarProcedimento(u"CARREGAR_GRIDPAGAMENTO",
                         [&] { pe::CARREGAR_GRIDPAGAMENTO(*GRIDPAGAMENTO, despesa, false, guarda); });
-    guardarProcedimento(u"CARREGAR_GRIDINFOPag_DESPESA", [&] { CARREGAR_GRIDINFOPag_DESPESA(*GRIDINFOPag, despesa); });
+    guardarProcedimento(u"CARREGAR_GRIDINFOPag_DESPESA", [&] { CARREGAR_GRIDINFOPag_DESPESA(*GRIDINFOPag, despesa, [this](QStringView p, const std::function<void()> &corpo) {
+                            guardarProcedimento(p, corpo);
+                        }); });
     if (mIDbxOCF == 3) {
         const std::optional<qint32> rmr = numero(u"LBLRMR");
         guardarProcedimento(u"CARREGAR_GRIDFIN_OCF_RELACAO",

@@ -163,10 +163,8 @@ PainelItensPedido::PainelItensPedido(const db::Sessao &sessao, Guarda guarda,
 
     auto *totais = new QHBoxLayout(totais_);
     totais->setContentsMargins(0, 0, 0, 0);
-    const QString dica = u"INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"_s;
     for (const auto &[legenda, valor] : {std::pair{u"TOTAL DE ITEMS"_s, LBLITEM}, std::pair{u"QTDE ITEMS"_s, LBLQTDEITEM}}) {
         QLabel *l = kit::legenda(totais_, legenda);
-        l->setToolTip(dica);
         totais->addWidget(l);
         valor->setParent(totais_);
         totais->addWidget(valor);
@@ -195,6 +193,13 @@ bool PainelItensPedido::eventFilter(QObject *objeto, QEvent *evento)
         && (evento->type() == QEvent::ShowToParent || evento->type() == QEvent::HideToParent))
         totais_->setHidden(!FRAPRODUTOSEL->isHidden());
     return QWidget::eventFilter(objeto, evento);
+}
+
+void PainelItensPedido::mostrarDicaTotais()
+{
+    for (QLabel *l : totais_->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (l != LBLITEM && l != LBLQTDEITEM)
+            l->setToolTip(u"INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"_s);
 }
 
 void PainelItensPedido::CARREGAR_GRIDPEDIDO(std::optional<qint32> nrFiscal)

@@ -117,6 +117,10 @@ public:
     // changes. A document without items leaves the two totals as they were.
     void CARREGAR_GRIDPEDIDO(std::optional<qint32> nrFiscal);
 
+    // The hint of the item count on the two totals captions, for the views whose
+    // design gives them one; the others show the captions bare.
+    void mostrarDicaTotais();
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
