@@ -217,7 +217,10 @@ bool PesquisaPartes::aguardarPesquisa(int milissegundos)
 void PesquisaPartes::opcaoClicada()
 {
     guardar(FRAGRID->numeroDaOpcao(proc_.opcaoQualquerParte, proc_.opcaoComeco, proc_.opcaoFim),
-            qPrintable(FRAGRID->opcaoEscolhida()->objectName() + QStringLiteral("_Click")), [this] { pesquisar(); });
+            qPrintable(FRAGRID->opcaoEscolhida()->objectName() + QStringLiteral("_Click")), [this] {
+                if (pesquisaNaOpcao_)
+                    pesquisar();
+            });
 }
 
 void PesquisaPartes::pedir(bool agora)

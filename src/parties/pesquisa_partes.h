@@ -77,6 +77,8 @@ public:
     void definirCuringas(bool curingas);
     // Whether a search that finds nothing says so (the default) or only shows the empty grid.
     void definirAvisoVazio(bool avisa) { avisoVazio_ = avisa; }
+    // Whether choosing a match mode searches again (the default) or is only read by the next search.
+    void definirPesquisaNaOpcao(bool pesquisa) { pesquisaNaOpcao_ = pesquisa; }
     // The cells of a row (default: celulasParte) and the grid's headings (default:
     // the eight columns CODIGO ... DOCUMENTO). A row's cells are made when the grid
     // first reads them, from the party alone.
@@ -136,6 +138,7 @@ private:
     std::shared_ptr<const std::vector<ParteEncontrada>> partes_;
     QTimer *pausa_ = nullptr;
     bool avisoVazio_ = true;
+    bool pesquisaNaOpcao_ = true;
     bool pendente_ = false;
     bool emVoo_ = false;
     quint64 geracao_ = 0;

@@ -1,6 +1,7 @@
 #include "finance/ledger/antigo.h"
 
 #include "core/db/conexao.h"
+#include "core/db/passo_gravacao.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/records/chaves.h"
@@ -146,13 +147,20 @@ void GRAVAR_CLIENTE(db::Conexao &c, qint32 crsCliente, qint32 caf)
 void incluirCadastroAcerto(qint32 crsCliente, const QString &razaoSocial, const QString &classe,
                            const QDate &dataSessao)
 {
-    db::executarEmTransacao(QStringLiteral("ARVENTIS"), [&](db::Conexao &c) {
-        // Checked again under the client's lock: two windows never give one client two parties.
-        const db::Resultado r =
-            c.consultar(QStringLiteral("SELECT CAF FROM CLIENTE WHERE CRS = ? FOR UPDATE"), {crsCliente});
-        if (r.vazio() || r.primeira().inteiro(u"CAF") != 0)
-            return;
-        GRAVAR_CLIENTE(c, crsCliente, GRAVAR_FIN_AF_CADACERTO(c, razaoSocial, crsCliente, classe, dataSessao));
+    // Each writer's failure goes out under the posting screen's tag of that writer.
+    db::PassoDaGravacao passo(0);
+    passo.salvar([&] {
+        db::executarEmTransacao(QStringLiteral("ARVENTIS"), [&](db::Conexao &c) {
+            // Checked again under the client's lock: two windows never give one client two parties.
+            const db::Resultado r =
+                c.consultar(QStringLiteral("SELECT CAF FROM CLIENTE WHERE CRS = ? FOR UPDATE"), {crsCliente});
+            if (r.vazio() || r.primeira().inteiro(u"CAF") != 0)
+                return;
+            const qint32 caf = passo.em(QStringLiteral("F-0434-00033"), QStringLiteral("GRAVAR_FIN_AF_CADACERTO"), [&] {
+                return GRAVAR_FIN_AF_CADACERTO(c, razaoSocial, crsCliente, classe, dataSessao);
+            });
+            passo.em(QStringLiteral("F-0434-00034"), QStringLiteral("GRAVAR_CLIENTE"), [&] { GRAVAR_CLIENTE(c, crsCliente, caf); });
+        });
     });
 }
 

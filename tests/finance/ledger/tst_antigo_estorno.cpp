@@ -193,6 +193,67 @@ private Q_SLOTS:
         }
     }
 
+    // A failure of the check's read or of one of its writers goes out under that
+    // step's own tag and name, for the screen that runs the check to record; the
+    // party is not left half made.
+    void falhaDoCadastroAcerto_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("parte do acerto") << "FIN_AF_CADACERTO" << "INSERT" << "F-0434-00033"
+                                         << "GRAVAR_FIN_AF_CADACERTO";
+        QTest::newRow("cliente") << "CLIENTE" << "UPDATE" << "F-0434-00034" << "GRAVAR_CLIENTE";
+        QTest::newRow("leitura do cliente") << "CLIENTE" << "RENAME" << "F-0434-00032" << "CONSISTE_ACERTO";
+    }
+    void falhaDoCadastroAcerto()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        QString senha = QStringLiteral("chefe");
+        rodar(QStringLiteral("DELETE FROM CLIENTE WHERE CRS = 150; DELETE FROM FIN_AF_CADACERTO;"
+                             "INSERT INTO CLIENTE (CRS, RAZAO_SOCIAL, CAF, SIT_REG) VALUES (150, 'CLIENTE SEM', 0, 'E');"
+                             "DELETE FROM SISINI_ACESSO WHERE CUS = 950;"
+                             "INSERT INTO SISINI_ACESSO (USUARIO, ACESSO, CUS, NA_SHA, SIT_REG) "
+                             "VALUES ('CHEFE', '%1', 950, 4, 'E')")
+                  .arg(db::EMBARALHAR_SENHA(senha)));
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        servicos().navegador.aoAbrir([](QDialog *d) {
+            auto *t = qobject_cast<ui::SIS_FRMAUTORIZACAO *>(d);
+            if (!t)
+                return 0;
+            t->TXTUSUARIO->setText(QStringLiteral("CHEFE"));
+            t->TXTSENHA->setText(QStringLiteral("chefe"));
+            t->BTCONFIRMAR->click();
+            return t->result();
+        });
+        const bool fora = evento == u"RENAME";
+        if (fora)
+            rodar(QStringLiteral("RENAME TABLE CLIENTE TO tst_fora_cliente"));
+        else
+            rodar(QStringLiteral("DROP TRIGGER IF EXISTS tst_falha_cadastro;"
+                                 "CREATE TRIGGER tst_falha_cadastro BEFORE %1 ON %2 FOR EACH ROW "
+                                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                      .arg(evento, tabela));
+        std::optional<db::FalhaDoPasso> falha;
+        try {
+            CONSISTE_ACERTO(nullptr, 150, QStringLiteral("CLIENTE SEM"), QStringLiteral("A"), sessao());
+        } catch (const db::FalhaDoPasso &f) {
+            falha = f;
+        } catch (const db::ErroBanco &) {
+            // Not named: told below.
+        }
+        rodar(fora ? QStringLiteral("RENAME TABLE tst_fora_cliente TO CLIENTE")
+                   : QStringLiteral("DROP TRIGGER IF EXISTS tst_falha_cadastro"));
+        QVERIFY2(falha, "the failure went out without a tag");
+        QCOMPARE((QStringList{falha->etiqueta, falha->nome}), (QStringList{etiqueta, nome}));
+        QCOMPARE(contar(QStringLiteral("FIN_AF_CADACERTO")), 0);
+        QCOMPARE(um(QStringLiteral("SELECT CAF FROM CLIENTE WHERE CRS = 150")), QStringLiteral("0"));
+    }
+
     // The older save of a collection in cash, then the reversal of one of its invoices.
     void cobrancaEmDinheiroEEstorno()
     {

@@ -323,6 +323,12 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDFATURA_DISPONIVEL()
     }
     const int mostradas = GRIDDADOS->adicionarLinhasLimitado(r.linhas, cambio::LIMITE_TITULOS);
     GRIDDADOS->alargarAoConteudo({ui::ColunaParcela::TIPO_RAZAO});
+    // Past the limit the list is not the whole search: no totals, no count, and the
+    // tab and the search button stay as they were.
+    if (r.haMais) {
+        FRARESULTADO->show();
+        return;
+    }
     LBLvDisponivel->setText(r.total.formatar());
     LBLvSelecionado->setText(QStringLiteral("0.00"));
     LBLvPDTE->setText(LBLvDisponivel->text());

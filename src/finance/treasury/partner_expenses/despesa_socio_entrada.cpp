@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <tuple>
+
 namespace arv::tesouraria {
 
 namespace modo = despesa_socio::modo;
@@ -72,9 +74,13 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::ligarPesquisa()
     pesquisa->vincular(this, p);
     connect(pesquisa, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &parte) { GRIDRAZAO_Click(parte); });
-    for (QRadioButton *o : {OPTPESQ_NOME, OPTPESQ_DOCUMENTO, OPTPESQFONE})
-        connect(o, &QRadioButton::clicked, this, [this] {
-            guardar(49, QStringLiteral("OPTPESQ_NOME_Click "), [this] { SELECIONAR_OPCAO_PESQUISA(); });
+    // Each kind of search under its own handler's tag (the document's keeps the name one's name).
+    const std::tuple<QRadioButton *, int, const char *> opcoes[] = {{OPTPESQ_DOCUMENTO, 48, "OPTPESQ_NOME_Click "},
+                                                                    {OPTPESQ_NOME, 49, "OPTPESQ_NOME_Click "},
+                                                                    {OPTPESQFONE, 50, "OPTPESQFONE_Click"}};
+    for (const auto &[o, numero, nome] : opcoes)
+        connect(o, &QRadioButton::clicked, this, [this, numero, nome] {
+            guardar(numero, QString::fromLatin1(nome), [this] { SELECIONAR_OPCAO_PESQUISA(); });
         });
     connect(CMBDOC, &QComboBox::activated, this,
             [this] { guardar(52, QStringLiteral("CMBDOC_Click"), [this] { CMBDOC_Click(); }); });
@@ -179,6 +185,11 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::CMBTIPORAZAO_Click()
 
 void FINANCEIRO_FRMSOCIO_DESPESAS::SELECIONAR_OPCAO_PESQUISA()
 {
+    guardar(51, QStringLiteral("SELECIONAR_OPCAO_PESQUISA"), [this] { mostrarOpcaoPesquisa(); });
+}
+
+void FINANCEIRO_FRMSOCIO_DESPESAS::mostrarOpcaoPesquisa()
+{
     FRAOPCSTRAZAO->show();
     FRADOC->hide();
     pesquisa->FRAGRID->hide();
@@ -251,6 +262,13 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::CMBFONE_Click()
 }
 
 bool FINANCEIRO_FRMSOCIO_DESPESAS::CONSISTE_CADASTRO()
+{
+    bool valida = false;
+    guardar(58, QStringLiteral("CONSISTE_CADASTRO"), [this, &valida] { valida = consistirCadastro(); });
+    return valida;
+}
+
+bool FINANCEIRO_FRMSOCIO_DESPESAS::consistirCadastro()
 {
     const auto falha = [this](const char *texto, QWidget *foco) {
         ui::MSG(QString::fromUtf8(texto), QString(), this);
@@ -414,10 +432,12 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_RAZAO()
 
 void FINANCEIRO_FRMSOCIO_DESPESAS::LIMPAR_CLIENTE()
 {
-    LBLcRS.clear();
-    for (QLabel *l : {LBLCNPJCPF, LBLENDERECO, LBLBAIRRO, LBLCONTATO_PRINCIPAL, LBLTELEFONE, LBLemail, LBLNUMERO,
-                      LBLCOMPLEMENTO, LBLCIDADE, LBLCEP, LBLIERG, LBLddd})
-        l->clear();
+    guardar(54, QStringLiteral("LIMPAR_CLIENTE"), [this] {
+        LBLcRS.clear();
+        for (QLabel *l : {LBLCNPJCPF, LBLENDERECO, LBLBAIRRO, LBLCONTATO_PRINCIPAL, LBLTELEFONE, LBLemail, LBLNUMERO,
+                          LBLCOMPLEMENTO, LBLCIDADE, LBLCEP, LBLIERG, LBLddd})
+            l->clear();
+    });
 }
 
 // A click on the partner's name drops the partner chosen: the name option is

@@ -369,6 +369,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::montarTela()
     pesquisa->definirRegistro(registro);
     // Every matching partner is listed.
     pesquisa->definirLimite(0);
+    // The match mode is read when a search runs; choosing it searches nothing.
+    pesquisa->definirPesquisaNaOpcao(false);
     // A branch row shows its legal name: partners keep no branch name.
     pesquisa->definirCelulas([](const partes::ParteEncontrada &p) {
         partes::ParteEncontrada copia = p;

@@ -252,9 +252,11 @@ private:
     void CMBMODELOFISCAL_Click();
     void CMBTIPORAZAO_Click();
     void SELECIONAR_OPCAO_PESQUISA();
+    void mostrarOpcaoPesquisa();
     void CMBDOC_Click();
     void CMBFONE_Click();
     bool CONSISTE_CADASTRO();
+    bool consistirCadastro();
     void pesquisarPorCampo();
     void GRIDRAZAO_Click(const partes::ParteEncontrada &parte);
     void MOSTRAR_RAZAO();

@@ -514,6 +514,62 @@ private Q_SLOTS:
         rodar(u"DELETE FROM zxtemp_cambio_bordero;"_s);
     }
 
+    // The title search past its 5000 rows shows the first 5000 and says so; what it
+    // lists then is not the whole search, so the totals, the count, the tab and the
+    // search button stay as they were. At 5000 they follow the list.
+    void pesquisaNoLimite_data()
+    {
+        QTest::addColumn<int>("titulos");
+        QTest::newRow("5000") << 5000;
+        QTest::newRow("5001") << 5001;
+    }
+    void pesquisaNoLimite()
+    {
+        QFETCH(int, titulos);
+        const QString limpeza =
+            u"DELETE FROM fin_receita_fatura WHERE NR_RECEITA = 7777; DELETE FROM fin_receita WHERE NR_RECEITA = 7777;"_s;
+        rodar(limpeza);
+        const auto voltar = qScopeGuard([&] { rodar(limpeza); });
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(u"INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES (7777, 1, 100, 100, 1, 'E')"_s);
+            c.executar(u"INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
+                       "SELECT 700001 + n.i, 7777, '001/001', '2020-12-01', 1, 1.00, 790, 'E' FROM (SELECT a.d + 10 * b.d "
+                       "+ 100 * c.d + 1000 * e.d AS i FROM (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION "
+                       "SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) a, (SELECT 0 d "
+                       "UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION "
+                       "SELECT 7 UNION SELECT 8 UNION SELECT 9) b, (SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 "
+                       "UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) c, "
+                       "(SELECT 0 d UNION SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT "
+                       "6 UNION SELECT 7 UNION SELECT 8 UNION SELECT 9) e) n WHERE n.i < ?"_s,
+                       {titulos});
+        }
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->TXTNR_DESPREC->setText(u"7777"_s);
+        t->LBLvDisponivel->setText(u"antes"_s);
+        t->LBLvPDTE->setText(u"antes"_s);
+        t->LBLITENSELECIONADOS->setText(u"antes"_s);
+        const bool abaAntes = t->TABGERAL->isTabVisible(1);
+        const int atualAntes = t->TABGERAL->currentIndex();
+        servicos().limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 5000);
+        const bool alem = titulos > 5000;
+        QCOMPARE(servicos().mensagens.textos(),
+                 alem ? QStringList{u"LIMITE DE PESQUISA POR USUARIO 5000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE "
+                                    "OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s}
+                      : QStringList());
+        QCOMPARE(t->LBLvDisponivel->text(), alem ? u"antes"_s : u"5.000,00"_s);
+        QCOMPARE(t->LBLvPDTE->text(), alem ? u"antes"_s : u"5.000,00"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), alem ? u"antes"_s : u"Foram selecionados >> 5000 Items"_s);
+        QCOMPARE(t->BTPESQUISAR->isVisibleTo(t), alem);
+        QCOMPARE(t->TABGERAL->isTabVisible(1), alem ? abaAntes : true);
+        QCOMPARE(t->TABGERAL->currentIndex(), alem ? atualAntes : 1);
+    }
+
 
     // A failure of a writer of the closing's payable or of the revenue's origin row is
     // logged under the posting screen's tag and name, which these writers share with

@@ -1,0 +1,122 @@
+// The partners' expense screen's partner finder: a match mode chosen is only
+// read by the next search, which then narrows the names by it.
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+#include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
+#include "parties/pesquisa_partes.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::tesouraria;
+using namespace Qt::StringLiterals;
+using teste::escolher;
+using Tela = FINANCEIRO_FRMSOCIO_DESPESAS;
+
+namespace {
+
+db::Sessao sessao()
+{
+    db::Sessao s;
+    s.CUS = 1;
+    s.usuario = u"DEMO"_s;
+    s.cRSS = 1;
+    s.data = QDate(2025, 1, 31);
+    return s;
+}
+
+std::unique_ptr<Tela> abrir()
+{
+    auto t = std::make_unique<Tela>(sessao(), u"REAL"_s, AberturaDespesaSocio{});
+    t->iniciar();
+    t->show();
+    escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+    return t;
+}
+
+QStringList codigos(const ui::Grade &g)
+{
+    QStringList c;
+    for (int i = 1; i <= g.linhasDados(); ++i)
+        c << g.texto(i, 0);
+    return c;
+}
+
+QRadioButton *opcao(Tela &t, const QString &nome)
+{
+    ui::QuadroBusca *q = t.pesquisa->FRAGRID;
+    return nome == u"COMECO" ? q->OPTCOMECA : nome == u"FIM" ? q->OPTFIM : q->OPTQQPARTE;
+}
+
+} // namespace
+
+class tst_SocioDespesasBusca : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
+            INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, SIT_REG) VALUES
+              (961, 'BUSCA OPCAO PRIMEIRO', 1, 7, 'F', 'E'),
+              (962, 'SEGUNDO BUSCA OPCAO', 1, 7, 'F', 'E');
+        )"_s);
+    }
+
+    void init() { teste::Servicos::atual().limpar(); }
+
+    // Choosing a match mode with a name typed searches nothing: the grid keeps its headings.
+    void opcaoNaoPesquisa_data()
+    {
+        QTest::addColumn<QString>("escolhida");
+        QTest::newRow("Q.Q PARTE") << u"QQPARTE"_s;
+        QTest::newRow("COMEÇO") << u"COMECO"_s;
+        QTest::newRow("FIM") << u"FIM"_s;
+    }
+    void opcaoNaoPesquisa()
+    {
+        QFETCH(QString, escolhida);
+        auto t = abrir();
+        QTest::keyClicks(t->pesquisa->FRAGRID->TXTPESQUISA, u"BUSCA OPCAO"_s);
+        // Another mode first, so that the click below changes the choice.
+        opcao(*t, escolhida == u"FIM" ? u"COMECO"_s : u"FIM"_s)->setChecked(true);
+        opcao(*t, escolhida)->click();
+        QVERIFY(opcao(*t, escolhida)->isChecked());
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 0);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
+    }
+
+    // The next search reads the mode chosen.
+    void enterLeOpcao_data()
+    {
+        QTest::addColumn<QString>("escolhida");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QStringList>("achados");
+        QTest::newRow("Q.Q PARTE") << u"QQPARTE"_s << u"BUSCA OPCAO"_s << QStringList{u"961"_s, u"962"_s};
+        QTest::newRow("COMEÇO") << u"COMECO"_s << u"BUSCA OPCAO"_s << QStringList{u"961"_s};
+        QTest::newRow("FIM") << u"FIM"_s << u"BUSCA OPCAO"_s << QStringList{u"962"_s};
+    }
+    void enterLeOpcao()
+    {
+        QFETCH(QString, escolhida);
+        QFETCH(QString, digitado);
+        QFETCH(QStringList, achados);
+        auto t = abrir();
+        QTest::keyClicks(t->pesquisa->FRAGRID->TXTPESQUISA, digitado);
+        opcao(*t, escolhida)->click();
+        QTest::keyClick(t->pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        QCOMPARE(codigos(*t->GRIDRAZAO), achados);
+    }
+};
+
+ARV_TEST_MAIN(tst_SocioDespesasBusca)
+#include "tst_socio_despesas_busca.moc"
