@@ -391,6 +391,8 @@ void FINANCEIRO_FRMCAMBIO::ligar()
         LBLTIPO = QStringLiteral("CREDITO");
         guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDFATURA"),
                 [this] { CARREGAR_GRIDFATURA_DISPONIVEL(); });
+        // Whatever the search found, the result frame is shown after it.
+        FRARESULTADO->show();
     });
     clique(BTCANCELAR_TITULO, "F-0430-00001", "BTCANCELASEL_Click", [this] {
         FRARESULTADO->hide();

@@ -643,9 +643,12 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"_s});
         QCOMPARE(t->PAINEL->parte.IDtRS, u"0"_s);
         servicos().limpar();
+        QVERIFY(t->FRARESULTADO->isHidden());
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
+        // The result frame comes forward after a search that found nothing, too.
+        QVERIFY(!t->FRARESULTADO->isHidden());
     }
 
     // A click on the chosen name, or on the type's caption, empties both lists and the
