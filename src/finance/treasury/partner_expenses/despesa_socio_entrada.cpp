@@ -79,8 +79,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::ligarPesquisa()
                                                                     {OPTPESQ_NOME, 49, "OPTPESQ_NOME_Click "},
                                                                     {OPTPESQFONE, 50, "OPTPESQFONE_Click"}};
     for (const auto &[o, numero, nome] : opcoes)
-        connect(o, &QRadioButton::clicked, this, [this, numero, nome] {
-            guardar(numero, QString::fromLatin1(nome), [this] { SELECIONAR_OPCAO_PESQUISA(); });
+        connect(o, &QRadioButton::clicked, this, [this, etiqueta = numero, rotulo = nome] {
+            guardar(etiqueta, QString::fromLatin1(rotulo), [this] { SELECIONAR_OPCAO_PESQUISA(); });
         });
     connect(CMBDOC, &QComboBox::activated, this,
             [this] { guardar(52, QStringLiteral("CMBDOC_Click"), [this] { CMBDOC_Click(); }); });
