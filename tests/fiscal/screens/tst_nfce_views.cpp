@@ -323,9 +323,9 @@ INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (8335, 8331, 
         QVERIFY(v);
         QStringList dicas;
         for (QLabel *l : v->ITENS->findChildren<QLabel *>())
-            if (l->text() == u"TOTAL DE ITEMS" || l->text() == u"QTDE ITEMS")
+            if (l->text() == u"TOTAL DE ITEMS" || l->text() == u"QTDE ITEMS" || l->text() == u"ITEM SELECIONADO")
                 dicas << l->toolTip();
-        QCOMPARE(dicas, QStringList(2, u"INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"_s));
+        QCOMPARE(dicas, QStringList(3, u"INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"_s));
         fechar(v);
     }
 

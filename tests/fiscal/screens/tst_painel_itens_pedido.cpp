@@ -223,7 +223,8 @@ private Q_SLOTS:
     }
 
     // The captions of the item area: the two counters over the grid and the one
-    // band of the selected item, each with the hint of the item count.
+    // band of the selected item, each with the hint of the item count where the
+    // view asks for it.
     void legendas_data()
     {
         QTest::addColumn<QString>("legenda");
@@ -244,8 +245,8 @@ private Q_SLOTS:
                 achadas << l;
         QCOMPARE(achadas.size(), 1);
         const QString dica = u"INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"_s;
-        // The totals captions carry the hint only where the view asks for it.
-        QCOMPARE(achadas.front()->toolTip(), noSelecionado ? dica : QString());
+        // The captions carry the hint only where the view asks for it.
+        QVERIFY(achadas.front()->toolTip().isEmpty());
         p.mostrarDicaTotais();
         QCOMPARE(achadas.front()->toolTip(), dica);
         QCOMPARE(p.FRAPRODUTOSEL->isAncestorOf(achadas.front()), noSelecionado);

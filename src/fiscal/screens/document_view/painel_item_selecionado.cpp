@@ -41,12 +41,11 @@ PainelItemSelecionado::PainelItemSelecionado(QWidget *pai)
     BTDETALHAR->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     BTDETALHAR->setAccessibleName(QStringLiteral("Detalhar"));
     // One grey band over the item's number, code and name, the buttons at its right.
-    QLabel *faixa = kit::legenda(this, QStringLiteral("ITEM SELECIONADO"), nullptr, kit::Rotulo{kit::Moldura::Painel});
-    faixa->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
-    faixa->setAutoFillBackground(true);
-    faixa->setBackgroundRole(QPalette::Mid);
+    faixa_ = kit::legenda(this, QStringLiteral("ITEM SELECIONADO"), nullptr, kit::Rotulo{kit::Moldura::Painel});
+    faixa_->setAutoFillBackground(true);
+    faixa_->setBackgroundRole(QPalette::Mid);
     auto *g = new QGridLayout(this);
-    g->addWidget(faixa, 0, 0, 1, 3);
+    g->addWidget(faixa_, 0, 0, 1, 3);
     g->addWidget(LBLITEMSEL, 1, 0);
     g->addWidget(LBLCODIGOSEL, 1, 1);
     g->addWidget(LBLNOMEPRODUTOSEL, 1, 2);
@@ -64,6 +63,11 @@ std::optional<QString> PainelItemSelecionado::selecionar(const ui::Grade &grade,
     LBLNOMEPRODUTOSEL->setText(grade.texto(linha, colunas.nome));
     show();
     return grade.texto(linha, colunas.chave);
+}
+
+void PainelItemSelecionado::mostrarDica()
+{
+    faixa_->setToolTip(QStringLiteral("INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"));
 }
 
 void PainelItemSelecionado::anular()

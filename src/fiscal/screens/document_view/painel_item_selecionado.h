@@ -37,12 +37,17 @@ public:
     std::optional<QString> selecionar(const ui::Grade &grade, int linha, Colunas colunas);
     // Empties the three captions and hides the panel with its detail button.
     void anular();
+    // The item-count hint on the band, for the views whose design gives it one.
+    void mostrarDica();
 
     QLabel *const LBLITEMSEL;
     QLabel *const LBLCODIGOSEL;
     QLabel *const LBLNOMEPRODUTOSEL;
     QPushButton *const BTANULARSEL;
     QPushButton *const BTDETALHAR;
+
+private:
+    QLabel *faixa_ = nullptr;
 };
 
 // BTTRANSPORTE, the command that opens the transport annex: a picture without

@@ -200,6 +200,7 @@ void PainelItensPedido::mostrarDicaTotais()
     for (QLabel *l : totais_->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         if (l != LBLITEM && l != LBLQTDEITEM)
             l->setToolTip(u"INFORMA O TOTAL DE ITEMS EXISTENTES NA COTAÇÃO"_s);
+    FRAPRODUTOSEL->mostrarDica();
 }
 
 void PainelItensPedido::CARREGAR_GRIDPEDIDO(std::optional<qint32> nrFiscal)

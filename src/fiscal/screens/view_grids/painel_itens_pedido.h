@@ -117,8 +117,9 @@ public:
     // changes. A document without items leaves the two totals as they were.
     void CARREGAR_GRIDPEDIDO(std::optional<qint32> nrFiscal);
 
-    // The hint of the item count on the two totals captions, for the views whose
-    // design gives them one; the others show the captions bare.
+    // The hint of the item count on the two totals captions and the selected
+    // item's band, for the views whose design gives them one; the others show
+    // the captions bare.
     void mostrarDicaTotais();
 
 protected:
