@@ -439,6 +439,49 @@ private Q_SLOTS:
         delete t;
     }
 
+    // Entering the customer finder takes the kind's code from the type register,
+    // and its failure is recorded under the kind choice's tag.
+    void codigoDoTipoCliente_data()
+    {
+        QTest::addColumn<QString>("nomeDoTipo"); // the register row 1's name while the finder opens
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("registered") << u"CLIENTE"_s << u"1"_s;
+        QTest::newRow("not registered") << u"CLIENTE ANTIGO"_s << u"0"_s;
+    }
+    void codigoDoTipoCliente()
+    {
+        QFETCH(QString, nomeDoTipo);
+        executar(u"UPDATE SIS_RS_IDTIPO SET TIPO_RS = '"_s + nomeDoTipo + u"' WHERE IDtRS = 1"_s);
+        const auto voltar = qScopeGuard([] { executar(u"UPDATE SIS_RS_IDTIPO SET TIPO_RS = 'CLIENTE' WHERE IDtRS = 1"_s); });
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        escolher(t->CMBSEL, u"OCC - ORDEM DE CONSERTO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+        QTEST(t->LBLIDtRS, "codigo");
+        delete t;
+    }
+    void falhaNoTipoCliente()
+    {
+        teste::limparRegistroErros();
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        executar(u"RENAME TABLE SIS_RS_IDTIPO TO SIS_RS_IDTIPO_GUARDADA"_s);
+        const auto voltar = qScopeGuard([] {
+            executar(u"RENAME TABLE SIS_RS_IDTIPO_GUARDADA TO SIS_RS_IDTIPO"_s);
+            servicos().encerramento.limpar();
+        });
+        escolher(t->CMBSEL, u"OCC - ORDEM DE CONSERTO"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QVERIFY(r.linhas() >= 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO") + u'|' + r[0].texto(u"ERRO"), u"F-0193-00069|CMBTIPORAZAO_Click"_s);
+        delete t;
+    }
+
     // The product finder's button is a picture without caption.
     void botaoDoLocalizadorDeProduto()
     {

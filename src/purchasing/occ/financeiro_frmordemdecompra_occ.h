@@ -280,6 +280,7 @@ private:
     std::optional<ui::Inconsistencia> consistirValor();
 
     // Customer.
+    void CMBTIPORAZAO_Click();
     void LIMPAR_CLIENTE();
     void MOSTRAR_RAZAO();
     void GRIDRAZAO_Click(const partes::ParteEncontrada &parte);

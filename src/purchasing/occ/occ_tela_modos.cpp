@@ -4,6 +4,7 @@
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/occ/occ_acoes_extras.h"
 
+#include "core/db/configuracao.h"
 #include "core/records/documentacao.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
@@ -139,6 +140,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::LIMPAR_CAMPOS()
         nrOccSalvo_.reset();
 }
 
+// The kind's code as the type register holds it; "0" when the kind is not there.
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBTIPORAZAO_Click()
+{
+    const QString tipo = FRAOPCSTRAZAO->CMBTIPORAZAO->currentText();
+    if (tipo.isEmpty())
+        return;
+    LBLIDtRS = QString::number(
+        db::OBTER_CODIGO(tipo, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
+}
+
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CARREGAR_COMBO()
 {
     // The reset of the entry and price modes runs with the lists (INICIAR_TELA
@@ -150,7 +161,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CARREGAR_COMBO()
         FRAOPCSTRAZAO->CMBTIPORAZAO->clear();
         FRAOPCSTRAZAO->CMBTIPORAZAO->addItem(QStringLiteral("CLIENTE"));
         FRAOPCSTRAZAO->CMBTIPORAZAO->setCurrentIndex(0);
-        LBLIDtRS = QStringLiteral("1");
+        guardar(69, QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
         FRAOPCSTRAZAO->CMBTIPORAZAO->setEnabled(false);
         return;
     }
