@@ -244,7 +244,7 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::CARREGAR_GRIDDADOS()
             tpar = LBLTpar.toInt();
         std::vector<QStringList> linhas;
         for (const Prazo &p : listarPrazos(tpar)) {
-            QStringList l{QString::number(p.pOpfi), p.nome, QString::number(p.tpar)};
+            QStringList l{QString::number(p.pOpfi), p.nome, p.tparNulo ? QString() : QString::number(p.tpar)};
             for (const auto &d : p.dias)
                 l << (d ? QString::number(*d) : QString());
             linhas.push_back(l);
@@ -286,7 +286,7 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::MOSTRAR_DADOS()
     if (!p)
         return;
     LBLPRAZO_OPFI->setText(p->nome);
-    LBLTpar = p->tpar ? QString::number(p->tpar) : QString();
+    LBLTpar = p->tparNulo ? QString() : QString::number(p->tpar);
     const QString item = textoDaContagem(p->tpar);
     if (!item.isEmpty())
         CMBPARCELA->setCurrentIndex(CMBPARCELA->findText(item));

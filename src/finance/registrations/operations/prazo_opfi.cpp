@@ -48,6 +48,7 @@ Prazo prazoDaLinha(const db::Linha &l)
     p.pOpfi = static_cast<qint32>(l.inteiro(u"pOpfi"));
     p.nome = l.texto(u"PRAZO_OPFI");
     p.tpar = static_cast<int>(l.inteiro(u"Tpar"));
+    p.tparNulo = l.nulo(u"Tpar");
     for (int k = 1; k <= 6; ++k)
         p.dias[k - 1] = diaDoCampo(l, k);
     return p;

@@ -57,6 +57,7 @@ struct Prazo {
     qint32 pOpfi = 0;
     QString nome;
     int tpar = 0;
+    bool tparNulo = false; // a row written elsewhere may carry no count
     DiasPrazo dias;
 };
 

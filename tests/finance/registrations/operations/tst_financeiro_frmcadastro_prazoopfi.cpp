@@ -179,6 +179,27 @@ private Q_SLOTS:
         QCOMPARE(chavePrazoPorNome(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS")), std::optional<qint32>(vivo));
     }
 
+    // A term written elsewhere without a count: its cell stays empty, as every
+    // other null of the list, and choosing it leaves the count unset.
+    void listShowsNullCountEmpty()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO FINZTR_OPFI_PRAZO_FATURA (PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, SIT_REG) "
+                           "VALUES ('SEM CONTAGEM', NULL, 30, NULL, 'E')"));
+        auto t = abrir(QStringLiteral("EXCLUIR PRAZO"));
+        escolher(t->CMBOPCAO, QStringLiteral("TODAS"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), QStringLiteral("SEM CONTAGEM"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), QString());
+        QCOMPARE(t->GRIDDADOS->texto(1, 3), QStringLiteral("30"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 4), QString());
+        clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLTpar, QString());
+        QCOMPARE(t->LBLPRAZO_OPFI->text(), QStringLiteral("SEM CONTAGEM"));
+    }
+
     void deleteWithInUseGuard_data()
     {
         QTest::addColumn<QString>("uso");
