@@ -20,6 +20,7 @@
 #include "parties/sis_subfrmfilial.h"
 #include "purchasing/occ_queries/financeiro_frmordemdecompra_occ_cstrelest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -652,6 +653,90 @@ private Q_SLOTS:
         t->TABGERAL->setCurrentIndex(Tela::OUTROS);
         teste::retratar(*t, u"occ_outros_filtros"_s);
         ui::fixarAreaDisponivel(std::nullopt);
+    }
+
+    // The service-order fields, read by no search: the numbers keep their digits,
+    // the serials all but commas and full stops; Enter goes on to the next field
+    // and brings the search back.
+    void camposOrdemServico_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<QString>("focoAposEnter");
+        QTest::newRow("service order") << u"TXTNR_OS"_s << u"12a-3.4"_s << u"1234"_s << u"TXTCTRL_INTERNO"_s;
+        QTest::newRow("internal control") << u"TXTCTRL_INTERNO"_s << u"P0,0.7"_s << u"007"_s << u"TXTSERIE_PECA"_s;
+        QTest::newRow("part serial") << u"TXTSERIE_PECA"_s << u"SN-1,2.3"_s << u"SN-123"_s << u"TXTSERIE_PECA"_s;
+        QTest::newRow("customer serial") << u"TXTSERIAL_CLIENTE"_s << u"c.x,9"_s << u"CX9"_s << u"TXTSERIE_PECA"_s;
+    }
+    void camposOrdemServico()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        QFETCH(QString, focoAposEnter);
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        QTest::keyClicks(t->TXTOCC, u"PED-1"_s);
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        pesquisar();
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        t->TABGERAL->setCurrentIndex(Tela::OUTROS);
+        auto *c = t->findChild<QLineEdit *>(campo);
+        QVERIFY(c);
+        c->setFocus();
+        QTest::keyClicks(c, digitado);
+        QCOMPARE(c->text().toUpper(), fica);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QTest::keyClick(c, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focoAposEnter);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+
+    // The caption labels of the service-order fields and the finance lists empty
+    // what they caption; some bring the search back, the customer serial takes the
+    // focus.
+    void legendasFiltrosLivres_data()
+    {
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<bool>("pesquisaDeNovo");
+        QTest::newRow("OS") << u"LBLMOS"_s << u"TXTNR_OS"_s << false;
+        QTest::newRow("CTRLI") << u"LBLMCTRI"_s << u"TXTCTRL_INTERNO"_s << false;
+        QTest::newRow("SERIE PECA") << u"LBLMSERIE"_s << u"TXTSERIE_PECA"_s << true;
+        QTest::newRow("Serial do Cliente") << u"LBLMSERIALCLI"_s << u"TXTSERIAL_CLIENTE"_s << false;
+        QTest::newRow("cost centre") << u"LBLMCCUSTO"_s << u"CMBCENTRO_CUSTO"_s << false;
+        QTest::newRow("collection class") << u"LBLMARRECADACAO"_s << u"CMBNOME_ARRECADACAO"_s << true;
+        QTest::newRow("revenue code") << u"LBLMRECCOD"_s << u"CMBNOME_RECCOD"_s << false;
+        QTest::newRow("financial operation") << u"LBLMPAGTO"_s << u"CMBPAGAMENTO"_s << true;
+    }
+    void legendasFiltrosLivres()
+    {
+        QFETCH(QString, legenda);
+        QFETCH(QString, campo);
+        QFETCH(bool, pesquisaDeNovo);
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        QTest::keyClicks(t->TXTOCC, u"PED-1"_s);
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        pesquisar();
+        t->TABGERAL->setCurrentIndex(campo == u"CMBPAGAMENTO" ? 0 : Tela::OUTROS);
+        QWidget *w = t->findChild<QWidget *>(campo);
+        QVERIFY(w);
+        auto *caixa = qobject_cast<QLineEdit *>(w);
+        auto *lista = qobject_cast<QComboBox *>(w);
+        if (caixa)
+            caixa->setText(u"77"_s);
+        else
+            lista->setEditText(u"ALGO"_s);
+        t->TXTOCC->setFocus();
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        auto *l = t->findChild<QLabel *>(legenda);
+        QVERIFY(l);
+        QTest::mouseClick(l, Qt::LeftButton);
+        QVERIFY((caixa ? caixa->text() : lista->currentText()).isEmpty());
+        QCOMPARE(t->BTPESQUISAR->isVisible(), pesquisaDeNovo);
+        QCOMPARE(QApplication::focusWidget() == w, legenda == u"LBLMSERIALCLI");
     }
 
     // The statistics lists take their code when an entry is chosen; the collection

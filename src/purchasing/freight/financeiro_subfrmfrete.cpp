@@ -121,6 +121,7 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE(const db::Sessao &sessao, Documen
       FRAOPFI_PARCELA(kit::quadro(this, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"))),
       FRAOPFI_VENCTO(kit::quadro(this, "FRAOPFI_VENCTO", QStringLiteral("----  DATA DE VENCIMENTO -----"))),
       MSKDT_VCTO(kit::caixaMascara(this, "MSKDT_VCTO")),
+      FRAAJUDA(kit::quadro(this, "FRAAJUDA", QStringLiteral("AJUDA"))),
       LBLAJUDA(kit::legenda(this, QStringLiteral("INFORME A TRANSPORTADORA"), "LBLAJUDA")),
       FRAMSG(kit::quadro(this, "FRAMSG")),
       LBLMSG(kit::rotulo(this, "LBLMSG")),
@@ -213,6 +214,9 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE(const db::Sessao &sessao, Documen
     FRAOPFI_PARCELA->hide();
 
     LBLAJUDA->setWordWrap(true);
+    // The frame stays when the help line is hidden.
+    auto *ajuda = new QVBoxLayout(FRAAJUDA);
+    ajuda->addWidget(LBLAJUDA);
     LBLMSG->setWordWrap(true);
     // The longest explanation takes three lines at the screen's width; its room is
     // kept, as the screen's size does not follow wrapped text.
@@ -235,7 +239,7 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE(const db::Sessao &sessao, Documen
     layout->addWidget(FRAVALORES);
     layout->addWidget(FRAPOSICAO);
     layout->addWidget(FRAPAG);
-    layout->addWidget(LBLAJUDA);
+    layout->addWidget(FRAAJUDA);
     layout->addWidget(FRAMSG);
     layout->addStretch(1);
     layout->addLayout(botoes);

@@ -62,6 +62,7 @@ public:
     QGroupBox *const FRAOPFI_VENCTO;
     ui::CaixaMascara *const MSKDT_VCTO;
 
+    QGroupBox *const FRAAJUDA;
     QLabel *const LBLAJUDA;
     QGroupBox *const FRAMSG;
     QLabel *const LBLMSG;

@@ -204,6 +204,12 @@ private Q_SLOTS:
                  copiados);
         QVERIFY(!t->FRAFRETE->isEnabled());
         QVERIFY(t->FRAVALORES->isHidden() && t->FRAPAG->isHidden() && t->FRAMSG->isHidden());
+        // The help line stands in its own frame, which no step hides.
+        auto *ajuda = t->findChild<QGroupBox *>(u"FRAAJUDA"_s);
+        QVERIFY(ajuda);
+        QCOMPARE(ajuda->title(), u"AJUDA"_s);
+        QVERIFY(ajuda->isAncestorOf(t->LBLAJUDA));
+        QVERIFY(ajuda->isVisible() && t->LBLAJUDA->isVisible());
         if (titulo == u"OCC-ORDEM DE COMPRA")
             teste::retratar(*t, u"frete_inicio"_s);
         QCOMPARE(t->CMBPOSICAO->currentText(), u"GERAR CONTROLE"_s);
@@ -215,6 +221,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLcTP->text(), u"9101"_s);
         QCOMPARE(t->LBLFFRETE, u"150.00"_s);
         QVERIFY(!t->FRAVALORES->isHidden());
+        QVERIFY(ajuda->isVisible() && t->LBLAJUDA->isHidden());
         digitarValor(t->TXTFRETE, u"10"_s);
         digitarValor(t->TXTSEGURO, u"2"_s);
         digitarValor(t->TXTENTREGA, u"1,5"_s);
