@@ -1,8 +1,9 @@
 // The exchange screen's bordero list as its titles enter it: the fiscal note's
 // number of every model, the invoice's due date, the totals beside the list, the
 // work header's statistics, the limit of the list, the revenue's and the
-// payable's lists, the tags a failing writer or list is logged under, and the
-// printer the operation document goes to.
+// payable's lists, the tags a failing writer or list is logged under, the
+// printer the operation document goes to, and the search button as the filters
+// open.
 #include "core/db/conexao.h"
 #include "core/print/escolha_impressora.h"
 #include "core/print/escritor_gravador.h"
@@ -554,6 +555,7 @@ private Q_SLOTS:
         t->LBLITENSELECIONADOS->setText(u"antes"_s);
         const bool abaAntes = t->TABGERAL->isTabVisible(1);
         const int atualAntes = t->TABGERAL->currentIndex();
+        const bool botaoAntes = t->BTPESQUISAR->isVisibleTo(t);
         servicos().limpar();
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 5000);
@@ -565,7 +567,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvDisponivel->text(), alem ? u"antes"_s : u"5.000,00"_s);
         QCOMPARE(t->LBLvPDTE->text(), alem ? u"antes"_s : u"5.000,00"_s);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), alem ? u"antes"_s : u"Foram selecionados >> 5000 Items"_s);
-        QCOMPARE(t->BTPESQUISAR->isVisibleTo(t), alem);
+        QCOMPARE(t->BTPESQUISAR->isVisibleTo(t), alem && botaoAntes);
         QCOMPARE(t->TABGERAL->isTabVisible(1), alem ? abaAntes : true);
         QCOMPARE(t->TABGERAL->currentIndex(), alem ? atualAntes : 1);
     }
@@ -672,6 +674,28 @@ private Q_SLOTS:
         QCOMPARE(r.linhas(), 1);
         QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
                  (QStringList{u"D-0157-00096"_s, u"DOCIMPR_CAMBIO"_s}));
+    }
+
+    // The filters open without the search button: it comes with the first change
+    // of a filter, in a new operation's title search as in the reversal's number box.
+    void pesquisaOferecidaAoMudarFiltro()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        QCOMPARE(t->LBLPROCESSO, u"AD.FATURA"_s);
+        QVERIFY(t->FRADATAS->isVisibleTo(t));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
+        teste::escolher(t->CMBORDENAR, u"Nr Fatura"_s);
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t));
+
+        t = abrir();
+        t->MNU_ESTORNAR->trigger();
+        teste::escolher(t->CMBSEL, u"ESTORNAR CAMBIO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->TXTNUMERO->isVisibleTo(t));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
     }
 };
 
