@@ -422,6 +422,45 @@ private Q_SLOTS:
         rodar(limpeza);
     }
 
+    // The payable's bills are listed while their posting lives, whatever their own
+    // row state; a deleted posting lists none.
+    void duplicatasPeloEstadoDaDespesa_data()
+    {
+        QTest::addColumn<QString>("despesa");
+        QTest::addColumn<QString>("duplicata");
+        QTest::addColumn<int>("listadas");
+        QTest::newRow("ambas vivas") << u"E"_s << u"E"_s << 1;
+        QTest::newRow("duplicata apagada") << u"E"_s << u"X"_s << 1;
+        QTest::newRow("despesa apagada") << u"X"_s << u"E"_s << 0;
+    }
+    void duplicatasPeloEstadoDaDespesa()
+    {
+        QFETCH(QString, despesa);
+        QFETCH(QString, duplicata);
+        QFETCH(int, listadas);
+        const QString limpeza = u"DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA;"_s;
+        rodar(limpeza);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(u"INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, CRS, DOCUMENTO, SIT_REG) "
+                       "VALUES (8, 47, 41, 'CAMBIO', ?)"_s,
+                       {despesa});
+            c.executar(u"INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, "
+                       "SIT_REG) VALUES (82, 8, '001/001', '2020-10-01', 10.00, ?)"_s,
+                       {duplicata});
+        }
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        servicos().limpar();
+        t->LBLNR_DESPESA->setText(u"8"_s);
+        t->CARREGAR_GRIDDUPLICATA();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), listadas);
+        if (listadas)
+            QCOMPARE((QStringList{t->GRIDDADOS->texto(1, 0), t->GRIDDADOS->texto(1, 7)}),
+                     (QStringList{u"000000082"_s, u"10,00"_s}));
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        rodar(limpeza);
+    }
+
     // The payable's bills stop at the 2000th, which brings the limit message also
     // when it is the last one; fewer bills are listed without a word.
     void duplicatasNoLimite_data()
