@@ -206,6 +206,7 @@ db::Resultado lerDuplicatasDespesa(db::Conexao &c, qint64 NR_DESPESA, int limite
 {
     // The party's name from the register of its type: financial institutions (8),
     // card administrators (9) and factoring companies (47); of a known type only.
+    // A live posting lists every bill it had, a deleted one among them.
     return c.consultar(
         QStringLiteral("SELECT D.NR_DUPLICATA, D.NR_PAR, D.DT_VCTO, D.vDUPLICATA, M.MOEDA_ORIGINAL, M.INDICE, "
                        "L.NR_DF, L.DT_DF, L.NR_NFFat, L.DT_NFFat, L.mDFat, T.TIPO_OPFI, FO.FORMA_OPFI, "
@@ -221,7 +222,7 @@ db::Resultado lerDuplicatasDespesa(db::Conexao &c, qint64 NR_DESPESA, int limite
                 "LEFT JOIN finztr_opfi_tipo T ON T.tOPFI = FO.tOPFI "
                 "LEFT JOIN ztr_status Z ON Z.SPS = D.SPS "
                 "LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = P.IDtRS "
-                "WHERE D.SIT_REG = 'E' AND P.SIT_REG <> 'X' AND D.NR_DESPESA = ? ORDER BY D.NR_DUPLICATA LIMIT ?"),
+                "WHERE P.SIT_REG <> 'X' AND D.NR_DESPESA = ? ORDER BY D.NR_DUPLICATA LIMIT ?"),
         {NR_DESPESA, limite + 1});
 }
 

@@ -465,9 +465,9 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
             FRANOTAFISCAL_FATURA->show();
         }
         TABGERAL->setCurrentIndex(aba::PESQUISA);
+        // The horizon reads "TUDO" again: its date frame shows, so no date filter
+        // applies unseen. The search button waits for a filter to change.
         CMBOPCAO_PESQUISA_Click();
-        // The filters start filled in: a search can run at once.
-        ATUALIZAR_PESQUISA();
     } else if (m == modo::DESCONTAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE O FACTORYNG E OS PARAMETROS DA TROCA"));
         mostrarAba(aba::OPERACAO, true);
@@ -495,7 +495,6 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
         novaOperacao();
         TABGERAL->setCurrentIndex(aba::PESQUISA);
         CMBOPCAO_PESQUISA_Click();
-        ATUALIZAR_PESQUISA();
     } else if (m == modo::CONCLUIR || m == modo::SEL) {
         LBLAJUDA->setText(QStringLiteral("Verifique os Valores Da Operação se Estao Corretos ,Lance a Receita e Tecle "
                                          "Encerrar"));

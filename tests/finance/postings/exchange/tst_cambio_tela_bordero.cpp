@@ -1,8 +1,9 @@
 // The exchange screen's bordero list as its titles enter it: the fiscal note's
 // number of every model, the invoice's due date, the totals beside the list, the
 // work header's statistics, the limit of the list, the revenue's and the
-// payable's lists, the tags a failing writer or list is logged under, and the
-// printer the operation document goes to.
+// payable's lists, the tags a failing writer or list is logged under, the
+// printer the operation document goes to, and the search button as the filters
+// open.
 #include "core/db/conexao.h"
 #include "core/print/escolha_impressora.h"
 #include "core/print/escritor_gravador.h"
@@ -421,6 +422,45 @@ private Q_SLOTS:
         rodar(limpeza);
     }
 
+    // The payable's bills are listed while their posting lives, whatever their own
+    // row state; a deleted posting lists none.
+    void duplicatasPeloEstadoDaDespesa_data()
+    {
+        QTest::addColumn<QString>("despesa");
+        QTest::addColumn<QString>("duplicata");
+        QTest::addColumn<int>("listadas");
+        QTest::newRow("ambas vivas") << u"E"_s << u"E"_s << 1;
+        QTest::newRow("duplicata apagada") << u"E"_s << u"X"_s << 1;
+        QTest::newRow("despesa apagada") << u"X"_s << u"E"_s << 0;
+    }
+    void duplicatasPeloEstadoDaDespesa()
+    {
+        QFETCH(QString, despesa);
+        QFETCH(QString, duplicata);
+        QFETCH(int, listadas);
+        const QString limpeza = u"DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA;"_s;
+        rodar(limpeza);
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            c.executar(u"INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, CRS, DOCUMENTO, SIT_REG) "
+                       "VALUES (8, 47, 41, 'CAMBIO', ?)"_s,
+                       {despesa});
+            c.executar(u"INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, "
+                       "SIT_REG) VALUES (82, 8, '001/001', '2020-10-01', 10.00, ?)"_s,
+                       {duplicata});
+        }
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        servicos().limpar();
+        t->LBLNR_DESPESA->setText(u"8"_s);
+        t->CARREGAR_GRIDDUPLICATA();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), listadas);
+        if (listadas)
+            QCOMPARE((QStringList{t->GRIDDADOS->texto(1, 0), t->GRIDDADOS->texto(1, 7)}),
+                     (QStringList{u"000000082"_s, u"10,00"_s}));
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        rodar(limpeza);
+    }
+
     // The payable's bills stop at the 2000th, which brings the limit message also
     // when it is the last one; fewer bills are listed without a word.
     void duplicatasNoLimite_data()
@@ -554,6 +594,7 @@ private Q_SLOTS:
         t->LBLITENSELECIONADOS->setText(u"antes"_s);
         const bool abaAntes = t->TABGERAL->isTabVisible(1);
         const int atualAntes = t->TABGERAL->currentIndex();
+        const bool botaoAntes = t->BTPESQUISAR->isVisibleTo(t);
         servicos().limpar();
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 5000);
@@ -565,7 +606,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvDisponivel->text(), alem ? u"antes"_s : u"5.000,00"_s);
         QCOMPARE(t->LBLvPDTE->text(), alem ? u"antes"_s : u"5.000,00"_s);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), alem ? u"antes"_s : u"Foram selecionados >> 5000 Items"_s);
-        QCOMPARE(t->BTPESQUISAR->isVisibleTo(t), alem);
+        QCOMPARE(t->BTPESQUISAR->isVisibleTo(t), alem && botaoAntes);
         QCOMPARE(t->TABGERAL->isTabVisible(1), alem ? abaAntes : true);
         QCOMPARE(t->TABGERAL->currentIndex(), alem ? atualAntes : 1);
     }
@@ -672,6 +713,28 @@ private Q_SLOTS:
         QCOMPARE(r.linhas(), 1);
         QCOMPARE((QStringList{r[0].texto(u"COD_ERRO"), r[0].texto(u"ERRO")}),
                  (QStringList{u"D-0157-00096"_s, u"DOCIMPR_CAMBIO"_s}));
+    }
+
+    // The filters open without the search button: it comes with the first change
+    // of a filter, in a new operation's title search as in the reversal's number box.
+    void pesquisaOferecidaAoMudarFiltro()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        QCOMPARE(t->LBLPROCESSO, u"AD.FATURA"_s);
+        QVERIFY(t->FRADATAS->isVisibleTo(t));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
+        teste::escolher(t->CMBORDENAR, u"Nr Fatura"_s);
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t));
+
+        t = abrir();
+        t->MNU_ESTORNAR->trigger();
+        teste::escolher(t->CMBSEL, u"ESTORNAR CAMBIO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->TXTNUMERO->isVisibleTo(t));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
     }
 };
 
