@@ -370,14 +370,17 @@ void FINANCEIRO_FRMACERTO::chaveDaParte()
 
 void FINANCEIRO_FRMACERTO::CARREGAR_GRIDACERTO(const std::vector<acerto::AcertoLista> &linhas)
 {
-    GRIDCREDITO->definirCabecalhos(kAcertos);
-    std::vector<QStringList> celulas;
-    for (const acerto::AcertoLista &a : linhas)
-        celulas.push_back({QString::number(a.NR_AF), a.razaoSocial, moeda(a.valor), a.moedaPadrao, cotacao(a.CFMP),
-                           moeda(a.valorMoeda), a.moeda, cotacao(a.CFMO), moeda(a.pago), dataBr(a.dataPago),
-                           dataBr(a.dataAcerto)});
-    GRIDCREDITO->adicionarLinhas(celulas);
-    creditoComAcertos_ = true;
+    guardar(proc::CARREGAR_GRIDACERTO, QStringLiteral("CARREGAR_GRIDACERTO"), [this, &linhas] {
+        guardar(proc::AJUSTAR_GRIDACERTO, QStringLiteral("AJUSTAR_GRIDACERTO"),
+                [this] { GRIDCREDITO->definirCabecalhos(kAcertos); });
+        std::vector<QStringList> celulas;
+        for (const acerto::AcertoLista &a : linhas)
+            celulas.push_back({QString::number(a.NR_AF), a.razaoSocial, moeda(a.valor), a.moedaPadrao,
+                               cotacao(a.CFMP), moeda(a.valorMoeda), a.moeda, cotacao(a.CFMO), moeda(a.pago),
+                               dataBr(a.dataPago), dataBr(a.dataAcerto)});
+        GRIDCREDITO->adicionarLinhas(celulas);
+        creditoComAcertos_ = true;
+    });
 }
 
 void FINANCEIRO_FRMACERTO::CARREGAR_GRIDRELACERTO(const std::vector<acerto::ItemAcertoLista> &linhas)
@@ -433,7 +436,8 @@ void FINANCEIRO_FRMACERTO::AJUSTAR_GRIDCONSULTA()
         {porParte ? u"DATA PAGO" : u"DATA EMISSAO", 1500, A::EsquerdaCentro},
         {porParte ? u"SIT TITULO" : u"DATA VENCIMENTO", porParte ? 1200 : 1500, A::EsquerdaCentro},
     };
-    GRIDDADOS->definirCabecalhos(colunas);
+    guardar(proc::AJUSTAR_GRIDCONSULTA, QStringLiteral("AJUSTAR_GRIDCONSULTA"),
+            [this, &colunas] { GRIDDADOS->definirCabecalhos(colunas); });
 }
 
 void FINANCEIRO_FRMACERTO::CARREGAR_GRIDCONSULTA()
