@@ -194,45 +194,52 @@ void FINANCEIRO_FRMACERTO::SELECIONAR_ACERTO()
 
 void FINANCEIRO_FRMACERTO::AJUSTAR_GRIDCREDITO()
 {
-    GRIDCREDITO->definirCabecalhos(kCredito);
-    creditoComAcertos_ = false;
+    guardar(proc::AJUSTAR_GRIDCREDITO, QStringLiteral("AJUSTAR_GRIDCREDITO"), [this] {
+        GRIDCREDITO->definirCabecalhos(kCredito);
+        creditoComAcertos_ = false;
+    });
 }
 
 void FINANCEIRO_FRMACERTO::AJUSTAR_GRIDDEBITO()
 {
-    GridDebito->definirCabecalhos(kDebito);
+    guardar(proc::AJUSTAR_GRIDDEBITO, QStringLiteral("AJUSTAR_GRIDDEBITO"),
+            [this] { GridDebito->definirCabecalhos(kDebito); });
 }
 
 void FINANCEIRO_FRMACERTO::CARREGAR_GRIDCREDITO(const std::vector<acerto::PendenciaLista> &linhas)
 {
-    AJUSTAR_GRIDCREDITO();
-    std::vector<QStringList> celulas;
-    Dinheiro total;
-    for (const acerto::PendenciaLista &p : linhas) {
-        celulas.push_back(celulasPendencia(p));
-        total += p.aberto;
-    }
-    GRIDCREDITO->adicionarLinhas(celulas);
-    LblCredito->setText(moeda(total));
-    LBLTOTALCREDITO->setText(moeda(total));
-    if (LBLPROCESSO == modo::ACERTO)
-        BtImp->hide();
+    guardar(proc::CARREGAR_GRIDCREDITO, QStringLiteral("CARREGAR_GRIDCREDITO"), [this, &linhas] {
+        AJUSTAR_GRIDCREDITO();
+        std::vector<QStringList> celulas;
+        Dinheiro total;
+        for (const acerto::PendenciaLista &p : linhas) {
+            celulas.push_back(celulasPendencia(p));
+            total += p.aberto;
+        }
+        GRIDCREDITO->adicionarLinhas(celulas);
+        LblCredito->setText(moeda(total));
+        LBLTOTALCREDITO->setText(moeda(total));
+        if (LBLPROCESSO == modo::ACERTO)
+            BtImp->hide();
+    });
 }
 
 void FINANCEIRO_FRMACERTO::CARREGAR_GRIDDEBITO(const std::vector<acerto::PendenciaLista> &linhas)
 {
-    AJUSTAR_GRIDDEBITO();
-    std::vector<QStringList> celulas;
-    Dinheiro total;
-    for (const acerto::PendenciaLista &p : linhas) {
-        celulas.push_back(celulasPendencia(p));
-        total += p.aberto;
-    }
-    GridDebito->adicionarLinhas(celulas);
-    LBLDEBITO->setText(moeda(total));
-    LBLTOTALDEBITO->setText(moeda(total));
-    if (LBLPROCESSO == modo::ACERTO)
-        BtImp->hide();
+    guardar(proc::CARREGAR_GRIDDEBITO, QStringLiteral("CARREGAR_GRIDDEBITO"), [this, &linhas] {
+        AJUSTAR_GRIDDEBITO();
+        std::vector<QStringList> celulas;
+        Dinheiro total;
+        for (const acerto::PendenciaLista &p : linhas) {
+            celulas.push_back(celulasPendencia(p));
+            total += p.aberto;
+        }
+        GridDebito->adicionarLinhas(celulas);
+        LBLDEBITO->setText(moeda(total));
+        LBLTOTALDEBITO->setText(moeda(total));
+        if (LBLPROCESSO == modo::ACERTO)
+            BtImp->hide();
+    });
 }
 
 void FINANCEIRO_FRMACERTO::GRIDCREDITO_Click()
@@ -370,32 +377,38 @@ void FINANCEIRO_FRMACERTO::chaveDaParte()
 
 void FINANCEIRO_FRMACERTO::CARREGAR_GRIDACERTO(const std::vector<acerto::AcertoLista> &linhas)
 {
-    GRIDCREDITO->definirCabecalhos(kAcertos);
-    std::vector<QStringList> celulas;
-    for (const acerto::AcertoLista &a : linhas)
-        celulas.push_back({QString::number(a.NR_AF), a.razaoSocial, moeda(a.valor), a.moedaPadrao, cotacao(a.CFMP),
-                           moeda(a.valorMoeda), a.moeda, cotacao(a.CFMO), moeda(a.pago), dataBr(a.dataPago),
-                           dataBr(a.dataAcerto)});
-    GRIDCREDITO->adicionarLinhas(celulas);
-    creditoComAcertos_ = true;
+    guardar(proc::CARREGAR_GRIDACERTO, QStringLiteral("CARREGAR_GRIDACERTO"), [this, &linhas] {
+        guardar(proc::AJUSTAR_GRIDACERTO, QStringLiteral("AJUSTAR_GRIDACERTO"),
+                [this] { GRIDCREDITO->definirCabecalhos(kAcertos); });
+        std::vector<QStringList> celulas;
+        for (const acerto::AcertoLista &a : linhas)
+            celulas.push_back({QString::number(a.NR_AF), a.razaoSocial, moeda(a.valor), a.moedaPadrao,
+                               cotacao(a.CFMP), moeda(a.valorMoeda), a.moeda, cotacao(a.CFMO), moeda(a.pago),
+                               dataBr(a.dataPago), dataBr(a.dataAcerto)});
+        GRIDCREDITO->adicionarLinhas(celulas);
+        creditoComAcertos_ = true;
+    });
 }
 
 void FINANCEIRO_FRMACERTO::CARREGAR_GRIDRELACERTO(const std::vector<acerto::ItemAcertoLista> &linhas)
 {
-    GridDebito->definirCabecalhos(kItens);
-    std::vector<QStringList> celulas;
-    Dinheiro debitos, creditos;
-    for (const acerto::ItemAcertoLista &i : linhas) {
-        celulas.push_back({numero(i.NR_DUPLICATA), numero(i.NR_RECEITA), dataBr(i.vencimento), moeda(i.valor), i.moeda,
-                           cotacao(i.cotacao), i.tipo, i.forma, i.operacao, i.operacao, i.conta, i.cheque, i.dataPago,
-                           moeda(i.pago), i.moedaPago, cotacao(i.cotacaoPago)});
-        (i.debito ? debitos : creditos) += i.valor.value_or(Dinheiro());
-    }
-    GridDebito->adicionarLinhas(celulas);
-    GridDebito->show();
-    LBLDEBITO->setText(moeda(debitos));
-    LblCredito->setText(moeda(creditos));
-    FRASITACERTO->show();
+    guardar(proc::CARREGAR_GRIDRELACERTO, QStringLiteral("CARREGAR_GRIDRELACERTO"), [this, &linhas] {
+        guardar(proc::AJUSTAR_GRIDRELACERTO, QStringLiteral("AJUSTAR_GRIDRELACERTO"),
+                [this] { GridDebito->definirCabecalhos(kItens); });
+        std::vector<QStringList> celulas;
+        Dinheiro debitos, creditos;
+        for (const acerto::ItemAcertoLista &i : linhas) {
+            celulas.push_back({numero(i.NR_DUPLICATA), numero(i.NR_RECEITA), dataBr(i.vencimento), moeda(i.valor),
+                               i.moeda, cotacao(i.cotacao), i.tipo, i.forma, i.operacao, i.operacao, i.conta,
+                               i.cheque, i.dataPago, moeda(i.pago), i.moedaPago, cotacao(i.cotacaoPago)});
+            (i.debito ? debitos : creditos) += i.valor.value_or(Dinheiro());
+        }
+        GridDebito->adicionarLinhas(celulas);
+        GridDebito->show();
+        LBLDEBITO->setText(moeda(debitos));
+        LblCredito->setText(moeda(creditos));
+        FRASITACERTO->show();
+    });
 }
 
 void FINANCEIRO_FRMACERTO::AJUSTAR_GRIDCONSULTA()
@@ -433,7 +446,8 @@ void FINANCEIRO_FRMACERTO::AJUSTAR_GRIDCONSULTA()
         {porParte ? u"DATA PAGO" : u"DATA EMISSAO", 1500, A::EsquerdaCentro},
         {porParte ? u"SIT TITULO" : u"DATA VENCIMENTO", porParte ? 1200 : 1500, A::EsquerdaCentro},
     };
-    GRIDDADOS->definirCabecalhos(colunas);
+    guardar(proc::AJUSTAR_GRIDCONSULTA, QStringLiteral("AJUSTAR_GRIDCONSULTA"),
+            [this, &colunas] { GRIDDADOS->definirCabecalhos(colunas); });
 }
 
 void FINANCEIRO_FRMACERTO::CARREGAR_GRIDCONSULTA()

@@ -458,7 +458,8 @@ void FINANCEIRO_FRMACERTO::abrirCheque()
 void FINANCEIRO_FRMACERTO::CARREGAR_GRIDCHTERCEIRO()
 {
     guardar(proc::CARREGAR_GRIDCHTERCEIRO, QStringLiteral("CARREGAR_GRIDCHTERCEIRO"), [this] {
-        GRIDCHEQUE->definirCabecalhos(kCheques);
+        guardar(proc::AJUSTAR_GRIDCHTERCEIRO, QStringLiteral("AJUSTAR_GRIDCHTERCEIRO"),
+                [this] { GRIDCHEQUE->definirCabecalhos(kCheques); });
         const auto cheques = acerto::chequesNoCofre();
         if (cheques.empty()) {
             ui::mostrarAviso(db::Aviso{QStringLiteral("NÃO HÁ ITENS DO COFRE A CARREGAR !"),

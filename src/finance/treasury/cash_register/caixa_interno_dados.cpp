@@ -544,17 +544,18 @@ void gravarFaltaComoAntiga(db::Conexao &c, qint32 NR_DESPESA, const PedidoFecham
     const db::Valor taxa = moeda.vazio() ? db::Valor::nulo() : db::Valor(moeda.primeira().texto(u"INDICE"));
     const db::Valor dia = v::data(s.data);
     c.executar(QStringLiteral("UPDATE FIN_DESPESA SET TIPO_RS = 'EMPRESA', DT_EM = ?, vDESPESAMO = vDESPESA, "
-                              "MOEDA_PADRAO = ?, CFMP = ?, MOEDA_ORIGINAL = ?, TPD = 28, CGD = 6, CCC = 8, "
-                              "TIPO_OPFI = 'A VISTA', FORMA_OPFI = 'A VISTA', SIT_DUPLI = 'F', SIT_TITULO = 'F' "
-                              "WHERE NR_DESPESA = ?"),
-               {dia, nomeMoeda, taxa, nomeMoeda, NR_DESPESA});
+                              "MOEDA_PADRAO = ?, CFMP = ?, MOEDA_ORIGINAL = ?, CFMO = COALESCE(?, CFMO), TPD = 28, CGD = 6, "
+                              "CCC = 8, TIPO_OPFI = 'A VISTA', FORMA_OPFI = 'A VISTA', SIT_DUPLI = 'F', "
+                              "SIT_TITULO = 'F' WHERE NR_DESPESA = ?"),
+               {dia, nomeMoeda, taxa, nomeMoeda, taxa, NR_DESPESA});
     c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA D JOIN FIN_DESPESA E ON E.NR_DESPESA = D.NR_DESPESA "
                               "SET D.TIPO_RS = 'EMPRESA', D.CRS = E.CRS, D.DT_EM = ?, D.vDUPLICATAMO = D.vDUPLICATA, "
-                              "D.MOEDA_ORIGINAL = ?, D.MOEDA_PADRAO = ?, D.CFMP = ?, D.CONTA_INTERNA = ?, "
+                              "D.MOEDA_ORIGINAL = ?, D.CFMO = COALESCE(?, D.CFMO), D.MOEDA_PADRAO = ?, D.CFMP = ?, "
+                              "D.CONTA_INTERNA = ?, "
                               "D.TIPO_OPFI = 'A VISTA', D.FORMA_OPFI = 'A VISTA', D.DOCUMENTO = 'F.DH CAIXA', "
                               "D.vPAGO = D.vDUPLICATA, D.DT_PAGO = ?, D.MOEDA_PAGO = ?, D.CFMPAGO = ?, "
                               "D.SIT_DUPLI = 'F', D.SIT_TITULO = 'F' WHERE D.NR_DESPESA = ?"),
-               {dia, nomeMoeda, nomeMoeda, taxa, v::texto(QString::number(p.cCTA), kLarguraContaInterna), dia,
+               {dia, nomeMoeda, taxa, nomeMoeda, taxa, v::texto(QString::number(p.cCTA), kLarguraContaInterna), dia,
                 nomeMoeda, taxa, NR_DESPESA});
 }
 

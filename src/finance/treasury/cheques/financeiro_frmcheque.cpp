@@ -672,8 +672,11 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DADOS()
     FiltroCheques filtro;
     filtro.idCheque = chequeEscolhido_;
     const std::vector<ChequeListado> r = listarCheques(filtro, 1);
-    if (r.empty())
+    if (r.empty()) {
+        // A cheque gone meanwhile leaves the labels; the account detail still runs.
+        mostrarContaDoCheque(LBLcCTA);
         return;
+    }
     const ChequeListado &c = r.front();
     auto ou = [](const db::Campo &v, const QString &nulo = {}) { return v ? *v : nulo; };
     LBLNR_CHQ->setText(ou(c.NR_CHQ));
@@ -691,10 +694,22 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DADOS()
     LBLNR_BAIXA->setText(ou(c.nBAIXA, QStringLiteral("0")));
     LBLSTATUS->setText(ou(c.STATUS, QStringLiteral("0")));
     LBLCC_CHQ->setText(ou(c.CC_CHQ));
+    // The species is the cheque's money account's: none without one.
+    if (!c.cCTA)
+        LBLESPECIE_CONTA->clear();
     // The cheque's own account is shown; the account chosen for the search stays as it was.
-    if (c.cCTA)
-        guardar(p::MOSTRAR_DETALHE_CCORENTE, QStringLiteral("MOSTRAR_DETALHE_CCORENTE"),
-                [this, cCTA = c.cCTA->toInt()] { MOSTRAR_DETALHE_CCORENTE(cCTA); });
+    mostrarContaDoCheque(c.cCTA ? std::optional<qint32>(c.cCTA->toInt()) : std::nullopt);
+}
+
+void FINANCEIRO_FRMCHEQUE::mostrarContaDoCheque(std::optional<qint32> cCTA)
+{
+    guardar(p::MOSTRAR_DETALHE_CCORENTE, QStringLiteral("MOSTRAR_DETALHE_CCORENTE"), [this, cCTA] {
+        // A cheque of a book no money account holds (a client's) has no account to show.
+        if (cCTA)
+            MOSTRAR_DETALHE_CCORENTE(*cCTA);
+        else
+            ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+    });
 }
 
 void abrirFinanceiroFrmCheque(const db::Sessao &sessao, QWidget *pai)

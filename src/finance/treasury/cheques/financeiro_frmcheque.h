@@ -116,6 +116,7 @@ private:
     void CARREGAR_CONTACORRENTE();
     void CMBCTACORRENTE_Click();
     void MOSTRAR_DETALHE_CCORENTE(qint32 cCTA);
+    void mostrarContaDoCheque(std::optional<qint32> cCTA);
     void voltarEscolhaConta();
     void ATUALIZAR_STATUS_ARVENTIS();
     void btcancelch_Click();

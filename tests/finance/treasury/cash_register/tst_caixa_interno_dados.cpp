@@ -16,6 +16,8 @@
 #include "finance/ledger/caixa_central_dados.h"
 #include "finance/treasury/cash_register/caixa_interno_dados.h"
 
+#include <QScopeGuard>
+
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -431,6 +433,29 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM venda_comanda")), QStringLiteral("0"));
         rodar(QStringLiteral("INSERT INTO venda_comanda (SIT_REG) VALUES ('E')"));
         QCOMPARE(valor(QStringLiteral("SELECT MAX(NR_COMANDA) FROM venda_comanda")), QStringLiteral("1"));
+    }
+
+    // A shortage's expense and bill carry one quotation of the default currency, in
+    // both rate columns, whatever that quotation is.
+    void faltaComUmaSoCotacao()
+    {
+        rodar(QStringLiteral("UPDATE fin_moeda SET INDICE = 1.2500 WHERE cMO = 1"));
+        const auto restaurar = qScopeGuard([] { rodar(QStringLiteral("UPDATE fin_moeda SET INDICE = 1.0000 WHERE cMO = 1")); });
+        const qint32 nr = abrir(PorEspecie(reais("100,00"), Dinheiro(), Dinheiro(), Dinheiro()));
+        entrar(nr, Especie::Dinheiro, "380,00");
+        PedidoFechamento p;
+        p.NR_OPCX = nr;
+        p.cCTA = kConta;
+        p.nomeConta = QStringLiteral("CAIXA LOJA");
+        p.esperado = saldoDe(nr).esperado();
+        p.contado = PorEspecie(reais("467,50"), Dinheiro(), Dinheiro(), Dinheiro());
+        const Fechamento f = fecharCaixa(p, sessao());
+        QVERIFY2(f.gravado, f.aviso ? qPrintable(f.aviso->texto) : "");
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CFMP, CFMO) FROM fin_despesa WHERE NR_DESPESA = ?"),
+                       {f.lancamento}),
+                 QStringLiteral("1.2500|1.2500"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CFMP, CFMO, CFMPAGO) FROM fin_despesa_duplicata")),
+                 QStringLiteral("1.2500|1.2500|1.2500"));
     }
 
     // A writer of the close that fails comes out under the register's own tag and

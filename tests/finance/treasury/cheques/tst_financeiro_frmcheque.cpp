@@ -546,6 +546,32 @@ private Q_SLOTS:
         QCOMPARE(t->Gridcheque->texto(1, 1), QStringLiteral("000007001"));
     }
 
+    // A client's cheque sits in no money account: its detail says the account has
+    // no data, and the account labels of a cheque seen before do not stay.
+    void detalheDeChequeSemConta()
+    {
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("1 FOLHA"));
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_OPFI_CHQ_CTA_CADASTRO (CTACHQ, CC_CHQ, TITULAR_CHQ, IDcCHQ, SIT_REG) "
+            "VALUES (950, '777', 'CLIENTE DE BALCAO', 2, 'E');"
+            "INSERT INTO FIN_OPFI_CHQ_CTA (CTACHQ, NR_CHQ, vCHQ, SPS, SIT_REG) VALUES (950, '000000555', 80.00, 742, 'E')"));
+        pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"));
+        QCOMPARE(t->Gridcheque->linhasDados(), 2);
+        const int cliente = t->Gridcheque->texto(1, 1) == u"000000555" ? 1 : 2;
+        teste::clicarLinha(t->Gridcheque, 3 - cliente);
+        QCOMPARE(t->LBLESPECIE_CONTA->text().isEmpty(), false);
+        t->BTCANCELAR->click();
+        pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"));
+        servicos().limpar();
+        teste::clicarLinha(t->Gridcheque, cliente);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLNR_CHQ->text(), QStringLiteral("000000555"));
+        QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("NAO HA DADOS NA TABELA !")});
+        QCOMPARE(t->LBLESPECIE_CONTA->text(), QString());
+        QCOMPARE(t->LBLCC_CHQ->text(), QStringLiteral("777"));
+    }
+
     void listaVaziaEPorNumero()
     {
         auto t = abrir();
