@@ -48,12 +48,6 @@ std::vector<ItemLista> tiposCambio(const QString &sel)
                  {sel});
 }
 
-std::vector<ItemLista> factores()
-{
-    return lista(QStringLiteral("SELECT RAZAO_SOCIAL AS TEXTO, CRS AS CODIGO FROM SIS_RS_FACTORYNG "
-                                "WHERE SIT_REG = 'E' ORDER BY RAZAO_SOCIAL, CRS"));
-}
-
 std::vector<ItemLista> empresas()
 {
     return lista(QStringLiteral("SELECT FANTASIA AS TEXTO, CRS AS CODIGO FROM SIS_RS_EMPRESA "

@@ -27,8 +27,6 @@ struct ItemLista {
 };
 // Live operation kinds of a process ('D' discount, 'F' factoring), by name.
 std::vector<ItemLista> tiposCambio(const QString &sel);
-// Live counterparties (factoring companies and banks of sis_rs_factoryng), by name.
-std::vector<ItemLista> factores();
 // Live companies by trade name.
 std::vector<ItemLista> empresas();
 // Live purchase-order kinds and fiscal-note models.

@@ -8,6 +8,7 @@
 #include "core/db/leitura.h"
 #include "core/records/documentacao.h"
 #include "core/records/guardas.h"
+#include "core/records/tipos_parte.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -333,8 +334,9 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_COMBO()
 {
     if (LBLPROCESSO == modo::DESCONTAR) {
         CMBRAZAO_SOCIAL->clear();
-        for (const cambio::ItemLista &i : cambio::factores())
-            CMBRAZAO_SOCIAL->addItem(i.texto, i.codigo);
+        // The parties registered under the factoring type, as every party list.
+        for (const db::ItemParte &p : ui::receber(db::partesDoTipo(QStringLiteral("FACTORYNG")), this))
+            CMBRAZAO_SOCIAL->addItem(p.nome, p.CRS);
         CMBRAZAO_SOCIAL->setCurrentIndex(-1);
         if (PRC == PRC_DESCONTO || PRC == PRC_FACTORY) {
             CMBTIPO_CAMBIO->clear();

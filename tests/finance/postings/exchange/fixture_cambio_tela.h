@@ -25,7 +25,7 @@ inline void carregarCambio()
                                                       u"fin_cambio_bordero"_s, u"SIS_RS_CLIENTE"_s});
     rodar(u"INSERT INTO SIS_RS_FACTORYNG (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
           "(41, 'FOMENTO D''OESTE LTDA', 47, 3, 'E'), (42, 'BANCO SEM CONTA S/A', 47, 3, 'E'),"
-          "(43, 'FOMENTO ENCERRADO', 47, 3, 'X');"
+          "(43, 'FOMENTO ENCERRADO', 47, 3, 'X'), (44, 'FOMENTO SEM IDENTIFICACAO', 100, 3, 'E');"
           "INSERT INTO fin_cambio_conta (cRS, IDtLMTJRSERV, vLIMITE_Desc, vLIMITE_DescCheq, vLIMITE_Desc_Usado_Cheq, "
           "vLIMITE_Desc_Dispo_Cheq, TxJr, TxJr_Cheq, TxServ, Opfi_Deb, Opfi_Cred, SIT_REG) VALUES "
           "(41, 4, 500000, 200000, 40000, 160000, 3, 3.5, 1, 3, 4, 'E');"
