@@ -390,6 +390,20 @@ private Q_SLOTS:
         QCOMPARE(t->LBLAJUDA->text(), ajuda);
     }
 
+    // The buttons under the captions the screen gives them.
+    void legendasDosBotoes()
+    {
+        Tela t(sessao());
+        const std::pair<const char *, const char *> botoes[] = {
+            {"BTAJUDA", "AJUDA"},         {"BTCancel", "&Cancelar"}, {"BTSAIR", "&Sair"},
+            {"BtSalvar", "&Salvar"},      {"BtAlterar", "&Alterar"}, {"BtExcluir", "&Excluir"}};
+        for (const auto &[nome, legenda] : botoes) {
+            auto *b = t.findChild<QPushButton *>(QString::fromLatin1(nome));
+            QVERIFY2(b, nome);
+            QCOMPARE(b->text(), QString::fromUtf8(legenda));
+        }
+    }
+
     // Every save sets 823 on the client and on its finance row, whatever status
     // either held and whether the finance row is live or deleted.
     void statusDaFichaSempre823_data()
