@@ -588,6 +588,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     corpo->addLayout(comandos);
     for (Botao bt : {Botao::BtCancelar, Botao::BTAJUDA, Botao::BTSAIR})
         botao(bt);
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
 
     ui::filtros::maiusculas(TXTJUSTIFICATIVA);

@@ -132,15 +132,14 @@ void GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATSERV(db::Conexao &c, qint32 crs, const 
                      &termos.faturamentoServico, sessao, hora);
 }
 
-// The finance record moves the client on only from "ready for its finance
-// record"; what other modules recorded later stays.
+// Every save marks the client as having its finance record, whatever status it
+// held, on the register and on each finance row of its code, deleted ones too.
 void ATUALIZAR_STATUS_CLIENTE(db::Conexao &c, qint32 crs)
 {
-    c.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SPS = ? WHERE CRS = ? AND SPS = ?"),
-               {SPS_CLIENTE_CADASTRO_FINANCEIRO, crs, SPS_CLIENTE_LIBERADO_FINANCEIRO});
-    c.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE_FINANCEIRO SET SPS = ? WHERE CRS = ? AND SIT_REG = 'E' "
-                              "AND (SPS IS NULL OR SPS = ?)"),
-               {SPS_CLIENTE_CADASTRO_FINANCEIRO, crs, SPS_CLIENTE_LIBERADO_FINANCEIRO});
+    c.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE_FINANCEIRO SET SPS = ? WHERE CRS = ?"),
+               {SPS_CLIENTE_CADASTRO_FINANCEIRO, crs});
+    c.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SPS = ? WHERE CRS = ?"),
+               {SPS_CLIENTE_CADASTRO_FINANCEIRO, crs});
 }
 
 } // namespace

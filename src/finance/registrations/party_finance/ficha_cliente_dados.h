@@ -17,8 +17,7 @@ struct Sessao;
 
 namespace arv::cadastros {
 
-// Registration status of a client: the finance record moves it from 821 to 823.
-inline constexpr qint32 SPS_CLIENTE_LIBERADO_FINANCEIRO = 821;
+// Registration status of a client that every save of its finance record writes.
 inline constexpr qint32 SPS_CLIENTE_CADASTRO_FINANCEIRO = 823;
 
 // The credit-analysis position that frees the billing types which need credit.
@@ -92,8 +91,8 @@ struct TermosCliente {
 
 // Saves a client's finance record in one transaction: the payment-forecast flag
 // (only on the finance row the credit analysis made), both billing-terms rows
-// (one per client, made live again when deleted), and the registration status,
-// which moves to 823 only from 821. The client is locked and read again first:
+// (one per client, made live again when deleted), and the registration status
+// 823 on the client and its finance row. The client is locked and read again first:
 // a client no longer live is refused with its message.
 db::Verificacao gravarFichaCliente(qint32 crs, const TermosCliente &termos, const db::Sessao &sessao);
 

@@ -177,9 +177,12 @@ void TelaFichaParte::criarBotoes()
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,
                     Botao::BTSAIR})
         botao(b);
-    // The save and cancel buttons carry these screens' own names.
+    // The save and cancel buttons carry these screens' own names; help and exit
+    // their own captions.
     botao(Botao::BTSALVAR)->setObjectName(QStringLiteral("BtSalvar"));
     botao(Botao::BtCancelar)->setObjectName(QStringLiteral("BTCancel"));
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     botao(Botao::BtExcluir)->setToolTip(QStringLiteral("EXCLUI O ITEM SELECIONADO"));
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
         guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click "), [this] { BtExcluir_Click(); });

@@ -244,6 +244,25 @@ private Q_SLOTS:
         retratar(*tela, QStringLiteral("baixa_resultado"));
     }
 
+    // The command buttons under the captions the screen gives them.
+    void legendasDosBotoes()
+    {
+        const std::pair<QPushButton *, const char *> botoes[] = {
+            {tela->botao(ui::Tela::Botao::BTAJUDA), "AJUDA"},
+            {tela->botao(ui::Tela::Botao::BtCancelar), "&Cancelar"},
+            {tela->botao(ui::Tela::Botao::BTSAIR), "&Sair"},
+            {tela->BTBAIXAR_FATURA, "Baixar Fatura"},
+            {tela->BTBAIXAR_DUPLICATA, "Baixar Duplicata"},
+            {tela->BtBoleto, "Boleto"},
+            {tela->BTCONCBCO, "Conciliação Bancaria"},
+            {tela->BTRELATORIO, "Relatorio Baixa Pgto"},
+            {tela->BtConfirmar, "Confirmar"},
+            {tela->BtConcluir, "Concluir"},
+            {tela->BTPESQUISAR, "&Pesquisar"}};
+        for (const auto &[botao, legenda] : botoes)
+            QCOMPARE(botao->text(), QString::fromUtf8(legenda));
+    }
+
     // A restart keeps the step last chosen (the error registry gets it with any
     // failure) until another is chosen; a new process starts with it too.
     void passoEscolhidoFicaNoRecomeco()

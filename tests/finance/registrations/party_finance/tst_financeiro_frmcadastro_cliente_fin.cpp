@@ -390,10 +390,42 @@ private Q_SLOTS:
         QCOMPARE(t->LBLAJUDA->text(), ajuda);
     }
 
-    // A client further on than 823 keeps its status; a save still writes its terms.
-    void statusAdianteSePreserva()
+    // The buttons under the captions the screen gives them.
+    void legendasDosBotoes()
     {
-        auto t = abrirComCliente(kManter, 104, QStringLiteral("CLI STATUS 824"));
+        Tela t(sessao());
+        const std::pair<const char *, const char *> botoes[] = {
+            {"BTAJUDA", "AJUDA"},         {"BTCancel", "&Cancelar"}, {"BTSAIR", "&Sair"},
+            {"BtSalvar", "&Salvar"},      {"BtAlterar", "&Alterar"}, {"BtExcluir", "&Excluir"}};
+        for (const auto &[nome, legenda] : botoes) {
+            auto *b = t.findChild<QPushButton *>(QString::fromLatin1(nome));
+            QVERIFY2(b, nome);
+            QCOMPARE(b->text(), QString::fromUtf8(legenda));
+        }
+    }
+
+    // Every save sets 823 on the client and on its finance row, whatever status
+    // either held and whether the finance row is live or deleted.
+    void statusDaFichaSempre823_data()
+    {
+        QTest::addColumn<int>("crs");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("situacaoFicha");
+        QTest::newRow("active client") << 104 << "CLI STATUS 824" << "E";
+        QTest::newRow("idle client, deleted finance row") << 106 << "CLI STATUS 827" << "X";
+    }
+    void statusDaFichaSempre823()
+    {
+        QFETCH(int, crs);
+        QFETCH(QString, nome);
+        QFETCH(QString, situacaoFicha);
+        const QString antes = valor(QStringLiteral("SELECT SPS FROM SIS_RS_CLIENTE WHERE CRS = %1").arg(crs));
+        executar(QStringLiteral("INSERT IGNORE INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, ConPGTO, SPS, SIT_REG) "
+                                "VALUES (%1, 1, 'N', %2, 'E'); UPDATE SIS_RS_CLIENTE_FINANCEIRO SET SIT_REG = '%3' "
+                                "WHERE CRS = %1;")
+                     .arg(crs)
+                     .arg(antes, situacaoFicha));
+        auto t = abrirComCliente(kManter, crs, nome);
         t->botao(ui::Tela::Botao::BtAlterar)->click();
         escolherCodigo(t->CMBFATURAMENTO, 1);
         for (LadoFichaCliente *l : {&t->COM, &t->SERV}) {
@@ -403,11 +435,16 @@ private Q_SLOTS:
         }
         t->botao(ui::Tela::Botao::BTSALVAR)->click();
         QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(), qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
-        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_CLIENTE WHERE CRS = 104")), QStringLiteral("824"));
-        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS = 104")), QStringLiteral("824"));
-        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', OPFI, fOPFI) FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM "
-                                      "WHERE CRS = 104")),
-                 QStringLiteral("14|20"));
+        const QString ficha = valor(
+            QStringLiteral("SELECT CONCAT_WS('|', A.SPS, F.SPS, F.SIT_REG, (SELECT CONCAT_WS('|', OPFI, fOPFI) FROM "
+                           "SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = A.CRS)) FROM SIS_RS_CLIENTE A "
+                           "JOIN SIS_RS_CLIENTE_FINANCEIRO F ON F.CRS = A.CRS WHERE A.CRS = %1")
+                .arg(crs));
+        executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SPS = %2 WHERE CRS = %1; "
+                                "UPDATE SIS_RS_CLIENTE_FINANCEIRO SET SPS = %2, SIT_REG = 'E' WHERE CRS = %1;")
+                     .arg(crs)
+                     .arg(antes));
+        QCOMPARE(ficha, QStringLiteral("823|823|") + situacaoFicha + QStringLiteral("|14|20"));
     }
 
     // A database failure inside one writer of the save reaches the error registry

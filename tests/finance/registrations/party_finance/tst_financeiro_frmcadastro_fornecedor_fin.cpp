@@ -647,6 +647,21 @@ private Q_SLOTS:
     }
 
     // Status lights of the supplier panel.
+    // The buttons under the captions the screen gives them.
+    void legendasDosBotoes()
+    {
+        Tela t(sessao());
+        const std::pair<const char *, const char *> botoes[] = {
+            {"BTAJUDA", "AJUDA"},       {"BTCancel", "&Cancelar"},       {"BTSAIR", "&Sair"},
+            {"BtSalvar", "&Salvar"},    {"BtAlterar", "&Alterar"},       {"BtExcluir", "&Excluir"},
+            {"BTNOTIFICAR", "&Notificar"}, {"BTDESNOTIFICAR", "&LIBERAR"}};
+        for (const auto &[nome, legenda] : botoes) {
+            auto *b = t.findChild<QPushButton *>(QString::fromLatin1(nome));
+            QVERIFY2(b, nome);
+            QCOMPARE(b->text(), QString::fromUtf8(legenda));
+        }
+    }
+
     void painelDeStatus()
     {
         auto t = abrirComFornecedor(QStringLiteral("CONSULTAR FINANCEIRO DO FORNECEDOR"), 204);
