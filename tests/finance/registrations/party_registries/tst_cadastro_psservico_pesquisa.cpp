@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace arv;
 using arv::teste::BancoTeste;
@@ -119,6 +120,38 @@ private Q_SLOTS:
         QVERIFY(t->TXTOPCAO->isVisibleTo(t.get()));
         QTest::keyClicks(t->TXTOPCAO, teclas);
         QCOMPARE(t->TXTOPCAO->text(), texto);
+    }
+
+    // Enter in a criterion box shows "&Pesquisar" inside the box's guard: after a
+    // failure the screen runs it no more.
+    void enterDosCriterios_data()
+    {
+        QTest::addColumn<QString>("criterio");
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("code") << "CODIGO" << "TXTOPCAO";
+        QTest::newRow("CNPJ") << "CNPJ" << "MSKCNPJ_PESQUISA";
+        QTest::newRow("CPF") << "CPF" << "MSKCPF_PESQUISA";
+        QTest::newRow("phone") << "FONE" << "MSKFONE_PESQUISA";
+    }
+    void enterDosCriterios()
+    {
+        QFETCH(QString, criterio);
+        QFETCH(QString, caixa);
+        auto t = abrirCriterios();
+        QVERIFY(t);
+        escolher(t->CMBSELPESQUISA, criterio);
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box && box->isVisibleTo(t.get()));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+
+        t->BTPESQUISAR->hide();
+        t->guardar(QStringLiteral("T-TESTE"), QStringLiteral("TESTE"), [] { throw std::runtime_error("falha de teste"); });
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        Servicos::atual().encerramento.limpar();
     }
 
     // A code that is no number breaks nothing: it finds no provider.
