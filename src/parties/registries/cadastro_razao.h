@@ -164,6 +164,9 @@ struct DescritorCadastro {
         int LBLMNOMEPRODUTO_Click = -1, LBLLIMPARPESQUISA_Click = -1;
         // The order choice; -1: it has no tag of its own.
         int CMBORDENAR_Click = -1;
+        // The criterion value boxes' keys (Enter shows "&Pesquisar"); -1: no tag of their own.
+        int TXTOPCAO_KeyPress = -1, MSKFONE_PESQUISA_KeyPress = -1, MSKCNPJ_PESQUISA_KeyPress = -1,
+            MSKCPF_PESQUISA_KeyPress = -1;
     } proc;
     QString nomeGravar;       // "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"
     // The criteria of "OUTROS", in their order.

@@ -403,17 +403,32 @@ void CadastroRazao::ligarRegras()
                   });
     });
     TXTOPCAO->installEventFilter(this);
-    for (QWidget *w : std::initializer_list<QWidget *>{TXTOPCAO, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA})
-        ui::filtros::enterExecuta(w, [this] { BTPESQUISAR->show(); });
+    // Enter in a criterion box, under the box's own tag where the registry gives one
+    // (by its tag: its number may be one the template's own procedures carry).
+    const auto enterDoCriterio = [this](QWidget *caixa, int numero, const QString &nome, std::function<void()> acao) {
+        ui::filtros::enterExecuta(caixa, [this, numero, nome, acao] {
+            if (numero < 0)
+                acao();
+            else
+                guardar(etiqueta(numero), nomeRegistrado(nome), acao);
+        });
+    };
+    const auto mostrarPesquisar = [this] { BTPESQUISAR->show(); };
+    enterDoCriterio(TXTOPCAO, D.proc.TXTOPCAO_KeyPress, QStringLiteral("TXTOPCAO_KeyPress"), mostrarPesquisar);
+    enterDoCriterio(MSKCNPJ_PESQUISA, D.proc.MSKCNPJ_PESQUISA_KeyPress, QStringLiteral("MSKCNPJ_PESQUISA_KeyPress"),
+                    mostrarPesquisar);
+    enterDoCriterio(MSKFONE_PESQUISA, D.proc.MSKFONE_PESQUISA_KeyPress, QStringLiteral("MSKFONE_PESQUISA_KeyPress"),
+                    mostrarPesquisar);
     ui::filtros::somenteDigitos(MSKCEP_PESQUISA);
     ui::filtros::somenteDigitos(MSKCNPJ_PESQUISA);
     ui::filtros::somenteDigitos(MSKFONE_PESQUISA);
     ui::filtros::somenteDigitos(MSKCPF_PESQUISA);
     // A CPF confirmed: the grid of the last search goes before the button comes.
-    ui::filtros::enterExecuta(MSKCPF_PESQUISA, [this] {
-        AJUSTAR_GRIDDADOS();
-        BTPESQUISAR->show();
-    });
+    enterDoCriterio(MSKCPF_PESQUISA, D.proc.MSKCPF_PESQUISA_KeyPress, QStringLiteral("MSKCPF_PESQUISA_KeyPress"),
+                    [this] {
+                        AJUSTAR_GRIDDADOS();
+                        BTPESQUISAR->show();
+                    });
     ui::filtros::enterExecuta(MSKCEP_PESQUISA, [this] {
         guardar(D.proc.MSKCEP_PESQUISA_KeyPress, QStringLiteral("MSKCEP_PESQUISA_KeyPress"),
                 [this] { MSKCEP_PESQUISA_Enter(); });

@@ -98,6 +98,10 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     p.CMBSELPESQUISA_Click = 75;
     p.CMBORDENAR_Click = 79;
     p.MSKCEP_PESQUISA_KeyPress = 83;
+    p.TXTOPCAO_KeyPress = 37;
+    p.MSKFONE_PESQUISA_KeyPress = 36;
+    p.MSKCNPJ_PESQUISA_KeyPress = 33;
+    p.MSKCPF_PESQUISA_KeyPress = 11;
     p.CMBESPECIE_RS_Click = -1;
     p.CMBBANCO_Click = -1;
     d.resultadoColunaFixa = d.listasColunaFixa = true;

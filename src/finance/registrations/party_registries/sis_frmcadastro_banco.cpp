@@ -52,6 +52,10 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     // template's defaults.
     d.proc.LBLMNOMEPRODUTO_Click = 43;
     d.proc.LBLLIMPARPESQUISA_Click = 47;
+    d.proc.TXTOPCAO_KeyPress = 65;
+    d.proc.MSKFONE_PESQUISA_KeyPress = 40;
+    d.proc.MSKCNPJ_PESQUISA_KeyPress = 36;
+    d.proc.MSKCPF_PESQUISA_KeyPress = 37;
     return d;
 }
 

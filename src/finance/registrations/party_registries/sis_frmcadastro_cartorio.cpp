@@ -61,6 +61,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CARTORIO::descritor()
     p.CMBSELPESQUISA_Click = 68;
     p.GRAVAR = 69;
     p.MSKCEP_PESQUISA_KeyPress = 73;
+    p.TXTOPCAO_KeyPress = 30;
+    p.MSKFONE_PESQUISA_KeyPress = 71;
+    p.MSKCNPJ_PESQUISA_KeyPress = 72;
     p.BTPESQUISAR_Click = 14;
     p.LBLMNOMEPRODUTO_Click = 41;
     p.LBLLIMPARPESQUISA_Click = 46;

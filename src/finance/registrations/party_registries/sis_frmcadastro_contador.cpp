@@ -72,9 +72,11 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     d.confereEmailAoSair = false;
     // No pop-up menu on this screen.
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_CONTABILIDADE");
-    // The contact button and list are recorded under the names the error registry knows.
+    // The contact button and list and the CNPJ search key are recorded under the
+    // names the error registry knows.
     d.nomesRegistrados = {{QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
-                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")},
+                          {QStringLiteral("MSKCNPJ_PESQUISA_KeyPress"), QStringLiteral("MSKCNPJ_PESQUISA_KeyPress ")}};
     auto &p = d.proc;
     p.numerarPartida();
     p.CMBSEL_Click = 9;
@@ -89,6 +91,10 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     p.GRIDDADOS_Click = 27;
     p.MSKCEP_KeyPress = 28;
     p.MSKCEP_PESQUISA_KeyPress = 34;
+    p.TXTOPCAO_KeyPress = 31;
+    p.MSKFONE_PESQUISA_KeyPress = 62;
+    p.MSKCNPJ_PESQUISA_KeyPress = 63;
+    p.MSKCPF_PESQUISA_KeyPress = 64;
     p.MSKFAX_LostFocus = 36;
     p.MSKTELEFONE_LostFocus = 38;
     p.OPTFIM_Click = 39;

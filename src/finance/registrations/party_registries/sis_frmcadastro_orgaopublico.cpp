@@ -55,6 +55,9 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ORGAOPUBLICO::descritor()
     p.CMBSELPESQUISA_Click = 75;
     p.GRAVAR = 76;
     p.MSKCEP_PESQUISA_KeyPress = 80;
+    p.TXTOPCAO_KeyPress = 30;
+    p.MSKFONE_PESQUISA_KeyPress = 78;
+    p.MSKCNPJ_PESQUISA_KeyPress = 79;
     p.numerarBotoes(true);
     // The search button logs under the start's number, as the screen's designers gave it.
     p.BTPESQUISAR_Click = 2;

@@ -65,6 +65,9 @@ TipoPrestadorSindicato SIS_FRMCADASTRO_PSPUBLICO::tipo()
     p.CMBSELPESQUISA_Click = 72;
     p.GRAVAR = 73;
     p.MSKCEP_PESQUISA_KeyPress = 77;
+    p.TXTOPCAO_KeyPress = 30;
+    p.MSKFONE_PESQUISA_KeyPress = 75;
+    p.MSKCNPJ_PESQUISA_KeyPress = 76;
     p.numerarBotoes(true);
     return t;
 }

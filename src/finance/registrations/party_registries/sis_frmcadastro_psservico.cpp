@@ -104,7 +104,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     d.cepVazioNaoLocalizado = true;
     d.comunicacaoComColunaVazia = true;
     d.nomesRegistrados = {{QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
-                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")},
+                          {QStringLiteral("MSKCNPJ_PESQUISA_KeyPress"), QStringLiteral("MSKCNPJ_PESQUISA_KeyPress ")}};
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_PSSERVICO");
     auto &p = d.proc;
     p.Form_Load = 0;
@@ -152,6 +153,10 @@ partes::DescritorCadastro SIS_FRMCADASTRO_PSSERVICO::descritor()
     p.MNU_FRMCACCLI_CEP_Click = 112;
     // Its own number: the old screen gave this key handler none.
     p.MSKCEP_PESQUISA_KeyPress = 113;
+    p.TXTOPCAO_KeyPress = 91;
+    p.MSKFONE_PESQUISA_KeyPress = 88;
+    p.MSKCNPJ_PESQUISA_KeyPress = 89;
+    p.MSKCPF_PESQUISA_KeyPress = 90;
     using P = partes::DescritorCadastro::Procedimentos;
     p.semNumero({&P::MSKFAX_LostFocus, &P::MSKTELEFONE_LostFocus, &P::TXTIE_LostFocus, &P::OPTIE_Click,
                  &P::OPTISENTO_Click, &P::CMBTIPO_RS_Click, &P::CMBESPECIE_RS_Click, &P::CMBBANCO_Click});

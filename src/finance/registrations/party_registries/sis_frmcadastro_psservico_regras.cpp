@@ -5,6 +5,7 @@
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
 
+#include "core/db/configuracao.h"
 #include "core/db/conexao.h"
 #include "core/db/falha_passo.h"
 #include "core/records/guardas.h"
@@ -41,11 +42,6 @@ enum Proc {
     TXTFANTASIA_LostFocus = 61,
     MSKCPF_LostFocus = 62,
 };
-
-bool imprimivel(const QKeyEvent *k)
-{
-    return !k->text().isEmpty() && k->text().at(0).isPrint();
-}
 
 } // namespace
 
@@ -93,11 +89,6 @@ bool SIS_FRMCADASTRO_PSSERVICO::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
         if (objeto == TXTETIQUETA && k->text() == u".")
-            return true;
-        // A code and an identity document are searched by their digits.
-        const QString criterio = CMBSELPESQUISA->currentText();
-        if (objeto == TXTOPCAO && (criterio == u"CODIGO" || criterio == u"RG") && imprimivel(k)
-            && !k->text().at(0).isDigit())
             return true;
     } else if (evento->type() == QEvent::FocusOut) {
         // This register has no phone or fax check; its e-mail has its own.
@@ -315,7 +306,16 @@ void SIS_FRMCADASTRO_PSSERVICO::CMBPESQUISA_Click()
     if (CMBPESQUISA->currentText().isEmpty())
         return;
     PESQUISA->AJUSTAR_GRIDSELRAZAO();
-    LBLCODPESQUISA = CMBPESQUISA->currentIndex() >= 0 ? CMBPESQUISA->currentData().toString() : QStringLiteral("0");
+    LBLCODPESQUISA.clear();
+    // The code of the first row that bears the name, as the table holds it now:
+    // a name whose row has gone since the list was filled finds no provider.
+    if (CMBSELPESQUISA->currentText() == u"ATUAÇÃO")
+        LBLCODPESQUISA = QString::number(db::OBTER_CODIGO(CMBPESQUISA->currentText(), QStringLiteral("SIS_RS_ATUA"),
+                                                          QStringLiteral("NOME_ATUACAO"), QStringLiteral("cATUA")));
+    else if (CMBSELPESQUISA->currentText() == u"ATIVIDADE")
+        LBLCODPESQUISA = QString::number(db::OBTER_CODIGO(CMBPESQUISA->currentText(),
+                                                          QStringLiteral("SIS_RS_ATUA_ATIVIDADE"),
+                                                          QStringLiteral("NOME_ATIVIDADE"), QStringLiteral("cATCOM")));
     BTPESQUISAR->show();
 }
 

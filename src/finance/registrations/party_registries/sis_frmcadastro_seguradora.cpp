@@ -54,6 +54,9 @@ void numerarComoSeguradora(partes::DescritorCadastro::Procedimentos &p)
     p.CMBSELPESQUISA_Click = 75;
     p.GRAVAR = 76;
     p.MSKCEP_PESQUISA_KeyPress = 80;
+    p.TXTOPCAO_KeyPress = 30;
+    p.MSKFONE_PESQUISA_KeyPress = 78;
+    p.MSKCNPJ_PESQUISA_KeyPress = 79;
     p.CMBESPECIE_RS_Click = 81;
 }
 
@@ -101,11 +104,13 @@ partes::DescritorCadastro descritorSeguradoraOuAgente(qint32 cfs, qint32 idtRS)
     d.pesquisarPelaOpcao = true;
     d.cepVazioNaoLocalizado = true;
     d.contatoNaInclusao = false;
-    // These screens record their species choice and contact button under their
-    // names with a trailing blank, and the contact list as "CARREGA_GRIDCONTATO".
+    // These screens record their species choice, contact button and CNPJ search
+    // key under their names with a trailing blank, and the contact list as
+    // "CARREGA_GRIDCONTATO".
     d.nomesRegistrados = {{QStringLiteral("CMBESPECIE_Click"), QStringLiteral("CMBESPECIE_Click ")},
                           {QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
-                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")},
+                          {QStringLiteral("MSKCNPJ_PESQUISA_KeyPress"), QStringLiteral("MSKCNPJ_PESQUISA_KeyPress ")}};
     auto &p = d.proc;
     numerarComoSeguradora(p);
     // "&Pesquisar" logs under the start's number, as these screens give it.

@@ -107,9 +107,11 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     d.pesquisarPelaOpcao = true;
     d.cepVazioNaoLocalizado = true;
     d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_SOCIO");
-    // The contact button and list are recorded under the names the error registry knows.
+    // The contact button and list and the CNPJ search key are recorded under the
+    // names the error registry knows.
     d.nomesRegistrados = {{QStringLiteral("BTCONTATO_Click"), QStringLiteral("BTCONTATO_Click ")},
-                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")}};
+                          {QStringLiteral("CARREGAR_GRIDCONTATO"), QStringLiteral("CARREGA_GRIDCONTATO")},
+                          {QStringLiteral("MSKCNPJ_PESQUISA_KeyPress"), QStringLiteral("MSKCNPJ_PESQUISA_KeyPress ")}};
     auto &p = d.proc;
     p.Form_Load = 0;
     p.IDENTIFICAR_FORMULARIO = 1;
@@ -153,6 +155,10 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     p.CMBSELPESQUISA_Click = 62;
     p.GRAVAR = 63;
     p.MSKCEP_PESQUISA_KeyPress = 68;
+    p.TXTOPCAO_KeyPress = 67;
+    p.MSKFONE_PESQUISA_KeyPress = 64;
+    p.MSKCNPJ_PESQUISA_KeyPress = 65;
+    p.MSKCPF_PESQUISA_KeyPress = 66;
     p.TXTEMAIL_LostFocus = kTXTEMAIL_LostFocus;
     using P = partes::DescritorCadastro::Procedimentos;
     p.semNumero({&P::DEFINIR_FORMULARIO, &P::TXTIE_LostFocus, &P::OPTIE_Click, &P::OPTISENTO_Click,

@@ -652,9 +652,9 @@ private Q_SLOTS:
         QCOMPARE(t->TXTOPCAO->maxLength(), 36);
         t->TXTOPCAO->setText(QStringLiteral("OUTRA RUA"));
         QCOMPARE(buscar(), QStringList{QStringLiteral("62")});
-        // The code takes digits only.
+        // A code typed finds its provider (the keys of the box: tst_cadastro_psservico_pesquisa).
         escolher(t->CMBSELPESQUISA, QStringLiteral("CODIGO"));
-        QTest::keyClicks(t->TXTOPCAO, QStringLiteral("6A1"));
+        QTest::keyClicks(t->TXTOPCAO, QStringLiteral("61"));
         QCOMPARE(t->TXTOPCAO->text(), QStringLiteral("61"));
         QCOMPARE(buscar(), QStringList{QStringLiteral("61")});
         // An empty value lists every live provider.

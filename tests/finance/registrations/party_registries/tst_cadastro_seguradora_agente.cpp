@@ -25,6 +25,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace arv;
 using arv::teste::BancoTeste;
@@ -831,6 +832,43 @@ private Q_SLOTS:
 
     // The postal-code screen opened by "CEP" hands the code chosen there back
     // into the registry's address, as it does for the other registries.
+    // Enter in a criterion box shows "&Pesquisar" inside the box's guard: after a
+    // failure the screen runs it no more.
+    void enterDosCriterios_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("criterio");
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("insurer code") << int(Tipo::Seguradora) << "CODIGO" << "TXTOPCAO";
+        QTest::newRow("insurer CNPJ") << int(Tipo::Seguradora) << "CNPJ" << "MSKCNPJ_PESQUISA";
+        QTest::newRow("insurer phone") << int(Tipo::Seguradora) << "FONE" << "MSKFONE_PESQUISA";
+        QTest::newRow("agent identity card") << int(Tipo::AgentePessoa) << "RG" << "TXTOPCAO";
+        QTest::newRow("agent CNPJ") << int(Tipo::AgenteEmpresa) << "CNPJ" << "MSKCNPJ_PESQUISA";
+    }
+    void enterDosCriterios()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, criterio);
+        QFETCH(QString, caixa);
+        const auto k = static_cast<Tipo>(tipo);
+        auto t = abrir(k);
+        escolher(t->CMBSEL, dadosDe(k).consulta);
+        escolher(t->CMBOPCAO, QStringLiteral("OUTROS"));
+        escolher(t->CMBSELPESQUISA, criterio);
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        QVERIFY(box && box->isVisibleTo(t.get()));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+
+        t->BTPESQUISAR->hide();
+        t->guardar(QStringLiteral("T-TESTE"), QStringLiteral("TESTE"), [] { throw std::runtime_error("falha de teste"); });
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        Servicos::atual().encerramento.limpar();
+    }
+
     void cepDevolvido_data()
     {
         QTest::addColumn<int>("tipo");
