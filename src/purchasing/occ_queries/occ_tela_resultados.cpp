@@ -162,9 +162,12 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::carregarItens(ui::Grade *grade)
     if (!gravado)
         return false;
     const auto cab = cabecalhosItens(LBLTFOP == u"1");
-    grade->montarDeNovo(cab);
-    const std::vector<QStringList> linhas = occ::listarItensQtde(sessao().NR_LOG, LBLTFOP);
     const bool detalhe = grade == GRIDPEDIDO;
+    // Each grid's layout under its own name.
+    guardar(QStringLiteral("F-0237-00022"),
+            detalhe ? QStringLiteral("AJUSTAR_GRIDPEDIDO") : QStringLiteral("AJUSTAR_GRIDDADOS"),
+            [grade, &cab] { grade->montarDeNovo(cab); });
+    const std::vector<QStringList> linhas = occ::listarItensQtde(sessao().NR_LOG, LBLTFOP);
     QLabel *contagem = detalhe ? LBLITENSELECIONADOS_DETPED : LBLITENSELECIONADOS;
     QGroupBox *quadro = detalhe ? FRADETALHE : FRARESULTADO;
     const int pagina = detalhe ? DETALHE : RESULTADO;
@@ -204,7 +207,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDPEDIDO()
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDRELDADOS()
 {
     guardar(QStringLiteral("F-0237-00021"), QStringLiteral("CARREGAR_GRIDRELDADOS"), [this] {
-        GRIDRELDADOS->montarDeNovo(kUnidades);
+        guardar(QStringLiteral("F-0237-00022"), QStringLiteral("AJUSTAR_GRIDRELDADOS"),
+                [this] { GRIDRELDADOS->montarDeNovo(kUnidades); });
         mostrarLinhas(GRIDRELDADOS, LBLITENSELECIONADOS_DETALHE, occ::listarUnidades(filtros()));
     });
 }
