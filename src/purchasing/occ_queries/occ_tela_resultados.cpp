@@ -164,9 +164,12 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::carregarItens(ui::Grade *grade)
     const auto cab = cabecalhosItens(LBLTFOP == u"1");
     const bool detalhe = grade == GRIDPEDIDO;
     // Each grid's layout under its own name.
-    guardar(QStringLiteral("F-0237-00022"),
-            detalhe ? QStringLiteral("AJUSTAR_GRIDPEDIDO") : QStringLiteral("AJUSTAR_GRIDDADOS"),
-            [grade, &cab] { grade->montarDeNovo(cab); });
+    const auto ajustar = [this, grade, &cab, detalhe] {
+        guardar(QStringLiteral("F-0237-00022"),
+                detalhe ? QStringLiteral("AJUSTAR_GRIDPEDIDO") : QStringLiteral("AJUSTAR_GRIDDADOS"),
+                [grade, &cab] { grade->montarDeNovo(cab); });
+    };
+    ajustar();
     const std::vector<QStringList> linhas = occ::listarItensQtde(sessao().NR_LOG, LBLTFOP);
     QLabel *contagem = detalhe ? LBLITENSELECIONADOS_DETPED : LBLITENSELECIONADOS;
     QGroupBox *quadro = detalhe ? FRADETALHE : FRARESULTADO;
@@ -178,7 +181,7 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::carregarItens(ui::Grade *grade)
         BTIMPRIMIR->hide();
         BTEXCEL->hide();
         contagem->hide();
-        grade->montarDeNovo(cab);
+        ajustar();
         mostrarPagina(pagina, false);
         quadro->hide();
         return false;
