@@ -190,6 +190,8 @@ private Q_SLOTS:
         abrir(contexto);
         QCOMPARE(t->windowTitle(), u"CENTRAL DE MANUTENÇÃO/ESTORNO/REIMPRESSAO -ORDEM DE COMPRA -OCF"_s);
         QCOMPARE(t->PRC, 23301);
+        // The window of 12000 by 9000 twips.
+        QCOMPARE(t->size(), QSize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)));
         QStringList itens;
         for (int i = 0; i < t->CMBSEL->count(); ++i)
             itens << t->CMBSEL->itemText(i);

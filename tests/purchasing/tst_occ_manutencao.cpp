@@ -484,6 +484,28 @@ private Q_SLOTS:
                      "15/03/2024-10:20:30|7|P000123|SN-1"_s);
     }
 
+    // The count of "P" letters lives as long as the screen: a new surcharge after a
+    // cancel still counts the "P" typed before, until Backspace starts it over.
+    void contagemDoP()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"OCC - LIBERAR SURCHARGE"_s);
+        AcoesExtrasOcc *x = extras(t);
+        x->OPTCTRLI->click();
+        QTest::keyClicks(t->TXTNUMERO, u"P1"_s);
+        QCOMPARE(t->TXTNUMERO->text(), u"P1"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        escolher(t->CMBSEL, u"OCC - LIBERAR SURCHARGE"_s);
+        x->OPTCTRLI->click();
+        QCOMPARE(t->TXTNUMERO->text(), QString());
+        QTest::keyClicks(t->TXTNUMERO, u"P2"_s);
+        QCOMPARE(t->TXTNUMERO->text(), u"2"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Backspace);
+        QTest::keyClicks(t->TXTNUMERO, u"P3"_s);
+        QCOMPARE(t->TXTNUMERO->text(), u"P3"_s);
+    }
+
     // A server failure in the budget stamp or the workflow note is recorded under
     // that writer's own tag, and the release is not kept.
     void surchargeFalhaNoEscritor_data()

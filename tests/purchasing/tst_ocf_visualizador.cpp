@@ -5,6 +5,7 @@
 #include "fixture_ocf.h"
 #include "tela_teste.h"
 
+#include "core/ui/grade.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 
 #include <QLabel>
@@ -66,6 +67,8 @@ private Q_SLOTS:
         QTEST(v->LBLTE->text(), "codigo");
         QTEST(v->LBLTIPODEESTOQUE->text(), "nome");
         teste::retratar(*v, u"ocf_visualizador_pcfor"_s);
+        // The window of 12000 by 9000 twips.
+        QCOMPARE(v->size(), QSize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)));
         v->close();
     }
 };

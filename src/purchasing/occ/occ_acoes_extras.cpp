@@ -459,8 +459,8 @@ void AcoesExtrasOcc::montarSurcharge()
 
 void AcoesExtrasOcc::limparSurcharge()
 {
+    // The "P" count stays: only Backspace starts it over.
     unidade_ = 0;
-    contagemP_ = 0;
     for (QLabel *l : {LBLOS, LBLORDECPRA, LBLVALORORDECPRA, LBLVALORVENDA, LBLVALORSERVICO})
         l->clear();
     CMBSURCHARGE->clear();

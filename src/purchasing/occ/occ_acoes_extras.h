@@ -111,7 +111,7 @@ private:
     FINANCEIRO_FRMORDEMDECOMPRA_OCC &tela_;
     std::optional<occ::OccEncontrada> ordem_;
     qint64 unidade_ = 0; // IDOCC of the unit the surcharge look-up found
-    int contagemP_ = 0;  // "P" letters typed into the number box
+    int contagemP_ = 0;  // "P" letters typed into the number box while the screen lives
     std::vector<occ::LinhaPlanilhaOcc> importadas_;
 };
 

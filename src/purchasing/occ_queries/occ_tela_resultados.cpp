@@ -162,9 +162,15 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::carregarItens(ui::Grade *grade)
     if (!gravado)
         return false;
     const auto cab = cabecalhosItens(LBLTFOP == u"1");
-    grade->montarDeNovo(cab);
-    const std::vector<QStringList> linhas = occ::listarItensQtde(sessao().NR_LOG, LBLTFOP);
     const bool detalhe = grade == GRIDPEDIDO;
+    // Each grid's layout under its own name.
+    const auto ajustar = [this, grade, &cab, detalhe] {
+        guardar(QStringLiteral("F-0237-00022"),
+                detalhe ? QStringLiteral("AJUSTAR_GRIDPEDIDO") : QStringLiteral("AJUSTAR_GRIDDADOS"),
+                [grade, &cab] { grade->montarDeNovo(cab); });
+    };
+    ajustar();
+    const std::vector<QStringList> linhas = occ::listarItensQtde(sessao().NR_LOG, LBLTFOP);
     QLabel *contagem = detalhe ? LBLITENSELECIONADOS_DETPED : LBLITENSELECIONADOS;
     QGroupBox *quadro = detalhe ? FRADETALHE : FRARESULTADO;
     const int pagina = detalhe ? DETALHE : RESULTADO;
@@ -175,7 +181,7 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::carregarItens(ui::Grade *grade)
         BTIMPRIMIR->hide();
         BTEXCEL->hide();
         contagem->hide();
-        grade->montarDeNovo(cab);
+        ajustar();
         mostrarPagina(pagina, false);
         quadro->hide();
         return false;
@@ -204,7 +210,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDPEDIDO()
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDRELDADOS()
 {
     guardar(QStringLiteral("F-0237-00021"), QStringLiteral("CARREGAR_GRIDRELDADOS"), [this] {
-        GRIDRELDADOS->montarDeNovo(kUnidades);
+        guardar(QStringLiteral("F-0237-00022"), QStringLiteral("AJUSTAR_GRIDRELDADOS"),
+                [this] { GRIDRELDADOS->montarDeNovo(kUnidades); });
         mostrarLinhas(GRIDRELDADOS, LBLITENSELECIONADOS_DETALHE, occ::listarUnidades(filtros()));
     });
 }

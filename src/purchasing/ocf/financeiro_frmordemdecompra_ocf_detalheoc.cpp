@@ -117,7 +117,8 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETAL
     corpo->addWidget(TABGERAL, 1);
     corpo->addStretch(0);
     corpo->addLayout(botoes);
-    resize(1000, 640);
+    // The window of 12000 by 9000 twips.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 
     connect(CMBOPCAO, &QComboBox::activated, this, [this] {
         guardar(15, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); });

@@ -231,8 +231,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::CONSISTE
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::ATUALIZAR_STATUS_ARVENTIS()
 {
-    if (estorno(PSE))
-        LBLSPS_NEW = QString::number(status::AGUARDANDO);
+    guardar(QStringLiteral("F-0233-00008"), QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [this] {
+        if (estorno(PSE))
+            LBLSPS_NEW = QString::number(status::AGUARDANDO);
+    });
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::BtCancelar_Click()

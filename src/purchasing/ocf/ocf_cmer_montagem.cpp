@@ -226,7 +226,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::montarTela()
     corpo->addWidget(FRAMOSTRA);
     corpo->addWidget(TABGERAL, 1);
     corpo->addLayout(botoes);
-    resize(1000, 700);
+    // The window of 12000 by 9000 twips.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }
 
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaRazao()

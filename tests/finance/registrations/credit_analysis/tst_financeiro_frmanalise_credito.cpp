@@ -514,6 +514,33 @@ private Q_SLOTS:
                  QStringLiteral("%1.00").arg(n * 10));
     }
 
+    // Enter walks the entry's boxes in order: firm, date, amount, remarks. The firm
+    // takes neither comma nor point; the amount takes the comma only.
+    void historicoExternoTeclas()
+    {
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_HISTORICO_INCLUIR, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        const auto foco = [&t] { return t->focusWidget() ? t->focusWidget()->objectName() : QString(); };
+        // The analyst brings the finance page forward; its external-history page is in front.
+        t->TABGERAL->setCurrentIndex(1);
+        t->TXTRAZAO->setFocus();
+        QCOMPARE(foco(), QStringLiteral("TXTRAZAO"));
+        QTest::keyClicks(t->TXTRAZAO, QStringLiteral("A,B.C"));
+        QCOMPARE(t->TXTRAZAO->text(), QStringLiteral("ABC"));
+        QTest::keyClick(t->TXTRAZAO, Qt::Key_Return);
+        QCOMPARE(foco(), QStringLiteral("MSKDATA"));
+        QTest::keyClick(t->MSKDATA, Qt::Key_Return);
+        QCOMPARE(foco(), QStringLiteral("TXTvOPERACAO"));
+        QTest::keyClicks(t->TXTvOPERACAO, QStringLiteral("1.234,5"));
+        QCOMPARE(t->TXTvOPERACAO->text(), QStringLiteral("1234,5"));
+        QTest::keyClick(t->TXTvOPERACAO, Qt::Key_Return);
+        QCOMPARE(foco(), QStringLiteral("TXTREFERENCIA_EXTERNA"));
+    }
+
     // An entry recorded, listed, changed, and a change to one deleted meanwhile refused.
     void historicoExterno()
     {
