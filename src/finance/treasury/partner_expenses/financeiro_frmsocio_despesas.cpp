@@ -97,6 +97,7 @@ FINANCEIRO_FRMSOCIO_DESPESAS::FINANCEIRO_FRMSOCIO_DESPESAS(const db::Sessao &ses
       LBLCNPJCPF(kit::rotulo(this, "LBLCNPJCPF", kCampo)),
       LBLIERG(kit::rotulo(this, "LBLIERG", kCampo)),
       LBLCONTATO_PRINCIPAL(kit::rotulo(this, "LBLCONTATO_PRINCIPAL", kCampo)),
+      FRACONTA(kit::quadro(this, "FRACONTA", QStringLiteral("CONTA CORRENTE"))),
       FRADESPESA(kit::quadro(this, "FRADESPESA", QStringLiteral("DADOS DA DESPESA"))),
       FRAESTATISTICA(kit::quadro(this, "FRAESTATISTICA", QStringLiteral("ESTATISTICA"))),
       CMBCCSP(kit::lista(this, "CMBCCSP", kLista)),
@@ -116,6 +117,8 @@ FINANCEIRO_FRMSOCIO_DESPESAS::FINANCEIRO_FRMSOCIO_DESPESAS(const db::Sessao &ses
       TXTOBSERVACAO(kit::caixa(this, "TXTOBSERVACAO", {.maximo = 255})),
       LBLNR_DESPESA(kit::rotulo(this, "LBLNR_DESPESA", kCampo)),
       LBLCFDTHR_EMISSAO(kit::rotulo(this, "LBLCFDTHR_EMISSAO", kCampo)),
+      FRACHAVEACESSO(kit::quadro(this, "FRACHAVEACESSO", QStringLiteral("CHAVE DE ACESSO"))),
+      FRACTRL(kit::quadro(this, "FRACTRL")),
       // The payment page's own controls under this screen's names.
       pagamento(this, cadastros::PerfilSeletor::DespesaSocio),
       FRAOPFI(pagamento.FRAOPFI), FRAOPFI_OPERACAO(pagamento.FRAOPFI_OPERACAO),
@@ -223,6 +226,7 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaRazao()
     auto *pagina = new QWidget(TABGERAL);
     auto *v = new QVBoxLayout(pagina);
     v->addWidget(FRARAZAOSOCIAL, 1);
+    v->addWidget(FRACONTA);
     return pagina;
 }
 
@@ -262,9 +266,11 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaDespesa()
     despesa->addWidget(TXTOBSERVACAO, 4, 1, 1, 3);
     despesa->addWidget(kit::legenda(this, QStringLiteral("EMITIDO POR -DATA-HORA")), 5, 0);
     despesa->addWidget(LBLCFDTHR_EMISSAO, 5, 1, 1, 3);
+    despesa->addWidget(FRACHAVEACESSO, 6, 0, 1, 2);
+    despesa->addWidget(FRACTRL, 6, 2, 1, 2);
     despesa->setColumnStretch(1, 1);
     despesa->setColumnStretch(3, 1);
-    despesa->setRowStretch(6, 1);
+    despesa->setRowStretch(7, 1);
     auto *pagina = new QWidget(TABGERAL);
     (new QVBoxLayout(pagina))->addWidget(FRADESPESA);
     return pagina;

@@ -156,6 +156,7 @@ public:
     QLabel *const LBLCNPJCPF;
     QLabel *const LBLIERG;
     QLabel *const LBLCONTATO_PRINCIPAL;
+    QGroupBox *const FRACONTA; // "CONTA CORRENTE": nothing fills it
 
     // Tab 1 "Despesa".
     QGroupBox *const FRADESPESA;
@@ -177,6 +178,9 @@ public:
     QLineEdit *const TXTOBSERVACAO;
     QLabel *const LBLNR_DESPESA;
     QLabel *const LBLCFDTHR_EMISSAO;
+    // Frames of the expense page that hold nothing of their own.
+    QGroupBox *const FRACHAVEACESSO;
+    QGroupBox *const FRACTRL;
 
     // Tab 2 "Pagamento", laid out as the other expense screens lay it.
     cadastros::PagamentoDespesa pagamento;
