@@ -519,6 +519,17 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"PRC"), u"70401"_s);
     }
 
+    // The exit is a picture button without caption.
+    void sairSemLegenda()
+    {
+        Anexo *a = abrir(aberturaDe(titulo_vista::TERCEIRO, 75011, kXml));
+        auto *sair = a->findChild<QPushButton *>(u"BTSAIR"_s);
+        QVERIFY(sair);
+        QCOMPARE(sair->text(), QString());
+        QVERIFY(!sair->icon().isNull());
+        QCOMPARE(sair->accessibleName(), u"Sair"_s);
+    }
+
     void retrato()
     {
         Anexo *a = abrir(aberturaDe(titulo_vista::TERCEIRO, 75011, kXml));

@@ -277,6 +277,17 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"PSE"), u"879"_s);
     }
 
+    // The exit is a picture button without caption.
+    void sairSemLegenda()
+    {
+        Anexo *a = abrir(aberturaDe(titulo_vista::PROPRIO_SAIDA, 76001));
+        auto *sair = a->findChild<QPushButton *>(u"BTSAIR"_s);
+        QVERIFY(sair);
+        QCOMPARE(sair->text(), QString());
+        QVERIFY(!sair->icon().isNull());
+        QCOMPARE(sair->accessibleName(), u"Sair"_s);
+    }
+
     void retrato()
     {
         Anexo *a = abrir(aberturaDe(titulo_vista::PROPRIO_SAIDA, 76001, 879));
