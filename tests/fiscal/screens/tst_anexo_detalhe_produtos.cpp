@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QLabel>
+#include <QLayout>
 #include <QTabWidget>
 #include <QTest>
 
@@ -519,7 +520,7 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"PRC"), u"70401"_s);
     }
 
-    // The exit is a picture button without caption.
+    // The exit is a picture button without caption, at the head of the header frame.
     void sairSemLegenda()
     {
         Anexo *a = abrir(aberturaDe(titulo_vista::TERCEIRO, 75011, kXml));
@@ -528,6 +529,9 @@ private Q_SLOTS:
         QCOMPARE(sair->text(), QString());
         QVERIFY(!sair->icon().isNull());
         QCOMPARE(sair->accessibleName(), u"Sair"_s);
+        // It heads the header frame.
+        QCOMPARE(sair->parentWidget(), static_cast<QWidget *>(a->FRAOPCAO));
+        QCOMPARE(a->FRAOPCAO->layout()->indexOf(sair), 0);
     }
 
     void retrato()
