@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QLabel>
+#include <QLayout>
 #include <QTabWidget>
 #include <QTest>
 
@@ -517,6 +518,20 @@ private Q_SLOTS:
         QCOMPARE(r[0].texto(u"COD_ERRO"), u"T068017"_s);
         QCOMPARE(r[0].texto(u"ERRO"), u"EXIBIR_PEDIDO_SELECIONADO"_s);
         QCOMPARE(r[0].texto(u"PRC"), u"70401"_s);
+    }
+
+    // The exit is a picture button without caption, at the head of the header frame.
+    void sairSemLegenda()
+    {
+        Anexo *a = abrir(aberturaDe(titulo_vista::TERCEIRO, 75011, kXml));
+        auto *sair = a->findChild<QPushButton *>(u"BTSAIR"_s);
+        QVERIFY(sair);
+        QCOMPARE(sair->text(), QString());
+        QVERIFY(!sair->icon().isNull());
+        QCOMPARE(sair->accessibleName(), u"Sair"_s);
+        // It heads the header frame.
+        QCOMPARE(sair->parentWidget(), static_cast<QWidget *>(a->FRAOPCAO));
+        QCOMPARE(a->FRAOPCAO->layout()->indexOf(sair), 0);
     }
 
     void retrato()

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -103,7 +104,14 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS(const
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->addWidget(FRAOPCAO);
     corpo->addWidget(TABPRODUTO, 1);
-    botao(Botao::BTSAIR);
+    // The exit is a picture without caption.
+    QPushButton *sair = botao(Botao::BTSAIR);
+    sair->setText(QString());
+    sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    sair->setAccessibleName(QStringLiteral("Sair"));
+    // It heads the header frame, before the document's numbers.
+    linhaBotoes()->removeWidget(sair);
+    op->insertWidget(0, sair);
     renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("T-0704-00008"), QStringLiteral("BtSair_Click"));
     // The window of 12000 by 9000 twips; its contents may ask for more.
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
