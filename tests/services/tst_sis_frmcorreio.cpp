@@ -281,6 +281,11 @@ private Q_SLOTS:
         // Ordered by the sender's name.
         std::reverse(mensagens.begin(), mensagens.end());
         QCOMPARE(listadas, mensagens);
+        // Coloured cell by cell, the list ends on the last message's last column,
+        // with the first column still in view.
+        QCOMPARE(t->GRIDCORREIO->linhaAtual(), t->GRIDCORREIO->linhasDados());
+        QCOMPARE(t->GRIDCORREIO->colunaAtual(), t->GRIDCORREIO->colunas() - 1);
+        QCOMPARE(t->GRIDCORREIO->columnViewportPosition(0), 0);
     }
 
     void caixaVaziaDizSeuNome()

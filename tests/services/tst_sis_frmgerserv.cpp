@@ -274,6 +274,9 @@ private Q_SLOTS:
         Tela *t = abrir();
         escolher(t->CMBOPCAO, caixa);
         QCOMPARE(numerosListados(t->GRIDGERSERV), numeros);
+        // The load ends on the last task listed, in the first column.
+        QCOMPARE(t->GRIDGERSERV->linhaAtual(), t->GRIDGERSERV->linhasDados());
+        QCOMPARE(t->GRIDGERSERV->colunaAtual(), 0);
         QCOMPARE(t->LBLTELA->text(), legenda);
         QCOMPARE(t->LBLTELA->palette().color(QPalette::Window), QColor(192, 255, 192));
         QVERIFY(t->BtImp->isVisible());

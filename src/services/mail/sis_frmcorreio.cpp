@@ -120,7 +120,7 @@ QStringList linhaDaCaixa(const MensagemListada &m)
             m.NOME_REDATOR.value_or(QString()), QString::number(m.NR)};
 }
 
-constexpr DescritorCaixa kCaixa{kColunas, kLegendas, linhaDaCaixa, corDaPrioridade, false, false,
+constexpr DescritorCaixa kCaixa{kColunas, kLegendas, linhaDaCaixa, corDaPrioridade, false,
                                 u"S-0111-00026", u"AJUSTAR_GRIDCORREIO"};
 
 } // namespace

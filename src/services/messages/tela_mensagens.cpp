@@ -115,8 +115,11 @@ void TelaMensagens::carregarLista(ui::Grade *grade, QLabel *ajuda, QLabel *conta
     if (caixa_.corDaPrioridade)
         for (int i = 1; i <= grade->linhasDados(); ++i)
             grade->definirCorLinha(i, caixa_.corDaPrioridade(grade->texto(i, 0)));
-    if (caixa_.primeiraLinhaAtual)
-        grade->definirLinhaAtual(1);
+    // The load ends on the last message listed; a list coloured cell by cell
+    // ends on its last column as well, with the columns in view kept.
+    grade->definirLinhaAtual(grade->linhasDados());
+    if (caixa_.corDaPrioridade)
+        grade->definirColunaAtualSemRolar(grade->colunas() - 1);
     grade->show();
     BtImp->show();
     if (contagem) {

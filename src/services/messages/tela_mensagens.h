@@ -53,8 +53,6 @@ struct DescritorCaixa {
     QStringList (*linha)(const MensagemListada &m);
     // The colour of a row by its priority text; none keeps the grid's own.
     QColor (*corDaPrioridade)(const QString &prioridade);
-    // After a load the first row is the current one.
-    bool primeiraLinhaAtual;
     // An empty box hides the print button.
     bool vaziaSemImpressao;
     // The procedure that sets the list up again before a load.

@@ -73,7 +73,7 @@ QStringList linhaDaCaixa(const MensagemListada &t)
             t.ASSUNTO.value_or(QString()), situacao, t.NOME_REDATOR.value_or(QString()), QString::number(t.NR)};
 }
 
-constexpr DescritorCaixa kCaixa{kColunas, kLegendas, linhaDaCaixa, nullptr, true, true,
+constexpr DescritorCaixa kCaixa{kColunas, kLegendas, linhaDaCaixa, nullptr, true,
                                 u"S-0222-00027", u"AJUSTAR_GRIDGERSERV"};
 
 } // namespace

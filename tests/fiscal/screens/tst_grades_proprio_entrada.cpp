@@ -228,6 +228,9 @@ INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, PESO_L
                                                 QString(), QString(), QString(), QString(), u"PALETE"_s}));
         QCOMPARE(g.alinhamentoColuna(1), Grade::Alinhamento::Geral);
         QCOMPARE(g.alinhamentoColuna(4), Grade::Alinhamento::EsquerdaCentro);
+        // The fill ends on the last volume, in the last column the layout reached.
+        QCOMPARE(g.linhaAtual(), 3);
+        QCOMPARE(g.colunaAtual(), 10);
         // Numbered from 1 again on a second load; no transport: headings alone.
         CARREGAR_GRIDESPECIEVOL(g, {2, 7741, u"0"_s, 7741});
         QCOMPARE(celula(g, 1, 0), u"1"_s);
@@ -257,6 +260,8 @@ INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, PESO_L
         QCOMPARE(g.linhas(), linhas + 1);
         if (linhas == 0)
             return;
+        QCOMPARE(g.linhaAtual(), linhas);
+        QCOMPARE(g.colunaAtual(), 10);
         // The service order under "OS UTIL"; counts in three digits or more.
         QCOMPARE(g.textosLinha(1), (QStringList{u"7741"_s, u"1"_s, QString(), QString(), QString(), QString(),
                                                 u"007"_s, QString(), QString(), QString(), QString()}));

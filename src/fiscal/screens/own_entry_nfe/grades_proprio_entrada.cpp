@@ -177,6 +177,10 @@ int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const ChaveVolumes &chave, const G
     p.setColor(QPalette::Text, Qt::blue);
     grade.setPalette(p);
     grade.setEnabled(true);
+    // The fill ends on the last volume, in the last column the layout moved to,
+    // with the first columns still in view.
+    grade.definirLinhaAtual(static_cast<int>(linhas.size()));
+    grade.definirColunaAtualSemRolar(grade.colunas() - 1);
     return static_cast<int>(linhas.size());
 }
 
