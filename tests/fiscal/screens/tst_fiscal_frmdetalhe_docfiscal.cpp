@@ -405,6 +405,23 @@ private Q_SLOTS:
         QCOMPARE(t->TXTNUMERO->text(), u"1234"_s);
     }
 
+    // The number box heads the window's Tab order from the start, and stays first
+    // when the kind of number is chosen again.
+    void numeroPrimeiroNaTabulacao()
+    {
+        TelaTeste t;
+        auto primeiro = [&t] {
+            QWidget *j = t.tela.get();
+            for (QWidget *w = j->nextInFocusChain(); w != j; w = w->nextInFocusChain())
+                if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy() && j->isAncestorOf(w))
+                    return w;
+            return static_cast<QWidget *>(nullptr);
+        };
+        QCOMPARE(primeiro(), static_cast<QWidget *>(t->TXTNUMERO));
+        escolher(t->CMBTIPODOC, u"NR FISCAL"_s);
+        QCOMPARE(primeiro(), static_cast<QWidget *>(t->TXTNUMERO));
+    }
+
     // The search stands at the screen's top left corner, over an opener placed away from it.
     void abreNoCanto()
     {

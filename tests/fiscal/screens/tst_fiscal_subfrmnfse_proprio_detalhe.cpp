@@ -379,6 +379,8 @@ private Q_SLOTS:
                                           QString(), u"734,50"_s, u"SP-8300"_s, u"CI-8300"_s, QString(),
                                           u"000008300 - 10/11/2026"_s}));
         QCOMPARE(l.at(16), u"8300"_s);
+        // The service order's entry date in the date's usual text, as the invoice date shows.
+        QCOMPARE(l.at(12), u"10/11/2026"_s);
         fechar(v);
     }
 

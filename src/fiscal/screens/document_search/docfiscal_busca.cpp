@@ -7,6 +7,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/tela.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
@@ -85,6 +86,9 @@ void FISCAL_FRMDETALHE_DOCFISCAL::CMBTIPODOC_Click()
         TXTCHAVE_PESQUISA->setFocus();
     } else if (LBLPROCESSO != modo::INICIAR) {
         TXTNUMERO->setFocus();
+    } else {
+        // While the screen starts the box is only put first in the Tab order.
+        ui::primeiroNaTabulacao(TXTNUMERO);
     }
 }
 
