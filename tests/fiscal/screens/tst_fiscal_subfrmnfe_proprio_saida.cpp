@@ -782,6 +782,8 @@ private Q_SLOTS:
                                             pn == u"NULL" ? QString() : pn, u"3.000,00"_s, u"SP-8180"_s, u"CI-8180"_s, QString(),
                                             u"000008180 - 20/11/2026"_s}));
         QCOMPARE(l[10], u"INDUSTRIA METALURGICA PAULISTA LTDA"_s);
+        // The service order's entry date, day first as every date of the grid.
+        QCOMPARE(l[12], u"18/11/2026"_s);
         QCOMPARE(l[13], u"FATURADO"_s);
         QCOMPARE(l[16], u"8180"_s);
         QCOMPARE(l[17], u"20/11/2026"_s);

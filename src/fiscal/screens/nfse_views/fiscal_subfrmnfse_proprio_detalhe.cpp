@@ -365,7 +365,7 @@ void FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::CARREGAR_GRIDARQRELFAT()
             guardarProcedimento(u"AJUSTAR_GRIDARQRELFAT", [this] { saida::AJUSTAR_GRIDARQRELFAT(*GRIDRELDADOS); });
             return;
         }
-        if (saida::CARREGAR_GRIDARQRELFAT(*GRIDRELDADOS, *nrFat, guardaLayout(), true) == 0)
+        if (saida::CARREGAR_GRIDARQRELFAT(*GRIDRELDADOS, *nrFat, guardaLayout()) == 0)
             ui::Mensagens::atual().mostrar(this, SEM_REGISTRO, QStringLiteral("ATENÇÃO"), ui::Mensagens::Icone::Alerta,
                                            ui::Mensagens::Botoes::Ok);
     });

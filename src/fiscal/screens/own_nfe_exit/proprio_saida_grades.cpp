@@ -220,7 +220,7 @@ struct ColunasRelFat {
     int indices[TOTAL];
 };
 
-QStringList celulasRelFat(const db::Linha &l, const ColunasRelFat &k, bool entradaComoData)
+QStringList celulasRelFat(const db::Linha &l, const ColunasRelFat &k)
 {
     const auto campo = [&](int c) -> const db::Campo & { return l.campo(k.indices[c]); };
     const auto texto = [&](int c) { return campo(c).value_or(QString()); };
@@ -243,7 +243,8 @@ QStringList celulasRelFat(const db::Linha &l, const ColunasRelFat &k, bool entra
             notaEntrada,
             texto(K::RAZAO_SOCIAL),
             texto(K::CCSP),
-            entradaComoData ? vista::data(campo(K::DT_ENTRADA)) : texto(K::DT_ENTRADA),
+            // A date without a pattern of its own shows in the usual day-first text.
+            vista::data(campo(K::DT_ENTRADA)),
             texto(K::SIT_ITEM),
             texto(K::OCC),
             texto(K::NOME_SETOR),
@@ -263,8 +264,7 @@ QStringList celulasRelFat(const db::Linha &l, const ColunasRelFat &k, bool entra
 } // namespace
 
 int CARREGAR_GRIDARQRELFAT(ui::Grade &grade, qint32 nrFat,
-                           const std::function<void(QStringView, const std::function<void()> &)> &guarda,
-                           bool entradaComoData)
+                           const std::function<void(QStringView, const std::function<void()> &)> &guarda)
 {
     const auto ajustar = [&] { AJUSTAR_GRIDARQRELFAT(grade); };
     if (guarda)
@@ -279,7 +279,7 @@ int CARREGAR_GRIDARQRELFAT(ui::Grade &grade, qint32 nrFat,
     // column is told here, at the load.
     auto colunas = std::make_shared<const ColunasRelFat>(*r);
     grade.adicionarLinhas(db::LinhasSobDemanda(std::make_shared<const db::CelulasPorLinha>(
-        n, 27, [r, colunas, entradaComoData](int i) { return celulasRelFat((*r)[i], *colunas, entradaComoData); })));
+        n, 27, [r, colunas](int i) { return celulasRelFat((*r)[i], *colunas); })));
     return n;
 }
 

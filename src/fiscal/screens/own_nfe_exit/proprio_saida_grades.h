@@ -52,12 +52,9 @@ int CARREGAR_GRIDESPECIEVOL(ui::Grade &grade, const VolumesDoDocumento &volumes,
 
 // GRIDRELFAT: every live item of a billing number with its service order.
 void AJUSTAR_GRIDARQRELFAT(ui::Grade &grade);
-// With a guard the layout runs under its own procedure's tag. The service order's
-// entry date is shown as the server gives it, or, with `entradaComoData`, in the
-// date's usual text (the service-invoice view).
+// With a guard the layout runs under its own procedure's tag.
 int CARREGAR_GRIDARQRELFAT(ui::Grade &grade, qint32 nrFat,
-                           const std::function<void(QStringView, const std::function<void()> &)> &guarda = {},
-                           bool entradaComoData = false);
+                           const std::function<void(QStringView, const std::function<void()> &)> &guarda = {});
 
 // GRIDRefDF: the documents the NF-e refers to, by kind of reference.
 void AJUSTAR_GRIDRefDF(ui::Grade &grade);
