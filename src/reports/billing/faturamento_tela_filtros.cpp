@@ -317,7 +317,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
     // Party: giving the choice up takes every label of it away, the scope too.
     using P = partes::EventoParte;
     const auto limpar = [this] { limparParte(); };
-    ui::eventos::semDigitacao(PAINEL->CMBTIPORAZAO);
+    aoTecla(PAINEL->CMBTIPORAZAO, p::CMBTIPORAZAO_KeyPress, u"CMBTIPORAZAO_KeyPress"_s,
+            [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; });
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, p::CMBTIPORAZAO_Click},
                                                      {P::CMBRAZAOSOCIAL_Click, p::CMBRAZAOSOCIAL_Click, {}, true},
                                                      {P::parteEscolhida, {}},
