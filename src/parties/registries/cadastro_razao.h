@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -164,6 +165,8 @@ struct DescritorCadastro {
         int LBLMNOMEPRODUTO_Click = -1, LBLLIMPARPESQUISA_Click = -1;
         // The order choice; -1: it has no tag of its own.
         int CMBORDENAR_Click = -1;
+        // The contact list's layout; -1: it runs under the list's load.
+        int AJUSTAR_GRIDCONTATO = -1;
     } proc;
     QString nomeGravar;       // "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"
     // The criteria of "OUTROS", in their order.
@@ -192,6 +195,10 @@ struct DescritorCadastro {
     } guardaSoltar;
     // Lists (objectNames) that take no typed character: they change only by a pick.
     QStringList listasSemDigitacao;
+    // The key handlers the error registry knows by a tag of their own, by control
+    // (objectName): the procedure's number and the name it records. A key there is
+    // judged, and Enter acts, under that tag; the others run outside any guard.
+    QHash<QString, std::pair<int, QString>> teclasComEtiqueta;
     // "&Pesquisar" runs the search of the option in CMBOPCAO, whatever its boxes
     // hold (an empty value adds no condition), and hides itself.
     bool pesquisarPelaOpcao = false;
@@ -391,6 +398,8 @@ protected:
     virtual db::Consulta condicaoDoCriterio(const QString &criterio, const QString &valor) const;
     // The descriptor's pick-only lists, those a registry builds after the template too.
     void aplicarListasSemDigitacao();
+    // Runs a key handler's step under the tag the registry knows it by, if any.
+    void porTecla(const QObject *controle, const std::function<void()> &corpo);
     // The name a procedure is recorded under in the error registry.
     QString nomeRegistrado(const QString &procedimento) const;
     // The action chosen in CMBSEL: insert, maintain.

@@ -404,20 +404,29 @@ void CadastroRazao::ligarRegras()
     });
     TXTOPCAO->installEventFilter(this);
     for (QWidget *w : std::initializer_list<QWidget *>{TXTOPCAO, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA})
-        ui::filtros::enterExecuta(w, [this] { BTPESQUISAR->show(); });
+        ui::filtros::enterExecuta(w, [this, w] { porTecla(w, [this] { BTPESQUISAR->show(); }); });
     ui::filtros::somenteDigitos(MSKCEP_PESQUISA);
     ui::filtros::somenteDigitos(MSKCNPJ_PESQUISA);
     ui::filtros::somenteDigitos(MSKFONE_PESQUISA);
     ui::filtros::somenteDigitos(MSKCPF_PESQUISA);
     // A CPF confirmed: the grid of the last search goes before the button comes.
     ui::filtros::enterExecuta(MSKCPF_PESQUISA, [this] {
-        AJUSTAR_GRIDDADOS();
-        BTPESQUISAR->show();
+        porTecla(MSKCPF_PESQUISA, [this] {
+            AJUSTAR_GRIDDADOS();
+            BTPESQUISAR->show();
+        });
     });
     ui::filtros::enterExecuta(MSKCEP_PESQUISA, [this] {
         guardar(D.proc.MSKCEP_PESQUISA_KeyPress, QStringLiteral("MSKCEP_PESQUISA_KeyPress"),
                 [this] { MSKCEP_PESQUISA_Enter(); });
     });
+    // A search box whose key handler the registry knows by a tag judges its typed
+    // characters under it, before the box's own digit rule.
+    for (QLineEdit *caixa : {MSKCNPJ_PESQUISA, MSKCPF_PESQUISA, MSKFONE_PESQUISA})
+        if (D.teclasComEtiqueta.contains(caixa->objectName())) {
+            caixa->installEventFilter(this);
+            recusadas_.insert(caixa, QStringLiteral("*digitos"));
+        }
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
         if (D.proc.BTPESQUISAR_Click >= 0)
             // By its tag: its number may be one the template's own procedures carry.
@@ -437,6 +446,16 @@ void CadastroRazao::aplicarListasSemDigitacao()
         }
 }
 
+void CadastroRazao::porTecla(const QObject *controle, const std::function<void()> &corpo)
+{
+    const auto e = D.teclasComEtiqueta.constFind(controle->objectName());
+    if (e == D.teclasComEtiqueta.cend())
+        corpo();
+    else
+        // By its tag: its number may be one the template's own procedures carry.
+        guardar(etiqueta(e->first), e->second, corpo);
+}
+
 bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
@@ -449,10 +468,13 @@ bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
                         : QStringLiteral(",.");
         if (!regra.isEmpty() && !k->text().isEmpty() && k->text().at(0).isPrint()) {
             const QChar c = k->text().at(0);
-            const bool recusada = regra == u"*todas"           ? true
-                                  : regra == u"*digitos-ponto" ? !(c.isDigit() || c == u'.')
-                                  : regra == u"*digitos"       ? !c.isDigit()
-                                                               : regra.contains(c);
+            bool recusada = false;
+            porTecla(objeto, [&] {
+                recusada = regra == u"*todas"           ? true
+                           : regra == u"*digitos-ponto" ? !(c.isDigit() || c == u'.')
+                           : regra == u"*digitos"       ? !c.isDigit()
+                                                        : regra.contains(c);
+            });
             if (recusada)
                 return true;
         }
