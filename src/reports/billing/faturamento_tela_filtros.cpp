@@ -447,9 +447,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
 
     // A number typed, emptied or refused is a new filter at once.
     for (QLineEdit *c : {TXTNR_FAT, TXTRMX, TXTNR_FISCAL, TXTNFE, TXTDOCFISCAL, TXTNR_CTRLS, TXTNR_ERM})
-        connect(c, &QLineEdit::textChanged, this, [this] {
-            guardar(p::ATUALIZAR_PESQUISA, u"ATUALIZAR_PESQUISA"_s, [this] { ATUALIZAR_PESQUISA(); });
-        });
+        connect(c, &QLineEdit::textChanged, this, [this] { ATUALIZAR_PESQUISA(); });
 }
 
 } // namespace arv::relatorios
