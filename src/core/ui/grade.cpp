@@ -10,6 +10,7 @@
 #include <QBrush>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -25,6 +26,33 @@
 namespace arv::ui {
 
 namespace {
+
+// The program's style, but for the colour of the rules between a grid's cells.
+class EstiloLinhasGrade final : public QProxyStyle {
+public:
+    explicit EstiloLinhasGrade(QRgb cor) : cor_(cor) {}
+    int styleHint(StyleHint dica, const QStyleOption *opcao, const QWidget *w, QStyleHintReturn *r) const override
+    {
+        if (dica == SH_Table_GridLineColor)
+            return static_cast<int>(cor_);
+        return QProxyStyle::styleHint(dica, opcao, w, r);
+    }
+
+private:
+    QRgb cor_;
+};
+
+// One style per colour for the program's life: grids come and go, and a widget
+// never owns the style it is given. Kept past the exit, when widgets may still
+// be going.
+QStyle *estiloLinhasGrade(QRgb cor)
+{
+    static auto *const estilos = new QHash<QRgb, EstiloLinhasGrade *>;
+    EstiloLinhasGrade *&e = (*estilos)[cor];
+    if (!e)
+        e = new EstiloLinhasGrade(cor);
+    return e;
+}
 
 Qt::Alignment paraQt(Grade::Alinhamento a)
 {
@@ -397,6 +425,14 @@ void Grade::definirCorAreaVazia(const QColor &cor)
     viewport()->update();
 }
 
+void Grade::definirCorLinhasGrade(const QColor &cor)
+{
+    estiloLinhas_ = estiloLinhasGrade(cor.rgba());
+    setStyle(estiloLinhas_);
+    if (fixa_)
+        fixa_->setStyle(estiloLinhas_);
+}
+
 void Grade::paintEvent(QPaintEvent *e)
 {
     if (corAreaVazia_) {
@@ -463,6 +499,8 @@ void Grade::fixarPrimeiraColuna()
     // kept beneath it.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     fixa_->setFont(font());
+    if (estiloLinhas_)
+        fixa_->setStyle(estiloLinhas_);
     QPalette p = palette();
     p.setBrush(QPalette::Base, p.button());
     fixa_->setPalette(p);

@@ -144,6 +144,9 @@ public:
     // The area beyond the last row and column in a colour of its own, as a grid
     // may be designed; the cells keep theirs. An invalid colour leaves it as drawn.
     void definirCorAreaVazia(const QColor &cor);
+    // The rules between the cells in a colour of their own, fixed column included,
+    // as a grid may be designed; the rest is drawn by the program's style.
+    void definirCorLinhasGrade(const QColor &cor);
 
     // Column 0 stays in view when the grid scrolls sideways and is drawn like the
     // headings, as the old grid's fixed column was. A click on it is a click on
@@ -202,6 +205,7 @@ private:
     bool editavel_ = false;
     bool redimensionandoPorCodigo_ = false;
     std::optional<QRgb> corAreaVazia_;
+    QStyle *estiloLinhas_ = nullptr; // the rules' colour, when the grid has one
     QPersistentModelIndex semRolarLado_; // made current without a sideways scroll
 };
 

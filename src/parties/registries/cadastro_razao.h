@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -167,6 +168,8 @@ struct DescritorCadastro {
         // The criterion value boxes' keys (Enter shows "&Pesquisar"); -1: no tag of their own.
         int TXTOPCAO_KeyPress = -1, MSKFONE_PESQUISA_KeyPress = -1, MSKCNPJ_PESQUISA_KeyPress = -1,
             MSKCPF_PESQUISA_KeyPress = -1;
+        // The contact list's layout; -1: it runs under the list's load.
+        int AJUSTAR_GRIDCONTATO = -1;
     } proc;
     QString nomeGravar;       // "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"
     // The criteria of "OUTROS", in their order.
@@ -195,6 +198,10 @@ struct DescritorCadastro {
     } guardaSoltar;
     // Lists (objectNames) that take no typed character: they change only by a pick.
     QStringList listasSemDigitacao;
+    // The key handlers the error registry knows by a tag of their own, by control
+    // (objectName): the procedure's number and the name it records. A key there is
+    // judged, and Enter acts, under that tag; the others run outside any guard.
+    QHash<QString, std::pair<int, QString>> teclasComEtiqueta;
     // "&Pesquisar" runs the search of the option in CMBOPCAO, whatever its boxes
     // hold (an empty value adds no condition), and hides itself.
     bool pesquisarPelaOpcao = false;
@@ -394,6 +401,8 @@ protected:
     virtual db::Consulta condicaoDoCriterio(const QString &criterio, const QString &valor) const;
     // The descriptor's pick-only lists, those a registry builds after the template too.
     void aplicarListasSemDigitacao();
+    // Runs a key handler's step under the tag the registry knows it by, if any.
+    void porTecla(const QObject *controle, const std::function<void()> &corpo);
     // The name a procedure is recorded under in the error registry.
     QString nomeRegistrado(const QString &procedimento) const;
     // The action chosen in CMBSEL: insert, maintain.

@@ -404,11 +404,12 @@ void CadastroRazao::ligarRegras()
     });
     TXTOPCAO->installEventFilter(this);
     // Enter in a criterion box, under the box's own tag where the registry gives one
-    // (by its tag: its number may be one the template's own procedures carry).
+    // (by its tag: its number may be one the template's own procedures carry), else
+    // under the key handler's tag, if the registry knows one.
     const auto enterDoCriterio = [this](QWidget *caixa, int numero, const QString &nome, std::function<void()> acao) {
-        ui::filtros::enterExecuta(caixa, [this, numero, nome, acao] {
+        ui::filtros::enterExecuta(caixa, [this, caixa, numero, nome, acao] {
             if (numero < 0)
-                acao();
+                porTecla(caixa, acao);
             else
                 guardar(etiqueta(numero), nomeRegistrado(nome), acao);
         });
@@ -433,6 +434,13 @@ void CadastroRazao::ligarRegras()
         guardar(D.proc.MSKCEP_PESQUISA_KeyPress, QStringLiteral("MSKCEP_PESQUISA_KeyPress"),
                 [this] { MSKCEP_PESQUISA_Enter(); });
     });
+    // A search box whose key handler the registry knows by a tag judges its typed
+    // characters under it, before the box's own digit rule.
+    for (QLineEdit *caixa : {MSKCNPJ_PESQUISA, MSKCPF_PESQUISA, MSKFONE_PESQUISA})
+        if (D.teclasComEtiqueta.contains(caixa->objectName())) {
+            caixa->installEventFilter(this);
+            recusadas_.insert(caixa, QStringLiteral("*digitos"));
+        }
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
         if (D.proc.BTPESQUISAR_Click >= 0)
             // By its tag: its number may be one the template's own procedures carry.
@@ -452,6 +460,16 @@ void CadastroRazao::aplicarListasSemDigitacao()
         }
 }
 
+void CadastroRazao::porTecla(const QObject *controle, const std::function<void()> &corpo)
+{
+    const auto e = D.teclasComEtiqueta.constFind(controle->objectName());
+    if (e == D.teclasComEtiqueta.cend())
+        corpo();
+    else
+        // By its tag: its number may be one the template's own procedures carry.
+        guardar(etiqueta(e->first), e->second, corpo);
+}
+
 bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
@@ -464,10 +482,13 @@ bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
                         : QStringLiteral(",.");
         if (!regra.isEmpty() && !k->text().isEmpty() && k->text().at(0).isPrint()) {
             const QChar c = k->text().at(0);
-            const bool recusada = regra == u"*todas"           ? true
-                                  : regra == u"*digitos-ponto" ? !(c.isDigit() || c == u'.')
-                                  : regra == u"*digitos"       ? !c.isDigit()
-                                                               : regra.contains(c);
+            bool recusada = false;
+            porTecla(objeto, [&] {
+                recusada = regra == u"*todas"           ? true
+                           : regra == u"*digitos-ponto" ? !(c.isDigit() || c == u'.')
+                           : regra == u"*digitos"       ? !c.isDigit()
+                                                        : regra.contains(c);
+            });
             if (recusada)
                 return true;
         }

@@ -238,7 +238,11 @@ DonoLista donoDaParte(const QString &crs, const QString &idtRS)
 void CadastroRazao::CARREGAR_GRIDCONTATO()
 {
     guardar(D.proc.CARREGAR_GRIDCONTATO, nomeRegistrado(QStringLiteral("CARREGAR_GRIDCONTATO")), [this] {
-        GRIDCONTATO->limparDados();
+        if (D.proc.AJUSTAR_GRIDCONTATO >= 0)
+            guardar(etiqueta(D.proc.AJUSTAR_GRIDCONTATO), QStringLiteral("AJUSTAR_GRIDCONTATO"),
+                    [this] { GRIDCONTATO->limparDados(); });
+        else
+            GRIDCONTATO->limparDados();
         bool ok = false;
         const qint64 crs = LBLCRS->text().toLongLong(&ok);
         // Without a party there is nothing to list.

@@ -6,6 +6,9 @@
 namespace arv::relatorios::faturamento::proc {
 
 inline constexpr int CMBOPCAO_Click = 10;
+inline constexpr int CMBSEL_KeyPress = 11;
+inline constexpr int CMBOPCAO_KeyPress = 15;
+inline constexpr int CMBTIPORAZAO_KeyPress = 27;
 inline constexpr int MSKDT_NFE_KeyPress = 18;
 inline constexpr int ATUALIZAR_PESQUISA = 21;
 inline constexpr int LBLTIPORS_Click = 28;

@@ -317,7 +317,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
     // Party: giving the choice up takes every label of it away, the scope too.
     using P = partes::EventoParte;
     const auto limpar = [this] { limparParte(); };
-    ui::eventos::semDigitacao(PAINEL->CMBTIPORAZAO);
+    aoTecla(PAINEL->CMBTIPORAZAO, p::CMBTIPORAZAO_KeyPress, u"CMBTIPORAZAO_KeyPress"_s,
+            [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; });
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, p::CMBTIPORAZAO_Click},
                                                      {P::CMBRAZAOSOCIAL_Click, p::CMBRAZAOSOCIAL_Click, {}, true},
                                                      {P::parteEscolhida, {}},
@@ -446,9 +447,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
 
     // A number typed, emptied or refused is a new filter at once.
     for (QLineEdit *c : {TXTNR_FAT, TXTRMX, TXTNR_FISCAL, TXTNFE, TXTDOCFISCAL, TXTNR_CTRLS, TXTNR_ERM})
-        connect(c, &QLineEdit::textChanged, this, [this] {
-            guardar(p::ATUALIZAR_PESQUISA, u"ATUALIZAR_PESQUISA"_s, [this] { ATUALIZAR_PESQUISA(); });
-        });
+        connect(c, &QLineEdit::textChanged, this, [this] { ATUALIZAR_PESQUISA(); });
 }
 
 } // namespace arv::relatorios

@@ -56,7 +56,8 @@ const DescricaoRelatorio &descricaoRelatorio()
                     .exportar = p::BTEXCEL_Click, .ordenar = p::CMBORDENAR_Click,
                     .legendaOrdenar = ui::Etiqueta(p::LBLMORDENAR_Click), .legendaOrdenarAtualiza = true,
                     .legendaRelatorio = ui::Etiqueta(p::LBLMRELATORIO_Click),
-                    .analitico = ui::Etiqueta(p::OPTANALITICO_Click), .sintetico = ui::Etiqueta(p::OPTSINTETICO_Click)},
+                    .analitico = ui::Etiqueta(p::OPTANALITICO_Click), .sintetico = ui::Etiqueta(p::OPTSINTETICO_Click),
+                    .teclaAcao = ui::Etiqueta(p::CMBSEL_KeyPress), .teclaOpcao = ui::Etiqueta(p::CMBOPCAO_KeyPress)},
         .impressao = p::IMPRESSAO, .planilha = FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO};
     return d;
 }

@@ -64,9 +64,11 @@ constexpr std::array<C, 28> kDocumentos = {{
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::ATUALIZAR_PESQUISA()
 {
-    totalDaLista_.reset();
-    mostrarPesquisar();
-    retirarResultado();
+    guardar(p::ATUALIZAR_PESQUISA, u"ATUALIZAR_PESQUISA"_s, [this] {
+        totalDaLista_.reset();
+        mostrarPesquisar();
+        retirarResultado();
+    });
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDDADOS()

@@ -63,12 +63,14 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligar()
     aoEscolher(CMBNOME_RELATORIO, "F-258-00521", QStringLiteral("CMBNOME_RELATORIO_Click "),
                [this] { CMBNOME_RELATORIO_Click(); });
 
-    // The lists are only picked from. The steps, the query option, the layout and the
-    // account name drop every typed key, Backspace and Enter included, under their own
-    // handlers' tags.
-    for (QComboBox *c : {CMBORDENAR, CMBRELATORIO, CMBMODELO_NFFATURA, CMBNOME_GASTO, CMBNOME_DESPCOD})
+    // The lists are only picked from. The steps, the query option, the layout, the
+    // ordering, the report layout and the account name drop every typed key,
+    // Backspace and Enter included, under their own handlers' tags.
+    for (QComboBox *c : {CMBMODELO_NFFATURA, CMBNOME_GASTO, CMBNOME_DESPCOD})
         ui::eventos::semDigitacao(c);
     const auto descartar = [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; };
+    aoTecla(CMBORDENAR, "F-0247-00509", QStringLiteral("CMBORDENAR_KeyPress"), descartar);
+    aoTecla(CMBRELATORIO, "F-0247-00515", QStringLiteral("CMBRELATORIO_KeyPress"), descartar);
     aoTecla(CMBNOME_CONTA, "F-518-05092", QStringLiteral("CMBNOME_CONTA_KeyPress"), descartar);
     aoTecla(CMBSEL, "F-0247-00011", QStringLiteral("CMBSEL_KeyPress"), descartar);
     aoTecla(CMBOPCAO_PESQUISA, "F-0247-00032", QStringLiteral("CMBOPCAO_PESQUISA_KeyPress"), descartar);

@@ -44,15 +44,17 @@ std::optional<qint32> numero(const QLineEdit *caixa)
 
 void FINANCEIRO_FRMCSTRELEST_FIN::ATUALIZAR_PESQUISA()
 {
-    // The search comes back only where the step has a loader to run.
-    const bool pesquisa = (LBLPROCESSO == modo::CONSULTAR
-                           && ((PRC == PRC_CONSULTAR_DUPLICATA && (PSE == PSE_DESPESA || PSE == PSE_DUPLICATA))
-                               || (PRC == PRC_CONSULTAR_FATURA && PSE == PSE_FATURA)))
-                       || (LBLPROCESSO == modo::RELATORIO && modoRelatorioReceita());
-    BTPESQUISAR->setVisible(pesquisa);
-    BtImp->hide();
-    BTEXCEL->hide();
-    TABGERAL->setTabVisible(RESULTADO, false);
+    guardar(QStringLiteral("F-0247-00503"), QStringLiteral("ATUALIZAR_PESQUISA"), [this] {
+        // The search comes back only where the step has a loader to run.
+        const bool pesquisa = (LBLPROCESSO == modo::CONSULTAR
+                               && ((PRC == PRC_CONSULTAR_DUPLICATA && (PSE == PSE_DESPESA || PSE == PSE_DUPLICATA))
+                                   || (PRC == PRC_CONSULTAR_FATURA && PSE == PSE_FATURA)))
+                           || (LBLPROCESSO == modo::RELATORIO && modoRelatorioReceita());
+        BTPESQUISAR->setVisible(pesquisa);
+        BtImp->hide();
+        BTEXCEL->hide();
+        TABGERAL->setTabVisible(RESULTADO, false);
+    });
 }
 
 std::optional<FiltroFinanceiro> FINANCEIRO_FRMCSTRELEST_FIN::filtroDaTela()

@@ -223,10 +223,19 @@ void TelaRelatorio::ordenarTab(const std::vector<QWidget *> &partes)
 
 void TelaRelatorio::ligarQuadro()
 {
-    using ui::eventos::semDigitacao;
     const EventosRelatorio &ev = d_.eventos;
-    semDigitacao(CMBSEL);
-    semDigitacao(CMBOPCAO);
+    // A list the registry knows a key rule of drops every key under its tag.
+    const auto soEscolhida = [this](QComboBox *c, const std::optional<ui::Etiqueta> &tecla, const QString &nome,
+                                    bool semEtiqueta) {
+        if (!c)
+            return;
+        if (tecla)
+            aoTecla(c, *tecla, nome, [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; });
+        else if (semEtiqueta)
+            ui::eventos::semDigitacao(c);
+    };
+    soEscolhida(CMBSEL, ev.teclaAcao, QStringLiteral("CMBSEL_KeyPress"), true);
+    soEscolhida(CMBOPCAO, ev.teclaOpcao, QStringLiteral("CMBOPCAO_KeyPress"), true);
     aoEscolher(CMBOPCAO, ev.opcao, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); });
     aoClicarBotao(BTPESQUISAR, ev.pesquisar, QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
     aoClicarBotao(BTCANCELAR, ev.cancelar, ev.nomeCancelar, [this] { BtCancelar_Click(); });
@@ -236,10 +245,10 @@ void TelaRelatorio::ligarQuadro()
     aoClicarBotao(BTEXCEL, ev.exportar, QStringLiteral("BTEXCEL_Click"), [this] { BTEXCEL_Click(); });
 
     const ApresentacaoRelatorio &a = d_.apresentacao;
-    if (a.semDigitacao)
-        for (QComboBox *c : {CMBORDENAR, CMBGRID, CMBRELATORIO, PAINEL->CMBTIPORAZAO})
-            if (c)
-                semDigitacao(c);
+    soEscolhida(CMBORDENAR, ev.teclaOrdenar, ev.nomeTeclaOrdenar, a.semDigitacao);
+    soEscolhida(CMBGRID, ev.teclaGrade, QStringLiteral("CMBGRID_KeyPress"), a.semDigitacao);
+    soEscolhida(CMBRELATORIO, ev.teclaLeiaute, QStringLiteral("CMBRELATORIO_KeyPress"), a.semDigitacao);
+    soEscolhida(PAINEL->CMBTIPORAZAO, ev.teclaTipoRazao, QStringLiteral("CMBTIPORAZAO_KeyPress"), a.semDigitacao);
     aoEscolher(CMBORDENAR, ev.ordenar, QStringLiteral("CMBORDENAR_Click"), [this] {
         if (!CMBORDENAR->currentText().isEmpty())
             ATUALIZAR_PESQUISA();

@@ -84,6 +84,16 @@ struct EventosRelatorio {
     std::optional<ui::Etiqueta> analitico{};        // OPTANALITICO_Click
     std::optional<ui::Etiqueta> sintetico{};        // OPTSINTETICO_Click
     bool formaAtualiza = false;                     // a form chosen withdraws the result
+    // The lists that are only picked from and whose key rule the screen's error
+    // registry knows by a tag of its own: every key is dropped under that tag. The
+    // others drop typed characters outside any guard.
+    std::optional<ui::Etiqueta> teclaAcao{};      // CMBSEL_KeyPress
+    std::optional<ui::Etiqueta> teclaOpcao{};     // CMBOPCAO_KeyPress
+    std::optional<ui::Etiqueta> teclaOrdenar{};   // CMBORDENAR_KeyPress
+    QString nomeTeclaOrdenar = QStringLiteral("CMBORDENAR_KeyPress");
+    std::optional<ui::Etiqueta> teclaGrade{};     // CMBGRID_KeyPress
+    std::optional<ui::Etiqueta> teclaLeiaute{};   // CMBRELATORIO_KeyPress
+    std::optional<ui::Etiqueta> teclaTipoRazao{}; // CMBTIPORAZAO_KeyPress
 };
 
 // What distinguishes one report screen on the frame: its identity, captions, parts,

@@ -376,11 +376,20 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::ligarDetalhes()
     aoRotulo(LBLMNR_CTRLS, QStringLiteral("F248130"), QStringLiteral("LBLMNR_CTRLS_Click"),
              [this] { TXTNR_CTRLS->clear(); });
     aoEnter(TXTNR_ERM, QStringLiteral("F248131"), QStringLiteral("TXTNR_ERM_KeyPress"), [this] { ATUALIZAR_PESQUISA(); });
+    // The boxes' digit rule, judged under each one's key handler.
+    const auto soDigitos = [](QKeyEvent *k) {
+        const int t = ui::eventos::codigoTecla(k);
+        return t >= 32 && !(t >= '0' && t <= '9');
+    };
+    aoTecla(TXTNR_CTRLS, QStringLiteral("L523128"), QStringLiteral("TXTNR_CTRLS_KeyPress"), soDigitos);
+    aoTecla(TXTNR_ERM, QStringLiteral("F248131"), QStringLiteral("TXTNR_ERM_KeyPress"), soDigitos);
+    aoTecla(TXTPESQUISA, QStringLiteral("F248237"), QStringLiteral("TXTPESQUISA_KeyPress"), soDigitos);
     aoSair(TXTNR_ERM, QStringLiteral("L52132"), QStringLiteral("TXTNR_ERM_LostFocus"), [this] { TXTNR_ERM_LostFocus(); });
     aoRotulo(LBLMERM, QStringLiteral("F248133"), QStringLiteral("LBLMERM_Click"), [this] { TXTNR_ERM->clear(); });
 
     // Nature of operation, payment, status and detail search.
-    ui::eventos::semDigitacao(CMBNATUREZA_OPERACAO);
+    aoTecla(CMBNATUREZA_OPERACAO, QStringLiteral("T758146"), QStringLiteral("CMBNATUREZA_OPERACAO_KeyPress"),
+            [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; });
     aoRotulo(LBLMNATUREZAOP, QStringLiteral("T758147"), QStringLiteral("LBLMNATUREZAOP_Click"), [this] {
         esvaziar(CMBNATUREZA_OPERACAO);
         LBLCNOP.clear();

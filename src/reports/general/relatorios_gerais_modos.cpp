@@ -327,9 +327,11 @@ FiltroCompras FINANCEIRO_FRMRELATORIO_GERAIS::filtroCompras() const
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::ATUALIZAR_PESQUISA()
 {
-    // Only the fiscal entry reports search; another step or report offers nothing.
-    BTPESQUISAR->setVisible(entradaFiscal());
-    retirarResultado();
+    guardar(21, QStringLiteral("ATUALIZAR_PESQUISA"), [this] {
+        // Only the fiscal entry reports search; another step or report offers nothing.
+        BTPESQUISAR->setVisible(entradaFiscal());
+        retirarResultado();
+    });
 }
 
 void FINANCEIRO_FRMRELATORIO_GERAIS::BTPESQUISAR_Click()

@@ -48,7 +48,9 @@ const DescricaoRelatorio &descricaoRelatorio()
                     .sair = ui::proc::BTSAIR_Click, .ajuda = ui::proc::BTAJUDA_Click, .imprimir = 22, .exportar = 23,
                     .ordenar = 16, .legendaOrdenar = ui::Etiqueta("F248017"),
                     .legendaRelatorio = ui::Etiqueta("F259018"), .analitico = ui::Etiqueta("F259019"),
-                    .sintetico = ui::Etiqueta("F259020")},
+                    .sintetico = ui::Etiqueta("F259020"), .teclaAcao = ui::Etiqueta(11), .teclaOpcao = ui::Etiqueta(32),
+                    .teclaGrade = ui::Etiqueta("F248018"), .teclaLeiaute = ui::Etiqueta(17),
+                    .teclaTipoRazao = ui::Etiqueta(27)},
         .impressao = 25, .planilha = QStringLiteral("RELATORIO COMPRA")};
     return d;
 }

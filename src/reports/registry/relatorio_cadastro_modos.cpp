@@ -271,8 +271,10 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::BTAJUDA_Click()
 
 void SIS_FRMRELATORIO_CADASTRO_FIN::ATUALIZAR_PESQUISA()
 {
-    BTPESQUISAR->show();
-    retirarResultado();
+    guardar(152, QStringLiteral("ATUALIZAR_PESQUISA"), [this] {
+        BTPESQUISAR->show();
+        retirarResultado();
+    });
 }
 
 // ---- What the searches read ----------------------------------------------------------

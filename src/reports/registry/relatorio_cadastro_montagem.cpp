@@ -49,7 +49,9 @@ const DescricaoRelatorio &descricaoRelatorio()
                          .relatorio = LegendaRelatorio{QStringLiteral("RELATORIO")}},
         // Its export runs outside the guard.
         .eventos = {.opcao = 44, .pesquisar = 8, .cancelar = 39, .sair = 42, .ajuda = 11, .imprimir = 40,
-                    .ordenar = 34, .analitico = 147, .sintetico = 148, .formaAtualiza = true},
+                    .ordenar = 34, .analitico = 147, .sintetico = 148, .formaAtualiza = true,
+                    .teclaOpcao = ui::Etiqueta(106), .teclaOrdenar = ui::Etiqueta(105),
+                    .nomeTeclaOrdenar = QStringLiteral("CMBORDENAR_Click")},
         .impressao = 41, .planilha = QStringLiteral("RELATORIO CADASTRO FINANCEIRO")};
     return d;
 }

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPoint>
 #include <QRect>
 #include <QLineEdit>
 #include <QPushButton>
@@ -768,6 +769,30 @@ INSERT INTO DEREC_RMX_RELDADOS (NR_RELDADOS, RMX, ITEM, SUBITEM, CODPROD, nVDA, 
         // Read only: a click picks nothing.
         Q_EMIT g->cellClicked(1, 0);
         QVERIFY(Servicos::atual().navegador.ultima() == v);
+        fechar(v);
+    }
+
+    // Both lists rule their cells in silver, as they were designed.
+    void linhasDasGrades()
+    {
+        VistaCte *v = abrir(true, 8390);
+        QVERIFY(v);
+        v->TABGERAL->setCurrentIndex(3);
+        teste::retratar(*v, u"cte_produtos"_s);
+        for (ui::Grade *g : {static_cast<ui::Grade *>(v->GRIDPEDIDO), v->GRIDRELDADOS}) {
+            QVERIFY2(g->linhasDados() > 0, qPrintable(g->objectName()));
+            QVERIFY(QTest::qWaitForWindowExposed(v));
+            QVERIFY(g->isVisible());
+            QVERIFY(g->primeiraColunaFixa());
+            const QImage imagem = g->grab().toImage();
+            // The rule under the first row, halfway across the fixed column and the next.
+            const int y = g->rowViewportPosition(0) + g->rowHeight(0) - 1;
+            for (int coluna : {0, 1}) {
+                const int x = g->columnViewportPosition(coluna) + g->columnWidth(coluna) / 2;
+                const QPoint ponto = g->viewport()->mapTo(g, QPoint(x, y));
+                QCOMPARE(imagem.pixelColor(ponto), QColor(192, 192, 192));
+            }
+        }
         fechar(v);
     }
 

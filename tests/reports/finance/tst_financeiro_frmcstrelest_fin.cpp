@@ -398,6 +398,7 @@ private Q_SLOTS:
         QTest::newRow("opcao") << u"CMBOPCAO_PESQUISA"_s;
         QTest::newRow("grade") << u"CMBGRID"_s;
         QTest::newRow("data") << u"CMBFILTRO"_s;
+        QTest::newRow("ordem") << u"CMBORDENAR"_s;
     }
     void listasSoEscolhidas()
     {

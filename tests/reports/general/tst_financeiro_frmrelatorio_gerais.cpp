@@ -357,6 +357,22 @@ private Q_SLOTS:
     }
 
     // A day of a year left untouched is asked for before any search.
+    // The detail numbers take digits alone, whatever is typed; the nature of
+    // operation takes nothing typed. The screen goes on.
+    void teclasDosDetalhes()
+    {
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        for (QLineEdit *c : {t->TXTNR_CTRLS, t->TXTNR_ERM, t->TXTPESQUISA}) {
+            c->clear();
+            QTest::keyClicks(c, u"1a2,.3-"_s);
+            QCOMPARE(c->text(), u"123"_s);
+        }
+        QTest::keyClicks(t->CMBNATUREZA_OPERACAO, u"VENDA"_s);
+        QCOMPARE(t->CMBNATUREZA_OPERACAO->currentText(), QString());
+        QVERIFY(!servicos().encerramento.encerrada());
+    }
+
     void diaAnoVazio()
     {
         abrir();

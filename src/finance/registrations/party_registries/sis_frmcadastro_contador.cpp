@@ -113,7 +113,16 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     p.AJUSTAR_GRIDDADOS = 2;
     p.CARREGAR_GRIDDADOS = 3;
     p.BTPESQUISAR_Click = 13;
+    p.AJUSTAR_GRIDCONTATO = 49;
     p.numerarBotoes(true);
+    d.teclasComEtiqueta = {{QStringLiteral("CMBSEL"), {11, QStringLiteral("CMBSEL_KeyPress")}},
+                           {QStringLiteral("CMBOPCAO"), {19, QStringLiteral("CMBOPCAO_KeyPress")}},
+                           {QStringLiteral("CMBORDENAR"), {20, QStringLiteral("CMBORDENAR_KeyPress")}},
+                           {QStringLiteral("CMBSELPESQUISA"), {25, QStringLiteral("CMBSELPESQUISA_KeyPress")}},
+                           {QStringLiteral("TXTOPCAO"), {31, QStringLiteral("TXTOPCAO_KeyPress")}},
+                           {QStringLiteral("MSKCNPJ_PESQUISA"), {63, QStringLiteral("MSKCNPJ_PESQUISA_KeyPress ")}},
+                           {QStringLiteral("MSKCPF_PESQUISA"), {64, QStringLiteral("MSKCPF_PESQUISA_KeyPress")}},
+                           {QStringLiteral("MSKFONE_PESQUISA"), {62, QStringLiteral("MSKFONE_PESQUISA_KeyPress")}}};
     using P = partes::DescritorCadastro::Procedimentos;
     p.semNumero({&P::TXTEMAIL_LostFocus, &P::TXTIE_LostFocus, &P::OPTIE_Click, &P::OPTISENTO_Click,
                  &P::CMBTIPO_RS_Click, &P::CMBESPECIE_RS_Click, &P::CMBBANCO_Click, &P::MNU_FRMCACCLI_CEP_Click});

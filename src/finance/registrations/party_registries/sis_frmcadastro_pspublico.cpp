@@ -68,6 +68,10 @@ TipoPrestadorSindicato SIS_FRMCADASTRO_PSPUBLICO::tipo()
     p.TXTOPCAO_KeyPress = 30;
     p.MSKFONE_PESQUISA_KeyPress = 75;
     p.MSKCNPJ_PESQUISA_KeyPress = 76;
+    d.teclasComEtiqueta = {{QStringLiteral("CMBCADASTRO"), {3, QStringLiteral("CMBCADASTRO_KeyPress")}},
+                           {QStringLiteral("CMBSELPESQUISA"), {5, QStringLiteral("CMBSELPESQUISA_KeyPress")}},
+                           {QStringLiteral("MSKFONE_PESQUISA"), {75, QStringLiteral("MSKFONE_PESQUISA_KeyPress")}},
+                           {QStringLiteral("MSKCNPJ_PESQUISA"), {76, QStringLiteral("MSKCNPJ_PESQUISA_KeyPress")}}};
     p.numerarBotoes(true);
     return t;
 }

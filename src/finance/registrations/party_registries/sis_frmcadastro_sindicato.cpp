@@ -35,6 +35,10 @@ TipoPrestadorSindicato SIS_FRMCADASTRO_SINDICATO::tipo()
     auto &p = d.proc;
     numerarComoSeguradora(p);
     p.BTPESQUISAR_Click = 2;
+    d.teclasComEtiqueta = {{QStringLiteral("CMBCADASTRO"), {3, QStringLiteral("CMBCADASTRO_KeyPress")}},
+                           {QStringLiteral("CMBSELPESQUISA"), {5, QStringLiteral("CMBSELPESQUISA_KeyPress")}},
+                           {QStringLiteral("MSKFONE_PESQUISA"), {78, QStringLiteral("MSKFONE_PESQUISA_KeyPress")}},
+                           {QStringLiteral("MSKCNPJ_PESQUISA"), {79, QStringLiteral("MSKCNPJ_PESQUISA_KeyPress")}}};
     return t;
 }
 

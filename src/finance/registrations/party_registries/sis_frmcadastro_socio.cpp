@@ -160,6 +160,13 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     p.MSKCNPJ_PESQUISA_KeyPress = 65;
     p.MSKCPF_PESQUISA_KeyPress = 66;
     p.TXTEMAIL_LostFocus = kTXTEMAIL_LostFocus;
+    p.AJUSTAR_GRIDCONTATO = 44;
+    d.teclasComEtiqueta = {{QStringLiteral("CMBSEL"), {25, QStringLiteral("CMBSEL_KeyPress")}},
+                           {QStringLiteral("CMBOPCAO"), {24, QStringLiteral("CMBOPCAO_KeyPress")}},
+                           {QStringLiteral("TXTOPCAO"), {67, QStringLiteral("TXTOPCAO_KeyPress")}},
+                           {QStringLiteral("MSKCNPJ_PESQUISA"), {65, QStringLiteral("MSKCNPJ_PESQUISA_KeyPress ")}},
+                           {QStringLiteral("MSKCPF_PESQUISA"), {66, QStringLiteral("MSKCPF_PESQUISA_KeyPress")}},
+                           {QStringLiteral("MSKFONE_PESQUISA"), {64, QStringLiteral("MSKFONE_PESQUISA_KeyPress")}}};
     using P = partes::DescritorCadastro::Procedimentos;
     p.semNumero({&P::DEFINIR_FORMULARIO, &P::TXTIE_LostFocus, &P::OPTIE_Click, &P::OPTISENTO_Click,
                  &P::CMBTIPO_RS_Click, &P::CMBESPECIE_RS_Click, &P::CMBBANCO_Click, &P::MSKFAX_LostFocus,

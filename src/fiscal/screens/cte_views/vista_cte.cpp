@@ -44,6 +44,9 @@ VistaCte::VistaCte(const DescritorVista &descritor, Emissor emissor_, const db::
     GRIDRELDADOS->fixarPrimeiraColuna();
     // Green beyond its cells, as the list was designed.
     GRIDRELDADOS->definirCorAreaVazia(QColor(0, 255, 0));
+    // Both lists rule their cells in silver.
+    for (ui::Grade *g : {static_cast<ui::Grade *>(GRIDPEDIDO), GRIDRELDADOS})
+        g->definirCorLinhasGrade(QColor(192, 192, 192));
     TABGERAL->addTab(paginaNotaFiscal(), QStringLiteral("Nota Fiscal"));
     TABGERAL->addTab(paginaPrenota(), QStringLiteral("PreNota"));
     TABGERAL->addTab(paginaPartes(), QStringLiteral("Dest/Emit"));
