@@ -91,6 +91,7 @@ void PainelParte::CMBRAZAOSOCIAL_Click()
     if (const std::optional<ParteDoNome> p =
             fonte_.localizar(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText())) {
         parte.CRS = p->CRS;
+        parte.CRSDoNome = p->CRS;
         parte.IDtRS = p->IDtRS;
         parte.IDcRS = p->IDcRS;
         // The head office and branch choice of another party do not carry over.
@@ -119,6 +120,7 @@ void PainelParte::mostrarEscolhida()
 void PainelParte::reiniciarEscolha()
 {
     parte.CRS.clear();
+    parte.CRSDoNome.clear();
     parte.tipoEscolha.clear();
     LBLRAZAOSOCIAL->clear();
     FRARAZAO->show();
@@ -175,6 +177,7 @@ void PainelParte::limparParteFilial()
     LBLRAZAOSOCIAL->clear();
     parte.CRS.clear();
     parte.CMZ.clear();
+    parte.CRSDoNome.clear();
 }
 
 bool PainelParte::eventFilter(QObject *alvo, QEvent *e)

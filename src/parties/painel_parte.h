@@ -24,6 +24,7 @@ struct ParteEscolhida {
     QString CMZ;         // the head office's code
     QString MATRIZ;      // the head office's name
     QString tipoEscolha; // "FILIAL", "MATRIZ", "MATRIZ + FILIAL" after the branch picker, else empty
+    QString CRSDoNome;   // the party the chosen name found, whichever one the branch picker then took
 };
 
 // A party found by the name chosen in the list.

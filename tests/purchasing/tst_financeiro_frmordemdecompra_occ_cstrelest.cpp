@@ -605,6 +605,37 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 4), u"F6"_s);
     }
 
+    // A head office without a head-office code of its own, one of its branches
+    // taken on the picker: the billing type and part number are still the head
+    // office's, the customer picked by name, not the branch's.
+    void filialDaMatrizSemCodigo()
+    {
+        teste::occ::rodar(
+            u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, NOME_FILIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
+            "(530, 'CLIENTE GAMA LTDA', NULL, 1, 3, NULL, 'E'), (531, 'CLIENTE GAMA LTDA', 'GAMA FILIAL', 1, 4, 530, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (CRS, TFOP, SIT_REG) VALUES (530, 2, 'E'), (531, 1, 'E');"
+            "INSERT INTO sis_rs_cliente_partn (cRS, cPartn) VALUES (530, 40);"_s);
+        relatorio(u"DETALHE ITEMS OCC"_s, u"RELATORIO DETALHADO OCC"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        servicos().navegador.aoAbrir([](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            f->OPTFILIAL->click();
+            const int i = f->CMBRAZAO->findText(u"GAMA FILIAL"_s);
+            f->CMBRAZAO->setCurrentIndex(i);
+            Q_EMIT f->CMBRAZAO->activated(i);
+            f->BtConfirma->click();
+            return d->result();
+        });
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE GAMA LTDA"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, u"531"_s);
+        QCOMPARE(t->PAINEL->parte.tipoEscolha, u"FILIAL"_s);
+        QCOMPARE(t->LBLTFOP, u"2"_s);
+        QCOMPARE(t->LBLcPARTN, u"40"_s);
+        QCOMPARE(itens(t->CMBFAMILIA_PRODUTO), (QStringList{u"FAMILIA CINCO"_s, u"FAMILIA SEIS"_s}));
+    }
+
     // Where the screen opens and how it lays out what it shows: the top left corner,
     // 12000 by 9000 twips within a 1024x768 monitor with its buttons in sight; the
     // chosen product's labels in their sizes; the statistics lists in their frame on

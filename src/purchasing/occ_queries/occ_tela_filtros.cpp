@@ -79,9 +79,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CMBRAZAOSOCIAL_Click()
     PAINEL->CMBRAZAOSOCIAL_Click();
     if (PAINEL->parte.CRS.isEmpty() && PAINEL->parte.MATRIZ.isEmpty())
         return;
-    // The billing terms and part numbers are the customer's chosen by name (the head office).
-    const QString base = PAINEL->parte.IDcRS == u"3" && !PAINEL->parte.CMZ.isEmpty() ? PAINEL->parte.CMZ
-                                                                                        : PAINEL->parte.CRS;
+    // The billing terms and part numbers are the customer's chosen by name (a head
+    // office's own, whichever of its branches the picker took).
+    const QString base = !PAINEL->parte.CRSDoNome.isEmpty() ? PAINEL->parte.CRSDoNome : PAINEL->parte.CRS;
     const occ::ClienteOcc c = occ::lerClienteOcc(base, CMBTIPO_OCC->currentText());
     LBLTFOP = c.TFOP;
     LBLcPARTN = c.cPARTN;
