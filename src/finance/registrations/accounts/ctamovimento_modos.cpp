@@ -246,7 +246,8 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_DADOS()
         if (LBLIDtCTA == u"2")
             TXTDIAPOUPANCA->setText(c.DIA);
         if (LBLIDtCTA == u"1") {
-            // The facilities as stored, so that a change writes what the user saw.
+            // The facilities as stored: the contract of a contracted one, so that a
+            // change writes what the user saw.
             guardar(proc::MOSTRAR_OUTROS, QStringLiteral("MOSTRAR_OUTROS"), [this, &c] {
                 auto mostrar = [](const FacilidadeLida &f, QRadioButton *sim, QRadioButton *nao, QGroupBox *contrato,
                                   ui::CaixaMascara *ini, ui::CaixaMascara *fim, QLineEdit *juros, QLineEdit *serv,
@@ -254,6 +255,9 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_DADOS()
                     const bool naoContratada = f.flag == u"NAO" || f.flag == u"NÃO";
                     (naoContratada ? nao : sim)->setChecked(true);
                     contrato->setVisible(!naoContratada);
+                    // A facility not contracted shows no contract: its boxes stay as they are.
+                    if (naoContratada)
+                        return;
                     ini->setText(dataTela(f.inicio));
                     fim->setText(dataTela(f.fim));
                     juros->setText(taxaTela(f.juros));

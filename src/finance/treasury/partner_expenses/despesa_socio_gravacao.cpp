@@ -70,8 +70,15 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMSOCIO_DESPESAS::CONSISTE()
     }
     if (LBLPROCESSO != ui::modo::INCLUIR && LBLPROCESSO != u"ENCERRAR" && LBLPROCESSO != u"LANCAR DESPESA")
         return std::nullopt;
+    // The value and the due date refused become the first stop of the tab order;
+    // the focus stays where the user was.
+    const auto primeiraParada = [](const QString &texto, QWidget *controle) {
+        ui::primeiroNaTabulacao(controle);
+        return std::optional<ui::Inconsistencia>(
+            ui::Inconsistencia{texto, nullptr, kAtencao, ui::Mensagens::Icone::Informacao});
+    };
     if (TXTvDESPESA->text().trimmed().isEmpty())
-        return falha(QStringLiteral("FAVOR INFORMAR O VALOR DA DESPESA !"), TXTvDESPESA, kAtencao);
+        return primeiraParada(QStringLiteral("FAVOR INFORMAR O VALOR DA DESPESA !"), TXTvDESPESA);
     if (CMBMOEDA_ORIGINAL->currentText().isEmpty() || LBLCFMO->text().isEmpty())
         return falha(QStringLiteral("FAVOR INFORMAR A MOEDA ORIGINAL !"), CMBMOEDA_ORIGINAL, kAtencao);
     if (CMBTIPO_OPFI->currentText().trimmed().isEmpty())
@@ -81,7 +88,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMSOCIO_DESPESAS::CONSISTE()
     if (CMBOPERACAO_FINANCEIRA->currentText().trimmed().isEmpty())
         return falha(QStringLiteral("FAVOR INFORMAR O PAGAMENTO !"), CMBOPERACAO_FINANCEIRA, kAtencao);
     if (MSKDT_VCTO->text() == ui::mascara::DATA)
-        return falha(QStringLiteral("FAVOR INFORMAR A DATA DO VENCIMENTO !"), MSKDT_VCTO, kAtencao);
+        return primeiraParada(QStringLiteral("FAVOR INFORMAR A DATA DO VENCIMENTO !"), MSKDT_VCTO);
     // A bank expense names the account it is paid from.
     if (CMBOPCAO->currentText() == u"B-BANCARIA" && CMBCONTA_CORRENTE->currentText().isEmpty())
         return falha(QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !"), CMBCONTA_CORRENTE, kAtencao);

@@ -1,15 +1,18 @@
 // Movement accounts: what each mode of the screen shows when it is reached from
 // another one than the start.
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
 #include "core/db/sessao.h"
 #include "core/ui/caixa_mascara.h"
+#include "finance/ledger/contas_dados.h"
 #include "finance/registrations/accounts/financeiro_frmcadastro_ctamovimento.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <memory>
 
@@ -68,6 +71,65 @@ private Q_SLOTS:
         QVERIFY(!t->consistir());
         QCOMPARE(teste::Servicos::atual().mensagens.textos().size(), 2);
         QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->TXTDV_CTA));
+    }
+
+    // A current account shown with its cheque facility: a contracted one shows its
+    // contract, one stored as not contracted shows "NÃO" and no contract at all.
+    void contratoDaFacilidadeMostrada_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("contratada");
+        QTest::addColumn<QString>("limite");
+        QTest::addColumn<QString>("juros");
+        QTest::addColumn<QString>("inicio");
+        QTest::newRow("contracted") << "SIM" << true << "500,00" << "2,5000" << "01/03/2024";
+        QTest::newRow("not contracted") << "NAO" << false << "" << "" << "__/__/____";
+        QTest::newRow("not contracted, accented") << "NÃO" << false << "" << "" << "__/__/____";
+    }
+    void contratoDaFacilidadeMostrada()
+    {
+        QFETCH(QString, flag);
+        QFETCH(bool, contratada);
+        QFETCH(QString, limite);
+        QFETCH(QString, juros);
+        QFETCH(QString, inicio);
+        ContaMovimento c;
+        c.inclusao = true;
+        c.IDtCTA = QStringLiteral("1");
+        c.IDeCTA = QStringLiteral("2");
+        c.cMO = QStringLiteral("1");
+        c.NOME_CONTA = QStringLiteral("FACILIDADE ") + flag;
+        c.DV_CTA = QStringLiteral("1");
+        c.DT_ABERTURA = QDate(2024, 3, 1);
+        c.SPS_NEW = QStringLiteral("785");
+        c.CUS = 1;
+        c.cheque.contratada = true;
+        c.cheque.inicio = QDate(2024, 3, 1);
+        c.cheque.juros = texto::Taxa::doBrasil(QStringLiteral("2,5"));
+        c.cheque.limite = texto::Dinheiro::doBrasil(QStringLiteral("500"));
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(c).valor;
+        QVERIFY(chave > 0);
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE FIN_CONTA_CTACC_DESC_CHEQUE SET DESC_CHQ = '%1' WHERE cCTA = %2")
+                .arg(flag)
+                .arg(chave));
+
+        db::Sessao s;
+        s.CUS = 1;
+        s.data = QDate(2024, 6, 1);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(s);
+        tela.INICIAR_TELA();
+        tela.PSE = 4032;
+        tela.LBLcCTA = QString::number(chave);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QCOMPARE(tela.OPTCADCHSIM->isChecked(), contratada);
+        QCOMPARE(tela.OPTCADCHNAO->isChecked(), !contratada);
+        QCOMPARE(tela.FRACONTRATOCH->isHidden(), !contratada);
+        QCOMPARE(tela.TXTLIMITECHEQUE->text(), limite);
+        QCOMPARE(tela.TXTJRDCHE->text(), juros);
+        QCOMPARE(tela.MSKDTICH->texto(), inicio);
     }
 };
 
