@@ -356,10 +356,9 @@ QStringList celulasExtrato(const db::Linha &l)
 namespace {
 
 // The marked rows of the selection grid, each as the cells of the other grid's columns.
-void copiarMarcadas(const ui::Grade &selecao, ui::Grade &destino, std::span<const ui::Grade::Cabecalho> colunas,
+void copiarMarcadas(const ui::Grade &selecao, ui::Grade &destino,
                     const std::function<QStringList(int linha, int item)> &celulas)
 {
-    destino.montarDeNovo(colunas);
     std::vector<QStringList> linhas;
     int item = 0;
     for (int r = 1; r < selecao.linhas(); ++r)
@@ -370,9 +369,19 @@ void copiarMarcadas(const ui::Grade &selecao, ui::Grade &destino, std::span<cons
 
 } // namespace
 
+void ajustarPendentes(ui::Grade &pendentes)
+{
+    pendentes.montarDeNovo(kPendentes);
+}
+
+void ajustarPendentesKuv(ui::Grade &pendentes)
+{
+    pendentes.montarDeNovo(kPendentesKuv);
+}
+
 void copiarPendentes(const ui::Grade &selecao, ui::Grade &pendentes)
 {
-    copiarMarcadas(selecao, pendentes, kPendentes, [&selecao](int r, int item) {
+    copiarMarcadas(selecao, pendentes, [&selecao](int r, int item) {
         QStringList c(50);
         c[0] = QString::number(item);
         for (int k = 1; k < 50; ++k)
@@ -383,7 +392,7 @@ void copiarPendentes(const ui::Grade &selecao, ui::Grade &pendentes)
 
 void copiarPendentesKuv(const ui::Grade &selecao, ui::Grade &pendentes)
 {
-    copiarMarcadas(selecao, pendentes, kPendentesKuv, [&selecao](int r, int) {
+    copiarMarcadas(selecao, pendentes, [&selecao](int r, int) {
         QStringList c(14);
         for (size_t k = 0; k < kOrigemKuv.size(); ++k)
             if (kOrigemKuv[k] >= 0)

@@ -62,10 +62,13 @@ QStringList celulasImportacao(const LinhaCasada &l);
 // The 9 cells of a statement item.
 QStringList celulasExtrato(const db::Linha &l);
 
-// The marked rows of the selection grid copied into the pending-invoice grid:
-// the standard model numbers them in column 0 and takes columns 1 to 49 as they
-// are; the KUV layout takes its 14 columns from theirs. The target is laid out
-// afresh first.
+// The pending-invoice grid laid out afresh, empty, in the standard model or the
+// KUV layout.
+void ajustarPendentes(ui::Grade &pendentes);
+void ajustarPendentesKuv(ui::Grade &pendentes);
+// The marked rows of the selection grid added to the pending-invoice grid as laid
+// out above: the standard model numbers them in column 0 and takes columns 1 to
+// 49 as they are; the KUV layout takes its 14 columns from theirs.
 void copiarPendentes(const ui::Grade &selecao, ui::Grade &pendentes);
 void copiarPendentesKuv(const ui::Grade &selecao, ui::Grade &pendentes);
 

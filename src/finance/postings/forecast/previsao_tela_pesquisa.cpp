@@ -575,14 +575,20 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTMARCAR_Click()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_PDTE()
 {
-    guardar(proc::CARREGAR_GRIDFATURA_PDTE, QStringLiteral("CARREGAR_GRIDFATURA_PDTE"),
-            [this] { gr::copiarPendentes(*GRIDDADOS, *GRIDRELDADOS); });
+    guardar(proc::CARREGAR_GRIDFATURA_PDTE, QStringLiteral("CARREGAR_GRIDFATURA_PDTE"), [this] {
+        guardar(proc::AJUSTAR_GRIDFATURA_PDTE, QStringLiteral("AJUSTAR_GRIDFATURA_PDTE"),
+                [this] { gr::ajustarPendentes(*GRIDRELDADOS); });
+        gr::copiarPendentes(*GRIDDADOS, *GRIDRELDADOS);
+    });
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_PDTE_KUV()
 {
-    guardar(proc::CARREGAR_GRIDFATURA_PDTE_KUV, QStringLiteral("CARREGAR_GRIDFATURA_PDTE_KUV"),
-            [this] { gr::copiarPendentesKuv(*GRIDDADOS, *GRIDRELDADOS); });
+    guardar(proc::CARREGAR_GRIDFATURA_PDTE_KUV, QStringLiteral("CARREGAR_GRIDFATURA_PDTE_KUV"), [this] {
+        guardar(proc::AJUSTAR_GRIDFATURA_PDTE_KUV, QStringLiteral("AJUSTAR_GRIDFATURA_PDTE_KUV "),
+                [this] { gr::ajustarPendentesKuv(*GRIDRELDADOS); });
+        gr::copiarPendentesKuv(*GRIDDADOS, *GRIDRELDADOS);
+    });
 }
 
 // ---- Statement of one invoice -----------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QScopedValueRollback>
 
 namespace arv::cadastros {
 
@@ -243,18 +244,23 @@ void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
         default: break;
         }
     }
+    // On the finance records the type runs the instalment and the operation
+    // handlers, each under its own tag.
     switch (t) {
     case 2:
     case 16: encher(CMBOPFI, itensOperacoesComFlags(flagsOperacoes(t))); break;
     case 3:
         encher(CMBOPFI, itensOperacoesComFlags(flagsOperacoes(t)));
-        oferecerParcelas();
+        if (handlersProprios_)
+            rodar(Etapa::Parcela, &SeletorOperacao::oferecerParcelas);
+        else
+            oferecerParcelas();
         break;
     case 4:
-    case 8: escolherOperacaoFixa(nome); break;
+    case 8: escolherOperacaoFixaNaEtapa(nome); break;
     case 5: case 6: case 7: case 9: case 10: case 17:
         escolha_.vencimentoEditavel = true;
-        escolherOperacaoFixa(nome);
+        escolherOperacaoFixaNaEtapa(nome);
         break;
     default:
         encher(CMBOPFI, itensOperacoesComFlags(flagsOperacoes(t)));
@@ -300,17 +306,33 @@ void SeletorOperacao::tipoEscolhidoPeloUsuario()
     escolha_ = {};
     escolha_.tipo = nome;
     escolha_.tOPFI = chaveDoItem(CMBTIPO_OPFI, i);
-    preencherDoTipo(escolha_.tOPFI, nome);
+    {
+        // The user's pick on a finance record runs the other handlers as its own steps;
+        // a display fills the boxes under its own trap.
+        const QScopedValueRollback etapas(handlersProprios_, ficha());
+        preencherDoTipo(escolha_.tOPFI, nome);
+    }
     Q_EMIT parcelamentoVisivel(escolha_.tOPFI == 3);
     Q_EMIT tipoEscolhido(escolha_.tOPFI);
     // A type named like its operation has chosen it: the operation's own rules follow.
-    if (escolha_.OPFI != 0 && ficha() && !recusarOperacao())
-        Q_EMIT operacaoEscolhida(escolha_.OPFI);
+    if (escolha_.OPFI != 0 && ficha())
+        rodar(Etapa::Operacao, [this] {
+            if (!recusarOperacao())
+                Q_EMIT operacaoEscolhida(escolha_.OPFI);
+        });
     // On the customer order a type that is its own operation runs the operation's
     // reaction, found by the name or not.
     if (config_.perfil == PerfilSeletor::CobrancaOcc && tipoComOperacaoPropria(escolha_.tOPFI))
         Q_EMIT operacaoEscolhida(escolha_.OPFI);
     Q_EMIT escolhaMudou();
+}
+
+void SeletorOperacao::escolherOperacaoFixaNaEtapa(const QString &nome)
+{
+    if (handlersProprios_)
+        rodar(Etapa::Operacao, [this, &nome] { escolherOperacaoFixa(nome); });
+    else
+        escolherOperacaoFixa(nome);
 }
 
 void SeletorOperacao::escolherOperacaoFixa(const QString &nome)
@@ -424,9 +446,11 @@ void SeletorOperacao::operacaoEscolhidaPeloUsuario()
         return;
     }
     // A new operation asks for the instalments' term again.
-    if ((config_.perfil == PerfilSeletor::FichaCliente || config_.perfil == PerfilSeletor::ReparoOcf
-         || config_.perfil == PerfilSeletor::CobrancaOcc)
-        && escolha_.tOPFI == 3)
+    // On the client's record the operation runs the instalment handler under its own tag.
+    if (config_.perfil == PerfilSeletor::FichaCliente && escolha_.tOPFI == 3)
+        rodar(Etapa::Parcela, &SeletorOperacao::reconstruirPrazos);
+    else if ((config_.perfil == PerfilSeletor::ReparoOcf || config_.perfil == PerfilSeletor::CobrancaOcc)
+             && escolha_.tOPFI == 3)
         reconstruirPrazos();
     Q_EMIT operacaoEscolhida(escolha_.OPFI);
     Q_EMIT escolhaMudou();

@@ -140,6 +140,8 @@ private:
     void prazoEscolhido();
     void preencherDoTipo(qint32 t, const QString &nome);
     void escolherOperacaoFixa(const QString &nome);
+    // The same, on the finance records under the operation handler's tag.
+    void escolherOperacaoFixaNaEtapa(const QString &nome);
     void mostrarOperacaoSemCodigo(const QString &nome);
     void mostrarNomeSemCodigo(const QString &nome);
     bool recusarOperacao();
@@ -156,6 +158,8 @@ private:
     void rodar(Etapa etapa, const std::function<void()> &passo);
 
     ConfiguracaoSeletor config_;
+    // While a user's type pick on a finance record runs: nested handlers keep their own tags.
+    bool handlersProprios_ = false;
     EscolhaOperacao escolha_;
     Guarda guarda_;
 };

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace arv;
@@ -501,6 +502,61 @@ private Q_SLOTS:
                                       "WHERE A.CRS = 120")),
                  QStringLiteral("821|821|N|0|0"));
         Servicos::atual().encerramento.limpar();
+    }
+
+    // A catalogue read that fails inside a pick is recorded under the handler that
+    // reads it: the instalment list under the instalment handler, also when the type
+    // or the operation runs it, and the operation named like its type under the
+    // operation handler.
+    void falhaDeLeituraNaEscolha_data()
+    {
+        QTest::addColumn<bool>("servico");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("tipo parcelado") << false << "PARCELADO" << QString() << "finztr_opfi_prazo_fatura"
+                                        << "F-0359-00032" << "CMBPARCELA_COM_Click";
+        QTest::newRow("operacao parcelada") << false << "PARCELADO" << "DUPLICATA MERCANTIL"
+                                            << "finztr_opfi_prazo_fatura" << "F-0359-00032"
+                                            << "CMBPARCELA_COM_Click";
+        QTest::newRow("tipo que e operacao") << true << "CONTRA RECIBO" << QString() << "finztr_opfi"
+                                             << "F-0359-00049" << "CMBOPERACAO_FINANCEIRA_SERV_Click ";
+    }
+    void falhaDeLeituraNaEscolha()
+    {
+        QFETCH(bool, servico);
+        QFETCH(QString, tipo);
+        QFETCH(QString, operacao);
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        executar(QStringLiteral(
+            "INSERT IGNORE INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) VALUES "
+            "(140, 'CLI ESCOLHA', 1, 3, 'J', '140', 821, 'E');"
+            "INSERT IGNORE INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, ConPGTO, SPS, SIT_REG) VALUES "
+            "(140, 1, 'N', 821, 'E');"));
+        auto t = abrirComCliente(kIncluir, 140, QStringLiteral("CLI ESCOLHA"));
+        escolherCodigo(t->CMBFATURAMENTO, 1);
+        LadoFichaCliente &l = servico ? t->SERV : t->COM;
+        escolherCodigo(l.CMBFAT, servico ? 1 : 5);
+        if (!operacao.isEmpty())
+            escolher(l.seletor->CMBTIPO_OPFI, tipo);
+        teste::limparRegistroErros();
+        Servicos::atual().encerramento.limpar();
+        executar(QStringLiteral("RENAME TABLE %1 TO tst_fora_catalogo").arg(tabela));
+        const auto voltar = qScopeGuard([&tabela] {
+            executar(QStringLiteral("RENAME TABLE tst_fora_catalogo TO %1").arg(tabela));
+            Servicos::atual().encerramento.limpar();
+        });
+        escolher(operacao.isEmpty() ? l.seletor->CMBTIPO_OPFI : l.seletor->CMBOPFI,
+                 operacao.isEmpty() ? tipo : operacao);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
     }
 
     // The forecast flag goes only onto the finance row the credit analysis made,

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -424,6 +425,44 @@ private Q_SLOTS:
         QCOMPARE(r.primeira().texto(u"ERRO"), nome);
         QCOMPARE(valor(QStringLiteral("SELECT PAFCF FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 210")), QStringLiteral("A"));
         Servicos::atual().encerramento.limpar();
+    }
+
+    // A catalogue read that fails inside a type pick is recorded under the handler
+    // the type runs: the instalment handler for instalments, the operation handler
+    // for a type named like its operation.
+    void falhaDeLeituraNoTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("parcelado") << "PARCELADO" << "finztr_opfi_prazo_fatura" << "F-0211-00031"
+                                   << "CMBPARCELA_COM_Click";
+        QTest::newRow("cheque") << "CHEQUE" << "finztr_opfi" << "F-0211-00030" << "CMBOPERACAOFI_COM_Click ";
+    }
+    void falhaDeLeituraNoTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        executar(QStringLiteral("INSERT IGNORE INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, "
+                                "SPS, SIT_REG) VALUES (240, 'FORN 240', 4, 3, 'J', '40', 834, 'E')"));
+        auto t = abrirComFornecedor(kIncluir, 240);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        teste::limparRegistroErros();
+        Servicos::atual().encerramento.limpar();
+        executar(QStringLiteral("RENAME TABLE %1 TO tst_fora_catalogo").arg(tabela));
+        const auto voltar = qScopeGuard([&tabela] {
+            executar(QStringLiteral("RENAME TABLE tst_fora_catalogo TO %1").arg(tabela));
+            Servicos::atual().encerramento.limpar();
+        });
+        escolher(t->COM->CMBTIPO_OPFI, tipo);
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
     }
 
     // The status write and the notification's row of a notify or a release each
