@@ -241,7 +241,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
             });
         });
     }
-    resize(1000, 680);
+    // The window of 12000 by 9000 twips.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }
 
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaOcf()

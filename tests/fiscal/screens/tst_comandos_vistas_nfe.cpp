@@ -1,5 +1,5 @@
-// The NF-e views' transport command: a picture without caption, in its place on
-// the transport page, before any document is shown.
+// The NF-e views' picture commands (transport, receiving control): no caption,
+// in their place, before any document is shown.
 #include "fiscal/screens/own_entry_nfe/fiscal_subfrmnfe_proprio_entrada.h"
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 #include "fiscal/screens/received_nfe/fiscal_subfrmnfe_terceiro.h"
@@ -68,6 +68,19 @@ private Q_SLOTS:
         QCOMPARE(botao->text(), QString());
         QVERIFY(!botao->icon().isNull());
         QCOMPARE(botao->accessibleName(), u"Transporte"_s);
+    }
+
+    // The receiving control's command on the own incoming view is a picture as
+    // well; it has no action there.
+    void controleDeRecebimentoEmImagem()
+    {
+        FISCAL_SUBFRMNFe_PROPRIO_ENTRADA v(sessao());
+        QPushButton *b = v.BTCTRLES;
+        QCOMPARE(b->objectName(), u"BTCTRLES"_s);
+        QCOMPARE(b->text(), QString());
+        QVERIFY(!b->icon().isNull());
+        QVERIFY(!b->accessibleName().isEmpty());
+        QVERIFY(!b->isEnabled());
     }
 };
 

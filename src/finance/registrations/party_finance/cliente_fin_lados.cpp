@@ -241,10 +241,12 @@ TermosLadoCliente FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::termosDoLado(const LadoFic
 {
     auto t = termosDaOperacao<TermosLadoCliente>(l.seletor);
     t.cTFC = chave(l.CMBFAT);
-    // Account and bank slip are kept only while the operation takes them.
+    // The account is kept only while the operation takes it.
     if (operacaoComConta(l.seletor))
         t.cCTA = chave(l.CMBCTACORRENTE);
-    if (operacaoComBoleto(l.seletor) && l.CMBIMPRBOLETO->currentIndex() >= 0)
+    // The printing choice is stored whenever one is made: a new operation that
+    // prints no slips has emptied it, and a stored record shows it with its frame.
+    if (l.CMBIMPRBOLETO->currentIndex() >= 0)
         t.IMPRBOL = l.CMBIMPRBOLETO->currentText() == kNaoImprime ? QStringLiteral("N") : QStringLiteral("S");
     t.TFOP = chave(l.CMBTFOP);
     return t;

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -186,8 +187,11 @@ FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::FISCAL_SUBFRMNFe_PROPRIO_ENTRADA(const db::Ses
       BTDESTINATARIO(ui::kit::botao(this, "BTDESTINATARIO", QStringLiteral("Dest"))),
       BTEMITENTE(ui::kit::botao(this, "BTEMITENTE", QStringLiteral("Emit"))),
       BTTRANSPORTE(botaoTransporte(this)),
-      BTCTRLES(ui::kit::botao(this, "BTCTRLES", QStringLiteral("Controle")))
+      BTCTRLES(ui::kit::botao(this, "BTCTRLES"))
 {
+    // A picture without caption, named for accessibility, as the transport command.
+    BTCTRLES->setIcon(BTCTRLES->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BTCTRLES->setAccessibleName(QStringLiteral("Controle"));
     // The text of the emission type stands in the combo's edit part; its list stays empty.
     CMBTIPODE_EMISSAONFe->lineEdit()->setReadOnly(true);
     // The receiving control has a screen of its own, not part of this program yet.

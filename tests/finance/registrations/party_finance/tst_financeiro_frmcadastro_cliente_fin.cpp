@@ -448,6 +448,40 @@ private Q_SLOTS:
         QCOMPARE(ficha, QStringLiteral("823|823|") + situacaoFicha + QStringLiteral("|14|20"));
     }
 
+    // A stored operation shown with its bank-slip choice (the special operation without
+    // instalments): the choice the user changes there is what the save stores.
+    void boletoMostradoGravaAEscolha()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) VALUES "
+            "(9111, 'CLI ESPECIAL', 1, 3, 'J', '9111', 823, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, ConPGTO, SPS, SIT_REG) VALUES (9111, 1, 'N', 823, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, cMFC, cTFC, OPFI, fOPFI, TPAR, cCTA, IMPRBOL, TFOP, "
+            "CUS, DT_EM, HR_EM, SIT_REG) VALUES (9111, 1, 1, 15, 4, 1, 1, 'S', 1, 7, '2024-06-01', '10:00:00', 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (CRS, cMFC, IDtFAT, AnNFSe, cTFC, OPFI, fOPFI, TPAR, TFOP, "
+            "CUS, DT_EM, HR_EM, SIT_REG) VALUES (9111, 1, 3, 'S', 1, 14, 20, 1, 1, 7, '2024-06-01', '10:00:00', 'E');"));
+        const auto limpar = qScopeGuard([] {
+            executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 9111;"
+                                    "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS = 9111;"
+                                    "DELETE FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS = 9111;"
+                                    "DELETE FROM SIS_RS_CLIENTE WHERE CRS = 9111;"));
+        });
+        {
+            auto t = abrirComCliente(kManter, 9111, QStringLiteral("CLI ESPECIAL"));
+            QCOMPARE(t->COM.seletor->escolha().OPFI, 15);
+            t->botao(ui::Tela::Botao::BtAlterar)->click();
+            QVERIFY(!t->COM.FRABOLETO->isHidden());
+            QCOMPARE(t->COM.CMBIMPRBOLETO->currentText(), QStringLiteral("IMPRIMIR"));
+            escolher(t->COM.CMBIMPRBOLETO, QStringLiteral("NÃO IMPRIME"));
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                     qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        }
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', OPFI, IMPRBOL, cCTA) FROM "
+                                      "SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 9111")),
+                 QStringLiteral("15|N|1"));
+    }
+
     // A database failure inside one writer of the save reaches the error registry
     // under that writer's own tag and name, and the program ends; nothing of the
     // save stays.
