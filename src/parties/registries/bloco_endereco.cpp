@@ -338,7 +338,8 @@ void BlocoEndereco::MOSTRAR_CEP()
 
 void BlocoEndereco::BTCEP_Click()
 {
-    auto *tela = new SIS_FRMCEP(tela_.sessao(), titulo_, this, &tela_);
+    auto *tela = new SIS_FRMCEP(tela_.sessao(), tituloCadastroCep_.isEmpty() ? titulo_ : tituloCadastroCep_, this,
+                                &tela_);
     tela->setAttribute(Qt::WA_DeleteOnClose);
     ui::Navegador::atual().abrirModal(tela);
 }

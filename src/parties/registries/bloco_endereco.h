@@ -99,6 +99,9 @@ public:
     // The type code of an ordinary street code, after which a new record's
     // number is typed next; without one, the type named "NORMAL" is.
     void definirTipoDeRua(qint32 codigo) { tipoDeRua_ = codigo; }
+    // The opener title the postal-code screen gets from "CEP", where it is not
+    // the owner's own (the look-up and the street picker keep the owner's).
+    void definirTituloCadastroCep(const QString &titulo) { tituloCadastroCep_ = titulo; }
 
     // Where an owner's address works otherwise than the registries' (the credit
     // files' partner addresses); every rule off is the registries' way.
@@ -123,6 +126,7 @@ private:
 
     ui::Tela &tela_;
     QString titulo_;
+    QString tituloCadastroCep_;
     ProcedimentosEndereco proc_;
     std::function<bool()> emInclusao_;
     bool importa_ = true;

@@ -192,6 +192,8 @@ SIS_FRMCADASTRO_PSSERVICO::SIS_FRMCADASTRO_PSSERVICO(const db::Sessao &sessao, Q
     dicasDosBotoes();
     // A street code is of type 1: after it a new provider's number is typed next.
     ENDERECO->definirTipoDeRua(1);
+    // The postal-code screen knows this registry without the cedilla of its title.
+    ENDERECO->definirTituloCadastroCep(QStringLiteral("CADASTRO PSSERVICO"));
 
     ligarProprias();
     // The template started the screen before these controls existed.

@@ -14,6 +14,9 @@
 
 #include "parties/pesquisa_partes.h"
 #include "parties/registries/bloco_endereco.h"
+#include "parties/sis_frmcep.h"
+
+#include "core/ui/titulo_entregue.h"
 
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -268,6 +271,33 @@ private Q_SLOTS:
         QCOMPARE(valor(contagem), QStringLiteral("1"));
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), k.cepFaltando);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+    }
+
+    // The service provider's "CEP" hands the postal-code screen the title without
+    // the cedilla, by which that screen knows it and hands a chosen code back; the
+    // look-up by code keeps handing over the screen's own title.
+    void cepDoPrestador()
+    {
+        cadastros::abrirSisFrmCadastroPsservico(sessao_, nullptr);
+        auto *tela = qobject_cast<CadastroRazao *>(Servicos::atual().navegador.ultima());
+        QVERIFY(tela);
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<CadastroRazao> t(tela);
+        escolher(t->CMBSEL, acao(t.get(), QStringLiteral("IRS")));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04087935"));
+        t->ENDERECO->MSKCEP_Enter();
+        QCOMPARE(ui::TituloEntregue::ultimo(), QStringLiteral("CADASTRO PSSERVIÇO"));
+        t->ENDERECO->LBLIDcep.clear();
+
+        t->ENDERECO->BTCEP->click();
+        auto *cep = qobject_cast<partes::SIS_FRMCEP *>(Servicos::atual().navegador.ultima());
+        QVERIFY(cep);
+        QCOMPARE(cep->windowTitle(), QStringLiteral("CADASTRO CEP-CADASTRO PSSERVICO"));
+        cep->LBLIDcep->setText(QStringLiteral("9351"));
+        cep->BTCARREGAR_Click();
+        QCOMPARE(t->ENDERECO->LBLIDcep, QStringLiteral("9351"));
+        QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO NOVOS"));
+        delete cep;
     }
 };
 
