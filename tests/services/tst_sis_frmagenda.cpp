@@ -3,6 +3,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
+#include "core/ui/titulo_entregue.h"
 #include "parties/registries/bloco_endereco.h"
 #include "parties/sis_frmcep.h"
 #include "services/agenda/dados_agenda.h"
@@ -274,6 +275,25 @@ private Q_SLOTS:
         QTest::mouseClick(t->MSKCEP, Qt::LeftButton);
         QTest::keyClicks(t->MSKCEP, u"1a.3,0"_s);
         QCOMPARE(t->MSKCEP->text(), u"130__-___"_s);
+    }
+
+    // Enter in the postal-code box hands the book's title to no one: the last title
+    // another screen handed over stays.
+    void cepNaoEntregaTitulo_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::newRow("registered") << u"13025320"_s;
+        QTest::newRow("not registered") << u"99999999"_s;
+    }
+    void cepNaoEntregaTitulo()
+    {
+        QFETCH(QString, cep);
+        Tela *t = naAcao(u"INCLUIR"_s);
+        ui::TituloEntregue::registrar(u"CADASTRO ADMINISTRADORA"_s);
+        QTest::mouseClick(t->MSKCEP, Qt::LeftButton);
+        QTest::keyClicks(t->MSKCEP, cep);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        QCOMPARE(ui::TituloEntregue::ultimo(), u"CADASTRO ADMINISTRADORA"_s);
     }
 
     // The postal-code screen opens under the book's title and hands nothing back.

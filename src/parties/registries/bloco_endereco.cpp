@@ -225,7 +225,8 @@ void BlocoEndereco::mostrarEndereco(bool habilitado)
 void BlocoEndereco::MSKCEP_Enter()
 {
     // The lookup hands the screen's title over first, whether or not a picker opens.
-    ui::TituloEntregue::registrar(titulo_);
+    if (!regras_.semEntregaDeTitulo)
+        ui::TituloEntregue::registrar(titulo_);
     const QString cep = MSKCEP->text();
     LBLBUSCACEP = QStringLiteral("CEP");
     LBLCEP = cep;

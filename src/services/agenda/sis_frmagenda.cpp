@@ -198,6 +198,8 @@ void SIS_FRMAGENDA::montarContato()
     partes::BlocoEndereco::Regras regras;
     regras.vazioProcurado = true;
     regras.cepMortoAbreCadastro = true;
+    // It opens no picker from the code, and its Enter hands its title to no one.
+    regras.semEntregaDeTitulo = true;
     ENDERECO->definirRegras(regras);
     // The condominium of the address: a frame that nothing fills.
     auto *condominio = kit::quadro(ENDERECO->FRAENDERECO_PRINCIPAL_CAD, "FRACONDOMINIO", QStringLiteral("CONDOMINIO"));

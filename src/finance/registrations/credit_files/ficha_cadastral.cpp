@@ -203,6 +203,9 @@ QWidget *FichaCadastral::montarSocios()
     regras.cepMortoAbreCadastro = cliente;
     regras.nomeMostrarCep = QStringLiteral("MOSTRAR_CEP_SOCIO");
     regras.ruaSemTipoSoONome = true;
+    // The files open no picker from the code: their Enter hands no title over, so
+    // it leaves the last title another screen handed over as it was.
+    regras.semEntregaDeTitulo = true;
     ENDERECO->definirRegras(regras);
     ENDERECO->TXTREFERENCIALOCALEND->hide();
     TABSOCIO->addTab(ENDERECO, cliente ? QStringLiteral("ENDEREÇO") : QStringLiteral("Endereço"));
