@@ -202,6 +202,7 @@ QWidget *FichaCadastral::montarSocios()
     regras.somenteCepVivo = cliente;
     regras.cepMortoAbreCadastro = cliente;
     regras.nomeMostrarCep = QStringLiteral("MOSTRAR_CEP_SOCIO");
+    // A stored partner's street without a kind shows its name alone; a look-up keeps the blank.
     regras.ruaSemTipoSoONome = true;
     ENDERECO->definirRegras(regras);
     ENDERECO->TXTREFERENCIALOCALEND->hide();
