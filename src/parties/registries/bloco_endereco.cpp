@@ -304,7 +304,8 @@ void BlocoEndereco::MOSTRAR_CEP()
         LBLcBAIRRO = c->cBAIRRO;
         LBLREGIAOCIDADE->setText(c->REGIAO);
         LBLCLG = c->CLG;
-        LBLENDERECO->setText(ruaMostrada(c->LOGRADOURO, c->ENDERECO, regras_.ruaSemTipoSoONome));
+        // Every look-up joins kind, blank and street: a street without a kind keeps the blank.
+        LBLENDERECO->setText(ruaMostrada(c->LOGRADOURO, c->ENDERECO, false));
         if (regras_.numeroDeTodoCep || c->TIPO_CEP == kTipoEspecial)
             TXTNUMERO->setText(c->NUMERO);
         if (c->NOME_CCE.isEmpty()) {

@@ -202,6 +202,7 @@ QWidget *FichaCadastral::montarSocios()
     regras.somenteCepVivo = cliente;
     regras.cepMortoAbreCadastro = cliente;
     regras.nomeMostrarCep = QStringLiteral("MOSTRAR_CEP_SOCIO");
+    // A stored partner's street without a kind shows its name alone; a look-up keeps the blank.
     regras.ruaSemTipoSoONome = true;
     // The files open no picker from the code: their Enter hands no title over, so
     // it leaves the last title another screen handed over as it was.

@@ -1,0 +1,131 @@
+#include "finance/registrations/credit_files/financeiro_frmcadastro_cliente_fichacadastral.h"
+#include "finance/registrations/credit_files/financeiro_frmcadastro_empresa_fichacadastral.h"
+
+#include "parties/pesquisa_partes.h"
+#include "parties/registries/bloco_endereco.h"
+
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+
+#include "registro_teste.h"
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+
+using namespace arv;
+using arv::teste::BancoTeste;
+using arv::teste::escolher;
+using arv::teste::Servicos;
+using cadastros::Ficha;
+using cadastros::FichaCadastral;
+
+Q_DECLARE_METATYPE(arv::cadastros::Ficha)
+
+namespace {
+
+// A client and a company of their own, and two postal codes of one district: one
+// whose street has its kind, one whose street kind has no row.
+const QString kDados = QStringLiteral(
+    "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
+    "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (9891, 'BAIRRO RUA FICHA', 3550308, 'E');"
+    "INSERT IGNORE INTO ZTR_CEP_IDTIPO (IDtCEP, TIPO_CEP, SIT_REG) VALUES (95, 'NORMAL', 'E');"
+    "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+    " (9891, '04078-950', 95, 2, 'DAS FLORES', 9891, 'E'), (9892, '04078-951', 95, 9891, 'SEM TIPO', 9891, 'E');"
+    "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, IDcep, SIT_REG) VALUES "
+    " (9891, 'CLIENTE RUA FICHA LTDA', 1, 1, 'J', '11.222.333/0001-81', '123.456', 9891, 'E');"
+    "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IDcep, EaSis, SIT_REG) VALUES "
+    " (9891, 'EMPRESA RUA FICHA LTDA', 10, 1, 'J', '44.555.666/0001-07', 9891, 'N', 'E');");
+
+QString passo(qint32 pse)
+{
+    return teste::valorEm(QStringLiteral("ARVENTIS_DOC"),
+                          QStringLiteral("SELECT SEL FROM arventis_doc_pse_processo WHERE PSE = ?"), {pse});
+}
+
+} // namespace
+
+class tst_FichasEnderecoSocio : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<FichaCadastral> abrir(Ficha f)
+    {
+        if (f == Ficha::Cliente)
+            cadastros::abrirFinanceiroFrmCadastroClienteFichaCadastral(sessao_, nullptr);
+        else
+            cadastros::abrirFinanceiroFrmCadastroEmpresaFichaCadastral(sessao_, nullptr);
+        auto *t = qobject_cast<FichaCadastral *>(Servicos::atual().navegador.ultima());
+        if (t)
+            t->setAttribute(Qt::WA_DeleteOnClose, false);
+        return std::unique_ptr<FichaCadastral>(t);
+    }
+
+    // The screen at a new partner of the fixture's client or company.
+    std::unique_ptr<FichaCadastral> novoSocio(Ficha f)
+    {
+        auto t = abrir(f);
+        escolher(t->CMBSEL, passo(f == Ficha::Cliente ? 1014 : 2240));
+        t->FRAGRID->TXTPESQUISA->setText(f == Ficha::Cliente ? QStringLiteral("CLIENTE RUA FICHA")
+                                                             : QStringLiteral("EMPRESA RUA FICHA"));
+        t->PESQUISA->pesquisar();
+        if (!t->PESQUISA->aguardarPesquisa())
+            return nullptr;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == u"9891") {
+                teste::clicarLinha(t->GRIDDADOS, r);
+                return t;
+            }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2024, 5, 10);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), kDados);
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+    }
+
+    // The looked-up street line joins the street kind, one blank and the street;
+    // a street whose kind has no row keeps the blank before its name.
+    void ruaDoCep_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QString>("rua");
+        for (const Ficha f : {Ficha::Cliente, Ficha::Empresa}) {
+            const QByteArray p = f == Ficha::Cliente ? "client " : "company ";
+            QTest::newRow(QByteArray(p + "street with its kind").constData()) << f << "04078950" << "RUA DAS FLORES";
+            QTest::newRow(QByteArray(p + "street without a kind").constData()) << f << "04078951" << " SEM TIPO";
+        }
+    }
+    void ruaDoCep()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, cep);
+        QFETCH(QString, rua);
+        auto t = novoSocio(ficha);
+        QVERIFY(t);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        t->ENDERECO->MSKCEP->setText(cep);
+        QTest::keyClick(t->ENDERECO->MSKCEP, Qt::Key_Return);
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+        QVERIFY(!t->ENDERECO->FRAENDERECO_PRINCIPAL_CAD->isHidden());
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), rua);
+        QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO RUA FICHA"));
+    }
+};
+
+ARV_TEST_MAIN(tst_FichasEnderecoSocio)
+#include "tst_fichas_endereco_socio.moc"
