@@ -243,6 +243,12 @@ Linhas linhasOcorrencia(db::Resultado r)
     return linhas;
 }
 
+void entrar(Escritor *etapa, Escritor e)
+{
+    if (etapa)
+        *etapa = e;
+}
+
 qint32 inserirProtocolo(db::Conexao &c, const NovoProtocolo &p)
 {
     c.executar(QStringLiteral("INSERT INTO ARVENTIS_DSIC (IDtDSIC, PSE, PRC, CMS, TITULO_DSIC, DESCRICAO_DSIC, CUS, "
@@ -284,18 +290,21 @@ void carimbarPasso(db::Conexao &c, const QString &pse, const QString &idpse, QDa
 }
 
 // Creation and tie of a CES protocol; the tie refused when the error has one.
-Criacao criarComVinculo(db::Conexao &c, const NovoProtocolo &p, const QString &nrErro)
+Criacao criarComVinculo(db::Conexao &c, const NovoProtocolo &p, const QString &nrErro, Escritor *etapa)
 {
     Criacao r;
     const bool ces = p.idt == QString::number(kCes) && !nrErro.isEmpty();
+    entrar(etapa, Escritor::Protocolo);
     if (ces) {
         r.existente = vinculoDoErro(c, nrErro);
         if (r.existente)
             return r;
     }
     r.nrDsic = inserirProtocolo(c, p);
-    if (ces)
+    if (ces) {
+        entrar(etapa, Escritor::Erro);
         vincularErro(c, nrErro, r.nrDsic);
+    }
     return r;
 }
 
@@ -518,15 +527,16 @@ std::optional<qint32> estadoDoTexto(const QString &texto)
     return static_cast<qint32>(r.primeira().inteiro(u"IDPSE"));
 }
 
-Criacao gerarProtocolo(const NovoProtocolo &p, const QString &nrErro)
+Criacao gerarProtocolo(const NovoProtocolo &p, const QString &nrErro, Escritor *etapa)
 {
-    return db::emTransacao(kDoc, [&](db::Conexao &c) { return criarComVinculo(c, p, nrErro); });
+    return db::emTransacao(kDoc, [&](db::Conexao &c) { return criarComVinculo(c, p, nrErro, etapa); });
 }
 
-Criacao gerarPds(const NovoProtocolo &p, const QString &idpse, QDate dataSessao)
+Criacao gerarPds(const NovoProtocolo &p, const QString &idpse, QDate dataSessao, Escritor *etapa)
 {
     return db::emTransacao(kDoc, [&](db::Conexao &c) {
         Criacao r;
+        entrar(etapa, Escritor::Protocolo);
         // The step's row is the lock two workstations making its protocol meet on.
         c.consultar(QStringLiteral("SELECT PSE FROM arventis_doc_pse_processo WHERE PSE = ? FOR UPDATE"),
                     {codigoOuNulo(p.pse)});
@@ -539,23 +549,25 @@ Criacao gerarPds(const NovoProtocolo &p, const QString &idpse, QDate dataSessao)
             return r;
         }
         r.nrDsic = inserirProtocolo(c, p);
+        entrar(etapa, Escritor::Passo);
         carimbarPasso(c, p.pse, idpse, dataSessao);
         return r;
     });
 }
 
-Criacao concluirProtocolo(const Conclusao &k)
+Criacao concluirProtocolo(const Conclusao &k, Escritor *etapa)
 {
     return db::emTransacao(kDoc, [&](db::Conexao &c) {
         Criacao r;
         if (k.criar) {
-            r = criarComVinculo(c, *k.criar, k.nrErro);
+            r = criarComVinculo(c, *k.criar, k.nrErro, etapa);
             if (r.existente)
                 return r;
         } else {
             r.nrDsic = static_cast<qint32>(k.nrDsic.toLongLong());
         }
         const Posicao &p = k.posicao;
+        entrar(etapa, Escritor::Protocolo);
         db::Consulta q(QStringLiteral("UPDATE ARVENTIS_DSIC SET SIT_REG = 'E'"));
         if (!p.descricao.isEmpty())
             q.add(QStringLiteral(", DESCRICAO_DSIC = ?"), {p.descricao.left(255)});
@@ -565,17 +577,20 @@ Criacao concluirProtocolo(const Conclusao &k)
             q.add(QStringLiteral(", SPS = ?"), {kEncerrado});
         q.add(QStringLiteral("WHERE NR_DSIC = ?"), {r.nrDsic});
         c.executar(q);
+        entrar(etapa, Escritor::Posicao);
         c.executar(QStringLiteral("INSERT INTO arventis_dsic_pds_arqposicao (NR_DSIC, POSICAO_DSIC, CUS, DT_EM, HR_EM, "
                                   "SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
                    {r.nrDsic, textoOuNulo(p.texto.left(255)), p.cus ? db::Valor(p.cus) : db::Valor::nulo(),
                     k.dataSessao.toString(u"yyyy-MM-dd"), db::horaBanco()});
         if (k.idt == QString::number(kCes) && !k.nrErro.isEmpty()) {
+            entrar(etapa, Escritor::Erro);
             db::Consulta e(QStringLiteral("UPDATE ARVENTIS_ERRO SET SIT_REG = 'E'"));
             if (p.tipo == TipoPosicao::Encerrar)
                 e.add(QStringLiteral(", SPS = ?"), {kEncerrado});
             e.add(QStringLiteral("WHERE NR_ERRO = ?"), {codigoOuNulo(k.nrErro)});
             c.executar(e);
         }
+        entrar(etapa, Escritor::Passo);
         carimbarPasso(c, k.pse, k.idpse, k.dataSessao);
         return r;
     });

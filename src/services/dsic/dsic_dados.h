@@ -126,15 +126,18 @@ struct Criacao {
     std::optional<qint32> existente; // the error's protocol, or the step's PDS protocol
 };
 
+// The writer a save is in: a failure is recorded under that writer's own name.
+enum class Escritor { Protocolo, Erro, Posicao, Passo };
+
 // "SALVAR": the protocol and, for a CES protocol with an error, the error tied
 // to it, in one transaction. An error already tied to a protocol is not tied
 // again: nothing is written and its protocol is answered.
-Criacao gerarProtocolo(const NovoProtocolo &p, const QString &nrErro);
+Criacao gerarProtocolo(const NovoProtocolo &p, const QString &nrErro, Escritor *etapa = nullptr);
 
 // "PDS": a PDS protocol and its step's state and date, in one transaction. A
 // live protocol of the kind for the step, met under the step's lock: nothing
 // written, its number answered.
-Criacao gerarPds(const NovoProtocolo &p, const QString &idpse, QDate dataSessao);
+Criacao gerarPds(const NovoProtocolo &p, const QString &idpse, QDate dataSessao, Escritor *etapa = nullptr);
 
 // "Concluir": for a new protocol (nrDsic empty) its creation and tie first; then
 // the protocol's details and status, the position, the error's close for a CES
@@ -148,6 +151,6 @@ struct Conclusao {
     Posicao posicao;
     QDate dataSessao;
 };
-Criacao concluirProtocolo(const Conclusao &c);
+Criacao concluirProtocolo(const Conclusao &c, Escritor *etapa = nullptr);
 
 } // namespace arv::servicos::dsic

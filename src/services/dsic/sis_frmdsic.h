@@ -27,6 +27,7 @@ namespace dsic {
 struct FiltroErros;
 struct FolhaDsic;
 struct NovoProtocolo;
+enum class Escritor;
 } // namespace dsic
 
 // "SUPERVISOR GERAL": the support team's desk over the error registry. It
@@ -171,6 +172,8 @@ private:
 
     // Under this screen's own tag, "S-0113-" and the procedure.
     void guardarDsic(int procedimento, const QString &nome, const std::function<void()> &corpo);
+    // A save whose failure is recorded under the writer it was in.
+    void gravarDsic(const std::function<void(dsic::Escritor *)> &corpo);
     QString passo() const;
     void mostrarAba(Aba aba, bool habilitada = true);
 

@@ -24,6 +24,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <exception>
+#include <utility>
+
 namespace arv::servicos {
 
 using namespace dsic::ids;
@@ -33,6 +36,31 @@ namespace {
 const QString kNovo = QStringLiteral("NOVO");
 
 } // namespace
+
+void SIS_FRMDSIC::gravarDsic(const std::function<void(dsic::Escritor *)> &corpo)
+{
+    dsic::Escritor etapa = dsic::Escritor::Protocolo;
+    std::exception_ptr falha;
+    try {
+        corpo(&etapa);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (!falha)
+        return;
+    const auto [procedimento, nome] = [etapa]() -> std::pair<int, QString> {
+        switch (etapa) {
+        case dsic::Escritor::Erro: return {GRAVAR_ARVENTIS_ERRO_, QStringLiteral("GRAVAR_ARVENTIS_ERRO")};
+        case dsic::Escritor::Posicao:
+            return {GRAVAR_ARVENTIS_DSIC_PDS_ARQPOSICAO_, QStringLiteral("GRAVAR_ARVENTIS_DSIC_PDS_ARQPOSICAO")};
+        case dsic::Escritor::Passo:
+            return {GRAVAR_ARVENTIS_DOC_PSE_PROCESSO_, QStringLiteral("GRAVAR_ARVENTIS_DOC_PSE_PROCESSO")};
+        case dsic::Escritor::Protocolo: break;
+        }
+        return {GRAVAR_ARVENTIS_DSIC_, QStringLiteral("GRAVAR_ARVENTIS_DSIC")};
+    }();
+    guardarDsic(procedimento, nome, [&falha] { std::rethrow_exception(falha); });
+}
 
 int SIS_FRMDSIC::prioridade() const
 {
@@ -215,8 +243,9 @@ void SIS_FRMDSIC::BtSalvar_Click()
     if (!validarEm(modo::GERAR.toString()))
         return;
     std::optional<dsic::Criacao> feito;
-    guardarDsic(GRAVAR_ARVENTIS_DSIC_, QStringLiteral("GRAVAR_ARVENTIS_DSIC"),
-                [this, &feito] { feito = dsic::gerarProtocolo(novoProtocolo(), LBLNR_ERRO->text()); });
+    gravarDsic([this, &feito](dsic::Escritor *etapa) {
+        feito = dsic::gerarProtocolo(novoProtocolo(), LBLNR_ERRO->text(), etapa);
+    });
     if (!feito)
         return;
     if (feito->existente) {
@@ -235,8 +264,8 @@ void SIS_FRMDSIC::BTPDS_Click()
     if (!validarEm(modo::GERAR_PDS.toString()))
         return;
     std::optional<dsic::Criacao> feito;
-    guardarDsic(GRAVAR_ARVENTIS_DSIC_, QStringLiteral("GRAVAR_ARVENTIS_DSIC"), [this, &feito] {
-        feito = dsic::gerarPds(novoProtocolo(), LBLIDPSE->text(), sessao().data);
+    gravarDsic([this, &feito](dsic::Escritor *etapa) {
+        feito = dsic::gerarPds(novoProtocolo(), LBLIDPSE->text(), sessao().data, etapa);
     });
     if (!feito)
         return;
@@ -278,8 +307,7 @@ void SIS_FRMDSIC::BtConcluir_Click()
     k.posicao.prioridade = std::max(prioridade(), 0);
     k.posicao.cus = sessao().CUS;
     std::optional<dsic::Criacao> feito;
-    guardarDsic(GRAVAR_ARVENTIS_DSIC_PDS_ARQPOSICAO_, QStringLiteral("GRAVAR_ARVENTIS_DSIC_PDS_ARQPOSICAO"),
-                [&k, &feito] { feito = dsic::concluirProtocolo(k); });
+    gravarDsic([&k, &feito](dsic::Escritor *etapa) { feito = dsic::concluirProtocolo(k, etapa); });
     if (!feito)
         return;
     if (feito->existente) {

@@ -519,10 +519,14 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fctl->addWidget(LBLMSELECAO);
     fctl->addWidget(TXTNUMERO, 1);
     fp->addWidget(FRACONTROLE, 8, 0, 1, 5);
-    fp->addWidget(LBLMFIN_EMPRESA, 9, 0);
-    fp->addWidget(CMBEMPRESA, 9, 1, 1, 2);
-    fp->addWidget(CHKPENDENTE, 9, 3);
-    fp->addWidget(CHKPAGO, 9, 4);
+    // The company and the paid/pending pair share their own captioned frame.
+    QGroupBox *const FRAEMPRESA = kit::quadro(this, "FRAEMPRESA", QStringLiteral("Despesa/Receita"));
+    auto *femp = new QHBoxLayout(FRAEMPRESA);
+    femp->addWidget(LBLMFIN_EMPRESA);
+    femp->addWidget(CMBEMPRESA, 1);
+    femp->addWidget(CHKPENDENTE);
+    femp->addWidget(CHKPAGO);
+    fp->addWidget(FRAEMPRESA, 9, 0, 1, 5);
     QLabel *const LBLMORDENAR = kit::legenda(this, QStringLiteral("Ordenar Por"), "LBLMORDENAR");
     fp->addWidget(LBLMORDENAR, 10, 0);
     fp->addWidget(CMBORDENAR, 10, 1);

@@ -147,6 +147,19 @@ private Q_SLOTS:
         rodar(QStringLiteral("DELETE FROM SIS_RS_EMPRESA WHERE CRS IN (1, 2);"));
     }
 
+    // The company choice and the paid/pending boxes sit together in the frame
+    // "Despesa/Receita" of the search panel.
+    void empresaEmSeuQuadro()
+    {
+        auto *quadro = tela->findChild<QGroupBox *>(QStringLiteral("FRAEMPRESA"));
+        QVERIFY(quadro);
+        QCOMPARE(quadro->title(), QStringLiteral("Despesa/Receita"));
+        for (QWidget *w : std::initializer_list<QWidget *>{tela->LBLMFIN_EMPRESA, tela->CMBEMPRESA, tela->CHKPENDENTE,
+                                                          tela->CHKPAGO})
+            QVERIFY2(quadro->isAncestorOf(w), qPrintable(w->objectName()));
+        QVERIFY(tela->FRAPESQUISA->isAncestorOf(quadro));
+    }
+
     // A handler that fails is logged under its own tag and name.
     void falhasComSuasEtiquetas_data()
     {
