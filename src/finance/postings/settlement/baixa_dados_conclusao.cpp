@@ -225,14 +225,20 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                 } else {
                     // The bill settles at its own value, the adjusted one when it was marked so.
                     std::optional<Dinheiro> valor = a.valor;
-                    if (w.ajuste && w.valorPago) {
-                        valor = w.valorPago;
+                    // An adjusted value of nothing was marked empty: the bill keeps its
+                    // value, and its adjustment is recorded all the same.
+                    if (w.ajuste && (w.valorPago || w.vAjuste)) {
+                        if (w.valorPago)
+                            valor = w.valorPago;
+                        const db::Valor ajustado = v::dinheiro(w.valorPago);
                         passo.em(doTitulo.etiqueta, doTitulo.nome, [&] {
-                            c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vDUPLICATA = ?, vDuplictaMO = ?, "
+                            c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET "
+                                                      "vDUPLICATA = COALESCE(?, vDUPLICATA), "
+                                                      "vDuplictaMO = COALESCE(?, vDuplictaMO), "
                                                       "vAJUSTE = COALESCE(vAJUSTE, 0) + ?, SPS = ? "
                                                       "WHERE NR_DUPLICATA = ? AND SIT_REG = 'E'"),
-                                       {w.valorPago->paraBanco(), w.valorPago->paraBanco(),
-                                        w.vAjuste.value_or(Dinheiro()).paraBanco(), kDuplicataBaixada, a.numero});
+                                       {ajustado, ajustado, w.vAjuste.value_or(Dinheiro()).paraBanco(),
+                                        kDuplicataBaixada, a.numero});
                         });
                     } else {
                         porStatus[kDuplicataBaixada].push_back(a.numero);
@@ -253,7 +259,7 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                         aj->vJuros = w.vJuros;
                         aj->vOutros = w.vOutros;
                         aj->vAJUSTAR = w.vAjuste;
-                        aj->vAJUSTADO = valor;
+                        aj->vAJUSTADO = w.valorPago; // empty when the bill kept its value
                     }
                     ajustes.push_back(aj);
                 }

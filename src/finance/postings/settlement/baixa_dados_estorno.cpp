@@ -113,12 +113,14 @@ ResultadoEstorno estornar(db::Conexao &conexao, const PedidoEstorno &p, const db
 
         // The adjustment met at this settlement goes back off the title.
         const db::Resultado ajustes = c.consultar(
-            QStringLiteral("SELECT nAJUSTE, vAJUSTAR FROM FIN_AJUSTE WHERE nBAIXA = ? AND SIT_REG = 'E' FOR UPDATE"),
+            QStringLiteral("SELECT nAJUSTE, vAJUSTAR, vAJUSTADO FROM FIN_AJUSTE WHERE nBAIXA = ? AND SIT_REG = 'E' "
+                           "FOR UPDATE"),
             {p.nBAIXA});
         for (const db::Linha &l : ajustes) {
             const Dinheiro valor = v::dinheiroDoBanco(l.campo(u"vAJUSTAR")).value_or(Dinheiro());
             if (p.lado == Lado::Pagar) {
-                if (destaTela)
+                // Only a settlement that replaced the bill's value takes it back.
+                if (destaTela && !l.nulo(u"vAJUSTADO"))
                     c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vAJUSTE = COALESCE(vAJUSTE, 0) - ?, "
                                               "vDUPLICATA = vDUPLICATA - ?, vDuplictaMO = vDUPLICATA "
                                               "WHERE NR_DUPLICATA = ?"),

@@ -48,6 +48,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CARTORIO::descritor()
     p.MSKTELEFONE_LostFocus = 40;
     p.TXTEMAIL_LostFocus = 50;
     p.MSKCNPJ_LostFocus = 55;
+    p.AJUSTAR_GRIDCONTATO = 56;
     p.CARREGAR_GRIDCONTATO = 56;
     // Searching while typing runs the search of Enter, under its tag.
     p.TXTPESQUISA_Change = 57;

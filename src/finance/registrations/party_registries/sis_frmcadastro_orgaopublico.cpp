@@ -43,6 +43,7 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ORGAOPUBLICO::descritor()
     p.MSKTELEFONE_LostFocus = 41;
     p.TXTEMAIL_LostFocus = 52;
     p.MSKCNPJ_LostFocus = 57;
+    p.AJUSTAR_GRIDCONTATO = 58;
     p.CARREGAR_GRIDCONTATO = 59;
     p.TXTPESQUISA_Change = 63;
     p.TXTPESQUISA_KeyPress = 64;

@@ -426,6 +426,36 @@ private Q_SLOTS:
         QCOMPARE(saldoConta(), QStringLiteral("0.00"));
     }
 
+    // A discount that takes the adjusted value to nothing leaves the bill's value,
+    // but its adjustment is still recorded; the reversal takes back exactly that.
+    void duplicataAjustadaAZeroGuardaAjuste()
+    {
+        Marcacao m = marcacao(Lado::Pagar, 602, 40, "0,00", QDate(2024, 1, 25));
+        m.ajuste = true;
+        m.vDesc = reais("250,00");
+        m.vAjuste = reais("-250,00");
+        QVERIFY(marcarTitulo(m, sessao()).ok);
+        QCOMPARE(um(QStringLiteral("SELECT COALESCE(vPAGO, 'n') FROM zxtemp_despesa_duplicata_baixa "
+                                   "WHERE NR_DUPLICATA = 602")),
+                 QStringLiteral("n"));
+        QVERIFY(concluirBaixa(conclusao(Lado::Pagar, 40, {602}), sessao()).gravada);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(vDUPLICATA, '/', COALESCE(vAJUSTE, 'n'), '/', SPS) "
+                                   "FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 602")),
+                 QStringLiteral("250.00/-250.00/933"));
+        const std::optional<TituloBaixado> t = lerTituloBaixado(Lado::Pagar, 602);
+        QVERIFY(t && t->nBAIXA);
+        PedidoEstorno e;
+        e.lado = Lado::Pagar;
+        e.titulo = 602;
+        e.nBAIXA = *t->nBAIXA;
+        e.PSE = pse::EstornoDuplicata;
+        e.justificativa = QStringLiteral("CONTA ERRADA");
+        QVERIFY(ESTORNAR_BAIXA(e, sessao()).feito);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(vDUPLICATA, '/', vAJUSTE) FROM FIN_DESPESA_DUPLICATA "
+                                   "WHERE NR_DUPLICATA = 602")),
+                 QStringLiteral("250.00/0.00"));
+    }
+
     // The register names the reversed bill by its own number, a bank slip's reversal too.
     void registroDoEstornoPorPasso_data()
     {
