@@ -208,7 +208,10 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CHKTODOS_Click()
 
 void FINANCEIRO_FRMCAIXA_INTERNO::MOSTRAR_TOTAL()
 {
-    // What the ticked rows brought in is what leaves with them.
+    // What the ticked rows brought in is what leaves with them; the list is
+    // gone through from its first row, where it then stands.
+    if (GRIDSALDO->linhasDados() > 0)
+        GRIDSALDO->definirLinhaAtual(1);
     Dinheiro total;
     for (int linha = 1; linha < GRIDSALDO->linhas(); ++linha)
         if (GRIDSALDO->texto(linha, kColunaSangria) == kMarcado && static_cast<size_t>(linha) <= linhasSaldo_.size())

@@ -771,6 +771,8 @@ private Q_SLOTS:
         QVERIFY(t->BTOK->isVisible());
         teste::clicarLinha(t->GRIDSALDO, 2);
         QCOMPARE(t->TXTSANGRIA->text(), QStringLiteral("120,00"));
+        // Totalling the ticked rows leaves the list on its first row.
+        QCOMPARE(t->GRIDSALDO->linhaAtual(), 1);
         t->CHKTODOS->click();
         QCOMPARE(t->GRIDSALDO->texto(1, 5), QString());
         QCOMPARE(t->TXTSANGRIA->text(), QStringLiteral("0,00"));
