@@ -129,14 +129,15 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CmbOperacao_Click()
         FRASELTODOS->hide();
         BTOK->show();
         TXTSANGRIA->setFocus(Qt::OtherFocusReason);
-    } else if (escolha == kTodas) {
-        FRAENTRCAIXA->hide();
     } else {
-        // Cheques, card slips and vouchers leave by the rows: the amount follows from them.
-        TXTSANGRIA->setEnabled(false);
-        TXTSANGRIA->setText(QStringLiteral("0,00"));
-        FRAENTRCAIXA->show();
+        // Every other choice offers the select-all; the amount frame comes with a
+        // click on the list. Cheques, card slips and vouchers leave by the rows: the
+        // amount follows from them.
         FRASELTODOS->show();
+        if (escolha != kTodas) {
+            TXTSANGRIA->setEnabled(false);
+            TXTSANGRIA->setText(QStringLiteral("0,00"));
+        }
     }
 }
 

@@ -779,6 +779,43 @@ private Q_SLOTS:
         QVERIFY(!t->BTOK->isVisible());
     }
 
+    // Each kind shows its own frames: the select-all choice for every kind but
+    // cash, the amount frame for cash or once the list is clicked; choosing every
+    // kind leaves the amount frame as it was.
+    void sangriaQuadrosPorEspecie()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        const qint32 nr = abrirSessao();
+        rodar(QStringLiteral(
+                  "INSERT INTO FIN_CTACXA (NR_CTACXA, NR_OPCX, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, vDEPO, "
+                  "OPERACAO_FINANCEIRA, NR_CHQ, SIT_CXA, SIT_REG) VALUES "
+                  "(31, %1, 'CAIXA LOJA', '2024-06-09', 'CLIENTE A', 50.00, 'CHEQUE', '000401', 'E', 'E'), "
+                  "(32, %1, 'CAIXA LOJA', '2024-06-10', NULL, 200.00, 'DINHEIRO', NULL, 'E', 'E');")
+                  .arg(nr));
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        QVERIFY(!t->FRASELTODOS->isVisible());
+        QVERIFY(!t->FRAENTRCAIXA->isVisible());
+
+        teste::escolher(t->CmbOperacao, QStringLiteral("CHEQUE"));
+        QVERIFY(t->FRASELTODOS->isVisible());
+        QVERIFY(!t->FRAENTRCAIXA->isVisible());
+        teste::clicarLinha(t->GRIDSALDO, 1);
+        QVERIFY(t->FRAENTRCAIXA->isVisible());
+
+        teste::escolher(t->CmbOperacao, QStringLiteral("DINHEIRO"));
+        QVERIFY(t->FRAENTRCAIXA->isVisible());
+        QVERIFY(!t->FRASELTODOS->isVisible());
+
+        teste::escolher(t->CmbOperacao, QStringLiteral("TODAS"));
+        QVERIFY(t->FRASELTODOS->isVisible());
+        QVERIFY(t->FRAENTRCAIXA->isVisible());
+        QVERIFY(!t->BTOK->isVisible());
+        retratar(*t, QStringLiteral("caixa_sangria_todas"));
+    }
+
     // A failure of the vault's pick-up header or of one of its lines reaches the error
     // registry under that writer's tag and name, not the button's, and the program
     // ends; nothing stays.
