@@ -196,7 +196,8 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CHKTODOS_Click()
     const bool marcar = CHKTODOS->isChecked();
     for (int linha = 1; linha < GRIDSALDO->linhas(); ++linha)
         GRIDSALDO->definirTexto(linha, kColunaSangria, marcar ? kMarcado : QString());
-    BTOK->setVisible(marcar && GRIDSALDO->linhasDados() > 0);
+    // Confirmar follows the tick; with no row ticked its check asks for rows.
+    BTOK->setVisible(marcar);
     const QString escolha = CmbOperacao->currentText();
     if (escolha == u"DINHEIRO")
         TXTSANGRIA->setEnabled(true);

@@ -814,6 +814,15 @@ private Q_SLOTS:
         QVERIFY(t->FRAENTRCAIXA->isVisible());
         QVERIFY(!t->BTOK->isVisible());
         retratar(*t, QStringLiteral("caixa_sangria_todas"));
+
+        // Ticking all of a kind without rows offers Confirmar, which then asks for rows.
+        teste::escolher(t->CmbOperacao, QStringLiteral("VALE"));
+        QCOMPARE(t->GRIDSALDO->linhasDados(), 0);
+        t->CHKTODOS->click();
+        QVERIFY(t->BTOK->isVisible());
+        t->BTOK->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("SELECIONE OS ITENS DA SANGRIA !"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM RELSANGRIA")), QStringLiteral("0"));
     }
 
     // A failure of the vault's pick-up header or of one of its lines reaches the error
