@@ -281,7 +281,8 @@ void FINANCEIRO_FRMCAIXA_INTERNO::confirmarSangriaTela()
     CmbOperacao->setCurrentText(kTodas);
     CHKTODOS->setChecked(false);
     TXTSANGRIA->clear();
-    GRAVAR_FIN_CTACXA_DIFCAIXA(false);
+    // A drawer the pick-up emptied is told so, as any empty listing is.
+    GRAVAR_FIN_CTACXA_DIFCAIXA();
     FRAENTRCAIXA->hide();
     BTOK->hide();
 }

@@ -825,6 +825,28 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM RELSANGRIA")), QStringLiteral("0"));
     }
 
+    // The refresh after a pick-up that took the drawer's last rows tells it is empty.
+    void sangriaDoUltimoItemAvisaVazio()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        const qint32 nr = abrirSessao();
+        rodar(QStringLiteral("INSERT INTO FIN_CTACXA (NR_CTACXA, NR_OPCX, CONTA_INTERNA, DT_MOVE, vDEPO, "
+                             "OPERACAO_FINANCEIRA, NR_CHQ, SIT_CXA, SIT_REG) VALUES "
+                             "(41, %1, 'CAIXA LOJA', '2024-06-09', 50.00, 'CHEQUE', '000501', 'E', 'E');")
+                  .arg(nr));
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        teste::escolher(t->CmbOperacao, QStringLiteral("CHEQUE"));
+        t->CHKTODOS->click();
+        servicos().mensagens.limpar();
+        t->BTOK->click();
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM RELSANGRIA")), QStringLiteral("1"));
+        QCOMPARE(t->GRIDSALDO->linhasDados(), 0);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("NAO HA MOVIMENTO DE CAIXA P/ESTA OPERAÇÃO")});
+    }
+
     // A failure of the vault's pick-up header or of one of its lines reaches the error
     // registry under that writer's tag and name, not the button's, and the program
     // ends; nothing stays.
