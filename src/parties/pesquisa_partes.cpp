@@ -79,6 +79,14 @@ PesquisaPartes::PesquisaPartes(QWidget *pai)
             pedir(false);
         });
     });
+    // A box emptied while typed text waits for its pause asks for nothing: the
+    // search in flight, if any, still shows.
+    connect(FRAGRID->TXTPESQUISA, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (t.isEmpty() && digitada_ && pendente_) {
+            pausa_->stop();
+            pendente_ = false;
+        }
+    });
     connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, &PesquisaPartes::opcaoClicada);
     connect(GRIDDADOS, &arv::ui::Grade::cellClicked, this,
             [this] { guardar(proc_.escolher, "GRIDDADOS_Click", [this] { escolher(); }); });
@@ -226,6 +234,7 @@ void PesquisaPartes::opcaoClicada()
 void PesquisaPartes::pedir(bool agora)
 {
     pendente_ = true;
+    digitada_ = !agora;
     if (agora) {
         pausa_->stop();
         disparar();
@@ -241,6 +250,8 @@ void PesquisaPartes::disparar()
     if (emVoo_)
         return; // the query in flight ends first; its result is then dropped for this one
     pendente_ = false;
+    if (digitada_ && campo_ == CampoPartes::Nome && FRAGRID->texto().isEmpty())
+        return;
     guardar(proc_.carregar, proc_.nomeCarregar, [this] {
         auto trabalho = std::make_shared<Trabalho>();
         trabalho->filtro = filtro_;

@@ -140,6 +140,7 @@ private:
     bool avisoVazio_ = true;
     bool pesquisaNaOpcao_ = true;
     bool pendente_ = false;
+    bool digitada_ = false; // the pending search comes from typing
     bool emVoo_ = false;
     quint64 geracao_ = 0;
     struct Executor;

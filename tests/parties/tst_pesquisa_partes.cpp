@@ -326,6 +326,36 @@ private Q_SLOTS:
         QCOMPARE(w.FRAGRID->title(), QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
     }
 
+    // A box emptied before the pause ran out searches nothing: neither the
+    // typed text nor the empty one (which would list every party).
+    void caixaEsvaziadaNaPausaNaoPesquisa_data()
+    {
+        QTest::addColumn<bool>("peloRotulo");
+        QTest::newRow("limpar pesquisa") << true;
+        QTest::newRow("apagando") << false;
+    }
+
+    void caixaEsvaziadaNaPausaNaoPesquisa()
+    {
+        QFETCH(bool, peloRotulo);
+        PesquisaPartes w;
+        QSignalSpy concluidas(&w, &PesquisaPartes::pesquisaConcluida);
+        clicarRotulo(w.FRAGRID->LBLMNOME);
+        QTest::keyClicks(w.FRAGRID->TXTPESQUISA, QStringLiteral("LOJA"));
+        QVERIFY(w.pesquisando());
+        if (peloRotulo) {
+            clicarRotulo(w.FRAGRID->LBLLIMPARPESQUISA);
+        } else {
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClick(w.FRAGRID->TXTPESQUISA, Qt::Key_Backspace);
+        }
+        QCOMPARE(w.FRAGRID->TXTPESQUISA->text(), QString());
+        QVERIFY(w.aguardarPesquisa());
+        QCOMPARE(concluidas.count(), 0);
+        QCOMPARE(w.GRIDDADOS->linhasDados(), 0);
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+    }
+
     // Every grid row shows its party's cells, read whenever the grid reads them
     // (after a later search too: its own parties, never the earlier ones), with the
     // screen's own cell maker, and the party handed over carries every field.

@@ -129,14 +129,15 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CmbOperacao_Click()
         FRASELTODOS->hide();
         BTOK->show();
         TXTSANGRIA->setFocus(Qt::OtherFocusReason);
-    } else if (escolha == kTodas) {
-        FRAENTRCAIXA->hide();
     } else {
-        // Cheques, card slips and vouchers leave by the rows: the amount follows from them.
-        TXTSANGRIA->setEnabled(false);
-        TXTSANGRIA->setText(QStringLiteral("0,00"));
-        FRAENTRCAIXA->show();
+        // Every other choice offers the select-all; the amount frame comes with a
+        // click on the list. Cheques, card slips and vouchers leave by the rows: the
+        // amount follows from them.
         FRASELTODOS->show();
+        if (escolha != kTodas) {
+            TXTSANGRIA->setEnabled(false);
+            TXTSANGRIA->setText(QStringLiteral("0,00"));
+        }
     }
 }
 
@@ -195,7 +196,8 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CHKTODOS_Click()
     const bool marcar = CHKTODOS->isChecked();
     for (int linha = 1; linha < GRIDSALDO->linhas(); ++linha)
         GRIDSALDO->definirTexto(linha, kColunaSangria, marcar ? kMarcado : QString());
-    BTOK->setVisible(marcar && GRIDSALDO->linhasDados() > 0);
+    // Confirmar follows the tick; with no row ticked its check asks for rows.
+    BTOK->setVisible(marcar);
     const QString escolha = CmbOperacao->currentText();
     if (escolha == u"DINHEIRO")
         TXTSANGRIA->setEnabled(true);
@@ -208,7 +210,10 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CHKTODOS_Click()
 
 void FINANCEIRO_FRMCAIXA_INTERNO::MOSTRAR_TOTAL()
 {
-    // What the ticked rows brought in is what leaves with them.
+    // What the ticked rows brought in is what leaves with them; the list is
+    // gone through from its first row, where it then stands.
+    if (GRIDSALDO->linhasDados() > 0)
+        GRIDSALDO->definirLinhaAtual(1);
     Dinheiro total;
     for (int linha = 1; linha < GRIDSALDO->linhas(); ++linha)
         if (GRIDSALDO->texto(linha, kColunaSangria) == kMarcado && static_cast<size_t>(linha) <= linhasSaldo_.size())
@@ -276,7 +281,8 @@ void FINANCEIRO_FRMCAIXA_INTERNO::confirmarSangriaTela()
     CmbOperacao->setCurrentText(kTodas);
     CHKTODOS->setChecked(false);
     TXTSANGRIA->clear();
-    GRAVAR_FIN_CTACXA_DIFCAIXA(false);
+    // A drawer the pick-up emptied is told so, as any empty listing is.
+    GRAVAR_FIN_CTACXA_DIFCAIXA();
     FRAENTRCAIXA->hide();
     BTOK->hide();
 }

@@ -188,6 +188,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::MOSTRAR_OBJETOS()
                        static_cast<QWidget *>(FRAABERTURA_VALOR), static_cast<QWidget *>(FRAENTRADA),
                        static_cast<QWidget *>(FRADINHEIRO), static_cast<QWidget *>(FRACHEQUE),
                        static_cast<QWidget *>(FRASANGRIA), static_cast<QWidget *>(FRAENTRCAIXA),
+                       static_cast<QWidget *>(FRASELTODOS),
                        static_cast<QWidget *>(FRASALDO), static_cast<QWidget *>(FRAFECHAMENTO)})
         w->hide();
     for (int aba = 0; aba < TABGERAL->count(); ++aba)

@@ -399,13 +399,17 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     sangria->addWidget(GRIDSALDO, 1, 0);
     (new QHBoxLayout(FRASELTODOS))->addWidget(CHKTODOS);
     auto *selecionado = new QHBoxLayout(FRAENTRCAIXA);
-    selecionado->addWidget(FRASELTODOS);
     selecionado->addWidget(kit::legenda(this, QStringLiteral("DISPONIVEL")));
     selecionado->addWidget(LBLDISPONIVEL);
     selecionado->addWidget(kit::legenda(this, QStringLiteral("VALOR SELECIONADO:")));
     selecionado->addWidget(TXTSANGRIA);
     selecionado->addStretch(1);
-    sangria->addWidget(FRAENTRCAIXA, 2, 0);
+    // The select-all choice and the amount frame show apart, each by its kind.
+    auto *escolha = new QHBoxLayout;
+    escolha->addWidget(FRASELTODOS);
+    escolha->addWidget(FRAENTRCAIXA, 1);
+    escolha->addStretch(0);
+    sangria->addLayout(escolha, 2, 0);
     sangria->addWidget(GRIDCOFRE, 3, 0);
     sangria->setRowStretch(1, 2);
     sangria->setRowStretch(3, 1);

@@ -771,10 +771,80 @@ private Q_SLOTS:
         QVERIFY(t->BTOK->isVisible());
         teste::clicarLinha(t->GRIDSALDO, 2);
         QCOMPARE(t->TXTSANGRIA->text(), QStringLiteral("120,00"));
+        // Totalling the ticked rows leaves the list on its first row.
+        QCOMPARE(t->GRIDSALDO->linhaAtual(), 1);
         t->CHKTODOS->click();
         QCOMPARE(t->GRIDSALDO->texto(1, 5), QString());
         QCOMPARE(t->TXTSANGRIA->text(), QStringLiteral("0,00"));
         QVERIFY(!t->BTOK->isVisible());
+    }
+
+    // Each kind shows its own frames: the select-all choice for every kind but
+    // cash, the amount frame for cash or once the list is clicked; choosing every
+    // kind leaves the amount frame as it was.
+    void sangriaQuadrosPorEspecie()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        const qint32 nr = abrirSessao();
+        rodar(QStringLiteral(
+                  "INSERT INTO FIN_CTACXA (NR_CTACXA, NR_OPCX, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, vDEPO, "
+                  "OPERACAO_FINANCEIRA, NR_CHQ, SIT_CXA, SIT_REG) VALUES "
+                  "(31, %1, 'CAIXA LOJA', '2024-06-09', 'CLIENTE A', 50.00, 'CHEQUE', '000401', 'E', 'E'), "
+                  "(32, %1, 'CAIXA LOJA', '2024-06-10', NULL, 200.00, 'DINHEIRO', NULL, 'E', 'E');")
+                  .arg(nr));
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        QVERIFY(!t->FRASELTODOS->isVisible());
+        QVERIFY(!t->FRAENTRCAIXA->isVisible());
+
+        teste::escolher(t->CmbOperacao, QStringLiteral("CHEQUE"));
+        QVERIFY(t->FRASELTODOS->isVisible());
+        QVERIFY(!t->FRAENTRCAIXA->isVisible());
+        teste::clicarLinha(t->GRIDSALDO, 1);
+        QVERIFY(t->FRAENTRCAIXA->isVisible());
+
+        teste::escolher(t->CmbOperacao, QStringLiteral("DINHEIRO"));
+        QVERIFY(t->FRAENTRCAIXA->isVisible());
+        QVERIFY(!t->FRASELTODOS->isVisible());
+
+        teste::escolher(t->CmbOperacao, QStringLiteral("TODAS"));
+        QVERIFY(t->FRASELTODOS->isVisible());
+        QVERIFY(t->FRAENTRCAIXA->isVisible());
+        QVERIFY(!t->BTOK->isVisible());
+        retratar(*t, QStringLiteral("caixa_sangria_todas"));
+
+        // Ticking all of a kind without rows offers Confirmar, which then asks for rows.
+        teste::escolher(t->CmbOperacao, QStringLiteral("VALE"));
+        QCOMPARE(t->GRIDSALDO->linhasDados(), 0);
+        t->CHKTODOS->click();
+        QVERIFY(t->BTOK->isVisible());
+        t->BTOK->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("SELECIONE OS ITENS DA SANGRIA !"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM RELSANGRIA")), QStringLiteral("0"));
+    }
+
+    // The refresh after a pick-up that took the drawer's last rows tells it is empty.
+    void sangriaDoUltimoItemAvisaVazio()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        const qint32 nr = abrirSessao();
+        rodar(QStringLiteral("INSERT INTO FIN_CTACXA (NR_CTACXA, NR_OPCX, CONTA_INTERNA, DT_MOVE, vDEPO, "
+                             "OPERACAO_FINANCEIRA, NR_CHQ, SIT_CXA, SIT_REG) VALUES "
+                             "(41, %1, 'CAIXA LOJA', '2024-06-09', 50.00, 'CHEQUE', '000501', 'E', 'E');")
+                  .arg(nr));
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        teste::escolher(t->CmbOperacao, QStringLiteral("CHEQUE"));
+        t->CHKTODOS->click();
+        servicos().mensagens.limpar();
+        t->BTOK->click();
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM RELSANGRIA")), QStringLiteral("1"));
+        QCOMPARE(t->GRIDSALDO->linhasDados(), 0);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("NAO HA MOVIMENTO DE CAIXA P/ESTA OPERAÇÃO")});
     }
 
     // A failure of the vault's pick-up header or of one of its lines reaches the error
