@@ -73,7 +73,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventos()
     p.opcaoQualquerParte = kOpcaoQualquer;
     p.opcaoComeco = kOpcaoComeco;
     PESQUISA_RAZAO->vincular(this, p);
-    PESQUISA_RAZAO->definirLimite(ui::Grade::LIMITE_PADRAO);
+    // Every party found is listed: this search has no row limit.
+    PESQUISA_RAZAO->definirLimite(0);
     connect(PESQUISA_RAZAO, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &parte) { GRIDRAZAO_Click(parte); });
     connect(CMBTIPO_RS, &QComboBox::activated, this, [this] {
