@@ -66,6 +66,29 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIDtRS, QStringLiteral("2"));
     }
 
+    // A typed "%" or "_" keeps its pattern meaning; a quote is matched as itself.
+    void pesquisaComCuringas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("percent") << QStringLiteral("MARIA%SOUZA") << 1;
+        QTest::newRow("underscore") << QStringLiteral("MARIA_APARECIDA") << 1;
+        QTest::newRow("quote") << QStringLiteral("MARIA'") << 0;
+    }
+    void pesquisaComCuringas()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, linhas);
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        t->TXTPESQUISA->setText(texto);
+        t->PESQUISA_RAZAO->pesquisar();
+        QVERIFY(t->PESQUISA_RAZAO->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), linhas);
+        if (linhas)
+            QCOMPARE(t->GRIDRAZAO->texto(1, 1), QStringLiteral("MARIA APARECIDA SOUZA"));
+    }
+
     // Every party found is listed, past the 2000 that other grids stop at, and no
     // count or limit message is shown.
     void pesquisaSemLimiteDeLinhas()
