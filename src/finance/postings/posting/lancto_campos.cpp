@@ -73,7 +73,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventos()
     p.opcaoQualquerParte = kOpcaoQualquer;
     p.opcaoComeco = kOpcaoComeco;
     PESQUISA_RAZAO->vincular(this, p);
-    PESQUISA_RAZAO->definirLimite(ui::Grade::LIMITE_PADRAO);
+    // Every party found is listed: this search has no row limit. A typed "%" or
+    // "_" keeps its pattern meaning; the text is still bound as a value.
+    PESQUISA_RAZAO->definirLimite(0);
+    PESQUISA_RAZAO->definirCuringas(true);
     connect(PESQUISA_RAZAO, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &parte) { GRIDRAZAO_Click(parte); });
     connect(CMBTIPO_RS, &QComboBox::activated, this, [this] {

@@ -66,6 +66,56 @@ private Q_SLOTS:
         QCOMPARE(t->LBLIDtRS, QStringLiteral("2"));
     }
 
+    // A typed "%" or "_" keeps its pattern meaning; a quote is matched as itself.
+    void pesquisaComCuringas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("percent") << QStringLiteral("MARIA%SOUZA") << 1;
+        QTest::newRow("underscore") << QStringLiteral("MARIA_APARECIDA") << 1;
+        QTest::newRow("quote") << QStringLiteral("MARIA'") << 0;
+    }
+    void pesquisaComCuringas()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, linhas);
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        t->TXTPESQUISA->setText(texto);
+        t->PESQUISA_RAZAO->pesquisar();
+        QVERIFY(t->PESQUISA_RAZAO->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), linhas);
+        if (linhas)
+            QCOMPARE(t->GRIDRAZAO->texto(1, 1), QStringLiteral("MARIA APARECIDA SOUZA"));
+    }
+
+    // Every party found is listed, past the 2000 that other grids stop at, and no
+    // count or limit message is shown.
+    void pesquisaSemLimiteDeLinhas()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, SIT_REG) "
+            "SELECT 700000 + i, CONCAT('MUITOS ', LPAD(i, 4, '0')), 1, 1, 'J', 'E' FROM "
+            "(SELECT a.d + 10 * b.d + 100 * c.d + 1000 * e.d + 1 AS i FROM "
+            "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+            "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) a, "
+            "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+            "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) b, "
+            "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+            "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) c, "
+            "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2) e) n WHERE i <= 2001"));
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        t->CMBTIPO_RS->setEditText(QStringLiteral("CLIENTE"));
+        t->TXTPESQUISA->setText(QStringLiteral("MUITOS"));
+        t->PESQUISA_RAZAO->pesquisar();
+        QVERIFY(t->PESQUISA_RAZAO->aguardarPesquisa());
+        executar(QStringLiteral("DELETE FROM SIS_RS_CLIENTE WHERE CRS > 700000 AND CRS <= 702001"));
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 2001);
+        QCOMPARE(t->GRIDRAZAO->texto(2001, 1), QStringLiteral("MUITOS 2001"));
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+    }
+
     // The kind's code is the one the party-type table holds for its name; a name the
     // table lacks gives "0", even for a kind the search knows.
     void codigoDoTipoPelaTabela_data()
