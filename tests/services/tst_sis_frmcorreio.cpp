@@ -371,6 +371,26 @@ private Q_SLOTS:
         QVERIFY(t->FRARAZAOSOCIAL->isVisibleTo(t->TABGERAL->widget(Tela::ABA_RAZAO)));
     }
 
+    // An address typed on the contact tab, which stays in sight when another
+    // sender kind is chosen after it, is stored with the message of that kind too.
+    void enderecoDoContatoFicaComOutroTipo()
+    {
+        Tela *t = anotar(u"NOVO CONTATO"_s);
+        QTest::keyClicks(t->MSKCEP, u"01001000"_s);
+        QTest::keyClick(t->MSKCEP, Qt::Key_Return);
+        QCOMPARE(t->LBLIDcep->text(), u"9101"_s);
+        t->TXTNUMERO->setText(u"120"_s);
+        t->TXTCOMPLEMENTO->setText(u"FUNDOS"_s);
+        escolher(t->CMBTIPO_REMETENTE, u"USUARIO SELECIONADO"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::ABA_CONTATO));
+        redigir(t);
+        QTest::mouseClick(t->BTENVIAR, Qt::LeftButton);
+        QVERIFY2(svc().mensagens.vistas().empty(), qPrintable(svc().mensagens.ultimoTexto()));
+        QCOMPARE(linha(u"SELECT IDtREMT, NOME_EMITENTE, IDcep, NUMERO, COMPLEMENTO FROM SIS_CORREIO WHERE NR_MSG = %1"_s
+                           .arg(t->ultimaMensagem())),
+                 u"1|ANA CORREIO|9101|120|FUNDOS"_s);
+    }
+
     // Choosing the party kind again refills the party kinds once and brings the
     // option frame back; the party chosen stays chosen and shown.
     void razaoDeNovoGuardaAParte()

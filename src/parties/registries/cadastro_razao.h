@@ -170,6 +170,9 @@ struct DescritorCadastro {
             MSKCPF_PESQUISA_KeyPress = -1;
         // The contact list's layout; -1: it runs under the list's load.
         int AJUSTAR_GRIDCONTATO = -1;
+        // The phone and channel lists' layouts, each under its own tag inside its
+        // list's load; -1: under the load's.
+        int AJUSTAR_GRIDFONE = 71, AJUSTAR_GRIDCOM = 73;
     } proc;
     QString nomeGravar;       // "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"
     // The criteria of "OUTROS", in their order.
@@ -403,6 +406,9 @@ protected:
     void aplicarListasSemDigitacao();
     // Runs a key handler's step under the tag the registry knows it by, if any.
     void porTecla(const QObject *controle, const std::function<void()> &corpo);
+    // Empties a list to its heading row under the layout's tag (-1: none of its
+    // own); false when the layout failed and the load must stop.
+    bool ajustarLista(ui::Grade *grade, int procedimento, const QString &nome);
     // The name a procedure is recorded under in the error registry.
     QString nomeRegistrado(const QString &procedimento) const;
     // The action chosen in CMBSEL: insert, maintain.

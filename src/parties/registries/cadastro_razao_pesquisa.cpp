@@ -250,10 +250,25 @@ void CadastroRazao::CARREGAR_GRIDCONTATO()
     });
 }
 
+bool CadastroRazao::ajustarLista(ui::Grade *grade, int procedimento, const QString &nome)
+{
+    if (procedimento < 0) {
+        grade->limparDados();
+        return true;
+    }
+    bool ajustada = false;
+    guardar(etiqueta(procedimento), nome, [&] {
+        grade->limparDados();
+        ajustada = true;
+    });
+    return ajustada;
+}
+
 void CadastroRazao::CARREGAR_GRIDFONE()
 {
     guardar(D.proc.CARREGAR_GRIDFONE, QStringLiteral("CARREGAR_GRIDFONE"), [this] {
-        GRIDFONE->limparDados();
+        if (!ajustarLista(GRIDFONE, D.proc.AJUSTAR_GRIDFONE, QStringLiteral("AJUSTAR_GRIDFONE")))
+            return;
         std::vector<QStringList> linhas;
         if (!LBLCRS->text().isEmpty())
             for (const FoneLido &f : listarFones(donoDaParte(LBLCRS->text(), LBLIDtRS)))
@@ -265,7 +280,8 @@ void CadastroRazao::CARREGAR_GRIDFONE()
 void CadastroRazao::CARREGAR_GRIDCOM()
 {
     guardar(D.proc.CARREGAR_GRIDCOM, QStringLiteral("CARREGAR_GRIDCOM"), [this] {
-        GRIDCOM->limparDados();
+        if (!ajustarLista(GRIDCOM, D.proc.AJUSTAR_GRIDCOM, QStringLiteral("AJUSTAR_GRIDCOM")))
+            return;
         std::vector<QStringList> linhas;
         if (!LBLCRS->text().isEmpty())
             for (const ComunicacaoLida &c : listarComunicacoes(donoDaParte(LBLCRS->text(), LBLIDtRS)))

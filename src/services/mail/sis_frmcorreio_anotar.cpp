@@ -290,16 +290,17 @@ void SIS_FRMCORREIO::BTENVIAR_Click()
         m.NOME_EMITENTE = sessao().usuario;
     else if (m.IDtREMT == remetente::RAZAO_SOCIAL)
         m.NOME_EMITENTE = FRARAZAOSOCIAL->nomeDaParte();
-    else if (m.IDtREMT == remetente::NOVO_CONTATO) {
+    else if (m.IDtREMT == remetente::NOVO_CONTATO)
         m.NOME_EMITENTE = TXTCONTATO->text();
-        // Only a new contact brings an address of its own.
-        bool ok = false;
-        const qint32 idCep = LBLIDcep->text().toInt(&ok);
-        if (ok && idCep > 0)
-            m.IDcep = idCep;
-        m.NUMERO = TXTNUMERO->text();
-        m.COMPLEMENTO = TXTCOMPLEMENTO->text();
-    }
+    // The address stands with the message whatever the sender's kind: the
+    // contact tab stays in sight after another kind is chosen, and what it shows
+    // is what is stored.
+    bool cepOk = false;
+    const qint32 idCep = LBLIDcep->text().toInt(&cepOk);
+    if (cepOk && idCep > 0)
+        m.IDcep = idCep;
+    m.NUMERO = TXTNUMERO->text();
+    m.COMPLEMENTO = TXTCOMPLEMENTO->text();
     m.ASSUNTO = TXTASSUNTOPRI->text();
     m.TEXTO = TXTASSUNTO->toPlainText();
     bool ok = false;

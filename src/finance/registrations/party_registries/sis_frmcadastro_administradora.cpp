@@ -92,6 +92,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     p.CARREGAR_GRIDDADOS = 66;
     p.CARREGAR_GRIDFONE = 68;
     p.CARREGAR_GRIDCOM = 70;
+    p.AJUSTAR_GRIDFONE = 67;
+    p.AJUSTAR_GRIDCOM = 69;
     p.GRAVAR = 71;
     p.BTCOMUNICACAO_Click = 72;
     p.BTTELEFONE_Click = 73;

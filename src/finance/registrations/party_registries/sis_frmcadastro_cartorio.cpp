@@ -57,6 +57,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CARTORIO::descritor()
     p.CARREGAR_GRIDDADOS = 59;
     p.CARREGAR_GRIDFONE = 62;
     p.CARREGAR_GRIDCOM = 64;
+    p.AJUSTAR_GRIDFONE = 61;
+    p.AJUSTAR_GRIDCOM = 63;
     p.BTCOMUNICACAO_Click = 65;
     p.BTTELEFONE_Click = 66;
     p.CMBSELPESQUISA_Click = 68;

@@ -107,6 +107,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_CONTADOR::descritor()
     p.MOSTRAR_CEP = 51;
     p.CARREGAR_GRIDCOM = 53;
     p.CARREGAR_GRIDFONE = 55;
+    p.AJUSTAR_GRIDCOM = 52;
+    p.AJUSTAR_GRIDFONE = 54;
     p.GRAVAR = 58;
     p.TXTPESQUISA_Change = 59;
     p.TXTPESQUISA_KeyPress = 60;

@@ -51,6 +51,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ORGAOPUBLICO::descritor()
     p.CARREGAR_GRIDDADOS = 66;
     p.CARREGAR_GRIDFONE = 69;
     p.CARREGAR_GRIDCOM = 71;
+    p.AJUSTAR_GRIDFONE = 68;
+    p.AJUSTAR_GRIDCOM = 70;
     p.BTCOMUNICACAO_Click = 72;
     p.BTTELEFONE_Click = 73;
     p.CMBSELPESQUISA_Click = 75;

@@ -150,6 +150,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_SOCIO::descritor()
     p.BTPESQUISAR_Click = 69;
     p.CARREGAR_GRIDFONE = 56;
     p.CARREGAR_GRIDCOM = 58;
+    p.AJUSTAR_GRIDFONE = 55;
+    p.AJUSTAR_GRIDCOM = 57;
     p.BTCOMUNICACAO_Click = 59;
     p.BTTELEFONE_Click = 60;
     p.CMBSELPESQUISA_Click = 62;
