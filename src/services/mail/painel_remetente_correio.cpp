@@ -67,6 +67,9 @@ PainelRemetenteCorreio::PainelRemetenteCorreio(QWidget *pai)
     PESQUISA->GRIDDADOS->fixarPrimeiraColuna();
     // The typed name is compared with RAZAO_SOCIAL; the phone kind only shows its word.
     PESQUISA->FRAGRID->TXTPESQUISA->setMaxLength(100);
+    // Where the name must match is only set here: Enter, or typing in the other
+    // mode, searches with it.
+    PESQUISA->definirPesquisaNaOpcao(false);
     FRAOPCSTRAZAO->CMBFONE->lineEdit()->setMaxLength(20);
     // The mail screen types every letter as a capital, an RG or IE typed in full too.
     ui::filtros::maiusculas(FRAOPCSTRAZAO->TXTDOC);
