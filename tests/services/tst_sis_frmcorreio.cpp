@@ -581,6 +581,16 @@ private Q_SLOTS:
         QCOMPARE(o->TXTDOC->text(), u"X1"_s);
     }
 
+    // The sender search's phone box and the new contact's phone go by names of their own.
+    void caixasDeFoneComNomesProprios()
+    {
+        Tela *t = abrir();
+        QCOMPARE(t->findChild<QWidget *>(u"MaskEdBox1"_s), t->FRARAZAOSOCIAL->FRAOPCSTRAZAO->MSKTEL);
+        const QList<QWidget *> fones = t->findChildren<QWidget *>(u"MSKTEL"_s);
+        QCOMPARE(fones.size(), 1);
+        QCOMPARE(fones.front(), t->MSKTEL);
+    }
+
     // Choosing where the name must match lists nothing by itself: the name box
     // searches on Enter (or while typing in the other mode) alone.
     void opcaoDeCasamentoNaoPesquisa_data()

@@ -71,6 +71,8 @@ PainelRemetenteCorreio::PainelRemetenteCorreio(QWidget *pai)
     // mode, searches with it.
     PESQUISA->definirPesquisaNaOpcao(false);
     FRAOPCSTRAZAO->CMBFONE->lineEdit()->setMaxLength(20);
+    // The screen's MSKTEL is the new contact's phone; the search's box has its own name.
+    FRAOPCSTRAZAO->MSKTEL->setObjectName(QStringLiteral("MaskEdBox1"));
     // The mail screen types every letter as a capital, an RG or IE typed in full too.
     ui::filtros::maiusculas(FRAOPCSTRAZAO->TXTDOC);
     // Every live party of the register that matches is listed, up to the search's limit.
