@@ -1,5 +1,6 @@
 #include "parties/sis_subfrmfilial.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <stdexcept>
 
 using namespace arv;
 using arv::teste::escolher;
@@ -49,6 +52,15 @@ public:
     }
 };
 
+// An opener whose head office cannot be read.
+class AbridorFalho final : public ReceptorFilial {
+public:
+    QString tituloFilial() const override { return QStringLiteral("BAIXAR CONTA CORRENTE"); }
+    MatrizDoAbridor matrizEscolhida() const override { throw std::runtime_error("falha de teste"); }
+    void receberEscolhaFilial(const EscolhaFilial &) override {}
+    void limparParteFilial() override {}
+};
+
 const QString kDistribuidora = QStringLiteral("DISTRIBUIDORA CENTRAL DE SUPRIMENTOS LTDA");
 
 QStringList itens(const QComboBox *c)
@@ -78,6 +90,19 @@ class tst_SisSubfrmFilial : public QObject {
 private Q_SLOTS:
     void initTestCase() { teste::BancoTeste::atual().carregarArquivo(QStringLiteral("arventis"), QStringLiteral("db/demo/arventis/produtos.sql")); }
     void init() { teste::Servicos::atual().limpar(); }
+
+    // A failure while the head office is read in reaches the error registry under
+    // the start's tag and name.
+    void falhaNaLeitura()
+    {
+        teste::limparRegistroErros();
+        AbridorFalho abridor;
+        abrirSisSubfrmFilial(sessao_, abridor, nullptr);
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), QStringLiteral("S-0184-00006"));
+        QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("INICIAR_TELA"));
+    }
 
     // Every opener of the picker, with the title it hands over and what it gets back.
     void abridores_data()

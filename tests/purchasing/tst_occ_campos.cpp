@@ -83,6 +83,26 @@ private:
     }
 
 private Q_SLOTS:
+    // The customer finder's match options only set the match: with a name in
+    // the box, Enter searches, a match option does not.
+    void opcaoDeCasamentoNaoPesquisa()
+    {
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        t->iniciar();
+        t->show();
+        escolher(t->CMBSEL, u"OCC - ORDEM DE CONSERTO"_s);
+        t->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"CLIENTE CAMPOS"_s);
+        t->PESQUISA->FRAGRID->OPTCOMECA->click();
+        QVERIFY(t->PESQUISA->FRAGRID->OPTCOMECA->isChecked());
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 0);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QVERIFY(t->GRIDRAZAO->linhasDados() > 0);
+    }
+
     void initTestCase()
     {
         db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });

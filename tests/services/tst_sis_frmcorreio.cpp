@@ -601,6 +601,47 @@ private Q_SLOTS:
         QCOMPARE(o->TXTDOC->text(), u"X1"_s);
     }
 
+    // The sender search's phone box and the new contact's phone go by names of their own.
+    void caixasDeFoneComNomesProprios()
+    {
+        Tela *t = abrir();
+        QCOMPARE(t->findChild<QWidget *>(u"MaskEdBox1"_s), t->FRARAZAOSOCIAL->FRAOPCSTRAZAO->MSKTEL);
+        const QList<QWidget *> fones = t->findChildren<QWidget *>(u"MSKTEL"_s);
+        QCOMPARE(fones.size(), 1);
+        QCOMPARE(fones.front(), t->MSKTEL);
+    }
+
+    // Choosing where the name must match lists nothing by itself: the name box
+    // searches on Enter (or while typing in the other mode) alone.
+    void opcaoDeCasamentoNaoPesquisa_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("anywhere") << u"OPTQQPARTE"_s << u"CORREIO"_s;
+        QTest::newRow("start") << u"OPTCOMECA"_s << u"CLIENTE CORREIO"_s;
+        QTest::newRow("end") << u"OPTFIM"_s << u"CORREIO LTDA"_s;
+    }
+    void opcaoDeCasamentoNaoPesquisa()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, nome);
+        Tela *t = anotar(u"RAZÃO SOCIAL"_s);
+        escolher(t->FRARAZAOSOCIAL->CMBTIPORAZAO, u"CLIENTE"_s);
+        partes::PesquisaPartes *p = t->FRARAZAOSOCIAL->PESQUISA;
+        p->FRAGRID->TXTPESQUISA->setText(nome);
+        svc().mensagens.limpar();
+        auto *o = p->FRAGRID->findChild<QRadioButton *>(opcao);
+        QVERIFY(o);
+        o->click();
+        QVERIFY(p->aguardarPesquisa());
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(svc().mensagens.vistas().empty());
+        // Enter lists the party by that option.
+        p->pesquisar();
+        QVERIFY(p->aguardarPesquisa());
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 1);
+    }
+
     void lerEDepoisArquivar()
     {
         mensagem(9021, 7, 925);

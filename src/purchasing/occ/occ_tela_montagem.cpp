@@ -679,6 +679,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
     PESQUISA->definirRegistro(partes::RegistroPartes::clientes());
     // The finder lists every matching customer: no row cap.
     PESQUISA->definirLimite(0);
+    // The match options only set the match for the next search.
+    PESQUISA->definirPesquisaNaOpcao(false);
     connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,
             [this](const partes::ParteEncontrada &p) { GRIDRAZAO_Click(p); });
     connect(FRAOPCSTRAZAO, &partes::OpcoesPesquisaPartes::limparParte, this,

@@ -173,6 +173,8 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::ligar()
     FRAOPCSTRAZAO->definirDocumentoLivreVazio(true);
     PESQUISA->definirRegistro(partes::RegistroPartes::clientes());
     PESQUISA->definirLimite(0);
+    // The match options only set the match for the next search.
+    PESQUISA->definirPesquisaNaOpcao(false);
     // The name is searched as typed: no change of case here.
     PESQUISA->FRAGRID->definirMaiusculas(false);
     connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,

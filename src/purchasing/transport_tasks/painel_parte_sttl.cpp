@@ -104,6 +104,8 @@ PainelParteSttl::PainelParteSttl(Lado lado_, QWidget *pai)
 
     // Every live party that matches is listed: no row cap.
     PESQUISA->definirLimite(0);
+    // A match option only sets where the name must match; Enter or typing searches.
+    PESQUISA->definirPesquisaNaOpcao(false);
 
     auto *v = new QVBoxLayout(this);
     v->addWidget(FRAOPCSTRAZAO);

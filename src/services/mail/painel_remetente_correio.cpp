@@ -67,10 +67,16 @@ PainelRemetenteCorreio::PainelRemetenteCorreio(QWidget *pai)
     PESQUISA->GRIDDADOS->fixarPrimeiraColuna();
     // The typed name is compared with RAZAO_SOCIAL; the phone kind only shows its word.
     PESQUISA->FRAGRID->TXTPESQUISA->setMaxLength(100);
+    // Where the name must match is only set here: Enter, or typing in the other
+    // mode, searches with it.
+    PESQUISA->definirPesquisaNaOpcao(false);
+    // Every live party of the register that matches is listed: no row cap.
+    PESQUISA->definirLimite(0);
     FRAOPCSTRAZAO->CMBFONE->lineEdit()->setMaxLength(20);
+    // The screen's MSKTEL is the new contact's phone; the search's box has its own name.
+    FRAOPCSTRAZAO->MSKTEL->setObjectName(QStringLiteral("MaskEdBox1"));
     // The mail screen types every letter as a capital, an RG or IE typed in full too.
     ui::filtros::maiusculas(FRAOPCSTRAZAO->TXTDOC);
-    // Every live party of the register that matches is listed, up to the search's limit.
     LBLRAZAOSOCIAL->setToolTip(
         QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
     LBLRAZAOSOCIAL->setWordWrap(true);

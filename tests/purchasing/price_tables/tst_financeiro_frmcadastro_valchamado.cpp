@@ -267,6 +267,20 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRAZAO->linhasDados(), static_cast<int>(achados.size()));
     }
 
+    // A match option chosen with a name in the box searches nothing by itself.
+    void opcaoDeCasamentoNaoPesquisa()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, kVenda);
+        t->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"DESCONTO"_s);
+        t->PESQUISA->FRAGRID->OPTCOMECA->click();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 0);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(codigos(t->PESQUISA), (QList<int>{9605, 9606}));
+    }
+
     // The name box keeps what is typed, case included; only the comma is dropped.
     void caixaDoNome()
     {

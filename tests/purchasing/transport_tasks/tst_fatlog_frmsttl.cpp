@@ -464,6 +464,24 @@ private Q_SLOTS:
         QVERIFY(!t->BtConfirmar->isVisible());
     }
 
+    // A match option chosen with a name in the box lists nothing by itself:
+    // only Enter (or typing, in the other mode) searches.
+    void opcaoDeCasamentoNaoPesquisa()
+    {
+        FATLOG_FRMSTTL *t = novo(u"COLETA"_s, u"COLETAR MERCADORIA"_s);
+        QVERIFY(t);
+        t->TABGERAL->setCurrentIndex(FATLOG_FRMSTTL::Origem);
+        partes::PesquisaPartes *p = t->ORIG->PESQUISA;
+        p->FRAGRID->TXTPESQUISA->setText(u"BETO"_s);
+        p->FRAGRID->OPTCOMECA->click();
+        QVERIFY(p->FRAGRID->OPTCOMECA->isChecked());
+        QVERIFY(p->aguardarPesquisa());
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 0);
+        QTest::keyClick(p->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->aguardarPesquisa());
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 1);
+    }
+
     // Every letter typed anywhere on the screen arrives as a capital: the
     // observation and both panels' search boxes.
     void maiusculasNaTela()
