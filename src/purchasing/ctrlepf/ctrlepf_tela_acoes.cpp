@@ -148,8 +148,10 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
                 .guarda = guardaDe(*this),
                 .foco = Qt::TabFocusReason,
                 .teclasDoBloco = true});
-    ui::eventos::semDigitacao(CMBORDENAR);
-    ui::eventos::semDigitacao(PAINEL->CMBTIPORAZAO);
+    // Only picked: every key dropped, Backspace and Enter too, under the handlers' tags.
+    const auto descartar = [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; };
+    aoTecla(CMBORDENAR, etiqueta(39), QStringLiteral("CMBORDENAR_Click"), descartar);
+    aoTecla(PAINEL->CMBTIPORAZAO, etiqueta(22), QStringLiteral("CMBTIPORAZAO_KeyPress"), descartar);
 
     // The number filters: digits only (nine, an NF-e's number, so that every one
     // typed is a number the checks can take). Enter re-arms the search, but in the

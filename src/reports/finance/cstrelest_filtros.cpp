@@ -64,11 +64,13 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligar()
                [this] { CMBNOME_RELATORIO_Click(); });
 
     // The lists are only picked from. The steps, the query option, the layout, the
-    // ordering, the report layout and the account name drop every typed key,
-    // Backspace and Enter included, under their own handlers' tags.
-    for (QComboBox *c : {CMBMODELO_NFFATURA, CMBNOME_GASTO, CMBNOME_DESPCOD})
-        ui::eventos::semDigitacao(c);
+    // ordering, the report layout, the account name, the invoice model and the
+    // expense class and code drop every typed key, Backspace and Enter included,
+    // under their own handlers' tags.
     const auto descartar = [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; };
+    aoTecla(CMBMODELO_NFFATURA, "F-0248-00562", QStringLiteral("CMBMODELO_NFFATURA_KeyPress "), descartar);
+    aoTecla(CMBNOME_GASTO, "F-518-05081", QStringLiteral("CMBNOME_GASTO_KeyPress"), descartar);
+    aoTecla(CMBNOME_DESPCOD, "F-518-05084", QStringLiteral("CmbDespesa_KeyPress"), descartar);
     aoTecla(CMBORDENAR, "F-0247-00509", QStringLiteral("CMBORDENAR_KeyPress"), descartar);
     aoTecla(CMBRELATORIO, "F-0247-00515", QStringLiteral("CMBRELATORIO_KeyPress"), descartar);
     aoTecla(CMBNOME_CONTA, "F-518-05092", QStringLiteral("CMBNOME_CONTA_KeyPress"), descartar);
