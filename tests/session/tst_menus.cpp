@@ -852,7 +852,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("tamanho");
         QTest::newRow("posting screen") << QStringLiteral("MNU_DESPESARH") << QSize(1180, 760);
         QTest::newRow("cash register") << QStringLiteral("MNU_CAIXAINTERNO") << QSize(1280, 800);
-        QTest::newRow("title settlement") << QStringLiteral("MNU_CTRLBAIXA") << QSize(800, 723);
+        QTest::newRow("title settlement") << QStringLiteral("MNU_CTRLBAIXA") << QSize(800, 709);
         QTest::newRow("current account") << QStringLiteral("MNU_CONTACC") << QSize(1180, 760);
         QTest::newRow("account settlement") << QStringLiteral("MNU_ACERTO") << QSize(800, 600);
     }

@@ -518,15 +518,19 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     auto *fctl = new QHBoxLayout(FRACONTROLE);
     fctl->addWidget(LBLMSELECAO);
     fctl->addWidget(TXTNUMERO, 1);
-    fp->addWidget(FRACONTROLE, 8, 0, 1, 5);
-    // The company and the paid/pending pair share their own captioned frame.
+    // The company and the paid/pending pair share their own captioned frame,
+    // beside the control number (when shown), so the panel keeps its height.
+    auto *linhaControle = new QHBoxLayout;
+    linhaControle->setContentsMargins(0, 0, 0, 0);
+    linhaControle->addWidget(FRACONTROLE, 1);
     QGroupBox *const FRAEMPRESA = kit::quadro(this, "FRAEMPRESA", QStringLiteral("Despesa/Receita"));
     auto *femp = new QHBoxLayout(FRAEMPRESA);
     femp->addWidget(LBLMFIN_EMPRESA);
     femp->addWidget(CMBEMPRESA, 1);
     femp->addWidget(CHKPENDENTE);
     femp->addWidget(CHKPAGO);
-    fp->addWidget(FRAEMPRESA, 9, 0, 1, 5);
+    linhaControle->addWidget(FRAEMPRESA, 2);
+    fp->addLayout(linhaControle, 8, 0, 1, 5);
     QLabel *const LBLMORDENAR = kit::legenda(this, QStringLiteral("Ordenar Por"), "LBLMORDENAR");
     fp->addWidget(LBLMORDENAR, 10, 0);
     fp->addWidget(CMBORDENAR, 10, 1);
