@@ -429,6 +429,8 @@ void SIS_FRMAJUDA::mostrarStatus(qint32 sps)
     guardar(proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this, sps] {
         const std::optional<DetalheStatus> d = detalheStatus(sps);
         if (!d) {
+            // A code the dictionary lacks is shown as no code at all.
+            LBLSPS->setText(QStringLiteral("0"));
             LBLSTATUS->setText(QStringLiteral("NÃO OBTIDO-STR"));
             return;
         }

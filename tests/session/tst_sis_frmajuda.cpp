@@ -268,7 +268,8 @@ private Q_SLOTS:
         QVERIFY(!t->CMBSTATUS->isVisible());
     }
 
-    // A typed code is looked up itself, and nothing of the lookup before stays.
+    // A typed code is looked up itself, and nothing of the lookup before stays;
+    // a code the dictionary lacks shows 0.
     void codigoDigitado_data()
     {
         QTest::addColumn<QString>("codigo");
@@ -289,7 +290,7 @@ private Q_SLOTS:
         QTest::newRow("step without a documentation row")
             << QStringLiteral("741") << QStringLiteral("741") << QStringLiteral("CONTA ENCERRADA")
             << QStringLiteral("SEM MOVIMENTO") << QStringLiteral("97002") << QString();
-        QTest::newRow("code without a row") << QStringLiteral("5") << QStringLiteral("5")
+        QTest::newRow("code without a row") << QStringLiteral("5") << QStringLiteral("0")
                                             << QStringLiteral("NÃO OBTIDO-STR") << QString() << QString() << QString();
         QTest::newRow("leading zeros") << QStringLiteral("0975") << QStringLiteral("975")
                                        << QStringLiteral("ERRO REGISTRADO") << QStringLiteral("ERRO DE SISTEMA")

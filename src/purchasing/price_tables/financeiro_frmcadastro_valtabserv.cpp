@@ -65,15 +65,8 @@ void FINANCEIRO_FRMCADASTRO_VALTABSERV::montarTela()
     opcao->addWidget(CMBSEL);
     opcao->addWidget(LBLAJUDA, 1);
 
-    auto *abertura = new QVBoxLayout(FRADADOS);
-    QLabel *titulo = kit::legenda(FRADADOS, QStringLiteral("TABELA DE VALORES DE SERVIÇO POR PRODUTO"));
-    QFont f = titulo->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    titulo->setFont(f);
-    abertura->addStretch(1);
-    abertura->addWidget(titulo, 0, Qt::AlignCenter);
-    abertura->addStretch(1);
+    // The opening panel is its title alone.
+    (new QVBoxLayout(FRADADOS))->addStretch(1);
 
     // Digits, Backspace and one comma; Enter offers the save.
     ui::instalarFiltroValor(TXTvSERV, [this] { BtSalvar->show(); });

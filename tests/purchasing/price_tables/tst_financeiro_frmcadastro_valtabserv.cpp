@@ -94,6 +94,9 @@ private Q_SLOTS:
         auto *t = abrir();
         QCOMPARE(t->windowTitle(), u"FINANCEIRO TABELA DE VALORES -TABELA DE SERVIÇO"_s);
         QVERIFY(t->FRADADOS->isVisible() && !t->TABGERAL->isVisible());
+        // The opening panel carries its title and no text of its own.
+        QCOMPARE(t->FRADADOS->title(), u"CADASTRO DE VALORES-TABELA SERVIÇO"_s);
+        QVERIFY(t->FRADADOS->findChildren<QLabel *>().isEmpty());
         QCOMPARE(t->CMBSEL->count(), 2);
         QVERIFY(t->BTAJUDA->isVisible() && t->BTSAIR->isVisible() && !t->BTCANCELAR->isVisible());
         teste::retratar(*t, u"valtabserv_inicio"_s);
