@@ -1,5 +1,6 @@
-// The customer-order screen's field rules: what each payment type offers and
-// the due date it gives, the date boxes left with a wrong date.
+// The customer-order screen's window and field rules: where it opens and how
+// large, what each payment type offers and the due date it gives, the date
+// boxes left with a wrong date.
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
@@ -154,6 +155,36 @@ private Q_SLOTS:
                 w->deleteLater();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         servicos().limpar();
+    }
+
+    // The screen opens at the top left corner in a window of 12000 by 9000 twips,
+    // grown only by what its pages need, its buttons in view on every tab shown.
+    void janelaDeDozeMilPorNoveMil()
+    {
+        const QSize janela(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        QCOMPARE(t->size(), janela);
+        t->show();
+        QCOMPARE(t->size(), janela.expandedTo(t->minimumSize()));
+        QVERIFY2(t->width() <= 1024 && t->height() <= 768, qPrintable(u"%1x%2"_s.arg(t->width()).arg(t->height())));
+        const QString foraNoInicio = teste::botaoForaDeVista(t);
+        QVERIFY2(foraNoInicio.isEmpty(), qPrintable(foraNoInicio));
+        t->close();
+
+        FINANCEIRO_FRMORDEMDECOMPRA_OCC *c = noContrato();
+        QCOMPARE(c->LBLPROCESSO, u"SEL"_s);
+        for (int i = 0; i < c->TABGERAL->count(); ++i) {
+            if (!c->TABGERAL->isTabVisible(i))
+                continue;
+            c->TABGERAL->setCurrentIndex(i);
+            teste::retratar(*c, u"occ_janela_aba_"_s + QString::number(i));
+            const QString fora = teste::botaoForaDeVista(c);
+            QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        }
+        c->close();
     }
 
     // Each payment type: the operations it offers, and the due date it counts

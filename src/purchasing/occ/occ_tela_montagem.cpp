@@ -355,7 +355,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
     // So does the import.
     for (QPushButton *b : {BTIMPORTAR, BTESTORNAR, BTIMPRIMIR})
         b->setEnabled(false);
-    resize(1000, 700);
+    // The window of 12000 by 9000 twips; a page that needs more grows it when shown.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }
 
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaOcc()
