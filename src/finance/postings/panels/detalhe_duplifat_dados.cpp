@@ -192,10 +192,14 @@ ResultadoDetalhe buscarDetalhe(const FiltroDetalhe &f, const QString &leiaute)
     for (size_t i = 0; i < d.linhas.size(); ++i) {
         const db::Linha &l = r[static_cast<int>(i)];
         d.status.push_back(static_cast<qint32>(l.inteiro(u"SPS")));
-        // This query's note cell carries the note's date too, after " -".
-        QString &nota = d.linhas[i][ui::ColunaParcela::NOTA_FISCAL];
+        // This query's note cell carries the note's date too, after " -"; the note-date
+        // and observation columns stay empty here.
+        QStringList &cel = d.linhas[i];
+        QString &nota = cel[ui::ColunaParcela::NOTA_FISCAL];
         if (!nota.isEmpty())
             nota += QStringLiteral(" -") + ui::formato::data(l.campo(u"DT_NFFat"));
+        cel[ui::ColunaParcela::DATA_NFISCAL].clear();
+        cel[ui::ColunaParcela::OBSERVACAO].clear();
     }
     return d;
 }

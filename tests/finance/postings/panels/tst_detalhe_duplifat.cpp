@@ -694,6 +694,8 @@ private Q_SLOTS:
         rodar(QStringLiteral("INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) VALUES "
                              "(%1, 4521, '2024-01-05', '1', 'E'), (%1, 4530, '2024-01-06', '1', 'E');")
                   .arg(c.numero));
+        rodar(QStringLiteral("UPDATE fin_despesa_duplicata SET OBSERVACAO = 'PAGAR NA ENTREGA' WHERE NR_DESPESA = %1;")
+                  .arg(c.numero));
         const Conclusao d = concluir(receita("80,00"), sessao_);
         QVERIFY(d.gravada);
 
@@ -707,6 +709,10 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhas(), 2);
         // The note's cell ends in " -" and its date.
         QCOMPARE(t->GRIDDADOS->texto(1, C::NOTA_FISCAL), u"NFe .: 000004521 -05/01/2024"_s);
+        // The date lives in the note's cell only; this search leaves the note-date and
+        // observation columns empty, even for a bill with an observation.
+        QCOMPARE(t->GRIDDADOS->texto(1, C::DATA_NFISCAL), QString());
+        QCOMPARE(t->GRIDDADOS->texto(1, C::OBSERVACAO), QString());
 
         // The invoice side: the receivable instalment box looks among the invoices.
         t->TXTNR_NFFAT->clear();
