@@ -2,6 +2,7 @@
 // by kind and name, a head office narrowed through the branch picker.
 #include "finance/registrations/party_registries/cadastro_srs.h"
 
+#include "core/db/configuracao.h"
 #include "core/records/tipos_parte.h"
 #include "core/ui/avisos.h"
 #include "parties/sis_subfrmfilial.h"
@@ -42,7 +43,10 @@ void CadastroSrs::CMBTIPORAZAO_Click()
         CMBRAZAOSOCIAL->addItem(p.nome, p.CRS);
     CMBRAZAOSOCIAL->setCurrentIndex(-1);
     ui::mostrarAviso(partes.aviso, this);
-    LBLIDtRS = QString::number(db::tipoDoNome(tipo).value_or(0));
+    // The type's number whatever its row state: a deleted type lists nothing
+    // above, yet stays the type the partner keeps.
+    LBLIDtRS = QString::number(
+        db::OBTER_CODIGO(tipo, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
 }
 
 void CadastroSrs::CMBRAZAOSOCIAL_Click()

@@ -692,6 +692,23 @@ private Q_SLOTS:
         QVERIFY(!t->CMBRAZAOSOCIAL->isEnabled());
     }
 
+    // A kind whose party type was deleted lists nothing and says so, but its type
+    // number is still the one the partner keeps.
+    void tipoApagadoGuardaSeuNumero()
+    {
+        auto &banco = BancoTeste::atual();
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("UPDATE SIS_RS_IDTIPO SET SIT_REG = 'X' WHERE TIPO_RS = 'CONTABILIDADE';"));
+        auto t = abrir(true);
+        escolher(t->CMBSEL, passo(4000));
+        escolher(t->CMBTIPORAZAO, QStringLiteral("CONTABILIDADE"));
+        banco.executarScript(QStringLiteral("arventis"),
+                             QStringLiteral("UPDATE SIS_RS_IDTIPO SET SIT_REG = 'E' WHERE TIPO_RS = 'CONTABILIDADE';"));
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"));
+        QCOMPARE(t->CMBRAZAOSOCIAL->count(), 0);
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("11"));
+    }
+
     // A click on the kind's caption runs the name's click: what fails in it is
     // recorded under the name's own trap.
     void falhaAoVoltarPelaLegendaDoTipo()
