@@ -370,13 +370,15 @@ std::vector<DescritorReferencia> montar(Ficha f)
         numerar(d);
         v.push_back(d);
     };
+    // The owner's lists load in this order: bank, commercial, restriction bodies,
+    // other references and, last, the client's partner firms.
     passos(bancaria(f, L::Dono));
     passos(comercial(f, L::Dono));
-    if (f == Ficha::Cliente) {
+    if (f == Ficha::Cliente)
         passos(restricao(L::Dono));
-        passos(parceiros());
-    }
     passos(outras(f));
+    if (f == Ficha::Cliente)
+        passos(parceiros());
     passos(bancaria(f, L::Socio));
     passos(comercial(f, L::Socio));
     if (f == Ficha::Cliente)
