@@ -2,6 +2,7 @@
 #include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
 
 #include "checks/cadastro.h"
+#include "core/db/configuracao.h"
 #include "core/db/leitura.h"
 #include "core/records/tipos_parte.h"
 #include "core/text/datas.h"
@@ -180,7 +181,9 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::CMBTIPORAZAO_Click()
 {
     if (CMBTIPORAZAO->currentText().isEmpty())
         return;
-    LBLIDtRS = QString::number(db::tipoDoNome(CMBTIPORAZAO->currentText()).value_or(0));
+    // By its name whatever its row state, as the other code lookups.
+    LBLIDtRS = QString::number(db::OBTER_CODIGO(CMBTIPORAZAO->currentText(), QStringLiteral("SIS_RS_IDTIPO"),
+                                                QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
 }
 
 void FINANCEIRO_FRMSOCIO_DESPESAS::SELECIONAR_OPCAO_PESQUISA()

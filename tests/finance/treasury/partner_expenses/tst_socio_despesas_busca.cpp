@@ -94,6 +94,17 @@ private Q_SLOTS:
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList());
     }
 
+    // The partner's type number is read by its name whatever the type row's state.
+    void tipoApagadoDaSeuNumero()
+    {
+        auto &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"UPDATE SIS_RS_IDTIPO SET SIT_REG = 'X' WHERE TIPO_RS = 'SOCIO';"_s);
+        auto t = abrir();
+        banco.executarScript(u"arventis"_s, u"UPDATE SIS_RS_IDTIPO SET SIT_REG = 'E' WHERE TIPO_RS = 'SOCIO';"_s);
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), u"SOCIO"_s);
+        QCOMPARE(t->LBLIDtRS, u"7"_s);
+    }
+
     // The next search reads the mode chosen.
     void enterLeOpcao_data()
     {
