@@ -177,16 +177,13 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
         return false;
     }
     if (t.PRC == kPrcManutencao && (m == kInformar || m == kSelOc)) {
-        // The search; once an order is found the search stays in sight, locked,
-        // with what it found, and the order's own tabs come first.
-        const bool achada = m == kSelOc;
-        const int pesquisa = abaDe(t.TABGERAL, t.FRAPESQUISA);
-        t.TABGERAL->setTabVisible(pesquisa, true);
-        t.FRAPESQUISA->show();
-        t.FRAPESQUISA->setEnabled(!achada);
-        t.TXTORDEMCPRA->setEnabled(true);
-        t.CMBSEL->setEnabled(!achada);
-        if (!achada) {
+        // The search; an order found is shown on its own tabs, the search gone.
+        if (m == kInformar) {
+            const int pesquisa = abaDe(t.TABGERAL, t.FRAPESQUISA);
+            t.TABGERAL->setTabVisible(pesquisa, true);
+            t.FRAPESQUISA->show();
+            t.FRAPESQUISA->setEnabled(true);
+            t.TXTORDEMCPRA->setEnabled(true);
             t.LBLAJUDA->setText(QStringLiteral("Informe o Numero da Ordem de Compra e Tecle Enter"));
             t.TABGERAL->setCurrentIndex(pesquisa);
             t.TXTORDEMCPRA->setFocus();
@@ -360,11 +357,10 @@ void AcoesExtrasOcc::TXTORDEMCPRA_Enter()
     LBLDATAS_OCC->setText(QStringLiteral("DATA OCC .: ") + ordem_->DT_OCC + QStringLiteral("   VALIDADE .: ")
                           + ordem_->DT_VAL);
     t.LBLSTATUS_ARVENTIS->setText(ordem_->STATUS);
-    // The reversal shows the order it is about in the order's own fields.
-    if (t.PSE == kPseEstornoOcc) {
-        const qint32 nr = ordem_->NR_OCC;
-        t.guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [&t, nr] { t.mostrarOrdemGuardada(nr); });
-    }
+    // The order found is shown in the order's own fields, under every action: the
+    // search it was found by is gone once the order's tabs come up.
+    const qint32 nr = ordem_->NR_OCC;
+    t.guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [&t, nr] { t.mostrarOrdemGuardada(nr); });
     t.INICIAR_TELA();
     t.FRASTATUS_ARVENTIS->setVisible(!ordem_->STATUS.isEmpty());
 }
