@@ -834,7 +834,11 @@ private Q_SLOTS:
         QCOMPARE(x->LBLITENSELECIONADOS_IMPORTACAO->text(), u"Foram selecionados >> 4 Items"_s);
         teste::retratar(*t, u"occ_importacao"_s);
 
-        // A new import starts from an empty grid: one given up leaves no lines behind.
+        // The imported lines stand alone; a new import is the file step again, and
+        // starts from an empty grid: one given up leaves no lines behind.
+        QVERIFY(t->FRAARQUIVO->isHidden() && t->BTIMPORTAR->isHidden() && t->CMBSEL->isEnabled());
+        escolher(t->CMBSEL, u"OCC - GERAR OCC DA PLANILHA DO CLIENTE"_s);
+        QVERIFY(t->BTIMPORTAR->isVisible());
         servicos().espera.desistir();
         t->BTIMPORTAR->click();
         QCOMPARE(x->GRIDIMPORTA->linhasDados(), 0);

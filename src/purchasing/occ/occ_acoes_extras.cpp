@@ -142,17 +142,15 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
         const int aba = abaDe(t.TABGERAL, quadro);
         t.TABGERAL->setTabText(aba, arquivo ? QStringLiteral("Arquivo") : QStringLiteral("Planilha Kuv"));
         t.TABGERAL->setTabVisible(aba, true);
-        t.TABGERAL->setTabVisible(abaDe(t.TABGERAL, t.FRAARQUIVO), true);
         t.LBLAJUDA->setText(arquivo
                                 ? QStringLiteral("Selecione o Arquivo e Tecle Importar para Dar Inicio ao Processo de "
                                                  "Geração das OCC")
                                 : QStringLiteral("Tecle Salvar para Dar Inicio ao Processo de Geração das OCC"));
-        t.FRAARQUIVO->show();
-        t.FRAARQUIVO->setEnabled(true);
+        // The imported lines are shown alone; another import goes back to the
+        // file through step 298 of the action list, which stays as it was.
+        quadro->show();
+        quadro->setEnabled(true);
         t.FRARESULTADO->hide();
-        t.FRAPLANILHACLIENTE->setVisible(!arquivo);
-        t.FRAPLANILHACLIENTE->setEnabled(true);
-        t.CMBSEL->setEnabled(arquivo);
         t.TABGERAL->setCurrentIndex(aba);
         return true;
     }
@@ -208,7 +206,8 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
         const int aba = abaDe(t.TABGERAL, t.FRAORCA);
         t.TABGERAL->setTabVisible(aba, true);
         t.TABGERAL->setCurrentIndex(aba);
-        t.CMBSEL->setEnabled(m == kSurcharge);
+        if (m == kSurcharge)
+            t.CMBSEL->setEnabled(true);
         FRAOS->show();
         FRAOS->setEnabled(true);
         if (m == kSurcharge) {
@@ -230,7 +229,7 @@ void AcoesExtrasOcc::MOSTRAR_BOTOES()
     FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
     if (t.LBLPROCESSO == kLiberarSurcharge || t.LBLPROCESSO == kImportar)
         t.BtSalvar->show();
-    if (t.LBLPROCESSO == kGerarPlanilha || t.LBLPROCESSO == kImportar)
+    if (t.LBLPROCESSO == kGerarPlanilha)
         t.BTIMPORTAR->setVisible(!LBLARQUIVO->text().isEmpty());
     else if (t.LBLPROCESSO == kSelOc && ordem_ && t.PSE == kPseEstornoOcc)
         t.BTESTORNAR->setVisible(CHKESTORNO->isChecked());

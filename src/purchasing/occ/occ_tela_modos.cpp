@@ -405,7 +405,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
                        static_cast<QWidget *>(FRAESTORNAR), static_cast<QWidget *>(FRAPLANILHACLIENTE),
                        static_cast<QWidget *>(FRAARQUIVO), static_cast<QWidget *>(FRAPESQUISA)})
         w->hide();
-    CMBSEL->setEnabled(true);
+    // The action list keeps its state in the modes that do not set it.
     LBLAJUDA->show();
     if (passo() == kPseServico || passo() == kPseValorServico)
         LBLTIPOOC->setText(QStringLiteral("SERVIÇO"));
@@ -415,6 +415,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
     auto ajuda = [this](const char *t) { LBLAJUDA->setText(QString::fromUtf8(t)); };
     if (m == ui::modo::INICIAR) {
         ajuda("SELECIONE UMA DAS OPÇOES - SIGA O AJUDA");
+        CMBSEL->setEnabled(true);
         TABGERAL->setTabText(AbaInfo, QStringLiteral("Informação"));
         ligarAbas({AbaInfo});
         FRADADOS->show();
