@@ -3,6 +3,8 @@
 // a user takes to each mode.
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
+#include "core/ui/quadro_busca.h"
+#include "parties/pesquisa_partes.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "core/ui/grade.h"
 #include "purchasing/occ/occ_acoes_extras.h"
@@ -134,6 +136,19 @@ private:
         t->BTIMPORTAR->click();
     }
 
+    // The customer's first running contract picked for an order of the action.
+    static void contratoEscolhido(FINANCEIRO_FRMORDEMDECOMPRA_OCC *t, const QString &acao)
+    {
+        escolher(t->CMBSEL, acao);
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"CLIENTE FRETE MODOS"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QVERIFY2(t->LBLPROCESSO == u"SEL"_s, qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+    }
+
     static void planilha(const QString &caminho, const QString &pn)
     {
         using teste::CelulaTeste;
@@ -160,7 +175,21 @@ private Q_SLOTS:
                  "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
                  "(971, 'CLIENTE MODOS LTDA', 1, 'E');"
                  "INSERT INTO FIN_OCC (NR_OCC, OCC, CRS, IDtRS, DT_OCC, DT_VAL, SPS, SIT_REG) VALUES "
-                 "(8971, '4509701', 971, 1, '2024-03-01', '2024-12-31', 736, 'E')"_s);
+                 "(8971, '4509701', 971, 1, '2024-03-01', '2024-12-31', 736, 'E');"
+                 "INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES (1, 'CLIENTE', 'E');"
+                 "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, SIT_REG) VALUES "
+                 "(972, 'CLIENTE FRETE MODOS LTDA', 1, 3, 972, 'J', 'E');"
+                 "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (CRS, TFOP, SIT_REG) VALUES (972, 1, 'E');"
+                 "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, TFOP, SIT_REG) VALUES (972, 1, 'E');"
+                 "INSERT IGNORE INTO SIS_RS_TRANSPORTADORA (CRS, RAZAO_SOCIAL, cFRETE, SIT_REG) VALUES "
+                 "(9781, 'TRANSPORTES MODOS LTDA', 2, 'E');"
+                 "INSERT INTO adm_contrato (NR_CTRATO, CONTRATO, IDtCTRATO, CRS, IDtRS, DT_INI, CUS, DT_EM, HR_EM, SPS, "
+                 "SIT_REG) VALUES (9771, 'SERVICO MODOS', 3, 972, 1, '2024-01-01', 7, '2024-01-02', '08:00:00', 850, "
+                 "'E'), (9772, 'VENDA MODOS', 1, 972, 1, '2024-01-01', 7, '2024-01-02', '08:00:00', 850, 'E');"
+                 "INSERT INTO adm_contrato_financeiro (NR_CTRATO, fOPFI, OPFI, PR_BOL, CCSP, cCTA, SIT_REG) VALUES "
+                 "(9771, 4, 3, 'S', 19, 1, 'E'), (9772, 4, 3, 'S', 19, 1, 'E');"
+                 "INSERT INTO adm_contrato_transporte (NR_CTRATO, ModFrete, SIT_REG) VALUES (9771, 9, 'E'), "
+                 "(9772, 9, 'E')"_s);
         planilha(dir_.filePath(u"um.xls"_s), u"PN-UM"_s);
         planilha(dir_.filePath(u"dois.xls"_s), u"PN-DOIS"_s);
     }
@@ -289,6 +318,63 @@ private Q_SLOTS:
         t->reiniciarEm(modo);
         QCOMPARE(t->LBLPROCESSO, modo);
         QCOMPARE(t->CMBSEL->isEnabled(), antes);
+    }
+
+    // A contract's order shows the freight kind while the header's checks still
+    // need it: without a kind, or without a carrier, which only the kind's freight
+    // sub-form gives; a customer collecting the goods needs neither.
+    void freteDoContrato_data()
+    {
+        QTest::addColumn<QString>("modalidade");
+        QTest::addColumn<QString>("frete");
+        QTest::addColumn<QString>("transportadora");
+        QTest::addColumn<bool>("mostrado");
+        QTest::newRow("kind and carrier") << u"1"_s << u"2"_s << u"9781"_s << false;
+        QTest::newRow("carrier without kind") << u"1"_s << u"NULL"_s << u"9781"_s << true;
+        QTest::newRow("kind without carrier") << u"1"_s << u"2"_s << u"NULL"_s << true;
+        QTest::newRow("customer collects") << u"9"_s << u"NULL"_s << u"NULL"_s << false;
+    }
+    void freteDoContrato()
+    {
+        QFETCH(QString, modalidade);
+        QFETCH(QString, frete);
+        QFETCH(QString, transportadora);
+        QFETCH(bool, mostrado);
+        executar(u"UPDATE adm_contrato_transporte SET ModFrete = %1, CFRETE = %2, CTP = %3 WHERE NR_CTRATO = 9771"_s
+                     .arg(modalidade, frete, transportadora));
+        auto *t = abrir();
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        contratoEscolhido(t, u"OCC - ORDEM DE CONSERTO"_s);
+        QCOMPARE(t->LBLNR_CTRATO->text(), u"9771"_s);
+        QCOMPARE(t->CMBFRETE->currentText().isEmpty(), frete == u"NULL");
+        QCOMPARE(t->LBLcTP.isEmpty(), transportadora == u"NULL");
+        QCOMPARE(!t->CMBFRETE->isHidden(), mostrado);
+        QCOMPARE(!t->LBLMFRETE->isHidden(), mostrado);
+    }
+
+    // The statistics account shows where the header's checks may ask for it:
+    // service and RMA orders, whose contract may have none; a sale order needs none.
+    void contaEstatistica_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("contrato");
+        QTest::addColumn<bool>("mostrada");
+        QTest::newRow("service") << u"OCC - ORDEM DE CONSERTO"_s << u"9771"_s << true;
+        QTest::newRow("sale") << u"OCC - ORDEM DE VENDA"_s << u"9772"_s << false;
+        QTest::newRow("rma") << u"OCC - ORDEM RMA"_s << u"9771"_s << true;
+    }
+    void contaEstatistica()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, contrato);
+        QFETCH(bool, mostrada);
+        executar(u"UPDATE adm_contrato_transporte SET ModFrete = 9, CFRETE = NULL, CTP = NULL WHERE NR_CTRATO = 9771"_s);
+        auto *t = abrir();
+        const auto fechar = qScopeGuard([t] { t->close(); });
+        contratoEscolhido(t, acao);
+        QCOMPARE(t->LBLNR_CTRATO->text(), contrato);
+        QCOMPARE(!t->CMBCONTA->isHidden(), mostrada);
+        QCOMPARE(!t->LBLMCCSP->isHidden(), mostrada);
     }
 
     // The imported lines are shown alone; another import is the file step again,

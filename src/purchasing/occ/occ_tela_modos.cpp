@@ -463,9 +463,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
             f->show();
             f->setEnabled(true);
         }
-        // The statistics account the header's checks ask for; a stored order keeps its own.
-        CMBCONTA->setVisible(!guardada);
-        LBLMCCSP->setVisible(!guardada);
+        // The statistics account the header's checks ask for in service and RMA orders
+        // (a contract without one leaves it to the user); a stored order keeps its own.
+        const bool conta = !guardada && (passo() == kPseServico || passo() == kPseRma);
+        CMBCONTA->setVisible(conta);
+        LBLMCCSP->setVisible(conta);
         FRARAZAOSOCIAL->show();
         FRARAZAOSOCIAL->setEnabled(false);
         FRAFINANCEIRO_RECEITA->show();
@@ -477,8 +479,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
         }
         if (LBLtOpfi == u"3")
             FRAOPFI_PARCELA->show();
-        // The freight combo shows while no carrier stands for the contract's freight.
-        if (!guardada && LBLModFrete != u"9" && LBLcTP.isEmpty()) {
+        // The freight combo shows while the header's checks still need it: no freight
+        // kind, or no carrier, which only the kind's freight sub-form gives.
+        if (!guardada && LBLModFrete != u"9" && (LBLcTP.isEmpty() || CMBFRETE->currentText().isEmpty())) {
             LBLMFRETE->show();
             CMBFRETE->show();
         }
