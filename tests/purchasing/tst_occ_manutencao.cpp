@@ -217,10 +217,9 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"SEL_OC"_s);
         QCOMPARE((QStringList{x->LBLNR_OCC->text(), x->LBLOCC->text(), x->LBLRAZAO_OCC->text()}),
                  (QStringList{u"8901"_s, u"4500001"_s, u"CLIENTE OCC UM LTDA"_s}));
-        // The order found shows under the search, now locked, behind the order's own
-        // tabs; only the reversal offers its reasons.
-        QVERIFY(x->LBLRAZAO_OCC->isVisibleTo(t->FRAPESQUISA));
-        QVERIFY(oferecido(t, t->FRAPESQUISA) && !t->FRAPESQUISA->isEnabled());
+        // The order found is shown on its own tabs, the search gone; only the
+        // reversal offers its reasons.
+        QVERIFY(!oferecido(t, t->FRAPESQUISA));
         QCOMPARE(oferecido(t, t->FRAESTORNAR), entrada == u"MNU_SISOC_ESTORNO");
         QVERIFY(t->FRADADOS_SEL->isVisible() && !t->FRADADOS_SEL->isEnabled());
         teste::retratar(*t, u"occ_menu_"_s + entrada);
@@ -337,8 +336,7 @@ private Q_SLOTS:
         AcoesExtrasOcc *x = selecionar(t, u"8911"_s, true);
         QVERIFY2(x, qPrintable(servicos().mensagens.textos().join(u" | "_s)));
         QCOMPARE(t->LBLPROCESSO, u"SEL_OC"_s);
-        QCOMPARE(abasLigadas(t->TABGERAL), (QStringList{u"OCC"_s, u"Razão Social"_s, u"Financeiro"_s, u"Pesquisar"_s,
-                                                         u"Estornar"_s}));
+        QCOMPARE(abasLigadas(t->TABGERAL), (QStringList{u"OCC"_s, u"Razão Social"_s, u"Financeiro"_s, u"Estornar"_s}));
         QCOMPARE(t->TABGERAL->tabText(t->TABGERAL->currentIndex()), u"OCC"_s);
         QVERIFY(t->FRADADOS_SEL->isVisible() && !t->FRADADOS_SEL->isEnabled());
         QCOMPARE((QStringList{t->TXTOCC->text(), t->LBLTIPOOC->text(), t->LBLIDtOCC, t->LBLNR_CTRATO->text(),
@@ -836,7 +834,11 @@ private Q_SLOTS:
         QCOMPARE(x->LBLITENSELECIONADOS_IMPORTACAO->text(), u"Foram selecionados >> 4 Items"_s);
         teste::retratar(*t, u"occ_importacao"_s);
 
-        // A new import starts from an empty grid: one given up leaves no lines behind.
+        // The imported lines stand alone; a new import is the file step again, and
+        // starts from an empty grid: one given up leaves no lines behind.
+        QVERIFY(t->FRAARQUIVO->isHidden() && t->BTIMPORTAR->isHidden() && t->CMBSEL->isEnabled());
+        escolher(t->CMBSEL, u"OCC - GERAR OCC DA PLANILHA DO CLIENTE"_s);
+        QVERIFY(t->BTIMPORTAR->isVisible());
         servicos().espera.desistir();
         t->BTIMPORTAR->click();
         QCOMPARE(x->GRIDIMPORTA->linhasDados(), 0);

@@ -142,17 +142,15 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
         const int aba = abaDe(t.TABGERAL, quadro);
         t.TABGERAL->setTabText(aba, arquivo ? QStringLiteral("Arquivo") : QStringLiteral("Planilha Kuv"));
         t.TABGERAL->setTabVisible(aba, true);
-        t.TABGERAL->setTabVisible(abaDe(t.TABGERAL, t.FRAARQUIVO), true);
         t.LBLAJUDA->setText(arquivo
                                 ? QStringLiteral("Selecione o Arquivo e Tecle Importar para Dar Inicio ao Processo de "
                                                  "Geração das OCC")
                                 : QStringLiteral("Tecle Salvar para Dar Inicio ao Processo de Geração das OCC"));
-        t.FRAARQUIVO->show();
-        t.FRAARQUIVO->setEnabled(true);
+        // The imported lines are shown alone; another import goes back to the
+        // file through step 298 of the action list, which stays as it was.
+        quadro->show();
+        quadro->setEnabled(true);
         t.FRARESULTADO->hide();
-        t.FRAPLANILHACLIENTE->setVisible(!arquivo);
-        t.FRAPLANILHACLIENTE->setEnabled(true);
-        t.CMBSEL->setEnabled(arquivo);
         t.TABGERAL->setCurrentIndex(aba);
         return true;
     }
@@ -177,16 +175,13 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
         return false;
     }
     if (t.PRC == kPrcManutencao && (m == kInformar || m == kSelOc)) {
-        // The search; once an order is found the search stays in sight, locked,
-        // with what it found, and the order's own tabs come first.
-        const bool achada = m == kSelOc;
-        const int pesquisa = abaDe(t.TABGERAL, t.FRAPESQUISA);
-        t.TABGERAL->setTabVisible(pesquisa, true);
-        t.FRAPESQUISA->show();
-        t.FRAPESQUISA->setEnabled(!achada);
-        t.TXTORDEMCPRA->setEnabled(true);
-        t.CMBSEL->setEnabled(!achada);
-        if (!achada) {
+        // The search; an order found is shown on its own tabs, the search gone.
+        if (m == kInformar) {
+            const int pesquisa = abaDe(t.TABGERAL, t.FRAPESQUISA);
+            t.TABGERAL->setTabVisible(pesquisa, true);
+            t.FRAPESQUISA->show();
+            t.FRAPESQUISA->setEnabled(true);
+            t.TXTORDEMCPRA->setEnabled(true);
             t.LBLAJUDA->setText(QStringLiteral("Informe o Numero da Ordem de Compra e Tecle Enter"));
             t.TABGERAL->setCurrentIndex(pesquisa);
             t.TXTORDEMCPRA->setFocus();
@@ -211,7 +206,8 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
         const int aba = abaDe(t.TABGERAL, t.FRAORCA);
         t.TABGERAL->setTabVisible(aba, true);
         t.TABGERAL->setCurrentIndex(aba);
-        t.CMBSEL->setEnabled(m == kSurcharge);
+        if (m == kSurcharge)
+            t.CMBSEL->setEnabled(true);
         FRAOS->show();
         FRAOS->setEnabled(true);
         if (m == kSurcharge) {
@@ -233,7 +229,7 @@ void AcoesExtrasOcc::MOSTRAR_BOTOES()
     FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
     if (t.LBLPROCESSO == kLiberarSurcharge || t.LBLPROCESSO == kImportar)
         t.BtSalvar->show();
-    if (t.LBLPROCESSO == kGerarPlanilha || t.LBLPROCESSO == kImportar)
+    if (t.LBLPROCESSO == kGerarPlanilha)
         t.BTIMPORTAR->setVisible(!LBLARQUIVO->text().isEmpty());
     else if (t.LBLPROCESSO == kSelOc && ordem_ && t.PSE == kPseEstornoOcc)
         t.BTESTORNAR->setVisible(CHKESTORNO->isChecked());
@@ -360,11 +356,10 @@ void AcoesExtrasOcc::TXTORDEMCPRA_Enter()
     LBLDATAS_OCC->setText(QStringLiteral("DATA OCC .: ") + ordem_->DT_OCC + QStringLiteral("   VALIDADE .: ")
                           + ordem_->DT_VAL);
     t.LBLSTATUS_ARVENTIS->setText(ordem_->STATUS);
-    // The reversal shows the order it is about in the order's own fields.
-    if (t.PSE == kPseEstornoOcc) {
-        const qint32 nr = ordem_->NR_OCC;
-        t.guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [&t, nr] { t.mostrarOrdemGuardada(nr); });
-    }
+    // The order found is shown in the order's own fields, under every action: the
+    // search it was found by is gone once the order's tabs come up.
+    const qint32 nr = ordem_->NR_OCC;
+    t.guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [&t, nr] { t.mostrarOrdemGuardada(nr); });
     t.INICIAR_TELA();
     t.FRASTATUS_ARVENTIS->setVisible(!ordem_->STATUS.isEmpty());
 }

@@ -405,7 +405,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
                        static_cast<QWidget *>(FRAESTORNAR), static_cast<QWidget *>(FRAPLANILHACLIENTE),
                        static_cast<QWidget *>(FRAARQUIVO), static_cast<QWidget *>(FRAPESQUISA)})
         w->hide();
-    CMBSEL->setEnabled(true);
+    // The action list keeps its state in the modes that do not set it.
     LBLAJUDA->show();
     if (passo() == kPseServico || passo() == kPseValorServico)
         LBLTIPOOC->setText(QStringLiteral("SERVIÇO"));
@@ -415,6 +415,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
     auto ajuda = [this](const char *t) { LBLAJUDA->setText(QString::fromUtf8(t)); };
     if (m == ui::modo::INICIAR) {
         ajuda("SELECIONE UMA DAS OPÇOES - SIGA O AJUDA");
+        CMBSEL->setEnabled(true);
         TABGERAL->setTabText(AbaInfo, QStringLiteral("Informação"));
         ligarAbas({AbaInfo});
         FRADADOS->show();
@@ -462,9 +463,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
             f->show();
             f->setEnabled(true);
         }
-        // The statistics account the header's checks ask for; a stored order keeps its own.
-        CMBCONTA->setVisible(!guardada);
-        LBLMCCSP->setVisible(!guardada);
+        // The statistics account the header's checks ask for in service and RMA orders
+        // (a contract without one leaves it to the user); a stored order keeps its own.
+        const bool conta = !guardada && (passo() == kPseServico || passo() == kPseRma);
+        CMBCONTA->setVisible(conta);
+        LBLMCCSP->setVisible(conta);
         FRARAZAOSOCIAL->show();
         FRARAZAOSOCIAL->setEnabled(false);
         FRAFINANCEIRO_RECEITA->show();
@@ -476,8 +479,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
         }
         if (LBLtOpfi == u"3")
             FRAOPFI_PARCELA->show();
-        // The freight combo shows while no carrier stands for the contract's freight.
-        if (!guardada && LBLModFrete != u"9" && LBLcTP.isEmpty()) {
+        // The freight combo shows while the header's checks still need it: no freight
+        // kind, or no carrier, which only the kind's freight sub-form gives.
+        if (!guardada && LBLModFrete != u"9" && (LBLcTP.isEmpty() || CMBFRETE->currentText().isEmpty())) {
             LBLMFRETE->show();
             CMBFRETE->show();
         }
