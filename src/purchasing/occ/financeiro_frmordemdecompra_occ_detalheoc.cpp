@@ -367,7 +367,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::MOSTRAR_OBJETOS()
         w->hide();
     if (LBLPROCESSO == ui::modo::INICIAR) {
         FRAOPCAO->show();
-        AJUSTAR_GRIDDADOS();
+        // The list's layout has no tag of its own: it fails under the general one.
+        guardar(QStringLiteral("999999"), QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
         GRIDDADOS->show();
         // The screen's one step, chosen at once: it comes up ready for the number.
         const int i = CMBSEL->findText(kAcao);

@@ -278,9 +278,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBRAZAOSOCIAL_Click()
         LBLKUV = db::OBTER_KUV_CLIENTE(PAINEL->parte.CRS.toInt());
         BTCANCELAR->show();
     }
-    // The import step has no search: its customer only narrows the matching.
-    if (PSE != pv::PASSO_IMPORTAR)
-        BTPESQUISAR->show();
+    // In every step, the import's included: the customer taken over can be searched.
+    BTPESQUISAR->show();
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::rotuloDoClienteClicado(bool tipo)

@@ -445,6 +445,25 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDIMPORTA->linhasDados(), 0);
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
+
+    // The customer taken over offers the search in the import step too; the step
+    // has no date field chosen, so the search asks for one and lists nothing.
+    void clienteOfereceAPesquisa()
+    {
+        auto t = std::make_unique<FINANCEIRO_FRMPREVISAOPAG_RECEITA>(sessao());
+        t->INICIAR_TELA();
+        t->show();
+        teste::escolher(t->CMBSEL, QStringLiteral("IMPORTAR PLANILHA DO CLIENTE"));
+        QVERIFY(t->BTPESQUISAR->isHidden());
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(msg.textos(), QStringList{QStringLiteral("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA")});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
 };
 
 ARV_TEST_MAIN(tst_PrevisaoImportacao)
