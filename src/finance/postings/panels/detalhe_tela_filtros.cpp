@@ -92,6 +92,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
         TXTNR_NFFAT->clear();
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
     };
+    // The model is only picked from its list: every key is dropped, Backspace and Enter too.
+    aoTecla(CMBMODELO_NFFATURA, "F-0248-00562", QStringLiteral("CMBMODELO_NFFATURA_KeyPress "),
+            [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; });
     paineis::ligarFiltroNota(*this, {TXTNR_NFFAT, CMBMODELO_NFFATURA, MSKDT_NFFAT, &modelo_,
                                      QStringLiteral("TXTNR_NFFAT_LostFocus"), notaDeixada,
                                      QStringLiteral("F-0248-00563"), QStringLiteral("MSKDT_NFFAT_KeyPress"),
@@ -329,8 +332,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBOPCAO_PESQUISA_Click()
     const QString janela = CMBOPCAO_PESQUISA->currentText();
     if (janela.isEmpty())
         return;
-    // Results of another window are out of sight until the next search.
-    mostrarPagina(PAGINA_RESULTADO, false);
+    // The search button is shown or hidden here; the results on show stay until the next search.
     if (janela == u"TUDO") {
         FRADATAS->show();
         LBLTEMPO->hide();
