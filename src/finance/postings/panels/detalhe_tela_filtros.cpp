@@ -92,9 +92,6 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
         TXTNR_NFFAT->clear();
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
     };
-    // The model is only picked from its list: every key is dropped, Backspace and Enter too.
-    aoTecla(CMBMODELO_NFFATURA, "F-0248-00562", QStringLiteral("CMBMODELO_NFFATURA_KeyPress "),
-            [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; });
     paineis::ligarFiltroNota(*this, {TXTNR_NFFAT, CMBMODELO_NFFATURA, MSKDT_NFFAT, &modelo_,
                                      QStringLiteral("TXTNR_NFFAT_LostFocus"), notaDeixada,
                                      QStringLiteral("F-0248-00563"), QStringLiteral("MSKDT_NFFAT_KeyPress"),
