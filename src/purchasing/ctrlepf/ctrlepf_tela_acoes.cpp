@@ -427,7 +427,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral("INFORME A NATUREZA DA OPERAÇÃO DA NFSE,A DESCRIÇÃO DO SERVIÇOS ,CONFIRA OS "
                                          "DADOS DE COBRANCA E TECLE CONCLUIR "));
         mostrarAba(TABGERAL, aba::Relacao, true);
-        CARREGAR_GRIDFAT_SEL_CTRLEPF();
+        guardar(63, QStringLiteral("CARREGAR_GRIDFAT_SEL_CTRLEPF"), [this] { CARREGAR_GRIDFAT_SEL_CTRLEPF(); });
         mostrarAba(TABGERAL, aba::Despesa, true);
         mostrarAba(TABFIN_DESPESA, 0, true);
         LBLnLDesp->setText(QStringLiteral("NOVO"));
@@ -783,7 +783,11 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDFAT_SEL_CTRLEPF()
 {
-    AJUSTAR_GRIDFATTERZ(GRIDLDESP_CTRLEPF, QStringLiteral("ITEM"));
+    // The layout, under its own tag, puts the search's count out of sight.
+    guardar(62, QStringLiteral("AJUSTAR_GRIDFAT_SEL_CTRLEPF"), [this] {
+        LBLITENSELECIONADOS->hide();
+        AJUSTAR_GRIDFATTERZ(GRIDLDESP_CTRLEPF, QStringLiteral("ITEM"));
+    });
     int item = 0;
     for (int l = 1; l < GRIDDADOS->linhas(); ++l) {
         if (GRIDDADOS->texto(l, 0) != u"SIM")

@@ -405,6 +405,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::carregarGrades(qint64 nrOcf, qint64 nrPcfor)
 {
     guardar(QStringLiteral("F-0231-00017"), QStringLiteral("CARREGAR_GRIDRELDADOS"), [this, nrPcfor] {
+        // The headers alone first, under the layout's own tag.
+        guardar(QStringLiteral("F-0231-00016"), QStringLiteral("AJUSTAR_GRIDRELDADOS"),
+                [this] { grades::itensPcfor(*GRIDRELDADOS, {}, grades::Descricao::Centro); });
         db::Resultado itens;
         if (nrPcfor > 0) {
             db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));

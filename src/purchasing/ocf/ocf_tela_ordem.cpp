@@ -128,7 +128,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor)
 {
-    grades::itensPcfor(*GRIDRELDADOS, {}, grades::Descricao::Esquerda);
+    // The headers alone first, under the layout's own tag.
+    guardar(QStringLiteral("F-0192-00010"), QStringLiteral("AJUSTAR_GRIDRELDADOS_PCFOR"),
+            [this] { grades::itensPcfor(*GRIDRELDADOS, {}, grades::Descricao::Esquerda); });
     if (nrPcfor <= 0)
         return;
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
@@ -147,6 +149,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_CTRLEPF(qint64 nrOcf)
 {
+    // The headers alone first, under the layout's own tag (shared with the supplier-order layout).
+    guardar(QStringLiteral("F-0192-00010"), QStringLiteral("AJUSTAR_GRIDRELDADOS_CTRLEPF"),
+            [this] { grades::itensReparo(*GRIDRELDADOS, db::Resultado()); });
+    if (nrOcf <= 0)
+        return;
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = itensReparo(c, nrOcf);
     c.fechar();

@@ -13,6 +13,7 @@
 #include "teste_main.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -60,6 +61,24 @@ private Q_SLOTS:
     {
         montar();
         servicos().mensagens.limpar();
+    }
+
+    // The billing view's list of the chosen controls puts the search's count out of sight.
+    void contagemDaPesquisaEscondida()
+    {
+        auto *t = new CTRLEPROD_FRMCTRLEPF_DESPESA(sessao(), u"DESPESA CTRLEPF"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        t->BTPESQUISAR->click();
+        QVERIFY(!t->LBLITENSELECIONADOS->isHidden());
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        t->BtFaturar->click();
+        QCOMPARE(t->GRIDLDESP_CTRLEPF->linhasDados(), 1);
+        QVERIFY(t->LBLITENSELECIONADOS->isHidden());
+        t->close();
     }
 
     void dataDaNota_data()

@@ -269,9 +269,8 @@ void FINANCEIRO_FRMDCC::montarPesquisa()
     (new QVBoxLayout(PAGINA_PESQUISA))->addWidget(FRAPESQUISA);
     tabDatasApos(PAINEL);
 
-    // Lists are picked, never typed into; numbers take digits.
-    for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBMODELO_NFFATURA, CMBORDENAR,
-                         PAINEL->CMBTIPORAZAO})
+    // Lists are picked, never typed into (the invoice model by its own handler); numbers take digits.
+    for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBORDENAR, PAINEL->CMBTIPORAZAO})
         ui::eventos::semDigitacao(c);
     for (QLineEdit *c : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT}) {
         ui::filtros::somenteDigitos(c);

@@ -329,8 +329,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBOPCAO_PESQUISA_Click()
     const QString janela = CMBOPCAO_PESQUISA->currentText();
     if (janela.isEmpty())
         return;
-    // Results of another window are out of sight until the next search.
-    mostrarPagina(PAGINA_RESULTADO, false);
+    // The search button is shown or hidden here; the results on show stay until the next search.
     if (janela == u"TUDO") {
         FRADATAS->show();
         LBLTEMPO->hide();

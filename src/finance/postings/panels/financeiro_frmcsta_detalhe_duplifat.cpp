@@ -347,7 +347,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     corpo->addLayout(botoes);
 
     // Lists are picked, never typed into; numbers take digits; letters become capitals.
-    for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBMODELO_NFFATURA, CMBEMPRESA, CMBDESPESA,
+    for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBEMPRESA, CMBDESPESA,
                          CMBGRID, CMBORDENAR, CMBTIPO_FAT, PAINEL->CMBTIPORAZAO})
         ui::eventos::semDigitacao(c);
     for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTNR_FAT, TXTnFat, TXTNR_FISCAL, TXTRMX, TXTRMR}) {

@@ -40,6 +40,9 @@ void ligarFiltroNota(ui::Tela &tela, const FiltroNota &f)
     };
     tela.aoTecla(f.numero, QStringLiteral("F-0248-00559"), QStringLiteral("TXTNR_NFFAT_KeyPress "), enterPesquisa);
     tela.aoSair(f.numero, QStringLiteral("F-0248-00560"), f.nomeSaidaNumero, f.saidaNumero);
+    // The model is only picked from its list: every key is dropped, Backspace and Enter too.
+    tela.aoTecla(f.modelo, QStringLiteral("F-0248-00562"), QStringLiteral("CMBMODELO_NFFATURA_KeyPress "),
+                 [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) != 0; });
     tela.aoEscolher(f.modelo, QStringLiteral("F-0248-00561"), QStringLiteral("CMBMODELO_NFFATURA_Click"), [f] {
         if (f.modelo->currentText().isEmpty())
             return;

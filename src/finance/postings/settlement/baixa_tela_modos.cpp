@@ -316,7 +316,8 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         abaBaixaDoBoleto();
         mostrarAba(Detalhe, true);
         FRABAIXA_TITULO->setEnabled(true);
-        BTCANCELASEL->show();
+        // "Voltar" keeps what the screen's load gave it: a title called up by its
+        // number hides it until the screen is opened again.
         BTDESMARCAR->setVisible(!LBLVALOR.isEmpty());
         BTMARCAR->setVisible(LBLVALOR.isEmpty());
         FRAAJUSTE->setVisible(CHKAJUSTE->isChecked());

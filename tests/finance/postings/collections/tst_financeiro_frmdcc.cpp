@@ -760,6 +760,27 @@ private Q_SLOTS:
         t->BTCANCELAR->click();
         QVERIFY(!itens(t->CMBSEL).contains(u"SEM PSE"_s));
     }
+    // The invoice-note model is only picked: Enter and Backspace stop at the list too.
+    void modeloNaoPassaTeclas()
+    {
+        Tela *t = nosFiltros(true);
+        QVERIFY(t->CMBMODELO_NFFATURA->count() > 0);
+        struct Contador : QObject {
+            int vistas = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::KeyPress)
+                    ++vistas;
+                return false;
+            }
+        } fora;
+        t->CMBMODELO_NFFATURA->parentWidget()->installEventFilter(&fora);
+        const QString antes = t->CMBMODELO_NFFATURA->currentText();
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace, Qt::Key_A})
+            QTest::keyClick(t->CMBMODELO_NFFATURA, k);
+        QCOMPARE(fora.vistas, 0);
+        QCOMPARE(t->CMBMODELO_NFFATURA->currentText(), antes);
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmDcc)

@@ -81,6 +81,18 @@ void duplicataEFatura(const QString &situacaoReceita = u"E"_s, int tipoParteRece
 
 using Passo = std::function<void(Tela *)>;
 
+// Counts the keys that reach a widget.
+class TeclasQueChegam : public QObject {
+public:
+    int vistas = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            ++vistas;
+        return false;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Passo)
@@ -398,6 +410,34 @@ private Q_SLOTS:
             QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
             QCOMPARE(t->LBLAJUDA->text(), u"Verifique o Filtro Selecionado !!!"_s);
         }
+    }
+    // Another due window offers the search again and leaves the results on show until it runs.
+    void janelaMantemResultado()
+    {
+        duplicataEFatura();
+        Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        t->BTPESQUISAR->click();
+        QVERIFY(t->TABGERAL->isTabVisible(7));
+        t->BTPESQUISAR->hide();
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"VENCIDAS"_s);
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        QVERIFY(t->TABGERAL->isTabVisible(7));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+    }
+
+    // The invoice-note model is only picked: Enter and Backspace stop at the list too.
+    void modeloNaoPassaTeclas()
+    {
+        Tela *t = abrir(u"DETALHAR FATURA"_s);
+        QVERIFY(t->CMBMODELO_NFFATURA->count() > 0);
+        TeclasQueChegam fora;
+        t->CMBMODELO_NFFATURA->parentWidget()->installEventFilter(&fora);
+        const QString antes = t->CMBMODELO_NFFATURA->currentText();
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace, Qt::Key_A})
+            QTest::keyClick(t->CMBMODELO_NFFATURA, k);
+        QCOMPARE(fora.vistas, 0);
+        QCOMPARE(t->CMBMODELO_NFFATURA->currentText(), antes);
     }
 };
 

@@ -896,6 +896,35 @@ private Q_SLOTS:
         QVERIFY(tela->TABGERAL->isTabVisible(7));
     }
 
+    // A title called up by its number hides "Voltar" for as long as the screen stays
+    // open: a later title detail shows mark or unmark, and "Voltar" only if no look-up hid it.
+    void voltarEscondidoAposConsulta_data()
+    {
+        QTest::addColumn<bool>("consultou");
+        QTest::newRow("sem consulta") << false;
+        QTest::newRow("depois da consulta") << true;
+    }
+    void voltarEscondidoAposConsulta()
+    {
+        QFETCH(bool, consultou);
+        tela->show();
+        if (consultou) {
+            namespace b = arv::lancamentos::baixa;
+            QVERIFY(b::marcarTitulo(marcacao(Lado::Pagar, 601, 91, "150,00", QDate(2024, 1, 20)), sessao()).ok);
+            QVERIFY(b::concluirBaixa(conclusao(Lado::Pagar, 91, {601}), sessao()).gravada);
+            tela->abrirProcesso(u"ESTORNAR"_s);
+            escolher(tela->CMBSEL, u"ESTORNAR BAIXA DA DUPLICATA"_s);
+            tela->TXTNUMERO->setText(u"601"_s);
+            tela->TXTNUMERO_Enter();
+            QCOMPARE(tela->LBLNR_DUPLFAT->text(), u"601"_s);
+            QVERIFY(tela->BTCANCELASEL->isHidden());
+            tela->botao(ui::Tela::Botao::BtCancelar)->click();
+        }
+        abrirDetalhe(tela->BTBAIXAR_FATURA, u"000000502"_s);
+        QVERIFY(!tela->BTMARCAR->isHidden());
+        QCOMPARE(tela->BTCANCELASEL->isHidden(), consultou);
+    }
+
 private:
     // The settlement of invoices or of bills on the account, its open titles listed and this one
     // shown in the detail.
