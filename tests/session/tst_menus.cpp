@@ -855,6 +855,8 @@ private Q_SLOTS:
         QTest::newRow("title settlement") << QStringLiteral("MNU_CTRLBAIXA") << QSize(800, 709);
         QTest::newRow("current account") << QStringLiteral("MNU_CONTACC") << QSize(1180, 760);
         QTest::newRow("account settlement") << QStringLiteral("MNU_ACERTO") << QSize(800, 600);
+        // 12000 by 9000 twips, grown only where a page needs more.
+        QTest::newRow("party registry") << QStringLiteral("MNU_CADPSPUBLICO") << QSize(800, 600);
     }
     void tamanhoMantidoComEspaco()
     {
