@@ -858,6 +858,7 @@ private Q_SLOTS:
         // 12000 by 9000 twips, grown only where a page needs more.
         QTest::newRow("party registry") << QStringLiteral("MNU_CADPSPUBLICO") << QSize(800, 600);
         QTest::newRow("central cash") << QStringLiteral("MNU_CAIXACENTRAL") << QSize(800, 600);
+        QTest::newRow("HR desk") << QStringLiteral("BTCTRAL_RH") << QSize(800, 600);
     }
     void tamanhoMantidoComEspaco()
     {
