@@ -859,6 +859,7 @@ private Q_SLOTS:
         QTest::newRow("party registry") << QStringLiteral("MNU_CADPSPUBLICO") << QSize(800, 600);
         QTest::newRow("central cash") << QStringLiteral("MNU_CAIXACENTRAL") << QSize(800, 600);
         QTest::newRow("HR desk") << QStringLiteral("BTCTRAL_RH") << QSize(800, 600);
+        QTest::newRow("general reports") << QStringLiteral("MNU_RELFIN") << QSize(800, 600);
     }
     void tamanhoMantidoComEspaco()
     {
