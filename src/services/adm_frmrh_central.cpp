@@ -170,9 +170,9 @@ ADM_FRMRH_CENTRAL::ADM_FRMRH_CENTRAL(const db::Sessao &sessao, QWidget *pai) : u
 
     // Form_Load
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        // 12000 by 9000 twips at the top left corner; the justification page grows it when shown.
         move(0, 0);
-        // A little taller than the old 600 pixels: the justification page then needs no scrolling.
-        resize(800, 640);
+        resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
         LBLFORMULARIO->setText(QStringLiteral("CENTRAL ATENDIMENTO RH"));
         reiniciarEm(modo::INICIAR);
     });

@@ -855,6 +855,11 @@ private Q_SLOTS:
         QTest::newRow("title settlement") << QStringLiteral("MNU_CTRLBAIXA") << QSize(800, 709);
         QTest::newRow("current account") << QStringLiteral("MNU_CONTACC") << QSize(1180, 760);
         QTest::newRow("account settlement") << QStringLiteral("MNU_ACERTO") << QSize(800, 600);
+        // 12000 by 9000 twips, grown only where a page needs more.
+        QTest::newRow("party registry") << QStringLiteral("MNU_CADPSPUBLICO") << QSize(800, 600);
+        QTest::newRow("central cash") << QStringLiteral("MNU_CAIXACENTRAL") << QSize(800, 600);
+        QTest::newRow("HR desk") << QStringLiteral("BTCTRAL_RH") << QSize(800, 600);
+        QTest::newRow("general reports") << QStringLiteral("MNU_RELFIN") << QSize(800, 600);
     }
     void tamanhoMantidoComEspaco()
     {

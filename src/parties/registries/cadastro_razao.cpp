@@ -65,9 +65,10 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
 {
     renomearModelo();
     setWindowTitle(D.legenda);
-    // Every registry opens at the desktop's top left corner.
+    // Every registry opens at the desktop's top left corner, 12000 by 9000 twips;
+    // a page that needs more grows it when shown.
     move(0, 0);
-    resize(1000, 720);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 
     LBLSELECAOTXT = kit::rotulo(this, "LBLSELECAO");
     LBLCRS = kit::rotulo(this, "LBLCRS");

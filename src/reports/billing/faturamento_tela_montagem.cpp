@@ -42,7 +42,9 @@ const DescricaoRelatorio &descricaoRelatorio()
     namespace p = faturamento::proc;
     static const DescricaoRelatorio d{
         .area = u'L', .cfs = 257, .titulo = FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO,
-        .tituloJanela = QStringLiteral("RELATORIO DE FATURAMENTO"), .tamanho = {1000, 720}, .larguraOpcao = 30,
+        .tituloJanela = QStringLiteral("RELATORIO DE FATURAMENTO"),
+        // 12000 by 9000 twips; a page that needs more grows the window when shown.
+        .tamanho = {ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)}, .larguraOpcao = 30,
         .tituloRazao = QStringLiteral("Razão Social"), .tituloRazaoSelecionada = QStringLiteral("Razão Social Selecionada"),
         .cancelar = QStringLiteral("Cancelar"),
         .dicaAjuda = QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "), .botoesFixos = true,

@@ -39,7 +39,9 @@ const DescricaoRelatorio &descricaoRelatorio()
 {
     static const DescricaoRelatorio d{
         .area = u'F', .cfs = 550, .titulo = FINANCEIRO_FRMRELATORIO_GERAIS::TITULO,
-        .tituloJanela = QStringLiteral("RELATORIOS FINANCEIROS GERAIS"), .tamanho = {1000, 700},
+        .tituloJanela = QStringLiteral("RELATORIOS FINANCEIROS GERAIS"),
+        // 12000 by 9000 twips; a page that needs more grows the window when shown.
+        .tamanho = {ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000)},
         .tituloRazao = QStringLiteral("Razão Social"), .imprimir = QStringLiteral("Im&primir"),
         .apresentacao = {.titulo = QStringLiteral("Opçoes de Relatorio"),
                          .ordenar = {QStringLiteral("Ordenar Por.:"), true},

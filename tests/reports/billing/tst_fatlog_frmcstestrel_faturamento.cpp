@@ -976,6 +976,20 @@ private Q_SLOTS:
         ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
     }
 
+    // The screen opens at the top left corner in a window of 12000 by 9000 twips,
+    // grown only by what its pages need, with its buttons in view.
+    void janelaDeDozeMilPorNoveMil()
+    {
+        ui::fixarAreaDisponivel(QRect(0, 0, 1600, 1200));
+        abrir(ModoFaturamento::Consultar);
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        // 800 by 600; the search page asks for a little more height.
+        QCOMPARE(t->size(), QSize(ui::Grade::twipsParaPixels(12000), 682));
+        const QString fora = teste::botaoForaDeVista(t);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+    }
+
     // The analytic form's lists: the fiscal step's report layouts and orders by its
     // report (46 and 48 offered here under the step, as the documentation may), the
     // other steps' lists as the step left them.

@@ -165,8 +165,10 @@ FINANCEIRO_FRMCXCENTRAL::FINANCEIRO_FRMCXCENTRAL(const db::Sessao &sessao, QWidg
     renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(proc::BTSAIR_Click), QStringLiteral("BTSAIR_Click"));
     renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(proc::BTSALVAR_Click), QStringLiteral("BTSALVAR_Click"));
     setWindowTitle(QStringLiteral("CAIXA CENTRAL"));
-    resize(1000, 680);
-    move(0, 0); // at the screen's top left corner
+    // At the screen's top left corner, 12000 by 9000 twips; a view that needs more
+    // grows it when shown.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+    move(0, 0);
     montar();
     ligarEventos();
 }
