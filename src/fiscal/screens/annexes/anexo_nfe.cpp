@@ -3,6 +3,9 @@
 #include "core/ui/formato_grade.h"
 #include "core/ui/kit.h"
 
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QStyle>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -54,6 +57,18 @@ void AnexoNfe::mostrarChavesDoDocumento()
     for (QLabel *l : {LBLNR_FISCAL, LBLNR_DF, LBLMNOTAFISCAL})
         l->show();
     LBLNR_DF->setText(abertura_.NR_DF ? ui::formato::numeroNoveDigitos(QString::number(*abertura_.NR_DF)) : QString());
+}
+
+void AnexoNfe::sairNoCabecalho(QBoxLayout *cabecalho, const QString &etiqueta)
+{
+    QPushButton *sair = botao(Botao::BTSAIR);
+    sair->setText(QString());
+    sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    sair->setAccessibleName(QStringLiteral("Sair"));
+    // It heads the header frame, before the document's numbers.
+    linhaBotoes()->removeWidget(sair);
+    cabecalho->insertWidget(0, sair);
+    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta, QStringLiteral("BtSair_Click"));
 }
 
 QLabel *AnexoNfe::rotulo(QStringView nome) const

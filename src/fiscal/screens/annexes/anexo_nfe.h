@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -65,6 +66,9 @@ protected:
     // The fiscal number and the document number (in nine digits) handed by the
     // opener, and their captions, shown.
     void mostrarChavesDoDocumento();
+    // The exit as a picture without caption, heading the header's row `cabecalho`,
+    // its click recorded under `etiqueta`.
+    void sairNoCabecalho(QBoxLayout *cabecalho, const QString &etiqueta);
 
     // One caption with the value labels beside it; `valores` switch with it as one
     // pair (found under the first one's name), `fixos` stand in its row unswitched.

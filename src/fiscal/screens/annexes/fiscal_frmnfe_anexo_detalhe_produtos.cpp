@@ -104,15 +104,7 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS(const
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->addWidget(FRAOPCAO);
     corpo->addWidget(TABPRODUTO, 1);
-    // The exit is a picture without caption.
-    QPushButton *sair = botao(Botao::BTSAIR);
-    sair->setText(QString());
-    sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    sair->setAccessibleName(QStringLiteral("Sair"));
-    // It heads the header frame, before the document's numbers.
-    linhaBotoes()->removeWidget(sair);
-    op->insertWidget(0, sair);
-    renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("T-0704-00008"), QStringLiteral("BtSair_Click"));
+    sairNoCabecalho(op, QStringLiteral("T-0704-00008"));
     // The window of 12000 by 9000 twips; its contents may ask for more.
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }
