@@ -389,10 +389,12 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::BtAlterar_Click()
 
 void FINANCEIRO_FRMCADASTRO_CAIXA::BtExcluir_Click()
 {
-    if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?"), QStringLiteral("ATENÇÃO !"), this))
-        return;
-    // The guard runs only once the user has confirmed.
+    const bool sim =
+        ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?"), QStringLiteral("ATENÇÃO !"), this);
+    // A register still in use is told so whatever the answer.
     if (!ui::aceitar(db::CONSISTIR_EXCLUSAO_CAIXA(LBLIDcaixa.toInt()), this))
+        return;
+    if (!sim)
         return;
     if (!ui::aceitar(excluirCaixa(LBLIDcaixa.toInt()), this))
         return;

@@ -336,10 +336,12 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::BtExcluir_Click()
 {
     if (!cCXA)
         return;
-    if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?"), QStringLiteral("ATENÇÃO !"), this))
-        return;
-    // Asked only after Yes: a No must end the dialogue.
+    const bool sim =
+        ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?"), QStringLiteral("ATENÇÃO !"), this);
+    // An account still in use is told so whatever the answer.
     if (!ui::aceitar(db::CONSISTIR_EXCLUSAO_CAIXA(*cCXA), this))
+        return;
+    if (!sim)
         return;
     if (!ui::aceitar(excluirContaInterna(*cCXA), this))
         return;

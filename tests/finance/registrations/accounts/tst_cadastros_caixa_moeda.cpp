@@ -293,12 +293,17 @@ private Q_SLOTS:
         QCOMPARE(operadores, falhaNoFim ? 0 : 1);
     }
 
-    void excluirCaixaSoVerificaDepoisDoSim_data()
+    void excluirCaixaVerificaQualquerResposta_data()
     {
         QTest::addColumn<bool>("sim");
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<QString>("situacao");
-        QTest::newRow("nao") << false << QStringList{QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?")} << "E";
+        QTest::newRow("nao") << false
+                             << QStringList{QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?"),
+                                            QStringLiteral("EXISTE NO SISTEMA CONTA ABERTA COM ESTE NUMERO, FAVOR "
+                                                           "FECHE PRIMEIRO O CAIXA COM A CONTA PARA DEPOIS EXCLUIR A "
+                                                           "CATEGORIA")}
+                             << "E";
         QTest::newRow("sim") << true
                              << QStringList{QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?"),
                                             QStringLiteral("EXISTE NO SISTEMA CONTA ABERTA COM ESTE NUMERO, FAVOR "
@@ -307,7 +312,7 @@ private Q_SLOTS:
                              << "E";
     }
 
-    void excluirCaixaSoVerificaDepoisDoSim()
+    void excluirCaixaVerificaQualquerResposta()
     {
         QFETCH(bool, sim);
         QFETCH(QStringList, mensagens);

@@ -200,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
     }
 
-    void deleteGuardOnlyAfterYes_data()
+    void deleteGuardWhateverTheAnswer_data()
     {
         QTest::addColumn<bool>("emUso");
         QTest::addColumn<bool>("sim");
@@ -209,11 +209,12 @@ private Q_SLOTS:
         const QString pergunta = QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?");
         const QString emUso = QStringLiteral("EXISTE NO SISTEMA CONTA ABERTA COM ESTE NUMERO, FAVOR FECHE PRIMEIRO O "
                                              "CAIXA COM A CONTA PARA DEPOIS EXCLUIR A CATEGORIA");
-        QTest::newRow("in use, no") << true << false << QStringList{pergunta} << "E";
+        QTest::newRow("in use, no") << true << false << QStringList{pergunta, emUso} << "E";
+        QTest::newRow("free, no") << false << false << QStringList{pergunta} << "E";
         QTest::newRow("in use, yes") << true << true << QStringList{pergunta, emUso} << "E";
         QTest::newRow("free, yes") << false << true << QStringList{pergunta} << "X";
     }
-    void deleteGuardOnlyAfterYes()
+    void deleteGuardWhateverTheAnswer()
     {
         QFETCH(bool, emUso);
         QFETCH(bool, sim);
