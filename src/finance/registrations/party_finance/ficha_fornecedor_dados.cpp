@@ -65,12 +65,12 @@ db::Verificacao fornecedorNaoLocalizado()
 void gravarTermosLado(db::Conexao &c, const QString &tabela, qint32 crs, const TermosLadoFornecedor &t,
                       const db::Sessao &s, const QString &data, const QString &hora)
 {
-    // Every save writes the four terms as the screen holds them; the stamp stays that
-    // of the insert. Terms deleted earlier are live again: the screen saved them.
+    // Every save writes the four terms as the screen holds them; the stamp and the row
+    // state stay those of the insert, so terms deleted earlier stay marked deleted.
     c.executar(QStringLiteral("INSERT INTO ") + tabela
                    + QStringLiteral(" (CRS, OPFI, fOPFI, TPAR, pOPFI, CUS, DT_EM, HR_EM, SIT_REG) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E') ON DUPLICATE KEY UPDATE OPFI = VALUES(OPFI), "
-                                    "fOPFI = VALUES(fOPFI), TPAR = VALUES(TPAR), pOPFI = VALUES(pOPFI), SIT_REG = 'E'"),
+                                    "fOPFI = VALUES(fOPFI), TPAR = VALUES(TPAR), pOPFI = VALUES(pOPFI)"),
                {crs, codigoOuNulo(t.OPFI), codigoOuNulo(t.fOPFI), codigoOuNulo(t.TPAR), codigoOuNulo(t.pOPFI),
                 usuario(s), data, hora});
 }

@@ -525,8 +525,8 @@ private Q_SLOTS:
         Servicos::atual().mensagens.limpar();
     }
 
-    // "&Excluir" marks both terms rows deleted; a later save makes them live again with
-    // what the screen holds, and the supplier keeps its status.
+    // "&Excluir" marks both terms rows deleted; a later save rewrites their terms with
+    // what the screen holds but leaves them marked deleted, and the supplier keeps its status.
     void excluirEGravarDeNovo()
     {
         executar(QStringLiteral(
@@ -553,7 +553,7 @@ private Q_SLOTS:
             QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
                      qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
         }
-        QCOMPARE(valor(termos), QStringLiteral("3|2|E,14|1|E"));
+        QCOMPARE(valor(termos), QStringLiteral("3|2|X,14|1|X"));
         QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 211")), QStringLiteral("840"));
     }
 
