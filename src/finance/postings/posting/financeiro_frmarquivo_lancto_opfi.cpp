@@ -327,7 +327,8 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
     renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0434-00102"), QStringLiteral("BTSAIR_Click "));
 
     setWindowTitle(QStringLiteral("Central de Lançamentos Receita e Despesa -Sistema Arventis"));
-    resize(1180, 760);
+    // Drawn at 12000 by 9000 twips; its pages need a little more room than that.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
     setMinimumSize(980, 640);
 
     montarAcoes();

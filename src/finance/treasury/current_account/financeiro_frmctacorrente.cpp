@@ -288,7 +288,8 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
         comoLista(c);
     LBLOUTROFORM = contexto;
     setWindowTitle(QStringLiteral("Conta Corrente"));
-    resize(1180, 760);
+    // Drawn at 12000 by 9000 twips; the layout widens it only where a page needs more.
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 
     descartarTeclas(CMBSEL);
     // The invoice-note model's list drops every key under its own tag.

@@ -1,4 +1,5 @@
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
 #include "lancto_fixture.h"
 
 #include "finance/ledger/motor.h"
@@ -139,6 +140,18 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
         QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, titulo);
         QCOMPARE(depois, antes.toInt());
+    }
+
+    // The window opens at the top left at its drawn 12000 by 9000 twips, larger only
+    // where its pages need more room.
+    void tamanhoDaJanela()
+    {
+        auto t = abrir(Modo::Despesa);
+        const QSize desenho(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+        const QSize minimo = t->minimumSize().expandedTo(t->minimumSizeHint());
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        QCOMPARE(t->width(), std::max(desenho.width(), minimo.width()));
+        QCOMPARE(t->height(), std::max(desenho.height(), minimo.height()));
     }
 
     // An HR expense from the start to the point where the engine concludes it.

@@ -373,6 +373,18 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.textos().isEmpty());
     }
 
+    // The window opens at the top left at its drawn 12000 by 9000 twips, larger only
+    // where its pages need more room.
+    void tamanhoDaJanela()
+    {
+        auto t = abrir();
+        const QSize desenho(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+        const QSize minimo = t->minimumSizeHint();
+        QCOMPARE(t->pos(), QPoint(0, 0));
+        QCOMPARE(t->width(), std::max(desenho.width(), minimo.width()));
+        QCOMPARE(t->height(), std::max(desenho.height(), minimo.height()));
+    }
+
     // Active, closed or all bank accounts; the chosen one's bank data; a click on
     // its strip goes back to the choice, and a search then asks for an account.
     // With an account chosen the statement's row (bank data, dates, balance) and
