@@ -93,8 +93,9 @@ QString baixaAutomatica(const PedidoAcerto &p)
         return perguntarBaixaAutomatica(p) ? p.respostaBaixa : QString();
     if (o == op::CORTESIA || o == op::DINHEIRO)
         return QStringLiteral("S");
-    // The old word for a credit card was written without its blank; both mean it.
-    if (o == op::CARTAO_CREDITO || o == u"CARTAOCREDITO" || o == op::BOLETO)
+    // Only the word without its blank counts here: a payment by "CARTAO CREDITO"
+    // is none of these and leaves the title's link open with the party.
+    if (o == u"CARTAOCREDITO" || o == op::BOLETO)
         return QStringLiteral("N");
     return QString();
 }

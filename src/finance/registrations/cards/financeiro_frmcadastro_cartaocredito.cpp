@@ -313,7 +313,8 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarCartao()
         l->addWidget(w, linha, 1);
         ++linha;
     };
-    // The lengths the columns hold, so nothing typed is cut when it is stored.
+    // The number and terminal boxes take what their columns hold; the days, terms,
+    // limit and rates take five characters, as these screens always have.
     auto tamanho = [](QLineEdit *w, int n) {
         w->setMaxLength(n);
         w->setMaximumWidth(w->fontMetrics().horizontalAdvance(QString(std::max(n, 4) + 1, u'0')) + 16);
@@ -322,10 +323,10 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarCartao()
     TXTPESQUISA->setMaxLength(15); // CARTAO_CREDITO, CONTA_CARTAO, NOME_CONTA
     if (despesa(variante)) {
         tamanho(TXTCARTAO_CREDITO, 10);
-        tamanho(TXTDIA, 2);
-        tamanho(TXTDIAB, 2);
-        tamanho(TXTLIMITE_CREDITO, 13);
-        tamanho(TXTTXJR_ROT, 10);
+        tamanho(TXTDIA, 5);
+        tamanho(TXTDIAB, 5);
+        tamanho(TXTLIMITE_CREDITO, 5);
+        tamanho(TXTTXJR_ROT, 5);
         tamanho(TXTPPGTO, 5);
         campo(QStringLiteral("NR CARTÃO"), TXTCARTAO_CREDITO);
         campo(QStringLiteral("ADMINISTRADORA:"), CMBADMINISTRADORA);
@@ -339,9 +340,9 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarCartao()
         LBLNR_RC->setFrameShape(QFrame::Box);
         LBLNR_RC->setMinimumWidth(80);
         tamanho(TXTCONTA_CARTAO, 10);
-        tamanho(TXTTX_FIN, 10);
-        tamanho(TXTTX_CREDITO, 10);
-        tamanho(TXTTX_DEBITO, 10);
+        tamanho(TXTTX_FIN, 5);
+        tamanho(TXTTX_CREDITO, 5);
+        tamanho(TXTTX_DEBITO, 5);
         TXTNR_MAQUINA->setMaxLength(35);
         tamanho(TXTNR_MAXPARC, 2);
         tamanho(TXTPRAZO_CREDITO, 2);

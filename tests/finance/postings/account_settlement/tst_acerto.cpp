@@ -884,7 +884,8 @@ private Q_SLOTS:
         QTest::newRow("debito automatico depois") << "DEBITO AUTOMATICO" << QDate(2024, 3, 25) << "" << false << "";
         QTest::newRow("dinheiro") << "DINHEIRO" << kDia << "" << false << "S";
         QTest::newRow("cortesia") << "CORTESIA" << kDia << "" << false << "S";
-        QTest::newRow("cartao credito") << "CARTAO CREDITO" << kDia << "" << false << "N";
+        QTest::newRow("cartao credito") << "CARTAO CREDITO" << kDia << "" << false << "";
+        QTest::newRow("cartao sem espaco") << "CARTAOCREDITO" << kDia << "" << false << "N";
         QTest::newRow("boleto") << "BOLETO BANCARIO" << kDia << "" << false << "N";
         QTest::newRow("outra") << "DEBITO CC" << kDia << "" << false << "";
     }
@@ -902,6 +903,28 @@ private Q_SLOTS:
         p.respostaBaixa = resposta;
         QCOMPARE(ac::perguntarBaixaAutomatica(p), pergunta);
         QCOMPARE(ac::baixaAutomatica(p), baixa);
+    }
+
+    // The paid bill's settlement link by the operation paid with: a card payment keeps
+    // it open with the party, a bank slip leaves it without a state of its own.
+    void ligacaoPorOperacaoPaga_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<QString>("ligacao");
+        QTest::newRow("cartao credito") << "CARTAO CREDITO" << "DEBITOS|300.00|A|E|<null>|CLIENTE UM LTDA";
+        QTest::newRow("boleto") << "BOLETO BANCARIO" << "DEBITOS|300.00|<null>|E|<null>|<null>";
+    }
+
+    void ligacaoPorOperacaoPaga()
+    {
+        QFETCH(QString, operacao);
+        QFETCH(QString, ligacao);
+        const ac::ResultadoAcerto r =
+            ac::gravarAcerto(pedido(ac::Posicao::Pagar, {}, {21}, "300,00", item(operacao, "300,00")), sessao());
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QCOMPARE(lista(QStringLiteral("SELECT BAIXA, VALOR_TITULO, SIT_TITULO, SIT_REG, VALOR_BAIXA, RAZAO_SOCIAL "
+                                      "FROM fin_conta_opcx_baixa ORDER BY nBAIXA")),
+                 ligacao);
     }
 
     // Two workstations settle the same party's items at once, each pair twice over:

@@ -684,7 +684,8 @@ private Q_SLOTS:
         QTest::newRow("prazo") << D << "TXTPPGTO" << "" << "FAVOR INFORMAR O PRAZO DE PAGAMENTO DO CARTAO  !";
         QTest::newRow("juros") << D << "TXTTXJR_ROT" << "" << "FAVOR INFORMAR A TAXA DE JUROS DO ROTATIVO DO CARTAO  !";
         QTest::newRow("juros so virgula") << D << "TXTTXJR_ROT" << "," << invalido;
-        QTest::newRow("juros cinco casas") << D << "TXTTXJR_ROT" << "1,12345" << invalido;
+        // The box holds five characters: a fifth decimal never reaches the check.
+        QTest::newRow("juros cinco casas") << D << "TXTTXJR_ROT" << "1,12345" << "";
         QTest::newRow("limite") << D << "TXTLIMITE_CREDITO" << "" << "FAVOR INFORMAR O LIMITE_CREDITO DO CARTAO  !";
         QTest::newRow("receita tudo certo") << R << "" << "" << "";
         QTest::newRow("financiamento") << R << "TXTTX_FIN" << ""
@@ -732,9 +733,17 @@ private Q_SLOTS:
         const auto D = VarianteCartao::Despesa;
         const auto R = VarianteCartao::Receita;
         QTest::newRow("dia") << D << "TXTDIA" << "1,5a" << "15" << "TXTDIAB";
-        QTest::newRow("limite sem virgula") << D << "TXTLIMITE_CREDITO" << "5.000,50" << "500050" << "TXTTXJR_ROT";
+        QTest::newRow("limite sem virgula") << D << "TXTLIMITE_CREDITO" << "5.000,50" << "50005" << "TXTTXJR_ROT";
         QTest::newRow("juros com virgula") << D << "TXTTXJR_ROT" << "2,5.1" << "2,51" << "TXTPPGTO";
         QTest::newRow("prazo pagto") << D << "TXTPPGTO" << "30" << "30" << "TXTPPGTO";
+        // The day, limit and rate boxes hold five characters each.
+        QTest::newRow("dia cinco casas") << D << "TXTDIA" << "123456" << "12345" << "TXTDIAB";
+        QTest::newRow("dia bom cinco casas") << D << "TXTDIAB" << "123456" << "12345" << "TXTLIMITE_CREDITO";
+        QTest::newRow("juros cinco casas") << D << "TXTTXJR_ROT" << "12,3456" << "12,34" << "TXTPPGTO";
+        QTest::newRow("prazo pagto cinco casas") << D << "TXTPPGTO" << "123456" << "12345" << "TXTPPGTO";
+        QTest::newRow("credito cinco casas") << R << "TXTTX_CREDITO" << "1,23456" << "1,234" << "TXTPRAZO_CREDITO";
+        QTest::newRow("debito cinco casas") << R << "TXTTX_DEBITO" << "123456" << "12345" << "TXTPRAZO_DEBITO";
+        QTest::newRow("financiamento cinco casas") << R << "TXTTX_FIN" << "0,12345" << "0,123" << "TXTNR_MAXPARC";
         QTest::newRow("numero") << D << "TXTCARTAO_CREDITO" << "44x11" << "4411" << "CMBADMINISTRADORA";
         QTest::newRow("conta cartao") << R << "TXTCONTA_CARTAO" << "9,1" << "91" << "CMBADMINISTRADORA";
         QTest::newRow("financiamento") << R << "TXTTX_FIN" << "1,5" << "1,5" << "TXTNR_MAXPARC";
