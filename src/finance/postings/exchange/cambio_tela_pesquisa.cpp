@@ -117,7 +117,10 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
     aoEscolher(CMBTIPO_OC, "F-0248-00583", "CMBTIPOOCC_Click ", [this] {
         if (CMBTIPO_OC->currentText().isEmpty())
             return;
-        LBLIDtOC = CMBTIPO_OC->currentData().toLongLong();
+        // The kind is of the side searched: before the first search there is none, and
+        // the code stays as it was. This screen searches receivables only.
+        if (LBLTIPO == u"CREDITO")
+            LBLIDtOC = CMBTIPO_OC->currentData().toLongLong();
         ATUALIZAR_PESQUISA();
         TXTOC->clear();
         TXTOC->setFocus(Qt::OtherFocusReason);

@@ -852,9 +852,7 @@ void FINANCEIRO_FRMFLUXOCAIXA::CARREGAR_GRIDCONSULTA()
     const QString titulo = LBLCONSULTA->text();
     if (titulo != kConsultaFatura && titulo != kConsultaCobranca)
         return;
-    // The invoices behind the figure: the period of the figures shown.
-    const fluxo::ListaTitulos lista =
-        fluxo::consultarFaturas(titulo == kConsultaCobranca, periodo_.value_or(fluxo::PeriodoFluxo::todo()));
+    const fluxo::ListaTitulos lista = fluxo::consultarFaturas(titulo == kConsultaCobranca);
     totalConsulta_ = lista.total.formatar();
     FRADADOS->hide();
     FRAFLUXO_DIARIO->show();

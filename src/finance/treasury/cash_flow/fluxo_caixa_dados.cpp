@@ -618,10 +618,10 @@ ListaTitulos listarDespesas(ListaDespesa lista, const QDate &dia)
                     {});
 }
 
-ListaTitulos consultarFaturas(bool cobranca, const PeriodoFluxo &periodo)
+ListaTitulos consultarFaturas(bool cobranca)
 {
     return listarTitulos(receber(), Condicao{cobranca ? QStringLiteral("S = 'P'") : QStringLiteral("S = 'A'"), {}},
-                         periodo);
+                         PeriodoFluxo::todo());
 }
 
 } // namespace arv::tesouraria::fluxo

@@ -108,8 +108,8 @@ struct ListaTitulos {
 ListaTitulos listarReceitas(ListaReceita lista, const QDate &dia);
 ListaTitulos listarDespesas(ListaDespesa lista, const QDate &dia);
 
-// The invoices behind a credit figure for the period, by due date: the open ones,
-// or those with the collections desk.
-ListaTitulos consultarFaturas(bool cobranca, const PeriodoFluxo &periodo);
+// Every open invoice, or every one with the collections desk, by due date: the
+// consult is of the invoices in that state, whatever period the figures are of.
+ListaTitulos consultarFaturas(bool cobranca);
 
 } // namespace arv::tesouraria::fluxo

@@ -811,6 +811,26 @@ private Q_SLOTS:
               "DELETE FROM fin_receita_fatura WHERE NR_FATURA = 21; DELETE FROM fin_receita WHERE NR_RECEITA = 2;"_s);
     }
 
+    // The order's kind and the box's caption belong to the side searched: before the
+    // first search a choice leaves the kind code and the caption as they were.
+    void tipoDaOrdemAntesDaPesquisa()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        const QString legenda = t->LBLMPESQUISA_OC->text();
+        teste::escolher(t->CMBTIPO_OC, u"CONTRATO"_s);
+        QVERIFY(!t->LBLIDtOC.has_value());
+        t->OPTNR_OC->click();
+        QCOMPARE(t->LBLMPESQUISA_OC->text(), legenda);
+        t->BTPESQUISAR->click();
+        teste::escolher(t->CMBTIPO_OC, u"CONTRATO"_s);
+        QCOMPARE(t->LBLIDtOC, std::optional<qint64>(3));
+        t->OPTNR_OC->click();
+        QCOMPARE(t->LBLMPESQUISA_OC->text(), u"NR OCC .:"_s);
+        t->OPTOC->click();
+        QCOMPARE(t->LBLMPESQUISA_OC->text(), u"OCC .:"_s);
+    }
+
     // ---- A stored operation by its number ---------------------------------------------------------
 
     void operacaoGravada()

@@ -492,7 +492,8 @@ private Q_SLOTS:
                 QCOMPARE(totais[k]->text(), total);
     }
 
-    // The invoices behind FATURA and DCC, in due order; FATURA hides the breakdown panels.
+    // The invoices of each state, every due date, in due order, though the figures
+    // are of a period; FATURA hides the breakdown panels.
     void consultas()
     {
         auto t = abrirNoPasso(QStringLiteral("FLUXO POR PERIODO"));
@@ -501,13 +502,16 @@ private Q_SLOTS:
         t->BTPESQUISAR()->click();
         t->BTCREDITODCC->click();
         QCOMPARE(t->LBLCONSULTA->text(), QStringLiteral("CONSULTA AS FATURAS AGUARDANDO PROCESSO DE COBRANÇA"));
-        QCOMPARE(t->GRIDCONSULTA->linhasDados(), 0);
         QCOMPARE(t->GRIDCONSULTA->textosLinha(0), (QStringList{"DATA", "VALOR", "RAZÃO SOCIAL"}));
+        QCOMPARE(linhasDa(*t->GRIDCONSULTA),
+                 (QStringList{"01/04/2024|90,00|CLIENTE D'ÁVILA", "01/05/2024|80,00|CLIENTE PROTESTADO"}));
         QVERIFY(!t->FRARECEITA->isHidden());
         t->BTCREDITOFATURA->click();
         QCOMPARE(t->LBLCONSULTA->text(), QStringLiteral("CONSULTA DOS TOTAIS DE FATURA"));
         QCOMPARE(linhasDa(*t->GRIDCONSULTA),
-                 (QStringList{"10/06/2024|200,00|CLIENTE D'ÁVILA", "17/06/2024|300,00|CLIENTE D'ÁVILA"}));
+                 (QStringList{"05/06/2024|100,00|CLIENTE D'ÁVILA", "10/06/2024|200,00|CLIENTE D'ÁVILA",
+                              "17/06/2024|300,00|CLIENTE D'ÁVILA", "18/06/2024|400,00|CLIENTE D'ÁVILA",
+                              "20/06/2024|70,00|CLIENTE ANTIGO", "30/07/2024|125,00|CLIENTE D'ÁVILA"}));
         // The panel holds its title and the grid, no total of its own.
         QCOMPARE(t->FRAFLUXO_DIARIO->findChildren<QLabel *>().size(), 1);
         QCOMPARE(t->GRIDCONSULTA->alinhamentoColuna(2), ui::Grade::Alinhamento::Geral);

@@ -212,13 +212,19 @@ private Q_SLOTS:
         QCOMPARE(f(l.total), total);
     }
 
-    // The invoices behind FATURA and DCC are those of the figure's period.
+    // FATURA and DCC consult every invoice in their state, whatever its due date.
     void consulta()
     {
-        const ListaTitulos abertas = consultarFaturas(false, PeriodoFluxo::entre(kDia, QDate(2024, 6, 17)));
-        QCOMPARE(linhas(abertas), (QStringList{"10/06/2024|200,00|CLIENTE D'ÁVILA", "17/06/2024|300,00|CLIENTE D'ÁVILA"}));
-        QCOMPARE(f(abertas.total), QStringLiteral("500,00"));
-        QCOMPARE(f(consultarFaturas(true, PeriodoFluxo::todo()).total), QStringLiteral("170,00"));
+        const ListaTitulos abertas = consultarFaturas(false);
+        QCOMPARE(linhas(abertas),
+                 (QStringList{"05/06/2024|100,00|CLIENTE D'ÁVILA", "10/06/2024|200,00|CLIENTE D'ÁVILA",
+                              "17/06/2024|300,00|CLIENTE D'ÁVILA", "18/06/2024|400,00|CLIENTE D'ÁVILA",
+                              "20/06/2024|70,00|CLIENTE ANTIGO", "30/07/2024|125,00|CLIENTE D'ÁVILA"}));
+        QCOMPARE(f(abertas.total), QStringLiteral("1.195,00"));
+        const ListaTitulos cobranca = consultarFaturas(true);
+        QCOMPARE(linhas(cobranca),
+                 (QStringList{"01/04/2024|90,00|CLIENTE D'ÁVILA", "01/05/2024|80,00|CLIENTE PROTESTADO"}));
+        QCOMPARE(f(cobranca.total), QStringLiteral("170,00"));
     }
 
     // A limit belongs to the band below it.
