@@ -605,6 +605,28 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 4), u"F6"_s);
     }
 
+    // A family chosen after a product: the searches no longer narrow to the product,
+    // while the product found stays shown as it was.
+    void familiaDepoisDoProduto()
+    {
+        relatorio(u"FAMILIA OCC"_s, u"FAMILIA DE PRODUTOS OCC"_s);
+        t->OPTTIPO_COMERCIO->click();
+        t->OPTBUSCA_CODIGO->click();
+        QTest::keyClicks(t->TXTCODPECA, u"p12"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"12"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa("OPTMATRIZFILIAL");
+        t->TABGERAL->setCurrentIndex(Tela::PRODUTO);
+        teste::escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA SEIS"_s);
+        QCOMPARE(t->LBLcFamProd, u"6"_s);
+        QVERIFY(t->LBLCODPROD.isEmpty());
+        QCOMPARE(t->LBLPRODUTO->text(), u"ARRUELA"_s);
+        QVERIFY(!t->LBLCODIGO->text().isEmpty());
+        QVERIFY(!t->FRAPRODUTO_SELECIONADO->isHidden() && t->FRAPRODUTO->isHidden());
+        QVERIFY(t->CHKAGRP_PRODUTO->isHidden());
+    }
+
     // A head office without a head-office code of its own, one of its branches
     // taken on the picker: the billing type and part number are still the head
     // office's, the customer picked by name, not the branch's.

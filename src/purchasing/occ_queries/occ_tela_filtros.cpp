@@ -164,9 +164,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CMBFAMILIA_PRODUTO_Click()
     if (CMBFAMILIA_PRODUTO->currentText().isEmpty())
         return;
     ATUALIZAR_PESQUISA();
-    // A family in place of a product: the product frame goes back to its search.
-    if (!LBLCODPROD.isEmpty())
-        BTAPAGADOR_Click();
+    // A family in place of a product: the searches stop narrowing to the product,
+    // whose texts stay shown until the eraser gives them up.
+    LBLCODPROD.clear();
     FRAFAMILIA_PRODUTOS->show();
     LBLcFamProd = QString::number(db::OBTER_CODIGO(CMBFAMILIA_PRODUTO->currentText(),
                                                    QStringLiteral("sis_produto_partn_familia"),

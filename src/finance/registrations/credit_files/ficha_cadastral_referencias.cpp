@@ -69,6 +69,9 @@ void definirTexto(QWidget *w, const QString &texto)
 // the file's error tags; 0 where the box has none of its own.
 struct TagsCaixa {
     int clique = 0, tecla = 0;
+    // The names recorded where the handler was copied from another and kept its
+    // name; empty: the box's own name and the event.
+    QStringView nomeClique = {}, nomeTecla = {};
 };
 
 TagsCaixa tagsDaCaixa(Ficha ficha, QStringView controle)
@@ -85,7 +88,8 @@ TagsCaixa tagsDaCaixa(Ficha ficha, QStringView controle)
         {Ficha::Cliente, u"CMBBANCO_REFSOCIO", {96, 135}},
         {Ficha::Cliente, u"CMBORGAORESTRREFSOCIO", {99, 0}},
         {Ficha::Cliente, u"CMBINFORESTRICAO", {0, 134}},
-        {Ficha::Cliente, u"CMBINFORESTRICAO_SOCIO", {136, 137}},
+        {Ficha::Cliente, u"CMBINFORESTRICAO_SOCIO",
+         {136, 137, u"CMBINFORESTRICAO_SOCIO_KeyPress", u"CMBINFORESTRICAO_SOCIO_KeyPress "}},
         {Ficha::Cliente, u"CMBPARCEIROS", {100, 0}},
         {Ficha::Cliente, u"CMBINFOPARCEIRO", {131, 132}},
         {Ficha::Cliente, u"CMBINFOOUTROS", {130, 133}},
@@ -186,9 +190,12 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
             // Typed letters pick nothing either (no search by the first letters).
             cb->installEventFilter(this);
             cb->setProperty("soDaLista", true);
-            if (const int tecla = tagsDaCaixa(D.ficha, c.controle).tecla) {
-                cb->setProperty("teclaLista", tecla);
-                cb->setProperty("nomeTeclaLista", QString(s(c.controle) + QStringLiteral("_KeyPress")));
+            const TagsCaixa tags = tagsDaCaixa(D.ficha, c.controle);
+            if (tags.tecla) {
+                cb->setProperty("teclaLista", tags.tecla);
+                cb->setProperty("nomeTeclaLista", tags.nomeTecla.isEmpty()
+                                                      ? QString(s(c.controle) + QStringLiteral("_KeyPress"))
+                                                      : tags.nomeTecla.toString());
             }
             cb->setMinimumWidth(c.forma == FormaCampo::Codigo ? 260 : 220);
             w = cb;
@@ -242,8 +249,10 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
     for (const CampoReferencia &c : d.campos) {
         QWidget *w = p.controle(c.coluna);
         // A box's choice fails under its own tag and name, where it has one.
-        const int clique = tagsDaCaixa(D.ficha, c.controle).clique;
-        const QString nomeClique = s(c.controle) + QStringLiteral("_Click");
+        const TagsCaixa tags = tagsDaCaixa(D.ficha, c.controle);
+        const int clique = tags.clique;
+        const QString nomeClique =
+            tags.nomeClique.isEmpty() ? s(c.controle) + QStringLiteral("_Click") : tags.nomeClique.toString();
         const auto escolha = [this, clique, nomeClique](const std::function<void()> &corpo) {
             if (clique)
                 guardar(etiqueta(clique), nomeClique, corpo);
