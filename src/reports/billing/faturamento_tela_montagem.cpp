@@ -56,7 +56,7 @@ const DescricaoRelatorio &descricaoRelatorio()
                     .cancelar = ui::proc::BtCancelar_Click, .nomeCancelar = QStringLiteral("BtCancelar_Click"),
                     .sair = ui::proc::BTSAIR_Click, .ajuda = ui::proc::BTAJUDA_Click, .imprimir = p::BtImp_Click,
                     .exportar = p::BTEXCEL_Click, .ordenar = p::CMBORDENAR_Click,
-                    .legendaOrdenar = ui::Etiqueta(p::LBLMORDENAR_Click), .legendaOrdenarAtualiza = true,
+                    .legendaOrdenar = ui::Etiqueta(p::LBLMORDENAR_Click),
                     .legendaRelatorio = ui::Etiqueta(p::LBLMRELATORIO_Click),
                     .analitico = ui::Etiqueta(p::OPTANALITICO_Click), .sintetico = ui::Etiqueta(p::OPTSINTETICO_Click),
                     .teclaAcao = ui::Etiqueta(p::CMBSEL_KeyPress), .teclaOpcao = ui::Etiqueta(p::CMBOPCAO_KeyPress)},

@@ -258,8 +258,6 @@ void TelaRelatorio::ligarQuadro()
             // No order: the rows come as the database gives them.
             CMBORDENAR->setCurrentIndex(-1);
             CMBORDENAR->setFocus();
-            if (d_.eventos.legendaOrdenarAtualiza)
-                ATUALIZAR_PESQUISA();
         });
     if (ev.legendaRelatorio && LBLMRELATORIO)
         aoRotulo(LBLMRELATORIO, *ev.legendaRelatorio, QStringLiteral("LBLMRELATORIO_Click"), [this] {

@@ -79,7 +79,6 @@ struct EventosRelatorio {
     ui::Etiqueta exportar{}; // BTEXCEL_Click
     ui::Etiqueta ordenar{};  // CMBORDENAR_Click
     std::optional<ui::Etiqueta> legendaOrdenar{};   // LBLMORDENAR_Click: the order emptied
-    bool legendaOrdenarAtualiza = false;            // and the result withdrawn
     std::optional<ui::Etiqueta> legendaRelatorio{}; // LBLMRELATORIO_Click: the layout emptied
     std::optional<ui::Etiqueta> analitico{};        // OPTANALITICO_Click
     std::optional<ui::Etiqueta> sintetico{};        // OPTSINTETICO_Click

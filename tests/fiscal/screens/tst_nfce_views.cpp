@@ -594,6 +594,10 @@ INSERT INTO DEREC_RMX_RELDADOS (NR_RELDADOS, RMX, ITEM, SUBITEM, CODPROD, nVDA, 
         QCOMPARE(v->GRIDRELDADOS->colunas(), colunas);
         const int esperadas = colunas == 17 ? 3 : linhas;
         QCOMPARE(v->GRIDRELDADOS->linhasDados(), esperadas);
+        // A list ends on its last row, in its last column.
+        QCOMPARE(v->GRIDRELDADOS->linhaAtual(), esperadas);
+        if (esperadas > 0)
+            QCOMPARE(v->GRIDRELDADOS->colunaAtual(), colunas - 1);
         if (colunas == 17) {
             // Every item once; on the received view a goods issue of type 1 or 2
             // shows its service order's control and serial in both pairs.

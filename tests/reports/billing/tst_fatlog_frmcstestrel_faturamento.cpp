@@ -567,6 +567,29 @@ private Q_SLOTS:
     }
 
     // The product's code search puts its box first for Tab.
+    // "Ordenar Por" empties the order and waits in it; the result on screen stays
+    // offered for print and export, and no new search is asked for.
+    void legendaDaOrdemMantemResultado()
+    {
+        relatorio(u"ARQUIVOS DE FATURAMENTO DETALHADOS"_s);
+        teste::escolher(t->CMBFILTRO, u"Data NFe Saida"_s);
+        tipoData(u"DIA/MES/ANO"_s, u"12032026"_s);
+        pesquisar();
+        QVERIFY(t->GRIDDADOS->linhasDados() > 0);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        const bool imprimir = t->BtImp->isVisible();
+        const bool exportar = t->BTEXCEL->isVisible();
+        QVERIFY(imprimir || exportar);
+        const QStringList paginas = abas(t->TABGERAL);
+        QTest::mouseClick(t->LBLMORDENAR, Qt::LeftButton);
+        QCOMPARE(t->CMBORDENAR->currentText(), QString());
+        QVERIFY(t->CMBORDENAR->hasFocus());
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QCOMPARE(t->BtImp->isVisible(), imprimir);
+        QCOMPARE(t->BTEXCEL->isVisible(), exportar);
+        QCOMPARE(abas(t->TABGERAL), paginas);
+    }
+
     void codigoPrimeiroParaTab()
     {
         consultar();

@@ -72,6 +72,10 @@ int preencherListaComercio(ui::Grade &grade, qint32 rmx)
         linhas.push_back(celulas);
     }
     grade.adicionarLinhas(linhas);
+    // The fill ends on the last pair, in the last column the layout moved to,
+    // with the first columns still in view.
+    grade.definirLinhaAtual(static_cast<int>(linhas.size()));
+    grade.definirColunaAtualSemRolar(grade.colunas() - 1);
     return static_cast<int>(linhas.size());
 }
 

@@ -74,6 +74,10 @@ int preencherListaServico(ui::Grade &grade, qint32 rmx, OrdemServicoNaLista os, 
                           l.texto(u"IDpRNF"), QString(), l.texto(u"SIT_ITEM")});
     }
     grade.adicionarLinhas(linhas);
+    // The fill ends on the last item, in the last column the layout moved to,
+    // with the first columns still in view.
+    grade.definirLinhaAtual(static_cast<int>(linhas.size()));
+    grade.definirColunaAtualSemRolar(grade.colunas() - 1);
     return static_cast<int>(linhas.size());
 }
 
