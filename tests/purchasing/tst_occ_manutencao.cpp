@@ -838,6 +838,17 @@ private Q_SLOTS:
         // starts from an empty grid: one given up leaves no lines behind.
         QVERIFY(t->FRAARQUIVO->isHidden() && t->BTIMPORTAR->isHidden() && t->CMBSEL->isEnabled());
         escolher(t->CMBSEL, u"OCC - GERAR OCC DA PLANILHA DO CLIENTE"_s);
+        // The import waits for the file to be chosen again.
+        QVERIFY(!t->BTIMPORTAR->isVisible());
+        servicos().navegador.aoAbrir([caminho](QDialog *d) {
+            auto *escolha = qobject_cast<QFileDialog *>(d);
+            if (!escolha)
+                return int(QDialog::Rejected);
+            escolha->selectFile(caminho);
+            static_cast<QDialog *>(escolha)->accept();
+            return int(QDialog::Accepted);
+        });
+        x->BTARQUIVO->click();
         QVERIFY(t->BTIMPORTAR->isVisible());
         servicos().espera.desistir();
         t->BTIMPORTAR->click();

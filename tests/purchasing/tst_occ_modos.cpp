@@ -390,6 +390,11 @@ private Q_SLOTS:
         QCOMPARE(x->GRIDIMPORTA->linhasDados(), 1);
         QCOMPARE(x->GRIDIMPORTA->texto(1, 0), u"PN-UM"_s);
         QVERIFY(t->CMBSEL->isEnabled());
+        // The file step again: the import waits for a file to be chosen anew.
+        escolher(t->CMBSEL, u"OCC - GERAR OCC DA PLANILHA DO CLIENTE"_s);
+        QCOMPARE(t->LBLPROCESSO, u"GERAR_PLANILHA"_s);
+        QVERIFY(!t->FRAARQUIVO->isHidden());
+        QVERIFY(t->BTIMPORTAR->isHidden());
         importar(t, u"dois.xls"_s);
         QCOMPARE(t->LBLPROCESSO, u"IMPORTAR"_s);
         QCOMPARE(x->GRIDIMPORTA->linhasDados(), 1);

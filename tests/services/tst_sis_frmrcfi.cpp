@@ -623,6 +623,28 @@ private Q_SLOTS:
         QCOMPARE(r.primeira().texto(u"ERRO"), u"CMBNOME_SETOR_Click"_s);
     }
 
+    // The party kind's own choice has no tag: a failure while its names are read
+    // is told and recorded under the untagged code and its name, and the
+    // application ends.
+    void falhaNaEscolhaDoTipo()
+    {
+        auto *t = abrir();
+        QTest::mouseClick(t->BTCSTA, Qt::LeftButton);
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis"_s, u"RENAME TABLE SIS_RS_IDTIPO TO tst_fora_idtipo"_s);
+        const auto voltar = qScopeGuard([&b] {
+            b.executarScript(u"arventis"_s, u"RENAME TABLE tst_fora_idtipo TO SIS_RS_IDTIPO"_s);
+            svc().encerramento.limpar();
+        });
+        teste::limparRegistroErros();
+        escolher(t->PAINEL->CMBTIPORAZAO, u"FUNCIONARIO"_s);
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"999999"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"CMBTIPORAZAO_Click"_s);
+    }
+
     // A failure inside the search's date check is recorded under the check's own
     // tag, and the search goes no further.
     void falhaNaChecagemDeDatas()

@@ -234,7 +234,7 @@ void Tela::guardarEm(const Etiqueta &etiqueta, const QString &nome, const std::f
 {
     if (const std::optional<int> p = etiqueta.procedimento())
         guardar(*p, nome, corpo);
-    else if (!etiqueta.texto().isEmpty())
+    else if (!etiqueta.texto().isEmpty() || etiqueta.eAnonima())
         guardar(etiqueta.texto(), nome, corpo);
     else
         corpo();

@@ -76,14 +76,25 @@ public:
     Etiqueta(int procedimento) : procedimento_(procedimento) {}
     Etiqueta(QString texto) : texto_(std::move(texto)) {}
     Etiqueta(const char *texto) : texto_(QString::fromLatin1(texto)) {}
+    // A handler with no tag of its own that still traps its failure: it is told
+    // and recorded under the untagged code with the handler's name (an empty tag
+    // runs unguarded, inside its caller's trap).
+    static Etiqueta anonima()
+    {
+        Etiqueta e;
+        e.anonima_ = true;
+        return e;
+    }
 
-    bool vazia() const { return !procedimento_ && texto_.isEmpty(); }
+    bool vazia() const { return !procedimento_ && texto_.isEmpty() && !anonima_; }
+    bool eAnonima() const { return anonima_; }
     std::optional<int> procedimento() const { return procedimento_; }
     const QString &texto() const { return texto_; }
 
 private:
     std::optional<int> procedimento_;
     QString texto_;
+    bool anonima_ = false;
 };
 
 // Runs a handler under a screen's guard: (tag, name, handler); for a piece that

@@ -40,11 +40,11 @@ constexpr qint32 kCepDeCidade = 4;
 // Street kind, one blank, street; a code without a kind keeps the blank before
 // its street, as the street line always read, unless the screen shows the
 // street alone.
-QString ruaMostrada(const QString &logradouro, const QString &endereco, bool soONomeSemTipo)
+QString ruaMostrada(const QString &logradouro, const QString &endereco, bool vaziaSemTipo)
 {
-    if (endereco.isEmpty())
+    if (endereco.isEmpty() || (vaziaSemTipo && logradouro.isEmpty()))
         return QString();
-    return soONomeSemTipo && logradouro.isEmpty() ? endereco : logradouro + u' ' + endereco;
+    return logradouro + u' ' + endereco;
 }
 
 } // namespace
@@ -361,7 +361,7 @@ void BlocoEndereco::exibir(const RazaoLida &r)
     LBLBAIRRO->setText(r.BAIRRO);
     LBLREGIAOCIDADE->setText(r.REGIAO);
     LBLCLG = r.CLG;
-    LBLENDERECO->setText(ruaMostrada(r.LOGRADOURO, r.ENDERECO, regras_.ruaSemTipoSoONome));
+    LBLENDERECO->setText(ruaMostrada(r.LOGRADOURO, r.ENDERECO, regras_.ruaSemTipoVazia));
     TXTNUMERO->setText(r.d.NUMERO);
     LBLCCE = r.d.CCE;
     escolherComplemento(r.NOME_CCE, r.d.CCE.isEmpty() ? std::nullopt : std::optional<qint64>(r.d.CCE.toLongLong()));

@@ -111,7 +111,7 @@ public:
         bool somenteCepVivo = false;          // only a live postal row is shown ...
         bool cepMortoAbreCadastro = false;    // ... and one that is not opens the postal-code screen
         bool escolhaEsvaziaComplemento = false; // picking a kind empties the complement text
-        bool ruaSemTipoSoONome = false;       // a stored street without a kind shows its name alone (else after a blank)
+        bool ruaSemTipoVazia = false;         // a stored street without a kind shows no street line (else after a blank)
         bool semEntregaDeTitulo = false;      // Enter hands the owner's title over to no one
         QString nomeMostrarCep;               // the display's name in the error registry (empty: "MOSTRAR_CEP")
     };

@@ -229,8 +229,10 @@ void AcoesExtrasOcc::MOSTRAR_BOTOES()
     FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
     if (t.LBLPROCESSO == kLiberarSurcharge || t.LBLPROCESSO == kImportar)
         t.BtSalvar->show();
+    // The import button stays hidden until a file is chosen, even one chosen
+    // before; the file choice shows it.
     if (t.LBLPROCESSO == kGerarPlanilha)
-        t.BTIMPORTAR->setVisible(!LBLARQUIVO->text().isEmpty());
+        t.BTIMPORTAR->hide();
     else if (t.LBLPROCESSO == kSelOc && ordem_ && t.PSE == kPseEstornoOcc)
         t.BTESTORNAR->setVisible(CHKESTORNO->isChecked());
 }

@@ -374,7 +374,7 @@ void SIS_FRMRELATORIO_CADASTRO_FIN::ligarFiltros()
         partes::reiniciarFiltroParte(*PAINEL);
         CHKAGRP_RAZAO->setVisible(true);
     };
-    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, QString()},
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima()},
                                                      {P::CMBRAZAOSOCIAL_Click, QStringLiteral("D147068"), {}, true},
                                                      {P::LBLRAZAOSOCIAL_Click, QStringLiteral("D147069"), {}, true, limpar},
                                                      {P::LBLMTIPORAZAO_Click, QStringLiteral("D147067"), {}, true, limpar}},

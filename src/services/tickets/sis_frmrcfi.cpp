@@ -407,7 +407,7 @@ void SIS_FRMRCFI::ligarPesquisa()
 {
     aoClicarBotao(BTPESQUISAR, 3, QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
     using P = partes::EventoParte;
-    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, {}},
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima()},
                                                      {P::CMBRAZAOSOCIAL_Click, QStringLiteral("K-0151-00529")},
                                                      {P::parteEscolhida, QStringLiteral("K-0151-00529"),
                                                       QStringLiteral("CMBRAZAOSOCIAL_Click"), true},

@@ -74,7 +74,7 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
     // Party: a type only lists its names (no trap of its own, the search left as it was);
     // a name (and the branch picker's choice) asks for a new search.
     using P = partes::EventoParte;
-    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, {}},
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima()},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-0248-00529"},
                                                      {P::parteEscolhida, {}, {}, true},
                                                      {P::LBLRAZAOSOCIAL_Click, "F-0248-00530"},

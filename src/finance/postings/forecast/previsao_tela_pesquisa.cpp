@@ -125,8 +125,9 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
 
     // The customer.
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] {
-        // Run by the type list itself: no trap of its own, the screen's guard records it.
-        guardar(proc::CMBTIPORAZAO_KeyPress, QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
+        // No tag of its own: a failure of the type list's own choice is recorded
+        // untagged under its name, never under another handler's tag.
+        guardar(QString(), QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
     });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });

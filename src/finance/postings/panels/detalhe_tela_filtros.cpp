@@ -62,7 +62,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     // searches keep the type: the query starts again from the type.
     auto reiniciarParte = [this] { partes::reiniciarFiltroParteETipo(*PAINEL); };
     using P = partes::EventoParte;
-    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0258-00526", {}, true},
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, ui::Etiqueta::anonima(), {}, true},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-0258-00529"},
                                                      {P::parteEscolhida, {}, {}, true},
                                                      {P::LBLRAZAOSOCIAL_Click, "F-0258-00530", {}, false, reiniciarParte},

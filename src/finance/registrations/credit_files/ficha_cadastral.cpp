@@ -202,8 +202,10 @@ QWidget *FichaCadastral::montarSocios()
     regras.somenteCepVivo = cliente;
     regras.cepMortoAbreCadastro = cliente;
     regras.nomeMostrarCep = QStringLiteral("MOSTRAR_CEP_SOCIO");
-    // A stored partner's street without a kind shows its name alone; a look-up keeps the blank.
-    regras.ruaSemTipoSoONome = true;
+    // A stored partner's street without a kind shows the street line empty, as
+    // the start leaves it, never the partner shown before; a look-up keeps the
+    // blank before the name.
+    regras.ruaSemTipoVazia = true;
     // The files open no picker from the code: their Enter hands no title over, so
     // it leaves the last title another screen handed over as it was.
     regras.semEntregaDeTitulo = true;

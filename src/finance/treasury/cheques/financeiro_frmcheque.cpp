@@ -491,7 +491,8 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DETALHE_CCORENTE(qint32 cCTA)
 
 void FINANCEIRO_FRMCHEQUE::voltarEscolhaConta()
 {
-    FRACONTA_MOVIMENTO->setVisible(LBLPROCESSO == INCLUIR || LBLPROCESSO == INFORMAR);
+    // Shown in every mode: the mode's layout, run after a new start, hides it where it has no place.
+    FRACONTA_MOVIMENTO->show();
     FRACONTA_MOVIMENTO_CORRENTE->hide();
     LBLcCTA.reset();
     contaEscolhida_.reset();

@@ -157,9 +157,9 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
         guardar(etiquetas_.BTPESQUISAR_Click, QStringLiteral("BTPESQUISAR_Click"), [this] { carregarLista(); });
     });
+    // The type's own choice has no tag: its failure is recorded untagged under its name.
     connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
-        guardar(etiquetas_.LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { PAINEL->CMBTIPORAZAO_Click(); });
+        guardar(QString(), QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); });
     });
     connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guardar(etiquetas_.CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"),

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -124,6 +126,66 @@ private Q_SLOTS:
         QVERIFY(!t->ENDERECO->FRAENDERECO_PRINCIPAL_CAD->isHidden());
         QCOMPARE(t->ENDERECO->LBLENDERECO->text(), rua);
         QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO RUA FICHA"));
+    }
+
+    // A stored partner's street line: kind, blank and street; a street without a
+    // kind leaves the line empty, in the read-only view too, where the partner
+    // shown before must not lend it its street.
+    void ruaDoSocioGuardado_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<qint32>("pse");
+        QTest::newRow("client, read-only view") << Ficha::Cliente << 69;
+        QTest::newRow("client, partner selected") << Ficha::Cliente << 1015;
+        QTest::newRow("company, read-only view") << Ficha::Empresa << 2245;
+        QTest::newRow("company, partner selected") << Ficha::Empresa << 2246;
+    }
+    void ruaDoSocioGuardado()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(qint32, pse);
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral(
+                "INSERT IGNORE INTO SIS_RS_CLIENTE_SOCIO (CRSocio, CRS, NOME_SOCIO, CLASSE, CPF, IDcep, NUMERO, SIT_REG)"
+                " VALUES (9893, 9891, 'SOCIO COM TIPO', 'F', '529.982.247-25', 9891, '1', 'E'),"
+                " (9894, 9891, 'SOCIO SEM TIPO', 'F', '111.444.777-35', 9892, '2', 'E');"
+                "INSERT IGNORE INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, CLASSE, CPF, IDcep, NUMERO, SIT_REG)"
+                " VALUES (9893, 'SOCIO COM TIPO', 'F', '529.982.247-25', 9891, '1', 'E'),"
+                " (9894, 'SOCIO SEM TIPO', 'F', '111.444.777-35', 9892, '2', 'E');"
+                "INSERT INTO SIS_RS_EMPRESA_SOCIO (cRSocio, CE, SIT_REG) SELECT s.CRS, 9891, 'E' FROM SIS_RS_SOCIO s"
+                " WHERE s.CRS IN (9893, 9894) AND NOT EXISTS (SELECT 1 FROM SIS_RS_EMPRESA_SOCIO e"
+                " WHERE e.cRSocio = s.CRS AND e.CE = 9891);"));
+        auto t = abrir(ficha);
+        escolher(t->CMBSEL, passo(pse));
+        t->FRAGRID->TXTPESQUISA->setText(ficha == Ficha::Cliente ? QStringLiteral("CLIENTE RUA FICHA")
+                                                                : QStringLiteral("EMPRESA RUA FICHA"));
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        int linha = 0;
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == u"9891")
+                linha = r;
+        QVERIFY(linha > 0);
+        teste::clicarLinha(t->GRIDDADOS, linha);
+        const auto clicarSocio = [&t](const QString &chave) {
+            t->TABGERAL->setCurrentIndex(1);
+            for (int r = 1; r <= t->GRIDSOCIO->linhasDados(); ++r)
+                if (t->GRIDSOCIO->texto(r, 0) == chave) {
+                    teste::clicarLinha(t->GRIDSOCIO, r);
+                    return true;
+                }
+            return false;
+        };
+        QVERIFY(clicarSocio(QStringLiteral("9893")));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QStringLiteral("RUA DAS FLORES"));
+        if (pse == 69 || pse == 2245) {
+            QVERIFY(!t->BTFECHARSOCIO->isHidden());
+            QTest::mouseClick(t->BTFECHARSOCIO, Qt::LeftButton);
+        }
+        QVERIFY(clicarSocio(QStringLiteral("9894")));
+        QCOMPARE(t->ENDERECO->LBLBAIRRO->text(), QStringLiteral("BAIRRO RUA FICHA"));
+        QCOMPARE(t->ENDERECO->LBLENDERECO->text(), QString());
     }
 };
 

@@ -531,6 +531,12 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QCOMPARE(t->LBLCC_CHQ->text(), QStringLiteral("12345-6"));
         QVERIFY(!t->LBLcCTA);
+        // The detail's agency gives the account choice back in every mode; the
+        // detail itself stays.
+        QTest::mouseClick(t->LBLAGBCO, Qt::LeftButton);
+        QVERIFY(!t->FRACONTA_MOVIMENTO->isHidden());
+        QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isHidden());
+        QVERIFY(t->FRAOPFI_CtaCC->isVisible());
         t->BTCANCELAR->click();
         pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"));
         QCOMPARE(t->Gridcheque->linhasDados(), 2);
