@@ -56,8 +56,9 @@ db::Aviso atencao(const QString &texto)
     return {texto, kTituloAviso, db::Aviso::Icone::Informacao};
 }
 
-// A list loaded, or the box that says it found nothing over the empty layout.
-void encher(ui::Grade *grade, const std::vector<QStringList> &linhas, QWidget *pai)
+// A list loaded, with the print button offered, or the box that says it found
+// nothing over the empty layout.
+void encher(ui::Grade *grade, const std::vector<QStringList> &linhas, QPushButton *imprimir, QWidget *pai)
 {
     if (linhas.empty()) {
         ui::mostrarAviso(db::Aviso{QStringLiteral("NÃO OCORREU SELEÇÃO DOS ITEMS SELECIONADOS"), QString(),
@@ -66,6 +67,7 @@ void encher(ui::Grade *grade, const std::vector<QStringList> &linhas, QWidget *p
         return;
     }
     grade->adicionarLinhas(linhas);
+    imprimir->show();
 }
 
 void mostrarTambem(std::initializer_list<QWidget *> ws, bool visivel)
@@ -80,12 +82,14 @@ void mostrarTambem(std::initializer_list<QWidget *> ws, bool visivel)
 
 void FINANCEIRO_FRMCONTA_CARTAO::AJUSTAR_GRIDDADOS()
 {
+    BtImp->hide();
     GRIDDADOS->montarDeNovo(kMovimentos);
     listaDuplicatas_ = false;
 }
 
 void FINANCEIRO_FRMCONTA_CARTAO::AJUSTAR_GRIDDUPLICATA()
 {
+    BtImp->hide();
     GRIDDADOS->montarDeNovo(kDuplicatas);
     listaDuplicatas_ = true;
 }
@@ -93,14 +97,14 @@ void FINANCEIRO_FRMCONTA_CARTAO::AJUSTAR_GRIDDUPLICATA()
 void FINANCEIRO_FRMCONTA_CARTAO::CARREGAR_GRIDDADOS()
 {
     guardar(cc::proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
-    encher(GRIDDADOS, cc::movimentosAbertos(CMBOPCAO->currentText()), this);
+    encher(GRIDDADOS, cc::movimentosAbertos(CMBOPCAO->currentText()), BtImp, this);
 }
 
 void FINANCEIRO_FRMCONTA_CARTAO::CARREGAR_GRIDDUPLICATA()
 {
     guardar(cc::proc::AJUSTAR_GRIDDUPLICATA, QStringLiteral("AJUSTAR_GRIDDUPLICATA"),
             [this] { AJUSTAR_GRIDDUPLICATA(); });
-    encher(GRIDDADOS, cc::duplicatasPendentes(CMBOPCAO->currentText()), this);
+    encher(GRIDDADOS, cc::duplicatasPendentes(CMBOPCAO->currentText()), BtImp, this);
 }
 
 // ---- a bill chosen ----

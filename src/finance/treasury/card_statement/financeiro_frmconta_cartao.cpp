@@ -96,13 +96,18 @@ void FINANCEIRO_FRMCONTA_CARTAO::montar()
     BTSALVAR->setText(QStringLiteral("Salvar"));
     BTCANCELAR = nomeado(botao(Botao::BtCancelar), "BTCANCELAR");
     BTCANCELAR->setText(QStringLiteral("Cancelar"));
+    // Offered once a list is loaded; no listing of the card lists is built, so it
+    // stands there unusable.
+    BtImp = botao(Botao::BtImp);
+    BtImp->setText(QStringLiteral("Im&primir"));
+    BtImp->setEnabled(false);
     BTAJUDA = botao(Botao::BTAJUDA);
     BTAJUDA->setText(QStringLiteral("AJ&UDA"));
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
     BTSAIR = nomeado(botao(Botao::BTSAIR), "BTSAIR");
     BTSAIR->setText(QStringLiteral("Sair"));
     // The row runs along the top edge.
-    porNoAlto({BTPAGAR, BTSALVAR, BTCANCELAR, BTAJUDA, BTSAIR});
+    porNoAlto({BTPAGAR, BTSALVAR, BTCANCELAR, BtImp, BTAJUDA, BTSAIR});
 
     // Lists are only picked.
     for (QComboBox *c : {CMBOPCAO, CMBSELOPCAO, CMBESCOLHA, CMBMES, CMBANO, CMBJUROS, CMBPARCELA})
@@ -265,7 +270,7 @@ void FINANCEIRO_FRMCONTA_CARTAO::CARREGAR_COMBO()
 
 void FINANCEIRO_FRMCONTA_CARTAO::MOSTRAR_BOTOES()
 {
-    for (QPushButton *b : {BTSALVAR, BTPAGAR, BTSAIR})
+    for (QPushButton *b : {BTSALVAR, BTPAGAR, BtImp, BTSAIR})
         b->hide();
     BTAJUDA->show();
     BTCANCELAR->show();

@@ -81,6 +81,7 @@ public:
     QPushButton *const BTPAGAR;
     QPushButton *BTSALVAR = nullptr;
     QPushButton *BTCANCELAR = nullptr;
+    QPushButton *BtImp = nullptr;
     QPushButton *BTAJUDA = nullptr;
     QPushButton *BTSAIR = nullptr;
 

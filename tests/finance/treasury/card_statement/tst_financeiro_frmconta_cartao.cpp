@@ -198,6 +198,36 @@ private Q_SLOTS:
         QVERIFY(itens(t->CMBESCOLHA).isEmpty());
     }
 
+    // "Im&primir" stands in the top row, hidden until a list found rows; an empty
+    // list and every new mode withdraw it. Nothing prints the card lists yet.
+    void imprimirAposLista()
+    {
+        pendente(1, u"VISA EMPRESA"_s, u"PARCELADO"_s, u"100.00"_s);
+        auto t = abrir();
+        auto *imp = t->findChild<QPushButton *>(u"BtImp"_s);
+        QVERIFY(imp);
+        QCOMPARE(imp->text(), u"Im&primir"_s);
+        QVERIFY(!imp->isVisible());
+        escolher(t->CMBSEL, u"DESPESA"_s);
+        QVERIFY(!imp->isVisible());
+        escolher(t->CMBOPCAO, u"VISA EMPRESA"_s);
+        escolher(t->CMBSELOPCAO, u"PENDENCIAS"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QVERIFY(imp->isVisible());
+        QVERIFY(!imp->isEnabled());
+        const QString fora = teste::foraDaLinhaDoAlto(*t, {t->BTCANCELAR, imp, t->BTAJUDA}, *t->FRAOPCAO);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        escolher(t->CMBSELOPCAO, u"MANUTENÇÃO"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(!imp->isVisible());
+        escolher(t->CMBSELOPCAO, u"PENDENCIAS"_s);
+        QVERIFY(imp->isVisible());
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTPAGAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"PAGTO"_s);
+        QVERIFY(!imp->isVisible());
+    }
+
     // A bill clicked, paid in two instalments with interest 1,5 % and fee 5,00; the
     // screen starts again and the movement shows in the card's open movements.
     void pagarParcelado()
