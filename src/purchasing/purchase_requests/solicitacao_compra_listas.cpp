@@ -230,8 +230,10 @@ ResumoItens CARREGAR_GRIDSCPRA_ARQPEDIDO(ui::Grade &grade, LayoutListas layout, 
         if (posicao != kAprovada && posicao != kReprovada)
             resumo.todosPosicionados = false;
         const QString somada = manutencao ? QStringLiteral("QTDE") : QStringLiteral("QTDE_SOL");
+        // A whole number: each partial sum to the nearest integer, a half to the even one.
         if (const auto q = l.campo(somada))
-            resumo.total = resumo.total + texto::Decimal::doBanco(*q).value_or(texto::Decimal());
+            resumo.total = (resumo.total + texto::Decimal::doBanco(*q).value_or(texto::Decimal()))
+                               .arredondado(0, texto::Arredondamento::MetadeParaPar);
         if (manutencao) {
             linhas.push_back({l.texto(u"NR_SCPRA"), l.texto(u"ITEM"), l.texto(u"CODIGO"), l.texto(u"CODPROD"),
                               l.texto(u"NOME_PRODUTO"), textoQuantidade(l.campo(u"QTDE")), l.texto(u"STATUS_ITEM"),

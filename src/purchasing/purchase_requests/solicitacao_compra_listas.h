@@ -38,7 +38,7 @@ std::optional<qint32> tipoDoSetor(const QString &titulo);
 
 struct ResumoItens {
     int itens = 0;
-    texto::Decimal total;        // exact sum of QTDE_SOL (QTDE on the maintenance layout)
+    texto::Decimal total;        // QTDE_SOL (QTDE on the maintenance layout) summed whole: 2,5 + 2,5 = 2, then 4
     bool todosPosicionados = false; // every item has the supervisor's position
 };
 // Items of the request, every row-state, in item order.
